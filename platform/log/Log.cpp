@@ -1,0 +1,134 @@
+#include "platform/log/Log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace plat {
+
+const char* logLevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Error: return "error";
+    case LogLevel::Assert: return "assert";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Log: return "log";
+    case LogLevel::Exception: return "exception";
+  }
+  return "log";
+}
+
+namespace log {
+namespace {
+
+struct Line {
+  LogLevel level;
+  std::string text;
+  std::string trace;
+};
+
+struct State {
+  std::mutex mutex;  // guards subscribers, pending and mainThread
+  std::vector<std::pair<SubscriptionId, Subscriber>> subscribers;
+  std::vector<Line> pending;
+  std::thread::id mainThread = std::this_thread::get_id();
+  SubscriptionId nextId = 1;
+  std::atomic<bool> echo{true};
+  std::atomic<int> echoLevel{static_cast<int>(LogLevel::Log)};
+  bool delivering = false;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+bool echoes(LogLevel level) {
+  State& s = state();
+  if (!s.echo.load()) return false;
+  if (level == LogLevel::Exception) return true;
+  return static_cast<int>(level) <= s.echoLevel.load();
+}
+
+void deliver(const Line& line) {
+  State& s = state();
+  if (echoes(line.level)) {
+    std::fprintf(stderr, "[%s] %s\n", logLevelName(line.level), line.text.c_str());
+  }
+  std::vector<std::pair<SubscriptionId, Subscriber>> subscribers;
+  {
+    std::lock_guard lock(s.mutex);
+    // A subscriber that logs again must not recurse into delivery.
+    if (s.delivering) return;
+    s.delivering = true;
+    subscribers = s.subscribers;
+  }
+  for (auto& [id, subscriber] : subscribers) {
+    try {
+      subscriber(line.text, line.trace, line.level);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "[log] subscriber failed: %s\n", e.what());
+    } catch (...) {
+      std::fprintf(stderr, "[log] subscriber failed\n");
+    }
+  }
+  std::lock_guard lock(s.mutex);
+  s.delivering = false;
+}
+
+}  // namespace
+
+void write(LogLevel level, std::string_view text, std::string_view trace) {
+  Line line{level, std::string(text), std::string(trace)};
+  if (!onMainThread()) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.pending.push_back(std::move(line));
+    return;
+  }
+  deliver(line);
+}
+
+SubscriptionId subscribe(Subscriber subscriber) {
+  State& s = state();
+  std::lock_guard lock(s.mutex);
+  SubscriptionId id = s.nextId++;
+  s.subscribers.emplace_back(id, std::move(subscriber));
+  return id;
+}
+
+void unsubscribe(SubscriptionId id) {
+  State& s = state();
+  std::lock_guard lock(s.mutex);
+  std::erase_if(s.subscribers, [id](const auto& entry) { return entry.first == id; });
+}
+
+void setMainThread() {
+  State& s = state();
+  std::lock_guard lock(s.mutex);
+  s.mainThread = std::this_thread::get_id();
+}
+
+bool onMainThread() {
+  State& s = state();
+  std::lock_guard lock(s.mutex);
+  return s.mainThread == std::this_thread::get_id();
+}
+
+void flushPending() {
+  std::vector<Line> lines;
+  {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    lines.swap(s.pending);
+  }
+  for (const Line& line : lines) deliver(line);
+}
+
+void setEcho(bool on) { state().echo = on; }
+void setEchoLevel(LogLevel maxLevel) { state().echoLevel = static_cast<int>(maxLevel); }
+
+}  // namespace log
+}  // namespace plat

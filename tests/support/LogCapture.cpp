@@ -1,0 +1,32 @@
+#include "tests/support/LogCapture.h"
+
+namespace testing_support {
+
+LogCapture::LogCapture() {
+  plat::log::setEcho(false);
+  id_ = plat::log::subscribe([this](const std::string& text, const std::string& trace, plat::LogLevel level) {
+    lines_.push_back({level, text, trace});
+  });
+}
+
+LogCapture::~LogCapture() {
+  plat::log::unsubscribe(id_);
+  plat::log::setEcho(true);
+}
+
+int LogCapture::count(plat::LogLevel level, const std::string& fragment) const {
+  int n = 0;
+  for (const Line& line : lines_) {
+    if (line.level == level && line.text.find(fragment) != std::string::npos) ++n;
+  }
+  return n;
+}
+
+bool LogCapture::contains(const std::string& fragment) const {
+  for (const Line& line : lines_) {
+    if (line.text.find(fragment) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace testing_support
