@@ -20,7 +20,7 @@ cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
 
-if [ -f tests/fuzz/CMakeLists.txt ]; then
+if compgen -G "tests/fuzz/fuzz_*.cpp" >/dev/null; then
   echo "== fuzz targets (${fuzz_seconds}s each)"
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_FUZZ=ON
   cmake --build build-fuzz -j"$jobs"
