@@ -1,0 +1,59 @@
+// Broadcast cost by chain length, and heap allocations per broadcast (the
+// bus is meant to make none).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "core/Messenger.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// The replaced operator new allocates with malloc, so free is its match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct Sink {
+  long total = 0;
+  void onValue(int value, float scale) { total += value + static_cast<long>(scale); }
+};
+
+void BM_Broadcast(benchmark::State& state) {
+  Messenger::ResetForTests();
+  std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
+  for (auto& sink : sinks) Messenger::AddListener(EGameEvent::E_ShipHpChange, &sink, &Sink::onValue);
+  const long before = allocations.load();
+  for (auto _ : state) Messenger::Broadcast(EGameEvent::E_ShipHpChange, 3, 1.5f);
+  state.counters["allocs_per_broadcast"] =
+      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  benchmark::DoNotOptimize(sinks.front().total);
+  Messenger::ResetForTests();
+}
+BENCHMARK(BM_Broadcast)->Arg(1)->Arg(10)->Arg(100);
+
+void BM_AddRemove(benchmark::State& state) {
+  Messenger::ResetForTests();
+  std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
+  for (auto& sink : sinks) Messenger::AddListener(EGameEvent::E_ShipHpChange, &sink, &Sink::onValue);
+  Sink extra;
+  for (auto _ : state) {
+    Messenger::AddListener(EGameEvent::E_ShipHpChange, &extra, &Sink::onValue);
+    Messenger::RemoveListener(EGameEvent::E_ShipHpChange, &extra, &Sink::onValue);
+  }
+  Messenger::ResetForTests();
+}
+BENCHMARK(BM_AddRemove)->Arg(1)->Arg(100);
+
+}  // namespace

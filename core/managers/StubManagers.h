@@ -1,0 +1,72 @@
+#pragma once
+// Placeholder managers: each answers the life-cycle calls by doing nothing
+// until its subsystem supplies the real class. A subsystem that lands removes
+// its name from this list and registers its own factory with
+// GeneralManager::SetFactory.
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/GeneralManager.h"
+
+#define CORVANE_STUB_MANAGERS(X) \
+  X(ARIOSConfig)                 \
+  X(AmmoManager)                 \
+  X(BattleEffectManager)         \
+  X(BattleManager)               \
+  X(BattlePassManager)           \
+  X(BlueMapManager)              \
+  X(BuildingManager)             \
+  X(ChatManager)                 \
+  X(ColonizeManager)             \
+  X(CommonManager)               \
+  X(CorpsBossManager)            \
+  X(CorpsManager)                \
+  X(DefendManager)               \
+  X(EquipManager)                \
+  X(EquipStorageManager)         \
+  X(FestivalActivityManager)     \
+  X(FormatManager)               \
+  X(FriendManager)               \
+  X(GalaxyBattleManager)         \
+  X(GameSettingManager)          \
+  X(GuardManager)                \
+  X(LoginManager)                \
+  X(MainViewManager)             \
+  X(MatchingManager)             \
+  X(MissionManager)              \
+  X(OtherPlayerInfoManager)      \
+  X(POP_IDConfrimManager)        \
+  X(RankChallengeManager)        \
+  X(RankViewManager)             \
+  X(RedPointManager)             \
+  X(RefineManager)               \
+  X(SCVManager)                  \
+  X(ShipFactoryManager)          \
+  X(ShipStateManger)             \
+  X(SkinManager)                 \
+  X(Slg3v3Manager)               \
+  X(SlgCampBattleManager)        \
+  X(SlgManager)                  \
+  X(SoloManager)                 \
+  X(StarMapManager)              \
+  X(StorageManager)              \
+  X(StoreViewManager)            \
+  X(TurretManager)               \
+  X(WeekRewardViewManager)       \
+  X(PushMessageManager)
+
+#define CORVANE_DECLARE_STUB_MANAGER(Name)    \
+  class Name final : public IManager {        \
+   public:                                    \
+    void Initialize() override {}             \
+    void UnInitialize() override {}           \
+    void RegistNetHandler() override {}       \
+  };
+CORVANE_STUB_MANAGERS(CORVANE_DECLARE_STUB_MANAGER)
+#undef CORVANE_DECLARE_STUB_MANAGER
+
+namespace core_managers {
+// (name, factory) of every placeholder still in the list above.
+const std::vector<std::pair<std::string_view, GeneralManager::Factory>>& StubFactories();
+}  // namespace core_managers

@@ -1,0 +1,254 @@
+#include "net/ByteBuffer.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "net/ByteKit.h"
+#include "net/Utf8Text.h"
+
+namespace Corvane::Net {
+namespace {
+
+constexpr std::size_t kMaxLength = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
+
+template <typename T>
+void storeLe(std::uint8_t* out, T value) {
+  using U = std::make_unsigned_t<T>;
+  const auto u = static_cast<U>(value);
+  for (std::size_t i = 0; i < sizeof(T); ++i) out[i] = static_cast<std::uint8_t>(u >> (8 * i));
+}
+
+template <typename T>
+T loadLe(const std::uint8_t* in) {
+  using U = std::make_unsigned_t<T>;
+  U u = 0;
+  for (std::size_t i = 0; i < sizeof(T); ++i) u = static_cast<U>(u | (static_cast<U>(in[i]) << (8 * i)));
+  return static_cast<T>(u);
+}
+
+std::string describeShortRead(std::size_t need, std::size_t at, std::size_t length) {
+  return "read past the end of the data: " + std::to_string(need) + " bytes at " + std::to_string(at) + " of " +
+         std::to_string(length);
+}
+
+}  // namespace
+
+ByteBuffer::ByteBuffer() : storage_(kInitialCapacity), growable_(true), hasData_(true) {}
+
+ByteBuffer::ByteBuffer(std::vector<std::uint8_t>&& bytes)
+    : storage_(std::move(bytes)), length_(storage_.size()), hasData_(true) {
+  if (length_ > kMaxLength) throw ByteBufferError("array too large for a buffer");
+}
+
+ByteBuffer::ByteBuffer(std::span<const std::uint8_t> bytes, int start, int end) {
+  if (end - static_cast<std::int64_t>(start) <= 0) return;
+  auto copy = ByteKit::spliteTo(bytes, start, end);
+  if (!copy) throw ByteBufferError("range outside the array");
+  storage_ = std::move(*copy);
+  length_ = storage_.size();
+  hasData_ = true;
+}
+
+ByteBuffer ByteBuffer::overRange(const ByteBuffer& source, int start, int count) {
+  source.requireData();
+  source.checkRange(start, count);
+  const auto* begin = source.storage_.data() + start;
+  return ByteBuffer(std::vector<std::uint8_t>(begin, begin + count));
+}
+
+ByteBuffer::ByteBuffer(ByteBuffer&& other) noexcept
+    : storage_(std::move(other.storage_)),
+      length_(std::exchange(other.length_, 0)),
+      position_(std::exchange(other.position_, 0)),
+      growable_(std::exchange(other.growable_, false)),
+      hasData_(std::exchange(other.hasData_, false)) {
+  other.storage_.clear();
+}
+
+ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept {
+  if (this != &other) {
+    storage_ = std::move(other.storage_);
+    other.storage_.clear();
+    length_ = std::exchange(other.length_, 0);
+    position_ = std::exchange(other.position_, 0);
+    growable_ = std::exchange(other.growable_, false);
+    hasData_ = std::exchange(other.hasData_, false);
+  }
+  return *this;
+}
+
+void ByteBuffer::requireData() const {
+  if (!hasData_) throw ByteBufferError("buffer has no data");
+}
+
+std::span<const std::uint8_t> ByteBuffer::buffer() const {
+  requireData();
+  return storage_;
+}
+
+std::vector<std::uint8_t> ByteBuffer::byteArry() const {
+  requireData();
+  return std::vector<std::uint8_t>(storage_.begin(), storage_.begin() + static_cast<std::ptrdiff_t>(length_));
+}
+
+std::int32_t ByteBuffer::length() const {
+  requireData();
+  return static_cast<std::int32_t>(length_);
+}
+
+std::int32_t ByteBuffer::position() const {
+  requireData();
+  return static_cast<std::int32_t>(position_);
+}
+
+void ByteBuffer::setPosition(std::int32_t offset) {
+  requireData();
+  if (offset < 0) throw ByteBufferError("negative position");
+  position_ = static_cast<std::size_t>(offset);
+}
+
+std::int32_t ByteBuffer::remaining() const {
+  requireData();
+  return position_ >= length_ ? 0 : static_cast<std::int32_t>(length_ - position_);
+}
+
+std::uint8_t* ByteBuffer::prepareWrite(std::size_t count) {
+  requireData();
+  if (count > kMaxLength || position_ > kMaxLength - count) throw ByteBufferError("buffer too large");
+  const std::size_t end = position_ + count;
+  if (end > storage_.size()) {
+    if (!growable_) throw ByteBufferError("write past the end of a buffer that cannot grow");
+    storage_.resize(std::max(end, std::min(kMaxLength, storage_.size() * 2)));
+  }
+  std::uint8_t* out = storage_.data() + position_;
+  position_ = end;
+  length_ = std::max(length_, end);
+  return out;
+}
+
+const std::uint8_t* ByteBuffer::take(std::size_t count) {
+  requireData();
+  if (position_ > length_ || length_ - position_ < count) {
+    throw EndOfDataError(describeShortRead(count, position_, length_));
+  }
+  const std::uint8_t* in = storage_.data() + position_;
+  position_ += count;
+  return in;
+}
+
+void ByteBuffer::checkRange(std::int64_t start, std::int64_t count) const {
+  if (start < 0 || count < 0) throw ByteBufferError("negative offset or count");
+  if (start + count > static_cast<std::int64_t>(length_)) {
+    throw EndOfDataError(describeShortRead(static_cast<std::size_t>(count), static_cast<std::size_t>(start), length_));
+  }
+}
+
+void ByteBuffer::storeFloat(std::uint8_t* out, float value) { storeLe(out, std::bit_cast<std::uint32_t>(value)); }
+float ByteBuffer::loadFloat(const std::uint8_t* in) { return std::bit_cast<float>(loadLe<std::uint32_t>(in)); }
+
+void ByteBuffer::writeBool(bool value) { *prepareWrite(1) = value ? 1 : 0; }
+void ByteBuffer::writeByte(std::int8_t value) { *prepareWrite(1) = static_cast<std::uint8_t>(value); }
+void ByteBuffer::writeByte_(std::uint8_t value) { *prepareWrite(1) = value; }
+void ByteBuffer::writeShort(std::int16_t value) { storeLe(prepareWrite(2), value); }
+void ByteBuffer::writeShort_(std::uint16_t value) { storeLe(prepareWrite(2), value); }
+void ByteBuffer::writeInt(std::int32_t value) { storeLe(prepareWrite(4), value); }
+void ByteBuffer::writeInt_(std::uint32_t value) { storeLe(prepareWrite(4), value); }
+void ByteBuffer::writeLong(std::int64_t value) { storeLe(prepareWrite(8), value); }
+void ByteBuffer::writeLong_(std::uint64_t value) { storeLe(prepareWrite(8), value); }
+void ByteBuffer::writeFloat(float value) { storeFloat(prepareWrite(4), value); }
+
+void ByteBuffer::writeUTF(std::string_view text) {
+  std::string repairedText;
+  if (!Utf8Text::isValid(text)) {
+    repairedText = Utf8Text::repaired(text);
+    text = repairedText;
+  }
+  if (text.size() > kMaxLength) throw ByteBufferError("text too long");
+  std::uint8_t prefix[kMaxLengthPrefixBytes];
+  std::size_t prefixLength = 0;
+  auto count = static_cast<std::uint32_t>(text.size());
+  do {
+    std::uint8_t b = count & 0x7F;
+    count >>= 7;
+    if (count != 0) b |= 0x80;
+    prefix[prefixLength++] = b;
+  } while (count != 0);
+  std::uint8_t* out = prepareWrite(prefixLength + text.size());
+  std::memcpy(out, prefix, prefixLength);
+  if (!text.empty()) std::memcpy(out + prefixLength, text.data(), text.size());
+}
+
+void ByteBuffer::writeUTF(const char* text) {
+  if (text == nullptr) throw ByteBufferError("missing text");
+  writeUTF(std::string_view(text));
+}
+
+void ByteBuffer::writeBytes(std::span<const std::uint8_t> bytes) {
+  std::uint8_t* out = prepareWrite(bytes.size());
+  if (!bytes.empty()) std::memcpy(out, bytes.data(), bytes.size());
+}
+
+std::span<std::uint8_t> ByteBuffer::writeSpan(std::size_t count) { return {prepareWrite(count), count}; }
+
+bool ByteBuffer::readBool() { return *take(1) != 0; }
+std::int8_t ByteBuffer::readByte() { return static_cast<std::int8_t>(*take(1)); }
+std::uint8_t ByteBuffer::readByte_() { return *take(1); }
+std::int16_t ByteBuffer::readShort() { return loadLe<std::int16_t>(take(2)); }
+std::uint16_t ByteBuffer::readShort_() { return loadLe<std::uint16_t>(take(2)); }
+std::int32_t ByteBuffer::readInt() { return loadLe<std::int32_t>(take(4)); }
+std::uint32_t ByteBuffer::readInt_() { return loadLe<std::uint32_t>(take(4)); }
+std::int64_t ByteBuffer::readLong() { return loadLe<std::int64_t>(take(8)); }
+std::uint64_t ByteBuffer::readLong_() { return loadLe<std::uint64_t>(take(8)); }
+float ByteBuffer::readFloat() { return loadFloat(take(4)); }
+
+std::string ByteBuffer::readUTF() {
+  requireData();
+  // Decode the prefix without moving, so a failure leaves the position as it was.
+  std::size_t at = position_;
+  std::uint32_t count = 0;
+  for (int i = 0;; ++i) {
+    if (i == kMaxLengthPrefixBytes) throw BufferFormatError("text length prefix longer than five bytes");
+    if (at >= length_) throw EndOfDataError(describeShortRead(1, at, length_));
+    const std::uint8_t b = storage_[at++];
+    // The fifth byte carries bits 28 and up: anything past bit 30 is no valid count.
+    if (i == kMaxLengthPrefixBytes - 1 && (b & 0x7F) > 0x07) {
+      if (b & 0x80) throw BufferFormatError("text length prefix longer than five bytes");
+      throw BufferFormatError("negative text length");
+    }
+    count |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
+    if ((b & 0x80) == 0) break;
+  }
+  if (length_ - at < count) throw EndOfDataError(describeShortRead(count, at, length_));
+  const std::string_view bytes(reinterpret_cast<const char*>(storage_.data() + at), count);
+  std::string text = Utf8Text::repaired(bytes);
+  position_ = at + count;
+  return text;
+}
+
+std::span<const std::uint8_t> ByteBuffer::readSpan(std::size_t count) { return {take(count), count}; }
+
+ByteBuffer ByteBuffer::append(const ByteBuffer& source, const ByteBuffer& data) {
+  source.requireData();
+  data.requireData();
+  return ByteBuffer(ByteKit::merge(std::span(source.storage_).first(source.length_),
+                                   std::span(data.storage_).first(data.length_)));
+}
+
+std::vector<std::uint8_t> ByteBuffer::getClip(int start, int count) const {
+  requireData();
+  checkRange(start, count);
+  const auto* begin = storage_.data() + start;
+  return std::vector<std::uint8_t>(begin, begin + count);
+}
+
+std::vector<std::uint8_t> ByteBuffer::getClip(int count) const {
+  requireData();
+  if (position_ > kMaxLength) throw EndOfDataError(describeShortRead(static_cast<std::size_t>(count), position_, length_));
+  return getClip(static_cast<int>(position_), count);
+}
+
+}  // namespace Corvane::Net

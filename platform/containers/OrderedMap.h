@@ -1,0 +1,173 @@
+#pragma once
+// A hash map whose walk order is the one the game's lists are shown in:
+// insertion order, except that the slot of a removed entry is reused by the
+// next insertion, the most recently freed slot first. Lookups go through a
+// hash index; the order lives in the slot array alone, so it never depends on
+// hashing.
+#include <cstddef>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <ranges>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace plat {
+
+template <typename K, typename V, typename Hash = std::hash<K>, typename Eq = std::equal_to<K>>
+class OrderedMap {
+ public:
+  using key_type = K;
+  using mapped_type = V;
+  using value_type = std::pair<const K, V>;
+  using size_type = std::size_t;
+
+ private:
+  static constexpr int kEnd = -1;
+
+  struct Slot {
+    std::optional<value_type> entry;  // empty while the slot is on the free list
+    int nextFree = kEnd;
+  };
+
+  template <bool Const>
+  class Iter {
+    using Slots = std::conditional_t<Const, const std::vector<Slot>, std::vector<Slot>>;
+
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = OrderedMap::value_type;
+    using difference_type = std::ptrdiff_t;
+    using reference = std::conditional_t<Const, const value_type&, value_type&>;
+    using pointer = std::conditional_t<Const, const value_type*, value_type*>;
+
+    Iter() = default;
+    Iter(Slots* slots, std::size_t index) : slots_(slots), index_(index) { skipFree(); }
+    // A mutable iterator converts to a const one.
+    template <bool C = Const, typename = std::enable_if_t<C>>
+    Iter(const Iter<false>& other) : slots_(other.slots_), index_(other.index_) {}
+
+    reference operator*() const { return *(*slots_)[index_].entry; }
+    pointer operator->() const { return &*(*slots_)[index_].entry; }
+    Iter& operator++() {
+      ++index_;
+      skipFree();
+      return *this;
+    }
+    Iter operator++(int) {
+      Iter old = *this;
+      ++*this;
+      return old;
+    }
+    friend bool operator==(const Iter& a, const Iter& b) { return a.index_ == b.index_; }
+
+   private:
+    friend class OrderedMap;
+    template <bool>
+    friend class Iter;
+    void skipFree() {
+      while (slots_ && index_ < slots_->size() && !(*slots_)[index_].entry) ++index_;
+    }
+    Slots* slots_ = nullptr;
+    std::size_t index_ = 0;
+  };
+
+ public:
+  using iterator = Iter<false>;
+  using const_iterator = Iter<true>;
+
+  OrderedMap() = default;
+  OrderedMap(std::initializer_list<std::pair<K, V>> items) {
+    for (const auto& [k, v] : items) insert(k, v);
+  }
+
+  size_type size() const { return index_.size(); }
+  bool empty() const { return index_.empty(); }
+
+  iterator begin() { return iterator(&slots_, 0); }
+  iterator end() { return iterator(&slots_, slots_.size()); }
+  const_iterator begin() const { return const_iterator(&slots_, 0); }
+  const_iterator end() const { return const_iterator(&slots_, slots_.size()); }
+
+  // Adds the pair when the key is new; an existing key keeps its value and gives false.
+  bool insert(const K& key, V value) {
+    if (index_.count(key)) return false;
+    place(key, std::move(value));
+    return true;
+  }
+
+  // Replaces the value of an existing key in its slot, or adds the pair.
+  void insert_or_assign(const K& key, V value) {
+    if (V* v = find(key)) *v = std::move(value);
+    else place(key, std::move(value));
+  }
+
+  // The value under the key, added default-constructed when the key is new.
+  V& operator[](const K& key) {
+    if (V* v = find(key)) return *v;
+    return place(key, V{});
+  }
+
+  // The value under the key, or null.
+  V* find(const K& key) {
+    auto it = index_.find(key);
+    return it == index_.end() ? nullptr : &slots_[it->second].entry->second;
+  }
+  const V* find(const K& key) const { return const_cast<OrderedMap*>(this)->find(key); }
+
+  bool contains(const K& key) const { return index_.count(key) != 0; }
+
+  // Frees the key's slot for the next insertion; false when the key is absent.
+  bool erase(const K& key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return false;
+    const int slot = it->second;
+    index_.erase(it);
+    slots_[slot].entry.reset();
+    slots_[slot].nextFree = freeList_;
+    freeList_ = slot;
+    return true;
+  }
+
+  // Empties the map; the next insertion starts again at the first slot.
+  void clear() {
+    slots_.clear();
+    index_.clear();
+    freeList_ = kEnd;
+  }
+
+  auto keys() const {
+    return std::ranges::subrange(begin(), end()) |
+           std::views::transform([](const value_type& kv) -> const K& { return kv.first; });
+  }
+  auto values() const {
+    return std::ranges::subrange(begin(), end()) |
+           std::views::transform([](const value_type& kv) -> const V& { return kv.second; });
+  }
+  auto values() {
+    return std::ranges::subrange(begin(), end()) | std::views::transform([](value_type& kv) -> V& { return kv.second; });
+  }
+
+ private:
+  V& place(const K& key, V&& value) {
+    int slot;
+    if (freeList_ != kEnd) {
+      slot = freeList_;
+      freeList_ = slots_[slot].nextFree;
+    } else {
+      slot = static_cast<int>(slots_.size());
+      slots_.emplace_back();
+    }
+    slots_[slot].entry.emplace(key, std::move(value));
+    slots_[slot].nextFree = kEnd;
+    index_.emplace(key, slot);
+    return slots_[slot].entry->second;
+  }
+
+  std::vector<Slot> slots_;
+  std::unordered_map<K, int, Hash, Eq> index_;
+  int freeList_ = kEnd;
+};
+
+}  // namespace plat

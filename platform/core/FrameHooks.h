@@ -1,0 +1,20 @@
+#pragma once
+// Fixed points of the frame where backends plug in. All are empty in the headless client.
+#include <functional>
+
+namespace plat {
+
+class Engine;
+
+struct FrameHooks {
+  // After the host events: an input backend fills engine.input().
+  std::function<void(Engine&)> input;
+  // After the fixed steps, before Update: UI event routing (press, click, drag) and gestures.
+  std::function<void(Engine&)> uiEvents;
+  // After LateUpdate.
+  std::function<void(Engine&)> render;
+  // After the render point.
+  std::function<void(Engine&)> audio;
+};
+
+}  // namespace plat

@@ -1,0 +1,188 @@
+#pragma once
+// GameObject: a named node of a scene with ordered children, components and a pose.
+// Objects are created and destroyed through the engine (Engine.h); keep a Ref<GameObject>
+// across frames, never a raw pointer.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+
+namespace plat {
+
+class Scene;
+
+namespace detail {
+// Whether T overrides a lifecycle call: its member pointer then names T (or a base
+// between T and Behaviour). An inaccessible or overloaded name counts as overridden.
+#define PLAT_OVERRIDES(T, method, signature)                                                  \
+  [] {                                                                                        \
+    if constexpr (requires { &T::method; }) {                                                 \
+      return !std::is_same_v<decltype(&T::method), signature>;                                \
+    } else {                                                                                  \
+      return true;                                                                            \
+    }                                                                                         \
+  }()
+
+template <class T>
+std::uint8_t phasesOf() {
+  std::uint8_t phases = 0;
+  if constexpr (std::is_base_of_v<Behaviour, T>) {
+    using Plain = void (Behaviour::*)();
+    using WithFlag = void (Behaviour::*)(bool);
+    if (PLAT_OVERRIDES(T, FixedUpdate, Plain)) phases |= kPhaseFixedUpdate;
+    if (PLAT_OVERRIDES(T, Update, Plain)) phases |= kPhaseUpdate;
+    if (PLAT_OVERRIDES(T, LateUpdate, Plain)) phases |= kPhaseLateUpdate;
+    if (PLAT_OVERRIDES(T, OnApplicationPause, WithFlag) || PLAT_OVERRIDES(T, OnApplicationFocus, WithFlag) ||
+        PLAT_OVERRIDES(T, OnApplicationQuit, Plain)) {
+      phases |= kPhaseApplication;
+    }
+  }
+  return phases;
+}
+#undef PLAT_OVERRIDES
+
+template <class T>
+std::shared_ptr<Component> cloneComponent(const Component& original) {
+  if constexpr (std::is_copy_constructible_v<T>) {
+    return std::make_shared<T>(static_cast<const T&>(original));
+  } else {
+    return nullptr;
+  }
+}
+
+// A class runs before others with a lower `static constexpr int executionOrder`.
+template <class T>
+const ComponentType& componentTypeOf() {
+  static const ComponentType type = [] {
+    ComponentType t;
+    t.name = typeName(typeid(T));
+    if constexpr (std::is_copy_constructible_v<T>) t.clone = &cloneComponent<T>;
+    t.phases = phasesOf<T>();
+    if constexpr (requires { T::executionOrder; }) t.executionOrder = static_cast<int>(T::executionOrder);
+    return t;
+  }();
+  return type;
+}
+}  // namespace detail
+
+class GameObject final : public Object {
+  struct Key {
+    explicit Key() = default;
+  };
+
+ public:
+  GameObject(Key, Engine& engine, std::string name);
+  ~GameObject() override;
+  GameObject(const GameObject&) = delete;
+
+  // A new root object of the active scene (or a child of parent) of the current engine.
+  static GameObject& Create(std::string name, GameObject* parent = nullptr);
+  // See Engine::Find.
+  static GameObject* Find(std::string_view nameOrPath);
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void setLayer(int layer) { layer_ = layer; }
+
+  bool activeSelf() const { return activeSelf_; }
+  // Active itself and every ancestor active.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Runs Awake/OnEnable or OnDisable on the affected behaviours now, parents first; leaving
+  // the active hierarchy stops their routines.
+  void SetActive(bool active);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Scene* scene() const { return scene_; }
+
+  GameObject* parent() const { return parent_; }
+  // Null makes it a root of its scene. Keeping the world pose is the default.
+  // A parent inside this object's own subtree is refused with a warning.
+  void SetParent(GameObject* parent, bool worldPositionStays = true);
+  std::size_t childCount() const { return children_.size(); }
+  // Null past the end.
+  GameObject* GetChild(std::size_t index) const;
+  // Follows "a/b/c" down from this object by child names, inactive children included.
+  GameObject* FindChild(std::string_view path) const;
+
+  // Attaches a new T. On an active object it wakes now (Awake, then OnEnable); its Start
+  // comes at the start point of the next frame.
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
+    auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    T& added = *component;
+    attach(std::move(component), detail::componentTypeOf<T>());
+    return added;
+  }
+
+  // Components being destroyed are not found.
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& component : components_) {
+      if (component->destroying()) continue;
+      if (T* found = dynamic_cast<T*>(component.get())) return found;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : components_) {
+      if (component->destroying()) continue;
+      if (T* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+    }
+    return found;
+  }
+  // This object first, then its descendants depth first.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (const auto& child : children_) {
+      if (child->destroying()) continue;
+      if (T* found = child->template GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+  }
+  std::size_t componentCount() const { return components_.size(); }
+  Component* GetComponentAt(std::size_t index) const;
+
+  // Calls the named method on each behaviour of this object that lists it (MessageTable.h),
+  // disabled ones included; nothing happens on an object that is not active in the
+  // hierarchy. An unknown name is ignored. A method that throws is logged and the others
+  // still run. Returns whether any behaviour had the method.
+  bool SendMessage(std::string_view method, const std::string& text = {});
+
+ private:
+  friend class Engine;
+  friend class Lifecycle;
+  friend class SceneManager;
+  void attach(std::shared_ptr<Component> component, const ComponentType& type);
+
+  Transform transform_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  GameObject* parent_ = nullptr;
+  Scene* scene_ = nullptr;
+  std::vector<std::shared_ptr<GameObject>> children_;
+  std::vector<std::shared_ptr<Component>> components_;
+};
+
+}  // namespace plat

@@ -1,0 +1,60 @@
+#include "platform/core/Transform.h"
+
+#include "platform/core/GameObject.h"
+
+namespace plat {
+namespace {
+float inverseOrZero(float f) { return f == 0.0f ? 0.0f : 1.0f / f; }
+}  // namespace
+
+Transform* Transform::parent() const {
+  GameObject* up = owner_->parent();
+  return up ? &up->transform() : nullptr;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& point) const {
+  Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, point);
+  const Transform* up = parent();
+  return up ? up->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
+  const Transform* up = parent();
+  Vector3 inParent = up ? up->InverseTransformPoint(point) : point;
+  Vector3 unrotated = Quaternion::Inverse(localRotation_) * (inParent - localPosition_);
+  Vector3 inverseScale{inverseOrZero(localScale_.x), inverseOrZero(localScale_.y), inverseOrZero(localScale_.z)};
+  return Vector3::Scale(inverseScale, unrotated);
+}
+
+Vector3 Transform::position() const {
+  const Transform* up = parent();
+  return up ? up->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::setPosition(const Vector3& position) {
+  const Transform* up = parent();
+  localPosition_ = up ? up->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::rotation() const {
+  const Transform* up = parent();
+  return up ? up->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::setRotation(const Quaternion& rotation) {
+  const Transform* up = parent();
+  localRotation_ = up ? Quaternion::Inverse(up->rotation()) * rotation : rotation;
+}
+
+Vector3 Transform::lossyScale() const {
+  const Transform* up = parent();
+  return up ? Vector3::Scale(up->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::CopyLocalPose(const Transform& other) {
+  localPosition_ = other.localPosition_;
+  localRotation_ = other.localRotation_;
+  localScale_ = other.localScale_;
+}
+
+}  // namespace plat

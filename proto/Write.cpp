@@ -1,0 +1,85 @@
+#include "proto/Write.h"
+
+#include <climits>
+#include <cmath>
+#include <cstddef>
+#include <memory>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+namespace Proto {
+namespace {
+
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+
+bool isNegativeZero(double value) { return value == 0.0 && std::signbit(value); }
+
+// Finds negative zeros in `message`; when `fix` (the same message, mutable) is
+// given, resets them all, otherwise stops at the first.
+bool negativeZeros(const Message& message, Message* fix) {
+  const auto* descriptor = message.GetDescriptor();
+  const auto* reflection = message.GetReflection();
+  bool found = false;
+  for (int i = 0; i < descriptor->field_count(); ++i) {
+    const FieldDescriptor* field = descriptor->field(i);
+    if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+      if (field->is_repeated()) {
+        const int count = reflection->FieldSize(message, field);
+        for (int k = 0; k < count; ++k) {
+          Message* child = fix ? reflection->MutableRepeatedMessage(fix, field, k) : nullptr;
+          found |= negativeZeros(reflection->GetRepeatedMessage(message, field, k), child);
+          if (found && !fix) return true;
+        }
+      } else if (reflection->HasField(message, field)) {
+        Message* child = fix ? reflection->MutableMessage(fix, field) : nullptr;
+        found |= negativeZeros(reflection->GetMessage(message, field), child);
+      }
+    } else if (!field->is_repeated() && !field->has_presence()) {
+      if (field->cpp_type() == FieldDescriptor::CPPTYPE_FLOAT &&
+          isNegativeZero(reflection->GetFloat(message, field))) {
+        found = true;
+        if (fix) reflection->SetFloat(fix, field, 0.0f);
+      } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_DOUBLE &&
+                 isNegativeZero(reflection->GetDouble(message, field))) {
+        found = true;
+        if (fix) reflection->SetDouble(fix, field, 0.0);
+      }
+    }
+    if (found && !fix) return true;
+  }
+  return found;
+}
+
+template <typename Bytes>
+bool appendTo(const Message& message, Bytes& out) {
+  std::unique_ptr<Message> copy;
+  const Message* source = &message;
+  if (negativeZeros(message, nullptr)) {
+    copy.reset(message.New());
+    copy->CopyFrom(message);
+    negativeZeros(*copy, copy.get());
+    source = copy.get();
+  }
+  const std::size_t size = source->ByteSizeLong();
+  if (size > static_cast<std::size_t>(INT_MAX)) return false;
+  const std::size_t start = out.size();
+  out.resize(start + size);
+  source->SerializeWithCachedSizesToArray(reinterpret_cast<std::uint8_t*>(out.data()) + start);
+  return true;
+}
+
+}  // namespace
+
+bool normaliseNegativeZero(Message& message) { return negativeZeros(message, &message); }
+
+std::string serialize(const Message& message) {
+  std::string bytes;
+  appendTo(message, bytes);
+  return bytes;
+}
+
+bool appendSerialized(const Message& message, std::vector<std::uint8_t>& out) { return appendTo(message, out); }
+
+}  // namespace Proto

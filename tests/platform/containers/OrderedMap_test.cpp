@@ -1,0 +1,102 @@
+#include "platform/containers/OrderedMap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// One step on the map: insert a key (with a value of 10 times the key) or erase it, or clear.
+struct Step {
+  enum Kind { Insert, Erase, Clear } kind;
+  int key = 0;
+};
+
+std::vector<int> keysOf(const plat::OrderedMap<int, int>& map) {
+  std::vector<int> out;
+  for (const auto& [k, v] : map) {
+    EXPECT_EQ(v, k * 10);
+    out.push_back(k);
+  }
+  return out;
+}
+
+TEST(OrderedMap, WalksInInsertionOrderWithFreedSlotsReusedMostRecentFirst) {
+  using S = Step;
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<int> order;
+  };
+  const Case cases[] = {
+      {"insertion order", {{S::Insert, 3}, {S::Insert, 1}, {S::Insert, 2}}, {3, 1, 2}},
+      {"remove", {{S::Insert, 1}, {S::Insert, 2}, {S::Insert, 3}, {S::Erase, 2}}, {1, 3}},
+      {"re-insert takes the freed slot",
+       {{S::Insert, 1}, {S::Insert, 2}, {S::Insert, 3}, {S::Erase, 1}, {S::Insert, 4}},
+       {4, 2, 3}},
+      {"re-insert of the removed key",
+       {{S::Insert, 1}, {S::Insert, 2}, {S::Insert, 3}, {S::Erase, 2}, {S::Insert, 2}},
+       {1, 2, 3}},
+      {"remove two, insert two: reversed reuse",
+       {{S::Insert, 1}, {S::Insert, 2}, {S::Insert, 3}, {S::Insert, 4}, {S::Erase, 1}, {S::Erase, 3},
+        {S::Insert, 5}, {S::Insert, 6}},
+       {6, 2, 5, 4}},
+      {"free slots used before new ones",
+       {{S::Insert, 1}, {S::Insert, 2}, {S::Erase, 1}, {S::Insert, 3}, {S::Insert, 4}},
+       {3, 2, 4}},
+      {"all removed then refilled",
+       {{S::Insert, 1}, {S::Insert, 2}, {S::Insert, 3}, {S::Erase, 1}, {S::Erase, 2}, {S::Erase, 3},
+        {S::Insert, 7}, {S::Insert, 8}, {S::Insert, 9}},
+       {9, 8, 7}},
+      {"clear resets the free list and the order",
+       {{S::Insert, 1}, {S::Insert, 2}, {S::Insert, 3}, {S::Erase, 1}, {S::Clear}, {S::Insert, 5},
+        {S::Insert, 4}},
+       {5, 4}},
+      {"erase of an absent key changes nothing", {{S::Insert, 1}, {S::Erase, 9}, {S::Insert, 2}}, {1, 2}},
+      {"a second insert of a key keeps its slot", {{S::Insert, 1}, {S::Insert, 2}, {S::Insert, 1}}, {1, 2}},
+  };
+  for (const Case& c : cases) {
+    plat::OrderedMap<int, int> map;
+    for (const Step& s : c.steps) {
+      if (s.kind == S::Insert) map.insert(s.key, s.key * 10);
+      else if (s.kind == S::Erase) map.erase(s.key);
+      else map.clear();
+    }
+    EXPECT_EQ(keysOf(map), c.order) << c.name;
+    EXPECT_EQ(map.size(), c.order.size()) << c.name;
+  }
+}
+
+TEST(OrderedMap, LookupAssignAndViews) {
+  plat::OrderedMap<std::string, int> map{{"b", 1}, {"a", 2}};
+  EXPECT_FALSE(map.insert("b", 9));
+  EXPECT_EQ(*map.find("b"), 1);
+  EXPECT_EQ(map.find("z"), nullptr);
+  EXPECT_TRUE(map.contains("a"));
+  EXPECT_FALSE(map.contains("z"));
+
+  map.insert_or_assign("b", 5);  // in place: order unchanged
+  map["c"] += 3;                 // new key, default value first
+  map["a"] = 4;
+  EXPECT_EQ(map.size(), 3u);
+
+  std::vector<std::string> keys(map.keys().begin(), map.keys().end());
+  std::vector<int> values(map.values().begin(), map.values().end());
+  EXPECT_EQ(keys, (std::vector<std::string>{"b", "a", "c"}));
+  EXPECT_EQ(values, (std::vector<int>{5, 4, 3}));
+
+  for (int& v : map.values()) v *= 2;
+  EXPECT_EQ(*map.find("c"), 6);
+
+  EXPECT_TRUE(map.erase("a"));
+  EXPECT_FALSE(map.erase("a"));
+  EXPECT_EQ(map.find("a"), nullptr);
+  const auto& constMap = map;
+  EXPECT_EQ(std::distance(constMap.begin(), constMap.end()), 2);
+  map.clear();
+  EXPECT_TRUE(map.empty());
+  EXPECT_EQ(map.begin(), map.end());
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include "platform/sys/MemoryPrefs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MemoryPrefs, EachKeyHoldsOneKindAndOtherKindsReadAsFallback) {
+  plat::MemoryPrefs prefs;
+  prefs.SetInt("n", 7);
+  prefs.SetFloat("f", 2.5f);
+  prefs.SetString("s", "text");
+
+  EXPECT_EQ(prefs.GetInt("n"), 7);
+  EXPECT_EQ(prefs.GetFloat("f"), 2.5f);
+  EXPECT_EQ(prefs.GetString("s"), "text");
+  // Wrong kind or absent key: the fallback, and the stored value stays.
+  EXPECT_EQ(prefs.GetInt("f", -1), -1);
+  EXPECT_EQ(prefs.GetFloat("s", 9.0f), 9.0f);
+  EXPECT_EQ(prefs.GetString("n", "none"), "none");
+  EXPECT_EQ(prefs.GetInt("absent"), 0);
+  EXPECT_EQ(prefs.GetString("absent"), "");
+
+  prefs.SetString("n", "replaced");
+  EXPECT_TRUE(prefs.HasKey("n"));
+  EXPECT_EQ(prefs.GetInt("n", -1), -1);
+  EXPECT_EQ(prefs.GetString("n"), "replaced");
+
+  prefs.DeleteKey("n");
+  EXPECT_FALSE(prefs.HasKey("n"));
+  EXPECT_TRUE(prefs.HasKey("f"));
+  prefs.DeleteAll();
+  EXPECT_FALSE(prefs.HasKey("f"));
+  EXPECT_FALSE(prefs.HasKey("s"));
+}
+
+}  // namespace

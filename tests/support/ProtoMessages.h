@@ -1,0 +1,101 @@
+#pragma once
+// Protobuf messages in tests: generated types found by full name, messages
+// written in text form, and throw-away schemas built at run time for shapes
+// that no game schema has.
+#include <gtest/gtest.h>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/dynamic_message.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/text_format.h>
+#include <google/protobuf/util/message_differencer.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "proto/Parse.h"
+#include "proto/Write.h"
+#include "tests/support/HexBytes.h"
+
+namespace testing_support {
+
+using MessagePtr = std::unique_ptr<google::protobuf::Message>;
+
+// A new empty message of a generated type ("Proto.Icon"); null, with a test
+// failure, when no linked schema defines it.
+inline MessagePtr newMessage(const std::string& fullName) {
+  const auto* descriptor = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(fullName);
+  if (descriptor == nullptr) {
+    ADD_FAILURE() << "no generated message " << fullName;
+    return nullptr;
+  }
+  return MessagePtr(google::protobuf::MessageFactory::generated_factory()->GetPrototype(descriptor)->New());
+}
+
+// A message of a generated type filled from protobuf text form.
+inline MessagePtr messageFromText(const std::string& fullName, const std::string& text) {
+  MessagePtr message = newMessage(fullName);
+  if (message && !google::protobuf::TextFormat::ParseFromString(text, message.get())) {
+    ADD_FAILURE() << "bad text for " << fullName << ": " << text;
+  }
+  return message;
+}
+
+inline bool parseBytes(google::protobuf::Message& message, const std::string& body) {
+  return Proto::parseBounded(message, reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
+}
+
+// `body` parses as a message equal to `expected`, and writing it again gives
+// the bytes of `expected`: nothing the schema does not declare is kept.
+inline void expectParsesTo(const std::string& body, const google::protobuf::Message& expected) {
+  MessagePtr parsed(expected.New());
+  ASSERT_TRUE(parseBytes(*parsed, body));
+  EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(*parsed, expected)) << parsed->ShortDebugString();
+  EXPECT_EQ(hexOf(Proto::serialize(*parsed)), hexOf(Proto::serialize(expected)));
+}
+
+// A schema file built from its descriptor in text form, with messages made
+// through reflection.
+class DynamicSchema {
+ public:
+  explicit DynamicSchema(const std::string& fileDescriptorText) : factory_(&pool_) {
+    google::protobuf::FileDescriptorProto file;
+    if (!google::protobuf::TextFormat::ParseFromString(fileDescriptorText, &file)) {
+      ADD_FAILURE() << "bad file descriptor text";
+    }
+    file_ = pool_.BuildFile(file);
+    if (file_ == nullptr) ADD_FAILURE() << "file descriptor does not build";
+  }
+
+  MessagePtr make(const std::string& fullName) {
+    const auto* descriptor = pool_.FindMessageTypeByName(fullName);
+    if (descriptor == nullptr) {
+      ADD_FAILURE() << "no message " << fullName;
+      return nullptr;
+    }
+    return MessagePtr(factory_.GetPrototype(descriptor)->New());
+  }
+
+ private:
+  google::protobuf::DescriptorPool pool_;
+  google::protobuf::DynamicMessageFactory factory_;
+  const google::protobuf::FileDescriptor* file_ = nullptr;
+};
+
+// One message "T.Numbers" with the number shapes the game schemas lack:
+// repeated numbers, a double, a float with presence, and a nested list.
+inline constexpr const char* kNumbersSchema = R"(
+  name: "numbers.proto" syntax: "proto3" package: "T"
+  message_type {
+    name: "Numbers"
+    field { name: "ints" number: 1 label: LABEL_REPEATED type: TYPE_INT32 }
+    field { name: "floats" number: 2 label: LABEL_REPEATED type: TYPE_FLOAT }
+    field { name: "ratio" number: 3 label: LABEL_OPTIONAL type: TYPE_DOUBLE }
+    field { name: "maybe" number: 4 label: LABEL_OPTIONAL type: TYPE_FLOAT proto3_optional: true oneof_index: 0 }
+    field { name: "child" number: 5 label: LABEL_REPEATED type: TYPE_MESSAGE type_name: ".T.Numbers" }
+    oneof_decl { name: "_maybe" }
+  })";
+
+}  // namespace testing_support
