@@ -25,9 +25,10 @@ struct State {
   std::vector<EGameEvent> mPermanentMessages;
 };
 
+// Never destroyed: subscriptions held by other statics may end after it would.
 State& state() {
-  static State s;
-  return s;
+  static State* s = new State;
+  return *s;
 }
 
 std::string eventName(EGameEvent event) {

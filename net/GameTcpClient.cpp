@@ -54,6 +54,10 @@ std::string GameTcpClient::probeAddress(std::string address, const std::string& 
 
 std::optional<std::string> GameTcpClient::PreConect(const std::string& address, const std::string& port) {
   DisConnect();
+  {
+    std::lock_guard lock(connectionMutex_);
+    target_.reset();
+  }
   m_IP = address;
   m_port = port;
   const std::string probed = probeAddress(address, port);
@@ -128,9 +132,9 @@ std::size_t GameTcpClient::receivedMessages() const {
   return connection ? connection->queue().size() : 0;
 }
 
-bool GameTcpClient::waitForIncoming(std::chrono::milliseconds limit) {
+bool GameTcpClient::waitForIncoming(std::chrono::milliseconds limit, std::size_t count) {
   const auto connection = current();
-  return connection && connection->queue().waitForIncoming(limit);
+  return connection && connection->queue().waitForIncoming(limit, count);
 }
 
 void GameTcpClient::Send(ByteBuffer& payload, std::int16_t mainId, std::int32_t subId) {

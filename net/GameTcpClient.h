@@ -96,9 +96,9 @@ class GameTcpClient {
   // Received messages not yet dispatched.
   std::size_t receivedMessages() const;
 
-  // Blocks until a message or an error has arrived, or the limit passes. For
-  // tools and tests only: the main loop never waits.
-  bool waitForIncoming(std::chrono::milliseconds limit);
+  // Blocks until `count` messages or an error have arrived, or the limit
+  // passes. For tools and tests only: the main loop never waits.
+  bool waitForIncoming(std::chrono::milliseconds limit, std::size_t count = 1);
 
  private:
   struct Target {

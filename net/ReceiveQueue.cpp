@@ -48,14 +48,14 @@ bool ReceiveQueue::closed() const {
   return closed_;
 }
 
-bool ReceiveQueue::waitForIncoming(std::chrono::milliseconds limit) {
+bool ReceiveQueue::waitForIncoming(std::chrono::milliseconds limit, std::size_t count) {
   std::unique_lock lock(queueMutex_);
   const auto hasError = [&] {
     std::lock_guard errorLock(errorMutex_);
     return error_.has_value();
   };
-  changed_.wait_for(lock, limit, [&] { return closed_ || !messages_.empty() || hasError(); });
-  return !messages_.empty() || hasError();
+  changed_.wait_for(lock, limit, [&] { return closed_ || messages_.size() >= count || hasError(); });
+  return messages_.size() >= count || hasError();
 }
 
 }  // namespace Corvane::Net

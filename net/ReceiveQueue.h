@@ -44,10 +44,10 @@ class ReceiveQueue {
   }
   bool closed() const;
 
-  // Blocks until a message or an error is there, the queue closes or the
-  // limit passes; true when a message or an error is there. For tools and
-  // tests only: the main loop never waits.
-  bool waitForIncoming(std::chrono::milliseconds limit);
+  // Blocks until `count` messages or an error are there, the queue closes or
+  // the limit passes; true when they are. For tools and tests only: the main
+  // loop never waits.
+  bool waitForIncoming(std::chrono::milliseconds limit, std::size_t count = 1);
 
  private:
   mutable std::mutex queueMutex_;

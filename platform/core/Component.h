@@ -29,11 +29,14 @@ struct ComponentType {
   std::shared_ptr<Component> (*clone)(const Component&) = nullptr;
   std::uint8_t phases = 0;
   int executionOrder = 0;
+  bool isBehaviour = false;
 };
 
 class Component : public Object {
  public:
+  // Valid once attached (not yet inside the constructor).
   GameObject& gameObject() const { return *gameObject_; }
+  bool attached() const { return gameObject_ != nullptr; }
   Transform& transform() const;
   const std::string& name() const;
   const ComponentType& type() const { return *type_; }
@@ -47,6 +50,7 @@ class Component : public Object {
   Component(const Component& other) : Object(other) {}
 
  private:
+  friend class Engine;
   friend class GameObject;
   friend class Lifecycle;
   GameObject* gameObject_ = nullptr;

@@ -67,6 +67,7 @@ const ComponentType& componentTypeOf() {
     t.name = typeName(typeid(T));
     if constexpr (std::is_copy_constructible_v<T>) t.clone = &cloneComponent<T>;
     t.phases = phasesOf<T>();
+    t.isBehaviour = std::is_base_of_v<Behaviour, T>;
     if constexpr (requires { T::executionOrder; }) t.executionOrder = static_cast<int>(T::executionOrder);
     return t;
   }();
@@ -172,6 +173,10 @@ class GameObject final : public Object {
   friend class Lifecycle;
   friend class SceneManager;
   void attach(std::shared_ptr<Component> component, const ComponentType& type);
+  // Removes this object from its parent's children or its scene's roots.
+  std::shared_ptr<GameObject> takeFromContainer();
+  void setSceneOfTree(Scene* scene);
+  static std::vector<std::string_view> splitPath(std::string_view path);
 
   Transform transform_;
   std::string name_;

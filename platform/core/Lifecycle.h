@@ -77,7 +77,7 @@ class Lifecycle {
   std::vector<Behaviour*> pendingStarts_;
   std::vector<Behaviour*> startBatch_;
   std::vector<std::shared_ptr<Object>> marked_;
-  std::vector<std::shared_ptr<Object>> finishing_;
+  std::vector<std::shared_ptr<Object>> finishBatch_;
   struct Delayed {
     std::weak_ptr<Object> object;
     std::int64_t dueMicros;

@@ -32,6 +32,7 @@ class Object : public std::enable_shared_from_this<Object> {
   Engine* engine_ = nullptr;
   std::uint64_t id_;
   bool destroying_ = false;
+  bool finishing_ = false;
   bool destroyed_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "platform/core/Diagnostics.h"
 #include "platform/core/Object.h"
 
 namespace plat {
@@ -15,9 +16,6 @@ class MissingReference : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-// Readable class name of a type ("Corvane::Net::Client").
-std::string typeName(const std::type_info& type);
 
 namespace detail {
 [[noreturn]] void throwMissingReference(const std::type_info& type, bool wasSet);

@@ -23,6 +23,7 @@ class Scene {
 
  private:
   friend class Engine;
+  friend class GameObject;
   friend class Lifecycle;
   friend class SceneManager;
   std::string name_;
@@ -89,6 +90,7 @@ class SceneManager {
   };
   void processRequests();
   void activate(const std::string& name);
+  void destroyRoots(Scene& scene);
   void destroyAll();
 
   Engine& engine_;

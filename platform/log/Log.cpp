@@ -128,6 +128,7 @@ void flushPending() {
 }
 
 void setEcho(bool on) { state().echo = on; }
+bool echo() { return state().echo.load(); }
 void setEchoLevel(LogLevel maxLevel) { state().echoLevel = static_cast<int>(maxLevel); }
 
 }  // namespace log

@@ -39,6 +39,7 @@ void flushPending();
 
 // Echo to stderr (default on outside tests); the capture in tests turns it off.
 void setEcho(bool on);
+bool echo();
 // Lines below this level (numerically greater, except Exception) are not echoed.
 void setEchoLevel(LogLevel maxLevel);
 

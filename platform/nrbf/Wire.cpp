@@ -1,6 +1,7 @@
 #include "platform/nrbf/Wire.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <limits>
 

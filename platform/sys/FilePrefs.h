@@ -7,7 +7,7 @@
 // since the last save. Every write replaces the file atomically, so the file
 // on disk is always either the previous or the new set of values.
 //
-// A file that cannot be read as settings (truncated, corrupt, too large) is
+// A file that cannot be read as settings (unreadable, truncated, corrupt, too large) is
 // reported with a warning and moved aside under a new name ("<file>.corrupt",
 // then "<file>.corrupt-1", ...); the values that could still be read are kept,
 // everything else starts from the defaults.

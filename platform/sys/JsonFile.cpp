@@ -17,9 +17,13 @@ std::optional<json> read(const fs::path& path, std::size_t maxBytes, std::string
   switch (file.status) {
     case fileio::ReadResult::Status::Missing:
       return std::nullopt;
-    case fileio::ReadResult::Status::Failed:
-      log::warning(fmt::format("{}: {}; starting from defaults", what, file.error));
+    case fileio::ReadResult::Status::Failed: {
+      // Moved aside too, so that the next write cannot replace what could not be read.
+      std::error_code ec;
+      if (fs::exists(fs::symlink_status(path, ec))) setAsideDamaged(path, what, file.error, "nothing");
+      else log::warning(fmt::format("{}: {}; starting from defaults", what, file.error));
       return std::nullopt;
+    }
     case fileio::ReadResult::Status::TooLarge:
       setAsideDamaged(path, what, file.error, "nothing");
       return std::nullopt;

@@ -13,9 +13,9 @@
 
 namespace plat::jsonfile {
 
-// The document, or nothing when the file is missing, unreadable for now
-// (left in place, warning) or damaged (moved aside, warning). `what` names the
-// file in warnings ("Settings").
+// The document, or nothing when the file is missing, or is unreadable or
+// damaged (then moved aside, with a warning). `what` names the file in
+// warnings ("Settings").
 std::optional<nlohmann::json> read(const std::filesystem::path& path, std::size_t maxBytes, std::string_view what);
 
 // Moves a file whose content was unusable aside ("<file>.corrupt...") and warns

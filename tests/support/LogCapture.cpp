@@ -2,7 +2,7 @@
 
 namespace testing_support {
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture() : echoBefore_(plat::log::echo()) {
   plat::log::setEcho(false);
   id_ = plat::log::subscribe([this](const std::string& text, const std::string& trace, plat::LogLevel level) {
     lines_.push_back({level, text, trace});
@@ -11,7 +11,7 @@ LogCapture::LogCapture() {
 
 LogCapture::~LogCapture() {
   plat::log::unsubscribe(id_);
-  plat::log::setEcho(true);
+  plat::log::setEcho(echoBefore_);
 }
 
 int LogCapture::count(plat::LogLevel level, const std::string& fragment) const {

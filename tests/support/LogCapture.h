@@ -29,6 +29,7 @@ class LogCapture {
  private:
   std::vector<Line> lines_;
   plat::log::SubscriptionId id_;
+  bool echoBefore_;
 };
 
 }  // namespace testing_support

@@ -133,26 +133,34 @@ TEST(FilePrefs, AnOversizedFileIsRefusedUnread) {
   EXPECT_TRUE(std::filesystem::exists(dir / "settings.json.corrupt"));
 }
 
-TEST(FilePrefs, AFailedSaveKeepsTheValuesAndTheOldFile) {
+TEST(FilePrefs, AnUnreadableFileIsKeptAsideBeforeAnythingReplacesIt) {
   TempDir dir;
-  {
-    plat::FilePrefs prefs(dir.path());
-    prefs.SetInt("kept", 1);
-    ASSERT_TRUE(prefs.Save());
-  }
-  const std::string before = dir.read("settings.json");
-  // A folder in place of the settings file: rename() cannot replace it.
-  std::filesystem::path blocked = dir / "blocked";
-  std::filesystem::create_directories(blocked / "settings.json");
+  // A folder where the file should be cannot be read as settings.
+  std::filesystem::create_directories(dir / "settings.json" / "inner");
   LogCapture log;
-  plat::FilePrefs prefs(blocked);
+  plat::FilePrefs prefs(dir.path());
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "damaged"), 1);
   prefs.SetInt("x", 2);
-  EXPECT_FALSE(prefs.Save());
-  EXPECT_EQ(log.count(plat::LogLevel::Warning, "not saved"), 1);
-  EXPECT_EQ(prefs.GetInt("x"), 2);
-  EXPECT_EQ(dir.read("settings.json"), before);
-  EXPECT_TRUE(std::filesystem::is_empty(blocked / "settings.json"));
-  std::filesystem::remove(blocked / "settings.json");  // the save on drop can now succeed
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_TRUE(std::filesystem::exists(dir / "settings.json.corrupt" / "inner"));
+  EXPECT_EQ(plat::FilePrefs(dir.path()).GetInt("x"), 2);
+}
+
+TEST(FilePrefs, AFailedSaveKeepsTheValuesAndReportsIt) {
+  TempDir dir;
+  dir.write("not-a-folder", "file");
+  LogCapture log;
+  {
+    plat::FilePrefs prefs(dir / "not-a-folder");
+    prefs.SetInt("x", 2);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(log.count(plat::LogLevel::Warning, "not saved"), 1);
+    EXPECT_EQ(prefs.GetInt("x"), 2);
+    EXPECT_TRUE(prefs.Save() == false);  // still unsaved, so tried again
+  }
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "not saved"), 3);  // and once more when dropped
+  EXPECT_EQ(dir.files(), std::vector<std::filesystem::path>{dir / "not-a-folder"});
+  EXPECT_EQ(dir.read("not-a-folder"), "file");
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+#pragma once
+// Observable lists of item contexts, with a selection.
+//
+// Widgets follow a list through onChanged; a model reacts to the player's picks
+// through onSelectionChanged. Selection rules:
+// - SelectItem(index) selects and runs the selection handlers every time, also
+//   when that item was selected already; -1 clears the selection (handlers run).
+// - setSelectedItem selects without running the handlers.
+// - Inserting or removing before the selected item keeps that item selected;
+//   removing or replacing the selected item, or clearing the list, leaves none.
+// - Whenever the selected item changes, and on every SelectItem, the change
+//   listeners get a Selection change.
+// A change made by a listener or handler while a change is being delivered is
+// delivered after it, to everyone, in the order the changes were made.
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/bind/Context.h"
+#include "platform/bind/Lifeline.h"
+#include "platform/bind/Signal.h"
+
+namespace plat::bind {
+
+struct CollectionChange {
+  enum class Kind { Added, Removed, Replaced, Cleared, Selection };
+  Kind kind = Kind::Added;
+  // The position concerned; for Selection the selected index (-1 for none).
+  int index = -1;
+  // Added, Replaced: the new item; Removed: the item taken out; Selection: the
+  // selected item or null.
+  std::shared_ptr<Context> item;
+  // Replaced: the item that was there.
+  std::shared_ptr<Context> previous;
+};
+
+// The untyped face of a list, for bindings.
+class CollectionBase {
+ public:
+  virtual ~CollectionBase() = default;
+  CollectionBase(const CollectionBase&) = delete;
+  CollectionBase& operator=(const CollectionBase&) = delete;
+
+  std::size_t size() const { return items_.size(); }
+  bool empty() const { return items_.empty(); }
+  // Null outside the list.
+  std::shared_ptr<Context> contextAt(std::size_t index) const;
+
+  // -1 when nothing is selected.
+  int selectedIndex() const { return selected_; }
+  std::shared_ptr<Context> selectedContext() const;
+  // An index other than -1 outside the list logs a warning and changes nothing.
+  void SelectItem(int index);
+
+  [[nodiscard]] Subscription onChanged(std::function<void(const CollectionChange&)> listener) {
+    return changed_.connect(std::move(listener));
+  }
+  // Read the selection from the list inside the handler.
+  [[nodiscard]] Subscription onSelectionChanged(std::function<void()> handler) {
+    return selectionHandlers_.connect(std::move(handler));
+  }
+
+  Handle<CollectionBase> handle() const { return lifeline_.handle(); }
+
+ protected:
+  CollectionBase() : lifeline_(this) {}
+  void retire() { lifeline_.end(); }
+
+  // Null items are refused with a warning; so are positions outside the list.
+  bool insertContext(std::size_t index, std::shared_ptr<Context> item);
+  bool removeContextAt(std::size_t index);
+  bool replaceContext(std::size_t index, std::shared_ptr<Context> item);
+  void clearContexts();
+  int indexOfContext(const Context* item) const;
+  // Null clears; an item not in the list logs a warning and changes nothing.
+  void selectContext(const Context* item);
+
+ private:
+  struct Pending {
+    CollectionChange change;
+    bool runSelectionHandlers = false;
+  };
+
+  void publish(CollectionChange change, bool runSelectionHandlers = false);
+  // After the selected item was taken away by a change.
+  void selectionLost();
+
+  std::vector<std::shared_ptr<Context>> items_;
+  int selected_ = -1;
+  Signal<const CollectionChange&> changed_;
+  Signal<> selectionHandlers_;
+  std::deque<Pending> pending_;
+  bool delivering_ = false;
+  Lifeline<CollectionBase> lifeline_;
+};
+
+template <class Item>
+class ObservableList final : public CollectionBase {
+  static_assert(std::is_base_of_v<Context, Item>, "list items are contexts");
+
+ public:
+  using ItemPtr = std::shared_ptr<Item>;
+
+  ObservableList() = default;
+  ~ObservableList() override { retire(); }
+
+  // Null outside the list.
+  ItemPtr at(std::size_t index) const { return std::static_pointer_cast<Item>(contextAt(index)); }
+  // A copy, safe to walk while the list changes.
+  std::vector<ItemPtr> items() const {
+    std::vector<ItemPtr> copy;
+    copy.reserve(size());
+    for (std::size_t i = 0; i < size(); ++i) copy.push_back(at(i));
+    return copy;
+  }
+  // -1 when absent.
+  int indexOf(const Item* item) const { return indexOfContext(item); }
+
+  void add(ItemPtr item) { insertContext(size(), std::move(item)); }
+  bool insert(std::size_t index, ItemPtr item) { return insertContext(index, std::move(item)); }
+  bool removeAt(std::size_t index) { return removeContextAt(index); }
+  // False when the item is not in the list.
+  bool remove(const Item* item) {
+    int index = indexOfContext(item);
+    return index >= 0 && removeContextAt(static_cast<std::size_t>(index));
+  }
+  bool replace(std::size_t index, ItemPtr item) { return replaceContext(index, std::move(item)); }
+  void clear() { clearContexts(); }
+
+  ItemPtr selectedItem() const { return std::static_pointer_cast<Item>(selectedContext()); }
+  void setSelectedItem(const Item* item) { selectContext(item); }
+};
+
+}  // namespace plat::bind

@@ -1,0 +1,78 @@
+#include "net/ProtoBody.h"
+
+#include <google/protobuf/wrappers.pb.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Corvane::Net;
+using google::protobuf::StringValue;
+using Bytes = std::vector<std::uint8_t>;
+
+StringValue text(const std::string& value) {
+  StringValue m;
+  m.set_value(value);
+  return m;
+}
+
+TEST(ProtoBody, RequestBodyIsSizeThenMessage) {
+  ByteBuffer body;
+  body.writeShort(3060);
+  body.writeByte(1);
+  ProtoBody::write(body, text("ab"));
+  EXPECT_EQ(body.byteArry(), (Bytes{0xF4, 0x0B, 0x01, 0x04, 0, 0, 0, 0x0A, 0x02, 'a', 'b'}));
+
+  ByteBuffer empty;
+  ProtoBody::write(empty, StringValue());
+  EXPECT_EQ(empty.byteArry(), (Bytes{0, 0, 0, 0}));
+
+  ByteBuffer bare;
+  ProtoBody::writeUnsized(bare, text("ab"));
+  EXPECT_EQ(bare.byteArry(), (Bytes{0x0A, 0x02, 'a', 'b'}));
+
+  // A buffer that cannot take the message is left as it was.
+  ByteBuffer small{Bytes(6, 0)};
+  EXPECT_THROW(ProtoBody::write(small, text("ab")), ByteBufferError);
+  EXPECT_EQ(small.byteArry(), Bytes(6, 0));
+  EXPECT_EQ(small.position(), 0);
+}
+
+TEST(ProtoBody, ReplyMessageSitsAtOffsetSixAndPlainFieldsMayFollowOrPrecede) {
+  // reply id 3201, size 4, the message, then a plain field.
+  ByteBuffer reply{Bytes{0x81, 0x0C, 0x04, 0, 0, 0, 0x0A, 0x02, 'h', 'i', 0x07, 0x00}};
+  EXPECT_EQ(ProtoBody::readReply<StringValue>(reply).value(), "hi");
+  EXPECT_EQ(reply.position(), 10);
+  EXPECT_EQ(reply.readShort(), 7);
+
+  // Plain fields first, then the size and message at the read position.
+  ByteBuffer mixed;
+  mixed.writeShort(3203);
+  mixed.writeBool(true);
+  ProtoBody::write(mixed, text("x"));
+  mixed.setPosition(2);
+  EXPECT_TRUE(mixed.readBool());
+  EXPECT_EQ(ProtoBody::read<StringValue>(mixed).value(), "x");
+}
+
+TEST(ProtoBody, BadSizesAndBodiesFailBeforeAnythingIsApplied) {
+  struct Case {
+    const char* name;
+    Bytes reply;
+  };
+  const Case cases[] = {
+      {"size past the end", {0x81, 0x0C, 0x05, 0, 0, 0, 0x0A, 0x02, 'h', 'i'}},
+      {"huge size", {0x81, 0x0C, 0xFF, 0xFF, 0xFF, 0x7F, 0x0A}},
+      {"negative size", {0x81, 0x0C, 0xFE, 0xFF, 0xFF, 0xFF, 0x0A}},
+      {"size cut short", {0x81, 0x0C, 0x04, 0}},
+      {"string runs past the message", {0x81, 0x0C, 0x03, 0, 0, 0, 0x0A, 0x05, 'h'}},
+      {"bad tag", {0x81, 0x0C, 0x02, 0, 0, 0, 0x00, 0x00}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ByteBuffer reply{Bytes(c.reply)};
+    EXPECT_THROW(ProtoBody::readReply<StringValue>(reply), ByteBufferError);
+    EXPECT_EQ(reply.position(), ProtoBody::kReplySizeOffset);
+  }
+}
+
+}  // namespace

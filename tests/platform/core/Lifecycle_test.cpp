@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "tests/support/Harness.h"
+#include "tests/support/HarnessProbe.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using testing_support::CallList;
+using testing_support::Harness;
+using testing_support::Probe;
+using Calls = std::vector<std::string>;
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  Probe& add(std::string_view label, plat::GameObject* parent = nullptr) {
+    return h.engine().CreateObject(std::string(label), parent).AddComponent<Probe>(list, std::string(label));
+  }
+  CallList list;
+  Harness h;
+};
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfThePhase) {
+  Probe& killer = add("K");
+  Probe& victim = add("V");
+  plat::Ref<Probe> victimRef = victim;
+  bool aliveRightAfter = false;
+  h.frames(1);
+  killer.onCall = [&](Probe&, std::string_view call) {
+    if (call != "Update") return;
+    plat::Destroy(victim.gameObject());
+    aliveRightAfter = static_cast<bool>(victimRef);
+  };
+  list.take();
+  h.frames(1);
+  EXPECT_TRUE(aliveRightAfter);
+  EXPECT_EQ(list.calls, (Calls{"K.FixedUpdate", "V.FixedUpdate", "K.Update", "V.OnDisable", "V.OnDestroy", "K.LateUpdate"}));
+  EXPECT_FALSE(victimRef);
+  EXPECT_EQ(h.engine().Find("V"), nullptr);
+  list.take();
+  h.frames(1);
+  EXPECT_TRUE(list.of("V.").empty());
+}
+
+TEST_F(LifecycleTest, DestroyImmediateRunsTheCallbacksNowEvenOnItself) {
+  Probe& self = add("S");
+  Probe& child = add("C", &self.gameObject());
+  plat::Ref<plat::GameObject> childObject = child.gameObject();
+  h.frames(1);
+  self.onCall = [&](Probe& me, std::string_view call) {
+    if (call == "Update") {
+      plat::DestroyImmediate(me.gameObject());
+      me.record(childObject ? "child alive" : "child gone");
+    }
+  };
+  list.take();
+  h.frames(1);
+  EXPECT_EQ(list.calls, (Calls{"S.FixedUpdate", "C.FixedUpdate", "S.Update", "S.OnDisable", "C.OnDisable",
+                               "S.OnDestroy", "C.OnDestroy", "S.child gone"}));
+}
+
+TEST_F(LifecycleTest, DestroyingEarlierAndLaterBehavioursDuringARunIsSafe) {
+  Probe& first = add("A");
+  Probe& middle = add("B");
+  Probe& last = add("C");
+  h.frames(1);
+  middle.onCall = [&](Probe&, std::string_view call) {
+    if (call != "Update") return;
+    plat::DestroyImmediate(first.gameObject());
+    plat::DestroyImmediate(last);
+  };
+  list.take();
+  h.frames(1);
+  EXPECT_EQ(list.of("C.Update").size(), 0u);
+  EXPECT_EQ(list.of("B.LateUpdate").size(), 1u);
+  EXPECT_NE(h.engine().Find("C"), nullptr);
+  EXPECT_EQ(h.engine().Find("C")->GetComponent<Probe>(), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyBetweenFramesAndDelayedDestroy) {
+  plat::Ref<plat::GameObject> now = add("now").gameObject();
+  add("later");
+  plat::Destroy(*now);
+  plat::Destroy(*h.engine().Find("later"), 0.1f);
+  // Marked: hidden from lookups, still readable through a Ref until it takes effect.
+  EXPECT_TRUE(now);
+  EXPECT_EQ(h.engine().Find("now"), nullptr);
+  h.frames(1);
+  EXPECT_FALSE(now);
+  EXPECT_EQ(list.of("now."), (Calls{"now.Awake", "now.OnEnable", "now.OnDisable", "now.OnDestroy"}));
+  h.frames(3);
+  EXPECT_NE(h.engine().Find("later"), nullptr);
+  h.frames(1);  // game time reaches 0.1 s
+  EXPECT_EQ(h.engine().Find("later"), nullptr);
+  EXPECT_EQ(list.of("later.OnDestroy").size(), 1u);
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeParentsFirstAndStartRunsOnce) {
+  Probe& parent = add("P");
+  add("C", &parent.gameObject());
+  h.frames(1);
+  list.take();
+  parent.gameObject().SetActive(false);
+  EXPECT_EQ(list.take(), (Calls{"P.OnDisable", "C.OnDisable"}));
+  EXPECT_FALSE(h.engine().Find("C"));
+  h.frames(1);
+  EXPECT_TRUE(list.take().empty());
+  parent.gameObject().SetActive(true);
+  EXPECT_EQ(list.take(), (Calls{"P.OnEnable", "C.OnEnable"}));
+  h.frames(1);
+  EXPECT_TRUE(list.of("P.Start").empty());
+}
+
+TEST_F(LifecycleTest, AnInactiveObjectWakesWhenFirstActivated) {
+  plat::GameObject& holder = h.engine().CreateObject("holder");
+  holder.SetActive(false);
+  Probe& sleeper = holder.AddComponent<Probe>(list, "Z");
+  h.frames(2);
+  EXPECT_TRUE(list.calls.empty());
+  holder.SetActive(true);
+  EXPECT_EQ(list.take(), (Calls{"Z.Awake", "Z.OnEnable"}));
+  sleeper.setEnabled(false);
+  EXPECT_EQ(list.take(), (Calls{"Z.OnDisable"}));
+  h.frames(1);
+  EXPECT_TRUE(list.take().empty());
+  sleeper.setEnabled(true);
+  h.frames(1);
+  EXPECT_EQ(list.take(), (Calls{"Z.OnEnable", "Z.Start", "Z.FixedUpdate", "Z.Update", "Z.LateUpdate"}));
+}
+
+class RemovedInAwake : public Probe {
+ public:
+  using Probe::Probe;
+  void Awake() override {
+    Probe::Awake();
+    plat::Destroy(*this);
+  }
+};
+
+// The second copy of a scene singleton removes its component in Awake: no OnEnable, no
+// Start, and the object with its other components stays.
+TEST_F(LifecycleTest, AComponentDestroyedInAwakeGetsNoFurtherCalls) {
+  plat::GameObject& object = h.engine().CreateObject("boot");
+  object.AddComponent<Probe>(list, "keep");
+  object.AddComponent<RemovedInAwake>(list, "copy");
+  h.frames(1);
+  EXPECT_EQ(list.of("copy."), (Calls{"copy.Awake", "copy.OnDestroy"}));
+  EXPECT_EQ(object.componentCount(), 1u);
+  EXPECT_EQ(list.of("keep.Update").size(), 1u);
+}
+
+TEST(Lifecycle, TeardownDestroysEverythingWithCallbacks) {
+  CallList list;
+  {
+    Harness h;
+    h.engine().CreateObject("a").AddComponent<Probe>(list, "A");
+    plat::GameObject& kept = h.engine().CreateObject("b");
+    kept.AddComponent<Probe>(list, "B");
+    h.engine().DontDestroyOnLoad(kept);
+    h.frames(1);
+    list.take();
+  }
+  EXPECT_EQ(list.calls, (Calls{"A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy"}));
+}
+
+}  // namespace
