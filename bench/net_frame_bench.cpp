@@ -12,6 +12,7 @@
 #include "net/GameTcpClient.h"
 #include "net/MessageDispatcher.h"
 #include "net/ReceiveQueue.h"
+#include "platform/log/Log.h"
 #include "tests/support/LoopbackPeer.h"
 
 namespace {
@@ -94,6 +95,7 @@ void BM_FramePathOverLoopback(benchmark::State& state) {
   const ReplyHandler handler = readingHandler(handled);
   NetHooks hooks;
   hooks.findHandler = [&handler](std::int16_t) { return handler; };
+  plat::log::setEcho(false);  // the connect line would interleave with the table
   TcpClientSettings settings;
   settings.socketBufferSize = static_cast<int>(state.range(1));
   LoopbackPeer peer;

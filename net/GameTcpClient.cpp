@@ -42,7 +42,8 @@ std::string GameTcpClient::probeAddress(std::string address, const std::string& 
   try {
     const std::string answer = hooks_.getIPv6 ? hooks_.getIPv6(address, port) : address + "&&ipv4";
     const auto split = answer.find("&&");
-    if (split != std::string::npos && answer.compare(split + 2, std::string::npos, "ipv6") == 0) {
+    const auto kindEnd = split == std::string::npos ? split : answer.find("&&", split + 2);
+    if (split != std::string::npos && answer.substr(split + 2, kindEnd - (split + 2)) == "ipv6") {
       address = answer.substr(0, split);
       newAddressFamily_ = AddressFamily::InterNetworkV6;
     }

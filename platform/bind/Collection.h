@@ -100,13 +100,15 @@ class CollectionBase {
 
 template <class Item>
 class ObservableList final : public CollectionBase {
-  static_assert(std::is_base_of_v<Context, Item>, "list items are contexts");
-
  public:
   using ItemPtr = std::shared_ptr<Item>;
 
   ObservableList() = default;
-  ~ObservableList() override { retire(); }
+  ~ObservableList() override {
+    // Here rather than on the class, so that a context may hold a list of its own kind.
+    static_assert(std::is_base_of_v<Context, Item>, "list items are contexts");
+    retire();
+  }
 
   // Null outside the list.
   ItemPtr at(std::size_t index) const { return std::static_pointer_cast<Item>(contextAt(index)); }

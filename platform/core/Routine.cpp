@@ -9,6 +9,8 @@ namespace detail {
 RoutineState::~RoutineState() { destroyFrame(); }
 
 void RoutineState::destroyFrame() {
+  custom = nullptr;
+  until = nullptr;
   if (handle) {
     std::coroutine_handle<> frame = std::exchange(handle, nullptr);
     frame.destroy();

@@ -10,12 +10,19 @@
 // resumes the routine (see Wait points in platform/README.md). A routine ends when its
 // body returns, when it is stopped, when its owner stops being active in the hierarchy
 // and when its owner is destroyed; it never resumes after that.
+//
+// g++ 12 copies the temporaries of a co_await expression bit for bit and destroys both
+// copies, so every operand of co_await here is trivially copyable: a wait that carries
+// state (a predicate holding a shared_ptr, a request) is a named object in the routine.
+//   auto loaded = [load] { return load->isDone(); };
+//   co_await plat::WaitUntil(loaded);
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace plat {
@@ -44,7 +51,7 @@ struct RoutineState {
   std::int64_t frameQueued = 0;
   std::int64_t untilMicros = 0;
   std::function<bool()> until;
-  std::unique_ptr<Wait> custom;
+  Wait* custom = nullptr;  // lives in the routine's frame
   std::exception_ptr failure;
   bool running = false;
   bool finished = false;  // body returned, failed or was stopped
@@ -122,26 +129,57 @@ struct WaitForSeconds {
   void await_resume() const noexcept {}
 };
 
-// Resumes after Update of the first later frame on which the predicate gives true.
-struct WaitUntil {
-  std::function<bool()> predicate;
+// Resumes after Update of the first later frame on which the predicate gives true. The
+// predicate is copied when the wait begins. A temporary one is kept by value and must be
+// trivially copyable (capturing only pointers, references and numbers); any other is
+// named in the routine and kept by reference.
+template <class F>
+class WaitUntil {
+  static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_copyable_v<F>,
+                "a temporary predicate of a co_await must be trivially copyable; name it in the routine");
+  using Stored = std::conditional_t<std::is_lvalue_reference_v<F>, std::remove_reference_t<F>*, F>;
+
+ public:
+  explicit WaitUntil(F&& predicate) : predicate_(keep(predicate)) {}
+
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) {
-    h.promise().state->until = std::move(predicate);
+  void await_suspend(Routine::Handle h) const {
+    if constexpr (std::is_lvalue_reference_v<F>) {
+      h.promise().state->until = *predicate_;
+    } else {
+      h.promise().state->until = predicate_;
+    }
     detail::beginWait(*h.promise().state, detail::WaitKind::Until);
   }
   void await_resume() const noexcept {}
-};
 
-// Resumes once a wait of another kind is ready.
-struct WaitFor {
-  std::unique_ptr<Wait> wait;
+ private:
+  static Stored keep(std::remove_reference_t<F>& predicate) {
+    if constexpr (std::is_lvalue_reference_v<F>) {
+      return std::addressof(predicate);
+    } else {
+      return predicate;
+    }
+  }
+  Stored predicate_;
+};
+template <class F>
+WaitUntil(F&&) -> WaitUntil<F>;
+
+// Resumes once a wait of another kind is ready. The wait object must outlive the co_await:
+// declare it in the routine.
+class WaitFor {
+ public:
+  explicit WaitFor(Wait& wait) : wait_(&wait) {}
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) {
-    h.promise().state->custom = std::move(wait);
+  void await_suspend(Routine::Handle h) const {
+    h.promise().state->custom = wait_;
     detail::beginWait(*h.promise().state, detail::WaitKind::Custom);
   }
   void await_resume() const noexcept {}
+
+ private:
+  Wait* wait_;
 };
 
 }  // namespace plat

@@ -116,7 +116,7 @@ void RoutineScheduler::resume(std::vector<StatePtr>& waiting) {
 void RoutineScheduler::run(StatePtr state) {
   state->kind = WaitKind::None;
   state->until = nullptr;
-  state->custom.reset();
+  state->custom = nullptr;
   state->running = true;
   state->handle.resume();
   state->running = false;

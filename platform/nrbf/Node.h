@@ -50,9 +50,10 @@ enum class ArrayShape : std::uint8_t {
   SingleOffset = 3,
   JaggedOffset = 4,
   RectangularOffset = 5,
-  SinglePrimitive = 16,  // the short records for one-dimensional arrays
-  SingleObject = 17,
-  SingleString = 18
+  // The short records for one-dimensional arrays, numbered as their records.
+  SinglePrimitive = 15,
+  SingleObject = 16,
+  SingleString = 17
 };
 
 const char* primitiveName(PrimitiveType type);

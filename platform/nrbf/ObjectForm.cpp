@@ -173,7 +173,8 @@ Value mapOf(const void* map, const Type& type) {
   auto o = std::make_shared<ClassObject>();
   o->name = typeName(type);
   o->members.push_back(member("Version", MemberType::ofPrimitive(PrimitiveType::Int32), int32Value(n)));
-  o->members.push_back(member("Comparer", MemberType::ofSystemClass(comparer->name), Value{std::move(comparer)}));
+  MemberType comparerType = MemberType::ofSystemClass(comparer->name);
+  o->members.push_back(member("Comparer", std::move(comparerType), Value{std::move(comparer)}));
   o->members.push_back(member("HashSize", MemberType::ofPrimitive(PrimitiveType::Int32), int32Value(hashSize(n))));
   if (n > 0) o->members.push_back(member("KeyValuePairs", MemberType::ofSystemClass(pairName(type) + "[]"), Value{std::move(pairs)}));
   return Value{std::move(o)};
@@ -356,7 +357,8 @@ Value toTree(const void* value, const Type& type) {
       std::int64_t n = type.enumGet(value);
       if (refl::isSigned(type.enumInfo()->underlying)) p.value = n;
       else p.value = static_cast<std::uint64_t>(n);
-      o->members.push_back(member(kEnumValueMember, MemberType::ofPrimitive(p.type), Value{std::move(p)}));
+      MemberType valueType = MemberType::ofPrimitive(p.type);
+      o->members.push_back(member(kEnumValueMember, std::move(valueType), Value{std::move(p)}));
       return Value{std::move(o)};
     }
     case Kind::Object: return objectOf(value, *type.classInfo());

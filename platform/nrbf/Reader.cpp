@@ -196,9 +196,9 @@ class Reader {
   }
 
   void primitiveElements(std::vector<Value>& items, std::size_t n, PrimitiveType type) {
-    // A fixed-size element needs its bytes: a length beyond the data is refused before allocating.
-    std::size_t size = primitiveSize(type);
-    if (size > 0 && n > in_.remaining() / size) throw FormatError(fmt::format("an array of {} values runs past the data", n));
+    // Fixed-size elements were checked against the data; variable ones (Char,
+    // Decimal) take at least a byte each.
+    if (n > in_.remaining()) throw FormatError(fmt::format("an array of {} values runs past the data", n));
     items.reserve(n);
     for (std::size_t i = 0; i < n; ++i) items.push_back(Value{in_.primitive(type)});
   }
@@ -217,7 +217,10 @@ class Reader {
       for (std::size_t i = 0; i < rank; ++i) {
         std::size_t length = count("array length");
         array->lengths.push_back(static_cast<std::int32_t>(length));
-        total = (length != 0 && total > limits_.maxValues / length) ? limits_.maxValues + 1 : total * length;
+        if (length != 0 && total > limits_.maxValues / length) {
+          throw FormatError(fmt::format("an array of more than {} values", limits_.maxValues));
+        }
+        total *= length;
       }
       bool offset = array->shape == ArrayShape::SingleOffset || array->shape == ArrayShape::JaggedOffset ||
                     array->shape == ArrayShape::RectangularOffset;
@@ -232,11 +235,17 @@ class Reader {
       if (type == RecordType::ArraySinglePrimitive) array->element = MemberType::ofPrimitive(primitiveType());
       else if (type == RecordType::ArraySingleString) array->element = MemberType::ofString();
     }
+    // A fixed-size element needs its bytes: a length beyond the data is refused before allocating.
+    bool primitive = array->element.binary == BinaryType::Primitive;
+    std::size_t size = primitive ? primitiveSize(array->element.primitive) : 0;
+    if (size > 0 && total > in_.remaining() / size) {
+      throw FormatError(fmt::format("an array of {} values runs past the data", total));
+    }
     spend(total);
     Value value;
     value.data = array;
     define(id, value);
-    if (array->element.binary == BinaryType::Primitive) primitiveElements(array->items, total, array->element.primitive);
+    if (primitive) primitiveElements(array->items, total, array->element.primitive);
     else elementRecords(array->items, total, depth);
     return value;
   }

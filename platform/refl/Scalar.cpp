@@ -23,8 +23,11 @@ std::string_view trimXmlSpace(std::string_view s) {
 template <class T>
 void parseIntegerAs(Kind kind, std::string_view text, void* value) {
   std::string_view s = trimXmlSpace(text);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty() || s.front() == '+') notA(kind, text);
+  if (!s.empty() && s.front() == '+') {
+    s.remove_prefix(1);
+    if (s.empty() || s.front() == '-' || s.front() == '+') notA(kind, text);
+  }
+  if (s.empty()) notA(kind, text);
   if constexpr (std::is_unsigned_v<T>) {
     // "-0" is zero; any other negative value is out of range.
     if (s.front() == '-') {
@@ -55,7 +58,10 @@ void parseFloatingAs(Kind kind, std::string_view text, void* value) {
     *static_cast<T*>(value) = std::numeric_limits<T>::quiet_NaN();
     return;
   }
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (!s.empty() && s.front() == '+') {
+    s.remove_prefix(1);
+    if (!s.empty() && s.front() == '-') notA(kind, text);
+  }
   // from_chars also takes "inf" and "nan", which are not lexical forms of a number here.
   std::string_view digits = (!s.empty() && s.front() == '-') ? s.substr(1) : s;
   if (digits.empty() || !(digits.front() == '.' || (digits.front() >= '0' && digits.front() <= '9'))) {

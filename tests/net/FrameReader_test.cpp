@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
+
+#include "tests/support/LoopbackPeer.h"
 
 namespace {
 
@@ -11,23 +12,9 @@ using Corvane::Net::ByteBuffer;
 using Corvane::Net::FrameReader;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes header(std::int32_t length) {
-  Bytes out(4);
-  std::memcpy(out.data(), &length, 4);  // little-endian host
-  return out;
-}
-
-Bytes frame(const Bytes& payload) {
-  Bytes out = header(static_cast<std::int32_t>(payload.size()));
-  out.insert(out.end(), payload.begin(), payload.end());
-  return out;
-}
-
-Bytes concat(std::initializer_list<Bytes> parts) {
-  Bytes out;
-  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
+Bytes header(std::int32_t length) { return testing_support::LoopbackPeer::header(length); }
+Bytes frame(const Bytes& payload) { return testing_support::LoopbackPeer::frame(payload); }
+Bytes concat(std::initializer_list<Bytes> parts) { return testing_support::LoopbackPeer::concat(parts); }
 
 std::vector<Bytes> payloads(const std::vector<ByteBuffer>& out) {
   std::vector<Bytes> result;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,17 +25,8 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds kWait = LoopbackPeer::kWait;
 
-Bytes header(std::int32_t length) {
-  Bytes out(4);
-  std::memcpy(out.data(), &length, 4);
-  return out;
-}
-
-Bytes concat(std::initializer_list<Bytes> parts) {
-  Bytes out;
-  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
+Bytes header(std::int32_t length) { return LoopbackPeer::header(length); }
+Bytes concat(std::initializer_list<Bytes> parts) { return LoopbackPeer::concat(parts); }
 
 Bytes replyFrame(std::int16_t id, Bytes body = {}) { return LoopbackPeer::frame(LoopbackPeer::reply(id, body)); }
 
@@ -321,7 +311,7 @@ TEST_F(GameTcpClientTest, PrepareProbesResolvesAndRemembersTheFirstHost) {
   hooks.prefs = prefs;
   hooks.realtimeSinceStartup = [] { return 12.5f; };
   hooks.getIPv6 = [](const std::string& address, const std::string&) {
-    if (address == "v6.example") return std::string("::1&&ipv6");
+    if (address == "v6.example") return std::string("::1&&ipv6&&extra");
     if (address == "broken.example") throw std::runtime_error("probe failed");
     return address + "&&ipv4";
   };

@@ -66,11 +66,21 @@ bool LoopbackPeer::accept(std::chrono::milliseconds limit) {
   return true;
 }
 
+std::vector<std::uint8_t> LoopbackPeer::header(std::int32_t length) {
+  const auto n = static_cast<std::uint32_t>(length);
+  return {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n >> 16),
+          static_cast<std::uint8_t>(n >> 24)};
+}
+
 std::vector<std::uint8_t> LoopbackPeer::frame(std::span<const std::uint8_t> payload) {
-  const auto n = static_cast<std::uint32_t>(payload.size());
-  std::vector<std::uint8_t> out{static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
-                                static_cast<std::uint8_t>(n >> 16), static_cast<std::uint8_t>(n >> 24)};
+  std::vector<std::uint8_t> out = header(static_cast<std::int32_t>(payload.size()));
   out.insert(out.end(), payload.begin(), payload.end());
+  return out;
+}
+
+std::vector<std::uint8_t> LoopbackPeer::concat(std::initializer_list<std::vector<std::uint8_t>> parts) {
+  std::vector<std::uint8_t> out;
+  for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
   return out;
 }
 

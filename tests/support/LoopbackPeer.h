@@ -6,6 +6,7 @@
 // broken client fails the test instead of hanging it.
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,8 +31,11 @@ class LoopbackPeer {
   bool accept(std::chrono::milliseconds limit = kWait);
   bool hasClient() const { return client_ >= 0; }
 
-  // A 4-byte little-endian length then the payload.
+  // A 4-byte little-endian length, any value (bad ones included).
+  static std::vector<std::uint8_t> header(std::int32_t length);
+  // The header of the payload's length then the payload.
   static std::vector<std::uint8_t> frame(std::span<const std::uint8_t> payload);
+  static std::vector<std::uint8_t> concat(std::initializer_list<std::vector<std::uint8_t>> parts);
   // A reply payload: the 16-bit id then the body.
   static std::vector<std::uint8_t> reply(std::int16_t id, std::span<const std::uint8_t> body = {});
 

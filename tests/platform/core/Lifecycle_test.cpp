@@ -28,8 +28,8 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfThePhase) {
   bool aliveRightAfter = false;
   h.frames(1);
   killer.onCall = [&](Probe&, std::string_view call) {
-    if (call != "Update") return;
-    plat::Destroy(victim.gameObject());
+    if (call != "Update" || !victimRef) return;
+    plat::Destroy(victimRef->gameObject());
     aliveRightAfter = static_cast<bool>(victimRef);
   };
   list.take();

@@ -80,7 +80,7 @@ TEST_F(RoutineTest, EndOfFrameFixedStepAndUntilResumeAtTheirPoints) {
     if (call != "Update" || frame() != 2) return;
     self.StartRoutine(steps("end", 1, [] { return plat::WaitForEndOfFrame{}; }));
     self.StartRoutine(steps("fixed", 1, [] { return plat::WaitForFixedStep{}; }));
-    self.StartRoutine(steps("until", 1, [&] { return plat::WaitUntil{[&] { return open; }}; }));
+    self.StartRoutine(steps("until", 1, [&] { return plat::WaitUntil([&] { return open; }); }));
   };
   list.take();
   h.frames(1);
@@ -100,7 +100,12 @@ struct Countdown : plat::Wait {
 };
 
 TEST_F(RoutineTest, AWaitOfANewKindIsPolledOncePerFrame) {
-  owner.StartRoutine(steps("custom", 1, [] { return plat::WaitFor{std::make_unique<Countdown>(3)}; }));
+  owner.StartRoutine([](CallList& calls) -> plat::Routine {
+    Countdown request(3);
+    calls.add("custom 0");
+    co_await plat::WaitFor(request);
+    calls.add("custom 1");
+  }(list));
   h.frames(2);
   EXPECT_EQ(list.of("custom"), (Calls{"custom 0"}));
   h.frames(1);

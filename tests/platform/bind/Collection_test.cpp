@@ -1,0 +1,164 @@
+#include "platform/bind/Collection.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/BindModels.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using plat::bind::CollectionChange;
+using plat::bind::ObservableList;
+using plat::bind::Subscription;
+using testing_support::Person;
+using List = ObservableList<Person>;
+
+std::shared_ptr<Person> person(const std::string& name) { return std::make_shared<Person>(name); }
+
+std::string describe(const CollectionChange& change) {
+  auto name = [](const std::shared_ptr<plat::bind::Context>& c) {
+    return c ? static_cast<const Person&>(*c).Name() : std::string("-");
+  };
+  switch (change.kind) {
+    case CollectionChange::Kind::Added: return "add " + name(change.item) + "@" + std::to_string(change.index);
+    case CollectionChange::Kind::Removed: return "remove " + name(change.item) + "@" + std::to_string(change.index);
+    case CollectionChange::Kind::Replaced:
+      return "replace " + name(change.previous) + ">" + name(change.item) + "@" + std::to_string(change.index);
+    case CollectionChange::Kind::Cleared: return "clear";
+    case CollectionChange::Kind::Selection: return "select " + name(change.item) + "@" + std::to_string(change.index);
+  }
+  return "?";
+}
+
+std::vector<std::string> names(const List& list) {
+  std::vector<std::string> out;
+  for (const auto& item : list.items()) out.push_back(item->Name());
+  return out;
+}
+
+// Each case starts from the list a, b, c with b selected.
+TEST(Collection, ChangesKeepTheSelectionOnItsItem) {
+  struct Case {
+    const char* name;
+    std::function<void(List&)> act;
+    std::vector<std::string> changes;
+    std::vector<std::string> items;
+    int selected;
+  };
+  const Case cases[] = {
+      {"add", [](List& l) { l.add(person("d")); }, {"add d@3"}, {"a", "b", "c", "d"}, 1},
+      {"insert before", [](List& l) { l.insert(0, person("d")); }, {"add d@0"}, {"d", "a", "b", "c"}, 2},
+      {"insert at end", [](List& l) { l.insert(3, person("d")); }, {"add d@3"}, {"a", "b", "c", "d"}, 1},
+      {"remove before", [](List& l) { l.removeAt(0); }, {"remove a@0"}, {"b", "c"}, 0},
+      {"remove after", [](List& l) { l.remove(l.at(2).get()); }, {"remove c@2"}, {"a", "b"}, 1},
+      {"remove selected", [](List& l) { l.removeAt(1); }, {"remove b@1", "select -@-1"}, {"a", "c"}, -1},
+      {"replace other", [](List& l) { l.replace(2, person("d")); }, {"replace c>d@2"}, {"a", "b", "d"}, 1},
+      {"replace selected",
+       [](List& l) { l.replace(1, person("d")); },
+       {"replace b>d@1", "select -@-1"},
+       {"a", "d", "c"},
+       -1},
+      {"clear", [](List& l) { l.clear(); }, {"clear", "select -@-1"}, {}, -1},
+      {"select another quietly", [](List& l) { l.setSelectedItem(l.at(2).get()); }, {"select c@2"}, {"a", "b", "c"}, 2},
+      {"select the same quietly", [](List& l) { l.setSelectedItem(l.at(1).get()); }, {}, {"a", "b", "c"}, 1},
+      {"clear selection quietly", [](List& l) { l.setSelectedItem(nullptr); }, {"select -@-1"}, {"a", "b", "c"}, -1},
+      {"select by index", [](List& l) { l.SelectItem(0); }, {"select a@0"}, {"a", "b", "c"}, 0},
+      {"select the same by index", [](List& l) { l.SelectItem(1); }, {"select b@1"}, {"a", "b", "c"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    List list;
+    for (const char* n : {"a", "b", "c"}) list.add(person(n));
+    list.setSelectedItem(list.at(1).get());
+    std::vector<std::string> changes;
+    Subscription s = list.onChanged([&](const CollectionChange& change) { changes.push_back(describe(change)); });
+    c.act(list);
+    EXPECT_EQ(changes, c.changes);
+    EXPECT_EQ(names(list), c.items);
+    EXPECT_EQ(list.selectedIndex(), c.selected);
+    EXPECT_EQ(list.selectedItem(), c.selected < 0 ? nullptr : list.at(static_cast<std::size_t>(c.selected)));
+  }
+}
+
+TEST(Collection, SelectionHandlersRunOnSelectItemOnly) {
+  List list;
+  for (const char* n : {"a", "b"}) list.add(person(n));
+  std::vector<int> handled;
+  Subscription s = list.onSelectionChanged([&] { handled.push_back(list.selectedIndex()); });
+  list.SelectItem(1);
+  list.SelectItem(1);
+  list.setSelectedItem(list.at(0).get());
+  list.removeAt(0);
+  list.SelectItem(-1);
+  EXPECT_EQ(handled, (std::vector<int>{1, 1, -1}));
+}
+
+TEST(Collection, RefusesBadPositionsAndNullItems) {
+  testing_support::LogCapture log;
+  List list;
+  list.add(person("a"));
+  list.SelectItem(0);
+  std::vector<std::string> changes;
+  Subscription s = list.onChanged([&](const CollectionChange& change) { changes.push_back(describe(change)); });
+  int handled = 0;
+  Subscription h = list.onSelectionChanged([&] { ++handled; });
+  Person stranger("x");
+
+  list.add(nullptr);
+  EXPECT_FALSE(list.insert(2, person("b")));
+  EXPECT_FALSE(list.removeAt(1));
+  EXPECT_FALSE(list.replace(1, person("b")));
+  EXPECT_FALSE(list.replace(0, nullptr));
+  EXPECT_FALSE(list.remove(&stranger));
+  list.SelectItem(1);
+  list.SelectItem(-2);
+  list.setSelectedItem(&stranger);
+
+  EXPECT_TRUE(changes.empty());
+  EXPECT_EQ(handled, 0);
+  EXPECT_EQ(names(list), std::vector<std::string>{"a"});
+  EXPECT_EQ(list.selectedIndex(), 0);
+  EXPECT_EQ(log.count(plat::LogLevel::Warning), 8);
+  EXPECT_EQ(list.at(5), nullptr);
+}
+
+TEST(Collection, ChangesMadeDuringDeliveryComeAfterItInOrder) {
+  List list;
+  std::vector<std::string> first, second;
+  Subscription a = list.onChanged([&](const CollectionChange& change) {
+    first.push_back(describe(change));
+    if (change.kind == CollectionChange::Kind::Added && list.size() == 1) {
+      list.add(person("b"));
+      list.SelectItem(1);
+    }
+  });
+  Subscription b = list.onChanged([&](const CollectionChange& change) { second.push_back(describe(change)); });
+  std::vector<std::string> handled;
+  Subscription h = list.onSelectionChanged([&] { handled.push_back(list.selectedItem()->Name()); });
+  list.add(person("a"));
+  const std::vector<std::string> expected = {"add a@0", "add b@1", "select b@1"};
+  EXPECT_EQ(first, expected);
+  EXPECT_EQ(second, expected);
+  EXPECT_EQ(handled, std::vector<std::string>{"b"});
+}
+
+TEST(Collection, AListenerMayDestroyTheList) {
+  auto list = std::make_unique<List>();
+  int after = 0;
+  Subscription killer = list->onChanged([&](const CollectionChange&) {
+    list->add(person("queued"));  // still pending when the list goes
+    list.reset();
+  });
+  Subscription later = list->onChanged([&](const CollectionChange&) { ++after; });
+  list->add(person("a"));
+  EXPECT_EQ(list, nullptr);
+  EXPECT_EQ(after, 0);
+}
+
+}  // namespace

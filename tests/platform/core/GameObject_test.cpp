@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/MessageTable.h"
+#include "tests/support/Harness.h"
+#include "tests/support/HarnessProbe.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using testing_support::CallList;
+using testing_support::Harness;
+using testing_support::Probe;
+
+TEST(GameObject, FindsActiveObjectsByNameOrPath) {
+  Harness h;
+  plat::Engine& e = h.engine();
+  plat::GameObject& ui = e.CreateObject("UI");
+  plat::GameObject& panel = e.CreateObject("Panel", &ui);
+  plat::GameObject& button = e.CreateObject("Button", &panel);
+  plat::GameObject& hidden = e.CreateObject("Hidden", &ui);
+  e.CreateObject("Button", &hidden);
+  hidden.SetActive(false);
+  plat::GameObject& kept = e.CreateObject("Kept");
+  e.DontDestroyOnLoad(kept);
+
+  struct Case {
+    const char* query;
+    plat::GameObject* expected;
+  };
+  const Case cases[] = {
+      {"Button", &button},           {"Panel/Button", &button}, {"/UI/Panel/Button", &button}, {"UI/Panel", &panel},
+      {"/Panel/Button", nullptr},    {"Hidden", nullptr},       {"Hidden/Button", nullptr},    {"UI//Panel", nullptr},
+      {"", nullptr},                 {"button", nullptr},       {"Kept", &kept},               {"/Kept", &kept},
+      {"UI/Button", nullptr},
+  };
+  for (const Case& c : cases) EXPECT_EQ(e.Find(c.query), c.expected) << c.query;
+
+  EXPECT_EQ(ui.FindChild("Hidden/Button"), hidden.GetChild(0));
+  EXPECT_EQ(ui.FindChild("Panel/Nothing"), nullptr);
+  EXPECT_EQ(ui.GetChild(5), nullptr);
+  button.setTag("Confirm");
+  EXPECT_EQ(e.FindWithTag("Confirm"), &button);
+}
+
+class Counter : public plat::Behaviour {
+ public:
+  int value = 0;
+};
+
+TEST(GameObject, FindsComponentsByType) {
+  CallList list;
+  Harness h;
+  plat::Engine& e = h.engine();
+  plat::GameObject& root = e.CreateObject("root");
+  Probe& probe = root.AddComponent<Probe>(list, "P");
+  plat::GameObject& off = e.CreateObject("off", &root);
+  Counter& inactiveCounter = off.AddComponent<Counter>();
+  off.SetActive(false);
+  plat::GameObject& kept = e.CreateObject("kept");
+  Counter& keptCounter = kept.AddComponent<Counter>();
+  e.DontDestroyOnLoad(kept);
+
+  EXPECT_EQ(root.GetComponent<Probe>(), &probe);
+  EXPECT_EQ(root.GetComponent<plat::Behaviour>(), &probe);
+  EXPECT_EQ(root.GetComponent<Counter>(), nullptr);
+  EXPECT_EQ(root.GetComponentInChildren<Counter>(), nullptr);
+  EXPECT_EQ(root.GetComponentInChildren<Counter>(true), &inactiveCounter);
+  EXPECT_EQ(e.FindObjectOfType<Counter>(), &keptCounter);
+  EXPECT_EQ(e.FindObjectsOfType<Counter>(true), (std::vector<Counter*>{&inactiveCounter, &keptCounter}));
+  plat::Destroy(keptCounter);
+  EXPECT_EQ(e.FindObjectOfType<Counter>(), nullptr);
+}
+
+class Receiver : public plat::Behaviour {
+ public:
+  std::vector<std::string> got;
+  void DoLogout() { got.push_back("DoLogout"); }
+  void PopWarning(const std::string& text) { got.push_back("PopWarning " + text); }
+  void Broken() { throw std::runtime_error("handler failed"); }
+  bool ReceiveMessage(std::string_view method, const std::string& text) override {
+    static const plat::MessageTable<Receiver> table{
+        {"DoLogout", &Receiver::DoLogout}, {"PopWarning", &Receiver::PopWarning}, {"Broken", &Receiver::Broken}};
+    return table.Invoke(*this, method, text) || Behaviour::ReceiveMessage(method, text);
+  }
+};
+
+TEST(GameObject, SendMessageCallsListedMethodsAndIgnoresOthers) {
+  testing_support::LogCapture log;
+  Harness h;
+  plat::GameObject& object = h.engine().CreateObject("Client");
+  Receiver& first = object.AddComponent<Receiver>();
+  Receiver& second = object.AddComponent<Receiver>();
+  second.setEnabled(false);
+
+  EXPECT_TRUE(object.SendMessage("PopWarning", "server_disconnect"));
+  EXPECT_TRUE(object.SendMessage("DoLogout", "ignored"));
+  EXPECT_FALSE(object.SendMessage("NoSuchMethod", "x"));
+  EXPECT_TRUE(object.SendMessage("Broken"));
+  EXPECT_EQ(first.got, (std::vector<std::string>{"PopWarning server_disconnect", "DoLogout"}));
+  EXPECT_EQ(second.got, first.got);
+  EXPECT_EQ(log.count(plat::LogLevel::Exception, "Receiver on \"Client\" failed: handler failed"), 2);
+  EXPECT_EQ(log.lines().size(), 2u);
+
+  object.SetActive(false);
+  EXPECT_FALSE(object.SendMessage("DoLogout"));
+  EXPECT_EQ(first.got.size(), 2u);
+}
+
+TEST(GameObject, ReparentingKeepsTheWorldPoseAndRefusesCycles) {
+  testing_support::LogCapture log;
+  Harness h;
+  plat::GameObject& parent = h.engine().CreateObject("parent");
+  plat::GameObject& child = h.engine().CreateObject("child");
+  parent.transform().setLocalPosition({10, 0, 0});
+  parent.transform().setLocalRotation(plat::Quaternion::Euler(0, 90, 0));
+  parent.transform().setLocalScale({2, 2, 2});
+  child.transform().setLocalPosition({10, 0, 2});
+
+  child.SetParent(&parent);
+  EXPECT_EQ(child.transform().position(), plat::Vector3(10, 0, 2));
+  EXPECT_EQ(child.transform().localPosition(), plat::Vector3(-1, 0, 0));
+  EXPECT_EQ(child.transform().lossyScale(), plat::Vector3(1, 1, 1));
+  EXPECT_EQ(h.engine().scenes().activeScene().rootCount(), 1u);
+
+  parent.SetParent(&child);
+  EXPECT_EQ(parent.parent(), nullptr);
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "own descendant"), 1);
+
+  child.SetParent(nullptr, false);
+  EXPECT_EQ(child.transform().position(), plat::Vector3(-1, 0, 0));
+  EXPECT_EQ(h.engine().scenes().activeScene().rootCount(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "platform/nrbf/Reader.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/platform/nrbf/NrbfFixtures.h"
+
+namespace {
+
+using namespace plat::nrbf;
+using testing_support::RawStream;
+
+ReadOptions anyClass() { return ReadOptions{ClassAllowList::any(), Limits{}}; }
+
+std::int64_t intOf(const Value& v) { return std::get<std::int64_t>(v.primitive()->value); }
+
+TEST(NrbfReader, ReadsTheLaidOutListOfStars) {
+  ReadResult r = read(testing_support::nrbfHexFixture("stars.hex"), anyClass());
+  ASSERT_TRUE(r.ok()) << r.error;
+  const ClassObject* list = r.root.object();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->name.rfind("System.Collections.Generic.List`1[[Star, Game", 0), 0u);
+  EXPECT_TRUE(list->library.empty());
+  EXPECT_EQ(intOf(list->find("_size")->value), 3);
+  const ArrayObject* items = list->find("_items")->value.array();
+  ASSERT_TRUE(items);
+  ASSERT_EQ(items->items.size(), 4u);
+  EXPECT_TRUE(items->items[3].isNull());
+  const ClassObject* third = items->items[2].object();
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->name, "Star");
+  EXPECT_EQ(third->library, "Game, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null");
+  EXPECT_EQ(*third->find("name")->value.text(), "alpha");  // a text shared by reference
+  EXPECT_EQ(intOf(third->find("sid")->value), 30000);
+  EXPECT_EQ(std::get<double>(items->items[1].object()->find("r")->value.primitive()->value), 2.5);
+}
+
+TEST(NrbfReader, EveryTruncationIsAClearError) {
+  std::string bytes = testing_support::nrbfHexFixture("stars.hex");
+  for (std::size_t n = 0; n < bytes.size(); ++n) {
+    ReadResult r = read(std::string_view(bytes).substr(0, n), anyClass());
+    EXPECT_FALSE(r.ok()) << n;
+    EXPECT_TRUE(r.root.isNull());
+    EXPECT_FALSE(r.error.empty());
+  }
+}
+
+TEST(NrbfReader, ClassesOffTheListStopTheRead) {
+  ClassAllowList list;
+  list.allow("System.Collections.Generic.List`1").allow("Planet");
+  ReadResult r = read(testing_support::nrbfHexFixture("stars.hex"), ReadOptions{list, Limits{}});
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(r.error.find("not expected"), std::string::npos) << r.error;
+  list.allow("Star");
+  EXPECT_TRUE(read(testing_support::nrbfHexFixture("stars.hex"), ReadOptions{list, Limits{}}).ok());
+}
+
+TEST(NrbfReader, OversizedInputAndCountsAreRefusedBeforeAllocating) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {"primitive array longer than the data", RawStream().u8(15).i32(1).i32(0x7FFFFFFF).u8(8).end(), "runs past"},
+      {"null run past the array", RawStream().u8(16).i32(1).i32(3).u8(13).u8(4).end(), "overrun"},
+      {"more nulls than the value limit", RawStream().u8(16).i32(1).i32(0x40000000).u8(14).i32(0x40000000).end(), "more than"},
+      {"a rank of 1000", RawStream().u8(7).i32(1).u8(2).i32(1000).end(), "rank"},
+      {"dimensions whose product overflows", RawStream().u8(7).i32(1).u8(2).i32(3).i32(0x7FFFFFFF).i32(0x7FFFFFFF).i32(0x7FFFFFFF).u8(0).u8(8).end(), "more than"},
+      {"a negative length", RawStream().u8(16).i32(1).i32(-1).end(), "negative"},
+      {"a million members", RawStream().u8(4).i32(1).text("Holder").i32(1000000).end(), "members"},
+      {"a text length of six bytes", RawStream().u8(6).i32(1).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).u8(0x7F).end(), "malformed"},
+      {"a text longer than the limit", RawStream().u8(6).i32(1).u8(0xFF).u8(0xFF).u8(0xFF).u8(0x07).end(), "limit"},
+      {"a reference to nothing", RawStream().u8(16).i32(1).i32(1).u8(9).i32(77).end(), "not there"},
+      {"an object defined twice", RawStream().intHolder(1, 1).intHolder(1, 2).end(), "twice"},
+      {"a missing root", RawStream().intHolder(2, 1).end(), "root"},
+      {"a class record naming no earlier one", RawStream().u8(1).i32(1).i32(9).end(), "unknown class"},
+      {"an unknown library", RawStream().u8(5).i32(1).text("X").i32(0).i32(4).end(), "library 4"},
+      {"a method call record", RawStream().u8(21).end(), "not expected"},
+      {"a primitive type of 4", RawStream().u8(15).i32(1).i32(1).u8(4).end(), "primitive type"},
+      {"a wrong version", std::string("\x00\x01\x00\x00\x00\xFF\xFF\xFF\xFF\x02\x00\x00\x00\x00\x00\x00\x00\x0B", 18), "version"},
+  };
+  for (const Case& c : cases) {
+    ReadResult r = read(c.bytes, anyClass());
+    EXPECT_FALSE(r.ok()) << c.what;
+    EXPECT_NE(r.error.find(c.fragment), std::string::npos) << c.what << ": " << r.error;
+  }
+  Limits small;
+  small.maxBytes = 10;
+  ReadResult r = read(testing_support::nrbfHexFixture("stars.hex"), ReadOptions{ClassAllowList::any(), small});
+  EXPECT_NE(r.error.find("limit 10"), std::string::npos) << r.error;
+}
+
+TEST(NrbfReader, CyclesAndDeepNestingAreRefused) {
+  // Object 1 holds an object-typed member that refers to object 1.
+  std::string cycle = RawStream().u8(4).i32(1).text("Node").i32(1).text("next").u8(2).u8(9).i32(1).end();
+  ReadResult r = read(cycle, anyClass());
+  EXPECT_NE(r.error.find("refers back"), std::string::npos) << r.error;
+
+  RawStream deep;
+  for (int i = 1; i <= 200; ++i) deep.u8(4).i32(i).text("Node").i32(1).text("next").u8(2);
+  deep.u8(10);
+  r = read(deep.end(), anyClass());
+  EXPECT_NE(r.error.find("deeper"), std::string::npos) << r.error;
+
+  // A chain by references, each object a record of its own at the top level.
+  RawStream chain;
+  for (int i = 1; i <= 200; ++i) chain.u8(4).i32(i).text("Node").i32(1).text("next").u8(2).u8(9).i32(i + 1);
+  chain.intHolder(201, 0);
+  r = read(chain.end(), anyClass());
+  EXPECT_NE(r.error.find("deeper"), std::string::npos) << r.error;
+}
+
+TEST(NrbfReader, MalformedTextIsReplacedNotKept) {
+  std::string bytes = RawStream().u8(6).i32(1).text("ok\xFF").end();
+  ReadResult r = read(bytes, anyClass());
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(*r.root.text(), "ok\xEF\xBF\xBD");
+}
+
+}  // namespace
