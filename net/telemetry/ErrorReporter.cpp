@@ -74,6 +74,8 @@ void ErrorReporter::Update() {
 }
 
 void ErrorReporter::HandleLog(const std::string& condition, const std::string& stackTrace, plat::LogLevel level) {
+  // Only lines logged on the main thread are reported; worker threads' lines arrive queued.
+  if (plat::log::deliveringQueuedLine()) return;
   const float now = sources_.gameTime();
   switch (level) {
     case plat::LogLevel::Assert: break;
@@ -111,6 +113,8 @@ void ErrorReporter::SendPingWarining(const std::deque<std::int32_t>& delaysMs) {
 }
 
 void ErrorReporter::AddPingInfo() {
+  // Only the overseas edition reports and clears the samples.
+  if (!settings_.overseas) return;
   pingInfoList_.push_back(sources_.realTime() - sources_.lastHeartbeatSentAt());
 }
 

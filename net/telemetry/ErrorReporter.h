@@ -51,7 +51,7 @@ class ErrorReporter {
   void SendTouchEvent(std::int32_t mainId, std::int32_t subId);
   // The held delays in milliseconds, oldest first.
   void SendPingWarining(const std::deque<std::int32_t>& delaysMs);
-  // On the heartbeat reply: records its round trip in seconds.
+  // On the heartbeat reply: records its round trip in seconds (overseas only).
   void AddPingInfo();
   // The host's purchase text; dropped, with a warning, without six pieces or
   // without the overseas switch.

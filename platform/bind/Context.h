@@ -6,6 +6,20 @@
 // a dotted path: "Name" on this context, "Owner.Name" on the context held by this
 // context's property Owner, and so on. Depth prefixes ("#1.", "##.") are taken
 // off before a path reaches a context (BindingPath.h).
+//
+//   class ChatPanel_Model : public plat::bind::Context {
+//    public:
+//     ChatPanel_Model() {
+//       registerProperty("ShowChat", ShowChatProperty);
+//       registerCollection("Lines", Lines);
+//       registerCommand("Close", [this] { Close(); });
+//     }
+//     plat::bind::Property<bool> ShowChatProperty{false};
+//     bool ShowChat() const { return ShowChatProperty.get(); }
+//     void ShowChat(bool value) { ShowChatProperty.set(value); }
+//     plat::bind::ObservableList<ChatLine> Lines;
+//     void Close();
+//   };
 #include <functional>
 #include <map>
 #include <string>

@@ -41,10 +41,14 @@ class PropertyBase {
   // one of its own subscribers.
   template <class Deliver>
   void notify(Deliver&& deliver) {
-    Handle<PropertyBase> self = handle();
+    struct Done {
+      Handle<PropertyBase> self;
+      ~Done() {
+        if (PropertyBase* property = self.get()) property->notifying_ = false;
+      }
+    } done{handle()};
     notifying_ = true;
     deliver();
-    if (self) notifying_ = false;
   }
 
  private:

@@ -38,6 +38,7 @@ struct State {
   std::atomic<bool> echo{true};
   std::atomic<int> echoLevel{static_cast<int>(LogLevel::Log)};
   bool delivering = false;
+  bool deliveringQueued = false;  // main thread only
 };
 
 State& state() {
@@ -124,8 +125,12 @@ void flushPending() {
     std::lock_guard lock(s.mutex);
     lines.swap(s.pending);
   }
+  state().deliveringQueued = true;
   for (const Line& line : lines) deliver(line);
+  state().deliveringQueued = false;
 }
+
+bool deliveringQueuedLine() { return state().deliveringQueued; }
 
 void setEcho(bool on) { state().echo = on; }
 bool echo() { return state().echo.load(); }

@@ -36,6 +36,9 @@ bool onMainThread();
 
 // Delivers lines queued by other threads; the frame calls it once per frame.
 void flushPending();
+// True while flushPending delivers a line that another thread wrote, so a
+// subscriber can tell main-thread lines from queued ones.
+bool deliveringQueuedLine();
 
 // Echo to stderr (default on outside tests); the capture in tests turns it off.
 void setEcho(bool on);

@@ -1,7 +1,6 @@
 #include "platform/refl/XmlForm.h"
 
 #include <cctype>
-#include <cstring>
 
 #include <fmt/format.h>
 
@@ -88,6 +87,15 @@ void writeValue(pugi::xml_node& element, const void* value, const Type& type, co
   }
 }
 
+// Attribute names are short: a plain loop beats a call into the C library here.
+bool sameName(const std::string& known, const char* name) {
+  const std::size_t n = known.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (known[i] != name[i]) return false;
+  }
+  return name[n] == '\0';
+}
+
 bool hasXmlForm(const Field& f, const void* object) {
   if (f.xml == Xml::Skip || f.type->kind == Kind::Map) return false;
   return f.type->kind != Kind::Pointer || f.type->target(f.address(object));
@@ -100,9 +108,7 @@ const Field* ReadCache::attribute(const ClassInfo& info, std::size_t position, c
     info_ = &info;
     entries_.clear();
   }
-  if (position < entries_.size() && std::strcmp(entries_[position].name.c_str(), name) == 0) {
-    return entries_[position].field;
-  }
+  if (position < entries_.size() && sameName(entries_[position].name, name)) return entries_[position].field;
   const Field* field = info.findXml(name, Xml::Attribute);
   if (position < entries_.size()) {
     entries_[position] = {name, field};
@@ -114,7 +120,7 @@ const Field* ReadCache::attribute(const ClassInfo& info, std::size_t position, c
 
 void readObject(const pugi::xml_node& element, void* object, const ClassInfo& info, ReadCache* cache) {
   std::size_t position = 0;
-  for (pugi::xml_attribute attr : element.attributes()) {
+  for (pugi::xml_attribute attr = element.first_attribute(); attr; attr = attr.next_attribute()) {
     const Field* f = cache ? cache->attribute(info, position, attr.name()) : info.findXml(attr.name(), Xml::Attribute);
     ++position;
     if (!f) continue;

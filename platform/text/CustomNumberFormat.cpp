@@ -117,19 +117,6 @@ SectionShape scanSection(std::string_view f, std::size_t i) {
   return s;
 }
 
-void appendExponent(std::string& out, int value, char expChar, int minDigits, bool positiveSign) {
-  out.push_back(expChar);
-  if (value < 0) {
-    out.push_back('-');
-    value = -value;
-  } else if (positiveSign) {
-    out.push_back('+');
-  }
-  const std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < minDigits) out.append(static_cast<std::size_t>(minDigits) - digits.size(), '0');
-  out += digits;
-}
-
 }  // namespace
 
 std::string formatCustom(Digits number, std::string_view f) {

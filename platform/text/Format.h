@@ -87,7 +87,9 @@ FormatArg makeArg(const T& value) {
       return FormatArg::unsignedInteger(static_cast<std::uint64_t>(value), static_cast<int>(sizeof(T) * 8));
     }
   } else if constexpr (std::is_same_v<T, char>) {
-    return FormatArg::ownedText(std::string(1, value));
+    // A lone byte past ASCII is no character: it shows as U+FFFD.
+    const auto byte = static_cast<unsigned char>(value);
+    return FormatArg::ownedText(characterText(byte < 0x80 ? byte : 0xFFFD));
   } else if constexpr (std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>) {
     return FormatArg::ownedText(characterText(static_cast<char32_t>(value)));
   } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {

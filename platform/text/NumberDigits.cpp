@@ -83,6 +83,19 @@ Digits digitsOfDouble(double value, int significant) {
 Digits shortestDigits(double value) { return shortest(value); }
 Digits shortestDigits(float value) { return shortest(value); }
 
+void appendExponent(std::string& out, int value, char expChar, int minDigits, bool positiveSign) {
+  out.push_back(expChar);
+  if (value < 0) {
+    out.push_back('-');
+    value = -value;
+  } else if (positiveSign) {
+    out.push_back('+');
+  }
+  const std::string digits = std::to_string(value);
+  if (static_cast<int>(digits.size()) < minDigits) out.append(static_cast<std::size_t>(minDigits) - digits.size(), '0');
+  out += digits;
+}
+
 void roundDigits(Digits& number, int count) {
   std::string& d = number.digits;
   int i = 0;

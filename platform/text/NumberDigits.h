@@ -32,6 +32,10 @@ Digits digitsOfDouble(double value, int significant);
 Digits shortestDigits(double value);
 Digits shortestDigits(float value);
 
+// Appends expChar, the exponent's sign ("-", or "+" when positiveSign) and at
+// least minDigits digits.
+void appendExponent(std::string& out, int value, char expChar, int minDigits, bool positiveSign);
+
 // Keeps `count` digits, rounding half away from zero on the dropped digits.
 // A result of zero has scale 0 and no sign.
 void roundDigits(Digits& number, int count);

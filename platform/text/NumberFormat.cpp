@@ -12,6 +12,7 @@
 namespace plat::text {
 namespace {
 
+using detail::appendExponent;
 using detail::Digits;
 
 constexpr std::string_view kNaN = "NaN";
@@ -51,19 +52,6 @@ std::optional<Standard> parseStandard(std::string_view f) {
 }
 
 char digitAt(const Digits& n, std::size_t& i) { return i < n.digits.size() ? n.digits[i++] : '0'; }
-
-void appendExponent(std::string& out, int value, char expChar, int minDigits, bool positiveSign) {
-  out.push_back(expChar);
-  if (value < 0) {
-    out.push_back('-');
-    value = -value;
-  } else if (positiveSign) {
-    out.push_back('+');
-  }
-  const std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < minDigits) out.append(static_cast<std::size_t>(minDigits) - digits.size(), '0');
-  out += digits;
-}
 
 void appendGrouped(std::string& out, const std::string& integerPart) {
   const std::size_t n = integerPart.size();

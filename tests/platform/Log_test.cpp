@@ -21,9 +21,16 @@ TEST(Log, SubscribersReceiveLevelTextAndTrace) {
 TEST(Log, OtherThreadsAreDeliveredOnTheMainThreadAtFlush) {
   plat::log::setMainThread();
   LogCapture capture;
+  std::vector<bool> queued;
+  auto id = plat::log::subscribe([&](const std::string&, const std::string&, LogLevel) {
+    queued.push_back(plat::log::deliveringQueuedLine());
+  });
+  plat::log::info("on main");
   std::thread worker([] { plat::log::warning("from worker"); });
   worker.join();
   EXPECT_FALSE(capture.contains("from worker"));
   plat::log::flushPending();
   EXPECT_EQ(capture.count(LogLevel::Warning, "from worker"), 1);
+  plat::log::unsubscribe(id);
+  EXPECT_EQ(queued, (std::vector<bool>{false, true}));
 }

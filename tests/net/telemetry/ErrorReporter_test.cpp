@@ -221,6 +221,7 @@ TEST_F(ErrorReporterTest, PingStatisticsEvery600SecondsOverseasOnly) {
     reporter->Update();
     if (!overseas) {
       EXPECT_TRUE(udp.sent(kOverseasInfo).empty());
+      EXPECT_TRUE(reporter->pingInfoList().empty());
       continue;
     }
     ASSERT_EQ(udp.sent(kOverseasInfo).size(), 1u);

@@ -43,7 +43,7 @@ std::vector<std::string> names(const List& list) {
 }
 
 // Each case starts from the list a, b, c with b selected.
-TEST(Collection, ChangesKeepTheSelectionOnItsItem) {
+TEST(BindCollection, ChangesKeepTheSelectionOnItsItem) {
   struct Case {
     const char* name;
     std::function<void(List&)> act;
@@ -86,7 +86,7 @@ TEST(Collection, ChangesKeepTheSelectionOnItsItem) {
   }
 }
 
-TEST(Collection, SelectionHandlersRunOnSelectItemOnly) {
+TEST(BindCollection, SelectionHandlersRunOnSelectItemOnly) {
   List list;
   for (const char* n : {"a", "b"}) list.add(person(n));
   std::vector<int> handled;
@@ -99,7 +99,7 @@ TEST(Collection, SelectionHandlersRunOnSelectItemOnly) {
   EXPECT_EQ(handled, (std::vector<int>{1, 1, -1}));
 }
 
-TEST(Collection, RefusesBadPositionsAndNullItems) {
+TEST(BindCollection, RefusesBadPositionsAndNullItems) {
   testing_support::LogCapture log;
   List list;
   list.add(person("a"));
@@ -128,7 +128,7 @@ TEST(Collection, RefusesBadPositionsAndNullItems) {
   EXPECT_EQ(list.at(5), nullptr);
 }
 
-TEST(Collection, ChangesMadeDuringDeliveryComeAfterItInOrder) {
+TEST(BindCollection, ChangesMadeDuringDeliveryComeAfterItInOrder) {
   List list;
   std::vector<std::string> first, second;
   Subscription a = list.onChanged([&](const CollectionChange& change) {
@@ -148,7 +148,7 @@ TEST(Collection, ChangesMadeDuringDeliveryComeAfterItInOrder) {
   EXPECT_EQ(handled, std::vector<std::string>{"b"});
 }
 
-TEST(Collection, AListenerMayDestroyTheList) {
+TEST(BindCollection, AListenerMayDestroyTheList) {
   auto list = std::make_unique<List>();
   int after = 0;
   Subscription killer = list->onChanged([&](const CollectionChange&) {

@@ -25,7 +25,7 @@ struct Family {
   }
 };
 
-TEST(Context, FindsPropertiesListsAndCommandsByDottedPath) {
+TEST(BindContext, FindsPropertiesListsAndCommandsByDottedPath) {
   Family f;
   struct Case {
     const char* path;
@@ -57,7 +57,7 @@ TEST(Context, FindsPropertiesListsAndCommandsByDottedPath) {
   EXPECT_EQ(f.alice->FindProperty("Friends"), nullptr);  // each kind has its own names
 }
 
-TEST(Context, InvokesCommandsByName) {
+TEST(BindContext, InvokesCommandsByName) {
   testing_support::LogCapture log;
   Family f;
   EXPECT_TRUE(f.alice->Invoke("Greet"));
@@ -72,7 +72,7 @@ TEST(Context, InvokesCommandsByName) {
   EXPECT_EQ(f.alice->greetings, 1);
 }
 
-TEST(Context, ACommandMayDestroyItsContext) {
+TEST(BindContext, ACommandMayDestroyItsContext) {
   auto panel = std::make_shared<Person>();
   std::weak_ptr<Person> watch = panel;
   int ran = 0;
@@ -86,7 +86,7 @@ TEST(Context, ACommandMayDestroyItsContext) {
   EXPECT_TRUE(watch.expired());
 }
 
-TEST(Context, RegistrationRules) {
+TEST(BindContext, RegistrationRules) {
   testing_support::LogCapture log;
   Person person;
   Property<int> replacement(3);

@@ -15,7 +15,7 @@ using plat::bind::Property;
 using plat::bind::Subscription;
 using plat::bind::Value;
 
-TEST(Property, NotifiesOnlyWhenTheValueChanges) {
+TEST(BindProperty, NotifiesOnlyWhenTheValueChanges) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   struct Case {
     const char* name;
@@ -49,7 +49,7 @@ TEST(Property, NotifiesOnlyWhenTheValueChanges) {
   EXPECT_EQ(seen, (std::vector<std::string>{"b", "untyped b"}));
 }
 
-TEST(Property, ASetDuringItsOwnNotificationIsIgnored) {
+TEST(BindProperty, ASetDuringItsOwnNotificationIsIgnored) {
   Property<int> property(0);
   Property<int> other(0);
   std::vector<int> seen;
@@ -68,7 +68,7 @@ TEST(Property, ASetDuringItsOwnNotificationIsIgnored) {
   EXPECT_FALSE(property.notifying());
 }
 
-TEST(Property, UntypedAccess) {
+TEST(BindProperty, UntypedAccess) {
   Property<std::int32_t> count(5);
   EXPECT_EQ(count.value(), Value{std::int32_t{5}});
   int calls = 0;
@@ -82,7 +82,7 @@ TEST(Property, UntypedAccess) {
   EXPECT_EQ(calls, 1);
 }
 
-TEST(Property, SubscriptionAndPropertyMayDieInEitherOrder) {
+TEST(BindProperty, SubscriptionAndPropertyMayDieInEitherOrder) {
   auto property = std::make_unique<Property<int>>(0);
   int calls = 0;
   std::optional<Subscription> early = property->subscribe([&](const int&) { ++calls; });
@@ -98,7 +98,7 @@ TEST(Property, SubscriptionAndPropertyMayDieInEitherOrder) {
   late.reset();
 }
 
-TEST(Property, ASubscriberMayDestroyThePropertyItHears) {
+TEST(BindProperty, ASubscriberMayDestroyThePropertyItHears) {
   auto property = std::make_unique<Property<std::string>>("a");
   std::vector<std::string> seen;
   Subscription killer = property->subscribe([&](const std::string& v) {

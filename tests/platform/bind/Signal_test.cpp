@@ -15,7 +15,7 @@ namespace {
 using plat::bind::Signal;
 using plat::bind::Subscription;
 
-TEST(Signal, CallsInOrderUntilTheSubscriptionGoes) {
+TEST(BindSignal, CallsInOrderUntilTheSubscriptionGoes) {
   Signal<int> signal;
   std::vector<std::string> calls;
   Subscription a = signal.connect([&](int v) { calls.push_back("a" + std::to_string(v)); });
@@ -33,7 +33,7 @@ TEST(Signal, CallsInOrderUntilTheSubscriptionGoes) {
 }
 
 // What a callback does to the signal while it is being called.
-TEST(Signal, CallbacksMayChangeTheSubscriptionsDuringAPass) {
+TEST(BindSignal, CallbacksMayChangeTheSubscriptionsDuringAPass) {
   Signal<> signal;
   std::vector<std::string> calls;
   std::optional<Subscription> first, second, third, added;
@@ -53,7 +53,7 @@ TEST(Signal, CallbacksMayChangeTheSubscriptionsDuringAPass) {
   EXPECT_EQ(calls, (std::vector<std::string>{"second", "added"}));
 }
 
-TEST(Signal, OwnerDestroyedDuringAPassStopsItAndLeavesSubscriptionsHarmless) {
+TEST(BindSignal, OwnerDestroyedDuringAPassStopsItAndLeavesSubscriptionsHarmless) {
   auto signal = std::make_unique<Signal<>>();
   std::vector<std::string> calls;
   Subscription first = signal->connect([&] {
@@ -67,7 +67,7 @@ TEST(Signal, OwnerDestroyedDuringAPassStopsItAndLeavesSubscriptionsHarmless) {
   first.reset();
 }
 
-TEST(Signal, AThrowingCallbackIsLoggedAndThePassGoesOn) {
+TEST(BindSignal, AThrowingCallbackIsLoggedAndThePassGoesOn) {
   testing_support::LogCapture log;
   Signal<> signal;
   int later = 0;

@@ -25,7 +25,7 @@ struct Colour {
   bool operator==(const Colour&) const = default;
 };
 
-TEST(Value, DisplayConversions) {
+TEST(BindValue, DisplayConversions) {
   struct Case {
     const char* name;
     Value value;
@@ -67,7 +67,7 @@ TEST(Value, DisplayConversions) {
   }
 }
 
-TEST(Value, ConversionsForAWrite) {
+TEST(BindValue, ConversionsForAWrite) {
   struct Case {
     const char* name;
     Value value;
@@ -107,7 +107,7 @@ TEST(Value, ConversionsForAWrite) {
   EXPECT_EQ(convertTo<std::string>(Value{std::int32_t{7}}), "7");
 }
 
-TEST(Value, TypedValuesTakeTheirUntypedForm) {
+TEST(BindValue, TypedValuesTakeTheirUntypedForm) {
   enum class Mode : std::uint8_t { Domestic = 1, Overseas = 2 };
   EXPECT_EQ(toValue(std::int16_t{-3}), Value{std::int32_t{-3}});
   EXPECT_EQ(toValue(std::uint32_t{4000000000u}), Value{std::int64_t{4000000000}});
@@ -123,7 +123,7 @@ TEST(Value, TypedValuesTakeTheirUntypedForm) {
   EXPECT_EQ(convertTo<Colour>(Value{std::int32_t{9}}), std::nullopt);
 }
 
-TEST(Value, ObjectsAreFoundByTheirType) {
+TEST(BindValue, ObjectsAreFoundByTheirType) {
   auto special = std::make_shared<Special>();
   ObjectRef asDerived(special);
   ObjectRef asBase(std::static_pointer_cast<Item>(special));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/core/Engine.h"
 #include "tests/support/Harness.h"
 #include "tests/support/HarnessProbe.h"

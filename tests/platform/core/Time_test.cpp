@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/Engine.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"

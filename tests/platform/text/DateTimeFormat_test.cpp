@@ -82,6 +82,8 @@ TEST(DateTime, UnixSecondsAndWeekdays) {
     const DateTime t = DateTime::FromUnixSeconds(c.seconds, c.offset);
     EXPECT_EQ(toText(t, "yyyy-MM-dd HH:mm:ss"), c.want) << c.seconds;
     EXPECT_EQ(t.DayOfWeek(), c.weekday) << c.seconds;
-    if (c.seconds >= -62135596800LL) EXPECT_EQ(t.ToUnixSeconds(), c.seconds);
+    if (c.seconds >= -62135596800LL) {
+      EXPECT_EQ(t.ToUnixSeconds(), c.seconds);
+    }
   }
 }

@@ -48,8 +48,8 @@ TEST(Parse, IntegersAsTheOriginalPlatform) {
     SCOPED_TRACE(c.text);
     std::int32_t value = -99;
     EXPECT_EQ(TryParse(c.text, value, c.thousands), c.status);
-    if (c.status == ParseStatus::Ok) EXPECT_EQ(value, c.value);
-    else EXPECT_EQ(value, -99);  // untouched on failure
+    // The value is written on success only.
+    EXPECT_EQ(value, c.status == ParseStatus::Ok ? c.value : -99);
   }
   EXPECT_EQ(TryParse<std::uint8_t>("256"), std::nullopt);
   EXPECT_EQ(TryParse<std::uint8_t>("255"), 255);
@@ -97,7 +97,9 @@ TEST(Parse, FloatsAsTheOriginalPlatform) {
     SCOPED_TRACE(c.text);
     const std::optional<float> got = TryParse<float>(c.text);
     ASSERT_EQ(got.has_value(), c.ok);
-    if (c.ok) EXPECT_EQ(*got, c.value);
+    if (c.ok) {
+      EXPECT_EQ(*got, c.value);
+    }
   }
   EXPECT_TRUE(std::isnan(*TryParse<float>("NaN")));
   EXPECT_TRUE(std::signbit(*TryParse<double>("-0")));

@@ -1,0 +1,131 @@
+// Leaving, logging out and the quick login, and the calls the host
+// application makes into the pump.
+#include <utility>
+
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
+#include "net/GameTcpClient.h"
+#include "net/pump/Client.h"
+#include "net/pump/SceneNames.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
+#include "platform/host/Host.h"
+#include "platform/log/Log.h"
+
+namespace Corvane::Net {
+namespace {
+
+// An action kept by a dialog that runs only while the pump lives.
+template <class F>
+Callback whileAlive(Client& client, F action) {
+  return [self = plat::Ref<Client>(client), action = std::move(action)] {
+    if (Client* live = self.get()) action(*live);
+  };
+}
+
+}  // namespace
+
+void Client::subscribeHost() {
+  using Method = void (Client::*)(const std::string&);
+  static constexpr std::pair<std::string_view, Method> kCalls[] = {
+      {"DoLogout", &Client::DoLogout},
+      {"DoExitGame", &Client::DoExitGame},
+      {"QuickChangeAcountSuc", &Client::QuickChangeAcountSuc},
+      {"PopWarning", &Client::PopWarning},
+      {"ClearBattleSrc", &Client::ClearBattleSrc},
+      {"GetVerifySuccuess_RSP", &Client::GetVerifySuccuess_RSP},
+      {"HideInputKey", &Client::HideInputKey},
+  };
+  hostCalls_.clear();
+  for (const auto& [name, method] : kCalls) {
+    hostCalls_.push_back(host_->callbacks().on(name, [self = plat::Ref<Client>(*this), method](const std::string& text) {
+      if (Client* live = self.get()) (live->*method)(text);
+    }));
+  }
+}
+
+void Client::CheckQuickLogin() { StartRoutine("CheckQuickLogin", RunQuickLoginCheck()); }
+
+plat::Routine Client::RunQuickLoginCheck() {
+  co_await plat::WaitForSeconds{kQuickLoginDelaySeconds};
+  QuickLoginCheck();
+}
+
+void Client::QuickLoginCheck() {
+  LoginHooks& login = setup_.hooks.login;
+  const bool loginIdle = inScene(SceneNames::login) && login.loginState() == 0;
+  if (setup_.hooks.isQuick()) {
+    plat::log::info("quick step 1");
+    if (!loginIdle) return;
+    plat::log::info("quick step 2");
+    const std::string info = login.channelLoginInfo();
+    if (info.empty()) {
+      plat::log::info("quick step 4");
+      callHost("quickLogin");
+    } else {
+      plat::log::info("quick step 3");
+      login.quickLoginSuc(info);
+    }
+    return;
+  }
+  if (!login.emailLoginOpen() && loginIdle) {
+    login.setLoginState(1);
+    login.openEmailLogin();
+  }
+}
+
+void Client::ExitGame() {
+  if (setup_.hooks.isQuick()) {
+    callHost("quickExit");
+    return;
+  }
+  setup_.hooks.ui.popDialog("exitGame_confirm", {}, whileAlive(*this, [](Client& c) { c.DoExitGame({}); }), false);
+}
+
+void Client::Logout() {
+  if (setup_.hooks.isQuick()) {
+    callHost("quickLogOut");
+    return;
+  }
+  const bool canChange = setup_.hooks.login.canChangeBindnum();
+  Callback cancel = canChange ? whileAlive(*this, [](Client& c) { c.ChangeBind({}); }) : Callback{};
+  setup_.hooks.ui.popDialog("logout_confirm", std::move(cancel), whileAlive(*this, [](Client& c) { c.DoLogout({}); }),
+                            canChange);
+}
+
+void Client::ChangeBind(const std::vector<std::string>& args) { setup_.hooks.ui.changeBind(args); }
+
+void Client::DoLogout(const std::string&) {
+  setup_.hooks.login.setLoginState(0);
+  setup_.hooks.login.clearChannelLoginInfo();
+  connection_->DisConnect();
+  if (inScene(SceneNames::universe)) LoadLoginScene(false);
+}
+
+void Client::DoExitGame(const std::string&) {
+  callHost("SetLogout");
+  engine().application().Quit();
+}
+
+void Client::QuickChangeAcountSuc(const std::string& text) {
+  setup_.hooks.login.quickChangeAcountSuc(text);
+  if (inScene(SceneNames::universe)) LoadLoginScene(true);
+}
+
+void Client::PopWarning(const std::string& text) { setup_.hooks.ui.popWarning(text, false); }
+
+void Client::ClearBattleSrc(const std::string&) { setup_.hooks.ui.clearAllBattleSrc(); }
+
+void Client::HideInputKey(const std::string&) { setup_.hooks.ui.hideInputKey(); }
+
+void Client::GetVerifySuccuess_RSP(const std::string&) {
+  Messenger::Broadcast(EGameEvent::E_Verification_RSP, true, setup_.hooks.ui.localize("get_verification_success"));
+}
+
+void Client::SentWhileDisconnected() {
+  if (!inScene(SceneNames::login) || !setup_.hooks.emailLogin()) return;
+  if (setup_.hooks.isQuick()) setup_.hooks.login.setLoginState(0);
+  setup_.hooks.login.connectCenterServerForUpdate();
+}
+
+}  // namespace Corvane::Net

@@ -1,0 +1,185 @@
+#include "net/pump/Client.h"
+
+#include <utility>
+
+#include "core/GeneralManager.h"
+#include "net/GameTcpClient.h"
+#include "net/Protocol.h"
+#include "net/SubProtocal.h"
+#include "net/pump/LoginReturn.h"
+#include "net/pump/PauseResume.h"
+#include "net/pump/SceneNames.h"
+#include "net/waiting/ServerWaitOverlay.h"
+#include "net/wiring/GameConnection.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
+#include "platform/host/Host.h"
+#include "platform/sys/Prefs.h"
+
+namespace Corvane::Net {
+namespace {
+plat::Ref<Client>& instanceSlot() {
+  static plat::Ref<Client> instance;
+  return instance;
+}
+}  // namespace
+
+Client::Client(ClientSetup setup)
+    : setup_(std::move(setup)),
+      connection_(setup_.connection ? setup_.connection : gameConnection()),
+      host_(setup_.host ? setup_.host : plat::currentHost()) {}
+
+Client::~Client() = default;
+
+Client* Client::Instance() { return instanceSlot().get(); }
+
+void Client::Awake() {
+  plat::Ref<Client>& instance = instanceSlot();
+  if (!instance) {
+    instance = this;
+    Init();
+  } else if (instance.get() != this) {
+    plat::Destroy(*this);
+  }
+}
+
+void Client::Init() {
+  mPauseTime_ = engine().time().wallNow();
+  engine().application().setScreenNeverSleeps(true);
+  subscribeHost();
+  GeneralManager::InitManager();
+  GeneralManager::RegistNetHandler();
+}
+
+std::string_view Client::activeScene() const { return engine().scenes().activeScene().name(); }
+
+float Client::now() const { return engine().time().realtimeSinceStartup(); }
+
+void Client::popServerWaiting(bool dropLine) {
+  if (setup_.waiting) setup_.waiting->PopServerWaiting(dropLine);
+}
+
+void Client::hideServerWaiting() {
+  if (setup_.waiting) setup_.waiting->HideServerWaiting();
+}
+
+bool Client::isShowServerWaiting() const { return setup_.waiting && setup_.waiting->IsShowServerWaiting(); }
+
+void Client::callHost(std::string_view method) { host_->call(method); }
+
+void Client::sendBare(std::int16_t mainId, std::int8_t subId) {
+  ByteBuffer payload;
+  payload.writeShort(mainId);
+  payload.writeByte(subId);
+  connection_->Send(payload, 0, 0);
+}
+
+bool Client::purchasePending() const {
+  return setup_.prefs && !setup_.prefs->GetString(PauseResume::PURCHASE_ORDER).empty();
+}
+
+void Client::Update() {
+  if (setup_.waiting) setup_.waiting->Tick();
+  if (isConnecting_) return;
+  connection_->Update();
+  const float time = now();
+  switch (heartbeat_.due(time, activeScene(), isShowServerWaiting())) {
+    case Heartbeat::Step::None:
+      return;
+    case Heartbeat::Step::ShowDropLine:
+      popServerWaiting(true);
+      return;
+    case Heartbeat::Step::Send: {
+      heartbeat_.markSent(time);
+      ByteBuffer ping = heartbeatPayload();
+      connection_->Send(ping, 0, 0);
+      return;
+    }
+  }
+}
+
+void Client::FixedUpdate() {
+  const BattleHooks& battle = setup_.hooks.battle;
+  if (!battle.startRemainTime()) return;
+  const float remain = battle.battleRemainTime();
+  if (remain > 0.0f && !battle.pauseTime()) battle.setBattleRemainTime(remain - engine().time().deltaTime());
+}
+
+void Client::ResetPing() {
+  heartbeat_.reset(now());
+  hideServerWaiting();
+}
+
+void Client::OnApplicationPause(bool paused) {
+  if (paused) {
+    Pause();
+  } else {
+    Resume();
+  }
+}
+
+void Client::Pause() {
+  if (setup_.hooks.login.loadingItemRunning()) setup_.hooks.login.setNeedReload();
+  mPauseTime_ = engine().time().wallNow();
+  setup_.hooks.saveChatRecord();
+}
+
+void Client::Resume() {
+  ResetPing();
+  const std::chrono::duration<double> away = engine().time().wallNow() - mPauseTime_;
+  LoginHooks& login = setup_.hooks.login;
+  switch (PauseResume::onResume(away.count(), purchasePending(), activeScene())) {
+    case PauseResume::Action::None:
+      break;
+    case PauseResume::Action::AskStoreOrder:
+      if (setup_.hooks.getLastStoreInfo) {
+        setup_.hooks.getLastStoreInfo();
+      } else {
+        sendBare(Protocol::STORE_RES_REQ, SubProtocal::GetLastInfo);
+      }
+      break;
+    case PauseResume::Action::Reconnect:
+      connection_->DisConnect();
+      if (inScene(SceneNames::universe)) {
+        LoadLoginScene(true);
+      } else {
+        login.connectCenterServerForUpdate();
+      }
+      break;
+    case PauseResume::Action::BackGame:
+      if (login.sendBackGame) {
+        login.sendBackGame();
+      } else {
+        sendBare(Protocol::SYSTEM_SETTING_RSQ, SubProtocal::BackGame);
+      }
+      break;
+  }
+  if (PauseResume::reconnectsCertify(activeScene(), login.loginState(), setup_.hooks.accountPlatform())) {
+    login.connectCenterServerForUpdate();
+  }
+}
+
+void Client::OnApplicationQuit() {
+  connection_->DisConnect();
+  setup_.hooks.saveChatRecord();
+}
+
+void Client::LoadLoginScene(bool reload) {
+  ResetPing();
+  plat::Engine& engine = this->engine();
+  const LoginReturnContext context{
+      setup_.hooks,
+      [this](std::string_view method) { callHost(method); },
+      [&engine](std::string_view scene) { engine.scenes().LoadScene(scene); },
+  };
+  const std::vector<GuardedStep> steps = loginReturnSteps(context, reload);
+  runGuardedSteps(steps);
+}
+
+bool Client::isConnected() const { return connection_->isConnected(); }
+
+const std::string& Client::GetIp() const { return connection_->GetIp(); }
+
+const std::string& Client::GetPort() const { return connection_->GetPort(); }
+
+}  // namespace Corvane::Net

@@ -1,0 +1,18 @@
+#include "net/pump/PauseResume.h"
+
+#include "net/pump/SceneNames.h"
+
+namespace Corvane::Net {
+
+PauseResume::Action PauseResume::onResume(double awaySeconds, bool purchasePending, std::string_view scene) {
+  if (!(awaySeconds > kBackSeconds)) return Action::None;
+  if (purchasePending) return Action::AskStoreOrder;
+  if (awaySeconds > kReconnectSeconds) return Action::Reconnect;
+  return scene == SceneNames::universe ? Action::BackGame : Action::None;
+}
+
+bool PauseResume::reconnectsCertify(std::string_view scene, std::int32_t loginState, std::int32_t accountPlatform) {
+  return scene == SceneNames::login && loginState == 0 && accountPlatform != kChannelHuawei;
+}
+
+}  // namespace Corvane::Net

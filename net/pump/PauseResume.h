@@ -1,0 +1,29 @@
+#pragma once
+// What a return from the background does, by the wall-clock time spent away.
+#include <cstdint>
+#include <string_view>
+
+namespace Corvane::Net {
+
+struct PauseResume {
+  // Away longer than this: a pending store order is asked for, or the server
+  // is told the client is back.
+  static constexpr double kBackSeconds = 20.0;
+  // Away longer than this: the connection is dropped and made again.
+  static constexpr double kReconnectSeconds = 60.0;
+  // Stored setting that holds a store order awaiting confirmation.
+  static constexpr std::string_view PURCHASE_ORDER = "PURCHASE_ORDER";
+  // Account channels the rules name.
+  static constexpr std::int32_t kChannelHuawei = 13;
+  static constexpr std::int32_t kChannelOverseas = 30;
+
+  enum class Action { None, AskStoreOrder, Reconnect, BackGame };
+
+  // The threshold step of a resume after `awaySeconds` of wall time (negative
+  // when the phone's clock was set back, which counts as no time away).
+  static Action onResume(double awaySeconds, bool purchasePending, std::string_view scene);
+  // Whether a resume also reconnects to the certify server.
+  static bool reconnectsCertify(std::string_view scene, std::int32_t loginState, std::int32_t accountPlatform);
+};
+
+}  // namespace Corvane::Net
