@@ -4,6 +4,7 @@
 
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "core/timer/TimeEventManager.h"
 #include "net/GameTcpClient.h"
 #include "net/pump/Client.h"
 #include "net/pump/SceneNames.h"
@@ -44,11 +45,9 @@ void Client::subscribeHost() {
   }
 }
 
-void Client::CheckQuickLogin() { StartRoutine("CheckQuickLogin", RunQuickLoginCheck()); }
-
-plat::Routine Client::RunQuickLoginCheck() {
-  co_await plat::WaitForSeconds{kQuickLoginDelaySeconds};
-  QuickLoginCheck();
+void Client::CheckQuickLogin() {
+  TimeEventManager::Instance().DelyAction(kQuickLoginDelaySeconds,
+                                          whileAlive(*this, [](Client& c) { c.QuickLoginCheck(); }));
 }
 
 void Client::QuickLoginCheck() {

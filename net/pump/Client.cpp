@@ -12,17 +12,10 @@
 #include "net/waiting/ServerWaitOverlay.h"
 #include "net/wiring/GameConnection.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Ref.h"
 #include "platform/host/Host.h"
 #include "platform/sys/Prefs.h"
 
 namespace Corvane::Net {
-namespace {
-plat::Ref<Client>& instanceSlot() {
-  static plat::Ref<Client> instance;
-  return instance;
-}
-}  // namespace
 
 Client::Client(ClientSetup setup)
     : setup_(std::move(setup)),
@@ -30,18 +23,6 @@ Client::Client(ClientSetup setup)
       host_(setup_.host ? setup_.host : plat::currentHost()) {}
 
 Client::~Client() = default;
-
-Client* Client::Instance() { return instanceSlot().get(); }
-
-void Client::Awake() {
-  plat::Ref<Client>& instance = instanceSlot();
-  if (!instance) {
-    instance = this;
-    Init();
-  } else if (instance.get() != this) {
-    plat::Destroy(*this);
-  }
-}
 
 void Client::Init() {
   mPauseTime_ = engine().time().wallNow();

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/MonoSingleton.h"
 #include "net/pump/ClientHooks.h"
 #include "net/pump/ConnectWorker.h"
 #include "net/pump/Heartbeat.h"
-#include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
 #include "platform/host/HostCallbacks.h"
 
@@ -42,7 +42,7 @@ struct ClientSetup {
   ClientHooks hooks;
 };
 
-class Client : public plat::Behaviour {
+class Client : public MonoSingleton<Client> {
  public:
   // Seconds of game time between the end of one connect try and the next.
   static constexpr float kRetrySeconds = 5.0f;
@@ -55,15 +55,11 @@ class Client : public plat::Behaviour {
   Client(const Client&) = delete;
   Client& operator=(const Client&) = delete;
 
-  // The live instance, or null.
-  static Client* Instance();
-
   // First start: the screen never sleeps, the host's calls are answered, and
   // every feature manager is created and registers its reply handlers.
-  void Init();
-  void Release() {}
+  void Init() override;
+  void Release() override {}
 
-  void Awake() override;
   void Update() override;
   void FixedUpdate() override;
   void OnApplicationPause(bool paused) override;
@@ -117,7 +113,6 @@ class Client : public plat::Behaviour {
   };
 
   plat::Routine RunConnect(ConnectRequest request);
-  plat::Routine RunQuickLoginCheck();
   plat::Routine RunNetProbe();
   void QuickLoginCheck();
   void Pause();

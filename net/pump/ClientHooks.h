@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/timer/TimeEventManager.h"
+
 namespace Corvane::Net {
 
 using Callback = std::function<void()>;
@@ -88,8 +90,8 @@ struct ClientHooks {
   // Empty: the pump sends 3018/18 itself (StoreViewManager.GetLastInfo).
   std::function<void()> getLastStoreInfo;
   std::function<void()> saveChatRecord = [] {};
-  // TimeEventManager's and TriggerManager's Release.
-  std::function<void()> releaseTimers = [] {};
+  // The timer service's and the trigger engine's Release.
+  std::function<void()> releaseTimers = [] { TimeEventManager::Instance().Release(); };
   std::function<void()> releaseTriggers = [] {};
   // The boot component's process values and the settings object's e-mail
   // login switch.

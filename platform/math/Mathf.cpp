@@ -16,7 +16,8 @@ float Atan2(float y, float x) {
 }
 float Sqrt(float f) { return static_cast<float>(std::sqrt(static_cast<double>(f))); }
 float Abs(float f) { return std::fabs(f); }
-// The engine's Abs of the smallest int overflows; we keep it (wraps, -fwrapv).
+// The original throws for the smallest int; here it comes back unchanged
+// (two's complement), without signed overflow.
 int Abs(int value) { return value < 0 ? static_cast<int>(0u - static_cast<unsigned>(value)) : value; }
 float Pow(float f, float p) {
   return static_cast<float>(std::pow(static_cast<double>(f), static_cast<double>(p)));

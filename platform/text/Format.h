@@ -26,6 +26,7 @@
 // without toText, pointers) do not compile. A format given to a text, a bool
 // or a ToString type is ignored, as on the original platform.
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <span>
 #include <string>

@@ -72,7 +72,8 @@ class Regex {
   const std::string& pattern() const { return pattern_; }
 
   bool IsMatch(std::string_view input) const;
-  // The first match at or after start (UTF-16 units).
+  // The first match at or after start (UTF-16 units; a start past the end
+  // searches from the end).
   RegexMatch Match(std::string_view input, int start = 0) const;
   // Every match, left to right; an empty match moves the search on by one character.
   std::vector<RegexMatch> Matches(std::string_view input) const;
