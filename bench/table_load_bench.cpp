@@ -112,6 +112,24 @@ void parseAlone(benchmark::State& state, const std::vector<std::string>& texts) 
 void BM_PugixmlParseAlone(benchmark::State& state) { parseAlone(state, tables().plainForFactory); }
 BENCHMARK(BM_PugixmlParseAlone)->Unit(benchmark::kMillisecond);
 
+// Parsing and visiting every attribute's name and value, nothing more: the
+// least any reader of the parsed document pays on top of the parse.
+void BM_PugixmlParseAndVisitAttributes(benchmark::State& state) {
+  for (auto _ : state) {
+    std::size_t sum = 0;
+    for (const std::string& text : tables().plainForFactory) {
+      pugi::xml_document doc;
+      doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+      for (pugi::xml_node e = doc.document_element().first_child(); e; e = e.next_sibling()) {
+        for (pugi::xml_attribute a = e.first_attribute(); a; a = a.next_attribute()) sum += a.name()[0] + a.value()[0];
+      }
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * tables().bytes));
+}
+BENCHMARK(BM_PugixmlParseAndVisitAttributes)->Unit(benchmark::kMillisecond);
+
 // The start-up load: unscramble, parse, rows of the game's row classes (whose
 // fields beyond sid, name and path come with their features: the other
 // attributes are skipped), the merges and the lookup.

@@ -34,14 +34,14 @@ void SceneReference::SetReferenceActive(std::string_view name, bool isVisible) {
 void SceneReference::SetMainSceneVisible(bool isVisible) {
   SetReferenceActive("HomeScene", isVisible);
   SetReferenceActive("AsteroidFields", isVisible);
-  if (const auto& hide = sceneHooks().hideCameraEffects) hide();
+  if (auto hide = sceneHooks().hideCameraEffects) hide();
 }
 
 void SceneReference::SetSelectStarMapSceneVisible(bool isVisible) {
   plat::GameObject* view = FindReference("SelectStarMap");
   if (!view) return;
   view->SetActive(isVisible);
-  const SceneHooks& hooks = sceneHooks();
+  const SceneHooks hooks = sceneHooks();
   if (!isVisible) {
     if (hooks.setSkybox) hooks.setSkybox(kSkyboxNone);
     return;

@@ -109,10 +109,6 @@ class SampleContext {
 
   bool loaded() const { return loaded_; }
   void setLoaded(bool loaded) { loaded_ = loaded; }
-  void clear() {
-    list_.clear();
-    map_.clear();
-  }
 
  private:
   template <class>

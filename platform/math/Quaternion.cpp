@@ -31,7 +31,7 @@ Basis toBasis(const Quaternion& q) {
            {xz - wy, yz + wx, 1.0f - (xx + yy)}}};
 }
 
-// Shoemake's conversion, taking the largest diagonal term for stability.
+// Matrix to quaternion, taking the largest diagonal term for stability.
 Quaternion fromBasis(const Basis& b) {
   const auto& m = b.m;
   Quaternion q;

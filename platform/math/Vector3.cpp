@@ -19,7 +19,7 @@ Vector3 orthoNormal(const Vector3& n) {
   return {-n.y * k, n.x * k, 0.0f};
 }
 
-// Rotates v about the unit axis by angle radians (Rodrigues' formula).
+// Rotates v about the unit axis by angle radians.
 Vector3 rotateAbout(const Vector3& v, const Vector3& axis, float angle) {
   const float c = std::cos(angle);
   const float s = std::sin(angle);

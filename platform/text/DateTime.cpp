@@ -10,7 +10,7 @@ constexpr std::int64_t kMaxUnixSeconds = 253402300799;
 
 bool isLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-// Days since 1970-01-01 of a civil date (Howard Hinnant's algorithm).
+// Days since 1970-01-01 of a civil date (era-based, exact for every Gregorian date).
 std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
   y -= m <= 2 ? 1 : 0;
   const std::int64_t era = (y >= 0 ? y : y - 399) / 400;

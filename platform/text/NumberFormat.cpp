@@ -191,15 +191,15 @@ std::string formatFloating(double value, bool isFloat, std::string_view format) 
     return shortestText(n, base, expChar);
   }
   if (!isCommonLetter(s->letter)) badSpecifier(format);
-  Standard spec = *s;
+  Standard standard = *s;
   int source = base;
   if (u == 'G') {
-    if (spec.precision <= 0) spec.precision = base;
-    if (spec.precision > base) source = wide;
-  } else if (u == 'E' && spec.precision > base - 1) {
+    if (standard.precision <= 0) standard.precision = base;
+    if (standard.precision > base) source = wide;
+  } else if (u == 'E' && standard.precision > base - 1) {
     source = wide;
   }
-  return formatCommon(detail::digitsOfDouble(value, source), spec);
+  return formatCommon(detail::digitsOfDouble(value, source), standard);
 }
 
 std::string hexText(std::uint64_t raw, bool lower, int minDigits) {

@@ -1,0 +1,25 @@
+#include "core/boot/ProcessServices.h"
+
+#include <utility>
+
+#include "platform/sys/MemoryPrefs.h"
+
+ProcessServices& processServices() {
+  static ProcessServices services;
+  return services;
+}
+
+void setProcessServices(ProcessServices services) { processServices() = std::move(services); }
+
+plat::Prefs& processPrefs() {
+  ProcessServices& services = processServices();
+  if (!services.prefs) services.prefs = std::make_shared<plat::MemoryPrefs>();
+  return *services.prefs;
+}
+
+std::string displayLanguageCode() {
+  plat::Prefs& prefs = processPrefs();
+  LanguageUtil language([&prefs](std::string_view key) { return prefs.GetString(key); },
+                        processServices().systemLanguage);
+  return language.GetLocalLanguageStr();
+}

@@ -1,0 +1,35 @@
+#include "core/tools/HostTools.h"
+
+#include <memory>
+#include <string>
+
+#include "core/boot/ProcessServices.h"
+#include "core/host/HostMethods.h"
+#include "platform/host/Host.h"
+#include "platform/sys/SafePath.h"
+
+namespace {
+
+plat::Host& knownHostMethod(std::string_view method) {
+  if (!HostMethods::isKnown(method)) {
+    throw HostMethodNotFound("the host application has no method \"" + plat::printableName(method) + "\"");
+  }
+  return *plat::currentHost();
+}
+
+}  // namespace
+
+void HostTools::CallAndroidMethod(std::string_view method, std::string_view argument) {
+  knownHostMethod(method).call(method, argument);
+}
+
+void HostTools::CallAndroidMethod(std::string_view method) { knownHostMethod(method).call(method); }
+
+void HostTools::JoinGroup(std::string_view /*groupUin*/, std::string_view key) {
+  CallAndroidMethod(HostMethods::joinQQGroup, key);
+}
+
+bool HostTools::JudgeNeedSetAnchor() {
+  const auto& needSetAnchor = processServices().needSetAnchor;
+  return needSetAnchor && needSetAnchor();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// TouchInjector: touches made by code (tests, the UI test driver, a host bridge) for the
+// coming frames. Changes queue one frame each per finger: Press then Release of one
+// finger land in two frames. At each input point the held touches advance (Began and
+// Moved become Stationary, Ended and Canceled are gone) and the next queued changes apply.
+#include <deque>
+#include <vector>
+
+#include "platform/core/Input.h"
+#include "platform/math/Vector2.h"
+
+namespace plat::input {
+
+class TouchInjector {
+ public:
+  void Press(int fingerId, Vector2 position);
+  void Move(int fingerId, Vector2 position);
+  void Release(int fingerId);
+  void Cancel(int fingerId);
+  // A frame in which nothing changes (held touches stay, Stationary).
+  void Hold();
+
+  // Writes this frame's touches into the input, in finger order.
+  void Apply(Input& input);
+  // Nothing is queued and no finger is down.
+  bool idle() const { return pending_.empty() && held_.empty(); }
+  std::size_t pendingFrames() const { return pending_.size(); }
+
+ private:
+  void queue(Touch change);
+
+  std::deque<std::vector<Touch>> pending_;
+  std::vector<Touch> held_;
+};
+
+}  // namespace plat::input

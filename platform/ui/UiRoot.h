@@ -1,0 +1,26 @@
+#pragma once
+// UiRoot: the top of a UI tree. It scales its object so that the screen is
+// manualHeight UI units high for a camera of orthographic size 1 below it: widget
+// sizes and positions are then in those units whatever the screen's pixels.
+#include "platform/core/Behaviour.h"
+
+namespace plat::ui {
+
+class UiRoot : public Behaviour {
+ public:
+  int manualHeight() const { return manualHeight_; }
+  // A height below 1 is refused with a warning.
+  void setManualHeight(int height);
+  // Screen pixels per UI unit.
+  float pixelsPerUnit() const;
+
+  void Awake() override;
+  // Applies the scale now.
+  void UpdateScale();
+
+ private:
+  friend class WidgetTemplates;
+  int manualHeight_ = 640;
+};
+
+}  // namespace plat::ui

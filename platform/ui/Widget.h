@@ -1,0 +1,73 @@
+#pragma once
+// Widget: the base of everything the UI shows (labels, sprites, textures): a rectangle
+// of width x height around its pivot in its object's local plane, with a colour and a
+// draw depth. A disabled widget is hidden. Nothing is drawn headless; the state is what
+// the game and the tests read.
+#include <array>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+
+namespace plat {
+class GameObject;
+}
+
+namespace plat::ui {
+
+class Panel;
+
+enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+// 0..1 across and up: TopLeft is (0, 1), Center (0.5, 0.5).
+Vector2 pivotFraction(Pivot pivot);
+
+class Widget : public Behaviour {
+ public:
+  // One edge held to a target: the edge sits at the target's edge interpolated by
+  // `relative` (0 its left/bottom, 1 its right/top) plus `absolute` units.
+  struct AnchorPoint {
+    Ref<GameObject> target;
+    float relative = 0.0f;
+    int absolute = 0;
+  };
+
+  Color color = Color::white;
+  int depth = 0;
+  int width = 100;
+  int height = 100;
+  Pivot pivot = Pivot::Center;
+  AnchorPoint leftAnchor;
+  AnchorPoint rightAnchor;
+  AnchorPoint bottomAnchor;
+  AnchorPoint topAnchor;
+
+  float alpha() const { return color.a; }
+  void setAlpha(float alpha) { color.a = alpha; }
+  // The alpha with every panel above multiplied in.
+  float finalAlpha() const;
+  // Shown: the component is enabled and its object active in the hierarchy.
+  bool isVisible() const { return isActiveAndEnabled(); }
+
+  // Bottom left, top left, top right, bottom right.
+  std::array<Vector3, 4> localCorners() const;
+  std::array<Vector3, 4> worldCorners() const;
+  Vector3 localCenter() const;
+
+  // The nearest panel on this object or above it; null when there is none.
+  Panel* panel() const;
+
+  bool isAnchored() const;
+  // Places the edges held by anchors; edges without a target keep their place.
+  void UpdateAnchors();
+  // Moves the rectangle in its parent's plane: an anchored one by shifting its anchor
+  // offsets (so the next anchor update keeps the move), any other by its position.
+  void MoveRect(Vector2 delta);
+
+  void Start() override;
+  void RemapReferences(const CloneMap& map) override;
+};
+
+}  // namespace plat::ui

@@ -1,0 +1,44 @@
+#include "net/pump/PauseResume.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Corvane::Net::PauseResume;
+using Action = PauseResume::Action;
+
+struct ResumeCase {
+  double away;
+  bool purchasePending;
+  const char* scene;
+  Action expected;
+};
+
+TEST(PauseResume, ThresholdsAreStrictlyMoreThan) {
+  const ResumeCase cases[] = {
+      {20.0, false, "universe", Action::None},
+      {20.001, false, "universe", Action::BackGame},
+      {60.0, false, "universe", Action::BackGame},
+      {60.001, false, "universe", Action::Reconnect},
+      {60.001, false, "login", Action::Reconnect},
+      {30.0, false, "login", Action::None},
+      {20.001, true, "login", Action::AskStoreOrder},
+      {3600.0, true, "universe", Action::AskStoreOrder},
+      {20.0, true, "universe", Action::None},
+      {-3600.0, false, "universe", Action::None},  // the phone's clock was set back
+  };
+  for (const ResumeCase& c : cases) {
+    EXPECT_EQ(PauseResume::onResume(c.away, c.purchasePending, c.scene), c.expected)
+        << c.away << " " << c.purchasePending << " " << c.scene;
+  }
+}
+
+TEST(PauseResume, EveryLoginResumeReconnectsTheCertifyServerUnlessBusyOrOnHuawei) {
+  EXPECT_TRUE(PauseResume::reconnectsCertify("login", 0, 1));
+  EXPECT_TRUE(PauseResume::reconnectsCertify("login", 0, 30));
+  EXPECT_FALSE(PauseResume::reconnectsCertify("login", 0, PauseResume::kChannelHuawei));
+  EXPECT_FALSE(PauseResume::reconnectsCertify("login", 1, 1));
+  EXPECT_FALSE(PauseResume::reconnectsCertify("universe", 0, 1));
+}
+
+}  // namespace
