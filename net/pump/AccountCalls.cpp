@@ -10,7 +10,8 @@
 #include "net/pump/SceneNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
-#include "platform/host/Host.h"
+#include "core/host/HostMethods.h"
+#include "platform/core/MessageTable.h"
 #include "platform/log/Log.h"
 
 namespace Corvane::Net {
@@ -26,9 +27,8 @@ Callback whileAlive(Client& client, F action) {
 
 }  // namespace
 
-void Client::subscribeHost() {
-  using Method = void (Client::*)(const std::string&);
-  static constexpr std::pair<std::string_view, Method> kCalls[] = {
+bool Client::ReceiveMessage(std::string_view method, const std::string& text) {
+  static const plat::MessageTable<Client> table{
       {"DoLogout", &Client::DoLogout},
       {"DoExitGame", &Client::DoExitGame},
       {"QuickChangeAcountSuc", &Client::QuickChangeAcountSuc},
@@ -37,12 +37,7 @@ void Client::subscribeHost() {
       {"GetVerifySuccuess_RSP", &Client::GetVerifySuccuess_RSP},
       {"HideInputKey", &Client::HideInputKey},
   };
-  hostCalls_.clear();
-  for (const auto& [name, method] : kCalls) {
-    hostCalls_.push_back(host_->callbacks().on(name, [self = plat::Ref<Client>(*this), method](const std::string& text) {
-      if (Client* live = self.get()) (live->*method)(text);
-    }));
-  }
+  return table.Invoke(*this, method, text) || MonoSingleton<Client>::ReceiveMessage(method, text);
 }
 
 void Client::CheckQuickLogin() {
@@ -60,7 +55,7 @@ void Client::QuickLoginCheck() {
     const std::string info = login.channelLoginInfo();
     if (info.empty()) {
       plat::log::info("quick step 4");
-      callHost("quickLogin");
+      callHost(HostMethods::quickLogin);
     } else {
       plat::log::info("quick step 3");
       login.quickLoginSuc(info);
@@ -75,7 +70,7 @@ void Client::QuickLoginCheck() {
 
 void Client::ExitGame() {
   if (setup_.hooks.isQuick()) {
-    callHost("quickExit");
+    callHost(HostMethods::quickExit);
     return;
   }
   setup_.hooks.ui.popDialog("exitGame_confirm", {}, whileAlive(*this, [](Client& c) { c.DoExitGame({}); }), false);
@@ -83,7 +78,7 @@ void Client::ExitGame() {
 
 void Client::Logout() {
   if (setup_.hooks.isQuick()) {
-    callHost("quickLogOut");
+    callHost(HostMethods::quickLogOut);
     return;
   }
   const bool canChange = setup_.hooks.login.canChangeBindnum();
@@ -102,7 +97,7 @@ void Client::DoLogout(const std::string&) {
 }
 
 void Client::DoExitGame(const std::string&) {
-  callHost("SetLogout");
+  callHost(HostMethods::SetLogout);
   engine().application().Quit();
 }
 

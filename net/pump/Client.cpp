@@ -12,22 +12,20 @@
 #include "net/waiting/ServerWaitOverlay.h"
 #include "net/wiring/GameConnection.h"
 #include "platform/core/Engine.h"
-#include "platform/host/Host.h"
+#include "core/tools/HostTools.h"
 #include "platform/sys/Prefs.h"
 
 namespace Corvane::Net {
 
 Client::Client(ClientSetup setup)
     : setup_(std::move(setup)),
-      connection_(setup_.connection ? setup_.connection : gameConnection()),
-      host_(setup_.host ? setup_.host : plat::currentHost()) {}
+      connection_(setup_.connection ? setup_.connection : gameConnection()) {}
 
 Client::~Client() = default;
 
 void Client::Init() {
   mPauseTime_ = engine().time().wallNow();
   engine().application().setScreenNeverSleeps(true);
-  subscribeHost();
   GeneralManager::InitManager();
   GeneralManager::RegistNetHandler();
 }
@@ -46,7 +44,7 @@ void Client::hideServerWaiting() {
 
 bool Client::isShowServerWaiting() const { return setup_.waiting && setup_.waiting->IsShowServerWaiting(); }
 
-void Client::callHost(std::string_view method) { host_->call(method); }
+void Client::callHost(std::string_view method) { HostTools::CallAndroidMethod(method); }
 
 void Client::sendBare(std::int16_t mainId, std::int8_t subId) {
   ByteBuffer payload;

@@ -17,12 +17,10 @@
 #include "net/pump/ConnectWorker.h"
 #include "net/pump/Heartbeat.h"
 #include "platform/core/Routine.h"
-#include "platform/host/HostCallbacks.h"
 
 class ServerWaitOverlay;
 
 namespace plat {
-class Host;
 class Prefs;
 }  // namespace plat
 
@@ -37,8 +35,6 @@ struct ClientSetup {
   std::shared_ptr<ServerWaitOverlay> waiting;
   // Stored settings ("PURCHASE_ORDER"); none reads as empty.
   std::shared_ptr<plat::Prefs> prefs;
-  // None: plat::currentHost().
-  std::shared_ptr<plat::Host> host;
   ClientHooks hooks;
 };
 
@@ -55,8 +51,8 @@ class Client : public MonoSingleton<Client> {
   Client(const Client&) = delete;
   Client& operator=(const Client&) = delete;
 
-  // First start: the screen never sleeps, the host's calls are answered, and
-  // every feature manager is created and registers its reply handlers.
+  // First start: the screen never sleeps, and every feature manager is
+  // created and registers its reply handlers.
   void Init() override;
   void Release() override {}
 
@@ -64,6 +60,8 @@ class Client : public MonoSingleton<Client> {
   void FixedUpdate() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
+  // The host application's calls, by name (through the boot's host router).
+  bool ReceiveMessage(std::string_view method, const std::string& text) override;
 
   // Starts a connect attempt, superseding the one under way. Either callback
   // may be empty; without a failure callback a failed try repeats every
@@ -117,7 +115,6 @@ class Client : public MonoSingleton<Client> {
   void QuickLoginCheck();
   void Pause();
   void Resume();
-  void subscribeHost();
 
   std::string_view activeScene() const;
   float now() const;
@@ -131,8 +128,6 @@ class Client : public MonoSingleton<Client> {
 
   ClientSetup setup_;
   std::shared_ptr<GameTcpClient> connection_;
-  std::shared_ptr<plat::Host> host_;
-  std::vector<plat::HostSubscription> hostCalls_;
   ConnectWorker worker_;
   plat::RoutineHandle connectRoutine_;
   Heartbeat heartbeat_;

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/boot/CommonSetting.h"
+#include "core/boot/GameComponent.h"
+#include "core/boot/Platform.h"
 #include "core/timer/TimeEventManager.h"
 
 namespace Corvane::Net {
@@ -95,9 +98,12 @@ struct ClientHooks {
   std::function<void()> releaseTriggers = [] {};
   // The boot component's process values and the settings object's e-mail
   // login switch.
-  std::function<bool()> isQuick = [] { return false; };
-  std::function<std::int32_t()> accountPlatform = [] { return 1; };
-  std::function<bool()> emailLogin = [] { return false; };
+  std::function<bool()> isQuick = [] { return GameComponent::isQuick; };
+  std::function<AccountPlatform()> accountPlatform = [] { return GameComponent::AccountPLATFORM_TYPE; };
+  std::function<bool()> emailLogin = [] {
+    const CommonSetting* settings = CommonSetting::Ins();
+    return settings && settings->邮箱登录;
+  };
   // None: StartCheckNetState ends at once.
   std::function<std::shared_ptr<EchoProbe>(const std::string& address)> startEchoProbe;
 };

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/GeneralManager.h"
-#include "net/pump/PauseResume.h"
+#include "core/host/HostMethods.h"
 #include "net/pump/SceneNames.h"
 #include "platform/log/Log.h"
 
@@ -56,8 +56,8 @@ std::vector<GuardedStep> loginReturnSteps(const LoginReturnContext& context, boo
        }},
       {"host",
        [&hooks, callHost] {
-         callHost("SetLogout");
-         if (hooks.accountPlatform() == PauseResume::kChannelOverseas) callHost("SignOut");
+         callHost(HostMethods::SetLogout);
+         if (hooks.accountPlatform() == AccountPlatform::haiwai) callHost(HostMethods::SignOut);
          return true;
        }},
       {"scene",

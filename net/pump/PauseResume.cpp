@@ -11,8 +11,8 @@ PauseResume::Action PauseResume::onResume(double awaySeconds, bool purchasePendi
   return scene == SceneNames::universe ? Action::BackGame : Action::None;
 }
 
-bool PauseResume::reconnectsCertify(std::string_view scene, std::int32_t loginState, std::int32_t accountPlatform) {
-  return scene == SceneNames::login && loginState == 0 && accountPlatform != kChannelHuawei;
+bool PauseResume::reconnectsCertify(std::string_view scene, std::int32_t loginState, AccountPlatform channel) {
+  return scene == SceneNames::login && loginState == 0 && channel != AccountPlatform::huawei;
 }
 
 }  // namespace Corvane::Net

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/boot/Platform.h"
+
 namespace Corvane::Net {
 
 struct PauseResume {
@@ -13,9 +15,6 @@ struct PauseResume {
   static constexpr double kReconnectSeconds = 60.0;
   // Stored setting that holds a store order awaiting confirmation.
   static constexpr std::string_view PURCHASE_ORDER = "PURCHASE_ORDER";
-  // Account channels the rules name.
-  static constexpr std::int32_t kChannelHuawei = 13;
-  static constexpr std::int32_t kChannelOverseas = 30;
 
   enum class Action { None, AskStoreOrder, Reconnect, BackGame };
 
@@ -23,7 +22,7 @@ struct PauseResume {
   // when the phone's clock was set back, which counts as no time away).
   static Action onResume(double awaySeconds, bool purchasePending, std::string_view scene);
   // Whether a resume also reconnects to the certify server.
-  static bool reconnectsCertify(std::string_view scene, std::int32_t loginState, std::int32_t accountPlatform);
+  static bool reconnectsCertify(std::string_view scene, std::int32_t loginState, AccountPlatform channel);
 };
 
 }  // namespace Corvane::Net

@@ -33,7 +33,7 @@ void wireConnection(GameTcpClient& connection, const NetWiring& wiring) {
   NetHooks& hooks = connection.hooks();
   hooks.findHandler = [](std::int16_t replyId) -> ReplyHandler { return GeneralManager::FindHandler(replyId); };
   hooks.protocolAccess = [tables = wiring.tables](const std::string& key) -> std::string {
-    const SampleFactory* loaded = tables ? tables() : nullptr;
+    const std::shared_ptr<const SampleFactory> loaded = tables ? tables() : nullptr;
     return loaded ? loaded->GetProtocal(key) : std::string();
   };
   const std::weak_ptr<ServerWaitOverlay> waiting = wiring.waiting;

@@ -6,9 +6,10 @@
 #include <functional>
 #include <memory>
 
+#include "core/boot/CommonSetting.h"
+#include "core/tables/SampleFactoryComponent.h"
 #include "net/GameTcpClient.h"
 
-class SampleFactory;
 class ServerWaitOverlay;
 
 namespace plat {
@@ -19,11 +20,14 @@ namespace Corvane::Net {
 
 struct NetWiring {
   // The loaded configuration tables; null before they are.
-  std::function<const SampleFactory*()> tables = [] { return nullptr; };
+  std::function<std::shared_ptr<const SampleFactory>()> tables = SampleFactoryComponent::Tables;
   std::shared_ptr<ServerWaitOverlay> waiting;
   std::shared_ptr<plat::Prefs> prefs;
   // The settings object's switch that logs every request and reply id.
-  std::function<bool()> logProtocols = [] { return false; };
+  std::function<bool()> logProtocols = [] {
+    const CommonSetting* settings = CommonSetting::Ins();
+    return settings && settings->打印protocol命令字;
+  };
 };
 
 // The connection feature code sends through; made, unwired, on first use.

@@ -11,12 +11,16 @@
 //   - uncached one-off loading (panels, pop-ups, UI effects): loadInstance, which
 //     neither reads nor fills the cache or the pools.
 //
+// A template path names a template file of the package: "POP_Warning" is
+// "POP_Warning.json" at the package root, else "ui/POP_Warning.json".
+//
 // Main thread only. Every result is null when the template is missing; callers test
 // for it and keep the copy as a plat::Ref across frames (a destroyed copy reads null).
 // A copy is either rented (its renter's) or idle (its pool's), never both: returning
 // a copy that is already idle is ignored with a warning.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,23 +29,24 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/ui/template/Template.h"
 
 // Where a returned battle copy is parked.
 inline constexpr plat::Vector3 kBattleParkPosition{0.0f, -10000.0f, 0.0f};
 
 class ResourcesLoader {
  public:
-  // The engine's identifier of a loaded template object; unique for the process.
+  // The identifier of a loaded template (plat::ui::Template::id); unique for the process.
   using TemplateId = std::uint64_t;
+  using TemplatePtr = std::shared_ptr<const plat::ui::Template>;
 
-  // Builds the template stored under path as a new child of holder (an inactive,
-  // surviving object, so the template's own behaviours never run) and returns it;
-  // null, without a message, when the package holds no such template.
-  using TemplateSource = std::function<plat::GameObject*(std::string_view path, plat::GameObject& holder)>;
+  // Reads the template stored under path; null, without a message, when there is none
+  // (a malformed file is the toolkit's warning).
+  using TemplateSource = std::function<TemplatePtr(std::string_view path)>;
 
   // What the loader takes from other subsystems. An empty hook gives the stated default.
   struct Hooks {
-    // Empty: the UI toolkit's templates in the process's package.
+    // Empty: the template files of the process's package.
     TemplateSource source;
     // The battle manager reports a battle scene (empty: false).
     std::function<bool()> inBattleScene;
@@ -59,7 +64,7 @@ class ResourcesLoader {
 
   // The cached template of the path, loading and caching it on first use; null for
   // an empty path or one the package does not hold (nothing is cached or logged).
-  static plat::Ref<plat::GameObject> load(std::string_view path);
+  static TemplatePtr load(std::string_view path);
 
   // An active copy at the pose, from the template's pool when it holds a live one
   // (deactivated and activated again so its enable-time behaviour runs anew), else a

@@ -4,6 +4,10 @@
 #include <string_view>
 
 #include "core/tables/Sample.h"
+#include "core/timer/TimeEvent.h"
+#include <string>
+#include <memory>
+#include <cstdint>
 #include "core/tables/rows/Units.h"
 
 class Buildable : public Row<Buildable, Fightable> {
@@ -14,16 +18,51 @@ class Buildable : public Row<Buildable, Fightable> {
 class Building : public Row<Building, Buildable> {
  public:
   static constexpr std::string_view kClassName = "Building";
+
+  std::int8_t type = 0;
+  // The running upgrade of an owned building, or none.
+  std::shared_ptr<TimeEvent> upgradeEvent;
+  static const plat::refl::Fields<Building>& fields() {
+    static const plat::refl::Fields<Building> f =
+        plat::refl::Fields<Building>(std::string(kClassName)).base<Buildable>()
+        .field("type", &Building::type);
+    return f;
+  }
 };
 
 class ColonizeStation : public Row<ColonizeStation, Buildable> {
  public:
   static constexpr std::string_view kClassName = "ColonizeStation";
+
+  std::int32_t level = 0;
+  // Owned state, read from replies.
+  std::int32_t uid = 0;
+  std::int8_t state = -1;
+  std::int32_t planetId = 0;
+  std::shared_ptr<TimeEvent> colonizeUpgradeEvent;
+  static const plat::refl::Fields<ColonizeStation>& fields() {
+    static const plat::refl::Fields<ColonizeStation> f =
+        plat::refl::Fields<ColonizeStation>(std::string(kClassName)).base<Buildable>()
+        .field("level", &ColonizeStation::level);
+    return f;
+  }
 };
 
 class CenterBuilding : public Row<CenterBuilding, Building> {
  public:
   static constexpr std::string_view kClassName = "CenterBuilding";
+
+  std::int32_t metalCap = 0;
+  std::int32_t crystalCap = 0;
+  std::int32_t energyCap = 0;
+  static const plat::refl::Fields<CenterBuilding>& fields() {
+    static const plat::refl::Fields<CenterBuilding> f =
+        plat::refl::Fields<CenterBuilding>(std::string(kClassName)).base<Building>()
+        .field("metalCap", &CenterBuilding::metalCap)
+        .field("crystalCap", &CenterBuilding::crystalCap)
+        .field("energyCap", &CenterBuilding::energyCap);
+    return f;
+  }
 };
 
 class TechBuilding : public Row<TechBuilding, Building> {
@@ -44,6 +83,16 @@ class FlagshipBuilding : public Row<FlagshipBuilding, Building> {
 class StoreBuilding : public Row<StoreBuilding, Building> {
  public:
   static constexpr std::string_view kClassName = "StoreBuilding";
+
+  std::int32_t metalCap = 0;
+  std::int32_t crystalCap = 0;
+  static const plat::refl::Fields<StoreBuilding>& fields() {
+    static const plat::refl::Fields<StoreBuilding> f =
+        plat::refl::Fields<StoreBuilding>(std::string(kClassName)).base<Building>()
+        .field("metalCap", &StoreBuilding::metalCap)
+        .field("crystalCap", &StoreBuilding::crystalCap);
+    return f;
+  }
 };
 
 class PortalBuilding : public Row<PortalBuilding, Building> {
@@ -54,6 +103,14 @@ class PortalBuilding : public Row<PortalBuilding, Building> {
 class HangarBuilding : public Row<HangarBuilding, Building> {
  public:
   static constexpr std::string_view kClassName = "HangarBuilding";
+
+  std::int32_t storePop = 0;
+  static const plat::refl::Fields<HangarBuilding>& fields() {
+    static const plat::refl::Fields<HangarBuilding> f =
+        plat::refl::Fields<HangarBuilding>(std::string(kClassName)).base<Building>()
+        .field("storePop", &HangarBuilding::storePop);
+    return f;
+  }
 };
 
 class AmmunitionBuilding : public Row<AmmunitionBuilding, Building> {

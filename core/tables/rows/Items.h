@@ -4,10 +4,17 @@
 #include <string_view>
 
 #include "core/tables/Sample.h"
+#include <string>
+#include <memory>
+#include <cstdint>
 
 class Props : public Row<Props> {
  public:
   static constexpr std::string_view kClassName = "Props";
+
+  // Owned state: the number held and whether the player has not seen it yet.
+  std::int32_t number = 0;
+  bool IsNew = false;
 };
 
 class Gear : public Row<Gear, Props> {
@@ -18,6 +25,10 @@ class Gear : public Row<Gear, Props> {
 class Equipment : public Row<Equipment> {
  public:
   static constexpr std::string_view kClassName = "Equipment";
+
+  // Owned state: the unique id and whether the player has not seen it yet.
+  std::int32_t UID = 0;
+  bool IsNew = false;
 };
 
 class Goods : public Row<Goods> {
@@ -58,4 +69,14 @@ class MonthCard : public Row<MonthCard> {
 class TimeHourglass : public Row<TimeHourglass> {
  public:
   static constexpr std::string_view kClassName = "TimeHourglass";
+
+  std::int8_t sortid = 0;
+  // Owned number.
+  std::int32_t count = 0;
+  static const plat::refl::Fields<TimeHourglass>& fields() {
+    static const plat::refl::Fields<TimeHourglass> f =
+        plat::refl::Fields<TimeHourglass>(std::string(kClassName)).base<Sample>()
+        .field("sortid", &TimeHourglass::sortid);
+    return f;
+  }
 };

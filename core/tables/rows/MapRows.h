@@ -4,6 +4,10 @@
 #include <string_view>
 
 #include "core/tables/Sample.h"
+#include "core/timer/TimeEvent.h"
+#include <string>
+#include <memory>
+#include <cstdint>
 
 class Chapter : public Row<Chapter> {
  public:
@@ -13,6 +17,13 @@ class Chapter : public Row<Chapter> {
 class FieldStar : public Row<FieldStar> {
  public:
   static constexpr std::string_view kClassName = "FieldStar";
+
+  // Owned state.
+  bool takenAgain = false;
+  std::int8_t score = 0;
+  std::int32_t metalAward = 0;
+  std::int32_t crystalAward = 0;
+  std::shared_ptr<TimeEvent> refreshEvent;
 };
 
 class SlgCorpsFortress : public Row<SlgCorpsFortress> {

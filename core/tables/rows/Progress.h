@@ -4,10 +4,21 @@
 #include <string_view>
 
 #include "core/tables/Sample.h"
+#include <string>
+#include <memory>
+#include <cstdint>
 
 class MilitaryRank : public Row<MilitaryRank> {
  public:
   static constexpr std::string_view kClassName = "MilitaryRank";
+
+  std::int32_t level = 0;
+  static const plat::refl::Fields<MilitaryRank>& fields() {
+    static const plat::refl::Fields<MilitaryRank> f =
+        plat::refl::Fields<MilitaryRank>(std::string(kClassName)).base<Sample>()
+        .field("level", &MilitaryRank::level);
+    return f;
+  }
 };
 
 class RankAward : public Row<RankAward> {
@@ -23,11 +34,29 @@ class DailyAward : public Row<DailyAward> {
 class Achievement : public Row<Achievement> {
  public:
   static constexpr std::string_view kClassName = "Achievement";
+
+  // Owned state.
+  std::int32_t value = 0;
+  bool claimed = false;
 };
 
 class Mission : public Row<Mission> {
  public:
   static constexpr std::string_view kClassName = "Mission";
+
+  std::int8_t type = 0;
+  // Owned state.
+  bool canRefresh = false;
+  std::uint8_t resType = 0;
+  std::int32_t value = 0;
+  bool picked = false;
+  std::int32_t state = 0;
+  static const plat::refl::Fields<Mission>& fields() {
+    static const plat::refl::Fields<Mission> f =
+        plat::refl::Fields<Mission>(std::string(kClassName)).base<Sample>()
+        .field("type", &Mission::type);
+    return f;
+  }
 };
 
 class Character : public Row<Character> {

@@ -4,6 +4,10 @@
 #include <string_view>
 
 #include "core/tables/Sample.h"
+#include "core/timer/TimeEvent.h"
+#include <string>
+#include <memory>
+#include <cstdint>
 
 class Fightable : public Row<Fightable> {
  public:
@@ -18,6 +22,16 @@ class Attacker : public Row<Attacker, Fightable> {
 class Ship : public Row<Ship, Attacker> {
  public:
   static constexpr std::string_view kClassName = "Ship";
+
+  std::int8_t type = 0;
+  // The flagship repair of an owned flagship, or none.
+  std::shared_ptr<TimeEvent> repairEvent;
+  static const plat::refl::Fields<Ship>& fields() {
+    static const plat::refl::Fields<Ship> f =
+        plat::refl::Fields<Ship>(std::string(kClassName)).base<Attacker>()
+        .field("type", &Ship::type);
+    return f;
+  }
 };
 
 class RefineShip : public Row<RefineShip, Ship> {

@@ -46,14 +46,13 @@ TEST(ClientInit, CreatesTheManagersRegistersTheirRepliesAndKeepsTheScreenAwake) 
   EXPECT_NE(GeneralManager::FindManager("PushMessageManager"), nullptr);
   EXPECT_TRUE(rig.h.engine().application().screenNeverSleeps());
 
-  // A second copy removes itself without answering the host a second time.
+  // A second copy removes itself without initialising.
   plat::GameObject& other = rig.h.engine().CreateObject("Other");
   other.AddComponent<Client>();
   rig.h.frames(1);
   EXPECT_EQ(other.GetComponent<Client>(), nullptr);
   EXPECT_EQ(Client::Instance(), rig.client);
   EXPECT_EQ(registered, 1);
-  EXPECT_EQ(rig.host->callbacks().handlerCount("DoLogout"), 1u);
 }
 
 TEST(ClientHeartbeat, InUniverseAnUnansweredHeartbeatHoldsTheNextAndRaisesTheDropLine) {
@@ -152,12 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ResumeCase{"login", 19, false, {}, true, "login", 1}));
 
 TEST(ClientResume, OnTheHuaweiChannelOrWithALoginUnderWayLoginResumesStayPut) {
-  for (auto [channel, state] : {std::pair{13, 0}, std::pair{1, 2}}) {
+  for (auto [channel, state] : {std::pair{AccountPlatform::huawei, 0}, std::pair{AccountPlatform::Brightmoor, 2}}) {
     PumpRig rig("login");
     rig.channel = channel;
     rig.loginState = state;
     rig.h.pause(5);
-    EXPECT_EQ(rig.count("certify"), 0) << channel << " " << state;
+    EXPECT_EQ(rig.count("certify"), 0) << static_cast<int>(channel) << " " << state;
   }
 }
 
@@ -224,7 +223,7 @@ TEST(ClientLoginReturn, BeforeUniverseWasEnteredOnlyResetsTheHeartbeatAndTheWait
 
 TEST(ClientLoginReturn, FromUniverseRunsEveryStepAndLoadsLogin) {
   PumpRig rig("universe");
-  rig.channel = 30;
+  rig.channel = AccountPlatform::haiwai;
   rig.client->LoadLoginScene(true);
   rig.h.frames(1);
   EXPECT_EQ(rig.lines, (std::vector<std::string>{"panels", "timers", "triggers", "reload:true"}));

@@ -55,7 +55,7 @@ class LoginReturnTest : public ::testing::Test {
   std::vector<std::string> steps;
   bool panelsExist = true;
   bool triggersFail = false;
-  std::int32_t channel = 1;
+  AccountPlatform channel = AccountPlatform::Brightmoor;
 };
 
 TEST_F(LoginReturnTest, RunsEveryStepInOrder) {
@@ -65,7 +65,7 @@ TEST_F(LoginReturnTest, RunsEveryStepInOrder) {
 }
 
 TEST_F(LoginReturnTest, TheOverseasChannelAlsoSignsOut) {
-  channel = 30;
+  channel = AccountPlatform::haiwai;
   run(false);
   EXPECT_EQ(steps, (std::vector<std::string>{"panels", "managers", "timers", "triggers", "no reload",
                                              "host SetLogout", "host SignOut", "load login"}));

@@ -34,11 +34,11 @@ TEST(PauseResume, ThresholdsAreStrictlyMoreThan) {
 }
 
 TEST(PauseResume, EveryLoginResumeReconnectsTheCertifyServerUnlessBusyOrOnHuawei) {
-  EXPECT_TRUE(PauseResume::reconnectsCertify("login", 0, 1));
-  EXPECT_TRUE(PauseResume::reconnectsCertify("login", 0, 30));
-  EXPECT_FALSE(PauseResume::reconnectsCertify("login", 0, PauseResume::kChannelHuawei));
-  EXPECT_FALSE(PauseResume::reconnectsCertify("login", 1, 1));
-  EXPECT_FALSE(PauseResume::reconnectsCertify("universe", 0, 1));
+  EXPECT_TRUE(PauseResume::reconnectsCertify("login", 0, AccountPlatform::Brightmoor));
+  EXPECT_TRUE(PauseResume::reconnectsCertify("login", 0, AccountPlatform::haiwai));
+  EXPECT_FALSE(PauseResume::reconnectsCertify("login", 0, AccountPlatform::huawei));
+  EXPECT_FALSE(PauseResume::reconnectsCertify("login", 1, AccountPlatform::Brightmoor));
+  EXPECT_FALSE(PauseResume::reconnectsCertify("universe", 0, AccountPlatform::Brightmoor));
 }
 
 }  // namespace

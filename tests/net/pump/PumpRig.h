@@ -59,7 +59,7 @@ class PumpRig {
     setup.connection = connection;
     setup.waiting = waiting;
     setup.prefs = prefs;
-    setup.host = host;
+    plat::setCurrentHost(host);
     recordHooks(setup.hooks);
     if (beforeAttach) beforeAttach();
     plat::GameObject& boot = engine.CreateObject("Boot");
@@ -69,6 +69,7 @@ class PumpRig {
 
   ~PumpRig() {
     connection->DisConnect();
+    plat::setCurrentHost(nullptr);
     GeneralManager::ResetForTests();
     Messenger::ResetForTests();
     TimeEventManager::Instance().Release();
@@ -88,8 +89,9 @@ class PumpRig {
 
   // Sends a frame from the peer and waits until the connection holds it.
   void push(std::int16_t id, const Bytes& body = {}) {
+    const std::size_t queued = connection->receivedMessages();
     ASSERT_TRUE(peer.sendFrame(testing_support::LoopbackPeer::reply(id, body)));
-    ASSERT_TRUE(connection->waitForIncoming(testing_support::LoopbackPeer::kWait, connection->receivedMessages() + 1));
+    ASSERT_TRUE(connection->waitForIncoming(testing_support::LoopbackPeer::kWait, queued + 1));
   }
 
   // The payloads the peer received, through a marker request sent last: any
@@ -136,7 +138,7 @@ class PumpRig {
   bool loadingItem = false;
   bool canChangeBind = false;
   std::int32_t loginState = 0;
-  std::int32_t channel = 1;
+  AccountPlatform channel = AccountPlatform::Brightmoor;
   std::string channelInfo;
 
  private:

@@ -1,4 +1,4 @@
--- The patch script of the test package: leaves a mark that the boot ran it.
+-- The patch script of the sample package: leaves a mark that the boot ran it.
 patched = true
 function patchMark()
   return "patched"

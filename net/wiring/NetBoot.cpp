@@ -1,0 +1,37 @@
+#include "net/wiring/NetBoot.h"
+
+#include <memory>
+
+#include "core/boot/BootComponents.h"
+#include "core/boot/ProcessServices.h"
+#include "net/waiting/ServerWaitOverlay.h"
+#include "net/wiring/GameConnection.h"
+#include "platform/core/GameObject.h"
+
+namespace Corvane::Net {
+
+ClientSetup gameClientSetup() {
+  static const std::shared_ptr<ServerWaitOverlay> waiting = makeWaitingScreen(gameConnection());
+  processPrefs();  // makes the in-memory store when the app gave none
+  ClientSetup setup;
+  setup.connection = gameConnection();
+  setup.waiting = waiting;
+  setup.prefs = processServices().prefs;
+  NetWiring wiring;
+  wiring.waiting = waiting;
+  wiring.prefs = setup.prefs;
+  wireConnection(*setup.connection, wiring);
+  return setup;
+}
+
+bool RegisterClientBootComponent() {
+  return BootComponents::SetAttach("Client",
+                                   [](plat::GameObject& object) { object.AddComponent<Client>(gameClientSetup()); });
+}
+
+float lastHeartbeatSentAt() {
+  const Client* pump = Client::Instance();
+  return pump ? pump->realPingTime() : 0.0f;
+}
+
+}  // namespace Corvane::Net

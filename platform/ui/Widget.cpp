@@ -1,0 +1,145 @@
+#include "platform/ui/Widget.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/CloneMap.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Panel.h"
+
+namespace plat::ui {
+
+Vector2 pivotFraction(Pivot pivot) {
+  switch (pivot) {
+    case Pivot::TopLeft: return {0.0f, 1.0f};
+    case Pivot::Top: return {0.5f, 1.0f};
+    case Pivot::TopRight: return {1.0f, 1.0f};
+    case Pivot::Left: return {0.0f, 0.5f};
+    case Pivot::Center: return {0.5f, 0.5f};
+    case Pivot::Right: return {1.0f, 0.5f};
+    case Pivot::BottomLeft: return {0.0f, 0.0f};
+    case Pivot::Bottom: return {0.5f, 0.0f};
+    case Pivot::BottomRight: return {1.0f, 0.0f};
+  }
+  return {0.5f, 0.5f};
+}
+
+float Widget::finalAlpha() const {
+  Panel* owner = panel();
+  return owner ? color.a * owner->finalAlpha() : color.a;
+}
+
+std::array<Vector3, 4> Widget::localCorners() const {
+  const Vector2 p = pivotFraction(pivot);
+  const float x0 = -p.x * static_cast<float>(width);
+  const float y0 = -p.y * static_cast<float>(height);
+  const float x1 = x0 + static_cast<float>(width);
+  const float y1 = y0 + static_cast<float>(height);
+  return {Vector3{x0, y0, 0.0f}, Vector3{x0, y1, 0.0f}, Vector3{x1, y1, 0.0f}, Vector3{x1, y0, 0.0f}};
+}
+
+std::array<Vector3, 4> Widget::worldCorners() const {
+  std::array<Vector3, 4> corners = localCorners();
+  for (Vector3& corner : corners) corner = transform().TransformPoint(corner);
+  return corners;
+}
+
+Vector3 Widget::localCenter() const {
+  const std::array<Vector3, 4> c = localCorners();
+  return Vector3::Lerp(c[0], c[2], 0.5f);
+}
+
+Panel* Widget::panel() const { return Panel::Find(gameObject()); }
+
+bool Widget::isAnchored() const {
+  return leftAnchor.target || rightAnchor.target || bottomAnchor.target || topAnchor.target;
+}
+
+namespace {
+
+struct Edges {
+  float left, bottom, right, top;
+};
+
+// The target's rectangle in the plane of `space` (the anchored widget's parent).
+Edges targetEdges(GameObject& target, const Transform* space) {
+  std::array<Vector3, 4> corners{};
+  if (const Widget* widget = target.GetComponent<Widget>()) {
+    corners = widget->worldCorners();
+  } else if (const Panel* panel = target.GetComponent<Panel>()) {
+    corners = panel->worldCorners();
+  } else {
+    corners.fill(target.transform().position());
+  }
+  Edges edges{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (const Vector3& world : corners) {
+    const Vector3 local = space ? space->InverseTransformPoint(world) : world;
+    edges.left = std::min(edges.left, local.x);
+    edges.right = std::max(edges.right, local.x);
+    edges.bottom = std::min(edges.bottom, local.y);
+    edges.top = std::max(edges.top, local.y);
+  }
+  return edges;
+}
+
+float anchoredEdge(const Widget::AnchorPoint& anchor, float low, float high) {
+  return low + (high - low) * anchor.relative + static_cast<float>(anchor.absolute);
+}
+
+}  // namespace
+
+void Widget::UpdateAnchors() {
+  if (!isAnchored()) return;
+  Transform& own = transform();
+  const Transform* space = own.parent();
+  const Vector3 scale = own.localScale();
+  const Vector3 position = own.localPosition();
+  const std::array<Vector3, 4> corners = localCorners();
+  Edges now{position.x + corners[0].x * scale.x, position.y + corners[0].y * scale.y,
+            position.x + corners[2].x * scale.x, position.y + corners[2].y * scale.y};
+
+  auto apply = [&](const AnchorPoint& anchor, bool horizontal, float& edge) {
+    GameObject* target = anchor.target.get();
+    if (!target) return;
+    const Edges t = targetEdges(*target, space);
+    edge = horizontal ? anchoredEdge(anchor, t.left, t.right) : anchoredEdge(anchor, t.bottom, t.top);
+  };
+  apply(leftAnchor, true, now.left);
+  apply(rightAnchor, true, now.right);
+  apply(bottomAnchor, false, now.bottom);
+  apply(topAnchor, false, now.top);
+
+  const float sx = scale.x == 0.0f ? 1.0f : scale.x;
+  const float sy = scale.y == 0.0f ? 1.0f : scale.y;
+  width = std::max(0, static_cast<int>(std::lround((now.right - now.left) / sx)));
+  height = std::max(0, static_cast<int>(std::lround((now.top - now.bottom) / sy)));
+  const Vector2 p = pivotFraction(pivot);
+  own.setLocalPosition({now.left + (now.right - now.left) * p.x, now.bottom + (now.top - now.bottom) * p.y, position.z});
+}
+
+void Widget::MoveRect(Vector2 delta) {
+  if (!isAnchored()) {
+    transform().setLocalPosition(transform().localPosition() + Vector3{delta.x, delta.y, 0.0f});
+    return;
+  }
+  const int dx = static_cast<int>(std::lround(delta.x));
+  const int dy = static_cast<int>(std::lround(delta.y));
+  if (leftAnchor.target) leftAnchor.absolute += dx;
+  if (rightAnchor.target) rightAnchor.absolute += dx;
+  if (bottomAnchor.target) bottomAnchor.absolute += dy;
+  if (topAnchor.target) topAnchor.absolute += dy;
+  UpdateAnchors();
+}
+
+void Widget::Start() {
+  if (isAnchored()) UpdateAnchors();
+}
+
+void Widget::RemapReferences(const CloneMap& map) {
+  map.Remap(leftAnchor.target);
+  map.Remap(rightAnchor.target);
+  map.Remap(bottomAnchor.target);
+  map.Remap(topAnchor.target);
+}
+
+}  // namespace plat::ui

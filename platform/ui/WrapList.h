@@ -1,0 +1,66 @@
+#pragma once
+// WrapList: a wrap-around list. A fixed set of row objects (its children) stands for a
+// long list: rows that scroll out of the panel's region on one side are moved to the
+// other side, and onInitializeItem is told which entry each moved row now shows.
+//
+// Rows are itemSize apart along the axis the scroll view above moves (vertical rows go
+// down). Entry indices count from 0 at the list's start: realIndex = position / itemSize
+// (downwards for a vertical list). minIndex..maxIndex bounds the entries rows may move to;
+// equal bounds leave the list unbounded.
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/ui/Event.h"
+
+namespace plat {
+class Transform;
+}
+
+namespace plat::ui {
+
+class Panel;
+class ScrollView;
+
+class WrapList : public Behaviour {
+ public:
+  int itemSize = 100;
+  bool cullContent = true;
+  int minIndex = 0;
+  int maxIndex = 0;
+  // (row object, row slot index, entry index)
+  Delegate<void(GameObject&, int, int)> onInitializeItem;
+
+  // Collects the rows again and lays them out from the start, in the order of their
+  // positions along the list, telling onInitializeItem about each.
+  void SortBasedOnScrollMovement();
+  // The same with the rows in name order.
+  void SortAlphabetically();
+  // Moves the rows that left the region to the other side.
+  void WrapContent();
+  // The clip-move handler it installs on the panel.
+  void OnMove(Panel& panel);
+
+  bool horizontal() const { return horizontal_; }
+  const std::vector<Transform*>& children() const { return children_; }
+  ScrollView* scrollView() const;
+
+  void Start() override;
+
+ protected:
+  // Lays the collected rows out at their slots.
+  void ResetChildPositions();
+  // Tells onInitializeItem which entry a row shows.
+  virtual void UpdateItem(Transform& row, int slot);
+  // True during the first pass after sorting.
+  bool firstTime_ = false;
+  std::vector<Transform*> children_;
+
+ private:
+  bool cacheScrollView();
+
+  Ref<ScrollView> scrollView_;
+  Ref<Panel> panel_;
+  bool horizontal_ = false;
+};
+
+}  // namespace plat::ui

@@ -1,0 +1,94 @@
+#pragma once
+// FieldReader: the JSON fields of one component of a template, read into the component.
+// A field of the wrong type is reported once as a warning and the member keeps its
+// value; a missing field leaves it alone.
+//
+// Field forms: numbers and booleans as JSON; texts as strings; vectors as arrays of 2,
+// 3 or 4 numbers; colours as "RRGGBB", "RRGGBBAA" (optionally with "#") or [r, g, b, a];
+// enumerations by name; references as a path to an object of the template: relative
+// to the component's own object ("Bg/Icon", "." for itself), or from the template's root
+// when it starts with "/".
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
+
+namespace plat::ui {
+
+class FieldReader {
+ public:
+  FieldReader(const nlohmann::json& fields, std::string where, GameObject& object, GameObject& root);
+
+  GameObject& object() const { return *object_; }
+  const nlohmann::json& json() const { return *fields_; }
+  bool has(std::string_view key) const;
+
+  void read(std::string_view key, bool& out);
+  void read(std::string_view key, int& out);
+  void read(std::string_view key, float& out);
+  void read(std::string_view key, std::string& out);
+  void read(std::string_view key, Vector2& out);
+  void read(std::string_view key, Vector3& out);
+  void read(std::string_view key, Vector4& out);
+  void read(std::string_view key, Color& out);
+
+  template <class E>
+    requires std::is_enum_v<E>
+  void read(std::string_view key, E& out, std::initializer_list<std::pair<std::string_view, E>> names) {
+    const nlohmann::json* value = find(key);
+    if (!value) return;
+    if (value->is_string()) {
+      const std::string& name = value->template get_ref<const std::string&>();
+      for (const auto& [candidate, e] : names) {
+        if (candidate == name) {
+          out = e;
+          return;
+        }
+      }
+    }
+    mismatch(key, "one of its names");
+  }
+
+  // The object at a path, or null (with a warning) when the template has none there.
+  GameObject* resolve(std::string_view key);
+  template <class T>
+  void read(std::string_view key, Ref<T>& out) {
+    GameObject* target = resolve(key);
+    if (!target) return;
+    if constexpr (std::is_same_v<T, GameObject>) {
+      out = Ref<GameObject>(target);
+    } else {
+      T* component = target->GetComponent<T>();
+      if (!component) {
+        mismatch(key, "an object with the component it names");
+        return;
+      }
+      out = Ref<T>(component);
+    }
+  }
+
+  // Reports a field that cannot be used.
+  void mismatch(std::string_view key, std::string_view expected);
+
+ private:
+  const nlohmann::json* find(std::string_view key) const;
+  bool readNumbers(std::string_view key, float* out, std::size_t count, std::size_t minimum);
+
+  const nlohmann::json* fields_;
+  std::string where_;
+  GameObject* object_;
+  GameObject* root_;
+};
+
+}  // namespace plat::ui

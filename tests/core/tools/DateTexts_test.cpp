@@ -1,0 +1,50 @@
+#include "core/tools/DateTexts.h"
+
+#include <gtest/gtest.h>
+
+#include "core/boot/ProcessServices.h"
+
+namespace {
+
+// A zone one hour east of universal time in winter and two in summer, to show
+// that a moment is shown with the offset of that moment.
+int summerZone(std::int64_t unixSeconds) {
+  const std::int64_t summerStart = 1711846800;  // 2024-03-31 01:00 universal time
+  const std::int64_t summerEnd = 1729990800;    // 2024-10-27 01:00
+  return unixSeconds >= summerStart && unixSeconds < summerEnd ? 120 : 60;
+}
+
+class DateTextsTest : public ::testing::Test {
+ protected:
+  DateTextsTest() { processServices().utcOffsetMinutes = summerZone; }
+  ~DateTextsTest() override { setProcessServices({}); }
+};
+
+TEST_F(DateTextsTest, UnixToDatetimeIsOnATwentyFourHourClock) {
+  struct Case {
+    std::int64_t timeStamp;
+    const char* expected;
+    const char* withoutYear;
+  };
+  const Case cases[] = {
+      {1704150309, "1/2/2024 0:05:09", "1/2 0:05:09"},       // 23:05:09 universal: midnight hour locally
+      {1704196800, "1/2/2024 13:00:00", "1/2 13:00:00"},
+      {1704193200, "1/2/2024 12:00:00", "1/2 12:00:00"},
+      {1720000000, "7/3/2024 11:46:40", "7/3 11:46:40"},     // summer: two hours east
+      {0, "1/1/1970 1:00:00", "1/1 1:00:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.timeStamp);
+    EXPECT_EQ(DateTexts::UnixToDatetime(c.timeStamp), c.expected);
+    EXPECT_EQ(DateTexts::UnixToDatetimeWithoutYear(c.timeStamp), c.withoutYear);
+  }
+}
+
+TEST_F(DateTextsTest, DatetimeToUnixReadsTheFieldsAsLocalTime) {
+  plat::text::DateTime winter{2024, 1, 2, 0, 5, 9};
+  plat::text::DateTime summer{2024, 7, 3, 11, 46, 40};
+  EXPECT_EQ(DateTexts::DatetimeToUnix(winter), 1704150309.0);
+  EXPECT_EQ(DateTexts::DatetimeToUnix(summer), 1720000000.0);
+}
+
+}  // namespace
