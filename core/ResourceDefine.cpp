@@ -2,7 +2,11 @@
 
 #include <charconv>
 #include <fmt/format.h>
+#include <memory>
 #include <stdexcept>
+
+#include "core/boot/ProcessServices.h"
+#include "core/tables/SampleFactoryComponent.h"
 
 namespace {
 
@@ -129,4 +133,35 @@ std::string_view ResourceDefine::GetAmmoAttributeIcon(int32_t ammoWeaponType) {
     case 3: return "IC_Skill_static";
     default: return {};
   }
+}
+
+std::string ResourceDefine::GetRankIconWithSid(int16_t sid) {
+  if (std::shared_ptr<const SampleFactory> tables = SampleFactoryComponent::Tables()) {
+    if (std::shared_ptr<const MilitaryRank> row = tables->miltaryRank.get(sid)) return row->rankIcon;
+  }
+  return std::string(Path_DefIcon_Honor);
+}
+
+std::string ResourceDefine::GetDefendAttributeName(int32_t shipDefendType) {
+  switch (shipDefendType) {
+    case 1: return localizedText("Shipyard_energy");
+    case 2: return localizedText("Shipyard_armor");
+    case 3: return localizedText("Shipyard_structure");
+    default: return {};
+  }
+}
+
+std::string ResourceDefine::GetAttackAttributeName(int32_t shipWeaponType) {
+  switch (shipWeaponType) {
+    case 0: return localizedText("CannonAttack");
+    case 1: return localizedText("LaserAttack");
+    case 2: return localizedText("MissileAtack");
+    default: return {};
+  }
+}
+
+std::string ResourceDefine::GetPath_Sound_audioBGM() {
+  std::string code = displayLanguageCode();
+  if (code == "CN") return std::string(Path_Sound_audioBGM);
+  return fmt::format("{}_{}", Path_Sound_audioBGM, code);
 }

@@ -34,4 +34,13 @@ struct ResourceDefine : ResourceNames {
   static std::string_view GetDefendAttributeIcon(int32_t shipDefendType);
   static std::string_view GetAttackAttributeIcon(int32_t shipWeaponType);
   static std::string_view GetAmmoAttributeIcon(int32_t ammoWeaponType);
+
+  // The rankIcon of the military rank row; "IC_Rank_1" without such a row.
+  static std::string GetRankIconWithSid(int16_t sid);
+  // The localised names of the ship defence and ship weapon types; empty for
+  // an unknown value.
+  static std::string GetDefendAttributeName(int32_t shipDefendType);
+  static std::string GetAttackAttributeName(int32_t shipWeaponType);
+  // "SE_audioBGM" in "CN", else followed by "_" and the language code ("SE_audioBGM_EN").
+  static std::string GetPath_Sound_audioBGM();
 };

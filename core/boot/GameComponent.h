@@ -7,17 +7,17 @@
 // Boot sequence (Init): (1) the Lua environment, once per process, and the
 // patch script "require 'main'" (missing or failing: logged, boot goes on);
 // (2) the boot object survives scene changes; (3) the eight boot components
-// (BootComponents), and the host application's callbacks routed to the boot
-// and the settings objects (HostRouter); (4) run in background; (5) 30 frames per second; (6) the
-// price tables; (7, 8) the sound switches from stored settings, on unless
-// stored otherwise; (9) the global touch filter; (10) the timer service's scan
-// as a routine of this component.
+// (BootComponents), then the host application's callbacks routed to the boot
+// and the settings objects (HostRouter); (4) run in background; (5) 30 frames
+// per second; (6) the price tables; (7, 8) the sound switches from stored
+// settings, on unless stored otherwise; (9) the global touch filter; (10) the
+// timer service's scan as a routine of this component.
 #include <memory>
 #include <string>
 
 #include "core/MonoSingleton.h"
-#include "core/host/HostRouter.h"
 #include "core/boot/Platform.h"
+#include "core/host/HostRouter.h"
 #include "platform/math/Vector2.h"
 
 namespace plat {

@@ -23,3 +23,8 @@ std::string displayLanguageCode() {
                         processServices().systemLanguage);
   return language.GetLocalLanguageStr();
 }
+
+std::string localizedText(std::string_view key) {
+  const auto& localize = processServices().localize;
+  return localize ? localize(key) : std::string(key);
+}

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/contents/LanguageUtil.h"
 #include "core/tables/TableSettings.h"
@@ -56,6 +57,8 @@ struct ProcessServices {
   std::function<bool()> needSetAnchor;
   // Minutes east of universal time of the device's zone at that moment; empty: the system's zone.
   std::function<int(std::int64_t unixSeconds)> utcOffsetMinutes;
+  // The localisation table's text of a key (the UI layer); empty: the key itself.
+  std::function<std::string(std::string_view key)> localize;
 };
 
 ProcessServices& processServices();
@@ -65,3 +68,5 @@ void setProcessServices(ProcessServices services);
 plat::Prefs& processPrefs();
 // The display language code (stored choice, else the phone's language).
 std::string displayLanguageCode();
+// The localised text of a key.
+std::string localizedText(std::string_view key);

@@ -34,6 +34,18 @@ std::optional<bool> parseBool(std::string_view text) {
   return std::nullopt;
 }
 
+// Two texts joined by a comma into two values; extra pieces are ignored.
+bool applyTwoTexts(std::string_view what, std::string_view report, std::string& first, std::string& second) {
+  auto pieces = twoPieces(report);
+  if (!pieces) {
+    refuse(what, report);
+    return false;
+  }
+  first = (*pieces)[0];
+  second = (*pieces)[1];
+  return true;
+}
+
 void forceQuickOnQlm() {
   if (GameComponent::AccountPLATFORM_TYPE == AccountPlatform::Qlm) GameComponent::isQuick = true;
 }
@@ -66,23 +78,9 @@ bool HostReports::ApplyQuickLogin(std::string_view report) {
 }
 
 bool HostReports::ApplyAdvertisingIds(std::string_view report) {
-  auto pieces = twoPieces(report);
-  if (!pieces) {
-    refuse("the advertising-identifier report", report);
-    return false;
-  }
-  GameComponent::IOS_IDFA = (*pieces)[0];
-  GameComponent::IOS_IDFV = (*pieces)[1];
-  return true;
+  return applyTwoTexts("the advertising-identifier report", report, GameComponent::IOS_IDFA, GameComponent::IOS_IDFV);
 }
 
 bool HostReports::ApplySerialIds(std::string_view report) {
-  auto pieces = twoPieces(report);
-  if (!pieces) {
-    refuse("the serial-number report", report);
-    return false;
-  }
-  GameComponent::ANDROID_SERIAL = (*pieces)[0];
-  GameComponent::ANDROID_ID = (*pieces)[1];
-  return true;
+  return applyTwoTexts("the serial-number report", report, GameComponent::ANDROID_SERIAL, GameComponent::ANDROID_ID);
 }

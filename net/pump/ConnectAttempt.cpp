@@ -42,7 +42,7 @@ plat::Routine Client::RunConnect(ConnectRequest request) {
       if (request.onSuccess) request.onSuccess();
     } else {
       plat::log::error(*error);
-      setup_.hooks.ui.popWarning(setup_.hooks.ui.localize("server_disconnect"), true);
+      setup_.hooks.ui.popWarning(setup_.hooks.ui.localize("server_disconnect"), false);
       if (request.onFailure) {
         request.onFailure();
         error.reset();

@@ -8,7 +8,8 @@ ServerWaitOverlay::ServerWaitOverlay(PopupFactory makePopup, ServerWaitHooks hoo
     : makePopup_(std::move(makePopup)), hooks_(std::move(hooks)) {}
 
 void ServerWaitOverlay::PopServerWaiting(bool dropLine) {
-  if (!popup_) {
+  if (!popup_ || !popup_->Exists()) {
+    view_.reset();
     popup_ = makePopup_ ? makePopup_() : nullptr;
     if (!popup_) {
       plat::log::warning("waiting screen could not be made");

@@ -14,6 +14,9 @@ class ServerWaitPopup {
   virtual void SetTipVisible(bool visible) = 0;
   // What the notice's button does; an empty action detaches it.
   virtual void SetCloseAction(std::function<void()> action) = 0;
+  // False once the pop-up's object is gone (destroyed with its scene): the
+  // overlay then makes a new one.
+  virtual bool Exists() const { return true; }
 };
 
 class HeadlessServerWaitPopup final : public ServerWaitPopup {

@@ -22,6 +22,11 @@ void reportError(const std::string& condition, const std::string& stackTrace, pl
   if (ErrorReporter* reporter = ErrorReporter::instance()) reporter->SendError(condition, stackTrace, level);
 }
 
+std::function<std::unique_ptr<ServerWaitPopup>()>& popupFactory() {
+  static std::function<std::unique_ptr<ServerWaitPopup>()> factory;
+  return factory;
+}
+
 }  // namespace
 
 std::shared_ptr<GameTcpClient> gameConnection() {
@@ -69,8 +74,21 @@ std::shared_ptr<ServerWaitOverlay> makeWaitingScreen(std::weak_ptr<GameTcpClient
   hooks.loadLoginScene = [](bool reload) {
     if (Client* pump = Client::Instance()) pump->LoadLoginScene(reload);
   };
-  return std::make_shared<ServerWaitOverlay>([] { return std::make_unique<HeadlessServerWaitPopup>(); },
-                                             std::move(hooks));
+  return std::make_shared<ServerWaitOverlay>(
+      []() -> std::unique_ptr<ServerWaitPopup> {
+        if (const auto& factory = popupFactory()) return factory();
+        return std::make_unique<HeadlessServerWaitPopup>();
+      },
+      std::move(hooks));
+}
+
+std::shared_ptr<ServerWaitOverlay> processWaitingScreen() {
+  static const std::shared_ptr<ServerWaitOverlay> waiting = makeWaitingScreen(gameConnection());
+  return waiting;
+}
+
+void setWaitingPopupFactory(std::function<std::unique_ptr<ServerWaitPopup>()> factory) {
+  popupFactory() = std::move(factory);
 }
 
 }  // namespace Corvane::Net

@@ -11,6 +11,7 @@
 #include "net/GameTcpClient.h"
 
 class ServerWaitOverlay;
+class ServerWaitPopup;
 
 namespace plat {
 class Prefs;
@@ -40,7 +41,14 @@ std::shared_ptr<GameTcpClient> gameConnection();
 void wireConnection(GameTcpClient& connection, const NetWiring& wiring);
 
 // The waiting screen over a connection: its awaited list, its drop, and the
-// pump's return to "login". Holds the connection weakly.
+// pump's return to "login". Holds the connection weakly. Its pop-up comes
+// from the factory set with setWaitingPopupFactory, else the headless stand-in.
 std::shared_ptr<ServerWaitOverlay> makeWaitingScreen(std::weak_ptr<GameTcpClient> connection);
+
+// The process's waiting screen over the process's connection, made on first use.
+std::shared_ptr<ServerWaitOverlay> processWaitingScreen();
+// The pop-up the waiting screens are drawn on (the UI layer's); empty
+// restores the headless stand-in. Read whenever a pop-up is made.
+void setWaitingPopupFactory(std::function<std::unique_ptr<ServerWaitPopup>()> factory);
 
 }  // namespace Corvane::Net

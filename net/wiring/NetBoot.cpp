@@ -11,7 +11,7 @@
 namespace Corvane::Net {
 
 ClientSetup gameClientSetup() {
-  static const std::shared_ptr<ServerWaitOverlay> waiting = makeWaitingScreen(gameConnection());
+  const std::shared_ptr<ServerWaitOverlay> waiting = processWaitingScreen();
   processPrefs();  // makes the in-memory store when the app gave none
   ClientSetup setup;
   setup.connection = gameConnection();

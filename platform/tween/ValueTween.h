@@ -39,6 +39,10 @@ struct MoveParams {
 
 class ValueTween : public Behaviour {
  public:
+  ValueTween() = default;
+  // A copy (Instantiate of a moving object) does not run: it removes itself.
+  ValueTween(const ValueTween& other);
+
   // Starts a tween of a plain value.
   static ValueTween& Value(GameObject& object, ValueParams params);
   // Moves the object from where it is to params.to.

@@ -78,4 +78,16 @@ class Delegate {
   std::function<Signature> callback_;
 };
 
+// A member that a copy of its component starts without (pending one-shot callbacks).
+template <class T>
+struct CopiesEmpty {
+  T value{};
+  CopiesEmpty() = default;
+  CopiesEmpty(const CopiesEmpty&) {}
+  CopiesEmpty& operator=(const CopiesEmpty&) {
+    value = T{};
+    return *this;
+  }
+};
+
 }  // namespace plat::ui

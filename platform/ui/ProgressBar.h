@@ -41,6 +41,7 @@ class ProgressBar : public Behaviour {
  private:
   float value_ = 1.0f;
   int fullSize_ = -1;
+  bool woke_ = false;
 };
 
 class Slider : public ProgressBar, public UiEventHandler {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/Event.h"
 
 namespace plat {
@@ -24,7 +25,6 @@ class ScrollView;
 class WrapList : public Behaviour {
  public:
   int itemSize = 100;
-  bool cullContent = true;
   int minIndex = 0;
   int maxIndex = 0;
   // (row object, row slot index, entry index)
@@ -41,7 +41,8 @@ class WrapList : public Behaviour {
   void OnMove(Panel& panel);
 
   bool horizontal() const { return horizontal_; }
-  const std::vector<Transform*>& children() const { return children_; }
+  // The rows collected by the last sort that still exist.
+  std::vector<Transform*> children() const;
   ScrollView* scrollView() const;
 
   void Start() override;
@@ -53,7 +54,7 @@ class WrapList : public Behaviour {
   virtual void UpdateItem(Transform& row, int slot);
   // True during the first pass after sorting.
   bool firstTime_ = false;
-  std::vector<Transform*> children_;
+  std::vector<Ref<GameObject>> children_;
 
  private:
   bool cacheScrollView();

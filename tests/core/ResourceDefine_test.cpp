@@ -4,6 +4,9 @@
 
 #include <stdexcept>
 
+#include "tests/core/boot/BootTestEnvironment.h"
+#include "tests/support/Harness.h"
+
 namespace {
 
 TEST(ResourceDefineTest, IndexedNamesFallBackOutsideTheirRange) {
@@ -39,6 +42,28 @@ TEST(ResourceDefineTest, HeadsAreCommaSeparatedIntegers) {
   EXPECT_EQ(ResourceDefine::GetHeads("1, -2,+3"), (std::vector<int32_t>{1, -2, 3}));
   for (std::string_view bad : {"1,,2", "1,", "x", "1.5", "2147483648", " "})
     EXPECT_THROW(ResourceDefine::GetHeads(bad), std::invalid_argument) << bad;
+}
+
+TEST(ResourceDefineTablesTest, RankIconsNamesAndTheMusicOfTheLanguage) {
+  boot_testing::BootTestEnvironment env;
+  EXPECT_EQ(ResourceDefine::GetRankIconWithSid(2), "IC_Rank_1");  // no tables yet
+  testing_support::Harness h;
+  h.engine().CreateObject("Boot").AddComponent<SampleFactoryComponent>();
+  EXPECT_EQ(ResourceDefine::GetRankIconWithSid(2), "IC_Rank_2");
+  EXPECT_EQ(ResourceDefine::GetRankIconWithSid(99), "IC_Rank_1");
+
+  EXPECT_EQ(ResourceDefine::GetDefendAttributeName(2), "Shipyard_armor");
+  processServices().localize = [](std::string_view key) { return "<" + std::string(key) + ">"; };
+  EXPECT_EQ(ResourceDefine::GetDefendAttributeName(1), "<Shipyard_energy>");
+  EXPECT_EQ(ResourceDefine::GetDefendAttributeName(4), "");
+  EXPECT_EQ(ResourceDefine::GetAttackAttributeName(2), "<MissileAtack>");
+  EXPECT_EQ(ResourceDefine::GetAttackAttributeName(-1), "");
+
+  EXPECT_EQ(ResourceDefine::GetPath_Sound_audioBGM(), "SE_audioBGM_EN");
+  env.prefs->SetString("USER_LANGUAGE", "CN");
+  EXPECT_EQ(ResourceDefine::GetPath_Sound_audioBGM(), "SE_audioBGM");
+  env.prefs->SetString("USER_LANGUAGE", "VN");
+  EXPECT_EQ(ResourceDefine::GetPath_Sound_audioBGM(), "SE_audioBGM_VN");
 }
 
 }  // namespace

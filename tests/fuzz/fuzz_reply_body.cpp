@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::unique_ptr<Message> viaBody(prototype.New());
   bool bodyParsed = false;
   try {
-    Corvane::Net::ByteBuffer reply(std::vector<std::uint8_t>(payload));
+    Corvane::Net::ByteBuffer reply{std::vector<std::uint8_t>(payload)};
     reply.setPosition(Corvane::Net::ProtoBody::kReplySizeOffset);
     Corvane::Net::ProtoBody::readInto(reply, *viaBody);
     bodyParsed = true;

@@ -69,7 +69,11 @@ class UiDriver {
   void frames(int count) { harness_->frames(count); }
 
  private:
-  ::testing::AssertionResult reachable(std::string_view path, plat::GameObject*& object, plat::Vector2& point);
+  // The object at the path, or a failure naming why there is none.
+  ::testing::AssertionResult find(std::string_view path, plat::GameObject*& object);
+  // The screen point over the object's collider that a touch would reach, or a failure.
+  ::testing::AssertionResult reachable(plat::GameObject& object, plat::Vector2& point);
+  ::testing::AssertionResult clickObject(plat::GameObject& object);
 
   Harness* harness_;
   plat::ui::UiRuntime* runtime_;

@@ -7,6 +7,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "ui/services/SceneWalk.h"
 
 class ParticleSystem : public plat::Behaviour {
  public:
@@ -36,18 +37,3 @@ class TrailRenderer : public plat::Behaviour {
  private:
   std::int32_t clears_ = 0;
 };
-
-// The components of type T on the object and its active descendants, depth first.
-template <class T>
-std::vector<T*> ComponentsInActiveTree(const plat::GameObject& object) {
-  std::vector<T*> found;
-  auto walk = [&](auto& self, const plat::GameObject& node) -> void {
-    for (T* component : node.GetComponents<T>()) found.push_back(component);
-    for (std::size_t i = 0; i < node.childCount(); ++i) {
-      const plat::GameObject* child = node.GetChild(i);
-      if (child && !child->destroying() && child->activeInHierarchy()) self(self, *child);
-    }
-  };
-  walk(walk, object);
-  return found;
-}

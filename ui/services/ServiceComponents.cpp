@@ -2,6 +2,9 @@
 
 #include "platform/ui/template/TemplateRegistry.h"
 #include "ui/services/Particles.h"
+#include "ui/services/sound/AudioAdapter.h"
+#include "ui/services/sound/PlayAud.h"
+#include "ui/services/sound/VoiceAdapter.h"
 
 void RegisterServiceComponents() {
   static const bool registered = [] {
@@ -11,6 +14,16 @@ void RegisterServiceComponents() {
       f.read("playOnAwake", p.playOnAwake);
     });
     TemplateRegistry::Register<TrailRenderer>("TrailRenderer");
+    TemplateRegistry::Register<AudioAdapter>("AudioAdapter", [](AudioAdapter& a, FieldReader& f) {
+      f.read("audioSrc", a.audioSrc);
+      f.read("Volume", a.Volume);
+      f.read("isMusic", a.isMusic);
+      f.read("fadeInTime", a.fadeInTime);
+      f.read("fadeOutTime", a.fadeOutTime);
+      f.read("autoDestroy", a.autoDestroy);
+    });
+    TemplateRegistry::Register<VoiceAdapter>("VoiceAdapter");
+    TemplateRegistry::Register<PlayAud>("PlayAud", [](PlayAud& p, FieldReader& f) { f.read("state", p.state); });
     return true;
   }();
   (void)registered;

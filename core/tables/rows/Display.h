@@ -1,6 +1,8 @@
 #pragma once
 // Configuration rows: texts and colours for the screens.
 // The fields of each class come with the feature that reads them.
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/tables/Sample.h"
@@ -8,6 +10,23 @@
 class TipInfo : public Row<TipInfo> {
  public:
   static constexpr std::string_view kClassName = "TipInfo";
+
+  std::string tip;   // the tip shown for the icon
+  std::string icon;  // the icon name the tip belongs to
+
+  static const plat::refl::Fields<TipInfo>& fields() {
+    static const plat::refl::Fields<TipInfo> f = plat::refl::Fields<TipInfo>(std::string(kClassName))
+                                                     .base<Sample>()
+                                                     .field("tip", &TipInfo::tip)
+                                                     .field("icon", &TipInfo::icon);
+    return f;
+  }
+
+  // The tip row of the icon in the process's tip table, or none. The map by
+  // icon is built on the first lookup, and again while it is empty; the first
+  // row of an icon wins, each later one is logged.
+  static std::shared_ptr<const TipInfo> GetTipInfoByIconName(std::string_view iconName);
+  static void InitTipInfoDic();
 };
 
 class PropertyColor : public Row<PropertyColor> {
@@ -15,7 +34,29 @@ class PropertyColor : public Row<PropertyColor> {
   static constexpr std::string_view kClassName = "PropertyColor";
 };
 
+// Keyed by a screen's panel tag: the cuts that divide the screen into the 3 x 3
+// cells of the touch statistics, as fractions of its width (rows) and height
+// (columns). The third cut of each is not read.
 class UIData : public Row<UIData> {
  public:
   static constexpr std::string_view kClassName = "UIData";
+
+  float row1 = 0.0f;
+  float row2 = 0.0f;
+  float row3 = 0.0f;
+  float column1 = 0.0f;
+  float column2 = 0.0f;
+  float column3 = 0.0f;
+
+  static const plat::refl::Fields<UIData>& fields() {
+    static const plat::refl::Fields<UIData> f = plat::refl::Fields<UIData>(std::string(kClassName))
+                                                    .base<Sample>()
+                                                    .field("row1", &UIData::row1)
+                                                    .field("row2", &UIData::row2)
+                                                    .field("row3", &UIData::row3)
+                                                    .field("column1", &UIData::column1)
+                                                    .field("column2", &UIData::column2)
+                                                    .field("column3", &UIData::column3);
+    return f;
+  }
 };

@@ -13,10 +13,12 @@ class MilitaryRank : public Row<MilitaryRank> {
   static constexpr std::string_view kClassName = "MilitaryRank";
 
   std::int32_t level = 0;
+  std::string rankIcon;  // the rank's icon name
   static const plat::refl::Fields<MilitaryRank>& fields() {
     static const plat::refl::Fields<MilitaryRank> f =
         plat::refl::Fields<MilitaryRank>(std::string(kClassName)).base<Sample>()
-        .field("level", &MilitaryRank::level);
+        .field("level", &MilitaryRank::level)
+        .field("rankIcon", &MilitaryRank::rankIcon);
     return f;
   }
 };

@@ -12,7 +12,7 @@ namespace plat::ui {
 
 class ValueBinding : public BindingComponent {
  public:
-  // The property's value, empty while the path does not resolve.
+  // The value last shown, empty while the path does not resolve.
   bind::Value value() const;
   bool resolved() const;
 
@@ -30,6 +30,7 @@ class ValueBinding : public BindingComponent {
 
  private:
   std::unique_ptr<bind::PropertyBinding> binding_;
+  bind::Value last_;
   bool showing_ = false;
 };
 

@@ -10,6 +10,7 @@
 // when it starts with "/".
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -77,6 +78,10 @@ class FieldReader {
       out = Ref<T>(component);
     }
   }
+
+  // A reader of a field that holds an object of fields itself (same object and root);
+  // null when the field is absent or no object (reported).
+  std::optional<FieldReader> nested(std::string_view key);
 
   // Reports a field that cannot be used.
   void mismatch(std::string_view key, std::string_view expected);

@@ -66,7 +66,7 @@ class Tweener : public Behaviour {
   float direction_ = 1.0f;
   float delayLeft_ = 0.0f;
   bool started_ = false;
-  std::vector<std::function<void()>> once_;
+  CopiesEmpty<std::vector<std::function<void()>>> once_;
 };
 
 }  // namespace plat::ui

@@ -4,6 +4,7 @@
 // less sets the end value at once and leaves the tween disabled).
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/ui/tween/Tweener.h"
 

@@ -117,6 +117,20 @@ TEST_F(TimeEventManagerTest, ActionsMayStartAndCancelCountdownsInsideThePass) {
   EXPECT_TRUE(fired.empty());
 }
 
+TEST_F(TimeEventManagerTest, AnActionMayReplaceTheActionsOfItsOwnCountdown) {
+  auto event = std::make_shared<DelyEvent>(0.0f, nullptr);
+  auto big = std::make_shared<std::vector<std::string>>(100, std::string(64, 'x'));
+  event->timeOverAction = [&, event, big] {
+    fired.push_back(big->front().substr(0, 1));
+    event->timeOverAction = nullptr;  // destroys the captures of the running action
+    event->timeOverActionWithParm = [&](TimeEvent&) { fired.push_back("replaced"); };
+  };
+  event->startup();
+  big.reset();
+  h.advance(0.2f);
+  EXPECT_EQ(fired, (std::vector<std::string>{"x", "replaced"}));
+}
+
 TEST_F(TimeEventManagerTest, ReleaseDropsEveryCountdownEvenFromInsideAnAction) {
   timers().DelyAction(0.0f, [&] {
     fired.push_back("releases");

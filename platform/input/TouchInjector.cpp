@@ -1,0 +1,51 @@
+#include "platform/input/TouchInjector.h"
+
+#include <algorithm>
+
+namespace plat::input {
+
+void TouchInjector::queue(Touch change) {
+  const bool fingerTaken = !pending_.empty() && std::any_of(pending_.back().begin(), pending_.back().end(),
+                                                            [&](const Touch& t) { return t.fingerId == change.fingerId; });
+  if (pending_.empty() || fingerTaken) pending_.emplace_back();
+  pending_.back().push_back(change);
+}
+
+void TouchInjector::Press(int fingerId, Vector2 position) { queue({fingerId, position, TouchPhase::Began}); }
+
+void TouchInjector::Move(int fingerId, Vector2 position) { queue({fingerId, position, TouchPhase::Moved}); }
+
+void TouchInjector::Release(int fingerId) { queue({fingerId, {}, TouchPhase::Ended}); }
+
+void TouchInjector::Cancel(int fingerId) { queue({fingerId, {}, TouchPhase::Canceled}); }
+
+void TouchInjector::Hold() { pending_.emplace_back(); }
+
+void TouchInjector::Apply(Input& input) {
+  // Last frame's ends are gone; the rest rest until told otherwise.
+  std::erase_if(held_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  for (Touch& touch : held_) touch.phase = TouchPhase::Stationary;
+
+  if (!pending_.empty()) {
+    for (const Touch& change : pending_.front()) {
+      auto held = std::find_if(held_.begin(), held_.end(), [&](const Touch& t) { return t.fingerId == change.fingerId; });
+      if (change.phase == TouchPhase::Began) {
+        if (held != held_.end()) {
+          *held = change;
+        } else {
+          held_.push_back(change);
+        }
+        continue;
+      }
+      // A move or an end of a finger that is not down changes nothing.
+      if (held == held_.end()) continue;
+      if (change.phase == TouchPhase::Moved) held->position = change.position;
+      held->phase = change.phase;
+    }
+    pending_.pop_front();
+  }
+  std::sort(held_.begin(), held_.end(), [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
+  input.SetTouches(held_);
+}
+
+}  // namespace plat::input

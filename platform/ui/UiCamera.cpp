@@ -1,0 +1,180 @@
+#include "platform/ui/UiCamera.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Collider.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UiEventDelivery.h"
+#include "platform/ui/UiEventState.h"
+#include "platform/ui/Widget.h"
+
+namespace plat::ui {
+
+namespace detail {
+UiEventState& eventState() {
+  static UiEventState state;
+  return state;
+}
+}  // namespace detail
+
+namespace {
+
+// Enabled cameras in the order they were enabled.
+std::vector<UiCamera*>& enabledCameras() {
+  static std::vector<UiCamera*> cameras;
+  return cameras;
+}
+
+bool inMask(int mask, int layer) { return layer >= 0 && layer < 32 && (static_cast<unsigned>(mask) >> layer & 1u) != 0; }
+
+float aspect() { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+
+// The highest widget depth on the object, or below it when it has none of its own.
+bool widgetDepth(const GameObject& object, int& depth) {
+  if (const Widget* own = object.GetComponent<Widget>()) {
+    depth = own->depth;
+    return true;
+  }
+  bool found = false;
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    int childDepth = 0;
+    const GameObject* child = object.GetChild(i);
+    if (!child->activeInHierarchy() || !widgetDepth(*child, childDepth)) continue;
+    if (!found || childDepth > depth) depth = childDepth;
+    found = true;
+  }
+  return found;
+}
+
+}  // namespace
+
+bool UiCamera::showsLayer(int layer) const { return cullingMask == -1 || inMask(cullingMask, layer); }
+
+bool UiCamera::takesEventsOn(int layer) const {
+  const int mask = eventReceiverMask == -1 ? cullingMask : eventReceiverMask;
+  return mask == -1 || inMask(mask, layer);
+}
+
+Vector3 UiCamera::WorldToViewportPoint(const Vector3& world) const {
+  const Vector3 local = Quaternion::Inverse(transform().rotation()) * (world - transform().position());
+  const float halfHeight = orthographicSize;
+  const float halfWidth = orthographicSize * aspect();
+  return {local.x / (2.0f * halfWidth) + 0.5f, local.y / (2.0f * halfHeight) + 0.5f, local.z};
+}
+
+Vector3 UiCamera::ViewportToWorldPoint(const Vector3& viewport) const {
+  const float halfHeight = orthographicSize;
+  const float halfWidth = orthographicSize * aspect();
+  const Vector3 local{(viewport.x - 0.5f) * 2.0f * halfWidth, (viewport.y - 0.5f) * 2.0f * halfHeight, viewport.z};
+  return transform().position() + transform().rotation() * local;
+}
+
+Vector3 UiCamera::WorldToScreenPoint(const Vector3& world) const {
+  const Vector3 v = WorldToViewportPoint(world);
+  return {v.x * static_cast<float>(Screen::width()), v.y * static_cast<float>(Screen::height()), v.z};
+}
+
+Vector3 UiCamera::ScreenToWorldPoint(const Vector3& screen) const {
+  return ViewportToWorldPoint(
+      {screen.x / static_cast<float>(Screen::width()), screen.y / static_cast<float>(Screen::height()), screen.z});
+}
+
+std::vector<UiHit> UiCamera::RaycastAll(Vector2 screenPoint) const {
+  std::vector<UiHit> hits;
+  if (!isActiveAndEnabled()) return hits;
+  const Vector3 world = ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
+  for (Collider* collider : engine().FindObjectsOfType<Collider>()) {
+    GameObject& object = collider->gameObject();
+    if (!collider->isActiveAndEnabled() || !takesEventsOn(object.layer())) continue;
+    if (!collider->Contains(world) || !Panel::IsVisibleThroughPanels(object, world)) continue;
+    UiHit hit;
+    hit.object = &object;
+    hit.collider = collider;
+    hit.point = world;
+    if (const Panel* panel = Panel::Find(object)) hit.panelDepth = panel->depth;
+    widgetDepth(object, hit.widgetDepth);
+    hits.push_back(hit);
+  }
+  // Front first; of equal depth, the one later in the hierarchy (drawn on top).
+  std::reverse(hits.begin(), hits.end());
+  std::stable_sort(hits.begin(), hits.end(), [](const UiHit& a, const UiHit& b) {
+    if (a.panelDepth != b.panelDepth) return a.panelDepth > b.panelDepth;
+    return a.widgetDepth > b.widgetDepth;
+  });
+  return hits;
+}
+
+std::optional<UiHit> UiCamera::Raycast(Vector2 screenPoint) const {
+  std::vector<UiHit> hits = RaycastAll(screenPoint);
+  if (hits.empty()) return std::nullopt;
+  return hits.front();
+}
+
+void UiCamera::OnEnable() { enabledCameras().push_back(this); }
+
+void UiCamera::OnDisable() {
+  auto& list = enabledCameras();
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+std::vector<UiCamera*> UiCamera::cameras() {
+  std::vector<UiCamera*> list = enabledCameras();
+  std::stable_sort(list.begin(), list.end(), [](const UiCamera* a, const UiCamera* b) { return a->depth > b->depth; });
+  return list;
+}
+
+UiCamera* UiCamera::FindCameraForLayer(int layer) {
+  for (UiCamera* camera : cameras()) {
+    if (camera->showsLayer(layer)) return camera;
+  }
+  return nullptr;
+}
+
+UiCamera* UiCamera::FindCameraFor(const GameObject& object) {
+  for (UiCamera* camera : cameras()) {
+    if (camera->showsLayer(object.layer()) && camera->takesEventsOn(object.layer())) return camera;
+  }
+  return nullptr;
+}
+
+std::optional<UiHit> UiCamera::RaycastAllCameras(Vector2 screenPoint, UiCamera** camera) {
+  for (UiCamera* candidate : cameras()) {
+    if (!candidate->useEvents) continue;
+    if (std::optional<UiHit> hit = candidate->Raycast(screenPoint)) {
+      if (camera) *camera = candidate;
+      return hit;
+    }
+  }
+  if (camera) *camera = nullptr;
+  return std::nullopt;
+}
+
+bool UiCamera::IsOverUi(Vector2 screenPoint) { return RaycastAllCameras(screenPoint).has_value(); }
+
+UiCamera* UiCamera::current() {
+  if (UiCamera* delivering = detail::eventState().currentCamera.get()) return delivering;
+  std::vector<UiCamera*> list = cameras();
+  return list.empty() ? nullptr : list.front();
+}
+
+const TouchRecord* UiCamera::currentTouch() { return detail::eventState().currentTouch; }
+Vector2 UiCamera::lastTouchPosition() { return detail::eventState().lastTouchPosition; }
+Vector3 UiCamera::lastWorldPosition() { return detail::eventState().lastWorldPosition; }
+GameObject* UiCamera::hoveredObject() { return detail::eventState().hovered.get(); }
+GameObject* UiCamera::selectedObject() { return detail::eventState().selected.get(); }
+
+void UiCamera::SetSelectedObject(GameObject* object) {
+  detail::UiEventState& state = detail::eventState();
+  GameObject* previous = state.selected.get();
+  if (previous == object) return;
+  state.selected = Ref<GameObject>(object);
+  if (previous) detail::Deliver(*previous, "select", [](UiEventHandler& h) { h.OnUiSelect(false); });
+  if (object) detail::Deliver(*object, "select", [](UiEventHandler& h) { h.OnUiSelect(true); });
+}
+
+void UiCamera::SetClickHook(TouchHook hook) { detail::eventState().clickHook = std::move(hook); }
+void UiCamera::SetDragEndHook(TouchHook hook) { detail::eventState().dragEndHook = std::move(hook); }
+
+}  // namespace plat::ui

@@ -1,0 +1,165 @@
+#include "platform/ui/binding/ItemsSourceBinding.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/CloneMap.h"
+#include "platform/core/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Table.h"
+#include "platform/ui/UiEvents.h"
+#include "platform/ui/binding/DataContext.h"
+#include "platform/ui/binding/ItemContext.h"
+#include "platform/ui/template/Template.h"
+
+namespace plat::ui {
+
+namespace {
+
+// Put on every row's root: tells the list about clicks.
+class ItemRow : public Behaviour, public UiEventHandler {
+ public:
+  Ref<ItemsSourceBinding> list;
+  void OnUiClick() override {
+    if (ItemsSourceBinding* owner = list.get()) owner->RowClicked(gameObject());
+  }
+};
+
+}  // namespace
+
+ItemsSourceBinding::ItemsSourceBinding(const ItemsSourceBinding& other)
+    : BindingComponent(other),
+      itemTemplate(other.itemTemplate),
+      container(other.container),
+      selectOnClick(other.selectOnClick),
+      template_(other.template_) {}
+
+void ItemsSourceBinding::SetItemTemplate(std::shared_ptr<const Template> pattern) { template_ = std::move(pattern); }
+
+std::vector<GameObject*> ItemsSourceBinding::rows() const {
+  std::vector<GameObject*> list;
+  list.reserve(rows_.size());
+  for (const Ref<GameObject>& row : rows_) list.push_back(row.get());
+  return list;
+}
+
+GameObject* ItemsSourceBinding::row(std::size_t index) const { return index < rows_.size() ? rows_[index].get() : nullptr; }
+
+bind::CollectionBase* ItemsSourceBinding::collection() const { return binding_ ? binding_->collection() : nullptr; }
+
+void ItemsSourceBinding::Awake() {
+  // The pattern row never shows itself.
+  if (GameObject* pattern = itemTemplate.get()) pattern->SetActive(false);
+  BindingComponent::Awake();
+}
+
+void ItemsSourceBinding::RemapReferences(const CloneMap& map) {
+  map.Remap(itemTemplate);
+  map.Remap(container);
+}
+
+GameObject& ItemsSourceBinding::containerObject() {
+  GameObject* target = container.get();
+  return target ? *target : gameObject();
+}
+
+void ItemsSourceBinding::Bind(bind::Context& context, std::string_view cleanPath) {
+  binding_ = std::make_unique<bind::CollectionBinding>(
+      &context, cleanPath, [this](bind::CollectionBase* list) { reset(list); },
+      [this](const bind::CollectionChange& change) { changed(change); });
+}
+
+void ItemsSourceBinding::Release() {
+  binding_.reset();
+  clearRows();
+}
+
+void ItemsSourceBinding::reset(bind::CollectionBase* list) {
+  clearRows();
+  if (list) {
+    for (std::size_t i = 0; i < list->size(); ++i) makeRow(list->contextAt(i), i);
+  }
+  reposition();
+}
+
+void ItemsSourceBinding::changed(const bind::CollectionChange& change) {
+  using Kind = bind::CollectionChange::Kind;
+  const auto index = static_cast<std::size_t>(change.index < 0 ? 0 : change.index);
+  switch (change.kind) {
+    case Kind::Added:
+      makeRow(change.item, index);
+      break;
+    case Kind::Removed:
+      destroyRow(index);
+      break;
+    case Kind::Replaced:
+      destroyRow(index);
+      makeRow(change.item, index);
+      break;
+    case Kind::Cleared:
+      clearRows();
+      break;
+    case Kind::Selection:
+      return;
+  }
+  reposition();
+}
+
+GameObject* ItemsSourceBinding::makeRow(const std::shared_ptr<bind::Context>& item, std::size_t index) {
+  if (!item) return nullptr;
+  GameObject& parent = containerObject();
+  GameObject* made = nullptr;
+  if (template_) {
+    made = &template_->Instantiate(engine(), &parent);
+  } else if (GameObject* pattern = itemTemplate.get()) {
+    made = &engine().Instantiate(*pattern, &parent);
+    made->setName(pattern->name());
+    made->SetActive(true);
+  } else {
+    log::warning(fmt::format("ItemsSourceBinding '{}' on '{}': no item template; row not shown", path,
+                             gameObject().name()));
+    return nullptr;
+  }
+  if (index > rows_.size()) index = rows_.size();
+  rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(index), Ref<GameObject>(made));
+  DataContext* holder = made->GetComponent<DataContext>();
+  if (!holder) holder = &made->AddComponent<DataContext>();
+  holder->SetContext(item);
+  if (selectOnClick) made->AddComponent<ItemRow>().list = Ref<ItemsSourceBinding>(this);
+  if (auto* itemContext = dynamic_cast<ItemContext*>(item.get())) itemContext->ItemObjectInit(*made);
+  return made;
+}
+
+void ItemsSourceBinding::destroyRow(std::size_t index) {
+  if (index >= rows_.size()) return;
+  if (GameObject* row = rows_[index].get(); row && !row->destroying()) engine().Destroy(*row);
+  rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void ItemsSourceBinding::clearRows() {
+  for (const Ref<GameObject>& row : rows_) {
+    if (GameObject* alive = row.get(); alive && !alive->destroying()) engine().Destroy(*alive);
+  }
+  rows_.clear();
+}
+
+void ItemsSourceBinding::reposition() {
+  GameObject& parent = containerObject();
+  // Destroyed rows still sit among the children until the end of the phase: lay out
+  // the grid on the next frame, when they are gone.
+  if (Grid* grid = parent.GetComponent<Grid>()) grid->repositionNow = true;
+  if (Table* table = parent.GetComponent<Table>()) table->repositionNow = true;
+}
+
+void ItemsSourceBinding::RowClicked(GameObject& clicked) {
+  bind::CollectionBase* list = collection();
+  if (!list) return;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (rows_[i].get() == &clicked) {
+      list->SelectItem(static_cast<int>(i));
+      return;
+    }
+  }
+}
+
+}  // namespace plat::ui

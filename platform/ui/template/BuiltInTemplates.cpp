@@ -1,0 +1,346 @@
+// The toolkit's component classes as templates name them, with the fields each reads.
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CenterOnChild.h"
+#include "platform/ui/Collider.h"
+#include "platform/ui/DragDropItem.h"
+#include "platform/ui/EventListener.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Table.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/Texture.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/Typewriter.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/UiRoot.h"
+#include "platform/ui/WrapList.h"
+#include "platform/ui/binding/ClickCommandBinding.h"
+#include "platform/ui/binding/ColorBinding.h"
+#include "platform/ui/binding/DataContext.h"
+#include "platform/ui/binding/EnabledBinding.h"
+#include "platform/ui/binding/FadeVisibilityBinding.h"
+#include "platform/ui/binding/InputBinding.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
+#include "platform/ui/binding/SliderBinding.h"
+#include "platform/ui/binding/SpriteBinding.h"
+#include "platform/ui/binding/TextBinding.h"
+#include "platform/ui/binding/ToggleBinding.h"
+#include "platform/ui/binding/VisibilityBinding.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "platform/ui/tween/PlayTween.h"
+#include "platform/ui/tween/Tweens.h"
+
+namespace plat::ui {
+
+class WidgetTemplates {
+ public:
+  static void readRoot(UiRoot& root, FieldReader& f) {
+    int height = root.manualHeight_;
+    f.read("manualHeight", height);
+    if (height >= 1) root.manualHeight_ = height;
+  }
+};
+
+namespace detail {
+
+namespace {
+
+using R = TemplateRegistry;
+
+void readAnchor(FieldReader& f, std::string_view key, Widget::AnchorPoint& anchor) {
+  std::optional<FieldReader> spec = f.nested(key);
+  if (!spec) return;
+  spec->read("target", anchor.target);
+  spec->read("relative", anchor.relative);
+  spec->read("absolute", anchor.absolute);
+}
+
+void readWidget(Widget& w, FieldReader& f) {
+  f.read("color", w.color);
+  float alpha = w.color.a;
+  f.read("alpha", alpha);
+  w.color.a = alpha;
+  f.read("depth", w.depth);
+  f.read("width", w.width);
+  f.read("height", w.height);
+  f.read("pivot", w.pivot,
+         {{"TopLeft", Pivot::TopLeft}, {"Top", Pivot::Top}, {"TopRight", Pivot::TopRight}, {"Left", Pivot::Left},
+          {"Center", Pivot::Center}, {"Right", Pivot::Right}, {"BottomLeft", Pivot::BottomLeft},
+          {"Bottom", Pivot::Bottom}, {"BottomRight", Pivot::BottomRight}});
+  readAnchor(f, "leftAnchor", w.leftAnchor);
+  readAnchor(f, "rightAnchor", w.rightAnchor);
+  readAnchor(f, "bottomAnchor", w.bottomAnchor);
+  readAnchor(f, "topAnchor", w.topAnchor);
+}
+
+void readTweener(Tweener& t, FieldReader& f) {
+  using tween::Ease;
+  f.read("method", t.method,
+         {{"Linear", Ease::Linear}, {"EaseInQuad", Ease::EaseInQuad}, {"EaseOutQuad", Ease::EaseOutQuad},
+          {"EaseInOutQuad", Ease::EaseInOutQuad}, {"EaseInCubic", Ease::EaseInCubic},
+          {"EaseOutCubic", Ease::EaseOutCubic}, {"EaseInOutCubic", Ease::EaseInOutCubic},
+          {"EaseInSine", Ease::EaseInSine}, {"EaseOutSine", Ease::EaseOutSine},
+          {"EaseInOutSine", Ease::EaseInOutSine}, {"EaseOutBack", Ease::EaseOutBack},
+          {"EaseInBounce", Ease::EaseInBounce}, {"EaseOutBounce", Ease::EaseOutBounce}});
+  f.read("style", t.style, {{"Once", TweenStyle::Once}, {"Loop", TweenStyle::Loop}, {"PingPong", TweenStyle::PingPong}});
+  f.read("duration", t.duration);
+  f.read("delay", t.delay);
+  f.read("ignoreTimeScale", t.ignoreTimeScale);
+  f.read("tweenGroup", t.tweenGroup);
+}
+
+void registerWidgets() {
+  R::Register<Widget>("Widget", readWidget);
+  R::Register<Label>("Label", [](Label& l, FieldReader& f) {
+    readWidget(l, f);
+    f.read("text", l.text);
+    f.read("fontSize", l.fontSize);
+    f.read("supportEncoding", l.supportEncoding);
+  });
+  R::Register<Sprite>("Sprite", [](Sprite& s, FieldReader& f) {
+    readWidget(s, f);
+    std::string name = s.spriteName();
+    f.read("spriteName", name);
+    s.setSpriteName(std::move(name));
+    f.read("type", s.type,
+           {{"Simple", SpriteType::Simple}, {"Sliced", SpriteType::Sliced}, {"Tiled", SpriteType::Tiled},
+            {"Filled", SpriteType::Filled}});
+    f.read("fillDirection", s.fillDirection,
+           {{"Horizontal", FillDirection::Horizontal}, {"Vertical", FillDirection::Vertical},
+            {"Radial90", FillDirection::Radial90}, {"Radial180", FillDirection::Radial180},
+            {"Radial360", FillDirection::Radial360}});
+    float fill = s.fillAmount;
+    f.read("fillAmount", fill);
+    s.setFillAmount(fill);
+    f.read("invert", s.invert);
+  });
+  R::Register<Texture>("Texture", readWidget);
+  R::Register<Panel>("Panel", [](Panel& p, FieldReader& f) {
+    f.read("alpha", p.alpha);
+    f.read("depth", p.depth);
+    f.read("clipping", p.clipping,
+           {{"None", Clipping::None}, {"Clip", Clipping::Clip}, {"ConstrainButDontClip", Clipping::ConstrainButDontClip}});
+    f.read("baseClipRegion", p.baseClipRegion);
+    f.read("clipOffset", p.clipOffset);
+    f.read("clipSoftness", p.clipSoftness);
+  });
+  R::Register<Collider>("Collider", [](Collider& c, FieldReader& f) {
+    f.read("center", c.center);
+    f.read("size", c.size);
+  });
+  R::Register<Button>("Button", [](Button& b, FieldReader& f) {
+    bool enabled = b.isEnabled();
+    f.read("isEnabled", enabled);
+    if (!enabled) b.setIsEnabled(false);
+  });
+  R::Register<EventListener>("EventListener");
+  R::Register<UiCamera>("UiCamera", [](UiCamera& c, FieldReader& f) {
+    f.read("depth", c.depth);
+    f.read("orthographicSize", c.orthographicSize);
+    f.read("cullingMask", c.cullingMask);
+    f.read("eventReceiverMask", c.eventReceiverMask);
+    f.read("useEvents", c.useEvents);
+    f.read("dragThreshold", c.dragThreshold);
+    f.read("tooltipDelay", c.tooltipDelay);
+  });
+  R::Register<UiRoot>("UiRoot", WidgetTemplates::readRoot);
+  R::Register<Typewriter>("Typewriter", [](Typewriter& t, FieldReader& f) { f.read("charsPerSecond", t.charsPerSecond); });
+}
+
+void registerContainers() {
+  R::Register<ScrollView>("ScrollView", [](ScrollView& s, FieldReader& f) {
+    f.read("movement", s.movement,
+           {{"Horizontal", Movement::Horizontal}, {"Vertical", Movement::Vertical},
+            {"Unrestricted", Movement::Unrestricted}, {"Custom", Movement::Custom}});
+    f.read("customMovement", s.customMovement);
+    f.read("dragEffect", s.dragEffect,
+           {{"None", DragEffect::None}, {"Momentum", DragEffect::Momentum},
+            {"MomentumAndSpring", DragEffect::MomentumAndSpring}});
+    f.read("restrictWithinPanel", s.restrictWithinPanel);
+    f.read("disableDragIfFits", s.disableDragIfFits);
+  });
+  R::Register<DragScrollView>("DragScrollView");
+  R::Register<Grid>("Grid", [](Grid& g, FieldReader& f) {
+    f.read("arrangement", g.arrangement, {{"Horizontal", GridArrangement::Horizontal}, {"Vertical", GridArrangement::Vertical}});
+    f.read("sorting", g.sorting,
+           {{"None", GridSorting::None}, {"Alphabetic", GridSorting::Alphabetic}, {"Horizontal", GridSorting::Horizontal},
+            {"Vertical", GridSorting::Vertical}, {"Custom", GridSorting::Custom}});
+    f.read("cellWidth", g.cellWidth);
+    f.read("cellHeight", g.cellHeight);
+    f.read("maxPerLine", g.maxPerLine);
+    f.read("hideInactive", g.hideInactive);
+  });
+  R::Register<Table>("Table", [](Table& t, FieldReader& f) {
+    f.read("columns", t.columns);
+    f.read("padding", t.padding);
+    f.read("sorting", t.sorting, {{"None", TableSorting::None}, {"Alphabetic", TableSorting::Alphabetic}});
+    f.read("hideInactive", t.hideInactive);
+  });
+  R::Register<WrapList>("WrapList", [](WrapList& w, FieldReader& f) {
+    f.read("itemSize", w.itemSize);
+    f.read("minIndex", w.minIndex);
+    f.read("maxIndex", w.maxIndex);
+  });
+  R::Register<CenterOnChild>("CenterOnChild", [](CenterOnChild& c, FieldReader& f) { f.read("springStrength", c.springStrength); });
+  R::Register<DragDropItem>("DragDropItem", [](DragDropItem& d, FieldReader& f) {
+    f.read("restriction", d.restriction,
+           {{"None", DragRestriction::None}, {"Horizontal", DragRestriction::Horizontal},
+            {"Vertical", DragRestriction::Vertical}});
+    f.read("interactable", d.interactable);
+  });
+  R::Register<DragDropContainer>("DragDropContainer",
+                                 [](DragDropContainer& c, FieldReader& f) { f.read("reparentTarget", c.reparentTarget); });
+  R::Register<DragDropRoot>("DragDropRoot");
+}
+
+void readBar(ProgressBar& b, FieldReader& f) {
+  f.read("foregroundWidget", b.foregroundWidget);
+  f.read("backgroundWidget", b.backgroundWidget);
+  f.read("thumb", b.thumb);
+  f.read("fillDirection", b.fillDirection,
+         {{"LeftToRight", BarDirection::LeftToRight}, {"RightToLeft", BarDirection::RightToLeft},
+          {"BottomToTop", BarDirection::BottomToTop}, {"TopToBottom", BarDirection::TopToBottom}});
+  f.read("numberOfSteps", b.numberOfSteps);
+  float value = b.value();
+  f.read("value", value);
+  b.setValue(value);
+}
+
+void registerControls() {
+  R::Register<ProgressBar>("ProgressBar", readBar);
+  R::Register<Slider>("Slider", [](Slider& s, FieldReader& f) { readBar(s, f); });
+  R::Register<Toggle>("Toggle", [](Toggle& t, FieldReader& f) {
+    f.read("group", t.group);
+    f.read("activeSprite", t.activeSprite);
+    f.read("startsActive", t.startsActive);
+    f.read("optionCanBeNone", t.optionCanBeNone);
+  });
+  R::Register<TextInput>("TextInput", [](TextInput& i, FieldReader& f) {
+    f.read("label", i.label);
+    f.read("defaultText", i.defaultText);
+    f.read("characterLimit", i.characterLimit);
+    f.read("validation", i.validation,
+           {{"None", InputValidation::None}, {"Integer", InputValidation::Integer}, {"Float", InputValidation::Float},
+            {"Alphanumeric", InputValidation::Alphanumeric}, {"Name", InputValidation::Name}});
+    f.read("inputType", i.inputType, {{"Standard", InputType::Standard}, {"Password", InputType::Password}});
+    std::string value;
+    f.read("value", value);
+    if (!value.empty()) i.setValue(value);
+  });
+}
+
+void registerTweens() {
+  R::Register<TweenPosition>("TweenPosition", [](TweenPosition& t, FieldReader& f) {
+    readTweener(t, f);
+    f.read("from", t.from);
+    f.read("to", t.to);
+    f.read("worldSpace", t.worldSpace);
+  });
+  R::Register<TweenScale>("TweenScale", [](TweenScale& t, FieldReader& f) {
+    readTweener(t, f);
+    f.read("from", t.from);
+    f.read("to", t.to);
+  });
+  R::Register<TweenRotation>("TweenRotation", [](TweenRotation& t, FieldReader& f) {
+    readTweener(t, f);
+    f.read("from", t.from);
+    f.read("to", t.to);
+  });
+  R::Register<TweenAlpha>("TweenAlpha", [](TweenAlpha& t, FieldReader& f) {
+    readTweener(t, f);
+    f.read("from", t.from);
+    f.read("to", t.to);
+  });
+  R::Register<TweenColor>("TweenColor", [](TweenColor& t, FieldReader& f) {
+    readTweener(t, f);
+    f.read("from", t.from);
+    f.read("to", t.to);
+  });
+  R::Register<TweenSize>("TweenSize", [](TweenSize& t, FieldReader& f) {
+    readTweener(t, f);
+    f.read("from", t.from);
+    f.read("to", t.to);
+  });
+  R::Register<PlayTween>("PlayTween", [](PlayTween& p, FieldReader& f) {
+    f.read("tweenTarget", p.tweenTarget);
+    f.read("tweenGroup", p.tweenGroup);
+    f.read("trigger", p.trigger, {{"None", PlayTrigger::None}, {"OnClick", PlayTrigger::OnClick}});
+    f.read("playDirection", p.playDirection,
+           {{"Reverse", PlayDirection::Reverse}, {"Toggle", PlayDirection::Toggle}, {"Forward", PlayDirection::Forward}});
+    f.read("resetOnPlay", p.resetOnPlay);
+    f.read("includeChildren", p.includeChildren);
+    f.read("enableThenPlay", p.enableThenPlay);
+    f.read("disableWhenFinished", p.disableWhenFinished,
+           {{"DoNotDisable", DisableCondition::DoNotDisable}, {"DisableAfterForward", DisableCondition::DisableAfterForward},
+            {"DisableAfterReverse", DisableCondition::DisableAfterReverse}});
+  });
+  R::Register<audio::AudioSource>("AudioSource", [](audio::AudioSource& a, FieldReader& f) {
+    f.read("loop", a.loop);
+    f.read("mute", a.mute);
+    f.read("playOnAwake", a.playOnAwake);
+    float volume = a.volume();
+    f.read("volume", volume);
+    a.setVolume(volume);
+    std::string clip;
+    float length = 0.0f;
+    f.read("clip", clip);
+    f.read("clipLength", length);
+    if (!clip.empty()) a.clip = std::make_shared<audio::AudioClip>(audio::AudioClip{clip, length});
+  });
+}
+
+void registerBindings() {
+  auto path = [](BindingComponent& b, FieldReader& f) { f.read("path", b.path); };
+  R::Register<DataContext>("DataContext");
+  R::Register<TextBinding>("TextBinding", [path](TextBinding& b, FieldReader& f) {
+    path(b, f);
+    f.read("format", b.format);
+    f.read("localize", b.localize);
+  });
+  R::Register<SpriteBinding>("SpriteBinding", [path](SpriteBinding& b, FieldReader& f) {
+    path(b, f);
+    f.read("format", b.format);
+  });
+  R::Register<ColorBinding>("ColorBinding", path);
+  R::Register<VisibilityBinding>("VisibilityBinding", [path](VisibilityBinding& b, FieldReader& f) {
+    path(b, f);
+    f.read("invert", b.invert);
+  });
+  R::Register<FadeVisibilityBinding>("FadeVisibilityBinding", [path](FadeVisibilityBinding& b, FieldReader& f) {
+    path(b, f);
+    f.read("invert", b.invert);
+    f.read("duration", b.duration);
+  });
+  R::Register<EnabledBinding>("EnabledBinding", [path](EnabledBinding& b, FieldReader& f) {
+    path(b, f);
+    f.read("invert", b.invert);
+  });
+  R::Register<ToggleBinding>("ToggleBinding", path);
+  R::Register<SliderBinding>("SliderBinding", path);
+  R::Register<InputBinding>("InputBinding", path);
+  R::Register<ClickCommandBinding>("ClickCommandBinding", path);
+  R::Register<ItemsSourceBinding>("ItemsSourceBinding", [path](ItemsSourceBinding& b, FieldReader& f) {
+    path(b, f);
+    f.read("itemTemplate", b.itemTemplate);
+    f.read("container", b.container);
+    f.read("selectOnClick", b.selectOnClick);
+  });
+}
+
+}  // namespace
+
+void RegisterBuiltInTemplates() {
+  registerWidgets();
+  registerContainers();
+  registerControls();
+  registerTweens();
+  registerBindings();
+}
+
+}  // namespace detail
+}  // namespace plat::ui

@@ -1,0 +1,222 @@
+#include "player/CommonManager.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "core/GeneralManager.h"
+#include "core/Messenger.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "platform/log/Log.h"
+#include "player/Award.h"
+#include "player/Player.h"
+#include "player/PlayerServices.h"
+
+using Corvane::Net::BufferFormatError;
+using Corvane::Net::ByteBuffer;
+
+namespace Corvane::Common {
+
+namespace {
+
+// Longest lists a common reply may carry.
+constexpr int kMaxEntries = 4096;
+
+int checkedCount(int n, std::string_view what) {
+  if (n > kMaxEntries) throw BufferFormatError(fmt::format("{}: {} entries", what, n));
+  return n;
+}
+
+// The held record; a reply that needs one before the first login fails that message only.
+Player& held() {
+  if (!Player::player) throw BufferFormatError("player reply before the first snapshot");
+  return *Player::player;
+}
+
+void popUpgrade(CommonManager& m, ByteBuffer& b) {
+  Messenger::Broadcast(EGameEvent::E_SCV_CLOSE);
+  const int n = b.readByte();
+  for (int i = 0; i < n; ++i) {
+    UpgradeInfo info;
+    info.level = b.readShort();
+    info.crystal = b.readInt();
+    info.alloy = b.readInt();
+    info.coin = b.readInt();
+    if (std::find(m.upgradeInfoList.begin(), m.upgradeInfoList.end(), info) == m.upgradeInfoList.end()) {
+      m.upgradeInfoList.push_back(info);
+    }
+  }
+  if (auto& queue = playerServices().queueLevelUpPop) queue();
+  Messenger::Broadcast(EGameEvent::E_PLAYER_UPGRADE);
+}
+
+void mailAddAward(ByteBuffer& b) {
+  Player& p = held();
+  if (b.readBool()) {
+    p.Coin(b.readInt());
+  } else {
+    p.Mails(Player::bytesReadMails(b));
+  }
+}
+
+void setShareCD(std::int64_t uid, std::int32_t cd) {
+  for (auto& r : held().Reports()) {
+    if (r->uid == uid) r->shareCD = cd;
+  }
+}
+
+void refreshHourglass(ByteBuffer& b) {
+  auto& list = held().TimeHourglassList();
+  const int n = checkedCount(b.readShort(), "hourglass refresh");
+  for (int i = 0; i < n; ++i) {
+    const std::int16_t sid = b.readShort();
+    const std::int16_t count = b.readShort();
+    auto it = std::find_if(list.begin(), list.end(), [sid](const auto& h) { return h->sid == sid; });
+    if (it != list.end()) (*it)->count = count;
+  }
+  std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b2) { return a->sortid < b2->sortid; });
+  // Empty entries go behind filled ones, the order otherwise kept.
+  std::stable_partition(list.begin(), list.end(), [](const auto& h) { return h->count >= 1; });
+  Messenger::Broadcast(EGameEvent::E_Refresh_TimeHourglass);
+}
+
+void receiveMailAwards(ByteBuffer& b) {
+  const std::int32_t type = b.readInt();
+  const int n = checkedCount(b.readInt(), "mail awards");
+  std::vector<std::int32_t> pending;
+  for (int i = 0; i < n; ++i) pending.push_back(b.readInt());
+  std::vector<std::int32_t> received;
+  for (const auto& mail : held().GetMailsByMailType(type)) {
+    if (pending.empty()) break;
+    auto it = std::find(pending.begin(), pending.end(), mail->uid);
+    if (it == pending.end()) continue;
+    mail->isReceive = true;
+    received.push_back(*it);
+    pending.erase(it);
+  }
+  Messenger::Broadcast(EGameEvent::E_ONE_BTN_RECEIVE_MAILAWARD_RSP, type, received);
+}
+
+void deleteMails(ByteBuffer& b) {
+  const std::int32_t type = b.readInt();
+  auto& mails = held().Mails();
+  const auto before = mails.size();
+  std::erase_if(mails, [type](const auto& m) { return m->displayType == type && m->isRead && m->isReceive; });
+  if (mails.size() != before) Messenger::Broadcast(EGameEvent::E_ONE_BTN_DELETE_MAIL_RSP, type);
+}
+
+void readMails(ByteBuffer& b) {
+  const std::int32_t type = b.readInt();
+  for (auto& m : held().Mails()) {
+    if (m->displayType == type) m->isRead = true;
+  }
+  Messenger::Broadcast(EGameEvent::E_ONE_BTN_READ_MAIL_RSP, type);
+}
+
+void vomit(ByteBuffer& b) {
+  const bool ok = b.readBool();
+  const std::string text = b.readUTF();
+  Messenger::Broadcast(EGameEvent::E_QLM_VOMIT_RSP);
+  auto& services = playerServices();
+  auto& show = ok ? services.popSuccess : services.popWarning;
+  if (show) show(text);
+}
+
+using Handler = std::function<void(CommonManager&, ByteBuffer&)>;
+
+const std::vector<std::pair<std::int16_t, Handler>>& handlers() {
+  static const std::vector<std::pair<std::int16_t, Handler>> table = {
+      {1233, [](CommonManager&, ByteBuffer& b) {
+         auto award = Award::bytesRead(b);
+         if (!award) return;
+         award->RefreshPlayerRes();
+         Messenger::Broadcast(EGameEvent::E_REFRESH_PLAYER_RESOURCE);
+       }},
+      {1234, popUpgrade},
+      {1096, [](CommonManager&, ByteBuffer& b) {
+         held().addReport(BattleReport::bytesReadShowReport(b));
+         Messenger::Broadcast(EGameEvent::E_ReportAdd);
+       }},
+      {1010, [](CommonManager&, ByteBuffer& b) {
+         auto mail = Mail::bytesRead(b);
+         held().incrMail(mail);
+         Messenger::Broadcast(EGameEvent::E_MailAdd, mail->uid);
+       }},
+      {1063, [](CommonManager&, ByteBuffer& b) { mailAddAward(b); }},
+      {1150, [](CommonManager&, ByteBuffer& b) {
+         const std::int64_t uid = b.readLong();
+         Messenger::Broadcast(EGameEvent::E_ReportChange, uid, b.readBool());
+       }},
+      {1254, [](CommonManager& m, ByteBuffer& b) {
+         m.announceList.push_back(AnnounceItem::ByteRead(b));
+         if (!m.hasAnnounce) Messenger::Broadcast(EGameEvent::E_GetAnnounce_RSP);
+       }},
+      {1255, [](CommonManager&, ByteBuffer& b) {
+         const std::int64_t uid = b.readLong();
+         setShareCD(uid, b.readInt());
+         Messenger::Broadcast(EGameEvent::E_Report_Share_RSP, uid);
+       }},
+      {1256, [](CommonManager&, ByteBuffer& b) {
+         const int n = checkedCount(b.readInt(), "report share times");
+         for (int i = 0; i < n; ++i) {
+           const std::int64_t uid = b.readLong();
+           setShareCD(uid, b.readInt());
+         }
+       }},
+      {1306, [](CommonManager&, ByteBuffer& b) { held().RemainSafeTime(b.readInt()); }},
+      {2072, [](CommonManager&, ByteBuffer& b) {
+         const bool testFly = !b.readBool();
+         if (auto& set = playerServices().setTestFly) set(testFly);
+         plat::log::info(fmt::format("isTestFly {}", testFly));
+       }},
+      {1325, [](CommonManager&, ByteBuffer& b) { Messenger::Broadcast(EGameEvent::E_Report_Other_RSP, b.readUTF()); }},
+      {1344, [](CommonManager& m, ByteBuffer& b) { m.canshare = b.readBool(); }},
+      {1345, [](CommonManager&, ByteBuffer& b) { refreshHourglass(b); }},
+      {1347, [](CommonManager&, ByteBuffer& b) {
+         const std::int16_t sid = b.readShort();
+         std::string first = b.readUTF();
+         std::string second = b.readUTF();
+         if (auto& open = playerServices().createEvaluationPage) open(sid, first, second);
+       }},
+      {1348, [](CommonManager&, ByteBuffer& b) { Messenger::Broadcast(EGameEvent::E_QLM_EVALUTION_RSP, b.readByte_()); }},
+      {1349, [](CommonManager&, ByteBuffer& b) { vomit(b); }},
+      {6020, [](CommonManager&, ByteBuffer& b) { receiveMailAwards(b); }},
+      {6021, [](CommonManager&, ByteBuffer& b) { deleteMails(b); }},
+      {6022, [](CommonManager&, ByteBuffer& b) { readMails(b); }},
+  };
+  return table;
+}
+
+}  // namespace
+
+void CommonManager::UnInitialize() {
+  upgradeInfoList.clear();
+  announceList.clear();
+  canShareWeibo = false;
+  hasAnnounce = false;
+  canShareWeChat = false;
+  canShareQZnoe = false;
+}
+
+void CommonManager::RegistNetHandler() {
+  for (const auto& [id, handler] : handlers()) {
+    GeneralManager::RegistProtocal(id, [this, h = handler](std::int16_t, ByteBuffer& b) { h(*this, b); });
+  }
+}
+
+const std::vector<std::int16_t>& CommonManager::HandledReplies() {
+  static const std::vector<std::int16_t> ids = [] {
+    std::vector<std::int16_t> v;
+    for (const auto& [id, h] : handlers()) v.push_back(id);
+    return v;
+  }();
+  return ids;
+}
+
+bool InstallCommonManager() {
+  return GeneralManager::SetFactory("CommonManager", [] { return std::make_unique<CommonManager>(); });
+}
+
+}  // namespace Corvane::Common

@@ -1,0 +1,53 @@
+#pragma once
+// The feature manager of the replies that concern the player as a whole:
+// resource refreshes, level-ups, mail and report arrivals, one-button mail
+// operations, announcements, report sharing, protection time, hourglass
+// counts and the rating pages. Main thread only.
+//
+// Registered in place of the core placeholder of the same name through
+// InstallCommonManager(); it lives in its own namespace until that placeholder
+// leaves the core list.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/IManager.h"
+#include "net/ByteBuffer.h"
+#include "player/OwnedRecords.h"
+
+namespace Corvane::Common {
+
+struct UpgradeInfo {
+  std::int32_t level = 0;
+  std::int32_t crystal = 0;
+  std::int32_t alloy = 0;
+  std::int32_t coin = 0;
+  bool operator==(const UpgradeInfo&) const = default;
+};
+
+class CommonManager final : public IManager {
+ public:
+  bool canShareWeChat = false;
+  bool canShareQZnoe = false;
+  bool canShareWeibo = false;
+  bool canshare = true;
+  bool needSetAnchor = false;
+  std::vector<UpgradeInfo> upgradeInfoList;
+  std::int32_t BuyRankCountCost = 0;
+  std::vector<std::shared_ptr<AnnounceItem>> announceList;
+  bool hasAnnounce = false;
+  std::string shareAwardTips;
+
+  void Initialize() override {}
+  void UnInitialize() override;
+  void RegistNetHandler() override;
+
+  // Reply ids, in registration order.
+  static const std::vector<std::int16_t>& HandledReplies();
+};
+
+// Replaces the placeholder factory; call before GeneralManager::InitManager.
+bool InstallCommonManager();
+
+}  // namespace Corvane::Common

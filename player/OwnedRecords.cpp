@@ -1,0 +1,80 @@
+#include "player/OwnedRecords.h"
+
+#include <fmt/format.h>
+
+using Corvane::Net::BufferFormatError;
+using Corvane::Net::ByteBuffer;
+
+std::shared_ptr<Mail> Mail::bytesRead(ByteBuffer& buffer) {
+  auto m = std::make_shared<Mail>();
+  m->uid = buffer.readInt();
+  m->isRead = buffer.readBool();
+  m->sender = buffer.readUTF();
+  m->title = buffer.readUTF();
+  m->contents = buffer.readUTF();
+  m->leftTime = buffer.readInt();
+  m->functionType = buffer.readShort();
+  m->displayType = buffer.readByte_();
+  m->isReceive = buffer.readBool();
+  const int n = buffer.readByte();
+  if (n > kMaxAwards) throw BufferFormatError(fmt::format("mail {} has {} attachments", m->uid, n));
+  for (int i = 0; i < n; ++i) {
+    MailAward a;
+    a.icon = buffer.readUTF();
+    a.count = buffer.readInt();
+    a.quality = buffer.readByte();
+    m->awards.push_back(std::move(a));
+  }
+  m->hasReward = !m->awards.empty();
+  m->userId = buffer.readUTF();
+  return m;
+}
+
+std::shared_ptr<BattleReport> BattleReport::bytesReadShowReport(ByteBuffer& buffer) {
+  auto r = std::make_shared<BattleReport>();
+  r->type = buffer.readByte_();
+  r->uid = buffer.readLong();
+  r->isAttack = buffer.readBool();
+  r->canRevenge = buffer.readBool();
+  buffer.readBool();
+  r->leftTime = buffer.readInt();
+  r->attackerName = buffer.readUTF();
+  r->defenderName = buffer.readUTF();
+  r->isWin = buffer.readBool();
+  r->starLevel = buffer.readByte();
+  r->award = Award::bytesRead(buffer);
+  r->iconIndex = buffer.readByte_();
+  r->rankSid = buffer.readShort();
+  r->addScore = buffer.readShort();
+  const int lost = buffer.readByte();
+  for (int i = 0; i < lost; ++i) {
+    LostShip s;
+    s.sid = buffer.readShort();
+    s.count = buffer.readByte();
+    r->lostShips.push_back(s);
+  }
+  r->addRanking = buffer.readShort();
+  r->m_HeadIconBoxSid = static_cast<std::int16_t>(buffer.readInt());
+  r->atk_user_name = buffer.readUTF();
+  r->def_user_name = buffer.readUTF();
+  return r;
+}
+
+SpaceHulk SpaceHulk::bytesRead(ByteBuffer& buffer) {
+  SpaceHulk h;
+  h.uid = buffer.readInt();
+  h.tonnageLevel = buffer.readByte_();
+  h.x = buffer.readFloat();
+  h.y = buffer.readFloat();
+  h.z = buffer.readFloat();
+  return h;
+}
+
+std::shared_ptr<AnnounceItem> AnnounceItem::ByteRead(ByteBuffer& buffer) {
+  auto a = std::make_shared<AnnounceItem>();
+  a->type = buffer.readByte();
+  if (a->type == 2) a->runs = buffer.readByte();
+  if (a->type == 1) a->showTime = buffer.readInt();
+  if (a->type == 1 || a->type == 2) a->text = buffer.readUTF();
+  return a;
+}

@@ -1,0 +1,92 @@
+#pragma once
+// Records that the snapshot and the common replies carry for other
+// subsystems: mails, battle reports in their short list form, space debris and
+// announcements. Each reads exactly its wire record.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/ByteBuffer.h"
+#include "player/Award.h"
+
+struct MailAward {
+  std::string icon;
+  std::int32_t count = 0;
+  std::int8_t quality = 0;
+};
+
+class Mail {
+ public:
+  static constexpr std::uint8_t MailType_System = 1;
+  static constexpr std::uint8_t MailType_Person = 3;
+  // Longest attachment list accepted in one mail.
+  static constexpr int kMaxAwards = 64;
+
+  std::int32_t uid = 0;
+  bool isRead = false;
+  std::string sender;
+  std::string title;
+  std::string contents;
+  std::int32_t leftTime = 0;
+  std::int16_t functionType = 0;
+  std::uint8_t displayType = 0;
+  bool isReceive = false;
+  bool hasReward = false;
+  std::vector<MailAward> awards;
+  std::string userId;
+
+  static std::shared_ptr<Mail> bytesRead(Corvane::Net::ByteBuffer& buffer);
+};
+
+// One kind of ship lost in a battle: int16 ship row id, int8 count.
+struct LostShip {
+  std::int16_t sid = 0;
+  std::int16_t count = 0;
+};
+
+class BattleReport {
+ public:
+  std::uint8_t type = 0;
+  std::int64_t uid = 0;
+  bool isAttack = false;
+  bool canRevenge = false;
+  std::int32_t leftTime = 0;
+  std::string attackerName;
+  std::string defenderName;
+  bool isWin = false;
+  std::int8_t starLevel = 0;
+  std::optional<Award> award;
+  std::uint8_t iconIndex = 0;
+  std::int16_t rankSid = 0;
+  std::int16_t addScore = 0;
+  std::vector<LostShip> lostShips;
+  std::int16_t addRanking = 0;
+  std::int16_t m_HeadIconBoxSid = 0;
+  std::string atk_user_name;
+  std::string def_user_name;
+  std::int32_t shareCD = 0;
+
+  static std::shared_ptr<BattleReport> bytesReadShowReport(Corvane::Net::ByteBuffer& buffer);
+  // Report order: smaller leftTime first; ties keep their order (stable sort).
+  static bool Before(const std::shared_ptr<BattleReport>& a, const std::shared_ptr<BattleReport>& b) {
+    return a->leftTime < b->leftTime;
+  }
+};
+
+struct SpaceHulk {
+  std::int32_t uid = 0;
+  std::uint8_t tonnageLevel = 0;
+  float x = 0, y = 0, z = 0;
+  static SpaceHulk bytesRead(Corvane::Net::ByteBuffer& buffer);
+};
+
+class AnnounceItem {
+ public:
+  std::int8_t type = 0;
+  std::int8_t runs = 0;
+  std::int32_t showTime = 0;
+  std::string text;
+  static std::shared_ptr<AnnounceItem> ByteRead(Corvane::Net::ByteBuffer& buffer);
+};

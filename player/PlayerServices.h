@@ -1,0 +1,64 @@
+#pragma once
+// What the player model asks of the screens, the host application and the
+// feature managers that are not built yet. Every entry may be empty; an empty
+// entry does nothing (or answers the stated default). The real subsystems
+// install theirs when they start; tests install fakes.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/timer/TimeEvent.h"
+
+class ColonizeStation;
+
+struct PlayerServices {
+  // Localised text of a key; the key itself when empty.
+  std::function<std::string(const std::string& key)> localize;
+  // The per-player stored "Level" (0 when never stored) and its writer.
+  std::function<std::int32_t()> storedLevel;
+  std::function<void(std::int32_t)> storeLevel;
+
+  // Status bar offer to buy the missing crystal and metal for coin.
+  std::function<void(std::int32_t crystal, std::int32_t metal)> popCoinBuyRes;
+  // The overlay's dialog for missing coin; confirming opens the coin store.
+  std::function<void(const std::string& key)> notEnoughCoinDialog;
+  // Overlay warning and success toast.
+  std::function<void(const std::string& text)> popWarning;
+  std::function<void(const std::string& text)> popSuccess;
+
+  // Host application method calls ("login", "qlmLoginSuc").
+  std::function<void(const std::string& method, const std::string& argument)> callHost;
+  // Push notifications: alias with sequence 1, and tags.
+  std::function<void(const std::string& alias)> setPushAlias;
+  std::function<void(const std::vector<std::string>& tags)> setPushTags;
+  std::function<std::string()> currentLanguage;
+  std::function<std::uint8_t()> accountPlatform;
+  std::function<std::string()> loginArgument;  // saved e-mail and register type joined by ","
+
+  // Feature managers touched by the snapshot.
+  std::function<void()> onSnapshotStart;        // login state 2, guest flag off, store first-open
+  std::function<void(const std::string&)> setCorpsId;
+  std::function<void(std::int8_t total, bool extraBought)> setWorkers;
+  std::function<void()> clearBlueprints;
+  std::function<void(std::int16_t chapterSid)> setMissionChapter;
+  std::function<void(std::int16_t missionType)> raiseMissionRedPoint;
+  // A worker-bound job was read or added (research, colonize-ship or refinery-ship upgrade).
+  std::function<void(const std::shared_ptr<TimeEvent>& job)> occupyWorker;
+  // The home station's working effect of a building type.
+  std::function<void(std::int8_t buildingType)> refreshStationEffect;
+  std::function<void(std::int16_t shipSid)> refreshColonizeFactory;
+  std::function<bool()> inSlg3v3;
+  // Colonize station of the strategic map's fleets, while on the map.
+  std::function<std::shared_ptr<ColonizeStation>(std::int32_t uid)> slgColonizeStation;
+  // Resource proofreading request 3010/18.
+  std::function<void()> proofreadingResources;
+  // Level-up pop-up queue (kind 3) and the rating page opener.
+  std::function<void()> queueLevelUpPop;
+  std::function<void(std::int16_t sid, const std::string&, const std::string&)> createEvaluationPage;
+  std::function<void(bool)> setTestFly;
+};
+
+// The process's services of the player model.
+PlayerServices& playerServices();

@@ -1,0 +1,508 @@
+#include <fmt/format.h>
+
+#include "core/GeneralManager.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "core/timer/TimeEventManager.h"
+#include "core/timer/TimerClock.h"
+#include "platform/log/Log.h"
+#include "player/Player.h"
+#include "player/PlayerServices.h"
+#include "player/SnapshotSections.h"
+
+using Corvane::Net::BufferFormatError;
+using Corvane::Net::ByteBuffer;
+
+namespace {
+
+const SampleFactory& tables() {
+  auto t = SampleFactoryComponent::Tables();
+  if (!t) throw BufferFormatError("player snapshot read before the tables were loaded");
+  return *t;
+}
+
+// A row entry whose record has no fixed length cannot be skipped: reading on
+// would take every later field from the wrong offset.
+[[noreturn]] void unreadableEntry(std::string_view logText, std::int16_t sid) {
+  const std::string line = fmt::format("{}{}", logText, sid);
+  plat::log::error(line);
+  throw BufferFormatError(line);
+}
+
+void skip(ByteBuffer& buffer, int bytes) { buffer.readSpan(static_cast<std::size_t>(bytes)); }
+
+void occupyWorker(const std::shared_ptr<TimeEvent>& job) {
+  if (auto& f = playerServices().occupyWorker) f(job);
+}
+
+// Building record: bool, then the upgrade timer (int8 type, bool first build, timer).
+void readBuildingRecord(ByteBuffer& buffer, Building& building) {
+  if (!buffer.readBool()) return;
+  auto event = std::make_shared<BuildingEvent>();
+  event->buildingType = buffer.readByte();
+  event->firstBuild = buffer.readBool();
+  event->bytesRead(buffer);
+  building.upgradeEvent = event;
+  occupyWorker(event);
+}
+
+void readFieldStarRecord(ByteBuffer& buffer, FieldStar& star) {
+  star.takenAgain = buffer.readBool();
+  star.score = buffer.readByte();
+  star.metalAward = buffer.readInt();
+  star.crystalAward = buffer.readInt();
+  if (buffer.readBool()) star.refreshEvent = ReadTimer<FieldStarRefreshEvent>(buffer);
+}
+
+}  // namespace
+
+Player::SafeTimeCDMapType Player::bytesReadSafeTimeCDMap(ByteBuffer& buffer) {
+  SafeTimeCDMapType map;
+  const int n = buffer.readByte();
+  for (int i = 0; i < n; ++i) {
+    const std::int16_t sid = buffer.readShort();
+    auto cd = std::make_shared<SafeTimeCD>();
+    cd->propSid = sid;
+    cd->bytesRead(buffer);
+    std::weak_ptr<SafeTimeCD> weak = cd;
+    // Each cool-down leaves the held record's map when it ends.
+    cd->timeOverAction = [sid, weak] {
+      if (!player) return;
+      auto& held = player->safeTimeCDMap_;
+      auto it = held.find(sid);
+      if (it != held.end() && it->second == weak.lock()) held.erase(it);
+    };
+    auto [it, added] = map.emplace(sid, cd);
+    if (!added) {
+      StopTimer(it->second);
+      it->second = cd;
+    }
+  }
+  return map;
+}
+
+std::shared_ptr<Player::BuildingMap> Player::bytesReadBuildings(ByteBuffer& buffer) {
+  auto map = std::make_shared<BuildingMap>();
+  const int n = buffer.readByte();
+  for (int i = 0; i < n; ++i) {
+    const std::int16_t sid = buffer.readShort();
+    auto building = tables().buildingSample.getInstance(sid);
+    if (!building) unreadableEntry("read building err sid:", sid);
+    readBuildingRecord(buffer, *building);
+    auto& slot = (*map)[building->type];
+    if (slot) StopTimer(slot->upgradeEvent);
+    slot = building;
+  }
+  return map;
+}
+
+void Player::bytesReadShipTechs(ByteBuffer& buffer) {
+  const int n = buffer.readByte();
+  for (int i = 0; i < n; ++i) {
+    const std::int16_t sid = buffer.readShort();
+    if (!dynamic_cast<const ShipTech*>(tables().techSample.get(sid).get())) {
+      plat::log::error(fmt::format("read shipTechs Erro Sid={}", sid));
+    }
+  }
+}
+
+std::shared_ptr<Player::ShipMap> Player::bytesReadFlagShip(ByteBuffer& buffer) {
+  auto map = std::make_shared<ShipMap>();
+  const int n = buffer.readByte();
+  for (int i = 0; i < n; ++i) {
+    const std::int16_t sid = buffer.readShort();
+    auto ship = tables().shipSample.getInstance(sid);
+    if (!ship) unreadableEntry("read ship Erro Sid=", sid);
+    if (buffer.readBool()) {
+      auto fix = std::make_shared<FlagShipFixEvent>();
+      fix->shipType = buffer.readByte();
+      fix->bytesRead(buffer);
+      ship->repairEvent = fix;
+    }
+    auto& slot = (*map)[ship->type];
+    if (slot) StopTimer(slot->repairEvent);
+    slot = ship;
+  }
+  return map;
+}
+
+void Player::bytesReadFlagTechs(ByteBuffer& buffer) {
+  const int n = buffer.readByte_();
+  for (int i = 0; i < n; ++i) {
+    const std::int16_t sid = buffer.readShort();
+    if (!dynamic_cast<const FlagShipTech*>(tables().techSample.get(sid).get())) {
+      plat::log::error(fmt::format("read flagshipTech Erro Sid={}", sid));
+    }
+  }
+}
+
+Player::StarMap Player::bytesReadFieldStars(ByteBuffer& buffer) {
+  StarMap map;
+  const int n = buffer.readShort();
+  for (int i = 0; i < n; ++i) {
+    const std::int16_t sid = buffer.readShort();
+    auto star = tables().fieldStarSample.getInstance(sid);
+    if (!star) unreadableEntry("FieldStar sid err :", sid);
+    readFieldStarRecord(buffer, *star);
+    auto& slot = map[sid];
+    if (slot) StopTimer(slot->refreshEvent);
+    slot = star;
+  }
+  return map;
+}
+
+std::shared_ptr<Player::StationList> Player::bytesReadColonizeStationList(ByteBuffer& buffer, bool refreshRefine) {
+  auto list = std::make_shared<StationList>();
+  const int n = buffer.readByte();
+  for (int i = 0; i < n; ++i) {
+    const std::int16_t sid = buffer.readShort();
+    auto station = tables().colonizeStation.getInstance(sid);
+    if (!station) unreadableEntry("ColonizeStation sid Erro:", sid);
+    if (refreshRefine) {
+      const std::int32_t pos = buffer.position();
+      const std::int32_t uid = buffer.readInt();
+      buffer.setPosition(pos);
+      if (auto held = getColonizeStationByUID(uid)) station = held;
+    }
+    snapshotSections().colonizeStation(buffer, *station);
+    list->push_back(station);
+  }
+  return list;
+}
+
+std::shared_ptr<TechUpgradeEvent> Player::bytesReadTechUpgradeEvent(ByteBuffer& buffer) {
+  const std::int16_t sid = buffer.readShort();
+  if (sid == 0) return nullptr;
+  auto event = ReadTimer<TechUpgradeEvent>(buffer);
+  event->techSid = sid;
+  auto it = techUpgradeEvents_.find(sid);
+  if (it != techUpgradeEvents_.end()) {
+    StopTimer(it->second);
+    it->second = event;
+  } else {
+    techUpgradeEvents_.emplace(sid, event);
+  }
+  occupyWorker(event);
+  return event;
+}
+
+void Player::bytesReadTechUpgradeEvents(ByteBuffer& buffer) {
+  for (auto& [sid, event] : techUpgradeEvents_) StopTimer(event);
+  techUpgradeEvents_.clear();
+  const int n = buffer.readByte_();
+  for (int i = 0; i < n; ++i) bytesReadTechUpgradeEvent(buffer);
+}
+
+void Player::bytesReadColonizeProduceEvent(ByteBuffer& buffer) {
+  const std::int16_t shipSid = buffer.readShort();
+  const std::int32_t shipUid = buffer.readInt();
+  auto event = ReadTimer<::ColonizeShipProduceEvent>(buffer);
+  event->shipSid = shipSid;
+  event->shipUid = shipUid;
+  ColonizeShipProduceEvent(event);
+}
+
+void Player::bytesReadColonizeFixEvent(ByteBuffer& buffer) {
+  const std::int32_t shipUid = buffer.readInt();
+  auto event = ReadTimer<::ColonizeShipFixEvent>(buffer);
+  event->shipUid = shipUid;
+  ColonizeShipFixEvent(event);
+  if (auto station = getColonizeStationByUID(shipUid)) station->state = CS_REPAIRING;
+}
+
+void Player::bytesReadColonizeUpgradeEvent(ByteBuffer& buffer) {
+  const std::int32_t shipUid = buffer.readInt();
+  auto event = ReadTimer<ColonizeShipUpgradeEvent>(buffer);
+  event->shipUid = shipUid;
+  auto station = getColonizeStationByUID(shipUid);
+  if (!station) {
+    // Nothing holds the job: it must not run on unseen.
+    StopTimer(event);
+    return;
+  }
+  if (station->colonizeUpgradeEvent != event) StopTimer(station->colonizeUpgradeEvent);
+  station->colonizeUpgradeEvent = event;
+  occupyWorker(event);
+}
+
+void Player::ByteReadMineEvent(ByteBuffer& buffer) {
+  for (auto* map : {&metalConvertEvents_, &crystalConvertEvents_}) {
+    for (auto& [key, event] : *map) StopTimer(event);
+    map->clear();
+  }
+  const int n = buffer.readByte_();
+  for (int i = 0; i < n; ++i) {
+    auto event = std::make_shared<MineConvertEvent>();
+    event->pipeline = buffer.readByte_();
+    event->myType = event->pipeline;
+    event->metal = buffer.readInt();
+    event->crystal = buffer.readInt();
+    event->bytesRead(buffer);
+    MineEventMap* map = event->myType == 1 ? &metalConvertEvents_ : event->myType == 2 ? &crystalConvertEvents_ : nullptr;
+    if (!map) {
+      StopTimer(event);
+      continue;
+    }
+    auto& slot = (*map)[event->pipeline];
+    if (slot) StopTimer(slot);
+    slot = event;
+  }
+}
+
+void Player::byteReadScvEvent(ByteBuffer& buffer) {
+  auto& sections = snapshotSections();
+  sections.turretTimers(buffer);
+  bytesReadTechUpgradeEvents(buffer);
+  if (buffer.readByte_() != 0) bytesReadColonizeProduceEvent(buffer);
+  if (buffer.readByte_() != 0) bytesReadColonizeFixEvent(buffer);
+  const int upgrades = buffer.readByte_();
+  for (int i = 0; i < upgrades; ++i) bytesReadColonizeUpgradeEvent(buffer);
+  ByteReadMineEvent(buffer);
+  sections.guardTimers(buffer);
+}
+
+void Player::bytesReadAchievments(ByteBuffer& buffer) {
+  achievments_ = std::make_shared<AchievementMap>();
+  const int n = buffer.readShort();
+  for (int i = 0; i < n; ++i) {
+    const std::int16_t sid = buffer.readShort();
+    auto row = tables().achievmentSample.getInstance(sid);
+    if (!row) {
+      plat::log::error(fmt::format("read Mission err sid:{}", sid));
+      skip(buffer, 5);  // int32 progress, bool claimed
+      continue;
+    }
+    row->value = buffer.readInt();
+    row->claimed = buffer.readBool();
+    if (!achievments_->emplace(sid, row).second) plat::log::error(fmt::format("same achievments[{}]", sid));
+  }
+}
+
+std::shared_ptr<MissionRefreshEvent> Player::bytesReadMissionsEvent(ByteBuffer& buffer) {
+  if (!buffer.readBool()) return nullptr;
+  return ReadTimer<MissionRefreshEvent>(buffer);
+}
+
+void Player::bytesReadMissions(ByteBuffer& buffer) {
+  auto map = std::make_shared<MissionMap>();
+  missions_ = map;
+  const int count = buffer.readShort();
+  std::int16_t sid = buffer.readShort();
+  for (int i = 0; i < count; ++i) {
+    auto mission = tables().missionSample.getInstance(sid);
+    if (mission) {
+      mission->canRefresh = buffer.readBool();
+      mission->resType = buffer.readByte_();
+      mission->value = buffer.readInt();
+      mission->picked = buffer.readBool();
+      (*map)[sid] = mission;
+      if (mission->state == 1) {
+        if (auto& red = playerServices().raiseMissionRedPoint) red(mission->type);
+      }
+    } else {
+      plat::log::error(fmt::format("read task err sid:{}", sid));
+      skip(buffer, 7);  // bool, uint8, int32, bool
+    }
+    sid = buffer.readShort();
+  }
+  if (sid > 0) {
+    if (auto& chapterHook = playerServices().setMissionChapter) chapterHook(sid);
+  }
+  Missions(map);
+}
+
+void Player::bytesReadHulks(ByteBuffer& buffer) {
+  DebrisList.clear();
+  const int n = buffer.readByte_();
+  for (int i = 0; i < n; ++i) DebrisList.push_back(SpaceHulk::bytesRead(buffer));
+}
+
+std::shared_ptr<Player::PropMap> Player::readPropSection(ByteBuffer& buffer, const PropMap* before) {
+  auto map = std::make_shared<PropMap>();
+  const int n = buffer.readShort();
+  for (int i = 0; i < n; ++i) {
+    const std::int16_t sid = buffer.readShort();
+    const std::int32_t number = buffer.readInt();
+    auto prop = tables().propsSample.getInstance(sid);
+    if (!prop) {
+      plat::log::error(fmt::format("read props err sid:{}", sid));
+      continue;
+    }
+    prop->number = number;
+    if (before && !before->count(sid)) prop->IsNew = true;
+    (*map)[sid] = prop;
+  }
+  return map;
+}
+
+std::shared_ptr<Player::PropMap> Player::BytesReadProps(ByteBuffer& buffer) const {
+  return readPropSection(buffer, propDic_.get());
+}
+
+std::shared_ptr<Player::PropMap> Player::BytesReadGears(ByteBuffer& buffer) { return readPropSection(buffer, nullptr); }
+
+void Player::EquipStorageBytesRead(ByteBuffer& buffer) {
+  PropDic(BytesReadProps(buffer));
+  auto equips = std::make_shared<EquipMap>();
+  const int n = buffer.readShort();
+  for (int i = 0; i < n; ++i) {
+    const std::int16_t sid = buffer.readShort();
+    const std::int32_t uid = buffer.readInt();
+    auto item = tables().equipmentSample.getInstance(sid);
+    if (!item) {
+      plat::log::error(fmt::format("read equipment err sid:{}", sid));
+      continue;
+    }
+    item->UID = uid;
+    // A repeated unique id replaces the entry held under it.
+    (*equips)[uid] = item;
+  }
+  EquipDic(equips);
+  GearDic(BytesReadGears(buffer));
+}
+
+std::shared_ptr<BuffActiveEvent> Player::bytesReadBuffActiveEvent(ByteBuffer& buffer) {
+  const std::int16_t sid = buffer.readShort();
+  auto buff = ReadTimer<BuffActiveEvent>(buffer);
+  buff->buffSid = sid;
+  return buff;
+}
+
+void Player::bytesReadBuffActiveEvents(ByteBuffer& buffer) {
+  for (auto& [sid, buff] : buffActiveEvents_) StopTimer(buff);
+  buffActiveEvents_.clear();
+  const int n = buffer.readByte_();
+  for (int i = 0; i < n; ++i) {
+    auto buff = bytesReadBuffActiveEvent(buffer);
+    auto& slot = buffActiveEvents_[buff->buffSid];
+    if (slot) StopTimer(slot);
+    slot = buff;
+  }
+}
+
+Player& Player::bytesRead(ByteBuffer& buffer) {
+  auto& services = playerServices();
+  auto& sections = snapshotSections();
+  hasGetMonthCard = false;
+  ZoneIndex(0);
+  if (services.onSnapshotStart) services.onSnapshotStart();
+  if (services.callHost) services.callHost("login", services.loginArgument ? services.loginArgument() : std::string());
+
+  UserId(buffer.readUTF());
+  roleName = buffer.readUTF();
+  const std::string corpsId = buffer.readUTF();
+  if (services.setCorpsId) services.setCorpsId(corpsId);
+  if (!corpsId.empty() && services.setPushTags) {
+    services.setPushTags({services.currentLanguage ? services.currentLanguage() : std::string(), corpsId});
+  }
+  buffer.readInt();
+  militaryIntegral = buffer.readInt();
+  darkMatter = buffer.readInt();
+  chapter = buffer.readByte();
+  RemainSafeTime(buffer.readInt());
+  auto cds = bytesReadSafeTimeCDMap(buffer);
+  for (auto& [sid, cd] : safeTimeCDMap_) StopTimer(cd);
+  safeTimeCDMap_ = std::move(cds);
+  Metal(buffer.readInt());
+  Crystal(buffer.readInt());
+  nextEnergyIncrTime = timerNow() + static_cast<float>(buffer.readByte_());
+  Coin(buffer.readInt());
+  buffer.readByte();
+  const std::int8_t workers = buffer.readByte();
+  const bool extraWorker = buffer.readBool();
+  if (services.setWorkers) services.setWorkers(workers, extraWorker);
+  exp = buffer.readInt();
+  LevelSid(buffer.readShort());
+  if (services.callHost && services.accountPlatform && services.accountPlatform() == 27) {
+    services.callHost("qlmLoginSuc", fmt::format("{},{}", userId_, Level()));
+  }
+  HonorSid(buffer.readShort());
+  Score(buffer.readShort());
+  UseFlagShipType(buffer.readByte());
+  iconIndex = buffer.readByte_();
+  gender = buffer.readByte_();
+  Mine(buffer.readInt());
+  Buildings(bytesReadBuildings(buffer));
+  sections.shipyardPipelines(buffer);
+  sections.ammoPipelines(buffer);
+  if (services.clearBlueprints) services.clearBlueprints();
+  sections.ownedShips(buffer);
+  bytesReadShipTechs(buffer);
+  FlagShips(bytesReadFlagShip(buffer));
+  sections.ammos(buffer);
+  sections.ammoTechs(buffer);
+  bytesReadFlagTechs(buffer);
+  sections.attackFleets(buffer);
+  fieldStarsNum1 = buffer.readShort();
+  fieldStarsNumTotal1 = buffer.readShort();
+  fieldStars = bytesReadFieldStars(buffer);
+  unlock_newStar = buffer.readShort();
+  fieldStarsNum2 = buffer.readShort();
+  fieldStarsNumTotal2 = buffer.readShort();
+  fieldStars2 = bytesReadFieldStars(buffer);
+  sections.turrets(buffer);
+  ColonizeStationList(bytesReadColonizeStationList(buffer, false));
+  byteReadScvEvent(buffer);
+  bytesReadAchievments(buffer);
+  buffer.readBool();
+  auto refresh = bytesReadMissionsEvent(buffer);
+  StopTimer(missionRefreshEvent);
+  missionRefreshEvent = refresh;
+  bytesReadMissions(buffer);
+  reports_ = bytesReadReports(buffer);
+  mails_ = bytesReadMails(buffer);
+  bytesReadHulks(buffer);
+  EquipStorageBytesRead(buffer);
+  bytesReadBuffActiveEvents(buffer);
+  sections.guards(buffer);
+  GeneralManager::Initialize();
+  contribute = buffer.readInt();
+  buffer.readInt();
+  reports_ = bytesReadReports(buffer);
+  return *this;
+}
+
+std::vector<std::shared_ptr<TimeEvent>> Player::heldTimers() const {
+  std::vector<std::shared_ptr<TimeEvent>> timers;
+  auto add = [&](const std::shared_ptr<TimeEvent>& t) {
+    if (t) timers.push_back(t);
+  };
+  add(safeTimeEvent_);
+  for (const auto& [k, t] : safeTimeCDMap_) add(t);
+  for (const auto& [k, t] : buffActiveEvents_) add(t);
+  for (const auto& [k, t] : metalConvertEvents_) add(t);
+  for (const auto& [k, t] : crystalConvertEvents_) add(t);
+  for (const auto& [k, t] : techUpgradeEvents_) add(t);
+  add(colonizeShipProduceEvent_);
+  add(colonizeShipFixEvent_);
+  add(missionRefreshEvent);
+  if (buildings_) {
+    for (const auto& [k, b] : *buildings_) add(b->upgradeEvent);
+  }
+  if (flagShips_) {
+    for (const auto& [k, s] : *flagShips_) add(s->repairEvent);
+  }
+  for (const auto* stars : {&fieldStars, &fieldStars2}) {
+    for (const auto& [k, s] : *stars) add(s->refreshEvent);
+  }
+  if (colonizeStationList_) {
+    for (const auto& s : *colonizeStationList_) {
+      if (s) add(s->colonizeUpgradeEvent);
+    }
+  }
+  return timers;
+}
+
+void Player::stopHeldJobTimers() {
+  for (const auto& t : heldTimers()) StopTimer(t);
+}
+
+Player& Player::ReadSnapshot(ByteBuffer& buffer, SnapshotSource source) {
+  if (source == SnapshotSource::Login) {
+    TimeEventManager::Instance().Release();
+  } else if (player) {
+    // The record's jobs are read again below; the old countdowns must not run beside them.
+    player->stopHeldJobTimers();
+  }
+  if (!player) player = std::make_shared<Player>();
+  return player->bytesRead(buffer);
+}

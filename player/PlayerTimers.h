@@ -1,0 +1,97 @@
+#pragma once
+// The countdowns the player record holds. Each is read from its wire record
+// and starts on the timer service as soon as it is read.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/timer/TimeEvent.h"
+#include "net/ByteBuffer.h"
+
+// Starts a countdown of the given kind from its common timer record.
+template <class T>
+std::shared_ptr<T> ReadTimer(Corvane::Net::ByteBuffer& buffer) {
+  auto event = std::make_shared<T>();
+  event->bytesRead(buffer);
+  return event;
+}
+
+// Removes the countdown from the timer service when one is held.
+void StopTimer(const std::shared_ptr<TimeEvent>& event);
+
+// The protection time left; when it ends the player record forgets it.
+class SafeTimeEvent : public TimeEvent {};
+
+// Cool-down of one protection item of the store.
+class SafeTimeCD : public TimeEvent {
+ public:
+  std::int16_t propSid = 0;
+};
+
+class BuffActiveEvent : public TimeEvent {
+ public:
+  std::int16_t buffSid = 0;
+};
+
+class TechUpgradeEvent : public TimeEvent {
+ public:
+  std::int16_t techSid = 0;
+};
+
+// Metal (type 1) or crystal (type 2) conversion on one pipeline.
+class MineConvertEvent : public TimeEvent {
+ public:
+  std::uint8_t pipeline = 0;
+  std::int32_t myType = 0;
+  std::int32_t metal = 0;
+  std::int32_t crystal = 0;
+};
+
+class ColonizeShipProduceEvent : public TimeEvent {
+ public:
+  std::int16_t shipSid = 0;
+  std::int32_t shipUid = 0;
+};
+
+class ColonizeShipFixEvent : public TimeEvent {
+ public:
+  std::int32_t shipUid = 0;
+};
+
+class ColonizeShipUpgradeEvent : public TimeEvent {
+ public:
+  std::int32_t shipUid = 0;
+};
+
+class RefineShipUpEvent : public TimeEvent {
+ public:
+  std::int32_t colonizeUid = 0;
+  std::int8_t buildingType = 0;
+  std::int32_t refineShipUid = 0;
+  // colonize-station uid, building type and refinery-ship uid joined by "_".
+  std::string key() const;
+  static std::string MakeKey(std::int32_t colonizeUid, std::int8_t buildingType, std::int32_t refineShipUid);
+};
+
+class MissionRefreshEvent : public TimeEvent {};
+
+// Building upgrade of an owned building.
+class BuildingEvent : public TimeEvent {
+ public:
+  std::int8_t buildingType = 0;
+  bool firstBuild = false;
+};
+
+class FlagShipFixEvent : public TimeEvent {
+ public:
+  std::int8_t shipType = 0;
+};
+
+class FieldStarRefreshEvent : public TimeEvent {};
+
+// An energy purchase: uint8 purchase count, then the common timer record.
+class EnergyBuyEvent : public TimeEvent {
+ public:
+  std::uint8_t buyCount = 0;
+  static std::shared_ptr<EnergyBuyEvent> Read(Corvane::Net::ByteBuffer& buffer);
+};

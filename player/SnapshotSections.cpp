@@ -1,0 +1,103 @@
+#include "player/SnapshotSections.h"
+
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "core/tables/rows/Buildings.h"
+
+using Corvane::Net::BufferFormatError;
+using Corvane::Net::ByteBuffer;
+
+namespace {
+
+void requireEmpty(int count, std::string_view section) {
+  if (count > 0) {
+    throw BufferFormatError(fmt::format("snapshot section {}: {} entries without a reader", section, count));
+  }
+}
+
+SnapshotSections::Reader int8List(std::string_view section) {
+  return [section](ByteBuffer& b) { requireEmpty(b.readByte(), section); };
+}
+
+SnapshotSections::Reader int16List(std::string_view section) {
+  return [section](ByteBuffer& b) { requireEmpty(b.readShort(), section); };
+}
+
+SnapshotSections::Reader twoInt8Lists(std::string_view section) {
+  return [section](ByteBuffer& b) {
+    requireEmpty(b.readByte(), section);
+    requireEmpty(b.readByte(), section);
+  };
+}
+
+// Queue entries: int8 type, int16 units, int32 order, seconds per unit, seconds passed, total seconds.
+void readWeaponQueue(ByteBuffer& b) {
+  const int n = b.readByte();
+  for (int i = 0; i < n; ++i) {
+    b.readByte();
+    b.readShort();
+    for (int k = 0; k < 4; ++k) b.readInt();
+  }
+}
+
+// Entries: int16 weapon row id, int32 count, bool equipped, int8 position.
+void readAmmos(ByteBuffer& b) {
+  const int n = b.readByte();
+  for (int i = 0; i < n; ++i) {
+    b.readShort();
+    b.readInt();
+    b.readBool();
+    b.readByte();
+  }
+}
+
+void readAmmoTechs(ByteBuffer& b) {
+  const int n = b.readByte_();
+  for (int i = 0; i < n; ++i) b.readShort();
+}
+
+void readColonizeStation(ByteBuffer& b, ColonizeStation& station) {
+  station.uid = b.readInt();
+  station.name = b.readUTF();
+  b.readShort();  // skin row id
+  station.state = b.readByte();
+  station.planetId = b.readInt();
+  if (b.readBool()) station.state = 4;
+  requireEmpty(b.readByte(), "colonize station refineries");
+  requireEmpty(b.readByte(), "colonize station turrets");
+  requireEmpty(b.readShort(), "colonize station fleets");
+  const int equipment = b.readShort();
+  for (int i = 0; i < equipment; ++i) {
+    b.readShort();
+    b.readInt();
+    b.readByte_();
+  }
+  requireEmpty(b.readByte_(), "colonize station guard satellites");
+  b.readInt();  // map type
+  b.readInt();  // colonize state
+}
+
+}  // namespace
+
+SnapshotSections defaultSnapshotSections() {
+  SnapshotSections s;
+  s.shipyardPipelines = int8List("shipyard queues");
+  s.ammoPipelines = readWeaponQueue;
+  s.ownedShips = int8List("owned ships");
+  s.ammos = readAmmos;
+  s.ammoTechs = readAmmoTechs;
+  s.attackFleets = int8List("attack fleets");
+  s.turrets = int16List("turrets");
+  s.turretTimers = twoInt8Lists("turret timers");
+  s.guards = int16List("guard satellites");
+  s.guardTimers = twoInt8Lists("guard satellite timers");
+  s.colonizeStation = readColonizeStation;
+  return s;
+}
+
+SnapshotSections& snapshotSections() {
+  static SnapshotSections sections = defaultSnapshotSections();
+  return sections;
+}

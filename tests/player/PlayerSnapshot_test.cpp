@@ -1,0 +1,188 @@
+#include "player/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+#include "net/GameTcpClient.h"
+#include "tests/player/PlayerRig.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/LoopbackPeer.h"
+#include "tests/support/SnapshotWriter.h"
+
+namespace {
+
+using Corvane::Net::BufferFormatError;
+using Corvane::Net::ByteBuffer;
+using player_tests::PlayerRig;
+using testing_support::LogCapture;
+using testing_support::LoopbackPeer;
+using testing_support::SnapshotSpec;
+using testing_support::writeSnapshot;
+
+SnapshotSpec fullSpec() {
+  SnapshotSpec s;
+  s.corpsId = "c-9";
+  s.militaryIntegral = 11;
+  s.darkMatter = 12;
+  s.safeSeconds = 300;
+  s.safeTimeCDs = {{1201, {}}};
+  s.metal = 900;
+  s.crystal = 400;
+  s.energySeconds = 30;
+  s.coin = 77;
+  s.exp = 50;
+  s.levelSid = 2;
+  s.honorSid = 4;
+  s.score = -5;
+  s.flagShipType = 9;
+  s.mine = 8;
+  s.buildings = {{101, true}, {107, false}};
+  s.shipTechs = {301};
+  s.flagShips = {401};
+  s.flagTechs = {302};
+  s.fieldStars = {501};
+  s.stations = {{601, 42}};
+  s.researches = {301, 0};
+  s.colonizeProduce = true;
+  s.colonizeFix = true;
+  s.fixUid = 42;
+  s.colonizeUpgrades = {42};
+  s.conversions = {1, 2, 3};
+  s.achievements = {701};
+  s.missionRefresh = true;
+  s.missions = {801};
+  s.reports = {5, 6};
+  s.mails = {{1, 1}, {2, 3}};
+  s.debris = {3};
+  s.props = {{901, 4}};
+  s.equipment = {{951, 70}, {951, 70}};  // the repeated unique id replaces the first
+  s.gears = {{902, 2}};
+  s.buffs = {20, 20};
+  s.contribute = 66;
+  s.lastReports = {};
+  return s;
+}
+
+std::vector<std::uint8_t> loginReply(const SnapshotSpec& spec) {
+  testing_support::Bytes body;
+  body.i16(1001).b(true).append(writeSnapshot(spec));
+  return body.data();
+}
+
+class SnapshotTest : public ::testing::Test {
+ protected:
+  SnapshotTest() {
+    GeneralManager::RegistProtocal(1001, [](std::int16_t, ByteBuffer& b) {
+      if (b.readBool()) Player::ReadSnapshot(b, SnapshotSource::Login);
+    });
+    GeneralManager::RegistProtocal(1009, [](std::int16_t, ByteBuffer& b) { Player::ReadSnapshot(b, SnapshotSource::BattleRollback); });
+  }
+
+  static void dispatch(std::vector<std::uint8_t> payload) {
+    ByteBuffer b(std::move(payload));
+    const std::int16_t id = b.readShort();
+    GeneralManager::FindHandler(id)(id, b);
+  }
+
+  PlayerRig rig;
+  LogCapture log;
+};
+
+TEST_F(SnapshotTest, FullLoginSnapshotThroughTheNetworkPath) {
+  Corvane::Net::NetHooks hooks;
+  hooks.findHandler = [](std::int16_t id) -> Corvane::Net::ReplyHandler { return GeneralManager::FindHandler(id); };
+  Corvane::Net::GameTcpClient client(hooks);
+  LoopbackPeer peer;
+  ASSERT_EQ(client.PreConect(LoopbackPeer::kHost, peer.portText()), std::nullopt);
+  ASSERT_EQ(client.Connect(), std::nullopt);
+  ASSERT_TRUE(peer.accept());
+  ASSERT_TRUE(peer.sendFrame(loginReply(fullSpec())));
+  const auto deadline = std::chrono::steady_clock::now() + LoopbackPeer::kWait;
+  while (!Player::player && std::chrono::steady_clock::now() < deadline) {
+    client.waitForIncoming(std::chrono::milliseconds(20));
+    client.Update();
+  }
+  ASSERT_NE(Player::player, nullptr);
+  const Player& p = *Player::player;
+  EXPECT_EQ(p.UserId(), "u-1");
+  EXPECT_EQ(p.militaryIntegral, 11);
+  EXPECT_EQ(p.darkMatter, 12);
+  EXPECT_EQ(p.Coin(), 77);
+  EXPECT_EQ(p.Metal(), 900);
+  EXPECT_FLOAT_EQ(p.nextEnergyIncrTime, rig.now + 30);
+  EXPECT_EQ(p.Score(), -5);
+  EXPECT_EQ(p.LevelSid(), 2);
+  EXPECT_EQ(p.Buildings()->size(), 2u);
+  EXPECT_NE(p.Buildings()->at(Player::BLD_COMMAND_CENTER)->upgradeEvent, nullptr);
+  EXPECT_EQ(p.FlagShips()->count(9), 1u);
+  EXPECT_EQ(p.fieldStars.size(), 1u);
+  EXPECT_EQ(p.unlock_newStar, 7);
+  ASSERT_EQ(Player::player->ColonizeStationList().size(), 1u);
+  auto station = Player::player->ColonizeStationList()[0];
+  EXPECT_EQ(station->state, Player::CS_REPAIRING);
+  EXPECT_NE(station->colonizeUpgradeEvent, nullptr);
+  EXPECT_EQ(p.TechUpgradeEvents().size(), 1u);  // the id 0 entry adds nothing
+  EXPECT_EQ(p.MetalConvertEvents().size(), 1u);
+  EXPECT_EQ(p.CrystalConvertEvents().size(), 1u);  // pipeline 3 dropped
+  EXPECT_EQ(p.Achievments()->size(), 1u);
+  EXPECT_EQ(p.Missions()->size(), 1u);
+  EXPECT_NE(p.missionRefreshEvent, nullptr);
+  EXPECT_TRUE(Player::player->Reports().empty());  // the second list replaces the first
+  EXPECT_EQ(Player::player->Mails().size(), 2u);
+  EXPECT_EQ(p.DebrisList.size(), 1u);
+  EXPECT_EQ(p.GetPropNum(901), 4);
+  EXPECT_EQ(p.EquipDic()->size(), 1u);
+  EXPECT_EQ(p.GetGearsNum(902), 2);
+  EXPECT_EQ(Player::player->BuffActiveEvents().size(), 1u);
+  EXPECT_EQ(p.Contribute(), 66);
+  // Every timer the record holds is listed once on the timer service.
+  EXPECT_EQ(TimeEventManager::Instance().count(), p.heldTimers().size());
+  EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
+}
+
+TEST_F(SnapshotTest, UnknownRowInARecordListFailsTheReadThere) {
+  SnapshotSpec spec = fullSpec();
+  spec.buildings = {{101, false}, {999, true}};
+  rig.makePlayer();
+  Player::player->Coin(1);
+  EXPECT_THROW(dispatch(loginReply(spec)), BufferFormatError);
+  EXPECT_TRUE(log.contains("read building err sid:999"));
+  EXPECT_EQ(Player::player->Coin(), 77);            // read before the buildings
+  EXPECT_EQ(Player::player->Buildings(), nullptr);  // nothing after it applied
+  EXPECT_TRUE(Player::player->Mails().empty());
+}
+
+TEST_F(SnapshotTest, FixedRecordsOfUnknownRowsAreSkippedAndLogged) {
+  SnapshotSpec spec = fullSpec();
+  spec.achievements = {799, 701};
+  spec.missions = {899, 801};
+  spec.shipTechs = {302};  // a flagship tech in the ship-tech list
+  dispatch(loginReply(spec));
+  EXPECT_EQ(Player::player->Achievments()->size(), 1u);
+  EXPECT_EQ(Player::player->Missions()->size(), 1u);
+  EXPECT_EQ(Player::player->Contribute(), 66);  // the rest read from the right offsets
+  EXPECT_TRUE(log.contains("read Mission err sid:799"));
+  EXPECT_TRUE(log.contains("read task err sid:899"));
+  EXPECT_TRUE(log.contains("read shipTechs Erro Sid=302"));
+}
+
+TEST_F(SnapshotTest, RollbackSnapshotLeavesNoDuplicatedTimers) {
+  dispatch(loginReply(fullSpec()));
+  const auto once = TimeEventManager::Instance().count();
+  testing_support::Bytes rollback;
+  rollback.i16(1009).append(writeSnapshot(fullSpec()));
+  dispatch(rollback.data());
+  dispatch(rollback.data());
+  EXPECT_EQ(TimeEventManager::Instance().count(), once);
+  EXPECT_EQ(TimeEventManager::Instance().count(), Player::player->heldTimers().size());
+}
+
+TEST_F(SnapshotTest, ShortBodyFailsWithAReadError) {
+  auto bytes = loginReply(fullSpec());
+  bytes.resize(bytes.size() / 2);
+  EXPECT_THROW(dispatch(bytes), Corvane::Net::ByteBufferError);
+}
+
+}  // namespace

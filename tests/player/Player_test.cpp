@@ -1,0 +1,183 @@
+#include "player/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/player/PlayerRig.h"
+
+namespace {
+
+using player_tests::PlayerRig;
+
+struct EventCase {
+  const char* name;
+  EGameEvent event;
+  std::function<void(Player&)> set;  // sets the value the record already holds
+  int expected;                      // broadcasts of that repeated set
+};
+
+// Counts broadcasts of one event whatever its argument types.
+template <class... Args>
+int countOn(EGameEvent event, const std::function<void(Player&)>& set, Player& p) {
+  int n = 0;
+  auto h = Messenger::AddListener(event, Listener<Args...>(&n, "count", [&n](const Args&...) { ++n; }));
+  set(p);
+  Messenger::RemoveListener(h);
+  return n;
+}
+
+TEST(Player, SettersAnnounceOnEverySetOrOnlyOnChange) {
+  PlayerRig rig;
+  Player& p = rig.makePlayer();
+  // Every set announces, also when unchanged (value 0 is already held).
+  const std::vector<std::pair<EGameEvent, std::function<void(Player&)>>> always = {
+      {EGameEvent::E_coinChange, [](Player& x) { x.Coin(0); }},
+      {EGameEvent::E_Player_Metal_Change, [](Player& x) { x.Metal(0); }},
+      {EGameEvent::E_Player_Crystal_Change, [](Player& x) { x.Crystal(0); }},
+      {EGameEvent::E_Player_MatchCrystal_Change, [](Player& x) { x.MatchCrystal(0); }},
+      {EGameEvent::E_Player_Contribute_Change, [](Player& x) { x.Contribute(0); }},
+      {EGameEvent::E_Player_Blue_ResetCoin_Change, [](Player& x) { x.BlueprintDisplaceCoin(0); }},
+      {EGameEvent::E_Player_BlueSkill_ResetCoin_Change, [](Player& x) { x.BlueprintSkillDisplaceCoin(0); }},
+      {EGameEvent::E_Player_BlueAttr_ResetCoin_Change, [](Player& x) { x.BlueprintAttrDisplaceCoin(0); }},
+      {EGameEvent::E_expChange, [](Player& x) { x.Exp(0); }},
+  };
+  for (const auto& [event, set] : always) {
+    EXPECT_EQ(countOn<std::int32_t>(event, set, p), 1) << static_cast<int>(event);
+  }
+  EXPECT_EQ(countOn<std::int16_t>(EGameEvent::E_honorLevelChange, [](Player& x) { x.HonorSid(0); }, p), 1);
+  EXPECT_EQ(countOn<>(EGameEvent::E_MilitaryIntegralChange, [](Player& x) { x.MilitaryIntegral(0); }, p), 1);
+
+  // Only on change.
+  EXPECT_EQ(countOn<std::int32_t>(EGameEvent::E_OnGiftDayChange, [](Player& x) { x.giftDay(0); }, p), 0);
+  EXPECT_EQ(countOn<std::int32_t>(EGameEvent::E_OnGiftDayChange, [](Player& x) { x.giftDay(2); }, p), 1);
+  EXPECT_EQ(countOn<std::int8_t>(EGameEvent::E_useFlagShipChange, [](Player& x) { x.UseFlagShipType(0); }, p), 0);
+  EXPECT_EQ(countOn<std::int8_t>(EGameEvent::E_useFlagShipChange, [](Player& x) { x.UseFlagShipType(3); }, p), 1);
+
+  // Silent: set and stored, no event on the bus at all.
+  p.Mine(5);
+  p.Score(6);
+  p.SoloScore(7);
+  EXPECT_EQ(p.Mine() + p.Score() + p.SoloScore(), 18);
+}
+
+TEST(Player, LevelEventOnlyBelowTheStoredLevel) {
+  PlayerRig rig;
+  Player& p = rig.makePlayer();
+  std::int32_t stored = 3;
+  playerServices().storedLevel = [&] { return stored; };
+  playerServices().storeLevel = [&](std::int32_t v) { stored = v; };
+  std::vector<std::int32_t> seen;
+  auto h = Messenger::AddListener(EGameEvent::E_levelChange,
+                                  Listener<std::int32_t>(&seen, "lv", [&](const std::int32_t& v) { seen.push_back(v); }));
+  p.LevelSid(3);  // level 3, not below 3
+  p.LevelSid(2);  // below: announced and stored
+  p.LevelSid(9);  // no such row
+  Messenger::RemoveListener(h);
+  EXPECT_EQ(seen, std::vector<std::int32_t>{2});
+  EXPECT_EQ(stored, 2);
+  EXPECT_EQ(p.Level(), 0);
+  p.LevelSid(3);
+  EXPECT_EQ(p.ExpMax(), 300);  // no next row: the current row's
+  p.LevelSid(1);
+  EXPECT_EQ(p.ExpMax(), 200);
+}
+
+TEST(Player, CapsFromBuildingsAndRefusedClaims) {
+  PlayerRig rig;
+  Player& p = rig.makePlayer();
+  EXPECT_EQ(p.getMetalCap(), 0);  // no building map yet
+  auto map = std::make_shared<Player::BuildingMap>();
+  (*map)[Player::BLD_COMMAND_CENTER] = rig.tables->buildingSample.getInstance(101);
+  p.Buildings(map);
+  EXPECT_EQ(p.getMetalCap(), 1000);  // no metal store: the centre alone
+  (*map)[Player::BLD_METAL_STORE] = rig.tables->buildingSample.getInstance(107);
+  EXPECT_EQ(p.getMetalCap(), 5000);
+  EXPECT_EQ(p.getCrystalCap(), 500);
+  EXPECT_EQ(p.getEnergyCap(), 60);
+  EXPECT_EQ(p.getMaxShipCap(), 10);
+  (*map)[Player::BLD_HANGAR] = rig.tables->buildingSample.getInstance(157);
+  EXPECT_EQ(p.getMaxShipCap(), 35);
+
+  p.Metal(5001);
+  EXPECT_FALSE(p.IsResFull(PlayerResType::Metal));  // above the cap is not full
+  p.Metal(5000);
+  EXPECT_TRUE(p.IsResFull(PlayerResType::Metal));
+
+  std::vector<std::pair<int, int>> offers;
+  std::vector<std::string> dialogs;
+  playerServices().popCoinBuyRes = [&](std::int32_t c, std::int32_t m) { offers.emplace_back(c, m); };
+  playerServices().notEnoughCoinDialog = [&](const std::string& k) { dialogs.push_back(k); };
+  p.Crystal(100);
+  p.Coin(7);
+  EXPECT_TRUE(Player::CheckPlayerRes(PlayerResType::Crystal, 100));
+  EXPECT_FALSE(Player::CheckPlayerRes(PlayerResType::Crystal, 130));
+  EXPECT_FALSE(Player::CheckPlayerRes(PlayerResType::Metal, 5004));
+  EXPECT_FALSE(Player::CheckPlayerRes(PlayerResType::Coin, 8));
+  EXPECT_TRUE(Player::CheckPlayerRes(PlayerResType::Energy, 1 << 30));
+  EXPECT_EQ(offers, (std::vector<std::pair<int, int>>{{30, 0}, {0, 4}}));
+  EXPECT_EQ(dialogs, std::vector<std::string>{"not_enough_ucoin"});
+
+  int proofreads = 0;
+  playerServices().proofreadingResources = [&] { ++proofreads; };
+  p.Crystal(501);
+  p.Metal(5001);  // both over: one request
+  p.ProofreadIfOverCap();
+  EXPECT_EQ(proofreads, 1);
+}
+
+TEST(Player, TimeTexts) {
+  PlayerRig rig;
+  playerServices().localize = [](const std::string& k) { return "<" + k + ">"; };
+  const std::vector<std::pair<int, std::string>> times = {
+      {0, "0"}, {59, "59"}, {61, "1:1"}, {3600, "1:0:0"}, {90061, "1:1:1:1"}};
+  for (const auto& [s, text] : times) EXPECT_EQ(Player::getTime(s), text) << s;
+  EXPECT_EQ(Player::getRemainTime(59), "59<second>");
+  EXPECT_EQ(Player::getRemainTime(3600), "1<hours>0<minute>");
+  EXPECT_EQ(Player::getShopTime(3 * 86400), "3<day>");
+  EXPECT_EQ(Player::getShopTime(2 * 86400 + 5), "2<day>0<hours>");
+  EXPECT_EQ(Player::GetZoneName(0), "<ConquerZone>");
+  EXPECT_EQ(Player::GetZoneName(-3), "<ConquerZone>");
+  EXPECT_EQ(Player::GetZoneName(2), "<NewPlayerZone>2");
+  EXPECT_EQ(Player::getHornorIcon(0), "Icon_Medal_01");
+  EXPECT_EQ(Player::getHornorIcon(1), "Icon_Medal_01");
+  EXPECT_EQ(Player::getHornorIcon(12), "Icon_Medal_12");
+}
+
+TEST(Player, JobEntriesStopTheirTimersWhenReplacedOrRemoved) {
+  PlayerRig rig;
+  Player& p = rig.makePlayer();
+  auto& timers = TimeEventManager::Instance();
+  auto first = std::make_shared<MineConvertEvent>();
+  first->myType = 2;
+  first->InitEvent(50, 50);
+  p.AddMineEvent(2, first);
+  auto second = std::make_shared<MineConvertEvent>();
+  second->myType = 2;
+  second->InitEvent(50, 50);
+  p.AddMineEvent(2, second);
+  EXPECT_FALSE(timers.contains(*first));
+  EXPECT_EQ(p.CrystalConvertEvents().size(), 1u);
+  p.RemoveMineEvent(2, 2);
+  EXPECT_FALSE(timers.contains(*second));
+  EXPECT_EQ(timers.count(), 0u);
+}
+
+TEST(Player, PropsAndEquipmentEdits) {
+  PlayerRig rig;
+  Player& p = rig.makePlayer();
+  p.ModifyProps(901, 3);
+  EXPECT_TRUE(p.CheckProps(901, 3));
+  p.ModifyProps(901, -1);
+  EXPECT_EQ(p.GetPropNum(901), 0);
+  p.ModifyProps(999, 3);  // row the table lacks
+  EXPECT_EQ(p.GetPropNum(999), 0);
+  auto held = p.AddEquipment(5, 951);
+  auto again = p.AddEquipment(5, 951);
+  EXPECT_NE(again, nullptr);
+  EXPECT_EQ(p.GetEquipment(5), held);  // the held item stays
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include "tests/support/SnapshotWriter.h"
+
+#include <cstring>
+
+namespace testing_support {
+
+Bytes& Bytes::raw(const void* p, std::size_t n) {
+  const auto* bytes = static_cast<const std::uint8_t*>(p);
+  data_.insert(data_.end(), bytes, bytes + n);
+  return *this;
+}
+
+Bytes& Bytes::text(const std::string& v) {
+  std::uint32_t n = static_cast<std::uint32_t>(v.size());
+  while (n >= 0x80) {
+    u8(static_cast<std::uint8_t>(n | 0x80));
+    n >>= 7;
+  }
+  u8(static_cast<std::uint8_t>(n));
+  return raw(v.data(), v.size());
+}
+
+Bytes& Bytes::append(const std::vector<std::uint8_t>& more) {
+  data_.insert(data_.end(), more.begin(), more.end());
+  return *this;
+}
+
+void writeReport(Bytes& out, std::int64_t uid, std::int32_t leftTime) {
+  out.u8(1).i64(uid).b(true).b(false).b(false).i32(leftTime).text("a").text("d").b(true).i8(3);
+  out.i32(0);  // no award
+  out.u8(0).i16(0).i16(0).i8(0).i16(0).i32(0).text("au").text("du");
+}
+
+void writeMail(Bytes& out, std::int32_t uid, std::uint8_t displayType, bool isRead, bool isReceive) {
+  out.i32(uid).b(isRead).text("System").text("t").text("c").i32(uid * 10).i16(0).u8(displayType).b(isReceive);
+  out.i8(0).text("");
+}
+
+std::vector<std::uint8_t> writeSnapshot(const SnapshotSpec& s) {
+  Bytes o;
+  o.text(s.userId).text(s.roleName).text(s.corpsId).i32(0).i32(s.militaryIntegral).i32(s.darkMatter).i8(s.chapter);
+  o.i32(s.safeSeconds).i8(static_cast<std::int8_t>(s.safeTimeCDs.size()));
+  for (const auto& [sid, t] : s.safeTimeCDs) o.i16(sid).timer(t.remain, t.total);
+  o.i32(s.metal).i32(s.crystal).u8(s.energySeconds).i32(s.coin).i8(0).i8(s.workers).b(s.extraWorker);
+  o.i32(s.exp).i16(s.levelSid).i16(s.honorSid).i16(s.score).i8(s.flagShipType).u8(s.iconIndex).u8(s.gender).i32(s.mine);
+  o.i8(static_cast<std::int8_t>(s.buildings.size()));
+  for (const auto& b : s.buildings) {
+    o.i16(b.sid).b(b.upgrading);
+    if (b.upgrading) o.i8(1).b(false).timer(100, 200);
+  }
+  o.i8(0);  // shipyard queues
+  o.i8(0);  // weapon queue
+  o.i8(0);  // owned ships
+  o.i8(static_cast<std::int8_t>(s.shipTechs.size()));
+  for (auto t : s.shipTechs) o.i16(t);
+  o.i8(static_cast<std::int8_t>(s.flagShips.size()));
+  for (auto f : s.flagShips) o.i16(f).b(false);
+  o.i8(0);  // owned weapons
+  o.u8(0);  // weapon techs
+  o.u8(static_cast<std::uint8_t>(s.flagTechs.size()));
+  for (auto t : s.flagTechs) o.i16(t);
+  o.i8(0);  // attack fleets
+  for (int map = 0; map < 2; ++map) {
+    o.i16(1).i16(9);
+    const auto& stars = map == 0 ? s.fieldStars : std::vector<std::int16_t>{};
+    o.i16(static_cast<std::int16_t>(stars.size()));
+    for (auto sid : stars) o.i16(sid).b(false).i8(3).i32(10).i32(20).b(false);
+    if (map == 0) o.i16(7);  // newest unlocked star
+  }
+  o.i16(0);  // turrets
+  o.i8(static_cast<std::int8_t>(s.stations.size()));
+  for (const auto& st : s.stations) {
+    o.i16(st.sid).i32(st.uid).text("home").i16(0).i8(0).i32(5).b(false).i8(0).i8(0).i16(0).i16(0).u8(0).i32(0).i32(0);
+  }
+  o.i8(0).i8(0);  // turret timers
+  o.u8(static_cast<std::uint8_t>(s.researches.size()));
+  for (auto r : s.researches) {
+    o.i16(r);
+    if (r != 0) o.timer(100, 200);
+  }
+  o.u8(s.colonizeProduce ? 1 : 0);
+  if (s.colonizeProduce) o.i16(3).i32(77).timer(100, 200);
+  o.u8(s.colonizeFix ? 1 : 0);
+  if (s.colonizeFix) o.i32(s.fixUid).timer(100, 200);
+  o.u8(static_cast<std::uint8_t>(s.colonizeUpgrades.size()));
+  for (auto uid : s.colonizeUpgrades) o.i32(uid).timer(100, 200);
+  o.u8(static_cast<std::uint8_t>(s.conversions.size()));
+  for (auto p : s.conversions) o.u8(p).i32(5).i32(6).timer(100, 200);
+  o.i8(0).i8(0);  // guard timers
+  o.i16(static_cast<std::int16_t>(s.achievements.size()));
+  for (auto a : s.achievements) o.i16(a).i32(4).b(true);
+  o.b(false).b(s.missionRefresh);
+  if (s.missionRefresh) o.timer(100, 200);
+  o.i16(static_cast<std::int16_t>(s.missions.size()));
+  for (auto m : s.missions) o.i16(m).b(true).u8(1).i32(3).b(false);
+  o.i16(s.chapterSid);
+  auto reports = [&o](const std::vector<std::int64_t>& uids) {
+    o.u8(uids.empty() ? 0 : 1).i8(static_cast<std::int8_t>(uids.size()));
+    std::int32_t left = static_cast<std::int32_t>(uids.size());
+    for (auto uid : uids) writeReport(o, uid, left--);
+  };
+  reports(s.reports);
+  o.i8(static_cast<std::int8_t>(s.mails.size()));
+  for (const auto& m : s.mails) writeMail(o, m.uid, m.type);
+  o.u8(static_cast<std::uint8_t>(s.debris.size()));
+  for (auto d : s.debris) o.i32(d).u8(1).f32(1).f32(2).f32(3);
+  o.i16(static_cast<std::int16_t>(s.props.size()));
+  for (const auto& [sid, n] : s.props) o.i16(sid).i32(n);
+  o.i16(static_cast<std::int16_t>(s.equipment.size()));
+  for (const auto& [sid, uid] : s.equipment) o.i16(sid).i32(uid);
+  o.i16(static_cast<std::int16_t>(s.gears.size()));
+  for (const auto& [sid, n] : s.gears) o.i16(sid).i32(n);
+  o.u8(static_cast<std::uint8_t>(s.buffs.size()));
+  for (auto b : s.buffs) o.i16(b).timer(100, 200);
+  o.i16(0);  // guard satellites
+  o.i32(s.contribute).i32(0);
+  reports(s.lastReports);
+  return o.data();
+}
+
+}  // namespace testing_support

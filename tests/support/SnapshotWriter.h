@@ -1,0 +1,97 @@
+#pragma once
+// Builds the bytes of a player snapshot from named values, so that a test
+// states only what it checks. Lists whose records belong to other subsystems
+// are written empty.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// Little-endian field writer with the 7-bit length prefix of texts.
+class Bytes {
+ public:
+  Bytes& i8(std::int8_t v) { return raw(&v, 1); }
+  Bytes& u8(std::uint8_t v) { return raw(&v, 1); }
+  Bytes& b(bool v) { return u8(v ? 1 : 0); }
+  Bytes& i16(std::int16_t v) { return raw(&v, 2); }
+  Bytes& i32(std::int32_t v) { return raw(&v, 4); }
+  Bytes& i64(std::int64_t v) { return raw(&v, 8); }
+  Bytes& f32(float v) { return raw(&v, 4); }
+  Bytes& text(const std::string& v);
+  Bytes& timer(std::int32_t remain, std::int32_t total) { return i32(remain).i32(total); }
+  Bytes& append(const std::vector<std::uint8_t>& more);
+  const std::vector<std::uint8_t>& data() const { return data_; }
+
+ private:
+  Bytes& raw(const void* p, std::size_t n);
+  std::vector<std::uint8_t> data_;
+};
+
+struct SnapshotTimer {
+  std::int32_t remain = 100;
+  std::int32_t total = 200;
+};
+
+struct SnapshotSpec {
+  std::string userId = "u-1";
+  std::string roleName = "Kai";
+  std::string corpsId;
+  std::int32_t militaryIntegral = 0, darkMatter = 0;
+  std::int8_t chapter = 1;
+  std::int32_t safeSeconds = 0;
+  std::vector<std::pair<std::int16_t, SnapshotTimer>> safeTimeCDs;
+  std::int32_t metal = 0, crystal = 0;
+  std::uint8_t energySeconds = 0;
+  std::int32_t coin = 0;
+  std::int8_t workers = 2;
+  bool extraWorker = false;
+  std::int32_t exp = 0;
+  std::int16_t levelSid = 1, honorSid = 1, score = 0;
+  std::int8_t flagShipType = 0;
+  std::uint8_t iconIndex = 0, gender = 0;
+  std::int32_t mine = 0;
+  struct BuildingEntry {
+    std::int16_t sid;
+    bool upgrading = false;
+  };
+  std::vector<BuildingEntry> buildings;
+  std::vector<std::int16_t> shipTechs;
+  std::vector<std::int16_t> flagShips;
+  std::vector<std::int16_t> flagTechs;
+  std::vector<std::int16_t> fieldStars;
+  struct Station {
+    std::int16_t sid;
+    std::int32_t uid;
+  };
+  std::vector<Station> stations;
+  std::vector<std::int16_t> researches;  // one timer each; 0 carries none
+  bool colonizeProduce = false;
+  bool colonizeFix = false;
+  std::int32_t fixUid = 0;
+  std::vector<std::int32_t> colonizeUpgrades;  // station uids
+  std::vector<std::uint8_t> conversions;       // pipelines
+  std::vector<std::int16_t> achievements;
+  bool missionRefresh = false;
+  std::vector<std::int16_t> missions;
+  std::int16_t chapterSid = 0;
+  std::vector<std::int64_t> reports;  // uids
+  struct MailEntry {
+    std::int32_t uid;
+    std::uint8_t type = 1;
+  };
+  std::vector<MailEntry> mails;
+  std::vector<std::int32_t> debris;
+  std::vector<std::pair<std::int16_t, std::int32_t>> props, gears;
+  std::vector<std::pair<std::int16_t, std::int32_t>> equipment;  // sid, unique id
+  std::vector<std::int16_t> buffs;
+  std::int32_t contribute = 0;
+  std::vector<std::int64_t> lastReports;
+};
+
+// One short-form battle report.
+void writeReport(Bytes& out, std::int64_t uid, std::int32_t leftTime);
+void writeMail(Bytes& out, std::int32_t uid, std::uint8_t displayType, bool isRead = false, bool isReceive = false);
+std::vector<std::uint8_t> writeSnapshot(const SnapshotSpec& spec);
+
+}  // namespace testing_support

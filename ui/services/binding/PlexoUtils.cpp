@@ -1,0 +1,96 @@
+#include "ui/services/binding/PlexoUtils.h"
+
+#include <algorithm>
+
+#include "platform/bind/LocalizeFormat.h"
+#include "platform/ui/Collider.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/binding/DataContext.h"
+#include "platform/ui/binding/Visibility.h"
+#include "platform/ui/binding/VisibilityBinding.h"
+
+namespace {
+
+plat::ui::Slider* parentSlider(const plat::GameObject& object) {
+  const plat::GameObject* parent = object.parent();
+  return parent ? parent->GetComponent<plat::ui::Slider>() : nullptr;
+}
+
+bool ignored(const std::string& name) {
+  return std::find(PlexoUtils::ignoreList.begin(), PlexoUtils::ignoreList.end(), name) != PlexoUtils::ignoreList.end();
+}
+
+}  // namespace
+
+void PlexoUtils::SetVisible(plat::GameObject* object, bool visible) {
+  if (!object) return;
+  SetPlexoVisible(object, visible);
+  for (std::size_t i = 0; i < object->childCount(); ++i) {
+    plat::GameObject* child = object->GetChild(i);
+    if (!child || child->destroying()) continue;
+    bool childVisible = visible;
+    if (visible) {
+      if (const auto* binding = child->GetComponent<plat::ui::VisibilityBinding>()) childVisible = binding->ObjectVisible();
+    }
+    SetVisible(child, childVisible);
+  }
+}
+
+void PlexoUtils::SetPlexoVisible(plat::GameObject* object, bool visible) {
+  if (!object) return;
+  for (plat::ui::Collider* collider : object->GetComponents<plat::ui::Collider>()) collider->setEnabled(visible);
+  const std::string& name = object->name();
+  for (plat::ui::Widget* widget : object->GetComponents<plat::ui::Widget>()) {
+    plat::ui::Slider* slider = parentSlider(*object);
+    if (name == "fb" && slider && slider->value() <= 0.0f) continue;
+    if (name == "Slider" && slider) {
+      if (object->activeSelf() != visible) object->SetActive(visible);
+      continue;
+    }
+    if (!ignored(name)) widget->setEnabled(visible);
+  }
+}
+
+void PlexoUtils::InstallVisibilityRules() {
+  plat::ui::SetVisibilityApplier([](plat::GameObject& object, bool visible) { SetVisible(&object, visible); });
+}
+
+std::string PlexoUtils::LocalizeFormat(std::string_view text) {
+  return plat::bind::LocalizeFormat(
+      text, [](std::string_view key) -> std::optional<std::string> { return plat::ui::Localization::Get(key); });
+}
+
+std::string PlexoUtils::FullName(const plat::GameObject& object) {
+  std::vector<const plat::GameObject*> chain;
+  for (const plat::GameObject* node = &object; node; node = node->parent()) chain.push_back(node);
+  std::string name;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (!name.empty()) name += '.';
+    name += (*it)->name();
+  }
+  return name;
+}
+
+plat::bind::Context* PlexoUtils::FindRootContext(const plat::GameObject& object, std::int32_t depth) {
+  const std::vector<plat::bind::Context*> chain = plat::ui::ContextChain(object);
+  return plat::bind::FindRootContext(chain, depth);
+}
+
+std::int32_t PlexoUtils::GetPathDepth(std::string_view path) { return plat::bind::GetPathDepth(path); }
+
+std::string_view PlexoUtils::GetCleanPath(std::string_view path) { return plat::bind::GetCleanPath(path); }
+
+plat::GameObject* PlexoUtils::FindParent(plat::GameObject* object, std::span<plat::GameObject* const> candidates) {
+  for (; object; object = object->parent()) {
+    if (std::find(candidates.begin(), candidates.end(), object) != candidates.end()) return object;
+  }
+  return nullptr;
+}
+
+void PlexoUtils::ForObjectsSubTree(plat::GameObject* root, const ObjectAction& action) {
+  if (!root || !action) return;
+  action(*root);
+  for (std::size_t i = 0; i < root->childCount(); ++i) ForObjectsSubTree(root->GetChild(i), action);
+}

@@ -1,0 +1,24 @@
+#include "ui/services/sound/PlayAud.h"
+
+#include "platform/core/GameObject.h"
+
+void PlayAud::Start() {
+  a = gameObject().GetComponent<plat::audio::AudioSource>();
+  p.clear();
+  for (ParticleSystem* particles : ComponentsInActiveTree<ParticleSystem>(gameObject())) p.emplace_back(particles);
+}
+
+void PlayAud::Update() {
+  if (state == kStopped) {
+    for (const auto& particles : p) {
+      if (particles && particles->isPlaying()) particles->Stop();
+    }
+    if (a) a->Stop();
+  } else if (state == kStartRequested) {
+    for (const auto& particles : p) {
+      if (particles && !particles->isPlaying()) particles->Play();
+    }
+    if (a) a->Play();
+    state = kStarted;
+  }
+}

@@ -1,0 +1,21 @@
+#include "ui/shell/ShellServices.h"
+
+#include <utility>
+
+#include "platform/ui/Localization.h"
+
+namespace Corvane::UI {
+
+ShellServices& shellServices() {
+  static ShellServices services;
+  return services;
+}
+
+void setShellServices(ShellServices services) { shellServices() = std::move(services); }
+
+std::string Localize(std::string_view key) {
+  const auto& localize = shellServices().localize;
+  return localize ? localize(key) : plat::ui::Localization::Get(key);
+}
+
+}  // namespace Corvane::UI
