@@ -5,6 +5,7 @@
 #include "ui/services/sound/AudioAdapter.h"
 #include "ui/services/sound/PlayAud.h"
 #include "ui/services/sound/VoiceAdapter.h"
+#include "ui/services/tooltip/POP_ToolTip_View.h"
 
 void RegisterServiceComponents() {
   static const bool registered = [] {
@@ -24,6 +25,9 @@ void RegisterServiceComponents() {
     });
     TemplateRegistry::Register<VoiceAdapter>("VoiceAdapter");
     TemplateRegistry::Register<PlayAud>("PlayAud", [](PlayAud& p, FieldReader& f) { f.read("state", p.state); });
+    TemplateRegistry::Register<POP_ToolTip_View>("POP_ToolTip_View", [](POP_ToolTip_View& view, FieldReader& f) {
+      if (f.has("View")) f.read("View", view.View);
+    });
     return true;
   }();
   (void)registered;

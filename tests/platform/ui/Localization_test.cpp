@@ -1,0 +1,57 @@
+#include "platform/ui/Localization.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/res/Package.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using plat::ui::Localization;
+
+class LocalizationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Localization::Reset();
+    Localization::SetLoader(Localization::PackageLoader(
+        std::make_shared<plat::Package>(CORVANE_TEST_DATA_DIR "/package"), "uikit/localization"));
+  }
+  void TearDown() override { Localization::Reset(); }
+  testing_support::LogCapture log;
+};
+
+TEST_F(LocalizationTest, LooksKeysUpInTheSelectedLanguage) {
+  int changes = 0;
+  plat::bind::Subscription changed = Localization::onChanged([&] { ++changes; });
+  Localization::setLanguage("EN");
+  EXPECT_EQ(Localization::Get("greeting"), "Hello");
+  EXPECT_EQ(Localization::Get("no_such_key"), "no_such_key");
+  EXPECT_FALSE(Localization::Exists("no_such_key"));
+  Localization::setLanguage("CN");
+  EXPECT_EQ(Localization::Get("greeting"), "你好");
+  EXPECT_EQ(Localization::Get("lv"), "lv") << "a key the language lacks gives the key";
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(LocalizationTest, TheDefaultLanguageIsAskedForOnFirstUse) {
+  int asked = 0;
+  Localization::SetDefaultLanguageProvider([&] {
+    ++asked;
+    return std::string("CN");
+  });
+  EXPECT_EQ(Localization::Get("list_title"), "玩家");
+  EXPECT_EQ(Localization::language(), "CN");
+  EXPECT_EQ(asked, 1);
+}
+
+TEST_F(LocalizationTest, AMissingOrMalformedLanguageLeavesKeysShowing) {
+  Localization::setLanguage("../Dialog");
+  EXPECT_EQ(Localization::Get("greeting"), "greeting");
+  Localization::setLanguage("VN");
+  EXPECT_EQ(Localization::Get("greeting"), "greeting");
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "no texts for language"), 2);
+  EXPECT_FALSE(Localization::ParseTable("[1, 2]", "list").has_value());
+  EXPECT_EQ(Localization::ParseTable(R"({"a": "x", "b": 3})", "mixed")->size(), 1u);
+}
+
+}  // namespace

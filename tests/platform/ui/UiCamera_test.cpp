@@ -1,0 +1,198 @@
+#include "platform/ui/UiCamera.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/res/Package.h"
+#include "platform/ui/Collider.h"
+#include "platform/ui/UiEvents.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/binding/DataContext.h"
+#include "platform/ui/template/Template.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "tests/support/Harness.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/UiDriver.h"
+#include "tests/support/UiTestModels.h"
+
+namespace {
+
+using plat::GameObject;
+using plat::Vector2;
+using plat::ui::TemplateBuilder;
+using testing_support::DialogModel;
+
+// Writes every UI event its object gets into a shared log.
+class Recorder : public plat::Behaviour, public plat::ui::UiEventHandler {
+ public:
+  std::shared_ptr<std::vector<std::string>> log;
+  void note(const std::string& what) { log->push_back(gameObject().name() + ":" + what); }
+  void OnUiPress(bool pressed) override { note(pressed ? "press" : "release"); }
+  void OnUiClick() override { note("click"); }
+  void OnUiDragStart() override { note("dragStart"); }
+  void OnUiDrag(Vector2) override { note("drag"); }
+  void OnUiDragEnd() override { note("dragEnd"); }
+  void OnUiDrop(GameObject& dragged) override { note("drop(" + dragged.name() + ")"); }
+  void OnUiTooltip(bool show) override { note(show ? "tooltip" : "untooltip"); }
+};
+
+class UiCameraTest : public ::testing::Test {
+ protected:
+  testing_support::LogCapture log;
+  testing_support::Harness h;
+  testing_support::UiDriver ui{h};
+  plat::Package package{CORVANE_TEST_DATA_DIR "/package"};
+  DialogModel model;
+
+  GameObject& showDialog() {
+    std::shared_ptr<const plat::ui::Template> dialog = plat::ui::Template::Load(package, "uikit/Dialog");
+    EXPECT_NE(dialog, nullptr);
+    GameObject& made = ui.show(*dialog);
+    made.GetComponent<plat::ui::DataContext>()->SetContext(&model);
+    return made;
+  }
+
+  // A full-screen panel at a depth with one collider of the given size at the origin.
+  GameObject& showCover(int depth, int width, int height) {
+    return ui.show(*TemplateBuilder("Cover")
+                        .component("Panel", {{"depth", depth}})
+                        .child(TemplateBuilder("Shield")
+                                   .component("Widget", {{"width", width}, {"height", height}})
+                                   .component("Collider"))
+                        .build());
+  }
+};
+
+TEST_F(UiCameraTest, ClicksReachTheButtonOverTheBackground) {
+  showDialog();
+  model.MsgProperty.set("Leave the corps?");
+  EXPECT_EQ(ui.text("UIRoot/Dialog/Msg"), "Leave the corps?");
+
+  EXPECT_TRUE(ui.click("UIRoot/Dialog/Ok"));
+  EXPECT_TRUE(ui.click("UIRoot/Dialog/Cancel"));
+  EXPECT_TRUE(ui.click("UIRoot/Dialog/Bg"));
+  EXPECT_EQ(model.confirmed, 1);
+  EXPECT_EQ(model.cancelled, 1);
+}
+
+TEST_F(UiCameraTest, AHigherPanelCoversAndALowerOneDoesNot) {
+  GameObject& dialog = showDialog();
+  const Vector2 ok = ui.screenPointOf(*dialog.FindChild("Ok"));
+
+  GameObject& below = showCover(5, 960, 640);
+  EXPECT_TRUE(ui.click("UIRoot/Dialog/Ok"));
+  EXPECT_EQ(model.confirmed, 1);
+  plat::Destroy(below);
+
+  showCover(20, 960, 640);
+  ::testing::AssertionResult covered = ui.click("UIRoot/Dialog/Ok");
+  EXPECT_FALSE(covered);
+  EXPECT_NE(std::string(covered.message()).find("covered by 'Shield'"), std::string::npos);
+  ui.tap(ok);
+  EXPECT_EQ(model.confirmed, 1);
+}
+
+TEST_F(UiCameraTest, ADisabledOrInactiveButtonTakesNoClick) {
+  GameObject& dialog = showDialog();
+  const Vector2 ok = ui.screenPointOf(*dialog.FindChild("Ok"));
+
+  model.CanConfirmProperty.set(false);
+  EXPECT_FALSE(ui.click("UIRoot/Dialog/Ok"));
+  // The touch falls through to the background.
+  EXPECT_EQ(ui.objectAt(ok), dialog.FindChild("Bg"));
+  ui.tap(ok);
+  EXPECT_EQ(model.confirmed, 0);
+
+  model.CanConfirmProperty.set(true);
+  dialog.FindChild("Ok")->SetActive(false);
+  EXPECT_FALSE(ui.click("UIRoot/Dialog/Ok"));
+  dialog.FindChild("Ok")->SetActive(true);
+  EXPECT_TRUE(ui.click("UIRoot/Dialog/Ok"));
+  EXPECT_EQ(model.confirmed, 1);
+}
+
+TEST_F(UiCameraTest, AWidgetClippedAwayByItsPanelIsNotHit) {
+  GameObject& list = ui.show(*TemplateBuilder("Clip")
+                                  .component("Panel", {{"clipping", "Clip"}, {"baseClipRegion", {0, 0, 200, 200}}})
+                                  .child(TemplateBuilder("Inside").component("Widget", {{"width", 50}, {"height", 50}}).component("Collider"))
+                                  .child(TemplateBuilder("Outside")
+                                             .position({300, 0, 0})
+                                             .component("Widget", {{"width", 50}, {"height", 50}})
+                                             .component("Collider"))
+                                  .build());
+  EXPECT_TRUE(ui.click("UIRoot/Clip/Inside"));
+  EXPECT_FALSE(ui.click("UIRoot/Clip/Outside"));
+  EXPECT_EQ(ui.objectAt(ui.screenPointOf(*list.FindChild("Outside"))), nullptr);
+}
+
+TEST_F(UiCameraTest, RoutesPressClickDragDropAndTooltipInOrder) {
+  GameObject& stage = ui.show(*TemplateBuilder("Stage")
+                                   .component("Panel")
+                                   .child(TemplateBuilder("Card").position({-200, 0, 0}).component("Widget").component("Collider"))
+                                   .child(TemplateBuilder("Slot").position({200, 0, 0}).component("Widget").component("Collider"))
+                                   .build());
+  auto events = std::make_shared<std::vector<std::string>>();
+  for (const char* name : {"Card", "Slot"}) stage.FindChild(name)->AddComponent<Recorder>().log = events;
+  const Vector2 card = ui.screenPointOf(*stage.FindChild("Card"));
+  const Vector2 slot = ui.screenPointOf(*stage.FindChild("Slot"));
+  plat::input::TouchInjector& touches = ui.runtime().touches();
+
+  struct Case {
+    const char* name;
+    std::function<void()> gesture;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"click", [&] { ui.tap(card); }, {"Card:press", "Card:release", "Card:click"}},
+      {"drag and drop",
+       [&] {
+         touches.Press(1, card);
+         touches.Move(1, (card + slot) * 0.5f);
+         touches.Move(1, slot);
+         touches.Release(1);
+         ui.frames(4);
+       },
+       {"Card:press", "Card:dragStart", "Card:drag", "Card:drag", "Card:release", "Slot:drop(Card)", "Card:dragEnd"}},
+      {"released elsewhere is no click",
+       [&] {
+         touches.Press(1, card);
+         touches.Move(1, card + Vector2{5, 0});
+         touches.Move(1, Vector2{480, 600});
+         touches.Release(1);
+         ui.frames(4);
+       },
+       {"Card:press", "Card:dragStart", "Card:drag", "Card:release", "Card:dragEnd"}},
+      {"tooltip",
+       [&] {
+         touches.Press(1, card);
+         ui.frames(1);
+         h.advance(1.1f);
+         touches.Release(1);
+         ui.frames(1);
+       },
+       {"Card:press", "Card:tooltip", "Card:release", "Card:untooltip", "Card:click"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    events->clear();
+    c.gesture();
+    EXPECT_EQ(*events, c.expected);
+  }
+}
+
+TEST_F(UiCameraTest, ConvertsBetweenWorldViewportAndScreen) {
+  plat::ui::UiCamera& camera = ui.camera();
+  const plat::Vector3 world{0.5f, -0.25f, 0.0f};
+  const plat::Vector3 screen = camera.WorldToScreenPoint(world);
+  EXPECT_FLOAT_EQ(screen.x, 480.0f + 0.5f / 1.5f * 480.0f);
+  EXPECT_FLOAT_EQ(screen.y, 320.0f - 0.25f * 320.0f);
+  const plat::Vector3 back = camera.ScreenToWorldPoint(screen);
+  EXPECT_NEAR(back.x, world.x, 1e-5f);
+  EXPECT_NEAR(back.y, world.y, 1e-5f);
+  EXPECT_FLOAT_EQ(camera.WorldToViewportPoint(camera.ViewportToWorldPoint({0.25f, 0.75f, 0})).x, 0.25f);
+
+  camera.cullingMask = 1 << 8;
+  EXPECT_EQ(plat::ui::UiCamera::FindCameraForLayer(8), &camera);
+  EXPECT_EQ(plat::ui::UiCamera::FindCameraForLayer(5), nullptr);
+}
+
+}  // namespace

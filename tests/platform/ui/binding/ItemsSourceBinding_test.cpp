@@ -1,0 +1,111 @@
+#include "platform/ui/binding/ItemsSourceBinding.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/res/Package.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/binding/DataContext.h"
+#include "platform/ui/template/Template.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/UiDriver.h"
+#include "tests/support/UiTestModels.h"
+
+namespace {
+
+using plat::GameObject;
+using testing_support::PlayerItem;
+using testing_support::PlayerListModel;
+
+class ItemsSourceBindingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::ui::Localization::SetTable("EN", {{"list_title", "Players"}});
+    model.Items.add(std::make_shared<PlayerItem>("Ann"));
+    model.Items.add(std::make_shared<PlayerItem>("Bo"));
+    list = &ui.show(*plat::ui::Template::Load(package, "uikit/List"));
+    list->GetComponent<plat::ui::DataContext>()->SetContext(&model);
+    ui.frames(1);
+  }
+  void TearDown() override { plat::ui::Localization::Reset(); }
+
+  plat::ui::ItemsSourceBinding& binding() { return *list->FindChild("Rows")->GetComponent<plat::ui::ItemsSourceBinding>(); }
+  std::vector<std::string> shownNames() {
+    std::vector<std::string> names;
+    for (GameObject* row : binding().rows()) {
+      names.push_back(row ? row->FindChild("Name")->GetComponent<plat::ui::Label>()->text : "?");
+    }
+    return names;
+  }
+
+  testing_support::LogCapture log;
+  testing_support::Harness h;
+  testing_support::UiDriver ui{h};
+  plat::Package package{CORVANE_TEST_DATA_DIR "/package"};
+  PlayerListModel model;
+  GameObject* list = nullptr;
+};
+
+TEST_F(ItemsSourceBindingTest, ShowsOneRowPerItemAndFollowsTheList) {
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Ann", "Bo"}));
+  EXPECT_EQ(model.Items.at(0)->inits, 1);
+  EXPECT_EQ(model.Items.at(0)->itemObject.get(), binding().row(0));
+
+  model.Items.insert(1, std::make_shared<PlayerItem>("Cy"));
+  model.Items.removeAt(0);
+  model.Items.replace(1, std::make_shared<PlayerItem>("Di"));
+  ui.frames(1);
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Cy", "Di"}));
+  // The grid laid the rows out in list order, one cell apart.
+  EXPECT_FLOAT_EQ(binding().row(1)->transform().localPosition().y - binding().row(0)->transform().localPosition().y, -60.0f);
+
+  model.Items.at(0)->NameProperty.set("Cyra");
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Cyra", "Di"}));
+
+  model.Items.clear();
+  ui.frames(1);
+  EXPECT_TRUE(binding().rows().empty());
+  EXPECT_EQ(list->FindChild("Rows")->childCount(), 1u) << "only the inactive pattern row is left";
+}
+
+TEST_F(ItemsSourceBindingTest, AClickOnARowSelectsItsItem) {
+  std::vector<int> reported;
+  plat::bind::Subscription selection = model.Items.onSelectionChanged([&] { reported.push_back(model.Items.selectedIndex()); });
+
+  EXPECT_TRUE(ui.selectRow("UIRoot/List/Rows", 1));
+  EXPECT_TRUE(ui.selectRow("UIRoot/List/Rows", 1));
+  EXPECT_TRUE(ui.selectRow("UIRoot/List/Rows", 0));
+  EXPECT_EQ(reported, (std::vector<int>{1, 1, 0}));
+  EXPECT_EQ(model.Items.selectedItem()->NameProperty.get(), "Ann");
+}
+
+TEST_F(ItemsSourceBindingTest, RowsReachTheListModelWithADepthPath) {
+  EXPECT_TRUE(ui.click("UIRoot/List/Rows/Row/Ping"));
+  EXPECT_EQ(model.pings, 1);
+  // The button's own click does not select the row.
+  EXPECT_EQ(model.Items.selectedIndex(), -1);
+}
+
+TEST_F(ItemsSourceBindingTest, TheTitleFormatLocalisesItsKey) {
+  model.TitleProperty.set(2);
+  EXPECT_EQ(ui.text("UIRoot/List/Title"), "Players (2)");
+  plat::ui::Localization::SetTable("CN", {{"list_title", "玩家"}});
+  EXPECT_EQ(ui.text("UIRoot/List/Title"), "玩家 (2)");
+}
+
+TEST_F(ItemsSourceBindingTest, AListThatDiesFirstLeavesNoRowsAndNoDanglingCallbacks) {
+  {
+    PlayerListModel shortLived;
+    shortLived.Items.add(std::make_shared<PlayerItem>("Eve"));
+    list->GetComponent<plat::ui::DataContext>()->SetContext(&shortLived);
+    ui.frames(1);
+    EXPECT_EQ(binding().rows().size(), 1u);
+  }
+  ui.frames(1);
+  model.Items.add(std::make_shared<PlayerItem>("Fay"));
+  EXPECT_TRUE(binding().collection() == nullptr);
+  plat::Destroy(*list);
+  ui.frames(1);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "platform/ui/template/Template.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/res/Package.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "tests/support/Harness.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using plat::GameObject;
+using plat::ui::Template;
+using plat::ui::TemplateBuilder;
+
+// Records, when it wakes, what its fields and its neighbours look like then.
+class WakeProbe : public plat::Behaviour {
+ public:
+  int level = 0;
+  Ref<GameObject> partner;
+  int levelAtAwake = -1;
+  bool partnerAtAwake = false;
+  std::size_t childrenAtAwake = 0;
+  void Awake() override {
+    levelAtAwake = level;
+    partnerAtAwake = partner.get() != nullptr;
+    childrenAtAwake = gameObject().childCount();
+  }
+  void RemapReferences(const plat::CloneMap& map) override { map.Remap(partner); }
+};
+
+class TemplateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::ui::TemplateRegistry::Register<WakeProbe>("WakeProbe", [](WakeProbe& p, plat::ui::FieldReader& f) {
+      f.read("level", p.level);
+      f.read("partner", p.partner);
+    });
+  }
+  testing_support::LogCapture log;
+  testing_support::Harness h;
+  plat::Package package{CORVANE_TEST_DATA_DIR "/package"};
+};
+
+TEST_F(TemplateTest, BuildsTheWholeTreeBeforeAnythingWakes) {
+  auto pattern = TemplateBuilder("Root")
+                     .layer(8)
+                     .component("WakeProbe", {{"level", 7}, {"partner", "Body/Tick"}})
+                     .child(TemplateBuilder("Body")
+                                .position({10, 20, 0})
+                                .child(TemplateBuilder("Tick").active(false).component("Sprite", {{"depth", 4}})))
+                     .build();
+  GameObject& made = pattern->Instantiate(h.engine());
+  const WakeProbe* probe = made.GetComponent<WakeProbe>();
+  EXPECT_EQ(probe->levelAtAwake, 7);
+  EXPECT_TRUE(probe->partnerAtAwake);
+  EXPECT_EQ(probe->childrenAtAwake, 1u);
+  EXPECT_EQ(made.layer(), 8);
+  GameObject* tick = made.FindChild("Body/Tick");
+  ASSERT_NE(tick, nullptr);
+  EXPECT_FALSE(tick->activeSelf());
+  EXPECT_EQ(tick->GetComponent<plat::ui::Widget>()->depth, 4);
+  EXPECT_FLOAT_EQ(made.FindChild("Body")->transform().localPosition().y, 20.0f);
+
+  // A copy made by the engine keeps its references inside the copy.
+  GameObject& copy = plat::Instantiate(made);
+  EXPECT_EQ(copy.GetComponent<WakeProbe>()->partner.get(), copy.FindChild("Body/Tick"));
+}
+
+TEST_F(TemplateTest, LoadsFromThePackageByPath) {
+  std::shared_ptr<const Template> dialog = Template::Load(package, "uikit/Dialog");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->root().name, "Dialog");
+  EXPECT_EQ(dialog->objectCount(), 5u);
+  EXPECT_NE(dialog->id(), Template::Load(package, "uikit/Dialog")->id());
+  EXPECT_EQ(Template::Load(package, "uikit/Nothing"), nullptr);
+  EXPECT_TRUE(log.lines().empty()) << "a missing template is not logged";
+}
+
+TEST_F(TemplateTest, RefusesMalformedTemplatesWithAWarning) {
+  std::string deep = R"({"name": "a")";
+  for (int i = 0; i < 80; ++i) deep += R"(, "children": [{"name": "a")";
+  for (int i = 0; i < 80; ++i) deep += "}]";
+  deep += "}";
+  struct Case {
+    std::string json;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"not json", "not valid JSON"},
+      {R"({"children": []})", "no \"name\""},
+      {R"({"name": "a", "layer": 40})", "layer"},
+      {R"({"name": "a", "position": [1, 2]})", "position"},
+      {R"({"name": "a", "components": [{"depth": 1}]})", "no \"type\""},
+      {deep, "nested deeper"},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    EXPECT_EQ(Template::Parse(c.json, "case"), nullptr) << c.why;
+    EXPECT_EQ(log.count(plat::LogLevel::Warning, c.why), 1) << c.why;
+  }
+  log.clear();
+  EXPECT_EQ(Template::Load(package, "uikit/Broken"), nullptr);
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "uikit/Broken"), 1);
+}
+
+TEST_F(TemplateTest, ABadFieldOrUnknownComponentLosesOnlyThat) {
+  auto pattern = TemplateBuilder("Root")
+                     .component("Hologram", {{"power", 3}})
+                     .component("Label", {{"text", "kept"}, {"fontSize", "big"}, {"depth", 2.5}, {"pivot", "Middle"}})
+                     .component("Toggle", {{"activeSprite", "Nowhere"}, {"group", 3}})
+                     .build();
+  GameObject& made = pattern->Instantiate(h.engine());
+  const auto* label = made.GetComponent<plat::ui::Label>();
+  EXPECT_EQ(label->text, "kept");
+  EXPECT_EQ(label->fontSize, 20);
+  EXPECT_EQ(label->depth, 0);
+  EXPECT_EQ(label->pivot, plat::ui::Pivot::Center);
+  EXPECT_EQ(made.GetComponent<plat::ui::Toggle>()->group, 3);
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "unknown component type 'Hologram'"), 1);
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "field '"), 4);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "ui/services/preload/UIResourcesPreLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/boot/ProcessServices.h"
+#include "platform/res/Package.h"
+#include "tests/support/Harness.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/ui/services/TemplateBook.h"
+
+namespace {
+
+class Runner : public plat::Behaviour {};
+
+class UIResourcesPreLoaderTest : public ::testing::Test {
+ protected:
+  UIResourcesPreLoaderTest() {
+    ResourcesLoader::ResetForTests();
+    UIResourcesPreLoader::ResetForTests();
+  }
+  ~UIResourcesPreLoaderTest() override {
+    ResourcesLoader::ResetForTests();
+    UIResourcesPreLoader::ResetForTests();
+    setProcessServices({});
+  }
+  testing_support::Harness h;
+};
+
+TEST_F(UIResourcesPreLoaderTest, WarmUpBeginsOneLoadPerFrameAndEndsAtExactlyOne) {
+  std::vector<std::string> begun;
+  UIResourcesPreLoader::SetBeginLoad([&](std::string_view path) {
+    begun.emplace_back(path);
+    return false;
+  });
+  auto& runner = h.engine().CreateObject("Login").AddComponent<Runner>();
+  plat::RoutineHandle warmUp = runner.StartRoutine(UIResourcesPreLoader::initResources());
+  EXPECT_FLOAT_EQ(UIResourcesPreLoader::GetPercent(), 1.0f / 61.0f);
+  h.frames(59);
+  EXPECT_LT(UIResourcesPreLoader::GetPercent(), 1.0f);
+  h.frames(1);
+  EXPECT_EQ(UIResourcesPreLoader::GetPercent(), 1.0f);
+  ASSERT_EQ(begun.size(), 61u);
+  EXPECT_EQ(begun.front(), "AllMissions");
+  EXPECT_EQ(begun.back(), "BossView");
+  h.frames(1);
+  EXPECT_FALSE(warmUp.running());
+}
+
+TEST_F(UIResourcesPreLoaderTest, PanelsAreMadeUnderTheRootNamedByPathAndMissingOnesLogged) {
+  uisvc_testing::TemplateBook book;
+  for (std::size_t k = 0; k < UIResourcesPreLoader::kPanelCount; ++k) {
+    const std::string path(UIResourcesPreLoader::UI_Universe_Res[2 * k]);
+    if (path != "Chat") book.add(path);
+  }
+  book.install();
+  testing_support::LogCapture log;
+  plat::GameObject& root = h.engine().CreateObject("UIManager");
+  root.transform().setLocalScale(plat::Vector3{2, 2, 2});
+  UIResourcesPreLoader::InitResourcesSyn(root);
+
+  EXPECT_EQ(root.childCount(), 60u);
+  for (const char* name : {"AllMissions", "HelpLayer", "Statusbar", "BossView"}) {
+    plat::GameObject* panel = root.FindChild(name);
+    ASSERT_NE(panel, nullptr) << name;
+    EXPECT_EQ(panel->transform().localScale(), plat::Vector3::one);
+  }
+  EXPECT_TRUE(log.contains("ui preload null ---Chat"));
+  EXPECT_EQ(ResourcesLoader::templateId("MainScreen"), 0u) << "panels bypass the cache";
+}
+
+TEST_F(UIResourcesPreLoaderTest, AtlasMapHoldsTheAtlasesThePackageHasInListOrder) {
+  testing_support::TempDir dir;
+  dir.write("Skin_Atlas.json", R"({"sprites": ["skin_a"]})");
+  dir.write("Icon_Atlas.json", R"({"sprites": ["icon_a", "icon_b"]})");
+  ProcessServices services;
+  services.package = std::make_shared<plat::Package>(dir.path());
+  setProcessServices(std::move(services));
+
+  UIResourcesPreLoader::AtlasDictionary atlases;
+  atlases.emplace_back(nullptr, std::vector<std::string>{"stale"});
+  UIResourcesPreLoader::InitAllAtlas(atlases);
+  ASSERT_EQ(atlases.size(), 2u);
+  EXPECT_EQ(atlases[0].first->name(), "Icon_Atlas");
+  EXPECT_EQ(atlases[0].second, (std::vector<std::string>{"icon_a", "icon_b"}));
+  EXPECT_EQ(atlases[1].first->name(), "Skin_Atlas");
+}
+
+}  // namespace
