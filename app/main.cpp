@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
   services.package = std::make_shared<plat::Package>(options.package);
   setProcessServices(std::move(services));
   Corvane::Net::RegisterClientBootComponent();
+  Corvane::Net::RegisterErrorReporterBootComponent();
 
   plat::Engine engine;
   engine.scenes().Register("login", [](plat::Engine& e) {

@@ -17,17 +17,8 @@
 using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;
 
-namespace Corvane::Common {
 
 namespace {
-
-// Longest lists a common reply may carry.
-constexpr int kMaxEntries = 4096;
-
-int checkedCount(int n, std::string_view what) {
-  if (n > kMaxEntries) throw BufferFormatError(fmt::format("{}: {} entries", what, n));
-  return n;
-}
 
 // The held record; a reply that needs one before the first login fails that message only.
 Player& held() {
@@ -69,7 +60,7 @@ void setShareCD(std::int64_t uid, std::int32_t cd) {
 
 void refreshHourglass(ByteBuffer& b) {
   auto& list = held().TimeHourglassList();
-  const int n = checkedCount(b.readShort(), "hourglass refresh");
+  const int n = b.readShort();
   for (int i = 0; i < n; ++i) {
     const std::int16_t sid = b.readShort();
     const std::int16_t count = b.readShort();
@@ -84,7 +75,7 @@ void refreshHourglass(ByteBuffer& b) {
 
 void receiveMailAwards(ByteBuffer& b) {
   const std::int32_t type = b.readInt();
-  const int n = checkedCount(b.readInt(), "mail awards");
+  const int n = b.readInt();
   std::vector<std::int32_t> pending;
   for (int i = 0; i < n; ++i) pending.push_back(b.readInt());
   std::vector<std::int32_t> received;
@@ -159,7 +150,7 @@ const std::vector<std::pair<std::int16_t, Handler>>& handlers() {
          Messenger::Broadcast(EGameEvent::E_Report_Share_RSP, uid);
        }},
       {1256, [](CommonManager&, ByteBuffer& b) {
-         const int n = checkedCount(b.readInt(), "report share times");
+         const int n = b.readInt();
          for (int i = 0; i < n; ++i) {
            const std::int64_t uid = b.readLong();
            setShareCD(uid, b.readInt());
@@ -219,4 +210,3 @@ bool InstallCommonManager() {
   return GeneralManager::SetFactory("CommonManager", [] { return std::make_unique<CommonManager>(); });
 }
 
-}  // namespace Corvane::Common

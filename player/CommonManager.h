@@ -4,9 +4,7 @@
 // operations, announcements, report sharing, protection time, hourglass
 // counts and the rating pages. Main thread only.
 //
-// Registered in place of the core placeholder of the same name through
-// InstallCommonManager(); it lives in its own namespace until that placeholder
-// leaves the core list.
+// Registered in place of the core placeholder through InstallCommonManager().
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,8 +13,6 @@
 #include "core/IManager.h"
 #include "net/ByteBuffer.h"
 #include "player/OwnedRecords.h"
-
-namespace Corvane::Common {
 
 struct UpgradeInfo {
   std::int32_t level = 0;
@@ -50,4 +46,3 @@ class CommonManager final : public IManager {
 // Replaces the placeholder factory; call before GeneralManager::InitManager.
 bool InstallCommonManager();
 
-}  // namespace Corvane::Common

@@ -1,8 +1,5 @@
 #include "player/OwnedRecords.h"
 
-#include <fmt/format.h>
-
-using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;
 
 std::shared_ptr<Mail> Mail::bytesRead(ByteBuffer& buffer) {
@@ -17,7 +14,6 @@ std::shared_ptr<Mail> Mail::bytesRead(ByteBuffer& buffer) {
   m->displayType = buffer.readByte_();
   m->isReceive = buffer.readBool();
   const int n = buffer.readByte();
-  if (n > kMaxAwards) throw BufferFormatError(fmt::format("mail {} has {} attachments", m->uid, n));
   for (int i = 0; i < n; ++i) {
     MailAward a;
     a.icon = buffer.readUTF();

@@ -21,8 +21,6 @@ class Mail {
  public:
   static constexpr std::uint8_t MailType_System = 1;
   static constexpr std::uint8_t MailType_Person = 3;
-  // Longest attachment list accepted in one mail.
-  static constexpr int kMaxAwards = 64;
 
   std::int32_t uid = 0;
   bool isRead = false;

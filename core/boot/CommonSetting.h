@@ -25,6 +25,17 @@ class CommonSetting : public plat::Behaviour {
                                      "certify-5.example.net:18880", "certify-6.example.net:18880"};
   std::vector<std::string> 海外版服务器地址{"certify-os-1.example.net:18880", "certify-os-2.example.net:18880",
                                            "certify-os-3.example.net:18880", "certify-os-4.example.net:18880"};
+  // Telemetry endpoints (hosts of the report servers, their UDP ports) and the
+  // what-is-my-address service. An empty host or address: that report or
+  // lookup is not made.
+  std::string errorReportHost;
+  std::string touchEventHost;
+  std::string overseasReportHost;
+  std::uint16_t errorReportPort = 6060;
+  std::uint16_t overseasErrorPort = 13000;
+  std::uint16_t overseasInfoPort = 13001;
+  std::uint16_t touchEventPort = 6262;
+  std::string publicAddressUrl;
   // E-mail login build; debug login is its negation. While the connection is
   // down in "login", a send reconnects to the certify server only when set.
   bool 邮箱登录 = false;

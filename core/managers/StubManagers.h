@@ -1,8 +1,9 @@
 #pragma once
 // Placeholder managers: each answers the life-cycle calls by doing nothing
-// until its subsystem supplies the real class. A subsystem that lands removes
-// its name from this list and registers its own factory with
-// GeneralManager::SetFactory.
+// until its subsystem supplies the real class. They live in core_managers so
+// that the real class can take the manager's own name in the global
+// namespace; a subsystem that lands registers its factory with
+// GeneralManager::SetFactory and its placeholder is then never made.
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -63,10 +64,10 @@
     void UnInitialize() override {}           \
     void RegistNetHandler() override {}       \
   };
+namespace core_managers {
 CORVANE_STUB_MANAGERS(CORVANE_DECLARE_STUB_MANAGER)
 #undef CORVANE_DECLARE_STUB_MANAGER
 
-namespace core_managers {
 // (name, factory) of every placeholder still in the list above.
 const std::vector<std::pair<std::string_view, GeneralManager::Factory>>& StubFactories();
 }  // namespace core_managers

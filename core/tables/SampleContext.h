@@ -78,9 +78,15 @@ class SampleContext {
       warnAdd(*row, e.what());
       return;
     }
-    list_.push_back(row);
     auto [it, added] = map_.try_emplace(row->sid, row);
     if (!added) warnAdd(*row, "An item with the same key has already been added.");
+    list_.push_back(std::move(row));
+  }
+
+  // Room for this many more rows, so that loading a table grows nothing row by row.
+  void reserve(std::size_t more) {
+    list_.reserve(list_.size() + more);
+    map_.reserve(map_.size() + more);
   }
 
   // Adds every row of the other table in its order; a table that was not
@@ -92,6 +98,7 @@ class SampleContext {
       KestrionDebug::LogError("ICollection is null");
       return;
     }
+    reserve(other.list_.size());
     for (const std::shared_ptr<U>& row : other.list_) Add(row);
   }
 

@@ -1,8 +1,5 @@
 #include "core/tables/TableScramble.h"
 
-#include <bit>
-#include <cstring>
-
 std::uint32_t tableKey(std::int32_t seed) {
   auto s = static_cast<std::uint32_t>(seed);
   return (s >> 24) | ((s >> 8) & 0x0000FF00u) | ((s << 8) & 0x00FF0000u) | (s << 24);
@@ -10,19 +7,14 @@ std::uint32_t tableKey(std::int32_t seed) {
 
 void scrambleInPlace(std::string& bytes, std::uint32_t key) {
   const std::size_t words = bytes.size() - bytes.size() % 4;
-  std::size_t i = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    // Two words at a time: on a little-endian machine a loaded word is the file's word.
-    const std::uint64_t key2 = (std::uint64_t{key} << 32) | key;
-    for (; i + 8 <= words; i += 8) {
-      std::uint64_t v;
-      std::memcpy(&v, bytes.data() + i, 8);
-      v ^= key2;
-      std::memcpy(bytes.data() + i, &v, 8);
-    }
-  }
-  for (; i < words; ++i) {
-    bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) ^ static_cast<unsigned char>(key >> (8 * (i % 4))));
+  const unsigned char k0 = key & 0xFF, k1 = (key >> 8) & 0xFF, k2 = (key >> 16) & 0xFF, k3 = key >> 24;
+  auto* p = reinterpret_cast<unsigned char*>(bytes.data());
+  // Byte by byte in groups of four, a loop the compiler turns into vector code.
+  for (std::size_t i = 0; i < words; i += 4) {
+    p[i] ^= k0;
+    p[i + 1] ^= k1;
+    p[i + 2] ^= k2;
+    p[i + 3] ^= k3;
   }
 }
 

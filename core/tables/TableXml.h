@@ -28,7 +28,12 @@ template <class T>
 void readRows(const pugi::xml_document& document, SampleContext<T>& table) {
   const plat::refl::ClassInfo& info = T::fields();
   plat::refl::xml::ReadCache cache;
-  for (pugi::xml_node element : tableRoot(document).children(info.name().c_str())) {
+  pugi::xml_node root = tableRoot(document);
+  const char* rowName = info.name().c_str();
+  std::size_t children = 0;  // an upper bound of the rows
+  for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) ++children;
+  table.reserve(children);
+  for (pugi::xml_node element : root.children(rowName)) {
     auto row = std::make_shared<T>();
     plat::refl::xml::readObject(element, row.get(), info, &cache);
     table.Add(std::move(row));

@@ -53,6 +53,8 @@ void ErrorReporter::Attach() {
 void ErrorReporter::Start() {
   if (started_ || !settings_.overseas) return;
   started_ = true;
+  // The listener stays for the reporter's life: the login panel's clean-up of the bus must not drop it.
+  Messenger::MarkAsPermanent(EGameEvent::E_OnConnectGameServer);
   connectSubscription_ = Messenger::Subscription(
       Messenger::AddListener(EGameEvent::E_OnConnectGameServer, this, &ErrorReporter::OnConnectGameServer));
 }

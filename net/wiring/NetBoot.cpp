@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "core/boot/BootComponents.h"
+#include "core/boot/CommonSetting.h"
 #include "core/boot/ProcessServices.h"
 #include "net/waiting/ServerWaitOverlay.h"
+#include "net/wiring/ErrorReporterComponent.h"
 #include "net/wiring/GameConnection.h"
 #include "platform/core/GameObject.h"
 
@@ -27,6 +29,14 @@ ClientSetup gameClientSetup() {
 bool RegisterClientBootComponent() {
   return BootComponents::SetAttach("Client",
                                    [](plat::GameObject& object) { object.AddComponent<Client>(gameClientSetup()); });
+}
+
+bool RegisterErrorReporterBootComponent() {
+  return BootComponents::SetAttach(BootComponents::kErrorReporter, [](plat::GameObject& object) {
+    const CommonSetting* setting = CommonSetting::Ins();
+    object.AddComponent<ErrorReporterComponent>(setting ? telemetrySettingsFrom(*setting) : TelemetrySettings{},
+                                                processTelemetrySources());
+  });
 }
 
 float lastHeartbeatSentAt() {

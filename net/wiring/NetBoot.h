@@ -10,6 +10,11 @@ namespace Corvane::Net {
 // False (logged by the boot) once the boot has attached its components.
 bool RegisterClientBootComponent();
 
+// Replaces the boot's "ErrorReporter" entry with the reporter of this
+// process (ErrorReporterComponent), its endpoints read from CommonSetting;
+// same rules as the Client entry.
+bool RegisterErrorReporterBootComponent();
+
 // The pump's setup for this process: the connection wired (wireConnection)
 // with the process's waiting screen and stored settings.
 ClientSetup gameClientSetup();

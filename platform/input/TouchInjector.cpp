@@ -5,10 +5,17 @@
 namespace plat::input {
 
 void TouchInjector::queue(Touch change) {
-  const bool fingerTaken = !pending_.empty() && std::any_of(pending_.back().begin(), pending_.back().end(),
-                                                            [&](const Touch& t) { return t.fingerId == change.fingerId; });
-  if (pending_.empty() || fingerTaken) pending_.emplace_back();
-  pending_.back().push_back(change);
+  // The frame after this finger's last queued change, and not before the last Hold.
+  std::size_t frame = holdBarrier_;
+  for (std::size_t i = pending_.size(); i > holdBarrier_; --i) {
+    const std::vector<Touch>& changes = pending_[i - 1];
+    if (std::any_of(changes.begin(), changes.end(), [&](const Touch& t) { return t.fingerId == change.fingerId; })) {
+      frame = i;
+      break;
+    }
+  }
+  while (pending_.size() <= frame) pending_.emplace_back();
+  pending_[frame].push_back(change);
 }
 
 void TouchInjector::Press(int fingerId, Vector2 position) { queue({fingerId, position, TouchPhase::Began}); }
@@ -19,7 +26,10 @@ void TouchInjector::Release(int fingerId) { queue({fingerId, {}, TouchPhase::End
 
 void TouchInjector::Cancel(int fingerId) { queue({fingerId, {}, TouchPhase::Canceled}); }
 
-void TouchInjector::Hold() { pending_.emplace_back(); }
+void TouchInjector::Hold() {
+  pending_.emplace_back();
+  holdBarrier_ = pending_.size();
+}
 
 void TouchInjector::Apply(Input& input) {
   // Last frame's ends are gone; the rest rest until told otherwise.
@@ -43,6 +53,7 @@ void TouchInjector::Apply(Input& input) {
       held->phase = change.phase;
     }
     pending_.pop_front();
+    if (holdBarrier_ > 0) --holdBarrier_;
   }
   std::sort(held_.begin(), held_.end(), [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
   input.SetTouches(held_);

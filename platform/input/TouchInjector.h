@@ -1,8 +1,10 @@
 #pragma once
 // TouchInjector: touches made by code (tests, the UI test driver, a host bridge) for the
-// coming frames. Changes queue one frame each per finger: Press then Release of one
-// finger land in two frames. At each input point the held touches advance (Began and
-// Moved become Stationary, Ended and Canceled are gone) and the next queued changes apply.
+// coming frames. Each finger's changes land in successive frames (Press then Release of
+// one finger take two frames; another finger's Press goes into the first of them), and
+// nothing queued after a Hold lands before the held frame. At each input point the held
+// touches advance (Began and Moved become Stationary, Ended and Canceled are gone) and
+// the next frame's changes apply.
 #include <deque>
 #include <vector>
 
@@ -17,7 +19,7 @@ class TouchInjector {
   void Move(int fingerId, Vector2 position);
   void Release(int fingerId);
   void Cancel(int fingerId);
-  // A frame in which nothing changes (held touches stay, Stationary).
+  // A frame in which nothing changes (held touches stay, Stationary); later changes come after it.
   void Hold();
 
   // Writes this frame's touches into the input, in finger order.
@@ -31,6 +33,7 @@ class TouchInjector {
 
   std::deque<std::vector<Touch>> pending_;
   std::vector<Touch> held_;
+  std::size_t holdBarrier_ = 0;
 };
 
 }  // namespace plat::input

@@ -50,6 +50,12 @@ void ClassInfo::add(Field field) {
   } else {
     fields_.push_back(std::move(field));
   }
+  attributeStarts_ = {};
+  for (const Field& f : fields_) {
+    if (f.xml != Xml::Attribute) continue;
+    const auto c = static_cast<unsigned char>(f.xmlName.empty() ? '\0' : f.xmlName[0]);
+    attributeStarts_[c >> 6] |= std::uint64_t{1} << (c & 63);
+  }
 }
 
 const Field* ClassInfo::find(std::string_view name) const {

@@ -7,6 +7,8 @@
 //       .field("damage", &Ammo::damage)
 //       .field("attack", &Blueprint::attack, {.xml = "atkRange"});
 // Base fields come first, so rows derived from a base inherit its fields.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +60,12 @@ class ClassInfo {
 
   const Field* find(std::string_view name) const;
   const Field* findXml(std::string_view xmlName, Xml role) const;
+  // False when no attribute field's XML name starts as `name` does: most
+  // attributes a row class does not take are turned away by one look-up.
+  bool mayBeAttribute(const char* name) const {
+    const auto c = static_cast<unsigned char>(name[0]);
+    return (attributeStarts_[c >> 6] >> (c & 63)) & 1;
+  }
 
  protected:
   ClassInfo(std::string name, std::string library) : name_(std::move(name)), library_(std::move(library)) {}
@@ -68,6 +76,7 @@ class ClassInfo {
   std::string library_;
   std::vector<Field> fields_;
   bool hasElements_ = false;
+  std::array<std::uint64_t, 4> attributeStarts_{};  // a bit for each first byte of an attribute field's XML name
 };
 
 namespace detail {

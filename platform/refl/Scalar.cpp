@@ -136,7 +136,7 @@ void parseText(const Type& type, std::string_view text, void* value) {
     case Kind::UInt64: return parseIntegerAs<std::uint64_t>(type.kind, text, value);
     case Kind::Float: return parseFloatingAs<float>(type.kind, text, value);
     case Kind::Double: return parseFloatingAs<double>(type.kind, text, value);
-    case Kind::Text: *static_cast<std::string*>(value) = std::string(text); return;
+    case Kind::Text: static_cast<std::string*>(value)->assign(text); return;
     case Kind::Enum: {
       const EnumInfo& info = *type.enumInfo();
       auto v = info.valueOf(trimXmlSpace(text));

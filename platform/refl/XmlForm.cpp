@@ -87,15 +87,6 @@ void writeValue(pugi::xml_node& element, const void* value, const Type& type, co
   }
 }
 
-// Attribute names are short: a plain loop beats a call into the C library here.
-bool sameName(const std::string& known, const char* name) {
-  const std::size_t n = known.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (known[i] != name[i]) return false;
-  }
-  return name[n] == '\0';
-}
-
 bool hasXmlForm(const Field& f, const void* object) {
   if (f.xml == Xml::Skip || f.type->kind == Kind::Map) return false;
   return f.type->kind != Kind::Pointer || f.type->target(f.address(object));
@@ -103,17 +94,17 @@ bool hasXmlForm(const Field& f, const void* object) {
 
 }  // namespace
 
-const Field* ReadCache::attribute(const ClassInfo& info, std::size_t position, const char* name) {
+const Field* ReadCache::miss(const ClassInfo& info, std::size_t position, const char* name) {
   if (&info != info_) {
     info_ = &info;
     entries_.clear();
   }
-  if (position < entries_.size() && sameName(entries_[position].name, name)) return entries_[position].field;
   const Field* field = info.findXml(name, Xml::Attribute);
-  if (position < entries_.size()) {
-    entries_[position] = {name, field};
-  } else if (position == entries_.size()) {
-    entries_.push_back({name, field});
+  // Rows have a few dozen attributes at most; a longer element is looked up without the cache.
+  constexpr std::size_t kMaxPositions = 256;
+  if (position < kMaxPositions) {
+    if (position >= entries_.size()) entries_.resize(position + 1);
+    entries_[position] = {name, field, true};
   }
   return field;
 }
@@ -121,8 +112,10 @@ const Field* ReadCache::attribute(const ClassInfo& info, std::size_t position, c
 void readObject(const pugi::xml_node& element, void* object, const ClassInfo& info, ReadCache* cache) {
   std::size_t position = 0;
   for (pugi::xml_attribute attr = element.first_attribute(); attr; attr = attr.next_attribute()) {
-    const Field* f = cache ? cache->attribute(info, position, attr.name()) : info.findXml(attr.name(), Xml::Attribute);
-    ++position;
+    const char* name = attr.name();
+    const std::size_t at = position++;
+    if (!info.mayBeAttribute(name)) continue;
+    const Field* f = cache ? cache->attribute(info, at, name) : info.findXml(name, Xml::Attribute);
     if (!f) continue;
     try {
       parseText(*f->type, attr.value(), f->address(object));

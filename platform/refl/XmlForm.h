@@ -15,15 +15,36 @@ namespace plat::refl::xml {
 
 // Rows written by one tool repeat their attribute order, so a reader of many
 // elements of one class remembers which field each attribute position went to.
+// A hit costs one comparison of the name; it is inlined into the row loop.
 class ReadCache {
  public:
-  const Field* attribute(const ClassInfo& info, std::size_t position, const char* name);
+  const Field* attribute(const ClassInfo& info, std::size_t position, const char* name) {
+    if (&info == info_ && position < entries_.size() && entries_[position].matches(name)) {
+      return entries_[position].field;
+    }
+    return miss(info, position, name);
+  }
 
  private:
   struct Entry {
     std::string name;
-    const Field* field;
+    const Field* field = nullptr;
+    bool filled = false;  // positions passed over keep an empty entry until an attribute there is looked up
+
+    // Stops at the first difference, so it never reads past the end of `name`.
+    bool matches(const char* other) const {
+      if (!filled) return false;
+      const char* known = name.c_str();
+      while (*known == *other) {
+        if (*known == '\0') return true;
+        ++known;
+        ++other;
+      }
+      return false;
+    }
   };
+  const Field* miss(const ClassInfo& info, std::size_t position, const char* name);
+
   const ClassInfo* info_ = nullptr;
   std::vector<Entry> entries_;
 };

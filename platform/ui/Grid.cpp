@@ -3,18 +3,12 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/LayoutChildren.h"
 
 namespace plat::ui {
 
 std::vector<Transform*> Grid::GetChildList() {
-  std::vector<Transform*> list;
-  GameObject& own = gameObject();
-  for (std::size_t i = 0; i < own.childCount(); ++i) {
-    GameObject* child = own.GetChild(i);
-    if (child->destroying()) continue;
-    if (hideInactive && !child->activeSelf()) continue;
-    list.push_back(&child->transform());
-  }
+  std::vector<Transform*> list = LayoutChildren(gameObject(), hideInactive);
   auto byName = [](Transform* a, Transform* b) { return a->gameObject().name() < b->gameObject().name(); };
   auto byX = [](Transform* a, Transform* b) { return a->localPosition().x < b->localPosition().x; };
   auto byY = [](Transform* a, Transform* b) { return a->localPosition().y > b->localPosition().y; };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/LayoutChildren.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/SpringPanel.h"
 #include "platform/ui/UiCamera.h"
@@ -14,25 +15,6 @@ namespace plat::ui {
 namespace {
 
 bool uiDragging = false;
-
-void widen(const GameObject& object, const Transform& space, bool& any, Vector2& low, Vector2& high) {
-  for (const Widget* widget : object.GetComponents<Widget>()) {
-    if (!widget->enabled()) continue;
-    for (const Vector3& corner : widget->worldCorners()) {
-      const Vector3 local = space.InverseTransformPoint(corner);
-      if (!any) {
-        low = high = {local.x, local.y};
-        any = true;
-      }
-      low = {std::min(low.x, local.x), std::min(low.y, local.y)};
-      high = {std::max(high.x, local.x), std::max(high.y, local.y)};
-    }
-  }
-  for (std::size_t i = 0; i < object.childCount(); ++i) {
-    const GameObject* child = object.GetChild(i);
-    if (child->activeInHierarchy()) widen(*child, space, any, low, high);
-  }
-}
 
 }  // namespace
 
@@ -52,15 +34,13 @@ bool ScrollView::canMoveVertically() const {
 }
 
 std::pair<Vector2, Vector2> ScrollView::contentBounds() const {
-  bool any = false;
-  Vector2 low;
-  Vector2 high;
+  Box2 box;
   const GameObject& own = gameObject();
   for (std::size_t i = 0; i < own.childCount(); ++i) {
     const GameObject* child = own.GetChild(i);
-    if (child->activeInHierarchy()) widen(*child, transform(), any, low, high);
+    if (child->activeInHierarchy()) AddWidgetBounds(*child, transform(), true, box);
   }
-  return {low, high};
+  return {box.low, box.high};
 }
 
 bool ScrollView::contentFits() const {

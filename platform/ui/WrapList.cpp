@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/LayoutChildren.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 
@@ -57,37 +58,25 @@ std::vector<Ref<GameObject>> refsOf(const std::vector<Transform*>& rows) {
 }
 }  // namespace
 
-void WrapList::SortBasedOnScrollMovement() {
+void WrapList::collectRows(bool (*before)(Transform*, Transform*)) {
   if (!scrollView_ && !cacheScrollView()) return;
-  std::vector<Transform*> rows;
-  GameObject& own = gameObject();
-  for (std::size_t i = 0; i < own.childCount(); ++i) {
-    GameObject* child = own.GetChild(i);
-    if (!child->destroying()) rows.push_back(&child->transform());
-  }
-  if (horizontal_) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](Transform* a, Transform* b) { return a->localPosition().x < b->localPosition().x; });
-  } else {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](Transform* a, Transform* b) { return a->localPosition().y > b->localPosition().y; });
-  }
+  std::vector<Transform*> rows = LayoutChildren(gameObject(), false);
+  std::stable_sort(rows.begin(), rows.end(), before);
   children_ = refsOf(rows);
   ResetChildPositions();
 }
 
-void WrapList::SortAlphabetically() {
+void WrapList::SortBasedOnScrollMovement() {
   if (!scrollView_ && !cacheScrollView()) return;
-  std::vector<Transform*> rows;
-  GameObject& own = gameObject();
-  for (std::size_t i = 0; i < own.childCount(); ++i) {
-    GameObject* child = own.GetChild(i);
-    if (!child->destroying()) rows.push_back(&child->transform());
+  if (horizontal_) {
+    collectRows([](Transform* a, Transform* b) { return a->localPosition().x < b->localPosition().x; });
+  } else {
+    collectRows([](Transform* a, Transform* b) { return a->localPosition().y > b->localPosition().y; });
   }
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](Transform* a, Transform* b) { return a->gameObject().name() < b->gameObject().name(); });
-  children_ = refsOf(rows);
-  ResetChildPositions();
+}
+
+void WrapList::SortAlphabetically() {
+  collectRows([](Transform* a, Transform* b) { return a->gameObject().name() < b->gameObject().name(); });
 }
 
 void WrapList::ResetChildPositions() {

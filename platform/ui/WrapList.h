@@ -58,6 +58,8 @@ class WrapList : public Behaviour {
 
  private:
   bool cacheScrollView();
+  // Takes the rows in the given order and lays them out from the start.
+  void collectRows(bool (*before)(Transform*, Transform*));
 
   Ref<ScrollView> scrollView_;
   Ref<Panel> panel_;

@@ -62,14 +62,14 @@ TEST_F(GeneralManagerTest, CreatesTheFortyFiveInFixedOrderOnce) {
   EXPECT_EQ(order[33], "ShipStateManger");
   EXPECT_EQ(order.back(), "PushMessageManager");
 
-  EXPECT_THROW(GeneralManager::GetManager<MissionManager>(), ManagerNotFound);
+  EXPECT_THROW(GeneralManager::GetManager<core_managers::MissionManager>(), ManagerNotFound);
   EXPECT_EQ(GeneralManager::FindManager("MissionManager"), nullptr);
 
   GeneralManager::InitManager();
-  MissionManager* first = &GeneralManager::GetManager<MissionManager>();
+  core_managers::MissionManager* first = &GeneralManager::GetManager<core_managers::MissionManager>();
   for (auto name : order) EXPECT_NE(GeneralManager::FindManager(name), nullptr) << name;
   GeneralManager::InitManager();
-  EXPECT_EQ(&GeneralManager::GetManager<MissionManager>(), first);
+  EXPECT_EQ(&GeneralManager::GetManager<core_managers::MissionManager>(), first);
   EXPECT_EQ(GeneralManager::FindManager("MissionManager"), first);
   EXPECT_THROW(GeneralManager::GetManager<ScriptedManager>(), ManagerNotFound);
 }
@@ -80,7 +80,7 @@ TEST_F(GeneralManagerTest, ReplacedFactoriesKeepTheOrderAndEveryWalkReachesAll) 
   ASSERT_TRUE(GeneralManager::SetFactory("LoginManager", [] { return std::make_unique<Login>(); }));
   ASSERT_TRUE(GeneralManager::SetFactory("MissionManager", [] { return std::make_unique<Mission>(); }));
   GeneralManager::InitManager();
-  EXPECT_THROW(GeneralManager::GetManager<MissionManager>(), ManagerNotFound);  // the stub is gone
+  EXPECT_THROW(GeneralManager::GetManager<core_managers::MissionManager>(), ManagerNotFound);  // the stub is gone
   EXPECT_NO_THROW(GeneralManager::GetManager<Mission>());
 
   GeneralManager::RegistNetHandler();
@@ -115,7 +115,7 @@ TEST_F(GeneralManagerTest, FactoryMisuseIsRefused) {
   ASSERT_TRUE(GeneralManager::SetFactory("LoginManager", [] { return std::unique_ptr<IManager>(); }));
   EXPECT_THROW(GeneralManager::InitManager(), std::logic_error);
   EXPECT_EQ(GeneralManager::FindManager("ARIOSConfig"), nullptr);
-  ASSERT_TRUE(GeneralManager::SetFactory("LoginManager", [] { return std::make_unique<ARIOSConfig>(); }));
+  ASSERT_TRUE(GeneralManager::SetFactory("LoginManager", [] { return std::make_unique<core_managers::ARIOSConfig>(); }));
   EXPECT_THROW(GeneralManager::InitManager(), std::logic_error);
 
   ASSERT_TRUE(GeneralManager::SetFactory("LoginManager", [] { return std::make_unique<Login>(); }));

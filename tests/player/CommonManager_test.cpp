@@ -9,7 +9,6 @@
 
 namespace {
 
-using Corvane::Common::CommonManager;
 using Corvane::Net::ByteBuffer;
 using player_tests::PlayerRig;
 using testing_support::Bytes;
@@ -17,7 +16,7 @@ using testing_support::Bytes;
 class CommonManagerTest : public ::testing::Test {
  protected:
   CommonManagerTest() {
-    EXPECT_TRUE(Corvane::Common::InstallCommonManager());
+    EXPECT_TRUE(InstallCommonManager());
     GeneralManager::InitManager();
     GeneralManager::RegistNetHandler();
     manager = &GeneralManager::GetManager<CommonManager>();
@@ -137,6 +136,21 @@ TEST_F(CommonManagerTest, UnInitializeKeepsTheProcessValues) {
   manager->UnInitialize();
   EXPECT_FALSE(manager->canShareWeChat);
   EXPECT_EQ(manager->BuyRankCountCost, 5);
+}
+
+TEST_F(CommonManagerTest, HourglassCountsPutFilledEntriesFirstBySortId) {
+  for (std::int16_t sid : {11, 12, 13, 14}) {
+    auto h = std::make_shared<TimeHourglass>();
+    h->sid = sid;
+    h->sortid = static_cast<std::int8_t>(20 - sid);
+    rig.tables->timeHourglassSample.Add(h);
+  }
+  Bytes b;
+  b.i16(3).i16(11).i16(2).i16(13).i16(5).i16(99).i16(1);  // row 99 is not held
+  reply(1345, b);
+  std::vector<std::int16_t> order;
+  for (const auto& h : Player::player->TimeHourglassList()) order.push_back(h->sid);
+  EXPECT_EQ(order, (std::vector<std::int16_t>{13, 11, 14, 12}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "net/GameTcpClient.h"
+#include "net/MessageDispatcher.h"
 #include "tests/player/PlayerRig.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackPeer.h"
@@ -147,8 +148,15 @@ TEST_F(SnapshotTest, UnknownRowInARecordListFailsTheReadThere) {
   spec.buildings = {{101, false}, {999, true}};
   rig.makePlayer();
   Player::player->Coin(1);
-  EXPECT_THROW(dispatch(loginReply(spec)), BufferFormatError);
+  // Through the dispatcher of the network pump, which reports and goes on.
+  Corvane::Net::NetHooks hooks;
+  hooks.findHandler = [](std::int16_t id) -> Corvane::Net::ReplyHandler { return GeneralManager::FindHandler(id); };
+  std::vector<std::string> awaited;
+  Corvane::Net::MessageDispatcher dispatcher(hooks, awaited);
+  ByteBuffer message(loginReply(spec));
+  EXPECT_NO_THROW(dispatcher.dispatch(message));
   EXPECT_TRUE(log.contains("read building err sid:999"));
+  EXPECT_TRUE(log.contains("msg parser error id: 1001"));
   EXPECT_EQ(Player::player->Coin(), 77);            // read before the buildings
   EXPECT_EQ(Player::player->Buildings(), nullptr);  // nothing after it applied
   EXPECT_TRUE(Player::player->Mails().empty());
@@ -183,6 +191,28 @@ TEST_F(SnapshotTest, ShortBodyFailsWithAReadError) {
   auto bytes = loginReply(fullSpec());
   bytes.resize(bytes.size() / 2);
   EXPECT_THROW(dispatch(bytes), Corvane::Net::ByteBufferError);
+}
+
+TEST_F(SnapshotTest, StationRefreshReadsIntoTheHeldStation) {
+  dispatch(loginReply(fullSpec()));
+  auto held = Player::player->ColonizeStationList()[0];
+  testing_support::Bytes b;
+  b.i8(1).i16(601).i32(42).text("renamed").i16(0).i8(1).i32(5).b(false).i8(0).i8(0).i16(0).i16(0).u8(0).i32(0).i32(0);
+  ByteBuffer buf(std::vector<std::uint8_t>(b.data()));
+  auto list = Player::player->bytesReadColonizeStationList(buf, true);
+  ASSERT_EQ(list->size(), 1u);
+  EXPECT_EQ((*list)[0], held);
+  EXPECT_EQ(held->name, "renamed");
+}
+
+TEST_F(SnapshotTest, SecondSnapshotMarksOnlyUnseenPropsNew) {
+  SnapshotSpec spec = fullSpec();
+  dispatch(loginReply(spec));
+  EXPECT_FALSE(Player::player->PropDic()->at(901)->IsNew);  // no map held before the first read
+  spec.props = {{901, 5}, {902, 1}};
+  dispatch(loginReply(spec));
+  EXPECT_FALSE(Player::player->PropDic()->at(901)->IsNew);
+  EXPECT_TRUE(Player::player->PropDic()->at(902)->IsNew);
 }
 
 }  // namespace

@@ -146,38 +146,23 @@ TEST(Player, TimeTexts) {
   EXPECT_EQ(Player::getHornorIcon(12), "Icon_Medal_12");
 }
 
-TEST(Player, JobEntriesStopTheirTimersWhenReplacedOrRemoved) {
+TEST(Player, ProtectionTimerRestartsAndEnds) {
   PlayerRig rig;
   Player& p = rig.makePlayer();
-  auto& timers = TimeEventManager::Instance();
-  auto first = std::make_shared<MineConvertEvent>();
-  first->myType = 2;
-  first->InitEvent(50, 50);
-  p.AddMineEvent(2, first);
-  auto second = std::make_shared<MineConvertEvent>();
-  second->myType = 2;
-  second->InitEvent(50, 50);
-  p.AddMineEvent(2, second);
-  EXPECT_FALSE(timers.contains(*first));
-  EXPECT_EQ(p.CrystalConvertEvents().size(), 1u);
-  p.RemoveMineEvent(2, 2);
-  EXPECT_FALSE(timers.contains(*second));
-  EXPECT_EQ(timers.count(), 0u);
-}
-
-TEST(Player, PropsAndEquipmentEdits) {
-  PlayerRig rig;
-  Player& p = rig.makePlayer();
-  p.ModifyProps(901, 3);
-  EXPECT_TRUE(p.CheckProps(901, 3));
-  p.ModifyProps(901, -1);
-  EXPECT_EQ(p.GetPropNum(901), 0);
-  p.ModifyProps(999, 3);  // row the table lacks
-  EXPECT_EQ(p.GetPropNum(999), 0);
-  auto held = p.AddEquipment(5, 951);
-  auto again = p.AddEquipment(5, 951);
-  EXPECT_NE(again, nullptr);
-  EXPECT_EQ(p.GetEquipment(5), held);  // the held item stays
+  std::vector<bool> states;
+  auto h = Messenger::AddListener(EGameEvent::E_Safe_Time_State_Change,
+                                  Listener<bool>(&states, "safe", [&](const bool& v) { states.push_back(v); }));
+  p.RemainSafeTime(30);
+  auto first = p.safeTimeEvent();
+  p.RemainSafeTime(60);
+  EXPECT_FALSE(TimeEventManager::Instance().contains(*first));
+  rig.now += 61;
+  TimeEventManager::Instance().scan();
+  Messenger::RemoveListener(h);
+  EXPECT_EQ(p.safeTimeEvent(), nullptr);
+  EXPECT_EQ(states, std::vector<bool>{false});
+  p.RemainSafeTime(0);
+  EXPECT_EQ(TimeEventManager::Instance().count(), 0u);
 }
 
 }  // namespace

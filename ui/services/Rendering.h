@@ -32,3 +32,9 @@ class Renderer : public plat::Behaviour {
   plat::Bounds bounds;
   std::vector<Material> materials;
 };
+
+// A perspective camera of the 3D scene, known by its field of view.
+class Camera3D : public plat::Behaviour {
+ public:
+  float fieldOfView = 60.0f;
+};

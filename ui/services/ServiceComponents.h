@@ -2,3 +2,7 @@
 // Makes the components of the UI services nameable in template files. Idempotent; the
 // default template source runs it before it reads the first template.
 void RegisterServiceComponents();
+
+// Everything the UI services install at start-up: the components above, the game's
+// visibility rules for bound widgets and the touch statistics hooks of the UI camera.
+void InstallUiServices();

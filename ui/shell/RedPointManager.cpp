@@ -5,8 +5,6 @@
 #include "core/Messenger.h"
 #include "platform/log/Log.h"
 
-namespace Corvane::UI {
-
 void RedPointManager::Initialize() { m_redPoints = Flags{}; }
 
 void RedPointManager::UnInitialize() { m_redPoints.reset(); }
@@ -26,5 +24,3 @@ void RedPointManager::SetRedPoint(RedPointType type, bool isNew) {
   (*m_redPoints)[static_cast<std::size_t>(slot)] = isNew;
   Messenger::Broadcast(EGameEvent::E_RedPoint, type, isNew);
 }
-
-}  // namespace Corvane::UI

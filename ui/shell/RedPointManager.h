@@ -17,8 +17,6 @@ enum class RedPointType : std::int32_t {
   End = 4,
 };
 
-namespace Corvane::UI {
-
 class RedPointManager final : public IManager {
  public:
   using Flags = std::array<bool, static_cast<std::size_t>(RedPointType::End)>;
@@ -39,5 +37,3 @@ class RedPointManager final : public IManager {
  private:
   std::optional<Flags> m_redPoints;
 };
-
-}  // namespace Corvane::UI

@@ -16,7 +16,7 @@ namespace Corvane::UI {
 bool InstallShell() {
   RegisterShellComponents();
   UITopManager::WaitingScreen();
-  return GeneralManager::SetFactory("RedPointManager", [] { return std::make_unique<RedPointManager>(); });
+  return GeneralManager::SetFactory("RedPointManager", [] { return std::make_unique<::RedPointManager>(); });
 }
 
 void WireClientUiHooks(Net::UiHooks& hooks) {

@@ -1,20 +1,11 @@
 #pragma once
 // SliderBinding: two-way between a float property and the progress bar or slider of its
 // object (values 0..1).
-#include "platform/ui/Event.h"
-#include "platform/ui/binding/ValueBinding.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/binding/ControlBinding.h"
 
 namespace plat::ui {
 
-class SliderBinding : public ValueBinding {
- public:
-  void Awake() override;
-
- protected:
-  void OnValue(const bind::Value& value) override;
-
- private:
-  Connection changed_;
-};
+class SliderBinding : public ControlBinding<ProgressBar, float, &bind::toFloat> {};
 
 }  // namespace plat::ui

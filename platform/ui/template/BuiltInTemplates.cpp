@@ -107,7 +107,7 @@ void registerWidgets() {
     std::string name = s.spriteName();
     f.read("spriteName", name);
     s.setSpriteName(std::move(name));
-    f.read("type", s.type,
+    f.read("spriteType", s.type,
            {{"Simple", SpriteType::Simple}, {"Sliced", SpriteType::Sliced}, {"Tiled", SpriteType::Tiled},
             {"Filled", SpriteType::Filled}});
     f.read("fillDirection", s.fillDirection,
@@ -234,6 +234,16 @@ void registerControls() {
   });
 }
 
+// A property tween: the common settings and its from/to.
+template <class T>
+void registerFromTo(const char* name) {
+  R::Register<T>(name, [](T& t, FieldReader& f) {
+    readTweener(t, f);
+    f.read("from", t.from);
+    f.read("to", t.to);
+  });
+}
+
 void registerTweens() {
   R::Register<TweenPosition>("TweenPosition", [](TweenPosition& t, FieldReader& f) {
     readTweener(t, f);
@@ -241,31 +251,11 @@ void registerTweens() {
     f.read("to", t.to);
     f.read("worldSpace", t.worldSpace);
   });
-  R::Register<TweenScale>("TweenScale", [](TweenScale& t, FieldReader& f) {
-    readTweener(t, f);
-    f.read("from", t.from);
-    f.read("to", t.to);
-  });
-  R::Register<TweenRotation>("TweenRotation", [](TweenRotation& t, FieldReader& f) {
-    readTweener(t, f);
-    f.read("from", t.from);
-    f.read("to", t.to);
-  });
-  R::Register<TweenAlpha>("TweenAlpha", [](TweenAlpha& t, FieldReader& f) {
-    readTweener(t, f);
-    f.read("from", t.from);
-    f.read("to", t.to);
-  });
-  R::Register<TweenColor>("TweenColor", [](TweenColor& t, FieldReader& f) {
-    readTweener(t, f);
-    f.read("from", t.from);
-    f.read("to", t.to);
-  });
-  R::Register<TweenSize>("TweenSize", [](TweenSize& t, FieldReader& f) {
-    readTweener(t, f);
-    f.read("from", t.from);
-    f.read("to", t.to);
-  });
+  registerFromTo<TweenScale>("TweenScale");
+  registerFromTo<TweenRotation>("TweenRotation");
+  registerFromTo<TweenAlpha>("TweenAlpha");
+  registerFromTo<TweenColor>("TweenColor");
+  registerFromTo<TweenSize>("TweenSize");
   R::Register<PlayTween>("PlayTween", [](PlayTween& p, FieldReader& f) {
     f.read("tweenTarget", p.tweenTarget);
     f.read("tweenGroup", p.tweenGroup);

@@ -12,7 +12,8 @@
 //
 // Everything but "name" may be left out. "rotation" is in Euler degrees. Component
 // types are those of TemplateRegistry; the other keys of a component are its fields
-// (FieldReader.h). An unknown component type is skipped with a warning; the rest of
+// (FieldReader.h), "enabled" for any behaviour among them ("type" is taken: a sprite's
+// type is "spriteType"). An unknown component type is skipped with a warning; the rest of
 // the template still builds.
 #include <cstddef>
 #include <cstdint>

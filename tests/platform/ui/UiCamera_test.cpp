@@ -179,6 +179,23 @@ TEST_F(UiCameraTest, RoutesPressClickDragDropAndTooltipInOrder) {
   }
 }
 
+TEST_F(UiCameraTest, TouchHooksSeeClicksAndDragEnds) {
+  GameObject& dialog = showDialog();
+  std::vector<std::string> seen;
+  plat::ui::UiCamera::SetClickHook([&](const plat::ui::TouchRecord& touch) {
+    seen.push_back("click " + touch.pressed->name() + " after " + std::to_string(touch.pressTime - touch.clickTime > 0.0f));
+  });
+  plat::ui::UiCamera::SetDragEndHook([&](const plat::ui::TouchRecord& touch) { seen.push_back("drag " + touch.pressed->name()); });
+  EXPECT_TRUE(ui.click("UIRoot/Dialog/Bg"));
+  EXPECT_TRUE(ui.click("UIRoot/Dialog/Bg"));
+  EXPECT_TRUE(ui.drag("UIRoot/Dialog/Cancel", {0, 50}));
+  plat::ui::UiCamera::SetClickHook(nullptr);
+  plat::ui::UiCamera::SetDragEndHook(nullptr);
+  EXPECT_TRUE(ui.click("UIRoot/Dialog/Bg"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"click Bg after 1", "click Bg after 1", "drag Cancel"}));
+  EXPECT_EQ(plat::ui::UiCamera::selectedObject(), dialog.FindChild("Bg"));
+}
+
 TEST_F(UiCameraTest, ConvertsBetweenWorldViewportAndScreen) {
   plat::ui::UiCamera& camera = ui.camera();
   const plat::Vector3 world{0.5f, -0.25f, 0.0f};

@@ -10,6 +10,7 @@
 #include "core/Messenger.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/ui/shell/ShellRig.h"
+#include "ui/shell/PopupContracts.h"
 #include "ui/shell/ShellServices.h"
 
 namespace {
@@ -310,6 +311,48 @@ TEST_F(UIManagerTest, LoadOtherViewReusesTheActivePopUpAndRebuildsAnInactiveOne)
   EXPECT_EQ(manager.currentTag, UiTag::MainScreen);
   second->gameObject().SetActive(false);
   EXPECT_EQ(manager.LoadOtherView<Popup>("POP_Missing"), nullptr);
+}
+
+struct GuideProbe : ProbePanel_View, Corvane::UI::GuidePagePopup {
+  void setPage(std::int32_t page) override { pages.push_back(page); }
+  std::vector<std::int32_t> pages;
+};
+
+struct TipProbe : plat::Behaviour, Corvane::UI::RewardTipPopup {
+  void SetTip(const std::string& tip, float timer) override { tips.push_back(tip + "/" + std::to_string(int(timer))); }
+  static inline std::vector<std::string> tips;
+};
+
+TEST_F(UIManagerTest, GuideOpensOnceUntilItIsGone) {
+  plat::ui::TemplateRegistry::Register<GuideProbe>("GuideProbe");
+  rig.addTemplate("SLGGuide", plat::ui::TemplateBuilder("SLGGuide").layer(8).component("DataContext").component("GuideProbe"));
+  rig.addTemplate("CorpsGuide", plat::ui::TemplateBuilder("CorpsGuide").layer(8).component("DataContext").component("ProbePanel_View"));
+  UIManager& manager = started();
+  manager.popGuide(UiTag::SLGGuide, 3, 1);
+  ASSERT_TRUE(manager.GuideUI);
+  auto* guide = manager.GuideUI->GetComponent<GuideProbe>();
+  EXPECT_EQ(guide->pages, std::vector<std::int32_t>{3});
+  ASSERT_EQ(guide->lastArgs.size(), 2u);
+  EXPECT_EQ(std::any_cast<std::int32_t>(guide->lastArgs[1]), 1);
+  manager.popGuide(UiTag::SLGGuide);
+  EXPECT_EQ(guide->shows, 1) << "one guide at a time";
+  plat::Destroy(*manager.GuideUI);
+  rig.frame();
+  EXPECT_FALSE(manager.GuideUI);
+  manager.popGuide(UiTag::CorpsGuide);
+  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "UI[CorpsGuide(Clone)]haven't UIInterface"), 1);
+}
+
+TEST_F(UIManagerTest, RewardTipIsNewOnEveryRequestAndBlankOnesAreIgnored) {
+  plat::ui::TemplateRegistry::Register<TipProbe>("TipProbe");
+  rig.addTemplate("POP_RewardTip", plat::ui::TemplateBuilder("POP_RewardTip").layer(8).component("TipProbe"));
+  TipProbe::tips.clear();
+  UIManager& manager = started();
+  manager.popRewardTip(" ", 3.0f);
+  manager.popRewardTip("+100 coin", 3.0f);
+  manager.popRewardTip("+5 crystal", 2.0f);
+  EXPECT_EQ(TipProbe::tips, (std::vector<std::string>{"+100 coin/3", "+5 crystal/2"}));
+  EXPECT_NE(manager.gameObject().FindChild("POP_RewardTip(Clone)"), nullptr);
 }
 
 }  // namespace

@@ -72,7 +72,9 @@ void POP_ToolTip_Model::Refresh(const plat::ui::Sprite* sprite, const TipInfo* i
 bool POP_ToolTip_Model::RefreshBlueMap(const plat::ui::Sprite* sprite, std::string_view description) {
   InitBlueMapData(description);
   IsResearchProperty.set(!ResearchLevel().empty());
-  const bool revealed = !SkillName().empty() && SkillName() != kUnknown;
+  // Judged on the manager's own skill name: the shown one may already hold the
+  // placeholder, which would read as a revealed skill when the tip is shown again.
+  const bool revealed = !skillName.empty() && skillName != kUnknown;
   IsSkillClearProperty.set(revealed ? 1 : 0);
   if (!revealed) SkillNameProperty.set(std::string(kUnknown) + localized("randomSkill"));
   layoutOnce();

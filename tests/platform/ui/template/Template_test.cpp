@@ -21,7 +21,7 @@ using plat::ui::TemplateBuilder;
 class WakeProbe : public plat::Behaviour {
  public:
   int level = 0;
-  Ref<GameObject> partner;
+  plat::Ref<GameObject> partner;
   int levelAtAwake = -1;
   bool partnerAtAwake = false;
   std::size_t childrenAtAwake = 0;

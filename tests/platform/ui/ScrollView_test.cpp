@@ -1,0 +1,79 @@
+#include "platform/ui/ScrollView.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/CenterOnChild.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "tests/support/UiDriver.h"
+
+namespace {
+
+using plat::GameObject;
+using plat::ui::TemplateBuilder;
+
+// A vertical list of five 100-high rows in a 300 x 200 clipped view.
+std::shared_ptr<const plat::ui::Template> listView(const char* effect) {
+  TemplateBuilder content("Content");
+  for (int i = 0; i < 5; ++i) {
+    content.child(TemplateBuilder("Row" + std::to_string(i))
+                      .position({0, 50.0f - 100.0f * static_cast<float>(i), 0})
+                      .component("Widget", {{"width", 280}, {"height", 100}})
+                      .component("Collider")
+                      .component("DragScrollView"));
+  }
+  return TemplateBuilder("View")
+      .component("Panel", {{"clipping", "Clip"}, {"baseClipRegion", {0, 0, 300, 200}}})
+      .component("ScrollView", {{"movement", "Vertical"}, {"dragEffect", effect}})
+      .child(content)
+      .build();
+}
+
+class ScrollViewTest : public ::testing::Test {
+ protected:
+  testing_support::Harness h;
+  testing_support::UiDriver ui{h};
+};
+
+TEST_F(ScrollViewTest, DragsTheContentAndSpringsBackInside) {
+  GameObject& view = ui.show(*listView("MomentumAndSpring"));
+  auto* scroll = view.GetComponent<plat::ui::ScrollView>();
+  std::vector<std::string> events;
+  plat::bind::Subscription a = scroll->onDragStarted.connect([&] { events.push_back("started"); });
+  plat::bind::Subscription b = scroll->onDragFinished.connect([&] { events.push_back("finished"); });
+  plat::bind::Subscription c = scroll->onStoppedMoving.connect([&] { events.push_back("stopped"); });
+
+  // Up by 120 pixels: the content moves up along with the finger, and only vertically.
+  ASSERT_TRUE(ui.drag("UIRoot/View/Content/Row0", {40, 120}));
+  EXPECT_NEAR(view.transform().localPosition().y, 120.0f, 0.5f);
+  EXPECT_FLOAT_EQ(view.transform().localPosition().x, 0.0f);
+  EXPECT_NEAR(view.GetComponent<plat::ui::Panel>()->clipOffset.y, -120.0f, 0.5f);
+  // Still covering the region: it rests at once.
+  EXPECT_EQ(events, (std::vector<std::string>{"started", "finished", "stopped"}));
+  events.clear();
+
+  // Dragged down past the top: it glides back so the first row is at the top again.
+  ASSERT_TRUE(ui.drag("UIRoot/View/Content/Row1", {0, -300}));
+  EXPECT_EQ(events, (std::vector<std::string>{"started", "finished"}));
+  h.advance(2.0f);
+  EXPECT_NEAR(view.transform().localPosition().y, 0.0f, 0.05f);
+  EXPECT_EQ(events, (std::vector<std::string>{"started", "finished", "stopped"}));
+  EXPECT_FALSE(plat::ui::IsUiDragging());
+}
+
+TEST_F(ScrollViewTest, CentresOnTheNearestChildWhenADragEnds) {
+  GameObject& view = ui.show(*listView("None"));
+  auto& center = view.FindChild("Content")->AddComponent<plat::ui::CenterOnChild>();
+  std::vector<std::string> centred;
+  int finished = 0;
+  plat::bind::Subscription a = center.onCenter.connect([&](GameObject& item) { centred.push_back(item.name()); });
+  plat::bind::Subscription b = center.onFinished.connect([&] { ++finished; });
+
+  ASSERT_TRUE(ui.drag("UIRoot/View/Content/Row0", {0, 170}));
+  h.advance(2.0f);
+  EXPECT_EQ(centred, (std::vector<std::string>{"Row2"}));
+  EXPECT_EQ(finished, 1);
+  EXPECT_NEAR(view.transform().localPosition().y, 150.0f, 0.05f) << "Row2 sits at -150 in the content";
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "platform/ui/WrapList.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "tests/support/UiDriver.h"
+
+namespace {
+
+using plat::GameObject;
+using plat::ui::TemplateBuilder;
+
+TEST(WrapListTest, MovesRowsThatLeaveTheRegionAndNamesTheirEntries) {
+  testing_support::Harness h;
+  testing_support::UiDriver ui{h};
+  TemplateBuilder rows("Rows");
+  for (int i = 0; i < 4; ++i) rows.child(TemplateBuilder("R" + std::to_string(i)).component("Widget", {{"height", 100}}));
+  rows.component("WrapList", {{"itemSize", 100}, {"minIndex", 0}, {"maxIndex", 9}});
+  GameObject& view = ui.show(*TemplateBuilder("View")
+                                  .component("Panel", {{"clipping", "Clip"}, {"baseClipRegion", {0, -100, 300, 200}}})
+                                  .component("ScrollView", {{"movement", "Vertical"}})
+                                  .child(rows)
+                                  .build());
+  auto* list = view.FindChild("Rows")->GetComponent<plat::ui::WrapList>();
+  std::vector<std::pair<std::string, int>> shown;
+  list->onInitializeItem = [&](GameObject& row, int, int entry) { shown.emplace_back(row.name(), entry); };
+  list->SortBasedOnScrollMovement();
+  EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{{"R0", 0}, {"R1", 1}, {"R2", 2}, {"R3", 3}}));
+
+  // Scrolled down by two rows: the first two rows go below the last one.
+  shown.clear();
+  view.GetComponent<plat::ui::ScrollView>()->MoveRelative({0, 250, 0});
+  EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{{"R0", 4}, {"R1", 5}}));
+  EXPECT_FLOAT_EQ(view.FindChild("Rows/R0")->transform().localPosition().y, -400.0f);
+
+  // Bounded: no row moves past entry 9, however far the list scrolls.
+  for (int i = 0; i < 10; ++i) view.GetComponent<plat::ui::ScrollView>()->MoveRelative({0, 100, 0});
+  int highest = 0;
+  for (const auto& [name, entry] : shown) highest = std::max(highest, entry);
+  EXPECT_EQ(highest, 9);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "player/Player.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/player/PlayerRig.h"
+#include "tests/support/SnapshotWriter.h"
+
+namespace {
+
+using player_tests::PlayerRig;
+
+TEST(PlayerCollections, JobEntriesStopTheirTimersWhenReplacedOrRemoved) {
+  PlayerRig rig;
+  Player& p = rig.makePlayer();
+  auto& timers = TimeEventManager::Instance();
+  auto first = std::make_shared<MineConvertEvent>();
+  first->myType = 2;
+  first->InitEvent(50, 50);
+  p.AddMineEvent(2, first);
+  auto second = std::make_shared<MineConvertEvent>();
+  second->myType = 2;
+  second->InitEvent(50, 50);
+  p.AddMineEvent(2, second);
+  EXPECT_FALSE(timers.contains(*first));
+  EXPECT_EQ(p.CrystalConvertEvents().size(), 1u);
+  p.RemoveMineEvent(2, 2);
+  EXPECT_FALSE(timers.contains(*second));
+  EXPECT_EQ(timers.count(), 0u);
+}
+
+TEST(PlayerCollections, PropsAndEquipmentEdits) {
+  PlayerRig rig;
+  Player& p = rig.makePlayer();
+  p.ModifyProps(901, 3);
+  EXPECT_TRUE(p.CheckProps(901, 3));
+  p.ModifyProps(901, -1);
+  EXPECT_EQ(p.GetPropNum(901), 0);
+  p.ModifyProps(999, 3);  // row the table lacks
+  EXPECT_EQ(p.GetPropNum(999), 0);
+  auto held = p.AddEquipment(5, 951);
+  auto again = p.AddEquipment(5, 951);
+  EXPECT_NE(again, nullptr);
+  EXPECT_EQ(p.GetEquipment(5), held);  // the held item stays
+}
+
+TEST(PlayerCollections, ColonizeStationLookups) {
+  PlayerRig rig;
+  Player& p = rig.makePlayer();
+  auto station = [&](std::int32_t uid, std::int8_t state, std::int32_t level) {
+    auto s = rig.tables->colonizeStation.getInstance(601);
+    s->uid = uid;
+    s->state = state;
+    s->level = level;
+    s->planetId = uid * 10;
+    p.addColonizeStation(s);
+    return s;
+  };
+  auto ranking = station(1, Player::CS_RANKING_Free, 4);
+  auto home = station(2, Player::CS_FREE, 2);
+  EXPECT_EQ(p.getColonizeStationByState(Player::CS_FREE), ranking);
+  EXPECT_EQ(p.GetRankColonizeStation(), ranking);
+  EXPECT_EQ(p.getColonizeStationByPlanet(20), home);
+  EXPECT_EQ(p.GetMaxColonizeStationLevel(), 4);
+  p.removeColonizeStation(1);
+  EXPECT_EQ(p.GetMaxColonizeStationLevel(), 4);  // the cache never falls
+  p.UpdateShipState(2);
+  EXPECT_EQ(home->state, Player::CS_REPAIRING);
+  EXPECT_EQ(p.getColonizeStationByUID(9), nullptr);
+}
+
+TEST(PlayerCollections, ResearchAndBuffEntries) {
+  PlayerRig rig;
+  Player& p = rig.makePlayer();
+  testing_support::Bytes b;
+  b.i16(0);                               // no research: nothing follows
+  b.i16(301).timer(10, 20);               // research
+  b.i16(301).timer(30, 40);               // replaces it
+  b.u8(2).i16(5).timer(1, 2).i16(5).timer(3, 4);  // buff refresh: the second stays
+  Corvane::Net::ByteBuffer buf(std::vector<std::uint8_t>(b.data()));
+  EXPECT_EQ(p.AddTechUpgradeEvent(buf), nullptr);
+  auto first = p.AddTechUpgradeEvent(buf);
+  auto second = p.AddTechUpgradeEvent(buf);
+  EXPECT_EQ(p.GetTechUpgradeEvent(301), second);
+  EXPECT_FALSE(TimeEventManager::Instance().contains(*first));
+  p.RefreshAllBuff(buf);
+  ASSERT_EQ(p.BuffActiveEvents().size(), 1u);
+  EXPECT_FLOAT_EQ(p.BuffActiveEvents().at(5)->allTime, 4.0f);
+  EXPECT_EQ(TimeEventManager::Instance().count(), 2u);  // research and one buff
+}
+
+}  // namespace

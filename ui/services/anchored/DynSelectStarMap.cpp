@@ -1,0 +1,44 @@
+#include "ui/services/anchored/DynSelectStarMap.h"
+
+#include "core/tables/SampleFactoryComponent.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Localization.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UITopManager.h"
+
+namespace {
+
+DynSelectStarMap_Model::Hooks& hooks() {
+  static DynSelectStarMap_Model::Hooks h;
+  return h;
+}
+
+void enterStarMap(std::int32_t pveType) {
+  if (hooks().setCurPveType) hooks().setCurPveType(pveType);
+  if (Corvane::UI::UIManager* manager = Corvane::UI::UIManager::Instance()) manager->Enter(Corvane::UI::UiTag::StarMap);
+}
+
+}  // namespace
+
+void DynSelectStarMap_Model::SetHooks(Hooks h) { hooks() = std::move(h); }
+
+DynSelectStarMap_Model::DynSelectStarMap_Model() {
+  registerCommand("ClickBlue", [this] { ClickBlue(); });
+  registerCommand("ClickRed", [this] { ClickRed(); });
+}
+
+void DynSelectStarMap_Model::ClickBlue() { enterStarMap(kLaiEn); }
+
+void DynSelectStarMap_Model::ClickRed() {
+  const std::int16_t star = hooks().newestStar ? hooks().newestStar() : 0;
+  if (hooks().starUnlocked && hooks().starUnlocked(star)) {
+    enterStarMap(kSaiNa);
+    return;
+  }
+  const auto tables = SampleFactoryComponent::Tables();
+  const auto row = tables ? tables->fieldStarSample.getInstance(star) : nullptr;
+  if (!row) return;
+  const std::string text =
+      plat::text::Format(plat::ui::Localization::Get("XiNuo_Lock"), plat::ui::Localization::Get(row->name));
+  Corvane::UI::UITopManager::popWarning(text, {}, true);
+}
