@@ -97,6 +97,9 @@ TextAssetReader readerOf(const std::map<std::string, std::string, std::less<>>& 
   };
 }
 
+// The yardstick: the unscrambled bytes of the same tables, parsed with the
+// loader's options (parse_default, UTF-8). load_buffer copies the text first,
+// as the loader pays one copy when its asset reader hands over the bytes.
 void parseAlone(benchmark::State& state, const std::vector<std::string>& texts) {
   for (auto _ : state) {
     for (const std::string& text : texts) {

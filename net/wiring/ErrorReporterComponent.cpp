@@ -104,7 +104,9 @@ ErrorReporterComponent::ErrorReporterComponent(TelemetrySettings settings, Telem
 ErrorReporterComponent::~ErrorReporterComponent() { release(); }
 
 void ErrorReporterComponent::Awake() {
-  if (!sources_.http && !settings_.publicAddressUrl.empty()) sources_.http = std::make_shared<plat::web::CurlHttpClient>();
+  // Only the overseas edition looks up its public address.
+  if (!sources_.http && settings_.overseas && !settings_.publicAddressUrl.empty())
+    sources_.http = std::make_shared<plat::web::CurlHttpClient>();
   reporter_ = std::make_unique<ErrorReporter>(settings_, sources_);
   reporter_->Attach();
   // Reaches the reporter through its instance, so a report after it is gone goes to the log.

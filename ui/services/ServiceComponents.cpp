@@ -59,7 +59,7 @@ void registerSound() {
                                              [](ParticleSystem& p, FieldReader& f) { f.read("playOnAwake", p.playOnAwake); });
   TemplateRegistry::Register<TrailRenderer>("TrailRenderer");
   TemplateRegistry::Register<AudioAdapter>("AudioAdapter", [](AudioAdapter& a, FieldReader& f) {
-    f.read("audioSrc", a.audioSrc);
+    if (f.has("audioSrc")) f.read("audioSrc", a.audioSrc);
     f.read("Volume", a.Volume);
     f.read("isMusic", a.isMusic);
     f.read("fadeInTime", a.fadeInTime);
@@ -117,12 +117,12 @@ void registerScene() {
   TemplateRegistry::Register<Renderer>("Renderer");
   TemplateRegistry::Register<Camera3D>("Camera3D", [](Camera3D& c, FieldReader& f) { f.read("fieldOfView", c.fieldOfView); });
   TemplateRegistry::Register<AdaptiveScreen2D>("AdaptiveScreen2D",
-                                               [](AdaptiveScreen2D& a, FieldReader& f) { f.read("uiRoot", a.uiRoot); });
+                                               [](AdaptiveScreen2D& a, FieldReader& f) { if (f.has("uiRoot")) f.read("uiRoot", a.uiRoot); });
   TemplateRegistry::Register<AdaptiveScreen3D>("AdaptiveScreen3D", [](AdaptiveScreen3D& a, FieldReader& f) {
     f.read("ManualWidth", a.ManualWidth);
     f.read("ManualHeight", a.ManualHeight);
-    f.read("uiRoot", a.uiRoot);
-    f.read("camera3d", a.camera3d);
+    if (f.has("uiRoot")) f.read("uiRoot", a.uiRoot);
+    if (f.has("camera3d")) f.read("camera3d", a.camera3d);
   });
   TemplateRegistry::Register<Corvane::Camera::TBOrbitAdapter>(
       "TBOrbitAdapter", [](Corvane::Camera::TBOrbitAdapter& a, FieldReader& f) {

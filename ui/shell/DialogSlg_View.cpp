@@ -4,18 +4,6 @@
 
 #include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
-#include "ui/shell/RunAction.h"
-
-DialogSlg_Model::DialogSlg_Model(plat::Ref<DialogSlg_View> owner) : view(std::move(owner)) {
-  registerProperty("Msg", MsgProperty);
-  registerProperty("Info", InfoProperty);
-  registerCommand("leftButton", [this] { leftButton(); });
-}
-
-void DialogSlg_Model::leftButton() {
-  RunAction(cancel);
-  if (DialogSlg_View* dialog = view.get()) dialog->hide();
-}
 
 void DialogSlg_View::Awake() {
   model = std::make_shared<DialogSlg_Model>(plat::Ref<DialogSlg_View>(this));

@@ -8,30 +8,17 @@
 #include <memory>
 #include <string>
 
-#include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/tween/PlayTween.h"
+#include "ui/shell/MessageDialog_Model.h"
 #include "ui/shell/UIInterface.h"
-#include "ui/shell/UIModel.h"
 #include "ui/shell/UiCameraDepth.h"
 
 class DialogSlg_View;
 
-class DialogSlg_Model : public Corvane::UI::UIModel {
+class DialogSlg_Model : public MessageDialog_Model<DialogSlg_View> {
  public:
-  explicit DialogSlg_Model(plat::Ref<DialogSlg_View> owner);
-
-  plat::Ref<DialogSlg_View> view;
-  std::function<void()> cancel;
-
-  plat::bind::Property<std::string> MsgProperty;
-  plat::bind::Property<std::string> InfoProperty;
-  const std::string& Msg() const { return MsgProperty.get(); }
-  void Msg(std::string value) { MsgProperty.set(std::move(value)); }
-  const std::string& Info() const { return InfoProperty.get(); }
-  void Info(std::string value) { InfoProperty.set(std::move(value)); }
-
-  void leftButton();
+  using MessageDialog_Model::MessageDialog_Model;
 };
 
 class DialogSlg_View : public Corvane::UI::UIInterface, public UiCameraDepth {

@@ -4,24 +4,12 @@
 
 #include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
-#include "ui/shell/RunAction.h"
 #include "ui/shell/ShellServices.h"
-
-POP_CommonDialog_Model::POP_CommonDialog_Model(plat::Ref<POP_CommonDialog> owner) : view(std::move(owner)) {
-  registerProperty("Msg", MsgProperty);
-  registerProperty("Info", InfoProperty);
-  registerCommand("leftButton", [this] { leftButton(); });
-}
 
 void POP_CommonDialog_Model::SetMsg(const std::string& msg, const std::string& title, std::function<void()> action) {
   Info(Corvane::UI::Localize(msg));
   Msg(Corvane::UI::Localize(title));
   cancel = std::move(action);
-}
-
-void POP_CommonDialog_Model::leftButton() {
-  RunAction(cancel);
-  if (POP_CommonDialog* dialog = view.get()) dialog->UIInterface::hide();
 }
 
 void POP_CommonDialog::Awake() {

@@ -6,33 +6,20 @@
 #include <memory>
 #include <string>
 
-#include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/tween/PlayTween.h"
+#include "ui/shell/MessageDialog_Model.h"
 #include "ui/shell/UIInterface.h"
-#include "ui/shell/UIModel.h"
 
 class POP_CommonDialog;
 
-class POP_CommonDialog_Model : public Corvane::UI::UIModel {
+// Msg is the title, Info the message.
+class POP_CommonDialog_Model : public MessageDialog_Model<POP_CommonDialog> {
  public:
-  explicit POP_CommonDialog_Model(plat::Ref<POP_CommonDialog> owner);
-
-  plat::Ref<POP_CommonDialog> view;
-  std::function<void()> cancel;
-
-  // The title.
-  plat::bind::Property<std::string> MsgProperty;
-  // The message.
-  plat::bind::Property<std::string> InfoProperty;
-  const std::string& Msg() const { return MsgProperty.get(); }
-  void Msg(std::string value) { MsgProperty.set(std::move(value)); }
-  const std::string& Info() const { return InfoProperty.get(); }
-  void Info(std::string value) { InfoProperty.set(std::move(value)); }
+  using MessageDialog_Model::MessageDialog_Model;
 
   // Localises message and title; the action becomes the button's callback.
   void SetMsg(const std::string& msg, const std::string& title, std::function<void()> action);
-  void leftButton();
 };
 
 class POP_CommonDialog : public Corvane::UI::UIInterface {

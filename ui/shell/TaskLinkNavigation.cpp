@@ -35,11 +35,15 @@ bool buildingCheck(std::int8_t kind) {
 
 void malformed(const TaskLink& link) { plat::log::warning(fmt::format("task link \"{}\" cannot be followed", link.text())); }
 
-// The integer parts 1 to 3 that the link has; false when one does not read.
-bool readInts(const TaskLink& link, std::int32_t (&values)[3]) {
-  for (std::size_t i = 1; i < link.count() && i <= 3; ++i) {
+// The integer parts 1 to 3 that the link has, at least `needed` of them;
+// false, logged, when one is missing or does not read.
+bool readInts(const TaskLink& link, std::int32_t (&values)[3], std::size_t needed = 0) {
+  for (std::size_t i = 1; i <= 3 && (i < link.count() || i <= needed); ++i) {
     const auto value = link.Int(i);
-    if (!value) return false;
+    if (!value) {
+      malformed(link);
+      return false;
+    }
     values[i - 1] = *value;
   }
   return true;
@@ -80,16 +84,13 @@ void UIManager::JumpToOtherPage(std::string_view finishTask, bool needAddHistory
       return;
     }
     case UiTag::AmmosFactory: {
-      const auto a = link.Int(1);
-      const auto b = link.Int(2);
-      if (!a || !b) return malformed(link);
-      if (buildingCheck(kAmmosFactoryKind)) Enter(UiTag::AmmosFactory, {*a, *b});
+      std::int32_t v[3] = {};
+      if (readInts(link, v, 2) && buildingCheck(kAmmosFactoryKind)) Enter(UiTag::AmmosFactory, {v[0], v[1]});
       return;
     }
     case UiTag::Formation: {
       std::int32_t v[3] = {};
-      if (!readInts(link, v)) return malformed(link);
-      if (!buildingCheck(kHangarKind)) return;
+      if (!readInts(link, v) || !buildingCheck(kHangarKind)) return;
       if (count == 2) {
         Enter(UiTag::Formation, {v[0]});
       } else if (count == 3) {
@@ -119,8 +120,7 @@ void UIManager::JumpToOtherPage(std::string_view finishTask, bool needAddHistory
     }
     case UiTag::TurretFactory: {
       std::int32_t v[3] = {};
-      if (!readInts(link, v)) return malformed(link);
-      if (!buildingCheck(kTurretFactoryKind)) return;
+      if (!readInts(link, v) || !buildingCheck(kTurretFactoryKind)) return;
       if (count == 3) {
         Enter(UiTag::TurretFactory, {v[0], v[1]});
       } else if (count == 4) {
@@ -169,14 +169,12 @@ void UIManager::JumpToOtherPage(std::string_view finishTask, bool needAddHistory
       return;
     }
     case UiTag::ColonizeFactory: {
-      const auto a = link.Int(1);
-      const auto b = link.Int(2);
-      if (!a || !b) return malformed(link);
-      if (!buildingCheck(kColonizeFactoryKind)) return;
+      std::int32_t v[3] = {};
+      if (!readInts(link, v, 2) || !buildingCheck(kColonizeFactoryKind)) return;
       if (needAddHistory) {
-        Enter(UiTag::ColonizeFactory, {*a, *b, std::string("jump")});
+        Enter(UiTag::ColonizeFactory, {v[0], v[1], std::string("jump")});
       } else {
-        Jump(UiTag::ColonizeFactory, {*a, *b, std::string("jump"), std::string("back")});
+        Jump(UiTag::ColonizeFactory, {v[0], v[1], std::string("jump"), std::string("back")});
       }
       return;
     }
@@ -186,7 +184,7 @@ void UIManager::JumpToOtherPage(std::string_view finishTask, bool needAddHistory
     }
     case UiTag::EquipStorage: {
       std::int32_t v[3] = {};
-      if (!readInts(link, v)) return malformed(link);
+      if (!readInts(link, v)) return;
       if (count == 2) {
         Enter(UiTag::EquipStorage, {v[0]});
       } else if (count == 3) {

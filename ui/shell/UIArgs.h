@@ -20,7 +20,7 @@ const T* ArgAt(const UIArgs& args, std::size_t index) {
   return index < args.size() ? std::any_cast<T>(&args[index]) : nullptr;
 }
 
-// The value as text, as the original platform prints it: a text itself,
+// The value as text, as a bound label prints it: a text itself,
 // booleans "True"/"False", integers and floats in decimal; nothing for an empty
 // value or one of any other type.
 std::optional<std::string> ArgText(const std::any& value);

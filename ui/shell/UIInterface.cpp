@@ -40,8 +40,7 @@ void UIInterface::initContext(std::shared_ptr<UIModel> model) {
   fadeFinished_.reset();
   fadeBinding = gameObject().GetComponent<plat::ui::FadeVisibilityBinding>();
   if (plat::ui::FadeVisibilityBinding* fade = fadeBinding.get()) {
-    // The view outlives nothing it listens to here: the binding sits on the
-    // view's own object and the connection goes with the view.
+    // The binding sits on the view's own object; the connection goes with the view.
     fadeFinished_ = fade->onFadeFinished.connect([this](bool visible) { fadeOver(visible); });
   }
 }

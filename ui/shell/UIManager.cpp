@@ -9,6 +9,7 @@
 #include "core/timer/TimeEventManager.h"
 #include "core/timer/TimerGuard.h"
 #include "net/ByteBuffer.h"
+#include "net/Protocol.h"
 #include "net/wiring/GameConnection.h"
 #include "platform/log/Log.h"
 #include "platform/text/Trim.h"
@@ -22,7 +23,7 @@
 namespace Corvane::UI {
 namespace {
 
-constexpr std::int16_t kSystemSettingReq = 3015;
+// The bare "client has entered" request of the system-setting module.
 constexpr std::int8_t kClientEnteredSub = 4;
 
 template <class T>
@@ -42,7 +43,7 @@ void sendClientLogin() {
     return;
   }
   Net::ByteBuffer payload;
-  payload.writeShort(kSystemSettingReq);
+  payload.writeShort(Net::Protocol::SYSTEM_SETTING_RSQ);
   payload.writeByte(kClientEnteredSub);
   Net::gameConnection()->Send(payload, 0, 0);
 }
@@ -197,11 +198,6 @@ UIInterface* UIManager::currentUI() const {
   return current ? current->GetComponent<UIInterface>() : nullptr;
 }
 
-bool UIManager::isMapped(std::string_view name) const {
-  auto found = UI.find(name);
-  return found != UI.end() && found->second;
-}
-
 plat::GameObject* UIManager::GetUIObject(UiTag tag) const { return GetUIObject(UiTagName(tag)); }
 
 plat::GameObject* UIManager::GetUIObject(std::string_view name) const {
@@ -297,25 +293,19 @@ void UIManager::Pop_DestroyDialog(const UIArgs& args) {
   view->show(args);
 }
 
-void UIManager::ShowChat() {
-  plat::GameObject* chat = GetUIObject(UiTag::Chat);
-  if (!chat) {
-    plat::log::error(UiTagName(UiTag::Chat));
+void UIManager::showBeside(UiTag tag) {
+  plat::GameObject* panel = GetUIObject(tag);
+  if (!panel) {
+    plat::log::error(UiTagName(tag));
     return;
   }
-  chat->SetActive(true);
-  if (UIInterface* view = chat->GetComponent<UIInterface>()) view->show({});
+  panel->SetActive(true);
+  if (UIInterface* view = panel->GetComponent<UIInterface>()) view->show({});
 }
 
-void UIManager::ShowSlgStatusBar() {
-  plat::GameObject* bar = GetUIObject(UiTag::SLGStatusBar);
-  if (!bar) {
-    plat::log::error(UiTagName(UiTag::SLGStatusBar));
-    return;
-  }
-  bar->SetActive(true);
-  if (UIInterface* view = bar->GetComponent<UIInterface>()) view->show({});
-}
+void UIManager::ShowChat() { showBeside(UiTag::Chat); }
+
+void UIManager::ShowSlgStatusBar() { showBeside(UiTag::SLGStatusBar); }
 
 std::shared_ptr<const plat::ui::Atlas> UIManager::GetAtlas(std::string_view spriteName) const {
   for (const auto& [atlas, sprites] : AllAtlasDic) {

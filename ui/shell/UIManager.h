@@ -181,8 +181,9 @@ class UIManager : public MonoSingleton<UIManager> {
   static plat::GameObject* instantiateUnder(std::string_view path, plat::GameObject* parent);
   plat::GameObject* instantiateBesidePanels(std::string_view path);
   static void warnMissingView(std::string_view name);
-  bool isMapped(std::string_view name) const;
   void enterOrJump(UiTag tag, bool needAddHistory, const UIArgs& args);
+  // Activates and shows a mapped panel without making it current.
+  void showBeside(UiTag tag);
 
   std::vector<plat::bind::Subscription> fadeSubscriptions_;
   std::shared_ptr<DelyEvent> firstPanelTimer_;

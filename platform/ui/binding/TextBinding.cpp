@@ -7,12 +7,14 @@
 #include "platform/text/TextErrors.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/Markup.h"
 #include "platform/ui/binding/ValueFormat.h"
 
 namespace plat::ui {
 
 std::string TextBinding::TextFor(const bind::Value& value) {
-  const bind::Value shown = localize ? bind::Value(Localization::Get(bind::toText(value))) : value;
+  bind::Value shown = localize ? bind::Value(Localization::Get(bind::toText(value))) : value;
+  if (escape) shown = EscapeMarkup(bind::toText(shown));
   try {
     return FormatValue(format, shown);
   } catch (const text::FormatError& failure) {

@@ -291,6 +291,7 @@ void registerBindings() {
     path(b, f);
     f.read("format", b.format);
     f.read("localize", b.localize);
+    f.read("escape", b.escape);
   });
   R::Register<SpriteBinding>("SpriteBinding", [path](SpriteBinding& b, FieldReader& f) {
     path(b, f);

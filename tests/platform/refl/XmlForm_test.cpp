@@ -60,6 +60,45 @@ TEST(XmlForm, ReadsAttributesElementsAndListsByTheirXmlNames) {
   EXPECT_EQ(r.runtimeOnly, 0);
 }
 
+// One cache over rows whose attribute order and names change from row to row:
+// names that share a first letter or a prefix with a field must not be taken for it.
+TEST(XmlForm, ACacheOverRowsOfChangingLayoutReadsEachRowByItsOwnNames) {
+  pugi::xml_document doc;
+  pugi::xml_node root = parse(doc, R"(<objects>
+    <Star sid="1" name="a" x="1" y="2" z="3"/>
+    <Star sid="2" name="b" x="4" y="5" z="6"/>
+    <Star name="c" sid="3" y="8" x="7" size="9"/>
+    <Star si="4" sidx="5" nam="d" x="10"/>
+    <Star extra="0" sid="6" r="2" rr="3" z="11"/>
+    <Star sid="7"/>
+    <Star a="1" b="2" c="3" d="4" e="5" f="6" g="7" name="h" sid="8"/>
+  </objects>)");
+  struct Expected {
+    std::int16_t sid;
+    const char* name;
+    float x, y, z, r;
+  };
+  const Expected expected[] = {
+      {1, "a", 1, 2, 3, 1}, {2, "b", 4, 5, 6, 1}, {3, "c", 7, 8, 0, 1}, {0, "", 10, 0, 0, 1},
+      {6, "", 0, 0, 11, 2}, {7, "", 0, 0, 0, 1},  {8, "h", 0, 0, 0, 1},
+  };
+  plat::refl::xml::ReadCache cache;
+  std::size_t row = 0;
+  for (pugi::xml_node e : root.children("Star")) {
+    ASSERT_LT(row, std::size(expected));
+    const Expected& want = expected[row++];
+    testing_support::Star star;
+    plat::refl::xml::read(e, star, &cache);
+    EXPECT_EQ(star.sid, want.sid) << "row " << row;
+    EXPECT_EQ(star.name, want.name) << "row " << row;
+    EXPECT_FLOAT_EQ(star.x, want.x) << "row " << row;
+    EXPECT_FLOAT_EQ(star.y, want.y) << "row " << row;
+    EXPECT_FLOAT_EQ(star.z, want.z) << "row " << row;
+    EXPECT_FLOAT_EQ(star.r, want.r) << "row " << row;
+  }
+  EXPECT_EQ(row, std::size(expected));
+}
+
 TEST(XmlForm, WriteThenReadGivesTheSameRecord) {
   Record original = testing_support::fullRecord();
   original.named.clear();  // maps have no XML form

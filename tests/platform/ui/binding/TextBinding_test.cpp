@@ -25,11 +25,13 @@ class Model : public plat::bind::Context {
     registerProperty("Ratio", RatioProperty);
     registerProperty("Key", KeyProperty);
     registerProperty("Tint", TintProperty);
+    registerProperty("Sender", SenderProperty);
   }
   Property<int> CountProperty{3};
   Property<float> RatioProperty{0.5f};
   Property<std::string> KeyProperty{"greeting"};
   Property<std::string> TintProperty{"F2B61B"};
+  Property<std::string> SenderProperty{"[ff0000]GM[-]"};
 };
 
 class TextBindingTest : public ::testing::Test {
@@ -55,6 +57,7 @@ TEST_F(TextBindingTest, FormatsTheBoundValue) {
     const char* format;
     bool localize;
     const char* shown;
+    bool escape = false;
   };
   const Case cases[] = {
       {"Count", "", false, "3"},
@@ -65,12 +68,14 @@ TEST_F(TextBindingTest, FormatsTheBoundValue) {
       {"Key", "", true, "Hello"},
       {"Key", "<{0}>", true, "<Hello>"},
       {"Missing", "{0}", false, ""},
+      {"Sender", "[f2b61b]{0}:[-]", false, "GM:"},
+      {"Sender", "[f2b61b]{0}:[-]", false, "[ff0000]GM[-]:", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.path) + " / " + c.format);
     plat::GameObject& panel = show(TemplateBuilder("Text").component("Label").component(
-        "TextBinding", {{"path", c.path}, {"format", c.format}, {"localize", c.localize}}));
-    EXPECT_EQ(panel.FindChild("Text")->GetComponent<plat::ui::Label>()->text, c.shown);
+        "TextBinding", {{"path", c.path}, {"format", c.format}, {"localize", c.localize}, {"escape", c.escape}}));
+    EXPECT_EQ(panel.FindChild("Text")->GetComponent<plat::ui::Label>()->processedText(), c.shown);
     plat::Destroy(panel);
     ui.frames(1);
   }
