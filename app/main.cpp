@@ -28,6 +28,7 @@
 #include "core/boot/ProcessServices.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/timer/TimeEventManager.h"
+#include "net/pump/Client.h"
 #include "net/wiring/NetBoot.h"
 #include "platform/core/Diagnostics.h"
 #include "platform/core/Engine.h"
@@ -36,6 +37,9 @@
 #include "platform/res/Package.h"
 #include "platform/sys/AppPaths.h"
 #include "platform/sys/FilePrefs.h"
+#include "player/CommonManager.h"
+#include "ui/services/ServiceComponents.h"
+#include "ui/shell/ShellWiring.h"
 
 namespace {
 
@@ -151,6 +155,9 @@ int main(int argc, char** argv) {
   setProcessServices(std::move(services));
   Corvane::Net::RegisterClientBootComponent();
   Corvane::Net::RegisterErrorReporterBootComponent();
+  InstallUiServices();
+  Corvane::UI::InstallShell();
+  InstallCommonManager();
 
   plat::Engine engine;
   engine.scenes().Register("login", [](plat::Engine& e) {
@@ -163,6 +170,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "corvane: the boot did not run\n");
     return 1;
   }
+  if (auto* client = Corvane::Net::Client::Instance()) Corvane::UI::WireClientUiHooks(client->hooks().ui);
   printBoot(boot->gameObject());
 
   int ticks = 0;

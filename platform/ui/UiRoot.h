@@ -19,7 +19,6 @@ class UiRoot : public Behaviour {
   void UpdateScale();
 
  private:
-  friend class WidgetTemplates;
   int manualHeight_ = 640;
 };
 

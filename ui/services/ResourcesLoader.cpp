@@ -277,7 +277,8 @@ void ResourcesLoader::addObjectToPool(std::string_view path, std::int32_t count)
 }
 
 bool ResourcesLoader::HasLoaded() {
-  const LoaderState& s = state();
+  LoaderState& s = state();
+  std::lock_guard lock(s.poolLock);
   for (const auto& [id, pool] : s.pools) {
     for (const Idle& entry : pool) {
       GameObject* copy = entry.copy.get();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/boot/BootComponents.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "ui/services/Particles.h"
 #include "ui/services/Rendering.h"
@@ -221,4 +223,7 @@ void InstallUiServices() {
   RegisterServiceComponents();
   PlexoUtils::InstallVisibilityRules();
   UIDataRecorder::Install();
+  // The preloader is the boot object's first component.
+  BootComponents::SetAttach("ResourcesPreloader",
+                            [](plat::GameObject& object) { object.AddComponent<ResourcesPreloader>(); });
 }

@@ -4,5 +4,6 @@
 void RegisterServiceComponents();
 
 // Everything the UI services install at start-up: the components above, the game's
-// visibility rules for bound widgets and the touch statistics hooks of the UI camera.
+// visibility rules for bound widgets, the touch statistics hooks of the UI camera and
+// the resource preloader as the first boot component. Call before "login" loads.
 void InstallUiServices();

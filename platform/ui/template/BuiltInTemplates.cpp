@@ -32,25 +32,15 @@
 #include "platform/ui/binding/ToggleBinding.h"
 #include "platform/ui/binding/VisibilityBinding.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "platform/ui/template/ToolkitFields.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "platform/ui/tween/Tweens.h"
 
 namespace plat::ui {
 
-class WidgetTemplates {
- public:
-  static void readRoot(UiRoot& root, FieldReader& f) {
-    int height = root.manualHeight_;
-    f.read("manualHeight", height);
-    if (height >= 1) root.manualHeight_ = height;
-  }
-};
-
 namespace detail {
 
 namespace {
-
-using R = TemplateRegistry;
 
 void readAnchor(FieldReader& f, std::string_view key, Widget::AnchorPoint& anchor) {
   std::optional<FieldReader> spec = f.nested(key);
@@ -60,7 +50,10 @@ void readAnchor(FieldReader& f, std::string_view key, Widget::AnchorPoint& ancho
   spec->read("absolute", anchor.absolute);
 }
 
-void readWidget(Widget& w, FieldReader& f) {
+}  // namespace
+}  // namespace detail
+
+void ReadWidgetFields(Widget& w, FieldReader& f) {
   f.read("color", w.color);
   float alpha = w.color.a;
   f.read("alpha", alpha);
@@ -72,13 +65,13 @@ void readWidget(Widget& w, FieldReader& f) {
          {{"TopLeft", Pivot::TopLeft}, {"Top", Pivot::Top}, {"TopRight", Pivot::TopRight}, {"Left", Pivot::Left},
           {"Center", Pivot::Center}, {"Right", Pivot::Right}, {"BottomLeft", Pivot::BottomLeft},
           {"Bottom", Pivot::Bottom}, {"BottomRight", Pivot::BottomRight}});
-  readAnchor(f, "leftAnchor", w.leftAnchor);
-  readAnchor(f, "rightAnchor", w.rightAnchor);
-  readAnchor(f, "bottomAnchor", w.bottomAnchor);
-  readAnchor(f, "topAnchor", w.topAnchor);
+  detail::readAnchor(f, "leftAnchor", w.leftAnchor);
+  detail::readAnchor(f, "rightAnchor", w.rightAnchor);
+  detail::readAnchor(f, "bottomAnchor", w.bottomAnchor);
+  detail::readAnchor(f, "topAnchor", w.topAnchor);
 }
 
-void readTweener(Tweener& t, FieldReader& f) {
+void ReadTweenerFields(Tweener& t, FieldReader& f) {
   using tween::Ease;
   f.read("method", t.method,
          {{"Linear", Ease::Linear}, {"EaseInQuad", Ease::EaseInQuad}, {"EaseOutQuad", Ease::EaseOutQuad},
@@ -94,16 +87,58 @@ void readTweener(Tweener& t, FieldReader& f) {
   f.read("tweenGroup", t.tweenGroup);
 }
 
+void ReadTweenPositionFields(TweenPosition& t, FieldReader& f) {
+  ReadTweenerFields(t, f);
+  f.read("from", t.from);
+  f.read("to", t.to);
+  f.read("worldSpace", t.worldSpace);
+}
+
+void ReadGridFields(Grid& g, FieldReader& f) {
+  f.read("arrangement", g.arrangement, {{"Horizontal", GridArrangement::Horizontal}, {"Vertical", GridArrangement::Vertical}});
+  f.read("sorting", g.sorting,
+         {{"None", GridSorting::None}, {"Alphabetic", GridSorting::Alphabetic}, {"Horizontal", GridSorting::Horizontal},
+          {"Vertical", GridSorting::Vertical}, {"Custom", GridSorting::Custom}});
+  f.read("cellWidth", g.cellWidth);
+  f.read("cellHeight", g.cellHeight);
+  f.read("maxPerLine", g.maxPerLine);
+  f.read("hideInactive", g.hideInactive);
+}
+
+void ReadWrapListFields(WrapList& w, FieldReader& f) {
+  f.read("itemSize", w.itemSize);
+  f.read("minIndex", w.minIndex);
+  f.read("maxIndex", w.maxIndex);
+}
+
+void ReadProgressBarFields(ProgressBar& b, FieldReader& f) {
+  f.read("foregroundWidget", b.foregroundWidget);
+  f.read("backgroundWidget", b.backgroundWidget);
+  f.read("thumb", b.thumb);
+  f.read("fillDirection", b.fillDirection,
+         {{"LeftToRight", BarDirection::LeftToRight}, {"RightToLeft", BarDirection::RightToLeft},
+          {"BottomToTop", BarDirection::BottomToTop}, {"TopToBottom", BarDirection::TopToBottom}});
+  f.read("numberOfSteps", b.numberOfSteps);
+  float value = b.value();
+  f.read("value", value);
+  b.setValue(value);
+}
+
+namespace detail {
+namespace {
+
+using R = TemplateRegistry;
+
 void registerWidgets() {
-  R::Register<Widget>("Widget", readWidget);
+  R::Register<Widget>("Widget", ReadWidgetFields);
   R::Register<Label>("Label", [](Label& l, FieldReader& f) {
-    readWidget(l, f);
+    ReadWidgetFields(l, f);
     f.read("text", l.text);
     f.read("fontSize", l.fontSize);
     f.read("supportEncoding", l.supportEncoding);
   });
   R::Register<Sprite>("Sprite", [](Sprite& s, FieldReader& f) {
-    readWidget(s, f);
+    ReadWidgetFields(s, f);
     std::string name = s.spriteName();
     f.read("spriteName", name);
     s.setSpriteName(std::move(name));
@@ -119,7 +154,7 @@ void registerWidgets() {
     s.setFillAmount(fill);
     f.read("invert", s.invert);
   });
-  R::Register<Texture>("Texture", readWidget);
+  R::Register<Texture>("Texture", ReadWidgetFields);
   R::Register<Panel>("Panel", [](Panel& p, FieldReader& f) {
     f.read("alpha", p.alpha);
     f.read("depth", p.depth);
@@ -148,7 +183,11 @@ void registerWidgets() {
     f.read("dragThreshold", c.dragThreshold);
     f.read("tooltipDelay", c.tooltipDelay);
   });
-  R::Register<UiRoot>("UiRoot", WidgetTemplates::readRoot);
+  R::Register<UiRoot>("UiRoot", [](UiRoot& root, FieldReader& f) {
+    int height = root.manualHeight();
+    f.read("manualHeight", height);
+    if (height != root.manualHeight()) root.setManualHeight(height);
+  });
   R::Register<Typewriter>("Typewriter", [](Typewriter& t, FieldReader& f) { f.read("charsPerSecond", t.charsPerSecond); });
 }
 
@@ -165,27 +204,14 @@ void registerContainers() {
     f.read("disableDragIfFits", s.disableDragIfFits);
   });
   R::Register<DragScrollView>("DragScrollView");
-  R::Register<Grid>("Grid", [](Grid& g, FieldReader& f) {
-    f.read("arrangement", g.arrangement, {{"Horizontal", GridArrangement::Horizontal}, {"Vertical", GridArrangement::Vertical}});
-    f.read("sorting", g.sorting,
-           {{"None", GridSorting::None}, {"Alphabetic", GridSorting::Alphabetic}, {"Horizontal", GridSorting::Horizontal},
-            {"Vertical", GridSorting::Vertical}, {"Custom", GridSorting::Custom}});
-    f.read("cellWidth", g.cellWidth);
-    f.read("cellHeight", g.cellHeight);
-    f.read("maxPerLine", g.maxPerLine);
-    f.read("hideInactive", g.hideInactive);
-  });
+  R::Register<Grid>("Grid", ReadGridFields);
   R::Register<Table>("Table", [](Table& t, FieldReader& f) {
     f.read("columns", t.columns);
     f.read("padding", t.padding);
     f.read("sorting", t.sorting, {{"None", TableSorting::None}, {"Alphabetic", TableSorting::Alphabetic}});
     f.read("hideInactive", t.hideInactive);
   });
-  R::Register<WrapList>("WrapList", [](WrapList& w, FieldReader& f) {
-    f.read("itemSize", w.itemSize);
-    f.read("minIndex", w.minIndex);
-    f.read("maxIndex", w.maxIndex);
-  });
+  R::Register<WrapList>("WrapList", ReadWrapListFields);
   R::Register<CenterOnChild>("CenterOnChild", [](CenterOnChild& c, FieldReader& f) { f.read("springStrength", c.springStrength); });
   R::Register<DragDropItem>("DragDropItem", [](DragDropItem& d, FieldReader& f) {
     f.read("restriction", d.restriction,
@@ -198,22 +224,9 @@ void registerContainers() {
   R::Register<DragDropRoot>("DragDropRoot");
 }
 
-void readBar(ProgressBar& b, FieldReader& f) {
-  f.read("foregroundWidget", b.foregroundWidget);
-  f.read("backgroundWidget", b.backgroundWidget);
-  f.read("thumb", b.thumb);
-  f.read("fillDirection", b.fillDirection,
-         {{"LeftToRight", BarDirection::LeftToRight}, {"RightToLeft", BarDirection::RightToLeft},
-          {"BottomToTop", BarDirection::BottomToTop}, {"TopToBottom", BarDirection::TopToBottom}});
-  f.read("numberOfSteps", b.numberOfSteps);
-  float value = b.value();
-  f.read("value", value);
-  b.setValue(value);
-}
-
 void registerControls() {
-  R::Register<ProgressBar>("ProgressBar", readBar);
-  R::Register<Slider>("Slider", [](Slider& s, FieldReader& f) { readBar(s, f); });
+  R::Register<ProgressBar>("ProgressBar", ReadProgressBarFields);
+  R::Register<Slider>("Slider", [](Slider& s, FieldReader& f) { ReadProgressBarFields(s, f); });
   R::Register<Toggle>("Toggle", [](Toggle& t, FieldReader& f) {
     f.read("group", t.group);
     f.read("activeSprite", t.activeSprite);
@@ -238,19 +251,14 @@ void registerControls() {
 template <class T>
 void registerFromTo(const char* name) {
   R::Register<T>(name, [](T& t, FieldReader& f) {
-    readTweener(t, f);
+    ReadTweenerFields(t, f);
     f.read("from", t.from);
     f.read("to", t.to);
   });
 }
 
 void registerTweens() {
-  R::Register<TweenPosition>("TweenPosition", [](TweenPosition& t, FieldReader& f) {
-    readTweener(t, f);
-    f.read("from", t.from);
-    f.read("to", t.to);
-    f.read("worldSpace", t.worldSpace);
-  });
+  R::Register<TweenPosition>("TweenPosition", ReadTweenPositionFields);
   registerFromTo<TweenScale>("TweenScale");
   registerFromTo<TweenRotation>("TweenRotation");
   registerFromTo<TweenAlpha>("TweenAlpha");

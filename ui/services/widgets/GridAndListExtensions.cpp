@@ -63,7 +63,10 @@ void UIWrapContenCustom::CustomWrapContent() {
   WrapContent();
   if (plat::ui::ScrollView* view = scrollView()) {
     if (plat::ui::Panel* panel = view->panel()) {
-      panel->onClipMove = [this](plat::ui::Panel& moved) { OnMove(moved); };
+      // The panel may outlive this list.
+      panel->onClipMove = [self = plat::Ref<UIWrapContenCustom>(this)](plat::ui::Panel& moved) {
+        if (UIWrapContenCustom* list = self.get()) list->OnMove(moved);
+      };
     }
   }
   firstTime_ = false;
