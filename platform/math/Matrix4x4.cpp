@@ -1,4 +1,5 @@
 #include "platform/math/Matrix4x4.h"
+#include "platform/math/RotationBasis.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -61,28 +62,10 @@ Vector4 Matrix4x4::GetRow(int index) const {
 }
 
 Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) {
-  const float x = q.x * 2.0f;
-  const float y = q.y * 2.0f;
-  const float z = q.z * 2.0f;
-  const float xx = q.x * x;
-  const float yy = q.y * y;
-  const float zz = q.z * z;
-  const float xy = q.x * y;
-  const float xz = q.x * z;
-  const float yz = q.y * z;
-  const float wx = q.w * x;
-  const float wy = q.w * y;
-  const float wz = q.w * z;
+  const Basis basis = toBasis(q);
   Matrix4x4 m;
-  m.at(0, 0) = 1.0f - (yy + zz);
-  m.at(1, 0) = xy + wz;
-  m.at(2, 0) = xz - wy;
-  m.at(0, 1) = xy - wz;
-  m.at(1, 1) = 1.0f - (xx + zz);
-  m.at(2, 1) = yz + wx;
-  m.at(0, 2) = xz + wy;
-  m.at(1, 2) = yz - wx;
-  m.at(2, 2) = 1.0f - (xx + yy);
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) m.at(row, col) = basis.m[row][col];
   m.at(3, 3) = 1.0f;
   return m;
 }

@@ -4,32 +4,10 @@
 
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
+#include "platform/math/RotationBasis.h"
 
 namespace plat {
 namespace {
-
-// Row-major 3x3 rotation: m[row][column].
-struct Basis {
-  float m[3][3];
-};
-
-Basis toBasis(const Quaternion& q) {
-  const float x = q.x * 2.0f;
-  const float y = q.y * 2.0f;
-  const float z = q.z * 2.0f;
-  const float xx = q.x * x;
-  const float yy = q.y * y;
-  const float zz = q.z * z;
-  const float xy = q.x * y;
-  const float xz = q.x * z;
-  const float yz = q.y * z;
-  const float wx = q.w * x;
-  const float wy = q.w * y;
-  const float wz = q.w * z;
-  return {{{1.0f - (yy + zz), xy - wz, xz + wy},
-           {xy + wz, 1.0f - (xx + zz), yz - wx},
-           {xz - wy, yz + wx, 1.0f - (xx + yy)}}};
-}
 
 // Matrix to quaternion, taking the largest diagonal term for stability.
 Quaternion fromBasis(const Basis& b) {
