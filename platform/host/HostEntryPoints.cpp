@@ -8,7 +8,7 @@ namespace plat {
 namespace {
 
 // Spelt as the host sends them.
-constexpr std::array<std::string_view, 8> kEntryPoints = {
+constexpr std::array<std::string_view, 14> kEntryPoints = {
     // network pump
     "DoLogout",
     "DoExitGame",
@@ -19,6 +19,13 @@ constexpr std::array<std::string_view, 8> kEntryPoints = {
     "HideInputKey",
     // error reporter
     "SendAppsFlyerInfo",  // a purchase record of six comma-separated pieces
+    // player services
+    "JudgeNeedSetAnchorRsp",           // "true" or "false"
+    "getPackageNameRSP",               // package name and a number, comma-separated
+    "ShareEffect",                     // "success", "error" or "cancel"
+    "CameraState",                     // "success" or "fail"
+    "GooglePlayLoginSuccessCallBack",  // user id and name, comma-separated
+    "GooglePlayLoginFailedCallBack",   // an error code
 };
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The weapon lines of the ship and turret information panels: weapon count,
+// attack, attack interval, then two lines that depend on the attack type.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct WeaponFacts {
+  std::int32_t weaponCount = 0;
+  float attack = 0;  // blueprint attribute 11 plus the ship's attack with equipment
+  float attackcd = 0;
+  std::int32_t attackType = 0;
+  std::int32_t shutCount = 0;
+  float shutCD = 0, lifeTime = 0, hitCD = 0, hitRadius = 0, hitDecay = 0;
+};
+
+struct InfoLine {
+  std::string name;  // localised; both empty for an empty line
+  std::string value;
+  bool operator==(const InfoLine&) const = default;
+};
+
+// A float in general notation with at most seven significant digits.
+std::string infoNumber(float value);
+
+std::vector<InfoLine> weaponLines(const WeaponFacts& weapon, const std::function<std::string(const std::string&)>& localize);
+
+// Refreshes the list's items in place and appends the lines it is short of,
+// so a list built for fewer lines grows instead of being read past its end.
+template <class List, class Refresh, class Make>
+void applyInfoLines(List& list, const std::vector<InfoLine>& lines, Refresh refresh, Make make) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i < list.size()) refresh(list, i, lines[i]);
+    else list.add(make(lines[i]));
+  }
+}

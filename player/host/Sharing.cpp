@@ -1,0 +1,84 @@
+#include "player/host/Sharing.h"
+
+#include <charconv>
+
+#include "platform/log/Log.h"
+#include "player/host/HostFields.h"
+
+namespace {
+constexpr std::int32_t kMaxWeChatShareLevel = 3;
+}
+
+ShareManager::ShareManager(std::shared_ptr<plat::Host> host, ShareSettings settings, ShareHooks hooks)
+    : host_(std::move(host)), settings_(std::move(settings)), hooks_(std::move(hooks)) {
+  auto& callbacks = host_->callbacks();
+  subscriptions_.push_back(callbacks.on("getPackageNameRSP", [this](const std::string& s) { getPackageNameRSP(s); }));
+  subscriptions_.push_back(callbacks.on("ShareEffect", [this](const std::string& s) { ShareEffect(s); }));
+  subscriptions_.push_back(callbacks.on("CameraState", [this](const std::string& s) { CameraState(s); }));
+}
+
+std::string ShareManager::localize(const std::string& key) const {
+  return hooks_.localize ? hooks_.localize(key) : key;
+}
+
+void ShareManager::ScreenShoot(const std::string& imagename) {
+  m_imagePath = settings_.persistentDataFolder + "/" + imagename + ".png";
+  if (hooks_.captureScreen) hooks_.captureScreen(m_imagePath);
+}
+
+void ShareManager::HandleShare(const std::string& platform) {
+  if (m_imagePath.empty()) return;
+  const std::string title = localize("Kestrion");
+  auto text = joinHostFields(
+      {hostExact(platform), hostText(title), hostText(title), hostExact(settings_.shareLink), hostExact(m_imagePath)},
+      "handleShare");
+  if (text) host_->call("handleShare", *text);
+}
+
+void ShareManager::getPackageNameRSP(const std::string& parms) {
+  const auto comma = parms.find(',');
+  if (comma == std::string::npos) {
+    plat::log::warning("package answer ignored: no number after the name");
+    return;
+  }
+  const std::string id = parms.substr(0, comma);
+  std::string_view rest = std::string_view(parms).substr(comma + 1);
+  rest = rest.substr(0, rest.find(','));
+  std::int32_t number = 0;
+  auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+  if (ec != std::errc{} || end != rest.data() + rest.size() || rest.empty()) {
+    plat::log::warning("package answer ignored: the second field is not a number");
+    return;
+  }
+  packageName_ = id;
+  const bool weChat = number <= kMaxWeChatShareLevel && id == settings_.mainEditionId;
+  const bool qzone = id != settings_.storeEditionId;
+  if (hooks_.setShareTargets) hooks_.setShareTargets(weChat, qzone, true);
+}
+
+void ShareManager::ShareEffect(const std::string& effect) {
+  if (effect == "error") {
+    if (hooks_.popWarning) hooks_.popWarning("Share_Failure");
+  } else if (effect == "success") {
+    if (hooks_.sendShareSuccess) hooks_.sendShareSuccess();
+  } else if (effect == "cancel") {
+    if (hooks_.popWarning) hooks_.popWarning("Share_Cancellation");
+  }
+}
+
+void ShareManager::CameraState(const std::string& state) {
+  if (state == "success" && hooks_.openShareAR) hooks_.openShareAR();
+}
+
+void ShareManager::OnShareResult(Corvane::Net::ByteBuffer& body) {
+  if (body.readBool()) {
+    if (hooks_.broadcastShareSuccess) hooks_.broadcastShareSuccess();
+    const std::string text = body.readUTF();
+    const std::int32_t count = body.readInt();
+    if (count > 0) {
+      if (hooks_.openItemCollection) hooks_.openItemCollection(3, text, count);
+      return;
+    }
+  }
+  if (hooks_.popSuccess) hooks_.popSuccess(localize("Share_Success"));
+}

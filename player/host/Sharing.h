@@ -1,0 +1,63 @@
+#pragma once
+// Sharing through the host application: the share targets the host offers,
+// the share call with the last screenshot, the host's report on a share and
+// the server's answer to a successful one (reply 1278). Main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/ByteBuffer.h"
+#include "platform/host/Host.h"
+
+struct ShareSettings {
+  std::string shareLink;
+  std::string mainEditionId;   // package identifier of the main edition
+  std::string storeEditionId;  // package identifier of the store edition
+  std::string persistentDataFolder;
+};
+
+struct ShareHooks {
+  std::function<std::string(const std::string& key)> localize;  // the key itself when empty
+  std::function<void(bool weChat, bool qzone, bool weibo)> setShareTargets;
+  std::function<void(const std::string& key)> popWarning;
+  std::function<void(const std::string& text)> popSuccess;
+  std::function<void()> sendShareSuccess;  // 3044/1, no body, both ids named
+  std::function<void()> broadcastShareSuccess;
+  std::function<void(std::int32_t kind, const std::string& text, std::int32_t count)> openItemCollection;
+  std::function<void()> openShareAR;                          // CreateShareAR with no arguments
+  std::function<void(const std::string& path)> captureScreen;  // writes the screen as PNG to path
+};
+
+class ShareManager {
+ public:
+  ShareManager(std::shared_ptr<plat::Host> host, ShareSettings settings, ShareHooks hooks);
+  ShareManager(const ShareManager&) = delete;
+  ShareManager& operator=(const ShareManager&) = delete;
+
+  void AskPackageName() { host_->call("handleGetPackageName"); }
+  void ScreenShoot(const std::string& imagename);
+  void HandleShare(const std::string& platform);
+
+  // Host callbacks.
+  void getPackageNameRSP(const std::string& parms);
+  void ShareEffect(const std::string& effect);
+  void CameraState(const std::string& state);
+
+  // Reply 1278; a short body throws ByteBufferError from the read.
+  void OnShareResult(Corvane::Net::ByteBuffer& body);
+
+  const std::string& packageName() const { return packageName_; }
+  const std::string& imagePath() const { return m_imagePath; }
+
+ private:
+  std::string localize(const std::string& key) const;
+
+  std::shared_ptr<plat::Host> host_;
+  ShareSettings settings_;
+  ShareHooks hooks_;
+  std::string packageName_;
+  std::string m_imagePath;
+  std::vector<plat::HostSubscription> subscriptions_;
+};
