@@ -18,7 +18,9 @@ using testing_support::LogCapture;
 TEST(HostEntryPoints, ListsExactlyTheHostsCallbacks) {
   const std::vector<std::string_view> expected = {"DoLogout",       "DoExitGame",           "QuickChangeAcountSuc",
                                                   "PopWarning",     "ClearBattleSrc",       "GetVerifySuccuess_RSP",
-                                                  "HideInputKey",   "SendAppsFlyerInfo"};
+                                                  "HideInputKey",   "SendAppsFlyerInfo",
+                                                  "JudgeNeedSetAnchorRsp", "getPackageNameRSP", "ShareEffect", "CameraState",
+                                                  "GooglePlayLoginSuccessCallBack", "GooglePlayLoginFailedCallBack"};
   auto listed = plat::hostEntryPoints();
   EXPECT_EQ(std::vector<std::string_view>(listed.begin(), listed.end()), expected);
   for (std::string_view name : {"", "dologout", "DoLogout ", "SendMessage", "Destroy", "QuickChangeAccountSuc"})
