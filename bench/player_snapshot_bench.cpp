@@ -18,28 +18,28 @@ std::shared_ptr<T> makeRow(std::int16_t sid) {
 
 void BM_ReadLoginSnapshot(benchmark::State& state) {
   auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
-  testing_support::SnapshotSpec spec;
+  testing_support::SnapshotValues values;
   for (std::int16_t i = 0; i < 120; ++i) {
     auto b = makeRow<Building>(static_cast<std::int16_t>(1000 + i));
     b->type = static_cast<std::int8_t>(i);
     tables->buildingSample.Add(b);
-    spec.buildings.push_back({b->sid, i % 3 == 0});
+    values.buildings.push_back({b->sid, i % 3 == 0});
     auto s = makeRow<Ship>(static_cast<std::int16_t>(2000 + i));
     s->type = static_cast<std::int8_t>(i);
     tables->shipSample.Add(s);
-    spec.flagShips.push_back(s->sid);
+    values.flagShips.push_back(s->sid);
   }
   for (std::int16_t i = 0; i < 400; ++i) {
     tables->missionSample.Add(makeRow<Mission>(static_cast<std::int16_t>(3000 + i)));
-    spec.missions.push_back(static_cast<std::int16_t>(3000 + i));
+    values.missions.push_back(static_cast<std::int16_t>(3000 + i));
     tables->propsSample.Add(makeRow<Props>(static_cast<std::int16_t>(4000 + i)));
-    spec.props.push_back({static_cast<std::int16_t>(4000 + i), i + 1});
+    values.props.push_back({static_cast<std::int16_t>(4000 + i), i + 1});
     tables->achievmentSample.Add(makeRow<Achievement>(static_cast<std::int16_t>(5000 + i)));
-    spec.achievements.push_back(static_cast<std::int16_t>(5000 + i));
+    values.achievements.push_back(static_cast<std::int16_t>(5000 + i));
   }
-  for (int i = 0; i < 100; ++i) spec.mails.push_back({i, 1});
+  for (int i = 0; i < 100; ++i) values.mails.push_back({i, 1});
   SampleFactoryComponent::setTables(tables);
-  const auto bytes = testing_support::writeSnapshot(spec);
+  const auto bytes = testing_support::writeSnapshot(values);
   for (auto _ : state) {
     Corvane::Net::ByteBuffer buffer{std::vector<std::uint8_t>(bytes)};
     benchmark::DoNotOptimize(Player::ReadSnapshot(buffer, SnapshotSource::Login));

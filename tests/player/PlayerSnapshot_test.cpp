@@ -19,11 +19,11 @@ using Corvane::Net::ByteBuffer;
 using player_tests::PlayerRig;
 using testing_support::LogCapture;
 using testing_support::LoopbackPeer;
-using testing_support::SnapshotSpec;
+using testing_support::SnapshotValues;
 using testing_support::writeSnapshot;
 
-SnapshotSpec fullSpec() {
-  SnapshotSpec s;
+SnapshotValues fullSnapshot() {
+  SnapshotValues s;
   s.corpsId = "c-9";
   s.militaryIntegral = 11;
   s.darkMatter = 12;
@@ -66,9 +66,9 @@ SnapshotSpec fullSpec() {
   return s;
 }
 
-std::vector<std::uint8_t> loginReply(const SnapshotSpec& spec) {
+std::vector<std::uint8_t> loginReply(const SnapshotValues& values) {
   testing_support::Bytes body;
-  body.i16(1001).b(true).append(writeSnapshot(spec));
+  body.i16(1001).b(true).append(writeSnapshot(values));
   return body.data();
 }
 
@@ -99,7 +99,7 @@ TEST_F(SnapshotTest, FullLoginSnapshotThroughTheNetworkPath) {
   ASSERT_EQ(client.PreConect(LoopbackPeer::kHost, peer.portText()), std::nullopt);
   ASSERT_EQ(client.Connect(), std::nullopt);
   ASSERT_TRUE(peer.accept());
-  ASSERT_TRUE(peer.sendFrame(loginReply(fullSpec())));
+  ASSERT_TRUE(peer.sendFrame(loginReply(fullSnapshot())));
   const auto deadline = std::chrono::steady_clock::now() + LoopbackPeer::kWait;
   while (!Player::player && std::chrono::steady_clock::now() < deadline) {
     client.waitForIncoming(std::chrono::milliseconds(20));
@@ -144,8 +144,8 @@ TEST_F(SnapshotTest, FullLoginSnapshotThroughTheNetworkPath) {
 }
 
 TEST_F(SnapshotTest, UnknownRowInARecordListFailsTheReadThere) {
-  SnapshotSpec spec = fullSpec();
-  spec.buildings = {{101, false}, {999, true}};
+  SnapshotValues values = fullSnapshot();
+  values.buildings = {{101, false}, {999, true}};
   rig.makePlayer();
   Player::player->Coin(1);
   // Through the dispatcher of the network pump, which reports and goes on.
@@ -153,7 +153,7 @@ TEST_F(SnapshotTest, UnknownRowInARecordListFailsTheReadThere) {
   hooks.findHandler = [](std::int16_t id) -> Corvane::Net::ReplyHandler { return GeneralManager::FindHandler(id); };
   std::vector<std::string> awaited;
   Corvane::Net::MessageDispatcher dispatcher(hooks, awaited);
-  ByteBuffer message(loginReply(spec));
+  ByteBuffer message(loginReply(values));
   EXPECT_NO_THROW(dispatcher.dispatch(message));
   EXPECT_TRUE(log.contains("read building err sid:999"));
   EXPECT_TRUE(log.contains("msg parser error id: 1001"));
@@ -163,11 +163,11 @@ TEST_F(SnapshotTest, UnknownRowInARecordListFailsTheReadThere) {
 }
 
 TEST_F(SnapshotTest, FixedRecordsOfUnknownRowsAreSkippedAndLogged) {
-  SnapshotSpec spec = fullSpec();
-  spec.achievements = {799, 701};
-  spec.missions = {899, 801};
-  spec.shipTechs = {302};  // a flagship tech in the ship-tech list
-  dispatch(loginReply(spec));
+  SnapshotValues values = fullSnapshot();
+  values.achievements = {799, 701};
+  values.missions = {899, 801};
+  values.shipTechs = {302};  // a flagship tech in the ship-tech list
+  dispatch(loginReply(values));
   EXPECT_EQ(Player::player->Achievments()->size(), 1u);
   EXPECT_EQ(Player::player->Missions()->size(), 1u);
   EXPECT_EQ(Player::player->Contribute(), 66);  // the rest read from the right offsets
@@ -177,10 +177,10 @@ TEST_F(SnapshotTest, FixedRecordsOfUnknownRowsAreSkippedAndLogged) {
 }
 
 TEST_F(SnapshotTest, RollbackSnapshotLeavesNoDuplicatedTimers) {
-  dispatch(loginReply(fullSpec()));
+  dispatch(loginReply(fullSnapshot()));
   const auto once = TimeEventManager::Instance().count();
   testing_support::Bytes rollback;
-  rollback.i16(1009).append(writeSnapshot(fullSpec()));
+  rollback.i16(1009).append(writeSnapshot(fullSnapshot()));
   dispatch(rollback.data());
   dispatch(rollback.data());
   EXPECT_EQ(TimeEventManager::Instance().count(), once);
@@ -188,13 +188,13 @@ TEST_F(SnapshotTest, RollbackSnapshotLeavesNoDuplicatedTimers) {
 }
 
 TEST_F(SnapshotTest, ShortBodyFailsWithAReadError) {
-  auto bytes = loginReply(fullSpec());
+  auto bytes = loginReply(fullSnapshot());
   bytes.resize(bytes.size() / 2);
   EXPECT_THROW(dispatch(bytes), Corvane::Net::ByteBufferError);
 }
 
 TEST_F(SnapshotTest, StationRefreshReadsIntoTheHeldStation) {
-  dispatch(loginReply(fullSpec()));
+  dispatch(loginReply(fullSnapshot()));
   auto held = Player::player->ColonizeStationList()[0];
   testing_support::Bytes b;
   b.i8(1).i16(601).i32(42).text("renamed").i16(0).i8(1).i32(5).b(false).i8(0).i8(0).i16(0).i16(0).u8(0).i32(0).i32(0);
@@ -206,11 +206,11 @@ TEST_F(SnapshotTest, StationRefreshReadsIntoTheHeldStation) {
 }
 
 TEST_F(SnapshotTest, SecondSnapshotMarksOnlyUnseenPropsNew) {
-  SnapshotSpec spec = fullSpec();
-  dispatch(loginReply(spec));
+  SnapshotValues values = fullSnapshot();
+  dispatch(loginReply(values));
   EXPECT_FALSE(Player::player->PropDic()->at(901)->IsNew);  // no map held before the first read
-  spec.props = {{901, 5}, {902, 1}};
-  dispatch(loginReply(spec));
+  values.props = {{901, 5}, {902, 1}};
+  dispatch(loginReply(values));
   EXPECT_FALSE(Player::player->PropDic()->at(901)->IsNew);
   EXPECT_TRUE(Player::player->PropDic()->at(902)->IsNew);
 }

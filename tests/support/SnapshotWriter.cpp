@@ -36,7 +36,7 @@ void writeMail(Bytes& out, std::int32_t uid, std::uint8_t displayType, bool isRe
   out.i8(0).text("");
 }
 
-std::vector<std::uint8_t> writeSnapshot(const SnapshotSpec& s) {
+std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
   Bytes o;
   o.text(s.userId).text(s.roleName).text(s.corpsId).i32(0).i32(s.militaryIntegral).i32(s.darkMatter).i8(s.chapter);
   o.i32(s.safeSeconds).i8(static_cast<std::int8_t>(s.safeTimeCDs.size()));

@@ -33,7 +33,7 @@ struct SnapshotTimer {
   std::int32_t total = 200;
 };
 
-struct SnapshotSpec {
+struct SnapshotValues {
   std::string userId = "u-1";
   std::string roleName = "Kai";
   std::string corpsId;
@@ -92,6 +92,6 @@ struct SnapshotSpec {
 // One short-form battle report.
 void writeReport(Bytes& out, std::int64_t uid, std::int32_t leftTime);
 void writeMail(Bytes& out, std::int32_t uid, std::uint8_t displayType, bool isRead = false, bool isReceive = false);
-std::vector<std::uint8_t> writeSnapshot(const SnapshotSpec& spec);
+std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& values);
 
 }  // namespace testing_support

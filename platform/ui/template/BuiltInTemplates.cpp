@@ -43,11 +43,11 @@ namespace detail {
 namespace {
 
 void readAnchor(FieldReader& f, std::string_view key, Widget::AnchorPoint& anchor) {
-  std::optional<FieldReader> spec = f.nested(key);
-  if (!spec) return;
-  spec->read("target", anchor.target);
-  spec->read("relative", anchor.relative);
-  spec->read("absolute", anchor.absolute);
+  std::optional<FieldReader> anchorFields = f.nested(key);
+  if (!anchorFields) return;
+  anchorFields->read("target", anchor.target);
+  anchorFields->read("relative", anchor.relative);
+  anchorFields->read("absolute", anchor.absolute);
 }
 
 }  // namespace
