@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace plat::text::detail {
 namespace {
@@ -16,8 +15,13 @@ Digits fromScientific(const char* begin, const char* end, bool negative) {
   for (; p != end && *p != 'e'; ++p) {
     if (*p != '.') digits.push_back(*p);
   }
+  // The buffer is not terminated: read the exponent within [p + 1, end) only.
   int exponent = 0;
-  if (p != end) exponent = std::atoi(p + 1);
+  if (p != end) {
+    const char* e = p + 1;
+    if (e != end && *e == '+') ++e;
+    std::from_chars(e, end, exponent);
+  }
   const std::size_t first = digits.find_first_not_of('0');
   if (first == std::string::npos) {
     number.negative = false;
