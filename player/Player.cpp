@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/Messenger.h"
+#include "core/ResourceDefine.h"
 #include "core/contents/GameContents.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/timer/TimeEventManager.h"
@@ -217,6 +218,10 @@ std::string Player::getHornorIcon(std::int32_t level) {
   if (level == 0) return "Icon_Medal_01";
   if (level < 10) return "Icon_Medal_0" + std::to_string(level);
   return "Icon_Medal_" + std::to_string(level);
+}
+
+std::string Player::GetMyHead() {
+  return ResourceDefine::GetHeadWithIndex(player ? player->iconIndex : 0);
 }
 
 std::array<std::int32_t, 4> Player::getData(std::int32_t seconds) {

@@ -158,6 +158,8 @@ class Player : public std::enable_shared_from_this<Player> {
   // Texts.
   static std::string GetZoneName(std::int32_t index);
   static std::string getHornorIcon(std::int32_t level);
+  // The portrait sprite of the held record's icon index; "Head_1" without a record.
+  static std::string GetMyHead();
   static std::array<std::int32_t, 4> getData(std::int32_t seconds);
   static std::string getTime(std::int32_t seconds);
   static std::string getRemainTime(std::int32_t seconds);

@@ -146,6 +146,16 @@ TEST(Player, TimeTexts) {
   EXPECT_EQ(Player::getHornorIcon(12), "Icon_Medal_12");
 }
 
+TEST(Player, MyHeadFollowsTheHeldRecordsIconIndex) {
+  PlayerRig rig;
+  EXPECT_EQ(Player::GetMyHead(), "Head_1") << "no record held yet";
+  Player& p = rig.makePlayer();
+  p.iconIndex = 7;
+  EXPECT_EQ(Player::GetMyHead(), "Head_7");
+  p.iconIndex = 14;
+  EXPECT_EQ(Player::GetMyHead(), "Head_1") << "past the thirteen portraits";
+}
+
 TEST(Player, ProtectionTimerRestartsAndEnds) {
   PlayerRig rig;
   Player& p = rig.makePlayer();

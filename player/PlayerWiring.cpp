@@ -1,0 +1,211 @@
+#include "player/PlayerWiring.h"
+
+#include <utility>
+
+#include "core/GeneralManager.h"
+#include "core/Messenger.h"
+#include "core/boot/GameComponent.h"
+#include "core/boot/Platform.h"
+#include "core/boot/ProcessServices.h"
+#include "net/GameTcpClient.h"
+#include "net/pump/Client.h"
+#include "platform/core/GameObject.h"
+#include "platform/host/Host.h"
+#include "platform/log/Log.h"
+#include "platform/sys/AppPaths.h"
+#include "platform/ui/UrlOpener.h"
+#include "player/CommonManager.h"
+#include "player/Player.h"
+#include "player/PlayerServices.h"
+#include "player/host/JShareManager.h"
+#include "player/host/PushMessageComponent.h"
+#include "player/popups/PopupOpeners.h"
+#include "ui/services/effects/UIEffectManager.h"
+#include "ui/services/sound/SoundKit.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UITopManager.h"
+
+namespace {
+
+using Corvane::UI::UITopManager;
+
+CommonManager* commonManager() { return dynamic_cast<CommonManager*>(GeneralManager::FindManager("CommonManager")); }
+
+std::string localize(const std::string& key) { return localizedText(key); }
+
+CommonRequests requests() { return CommonRequests(ClientRequestSender()); }
+
+std::string currentPanel() {
+  Corvane::UI::UIManager* manager = Corvane::UI::UIManager::Instance();
+  return manager ? Corvane::UI::UiTagName(manager->currentTag) : std::string();
+}
+
+// The events the level-up pop-up raises, by the names it gives them.
+void broadcastUpgradeEvent(const std::string& name) {
+  if (name == "E_LevelChangeEffect") {
+    Messenger::Broadcast(EGameEvent::E_LevelChangeEffect);
+  } else if (name == "E_Close_PlayerUpPage") {
+    Messenger::Broadcast(EGameEvent::E_Close_PlayerUpPage);
+  } else if (name == "E_SCV_OPEN") {
+    Messenger::Broadcast(EGameEvent::E_SCV_OPEN);
+  } else {
+    plat::log::warning("level-up pop-up: no event named " + name);
+  }
+}
+
+// The effects play at the pop-up's wing; without it the effect is skipped.
+void showUpgradeEffect(const std::string& effect, bool permanent) {
+  UIEffectManager* effects = UIEffectManager::Instance();
+  plat::GameObject* popup = PopupOpeners::GetUpgradeobj();
+  plat::GameObject* wing = popup ? popup->FindChild("Middle/SK_upgrade_wing_01") : nullptr;
+  if (!effects || !wing) return;
+  const plat::Vector3 at = wing->transform().position();
+  if (permanent) {
+    effects->ShowPermenantEffect(effect, at);
+  } else {
+    effects->ShowTemporaryEffect(effect, at);
+  }
+}
+
+ReportPopupHooks reportHooks() {
+  ReportPopupHooks hooks;
+  hooks.localize = localize;
+  hooks.currentPanel = currentPanel;
+  hooks.popWarning = [](const std::string& key) { UITopManager::popWarning(key); };
+  hooks.popSuccess = [](const std::string& text) { UITopManager::PopSucess(text); };
+  hooks.reportOther = [](const std::string& userId, std::int8_t type, std::int32_t warType, const std::string& warId) {
+    requests().ReportOther(userId, type, warType, warId);
+  };
+  return hooks;
+}
+
+RatingPopupHooks ratingHooks() {
+  RatingPopupHooks hooks;
+  hooks.sendEvalute = [](std::uint8_t choice, std::int16_t sid) { requests().SendQLMEvalute(choice, sid); };
+  hooks.sendVomit = [](std::int16_t sid, const std::string& text) { requests().SendQLMVomit(sid, text); };
+  hooks.openUrl = [](const std::string& url) { plat::ui::OpenUrl(url); };
+  return hooks;
+}
+
+UpgradePopupHooks upgradeHooks(const std::shared_ptr<plat::Host>& host) {
+  UpgradePopupHooks hooks;
+  // Looked up on every use, so no pop-up holds on to the manager.
+  hooks.pages = []() -> std::vector<UpgradeInfo>& {
+    static std::vector<UpgradeInfo> none;
+    CommonManager* common = commonManager();
+    none.clear();
+    return common ? common->upgradeInfoList : none;
+  };
+  hooks.playerLevel = [] { return Player::player ? Player::player->Level() : 0; };
+  hooks.storeLevel = [](std::int32_t level) {
+    if (auto& store = playerServices().storeLevel) store(level);
+  };
+  hooks.isQuick = [] { return GameComponent::isQuick; };
+  hooks.characterFacts = [] {
+    CharacterFacts facts;
+    if (const Player* p = Player::player.get()) {
+      facts.roleName = p->roleName;
+      facts.userId = p->UserId();
+      facts.coin = p->Coin();
+      facts.level = p->Level();
+    }
+    return facts;
+  };
+  hooks.callHost = [host](const std::string& method, const std::string& argument) { host->call(method, argument); };
+  hooks.playSound = [](const std::string& id) { SoundKit::playSound(id); };
+  hooks.showEffect = showUpgradeEffect;
+  hooks.hideAllEffects = [] {
+    if (UIEffectManager* effects = UIEffectManager::Instance()) effects->HideAllEffect();
+  };
+  hooks.broadcast = broadcastUpgradeEvent;
+  hooks.hasMissions = [] {
+    const Player* p = Player::player.get();
+    return p && p->Missions() && !p->Missions()->empty();
+  };
+  return hooks;
+}
+
+template <class F>
+void fillIfEmpty(F& entry, F value) {
+  if (!entry) entry = std::move(value);
+}
+
+void fillPlayerServices() {
+  PlayerServices& services = playerServices();
+  fillIfEmpty(services.localize, std::function<std::string(const std::string&)>(localize));
+  // Server texts, shown as they come.
+  fillIfEmpty(services.popWarning,
+              std::function<void(const std::string&)>([](const std::string& text) {
+                UITopManager::popWarning(text, {}, true);
+              }));
+  fillIfEmpty(services.popSuccess, std::function<void(const std::string&)>([](const std::string& text) {
+                UITopManager::PopSucess(text);
+              }));
+  fillIfEmpty(services.proofreadingResources, std::function<void()>([] { requests().ProofreadingResources(); }));
+  fillIfEmpty(services.createEvaluationPage,
+              std::function<void(std::int16_t, const std::string&, const std::string&)>(
+                  [](std::int16_t sid, const std::string& question, const std::string& url) {
+                    PopupOpeners::CreateEvaluationPage({sid, question, url});
+                  }));
+}
+
+std::shared_ptr<PushMessageManager> makePushManager(const std::shared_ptr<plat::Host>& host) {
+  PushHooks hooks;
+  hooks.localize = localize;
+  hooks.setNeedSetAnchor = [](bool need) {
+    if (CommonManager* common = commonManager()) common->needSetAnchor = need;
+  };
+  return std::make_shared<PushMessageManager>(host, std::move(hooks));
+}
+
+std::shared_ptr<ShareManager> makeShareManager(const std::shared_ptr<plat::Host>& host, ShareSettings settings) {
+  if (settings.persistentDataFolder.empty()) settings.persistentDataFolder = plat::appPaths().persistentData.string();
+  ShareHooks hooks;
+  hooks.localize = localize;
+  hooks.setShareTargets = [](bool weChat, bool qzone, bool weibo) {
+    CommonManager* common = commonManager();
+    if (!common) return;
+    common->canShareWeChat = weChat;
+    common->canShareQZnoe = qzone;
+    common->canShareWeibo = weibo;
+  };
+  hooks.popWarning = [](const std::string& key) { UITopManager::popWarning(key); };
+  hooks.popSuccess = [](const std::string& text) { UITopManager::PopSucess(text); };
+  hooks.sendShareSuccess = [] { requests().SendShareSuccess(); };
+  hooks.broadcastShareSuccess = [] { Messenger::Broadcast(EGameEvent::E_Share_Success); };
+  hooks.openItemCollection = [](std::int32_t kind, const std::string& text, std::int32_t count) {
+    PopupOpeners::ItemCollection_Page({kind, text, count});
+  };
+  return std::make_shared<ShareManager>(host, std::move(settings), std::move(hooks));
+}
+
+}  // namespace
+
+RequestSender ClientRequestSender() {
+  return [](Corvane::Net::ByteBuffer& payload, std::int16_t mainId, std::int32_t subId) {
+    Corvane::Net::Client* client = Corvane::Net::Client::Instance();
+    if (!client) {
+      plat::log::warning("request dropped: the network pump is not running");
+      return;
+    }
+    client->connection().Send(payload, mainId, subId);
+  };
+}
+
+bool InstallPlayerWiring(PlayerWiringSettings settings) {
+  std::shared_ptr<plat::Host> host = settings.host ? settings.host : plat::currentHost();
+  PopupOpeners::RegisterViews();
+  PopupOpenerHooks openers;
+  openers.report = reportHooks;
+  openers.rating = ratingHooks;
+  openers.upgrade = [host] { return upgradeHooks(host); };
+  PopupOpeners::SetHooks(std::move(openers));
+  fillPlayerServices();
+
+  PushComponentFacts facts;
+  facts.isAndroid = [] { return GameFramwork::Platform::IsAndroid; };
+  facts.isLoadOver = std::move(settings.gameReached);
+  const bool push = RegisterPushMessageBootComponent(makePushManager(host), std::move(facts));
+  const bool share = RegisterShareBootComponent(makeShareManager(host, std::move(settings.share)));
+  return push && share;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Joins the player model to the rest of the client. The app calls
+// InstallPlayerWiring once at start, before the "login" scene loads.
+#include <functional>
+#include <memory>
+
+#include "player/CommonRequests.h"
+#include "player/host/Sharing.h"
+
+namespace plat {
+class Host;
+}
+
+struct PlayerWiringSettings {
+  // Null: the process's host (plat::currentHost()).
+  std::shared_ptr<plat::Host> host;
+  // An empty persistent data folder is the application's.
+  ShareSettings share;
+  // Whether the game scene has been reached (the login manager's isLoadOver);
+  // empty: never, so no background notifications are scheduled.
+  std::function<bool()> gameReached;
+};
+
+// Fills the boot object's "PushMessage" and "JShareManager" slots, makes the
+// pop-up views nameable in templates, points the pop-up openers at the panel
+// manager, the overlay, the common requests and the host, and fills the empty
+// entries of the player services (rating page, proofreading, overlay texts,
+// localisation). False, with an error logged, when a boot slot could not be
+// set (the boot has already attached its components); the rest is wired anyway.
+bool InstallPlayerWiring(PlayerWiringSettings settings = {});
+
+// Hands a request to the network pump's connection; dropped with a warning
+// while there is no pump.
+RequestSender ClientRequestSender();

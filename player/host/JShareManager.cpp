@@ -1,0 +1,36 @@
+#include "player/host/JShareManager.h"
+
+#include "core/GeneralManager.h"
+#include "core/boot/BootComponents.h"
+#include "platform/core/GameObject.h"
+#include "platform/log/Log.h"
+
+ShareManager* JShareManager::shareManager() {
+  JShareManager* live = Instance();
+  return live ? live->manager() : nullptr;
+}
+
+void JShareManager::Init() {
+  if (!manager_) {
+    plat::log::warning("JShareManager: woke without a share service; sharing stays off");
+    return;
+  }
+  manager_->AskPackageName();
+  // Registered after the feature managers, so this handler is the one that stays.
+  std::weak_ptr<ShareManager> service = manager_;
+  GeneralManager::RegistProtocal(kShareResultReply, [service](std::int16_t, Corvane::Net::ByteBuffer& body) {
+    if (auto live = service.lock()) live->OnShareResult(body);
+  });
+  ownsReply_ = true;
+}
+
+void JShareManager::OnDestroy() {
+  if (ownsReply_) GeneralManager::RegistProtocal(kShareResultReply, {});
+  ownsReply_ = false;
+}
+
+bool RegisterShareBootComponent(std::shared_ptr<ShareManager> manager) {
+  return BootComponents::SetAttach("JShareManager", [manager](plat::GameObject& object) {
+    object.AddComponent<JShareManager>(manager);
+  });
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The boot object's share component: the first one to wake becomes the
+// process's share service, asks the host which package is installed and
+// takes reply 1278 (the share result). It gives the reply up when it goes.
+#include <memory>
+
+#include "core/MonoSingleton.h"
+#include "player/host/Sharing.h"
+
+class JShareManager : public MonoSingleton<JShareManager> {
+ public:
+  static constexpr std::int16_t kShareResultReply = 1278;
+
+  explicit JShareManager(std::shared_ptr<ShareManager> manager) : manager_(std::move(manager)) {}
+
+  // The share service of the first component that woke, while it lives; null otherwise.
+  static ShareManager* shareManager();
+
+  void Init() override;
+  void Release() override {}
+  void OnDestroy() override;
+
+  ShareManager* manager() const { return manager_.get(); }
+
+ private:
+  std::shared_ptr<ShareManager> manager_;
+  bool ownsReply_ = false;
+};
+
+// Puts the component in the boot object's "JShareManager" slot.
+bool RegisterShareBootComponent(std::shared_ptr<ShareManager> manager);

@@ -1,0 +1,129 @@
+#include "player/popups/PopupOpeners.h"
+
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "platform/core/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/math/Vector3.h"
+#include "player/popups/RatingPopup_View.h"
+#include "player/popups/ReportPopup_View.h"
+#include "player/popups/UpgradePopup_View.h"
+#include "ui/services/ResourcesLoader.h"
+#include "ui/shell/UIManager.h"
+
+namespace {
+
+PopupOpenerHooks& hooks() {
+  static PopupOpenerHooks installed;
+  return installed;
+}
+
+plat::GameObject* panelRoot() {
+  if (hooks().panelRoot) return hooks().panelRoot();
+  Corvane::UI::UIManager* manager = Corvane::UI::UIManager::Instance();
+  return manager ? &manager->gameObject() : nullptr;
+}
+
+template <class Hooks>
+Hooks made(const std::function<Hooks()>& factory) {
+  return factory ? factory() : Hooks{};
+}
+
+plat::GameObject* place(std::string_view templateName) {
+  plat::GameObject* parent = panelRoot();
+  if (!parent) {
+    plat::log::warning(fmt::format("pop-up {} not opened: there is no panel manager", templateName));
+    return nullptr;
+  }
+  plat::Ref<plat::GameObject> copy = ResourcesLoader::loadInstance(templateName, plat::Ref<plat::GameObject>(parent));
+  plat::GameObject* object = copy.get();
+  if (!object) {
+    plat::log::warning(fmt::format("pop-up {} not opened: its template is missing", templateName));
+    return nullptr;
+  }
+  object->transform().setLocalScale(plat::Vector3::one);
+  return object;
+}
+
+template <class View>
+View* placeView(std::string_view templateName) {
+  plat::GameObject* object = place(templateName);
+  if (!object) return nullptr;
+  View* view = object->GetComponent<View>();
+  if (!view) {
+    plat::log::warning(fmt::format("pop-up {} not opened: its template has no view", templateName));
+    plat::Destroy(*object);
+  }
+  return view;
+}
+
+// A pop-up with its own behaviour: attached to new hooks before its show.
+template <class View, class Hooks>
+View* openAttached(std::string_view templateName, const std::function<Hooks()>& factory,
+                   const Corvane::UI::UIArgs& args) {
+  View* view = placeView<View>(templateName);
+  if (!view) return nullptr;
+  view->attach(made(factory));
+  view->show(args);
+  return view;
+}
+
+// A pop-up of another subsystem, known here only by its view base.
+Corvane::UI::UIInterface* openPlain(std::string_view templateName, const Corvane::UI::UIArgs& args) {
+  auto* view = placeView<Corvane::UI::UIInterface>(templateName);
+  if (view) view->show(args);
+  return view;
+}
+
+}  // namespace
+
+void PopupOpeners::SetHooks(PopupOpenerHooks installed) { hooks() = std::move(installed); }
+
+void PopupOpeners::RegisterViews() {
+  POP_Upgrade_View::Register();
+  POP_Report_View::Register();
+  POP_Evaluation_View::Register();
+}
+
+POP_Report_View* PopupOpeners::CreateReportPage(const Corvane::UI::UIArgs& args) {
+  return openAttached<POP_Report_View>("POP_Report", hooks().report, args);
+}
+
+POP_Evaluation_View* PopupOpeners::CreateEvaluationPage(const Corvane::UI::UIArgs& args) {
+  return openAttached<POP_Evaluation_View>("POP_Evaluation", hooks().rating, args);
+}
+
+Corvane::UI::UIInterface* PopupOpeners::Promotion_Page(const Corvane::UI::UIArgs& args) {
+  return openPlain("POP_Promotion", args);
+}
+
+Corvane::UI::UIInterface* PopupOpeners::ItemCollection_Page(const Corvane::UI::UIArgs& args) {
+  return openPlain("ItemCollection_View", args);
+}
+
+Corvane::UI::UIInterface* PopupOpeners::CreatePOP_StepUpProduction(std::function<void()> finishNow,
+                                                                  std::function<void()> cancel,
+                                                                  const Corvane::UI::UIArgs& args) {
+  Corvane::UI::UIInterface* view = openPlain("POP_StepUpProduction", args);
+  if (!view) return nullptr;
+  if (auto* actions = dynamic_cast<StepUpProductionPopup*>(view)) {
+    actions->RefreshActions(std::move(finishNow), std::move(cancel));
+  } else {
+    plat::log::warning("POP_StepUpProduction: its view takes no actions; finish-now and cancel dropped");
+  }
+  return view;
+}
+
+POP_Upgrade_View* PopupOpeners::PlayerUpgradeHandler() {
+  return openAttached<POP_Upgrade_View>("POP_Upgrade", hooks().upgrade, {});
+}
+
+plat::GameObject* PopupOpeners::GetUpgradeobj() {
+  plat::Engine* engine = plat::Engine::currentOrNull();
+  return engine ? engine->Find("POP_Upgrade(Clone)") : nullptr;
+}
+
+void PopupOpeners::ResetForTests() { hooks() = {}; }

@@ -1,0 +1,61 @@
+#pragma once
+// The openers of the shared pop-ups: each makes a new copy of the template
+// named after the pop-up's panel tag (no cache, no pool), places it under the
+// panel manager's object with local scale one and shows its view with the
+// caller's arguments. A pop-up destroys its own object when it closes, so the
+// next request makes a new copy. Main thread only.
+#include <functional>
+
+#include "platform/core/GameObject.h"
+#include "player/popups/RatingPopup.h"
+#include "player/popups/ReportPopup.h"
+#include "player/popups/UpgradePopup.h"
+#include "ui/shell/UIArgs.h"
+#include "ui/shell/UIInterface.h"
+
+class POP_Report_View;
+class POP_Evaluation_View;
+class POP_Upgrade_View;
+
+// The production-speed-up pop-up of the production panels takes its two
+// actions after its show.
+class StepUpProductionPopup {
+ public:
+  virtual ~StepUpProductionPopup() = default;
+  virtual void RefreshActions(std::function<void()> finishNow, std::function<void()> cancel) = 0;
+};
+
+struct PopupOpenerHooks {
+  // The object the pop-ups go under; empty: the live panel manager's.
+  std::function<plat::GameObject*()> panelRoot;
+  // The behaviour hooks each new pop-up is given; empty: none.
+  std::function<ReportPopupHooks()> report;
+  std::function<RatingPopupHooks()> rating;
+  std::function<UpgradePopupHooks()> upgrade;
+};
+
+class PopupOpeners {
+ public:
+  PopupOpeners() = delete;
+
+  static void SetHooks(PopupOpenerHooks hooks);
+  // Makes the pop-up views nameable in templates. Idempotent.
+  static void RegisterViews();
+
+  // Each returns the view shown, or null with a warning when there is no
+  // panel manager, the template is missing or it lacks the view.
+  static POP_Report_View* CreateReportPage(const Corvane::UI::UIArgs& args);
+  static POP_Evaluation_View* CreateEvaluationPage(const Corvane::UI::UIArgs& args);
+  static Corvane::UI::UIInterface* Promotion_Page(const Corvane::UI::UIArgs& args);
+  static Corvane::UI::UIInterface* ItemCollection_Page(const Corvane::UI::UIArgs& args);
+  // The view must also be a StepUpProductionPopup to receive the actions;
+  // otherwise the actions are dropped with a warning.
+  static Corvane::UI::UIInterface* CreatePOP_StepUpProduction(std::function<void()> finishNow,
+                                                              std::function<void()> cancel,
+                                                              const Corvane::UI::UIArgs& args);
+  static POP_Upgrade_View* PlayerUpgradeHandler();
+  // The open level-up pop-up ("POP_Upgrade(Clone)"), or null.
+  static plat::GameObject* GetUpgradeobj();
+
+  static void ResetForTests();
+};

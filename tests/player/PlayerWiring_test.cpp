@@ -1,0 +1,61 @@
+#include "player/PlayerWiring.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/GeneralManager.h"
+#include "core/boot/BootComponents.h"
+#include "platform/core/Engine.h"
+#include "platform/host/DesktopHost.h"
+#include "player/PlayerServices.h"
+#include "player/host/JShareManager.h"
+#include "player/popups/PopupOpeners.h"
+#include "tests/support/Harness.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+class PlayerWiringTest : public ::testing::Test {
+ protected:
+  PlayerWiringTest() { reset(); }
+  ~PlayerWiringTest() override { reset(); }
+  static void reset() {
+    BootComponents::ResetForTests();
+    GeneralManager::ResetForTests();
+    PopupOpeners::ResetForTests();
+    playerServices() = PlayerServices{};
+  }
+
+  testing_support::LogCapture log;
+  std::shared_ptr<plat::DesktopHost> host = std::make_shared<plat::DesktopHost>();
+};
+
+TEST_F(PlayerWiringTest, FillsTheBootSlotsAndTheEmptyServicesOnly) {
+  bool ownProof = false;
+  playerServices().proofreadingResources = [&] { ownProof = true; };
+  ASSERT_TRUE(InstallPlayerWiring({host, {}, {}}));
+  EXPECT_TRUE(playerServices().createEvaluationPage);
+  playerServices().proofreadingResources();
+  EXPECT_TRUE(ownProof) << "an entry another subsystem installed stays";
+
+  testing_support::Harness h;
+  plat::GameObject& boot = h.engine().CreateObject("Boot");
+  BootComponents::AttachTo("PushMessage", boot);
+  BootComponents::AttachTo("JShareManager", boot);
+  h.frames(1);
+  EXPECT_EQ(boot.name(), "PushMessage");
+  EXPECT_NE(JShareManager::shareManager(), nullptr);
+  EXPECT_EQ(host->calls(), (std::vector<plat::HostCall>{{"handleGetPackageName", {}},
+                                                        {"judgeNeedSetAnchor", {}},
+                                                        {"ClearLocalNotifications", {}}}));
+}
+
+TEST_F(PlayerWiringTest, RequestsWithoutANetworkPumpAreDroppedWithAWarning) {
+  Corvane::Net::ByteBuffer payload;
+  payload.writeShort(3015);
+  ClientRequestSender()(payload, 3015, 14);
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "network pump is not running"), 1);
+}
+
+}  // namespace
