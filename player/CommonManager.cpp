@@ -11,6 +11,7 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/log/Log.h"
 #include "player/Award.h"
+#include "player/CommonGains.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 
@@ -157,6 +158,7 @@ const std::vector<std::pair<std::int16_t, Handler>>& handlers() {
          }
        }},
       {1306, [](CommonManager&, ByteBuffer& b) { held().RemainSafeTime(b.readInt()); }},
+      {1313, [](CommonManager&, ByteBuffer& b) { RefreshAllAddRes(b); }},
       {2072, [](CommonManager&, ByteBuffer& b) {
          const bool testFly = !b.readBool();
          if (auto& set = playerServices().setTestFly) set(testFly);
@@ -173,6 +175,7 @@ const std::vector<std::pair<std::int16_t, Handler>>& handlers() {
        }},
       {1348, [](CommonManager&, ByteBuffer& b) { Messenger::Broadcast(EGameEvent::E_QLM_EVALUTION_RSP, b.readByte_()); }},
       {1349, [](CommonManager&, ByteBuffer& b) { vomit(b); }},
+      {1530, [](CommonManager&, ByteBuffer& b) { ShowAwardPanel(b); }},
       {6020, [](CommonManager&, ByteBuffer& b) { receiveMailAwards(b); }},
       {6021, [](CommonManager&, ByteBuffer& b) { deleteMails(b); }},
       {6022, [](CommonManager&, ByteBuffer& b) { readMails(b); }},

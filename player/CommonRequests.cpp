@@ -1,5 +1,8 @@
 #include "player/CommonRequests.h"
 
+#include "net/ProtoBody.h"
+#include "proto/timeHourglassEvent.pb.h"
+
 using Corvane::Net::ByteBuffer;
 
 namespace {
@@ -9,6 +12,33 @@ constexpr std::int16_t kSystemSetting = 3015;
 constexpr std::int16_t kMissionAward = 3016;
 constexpr std::int16_t kBattleReplay = 3020;
 constexpr std::int16_t kShareResult = 3044;
+constexpr std::int16_t kUsePropertyReq = 3034;
+
+template <class Target, class Fill>
+void writeSized(ByteBuffer& b, Fill fill) {
+  Target target;
+  fill(target);
+  Corvane::Net::ProtoBody::write(b, target);
+}
+
+// The target record of a use type, written sized; nothing for a type without one.
+void writeHourglassTarget(ByteBuffer& b, std::int32_t useType, std::int32_t uid, std::int32_t refineType) {
+  switch (useType) {
+    case 1: return writeSized<Proto::useBuildingLevelUp>(b, [&](auto& t) { t.set_buildingtype(uid); });
+    case 2: return writeSized<Proto::useFortProduce>(b, [&](auto& t) { t.set_protudcefortuid(uid); });
+    case 3: return writeSized<Proto::useFortLevelUp>(b, [&](auto& t) { t.set_levelupfortuid(uid); });
+    case 4: return writeSized<Proto::useGuardSatelliteProduce>(b, [&](auto& t) { t.set_producegsuid(uid); });
+    case 5: return writeSized<Proto::useGuardSatelliteLevelUp>(b, [&](auto& t) { t.set_levelgsuid(uid); });
+    case 6: return writeSized<Proto::useColonizeStationLevelUp>(b, [&](auto& t) { t.set_levelupcsuid(uid); });
+    case 7:
+      return writeSized<Proto::useRefineBuildingLevelUp>(b, [&](auto& t) {
+        t.set_leveluprbuid(uid);
+        t.set_rbtype(refineType);
+      });
+    default:
+      return;
+  }
+}
 }  // namespace
 
 void CommonRequests::send(std::int16_t mainId, std::uint8_t subId, bool watched,
@@ -66,3 +96,14 @@ void CommonRequests::SendQLMEvalute(std::uint8_t state, std::int16_t sid) {
 }
 void CommonRequests::SendRfreshShareTime() { send(kBattleReplay, 5, false); }
 void CommonRequests::SendShareSuccess() { send(kShareResult, 1, true); }
+void CommonRequests::SendTimeHourglass(std::int32_t hourglasssid, std::int32_t usecount, std::int32_t useType,
+                                       std::int32_t uid, std::int32_t refineType) {
+  send(kUsePropertyReq, 3, false, [&](ByteBuffer& b) {
+    writeSized<Proto::useHead>(b, [&](auto& head) {
+      head.set_timehourglasssid(hourglasssid);
+      head.set_usenums(usecount);
+      head.set_usetype(useType);
+    });
+    writeHourglassTarget(b, useType, uid, refineType);
+  });
+}

@@ -1,6 +1,6 @@
 #pragma once
 // The common requests that screens send about mail, the level, reports and
-// the rating pages. Each hands its payload to the sender with the ids that
+// the rating pages, and the use of hourglasses. Each hands its payload to the sender with the ids that
 // the waiting screen watches, or zeros when it is not watched.
 #include <cstdint>
 #include <functional>
@@ -26,6 +26,10 @@ class CommonRequests {
   void SendQLMEvalute(std::uint8_t state, std::int16_t sid);
   void SendRfreshShareTime();
   void SendShareSuccess();
+  // Spends hourglasses on a running job: the head record, then the target
+  // record of useType 1 to 7 (uid names the job; refineType is read by 7 only).
+  void SendTimeHourglass(std::int32_t hourglasssid, std::int32_t usecount, std::int32_t useType, std::int32_t uid,
+                         std::int32_t refineType);
 
  private:
   void send(std::int16_t mainId, std::uint8_t subId, bool watched,

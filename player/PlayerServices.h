@@ -10,8 +10,20 @@
 #include <vector>
 
 #include "core/timer/TimeEvent.h"
+#include "ui/shell/UiTag.h"
 
 class ColonizeStation;
+class Fort;
+class GuardSatellite;
+class Ship;
+class Blueprint;
+namespace Proto {
+class Fort;
+class GuardSatellite;
+class Ship;
+class Blueprint;
+class Icon;
+}  // namespace Proto
 
 struct PlayerServices {
   // Localised text of a key; the key itself when empty.
@@ -58,7 +70,30 @@ struct PlayerServices {
   std::function<void()> queueLevelUpPop;
   std::function<void(std::int16_t sid, const std::string&, const std::string&)> createEvaluationPage;
   std::function<void(bool)> setTestFly;
+
+  // Gains (reply 1313) of the features that own them. Each receives a fresh
+  // copy of the record's configuration row and the record, fills the copy
+  // from it and keeps it: turrets and guard satellites marked new in their
+  // lists; a ship whose type is held adds its count to the held one, else it
+  // is stored under its type; a blueprint goes to the owned blueprints and
+  // raises the new-blueprint mark of its ship type.
+  std::function<void(const std::shared_ptr<Fort>&, const Proto::Fort&)> gainFort;
+  std::function<void(const std::shared_ptr<GuardSatellite>&, const Proto::GuardSatellite&)> gainGuardSatellite;
+  std::function<void(const std::shared_ptr<Ship>&, const Proto::Ship&)> gainShip;
+  std::function<void(const std::shared_ptr<Blueprint>&, const Proto::Blueprint&)> gainBlueprint;
+  // The store's reveal of blueprints just gained.
+  std::function<void(const std::vector<std::shared_ptr<Blueprint>>&)> playBlueprintReveal;
+  // The panel shown now; empty: the live panel manager's (None without one).
+  std::function<Corvane::UI::UiTag()> currentPanel;
+  // The get-award pop-up "POP_ShowGetAward" with its title and icons.
+  std::function<void(const std::string& title, const std::vector<Proto::Icon>& icons)> showGetAward;
 };
 
 // The process's services of the player model.
 PlayerServices& playerServices();
+
+// The localised text of a key through the services; the key itself without a localiser.
+inline std::string localizedKey(const std::string& key) {
+  const auto& localize = playerServices().localize;
+  return localize ? localize(key) : key;
+}

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
+#include "net/ProtoBody.h"
+#include "proto/sendResource.pb.h"
 #include "tests/player/PlayerRig.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/SnapshotWriter.h"
 
 namespace {
@@ -12,6 +16,14 @@ namespace {
 using Corvane::Net::ByteBuffer;
 using player_tests::PlayerRig;
 using testing_support::Bytes;
+using player_tests::row;
+
+// A protobuf body as the reply carries it: its size, then the message.
+Bytes sized(const google::protobuf::MessageLite& message) {
+  ByteBuffer b;
+  Corvane::Net::ProtoBody::write(b, message);
+  return Bytes().append(b.byteArry());
+}
 
 class CommonManagerTest : public ::testing::Test {
  protected:
@@ -151,6 +163,180 @@ TEST_F(CommonManagerTest, HourglassCountsPutFilledEntriesFirstBySortId) {
   std::vector<std::int16_t> order;
   for (const auto& h : Player::player->TimeHourglassList()) order.push_back(h->sid);
   EXPECT_EQ(order, (std::vector<std::int16_t>{13, 11, 14, 12}));
+}
+
+TEST_F(CommonManagerTest, GainsAreAddedAsDeltasKindByKind) {
+  for (std::int16_t sid : {11, 12}) {
+    auto h = row<TimeHourglass>(sid);
+    h->count = 1;
+    rig.tables->timeHourglassSample.Add(h);
+  }
+  Player& p = *Player::player;
+  p.TimeHourglassList();  // built from the table before row 13 exists
+  auto late = row<TimeHourglass>(13);
+  rig.tables->timeHourglassSample.Add(late);
+  rig.tables->fortSample.Add(row<Fort>(41));
+  rig.tables->guardSatelliteSample.Add(row<GuardSatellite>(42));
+  rig.tables->blueMapsSample.Add(row<Blueprint>(43));
+  auto held = row<Props>(901);
+  held->number = 2;
+  p.PropDic(std::make_shared<Player::PropMap>(Player::PropMap{{901, held}}));
+  p.Coin(std::numeric_limits<std::int32_t>::max() - 1);
+  p.Metal(30);
+  p.darkMatter = 7;
+  listen<std::int32_t>(EGameEvent::E_coinChange);
+
+  std::vector<std::int32_t> forts, satellites, ships, blueprints;
+  PlayerServices& services = playerServices();
+  services.gainFort = [&](const std::shared_ptr<Fort>& copy, const Proto::Fort& r) {
+    EXPECT_EQ(copy->sid, r.sid());
+    forts.push_back(r.uid());
+  };
+  services.gainGuardSatellite = [&](const auto&, const Proto::GuardSatellite& r) { satellites.push_back(r.uid()); };
+  services.gainShip = [&](const std::shared_ptr<Ship>& copy, const Proto::Ship& r) {
+    EXPECT_EQ(copy->type, 9);  // from the row
+    ships.push_back(r.count());
+  };
+  services.gainBlueprint = [&](const auto&, const Proto::Blueprint& r) { blueprints.push_back(r.uid()); };
+  int proofreads = 0;
+  services.proofreadingResources = [&] { ++proofreads; };
+
+  Proto::sendAdd gains;
+  auto* base = gains.mutable_addbaseresource();
+  base->set_addcoin(5);
+  base->set_addmetal(-10);
+  base->set_addcrystal(4);
+  base->set_addtechnologyintegral(3);
+  base->set_slg_crystal(6);
+  for (std::int32_t sid : {41, 999}) {
+    auto* fort = gains.add_incrfort();
+    fort->set_sid(sid);
+    fort->set_uid(sid + 1);
+  }
+  gains.add_incrgs()->set_sid(42);
+  gains.add_incrship()->set_sid(401);
+  gains.mutable_incrship(0)->set_count(3);
+  auto addStack = [](auto* list, std::int32_t sid, std::int32_t count) {
+    auto* r = list->Add();
+    r->set_sid(sid);
+    r->set_count(count);
+  };
+  addStack(gains.mutable_incrprops(), 901, 3);      // held: added to its number
+  addStack(gains.mutable_incrprops(), 902, 4);      // new stack
+  addStack(gains.mutable_incrprops(), 70000, 1);    // no such row id
+  addStack(gains.mutable_incrgear(), 902, 2);
+  addStack(gains.mutable_time_hourglass(), 11, 2);  // held
+  addStack(gains.mutable_time_hourglass(), 13, 5);  // in the table, not yet held
+  addStack(gains.mutable_time_hourglass(), 14, 1);  // in neither
+  for (std::int32_t uid : {77, 78}) {
+    auto* e = gains.add_increquipment();
+    e->set_sid(951);
+    e->set_uid(uid);
+  }
+  gains.add_incrblueprint()->set_sid(43);
+  gains.mutable_incrblueprint(0)->set_uid(500);
+
+  testing_support::LogCapture log;
+  reply(1313, sized(gains));
+
+  EXPECT_EQ(p.Coin(), std::numeric_limits<std::int32_t>::max());  // stops at the top, no wrap
+  EXPECT_EQ(heard(EGameEvent::E_coinChange), 1);
+  EXPECT_EQ(p.Metal(), 20);
+  EXPECT_EQ(p.Crystal(), 4);
+  EXPECT_EQ(p.darkMatter, 10);
+  EXPECT_EQ(p.MatchCrystal(), 6);
+  EXPECT_EQ(forts, std::vector<std::int32_t>{42});
+  EXPECT_EQ(satellites, std::vector<std::int32_t>{0});
+  EXPECT_EQ(ships, std::vector<std::int32_t>{3});
+  EXPECT_EQ(blueprints, std::vector<std::int32_t>{500});
+  EXPECT_EQ(p.PropDic()->at(901), held);
+  EXPECT_EQ(held->number, 5);
+  EXPECT_EQ(p.PropDic()->at(902)->number, 4);
+  EXPECT_EQ(p.PropDic()->size(), 2u);
+  ASSERT_TRUE(p.GearDic());
+  EXPECT_EQ(p.GearDic()->at(902)->number, 2);
+  ASSERT_TRUE(p.EquipDic());
+  EXPECT_EQ(p.EquipDic()->size(), 2u);
+  EXPECT_EQ(p.GetEquipment(78)->sid, 951);
+  std::vector<std::pair<std::int16_t, std::int32_t>> hourglasses;
+  for (const auto& h : p.TimeHourglassList()) hourglasses.emplace_back(h->sid, h->count);
+  EXPECT_EQ(hourglasses, (std::vector<std::pair<std::int16_t, std::int32_t>>{{11, 3}, {12, 1}, {13, 5}}));
+  EXPECT_EQ(late->count, 0);  // the appended hourglass is a copy of the row
+  EXPECT_EQ(proofreads, 1);   // metal and crystal both over their (zero) caps: one request
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "no turret row 999"), 1);
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "no props row 70000"), 1);
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "no hourglass row 14"), 1);
+}
+
+TEST_F(CommonManagerTest, BlueprintRevealOnlyOnTheRevealPanels) {
+  rig.tables->blueMapsSample.Add(row<Blueprint>(43));
+  PlayerServices& services = playerServices();
+  int added = 0;
+  services.gainBlueprint = [&](const auto&, const auto&) { ++added; };
+  std::vector<std::size_t> reveals;
+  services.playBlueprintReveal = [&](const std::vector<std::shared_ptr<Blueprint>>& list) { reveals.push_back(list.size()); };
+  Corvane::UI::UiTag panel = Corvane::UI::UiTag::MainScreen;
+  services.currentPanel = [&] { return panel; };
+  Proto::sendAdd gains;
+  gains.add_incrblueprint()->set_sid(43);
+  gains.add_incrblueprint()->set_sid(43);
+  reply(1313, sized(gains));
+  EXPECT_TRUE(reveals.empty());
+  EXPECT_EQ(added, 2);
+  panel = Corvane::UI::UiTag::Store;
+  reply(1313, sized(gains));
+  EXPECT_EQ(reveals, std::vector<std::size_t>{2});
+  reply(1313, sized(Proto::sendAdd{}));  // no blueprints: nothing to reveal
+  EXPECT_EQ(reveals.size(), 1u);
+}
+
+TEST_F(CommonManagerTest, AwardPanelShowsLocalisedIconsInOrder) {
+  playerServices().localize = [](const std::string& key) { return "<" + key + ">"; };
+  std::string title;
+  std::vector<Proto::Icon> shown;
+  playerServices().showGetAward = [&](const std::string& t, const std::vector<Proto::Icon>& icons) {
+    title = t;
+    shown = icons;
+  };
+  Proto::LOGIC_CLIENT_POP_ICON pop;
+  auto* first = pop.add_icon();
+  first->set_path("Icon_Gold");
+  first->set_name("Gold");
+  first->set_counttip("x5");
+  first->set_count(5);
+  first->set_quality(3);
+  first->set_tip("tip");
+  pop.add_icon()->set_path("Icon_Blank");  // no name: stays empty
+  reply(1530, sized(pop));
+  EXPECT_EQ(title, "<Congratulations_On_Getting>");
+  ASSERT_EQ(shown.size(), 2u);
+  Proto::Icon expected = *first;
+  expected.set_name("<Gold>");
+  EXPECT_EQ(shown[0].SerializeAsString(), expected.SerializeAsString());
+  EXPECT_EQ(shown[1].path(), "Icon_Blank");
+  EXPECT_EQ(shown[1].name(), "");
+}
+
+TEST_F(CommonManagerTest, MalformedGainsAndAwardBodiesAreLoggedFailures) {
+  int shows = 0;
+  playerServices().showGetAward = [&](const auto&, const auto&) { ++shows; };
+  const Bytes empty;
+  const Bytes pastEnd = Bytes().i32(9).u8(0x08);
+  const Bytes negative = Bytes().i32(-1);
+  const Bytes garbage = Bytes().i32(2).u8(0x0A).u8(0x05);  // a record longer than the message
+  for (std::int16_t id : {1313, 1530}) {
+    for (const Bytes* body : {&empty, &pastEnd, &negative, &garbage}) {
+      SCOPED_TRACE(::testing::Message() << id << " body of " << body->data().size() << " bytes");
+      testing_support::LogCapture log;
+      EXPECT_NO_THROW(reply(id, *body));
+      EXPECT_EQ(log.count(plat::LogLevel::Error, "reply " + std::to_string(id)), 1);
+    }
+  }
+  EXPECT_EQ(shows, 0);
+  Player::player.reset();
+  testing_support::LogCapture log;
+  EXPECT_NO_THROW(reply(1313, sized(Proto::sendAdd{})));
+  EXPECT_TRUE(log.contains("gains before the first snapshot"));
 }
 
 }  // namespace

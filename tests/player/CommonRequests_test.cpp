@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/HexBytes.h"
+
 namespace {
 
 using Corvane::Net::ByteBuffer;
@@ -50,6 +52,28 @@ TEST(CommonRequests, BodiesAndWatchedIds) {
     sent.clear();
     c.call();
     EXPECT_EQ(sent, std::vector<Sent>{c.expected}) << c.name;
+  }
+}
+
+TEST(CommonRequests, HourglassUseCarriesTheHeadAndTheTargetOfItsType) {
+  std::vector<Sent> sent;
+  CommonRequests requests([&](ByteBuffer& p, std::int16_t m, std::int32_t s) { sent.push_back({p.byteArry(), m, s}); });
+  struct Case {
+    std::int32_t useType;
+    const char* body;  // after 3034 and 3: sized head, then the sized target
+  };
+  const std::vector<Case> cases = {
+      {0, "04000000 0805 1002"},
+      {1, "06000000 0805 1002 1801  03000000 08AC02"},
+      {7, "06000000 0805 1002 1807  05000000 08AC02 1004"},
+      {8, "06000000 0805 1002 1808"},
+  };
+  for (const auto& c : cases) {
+    sent.clear();
+    requests.SendTimeHourglass(5, 2, c.useType, 300, 4);
+    const std::string hex = testing_support::bytesFromHex(std::string("DA0B 03 ") + c.body);
+    const std::vector<std::uint8_t> expected(hex.begin(), hex.end());
+    EXPECT_EQ(sent, std::vector<Sent>({{expected, 0, 0}})) << "use type " << c.useType;
   }
 }
 
