@@ -1,66 +1,58 @@
 // The client's main job: boots the "login" scene headless from a package
-// folder, says what the boot did (the boot components in attach order, the
-// configuration tables and rows loaded, the feature managers created), then
-// runs the frame on the real clock at the boot's 30 frames per second for a
-// few seconds with the timer service counting, and exits.
+// folder and runs the login road on the real clock at the boot's frame rate:
+// certify server chosen, version checked, logged in, game server connected,
+// snapshot read, "universe" active, first panel open. It prints each step as
+// it happens, then the open panel with its texts, and exits.
 //
-//   corvane [--seconds S] [--package DIR] [--data DIR]
+//   corvane [--certify HOST:PORT]... [--user TEXT] [--seconds S] [--package DIR] [--data DIR]
 //
-// The default package is the sample package the build puts beside the
-// executable (tests/data/package with its tables scrambled); the default data
-// folder, which holds the stored settings, is beside it too.
+// --certify replaces the settings object's certify lists (repeat it for a
+// list). --user lets the desktop host stand-in sign in on a channel by itself
+// as that user, so the road needs no person. The run stops once the first
+// panel is open (exit 0) or after S seconds (exit 1: the road did not finish).
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
-#include <typeinfo>
+#include <vector>
 
-#include "core/GeneralManager.h"
-#include "core/boot/BootComponents.h"
-#include "core/boot/BootStubComponent.h"
-#include "core/boot/CommonSetting.h"
-#include "core/boot/GameComponent.h"
-#include "core/boot/ProcessServices.h"
-#include "core/tables/SampleFactoryComponent.h"
-#include "core/timer/TimeEventManager.h"
-#include "net/pump/Client.h"
-#include "net/wiring/NetBoot.h"
-#include "platform/core/Diagnostics.h"
+#include "login/road/LoginRoad.h"
+#include "login/road/SelfSignInHost.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FramePacer.h"
 #include "platform/log/Log.h"
-#include "platform/res/Package.h"
-#include "platform/sys/AppPaths.h"
-#include "platform/sys/FilePrefs.h"
-#include "player/CommonManager.h"
-#include "ui/services/ServiceComponents.h"
-#include "ui/shell/ShellWiring.h"
 
 namespace {
 
-constexpr double kDefaultSeconds = 3.0;
+constexpr double kDefaultSeconds = 30.0;
 // Longest run the option accepts: a day.
 constexpr double kMaxSeconds = 86400.0;
-constexpr float kTickSeconds = 1.0f;
 
 struct Options {
   double seconds = kDefaultSeconds;
   std::filesystem::path package = CORVANE_APP_PACKAGE_DIR;
   std::filesystem::path data = CORVANE_APP_DATA_DIR;
+  std::vector<std::string> certify;
+  std::string user;
 };
 
 void printUsage(std::FILE* to) {
   std::fprintf(to,
-               "usage: corvane [--seconds S] [--package DIR] [--data DIR]\n"
+               "usage: corvane [--certify HOST:PORT]... [--user TEXT] [--seconds S] [--package DIR] [--data DIR]\n"
+               "  HOST:PORT of a certify server, replacing the configured lists (repeatable, at most %zu)\n"
+               "  TEXT the channel user the host stand-in signs in as (no comma); without it the road\n"
+               "       waits for a sign-in that never comes\n"
                "  S in (0, %.0f], default %.0f\n"
                "  DIR of the package, default %s\n"
                "  DIR of the stored settings, default %s\n",
-               kMaxSeconds, kDefaultSeconds, CORVANE_APP_PACKAGE_DIR, CORVANE_APP_DATA_DIR);
+               LoginRoad::kMaxCertifyServers, kMaxSeconds, kDefaultSeconds, CORVANE_APP_PACKAGE_DIR,
+               CORVANE_APP_DATA_DIR);
 }
 
 bool parseSeconds(const char* text, double& seconds) {
@@ -78,24 +70,33 @@ bool parseSeconds(const char* text, double& seconds) {
 // Reads the options; false (after a message) when they are not valid.
 bool parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
+    const std::string option = argv[i];
+    if (option == "--help") {
       printUsage(stdout);
       std::exit(0);
     }
-    const bool known = std::strcmp(argv[i], "--seconds") == 0 || std::strcmp(argv[i], "--package") == 0 ||
-                       std::strcmp(argv[i], "--data") == 0;
+    const bool known = option == "--seconds" || option == "--package" || option == "--data" ||
+                       option == "--certify" || option == "--user";
     if (!known || i + 1 >= argc) {
       std::fprintf(stderr, "corvane: unexpected argument \"%s\"\n", argv[i]);
       return false;
     }
-    const char* option = argv[i];
     const char* value = argv[++i];
-    if (std::strcmp(option, "--seconds") == 0) {
+    if (option == "--seconds") {
       if (!parseSeconds(value, options.seconds)) return false;
-    } else if (std::strcmp(option, "--package") == 0) {
+    } else if (option == "--package") {
       options.package = value;
-    } else {
+    } else if (option == "--data") {
       options.data = value;
+    } else if (option == "--certify") {
+      if (!IsServerAddress(value) || options.certify.size() >= LoginRoad::kMaxCertifyServers) {
+        std::fprintf(stderr, "corvane: --certify needs HOST:PORT (at most %zu of them), not \"%s\"\n",
+                     LoginRoad::kMaxCertifyServers, value);
+        return false;
+      }
+      options.certify.emplace_back(value);
+    } else {
+      options.user = value;
     }
   }
   std::error_code ec;
@@ -104,38 +105,6 @@ bool parseOptions(int argc, char** argv, Options& options) {
     return false;
   }
   return true;
-}
-
-void printAttachOrder(const plat::GameObject& boot) {
-  std::printf("corvane: boot components of \"%s\", in attach order:\n", boot.name().c_str());
-  int number = 0;
-  for (std::size_t i = 0; i < boot.componentCount(); ++i) {
-    const plat::Component* component = boot.GetComponentAt(i);
-    if (dynamic_cast<const GameComponent*>(component)) continue;
-    if (const auto* stub = dynamic_cast<const BootStubComponent*>(component)) {
-      std::printf("  %d %s (stand-in)\n", ++number, stub->componentName().c_str());
-    } else {
-      std::printf("  %d %s\n", ++number, plat::typeName(typeid(*component)).c_str());
-    }
-  }
-}
-
-void printBoot(const plat::GameObject& boot) {
-  printAttachOrder(boot);
-  const SampleFactoryComponent::LoadCounts tables = SampleFactoryComponent::lastLoad();
-  std::printf("corvane: configuration tables: %d of %zu files read, %zu rows\n", tables.filesRead,
-              SampleFactory::tableFiles().size(), tables.rows);
-  std::size_t created = 0;
-  for (std::string_view name : GeneralManager::ManagerOrder()) created += GeneralManager::FindManager(name) ? 1 : 0;
-  std::printf("corvane: feature managers: %zu of %zu created\n", created, GeneralManager::ManagerOrder().size());
-}
-
-// A countdown that starts itself again each time it fires: shows the timer loop running.
-void startTicking(int& ticks) {
-  TimeEventManager::Instance().DelyAction(kTickSeconds, [&ticks] {
-    ++ticks;
-    startTicking(ticks);
-  });
 }
 
 }  // namespace
@@ -147,46 +116,48 @@ int main(int argc, char** argv) {
     return 2;
   }
   plat::log::setMainThread();
-  plat::setAppPaths(plat::AppPaths::under(options.package, options.data));
-  auto prefs = std::make_shared<plat::FilePrefs>(options.data);
-  ProcessServices services;
-  services.prefs = prefs;
-  services.package = std::make_shared<plat::Package>(options.package);
-  setProcessServices(std::move(services));
-  Corvane::Net::RegisterClientBootComponent();
-  Corvane::Net::RegisterErrorReporterBootComponent();
-  InstallUiServices();
-  Corvane::UI::InstallShell();
-  InstallCommonManager();
-
-  plat::Engine engine;
-  engine.scenes().Register("login", [](plat::Engine& e) {
-    e.CreateObject("CommonSetting").AddComponent<CommonSetting>();
-    e.CreateObject("GameComponent").AddComponent<GameComponent>();
-  });
-  engine.scenes().LoadScene("login");
-  GameComponent* boot = GameComponent::Instance();
-  if (!boot) {
-    std::fprintf(stderr, "corvane: the boot did not run\n");
-    return 1;
+  LoginRoadSettings settings;
+  settings.certify = options.certify;
+  settings.package = options.package;
+  settings.data = options.data;
+  if (!options.user.empty()) {
+    std::string error;
+    settings.signIn = SelfSignInHost::make(options.user, error);
+    if (!settings.signIn) {
+      std::fprintf(stderr, "corvane: --user: %s\n", error.c_str());
+      return 2;
+    }
   }
-  if (auto* client = Corvane::Net::Client::Instance()) Corvane::UI::WireClientUiHooks(client->hooks().ui);
-  printBoot(boot->gameObject());
+  std::unique_ptr<LoginRoad> road;
+  try {
+    road = std::make_unique<LoginRoad>(std::move(settings), [](RoadStep step, const std::string& detail) {
+      std::printf("corvane: %.*s: %s\n", static_cast<int>(RoadStepName(step).size()), RoadStepName(step).data(),
+                  detail.c_str());
+      std::fflush(stdout);
+    });
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "corvane: %s\n", e.what());
+    return 2;
+  }
+  if (!road->start()) return 1;
 
-  int ticks = 0;
-  startTicking(ticks);
+  plat::Engine& engine = road->engine();
   plat::FramePacer pacer(engine.clock(), [](std::chrono::nanoseconds wait) { std::this_thread::sleep_for(wait); });
-  while (engine.running() && engine.time().realtimeSinceStartup() < options.seconds) {
-    engine.Step();
+  while (engine.running() && !road->finished() && engine.time().realtimeSinceStartup() < options.seconds) {
+    road->frame();
     pacer.WaitForNextFrame(engine.application().targetFrameRate());
   }
+  const bool finished = road->finished();
+  if (finished) {
+    std::printf("corvane: open panel:\n");
+    for (const std::string& line : road->openPanelTexts()) std::printf("  %s\n", line.c_str());
+  } else {
+    std::printf("corvane: the road did not reach \"universe\"'s first panel within %.1f s\n", options.seconds);
+  }
+  std::printf("corvane: %lld frames in %.2f s\n", static_cast<long long>(engine.time().frameCount()),
+              engine.time().realtimeSinceStartup());
   engine.application().Quit();
   engine.Step();
-  std::printf("corvane: timer service: %d one-second countdowns fired\n", ticks);
-  std::printf("corvane: %lld frames in %.2f s at %d frames per second\n",
-              static_cast<long long>(engine.time().frameCount()), engine.time().realtimeSinceStartup(),
-              engine.application().targetFrameRate());
-  TimeEventManager::Instance().Release();
-  prefs->Save();
-  return 0;
+  road.reset();
+  return finished ? 0 : 1;
 }

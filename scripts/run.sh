@@ -1,8 +1,46 @@
 #!/usr/bin/env bash
-# Installs the packages, builds the client and runs its main job headless.
+# Installs the packages, builds the client and the stand-in servers, starts
+# the servers on loopback and runs the client's login road against them.
+# Arguments go to the client (for example --seconds 20 or --user NAME); the
+# exit status is the client's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target corvane
-exec build/app/corvane "$@"
+cmake --build build -j"$(nproc)" --target corvane fake_servers
+
+seconds=30
+user=pilot
+args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --seconds) seconds=$2; shift 2 ;;
+    --user) user=$2; shift 2 ;;
+    *) args+=("$1"); shift ;;
+  esac
+done
+
+out=$(mktemp)
+server_pid=
+cleanup() {
+  if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
+  rm -f "$out"
+}
+trap cleanup EXIT INT TERM
+
+# The servers outlive the client by a margin, and stop by themselves if this script is killed hard.
+build/tools/fake_servers --seconds "$(awk -v s="$seconds" 'BEGIN { print s + 30 }')" >"$out" &
+server_pid=$!
+certify=
+for _ in $(seq 1 100); do
+  certify=$(head -n 1 "$out" 2>/dev/null || true)
+  [ -n "$certify" ] && break
+  kill -0 "$server_pid" 2>/dev/null || { echo "run.sh: fake_servers did not start" >&2; exit 1; }
+  sleep 0.1
+done
+[ -n "$certify" ] || { echo "run.sh: fake_servers printed no address" >&2; exit 1; }
+echo "run.sh: certify server at $certify"
+
+status=0
+build/app/corvane --certify "$certify" --user "$user" --seconds "$seconds" ${args[@]+"${args[@]}"} || status=$?
+exit "$status"

@@ -8,7 +8,7 @@ namespace plat {
 namespace {
 
 // Spelt as the host sends them.
-constexpr std::array<std::string_view, 14> kEntryPoints = {
+constexpr std::array<std::string_view, 25> kEntryPoints = {
     // network pump
     "DoLogout",
     "DoExitGame",
@@ -26,6 +26,19 @@ constexpr std::array<std::string_view, 14> kEntryPoints = {
     "CameraState",                     // "success" or "fail"
     "GooglePlayLoginSuccessCallBack",  // user id and name, comma-separated
     "GooglePlayLoginFailedCallBack",   // an error code
+    // login screen
+    "SetPlatform",                 // platform and account channel numbers, comma-separated
+    "SetQuick",                    // "True" or "False"
+    "SetIDFA",                     // advertising and vendor identifiers, comma-separated
+    "SetSerialNumber",             // serial number and device id, comma-separated
+    "QuickLoginSuc",               // the channel login text, three comma-separated values
+    "MuMuLoginSuc",                // as QuickLoginSuc
+    "WeChatLoginSuccessCallBack",  // user id and name, comma-separated
+    "WeChatLoginFailedCallBack",   // an error code
+    "ExpireFailed",                // a message
+    // channel account panel
+    "SetPlayerAccountInfo",  // Facebook and Google bound flags, comma-separated
+    "PopInfo",               // a success flag and a message, comma-separated
 };
 
 }  // namespace

@@ -20,7 +20,10 @@ TEST(HostEntryPoints, ListsExactlyTheHostsCallbacks) {
                                                   "PopWarning",     "ClearBattleSrc",       "GetVerifySuccuess_RSP",
                                                   "HideInputKey",   "SendAppsFlyerInfo",
                                                   "JudgeNeedSetAnchorRsp", "getPackageNameRSP", "ShareEffect", "CameraState",
-                                                  "GooglePlayLoginSuccessCallBack", "GooglePlayLoginFailedCallBack"};
+                                                  "GooglePlayLoginSuccessCallBack", "GooglePlayLoginFailedCallBack",
+                                                  "SetPlatform", "SetQuick", "SetIDFA", "SetSerialNumber", "QuickLoginSuc",
+                                                  "MuMuLoginSuc", "WeChatLoginSuccessCallBack", "WeChatLoginFailedCallBack",
+                                                  "ExpireFailed", "SetPlayerAccountInfo", "PopInfo"};
   auto listed = plat::hostEntryPoints();
   EXPECT_EQ(std::vector<std::string_view>(listed.begin(), listed.end()), expected);
   for (std::string_view name : {"", "dologout", "DoLogout ", "SendMessage", "Destroy", "QuickChangeAccountSuc"})

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the account pop-ups' components for templates. Idempotent.
+void RegisterAccountComponents();

@@ -1,0 +1,64 @@
+#include "login/role/CharacterPortraits.h"
+
+#include <optional>
+
+#include "core/tables/SampleFactoryComponent.h"
+
+namespace CharacterPortraits {
+namespace {
+
+struct Cache {
+  std::shared_ptr<const SampleContext<CharacterPortrait>> table;
+  std::optional<List> girls;
+  std::optional<List> boys;
+};
+
+Cache& cache() {
+  static Cache instance;
+  return instance;
+}
+
+const SampleContext<CharacterPortrait>& table() {
+  Cache& c = cache();
+  if (!c.table) {
+    auto loaded = std::make_shared<SampleContext<CharacterPortrait>>();
+    if (auto tables = SampleFactoryComponent::Tables()) {
+      *loaded = tables->LoadTable<CharacterPortrait>(CharacterPortrait::kTableFile);
+      c.table = std::move(loaded);
+    } else {
+      // Not kept: the tables may still arrive later in the process.
+      static const SampleContext<CharacterPortrait> none;
+      return none;
+    }
+  }
+  return *c.table;
+}
+
+const List& cached(std::optional<List>& slot, Gender gender) {
+  if (!slot) slot = GetGenders(gender);
+  return *slot;
+}
+
+}  // namespace
+
+List GetGenders(Gender gender) {
+  List rows;
+  for (const CharacterPortrait& row : table()) {
+    if (row.gender == static_cast<std::int8_t>(gender)) rows.push_back(table().get(row.sid));
+  }
+  return rows;
+}
+
+const List& GetGirls() { return cached(cache().girls, Gender::FEMALE); }
+const List& GetBoys() { return cached(cache().boys, Gender::MALE); }
+
+std::shared_ptr<const CharacterPortrait> Get(std::int16_t sid) { return table().get(sid); }
+
+void SetTable(std::shared_ptr<const SampleContext<CharacterPortrait>> rows) {
+  Cache& c = cache();
+  c.table = std::move(rows);
+  c.girls.reset();
+  c.boys.reset();
+}
+
+}  // namespace CharacterPortraits

@@ -1,0 +1,122 @@
+// The e-mail login over the whole road: the pop-up the network pump opens,
+// the typed account and password, the certify server's login and what the
+// client keeps of it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "login/LoginManager.h"
+#include "login/LoginWiring.h"
+#include "login/account/AccountPopupServices.h"
+#include "login/account/EmailLogin_View.h"
+#include "login/road/LoginRoad.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/sys/Prefs.h"
+#include "platform/sys/SecureStore.h"
+#include "tests/support/FakeCertifyServer.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeGameServer.h"
+#include "tests/support/SnapshotWriter.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using testing_support::Bytes;
+using testing_support::CertifyScript;
+using testing_support::FakeCertifyServer;
+using testing_support::FakeClock;
+using testing_support::FakeGameServer;
+using testing_support::TempDir;
+
+// Frames this short keep the fake clock behind the loopback servers, so no
+// wait of the client runs out before their answer can come.
+constexpr double kFrameSeconds = 0.0005;
+constexpr int kFrameBudget = 200000;
+
+bool runUntil(LoginRoad& road, FakeClock& clock, const std::function<bool()>& done) {
+  for (int i = 0; i < kFrameBudget && !done(); ++i) {
+    clock.advanceSeconds(kFrameSeconds);
+    road.frame();
+    std::this_thread::yield();
+  }
+  return done();
+}
+
+bool contains(const std::vector<std::uint8_t>& bytes, const std::vector<std::uint8_t>& part) {
+  return std::search(bytes.begin(), bytes.end(), part.begin(), part.end()) != bytes.end();
+}
+
+class EmailLoginEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override { LoginRoad::ResetProcessForTests(); }
+  void TearDown() override {
+    setAccountPopupServices({});
+    LoginRoad::ResetProcessForTests();
+  }
+};
+
+TEST_F(EmailLoginEndToEnd, TypedAccountLogsInAndOnlyTheSecureStoreKeepsThePassword) {
+  TempDir data;
+  FakeGameServer game;
+  CertifyScript script;
+  script.gameServers = {game.address()};
+  FakeCertifyServer certify(script);
+  auto clock = std::make_shared<FakeClock>();
+
+  LoginRoadSettings settings;
+  settings.certify = {certify.address()};
+  settings.package = std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package";
+  settings.data = data.path();
+  settings.clock = clock;
+  LoginRoad road(std::move(settings));
+  ASSERT_TRUE(road.start());
+
+  EmailLogin_View* view = nullptr;
+  ASSERT_TRUE(runUntil(road, *clock, [&] {
+    plat::GameObject* object = road.engine().Find("EmailLogin_View(Clone)");
+    view = object ? object->GetComponent<EmailLogin_View>() : nullptr;
+    return view && view->m_model && view->m_model->UIState();
+  })) << "the pump opens the e-mail login";
+
+  LoginManager* manager = FindLoginManager();
+  ASSERT_NE(manager, nullptr);
+  auto store = std::make_shared<plat::SecureStore>(data / "secure" / plat::SecureStore::kDataFileName,
+                                                  data / "secure" / plat::SecureStore::kKeyFileName);
+  manager->services().savePassword = [store](const std::string& password) { store->Put("Password", password); };
+  manager->services().savedPassword = [store] { return store->Get("Password"); };
+
+  view->Email->setValue("pilot@mail.com");
+  view->Password->setValue("Secret#77");
+  view->OnFinish(false);
+  ASSERT_TRUE(view->m_model->Invoke("Login"));
+
+  ASSERT_TRUE(certify.waitFor(FakeCertifyServer::kConnectPortReq, 8));
+  const auto requests = certify.requests();
+  const auto login = std::find_if(requests.begin(), requests.end(), [](const testing_support::ServerRequest& r) {
+    return r.mainId == FakeCertifyServer::kConnectPortReq && r.subId == 8;
+  });
+  ASSERT_NE(login, requests.end());
+  EXPECT_TRUE(contains(login->payload, Bytes().text("pilot@mail.com").text("Secret#77").data()));
+
+  ASSERT_TRUE(runUntil(road, *clock, [&] { return manager->prefs().HasKey("Email"); }))
+      << "the accepted login stores the account";
+  EXPECT_EQ(manager->prefs().GetString("Email"), "pilot@mail.com");
+  EXPECT_EQ(store->Get("Password"), std::optional<std::string>("Secret#77"));
+  manager->prefs().Save();
+  const std::string settingsText = data.read("settings.json");
+  EXPECT_NE(settingsText.find("pilot@mail.com"), std::string::npos);
+  EXPECT_EQ(settingsText.find("Secret#77"), std::string::npos) << "no password in the stored settings";
+  for (const auto& file : data.files()) {
+    if (file.filename() == "secure.dat") continue;
+    EXPECT_EQ(data.read(std::filesystem::relative(file, data.path()).string()).find("Secret#77"), std::string::npos)
+        << file;
+  }
+}
+
+}  // namespace

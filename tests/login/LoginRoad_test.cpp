@@ -1,0 +1,288 @@
+// The whole login road over loopback sockets: the host stand-in signs in on
+// a channel, the client picks and connects the certify server, checks the
+// version, logs in, connects the game server named in 1026, reads the
+// snapshot, enters "universe" and opens its first panel, which tells the game
+// server the client has entered (3015/4). Also the package update the version
+// reply can offer, downloaded from a local HTTP server.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/tables/TableScramble.h"
+#include "core/tables/TableSettings.h"
+#include "login/road/LoginRoad.h"
+#include "login/road/SelfSignInHost.h"
+#include "net/GameTcpClient.h"
+#include "net/pump/Client.h"
+#include "net/pump/ConnectWorker.h"
+#include "proto/kesSdkProto.pb.h"
+#include "tests/login/package/PatchFiles.h"
+#include "tests/support/FakeCertifyServer.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeGameServer.h"
+#include "tests/support/FakeHttpServer.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+#include "ui/shell/Dialog_View.h"
+#include "ui/shell/UITopManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::CertifyScript;
+using testing_support::FakeCertifyServer;
+using testing_support::FakeGameServer;
+
+constexpr double kFrameSeconds = 1.0 / 30.0;
+// Bounds on waiting for the client's worker and for replies on their way.
+constexpr auto kConnectWait = std::chrono::seconds(5);
+constexpr auto kReplyWait = std::chrono::milliseconds(200);
+
+std::string readFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The test package with its tables scrambled as the app's build stores them.
+void copyPackage(const testing_support::TempDir& folder) {
+  const fs::path source = fs::path(CORVANE_TEST_DATA_DIR) / "package";
+  const std::uint32_t key = tableKey(TableSettings{}.seed);
+  for (const auto& entry : fs::recursive_directory_iterator(source)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string relative = fs::relative(entry.path(), source).generic_string();
+    std::string bytes = readFile(entry.path());
+    if (relative.rfind("sample.", 0) == 0) bytes = scramble(bytes, key);
+    folder.write("package/" + relative, bytes);
+  }
+}
+
+CertifyScript naming(CertifyScript script, const std::string& gameServer) {
+  script.gameServers = {gameServer};
+  return script;
+}
+
+// One road on a fake clock against the scripted servers. The clock moves a
+// frame at a time; between frames the driver waits (bounded) for the
+// client's connect worker, for the servers to answer what they were sent and
+// for those answers to reach the client, so timers see the same game time
+// however busy the machine is.
+struct RoadDriver {
+  explicit RoadDriver(testing_support::SnapshotValues snapshot, CertifyScript script = {},
+                      fs::path installedPackage = {})
+      : game(snapshot), certify(naming(script, game.address())) {
+    LoginRoad::ResetProcessForTests();
+    copyPackage(folder);
+    std::string error;
+    host = SelfSignInHost::make("pilot", error);
+    LoginRoadSettings settings;
+    settings.certify = {certify.address()};
+    settings.package = folder / "package";
+    settings.installedPackage = std::move(installedPackage);
+    settings.data = folder / "data";
+    settings.signIn = host;
+    settings.clock = clock;
+    road = std::make_unique<LoginRoad>(std::move(settings), [this](RoadStep step, const std::string& detail) {
+      steps.push_back(std::string(RoadStepName(step)) + ": " + detail);
+    });
+    started = road->start();
+  }
+  ~RoadDriver() {
+    road.reset();
+    LoginRoad::ResetProcessForTests();
+  }
+
+  void settle() {
+    auto* client = Corvane::Net::Client::Instance();
+    if (!client) return;
+    if (client->isConnecting()) client->connectWorker().waitUntilFinished(kConnectWait);
+    certify.waitIdle(kReplyWait);
+    game.waitIdle(kReplyWait);
+    const std::size_t sent = certify.framesSent() + game.framesSent();
+    if (sent > seenSent) {
+      client->connection().waitForIncoming(kReplyWait, sent - seenSent);
+      seenSent = sent;
+    }
+  }
+  void frame(double seconds = kFrameSeconds) {
+    settle();
+    clock->advanceSeconds(seconds);
+    road->frame();
+  }
+  bool runUntil(RoadStep step, int maxFrames = 1500) {
+    for (int i = 0; started && i < maxFrames && !road->reached(step); ++i) frame();
+    return road->reached(step);
+  }
+  // Frames without game time until the condition holds or real seconds pass:
+  // for work on other threads (a download, a patch decode).
+  template <class Condition>
+  bool runWhileWorking(Condition done, std::chrono::seconds limit = std::chrono::seconds(20)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      frame(0.0);
+      std::this_thread::yield();
+    }
+    return done();
+  }
+  std::vector<std::string> hostCalls(const std::string& method) const {
+    std::vector<std::string> args;
+    for (const plat::HostCall& call : host->calls()) {
+      if (call.method == method) args.push_back(call.args.empty() ? "" : call.args.front());
+    }
+    return args;
+  }
+
+  testing_support::TempDir folder;
+  FakeGameServer game;
+  FakeCertifyServer certify;
+  std::shared_ptr<testing_support::FakeClock> clock = std::make_shared<testing_support::FakeClock>();
+  std::shared_ptr<SelfSignInHost> host;
+  std::unique_ptr<LoginRoad> road;
+  std::vector<std::string> steps;
+  bool started = false;
+  std::size_t seenSent = 0;
+};
+
+TEST(LoginRoad, ChannelSignInRunsTheWholeRoadToTheFirstPanel) {
+  struct Case {
+    std::string roleName;
+    std::string firstPanel;
+  };
+  // A named role lands on the main screen, a new one on role creation.
+  for (const Case& c : {Case{"Kai", "MainScreen"}, Case{"", "Login"}}) {
+    SCOPED_TRACE(c.firstPanel);
+    testing_support::SnapshotValues snapshot;
+    snapshot.roleName = c.roleName;
+    RoadDriver road(snapshot);
+    ASSERT_TRUE(road.started);
+    ASSERT_TRUE(road.runUntil(RoadStep::FirstPanelOpen));
+    for (std::size_t i = 0; i < kRoadStepCount; ++i) EXPECT_TRUE(road.road->reached(static_cast<RoadStep>(i))) << i;
+    EXPECT_EQ(road.steps.back(), "first panel open: " + c.firstPanel);
+    EXPECT_EQ(road.hostCalls("getPlatForm").size(), 1u);
+    EXPECT_EQ(road.hostCalls("quickLogin").size(), 1u);
+
+    EXPECT_EQ(road.certify.count(FakeCertifyServer::kConnectPortReq, FakeCertifyServer::kUpdatePkgReq), 1u);
+    EXPECT_EQ(road.certify.count(FakeCertifyServer::kConnectPortReq, FakeCertifyServer::kFirstReq), 1u);
+    // The channel login (9001/9: id, sub id, 32-bit size, message) carries the stand-in's login text.
+    const auto requests = road.certify.requests();
+    const auto login = std::find_if(requests.begin(), requests.end(), [](const testing_support::ServerRequest& r) {
+      return r.mainId == FakeCertifyServer::kConnectPortReq && r.subId == 9;
+    });
+    ASSERT_NE(login, requests.end());
+    ASSERT_GT(login->payload.size(), 7u);
+    Proto::CLIENT_LOGIC_LOGIN message;
+    ASSERT_TRUE(message.ParseFromArray(login->payload.data() + 7, static_cast<int>(login->payload.size() - 7)));
+    EXPECT_EQ(message.channel_u_id(), "pilot");
+    EXPECT_EQ(message.channel_id(), SelfSignInHost::kChannelId);
+    EXPECT_EQ(message.sdk_token(), SelfSignInHost::kToken);
+
+    EXPECT_EQ(road.game.count(FakeGameServer::kPlayerLoginReq), 1u);
+    EXPECT_TRUE(road.game.waitFor(FakeGameServer::kSystemSetting, FakeGameServer::kClientEntered));
+    if (c.firstPanel == "MainScreen") {
+      const std::vector<std::string> texts = road.road->openPanelTexts();
+      ASSERT_FALSE(texts.empty());
+      EXPECT_EQ(texts.front(), "MainScreen");
+      EXPECT_NE(std::find(texts.begin(), texts.end(), "Content/RoleName: Kai"), texts.end());
+    }
+  }
+}
+
+TEST(LoginRoad, AHostileGameServerIsLoggedAndNeverCrashesTheClient) {
+  using testing_support::Hostile;
+  for (Hostile mode : {Hostile::Garbage, Hostile::Oversized, Hostile::Truncated, Hostile::CloseMidFrame}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    testing_support::LogCapture log;
+    RoadDriver road({});
+    road.game.setHostile(mode);
+    ASSERT_TRUE(road.runUntil(RoadStep::GameServerConnected));
+    ASSERT_TRUE(road.game.waitFor(FakeGameServer::kPlayerLoginReq));
+    // Ten seconds of frames past the connect: the bad reply is read, logged and survived.
+    EXPECT_FALSE(road.runUntil(RoadStep::FirstPanelOpen, 300));
+    EXPECT_FALSE(road.road->reached(RoadStep::SnapshotRead));
+    EXPECT_GT(log.count(plat::LogLevel::Error) + log.count(plat::LogLevel::Warning, "frame"), 0);
+  }
+}
+
+// Runs the road to the update offer, accepts it and lets the download (and
+// the patch decode) finish; returns the paths the host was asked to install.
+std::vector<std::string> acceptUpdate(RoadDriver& road, const testing_support::LogCapture& log) {
+  const auto dialogShown = [] {
+    Dialog_View* dialog = Corvane::UI::UITopManager::DialogView();
+    return dialog && dialog->model && dialog->model->Msg() == "Update now?";
+  };
+  for (int i = 0; i < 600 && !dialogShown(); ++i) road.frame();
+  EXPECT_TRUE(dialogShown());
+  if (!dialogShown()) return {};
+  Corvane::UI::UITopManager::DialogView()->model->rightButton();
+  // Frames without game time, so the login the road starts meanwhile waits.
+  const int errorsBefore = log.count(plat::LogLevel::Error);
+  EXPECT_TRUE(road.runWhileWorking([&] {
+    return !road.hostCalls("installApp").empty() || log.count(plat::LogLevel::Error) > errorsBefore;
+  }));
+  return road.hostCalls("installApp");
+}
+
+TEST(LoginRoad, AnOfferedUpdateIsDownloadedAndHandedToTheHost) {
+  testing_support::FakeHttpServer http;
+  const std::string installed = testing_support::noiseBytes(64 * 1024, 1);
+  std::string newer = installed;
+  newer.replace(1000, 5000, testing_support::noiseBytes(5000, 2));
+  const std::string whole = testing_support::noiseBytes(48 * 1024, 3);
+
+  testing_support::TempDir patches;
+  const fs::path source = patches.write("installed.apk", installed);
+  // A patch of another package: mostly copies from a source that is not the installed one.
+  std::string otherNewer = testing_support::noiseBytes(64 * 1024, 4);
+  const fs::path other = patches.write("other.apk", otherNewer);
+  otherNewer.replace(2000, 3000, testing_support::noiseBytes(3000, 5));
+  const fs::path otherTarget = patches.write("other-newer.apk", otherNewer);
+  const fs::path target = patches.write("newer.apk", newer);
+  ASSERT_TRUE(testing_support::makePatch(source, target, patches / "good.patch"));
+  ASSERT_TRUE(testing_support::makePatch(other, otherTarget, patches / "foreign.patch"));
+  std::string damaged = readFile(patches / "good.patch");
+  for (std::size_t i = damaged.size() / 2; i < damaged.size(); i += 7) damaged[i] = static_cast<char>(~damaged[i]);
+  http.serve("/whole.apk", whole);
+  http.serve("/good.patch", readFile(patches / "good.patch"));
+  http.serve("/foreign.patch", readFile(patches / "foreign.patch"));
+  http.serve("/damaged.patch", damaged);
+
+  struct Case {
+    std::string path;
+    bool wholePackage;
+    std::string installedBytes;  // empty: nothing is installed
+  };
+  const Case cases[] = {{"/whole.apk", true, whole},
+                        {"/good.patch", false, newer},
+                        {"/damaged.patch", false, ""},
+                        {"/foreign.patch", false, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    testing_support::LogCapture log;
+    CertifyScript script;
+    script.latestVersion = "9.0.0";
+    script.updateUrl = http.url(c.path);
+    script.needUpdate = c.wholePackage;
+    script.packageSizeNotice = "Update now?";
+    RoadDriver road({}, script, source);
+    ASSERT_TRUE(road.started);
+    const std::vector<std::string> installs = acceptUpdate(road, log);
+    const fs::path package = road.folder / "data" / "kes_v9.0.0.apk";
+    if (c.installedBytes.empty()) {
+      EXPECT_TRUE(installs.empty());
+      EXPECT_FALSE(fs::exists(package));
+    } else {
+      ASSERT_EQ(installs.size(), 1u);
+      EXPECT_EQ(fs::path(installs.front()), package);
+      EXPECT_EQ(readFile(package), c.installedBytes);
+    }
+  }
+}
+
+}  // namespace

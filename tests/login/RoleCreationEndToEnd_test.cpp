@@ -1,0 +1,111 @@
+// A new player over the whole road: the snapshot has no role name, so the
+// first panel of "universe" is role creation; the named role starts the game
+// and the main screen opens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "login/road/LoginRoad.h"
+#include "login/road/SelfSignInHost.h"
+#include "login/role/Login_View.h"
+#include "platform/core/Engine.h"
+#include "player/Player.h"
+#include "tests/support/FakeCertifyServer.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeGameServer.h"
+#include "tests/support/SnapshotWriter.h"
+#include "tests/support/TempDir.h"
+#include "ui/shell/UIManager.h"
+
+namespace {
+
+using testing_support::Bytes;
+using testing_support::FakeClock;
+using testing_support::FakeGameServer;
+using testing_support::ServerRequest;
+using Corvane::UI::UIManager;
+using Corvane::UI::UiTag;
+
+// Short frames keep the fake clock behind the servers' threads, which answer
+// in real time: no wait of the client runs out before a loopback reply can come.
+constexpr double kFrameSeconds = 0.0005;
+constexpr int kFrameBudget = 200000;
+
+bool runUntil(LoginRoad& road, FakeClock& clock, const std::function<bool()>& done) {
+  for (int i = 0; i < kFrameBudget && !done(); ++i) {
+    clock.advanceSeconds(kFrameSeconds);
+    road.frame();
+    std::this_thread::yield();
+  }
+  return done();
+}
+
+UiTag currentTag() {
+  UIManager* manager = UIManager::Instance();
+  return manager ? manager->currentTag : UiTag::None;
+}
+
+class RoleCreationEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override { LoginRoad::ResetProcessForTests(); }
+  void TearDown() override { LoginRoad::ResetProcessForTests(); }
+};
+
+TEST_F(RoleCreationEndToEnd, NewPlayerNamesTheRoleAndEntersTheMainScreen) {
+  testing_support::TempDir data;
+  testing_support::SnapshotValues snapshot;
+  snapshot.roleName.clear();
+  FakeGameServer game(snapshot);
+  game.on(3015, 2, [](const ServerRequest&) {
+    return std::vector<testing_support::Frame>{FakeGameServer::reply(1108, Bytes().b(true).text("Nova").data())};
+  });
+  game.on(3002, 5, [](const ServerRequest&) {
+    return std::vector<testing_support::Frame>{FakeGameServer::reply(1095, Bytes().b(true).data())};
+  });
+  testing_support::CertifyScript script;
+  script.gameServers = {game.address()};
+  testing_support::FakeCertifyServer certify(script);
+  auto clock = std::make_shared<FakeClock>();
+
+  LoginRoadSettings settings;
+  settings.certify = {certify.address()};
+  settings.package = std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package";
+  settings.data = data.path();
+  settings.clock = clock;
+  std::string error;
+  settings.signIn = SelfSignInHost::make("pilot", error);
+  ASSERT_NE(settings.signIn, nullptr) << error;
+  LoginRoad road(std::move(settings));
+  ASSERT_TRUE(road.start());
+
+  ASSERT_TRUE(runUntil(road, *clock, [&] { return road.finished(); })) << "the road reaches its first panel";
+  EXPECT_EQ(currentTag(), UiTag::Login) << "a role without a name is created first";
+  EXPECT_TRUE(game.waitFor(FakeGameServer::kSystemSetting, FakeGameServer::kClientEntered));
+
+  Login_View* view = UIManager::Instance()->GetView<Login_View>(UiTag::Login);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->m_model);
+  view->m_model->InputNameProperty.set("Nova");
+  ASSERT_TRUE(view->m_model->Invoke("CheckName"));
+  ASSERT_TRUE(runUntil(road, *clock, [&] { return game.count(3015, 2) > 0; })) << "the name check is sent";
+  const auto requests = game.requests();
+  const auto check = std::find_if(requests.begin(), requests.end(),
+                                  [](const ServerRequest& r) { return r.mainId == 3015 && r.subId == 2; });
+  ASSERT_NE(check, requests.end());
+  EXPECT_EQ(check->payload, Bytes().i16(3015).u8(2).text("Nova").u8(4).u8(1).data());
+
+  ASSERT_TRUE(runUntil(road, *clock, [&] { return view->m_model->CanStartProperty.get(); }))
+      << "the accepted name arrives";
+  ASSERT_TRUE(Player::player);
+  EXPECT_EQ(Player::player->roleName, "Nova");
+  EXPECT_TRUE(runUntil(road, *clock, [&] { return game.count(3002, 5) > 0; })) << "the start is sent";
+  ASSERT_TRUE(runUntil(road, *clock, [] { return currentTag() == UiTag::MainScreen; }))
+      << "the start reply leads to the main screen";
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include "tests/login/account/AccountPopupRig.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include "core/GeneralManager.h"
+#include "core/boot/GameComponent.h"
+#include "core/boot/ProcessServices.h"
+#include "login/account/AccountComponents.h"
+#include "login/account/AccountPopupWiring.h"
+#include "login/account/POP_ChangeBind_View.h"
+#include "login/account/POP_ModifyPwd_View.h"
+#include "login/account/POP_Registe_View.h"
+#include "login/account/POP_Sucess_View.h"
+#include "platform/res/Package.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/UiCamera.h"
+#include "ui/services/ResourcesLoader.h"
+#include "ui/shell/Banner_View.h"
+#include "ui/shell/ShellComponents.h"
+#include "ui/shell/ShellServices.h"
+#include "ui/shell/UIInterface.h"
+#include "ui/shell/UITopManager.h"
+
+namespace account_testing {
+namespace {
+
+void resetStatics() {
+  Corvane::UI::UITopManager::ResetForTests();
+  Corvane::UI::setShellServices({});
+  ResourcesLoader::ResetForTests();
+  Messenger::ResetForTests();
+  GeneralManager::ResetForTests();
+  GameComponent::ResetForTests();
+  plat::ui::Localization::Reset();
+  setProcessServices({});
+  setAccountPopupServices({});
+  WireAccountPopups({});
+  setAccountPopupServices({});
+  POP_Registe_Model::nationCodeName.clear();
+  POP_ModifyPwd_Model::nationCodeName.clear();
+  POP_ChangeBind_Model::nationCodeName.clear();
+}
+
+}  // namespace
+
+CountryTable fourRegions() {
+  return {{"美国", "U1"}, {"大陆", "C1"}, {"香港", "H1"}, {"台湾", "T1"}, {"澳门", "M1"}};
+}
+
+AccountPopupRig::AccountPopupRig() : ui(h) {
+  resetStatics();
+  GameComponent::AccountPLATFORM_TYPE = AccountPlatform::TapTap;
+  GameComponent::PLATFORM_TYPE = Platform::Android;
+  ProcessServices services;
+  services.package = std::make_shared<plat::Package>(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package");
+  services.prefs = prefs;
+  setProcessServices(std::move(services));
+  RegisterShellComponents();
+  RegisterAccountComponents();
+  plat::ui::Localization::SetTable("EN", {{"NATION_PRC", "Mainland"},
+                                          {"NATION_HK", "Hong Kong"},
+                                          {"NATION_TW", "Taiwan"},
+                                          {"NATION_MO", "Macau"},
+                                          {"GanGetAgain", " to ask again"},
+                                          {"Registe", "Register"},
+                                          {"BIND", "Bind"}});
+
+  LoginServices login;
+  login.send = [this](Corvane::Net::ByteBuffer& payload, std::int16_t mainId, std::int32_t subId) {
+    sent.push_back({payload.byteArry(), mainId, subId});
+  };
+  login.host = [this] { return std::static_pointer_cast<plat::Host>(host); };
+  login.prefs = [this]() -> plat::Prefs& { return *prefs; };
+  login.savePassword = [this](const std::string& password) { savedPasswords.push_back(password); };
+  login.savedPassword = [this]() -> std::optional<std::string> {
+    if (savedPasswords.empty()) return std::nullopt;
+    return savedPasswords.back();
+  };
+  login.popWarning = [this](const std::string& text, bool) { warnings.push_back(text); };
+  login.currentLanguage = [] { return std::string("EN"); };
+  login.deviceModel = [] { return std::string("Pixel"); };
+  login.operatingSystem = [] { return std::string("Android 13"); };
+  login.reporterVersion = [] { return std::string("1.0.7"); };
+  login.activeScene = [] { return std::string("login"); };
+  manager = std::make_unique<LoginManager>(std::move(login));
+  manager->region = 1;
+  WireAccountPopups([this] { return manager.get(); });
+  accountPopupServices().inLoginScene = [this] { return loginScene; };
+
+  h.frames(1);
+  overlayRoot = &h.engine().CreateObject("Overlay", &ui.root());
+  overlayRoot->setLayer(8);
+  overlayRoot->AddComponent<Corvane::UI::UITopManager>();
+  sceneParent = &h.engine().CreateObject("Panels", &ui.root());
+  sceneParent->setLayer(8);
+}
+
+AccountPopupRig::~AccountPopupRig() {
+  if (plat::GameObject* root = h.engine().Find("UIRoot")) h.engine().DestroyImmediate(*root);
+  manager.reset();
+  resetStatics();
+}
+
+plat::GameObject& AccountPopupRig::open(const std::string& templateName, const Corvane::UI::UIArgs& args) {
+  plat::Ref<plat::GameObject> made =
+      ResourcesLoader::loadInstance(templateName, plat::Ref<plat::GameObject>(sceneParent));
+  EXPECT_TRUE(made) << templateName;
+  base_ = "UIRoot/Panels/" + made->name();
+  if (auto* view = made->GetComponent<Corvane::UI::UIInterface>()) view->show(args);
+  h.frames(1);
+  return *made;
+}
+
+void AccountPopupRig::type(const std::string& child, const std::string& text) {
+  // The player clears the field first.
+  plat::GameObject* object = h.engine().Find(at(child));
+  if (auto* input = object ? object->GetComponent<plat::ui::TextInput>() : nullptr) input->setValue("");
+  EXPECT_TRUE(ui.type(at(child), text)) << child;
+  blur();
+}
+
+void AccountPopupRig::blur() {
+  plat::ui::UiCamera::SetSelectedObject(nullptr);
+  h.frames(1);
+}
+
+std::string AccountPopupRig::takeWarning() {
+  Banner_View* banner = Corvane::UI::UITopManager::warningView();
+  if (!banner) return {};
+  return std::exchange(banner->msgKey, std::string());
+}
+
+std::string AccountPopupRig::toast() const {
+  plat::GameObject* object = Corvane::UI::UITopManager::successObj();
+  auto* view = object ? object->GetComponent<POP_Sucess_View>() : nullptr;
+  return view && view->m_model ? view->m_model->Msg.get() : std::string();
+}
+
+std::vector<std::string> AccountPopupRig::hostLines() const {
+  std::vector<std::string> out;
+  for (const plat::HostCall& call : host->calls()) {
+    std::string line = call.method;
+    for (const std::string& arg : call.args) line += " " + arg;
+    out.push_back(line);
+  }
+  return out;
+}
+
+Bytes AccountPopupRig::head(std::int16_t mainId, std::uint8_t subId) {
+  Bytes b;
+  b.i16(mainId).u8(subId);
+  return b;
+}
+
+bool AccountPopupRig::startsWith(const std::vector<std::uint8_t>& bytes, const Bytes& prefix) {
+  const auto& p = prefix.data();
+  return bytes.size() >= p.size() && std::equal(p.begin(), p.end(), bytes.begin());
+}
+
+bool AccountPopupRig::endsWith(const std::vector<std::uint8_t>& bytes, const Bytes& suffix) {
+  const auto& s = suffix.data();
+  return bytes.size() >= s.size() && std::equal(s.rbegin(), s.rend(), bytes.rbegin());
+}
+
+}  // namespace account_testing

@@ -1,0 +1,137 @@
+// Starts a scripted certify server and game server on 127.0.0.1 for the
+// client's main job and prints the certify address ("127.0.0.1:PORT") as the
+// first line of its output. It serves until it is stopped (SIGINT, SIGTERM)
+// or the time limit passes.
+//
+//   fake_servers [--seconds S] [--certify-port P] [--game-port P]
+//                [--version TEXT] [--hostile none|garbage|oversized|truncated|close]
+//
+// --hostile makes the game server mangle its replies that way.
+#include <csignal>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "tests/support/FakeCertifyServer.h"
+#include "tests/support/FakeGameServer.h"
+
+namespace {
+
+// Longest run the time limit accepts: a day.
+constexpr double kMaxSeconds = 86400.0;
+constexpr auto kPoll = std::chrono::milliseconds(50);
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void onSignal(int) { stopRequested = 1; }
+
+struct Options {
+  double seconds = 0;  // 0: until stopped
+  std::uint16_t certifyPort = 0;
+  std::uint16_t gamePort = 0;
+  std::string version = "1.0.0";
+  testing_support::Hostile hostile = testing_support::Hostile::None;
+};
+
+void usage(std::FILE* to) {
+  std::fprintf(to,
+               "usage: fake_servers [--seconds S] [--certify-port P] [--game-port P] [--version TEXT]\n"
+               "                    [--hostile none|garbage|oversized|truncated|close]\n");
+}
+
+bool parsePort(const char* text, std::uint16_t& port) {
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(text, &end, 10);
+  if (errno != 0 || end == text || *end != '\0' || value < 0 || value > 65535) return false;
+  port = static_cast<std::uint16_t>(value);
+  return true;
+}
+
+bool parseSeconds(const char* text, double& seconds) {
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(text, &end);
+  if (errno != 0 || end == text || *end != '\0' || !std::isfinite(value) || value <= 0 || value > kMaxSeconds) {
+    return false;
+  }
+  seconds = value;
+  return true;
+}
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--help") {
+      usage(stdout);
+      std::exit(0);
+    }
+    if (i + 1 >= argc) return false;
+    const char* value = argv[++i];
+    bool ok = false;
+    if (option == "--seconds") {
+      ok = parseSeconds(value, o.seconds);
+    } else if (option == "--certify-port") {
+      ok = parsePort(value, o.certifyPort);
+    } else if (option == "--game-port") {
+      ok = parsePort(value, o.gamePort);
+    } else if (option == "--version") {
+      o.version = value;
+      ok = true;
+    } else if (option == "--hostile") {
+      ok = testing_support::parseHostile(value, o.hostile);
+    }
+    if (!ok) {
+      std::fprintf(stderr, "fake_servers: bad option %s \"%s\"\n", option.c_str(), value);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!parse(argc, argv, options)) {
+    usage(stderr);
+    return 2;
+  }
+  std::signal(SIGINT, onSignal);
+  std::signal(SIGTERM, onSignal);
+  std::unique_ptr<testing_support::FakeGameServer> game;
+  std::unique_ptr<testing_support::FakeCertifyServer> certify;
+  try {
+    game = std::make_unique<testing_support::FakeGameServer>(testing_support::SnapshotValues{}, options.gamePort);
+    testing_support::CertifyScript script;
+    script.latestVersion = options.version;
+    script.gameServers = {game->address()};
+    certify = std::make_unique<testing_support::FakeCertifyServer>(script, options.certifyPort);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "fake_servers: %s\n", e.what());
+    return 1;
+  }
+  game->setHostile(options.hostile);
+  std::printf("%s\n", certify->address().c_str());
+  std::printf("fake_servers: game server %s\n", game->address().c_str());
+  std::fflush(stdout);
+
+  const auto start = std::chrono::steady_clock::now();
+  while (!stopRequested) {
+    if (options.seconds > 0 &&
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= options.seconds) {
+      break;
+    }
+    std::this_thread::sleep_for(kPoll);
+  }
+  std::printf("fake_servers: %zu certify and %zu game requests served\n", certify->requests().size(),
+              game->requests().size());
+  return 0;
+}
