@@ -2,12 +2,14 @@
 
 #include "core/GeneralManager.h"
 #include "login/LoginManager.h"
+#include "login/channel/Warning_View.h"
 #include "platform/sys/SecureStore.h"
 #include "player/PlayerServices.h"
 
 bool InstallLoginManager(std::shared_ptr<plat::SecureStore> secrets) {
   return GeneralManager::SetFactory("LoginManager", [secrets] {
     LoginServices services;
+    services.setWarningAppUrl = [](const std::string& url) { Warning_Model::APPURL = url; };
     if (secrets) {
       services.savePassword = [secrets](const std::string& password) { secrets->Put("Password", password); };
       services.savedPassword = [secrets] { return secrets->Get("Password"); };

@@ -23,6 +23,7 @@
 #include "login/road/MainScreenStandIn.h"
 #include "login/road/SelfSignInHost.h"
 #include "login/screen/LoginScene.h"
+#include "login/settings/SettingsComponents.h"
 #include "net/GameTcpClient.h"
 #include "net/pump/Client.h"
 #include "net/wiring/NetBoot.h"
@@ -121,6 +122,7 @@ LoginRoad::LoginRoad(LoginRoadSettings settings, StepListener listener)
   InstallUiServices();
   Corvane::UI::InstallShell();
   InstallCommonManager();
+  InstallSettingsManagers();
   const std::filesystem::path secrets = settings_.data / "secure";
   InstallLoginManager(std::make_shared<plat::SecureStore>(secrets / plat::SecureStore::kDataFileName,
                                                           secrets / plat::SecureStore::kKeyFileName));
@@ -133,6 +135,7 @@ LoginRoad::LoginRoad(LoginRoadSettings settings, StepListener listener)
   };
   InstallPlayerWiring(std::move(wiring));
   RegisterAccountComponents();
+  RegisterSettingsComponents();
   Login_View::Register();
   TeamIntroduction::Register();
   POP_Policy::Register();
