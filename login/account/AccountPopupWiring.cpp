@@ -1,13 +1,17 @@
 #include "login/account/AccountPopupWiring.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/boot/ProcessServices.h"
 #include "login/LoginManager.h"
 #include "login/LoginWiring.h"
 #include "login/account/AccountPopupServices.h"
 #include "login/account/EmailLogin_View.h"
+#include "net/pump/ClientHooks.h"
 #include "platform/host/Host.h"
+#include "player/popups/PopupOpeners.h"
 
 namespace {
 
@@ -123,3 +127,9 @@ void WireAccountPopups(std::function<LoginManager*()> find) {
 }
 
 void RememberEmailLogin(LoginManager& manager, EmailLogin_View& view) { manager.emailLoginView = view.handle(); }
+
+void WireChangeBindOpener(Corvane::Net::UiHooks& hooks) {
+  hooks.changeBind = [](const std::vector<std::string>& args) {
+    PopupOpeners::OpenUnderPanels("POP_ChangeBind", Corvane::UI::UIArgs(args.begin(), args.end()));
+  };
+}

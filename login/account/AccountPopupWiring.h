@@ -6,9 +6,16 @@
 
 class EmailLogin_View;
 class LoginManager;
+namespace Corvane::Net {
+struct UiHooks;
+}  // namespace Corvane::Net
 
 // `find` gives the manager (empty: the registered one).
 void WireAccountPopups(std::function<LoginManager*()> find = {});
 
 // Lets the manager find the open e-mail login (its hide and the login retry).
 void RememberEmailLogin(LoginManager& manager, EmailLogin_View& view);
+
+// The logout dialog's "change binding": the binding pop-up under the panels,
+// shown with the dialog's arguments.
+void WireChangeBindOpener(Corvane::Net::UiHooks& hooks);

@@ -190,6 +190,7 @@ bool LoginRoad::start() {
   }
   if (auto* client = Corvane::Net::Client::Instance()) {
     Corvane::UI::WireClientUiHooks(client->hooks().ui);
+    WireChangeBindOpener(client->hooks().ui);
     WireClientLoginHooks(client->hooks().login);
     WireEmailLoginOpener(client->hooks().login);
   }

@@ -117,6 +117,11 @@ Corvane::UI::UIInterface* PopupOpeners::CreatePOP_StepUpProduction(std::function
   return view;
 }
 
+Corvane::UI::UIInterface* PopupOpeners::OpenUnderPanels(std::string_view templateName,
+                                                        const Corvane::UI::UIArgs& args) {
+  return openPlain(templateName, args);
+}
+
 POP_Upgrade_View* PopupOpeners::PlayerUpgradeHandler() {
   return openAttached<POP_Upgrade_View>("POP_Upgrade", hooks().upgrade, {});
 }

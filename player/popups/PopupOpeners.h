@@ -5,6 +5,7 @@
 // caller's arguments. A pop-up destroys its own object when it closes, so the
 // next request makes a new copy. Main thread only.
 #include <functional>
+#include <string_view>
 
 #include "platform/core/GameObject.h"
 #include "player/popups/RatingPopup.h"
@@ -53,6 +54,8 @@ class PopupOpeners {
   static Corvane::UI::UIInterface* CreatePOP_StepUpProduction(std::function<void()> finishNow,
                                                               std::function<void()> cancel,
                                                               const Corvane::UI::UIArgs& args);
+  // A pop-up of another subsystem by its template name, placed the same way.
+  static Corvane::UI::UIInterface* OpenUnderPanels(std::string_view templateName, const Corvane::UI::UIArgs& args);
   static POP_Upgrade_View* PlayerUpgradeHandler();
   // The open level-up pop-up ("POP_Upgrade(Clone)"), or null.
   static plat::GameObject* GetUpgradeobj();
