@@ -108,12 +108,20 @@ void ItemsSourceBinding::changed(const bind::CollectionChange& change) {
 GameObject* ItemsSourceBinding::makeRow(const std::shared_ptr<bind::Context>& item, std::size_t index) {
   if (!item) return nullptr;
   GameObject& parent = containerObject();
+  // The row gets its context before it wakes, so its bindings never look the
+  // item's paths up in the list's own context.
+  const auto giveContext = [&item](GameObject& row) {
+    DataContext* holder = row.GetComponent<DataContext>();
+    if (!holder) holder = &row.AddComponent<DataContext>();
+    holder->SetContext(item);
+  };
   GameObject* made = nullptr;
   if (template_) {
-    made = &template_->Instantiate(engine(), &parent);
+    made = &template_->Instantiate(engine(), &parent, giveContext);
   } else if (GameObject* pattern = itemTemplate.get()) {
     made = &engine().Instantiate(*pattern, &parent);
     made->setName(pattern->name());
+    giveContext(*made);
     made->SetActive(true);
   } else {
     log::warning(fmt::format("ItemsSourceBinding '{}' on '{}': no item template; row not shown", path,
@@ -122,9 +130,6 @@ GameObject* ItemsSourceBinding::makeRow(const std::shared_ptr<bind::Context>& it
   }
   if (index > rows_.size()) index = rows_.size();
   rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(index), Ref<GameObject>(made));
-  DataContext* holder = made->GetComponent<DataContext>();
-  if (!holder) holder = &made->AddComponent<DataContext>();
-  holder->SetContext(item);
   if (selectOnClick) made->AddComponent<ItemRow>().list = Ref<ItemsSourceBinding>(this);
   if (auto* itemContext = dynamic_cast<ItemContext*>(item.get())) itemContext->ItemObjectInit(*made);
   return made;

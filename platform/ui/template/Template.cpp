@@ -152,7 +152,8 @@ std::shared_ptr<const Template> Template::Load(const Package& package, std::stri
   return Parse(*bytes, std::string(path));
 }
 
-GameObject& Template::Instantiate(Engine& engine, GameObject* parent) const {
+GameObject& Template::Instantiate(Engine& engine, GameObject* parent,
+                                  const std::function<void(GameObject&)>& beforeWake) const {
   GameObject& root = engine.CreateObject(root_.name, parent);
   // Nothing wakes until every object has its components and fields.
   root.SetActive(false);
@@ -172,6 +173,7 @@ GameObject& Template::Instantiate(Engine& engine, GameObject* parent) const {
       log::warning(fmt::format("Template {} {}: fields not read: {}", item.path, item.description->type, failure.what()));
     }
   }
+  if (beforeWake) beforeWake(root);
   if (root_.active) root.SetActive(true);
   return root;
 }

@@ -17,6 +17,7 @@
 // the template still builds.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,7 +74,10 @@ class Template {
   // Builds a live copy as a child of parent, or as a root of the active scene. The whole
   // tree with every field exists before anything wakes: the root is built inactive and
   // then given its own active state, which wakes the tree parents first.
-  GameObject& Instantiate(Engine& engine, GameObject* parent = nullptr) const;
+  // `beforeWake` runs on the built root while it is still asleep (a list gives a
+  // row its data context there, so the row's bindings wake on it).
+  GameObject& Instantiate(Engine& engine, GameObject* parent = nullptr,
+                          const std::function<void(GameObject&)>& beforeWake = {}) const;
 
  private:
   Template() = default;

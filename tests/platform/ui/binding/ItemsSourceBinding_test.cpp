@@ -51,11 +51,14 @@ TEST_F(ItemsSourceBindingTest, ShowsOneRowPerItemAndFollowsTheList) {
   EXPECT_EQ(model.Items.at(0)->inits, 1);
   EXPECT_EQ(model.Items.at(0)->itemObject.get(), binding().row(0));
 
+  const int unresolved = log.count(plat::LogLevel::Warning, "Binding path not found");
   model.Items.insert(1, std::make_shared<PlayerItem>("Cy"));
   model.Items.removeAt(0);
   model.Items.replace(1, std::make_shared<PlayerItem>("Di"));
   ui.frames(1);
   EXPECT_EQ(shownNames(), (std::vector<std::string>{"Cy", "Di"}));
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "Binding path not found"), unresolved)
+      << "a new row's bindings wake on its item, never on the list's context";
   // The grid laid the rows out in list order, one cell apart.
   EXPECT_FLOAT_EQ(binding().row(1)->transform().localPosition().y - binding().row(0)->transform().localPosition().y, -60.0f);
 
