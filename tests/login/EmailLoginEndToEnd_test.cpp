@@ -5,10 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "login/LoginManager.h"
 #include "login/LoginWiring.h"
@@ -19,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/sys/Prefs.h"
 #include "platform/sys/SecureStore.h"
+#include "tests/login/RoadDriver.h"
 #include "tests/support/FakeCertifyServer.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeGameServer.h"
@@ -33,31 +32,21 @@ using testing_support::FakeCertifyServer;
 using testing_support::FakeClock;
 using testing_support::FakeGameServer;
 using testing_support::TempDir;
-
-// Frames this short keep the fake clock behind the loopback servers, so no
-// wait of the client runs out before their answer can come.
-constexpr double kFrameSeconds = 0.0005;
-constexpr int kFrameBudget = 200000;
-
-bool runUntil(LoginRoad& road, FakeClock& clock, const std::function<bool()>& done) {
-  for (int i = 0; i < kFrameBudget && !done(); ++i) {
-    clock.advanceSeconds(kFrameSeconds);
-    road.frame();
-    std::this_thread::yield();
-  }
-  return done();
-}
+using road_testing::findRequest;
+using road_testing::RoadTest;
+using road_testing::roadSettings;
+using road_testing::runUntil;
+using road_testing::testPackage;
 
 bool contains(const std::vector<std::uint8_t>& bytes, const std::vector<std::uint8_t>& part) {
   return std::search(bytes.begin(), bytes.end(), part.begin(), part.end()) != bytes.end();
 }
 
-class EmailLoginEndToEnd : public ::testing::Test {
+class EmailLoginEndToEnd : public RoadTest {
  protected:
-  void SetUp() override { LoginRoad::ResetProcessForTests(); }
   void TearDown() override {
     setAccountPopupServices({});
-    LoginRoad::ResetProcessForTests();
+    RoadTest::TearDown();
   }
 };
 
@@ -69,12 +58,7 @@ TEST_F(EmailLoginEndToEnd, TypedAccountLogsInAndOnlyTheSecureStoreKeepsThePasswo
   FakeCertifyServer certify(script);
   auto clock = std::make_shared<FakeClock>();
 
-  LoginRoadSettings settings;
-  settings.certify = {certify.address()};
-  settings.package = std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package";
-  settings.data = data.path();
-  settings.clock = clock;
-  LoginRoad road(std::move(settings));
+  LoginRoad road(roadSettings(certify.address(), testPackage(), data.path(), clock));
   ASSERT_TRUE(road.start());
 
   EmailLogin_View* view = nullptr;
@@ -98,10 +82,8 @@ TEST_F(EmailLoginEndToEnd, TypedAccountLogsInAndOnlyTheSecureStoreKeepsThePasswo
 
   ASSERT_TRUE(certify.waitFor(FakeCertifyServer::kConnectPortReq, 8));
   const auto requests = certify.requests();
-  const auto login = std::find_if(requests.begin(), requests.end(), [](const testing_support::ServerRequest& r) {
-    return r.mainId == FakeCertifyServer::kConnectPortReq && r.subId == 8;
-  });
-  ASSERT_NE(login, requests.end());
+  const testing_support::ServerRequest* login = findRequest(requests, FakeCertifyServer::kConnectPortReq, 8);
+  ASSERT_NE(login, nullptr);
   EXPECT_TRUE(contains(login->payload, Bytes().text("pilot@mail.com").text("Secret#77").data()));
 
   ASSERT_TRUE(runUntil(road, *clock, [&] { return manager->prefs().HasKey("Email"); }))

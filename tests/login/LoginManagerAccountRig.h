@@ -18,6 +18,7 @@
 #include "platform/host/DesktopHost.h"
 #include "platform/sys/MemoryPrefs.h"
 #include "player/Player.h"
+#include "tests/login/RecordingLoginServices.h"
 #include "tests/support/ProtoMessages.h"
 #include "tests/support/SnapshotWriter.h"
 
@@ -26,13 +27,6 @@ namespace login_tests {
 using Corvane::Net::ByteBuffer;
 using testing_support::Bytes;
 
-struct SentRequest {
-  std::vector<std::uint8_t> bytes;
-  std::int16_t watchMain = 0;
-  std::int32_t watchSub = 0;
-  bool operator==(const SentRequest&) const = default;
-};
-
 struct ShownDialog {
   std::string text;
   bool translated = false;
@@ -40,12 +34,6 @@ struct ShownDialog {
   std::function<void()> confirm;
 };
 
-// The head and the device fields every account request shares, as the rig sets them.
-inline Bytes requestHead(std::int16_t mainId, std::uint8_t subId) {
-  Bytes b;
-  b.i16(mainId).u8(subId);
-  return b;
-}
 // A reply body of one protobuf message given in text form: its size, then its bytes.
 inline Bytes protoBody(const std::string& fullName, const std::string& text) {
   testing_support::MessagePtr message = testing_support::messageFromText(fullName, text);
@@ -68,22 +56,14 @@ class AccountRig {
     GameComponent::IOS_IDFV = "fv";
     GameComponent::ANDROID_SERIAL = "sn";
     GameComponent::ANDROID_ID = "ai";
-    LoginServices s;
-    s.send = [this](ByteBuffer& payload, std::int16_t m, std::int32_t sub) { sent.push_back({payload.byteArry(), m, sub}); };
-    s.host = [this] { return std::static_pointer_cast<plat::Host>(host); };
+    LoginServices s = recordingLoginServices(sent, host, savedPassword, warnings);
     s.prefs = [this]() -> plat::Prefs& { return prefs; };
-    s.savePassword = [this](const std::string& password) { savedPassword.push_back(password); };
-    s.popWarning = [this](const std::string& text, bool) { warnings.push_back(text); };
     s.popSuccess = [this](const std::string& text) { toasts.push_back(text); };
     s.popDialog = [this](const std::string& text, bool translated, std::function<void()> cancel,
                          std::function<void()> confirm) {
       dialogs.push_back({text, translated, std::move(cancel), std::move(confirm)});
     };
     s.quitApp = [this] { ++quits; };
-    s.currentLanguage = [] { return std::string("EN"); };
-    s.deviceModel = [] { return std::string("Pixel"); };
-    s.operatingSystem = [] { return std::string("Android 13"); };
-    s.reporterVersion = [] { return std::string("1.0.7"); };
     manager = std::make_unique<LoginManager>(std::move(s));
   }
   ~AccountRig() {
@@ -122,15 +102,7 @@ class AccountRig {
     return heard;
   }
 
-  std::vector<std::string> hostCalls() const {
-    std::vector<std::string> out;
-    for (const plat::HostCall& call : host->calls()) {
-      std::string line = call.method;
-      for (const std::string& arg : call.args) line += " " + arg;
-      out.push_back(line);
-    }
-    return out;
-  }
+  std::vector<std::string> hostCalls() const { return hostLines(*host); }
 
   std::shared_ptr<plat::DesktopHost> host = std::make_shared<plat::DesktopHost>();
   plat::MemoryPrefs prefs;

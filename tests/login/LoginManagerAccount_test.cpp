@@ -22,6 +22,15 @@ using login_tests::kPlatform;
 using login_tests::requestHead;
 using login_tests::SentRequest;
 
+// A reply handed to one of the manager's handlers; check, when set, reads its effect.
+struct ReplyCase {
+  const char* name;
+  void (LoginManager::*handler)(std::int16_t, Corvane::Net::ByteBuffer&);
+  std::int16_t id;
+  Bytes body;
+  std::function<void()> check = {};
+};
+
 class LoginManagerAccount : public ::testing::Test {
  protected:
   LoginManager& m() { return *rig.manager; }
@@ -207,15 +216,7 @@ TEST_F(LoginManagerAccount, ReplyEffects) {
   auto bound = rig.listen<>(EGameEvent::PLAYER_BIND_ACCOUNT_RSP);
   auto guest = rig.listen<>(EGameEvent::E_Is_TouristLogin);
   auto codeSent = rig.listen<>(EGameEvent::E_Verification_ModifyPwd_RSP);
-  using Handler = void (LoginManager::*)(std::int16_t, Corvane::Net::ByteBuffer&);
-  struct Case {
-    const char* name;
-    Handler handler;
-    std::int16_t id;
-    Bytes body;
-    std::function<void()> check;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<ReplyCase> cases = {
       {"registration answer", &LoginManager::PLAYER_REGISTE_RSP, 1241, Bytes().b(false).text("taken"),
        [&] { EXPECT_EQ(registered->back(), std::make_tuple(false, std::string("taken"))); }},
       {"retrieval answer", &LoginManager::PLAYER_PASSWORD_RETRIEVE, 1242, Bytes().b(true).text("sent"),
@@ -294,14 +295,7 @@ TEST_F(LoginManagerAccount, MalformedRepliesAreLoggedAndApplyNothing) {
   auto guestNumber = rig.listen<std::string, std::string>(EGameEvent::E_TouristLogin);
   m().isTouristLogin = true;
   m().downloadGameUrl = "https://old.example.com";
-  using Handler = void (LoginManager::*)(std::int16_t, Corvane::Net::ByteBuffer&);
-  struct Case {
-    const char* name;
-    Handler handler;
-    std::int16_t id;
-    Bytes body;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<ReplyCase> cases = {
       {"registration answer without its text", &LoginManager::PLAYER_REGISTE_RSP, 1241, Bytes().b(true)},
       {"guest number without the new-account flag", &LoginManager::GET_TOURIST_NUMBER__RSP, 1117,
        Bytes().text("visitor1").text("pw")},

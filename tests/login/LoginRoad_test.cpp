@@ -24,6 +24,7 @@
 #include "net/pump/Client.h"
 #include "net/pump/ConnectWorker.h"
 #include "proto/kesSdkProto.pb.h"
+#include "tests/login/RoadDriver.h"
 #include "tests/login/package/PatchFiles.h"
 #include "tests/support/FakeCertifyServer.h"
 #include "tests/support/FakeClock.h"
@@ -82,13 +83,9 @@ struct RoadDriver {
     copyPackage(folder);
     std::string error;
     host = SelfSignInHost::make("pilot", error);
-    LoginRoadSettings settings;
-    settings.certify = {certify.address()};
-    settings.package = folder / "package";
+    LoginRoadSettings settings = road_testing::roadSettings(certify.address(), folder / "package", folder / "data", clock);
     settings.installedPackage = std::move(installedPackage);
-    settings.data = folder / "data";
     settings.signIn = host;
-    settings.clock = clock;
     road = std::make_unique<LoginRoad>(std::move(settings), [this](RoadStep step, const std::string& detail) {
       steps.push_back(std::string(RoadStepName(step)) + ": " + detail);
     });
@@ -172,10 +169,9 @@ TEST(LoginRoad, ChannelSignInRunsTheWholeRoadToTheFirstPanel) {
     EXPECT_EQ(road.certify.count(FakeCertifyServer::kConnectPortReq, FakeCertifyServer::kFirstReq), 1u);
     // The channel login (9001/9: id, sub id, 32-bit size, message) carries the stand-in's login text.
     const auto requests = road.certify.requests();
-    const auto login = std::find_if(requests.begin(), requests.end(), [](const testing_support::ServerRequest& r) {
-      return r.mainId == FakeCertifyServer::kConnectPortReq && r.subId == 9;
-    });
-    ASSERT_NE(login, requests.end());
+    const testing_support::ServerRequest* login =
+        road_testing::findRequest(requests, FakeCertifyServer::kConnectPortReq, 9);
+    ASSERT_NE(login, nullptr);
     ASSERT_GT(login->payload.size(), 7u);
     Proto::CLIENT_LOGIC_LOGIN message;
     ASSERT_TRUE(message.ParseFromArray(login->payload.data() + 7, static_cast<int>(login->payload.size() - 7)));

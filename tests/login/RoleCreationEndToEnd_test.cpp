@@ -3,18 +3,15 @@
 // and the main screen opens.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "login/road/LoginRoad.h"
 #include "login/road/SelfSignInHost.h"
 #include "login/role/Login_View.h"
 #include "platform/core/Engine.h"
 #include "player/Player.h"
+#include "tests/login/RoadDriver.h"
 #include "tests/support/FakeCertifyServer.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeGameServer.h"
@@ -30,31 +27,18 @@ using testing_support::FakeGameServer;
 using testing_support::ServerRequest;
 using Corvane::UI::UIManager;
 using Corvane::UI::UiTag;
-
-// Short frames keep the fake clock behind the servers' threads, which answer
-// in real time: no wait of the client runs out before a loopback reply can come.
-constexpr double kFrameSeconds = 0.0005;
-constexpr int kFrameBudget = 200000;
-
-bool runUntil(LoginRoad& road, FakeClock& clock, const std::function<bool()>& done) {
-  for (int i = 0; i < kFrameBudget && !done(); ++i) {
-    clock.advanceSeconds(kFrameSeconds);
-    road.frame();
-    std::this_thread::yield();
-  }
-  return done();
-}
+using road_testing::findRequest;
+using road_testing::RoadTest;
+using road_testing::roadSettings;
+using road_testing::runUntil;
+using road_testing::testPackage;
 
 UiTag currentTag() {
   UIManager* manager = UIManager::Instance();
   return manager ? manager->currentTag : UiTag::None;
 }
 
-class RoleCreationEndToEnd : public ::testing::Test {
- protected:
-  void SetUp() override { LoginRoad::ResetProcessForTests(); }
-  void TearDown() override { LoginRoad::ResetProcessForTests(); }
-};
+using RoleCreationEndToEnd = RoadTest;
 
 TEST_F(RoleCreationEndToEnd, NewPlayerNamesTheRoleAndEntersTheMainScreen) {
   testing_support::TempDir data;
@@ -72,11 +56,7 @@ TEST_F(RoleCreationEndToEnd, NewPlayerNamesTheRoleAndEntersTheMainScreen) {
   testing_support::FakeCertifyServer certify(script);
   auto clock = std::make_shared<FakeClock>();
 
-  LoginRoadSettings settings;
-  settings.certify = {certify.address()};
-  settings.package = std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package";
-  settings.data = data.path();
-  settings.clock = clock;
+  LoginRoadSettings settings = roadSettings(certify.address(), testPackage(), data.path(), clock);
   std::string error;
   settings.signIn = SelfSignInHost::make("pilot", error);
   ASSERT_NE(settings.signIn, nullptr) << error;
@@ -94,9 +74,8 @@ TEST_F(RoleCreationEndToEnd, NewPlayerNamesTheRoleAndEntersTheMainScreen) {
   ASSERT_TRUE(view->m_model->Invoke("CheckName"));
   ASSERT_TRUE(runUntil(road, *clock, [&] { return game.count(3015, 2) > 0; })) << "the name check is sent";
   const auto requests = game.requests();
-  const auto check = std::find_if(requests.begin(), requests.end(),
-                                  [](const ServerRequest& r) { return r.mainId == 3015 && r.subId == 2; });
-  ASSERT_NE(check, requests.end());
+  const ServerRequest* check = findRequest(requests, 3015, 2);
+  ASSERT_NE(check, nullptr);
   EXPECT_EQ(check->payload, Bytes().i16(3015).u8(2).text("Nova").u8(4).u8(1).data());
 
   ASSERT_TRUE(runUntil(road, *clock, [&] { return view->m_model->CanStartProperty.get(); }))

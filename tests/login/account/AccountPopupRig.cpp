@@ -68,22 +68,12 @@ AccountPopupRig::AccountPopupRig() : ui(h) {
                                           {"Registe", "Register"},
                                           {"BIND", "Bind"}});
 
-  LoginServices login;
-  login.send = [this](Corvane::Net::ByteBuffer& payload, std::int16_t mainId, std::int32_t subId) {
-    sent.push_back({payload.byteArry(), mainId, subId});
-  };
-  login.host = [this] { return std::static_pointer_cast<plat::Host>(host); };
+  LoginServices login = login_tests::recordingLoginServices(sent, host, savedPasswords, warnings);
   login.prefs = [this]() -> plat::Prefs& { return *prefs; };
-  login.savePassword = [this](const std::string& password) { savedPasswords.push_back(password); };
   login.savedPassword = [this]() -> std::optional<std::string> {
     if (savedPasswords.empty()) return std::nullopt;
     return savedPasswords.back();
   };
-  login.popWarning = [this](const std::string& text, bool) { warnings.push_back(text); };
-  login.currentLanguage = [] { return std::string("EN"); };
-  login.deviceModel = [] { return std::string("Pixel"); };
-  login.operatingSystem = [] { return std::string("Android 13"); };
-  login.reporterVersion = [] { return std::string("1.0.7"); };
   login.activeScene = [] { return std::string("login"); };
   manager = std::make_unique<LoginManager>(std::move(login));
   manager->region = 1;
@@ -137,22 +127,6 @@ std::string AccountPopupRig::toast() const {
   plat::GameObject* object = Corvane::UI::UITopManager::successObj();
   auto* view = object ? object->GetComponent<POP_Sucess_View>() : nullptr;
   return view && view->m_model ? view->m_model->Msg.get() : std::string();
-}
-
-std::vector<std::string> AccountPopupRig::hostLines() const {
-  std::vector<std::string> out;
-  for (const plat::HostCall& call : host->calls()) {
-    std::string line = call.method;
-    for (const std::string& arg : call.args) line += " " + arg;
-    out.push_back(line);
-  }
-  return out;
-}
-
-Bytes AccountPopupRig::head(std::int16_t mainId, std::uint8_t subId) {
-  Bytes b;
-  b.i16(mainId).u8(subId);
-  return b;
 }
 
 bool AccountPopupRig::startsWith(const std::vector<std::uint8_t>& bytes, const Bytes& prefix) {

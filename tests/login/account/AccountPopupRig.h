@@ -16,6 +16,7 @@
 #include "platform/host/DesktopHost.h"
 #include "platform/sys/MemoryPrefs.h"
 #include "platform/ui/UrlOpener.h"
+#include "tests/login/RecordingLoginServices.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SnapshotWriter.h"
@@ -33,11 +34,7 @@ class RecordingOpener : public plat::ui::UrlOpener {
   std::vector<std::string> opened;
 };
 
-struct Sent {
-  std::vector<std::uint8_t> bytes;
-  std::int16_t watchMain = 0;
-  std::int32_t watchSub = 0;
-};
+using Sent = login_tests::SentRequest;
 
 class AccountPopupRig {
  public:
@@ -66,10 +63,10 @@ class AccountPopupRig {
   // The key or text the warning banner shows (then forgotten); empty when none.
   std::string takeWarning();
   std::string toast() const;
-  std::vector<std::string> hostLines() const;
+  std::vector<std::string> hostLines() const { return login_tests::hostLines(*host); }
 
   // The head of a request: 16-bit main id and 8-bit sub id.
-  static Bytes head(std::int16_t mainId, std::uint8_t subId);
+  static Bytes head(std::int16_t mainId, std::uint8_t subId) { return login_tests::requestHead(mainId, subId); }
   // Whether a sent request starts with the bytes.
   static bool startsWith(const std::vector<std::uint8_t>& bytes, const Bytes& prefix);
   static bool endsWith(const std::vector<std::uint8_t>& bytes, const Bytes& suffix);

@@ -1,12 +1,8 @@
 #include "tests/login/role/RoleRig.h"
 
-#include <filesystem>
+#include <stdexcept>
 
-#include "core/Messenger.h"
 #include "core/boot/GameComponent.h"
-#include "core/boot/ProcessServices.h"
-#include "core/timer/TimeEventManager.h"
-#include "core/timer/TimerClock.h"
 #include "login/popups/POP_Policy.h"
 #include "login/popups/POP_TouristLogin.h"
 #include "login/popups/TeamIntroduction.h"
@@ -15,23 +11,15 @@
 #include "login/role/RoleServices.h"
 #include "login/role/StationScene.h"
 #include "net/ByteBuffer.h"
-#include "platform/res/Package.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UrlOpener.h"
 #include "platform/ui/template/Template.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "ui/services/ResourcesLoader.h"
-#include "ui/services/TemplateFiles.h"
-#include "ui/services/preload/UIResourcesPreLoader.h"
-#include "ui/shell/ShellComponents.h"
-#include "ui/shell/ShellServices.h"
-#include "ui/shell/UITopManager.h"
 
 namespace role_testing {
 namespace {
-
-class TimerScan : public plat::Behaviour {};
 
 class RecordingOpener : public plat::ui::UrlOpener {
  public:
@@ -61,17 +49,8 @@ std::shared_ptr<SampleContext<CharacterPortrait>> portraits() {
   return table;
 }
 
-void resetStatics() {
-  Corvane::UI::UITopManager::ResetForTests();
-  Corvane::UI::setShellServices({});
-  ResourcesLoader::ResetForTests();
-  UIResourcesPreLoader::ResetForTests();
-  TimeEventManager::Instance().Release();
-  setTimerClock({});
-  Messenger::ResetForTests();
-  plat::ui::Localization::Reset();
+void resetRoleStatics() {
   plat::ui::SetUrlOpener(nullptr);
-  setProcessServices({});
   setRoleServices({});
   setStationScene({});
   setTouristLoginServices({});
@@ -103,24 +82,12 @@ std::vector<std::uint8_t> request(std::int16_t mainId, std::uint8_t subId, const
   return bytes;
 }
 
-RoleRig::RoleRig() : ui(h) {
-  resetStatics();
-  ProcessServices services;
-  services.package = std::make_shared<plat::Package>(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package");
-  setProcessServices(std::move(services));
-  RegisterShellComponents();
+RoleRig::RoleRig() : UiRig(resetRoleStatics) {
   plat::ui::TemplateRegistry::Register<PanelProbe>("PanelProbe");
   Login_View::Register();
   POP_Policy::Register();
   POP_TouristLogin::Register();
   TeamIntroduction::Register();
-
-  ResourcesLoader::Hooks hooks;
-  hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
-    if (auto it = book_.find(path); it != book_.end()) return it->second.build(std::string(path));
-    return LoadTemplateFromPackage(path);
-  };
-  ResourcesLoader::SetHooks(std::move(hooks));
 
   plat::ui::Localization::SetTable("EN", {{"IllegalCharacter", "Illegal character"},
                                           {"noInputAnything", "Enter a name"},
@@ -145,42 +112,16 @@ RoleRig::RoleRig() : ui(h) {
     sent.push_back({payload.byteArry(), main, sub});
   };
   setRoleServices(std::move(role));
-
-  h.frames(1);  // off the clock's zero: a timer's end time 0 means "not started"
-  h.engine().CreateObject("Boot").AddComponent<TimerScan>().StartRoutine("timer", TimeEventManager::Instance().timer());
-  overlayRoot = &h.engine().CreateObject("Overlay", &ui.root());
-  overlayRoot->setLayer(8);
-  overlayRoot->AddComponent<Corvane::UI::UITopManager>();
+  start();
 }
 
-RoleRig::~RoleRig() {
-  // The objects go before the statics that their teardown may reach.
-  if (plat::GameObject* root = h.engine().Find("UIRoot")) h.engine().DestroyImmediate(*root);
-  resetStatics();
-}
-
-void RoleRig::addPanel(const std::string& name) {
-  book_.insert_or_assign(name, plat::ui::TemplateBuilder(name).layer(8).component("DataContext").component("PanelProbe"));
-}
+// The opener and the request sender reach this rig's members.
+RoleRig::~RoleRig() { stop(); }
 
 plat::GameObject& RoleRig::open(const std::string& templateName) {
   auto pattern = ResourcesLoader::load(templateName);
   if (!pattern) throw std::runtime_error("no template " + templateName);
   return ui.show(*pattern);
-}
-
-Corvane::UI::UIManager& RoleRig::startManager() {
-  plat::GameObject& object = h.engine().CreateObject("UIManager", &ui.root());
-  object.setLayer(8);
-  manager = &object.AddComponent<Corvane::UI::UIManager>();
-  h.frames(1);
-  h.advance(Corvane::UI::UIManager::kFirstPanelDelaySeconds + 0.1f);
-  return *manager;
-}
-
-PanelProbe* RoleRig::probe(Corvane::UI::UiTag tag) {
-  plat::GameObject* panel = manager ? manager->GetUIObject(tag) : nullptr;
-  return panel ? panel->GetComponent<PanelProbe>() : nullptr;
 }
 
 }  // namespace role_testing

@@ -3,16 +3,12 @@
 // the overlay, the test package's templates (the shared dialogs) plus panels
 // written in code, an English localisation table and the timer service's scan.
 // Statics of the shell, the bus and the template cache are reset on the way out.
-#include <map>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/ui/template/TemplateBuilder.h"
-#include "tests/support/Harness.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/UiDriver.h"
+#include "tests/support/UiRig.h"
 #include "ui/shell/UIArgs.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIManager.h"
@@ -41,37 +37,14 @@ class ProbePanel_View : public Corvane::UI::UIInterface {
   int shows = 0;
 };
 
-class ShellRig {
+class ShellRig : public testing_support::UiRig {
  public:
   ShellRig();
   ~ShellRig();
-  ShellRig(const ShellRig&) = delete;
-  ShellRig& operator=(const ShellRig&) = delete;
 
   // A panel template named after the path, with a ProbePanel_View.
-  void addPanel(const std::string& name);
-  // A template written in code, found before the package's.
-  void addTemplate(const std::string& path, const plat::ui::TemplateBuilder& builder);
-
-  // The panel manager under the UI root with the panels added so far; its
-  // first frame has run (InitUI), the first panel is not open yet.
-  Corvane::UI::UIManager& makeManager();
-  // The same, then 0.5 s later the first panel is open.
-  Corvane::UI::UIManager& startManager();
-
-  ProbePanel_View* probe(Corvane::UI::UiTag tag);
-  // Steps frames until the seconds of game time have passed.
-  void advance(float seconds) { h.advance(seconds); }
-  void frame() { h.frames(1); }
-
-  testing_support::LogCapture log;
-  testing_support::Harness h;
-  testing_support::UiDriver ui;
-  plat::GameObject* overlayRoot = nullptr;
-  Corvane::UI::UIManager* manager = nullptr;
-
- private:
-  std::map<std::string, plat::ui::TemplateBuilder, std::less<>> book_;
+  void addPanel(const std::string& name) { addProbePanel(name, "ProbePanel_View"); }
+  ProbePanel_View* probe(Corvane::UI::UiTag tag) { return panelComponent<ProbePanel_View>(tag); }
 };
 
 }  // namespace shell_testing

@@ -1,0 +1,68 @@
+#pragma once
+// Driving a whole login road in a test: its settings against the loopback
+// servers, short frames on a fake clock until a condition holds, and finding
+// what the servers were sent. The road's process statics are reset around
+// each test of a RoadTest fixture.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "login/road/LoginRoad.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeGameServer.h"
+
+namespace road_testing {
+
+// Frames this short keep the fake clock behind the loopback servers, whose
+// threads answer in real time: no wait of the client runs out before a reply
+// can come.
+inline constexpr double kShortFrameSeconds = 0.0005;
+inline constexpr int kShortFrameBudget = 200000;
+
+// Steps the road a short frame at a time until done holds or the budget is spent.
+inline bool runUntil(LoginRoad& road, testing_support::FakeClock& clock, const std::function<bool()>& done) {
+  for (int i = 0; i < kShortFrameBudget && !done(); ++i) {
+    clock.advanceSeconds(kShortFrameSeconds);
+    road.frame();
+    std::this_thread::yield();
+  }
+  return done();
+}
+
+// A road against the certify server at the address, on the package and data folders and the clock.
+inline LoginRoadSettings roadSettings(const std::string& certifyAddress, std::filesystem::path package,
+                                      std::filesystem::path data, std::shared_ptr<plat::Clock> clock) {
+  LoginRoadSettings settings;
+  settings.certify = {certifyAddress};
+  settings.package = std::move(package);
+  settings.data = std::move(data);
+  settings.clock = std::move(clock);
+  return settings;
+}
+
+// The test package the roads of the end-to-end tests read as it is.
+inline std::filesystem::path testPackage() { return std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package"; }
+
+// The first request with the ids, or null.
+inline const testing_support::ServerRequest* findRequest(const std::vector<testing_support::ServerRequest>& requests,
+                                                         std::int16_t mainId, std::int32_t subId) {
+  for (const testing_support::ServerRequest& r : requests) {
+    if (r.mainId == mainId && r.subId == subId) return &r;
+  }
+  return nullptr;
+}
+
+class RoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override { LoginRoad::ResetProcessForTests(); }
+  void TearDown() override { LoginRoad::ResetProcessForTests(); }
+};
+
+}  // namespace road_testing

@@ -1,0 +1,139 @@
+#pragma once
+// The shell's UI on an engine with a fake clock: the UI driver's root and
+// camera, the overlay, the test package's templates plus templates written in
+// code, and the timer service's scan. Statics of the shell, the bus, the timers
+// and the template cache are reset on the way in and out, with the rig's own.
+// Header-only: it needs the core and ui libraries, which only the test
+// executables that include it link.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/Messenger.h"
+#include "core/boot/ProcessServices.h"
+#include "core/timer/TimeEventManager.h"
+#include "core/timer/TimerClock.h"
+#include "platform/res/Package.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "tests/support/Harness.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/UiDriver.h"
+#include "ui/services/ResourcesLoader.h"
+#include "ui/services/TemplateFiles.h"
+#include "ui/services/preload/UIResourcesPreLoader.h"
+#include "ui/shell/ShellComponents.h"
+#include "ui/shell/ShellServices.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UITopManager.h"
+#include "ui/shell/UiTag.h"
+
+namespace testing_support {
+
+class UiRig {
+ public:
+  // Resets the statics a rig adds on top of the shell's.
+  using ResetStatics = void (*)();
+
+  // Statics reset, the test package as the process's, the shell's components
+  // registered and templates looked up in the rig's book first. The derived rig
+  // adds its own, then calls start().
+  explicit UiRig(ResetStatics resetOwn = nullptr) : ui(h), resetOwn_(resetOwn) {
+    resetStatics();
+    ProcessServices services;
+    services.package = std::make_shared<plat::Package>(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package");
+    setProcessServices(std::move(services));
+    RegisterShellComponents();
+
+    ResourcesLoader::Hooks hooks;
+    hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
+      if (auto it = book_.find(path); it != book_.end()) return it->second.build(std::string(path));
+      return LoadTemplateFromPackage(path);
+    };
+    ResourcesLoader::SetHooks(std::move(hooks));
+  }
+  ~UiRig() { stop(); }
+  UiRig(const UiRig&) = delete;
+  UiRig& operator=(const UiRig&) = delete;
+
+  // A template written in code, found before the package's.
+  void addTemplate(const std::string& path, const plat::ui::TemplateBuilder& builder) {
+    book_.insert_or_assign(path, builder);
+  }
+  // A panel template named after the path, with a data context and the probe component.
+  void addProbePanel(const std::string& name, const std::string& probeComponent) {
+    addTemplate(name, plat::ui::TemplateBuilder(name).layer(8).component("DataContext").component(probeComponent));
+  }
+
+  // The panel manager under the UI root with the panels known so far; its
+  // first frame has run (InitUI), the first panel is not open yet.
+  Corvane::UI::UIManager& makeManager() {
+    plat::GameObject& object = h.engine().CreateObject("UIManager", &ui.root());
+    object.setLayer(8);
+    manager = &object.AddComponent<Corvane::UI::UIManager>();
+    h.frames(1);
+    return *manager;
+  }
+  // The same, then 0.5 s later the first panel is open.
+  Corvane::UI::UIManager& startManager() {
+    makeManager();
+    h.advance(Corvane::UI::UIManager::kFirstPanelDelaySeconds + 0.1f);
+    return *manager;
+  }
+
+  // The component of the panel the manager holds under the tag, if any.
+  template <class Probe>
+  Probe* panelComponent(Corvane::UI::UiTag tag) {
+    plat::GameObject* panel = manager ? manager->GetUIObject(tag) : nullptr;
+    return panel ? panel->GetComponent<Probe>() : nullptr;
+  }
+
+  // Steps frames until the seconds of game time have passed.
+  void advance(float seconds) { h.advance(seconds); }
+  void frame() { h.frames(1); }
+
+  LogCapture log;
+  Harness h;
+  UiDriver ui;
+  plat::GameObject* overlayRoot = nullptr;
+  Corvane::UI::UIManager* manager = nullptr;
+
+ protected:
+  // The first frame, the timer scan and the overlay: last in the derived rig's constructor.
+  void start() {
+    h.frames(1);  // off the clock's zero: a timer's end time 0 means "not started"
+    h.engine().CreateObject("Boot").AddComponent<TimerScan>().StartRoutine("timer", TimeEventManager::Instance().timer());
+    overlayRoot = &h.engine().CreateObject("Overlay", &ui.root());
+    overlayRoot->setLayer(8);
+    overlayRoot->AddComponent<Corvane::UI::UITopManager>();
+  }
+  // The objects go before the statics that their teardown may reach. A derived
+  // rig whose members the objects may reach calls it first in its destructor.
+  void stop() {
+    if (plat::GameObject* root = h.engine().Find("UIRoot")) h.engine().DestroyImmediate(*root);
+    resetStatics();
+  }
+
+ private:
+  class TimerScan : public plat::Behaviour {};
+
+  void resetStatics() {
+    Corvane::UI::UITopManager::ResetForTests();
+    Corvane::UI::setShellServices({});
+    ResourcesLoader::ResetForTests();
+    UIResourcesPreLoader::ResetForTests();
+    TimeEventManager::Instance().Release();
+    setTimerClock({});
+    Messenger::ResetForTests();
+    plat::ui::Localization::Reset();
+    setProcessServices({});
+    if (resetOwn_) resetOwn_();
+  }
+
+  std::map<std::string, plat::ui::TemplateBuilder, std::less<>> book_;
+  ResetStatics resetOwn_ = nullptr;
+};
+
+}  // namespace testing_support
