@@ -22,19 +22,26 @@ struct SentRequest {
   bool operator==(const SentRequest&) const = default;
 };
 
+// Login services that only record the requests and speak English; the rest
+// (host, warnings, saved password) stays the manager's own. The list stays with the rig.
+inline LoginServices sendingLoginServices(std::vector<SentRequest>& sent) {
+  LoginServices s;
+  s.send = [&sent](Corvane::Net::ByteBuffer& payload, std::int16_t mainId, std::int32_t subId) {
+    sent.push_back({payload.byteArry(), mainId, subId});
+  };
+  s.currentLanguage = [] { return std::string("EN"); };
+  return s;
+}
+
 // The recorders stay with the rig; the host is read through the pointer at each call.
 inline LoginServices recordingLoginServices(std::vector<SentRequest>& sent,
                                             const std::shared_ptr<plat::DesktopHost>& host,
                                             std::vector<std::string>& savedPasswords,
                                             std::vector<std::string>& warnings) {
-  LoginServices s;
-  s.send = [&sent](Corvane::Net::ByteBuffer& payload, std::int16_t mainId, std::int32_t subId) {
-    sent.push_back({payload.byteArry(), mainId, subId});
-  };
+  LoginServices s = sendingLoginServices(sent);
   s.host = [&host] { return std::static_pointer_cast<plat::Host>(host); };
   s.savePassword = [&savedPasswords](const std::string& password) { savedPasswords.push_back(password); };
   s.popWarning = [&warnings](const std::string& text, bool) { warnings.push_back(text); };
-  s.currentLanguage = [] { return std::string("EN"); };
   s.deviceModel = [] { return std::string("Pixel"); };
   s.operatingSystem = [] { return std::string("Android 13"); };
   s.reporterVersion = [] { return std::string("1.0.7"); };

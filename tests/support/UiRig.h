@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/Messenger.h"
 #include "core/boot/ProcessServices.h"
@@ -17,6 +19,8 @@
 #include "core/timer/TimerClock.h"
 #include "platform/res/Package.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/UrlOpener.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
@@ -24,6 +28,7 @@
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/TemplateFiles.h"
 #include "ui/services/preload/UIResourcesPreLoader.h"
+#include "ui/shell/Banner_View.h"
 #include "ui/shell/ShellComponents.h"
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/UIManager.h"
@@ -31,6 +36,29 @@
 #include "ui/shell/UiTag.h"
 
 namespace testing_support {
+
+// Records the addresses handed to the browser into a list the rig keeps.
+class UrlRecorder : public plat::ui::UrlOpener {
+ public:
+  explicit UrlRecorder(std::vector<std::string>& opened) : opened_(opened) {}
+  void Open(std::string_view url) override { opened_.emplace_back(url); }
+
+ private:
+  std::vector<std::string>& opened_;
+};
+
+// The key or text the warning banner shows (then forgotten); empty when none.
+inline std::string takeBannerWarning() {
+  Banner_View* banner = Corvane::UI::UITopManager::warningView();
+  if (!banner) return {};
+  return std::exchange(banner->msgKey, std::string());
+}
+
+// Moves the focus off every input and steps a frame, so focus-loss checks run.
+inline void blurInputs(Harness& h) {
+  plat::ui::UiCamera::SetSelectedObject(nullptr);
+  h.frames(1);
+}
 
 class UiRig {
  public:

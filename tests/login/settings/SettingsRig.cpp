@@ -10,14 +10,11 @@
 #include "login/channel/Warning_View.h"
 #include "login/settings/SettingsComponents.h"
 #include "login/settings/SettingsServices.h"
-#include "net/ByteBuffer.h"
 #include "platform/res/Package.h"
 #include "platform/ui/Localization.h"
-#include "platform/ui/UiCamera.h"
 #include "platform/ui/UrlOpener.h"
 #include "player/Player.h"
 #include "ui/services/ResourcesLoader.h"
-#include "ui/shell/Banner_View.h"
 #include "ui/shell/ShellComponents.h"
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/UIInterface.h"
@@ -25,15 +22,6 @@
 
 namespace settings_testing {
 namespace {
-
-class RecordingOpener : public plat::ui::UrlOpener {
- public:
-  explicit RecordingOpener(std::vector<std::string>& opened) : opened_(opened) {}
-  void Open(std::string_view url) override { opened_.emplace_back(url); }
-
- private:
-  std::vector<std::string>& opened_;
-};
 
 void resetStatics() {
   Corvane::UI::UITopManager::ResetForTests();
@@ -60,22 +48,16 @@ SettingsRig::SettingsRig() : ui(h) {
   setProcessServices(std::move(process));
   RegisterShellComponents();
   RegisterSettingsComponents();
-  plat::ui::SetUrlOpener(std::make_shared<RecordingOpener>(opened));
+  plat::ui::SetUrlOpener(std::make_shared<testing_support::UrlRecorder>(opened));
 
-  LoginServices login;
-  login.send = [this](Corvane::Net::ByteBuffer& payload, std::int16_t mainId, std::int32_t subId) {
-    sent.push_back({payload.byteArry(), mainId, subId});
-  };
+  LoginServices login = login_tests::sendingLoginServices(sent);
   login.connect = [this](const std::string& host, const std::string& port, LoginServices::Callback,
                          LoginServices::Callback) { connects.push_back(host + ":" + port); };
   login.prefs = [this]() -> plat::Prefs& { return *prefs; };
-  login.currentLanguage = [] { return std::string("EN"); };
-  manager = std::make_unique<LoginManager>(std::move(login));
 
   SettingsServices services;
-  services.send = [this](Corvane::Net::ByteBuffer& payload, std::int16_t mainId, std::int32_t subId) {
-    sent.push_back({payload.byteArry(), mainId, subId});
-  };
+  services.send = login.send;
+  manager = std::make_unique<LoginManager>(std::move(login));
   services.callHost = [this](const std::string& method, const std::vector<std::string>& args) {
     hostCalls.push_back({method, args});
   };
@@ -119,17 +101,6 @@ plat::GameObject& SettingsRig::open(const std::string& templateName, const Corva
 void SettingsRig::type(const std::string& child, const std::string& text) {
   EXPECT_TRUE(ui.type(at(child), text)) << child;
   blur();
-}
-
-void SettingsRig::blur() {
-  plat::ui::UiCamera::SetSelectedObject(nullptr);
-  h.frames(1);
-}
-
-std::string SettingsRig::takeWarning() {
-  Banner_View* banner = Corvane::UI::UITopManager::warningView();
-  if (!banner) return {};
-  return std::exchange(banner->msgKey, std::string());
 }
 
 }  // namespace settings_testing

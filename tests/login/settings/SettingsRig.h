@@ -12,19 +12,16 @@
 #include "login/LoginManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/sys/MemoryPrefs.h"
+#include "tests/login/RecordingLoginServices.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiDriver.h"
+#include "tests/support/UiRig.h"
 #include "ui/shell/UIArgs.h"
 
 namespace settings_testing {
 
-struct Sent {
-  std::vector<std::uint8_t> bytes;
-  std::int16_t watchMain = 0;
-  std::int32_t watchSub = 0;
-  bool operator==(const Sent&) const = default;
-};
+using Sent = login_tests::SentRequest;
 
 struct HostLine {
   std::string method;
@@ -51,10 +48,10 @@ class SettingsRig {
   ::testing::AssertionResult click(const std::string& child);
   // Types into the input at the child path, then moves the focus off it.
   void type(const std::string& child, const std::string& text);
-  void blur();
+  void blur() { testing_support::blurInputs(h); }
 
   // The key or text the warning banner shows (then forgotten); empty when none.
-  std::string takeWarning();
+  std::string takeWarning() { return testing_support::takeBannerWarning(); }
 
   testing_support::LogCapture log;
   testing_support::Harness h;
