@@ -19,19 +19,11 @@ Cache& cache() {
 }
 
 const SampleContext<CharacterPortrait>& table() {
-  Cache& c = cache();
-  if (!c.table) {
-    auto loaded = std::make_shared<SampleContext<CharacterPortrait>>();
-    if (auto tables = SampleFactoryComponent::Tables()) {
-      *loaded = tables->LoadTable<CharacterPortrait>(CharacterPortrait::kTableFile);
-      c.table = std::move(loaded);
-    } else {
-      // Not kept: the tables may still arrive later in the process.
-      static const SampleContext<CharacterPortrait> none;
-      return none;
-    }
-  }
-  return *c.table;
+  if (const Cache& c = cache(); c.table) return *c.table;
+  // The factory's own table: the tables may still arrive later in the process.
+  static const SampleContext<CharacterPortrait> none;
+  const SampleFactory* tables = SampleFactoryComponent::Tables().get();
+  return tables ? tables->characterSample : none;
 }
 
 const List& cached(std::optional<List>& slot, Gender gender) {

@@ -61,9 +61,23 @@ class Mission : public Row<Mission> {
   }
 };
 
+// A portrait a role can take.
 class Character : public Row<Character> {
  public:
   static constexpr std::string_view kClassName = "Character";
+
+  std::string describe;  // localisation key of the description
+  std::string icon;      // sprite name
+  std::int8_t gender = 0;
+
+  static const plat::refl::Fields<Character>& fields() {
+    static const plat::refl::Fields<Character> f = plat::refl::Fields<Character>(std::string(kClassName))
+                                                      .base<Sample>()
+                                                      .field("describe", &Character::describe)
+                                                      .field("icon", &Character::icon)
+                                                      .field("gender", &Character::gender);
+    return f;
+  }
 };
 
 class Skin : public Row<Skin> {
