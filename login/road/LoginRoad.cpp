@@ -195,10 +195,6 @@ bool LoginRoad::start() {
     WireEmailLoginOpener(client->hooks().login);
   }
   InstallRoleCreation(FindLoginManager());
-  if (auto* client = Corvane::Net::Client::Instance()) {
-    // The guest pop-up's overseas registration shows the same e-mail login.
-    touristLoginServices().showEmailLogin = client->hooks().login.openEmailLogin;
-  }
   listen();
   return true;
 }

@@ -55,4 +55,10 @@ void InstallRoleCreation() {
   guest.loadPopPanel = [](const std::string& name, plat::GameObject* parent, const Corvane::UI::UIArgs& args) {
     withLoginManager([&](LoginManager& m) { m.LoadPopPanel(name, parent, args); });
   };
+  // The overseas registration shows the e-mail login the pump opens.
+  guest.showEmailLogin = [] {
+    if (auto* pump = Corvane::Net::Client::Instance(); pump && pump->hooks().login.openEmailLogin) {
+      pump->hooks().login.openEmailLogin();
+    }
+  };
 }

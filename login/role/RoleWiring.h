@@ -10,9 +10,9 @@ class LoginManager;
 bool RoleNeedsNaming();
 
 // Fills the shell's roleNeedsNaming and sendClientLogin, the role panel's
-// services and the guest pop-up's (all but showEmailLogin, which the login
-// screen's wiring owns). The entries find the login manager when they run and
-// do nothing while there is none. Call once at start-up.
+// services and the guest pop-up's. The entries find the login manager (and
+// the network pump) when they run and do nothing while there is none. Call
+// once at start-up.
 void InstallRoleCreation();
 // The same; the manager is looked up when needed, never kept.
 inline void InstallRoleCreation(LoginManager*) { InstallRoleCreation(); }
