@@ -183,6 +183,29 @@ void withFilledPool(std::string_view path, F&& f) {
   if (pool && !pool->empty()) f(*pool);
 }
 
+// Runs f, under the pool lock, on the pool of the path's cached template and
+// the copy going back to it. A copy without a cached template or a pool is
+// destroyed instead (`noteDestroyed` logs that), one already idle is left alone.
+template <class F>
+void returnToPool(std::string_view path, const Ref<GameObject>& copyRef, bool noteDestroyed, F&& f) {
+  GameObject* copy = copyRef.get();
+  if (path.empty() || !copy) return;
+  const plat::ui::Template* original = cachedTemplate(path);
+  if (!original) {
+    plat::Destroy(*copy);
+    return;
+  }
+  std::lock_guard lock(state().poolLock);
+  Pool* pool = poolOf(*original);
+  if (!pool) {
+    if (noteDestroyed) plat::log::info(copy->name() + " des");
+    plat::Destroy(*copy);
+    return;
+  }
+  if (alreadyIdle(*copy)) return;
+  f(*pool, *copy);
+}
+
 }  // namespace
 
 void ResourcesLoader::SetHooks(Hooks hooks) { state().hooks = std::move(hooks); }
@@ -217,25 +240,12 @@ Ref<GameObject> ResourcesLoader::rentObject(std::string_view path, const plat::V
 }
 
 void ResourcesLoader::returnObjectByName(std::string_view path, const Ref<GameObject>& copyRef) {
-  GameObject* copy = copyRef.get();
-  if (path.empty() || !copy) return;
-  const plat::ui::Template* original = cachedTemplate(path);
-  if (!original) {
-    plat::Destroy(*copy);
-    return;
-  }
-  std::lock_guard lock(state().poolLock);
-  Pool* pool = poolOf(*original);
-  if (!pool) {
-    plat::log::info(copy->name() + " des");
-    plat::Destroy(*copy);
-    return;
-  }
-  if (alreadyIdle(*copy)) return;
-  copy->SetParent(nullptr);
-  copy->SetActive(false);
-  ResetParticle(*copy);
-  admitToPool(*pool, *copy);
+  returnToPool(path, copyRef, true, [](Pool& pool, GameObject& copy) {
+    copy.SetParent(nullptr);
+    copy.SetActive(false);
+    ResetParticle(copy);
+    admitToPool(pool, copy);
+  });
 }
 
 void ResourcesLoader::returnObjectByID(TemplateId id, const Ref<GameObject>& copyRef) {
@@ -318,28 +328,16 @@ Ref<GameObject> ResourcesLoader::RentBattleObjTrans(std::string_view path, const
 }
 
 void ResourcesLoader::ReturnBattleObjectByName(std::string_view path, const Ref<GameObject>& copyRef) {
-  GameObject* copy = copyRef.get();
-  if (path.empty() || !copy) return;
-  const plat::ui::Template* original = cachedTemplate(path);
-  if (!original) {
-    plat::Destroy(*copy);
-    return;
-  }
-  std::lock_guard lock(state().poolLock);
-  Pool* pool = poolOf(*original);
-  if (!pool) {
-    plat::Destroy(*copy);
-    return;
-  }
-  if (alreadyIdle(*copy)) return;
-  if (static_cast<std::int64_t>(pool->size()) > battlePoolCap()) {
-    plat::Destroy(*copy);
-    return;
-  }
-  admitToPool(*pool, *copy);
-  copy->SetParent(nullptr);
-  copy->transform().setPosition(kBattleParkPosition);
-  StopParticle(*copy);
+  returnToPool(path, copyRef, false, [](Pool& pool, GameObject& copy) {
+    if (static_cast<std::int64_t>(pool.size()) > battlePoolCap()) {
+      plat::Destroy(copy);
+      return;
+    }
+    admitToPool(pool, copy);
+    copy.SetParent(nullptr);
+    copy.transform().setPosition(kBattleParkPosition);
+    StopParticle(copy);
+  });
 }
 
 void ResourcesLoader::ClearBattleSrc(std::string_view path) { DestroySrc(path); }
