@@ -64,6 +64,10 @@ void Engine::runFixedSteps() {
   while (time_.beginFixedStep()) {
     lifecycle_.fixedUpdates().Run([this](Behaviour& b) { lifecycle_.Invoke(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
     lifecycle_.FinishDestroys();
+    runHook(hooks_.physicsAnimators, "physics animators");
+    lifecycle_.FinishDestroys();
+    runHook(hooks_.physics, "physics");
+    lifecycle_.FinishDestroys();
     routines_.ResumeFixedStep();
     lifecycle_.FinishDestroys();
   }
