@@ -3,6 +3,8 @@
 #include <limits>
 #include <string>
 
+#include "proto/Write.h"
+
 namespace Corvane::Net::ProtoBody {
 namespace {
 
@@ -23,14 +25,14 @@ void write(ByteBuffer& body, const google::protobuf::MessageLite& message) {
   const auto room = body.writeSpan(4 + static_cast<std::size_t>(size));
   body.setPosition(at);
   body.writeInt(size);
-  message.SerializeWithCachedSizesToArray(room.data() + 4);
+  Proto::writeCachedDeterministic(message, room.data() + 4, static_cast<std::size_t>(size));
   body.setPosition(at + 4 + size);
 }
 
 void writeUnsized(ByteBuffer& body, const google::protobuf::MessageLite& message) {
   const std::int32_t size = checkedSize(message);
   const auto room = body.writeSpan(static_cast<std::size_t>(size));
-  message.SerializeWithCachedSizesToArray(room.data());
+  Proto::writeCachedDeterministic(message, room.data(), static_cast<std::size_t>(size));
 }
 
 void readInto(ByteBuffer& body, google::protobuf::MessageLite& message) {

@@ -16,7 +16,7 @@ constexpr std::int32_t kReplySizeOffset = 2;
 constexpr std::int32_t kReplyMessageOffset = 6;
 
 // The size then the message, serialised once straight into the body (an
-// empty message is a size of 0 and no bytes). Throws ByteBufferError and
+// empty message is a size of 0 and no bytes; map entries by ascending key). Throws ByteBufferError and
 // writes nothing when the body cannot take it.
 void write(ByteBuffer& body, const google::protobuf::MessageLite& message);
 // The message alone, with no size before it.

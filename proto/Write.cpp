@@ -6,6 +6,8 @@
 #include <memory>
 
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/message.h>
 
 namespace Proto {
@@ -66,11 +68,18 @@ bool appendTo(const Message& message, Bytes& out) {
   if (size > static_cast<std::size_t>(INT_MAX)) return false;
   const std::size_t start = out.size();
   out.resize(start + size);
-  source->SerializeWithCachedSizesToArray(reinterpret_cast<std::uint8_t*>(out.data()) + start);
+  writeCachedDeterministic(*source, reinterpret_cast<std::uint8_t*>(out.data()) + start, size);
   return true;
 }
 
 }  // namespace
+
+void writeCachedDeterministic(const google::protobuf::MessageLite& message, std::uint8_t* out, std::size_t size) {
+  google::protobuf::io::ArrayOutputStream array(out, static_cast<int>(size));
+  google::protobuf::io::CodedOutputStream stream(&array);
+  stream.SetSerializationDeterministic(true);
+  message.SerializeWithCachedSizes(&stream);
+}
 
 bool normaliseNegativeZero(Message& message) { return negativeZeros(message, &message); }
 

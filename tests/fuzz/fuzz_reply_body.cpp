@@ -29,6 +29,11 @@ constexpr const char* kReplySchemas[] = {
     "proto/BattlePassClient.proto", "proto/CertifyProto.proto", "proto/idCard.proto",
     "proto/kesSdkProto.proto",   "proto/loginChannel.proto",    "proto/modifyRoleName.proto",
     "proto/resetPassword.proto", "proto/sendServerInfo.proto",  "proto/versionCheck.proto",
+    // Gains and award pushes, presets, blueprint operations, defence layouts,
+    // station shapes and names.
+    "proto/sendResource.proto",  "proto/saveFormation.proto",   "proto/replaceBlueprint.proto",
+    "proto/saveColoFormation.proto", "proto/colonizeshipChangeName.proto", "proto/ResearchBlueprint.proto",
+    "proto/ColonizeStationProto.proto",
 };
 
 const std::vector<const Message*>& prototypes() {

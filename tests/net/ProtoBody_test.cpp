@@ -3,6 +3,8 @@
 #include <google/protobuf/wrappers.pb.h>
 #include <gtest/gtest.h>
 
+#include "proto/ColonizeStationProto.pb.h"
+
 namespace {
 
 using namespace Corvane::Net;
@@ -72,6 +74,22 @@ TEST(ProtoBody, BadSizesAndBodiesFailBeforeAnythingIsApplied) {
     ByteBuffer reply{Bytes(c.reply)};
     EXPECT_THROW(ProtoBody::readReply<StringValue>(reply), ByteBufferError);
     EXPECT_EQ(reply.position(), ProtoBody::kReplySizeOffset);
+  }
+}
+
+// Map entries go out by ascending key, not in the order the map was filled.
+TEST(ProtoBody, MapEntriesAreWrittenByKey) {
+  for (const auto& order : {std::vector<int>{7, 1, 5, 3, 9}, std::vector<int>{9, 7, 5, 3, 1}}) {
+    Proto::LOGIC_CLIENT_REFRESH_COLO_SHAPE shape;
+    for (int key : order) (*shape.mutable_coloshape())[key] = 1;
+    Bytes expected{0x1E, 0, 0, 0};
+    for (std::uint8_t key : {1, 3, 5, 7, 9}) expected.insert(expected.end(), {0x0A, 0x04, 0x08, key, 0x10, 0x01});
+    ByteBuffer body;
+    ProtoBody::write(body, shape);
+    EXPECT_EQ(body.byteArry(), expected);
+    ByteBuffer bare;
+    ProtoBody::writeUnsized(bare, shape);
+    EXPECT_EQ(bare.byteArry(), Bytes(expected.begin() + 4, expected.end()));
   }
 }
 

@@ -18,6 +18,7 @@
 
 namespace {
 
+using testing_support::FileLayout;
 using testing_support::hexOf;
 
 struct Golden {
@@ -89,12 +90,6 @@ TEST(GeneralSchema, MessagesEncodeToTheGivenBytesAndParseBack) {
     testing_support::expectParsesTo(expected, *message);
   }
 }
-
-struct FileLayout {
-  const char* file;
-  std::vector<std::string> imports;
-  std::vector<std::string> messages;
-};
 
 const FileLayout kFiles[] = {
     {"proto/Common.proto", {}, {"FailInfo", "ResultInfo"}},
@@ -177,21 +172,7 @@ const FileLayout kFiles[] = {
 };
 
 TEST(GeneralSchema, FilesHoldTheirMessagesInOrder) {
-  const auto* pool = google::protobuf::DescriptorPool::generated_pool();
-  for (const FileLayout& layout : kFiles) {
-    SCOPED_TRACE(layout.file);
-    const auto* file = pool->FindFileByName(layout.file);
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(file->syntax(), google::protobuf::FileDescriptor::SYNTAX_PROTO3);
-    EXPECT_EQ(file->package(), "Proto");
-    EXPECT_EQ(file->enum_type_count(), 0);
-    ASSERT_EQ(file->dependency_count(), static_cast<int>(layout.imports.size()));
-    for (int i = 0; i < file->dependency_count(); ++i) EXPECT_EQ(file->dependency(i)->name(), layout.imports[i]);
-    ASSERT_EQ(file->message_type_count(), static_cast<int>(layout.messages.size()));
-    for (int i = 0; i < file->message_type_count(); ++i) {
-      EXPECT_EQ(file->message_type(i)->name(), layout.messages[i]) << "index " << i;
-    }
-  }
+  for (const FileLayout& layout : kFiles) testing_support::expectFileLayout(layout);
   // The generated classes reach the same descriptors.
   EXPECT_EQ(Proto::LOGIC_CLIENT_SCREEN_TALK::descriptor()->index(), 50);
   EXPECT_EQ(Proto::GrowUpTask::descriptor()->index(), 36);

@@ -15,12 +15,7 @@ namespace {
 
 using testing_support::bytesFromHex;
 
-struct Decoding {
-  const char* what;
-  const char* type;
-  const char* hex;
-  const char* expected;  // text form of the parsed message
-};
+using testing_support::Decoding;
 
 const Decoding kDecodings[] = {
     {"zero bytes give the defaults", "Proto.ResultInfo", "", ""},
@@ -43,11 +38,7 @@ const Decoding kDecodings[] = {
 };
 
 TEST(Parse, KeepsDeclaredFieldsAndDropsTheRest) {
-  for (const Decoding& d : kDecodings) {
-    SCOPED_TRACE(d.what);
-    auto expected = testing_support::messageFromText(d.type, d.expected);
-    testing_support::expectParsesTo(bytesFromHex(d.hex), *expected);
-  }
+  for (const Decoding& d : kDecodings) testing_support::expectDecodes(d);
 }
 
 struct Malformed {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "proto/Parse.h"
 #include "proto/Write.h"
@@ -54,6 +55,44 @@ inline void expectParsesTo(const std::string& body, const google::protobuf::Mess
   ASSERT_TRUE(parseBytes(*parsed, body));
   EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(*parsed, expected)) << parsed->ShortDebugString();
   EXPECT_EQ(hexOf(Proto::serialize(*parsed)), hexOf(Proto::serialize(expected)));
+}
+
+// Bytes that a generated type reads as the message given in text form.
+struct Decoding {
+  const char* what;
+  const char* type;
+  const char* hex;
+  const char* expected;  // text form of the parsed message
+};
+
+inline void expectDecodes(const Decoding& d) {
+  SCOPED_TRACE(d.what);
+  MessagePtr expected = messageFromText(d.type, d.expected);
+  ASSERT_TRUE(expected);
+  expectParsesTo(bytesFromHex(d.hex), *expected);
+}
+
+// A generated schema file: proto3 in package Proto without enums, its imports
+// in order, and its messages at these descriptor indices.
+struct FileLayout {
+  const char* file;
+  std::vector<std::string> imports;
+  std::vector<std::string> messages;
+};
+
+inline void expectFileLayout(const FileLayout& layout) {
+  SCOPED_TRACE(layout.file);
+  const auto* file = google::protobuf::DescriptorPool::generated_pool()->FindFileByName(layout.file);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->syntax(), google::protobuf::FileDescriptor::SYNTAX_PROTO3);
+  EXPECT_EQ(file->package(), "Proto");
+  EXPECT_EQ(file->enum_type_count(), 0);
+  ASSERT_EQ(file->dependency_count(), static_cast<int>(layout.imports.size()));
+  for (int i = 0; i < file->dependency_count(); ++i) EXPECT_EQ(file->dependency(i)->name(), layout.imports[i]);
+  ASSERT_EQ(file->message_type_count(), static_cast<int>(layout.messages.size()));
+  for (int i = 0; i < file->message_type_count(); ++i) {
+    EXPECT_EQ(file->message_type(i)->name(), layout.messages[i]) << "index " << i;
+  }
 }
 
 // A schema file built from its descriptor in text form, with messages made
