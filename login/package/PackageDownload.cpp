@@ -8,6 +8,17 @@
 #include "platform/log/Log.h"
 #include "platform/web/UrlText.h"
 
+namespace {
+
+// The share of the body that has arrived; 0 while its size is not known.
+double downloadedFraction(const plat::web::TransferProgress& progress) {
+  if (progress.expected <= 0 || progress.received <= 0) return 0;
+  if (progress.received >= progress.expected) return 1;
+  return static_cast<double>(progress.received) / static_cast<double>(progress.expected);
+}
+
+}  // namespace
+
 PackageDownload::PackageDownload(PackageDownloadSetup setup, PackageDownloadHooks hooks, std::string url,
                                  bool mandatory)
     : setup_(std::move(setup)), hooks_(std::move(hooks)), url_(std::move(url)), mandatory_(mandatory) {}
@@ -42,12 +53,12 @@ void PackageDownload::begin() {
   request_ = setup_.http->Get(url_);
   state_ = State::Downloading;
   showInfo(kPackageDownloadKey);
-  // The web request reports no fraction of its own before it is done.
   showProgress(0);
 }
 
 void PackageDownload::awaitDownload() {
-  if (!request_->isDone()) return showProgress(progress_);
+  // The worker only counts bytes; the fraction is read here, once a frame.
+  if (!request_->isDone()) return showProgress(downloadedFraction(request_->progress()));
   if (request_->failed() || request_->status() >= 400) {
     const std::string reason = request_->error().empty() ? "HTTP " + std::to_string(request_->status()) : request_->error();
     return fail(kPackageDownloadFailedKey, "package download from " + url_ + " failed: " + reason);

@@ -58,7 +58,8 @@ class PackageDownload {
   bool finished() const { return state_ == State::Installed || state_ == State::Failed; }
   // The failure text; empty unless failed.
   const std::string& error() const { return error_; }
-  // The fraction last shown: the download's, then the decode's from 0 again.
+  // The fraction last shown: the download's (0 while the body's size is not
+  // known), then the decode's from 0 again.
   double progress() const { return progress_; }
   // The package path; empty until known, and for a refused version text.
   const std::filesystem::path& target() const { return target_; }

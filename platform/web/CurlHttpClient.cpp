@@ -53,6 +53,13 @@ std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* use
   return bytes;
 }
 
+// Called by libcurl on the worker thread, often; it only stores the counts,
+// which the main thread reads when it draws its next frame.
+int reportProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t, curl_off_t) {
+  static_cast<Transfer*>(user)->request->reportProgress(downloaded, downloadTotal);
+  return 0;
+}
+
 std::string tooLargeText(std::size_t limit) { return "response larger than " + std::to_string(limit) + " bytes"; }
 
 }  // namespace
@@ -141,6 +148,9 @@ struct CurlHttpClient::Worker {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, reportProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
     if (transfer->request->method() == HttpRequest::Method::Post) {
       transfer->mime = curl_mime_init(easy);
       for (const FormField& field : job.fields) {  // the parts keep copies

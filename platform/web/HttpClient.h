@@ -2,10 +2,13 @@
 // Web requests whose completion the main thread observes by polling: a client
 // starts a GET or a form POST and hands back a request handle; a worker runs
 // the transfer, and the handle reads done once the answer (or the failure) is
-// complete. A handle stays valid however long it is kept, also after its
-// client is gone (the request then ends as cancelled).
+// complete, and reads the bytes received so far while it runs. A handle stays
+// valid however long it is kept, also after its client is gone (the request
+// then ends as cancelled).
 #include <atomic>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +20,12 @@ struct FormField {
   std::string name;
   std::string value;    // any bytes
   bool binary = false;  // sent as a file part of type application/octet-stream
+};
+
+// How far an answer's body has come.
+struct TransferProgress {
+  std::int64_t received = 0;
+  std::int64_t expected = 0;  // the announced body size; 0 while none is known
 };
 
 class HttpRequest {
@@ -41,6 +50,12 @@ class HttpRequest {
   const std::string& body() const;
   // Empty on success.
   const std::string& error() const;
+  // Safe from any thread; the last counts the client reported, also once done.
+  TransferProgress progress() const;
+
+  // Reports the body's counts while the transfer runs; called by the client
+  // that runs it, from any thread, and ignored once the request is done.
+  void reportProgress(std::int64_t received, std::int64_t expected);
 
   // Ends the request; called once by the client that runs it, later calls are
   // ignored. A status of 400 or more with no error of its own fails as "HTTP <status>".
@@ -52,6 +67,8 @@ class HttpRequest {
   long status_ = 0;
   std::string body_;
   std::string error_;
+  mutable std::mutex progressMutex_;  // guards progress_
+  TransferProgress progress_;
   std::atomic<bool> claimed_{false};
   std::atomic<bool> done_{false};
 };

@@ -16,6 +16,17 @@ const std::string& HttpRequest::body() const { return isDone() ? body_ : kEmpty;
 
 const std::string& HttpRequest::error() const { return isDone() ? error_ : kEmpty; }
 
+TransferProgress HttpRequest::progress() const {
+  std::lock_guard lock(progressMutex_);
+  return progress_;
+}
+
+void HttpRequest::reportProgress(std::int64_t received, std::int64_t expected) {
+  if (claimed_.load(std::memory_order_acquire)) return;
+  std::lock_guard lock(progressMutex_);
+  progress_ = {received, expected};
+}
+
 void HttpRequest::complete(long status, std::string body, std::string error) {
   if (claimed_.exchange(true, std::memory_order_acq_rel)) return;
   status_ = status;

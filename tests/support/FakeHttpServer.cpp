@@ -74,6 +74,11 @@ FakeHttpServer::FakeHttpServer() {
 }
 
 FakeHttpServer::~FakeHttpServer() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  pieceReleased_.notify_all();
   const char stop = 1;
   [[maybe_unused]] const ssize_t n = ::write(wake_[1], &stop, 1);
   thread_.join();
@@ -85,6 +90,22 @@ FakeHttpServer::~FakeHttpServer() {
 void FakeHttpServer::serve(std::string path, Reply reply) {
   std::lock_guard lock(mutex_);
   replies_.insert_or_assign(std::move(path), std::move(reply));
+}
+
+void FakeHttpServer::releasePieces(std::size_t count) {
+  {
+    std::lock_guard lock(mutex_);
+    released_ += count;
+  }
+  pieceReleased_.notify_all();
+}
+
+bool FakeHttpServer::takePiece() {
+  std::unique_lock lock(mutex_);
+  pieceReleased_.wait(lock, [this] { return stopping_ || released_ > 0; });
+  if (stopping_) return false;
+  --released_;
+  return true;
 }
 
 std::string FakeHttpServer::url(std::string_view path) const {
@@ -172,7 +193,17 @@ void FakeHttpServer::handle(int connection) {
   const std::string header = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status) +
                              "\r\nContent-Type: " + reply.contentType +
                              "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
-  if (sendAll(header)) sendAll(std::string_view(reply.body).substr(0, std::min(reply.truncateAt, reply.body.size())));
+  if (!sendAll(header)) return;
+  std::string_view body = std::string_view(reply.body).substr(0, std::min(reply.truncateAt, reply.body.size()));
+  if (reply.pieceBytes == 0) {
+    sendAll(body);
+    return;
+  }
+  while (!body.empty() && takePiece()) {
+    const std::string_view piece = body.substr(0, reply.pieceBytes);
+    if (!sendAll(piece)) return;
+    body.remove_prefix(piece.size());
+  }
 }
 
 }  // namespace testing_support

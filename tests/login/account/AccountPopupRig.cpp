@@ -13,6 +13,7 @@
 #include "login/account/POP_ModifyPwd_View.h"
 #include "login/account/POP_Registe_View.h"
 #include "login/account/POP_Sucess_View.h"
+#include "net/wiring/GameConnection.h"
 #include "platform/res/Package.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/TextInput.h"
@@ -89,6 +90,11 @@ AccountPopupRig::AccountPopupRig() : ui(h) {
 }
 
 AccountPopupRig::~AccountPopupRig() {
+  if (peer) {
+    auto connection = Corvane::Net::gameConnection();
+    connection->DisConnect();
+    connection->hooks() = std::move(connectionHooks_);
+  }
   if (plat::GameObject* root = h.engine().Find("UIRoot")) h.engine().DestroyImmediate(*root);
   manager.reset();
   resetStatics();
@@ -102,6 +108,28 @@ plat::GameObject& AccountPopupRig::open(const std::string& templateName, const C
   if (auto* view = made->GetComponent<Corvane::UI::UIInterface>()) view->show(args);
   h.frames(1);
   return *made;
+}
+
+void AccountPopupRig::connectPeer() {
+  peer = std::make_unique<testing_support::LoopbackPeer>();
+  auto connection = Corvane::Net::gameConnection();
+  connectionHooks_ = connection->hooks();
+  connection->hooks().protocolAccess = [this](const std::string& key) {
+    watched.push_back(key);
+    return std::string();
+  };
+  EXPECT_FALSE(connection->PreConect(testing_support::LoopbackPeer::kHost, peer->portText()));
+  EXPECT_FALSE(connection->Connect());
+  EXPECT_TRUE(peer->accept());
+  manager->services().send = nullptr;
+}
+
+std::vector<std::uint8_t> AccountPopupRig::nextRequest() {
+  auto connection = Corvane::Net::gameConnection();
+  connection->CheckSend();
+  std::vector<std::vector<std::uint8_t>> frames = peer->receiveFrames(1);
+  connection->CheckSend();
+  return frames.empty() ? std::vector<std::uint8_t>{} : std::move(frames.front());
 }
 
 void AccountPopupRig::type(const std::string& child, const std::string& text) {

@@ -1,8 +1,10 @@
 #pragma once
 // The account pop-ups from their package templates on an engine with a fake
 // clock, over a real login manager whose requests, host calls and saved
-// password are recorded. The overlay (warnings, toast) is real, so warnings
-// are read from the log and the banner. Statics are reset on the way in and out.
+// password are recorded; or, after connectPeer(), whose requests go out over
+// the process's connection to a loopback peer. The overlay (warnings, toast)
+// is real, so warnings are read from the log and the banner. Statics are reset
+// on the way in and out.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 #include "core/Messenger.h"
 #include "login/LoginManager.h"
 #include "login/account/AccountPopupServices.h"
+#include "net/NetHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/sys/MemoryPrefs.h"
@@ -19,6 +22,7 @@
 #include "tests/login/RecordingLoginServices.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/LoopbackPeer.h"
 #include "tests/support/SnapshotWriter.h"
 #include "tests/support/UiDriver.h"
 #include "ui/shell/UIArgs.h"
@@ -60,6 +64,14 @@ class AccountPopupRig {
   void blur();
   ::testing::AssertionResult click(const std::string& child) { return ui.click(at(child)); }
 
+  // From here on the manager's requests and the pop-ups' mails go over the
+  // process's connection to `peer`, not into `sent`; the requests it is asked
+  // to watch are written to `watched`. The connection drops with the rig.
+  void connectPeer();
+  // The next request the peer received (the write in flight completed first);
+  // empty when none came.
+  std::vector<std::uint8_t> nextRequest();
+
   // The key or text the warning banner shows (then forgotten); empty when none.
   std::string takeWarning();
   std::string toast() const;
@@ -82,11 +94,14 @@ class AccountPopupRig {
   std::vector<Sent> sent;
   std::vector<std::string> savedPasswords;
   std::vector<std::string> warnings;
+  std::unique_ptr<testing_support::LoopbackPeer> peer;
+  std::vector<std::string> watched;
   // Whether the pop-ups see the "login" scene.
   bool loginScene = true;
 
  private:
   std::string base_;
+  Corvane::Net::NetHooks connectionHooks_;
 };
 
 // The rig's country table: the four code regions and one that takes none.

@@ -108,6 +108,7 @@ TEST(EmailLogin_View, PasswordRetrieveAnswerShowsToastOrWarning) {
 
 TEST(EmailLogin_View, LinksOpenTheNextPopupAndHideThisOne) {
   AccountPopupRig rig;
+  rig.connectPeer();
   auto& view = rig.openView<EmailLogin_View>("EmailLogin_View");
   ASSERT_TRUE(rig.click("Registe"));
   EXPECT_FALSE(view.m_model->UIState());
@@ -127,8 +128,8 @@ TEST(EmailLogin_View, LinksOpenTheNextPopupAndHideThisOne) {
   EXPECT_EQ(rig.h.engine().Find("UIRoot/Panels/POP_ModifyPwd_View(Clone)"), nullptr);
 
   ASSERT_TRUE(rig.click("Notice"));
-  ASSERT_EQ(rig.sent.size(), 1u);
-  EXPECT_TRUE(AccountPopupRig::startsWith(rig.sent[0].bytes, AccountPopupRig::head(3046, 1)));
+  EXPECT_TRUE(AccountPopupRig::startsWith(rig.nextRequest(), AccountPopupRig::head(3046, 1)))
+      << "the first request: the links sent nothing";
 }
 
 TEST(EmailLogin_View, AndroidBlocksFollowTheAccountChannel) {

@@ -21,6 +21,7 @@ void fill(AccountPopupRig& rig, const std::string& code) {
 
 TEST(POP_ChangeBind_View, ChangeSendsTheChosenRegionAndAcceptanceStoresAndCloses) {
   AccountPopupRig rig;
+  rig.connectPeer();
   rig.manager->allCountries = {{"澳门", "M1"}, {"香港", "H1"}};
   auto& login = rig.openView<EmailLogin_View>("EmailLogin_View");
   login.hide();
@@ -39,10 +40,10 @@ TEST(POP_ChangeBind_View, ChangeSendsTheChosenRegionAndAcceptanceStoresAndCloses
   EXPECT_EQ(rig.hostLines(), std::vector<std::string>{"verify H1,852,13900000000"});
   rig.type("Verification/UIInput", "5555");
   ASSERT_TRUE(rig.click("SureBind"));
-  ASSERT_EQ(rig.sent.size(), 1u);
   EXPECT_TRUE(AccountPopupRig::startsWith(
-      rig.sent[0].bytes,
-      AccountPopupRig::head(3045, 3).text("13900000000").text("secret77").text("5555").text("852")));
+      rig.nextRequest(),
+      AccountPopupRig::head(3045, 3).text("13900000000").text("secret77").text("5555").text("852")))
+      << "the first request: the refused binding sent nothing";
 
   // Typed but not yet left: the acceptance stores what the model holds.
   ASSERT_TRUE(rig.ui.type(rig.at("Password/UIInput"), "x"));

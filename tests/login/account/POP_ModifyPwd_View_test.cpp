@@ -10,11 +10,17 @@ namespace {
 using account_testing::AccountPopupRig;
 using account_testing::Bytes;
 
-// The certify request 9001/12: a 32-bit size, then the message.
-const std::vector<std::uint8_t>& only(const AccountPopupRig& rig) { return rig.sent.at(0).bytes; }
+// The certify request 9001/12: the head, a 32-bit size, then the message.
+Proto::CLIENT_CERTIFY_RESET_PWD resetMessage(const std::vector<std::uint8_t>& bytes) {
+  Proto::CLIENT_CERTIFY_RESET_PWD message;
+  EXPECT_TRUE(AccountPopupRig::startsWith(bytes, AccountPopupRig::head(9001, 12)));
+  EXPECT_TRUE(bytes.size() > 7 && message.ParseFromArray(bytes.data() + 7, static_cast<int>(bytes.size() - 7)));
+  return message;
+}
 
 TEST(POP_ModifyPwd_View, DomesticResetAsksTheCodeThroughTheHostAndSendsTheChosenRegion) {
   AccountPopupRig rig;
+  rig.connectPeer();
   rig.manager->allCountries = account_testing::fourRegions();
   auto& view = rig.openView<POP_ModifyPwd_View>("POP_ModifyPwd_View");
   auto& model = *view.m_model;
@@ -32,18 +38,13 @@ TEST(POP_ModifyPwd_View, DomesticResetAsksTheCodeThroughTheHostAndSendsTheChosen
 
   ASSERT_TRUE(rig.click("Domestic/Code/GetCode"));
   EXPECT_EQ(rig.hostLines(), std::vector<std::string>{"verify T1,886,a@mail.com"});
-  EXPECT_TRUE(rig.sent.empty()) << "the certify server's own code request is not sent";
   Messenger::Broadcast(EGameEvent::E_Verification_RSP, true, std::string("Code sent"));
   EXPECT_TRUE(model.ReGet());
 
   rig.type("Domestic/Verification/UIInput", "9876");
   ASSERT_TRUE(rig.click("Submit"));
-  ASSERT_EQ(rig.sent.size(), 1u);
-  EXPECT_TRUE(AccountPopupRig::startsWith(only(rig), AccountPopupRig::head(9001, 12)));
-  Proto::CLIENT_CERTIFY_RESET_PWD message;
-  const auto& bytes = only(rig);
-  ASSERT_GT(bytes.size(), 7u);
-  ASSERT_TRUE(message.ParseFromArray(bytes.data() + 7, static_cast<int>(bytes.size() - 7)));
+  // The first request: the certify server's own code request is not sent.
+  const Proto::CLIENT_CERTIFY_RESET_PWD message = resetMessage(rig.nextRequest());
   EXPECT_EQ(message.account(), "a@mail.com");
   EXPECT_EQ(message.password(), "newpass1");
   EXPECT_EQ(message.check_code(), "9876");
@@ -55,6 +56,7 @@ TEST(POP_ModifyPwd_View, DomesticResetAsksTheCodeThroughTheHostAndSendsTheChosen
 
 TEST(POP_ModifyPwd_View, OverseasChangeSendsTheOldPasswordAsTheCode) {
   AccountPopupRig rig;
+  rig.connectPeer();
   rig.manager->region = 2;
   auto& view = rig.openView<POP_ModifyPwd_View>("POP_ModifyPwd_View");
   rig.type("Overseas/Account/UIInput", "player_one");
@@ -65,10 +67,8 @@ TEST(POP_ModifyPwd_View, OverseasChangeSendsTheOldPasswordAsTheCode) {
   EXPECT_EQ(rig.takeWarning(), "Enter_Registe_Info");
 
   ASSERT_TRUE(rig.click("Submit"));
-  ASSERT_EQ(rig.sent.size(), 1u) << "an empty old password does not stop the request";
-  Proto::CLIENT_CERTIFY_RESET_PWD message;
-  const auto& bytes = only(rig);
-  ASSERT_TRUE(message.ParseFromArray(bytes.data() + 7, static_cast<int>(bytes.size() - 7)));
+  // An empty old password does not stop the request.
+  const Proto::CLIENT_CERTIFY_RESET_PWD message = resetMessage(rig.nextRequest());
   EXPECT_EQ(message.account(), "player_one");
   EXPECT_EQ(message.check_code(), "");
   EXPECT_EQ(message.short_code(), "");

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "login/account/MailRequest.h"
 #include "tests/login/account/AccountPopupRig.h"
 
 namespace {
@@ -12,12 +11,7 @@ using account_testing::Bytes;
 
 TEST(POP_SendEmail_View, SendsTheMailAndStaysOpenWhenTheBodyIsRefused) {
   AccountPopupRig rig;
-  std::vector<account_testing::Sent> mails;
-  accountPopupServices().sendMail = [&](const std::string& id, const std::string& body) {
-    return SendPlayerMail(
-        [&](Corvane::Net::ByteBuffer& p, std::int16_t m, std::int32_t s) { mails.push_back({p.byteArry(), m, s}); },
-        id, body);
-  };
+  rig.connectPeer();
   auto& view = rig.openView<POP_SendEmail_View>("POP_SendEmail", {std::string("Nova"), std::string("u-7")});
   const plat::Ref<plat::GameObject> popup(view.gameObject());
   EXPECT_EQ(view.m_Model->Receiver.get(), "Nova");
@@ -29,17 +23,15 @@ TEST(POP_SendEmail_View, SendsTheMailAndStaysOpenWhenTheBodyIsRefused) {
   EXPECT_EQ(view.m_Model->EmailContent.get(), "   ");
   ASSERT_TRUE(rig.click("Send"));
   EXPECT_EQ(rig.takeWarning(), "Please_Input_EmailContent");
-  EXPECT_TRUE(mails.empty());
   EXPECT_FALSE(view.gameObject().destroying()) << "the player can mend a refused body";
 
   // Opening it again re-targets it and keeps the body.
   view.show({std::string("Vega"), std::string("u-9")});
   rig.type("Content/UIInput", "hello");
   ASSERT_TRUE(rig.click("Send"));
-  ASSERT_EQ(mails.size(), 1u);
-  EXPECT_EQ(mails[0].bytes, AccountPopupRig::head(3005, 6).text("u-9").text("").text("hello").data());
-  EXPECT_EQ(mails[0].watchMain, 3005);
-  EXPECT_EQ(mails[0].watchSub, 6);
+  EXPECT_EQ(rig.nextRequest(), AccountPopupRig::head(3005, 6).text("u-9").text("").text("hello").data())
+      << "the first request: the refused bodies sent nothing";
+  EXPECT_EQ(rig.watched, std::vector<std::string>{"3005_6"});
   EXPECT_FALSE(popup) << "closed and destroyed";
 }
 

@@ -107,15 +107,24 @@ TEST_F(PackageDownloadTest, ProgressShowsDownloadThenDecodeFromZero) {
   auto http = std::make_shared<testing_support::FakeHttpClient>();
   auto download = task("https://updates.test/patch", false, "2.0.1", http);
   ASSERT_TRUE(download->step());
+  http->last().reportProgress(500, 0);  // no size announced yet
+  ASSERT_TRUE(download->step());
+  EXPECT_EQ(download->progress(), 0.0);
+  http->last().reportProgress(250, 1000);
+  ASSERT_TRUE(download->step());
+  http->last().reportProgress(750, 1000);
+  ASSERT_TRUE(download->step());
   ASSERT_TRUE(download->step());
   http->last().complete(200, patch, "");
   run(*download);
 
   ASSERT_EQ(download->state(), PackageDownload::State::Installed);
-  ASSERT_GE(shown.progress.size(), 3u);
+  ASSERT_GE(shown.progress.size(), 5u);
   EXPECT_EQ(shown.progress[0], 0.0);
-  EXPECT_EQ(shown.progress[1], 1.0);  // the download has arrived
-  EXPECT_EQ(shown.progress[2], 0.0);  // the decode starts again at 0
+  EXPECT_EQ(shown.progress[1], 0.25);
+  EXPECT_EQ(shown.progress[2], 0.75);
+  EXPECT_EQ(shown.progress[3], 1.0);  // the download has arrived
+  EXPECT_EQ(shown.progress[4], 0.0);  // the decode starts again at 0
   EXPECT_EQ(shown.progress.back(), 1.0);
 }
 

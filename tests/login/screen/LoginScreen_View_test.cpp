@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/Messenger.h"
 #include "core/boot/GameComponent.h"
+#include "login/package/PackageFile.h"
 #include "login/screen/LanguagePopupList.h"
 #include "login/settings/GameSetting_View.h"
 #include "net/GameTcpClient.h"
@@ -15,9 +18,11 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "platform/web/CurlHttpClient.h"
 #include "player/Player.h"
 #include "tests/login/screen/LoginScreenRig.h"
 #include "tests/support/FakeHttp.h"
+#include "tests/support/FakeHttpServer.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/TempDir.h"
@@ -290,6 +295,46 @@ TEST_F(LoginScreenViewTest, UpdateOfferStopsTheCountdownAndDownloadsThePackage) 
   EXPECT_TRUE(has("clearUpdating"));
   ASSERT_FALSE(rig.host->calls().empty());
   EXPECT_EQ(rig.host->calls().back(), (plat::HostCall{"installApp", {(data / "kes_v1.3.apk").string()}}));
+}
+
+// The web client's worker answers in real time: frames run until the panel shows
+// what was sent; the bound only keeps a broken build from hanging.
+TEST_F(LoginScreenViewTest, ProgressRisesWhileThePackageArrivesInPieces) {
+  testing_support::TempDir data;
+  testing_support::FakeHttpServer server;
+  testing_support::FakeHttpServer::Reply reply{200, std::string(40'000, 'k')};
+  reply.pieceBytes = 10'000;
+  server.serve("/kes.apk", reply);
+  auto http = std::make_shared<plat::web::CurlHttpClient>(packageHttpSettings());
+  LoginScreen_View::hooks().makeDownload = [&](const std::string& url, bool mandatory, PackageDownloadHooks steps) {
+    return std::make_unique<PackageDownload>(PackageDownloadSetup{http, data.path(), data / "installed.apk", "1.3"},
+                                             std::move(steps), url, mandatory);
+  };
+  auto framesUntil = [&](auto condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition() && std::chrono::steady_clock::now() < giveUp) {
+      rig.ui.frames(1);
+      std::this_thread::yield();
+    }
+    return condition();
+  };
+  rig.open();
+  Messenger::Broadcast(EGameEvent::E_UpdatePackage_Rsp, server.url("/kes.apk"), true);
+  rig.ui.frames(2);
+  EXPECT_EQ(rig.model().Progress(), 0.0f);
+
+  for (int piece = 1; piece <= 3; ++piece) {
+    SCOPED_TRACE(piece);
+    server.releasePieces(1);
+    ASSERT_TRUE(framesUntil([&] { return rig.model().Progress() >= 0.25f * piece; }));
+    EXPECT_EQ(rig.model().Progress(), 0.25f * piece) << "no more than has arrived";
+    EXPECT_EQ(rig.model().Info(), "package_Download");
+    EXPECT_FALSE(has("clearUpdating"));
+  }
+  server.releasePieces(1);
+  ASSERT_TRUE(framesUntil([&] { return has("clearUpdating"); }));
+  EXPECT_EQ(rig.model().Progress(), 1.0f);
+  EXPECT_EQ(data.read("kes_v1.3.apk"), reply.body);
 }
 
 TEST_F(LoginScreenViewTest, LoadingQueueFillsTheBarAndEntersUniverse) {

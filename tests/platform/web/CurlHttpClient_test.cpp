@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/FakeHttpServer.h"
+
 namespace {
 
 using plat::web::CurlHttpClient;
@@ -140,6 +142,14 @@ void waitDone(const HttpRequest& request) {
   ASSERT_TRUE(request.isDone());
 }
 
+// Spins until the condition holds; the bound only keeps a broken build from hanging.
+template <class Condition>
+bool spinUntil(Condition condition) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!condition() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+  return condition();
+}
+
 constexpr std::size_t kLimit = 1024;
 
 std::string route(const std::string& path) {
@@ -190,6 +200,26 @@ TEST(CurlHttpClient, GetAnswersByStatus) {
       EXPECT_EQ(request->body(), c.body);
     }
   }
+}
+
+TEST(CurlHttpClient, ProgressCountsTheBodyAsItArrives) {
+  testing_support::FakeHttpServer server;
+  testing_support::FakeHttpServer::Reply reply{200, std::string(3000, 'p')};
+  reply.pieceBytes = 1000;
+  server.serve("/slow", reply);
+  CurlHttpClient client;
+  auto request = client.Get(server.url("/slow"));
+  for (std::int64_t piece = 1; piece <= 2; ++piece) {
+    SCOPED_TRACE(piece);
+    server.releasePieces(1);
+    ASSERT_TRUE(spinUntil([&] { return request->progress().received == piece * 1000; }));
+    EXPECT_EQ(request->progress().expected, 3000);
+    EXPECT_FALSE(request->isDone());
+  }
+  server.releasePieces(1);
+  waitDone(*request);
+  EXPECT_EQ(request->body(), reply.body);
+  EXPECT_EQ(request->progress().received, 3000);
 }
 
 TEST(CurlHttpClient, PostFormSendsTextAndBinaryParts) {

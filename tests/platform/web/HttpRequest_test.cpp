@@ -38,6 +38,20 @@ TEST(HttpRequest, ReadsNothingUntilDoneAndCompletesOnce) {
   EXPECT_FALSE(request.failed());
 }
 
+TEST(HttpRequest, ProgressKeepsTheLastCountsBeforeDone) {
+  HttpRequest request(HttpRequest::Method::Get, "http://127.0.0.1/");
+  EXPECT_EQ(request.progress().received, 0);
+  EXPECT_EQ(request.progress().expected, 0);
+  request.reportProgress(300, 1200);
+  EXPECT_EQ(request.progress().received, 300);
+  EXPECT_EQ(request.progress().expected, 1200);
+  request.reportProgress(1200, 1200);
+  request.complete(200, "body", "");
+  request.reportProgress(5, 0);  // a late report from the worker
+  EXPECT_EQ(request.progress().received, 1200);
+  EXPECT_EQ(request.progress().expected, 1200);
+}
+
 TEST(HttpRequest, NewRequestRefusesOtherSchemesAtOnce) {
   EXPECT_FALSE(plat::web::newRequest(HttpRequest::Method::Get, "https://127.0.0.1/a")->isDone());
   const auto refused = plat::web::newRequest(HttpRequest::Method::Post, "file:///etc/passwd");
