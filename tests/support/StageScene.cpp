@@ -118,6 +118,7 @@ class StageDriver : public plat::Behaviour {
     hash.Add("events", std::int64_t(report_->enters + report_->stays * 3 + report_->exits * 7 + report_->collisions * 11));
     report_->log.Record(step_, hash);
     report_->samples.push_back(sample);
+    report_->eventsSoFar.push_back({report_->enters, report_->stays, report_->exits, report_->collisions});
   }
 
   bool done() const { return step_ >= options_.steps; }

@@ -2,6 +2,7 @@
 // A scripted battle-like scene for the determinism checks, the stage demo and the physics
 // benchmark: bodies (kinematic and moving, solid and trigger) driven from two battle
 // generators inside the fixed step, queries every step, and one StateHash per step.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,8 +27,10 @@ struct StageSceneReport {
   std::uint64_t stays = 0;
   std::uint64_t exits = 0;
   std::uint64_t collisions = 0;
-  // Per hashed step: the sample ray's hit ("name@distance" or "-").
+  // Per hashed step: the sample ray's hit ("name@distance" or "-"), and the events heard
+  // before it (enters, stays, exits, collisions).
   std::vector<std::string> samples;
+  std::vector<std::array<std::uint64_t, 4>> eventsSoFar;
 };
 
 class StageDriver;
