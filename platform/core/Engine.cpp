@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/log/Log.h"
+#include "platform/phys/World.h"
 
 namespace plat {
 namespace {
@@ -18,9 +19,11 @@ Engine::Engine(std::shared_ptr<Clock> clock, EngineSettings settings)
       time_(*clock_, settings.time),
       lifecycle_(*this),
       routines_(*this),
-      scenes_(*this) {
+      scenes_(*this),
+      physicsWorld_(std::make_unique<phys::World>(*this)) {
   if (currentEngine) throw std::logic_error("an engine already exists; only one may run at a time");
   currentEngine = this;
+  hooks_.physics = [](Engine& engine) { engine.physicsWorld().Step(); };
   log::setMainThread();
 }
 

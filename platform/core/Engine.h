@@ -21,6 +21,10 @@
 
 namespace plat {
 
+namespace phys {
+class World;
+}
+
 struct EngineSettings {
   TimeSettings time;
 };
@@ -46,6 +50,8 @@ class Engine {
   const SceneManager& scenes() const { return scenes_; }
   FrameHooks& hooks() { return hooks_; }
   const Clock& clock() const { return *clock_; }
+  // The one physics world, run from the physics point of each fixed step.
+  phys::World& physicsWorld() { return *physicsWorld_; }
 
   // A new active root of the active scene, or a child of parent (in parent's scene).
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -114,6 +120,7 @@ class Engine {
   Lifecycle lifecycle_;
   RoutineScheduler routines_;
   SceneManager scenes_;
+  std::unique_ptr<phys::World> physicsWorld_;
   bool inFrame_ = false;
 };
 

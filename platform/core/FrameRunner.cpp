@@ -62,6 +62,9 @@ void Engine::Step() {
 
 void Engine::runFixedSteps() {
   while (time_.beginFixedStep()) {
+    // Behaviours enabled in an earlier step of this frame start before this one.
+    lifecycle_.RunStarts();
+    lifecycle_.FinishDestroys();
     lifecycle_.fixedUpdates().Run([this](Behaviour& b) { lifecycle_.Invoke(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
     lifecycle_.FinishDestroys();
     runHook(hooks_.physicsAnimators, "physics animators");

@@ -120,6 +120,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     scene->roots_.push_back(std::move(self));
     setSceneOfTree(scene);
   }
+  transform_.markWritten();
   if (worldPositionStays) {
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);

@@ -34,6 +34,7 @@ Vector3 Transform::position() const {
 void Transform::setPosition(const Vector3& position) {
   const Transform* up = parent();
   localPosition_ = up ? up->InverseTransformPoint(position) : position;
+  markWritten();
 }
 
 Quaternion Transform::rotation() const {
@@ -44,6 +45,7 @@ Quaternion Transform::rotation() const {
 void Transform::setRotation(const Quaternion& rotation) {
   const Transform* up = parent();
   localRotation_ = up ? Quaternion::Inverse(up->rotation()) * rotation : rotation;
+  markWritten();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -55,6 +57,7 @@ void Transform::CopyLocalPose(const Transform& other) {
   localPosition_ = other.localPosition_;
   localRotation_ = other.localRotation_;
   localScale_ = other.localScale_;
+  markWritten();
 }
 
 }  // namespace plat

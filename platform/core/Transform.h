@@ -1,6 +1,8 @@
 #pragma once
 // The pose of a GameObject: local position, rotation and scale relative to its parent,
 // and the world pose composed through the parent chain.
+#include <cstdint>
+
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
@@ -19,11 +21,20 @@ class Transform {
   Transform* parent() const;
 
   const Vector3& localPosition() const { return localPosition_; }
-  void setLocalPosition(const Vector3& position) { localPosition_ = position; }
+  void setLocalPosition(const Vector3& position) {
+    localPosition_ = position;
+    markWritten();
+  }
   const Quaternion& localRotation() const { return localRotation_; }
-  void setLocalRotation(const Quaternion& rotation) { localRotation_ = rotation; }
+  void setLocalRotation(const Quaternion& rotation) {
+    localRotation_ = rotation;
+    markWritten();
+  }
   const Vector3& localScale() const { return localScale_; }
-  void setLocalScale(const Vector3& scale) { localScale_ = scale; }
+  void setLocalScale(const Vector3& scale) {
+    localScale_ = scale;
+    markWritten();
+  }
 
   Vector3 position() const;
   void setPosition(const Vector3& position);
@@ -39,11 +50,20 @@ class Transform {
   // Copies the local pose (Instantiate).
   void CopyLocalPose(const Transform& other);
 
+  // Every pose write (and a change of parent) stamps the transform with the next value of
+  // one process-wide counter, so the physics world resynchronises only what moved since
+  // its last look: a pose is stale when any stamp up its parent chain is newer.
+  std::uint64_t writeStamp() const { return writeStamp_; }
+  static std::uint64_t lastWriteStamp() { return writeCounter_; }
+  void markWritten() { writeStamp_ = ++writeCounter_; }
+
  private:
   GameObject* owner_;
   Vector3 localPosition_{};
   Quaternion localRotation_ = Quaternion::identity;
   Vector3 localScale_ = Vector3::one;
+  std::uint64_t writeStamp_ = ++writeCounter_;
+  static inline std::uint64_t writeCounter_ = 0;
 };
 
 }  // namespace plat

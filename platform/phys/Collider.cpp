@@ -1,0 +1,119 @@
+#include "platform/phys/Collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/core/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/phys/Rigidbody.h"
+#include "platform/phys/World.h"
+
+namespace plat::phys {
+namespace {
+Vector3 absolute(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+}  // namespace
+
+void Collider::setCenter(const Vector3& center) { setShapeValue(center_, center); }
+
+Rigidbody* Collider::attachedRigidbody() const {
+  for (const GameObject* object = &gameObject(); object; object = object->parent()) {
+    if (Rigidbody* body = object->GetComponent<Rigidbody>()) return body;
+  }
+  return nullptr;
+}
+
+bool Collider::inWorld() const { return slot_.joined && !destroying() && worldShape().finite(); }
+
+WorldShape Collider::worldShape() const {
+  WorldShape shape = localShape();
+  const Transform& t = transform();
+  Vector3 scale = absolute(t.lossyScale());
+  shape.center = t.TransformPoint(shape.center);
+  shape.rotation = t.rotation();
+  switch (shape.kind) {
+    case WorldShape::Kind::Box:
+      shape.halfExtents = Vector3::Scale(scale, absolute(shape.halfExtents));
+      break;
+    case WorldShape::Kind::Sphere:
+      shape.radius = std::fabs(shape.radius) * std::max({scale.x, scale.y, scale.z});
+      break;
+    case WorldShape::Kind::Capsule: {
+      // Local halfSegment holds half the height; the radius follows the wider cross axis.
+      float across = 0.0f;
+      for (int i = 0; i < 3; ++i) {
+        if (i != shape.axis) across = std::max(across, scale[i]);
+      }
+      shape.radius = std::fabs(shape.radius) * across;
+      float halfHeight = std::fabs(shape.halfSegment) * scale[shape.axis];
+      shape.halfSegment = std::max(0.0f, halfHeight - shape.radius);
+      break;
+    }
+  }
+  return shape;
+}
+
+WorldShape Collider::shapeOfKind(WorldShape::Kind kind) const {
+  WorldShape shape;
+  shape.kind = kind;
+  shape.center = center_;
+  return shape;
+}
+
+void Collider::shapeChanged() {
+  slot_.shapeDirty = true;
+  if (slot_.joined) engine().physicsWorld().NoteShapeChange();
+}
+
+void Collider::OnEnable() { engine().physicsWorld().Join(*this); }
+void Collider::OnDisable() { engine().physicsWorld().Leave(*this); }
+
+void BoxCollider::setSize(const Vector3& size) { setShapeValue(size_, size); }
+
+WorldShape BoxCollider::localShape() const {
+  WorldShape shape = shapeOfKind(WorldShape::Kind::Box);
+  shape.halfExtents = size_ * 0.5f;
+  return shape;
+}
+
+void SphereCollider::setRadius(float radius) { setShapeValue(radius_, radius); }
+
+WorldShape SphereCollider::localShape() const {
+  WorldShape shape = shapeOfKind(WorldShape::Kind::Sphere);
+  shape.radius = radius_;
+  return shape;
+}
+
+void CapsuleCollider::setRadius(float radius) { setShapeValue(radius_, radius); }
+
+void CapsuleCollider::setHeight(float height) { setShapeValue(height_, height); }
+
+void CapsuleCollider::setDirection(int axis) {
+  if (axis < 0 || axis > 2) {
+    log::warning(fmt::format("capsule direction {} is not 0, 1 or 2; it stays {}", axis, direction_));
+    return;
+  }
+  direction_ = axis;
+  shapeChanged();
+}
+
+WorldShape CapsuleCollider::localShape() const {
+  WorldShape shape = shapeOfKind(WorldShape::Kind::Capsule);
+  shape.radius = radius_;
+  shape.halfSegment = height_ * 0.5f;
+  shape.axis = direction_;
+  return shape;
+}
+
+void MeshCollider::setMeshBounds(const Bounds& bounds) { setShapeValue(meshBounds_, bounds); }
+
+WorldShape MeshCollider::localShape() const {
+  WorldShape shape;
+  shape.kind = WorldShape::Kind::Box;
+  shape.center = center() + meshBounds_.center;
+  shape.halfExtents = meshBounds_.extents;
+  return shape;
+}
+
+}  // namespace plat::phys

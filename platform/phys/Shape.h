@@ -1,0 +1,47 @@
+#pragma once
+// A collider's shape placed in the world, and the exact tests the queries use on it.
+#include "platform/math/Bounds.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+
+namespace plat::phys {
+
+struct WorldShape {
+  enum class Kind { Box, Sphere, Capsule };
+  Kind kind = Kind::Box;
+  Vector3 center;
+  Quaternion rotation = Quaternion::identity;
+  // Box: half sizes along the rotated axes.
+  Vector3 halfExtents;
+  // Sphere and capsule.
+  float radius = 0.0f;
+  // Capsule: half the length of the core segment, along the rotated axis (0 x, 1 y, 2 z).
+  float halfSegment = 0.0f;
+  int axis = 1;
+
+  bool finite() const;
+  // World axis-aligned box of the rotated shape.
+  Bounds bounds() const;
+  // The capsule's core segment ends (a sphere's are both its centre).
+  void segment(Vector3& a, Vector3& b) const;
+};
+
+struct ShapeHit {
+  float distance = 0.0f;
+  Vector3 point;
+  Vector3 normal;
+};
+
+// The first entry of the ray into the shape within maxDistance (direction unit length).
+// An origin inside (or on) the shape gives no hit.
+bool RayShape(const WorldShape& shape, const Vector3& origin, const Vector3& direction, float maxDistance,
+              ShapeHit& hit);
+// The first contact of a sphere of that radius moved along the ray; point on the shape.
+// A sphere that overlaps the shape at the start gives no hit (callers test that first).
+bool SphereSweepShape(const WorldShape& shape, const Vector3& origin, float radius, const Vector3& direction,
+                      float maxDistance, ShapeHit& hit);
+// Whether the sphere touches or overlaps the shape.
+bool SphereOverlapsShape(const WorldShape& shape, const Vector3& center, float radius);
+bool ContainsPoint(const WorldShape& shape, const Vector3& point);
+
+}  // namespace plat::phys

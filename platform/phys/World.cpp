@@ -1,0 +1,251 @@
+#include "platform/phys/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "platform/core/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/phys/Collider.h"
+#include "platform/phys/Rigidbody.h"
+#include "platform/phys/WorldState.h"
+
+namespace plat::phys {
+namespace {
+// The newest pose write on the object or up its parents.
+std::uint64_t chainStamp(const Transform& transform) {
+  std::uint64_t stamp = 0;
+  for (const Transform* t = &transform; t; t = t->parent()) stamp = std::max(stamp, t->writeStamp());
+  return stamp;
+}
+
+bool sameGeometry(const WorldShape& a, const WorldShape& b) {
+  return a.kind == b.kind && a.halfExtents.Equals(b.halfExtents) && a.radius == b.radius &&
+         a.halfSegment == b.halfSegment && a.axis == b.axis;
+}
+
+struct Collect : btBroadphaseRayCallback {
+  explicit Collect(std::uint32_t mask_) : mask(mask_) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    auto* entry = static_cast<WorldEntry*>(object->getUserPointer());
+    if (entry && entry->placed && !entry->collider->destroying() &&
+        InMask(entry->collider->gameObject().layer(), mask)) {
+      found.push_back(entry);
+    }
+    return true;
+  }
+  std::uint32_t mask;
+  std::vector<WorldEntry*> found;
+};
+
+struct AnyContact : btCollisionWorld::ContactResultCallback {
+  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*,
+                           int, int) override {
+    hit = true;
+    return 0;
+  }
+  bool hit = false;
+};
+}  // namespace
+
+btTransform ToBullet(const Vector3& position, const Quaternion& rotation) {
+  return btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(position));
+}
+
+std::unique_ptr<btCollisionShape> MakeBulletShape(const WorldShape& shape) {
+  std::unique_ptr<btCollisionShape> made;
+  switch (shape.kind) {
+    case WorldShape::Kind::Box:
+      // The default margin would swallow a 0.01 box.
+      made = std::make_unique<btBoxShape>(ToBullet(shape.halfExtents));
+      made->setMargin(0);
+      break;
+    case WorldShape::Kind::Sphere:
+      made = std::make_unique<btSphereShape>(shape.radius);
+      break;
+    case WorldShape::Kind::Capsule: {
+      btScalar height = 2 * shape.halfSegment;
+      if (shape.axis == 0) {
+        made = std::make_unique<btCapsuleShapeX>(shape.radius, height);
+      } else if (shape.axis == 2) {
+        made = std::make_unique<btCapsuleShapeZ>(shape.radius, height);
+      } else {
+        made = std::make_unique<btCapsuleShape>(shape.radius, height);
+      }
+      break;
+    }
+  }
+  return made;
+}
+
+World::World(Engine& engine) : engine_(engine), state_(std::make_unique<State>()) {}
+
+World::~World() {
+  for (auto& entry : state_->entries) {
+    state_->Unplace(*entry);
+    entry->collider->slot_.joined = false;
+  }
+}
+
+World& World::current() { return Engine::current().physicsWorld(); }
+
+void World::Join(Collider& collider) {
+  if (collider.slot_.joined) return;
+  auto entry = std::make_unique<WorldEntry>();
+  entry->collider = &collider;
+  entry->object.setUserPointer(entry.get());
+  collider.slot_.joined = true;
+  collider.slot_.registration = ++state_->nextRegistration;
+  collider.slot_.index = int(state_->entries.size());
+  collider.slot_.shapeDirty = true;
+  state_->shapesDirty = true;
+  state_->entries.push_back(std::move(entry));
+}
+
+void World::Leave(Collider& collider) {
+  if (!collider.slot_.joined) return;
+  auto& entries = state_->entries;
+  int index = collider.slot_.index;
+  state_->Unplace(*entries[index]);
+  if (index != int(entries.size()) - 1) {
+    entries[index] = std::move(entries.back());
+    entries[index]->collider->slot_.index = index;
+  }
+  entries.pop_back();
+  collider.slot_.joined = false;
+  collider.slot_.index = -1;
+  // Its pairs end without an Exit.
+  auto& pairs = state_->previous;
+  pairs.erase(std::remove_if(pairs.begin(), pairs.end(),
+                             [&](const State::Pair& p) { return p.a == &collider || p.b == &collider; }),
+              pairs.end());
+}
+
+void World::Join(Rigidbody& body) {
+  if (std::find(state_->bodies.begin(), state_->bodies.end(), &body) == state_->bodies.end()) {
+    state_->bodies.push_back(&body);
+  }
+}
+
+void World::Leave(Rigidbody& body) { std::erase(state_->bodies, &body); }
+
+void World::NoteShapeChange() { state_->shapesDirty = true; }
+
+void World::State::Place(WorldEntry& entry) {
+  Collider& collider = *entry.collider;
+  WorldShape shape = collider.worldShape();
+  collider.slot_.shapeDirty = false;
+  collider.slot_.syncedStamp = chainStamp(collider.transform());
+  if (!shape.finite()) {
+    if (!collider.slot_.warnedNonFinite) {
+      log::warning(fmt::format("collider on \"{}\" has a pose or size that is not finite; it stays out of the world",
+                               collider.gameObject().name()));
+      collider.slot_.warnedNonFinite = true;
+    }
+    Unplace(entry);
+    return;
+  }
+  collider.slot_.warnedNonFinite = false;
+  if (!entry.bulletShape || !sameGeometry(shape, entry.shape)) {
+    Unplace(entry);
+    entry.bulletShape = MakeBulletShape(shape);
+    entry.object.setCollisionShape(entry.bulletShape.get());
+  }
+  entry.shape = shape;
+  entry.bounds = shape.bounds();
+  entry.object.setWorldTransform(ToBullet(shape.center, shape.rotation));
+  if (!entry.placed) {
+    world.addCollisionObject(&entry.object);
+    entry.placed = true;
+  }
+  broadphase.setAabb(entry.object.getBroadphaseHandle(), ToBullet(entry.bounds.min()), ToBullet(entry.bounds.max()),
+                     &dispatcher);
+}
+
+void World::State::Unplace(WorldEntry& entry) {
+  if (!entry.placed) return;
+  world.removeCollisionObject(&entry.object);
+  entry.placed = false;
+}
+
+void World::State::Sync() {
+  std::uint64_t newest = Transform::lastWriteStamp();
+  if (newest == syncedStamp && !shapesDirty) return;
+  for (auto& entry : entries) {
+    Collider& collider = *entry->collider;
+    if (collider.slot_.shapeDirty || chainStamp(collider.transform()) > collider.slot_.syncedStamp) Place(*entry);
+  }
+  syncedStamp = newest;
+  shapesDirty = false;
+}
+
+std::vector<WorldEntry*> World::State::AlongSegment(const Vector3& from, const Vector3& to, const Vector3& sweptHalf,
+                                                   std::uint32_t mask) {
+  Collect collect(mask);
+  btVector3 start = ToBullet(from);
+  btVector3 end = ToBullet(to);
+  btVector3 delta = end - start;
+  btVector3 direction = delta.length2() > 0 ? delta.normalized() : btVector3(0, 0, 1);
+  for (int i = 0; i < 3; ++i) {
+    collect.m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
+  }
+  collect.m_signs[0] = collect.m_rayDirectionInverse[0] < 0;
+  collect.m_signs[1] = collect.m_rayDirectionInverse[1] < 0;
+  collect.m_signs[2] = collect.m_rayDirectionInverse[2] < 0;
+  collect.m_lambda_max = direction.dot(delta);
+  broadphase.rayTest(start, end, collect, -ToBullet(sweptHalf), ToBullet(sweptHalf));
+  return std::move(collect.found);
+}
+
+std::vector<WorldEntry*> World::State::InBox(const Bounds& box, std::uint32_t mask) {
+  Collect collect(mask);
+  broadphase.aabbTest(ToBullet(box.min()), ToBullet(box.max()), collect);
+  std::vector<WorldEntry*> found;
+  for (WorldEntry* entry : collect.found) {
+    if (entry->bounds.Intersects(box)) found.push_back(entry);
+  }
+  return found;
+}
+
+bool World::State::Touching(const WorldShape& a, btCollisionObject& objectA, const WorldShape& b,
+                            btCollisionObject& objectB) {
+  if (a.kind == WorldShape::Kind::Sphere) return SphereOverlapsShape(b, a.center, a.radius);
+  if (b.kind == WorldShape::Kind::Sphere) return SphereOverlapsShape(a, b.center, b.radius);
+  AnyContact contact;
+  world.contactPairTest(&objectA, &objectB, contact);
+  return contact.hit;
+}
+
+void World::ResetRegistration() {
+  std::uint32_t number = 0;
+  for (Collider* collider : engine_.FindObjectsOfType<Collider>(true)) {
+    if (collider->slot_.joined) collider->slot_.registration = ++number;
+  }
+  state_->nextRegistration = number;
+}
+
+std::size_t World::colliderCount() {
+  state_->Sync();
+  std::size_t count = 0;
+  for (auto& entry : state_->entries) count += entry->placed && !entry->collider->destroying() ? 1 : 0;
+  return count;
+}
+
+float World::reachFrom(const Vector3& origin) {
+  state_->Sync();
+  if (state_->entries.empty()) return 0.0f;
+  btVector3 low, high;
+  state_->broadphase.getBroadphaseAabb(low, high);
+  Vector3 lo = FromBullet(low), hi = FromBullet(high);
+  double far2 = 0.0;
+  for (int i = 0; i < 3; ++i) {
+    double d = std::max(std::fabs(double(origin[i]) - lo[i]), std::fabs(double(origin[i]) - hi[i]));
+    far2 += d * d;
+  }
+  return float(std::sqrt(far2)) + 1.0f;
+}
+
+}  // namespace plat::phys

@@ -1,0 +1,126 @@
+// The fixed-step point: integration, then the step's trigger and collision events.
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "platform/core/Engine.h"
+#include "platform/phys/Collider.h"
+#include "platform/phys/Rigidbody.h"
+#include "platform/phys/WorldState.h"
+
+namespace plat::phys {
+namespace {
+using Pair = World::State::Pair;
+
+bool present(const Collider* c) { return c->registration() != 0 && !c->destroying(); }
+
+bool pairOrder(const Pair& x, const Pair& y) {
+  if (x.a->registration() != y.a->registration()) return x.a->registration() < y.a->registration();
+  return x.b->registration() < y.b->registration();
+}
+
+// Whether the two colliders make a pair at all, and of which kind.
+bool classify(Collider& a, Collider& b, const LayerTable& layers, bool& trigger) {
+  Rigidbody* bodyA = a.attachedRigidbody();
+  Rigidbody* bodyB = b.attachedRigidbody();
+  if (bodyA && bodyA == bodyB) return false;
+  if (!layers.Meet(a.gameObject().layer(), b.gameObject().layer())) return false;
+  trigger = a.isTrigger() || b.isTrigger();
+  if (trigger) return bodyA || bodyB;
+  return (bodyA && !bodyA->isKinematic()) || (bodyB && !bodyB->isKinematic());
+}
+
+template <class F>
+void deliverTo(Engine& engine, GameObject& object, const char* call, F&& f) {
+  for (Behaviour* behaviour : object.GetComponents<Behaviour>()) {
+    auto* receiver = dynamic_cast<ContactReceiver*>(behaviour);
+    if (!receiver || behaviour->destroying()) continue;
+    engine.lifecycle().Invoke(*behaviour, call, [&] { f(*receiver); });
+  }
+}
+
+Vector3 overlapCentre(const Bounds& a, const Bounds& b) {
+  Vector3 low = Vector3::Max(a.min(), b.min());
+  Vector3 high = Vector3::Min(a.max(), b.max());
+  return (low + high) * 0.5f;
+}
+}  // namespace
+
+void World::Step() {
+  float dt = engine_.time().fixedDeltaTime();
+  std::vector<Rigidbody*> bodies = state_->bodies;
+  for (Rigidbody* body : bodies) {
+    if (!body->destroying()) body->Integrate(dt, gravity_);
+  }
+
+  State& s = *state_;
+  s.Sync();
+  s.broadphase.calculateOverlappingPairs(&s.dispatcher);
+  std::vector<Pair> current;
+  btBroadphasePairArray& array = s.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < array.size(); ++i) {
+    auto* entryA = static_cast<WorldEntry*>(static_cast<btCollisionObject*>(array[i].m_pProxy0->m_clientObject)->getUserPointer());
+    auto* entryB = static_cast<WorldEntry*>(static_cast<btCollisionObject*>(array[i].m_pProxy1->m_clientObject)->getUserPointer());
+    if (!entryA || !entryB || !entryA->placed || !entryB->placed) continue;
+    Collider* a = entryA->collider;
+    Collider* b = entryB->collider;
+    if (!present(a) || !present(b) || !entryA->bounds.Intersects(entryB->bounds)) continue;
+    bool trigger = false;
+    if (!classify(*a, *b, layers_, trigger)) continue;
+    if (!s.Touching(entryA->shape, entryA->object, entryB->shape, entryB->object)) continue;
+    if (a->registration() > b->registration()) std::swap(a, b);
+    current.push_back({a, b, trigger});
+  }
+  std::sort(current.begin(), current.end(), pairOrder);
+
+  std::set<std::pair<Collider*, Collider*>> before, now;
+  for (const Pair& p : s.previous) before.insert({p.a, p.b});
+  for (const Pair& p : current) now.insert({p.a, p.b});
+  std::vector<Pair> previous = s.previous;
+  std::sort(previous.begin(), previous.end(), pairOrder);
+
+  // Each side's object, then its body's object; a collider that left the world since (an
+  // earlier handler disabled it) gets nothing more this step.
+  auto send = [&](const Pair& p, const char* call, auto&& action) {
+    for (int side = 0; side < 2; ++side) {
+      Collider& self = side == 0 ? *p.a : *p.b;
+      Collider& other = side == 0 ? *p.b : *p.a;
+      if (!present(&self) || !present(&other)) return;
+      Rigidbody* body = self.attachedRigidbody();
+      deliverTo(engine_, self.gameObject(), call, [&](ContactReceiver& r) { action(r, other); });
+      if (body && &body->gameObject() != &self.gameObject() && present(&self) && present(&other)) {
+        deliverTo(engine_, body->gameObject(), call, [&](ContactReceiver& r) { action(r, other); });
+      }
+    }
+  };
+
+  for (const Pair& p : previous) {
+    if (!p.trigger || now.count({p.a, p.b}) || !present(p.a) || !present(p.b)) continue;
+    ++counts_.exits;
+    send(p, "OnTriggerExit", [](ContactReceiver& r, Collider& other) { r.OnTriggerExit(other); });
+  }
+  for (const Pair& p : current) {
+    if (before.count({p.a, p.b})) continue;
+    if (p.trigger) {
+      ++counts_.enters;
+      send(p, "OnTriggerEnter", [](ContactReceiver& r, Collider& other) { r.OnTriggerEnter(other); });
+    } else {
+      ++counts_.collisions;
+      Vector3 point = overlapCentre(p.a->bounds(), p.b->bounds());
+      send(p, "OnCollisionEnter", [&](ContactReceiver& r, Collider& other) { r.OnCollisionEnter({&other, point}); });
+    }
+  }
+  for (const Pair& p : current) {
+    if (!p.trigger || !before.count({p.a, p.b})) continue;
+    ++counts_.stays;
+    send(p, "OnTriggerStay", [](ContactReceiver& r, Collider& other) { r.OnTriggerStay(other); });
+  }
+
+  // What a handler disabled or destroyed is gone without an Exit.
+  s.previous.clear();
+  for (const Pair& p : current) {
+    if (p.a->registration() != 0 && p.b->registration() != 0) s.previous.push_back(p);
+  }
+}
+
+}  // namespace plat::phys

@@ -1,0 +1,152 @@
+// The query engine: broadphase candidates from Bullet, exact distances of our own, and the
+// pinned order (by distance, ties by registration; overlaps by registration).
+#include <algorithm>
+
+#include "platform/phys/Collider.h"
+#include "platform/phys/WorldState.h"
+
+namespace plat::phys {
+namespace {
+bool nearer(const RaycastHit& a, const RaycastHit& b) {
+  if (a.distance != b.distance) return a.distance < b.distance;
+  return a.collider->registration() < b.collider->registration();
+}
+
+void sortHits(std::vector<RaycastHit>& hits) { std::sort(hits.begin(), hits.end(), nearer); }
+
+RaycastHit toHit(WorldEntry& entry, const ShapeHit& shapeHit) {
+  return {entry.collider, shapeHit.point, shapeHit.normal, shapeHit.distance};
+}
+
+RaycastHit startOverlap(WorldEntry& entry, const Vector3& direction) {
+  return {entry.collider, Vector3::zero, -direction, 0.0f};
+}
+
+void sortByRegistration(std::vector<Collider*>& colliders) {
+  std::sort(colliders.begin(), colliders.end(),
+            [](const Collider* a, const Collider* b) { return a->registration() < b->registration(); });
+}
+
+// A Bullet object for a query shape that is never added to the world.
+struct QueryObject {
+  explicit QueryObject(const WorldShape& shape_) : shape(shape_), bulletShape(MakeBulletShape(shape_)) {
+    object.setCollisionShape(bulletShape.get());
+    object.setWorldTransform(ToBullet(shape.center, shape.rotation));
+  }
+  WorldShape shape;
+  std::unique_ptr<btCollisionShape> bulletShape;
+  btCollisionObject object;
+};
+
+WorldShape queryBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation) {
+  WorldShape box;
+  box.kind = WorldShape::Kind::Box;
+  box.center = center;
+  box.rotation = orientation;
+  box.halfExtents = halfExtents;
+  return box;
+}
+
+struct AllSweeps : btCollisionWorld::ConvexResultCallback {
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+    fraction = result.m_hitFraction;
+    normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    point = result.m_hitPointLocal;
+    hit = true;
+    // Keeps the closest fraction at 1 so each candidate is judged on its own.
+    return 1;
+  }
+  bool hit = false;
+  btScalar fraction = 1;
+  btVector3 normal;
+  btVector3 point;
+};
+}  // namespace
+
+std::vector<RaycastHit> World::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                          std::uint32_t mask) {
+  state_->Sync();
+  std::vector<RaycastHit> hits;
+  for (WorldEntry* entry : state_->AlongSegment(origin, origin + direction * maxDistance, Vector3::zero, mask)) {
+    ShapeHit hit;
+    if (RayShape(entry->shape, origin, direction, maxDistance, hit)) hits.push_back(toHit(*entry, hit));
+  }
+  sortHits(hits);
+  return hits;
+}
+
+bool World::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, std::uint32_t mask,
+                    RaycastHit& hit) {
+  std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, mask);
+  if (hits.empty()) return false;
+  hit = hits.front();
+  return true;
+}
+
+std::vector<RaycastHit> World::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                                             float maxDistance, std::uint32_t mask, bool startOverlaps) {
+  state_->Sync();
+  std::vector<RaycastHit> hits;
+  Vector3 reach{radius, radius, radius};
+  for (WorldEntry* entry : state_->AlongSegment(origin, origin + direction * maxDistance, reach, mask)) {
+    if (SphereOverlapsShape(entry->shape, origin, radius)) {
+      if (startOverlaps) hits.push_back(startOverlap(*entry, direction));
+      continue;
+    }
+    ShapeHit hit;
+    if (SphereSweepShape(entry->shape, origin, radius, direction, maxDistance, hit)) hits.push_back(toHit(*entry, hit));
+  }
+  sortHits(hits);
+  return hits;
+}
+
+std::vector<RaycastHit> World::BoxCastAll(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
+                                          const Quaternion& orientation, float maxDistance, std::uint32_t mask) {
+  state_->Sync();
+  WorldShape box = queryBox(center, halfExtents, orientation);
+  QueryObject query(box);
+  auto* convex = static_cast<btConvexShape*>(query.bulletShape.get());
+  btTransform from = ToBullet(center, orientation);
+  btTransform to = ToBullet(center + direction * maxDistance, orientation);
+  std::vector<RaycastHit> hits;
+  for (WorldEntry* entry : state_->AlongSegment(center, center + direction * maxDistance, box.bounds().extents, mask)) {
+    if (state_->Touching(box, query.object, entry->shape, entry->object)) {
+      hits.push_back(startOverlap(*entry, direction));
+      continue;
+    }
+    AllSweeps sweep;
+    btCollisionWorld::objectQuerySingle(convex, from, to, &entry->object, entry->bulletShape.get(),
+                                        entry->object.getWorldTransform(), sweep, 0);
+    if (!sweep.hit) continue;
+    float distance = float(sweep.fraction) * maxDistance;
+    hits.push_back({entry->collider, FromBullet(sweep.point), FromBullet(sweep.normal).normalized(), distance});
+  }
+  sortHits(hits);
+  return hits;
+}
+
+std::vector<Collider*> World::OverlapSphere(const Vector3& center, float radius, std::uint32_t mask) {
+  state_->Sync();
+  std::vector<Collider*> found;
+  for (WorldEntry* entry : state_->InBox(Bounds{center, Vector3::one * (2.0f * radius)}, mask)) {
+    if (SphereOverlapsShape(entry->shape, center, radius)) found.push_back(entry->collider);
+  }
+  sortByRegistration(found);
+  return found;
+}
+
+std::vector<Collider*> World::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                         const Quaternion& orientation, std::uint32_t mask) {
+  state_->Sync();
+  WorldShape box = queryBox(center, halfExtents, orientation);
+  QueryObject query(box);
+  std::vector<Collider*> found;
+  for (WorldEntry* entry : state_->InBox(box.bounds(), mask)) {
+    if (state_->Touching(box, query.object, entry->shape, entry->object)) found.push_back(entry->collider);
+  }
+  sortByRegistration(found);
+  return found;
+}
+
+}  // namespace plat::phys

@@ -1,0 +1,63 @@
+#pragma once
+// Inside of World (not for game code): Bullet's collision world used as broadphase and
+// for the convex pair tests and box sweeps; everything else is the layer's own.
+#include <btBulletCollisionCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/phys/Shape.h"
+#include "platform/phys/World.h"
+
+namespace plat::phys {
+
+struct WorldEntry {
+  Collider* collider = nullptr;
+  WorldShape shape;
+  Bounds bounds;
+  std::unique_ptr<btCollisionShape> bulletShape;
+  btCollisionObject object;
+  bool placed = false;
+};
+
+struct World::State {
+  State() : dispatcher(&config), world(&dispatcher, &broadphase, &config) {}
+
+  // Brings the broadphase up to date with every transform and shape written since the last
+  // look; costs nothing when nothing was written.
+  void Sync();
+  void Place(WorldEntry& entry);
+  void Unplace(WorldEntry& entry);
+  // Candidates whose broadphase box meets the segment swept by a box of those half sizes.
+  std::vector<WorldEntry*> AlongSegment(const Vector3& from, const Vector3& to, const Vector3& sweptHalf,
+                                        std::uint32_t mask);
+  std::vector<WorldEntry*> InBox(const Bounds& box, std::uint32_t mask);
+  // Whether two convex shapes (temporary or placed) touch or overlap.
+  bool Touching(const WorldShape& a, btCollisionObject& objectA, const WorldShape& b, btCollisionObject& objectB);
+
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher;
+  btDbvtBroadphase broadphase;
+  btCollisionWorld world;
+  std::vector<std::unique_ptr<WorldEntry>> entries;
+  std::vector<Rigidbody*> bodies;
+  std::uint32_t nextRegistration = 0;
+  std::uint64_t syncedStamp = 0;
+  bool shapesDirty = false;
+
+  // Contact pairs of the last step, lower registration first.
+  struct Pair {
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    bool trigger = false;
+  };
+  std::vector<Pair> previous;
+};
+
+// A Bullet shape for a world shape with zero margins.
+std::unique_ptr<btCollisionShape> MakeBulletShape(const WorldShape& shape);
+btTransform ToBullet(const Vector3& position, const Quaternion& rotation);
+inline btVector3 ToBullet(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBullet(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
+
+}  // namespace plat::phys

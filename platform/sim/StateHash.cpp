@@ -1,0 +1,61 @@
+#include "platform/sim/StateHash.h"
+
+#include <bit>
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace plat::sim {
+
+void StateHash::Add(std::string_view label, std::uint64_t bits) {
+  for (int i = 0; i < 8; ++i) {
+    hash_ ^= (bits >> (8 * i)) & 0xFFu;
+    hash_ *= 1099511628211ull;
+  }
+  if (keepEntries_) entries_.push_back({std::string(label), bits});
+}
+
+void StateHash::Add(std::string_view label, float value) { Add(label, std::uint64_t(std::bit_cast<std::uint32_t>(value))); }
+void StateHash::Add(std::string_view label, double value) { Add(label, std::bit_cast<std::uint64_t>(value)); }
+
+void StateHash::Add(std::string_view label, const Vector3& value) {
+  std::string name(label);
+  Add(name + ".x", value.x);
+  Add(name + ".y", value.y);
+  Add(name + ".z", value.z);
+}
+
+void StateHash::Add(std::string_view label, const Quaternion& value) {
+  std::string name(label);
+  Add(name + ".x", value.x);
+  Add(name + ".y", value.y);
+  Add(name + ".z", value.z);
+  Add(name + ".w", value.w);
+}
+
+std::string StepLog::FirstDifference(const StepLog& a, const StepLog& b) {
+  std::size_t common = std::min(a.steps_.size(), b.steps_.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const Step& x = a.steps_[i];
+    const Step& y = b.steps_[i];
+    if (x.step == y.step && x.hash == y.hash) continue;
+    if (x.step != y.step) return fmt::format("record {}: step {} against step {}", i, x.step, y.step);
+    std::size_t values = std::min(x.entries.size(), y.entries.size());
+    for (std::size_t v = 0; v < values; ++v) {
+      if (x.entries[v].label != y.entries[v].label || x.entries[v].bits != y.entries[v].bits) {
+        return fmt::format("step {}: \"{}\" {:#x} against \"{}\" {:#x}", x.step, x.entries[v].label,
+                           x.entries[v].bits, y.entries[v].label, y.entries[v].bits);
+      }
+    }
+    if (x.entries.size() != y.entries.size()) {
+      return fmt::format("step {}: {} values against {}", x.step, x.entries.size(), y.entries.size());
+    }
+    return fmt::format("step {}: hash {:#x} against {:#x}", x.step, x.hash, y.hash);
+  }
+  if (a.steps_.size() != b.steps_.size()) {
+    return fmt::format("{} steps against {}", a.steps_.size(), b.steps_.size());
+  }
+  return {};
+}
+
+}  // namespace plat::sim
