@@ -1,5 +1,7 @@
 #include "core/RandomNew.h"
 
+#include "platform/sim/DrawCheck.h"
+
 namespace {
 
 // Keeps each float operation rounded on its own: no fused multiply-add.
@@ -18,6 +20,7 @@ int32_t offsetFrom(int32_t lower, int32_t upper) {
 }  // namespace
 
 int32_t RandomNew::Range() {
+  plat::sim::DrawCheck::Note("the battle generator");
   const int32_t b = battleseed ^ MASK;
   const int32_t k = b / Q;
   const int32_t s = b - k * Q;

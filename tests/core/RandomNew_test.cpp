@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sim/DrawCheck.h"
+#include "tests/support/Harness.h"
+#include "tests/support/LogCapture.h"
+
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -108,6 +112,25 @@ TEST(RandomNewTest, WideIntegerSpanStaysWithinBounds) {
     ASSERT_GE(w, -10);
     ASSERT_LT(w, hi);
   }
+}
+
+// Every step reports to the off-step check, so a draw between steps of a running
+// battle is caught whichever call made it.
+TEST(RandomNewTest, ADrawOutsideTheBattleStepIsCounted) {
+  testing_support::Harness h;
+  const bool wasEnabled = plat::sim::DrawCheck::enabled();
+  plat::sim::DrawCheck::setEnabled(true);
+  plat::sim::DrawCheck::ResetCount();
+  plat::sim::DrawCheck::setBattleRunning(true);
+  testing_support::LogCapture log;
+  RandomNew::seed(1);
+  RandomNew::Range(0, 100);
+  RandomNew::Range(0.0f, 1.0f);
+  EXPECT_EQ(plat::sim::DrawCheck::offStepDraws(), 2u);
+  EXPECT_EQ(log.count(plat::LogLevel::Assert, "the battle generator drawn outside the battle step"), 2);
+  plat::sim::DrawCheck::setBattleRunning(false);
+  plat::sim::DrawCheck::setEnabled(wasEnabled);
+  plat::sim::DrawCheck::ResetCount();
 }
 
 }  // namespace
