@@ -9,7 +9,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
-#include "ui/services/Particles.h"
+#include "platform/render/ParticleSystem.h"
 #include "ui/services/ResourcesLoader.h"
 
 namespace {
@@ -28,7 +28,7 @@ TEST(TemplateFilesTest, TemplatesAreReadFromThePackageRootOrItsUiFolder) {
 
   plat::Ref<plat::GameObject> ship = ResourcesLoader::rentObject("flagship_1");
   ASSERT_TRUE(ship);
-  EXPECT_NE(ship->GetComponent<ParticleSystem>(), nullptr);
+  EXPECT_NE(ship->GetComponent<plat::ParticleSystem>(), nullptr);
   plat::Ref<plat::GameObject> warning = ResourcesLoader::loadInstance("POP_Warning");
   ASSERT_TRUE(warning);
   EXPECT_EQ(warning->name(), "POP_Warning(Clone)");
