@@ -3,7 +3,10 @@
 #include <string>
 
 #include "core/boot/BootComponents.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ControllerJson.h"
 #include "platform/core/GameObject.h"
+#include "platform/log/Log.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -122,6 +125,21 @@ void registerAnchored() {
 
 void registerScene() {
   TemplateRegistry::Register<plat::Renderer>("Renderer");
+  TemplateRegistry::Register<plat::Animator>("Animator", [](plat::Animator& a, FieldReader& f) {
+    plat::Animator::UpdateMode mode = a.updateMode();
+    f.read("updateMode", mode,
+           {{"Normal", plat::Animator::UpdateMode::Normal},
+            {"AnimatePhysics", plat::Animator::UpdateMode::AnimatePhysics},
+            {"UnscaledTime", plat::Animator::UpdateMode::UnscaledTime}});
+    a.setUpdateMode(mode);
+    if (!f.has("controller")) return;
+    std::string error;
+    if (auto controller = plat::ReadAnimatorController(f.json().at("controller"), error)) {
+      a.setController(std::move(controller));
+    } else {
+      plat::log::warning("Animator on " + f.object().name() + " keeps no controller: " + error);
+    }
+  });
   TemplateRegistry::Register<plat::Camera>("Camera", [](plat::Camera& c, FieldReader& f) {
     f.read("fieldOfView", c.fieldOfView);
     if (f.has("orthographic")) f.read("orthographic", c.orthographic);
