@@ -15,17 +15,29 @@
 
 namespace {
 
+// Serves templates from the folder as the package while alive (made after the engine,
+// so the loader lets go of its copies before the engine's teardown).
+struct PackageServices {
+  explicit PackageServices(const testing_support::TempDir& dir) {
+    ProcessServices services;
+    services.package = std::make_shared<plat::Package>(dir.path());
+    setProcessServices(std::move(services));
+    ResourcesLoader::ResetForTests();
+  }
+  ~PackageServices() {
+    ResourcesLoader::ResetForTests();
+    setProcessServices({});
+  }
+};
+
 TEST(TemplateFilesTest, TemplatesAreReadFromThePackageRootOrItsUiFolder) {
   testing_support::TempDir dir;
   dir.write("flagship_1.json", R"({"name": "flagship_1", "components": [{"type": "ParticleSystem"}]})");
   dir.write("ui/POP_Warning.json", R"({"name": "POP_Warning", "children": [{"name": "Msg"}]})");
   dir.write("broken.json", "{not json");
-  ProcessServices services;
-  services.package = std::make_shared<plat::Package>(dir.path());
-  setProcessServices(std::move(services));
-  ResourcesLoader::ResetForTests();
   testing_support::Harness h;
   testing_support::LogCapture log;
+  PackageServices package(dir);
 
   plat::Ref<plat::GameObject> ship = ResourcesLoader::rentObject("flagship_1");
   ASSERT_TRUE(ship);
@@ -39,8 +51,6 @@ TEST(TemplateFilesTest, TemplatesAreReadFromThePackageRootOrItsUiFolder) {
   EXPECT_FALSE(ResourcesLoader::load("broken"));
   EXPECT_TRUE(log.contains("not valid JSON"));
 
-  ResourcesLoader::ResetForTests();
-  setProcessServices({});
 }
 
 TEST(TemplateFilesTest, AnimatorsTakeTheirControllerFromTheTemplate) {
@@ -52,12 +62,9 @@ TEST(TemplateFilesTest, AnimatorsTakeTheirControllerFromTheTemplate) {
                                                 "conditions": [{"parameter": "Fire", "mode": "If"}]}]}]}}]})");
   dir.write("broken_turret.json", R"({"name": "broken_turret", "components": [{"type": "Animator",
     "controller": {"layers": [{"states": [{"name": "idle", "length": "long"}]}]}}]})");
-  ProcessServices services;
-  services.package = std::make_shared<plat::Package>(dir.path());
-  setProcessServices(std::move(services));
-  ResourcesLoader::ResetForTests();
   testing_support::Harness h;
   testing_support::LogCapture log;
+  PackageServices package(dir);
 
   plat::Ref<plat::GameObject> turret = ResourcesLoader::loadInstance("turret");
   ASSERT_TRUE(turret);
@@ -74,8 +81,6 @@ TEST(TemplateFilesTest, AnimatorsTakeTheirControllerFromTheTemplate) {
   EXPECT_EQ(broken->GetComponent<plat::Animator>()->layerCount(), 0);
   EXPECT_TRUE(log.contains("keeps no controller"));
 
-  ResourcesLoader::ResetForTests();
-  setProcessServices({});
 }
 
 }  // namespace
