@@ -1,5 +1,6 @@
 #include "platform/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/anim/PhysicsAnimators.h"
@@ -12,6 +13,7 @@ namespace plat {
 namespace {
 
 const AnimatorStateTemplate kNoState{};
+constexpr double kMaxPassesPerAdvance = 64.0;
 
 const char* typeName(AnimatorParameterType type) {
   switch (type) {
@@ -148,13 +150,17 @@ bool Animator::fireEvents(std::size_t index, float from, float to) {
   // Copied: a handler may add events or switch the state.
   const std::vector<AnimationEvent> events = layers_[index].events[static_cast<std::size_t>(layers_[index].state)];
   const Ref<Animator> self(*this);
-  const float length = state.length;
-  const bool repeats = state.loop && length > 0.0f;
-  const float firstPass = repeats ? std::floor(from / length) : 0.0f;
-  const float lastPass = repeats ? std::floor(to / length) : 0.0f;
-  for (float pass = firstPass; pass <= lastPass; pass += 1.0f) {
+  const double length = state.length;
+  const bool repeats = state.loop && length > 0.0;
+  const double lastPass = repeats ? std::floor(to / length) : 0.0;
+  // A clip far shorter than the frame loops many times per advance: its events go out
+  // for the last passes only.
+  const double firstPass = repeats ? std::max(std::floor(from / length), lastPass - kMaxPassesPerAdvance) : 0.0;
+  const int passes = static_cast<int>(lastPass - firstPass);
+  for (int i = 0; i <= passes; ++i) {
+    const double pass = firstPass + i;
     for (const AnimationEvent& event : events) {
-      const float at = event.time + pass * length;
+      const double at = event.time + pass * length;
       const bool due = entering ? (at >= from && at <= to) : (at > from && at <= to);
       if (!due) continue;
       gameObject().SendMessage(event.functionName, event.stringParameter);

@@ -123,6 +123,21 @@ TEST(AnimatorTest, UnknownStatesAndParametersWarnAndChangeNothing) {
   EXPECT_FALSE(rig.animator->GetBool("Open"));
 }
 
+TEST(AnimatorTest, AClipFarShorterThanTheFrameSendsItsLastPassesOnly) {
+  testing_support::Harness h;
+  plat::GameObject& object = h.engine().CreateObject("Flicker");
+  EventLog& log = object.AddComponent<EventLog>();
+  auto controller = std::make_shared<plat::AnimatorController>();
+  plat::AnimatorLayerTemplate layer;
+  layer.states = {{"blink", 1e-30f, true, 1.0f, {{0.0f, "End", ""}}}};
+  controller->layers = {layer};
+  auto& animator = object.AddComponent<plat::Animator>();
+  animator.setController(controller);
+  animator.Update(1.0f);
+  EXPECT_GT(log.events.size(), 0u);
+  EXPECT_LE(log.events.size(), 66u);
+}
+
 TEST(AnimatorTest, PhysicsModeAdvancesInsideEachFixedStep) {
   // 0.05 s frames over 0.02 s steps: the clip time follows the steps, not the frames.
   Rig rig(0.05f);
