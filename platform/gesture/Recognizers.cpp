@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiRuntime.h"
 
@@ -51,7 +52,10 @@ std::optional<GesturePick> GestureRecognizer::Pick(Vector2 screenPoint) {
 
 void GestureRecognizer::OnEnable() {
   ui::UiRuntime* runtime = ui::UiRuntime::current();
-  if (!runtime) return;
+  if (!runtime) {
+    log::warning("Gesture recogniser " + eventName + " on " + gameObject().name() + " hears nothing: no UI runtime");
+    return;
+  }
   subscription_ = runtime->onGestureTouches([this](const std::vector<Touch>& touches) { OnTouches(touches); });
 }
 

@@ -10,7 +10,9 @@
 //   PinchRecognizer   "OnPinch"       two fingers moving apart or together
 //   FingerEvents      "OnFingerDown" / "OnFingerUp"  each finger going down and up
 //
-// The pick is a hook (setPicker) so the physics layer supplies the ray query.
+// A recogniser listens from OnEnable to OnDisable to the UI runtime installed when it was
+// enabled (none installed: a warning, and it hears nothing). The pick is a hook
+// (setPicker) so the physics layer supplies the ray query.
 #include <functional>
 #include <limits>
 #include <optional>

@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "tests/support/GestureDriver.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -173,6 +174,13 @@ TEST_F(GestureTest, DisabledRecognisersHearNothing) {
   h.engine().DestroyImmediate(taps);
   fingers.tap({100, 100});
   EXPECT_EQ(scene->seen.size(), 1u);
+}
+
+TEST(GestureWithoutRuntimeTest, ARecogniserWithNoUiRuntimeWarns) {
+  testing_support::Harness h;
+  testing_support::LogCapture log;
+  h.engine().CreateObject("Planet").AddComponent<plat::TapRecognizer>();
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "OnTap on Planet hears nothing"), 1);
 }
 
 }  // namespace
