@@ -16,6 +16,8 @@ void Behaviour::setEnabled(bool enabled) {
 
 bool Behaviour::ReceiveMessage(std::string_view, const std::string&) { return false; }
 
+bool Behaviour::ReceiveGesture(std::string_view, const Gesture&) { return false; }
+
 RoutineHandle Behaviour::StartRoutine(Routine routine) { return StartRoutine(std::string(), std::move(routine)); }
 
 RoutineHandle Behaviour::StartRoutine(std::string name, Routine routine) {

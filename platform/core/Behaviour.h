@@ -12,6 +12,8 @@
 
 namespace plat {
 
+struct Gesture;
+
 class Behaviour : public Component {
  public:
   bool enabled() const { return enabled_; }
@@ -37,6 +39,8 @@ class Behaviour : public Component {
   // SendMessage target: runs the named method when the class lists it (MessageTable.h)
   // and returns whether it did. The base lists none.
   virtual bool ReceiveMessage(std::string_view method, const std::string& text);
+  // SendGesture target: the same for methods taking a gesture. The base lists none.
+  virtual bool ReceiveGesture(std::string_view method, const Gesture& gesture);
 
   // Starts a routine and runs its first segment now. On an object that is not active in
   // the hierarchy nothing runs: a warning is logged and the handle is not running.

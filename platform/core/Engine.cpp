@@ -93,4 +93,13 @@ GameObject* Engine::FindWithTag(std::string_view tag) const {
   return found;
 }
 
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  visitObjects(false, [&](GameObject& object) {
+    if (object.CompareTag(tag)) found.push_back(&object);
+    return false;
+  });
+  return found;
+}
+
 }  // namespace plat

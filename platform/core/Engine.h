@@ -72,6 +72,8 @@ class Engine {
   // before the surviving objects, each depth first in child order.
   GameObject* Find(std::string_view nameOrPath) const;
   GameObject* FindWithTag(std::string_view tag) const;
+  // Every object active in the hierarchy with that tag, in the order Find searches.
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     T* found = nullptr;

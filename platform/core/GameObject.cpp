@@ -131,7 +131,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   engine().lifecycle().HierarchyChanged(*this);
 }
 
-bool GameObject::SendMessage(std::string_view method, const std::string& text) {
+template <class F>
+bool GameObject::deliver(std::string_view method, F&& receive) {
   if (!activeInHierarchy_ || destroying()) return false;
   std::vector<Behaviour*> receivers;
   for (const auto& component : components_) {
@@ -141,13 +142,21 @@ bool GameObject::SendMessage(std::string_view method, const std::string& text) {
   for (Behaviour* receiver : receivers) {
     if (receiver->destroyed()) continue;
     try {
-      handled = receiver->ReceiveMessage(method, text) || handled;
+      handled = receive(*receiver) || handled;
     } catch (...) {
       Lifecycle::reportFailure(*receiver, fmt::format("message \"{}\"", method), std::current_exception());
       handled = true;
     }
   }
   return handled;
+}
+
+bool GameObject::SendMessage(std::string_view method, const std::string& text) {
+  return deliver(method, [&](Behaviour& receiver) { return receiver.ReceiveMessage(method, text); });
+}
+
+bool GameObject::SendGesture(std::string_view method, const Gesture& gesture) {
+  return deliver(method, [&](Behaviour& receiver) { return receiver.ReceiveGesture(method, gesture); });
 }
 
 }  // namespace plat

@@ -19,6 +19,7 @@
 namespace plat {
 
 class Scene;
+struct Gesture;
 
 namespace detail {
 // Whether T overrides a lifecycle call: its member pointer then names T (or a base
@@ -159,6 +160,24 @@ class GameObject final : public Object {
     }
     return nullptr;
   }
+  // This object and its descendants in pre-order (an object's own components, then each
+  // child's subtree in child order); inactive objects only with includeInactive.
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> found;
+    collectInChildren(includeInactive, found);
+    return found;
+  }
+  // This object first, then up the parents; objects not active in the hierarchy only
+  // with includeInactive.
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const {
+    for (const GameObject* node = this; node; node = node->parent_) {
+      if (node->destroying() || (!includeInactive && !node->activeInHierarchy_)) continue;
+      if (T* found = node->GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
   std::size_t componentCount() const { return components_.size(); }
   Component* GetComponentAt(std::size_t index) const;
 
@@ -167,6 +186,8 @@ class GameObject final : public Object {
   // hierarchy. An unknown name is ignored. A method that throws is logged and the others
   // still run. Returns whether any behaviour had the method.
   bool SendMessage(std::string_view method, const std::string& text = {});
+  // The same for the methods that take a gesture (MessageTable.h), by the same rules.
+  bool SendGesture(std::string_view method, const Gesture& gesture);
 
  private:
   friend class Engine;
@@ -177,6 +198,15 @@ class GameObject final : public Object {
   std::shared_ptr<GameObject> takeFromContainer();
   void setSceneOfTree(Scene* scene);
   static std::vector<std::string_view> splitPath(std::string_view path);
+  template <class T>
+  void collectInChildren(bool includeInactive, std::vector<T*>& found) const {
+    if (destroying() || (!includeInactive && !activeInHierarchy_)) return;
+    for (T* own : GetComponents<T>()) found.push_back(own);
+    for (const auto& child : children_) child->collectInChildren(includeInactive, found);
+  }
+  // Calls receive(behaviour) on each behaviour of an active object, logging what throws.
+  template <class F>
+  bool deliver(std::string_view method, F&& receive);
 
   Transform transform_;
   std::string name_;

@@ -10,6 +10,9 @@ namespace plat {
 
 class GameObject;
 
+// Which axes a turn is about: the object's own or the world's.
+enum class Space { World, Self };
+
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -46,6 +49,28 @@ class Transform {
   // Local point to world point and back. A zero scale component maps to 0 on the way back.
   Vector3 TransformPoint(const Vector3& point) const;
   Vector3 InverseTransformPoint(const Vector3& point) const;
+
+  // Directions and turns (TransformTurns.cpp).
+  Vector3 forward() const { return rotation() * Vector3::forward; }
+  Vector3 right() const { return rotation() * Vector3::right; }
+  Vector3 up() const { return rotation() * Vector3::up; }
+  // Rotation of a direction, no scale.
+  Vector3 TransformDirection(const Vector3& direction) const { return rotation() * direction; }
+  Vector3 InverseTransformDirection(const Vector3& direction) const;
+  // Euler angles in degrees (Quaternion.h order), each read back in [0, 360).
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void setEulerAngles(const Vector3& angles) { setRotation(Quaternion::Euler(angles)); }
+  Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void setLocalEulerAngles(const Vector3& angles) { setLocalRotation(Quaternion::Euler(angles)); }
+  // Turns by the Euler angles, or by angle degrees about axis, in the given space.
+  void Rotate(const Vector3& eulerAngles, Space space = Space::Self);
+  void Rotate(const Vector3& axis, float angle, Space space = Space::Self);
+  // Points forward at the world point, up as close to worldUp as possible; a target at
+  // the object's own position leaves the rotation as it is.
+  void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up);
+  void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up) { LookAt(target.position(), worldUp); }
+  // True for the transform itself and for any transform below it.
+  bool IsChildOf(const Transform& ancestor) const;
 
   // Copies the local pose (Instantiate).
   void CopyLocalPose(const Transform& other);

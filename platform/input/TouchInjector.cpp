@@ -18,9 +18,18 @@ void TouchInjector::queue(Touch change) {
   pending_[frame].push_back(change);
 }
 
-void TouchInjector::Press(int fingerId, Vector2 position) { queue({fingerId, position, TouchPhase::Began}); }
+void TouchInjector::Press(int fingerId, Vector2 position, int tapCount, float pressure) {
+  Touch touch{fingerId, position, TouchPhase::Began};
+  touch.tapCount = tapCount;
+  touch.pressure = pressure;
+  queue(touch);
+}
 
-void TouchInjector::Move(int fingerId, Vector2 position) { queue({fingerId, position, TouchPhase::Moved}); }
+void TouchInjector::Move(int fingerId, Vector2 position, float pressure) {
+  Touch touch{fingerId, position, TouchPhase::Moved};
+  touch.pressure = pressure;
+  queue(touch);
+}
 
 void TouchInjector::Release(int fingerId) { queue({fingerId, {}, TouchPhase::Ended}); }
 
@@ -34,7 +43,10 @@ void TouchInjector::Hold() {
 void TouchInjector::Apply(Input& input) {
   // Last frame's ends are gone; the rest rest until told otherwise.
   std::erase_if(held_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
-  for (Touch& touch : held_) touch.phase = TouchPhase::Stationary;
+  for (Touch& touch : held_) {
+    touch.phase = TouchPhase::Stationary;
+    touch.deltaPosition = Vector2{};
+  }
 
   if (!pending_.empty()) {
     for (const Touch& change : pending_.front()) {
@@ -49,7 +61,11 @@ void TouchInjector::Apply(Input& input) {
       }
       // A move or an end of a finger that is not down changes nothing.
       if (held == held_.end()) continue;
-      if (change.phase == TouchPhase::Moved) held->position = change.position;
+      if (change.phase == TouchPhase::Moved) {
+        held->deltaPosition = change.position - held->position;
+        held->position = change.position;
+        held->pressure = change.pressure;
+      }
       held->phase = change.phase;
     }
     pending_.pop_front();

@@ -4,7 +4,7 @@
 // one finger take two frames; another finger's Press goes into the first of them), and
 // nothing queued after a Hold lands before the held frame. At each input point the held
 // touches advance (Began and Moved become Stationary, Ended and Canceled are gone) and
-// the next frame's changes apply.
+// the next frame's changes apply. A move sets the touch's delta; a resting touch has none.
 #include <deque>
 #include <vector>
 
@@ -15,8 +15,9 @@ namespace plat::input {
 
 class TouchInjector {
  public:
-  void Press(int fingerId, Vector2 position);
-  void Move(int fingerId, Vector2 position);
+  // tapCount: the press is that tap of a quick run; pressure: 1 is an average press.
+  void Press(int fingerId, Vector2 position, int tapCount = 1, float pressure = 1.0f);
+  void Move(int fingerId, Vector2 position, float pressure = 1.0f);
   void Release(int fingerId);
   void Cancel(int fingerId);
   // A frame in which nothing changes (held touches stay, Stationary); later changes come after it.

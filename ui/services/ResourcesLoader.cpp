@@ -9,7 +9,9 @@
 #include "core/boot/CommonSetting.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
-#include "ui/services/Particles.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "ui/services/SceneWalk.h"
 #include "ui/services/PooledLifetime.h"
 #include "ui/services/TemplateFiles.h"
 
@@ -383,16 +385,16 @@ Ref<GameObject> ResourcesLoader::loadInstance(std::string_view path, const plat:
 }
 
 void ResourcesLoader::ResetParticle(GameObject& object) {
-  for (TrailRenderer* trail : ComponentsInActiveTree<TrailRenderer>(object)) trail->Clear();
-  for (ParticleSystem* particles : ComponentsInActiveTree<ParticleSystem>(object)) {
-    particles->Clear();
-    if (particles->isPlaying()) particles->Stop();
-    particles->Play();
+  for (plat::TrailRenderer* trail : ComponentsInActiveTree<plat::TrailRenderer>(object)) trail->Clear();
+  for (plat::ParticleSystem* particles : ComponentsInActiveTree<plat::ParticleSystem>(object)) {
+    particles->Clear(false);
+    if (particles->isPlaying()) particles->Stop(false);
+    particles->Play(false);
   }
 }
 
 void ResourcesLoader::StopParticle(GameObject& object) {
-  for (ParticleSystem* particles : ComponentsInActiveTree<ParticleSystem>(object)) particles->Stop();
+  for (plat::ParticleSystem* particles : ComponentsInActiveTree<plat::ParticleSystem>(object)) particles->Stop(false);
 }
 
 const std::vector<std::string>& ResourcesLoader::battleSrc() { return state().battleSrc; }

@@ -3,10 +3,14 @@
 #include <string>
 
 #include "core/boot/BootComponents.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ControllerJson.h"
 #include "platform/core/GameObject.h"
+#include "platform/log/Log.h"
 #include "platform/ui/template/TemplateRegistry.h"
-#include "ui/services/Particles.h"
-#include "ui/services/Rendering.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "ui/services/TemplateFiles.h"
 #include "ui/services/anchored/DUIAdapter.h"
 #include "ui/services/anchored/DUIManager.h"
@@ -57,9 +61,13 @@ void readTag(FieldReader& f, std::string_view key, E& out, std::string_view (*na
 }
 
 void registerSound() {
-  TemplateRegistry::Register<ParticleSystem>("ParticleSystem",
-                                             [](ParticleSystem& p, FieldReader& f) { f.read("playOnAwake", p.playOnAwake); });
-  TemplateRegistry::Register<TrailRenderer>("TrailRenderer");
+  TemplateRegistry::Register<plat::ParticleSystem>("ParticleSystem", [](plat::ParticleSystem& p, FieldReader& f) {
+    f.read("playOnAwake", p.playOnAwake);
+    if (f.has("loop")) f.read("loop", p.loop);
+    if (f.has("duration")) f.read("duration", p.duration);
+    if (f.has("startLifetime")) f.read("startLifetime", p.startLifetime);
+  });
+  TemplateRegistry::Register<plat::TrailRenderer>("TrailRenderer");
   TemplateRegistry::Register<AudioAdapter>("AudioAdapter", [](AudioAdapter& a, FieldReader& f) {
     if (f.has("audioSrc")) f.read("audioSrc", a.audioSrc);
     f.read("Volume", a.Volume);
@@ -116,8 +124,28 @@ void registerAnchored() {
 }
 
 void registerScene() {
-  TemplateRegistry::Register<Renderer>("Renderer");
-  TemplateRegistry::Register<Camera3D>("Camera3D", [](Camera3D& c, FieldReader& f) { f.read("fieldOfView", c.fieldOfView); });
+  TemplateRegistry::Register<plat::Renderer>("Renderer");
+  TemplateRegistry::Register<plat::Animator>("Animator", [](plat::Animator& a, FieldReader& f) {
+    plat::Animator::UpdateMode mode = a.updateMode();
+    f.read("updateMode", mode,
+           {{"Normal", plat::Animator::UpdateMode::Normal},
+            {"AnimatePhysics", plat::Animator::UpdateMode::AnimatePhysics},
+            {"UnscaledTime", plat::Animator::UpdateMode::UnscaledTime}});
+    a.setUpdateMode(mode);
+    if (!f.has("controller")) return;
+    std::string error;
+    if (auto controller = plat::ReadAnimatorController(f.json().at("controller"), error)) {
+      a.setController(std::move(controller));
+    } else {
+      plat::log::warning("Animator on " + f.object().name() + " keeps no controller: " + error);
+    }
+  });
+  TemplateRegistry::Register<plat::Camera>("Camera", [](plat::Camera& c, FieldReader& f) {
+    f.read("fieldOfView", c.fieldOfView);
+    if (f.has("orthographic")) f.read("orthographic", c.orthographic);
+    if (f.has("orthographicSize")) f.read("orthographicSize", c.orthographicSize);
+    if (f.has("depth")) f.read("depth", c.depth);
+  });
   TemplateRegistry::Register<AdaptiveScreen2D>("AdaptiveScreen2D",
                                                [](AdaptiveScreen2D& a, FieldReader& f) { if (f.has("uiRoot")) f.read("uiRoot", a.uiRoot); });
   TemplateRegistry::Register<AdaptiveScreen3D>("AdaptiveScreen3D", [](AdaptiveScreen3D& a, FieldReader& f) {

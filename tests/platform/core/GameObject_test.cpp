@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/MessageTable.h"
+#include "platform/gesture/Gesture.h"
 #include "tests/support/Harness.h"
 #include "tests/support/HarnessProbe.h"
 #include "tests/support/LogCapture.h"
@@ -105,6 +106,40 @@ TEST(GameObject, SendMessageCallsListedMethodsAndIgnoresOthers) {
   object.SetActive(false);
   EXPECT_FALSE(object.SendMessage("DoLogout"));
   EXPECT_EQ(first.got.size(), 2u);
+}
+
+struct GestureReceiver : plat::Behaviour {
+  std::vector<std::string> got;
+  void OnTap(const plat::Gesture& gesture) { got.push_back("OnTap " + std::to_string(gesture.taps)); }
+  void Plain() { got.push_back("Plain"); }
+  void Text(const std::string& text) { got.push_back("Text " + text); }
+  bool ReceiveMessage(std::string_view method, const std::string& text) override {
+    return table().Invoke(*this, method, text);
+  }
+  bool ReceiveGesture(std::string_view method, const plat::Gesture& gesture) override {
+    return table().Invoke(*this, method, gesture);
+  }
+  static const plat::MessageTable<GestureReceiver>& table() {
+    static const plat::MessageTable<GestureReceiver> methods{
+        {"OnTap", &GestureReceiver::OnTap}, {"Plain", &GestureReceiver::Plain}, {"Text", &GestureReceiver::Text}};
+    return methods;
+  }
+};
+
+TEST(GameObject, SendGestureReachesMethodsTakingAGestureOrNothing) {
+  Harness h;
+  plat::GameObject& object = h.engine().CreateObject("Camera");
+  GestureReceiver& receiver = object.AddComponent<GestureReceiver>();
+  plat::Gesture tap;
+  tap.taps = 2;
+  EXPECT_TRUE(object.SendGesture("OnTap", tap));
+  EXPECT_TRUE(object.SendGesture("Plain", tap));
+  EXPECT_FALSE(object.SendGesture("Text", tap)) << "a method taking a text is not given a gesture";
+  EXPECT_FALSE(object.SendMessage("OnTap", "x")) << "nor a method taking a gesture a text";
+  EXPECT_TRUE(object.SendMessage("Text", "x"));
+  EXPECT_EQ(receiver.got, (std::vector<std::string>{"OnTap 2", "Plain", "Text x"}));
+  object.SetActive(false);
+  EXPECT_FALSE(object.SendGesture("OnTap", tap));
 }
 
 TEST(GameObject, ReparentingKeepsTheWorldPoseAndRefusesCycles) {

@@ -1,5 +1,7 @@
 #include "platform/input/TouchInjector.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,3 +51,40 @@ TEST(TouchInjectorTest, AHeldFingerStaysWhereItIs) {
 }
 
 }  // namespace
+
+TEST(TouchInjectorTest, TapCountPressureAndDeltasAreInjected) {
+  plat::input::TouchInjector injector;
+  plat::Input input;
+  injector.Press(1, {10, 10}, 2, 0.5f);
+  injector.Move(1, {25, 5}, 0.8f);
+  injector.Hold();
+  injector.Apply(input);
+  EXPECT_EQ(input.GetTouch(0).tapCount, 2);
+  EXPECT_EQ(input.GetTouch(0).pressure, 0.5f);
+  EXPECT_EQ(input.GetTouch(0).deltaPosition, plat::Vector2{});
+  injector.Apply(input);
+  EXPECT_EQ(input.GetTouch(0).deltaPosition, (plat::Vector2{15, -5}));
+  EXPECT_EQ(input.GetTouch(0).pressure, 0.8f);
+  injector.Apply(input);
+  EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Stationary);
+  EXPECT_EQ(input.GetTouch(0).deltaPosition, plat::Vector2{}) << "a resting finger has no delta";
+}
+
+TEST(InputValuesTest, AxesMouseAndPressureSupportAreSetByTheBackend) {
+  plat::Input input;
+  EXPECT_EQ(input.GetAxis("Horizontal"), 0.0f);
+  input.SetAxis("Horizontal", 0.25f);
+  input.SetAxis("Vertical", -3.0f);
+  EXPECT_EQ(input.GetAxis("Horizontal"), 0.25f);
+  EXPECT_EQ(input.GetAxis("Vertical"), -1.0f) << "clamped";
+  input.SetAxis("Vertical", std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(input.GetAxis("Vertical"), 0.0f);
+  EXPECT_FALSE(input.GetMouseButton(0));
+  input.SetMouseButton(0, true);
+  input.SetMouseButton(7, true);
+  EXPECT_TRUE(input.GetMouseButton(0));
+  EXPECT_FALSE(input.GetMouseButton(7));
+  EXPECT_FALSE(input.touchPressureSupported());
+  input.setTouchPressureSupported(true);
+  EXPECT_TRUE(input.touchPressureSupported());
+}

@@ -9,7 +9,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/services/TemplateBook.h"
-#include "ui/services/Particles.h"
+#include "platform/render/ParticleSystem.h"
 #include "ui/services/PooledLifetime.h"
 
 namespace {
@@ -96,15 +96,15 @@ TEST_F(ResourcesLoaderTest, PlainRentReusesReturnedCopyAtNewPoseWithFreshEnableA
   EXPECT_EQ(ResourcesLoader::idleCount("ship"), 1u);
 
   const int enablesBefore = first->GetComponent<EnableCounter>()->enables;
-  const int clearsBefore = first->GetComponent<ParticleSystem>()->clearCount();
+  const int clearsBefore = first->GetComponent<plat::ParticleSystem>()->clearCount();
   Ref<GameObject> again = ResourcesLoader::rentObject("ship", Vector3{4, 5, 6}, Quaternion::identity);
   ASSERT_EQ(again.get(), first.get());
   EXPECT_TRUE(again->activeSelf());
   EXPECT_EQ(again->transform().position(), (Vector3{4, 5, 6}));
   EXPECT_EQ(again->transform().localScale(), Vector3::one);
   EXPECT_EQ(again->GetComponent<EnableCounter>()->enables, enablesBefore + 1);
-  EXPECT_GT(again->GetComponent<ParticleSystem>()->clearCount(), clearsBefore);
-  EXPECT_TRUE(again->GetComponent<ParticleSystem>()->isPlaying());
+  EXPECT_GT(again->GetComponent<plat::ParticleSystem>()->clearCount(), clearsBefore);
+  EXPECT_TRUE(again->GetComponent<plat::ParticleSystem>()->isPlaying());
   EXPECT_EQ(ResourcesLoader::idleCount("ship"), 0u);
 }
 

@@ -35,7 +35,7 @@ TEST_F(VoiceAndPlayAudTest, PlayAudStartsOnRequestAndStopsWhileStopped) {
   plat::GameObject& object = h.engine().CreateObject("Engine");
   auto& source = object.AddComponent<ClipSource>();
   source.clip = clip("hum");
-  auto& particles = object.AddComponent<ParticleSystem>();
+  auto& particles = object.AddComponent<plat::ParticleSystem>();
   auto& play = object.AddComponent<PlayAud>();
   h.frames(1);
   EXPECT_FALSE(particles.isPlaying());

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/tools/SceneTools.h"
-#include "ui/services/Rendering.h"
+#include "platform/render/Renderer.h"
 #include "ui/services/SceneWalk.h"
 #include "ui/services/binding/ZanduExtender.h"
 
@@ -29,10 +29,10 @@ plat::GameObject* SceneObjectExtensionMethods::FindChild(const plat::GameObject&
 }
 
 plat::Bounds SceneObjectExtensionMethods::GetBounds(const plat::GameObject& object) {
-  const std::vector<Renderer*> renderers = ComponentsInActiveTree<Renderer>(object);
+  const std::vector<plat::Renderer*> renderers = ComponentsInActiveTree<plat::Renderer>(object);
   if (renderers.empty()) return plat::Bounds(plat::Vector3::zero, plat::Vector3::zero);
-  plat::Bounds bounds = renderers.front()->bounds;
-  for (std::size_t i = 1; i < renderers.size(); ++i) bounds.Encapsulate(renderers[i]->bounds);
+  plat::Bounds bounds = renderers.front()->bounds();
+  for (std::size_t i = 1; i < renderers.size(); ++i) bounds.Encapsulate(renderers[i]->bounds());
   return bounds;
 }
 

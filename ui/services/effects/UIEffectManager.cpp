@@ -13,6 +13,7 @@
 #include "platform/text/Trim.h"
 #include "platform/ui/Screen.h"
 #include "ui/services/ResourcesLoader.h"
+#include "ui/services/SceneWalk.h"
 #include "ui/services/sound/SoundKit.h"
 
 namespace {
@@ -51,10 +52,10 @@ void eraseUnit(std::vector<UIEffectManager::Unit>& list, const UIEffectManager::
 
 UIEffectUnit::UIEffectUnit(std::string effectName, GameObject& copy) : name(std::move(effectName)), obj(copy) {
   if (name == kNoParticles) return;
-  for (ParticleSystem* system : ComponentsInActiveTree<ParticleSystem>(copy)) particles.emplace_back(system);
+  for (plat::ParticleSystem* system : ComponentsInActiveTree<plat::ParticleSystem>(copy)) particles.emplace_back(system);
 }
 
-void UIEffectUnit::ChangeEffectScale(ParticleSystem& particles) {
+void UIEffectUnit::ChangeEffectScale(plat::ParticleSystem& particles) {
   const float aspect = static_cast<float>(plat::ui::Screen::width()) / static_cast<float>(plat::ui::Screen::height());
   if (aspect == kWideScreen) return;
   plat::Transform& transform = particles.transform();

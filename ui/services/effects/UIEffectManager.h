@@ -17,8 +17,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/math/Vector3.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/UiCamera.h"
-#include "ui/services/Particles.h"
 
 // One playing or idle effect.
 class UIEffectUnit {
@@ -30,7 +30,7 @@ class UIEffectUnit {
 
   std::string name;
   plat::Ref<plat::GameObject> obj;
-  std::vector<plat::Ref<ParticleSystem>> particles;
+  std::vector<plat::Ref<plat::ParticleSystem>> particles;
   float lastTime = 0.0f;
   bool isPermanent = false;
   // The running flight, for flying effects.
@@ -38,7 +38,7 @@ class UIEffectUnit {
 
   plat::GameObject* mRoot() const { return obj.get(); }
   // Widens a particle system on screens that are not 16:9.
-  static void ChangeEffectScale(ParticleSystem& particles);
+  static void ChangeEffectScale(plat::ParticleSystem& particles);
 };
 
 class UIEffectManager : public MonoSingleton<UIEffectManager> {

@@ -27,7 +27,7 @@ void AdaptiveScreen3D::AdaptiveUI() {
   plat::ui::UiRoot* root = uiRoot.get();
   if (!root) return;
   root->setManualHeight(referenceHeight(ManualWidth, ManualHeight));
-  if (Camera3D* camera = camera3d.get()) {
+  if (plat::Camera* camera = camera3d.get()) {
     const std::int32_t quotient = ManualHeight != 0 ? root->manualHeight() / ManualHeight : 0;
     camera->fieldOfView = kBaseFieldOfView * static_cast<float>(quotient);
   }

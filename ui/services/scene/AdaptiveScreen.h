@@ -5,8 +5,8 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UiRoot.h"
-#include "ui/services/Rendering.h"
 
 class AdaptiveScreen2D : public plat::Behaviour {
  public:
@@ -20,7 +20,7 @@ class AdaptiveScreen3D : public plat::Behaviour {
   std::int32_t ManualWidth = 960;
   std::int32_t ManualHeight = 640;
   plat::Ref<plat::ui::UiRoot> uiRoot;
-  plat::Ref<Camera3D> camera3d;
+  plat::Ref<plat::Camera> camera3d;
   // As AdaptiveScreen2D with ManualWidth and ManualHeight, then the field of view
   // becomes 60 times the whole quotient of the new height by ManualHeight.
   void AdaptiveUI();

@@ -5,7 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/math/Color.h"
-#include "ui/services/Rendering.h"
+#include "platform/render/Renderer.h"
 
 namespace Corvane::Utils {
 
@@ -21,7 +21,7 @@ class MaterialKit {
   // Every material of the object's renderer with another shader gets this one.
   static void shaderChange(plat::GameObject& object, std::string_view shader);
   // The alpha of "_Color" on every material of the renderer, without a name filter.
-  static void Hide(Renderer& renderer, float alpha);
+  static void Hide(plat::Renderer& renderer, float alpha);
 };
 
 }  // namespace Corvane::Utils

@@ -7,7 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "ui/services/Particles.h"
+#include "platform/render/ParticleSystem.h"
 
 class PlayAud : public plat::Behaviour {
  public:
@@ -16,7 +16,7 @@ class PlayAud : public plat::Behaviour {
   static constexpr std::int32_t kStarted = 2;
 
   plat::Ref<plat::audio::AudioSource> a;
-  std::vector<plat::Ref<ParticleSystem>> p;
+  std::vector<plat::Ref<plat::ParticleSystem>> p;
   std::int32_t state = kStopped;
 
   void Start() override;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/support/Harness.h"
-#include "ui/services/Rendering.h"
+#include "platform/render/Renderer.h"
 #include "ui/services/binding/ZanduExtender.h"
 
 namespace {
@@ -44,11 +44,11 @@ TEST_F(SceneExtensionsTest, FindChildSearchesEachChildsSubtreeBeforeLaterChildre
 TEST_F(SceneExtensionsTest, BoundsGrowOverActiveRenderers) {
   GameObject& root = h.engine().CreateObject("Ship");
   EXPECT_EQ(SceneObjectExtensionMethods::GetBounds(root).size(), plat::Vector3::zero);
-  root.AddComponent<Renderer>().bounds = plat::Bounds(plat::Vector3::zero, plat::Vector3{2, 2, 2});
+  root.AddComponent<plat::Renderer>().localBounds = plat::Bounds(plat::Vector3::zero, plat::Vector3{2, 2, 2});
   GameObject& wing = h.engine().CreateObject("Wing", &root);
-  wing.AddComponent<Renderer>().bounds = plat::Bounds(plat::Vector3{3, 0, 0}, plat::Vector3{2, 2, 2});
+  wing.AddComponent<plat::Renderer>().localBounds = plat::Bounds(plat::Vector3{3, 0, 0}, plat::Vector3{2, 2, 2});
   GameObject& hidden = h.engine().CreateObject("Hidden", &root);
-  hidden.AddComponent<Renderer>().bounds = plat::Bounds(plat::Vector3{-50, 0, 0}, plat::Vector3{2, 2, 2});
+  hidden.AddComponent<plat::Renderer>().localBounds = plat::Bounds(plat::Vector3{-50, 0, 0}, plat::Vector3{2, 2, 2});
   hidden.SetActive(false);
   const plat::Bounds bounds = SceneObjectExtensionMethods::GetBounds(root);
   EXPECT_EQ(bounds.min(), (plat::Vector3{-1, -1, -1}));

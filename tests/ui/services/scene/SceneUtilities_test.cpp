@@ -12,11 +12,9 @@ namespace {
 using namespace Corvane::Camera;
 using Corvane::Utils::MaterialKit;
 
-Material material(const std::string& name, bool colored) {
-  Material m;
-  m.name = name;
-  m.shader = "Standard";
-  if (colored) m.SetColor("_Color", plat::Color{0.5f, 0.5f, 0.5f, 1.0f});
+std::shared_ptr<plat::Material> material(const std::string& name, bool colored) {
+  auto m = std::make_shared<plat::Material>(name, "Standard");
+  if (colored) m->SetColor("_Color", plat::Color{0.5f, 0.5f, 0.5f, 1.0f});
   return m;
 }
 
@@ -36,19 +34,19 @@ class SceneUtilitiesTest : public ::testing::Test {
 
 TEST_F(SceneUtilitiesTest, MaterialChangesSkipNoholoAndUncolouredMaterials) {
   plat::GameObject& ship = h.engine().CreateObject("Ship");
-  auto& renderer = ship.AddComponent<Renderer>();
-  renderer.materials = {material("hull", true), material("noholo_glass", true), material("decal", false)};
+  auto& renderer = ship.AddComponent<plat::Renderer>();
+  renderer.setSharedMaterials({material("hull", true), material("noholo_glass", true), material("decal", false)});
   MaterialKit::alphaEeffect(ship, 0.25f);
-  EXPECT_FLOAT_EQ(renderer.materials[0].GetColor("_Color")->a, 0.25f);
-  EXPECT_FLOAT_EQ(renderer.materials[0].GetColor("_Color")->r, 0.5f);
-  EXPECT_FLOAT_EQ(renderer.materials[1].GetColor("_Color")->a, 1.0f);
-  EXPECT_FALSE(renderer.materials[2].HasProperty("_Color"));
+  EXPECT_FLOAT_EQ(renderer.sharedMaterials()[0]->GetColor("_Color")->a, 0.25f);
+  EXPECT_FLOAT_EQ(renderer.sharedMaterials()[0]->GetColor("_Color")->r, 0.5f);
+  EXPECT_FLOAT_EQ(renderer.sharedMaterials()[1]->GetColor("_Color")->a, 1.0f);
+  EXPECT_FALSE(renderer.sharedMaterials()[2]->HasProperty("_Color"));
   MaterialKit::Hide(renderer, 0.0f);
-  EXPECT_FLOAT_EQ(renderer.materials[1].GetColor("_Color")->a, 0.0f) << "Hide has no name filter";
+  EXPECT_FLOAT_EQ(renderer.sharedMaterials()[1]->GetColor("_Color")->a, 0.0f) << "Hide has no name filter";
   MaterialKit::setColor(ship, plat::Color::red);
-  EXPECT_EQ(*renderer.materials[0].GetColor("_Color"), plat::Color::red);
+  EXPECT_EQ(*renderer.sharedMaterials()[0]->GetColor("_Color"), plat::Color::red);
   MaterialKit::shaderChange(ship, "Hologram");
-  for (const Material& m : renderer.materials) EXPECT_EQ(m.shader, "Hologram");
+  for (const auto& m : renderer.sharedMaterials()) EXPECT_EQ(m->shader, "Hologram");
 }
 
 TEST_F(SceneUtilitiesTest, OrbitAdapterScalesLimitsAndPicksTheStartingDistance) {
@@ -138,7 +136,7 @@ TEST_F(SceneUtilitiesTest, AdaptiveScreensFollowTheProportions) {
     EXPECT_EQ(root.manualHeight(), c.height2D) << c.width << "x" << c.height;
     auto& deep = object.AddComponent<AdaptiveScreen3D>();
     deep.uiRoot = root;
-    deep.camera3d = object.AddComponent<Camera3D>();
+    deep.camera3d = object.AddComponent<plat::Camera>();
     deep.AdaptiveUI();
     EXPECT_EQ(root.manualHeight(), c.height3D);
     EXPECT_FLOAT_EQ(deep.camera3d->fieldOfView, c.fov);

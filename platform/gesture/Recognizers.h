@@ -1,0 +1,151 @@
+#pragma once
+// Gesture recognisers: behaviours that read the touches the global touch filter lets
+// through (UiRuntime::onGestureTouches, at the frame's UI events point) and report
+// gestures by event name through SendGesture (MessageTable methods taking a Gesture):
+// to their own object, or with sendToSelection to the object the main camera picks under
+// the gesture's start point (their own object when nothing is picked).
+//
+//   TapRecognizer     "OnTap"         press and release in place; taps counts a quick run
+//   DragRecognizer    "OnDrag"        one finger (fingers) moving; Started, Updated, Ended
+//   PinchRecognizer   "OnPinch"       two fingers moving apart or together
+//   FingerEvents      "OnFingerDown" / "OnFingerUp"  each finger going down and up
+//
+// A recogniser listens from OnEnable to OnDisable to the UI runtime installed when it was
+// enabled (none installed: a warning, and it hears nothing). The pick is a hook
+// (setPicker) so the physics layer supplies the ray query.
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/bind/Signal.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/gesture/Gesture.h"
+#include "platform/math/Ray.h"
+
+namespace plat {
+
+// What a pick found under a screen point: the object and the hit point.
+struct GesturePick {
+  Ref<GameObject> object;
+  Vector3 point;
+};
+using GesturePicker = std::function<std::optional<GesturePick>(const Ray& ray)>;
+
+class GestureRecognizer : public Behaviour {
+ public:
+  std::string eventName;
+  bool sendToSelection = false;
+
+  // The ray query used for selections (null: nothing is ever picked).
+  static void setPicker(GesturePicker picker);
+  // The object under the screen point through the main camera, or none.
+  static std::optional<GesturePick> Pick(Vector2 screenPoint);
+
+  void OnEnable() override;
+  void OnDisable() override { subscription_.reset(); }
+
+ protected:
+  explicit GestureRecognizer(std::string event) : eventName(std::move(event)) {}
+  GestureRecognizer(const GestureRecognizer& other)
+      : Behaviour(other), eventName(other.eventName), sendToSelection(other.sendToSelection) {}
+
+  virtual void OnTouches(const std::vector<Touch>& touches) = 0;
+  // A gesture with the recogniser's event name and the pick at its start point.
+  Gesture Begin(Vector2 startPosition) const;
+  void Send(const Gesture& gesture);
+  float now() const;
+
+ private:
+  bind::Subscription subscription_;
+};
+
+class TapRecognizer : public GestureRecognizer {
+ public:
+  TapRecognizer() : GestureRecognizer("OnTap") {}
+  // 0: every tap reports with the run's count so far; n: the n-th tap of a run reports.
+  int requiredTaps = 0;
+  // Seconds between taps of one run, and pixels the taps of a run may lie apart.
+  float maxDelayBetweenTaps = 0.25f;
+  float moveTolerance = 20.0f;
+  // Longest press that still counts as a tap (0: no limit).
+  float maxDuration = 0.0f;
+
+  // The time of the last tap; inside OnTap the previous tap's (so handlers can measure
+  // the gap). Negative infinity before the first tap.
+  float lastTapTime() const { return lastTapTime_; }
+
+ protected:
+  void OnTouches(const std::vector<Touch>& touches) override;
+
+ private:
+  int finger_ = -1;
+  Vector2 pressPosition_;
+  float pressTime_ = 0.0f;
+  bool moved_ = false;
+  int runCount_ = 0;
+  Vector2 runPosition_;
+  float lastTapTime_ = -std::numeric_limits<float>::infinity();
+};
+
+class DragRecognizer : public GestureRecognizer {
+ public:
+  DragRecognizer() : GestureRecognizer("OnDrag") {}
+  explicit DragRecognizer(std::string event) : GestureRecognizer(std::move(event)) {}
+  // Fingers the drag needs, exactly.
+  int fingers = 1;
+  // Pixels the fingers move before the drag starts.
+  float moveTolerance = 5.0f;
+
+ protected:
+  void OnTouches(const std::vector<Touch>& touches) override;
+
+ private:
+  bool active_ = false;
+  bool pressed_ = false;
+  Gesture gesture_;
+  Vector2 last_;
+};
+
+class PinchRecognizer : public GestureRecognizer {
+ public:
+  PinchRecognizer() : GestureRecognizer("OnPinch") {}
+  // Pixels the gap changes before the pinch starts.
+  float minDelta = 5.0f;
+
+ protected:
+  void OnTouches(const std::vector<Touch>& touches) override;
+
+ private:
+  bool active_ = false;
+  bool pressed_ = false;
+  float startGap_ = 0.0f;
+  Gesture gesture_;
+};
+
+class FingerEvents : public GestureRecognizer {
+ public:
+  FingerEvents() : GestureRecognizer("OnFingerDown") {}
+  std::string upEventName = "OnFingerUp";
+
+ protected:
+  void OnTouches(const std::vector<Touch>& touches) override;
+};
+
+// The recogniser of kind T on the object with that event name; one is added (with the
+// name) when there is none.
+template <class T>
+T& EnsureGesture(GameObject& object, std::string_view eventName) {
+  for (T* recognizer : object.GetComponents<T>()) {
+    if (recognizer->eventName == eventName) return *recognizer;
+  }
+  T& added = object.AddComponent<T>();
+  added.eventName = std::string(eventName);
+  return added;
+}
+
+}  // namespace plat

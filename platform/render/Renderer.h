@@ -1,0 +1,92 @@
+#pragma once
+// Renderers as state: headless, nothing is drawn; the game sets materials, colours and
+// shaders and reads bounds.
+//
+// Materials: a renderer shares its materials (sharedMaterials) until code reads
+// materials() or material(), which replaces each shared one, once, by an instance of
+// its own named "<name> (Instance)", so a change never reaches other renderers.
+// Materials assigned with setMaterials/setMaterial are the renderer's own and keep
+// their names. A copy made by Instantiate shares its original's materials again.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/math/Bounds.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+#include "platform/render/Material.h"
+
+namespace plat {
+
+using MaterialList = std::vector<std::shared_ptr<Material>>;
+
+class Renderer : public Behaviour {
+ public:
+  Renderer() = default;
+  Renderer(const Renderer& other);
+
+  // The box the drawn shape covers in the object's own space (authored with the mesh).
+  Bounds localBounds;
+  // The world box around localBounds as the object's pose places it.
+  Bounds bounds() const;
+
+  const MaterialList& sharedMaterials() const { return materials_; }
+  void setSharedMaterials(MaterialList materials);
+  std::shared_ptr<Material> sharedMaterial() const { return materials_.empty() ? nullptr : materials_.front(); }
+  void setSharedMaterial(std::shared_ptr<Material> material);
+
+  const MaterialList& materials();
+  void setMaterials(MaterialList materials);
+  // Null when the renderer has no material.
+  std::shared_ptr<Material> material();
+  void setMaterial(std::shared_ptr<Material> material);
+
+ private:
+  MaterialList materials_;
+  // Whether each slot holds this renderer's own material.
+  std::vector<bool> owned_;
+};
+
+class LineRenderer : public Renderer {
+ public:
+  bool useWorldSpace = true;
+  bool loop = false;
+  float startWidth = 1.0f;
+  float endWidth = 1.0f;
+  float widthMultiplier = 1.0f;
+  Color startColor = Color::white;
+  Color endColor = Color::white;
+
+  int positionCount() const { return static_cast<int>(positions_.size()); }
+  // New points are at the origin; a negative count reads as 0.
+  void setPositionCount(int count);
+  // An index outside [0, positionCount) is ignored with a warning (reads give zero).
+  void SetPosition(int index, const Vector3& position);
+  Vector3 GetPosition(int index) const;
+  void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
+  const std::vector<Vector3>& positions() const { return positions_; }
+
+ private:
+  std::vector<Vector3> positions_;
+};
+
+class TrailRenderer : public Renderer {
+ public:
+  // Seconds a point of the trail lasts.
+  float time = 5.0f;
+  float startWidth = 1.0f;
+  float endWidth = 1.0f;
+  float widthMultiplier = 1.0f;
+  bool emitting = true;
+
+  // Drops the points drawn so far.
+  void Clear() { ++clears_; }
+  std::int32_t clearCount() const { return clears_; }
+
+ private:
+  std::int32_t clears_ = 0;
+};
+
+}  // namespace plat
