@@ -5,6 +5,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/phys/Collider.h"
+#include "platform/phys/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiRuntime.h"
 
@@ -12,8 +14,15 @@ namespace plat {
 
 namespace {
 
+// The main-camera pick: the nearest collider the ray meets, on the default cast layers.
+std::optional<GesturePick> physicsPick(const Ray& ray) {
+  phys::RaycastHit hit;
+  if (!phys::Physics::Raycast(ray, hit) || !hit.collider) return std::nullopt;
+  return GesturePick{hit.collider->gameObject(), hit.point};
+}
+
 GesturePicker& picker() {
-  static GesturePicker hook;
+  static GesturePicker hook = physicsPick;
   return hook;
 }
 
@@ -42,7 +51,7 @@ Vector2 centreOf(const std::vector<const Touch*>& touches) {
 
 }  // namespace
 
-void GestureRecognizer::setPicker(GesturePicker hook) { picker() = std::move(hook); }
+void GestureRecognizer::setPicker(GesturePicker hook) { picker() = hook ? std::move(hook) : GesturePicker(physicsPick); }
 
 std::optional<GesturePick> GestureRecognizer::Pick(Vector2 screenPoint) {
   Camera* camera = Camera::main();

@@ -11,8 +11,8 @@
 //   FingerEvents      "OnFingerDown" / "OnFingerUp"  each finger going down and up
 //
 // A recogniser listens from OnEnable to OnDisable to the UI runtime installed when it was
-// enabled (none installed: a warning, and it hears nothing). The pick is a hook
-// (setPicker) so the physics layer supplies the ray query.
+// enabled (none installed: a warning, and it hears nothing). The pick casts the main
+// camera's ray into the physics world; tests may replace it (setPicker).
 #include <functional>
 #include <limits>
 #include <optional>
@@ -41,7 +41,8 @@ class GestureRecognizer : public Behaviour {
   std::string eventName;
   bool sendToSelection = false;
 
-  // The ray query used for selections (null: nothing is ever picked).
+  // The ray query used for selections; null restores the default, the physics world's
+  // nearest hit.
   static void setPicker(GesturePicker picker);
   // The object under the screen point through the main camera, or none.
   static std::optional<GesturePick> Pick(Vector2 screenPoint);

@@ -1,5 +1,6 @@
 #include "tests/support/StageRig.h"
 
+#include "platform/render/Camera.h"
 #include "platform/ui/Screen.h"
 
 namespace testing_support {
@@ -14,6 +15,9 @@ T& placed(plat::Engine& engine, const std::string& name, const plat::Vector3& po
 
 StageRig::StageRig(float frameSeconds) : harness_(frameSeconds) {
   plat::ui::Screen::setSize(kScreenWidth, kScreenHeight);
+  plat::GameObject& cameraObject = engine().CreateObject("Main Camera");
+  cameraObject.setTag("MainCamera");
+  camera_ = cameraObject.AddComponent<plat::Camera>();
 }
 
 plat::phys::BoxCollider& StageRig::box(const std::string& name, const plat::Vector3& position,

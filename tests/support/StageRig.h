@@ -1,6 +1,7 @@
 #pragma once
 // The stage for physics and scene tests: a harness on the fake clock whose engine carries
-// the physics world, a 960x640 screen, and helpers that place colliders and bodies.
+// the physics world, a 960x640 screen, a main camera at the origin looking along +z, and
+// helpers that place colliders and bodies.
 //
 //   testing_support::StageRig stage;
 //   auto& box = stage.box("Wall", {0, 0, 5});
@@ -13,6 +14,7 @@
 #include "platform/phys/Physics.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/phys/World.h"
+#include "platform/render/Camera.h"
 #include "tests/support/Harness.h"
 
 namespace testing_support {
@@ -29,6 +31,7 @@ class StageRig {
   plat::Engine& engine() { return harness_.engine(); }
   plat::phys::World& world() { return harness_.engine().physicsWorld(); }
   void steps(int count) { harness_.fixedSteps(count); }
+  plat::Camera& camera() { return *camera_; }
 
   // Objects with one collider, a root of the active scene (or a child of parent).
   plat::phys::BoxCollider& box(const std::string& name, const plat::Vector3& position,
@@ -42,6 +45,7 @@ class StageRig {
 
  private:
   Harness harness_;
+  plat::Ref<plat::Camera> camera_;
 };
 
 }  // namespace testing_support

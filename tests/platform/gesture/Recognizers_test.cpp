@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/MessageTable.h"
+#include "platform/phys/Collider.h"
 #include "platform/render/Camera.h"
 #include "tests/support/GestureDriver.h"
 #include "tests/support/Harness.h"
@@ -89,6 +90,23 @@ TEST_F(GestureTest, TapsGoToTheSelectionOrTheirOwnObject) {
   ASSERT_EQ(scene->seen.size(), 2u);
   EXPECT_EQ(scene->seen[1].gesture.selection.get(), &ship->gameObject()) << "the handler still sees the pick";
   EXPECT_EQ(ship->seen.size(), 1u);
+}
+
+// Without a replacement the pick is the physics world's nearest hit along the camera ray.
+TEST_F(GestureTest, TheDefaultPickIsThePhysicsWorldsNearestHit) {
+  plat::GestureRecognizer::setPicker(nullptr);
+  plat::GameObject& target = h.engine().CreateObject("Target");
+  target.transform().setPosition({0, 0, 10});
+  target.AddComponent<plat::phys::BoxCollider>().setSize({4, 4, 1});
+  auto& taps = plat::EnsureGesture<plat::TapRecognizer>(scene->gameObject(), "OnTap");
+  taps.sendToSelection = true;
+  auto& targetLog = target.AddComponent<GestureLog>();
+  fingers.tap({480, 320});  // the centre of the view
+  fingers.tap({10, 10});    // beside the box
+  ASSERT_EQ(targetLog.seen.size(), 1u);
+  EXPECT_EQ(targetLog.seen[0].gesture.selection.get(), &target);
+  EXPECT_NEAR(targetLog.seen[0].gesture.hitPoint.z, 9.5f, 1e-4f);
+  EXPECT_EQ(scene->seen.size(), 1u);
 }
 
 TEST_F(GestureTest, TapCountsRunsAndLastTapTimeIsThePreviousTap) {
