@@ -19,6 +19,7 @@
 #include "net/telemetry/ErrorReporter.h"
 #include "platform/log/Log.h"
 #include "platform/sys/Prefs.h"
+#include "platform/ui/UrlOpener.h"
 #include "player/Player.h"
 #include "proto/kesSdkProto.pb.h"
 
@@ -324,6 +325,11 @@ void LoginManager::CONNECT_PORT_RSP(std::int16_t replyId, ByteBuffer& buffer) {
         popDialog(message, false, {}, [weak, address] {
           auto self = weak.lock();
           if (!self || !*self) return;
+          // The server names the address: only a web address goes on to the host or the browser.
+          if (!plat::ui::IsOpenableUrl(address)) {
+            plat::log::warning("login refusal: address not opened: " + address);
+            return;
+          }
           if (accountChannel() == AccountPlatform::TapTap) {
             (*self)->callHost("ToTapTap", address);
           } else {

@@ -89,8 +89,9 @@ std::optional<std::string> GameTcpClient::Connect(std::uint64_t attempt) {
   }
   const auto port = TcpSocket::parsePort(target.port);
   if (!port) return "invalid port " + target.port;
-  const auto opened =
-      TcpSocket::connect(target.address, *port, {settings_.connectTimeoutMs, settings_.socketBufferSize});
+  const TcpSocket::Options options{settings_.connectTimeoutMs, settings_.socketBufferSize};
+  const auto opened = hooks_.openSocket ? hooks_.openSocket(target.address, *port, options)
+                                        : TcpSocket::connect(target.address, *port, options);
   if (opened.fd < 0) return opened.error;
 
   std::shared_ptr<TcpConnection> connection;

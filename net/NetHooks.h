@@ -9,6 +9,7 @@
 
 #include "net/ByteBuffer.h"
 #include "net/IpAddress.h"
+#include "net/TcpSocket.h"
 #include "platform/log/Log.h"
 #include "platform/sys/Prefs.h"
 
@@ -40,6 +41,9 @@ struct NetHooks {
   // with "&&ipv4".
   std::function<std::string(const std::string& address, const std::string& port)> getIPv6;
   NameLookup lookupName = systemNameLookup;
+  // Opens the socket, on the connect worker; empty: TcpSocket::connect.
+  std::function<TcpSocket::Opened(const IpAddress& address, std::uint16_t port, const TcpSocket::Options& options)>
+      openSocket;
   // Seconds of real time since start, for the connect log line.
   std::function<float()> realtimeSinceStartup;
   // Stored settings: the first server address is kept under "host".

@@ -7,6 +7,7 @@
 #include "login/account/EmailLogin_View.h"
 #include "platform/text/Parse.h"
 #include "platform/ui/UrlOpener.h"
+#include "player/host/HostFields.h"
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/UITopManager.h"
 
@@ -74,7 +75,10 @@ void POP_Registe_Model::Player_Registe_RSP(bool success, const std::string& text
   }
   const std::string registered = RegisteredAccount();
   const std::string password = Password.get();
-  account_services::hostCall("registe", registered + "," + std::to_string(account_services::registerType()));
+  if (auto text = joinHostFields({hostExact(registered), hostExact(std::to_string(account_services::registerType()))},
+                                 "registe")) {
+    account_services::hostCall("registe", *text);
+  }
   account_services::hostCall("SetRegister", std::string("Phone,1"));
   if (accountPopupServices().login) accountPopupServices().login(registered, password);
   Messenger::Broadcast(EGameEvent::E_Player_Rigste_RSP, registered, password);

@@ -32,14 +32,18 @@ Warning_Model::Warning_Model(plat::Ref<Warning_View> owner) : view(std::move(own
   registerCommand("quit", [this] { quit(); });
   registerCommand("download", [this] { download(); });
   UserNameProperty.set(storedOr(kUserIdKey, std::string()));
-  URLProperty.set(storedOr(kHostKey, defaultHost));
-  PortProperty.set(storedOr(kPortKey, defaultPort));
+  URLProperty.set(storedOr(kHostKey, std::string()));
+  PortProperty.set(storedOr(kPortKey, kDefaultPort));
 }
 
 void Warning_Model::login() {
   settings_io::playSound(kTapSound);
   const std::string userId = UserNameProperty.get();
   settings_io::prefs().SetString(kUserIdKey, userId);
+  if (URLProperty.get().empty()) {
+    plat::log::warning(fmt::format("debug login: no game server host (stored setting {}), nothing connected", kHostKey));
+    return;
+  }
   LoginManager* manager = settings_io::loginManager();
   if (manager) manager->UserId = userId;
   VisibleProperty.set(false);

@@ -18,14 +18,12 @@ class Warning_View;
 class Warning_Model : public Corvane::UI::UIModel {
  public:
   static constexpr const char* kUserIdKey = "APPLE_USER_ID";
-  // Stored settings naming the development game server; absent, the defaults below.
+  // Stored settings naming the development game server, set by the deployment.
+  // Without a host nothing is connected; without a port, kDefaultPort.
   static constexpr const char* kHostKey = "DEBUG_GAMESERVER_HOST";
   static constexpr const char* kPortKey = "DEBUG_GAMESERVER_PORT";
+  static constexpr const char* kDefaultPort = "19806";
   static constexpr const char* kTapSound = "SE_tap_button_s";
-
-  // The development servers' address, set by the deployment.
-  static inline std::string defaultHost = "10.0.0.10";
-  static inline std::string defaultPort = "19806";
   // A newer application's download address, set from a login refusal.
   static inline std::string APPURL;
 
@@ -40,7 +38,8 @@ class Warning_Model : public Corvane::UI::UIModel {
   plat::bind::Property<std::string> ContextProperty;
   plat::bind::Property<std::string> PWDProperty;
 
-  // Stores the id, hides the form and connects to "host:port".
+  // Stores the id, hides the form and connects to "host:port"; with no host
+  // it warns and the form stays.
   void login();
   void quit();
   // Opens APPURL; only an http(s) address is opened.

@@ -1,13 +1,12 @@
 #include "login/settings/POP_AIHelp_View.h"
 
-#include <fmt/format.h>
-
 #include <utility>
 
 #include "login/settings/SettingsServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "player/Player.h"
+#include "player/host/HostFields.h"
 #include "player/popups/PopupViewRegistry.h"
 
 POP_AIHelp_Model::POP_AIHelp_Model(plat::Ref<POP_AIHelp_View> view) : m_view(std::move(view)) {
@@ -20,7 +19,10 @@ void POP_AIHelp_Model::GotoAIHelp() {
   const auto& player = Player::player;
   const std::string roleName = player ? player->roleName : std::string();
   const std::string userId = player ? player->UserId() : std::string();
-  settings_io::callHost("showElva", {fmt::format("{0},{1}", roleName, userId)});
+  // The role name is chosen by the player; the user id names the account.
+  if (auto text = joinHostFields({hostText(roleName), hostExact(userId)}, "showElva")) {
+    settings_io::callHost("showElva", {*text});
+  }
 }
 
 void POP_AIHelp_Model::ShowFAQ() { settings_io::callHost("showFAQs"); }

@@ -4,9 +4,7 @@
 #include <cmath>
 
 namespace plat::text::detail {
-namespace {
 
-// Reads "d.ddde+XX" (to_chars scientific output of a non-negative value).
 Digits fromScientific(const char* begin, const char* end, bool negative) {
   Digits number;
   number.negative = negative;
@@ -32,6 +30,8 @@ Digits fromScientific(const char* begin, const char* end, bool negative) {
   number.scale = exponent + 1 - static_cast<int>(first);
   return number;
 }
+
+namespace {
 
 template <typename T>
 Digits special(T value, bool& handled) {

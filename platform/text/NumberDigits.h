@@ -25,6 +25,10 @@ struct Digits {
   int scale = 0;
 };
 
+// Reads "d.ddde+XX" (the scientific text of a non-negative value) from
+// [begin, end), which need not be terminated.
+Digits fromScientific(const char* begin, const char* end, bool negative);
+
 Digits digitsOfInteger(bool negative, std::uint64_t magnitude);
 // Correctly rounded to `significant` digits (1..17); -0 counts as positive.
 Digits digitsOfDouble(double value, int significant);

@@ -68,12 +68,9 @@ TEST_F(EmailLoginEndToEnd, TypedAccountLogsInAndOnlyTheSecureStoreKeepsThePasswo
     return view && view->m_model && view->m_model->UIState();
   })) << "the pump opens the e-mail login";
 
+  // The road's own services keep the password: nothing here stands in for them.
   LoginManager* manager = FindLoginManager();
   ASSERT_NE(manager, nullptr);
-  auto store = std::make_shared<plat::SecureStore>(data / "secure" / plat::SecureStore::kDataFileName,
-                                                  data / "secure" / plat::SecureStore::kKeyFileName);
-  manager->services().savePassword = [store](const std::string& password) { store->Put("Password", password); };
-  manager->services().savedPassword = [store] { return store->Get("Password"); };
 
   view->Email->setValue("pilot@mail.com");
   view->Password->setValue("Secret#77");
@@ -89,7 +86,14 @@ TEST_F(EmailLoginEndToEnd, TypedAccountLogsInAndOnlyTheSecureStoreKeepsThePasswo
   ASSERT_TRUE(runUntil(road, *clock, [&] { return manager->prefs().HasKey("Email"); }))
       << "the accepted login stores the account";
   EXPECT_EQ(manager->prefs().GetString("Email"), "pilot@mail.com");
-  EXPECT_EQ(store->Get("Password"), std::optional<std::string>("Secret#77"));
+  EXPECT_EQ(manager->services().savedPassword ? manager->services().savedPassword() : std::nullopt,
+            std::optional<std::string>("Secret#77"));
+  // On disk: a store opened afresh on the data folder's files reads it back, and its key file is private.
+  const std::filesystem::path secure = data.path() / "secure";
+  plat::SecureStore reopened(secure / plat::SecureStore::kDataFileName, secure / plat::SecureStore::kKeyFileName);
+  EXPECT_EQ(reopened.Get("Password"), std::optional<std::string>("Secret#77"));
+  const auto keyMode = std::filesystem::status(secure / plat::SecureStore::kKeyFileName).permissions();
+  EXPECT_EQ(keyMode & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   manager->prefs().Save();
   const std::string settingsText = data.read("settings.json");
   EXPECT_NE(settingsText.find("pilot@mail.com"), std::string::npos);

@@ -318,6 +318,20 @@ TEST(LoginManagerLogin, NewerPackageRefusalSendsThePlayerToTheAddress) {
   }
 }
 
+TEST(LoginManagerLogin, ARefusalNamingANonWebAddressOpensNothing) {
+  for (const AccountPlatform channel : {AccountPlatform::TapTap, AccountPlatform::Brightmoor}) {
+    for (const char* address : {"javascript:alert(1)", "file:///etc/passwd"}) {
+      Rig rig;
+      GameComponent::AccountPLATFORM_TYPE = channel;
+      rig.reply(&LoginManager::CONNECT_PORT_RSP, 1026, Bytes().b(false).i8(1).text(address).text("need_new"));
+      ASSERT_EQ(rig.dialogs.size(), 1u);
+      rig.dialogs[0].confirm();
+      EXPECT_TRUE(rig.hostCalls().empty()) << address;
+      EXPECT_TRUE(rig.opened.empty()) << address;
+    }
+  }
+}
+
 TEST(LoginManagerLogin, LoginQueueRetriesThroughAnOpenPopupOnly) {
   for (const bool shown : {false, true}) {
     Rig rig;

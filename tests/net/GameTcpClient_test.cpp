@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <thread>
@@ -353,6 +355,46 @@ TEST_F(GameTcpClientTest, ALateConnectWorkerTouchesNothing) {
   const auto dropped = client->currentAttempt();
   client->DisConnect();
   EXPECT_EQ(client->Connect(dropped), "connect superseded");
+}
+
+TEST_F(GameTcpClientTest, AWorkerThatConnectsAfterANewAttemptClosesItsOwnSocketOnly) {
+  LoopbackPeer earlier;
+  std::promise<void> entered;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> opens{0};
+  hooks.openSocket = [&](const IpAddress& address, std::uint16_t port, const TcpSocket::Options& options) {
+    // The first attempt's connect is held until the test lets it go.
+    if (opens++ == 0) {
+      entered.set_value();
+      released.wait();
+    }
+    return TcpSocket::connect(address, port, options);
+  };
+  makeClient();
+  ASSERT_EQ(client->PreConect(LoopbackPeer::kHost, earlier.portText()), std::nullopt);
+  const auto first = client->currentAttempt();
+  std::optional<std::string> result = "not run";
+  std::jthread worker([&] { result = client->Connect(first); });
+  struct Release {
+    std::promise<void>& promise;
+    ~Release() { promise.set_value(); }
+  };
+  {
+    Release letGo{release};  // also on a failed assertion, before the worker is joined
+    ASSERT_EQ(entered.get_future().wait_for(kWait), std::future_status::ready);
+    connect();  // a new attempt, to the other server, made meanwhile
+  }
+  worker.join();
+
+  EXPECT_EQ(result, "connect superseded");
+  ASSERT_TRUE(earlier.accept());
+  EXPECT_TRUE(earlier.waitForClose()) << "the late worker closes the socket it opened";
+  EXPECT_TRUE(client->isConnected());
+  ByteBuffer ping;
+  ping.writeShort(Protocol::PING);
+  client->Send(ping, 0, 0);
+  EXPECT_EQ(peer.receiveFrames(1).size(), 1u) << "the new attempt's connection stays the current one";
 }
 
 TEST_F(GameTcpClientTest, ConnectFailuresAreErrorTexts) {

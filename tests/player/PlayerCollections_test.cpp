@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/Messenger.h"
+
 #include "tests/player/PlayerRig.h"
 #include "tests/support/SnapshotWriter.h"
 
@@ -86,6 +92,76 @@ TEST(PlayerCollections, ResearchAndBuffEntries) {
   ASSERT_EQ(p.BuffActiveEvents().size(), 1u);
   EXPECT_FLOAT_EQ(p.BuffActiveEvents().at(5)->allTime, 4.0f);
   EXPECT_EQ(TimeEventManager::Instance().count(), 2u);  // research and one buff
+}
+
+// Counts the event's broadcasts and keeps the collection it carried (null for none).
+struct Heard {
+  int count = 0;
+  const void* carried = nullptr;
+};
+
+struct ChangeCase {
+  const char* name;
+  std::function<Messenger::Handle(Heard&)> listen;
+  // Makes the change; what the event must carry.
+  std::function<const void*(Player&)> change;
+};
+
+// A setter that replaces the collection: the event carries the new one.
+template <class Collection>
+ChangeCase replacing(const char* name, EGameEvent event, void (Player::*setter)(std::shared_ptr<Collection>)) {
+  return {name,
+          [event](Heard& heard) {
+            return Messenger::AddListener(event, Listener<std::shared_ptr<Collection>>(
+                                                     &heard, "heard", [&heard](const std::shared_ptr<Collection>& c) {
+                                                       ++heard.count;
+                                                       heard.carried = c.get();
+                                                     }));
+          },
+          [setter](Player& p) {
+            auto fresh = std::make_shared<Collection>();
+            (p.*setter)(fresh);
+            return static_cast<const void*>(fresh.get());
+          }};
+}
+
+// A change whose event carries nothing.
+ChangeCase bare(const char* name, EGameEvent event, std::function<void(Player&)> change) {
+  return {name,
+          [event](Heard& heard) {
+            return Messenger::AddListener(event, Listener<>(&heard, "heard", [&heard] { ++heard.count; }));
+          },
+          [change](Player& p) {
+            change(p);
+            return static_cast<const void*>(nullptr);
+          }};
+}
+
+TEST(PlayerCollections, EachCollectionChangeIsBroadcastOnce) {
+  const std::vector<ChangeCase> cases = {
+      replacing("buildings", EGameEvent::E_buildingsChangeEvent, &Player::Buildings),
+      replacing("flagships", EGameEvent::E_flagShipsChange, &Player::FlagShips),
+      replacing("colonize stations", EGameEvent::E_colonizeStationListChange, &Player::ColonizeStationList),
+      replacing("missions", EGameEvent::E_missionsChange, &Player::Missions),
+      bare("gear replaced", EGameEvent::E_gearChange, [](Player& p) { p.GearDic(std::make_shared<Player::PropMap>()); }),
+      bare("gear counted", EGameEvent::E_gearChange, [](Player& p) { p.ModifyGears(902, 2); }),
+      bare("buff refresh", EGameEvent::E_BuffActiveEventsChange,
+           [](Player& p) {
+             testing_support::Bytes b;
+             b.u8(1).i16(5).timer(1, 2);
+             Corvane::Net::ByteBuffer buffer(std::vector<std::uint8_t>(b.data()));
+             p.RefreshAllBuff(buffer);
+           }),
+  };
+  for (const ChangeCase& c : cases) {
+    PlayerRig rig;
+    Player& p = rig.makePlayer();
+    Heard heard;
+    Messenger::Subscription subscription(c.listen(heard));
+    const void* expected = c.change(p);
+    EXPECT_EQ(heard.count, 1) << c.name;
+    EXPECT_EQ(heard.carried, expected) << c.name;
+  }
 }
 
 }  // namespace

@@ -176,6 +176,24 @@ TEST_F(SnapshotTest, FixedRecordsOfUnknownRowsAreSkippedAndLogged) {
   EXPECT_TRUE(log.contains("read shipTechs Erro Sid=302"));
 }
 
+TEST_F(SnapshotTest, LoginSnapshotDropsEveryRunningTimerBeforeItFillsThePlayer) {
+  dispatch(loginReply(fullSnapshot()));
+  const auto earlierJobs = Player::player->heldTimers();
+  ASSERT_FALSE(earlierJobs.empty());
+  auto& timers = TimeEventManager::Instance();
+  int fired = 0;
+  auto stray = timers.DelyAction(1.0f, [&fired] { ++fired; });
+  timers.DelyAction(0.5f, 7, [&fired](TimeEvent&) { ++fired; });
+
+  dispatch(loginReply(fullSnapshot()));
+  EXPECT_FALSE(timers.contains(*stray));
+  for (const auto& job : earlierJobs) EXPECT_FALSE(timers.contains(*job));
+  EXPECT_EQ(timers.count(), Player::player->heldTimers().size()) << "only the new record's timers run";
+  rig.now += 2.0f;
+  timers.scan();
+  EXPECT_EQ(fired, 0);
+}
+
 TEST_F(SnapshotTest, RollbackSnapshotLeavesNoDuplicatedTimers) {
   dispatch(loginReply(fullSnapshot()));
   const auto once = TimeEventManager::Instance().count();

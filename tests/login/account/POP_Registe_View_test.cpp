@@ -162,6 +162,16 @@ TEST(POP_Registe_View, RegistrationReplyLogsInOrWarns) {
   EXPECT_FALSE(login.m_model->UIState()) << "a successful registration does not show the e-mail login";
 }
 
+TEST(POP_Registe_View, AnAccountHoldingACommaIsNotPassedToTheHost) {
+  AccountPopupRig rig;
+  rig.manager->allCountries = account_testing::fourRegions();
+  rig.openView<POP_Registe_View>("POP_Registe", {std::int32_t{1}});
+  rig.type("Domestic/Email/UIInput", "138,2");
+  rig.manager->registerType = 2;
+  Messenger::Broadcast(EGameEvent::E_Player_Registe_RSP, true, std::string());
+  EXPECT_EQ(rig.hostLines(), std::vector<std::string>{"SetRegister Phone,1"});
+}
+
 TEST(POP_Registe_View, BindModeSendsTheBindingAndStoresTheAccountOnAcceptance) {
   AccountPopupRig rig;
   rig.manager->allCountries = account_testing::fourRegions();

@@ -4,6 +4,7 @@
 
 #include "core/Messenger.h"
 #include "tests/login/settings/SettingsRig.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -15,20 +16,27 @@ class DebugLoginTest : public ::testing::Test {
   SettingsRig rig;
 };
 
-TEST_F(DebugLoginTest, DefaultsConnectToTheDevelopmentServerAndStoreTheTypedId) {
+TEST_F(DebugLoginTest, NothingIsConnectedUntilAHostIsGivenAndTheTypedIdIsStored) {
+  testing_support::LogCapture log;
   rig.prefs->SetString("APPLE_USER_ID", "u-17");
   Warning_View& view = open();
   EXPECT_EQ(view.model->UserNameProperty.get(), "u-17");
+  EXPECT_EQ(view.model->URLProperty.get(), "") << "no server address is built in";
   EXPECT_EQ(view.model->PortProperty.get(), "19806");
 
   rig.type("Content/Form/UserName", "9");
   ASSERT_TRUE(rig.click("Content/Form/Login"));
+  EXPECT_TRUE(rig.connects.empty());
+  EXPECT_TRUE(log.contains("no game server host"));
+  EXPECT_TRUE(view.model->VisibleProperty.get()) << "the form stays for a host to be typed";
 
+  rig.type("Content/Form/URL", "10.1.2.3");
+  ASSERT_TRUE(rig.click("Content/Form/Login"));
   EXPECT_EQ(rig.prefs->GetString("APPLE_USER_ID"), "u-179");
   EXPECT_EQ(rig.manager->UserId, "u-179");
-  EXPECT_EQ(rig.connects, (std::vector<std::string>{Warning_Model::defaultHost + ":19806"}));
-  EXPECT_EQ(rig.prefs->GetString("GAMESERVER_URL"), Warning_Model::defaultHost + ":19806");
-  EXPECT_EQ(rig.sounds, (std::vector<std::string>{"SE_tap_button_s"}));
+  EXPECT_EQ(rig.connects, (std::vector<std::string>{"10.1.2.3:19806"}));
+  EXPECT_EQ(rig.prefs->GetString("GAMESERVER_URL"), "10.1.2.3:19806");
+  EXPECT_EQ(rig.sounds, (std::vector<std::string>{"SE_tap_button_s", "SE_tap_button_s"}));
   EXPECT_FALSE(view.model->VisibleProperty.get());
   EXPECT_FALSE(rig.ui.click(rig.at("Content/Form/Login"))) << "the form is hidden";
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/LogCapture.h"
 #include "tests/ui/services/SoundFixture.h"
 
@@ -55,6 +57,24 @@ TEST_F(AudioAdapterTest, FadesStepOnTheGameClock) {
   h.advance(0.3f);
   EXPECT_FALSE(adapter.gameObject().activeSelf()) << "a faded-out track deactivates its object";
   EXPECT_LE(adapter.audioSrc->volume(), AudioAdapter::kSilence);
+}
+
+TEST_F(AudioAdapterTest, EveryFadeInEndsAtItsTargetWithinZeroToOne) {
+  for (const float volume : {-1.0f, 0.0f, 0.5f, 1.0f, 2.0f}) {
+    for (const float fadeIn : {0.0f, h.frameSeconds(), 3.0f}) {
+      AudioAdapter& adapter = track(fadeIn);
+      adapter.Volume = volume;
+      adapter.audioSrc->Play();
+      adapter.Start_fadeIn();
+      h.advance(fadeIn + 1.0f);
+      const float target = std::clamp(volume, 0.0f, 1.0f);
+      EXPECT_FLOAT_EQ(adapter.audioSrc->volume(), target) << "volume " << volume << ", fade " << fadeIn;
+      // A fade that has ended no longer moves the volume.
+      adapter.audioSrc->setVolume(0.7f);
+      h.advance(1.0f);
+      EXPECT_FLOAT_EQ(adapter.audioSrc->volume(), 0.7f) << "volume " << volume << ", fade " << fadeIn;
+    }
+  }
 }
 
 TEST_F(AudioAdapterTest, InactiveAdapterIgnoresPauseButStillStops) {

@@ -148,9 +148,12 @@ void AudioAdapter::Stop_fadeOut() {
 plat::Routine AudioAdapter::fadeIn() {
   if (!audioSrc) co_await plat::NextFrame{};
   if (!audioSrc) co_return;
-  // A source's volume stays within 0..1, so a target outside it would never be reached.
+  // A source's volume stays within 0..1, so a target outside it would never be reached;
+  // the step is positive so that every fade ends (a silent target fades from the start
+  // volume down), and with no fade time one step of the whole range arrives at once.
   const float target = plat::Mathf::Clamp01(Volume);
-  const float step = fadeInTime > 0.0f ? Volume / (fadeInTime * 10.0f) : Volume;
+  const float span = target > 0.0f ? target : kFadeInStart;
+  const float step = fadeInTime > 0.0f ? span / (fadeInTime * 10.0f) : 1.0f;
   audioSrc->setVolume(kFadeInStart);
   while (audioSrc && audioSrc->volume() != target) {
     audioSrc->setVolume(plat::Mathf::MoveTowards(audioSrc->volume(), target, step));

@@ -95,6 +95,24 @@ TEST_F(DUIAdapterTest, ScaleShrinksWithTheOrbitDistance) {
   }
 }
 
+TEST_F(DUIAdapterTest, ANonPositiveOrbitRangeLeavesTheScaleAlone) {
+  DUIAdapter& a = adapter(Vector3{0, 0, 10});
+  a.useScaleEffect = true;
+  a.scaleOffset = 2.0f;
+  orbit->transform().setPosition(Vector3{0, 0, 8});
+  h.frames(1);
+  const Vector3 scaled = copyOf(a).transform().localScale();
+  ASSERT_FLOAT_EQ(scaled.x, 1.6f);
+  for (const float range : {0.0f, -4.0f}) {
+    SceneCameras::current().orbitMaxDistance = [range] { return std::optional<float>(range); };
+    for (const Vector3& at : {Vector3{0, 0, 5}, Vector3{0, 0, 10}}) {
+      orbit->transform().setPosition(at);
+      h.frames(1);
+      EXPECT_EQ(copyOf(a).transform().localScale(), scaled) << range << " at " << at.z;
+    }
+  }
+}
+
 TEST_F(DUIAdapterTest, OccludedAnchorFadesTowardMinAlphaAndDisablesItsCollider) {
   DUIAdapter& a = adapter(Vector3{0, 0, 5});
   a.hideEffect = true;

@@ -106,6 +106,16 @@ TEST_F(UIEffectManagerTest, FlightArrivesAfterItsDistanceAtThreeUnitsASecond) {
   EXPECT_EQ(arrived.size(), 1u);
 }
 
+TEST_F(UIEffectManagerTest, AFlightToItsOwnStartArrivesThere) {
+  manager->ShowFlyEffect("Eff_Fly_yellow", Vector3{2, 1, 0}, Vector3{2, 1, 0});
+  ASSERT_EQ(manager->flyEffects.size(), 1u);
+  plat::Ref<GameObject> copy = manager->flyEffects[0]->obj;
+  EXPECT_EQ(copy->transform().position(), (Vector3{2, 1, 0}));
+  h.frames(2);
+  EXPECT_EQ(arrived, std::vector<std::string>{"Eff_Fly_yellow"});
+  EXPECT_TRUE(manager->flyEffects.empty());
+}
+
 TEST_F(UIEffectManagerTest, HideAllPutsEverythingAwayWithoutArrival) {
   GameObject& start = h.engine().CreateObject("Chest");
   start.transform().setPosition(Vector3{1, 0, 0});
