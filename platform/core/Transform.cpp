@@ -1,5 +1,7 @@
 #include "platform/core/Transform.h"
 
+#include <utility>
+
 #include "platform/core/GameObject.h"
 
 namespace plat {
@@ -51,6 +53,38 @@ void Transform::setRotation(const Quaternion& rotation) {
 Vector3 Transform::lossyScale() const {
   const Transform* up = parent();
   return up ? Vector3::Scale(up->lossyScale(), localScale_) : localScale_;
+}
+
+namespace {
+struct WriteLog {
+  Transform::Writes writes;
+  // Transforms logged in this cycle carry its number; TakeWrites starts the next.
+  std::uint64_t cycle = 1;
+};
+WriteLog& writeLog() {
+  static WriteLog log;
+  return log;
+}
+}  // namespace
+
+void Transform::markWritten() {
+  writeStamp_ = ++writeCounter_;
+  WriteLog& log = writeLog();
+  if (loggedInCycle_ == log.cycle) return;
+  loggedInCycle_ = log.cycle;
+  if (log.writes.overflowed) return;
+  if (log.writes.objects.size() >= kWriteLogLimit) {
+    log.writes.overflowed = true;
+    log.writes.objects.clear();
+    return;
+  }
+  log.writes.objects.emplace_back(*owner_);
+}
+
+Transform::Writes Transform::TakeWrites() {
+  WriteLog& log = writeLog();
+  ++log.cycle;
+  return std::exchange(log.writes, Writes{});
 }
 
 void Transform::CopyLocalPose(const Transform& other) {

@@ -2,7 +2,9 @@
 // The pose of a GameObject: local position, rotation and scale relative to its parent,
 // and the world pose composed through the parent chain.
 #include <cstdint>
+#include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
@@ -80,7 +82,18 @@ class Transform {
   // its last look: a pose is stale when any stamp up its parent chain is newer.
   std::uint64_t writeStamp() const { return writeStamp_; }
   static std::uint64_t lastWriteStamp() { return writeCounter_; }
-  void markWritten() { writeStamp_ = ++writeCounter_; }
+  // Stamps the transform and logs its object once until the next TakeWrites.
+  void markWritten();
+
+  // The objects whose transforms were written since the last call, each once, so a
+  // reader visits what moved and not everything. Past kWriteLogLimit objects the log
+  // stops and reports an overflow instead: the reader then looks at everything.
+  struct Writes {
+    std::vector<Ref<GameObject>> objects;
+    bool overflowed = false;
+  };
+  static constexpr std::size_t kWriteLogLimit = 4096;
+  static Writes TakeWrites();
 
  private:
   GameObject* owner_;
@@ -88,6 +101,7 @@ class Transform {
   Quaternion localRotation_ = Quaternion::identity;
   Vector3 localScale_ = Vector3::one;
   std::uint64_t writeStamp_ = ++writeCounter_;
+  std::uint64_t loggedInCycle_ = 0;
   static inline std::uint64_t writeCounter_ = 0;
 };
 

@@ -174,9 +174,25 @@ void World::State::Unplace(WorldEntry& entry) {
 void World::State::Sync() {
   std::uint64_t newest = Transform::lastWriteStamp();
   if (newest == syncedStamp && !shapesDirty) return;
-  for (auto& entry : entries) {
-    Collider& collider = *entry->collider;
-    if (collider.slot_.shapeDirty || chainStamp(collider.transform()) > collider.slot_.syncedStamp) Place(*entry);
+  Transform::Writes writes = Transform::TakeWrites();
+  auto stale = [](const Collider& collider) {
+    return collider.slot_.shapeDirty || chainStamp(collider.transform()) > collider.slot_.syncedStamp;
+  };
+  if (shapesDirty || writes.overflowed) {
+    for (auto& entry : entries) {
+      if (stale(*entry->collider)) Place(*entry);
+    }
+  } else {
+    // Only colliders at or below a written transform can have moved.
+    for (const Ref<GameObject>& object : writes.objects) {
+      if (!object) continue;
+      for (Collider* collider : object->GetComponentsInChildren<Collider>(true)) {
+        const auto& slot = collider->slot_;
+        if (!slot.joined || slot.index < 0 || std::size_t(slot.index) >= entries.size()) continue;
+        WorldEntry& entry = *entries[slot.index];
+        if (entry.collider == collider && stale(*collider)) Place(entry);
+      }
+    }
   }
   syncedStamp = newest;
   shapesDirty = false;

@@ -166,6 +166,16 @@ TEST(PhysicsQueries, AQueryReadsPosesWrittenJustBefore) {
     ASSERT_TRUE(Physics::Raycast(Vector3::zero, Vector3::forward, hit));
     EXPECT_FLOAT_EQ(hit.distance, 3.0f);
   }
+  {
+    // More writes than the log keeps: the world looks at everything and still sees the move.
+    std::vector<plat::GameObject*> others;
+    for (std::size_t i = 0; i <= plat::Transform::kWriteLogLimit; ++i) {
+      others.push_back(&stage.engine().CreateObject("other"));
+    }
+    for (plat::GameObject* other : others) other->transform().setPosition({1, 1, 1});
+    box.transform().parent()->setPosition({0, 0, 0});
+    EXPECT_FALSE(Physics::Raycast(Vector3::zero, Vector3::forward));
+  }
 }
 
 TEST(PhysicsQueries, StartOverlapsComeAtDistanceZeroInAllHitSweepsOnly) {
