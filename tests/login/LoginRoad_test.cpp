@@ -184,8 +184,8 @@ TEST(LoginRoad, ChannelSignInRunsTheWholeRoadToTheFirstPanel) {
     if (c.firstPanel == "MainScreen") {
       const std::vector<std::string> texts = road.road->openPanelTexts();
       ASSERT_FALSE(texts.empty());
+      // The main screen's own texts come with the hub (tests/hub).
       EXPECT_EQ(texts.front(), "MainScreen");
-      EXPECT_NE(std::find(texts.begin(), texts.end(), "Content/RoleName: Kai"), texts.end());
     }
   }
 }
