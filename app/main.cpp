@@ -157,33 +157,10 @@ int main(int argc, char** argv) {
 
   plat::Engine& engine = road->engine();
   plat::FramePacer pacer(engine.clock(), [](std::chrono::nanoseconds wait) { std::this_thread::sleep_for(wait); });
-  HubRun hub;
-  bool printed = false;
-  auto report = [&] {
-    printed = true;
-    std::printf("corvane: open panel:\n");
-    for (const std::string& line : road->openPanelTexts()) std::printf("  %s\n", line.c_str());
-    if (!HubRun::MainScreenFirst()) return;
-    std::printf("corvane: main screen:\n");
-    for (const std::string& line : HubRun::Texts()) std::printf("  %s\n", line.c_str());
-    std::printf("corvane: pop-ups shown:");
-    for (const std::string& name : HubRun::PopUpsShown()) std::printf(" %s", name.c_str());
-    std::printf("\n");
-    std::fflush(stdout);
-  };
-  while (engine.running() && engine.time().realtimeSinceStartup() < options.seconds) {
-    road->frame();
-    pacer.WaitForNextFrame(engine.application().targetFrameRate());
-    if (!road->finished() || printed) continue;
-    const bool settled = !HubRun::MainScreenFirst() || hub.Settled(engine.time().realtimeSinceStartup());
-    if (!settled) continue;
-    report();
-    if (!options.stay) break;
-  }
-  const bool finished = road->finished();
-  if (finished) {
-    if (!printed) report();
-  } else {
+  const int status = HubRun::RunJob(*road, options.seconds, options.stay,
+                                    [&] { pacer.WaitForNextFrame(engine.application().targetFrameRate()); }, stdout);
+  const bool finished = status == 0;
+  if (!finished) {
     std::printf("corvane: the road did not reach \"universe\"'s first panel within %.1f s\n", options.seconds);
   }
   std::printf("corvane: %lld frames in %.2f s\n", static_cast<long long>(engine.time().frameCount()),

@@ -1,6 +1,8 @@
 #include "hub/HubRun.h"
 
 #include "hub/main/MainScreen_View.h"
+#include "login/road/LoginRoad.h"
+#include "platform/core/Engine.h"
 #include "hub/main/MainViewManager.h"
 #include "hub/statusbar/StatusBar_View.h"
 #include "ui/shell/UIManager.h"
@@ -41,4 +43,33 @@ std::vector<std::string> HubRun::PopUpsShown() {
     for (std::int32_t kind : m->shownKinds) names.emplace_back(kind >= 1 && kind <= 7 ? kNames[kind] : "unknown");
   }
   return names;
+}
+
+int HubRun::RunJob(LoginRoad& road, double seconds, bool stay, const std::function<void()>& pace, std::FILE* out) {
+  plat::Engine& engine = road.engine();
+  HubRun hub;
+  bool printed = false;
+  auto report = [&] {
+    printed = true;
+    std::fprintf(out, "corvane: open panel:\n");
+    for (const std::string& line : road.openPanelTexts()) std::fprintf(out, "  %s\n", line.c_str());
+    if (MainScreenFirst()) {
+      std::fprintf(out, "corvane: main screen:\n");
+      for (const std::string& line : Texts()) std::fprintf(out, "  %s\n", line.c_str());
+      std::fprintf(out, "corvane: pop-ups shown:");
+      for (const std::string& name : PopUpsShown()) std::fprintf(out, " %s", name.c_str());
+      std::fprintf(out, "\n");
+    }
+    std::fflush(out);
+  };
+  while (engine.running() && engine.time().realtimeSinceStartup() < seconds) {
+    road.frame();
+    if (pace) pace();
+    if (!road.finished() || printed) continue;
+    if (MainScreenFirst() && !hub.Settled(engine.time().realtimeSinceStartup())) continue;
+    report();
+    if (!stay) break;
+  }
+  if (road.finished() && !printed) report();
+  return road.finished() ? 0 : 1;
 }
