@@ -18,6 +18,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/PlayerServices.h"
 #include "player/popups/PopupOpeners.h"
+#include "social/chat/Chat_View.h"
 #include "social/chat/POP_Announce_View.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/BGMManager.h"
@@ -37,6 +38,7 @@ void registerComponents() {
   TemplateRegistry::Register<SpaceStationBehaviour>("SpaceStationBehaviour");
   TemplateRegistry::Register<PlanetBehaviour>("PlanetBehaviour");
   POP_Announce_View::Register();
+  Chat_View::Register();
 }
 
 void addPop(std::int32_t kind) {

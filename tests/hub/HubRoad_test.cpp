@@ -19,6 +19,7 @@
 #include "net/pump/Client.h"
 #include "platform/core/Engine.h"
 #include "player/popups/UpgradePopup_View.h"
+#include "tests/login/RoadDriver.h"
 #include "tests/support/FakeCertifyServer.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeGameServer.h"
@@ -49,7 +50,8 @@ struct HubRoad {
     host = SelfSignInHost::make("pilot", error);
     LoginRoadSettings settings;
     settings.certify = {certify.address()};
-    settings.package = std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package";
+    road_testing::copyPackage(folder);
+    settings.package = folder.path() / "package";
     settings.data = folder.path() / "data";
     settings.clock = clock;
     settings.signIn = host;
@@ -137,6 +139,7 @@ TEST(HubRoad, LevelUpShowsOnceReadyAndClosingItShowsTheAnnouncement) {
   for (const auto& line : r.log.lines()) {
     // A good run warns of nothing but the unset telemetry endpoints.
     if (line.level == plat::LogLevel::Warning && line.text.rfind("no endpoint set", 0) != 0) ADD_FAILURE() << line.text;
+    if (line.level == plat::LogLevel::Error) ADD_FAILURE() << line.text;
   }
 }
 
