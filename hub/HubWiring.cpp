@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/workers/SCVManager.h"
 #include "core/scene/SceneHooks.h"
 #include "hub/camera/TBOrbit.h"
 #include "hub/main/MainScreen_View.h"
@@ -19,6 +20,7 @@
 #include "player/PlayerServices.h"
 #include "player/popups/PopupOpeners.h"
 #include "social/chat/Chat_View.h"
+#include "social/corps/Corps_Model.h"
 #include "social/chat/POP_Announce_View.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/BGMManager.h"
@@ -49,6 +51,14 @@ void wirePlayerServices() {
   PlayerServices& s = playerServices();
   s.queueLevelUpPop = [] { addPop(MainViewManager::Type_Upgrade); };
   s.popCoinBuyRes = [](std::int32_t crystal, std::int32_t metal) { StatusBar_Model::popCoinBuyRes(crystal, metal); };
+  if (!s.setCorpsId) s.setCorpsId = [](const std::string& id) { CorpsManager::corpsId = id; };
+  if (!s.setWorkers) {
+    s.setWorkers = [](std::int8_t total, bool extraBought) {
+      SCVManager::m_isAlreadyBuyScv = extraBought;
+      SCVManager::TotalCount(total);
+      SCVManager::AvaliableCount(total);
+    };
+  }
   s.notEnoughCoinDialog = [](const std::string& key) {
     Corvane::UI::UITopManager::popDialog(key, {}, [] { StatusBar_Model::ToStoreCoin(); });
   };

@@ -147,6 +147,13 @@ TEST_F(StatusBarTest, ZeroDivisorsGiveZero) {
   m().nextLevelScore = 0;
   m().HandleScoreChange(30);
   EXPECT_EQ(m().HonorPercentProperty.get(), 0.0f);
+  m().ExpPercentProperty.set(0.5f);
+  m().ExpBar_Add(10, 20, 1);
+  rig.advance(0.1f);
+  EXPECT_EQ(m().ExpPercentProperty.get(), 0.0f) << "a count-up without a level's experience";
+  p.nextEnergyIncrTime = 0;
+  rig.bar()->startEnergyIncr();
+  EXPECT_EQ(m().EnergyIncrPercentProperty.get(), 0.0f);
 }
 
 TEST_F(StatusBarTest, RankTips) {
