@@ -2,9 +2,13 @@
 // folder and runs the login road on the real clock at the boot's frame rate:
 // certify server chosen, version checked, logged in, game server connected,
 // snapshot read, "universe" active, first panel open. It prints each step as
-// it happens, then the open panel with its texts, and exits.
+// it happens, then the open panel with its texts, and exits. When the first
+// panel is the main screen it waits (within S) for the screen to be ready and
+// its first queued pop-up, then prints the hub's bound texts and the pop-ups
+// shown. With --stay it keeps the client in "universe" until S have passed
+// (heartbeats, pushes and pop-ups handled as they come) and then exits 0.
 //
-//   corvane [--certify HOST:PORT]... [--user TEXT] [--seconds S] [--package DIR] [--data DIR]
+//   corvane [--certify HOST:PORT]... [--user TEXT] [--seconds S] [--package DIR] [--data DIR] [--stay]
 //
 // --certify replaces the settings object's certify lists (repeat it for a
 // list). --user lets the desktop host stand-in sign in on a channel by itself
@@ -22,6 +26,9 @@
 #include <thread>
 #include <vector>
 
+#include "hub/HubRun.h"
+#include "hub/HubWiring.h"
+#include "login/LoginWiring.h"
 #include "login/road/LoginRoad.h"
 #include "login/road/SelfSignInHost.h"
 #include "platform/core/Engine.h"
@@ -40,11 +47,12 @@ struct Options {
   std::filesystem::path data = CORVANE_APP_DATA_DIR;
   std::vector<std::string> certify;
   std::string user;
+  bool stay = false;
 };
 
 void printUsage(std::FILE* to) {
   std::fprintf(to,
-               "usage: corvane [--certify HOST:PORT]... [--user TEXT] [--seconds S] [--package DIR] [--data DIR]\n"
+               "usage: corvane [--certify HOST:PORT]... [--user TEXT] [--seconds S] [--package DIR] [--data DIR] [--stay]\n"
                "  HOST:PORT of a certify server, replacing the configured lists (repeatable, at most %zu)\n"
                "  TEXT the channel user the host stand-in signs in as (no comma); without it the road\n"
                "       waits for a sign-in that never comes\n"
@@ -74,6 +82,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
     if (option == "--help") {
       printUsage(stdout);
       std::exit(0);
+    }
+    if (option == "--stay") {
+      options.stay = true;
+      continue;
     }
     const bool known = option == "--seconds" || option == "--package" || option == "--data" ||
                        option == "--certify" || option == "--user";
@@ -128,6 +140,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  settings.installFeatures = [] { InstallHub(); };
+  settings.featuresStarted = [] { WireHubLoginHooks(FindLoginManager()); };
   std::unique_ptr<LoginRoad> road;
   try {
     road = std::make_unique<LoginRoad>(std::move(settings), [](RoadStep step, const std::string& detail) {
@@ -143,15 +157,10 @@ int main(int argc, char** argv) {
 
   plat::Engine& engine = road->engine();
   plat::FramePacer pacer(engine.clock(), [](std::chrono::nanoseconds wait) { std::this_thread::sleep_for(wait); });
-  while (engine.running() && !road->finished() && engine.time().realtimeSinceStartup() < options.seconds) {
-    road->frame();
-    pacer.WaitForNextFrame(engine.application().targetFrameRate());
-  }
-  const bool finished = road->finished();
-  if (finished) {
-    std::printf("corvane: open panel:\n");
-    for (const std::string& line : road->openPanelTexts()) std::printf("  %s\n", line.c_str());
-  } else {
+  const int status = HubRun::RunJob(*road, options.seconds, options.stay,
+                                    [&] { pacer.WaitForNextFrame(engine.application().targetFrameRate()); }, stdout);
+  const bool finished = status == 0;
+  if (!finished) {
     std::printf("corvane: the road did not reach \"universe\"'s first panel within %.1f s\n", options.seconds);
   }
   std::printf("corvane: %lld frames in %.2f s\n", static_cast<long long>(engine.time().frameCount()),

@@ -18,6 +18,8 @@
 #include "player/OwnedRecords.h"
 #include "player/PlayerTimers.h"
 
+class MonthCardData;
+
 enum class PlayerResType : std::int32_t { Crystal = 1, Metal = 2, Energy = 4, CorpsMerit = 5, Coin = 6 };
 
 // Which reply carried a snapshot: only the login reply drops every timer first.
@@ -63,6 +65,8 @@ class Player : public std::enable_shared_from_this<Player> {
   std::int8_t chapter = 0;
   bool hasGetGift = false;
   bool hasGetMonthCard = false;
+  // The last month-card reward pushed, or none.
+  std::shared_ptr<MonthCardData> monthCardData;
   std::int32_t militaryIntegral = 0;
   std::int32_t darkMatter = 0;
   std::int32_t maxColonizeStationLevel = 0;

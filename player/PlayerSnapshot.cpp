@@ -61,7 +61,7 @@ Player::SafeTimeCDMapType Player::bytesReadSafeTimeCDMap(ByteBuffer& buffer) {
   for (int i = 0; i < n; ++i) {
     const std::int16_t sid = buffer.readShort();
     auto cd = std::make_shared<SafeTimeCD>();
-    cd->propSid = sid;
+    cd->sid = sid;
     cd->bytesRead(buffer);
     std::weak_ptr<SafeTimeCD> weak = cd;
     // Each cool-down leaves the held record's map when it ends.

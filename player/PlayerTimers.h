@@ -25,7 +25,8 @@ class SafeTimeEvent : public TimeEvent {};
 // Cool-down of one protection item of the store.
 class SafeTimeCD : public TimeEvent {
  public:
-  std::int16_t propSid = 0;
+  // Row id of the protection item.
+  std::int16_t sid = 0;
 };
 
 class BuffActiveEvent : public TimeEvent {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the packages, builds the client and the stand-in servers, starts
 # the servers on loopback and runs the client's login road against them.
-# Arguments go to the client (for example --seconds 20 or --user NAME); the
+# Arguments go to the client (for example --seconds 20, --user NAME, or --stay
+# to keep it in "universe" until the seconds have passed); the
 # exit status is the client's.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -20,7 +20,6 @@
 #include "login/popups/TeamIntroduction.h"
 #include "login/role/Login_View.h"
 #include "login/role/RoleWiring.h"
-#include "login/road/MainScreenStandIn.h"
 #include "login/road/SelfSignInHost.h"
 #include "login/screen/LoginScene.h"
 #include "login/settings/SettingsComponents.h"
@@ -61,13 +60,6 @@ constexpr int kUiLayer = 8;
 constexpr std::array<std::string_view, kRoadStepCount> kStepNames = {
     "certify chosen", "version checked", "logged in", "game server connected",
     "snapshot read",  "universe active", "first panel open"};
-
-// The panel templates the package lacks are served by their stand-ins.
-ResourcesLoader::TemplatePtr templateOrStandIn(std::string_view path) {
-  if (ResourcesLoader::TemplatePtr found = LoadTemplateFromPackage(path)) return found;
-  if (path == "MainScreen") return MainScreenStandInTemplate();
-  return nullptr;
-}
 
 void collectLabels(const plat::GameObject& object, const std::string& prefix, std::vector<std::string>& out) {
   if (!object.activeInHierarchy()) return;
@@ -140,10 +132,10 @@ LoginRoad::LoginRoad(LoginRoadSettings settings, StepListener listener)
   TeamIntroduction::Register();
   POP_Policy::Register();
   POP_TouristLogin::Register();
-  RegisterMainScreenStandIn();
   ResourcesLoader::Hooks hooks;
-  hooks.source = templateOrStandIn;
+  hooks.source = LoadTemplateFromPackage;
   ResourcesLoader::SetHooks(std::move(hooks));
+  if (settings_.installFeatures) settings_.installFeatures();
 
   engine_ = std::make_unique<plat::Engine>(settings_.clock);
   registerScenes();
@@ -195,6 +187,7 @@ bool LoginRoad::start() {
     WireEmailLoginOpener(client->hooks().login);
   }
   InstallRoleCreation(FindLoginManager());
+  if (settings_.featuresStarted) settings_.featuresStarted();
   listen();
   return true;
 }

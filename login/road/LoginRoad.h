@@ -52,6 +52,11 @@ struct LoginRoadSettings {
   std::shared_ptr<SelfSignInHost> signIn;
   // Null: the system clock.
   std::shared_ptr<plat::Clock> clock;
+  // The features above the road (the main hub) install themselves here: once
+  // the road's own services are in place, before the boot makes the managers.
+  std::function<void()> installFeatures;
+  // And here once the managers exist, at the end of start().
+  std::function<void()> featuresStarted;
 };
 
 class LoginRoad {

@@ -25,6 +25,7 @@ class GameSetting_Model : public Corvane::UI::UIModel {
   static inline std::string formUrl;
   static inline bool showGift = false;
   static inline bool showQRCodeBtn = false;
+  static inline std::string channelInfo;
   // Settings of the deployment.
   static inline std::string supportEmail = "support@example.com";
   static inline std::string privacyPolicyUrl = "https://www.example.com/policy/";

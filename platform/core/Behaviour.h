@@ -21,6 +21,8 @@ class Behaviour : public Component {
   void setEnabled(bool enabled);
   // OnEnable has run and OnDisable has not since.
   bool isActiveAndEnabled() const { return enabledState_; }
+  // Awake has run.
+  bool awoken() const { return awoken_; }
 
   // Lifecycle calls; override the ones the class needs (public so the engine can tell
   // at AddComponent which per-frame lists a class belongs to).

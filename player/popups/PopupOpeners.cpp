@@ -82,6 +82,8 @@ Corvane::UI::UIInterface* openPlain(std::string_view templateName, const Corvane
 
 void PopupOpeners::SetHooks(PopupOpenerHooks installed) { hooks() = std::move(installed); }
 
+const PopupOpenerHooks& PopupOpeners::Hooks() { return hooks(); }
+
 void PopupOpeners::RegisterViews() {
   POP_Upgrade_View::Register();
   POP_Report_View::Register();

@@ -40,6 +40,7 @@ class PopupOpeners {
   PopupOpeners() = delete;
 
   static void SetHooks(PopupOpenerHooks hooks);
+  static const PopupOpenerHooks& Hooks();
   // Makes the pop-up views nameable in templates. Idempotent.
   static void RegisterViews();
 

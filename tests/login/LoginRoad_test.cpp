@@ -47,23 +47,8 @@ constexpr double kFrameSeconds = 1.0 / 30.0;
 constexpr auto kConnectWait = std::chrono::seconds(5);
 constexpr auto kReplyWait = std::chrono::milliseconds(200);
 
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The test package with its tables scrambled as the app's build stores them.
-void copyPackage(const testing_support::TempDir& folder) {
-  const fs::path source = fs::path(CORVANE_TEST_DATA_DIR) / "package";
-  const std::uint32_t key = tableKey(TableSettings{}.seed);
-  for (const auto& entry : fs::recursive_directory_iterator(source)) {
-    if (!entry.is_regular_file()) continue;
-    const std::string relative = fs::relative(entry.path(), source).generic_string();
-    std::string bytes = readFile(entry.path());
-    if (relative.rfind("sample.", 0) == 0) bytes = scramble(bytes, key);
-    folder.write("package/" + relative, bytes);
-  }
-}
+using road_testing::copyPackage;
+using road_testing::readFile;
 
 CertifyScript naming(CertifyScript script, const std::string& gameServer) {
   script.gameServers = {gameServer};
@@ -184,8 +169,8 @@ TEST(LoginRoad, ChannelSignInRunsTheWholeRoadToTheFirstPanel) {
     if (c.firstPanel == "MainScreen") {
       const std::vector<std::string> texts = road.road->openPanelTexts();
       ASSERT_FALSE(texts.empty());
+      // The main screen's own texts come with the hub (tests/hub).
       EXPECT_EQ(texts.front(), "MainScreen");
-      EXPECT_NE(std::find(texts.begin(), texts.end(), "Content/RoleName: Kai"), texts.end());
     }
   }
 }

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,9 +16,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/tables/TableScramble.h"
+#include "core/tables/TableSettings.h"
 #include "login/road/LoginRoad.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/TempDir.h"
+#include "ui/shell/UIInterface.h"
+#include "ui/shell/UIModel.h"
 
 namespace road_testing {
 
@@ -36,6 +44,43 @@ inline bool runUntil(LoginRoad& road, testing_support::FakeClock& clock, const s
   return done();
 }
 
+inline std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The test package with its tables scrambled as the app's build stores them.
+inline void copyPackage(const testing_support::TempDir& folder) {
+  namespace fs = std::filesystem;
+  const fs::path source = fs::path(CORVANE_TEST_DATA_DIR) / "package";
+  const std::uint32_t key = tableKey(TableSettings{}.seed);
+  for (const auto& entry : fs::recursive_directory_iterator(source)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string relative = fs::relative(entry.path(), source).generic_string();
+    std::string bytes = readFile(entry.path());
+    if (relative.rfind("sample.", 0) == 0) bytes = scramble(bytes, key);
+    folder.write("package/" + relative, bytes);
+  }
+}
+
+// The main hub sits above the login road: a road without it opens the main
+// screen's template as a plain panel.
+class MainScreenProbe_View : public Corvane::UI::UIInterface {
+ public:
+  MainScreenProbe_View() = default;
+  MainScreenProbe_View(const MainScreenProbe_View& other) : Corvane::UI::UIInterface(other) {}
+  void Awake() override {
+    model = std::make_shared<Corvane::UI::UIModel>();
+    initContext(model);
+  }
+  void back() override {}
+  void Clear() override {}
+  std::shared_ptr<Corvane::UI::UIModel> model;
+};
+inline void installMainScreenProbe() {
+  plat::ui::TemplateRegistry::Register<MainScreenProbe_View>("MainScreen_View");
+}
+
 // A road against the certify server at the address, on the package and data folders and the clock.
 inline LoginRoadSettings roadSettings(const std::string& certifyAddress, std::filesystem::path package,
                                       std::filesystem::path data, std::shared_ptr<plat::Clock> clock) {
@@ -44,6 +89,7 @@ inline LoginRoadSettings roadSettings(const std::string& certifyAddress, std::fi
   settings.package = std::move(package);
   settings.data = std::move(data);
   settings.clock = std::move(clock);
+  settings.installFeatures = installMainScreenProbe;
   return settings;
 }
 

@@ -8,7 +8,10 @@
 #include <string>
 #include <memory>
 #include <cstdint>
+#include <map>
 #include "core/tables/rows/Units.h"
+
+class RefineBuilding;
 
 class Buildable : public Row<Buildable, Fightable> {
  public:
@@ -20,12 +23,14 @@ class Building : public Row<Building, Buildable> {
   static constexpr std::string_view kClassName = "Building";
 
   std::int8_t type = 0;
+  std::int32_t level = 0;
   // The running upgrade of an owned building, or none.
   std::shared_ptr<TimeEvent> upgradeEvent;
   static const plat::refl::Fields<Building>& fields() {
     static const plat::refl::Fields<Building> f =
         plat::refl::Fields<Building>(std::string(kClassName)).base<Buildable>()
-        .field("type", &Building::type);
+        .field("type", &Building::type)
+        .field("level", &Building::level);
     return f;
   }
 };
@@ -40,6 +45,8 @@ class ColonizeStation : public Row<ColonizeStation, Buildable> {
   std::int8_t state = -1;
   std::int32_t planetId = 0;
   std::shared_ptr<TimeEvent> colonizeUpgradeEvent;
+  // The station's refineries by their key.
+  std::map<std::int8_t, std::shared_ptr<RefineBuilding>> buildings;
   static const plat::refl::Fields<ColonizeStation>& fields() {
     static const plat::refl::Fields<ColonizeStation> f =
         plat::refl::Fields<ColonizeStation>(std::string(kClassName)).base<Buildable>()
@@ -126,6 +133,16 @@ class ColonizeStationBuilding : public Row<ColonizeStationBuilding, Building> {
 class RefineBuilding : public Row<RefineBuilding, Building> {
  public:
   static constexpr std::string_view kClassName = "RefineBuilding";
+
+  std::int32_t resourceCap = 0;
+  // Owned state: the stock the server last reported.
+  std::int32_t ResCount = 0;
+  static const plat::refl::Fields<RefineBuilding>& fields() {
+    static const plat::refl::Fields<RefineBuilding> f =
+        plat::refl::Fields<RefineBuilding>(std::string(kClassName)).base<Building>()
+        .field("resourceCap", &RefineBuilding::resourceCap);
+    return f;
+  }
 };
 
 class TacticsWeaponBuilding : public Row<TacticsWeaponBuilding, Building> {

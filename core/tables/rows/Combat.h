@@ -1,6 +1,7 @@
 #pragma once
 // Configuration rows: weapons, ammunition, buffs, effects and formations.
 // The fields of each class come with the feature that reads them.
+#include <string>
 #include <string_view>
 
 #include "core/tables/Sample.h"
@@ -18,6 +19,13 @@ class Weapon : public Row<Weapon> {
 class Buff : public Row<Buff> {
  public:
   static constexpr std::string_view kClassName = "Buff";
+
+  std::string icon;  // the sprite among the status bar's buff icons
+  static const plat::refl::Fields<Buff>& fields() {
+    static const plat::refl::Fields<Buff> f =
+        plat::refl::Fields<Buff>(std::string(kClassName)).base<Sample>().field("icon", &Buff::icon);
+    return f;
+  }
 };
 
 class BattleEffect : public Row<BattleEffect> {

@@ -34,6 +34,10 @@ class Equipment : public Row<Equipment> {
 class Goods : public Row<Goods> {
  public:
   static constexpr std::string_view kClassName = "Goods";
+
+  // The resource page's kind (1 metal, 2 crystal) and the fraction of the cap it tops up to.
+  std::int32_t subType = 0;
+  float buyValue = 0;
 };
 
 class MilitaryGoods : public Row<MilitaryGoods> {

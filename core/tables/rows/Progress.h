@@ -14,11 +14,15 @@ class MilitaryRank : public Row<MilitaryRank> {
 
   std::int32_t level = 0;
   std::string rankIcon;  // the rank's icon name
+  std::int32_t minScore = 0;   // score at the start of the rank
+  std::int32_t needScore = 0;  // score to the next rank
   static const plat::refl::Fields<MilitaryRank>& fields() {
     static const plat::refl::Fields<MilitaryRank> f =
         plat::refl::Fields<MilitaryRank>(std::string(kClassName)).base<Sample>()
         .field("level", &MilitaryRank::level)
-        .field("rankIcon", &MilitaryRank::rankIcon);
+        .field("rankIcon", &MilitaryRank::rankIcon)
+        .field("minScore", &MilitaryRank::minScore)
+        .field("needScore", &MilitaryRank::needScore);
     return f;
   }
 };
@@ -51,6 +55,8 @@ class Mission : public Row<Mission> {
   bool canRefresh = false;
   std::uint8_t resType = 0;
   std::int32_t value = 0;
+  // The goal the progress must reach.
+  std::int32_t needValue = 0;
   bool picked = false;
   std::int32_t state = 0;
   static const plat::refl::Fields<Mission>& fields() {

@@ -27,11 +27,14 @@ void DataContext::SetContext(bind::Context* context) {
 }
 
 void DataContext::NotifyBindings() {
-  // Collected first: a binding's first value may change the tree.
+  // Collected first: a binding's first value may change the tree. A binding
+  // that has not woken (a list's item template, a widget never shown) binds
+  // when it wakes, against the context it has then.
   std::vector<Ref<BindingComponent>> bindings;
   collectBindings(gameObject(), bindings);
   for (const Ref<BindingComponent>& binding : bindings) {
-    if (BindingComponent* alive = binding.get()) alive->Rebind();
+    BindingComponent* alive = binding.get();
+    if (alive && alive->awoken()) alive->Rebind();
   }
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+// The least of the store manager that the hub reads: the shop and
+// first-charge flags, the new-goods mark, the extra worker's price and the
+// resource goods of the quick-buy box (none until the store lands).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/tables/rows/Items.h"
+
+
+class StoreViewManager {
+ public:
+  StoreViewManager() = delete;
+
+  static inline bool showShop = false;
+  static inline bool firstCharge = false;
+  static inline bool isFinished = false;
+  static inline bool isGetAllAward = false;
+  static inline bool isFirst = true;
+  static inline bool hasNewGoods = false;
+  static inline std::string scvPrice;
+
+  static bool HasNewGoods() { return hasNewGoods; }
+  static const std::string& GetSCVPrice() { return scvPrice; }
+  // Goods of kind 1 metal or 2 crystal that would add at least one unit now.
+  static std::vector<std::shared_ptr<Goods>> GetAvaliableRes(std::int32_t kind);
+  // (amount, coin price) of a goods item.
+  static std::pair<std::int32_t, std::int32_t> GetAvalabileResCount(const Goods& goods);
+
+  // The open store screen's page switch (page, with animation); empty without a store screen.
+  static inline std::function<void(std::int32_t page, bool animate)> switchStore;
+
+  // The cached resource page; empty until the store fills it.
+  static inline std::vector<std::shared_ptr<Goods>> resPage;
+
+  static void ResetForTests();
+};

@@ -1,0 +1,146 @@
+#include "hub/HubWiring.h"
+
+#include <utility>
+
+#include "base/workers/SCVManager.h"
+#include "core/scene/SceneHooks.h"
+#include "hub/camera/TBOrbit.h"
+#include "hub/main/MainScreen_View.h"
+#include "hub/main/MainViewManager.h"
+#include "hub/scene/DynMainScene.h"
+#include "hub/scene/HomeScene.h"
+#include "hub/scene/LightingControl.h"
+#include "hub/scene/SkyBoxBehaviour.h"
+#include "hub/statusbar/StatusBar_View.h"
+#include "login/LoginManager.h"
+#include "login/role/StationScene.h"
+#include "login/settings/SettingsServices.h"
+#include "platform/sys/Clipboard.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "player/PlayerServices.h"
+#include "player/popups/PopupOpeners.h"
+#include "social/chat/Chat_View.h"
+#include "social/corps/Corps_Model.h"
+#include "social/chat/POP_Announce_View.h"
+#include "ui/services/effects/UIEffectManager.h"
+#include "ui/services/sound/BGMManager.h"
+#include "ui/shell/UITopManager.h"
+
+namespace {
+
+void registerComponents() {
+  using plat::ui::TemplateRegistry;
+  TemplateRegistry::Register<MainScreen_View>("MainScreen_View");
+  TemplateRegistry::Register<StatusBar_View>("StatusBar_View");
+  TemplateRegistry::Register<DynMainScene_View>("DynMainScene_View");
+  TemplateRegistry::Register<SkyBoxBehaviour>("SkyBoxBehaviour");
+  TemplateRegistry::Register<LightingControl>("LightingControl");
+  TemplateRegistry::Register<Light>("Light");
+  TemplateRegistry::Register<TBOrbit>("TBOrbit");
+  TemplateRegistry::Register<SpaceStationBehaviour>("SpaceStationBehaviour");
+  TemplateRegistry::Register<PlanetBehaviour>("PlanetBehaviour");
+  POP_Announce_View::Register();
+  Chat_View::Register();
+}
+
+void addPop(std::int32_t kind) {
+  if (MainViewManager* m = MainViewManager::Find()) m->AddPop(kind);
+}
+
+void wirePlayerServices() {
+  PlayerServices& s = playerServices();
+  s.queueLevelUpPop = [] { addPop(MainViewManager::Type_Upgrade); };
+  s.popCoinBuyRes = [](std::int32_t crystal, std::int32_t metal) { StatusBar_Model::popCoinBuyRes(crystal, metal); };
+  if (!s.setCorpsId) s.setCorpsId = [](const std::string& id) { CorpsManager::corpsId = id; };
+  if (!s.setWorkers) {
+    s.setWorkers = [](std::int8_t total, bool extraBought) {
+      SCVManager::m_isAlreadyBuyScv = extraBought;
+      SCVManager::TotalCount(total);
+      SCVManager::AvaliableCount(total);
+    };
+  }
+  s.notEnoughCoinDialog = [](const std::string& key) {
+    Corvane::UI::UITopManager::popDialog(key, {}, [] { StatusBar_Model::ToStoreCoin(); });
+  };
+  // The level-up pop-up's close moves the queue on, so the next one opens by itself.
+  PopupOpenerHooks openers = PopupOpeners::Hooks();
+  auto upgrade = openers.upgrade;
+  openers.upgrade = [upgrade] {
+    UpgradePopupHooks hooks = upgrade ? upgrade() : UpgradePopupHooks{};
+    hooks.closePopView = [] {
+      if (MainViewManager* m = MainViewManager::Find()) m->ClosePopView();
+    };
+    return hooks;
+  };
+  PopupOpeners::SetHooks(std::move(openers));
+  POP_Announce_View::onClose = [] {
+    if (MainViewManager* m = MainViewManager::Find()) m->ClosePopView();
+  };
+}
+
+void wireScene() {
+  SceneHooks& scene = sceneHooks();
+  scene.setSkybox = [](int type) {
+    if (SkyBoxBehaviour* sky = SkyBoxBehaviour::Instance()) sky->setSkybox(type);
+  };
+  StationScene& station = stationScene();
+  station.statusBar = [](StatusBarMode mode) {
+    if (StatusBar_View* bar = StatusBar_View::statusBar.get()) {
+      bar->switchStatusMode(mode == StatusBarMode::Main ? StatusBar_View::MAIN : StatusBar_View::None);
+    }
+  };
+  station.skyBox = [](SkyLight light) {
+    if (SkyBoxBehaviour* sky = SkyBoxBehaviour::Instance()) {
+      sky->setSkybox(light == SkyLight::MainStation ? SkyBoxBehaviour::MAIN_STATION : SkyBoxBehaviour::NONE);
+    }
+  };
+  station.music = [](BackgroundMusic music) {
+    BGMManager* bgm = BGMManager::Instance();
+    if (!bgm) return;
+    using Tag = BGMManager::BgmTag;
+    bgm->switchBGM(music == BackgroundMusic::Main ? Tag::mainBGM : music == BackgroundMusic::Battle ? Tag::battleBGM : Tag::None);
+  };
+  UIEffectManager::Hooks effects;
+  effects.statusFieldPosition = [](std::string_view field) -> std::optional<plat::Vector3> {
+    StatusBar_View* bar = StatusBar_View::statusBar.get();
+    if (!bar) return std::nullopt;
+    const plat::Ref<plat::GameObject>* icon = field == "metal" ? &bar->metal : field == "crystal" ? &bar->crystal
+                                              : field == "uCoin" ? &bar->uCoin : nullptr;
+    if (!icon || !*icon) return std::nullopt;
+    return (*icon)->transform().position();
+  };
+  UIEffectManager::SetHooks(std::move(effects));
+}
+
+void wireSettings() {
+  SettingsServices& s = settingsServices();
+  s.copyText = [](const std::string& text) { plat::Clipboard::SetText(text); };
+  s.showStatusBar = [](bool shown) {
+    StatusBar_View* bar = StatusBar_View::statusBar.get();
+    if (!bar) return;
+    if (shown) {
+      bar->show({});
+    } else {
+      bar->hide();
+    }
+  };
+}
+
+}  // namespace
+
+void InstallHub() {
+  InstallMainViewManager();
+  registerComponents();
+  wirePlayerServices();
+  wireScene();
+  wireSettings();
+}
+
+void WireHubLoginHooks(LoginManager* login) {
+  if (!login) return;
+  login->roleHooks.addMainPop = addPop;
+  login->roleHooks.showRole = [](const std::string& roleName) {
+    StatusBar_Model::PlayerNameProperty.set(roleName);
+    if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->RefreshHeadIcon();
+  };
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The feature manager of the main screen: the fourteen server messages that
+// have no feature of their own (server settings, notices, refinery stock,
+// month card, level, store replies, PvP season, compensation, map-war end,
+// colonize ships on the map), four small requests, and the queue of pop-ups
+// meant for the main screen, shown one at a time, smallest kind first, only
+// while the main screen is current and ready. Main thread only.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/IManager.h"
+#include "net/ByteBuffer.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+class MainViewManager final : public IManager {
+ public:
+  static constexpr std::int32_t Type_Compensation = 1, Type_SetSeason = 2, Type_Upgrade = 3, Type_Announce = 4,
+                                Type_GiftReminder = 5, Type_Share = 6, Type_Activity = 7;
+
+  // What the queue reads and does beyond the manager; each empty entry takes
+  // the live panel manager, main screen, guide and pop-up openers.
+  struct Hooks {
+    std::function<bool()> mainScreenCurrent;  // a panel manager exists and MainScreen is current
+    std::function<bool()> panelManagerExists;
+    std::function<bool()> mainScreenReady;
+    std::function<bool()> newPlayerGuide;
+    std::function<void(std::int32_t kind)> show;
+  };
+
+  bool hasSlgAward = false;
+  bool hasWorldSlgAward = false;
+  bool isReceivedWorldSlgAward = false;
+  std::vector<std::int32_t> mainViewPopUps;
+  bool hasPop = false;
+  std::vector<std::int16_t> seasonList;
+  std::string seasonInfo;
+  std::string announceMsg;
+  plat::Ref<plat::GameObject> announceTran;
+  // Every kind taken from the queue and shown, in order (the main job prints them).
+  std::vector<std::int32_t> shownKinds;
+
+  Hooks hooks;
+
+  void Initialize() override {}
+  void UnInitialize() override;
+  void RegistNetHandler() override;
+
+  void SendEnterMainView();
+  void SendEnterDifBuilding();
+  void SendReceiveCompensation();
+  void SendRefreshSlgColon();
+
+  void AddPop(std::int32_t kind);
+  void CreatePopUps();
+  void ClosePopView();
+  void RemoveActivityPage();
+  bool MainScreenIsReady() const;
+
+  // Reply ids in registration order.
+  static const std::vector<std::int16_t>& HandledReplies();
+  // The registered instance, or null before the managers exist.
+  static MainViewManager* Find();
+
+ private:
+  friend struct MainViewReplies;
+  bool mainScreenCurrent() const;
+  bool guide() const;
+  void showKind(std::int32_t kind);
+  void send(std::int16_t mainId, std::uint8_t subId, bool watched);
+};
+
+// Replaces the placeholder factory; call before GeneralManager::InitManager.
+bool InstallMainViewManager();

@@ -1,0 +1,220 @@
+#pragma once
+// The top status bar's model: coin, metal and crystal with their fill
+// fractions and cap count-up, the quick-buy box and the coin purchase of
+// missing resources, the store links, level and experience, honour and rank
+// tip, workers, buffs, the rolling announcement, the ping, the screenshot
+// hide and the map energy. Its 34 listeners live as long as the model.
+// Main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Messenger.h"
+#include "core/tables/rows/Buildings.h"
+#include "platform/bind/Collection.h"
+#include "platform/bind/Property.h"
+#include "platform/core/Ref.h"
+#include "ui/shell/UIModel.h"
+#include "ui/shell/UiTag.h"
+
+class StatusBar_View;
+
+// One entry of the quick-buy box: a heading, a goods item or a link.
+class QuikBuyButton : public plat::bind::Context {
+ public:
+  enum QuickGetType : std::int32_t { NONE = 0, BUY = 1, PVE = 2, PLANET = 3 };
+  QuikBuyButton();
+  void Refresh(QuickGetType kind, const std::string& title, std::string goodsName);
+  QuickGetType kind = NONE;
+  plat::bind::Property<std::string> TitleProperty;
+  plat::bind::Property<std::string> NameProperty;
+};
+
+// One entry of the worker list: a running job, a free worker or the offer to buy one.
+class SCVButton : public plat::bind::Context {
+ public:
+  enum SCVEventType : std::int32_t { FREE = 0, END = 10, JOB = 1 };
+  SCVButton();
+  void Refresh(SCVEventType kind);
+  SCVEventType kind = FREE;
+  plat::bind::Property<bool> CanBuyProperty{false};
+  std::int32_t percentRefreshes = 0;
+  void RefreshPercent() { ++percentRefreshes; }
+};
+
+// A small icon of an active buff.
+class BuffIconButton : public plat::bind::Context {
+ public:
+  BuffIconButton();
+  void Refresh(const std::string& icon, bool worker);
+  plat::bind::Property<std::string> IconProperty;
+};
+
+// One active buff of the buff list.
+class BuffStatusButton : public plat::bind::Context {
+ public:
+  BuffStatusButton();
+  void Refresh(std::int16_t buffSid, const std::string& icon);
+  std::int16_t buffSid = 0;
+  plat::bind::Property<std::string> IconProperty;
+  std::int32_t percentRefreshes = 0;
+  void RefreshPercent() { ++percentRefreshes; }
+};
+
+class StatusBar_Model : public Corvane::UI::UIModel {
+ public:
+  // Store pages.
+  static constexpr std::int32_t kStoreCoin = 1, kStoreRes = 2, kStoreOther = 3;
+  static constexpr std::int32_t kCapSteps = 50;
+
+  explicit StatusBar_Model(plat::Ref<StatusBar_View> view);
+  ~StatusBar_Model() override;
+
+  plat::Ref<StatusBar_View> m_view;
+  std::int32_t nextLevelScore = 200;
+  // The store sub-kind of the open quick-buy box: 1 metal, 2 crystal (not PlayerResType).
+  std::int32_t m_curBuyResType = 0;
+
+  plat::bind::Property<bool> activeProperty{true};
+  plat::bind::Property<std::int32_t> StatusModeProperty{0};
+  plat::bind::Property<std::string> playerMoneyProperty;
+  plat::bind::Property<std::string> MetalProperty;
+  plat::bind::Property<std::string> CrystalProperty;
+  plat::bind::Property<float> MetalPercentProperty{0};
+  plat::bind::Property<float> CrystalPercentProperty{0};
+  plat::bind::Property<bool> MetalStateProperty{false};
+  plat::bind::Property<bool> CrystalStateProperty{false};
+  plat::bind::Property<bool> BlockPurchaseProperty{false};
+  plat::bind::ObservableList<QuikBuyButton> quickList;
+  plat::bind::Property<std::string> PlayerLevelProperty;
+  plat::bind::Property<float> ExpPercentProperty{0};
+  plat::bind::Property<std::string> ExpCountProperty;
+  plat::bind::Property<std::string> HeadIconProperty;
+  plat::bind::Property<std::string> HonorIconProperty;
+  plat::bind::Property<bool> ShowHonorIconProperty{false};
+  plat::bind::Property<float> HonorPercentProperty{0};
+  plat::bind::Property<std::string> HonorValueProperty;
+  plat::bind::Property<std::string> ExpRatioProperty;
+  plat::bind::Property<std::string> SCVProperty;
+  plat::bind::ObservableList<SCVButton> scvList;
+  plat::bind::Property<bool> IsSaleSCVProperty{false};
+  plat::bind::Property<std::string> SCVPriceProperty;
+  plat::bind::ObservableList<BuffStatusButton> BuffList;
+  plat::bind::ObservableList<BuffIconButton> BuffIconList;
+  plat::bind::Property<bool> IsShowBuffProperty{false};
+  plat::bind::Property<bool> ShowBackButtonProperty{false};
+  plat::bind::Property<bool> ShowAnnounceProperty{false};
+  plat::bind::Property<bool> ShowSystemAnnounceProperty{false};
+  plat::bind::Property<bool> ShowPlayerAnnounceProperty{false};
+  plat::bind::Property<bool> HideMsgBoxProperty{false};
+  plat::bind::Property<bool> HideUIProperty{false};
+  plat::bind::Property<std::int32_t> PingProperty{0};
+  plat::bind::Property<std::string> PingColorProperty;
+  plat::bind::Property<bool> IsSoloProperty{false};
+  plat::bind::Property<std::string> EnergyCountProperty;
+  plat::bind::Property<float> EnergyIncrPercentProperty{0};
+  plat::bind::Property<std::string> EnergyProperty;
+  plat::bind::Property<std::string> WordProperty;
+  plat::bind::Property<float> EnergyPercentProperty{0};
+
+  // Class-wide values.
+  static inline plat::bind::Property<bool> IsQuickBuyProperty{false};
+  static inline plat::bind::Property<bool> HasNewGoodsProperty{false};
+  static inline plat::bind::Property<std::string> PlayerNameProperty;
+  static inline plat::bind::Property<bool> RankChangeProperty{false};
+  static inline plat::bind::Property<std::string> RankTitleProperty;
+  static inline plat::bind::Property<std::string> RankTipProperty;
+  static inline plat::bind::Property<std::string> RankNumberProperty;
+  static inline plat::bind::Property<std::string> RankColorProperty;
+  static inline plat::bind::Property<std::int32_t> RankUpProperty{0};
+  static inline plat::bind::Property<std::string> TitleProperty;
+  static inline plat::bind::Property<bool> IsShowScvProperty{false};
+
+  void show(const Corvane::UI::UIArgs& args) override;
+  void hide() override;
+
+  // Resources.
+  void mineChange(std::int32_t coin);
+  void metalChange(std::int32_t metal);
+  void crystalChange(std::int32_t crystal);
+  void RefreshMetal();
+  void RefreshCrystal();
+  void initVisible();
+  void ShowCommon(const std::shared_ptr<Building>& building);
+  void HandleBuildOverEvent(const std::shared_ptr<Building>& building);
+  void Metal_Crystal_Play_Tween(const std::shared_ptr<Building>& building);
+  void StartAddCapacity(std::int32_t cap, std::int32_t lastCap, std::int32_t step, std::int32_t state);
+  void Arrive(const std::string& effectName);
+
+  // Quick-buy and store links.
+  void BuyResCrystal();
+  void BuyResMetal();
+  void BuyResEnergy() { OpenResStore(); }
+  void ShowQuickBuy(std::int32_t resType);
+  void RefreshQuickBuy(std::int32_t resType);
+  void QuickBuyCallback(const QuikBuyButton& entry);
+  void CloseQuikBuy();
+  void OnBuyResSuccess(std::int32_t type);
+  void openStore();
+  void OpenResStore();
+  static void popCoinBuyRes(std::int32_t needCrystal, std::int32_t needMetal);
+  static void ToStoreCoin();
+  static void ToStoreOther();
+
+  // Level, honour, rank.
+  void HandleLevelChange(std::int32_t level);
+  void HandleExpChange(std::int32_t exp);
+  void WhenMainJoinAndReady();
+  void ExpBar_Add(std::int32_t beforeExp, std::int32_t addExp, std::int32_t level);
+  void LevelChangeEffect();
+  void ShowMain(Corvane::UI::UiTag tag);
+  void HideMain(Corvane::UI::UiTag tag);
+  void Choose_Store(bool flag) { HasNewGoodsProperty.set(flag); }
+  void HandleHonorLevelChange(std::int16_t rankSid);
+  void HandleScoreChange(std::int32_t score);
+  void RankIndex(std::int32_t rank);
+  static void showRankTip(std::int32_t rankTag, std::int32_t number);
+  void ShowRank();
+  static void HideRankTip();
+  void CreatePlayerInfo();
+  // Writes ExpPercent and ExpCount unless the mode is None; a divisor of 0 or less gives 0.
+  void writeExp(float exp, std::int32_t max);
+
+  // Workers.
+  void m_RefreshSCV();
+  void OnSCVPriceChange(const std::string& price) { SCVPriceProperty.set(price); }
+  void HandleScvStateChange(std::int32_t free, std::int32_t total);
+  void OnScvChange(std::int32_t, std::int32_t);
+  void REFRESH_SCV_EVENT() { scvList.clear(); }
+  void RefreshScvSlider();
+  void ShowScv();
+  void CloseScv() { IsShowScvProperty.set(false); }
+  void addScv();
+
+  // Buffs.
+  void RefreshIconBuffs();
+  void RefreshBuffList();
+  void UpdateBuffPercent();
+  void OnBuffChange();
+  void OnGearChange();
+  void STORE_BUFF_RSP(bool success);
+  void ShowBuff();
+  void HideBuff();
+
+  // Notices and the rest.
+  void GetAnnounce();
+  void HandleUISwitchEvent(Corvane::UI::UiTag tag);
+  void RefreshPing();
+  void Onclick_Share();
+  void ScreenShoot_Suc() { HideUIProperty.set(false); }
+  void RefreshSoloEnergy(std::int32_t energy);
+  void back();
+
+  std::size_t listeners() const { return listeners_.size(); }
+  static void ResetForTests();
+
+ private:
+  void listen();
+  std::vector<Messenger::Subscription> listeners_;
+};

@@ -1,0 +1,7 @@
+#include "social/friends/OtherPlayerInfoManager.h"
+
+#include "player/GameRequests.h"
+
+void OtherPlayerInfoManager::SendLookOverPlayerInfo(const std::string& userId) {
+  SendGameRequest(3042, 1, true, [&userId](Corvane::Net::ByteBuffer& b) { b.writeUTF(userId); });
+}

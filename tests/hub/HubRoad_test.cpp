@@ -1,0 +1,158 @@
+// The whole road into the hub against the stand-in servers on a fake clock:
+// the first show, the pushes after "entered", the level-up pop-up and the
+// announcement behind it, and the main job's stay in "universe".
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "hub/HubRun.h"
+#include "hub/HubWiring.h"
+#include "hub/main/MainScreen_View.h"
+#include "hub/main/MainViewManager.h"
+#include "login/LoginWiring.h"
+#include "login/road/LoginRoad.h"
+#include "login/road/SelfSignInHost.h"
+#include "net/GameTcpClient.h"
+#include "net/pump/Client.h"
+#include "platform/core/Engine.h"
+#include "player/popups/UpgradePopup_View.h"
+#include "tests/login/RoadDriver.h"
+#include "tests/support/FakeCertifyServer.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeGameServer.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using testing_support::Bytes;
+using testing_support::FakeCertifyServer;
+using testing_support::FakeGameServer;
+
+constexpr double kFrameSeconds = 1.0 / 30.0;
+
+struct HubRoad {
+  HubRoad() : certify(script(game.address())) {
+    LoginRoad::ResetProcessForTests();
+    game.on(FakeGameServer::kSystemSetting, FakeGameServer::kClientEntered, [](const testing_support::ServerRequest&) {
+      Bytes notice;
+      notice.text("Welcome aboard");
+      Bytes levelUp;
+      levelUp.i8(1).i16(2).i32(10).i32(20).i32(30);
+      return std::vector<testing_support::Frame>{
+          FakeGameServer::protoReply(1323, "Proto.serverInfo", "globle_chat_coin: 5 forumUrl: \"https://forum\""),
+          FakeGameServer::reply(1152, notice.data()), FakeGameServer::reply(1234, levelUp.data())};
+    });
+    std::string error;
+    host = SelfSignInHost::make("pilot", error);
+    LoginRoadSettings settings;
+    settings.certify = {certify.address()};
+    road_testing::copyPackage(folder);
+    settings.package = folder.path() / "package";
+    settings.data = folder.path() / "data";
+    settings.clock = clock;
+    settings.signIn = host;
+    settings.installFeatures = [] { InstallHub(); };
+    settings.featuresStarted = [] { WireHubLoginHooks(FindLoginManager()); };
+    road = std::make_unique<LoginRoad>(std::move(settings));
+    started = road->start();
+  }
+  ~HubRoad() {
+    road.reset();
+    LoginRoad::ResetProcessForTests();
+  }
+  static testing_support::CertifyScript script(const std::string& gameServer) {
+    testing_support::CertifyScript s;
+    s.gameServers = {gameServer};
+    return s;
+  }
+
+  void pace() {
+    if (auto* client = Corvane::Net::Client::Instance()) {
+      if (client->isConnecting()) client->connectWorker().waitUntilFinished(std::chrono::seconds(5));
+      certify.waitIdle(std::chrono::milliseconds(200));
+      game.waitIdle(std::chrono::milliseconds(200));
+      const std::size_t sent = certify.framesSent() + game.framesSent();
+      if (sent > seen) {
+        client->connection().waitForIncoming(std::chrono::milliseconds(200), sent - seen);
+        seen = sent;
+      }
+    }
+    clock->advanceSeconds(kFrameSeconds);
+  }
+  template <class Done>
+  bool runUntil(Done done, int frames = 3000) {
+    for (int i = 0; started && i < frames && !done(); ++i) {
+      road->frame();
+      pace();
+    }
+    return done();
+  }
+
+  testing_support::LogCapture log;
+  testing_support::TempDir folder;
+  FakeGameServer game;
+  FakeCertifyServer certify;
+  std::shared_ptr<testing_support::FakeClock> clock = std::make_shared<testing_support::FakeClock>();
+  std::shared_ptr<SelfSignInHost> host;
+  std::unique_ptr<LoginRoad> road;
+  bool started = false;
+  std::size_t seen = 0;
+};
+
+TEST(HubRoad, LevelUpShowsOnceReadyAndClosingItShowsTheAnnouncement) {
+  HubRoad r;
+  ASSERT_TRUE(r.started);
+  const bool finished = r.runUntil([&] { return r.road->finished(); });
+  if (!finished) {
+    for (const auto& line : r.log.lines()) std::fprintf(stderr, "%d %s\n", static_cast<int>(line.level), line.text.c_str());
+  }
+  ASSERT_TRUE(finished);
+  ASSERT_TRUE(HubRun::MainScreenFirst());
+  ASSERT_TRUE(r.runUntil([&] { return r.game.count(FakeGameServer::kSystemSetting, FakeGameServer::kClientEntered) > 0; }));
+  MainViewManager* views = MainViewManager::Find();
+  ASSERT_NE(views, nullptr);
+  const bool shownOne = r.runUntil([&] { return !views->shownKinds.empty(); });
+  if (!shownOne) {
+    for (const auto& line : r.log.lines()) {
+      if (line.level != plat::LogLevel::Log) std::fprintf(stderr, "%d %s\n", static_cast<int>(line.level), line.text.c_str());
+    }
+    std::fprintf(stderr, "queue %zu ready %d\n", views->mainViewPopUps.size(), MainScreen_View::Ready());
+  }
+  ASSERT_TRUE(shownOne);
+  EXPECT_TRUE(MainScreen_View::Ready());
+  EXPECT_EQ(views->shownKinds, (std::vector<std::int32_t>{MainViewManager::Type_Upgrade}));
+  plat::GameObject* popup = r.road->engine().Find("POP_Upgrade(Clone)");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(views->mainViewPopUps, (std::vector<std::int32_t>{MainViewManager::Type_Announce}));
+  r.runUntil([] { return false; }, 45);  // past the close button's first second
+  popup->GetComponent<POP_Upgrade_View>()->close();
+  ASSERT_TRUE(r.runUntil([&] { return views->shownKinds.size() == 2; }, 60));
+  EXPECT_EQ(views->shownKinds.back(), MainViewManager::Type_Announce);
+  EXPECT_NE(r.road->engine().Find("POP_Announce(Clone)"), nullptr);
+  const auto texts = HubRun::Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "role name: Kai"), texts.end());
+  EXPECT_EQ(r.log.count(plat::LogLevel::Warning, "Binding path not found"), 0);
+  for (const auto& line : r.log.lines()) {
+    // A good run warns of nothing but the unset telemetry endpoints.
+    if (line.level == plat::LogLevel::Warning && line.text.rfind("no endpoint set", 0) != 0) ADD_FAILURE() << line.text;
+    if (line.level == plat::LogLevel::Error) ADD_FAILURE() << line.text;
+  }
+}
+
+TEST(HubRoad, StayKeepsTheClientInUniverseAcrossHeartbeats) {
+  HubRoad r;
+  ASSERT_TRUE(r.started);
+  std::FILE* out = std::tmpfile();
+  const int status = HubRun::RunJob(*r.road, 75.0, true, [&] { r.pace(); }, out);
+  std::fclose(out);
+  EXPECT_EQ(status, 0);
+  EXPECT_GE(r.road->engine().time().realtimeSinceStartup(), 75.0f);
+  EXPECT_GE(r.game.count(FakeGameServer::kPing), 2u) << "two heartbeat periods passed";
+  EXPECT_TRUE(HubRun::MainScreenFirst()) << "still in universe on the main screen";
+}
+
+}  // namespace
