@@ -11,7 +11,7 @@ void SkyBoxBehaviour::Init() {
   }
 }
 
-Material SkyBoxBehaviour::GetMaterial(int type) const {
+plat::Material SkyBoxBehaviour::GetMaterial(int type) const {
   if (materials.empty()) return {};
   const int last = static_cast<int>(materials.size()) - 1;
   return materials[static_cast<std::size_t>(std::clamp(type, 0, last))];

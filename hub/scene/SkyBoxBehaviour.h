@@ -7,7 +7,7 @@
 #include "core/MonoSingleton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "ui/services/Rendering.h"
+#include "platform/render/Material.h"
 
 class SkyBoxBehaviour : public MonoSingleton<SkyBoxBehaviour> {
  public:
@@ -15,7 +15,7 @@ class SkyBoxBehaviour : public MonoSingleton<SkyBoxBehaviour> {
 
   // The main camera's sky box: the material it shows.
   struct Skybox {
-    Material material;
+    plat::Material material;
   };
 
   SkyBoxBehaviour() = default;
@@ -24,7 +24,7 @@ class SkyBoxBehaviour : public MonoSingleton<SkyBoxBehaviour> {
 
   // Scene data. Without a light list (hasLights false) light switching logs an error.
   std::vector<plat::Ref<plat::GameObject>> lights;
-  std::vector<Material> materials;
+  std::vector<plat::Material> materials;
   bool hasLights = true;
 
   Skybox skybox;
@@ -36,7 +36,7 @@ class SkyBoxBehaviour : public MonoSingleton<SkyBoxBehaviour> {
 
   void setSkybox(int type);
   // The material of a preset, the index clamped to the list; an empty material without a list.
-  Material GetMaterial(int type) const;
+  plat::Material GetMaterial(int type) const;
   // Shows or hides the current light group; the applied preset stays.
   void SetLights(bool shown);
 };

@@ -19,7 +19,7 @@ class SkyBoxTest : public ::testing::Test {
     for (int i = 0; i < 3; ++i) {
       plat::GameObject& group = h.engine().CreateObject("Lights" + std::to_string(i));
       sky->lights.emplace_back(&group);
-      Material m;
+      plat::Material m;
       m.name = "sky" + std::to_string(i);
       sky->materials.push_back(m);
     }
