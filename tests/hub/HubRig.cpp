@@ -28,20 +28,12 @@
 #include "social/corps/Corps_Model.h"
 #include "strategy/colonize/SkinManager.h"
 #include "strategy/map/Slg.h"
+#include "tests/support/TableRows.h"
 #include "ui/services/effects/UIEffectManager.h"
 
 namespace hub_testing {
 
-namespace {
-
-template <class T>
-std::shared_ptr<T> row(std::int16_t sid) {
-  auto r = std::make_shared<T>();
-  r->sid = sid;
-  return r;
-}
-
-}  // namespace
+using testing_support::row;
 
 void HubRig::resetHub() {
   Player::player.reset();

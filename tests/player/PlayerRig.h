@@ -10,15 +10,11 @@
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/SnapshotSections.h"
+#include "tests/support/TableRows.h"
 
 namespace player_tests {
 
-template <class T>
-std::shared_ptr<T> row(std::int16_t sid) {
-  auto r = std::make_shared<T>();
-  r->sid = sid;
-  return r;
-}
+using testing_support::row;
 
 class PlayerRig {
  public:
