@@ -15,6 +15,10 @@ class TBOrbit : public plat::Behaviour {
   plat::Ref<plat::GameObject> target;
   bool IsLockCamera = false;
   bool smoothLookAt = true;
+  // The current view: distance from the target, turn and tilt in degrees.
+  float distance = 10.0f;
+  float yaw = 0.0f;
+  float pitch = 0.0f;
   // The camera's viewport rectangle (x, y, width, height), screen fractions.
   float viewport[4] = {0, 0, 1, 1};
 
