@@ -6,35 +6,29 @@
 #include "core/timer/TimeEventManager.h"
 #include "player/Player.h"
 #include "tests/support/SnapshotWriter.h"
+#include "tests/support/TableRows.h"
 
 namespace {
-
-template <class T>
-std::shared_ptr<T> makeRow(std::int16_t sid) {
-  auto r = std::make_shared<T>();
-  r->sid = sid;
-  return r;
-}
 
 void BM_ReadLoginSnapshot(benchmark::State& state) {
   auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
   testing_support::SnapshotValues values;
   for (std::int16_t i = 0; i < 120; ++i) {
-    auto b = makeRow<Building>(static_cast<std::int16_t>(1000 + i));
+    auto b = testing_support::row<Building>(static_cast<std::int16_t>(1000 + i));
     b->type = static_cast<std::int8_t>(i);
     tables->buildingSample.Add(b);
     values.buildings.push_back({b->sid, i % 3 == 0});
-    auto s = makeRow<Ship>(static_cast<std::int16_t>(2000 + i));
+    auto s = testing_support::row<Ship>(static_cast<std::int16_t>(2000 + i));
     s->type = static_cast<std::int8_t>(i);
     tables->shipSample.Add(s);
     values.flagShips.push_back(s->sid);
   }
   for (std::int16_t i = 0; i < 400; ++i) {
-    tables->missionSample.Add(makeRow<Mission>(static_cast<std::int16_t>(3000 + i)));
+    tables->missionSample.Add(testing_support::row<Mission>(static_cast<std::int16_t>(3000 + i)));
     values.missions.push_back(static_cast<std::int16_t>(3000 + i));
-    tables->propsSample.Add(makeRow<Props>(static_cast<std::int16_t>(4000 + i)));
+    tables->propsSample.Add(testing_support::row<Props>(static_cast<std::int16_t>(4000 + i)));
     values.props.push_back({static_cast<std::int16_t>(4000 + i), i + 1});
-    tables->achievmentSample.Add(makeRow<Achievement>(static_cast<std::int16_t>(5000 + i)));
+    tables->achievmentSample.Add(testing_support::row<Achievement>(static_cast<std::int16_t>(5000 + i)));
     values.achievements.push_back(static_cast<std::int16_t>(5000 + i));
   }
   for (int i = 0; i < 100; ++i) values.mails.push_back({i, 1});
