@@ -9,6 +9,7 @@
 #include "proto/sendResource.pb.h"
 #include "tests/player/PlayerRig.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ReplyCases.h"
 #include "tests/support/SnapshotWriter.h"
 
 namespace {
@@ -77,13 +78,7 @@ TEST_F(CommonManagerTest, ReplyCases) {
   listen<std::int32_t>(EGameEvent::E_ONE_BTN_DELETE_MAIL_RSP);
   listen<>(EGameEvent::E_QLM_VOMIT_RSP);
   Player& p = *Player::player;
-  struct Case {
-    const char* name;
-    std::int16_t id;
-    std::function<void(Bytes&)> body;
-    std::function<void()> check;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<testing_support::ReplyCase> cases = {
       {"zero award mask changes nothing", 1233, [](Bytes& b) { b.i32(0); },
        [&] { EXPECT_EQ(heard(EGameEvent::E_REFRESH_PLAYER_RESOURCE), 0); }},
       {"award sets absolute values", 1233, [](Bytes& b) { b.i32(Award::A_COIN | Award::A_RANKSCORE).i32(40).i16(-2).i16(5); },
@@ -121,13 +116,7 @@ TEST_F(CommonManagerTest, ReplyCases) {
       {"mail list replaced by an empty one", 1063, [](Bytes& b) { b.b(false).i8(0); },
        [&] { EXPECT_TRUE(p.Mails().empty()); }},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Bytes body;
-    c.body(body);
-    reply(c.id, body);
-    c.check();
-  }
+  testing_support::runReplyCases(cases, [&](std::int16_t id, const Bytes& body) { reply(id, body); });
 }
 
 TEST_F(CommonManagerTest, ReceivedMailAwardsReportOnlyMatchedUids) {

@@ -22,6 +22,7 @@
 #include "strategy/war/GalaxyBattleManager.h"
 #include "platform/ui/Markup.h"
 #include "tests/hub/HubRig.h"
+#include "tests/support/ReplyCases.h"
 
 namespace {
 
@@ -88,12 +89,6 @@ TEST_F(MainViewManagerTest, ReplyTable) {
   listen<bool>(EGameEvent::E_ResourceCompensation_RSP);
   listen<std::int32_t>(EGameEvent::E_Slg_Battle_Server_End);
   Player& p = *Player::player;
-  struct Case {
-    const char* name;
-    std::int16_t id;
-    std::function<void(Bytes&)> body;
-    std::function<void()> check;
-  };
   Proto::serverInfo info;
   info.set_globle_chat_coin(5);
   info.set_forumurl("https://forum");
@@ -108,7 +103,7 @@ TEST_F(MainViewManagerTest, ReplyTable) {
   info.set_camp_war_need_level(20);
   info.set_platformqqgroup("123 , key");
   info.set_slg_atk_prepare_time(30);
-  const std::vector<Case> cases = {
+  const std::vector<testing_support::ReplyCase> cases = {
       {"server settings reach their destinations", 1323, [&](Bytes& b) { b.append(sized(info).data()); },
        [&] {
          EXPECT_EQ(Corps_Model::creatUb, 300);
@@ -208,13 +203,7 @@ TEST_F(MainViewManagerTest, ReplyTable) {
          EXPECT_EQ(heard(EGameEvent::E_Slg_Battle_Server_End), 1);
        }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Bytes b;
-    c.body(b);
-    rig.reply(c.id, b);
-    c.check();
-  }
+  testing_support::runReplyCases(cases, [&](std::int16_t id, const Bytes& body) { rig.reply(id, body); });
 }
 
 TEST_F(MainViewManagerTest, TruncatedBodiesThrowTheReadErrorAndApplyNothing) {
