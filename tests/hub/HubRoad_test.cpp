@@ -71,16 +71,7 @@ struct HubRoad {
   }
 
   void pace() {
-    if (auto* client = Corvane::Net::Client::Instance()) {
-      if (client->isConnecting()) client->connectWorker().waitUntilFinished(std::chrono::seconds(5));
-      certify.waitIdle(std::chrono::milliseconds(200));
-      game.waitIdle(std::chrono::milliseconds(200));
-      const std::size_t sent = certify.framesSent() + game.framesSent();
-      if (sent > seen) {
-        client->connection().waitForIncoming(std::chrono::milliseconds(200), sent - seen);
-        seen = sent;
-      }
-    }
+    pacer.settle(certify, game);
     clock->advanceSeconds(kFrameSeconds);
   }
   template <class Done>
@@ -100,7 +91,7 @@ struct HubRoad {
   std::shared_ptr<SelfSignInHost> host;
   std::unique_ptr<LoginRoad> road;
   bool started = false;
-  std::size_t seen = 0;
+  road_testing::ServerPacer pacer;
 };
 
 TEST(HubRoad, LevelUpShowsOnceReadyAndClosingItShowsTheAnnouncement) {

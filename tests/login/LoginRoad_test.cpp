@@ -43,9 +43,6 @@ using testing_support::FakeCertifyServer;
 using testing_support::FakeGameServer;
 
 constexpr double kFrameSeconds = 1.0 / 30.0;
-// Bounds on waiting for the client's worker and for replies on their way.
-constexpr auto kConnectWait = std::chrono::seconds(5);
-constexpr auto kReplyWait = std::chrono::milliseconds(200);
 
 using road_testing::copyPackage;
 using road_testing::readFile;
@@ -55,11 +52,8 @@ CertifyScript naming(CertifyScript script, const std::string& gameServer) {
   return script;
 }
 
-// One road on a fake clock against the scripted servers. The clock moves a
-// frame at a time; between frames the driver waits (bounded) for the
-// client's connect worker, for the servers to answer what they were sent and
-// for those answers to reach the client, so timers see the same game time
-// however busy the machine is.
+// One road on a fake clock against the scripted servers, a frame at a time,
+// paced between frames by the servers' answers.
 struct RoadDriver {
   explicit RoadDriver(testing_support::SnapshotValues snapshot, CertifyScript script = {},
                       fs::path installedPackage = {})
@@ -81,20 +75,8 @@ struct RoadDriver {
     LoginRoad::ResetProcessForTests();
   }
 
-  void settle() {
-    auto* client = Corvane::Net::Client::Instance();
-    if (!client) return;
-    if (client->isConnecting()) client->connectWorker().waitUntilFinished(kConnectWait);
-    certify.waitIdle(kReplyWait);
-    game.waitIdle(kReplyWait);
-    const std::size_t sent = certify.framesSent() + game.framesSent();
-    if (sent > seenSent) {
-      client->connection().waitForIncoming(kReplyWait, sent - seenSent);
-      seenSent = sent;
-    }
-  }
   void frame(double seconds = kFrameSeconds) {
-    settle();
+    pacer.settle(certify, game);
     clock->advanceSeconds(seconds);
     road->frame();
   }
@@ -129,7 +111,7 @@ struct RoadDriver {
   std::unique_ptr<LoginRoad> road;
   std::vector<std::string> steps;
   bool started = false;
-  std::size_t seenSent = 0;
+  road_testing::ServerPacer pacer;
 };
 
 TEST(LoginRoad, ChannelSignInRunsTheWholeRoadToTheFirstPanel) {

@@ -5,6 +5,7 @@
 // each test of a RoadTest fixture.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,10 @@
 #include "core/tables/TableSettings.h"
 #include "login/road/LoginRoad.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "net/GameTcpClient.h"
+#include "net/pump/Client.h"
+#include "net/pump/ConnectWorker.h"
+#include "tests/support/FakeCertifyServer.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/TempDir.h"
@@ -43,6 +48,32 @@ inline bool runUntil(LoginRoad& road, testing_support::FakeClock& clock, const s
   }
   return done();
 }
+
+// Between frames of a fake-clock road: waits (bounded) for the client's
+// connect worker, for the servers to answer what they were sent and for those
+// answers to reach the client, so timers see the same game time however busy
+// the machine is.
+class ServerPacer {
+ public:
+  static constexpr auto kConnectWait = std::chrono::seconds(5);
+  static constexpr auto kReplyWait = std::chrono::milliseconds(200);
+
+  void settle(testing_support::FakeCertifyServer& certify, testing_support::FakeGameServer& game) {
+    auto* client = Corvane::Net::Client::Instance();
+    if (!client) return;
+    if (client->isConnecting()) client->connectWorker().waitUntilFinished(kConnectWait);
+    certify.waitIdle(kReplyWait);
+    game.waitIdle(kReplyWait);
+    const std::size_t sent = certify.framesSent() + game.framesSent();
+    if (sent > seenSent_) {
+      client->connection().waitForIncoming(kReplyWait, sent - seenSent_);
+      seenSent_ = sent;
+    }
+  }
+
+ private:
+  std::size_t seenSent_ = 0;
+};
 
 inline std::string readFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
