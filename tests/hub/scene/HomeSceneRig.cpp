@@ -8,6 +8,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/PlayerTimers.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "ui/services/ServiceComponents.h"
 
 namespace hub_testing {
 
@@ -20,6 +21,7 @@ void TwoMaterials::Awake() {
 }
 
 HomeSceneRig::HomeSceneRig() {
+  RegisterServiceComponents();
   plat::ui::TemplateRegistry::Register<TwoMaterials>("TwoMaterials");
   for (int level = 1; level <= 12; ++level) {
     const std::string name = "Hatchery_core_" + std::to_string(level);
