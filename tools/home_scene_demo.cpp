@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/boot/ProcessServices.h"
+#include "hub/HubWiring.h"
 #include "hub/SceneWiring.h"
 #include "hub/camera/TBOrbit.h"
 #include "hub/scene/PlanetBehaviour.h"
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
   services.package = std::make_shared<plat::Package>(std::string(CORVANE_TEST_DATA_DIR) + "/package");
   setProcessServices(std::move(services));
   RegisterServiceComponents();
-  InstallHomeScene();
+  InstallHub();
   ResourcesLoader::Hooks hooks;
   hooks.source = LoadTemplateFromPackage;
   ResourcesLoader::SetHooks(std::move(hooks));
