@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "hub/SceneWiring.h"
 #include "base/workers/SCVManager.h"
 #include "core/scene/SceneHooks.h"
 #include "hub/camera/TBOrbit.h"
 #include "hub/main/MainScreen_View.h"
 #include "hub/main/MainViewManager.h"
 #include "hub/scene/DynMainScene.h"
-#include "hub/scene/HomeScene.h"
 #include "hub/scene/LightingControl.h"
 #include "hub/scene/SkyBoxBehaviour.h"
 #include "hub/statusbar/StatusBar_View.h"
@@ -37,8 +37,6 @@ void registerComponents() {
   TemplateRegistry::Register<LightingControl>("LightingControl");
   TemplateRegistry::Register<Light>("Light");
   TemplateRegistry::Register<TBOrbit>("TBOrbit");
-  TemplateRegistry::Register<SpaceStationBehaviour>("SpaceStationBehaviour");
-  TemplateRegistry::Register<PlanetBehaviour>("PlanetBehaviour");
   POP_Announce_View::Register();
   Chat_View::Register();
 }
@@ -131,6 +129,7 @@ void wireSettings() {
 void InstallHub() {
   InstallMainViewManager();
   registerComponents();
+  InstallHomeScene();
   wirePlayerServices();
   wireScene();
   wireSettings();

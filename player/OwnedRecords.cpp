@@ -1,5 +1,8 @@
 #include "player/OwnedRecords.h"
 
+#include "platform/sim/BattleRandom.h"
+#include "ui/services/ResourcesLoader.h"
+
 using Corvane::Net::ByteBuffer;
 
 std::shared_ptr<Mail> Mail::bytesRead(ByteBuffer& buffer) {
@@ -59,11 +62,30 @@ std::shared_ptr<BattleReport> BattleReport::bytesReadShowReport(ByteBuffer& buff
 SpaceHulk SpaceHulk::bytesRead(ByteBuffer& buffer) {
   SpaceHulk h;
   h.uid = buffer.readInt();
-  h.tonnageLevel = buffer.readByte_();
+  h.tonsLevel = buffer.readByte_();
   h.x = buffer.readFloat();
   h.y = buffer.readFloat();
   h.z = buffer.readFloat();
   return h;
+}
+
+void SpaceHulk::initHP() {
+  plat::Random& random = plat::sim::EngineRandom();
+  switch (tonsLevel) {
+    case 1: HP = random.Range(1, 3); break;
+    case 2: HP = random.Range(5, 10); break;
+    case 3: HP = random.Range(15, 20); break;
+    default: HP = 1; break;
+  }
+}
+
+plat::Ref<plat::GameObject> SpaceHulk::getModel() const {
+  switch (tonsLevel) {
+    case 1: return ResourcesLoader::loadInstance("debris_s");
+    case 2: return ResourcesLoader::loadInstance("debris_m");
+    case 3: return ResourcesLoader::loadInstance("debris_l");
+    default: return nullptr;
+  }
 }
 
 std::shared_ptr<AnnounceItem> AnnounceItem::ByteRead(ByteBuffer& buffer) {

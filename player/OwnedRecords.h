@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "net/ByteBuffer.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
 #include "player/Award.h"
 
 struct MailAward {
@@ -73,11 +76,22 @@ class BattleReport {
   }
 };
 
+// A wreck hulk floating around the colony ship: int32 uid, byte tonnage (1 small,
+// 2 medium, 3 large), float x, y, z relative to the ship. Hit points are drawn here.
 struct SpaceHulk {
   std::int32_t uid = 0;
-  std::uint8_t tonnageLevel = 0;
+  std::uint8_t tonsLevel = 0;
   float x = 0, y = 0, z = 0;
+  std::int32_t HP = 0;
+
   static SpaceHulk bytesRead(Corvane::Net::ByteBuffer& buffer);
+  // Draws the hit points from the engine's general random source (the battle-only
+  // generator while a battle runs): 1-2, 5-9 or 15-19 by tonnage, 1 for any other.
+  void initHP();
+  // A new instance of "debris_s", "debris_m" or "debris_l" by tonnage; null for
+  // another tonnage or a missing template.
+  plat::Ref<plat::GameObject> getModel() const;
+  plat::Vector3 Position() const { return {x, y, z}; }
 };
 
 class AnnounceItem {

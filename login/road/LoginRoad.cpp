@@ -70,7 +70,14 @@ void collectLabels(const plat::GameObject& object, const std::string& prefix, st
   }
 }
 
+std::function<void(plat::Engine&)>& universeContent() {
+  static std::function<void(plat::Engine&)> build;
+  return build;
+}
+
 }  // namespace
+
+void SetUniverseContent(std::function<void(plat::Engine&)> build) { universeContent() = std::move(build); }
 
 std::string_view RoadStepName(RoadStep step) { return kStepNames[static_cast<std::size_t>(step)]; }
 
@@ -171,6 +178,7 @@ void LoginRoad::registerScenes() {
     root.FindChild("Camera")->AddComponent<plat::ui::UiCamera>();
     root.FindChild("UIManager")->AddComponent<Corvane::UI::UIManager>();
     root.FindChild("Overlay")->AddComponent<Corvane::UI::UITopManager>();
+    if (const auto& build = universeContent()) build(e);
   });
 }
 

@@ -39,6 +39,10 @@ std::string_view RoadStepName(RoadStep step);
 // "host:port" with a non-empty host and a decimal port from 1 to 65535.
 bool IsServerAddress(std::string_view text);
 
+// Adds the game's own scene objects (the home scene) to "universe" after its UI
+// root; set once by the feature that owns them. Empty: nothing is added.
+void SetUniverseContent(std::function<void(plat::Engine&)> build);
+
 struct LoginRoadSettings {
   // Replaces both certify lists of the settings object when not empty.
   std::vector<std::string> certify;

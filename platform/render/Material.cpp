@@ -41,6 +41,7 @@ std::optional<Color> Material::GetColor(std::string_view property) const { retur
 std::optional<float> Material::GetFloat(std::string_view property) const { return lookup(floats_, property); }
 std::optional<Vector4> Material::GetVector(std::string_view property) const { return lookup(vectors_, property); }
 std::optional<std::string> Material::GetTexture(std::string_view property) const { return lookup(textures_, property); }
+Vector2 Material::GetTextureOffset(std::string_view property) const { return lookup(offsets_, property).value_or(Vector2{}); }
 
 void Material::DisableKeyword(std::string_view keyword) {
   auto it = keywords_.find(keyword);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
 #include "platform/math/Vector4.h"
 
 namespace plat {
@@ -43,6 +44,11 @@ class Material {
   void SetTexture(std::string_view property, std::string texture) {
     textures_.insert_or_assign(std::string(property), std::move(texture));
   }
+  // The offset of a texture's coordinates ("_MainTex"); zero until set.
+  Vector2 GetTextureOffset(std::string_view property) const;
+  void SetTextureOffset(std::string_view property, const Vector2& offset) {
+    offsets_.insert_or_assign(std::string(property), offset);
+  }
   // "_Color", the main colour.
   std::optional<Color> color() const { return GetColor("_Color"); }
   void setColor(const Color& color) { SetColor("_Color", color); }
@@ -56,6 +62,7 @@ class Material {
   std::map<std::string, float, std::less<>> floats_;
   std::map<std::string, Vector4, std::less<>> vectors_;
   std::map<std::string, std::string, std::less<>> textures_;
+  std::map<std::string, Vector2, std::less<>> offsets_;
   std::set<std::string, std::less<>> keywords_;
 };
 

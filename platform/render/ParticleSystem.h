@@ -24,6 +24,9 @@ class ParticleSystem : public Behaviour {
   float duration = 5.0f;
   bool loop = true;
   bool playOnAwake = true;
+  // The system's size follows the scale of its parents (hierarchy scaling) rather than
+  // its own object's alone.
+  bool scaleWithHierarchy = false;
   float startDelay = 0.0f;
   float startLifetime = 5.0f;
   float startSpeed = 5.0f;

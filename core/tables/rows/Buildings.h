@@ -24,13 +24,16 @@ class Building : public Row<Building, Buildable> {
 
   std::int8_t type = 0;
   std::int32_t level = 0;
+  // The command-centre level that this type needs before it can be built.
+  std::int32_t needMainLevel = 0;
   // The running upgrade of an owned building, or none.
   std::shared_ptr<TimeEvent> upgradeEvent;
   static const plat::refl::Fields<Building>& fields() {
     static const plat::refl::Fields<Building> f =
         plat::refl::Fields<Building>(std::string(kClassName)).base<Buildable>()
         .field("type", &Building::type)
-        .field("level", &Building::level);
+        .field("level", &Building::level)
+        .field("needMainLevel", &Building::needMainLevel);
     return f;
   }
 };

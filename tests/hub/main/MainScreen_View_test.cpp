@@ -5,7 +5,7 @@
 #include "commerce/activity/FestivalActivityManager.h"
 #include "hub/HubPlatform.h"
 #include "hub/main/MainScreen_Model.h"
-#include "hub/scene/HomeScene.h"
+#include "hub/scene/SpaceStationBehaviour.h"
 #include "social/corps/Corps_Model.h"
 #include "strategy/map/Slg.h"
 #include "tests/hub/HubProbe.h"

@@ -68,6 +68,17 @@ TEST(MaterialTest, PropertiesAndKeywords) {
   EXPECT_FALSE(m.IsKeywordEnabled("_EMISSION"));
 }
 
+TEST(MaterialTest, TextureOffsetsAreSharedStateUntilAnInstance) {
+  auto shared = std::make_shared<plat::Material>("water");
+  EXPECT_EQ(shared->GetTextureOffset("_MainTex").x, 0.0f);
+  shared->SetTextureOffset("_MainTex", {0.25f, -1.0f});
+  auto instance = shared->Instance();
+  shared->SetTextureOffset("_MainTex", {0.5f, 0.0f});
+  EXPECT_EQ(instance->GetTextureOffset("_MainTex").x, 0.25f) << "an instance keeps the offset it was made with";
+  EXPECT_EQ(shared->GetTextureOffset("_MainTex").y, 0.0f);
+  EXPECT_EQ(shared->GetTextureOffset("_BumpMap").x, 0.0f);
+}
+
 TEST(RendererTest, WorldBoundsFollowTheRotatedScaledPose) {
   testing_support::Harness h;
   plat::GameObject& object = h.engine().CreateObject("Box");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sim/BattleRandom.h"
+
 namespace {
 
 TEST(Random, ASeedRepeatsItsSequenceAndIntegerRangesExcludeTheUpperBound) {
@@ -38,6 +40,16 @@ TEST(Random, ASeedRepeatsItsSequenceAndIntegerRangesExcludeTheUpperBound) {
   a.InitState(42);
   b.InitState(42);
   EXPECT_EQ(a.value(), b.value());
+}
+
+TEST(EngineRandom, IsTheRunningBattleGeneratorElseTheVisualOne) {
+  EXPECT_EQ(&plat::sim::EngineRandom(), &plat::Random::global());
+  plat::sim::BattleRandom battle(3);
+  plat::sim::SetRunningBattleRandom(&battle);
+  EXPECT_EQ(&plat::sim::EngineRandom(), &battle);
+  EXPECT_EQ(plat::sim::RunningBattleRandom(), &battle);
+  plat::sim::SetRunningBattleRandom(nullptr);
+  EXPECT_EQ(&plat::sim::EngineRandom(), &plat::Random::global());
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "hub/SceneWiring.h"
+
+#include "core/scene/SceneHooks.h"
+#include "core/scene/SceneReference.h"
+#include "hub/camera/TBOrbit.h"
+#include "hub/scene/PlanetBehaviour.h"
+#include "hub/scene/SceneComponents.h"
+#include "hub/scene/SpaceStationBehaviour.h"
+#include "login/road/LoginRoad.h"
+#include "login/role/StationScene.h"
+#include "platform/log/Log.h"
+#include "platform/phys/Collider.h"
+#include "player/Player.h"
+#include "player/PlayerServices.h"
+#include "strategy/colonize/ColonizeBehaviorFactory.h"
+#include "ui/services/ResourcesLoader.h"
+#include "ui/services/scene/CameraFade.h"
+
+namespace {
+
+constexpr const char* kHomeSceneTemplate = "universe_home";
+
+plat::GameObject* homeworld() {
+  const SceneReference* scene = SceneReference::Instance();
+  plat::GameObject* home = scene ? scene->FindReference("HomeScene") : nullptr;
+  return home ? home->FindChild("homeworld") : nullptr;
+}
+
+void wireStationScene() {
+  StationScene& station = stationScene();
+  station.planetCollider = [](bool enabled) {
+    plat::GameObject* planet = homeworld();
+    if (auto* collider = planet ? planet->GetComponent<plat::phys::Collider>() : nullptr) collider->setEnabled(enabled);
+  };
+  station.showPlanetNameTag = [] {
+    PlanetBehaviour* planet = PlanetBehaviour::selectedPlanet.get();
+    if (DUIAdapter* tag = planet ? planet->nameTag.get() : nullptr) tag->IsVisiable(true);
+  };
+  station.homeScene = [](bool shown) {
+    if (SceneReference* scene = SceneReference::Instance()) scene->SetMainSceneVisible(shown);
+  };
+  station.prepareColonizePort = [](std::int32_t uid) {
+    SpaceStationBehaviour* s = SpaceStationBehaviour::playerStation.get();
+    if (!s || !Player::player) return;
+    if (auto colonize = Player::player->getColonizeStationByUID(uid)) s->initColonizeShipPort(colonize);
+  };
+  station.refreshColonizePort = [] {
+    if (SpaceStationBehaviour* s = SpaceStationBehaviour::playerStation.get()) s->refreshColonizeShipPort();
+  };
+}
+
+}  // namespace
+
+plat::GameObject* BuildHomeScene() {
+  plat::Ref<plat::GameObject> scene = ResourcesLoader::loadInstance(kHomeSceneTemplate);
+  if (!scene) plat::log::warning("the package has no home scene \"universe_home\"");
+  return scene.get();
+}
+
+void InstallHomeScene() {
+  RegisterSceneComponents();
+  SetUniverseContent([](plat::Engine&) { BuildHomeScene(); });
+  wireStationScene();
+  SceneHooks& hooks = sceneHooks();
+  hooks.startAlphaFade = [](const plat::Color& color, bool fadeIn, float duration, float delay) {
+    Corvane::Effect::CameraFade::StartAlphaFade(color, fadeIn, duration, delay);
+  };
+  hooks.loadInstance = [](std::string_view path) -> plat::GameObject* { return ResourcesLoader::loadInstance(path).get(); };
+  playerServices().refreshStationEffect = [](std::int8_t buildingType) {
+    if (SpaceStationBehaviour* s = SpaceStationBehaviour::playerStation.get()) s->CheckWorkingEffect(buildingType);
+  };
+  ColonizeBehaviorFactory::planetModelMade = [](ColonizeShipBehaviour& model) {
+    if (PlanetBehaviour* planet = PlanetBehaviour::selectedPlanet.get()) {
+      planet->playerColonialShip = plat::Ref<ColonizeShipBehaviour>(&model);
+    }
+    if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) orbit->target = plat::Ref<plat::GameObject>(&model.gameObject());
+  };
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Fills the hooks through which role creation, the introduction screen, the
+// scene loader and the player model reach the home scene (station, planet,
+// fades, template loading, working effects), after registering the home scene's
+// components.
+void InstallHomeScene();
+
+namespace plat {
+class GameObject;
+}
+
+// The home scene template "universe_home" of the package (cameras, station, planet,
+// asteroid fields, registered in SceneReference) as a root of the active scene; null
+// with a warning when the package has none.
+plat::GameObject* BuildHomeScene();

@@ -1,0 +1,44 @@
+#pragma once
+// Placement records of the campaign map's star list: a star and a planet base,
+// written and read field by field in the platform's binary object format.
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Transform.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/refl/Fields.h"
+
+class Star {
+ public:
+  static constexpr std::string_view kClassName = "Star";
+  std::string name;
+  std::int16_t sid = 0;
+  float x = 0, y = 0, z = 0;
+  float r = 1;
+
+  // Keeps the node's world position and its local scale along x.
+  void initTransform(const plat::Transform& node);
+  plat::Vector3 getPosition() const { return {x, y, z}; }
+  plat::Vector3 getScale() const { return {r, r, r}; }
+  static const plat::refl::Fields<Star>& fields();
+};
+
+class PlanetBase {
+ public:
+  static constexpr std::string_view kClassName = "PlanetBase";
+  std::string name;
+  std::string baseType;
+  std::int32_t chapterSid = 0;
+  float x = 0, y = 0, z = 0, r = 0;
+  float rx = 0, ry = 0, rz = 0, rw = 0;
+
+  const std::string& BaseType() const { return baseType; }
+  void BaseType(std::string type) { baseType = std::move(type); }
+  // Keeps the node's world position and rotation and its local scale along x.
+  void initTransform(const plat::Transform& node);
+  plat::Vector3 getPosition() const { return {x, y, z}; }
+  plat::Vector3 getScale() const { return {r, r, r}; }
+  plat::Quaternion getRotation() const { return {rx, ry, rz, rw}; }
+  static const plat::refl::Fields<PlanetBase>& fields();
+};

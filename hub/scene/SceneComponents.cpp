@@ -1,0 +1,147 @@
+#include "hub/scene/SceneComponents.h"
+
+#include "core/scene/SceneReference.h"
+#include "hub/scene/ARIOSComponent.h"
+#include "hub/scene/ARIOSConfig.h"
+#include "hub/scene/DebrisBehaviour.h"
+#include "hub/scene/GuideActions.h"
+#include "hub/scene/PlanetBehaviour.h"
+#include "hub/scene/SpaceStationBehaviour.h"
+#include "hub/scene/VisualScripts.h"
+#include "platform/phys/Collider.h"
+#include "platform/phys/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/ui/template/TemplateRegistry.h"
+
+namespace {
+
+using plat::ui::FieldReader;
+using plat::ui::TemplateRegistry;
+
+void registerStation() {
+  TemplateRegistry::Register<SpaceStationBehaviour>("SpaceStationBehaviour", [](SpaceStationBehaviour& s, FieldReader& f) {
+    if (f.has("colonizePoint")) f.read("colonizePoint", s.colonizePoint);
+    if (f.has("colonizeShipPort")) f.read("colonizeShipPort", s.colonizeShipPort);
+    if (f.has("holo")) {
+      std::string name;
+      f.read("holo", name);
+      s.holo = plat::MaterialLibrary::Load(name);
+    }
+  });
+  TemplateRegistry::Register<PlanetBehaviour>("PlanetBehaviour", [](PlanetBehaviour& p, FieldReader& f) {
+    f.read("planetRotation", p.planetRotation);
+    f.read("planetType", p.planetType);
+  });
+  TemplateRegistry::Register<DebrisBehaviour>("DebrisBehaviour", [](DebrisBehaviour& d, FieldReader& f) {
+    f.read("rotationSpeed", d.rotationSpeed);
+    f.read("driftSpeed", d.driftSpeed);
+    f.read("isMove", d.isMove);
+  });
+  TemplateRegistry::Register<BuildingBaseBehaviour>("BuildingBaseBehaviour", [](BuildingBaseBehaviour& b, FieldReader& f) {
+    f.read("bindType", b.bindType);
+  });
+  TemplateRegistry::Register<BuildingBehaviour>("BuildingBehaviour", [](BuildingBehaviour& b, FieldReader& f) {
+    f.read("buildingType", b.buildingType);
+  });
+  TemplateRegistry::Register<ColonizeShipBehaviour>("ColonizeShipBehaviour");
+}
+
+// The scene objects to register, as paths below the component's object.
+void registerSceneReference() {
+  TemplateRegistry::Register<SceneReference>("SceneReference", [](SceneReference& r, FieldReader& f) {
+    const auto it = f.json().find("references");
+    if (it == f.json().end()) return;
+    if (!it->is_array()) {
+      f.mismatch("references", "a list of object paths");
+      return;
+    }
+    for (const auto& path : *it) {
+      plat::GameObject* object = path.is_string() ? f.object().FindChild(path.get<std::string>()) : nullptr;
+      if (!object) {
+        f.mismatch("references", "paths of objects below it");
+        continue;
+      }
+      r.references.emplace_back(object);
+    }
+  });
+}
+
+void registerVisualScripts() {
+  TemplateRegistry::Register<AlphaBehaviour>("AlphaBehaviour", [](AlphaBehaviour& a, FieldReader& f) {
+    f.read("duration", a.duration);
+  });
+  TemplateRegistry::Register<ScaleChange>("ScaleChange", [](ScaleChange& s, FieldReader& f) {
+    f.read("states", s.states);
+    f.read("speed", s.speed);
+    f.read("startSize", s.startSize);
+  });
+  TemplateRegistry::Register<UVAnimate>("UVAnimate", [](UVAnimate& u, FieldReader& f) {
+    f.read("UVSpeedX", u.UVSpeedX);
+    f.read("UVSpeedY", u.UVSpeedY);
+  });
+  TemplateRegistry::Register<FlashLine>("FlashLine", [](FlashLine& l, FieldReader& f) {
+    f.read("flashTime", l.flashTime);
+    f.read("RandomRangeOffset", l.RandomRangeOffset);
+  });
+  TemplateRegistry::Register<CircleRender>("CircleRender", [](CircleRender& c, FieldReader& f) {
+    f.read("segments", c.segments);
+    f.read("scale", c.scale);
+    f.read("width", c.width);
+  });
+  TemplateRegistry::Register<HighlighterColor>("HighlighterColor", [](HighlighterColor& h, FieldReader& f) {
+    f.read("m_seeThrough", h.m_seeThrough);
+    f.read("m_color", h.m_color);
+    f.read("flashingFrequency", h.flashingFrequency);
+  });
+  TemplateRegistry::Register<BgBehavior>("BgBehavior", [](BgBehavior& b, FieldReader& f) {
+    if (f.has("bg")) f.read("bg", b.bg);
+  });
+  TemplateRegistry::Register<AsteroidFieldInstance>("AsteroidFieldInstance", [](AsteroidFieldInstance& a, FieldReader& f) {
+    for (const char* key : {"planetField", "stationField"}) {
+      plat::Ref<plat::GameObject> field;
+      if (f.has(key)) f.read(key, field);
+      a.asteroidFields.push_back(field);
+    }
+  });
+}
+
+void registerPhysics() {
+  if (!TemplateRegistry::Has("Rigidbody")) {
+    TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody", [](plat::phys::Rigidbody& r, FieldReader& f) {
+      bool gravity = r.useGravity();
+      f.read("useGravity", gravity);
+      r.setUseGravity(gravity);
+      float mass = r.mass();
+      f.read("mass", mass);
+      r.setMass(mass);
+    });
+  }
+  if (!TemplateRegistry::Has("BoxCollider")) TemplateRegistry::Register<plat::phys::BoxCollider>("BoxCollider");
+  if (!TemplateRegistry::Has("SphereCollider")) TemplateRegistry::Register<plat::phys::SphereCollider>("SphereCollider");
+  if (!TemplateRegistry::Has("MeshCollider")) TemplateRegistry::Register<plat::phys::MeshCollider>("MeshCollider");
+  if (!TemplateRegistry::Has("Thruster")) TemplateRegistry::Register<plat::phys::Thruster>("Thruster");
+}
+
+// The camera scripts of "Main Camera" and the UI camera come with the camera layer;
+// until it registers them, an inert placeholder keeps the scene template whole.
+class PendingCameraScript final : public plat::Behaviour {};
+
+void registerPendingCameraScripts() {
+  for (const char* name : {"CameraEffect", "ShakeCamera", "CameraControl", "ThrusterCameraControl", "FollowCameraControl",
+                           "PanCameraControl", "TB2DOrbit"}) {
+    if (!TemplateRegistry::Has(name)) TemplateRegistry::Register<PendingCameraScript>(name);
+  }
+}
+
+}  // namespace
+
+void RegisterSceneComponents() {
+  registerPendingCameraScripts();
+  registerStation();
+  registerSceneReference();
+  registerVisualScripts();
+  registerPhysics();
+  RegisterGuideActions();
+  TemplateRegistry::Register<ARIOSComponent>("ARIOSComponent");
+  ARIOSConfig::Install();
+}

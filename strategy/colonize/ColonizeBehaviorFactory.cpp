@@ -1,0 +1,32 @@
+#include "strategy/colonize/ColonizeBehaviorFactory.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/log/Log.h"
+#include "ui/services/ResourcesLoader.h"
+
+ColonizeShipBehaviour* ColonizeBehaviorFactory::CreatePlanetColonize(const std::shared_ptr<ColonizeStation>& station,
+                                                                     const plat::Ref<plat::GameObject>& parent) {
+  if (!station) return nullptr;
+  plat::Ref<plat::GameObject> object = ResourcesLoader::loadInstance(station->path, parent);
+  if (!object) {
+    plat::log::warning("no colony ship model \"" + station->path + "\"");
+    return nullptr;
+  }
+  auto* model = object->GetComponent<ColonizeShipBehaviour>();
+  if (!model) model = &object->AddComponent<ColonizeShipBehaviour>();
+  model->init(station, true);
+  if (planetModelMade) planetModelMade(*model);
+  return model;
+}
+
+ColonizeShipBehaviour* ColonizeStageBehaviour::changePlanetModel(const plat::Ref<plat::GameObject>& oldModel,
+                                                                 const std::shared_ptr<ColonizeStation>& station) {
+  ColonizeShipBehaviour* model = ColonizeBehaviorFactory::CreatePlanetColonize(station, nullptr);
+  if (!model) return nullptr;
+  if (plat::GameObject* old = oldModel.get()) {
+    model->transform().setPosition(old->transform().position());
+    model->transform().setRotation(old->transform().rotation());
+    old->SetActive(false);
+  }
+  return model;
+}

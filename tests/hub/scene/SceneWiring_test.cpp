@@ -1,0 +1,102 @@
+#include "hub/SceneWiring.h"
+
+#include <gtest/gtest.h>
+
+#include "core/scene/SceneHooks.h"
+#include "core/scene/SceneReference.h"
+#include "hub/scene/PlanetBehaviour.h"
+#include "hub/scene/SpaceStationBehaviour.h"
+#include "hub/scene/VisualScripts.h"
+#include "login/role/StationScene.h"
+#include "platform/phys/Collider.h"
+#include "player/PlayerServices.h"
+#include "tests/hub/scene/HomeSceneRig.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using hub_testing::HomeSceneRig;
+
+// The package's home scene under the hooks that role creation and the introduction
+// screen call.
+class HomeSceneWiringTest : public ::testing::Test {
+ protected:
+  void build() {
+    scene = BuildHomeScene();
+    ASSERT_NE(scene, nullptr);
+    rig.h.frames(1);
+  }
+  plat::GameObject* find(const char* name) const { return SceneReference::Instance()->FindReference(name); }
+
+  testing_support::LogCapture log;
+  HomeSceneRig rig;
+  plat::GameObject* scene = nullptr;
+};
+
+TEST_F(HomeSceneWiringTest, PackageSceneRegistersItsObjects) {
+  build();
+  ASSERT_NE(SceneReference::Instance(), nullptr);
+  for (const char* name : {"Main Camera", "HomeScene", "AsteroidFields", "2dCamera"}) EXPECT_NE(find(name), nullptr) << name;
+  SpaceStationBehaviour* station = SpaceStationBehaviour::playerStation.get();
+  ASSERT_NE(station, nullptr);
+  EXPECT_EQ(station->curLevel->name(), "Hatchery_core_1(Clone)") << "no centre owned: level 1";
+  EXPECT_EQ(station->bases.size(), 2u);
+  EXPECT_NE(PlanetBehaviour::selectedPlanet.get(), nullptr);
+  EXPECT_EQ(AsteroidFieldInstance::planetAsteroidField->name(), "planetField");
+  EXPECT_FALSE(AsteroidFieldInstance::planetAsteroidField->activeSelf()) << "the planet hides its field";
+  EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
+}
+
+TEST_F(HomeSceneWiringTest, RoleCreationDrivesTheRealScene) {
+  auto free = rig.ownStation(31, Player::CS_FREE);
+  free->path = "colonizeShip_1";
+  build();
+  const StationScene& hooks = stationScene();
+  SpaceStationBehaviour* station = SpaceStationBehaviour::playerStation.get();
+  ASSERT_NE(station, nullptr);
+  ASSERT_TRUE(station->freeColonialShip) << "start docks the free station's ship";
+  plat::GameObject* ship = &station->freeColonialShip->gameObject();
+  hooks.prepareColonizePort(31);
+  EXPECT_EQ(&station->freeColonialShip->gameObject(), ship) << "a docked ship stays";
+  hooks.refreshColonizePort();
+  EXPECT_EQ(ship->transform().position(), station->colonizeShipPort->transform().position());
+
+  plat::GameObject* planet = find("HomeScene")->FindChild("homeworld");
+  hooks.planetCollider(false);
+  EXPECT_FALSE(planet->GetComponent<plat::phys::Collider>()->enabled());
+  hooks.planetCollider(true);
+  EXPECT_TRUE(planet->GetComponent<plat::phys::Collider>()->enabled());
+  hooks.homeScene(false);
+  EXPECT_FALSE(find("AsteroidFields")->activeSelf());
+  EXPECT_FALSE(find("HomeScene")->activeSelf());
+  hooks.homeScene(true);
+  EXPECT_TRUE(find("HomeScene")->activeSelf());
+
+  station->sendColonizeShip();
+  rig.h.fixedSteps(520);
+  ASSERT_EQ(rig.launches.size(), 1u);
+  EXPECT_EQ(rig.launches[0], (std::vector<std::uint8_t>{0xBA, 0x0B, 0x04, 31, 0, 0, 0}));
+}
+
+TEST_F(HomeSceneWiringTest, PlayerJobEventsRefreshTheWorkingEffect) {
+  bool running = true;
+  BuildingBehaviour::jobRunning = [&running](std::int32_t type) { return running && type == 6; };
+  auto store = std::make_shared<Building>();
+  store->type = 6;
+  store->level = 1;
+  auto map = std::make_shared<Player::BuildingMap>();
+  (*map)[6] = store;
+  Player::player->Buildings(map);
+  build();
+  SpaceStationBehaviour* station = SpaceStationBehaviour::playerStation.get();
+  BuildingBaseBehaviour* base = station->bases[1].get();
+  ASSERT_NE(base->model(), nullptr) << "the owned store's model sits on its base";
+  playerServices().refreshStationEffect(6);
+  EXPECT_TRUE(base->model()->workingEffect);
+  running = false;
+  playerServices().refreshStationEffect(6);
+  EXPECT_FALSE(base->model()->workingEffect);
+  BuildingBehaviour::jobRunning = {};
+}
+
+}  // namespace
