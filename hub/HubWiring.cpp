@@ -4,7 +4,7 @@
 
 #include "base/workers/SCVManager.h"
 #include "core/scene/SceneHooks.h"
-#include "hub/camera/TBOrbit.h"
+#include "hub/camera/CameraComponents.h"
 #include "hub/main/MainScreen_View.h"
 #include "hub/main/MainViewManager.h"
 #include "hub/scene/DynMainScene.h"
@@ -36,7 +36,7 @@ void registerComponents() {
   TemplateRegistry::Register<SkyBoxBehaviour>("SkyBoxBehaviour");
   TemplateRegistry::Register<LightingControl>("LightingControl");
   TemplateRegistry::Register<Light>("Light");
-  TemplateRegistry::Register<TBOrbit>("TBOrbit");
+  RegisterCameraComponents();
   TemplateRegistry::Register<SpaceStationBehaviour>("SpaceStationBehaviour");
   TemplateRegistry::Register<PlanetBehaviour>("PlanetBehaviour");
   POP_Announce_View::Register();
