@@ -5,6 +5,7 @@
 #include "base/workers/SCVManager.h"
 #include "core/scene/SceneHooks.h"
 #include "hub/camera/CameraComponents.h"
+#include "hub/camera/CameraHooks.h"
 #include "hub/main/MainScreen_View.h"
 #include "hub/main/MainViewManager.h"
 #include "hub/scene/DynMainScene.h"
@@ -109,6 +110,7 @@ void wireScene() {
     if (!icon || !*icon) return std::nullopt;
     return (*icon)->transform().position();
   };
+  WireCameraHooks(effects);
   UIEffectManager::SetHooks(std::move(effects));
 }
 

@@ -1,6 +1,13 @@
 #include "hub/camera/CameraComponents.h"
 
+#include "hub/camera/Bezier.h"
+#include "hub/camera/CameraControl.h"
 #include "hub/camera/CameraEffect.h"
+#include "hub/camera/CameraPath.h"
+#include "hub/camera/PinchZoom.h"
+#include "hub/camera/ShakeCamera.h"
+#include "hub/camera/SpinTarget.h"
+#include "hub/camera/TB2DOrbit.h"
 #include "hub/camera/TBOrbit.h"
 #include "hub/camera/TBOrbitAdapter.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -71,6 +78,55 @@ void registerOrbit() {
                                            [](CameraEffect& e, FieldReader& f) { readIf(f, "m_jumpInPos", e.m_jumpInPos); });
 }
 
+void registerScripts() {
+  TemplateRegistry::Register<ShakeCamera>("ShakeCamera", [](ShakeCamera& s, FieldReader& f) {
+    readIf(f, "positionShake", s.positionShake);
+    readIf(f, "angleShake", s.angleShake);
+    readIf(f, "cycleTime", s.cycleTime);
+    readIf(f, "cycleCount", s.cycleCount);
+    readIf(f, "fixShake", s.fixShake);
+    readIf(f, "unscaleTime", s.unscaleTime);
+    readIf(f, "bothDir", s.bothDir);
+    readIf(f, "fCycleCount", s.fCycleCount);
+    readIf(f, "autoDisable", s.autoDisable);
+  });
+  TemplateRegistry::Register<SpinTarget>("SpinTarget", [](SpinTarget& s, FieldReader& f) { readIf(f, "speed", s.speed); });
+  TemplateRegistry::Register<CameraPathData>("CameraPathData", [](CameraPathData& d, FieldReader& f) {
+    readIf(f, "followTarget", d.followTarget);
+  });
+  TemplateRegistry::Register<CameraPath>("CameraPath");
+  TemplateRegistry::Register<CameraControl>("CameraControl");
+  TemplateRegistry::Register<TBPan>("TBPan", [](TBPan& p, FieldReader& f) { readIf(f, "target", p.target); });
+  TemplateRegistry::Register<TBPinchZoom>("TBPinchZoom");
+  TemplateRegistry::Register<StarShipFollow>("StarShipFollow",
+                                             [](StarShipFollow& s, FieldReader& f) { readIf(f, "target", s.target); });
+  TemplateRegistry::Register<TB2DOrbit>("TB2DOrbit", [](TB2DOrbit& t, FieldReader& f) {
+    readIf(f, "duration", t.duration);
+    readIf(f, "moveTolerance", t.moveTolerance);
+  });
+  TemplateRegistry::Register<PinchZoom>("PinchZoom", [](PinchZoom& p, FieldReader& f) {
+    readIf(f, "scale_factor", p.scale_factor);
+    readIf(f, "MAXSCALE", p.MAXSCALE);
+    readIf(f, "MIN_SCALE", p.MIN_SCALE);
+  });
+  TemplateRegistry::Register<Bezier>("Bezier", [](Bezier& b, FieldReader& f) { readIf(f, "SEGMENT_COUNT", b.SEGMENT_COUNT); });
+  TemplateRegistry::Register<BezierManager>("BezierManager", [](BezierManager& b, FieldReader& f) {
+    readIf(f, "startPoint", b.startPoint);
+    readIf(f, "endPoint", b.endPoint);
+    readIf(f, "high", b.high);
+    readIf(f, "angle", b.angle);
+    readIf(f, "lineRender", b.lineRender);
+    readIf(f, "lineRender2", b.lineRender2);
+  });
+  TemplateRegistry::Register<MultiBezier>("MultiBezier", [](MultiBezier& m, FieldReader& f) {
+    readIf(f, "layerOrder", m.layerOrder);
+    readIf(f, "SEGMENT_COUNT", m.SEGMENT_COUNT);
+  });
+}
+
 }  // namespace
 
-void RegisterCameraComponents() { registerOrbit(); }
+void RegisterCameraComponents() {
+  registerOrbit();
+  registerScripts();
+}

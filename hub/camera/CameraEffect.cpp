@@ -1,16 +1,10 @@
 #include "hub/camera/CameraEffect.h"
 
+#include "hub/camera/SwitchRef.h"
 #include "platform/math/Quaternion.h"
 #include "ui/services/ResourcesLoader.h"
 
-namespace {
-
-template <class T>
-void setOn(const plat::Ref<T>& effect, bool on) {
-  if (T* found = effect.get()) found->setEnabled(on);
-}
-
-}  // namespace
+using Corvane::Camera::setOn;
 
 void CameraEffect::Awake() {
   m_mainCameraEffect = plat::Ref<CameraEffect>(this);
