@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "hub/camera/OrbitLocationsFormat.h"
 #include "platform/log/Log.h"
 #include "platform/nrbf/ObjectFile.h"
 #include "platform/sys/FileIo.h"
@@ -32,17 +33,10 @@ const TBOrbitData* OrbitLocations::find(std::string_view name) const {
 std::optional<OrbitLocations::Map> OrbitLocations::Read(const std::filesystem::path& path) {
   std::optional<std::string> bytes = plat::nrbf::readObjectBytes(path, kMaxBytes);
   if (!bytes) return std::nullopt;
-  plat::nrbf::Limits limits;
-  limits.maxBytes = kMaxBytes;
-  limits.maxDepth = 8;
-  limits.maxMembers = 16;
-  limits.maxTextBytes = kMaxBytes;
-  plat::nrbf::Decoded<Map> decoded = plat::nrbf::fromBytes<Map>(*bytes, limits);
+  plat::nrbf::Decoded<Map> decoded = locations_format::decode(*bytes);
   if (!decoded.ok()) return refuse(path, decoded.error);
   Map& map = *decoded.value;
-  if (map.size() > kMaxEntries) return refuse(path, fmt::format("{} entries, more than {}", map.size(), kMaxEntries));
   for (auto it = map.begin(); it != map.end();) {
-    if (it->first.size() > kMaxNameBytes) return refuse(path, fmt::format("a name longer than {} bytes", kMaxNameBytes));
     if (!finite(it->second)) {
       plat::log::warning(fmt::format("locations file {}: viewpoint \"{}\" is not finite, dropped", path.string(), it->first));
       it = map.erase(it);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "hub/camera/OrbitLocationsFormat.h"
 #include "hub/camera/TBOrbitData.h"
 #include "platform/sys/AppPaths.h"
 
@@ -18,12 +19,12 @@ namespace Corvane::Camera {
 
 class OrbitLocations {
  public:
-  using Map = std::map<std::string, TBOrbitData>;
+  using Map = locations_format::Map;
 
   static constexpr std::string_view kFileName = "locations";
-  static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
-  static constexpr std::size_t kMaxEntries = 10000;
-  static constexpr std::size_t kMaxNameBytes = 256;
+  static constexpr std::size_t kMaxBytes = locations_format::kMaxBytes;
+  static constexpr std::size_t kMaxEntries = locations_format::kMaxEntries;
+  static constexpr std::size_t kMaxNameBytes = locations_format::kMaxNameBytes;
 
   const TBOrbitData* find(std::string_view name) const;
   void set(const std::string& name, const TBOrbitData& view) { entries_[name] = view; }
