@@ -5,6 +5,7 @@
 #include "hub/camera/CameraEffect.h"
 #include "hub/camera/CameraPath.h"
 #include "hub/camera/PinchZoom.h"
+#include "hub/camera/SceneHelpers.h"
 #include "hub/camera/ShakeCamera.h"
 #include "hub/camera/SpinTarget.h"
 #include "hub/camera/TB2DOrbit.h"
@@ -118,6 +119,12 @@ void registerScripts() {
     readIf(f, "lineRender", b.lineRender);
     readIf(f, "lineRender2", b.lineRender2);
   });
+  TemplateRegistry::Register<cam>("cam", [](cam& c, FieldReader& f) {
+    readIf(f, "xspeed", c.xspeed);
+    readIf(f, "zspeed", c.zspeed);
+  });
+  TemplateRegistry::Register<lookat>("lookat", [](lookat& l, FieldReader& f) { readIf(f, "target", l.target); });
+  TemplateRegistry::Register<SoftTouchCheck>("SoftTouchCheck");
   TemplateRegistry::Register<MultiBezier>("MultiBezier", [](MultiBezier& m, FieldReader& f) {
     readIf(f, "layerOrder", m.layerOrder);
     readIf(f, "SEGMENT_COUNT", m.SEGMENT_COUNT);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "hub/camera/CameraPath.h"
+#include "hub/camera/SceneHelpers.h"
 #include "hub/camera/ShakeCamera.h"
 #include "hub/camera/SpinTarget.h"
 #include "platform/gesture/Recognizers.h"
@@ -142,6 +143,32 @@ TEST_F(MotionScriptsTest, CameraPathNeedsDataToOpenAndEasesAlongIt) {
   EXPECT_NEAR(data.followTarget->transform().position().x, 20, 1e-3);
   path.Open(false);
   EXPECT_TRUE(orbit.enabled());
+}
+
+TEST_F(MotionScriptsTest, SmallScriptsMoveTurnAndKeepTheirTouches) {
+  plat::GameObject& mover = rig.h.engine().CreateObject("Mover");
+  mover.AddComponent<cam>();
+  plat::GameObject& goal = rig.h.engine().CreateObject("Goal");
+  goal.transform().setPosition({10, 0, 10});
+  mover.AddComponent<lookat>().target = goal;
+  rig.h.engine().input().SetAxis("Vertical", 1.0f);
+  rig.h.frames(1);
+  EXPECT_NEAR(mover.transform().position().z, 0.02f * 16, 1e-4);
+  EXPECT_NEAR(mover.transform().position().x, 0, 1e-6);
+  const plat::Vector3 toGoal = (goal.transform().position() - mover.transform().position()).normalized();
+  EXPECT_NEAR(plat::Vector3::Dot(mover.transform().forward(), toGoal), 1, 1e-4);
+  rig.h.engine().input().SetAxis("Vertical", 0.0f);
+
+  SoftTouchCheck& touches = mover.AddComponent<SoftTouchCheck>();
+  auto& a = rig.h.engine().CreateObject("A").AddComponent<plat::phys::BoxCollider>();
+  auto& b = rig.h.engine().CreateObject("B").AddComponent<plat::phys::BoxCollider>();
+  touches.OnTriggerEnter(a);
+  touches.OnTriggerEnter(b);
+  touches.OnTriggerEnter(a);
+  EXPECT_EQ(touches.Colliders.size(), 2u);
+  touches.OnTriggerExit(a);
+  ASSERT_EQ(touches.Colliders.size(), 1u);
+  EXPECT_EQ(touches.Colliders.front().get(), &b);
 }
 
 }  // namespace
