@@ -5,7 +5,8 @@
 #include "hub/SceneWiring.h"
 #include "base/workers/SCVManager.h"
 #include "core/scene/SceneHooks.h"
-#include "hub/camera/TBOrbit.h"
+#include "hub/camera/CameraComponents.h"
+#include "hub/camera/CameraHooks.h"
 #include "hub/main/MainScreen_View.h"
 #include "hub/main/MainViewManager.h"
 #include "hub/scene/DynMainScene.h"
@@ -36,7 +37,7 @@ void registerComponents() {
   TemplateRegistry::Register<SkyBoxBehaviour>("SkyBoxBehaviour");
   TemplateRegistry::Register<LightingControl>("LightingControl");
   TemplateRegistry::Register<Light>("Light");
-  TemplateRegistry::Register<TBOrbit>("TBOrbit");
+  RegisterCameraComponents();
   POP_Announce_View::Register();
   Chat_View::Register();
 }
@@ -107,6 +108,7 @@ void wireScene() {
     if (!icon || !*icon) return std::nullopt;
     return (*icon)->transform().position();
   };
+  WireCameraHooks(effects);
   UIEffectManager::SetHooks(std::move(effects));
 }
 

@@ -195,7 +195,7 @@ void MainScreen_View::show(const Corvane::UI::UIArgs&) {
   CameraEffect::ShowBloom();
   if (SkyBoxBehaviour* sky = SkyBoxBehaviour::Instance()) sky->setSkybox(SkyBoxBehaviour::MAIN_STATION);
   if (SceneReference* scene = SceneReference::Instance()) scene->SetMainSceneVisible(true);
-  CameraEffect::SetFlare(true);
+  CameraEffect::SetFlareOnMain(true);
   SpaceStationBehaviour* station = SpaceStationBehaviour::playerStation.get();
   if (station) station->gameObject().SetActive(true);
   if (const SceneReference* scene = SceneReference::Instance()) {
@@ -211,9 +211,9 @@ void MainScreen_View::show(const Corvane::UI::UIArgs&) {
   if (isFirstLogin && HubPlatform::android) {
     StopRoutine("initCameraView");
     StartRoutine("initCameraView", initCameraView());
-  } else if (TBOrbit::locations && orbit && station) {
+  } else if (orbit && station) {
     orbit->target = plat::Ref<plat::GameObject>(&station->gameObject());
-    orbit->IsLockCamera = true;
+    orbit->isLockCamera = true;
     orbit->smoothLookAt = false;
   }
   model->RefreshGift(Player::player ? Player::player->giftDay() : 0);
@@ -266,7 +266,7 @@ void MainScreen_View::hide() {
       if (auto* view = chat->GetComponent<Corvane::UI::UIInterface>()) view->hide();
     }
   }
-  if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) orbit->IsLockCamera = false;
+  if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) orbit->isLockCamera = false;
   UIInterface::hide();
 }
 
@@ -427,7 +427,7 @@ plat::Routine MainScreen_View::initCameraView() {
   model->RefreshFirstCharge();
   TBOrbit* orbit = TBOrbit::mainOrbit.get();
   SpaceStationBehaviour* station = SpaceStationBehaviour::playerStation.get();
-  if (TBOrbit::locations && orbit && station) {
+  if (orbit && station) {
     orbit->target = plat::Ref<plat::GameObject>(&station->gameObject());
     orbit->smoothLookAt = false;
     isFirstLogin = false;

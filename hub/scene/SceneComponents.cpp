@@ -122,21 +122,9 @@ void registerPhysics() {
   if (!TemplateRegistry::Has("Thruster")) TemplateRegistry::Register<plat::phys::Thruster>("Thruster");
 }
 
-// The camera scripts of "Main Camera" and the UI camera come with the camera layer;
-// until it registers them, an inert placeholder keeps the scene template whole.
-class PendingCameraScript final : public plat::Behaviour {};
-
-void registerPendingCameraScripts() {
-  for (const char* name : {"CameraEffect", "ShakeCamera", "CameraControl", "ThrusterCameraControl", "FollowCameraControl",
-                           "PanCameraControl", "TB2DOrbit"}) {
-    if (!TemplateRegistry::Has(name)) TemplateRegistry::Register<PendingCameraScript>(name);
-  }
-}
-
 }  // namespace
 
 void RegisterSceneComponents() {
-  registerPendingCameraScripts();
   registerStation();
   registerSceneReference();
   registerVisualScripts();

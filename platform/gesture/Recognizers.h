@@ -101,6 +101,12 @@ class DragRecognizer : public GestureRecognizer {
   int fingers = 1;
   // Pixels the fingers move before the drag starts.
   float moveTolerance = 5.0f;
+  // The scene's recogniser settings, kept as state: this recognition runs each
+  // recogniser on its own and measures a drag at the fingers' centre, so none of them
+  // changes what is reported.
+  bool exclusive = false;
+  int maxSimultaneousGestures = 0;  // 0: no limit
+  bool requireSameDirection = true;
 
  protected:
   void OnTouches(const std::vector<Touch>& touches) override;

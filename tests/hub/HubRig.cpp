@@ -59,8 +59,8 @@ void HubRig::resetHub() {
   HubPlatform::ResetForTests();
   SkinManager::Skins.clear();
   TBOrbit::mainOrbit.reset();
-  TBOrbit::locations = false;
-  CameraEffect::bloom = CameraEffect::flare = false;
+  TBOrbit::locations.clear();
+  CameraEffect::m_mainCameraEffect.reset();
   Corps_Model::creatUb = Corps_Model::buyMaster = 0;
   CorpsManager::corpsId.clear();
   plat::Clipboard::ResetForTests();

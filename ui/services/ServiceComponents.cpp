@@ -23,7 +23,6 @@
 #include "ui/services/preload/ResourcesPreloader.h"
 #include "ui/services/preload/UIResourcesPreLoader.h"
 #include "ui/services/scene/AdaptiveScreen.h"
-#include "ui/services/scene/TBOrbitAdapter.h"
 #include "ui/services/sound/AudioAdapter.h"
 #include "ui/services/sound/BGMManager.h"
 #include "ui/services/sound/PlayAud.h"
@@ -154,21 +153,6 @@ void registerScene() {
     if (f.has("uiRoot")) f.read("uiRoot", a.uiRoot);
     if (f.has("camera3d")) f.read("camera3d", a.camera3d);
   });
-  TemplateRegistry::Register<Corvane::Camera::TBOrbitAdapter>(
-      "TBOrbitAdapter", [](Corvane::Camera::TBOrbitAdapter& a, FieldReader& f) {
-        f.read("useLastView", a.useLastView);
-        f.read("usePersetView", a.usePersetView);
-        f.read("minDistance", a.minDistance);
-        f.read("maxDistance", a.maxDistance);
-        f.read("clampYawAngle", a.clampYawAngle);
-        f.read("minYaw", a.minYaw);
-        f.read("maxYaw", a.maxYaw);
-        f.read("clampPitchAngle", a.clampPitchAngle);
-        f.read("minPitch", a.minPitch);
-        f.read("maxPitch", a.maxPitch);
-        f.read("allowPanning", a.allowPanning);
-        f.read("positionOffset", a.positionOffset);
-      });
 }
 
 void registerWidgets() {

@@ -25,23 +25,17 @@ CameraFade& CameraFade::StartAlphaFade(const plat::Color& color, bool isFadeIn, 
 void CameraFade::begin(const plat::Color& color, bool isFadeIn, float duration, float delay,
                        std::function<void()> onFinish) {
   gameObject().setName("fade");
-  if (duration <= 0.0f) {
-    // Nothing would ever end a fade without a duration: it shows the colour and ends
-    // at the next pass.
-    SetScreenOverlayColor(color);
-    m_TargetScreenOverlayColor = color;
-    return;
-  }
   m_FadeDelay = engine().time().time() + delay;
   m_OnFadeFinish = std::move(onFinish);
   const plat::Color clearOfColor{color.r, color.g, color.b, 0.0f};
-  if (isFadeIn) {
-    m_TargetScreenOverlayColor = clearOfColor;
-    SetScreenOverlayColor(color);
-  } else {
-    m_TargetScreenOverlayColor = color;
-    SetScreenOverlayColor(clearOfColor);
+  m_TargetScreenOverlayColor = isFadeIn ? clearOfColor : color;
+  if (duration <= 0.0f) {
+    // Nothing to ease over: the fade stands at its final colour and ends (running its
+    // action) at the first pass after the delay.
+    SetScreenOverlayColor(m_TargetScreenOverlayColor);
+    return;
   }
+  SetScreenOverlayColor(isFadeIn ? color : clearOfColor);
   m_DeltaColor = (m_TargetScreenOverlayColor - m_CurrentScreenOverlayColor) / duration;
 }
 

@@ -17,7 +17,8 @@ class CameraFade : public plat::Behaviour {
   static constexpr std::int32_t kFadeGUIDepth = -1000;
 
   // Fading in, the overlay starts at the colour and clears; fading out it starts clear
-  // and reaches the colour. A duration of 0 or less shows the colour for one frame.
+  // and reaches the colour. A duration of 0 or less stands at the final colour
+  // (clear fading in, the colour fading out) and ends after the delay.
   static CameraFade& StartAlphaFade(const plat::Color& color, bool isFadeIn, float duration);
   static CameraFade& StartAlphaFade(const plat::Color& color, bool isFadeIn, float duration, float delay);
   static CameraFade& StartAlphaFade(const plat::Color& color, bool isFadeIn, float duration, float delay,

@@ -50,4 +50,13 @@ TEST_F(CameraFadeTest, ZeroDurationShowsTheColourAndEnds) {
   EXPECT_FALSE(fade);
 }
 
+TEST_F(CameraFadeTest, ZeroDurationFadeInEndsClearAndRunsItsAction) {
+  int finished = 0;
+  plat::Ref<CameraFade> fade(CameraFade::StartAlphaFade(plat::Color::black, true, 0.0f, 0.0f, [&] { ++finished; }));
+  EXPECT_FLOAT_EQ(fade->m_CurrentScreenOverlayColor.a, 0.0f) << "the final alpha of a fade in";
+  h.frames(2);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(fade);
+}
+
 }  // namespace

@@ -1,22 +1,21 @@
-#include "ui/services/scene/TBOrbitAdapter.h"
+#include "hub/camera/TBOrbitAdapter.h"
 
 #include <algorithm>
 
 #include "core/boot/CommonSetting.h"
+#include "hub/camera/TBOrbit.h"
 #include "platform/core/GameObject.h"
 #include "ui/shell/UIManager.h"
 
 namespace Corvane::Camera {
 
-namespace {
-
-const TBOrbitData* storedView(const OrbitCameraSettings& camera, const std::string& name) {
-  if (!camera.storedViews) return nullptr;
-  auto it = camera.storedViews->find(name);
-  return it == camera.storedViews->end() ? nullptr : &it->second;
+TBOrbitAdapter::TBOrbitAdapter() {
+  // The view settings start from gentler gains than the camera's own.
+  yawSensitivity = 10.0f;
+  pitchSensitivity = 10.0f;
+  smoothZoomSpeed = 2.0f;
+  smoothFollowSpeed = 10.0f;
 }
-
-}  // namespace
 
 bool TBOrbitAdapter::pitchFromSettings() const {
   if (inBattleScene && inBattleScene()) return true;
@@ -24,7 +23,7 @@ bool TBOrbitAdapter::pitchFromSettings() const {
   return manager && std::find(tagList.begin(), tagList.end(), manager->currentTag) != tagList.end();
 }
 
-void TBOrbitAdapter::init(OrbitCameraSettings& camera) {
+void TBOrbitAdapter::init(TBOrbit& camera) {
   const float scale = transform().localScale().x;
   camera.minDistance = minDistance * scale;
   camera.maxDistance = maxDistance * scale;
@@ -68,7 +67,7 @@ void TBOrbitAdapter::init(OrbitCameraSettings& camera) {
     camera.smoothPanningSpeed = smoothPanningSpeed;
   }
 
-  const TBOrbitData* stored = storedView(camera, gameObject().name());
+  const TBOrbitData* stored = TBOrbit::locations.find(gameObject().name());
   if (camera.useRecoverView && usePersetView && stored) {
     recoverView(camera, *stored);
     return;
@@ -81,42 +80,40 @@ void TBOrbitAdapter::init(OrbitCameraSettings& camera) {
     }
     return;
   }
-  camera.IdealYaw = camera.Yaw;
-  camera.IdealPitch = camera.Pitch;
-  camera.IdealDistance = camera.Distance;
+  camera.IdealYaw(camera.Yaw());
+  camera.IdealPitch(camera.Pitch());
   switch (initViewMode) {
     case ViewMode::NEAR_MODE:
-      camera.IdealDistance = camera.minDistance;
+      camera.IdealDistance(camera.minDistance);
       break;
     case ViewMode::FAR_MODE:
-      camera.IdealDistance = camera.maxDistance;
+      camera.IdealDistance(camera.maxDistance);
       break;
-    case ViewMode::NONE:
-    case ViewMode::AUTO_MODE:
-      camera.IdealDistance = std::clamp(camera.Distance, camera.minDistance, std::max(camera.minDistance, camera.maxDistance));
+    default:
+      camera.IdealDistance(camera.Distance());
       break;
   }
 }
 
-void TBOrbitAdapter::saveState(const OrbitCameraSettings& camera) {
+void TBOrbitAdapter::saveState(const TBOrbit& camera) {
   state.init = true;
-  state.idealYaw = camera.IdealYaw;
-  state.idealPitch = camera.IdealPitch;
-  state.idealDistance = camera.IdealDistance;
-  if (const plat::GameObject* object = camera.cameraObject.get()) state.position = object->transform().position();
+  state.idealYaw = camera.IdealYaw();
+  state.idealPitch = camera.IdealPitch();
+  state.idealDistance = camera.IdealDistance();
+  state.position = camera.transform().position();
 }
 
-void TBOrbitAdapter::recoverState(OrbitCameraSettings& camera) const {
-  camera.IdealYaw = state.idealYaw;
-  camera.IdealPitch = state.idealPitch;
-  camera.IdealDistance = state.idealDistance;
-  if (plat::GameObject* object = camera.cameraObject.get()) object->transform().setPosition(state.position);
+void TBOrbitAdapter::recoverState(TBOrbit& camera) const {
+  camera.IdealYaw(state.idealYaw);
+  camera.IdealPitch(state.idealPitch);
+  camera.IdealDistance(state.idealDistance);
+  camera.transform().setPosition(state.position);
 }
 
-void TBOrbitAdapter::recoverView(OrbitCameraSettings& camera, const TBOrbitData& view) {
-  camera.IdealYaw = view.idealYaw;
-  camera.IdealPitch = view.idealPitch;
-  camera.IdealDistance = view.idealDistance;
+void TBOrbitAdapter::recoverView(TBOrbit& camera, const TBOrbitData& view) {
+  camera.IdealYaw(view.idealYaw);
+  camera.IdealPitch(view.idealPitch);
+  camera.IdealDistance(view.idealDistance);
 }
 
 plat::Quaternion TBOrbitAdapter::getRotation() const {
