@@ -83,6 +83,12 @@ int main(int argc, char** argv) {
 
   if (!BuildHomeScene()) return 1;
   h.frames(2);
+  // The main screen points the camera at the home planet once it shows; the demo has no main screen.
+  if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) {
+    if (PlanetBehaviour* planet = PlanetBehaviour::selectedPlanet.get()) orbit->Target(&planet->gameObject());
+  }
+  // Gestures wait until the camera has glided to its new target.
+  h.frames(300);
   printOrbit();
   fingers.drag({480, 320}, {640, 320}, 8);
   printOrbit();
