@@ -21,4 +21,5 @@ void BattleManager::ResetForTests() {
   if (pvpCountDownEvent) StopTimer(pvpCountDownEvent);
   pvpCountDownEvent.reset();
   isSlg = isDrill = false;
+  sceneState = BattleState::BATTLE_END;
 }

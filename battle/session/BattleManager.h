@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/session/BattleState.h"
 #include "core/timer/TimeEvent.h"
 
 // The PvP season countdown; it ends without an action.
@@ -27,6 +28,8 @@ class BattleManager {
   static inline std::shared_ptr<PvpCountDown> pvpCountDownEvent;
   static inline bool isSlg = false;
   static inline bool isDrill = false;
+  // The session state.
+  static inline BattleState sceneState = BattleState::BATTLE_END;
 
   // Restarts the countdown with the seconds as both its time left and its whole.
   static void RestartPvpCountDown(std::int32_t seconds);
