@@ -1,6 +1,7 @@
 #pragma once
 // Test units built on the least battle-unit classes: every kind, with the AI and
 // movement calls buffs make recorded in order.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,13 @@ class Recorded : public Base {
   AiCalls ai;
   bool hideable = true;
   float armour = 1.0f;
+  // Run after each recorded ResetAI, for tests that act from inside a buff's end.
+  std::function<void()> onResetAI;
 
   void ResetAI() override {
     ai.calls.push_back("ResetAI");
     Base::ResetAI();
+    if (onResetAI) onResetAI();
   }
   void StopFire() override { ai.calls.push_back("StopFire"); }
   bool SetTarget(FightBehavior* unit, bool skipSelection) override {
