@@ -129,11 +129,17 @@ T& BattleRig::spawn(const std::string& name, FightBehaviorType kind, BattleCamp 
   T& unit = object.template AddComponent<T>();
   unit.m_FightBehaviorType = kind;
   unit.m_colider = object.GetComponent<plat::phys::Collider>();
-  std::shared_ptr<::Ship> record = std::make_shared<::Ship>();
+  std::shared_ptr<Fightable> record;
+  if (spec.shipRecord) {
+    auto ship = std::make_shared<::Ship>();
+    ship->produceType = spec.produceType;
+    record = ship;
+  } else {
+    record = std::make_shared<Fightable>();
+  }
   record->name = name;
   record->life = spec.life;
   record->setCurrentLife(spec.life);
-  record->produceType = spec.produceType;
   unit.record = record;
   unit.setBattleCamp(camp);
   if constexpr (std::is_base_of_v<ArmerBehavior, T>) {

@@ -32,6 +32,8 @@ struct UnitSpec {
   plat::Vector3 box{2.0f, 4.0f, 6.0f};
   int weapons = 1;
   std::int32_t produceType = 1;
+  // A ship record (ships, turrets and guards have one), else a plain unit record.
+  bool shipRecord = true;
 };
 
 class BattleRig {
