@@ -164,24 +164,21 @@ void BattleBuffMgr::StepSet(BuffSet& set, bool guard) {
     }
 
     if (list.empty()) continue;
+    // Raw pointers are safe through the walk: the battle's arena keeps every buff.
     if (list.size() == 1) {
-      std::shared_ptr<BattleBuff> only = list.front();
-      only->Step();
+      list.front()->Step();
       continue;
     }
     std::int32_t mode = list.front()->buffData->sameHanle;
     if (mode == 2) {
-      for (std::size_t i = 0; i < list.size(); ++i) {
-        std::shared_ptr<BattleBuff> buff = list[i];
-        buff->Step();
-      }
+      for (std::size_t i = 0; i < list.size(); ++i) list[i]->Step();
     } else if (mode == 1) {
-      std::shared_ptr<BattleBuff> current = list.front();
+      BattleBuff* current = list.front().get();
       for (std::size_t i = 1; i < list.size(); ++i) {
         if (list[i]->buffData->level >= current->buffData->level) {
-          bool removed = guard ? RemoveGuardBuff(current.get()) : RemoveBattleBuff(current.get());
+          bool removed = guard ? RemoveGuardBuff(current) : RemoveBattleBuff(current);
           if (removed) --i;
-          current = i < list.size() ? list[i] : nullptr;
+          current = i < list.size() ? list[i].get() : nullptr;
         }
         if (current) {
           current->IsActive(true);

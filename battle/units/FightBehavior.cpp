@@ -25,10 +25,8 @@ plat::phys::BoxCollider* FightBehavior::boxCollider() const { return dynamic_cas
 
 void FightBehavior::C_FixedUpdate() {
   mBuffMgr->Step();
-  for (std::size_t i = 0; i < mSelfAttrib.size(); ++i) {
-    std::shared_ptr<BattleBuff> buff = mSelfAttrib[i];
-    buff->Step();
-  }
+  // The battle's arena keeps a buff that leaves the list during its own step.
+  for (std::size_t i = 0; i < mSelfAttrib.size(); ++i) mSelfAttrib[i]->Step();
 }
 
 BattleBuff* FightBehavior::AddBattleBuff(const std::shared_ptr<BattleEffect>& row, FightBehavior* releaser) {
