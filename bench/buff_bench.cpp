@@ -2,35 +2,18 @@
 // and stacking modes, with a HasBuff and a getBuff per step, against a plain loop over
 // a vector of the same buffs calling their step. Time per iteration is one unit-step;
 // "allocs" counts heap allocations per step (the goal is none).
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "battle/buffs/ControlBuffs.h"
 #include "battle/buffs/DamageBuffs.h"
+#include "bench/AllocationCount.h"
 #include "tests/support/BattleRig.h"
 
 namespace {
 
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counting replacements of the global allocation functions (GCC cannot tell that the
-// sized delete below pairs with this new).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
+using bench_support::allocations;
 
 struct Holder {
   explicit Holder(int count) {

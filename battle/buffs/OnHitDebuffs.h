@@ -6,13 +6,12 @@
 
 #include "battle/buffs/BattleBuff.h"
 #include "platform/math/Vector3.h"
-#include "battle/units/FightBehavior.h"
+#include "battle/buffs/ReleasedUnits.h"
 
 class ReleaseGuardFailureBuff : public BattleBuff {
   CORVANE_BUFF_CLASS(ReleaseGuardFailureBuff, 31)
-  // The units passed by the on-hit rows, in order.
-  std::vector<plat::Ref<FightBehavior>> targets;
-  virtual void AddBuff(FightBehavior* unit) { targets.emplace_back(unit); }
+  ReleasedUnits released;
+  virtual void AddBuff(FightBehavior* unit) { released.Add(unit); }
 };
 
 class GuardFailureBuff : public BattleBuff {
@@ -21,9 +20,8 @@ class GuardFailureBuff : public BattleBuff {
 
 class ReleaseVulnerabilityBuff : public BattleBuff {
   CORVANE_BUFF_CLASS(ReleaseVulnerabilityBuff, 36)
-  // The units passed by the on-hit rows, in order.
-  std::vector<plat::Ref<FightBehavior>> targets;
-  virtual void AddBuff(FightBehavior* unit) { targets.emplace_back(unit); }
+  ReleasedUnits released;
+  virtual void AddBuff(FightBehavior* unit) { released.Add(unit); }
 };
 
 class VulnerabilityBuff : public BattleBuff {

@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "battle/buffs/BattleBuff.h"
-#include "battle/units/FightBehavior.h"
+#include "battle/buffs/ReleasedUnits.h"
 
 class ReleaseGravitonBeamBuff : public BattleBuff {
   CORVANE_BUFF_CLASS(ReleaseGravitonBeamBuff, 26)
-  // The units passed by the on-hit rows, in order.
-  std::vector<plat::Ref<FightBehavior>> targets;
-  virtual void AddBuff(FightBehavior* unit) { targets.emplace_back(unit); }
+  ReleasedUnits released;
+  virtual void AddBuff(FightBehavior* unit) { released.Add(unit); }
 };
 
 class GravitonBeamBuff : public BattleBuff {
@@ -19,9 +18,8 @@ class GravitonBeamBuff : public BattleBuff {
 
 class ReleaseFriendlfFireBuff : public BattleBuff {
   CORVANE_BUFF_CLASS(ReleaseFriendlfFireBuff, 28)
-  // The units passed by the on-hit rows, in order.
-  std::vector<plat::Ref<FightBehavior>> targets;
-  virtual void AddBuff(FightBehavior* unit) { targets.emplace_back(unit); }
+  ReleasedUnits released;
+  virtual void AddBuff(FightBehavior* unit) { released.Add(unit); }
 };
 
 class FriendlyFire : public BattleBuff {

@@ -3,32 +3,30 @@
 // Named here with the base behaviour; their own behaviour comes with their feature.
 #include "battle/buffs/BattleBuff.h"
 
-// Both bonus buffs start after a delay of StartTime seconds (never at 0); the manager
-// calls InitBuff once that has passed.
-class AddShipDamageBuff : public BattleBuff {
-  CORVANE_BUFF_CLASS(AddShipDamageBuff, 52)
+// What both bonus buffs share: they last existTime and start after StartTime seconds
+// (never at 0); the manager calls InitBuff once that has passed.
+struct DelayedBonus {
   float existTime = 0.0f;
   float startTime = 0.0f;
   bool isInit = false;
+  float StartTime() const { return startTime; }
+  void InitBuff() { isInit = true; }
+};
+
+class AddShipDamageBuff : public BattleBuff, public DelayedBonus {
+  CORVANE_BUFF_CLASS(AddShipDamageBuff, 52)
   // existTime parm1, startTime parm3.
   bool Init() override;
   float ExistTime() const override { return existTime; }
-  float StartTime() const { return startTime; }
-  void InitBuff() { isInit = true; }
 };
 
 class ShipReleaseElec : public BattleBuff {
   CORVANE_BUFF_CLASS(ShipReleaseElec, 53)
 };
 
-class AddTurretDamageBuff : public BattleBuff {
+class AddTurretDamageBuff : public BattleBuff, public DelayedBonus {
   CORVANE_BUFF_CLASS(AddTurretDamageBuff, 54)
-  float existTime = 0.0f;
-  float startTime = 0.0f;
-  bool isInit = false;
   // existTime parm2, startTime parm1.
   bool Init() override;
   float ExistTime() const override { return existTime; }
-  float StartTime() const { return startTime; }
-  void InitBuff() { isInit = true; }
 };

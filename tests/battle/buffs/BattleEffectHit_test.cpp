@@ -154,11 +154,11 @@ TEST(BattleEffectHit, ReleaseRowsFileOneBuffInTheReleasersManagerAndFeedItEveryH
   ASSERT_EQ(shooter.getBuffList<ReleaseGravitonBeamBuff>().size(), 1u);
   EXPECT_EQ(shooter.getBuffList<ReleaseFriendlfFireBuff>().size(), 1u);
   auto* release = shooter.getBuff<ReleaseGravitonBeamBuff>();
-  ASSERT_EQ(release->targets.size(), 2u);
-  EXPECT_EQ(release->targets[1].get(), &b);
+  ASSERT_EQ(release->released.targets.size(), 2u);
+  EXPECT_EQ(release->released.targets[1].get(), &b);
   EXPECT_EQ(beam->buff.lock().get(), release);
-  EXPECT_EQ(shooter.getBuff<ReleaseFriendlfFireBuff>()->targets.size(), 2u);
-  EXPECT_EQ(shooter.getBuff<ReleaseGuardFailureBuff>()->targets.size(), 2u);
+  EXPECT_EQ(shooter.getBuff<ReleaseFriendlfFireBuff>()->released.targets.size(), 2u);
+  EXPECT_EQ(shooter.getBuff<ReleaseGuardFailureBuff>()->released.targets.size(), 2u);
 }
 
 }  // namespace
