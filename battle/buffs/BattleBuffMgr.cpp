@@ -144,10 +144,11 @@ void BattleBuffMgr::StepSet(BuffSet& set, bool guard) {
   const float clock = BattleSceneBehaviour::clock().time();
   // A snapshot of the class entries: a list made during the walk waits for the next step.
   std::size_t first = walk_.size();
-  for (auto& entry : set) walk_.push_back(entry.list.get());
+  for (auto& entry : set) walk_.emplace_back(entry.classId, entry.list.get());
   std::size_t last = walk_.size();
   for (std::size_t w = first; w < last; ++w) {
-    BuffList& list = *walk_[w];
+    const std::int32_t classId = walk_[w].first;
+    BuffList& list = *walk_[w].second;
     if (list.empty()) continue;
 
     std::size_t collected = expired_.size();
@@ -158,9 +159,11 @@ void BattleBuffMgr::StepSet(BuffSet& set, bool guard) {
     for (std::size_t e = collected; e < expired_.size(); ++e) RemoveFrom(set, expired_[e]);
     expired_.resize(collected);
 
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      BattleBuff& buff = *list[i];
-      if (TryStart<AddShipDamageBuff>(buff, clock) || TryStart<AddTurretDamageBuff>(buff, clock)) break;
+    if (classId == AddShipDamageBuff::kClassId || classId == AddTurretDamageBuff::kClassId) {
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        BattleBuff& buff = *list[i];
+        if (TryStart<AddShipDamageBuff>(buff, clock) || TryStart<AddTurretDamageBuff>(buff, clock)) break;
+      }
     }
 
     if (list.empty()) continue;

@@ -5,6 +5,7 @@
 // and steps them, and answers queries by class without allocating.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "battle/buffs/BattleBuff.h"
@@ -99,6 +100,6 @@ class BattleBuffMgr : public std::enable_shared_from_this<BattleBuffMgr> {
   int walking_ = 0;
   // Lists dropped while a walk may still read them; freed once no walk runs.
   BuffSet retired_;
-  std::vector<BuffList*> walk_;
+  std::vector<std::pair<std::int32_t, BuffList*>> walk_;
   std::vector<BattleBuff*> expired_;
 };
