@@ -22,4 +22,5 @@ void BattleManager::ResetForTests() {
   pvpCountDownEvent.reset();
   isSlg = isDrill = false;
   currentShip.reset();
+  sceneState = BattleState::BATTLE_END;
 }

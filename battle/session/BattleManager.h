@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/tables/rows/Buildings.h"
+#include "battle/session/BattleState.h"
 #include "core/timer/TimeEvent.h"
 
 // The PvP season countdown; it ends without an action.
@@ -30,6 +31,8 @@ class BattleManager {
   static inline bool isDrill = false;
   // The colonize station the colony ship screens show, or none.
   static inline std::shared_ptr<ColonizeStation> currentShip;
+  // The session state.
+  static inline BattleState sceneState = BattleState::BATTLE_END;
 
   // Restarts the countdown with the seconds as both its time left and its whole.
   static void RestartPvpCountDown(std::int32_t seconds);

@@ -5,15 +5,12 @@
 #include <string_view>
 
 #include "core/tables/Sample.h"
+#include "core/tables/rows/BattleEffect.h"
+#include "core/tables/rows/Weapon.h"
 
 class Ammo : public Row<Ammo> {
  public:
   static constexpr std::string_view kClassName = "Ammo";
-};
-
-class Weapon : public Row<Weapon> {
- public:
-  static constexpr std::string_view kClassName = "Weapon";
 };
 
 class Buff : public Row<Buff> {
@@ -26,11 +23,6 @@ class Buff : public Row<Buff> {
         plat::refl::Fields<Buff>(std::string(kClassName)).base<Sample>().field("icon", &Buff::icon);
     return f;
   }
-};
-
-class BattleEffect : public Row<BattleEffect> {
- public:
-  static constexpr std::string_view kClassName = "BattleEffect";
 };
 
 class FormationShipPoint : public Row<FormationShipPoint> {

@@ -12,6 +12,18 @@
 class Fightable : public Row<Fightable> {
  public:
   static constexpr std::string_view kClassName = "Fightable";
+
+  // The full life.
+  float life = 0.0f;
+  float CurrentLife() const { return currentLife_; }
+  // Clamped to 0 and the full life.
+  void setCurrentLife(float value) { currentLife_ = value < 0.0f ? 0.0f : (value > life ? life : value); }
+  bool IsDead() const { return currentLife_ <= 0.0f; }
+  // Current life / full life; 0 without a full life.
+  float GetLifePercent() const { return life > 0.0f ? currentLife_ / life : 0.0f; }
+
+ private:
+  float currentLife_ = 0.0f;
 };
 
 class Attacker : public Row<Attacker, Fightable> {
@@ -24,6 +36,8 @@ class Ship : public Row<Ship, Attacker> {
   static constexpr std::string_view kClassName = "Ship";
 
   std::int8_t type = 0;
+  // 1 small ship, 2 heavy ship.
+  std::int32_t produceType = 0;
   // The flagship repair of an owned flagship, or none.
   std::shared_ptr<TimeEvent> repairEvent;
   static const plat::refl::Fields<Ship>& fields() {

@@ -1,0 +1,12 @@
+#pragma once
+// The sphere ship's split and the mosquito ships' jumps.
+// Named here with the base behaviour; their own behaviour comes with their feature.
+#include "battle/buffs/BattleBuff.h"
+
+class SphereShipBuff : public BattleBuff {
+  CORVANE_BUFF_CLASS(SphereShipBuff, 38)
+};
+
+class MosquitoShipBuff : public BattleBuff {
+  CORVANE_BUFF_CLASS(MosquitoShipBuff, 39)
+};

@@ -1,0 +1,13 @@
+#include "battle/effects/BattleComponents.h"
+
+#include "platform/render/Renderer.h"
+#include "platform/ui/template/TemplateRegistry.h"
+
+void RegisterBattleComponents() {
+  plat::ui::TemplateRegistry::Register<plat::LineRenderer>(
+      "LineRenderer", [](plat::LineRenderer& line, plat::ui::FieldReader& fields) {
+        int count = 0;
+        if (fields.has("positionCount")) fields.read("positionCount", count);
+        line.setPositionCount(count);
+      });
+}

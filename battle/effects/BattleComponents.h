@@ -1,0 +1,4 @@
+#pragma once
+// The component types battle effect templates use beyond the UI services' ones: the
+// taunt line's LineRenderer. Safe to call more than once.
+void RegisterBattleComponents();

@@ -1,0 +1,216 @@
+#include "tests/support/BattleRig.h"
+
+#include "tests/support/LogCapture.h"
+
+#include <stdexcept>
+
+#include <pugixml.hpp>
+
+#include "battle/effects/BattleComponents.h"
+#include "battle/buffs/ShieldBuffs.h"
+#include "battle/effects/BattleEffectManager.h"
+#include "battle/session/BattleManager.h"
+#include "core/RandomNew.h"
+#include "core/tables/SampleFactory.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/TableXml.h"
+#include "core/timer/TimeEventManager.h"
+#include "platform/phys/Collider.h"
+#include "platform/sim/DrawCheck.h"
+#include "platform/sys/FileIo.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "ui/services/ResourcesLoader.h"
+#include "ui/services/ServiceComponents.h"
+
+namespace testing_support {
+
+namespace {
+
+using plat::ui::TemplateBuilder;
+
+// Runs the queued actions at the start of each battle step.
+class StepActions : public plat::Behaviour {
+ public:
+  static constexpr int executionOrder = -100;
+  std::vector<std::function<void()>>* pending = nullptr;
+  void FixedUpdate() override {
+    if (BattleManager::sceneState != BattleState::BATTLE_IN_BATTLE) return;
+    auto due = std::move(*pending);
+    pending->clear();
+    for (auto& action : due) action();
+  }
+};
+
+// The effect templates of the fixture rows.
+std::shared_ptr<const plat::ui::Template> effectTemplate(std::string_view path) {
+  if (path == "fx_one") return TemplateBuilder("fx_one").child(TemplateBuilder("layer")).build("fx_one");
+  if (path == "fx_two") {
+    return TemplateBuilder("fx_two")
+        .child(TemplateBuilder("layer"))
+        .child(TemplateBuilder("flash").component("ParticleSystem", {{"duration", 0.5}, {"playOnAwake", false}}))
+        .build("fx_two");
+  }
+  if (path == "guard_lightshandian01") {
+    return TemplateBuilder("guard_lightshandian01")
+        .child(TemplateBuilder("line").component("LineRenderer", {{"positionCount", 2}}))
+        .build("guard_lightshandian01");
+  }
+  if (path == "Shield explosion" || path == "fx_release" || path == "fx_pulse") {
+    return TemplateBuilder(std::string(path)).build(std::string(path));
+  }
+  return nullptr;
+}
+
+std::shared_ptr<SampleFactory> loadTables() {
+  auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
+  std::string text =
+      plat::fileio::readFile(std::string(CORVANE_TEST_DATA_DIR) + "/tables/sample.battleeffect.xml", 1 << 20).bytes;
+  pugi::xml_document document;
+  tablexml::parse(document, text);
+  tablexml::readRows(document, tables->battleEffectSample);
+  return tables;
+}
+
+}  // namespace
+
+BattleRig::BattleRig(double uptime) : harness_(std::make_unique<Harness>()) {
+  RegisterServiceComponents();
+  RegisterBattleComponents();
+  ResourcesLoader::ResetForTests();
+  ResourcesLoader::Hooks hooks;
+  hooks.source = effectTemplate;
+  hooks.inBattleScene = [] { return BattleManager::sceneState != BattleState::BATTLE_END; };
+  ResourcesLoader::SetHooks(hooks);
+  {
+    LogCapture quiet;  // the fixture's unreadable row warns at every load
+    tables_ = loadTables();
+  }
+  SampleFactoryComponent::setTables(tables_);
+  BattleManager::sceneState = BattleState::BATTLE_END;
+  BattleSceneBehaviour::ClearScene();
+  RandomNew::seed(12345);
+  drawCheckWas_ = plat::sim::DrawCheck::enabled();
+  plat::sim::DrawCheck::setEnabled(true);
+  plat::sim::DrawCheck::ResetCount();
+
+  auto& scene = harness_->engine().CreateObject("BattleScene");
+  scene.AddComponent<StepActions>().pending = &pending_;
+  scene.AddComponent<BattleSceneBehaviour>();
+  scene_ = scene;
+  if (uptime > 0.0) {
+    harness_->setFrameSeconds(0.25f);
+    harness_->advance(float(uptime));
+    harness_->setFrameSeconds(0.02f);
+  }
+  harness_->frames(1);
+}
+
+BattleRig::~BattleRig() {
+  BattleEffectManager::ClearEffects();
+  BattleManager::sceneState = BattleState::BATTLE_END;
+  plat::sim::DrawCheck::setBattleRunning(false);
+  plat::sim::DrawCheck::setEnabled(drawCheckWas_);
+  harness_.reset();
+  BattleSceneBehaviour::ClearScene();
+  TimeEventManager::Instance().Release();
+  SampleFactoryComponent::setTables(nullptr);
+  ResourcesLoader::ResetForTests();
+}
+
+template <class T>
+T& BattleRig::spawn(const std::string& name, FightBehaviorType kind, BattleCamp camp, const UnitSpec& spec) {
+  auto& object = harness_->engine().CreateObject(name);
+  object.transform().setPosition(spec.position);
+  object.transform().setEulerAngles(spec.euler);
+  if (spec.box.x > 0 && spec.box.y > 0 && spec.box.z > 0) {
+    auto& box = object.AddComponent<plat::phys::BoxCollider>();
+    box.setSize(spec.box);
+  }
+  T& unit = object.template AddComponent<T>();
+  unit.m_FightBehaviorType = kind;
+  unit.m_colider = object.GetComponent<plat::phys::Collider>();
+  std::shared_ptr<Fightable> record;
+  if (spec.shipRecord) {
+    auto ship = std::make_shared<::Ship>();
+    ship->produceType = spec.produceType;
+    record = ship;
+  } else {
+    record = std::make_shared<Fightable>();
+  }
+  record->name = name;
+  record->life = spec.life;
+  record->setCurrentLife(spec.life);
+  unit.record = record;
+  unit.setBattleCamp(camp);
+  if constexpr (std::is_base_of_v<ArmerBehavior, T>) {
+    for (int i = 0; i < spec.weapons; ++i) {
+      auto weapon = std::make_shared<Weapon>();
+      weapon->sid = std::int16_t(100 + i);
+      weapon->attackType = Weapon::CANNON;
+      weapon->originAttack = 10.0f;
+      unit.weapons.push_back(std::make_shared<WeaponBehaviour>(weapon));
+    }
+    unit.mAIState = std::make_shared<AIState>();
+  }
+  (unit.IsAttacker() ? BattleSceneBehaviour::Attackers : BattleSceneBehaviour::Defenders).emplace_back(unit);
+  return unit;
+}
+
+TestShip& BattleRig::Ship(const std::string& name, BattleCamp camp, const UnitSpec& spec) {
+  return spawn<TestShip>(name, FightBehaviorType::ship, camp, spec);
+}
+
+TestGuard& BattleRig::Guard(const std::string& name, BattleCamp camp, const UnitSpec& spec) {
+  return spawn<TestGuard>(name, FightBehaviorType::guard, camp, spec);
+}
+
+TestArmed& BattleRig::Unit(const std::string& name, FightBehaviorType kind, BattleCamp camp, const UnitSpec& spec) {
+  return spawn<TestArmed>(name, kind, camp, spec);
+}
+
+std::shared_ptr<BattleEffect> BattleRig::Row(std::int16_t sid) const {
+  auto row = tables_->battleEffectSample.getInstance(sid);
+  if (!row) throw std::runtime_error("no effect row " + std::to_string(sid));
+  return row;
+}
+
+void BattleRig::Ready() { BattleManager::sceneState = BattleState::BATTLE_READY; }
+
+void BattleRig::Start() {
+  BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;
+  plat::sim::DrawCheck::setBattleRunning(true);
+}
+
+void BattleRig::Steps(int count) {
+  std::int64_t target = BattleSceneBehaviour::clock().steps() + count;
+  while (BattleSceneBehaviour::clock().steps() < target) harness_->fixedSteps(1);
+}
+
+void BattleRig::InStep(std::function<void()> action) { pending_.push_back(std::move(action)); }
+
+int BattleRig::StepsUntil(const std::function<bool()>& done, int limit) {
+  int taken = 0;
+  while (!done() && taken < limit) {
+    Steps(1);
+    ++taken;
+  }
+  return taken;
+}
+
+float BattleRig::clock() const { return BattleSceneBehaviour::clock().time(); }
+std::int64_t BattleRig::step() const { return BattleSceneBehaviour::clock().steps(); }
+
+void BattleRig::Hit(FightBehavior& unit, float damage, FightBehavior* releaser, std::shared_ptr<Weapon> weapon,
+                    const plat::Vector3& direction, bool throughShield) {
+  HitEvent hit(unit.transform().position(), damage, releaser, std::move(weapon));
+  hit.m_dirction = direction;
+  if (throughShield) {
+    if (auto* shield = unit.getBuff<ShieldBuff>()) {
+      shield->OnAmmoHit(&hit);
+      return;
+    }
+  }
+  unit.OnAmmoHit(&hit);
+}
+
+}  // namespace testing_support

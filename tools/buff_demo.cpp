@@ -1,0 +1,140 @@
+// Runs a fixed buff script on fake units and prints, per battle step, each unit's life
+// and buffs (class, active, age) and, as buffs leave, the step they ended in: a 2.3 s
+// freeze made while the battle is readied, a shield worn down by hits, seeded taunt
+// rolls, the three stacking modes and a purify pulse. Runs that differ only in --uptime
+// print the same lines: buffs read the battle clock, not the process clock.
+//   buff_demo [--uptime SECONDS] [--steps N]
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "battle/buffs/ControlBuffs.h"
+#include "core/RandomNew.h"
+#include "tests/support/BattleRig.h"
+
+namespace {
+
+constexpr double kMaxUptime = 1.0e6;
+constexpr long kMaxSteps = 100'000;
+
+int usage() {
+  std::fprintf(stderr, "usage: buff_demo [--uptime SECONDS] [--steps N]\n");
+  return 2;
+}
+
+using testing_support::BattleRig;
+using testing_support::UnitSpec;
+
+std::shared_ptr<BattleEffect> stacked(BattleRig& rig, std::int16_t sid, int mode, int level, const char* parm1) {
+  auto row = rig.Row(sid);
+  row->sameHanle = mode;
+  row->level = level;
+  if (parm1) row->parm1 = parm1;
+  return row;
+}
+
+// Every buff of the unit's two sets and self attributes, in walk order.
+template <class F>
+void eachBuff(const FightBehavior& unit, F&& visit) {
+  for (const auto* set : {&unit.mBuffMgr->mBuffs, &unit.mBuffMgr->guardBuffs}) {
+    for (const auto& entry : *set) {
+      for (const auto& buff : *entry.list) visit(*buff);
+    }
+  }
+  for (const auto& buff : unit.mSelfAttrib) visit(*buff);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double uptime = 0.0;
+  long steps = 400;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (i + 1 >= argc) return usage();
+    char* end = nullptr;
+    if (arg == "--uptime") {
+      uptime = std::strtod(argv[++i], &end);
+      if (!end || *end || !(uptime >= 0.0 && uptime <= kMaxUptime)) return usage();
+    } else if (arg == "--steps") {
+      steps = std::strtol(argv[++i], &end, 10);
+      if (!end || *end || steps < 1 || steps > kMaxSteps) return usage();
+    } else {
+      return usage();
+    }
+  }
+
+  BattleRig rig(uptime);
+  UnitSpec spec;
+  spec.position = {0, 0, 0};
+  auto& healer = rig.Ship("healer", BattleCamp::Attacker, spec);
+  spec.position = {5, 0, 0};
+  auto& gunner = rig.Ship("gunner", BattleCamp::Attacker, spec);
+  spec.position = {0, 0, 40};
+  auto& frozen = rig.Ship("frozen", BattleCamp::Defender, spec);
+  spec.position = {10, 0, 40};
+  auto& shielded = rig.Ship("shielded", BattleCamp::Defender, spec);
+  std::vector<FightBehavior*> units{&healer, &gunner, &frozen, &shielded};
+  healer.record->setCurrentLife(500);
+  gunner.record->setCurrentLife(600);
+
+  // Made while the battle is readied: the freeze counts from step 0 however long that ran.
+  rig.Ready();
+  frozen.AddBattleBuff(stacked(rig, 4, 0, 0, "2.3"));
+  shielded.AddBattleBuff(rig.Row(9));
+  healer.AddBattleBuff(rig.Row(51));
+  rig.harness().advance(3.0f);
+  rig.Start();
+  RandomNew::seed(20240601);
+
+  auto weapon = std::make_shared<Weapon>();
+  weapon->attackType = Weapon::CANNON;
+  weapon->HitBuff.push_back(stacked(rig, 11, 0, 0, "0.25"));  // seeded taunt rolls
+
+  std::map<const BattleBuff*, std::string> alive;
+  for (long step = 1; step <= steps; ++step) {
+    rig.InStep([&, step] {
+      if (step % 10 == 0) rig.Hit(shielded, 30, &gunner, weapon);
+      if (step % 25 == 0) rig.Hit(frozen, 5, &gunner, weapon);
+      if (step == 40) {
+        // The three modes: replace, keep the highest level, keep all.
+        gunner.AddBattleBuff(stacked(rig, 49, 0, 0, "1"));
+        gunner.AddBattleBuff(stacked(rig, 49, 0, 0, "2"));
+        gunner.AddBattleBuff(stacked(rig, 50, 1, 1, "4"));
+        gunner.AddBattleBuff(stacked(rig, 50, 1, 2, "2"));
+        gunner.AddBattleBuff(stacked(rig, 50, 1, 1, "6"));
+        for (const char* seconds : {"1", "2", "3"}) {
+          auto reduce = stacked(rig, 40, 2, 0, nullptr);
+          reduce->parm2 = seconds;
+          gunner.AddBattleBuff(reduce);
+        }
+      }
+      if (step == 120) {
+        // A debuff the purify pulse cleanses in the same step, healing both allies.
+        std::printf("step %ld add FreezingBuff to gunner\n", step);
+        gunner.AddBattleBuff(rig.Row(4));
+      }
+    });
+    rig.Steps(1);
+    std::map<const BattleBuff*, std::string> now;
+    std::string lines;
+    for (FightBehavior* unit : units) {
+      std::string line = fmt::format("step {} {} life {:.2f}", step, unit->gameObject().name(), unit->record->CurrentLife());
+      eachBuff(*unit, [&](const BattleBuff& buff) {
+        line += fmt::format(" {}{}:{:.2f}", buff.className(), buff.IsActive() ? "" : "(off)", rig.clock() - buff.CreateTime);
+        now[&buff] = fmt::format("{} of {}", buff.className(), unit->gameObject().name());
+      });
+      lines += line + "\n";
+    }
+    for (const auto& [buff, name] : alive) {
+      if (!now.count(buff)) lines += fmt::format("step {} end {}\n", step, name);
+    }
+    alive = std::move(now);
+    std::fputs(lines.c_str(), stdout);
+  }
+  return 0;
+}

@@ -1,0 +1,12 @@
+# Runs buff_demo at two process uptimes and fails when their outputs differ.
+execute_process(COMMAND ${DEMO} --uptime 0 OUTPUT_VARIABLE first RESULT_VARIABLE rc1)
+execute_process(COMMAND ${DEMO} --uptime 7777.77 OUTPUT_VARIABLE second RESULT_VARIABLE rc2)
+if(NOT rc1 EQUAL 0 OR NOT rc2 EQUAL 0)
+  message(FATAL_ERROR "buff_demo failed: ${rc1} ${rc2}")
+endif()
+if(first STREQUAL "")
+  message(FATAL_ERROR "buff_demo printed nothing")
+endif()
+if(NOT first STREQUAL second)
+  message(FATAL_ERROR "buff_demo prints differently at uptime 0 and 7777.77")
+endif()
