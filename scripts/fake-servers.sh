@@ -1,5 +1,6 @@
-# Sourced by run.sh and soak.sh: starts build/tools/fake_servers in the
-# background and waits for the certify address it prints first.
+# Sourced by run.sh and soak.sh: starts fake_servers of the build tree
+# $build_dir (default build) in the background and waits for the certify
+# address it prints first.
 #   start_fake_servers SECONDS [fake_servers options...]
 # sets server_pid and certify; stop_fake_servers stops them (safe to call
 # twice; "stop_fake_servers summary" prints their closing count first).
@@ -9,7 +10,7 @@ server_out=$(mktemp)
 
 start_fake_servers() {
   local seconds=$1; shift
-  build/tools/fake_servers --seconds "$seconds" "$@" >"$server_out" &
+  "${build_dir:-build}/tools/fake_servers" --seconds "$seconds" "$@" >"$server_out" &
   server_pid=$!
   for _ in $(seq 1 100); do
     certify=$(head -n 1 "$server_out" 2>/dev/null || true)

@@ -5,6 +5,8 @@
 # resident memory once a minute, then the change from minute 1 to the last.
 #   scripts/soak.sh MINUTES [PUSH_SECONDS]   (pushes every 3 s by default)
 # The exit status is the client's (1 when it did not stay the whole time).
+# BUILD_DIR names another build tree to run from (for example a sanitizer
+# tree, whose resident memory includes the sanitizer's own); default build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,9 +17,10 @@ if ! [[ "$minutes" =~ ^[0-9]+$ ]] || [ "$minutes" -lt 1 ] || [ "$minutes" -gt 14
   exit 2
 fi
 
+build_dir=${BUILD_DIR:-build}
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target corvane fake_servers
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build_dir" -j"$(nproc)" --target corvane fake_servers
 
 source scripts/fake-servers.sh
 client_log=$(mktemp)
@@ -35,7 +38,7 @@ stay=$((minutes * 60 + 10))
 start_fake_servers $((stay + 60)) --push-every "$push_every" || exit 1
 echo "soak: certify server at $certify, pushes every ${push_every} s, ${minutes} min"
 start=$(date +%s)
-build/app/corvane --certify "$certify" --user soak --seconds "$stay" --stay >"$client_log" 2>&1 &
+"$build_dir/app/corvane" --certify "$certify" --user soak --seconds "$stay" --stay >"$client_log" 2>&1 &
 client_pid=$!
 
 first=
