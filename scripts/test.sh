@@ -42,21 +42,22 @@ report_stages() {
   echo "== stage times"
   local i
   for i in "${!stage_names[@]}"; do
-    printf '%-26s %3d:%02d%s\n' "${stage_names[$i]}" $((stage_seconds[i] / 60)) $((stage_seconds[i] % 60)) \
+    printf '%-24s %3d:%02d%s\n' "${stage_names[$i]}" $((stage_seconds[i] / 60)) $((stage_seconds[i] % 60)) \
       "$([ "${stage_names[$i]}" = "$failed" ] && [ "$status" -ne 0 ] && echo "  (failed)")"
   done
-  printf '%-26s %3d:%02d\n' "total" $((SECONDS / 60)) $((SECONDS % 60))
+  printf '%-24s %3d:%02d\n' "total" $((SECONDS / 60)) $((SECONDS % 60))
 }
 trap report_stages EXIT
 
-stage "build (RelWithDebInfo)"
+stage "build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${launcher[@]+"${launcher[@]}"}
 cmake --build build -j"$jobs"
 stage "tests"
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
 
-# The sanitizer trees build the test executables only (no app, tools or benchmarks).
-stage "sanitizer build (address and undefined-behaviour)"
+# The sanitizer trees (here AddressSanitizer and UBSan) build the test
+# executables only: no app, tools or benchmarks.
+stage "sanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON -DCORVANE_BENCH=OFF \
   ${launcher[@]+"${launcher[@]}"}
 cmake --build build-asan -j"$jobs" --target corvane_tests
@@ -65,7 +66,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
 
 if compgen -G "tests/fuzz/fuzz_*.cpp" >/dev/null; then
-  stage "fuzz targets (${fuzz_seconds}s each)"
+  stage "fuzz"
+  echo "fuzz targets, ${fuzz_seconds}s each"
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_FUZZ=ON \
     ${launcher[@]+"${launcher[@]}"}
   cmake --build build-fuzz -j"$jobs" --target fuzz_targets
