@@ -21,25 +21,11 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-out=$(mktemp)
-server_pid=
-cleanup() {
-  if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
-  rm -f "$out"
-}
-trap cleanup EXIT INT TERM
+source scripts/fake-servers.sh
+trap stop_fake_servers EXIT INT TERM
 
 # The servers outlive the client by a margin, and stop by themselves if this script is killed hard.
-build/tools/fake_servers --seconds "$(awk -v s="$seconds" 'BEGIN { print s + 30 }')" >"$out" &
-server_pid=$!
-certify=
-for _ in $(seq 1 100); do
-  certify=$(head -n 1 "$out" 2>/dev/null || true)
-  [ -n "$certify" ] && break
-  kill -0 "$server_pid" 2>/dev/null || { echo "run.sh: fake_servers did not start" >&2; exit 1; }
-  sleep 0.1
-done
-[ -n "$certify" ] || { echo "run.sh: fake_servers printed no address" >&2; exit 1; }
+start_fake_servers "$(awk -v s="$seconds" 'BEGIN { print s + 30 }')" || exit 1
 echo "run.sh: certify server at $certify"
 
 status=0

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the packages, builds, runs every test; then the same under
-# AddressSanitizer and UBSan; then each fuzz target briefly (clang).
+# AddressSanitizer and UBSan; then each fuzz target briefly (clang); then the
+# tests of the threaded folders under ThreadSanitizer. Prints the time of each
+# stage at the end, also when a stage fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,20 +11,65 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-30}
 
-echo "== build (RelWithDebInfo)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A compiler cache when one is installed; the caller's CCACHE_* settings hold.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+fi
+
+stage_names=()
+stage_seconds=()
+stage_name=
+stage_start=0
+end_stage() {
+  if [ -n "$stage_name" ]; then
+    stage_names+=("$stage_name")
+    stage_seconds+=($((SECONDS - stage_start)))
+    stage_name=
+  fi
+}
+# stage NAME: the stage NAME begins (and the one before it ends).
+stage() {
+  end_stage
+  stage_name=$1
+  stage_start=$SECONDS
+  echo "== $1"
+}
+report_stages() {
+  local status=$? failed=${stage_name:-}
+  end_stage
+  echo "== stage times"
+  local i
+  for i in "${!stage_names[@]}"; do
+    printf '%-24s %3d:%02d%s\n' "${stage_names[$i]}" $((stage_seconds[i] / 60)) $((stage_seconds[i] % 60)) \
+      "$([ "${stage_names[$i]}" = "$failed" ] && [ "$status" -ne 0 ] && echo "  (failed)")"
+  done
+  printf '%-24s %3d:%02d\n' "total" $((SECONDS / 60)) $((SECONDS % 60))
+}
+trap report_stages EXIT
+
+stage "build"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${launcher[@]+"${launcher[@]}"}
 cmake --build build -j"$jobs"
+stage "tests"
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
 
-echo "== build (address and undefined-behaviour sanitizers)"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON -DCORVANE_BENCH=OFF
-cmake --build build-asan -j"$jobs"
+# The sanitizer trees (here AddressSanitizer and UBSan) build the test
+# executables only: no app, tools or benchmarks.
+stage "sanitizer build"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON -DCORVANE_BENCH=OFF \
+  ${launcher[@]+"${launcher[@]}"}
+cmake --build build-asan -j"$jobs" --target corvane_tests
+stage "sanitizer tests"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
 
 if compgen -G "tests/fuzz/fuzz_*.cpp" >/dev/null; then
-  echo "== fuzz targets (${fuzz_seconds}s each)"
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_FUZZ=ON
+  stage "fuzz"
+  echo "fuzz targets, ${fuzz_seconds}s each"
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_FUZZ=ON \
+    ${launcher[@]+"${launcher[@]}"}
   cmake --build build-fuzz -j"$jobs" --target fuzz_targets
   pids=()
   for target in build-fuzz/tests/fuzz/fuzz_*; do
@@ -42,4 +89,29 @@ if compgen -G "tests/fuzz/fuzz_*.cpp" >/dev/null; then
   done
   [ "$failed" -eq 0 ] || exit 1
 fi
+
+# ThreadSanitizer needs the low address space it maps its shadow into; with a
+# randomised layout a process can start where the shadow must go and die with
+# "unexpected memory mapping". Without randomisation (setarch -R, where the
+# kernel allows it) the layout is fixed, so every run starts or none does; a
+# probe program tells which before the long build.
+stage "thread sanitizer build"
+tsan_run=()
+if setarch "$(uname -m)" -R true 2>/dev/null; then tsan_run=(setarch "$(uname -m)" -R); fi
+probe_dir=$(mktemp -d)
+printf '#include <thread>\nint main() { std::thread t([] {}); t.join(); }\n' >"$probe_dir/probe.cpp"
+c++ -std=c++20 -fsanitize=thread -pthread "$probe_dir/probe.cpp" -o "$probe_dir/probe"
+if ! ${tsan_run[@]+"${tsan_run[@]}"} "$probe_dir/probe"; then
+  echo "thread sanitizer: a probe program does not start here (${tsan_run[*]:-no setarch -R})" >&2
+  exit 1
+fi
+rm -rf "$probe_dir"
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_TSAN=ON -DCORVANE_BENCH=OFF \
+  ${launcher[@]+"${launcher[@]}"}
+# Test discovery runs the executables while building, so the build runs the same way.
+${tsan_run[@]+"${tsan_run[@]}"} cmake --build build-tsan -j"$jobs" --target corvane_tests
+stage "thread sanitizer tests"
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+  ${tsan_run[@]+"${tsan_run[@]}"} ctest --test-dir build-tsan --output-on-failure -j"$jobs" --timeout 600
+end_stage
 echo "== all tests passed"

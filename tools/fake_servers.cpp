@@ -5,19 +5,25 @@
 //
 //   fake_servers [--seconds S] [--certify-port P] [--game-port P]
 //                [--version TEXT] [--hostile none|garbage|oversized|truncated|close]
+//                [--push-every S]
 //
-// --hostile makes the game server mangle its replies that way.
+// --hostile makes the game server mangle its replies that way. --push-every
+// makes the game server push a round of hub messages (settings, a notice, an
+// experience refresh) every S seconds once the client has entered the game,
+// as a long soak run needs.
 #include <csignal>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/FakeCertifyServer.h"
 #include "tests/support/FakeGameServer.h"
@@ -38,12 +44,13 @@ struct Options {
   std::uint16_t gamePort = 0;
   std::string version = "1.0.0";
   testing_support::Hostile hostile = testing_support::Hostile::None;
+  double pushEvery = 0;  // 0: no pushes
 };
 
 void usage(std::FILE* to) {
   std::fprintf(to,
                "usage: fake_servers [--seconds S] [--certify-port P] [--game-port P] [--version TEXT]\n"
-               "                    [--hostile none|garbage|oversized|truncated|close]\n");
+               "                    [--hostile none|garbage|oversized|truncated|close] [--push-every S]\n");
 }
 
 bool parsePort(const char* text, std::uint16_t& port) {
@@ -87,6 +94,8 @@ bool parse(int argc, char** argv, Options& o) {
       ok = true;
     } else if (option == "--hostile") {
       ok = testing_support::parseHostile(value, o.hostile);
+    } else if (option == "--push-every") {
+      ok = parseSeconds(value, o.pushEvery);
     }
     if (!ok) {
       std::fprintf(stderr, "fake_servers: bad option %s \"%s\"\n", option.c_str(), value);
@@ -94,6 +103,18 @@ bool parse(int argc, char** argv, Options& o) {
     }
   }
   return true;
+}
+
+// One round of pushes; `round` numbers the notice and moves the experience on.
+std::vector<testing_support::Frame> pushRound(std::int32_t round) {
+  using testing_support::FakeGameServer;
+  testing_support::Bytes notice;
+  notice.text("Soak notice " + std::to_string(round));
+  testing_support::Bytes exp;
+  exp.i16(1).i16(2).i32(round);
+  return {FakeGameServer::protoReply(1323, "Proto.serverInfo",
+                                     "globle_chat_coin: " + std::to_string(round % 10) + " forumUrl: \"https://forum\""),
+          FakeGameServer::reply(1152, notice.data()), FakeGameServer::reply(1049, exp.data())};
 }
 
 }  // namespace
@@ -124,13 +145,21 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   const auto start = std::chrono::steady_clock::now();
+  const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  double nextPush = 0;
+  std::int32_t rounds = 0;
+  bool entered = false;  // latched: the server's record of requests drops its oldest
   while (!stopRequested) {
-    if (options.seconds > 0 &&
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= options.seconds) {
-      break;
+    if (options.seconds > 0 && elapsed() >= options.seconds) break;
+    entered = entered || game->count(testing_support::FakeGameServer::kSystemSetting,
+                                     testing_support::FakeGameServer::kClientEntered) > 0;
+    if (options.pushEvery > 0 && entered && elapsed() >= nextPush) {
+      game->push(pushRound(++rounds));
+      nextPush = elapsed() + options.pushEvery;
     }
     std::this_thread::sleep_for(kPoll);
   }
+  if (rounds > 0) std::printf("fake_servers: %d push rounds sent\n", static_cast<int>(rounds));
   std::printf("fake_servers: %zu certify and %zu game requests served\n", certify->requests().size(),
               game->requests().size());
   return 0;
