@@ -1,0 +1,115 @@
+#pragma once
+// One login road on a fake clock against the scripted loopback servers, on a
+// copy of the test package. The clock moves a frame at a time; between frames
+// the driver waits (bounded) for the client's connect worker, for the servers
+// to answer what they were sent and for those answers to reach the client, so
+// timers see the same game time however busy the machine is.
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "login/road/LoginRoad.h"
+#include "login/road/SelfSignInHost.h"
+#include "net/GameTcpClient.h"
+#include "net/pump/Client.h"
+#include "net/pump/ConnectWorker.h"
+#include "tests/login/RoadDriver.h"
+#include "tests/support/FakeCertifyServer.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeGameServer.h"
+#include "tests/support/TempDir.h"
+
+namespace road_testing {
+
+inline constexpr double kFrameSeconds = 1.0 / 30.0;
+// Bounds on waiting for the client's worker and for replies on their way.
+inline constexpr auto kConnectWait = std::chrono::seconds(5);
+inline constexpr auto kReplyWait = std::chrono::milliseconds(200);
+
+inline testing_support::CertifyScript naming(testing_support::CertifyScript script, const std::string& gameServer) {
+  script.gameServers = {gameServer};
+  return script;
+}
+
+struct LoopbackRoad {
+  // Changes the copied package folder before the road reads it.
+  using PackageEdit = std::function<void(const std::filesystem::path& package)>;
+
+  explicit LoopbackRoad(testing_support::SnapshotValues snapshot, testing_support::CertifyScript script = {},
+                        std::filesystem::path installedPackage = {}, const PackageEdit& editPackage = {})
+      : game(snapshot), certify(naming(script, game.address())) {
+    LoginRoad::ResetProcessForTests();
+    copyPackage(folder);
+    if (editPackage) editPackage(folder / "package");
+    std::string error;
+    host = SelfSignInHost::make("pilot", error);
+    LoginRoadSettings settings = roadSettings(certify.address(), folder / "package", folder / "data", clock);
+    settings.installedPackage = std::move(installedPackage);
+    settings.signIn = host;
+    road = std::make_unique<LoginRoad>(std::move(settings), [this](RoadStep step, const std::string& detail) {
+      steps.push_back(std::string(RoadStepName(step)) + ": " + detail);
+    });
+    started = road->start();
+  }
+  ~LoopbackRoad() {
+    road.reset();
+    LoginRoad::ResetProcessForTests();
+  }
+
+  void settle() {
+    auto* client = Corvane::Net::Client::Instance();
+    if (!client) return;
+    if (client->isConnecting()) client->connectWorker().waitUntilFinished(kConnectWait);
+    certify.waitIdle(kReplyWait);
+    game.waitIdle(kReplyWait);
+    const std::size_t sent = certify.framesSent() + game.framesSent();
+    if (sent > seenSent) {
+      client->connection().waitForIncoming(kReplyWait, sent - seenSent);
+      seenSent = sent;
+    }
+  }
+  void frame(double seconds = kFrameSeconds) {
+    settle();
+    clock->advanceSeconds(seconds);
+    road->frame();
+  }
+  bool runUntil(RoadStep step, int maxFrames = 1500) {
+    for (int i = 0; started && i < maxFrames && !road->reached(step); ++i) frame();
+    return road->reached(step);
+  }
+  // Frames without game time until the condition holds or real seconds pass:
+  // for work on other threads (a download, a patch decode).
+  template <class Condition>
+  bool runWhileWorking(Condition done, std::chrono::seconds limit = std::chrono::seconds(20)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      frame(0.0);
+      std::this_thread::yield();
+    }
+    return done();
+  }
+  std::vector<std::string> hostCalls(const std::string& method) const {
+    std::vector<std::string> args;
+    for (const plat::HostCall& call : host->calls()) {
+      if (call.method == method) args.push_back(call.args.empty() ? "" : call.args.front());
+    }
+    return args;
+  }
+
+  testing_support::TempDir folder;
+  testing_support::FakeGameServer game;
+  testing_support::FakeCertifyServer certify;
+  std::shared_ptr<testing_support::FakeClock> clock = std::make_shared<testing_support::FakeClock>();
+  std::shared_ptr<SelfSignInHost> host;
+  std::unique_ptr<LoginRoad> road;
+  std::vector<std::string> steps;
+  bool started = false;
+  std::size_t seenSent = 0;
+};
+
+}  // namespace road_testing
