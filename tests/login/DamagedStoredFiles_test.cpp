@@ -72,6 +72,7 @@ class DamagedStoredFiles : public RoadTest {
     FakeCertifyServer certify(script);
     auto clock = std::make_shared<FakeClock>();
     LoginRoad road(roadSettings(certify.address(), testPackage(), data, clock));
+    failure = "the road did not start";
     if (!road.start()) return std::nullopt;
     EmailLogin_View* view = nullptr;
     const bool opened = runUntil(road, *clock, [&] {
@@ -79,12 +80,14 @@ class DamagedStoredFiles : public RoadTest {
       view = object ? object->GetComponent<EmailLogin_View>() : nullptr;
       return view && view->m_model && view->m_model->UIState();
     });
+    failure = "no e-mail login pop-up";
     if (!opened) return std::nullopt;
     Offered offered{view->Email->value(), view->Password->value()};
     if (offered.email.empty()) view->Email->setValue(kEmail);
     if (offered.password.empty()) view->Password->setValue(kPassword);
     view->OnFinish(false);
     const std::size_t loginsBefore = certify.count(FakeCertifyServer::kConnectPortReq, 8);
+    failure = "no login button";
     if (!view->m_model->Invoke("Login")) return std::nullopt;
     LoginManager* manager = FindLoginManager();
     // Accepted: the client keeps the account and its password as typed.
@@ -93,14 +96,19 @@ class DamagedStoredFiles : public RoadTest {
       const auto saved = manager->services().savedPassword ? manager->services().savedPassword() : std::nullopt;
       return manager->prefs().GetString("Email") == kEmail && saved == std::optional<std::string>(kPassword);
     });
+    failure = "the login was not accepted and kept";
     if (!accepted) return std::nullopt;
+    failure.clear();
     return offered;
   }
+
+  // Why the last run() gave nothing.
+  std::string failure;
 };
 
 TEST_F(DamagedStoredFiles, ACutSettingsFileLosesTheAccountWhichIsAskedForAgain) {
   TempDir first;
-  ASSERT_TRUE(run(first.path()));
+  ASSERT_TRUE(run(first.path())) << failure;
   const std::string whole = first.read(plat::FilePrefs::kFileName);
   ASSERT_NE(whole.find(kEmail), std::string::npos);
   for (std::size_t cut = 0; cut < whole.size(); cut += 10) {
@@ -110,7 +118,7 @@ TEST_F(DamagedStoredFiles, ACutSettingsFileLosesTheAccountWhichIsAskedForAgain) 
     data.write(plat::FilePrefs::kFileName, whole.substr(0, cut));
     LogCapture log;
     const std::optional<Offered> offered = run(data.path());
-    ASSERT_TRUE(offered) << "the road logs in again";
+    ASSERT_TRUE(offered) << "the road logs in again: " << failure;
     EXPECT_EQ(offered->email, "");
     EXPECT_EQ(offered->password, kPassword) << "the secure store is untouched";
     EXPECT_EQ(log.count(plat::LogLevel::Warning, "damaged"), 1);
@@ -121,7 +129,7 @@ TEST_F(DamagedStoredFiles, ACutSettingsFileLosesTheAccountWhichIsAskedForAgain) 
 
 TEST_F(DamagedStoredFiles, ADamagedOrExposedSecureStoreLosesThePasswordWhichIsAskedForAgain) {
   TempDir first;
-  ASSERT_TRUE(run(first.path()));
+  ASSERT_TRUE(run(first.path())) << failure;
   const fs::path secure = first.path() / "secure";
   const std::string key = plat::SecureStore::kKeyFileName;
   const std::string sealed = plat::SecureStore::kDataFileName;
@@ -165,7 +173,7 @@ TEST_F(DamagedStoredFiles, ADamagedOrExposedSecureStoreLosesThePasswordWhichIsAs
     c.damage(data.path() / "secure" / c.file);
     LogCapture log;
     const std::optional<Offered> offered = run(data.path());
-    ASSERT_TRUE(offered) << "the road logs in again";
+    ASSERT_TRUE(offered) << "the road logs in again: " << failure;
     EXPECT_EQ(offered->email, kEmail) << "the settings are untouched";
     EXPECT_EQ(offered->password, "") << "the saved password is gone";
     EXPECT_GE(log.count(plat::LogLevel::Warning, "Secure store"), 1);

@@ -13,11 +13,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/boot/ProcessServices.h"
 #include "login/road/LoginRoad.h"
 #include "login/road/SelfSignInHost.h"
 #include "net/GameTcpClient.h"
 #include "net/pump/Client.h"
 #include "net/pump/ConnectWorker.h"
+#include "platform/script/LuaEnv.h"
 #include "tests/login/RoadDriver.h"
 #include "tests/support/FakeCertifyServer.h"
 #include "tests/support/FakeClock.h"
@@ -54,6 +56,14 @@ struct LoopbackRoad {
     road = std::make_unique<LoginRoad>(std::move(settings), [this](RoadStep step, const std::string& detail) {
       steps.push_back(std::string(RoadStepName(step)) + ": " + detail);
     });
+    // The road's own Lua environment on its own package, not the process's
+    // one, which keeps the folder of whichever road in this process came first.
+    ProcessServices services = processServices();
+    services.lua = [this](const std::filesystem::path& scripts) -> plat::LuaEnv& {
+      lua = std::make_unique<plat::LuaEnv>(scripts);
+      return *lua;
+    };
+    setProcessServices(std::move(services));
     started = road->start();
   }
   ~LoopbackRoad() {
@@ -102,6 +112,8 @@ struct LoopbackRoad {
   }
 
   testing_support::TempDir folder;
+  // Outlives the road; the process's hold on it is dropped with the road's statics.
+  std::unique_ptr<plat::LuaEnv> lua;
   testing_support::FakeGameServer game;
   testing_support::FakeCertifyServer certify;
   std::shared_ptr<testing_support::FakeClock> clock = std::make_shared<testing_support::FakeClock>();

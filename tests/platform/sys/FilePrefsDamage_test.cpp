@@ -113,6 +113,8 @@ TEST(FilePrefsDamage, ASaveKilledAtAnyPointLeavesTheOldOrTheNewValues) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself: " << status;
+    // The child may have run ahead of what was read so far: the last save it began is the last it told.
+    for (std::int32_t told = 0; ::read(pipeFds[0], &told, sizeof told) == sizeof told;) started = told;
     ::close(pipeFds[0]);
 
     // The save that had started last either reached the disk or left the one before it.
