@@ -5,6 +5,7 @@
 // logs in as on a first start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -111,7 +112,10 @@ TEST_F(DamagedStoredFiles, ACutSettingsFileLosesTheAccountWhichIsAskedForAgain) 
   ASSERT_TRUE(run(first.path())) << failure;
   const std::string whole = first.read(plat::FilePrefs::kFileName);
   ASSERT_NE(whole.find(kEmail), std::string::npos);
-  for (std::size_t cut = 0; cut < whole.size(); cut += 10) {
+  // Every tenth offset is read by the settings' own test; the road takes
+  // about eight of them, spread over the file, each a whole second start.
+  const std::size_t stride = 10 * std::max<std::size_t>(1, whole.size() / 80);
+  for (std::size_t cut = 0; cut < whole.size(); cut += stride) {
     SCOPED_TRACE(cut);
     TempDir data;
     fs::copy(first.path(), data.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
