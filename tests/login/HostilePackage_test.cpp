@@ -8,11 +8,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/tables/SampleFactory.h"
+#include "core/tables/TableSettings.h"
+#include "platform/res/Package.h"
 #include "tests/login/LoopbackRoad.h"
 #include "tests/login/RoadDriver.h"
 #include "tests/support/LogCapture.h"
@@ -74,19 +78,47 @@ void expectRoadSurvives(const std::string& file, const Damage& damage, const std
   EXPECT_EQ(lines.size(), 1u) << "the fault is told in one line:\n" << testing::PrintToString(lines);
 }
 
+// The asset name the loader reports a table file under ("sample.ammo").
+std::string resourceOf(std::string_view file) { return std::string(file.substr(0, file.size() - 4)); }
+
+// Each table in turn through the loader the boot uses, then the whole road
+// once per kind of damage with every table damaged that way: a road is
+// costly, and one that survives every table broken survives any one.
 TEST(HostilePackage, EveryTableCutShortFullOfNoiseOrMissingIsToldAndSurvived) {
   struct Mode {
     const char* name;
     Damage damage;
   };
   const Mode modes[] = {{"cut short", cutShort()}, {"noise", noise(29)}, {"missing", removal()}};
+  const auto tables = SampleFactory::tableFiles();
+  testing_support::TempDir copy;
+  road_testing::copyPackage(copy);
+  const plat::Package package(copy / "package");
+  const TextAssetReader reader = [&package](std::string_view name) -> std::optional<std::string> {
+    if (!package.contains(name)) return std::nullopt;
+    return package.readBytes(name);
+  };
   for (const Mode& mode : modes) {
     SCOPED_TRACE(mode.name);
-    for (const SampleFactory::TableFile& table : SampleFactory::tableFiles()) {
-      std::string resource(table.file);
-      resource.erase(resource.size() - 4);  // the loader names the asset without ".xml"
-      expectRoadSurvives(std::string(table.file), mode.damage, "LoadFile Erro:" + resource + " ");
+    for (const SampleFactory::TableFile& table : tables) {
+      SCOPED_TRACE(table.file);
+      const fs::path file = package.root() / table.file;
+      const std::string original = road_testing::readFile(file);
+      mode.damage(file);
+      LogCapture log;
+      SampleFactory loaded(TableSettings{}, reader);
+      loaded.Init();
+      EXPECT_EQ(linesNaming(log, "LoadFile Erro:").size(), 1u) << testing::PrintToString(log.lines().size());
+      EXPECT_EQ(linesNaming(log, "LoadFile Erro:" + resourceOf(table.file) + " ").size(), 1u);
+      overwrite(file, original);
     }
+    LogCapture log;
+    road_testing::LoopbackRoad road({}, {}, {}, [&](const fs::path& damaged) {
+      for (const SampleFactory::TableFile& table : tables) mode.damage(damaged / table.file);
+    });
+    ASSERT_TRUE(road.started);
+    EXPECT_TRUE(road.runUntil(RoadStep::FirstPanelOpen));
+    EXPECT_EQ(linesNaming(log, "LoadFile Erro:").size(), tables.size()) << "one line per table";
   }
 }
 
