@@ -22,6 +22,7 @@
 #include "login/role/RoleWiring.h"
 #include "login/road/SelfSignInHost.h"
 #include "login/screen/LoginScene.h"
+#include "login/screen/LoginScreen_View.h"
 #include "login/settings/SettingsComponents.h"
 #include "net/GameTcpClient.h"
 #include "net/pump/Client.h"
@@ -186,6 +187,12 @@ bool LoginRoad::start() {
   engine_->scenes().LoadScene(kLoginSceneName);
   if (!GameComponent::Instance()) {
     plat::log::error("the boot did not run");
+    return false;
+  }
+  // Every step of the road starts from the login panel; without it the client
+  // would wait for ever.
+  if (!engine_->FindObjectOfType<LoginScreen_View>(true)) {
+    plat::log::error("the login scene has no login panel: the package is damaged; the road cannot start");
     return false;
   }
   if (auto* client = Corvane::Net::Client::Instance()) {

@@ -77,7 +77,8 @@ class LoginRoad {
   LoginRoad& operator=(const LoginRoad&) = delete;
 
   plat::Engine& engine() { return *engine_; }
-  // Loads the "login" scene; false (logged) when the boot did not run.
+  // Loads the "login" scene; false (logged) when the boot did not run or the
+  // package gave no login panel.
   bool start();
   // One frame: the host's queued answers, the engine's step, the step check.
   void frame();

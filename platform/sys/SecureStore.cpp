@@ -78,11 +78,21 @@ std::optional<std::string> unseal(const SecureStore::Key& key, std::string_view 
   return plain;
 }
 
+bool openToOthers(const fs::path& file) {
+  struct stat st {};
+  return ::stat(file.c_str(), &st) == 0 && (st.st_mode & 077) != 0;
+}
+
 // The entries object of the data file; empty when there is none yet. A file
-// of the wrong shape is moved aside.
+// of the wrong shape is moved aside. One open to other users is made private
+// again: its entries reveal nothing without the key, which stays private.
 json readEntries(const fs::path& file) {
   std::optional<json> doc = jsonfile::read(file, kMaxDataFileBytes, kWhat);
   if (!doc) return json::object();
+  if (openToOthers(file)) {
+    log::warning(fmt::format("{}: file '{}' was open to other users; made private", kWhat, file.string()));
+    ::chmod(file.c_str(), 0600);
+  }
   if (!doc->is_object() || !doc->contains("entries") || !(*doc)["entries"].is_object()) {
     jsonfile::setAsideDamaged(file, kWhat, "no entries object", "nothing");
     return json::object();
@@ -101,30 +111,31 @@ std::optional<SecureStore::Key> keyFromBytes(std::string_view raw) {
   return key;
 }
 
-// Reads the key file, making it when it does not exist. A key file of the
-// wrong size is kept aside and replaced: what it sealed could not be opened anyway.
+// Moves an unusable key file aside, private to the owner, so that a new key
+// can take its name; false (logged) when it could not be moved.
+bool keepKeyAside(const fs::path& keyFile, std::string_view reason) {
+  auto aside = fileio::setAside(keyFile, "bad");
+  if (aside) ::chmod(aside->c_str(), 0600);
+  log::warning(fmt::format("{}: key file '{}' {}; kept as '{}' and replaced, so what it sealed is lost", kWhat,
+                           keyFile.string(), reason, aside ? aside->string() : std::string("(could not be moved)")));
+  return aside.has_value();
+}
+
+// Reads the key file, making it when it does not exist. A key file that
+// cannot serve (unreadable, of the wrong size, or open to other users, who may
+// have read the key) is kept aside and replaced: what it sealed is given up.
 std::optional<SecureStore::Key> loadOrCreateKey(const fs::path& keyFile) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     fileio::ReadResult read = fileio::readFile(keyFile, 4096);
     if (read.ok()) {
       std::optional<SecureStore::Key> key = keyFromBytes(read.bytes);
       OPENSSL_cleanse(read.bytes.data(), read.bytes.size());
-      if (key) {
-        struct stat st {};
-        if (::stat(keyFile.c_str(), &st) == 0 && (st.st_mode & 077) != 0) {
-          log::warning(fmt::format("{}: key file '{}' was readable by others; mode set to 0600", kWhat,
-                                   keyFile.string()));
-          ::chmod(keyFile.c_str(), 0600);
-        }
-        return key;
-      }
-      auto aside = fileio::setAside(keyFile, "bad");
-      log::warning(fmt::format("{}: key file '{}' is not a key; kept as '{}' and replaced", kWhat, keyFile.string(),
-                               aside ? aside->string() : std::string("(could not be moved)")));
-      if (!aside) return std::nullopt;
+      const bool exposed = key && openToOthers(keyFile);
+      if (key && !exposed) return key;
+      if (key) OPENSSL_cleanse(key->data(), key->size());
+      if (!keepKeyAside(keyFile, exposed ? "was open to other users" : "is not a key")) return std::nullopt;
     } else if (read.status != fileio::ReadResult::Status::Missing) {
-      log::warning(fmt::format("{}: {}", kWhat, read.error));
-      return std::nullopt;
+      if (!keepKeyAside(keyFile, fmt::format("cannot be read ({})", read.error))) return std::nullopt;
     }
     SecureStore::Key key;
     if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1) {
@@ -196,11 +207,21 @@ std::optional<std::string> SecureStore::Get(std::string_view name) {
   auto it = entries.find(std::string(name));
   if (it == entries.end()) return std::nullopt;
   std::optional<std::string> sealed = it->is_string() ? fromHex(it->get_ref<const std::string&>()) : std::nullopt;
-  const Key* k = sealed ? key() : nullptr;
-  std::optional<std::string> plain = k ? unseal(*k, name, *sealed) : std::nullopt;
+  const Key* k = key();
+  if (!k) {
+    log::warning(fmt::format("{}: '{}' cannot be opened without a key; treated as absent", kWhat, name));
+    return std::nullopt;
+  }
+  std::optional<std::string> plain = sealed ? unseal(*k, name, *sealed) : std::nullopt;
   if (!plain) {
-    log::warning(fmt::format("{}: '{}' cannot be opened (wrong key or altered file); treated as absent", kWhat,
-                             name));
+    // The file as it was is kept aside; the store goes on with the other
+    // entries, so that the next save of this one is a clean one.
+    auto aside = fileio::setAside(dataFile_, "corrupt");
+    log::warning(fmt::format("{}: '{}' cannot be opened (wrong key or altered file); treated as absent, file "
+                             "kept as '{}'",
+                             kWhat, name, aside ? aside->string() : std::string("(could not be moved)")));
+    entries.erase(it);
+    if (aside && !entries.empty()) writeEntries(dataFile_, std::move(entries));
   }
   return plain;
 }

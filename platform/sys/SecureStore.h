@@ -3,10 +3,14 @@
 // Each entry is sealed with AES-256-GCM under a fresh random 12-byte nonce,
 // its name bound in as associated data, so an entry that was altered, moved to
 // another name or sealed under another key fails to open. Such an entry reads
-// as absent and a warning says why; the other entries are unaffected.
+// as absent and a warning says why; the data file as it was is kept aside
+// ("secure.dat.corrupt") and the store goes on with the other entries.
 //
 // The key is 32 random bytes in a file of its own (mode 0600, created on first
-// use), or is handed in by a setting.
+// use), or is handed in by a setting. A key file that is unreadable, of the
+// wrong size, or open to other users (the key may have been read) is kept
+// aside ("secure.key.bad", made private) and replaced by a new key: what the
+// old one sealed is lost and must be asked for again.
 #include <array>
 #include <filesystem>
 #include <optional>

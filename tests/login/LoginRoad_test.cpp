@@ -24,6 +24,7 @@
 #include "net/pump/Client.h"
 #include "net/pump/ConnectWorker.h"
 #include "proto/kesSdkProto.pb.h"
+#include "tests/login/LoopbackRoad.h"
 #include "tests/login/RoadDriver.h"
 #include "tests/login/package/PatchFiles.h"
 #include "tests/support/FakeCertifyServer.h"
@@ -42,77 +43,8 @@ using testing_support::CertifyScript;
 using testing_support::FakeCertifyServer;
 using testing_support::FakeGameServer;
 
-constexpr double kFrameSeconds = 1.0 / 30.0;
-
-using road_testing::copyPackage;
 using road_testing::readFile;
-
-CertifyScript naming(CertifyScript script, const std::string& gameServer) {
-  script.gameServers = {gameServer};
-  return script;
-}
-
-// One road on a fake clock against the scripted servers, a frame at a time,
-// paced between frames by the servers' answers.
-struct RoadDriver {
-  explicit RoadDriver(testing_support::SnapshotValues snapshot, CertifyScript script = {},
-                      fs::path installedPackage = {})
-      : game(snapshot), certify(naming(script, game.address())) {
-    LoginRoad::ResetProcessForTests();
-    copyPackage(folder);
-    std::string error;
-    host = SelfSignInHost::make("pilot", error);
-    LoginRoadSettings settings = road_testing::roadSettings(certify.address(), folder / "package", folder / "data", clock);
-    settings.installedPackage = std::move(installedPackage);
-    settings.signIn = host;
-    road = std::make_unique<LoginRoad>(std::move(settings), [this](RoadStep step, const std::string& detail) {
-      steps.push_back(std::string(RoadStepName(step)) + ": " + detail);
-    });
-    started = road->start();
-  }
-  ~RoadDriver() {
-    road.reset();
-    LoginRoad::ResetProcessForTests();
-  }
-
-  void frame(double seconds = kFrameSeconds) {
-    pacer.settle(certify, game);
-    clock->advanceSeconds(seconds);
-    road->frame();
-  }
-  bool runUntil(RoadStep step, int maxFrames = 1500) {
-    for (int i = 0; started && i < maxFrames && !road->reached(step); ++i) frame();
-    return road->reached(step);
-  }
-  // Frames without game time until the condition holds or real seconds pass:
-  // for work on other threads (a download, a patch decode).
-  template <class Condition>
-  bool runWhileWorking(Condition done, std::chrono::seconds limit = std::chrono::seconds(20)) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-      frame(0.0);
-      std::this_thread::yield();
-    }
-    return done();
-  }
-  std::vector<std::string> hostCalls(const std::string& method) const {
-    std::vector<std::string> args;
-    for (const plat::HostCall& call : host->calls()) {
-      if (call.method == method) args.push_back(call.args.empty() ? "" : call.args.front());
-    }
-    return args;
-  }
-
-  testing_support::TempDir folder;
-  FakeGameServer game;
-  FakeCertifyServer certify;
-  std::shared_ptr<testing_support::FakeClock> clock = std::make_shared<testing_support::FakeClock>();
-  std::shared_ptr<SelfSignInHost> host;
-  std::unique_ptr<LoginRoad> road;
-  std::vector<std::string> steps;
-  bool started = false;
-  road_testing::ServerPacer pacer;
-};
+using RoadDriver = road_testing::LoopbackRoad;
 
 TEST(LoginRoad, ChannelSignInRunsTheWholeRoadToTheFirstPanel) {
   struct Case {

@@ -7,5 +7,6 @@
 #include "platform/ui/template/Template.h"
 
 // The template of the path; null, without a message, when there is no package or it
-// holds no such template (a malformed file is warned about by the toolkit).
+// holds no such template (a malformed file is warned about by the toolkit, once:
+// later asks for it give null without reading it again).
 std::shared_ptr<const plat::ui::Template> LoadTemplateFromPackage(std::string_view path);
