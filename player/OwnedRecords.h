@@ -77,7 +77,8 @@ struct SpaceHulk {
   std::int32_t uid = 0;
   std::uint8_t tonnageLevel = 0;
   float x = 0, y = 0, z = 0;
-  static SpaceHulk bytesRead(Corvane::Net::ByteBuffer& buffer);
+  // Reads the whole record; none when its position is not finite.
+  static std::optional<SpaceHulk> bytesRead(Corvane::Net::ByteBuffer& buffer);
 };
 
 class AnnounceItem {
