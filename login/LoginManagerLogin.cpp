@@ -4,6 +4,9 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
@@ -19,6 +22,7 @@
 #include "net/telemetry/ErrorReporter.h"
 #include "platform/log/Log.h"
 #include "platform/sys/Prefs.h"
+#include "platform/text/Utf.h"
 #include "platform/ui/UrlOpener.h"
 #include "player/Player.h"
 #include "proto/kesSdkProto.pb.h"
@@ -42,6 +46,16 @@ constexpr std::int8_t kMuMuReloginSub = static_cast<std::int8_t>(SubProtocal::Re
 constexpr std::int16_t kUrlMain = 3039;
 constexpr std::int8_t kUrlSub = static_cast<std::int8_t>(SubProtocal::GET_URL);
 constexpr std::size_t kChannelTextParts = 3;
+
+// The parts of a channel login text from the host; none when it has fewer than
+// three or is not UTF-8 (the parts go into text fields of the login request,
+// which the server cannot read otherwise).
+std::optional<std::vector<std::string>> channelTextParts(const std::string& text) {
+  if (!plat::text::IsValidUtf8(text)) return std::nullopt;
+  std::vector<std::string> parts = login_text::splitCommas(text);
+  if (parts.size() < kChannelTextParts) return std::nullopt;
+  return parts;
+}
 
 constexpr const char* kAppleUserIdKey = "APPLE_USER_ID";
 constexpr const char* kAppleUserNameKey = "APPLE_USER_NAME";
@@ -172,11 +186,12 @@ void LoginManager::GameCenterAuthentication(bool success, const std::string& pla
 }
 
 bool LoginManager::GetLoginMsg(const std::string& loginText, Proto::CLIENT_LOGIC_LOGIN& message) {
-  const std::vector<std::string> parts = login_text::splitCommas(loginText);
-  if (parts.size() < kChannelTextParts) {
-    plat::log::error("channel login text has fewer than three parts; nothing sent");
+  const auto found = channelTextParts(loginText);
+  if (!found) {
+    plat::log::error("channel login text has fewer than three parts or is not UTF-8; nothing sent");
     return false;
   }
+  const std::vector<std::string>& parts = *found;
   channelLoginInfo = loginText;
   if (accountChannel() == AccountPlatform::Qlm) {
     quickUserUid = parts[0];
@@ -221,8 +236,8 @@ void LoginManager::QuickLoginSuc(const std::string& loginText) {
   // The channel id is the one part that is neither a token nor a user id.
   plat::log::info(fmt::format("QuickLoginSuc: channel {}",
                               channel != AccountPlatform::Qlm && parts.size() >= 2 ? parts[1] : std::string("-")));
-  if (parts.size() < kChannelTextParts) {
-    plat::log::error("QuickLoginSuc: channel login text has fewer than three parts; nothing sent");
+  if (!channelTextParts(loginText)) {
+    plat::log::error("QuickLoginSuc: channel login text has fewer than three parts or is not UTF-8; nothing sent");
     return;
   }
   const std::int8_t sub = channel == AccountPlatform::mumu ? kMuMuLoginSub
@@ -243,17 +258,17 @@ void LoginManager::QuickRelogin() {
 }
 
 void LoginManager::QuickChangeAcountSuc(const std::string& loginText) {
-  const std::vector<std::string> parts = login_text::splitCommas(loginText);
-  if (parts.size() < kChannelTextParts) {
-    plat::log::error("QuickChangeAcountSuc: channel login text has fewer than three parts; ignored");
+  const auto parts = channelTextParts(loginText);
+  if (!parts) {
+    plat::log::error("QuickChangeAcountSuc: channel login text has fewer than three parts or is not UTF-8; ignored");
     return;
   }
   channelLoginInfo = loginText;
   if (accountChannel() == AccountPlatform::Qlm) {
-    quickUserUid = parts[0];
+    quickUserUid = (*parts)[0];
   } else {
-    quickChannelUid = parts[1];
-    quickUserUid = parts[2];
+    quickChannelUid = (*parts)[1];
+    quickUserUid = (*parts)[2];
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -204,6 +205,11 @@ std::uint32_t ByteBuffer::readInt_() { return loadLe<std::uint32_t>(take(4)); }
 std::int64_t ByteBuffer::readLong() { return loadLe<std::int64_t>(take(8)); }
 std::uint64_t ByteBuffer::readLong_() { return loadLe<std::uint64_t>(take(8)); }
 float ByteBuffer::readFloat() { return loadFloat(take(4)); }
+std::optional<float> ByteBuffer::readFiniteFloat() {
+  const float value = readFloat();
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
 
 std::string ByteBuffer::readUTF() {
   requireData();

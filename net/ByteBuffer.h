@@ -12,8 +12,10 @@
 // reading past the stored bytes throws EndOfDataError, a malformed text length
 // throws BufferFormatError. A reply handler lets these reach the dispatcher,
 // which reports them as a parser error of that one message.
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -115,12 +117,24 @@ class ByteBuffer {
   std::uint32_t readInt_();
   std::int64_t readLong();
   std::uint64_t readLong_();
+  // The four bytes as they are, NaN and infinities included.
   float readFloat();
   // V is built from {x, y, z}.
   template <typename V>
   V readVector3() {
     const std::uint8_t* in = take(12);
     return V{loadFloat(in), loadFloat(in + 4), loadFloat(in + 8)};
+  }
+  // The wire-float rule: a float that becomes a position, a time or a divisor
+  // is read with these. They consume the same bytes as readFloat and
+  // readVector3 but give none when a value is NaN or infinite, so the caller
+  // refuses that record (with a log line) and reads on in step.
+  std::optional<float> readFiniteFloat();
+  template <typename V>
+  std::optional<V> readFiniteVector3() {
+    const V v = readVector3<V>();
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return std::nullopt;
+    return v;
   }
   // Ill-formed UTF-8 is read as U+FFFD. A length prefix longer than five
   // bytes or beyond 31 bits throws BufferFormatError; a length past the

@@ -16,6 +16,7 @@
 #include "platform/log/Log.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "proto/FiniteFloats.h"
 #include "proto/sendResource.pb.h"
 #include "ui/shell/UIManager.h"
 
@@ -178,6 +179,11 @@ void ApplyGains(Player& p, const Proto::sendAdd& gains) {
 void RefreshAllAddRes(ByteBuffer& body) {
   guarded(kRefreshAllAddRes, [&] {
     const auto gains = Corvane::Net::ProtoBody::read<Proto::sendAdd>(body);
+    // Satellite positions and blueprint values must be numbers.
+    if (const auto field = Proto::nonFiniteField(gains)) {
+      plat::log::error(fmt::format("reply {}: {} is not a finite number; the gains are refused", kRefreshAllAddRes, *field));
+      return;
+    }
     if (!Player::player) {
       plat::log::error(fmt::format("reply {}: gains before the first snapshot", kRefreshAllAddRes));
       return;

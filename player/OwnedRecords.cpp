@@ -59,13 +59,17 @@ std::shared_ptr<BattleReport> BattleReport::bytesReadShowReport(ByteBuffer& buff
   return r;
 }
 
-SpaceHulk SpaceHulk::bytesRead(ByteBuffer& buffer) {
+std::optional<SpaceHulk> SpaceHulk::bytesRead(ByteBuffer& buffer) {
   SpaceHulk h;
   h.uid = buffer.readInt();
   h.tonsLevel = buffer.readByte_();
-  h.x = buffer.readFloat();
-  h.y = buffer.readFloat();
-  h.z = buffer.readFloat();
+  const auto x = buffer.readFiniteFloat();
+  const auto y = buffer.readFiniteFloat();
+  const auto z = buffer.readFiniteFloat();
+  if (!x || !y || !z) return std::nullopt;
+  h.x = *x;
+  h.y = *y;
+  h.z = *z;
   return h;
 }
 

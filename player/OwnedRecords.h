@@ -84,7 +84,8 @@ struct SpaceHulk {
   float x = 0, y = 0, z = 0;
   std::int32_t HP = 0;
 
-  static SpaceHulk bytesRead(Corvane::Net::ByteBuffer& buffer);
+  // Reads the whole record; none when its position is not finite.
+  static std::optional<SpaceHulk> bytesRead(Corvane::Net::ByteBuffer& buffer);
   // Draws the hit points from the engine's general random source (the battle-only
   // generator while a battle runs): 1-2, 5-9 or 15-19 by tonnage, 1 for any other.
   void initHP();

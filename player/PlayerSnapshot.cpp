@@ -313,7 +313,13 @@ void Player::bytesReadMissions(ByteBuffer& buffer) {
 void Player::bytesReadHulks(ByteBuffer& buffer) {
   DebrisList.clear();
   const int n = buffer.readByte_();
-  for (int i = 0; i < n; ++i) DebrisList.push_back(SpaceHulk::bytesRead(buffer));
+  for (int i = 0; i < n; ++i) {
+    if (auto hulk = SpaceHulk::bytesRead(buffer)) {
+      DebrisList.push_back(*hulk);
+    } else {
+      plat::log::warning(fmt::format("snapshot: hulk {} has no finite position; left out", i));
+    }
+  }
 }
 
 std::shared_ptr<Player::PropMap> Player::readPropSection(ByteBuffer& buffer, const PropMap* before) {

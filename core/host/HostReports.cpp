@@ -14,6 +14,7 @@
 #include "platform/text/Parse.h"
 #include "platform/text/Split.h"
 #include "platform/text/Trim.h"
+#include "platform/text/Utf.h"
 
 namespace {
 
@@ -35,8 +36,9 @@ std::optional<bool> parseBool(std::string_view text) {
 }
 
 // Two texts joined by a comma into two values; extra pieces are ignored.
+// The identifiers go into text fields of the login request, so they must be UTF-8.
 bool applyTwoTexts(std::string_view what, std::string_view report, std::string& first, std::string& second) {
-  auto pieces = twoPieces(report);
+  auto pieces = plat::text::IsValidUtf8(report) ? twoPieces(report) : std::nullopt;
   if (!pieces) {
     refuse(what, report);
     return false;

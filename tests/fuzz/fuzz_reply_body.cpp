@@ -1,7 +1,7 @@
 // Reply bodies from a peer: any bytes, read as any top-level message of the
 // schemas the servers answer with, through the body envelope and the bounded
 // parse. Both must agree, never crash, and what parses must serialise and
-// parse again to the same message.
+// parse again to the same message (NaN in a float field counting as equal).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +11,7 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
+#include <google/protobuf/util/field_comparator.h>
 #include <google/protobuf/util/message_differencer.h>
 
 #include "net/ByteBuffer.h"
@@ -97,6 +98,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string once = bounded->SerializeAsString();
   std::unique_ptr<Message> again(prototype.New());
   if (!Proto::parseBounded(*again, reinterpret_cast<const std::uint8_t*>(once.data()), once.size())) std::abort();
-  if (!google::protobuf::util::MessageDifferencer::Equals(*bounded, *again)) std::abort();
+  // A float field may hold NaN, which never equals itself: the copy must hold NaN there too.
+  google::protobuf::util::DefaultFieldComparator floats;
+  floats.set_treat_nan_as_equal(true);
+  google::protobuf::util::MessageDifferencer differ;
+  differ.set_field_comparator(&floats);
+  if (!differ.Compare(*bounded, *again)) std::abort();
   return 0;
 }

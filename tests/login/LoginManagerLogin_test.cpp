@@ -124,11 +124,12 @@ TEST(LoginManagerLogin, ChannelTextFillsTheLoginMessageByChannel) {
   }
 }
 
-TEST(LoginManagerLogin, ShortChannelTextSendsNothingAndChangesNothing) {
+TEST(LoginManagerLogin, ShortOrIllFormedChannelTextSendsNothingAndChangesNothing) {
   Rig rig;
   rig.manager->channelLoginInfo = "old,kept,text";
   rig.manager->quickUserUid = "kept";
-  for (const char* text : {"", "A", "A,B"}) {
+  // A text that is not UTF-8 would put bytes the server cannot read into the request's text fields.
+  for (const char* text : {"", "A", "A,B", "to\xFFk,chan,user", "tok,ch\xC3,user"}) {
     rig.manager->QuickLoginSuc(text);
     rig.manager->QuickChangeAcountSuc(text);
     Proto::CLIENT_LOGIC_LOGIN message;

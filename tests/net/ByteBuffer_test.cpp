@@ -108,12 +108,51 @@ TEST(ByteBuffer, ReadersAcceptAnyNonZeroBoolAndRepairBadUtf8) {
   EXPECT_EQ(b.readUTF(), "a\xEF\xBF\xBD" "b");
 }
 
+TEST(ByteBuffer, FiniteReadersRefuseNaNAndInfinitiesButKeepInStep) {
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    bool finite;
+  };
+  const Case cases[] = {
+      {"1.5", {0x00, 0x00, 0xC0, 0x3F}, true},
+      {"largest float", {0xFF, 0xFF, 0x7F, 0x7F}, true},
+      {"NaN of all ones", {0xFF, 0xFF, 0xFF, 0xFF}, false},
+      {"quiet NaN", {0x00, 0x00, 0xC0, 0x7F}, false},
+      {"+infinity", {0x00, 0x00, 0x80, 0x7F}, false},
+      {"-infinity", {0x00, 0x00, 0x80, 0xFF}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes bytes = c.bytes;
+    bytes.push_back(0x2A);
+    ByteBuffer b{std::move(bytes)};
+    EXPECT_EQ(b.readFiniteFloat().has_value(), c.finite);
+    EXPECT_EQ(b.readByte(), 0x2A);  // the next field is read from the right place
+  }
+  for (int bad = 0; bad < 3; ++bad) {
+    SCOPED_TRACE(bad);
+    ByteBuffer w;
+    w.writeVector3(Vec3{bad == 0 ? NAN : 1.0f, bad == 1 ? INFINITY : 2.0f, bad == 2 ? -INFINITY : 3.0f});
+    w.writeByte(7);
+    ByteBuffer r{w.byteArry()};
+    EXPECT_FALSE(r.readFiniteVector3<Vec3>().has_value());
+    EXPECT_EQ(r.readByte(), 7);
+  }
+  ByteBuffer fine{Bytes{0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x40, 0x40}};
+  const auto v = fine.readFiniteVector3<Vec3>();
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(v->z, 3.0f);
+}
+
 TEST(ByteBuffer, ReadingPastTheEndFailsWithoutMovingOrPartialValues) {
   const std::vector<std::pair<const char*, std::function<void(ByteBuffer&)>>> readers = {
       {"int", [](ByteBuffer& b) { b.readInt(); }},
       {"long", [](ByteBuffer& b) { b.readLong(); }},
       {"float", [](ByteBuffer& b) { b.readFloat(); }},
+      {"finite float", [](ByteBuffer& b) { b.readFiniteFloat(); }},
       {"vector3", [](ByteBuffer& b) { b.readVector3<Vec3>(); }},
+      {"finite vector3", [](ByteBuffer& b) { b.readFiniteVector3<Vec3>(); }},
       {"clip", [](ByteBuffer& b) { b.getClip(3); }},
   };
   for (const auto& [name, read] : readers) {

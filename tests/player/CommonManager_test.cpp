@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -152,6 +153,43 @@ TEST_F(CommonManagerTest, HourglassCountsPutFilledEntriesFirstBySortId) {
   std::vector<std::int16_t> order;
   for (const auto& h : Player::player->TimeHourglassList()) order.push_back(h->sid);
   EXPECT_EQ(order, (std::vector<std::int16_t>{13, 11, 14, 12}));
+}
+
+TEST_F(CommonManagerTest, GainsWithAFloatThatIsNoNumberAreRefusedWhole) {
+  rig.tables->guardSatelliteSample.Add(row<GuardSatellite>(42));
+  rig.tables->blueMapsSample.Add(row<Blueprint>(43));
+  int satellites = 0;
+  int blueprints = 0;
+  playerServices().gainGuardSatellite = [&](const auto&, const Proto::GuardSatellite&) { ++satellites; };
+  playerServices().gainBlueprint = [&](const auto&, const Proto::Blueprint&) { ++blueprints; };
+  Player& p = *Player::player;
+  p.Coin(10);
+  struct Case {
+    const char* name;
+    std::function<void(Proto::sendAdd&)> spoil;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"satellite position NaN", [](Proto::sendAdd& g) { g.mutable_incrgs(0)->set_y(std::numeric_limits<float>::quiet_NaN()); },
+       "incrGs[0].y"},
+      {"blueprint value infinite",
+       [](Proto::sendAdd& g) { g.mutable_incrblueprint(0)->add_attributevaluemap()->set_value(-INFINITY); },
+       "incrBlueprint[0].attributeValueMap[0].value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Proto::sendAdd gains;
+    gains.mutable_addbaseresource()->set_addcoin(5);
+    gains.add_incrgs()->set_sid(42);
+    gains.add_incrblueprint()->set_sid(43);
+    c.spoil(gains);
+    testing_support::LogCapture log;
+    reply(1313, sized(gains));
+    EXPECT_TRUE(log.contains(c.field)) << c.field;
+    EXPECT_EQ(p.Coin(), 10);  // nothing of the record applied
+    EXPECT_EQ(satellites, 0);
+    EXPECT_EQ(blueprints, 0);
+  }
 }
 
 TEST_F(CommonManagerTest, GainsAreAddedAsDeltasKindByKind) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -174,6 +175,25 @@ TEST_F(SnapshotTest, FixedRecordsOfUnknownRowsAreSkippedAndLogged) {
   EXPECT_TRUE(log.contains("read Mission err sid:799"));
   EXPECT_TRUE(log.contains("read task err sid:899"));
   EXPECT_TRUE(log.contains("read shipTechs Erro Sid=302"));
+}
+
+TEST_F(SnapshotTest, HulkWithoutAFinitePositionIsLeftOutAndTheRestRead) {
+  SnapshotValues values = fullSnapshot();
+  values.debris = {3, 4};
+  std::vector<std::uint8_t> reply = loginReply(values);
+  // The second hulk's y, as the writer puts it: uid 4, level 1, then x, y, z of 1, 2, 3.
+  testing_support::Bytes hulk;
+  hulk.i32(4).u8(1).f32(1).f32(2).f32(3);
+  const auto at = std::search(reply.begin(), reply.end(), hulk.data().begin(), hulk.data().end());
+  ASSERT_NE(at, reply.end());
+  const std::uint8_t nan[] = {0xFF, 0xFF, 0xFF, 0xFF};
+  std::copy(std::begin(nan), std::end(nan), at + 9);
+  dispatch(reply);
+  ASSERT_NE(Player::player, nullptr);
+  ASSERT_EQ(Player::player->DebrisList.size(), 1u);
+  EXPECT_EQ(Player::player->DebrisList[0].uid, 3);
+  EXPECT_EQ(Player::player->Contribute(), 66);  // read on in step after the refused hulk
+  EXPECT_TRUE(log.contains("hulk 1 has no finite position"));
 }
 
 TEST_F(SnapshotTest, LoginSnapshotDropsEveryRunningTimerBeforeItFillsThePlayer) {

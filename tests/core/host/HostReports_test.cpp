@@ -24,6 +24,8 @@ TEST(HostReportsTest, ReportsInTheirFormSetTheProcessValuesOthersChangeNothing) 
       {"advertising ids", HostReports::ApplyAdvertisingIds, "idfa-1,idfv-2", true},
       {"advertising ids, one piece", HostReports::ApplyAdvertisingIds, "idfa-1", false},
       {"serial ids", HostReports::ApplySerialIds, "serial-9,android-8", true},
+      {"advertising ids, not UTF-8", HostReports::ApplyAdvertisingIds, "idfa-\xFF,idfv-3", false},
+      {"serial ids, not UTF-8", HostReports::ApplySerialIds, "serial-\xC3,android-7", false},
   };
   GameComponent::ResetForTests();
   for (const Case& c : cases) {

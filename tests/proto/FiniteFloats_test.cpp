@@ -1,0 +1,48 @@
+// The wire-float rule for messages: finding a float or double that is no
+// finite number, at any depth, by its field path.
+#include "proto/FiniteFloats.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include <google/protobuf/wrappers.pb.h>
+
+#include "proto/Parse.h"
+#include "proto/sendResource.pb.h"
+#include "tests/support/HexBytes.h"
+
+namespace {
+
+TEST(FiniteFloats, NamesTheFirstFieldThatIsNoFiniteNumber) {
+  google::protobuf::DoubleValue number;
+  EXPECT_EQ(Proto::nonFiniteField(number), std::nullopt);
+  number.set_value(std::numeric_limits<double>::max());
+  EXPECT_EQ(Proto::nonFiniteField(number), std::nullopt);
+  number.set_value(-std::numeric_limits<double>::infinity());
+  EXPECT_EQ(Proto::nonFiniteField(number), "value");
+
+  Proto::sendAdd gains;
+  gains.add_incrgs()->set_x(-0.0f);
+  gains.add_incrgs()->set_z(std::numeric_limits<float>::lowest());
+  gains.add_incrblueprint()->add_attributevaluemap()->set_value(0.5f);
+  EXPECT_EQ(Proto::nonFiniteField(gains), std::nullopt);
+  gains.mutable_incrblueprint(0)->add_attributevaluemap()->set_value(NAN);
+  EXPECT_EQ(Proto::nonFiniteField(gains), "incrBlueprint[0].attributeValueMap[1].value");
+  gains.mutable_incrgs(1)->set_y(INFINITY);
+  EXPECT_EQ(Proto::nonFiniteField(gains), "incrGs[1].y");  // fields in number order
+}
+
+TEST(FiniteFloats, ParseKeepsANaNFromTheWireForTheCheckToFind) {
+  // GuardSatellite.x (field 3, fixed32) with all bits set.
+  const std::string bytes = testing_support::bytesFromHex("1D FF FF FF FF");
+  Proto::GuardSatellite satellite;
+  ASSERT_TRUE(Proto::parseBounded(satellite, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  EXPECT_TRUE(std::isnan(satellite.x()));
+  EXPECT_EQ(Proto::nonFiniteField(satellite), "x");
+}
+
+}  // namespace
