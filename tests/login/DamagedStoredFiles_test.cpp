@@ -43,7 +43,6 @@ using testing_support::LogCapture;
 using testing_support::TempDir;
 using road_testing::RoadTest;
 using road_testing::roadSettings;
-using road_testing::runUntil;
 using road_testing::testPackage;
 
 constexpr const char* kEmail = "pilot@mail.com";
@@ -76,7 +75,8 @@ class DamagedStoredFiles : public RoadTest {
     failure = "the road did not start";
     if (!road.start()) return std::nullopt;
     EmailLogin_View* view = nullptr;
-    const bool opened = runUntil(road, *clock, [&] {
+    road_testing::ServerPacer pacer;
+    const bool opened = pacer.runUntil(road, *clock, certify, game, [&] {
       plat::GameObject* object = road.engine().Find("EmailLogin_View(Clone)");
       view = object ? object->GetComponent<EmailLogin_View>() : nullptr;
       return view && view->m_model && view->m_model->UIState();
@@ -92,7 +92,7 @@ class DamagedStoredFiles : public RoadTest {
     if (!view->m_model->Invoke("Login")) return std::nullopt;
     LoginManager* manager = FindLoginManager();
     // Accepted: the client keeps the account and its password as typed.
-    const bool accepted = manager && runUntil(road, *clock, [&] {
+    const bool accepted = manager && pacer.runUntil(road, *clock, certify, game, [&] {
       if (certify.count(FakeCertifyServer::kConnectPortReq, 8) == loginsBefore || manager->UserId.empty()) return false;
       const auto saved = manager->services().savedPassword ? manager->services().savedPassword() : std::nullopt;
       return manager->prefs().GetString("Email") == kEmail && saved == std::optional<std::string>(kPassword);

@@ -71,7 +71,19 @@ class ServerPacer {
     }
   }
 
+  // Steps the road a frame at a time, paced, until done holds or the frames are spent.
+  bool runUntil(LoginRoad& road, testing_support::FakeClock& clock, testing_support::FakeCertifyServer& certify,
+                testing_support::FakeGameServer& game, const std::function<bool()>& done, int frames = 3000) {
+    for (int i = 0; i < frames && !done(); ++i) {
+      settle(certify, game);
+      clock.advanceSeconds(kFrameSeconds);
+      road.frame();
+    }
+    return done();
+  }
+
  private:
+  static constexpr double kFrameSeconds = 1.0 / 30.0;
   std::size_t seenSent_ = 0;
 };
 
