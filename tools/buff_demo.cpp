@@ -27,7 +27,7 @@ int usage() {
 }
 
 using testing_support::BattleRig;
-using testing_support::UnitSpec;
+using testing_support::UnitSetup;
 
 std::shared_ptr<BattleEffect> stacked(BattleRig& rig, std::int16_t sid, int mode, int level, const char* parm1) {
   auto row = rig.Row(sid);
@@ -69,15 +69,15 @@ int main(int argc, char** argv) {
   }
 
   BattleRig rig(uptime);
-  UnitSpec spec;
-  spec.position = {0, 0, 0};
-  auto& healer = rig.Ship("healer", BattleCamp::Attacker, spec);
-  spec.position = {5, 0, 0};
-  auto& gunner = rig.Ship("gunner", BattleCamp::Attacker, spec);
-  spec.position = {0, 0, 40};
-  auto& frozen = rig.Ship("frozen", BattleCamp::Defender, spec);
-  spec.position = {10, 0, 40};
-  auto& shielded = rig.Ship("shielded", BattleCamp::Defender, spec);
+  UnitSetup setup;
+  setup.position = {0, 0, 0};
+  auto& healer = rig.Ship("healer", BattleCamp::Attacker, setup);
+  setup.position = {5, 0, 0};
+  auto& gunner = rig.Ship("gunner", BattleCamp::Attacker, setup);
+  setup.position = {0, 0, 40};
+  auto& frozen = rig.Ship("frozen", BattleCamp::Defender, setup);
+  setup.position = {10, 0, 40};
+  auto& shielded = rig.Ship("shielded", BattleCamp::Defender, setup);
   std::vector<FightBehavior*> units{&healer, &gunner, &frozen, &shielded};
   healer.record->setCurrentLife(500);
   gunner.record->setCurrentLife(600);

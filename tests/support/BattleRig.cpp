@@ -118,32 +118,32 @@ BattleRig::~BattleRig() {
 }
 
 template <class T>
-T& BattleRig::spawn(const std::string& name, FightBehaviorType kind, BattleCamp camp, const UnitSpec& spec) {
+T& BattleRig::spawn(const std::string& name, FightBehaviorType kind, BattleCamp camp, const UnitSetup& setup) {
   auto& object = harness_->engine().CreateObject(name);
-  object.transform().setPosition(spec.position);
-  object.transform().setEulerAngles(spec.euler);
-  if (spec.box.x > 0 && spec.box.y > 0 && spec.box.z > 0) {
+  object.transform().setPosition(setup.position);
+  object.transform().setEulerAngles(setup.euler);
+  if (setup.box.x > 0 && setup.box.y > 0 && setup.box.z > 0) {
     auto& box = object.AddComponent<plat::phys::BoxCollider>();
-    box.setSize(spec.box);
+    box.setSize(setup.box);
   }
   T& unit = object.template AddComponent<T>();
   unit.m_FightBehaviorType = kind;
   unit.m_colider = object.GetComponent<plat::phys::Collider>();
   std::shared_ptr<Fightable> record;
-  if (spec.shipRecord) {
+  if (setup.shipRecord) {
     auto ship = std::make_shared<::Ship>();
-    ship->produceType = spec.produceType;
+    ship->produceType = setup.produceType;
     record = ship;
   } else {
     record = std::make_shared<Fightable>();
   }
   record->name = name;
-  record->life = spec.life;
-  record->setCurrentLife(spec.life);
+  record->life = setup.life;
+  record->setCurrentLife(setup.life);
   unit.record = record;
   unit.setBattleCamp(camp);
   if constexpr (std::is_base_of_v<ArmerBehavior, T>) {
-    for (int i = 0; i < spec.weapons; ++i) {
+    for (int i = 0; i < setup.weapons; ++i) {
       auto weapon = std::make_shared<Weapon>();
       weapon->sid = std::int16_t(100 + i);
       weapon->attackType = Weapon::CANNON;
@@ -156,16 +156,16 @@ T& BattleRig::spawn(const std::string& name, FightBehaviorType kind, BattleCamp 
   return unit;
 }
 
-TestShip& BattleRig::Ship(const std::string& name, BattleCamp camp, const UnitSpec& spec) {
-  return spawn<TestShip>(name, FightBehaviorType::ship, camp, spec);
+TestShip& BattleRig::Ship(const std::string& name, BattleCamp camp, const UnitSetup& setup) {
+  return spawn<TestShip>(name, FightBehaviorType::ship, camp, setup);
 }
 
-TestGuard& BattleRig::Guard(const std::string& name, BattleCamp camp, const UnitSpec& spec) {
-  return spawn<TestGuard>(name, FightBehaviorType::guard, camp, spec);
+TestGuard& BattleRig::Guard(const std::string& name, BattleCamp camp, const UnitSetup& setup) {
+  return spawn<TestGuard>(name, FightBehaviorType::guard, camp, setup);
 }
 
-TestArmed& BattleRig::Unit(const std::string& name, FightBehaviorType kind, BattleCamp camp, const UnitSpec& spec) {
-  return spawn<TestArmed>(name, kind, camp, spec);
+TestArmed& BattleRig::Unit(const std::string& name, FightBehaviorType kind, BattleCamp camp, const UnitSetup& setup) {
+  return spawn<TestArmed>(name, kind, camp, setup);
 }
 
 std::shared_ptr<BattleEffect> BattleRig::Row(std::int16_t sid) const {

@@ -24,7 +24,7 @@ class SampleFactory;
 
 namespace testing_support {
 
-struct UnitSpec {
+struct UnitSetup {
   float life = 1000.0f;
   plat::Vector3 position;
   plat::Vector3 euler;
@@ -46,10 +46,10 @@ class BattleRig {
 
   Harness& harness() { return *harness_; }
 
-  TestShip& Ship(const std::string& name, BattleCamp camp, const UnitSpec& spec = {});
-  TestGuard& Guard(const std::string& name, BattleCamp camp, const UnitSpec& spec = {});
+  TestShip& Ship(const std::string& name, BattleCamp camp, const UnitSetup& setup = {});
+  TestGuard& Guard(const std::string& name, BattleCamp camp, const UnitSetup& setup = {});
   // kind: turret, colonizeShip, refine or none (the flagship).
-  TestArmed& Unit(const std::string& name, FightBehaviorType kind, BattleCamp camp, const UnitSpec& spec = {});
+  TestArmed& Unit(const std::string& name, FightBehaviorType kind, BattleCamp camp, const UnitSetup& setup = {});
 
   // A copy of the fixture row, or a throw when the fixture has none.
   std::shared_ptr<BattleEffect> Row(std::int16_t sid) const;
@@ -75,7 +75,7 @@ class BattleRig {
 
  private:
   template <class T>
-  T& spawn(const std::string& name, FightBehaviorType kind, BattleCamp camp, const UnitSpec& spec);
+  T& spawn(const std::string& name, FightBehaviorType kind, BattleCamp camp, const UnitSetup& setup);
 
   std::unique_ptr<Harness> harness_;
   std::shared_ptr<SampleFactory> tables_;

@@ -12,7 +12,7 @@
 namespace {
 
 using testing_support::BattleRig;
-using testing_support::UnitSpec;
+using testing_support::UnitSetup;
 
 std::shared_ptr<BattleEffect> stacked(const BattleRig& rig, std::int16_t sid, int sameHanle, int level = 0) {
   auto row = rig.Row(sid);
@@ -199,7 +199,7 @@ TEST(BuffManager, OnlyAStrictlyHigherPriorityTakesTheTopEffect) {
 
 TEST(BuffManager, ChangesDuringTheWalkKeepTheOrderOfTheRest) {
   BattleRig rig;
-  UnitSpec weak;
+  UnitSetup weak;
   weak.life = 1000;
   auto& ship = rig.Ship("ship", BattleCamp::Defender, weak);
   auto& taunter = rig.Ship("taunter", BattleCamp::Attacker);

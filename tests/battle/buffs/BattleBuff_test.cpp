@@ -15,7 +15,7 @@ namespace {
 
 using testing_support::BattleRig;
 using testing_support::LogCapture;
-using testing_support::UnitSpec;
+using testing_support::UnitSetup;
 
 constexpr const char* kNames[] = {
     "",
@@ -80,7 +80,7 @@ TEST(BuffFactory, AnUnreadableParameterReachesTheCallerAsAConfigurationError) {
 TEST(BuffEffect, ScaledByTheHoldersBoxTaggedBySideOrLeftAsTheTemplateWithALog) {
   BattleRig rig;
   auto& ship = rig.Ship("ship", BattleCamp::Attacker);  // box 2 x 4 x 6
-  UnitSpec bare;
+  UnitSetup bare;
   bare.box = {0, 0, 0};
   auto& nobox = rig.Ship("nobox", BattleCamp::Defender, bare);
 

@@ -10,7 +10,7 @@
 namespace {
 
 using testing_support::BattleRig;
-using testing_support::UnitSpec;
+using testing_support::UnitSetup;
 
 std::shared_ptr<Weapon> weaponWith(std::vector<std::shared_ptr<BattleEffect>> hit,
                                    std::vector<std::shared_ptr<BattleEffect>> beforeHit = {}) {
@@ -23,7 +23,7 @@ std::shared_ptr<Weapon> weaponWith(std::vector<std::shared_ptr<BattleEffect>> hi
 
 TEST(BattleEffectTarget, BitsPickKindsShipsBySizeAndNothingWithoutAUnit) {
   BattleRig rig;
-  UnitSpec small, heavy;
+  UnitSetup small, heavy;
   small.produceType = 1;
   heavy.produceType = 2;
   FightBehavior* units[] = {

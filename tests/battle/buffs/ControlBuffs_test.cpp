@@ -9,7 +9,7 @@
 namespace {
 
 using testing_support::BattleRig;
-using testing_support::UnitSpec;
+using testing_support::UnitSetup;
 
 TEST(FreezingBuff, StopsTheShipForItsTimeThenResetsTheAI) {
   BattleRig rig;
@@ -27,7 +27,7 @@ TEST(FreezingBuff, StopsTheShipForItsTimeThenResetsTheAI) {
 
 TEST(TauntBuff, HoldsTheTargetDrawsItsLineForASecondAndEndsTheStepAfterItsReleaser) {
   BattleRig rig;
-  UnitSpec there;
+  UnitSetup there;
   there.position = {10, 0, 0};
   auto& ship = rig.Ship("ship", BattleCamp::Defender);
   auto& taunter = rig.Ship("taunter", BattleCamp::Attacker, there);
@@ -60,7 +60,7 @@ TEST(TauntBuff, HoldsTheTargetDrawsItsLineForASecondAndEndsTheStepAfterItsReleas
 
 TEST(HidingBuff, TheFirstWeaponsShotShowsTheShipAgainAndATauntEndsTheHiding) {
   BattleRig rig;
-  UnitSpec armed;
+  UnitSetup armed;
   armed.weapons = 2;
   auto& ship = rig.Ship("ship", BattleCamp::Defender, armed);
   auto& enemy = rig.Ship("enemy", BattleCamp::Attacker);

@@ -9,12 +9,12 @@
 namespace {
 
 using testing_support::BattleRig;
-using testing_support::UnitSpec;
+using testing_support::UnitSetup;
 
-UnitSpec at(float x) {
-  UnitSpec spec;
-  spec.position = {x, 0, 0};
-  return spec;
+UnitSetup at(float x) {
+  UnitSetup setup;
+  setup.position = {x, 0, 0};
+  return setup;
 }
 
 TEST(CureBuff, HealsAlliedShipRecordsStrictlyWithinItsRange) {
@@ -25,7 +25,7 @@ TEST(CureBuff, HealsAlliedShipRecordsStrictlyWithinItsRange) {
     auto& edge = rig.Ship("edge", BattleCamp::Attacker, at(30));
     auto& turret = rig.Unit("turret", FightBehaviorType::turret, BattleCamp::Attacker, at(5));
     auto& guard = rig.Guard("guard", BattleCamp::Attacker, at(5));
-    UnitSpec stationSpec = at(5);
+    UnitSetup stationSpec = at(5);
     stationSpec.shipRecord = false;
     auto& station = rig.Unit("station", FightBehaviorType::colonizeShip, BattleCamp::Attacker, stationSpec);
     auto& enemy = rig.Ship("enemy", BattleCamp::Defender, at(1));
