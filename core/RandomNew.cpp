@@ -21,6 +21,7 @@ int32_t offsetFrom(int32_t lower, int32_t upper) {
 
 int32_t RandomNew::Range() {
   plat::sim::DrawCheck::Note("the battle generator");
+  ++m_draws;
   const int32_t b = battleseed ^ MASK;
   const int32_t k = b / Q;
   const int32_t s = b - k * Q;

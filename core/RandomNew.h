@@ -25,6 +25,10 @@ class RandomNew {
     m_seed = value;
   }
 
+  // Steps taken since start (or the last ResetDrawCount): tests count draws with it.
+  static std::uint64_t drawCount() { return m_draws; }
+  static void ResetDrawCount() { m_draws = 0; }
+
   // One step: 0 .. 2^31 - 2.
   static int32_t Range();
   // One step scaled to 0 .. FLOAT_MAX.
@@ -38,4 +42,5 @@ class RandomNew {
  private:
   static inline int32_t m_seed = 0;
   static inline int32_t battleseed = 0;
+  static inline std::uint64_t m_draws = 0;
 };

@@ -70,7 +70,9 @@ TEST(RandomNewTest, StepsConsumedPerCall) {
     RandomNew::seed(99);
     const int32_t expected = nextAfter(c.steps);
     RandomNew::seed(99);
+    RandomNew::ResetDrawCount();
     c.call();
+    EXPECT_EQ(RandomNew::drawCount(), static_cast<std::uint64_t>(c.steps));
     EXPECT_EQ(RandomNew::Range(), expected);
   }
 }
