@@ -111,11 +111,7 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_TS
 # Test discovery runs the executables while building, so the build runs the same way.
 ${tsan_run[@]+"${tsan_run[@]}"} cmake --build build-tsan -j"$jobs" --target corvane_tests
 stage "thread sanitizer tests"
-# The damaged-stored-files roads sometimes miss their e-mail pop-up in this tree
-# (the certify connect goes out only at 30 s); until that is found they run in
-# the other two trees only. The login roads they share run here.
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-  ${tsan_run[@]+"${tsan_run[@]}"} ctest --test-dir build-tsan --output-on-failure -j"$jobs" --timeout 600 \
-  -E '^DamagedStoredFiles\.'
+  ${tsan_run[@]+"${tsan_run[@]}"} ctest --test-dir build-tsan --output-on-failure -j"$jobs" --timeout 600
 end_stage
 echo "== all tests passed"

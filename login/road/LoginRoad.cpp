@@ -26,6 +26,7 @@
 #include "login/settings/SettingsComponents.h"
 #include "net/GameTcpClient.h"
 #include "net/pump/Client.h"
+#include "net/wiring/GameConnection.h"
 #include "net/wiring/NetBoot.h"
 #include "platform/core/Engine.h"
 #include "platform/host/DesktopHost.h"
@@ -153,6 +154,9 @@ LoginRoad::~LoginRoad() {
   gameConnected_.subscription.reset();
   playerLoaded_.subscription.reset();
   engine_.reset();
+  // The connection is the process's: a road that ends closes it, so a road
+  // started after it neither inherits the socket nor sees its close arrive late.
+  Corvane::Net::gameConnection()->DisConnect();
   if (prefs_) prefs_->Save();
 }
 

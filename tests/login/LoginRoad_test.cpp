@@ -23,6 +23,7 @@
 #include "net/GameTcpClient.h"
 #include "net/pump/Client.h"
 #include "net/pump/ConnectWorker.h"
+#include "net/wiring/GameConnection.h"
 #include "proto/kesSdkProto.pb.h"
 #include "tests/login/LoopbackRoad.h"
 #include "tests/login/RoadDriver.h"
@@ -86,6 +87,11 @@ TEST(LoginRoad, ChannelSignInRunsTheWholeRoadToTheFirstPanel) {
       // The main screen's own texts come with the hub (tests/hub).
       EXPECT_EQ(texts.front(), "MainScreen");
     }
+    // The connection is the process's: the road's end closes it, so a later road
+    // neither inherits the socket nor sees its close arrive late.
+    ASSERT_TRUE(Corvane::Net::gameConnection()->isConnected());
+    road.road.reset();
+    EXPECT_FALSE(Corvane::Net::gameConnection()->isConnected());
   }
 }
 
