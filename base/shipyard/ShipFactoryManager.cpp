@@ -95,6 +95,7 @@ void installUnitHooks() {
     }
     return sum;
   };
+  s.localize = [](std::string_view key) { return localizedKey(std::string(key)); };
   s.modificationAdd = [](const Equipment& item, float base, EquipAtrType type) {
     return ShipFactoryManager::GetModificationAddArray(&item, base, type);
   };

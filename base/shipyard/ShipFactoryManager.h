@@ -50,6 +50,7 @@ class ShipFactoryManager : public IManager {
 };
 
 // Registers the manager's factory, its snapshot section reader, the gained-ship hook
-// and the unit rows' hooks (repair timers, workers, crystal, buildings, player buffs).
+// and the unit rows' hooks (repair timers, workers, crystal, buildings, player buffs,
+// localised texts).
 // False when the registry was already filled.
 bool InstallShipFactoryManager();
