@@ -2,6 +2,7 @@
 // Test units built on the least battle-unit classes: every kind, with the AI and
 // movement calls buffs make recorded in order.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,16 @@ class Recorded : public Base {
   // Run after each recorded ResetAI, for tests that act from inside a buff's end.
   std::function<void()> onResetAI;
 
-  void ResetAI() override {
+  std::shared_ptr<AIState> ResetAI() override {
     ai.calls.push_back("ResetAI");
-    Base::ResetAI();
+    std::shared_ptr<AIState> state = Base::ResetAI();
     if (onResetAI) onResetAI();
+    return state;
   }
-  void StopFire() override { ai.calls.push_back("StopFire"); }
+  void StopFire() override {
+    ai.calls.push_back("StopFire");
+    Base::StopFire();
+  }
   bool SetTarget(FightBehavior* unit, bool skipSelection) override {
     bool set = Base::SetTarget(unit, skipSelection);
     if (set) ai.calls.push_back("SetTarget " + (unit ? unit->gameObject().name() : std::string("none")));

@@ -1,0 +1,240 @@
+#include "battle/units/ArmerBehavior.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/buffs/ControlBuffs.h"
+#include "core/Messenger.h"
+#include "core/RandomNew.h"
+#include "platform/core/Engine.h"
+#include "tests/battle/units/ArmedRig.h"
+#include "tests/battle/units/TestStates.h"
+
+namespace {
+
+using testing_support::ArmedRig;
+using testing_support::BattleRig;
+using testing_support::Journal;
+using testing_support::NoTargetRule;
+using testing_support::TestState;
+using testing_support::UnitSetup;
+
+UnitSetup at(float x, float z = 0.0f) {
+  UnitSetup setup;
+  setup.position = {x, 0, z};
+  return setup;
+}
+
+TEST(ArmerBehavior, FindsFreeSlotsDepthFirstInChildOrder) {
+  BattleRig rig;
+  auto& engine = rig.harness().engine();
+  auto& model = engine.CreateObject("model");
+  auto& body = engine.CreateObject("body", &model);
+  auto& nested = engine.CreateObject("cannon", &body);
+  engine.CreateObject("laser", &body);
+  auto& second = engine.CreateObject("cannon", &model);
+  auto& third = engine.CreateObject("cannon", &model);
+
+  std::vector<plat::GameObject*> taken;
+  while (plat::GameObject* slot = ArmerBehavior::FindFreeSlot(model, "cannon")) {
+    taken.push_back(slot);
+    slot->AddComponent<WeaponBehaviour>();
+  }
+  EXPECT_EQ(taken, (std::vector<plat::GameObject*>{&nested, &second, &third}));
+  EXPECT_EQ(ArmerBehavior::FindFreeSlot(model, ArmerBehavior::SlotName(Weapon::LASER))->name(), "laser");
+  EXPECT_EQ(ArmerBehavior::FindFreeSlot(model, ArmerBehavior::SlotName(Weapon::BlueMap)), nullptr);
+  EXPECT_EQ(ArmerBehavior::SlotName(Weapon::MISSILE), "missile");
+
+  // The object itself is a slot when it carries the name.
+  auto& lone = engine.CreateObject("missile");
+  EXPECT_EQ(ArmerBehavior::FindFreeSlot(lone, "missile"), &lone);
+}
+
+TEST(ArmerBehavior, SetTargetRefusesTheSameTargetAndAnyoneButATaunter) {
+  BattleRig rig;
+  auto& ship = rig.Ship("ship", BattleCamp::Attacker);
+  auto& a = rig.Ship("a", BattleCamp::Defender, at(10));
+  auto& b = rig.Ship("b", BattleCamp::Defender, at(20));
+  rig.Start();
+  EXPECT_FALSE(ship.SetTarget(nullptr, false));  // none while none
+  EXPECT_TRUE(ship.SetTarget(&a, false));
+  EXPECT_FALSE(ship.SetTarget(&a, false));
+  EXPECT_TRUE(ship.SetTarget(nullptr, false));
+  EXPECT_EQ(ship.target(), nullptr);
+
+  ship.AddBattleBuff(rig.Row(11), &b);  // the taunt sets the target to b itself
+  EXPECT_EQ(ship.target(), &b);
+  EXPECT_FALSE(ship.SetTarget(&a, true));
+  EXPECT_FALSE(ship.SetTarget(nullptr, true));
+  EXPECT_EQ(ship.target(), &b);
+}
+
+TEST(ArmerBehavior, SwitchStateLeavesTheOldStateBindsTheNewAndIgnoresTheCurrent) {
+  Journal journal;  // outlives the rig: a unit's state exits when the unit goes
+  BattleRig rig;
+  auto& ship = rig.Ship("ship", BattleCamp::Attacker);
+  auto first = std::make_shared<TestState>("first", journal);
+  auto second = std::make_shared<TestState>("second", journal);
+  auto third = std::make_shared<TestState>("third", journal);
+  ship.mAIState = nullptr;
+  EXPECT_EQ(ship.SwitchState(first), first);
+  EXPECT_EQ(first->SelfShip.get(), &ship);
+  EXPECT_EQ(ship.SwitchState(first), first);
+  // An entry that switches again: the state current afterwards is returned.
+  second->onEnter = [&] { ship.SwitchState(third); };
+  EXPECT_EQ(ship.SwitchState(second), third);
+  EXPECT_EQ(journal.calls, (std::vector<std::string>{"first enter", "first exit", "second enter", "second exit",
+                                                      "third enter"}));
+}
+
+TEST(ArmerBehavior, RunAIResetsWithoutAStateAndSwitchesToWhatTheStepReturns) {
+  Journal journal;  // outlives the rig: a unit's state exits when the unit goes
+  BattleRig rig;
+  auto& ship = rig.Ship("ship", BattleCamp::Attacker);
+  NoTargetRule rule(journal);
+  ship.mAIState = nullptr;
+  ship.RunAI();
+  ASSERT_TRUE(ship.mAIState);
+  EXPECT_EQ(rule.asked, (std::vector<std::string>{"attacker 1 move"}));
+  auto idle = std::static_pointer_cast<TestState>(ship.mAIState);
+  ship.RunAI();  // staying: no change
+  EXPECT_EQ(ship.mAIState, idle);
+  auto next = std::make_shared<TestState>("next", journal);
+  idle->next = [next] { return next; };
+  ship.RunAI();
+  EXPECT_EQ(ship.mAIState, next);
+  EXPECT_EQ(journal.calls, (std::vector<std::string>{"idle enter", "idle step", "idle step", "idle exit",
+                                                      "next enter"}));
+}
+
+TEST(ArmerBehavior, ResetAIStaysByTheObjectsNameCaseSensitiveAndKeepsTheStateWithoutARule) {
+  Journal journal;
+  BattleRig rig;
+  struct Case {
+    const char* name;
+    BattleCamp camp;
+    const char* asked;
+  };
+  const Case cases[] = {
+      {"ship", BattleCamp::Attacker, "attacker 1 move"},   {"my guard 2", BattleCamp::Defender, "defender 1 stay"},
+      {"xturretx", BattleCamp::Attacker, "attacker 1 stay"}, {"Guard", BattleCamp::Reinforcement, "attacker 1 move"},
+      {"Turret", BattleCamp::Defender, "defender 1 move"},
+  };
+  NoTargetRule rule(journal);
+  for (const Case& c : cases) {
+    rule.asked.clear();
+    auto& unit = rig.Ship(c.name, c.camp);
+    unit.ResetAI();
+    EXPECT_EQ(rule.asked, (std::vector<std::string>{c.asked})) << c.name;
+  }
+  AIState::noTargetProvider = nullptr;
+  auto& ship = rig.Ship("ship", BattleCamp::Attacker);
+  auto kept = ship.mAIState;
+  EXPECT_EQ(ship.ResetAI(), kept);
+  EXPECT_EQ(ship.mAIState, kept);
+}
+
+TEST(ArmerBehavior, AStateDrawsItsLazyPhaseFromTheBattleGenerator) {
+  RandomNew::seed(99);
+  std::uint64_t before = RandomNew::drawCount();
+  Journal journal;
+  TestState state("s", journal);
+  EXPECT_EQ(RandomNew::drawCount(), before + 1);
+  EXPECT_GE(state.mStartLazy, 100);
+  EXPECT_LT(state.mStartLazy, 200);
+  RandomNew::seed(99);
+  EXPECT_EQ(RandomNew::Range(100, 200), state.mStartLazy);
+}
+
+TEST(ArmerBehavior, ResetTargetDropsOnlyTheCurrentTargetAndListensUntilDestroyed) {
+  BattleRig rig;
+  auto& ship = rig.Ship("ship", BattleCamp::Attacker);
+  auto& other = rig.Ship("other", BattleCamp::Attacker);
+  auto& a = rig.Ship("a", BattleCamp::Defender, at(10));
+  auto& b = rig.Ship("b", BattleCamp::Defender, at(20));
+  rig.Start();
+  ship.SetTarget(&a, false);
+  other.SetTarget(&b, false);
+  Messenger::Broadcast(EGameEvent::E_ResetTarget, static_cast<FightBehavior*>(&a));
+  EXPECT_EQ(ship.target(), nullptr);
+  EXPECT_EQ(ship.ai.count("ResetAI"), 1);
+  EXPECT_EQ(other.target(), &b);
+  EXPECT_EQ(other.ai.count("ResetAI"), 0);
+  Messenger::Broadcast(EGameEvent::E_ResetTarget, static_cast<FightBehavior*>(nullptr));
+  EXPECT_EQ(ship.ai.count("ResetAI"), 1);
+
+  plat::Engine::current().DestroyImmediate(other.gameObject());
+  Messenger::Broadcast(EGameEvent::E_ResetTarget, static_cast<FightBehavior*>(&b));  // no dangling listener
+}
+
+TEST(ArmerBehavior, AimsWithinFiveDegreesOfTheNoseAndMissilesAtAnythingAhead) {
+  BattleRig rig;
+  auto& ship = rig.Ship("ship", BattleCamp::Attacker);
+  auto& target = rig.Ship("target", BattleCamp::Defender);
+  auto place = [&](double degrees) {
+    double rad = degrees * 3.14159265358979323846 / 180.0;
+    target.transform().setPosition({float(100.0 * std::sin(rad)), 0.0f, float(100.0 * std::cos(rad))});
+  };
+  EXPECT_FALSE(ship.IsAimTarget(nullptr));
+  place(4.9);
+  EXPECT_TRUE(ship.IsAimTarget(&target));
+  // Just past 5 degrees at float resolution.
+  float edge = std::nextafter(float(std::tan(5.0 * 3.14159265358979323846 / 180.0)), 1.0f);
+  target.transform().setPosition({edge, 0.0f, 1.0f});
+  EXPECT_FALSE(ship.IsAimTarget(&target));
+  target.transform().setPosition({std::nextafter(edge, 0.0f) * 0.999f, 0.0f, 1.0f});
+  EXPECT_TRUE(ship.IsAimTarget(&target));
+  place(-4.9);
+  EXPECT_TRUE(ship.IsAimTarget(&target));
+
+  ship.weapons.front()->weaponType = Weapon::MISSILE;
+  place(89.0);
+  EXPECT_TRUE(ship.IsAimTarget(&target));
+  place(91.0);
+  EXPECT_FALSE(ship.IsAimTarget(&target));
+}
+
+TEST(ArmerBehavior, InjuredLevelByFullLifeAndShield) {
+  BattleRig rig;
+  auto& ship = rig.Ship("ship", BattleCamp::Attacker);
+  rig.Start();
+  EXPECT_EQ(ship.GetInjuredLevel(), 2);
+  ship.record->setCurrentLife(999);
+  EXPECT_EQ(ship.GetInjuredLevel(), 3);
+  ship.AddBattleBuff(rig.Row(9));
+  EXPECT_EQ(ship.GetInjuredLevel(), 1);
+  ship.record->setCurrentLife(1000);
+  EXPECT_EQ(ship.GetInjuredLevel(), 0);
+}
+
+TEST(ArmerBehavior, OpeningFireRevealsAnAttackerAndPausingStopsTheUnit) {
+  BattleRig rig;
+  auto& attacker = rig.Ship("attacker", BattleCamp::Attacker);
+  auto& defender = rig.Ship("defender", BattleCamp::Defender);
+  UnitSetup unarmed;
+  unarmed.weapons = 0;
+  auto& bare = rig.Ship("bare", BattleCamp::Attacker, unarmed);
+  rig.Start();
+  attacker.AddBattleBuff(rig.Row(2));
+  defender.AddBattleBuff(rig.Row(2));
+  attacker.StartFire();
+  defender.StartFire();
+  EXPECT_FALSE(attacker.HasBuff<HidingBuff>());
+  EXPECT_TRUE(defender.HasBuff<HidingBuff>());
+  EXPECT_TRUE(attacker.weapons.front()->CanFire);
+
+  attacker.ai.calls.clear();
+  attacker.PauseSelf(true);
+  EXPECT_EQ(attacker.ai.calls, (std::vector<std::string>{"StopMove", "StopFire", "StopRotate"}));
+  EXPECT_FALSE(attacker.weapons.front()->CanFire);
+  attacker.PauseSelf(false);
+  EXPECT_EQ(attacker.ai.calls.size(), 3u);
+  EXPECT_TRUE(attacker.isWeaponType(Weapon::CANNON));
+  EXPECT_FALSE(bare.isWeaponType(0));
+}
+
+}  // namespace
