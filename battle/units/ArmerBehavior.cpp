@@ -10,6 +10,8 @@
 #include "battle/buffs/ShieldBuffs.h"
 #include "battle/buffs/ShotBoundDebuffs.h"
 #include "battle/session/BattleManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
+#include "battle/units/ShipBehaviour.h"
 #include "battle/units/PendingFields.h"
 #include "core/KestrionDebug.h"
 #include "platform/math/Vector3.h"
@@ -20,12 +22,24 @@ bool nameHas(const plat::GameObject& object, std::string_view text) {
   return object.name().find(text) != std::string::npos;
 }
 
-// The colonize ships of the two sides, until the battle scene keeps them.
+// The colonize ships of the two sides.
 namespace colonize_hold {
-bool StopsForColonizeShip(const ArmerBehavior&) { return false; }
-bool ColonizeShipMoving(bool /*attackingSide*/) { return false; }
-bool SLGBattle() { return true; }
-bool DefenderColonizeShipLow() { return false; }
+ColonizeShipBehaviour* ColonizeShip(bool attackingSide) {
+  return pending::colonizeShipOf<BattleSceneBehaviour>(attackingSide);
+}
+bool StopsForColonizeShip(const ArmerBehavior& unit) {
+  auto* ship = dynamic_cast<const ShipBehaviour*>(&unit);
+  return ship && pending::isStopMove(*ship);
+}
+bool ColonizeShipMoving(bool attackingSide) {
+  ColonizeShipBehaviour* colonize = ColonizeShip(attackingSide);
+  return colonize && colonize->isMove;
+}
+bool SLGBattle() { return ColonizeShip(false) == nullptr; }
+bool DefenderColonizeShipLow() {
+  ColonizeShipBehaviour* colonize = ColonizeShip(false);
+  return colonize && colonize->LowHp();
+}
 }  // namespace colonize_hold
 
 // The angle in double: near 5 degrees a float angle is off by some 1e-5 degrees, which
@@ -241,4 +255,11 @@ void ArmerBehavior::OnDestroy() {
   FightBehavior::OnDestroy();
   if (mAIState) mAIState->OnExit();
   RemoveBattleListener();
+}
+
+void ArmerBehavior::RemapReferences(const plat::CloneMap& map) {
+  FightBehavior::RemapReferences(map);
+  for (auto& weapon : weapons) map.Remap(weapon);
+  // A state drives one unit: the copy finds its own.
+  mAIState.reset();
 }

@@ -11,6 +11,7 @@
 #include "battle/units/FightBehavior.h"
 #include "battle/units/WeaponBehaviour.h"
 #include "core/Messenger.h"
+#include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
 
 class ArmerBehavior : public FightBehavior {
@@ -78,6 +79,8 @@ class ArmerBehavior : public FightBehavior {
 
   void Awake() override;
   void OnDestroy() override;
+  // A copy's weapons are the copy's own slot behaviours; it starts without a state.
+  void RemapReferences(const plat::CloneMap& map) override;
 
   // The free slot named name at or below the object: itself, else its children in order,
   // each tested before its own children; one that holds a weapon behaviour is passed over.

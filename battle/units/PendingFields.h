@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/tables/rows/Weapon.h"
+#include "strategy/colonize/ColonizeShipBehaviour.h"
 
 #define CORVANE_PENDING_FIELD(field, fallback)                  \
   template <class T>                                            \
@@ -44,6 +45,22 @@ template <class M>
 std::int32_t colonizeState() {
   if constexpr (requires { M::colonizeState; }) return std::int32_t(M::colonizeState);
   else return 0;
+}
+// The battle scene's colonize ship of a side, or none.
+template <class Scene>
+auto* colonizeShipOf(bool attackingSide) {
+  using Colonize = ColonizeShipBehaviour;
+  if constexpr (requires { Scene::attackColonizeShip.get(); }) {
+    return static_cast<Colonize*>(attackingSide ? Scene::attackColonizeShip.get() : Scene::defenderColonizeShip.get());
+  } else {
+    return static_cast<Colonize*>(nullptr);
+  }
+}
+
+template <class U>
+bool isStopMove(const U& ship) {
+  if constexpr (requires { ship.isStopMove; }) return bool(ship.isStopMove);
+  else return false;
 }
 }  // namespace pending
 

@@ -10,6 +10,7 @@
 #include "battle/units/HookList.h"
 #include "core/tables/rows/Weapon.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/CloneMap.h"
 #include "platform/core/Ref.h"
 
 class ArmerBehavior;
@@ -67,6 +68,9 @@ class WeaponBehaviour : public plat::Behaviour {
   void OnFire();
   // The shot notification.
   void OnShoot() { shotListeners.Invoke(); }
+
+  // A copy belongs to the copied holder.
+  void RemapReferences(const plat::CloneMap& map) override { map.Remap(Holder); }
 
   float RemainCD() const;
   float RemainLifetime() const;

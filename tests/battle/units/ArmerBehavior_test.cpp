@@ -237,4 +237,24 @@ TEST(ArmerBehavior, OpeningFireRevealsAnAttackerAndPausingStopsTheUnit) {
   EXPECT_FALSE(bare.isWeaponType(0));
 }
 
+TEST(ArmerBehavior, ACopiedUnitFiresWithItsOwnWeaponsAndListensOnItsOwn) {
+  BattleRig rig;
+  auto& ship = rig.Ship("ship", BattleCamp::Attacker);
+  auto& enemy = rig.Ship("enemy", BattleCamp::Defender);
+  auto& copy = *plat::Instantiate(ship.gameObject()).GetComponent<testing_support::TestShip>();
+  ASSERT_EQ(copy.weapons.size(), 1u);
+  WeaponBehaviour* weapon = copy.weapons.front().get();
+  EXPECT_EQ(&weapon->gameObject(), &copy.gameObject());
+  EXPECT_EQ(weapon->Holder.get(), &copy);
+  EXPECT_NE(weapon, ship.weapons.front().get());
+  EXPECT_FALSE(copy.mAIState);
+  EXPECT_TRUE(ship.mAIState);
+
+  ship.SetTarget(&enemy, false);
+  copy.SetTarget(&enemy, false);
+  Messenger::Broadcast(EGameEvent::E_ResetTarget, static_cast<FightBehavior*>(&enemy));
+  EXPECT_EQ(ship.target(), nullptr);
+  EXPECT_EQ(copy.target(), nullptr);
+}
+
 }  // namespace
