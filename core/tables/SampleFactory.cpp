@@ -109,7 +109,18 @@ std::span<const SampleFactory::TableFile> SampleFactory::tableFiles() {
 SampleFactory::SampleFactory(TableSettings settings, TextAssetReader assets)
     : settings_(std::move(settings)), assets_(std::move(assets)), key_(static_cast<std::uint32_t>(settings_.seed)) {}
 
+namespace {
+thread_local const SampleFactory* loadingNow = nullptr;
+}
+
+const SampleFactory* SampleFactory::loading() { return loadingNow; }
+
 void SampleFactory::Init() {
+  struct Loading {
+    explicit Loading(const SampleFactory* f) : previous(loadingNow) { loadingNow = f; }
+    ~Loading() { loadingNow = previous; }
+    const SampleFactory* previous;
+  } loadingScope(this);
   key_ = tableKey(settings_.seed);
   merged_ = std::make_unique<MergedFiles>();
   for (const TableFile& table : tableFiles()) table.load(*this, table.file);

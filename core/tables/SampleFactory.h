@@ -47,6 +47,9 @@ class SampleFactory {
 
   // The start-up load: every table, the merges, then the lookup. Runs once.
   void Init();
+  // The factory whose Init runs now (rows look up the tables loaded before theirs
+  // from their init), else none.
+  static const SampleFactory* loading();
   void Release() {}
 
   // Reads one table file ("sample.ammo.xml" is the asset "sample.ammo"). On

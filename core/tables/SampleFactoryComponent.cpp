@@ -44,6 +44,11 @@ void SampleFactoryComponent::Init() {
 
 std::shared_ptr<const SampleFactory> SampleFactoryComponent::Tables() { return loaded().tables; }
 
+std::shared_ptr<const SampleFactory> SampleFactoryComponent::RowTables() {
+  if (const SampleFactory* loading = SampleFactory::loading()) return {std::shared_ptr<void>(), loading};
+  return Tables();
+}
+
 void SampleFactoryComponent::setTables(std::shared_ptr<const SampleFactory> tables) {
   loaded().counts = LoadCounts{};
   if (tables) loaded().counts.rows = rowCount(*tables);

@@ -25,6 +25,8 @@ class SampleFactoryComponent : public MonoSingleton<SampleFactoryComponent> {
 
   // The process's tables; null until a loader has woken.
   static std::shared_ptr<const SampleFactory> Tables();
+  // The tables a row looks up: those being loaded while a load runs, else Tables().
+  static std::shared_ptr<const SampleFactory> RowTables();
   // Installs tables loaded elsewhere (tools, tests); null forgets them.
   static void setTables(std::shared_ptr<const SampleFactory> tables);
   static LoadCounts lastLoad();

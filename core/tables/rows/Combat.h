@@ -1,6 +1,7 @@
 #pragma once
 // Configuration rows: weapons, ammunition, buffs, effects and formations.
 // The fields of each class come with the feature that reads them.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,9 +19,15 @@ class Buff : public Row<Buff> {
   static constexpr std::string_view kClassName = "Buff";
 
   std::string icon;  // the sprite among the status bar's buff icons
+  // What the buff raises (21: production speed) and by which fraction.
+  std::int32_t type = 0;
+  float percent = 0.0f;
   static const plat::refl::Fields<Buff>& fields() {
-    static const plat::refl::Fields<Buff> f =
-        plat::refl::Fields<Buff>(std::string(kClassName)).base<Sample>().field("icon", &Buff::icon);
+    static const plat::refl::Fields<Buff> f = plat::refl::Fields<Buff>(std::string(kClassName))
+                                                  .base<Sample>()
+                                                  .field("icon", &Buff::icon)
+                                                  .field("type", &Buff::type)
+                                                  .field("percent", &Buff::percent);
     return f;
   }
 };

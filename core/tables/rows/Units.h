@@ -1,26 +1,79 @@
 #pragma once
-// Configuration rows: ships, forts and guard satellites: the fighting units of a battle.
-// The fields of each class come with the feature that reads them.
+// Configuration rows of the fighting units: `Fightable` (life, armour, side),
+// `Attacker` (weapons, ranges, speeds) and `Ship` with the turret, guard,
+// refinery and corps kinds derived from it. A row of a table is shared and
+// never edited; a copy from getInstance or Clone belongs to its taker.
+//
+// The wire readers (fightBytesRead, bytesRead, flagShipBytesRead,
+// protoByteRead) are templates over the buffer and message classes, defined in
+// core/tables/rows/UnitReaders.h, so that core needs nothing of the network
+// layer; include that header where a ship is read.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/tables/Sample.h"
+#include "core/tables/rows/BattleEffect.h"
+#include "core/tables/rows/Items.h"
+#include "core/tables/rows/Weapon.h"
 #include "core/timer/TimeEvent.h"
-#include <string>
-#include <memory>
-#include <cstdint>
+
+// The side a unit fights on; defined with the fight behaviour.
+enum class BattleCamp : std::int32_t;
+
+// Weapon kinds a unit is shown with.
+enum class ShipWeaponType : std::int32_t { CANNON = 0, LASER = 1, MISSILE = 2, END = 3 };
+
+// Attribute types of equipment, blueprints and the shown ship values.
+enum class EquipAtrType : std::int32_t {
+  NONE = 0,
+  Ship_Attack = 11,
+  Ship_HP = 12,
+  Ship_Speed = 13,
+  Ship_Locking_Speed = 14,
+  Ship_Attack_Range = 15,
+  Ship_Attack_Speed = 16,
+};
 
 class Fightable : public Row<Fightable> {
  public:
   static constexpr std::string_view kClassName = "Fightable";
 
+  std::int8_t armorType = 0;
+  // The three armour divisors, comma separated (initArmor of Ship).
+  std::string armorValue;
+  std::string destroyEffect;
+  std::string destroySound;
+  std::int32_t level = 1;
   // The full life.
   float life = 0.0f;
+  // Divisors of incoming damage by attack type: cannon, laser, missile.
+  std::array<float, 3> armorArgs{};
+  BattleCamp camp{};
+  // The unit's death has been reported.
+  bool haveSendDie = false;
+
   float CurrentLife() const { return currentLife_; }
-  // Clamped to 0 and the full life.
-  void setCurrentLife(float value) { currentLife_ = value < 0.0f ? 0.0f : (value > life ? life : value); }
-  bool IsDead() const { return currentLife_ <= 0.0f; }
-  // Current life / full life; 0 without a full life.
+  // Clamped to 0 ... life; OnLifeChange runs with the new value when it changes and
+  // does not end exactly at full life.
+  void setCurrentLife(float value);
+
+  virtual void OnLifeChange(float newLife);
+  // A record at exactly 0 life gets its full life back; the death mark is cleared always.
+  virtual void ResetLife();
+
+  bool IsAlive() const { return !haveSendDie; }
+  bool IsDead() const { return currentLife_ <= 0.0f || haveSendDie; }
+  bool IsFullHP() const { return currentLife_ >= life; }
+  // Current life / full life; 0 without a positive full life.
   float GetLifePercent() const { return life > 0.0f ? currentLife_ / life : 0.0f; }
+  bool IsLifeGreaterThan(float fraction) const { return currentLife_ > life * fraction; }
+  bool IsLifeLessThan(float fraction) const { return currentLife_ < life * fraction; }
+
+  static const plat::refl::Fields<Fightable>& fields();
 
  private:
   float currentLife_ = 0.0f;
@@ -29,23 +82,219 @@ class Fightable : public Row<Fightable> {
 class Attacker : public Row<Attacker, Fightable> {
  public:
   static constexpr std::string_view kClassName = "Attacker";
+
+  std::int16_t count = 0;
+  // Weapon row ids, comma separated.
+  std::string weapon;
+  // Up to three integers, one per weapon kind (cannon, laser, missile).
+  std::string weaponDps;
+  std::vector<std::shared_ptr<Weapon>> weapons;
+  std::array<std::int32_t, 3> weaponArgs{};
+  // A flagship repair timer sent with the battle stats, or none.
+  std::shared_ptr<TimeEvent> repairEvent;
+  float speedAdd = 0.0f;
+  float lockSpeedAdd = 0.0f;
+  float weaponCD = 0.0f;
+  float energy = 100.0f;
+  float mpReload = 2.0f;
+  float lockSpeed = 1.0f;
+  float range = 10.0f;
+  float rangeMin = 0.0f;
+  float alert = 10.0f;
+  float speed = 10.0f;
+
+  float Speed() const { return speed + speedAdd; }
+  float LockSpeed() const { return 2.0f * lockSpeed + lockSpeedAdd; }
+
+  // Builds weapons and weaponArgs from the texts. Throws std::invalid_argument for a
+  // weaponDps of more than three numbers or a piece that is no integer; weapon ids that
+  // do not parse or name no row are skipped.
+  void initWeapons();
+  ShipWeaponType GetWeaponShowType() const;
+
+  static const plat::refl::Fields<Attacker>& fields();
 };
 
+// A row of the ship table: one ship type at one level, and as a copy an owned stack or
+// a ship in battle.
 class Ship : public Row<Ship, Attacker> {
  public:
   static constexpr std::string_view kClassName = "Ship";
 
+  Ship() = default;
+  // Every copy (Clone and getInstance included, also of the derived kinds) owns its
+  // armour divisors, weapon copies and equipment copies; the effect rows and the next
+  // level stay shared; the self attribute cache starts anew.
+  Ship(const Ship& other);
+  Ship& operator=(const Ship& other);
+
+  enum Kind : std::int32_t {
+    KIND_NORMAL = 1,
+    KIND_FLAG = 2,
+    KIND_TURRET = 3,
+    KIND_COLONIAL = 4,
+    KIND_CORPSHIP = 5,
+    KIND_FLIVVER = 6,
+    KIND_MOSQUITO = 7,
+    KIND_RESTRICETED = 8,
+  };
+
   std::int8_t type = 0;
+  std::int32_t kind = 0;
+  std::string tips;
+  std::int32_t needMetal = 0;
+  std::int32_t needCrystal = 0;
+  std::int32_t dps = 0;
+  std::int32_t needLevel = 0;
+  std::int32_t needPop = 0;
+  std::int32_t needCorpsCoin = 0;
+  std::int32_t needCorpsCrystal = 0;
+  std::int32_t tons = 0;
   // 1 small ship, 2 heavy ship.
   std::int32_t produceType = 0;
-  // The flagship repair of an owned flagship, or none.
-  std::shared_ptr<TimeEvent> repairEvent;
-  static const plat::refl::Fields<Ship>& fields() {
-    static const plat::refl::Fields<Ship> f =
-        plat::refl::Fields<Ship>(std::string(kClassName)).base<Attacker>()
-        .field("type", &Ship::type);
-    return f;
+  float jumpCD = 0.0f;
+  std::string techList;
+  std::string jumpSound;
+  std::string displayPah;
+  std::string shipYardShowPath;
+  std::int32_t sortid = 0;
+  bool isLocked = false;
+  bool mapIsLocked = false;
+  std::int32_t bindBldType = 0;
+  std::string blueprintEffectPath;
+  std::int32_t buildTime = 0;
+  // Battle effect row ids, comma separated: the ship's battle buffs.
+  std::string buff;
+  // Battle effect row ids, comma separated: the ship's own attributes.
+  std::string attr;
+  std::int16_t nextSid = 0;
+  std::int32_t AIType = 1;
+  bool lockTarget = false;
+  std::int32_t exp = 1;
+  std::string StarShipAmmoAmountString;
+  // Equipment row ids, comma separated; the third is the default modification.
+  std::string equipments;
+  bool canAddMap = true;
+  std::uint8_t equipLevel = 0;
+  std::shared_ptr<Blueprint> EquipedBPData;
+
+  std::int16_t Count() const { return count; }
+  // A negative count is stored as 0.
+  void Count(std::int16_t value) { count = value < 0 ? std::int16_t{0} : value; }
+  std::uint8_t modelLevel() const { return modelLevel_; }
+  // 0 keeps the stage.
+  void modelLevel(std::uint8_t stage) {
+    if (stage != 0) modelLevel_ = stage;
   }
+  std::string buildIconPath() const;
+  void buildIconPath(std::string path) { buildIconPath_ = std::move(path); }
+
+  // The row of nextSid, cached; none at the top level or when it is no ship row.
+  std::shared_ptr<const Ship> NextLevel() const;
+  // The fitted equipment, created empty on first use.
+  std::vector<std::shared_ptr<Equipment>>& Equips();
+  // Drops the first fitted item of the same uniqueType, then appends the item.
+  void ChangeEquipment(std::shared_ptr<Equipment> item);
+  // Takes over the older record's equipment list (the same list), stage and count.
+  void OnShipUpgrade(const Ship* older);
+
+  float CurrentEnergy() const { return currentEnergy_; }
+  // Clamped to 0 ... energy; broadcasts E_flagShipMpChange (current, energy).
+  void CurrentEnergy(float value);
+
+  std::int32_t NeedMetal() const;
+  std::int32_t BuildTime() const;
+  float AttackWithEquipts();
+  float LifeWithEquipts();
+  float GetShowAttribute(EquipAtrType type);
+  float GetEquipAndBlueMapAdd(float base, EquipAtrType type);
+  float GetBaseEquipAddValueByType(std::int32_t type) const;
+  std::int16_t ModificationEquipmentSid() const;
+  std::shared_ptr<Equipment> GetModificationEquip();
+  std::int32_t GetEquipLevel() const;
+  std::int32_t GetUpgradePoint() const;
+  std::int32_t GetExp() const;
+
+  static std::string getWeaponIcon(std::int32_t index);
+  std::string getArmorIcon() const;
+
+  // The shared effect rows named by buff, built once.
+  const std::vector<std::shared_ptr<BattleEffect>>& battleBuff();
+  // Copies of the ship's own attribute effects (blueprint skill, then attr), built once.
+  const std::vector<std::shared_ptr<BattleEffect>>& SelfAttribs();
+  const std::vector<std::int32_t>& StarShipAmmoAmount();
+
+  // One line of the upgrade panel.
+  struct UpgradeLine {
+    std::string icon;
+    std::string name;
+    float percent = 0.0f;
+    float nextPercent = 0.0f;
+    std::int32_t value = 0;
+    std::int32_t offset = 0;
+    EquipAtrType attribute = EquipAtrType::NONE;
+  };
+  std::vector<UpgradeLine> ShipUpgradeRewards();
+
+  // Upgrade preconditions.
+  enum class UpgradeError : std::int32_t {
+    NONE = 0,
+    CRYSTAL = 1,
+    SCV = 5,
+    ISMAX = 9,
+    TURRETFACTORY_LEVEL = 10,
+  };
+  struct UpgradeRequirement {
+    UpgradeError error = UpgradeError::NONE;
+    std::int32_t value = 0;
+    bool met = false;
+  };
+  std::vector<UpgradeRequirement> GetUpgradeDetail();
+  virtual std::vector<UpgradeRequirement> CanUpgradeWithDetail();
+  virtual UpgradeError CanUpgrade();
+  virtual UpgradeRequirement CanUpgradWithOne();
+  virtual UpgradeError GuardUpgradeLimit(std::vector<UpgradeRequirement>* list, bool withMet);
+  virtual int CompareTo(const Ship& other) const { return sid < other.sid ? -1 : 1; }
+  using Sample::CompareTo;
+
+  void OnLifeChange(float newLife) override;
+  void ResetLife() override;
+  // Current life full (unless a map war keeps a damaged one), armour, weapons.
+  void init() override;
+  // Three divisors from armorValue. Throws std::invalid_argument for more than three
+  // numbers or a piece that is no number.
+  void initArmor();
+
+  // Wire readers (core/tables/rows/UnitReaders.h).
+  // The battle stats. None, with the whole record consumed, on an unknown weapon
+  // (logged "weapon sid err:") or a value that is not a finite number.
+  template <class Buffer>
+  Ship* fightBytesRead(Buffer& buffer, bool currentLife);
+  // An owned stack: count, stage, equipment, blueprint.
+  template <class Buffer>
+  Ship& bytesRead(Buffer& buffer);
+  template <class Buffer>
+  Ship& flagShipBytesRead(Buffer& buffer);
+  template <class ShipMessage>
+  Ship& protoByteRead(const ShipMessage& message);
+
+  static const plat::refl::Fields<Ship>& fields();
+
+ private:
+  template <class Buffer>
+  void readRepair(Buffer& buffer);
+  int commonUpgradeChecks(std::vector<UpgradeRequirement>* list, bool withMet, UpgradeRequirement* failed);
+  std::vector<std::shared_ptr<Equipment>>& sortedEquips();
+
+  std::uint8_t modelLevel_ = 1;
+  std::string buildIconPath_;
+  float currentEnergy_ = 0.0f;
+  std::shared_ptr<std::vector<std::shared_ptr<Equipment>>> equips_;
+  mutable std::shared_ptr<const Ship> nextLevel_;
+  mutable bool nextLevelLooked_ = false;
+  std::shared_ptr<std::vector<std::shared_ptr<BattleEffect>>> mbattlebuff_;
+  std::shared_ptr<std::vector<std::shared_ptr<BattleEffect>>> mAttribs_;
+  std::shared_ptr<std::vector<std::int32_t>> m_StarShipAmmoAmount_;
 };
 
 class RefineShip : public Row<RefineShip, Ship> {

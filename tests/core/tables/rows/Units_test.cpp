@@ -1,0 +1,347 @@
+#include "core/tables/rows/Units.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/UnitServices.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/UnitTables.h"
+
+namespace {
+
+using testing_support::row;
+
+class UnitRows : public ::testing::Test {
+ protected:
+  UnitRows() {
+    Messenger::ResetForTests();
+    unitServices() = {};
+    tables = testing_support::unitTables();
+  }
+  ~UnitRows() override {
+    SampleFactoryComponent::setTables(nullptr);
+    unitServices() = {};
+    Messenger::ResetForTests();
+  }
+  std::shared_ptr<Ship> ship(std::int16_t sid) { return tables->shipSample.getInstance(sid); }
+  void fit(Ship& s, std::initializer_list<std::int16_t> items) {
+    for (std::int16_t id : items) s.Equips().push_back(tables->equipmentSample.getInstance(id));
+  }
+
+  testing_support::LogCapture log;
+  std::shared_ptr<SampleFactory> tables;
+};
+
+class NotedLife : public Row<NotedLife, Fightable> {
+ public:
+  static constexpr std::string_view kClassName = "NotedLife";
+  void OnLifeChange(float v) override { noted.push_back(v); }
+  std::vector<float> noted;
+};
+
+TEST_F(UnitRows, CurrentLifeClampsAndNotifiesUnlessItEndsAtFullLife) {
+  NotedLife f;
+  f.life = 100.0f;
+  f.setCurrentLife(60.0f);
+  f.setCurrentLife(-5.0f);
+  EXPECT_EQ(f.CurrentLife(), 0.0f);
+  f.setCurrentLife(250.0f);  // ends at full life: stored without a note
+  EXPECT_EQ(f.CurrentLife(), 100.0f);
+  f.setCurrentLife(100.0f);
+  EXPECT_EQ(f.noted, (std::vector<float>{60.0f, 0.0f}));
+}
+
+TEST_F(UnitRows, LifeStatesAndReset) {
+  Fightable f;
+  f.life = 100.0f;
+  f.setCurrentLife(0.5f);
+  f.haveSendDie = true;
+  EXPECT_FALSE(f.IsAlive());
+  EXPECT_TRUE(f.IsDead());
+  f.ResetLife();
+  EXPECT_EQ(f.CurrentLife(), 0.5f);  // only exactly 0 is refilled
+  EXPECT_FALSE(f.haveSendDie);
+  f.setCurrentLife(0.0f);
+  EXPECT_TRUE(f.IsAlive() && f.IsDead());  // dead and not yet reported
+  f.ResetLife();
+  EXPECT_EQ(f.CurrentLife(), 100.0f);
+  EXPECT_TRUE(f.IsFullHP());
+  EXPECT_TRUE(f.IsLifeGreaterThan(0.99f));
+  EXPECT_FALSE(f.IsLifeLessThan(1.0f));
+  Fightable none;
+  EXPECT_EQ(none.GetLifePercent(), 0.0f);  // no full life: 0, not a division by 0
+}
+
+TEST_F(UnitRows, AttackerValues) {
+  Attacker a;
+  a.speed = 10.0f;
+  a.speedAdd = 2.0f;
+  a.lockSpeed = 3.0f;
+  a.lockSpeedAdd = 0.5f;
+  EXPECT_EQ(a.Speed(), 12.0f);
+  EXPECT_EQ(a.LockSpeed(), 6.5f);
+  struct Case {
+    std::string dps;
+    ShipWeaponType shown;
+  };
+  for (const Case& c : {Case{"0,0,0", ShipWeaponType::END}, Case{"0,2,5", ShipWeaponType::LASER},
+                        Case{"1,2,5", ShipWeaponType::CANNON}, Case{"0,0,1", ShipWeaponType::MISSILE},
+                        Case{"", ShipWeaponType::END}}) {
+    a.weaponDps = c.dps;
+    a.initWeapons();
+    EXPECT_EQ(a.GetWeaponShowType(), c.shown) << c.dps;
+  }
+  a.weapon = "30001,x,30021,999";
+  a.initWeapons();
+  ASSERT_EQ(a.weapons.size(), 2u);
+  EXPECT_EQ(a.weapons[0]->sid, 30001);
+  EXPECT_EQ(a.weapons[1]->sid, 30021);
+}
+
+TEST_F(UnitRows, BadConfigurationTextsKeepTheRowOutOfItsTable) {
+  SampleContext<Ship> table;
+  for (auto [sid, dps, armour] : {std::tuple{1, "1,2,3,4", ""}, std::tuple{2, "1,x", ""}, std::tuple{3, "", "1,2,3,4"},
+                                  std::tuple{4, "", "1,y"}, std::tuple{5, "1,2,3", "1,2,3"}}) {
+    auto s = row<Ship>(std::int16_t(sid));
+    s->weaponDps = dps;
+    s->armorValue = armour;
+    table.Add(s);
+  }
+  EXPECT_EQ(table.Count(), 1u);
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "Sample add err:"), 4);
+}
+
+TEST_F(UnitRows, InitFillsLifeArmourAndWeapons) {
+  auto s = ship(1001);
+  EXPECT_EQ(s->CurrentLife(), 1000.0f);
+  EXPECT_EQ(s->armorArgs, (std::array<float, 3>{1.0f, 2.0f, 4.0f}));
+  ASSERT_EQ(s->weapons.size(), 1u);
+  EXPECT_EQ(s->weapons[0]->configAtk(), 100.0f);
+}
+
+TEST_F(UnitRows, NeedMetalKeepsItsSinglePrecisionStep) {
+  auto s = ship(1001);
+  for (auto [levels, cost] : {std::pair{0, 1000}, std::pair{5, 1110}, std::pair{10, 1240}, std::pair{15, 1389}}) {
+    s->Equips().clear();
+    if (levels) s->Equips().push_back(testing_support::unitEquipment(1, levels, 0, 0.0f));
+    EXPECT_EQ(s->NeedMetal(), cost) << levels;
+  }
+}
+
+TEST_F(UnitRows, BuildTimeCountsProductionBuffs) {
+  auto s = ship(1001);
+  s->buildTime = 100;
+  EXPECT_EQ(s->BuildTime(), 100);
+  unitServices().activeBuffPercent = [](std::int32_t type) { return type == 21 ? 0.2f + 0.3f : 9.0f; };
+  EXPECT_EQ(s->BuildTime(), 66);
+}
+
+TEST_F(UnitRows, ShownAttributes) {
+  auto s = ship(1001);
+  s->life = 1250.5f;
+  EXPECT_EQ(s->GetShowAttribute(EquipAtrType::Ship_HP), 1250.0f);
+  s->life = 1251.5f;
+  EXPECT_EQ(s->GetShowAttribute(EquipAtrType::Ship_HP), 1252.0f);
+  EXPECT_EQ(s->GetShowAttribute(EquipAtrType::Ship_Attack), 100.0f);
+  EXPECT_EQ(s->GetShowAttribute(EquipAtrType::Ship_Attack_Speed), 3.0f);
+  s->EquipedBPData = tables->blueMapsSample.getInstance(701);
+  s->EquipedBPData->property[15] = 2.5f;
+  EXPECT_EQ(s->GetShowAttribute(EquipAtrType::Ship_Attack_Range), 12.5f);
+  unitServices().researchAdd = [](const Blueprint&, EquipAtrType t) {
+    return t == EquipAtrType::Ship_Speed ? UnitServices::Bonus{1.0f, 0.5f} : UnitServices::Bonus{0.0f, 0.0f};
+  };
+  EXPECT_EQ(s->GetShowAttribute(EquipAtrType::Ship_Speed), 16.0f);  // 10 + 0.5 x 10 + 1
+}
+
+TEST_F(UnitRows, MissingEntriesGiveTheBaseValues) {
+  auto bare = ship(6001);  // no weapon, no equipment
+  EXPECT_EQ(bare->AttackWithEquipts(), 40.0f);
+  EXPECT_EQ(bare->GetShowAttribute(EquipAtrType::Ship_Attack), 40.0f);
+  EXPECT_EQ(bare->GetShowAttribute(EquipAtrType::Ship_Attack_Speed), 0.0f);
+  EXPECT_EQ(bare->GetUpgradePoint(), 2147483647);
+  fit(*bare, {951});
+  EXPECT_EQ(bare->LifeWithEquipts(), 1000.0f);  // one item: no second one to add
+  EXPECT_EQ(bare->AttackWithEquipts(), 140.0f);
+  EXPECT_EQ(bare->GetUpgradePoint(), 2147483647);  // 951 has no next level
+}
+
+TEST_F(UnitRows, EquipmentSortsBySortidAndCounts) {
+  auto s = ship(1001);
+  fit(*s, {951, 952});
+  EXPECT_EQ(s->AttackWithEquipts(), 150.0f);  // 952 sorts first
+  EXPECT_EQ(s->LifeWithEquipts(), 1100.0f);
+  EXPECT_EQ(s->Equips()[0]->sid, 952);
+  EXPECT_EQ(s->GetEquipLevel(), 5);
+  EXPECT_EQ(s->GetUpgradePoint(), 7);
+  EXPECT_EQ(s->ModificationEquipmentSid(), 951);
+  auto replacement = tables->equipmentSample.getInstance(953);
+  s->Equips()[1]->uniqueType = 4;
+  replacement->uniqueType = 4;
+  s->ChangeEquipment(replacement);
+  ASSERT_EQ(s->Equips().size(), 2u);
+  EXPECT_EQ(s->Equips()[1]->sid, 953);
+}
+
+TEST_F(UnitRows, CountStageAndIcons) {
+  auto s = ship(1001);
+  s->Count(-3);
+  EXPECT_EQ(s->Count(), 0);
+  s->modelLevel(3);
+  s->modelLevel(0);
+  EXPECT_EQ(s->modelLevel(), 3);
+  s->buildIconPath("ship/a");
+  EXPECT_EQ(s->buildIconPath(), "ship/a_03");
+  auto flag = ship(2001);
+  flag->buildIconPath("ship/f");
+  EXPECT_EQ(flag->buildIconPath(), "ship/f");
+  EXPECT_EQ(Ship::getWeaponIcon(2), "IC_ZG_missile");
+  EXPECT_EQ(Ship::getWeaponIcon(7), "IC_ZG_cannon");
+  s->armorType = 5;
+  EXPECT_EQ(s->getArmorIcon(), "IC_ZG_structure");
+}
+
+TEST_F(UnitRows, DeathIsAnnouncedBeforeTheLifeChange) {
+  std::vector<std::string> heard;
+  auto die = Messenger::Subscription(Messenger::AddListener(
+      EGameEvent::E_ShipDie, Listener<Ship*>(&heard, "die", [&](Ship* const&) { heard.push_back("die"); })));
+  auto hp = Messenger::Subscription(Messenger::AddListener(
+      EGameEvent::E_ShipHpChange,
+      Listener<float, Ship*>(&heard, "hp", [&](const float& v, Ship* const&) { heard.push_back(std::to_string(int(v))); })));
+  auto s = ship(1001);
+  s->setCurrentLife(300.0f);
+  s->setCurrentLife(0.0f);
+  EXPECT_EQ(heard, (std::vector<std::string>{"300", "die", "0"}));
+}
+
+TEST_F(UnitRows, EnergyClampsAndResetRefillsIt) {
+  std::vector<std::pair<float, float>> heard;
+  auto mp = Messenger::Subscription(Messenger::AddListener(
+      EGameEvent::E_flagShipMpChange,
+      Listener<float, float>(&heard, "mp", [&](const float& c, const float& m) { heard.emplace_back(c, m); })));
+  auto s = ship(2001);
+  s->CurrentEnergy(150.0f);
+  s->CurrentEnergy(-1.0f);
+  s->ResetLife();
+  EXPECT_EQ(heard, (std::vector<std::pair<float, float>>{{100.0f, 100.0f}, {0.0f, 100.0f}, {100.0f, 100.0f}}));
+}
+
+TEST_F(UnitRows, CopiesOwnDivisorsWeaponsAndItemsAndShareRows) {
+  auto original = ship(1001);
+  fit(*original, {951});
+  const auto& buffs = original->battleBuff();
+  auto copy = std::static_pointer_cast<Ship>(original->Clone());
+  copy->armorArgs[0] = 9.0f;
+  copy->weapons[0]->atk = 1.0f;
+  copy->Equips()[0]->addValue = 1.0f;
+  EXPECT_EQ(original->armorArgs[0], 1.0f);
+  EXPECT_EQ(original->weapons[0]->atk, 100.0f);
+  EXPECT_EQ(original->Equips()[0]->addValue, 100.0f);
+  EXPECT_EQ(&copy->battleBuff(), &buffs);
+  EXPECT_EQ(copy->NextLevel(), original->NextLevel());
+  EXPECT_NE(copy->SelfAttribs().front(), original->SelfAttribs().front());
+  // A turret row copies the same way.
+  Fort fort;
+  fort.weapons.push_back(tables->weaponSample.getInstance(30001));
+  auto fortCopy = std::static_pointer_cast<Fort>(fort.Clone());
+  EXPECT_NE(fortCopy->weapons[0], fort.weapons[0]);
+  // An upgrade takes over the same equipment list.
+  auto next = ship(1002);
+  next->OnShipUpgrade(original.get());
+  EXPECT_EQ(&next->Equips(), &original->Equips());
+}
+
+TEST_F(UnitRows, EffectListsAreBuiltOnce) {
+  auto s = ship(1001);
+  s->buff = "902,999,901";
+  const auto& buffs = s->battleBuff();
+  ASSERT_EQ(buffs.size(), 2u);
+  EXPECT_EQ(buffs[0], std::const_pointer_cast<BattleEffect>(tables->battleEffectSample.get(902)));
+  s->buff = "";
+  EXPECT_EQ(s->battleBuff().size(), 2u);
+  ASSERT_EQ(s->SelfAttribs().size(), 2u);
+  EXPECT_EQ(s->SelfAttribs()[1]->sid, 903);
+  s->StarShipAmmoAmountString = "3,x,5";
+  EXPECT_EQ(s->StarShipAmmoAmount(), (std::vector<std::int32_t>{3, 5}));
+}
+
+TEST_F(UnitRows, AGoldBlueprintSkillMayReleaseItsExtraBuff) {
+  unitServices().researchUnlocksSkill = [](const Blueprint& b) { return b.researchLevel >= 2; };
+  for (auto [research, extra] : {std::pair{0, false}, std::pair{1, false}, std::pair{2, true}}) {
+    auto s = ship(1001);
+    s->EquipedBPData = tables->blueMapsSample.getInstance(701);
+    s->EquipedBPData->weaponSid = 30031;
+    s->EquipedBPData->researchLevel = research;
+    const auto& attribs = s->SelfAttribs();
+    ASSERT_EQ(attribs.size(), 3u);
+    EXPECT_EQ(attribs[0]->sid, 901);
+    EXPECT_EQ(attribs[0]->canReleaseExtraBuff, extra) << research;
+  }
+}
+
+TEST_F(UnitRows, UpgradeRewardsAndChecks) {
+  auto top = ship(1002);
+  EXPECT_TRUE(top->ShipUpgradeRewards().empty());
+  auto s = ship(1001);
+  auto lines = s->ShipUpgradeRewards();  // the next level has the same attack
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].icon, "IC_ZG_structure");
+  EXPECT_FLOAT_EQ(lines[0].percent, 1000.0f / 1200.0f);
+  EXPECT_EQ(lines[0].offset, 200);
+  EXPECT_EQ(lines[1].name, "EXP:");
+  EXPECT_EQ(lines[1].offset, 30);
+  EXPECT_EQ(top->CanUpgrade(), Ship::UpgradeError::ISMAX);
+  EXPECT_EQ(s->CanUpgrade(), Ship::UpgradeError::SCV);
+  unitServices().freeWorker = [] { return true; };
+  unitServices().playerCrystal = [] { return 499; };
+  EXPECT_EQ(s->CanUpgradWithOne().value, 500);
+  unitServices().buildingLevel = [](std::int8_t type) -> std::optional<std::int32_t> {
+    return type == 72 ? std::optional<std::int32_t>(2) : std::nullopt;
+  };
+  EXPECT_EQ(s->CanUpgrade(), Ship::UpgradeError::CRYSTAL);  // needLevel 0 is met
+  auto detail = s->GetUpgradeDetail();
+  ASSERT_EQ(detail.size(), 3u);
+  EXPECT_TRUE(detail[0].met);
+  EXPECT_FALSE(detail[1].met);
+  EXPECT_TRUE(detail[2].met);
+  EXPECT_EQ(s->CanUpgradeWithDetail().size(), 1u);
+}
+
+TEST_F(UnitRows, RewardPercentsOfAZeroLifeNextLevelAreZero) {
+  auto next = testing_support::unitShip(1102, Ship::KIND_NORMAL, 3);
+  next->life = 0.0f;
+  tables->shipSample.Add(next);
+  auto s = ship(1001);
+  s->nextSid = 1102;
+  auto lines = s->ShipUpgradeRewards();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].percent, 0.0f);
+}
+
+TEST_F(UnitRows, WeaponAttackAndEffects) {
+  auto w = tables->weaponSample.getInstance(30001);
+  w->originAttack = 100.0f;
+  w->AddAttack(1.2f);
+  w->AddAttack(1.1f);
+  EXPECT_FLOAT_EQ(w->realAttack(), 120.0f);
+  w->ResetAttack();
+  EXPECT_EQ(w->realAttack(), 100.0f);
+  auto fresh = tables->weaponSample.getInstance(30021);
+  EXPECT_EQ(fresh->realAttack(), 120.0f);  // no origin attack: the configured one
+  EXPECT_TRUE(tables->weaponSample.getInstance(30011)->IsLaser());
+  EXPECT_FALSE(w->IsLaser());
+  EXPECT_EQ(Weapon::getWeaponIcon(3), "IC_ZG_missile");
+  auto laser = tables->weaponSample.getInstance(30011);
+  auto other = tables->weaponSample.getInstance(30011);
+  ASSERT_EQ(laser->HitBuff.size(), 1u);
+  EXPECT_TRUE(laser->AttackBuff.empty());
+  EXPECT_NE(laser->HitBuff[0], other->HitBuff[0]);  // each copy its own hit effects
+  EXPECT_EQ(laser->GetBattleBuff(BuffTriggerType::HIT).size(), 1u);
+  EXPECT_TRUE(w->HitBuff.empty());
+}
+
+}  // namespace
