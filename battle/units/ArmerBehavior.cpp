@@ -111,6 +111,11 @@ void ArmerBehavior::StopFire() {
   }
 }
 
+void ArmerBehavior::bindBattleTag(DUIAdapter& label) {
+  battleTag = label;
+  label.IsVisiable(false);
+}
+
 void ArmerBehavior::SetLastFireTime() {
   for (std::size_t i = 0; i < weapons.size(); ++i) {
     if (WeaponBehaviour* weapon = weapons[i].get()) weapon->SetLastFireTime();

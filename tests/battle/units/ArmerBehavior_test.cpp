@@ -319,6 +319,11 @@ TEST(ArmerBehavior, OpeningFireRevealsAnAttackerAndPausingStopsTheUnit) {
   EXPECT_EQ(attacker.ai.calls.size(), 3u);
   EXPECT_TRUE(attacker.isWeaponType(Weapon::CANNON));
   EXPECT_FALSE(bare.isWeaponType(0));
+
+  auto& label = rig.harness().engine().CreateObject("tag").AddComponent<DUIAdapter>();
+  attacker.bindBattleTag(label);
+  EXPECT_EQ(attacker.battleTag.get(), &label);
+  EXPECT_FALSE(label.IsVisiable());
 }
 
 TEST(ArmerBehavior, ACopiedUnitFiresWithItsOwnWeaponsAndListensOnItsOwn) {
