@@ -1,8 +1,7 @@
 #include "battle/buffs/SphereBuffs.h"
 
-#include "battle/units/PendingShipFlags.h"
 #include "battle/units/ShipBehaviour.h"
 
 void SphereShipBuff::ReleaseSphereBuff() {
-  if (auto* ship = dynamic_cast<ShipBehaviour*>(Holder())) pending_ship::setDivided(*ship);
+  if (auto* ship = dynamic_cast<ShipBehaviour*>(Holder())) ship->divided = true;
 }

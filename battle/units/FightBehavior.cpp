@@ -12,7 +12,6 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/units/HitEvent.h"
-#include "battle/units/PendingShipFlags.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/ColorDefine.h"
 #include "core/Messenger.h"
@@ -59,12 +58,16 @@ void FightBehavior::C_Awake() {
   }
 }
 
-void FightBehavior::Start() {
-  BattleSceneBehaviour::AddFightInfo(*this, *this);
-  C_Start();
-}
+void FightBehavior::Start() { C_Start(); }
 
-void FightBehavior::OnEnable() { C_OnEnable(); }
+void FightBehavior::OnEnable() {
+  // Joins the tick list once, when it first comes to life; it leaves it when destroyed.
+  if (!joinedFight_) {
+    joinedFight_ = true;
+    BattleSceneBehaviour::AddFightInfo(*this, *this);
+  }
+  C_OnEnable();
+}
 void FightBehavior::OnDisable() { C_OnDisable(); }
 
 void FightBehavior::OnDestroy() {
@@ -77,6 +80,7 @@ void FightBehavior::OnDestroy() {
 void FightBehavior::RemapReferences(const plat::CloneMap& map) {
   map.Remap(m_colider);
   map.Remap(render);
+  joinedFight_ = false;
 }
 
 void FightBehavior::C_Destroy() {
@@ -162,7 +166,7 @@ void FightBehavior::OnAmmoHit(HitEvent* hit) {
     }
     return;
   }
-  if (const ShipBehaviour* ship = asShip(this); ship && pending_ship::isFlivver(*ship)) {
+  if (const ShipBehaviour* ship = asShip(this); ship && ship->isFlivver) {
     Messenger::Broadcast(EGameEvent::E_Flivver_Die, const_cast<ShipBehaviour*>(ship));
     Die();
   }
@@ -204,7 +208,7 @@ float FightBehavior::GetNowHp(Fightable& unit, float amount, bool add) {
   if (auto* sphere = getBuff<SphereShipBuff>()) {
     std::lock_guard<UnitLock> hold(lockObj);
     auto* ship = dynamic_cast<ShipBehaviour*>(this);
-    if (ship && !pending_ship::divided(*ship)) {
+    if (ship && !ship->divided) {
       unit.ResetLife();
       unit.setCurrentLife(unit.life);
       sphere->ReleaseSphereBuff();
@@ -234,7 +238,7 @@ void FightBehavior::AddHp(float amount, const std::shared_ptr<Weapon>& weapon) {
 
 std::int32_t FightBehavior::GetKind(const FightBehavior* unit) {
   if (!unit) return kKindNone;
-  if (const ShipBehaviour* ship = asShip(unit)) return pending_ship::isFlivver(*ship) ? kKindFlivver : kKindShip;
+  if (const ShipBehaviour* ship = asShip(unit)) return ship->isFlivver ? kKindFlivver : kKindShip;
   if (unit->m_FightBehaviorType == FightBehaviorType::colonizeShip) return kKindColonizeShip;
   return kKindNone;
 }

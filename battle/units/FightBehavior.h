@@ -110,6 +110,7 @@ class FightBehavior : public plat::Behaviour, public FightInterface {
   const plat::Ref<plat::Renderer>& Render() const { return render; }
 
   // --- Lifecycle ---------------------------------------------------------------------
+  // Subclasses that override these call them.
   void Awake() override;
   void Start() override;
   void OnEnable() override;
@@ -241,4 +242,5 @@ class FightBehavior : public plat::Behaviour, public FightInterface {
   BattleCamp m_camp = BattleCamp::None;
   plat::RoutineHandle fade_;
   mutable bool armourWarned_ = false;
+  bool joinedFight_ = false;
 };

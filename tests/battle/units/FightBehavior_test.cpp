@@ -253,6 +253,75 @@ TEST_F(FightBehaviorTest, ALethalHitOnAShipWithAnActiveCloneTakesTheClonesLife) 
   EXPECT_FALSE(buff->cloneShip);
 }
 
+TEST_F(FightBehaviorTest, ASphereShipSplitsOnItsFirstLethalHitAndHoldsAtOneAfter) {
+  auto& ship = rig.Ship("sphere", BattleCamp::Defender);
+  rig.Start();
+  ASSERT_TRUE(ship.AddBattleBuff(rig.Row(38)));
+  ship.record->setCurrentLife(100.0f);
+  rig.Hit(ship, 400, nullptr);
+  EXPECT_FLOAT_EQ(ship.record->CurrentLife(), 600.0f);
+  EXPECT_TRUE(ship.divided);
+  rig.Hit(ship, 700, nullptr);
+  EXPECT_FLOAT_EQ(ship.record->CurrentLife(), 1.0f);
+  rig.Hit(ship, 1, nullptr);  // exactly to 0 kills it
+  EXPECT_FLOAT_EQ(ship.record->CurrentLife(), 0.0f);
+  EXPECT_EQ(ship.ai.count("Die"), 1);
+}
+
+TEST_F(FightBehaviorTest, KillReportsNameFlivversAndTacticalWeapons) {
+  rig.Start();
+  // A defending flivver shot down sends nothing.
+  auto& attacker = rig.Ship("attacker", BattleCamp::Attacker);
+  auto& flivver = rig.Ship("flivver", BattleCamp::Defender);
+  flivver.isFlivver = true;
+  rig.Hit(flivver, 5000, &attacker);
+  EXPECT_TRUE(flivver.record->haveSendDie);
+  EXPECT_TRUE(BattleManager::battleData.empty());
+  // An attacking ship shot down by a defending flivver names kind 9.
+  rig.Hit(attacker, 5000, &flivver);
+  ASSERT_EQ(BattleManager::battleData.size(), 1u);
+  EXPECT_EQ(BattleManager::battleData[0].defKind, FightBehavior::kKindFlivver);
+  EXPECT_EQ(BattleManager::battleData[0].atkKind, FightBehavior::kKindShip);
+  // A tactical weapon without releaser killing a defending ship reports kind 7 with it.
+  auto& target = rig.Ship("target", BattleCamp::Defender);
+  auto ammo = weaponOf(Weapon::MISSILE);
+  ammo->isTacticsWeapon = true;
+  rig.Hit(target, 5000, nullptr, ammo);
+  ASSERT_EQ(BattleManager::battleData.size(), 2u);
+  const BattleDataRecord& kill = BattleManager::battleData[1];
+  EXPECT_EQ(kill.form, BattleDataRecord::Form::TacticsKill);
+  EXPECT_EQ(kill.atkKind, FightBehavior::kKindTactics);
+  EXPECT_EQ(kill.weapon, ammo);
+  EXPECT_EQ(kill.defKind, FightBehavior::kKindShip);
+  EXPECT_EQ(kill.defRecord, target.record);
+}
+
+TEST_F(FightBehaviorTest, InAReplayDeathsComeFromTheRecordButAFlivverDiesAtOnce) {
+  auto& ship = rig.Ship("ship", BattleCamp::Defender);
+  auto& flivver = rig.Unit("flivver", FightBehaviorType::ship, BattleCamp::Defender);
+  (void)flivver;
+  auto& plane = rig.harness().engine().CreateObject("plane").AddComponent<DyingShip>();
+  plane.record = std::make_shared<Ship>();
+  plane.record->life = 10;
+  plane.record->setCurrentLife(10);
+  plane.isFlivver = true;
+  rig.Start();
+  BattleSceneBehaviour::inReplayMode = true;
+  std::vector<std::string> died;
+  Messenger::Subscription gone(Messenger::AddListener(
+      EGameEvent::E_Flivver_Die,
+      Listener<ShipBehaviour*>(&died, "flivver", [&](ShipBehaviour* s) { died.push_back(s->gameObject().name()); })));
+  rig.Hit(ship, 5000, nullptr);
+  rig.Hit(plane, 50, nullptr);
+  EXPECT_TRUE(ship.IsAlive());
+  EXPECT_FALSE(ship.record->haveSendDie);
+  EXPECT_EQ(ship.ai.count("Die"), 0);
+  EXPECT_EQ(died, (std::vector<std::string>{"plane"}));
+  EXPECT_TRUE(plane.gameObject().destroying());
+  EXPECT_TRUE(BattleManager::battleData.empty());
+  BattleSceneBehaviour::inReplayMode = false;
+}
+
 TEST_F(FightBehaviorTest, OnlyShipsAndColonizeShipsReportButEveryUnitIsMarked) {
   rig.Start();
   auto& guard = rig.Guard("guard", BattleCamp::Defender);
@@ -311,11 +380,10 @@ TEST_F(FightBehaviorTest, WakingGivesBuffsCollideAndSideGivesLayerAndTag) {
   EXPECT_EQ(attacker.gameObject().tag(), "0");
   EXPECT_EQ(defender.gameObject().layer(), 17);
   EXPECT_EQ(defender.gameObject().tag(), "1");
-  EXPECT_FALSE(BattleSceneBehaviour::InFightInfo(attacker));
-  rig.Start();
-  rig.Steps(1);
   EXPECT_TRUE(BattleSceneBehaviour::InFightInfo(attacker));
   EXPECT_EQ(BattleSceneBehaviour::FightInfoCount(), 2u);
+  rig.Start();
+  rig.Steps(1);
   plat::Destroy(defender.gameObject());
   rig.Steps(1);
   EXPECT_EQ(BattleSceneBehaviour::FightInfoCount(), 1u);
@@ -323,7 +391,7 @@ TEST_F(FightBehaviorTest, WakingGivesBuffsCollideAndSideGivesLayerAndTag) {
 }
 
 TEST_F(FightBehaviorTest, HidingFadesOnlyOnceTheBattleClockRuns) {
-  auto& ship = rig.Ship("ship", BattleCamp::Defender);
+  auto& ship = rig.Unit("unit", FightBehaviorType::turret, BattleCamp::Defender);
   auto& renderer = ship.gameObject().AddComponent<plat::Renderer>();
   auto hull = std::make_shared<plat::Material>("hull");
   hull->setColor(plat::Color::white);
