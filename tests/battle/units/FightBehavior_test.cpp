@@ -466,4 +466,68 @@ TEST_F(FightBehaviorTest, ADestroyedUnitShowsItsEffectScaledByItsRamBuffOrLogsIt
   EXPECT_EQ(BattleEffectManager::effectList().size(), 1u);
 }
 
+TEST_F(FightBehaviorTest, AShipRecordsOwnAttributesBecomeBuffsTheUnitHoldsAndReleases) {
+  auto& ship = rig.Ship("ship", BattleCamp::Attacker);
+  testing_support::UnitSetup bare;
+  bare.shipRecord = false;
+  auto& plain = rig.Ship("plain", BattleCamp::Attacker, bare);
+  static_cast<Ship&>(*ship.record).attr = "2,49";
+  ship.InitSelfAttriAndBuff();
+  plain.InitSelfAttriAndBuff();
+  ASSERT_EQ(ship.mSelfAttrib.size(), 2u);
+  EXPECT_TRUE(ship.GetAttrib<HidingBuff>());
+  EXPECT_TRUE(ship.GetAttrib<ForbidAttackBuff>());
+  EXPECT_EQ(ship.mSelfAttrib[0]->Holder(), &ship);
+  EXPECT_EQ(ship.mSelfAttrib[0]->Releaser(), &ship);
+  EXPECT_TRUE(ship.HasBuff<HidingBuff>());
+  EXPECT_TRUE(plain.mSelfAttrib.empty());
+}
+
+TEST_F(FightBehaviorTest, TheNamePanelShowsNameAndLevelAndFollowsTheShowSwitchBySide) {
+  auto& defender = rig.Ship("defender", BattleCamp::Defender);
+  auto& attacker = rig.Ship("attacker", BattleCamp::Attacker);
+  defender.record->level = 5;
+  auto panel = [&](const std::string& name) {
+    auto& info = rig.harness().engine().CreateObject(name + " info");
+    rig.harness().engine().CreateObject("name", &info).AddComponent<plat::ui::Label>();
+    rig.harness().engine().CreateObject("level", &info).AddComponent<plat::ui::Label>();
+    return plat::Ref<plat::GameObject>(info);
+  };
+  defender.BindUnitInfo(panel("defender"));
+  attacker.BindUnitInfo(panel("attacker"));
+  defender.bindHpbar(hpWidget(rig, "defender"));
+  EXPECT_EQ(defender.nameLabel->text, "defender");
+  EXPECT_EQ(defender.level->text, "LV5");
+  defender.SetFightInfo(true, false);
+  attacker.SetFightInfo(false, false);
+  EXPECT_TRUE(defender.unitInfo->activeSelf());
+  EXPECT_TRUE(attacker.unitInfo->activeSelf());  // an attacker's panel follows only in EVP
+  EXPECT_FALSE(defender.hpBarVisible());         // bars only while the manager allows them
+  defender.SetFightInfo(false, true);
+  EXPECT_TRUE(defender.unitInfo->activeSelf());  // the attack formation keeps it
+  BattleManager::CanShowHp = true;
+  BattleManager::battleMode = BattleType::EVP;
+  attacker.SetFightInfo(false, false);
+  defender.SetFightInfo(true, false);
+  EXPECT_FALSE(attacker.unitInfo->activeSelf());
+  EXPECT_TRUE(defender.hpBarVisible());
+  EXPECT_TRUE(defender.needShowHp);
+}
+
+TEST_F(FightBehaviorTest, ADestroyedUnitTakesItsWidgetsAndLeavesTheTickListWithANotice) {
+  auto& ship = rig.Ship("ship", BattleCamp::Defender);
+  plat::Ref<plat::GameObject> bar = hpWidget(rig, "ship");
+  ship.bindHpbar(bar);
+  std::vector<std::string> gone;
+  Messenger::Subscription listening(Messenger::AddListener(
+      EGameEvent::E_Ship_Destroy, Listener<std::string>(&gone, "gone", [&](const std::string& name) { gone.push_back(name); })));
+  rig.Start();
+  std::size_t listed = BattleSceneBehaviour::FightInfoCount();
+  ship.Die();
+  rig.Steps(1);
+  EXPECT_EQ(gone, (std::vector<std::string>{"ship"}));
+  EXPECT_FALSE(bar);
+  EXPECT_EQ(BattleSceneBehaviour::FightInfoCount(), listed - 1);
+}
+
 }  // namespace
