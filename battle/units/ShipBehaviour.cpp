@@ -206,12 +206,12 @@ void ShipBehaviour::FlyCenter() {
       Vector3::MoveTowards(transform().localPosition(), Vector3::zero, tuning.殖民舰对冲飞行速度));
 }
 
-void ShipBehaviour::HandleShipsChange(std::map<std::int8_t, std::shared_ptr<Ship>> ships) {
-  if (pending::inBattle<BattleManager>()) return;
+void ShipBehaviour::HandleShipsChange(OwnedShips ships) {
+  if (pending::inBattle<BattleManager>() || !ships) return;
   Ship* own = ship();
   if (!own) return;
-  auto it = ships.find(own->type);
-  if (it != ships.end() && it->second && it->second.get() != own) record = it->second;
+  auto it = ships->find(own->type);
+  if (it != ships->end() && it->second && it->second.get() != own) record = it->second;
 }
 
 void ShipBehaviour::Awake() {

@@ -84,8 +84,10 @@ class ShipBehaviour : public ArmerBehavior {
   void HandleSoftTouch(FightBehavior& unit, float factor);
   // One step of the colonize charge.
   void StartMove();
+  // The owned ships by ship type, as the shipyard broadcasts them.
+  using OwnedShips = std::shared_ptr<std::map<std::int8_t, std::shared_ptr<Ship>>>;
   // A preview ship takes the owned record of its type while no battle runs.
-  void HandleShipsChange(std::map<std::int8_t, std::shared_ptr<Ship>> ships);
+  void HandleShipsChange(OwnedShips ships);
 
   // Jump-in.
   static float JumpSpeed();

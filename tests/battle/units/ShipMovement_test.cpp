@@ -5,6 +5,7 @@
 #include "battle/buffs/GuardReleaseBuffs.h"
 #include "battle/buffs/OnHitDebuffs.h"
 #include "core/RandomNew.h"
+#include "core/Messenger.h"
 #include "core/boot/CommonSetting.h"
 #include "platform/sim/DrawCheck.h"
 #include "tests/support/ShipSession.h"
@@ -260,6 +261,39 @@ TEST_F(ShipMovementTest, TheBrakeAtTheOriginKeepsThePose) {
   EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
   EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
   expectNear(p, Vector3::zero, "pose kept");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShipStartTest, StartMakesTriggersFreesTheBodyAndFollowsOwnedShipsOutsideBattle) {
+  ShipStage stage;
+  auto& ship = stage.Ship("preview", BattleCamp::Attacker, {});
+  stage.model(0).body().setAngularDrag(3.0f);
+  auto& fighting = stage.Ship("fighting", BattleCamp::Attacker, {3, 0, 0});
+  stage.rig.harness().frames(1);
+  EXPECT_EQ(ship.m_FightBehaviorType, FightBehaviorType::ship);
+  EXPECT_TRUE(stage.model(0).box().isTrigger());
+  EXPECT_TRUE(stage.model(0).shield().GetComponent<plat::phys::Collider>()->isTrigger()) << "children included";
+  EXPECT_EQ(stage.model(0).body().angularDrag(), 0.0f);
+
+  auto owned = std::make_shared<::Ship>();
+  owned->type = ship.ship()->type;
+  auto ships = std::make_shared<ShipBehaviour::OwnedShips::element_type>();
+  (*ships)[owned->type] = owned;
+  stage.rig.Start();
+  Messenger::Broadcast(EGameEvent::E_AllShipChange, ships);
+  EXPECT_NE(ship.record, owned) << "ignored while a battle runs";
+  BattleManager::sceneState = BattleState::BATTLE_END;
+  Messenger::Broadcast(EGameEvent::E_AllShipChange, ships);
+  EXPECT_EQ(ship.record, owned);
+  EXPECT_EQ(fighting.record, owned) << "both started outside a battle";
+
+  std::size_t listening = Messenger::ListenerCount(EGameEvent::E_AllShipChange);
+  plat::Destroy(ship.gameObject());
+  stage.rig.harness().frames(1);
+  EXPECT_EQ(Messenger::ListenerCount(EGameEvent::E_AllShipChange), listening - 1) << "unsubscribed when destroyed";
 }
 
 }  // namespace
