@@ -78,7 +78,7 @@ plat::GameObject* ArmerBehavior::FindFreeSlot(plat::GameObject& object, const st
 void ArmerBehavior::BattleInit() {
   if (!weapons.empty()) return;
   if (Ship* record = ship()) {
-    for (const auto& weapon : pending::weaponsOf(*record)) {
+    for (const auto& weapon : record->weapons) {
       if (!weapon) continue;
       plat::GameObject* slot = FindFreeSlot(gameObject(), SlotName(weapon->attackType));
       if (!slot) {
@@ -109,6 +109,11 @@ void ArmerBehavior::StopFire() {
   for (std::size_t i = 0; i < weapons.size(); ++i) {
     if (WeaponBehaviour* weapon = weapons[i].get()) weapon->StopFire();
   }
+}
+
+void ArmerBehavior::bindBattleTag(DUIAdapter& label) {
+  battleTag = label;
+  label.IsVisiable(false);
 }
 
 void ArmerBehavior::SetLastFireTime() {
@@ -167,7 +172,7 @@ std::shared_ptr<AIState> ArmerBehavior::SwitchState(std::shared_ptr<AIState> sta
 std::shared_ptr<AIState> ArmerBehavior::ResetAI() {
   bool stay = nameHas(gameObject(), "guard") || nameHas(gameObject(), "turret");
   Ship* record = ship();
-  std::shared_ptr<AIState> state = AIState::GetNoTargetState(IsAttacker(), record ? pending::AITypeOf(*record) : 0, stay);
+  std::shared_ptr<AIState> state = AIState::GetNoTargetState(IsAttacker(), record ? record->AIType : 0, stay);
   if (!state) return mAIState;
   return SwitchState(std::move(state));
 }
@@ -208,13 +213,13 @@ std::int32_t ArmerBehavior::GetInjuredLevel() const {
 
 bool ArmerBehavior::InAlertRange(float distance, FightBehavior* unit) const {
   Ship* record = ship();
-  bool lockTarget = record && pending::lockTargetOf(*record);
+  bool lockTarget = record && record->lockTarget;
   bool slgBattle = colonize_hold::SLGBattle();
   if (slgBattle && !lockTarget) return true;
   if (unit && !CanFind(*unit)) return false;
   if (pending::colonizeState<BattleManager>() != 0) return true;
   if (!lockTarget && IsAttacker()) return true;
-  if (record && distance < pending::alertOf(*record)) return true;
+  if (record && distance < record->alert) return true;
   if (slgBattle || !colonize_hold::DefenderColonizeShipLow()) return false;
   return m_FightBehaviorType != FightBehaviorType::turret;
 }
@@ -223,7 +228,7 @@ bool ArmerBehavior::InAtkRange(FightBehavior* unit) const {
   Ship* record = ship();
   if (!unit || !record) return false;
   float d = AIState::Distance(*unit, *this);
-  return pending::rangeMinOf(*record) < d && d < pending::rangeOf(*record);
+  return record->rangeMin < d && d < record->range;
 }
 
 bool ArmerBehavior::IsAimTarget(FightBehavior* unit) const {

@@ -13,6 +13,7 @@
 #include "core/Messenger.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
+#include "ui/services/anchored/DUIAdapter.h"
 
 class ArmerBehavior : public FightBehavior {
  public:
@@ -20,6 +21,7 @@ class ArmerBehavior : public FightBehavior {
   plat::Ref<FightBehavior> m_target;
   // In the order of the record's weapons; each lives on a slot object of the model.
   std::vector<plat::Ref<WeaponBehaviour>> weapons;
+  plat::Ref<DUIAdapter> battleTag;
   // Every armed unit runs its own AI but a guard satellite.
   bool m_ownAI = true;
 
@@ -50,6 +52,8 @@ class ArmerBehavior : public FightBehavior {
   // Drops the unit when it is the target, then back to the no-target state.
   virtual void ResetTarget(FightBehavior* unit);
 
+  // Keeps the label, hidden.
+  void bindBattleTag(DUIAdapter& label);
   void SetLastFireTime();
   void StopSelf(bool immediately);
   // Pausing stops the unit at once.

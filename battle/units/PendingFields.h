@@ -2,32 +2,10 @@
 // Transitional: reads of row and session fields that are being added beside this code,
 // with their defaults until they are there.
 #include <cstdint>
-#include <memory>
-#include <vector>
 
-#include "core/tables/rows/Weapon.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
 
-#define CORVANE_PENDING_FIELD(field, fallback)                  \
-  template <class T>                                            \
-  auto field##Of(const T& row) {                                \
-    if constexpr (requires { row.field; }) return row.field;    \
-    else return fallback;                                       \
-  }
-
 namespace pending {
-CORVANE_PENDING_FIELD(shutCount, std::int32_t(1))
-CORVANE_PENDING_FIELD(shutCD, 0.0f)
-CORVANE_PENDING_FIELD(attackcd, 0.0f)
-CORVANE_PENDING_FIELD(hitCD, 0.0f)
-CORVANE_PENDING_FIELD(lifeTime, 0.0f)
-CORVANE_PENDING_FIELD(AIType, std::int32_t(1))
-CORVANE_PENDING_FIELD(lockTarget, false)
-CORVANE_PENDING_FIELD(alert, 10.0f)
-CORVANE_PENDING_FIELD(range, 10.0f)
-CORVANE_PENDING_FIELD(rangeMin, 0.0f)
-CORVANE_PENDING_FIELD(kind, std::int32_t(0))
-CORVANE_PENDING_FIELD(weapons, std::vector<std::shared_ptr<Weapon>>{})
 
 template <class U, class S>
 bool canBeSelected(const U& unit, S* ship) {
@@ -64,4 +42,3 @@ bool isStopMove(const U& ship) {
 }
 }  // namespace pending
 
-#undef CORVANE_PENDING_FIELD

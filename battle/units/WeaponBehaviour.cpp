@@ -3,7 +3,6 @@
 #include "battle/buffs/ControlBuffs.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/units/ArmerBehavior.h"
-#include "battle/units/PendingFields.h"
 
 float WeaponBehaviour::now() { return BattleSceneBehaviour::clock().time(); }
 
@@ -12,11 +11,11 @@ void WeaponBehaviour::initWeapon(std::shared_ptr<Weapon> weapon, ArmerBehavior& 
   Holder = holder;
   if (m_weapon) {
     weaponType = m_weapon->attackType;
-    m_shutCount = pending::shutCountOf(*m_weapon);
-    m_shutCD = pending::shutCDOf(*m_weapon);
-    AttackCD = pending::attackcdOf(*m_weapon);
-    originHitCD = pending::hitCDOf(*m_weapon);
-    originLifeTime = pending::lifeTimeOf(*m_weapon);
+    m_shutCount = m_weapon->shutCount;
+    m_shutCD = m_weapon->shutCD;
+    AttackCD = m_weapon->attackcd;
+    originHitCD = m_weapon->hitCD;
+    originLifeTime = m_weapon->lifeTime;
   }
   m_remainBullet = 0;
   CanFire = false;
@@ -45,8 +44,8 @@ void WeaponBehaviour::StopFire() {
 
 void WeaponBehaviour::SetLastFireTime() {
   if (!m_weapon || weaponType != Weapon::LASER) return;
-  if (m_timepass > 0.0f && m_timepass < pending::lifeTimeOf(*m_weapon)) {
-    m_lastFireTime = now() - pending::lifeTimeOf(*m_weapon);
+  if (m_timepass > 0.0f && m_timepass < m_weapon->lifeTime) {
+    m_lastFireTime = now() - m_weapon->lifeTime;
     m_timepass = 0.0f;
   }
 }
@@ -76,7 +75,7 @@ void WeaponBehaviour::Shoot() {
     shot.shooter = *this;
     if (ArmerBehavior* holder = Holder.get()) {
       shot.camp = holder->battleCamp();
-      if (Ship* record = holder->ship()) shot.kind = pending::kindOf(*record);
+      if (Ship* record = holder->ship()) shot.kind = record->kind;
       shot.target = holder->m_target;
       shot.holder = *holder;
     }
@@ -93,7 +92,7 @@ float WeaponBehaviour::RemainCD() const {
   return remain > 0.0f ? remain : 0.0f;
 }
 
-float WeaponBehaviour::RemainLifetime() const { return (m_weapon ? pending::lifeTimeOf(*m_weapon) : 0.0f) - m_timepass; }
+float WeaponBehaviour::RemainLifetime() const { return (m_weapon ? m_weapon->lifeTime : 0.0f) - m_timepass; }
 
 BattleBuffMgr* WeaponBehaviour::mBuffMgr() const {
   ArmerBehavior* holder = Holder.get();

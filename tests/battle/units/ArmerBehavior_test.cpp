@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "battle/buffs/ControlBuffs.h"
+#include "battle/buffs/ShieldBuffs.h"
 #include "core/Messenger.h"
 #include "core/RandomNew.h"
 #include "platform/core/Engine.h"
 #include "tests/battle/units/ArmedRig.h"
 #include "tests/battle/units/TestStates.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ShipTemplate.h"
 
 namespace {
 
@@ -52,6 +55,87 @@ TEST(ArmerBehavior, FindsFreeSlotsDepthFirstInChildOrder) {
   // The object itself is a slot when it carries the name.
   auto& lone = engine.CreateObject("missile");
   EXPECT_EQ(ArmerBehavior::FindFreeSlot(lone, "missile"), &lone);
+}
+
+std::shared_ptr<Weapon> weaponRow(std::int16_t sid, std::int32_t attackType) {
+  auto weapon = std::make_shared<Weapon>();
+  weapon->sid = sid;
+  weapon->attackType = attackType;
+  return weapon;
+}
+
+TEST(ArmerBehavior, BindsTheRecordsWeaponsToTheModelsSlotsOnceAndWarnsOfTheRest) {
+  BattleRig rig;
+  testing_support::ShipTemplate model(rig.harness().engine(), "ship");
+  auto& ship = model.root().AddComponent<testing_support::TestShip>();
+  auto record = std::make_shared<Ship>();
+  record->path = "ships/a";
+  auto first = weaponRow(101, Weapon::CANNON);
+  first->shutCount = 3;
+  first->shutCD = 0.2f;
+  first->attackcd = 2.0f;
+  first->hitCD = 0.5f;
+  first->lifeTime = 1.5f;
+  first->AttackBuff.push_back(rig.Row(9));  // a shield for the holder
+  record->weapons = {first, weaponRow(102, Weapon::LASER), weaponRow(103, Weapon::CANNON),
+                     weaponRow(104, Weapon::CANNON), weaponRow(105, Weapon::MISSILE), weaponRow(106, 4)};
+  ship.record = record;
+  ship.setBattleCamp(BattleCamp::Attacker);
+  testing_support::LogCapture log;
+  ship.BattleInit();
+
+  ASSERT_EQ(ship.weapons.size(), 3u);
+  auto slot = [&](std::size_t i) {
+    plat::GameObject& object = ship.weapons[i]->gameObject();
+    return (object.parent() ? object.parent()->name() + "/" : std::string()) + object.name();
+  };
+  EXPECT_EQ(slot(0), "ship/cannon");
+  EXPECT_EQ(slot(1), "ship/laser");
+  EXPECT_EQ(slot(2), "hull/cannon");
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "Not fund slot type"), 3);
+  EXPECT_TRUE(log.contains("[ships/a]Not fund slot type:1,weapon sid[104]"));
+  EXPECT_TRUE(log.contains("[ships/a]Not fund slot type:3,weapon sid[105]"));
+  EXPECT_TRUE(log.contains("[ships/a]Not fund slot type:4,weapon sid[106]"));
+
+  WeaponBehaviour& cannon = *ship.weapons[0];
+  EXPECT_EQ(cannon.Holder.get(), &ship);
+  EXPECT_EQ(cannon.m_weapon, first);
+  EXPECT_EQ(cannon.weaponType, Weapon::CANNON);
+  EXPECT_EQ(cannon.m_shutCount, 3);
+  EXPECT_FLOAT_EQ(cannon.m_shutCD, 0.2f);
+  EXPECT_FLOAT_EQ(cannon.AttackCD, 2.0f);
+  EXPECT_FLOAT_EQ(cannon.originHitCD, 0.5f);
+  EXPECT_FLOAT_EQ(cannon.originLifeTime, 1.5f);
+  EXPECT_FALSE(cannon.CanFire);
+  auto* shield = ship.getBuff<ShieldBuff>();
+  ASSERT_TRUE(shield);
+  EXPECT_EQ(shield->Releaser(), &ship);
+
+  ship.BattleInit();  // bound already
+  EXPECT_EQ(ship.weapons.size(), 3u);
+  EXPECT_EQ(ship.weapons[0].get(), &cannon);
+}
+
+TEST(ArmerBehavior, AttackRangeIsStrictAtBothEnds) {
+  BattleRig rig;
+  UnitSetup bare;
+  bare.box = {0, 0, 0};
+  auto& ship = rig.Ship("ship", BattleCamp::Attacker, bare);
+  ship.ship()->range = 10.0f;
+  ship.ship()->rangeMin = 2.0f;
+  auto& target = rig.Ship("target", BattleCamp::Defender, bare);
+  EXPECT_FALSE(ship.InAtkRange(nullptr));
+  for (auto [x, in] : {std::pair{10.0f, false}, {2.0f, false}, {9.99f, true}, {2.01f, true}, {1.0f, false}, {12.0f, false}}) {
+    target.transform().setPosition({x, 0, 0});
+    EXPECT_EQ(ship.InAtkRange(&target), in) << x;
+  }
+  // Colliders shrink the distance by a quarter of their diagonals: 2 each gives 1.
+  UnitSetup boxed;
+  boxed.box = {2, 0.0001f, 0.0001f};
+  boxed.position = {10.5f, 0, 0};
+  auto& big = rig.Ship("big", BattleCamp::Defender, boxed);
+  ship.m_colider = big.m_colider;  // the same size on both
+  EXPECT_TRUE(ship.InAtkRange(&big));
 }
 
 TEST(ArmerBehavior, SetTargetRefusesTheSameTargetAndAnyoneButATaunter) {
@@ -235,6 +319,11 @@ TEST(ArmerBehavior, OpeningFireRevealsAnAttackerAndPausingStopsTheUnit) {
   EXPECT_EQ(attacker.ai.calls.size(), 3u);
   EXPECT_TRUE(attacker.isWeaponType(Weapon::CANNON));
   EXPECT_FALSE(bare.isWeaponType(0));
+
+  auto& label = rig.harness().engine().CreateObject("tag").AddComponent<DUIAdapter>();
+  attacker.bindBattleTag(label);
+  EXPECT_EQ(attacker.battleTag.get(), &label);
+  EXPECT_FALSE(label.IsVisiable());
 }
 
 TEST(ArmerBehavior, ACopiedUnitFiresWithItsOwnWeaponsAndListensOnItsOwn) {

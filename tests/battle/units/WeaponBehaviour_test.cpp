@@ -85,6 +85,31 @@ TEST(WeaponBehaviour, AStartedBurstEndsAfterStopFireAndFireOnceStopsAfterOneBurs
   EXPECT_FALSE(weapon.IsFireOnce);
 }
 
+// Steps from a StopFire some steps after the shot to the next shot, fire opened again
+// at once: a weapon with a 2 s life and a 5 s burst cooldown.
+std::int64_t waitAfterStop(std::int32_t attackType, int stopAfter) {
+  Firing firing;
+  auto& [armed, rig, ship, weapon, shots] = firing;
+  auto row = std::make_shared<Weapon>();
+  row->attackType = attackType;
+  row->lifeTime = 2.0f;
+  row->attackcd = 5.0f;
+  weapon.initWeapon(row, ship);
+  weapon.StartFire();
+  rig.Steps(1 + stopAfter);
+  weapon.StopFire();
+  std::int64_t stopped = rig.step();
+  weapon.StartFire();
+  rig.StepsUntil([&] { return shots.steps.size() == 2; }, 400);
+  return shots.steps.size() == 2 ? shots.steps[1] - stopped : -1;
+}
+
+TEST(WeaponBehaviour, StoppingALiveLaserBeamCountsItAsFinished) {
+  EXPECT_EQ(waitAfterStop(Weapon::LASER, 25), 150);   // 0.5 s into the beam: 3 s more
+  EXPECT_EQ(waitAfterStop(Weapon::LASER, 125), 125);  // the beam is over: the full 5 s
+  EXPECT_EQ(waitAfterStop(Weapon::CANNON, 25), 225);
+}
+
 TEST(WeaponBehaviour, HoldsFireUnderAForbidAttackBuffAndWithoutAWeapon) {
   Firing firing;
   auto& [armed, rig, ship, weapon, shots] = firing;

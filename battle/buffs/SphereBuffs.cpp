@@ -1,0 +1,8 @@
+#include "battle/buffs/SphereBuffs.h"
+
+#include "battle/units/PendingShipFlags.h"
+#include "battle/units/ShipBehaviour.h"
+
+void SphereShipBuff::ReleaseSphereBuff() {
+  if (auto* ship = dynamic_cast<ShipBehaviour*>(Holder())) pending_ship::setDivided(*ship);
+}
