@@ -1,5 +1,4 @@
 #include "battle/units/ShipBehaviour.h"
-#include "battle/units/ShipPending.h"
 
 #include <cmath>
 #include <string>
@@ -47,7 +46,7 @@ float ShipBehaviour::RotateSpeed() const {
 
 void ShipBehaviour::KeepMove(bool immediately, bool ignoreOriginSpeed) {
   if (!m_rig) return;
-  if (ship_pending::paused<BattleSceneBehaviour>()) {
+  if (BattleSceneBehaviour::PauseTime()) {
     m_rig->setVelocity(Vector3::zero);
     return;
   }
@@ -97,14 +96,14 @@ void ShipBehaviour::C_FixedUpdate() {
     return;
   }
   Base_C_FixedUpdate();
-  ColonizeShipBehaviour* own = pending::colonizeShipOf<BattleSceneBehaviour>(IsAttacker());
+  ColonizeShipBehaviour* own = ownColonizeShip();
   // While its colonize ship still moves, the ship only follows it through StartMove.
   if (own && !own->isMove) FlyCenter();
 }
 
 void ShipBehaviour::SoftTouch() {
   if (transform().position().magnitude() > kSoftTouchReach) return;
-  if (pending::inBattle<BattleManager>() && (HasBuff<FreezingBuff>() || HasBuff<GravitonBeamBuff>())) return;
+  if (BattleManager::InBattle() && (HasBuff<FreezingBuff>() || HasBuff<GravitonBeamBuff>())) return;
   plat::phys::Collider* own = m_colider.get();
   if (!own) return;
   if (activeSelfDestruction(*this)) return;
@@ -206,27 +205,23 @@ void ShipBehaviour::FlyCenter() {
       Vector3::MoveTowards(transform().localPosition(), Vector3::zero, tuning.殖民舰对冲飞行速度));
 }
 
-void ShipBehaviour::HandleShipsChange(std::map<std::int8_t, std::shared_ptr<Ship>> ships) {
-  if (pending::inBattle<BattleManager>()) return;
+void ShipBehaviour::HandleShipsChange(OwnedShips ships) {
+  if (BattleManager::InBattle() || !ships) return;
   Ship* own = ship();
   if (!own) return;
-  auto it = ships.find(own->type);
-  if (it != ships.end() && it->second && it->second.get() != own) record = it->second;
+  auto it = ships->find(own->type);
+  if (it != ships->end() && it->second && it->second.get() != own) record = it->second;
 }
 
-void ShipBehaviour::Awake() {
-  ArmerBehavior::Awake();
+void ShipBehaviour::C_Awake() {
+  ArmerBehavior::C_Awake();
   m_rig = gameObject().GetComponent<plat::phys::Rigidbody>();
   if (plat::GameObject* flames = gameObject().FindChild("effect")) effect = flames;
-  if (auto* own = gameObject().GetComponent<plat::Renderer>()) {
-    render_ = own;
-  } else {
-    render_ = gameObject().GetComponentInChildren<plat::SkinnedMeshRenderer>(true);
-  }
 }
 
-void ShipBehaviour::Start() {
-    if (hideMaterial && blueMaterial) {
+void ShipBehaviour::C_Start() {
+  ArmerBehavior::C_Start();
+  if (hideMaterial && blueMaterial) {
     if (auto texture = blueMaterial->GetTexture("_MainTex")) hideMaterial->SetTexture("_MainTex", *texture);
   }
   for (auto* collider : gameObject().GetComponentsInChildren<plat::phys::Collider>(true)) collider->setIsTrigger(true);
@@ -238,14 +233,32 @@ void ShipBehaviour::Start() {
     shipsChange_.handle = Messenger::AddListener(EGameEvent::E_AllShipChange, this, &ShipBehaviour::HandleShipsChange);
   }
   m_FightBehaviorType = FightBehaviorType::ship;
-  const std::int32_t state = pending::colonizeState<BattleManager>();
-  isStopMove = state == ship_pending::kColonizeNone ||
-               (state == ship_pending::kColonizeAttack && !IsAttacker()) || isFlivver ||
-               state == ship_pending::kColonizeDefend;
+  const ColonizeAttackState state = BattleManager::colonizeState;
+  isStopMove = state == ColonizeAttackState::None ||
+               (state == ColonizeAttackState::ColonizeAttack && !IsAttacker()) || isFlivver ||
+               state == ColonizeAttackState::ColonizeDefend;
 }
 
-void ShipBehaviour::OnDestroy() {
+void ShipBehaviour::C_Destroy() {
   Messenger::RemoveListener(shipsChange_.handle);
   shipsChange_.handle = {};
-  ArmerBehavior::OnDestroy();
+  ArmerBehavior::C_Destroy();
+}
+
+void ShipBehaviour::RemapReferences(const plat::CloneMap& map) {
+  ArmerBehavior::RemapReferences(map);
+  map.Remap(m_rig);
+  map.Remap(effect);
+  map.Remap(targetLinker);
+  map.Remap(shipRangeMark);
+  map.Remap(shipAlertMark);
+  for (auto& trail : engines) map.Remap(trail);
+  for (auto& trail : trailRenderers_) map.Remap(trail);
+  for (auto& thruster : thrusters_) map.Remap(thruster);
+}
+
+ColonizeShipBehaviour* ShipBehaviour::ownColonizeShip() const {
+  plat::Behaviour* own =
+      IsAttacker() ? BattleSceneBehaviour::attackColonizeShip.get() : BattleSceneBehaviour::defenderColonizeShip.get();
+  return dynamic_cast<ColonizeShipBehaviour*>(own);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/behaviours/Kestrion_Thruster.h"
 #include "battle/units/ArmerBehavior.h"
 #include "core/Messenger.h"
 #include "platform/core/GameObject.h"
@@ -21,8 +22,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 
+class ColonizeShipBehaviour;
 class CombatUnit;
-class Kestrion_Thruster;
 
 class ShipBehaviour : public ArmerBehavior {
  public:
@@ -84,8 +85,10 @@ class ShipBehaviour : public ArmerBehavior {
   void HandleSoftTouch(FightBehavior& unit, float factor);
   // One step of the colonize charge.
   void StartMove();
+  // The owned ships by ship type, as the shipyard broadcasts them.
+  using OwnedShips = std::shared_ptr<std::map<std::int8_t, std::shared_ptr<Ship>>>;
   // A preview ship takes the owned record of its type while no battle runs.
-  void HandleShipsChange(std::map<std::int8_t, std::shared_ptr<Ship>> ships);
+  void HandleShipsChange(OwnedShips ships);
 
   // Jump-in.
   static float JumpSpeed();
@@ -114,8 +117,8 @@ class ShipBehaviour : public ArmerBehavior {
   void changeCampColor(bool blue);
   std::shared_ptr<plat::Material> GetMaterial() const;
   void ChangeEmissionColor();
-  virtual void ReplaceMaterial(bool show);
-  virtual void AddHideEffect(bool show);
+  void ReplaceMaterial(bool show) override;
+  void AddHideEffect(bool show) override;
   bool PlayWarningEffect() const { return playWarningEffect_; }
   void setPlayWarningEffect(bool on);
   // The speed-up flames replace the engine flames until StopSpeedUPEffect.
@@ -123,14 +126,16 @@ class ShipBehaviour : public ArmerBehavior {
   void StopSpeedUPEffect(const plat::Ref<plat::GameObject>& container);
   void ChangeBlueMapEffect();
 
-  // The hull renderer: the object's own, else the first skinned one below it.
-  plat::Renderer* Render() const;
-
-  void Awake() override;
-  void Start() override;
-  // The physics-step hook: the warning flash and the glide.
+  // The body and the flame group; then the armed unit's wake.
+  void C_Awake() override;
+  // Colliders become triggers, the body loses its drag, the owned-ship listener outside a
+  // battle, and whether the colonize ship's charge carries the ship.
+  void C_Start() override;
+  void C_Destroy() override;
+  // The physics-step hook: the life bar's, then the warning flash and the glide.
   void FixedUpdate() override;
-  void OnDestroy() override;
+  // A copy moves its own body, flames, trails and thrusters.
+  void RemapReferences(const plat::CloneMap& map) override;
 
  private:
   bool HasEnemy();
@@ -139,6 +144,8 @@ class ShipBehaviour : public ArmerBehavior {
   std::vector<plat::Ref<FightBehavior>>* enemies() const;
   // The side colour rule: blue when (the mode is EVP) xor (the ship attacks).
   bool blueSide() const;
+  // The battle scene's colonize ship of the ship's side, or none.
+  ColonizeShipBehaviour* ownColonizeShip() const;
 
   float jumpDistance_ = 0.0f;
   bool playWarningEffect_ = false;
@@ -146,7 +153,6 @@ class ShipBehaviour : public ArmerBehavior {
   std::vector<plat::Ref<plat::TrailRenderer>> trailRenderers_;
   bool thrustersFound_ = false;
   std::vector<plat::Ref<Kestrion_Thruster>> thrusters_;
-  plat::Ref<plat::Renderer> render_;
   // The E_AllShipChange registration; a copy of the ship starts without one.
   struct OwnHandle {
     OwnHandle() = default;

@@ -5,7 +5,6 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/units/ShipBehaviour.h"
-#include "battle/units/ShipPending.h"
 #include "core/boot/CommonSetting.h"
 #include "platform/core/Engine.h"
 #include "platform/render/ParticleSystem.h"
@@ -40,7 +39,7 @@ void ShipBehaviour::jump(float distance) {
 }
 
 bool ShipBehaviour::JumpFinished() const {
-  if (ship_pending::slgBattle<BattleSceneBehaviour>() || pending::colonizeState<BattleManager>() != ship_pending::kColonizeNone || !IsAttacker()) {
+  if (BattleSceneBehaviour::SLGBattle() || BattleManager::colonizeState != ColonizeAttackState::None || !IsAttacker()) {
     return true;
   }
   const Vector3 position = m_rig ? m_rig->position() : transform().position();
@@ -134,19 +133,17 @@ void ShipBehaviour::changeEngineColor(plat::GameObject& root, const plat::Color&
   }
 }
 
-plat::Renderer* ShipBehaviour::Render() const { return render_.get(); }
-
 std::shared_ptr<plat::Material> ShipBehaviour::GetMaterial() const {
-  plat::Renderer* hull = Render();
+  plat::Renderer* hull = render.get();
   return hull ? hull->sharedMaterial() : nullptr;
 }
 
 bool ShipBehaviour::blueSide() const {
-  return ship_pending::evp<BattleManager>() != IsAttacker();
+  return (BattleManager::battleMode == BattleType::EVP) != IsAttacker();
 }
 
 void ShipBehaviour::changeCampColor(bool blue) {
-  plat::Renderer* hull = Render();
+  plat::Renderer* hull = render.get();
   if (!blue) {
     if (hull) hull->setSharedMaterial(redMaterial);
     if (track_red) {
@@ -169,7 +166,7 @@ void ShipBehaviour::changeCampColor(bool blue) {
 void ShipBehaviour::ChangeEmissionColor() {
   const Ship* row = ship();
   if (!row || !row->EquipedBPData || !row->EquipedBPData->IsGold()) return;
-  plat::Renderer* hull = Render();
+  plat::Renderer* hull = render.get();
   if (!hull || !blueMaterial || !hull->sharedMaterial()) return;
   if (hull->sharedMaterial()->baseName() != blueMaterial->name) return;
   // On the ship's own instance: the shared blue material is every blue ship's.
@@ -177,7 +174,7 @@ void ShipBehaviour::ChangeEmissionColor() {
 }
 
 void ShipBehaviour::ReplaceMaterial(bool show) {
-  plat::Renderer* hull = Render();
+  plat::Renderer* hull = render.get();
   if (hull) {
     std::shared_ptr<plat::Material> current = hull->sharedMaterial();
     std::optional<plat::Color> colour = current ? current->color() : std::nullopt;
@@ -185,7 +182,7 @@ void ShipBehaviour::ReplaceMaterial(bool show) {
     if (show) {
       const Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
       bool defenceEditor = ui && ui->currentTag == Corvane::UI::UiTag::DefendEdit;
-      chosen = !blueSide() && ship_pending::inBattleScene<BattleManager>() && !defenceEditor ? redMaterial : blueMaterial;
+      chosen = !blueSide() && BattleManager::InBattleScene() && !defenceEditor ? redMaterial : blueMaterial;
     }
     if (chosen) {
       std::shared_ptr<plat::Material> own = chosen->Instance();
@@ -198,10 +195,11 @@ void ShipBehaviour::ReplaceMaterial(bool show) {
     }
     ChangeEmissionColor();
   }
+  ArmerBehavior::ReplaceMaterial(show);
 }
 
 void ShipBehaviour::AddHideEffect(bool show) {
-  ReplaceMaterial(show);
+  ArmerBehavior::AddHideEffect(show);
   if (plat::GameObject* flames = effect.get()) flames->SetActive(show);
 }
 
@@ -217,11 +215,11 @@ void ShipBehaviour::setPlayWarningEffect(bool on) {
 
 void ShipBehaviour::FixedUpdate() {
   ArmerBehavior::FixedUpdate();
-  if (playWarningEffect_) {
+  if (playWarningEffect_ && CanBeFind()) {
     // A triangle wave of game time: up for a second, down for a second.
     float phase = std::fmod(plat::Engine::current().time().time(), 2.0f);
     float p = phase < 1.0f ? phase : 2.0f - phase;
-    if (plat::Renderer* hull = Render()) {
+    if (plat::Renderer* hull = render.get()) {
       for (const auto& material : hull->materials()) {
         if (material) material->setColor(plat::Color::Lerp(plat::Color::white, plat::Color::red, p));
       }

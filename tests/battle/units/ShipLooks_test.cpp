@@ -84,11 +84,14 @@ TEST_F(ShipLooksTest, HidingSwapsToOwnMaterialsKeepingTheColour) {
   stage.rig.harness().frames(1);
   plat::Renderer& hull = stage.model(0).hull();
   EXPECT_EQ(ShipMaterials::Get().hide->GetTexture("_MainTex"), "tex_blue") << "set when the ship started";
-  ShipMaterials::Get().blue->setColor(Color(1, 1, 1, 0.75f));
+  ShipMaterials::Get().blue->setColor(Color(0.5f, 0.6f, 0.7f, 1.0f));
 
   ship.AddHideEffect(false);
   EXPECT_EQ(hull.sharedMaterial()->name, "ship_hide (Instance)");
-  EXPECT_EQ(hull.sharedMaterial()->color(), Color(1, 1, 1, 0.75f));
+  // The colour carries over; its transparency is the fade's (at once outside a battle).
+  Color hidden = hull.sharedMaterial()->color().value();
+  EXPECT_EQ(Color(hidden.r, hidden.g, hidden.b, 1.0f), Color(0.5f, 0.6f, 0.7f, 1.0f));
+  EXPECT_EQ(hidden.a, 0.0f);
   EXPECT_FALSE(stage.model(0).effect()->activeSelf());
 
   // Shown in a battle scene on the red side: red, with the blue material's texture.

@@ -5,9 +5,12 @@
 #include "battle/buffs/GuardReleaseBuffs.h"
 #include "battle/buffs/OnHitDebuffs.h"
 #include "core/RandomNew.h"
+#include "core/Messenger.h"
 #include "core/boot/CommonSetting.h"
 #include "platform/sim/DrawCheck.h"
-#include "tests/support/ShipSession.h"
+#include "battle/session/BattleManager.h"
+#include "battle/units/AIState.h"
+#include "strategy/colonize/ColonizeShipBehaviour.h"
 #include "tests/support/ShipStage.h"
 
 namespace {
@@ -33,9 +36,10 @@ testing_support::UnitSetup setupAt(const Vector3& position, const Vector3& box =
 class ShipMovementTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    testing_support::SetPaused(false);
-    testing_support::SetColonizeState(0);
-    testing_support::SetColonizeShips(nullptr, nullptr);
+    BattleSceneBehaviour::PauseTime(false);
+    BattleManager::colonizeState = ColonizeAttackState::None;
+    BattleSceneBehaviour::attackColonizeShip = nullptr;
+    BattleSceneBehaviour::defenderColonizeShip = nullptr;
   }
   // A colonize ship stand-in for a side.
   static ColonizeShipBehaviour& colonizeShip(ShipStage& stage, const char* name) {
@@ -80,7 +84,7 @@ TEST_F(ShipMovementTest, KeepMoveFollowsTheNosePullsAndPushes) {
   ship.KeepMove(false, false);
   expectNear(body(ship).velocity(), {0, 3, 0}, "the push replaces everything, immediately or not");
 
-  testing_support::SetPaused(true);
+  BattleSceneBehaviour::PauseTime(true);
   ship.KeepMove(true, false);
   expectNear(body(ship).velocity(), Vector3::zero, "a pause zeroes the velocity, push or not");
 }
@@ -107,9 +111,9 @@ TEST_F(ShipMovementTest, CoincidentShipsPartAlongTwoDraws) {
     ShipStage local;
     auto& a = local.Ship("a", BattleCamp::Attacker, {1, 2, 3});
     auto& b = local.Ship("b", BattleCamp::Attacker, {1, 2, 3});
-    local.rig.Start();
     local.rig.harness().frames(1);
     RandomNew::seed(777);
+    local.rig.Start();
     std::uint64_t draws = 0;
     local.rig.InStep([&] {
       std::uint64_t before = RandomNew::drawCount();
@@ -157,7 +161,6 @@ TEST_F(ShipMovementTest, SoftTouchPushesShipsSidewaysAndOthersFully) {
     if (c.selfDestructing) self.AddBattleBuff(local.rig.Row(15));
     ASSERT_TRUE(self.isStopMove) << c.name;
     Vector3 before = body(self).velocity();
-    local.rig.InStep([&] { self.C_FixedUpdate(); });
     local.rig.Steps(1);
     Vector3 push = body(self).velocity() - before;
     float s = std::fmin(otherBox.magnitude(), 1.0f);
@@ -167,7 +170,7 @@ TEST_F(ShipMovementTest, SoftTouchPushesShipsSidewaysAndOthersFully) {
 
 TEST_F(ShipMovementTest, TheChargeCarriesEachSideTowardTheOther) {
   ShipStage stage;
-  if (!testing_support::SetColonizeState(2)) GTEST_SKIP() << "no colonize state in the session yet";
+  BattleManager::colonizeState = ColonizeAttackState::DoubleColonizeAttack;
   auto& attacker = stage.Ship("attacker", BattleCamp::Attacker, {0, 0, 20});
   auto& defender = stage.Ship("defender", BattleCamp::Defender, {0, 0, -20});
   stage.rig.Start();
@@ -191,36 +194,70 @@ TEST_F(ShipMovementTest, TheChargeCarriesEachSideTowardTheOther) {
   EXPECT_FLOAT_EQ(attacker.transform().position().z, 20 - 2 * c) << "free ships are not carried";
 }
 
+// Counts its steps; keeps itself.
+class CountingState : public AIState {
+ public:
+  int steps = 0;
+  std::shared_ptr<AIState> OnStep() override {
+    ++steps;
+    return nullptr;
+  }
+};
+
+TEST_F(ShipMovementTest, ACarriedShipRunsNoAIUntilItsColonizeShipStops) {
+  ShipStage stage;
+  BattleManager::colonizeState = ColonizeAttackState::DoubleColonizeAttack;
+  auto& colonize = colonizeShip(stage, "attacking colonize ship");
+  colonize.isMove = true;
+  BattleSceneBehaviour::attackColonizeShip = &colonize;
+  auto& ship = stage.Ship("carried", BattleCamp::Attacker, {0, 0, 6});
+  stage.rig.harness().frames(1);
+  auto state = std::make_shared<CountingState>();
+  ship.mAIState = state;
+  stage.rig.Start();
+  stage.rig.Steps(5);
+  EXPECT_EQ(state->steps, 0) << "the battle runs, the ship is carried";
+  EXPECT_EQ(ship.transform().position(), Vector3(0, 0, 6)) << "only StartMove moves it";
+
+  // The colonize ship stops: the ship glides to the centre, facing the far side.
+  colonize.isMove = false;
+  ship.colonizeFly = false;
+  stage.rig.Steps(1);
+  const float c = CommonSetting::Tuning().殖民舰对冲飞行速度;
+  EXPECT_NEAR(ship.transform().position().z, 6 - c, 1e-5f);
+  expectNear(ship.transform().forward(), {0, 0, -1}, "faces (0, 0, -D)");
+  EXPECT_EQ(state->steps, 0);
+}
+
 TEST_F(ShipMovementTest, WhoIsCarriedFromTheStart) {
   struct Case {
-    std::int32_t state;
+    ColonizeAttackState state;
     BattleCamp camp;
     bool flivver;
     bool free;
   };
   const Case cases[] = {
-      {0, BattleCamp::Attacker, false, true},    // no colonize ships
-      {1, BattleCamp::Attacker, false, false},   // the attacker brings one
-      {1, BattleCamp::Defender, false, true},
-      {2, BattleCamp::Defender, false, false},   // both do
-      {2, BattleCamp::Attacker, true, true},     // a temporary unit never flies with it
-      {3, BattleCamp::Attacker, false, true},    // only the defender's, on the map
+      {ColonizeAttackState::None, BattleCamp::Attacker, false, true},
+      {ColonizeAttackState::ColonizeAttack, BattleCamp::Attacker, false, false},
+      {ColonizeAttackState::ColonizeAttack, BattleCamp::Defender, false, true},
+      {ColonizeAttackState::DoubleColonizeAttack, BattleCamp::Defender, false, false},
+      // A temporary unit never flies with its colonize ship.
+      {ColonizeAttackState::DoubleColonizeAttack, BattleCamp::Attacker, true, true},
+      {ColonizeAttackState::ColonizeDefend, BattleCamp::Attacker, false, true},
   };
   for (const Case& c : cases) {
     ShipStage local;
-    if (!testing_support::SetColonizeState(c.state)) GTEST_SKIP() << "no colonize state in the session yet";
+    BattleManager::colonizeState = c.state;
     auto& ship = local.Ship("ship", c.camp, {0, 0, 0});
     ship.isFlivver = c.flivver;
     local.rig.harness().frames(1);
-    EXPECT_EQ(ship.isStopMove, c.free) << c.state << " camp " << int(c.camp);
+    EXPECT_EQ(ship.isStopMove, c.free) << int(c.state) << " camp " << int(c.camp);
   }
 }
 
 TEST_F(ShipMovementTest, TheBrakeStopsTheJumpOnTheSphere) {
   ShipStage stage;
-  if (!testing_support::SetColonizeShips(nullptr, &colonizeShip(stage, "defending colonize ship"))) {
-    GTEST_SKIP() << "no colonize ships in the scene yet";
-  }
+  BattleSceneBehaviour::defenderColonizeShip = &colonizeShip(stage, "defending colonize ship");
   auto& ship = stage.Ship("ship", BattleCamp::Attacker, {0, 0, -30});
   stage.rig.Start();
   stage.rig.harness().frames(1);
@@ -236,7 +273,7 @@ TEST_F(ShipMovementTest, TheBrakeStopsTheJumpOnTheSphere) {
   EXPECT_NEAR(body(ship).position().z, -29.899f + ship.MoveSpeed() * 0.02f, 1e-4f) << "the brake stays idle";
 
   // Without a defending colonize ship the brake never acts.
-  testing_support::SetColonizeShips(nullptr, nullptr);
+  BattleSceneBehaviour::defenderColonizeShip = nullptr;
   auto& slg = stage.Ship("slg", BattleCamp::Attacker, {0, 0, -30});
   stage.rig.harness().frames(1);
   slg.jump(29.9f);
@@ -247,9 +284,7 @@ TEST_F(ShipMovementTest, TheBrakeStopsTheJumpOnTheSphere) {
 
 TEST_F(ShipMovementTest, TheBrakeAtTheOriginKeepsThePose) {
   ShipStage stage;
-  if (!testing_support::SetColonizeShips(nullptr, &colonizeShip(stage, "defending colonize ship"))) {
-    GTEST_SKIP() << "no colonize ships in the scene yet";
-  }
+  BattleSceneBehaviour::defenderColonizeShip = &colonizeShip(stage, "defending colonize ship");
   auto& ship = stage.Ship("ship", BattleCamp::Attacker, {0, 0, 0});
   stage.rig.harness().frames(1);
   ship.setJumpDistance(0.0f);  // never jumped: the origin is not inside a sphere of radius 0
@@ -260,6 +295,39 @@ TEST_F(ShipMovementTest, TheBrakeAtTheOriginKeepsThePose) {
   EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
   EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
   expectNear(p, Vector3::zero, "pose kept");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShipStartTest, StartMakesTriggersFreesTheBodyAndFollowsOwnedShipsOutsideBattle) {
+  ShipStage stage;
+  auto& ship = stage.Ship("preview", BattleCamp::Attacker, {});
+  stage.model(0).body().setAngularDrag(3.0f);
+  auto& fighting = stage.Ship("fighting", BattleCamp::Attacker, {3, 0, 0});
+  stage.rig.harness().frames(1);
+  EXPECT_EQ(ship.m_FightBehaviorType, FightBehaviorType::ship);
+  EXPECT_TRUE(stage.model(0).box().isTrigger());
+  EXPECT_TRUE(stage.model(0).shield().GetComponent<plat::phys::Collider>()->isTrigger()) << "children included";
+  EXPECT_EQ(stage.model(0).body().angularDrag(), 0.0f);
+
+  auto owned = std::make_shared<::Ship>();
+  owned->type = ship.ship()->type;
+  auto ships = std::make_shared<ShipBehaviour::OwnedShips::element_type>();
+  (*ships)[owned->type] = owned;
+  stage.rig.Start();
+  Messenger::Broadcast(EGameEvent::E_AllShipChange, ships);
+  EXPECT_NE(ship.record, owned) << "ignored while a battle runs";
+  BattleManager::sceneState = BattleState::BATTLE_END;
+  Messenger::Broadcast(EGameEvent::E_AllShipChange, ships);
+  EXPECT_EQ(ship.record, owned);
+  EXPECT_EQ(fighting.record, owned) << "both started outside a battle";
+
+  std::size_t listening = Messenger::ListenerCount(EGameEvent::E_AllShipChange);
+  plat::Destroy(ship.gameObject());
+  stage.rig.harness().frames(1);
+  EXPECT_EQ(Messenger::ListenerCount(EGameEvent::E_AllShipChange), listening - 1) << "unsubscribed when destroyed";
 }
 
 }  // namespace
