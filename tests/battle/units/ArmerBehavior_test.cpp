@@ -195,6 +195,41 @@ TEST(ArmerBehavior, RunAIResetsWithoutAStateAndSwitchesToWhatTheStepReturns) {
                                                       "next enter"}));
 }
 
+TEST(ArmerBehavior, TheAIRunsInBattleForUnitsWithTheirOwnAIUnlessFrozenOrHeldByAGravitonBeam) {
+  Journal journal;
+  BattleRig rig;
+  auto& ship = rig.Ship("ship", BattleCamp::Attacker);
+  auto& guard = rig.Guard("guard", BattleCamp::Attacker);
+  EXPECT_TRUE(ship.m_ownAI);
+  EXPECT_FALSE(guard.m_ownAI);
+  ship.mAIState = std::make_shared<TestState>("ship", journal);
+  guard.mAIState = std::make_shared<TestState>("guard", journal);
+  auto tick = [&] {
+    rig.InStep([&] {
+      ship.C_FixedUpdate();
+      guard.C_FixedUpdate();
+    });
+    rig.Steps(1);
+  };
+  rig.Ready();
+  rig.harness().fixedSteps(1);
+  ship.C_FixedUpdate();
+  EXPECT_TRUE(journal.calls.empty());  // not in battle
+  rig.Start();
+  tick();
+  EXPECT_EQ(journal.calls, (std::vector<std::string>{"ship step"}));
+  for (std::int16_t row : {4, 27}) {  // freezing, graviton beam
+    journal.calls.clear();
+    BattleBuff* buff = ship.AddBattleBuff(rig.Row(row));
+    ASSERT_TRUE(buff) << row;
+    tick();
+    EXPECT_TRUE(journal.calls.empty()) << row;
+    ship.RemoveBattleBuff(buff);
+    tick();
+    EXPECT_EQ(journal.calls, (std::vector<std::string>{"ship step"})) << row;
+  }
+}
+
 TEST(ArmerBehavior, ResetAIStaysByTheObjectsNameCaseSensitiveAndKeepsTheStateWithoutARule) {
   Journal journal;
   BattleRig rig;
