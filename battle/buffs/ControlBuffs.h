@@ -16,7 +16,7 @@ class PriorityAttackBuff : public BattleBuff {
 
 class HidingBuff : public BattleBuff {
   CORVANE_BUFF_CLASS(HidingBuff, 2)
-  std::weak_ptr<WeaponBehaviour> weapon;
+  plat::Ref<WeaponBehaviour> weapon;
   plat::Ref<ShipBehaviour> behaviour;
   bool canBeFind = false;
 

@@ -32,4 +32,6 @@ class ReleaseGuardTractionBuff : public GuardReleaseSlowBuff {
 
 class GuardTractionBuff : public BattleBuff {
   CORVANE_BUFF_CLASS(GuardTractionBuff, 34)
+  // Speed of the pull toward the releaser, added to the held ship's velocity.
+  float m_speed = 0.0f;
 };

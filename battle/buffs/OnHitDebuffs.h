@@ -37,4 +37,8 @@ class ReleaseConcussiveBuff : public BattleBuff {
 
 class ConcussiveBuff : public BattleBuff {
   CORVANE_BUFF_CLASS(ConcussiveBuff, 42)
+  // The push: its direction and the speed it has now (which replace the ship's velocity).
+  plat::Vector3 dir;
+  float curSpeed = 0.0f;
+  virtual float GetCurSpeed() const { return curSpeed; }
 };

@@ -1,26 +1,107 @@
 #pragma once
-// An armed unit in its least form: weapons, target and AI state, with the calls buffs
-// make on them.
+// The base of every armed unit: its weapons bound to named slots of its model, its target,
+// the AI state it hosts and steps each battle step, unit-wide fire control, and the range
+// and aim tests the AI states use. Movement and turning do nothing here.
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/units/AIState.h"
 #include "battle/units/FightBehavior.h"
 #include "battle/units/WeaponBehaviour.h"
+#include "core/Messenger.h"
+#include "platform/core/CloneMap.h"
+#include "platform/core/GameObject.h"
+#include "ui/services/anchored/DUIAdapter.h"
 
 class ArmerBehavior : public FightBehavior {
  public:
-  std::vector<std::shared_ptr<WeaponBehaviour>> weapons;
-  plat::Ref<FightBehavior> m_target;
   std::shared_ptr<AIState> mAIState;
+  plat::Ref<FightBehavior> m_target;
+  // In the order of the record's weapons; each lives on a slot object of the model.
+  std::vector<plat::Ref<WeaponBehaviour>> weapons;
+  plat::Ref<DUIAdapter> battleTag;
+  // Every armed unit runs its own AI but a guard satellite.
+  bool m_ownAI = true;
 
+  // The record as a ship record (turrets and guards have one too), or none.
+  Ship* ship() const { return dynamic_cast<Ship*>(record.get()); }
   FightBehavior* target() const { return m_target.get(); }
+
+  virtual bool CanFind(FightBehavior& /*unit*/) const { return true; }
+  virtual void StopMove(bool /*immediately*/) {}
+  virtual void StopRotate() {}
+  virtual void RotateToTarget(const plat::Vector3& /*point*/, bool /*immediately*/) {}
+  virtual void KeepMove(bool /*immediately*/, bool /*ignoreOrigin*/) {}
+  // An attacker that opens fire loses its hiding buff; then every weapon may fire.
+  virtual void StartFire();
+  virtual void StopFire();
   // Refused (false) while a taunt by another unit holds this one, when the unit already
-  // is the target, or when the selection test fails (unless skipped).
-  virtual bool SetTarget(FightBehavior* unit, bool skipSelection);
-  // Back to the no-target state: the target dropped.
-  virtual void ResetAI();
-  virtual void StopFire() {}
-  // The selection test of SetTarget; the base lets every unit be chosen.
-  virtual bool CanSelect(FightBehavior& /*unit*/) const { return true; }
+  // is the target (none included), or when the unit refuses to be selected (unless
+  // skipped).
+  virtual bool SetTarget(FightBehavior* unit, bool ignoreCanBeSelected);
+  // Binds one weapon behaviour per weapon of the record to a free slot named after its
+  // attack type, depth first; a weapon without a slot is skipped with a warning. Once.
+  virtual void BattleInit();
+  virtual void InitBeforeBattleBuff() {}
+  // Missiles: anything ahead; others: less than 5 degrees off the nose.
+  virtual bool IsAimTarget(FightBehavior* unit) const;
+  void AddBattleListener();
+  void RemoveBattleListener();
+  // Drops the unit when it is the target, then back to the no-target state.
+  virtual void ResetTarget(FightBehavior* unit);
+
+  // Keeps the label, hidden.
+  void bindBattleTag(DUIAdapter& label);
+  void SetLastFireTime();
+  void StopSelf(bool immediately);
+  // Pausing stops the unit at once.
+  virtual void PauseSelf(bool pause);
+  void FireTarget(FightBehavior* unit);
+  // Whether the first weapon has that attack type.
+  bool isWeaponType(std::int32_t attackType) const;
+  // Leaves the current state for the given one (nothing when it is current) and returns
+  // the state current afterwards.
+  std::shared_ptr<AIState> SwitchState(std::shared_ptr<AIState> state);
+  // The no-target state for the unit's side, AI type and stay flag; the current state
+  // stays when the rule gives none.
+  virtual std::shared_ptr<AIState> ResetAI();
+  // One AI step: the state's step, its change held while the side's colonize ship moves.
+  void RunAI();
+  // 0 full life with a shield, 1 hurt with a shield, 2 full life, 3 hurt.
+  std::int32_t GetInjuredLevel() const;
+  bool InAlertRange(float distance, FightBehavior* unit) const;
+  // rangeMin < unit distance < range, both strict; false for none.
+  virtual bool InAtkRange(FightBehavior* unit) const;
+
+  // The unit's step: buffs, then the AI while the battle runs and the unit is neither
+  // frozen nor held by a graviton beam.
+  virtual void C_FixedUpdate();
+  // The buff step alone.
+  void Base_C_FixedUpdate() { FightBehavior::C_FixedUpdate(); }
+
+  void Awake() override;
+  void OnDestroy() override;
+  // A copy's weapons are the copy's own slot behaviours; it starts without a state.
+  void RemapReferences(const plat::CloneMap& map) override;
+
+  // The free slot named name at or below the object: itself, else its children in order,
+  // each tested before its own children; one that holds a weapon behaviour is passed over.
+  static plat::GameObject* FindFreeSlot(plat::GameObject& object, const std::string& name);
+  // "cannon", "laser", "missile"; empty for other attack types.
+  static std::string SlotName(std::int32_t attackType);
+
+ private:
+  // A copied unit subscribes on its own.
+  struct Listening {
+    Messenger::Subscription subscription;
+    bool subscribed = false;
+    Listening() = default;
+    Listening(const Listening&) {}
+    Listening& operator=(const Listening&) { return *this; }
+  };
+
+  bool HeldByColonizeShip() const;
+  Listening resetTargetListener_;
 };

@@ -18,6 +18,12 @@ CommonSetting* CommonSetting::Ins() {
   return live && !live->destroying() ? live : nullptr;
 }
 
+const CommonSetting& CommonSetting::Tuning() {
+  if (const CommonSetting* live = Ins()) return *live;
+  static const CommonSetting defaults;
+  return defaults;
+}
+
 void CommonSetting::Awake() {
   CommonSetting* live = Ins();
   if (live && live != this) {

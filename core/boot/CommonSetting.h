@@ -15,6 +15,9 @@ class CommonSetting : public plat::Behaviour {
  public:
   // The live settings object, or null.
   static CommonSetting* Ins();
+  // The live settings object, or the defaults below while none is live (battle code
+  // read without a login scene, as in tests and tools).
+  static const CommonSetting& Tuning();
 
   void Awake() override;
 
@@ -87,6 +90,7 @@ class CommonSetting : public plat::Behaviour {
   std::int32_t 军团战可视范围外圈 = 3;        // outer ring of the visible range in the corps war
   float 摄像机角度 = 70.0f;                   // camera angle
   float SLG舰船下降动画速度 = 2.0f;           // descent animation speed of ships on the strategic map
+  std::int32_t 碰撞检测数量 = 32;             // candidates the ships' separation box query tests at most
 };
 
 // A scene component with no behaviour of its own.

@@ -49,6 +49,10 @@ class Renderer : public Behaviour {
   std::vector<bool> owned_;
 };
 
+// A renderer whose mesh deforms with a skeleton; units look for one among their children
+// when their own object has no renderer.
+class SkinnedMeshRenderer : public Renderer {};
+
 class LineRenderer : public Renderer {
  public:
   bool useWorldSpace = true;

@@ -138,6 +138,7 @@ T& BattleRig::spawn(const std::string& name, FightBehaviorType kind, BattleCamp 
     record = std::make_shared<Fightable>();
   }
   record->name = name;
+  record->armorArgs = {1.0f, 1.0f, 1.0f};
   record->life = setup.life;
   record->setCurrentLife(setup.life);
   unit.record = record;
@@ -148,9 +149,15 @@ T& BattleRig::spawn(const std::string& name, FightBehaviorType kind, BattleCamp 
       weapon->sid = std::int16_t(100 + i);
       weapon->attackType = Weapon::CANNON;
       weapon->originAttack = 10.0f;
-      unit.weapons.push_back(std::make_shared<WeaponBehaviour>(weapon));
+      auto& behaviour = object.template AddComponent<WeaponBehaviour>();
+      behaviour.initWeapon(weapon, unit);
+      unit.weapons.emplace_back(behaviour);
     }
+    // A fixture state: its lazy-phase draw is the rig's, not the battle step's.
+    bool running = plat::sim::DrawCheck::battleRunning();
+    plat::sim::DrawCheck::setBattleRunning(false);
     unit.mAIState = std::make_shared<AIState>();
+    plat::sim::DrawCheck::setBattleRunning(running);
   }
   (unit.IsAttacker() ? BattleSceneBehaviour::Attackers : BattleSceneBehaviour::Defenders).emplace_back(unit);
   return unit;

@@ -2,6 +2,7 @@
 // Test units built on the least battle-unit classes: every kind, with the AI and
 // movement calls buffs make recorded in order.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,23 +23,36 @@ class Recorded : public Base {
  public:
   AiCalls ai;
   bool hideable = true;
-  float armour = 1.0f;
+  // Whether the hidden look is on (what AddAttackerHideEffect last set).
+  bool hiddenLook = false;
+  // The divisor of every weapon hit; 0 leaves it to the record's armour.
+  float armour = 0.0f;
   // Run after each recorded ResetAI, for tests that act from inside a buff's end.
   std::function<void()> onResetAI;
 
-  void ResetAI() override {
+  std::shared_ptr<AIState> ResetAI() override {
     ai.calls.push_back("ResetAI");
-    Base::ResetAI();
+    std::shared_ptr<AIState> state = Base::ResetAI();
     if (onResetAI) onResetAI();
+    return state;
   }
-  void StopFire() override { ai.calls.push_back("StopFire"); }
+  void StopFire() override {
+    ai.calls.push_back("StopFire");
+    Base::StopFire();
+  }
   bool SetTarget(FightBehavior* unit, bool skipSelection) override {
     bool set = Base::SetTarget(unit, skipSelection);
     if (set) ai.calls.push_back("SetTarget " + (unit ? unit->gameObject().name() : std::string("none")));
     return set;
   }
   bool canHide() const override { return hideable; }
-  float ArmourDivisor(std::int32_t) const override { return armour; }
+  void AddAttackerHideEffect(bool show) override {
+    hiddenLook = !show;
+    Base::AddAttackerHideEffect(show);
+  }
+  float ArmourDivisor(std::int32_t attackType) const override {
+    return armour > 0.0f ? armour : Base::ArmourDivisor(attackType);
+  }
   void DieHandler() override { ai.calls.push_back("Die"); }
 };
 

@@ -1,0 +1,123 @@
+#include "battle/ai/CollisionCheck.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/boot/CommonSetting.h"
+#include "platform/core/GameObject.h"
+#include "platform/phys/Collider.h"
+#include "platform/phys/Physics.h"
+
+namespace {
+
+// Against edges that are parallel, where the cross-product axes degenerate.
+constexpr float kTolerance = 0.001f;
+
+std::array<plat::phys::Collider*, CollisionCheck::kStorage>& sphereCastColliderStorage() {
+  static std::array<plat::phys::Collider*, CollisionCheck::kStorage> storage{};
+  return storage;
+}
+
+float dot(const std::array<float, 9>& axes, int i, const plat::Vector3& v) {
+  return axes[i * 3] * v.x + axes[i * 3 + 1] * v.y + axes[i * 3 + 2] * v.z;
+}
+
+}  // namespace
+
+std::array<float, 9>& CollisionCheck::QuaternionToFloatArray(const plat::Quaternion& rotation,
+                                                             std::array<float, 9>& out) {
+  const plat::Vector3 axes[3] = {rotation * plat::Vector3::right, rotation * plat::Vector3::up,
+                                 rotation * plat::Vector3::forward};
+  for (int i = 0; i < 3; ++i) {
+    out[i * 3] = axes[i].x;
+    out[i * 3 + 1] = axes[i].y;
+    out[i * 3 + 2] = axes[i].z;
+  }
+  return out;
+}
+
+bool CollisionCheck::Box_Box(const plat::Vector3& aPos, const plat::Vector3& aSize, const plat::Quaternion& aQuat,
+                             const plat::Vector3& bPos, const plat::Vector3& bSize, const plat::Quaternion& bQuat) {
+  std::array<float, 9> aRot{};
+  std::array<float, 9> bRot{};
+  QuaternionToFloatArray(aQuat, aRot);
+  QuaternionToFloatArray(bQuat, bRot);
+  const float a[3] = {aSize.x, aSize.y, aSize.z};
+  const float b[3] = {bSize.x, bSize.y, bSize.z};
+  float R[3][3];
+  float AbsR[3][3];
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      const plat::Vector3 bj{bRot[j * 3], bRot[j * 3 + 1], bRot[j * 3 + 2]};
+      R[i][j] = dot(aRot, i, bj);
+      AbsR[i][j] = std::fabs(R[i][j]) + kTolerance;
+    }
+  }
+  const plat::Vector3 AB = bPos - aPos;
+  const float t[3] = {dot(aRot, 0, AB), dot(aRot, 1, AB), dot(aRot, 2, AB)};
+
+  // A's axes.
+  for (int i = 0; i < 3; ++i) {
+    float ar = a[i];
+    float br = b[0] * AbsR[i][0] + b[1] * AbsR[i][1] + b[2] * AbsR[i][2];
+    if (std::fabs(t[i]) > ar + br) return false;
+  }
+  // B's axes.
+  for (int j = 0; j < 3; ++j) {
+    float ar = a[0] * AbsR[0][j] + a[1] * AbsR[1][j] + a[2] * AbsR[2][j];
+    float br = b[j];
+    float projected = t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j];
+    if (std::fabs(projected) > ar + br) return false;
+  }
+  // The nine cross products A_i × B_j.
+  for (int i = 0; i < 3; ++i) {
+    int i1 = (i + 1) % 3;
+    int i2 = (i + 2) % 3;
+    for (int j = 0; j < 3; ++j) {
+      int j1 = (j + 1) % 3;
+      int j2 = (j + 2) % 3;
+      float ar = a[i1] * AbsR[i2][j] + a[i2] * AbsR[i1][j];
+      float br = b[j1] * AbsR[i][j2] + b[j2] * AbsR[i][j1];
+      float projected = t[i2] * R[i1][j] - t[i1] * R[i2][j];
+      if (std::fabs(projected) > ar + br) return false;
+    }
+  }
+  return true;
+}
+
+plat::Vector3 CollisionCheck::HalfExtentsFromBoxCollider(const plat::phys::BoxCollider& box) {
+  return plat::Vector3::Scale(box.size(), box.gameObject().transform().localScale()) * 0.5f;
+}
+
+plat::Vector3 CollisionCheck::PositionFromCollider(const plat::phys::BoxCollider& box) {
+  return box.gameObject().transform().position() + box.center();
+}
+
+std::int32_t CollisionCheck::OverlapBox(const plat::Vector3& center, const plat::Vector3& halfExtents,
+                                        const plat::Quaternion& rotation,
+                                        std::vector<plat::phys::Collider*>& colliderStorage,
+                                        std::uint32_t killLayer) {
+  auto& storage = sphereCastColliderStorage();
+  int found = plat::phys::Physics::OverlapSphereNonAlloc(center, halfExtents.magnitude(), storage, killLayer);
+  int n = std::clamp(std::min(found, CommonSetting::Tuning().碰撞检测数量), 0, kStorage);
+  colliderStorage.assign(std::size_t(n), nullptr);
+  std::int32_t count = 0;
+  for (int i = 0; i < n; ++i) {
+    plat::phys::Collider* candidate = storage[std::size_t(i)];
+    if (!candidate) continue;
+    bool accepted = dynamic_cast<plat::phys::MeshCollider*>(candidate) != nullptr;
+    if (!accepted) {
+      const plat::Transform& pose = candidate->gameObject().transform();
+      plat::Vector3 otherCentre = pose.position();
+      plat::Vector3 otherHalf = pose.localScale() * 0.5f;
+      if (auto* box = dynamic_cast<plat::phys::BoxCollider*>(candidate)) {
+        otherHalf = HalfExtentsFromBoxCollider(*box);
+        otherCentre = PositionFromCollider(*box);
+      }
+      accepted = Box_Box(center, halfExtents, rotation, otherCentre, otherHalf, pose.rotation());
+    }
+    if (accepted) colliderStorage[std::size_t(count++)] = candidate;
+  }
+  std::fill(storage.begin(), storage.end(), nullptr);
+  return count;
+}
