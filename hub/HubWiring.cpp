@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "hub/SceneWiring.h"
+#include "base/shipyard/ShipFactoryManager.h"
 #include "base/workers/SCVManager.h"
 #include "core/scene/SceneHooks.h"
 #include "hub/camera/CameraComponents.h"
@@ -23,6 +24,7 @@
 #include "social/chat/Chat_View.h"
 #include "social/corps/Corps_Model.h"
 #include "social/chat/POP_Announce_View.h"
+#include "strategy/blueprints/BlueMapManager.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/BGMManager.h"
 #include "ui/shell/UITopManager.h"
@@ -130,6 +132,8 @@ void wireSettings() {
 
 void InstallHub() {
   InstallMainViewManager();
+  InstallShipFactoryManager();
+  InstallBlueMapManager();
   registerComponents();
   InstallHomeScene();
   wirePlayerServices();

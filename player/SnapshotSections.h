@@ -14,7 +14,7 @@ struct SnapshotSections {
   using Reader = std::function<void(Corvane::Net::ByteBuffer&)>;
   Reader shipyardPipelines;  // int8 count of shipyard queue records
   Reader ammoPipelines;      // the weapon queue block
-  Reader ownedShips;         // int8 count of ship entries
+  Reader ownedShips;         // the ship list; the shipyard installs its reader (InstallShipFactoryManager)
   Reader ammos;              // the owned-weapon block
   Reader ammoTechs;          // the weapon-tech block
   Reader attackFleets;       // int8 count of formation records

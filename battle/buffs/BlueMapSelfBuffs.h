@@ -3,6 +3,7 @@
 // Named here with the base behaviour; their own behaviour comes with their feature.
 #include "battle/buffs/BattleBuff.h"
 #include "battle/buffs/BlueMapBuffs.h"
+#include "battle/units/FightBehavior.h"
 
 class BlueMapCrazyBuff : public BlueMapBuff {
   CORVANE_BUFF_CLASS(BlueMapCrazyBuff, 18)
@@ -18,4 +19,9 @@ class BlueMapHidingBuff : public BlueMapBuff {
 
 class BlueMapCloneBuff : public BlueMapBuff {
   CORVANE_BUFF_CLASS(BlueMapCloneBuff, 46)
+ public:
+  // The clone's ship, or none.
+  plat::Ref<FightBehavior> cloneShip;
+  // The clone dies: its destruction effect and sound, and it leaves the fight.
+  virtual void Self_Die();
 };

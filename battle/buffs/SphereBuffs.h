@@ -5,6 +5,9 @@
 
 class SphereShipBuff : public BattleBuff {
   CORVANE_BUFF_CLASS(SphereShipBuff, 38)
+ public:
+  // The split: the holder ship is marked divided (its burst comes with the feature).
+  virtual void ReleaseSphereBuff();
 };
 
 class MosquitoShipBuff : public BattleBuff {

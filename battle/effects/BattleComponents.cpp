@@ -1,5 +1,6 @@
 #include "battle/effects/BattleComponents.h"
 
+#include "battle/effects/AutoDestructShuriken.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/template/TemplateRegistry.h"
 
@@ -9,5 +10,9 @@ void RegisterBattleComponents() {
         int count = 0;
         if (fields.has("positionCount")) fields.read("positionCount", count);
         line.setPositionCount(count);
+      });
+  plat::ui::TemplateRegistry::Register<AutoDestructShuriken>(
+      "AutoDestructShuriken", [](AutoDestructShuriken& lifetime, plat::ui::FieldReader& fields) {
+        if (fields.has("destroyTime")) fields.read("destroyTime", lifetime.destroyTime);
       });
 }

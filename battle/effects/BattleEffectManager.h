@@ -1,7 +1,9 @@
 #pragma once
-// The battle's pooled effects: rented by name at a pose, tracked, and handed back
-// together when the battle ends.
+// The battle's short-lived effects: rented by path at a pose, tracked once each (projectiles
+// add themselves too), and taken away together when the battle is cleared.
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -13,13 +15,20 @@ class BattleEffectManager {
  public:
   BattleEffectManager() = delete;
 
-  // A pooled copy of the template placed there (under the parent when given), or none
-  // when the template does not exist.
+  // A pooled copy of the template placed there (under the parent when given), tracked; none
+  // when the template gives none.
   static plat::Ref<plat::GameObject> InitEffect(std::string_view name, const plat::Vector3& position,
                                                 const plat::Quaternion& rotation,
                                                 const plat::Ref<plat::GameObject>& parent);
-  // Every copy handed out and not yet returned, in order.
+  // Tracks an object rented elsewhere (a shot), unless it is tracked already.
+  static void AddEffect(std::string_view name, const plat::Ref<plat::GameObject>& object);
+  // Destroys the object.
+  static void RemoveEffect(plat::GameObject& object);
+  // The tracked objects with the path each was rented under, in rent order, each once.
   static const std::vector<std::pair<std::string, plat::Ref<plat::GameObject>>>& effectList();
-  // Returns every tracked copy that still exists to its pool.
+  // Every tracked object that still exists and is not idle in a pool goes: back to its pool
+  // by id when it ends itself (AutoDestructShuriken), else destroyed. Then the list is empty.
   static void ClearEffects();
+  // Forgets the tracked objects without touching them.
+  static void UnInitialize();
 };

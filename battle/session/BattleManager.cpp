@@ -1,10 +1,73 @@
 #include "battle/session/BattleManager.h"
 
+#include "core/boot/CommonSetting.h"
 #include "player/PlayerTimers.h"
 
 TimeEvent& PvpCountDown::InitEvent(std::int32_t timer, std::int32_t alltime) {
   timeOverAction = [] {};
   return TimeEvent::InitEvent(timer, alltime);
+}
+
+bool BattleManager::InStudy() {
+  switch (battleMode) {
+    case BattleType::STUDY:
+    case BattleType::Drill:
+    case BattleType::RANK:
+    case BattleType::AtkFleet_Drill:
+    case BattleType::RANK_COLONIZE_ATK_COLONIZE:
+    case BattleType::BOSS_BATTLE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool BattleManager::InAtkFleet() {
+  return battleMode == BattleType::SLG_ATTACK_FORMATION || battleMode == BattleType::AtkFleet_Drill;
+}
+
+plat::Vector3 BattleManager::GetColonizeShipPos(bool attacks, const plat::Vector3& point) {
+  const CommonSetting* settings = CommonSetting::Ins();
+  float distance = settings ? float(settings->殖民舰开始距中心点距离) : 0.0f;
+  float sign = 0.0f;
+  switch (colonizeState) {
+    case ColonizeAttackState::ColonizeAttack: sign = 1.0f; break;
+    case ColonizeAttackState::DoubleColonizeAttack: sign = attacks ? 1.0f : -1.0f; break;
+    case ColonizeAttackState::ColonizeDefend: sign = -1.0f; break;
+    case ColonizeAttackState::None: break;
+  }
+  return {point.x, point.y, point.z + sign * distance};
+}
+
+void BattleManager::SendBattleData(std::int32_t atkKind, std::shared_ptr<Ship> atkShip, std::int32_t defKind,
+                                   std::shared_ptr<Fightable> defRecord, bool atkDie) {
+  BattleDataRecord data;
+  data.atkKind = atkKind;
+  data.atkShip = std::move(atkShip);
+  data.defKind = defKind;
+  data.defRecord = std::move(defRecord);
+  data.atkDie = atkDie;
+  battleData.push_back(std::move(data));
+}
+
+void BattleManager::SendBattleData(std::int32_t atkKind, std::shared_ptr<Weapon> weapon, std::int32_t defKind,
+                                   std::shared_ptr<Fightable> defRecord) {
+  BattleDataRecord data;
+  data.form = BattleDataRecord::Form::TacticsKill;
+  data.atkKind = atkKind;
+  data.weapon = std::move(weapon);
+  data.defKind = defKind;
+  data.defRecord = std::move(defRecord);
+  battleData.push_back(std::move(data));
+}
+
+void BattleManager::SendBattleData(std::int32_t kind, std::shared_ptr<Ship> ship, bool attacks) {
+  BattleDataRecord data;
+  data.form = BattleDataRecord::Form::SelfDestruct;
+  data.atkKind = kind;
+  data.atkShip = std::move(ship);
+  data.atkDie = attacks;
+  battleData.push_back(std::move(data));
 }
 
 void BattleManager::RestartPvpCountDown(std::int32_t seconds) {
@@ -23,4 +86,9 @@ void BattleManager::ResetForTests() {
   isSlg = isDrill = false;
   currentShip.reset();
   sceneState = BattleState::BATTLE_END;
+  battleMode = BattleType::NONE;
+  colonizeState = ColonizeAttackState::None;
+  battleRemainTime = 0.0f;
+  CanShowHp = canSetFire = isTranslating = false;
+  battleData.clear();
 }

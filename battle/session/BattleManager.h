@@ -1,19 +1,52 @@
 #pragma once
-// The least of the battle manager that the main hub reads and writes until the
-// battle session lands: the entry levels and switches of the server settings,
-// the PvP season countdown and the two mode flags the main screen clears.
+// The least of the battle manager that the main hub and the battle units read and write
+// until the battle session lands: the entry levels and switches of the server settings,
+// the PvP season countdown, the two mode flags the main screen clears, the battle's mode,
+// state and clock, and the kill reports the units send, kept in order.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "core/tables/rows/Buildings.h"
 #include "battle/session/BattleState.h"
+#include "core/tables/rows/Buildings.h"
+#include "core/tables/rows/Units.h"
+#include "core/tables/rows/Weapon.h"
 #include "core/timer/TimeEvent.h"
+#include "platform/math/Vector3.h"
 
 // The PvP season countdown; it ends without an action.
 class PvpCountDown : public TimeEvent {
  public:
   TimeEvent& InitEvent(std::int32_t timer, std::int32_t alltime) override;
+};
+
+enum class BattleType : std::int32_t {
+  NONE = 0,
+  STUDY = 4,
+  SLG_ATTACK_FORMATION = 6,
+  Drill = 8,
+  RANK = 9,
+  EVP = 11,
+  AtkFleet_Drill = 12,
+  RANK_COLONIZE_ATK_COLONIZE = 14,
+  BOSS_BATTLE = 15,
+};
+
+enum class ColonizeAttackState : std::int32_t { None = 0, ColonizeAttack = 1, DoubleColonizeAttack = 2, ColonizeDefend = 3 };
+
+// One kill-log record as the units hand it over: a kill between two units, a kill by a
+// tactical weapon (atkKind 7, with its weapon) or a self-destruction.
+struct BattleDataRecord {
+  enum class Form { Kill, TacticsKill, SelfDestruct };
+  Form form = Form::Kill;
+  std::int32_t atkKind = 0;
+  std::shared_ptr<Ship> atkShip;
+  std::shared_ptr<Weapon> weapon;
+  std::int32_t defKind = 0;
+  std::shared_ptr<Fightable> defRecord;
+  // Kill: whether the attacker-side unit died; self-destruction: whether the unit attacks.
+  bool atkDie = false;
 };
 
 class BattleManager {
@@ -29,10 +62,36 @@ class BattleManager {
   static inline std::shared_ptr<PvpCountDown> pvpCountDownEvent;
   static inline bool isSlg = false;
   static inline bool isDrill = false;
-  // The colonize station the colony ship screens show, or none.
+  // The colonize station the colony ship screens show or the battle fights with, or none.
   static inline std::shared_ptr<ColonizeStation> currentShip;
   // The session state.
   static inline BattleState sceneState = BattleState::BATTLE_END;
+  static inline BattleType battleMode = BattleType::NONE;
+  static inline ColonizeAttackState colonizeState = ColonizeAttackState::None;
+  // Seconds left on the battle clock.
+  static inline float battleRemainTime = 0.0f;
+  // HP bars may be shown (a map war is under way).
+  static inline bool CanShowHp = false;
+  static inline bool canSetFire = false;
+  static inline bool isTranslating = false;
+  // The kill-log records sent, in order.
+  static inline std::vector<BattleDataRecord> battleData;
+
+  static bool InStudy();
+  static bool InAtkFleet();
+  static bool InBattle() { return sceneState == BattleState::BATTLE_IN_BATTLE; }
+  static bool InBattleScene() { return sceneState != BattleState::BATTLE_END; }
+  // The point moved along z by the colonize-ship start distance, by the colonize state and side.
+  static plat::Vector3 GetColonizeShipPos(bool attacks, const plat::Vector3& point);
+
+  // A kill between two units.
+  static void SendBattleData(std::int32_t atkKind, std::shared_ptr<Ship> atkShip, std::int32_t defKind,
+                             std::shared_ptr<Fightable> defRecord, bool atkDie);
+  // A kill by a tactical weapon (atkKind 7).
+  static void SendBattleData(std::int32_t atkKind, std::shared_ptr<Weapon> weapon, std::int32_t defKind,
+                             std::shared_ptr<Fightable> defRecord);
+  // A self-destruction of a unit of that kind.
+  static void SendBattleData(std::int32_t kind, std::shared_ptr<Ship> ship, bool attacks);
 
   // Restarts the countdown with the seconds as both its time left and its whole.
   static void RestartPvpCountDown(std::int32_t seconds);

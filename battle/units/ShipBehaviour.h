@@ -1,15 +1,164 @@
 #pragma once
-// A ship in its least form: its ship record and the movement stops buffs call.
+// The behaviour of a ship model in battle, the formation preview and the defence editor.
+// It moves the ship with its physics body for the AI states, runs the ship's battle step,
+// keeps free ships from overlapping (soft touch), carries a colonize ship's fleet along
+// with its charge until an enemy is within alert range, brakes the jump-in at the edge of
+// the battle sphere, glides preview models into place, and sets the ship's looks: side
+// materials, trails and flames, the gold-blueprint glow, the hidden look, the focus-fire
+// flash and the speed-up flames.
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 
+#include "battle/behaviours/Kestrion_Thruster.h"
 #include "battle/units/ArmerBehavior.h"
+#include "core/Messenger.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+#include "platform/phys/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+
+class ColonizeShipBehaviour;
+class CombatUnit;
 
 class ShipBehaviour : public ArmerBehavior {
  public:
+  // Cap of the soft-touch box's size term before the margin is added.
+  static constexpr float maxbound = 0.15f;
+
   ShipBehaviour() { m_FightBehaviorType = FightBehaviorType::ship; }
 
-  Ship* ship() const { return dynamic_cast<Ship*>(record.get()); }
-  virtual void StopMove(bool /*immediately*/) {}
-  virtual void StopRotate() {}
-  bool canHide() const override { return true; }
+  plat::Ref<plat::phys::Rigidbody> m_rig;
+  // A unit made during the battle (carrier aircraft, mosquito, clone).
+  bool isFlivver = false;
+  // Split into parts by a sphere-ship buff.
+  bool divided = false;
+  plat::Ref<plat::LineRenderer> targetLinker;
+  std::int32_t formationUid = 0;
+  bool inFixing = false;
+  std::shared_ptr<CombatUnit> formationUnit;
+  plat::Vector3 DefendersPosition;
+  std::int8_t bldType = 0;
+  std::shared_ptr<plat::Material> track_red;
+  // Kept with the model; the blue side's trails keep the material they have.
+  std::shared_ptr<plat::Material> track_blue;
+  std::shared_ptr<plat::Material> redMaterial;
+  std::shared_ptr<plat::Material> blueMaterial;
+  std::shared_ptr<plat::Material> hideMaterial;
+  std::int32_t fleetUid = -1;
+  plat::Color goldColor{2.242059f, 0.6030365f, 0.0f, 1.0f};
+  plat::Color redColor{0.671f, 0.263f, 0.0f, 1.0f};
+  plat::Ref<plat::GameObject> shipRangeMark;
+  plat::Ref<plat::GameObject> shipAlertMark;
+  // Collected by InitEngine.
+  std::vector<plat::Ref<plat::TrailRenderer>> engines;
+  bool startJumpInEffect = false;
+  plat::Vector3 gotoPos;
+  float jumpSpeed = 10.0f;
+  // The "effect" child: the engine-flame group.
+  plat::Ref<plat::GameObject> effect;
+  plat::Ref<plat::GameObject> m_parentShipTran;
+  bool m_IsChildShip = false;
+  // The ship moves by its own AI; false while its colonize ship's charge carries it.
+  bool isStopMove = false;
+  // The colonize ship still charges with this ship.
+  bool colonizeFly = true;
+
+  // Movement of the AI states.
+  float MoveSpeed() const;
+  float RotateSpeed() const;
+  void KeepMove(bool immediately, bool ignoreOriginSpeed) override;
+  void StopMove(bool immediately) override;
+  void StopRotate() override;
+  void RotateToTarget(const plat::Vector3& point, bool immediately) override;
+
+  // The ship's battle step.
+  void C_FixedUpdate() override;
+  // Soft touch: pushes this free ship away from every unit its box meets (run after
+  // the AI in each battle step; public for the benchmark).
+  void SoftTouch();
+  // Pushes this ship away from the unit, by the factor.
+  void HandleSoftTouch(FightBehavior& unit, float factor);
+  // One step of the colonize charge.
+  void StartMove();
+  // The owned ships by ship type, as the shipyard broadcasts them.
+  using OwnedShips = std::shared_ptr<std::map<std::int8_t, std::shared_ptr<Ship>>>;
+  // A preview ship takes the owned record of its type while no battle runs.
+  void HandleShipsChange(OwnedShips ships);
+
+  // Jump-in.
+  static float JumpSpeed();
+  float JumpDistance() const { return jumpDistance_; }
+  void setJumpDistance(float distance) { jumpDistance_ = distance; }
+  void jump(float distance);
+  bool JumpFinished() const;
+  // The brake at the battle sphere, first in every battle step.
+  void CheckStopJump();
+
+  // The glide of previews and the defence editor.
+  void playJumpInEffect(const plat::Vector3& start, const plat::Vector3& end);
+  void playJumpInEffect(const plat::Vector3& start, const plat::Vector3& end, float speed);
+  void stopJumpEffect();
+
+  // Engines, trails and flames.
+  void InitEngine();
+  void setEngineEffect(bool on);
+  const std::vector<plat::Ref<plat::TrailRenderer>>& trailRenderers();
+  void HideLinker();
+  const std::vector<plat::Ref<Kestrion_Thruster>>& thrusters();
+  void startThruster(bool on);
+  static void changeEngineColor(plat::GameObject& root, const plat::Color& colour);
+
+  // Colours and materials.
+  void changeCampColor(bool blue);
+  std::shared_ptr<plat::Material> GetMaterial() const;
+  void ChangeEmissionColor();
+  void ReplaceMaterial(bool show) override;
+  void AddHideEffect(bool show) override;
+  bool PlayWarningEffect() const { return playWarningEffect_; }
+  void setPlayWarningEffect(bool on);
+  // The speed-up flames replace the engine flames until StopSpeedUPEffect.
+  plat::Ref<plat::GameObject> SpeedUPEffect();
+  void StopSpeedUPEffect(const plat::Ref<plat::GameObject>& container);
+  void ChangeBlueMapEffect();
+
+  // The body and the flame group; then the armed unit's wake.
+  void C_Awake() override;
+  // Colliders become triggers, the body loses its drag, the owned-ship listener outside a
+  // battle, and whether the colonize ship's charge carries the ship.
+  void C_Start() override;
+  void C_Destroy() override;
+  // The physics-step hook: the life bar's, then the warning flash and the glide.
+  void FixedUpdate() override;
+  // A copy moves its own body, flames, trails and thrusters.
+  void RemapReferences(const plat::CloneMap& map) override;
+
+ private:
+  bool HasEnemy();
+  void FlyCenter();
+  // Ship records of the side's enemies in the battle scene, or none for another side.
+  std::vector<plat::Ref<FightBehavior>>* enemies() const;
+  // The side colour rule: blue when (the mode is EVP) xor (the ship attacks).
+  bool blueSide() const;
+  // The battle scene's colonize ship of the ship's side, or none.
+  ColonizeShipBehaviour* ownColonizeShip() const;
+
+  float jumpDistance_ = 0.0f;
+  bool playWarningEffect_ = false;
+  bool trailsFound_ = false;
+  std::vector<plat::Ref<plat::TrailRenderer>> trailRenderers_;
+  bool thrustersFound_ = false;
+  std::vector<plat::Ref<Kestrion_Thruster>> thrusters_;
+  // The E_AllShipChange registration; a copy of the ship starts without one.
+  struct OwnHandle {
+    OwnHandle() = default;
+    OwnHandle(const OwnHandle&) {}
+    OwnHandle& operator=(const OwnHandle&) { return *this; }
+    Messenger::Handle handle;
+  };
+  OwnHandle shipsChange_;
 };

@@ -138,6 +138,7 @@ T& BattleRig::spawn(const std::string& name, FightBehaviorType kind, BattleCamp 
     record = std::make_shared<Fightable>();
   }
   record->name = name;
+  record->armorArgs = {1.0f, 1.0f, 1.0f};
   record->life = setup.life;
   record->setCurrentLife(setup.life);
   unit.record = record;

@@ -23,7 +23,10 @@ class Recorded : public Base {
  public:
   AiCalls ai;
   bool hideable = true;
-  float armour = 1.0f;
+  // Whether the hidden look is on (what AddAttackerHideEffect last set).
+  bool hiddenLook = false;
+  // The divisor of every weapon hit; 0 leaves it to the record's armour.
+  float armour = 0.0f;
   // Run after each recorded ResetAI, for tests that act from inside a buff's end.
   std::function<void()> onResetAI;
 
@@ -43,7 +46,13 @@ class Recorded : public Base {
     return set;
   }
   bool canHide() const override { return hideable; }
-  float ArmourDivisor(std::int32_t) const override { return armour; }
+  void AddAttackerHideEffect(bool show) override {
+    hiddenLook = !show;
+    Base::AddAttackerHideEffect(show);
+  }
+  float ArmourDivisor(std::int32_t attackType) const override {
+    return armour > 0.0f ? armour : Base::ArmourDivisor(attackType);
+  }
   void DieHandler() override { ai.calls.push_back("Die"); }
 };
 

@@ -50,7 +50,11 @@ std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
   }
   o.i8(0);  // shipyard queues
   o.i8(0);  // weapon queue
-  o.i8(0);  // owned ships
+  if (s.ownedShips.empty()) {
+    o.i8(0);  // owned ships
+  } else {
+    o.append(s.ownedShips);
+  }
   o.i8(static_cast<std::int8_t>(s.shipTechs.size()));
   for (auto t : s.shipTechs) o.i16(t);
   o.i8(static_cast<std::int8_t>(s.flagShips.size()));

@@ -56,6 +56,8 @@ struct SnapshotValues {
     bool upgrading = false;
   };
   std::vector<BuildingEntry> buildings;
+  // The owned-ship section as written bytes; empty writes no ships.
+  std::vector<std::uint8_t> ownedShips;
   std::vector<std::int16_t> shipTechs;
   std::vector<std::int16_t> flagShips;
   std::vector<std::int16_t> flagTechs;

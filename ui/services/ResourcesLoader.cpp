@@ -406,6 +406,11 @@ ResourcesLoader::TemplateId ResourcesLoader::templateId(std::string_view path) {
   return original ? original->id() : 0;
 }
 
+bool ResourcesLoader::isIdle(const plat::GameObject& copy) {
+  std::lock_guard lock(state().poolLock);
+  return state().idle.count(copy.instanceId()) != 0;
+}
+
 std::size_t ResourcesLoader::idleCount(std::string_view path) {
   const plat::ui::Template* original = cachedTemplate(path);
   if (!original) return 0;

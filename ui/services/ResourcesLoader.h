@@ -135,6 +135,8 @@ class ResourcesLoader {
   static TemplateId templateId(std::string_view path);
   // Entries (live or dead) in the pool of the path's template; 0 without one.
   static std::size_t idleCount(std::string_view path);
+  // The copy sits idle in a pool.
+  static bool isIdle(const plat::GameObject& copy);
 
   // Back to process start: cache, pools, lists and hooks forgotten. For tests only.
   static void ResetForTests();

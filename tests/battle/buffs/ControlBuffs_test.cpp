@@ -37,7 +37,7 @@ TEST(TauntBuff, HoldsTheTargetDrawsItsLineForASecondAndEndsTheStepAfterItsReleas
   ASSERT_TRUE(taunt);
   EXPECT_EQ(ship.target(), &taunter);
   EXPECT_FALSE(ship.SetTarget(&other, true));
-  EXPECT_EQ(taunter.tauntTargets.size(), 1u);
+  EXPECT_EQ(taunter.mTauntedTarget.size(), 1u);
   ASSERT_TRUE(taunt->mTauntEff);
   auto* line = taunt->mTauntEff->GetComponentInChildren<plat::LineRenderer>(true);
   EXPECT_FLOAT_EQ(line->GetPosition(0).x, 10.0f);

@@ -1,0 +1,5 @@
+#include "battle/buffs/BlueMapSelfBuffs.h"
+
+void BlueMapCloneBuff::Self_Die() {
+  if (FightBehavior* clone = cloneShip.get()) clone->Die();
+}

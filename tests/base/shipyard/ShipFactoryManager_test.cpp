@@ -1,0 +1,138 @@
+#include "base/shipyard/ShipFactoryManager.h"
+
+#include <gtest/gtest.h>
+
+#include "base/shipyard/FlagshipRepairEvent.h"
+#include "core/EGameEvent.h"
+#include "core/GeneralManager.h"
+#include "core/Messenger.h"
+#include "core/tables/rows/UnitServices.h"
+#include "core/timer/TimeEventManager.h"
+#include "net/ByteBuffer.h"
+#include "player/Player.h"
+#include "player/PlayerServices.h"
+#include "player/SnapshotSections.h"
+#include "proto/sendResource.pb.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SnapshotWriter.h"
+#include "tests/support/UnitTables.h"
+#include "tests/support/UnitWire.h"
+
+namespace {
+
+using Corvane::Net::ByteBuffer;
+using namespace testing_support;
+
+class Shipyard : public ::testing::Test {
+ protected:
+  Shipyard() {
+    reset();
+    tables = unitTables();
+    InstallShipFactoryManager();
+    GeneralManager::InitManager();
+    manager = ShipFactoryManager::Find();
+    heard = Messenger::Subscription(Messenger::AddListener(
+        EGameEvent::E_AllShipChange, Listener<std::shared_ptr<ShipFactoryManager::ShipMap>>(
+                                         this, "all", [this](const std::shared_ptr<ShipFactoryManager::ShipMap>& m) {
+                                           announced = m;
+                                         })));
+  }
+  ~Shipyard() override { reset(); }
+  static void reset() {
+    Player::player.reset();
+    TimeEventManager::Instance().Release();
+    Messenger::ResetForTests();
+    GeneralManager::ResetForTests();
+    playerServices() = PlayerServices{};
+    snapshotSections() = defaultSnapshotSections();
+    unitServices() = {};
+    SampleFactoryComponent::setTables(nullptr);
+  }
+  static std::vector<std::uint8_t> shipList(const std::vector<std::pair<std::int16_t, OwnedStack>>& ships) {
+    ByteBuffer out;
+    writeShipList(out, ships);
+    return out.byteArry();
+  }
+
+  LogCapture log;
+  std::shared_ptr<SampleFactory> tables;
+  ShipFactoryManager* manager = nullptr;
+  Messenger::Subscription heard;
+  std::shared_ptr<ShipFactoryManager::ShipMap> announced;
+};
+
+TEST_F(Shipyard, AShipListReplacesTheOwnedShipsAndSkipsUnknownRows) {
+  ASSERT_TRUE(manager);
+  std::vector<std::uint8_t> bytes =
+      shipList({{1001, {.count = 5, .equipment = {951}}},
+                {4321, {.count = 2, .blueprint = BlueprintRecord{.sid = 701, .property = {{12, 1.0f}}}}},
+                {6001, {.count = 7}}});
+  bytes.push_back(0x2a);
+  ByteBuffer in(std::move(bytes));
+  manager->BytesReadShips(in, false);
+  EXPECT_EQ(in.readByte(), 0x2a);  // aligned after the unknown entry
+  EXPECT_EQ(log.count(plat::LogLevel::Error, "read ship Erro[1] Sid=4321"), 1);
+  const auto& ships = *manager->Ships();
+  ASSERT_EQ(ships.size(), 2u);
+  EXPECT_EQ(ships.at(1)->Count(), 5);
+  EXPECT_EQ(ships.at(1)->Equips().size(), 1u);
+  EXPECT_FALSE(ships.at(1)->canAddMap);
+  EXPECT_EQ(ships.at(6)->Count(), 7);
+  EXPECT_EQ(announced, manager->Ships());
+  manager->decrShip(6);
+  manager->decrShip(3);  // not owned: nothing
+  EXPECT_EQ(ships.at(6)->Count(), 6);
+}
+
+TEST_F(Shipyard, TheSnapshotReadsItsShipsThroughTheShipyard) {
+  SnapshotValues values;
+  values.ownedShips = shipList({{1001, {.count = 3, .blueprint = BlueprintRecord{.sid = 701, .uid = 5}}}});
+  std::vector<std::shared_ptr<Blueprint>> filed;
+  unitServices().addOwnedBlueprint = [&](const std::shared_ptr<Blueprint>& b) { filed.push_back(b); };
+  ByteBuffer in(writeSnapshot(values));
+  Player::ReadSnapshot(in, SnapshotSource::Login);
+  ASSERT_EQ(manager->Ships()->size(), 1u);
+  EXPECT_EQ(manager->Ships()->at(1)->Count(), 3);
+  ASSERT_EQ(filed.size(), 1u);  // the snapshot may add blueprints
+  EXPECT_EQ(filed[0]->uid, 5);
+}
+
+TEST_F(Shipyard, GainedShipsAddToTheirStack) {
+  Proto::Ship gained;
+  gained.set_sid(1001);
+  gained.set_count(2);
+  ASSERT_TRUE(playerServices().gainShip);
+  for (int i = 0; i < 2; ++i) playerServices().gainShip(tables->shipSample.getInstance(1001), gained);
+  EXPECT_EQ(manager->Ships()->at(1)->Count(), 4);
+}
+
+TEST_F(Shipyard, ARepairTimerReportsItsShipTypeWhenItEnds) {
+  std::vector<std::tuple<std::int16_t, std::int32_t, std::vector<std::uint8_t>>> sent;
+  FlagshipRepairEvent event(9, [&](ByteBuffer& payload, std::int16_t main, std::int32_t sub) {
+    sent.emplace_back(main, sub, payload.byteArry());
+  });
+  auto copy = event;
+  copy.timeOverActionWithParm(copy);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], std::make_tuple(std::int16_t{3009}, std::int32_t{24}, std::vector<std::uint8_t>{9}));
+  // The unit reader makes repair timers of this kind once the shipyard is installed.
+  ASSERT_TRUE(unitServices().makeRepairEvent);
+  EXPECT_TRUE(std::dynamic_pointer_cast<FlagshipRepairEvent>(unitServices().makeRepairEvent(9)));
+}
+
+TEST_F(Shipyard, UnitRowsAskThePlayerForBuffsWorkersAndBuildings) {
+  auto buff = row<Buff>(31);
+  buff->type = 21;
+  buff->percent = 0.5f;
+  tables->buffSample.Add(buff);
+  Player::player = std::make_shared<Player>();
+  auto event = std::make_shared<BuffActiveEvent>();
+  event->buffSid = 31;
+  Player::player->BuffActiveEvents()[31] = event;
+  auto ship = tables->shipSample.getInstance(1001);
+  ship->buildTime = 100;
+  EXPECT_EQ(ship->BuildTime(), 66);
+  EXPECT_FALSE(unitServices().buildingLevel(72));
+}
+
+}  // namespace
