@@ -193,7 +193,7 @@ bool SCVManager::FinishNow(const ScvData& job) {
     case SCVEventType::REFINEBUILDING_UP:
       BuildingManager::SendRefineFinishNow(job.m_parm1, static_cast<std::int8_t>(job.m_parm2));
       return true;
-    case SCVEventType::TECH_RESEARCH: return true;
+    case SCVEventType::TECH_RESEARCH: return false;  // research has no finish-now request
     case SCVEventType::TURRET_BUILD: return callHook(hooks.turretFinishBuild, job.m_parm2);
     case SCVEventType::TURRET_UP: return callHook(hooks.turretFinishUpgrade, job.m_parm2);
     case SCVEventType::GUARD_BUILD: return callHook(hooks.guardFinishBuild, job.m_parm2);

@@ -119,8 +119,8 @@ class SCVManager final : public IManager {
   static std::shared_ptr<ScvData> GetQuickestSCV();
   // Finishes the quickest job for coin when the player can pay its price.
   static bool FinishQuickestSCV();
-  // Sends the finish-now request of the job's kind; false where nothing is sent
-  // (research answers true: its end has no request).
+  // Sends the finish-now request of the job's kind; false where nothing is
+  // sent (research and refinery-ship upgrades have no such request).
   static bool FinishNow(const ScvData& job);
 
   // The slot's state text (push: the job's end notice).
