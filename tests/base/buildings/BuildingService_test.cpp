@@ -5,6 +5,8 @@
 #include <map>
 
 #include "tests/base/buildings/BuildingRig.h"
+#include "core/boot/ProcessServices.h"
+#include "platform/sys/MemoryPrefs.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ReplyCases.h"
 
@@ -281,6 +283,26 @@ TEST_F(BuildingServiceTest, TheWeaponRefreshGoesToItsService) {
   BuildingManager::ammoFlagshipRefresh = [&](std::int16_t id, Corvane::Net::ByteBuffer&) { heard.push_back(id); };
   rig.reply(1062, Bytes().i8(0));
   EXPECT_EQ(heard, std::vector<std::int16_t>{1062});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BuildingLevelMemory, JudgeIsUpgradeAnswersOnceAfterEachLevelChange) {
+  ProcessServices services;
+  services.prefs = std::make_shared<plat::MemoryPrefs>();
+  services.userId = [] { return std::string("77"); };
+  setProcessServices(std::move(services));
+  Building b;
+  b.name = "bld_2";
+  b.level = 1;
+  EXPECT_FALSE(BuildingManager::JudgeIsUpgrade(b));
+  EXPECT_FALSE(BuildingManager::JudgeIsUpgrade(b));
+  b.level = 2;
+  EXPECT_TRUE(BuildingManager::JudgeIsUpgrade(b));
+  EXPECT_FALSE(BuildingManager::JudgeIsUpgrade(b));
+  setProcessServices(ProcessServices{});
 }
 
 }  // namespace
