@@ -75,7 +75,10 @@ testing_support::SnapshotValues snapshot() {
   s.crystal = 2000;
   s.coin = 120;
   s.workers = 2;
-  s.buildings = {{101, false}, {107, false}, {157, false}, {sidOf(kShipyard, 1), false}};
+  s.buildings = {{sidOf(Building::BLD_COMMAND_CENTER, 3), false},
+                 {sidOf(Building::BLD_STORE_CRYSTAL, 2), false},
+                 {sidOf(Building::BLD_STORE_METAL, 1), false},
+                 {sidOf(kShipyard, 1), false}};
   return s;
 }
 
@@ -91,7 +94,13 @@ int main(int argc, char** argv) {
   const auto wait = std::chrono::milliseconds(static_cast<long>(seconds > 0 ? seconds * 1000 : 10000));
 
   auto tables = testing_support::playerSampleTables();
-  for (int lv = 1; lv <= 2; ++lv) tables->buildingSample.Add(testing_support::level<FactoryBuilding>(kShipyard, lv, 2));
+  using testing_support::level;
+  tables->buildingSample.Add(level<CenterBuilding>(Building::BLD_COMMAND_CENTER, 3, 3));
+  for (int lv = 1; lv <= 2; ++lv) {
+    tables->buildingSample.Add(level<FactoryBuilding>(kShipyard, lv, 2));
+    tables->buildingSample.Add(level<StoreBuilding>(Building::BLD_STORE_CRYSTAL, lv, 2));
+    tables->buildingSample.Add(level<StoreBuilding>(Building::BLD_STORE_METAL, lv, 2));
+  }
   SampleFactoryComponent::setTables(tables);
 
   FakeGameServer server(snapshot());

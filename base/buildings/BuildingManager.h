@@ -82,6 +82,10 @@ class BuildingManager final : public IManager {
   static void OnDefendFormation(Corvane::Net::ByteBuffer& buffer);  // 1050
   static void OnScvRefresh(Corvane::Net::ByteBuffer& buffer);     // 1088
 
+  // The warning shown for a server's text: a localisation key localised,
+  // anything else as it stands with its markup escaped.
+  static std::string ServerWarningText(const std::string& text);
+
   static void ResetForTests();
 
  private:

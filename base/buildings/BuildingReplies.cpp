@@ -31,15 +31,8 @@ Player::BuildingMap& buildings(Player& p) {
   return *p.Buildings();
 }
 
-// A server's text: a localisation key is shown localised; anything else as it
-// stands, its markup escaped.
 void warnServerText(const std::string& text) {
-  const std::string localized = localizedKey(text);
-  if (localized != text) {
-    Corvane::UI::UITopManager::popWarning(localized, {}, true);
-  } else {
-    Corvane::UI::UITopManager::popWarning(plat::ui::EscapeMarkup(text), {}, true);
-  }
+  Corvane::UI::UITopManager::popWarning(BuildingManager::ServerWarningText(text), {}, true);
 }
 
 // The record's building with its job started, or a read error naming the row.
@@ -178,6 +171,11 @@ struct BuildingReplies {
     SCVManager::AvaliableCount(free);
   }
 };
+
+std::string BuildingManager::ServerWarningText(const std::string& text) {
+  const std::string localized = localizedKey(text);
+  return localized != text ? localized : plat::ui::EscapeMarkup(text);
+}
 
 void BuildingManager::OnBuild(ByteBuffer& b) { BuildingReplies::build(b); }
 void BuildingManager::OnUpgradeOver(ByteBuffer& b) { BuildingReplies::upgradeOver(b); }

@@ -7,6 +7,7 @@
 #include "tests/base/buildings/BuildingRig.h"
 #include "core/boot/ProcessServices.h"
 #include "platform/sys/MemoryPrefs.h"
+#include "platform/ui/Markup.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ReplyCases.h"
 
@@ -288,6 +289,16 @@ TEST_F(BuildingServiceTest, TheWeaponRefreshGoesToItsService) {
 }  // namespace
 
 namespace {
+
+TEST(BuildingWarnings, ServerTextsAreLocalisedKeysOrEscapedMarkup) {
+  playerServices().localize = [](const std::string& key) {
+    return key == "build_fail" ? std::string("[ff0000]Failed[-]") : key;
+  };
+  EXPECT_EQ(BuildingManager::ServerWarningText("build_fail"), "[ff0000]Failed[-]");
+  EXPECT_EQ(BuildingManager::ServerWarningText("[url=x]click[/url]"), plat::ui::EscapeMarkup("[url=x]click[/url]"));
+  EXPECT_NE(BuildingManager::ServerWarningText("[url=x]click[/url]"), "[url=x]click[/url]");
+  playerServices() = PlayerServices{};
+}
 
 TEST(BuildingLevelMemory, JudgeIsUpgradeAnswersOnceAfterEachLevelChange) {
   ProcessServices services;
