@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "hub/SceneWiring.h"
+#include "base/EconomyWiring.h"
 #include "base/workers/SCVManager.h"
 #include "core/scene/SceneHooks.h"
 #include "hub/camera/CameraComponents.h"
@@ -130,6 +131,7 @@ void wireSettings() {
 
 void InstallHub() {
   InstallMainViewManager();
+  InstallStationEconomy();
   registerComponents();
   InstallHomeScene();
   wirePlayerServices();

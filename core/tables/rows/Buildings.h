@@ -96,11 +96,14 @@ class StoreBuilding : public Row<StoreBuilding, Building> {
 
   std::int32_t metalCap = 0;
   std::int32_t crystalCap = 0;
+  // The most mineral one conversion may take.
+  std::int32_t mineralExchangeMax = 0;
   static const plat::refl::Fields<StoreBuilding>& fields() {
     static const plat::refl::Fields<StoreBuilding> f =
         plat::refl::Fields<StoreBuilding>(std::string(kClassName)).base<Building>()
         .field("metalCap", &StoreBuilding::metalCap)
-        .field("crystalCap", &StoreBuilding::crystalCap);
+        .field("crystalCap", &StoreBuilding::crystalCap)
+        .field("mineralExchangeMax", &StoreBuilding::mineralExchangeMax);
     return f;
   }
 };
@@ -133,22 +136,10 @@ class ColonizeStationBuilding : public Row<ColonizeStationBuilding, Building> {
   static constexpr std::string_view kClassName = "ColonizeStationBuilding";
 };
 
-class RefineBuilding : public Row<RefineBuilding, Building> {
- public:
-  static constexpr std::string_view kClassName = "RefineBuilding";
-
-  std::int32_t resourceCap = 0;
-  // Owned state: the stock the server last reported.
-  std::int32_t ResCount = 0;
-  static const plat::refl::Fields<RefineBuilding>& fields() {
-    static const plat::refl::Fields<RefineBuilding> f =
-        plat::refl::Fields<RefineBuilding>(std::string(kClassName)).base<Building>()
-        .field("resourceCap", &RefineBuilding::resourceCap);
-    return f;
-  }
-};
-
 class TacticsWeaponBuilding : public Row<TacticsWeaponBuilding, Building> {
  public:
   static constexpr std::string_view kClassName = "TacticsWeaponBuilding";
 };
+
+// The refinery rows of colonize stations.
+#include "core/tables/rows/Refinery.h"
