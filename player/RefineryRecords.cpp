@@ -44,7 +44,7 @@ void readShipEntry(ByteBuffer& buffer, RefineBuilding& refine, std::vector<std::
 RefineBuildingEvent& RefineBuildingEvent::bytesRead(ByteBuffer& buffer) {
   colonizeShipUid = buffer.readInt();
   buildingType = buffer.readByte();
-  firstBuild = buffer.readBool();
+  isBorn = buffer.readBool();
   timeOverAction = [this] { sendUpgradeOver(); };
   TimeEvent::bytesRead(buffer);
   return *this;
@@ -105,9 +105,9 @@ PendingRefine ReadRefineStationForm(ByteBuffer& buffer, std::shared_ptr<RefineBu
   PendingRefine pending;
   pending.refine = refine;
   RefineBuilding& r = *refine;
-  r.position.x = buffer.readFloat();
-  r.position.y = buffer.readFloat();
-  r.position.z = buffer.readFloat();
+  r.positionX = buffer.readFloat();
+  r.positionY = buffer.readFloat();
+  r.positionZ = buffer.readFloat();
   r.refineShips.clear();
   const int ships = buffer.readByte_();
   for (int i = 0; i < ships; ++i) readShipEntry(buffer, r, pending.shipTimers_);
@@ -133,9 +133,9 @@ void ReadRefineBattleForm(ByteBuffer& buffer, RefineBuilding& refine) {
   refine.setCurrentLife(refine.life);
   refine.armorType = buffer.readByte();
   for (float& arg : refine.armorArgs) arg = buffer.readFloat();
-  refine.position.x = buffer.readFloat();
-  refine.position.y = buffer.readFloat();
-  refine.position.z = buffer.readFloat();
+  refine.positionX = buffer.readFloat();
+  refine.positionY = buffer.readFloat();
+  refine.positionZ = buffer.readFloat();
   refine.refineShips.clear();
   const int ships = buffer.readByte_();
   const SampleFactory* t = tables();

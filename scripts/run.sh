@@ -3,11 +3,22 @@
 # the servers on loopback and runs the client's login road against them.
 # Arguments go to the client (for example --seconds 20, --user NAME, or --stay
 # to keep it in "universe" until the seconds have passed); the
-# exit status is the client's.
+# exit status is the client's. With --demo buildings it runs the station
+# economy demo against the stand-in game server instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+if [ "${1:-}" = "--demo" ]; then
+  case "${2:-}" in
+    buildings)
+      cmake --build build -j"$(nproc)" --target buildings_demo
+      exec build/tools/buildings_demo ;;
+    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings)" >&2; exit 2 ;;
+  esac
+fi
+
 cmake --build build -j"$(nproc)" --target corvane fake_servers
 
 seconds=30

@@ -65,7 +65,7 @@ TEST_F(RefineryRecordsTest, StationRecordCarriesItsRefineries) {
   auto refine = GetRefineByType(*station, 31);
   ASSERT_TRUE(refine);
   EXPECT_EQ(refine->colonizeShipUid, kStation);
-  EXPECT_FLOAT_EQ(refine->position.x, 4.0f);
+  EXPECT_FLOAT_EQ(refine->position().x, 4.0f);
   EXPECT_EQ(refine->state, 3);
   EXPECT_TRUE(refine->isDamage);
   ASSERT_EQ(refine->refineShips.size(), 2u);

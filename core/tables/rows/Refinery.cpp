@@ -69,8 +69,6 @@ const plat::refl::Fields<RefineBuilding>& RefineBuilding::fields() {
           .field("repairValue", &RefineBuilding::repairValue)
           .field("fixCrystal", &RefineBuilding::fixCrystal)
           .field("destroyCrystal", &RefineBuilding::destroyCrystal)
-          .field("destroyMetal", &RefineBuilding::destroyMetal)
-          .field("needColoLevel", &RefineBuilding::needColoLevel)
-          .field("nextLevelSid", &RefineBuilding::nextLevelSid);
+          .field("destroyMetal", &RefineBuilding::destroyMetal);
   return f;
 }

@@ -32,7 +32,6 @@ class RefineBuilding : public Row<RefineBuilding, Building> {
  public:
   static constexpr std::string_view kClassName = "RefineBuilding";
   static constexpr std::int32_t REFINE_TYPE_CRYSTAL = 1, REFINE_TYPE_METAL = 2;
-  static constexpr std::int32_t LOCATION_COLONIZE = 2;
   // The buff-target kind of a refinery in battle.
   static constexpr std::int32_t ENTITY_REFINE = 8;
   // Own cap plus next cap of the last attribute lines built.
@@ -50,19 +49,13 @@ class RefineBuilding : public Row<RefineBuilding, Building> {
   std::int32_t fixCrystal = 0;
   std::int32_t destroyCrystal = 0;
   std::int32_t destroyMetal = 0;
-  // Colonize station level that this level needs.
-  std::int32_t needColoLevel = 0;
-  std::int16_t nextLevelSid = 0;
-  // Where the row stands and fights: LOCATION_COLONIZE, ENTITY_REFINE, its sid.
-  std::int32_t buildLocation = 0;
+  // The buff-target kind in battle: ENTITY_REFINE.
   std::int32_t entityType = 0;
-  std::int32_t sortIndex = 0;
 
   // ---- owned state ----
   std::int32_t colonizeShipUid = 0;
   std::int8_t state = 0;
   bool isDamage = false;
-  plat::Vector3 position;
   // Battle form: the armour kind and its three arguments.
   std::int8_t armorType = 0;
   float armorArgs[3] = {0, 0, 0};
@@ -86,7 +79,6 @@ class RefineBuilding : public Row<RefineBuilding, Building> {
   // A copy with its own, empty ship list and no live callbacks or timers.
   std::shared_ptr<Sample> Clone() const override;
 
-  bool IsMax() const { return nextLevelSid == 0; }
   // The shared row of the next level from the given lookup; none at the top.
   using RowLookup = std::function<std::shared_ptr<const RefineBuilding>(std::int16_t sid)>;
   std::shared_ptr<const RefineBuilding> nextRefine(const RowLookup& lookup) const;
@@ -99,6 +91,7 @@ class RefineBuilding : public Row<RefineBuilding, Building> {
   std::string GetResColorHex() const { return isCrystal() ? "5ac7ff" : "f19a12"; }
   plat::Color GetResColor() const;
   std::shared_ptr<RefineShip> getRefineShip(std::int32_t uid) const;
+  plat::Vector3 position() const { return {positionX, positionY, positionZ}; }
 
   static const plat::refl::Fields<RefineBuilding>& fields();
 

@@ -1,0 +1,190 @@
+// The station economy against the stand-in game server on loopback: the
+// client logs in (3000 -> 1001, the snapshot with its buildings), upgrades the
+// shipyard (3002/3 -> 1013) and finishes the upgrade for coin (3009/4 ->
+// 1017), printing each request and reply by its ids and, after each step, the
+// building levels, their timers (remaining/total), the workers, metal,
+// crystal and coin. Exits 0 when every reply came and was applied.
+//
+//   buildings_demo [--seconds S]   (S: the longest wait for one reply, default 10)
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "base/BaseWiring.h"
+#include "base/buildings/BuildingManager.h"
+#include "base/workers/SCVManager.h"
+#include "core/GeneralManager.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "core/timer/TimeEventManager.h"
+#include "net/GameTcpClient.h"
+#include "player/GameRequests.h"
+#include "player/Player.h"
+#include "player/PlayerTimers.h"
+#include "tests/support/BuildingTables.h"
+#include "tests/support/FakeGameServer.h"
+#include "tests/support/PlayerSampleTables.h"
+
+namespace {
+
+using Corvane::Net::ByteBuffer;
+using Corvane::Net::GameTcpClient;
+using testing_support::Bytes;
+using testing_support::FakeGameServer;
+using testing_support::ServerRequest;
+using testing_support::sidOf;
+
+constexpr std::int8_t kShipyard = Building::BLD_SHIP_FACTORY;
+constexpr std::int32_t kUpgradeSeconds = 180;
+
+void printState(const char* title) {
+  const Player& p = *Player::player;
+  std::printf("-- %s\n", title);
+  for (const auto& [type, b] : *p.Buildings()) {
+    if (!b) continue;
+    std::printf("   building %d level %d", type, b->level);
+    if (b->upgradeEvent) {
+      std::printf("  timer %.0f/%.0f s", b->upgradeEvent->RemainTime(), b->upgradeEvent->allTime);
+    }
+    std::printf("\n");
+  }
+  std::printf("   workers %d free of %d, jobs %zu\n", SCVManager::AvaliableCount(), SCVManager::TotalCount(),
+              SCVManager::workingSCVs().size());
+  std::printf("   metal %d  crystal %d  coin %d\n", p.Metal(), p.Crystal(), p.Coin());
+}
+
+// The server's answers to the two building requests.
+void script(FakeGameServer& server) {
+  server.on(BuildingManager::BUILD_BUILDING_REQ, 3, [](const ServerRequest&) {
+    Bytes body;
+    body.b(true).i32(4800).i32(1900);  // metal and crystal after the price
+    body.i16(sidOf(kShipyard, 1)).b(true).i8(kShipyard).b(false).i32(kUpgradeSeconds).i32(kUpgradeSeconds);
+    return std::vector<testing_support::Frame>{FakeGameServer::reply(BuildingManager::BUILD_BUILDING_RSP, body.data())};
+  });
+  server.on(BuildingManager::BUILD_ALL_REQ, 4, [](const ServerRequest&) {
+    Bytes body;
+    body.b(true).i32(97);  // coin after the price
+    body.i16(sidOf(kShipyard, 2)).b(false);
+    return std::vector<testing_support::Frame>{FakeGameServer::reply(BuildingManager::BUILD_FINISH_RSP, body.data())};
+  });
+}
+
+testing_support::SnapshotValues snapshot() {
+  testing_support::SnapshotValues s;
+  s.metal = 5000;
+  s.crystal = 2000;
+  s.coin = 120;
+  s.workers = 2;
+  s.buildings = {{sidOf(Building::BLD_COMMAND_CENTER, 3), false},
+                 {sidOf(Building::BLD_STORE_CRYSTAL, 2), false},
+                 {sidOf(Building::BLD_STORE_METAL, 1), false},
+                 {sidOf(kShipyard, 1), false}};
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double seconds = 10;
+  if (argc == 3 && std::string(argv[1]) == "--seconds") seconds = std::atof(argv[2]);
+  if (argc != 1 && argc != 3) {
+    std::fprintf(stderr, "usage: buildings_demo [--seconds S]\n");
+    return 2;
+  }
+  const auto wait = std::chrono::milliseconds(static_cast<long>(seconds > 0 ? seconds * 1000 : 10000));
+
+  auto tables = testing_support::playerSampleTables();
+  using testing_support::level;
+  tables->buildingSample.Add(level<CenterBuilding>(Building::BLD_COMMAND_CENTER, 3, 3));
+  for (int lv = 1; lv <= 2; ++lv) {
+    tables->buildingSample.Add(level<FactoryBuilding>(kShipyard, lv, 2));
+    tables->buildingSample.Add(level<StoreBuilding>(Building::BLD_STORE_CRYSTAL, lv, 2));
+    tables->buildingSample.Add(level<StoreBuilding>(Building::BLD_STORE_METAL, lv, 2));
+  }
+  SampleFactoryComponent::setTables(tables);
+
+  FakeGameServer server(snapshot());
+  script(server);
+
+  Corvane::Net::NetHooks hooks;
+  hooks.findHandler = [](std::int16_t id) -> Corvane::Net::ReplyHandler {
+    auto handler = GeneralManager::FindHandler(id);
+    return [id, handler](std::int16_t replyId, ByteBuffer& b) {
+      std::printf("<- reply %d\n", id);
+      if (handler) handler(replyId, b);
+    };
+  };
+  hooks.lookupName = [](const std::string&) -> std::vector<Corvane::Net::IpAddress> { return {}; };
+  GameTcpClient client(hooks);
+  SetGameRequestSender([&client](ByteBuffer& b, std::int16_t mainId, std::int32_t subId) {
+    const auto bytes = b.byteArry();
+    const int main = bytes.size() > 1 ? bytes[0] | (bytes[1] << 8) : 0;
+    std::printf("-> request %d/%d%s\n", main, bytes.size() > 2 ? bytes[2] : 0,
+                mainId != 0 || subId != 0 ? " (watched)" : "");
+    client.Send(b, mainId, subId);
+  });
+
+  InstallBase();
+  GeneralManager::InitManager();
+  GeneralManager::RegistNetHandler();
+  bool loggedIn = false;
+  GeneralManager::RegistProtocal(FakeGameServer::kPlayerLoginRsp, [&loggedIn](std::int16_t, ByteBuffer& b) {
+    if (!b.readBool()) return;
+    Player::player = std::make_shared<Player>();
+    Player::ReadSnapshot(b, SnapshotSource::Login);
+    loggedIn = true;
+  });
+
+  const std::string address = server.address();
+  const auto colon = address.rfind(':');
+  if (client.PreConect(address.substr(0, colon), address.substr(colon + 1)) || client.Connect()) {
+    std::fprintf(stderr, "buildings_demo: cannot connect to the stand-in game server\n");
+    return 1;
+  }
+  // Pumps the connection until the condition holds; false when the wait ran out.
+  const auto pumpUntil = [&](const auto& done) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      client.waitForIncoming(std::chrono::milliseconds(20));
+      client.Update();
+    }
+    return true;
+  };
+
+  std::printf("-> request %d\n", FakeGameServer::kPlayerLoginReq);
+  ByteBuffer login;
+  login.writeShort(FakeGameServer::kPlayerLoginReq);
+  client.Send(login, 0, 0);
+  if (!pumpUntil([&] { return loggedIn; })) {
+    std::fprintf(stderr, "buildings_demo: no snapshot came\n");
+    return 1;
+  }
+  printState("after login");
+
+  BuildingManager::SendBuildingUpgrade(*Player::player->Buildings()->at(kShipyard));
+  const auto upgrading = [] {
+    const auto& b = Player::player->Buildings()->at(kShipyard);
+    return b->upgradeEvent != nullptr;
+  };
+  if (!pumpUntil(upgrading)) {
+    std::fprintf(stderr, "buildings_demo: the upgrade was not answered\n");
+    return 1;
+  }
+  printState("after the upgrade (3002/3 -> 1013)");
+
+  BuildingManager::SendBuildingFinishNow(kShipyard);
+  if (!pumpUntil([] { return Player::player->Buildings()->at(kShipyard)->level == 2; })) {
+    std::fprintf(stderr, "buildings_demo: the finish-now was not answered\n");
+    return 1;
+  }
+  printState("after finishing for coin (3009/4 -> 1017)");
+
+  const bool done = SCVManager::workingSCVs().empty() && TimeEventManager::Instance().count() == 0 &&
+                    Player::player->Coin() == 97;
+  client.DisConnect();
+  SetGameRequestSender({});
+  Player::player.reset();
+  TimeEventManager::Instance().Release();
+  return done ? 0 : 1;
+}
