@@ -7,11 +7,15 @@
 #include "base/workers/SCVManager.h"
 #include "player/PlayerServices.h"
 #include "player/PlayerTimers.h"
+#include "player/RefineryRecords.h"
 
 namespace {
 
 void occupy(const std::shared_ptr<TimeEvent>& job) {
-  if (auto building = std::dynamic_pointer_cast<BuildingEvent>(job)) {
+  // A refinery's upgrade is a building timer of a colonize station, with its own end.
+  if (auto refine = std::dynamic_pointer_cast<RefineBuildingEvent>(job)) {
+    SCVManager::UseRefineBuildingUp(refine, refine->colonizeShipUid, refine->buildingType);
+  } else if (auto building = std::dynamic_pointer_cast<BuildingEvent>(job)) {
     BuildingManager::InstallCompletion(building);
     SCVManager::UseBuilding(building, building->buildingType);
   } else if (auto research = std::dynamic_pointer_cast<TechUpgradeEvent>(job)) {

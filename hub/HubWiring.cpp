@@ -4,6 +4,7 @@
 
 #include "hub/SceneWiring.h"
 #include "base/BaseWiring.h"
+#include "base/EconomyWiring.h"
 #include "base/buildings/BuildingRules.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/workers/SCVManager.h"
@@ -131,6 +132,7 @@ void InstallHub() {
   InstallMainViewManager();
   InstallShipFactoryManager();
   InstallBlueMapManager();
+  InstallStationEconomy();
   registerComponents();
   InstallHomeScene();
   wirePlayerServices();

@@ -147,14 +147,6 @@ std::string SCVButton::GetStateIcon(std::int32_t k) {
   if (k == END) return "IC_upgrade03";
   return {};
 }
-BuffIconButton::BuffIconButton() { registerProperty("Icon", IconProperty); }
-void BuffIconButton::Refresh(const std::string& icon, bool) { IconProperty.set(icon); }
-BuffStatusButton::BuffStatusButton() { registerProperty("Icon", IconProperty); }
-void BuffStatusButton::Refresh(std::int16_t sid, const std::string& icon) {
-  buffSid = sid;
-  IconProperty.set(icon);
-}
-
 StatusBar_Model::StatusBar_Model(plat::Ref<StatusBar_View> view) : m_view(std::move(view)) {
   struct Named {
     const char* name;

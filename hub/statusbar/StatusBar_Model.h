@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/workers/SCVManager.h"
+#include "base/buffs/BuffButtons.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
 #include "platform/bind/Collection.h"
@@ -66,25 +67,6 @@ class SCVButton : public plat::bind::Context {
   // Whether a turret or guard satellite of a uid is still owned; set by their
   // services. Empty: it is taken as owned.
   static inline std::function<bool(::SCVEventType kind, std::int32_t uid)> unitOwned;
-};
-
-// A small icon of an active buff.
-class BuffIconButton : public plat::bind::Context {
- public:
-  BuffIconButton();
-  void Refresh(const std::string& icon, bool worker);
-  plat::bind::Property<std::string> IconProperty;
-};
-
-// One active buff of the buff list.
-class BuffStatusButton : public plat::bind::Context {
- public:
-  BuffStatusButton();
-  void Refresh(std::int16_t buffSid, const std::string& icon);
-  std::int16_t buffSid = 0;
-  plat::bind::Property<std::string> IconProperty;
-  std::int32_t percentRefreshes = 0;
-  void RefreshPercent() { ++percentRefreshes; }
 };
 
 class StatusBar_Model : public Corvane::UI::UIModel {
