@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "hub/SceneWiring.h"
+#include "base/BaseComponents.h"
 #include "base/BaseWiring.h"
 #include "base/buildings/BuildingRules.h"
 #include "base/workers/SCVManager.h"
@@ -42,6 +43,7 @@ void registerComponents() {
   RegisterCameraComponents();
   POP_Announce_View::Register();
   Chat_View::Register();
+  RegisterBaseScreens();
 }
 
 void addPop(std::int32_t kind) {
