@@ -5,6 +5,7 @@
 #include "hub/SceneWiring.h"
 #include "base/BaseComponents.h"
 #include "base/BaseWiring.h"
+#include "base/EconomyWiring.h"
 #include "base/buildings/BuildingRules.h"
 #include "base/workers/SCVManager.h"
 #include "core/scene/SceneHooks.h"
@@ -129,6 +130,7 @@ void InstallHub() {
   InstallBase();
   BuildingRules::buyWorkerOffer = [] { StatusBar_View::showBuyScv(); };
   InstallMainViewManager();
+  InstallStationEconomy();
   registerComponents();
   InstallHomeScene();
   wirePlayerServices();
