@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "hub/SceneWiring.h"
+#include "base/BaseComponents.h"
 #include "base/BaseWiring.h"
 #include "base/EconomyWiring.h"
 #include "base/buildings/BuildingRules.h"
@@ -45,6 +46,7 @@ void registerComponents() {
   RegisterCameraComponents();
   POP_Announce_View::Register();
   Chat_View::Register();
+  RegisterBaseScreens();
 }
 
 void addPop(std::int32_t kind) {

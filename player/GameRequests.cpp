@@ -21,4 +21,6 @@ void SendGameRequest(std::int16_t mainId, std::uint8_t subId, bool watched,
   sender(b, watched ? mainId : std::int16_t{0}, watched ? subId : 0);
 }
 
+RequestSender GameRequestSender() { return installed() ? installed() : ClientRequestSender(); }
+
 void SetGameRequestSender(RequestSender sender) { installed() = std::move(sender); }

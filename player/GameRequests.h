@@ -12,5 +12,7 @@
 // the request is dropped with a warning.
 void SendGameRequest(std::int16_t mainId, std::uint8_t subId, bool watched,
                      const std::function<void(Corvane::Net::ByteBuffer&)>& body = {});
+// The sender SendGameRequest uses now, for request builders that take one.
+RequestSender GameRequestSender();
 // Replaces the sender (empty: the network pump's connection again).
 void SetGameRequestSender(RequestSender sender);

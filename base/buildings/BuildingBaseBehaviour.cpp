@@ -2,33 +2,187 @@
 
 #include <string>
 
+#include "base/buildings/BuildingRules.h"
+#include "base/buildings/list/BuildingListButton.h"
+#include "base/screens/OwnedBuilding.h"
 #include "platform/core/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/phys/Physics.h"
 #include "player/Player.h"
 #include "ui/services/ResourcesLoader.h"
+#include "ui/services/sound/SoundKit.h"
+#include "ui/shell/UIManager.h"
 
-void BuildingBaseBehaviour::initPlayerBuilding() {
-  if (!Player::player || !Player::player->Buildings()) return;
-  const auto& owned = *Player::player->Buildings();
-  const auto it = owned.find(static_cast<std::int8_t>(bindType));
-  if (it == owned.end() || !it->second) return;
-  building = it->second;
-  if (model_) return;
-  plat::Ref<plat::GameObject> object = ResourcesLoader::loadInstance(building->path, plat::Ref<plat::GameObject>(&gameObject()));
-  plat::GameObject* placed = object.get();
-  if (!placed) placed = &plat::GameObject::Create("building_" + std::to_string(bindType), &gameObject());
-  placed->transform().setLocalPosition(plat::Vector3::zero);
-  auto* behaviour = placed->GetComponent<BuildingBehaviour>();
-  if (!behaviour) behaviour = &placed->AddComponent<BuildingBehaviour>();
-  behaviour->buildingType = bindType;
-  behaviour->m_building = building;
-  model_ = plat::Ref<BuildingBehaviour>(behaviour);
+namespace {
+
+using Corvane::UI::UIManager;
+using Corvane::UI::UiTag;
+using BuildingPtr = std::shared_ptr<Building>;
+
+plat::GameObject* FindDepthFirst(plat::GameObject& object, std::string_view name) {
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    plat::GameObject* child = object.GetChild(i);
+    if (child->name() == name) return child;
+    if (plat::GameObject* found = FindDepthFirst(*child, name)) return found;
+  }
+  return nullptr;
 }
 
-void BuildingBaseBehaviour::SetBehaviorEffect() {
-  if (BuildingBehaviour* m = model_.get()) m->CheckWorkingEffect();
+void SetLayerAll(plat::GameObject& object, int layer) {
+  object.setLayer(layer);
+  for (std::size_t i = 0; i < object.childCount(); ++i) SetLayerAll(*object.GetChild(i), layer);
+}
+
+}  // namespace
+
+void BuildingBaseBehaviour::Start() { initBuilding(); }
+
+void BuildingBaseBehaviour::OnEnable() {
+  enabled_.clear();
+  enabled_.emplace_back(Messenger::AddListener(EGameEvent::E_BuildStart, Listener<BuildingPtr>(this, "buildStart", [this](const BuildingPtr& b) { buildStart(b); })));
+  enabled_.emplace_back(Messenger::AddListener(
+      EGameEvent::E_BuildCancelUpgrade,
+      Listener<std::int8_t, BuildingPtr>(this, "HandleBuildCancelEvent", [this](std::int8_t t, const BuildingPtr& b) { HandleBuildCancelEvent(t, b); })));
+  enabled_.emplace_back(Messenger::AddListener(EGameEvent::E_BuildOver, Listener<BuildingPtr>(this, "HandleBuildOverEvent", [this](const BuildingPtr& b) { HandleBuildOverEvent(b); })));
+  if (!building) initBuilding();
+  refreshBaseEffect();
+  if (!buildingObject) initPlayerBuilding();
+}
+
+void BuildingBaseBehaviour::OnDisable() {
+  enabled_.clear();
+  duiShown = false;
+}
+
+void BuildingBaseBehaviour::initBuilding() {
+  const BuildingPtr first = BuildingRules::findFirstBuilding(static_cast<std::int8_t>(bindType));
+  if (!first) return;
+  if (!building || !OwnedBuilding(static_cast<std::int8_t>(bindType))) {
+    building = first;
+    building->level = 0;
+  }
+  baseEffect = plat::Ref<plat::GameObject>(FindDepthFirst(gameObject(), "effect"));
+  refreshBaseEffect();
+}
+
+void BuildingBaseBehaviour::initPlayerBuilding() {
+  const BuildingPtr owned = OwnedBuilding(static_cast<std::int8_t>(bindType));
+  if (!owned) return;
+  building = owned;
+  if (buildingObject) return;
+  buildBuilding(owned);
+}
+
+void BuildingBaseBehaviour::buildBuilding(const BuildingPtr& owned) {
+  if (!owned) return;
+  plat::Transform& slot = transform();
+  plat::GameObject* parent = slot.parent() ? &slot.parent()->gameObject() : nullptr;
+  plat::Ref<plat::GameObject> object =
+      ResourcesLoader::loadInstance(owned->path, slot.position(), slot.rotation(), plat::Ref<plat::GameObject>(parent));
+  plat::GameObject* placed = object.get();
+  if (!placed) {
+    // No template on this platform: a bare object stands for the model.
+    placed = &plat::GameObject::Create("building_" + std::to_string(bindType), parent);
+    placed->transform().setPosition(slot.position());
+    placed->transform().setRotation(slot.rotation());
+    placed->AddComponent<BuildingBehaviour>().buildingType = bindType;
+  }
+  BuildingBehaviour* behaviour = placed->GetComponent<BuildingBehaviour>();
+  if (!behaviour) {
+    plat::log::warning("BuildingBaseBehaviour: the template of slot " + gameObject().name() + " has no BuildingBehaviour");
+    plat::Destroy(*placed);
+    return;
+  }
+  buildingObject = plat::Ref<plat::GameObject>(placed);
+  ownBehavior = plat::Ref<BuildingBehaviour>(behaviour);
+  behaviour->initBuilding(owned);
+  duiShown = false;
+  if (dynamic_cast<const PortalBuilding*>(owned.get())) SetLayerAll(*placed, plat::phys::Physics::layers().NameToLayer("STAGE"));
+  if (owned->type == Building::BLD_HANGAR) placed->setName("hangar" + gameObject().name());
+  gameObject().SetActive(false);
+}
+
+void BuildingBaseBehaviour::makeHOLO() {
+  clearHOLO();
+  if (!building) return;
+  plat::Ref<plat::GameObject> preview = ResourcesLoader::loadInstance(building->path);
+  BuildingBehaviour* behaviour = preview ? preview->GetComponent<BuildingBehaviour>() : nullptr;
+  if (!behaviour) {
+    plat::log::error("Building path err:" + building->path);
+    if (preview) plat::Destroy(*preview);
+    return;
+  }
+  behaviour->ChangeToHolo();
+  plat::Transform& slot = transform();
+  if (slot.parent()) preview->SetParent(&slot.parent()->gameObject());
+  preview->transform().setPosition(slot.position());
+  preview->transform().setRotation(slot.rotation());
+  holoObj = preview;
 }
 
 void BuildingBaseBehaviour::clearHOLO() {
-  if (plat::GameObject* h = holo.get()) plat::Destroy(*h);
-  holo.reset();
+  if (plat::GameObject* preview = holoObj.get()) plat::Destroy(*preview);
+  holoObj.reset();
+}
+
+void BuildingBaseBehaviour::refreshBaseEffect() {
+  plat::GameObject* effect = baseEffect.get();
+  if (!effect || !Player::player || !Player::player->Buildings()) return;
+  const BuildingPtr centre = OwnedBuilding(Building::BLD_COMMAND_CENTER);
+  bool shown = false;
+  if (bindType == Building::BLD_COMMAND_CENTER) {
+    shown = !centre;
+  } else {
+    shown = centre && building && centre->level >= building->needMainLevel;
+  }
+  effect->SetActive(shown);
+}
+
+void BuildingBaseBehaviour::showBaseDui(bool shown) {
+  duiShown = shown && building != nullptr && gameObject().activeInHierarchy();
+}
+
+void BuildingBaseBehaviour::SetBehaviorEffect() {
+  if (BuildingBehaviour* m = ownBehavior.get()) m->CheckWorkingEffect();
+}
+
+void BuildingBaseBehaviour::EnterBuildingView() {
+  if (UIManager* ui = UIManager::Instance()) ui->Enter(UiTag::Building, {building, true});
+}
+
+void BuildingBaseBehaviour::OnTap() {
+  if (tapAllowed && !tapAllowed()) return;
+  currentBaseBehaviour = plat::Ref<BuildingBaseBehaviour>(this);
+  const UIManager* ui = UIManager::Instance();
+  const bool inBuilding = ui && ui->currentTag == UiTag::Building;
+  if (inBuilding || !building || BuildingListButton::getBuildingState(*building) != BuildingListButton::STATE_CANBUILD) {
+    clearHOLO();
+    return;
+  }
+  makeHOLO();
+  EnterBuildingView();
+}
+
+void BuildingBaseBehaviour::buildStart(const BuildingPtr& started) {
+  if (!started || started->type != bindType || !gameObject().activeSelf()) return;
+  SoundKit::playSound("SE_Upgrade");
+  clearHOLO();
+  building = started;
+  buildBuilding(started);
+}
+
+void BuildingBaseBehaviour::HandleBuildCancelEvent(std::int8_t type, const BuildingPtr& cancelled) {
+  if (cancelled && cancelled->type == Building::BLD_COMMAND_CENTER) refreshBaseEffect();
+  if (type != bindType || OwnedBuilding(type)) return;
+  buildingObject.reset();
+  ownBehavior.reset();
+  gameObject().SetActive(true);
+  initBuilding();
+  showBaseDui(true);
+}
+
+void BuildingBaseBehaviour::HandleBuildOverEvent(const BuildingPtr& finished) {
+  if (!finished) return;
+  if (finished->type == Building::BLD_COMMAND_CENTER) refreshBaseEffect();
+  if (building && finished->type == building->type) gameObject().SetActive(false);
 }

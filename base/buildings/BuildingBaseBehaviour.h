@@ -1,37 +1,66 @@
 #pragma once
-// The least of a building base in the home station: the type it is bound to,
-// the owned record it shows, its scene tag and the working effect of the model
-// built on it.
+// A building slot of the home station, one per building kind: while the kind
+// is not built it stands in the scene (its "effect" shows where a building may
+// go, a tap previews the hologram and opens the upgrade panel); once the player
+// owns the kind it creates the building's object from the template and hides
+// itself. Main thread only.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/buildings/BuildingBehaviour.h"
+#include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
 class BuildingBaseBehaviour : public plat::Behaviour {
  public:
-  // The base selected in the home scene, or none.
+  // The slot tapped last, or none.
   static inline plat::Ref<BuildingBaseBehaviour> currentBaseBehaviour;
+  // The hologram preview; at most one in the process.
+  static inline plat::Ref<plat::GameObject> holoObj;
+  // Whether a tap on a slot may act now (the battle state is over and the
+  // defence layout editor is closed); empty: always.
+  static inline std::function<bool()> tapAllowed;
+
+  BuildingBaseBehaviour() = default;
+  BuildingBaseBehaviour(const BuildingBaseBehaviour& other) : plat::Behaviour(other), bindType(other.bindType) {}
 
   std::int32_t bindType = 0;
   std::shared_ptr<Building> building;
-  // The base's scene tag is shown.
+  plat::Ref<plat::GameObject> baseEffect;
+  plat::Ref<plat::GameObject> buildingObject;
+  plat::Ref<BuildingBehaviour> ownBehavior;
+  // The slot's label is shown.
   bool duiShown = false;
-  plat::Ref<plat::GameObject> holo;
 
-  // When the player owns a building of the base's type: takes that record and
-  // places its model (the template named by the record's path, else an empty
-  // model object) below the base. Does nothing without a player or such a building.
+  // The kind's first row at level 0, and the "effect" object.
+  void initBuilding();
+  // When the player owns the kind: that building, and its object on the slot.
   void initPlayerBuilding();
-  void showBaseDui(bool shown) { duiShown = shown; }
-  // Refreshes the working effect of the model built on the base.
+  void buildBuilding(const std::shared_ptr<Building>& owned);
+  void makeHOLO();
+  static void clearHOLO();
+  void refreshBaseEffect();
+  // The label shows only for a slot with a building whose object is active.
+  void showBaseDui(bool shown);
   void SetBehaviorEffect();
-  void clearHOLO();
-  // The model placed by initPlayerBuilding, or null.
-  BuildingBehaviour* model() const { return model_.get(); }
+  void EnterBuildingView();
+  void OnTap();
+  // The building object placed on the slot, or null.
+  BuildingBehaviour* model() const { return ownBehavior.get(); }
+
+  // Event handlers.
+  void buildStart(const std::shared_ptr<Building>& started);
+  void HandleBuildCancelEvent(std::int8_t type, const std::shared_ptr<Building>& cancelled);
+  void HandleBuildOverEvent(const std::shared_ptr<Building>& finished);
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
-  plat::Ref<BuildingBehaviour> model_;
+  std::vector<Messenger::Subscription> enabled_;
 };

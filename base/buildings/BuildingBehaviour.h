@@ -1,24 +1,104 @@
 #pragma once
-// The least of a building model in the home station: its type, its record and
-// its working effect, which shows while a job of its kind runs.
+// A building's object on the station (or on a colonize station): its model for
+// the level, a hologram look while a construction or upgrade runs, the working
+// effect while the building works, the floating label's state, the finish
+// effect presented once the main screen shows, and taps that open the
+// building's screen. Nothing draws here: the label is kept as state.
+// Main thread only.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "ui/shell/UiTag.h"
+
+// What the floating label shows, in place of its widgets.
+struct BuildingLabelState {
+  bool visible = false;
+  std::string name;
+  std::string state;
+  bool circleShown = false;
+  // The root sprite painted in the running-or-upgradable colour (else white).
+  bool highlighted = false;
+  std::string circleSprite;
+  bool animationPlaying = false;
+};
 
 class BuildingBehaviour : public plat::Behaviour {
  public:
-  // Whether a job of the building type runs now (crystal or metal conversion for 6
-  // and 7, research for 21, turret and guard work for 72, colony ships for 80); set
-  // by the features that own the jobs. Empty: no job runs.
+  static constexpr float kFirstEffectDelay = 3.5f;
+
+  // Whether the turret factory's jobs run (productions or upgrades), until the
+  // turret service lands; empty: none run.
   static inline std::function<bool(std::int32_t buildingType)> jobRunning;
+  // The centre's upgrade started: the station shows the next core as a hologram.
+  static inline std::function<void(const std::shared_ptr<Building>&)> centreUpgradeStarted;
 
+  BuildingBehaviour() = default;
+  BuildingBehaviour(const BuildingBehaviour& other);
+
+  // Set with the template.
   std::int32_t buildingType = 0;
-  std::shared_ptr<Building> m_building;
-  // The working effect is on.
-  bool workingEffect = false;
+  std::shared_ptr<plat::Material> holo;
+  plat::Ref<plat::GameObject> workingEffect;
+  plat::Ref<plat::GameObject> overEffect;
+  plat::Ref<plat::Animator> animator;
 
-  void CheckWorkingEffect() { workingEffect = jobRunning && jobRunning(buildingType); }
+  std::shared_ptr<Building> m_building;
+  plat::Ref<plat::Renderer> m_renderers;
+  std::shared_ptr<plat::Material> srcMaterial;
+  bool isPlayEffect = true;
+  BuildingLabelState label;
+
+  std::int32_t Level() const { return level_; }
+  // Stores the level and drives the model's "level" (halved, rounded up, on a colonize station).
+  void Level(std::int32_t level);
+  bool workingEffectShown() const { return workingShown_; }
+  void SetWorkingEffect(bool shown);
+
+  void initBuilding(const std::shared_ptr<Building>& building);
+  void buildOver(const std::shared_ptr<Building>& building);
+  void ChangeToHolo();
+  void CheckWorkingEffect();
+  void RefreshBindInfo();
+  void PlayEffect();
+  void OnClickUIInfo();
+  void EnterBuildingView();
+  // Destroys the object (the shipyard queue drops the ship model it placed).
+  void removeChild(plat::GameObject& object);
+
+  // Event handlers.
+  void OnBuildEvent(const std::shared_ptr<Building>& building);
+  void buildOverEvent(const std::shared_ptr<Building>& building);
+  void buildCancelEvent(std::int8_t type, const std::shared_ptr<Building>& building);
+  void HandleBuildingsChange(const std::shared_ptr<std::map<std::int8_t, std::shared_ptr<Building>>>& map);
+  void UISwitch(Corvane::UI::UiTag tag);
+  void OnShowMainScreen(Corvane::UI::UiTag tag);
+  void OnHideMainScreen(Corvane::UI::UiTag tag);
+
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  bool onColonize() const { return m_building && m_building->buildLocation == Building::LOCATION_COLONIZE; }
+  void swapMaterials(const std::shared_ptr<plat::Material>& to);
+  plat::Routine delayedEffect();
+
+  std::int32_t level_ = 0;
+  bool workingShown_ = false;
+  std::vector<Messenger::Subscription> enabled_;
+  std::vector<Messenger::Subscription> life_;
 };

@@ -1,31 +1,9 @@
 #pragma once
 // A panel that records the arguments of each show, for the commands' destinations.
-#include <memory>
-
-#include "ui/shell/UIInterface.h"
-#include "ui/shell/UIModel.h"
+#include "tests/support/ProbeView.h"
 
 namespace hub_testing {
 
-class HubProbe_View : public Corvane::UI::UIInterface {
- public:
-  HubProbe_View() = default;
-  HubProbe_View(const HubProbe_View& other) : Corvane::UI::UIInterface(other) {}
-  void Awake() override {
-    model = std::make_shared<Corvane::UI::UIModel>();
-    initContext(model);
-  }
-  void show(const Corvane::UI::UIArgs& args) override {
-    lastArgs = args;
-    ++shows;
-    UIInterface::show(args);
-  }
-  void back() override {}
-  void Clear() override {}
-
-  std::shared_ptr<Corvane::UI::UIModel> model;
-  Corvane::UI::UIArgs lastArgs;
-  int shows = 0;
-};
+using HubProbe_View = testing_support::Probe_View;
 
 }  // namespace hub_testing

@@ -91,6 +91,18 @@ Vector2 UiDriver::screenPointOf(const GameObject& object) {
   return clickObject(*object);
 }
 
+::testing::AssertionResult UiDriver::hold(std::string_view path, int heldFrames) {
+  GameObject* object = nullptr;
+  if (::testing::AssertionResult ok = find(path, object); !ok) return ok;
+  Vector2 point;
+  if (::testing::AssertionResult ok = reachable(*object, point); !ok) return ok;
+  runtime_->touches().Press(finger_, point);
+  frames(heldFrames < 1 ? 1 : heldFrames);
+  runtime_->touches().Release(finger_);
+  frames(1);
+  return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult UiDriver::drag(std::string_view path, Vector2 delta, int steps) {
   GameObject* object = nullptr;
   if (::testing::AssertionResult ok = find(path, object); !ok) return ok;

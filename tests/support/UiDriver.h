@@ -49,6 +49,9 @@ class UiDriver {
   // touching anything when the object is missing or inactive, has no enabled collider,
   // no camera sees it, or another widget covers the point.
   ::testing::AssertionResult click(std::string_view path);
+  // Presses over the object's collider, keeps the finger down for `frames` frames (the
+  // press-held events run each of them), releases and steps one frame more. Fails like click.
+  ::testing::AssertionResult hold(std::string_view path, int frames);
   // Presses, moves by delta screen pixels (in `steps` moves), releases.
   ::testing::AssertionResult drag(std::string_view path, plat::Vector2 delta, int steps = 4);
   // Presses at a screen point and releases there (tests of what lies where).

@@ -79,8 +79,6 @@ TEST_F(HomeSceneWiringTest, RoleCreationDrivesTheRealScene) {
 }
 
 TEST_F(HomeSceneWiringTest, PlayerJobEventsRefreshTheWorkingEffect) {
-  bool running = true;
-  BuildingBehaviour::jobRunning = [&running](std::int32_t type) { return running && type == 6; };
   auto store = std::make_shared<Building>();
   store->type = 6;
   store->level = 1;
@@ -90,13 +88,14 @@ TEST_F(HomeSceneWiringTest, PlayerJobEventsRefreshTheWorkingEffect) {
   build();
   SpaceStationBehaviour* station = SpaceStationBehaviour::playerStation.get();
   BuildingBaseBehaviour* base = station->bases[1].get();
-  ASSERT_NE(base->model(), nullptr) << "the owned store's model sits on its base";
+  ASSERT_NE(base->model(), nullptr) << "the owned store's model stands for the base";
+  auto conversion = std::make_shared<MineConvertEvent>();
+  conversion->myType = 2;
+  Player::player->AddMineEvent(1, conversion);
+  EXPECT_TRUE(base->model()->workingEffectShown()) << "a crystal conversion runs";
+  Player::player->RemoveMineEvent(1, 2);
   playerServices().refreshStationEffect(6);
-  EXPECT_TRUE(base->model()->workingEffect);
-  running = false;
-  playerServices().refreshStationEffect(6);
-  EXPECT_FALSE(base->model()->workingEffect);
-  BuildingBehaviour::jobRunning = {};
+  EXPECT_FALSE(base->model()->workingEffectShown());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/ui/tween/Tweener.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/ui/Sprite.h"
@@ -60,6 +62,47 @@ TEST(TweenerTest, StylesDelaysAndZeroDurations) {
   auto& scale = plat::ui::TweenScale::Begin(object, 0.0f, {2, 2, 2});
   EXPECT_EQ(object.transform().localScale(), (plat::Vector3{2, 2, 2}));
   EXPECT_FALSE(scale.enabled());
+}
+
+TEST(TweenerTest, ReversedFromItsOwnFinishedCallbackRunsBackAndFinishesAgain) {
+  testing_support::Harness h(0.05f);
+  GameObject& object = h.engine().CreateObject("Bar");
+  TweenPosition& tween = TweenPosition::Begin(object, 0.5f, {100, 0, 0});
+  std::vector<bool> ends;
+  plat::bind::Subscription s = tween.onFinished.connect([&] {
+    ends.push_back(tween.playingForward());
+    if (tween.playingForward()) tween.PlayReverse();
+  });
+  h.frames(1);
+  h.advance(0.55f);
+  EXPECT_EQ(ends, (std::vector<bool>{true}));
+  EXPECT_TRUE(tween.enabled()) << "the reverse keeps it running";
+  h.advance(0.25f);
+  EXPECT_NEAR(object.transform().localPosition().x, 30.0f, 10.1f) << "on its way back";
+  h.advance(0.35f);
+  EXPECT_EQ(object.transform().localPosition(), (plat::Vector3{0, 0, 0}));
+  EXPECT_EQ(ends, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(tween.enabled());
+}
+
+TEST(PlayTweenTest, ReversedFromItsOwnFinishedCallbackReportsTheReverseEnd) {
+  testing_support::Harness h(0.05f);
+  GameObject& object = h.engine().CreateObject("Side");
+  TweenPosition& tween = TweenPosition::Begin(object, 0.5f, {100, 0, 0});
+  tween.setEnabled(false);
+  auto& play = object.AddComponent<plat::ui::PlayTween>();
+  int finished = 0;
+  plat::bind::Subscription s = play.onFinished.connect([&] {
+    if (++finished == 1) play.Play(false);
+  });
+  play.Play(true);
+  h.advance(0.55f);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(play.playing());
+  h.advance(0.6f);
+  EXPECT_EQ(finished, 2) << "the reverse run ends once";
+  EXPECT_FALSE(play.playing());
+  EXPECT_EQ(object.transform().localPosition(), (plat::Vector3{0, 0, 0}));
 }
 
 TEST(PlayTweenTest, PlaysItsGroupAndReportsWhenAllAreDone) {

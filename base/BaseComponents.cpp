@@ -1,0 +1,30 @@
+#include "base/BaseComponents.h"
+
+#include "base/buildings/BuildingBaseBehaviour.h"
+#include "base/buildings/list/Building_Model.h"
+#include "base/buildings/list/Building_View.h"
+#include "base/buildings/upgrade/DetailPanel.h"
+#include "base/screens/CommandCenter_View.h"
+#include "base/screens/Hangar_View.h"
+#include "base/speedup/POP_StepUpProduction.h"
+#include "platform/ui/template/TemplateRegistry.h"
+
+void RegisterBaseScreens() {
+  using plat::ui::TemplateRegistry;
+  POP_StepUpProduction_View::Register();
+  Building_View::Register();
+  DetailPanel_View::Register();
+  TemplateRegistry::Register<CommandCenter_View>("CommandCenter_View");
+  TemplateRegistry::Register<Hangar_View>("Hangar_View");
+}
+
+void ResetBaseScreensForTests() {
+  POP_StepUpProduction_Model::SetUnitHooks({});
+  Building_View::SetHooks({});
+  Building_Model::isInDetailPanel = false;
+  BuildingBaseBehaviour::currentBaseBehaviour.reset();
+  BuildingBaseBehaviour::holoObj.reset();
+  BuildingBaseBehaviour::tapAllowed = {};
+  BuildingBehaviour::jobRunning = {};
+  BuildingBehaviour::centreUpgradeStarted = {};
+}

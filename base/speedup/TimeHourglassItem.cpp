@@ -1,0 +1,61 @@
+#include "base/speedup/TimeHourglassItem.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/Messenger.h"
+#include "player/GameRequests.h"
+#include "platform/ui/Localization.h"
+#include "ui/shell/UIManager.h"
+
+TimeHourglassItem::TimeHourglassItem() {
+  registerProperty("Name", NameProperty);
+  registerProperty("Icon", IconProperty);
+  registerProperty("Own", OwnProperty);
+  registerProperty("UseCount", UseCountProperty);
+  registerProperty("ButtonColor", ButtonColorProperty);
+  registerProperty("ButtonText", ButtonTextProperty);
+  registerCommand("Use", [this] { Use(); });
+  registerCommand("Add", [this] { Add(); });
+  registerCommand("Minus", [this] { Minus(); });
+}
+
+void TimeHourglassItem::Refresh(const std::shared_ptr<TimeHourglass>& hourglass, std::int32_t useType,
+                                std::int32_t targetUid, std::int32_t refineType, const std::string& link) {
+  hourglass_ = hourglass;
+  useType_ = useType;
+  targetUid_ = targetUid;
+  refineType_ = refineType;
+  link_ = link;
+  NameProperty.set(hourglass ? plat::ui::Localization::Get(hourglass->name) : std::string());
+  IconProperty.set(hourglass ? hourglass->path : std::string());
+  OwnProperty.set(fmt::format("{0}:{1}", plat::ui::Localization::Get("Own"), owned()));
+  const bool has = owned() >= 1;
+  ButtonColorProperty.set(has ? "2F7938" : "B88D29");
+  ButtonTextProperty.set(plat::ui::Localization::Get(has ? "Use" : "Buy"));
+  SetUseCount(UseCountProperty.get());
+}
+
+void TimeHourglassItem::SetUseCount(std::int32_t count) {
+  UseCountProperty.set(std::clamp(count, 0, std::max(owned(), 0)));
+}
+
+void TimeHourglassItem::Add() { SetUseCount(UseCountProperty.get() + 1); }
+void TimeHourglassItem::Minus() { SetUseCount(UseCountProperty.get() - 1); }
+
+void TimeHourglassItem::Use() {
+  if (!hourglass_) return;
+  if (owned() >= 1) {
+    const std::int32_t count = std::max(UseCountProperty.get(), 1);
+    CommonRequests(GameRequestSender()).SendTimeHourglass(hourglass_->sid, count, useType_, targetUid_, refineType_);
+    Messenger::Broadcast(EGameEvent::E_UseTimeHourGlass);
+    return;
+  }
+  Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
+  if (ui && ui->currentTag == Corvane::UI::UiTag::EquipStorage) {
+    Messenger::Broadcast(EGameEvent::E_Select_EquipStore_Tap, kBuffTab, hourglass_->sid, link_);
+  } else if (ui) {
+    ui->Enter(Corvane::UI::UiTag::EquipStorage, {kBuffTab, hourglass_->sid, link_});
+  }
+}

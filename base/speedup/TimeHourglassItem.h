@@ -1,0 +1,53 @@
+#pragma once
+// One hourglass kind in a speed-up list: its name, icon and owned count, the
+// count to use (1 at first, between 0 and the owned count) and one button that
+// uses the chosen count on the job named by the row's use data, or, with none
+// owned, leads to the warehouse's buff tab at this hourglass. Main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/tables/rows/Items.h"
+#include "platform/bind/Context.h"
+#include "platform/bind/Property.h"
+
+class TimeHourglassItem : public plat::bind::Context {
+ public:
+  // The warehouse tab of the buff items.
+  static constexpr std::int32_t kBuffTab = 5;
+
+  TimeHourglassItem();
+
+  plat::bind::Property<std::string> NameProperty;
+  plat::bind::Property<std::string> IconProperty;
+  plat::bind::Property<std::string> OwnProperty;
+  plat::bind::Property<std::int32_t> UseCountProperty{1};
+  plat::bind::Property<std::string> ButtonColorProperty;
+  plat::bind::Property<std::string> ButtonTextProperty;
+
+  // The hourglass and what a use names: the use type (1 to 7), the target uid,
+  // the refinery type (use type 7) and the jump-back link to the job's screen.
+  void Refresh(const std::shared_ptr<TimeHourglass>& hourglass, std::int32_t useType, std::int32_t targetUid,
+               std::int32_t refineType, const std::string& link);
+
+  // Commands.
+  void Use();
+  void Add();
+  void Minus();
+  void SetUseCount(std::int32_t count);
+
+  const std::shared_ptr<TimeHourglass>& hourglass() const { return hourglass_; }
+  std::int32_t useType() const { return useType_; }
+  std::int32_t targetUid() const { return targetUid_; }
+  std::int32_t refineType() const { return refineType_; }
+  const std::string& link() const { return link_; }
+
+ private:
+  std::int32_t owned() const { return hourglass_ ? hourglass_->count : 0; }
+
+  std::shared_ptr<TimeHourglass> hourglass_;
+  std::int32_t useType_ = 0;
+  std::int32_t targetUid_ = 0;
+  std::int32_t refineType_ = 0;
+  std::string link_;
+};

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "base/screens/CommandCenter_View.h"
+#include "base/screens/Hangar_View.h"
+#include "core/Messenger.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "tests/base/screens/ScreensRig.h"
+#include "ui/shell/UIManager.h"
+
+namespace {
+
+using Corvane::UI::UiTag;
+using plat::ui::TemplateBuilder;
+
+class InfoScreensTest : public ::testing::Test {
+ protected:
+  InfoScreensTest() {
+    rig.addTemplate("CommandCenter", TemplateBuilder("CommandCenter")
+                                         .layer(8)
+                                         .component("DataContext")
+                                         .component("CommandCenter_View")
+                                         .child(TemplateBuilder("Metal").component("Label").component(
+                                             "TextBinding", {{"path", "MetalCap"}})));
+    rig.addTemplate("hangar", TemplateBuilder("hangar").layer(8).component("DataContext").component("Hangar_View"));
+    rig.startManager();
+  }
+  CommandCenter_Model& centre() { return *rig.panelComponent<CommandCenter_View>(UiTag::CommandCenter)->model; }
+
+  screens_testing::ScreensRig rig;
+};
+
+TEST_F(InfoScreensTest, TheCentreScreenShowsItsCapsAndFollowsAFinishedCentreWhileHidden) {
+  rig.own(102);
+  rig.manager->Enter(UiTag::CommandCenter);
+  rig.frame();
+  EXPECT_EQ(rig.ui.text("UIRoot/UIManager/CommandCenter/Metal"), "2000");
+  CommandCenter_Model& m = centre();
+  EXPECT_EQ(m.CrystalCapProperty.get(), 1000);
+  EXPECT_EQ(m.EnergyCapProperty.get(), 100);
+  EXPECT_EQ(m.EnergyProProperty.get(), 10);
+  EXPECT_EQ(m.MineCapProperty.get(), 600);
+
+  rig.manager->Enter(UiTag::MainScreen);
+  const std::shared_ptr<Building> next = rig.own(103);
+  Messenger::Broadcast(EGameEvent::E_BuildOver, rig.tables->buildingSample.getInstance(572));
+  EXPECT_EQ(m.MetalCapProperty.get(), 2000) << "another kind of building";
+  Messenger::Broadcast(EGameEvent::E_BuildOver, next);
+  EXPECT_EQ(m.MetalCapProperty.get(), 3000) << "hidden, and still current";
+  Messenger::Broadcast(EGameEvent::E_BuildOver, std::shared_ptr<Building>());
+  EXPECT_EQ(m.MineCapProperty.get(), 900);
+}
+
+TEST_F(InfoScreensTest, WithoutACentreTheScreenLogsAndKeepsItsValues) {
+  rig.own(102);
+  rig.manager->Enter(UiTag::CommandCenter);
+  rig.manager->Enter(UiTag::MainScreen);
+  rig.player().Buildings(std::make_shared<Player::BuildingMap>());
+  rig.manager->Enter(UiTag::CommandCenter);
+  EXPECT_EQ(centre().MetalCapProperty.get(), 2000);
+  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "no command centre"), 1);
+  Player::player.reset();
+  centre().refreshCap();
+  EXPECT_EQ(centre().CrystalCapProperty.get(), 1000);
+}
+
+TEST_F(InfoScreensTest, TheHangarReadsOnShowAndKeepsItsValueWithoutAHangar) {
+  rig.manager->Enter(UiTag::hangar);
+  Hangar_Model& m = *rig.panelComponent<Hangar_View>(UiTag::hangar)->model;
+  EXPECT_EQ(m.HangarCapProperty.get(), 0);
+  rig.own(572);
+  rig.manager->Enter(UiTag::MainScreen);
+  rig.manager->Enter(UiTag::hangar);
+  EXPECT_EQ(m.HangarCapProperty.get(), 40);
+  rig.own(571);
+  EXPECT_EQ(m.HangarCapProperty.get(), 40) << "read on show only";
+}
+
+}  // namespace
