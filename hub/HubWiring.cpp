@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "hub/SceneWiring.h"
+#include "base/BaseWiring.h"
+#include "base/buildings/BuildingRules.h"
 #include "base/workers/SCVManager.h"
 #include "core/scene/SceneHooks.h"
 #include "hub/camera/CameraComponents.h"
@@ -51,13 +53,6 @@ void wirePlayerServices() {
   s.queueLevelUpPop = [] { addPop(MainViewManager::Type_Upgrade); };
   s.popCoinBuyRes = [](std::int32_t crystal, std::int32_t metal) { StatusBar_Model::popCoinBuyRes(crystal, metal); };
   if (!s.setCorpsId) s.setCorpsId = [](const std::string& id) { CorpsManager::corpsId = id; };
-  if (!s.setWorkers) {
-    s.setWorkers = [](std::int8_t total, bool extraBought) {
-      SCVManager::m_isAlreadyBuyScv = extraBought;
-      SCVManager::TotalCount(total);
-      SCVManager::AvaliableCount(total);
-    };
-  }
   s.notEnoughCoinDialog = [](const std::string& key) {
     Corvane::UI::UITopManager::popDialog(key, {}, [] { StatusBar_Model::ToStoreCoin(); });
   };
@@ -129,6 +124,8 @@ void wireSettings() {
 }  // namespace
 
 void InstallHub() {
+  InstallBase();
+  BuildingRules::buyWorkerOffer = [] { StatusBar_View::showBuyScv(); };
   InstallMainViewManager();
   registerComponents();
   InstallHomeScene();

@@ -25,6 +25,24 @@ enum class PlayerResType : std::int32_t { Crystal = 1, Metal = 2, Energy = 4, Co
 // Which reply carried a snapshot: only the login reply drops every timer first.
 enum class SnapshotSource { Login, ShipBuildOver, BattleRollback };
 
+// One owned building record as the wire carries it: the row id, then the
+// running job when there is one. Read whole before anything is applied.
+struct OwnedBuildingRecord {
+  std::int16_t sid = 0;
+  bool hasTimer = false;
+  std::int8_t buildingType = 0;
+  bool isBorn = false;
+  std::int32_t remaining = 0;
+  std::int32_t total = 0;
+
+  static OwnedBuildingRecord Read(Corvane::Net::ByteBuffer& buffer);
+  // The part after the row id, for replies that carry the id on its own.
+  static OwnedBuildingRecord ReadAfterSid(Corvane::Net::ByteBuffer& buffer, std::int16_t sid);
+  // A copy of the record's row with its job started (and its worker taken),
+  // or none, logged, when the row id names no building row.
+  std::shared_ptr<Building> Apply() const;
+};
+
 class Player : public std::enable_shared_from_this<Player> {
  public:
   static std::shared_ptr<Player> player;
@@ -174,6 +192,8 @@ class Player : public std::enable_shared_from_this<Player> {
 
   // ---- owned collections ----
   const std::shared_ptr<BuildingMap>& Buildings() const { return buildings_; }
+  // Replaces the buildings; the jobs of replaced copies that the new map does
+  // not hold stop, so none of them sends its time-over.
   void Buildings(std::shared_ptr<BuildingMap> map);
   // The 3v3 game's buildings while in one.
   std::shared_ptr<BuildingMap> RealBuildings() const;
@@ -289,6 +309,8 @@ class Player : public std::enable_shared_from_this<Player> {
   static Player& ReadSnapshot(Corvane::Net::ByteBuffer& buffer, SnapshotSource source);
 
   static SafeTimeCDMapType bytesReadSafeTimeCDMap(Corvane::Net::ByteBuffer& buffer);
+  // A signed 8-bit count, then that many records, read whole before any job starts;
+  // a record of an unknown row is logged and skipped.
   static std::shared_ptr<BuildingMap> bytesReadBuildings(Corvane::Net::ByteBuffer& buffer);
   static void bytesReadShipTechs(Corvane::Net::ByteBuffer& buffer);
   static std::shared_ptr<ShipMap> bytesReadFlagShip(Corvane::Net::ByteBuffer& buffer);

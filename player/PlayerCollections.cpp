@@ -42,6 +42,14 @@ void eraseTimer(Map& map, const typename Map::key_type& key) {
 }  // namespace
 
 void Player::Buildings(std::shared_ptr<BuildingMap> map) {
+  if (buildings_ && buildings_ != map) {
+    for (const auto& [type, old] : *buildings_) {
+      if (!old || !old->upgradeEvent) continue;
+      const auto it = map ? map->find(type) : BuildingMap::iterator{};
+      const bool kept = map && it != map->end() && it->second && it->second->upgradeEvent == old->upgradeEvent;
+      if (!kept) StopTimer(old->upgradeEvent);
+    }
+  }
   buildings_ = std::move(map);
   Messenger::Broadcast(EGameEvent::E_buildingsChangeEvent, buildings_);
 }

@@ -34,17 +34,6 @@ void occupyWorker(const std::shared_ptr<TimeEvent>& job) {
   if (auto& f = playerServices().occupyWorker) f(job);
 }
 
-// Building record: bool, then the upgrade timer (int8 type, bool first build, timer).
-void readBuildingRecord(ByteBuffer& buffer, Building& building) {
-  if (!buffer.readBool()) return;
-  auto event = std::make_shared<BuildingEvent>();
-  event->buildingType = buffer.readByte();
-  event->firstBuild = buffer.readBool();
-  event->bytesRead(buffer);
-  building.upgradeEvent = event;
-  occupyWorker(event);
-}
-
 void readFieldStarRecord(ByteBuffer& buffer, FieldStar& star) {
   star.takenAgain = buffer.readBool();
   star.score = buffer.readByte();
@@ -80,14 +69,44 @@ Player::SafeTimeCDMapType Player::bytesReadSafeTimeCDMap(ByteBuffer& buffer) {
   return map;
 }
 
+OwnedBuildingRecord OwnedBuildingRecord::Read(ByteBuffer& buffer) { return ReadAfterSid(buffer, buffer.readShort()); }
+
+OwnedBuildingRecord OwnedBuildingRecord::ReadAfterSid(ByteBuffer& buffer, std::int16_t sid) {
+  OwnedBuildingRecord r;
+  r.sid = sid;
+  r.hasTimer = buffer.readBool();
+  if (!r.hasTimer) return r;
+  r.buildingType = buffer.readByte();
+  r.isBorn = buffer.readBool();
+  r.remaining = buffer.readInt();
+  r.total = buffer.readInt();
+  return r;
+}
+
+std::shared_ptr<Building> OwnedBuildingRecord::Apply() const {
+  auto building = tables().buildingSample.getInstance(sid);
+  if (!building) {
+    plat::log::error(fmt::format("read building err sid:{}", sid));
+    return nullptr;
+  }
+  if (!hasTimer) return building;
+  auto event = std::make_shared<BuildingEvent>();
+  event->buildingType = buildingType;
+  event->isBorn = isBorn;
+  event->InitEvent(remaining, total);
+  building->upgradeEvent = event;
+  occupyWorker(event);
+  return building;
+}
+
 std::shared_ptr<Player::BuildingMap> Player::bytesReadBuildings(ByteBuffer& buffer) {
-  auto map = std::make_shared<BuildingMap>();
+  std::vector<OwnedBuildingRecord> records;
   const int n = buffer.readByte();
-  for (int i = 0; i < n; ++i) {
-    const std::int16_t sid = buffer.readShort();
-    auto building = tables().buildingSample.getInstance(sid);
-    if (!building) unreadableEntry("read building err sid:", sid);
-    readBuildingRecord(buffer, *building);
+  for (int i = 0; i < n; ++i) records.push_back(OwnedBuildingRecord::Read(buffer));
+  auto map = std::make_shared<BuildingMap>();
+  for (const auto& record : records) {
+    auto building = record.Apply();
+    if (!building) continue;
     auto& slot = (*map)[building->type];
     if (slot) StopTimer(slot->upgradeEvent);
     slot = building;

@@ -80,7 +80,7 @@ class MissionRefreshEvent : public TimeEvent {};
 class BuildingEvent : public TimeEvent {
  public:
   std::int8_t buildingType = 0;
-  bool firstBuild = false;
+  bool isBorn = false;
 };
 
 class FlagShipFixEvent : public TimeEvent {

@@ -16,29 +16,12 @@ std::shared_ptr<const GameContents>& loaded() {
   return contents;
 }
 
-// Rounds a price up to whole coins. A range with a zero divisor or extreme
-// coefficients gives a value no coin count can hold: it is clamped (never
-// converted out of range) and a NaN costs nothing, with a warning.
-std::int32_t wholeCoins(double price) {
-  if (std::isnan(price)) {
-    plat::log::warning("contents.xml: a price range gives no number (is its range 0?); the price is 0");
-    return 0;
-  }
-  double up = std::ceil(price);
-  if (up >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
-  if (up <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(up);
-}
-
-template <class Range, class Amount>
-std::int32_t priceOf(const std::vector<Range>& ranges, Amount amount) {
+// The first row in file order that holds the amount prices it; none: 1 coin.
+template <class Range, class Amount, class Cost>
+std::int32_t priceOf(const std::vector<Range>& ranges, Amount amount, Cost cost) {
   if (amount <= 0) return 0;
   for (const Range& r : ranges) {
-    if (r.rangeMin <= amount && amount <= r.rangeMax) {
-      // In the precision of the list: float for times, double for resources.
-      Amount price = r.b + r.a * (amount - r.rangeMin + Amount{1}) / r.range;
-      return wholeCoins(static_cast<double>(price));
-    }
+    if (r.inRange(amount)) return r.getCost(cost);
   }
   return 1;
 }
@@ -82,6 +65,8 @@ std::int32_t GameContents::getResCost(std::int32_t amount) {
   return c ? c->resCost(amount) : 0;
 }
 
-std::int32_t GameContents::timeCost(float seconds) const { return priceOf(timeCostList, seconds); }
-std::int32_t GameContents::shipTimeCost(float seconds) const { return priceOf(shipTimeCostList, seconds); }
-std::int32_t GameContents::resCost(std::int32_t amount) const { return priceOf(resCostList, static_cast<double>(amount)); }
+std::int32_t GameContents::timeCost(float seconds) const { return priceOf(timeCostList, seconds, seconds); }
+std::int32_t GameContents::shipTimeCost(float seconds) const { return priceOf(shipTimeCostList, seconds, seconds); }
+std::int32_t GameContents::resCost(std::int32_t amount) const {
+  return priceOf(resCostList, amount, static_cast<double>(amount));
+}

@@ -2,6 +2,9 @@
 // One price range of "contents.xml": amounts from rangeMin to rangeMax (both
 // included) cost b + a * (amount - rangeMin + 1) / range coins, rounded up.
 // TimeCost holds 32-bit floats (remaining times), ResCost 64-bit (resources).
+#include <cstdint>
+#include <string>
+
 #include "platform/refl/Fields.h"
 
 struct TimeCost {
@@ -11,6 +14,11 @@ struct TimeCost {
   float a = 0;
   float b = 0;
   float costMax = 0;  // read from the file; takes no part in the price
+
+  bool inRange(float seconds) const { return rangeMin <= seconds && seconds <= rangeMax; }
+  // The price in whole coins, computed in single precision; 0 for 0 s or less.
+  std::int32_t getCost(float seconds) const;
+  std::string ToString() const;
 
   static const plat::refl::Fields<TimeCost>& fields();
 };
@@ -22,6 +30,14 @@ struct ResCost {
   double a = 0;
   double b = 0;
   double costMax = 0;
+
+  bool inRange(std::int32_t amount) const {
+    const double v = amount;
+    return rangeMin <= v && v <= rangeMax;
+  }
+  // The price in whole coins, computed in double precision; 0 for 0 or less.
+  std::int32_t getCost(double amount) const;
+  std::string ToString() const;
 
   static const plat::refl::Fields<ResCost>& fields();
 };

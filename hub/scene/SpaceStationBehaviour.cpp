@@ -25,7 +25,7 @@ std::shared_ptr<Building> ownedBuilding(std::int8_t type) {
 
 bool firstConstruction(const Building& bld) {
   const auto event = std::dynamic_pointer_cast<BuildingEvent>(bld.upgradeEvent);
-  return event && event->firstBuild;
+  return event && event->isBorn;
 }
 
 const char* shieldPath(std::int32_t level, bool upgrading) {

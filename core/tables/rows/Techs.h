@@ -1,6 +1,9 @@
 #pragma once
-// Configuration rows: research rows: ship, ammunition, flagship and corps techs.
-// The fields of each class come with the feature that reads them.
+// Configuration rows: research rows: ship, ammunition, flagship and corps techs,
+// one row per level, chained by the next level's row id.
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/tables/Sample.h"
@@ -8,6 +11,43 @@
 class Tech : public Row<Tech> {
  public:
   static constexpr std::string_view kClassName = "Tech";
+  enum TechKind : std::int8_t { SHIP = 1, MISSILE = 2, STAR_SHIP = 3, CORP = 4, CORP_SHIP = 5, SLG = 6 };
+
+  std::string icon;
+  std::int8_t kind = 0;
+  std::string des = "tech_info";
+  // The tech's line within its kind; owned techs are keyed by it.
+  std::uint8_t type = 0;
+  std::int8_t needBuildingLevel = 0;
+  std::int8_t level = 0;
+  // 0 at the top level.
+  std::int16_t nextLevelSid = 0;
+  std::int32_t levelUpMetal = 0;
+  float levelUpTime = 0.0f;
+  std::string atr1, atr2, atr3, atr4, atr5, atr6;
+  // Cache of the next level's shared row.
+  std::shared_ptr<const Tech> m_nextTech;
+
+  static const plat::refl::Fields<Tech>& fields() {
+    static const plat::refl::Fields<Tech> f = plat::refl::Fields<Tech>(std::string(kClassName))
+                                                  .base<Sample>()
+                                                  .field("icon", &Tech::icon)
+                                                  .field("kind", &Tech::kind)
+                                                  .field("des", &Tech::des)
+                                                  .field("type", &Tech::type)
+                                                  .field("needBuildingLevel", &Tech::needBuildingLevel)
+                                                  .field("level", &Tech::level)
+                                                  .field("nextLevelSid", &Tech::nextLevelSid)
+                                                  .field("levelUpMetal", &Tech::levelUpMetal)
+                                                  .field("levelUpTime", &Tech::levelUpTime)
+                                                  .field("atr1", &Tech::atr1)
+                                                  .field("atr2", &Tech::atr2)
+                                                  .field("atr3", &Tech::atr3)
+                                                  .field("atr4", &Tech::atr4)
+                                                  .field("atr5", &Tech::atr5)
+                                                  .field("atr6", &Tech::atr6);
+    return f;
+  }
 };
 
 class CorpsTech : public Row<CorpsTech, Tech> {
@@ -18,6 +58,14 @@ class CorpsTech : public Row<CorpsTech, Tech> {
 class ShipTech : public Row<ShipTech, Tech> {
  public:
   static constexpr std::string_view kClassName = "ShipTech";
+
+  // The ship row the tech belongs to.
+  std::int16_t shipSid = 0;
+  static const plat::refl::Fields<ShipTech>& fields() {
+    static const plat::refl::Fields<ShipTech> f =
+        plat::refl::Fields<ShipTech>(std::string(kClassName)).base<Tech>().field("shipSid", &ShipTech::shipSid);
+    return f;
+  }
 };
 
 class AmmoTech : public Row<AmmoTech, Tech> {
@@ -28,4 +76,11 @@ class AmmoTech : public Row<AmmoTech, Tech> {
 class FlagShipTech : public Row<FlagShipTech, Tech> {
  public:
   static constexpr std::string_view kClassName = "FlagShipTech";
+
+  std::int16_t shipSid = 0;
+  static const plat::refl::Fields<FlagShipTech>& fields() {
+    static const plat::refl::Fields<FlagShipTech> f =
+        plat::refl::Fields<FlagShipTech>(std::string(kClassName)).base<Tech>().field("shipSid", &FlagShipTech::shipSid);
+    return f;
+  }
 };

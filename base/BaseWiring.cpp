@@ -1,0 +1,39 @@
+#include "base/BaseWiring.h"
+
+#include <memory>
+
+#include "base/buildings/BuildingManager.h"
+#include "base/techs/TechRules.h"
+#include "base/workers/SCVManager.h"
+#include "player/PlayerServices.h"
+#include "player/PlayerTimers.h"
+
+namespace {
+
+void occupy(const std::shared_ptr<TimeEvent>& job) {
+  if (auto building = std::dynamic_pointer_cast<BuildingEvent>(job)) {
+    BuildingManager::InstallCompletion(building);
+    SCVManager::UseBuilding(building, building->buildingType);
+  } else if (auto research = std::dynamic_pointer_cast<TechUpgradeEvent>(job)) {
+    TechRules::InstallCompletion(research);
+    SCVManager::UseTechUp(research, research->techSid);
+  } else if (auto upgrade = std::dynamic_pointer_cast<ColonizeShipUpgradeEvent>(job)) {
+    SCVManager::UseColonizeShipUp(upgrade, upgrade->shipUid);
+  } else if (auto ship = std::dynamic_pointer_cast<RefineShipUpEvent>(job)) {
+    SCVManager::UseRefineShipUp(ship, ship->refineShipUid, ship->colonizeUid, ship->buildingType);
+  }
+}
+
+}  // namespace
+
+void InstallBase() {
+  InstallBuildingManager();
+  InstallSCVManager();
+  PlayerServices& s = playerServices();
+  s.setWorkers = [](std::int8_t total, bool extraBought) {
+    SCVManager::TotalCount(total);
+    SCVManager::m_isAlreadyBuyScv = extraBought;
+    SCVManager::AvaliableCount(SCVManager::TotalCount());
+  };
+  s.occupyWorker = occupy;
+}
