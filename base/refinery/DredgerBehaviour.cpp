@@ -47,8 +47,10 @@ void setShown(const plat::Ref<T>& part, bool shown) {
 }  // namespace
 
 DredgerBehaviour* DredgerBehaviour::loadDredger(const plat::Ref<plat::GameObject>& startPoint) {
+  // A battle takes a new copy, never an idle one of the home scene's pool; it goes with
+  // its refinery, so nothing of one battle waits for the next.
   plat::Ref<plat::GameObject> copy =
-      inBattle() ? ResourcesLoader::RentBattleObj(kTemplate, plat::Vector3::zero, plat::Quaternion::identity, nullptr)
+      inBattle() ? ResourcesLoader::loadInstance(kTemplate, plat::Vector3::zero, plat::Quaternion::identity)
                  : ResourcesLoader::rentObject(kTemplate, plat::Vector3::zero, plat::Quaternion::identity);
   plat::GameObject* object = copy.get();
   DredgerBehaviour* dredger = object ? object->GetComponent<DredgerBehaviour>() : nullptr;

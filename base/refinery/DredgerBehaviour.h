@@ -57,8 +57,8 @@ class DredgerBehaviour : public plat::Behaviour {
   plat::Ref<Asteroid> asteroid;
   plat::Ref<DebrisBehaviour> targetHulk;
 
-  // Rents a dredger (the battle pool in battle) at the origin, resets it, gives it
-  // the start point and sends it home; null with a warning without its template.
+  // Rents a dredger at the origin (in battle a new copy), resets it, gives it the
+  // start point and sends it home; null with a warning without its template.
   static DredgerBehaviour* loadDredger(const plat::Ref<plat::GameObject>& startPoint);
 
   void setEngineEffect(bool on);

@@ -243,4 +243,19 @@ TEST(DredgerPool, EveryRentStartsAsANewDredger) {
   EXPECT_TRUE(again.transform().rotation() == plat::Quaternion::identity);
 }
 
+TEST(DredgerPool, ABattleDredgerIsANewCopyNeverAnIdleOneOfTheHomeScene) {
+  DredgerStage stage;
+  DredgerBehaviour& home = stage.Dredger("Dredger_home");
+  home.collect = 7;
+  plat::Ref<plat::GameObject> homeCopy(home.gameObject());
+  ResourcesLoader::returnObjectByName(DredgerBehaviour::kTemplate, homeCopy);
+  stage.rig().Start();
+  DredgerBehaviour& first = stage.Dredger("Dredger_a");
+  DredgerBehaviour& second = stage.Dredger("Dredger_b");
+  EXPECT_NE(&first.gameObject(), homeCopy.get());
+  EXPECT_NE(&second.gameObject(), homeCopy.get());
+  EXPECT_NE(&first, &second);
+  EXPECT_EQ(ResourcesLoader::idleCount(DredgerBehaviour::kTemplate), 1u) << "the home copy still waits in its pool";
+}
+
 }  // namespace
