@@ -1,0 +1,53 @@
+#include "base/refinery/RefineryScene.h"
+
+#include <map>
+
+#include "battle/session/BattleManager.h"
+#include "battle/units/ShipBehaviour.h"
+#include "ui/shell/UIManager.h"
+
+namespace {
+
+// By address for lookups only (never walked); an entry whose ship has gone reads as
+// unmarked and is dropped when met.
+std::map<const ShipBehaviour*, plat::Ref<ShipBehaviour>>& marked() {
+  static std::map<const ShipBehaviour*, plat::Ref<ShipBehaviour>> ships;
+  return ships;
+}
+
+}  // namespace
+
+RefineryScene& RefineryScene::hooks() {
+  static RefineryScene scene;
+  return scene;
+}
+
+bool RefineryScene::inBattle() {
+  return BattleManager::sceneState == BattleState::BATTLE_IN_BATTLE ||
+         BattleManager::sceneState == BattleState::BATTLE_READY;
+}
+
+Corvane::UI::UiTag RefineryScene::shownPanel() {
+  if (const auto& shown = hooks().currentPanel) return shown();
+  auto* panels = Corvane::UI::UIManager::Instance();
+  return panels ? panels->currentTag : Corvane::UI::UiTag::None;
+}
+
+bool RepairMarks::inFixing(const ShipBehaviour& ship) {
+  auto& ships = marked();
+  auto found = ships.find(&ship);
+  if (found == ships.end()) return false;
+  if (found->second.get() == &ship) return true;
+  ships.erase(found);
+  return false;
+}
+
+void RepairMarks::setInFixing(ShipBehaviour& ship, bool fixing) {
+  if (fixing) {
+    marked().insert_or_assign(&ship, plat::Ref<ShipBehaviour>(ship));
+  } else {
+    marked().erase(&ship);
+  }
+}
+
+void RepairMarks::Clear() { marked().clear(); }

@@ -1,0 +1,141 @@
+#include "tests/base/refinery/DredgerStage.h"
+
+#include "base/refinery/RefineryComponents.h"
+#include "battle/session/BattleManager.h"
+#include "core/boot/CommonSetting.h"
+#include "hub/scene/DebrisBehaviour.h"
+#include "platform/phys/Collider.h"
+#include "platform/phys/Rigidbody.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "ui/services/ResourcesLoader.h"
+
+namespace testing_support {
+
+namespace {
+
+using plat::ui::TemplateBuilder;
+
+std::shared_ptr<const plat::ui::Template> dredgerTemplate() {
+  static auto built = TemplateBuilder(DredgerBehaviour::kTemplate)
+                          .component("Rigidbody", {{"useGravity", false}, {"mass", 1.0}})
+                          .component("Aircraft")
+                          .component("DredgerBehaviour")
+                          .child(TemplateBuilder("laser").component("LineRenderer", {{"positionCount", 2}}))
+                          .child(TemplateBuilder("hitEffect").component("ParticleSystem", {{"playOnAwake", false}}))
+                          .child(TemplateBuilder("targetLinker").component("LineRenderer", {{"positionCount", 2}}))
+                          .child(TemplateBuilder("effect"))
+                          .child(TemplateBuilder("engine").component("TrailRenderer"))
+                          .build(DredgerBehaviour::kTemplate);
+  return built;
+}
+
+}  // namespace
+
+DredgerStage::DredgerStage(double uptime) : rig_(std::make_unique<BattleRig>(uptime)) {
+  RegisterRefineryComponents();
+  if (!plat::ui::TemplateRegistry::Has("Rigidbody")) {
+    plat::ui::TemplateRegistry::Register<plat::phys::Rigidbody>(
+        "Rigidbody", [](plat::phys::Rigidbody& body, plat::ui::FieldReader& fields) {
+          bool gravity = true;
+          fields.read("useGravity", gravity);
+          body.setUseGravity(gravity);
+        });
+  }
+  ResourcesLoader::Hooks hooks;
+  hooks.source = [](std::string_view path) -> ResourcesLoader::TemplatePtr {
+    return path == DredgerBehaviour::kTemplate ? dredgerTemplate() : nullptr;
+  };
+  hooks.inBattleScene = [] { return BattleManager::sceneState != BattleState::BATTLE_END; };
+  ResourcesLoader::SetHooks(hooks);
+
+  RefineryScene& scene = RefineryScene::hooks();
+  scene.currentPanel = [this] { return panel; };
+  scene.collectingHulks = [this] { return collecting; };
+  scene.collectHulk = [this](DebrisBehaviour& hulk) { collected.emplace_back(hulk); };
+  scene.defenderFightShips = [this]() -> const std::vector<plat::Ref<ShipBehaviour>>* {
+    return hasDefender ? &fightShips : nullptr;
+  };
+  scene.nearestAsteroid = [this](const plat::Vector3& position) -> Asteroid* {
+    Asteroid* best = nullptr;
+    float bestDistance = 0.0f;
+    for (const auto& held : asteroids) {
+      Asteroid* rock = held.get();
+      if (!rock) continue;
+      const float d = plat::Vector3::Distance(position, rock->transform().position());
+      if (!best || d < bestDistance) {
+        best = rock;
+        bestDistance = d;
+      }
+    }
+    return best;
+  };
+  // The settings object carries the dredgers' turning speed.
+  harness().engine().CreateObject("settings").AddComponent<CommonSetting>();
+  home_ = harness().engine().CreateObject("StartPoint");
+}
+
+DredgerStage::~DredgerStage() {
+  RefineryScene::hooks() = RefineryScene{};
+  RepairMarks::Clear();
+  ColonizeShipBehaviour::current = nullptr;
+  rig_.reset();
+}
+
+DredgerBehaviour& DredgerStage::Dredger(const std::string& name) {
+  DredgerBehaviour* dredger = DredgerBehaviour::loadDredger(home_);
+  if (!dredger) throw std::runtime_error("no dredger");
+  dredger->gameObject().setName(name);
+  dredger->transform().setPosition(home_->transform().position());
+  dredger->gameObject().GetComponent<plat::phys::Rigidbody>()->setDrag(2.0f);
+  return *dredger;
+}
+
+Asteroid& DredgerStage::AsteroidAt(const plat::Vector3& position, std::int32_t hp) {
+  auto& object = harness().engine().CreateObject("asteroid" + std::to_string(asteroids.size()));
+  object.transform().setPosition(position);
+  object.AddComponent<plat::phys::SphereCollider>().setRadius(0.2f);
+  auto& rock = object.AddComponent<Asteroid>();
+  rock.HP = hp;
+  asteroids.emplace_back(rock);
+  return rock;
+}
+
+DebrisBehaviour& DredgerStage::HulkAt(const plat::Vector3& position, std::int32_t hp) {
+  if (!colonizeShip_.get()) {
+    auto& ship = harness().engine().CreateObject("colonizeShip");
+    ship.transform().setPosition({0, 0, -50});
+    colonizeShip_ = ship.AddComponent<ColonizeShipBehaviour>();
+    ColonizeShipBehaviour::current = colonizeShip_;
+  }
+  auto& object = harness().engine().CreateObject("hulk" + std::to_string(colonizeShip_->debrisList.size()));
+  object.transform().setPosition(position);
+  object.AddComponent<plat::phys::SphereCollider>().setRadius(0.2f);
+  auto& hulk = object.AddComponent<DebrisBehaviour>();
+  hulk.isMove = false;
+  hulk.hulk.HP = hp;
+  colonizeShip_->debrisList.emplace_back(object);
+  return hulk;
+}
+
+TestShip& DredgerStage::FightShip(const std::string& name, const plat::Vector3& position, float lifeShare) {
+  UnitSetup setup;
+  setup.life = 100.0f;
+  setup.position = position;
+  setup.box = {0.1f, 0.1f, 0.1f};
+  TestShip& ship = rig_->Ship(name, BattleCamp::Defender, setup);
+  ship.record->setCurrentLife(100.0f * lifeShare);
+  fightShips.emplace_back(ship);
+  return ship;
+}
+
+void DredgerStage::Steps(int count) {
+  if (BattleManager::sceneState == BattleState::BATTLE_IN_BATTLE) {
+    rig_->Steps(count);
+  } else {
+    harness().fixedSteps(count);
+  }
+}
+
+}  // namespace testing_support
