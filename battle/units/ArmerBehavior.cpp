@@ -12,7 +12,7 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/units/ShipBehaviour.h"
-#include "battle/units/PendingFields.h"
+#include "strategy/colonize/ColonizeShipBehaviour.h"
 #include "core/KestrionDebug.h"
 #include "platform/math/Vector3.h"
 
@@ -22,25 +22,12 @@ bool nameHas(const plat::GameObject& object, std::string_view text) {
   return object.name().find(text) != std::string::npos;
 }
 
-// The colonize ships of the two sides.
-namespace colonize_hold {
-ColonizeShipBehaviour* ColonizeShip(bool attackingSide) {
-  return pending::colonizeShipOf<BattleSceneBehaviour>(attackingSide);
+// The side's colonize ship in the scene, or none.
+ColonizeShipBehaviour* colonizeShip(bool attackingSide) {
+  const plat::Ref<plat::Behaviour>& ship =
+      attackingSide ? BattleSceneBehaviour::attackColonizeShip : BattleSceneBehaviour::defenderColonizeShip;
+  return dynamic_cast<ColonizeShipBehaviour*>(ship.get());
 }
-bool StopsForColonizeShip(const ArmerBehavior& unit) {
-  auto* ship = dynamic_cast<const ShipBehaviour*>(&unit);
-  return ship && pending::isStopMove(*ship);
-}
-bool ColonizeShipMoving(bool attackingSide) {
-  ColonizeShipBehaviour* colonize = ColonizeShip(attackingSide);
-  return colonize && colonize->isMove;
-}
-bool SLGBattle() { return ColonizeShip(false) == nullptr; }
-bool DefenderColonizeShipLow() {
-  ColonizeShipBehaviour* colonize = ColonizeShip(false);
-  return colonize && colonize->LowHp();
-}
-}  // namespace colonize_hold
 
 // The angle in double: near 5 degrees a float angle is off by some 1e-5 degrees, which
 // can move a target across the aim bound. Zero vectors give 0, as the engine's angle does.
@@ -147,7 +134,7 @@ bool ArmerBehavior::isWeaponType(std::int32_t attackType) const {
 bool ArmerBehavior::SetTarget(FightBehavior* unit, bool ignoreCanBeSelected) {
   if (auto* taunt = getBuff<TauntBuff>(); taunt && taunt->Releaser() != unit) return false;
   if (m_target.get() == unit) return false;
-  if (!ignoreCanBeSelected && unit && !pending::canBeSelected(*unit, ship())) return false;
+  if (!ignoreCanBeSelected && unit && !unit->CanBeSelected(ship())) return false;
   m_target = unit;
   return true;
 }
@@ -180,8 +167,9 @@ std::shared_ptr<AIState> ArmerBehavior::ResetAI() {
 bool ArmerBehavior::HeldByColonizeShip() const {
   if (battleCamp() == BattleCamp::Reinforcement) return false;
   if (m_FightBehaviorType == FightBehaviorType::turret) return false;
-  if (colonize_hold::StopsForColonizeShip(*this)) return false;
-  return colonize_hold::ColonizeShipMoving(IsAttacker());
+  if (auto* self = dynamic_cast<const ShipBehaviour*>(this); self && self->isStopMove) return false;
+  ColonizeShipBehaviour* colonize = colonizeShip(IsAttacker());
+  return colonize && colonize->isMove;
 }
 
 void ArmerBehavior::RunAI() {
@@ -198,7 +186,7 @@ void ArmerBehavior::RunAI() {
 
 void ArmerBehavior::C_FixedUpdate() {
   FightBehavior::C_FixedUpdate();
-  if (!pending::inBattle<BattleManager>() || !m_ownAI) return;
+  if (!BattleManager::InBattle() || !m_ownAI) return;
   if (HasBuff<FreezingBuff>() || HasBuff<GravitonBeamBuff>()) return;
   RunAI();
 }
@@ -214,13 +202,14 @@ std::int32_t ArmerBehavior::GetInjuredLevel() const {
 bool ArmerBehavior::InAlertRange(float distance, FightBehavior* unit) const {
   Ship* record = ship();
   bool lockTarget = record && record->lockTarget;
-  bool slgBattle = colonize_hold::SLGBattle();
+  bool slgBattle = BattleSceneBehaviour::SLGBattle();
   if (slgBattle && !lockTarget) return true;
   if (unit && !CanFind(*unit)) return false;
-  if (pending::colonizeState<BattleManager>() != 0) return true;
+  if (BattleManager::colonizeState != ColonizeAttackState::None) return true;
   if (!lockTarget && IsAttacker()) return true;
   if (record && distance < record->alert) return true;
-  if (slgBattle || !colonize_hold::DefenderColonizeShipLow()) return false;
+  ColonizeShipBehaviour* defending = colonizeShip(false);
+  if (slgBattle || !defending || !defending->LowHp()) return false;
   return m_FightBehaviorType != FightBehaviorType::turret;
 }
 
@@ -250,14 +239,14 @@ void ArmerBehavior::RemoveBattleListener() {
   resetTargetListener_.subscribed = false;
 }
 
-void ArmerBehavior::Awake() {
-  FightBehavior::Awake();
+void ArmerBehavior::C_Awake() {
+  FightBehavior::C_Awake();
   m_ownAI = m_FightBehaviorType != FightBehaviorType::guard;
   AddBattleListener();
 }
 
-void ArmerBehavior::OnDestroy() {
-  FightBehavior::OnDestroy();
+void ArmerBehavior::C_Destroy() {
+  FightBehavior::C_Destroy();
   if (mAIState) mAIState->OnExit();
   RemoveBattleListener();
 }

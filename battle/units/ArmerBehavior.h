@@ -57,7 +57,7 @@ class ArmerBehavior : public FightBehavior {
   void SetLastFireTime();
   void StopSelf(bool immediately);
   // Pausing stops the unit at once.
-  virtual void PauseSelf(bool pause);
+  void PauseSelf(bool pause) override;
   void FireTarget(FightBehavior* unit);
   // Whether the first weapon has that attack type.
   bool isWeaponType(std::int32_t attackType) const;
@@ -73,16 +73,18 @@ class ArmerBehavior : public FightBehavior {
   std::int32_t GetInjuredLevel() const;
   bool InAlertRange(float distance, FightBehavior* unit) const;
   // rangeMin < unit distance < range, both strict; false for none.
-  virtual bool InAtkRange(FightBehavior* unit) const;
+  bool InAtkRange(FightBehavior* unit) const override;
 
   // The unit's step: buffs, then the AI while the battle runs and the unit is neither
   // frozen nor held by a graviton beam.
-  virtual void C_FixedUpdate();
+  void C_FixedUpdate() override;
   // The buff step alone.
   void Base_C_FixedUpdate() { FightBehavior::C_FixedUpdate(); }
 
-  void Awake() override;
-  void OnDestroy() override;
+  // Whether it runs its own AI, and the target-reset listener.
+  void C_Awake() override;
+  // Leaves the current state; the listener goes.
+  void C_Destroy() override;
   // A copy's weapons are the copy's own slot behaviours; it starts without a state.
   void RemapReferences(const plat::CloneMap& map) override;
 

@@ -110,61 +110,56 @@ TEST(ArmerBehavior, AStateChangeWaitsWhileTheSidesColonizeShipChargesAndItsDrawI
   placeColonizeShip(false, &defending);
   attacking.isMove = true;
 
+  // Armed units of no listed kind (a flagship), a turret, and a ship that has stopped
+  // moving (every ship outside a colonize battle).
   struct Case {
     const char* what;
     BattleCamp camp;
-    bool turret;
+    FightBehaviorType kind;
     bool held;
   };
   const Case cases[] = {
-      {"attacker", BattleCamp::Attacker, false, true},
-      {"attacking turret", BattleCamp::Attacker, true, false},
-      {"reinforcement", BattleCamp::Reinforcement, false, false},
-      {"defender", BattleCamp::Defender, false, false},
+      {"attacker", BattleCamp::Attacker, FightBehaviorType::none, true},
+      {"attacking turret", BattleCamp::Attacker, FightBehaviorType::turret, false},
+      {"stopped attacking ship", BattleCamp::Attacker, FightBehaviorType::ship, false},
+      {"reinforcement", BattleCamp::Reinforcement, FightBehaviorType::none, false},
+      {"defender", BattleCamp::Defender, FightBehaviorType::none, false},
   };
   int n = 0;
   std::vector<ArmerBehavior*> units;
   for (const Case& c : cases) {
     std::string name = "unit" + std::to_string(n++);
-    units.push_back(c.turret ? static_cast<ArmerBehavior*>(&rig.Unit(name, FightBehaviorType::turret, c.camp))
-                             : &rig.Ship(name, c.camp));
+    units.push_back(c.kind == FightBehaviorType::ship ? static_cast<ArmerBehavior*>(&rig.Ship(name, c.camp))
+                                                      : &rig.Unit(name, c.kind, c.camp));
   }
   rig.Start();
-  // Puts the unit in a state whose every step asks for a new one (built in a step, as
-  // every state is).
-  auto enter = [&](ArmerBehavior& unit) {
-    std::shared_ptr<AIState> first;
+  // Every unit enters a state whose every step asks for a new one; the battle step then
+  // runs each unit's AI: every state built draws once, held or not.
+  auto enterAll = [&] {
+    std::vector<std::shared_ptr<AIState>> firsts(units.size());
     rig.InStep([&] {
-      auto state = std::make_shared<TestState>("first", journal);
-      state->next = [&journal] { return std::make_shared<TestState>("next", journal); };
-      first = unit.SwitchState(state);
+      for (std::size_t i = 0; i < units.size(); ++i) {
+        auto state = std::make_shared<TestState>("first", journal);
+        state->next = [&journal] { return std::make_shared<TestState>("next", journal); };
+        firsts[i] = units[i]->SwitchState(state);
+      }
     });
+    std::uint64_t before = RandomNew::drawCount();
     rig.Steps(1);
-    return first;
+    EXPECT_EQ(RandomNew::drawCount() - before, 2 * units.size());
+    return firsts;
   };
+  std::vector<std::shared_ptr<AIState>> firsts = enterAll();
   for (std::size_t i = 0; i < units.size(); ++i) {
-    ArmerBehavior& unit = *units[i];
-    std::shared_ptr<AIState> first = enter(unit);
-    std::uint64_t draws = 0;
-    rig.InStep([&] {
-      draws = RandomNew::drawCount();
-      unit.RunAI();
-      draws = RandomNew::drawCount() - draws;
-    });
-    rig.Steps(1);
-    EXPECT_EQ(draws, 1u) << cases[i].what;  // the new state was built either way
-    EXPECT_EQ(unit.mAIState == first, cases[i].held) << cases[i].what;
+    EXPECT_EQ(units[i]->mAIState == firsts[i], cases[i].held) << cases[i].what;
   }
 
   // Once the colonize ship stops, the change goes through; the defender waits for its own.
   attacking.isMove = false;
   defending.isMove = true;
+  firsts = enterAll();
   for (std::size_t i = 0; i < units.size(); ++i) {
-    ArmerBehavior& unit = *units[i];
-    std::shared_ptr<AIState> first = enter(unit);
-    rig.InStep([&] { unit.RunAI(); });
-    rig.Steps(1);
-    EXPECT_EQ(unit.mAIState == first, cases[i].camp == BattleCamp::Defender) << cases[i].what;
+    EXPECT_EQ(units[i]->mAIState == firsts[i], cases[i].camp == BattleCamp::Defender) << cases[i].what;
   }
 }
 

@@ -12,14 +12,13 @@
 #include "core/Messenger.h"
 #include "core/RandomNew.h"
 #include "platform/core/Engine.h"
-#include "tests/battle/units/ArmedRig.h"
+#include "tests/support/BattleRig.h"
 #include "tests/battle/units/TestStates.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ShipTemplate.h"
 
 namespace {
 
-using testing_support::ArmedRig;
 using testing_support::BattleRig;
 using testing_support::Journal;
 using testing_support::NoTargetRule;
@@ -204,13 +203,7 @@ TEST(ArmerBehavior, TheAIRunsInBattleForUnitsWithTheirOwnAIUnlessFrozenOrHeldByA
   EXPECT_FALSE(guard.m_ownAI);
   ship.mAIState = std::make_shared<TestState>("ship", journal);
   guard.mAIState = std::make_shared<TestState>("guard", journal);
-  auto tick = [&] {
-    rig.InStep([&] {
-      ship.C_FixedUpdate();
-      guard.C_FixedUpdate();
-    });
-    rig.Steps(1);
-  };
+  auto tick = [&] { rig.Steps(1); };
   rig.Ready();
   rig.harness().fixedSteps(1);
   ship.C_FixedUpdate();

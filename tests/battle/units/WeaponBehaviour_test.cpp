@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "battle/buffs/ControlBuffs.h"
-#include "tests/battle/units/ArmedRig.h"
+#include "tests/support/BattleRig.h"
 
 namespace {
 
-using testing_support::ArmedRig;
 using testing_support::BattleRig;
 
 // The battle steps at which the ship's first weapon shot.
@@ -29,15 +28,14 @@ struct ShotSteps {
 // apart, 2 s between bursts.
 struct Firing {
   explicit Firing(double uptime = 0.0)
-      : armed(uptime), rig(armed.rig), ship(rig.Ship("ship", BattleCamp::Attacker)), weapon(*ship.weapons.front()) {
+      : rig(uptime), ship(rig.Ship("ship", BattleCamp::Attacker)), weapon(*ship.weapons.front()) {
     weapon.m_shutCount = 3;
     weapon.m_shutCD = 0.2f;
     weapon.AttackCD = 2.0f;
     shots.Listen(rig, weapon);
     rig.Start();
   }
-  ArmedRig armed;
-  BattleRig& rig;
+  BattleRig rig;
   testing_support::TestShip& ship;
   WeaponBehaviour& weapon;
   ShotSteps shots;
@@ -69,7 +67,7 @@ TEST(WeaponBehaviour, FiresBurstsOnTheBattleClockTheSameAtAnyUptime) {
 
 TEST(WeaponBehaviour, AStartedBurstEndsAfterStopFireAndFireOnceStopsAfterOneBurst) {
   Firing firing;
-  auto& [armed, rig, ship, weapon, shots] = firing;
+  auto& [rig, ship, weapon, shots] = firing;
   weapon.StartFire();
   rig.Steps(1);
   ASSERT_EQ(shots.steps.size(), 1u);
@@ -89,7 +87,7 @@ TEST(WeaponBehaviour, AStartedBurstEndsAfterStopFireAndFireOnceStopsAfterOneBurs
 // at once: a weapon with a 2 s life and a 5 s burst cooldown.
 std::int64_t waitAfterStop(std::int32_t attackType, int stopAfter) {
   Firing firing;
-  auto& [armed, rig, ship, weapon, shots] = firing;
+  auto& [rig, ship, weapon, shots] = firing;
   auto row = std::make_shared<Weapon>();
   row->attackType = attackType;
   row->lifeTime = 2.0f;
@@ -112,7 +110,7 @@ TEST(WeaponBehaviour, StoppingALiveLaserBeamCountsItAsFinished) {
 
 TEST(WeaponBehaviour, HoldsFireUnderAForbidAttackBuffAndWithoutAWeapon) {
   Firing firing;
-  auto& [armed, rig, ship, weapon, shots] = firing;
+  auto& [rig, ship, weapon, shots] = firing;
   ship.StartFire();
   ASSERT_TRUE(ship.AddBattleBuff(rig.Row(49)));  // no firing for 3 s
   rig.Steps(5);
@@ -127,8 +125,7 @@ TEST(WeaponBehaviour, HoldsFireUnderAForbidAttackBuffAndWithoutAWeapon) {
 }
 
 TEST(WeaponBehaviour, LaunchesItsShotWithTheHoldersSideKindAndTarget) {
-  ArmedRig armed;
-  BattleRig& rig = armed.rig;
+  BattleRig rig;
   auto& ship = rig.Ship("ship", BattleCamp::Reinforcement);
   auto& enemy = rig.Ship("enemy", BattleCamp::Defender);
   std::vector<AmmoLaunch> launched;
