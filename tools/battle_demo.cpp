@@ -1,0 +1,153 @@
+// The jump-in of a fleet and a scripted fight on the tests' ship models. A colonize-ship
+// stand-in holds the origin; N attackers are read from one battle-stat record (a unit
+// with an unknown weapon is skipped and reported), placed on a ring 30 out and jumped
+// in; every step prints each ship's distance from the origin and speed until all have
+// braked on the jump sphere. Then a defender fires a scripted sequence of hits at the
+// first ship through the hit pipeline, printing its life, the events and the kill report.
+//   battle_demo --scene jump [--ships N]
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "battle/session/BattleManager.h"
+#include "core/Messenger.h"
+#include "core/boot/CommonSetting.h"
+#include "core/tables/rows/UnitReaders.h"
+#include "net/ByteBuffer.h"
+#include "platform/log/Log.h"
+#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ShipStage.h"
+#include "tests/support/UnitTables.h"
+#include "tests/support/UnitWire.h"
+
+namespace {
+
+constexpr long kMaxShips = 20;
+constexpr int kStepLimit = 1000;
+constexpr float kRing = 30.0f;
+constexpr std::int16_t kUnknownWeapon = 4444;
+
+int usage() {
+  std::fprintf(stderr, "usage: battle_demo --scene jump [--ships N]   (N from 1 to %ld)\n", kMaxShips);
+  return 2;
+}
+
+// N attackers, with one more unit carrying an unknown weapon in second place.
+Corvane::Net::ByteBuffer battleStats(long ships) {
+  Corvane::Net::ByteBuffer out;
+  for (long i = 0; i <= ships; ++i) {
+    testing_support::UnitStats unit;
+    unit.life = 300.0f;
+    unit.speed = 8.0f + float(i % 3);
+    unit.alert = 6.0f;
+    unit.weapons = {testing_support::WeaponStats{}};
+    if (i == 1) unit.weapons.front().sid = kUnknownWeapon;
+    testing_support::writeUnitStats(out, unit);
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string scene;
+  long ships = 3;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (i + 1 >= argc) return usage();
+    if (arg == "--scene") {
+      scene = argv[++i];
+    } else if (arg == "--ships") {
+      char* end = nullptr;
+      ships = std::strtol(argv[++i], &end, 10);
+      if (!end || *end != '\0' || ships < 1 || ships > kMaxShips) return usage();
+    } else {
+      return usage();
+    }
+  }
+  if (scene != "jump") return usage();
+
+  testing_support::ShipStage stage;
+  auto tables = testing_support::unitTables();
+  auto& engine = stage.rig.harness().engine();
+  auto& colonize = engine.CreateObject("colonize ship").AddComponent<ColonizeShipBehaviour>();
+  BattleSceneBehaviour::defenderColonizeShip = &colonize;
+
+  // The record, read unit by unit as the battle's set-up reads it.
+  Corvane::Net::ByteBuffer written = battleStats(ships);
+  Corvane::Net::ByteBuffer record(written.byteArry());
+  std::vector<ShipBehaviour*> fleet;
+  const float jumpDistance = CommonSetting::Tuning().跃迁距离;
+  for (long unit = 0; unit <= ships; ++unit) {
+    auto row = tables->shipSample.getInstance(1001);
+    testing_support::LogCapture errors;
+    if (!row->fightBytesRead(record, false)) {
+      for (const auto& line : errors.lines()) std::printf("unit %ld skipped: %s\n", unit, line.text.c_str());
+      continue;
+    }
+    float angle = float(fleet.size()) * 2.0f * std::numbers::pi_v<float> / float(ships);
+    plat::Vector3 at{kRing * std::sin(angle), 0.0f, kRing * std::cos(angle)};
+    auto& ship = stage.Ship(fmt::format("attacker{}", fleet.size()), BattleCamp::Attacker, at);
+    ship.record = row;
+    ship.transform().LookAt(plat::Vector3::zero);
+    fleet.push_back(&ship);
+  }
+  std::printf("read %zu attackers; jump sphere %.3f\n", fleet.size(), jumpDistance);
+
+  stage.rig.harness().frames(1);
+  stage.rig.Start();
+  for (ShipBehaviour* ship : fleet) ship->jump(jumpDistance);
+  auto braked = [&] {
+    for (ShipBehaviour* ship : fleet) {
+      if (!ship->JumpFinished()) return false;
+    }
+    return true;
+  };
+  int step = 0;
+  while (!braked() && step < kStepLimit) {
+    stage.rig.Steps(1);
+    ++step;
+    for (ShipBehaviour* ship : fleet) {
+      std::printf("step %3d %s d=%.3f v=%.3f\n", step, ship->gameObject().name().c_str(),
+                  ship->m_rig->position().magnitude(), ship->m_rig->velocity().magnitude());
+    }
+  }
+  std::printf("all braked after %d steps\n", step);
+
+  // The scripted fight: three hits from a defender at the first ship.
+  // The target is gone once it died; its record stays for the report.
+  plat::Ref<ShipBehaviour> target = fleet.front();
+  std::shared_ptr<Fightable> targetRecord = target->record;
+  auto& shooter = stage.Ship("defender", BattleCamp::Defender, {0.0f, 0.0f, -3.0f});
+  auto weapon = tables->weaponSample.getInstance(30001);
+  std::vector<std::string> events;
+  auto destroyed = Messenger::AddListener(
+      EGameEvent::E_Ship_Destroy,
+      Listener<std::string>(&events, "demo", [&](const std::string& name) { events.push_back("E_Ship_Destroy " + name); }));
+  stage.rig.harness().frames(1);
+  for (float damage : {120.0f, 100.0f, 150.0f}) {
+    stage.rig.InStep([&, damage] {
+      if (ShipBehaviour* live = target.get()) stage.rig.Hit(*live, damage, &shooter, weapon);
+    });
+    stage.rig.Steps(1);
+    std::printf("hit %.0f: life %.1f of %.1f%s\n", damage, targetRecord->CurrentLife(), targetRecord->life,
+                target ? "" : " (destroyed)");
+  }
+  stage.rig.Steps(1);
+  Messenger::RemoveListener(destroyed);
+  for (const std::string& event : events) std::printf("event %s\n", event.c_str());
+  for (const BattleDataRecord& kill : BattleManager::battleData) {
+    std::printf("kill report: atk kind %d, def kind %d, def life %.1f, attacker died %s\n", kill.atkKind,
+                kill.defKind, kill.defRecord ? kill.defRecord->CurrentLife() : 0.0f, kill.atkDie ? "yes" : "no");
+  }
+  std::printf("kill reports: %zu\n", BattleManager::battleData.size());
+  BattleSceneBehaviour::defenderColonizeShip = nullptr;
+  SampleFactoryComponent::setTables(nullptr);
+  return 0;
+}
