@@ -149,7 +149,7 @@ void SCVManager::BackGuardUp(std::int32_t uid) { backSCV(SCVEventType::GUARD_UP,
 std::shared_ptr<ScvData> SCVManager::GetQuickestSCV() {
   std::shared_ptr<ScvData> quickest;
   float best = 0.0f;
-  for (const auto& job : jobs_.values()) {
+  for (const auto& [key, job] : jobs_) {
     if (!job || !job->m_event) continue;
     const float left = job->m_event->RemainTime();
     if (!quickest || left < best) {

@@ -162,8 +162,11 @@ void StatusBar_Model::HandleScvStateChange(std::int32_t free, std::int32_t total
 
 void StatusBar_Model::OnScvChange(std::int32_t, std::int32_t) {
   std::size_t i = 0;
+  // One slot per running job in the pool's order; busy workers beyond the
+  // listed jobs keep a slot of their own.
+  for (const auto& [key, job] : SCVManager::workingSCVs()) EntryAt(scvList, i++).Refresh(job);
   const std::int32_t busy = SCVManager::TotalCount() - SCVManager::AvaliableCount();
-  for (std::int32_t j = 0; j < busy; ++j) EntryAt(scvList, i++).Refresh(SCVButton::JOB);
+  for (std::int32_t j = static_cast<std::int32_t>(i); j < busy; ++j) EntryAt(scvList, i++).Refresh(SCVButton::JOB);
   for (std::int32_t j = 0; j < SCVManager::AvaliableCount(); ++j) EntryAt(scvList, i++).Refresh(SCVButton::FREE);
   if (SCVManager::TotalCount() <= 3) EntryAt(scvList, i++).Refresh(SCVButton::END);
   TrimTo(scvList, i);

@@ -1,5 +1,7 @@
 #include "hub/statusbar/StatusBar_Model.h"
 
+#include <charconv>
+#include <optional>
 #include <utility>
 
 #include "base/workers/SCVManager.h"
@@ -52,10 +54,98 @@ void QuikBuyButton::Refresh(QuickGetType k, const std::string& title, std::strin
   TitleProperty.set(title);
   NameProperty.set(std::move(goodsName));
 }
-SCVButton::SCVButton() { registerProperty("CanBuy", CanBuyProperty); }
+SCVButton::SCVButton() {
+  registerProperty("CanBuy", CanBuyProperty);
+  registerProperty("Percent", PercentProperty);
+  registerProperty("Time", TimeProperty);
+  registerProperty("StateIcon", StateIconProperty);
+  registerProperty("StateText", StateTextProperty);
+  registerProperty("StateColor", StateColorProperty);
+  registerProperty("isUpdating", isUpdatingProperty);
+}
+
 void SCVButton::Refresh(SCVEventType k) {
   kind = k;
+  m_scvKey.clear();
+  m_data.reset();
+  isUpdatingProperty.set(GetIsUpgrading(k));
+  StateTextProperty.set(k == JOB ? std::string() : SCVManager::GetStateText(false, static_cast<::SCVEventType>(k), nullptr));
+  StateIconProperty.set(GetStateIcon(k));
+  PercentProperty.set(0.0f);
   CanBuyProperty.set(k == END);
+}
+
+void SCVButton::Refresh(const std::shared_ptr<ScvData>& job) {
+  if (!job) return Refresh(FREE);
+  m_data = job;
+  kind = JOB;
+  m_scvKey = SCVManager::GetEventKey(job->m_type, job->m_parm1, job->m_parm2, job->m_parm3);
+  StateColorProperty.set("ffffff");
+  StateTextProperty.set(SCVManager::GetStateText(false, job->m_type, job.get()));
+  const auto type = static_cast<std::int32_t>(job->m_type);
+  StateIconProperty.set(GetStateIcon(type));
+  isUpdatingProperty.set(GetIsUpgrading(type));
+  CanBuyProperty.set(false);
+}
+
+void SCVButton::RefreshPercent() {
+  ++percentRefreshes;
+  if (!m_data || !m_data->m_event || m_data->m_event->isOver()) return;
+  PercentProperty.set(m_data->m_event->getPercent());
+  const float left = m_data->m_event->RemainTime();
+  TimeProperty.set(left < 1.0f ? std::string() : Player::getRemainTime(static_cast<std::int32_t>(left)));
+}
+
+void SCVButton::SCVClick() {
+  if (kind == END) StatusBar_Model::ToStoreCoin();
+}
+
+void SCVButton::GoToWorking() {
+  if (!m_data) return;
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  for (;;) {
+    const auto at = m_data->m_jumpLink.find(':', start);
+    pieces.push_back(m_data->m_jumpLink.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) break;
+    start = at + 1;
+  }
+  // A link piece that is no number names no object.
+  const auto number = [&pieces](std::size_t i) -> std::optional<std::int32_t> {
+    if (i >= pieces.size()) return std::nullopt;
+    std::int32_t value = 0;
+    const auto& text = pieces[i];
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+  };
+  bool present = true;
+  switch (m_data->m_type) {
+    case ::SCVEventType::REFINEBUILDING_UP: {
+      const auto uid = number(1);
+      present = uid && Player::player && Player::player->getColonizeStationByUID(*uid);
+      break;
+    }
+    case ::SCVEventType::TURRET_UP:
+    case ::SCVEventType::GUARD_UP: {
+      const auto uid = number(2);
+      present = uid && (!unitOwned || unitOwned(m_data->m_type, *uid));
+      break;
+    }
+    default: break;
+  }
+  if (!present) {
+    Corvane::UI::UITopManager::popWarning("Jump_tips");
+    return;
+  }
+  if (auto* ui = Corvane::UI::UIManager::Instance()) ui->JumpToOtherPage(m_data->m_jumpLink, true);
+}
+
+std::string SCVButton::GetStateIcon(std::int32_t k) {
+  if (k == FREE) return "IC_time_02";
+  if (k >= 1 && k <= 7) return "IC_JPupgrading";
+  if (k == END) return "IC_upgrade03";
+  return {};
 }
 StatusBar_Model::StatusBar_Model(plat::Ref<StatusBar_View> view) : m_view(std::move(view)) {
   struct Named {

@@ -6,11 +6,13 @@
 // hide and the map energy. Its 34 listeners live as long as the model.
 // Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/buffs/BuffButtons.h"
+#include "base/workers/SCVManager.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
 #include "platform/bind/Collection.h"
@@ -32,16 +34,39 @@ class QuikBuyButton : public plat::bind::Context {
   plat::bind::Property<std::string> NameProperty;
 };
 
-// One entry of the worker list: a running job, a free worker or the offer to buy one.
+// One entry of the worker list: a running job, a free worker or the offer to
+// buy one. JOB stands for a busy worker whose job is not in the pool's list.
 class SCVButton : public plat::bind::Context {
  public:
   enum SCVEventType : std::int32_t { FREE = 0, END = 10, JOB = 1 };
   SCVButton();
+  // A slot without job.
   void Refresh(SCVEventType kind);
-  SCVEventType kind = FREE;
+  // A slot of a running job of the worker pool.
+  void Refresh(const std::shared_ptr<ScvData>& job);
+  // Progress and remaining time of a job whose timer has not ended.
+  void RefreshPercent();
+  // On the END slot: the coin store.
+  void SCVClick();
+  // Opens the job's page; a refinery, turret or guard that is gone warns "Jump_tips".
+  void GoToWorking();
+  static std::string GetStateIcon(std::int32_t kind);
+  static bool GetIsUpgrading(std::int32_t kind) { return kind != FREE && kind != END; }
+
+  SCVEventType kind = END;
+  std::string m_scvKey;
+  std::shared_ptr<ScvData> m_data;
   plat::bind::Property<bool> CanBuyProperty{false};
+  plat::bind::Property<float> PercentProperty{0.0f};
+  plat::bind::Property<std::string> TimeProperty;
+  plat::bind::Property<std::string> StateIconProperty;
+  plat::bind::Property<std::string> StateTextProperty;
+  plat::bind::Property<std::string> StateColorProperty;
+  plat::bind::Property<bool> isUpdatingProperty{false};
   std::int32_t percentRefreshes = 0;
-  void RefreshPercent() { ++percentRefreshes; }
+  // Whether a turret or guard satellite of a uid is still owned; set by their
+  // services. Empty: it is taken as owned.
+  static inline std::function<bool(::SCVEventType kind, std::int32_t uid)> unitOwned;
 };
 
 class StatusBar_Model : public Corvane::UI::UIModel {

@@ -146,7 +146,7 @@ TEST_F(SnapshotTest, FullLoginSnapshotThroughTheNetworkPath) {
 
 TEST_F(SnapshotTest, UnknownRowInARecordListFailsTheReadThere) {
   SnapshotValues values = fullSnapshot();
-  values.buildings = {{101, false}, {999, true}};
+  values.flagShips = {401, 999};
   rig.makePlayer();
   Player::player->Coin(1);
   // Through the dispatcher of the network pump, which reports and goes on.
@@ -156,11 +156,23 @@ TEST_F(SnapshotTest, UnknownRowInARecordListFailsTheReadThere) {
   Corvane::Net::MessageDispatcher dispatcher(hooks, awaited);
   ByteBuffer message(loginReply(values));
   EXPECT_NO_THROW(dispatcher.dispatch(message));
-  EXPECT_TRUE(log.contains("read building err sid:999"));
+  EXPECT_TRUE(log.contains("read ship Erro Sid=999"));
   EXPECT_TRUE(log.contains("msg parser error id: 1001"));
-  EXPECT_EQ(Player::player->Coin(), 77);            // read before the buildings
-  EXPECT_EQ(Player::player->Buildings(), nullptr);  // nothing after it applied
+  EXPECT_EQ(Player::player->Coin(), 77);            // read before the flagships
+  EXPECT_EQ(Player::player->FlagShips(), nullptr);  // nothing after it applied
   EXPECT_TRUE(Player::player->Mails().empty());
+}
+
+TEST_F(SnapshotTest, ABuildingOfAnUnknownRowIsSkippedWithItsJob) {
+  SnapshotValues values = fullSnapshot();
+  values.buildings = {{101, false}, {999, true}, {107, false}};
+  dispatch(loginReply(values));
+  EXPECT_TRUE(log.contains("read building err sid:999"));
+  ASSERT_NE(Player::player->Buildings(), nullptr);
+  EXPECT_EQ(Player::player->Buildings()->size(), 2u);  // the record after it read from the right place
+  EXPECT_EQ(Player::player->Contribute(), 66);
+  // The dropped record's job never started.
+  EXPECT_EQ(TimeEventManager::Instance().count(), Player::player->heldTimers().size());
 }
 
 TEST_F(SnapshotTest, FixedRecordsOfUnknownRowsAreSkippedAndLogged) {
