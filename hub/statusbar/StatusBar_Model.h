@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "base/workers/SCVManager.h"
 #include "base/buffs/BuffButtons.h"
+#include "base/workers/SCVManager.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
 #include "platform/bind/Collection.h"

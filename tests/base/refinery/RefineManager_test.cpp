@@ -4,6 +4,7 @@
 
 #include "base/refinery/RefineDeath.h"
 #include "base/refinery/RefineRules.h"
+#include "base/workers/SCVManager.h"
 #include "player/RefineryRecords.h"
 #include "tests/base/BaseRig.h"
 #include "tests/support/ReplyCases.h"
@@ -307,6 +308,43 @@ TEST_F(RefineManagerTest, DeathIsReportedLiveAndNeverInAReplay) {
   EXPECT_EQ(rig.sent.size(), 1u);  // not in the attackers' list: nothing reported
   RefineDieHandler(nullptr, side);
   EXPECT_EQ(removed.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// The refinery jobs in the worker pool itself.
+class RefineWorkersTest : public RefineManagerTest {
+ protected:
+  RefineWorkersTest() {
+    SCVManager::ResetForTests();
+    SCVManager::TotalCount(2);
+    SCVManager::AvaliableCount(2);
+    playerServices().occupyWorker = [](const std::shared_ptr<TimeEvent>& job) {
+      if (auto refine = std::dynamic_pointer_cast<RefineBuildingEvent>(job)) {
+        SCVManager::UseRefineBuildingUp(refine, refine->colonizeShipUid, refine->buildingType);
+      } else if (auto ship = std::dynamic_pointer_cast<RefineShipUpEvent>(job)) {
+        SCVManager::UseRefineShipUp(ship, ship->refineShipUid, ship->colonizeUid, ship->buildingType);
+      }
+    };
+    RefineManager::releaseWorker = [](std::int32_t uid, std::int8_t type) { SCVManager::BackRefineBuildingUp(uid, type); };
+  }
+  ~RefineWorkersTest() override { SCVManager::ResetForTests(); }
+};
+
+TEST_F(RefineWorkersTest, OnlyTheWorkerRefreshFreesARefineryShipWorker) {
+  upgradeCrystal();  // the refinery's upgrade and its ship's each hold a worker
+  EXPECT_EQ(SCVManager::AvaliableCount(), 0);
+  Bytes over;
+  over.b(true).i32(kStation);
+  testing_support::writeRefine(over, kStation, {.sid = 1102, .type = 31, .ships = {{2001, 7, std::nullopt}}});
+  BaseRig::reply(1086, over);
+  EXPECT_EQ(SCVManager::AvaliableCount(), 1);  // the refinery's worker is back
+  rig.now += 40;
+  TimeEventManager::Instance().scan();  // the ship's time-over is sent ...
+  EXPECT_EQ(rig.sent.back().hex, "C1 0B 1C 2A 00 00 00 1F 07 00 00 00");
+  EXPECT_EQ(SCVManager::AvaliableCount(), 1);  // ... and its worker stays taken until the pool's refresh
 }
 
 }  // namespace
