@@ -44,7 +44,7 @@ void readShipEntry(ByteBuffer& buffer, RefineBuilding& refine, std::vector<std::
 RefineBuildingEvent& RefineBuildingEvent::bytesRead(ByteBuffer& buffer) {
   colonizeShipUid = buffer.readInt();
   buildingType = buffer.readByte();
-  firstBuild = buffer.readBool();
+  isBorn = buffer.readBool();
   timeOverAction = [this] { sendUpgradeOver(); };
   TimeEvent::bytesRead(buffer);
   return *this;
