@@ -173,7 +173,7 @@ TEST_F(StepUpTest, ProductionPopUpsCloseOnTheDoneRepliesAndAnyPanelSwitch) {
 }
 
 TEST_F(StepUpTest, ARefineryUpgradeClosesOnlyForItsOwnStationsRefinery) {
-  rig.manager->Enter(UiTag::RefineBuilding);
+  rig.manager->Enter(UiTag::MainScreen);
   auto s = station(7, 0);
   auto refine = std::make_shared<RefineBuilding>();
   refine->type = 23;
@@ -187,7 +187,7 @@ TEST_F(StepUpTest, ARefineryUpgradeClosesOnlyForItsOwnStationsRefinery) {
   EXPECT_EQ(m.LevelProperty.get(), "LV4");
   EXPECT_EQ(m.TimeHourglassList.at(0)->targetUid(), 7);
   EXPECT_EQ(m.TimeHourglassList.at(0)->refineType(), 23);
-  EXPECT_EQ(m.TimeHourglassList.at(0)->link(), "RefineBuilding:7:23:0");
+  EXPECT_EQ(m.TimeHourglassList.at(0)->link(), "MainScreen:7:23:0") << "the current panel, the station, the type";
 
   auto elsewhere = std::make_shared<RefineBuilding>(*refine);
   elsewhere->colonizeShipUid = 8;
