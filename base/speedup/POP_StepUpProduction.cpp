@@ -11,6 +11,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
+#include "player/RefineryRecords.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -43,11 +44,8 @@ std::shared_ptr<T> TargetArg(const Corvane::UI::UIArgs& args, std::size_t index)
 std::string LevelText(std::int32_t level) { return fmt::format("{0}{1}", plat::ui::Localization::Get("LV"), level); }
 
 // The colonize station a refinery stands on.
-// The refinery rows do not name their station yet: every refinery counts as on station 0.
-std::int32_t StationUid(const RefineBuilding& refinery) {
-  (void)refinery;
-  return 0;
-}
+// The colonize station a refinery stands on.
+std::int32_t StationUid(const RefineBuilding& refinery) { return refinery.colonizeShipUid; }
 
 std::string CurrentTagName() {
   const Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
@@ -192,9 +190,8 @@ void POP_StepUpProduction_Model::Refresh_TimeHourglass() {
   } else if (pageType == Type_Refine_Up && m_refine) {
     const std::shared_ptr<ColonizeStation> station =
         Player::player ? Player::player->getColonizeStationByUID(StationUid(*m_refine)) : nullptr;
-    if (station) {
-      const auto it = station->buildings.find(m_refine->type);
-      if (it != station->buildings.end() && it->second) m_event = it->second->upgradeEvent;
+    if (const std::shared_ptr<RefineBuilding> current = station ? GetRefineByType(*station, m_refine->type) : nullptr) {
+      m_event = current->upgradeEvent;
     }
   }
   // A shorter timer shows at once; a vanished one closes the pop-up at the next tick.

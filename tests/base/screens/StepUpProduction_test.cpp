@@ -172,6 +172,35 @@ TEST_F(StepUpTest, ProductionPopUpsCloseOnTheDoneRepliesAndAnyPanelSwitch) {
   }
 }
 
+TEST_F(StepUpTest, ARefineryUpgradeClosesOnlyForItsOwnStationsRefinery) {
+  rig.manager->Enter(UiTag::MainScreen);
+  auto s = station(7, 0);
+  auto refine = std::make_shared<RefineBuilding>();
+  refine->type = 23;
+  refine->level = 4;
+  refine->colonizeShipUid = 7;
+  refine->upgradeEvent = screens_testing::ScreensRig::startJob(*std::make_shared<Building>(), 30, 60);
+  s->buildings[23] = refine;
+  POP_StepUpProduction_View* view = open({std::int32_t{Model::Type_Refine_Up}, refine});
+  ASSERT_NE(view, nullptr);
+  const Model& m = *view->m_model;
+  EXPECT_EQ(m.LevelProperty.get(), "LV4");
+  EXPECT_EQ(m.TimeHourglassList.at(0)->targetUid(), 7);
+  EXPECT_EQ(m.TimeHourglassList.at(0)->refineType(), 23);
+  EXPECT_EQ(m.TimeHourglassList.at(0)->link(), "MainScreen:7:23:0") << "the current panel, the station, the type";
+
+  auto elsewhere = std::make_shared<RefineBuilding>(*refine);
+  elsewhere->colonizeShipUid = 8;
+  Messenger::Broadcast(EGameEvent::E_REFINE_BLD_OVER, elsewhere);
+  EXPECT_TRUE(isOpen()) << "the same kind of refinery on another station";
+  auto otherKind = std::make_shared<RefineBuilding>(*refine);
+  otherKind->type = 24;
+  Messenger::Broadcast(EGameEvent::E_REFINE_BLD_CANCEL_RSP, otherKind);
+  EXPECT_TRUE(isOpen());
+  Messenger::Broadcast(EGameEvent::E_REFINE_BLD_OVER, std::make_shared<RefineBuilding>(*refine));
+  EXPECT_FALSE(isOpen());
+}
+
 TEST_F(StepUpTest, TheArrowsStepATenthAndStopAtTheEnds) {
   auto s = station(7, 120);
   POP_StepUpProduction_View* view = open({std::int32_t{Model::Type_ColoUp}, s});
