@@ -5,6 +5,7 @@
 #include "hub/SceneWiring.h"
 #include "base/BaseWiring.h"
 #include "base/buildings/BuildingRules.h"
+#include "base/EconomyWiring.h"
 #include "base/workers/SCVManager.h"
 #include "core/scene/SceneHooks.h"
 #include "hub/camera/CameraComponents.h"
@@ -127,6 +128,7 @@ void InstallHub() {
   InstallBase();
   BuildingRules::buyWorkerOffer = [] { StatusBar_View::showBuyScv(); };
   InstallMainViewManager();
+  InstallStationEconomy();
   registerComponents();
   InstallHomeScene();
   wirePlayerServices();

@@ -15,6 +15,7 @@
 #include "core/tables/rows/Progress.h"
 #include "core/tables/rows/Units.h"
 #include "net/ByteBuffer.h"
+#include "platform/containers/OrderedMap.h"
 #include "player/OwnedRecords.h"
 #include "player/PlayerTimers.h"
 
@@ -59,7 +60,8 @@ class Player : public std::enable_shared_from_this<Player> {
   using ShipMap = std::map<std::int8_t, std::shared_ptr<Ship>>;
   using PropMap = std::map<std::int16_t, std::shared_ptr<Props>>;
   using EquipMap = std::map<std::int32_t, std::shared_ptr<Equipment>>;
-  using BuffMap = std::map<std::int16_t, std::shared_ptr<BuffActiveEvent>>;
+  // Cells follow the table's order.
+  using BuffMap = plat::OrderedMap<std::int16_t, std::shared_ptr<BuffActiveEvent>>;
   using TechEventMap = std::map<std::int16_t, std::shared_ptr<TechUpgradeEvent>>;
   using MineEventMap = std::map<std::int32_t, std::shared_ptr<MineConvertEvent>>;
   using RefineEventMap = std::map<std::string, std::shared_ptr<RefineShipUpEvent>>;

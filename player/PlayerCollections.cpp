@@ -215,7 +215,13 @@ void Player::ReplaceEquipment(std::int32_t uid, const std::shared_ptr<Equipment>
 
 void Player::AddBuffActiveEvent(ByteBuffer& buffer) {
   auto buff = bytesReadBuffActiveEvent(buffer);
-  replaceTimer(buffActiveEvents_, buff->buffSid, buff);
+  auto* held = buffActiveEvents_.find(buff->buffSid);
+  if (held) {
+    StopTimer(*held);
+    *held = buff;
+  } else {
+    buffActiveEvents_.insert(buff->buffSid, buff);
+  }
 }
 
 void Player::RefreshAllBuff(ByteBuffer& buffer) {

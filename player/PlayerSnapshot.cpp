@@ -250,12 +250,7 @@ void Player::ByteReadMineEvent(ByteBuffer& buffer) {
   }
   const int n = buffer.readByte_();
   for (int i = 0; i < n; ++i) {
-    auto event = std::make_shared<MineConvertEvent>();
-    event->pipeline = buffer.readByte_();
-    event->myType = event->pipeline;
-    event->metal = buffer.readInt();
-    event->crystal = buffer.readInt();
-    event->bytesRead(buffer);
+    auto event = MineConvertEvent::Read(buffer);
     MineEventMap* map = event->myType == 1 ? &metalConvertEvents_ : event->myType == 2 ? &crystalConvertEvents_ : nullptr;
     if (!map) {
       StopTimer(event);
@@ -386,10 +381,7 @@ void Player::EquipStorageBytesRead(ByteBuffer& buffer) {
 }
 
 std::shared_ptr<BuffActiveEvent> Player::bytesReadBuffActiveEvent(ByteBuffer& buffer) {
-  const std::int16_t sid = buffer.readShort();
-  auto buff = ReadTimer<BuffActiveEvent>(buffer);
-  buff->buffSid = sid;
-  return buff;
+  return BuffActiveEvent::Read(buffer);
 }
 
 void Player::bytesReadBuffActiveEvents(ByteBuffer& buffer) {

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/Messenger.h"
 #include "core/timer/TimeEventManager.h"
+#include "player/GameRequests.h"
+#include "player/Player.h"
 
 void StopTimer(const std::shared_ptr<TimeEvent>& event) {
   if (event) TimeEventManager::Instance().removeTimeEvent(event);
@@ -19,4 +22,72 @@ std::shared_ptr<EnergyBuyEvent> EnergyBuyEvent::Read(Corvane::Net::ByteBuffer& b
   event->buyCount = buffer.readByte_();
   event->bytesRead(buffer);
   return event;
+}
+
+namespace {
+// The end action of a timer that reaches the timer only while it lives.
+template <class T>
+std::function<void()> whileAlive(const std::shared_ptr<T>& event, void (T::*action)()) {
+  std::weak_ptr<T> weak = event;
+  return [weak, action] {
+    if (auto self = weak.lock()) ((*self).*action)();
+  };
+}
+}  // namespace
+
+std::shared_ptr<BuffActiveEvent> BuffActiveEvent::Read(Corvane::Net::ByteBuffer& buffer) {
+  auto event = std::make_shared<BuffActiveEvent>();
+  event->buffSid = buffer.readShort();
+  event->timeOverAction = whileAlive(event, &BuffActiveEvent::BuffOver);
+  event->bytesRead(buffer);
+  return event;
+}
+
+void BuffActiveEvent::BuffOver() {
+  auto& player = Player::player;
+  if (!player) return;
+  auto& table = player->BuffActiveEvents();
+  auto* held = table.find(buffSid);
+  if (!held || held->get() != this) return;
+  table.erase(buffSid);
+  Messenger::Broadcast(EGameEvent::E_BuffActiveEventsChange);
+}
+
+ScienceBuffActiveEvent& ScienceBuffActiveEvent::bytesRead(Corvane::Net::ByteBuffer& buffer) {
+  buffSid = buffer.readShort();
+  timeOverAction = whileAlive(std::static_pointer_cast<ScienceBuffActiveEvent>(shared_from_this()),
+                              &ScienceBuffActiveEvent::BuffOver);
+  TimeEvent::bytesRead(buffer);
+  return *this;
+}
+
+void ScienceBuffActiveEvent::BuffOver() {
+  auto& player = Player::player;
+  if (!player) return;
+  auto& table = player->BuffActiveEvents();
+  auto* held = table.find(buffSid);
+  if (!held) return;
+  // A normal buff filed under the same id is not this timer's to remove.
+  if (static_cast<const TimeEvent*>(held->get()) == this) {
+    table.erase(buffSid);
+    Messenger::Broadcast(EGameEvent::E_BuffActiveEventsChange);
+  }
+  Messenger::Broadcast(EGameEvent::E_SCIENCEBUFF_OVERTIME, buffSid);
+}
+
+std::shared_ptr<MineConvertEvent> MineConvertEvent::Read(Corvane::Net::ByteBuffer& buffer) {
+  auto event = std::make_shared<MineConvertEvent>();
+  event->pipeline = buffer.readByte_();
+  event->myType = event->pipeline;
+  event->metal = buffer.readInt();
+  event->crystal = buffer.readInt();
+  event->timeOverAction = whileAlive(event, &MineConvertEvent::sendTimeOver);
+  event->bytesRead(buffer);
+  return event;
+}
+
+void MineConvertEvent::sendTimeOver() {
+  StopTimer(shared_from_this());
+  const std::uint8_t line = pipeline;
+  SendGameRequest(3009, 38, false, [line](Corvane::Net::ByteBuffer& b) { b.writeByte_(line); });
 }

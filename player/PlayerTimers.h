@@ -29,9 +29,24 @@ class SafeTimeCD : public TimeEvent {
   std::int16_t sid = 0;
 };
 
+// An active player buff: int16 buff row id, then the common timer record. Its
+// end removes it from the player's buff table while the table holds it.
 class BuffActiveEvent : public TimeEvent {
  public:
   std::int16_t buffSid = 0;
+  static std::shared_ptr<BuffActiveEvent> Read(Corvane::Net::ByteBuffer& buffer);
+  void BuffOver();
+};
+
+// The timer of a bought corps tech, in the same record with the tech's row id.
+// Its end, while the player's buff table holds an entry under the id, removes
+// that entry only when it is this timer, and announces the tech's end;
+// without an entry under the id nothing happens.
+class ScienceBuffActiveEvent : public TimeEvent {
+ public:
+  std::int16_t buffSid = 0;
+  ScienceBuffActiveEvent& bytesRead(Corvane::Net::ByteBuffer& buffer);
+  void BuffOver();
 };
 
 class TechUpgradeEvent : public TimeEvent {
@@ -39,13 +54,19 @@ class TechUpgradeEvent : public TimeEvent {
   std::int16_t techSid = 0;
 };
 
-// Metal (type 1) or crystal (type 2) conversion on one pipeline.
+// Metal (type 1) or crystal (type 2) conversion on one pipeline. Its end
+// sends the time-over request 3009/38 with the pipeline.
 class MineConvertEvent : public TimeEvent {
  public:
   std::uint8_t pipeline = 0;
   std::int32_t myType = 0;
   std::int32_t metal = 0;
   std::int32_t crystal = 0;
+  // The yield has reached the player.
+  bool hasGivePlayer = false;
+  // uint8 pipeline, int32 metal, int32 crystal, then the common timer record.
+  static std::shared_ptr<MineConvertEvent> Read(Corvane::Net::ByteBuffer& buffer);
+  void sendTimeOver();
 };
 
 class ColonizeShipProduceEvent : public TimeEvent {

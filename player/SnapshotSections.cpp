@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/tables/rows/Buildings.h"
+#include "player/RefineryRecords.h"
 
 using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;
@@ -65,7 +66,7 @@ void readColonizeStation(ByteBuffer& b, ColonizeStation& station) {
   station.state = b.readByte();
   station.planetId = b.readInt();
   if (b.readBool()) station.state = 4;
-  requireEmpty(b.readByte(), "colonize station refineries");
+  ReadStationRefineries(b, station);
   requireEmpty(b.readByte(), "colonize station turrets");
   requireEmpty(b.readShort(), "colonize station fleets");
   const int equipment = b.readShort();

@@ -133,7 +133,7 @@ struct MainViewReplies {
                            ", which has no such refinery");
         continue;
       }
-      it->second->ResCount = e.stock;
+      it->second->ResCount(e.stock);
       const float cap = static_cast<float>(it->second->resourceCap);
       const float fraction = cap > 0 ? static_cast<float>(e.stock) / cap : 0.0f;
       Messenger::Broadcast(EGameEvent::E_REFRESH_RES_RSP, uid, true, fraction >= 0.3f);

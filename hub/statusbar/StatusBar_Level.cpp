@@ -201,7 +201,7 @@ void StatusBar_Model::RefreshBuffList() {
   std::size_t i = 0;
   if (const auto& p = Player::player) {
     for (const auto& [sid, event] : p->BuffActiveEvents()) {
-      if (event) EntryAt(BuffList, i++).Refresh(sid, buffIcon(sid));
+      if (event) EntryAt(BuffList, i++).Refresh(event);
     }
   }
   TrimTo(BuffList, i);

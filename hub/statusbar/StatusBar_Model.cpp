@@ -57,14 +57,6 @@ void SCVButton::Refresh(SCVEventType k) {
   kind = k;
   CanBuyProperty.set(k == END);
 }
-BuffIconButton::BuffIconButton() { registerProperty("Icon", IconProperty); }
-void BuffIconButton::Refresh(const std::string& icon, bool) { IconProperty.set(icon); }
-BuffStatusButton::BuffStatusButton() { registerProperty("Icon", IconProperty); }
-void BuffStatusButton::Refresh(std::int16_t sid, const std::string& icon) {
-  buffSid = sid;
-  IconProperty.set(icon);
-}
-
 StatusBar_Model::StatusBar_Model(plat::Ref<StatusBar_View> view) : m_view(std::move(view)) {
   struct Named {
     const char* name;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/buffs/BuffButtons.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
 #include "platform/bind/Collection.h"
@@ -39,25 +40,6 @@ class SCVButton : public plat::bind::Context {
   void Refresh(SCVEventType kind);
   SCVEventType kind = FREE;
   plat::bind::Property<bool> CanBuyProperty{false};
-  std::int32_t percentRefreshes = 0;
-  void RefreshPercent() { ++percentRefreshes; }
-};
-
-// A small icon of an active buff.
-class BuffIconButton : public plat::bind::Context {
- public:
-  BuffIconButton();
-  void Refresh(const std::string& icon, bool worker);
-  plat::bind::Property<std::string> IconProperty;
-};
-
-// One active buff of the buff list.
-class BuffStatusButton : public plat::bind::Context {
- public:
-  BuffStatusButton();
-  void Refresh(std::int16_t buffSid, const std::string& icon);
-  std::int16_t buffSid = 0;
-  plat::bind::Property<std::string> IconProperty;
   std::int32_t percentRefreshes = 0;
   void RefreshPercent() { ++percentRefreshes; }
 };

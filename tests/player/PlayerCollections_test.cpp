@@ -90,7 +90,7 @@ TEST(PlayerCollections, ResearchAndBuffEntries) {
   EXPECT_FALSE(TimeEventManager::Instance().contains(*first));
   p.RefreshAllBuff(buf);
   ASSERT_EQ(p.BuffActiveEvents().size(), 1u);
-  EXPECT_FLOAT_EQ(p.BuffActiveEvents().at(5)->allTime, 4.0f);
+  EXPECT_FLOAT_EQ((*p.BuffActiveEvents().find(5))->allTime, 4.0f);
   EXPECT_EQ(TimeEventManager::Instance().count(), 2u);  // research and one buff
 }
 

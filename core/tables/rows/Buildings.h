@@ -287,21 +287,6 @@ class ColonizeStationBuilding : public Row<ColonizeStationBuilding, Building> {
   static constexpr std::string_view kClassName = "ColonizeStationBuilding";
 };
 
-class RefineBuilding : public Row<RefineBuilding, Building> {
- public:
-  static constexpr std::string_view kClassName = "RefineBuilding";
-
-  std::int32_t resourceCap = 0;
-  // Owned state: the stock the server last reported.
-  std::int32_t ResCount = 0;
-  static const plat::refl::Fields<RefineBuilding>& fields() {
-    static const plat::refl::Fields<RefineBuilding> f =
-        plat::refl::Fields<RefineBuilding>(std::string(kClassName)).base<Building>()
-        .field("resourceCap", &RefineBuilding::resourceCap);
-    return f;
-  }
-};
-
 class TacticsWeaponBuilding : public Row<TacticsWeaponBuilding, Building> {
  public:
   static constexpr std::string_view kClassName = "TacticsWeaponBuilding";
@@ -321,3 +306,6 @@ class TacticsWeaponBuilding : public Row<TacticsWeaponBuilding, Building> {
     return f;
   }
 };
+
+// The refinery rows of colonize stations.
+#include "core/tables/rows/Refinery.h"

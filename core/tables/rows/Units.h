@@ -51,6 +51,21 @@ class Ship : public Row<Ship, Attacker> {
 class RefineShip : public Row<RefineShip, Ship> {
  public:
   static constexpr std::string_view kClassName = "RefineShip";
+
+  std::int32_t proResource = 0;
+  // Points a dredger restores per repair hit; the battle record overwrites it.
+  std::int16_t repairValue = 0;
+  std::int32_t needResource = 0;
+  // Owned state: the instance id from the record.
+  std::int32_t uid = 0;
+  static const plat::refl::Fields<RefineShip>& fields() {
+    static const plat::refl::Fields<RefineShip> f =
+        plat::refl::Fields<RefineShip>(std::string(kClassName)).base<Ship>()
+        .field("proResource", &RefineShip::proResource)
+        .field("repairValue", &RefineShip::repairValue)
+        .field("needResource", &RefineShip::needResource);
+    return f;
+  }
 };
 
 class Fort : public Row<Fort, Ship> {

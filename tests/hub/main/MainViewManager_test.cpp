@@ -237,7 +237,7 @@ TEST_F(MainViewManagerTest, RefineryStockBroadcastsPerKnownRefineryAndSkipsUnkno
   rig.reply(1055, b);
   const std::vector<std::tuple<std::int32_t, bool, bool>> expected = {{9, true, true}, {9, true, false}, {9, true, false}};
   EXPECT_EQ(seen, expected) << "30 % counts, key 7 is skipped, a cap of 0 gives no alert";
-  EXPECT_EQ(s->buildings[1]->ResCount, 30);
+  EXPECT_EQ(s->buildings[1]->ResCount(), 30);
   seen.clear();
   Bytes unknown;
   unknown.i32(10).u8(2);
