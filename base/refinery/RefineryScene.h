@@ -52,14 +52,8 @@ struct RefineryScene {
   // Selects a placed refinery for editing (empty: nothing).
   std::function<void(RefineBehaviour& refinery)> enterEditMode;
 
-  // The battle session.
-  // Moving between scenes (empty: no).
+  // The battle session moves between scenes (empty: no).
   std::function<bool()> isTranslating;
-  // The battle shown is a replay (empty: no).
-  std::function<bool()> inReplay;
-  // Queues the destroyed-building action for the next frame and appends it to the
-  // battle record (empty: nothing).
-  std::function<void(std::int8_t buildingType, bool attacker)> recordBuildingDestroyed;
 
   // The world position of a widget of the top status bar ("crystal", "metal"), the end
   // of a collect's flying effect (empty or none: no flight).
