@@ -151,6 +151,7 @@ TEST_F(UnitReaders, LifeInABossBattleOrAMapWarKeepsTheDamage) {
     EXPECT_EQ(s->life, c.life) << c.boss << c.mapWar << c.currentLifeFlag << c.sent;
     EXPECT_EQ(s->CurrentLife(), c.current) << c.boss << c.mapWar << c.currentLifeFlag << c.sent;
   }
+  unitServices() = {};  // the hooks above hold the loop's case
   UnitStats zero;
   zero.life = 0.0f;
   ByteBuffer out;
