@@ -19,11 +19,11 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/timer/TimeEventManager.h"
 #include "core/timer/TimerClock.h"
-#include "net/MessageDispatcher.h"
 #include "platform/log/Log.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "tests/fuzz/ReplyRun.h"
 #include "tests/fuzz/StillEngine.h"
 #include "tests/support/BuildingTables.h"
 
@@ -75,25 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Player::player->Buildings(buildings);
   BuildingManager::CancelBuildingOrUpgrading(buildings->at(6));
 
-  Corvane::Net::NetHooks hooks;
-  hooks.findHandler = [](std::int16_t id) { return GeneralManager::FindHandler(id); };
-  std::vector<std::string> waits;
-  Corvane::Net::MessageDispatcher dispatcher(hooks, waits);
-
-  std::size_t at = 0;
-  while (size - at >= 4) {
-    const std::size_t length = data[at + 2] | (data[at + 3] << 8);
-    const std::size_t body = std::min(length, size - at - 4);
-    std::vector<std::uint8_t> payload(data + at, data + at + 2);
-    payload.insert(payload.end(), data + at + 4, data + at + 4 + body);
-    at += 4 + body;
-    Corvane::Net::ByteBuffer message(std::move(payload));
-    dispatcher.dispatch(message);
+  fuzz_support::dispatchReplyRun(data, size, [&] {
     now += 20.0f;
     TimeEventManager::Instance().scan();
     // The pool's counts stay within their bounds whatever came.
     if (SCVManager::AvaliableCount() < 0 || SCVManager::AvaliableCount() > SCVManager::TotalCount()) __builtin_trap();
-  }
+  });
   SetGameRequestSender({});
   setTimerClock({});
   reset();

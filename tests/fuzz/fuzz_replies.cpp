@@ -13,10 +13,10 @@
 
 #include "core/GeneralManager.h"
 #include "login/LoginManager.h"
-#include "net/MessageDispatcher.h"
 #include "platform/log/Log.h"
 #include "player/CommonManager.h"
 #include "tests/fuzz/OfflineLogin.h"
+#include "tests/fuzz/ReplyRun.h"
 #include "tests/fuzz/StillEngine.h"
 #include "tests/player/PlayerRig.h"
 
@@ -38,23 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   GeneralManager::InitManager();
   GeneralManager::RegistNetHandler();
 
-  Corvane::Net::NetHooks hooks;
-  hooks.findHandler = [](std::int16_t id) { return GeneralManager::FindHandler(id); };
-  std::vector<std::string> waits;
-  Corvane::Net::MessageDispatcher dispatcher(hooks, waits);
-
-  std::size_t at = 0;
-  while (size - at >= 4) {
-    const std::size_t length = data[at + 2] | (data[at + 3] << 8);
-    const std::size_t body = std::min(length, size - at - 4);
-    // The payload as the frame reader hands it over: the reply id, then the body.
-    std::vector<std::uint8_t> payload(data + at, data + at + 2);
-    payload.insert(payload.end(), data + at + 4, data + at + 4 + body);
-    at += 4 + body;
-    Corvane::Net::ByteBuffer message(std::move(payload));
-    dispatcher.dispatch(message);
-    outside->settle();
-  }
+  fuzz_support::dispatchReplyRun(data, size, [&] { outside->settle(); });
   GeneralManager::ResetForTests();
   return 0;
 }

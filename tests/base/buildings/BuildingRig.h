@@ -27,6 +27,7 @@
 #include "player/PlayerServices.h"
 #include "player/PlayerTimers.h"
 #include "player/SnapshotSections.h"
+#include "tests/player/PlayerRig.h"
 #include "tests/support/SnapshotWriter.h"
 #include "tests/support/BuildingTables.h"
 #include "tests/support/TableRows.h"
@@ -70,20 +71,13 @@ class BuildingRig {
   ~BuildingRig() { reset(); }
 
   static void reset() {
-    Player::player.reset();
-    TimeEventManager::Instance().Release();
-    Messenger::ResetForTests();
-    GeneralManager::ResetForTests();
-    playerServices() = PlayerServices{};
-    snapshotSections() = defaultSnapshotSections();
-    SampleFactoryComponent::setTables(nullptr);
+    player_tests::PlayerRig::reset();
     SetGameRequestSender({});
     SCVManager::ResetForTests();
     BuildingManager::ResetForTests();
     BuildingRules::activeBuffPercent = {};
     BuildingRules::buyWorkerOffer = {};
     TechRules::corpsTechPercent = {};
-    setTimerClock({});
   }
 
   Player& player() { return *Player::player; }

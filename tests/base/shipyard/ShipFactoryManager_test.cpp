@@ -13,6 +13,7 @@
 #include "player/PlayerServices.h"
 #include "player/SnapshotSections.h"
 #include "proto/sendResource.pb.h"
+#include "tests/player/PlayerRig.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SnapshotWriter.h"
 #include "tests/support/UnitTables.h"
@@ -39,14 +40,8 @@ class Shipyard : public ::testing::Test {
   }
   ~Shipyard() override { reset(); }
   static void reset() {
-    Player::player.reset();
-    TimeEventManager::Instance().Release();
-    Messenger::ResetForTests();
-    GeneralManager::ResetForTests();
-    playerServices() = PlayerServices{};
-    snapshotSections() = defaultSnapshotSections();
+    player_tests::PlayerRig::reset();
     unitServices() = {};
-    SampleFactoryComponent::setTables(nullptr);
   }
   static std::vector<std::uint8_t> shipList(const std::vector<std::pair<std::int16_t, OwnedStack>>& ships) {
     ByteBuffer out;
