@@ -1,9 +1,12 @@
 #include "base/BaseComponents.h"
 
 #include "base/buildings/BuildingBaseBehaviour.h"
+#include "base/buildings/ViewPortCamera.h"
 #include "base/buildings/list/Building_Model.h"
 #include "base/buildings/list/Building_View.h"
 #include "base/buildings/upgrade/DetailPanel.h"
+#include "base/refinery/RefineryComponents.h"
+#include "base/refinery/Refines_View.h"
 #include "base/screens/CommandCenter_View.h"
 #include "base/screens/Hangar_View.h"
 #include "base/speedup/POP_StepUpProduction.h"
@@ -16,6 +19,16 @@ void RegisterBaseScreens() {
   DetailPanel_View::Register();
   TemplateRegistry::Register<CommandCenter_View>("CommandCenter_View");
   TemplateRegistry::Register<Hangar_View>("Hangar_View");
+  TemplateRegistry::Register<Refines_View>("Refines_View");
+  if (!TemplateRegistry::Has("ViewPortCamera")) {
+    TemplateRegistry::Register<ViewPortCamera>("ViewPortCamera", [](ViewPortCamera& c, plat::ui::FieldReader& f) {
+      f.read("distance", c.distance);
+      f.read("followSpeed", c.followSpeed);
+      f.read("lookSpeed", c.lookSpeed);
+    });
+  }
+  // The dredger and aircraft templates of the station scene.
+  RegisterRefineryComponents();
 }
 
 void ResetBaseScreensForTests() {

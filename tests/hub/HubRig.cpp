@@ -95,15 +95,7 @@ HubRig::HubRig() : UiRig(&HubRig::resetHub) {
   t->colonizeStation.Add(row<ColonizeStation>(601));
   tables = t;
   SampleFactoryComponent::setTables(t);
-  SetGameRequestSender([this](Corvane::Net::ByteBuffer& b, std::int16_t mainId, std::int32_t subId) {
-    const auto& bytes = b.byteArry();
-    Sent s;
-    s.mainId = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
-    s.subId = bytes[2];
-    s.watched = mainId != 0 || subId != 0;
-    s.body.assign(bytes.begin() + 3, bytes.end());
-    sent.push_back(std::move(s));
-  });
+  requests.install();
   InstallCommonManager();
   InstallHub();
   PopupOpeners::RegisterViews();
@@ -145,19 +137,6 @@ MainScreen_View& HubRig::openMain() {
   if (!Player::player) makePlayer();
   startManager();
   return *panelComponent<MainScreen_View>(Corvane::UI::UiTag::MainScreen);
-}
-
-std::size_t HubRig::count(std::int16_t mainId, std::uint8_t subId) const {
-  std::size_t n = 0;
-  for (const Sent& s : sent) n += s.mainId == mainId && s.subId == subId;
-  return n;
-}
-
-const Sent* HubRig::last(std::int16_t mainId, std::uint8_t subId) const {
-  for (auto it = sent.rbegin(); it != sent.rend(); ++it) {
-    if (it->mainId == mainId && it->subId == subId) return &*it;
-  }
-  return nullptr;
 }
 
 }  // namespace hub_testing

@@ -14,17 +14,13 @@
 #include "hub/statusbar/StatusBar_View.h"
 #include "net/ByteBuffer.h"
 #include "player/Player.h"
+#include "tests/support/RequestRecorder.h"
 #include "tests/support/SnapshotWriter.h"
 #include "tests/support/UiRig.h"
 
 namespace hub_testing {
 
-struct Sent {
-  std::int16_t mainId = 0;
-  std::uint8_t subId = 0;
-  bool watched = false;
-  std::vector<std::uint8_t> body;  // after the two ids
-};
+using Sent = testing_support::RecordedRequest;
 
 class HubRig : public testing_support::UiRig {
  public:
@@ -42,10 +38,11 @@ class HubRig : public testing_support::UiRig {
   StatusBar_Model& barModel() { return *bar()->model; }
 
   // Requests sent so far with these ids.
-  std::size_t count(std::int16_t mainId, std::uint8_t subId) const;
-  const Sent* last(std::int16_t mainId, std::uint8_t subId) const;
+  std::size_t count(std::int16_t mainId, std::uint8_t subId) const { return requests.count(mainId, subId); }
+  const Sent* last(std::int16_t mainId, std::uint8_t subId) const { return requests.last(mainId, subId); }
 
-  std::vector<Sent> sent;
+  testing_support::RequestRecorder requests;
+  std::vector<Sent>& sent = requests.sent;
   std::vector<std::string> hostCalls;
   std::shared_ptr<SampleFactory> tables;
   float now = 0;

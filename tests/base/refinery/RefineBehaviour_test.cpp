@@ -11,35 +11,12 @@
 #include "platform/phys/Collider.h"
 #include "player/GameRequests.h"
 #include "tests/base/refinery/DredgerStage.h"
+#include "tests/support/RequestRecorder.h"
 
 namespace {
 
 using testing_support::DredgerStage;
-
-struct Sent {
-  std::int16_t mainId = 0;
-  std::uint8_t subId = 0;
-  bool watched = false;
-  std::vector<std::uint8_t> body;
-};
-
-// Records the requests sent while it lives.
-class SentRequests {
- public:
-  SentRequests() {
-    SetGameRequestSender([this](Corvane::Net::ByteBuffer& b, std::int16_t mainId, std::int32_t subId) {
-      const auto& bytes = b.byteArry();
-      Sent s;
-      s.mainId = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
-      s.subId = bytes[2];
-      s.watched = mainId != 0 || subId != 0;
-      s.body.assign(bytes.begin() + 3, bytes.end());
-      sent.push_back(std::move(s));
-    });
-  }
-  ~SentRequests() { SetGameRequestSender({}); }
-  std::vector<Sent> sent;
-};
+using testing_support::SentRequests;
 
 std::shared_ptr<RefineShip> refineShip(std::int32_t uid, std::int16_t repair) {
   auto ship = std::make_shared<RefineShip>();

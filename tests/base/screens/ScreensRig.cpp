@@ -55,14 +55,7 @@ ScreensRig::ScreensRig() : UiRig(&ScreensRig::resetScreens) {
   }
   tables = t;
   SampleFactoryComponent::setTables(t);
-  SetGameRequestSender([this](Corvane::Net::ByteBuffer& b, std::int16_t, std::int32_t) {
-    const auto& bytes = b.byteArry();
-    Sent s;
-    s.mainId = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
-    s.subId = bytes[2];
-    s.body.assign(bytes.begin() + 3, bytes.end());
-    sent.push_back(std::move(s));
-  });
+  requests.install();
   Player::player = std::make_shared<Player>();
   Player::player->Buildings(std::make_shared<Player::BuildingMap>());
   RegisterBaseScreens();
@@ -100,19 +93,6 @@ void ScreensRig::holdHourglasses(const std::vector<std::pair<std::int16_t, std::
     glass->count = n;
     list.push_back(glass);
   }
-}
-
-std::size_t ScreensRig::count(std::int16_t mainId, std::uint8_t subId) const {
-  std::size_t n = 0;
-  for (const Sent& s : sent) n += s.mainId == mainId && s.subId == subId;
-  return n;
-}
-
-const Sent* ScreensRig::last(std::int16_t mainId, std::uint8_t subId) const {
-  for (auto it = sent.rbegin(); it != sent.rend(); ++it) {
-    if (it->mainId == mainId && it->subId == subId) return &*it;
-  }
-  return nullptr;
 }
 
 }  // namespace screens_testing

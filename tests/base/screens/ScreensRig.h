@@ -11,16 +11,13 @@
 
 #include "core/tables/SampleFactory.h"
 #include "player/Player.h"
+#include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
 #include "tests/support/ProbeView.h"
 
 namespace screens_testing {
 
-struct Sent {
-  std::int16_t mainId = 0;
-  std::uint8_t subId = 0;
-  std::vector<std::uint8_t> body;  // after the two ids
-};
+using Sent = testing_support::RecordedRequest;
 
 using testing_support::Probe_View;
 
@@ -38,10 +35,11 @@ class ScreensRig : public testing_support::UiRig {
   // Hourglasses the player holds: (sid, count) pairs.
   void holdHourglasses(const std::vector<std::pair<std::int16_t, std::int32_t>>& counts);
 
-  std::size_t count(std::int16_t mainId, std::uint8_t subId) const;
-  const Sent* last(std::int16_t mainId, std::uint8_t subId) const;
+  std::size_t count(std::int16_t mainId, std::uint8_t subId) const { return requests.count(mainId, subId); }
+  const Sent* last(std::int16_t mainId, std::uint8_t subId) const { return requests.last(mainId, subId); }
 
-  std::vector<Sent> sent;
+  testing_support::RequestRecorder requests;
+  std::vector<Sent>& sent = requests.sent;
   std::shared_ptr<SampleFactory> tables;
 
   static void resetScreens();
