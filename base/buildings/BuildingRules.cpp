@@ -4,10 +4,12 @@
 
 #include "base/workers/SCVManager.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/Refinery.h"
 #include "platform/math/Mathf.h"
 #include "platform/log/Log.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "strategy/colonize/ColonizeShipBehaviour.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {
@@ -191,11 +193,30 @@ UpgradeRequirement trackLimit(const PortalBuilding& building, RequirementList* l
   return none;
 }
 
+// A refinery is limited only by the level of the colonize station shown (none
+// shown: level 0) against the next row's need.
+UpgradeRequirement refineLimit(const RefineBuilding& building, RequirementList* list, bool isAddOK) {
+  const UpgradeRequirement none(UpgradeError::NONE, 0, false);
+  const auto next = nextBulding(building);
+  if (!next) return none;
+  const ColonizeShipBehaviour* shown = ColonizeShipBehaviour::current.get();
+  const std::int32_t stationLevel = shown && shown->colonizeStation ? shown->colonizeStation->level : 0;
+  const Reporter report{list, isAddOK};
+  if (stationLevel < next->needColoLevel) {
+    UpgradeRequirement low(UpgradeError::COLONIZELEVEL, next->needColoLevel, false);
+    if (report.unmet(low)) return low;
+  } else {
+    report.met(UpgradeRequirement(UpgradeError::COLONIZELEVEL, next->needColoLevel, true));
+  }
+  return none;
+}
+
 }  // namespace
 
 UpgradeRequirement BuildingUpgradeLimit(const Building& building, RequirementList* list, bool isAddOK) {
   if (const auto* center = dynamic_cast<const CenterBuilding*>(&building)) return centerLimit(*center, list, isAddOK);
   if (const auto* track = dynamic_cast<const PortalBuilding*>(&building)) return trackLimit(*track, list, isAddOK);
+  if (const auto* refine = dynamic_cast<const RefineBuilding*>(&building)) return refineLimit(*refine, list, isAddOK);
   return baseLimit(building, list, isAddOK);
 }
 

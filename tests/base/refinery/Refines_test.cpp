@@ -103,6 +103,20 @@ TEST(RefinesCells, BothCostsShowTheMetalCostRecolouredAsTheMetalChanges) {
   Player::player.reset();
 }
 
+TEST(RefinesCells, ANextLevelAboveTheStationsLevelIsALevelLimitWithItsTip) {
+  DredgerStage stage;
+  for (std::int32_t need : {0, 2}) {
+    auto row = refineRow(1, 1, false);
+    row->buildLocation = Building::LOCATION_COLONIZE;
+    auto next = refineRow(1, 2, true);
+    next->needColoLevel = need;
+    row->m_nextBuilding = next;
+    RefineBuildingBox cell(row, 9);
+    EXPECT_EQ(cell.IsLevelLimitProperty.get(), need > 0) << "no station shown reads as level 0; need " << need;
+    EXPECT_EQ(cell.LevelLimitProperty.get().empty(), need == 0) << need;
+  }
+}
+
 TEST(RefinesCells, AnEndedUpgradeTimerShowsAtTheNextRefreshTick) {
   DredgerStage stage;
   auto row = refineRow(1, 1, false);
