@@ -85,8 +85,8 @@ class RefineBehaviour : public FightBehavior, public DUIBindTarget {
   bool OnDUIBind(std::string_view method, DUIAdapter& adapter) override;
   void OnTap(const plat::Gesture& gesture);
 
-  void AddHideEffect(bool show);
-  void AddEditHideEffect(bool show);
+  void AddHideEffect(bool show) override;
+  void AddEditHideEffect(bool show) override;
   Fightable* GetFightable() const override { return m_refine.get(); }
   void DieHandler() override;
 

@@ -62,8 +62,9 @@ void StorageManager::RegistNetHandler() {
                                                       {STORAGE_CONVERT_FINISH_RSP, &StorageManager::OnFinish},
                                                       {STORAGE_CONVERT_EXECUTE_RSP, &StorageManager::OnExecute},
                                                       {STORAGE_CONVERT_PUSH_RSP, &StorageManager::OnPush}};
-  for (const auto& [id, handler] : entries) {
-    GeneralManager::RegistProtocal(id, [this, handler](std::int16_t, ByteBuffer& b) { (this->*handler)(b); });
+  for (const auto& entry : entries) {
+    const Handler handler = entry.second;
+    GeneralManager::RegistProtocal(entry.first, [this, handler](std::int16_t, ByteBuffer& b) { (this->*handler)(b); });
   }
 }
 
