@@ -88,7 +88,9 @@ void BuildingManager::InstallCompletion(const std::shared_ptr<BuildingEvent>& ev
   };
 }
 
-void BuildingManager::CancelBuildingOrUpgrading(const std::shared_ptr<Building>& building) {
+void BuildingManager::CancelBuildingOrUpgrading(const std::shared_ptr<Building>& target) {
+  // Held here: the caller's pointer may be the very map entry erased below.
+  const std::shared_ptr<Building> building = target;
   if (!building || !building->upgradeEvent) return;
   PendingCancel pending{building, building->upgradeEvent, false};
   const auto* event = dynamic_cast<const BuildingEvent*>(building->upgradeEvent.get());

@@ -160,7 +160,8 @@ TEST_F(BuildingServiceTest, FinishNowStopsTheReplacedTimerAndReleasesTheWorker) 
 
 TEST_F(BuildingServiceTest, CancelOfAFirstConstruction) {
   auto b = rig.own(6, 1, 100, true);
-  BuildingManager::CancelBuildingOrUpgrading(b);
+  // Handed the map's own entry, which the cancel erases: it must outlive that.
+  BuildingManager::CancelBuildingOrUpgrading(rig.buildings().at(6));
   EXPECT_FALSE(rig.buildings().count(6));
   EXPECT_EQ(rig.count(3009, 9), 1u);
   EXPECT_EQ(TimeEventManager::Instance().count(), 0u);
