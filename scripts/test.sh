@@ -10,6 +10,13 @@ bash scripts/install-deps.sh
 
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-30}
+# Line tables only, unless the caller asks for full debug information.
+debug_info=(-DCORVANE_DEBUG_INFO="${CORVANE_DEBUG_INFO:-lines}")
+# The sanitizer and fuzz trees are removed once their stage has passed, so the
+# four trees never take disk space at once; CORVANE_KEEP_TREES=1 keeps them.
+drop_tree() {
+  if [ "${CORVANE_KEEP_TREES:-0}" != 1 ]; then rm -rf "$1"; fi
+}
 
 # A compiler cache when one is installed; the caller's CCACHE_* settings hold.
 launcher=()
@@ -34,7 +41,7 @@ stage() {
   end_stage
   stage_name=$1
   stage_start=$SECONDS
-  echo "== $1"
+  echo "== $1 ($(df -h --output=avail . | tail -1 | tr -d ' ') free)"
 }
 report_stages() {
   local status=$? failed=${stage_name:-}
@@ -50,7 +57,8 @@ report_stages() {
 trap report_stages EXIT
 
 stage "build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${launcher[@]+"${launcher[@]}"}
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${debug_info[@]}" \
+  ${launcher[@]+"${launcher[@]}"}
 cmake --build build -j"$jobs"
 stage "tests"
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
@@ -59,17 +67,18 @@ ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
 # executables only: no app, tools or benchmarks.
 stage "sanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON -DCORVANE_BENCH=OFF \
-  ${launcher[@]+"${launcher[@]}"}
+  "${debug_info[@]}" ${launcher[@]+"${launcher[@]}"}
 cmake --build build-asan -j"$jobs" --target corvane_tests
 stage "sanitizer tests"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
+drop_tree build-asan
 
 if compgen -G "tests/fuzz/fuzz_*.cpp" >/dev/null; then
   stage "fuzz"
   echo "fuzz targets, ${fuzz_seconds}s each"
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_FUZZ=ON \
-    ${launcher[@]+"${launcher[@]}"}
+    "${debug_info[@]}" ${launcher[@]+"${launcher[@]}"}
   cmake --build build-fuzz -j"$jobs" --target fuzz_targets
   pids=()
   for target in build-fuzz/tests/fuzz/fuzz_*; do
@@ -88,6 +97,7 @@ if compgen -G "tests/fuzz/fuzz_*.cpp" >/dev/null; then
     if wait "$pid"; then echo "fuzz $name: ok"; else echo "fuzz $name: FAILED"; tail -40 "build-fuzz/$name.log"; failed=1; fi
   done
   [ "$failed" -eq 0 ] || exit 1
+  drop_tree build-fuzz
 fi
 
 # ThreadSanitizer needs the low address space it maps its shadow into; with a
@@ -107,11 +117,12 @@ if ! ${tsan_run[@]+"${tsan_run[@]}"} "$probe_dir/probe"; then
 fi
 rm -rf "$probe_dir"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_TSAN=ON -DCORVANE_BENCH=OFF \
-  ${launcher[@]+"${launcher[@]}"}
+  "${debug_info[@]}" ${launcher[@]+"${launcher[@]}"}
 # Test discovery runs the executables while building, so the build runs the same way.
 ${tsan_run[@]+"${tsan_run[@]}"} cmake --build build-tsan -j"$jobs" --target corvane_tests
 stage "thread sanitizer tests"
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   ${tsan_run[@]+"${tsan_run[@]}"} ctest --test-dir build-tsan --output-on-failure -j"$jobs" --timeout 600
+drop_tree build-tsan
 end_stage
 echo "== all tests passed"
