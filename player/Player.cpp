@@ -18,8 +18,6 @@ std::string localize(const std::string& key) {
   return f ? f(key) : key;
 }
 
-const SampleFactory* tables() { return SampleFactoryComponent::Tables().get(); }
-
 template <class T>
 std::int32_t capOf(const Player::BuildingMap& map, std::int8_t type, std::int32_t T::*field) {
   auto it = map.find(type);
@@ -89,7 +87,7 @@ void Player::UseFlagShipType(std::int8_t v) {
 
 void Player::LevelSid(std::int16_t v) {
   levelSid_ = v;
-  const SampleFactory* t = tables();
+  const SampleFactory* t = SampleFactoryComponent::CurrentTables();
   auto row = t ? t->playerLevelSample.get(v) : nullptr;
   if (!row || !player) return;
   auto& services = playerServices();
@@ -131,13 +129,13 @@ void Player::RemainSafeTime(std::int32_t seconds) {
 }
 
 std::int32_t Player::Level() const {
-  const SampleFactory* t = tables();
+  const SampleFactory* t = SampleFactoryComponent::CurrentTables();
   auto row = t ? t->playerLevelSample.get(levelSid_) : nullptr;
   return row ? row->level : 0;
 }
 
 std::int32_t Player::ExpMax() const {
-  const SampleFactory* t = tables();
+  const SampleFactory* t = SampleFactoryComponent::CurrentTables();
   if (!t) return 0;
   if (auto next = t->playerLevelSample.get(static_cast<std::int16_t>(levelSid_ + 1))) return next->needExp;
   auto row = t->playerLevelSample.get(levelSid_);
@@ -145,7 +143,7 @@ std::int32_t Player::ExpMax() const {
 }
 
 std::int32_t Player::HonorLevel() const {
-  const SampleFactory* t = tables();
+  const SampleFactory* t = SampleFactoryComponent::CurrentTables();
   auto row = t ? t->miltaryRank.get(honorSid_) : nullptr;
   return row ? row->level : 0;
 }

@@ -8,14 +8,8 @@ using Corvane::Net::ByteBuffer;
 
 namespace {
 
-const SampleFactory* tables() { return SampleFactoryComponent::Tables().get(); }
-
 void refreshEffect(std::int8_t buildingType) {
   if (auto& f = playerServices().refreshStationEffect) f(buildingType);
-}
-
-void occupyWorker(const std::shared_ptr<TimeEvent>& job) {
-  if (auto& f = playerServices().occupyWorker) f(job);
 }
 
 // Stores the entry under its key; a replaced entry's timer stops so that no
@@ -100,7 +94,7 @@ void Player::ColonizeShipFixEvent(std::shared_ptr<::ColonizeShipFixEvent> event)
 Player::HourglassList& Player::TimeHourglassList() {
   if (!timeHourglassList_) {
     timeHourglassList_ = std::make_unique<HourglassList>();
-    if (const SampleFactory* t = tables()) {
+    if (const SampleFactory* t = SampleFactoryComponent::CurrentTables()) {
       for (std::size_t i = 0; i < t->timeHourglassSample.Count(); ++i) {
         timeHourglassList_->push_back(std::const_pointer_cast<TimeHourglass>(t->timeHourglassSample.Item(i)));
       }
@@ -120,7 +114,7 @@ void Player::applyPropNumber(std::shared_ptr<PropMap>& map, std::int16_t sid, st
   if (it != map->end()) {
     it->second->number = number;
   } else {
-    const SampleFactory* t = tables();
+    const SampleFactory* t = SampleFactoryComponent::CurrentTables();
     auto copy = t ? t->propsSample.getInstance(sid) : nullptr;
     if (!copy) return;
     copy->number = number;
@@ -130,7 +124,7 @@ void Player::applyPropNumber(std::shared_ptr<PropMap>& map, std::int16_t sid, st
 }
 
 void Player::ModifyProps(std::int16_t sid, std::int32_t number) {
-  const SampleFactory* t = tables();
+  const SampleFactory* t = SampleFactoryComponent::CurrentTables();
   if (!t || !t->propsSample.get(sid)) return;
   applyPropNumber(propDic_, sid, number);
 }
@@ -154,7 +148,7 @@ std::int32_t Player::GetPropNum(std::int16_t sid) const {
 }
 
 void Player::ModifyGears(std::int16_t sid, std::int32_t number) {
-  const SampleFactory* t = tables();
+  const SampleFactory* t = SampleFactoryComponent::CurrentTables();
   if (!t || !t->propsSample.get(sid)) return;
   applyPropNumber(gearDic_, sid, number);
   Messenger::Broadcast(EGameEvent::E_gearChange);
@@ -194,7 +188,7 @@ void Player::AddEquipment(const std::shared_ptr<Equipment>& item) {
 }
 
 std::shared_ptr<Equipment> Player::AddEquipment(std::int32_t equipUid, std::int16_t equipSid) {
-  const SampleFactory* t = tables();
+  const SampleFactory* t = SampleFactoryComponent::CurrentTables();
   auto copy = t ? t->equipmentSample.getInstance(equipSid) : nullptr;
   if (!copy) return nullptr;
   copy->UID = equipUid;

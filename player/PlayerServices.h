@@ -97,3 +97,8 @@ inline std::string localizedKey(const std::string& key) {
   const auto& localize = playerServices().localize;
   return localize ? localize(key) : key;
 }
+
+// A job read with the player's records takes its worker, when the station has said how.
+inline void occupyWorker(const std::shared_ptr<TimeEvent>& job) {
+  if (const auto& occupy = playerServices().occupyWorker) occupy(job);
+}

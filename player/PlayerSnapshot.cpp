@@ -14,7 +14,7 @@ using Corvane::Net::ByteBuffer;
 
 namespace {
 
-const SampleFactory& tables() {
+const SampleFactory& loadedTables() {
   auto t = SampleFactoryComponent::Tables();
   if (!t) throw BufferFormatError("player snapshot read before the tables were loaded");
   return *t;
@@ -29,10 +29,6 @@ const SampleFactory& tables() {
 }
 
 void skip(ByteBuffer& buffer, int bytes) { buffer.readSpan(static_cast<std::size_t>(bytes)); }
-
-void occupyWorker(const std::shared_ptr<TimeEvent>& job) {
-  if (auto& f = playerServices().occupyWorker) f(job);
-}
 
 void readFieldStarRecord(ByteBuffer& buffer, FieldStar& star) {
   star.takenAgain = buffer.readBool();
@@ -84,7 +80,7 @@ OwnedBuildingRecord OwnedBuildingRecord::ReadAfterSid(ByteBuffer& buffer, std::i
 }
 
 std::shared_ptr<Building> OwnedBuildingRecord::Apply() const {
-  auto building = tables().buildingSample.getInstance(sid);
+  auto building = loadedTables().buildingSample.getInstance(sid);
   if (!building) {
     plat::log::error(fmt::format("read building err sid:{}", sid));
     return nullptr;
@@ -118,7 +114,7 @@ void Player::bytesReadShipTechs(ByteBuffer& buffer) {
   const int n = buffer.readByte();
   for (int i = 0; i < n; ++i) {
     const std::int16_t sid = buffer.readShort();
-    if (!dynamic_cast<const ShipTech*>(tables().techSample.get(sid).get())) {
+    if (!dynamic_cast<const ShipTech*>(loadedTables().techSample.get(sid).get())) {
       plat::log::error(fmt::format("read shipTechs Erro Sid={}", sid));
     }
   }
@@ -129,7 +125,7 @@ std::shared_ptr<Player::ShipMap> Player::bytesReadFlagShip(ByteBuffer& buffer) {
   const int n = buffer.readByte();
   for (int i = 0; i < n; ++i) {
     const std::int16_t sid = buffer.readShort();
-    auto ship = tables().shipSample.getInstance(sid);
+    auto ship = loadedTables().shipSample.getInstance(sid);
     if (!ship) unreadableEntry("read ship Erro Sid=", sid);
     if (buffer.readBool()) {
       auto fix = std::make_shared<FlagShipFixEvent>();
@@ -148,7 +144,7 @@ void Player::bytesReadFlagTechs(ByteBuffer& buffer) {
   const int n = buffer.readByte_();
   for (int i = 0; i < n; ++i) {
     const std::int16_t sid = buffer.readShort();
-    if (!dynamic_cast<const FlagShipTech*>(tables().techSample.get(sid).get())) {
+    if (!dynamic_cast<const FlagShipTech*>(loadedTables().techSample.get(sid).get())) {
       plat::log::error(fmt::format("read flagshipTech Erro Sid={}", sid));
     }
   }
@@ -159,7 +155,7 @@ Player::StarMap Player::bytesReadFieldStars(ByteBuffer& buffer) {
   const int n = buffer.readShort();
   for (int i = 0; i < n; ++i) {
     const std::int16_t sid = buffer.readShort();
-    auto star = tables().fieldStarSample.getInstance(sid);
+    auto star = loadedTables().fieldStarSample.getInstance(sid);
     if (!star) unreadableEntry("FieldStar sid err :", sid);
     readFieldStarRecord(buffer, *star);
     auto& slot = map[sid];
@@ -174,7 +170,7 @@ std::shared_ptr<Player::StationList> Player::bytesReadColonizeStationList(ByteBu
   const int n = buffer.readByte();
   for (int i = 0; i < n; ++i) {
     const std::int16_t sid = buffer.readShort();
-    auto station = tables().colonizeStation.getInstance(sid);
+    auto station = loadedTables().colonizeStation.getInstance(sid);
     if (!station) unreadableEntry("ColonizeStation sid Erro:", sid);
     if (refreshRefine) {
       const std::int32_t pos = buffer.position();
@@ -279,7 +275,7 @@ void Player::bytesReadAchievments(ByteBuffer& buffer) {
   const int n = buffer.readShort();
   for (int i = 0; i < n; ++i) {
     const std::int16_t sid = buffer.readShort();
-    auto row = tables().achievmentSample.getInstance(sid);
+    auto row = loadedTables().achievmentSample.getInstance(sid);
     if (!row) {
       plat::log::error(fmt::format("read Mission err sid:{}", sid));
       skip(buffer, 5);  // int32 progress, bool claimed
@@ -302,7 +298,7 @@ void Player::bytesReadMissions(ByteBuffer& buffer) {
   const int count = buffer.readShort();
   std::int16_t sid = buffer.readShort();
   for (int i = 0; i < count; ++i) {
-    auto mission = tables().missionSample.getInstance(sid);
+    auto mission = loadedTables().missionSample.getInstance(sid);
     if (mission) {
       mission->canRefresh = buffer.readBool();
       mission->resType = buffer.readByte_();
@@ -342,7 +338,7 @@ std::shared_ptr<Player::PropMap> Player::readPropSection(ByteBuffer& buffer, con
   for (int i = 0; i < n; ++i) {
     const std::int16_t sid = buffer.readShort();
     const std::int32_t number = buffer.readInt();
-    auto prop = tables().propsSample.getInstance(sid);
+    auto prop = loadedTables().propsSample.getInstance(sid);
     if (!prop) {
       plat::log::error(fmt::format("read props err sid:{}", sid));
       continue;
@@ -367,7 +363,7 @@ void Player::EquipStorageBytesRead(ByteBuffer& buffer) {
   for (int i = 0; i < n; ++i) {
     const std::int16_t sid = buffer.readShort();
     const std::int32_t uid = buffer.readInt();
-    auto item = tables().equipmentSample.getInstance(sid);
+    auto item = loadedTables().equipmentSample.getInstance(sid);
     if (!item) {
       plat::log::error(fmt::format("read equipment err sid:{}", sid));
       continue;

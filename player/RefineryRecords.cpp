@@ -12,17 +12,11 @@ using Corvane::Net::ByteBuffer;
 
 namespace {
 
-const SampleFactory* tables() { return SampleFactoryComponent::Tables().get(); }
-
-void occupyWorker(const std::shared_ptr<TimeEvent>& job) {
-  if (auto& f = playerServices().occupyWorker) f(job);
-}
-
 // A refinery-ship entry: int16 row id, int32 uid, bool, maybe the ship's timer.
 // An unknown row still consumes its record.
 void readShipEntry(ByteBuffer& buffer, RefineBuilding& refine, std::vector<std::shared_ptr<RefineShipUpEvent>>& timers) {
   const std::int16_t sid = buffer.readShort();
-  const SampleFactory* t = tables();
+  const SampleFactory* t = SampleFactoryComponent::CurrentTables();
   auto copy = t ? std::dynamic_pointer_cast<RefineShip>(t->refineShipSample.getInstance(sid)) : nullptr;
   const std::int32_t uid = buffer.readInt();
   std::shared_ptr<RefineShipUpEvent> timer;
@@ -138,7 +132,7 @@ void ReadRefineBattleForm(ByteBuffer& buffer, RefineBuilding& refine) {
   refine.positionZ = buffer.readFloat();
   refine.refineShips.clear();
   const int ships = buffer.readByte_();
-  const SampleFactory* t = tables();
+  const SampleFactory* t = SampleFactoryComponent::CurrentTables();
   for (int i = 0; i < ships; ++i) {
     const std::int16_t sid = buffer.readShort();
     const std::int16_t repair = buffer.readShort();
@@ -153,7 +147,7 @@ void ReadRefineBattleForm(ByteBuffer& buffer, RefineBuilding& refine) {
 }
 
 std::shared_ptr<RefineBuilding> RefineRowCopy(std::int16_t sid) {
-  const SampleFactory* t = tables();
+  const SampleFactory* t = SampleFactoryComponent::CurrentTables();
   auto copy = t ? std::dynamic_pointer_cast<RefineBuilding>(t->buildingSample.getInstance(sid)) : nullptr;
   if (!copy) plat::log::warning(fmt::format("refinery row {} is not in the building table", sid));
   return copy;

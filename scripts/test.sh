@@ -10,8 +10,9 @@ bash scripts/install-deps.sh
 
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-30}
-# Line tables only, unless the caller asks for full debug information.
-debug_info=(-DCORVANE_DEBUG_INFO="${CORVANE_DEBUG_INFO:-lines}")
+# Line tables only, unless the caller asks for full debug information;
+# unity batches, which halve a cold build, unless CORVANE_UNITY=OFF.
+tree_options=(-DCORVANE_DEBUG_INFO="${CORVANE_DEBUG_INFO:-lines}" -DCORVANE_UNITY="${CORVANE_UNITY:-ON}")
 # The sanitizer and fuzz trees are removed once their stage has passed, so the
 # four trees never take disk space at once; CORVANE_KEEP_TREES=1 keeps them.
 drop_tree() {
@@ -57,7 +58,7 @@ report_stages() {
 trap report_stages EXIT
 
 stage "build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${debug_info[@]}" \
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${tree_options[@]}" \
   ${launcher[@]+"${launcher[@]}"}
 cmake --build build -j"$jobs"
 stage "tests"
@@ -67,7 +68,7 @@ ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
 # executables only: no app, tools or benchmarks.
 stage "sanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON -DCORVANE_BENCH=OFF \
-  "${debug_info[@]}" ${launcher[@]+"${launcher[@]}"}
+  "${tree_options[@]}" ${launcher[@]+"${launcher[@]}"}
 cmake --build build-asan -j"$jobs" --target corvane_tests
 stage "sanitizer tests"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -78,7 +79,7 @@ if compgen -G "tests/fuzz/fuzz_*.cpp" >/dev/null; then
   stage "fuzz"
   echo "fuzz targets, ${fuzz_seconds}s each"
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_FUZZ=ON \
-    "${debug_info[@]}" ${launcher[@]+"${launcher[@]}"}
+    "${tree_options[@]}" ${launcher[@]+"${launcher[@]}"}
   cmake --build build-fuzz -j"$jobs" --target fuzz_targets
   pids=()
   for target in build-fuzz/tests/fuzz/fuzz_*; do
@@ -117,7 +118,7 @@ if ! ${tsan_run[@]+"${tsan_run[@]}"} "$probe_dir/probe"; then
 fi
 rm -rf "$probe_dir"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_TSAN=ON -DCORVANE_BENCH=OFF \
-  "${debug_info[@]}" ${launcher[@]+"${launcher[@]}"}
+  "${tree_options[@]}" ${launcher[@]+"${launcher[@]}"}
 # Test discovery runs the executables while building, so the build runs the same way.
 ${tsan_run[@]+"${tsan_run[@]}"} cmake --build build-tsan -j"$jobs" --target corvane_tests
 stage "thread sanitizer tests"

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "base/buildings/BuildingRules.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/timer/TimeEventManager.h"
 #include "core/tools/PlayerValues.h"
@@ -17,13 +18,6 @@ using Corvane::UI::UiTag;
 namespace {
 
 constexpr std::int16_t kMissionOpensOthers = 140;
-
-std::shared_ptr<Building> owned(std::int8_t type) {
-  if (!Player::player || !Player::player->Buildings()) return nullptr;
-  const auto& map = *Player::player->Buildings();
-  const auto it = map.find(type);
-  return it == map.end() ? nullptr : it->second;
-}
 
 void sendType(std::int16_t mainId, std::uint8_t subId, bool watched, std::int8_t type) {
   SendGameRequest(mainId, subId, watched, [type](ByteBuffer& b) { b.writeByte(type); });
@@ -119,7 +113,7 @@ std::shared_ptr<const Building> BuildingManager::GetFirstSample(std::int8_t buil
 }
 
 bool BuildingManager::HaveBuilding(std::int8_t buildingType) {
-  const auto building = owned(buildingType);
+  const auto building = BuildingRules::ownedBuilding(buildingType);
   if (!building) return false;
   const auto* event = dynamic_cast<const BuildingEvent*>(building->upgradeEvent.get());
   return !event || !event->isBorn;
@@ -127,12 +121,12 @@ bool BuildingManager::HaveBuilding(std::int8_t buildingType) {
 
 bool BuildingManager::IsLock(const Building& building) {
   if (building.type == Building::BLD_COMMAND_CENTER) return false;
-  const auto center = owned(Building::BLD_COMMAND_CENTER);
+  const auto center = BuildingRules::ownedBuilding(Building::BLD_COMMAND_CENTER);
   return center && center->level < building.needMainLevel;
 }
 
 bool BuildingManager::CheckMission(std::int32_t buildingType) {
-  const auto has = [](std::int8_t type) { return owned(type) != nullptr; };
+  const auto has = [](std::int8_t type) { return BuildingRules::ownedBuilding(type) != nullptr; };
   switch (buildingType) {
     case Building::BLD_COMMAND_CENTER: return true;
     case Building::BLD_STORE_CRYSTAL: return has(Building::BLD_COMMAND_CENTER);

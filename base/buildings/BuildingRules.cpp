@@ -16,13 +16,6 @@ namespace {
 
 constexpr std::int32_t kBuildingSpeedBuff = 18;  // BLD_UP_SPEEDUP_CORPS
 
-std::shared_ptr<Building> owned(std::int8_t type) {
-  if (!Player::player || !Player::player->Buildings()) return nullptr;
-  const auto& map = *Player::player->Buildings();
-  const auto it = map.find(type);
-  return it == map.end() ? nullptr : it->second;
-}
-
 // To report: return at once without a list, else append and go on.
 struct Reporter {
   RequirementList* list;
@@ -70,13 +63,20 @@ std::string UpgradeRequirement::GetTip() const {
 namespace BuildingRules {
 
 std::shared_ptr<const Building> nextBulding(const Building& building) {
-  if (building.buildLocation == Building::LOCATION_STATION && !owned(building.type)) {
+  if (building.buildLocation == Building::LOCATION_STATION && !ownedBuilding(building.type)) {
     return std::static_pointer_cast<const Building>(building.Clone());
   }
   if (building.m_nextBuilding) return building.m_nextBuilding;
   if (building.nextLevelSid == 0) return nullptr;
   auto tables = SampleFactoryComponent::Tables();
   return tables ? tables->buildingSample.get(building.nextLevelSid) : nullptr;
+}
+
+std::shared_ptr<Building> ownedBuilding(std::int8_t buildingType) {
+  if (!Player::player || !Player::player->Buildings()) return nullptr;
+  const auto& map = *Player::player->Buildings();
+  const auto it = map.find(buildingType);
+  return it == map.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<Building> findFirstBuilding(std::int8_t buildingType) {
@@ -147,7 +147,7 @@ UpgradeRequirement baseLimit(const Building& building, RequirementList* list, bo
   const UpgradeRequirement none(UpgradeError::NONE, 0, false);
   if (building.type == Building::BLD_COMMAND_CENTER) return none;
   const bool track = building.IsTransportTrack();
-  const auto reference = owned(track ? Building::BLD_HANGAR : Building::BLD_COMMAND_CENTER);
+  const auto reference = ownedBuilding(track ? Building::BLD_HANGAR : Building::BLD_COMMAND_CENTER);
   if (!reference) {
     UpgradeRequirement missing(UpgradeError::NO_COMMANDCENTER, 0, false);
     return report.unmet(missing) ? missing : none;
@@ -185,7 +185,7 @@ UpgradeRequirement trackLimit(const PortalBuilding& building, RequirementList* l
   if (!list && first.m_errorType != UpgradeError::NONE) return first;
   const Reporter report{list, isAddOK};
   const UpgradeRequirement none(UpgradeError::NONE, 0, false);
-  const auto hangar = owned(Building::BLD_HANGAR);
+  const auto hangar = ownedBuilding(Building::BLD_HANGAR);
   if (!hangar || building.level >= hangar->level) {
     UpgradeRequirement high(UpgradeError::HANGAR_LEVEL, 0, false);
     return report.unmet(high) ? high : none;

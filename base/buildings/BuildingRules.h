@@ -82,6 +82,8 @@ inline std::function<void()> buyWorkerOffer;
 std::shared_ptr<const Building> nextBulding(const Building& building);
 // A copy of the first row of the type in table order, or none.
 std::shared_ptr<Building> findFirstBuilding(std::int8_t buildingType);
+// The player's own building of the type, or none.
+std::shared_ptr<Building> ownedBuilding(std::int8_t buildingType);
 
 std::int32_t GetLevelUpMetal(const Building& building);
 std::int32_t GetLevelUpCrystal(const Building& building);

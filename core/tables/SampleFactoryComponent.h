@@ -25,6 +25,8 @@ class SampleFactoryComponent : public MonoSingleton<SampleFactoryComponent> {
 
   // The process's tables; null until a loader has woken.
   static std::shared_ptr<const SampleFactory> Tables();
+  // The same as a plain pointer, for readers that use the tables within one call.
+  static const SampleFactory* CurrentTables() { return Tables().get(); }
   // The tables a row looks up: those being loaded while a load runs, else Tables().
   static std::shared_ptr<const SampleFactory> RowTables();
   // Installs tables loaded elsewhere (tools, tests); null forgets them.

@@ -28,7 +28,6 @@ using Corvane::UI::UIManager;
 
 namespace {
 
-float fraction(float value, float divisor) { return divisor > 0 ? value / divisor : 0.0f; }
 
 std::shared_ptr<const MilitaryRank> rankRow(std::int16_t sid) {
   const SampleFactory* t = SampleFactoryComponent::Tables().get();
@@ -60,7 +59,7 @@ std::string rankNumberText(std::int32_t rank) {
 
 void StatusBar_Model::writeExp(float exp, std::int32_t max) {
   if (StatusModeProperty.get() == 0) return;
-  ExpPercentProperty.set(fraction(exp, static_cast<float>(max)));
+  ExpPercentProperty.set(BarFraction(exp, static_cast<float>(max)));
   ExpCountProperty.set(plat::text::Format("{0}:{1}/{2}", "Exp", static_cast<std::int32_t>(exp), max));
 }
 
@@ -114,7 +113,7 @@ void StatusBar_Model::HandleScoreChange(std::int32_t score) {
   const std::int16_t sid = p ? p->HonorSid() : 0;
   ShowHonorIconProperty.set(score != 0 || sid != 1);
   // A rank row without a next-rank score shows an empty bar.
-  HonorPercentProperty.set(fraction(static_cast<float>(score), static_cast<float>(nextLevelScore)));
+  HonorPercentProperty.set(BarFraction(static_cast<float>(score), static_cast<float>(nextLevelScore)));
   HonorValueProperty.set(std::to_string(score) + "/" + std::to_string(nextLevelScore));
   auto row = rankRow(sid);
   ExpRatioProperty.set(std::to_string(row ? score + row->minScore : score));

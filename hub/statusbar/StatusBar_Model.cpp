@@ -35,9 +35,6 @@ namespace {
 std::string abbreviated(std::int64_t value) { return NumberTexts::GetNumberAbbreviation(value); }
 
 // A fraction whose divisor of 0 or less gives 0, never NaN or infinity.
-float fraction(float value, float divisor) { return divisor > 0 ? value / divisor : 0.0f; }
-
-const SampleFactory* tables() { return SampleFactoryComponent::Tables().get(); }
 
 void enterStore(std::int32_t page) {
   if (UIManager* ui = UIManager::Instance()) ui->Enter(UiTag::Store, {page});
@@ -259,10 +256,10 @@ void StatusBar_Model::show(const Corvane::UI::UIArgs&) {
   MetalProperty.set(abbreviated(p->Metal()));
   CrystalProperty.set(abbreviated(p->Crystal()));
   PlayerNameProperty.set(p->roleName);
-  const SampleFactory* t = tables();
+  const SampleFactory* t = SampleFactoryComponent::CurrentTables();
   if (auto row = t ? t->playerLevelSample.get(p->LevelSid()) : nullptr) {
     PlayerLevelProperty.set(plat::text::Format("LV- {0}", row->level));
-    ExpPercentProperty.set(fraction(static_cast<float>(p->Exp()), static_cast<float>(row->needExp)));
+    ExpPercentProperty.set(BarFraction(static_cast<float>(p->Exp()), static_cast<float>(row->needExp)));
     ExpCountProperty.set(plat::text::Format("{0}:{1}/{2}", "Exp", p->Exp(), row->needExp));
   } else {
     ExpPercentProperty.set(0);

@@ -225,3 +225,6 @@ class StatusBar_Model : public Corvane::UI::UIModel {
   void listen();
   std::vector<Messenger::Subscription> listeners_;
 };
+
+// value / divisor; 0 when the divisor is 0 or less (a bar without a maximum is empty).
+inline float BarFraction(float value, float divisor) { return divisor > 0 ? value / divisor : 0.0f; }

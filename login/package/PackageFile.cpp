@@ -16,9 +16,9 @@ namespace {
 constexpr std::size_t kMaxPackageBytes = 512u * 1024u * 1024u;
 constexpr std::chrono::minutes kPackageTimeout{30};
 
-std::string systemError(const std::string& what) { return what + ": " + std::strerror(errno); }
-
 }  // namespace
+
+std::string systemError(const std::string& what) { return what + ": " + std::strerror(errno); }
 
 std::optional<std::string> packageFileName(std::string_view version) {
   if (version == "." || version == "..") return std::nullopt;

@@ -20,6 +20,9 @@ std::optional<std::filesystem::path> packagePath(const std::filesystem::path& da
 // small answers the default settings allow, and takes longer to arrive.
 plat::web::HttpSettings packageHttpSettings();
 
+// "what: " and the text of errno.
+std::string systemError(const std::string& what);
+
 // A new file beside `target`, under a temporary name, that takes the target's
 // name only when committed, so a partly written package never stands under
 // the package's name. Removed when dropped uncommitted.

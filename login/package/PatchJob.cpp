@@ -23,7 +23,6 @@ constexpr std::size_t kFeedChunk = 64 * 1024;
 // What the program says on failure is a few lines; more is dropped.
 constexpr std::size_t kMaxErrorText = 2048;
 
-std::string systemError(const std::string& what) { return what + ": " + std::strerror(errno); }
 
 class Pipe {
  public:

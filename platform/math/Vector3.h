@@ -1,6 +1,8 @@
 #pragma once
 // Three-float vector in the engine's left-handed frame: x right, y up, z forward.
 // Arithmetic is float with the engine's operation order (see Mathf.h).
+#include <cmath>
+
 namespace plat {
 
 struct Vector3 {
@@ -99,5 +101,8 @@ constexpr bool operator==(const Vector3& a, const Vector3& b) {
   return dx * dx + dy * dy + dz * dz < Vector3::kEpsilon * Vector3::kEpsilon;
 }
 constexpr bool operator!=(const Vector3& a, const Vector3& b) { return !(a == b); }
+
+// No component is NaN or infinite.
+inline bool isFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace plat

@@ -11,7 +11,6 @@
 
 namespace plat::phys {
 namespace {
-bool finiteVector(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 bool refuse(const char* call, const char* what) {
   log::warning(fmt::format("Physics.{}: {}; no hit", call, what));
@@ -22,8 +21,8 @@ bool refuse(const char* call, const char* what) {
 // False (after one warning for bad input) when nothing can be hit.
 bool prepareCast(const char* call, const Vector3& origin, const Vector3& direction, float padding, float& distance,
                  Vector3& unit) {
-  if (!finiteVector(origin)) return refuse(call, "the origin is not finite");
-  if (!finiteVector(direction) || direction.magnitude() <= Vector3::kEpsilon) {
+  if (!isFinite(origin)) return refuse(call, "the origin is not finite");
+  if (!isFinite(direction) || direction.magnitude() <= Vector3::kEpsilon) {
     return refuse(call, "the direction is zero or not finite");
   }
   if (std::isnan(distance) || distance <= 0.0f) return refuse(call, "the distance is zero, negative or not a number");
@@ -40,7 +39,7 @@ bool checkRadius(const char* call, float radius) {
 }
 
 bool checkBox(const char* call, const Vector3& halfExtents, const Quaternion& orientation) {
-  if (!finiteVector(halfExtents) || halfExtents.x < 0.0f || halfExtents.y < 0.0f || halfExtents.z < 0.0f ||
+  if (!isFinite(halfExtents) || halfExtents.x < 0.0f || halfExtents.y < 0.0f || halfExtents.z < 0.0f ||
       halfExtents.Equals(Vector3::zero)) {
     return refuse(call, "the box size is zero, negative or not finite");
   }
@@ -132,7 +131,7 @@ std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, std::uint32_t mask) {
-  if (!finiteVector(position)) {
+  if (!isFinite(position)) {
     refuse("OverlapSphere", "the position is not finite");
     return {};
   }
@@ -147,7 +146,7 @@ int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::s
 
 std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                            const Quaternion& orientation, std::uint32_t mask) {
-  if (!finiteVector(center)) {
+  if (!isFinite(center)) {
     refuse("OverlapBox", "the centre is not finite");
     return {};
   }

@@ -12,10 +12,9 @@
 
 namespace plat::phys {
 namespace {
-bool finiteVector(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 bool acceptForce(const Vector3& force, const char* call) {
-  if (finiteVector(force)) return true;
+  if (isFinite(force)) return true;
   log::warning(fmt::format("Rigidbody.{}: the vector is not finite and is ignored", call));
   return false;
 }

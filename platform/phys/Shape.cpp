@@ -7,7 +7,6 @@
 
 namespace plat::phys {
 namespace {
-bool finiteVector(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 Vector3 axisVector(int axis) { return axis == 0 ? Vector3::right : axis == 2 ? Vector3::forward : Vector3::up; }
 
@@ -135,8 +134,8 @@ double segmentDistanceSq(const Vector3& p, const Vector3& a, const Vector3& b) {
 }  // namespace
 
 bool WorldShape::finite() const {
-  return finiteVector(center) && std::isfinite(rotation.x) && std::isfinite(rotation.y) &&
-         std::isfinite(rotation.z) && std::isfinite(rotation.w) && finiteVector(halfExtents) &&
+  return isFinite(center) && std::isfinite(rotation.x) && std::isfinite(rotation.y) &&
+         std::isfinite(rotation.z) && std::isfinite(rotation.w) && isFinite(halfExtents) &&
          std::isfinite(radius) && std::isfinite(halfSegment);
 }
 

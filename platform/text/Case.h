@@ -13,4 +13,7 @@ char32_t ToLowerInvariant(char32_t c);
 std::string ToUpperInvariant(std::string_view s);
 std::string ToLowerInvariant(std::string_view s);
 
+// '0' to '9' only, whatever the locale.
+constexpr bool isAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
 }  // namespace plat::text

@@ -1,6 +1,7 @@
 #include "platform/text/Format.h"
 
 #include "platform/text/Utf.h"
+#include "platform/text/Case.h"
 #include "platform/text/Utf16Ops.h"
 
 namespace plat::text {
@@ -18,7 +19,6 @@ constexpr std::size_t kQuotedFormatBytes = 60;
                     " in \"" + shown + "\"");
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -143,12 +143,12 @@ std::string formatComposite(std::string_view f, std::span<const FormatArg> args)
     }
     if (pos == len) break;
     const std::size_t itemStart = pos++;
-    if (pos == len || !isDigit(f[pos])) malformed(f, itemStart, "an item without an index");
+    if (pos == len || !isAsciiDigit(f[pos])) malformed(f, itemStart, "an item without an index");
     int index = 0;
     do {
       index = index * 10 + (f[pos++] - '0');
       if (index >= kIndexLimit) malformed(f, itemStart, "an index too large");
-    } while (pos < len && isDigit(f[pos]));
+    } while (pos < len && isAsciiDigit(f[pos]));
     if (static_cast<std::size_t>(index) >= args.size()) {
       malformed(f, itemStart, "index " + std::to_string(index) + " past the " + std::to_string(args.size()) +
                                   " argument(s)");
@@ -163,11 +163,11 @@ std::string formatComposite(std::string_view f, std::span<const FormatArg> args)
         leftJustify = true;
         ++pos;
       }
-      if (pos == len || !isDigit(f[pos])) malformed(f, itemStart, "an alignment without digits");
+      if (pos == len || !isAsciiDigit(f[pos])) malformed(f, itemStart, "an alignment without digits");
       do {
         width = width * 10 + (f[pos++] - '0');
         if (width >= kWidthLimit) malformed(f, itemStart, "an alignment too large");
-      } while (pos < len && isDigit(f[pos]));
+      } while (pos < len && isAsciiDigit(f[pos]));
     }
     skipSpaces();
     std::string_view itemFormat;

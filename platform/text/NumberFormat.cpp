@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/text/CustomNumberFormat.h"
+#include "platform/text/Case.h"
 #include "platform/text/NumberDigits.h"
 #include "platform/text/TextErrors.h"
 
@@ -32,7 +33,6 @@ struct Standard {
 };
 
 bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
 // A letter with up to two digits is a standard format; anything else is custom.
@@ -41,7 +41,7 @@ std::optional<Standard> parseStandard(std::string_view f) {
   if (!isAsciiLetter(f[0]) || f.size() > 3) return std::nullopt;
   int precision = -1;
   for (std::size_t i = 1; i < f.size(); ++i) {
-    if (!isDigit(f[i])) return std::nullopt;
+    if (!isAsciiDigit(f[i])) return std::nullopt;
     precision = (precision < 0 ? 0 : precision * 10) + (f[i] - '0');
   }
   return Standard{f[0], precision};

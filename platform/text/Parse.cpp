@@ -15,7 +15,6 @@ constexpr int kExponentCap = 1000000000;
 constexpr std::size_t kQuotedTextBytes = 40;
 
 bool isWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The text between leading white space and trailing white space or NULs.
 std::string_view core(std::string_view s) {
@@ -41,7 +40,7 @@ bool scan(std::string_view t, bool allowDecimal, bool allowThousands, Scanned& o
   std::size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) out.negative = t[i++] == '-';
   for (; i < t.size(); ++i) {
-    if (isDigit(t[i])) {
+    if (isAsciiDigit(t[i])) {
       out.integerDigits.push_back(t[i]);
     } else if (t[i] == ',' && allowThousands && !out.integerDigits.empty()) {
     } else {
@@ -49,14 +48,14 @@ bool scan(std::string_view t, bool allowDecimal, bool allowThousands, Scanned& o
     }
   }
   if (allowDecimal && i < t.size() && t[i] == '.') {
-    for (++i; i < t.size() && isDigit(t[i]); ++i) out.fractionDigits.push_back(t[i]);
+    for (++i; i < t.size() && isAsciiDigit(t[i]); ++i) out.fractionDigits.push_back(t[i]);
   }
   if (out.integerDigits.empty() && out.fractionDigits.empty()) return false;
   if (allowDecimal && i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
     ++i;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) out.exponentNegative = t[i++] == '-';
-    if (i == t.size() || !isDigit(t[i])) return false;
-    for (; i < t.size() && isDigit(t[i]); ++i) {
+    if (i == t.size() || !isAsciiDigit(t[i])) return false;
+    for (; i < t.size() && isAsciiDigit(t[i]); ++i) {
       if (out.exponent < kExponentCap) out.exponent = out.exponent * 10 + (t[i] - '0');
     }
   }

@@ -1,6 +1,7 @@
 #include "platform/ui/TextInput.h"
 
 #include "platform/core/CloneMap.h"
+#include "platform/text/Case.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/text/Utf.h"
@@ -17,7 +18,6 @@ Ref<TextInput>& currentSelection() {
   return selected;
 }
 
-bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool isLatinLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 
 std::size_t codePointCount(std::string_view text) {
@@ -43,12 +43,12 @@ std::string TextInput::validated(std::string_view typed, std::string_view existi
     bool keep = c >= 0x20 && c != 0x7f && c != text::kReplacementChar;
     switch (validation) {
       case InputValidation::None: break;
-      case InputValidation::Integer: keep = keep && (isDigit(c) || (c == U'-' && empty && out.empty())); break;
+      case InputValidation::Integer: keep = keep && (text::isAsciiDigit(c) || (c == U'-' && empty && out.empty())); break;
       case InputValidation::Float:
-        keep = keep && (isDigit(c) || (c == U'-' && empty && out.empty()) || (c == U'.' && !hasPoint));
+        keep = keep && (text::isAsciiDigit(c) || (c == U'-' && empty && out.empty()) || (c == U'.' && !hasPoint));
         if (keep && c == U'.') hasPoint = true;
         break;
-      case InputValidation::Alphanumeric: keep = keep && (isDigit(c) || isLatinLetter(c)); break;
+      case InputValidation::Alphanumeric: keep = keep && (text::isAsciiDigit(c) || isLatinLetter(c)); break;
       case InputValidation::Name: keep = keep && (isLatinLetter(c) || c == U' ' || c == U'\'' || c >= 0x80); break;
     }
     if (!keep) continue;

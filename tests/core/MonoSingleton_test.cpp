@@ -10,20 +10,20 @@
 
 namespace {
 
-std::vector<std::string> calls;
+std::vector<std::string> singletonCalls;
 
 class Station : public MonoSingleton<Station> {
  public:
-  void Init() override { calls.push_back("Init " + gameObject().name()); }
-  void Release() override { calls.push_back("Release"); }
-  void OnEnable() override { calls.push_back("OnEnable " + gameObject().name()); }
-  void Start() override { calls.push_back("Start " + gameObject().name()); }
+  void Init() override { singletonCalls.push_back("Init " + gameObject().name()); }
+  void Release() override { singletonCalls.push_back("Release"); }
+  void OnEnable() override { singletonCalls.push_back("OnEnable " + gameObject().name()); }
+  void Start() override { singletonCalls.push_back("Start " + gameObject().name()); }
 };
 
 class Marker : public plat::Behaviour {};
 
 TEST(MonoSingletonTest, ALaterCopyRemovesOnlyItselfWithoutInit) {
-  calls.clear();
+  singletonCalls.clear();
   testing_support::Harness h;
   plat::GameObject& first = h.engine().CreateObject("first");
   Station& instance = first.AddComponent<Station>();
@@ -33,14 +33,14 @@ TEST(MonoSingletonTest, ALaterCopyRemovesOnlyItselfWithoutInit) {
   h.frames(1);
 
   EXPECT_EQ(Station::Instance(), &instance);
-  EXPECT_EQ(calls, (std::vector<std::string>{"Init first", "OnEnable first", "Start first"}));
+  EXPECT_EQ(singletonCalls, (std::vector<std::string>{"Init first", "OnEnable first", "Start first"}));
   EXPECT_EQ(second.GetComponent<Station>(), nullptr);
   EXPECT_NE(second.GetComponent<Marker>(), nullptr);
   EXPECT_FALSE(second.destroying());
 }
 
 TEST(MonoSingletonTest, ADestroyedInstanceCountsAsAbsentAndTheNextCopyInitialisesAnew) {
-  calls.clear();
+  singletonCalls.clear();
   testing_support::Harness h;
   plat::GameObject& first = h.engine().CreateObject("first");
   first.AddComponent<Station>();
@@ -52,12 +52,12 @@ TEST(MonoSingletonTest, ADestroyedInstanceCountsAsAbsentAndTheNextCopyInitialise
 
   Station& next = h.engine().CreateObject("next").AddComponent<Station>();
   EXPECT_EQ(Station::Instance(), &next);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "Init next"), 1);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "Release"), 0);
+  EXPECT_EQ(std::count(singletonCalls.begin(), singletonCalls.end(), "Init next"), 1);
+  EXPECT_EQ(std::count(singletonCalls.begin(), singletonCalls.end(), "Release"), 0);
 }
 
 TEST(MonoSingletonTest, AnInstanceOfAnEarlierEngineIsGone) {
-  calls.clear();
+  singletonCalls.clear();
   {
     testing_support::Harness h;
     h.engine().CreateObject("old").AddComponent<Station>();
@@ -66,7 +66,7 @@ TEST(MonoSingletonTest, AnInstanceOfAnEarlierEngineIsGone) {
   testing_support::Harness h;
   Station& fresh = h.engine().CreateObject("fresh").AddComponent<Station>();
   EXPECT_EQ(Station::Instance(), &fresh);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "Release"), 0);
+  EXPECT_EQ(std::count(singletonCalls.begin(), singletonCalls.end(), "Release"), 0);
 }
 
 }  // namespace

@@ -27,8 +27,6 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds kWait = LoopbackPeer::kWait;
 
-Bytes header(std::int32_t length) { return LoopbackPeer::header(length); }
-Bytes concat(std::initializer_list<Bytes> parts) { return LoopbackPeer::concat(parts); }
 
 Bytes replyFrame(std::int16_t id, Bytes body = {}) { return LoopbackPeer::frame(LoopbackPeer::reply(id, body)); }
 
@@ -130,10 +128,10 @@ TEST_F(GameTcpClientTest, AssemblesFramesHoweverTheyArriveOnePerUpdate) {
     std::vector<std::size_t> cuts;
   };
   const std::vector<Case> cases = {
-      {"header split across writes", concat({a, b, c}), {2}},
-      {"header and payload split", concat({a, b, c}), {1, 3, 5, 8, a.size() + 3}},
-      {"many frames in one write", concat({a, b, c}), {}},
-      {"zero-length frames are skipped", concat({LoopbackPeer::frame({}), a, LoopbackPeer::frame({}), b, c}), {4}},
+      {"header split across writes", LoopbackPeer::concat({a, b, c}), {2}},
+      {"header and payload split", LoopbackPeer::concat({a, b, c}), {1, 3, 5, 8, a.size() + 3}},
+      {"many frames in one write", LoopbackPeer::concat({a, b, c}), {}},
+      {"zero-length frames are skipped", LoopbackPeer::concat({LoopbackPeer::frame({}), a, LoopbackPeer::frame({}), b, c}), {4}},
   };
   const std::vector<Dispatched> expected = {{1100, {1, 2, 3}}, {1090, {4}}, {3002, {}}};
   for (const auto& cs : cases) {
@@ -163,7 +161,7 @@ TEST_F(GameTcpClientTest, BadFrameLengthsDropTheConnectionWithoutAllocating) {
     dispatched.clear();
     connect();
     // The frame before the bad header is still delivered.
-    ASSERT_TRUE(peer.sendRaw(concat({replyFrame(1100, {5}), header(length), Bytes(8, 0)})));
+    ASSERT_TRUE(peer.sendRaw(LoopbackPeer::concat({replyFrame(1100, {5}), LoopbackPeer::header(length), Bytes(8, 0)})));
     ASSERT_TRUE(pumpUntil([&] { return dispatched.size() == 1 && log.count(LogLevel::Warning, "protocol error") == 1; }));
     EXPECT_TRUE(log.contains("frame length " + std::to_string(length) + " outside 0..1024"));
     EXPECT_FALSE(client->isConnected());
@@ -173,7 +171,7 @@ TEST_F(GameTcpClientTest, BadFrameLengthsDropTheConnectionWithoutAllocating) {
 
 TEST_F(GameTcpClientTest, ACloseMidFrameDeliversNothingOfTheFrame) {
   connect();
-  ASSERT_TRUE(peer.sendRaw(concat({replyFrame(1100), header(10), Bytes{0x4C, 0x04, 1}})));
+  ASSERT_TRUE(peer.sendRaw(LoopbackPeer::concat({replyFrame(1100), LoopbackPeer::header(10), Bytes{0x4C, 0x04, 1}})));
   peer.closeClient();
   ASSERT_TRUE(pumpUntil([&] { return log.count(LogLevel::Warning, "closed in the middle of a frame") == 1; }));
   EXPECT_EQ(dispatched, (std::vector<Dispatched>{{1100, {}}}));
@@ -195,7 +193,7 @@ TEST_F(GameTcpClientTest, AServerThatAcceptsLateStillGetsTheRequest) {
 
 TEST_F(GameTcpClientTest, FailingAndUnknownRepliesAreLoggedAndTheClientGoesOn) {
   connect();
-  ASSERT_TRUE(peer.sendRaw(concat({replyFrame(1091, {1, 2}), replyFrame(1234), replyFrame(1100)})));
+  ASSERT_TRUE(peer.sendRaw(LoopbackPeer::concat({replyFrame(1091, {1, 2}), replyFrame(1234), replyFrame(1100)})));
   ASSERT_TRUE(client->waitForIncoming(kWait, 3));
   client->Update();
   EXPECT_EQ(log.count(LogLevel::Log, "msg parser error id: 1091 len: 4  content: \n"), 1);
@@ -255,7 +253,7 @@ TEST_F(GameTcpClientTest, WatchedRequestsWaitForTheirReplyId) {
   EXPECT_EQ(client->GetWaitProtocals(), (std::vector<std::string>{"1090", "1090"}));
   EXPECT_EQ(shows, (std::vector<bool>{false, false}));
 
-  ASSERT_TRUE(peer.sendRaw(concat({replyFrame(1100), replyFrame(1090)})));
+  ASSERT_TRUE(peer.sendRaw(LoopbackPeer::concat({replyFrame(1100), replyFrame(1090)})));
   ASSERT_TRUE(client->waitForIncoming(kWait, 2));
   client->Update();
   EXPECT_EQ(hides, 1);
@@ -268,7 +266,7 @@ TEST_F(GameTcpClientTest, WatchedRequestsWaitForTheirReplyId) {
 TEST_F(GameTcpClientTest, DisConnectDropsEverythingOfTheConnection) {
   access["3016_1"] = "1090";
   connect();
-  ASSERT_TRUE(peer.sendRaw(concat({replyFrame(1100), replyFrame(1100)})));
+  ASSERT_TRUE(peer.sendRaw(LoopbackPeer::concat({replyFrame(1100), replyFrame(1100)})));
   ASSERT_TRUE(client->waitForIncoming(kWait, 2));
   ByteBuffer r = request(3016, 1, 1);
   client->Send(r, 3016, 1);

@@ -42,7 +42,7 @@ struct Record {
 // the other, or those records behind a request's main id and sub id.
 enum class Carried { Bare, Sized, Request };
 
-struct Golden {
+struct FormationGolden {
   const char* what;
   Carried carried;
   int mainId;
@@ -57,7 +57,7 @@ std::string littleEndian(std::uint32_t value, int width) {
   return out;
 }
 
-std::string carry(const Golden& g, const std::vector<std::string>& bodies) {
+std::string carry(const FormationGolden& g, const std::vector<std::string>& bodies) {
   std::string out;
   if (g.carried == Carried::Request) out = littleEndian(g.mainId, 2) + littleEndian(g.subId, 1);
   for (const std::string& body : bodies) {
@@ -73,8 +73,8 @@ std::string withMinusOne(const std::string& prefix, const std::string& suffix = 
   return prefix + " " + kNegativeOne + (suffix.empty() ? "" : " " + suffix);
 }
 
-const std::vector<Golden>& goldenCases() {
-  static const std::vector<Golden> cases = {
+const std::vector<FormationGolden>& goldenCases() {
+  static const std::vector<FormationGolden> cases = {
       // Blueprint settings: open_forever (7) is declared second but written last.
       {"settings open forever, 60 s left", Carried::Bare, 0, 0,
        {{"Proto.LOGIC_CLIENT_RED_BLUEPRINT_ACTIVE_PARAM", "is_open: true open_forever: true lasted_time: 60"}},
@@ -218,7 +218,7 @@ const std::vector<Golden>& goldenCases() {
 }
 
 TEST(FormationSchema, MessagesEncodeToTheGivenBytesAndParseBack) {
-  for (const Golden& g : goldenCases()) {
+  for (const FormationGolden& g : goldenCases()) {
     SCOPED_TRACE(g.what);
     std::vector<testing_support::MessagePtr> messages;
     std::vector<std::string> bodies;
@@ -232,7 +232,7 @@ TEST(FormationSchema, MessagesEncodeToTheGivenBytesAndParseBack) {
   }
 }
 
-const Decoding kDecodings[] = {
+const Decoding kFormationDecodings[] = {
     {"undeclared number 2 of the station record", "Proto.colonizeStationMsg", "15 00 00 80 3F 25 00 00 80 3F",
      "totalLife: 1"},
     {"undeclared numbers 12 and 2000", "Proto.CLIENT_LOGIC_CHANGE_FORMATION", "08 01 60 05 80 7D 01 10 02",
@@ -268,7 +268,7 @@ const Decoding kDecodings[] = {
 };
 
 TEST(FormationSchema, BodiesDecodeByTheProtocolRules) {
-  for (const Decoding& d : kDecodings) testing_support::expectDecodes(d);
+  for (const Decoding& d : kFormationDecodings) testing_support::expectDecodes(d);
 }
 
 TEST(FormationSchema, MalformedBodiesFailWithNothingKept) {
@@ -321,7 +321,7 @@ TEST(FormationSchema, MapEntriesGoOutByAscendingKeyWhateverTheFillOrder) {
   }
 }
 
-const FileLayout kFiles[] = {
+const FileLayout kFormationFiles[] = {
     {"proto/sendResource.proto",
      {"proto/Object.proto", "proto/Common.proto"},
      {"AddBaseResource", "Fort", "GuardSatellite", "Ship", "Equipment", "Blueprint", "AttributeValueMap", "BackPack",
@@ -365,7 +365,7 @@ const FileLayout kFiles[] = {
 
 TEST(FormationSchema, FilesHoldTheirMessagesInOrder) {
   const auto* pool = google::protobuf::DescriptorPool::generated_pool();
-  for (const FileLayout& layout : kFiles) {
+  for (const FileLayout& layout : kFormationFiles) {
     testing_support::expectFileLayout(layout);
     if (const auto* file = pool->FindFileByName(layout.file)) {
       EXPECT_EQ(file->service_count(), 0) << layout.file;
@@ -460,7 +460,7 @@ TEST(FormationSchema, FieldsKeepTheirNumbersAndShapes) {
   }
 
   // No field of these files has presence beyond the message-typed ones.
-  for (const FileLayout& layout : kFiles) {
+  for (const FileLayout& layout : kFormationFiles) {
     const auto* file = pool->FindFileByName(layout.file);
     ASSERT_NE(file, nullptr) << layout.file;
     for (int m = 0; m < file->message_type_count(); ++m) {

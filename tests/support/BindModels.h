@@ -38,4 +38,6 @@ class Person : public plat::bind::Context {
   using Context::registerProperty;
 };
 
+inline std::shared_ptr<Person> person(const std::string& name) { return std::make_shared<Person>(name); }
+
 }  // namespace testing_support

@@ -11,10 +11,12 @@
 #include "player/Player.h"
 #include "player/PlayerTimers.h"
 #include "ui/shell/UiTag.h"
+#include "ui/shell/ShellServices.h"
+
+using Corvane::UI::Localize;
 
 namespace {
 
-std::string Localize(const std::string& key) { return plat::ui::Localization::Get(key); }
 
 }  // namespace
 

@@ -13,12 +13,14 @@
 #include "player/Player.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UITopManager.h"
+#include "ui/shell/ShellServices.h"
+
+using Corvane::UI::Localize;
 
 namespace {
 
 using Corvane::UI::UiTag;
 
-std::string Localize(const std::string& key) { return plat::ui::Localization::Get(key); }
 
 // Rows are reused by position: the row at the index, added when the list is shorter.
 template <class Item>

@@ -11,10 +11,12 @@
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "ui/shell/ShellServices.h"
+
+using Corvane::UI::Localize;
 
 namespace {
 
-std::string Localize(const std::string& key) { return plat::ui::Localization::Get(key); }
 std::string Red(const std::string& text) { return fmt::format("[EE2C2C]{0}[-]", text); }
 
 std::int32_t RemainSeconds(TimeEvent& event) { return static_cast<std::int32_t>(std::trunc(event.RemainTime())); }

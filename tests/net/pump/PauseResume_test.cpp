@@ -7,7 +7,7 @@ namespace {
 using Corvane::Net::PauseResume;
 using Action = PauseResume::Action;
 
-struct ResumeCase {
+struct ThresholdCase {
   double away;
   bool purchasePending;
   const char* scene;
@@ -15,7 +15,7 @@ struct ResumeCase {
 };
 
 TEST(PauseResume, ThresholdsAreStrictlyMoreThan) {
-  const ResumeCase cases[] = {
+  const ThresholdCase cases[] = {
       {20.0, false, "universe", Action::None},
       {20.001, false, "universe", Action::BackGame},
       {60.0, false, "universe", Action::BackGame},
@@ -27,7 +27,7 @@ TEST(PauseResume, ThresholdsAreStrictlyMoreThan) {
       {20.0, true, "universe", Action::None},
       {-3600.0, false, "universe", Action::None},  // the phone's clock was set back
   };
-  for (const ResumeCase& c : cases) {
+  for (const ThresholdCase& c : cases) {
     EXPECT_EQ(PauseResume::onResume(c.away, c.purchasePending, c.scene), c.expected)
         << c.away << " " << c.purchasePending << " " << c.scene;
   }

@@ -19,7 +19,7 @@ using plat::bind::PropertyBinding;
 using plat::bind::Value;
 using testing_support::Person;
 
-std::shared_ptr<Person> person(const std::string& name) { return std::make_shared<Person>(name); }
+using testing_support::person;
 
 // What a label bound to a path would show, one entry per report.
 struct Label {

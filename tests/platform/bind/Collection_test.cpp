@@ -19,7 +19,7 @@ using plat::bind::Subscription;
 using testing_support::Person;
 using List = ObservableList<Person>;
 
-std::shared_ptr<Person> person(const std::string& name) { return std::make_shared<Person>(name); }
+using testing_support::person;
 
 std::string describe(const CollectionChange& change) {
   auto name = [](const std::shared_ptr<plat::bind::Context>& c) {

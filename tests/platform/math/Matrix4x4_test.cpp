@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/VectorExpect.h"
+
 using plat::Matrix4x4;
 using plat::Quaternion;
 using plat::Vector3;
 
 namespace {
 
-void expectNear(const Vector3& got, const Vector3& want, float tolerance = 1e-4f) {
-  EXPECT_NEAR(got.x, want.x, tolerance);
-  EXPECT_NEAR(got.y, want.y, tolerance);
-  EXPECT_NEAR(got.z, want.z, tolerance);
-}
+using testing_support::expectNear;
 
 }  // namespace
 

@@ -5,17 +5,14 @@
 #include <cmath>
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/VectorExpect.h"
 
 using plat::Quaternion;
 using plat::Vector3;
 
 namespace {
 
-void expectNear(const Vector3& got, const Vector3& want, float tolerance = 1e-4f) {
-  EXPECT_NEAR(got.x, want.x, tolerance);
-  EXPECT_NEAR(got.y, want.y, tolerance);
-  EXPECT_NEAR(got.z, want.z, tolerance);
-}
+using testing_support::expectNear;
 
 // Same rotation: q and -q count as one.
 void expectSameRotation(const Quaternion& a, const Quaternion& b) {

@@ -10,7 +10,7 @@ using plat::Vector3;
 
 namespace {
 
-void expectNear(const Vector3& got, const Vector3& want, float tolerance = 1e-5f) {
+void expectNearTight(const Vector3& got, const Vector3& want, float tolerance = 1e-5f) {
   EXPECT_NEAR(got.x, want.x, tolerance);
   EXPECT_NEAR(got.y, want.y, tolerance);
   EXPECT_NEAR(got.z, want.z, tolerance);
@@ -19,8 +19,8 @@ void expectNear(const Vector3& got, const Vector3& want, float tolerance = 1e-5f
 }  // namespace
 
 TEST(Vector3, LeftHandedCrossAndSignedAngles) {
-  expectNear(Vector3::Cross(Vector3::right, Vector3::up), Vector3::forward);
-  expectNear(Vector3::Cross(Vector3::up, Vector3::right), Vector3::back);
+  expectNearTight(Vector3::Cross(Vector3::right, Vector3::up), Vector3::forward);
+  expectNearTight(Vector3::Cross(Vector3::up, Vector3::right), Vector3::back);
   // Turning from forward to right about up is a positive (clockwise seen from above) turn.
   EXPECT_FLOAT_EQ(Vector3::SignedAngle(Vector3::forward, Vector3::right, Vector3::up), 90.0f);
   EXPECT_FLOAT_EQ(Vector3::SignedAngle(Vector3::forward, Vector3::left, Vector3::up), -90.0f);
@@ -38,7 +38,7 @@ TEST(Vector3, NormalizeAngleAndDistanceEdgeCases) {
       {{0.00002f, 0, 0}, {1, 0, 0}},
       {{0, 0, 0}, {0, 0, 0}},
   };
-  for (const Case& c : cases) expectNear(c.in.normalized(), c.normalized);
+  for (const Case& c : cases) expectNearTight(c.in.normalized(), c.normalized);
   EXPECT_TRUE(Vector2(0.000001f, 0).normalized().Equals(Vector2::zero));
 
   EXPECT_FLOAT_EQ(Vector3::Angle(Vector3::up, Vector3::right), 90.0f);
@@ -51,25 +51,25 @@ TEST(Vector3, NormalizeAngleAndDistanceEdgeCases) {
 }
 
 TEST(Vector3, InterpolationAndMovement) {
-  expectNear(Vector3::Lerp({0, 0, 0}, {10, 0, 0}, 2.0f), {10, 0, 0});
-  expectNear(Vector3::LerpUnclamped({0, 0, 0}, {10, 0, 0}, 2.0f), {20, 0, 0});
+  expectNearTight(Vector3::Lerp({0, 0, 0}, {10, 0, 0}, 2.0f), {10, 0, 0});
+  expectNearTight(Vector3::LerpUnclamped({0, 0, 0}, {10, 0, 0}, 2.0f), {20, 0, 0});
   // Slerp turns the direction and blends the length: halfway between
   // right * 2 and forward * 4 is the diagonal at length 3.
   const float h = 0.70710678f * 3.0f;
-  expectNear(Vector3::Slerp(Vector3::right * 2.0f, Vector3::forward * 4.0f, 0.5f), {h, 0, h});
-  expectNear(Vector3::Slerp(Vector3::right, Vector3::forward, 0.0f), Vector3::right);
-  expectNear(Vector3::Slerp(Vector3::right, Vector3::forward, 5.0f), Vector3::forward);
+  expectNearTight(Vector3::Slerp(Vector3::right * 2.0f, Vector3::forward * 4.0f, 0.5f), {h, 0, h});
+  expectNearTight(Vector3::Slerp(Vector3::right, Vector3::forward, 0.0f), Vector3::right);
+  expectNearTight(Vector3::Slerp(Vector3::right, Vector3::forward, 5.0f), Vector3::forward);
   // Opposite vectors still turn (any way round) and keep unit length.
   const Vector3 half = Vector3::Slerp(Vector3::right, Vector3::left, 0.5f);
   EXPECT_NEAR(half.magnitude(), 1.0f, 1e-5f);
   EXPECT_NEAR(Vector3::Dot(half, Vector3::right), 0.0f, 1e-5f);
 
-  expectNear(Vector3::MoveTowards({0, 0, 0}, {10, 0, 0}, 3.0f), {3, 0, 0});
-  expectNear(Vector3::MoveTowards({0, 0, 0}, {1, 0, 0}, 3.0f), {1, 0, 0});
-  expectNear(Vector3::ClampMagnitude({3, 4, 0}, 1.0f), {0.6f, 0.8f, 0});
-  expectNear(Vector3::Reflect({1, -1, 0}, Vector3::up), {1, 1, 0});
-  expectNear(Vector3::Project({1, 1, 0}, {0, 5, 0}), {0, 1, 0});
-  expectNear(Vector3::ProjectOnPlane({1, 1, 0}, Vector3::up), {1, 0, 0});
+  expectNearTight(Vector3::MoveTowards({0, 0, 0}, {10, 0, 0}, 3.0f), {3, 0, 0});
+  expectNearTight(Vector3::MoveTowards({0, 0, 0}, {1, 0, 0}, 3.0f), {1, 0, 0});
+  expectNearTight(Vector3::ClampMagnitude({3, 4, 0}, 1.0f), {0.6f, 0.8f, 0});
+  expectNearTight(Vector3::Reflect({1, -1, 0}, Vector3::up), {1, 1, 0});
+  expectNearTight(Vector3::Project({1, 1, 0}, {0, 5, 0}), {0, 1, 0});
+  expectNearTight(Vector3::ProjectOnPlane({1, 1, 0}, Vector3::up), {1, 0, 0});
 }
 
 TEST(Vector3, ConversionsAndIndexing) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Wire.h"
 #include "tests/support/HexBytes.h"
 
@@ -61,5 +62,10 @@ class RawStream {
  private:
   plat::nrbf::Sink sink;
 };
+
+// Read options that admit every class, within the default limits.
+inline plat::nrbf::ReadOptions anyClass() {
+  return plat::nrbf::ReadOptions{plat::nrbf::ClassAllowList::any(), plat::nrbf::Limits{}};
+}
 
 }  // namespace testing_support

@@ -9,7 +9,7 @@ namespace {
 using namespace plat::nrbf;
 using testing_support::RawStream;
 
-ReadOptions anyClass() { return ReadOptions{ClassAllowList::any(), Limits{}}; }
+using testing_support::anyClass;
 
 std::int64_t intOf(const Value& v) { return std::get<std::int64_t>(v.primitive()->value); }
 

@@ -10,7 +10,7 @@ namespace {
 
 using namespace plat::nrbf;
 
-ReadOptions anyClass() { return ReadOptions{ClassAllowList::any(), Limits{}}; }
+using testing_support::anyClass;
 
 std::size_t occurrences(const std::string& haystack, const std::string& needle) {
   std::size_t n = 0;

@@ -4,7 +4,7 @@
 
 namespace {
 
-float& percent() {
+float& preloadPercent() {
   static float p = 0.0f;
   return p;
 }
@@ -46,18 +46,18 @@ const std::array<std::string_view, 2 * ResourcesPreloader::kTemplateCount> Resou
 
 plat::Routine ResourcesPreloader::initResources() {
   if (ResourcesLoader::HasLoaded()) {
-    percent() = 1.0f;
+    preloadPercent() = 1.0f;
     co_await plat::NextFrame{};
     co_return;
   }
   for (std::size_t k = 0; k < kTemplateCount; ++k) {
     ResourcesLoader::addObjectToPool(res[2 * k], 1);
-    percent() = static_cast<float>(k + 1) / static_cast<float>(kTemplateCount);
+    preloadPercent() = static_cast<float>(k + 1) / static_cast<float>(kTemplateCount);
     co_await plat::NextFrame{};
   }
   co_await plat::NextFrame{};
 }
 
-float ResourcesPreloader::GetPercent() { return percent(); }
+float ResourcesPreloader::GetPercent() { return preloadPercent(); }
 
-void ResourcesPreloader::ResetForTests() { percent() = 0.0f; }
+void ResourcesPreloader::ResetForTests() { preloadPercent() = 0.0f; }

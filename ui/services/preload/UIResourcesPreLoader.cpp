@@ -9,7 +9,7 @@
 
 namespace {
 
-float& percent() {
+float& uiPreloadPercent() {
   static float p = 0.0f;
   return p;
 }
@@ -46,12 +46,12 @@ plat::Routine UIResourcesPreLoader::initResources() {
     } else {
       LoadTemplateFromPackage(path);
     }
-    percent() = static_cast<float>(k + 1) / static_cast<float>(kPanelCount);
+    uiPreloadPercent() = static_cast<float>(k + 1) / static_cast<float>(kPanelCount);
     co_await plat::NextFrame{};
   }
 }
 
-float UIResourcesPreLoader::GetPercent() { return percent(); }
+float UIResourcesPreLoader::GetPercent() { return uiPreloadPercent(); }
 
 void UIResourcesPreLoader::InitResourcesSyn(plat::GameObject& panelRoot) {
   for (std::size_t k = 0; k < kPanelCount; ++k) {
@@ -79,6 +79,6 @@ void UIResourcesPreLoader::InitAllAtlas(AtlasDictionary& allAtlasDic) {
 }
 
 void UIResourcesPreLoader::ResetForTests() {
-  percent() = 0.0f;
+  uiPreloadPercent() = 0.0f;
   beginLoad() = {};
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-class Runner : public plat::Behaviour {};
+class UiRunner : public plat::Behaviour {};
 
 class UIResourcesPreLoaderTest : public ::testing::Test {
  protected:
@@ -37,7 +37,7 @@ TEST_F(UIResourcesPreLoaderTest, WarmUpBeginsOneLoadPerFrameAndEndsAtExactlyOne)
     begun.emplace_back(path);
     return false;
   });
-  auto& runner = h.engine().CreateObject("Login").AddComponent<Runner>();
+  auto& runner = h.engine().CreateObject("Login").AddComponent<UiRunner>();
   plat::RoutineHandle warmUp = runner.StartRoutine(UIResourcesPreLoader::initResources());
   EXPECT_FLOAT_EQ(UIResourcesPreLoader::GetPercent(), 1.0f / 61.0f);
   h.frames(59);
