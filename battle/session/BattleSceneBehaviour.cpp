@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/ai/NoTargetStateRule.h"
 #include "battle/session/BattleManager.h"
 #include "battle/units/ArmerBehavior.h"
 
@@ -82,7 +83,10 @@ void BattleSceneBehaviour::ClearScene() {
   clock().setPaused(false);
 }
 
-void BattleSceneBehaviour::Awake() { current = this; }
+void BattleSceneBehaviour::Awake() {
+  current = this;
+  NoTargetStateRule::Install();
+}
 
 void BattleSceneBehaviour::OnDestroy() {
   if (current.get() == this) current = nullptr;
