@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "battle/ai/LockState.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/units/AIState.h"
 #include "battle/units/CombatUnit.h"
@@ -50,7 +51,7 @@ void FocusFireAction::replayAction() {
     if (!ship || !aim->CanBeSelected(ship->ship())) continue;
     if (!ship->InAlertRange(AIState::Distance(*ship, *aim), aim)) continue;
     if (FightBehavior* old = ship->target()) old->RemoveBeselected(ship->ship());
-    if (lockOn) ship->SwitchState(lockOn(*aim));
+    ship->SwitchState(std::make_shared<LockState>(aim));
     ship->Start_checkLinkTarget();
   }
 }

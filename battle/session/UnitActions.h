@@ -2,13 +2,11 @@
 // The recorded unit actions of a battle: a focus-fire order and the deaths of ships and
 // turrets. Carried out at their frame, live and in replays alike.
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "battle/session/ReAction.h"
 #include "platform/core/Ref.h"
 
-class AIState;
 class FightBehavior;
 
 // Every attacking ship that may select the target and has it within alert range drops
@@ -16,8 +14,6 @@ class FightBehavior;
 class FocusFireAction : public ReAction {
  public:
   FocusFireAction(std::int32_t uid, FightBehavior* target);
-  // The lock state on a target.
-  static inline std::function<std::shared_ptr<AIState>(FightBehavior& target)> lockOn;
 
   std::int32_t uid = 0;
   void replayAction() override;

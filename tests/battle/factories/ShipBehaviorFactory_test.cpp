@@ -119,7 +119,7 @@ TEST(ShipBehaviorFactory, CarrierAircraftTakeTheCarriersSide) {
   UnitStage stage;
   auto& carrier = stage.rig.harness().engine().CreateObject("carrier");
   carrier.setLayer(16);
-  ShipBehaviour* aircraft = ShipBehaviorFactory::CreateFlivver(carrier, {0, 0, 4}, 1001);
+  ShipBehaviour* aircraft = ShipBehaviorFactory::CreateFlivver(carrier, {0, 0, 4}, 1005);
   ASSERT_NE(aircraft, nullptr);
   EXPECT_TRUE(aircraft->isFlivver);
   EXPECT_EQ(aircraft->gameObject().tag(), "0");

@@ -5,7 +5,7 @@
 // target line "targetLink", both rings, turrets "turret_a" (pivot, yaw, pitch, slot),
 // "turret_m" (missile slot only) and "turret_n" (no parts), and the mount "mount".
 // The unit tables of tests/support are installed beside ship rows 1003 (mosquito, two
-// laser weapons) and 1004 (three weapons).
+// laser weapons), 1004 (three weapons) and 1005 (an aircraft).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,7 +40,7 @@ inline TemplateBuilder shipModel(const std::string& name, const std::string& beh
 
 inline std::shared_ptr<const plat::ui::Template> unitTemplate(std::string_view path) {
   const std::string name(path);
-  if (path.rfind("hull_0", 0) == 0 || path == "flag") return shipModel(name).build(name);
+  if (path.rfind("hull", 0) == 0 || path == "flag") return shipModel(name).build(name);
   if (path == "star") {
     TemplateBuilder star = shipModel(name, "StarShipBehavior").component("VX_Spaceship");
     for (int i = 0; i < 4; ++i) star.child(TemplateBuilder("thruster").component("Thruster"));
@@ -85,6 +85,10 @@ struct UnitStage {
     armed->path = "hull";
     armed->weapon = "30001,30011,30021";
     tables->shipSample.Add(armed);
+    auto aircraft = testing_support::unitShip(1005, Ship::KIND_FLIVVER, 6);
+    aircraft->path = "hull";
+    aircraft->weapon = "30001";
+    tables->shipSample.Add(aircraft);
     BattleManager::ResetForTests();
   }
   ~UnitStage() {

@@ -218,7 +218,7 @@ TEST(ShipDeath, AnAircraftBroadcastsItsDeathAndGoesWithoutRecord) {
   flivverDeaths = 0;
   auto handle = Messenger::AddListener(EGameEvent::E_Flivver_Die, &onFlivverDie);
   auto& carrier = stage.rig.harness().engine().CreateObject("carrier");
-  ShipBehaviour* aircraft = ShipBehaviorFactory::CreateFlivver(carrier, {}, 1001);
+  ShipBehaviour* aircraft = ShipBehaviorFactory::CreateFlivver(carrier, {}, 1005);
   ASSERT_NE(aircraft, nullptr);
   plat::Ref<plat::GameObject> model = aircraft->gameObject();
   DeathStage::Kill(*aircraft);

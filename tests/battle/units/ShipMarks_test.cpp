@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/ai/LockState.h"
 #include "battle/buffs/ControlBuffs.h"
 #include "battle/factories/ShipBehaviorFactory.h"
 #include "battle/session/BattleSceneBehaviour.h"
@@ -30,8 +31,10 @@ std::shared_ptr<CombatUnit> cell(std::int32_t uid) {
 struct MarkStage : UnitStage {
   ShipBehaviour& Ship(BattleCamp side, const Vector3& at, std::int32_t uid = 5) {
     auto row = UnitStage::Row();
+    row->lockTarget = true;
     ShipBehaviour* ship = ShipBehaviorFactory::CreateAttackShip(row, nullptr, side, 0, cell(uid), at, 1, true);
     EXPECT_NE(ship, nullptr);
+    ship->formationUid = uid;
     BattleSceneBehaviour::SideOf(*ship).emplace_back(ship);
     return *ship;
   }
@@ -140,26 +143,36 @@ TEST(ShipMarks, TapOnADefendingShipOrdersFocusFire) {
   ShipBehaviour& attacker = stage.Ship(BattleCamp::Attacker, {0, 0, 0}, 1);
   ShipBehaviour& far = stage.Ship(BattleCamp::Attacker, {0, 0, 40}, 2);
   ShipBehaviour& enemy = stage.Ship(BattleCamp::Defender, {0, 0, 8}, 9);
-  std::vector<FightBehavior*> locked;
-  FocusFireAction::lockOn = [&locked](FightBehavior& target) {
-    locked.push_back(&target);
-    return std::shared_ptr<AIState>();
-  };
   stage.Tap(enemy);
   EXPECT_TRUE(enemy.PlayWarningEffect());
   EXPECT_EQ(fireTargets, 1);
   EXPECT_EQ(hiddenHands, 1);
   ASSERT_EQ(stage.focusOrders(), 1u);
   EXPECT_EQ(dynamic_cast<FocusFireAction&>(*BattleSceneBehaviour::record->actions.front()).uid, 9);
-  stage.rig.Steps(1);
-  EXPECT_EQ(locked.size(), 1u) << "only the ship with the target within its alert range";
+  // Carried out (here at once, without the units' step after it).
+  BattleSceneBehaviour::record->actions.front()->replayAction();
+  auto* locked = dynamic_cast<LockState*>(attacker.mAIState.get());
+  ASSERT_NE(locked, nullptr);
+  EXPECT_EQ(locked->Target.get(), &enemy);
+  EXPECT_EQ(attacker.target(), &enemy);
   EXPECT_TRUE(attacker.LinkRunning());
+  EXPECT_NE(far.target(), &enemy) << "the target is beyond its alert range";
   EXPECT_FALSE(far.LinkRunning());
-  FocusFireAction::lockOn = nullptr;
   // An attacking ship is no focus-fire target.
   stage.Tap(attacker);
   EXPECT_FALSE(attacker.PlayWarningEffect());
   EXPECT_EQ(stage.focusOrders(), 1u);
+}
+
+TEST(ShipMarks, TheLevelLabelShowsTheEquipmentLevel) {
+  MarkStage stage;
+  ShipBehaviour& ship = stage.Ship(BattleCamp::Defender, {});
+  ship.ship()->equipLevel = 3;
+  auto& info = stage.rig.harness().engine().CreateObject("info");
+  stage.rig.harness().engine().CreateObject("name", &info).AddComponent<plat::ui::Label>();
+  auto& level = stage.rig.harness().engine().CreateObject("level", &info).AddComponent<plat::ui::Label>();
+  ship.BindUnitInfo(info);
+  EXPECT_EQ(level.text, "shipLevel-3");
 }
 
 TEST(ShipMarks, NoFocusFireInEvpReplayAttackFleetOrWhileMovingTheView) {

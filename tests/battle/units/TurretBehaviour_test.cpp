@@ -23,7 +23,7 @@ TEST(TurretBehaviour, AngleBetweenWrapsTheArcThroughZero) {
   };
   const Case cases[] = {{350, -60, 60, true}, {90, -60, 60, false},  {60, -60, 60, true},   {-60, -60, 60, true},
                         {10, 20, 340, false}, {20, 20, 340, true},   {200, -180, 180, true}, {0, -180, 180, true},
-                        {-370, -60, 60, true}, {725, -60, 60, false}};
+                        {-370, -60, 60, true}, {785, -60, 60, false}, {725, -60, 60, true}};
   for (const Case& c : cases) {
     EXPECT_EQ(TurretBehaviour::AngleBetween(c.angle, c.a, c.b), c.inside) << c.angle << " in " << c.a << ".." << c.b;
   }
