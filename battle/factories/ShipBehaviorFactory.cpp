@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/buffs/ControlBuffs.h"
+#include "battle/factories/UnitModel.h"
 #include "battle/session/BattleManager.h"
 #include "battle/units/CombatUnit.h"
 #include "battle/units/FleetServices.h"
@@ -13,7 +14,6 @@
 #include "core/tables/rows/Units.h"
 #include "platform/log/Log.h"
 #include "platform/math/Quaternion.h"
-#include "ui/services/ResourcesLoader.h"
 
 namespace {
 
@@ -21,8 +21,6 @@ using plat::Vector3;
 
 // The display layer of previews.
 constexpr int kPreviewLayer = 11;
-
-enum class Source { Pool, Fresh };
 
 void setLayerRecursively(plat::GameObject& object, int layer) {
   object.setLayer(layer);
@@ -45,17 +43,15 @@ std::shared_ptr<Ship> shipRow(std::int16_t rowId) {
   return tables ? tables->shipSample.getInstance(rowId) : nullptr;
 }
 
-ShipBehaviour* create(const std::shared_ptr<Ship>& record, const plat::Ref<plat::GameObject>& parent, Source source) {
+ShipBehaviour* create(const std::shared_ptr<Ship>& record, const plat::Ref<plat::GameObject>& parent,
+                      ModelSource source) {
   if (!record) return nullptr;
   const std::string path = ShipBehaviorFactory::ModelPath(*record);
-  plat::Ref<plat::GameObject> object = source == Source::Pool
-                                           ? ResourcesLoader::rentObject(path, Vector3::zero, plat::Quaternion::identity)
-                                           : ResourcesLoader::loadInstance(path);
+  plat::Ref<plat::GameObject> object = TakeUnitModel(path, source);
   if (!object) {
     plat::log::error("Ship Obj is null=" + path);
     return nullptr;
   }
-  object->setName(path);
   auto* ship = object->GetComponent<ShipBehaviour>();
   if (!ship) {
     plat::log::error("---->>>> ship no ShipBehaviour ship.path=" + record->path);
@@ -64,16 +60,14 @@ ShipBehaviour* create(const std::shared_ptr<Ship>& record, const plat::Ref<plat:
   ship->record = record;
   ship->ChangeBlueMapEffect();
   ship->HideLinker();
-  object->SetParent(parent.get(), false);
-  object->transform().setLocalPosition(Vector3::zero);
-  object->transform().setLocalRotation(plat::Quaternion::identity);
+  PlaceUnitModel(*object, parent);
   object->setLayer(0);
   return ship;
 }
 
 // The battle base on a fresh model.
 ShipBehaviour* createFight(const std::shared_ptr<Ship>& record, const plat::Ref<plat::GameObject>& parent) {
-  ShipBehaviour* ship = create(record, parent, Source::Fresh);
+  ShipBehaviour* ship = create(record, parent, ModelSource::Fresh);
   if (!ship) return nullptr;
   record->ResetLife();
   ship->InitEngine();
@@ -103,7 +97,7 @@ std::string ShipBehaviorFactory::ModelPath(const Ship& record) {
 
 ShipBehaviour* ShipBehaviorFactory::Create(const std::shared_ptr<Ship>& record,
                                            const plat::Ref<plat::GameObject>& parent) {
-  return create(record, parent, Source::Pool);
+  return create(record, parent, ModelSource::Pool);
 }
 
 ShipBehaviour* ShipBehaviorFactory::CreateMoveShip(const std::shared_ptr<Ship>& record,

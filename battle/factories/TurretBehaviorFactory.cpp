@@ -1,25 +1,18 @@
 #include "battle/factories/TurretBehaviorFactory.h"
 
+#include "battle/factories/UnitModel.h"
 #include "battle/units/TurretBehaviour.h"
 #include "core/tables/rows/Units.h"
 #include "platform/log/Log.h"
-#include "platform/math/Quaternion.h"
 #include "platform/phys/Collider.h"
-#include "ui/services/ResourcesLoader.h"
 
 namespace {
 
-enum class Source { Pool, Fresh };
-
 TurretBehaviour* create(const std::shared_ptr<Fort>& turret, const plat::Ref<plat::GameObject>& parent,
-                        Source source) {
+                        ModelSource source) {
   if (!turret) return nullptr;
-  plat::Ref<plat::GameObject> object =
-      source == Source::Pool
-          ? ResourcesLoader::rentObject(turret->path, plat::Vector3::zero, plat::Quaternion::identity)
-          : ResourcesLoader::loadInstance(turret->path);
+  plat::Ref<plat::GameObject> object = TakeUnitModel(turret->path, source);
   if (!object) return nullptr;
-  object->setName(turret->path);
   object->SetActive(true);
   auto* behaviour = object->GetComponent<TurretBehaviour>();
   if (!behaviour) {
@@ -27,9 +20,7 @@ TurretBehaviour* create(const std::shared_ptr<Fort>& turret, const plat::Ref<pla
     return nullptr;
   }
   behaviour->record = turret;
-  object->SetParent(parent.get(), false);
-  object->transform().setLocalPosition(plat::Vector3::zero);
-  object->transform().setLocalRotation(plat::Quaternion::identity);
+  PlaceUnitModel(*object, parent);
   if (turret->isDamage) object->SetActive(false);
   return behaviour;
 }
@@ -38,7 +29,7 @@ TurretBehaviour* create(const std::shared_ptr<Fort>& turret, const plat::Ref<pla
 
 TurretBehaviour* TurretBehaviorFactory::Create(const std::shared_ptr<Fort>& turret,
                                                const plat::Ref<plat::GameObject>& parent) {
-  return create(turret, parent, Source::Pool);
+  return create(turret, parent, ModelSource::Pool);
 }
 
 TurretBehaviour* TurretBehaviorFactory::CreateNormal(const std::shared_ptr<Fort>& turret,
@@ -51,7 +42,7 @@ TurretBehaviour* TurretBehaviorFactory::CreateNormal(const std::shared_ptr<Fort>
 
 TurretBehaviour* TurretBehaviorFactory::CreateFight(const std::shared_ptr<Fort>& turret,
                                                     const plat::Ref<plat::GameObject>& parent, bool attacks) {
-  TurretBehaviour* behaviour = create(turret, parent, Source::Fresh);
+  TurretBehaviour* behaviour = create(turret, parent, ModelSource::Fresh);
   if (!behaviour) return nullptr;
   turret->ResetLife();
   behaviour->BattleInit();

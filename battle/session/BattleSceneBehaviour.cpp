@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/ai/NoTargetStateRule.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/UnitActions.h"
 #include "core/EGameEvent.h"
@@ -98,7 +99,10 @@ void BattleSceneBehaviour::ClearScene() {
   clock().setPaused(false);
 }
 
-void BattleSceneBehaviour::Awake() { current = this; }
+void BattleSceneBehaviour::Awake() {
+  current = this;
+  NoTargetStateRule::Install();
+}
 
 void BattleSceneBehaviour::OnDestroy() {
   if (current.get() == this) current = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Turns.h"
 #include "strategy/colonize/TurretBaseBehaviour.h"
+#include "ui/services/binding/ExtensionMethods.h"
 
 namespace {
 
@@ -44,9 +45,10 @@ float TurretBehaviour::Elevation(const Vector3& point) const {
 }
 
 void TurretBehaviour::findParts() {
-  if (!pivot) pivot = gameObject().FindChild("pivot");
-  if (!yaw) yaw = gameObject().FindChild("yaw");
-  if (!pitch) pitch = gameObject().FindChild("pitch");
+  using Find = SceneObjectExtensionMethods;
+  if (!pivot) pivot = Find::FindChild(gameObject(), "pivot");
+  if (!yaw) yaw = Find::FindChild(gameObject(), "yaw");
+  if (!pitch) pitch = Find::FindChild(gameObject(), "pitch");
 }
 
 void TurretBehaviour::C_Awake() {
