@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/ammo/AmmoAble.h"
 #include "battle/session/BattleManager.h"
 #include "battle/units/ArmerBehavior.h"
 
@@ -82,7 +83,11 @@ void BattleSceneBehaviour::ClearScene() {
   clock().setPaused(false);
 }
 
-void BattleSceneBehaviour::Awake() { current = this; }
+void BattleSceneBehaviour::Awake() {
+  current = this;
+  // Weapons fire their shots through the projectiles from the first battle scene on.
+  AmmoAble::InstallLaunch();
+}
 
 void BattleSceneBehaviour::OnDestroy() {
   if (current.get() == this) current = nullptr;
