@@ -111,19 +111,20 @@ void AmmoMissile::AimWithoutTarget(FightBehavior* holder) {
   plat::Vector3 p = sight->GetPoint(reach);
   if (!m_weapon->isRandom) {
     IdlePos(p);
-  } else {
-    plat::Vector3 axis = (sight->origin - p).normalized();
-    plat::Vector3 reference = std::fabs(plat::Vector3::Dot(axis, plat::Vector3::right)) <
-                                      std::fabs(plat::Vector3::Dot(axis, plat::Vector3::up))
-                                  ? plat::Vector3::right
-                                  : plat::Vector3::up;
-    plat::Vector3 side = plat::Vector3::Cross(axis, reference).normalized();
-    float m = reach * kScatterTangent;
-    plat::Random& engine = plat::sim::EngineRandom();
-    float length = engine.Range(-m, m);
-    float angle = engine.Range(0.0f, 360.0f);
-    IdlePos(p + plat::Quaternion::AngleAxis(angle, axis) * (side * length));
+    return;
   }
+  plat::Vector3 axis = (sight->origin - p).normalized();
+  plat::Vector3 reference = std::fabs(plat::Vector3::Dot(axis, plat::Vector3::right)) <
+                                    std::fabs(plat::Vector3::Dot(axis, plat::Vector3::up))
+                                ? plat::Vector3::right
+                                : plat::Vector3::up;
+  plat::Vector3 side = plat::Vector3::Cross(axis, reference).normalized();
+  float m = reach * kScatterTangent;
+  plat::Random& engine = plat::sim::EngineRandom();
+  float length = engine.Range(-m, m);
+  float angle = engine.Range(0.0f, 360.0f);
+  IdlePos(p + plat::Quaternion::AngleAxis(angle, axis) * (side * length));
+  // Only a scattered missile is turned onto its aim; the others leave along the launcher.
   transform().setRotation(plat::Quaternion::LookRotation(IdlePos() - from.position()));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "battle/ammo/FlagshipAim.h"
 #include "core/RandomNew.h"
 #include "platform/phys/Collider.h"
 #include "tests/battle/ammo/ShotRig.h"
@@ -162,6 +163,90 @@ TEST(AmmoPointMissile, AimsAtARandomPointOfTheTargetsGrownBoxAndBurstsThere) {
   int steps = s.rig.StepsUntil([&] { return !shot->isActive(); }, 600);
   EXPECT_LT(steps, 100);
   EXPECT_GT(ShotRig::Lost(aimed), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace shot_tests;
+
+TEST(AmmoMissile, AFlagshipsMissileWithoutTargetFliesAlongItsSightOrItsNose) {
+  for (bool sight : {false, true}) {
+    ShotRig s;
+    auto& flagship = s.Ship("flagship", BattleCamp::Attacker, {5, 0, 0});
+    auto weapon = ShotWeapon(ShotFamily::Missile);
+    weapon->isRandom = sight;
+    if (sight) {
+      FlagshipAim::sightRay = [&](const plat::GameObject& holder) -> std::optional<plat::Ray> {
+        if (&holder != &flagship.gameObject()) return std::nullopt;
+        return plat::Ray({5, 10, 0}, {0, 0, 1});
+      };
+    }
+    RandomNew::ResetDrawCount();
+    auto* shot = dynamic_cast<AmmoMissile*>(s.Fire(weapon, flagship, nullptr, Ship::KIND_FLAG));
+    FlagshipAim::sightRay = nullptr;
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(shot->isActive()) << sight;
+    EXPECT_EQ(RandomNew::drawCount(), 2u);  // the scatter is the engine generator's
+    const float reach = 2.0f * 50.0f;
+    if (!sight) {
+      // The nose times the reach, not offset by the flagship's position.
+      EXPECT_EQ(shot->IdlePos(), plat::Vector3(0, 0, reach));
+    } else {
+      plat::Vector3 p(5, 10, reach);
+      EXPECT_LE(plat::Vector3::Distance(shot->IdlePos(), p), reach * 0.1316525f + 1e-3f);
+      EXPECT_NEAR(shot->IdlePos().z, reach, 1e-3f);
+    }
+    // Only the scattered missile is turned onto its aim.
+    plat::Vector3 heading =
+        sight ? (shot->IdlePos() - flagship.transform().position()).normalized() : plat::Vector3::forward;
+    EXPECT_NEAR(plat::Vector3::Dot(shot->transform().forward(), heading), 1.0f, 1e-4f);
+  }
+}
+
+TEST(AmmoMissile, AMissileThatLostItsTargetPicksANewOneWhileItMayReselect) {
+  ShotRig s;
+  auto& shooter = s.Ship("shooter", BattleCamp::Attacker, {0, 0, -10});
+  auto& aimed = s.Ship("aimed", BattleCamp::Defender, {0, 0, 40});
+  auto& nearOrigin = s.Ship("near", BattleCamp::Defender, {1, 0, 0});
+  auto weapon = ShotWeapon(ShotFamily::Missile);
+  weapon->isReSelect = true;
+  AmmoAble* shot = s.Fire(weapon, shooter, &aimed);
+  shot->_target = nullptr;
+  s.rig.Steps(1);
+  // Around the centre of the last re-aim: zero for a flight that made none.
+  EXPECT_EQ(shot->_target.get(), &nearOrigin.gameObject());
+}
+
+TEST(AmmoMissile, ATurretsMissileFliesStraightForATenthOfASecond) {
+  ShotRig s;
+  auto& turret = s.Ship("turret", BattleCamp::Defender, {});
+  auto& aimed = s.Ship("aimed", BattleCamp::Attacker, {20, 0, 20});
+  auto* shot = dynamic_cast<AmmoMissile*>(s.Fire(ShotWeapon(ShotFamily::Missile), turret, &aimed, Ship::KIND_TURRET));
+  shot->transform().setRotation(plat::Quaternion::identity);
+  s.rig.Steps(5);
+  EXPECT_EQ(shot->transform().forward(), plat::Vector3::forward);
+  s.rig.Steps(2);
+  EXPECT_GT(shot->transform().forward().x, 0.0f);
+}
+
+TEST(AmmoMissile, AHealingMissileHealsTheFriendItStrikesWithoutSplash) {
+  ShotRig s;
+  auto& healer = s.Ship("healer", BattleCamp::Attacker, {});
+  auto& patient = s.Ship("patient", BattleCamp::Attacker, {0, 0, 10});
+  patient.record->setCurrentLife(500.0f);
+  auto& enemy = s.Ship("enemy", BattleCamp::Defender, {0, 2.5f, 10});
+  auto weapon = ShotWeapon(ShotFamily::Missile);
+  weapon->cure = 1;
+  weapon->isTrack = true;
+  weapon->hitRadius = 5.0f;
+  weapon->hitDecay = 1.0f;
+  AmmoAble* shot = s.Fire(weapon, healer, &patient);
+  EXPECT_TRUE(shot->isCure);
+  s.rig.StepsUntil([&] { return !shot->isActive(); }, 100);
+  EXPECT_FLOAT_EQ(patient.record->CurrentLife(), 510.0f);
+  EXPECT_EQ(ShotRig::Lost(enemy), 0.0f);
 }
 
 }  // namespace
