@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/ai/NoTargetStateRule.h"
 #include "battle/ammo/AmmoAble.h"
 #include "battle/session/BattleManager.h"
 #include "battle/units/ArmerBehavior.h"
@@ -85,6 +86,7 @@ void BattleSceneBehaviour::ClearScene() {
 
 void BattleSceneBehaviour::Awake() {
   current = this;
+  NoTargetStateRule::Install();
   // Weapons fire their shots through the projectiles from the first battle scene on.
   AmmoAble::InstallLaunch();
 }

@@ -56,7 +56,7 @@ class ArmerBehavior : public FightBehavior {
   void bindBattleTag(DUIAdapter& label);
   void SetLastFireTime();
   void StopSelf(bool immediately);
-  // Pausing stops the unit at once.
+  // Pausing stops the unit at once; resuming fires again when it is attacking.
   void PauseSelf(bool pause) override;
   void FireTarget(FightBehavior* unit);
   // Whether the first weapon has that attack type.
