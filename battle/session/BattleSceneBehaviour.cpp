@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/ai/NoTargetStateRule.h"
+#include "battle/ammo/AmmoAble.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/UnitActions.h"
 #include "core/EGameEvent.h"
@@ -102,6 +103,8 @@ void BattleSceneBehaviour::ClearScene() {
 void BattleSceneBehaviour::Awake() {
   current = this;
   NoTargetStateRule::Install();
+  // Weapons fire their shots through the projectiles from the first battle scene on.
+  AmmoAble::InstallLaunch();
 }
 
 void BattleSceneBehaviour::OnDestroy() {

@@ -71,6 +71,8 @@ class BattleSceneBehaviour : public plat::Behaviour {
   static void RemoveFightInfo(const FightInterface& tick);
   static bool InFightInfo(const FightInterface& tick);
   static std::size_t FightInfoCount();
+  // The tick list as it stands (gaps of a running tick included).
+  static const std::vector<FightEntry>& fightInfo() { return fightInfo_; }
 
   // Sides, tick list and queues forgotten, buffs freed, clock and frame back to 0, replay
   // and pause off.

@@ -47,8 +47,8 @@ class ArmerBehavior : public FightBehavior {
   virtual void InitBeforeBattleBuff() {}
   // Missiles: anything ahead; others: less than 5 degrees off the nose.
   virtual bool IsAimTarget(FightBehavior* unit) const;
-  void AddBattleListener();
-  void RemoveBattleListener();
+  virtual void AddBattleListener();
+  virtual void RemoveBattleListener();
   // Drops the unit when it is the target, then back to the no-target state.
   virtual void ResetTarget(FightBehavior* unit);
 

@@ -13,6 +13,7 @@
 #include "battle/session/AutomaticCombatStateManager.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/units/GuardBehaviour.h"
 #include "battle/units/HitEvent.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/ColorDefine.h"
@@ -162,7 +163,8 @@ void FightBehavior::OnAmmoHit(HitEvent* hit) {
   if (!unit->IsDead()) return;
   if (!BattleSceneBehaviour::inReplayMode) {
     std::lock_guard<UnitLock> hold(lockObj);
-    if (!unit->haveSendDie) {
+    // A guard satellite reports every lethal hit; its own handler keeps it to once.
+    if (!unit->haveSendDie || dynamic_cast<GuardBehaviour*>(this)) {
       SendBattleData(*hit);
       DieHandler();
     }
