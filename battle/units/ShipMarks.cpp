@@ -6,6 +6,7 @@
 
 #include "battle/buffs/BlueMapSelfBuffs.h"
 #include "battle/buffs/ControlBuffs.h"
+#include "battle/effects/LocationMark.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/units/FleetServices.h"
@@ -36,7 +37,9 @@ std::vector<plat::Behaviour*> cameraAdapters(plat::GameObject& object) {
 }
 
 // The ring's radius, on its range-ring component.
-void markRadius(plat::GameObject& /*mark*/, float /*radius*/) {}
+void markRadius(plat::GameObject& mark, float radius) {
+  if (auto* ring = mark.GetComponent<LocationMark>()) ring->Radius(radius);
+}
 
 }  // namespace
 

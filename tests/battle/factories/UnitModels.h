@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/effects/BattleComponents.h"
 #include "battle/factories/UnitComponents.h"
 #include "battle/session/BattleManager.h"
 #include "core/tables/SampleFactoryComponent.h"
@@ -47,7 +48,9 @@ inline std::shared_ptr<const plat::ui::Template> unitTemplate(std::string_view p
     return star.build(name);
   }
   if (path == "targetLink") return TemplateBuilder(name).component("LineRenderer", {{"positionCount", 2}}).build(name);
-  if (path == "ShipRangeMark" || path == "ShipAlertMark") return TemplateBuilder(name).build(name);
+  if (path == "ShipRangeMark" || path == "ShipAlertMark") {
+    return TemplateBuilder(name).component("LineRenderer").component("LocationMark").build(name);
+  }
   if (path == "turret_a") {
     return TemplateBuilder(name)
         .component("TurretBehaviour")
@@ -69,6 +72,7 @@ struct UnitStage {
   std::shared_ptr<SampleFactory> tables;
 
   UnitStage() {
+    RegisterBattleComponents();
     RegisterUnitComponents();
     plat::MaterialLibrary::Add(std::make_shared<plat::Material>("ship_blue"));
     plat::MaterialLibrary::Add(std::make_shared<plat::Material>("ship_red"));

@@ -2,6 +2,7 @@
 
 #include "battle/ai/LockState.h"
 #include "battle/buffs/ControlBuffs.h"
+#include "battle/effects/LocationMark.h"
 #include "battle/factories/ShipBehaviorFactory.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/UnitActions.h"
@@ -51,6 +52,8 @@ TEST(ShipMarks, RingsAndLabelsShowRangeAndAlertWithTheBlueprintBonus) {
   ASSERT_TRUE(ship->shipRangeMark && ship->shipAlertMark);
   EXPECT_FALSE(ship->shipRangeMark->activeSelf());
   EXPECT_EQ(ship->shipRangeMark->parent(), &ship->gameObject());
+  EXPECT_FLOAT_EQ(ship->shipRangeMark->GetComponent<LocationMark>()->Radius(), 12.0f);
+  EXPECT_FLOAT_EQ(ship->shipAlertMark->GetComponent<LocationMark>()->Radius(), 14.0f);
 
   auto& panel = stage.rig.harness().engine().CreateObject("panel");
   auto& box = stage.rig.harness().engine().CreateObject("box", &panel);
