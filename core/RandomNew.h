@@ -25,6 +25,9 @@ class RandomNew {
     m_seed = value;
   }
 
+  // The generator's current state, for state hashes.
+  static int32_t state() { return battleseed; }
+
   // Steps taken since start (or the last ResetDrawCount): tests count draws with it.
   static std::uint64_t drawCount() { return m_draws; }
   static void ResetDrawCount() { m_draws = 0; }

@@ -1,6 +1,8 @@
 #include "battle/effects/BattleComponents.h"
 
 #include "battle/effects/AutoDestructShuriken.h"
+#include "battle/effects/LocationMark.h"
+#include "battle/units/GuardBehaviour.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/template/TemplateRegistry.h"
 
@@ -15,4 +17,8 @@ void RegisterBattleComponents() {
       "AutoDestructShuriken", [](AutoDestructShuriken& lifetime, plat::ui::FieldReader& fields) {
         if (fields.has("destroyTime")) fields.read("destroyTime", lifetime.destroyTime);
       });
+  plat::ui::TemplateRegistry::Register<LocationMark>("LocationMark", [](LocationMark& mark, plat::ui::FieldReader& fields) {
+    if (fields.has("theta")) fields.read("theta", mark.m_Theta);
+  });
+  plat::ui::TemplateRegistry::Register<GuardBehaviour>("GuardBehaviour");
 }

@@ -1,5 +1,11 @@
 #include "battle/units/AIState.h"
 
+#include <limits>
+
+#include "battle/buffs/ControlBuffs.h"
+#include "battle/buffs/HealingBuffs.h"
+#include "battle/buffs/SelfDestruction.h"
+#include "battle/buffs/ShotBoundDebuffs.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/units/ArmerBehavior.h"
 #include "core/RandomNew.h"
@@ -14,9 +20,86 @@ std::shared_ptr<AIState> AIState::GetNoTargetState(bool isAttacker, std::int32_t
 float AIState::Distance(const FightBehavior& a, const FightBehavior& b) { return UnitDistance::Distance(a, b); }
 
 const UnitList& AIState::GetEnemyList(const ArmerBehavior& owner) const {
-  return BattleSceneBehaviour::OtherSideOf(owner);
+  bool attacks = owner.IsAttacker() != owner.HasBuff<FriendlyFire>();
+  if (owner.HasBuff<CureShipBuff>()) attacks = !attacks;
+  return attacks ? BattleSceneBehaviour::Defenders : BattleSceneBehaviour::Attackers;
 }
 
-const UnitList& CureShipAIState::GetEnemyList(const ArmerBehavior& owner) const {
-  return BattleSceneBehaviour::SideOf(owner);
+bool AIState::lazy() {
+  ++mStartLazy;
+  return mStartLazy % 5 != 0;
+}
+
+FightBehavior* AIState::FindTarget() {
+  if (!mSteped) {
+    mSteped = true;
+  } else if (lazy()) {
+    return mLastTarget.get();
+  }
+  ArmerBehavior* self = SelfShip.get();
+  FightBehavior* found = nullptr;
+  if (self) {
+    const UnitList& enemies = GetEnemyList(*self);
+    if (!enemies.empty()) {
+      Ship* record = self->ship();
+      bool lockTarget = record && record->lockTarget;
+      found = GetTargetLock(enemies, lockTarget);
+      if (!found && lockTarget) found = GetTargetLock(enemies, false);
+    }
+  }
+  mLastTarget = found;
+  return found;
+}
+
+FightBehavior* AIState::GetTargetLock(const UnitList& targets, bool locktarget) {
+  ArmerBehavior* self = SelfShip.get();
+  if (!self) return nullptr;
+  if (self->HasBuff<CureShipBuff>()) return self->target();
+  Ship* claimer = dynamic_cast<Ship*>(self->GetFightable());
+  PriorityAttackBuff* priority = self->getBuff<PriorityAttackBuff>();
+  bool checkClaims = locktarget && claimer;
+  float rangeMin = claimer ? claimer->rangeMin : 0.0f;
+  float best = std::numeric_limits<float>::max();
+  FightBehavior* priorityPick = nullptr;
+  FightBehavior* plainPick = nullptr;
+  // By index: the list is live and is only read here.
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    FightBehavior* candidate = targets[i].get();
+    if (!candidate || !candidate->CanBeFind() || candidate == self) continue;
+    if (checkClaims && !candidate->CanBeSelected(claimer)) continue;
+    if (auto* destruct = candidate->getBuff<SelfDestruction>(); destruct && destruct->IsActive()) continue;
+    float d = Distance(*candidate, *self);
+    if (!self->InAlertRange(d, candidate) || !(d > rangeMin)) continue;
+    if (!priority) {
+      if (d < best) {
+        plainPick = candidate;
+        best = d;
+      }
+    } else if (priority->IsBuffTarget(candidate)) {
+      if (d < best || !priorityPick) {
+        priorityPick = candidate;
+        best = d;
+      }
+    } else if (!priorityPick && d < best) {
+      plainPick = candidate;
+      best = d;
+    }
+  }
+  FightBehavior* result = priorityPick ? priorityPick : plainPick;
+  if (locktarget && result) result->AddBeSelected(claimer);
+  return result;
+}
+
+bool AIState::StaysByName() const {
+  ArmerBehavior* self = SelfShip.get();
+  if (!self) return false;
+  const std::string& name = self->gameObject().name();
+  return name.find("guard") != std::string::npos || name.find("turret") != std::string::npos;
+}
+
+std::shared_ptr<AIState> AIState::NoTargetState() {
+  ArmerBehavior* self = SelfShip.get();
+  if (!self) return nullptr;
+  Ship* record = self->ship();
+  return GetNoTargetState(self->IsAttacker(), record ? record->AIType : 0, StaysByName());
 }

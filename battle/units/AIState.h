@@ -1,7 +1,9 @@
 #pragma once
 // The base of an armed unit's AI states: a plain object its unit holds and steps once per
 // battle step. Each state draws its lazy phase from the battle generator when built; the
-// no-target rule that picks a unit's idle state is a provider the AI sets.
+// lazy cadence spreads the full target searches over the steps; the target choice among
+// the opponents; the no-target rule that picks a unit's idle state is a provider the AI
+// sets (battle/ai/NoTargetRule.h).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,7 +16,7 @@ class FightBehavior;
 
 using UnitList = std::vector<plat::Ref<FightBehavior>>;
 
-class AIState {
+class AIState : public std::enable_shared_from_this<AIState> {
  public:
   // Draws the lazy phase: one battle draw, 100 to 199.
   AIState();
@@ -23,7 +25,7 @@ class AIState {
   // The no-target rule: a new state for (attacking side, AI type, staying), or none.
   using NoTargetProvider = std::function<std::shared_ptr<AIState>(bool, std::int32_t, bool)>;
   static inline NoTargetProvider noTargetProvider;
-  // None while no provider is set.
+  // None while no provider is set, and for an AI type the rule does not know.
   static std::shared_ptr<AIState> GetNoTargetState(bool isAttacker, std::int32_t aitype, bool isStay);
   // The unit distance: |centre distance - (sum of the collider box diagonals) / 4|.
   static float Distance(const FightBehavior& a, const FightBehavior& b);
@@ -39,14 +41,24 @@ class AIState {
   virtual void OnEnter() {}
   virtual std::shared_ptr<AIState> OnStep() { return nullptr; }
   virtual void OnExit() {}
-  // The other side's units.
+  // The other side's units (the live list).
   virtual const UnitList& GetEnemyList(const ArmerBehavior& owner) const;
-  // The state's target choice among the candidates; the base chooses none.
-  virtual FightBehavior* GetTargetLock(const UnitList& /*targets*/, bool /*locktarget*/) { return nullptr; }
-};
+  // The nearest candidate in alert range beyond rangeMin; a priority-attack buff prefers
+  // its targets; with locktarget the record's selection claim is checked and recorded.
+  // A unit under a cure-ship buff keeps its host target.
+  virtual FightBehavior* GetTargetLock(const UnitList& targets, bool locktarget);
 
-// Repair ships search their own side.
-class CureShipAIState : public AIState {
- public:
-  const UnitList& GetEnemyList(const ArmerBehavior& owner) const override;
+  // Every read counts: false on one read in five.
+  bool lazy();
+  // The first search always runs; later ones reuse the last result while lazy.
+  FightBehavior* FindTarget();
+  // The unit's no-target state (staying when its object is a guard or turret), or none.
+  std::shared_ptr<AIState> NoTargetState();
+
+ protected:
+  // The state itself, to stay (none for a state not held by a shared pointer, which
+  // stays too).
+  std::shared_ptr<AIState> Stay() { return weak_from_this().lock(); }
+  // Whether the unit's object name holds "guard" or "turret".
+  bool StaysByName() const;
 };

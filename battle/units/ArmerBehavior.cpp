@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/ai/AtkState.h"
 #include "battle/buffs/ControlBuffs.h"
 #include "battle/buffs/ShieldBuffs.h"
 #include "battle/buffs/ShotBoundDebuffs.h"
@@ -116,8 +117,11 @@ void ArmerBehavior::StopSelf(bool immediately) {
 }
 
 void ArmerBehavior::PauseSelf(bool pause) {
-  // Resuming is the attack state's: it fires again once it runs.
-  if (pause) StopSelf(true);
+  if (pause) {
+    StopSelf(true);
+  } else if (dynamic_cast<AtkState*>(mAIState.get())) {
+    StartFire();
+  }
 }
 
 void ArmerBehavior::FireTarget(FightBehavior* unit) {

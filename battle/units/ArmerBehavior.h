@@ -47,8 +47,8 @@ class ArmerBehavior : public FightBehavior {
   virtual void InitBeforeBattleBuff() {}
   // Missiles: anything ahead; others: less than 5 degrees off the nose.
   virtual bool IsAimTarget(FightBehavior* unit) const;
-  void AddBattleListener();
-  void RemoveBattleListener();
+  virtual void AddBattleListener();
+  virtual void RemoveBattleListener();
   // Drops the unit when it is the target, then back to the no-target state.
   virtual void ResetTarget(FightBehavior* unit);
 
@@ -56,7 +56,7 @@ class ArmerBehavior : public FightBehavior {
   void bindBattleTag(DUIAdapter& label);
   void SetLastFireTime();
   void StopSelf(bool immediately);
-  // Pausing stops the unit at once.
+  // Pausing stops the unit at once; resuming fires again when it is attacking.
   void PauseSelf(bool pause) override;
   void FireTarget(FightBehavior* unit);
   // Whether the first weapon has that attack type.

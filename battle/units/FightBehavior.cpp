@@ -1,5 +1,7 @@
 #include "battle/units/FightBehavior.h"
 
+#include "battle/units/TurretBehaviour.h"
+
 #include <algorithm>
 #include <fmt/format.h>
 
@@ -11,6 +13,7 @@
 #include "battle/session/AutomaticCombatStateManager.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/units/GuardBehaviour.h"
 #include "battle/units/HitEvent.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/ColorDefine.h"
@@ -160,7 +163,8 @@ void FightBehavior::OnAmmoHit(HitEvent* hit) {
   if (!unit->IsDead()) return;
   if (!BattleSceneBehaviour::inReplayMode) {
     std::lock_guard<UnitLock> hold(lockObj);
-    if (!unit->haveSendDie) {
+    // A guard satellite reports every lethal hit; its own handler keeps it to once.
+    if (!unit->haveSendDie || dynamic_cast<GuardBehaviour*>(this)) {
       SendBattleData(*hit);
       DieHandler();
     }
@@ -240,6 +244,7 @@ std::int32_t FightBehavior::GetKind(const FightBehavior* unit) {
   if (!unit) return kKindNone;
   if (const ShipBehaviour* ship = asShip(unit)) return ship->isFlivver ? kKindFlivver : kKindShip;
   if (unit->m_FightBehaviorType == FightBehaviorType::colonizeShip) return kKindColonizeShip;
+  if (dynamic_cast<const TurretBehaviour*>(unit)) return kKindTurret;
   return kKindNone;
 }
 

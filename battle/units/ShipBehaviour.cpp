@@ -11,6 +11,7 @@
 #include "battle/buffs/ShotBoundDebuffs.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/units/UnitSeparation.h"
 #include "core/RandomNew.h"
 #include "core/boot/CommonSetting.h"
 #include "core/tools/ToolKit.h"
@@ -24,14 +25,6 @@ using plat::Vector3;
 
 // Soft touch ends beyond this distance from the scene origin.
 constexpr float kSoftTouchReach = 12.0f;
-// Layers 2 (shields), 16 and 17 (the two sides' units).
-constexpr std::uint32_t kUnitLayers = (1u << 2) | (1u << 16) | (1u << 17);
-
-bool activeSelfDestruction(const FightBehavior& unit) {
-  const SelfDestruction* buff = unit.getBuff<SelfDestruction>();
-  return buff && buff->IsActive();
-}
-
 }  // namespace
 
 float ShipBehaviour::MoveSpeed() const {
@@ -104,42 +97,12 @@ void ShipBehaviour::C_FixedUpdate() {
 void ShipBehaviour::SoftTouch() {
   if (transform().position().magnitude() > kSoftTouchReach) return;
   if (BattleManager::InBattle() && (HasBuff<FreezingBuff>() || HasBuff<GravitonBeamBuff>())) return;
-  plat::phys::Collider* own = m_colider.get();
-  if (!own) return;
-  if (activeSelfDestruction(*this)) return;
-
-  const CommonSetting& tuning = CommonSetting::Tuning();
-  Vector3 e = own->bounds().size() / 4.0f;
-  if (e.magnitude() > maxbound) e = e.normalized() * maxbound;
-  e += Vector3(tuning.飞机分散边距, tuning.飞机分散边距, tuning.飞机分散边距);
-
-  std::vector<plat::phys::Collider*> found;
-  CollisionCheck::OverlapBox(transform().position(), e, transform().rotation(), found, kUnitLayers);
-  for (plat::phys::Collider* collider : found) {
-    if (!collider || collider == own) continue;
-    auto* unit = collider->gameObject().GetComponent<FightBehavior>();
-    if (!unit || activeSelfDestruction(*unit)) continue;
-    HandleSoftTouch(*unit, 1.0f);
-  }
+  for (FightBehavior* unit : UnitSeparation::Neighbours(*this)) HandleSoftTouch(*unit, 1.0f);
 }
 
 void ShipBehaviour::HandleSoftTouch(FightBehavior& unit, float factor) {
   if (!m_rig) return;
-  Vector3 d = transform().position() - unit.transform().position();
-  if (d.magnitude() < 0.0001f) {
-    // Two ships on one point part along a direction drawn from the battle generator.
-    d.x = RandomNew::Range(-1.0f, 1.0f);
-    d.z = RandomNew::Range(-1.0f, 1.0f);
-  }
-  d = d.normalized();
-  if (dynamic_cast<ShipBehaviour*>(&unit)) {
-    d.y *= 0.3f;
-    d.z *= 0.1f;
-    d = d.normalized();
-  }
-  float s = 0.0f;
-  if (plat::phys::Collider* other = unit.m_colider.get()) s = std::fmin(other->bounds().size().magnitude(), 1.0f);
-  m_rig->setVelocity(m_rig->velocity() + d * s * 0.05f * CommonSetting::Tuning().飞机飞散强度 * factor);
+  m_rig->setVelocity(m_rig->velocity() + UnitSeparation::Push(*this, unit, factor));
 }
 
 std::vector<plat::Ref<FightBehavior>>* ShipBehaviour::enemies() const {
@@ -240,6 +203,8 @@ void ShipBehaviour::C_Start() {
 }
 
 void ShipBehaviour::C_Destroy() {
+  Stop_checkLinkTarget();
+  if (plat::LineRenderer* linker = targetLinker.get()) plat::Destroy(linker->gameObject());
   Messenger::RemoveListener(shipsChange_.handle);
   shipsChange_.handle = {};
   ArmerBehavior::C_Destroy();

@@ -78,7 +78,13 @@ BattleRig::BattleRig(double uptime) : harness_(std::make_unique<Harness>()) {
   RegisterBattleComponents();
   ResourcesLoader::ResetForTests();
   ResourcesLoader::Hooks hooks;
-  hooks.source = effectTemplate;
+  hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
+    if (auto found = effectTemplate(path)) return found;
+    for (const auto& source : templates_) {
+      if (auto found = source(path)) return found;
+    }
+    return nullptr;
+  };
   hooks.inBattleScene = [] { return BattleManager::sceneState != BattleState::BATTLE_END; };
   ResourcesLoader::SetHooks(hooks);
   {
@@ -174,6 +180,8 @@ TestGuard& BattleRig::Guard(const std::string& name, BattleCamp camp, const Unit
 TestArmed& BattleRig::Unit(const std::string& name, FightBehaviorType kind, BattleCamp camp, const UnitSetup& setup) {
   return spawn<TestArmed>(name, kind, camp, setup);
 }
+
+void BattleRig::AddTemplates(ResourcesLoader::TemplateSource source) { templates_.push_back(std::move(source)); }
 
 std::shared_ptr<BattleEffect> BattleRig::Row(std::int16_t sid) const {
   auto row = tables_->battleEffectSample.getInstance(sid);

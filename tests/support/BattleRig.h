@@ -19,6 +19,7 @@
 #include "core/tables/rows/BattleEffect.h"
 #include "tests/support/BattleUnits.h"
 #include "tests/support/Harness.h"
+#include "ui/services/ResourcesLoader.h"
 
 class SampleFactory;
 
@@ -51,6 +52,9 @@ class BattleRig {
   // kind: turret, colonizeShip, refine or none (the flagship).
   TestArmed& Unit(const std::string& name, FightBehaviorType kind, BattleCamp camp, const UnitSetup& setup = {});
 
+  // More templates, asked after the rig's own effect templates, in the order added.
+  void AddTemplates(ResourcesLoader::TemplateSource source);
+
   // A copy of the fixture row, or a throw when the fixture has none.
   std::shared_ptr<BattleEffect> Row(std::int16_t sid) const;
   const SampleFactory& tables() const { return *tables_; }
@@ -81,6 +85,7 @@ class BattleRig {
   std::shared_ptr<SampleFactory> tables_;
   plat::Ref<plat::GameObject> scene_;
   std::vector<std::function<void()>> pending_;
+  std::vector<ResourcesLoader::TemplateSource> templates_;
   bool drawCheckWas_ = false;
 };
 

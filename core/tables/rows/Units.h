@@ -20,6 +20,7 @@
 #include "core/tables/rows/Items.h"
 #include "core/tables/rows/Weapon.h"
 #include "core/timer/TimeEvent.h"
+#include "platform/math/Vector3.h"
 
 // The side a unit fights on; defined with the fight behaviour.
 enum class BattleCamp : std::int32_t;
@@ -320,11 +321,23 @@ class RefineShip : public Row<RefineShip, Ship> {
 class Fort : public Row<Fort, Ship> {
  public:
   static constexpr std::string_view kClassName = "Fort";
+
+  // The turret is damaged and shown inactive.
+  bool isDamage = false;
 };
 
 class GuardSatellite : public Row<GuardSatellite, Ship> {
  public:
   static constexpr std::string_view kClassName = "GuardSatellite";
+
+  // Owned state: the instance id, its place beside the colonize ship and the new mark.
+  std::int32_t uid = 0;
+  float effectRanges = 0.0f;
+  plat::Vector3 position;
+  bool isNew = false;
+
+  // The battle-effect rows named by the row's effect ids, built once.
+  const std::vector<std::shared_ptr<BattleEffect>>& BattleEffects() { return battleBuff(); }
 };
 
 class CorpsShip : public Row<CorpsShip, Ship> {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/ai/CureShipAIState.h"
 #include "battle/buffs/ControlBuffs.h"
 #include "battle/effects/BattleEffectManager.h"
 #include "tests/support/BattleRig.h"

@@ -493,8 +493,9 @@ TEST_F(FightBehaviorTest, TheNamePanelShowsNameAndLevelAndFollowsTheShowSwitchBy
     rig.harness().engine().CreateObject("level", &info).AddComponent<plat::ui::Label>();
     return plat::Ref<plat::GameObject>(info);
   };
-  defender.BindUnitInfo(panel("defender"));
-  attacker.BindUnitInfo(panel("attacker"));
+  // The fight behaviour's own binding (a ship's level label is its own, tested with the ship).
+  defender.FightBehavior::BindUnitInfo(panel("defender"));
+  attacker.FightBehavior::BindUnitInfo(panel("attacker"));
   defender.bindHpbar(hpWidget(rig, "defender"));
   EXPECT_EQ(defender.nameLabel->text, "defender");
   EXPECT_EQ(defender.level->text, "LV5");

@@ -1,0 +1,59 @@
+#include "battle/factories/UnitComponents.h"
+
+#include "battle/behaviours/Kestrion_Thruster.h"
+#include "battle/units/StarShip.h"
+#include "battle/units/TurretBehaviour.h"
+#include "platform/phys/Collider.h"
+#include "platform/render/Material.h"
+#include "platform/phys/Rigidbody.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "strategy/colonize/TurretBaseBehaviour.h"
+
+namespace {
+
+// The side and hidden materials of a ship model, by material name.
+template <class T>
+void readShipLooks(T& ship, plat::ui::FieldReader& fields) {
+  auto material = [&fields](std::string_view key, std::shared_ptr<plat::Material>& out) {
+    if (!fields.has(key)) return;
+    std::string name;
+    fields.read(key, name);
+    out = plat::MaterialLibrary::Load(name);
+  };
+  material("blueMaterial", ship.blueMaterial);
+  material("redMaterial", ship.redMaterial);
+  material("hideMaterial", ship.hideMaterial);
+  material("track_red", ship.track_red);
+}
+
+}  // namespace
+
+void RegisterUnitComponents() {
+  using plat::ui::FieldReader;
+  using plat::ui::TemplateRegistry;
+  TemplateRegistry::Register<ShipBehaviour>("ShipBehaviour", readShipLooks<ShipBehaviour>);
+  TemplateRegistry::Register<StarShipBehavior>("StarShipBehavior", readShipLooks<StarShipBehavior>);
+  TemplateRegistry::Register<VX_Spaceship>("VX_Spaceship");
+  TemplateRegistry::Register<Kestrion_Thruster>("Kestrion_Thruster");
+  TemplateRegistry::Register<TurretBehaviour>("TurretBehaviour", [](TurretBehaviour& turret, FieldReader& fields) {
+    if (fields.has("yawRange")) fields.read("yawRange", turret.yawRange);
+    if (fields.has("pitchRange")) fields.read("pitchRange", turret.pitchRange);
+  });
+  TemplateRegistry::Register<TurretBaseBehaviour>("TurretBaseBehaviour", [](TurretBaseBehaviour& mount, FieldReader& fields) {
+    if (fields.has("index")) fields.read("index", mount.index);
+  });
+  TemplateRegistry::Register<plat::phys::Thruster>("Thruster");
+  TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody", [](plat::phys::Rigidbody& body, FieldReader& fields) {
+    float mass = 1.0f;
+    if (fields.has("mass")) fields.read("mass", mass);
+    body.setMass(mass);
+    bool gravity = false;
+    if (fields.has("useGravity")) fields.read("useGravity", gravity);
+    body.setUseGravity(gravity);
+  });
+  TemplateRegistry::Register<plat::phys::BoxCollider>("BoxCollider", [](plat::phys::BoxCollider& box, FieldReader& fields) {
+    plat::Vector3 size{1.0f, 1.0f, 1.0f};
+    if (fields.has("size")) fields.read("size", size);
+    box.setSize(size);
+  });
+}
