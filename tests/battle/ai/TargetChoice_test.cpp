@@ -85,6 +85,27 @@ TEST(AIState, ALockingShipSkipsClaimedUnitsThenTakesOneUnclaimedInTheSecondPass)
   EXPECT_EQ(*free.beSelectedDic.find(3), &record);
 }
 
+TEST(AIState, FriendlyFireAndACureShipBuffEachTurnTheEnemyListAndTheCureShipBuffKeepsTheHostTarget) {
+  AiRig rig;
+  auto& self = rig.Ship("self", BattleCamp::Attacker, at(0));
+  auto& enemy = rig.Ship("enemy", BattleCamp::Defender, at(5));
+  auto state = Bind<StayState>(self);
+  rig.Start();
+  EXPECT_EQ(&state->GetEnemyList(self), &BattleSceneBehaviour::Defenders);
+  BattleBuff* friendlyFire = self.AddBattleBuff(rig.Row(29));
+  ASSERT_TRUE(friendlyFire);
+  EXPECT_EQ(&state->GetEnemyList(self), &BattleSceneBehaviour::Attackers);
+  ASSERT_TRUE(self.AddBattleBuff(rig.Row(30)));
+  EXPECT_EQ(&state->GetEnemyList(self), &BattleSceneBehaviour::Defenders);
+  self.RemoveBattleBuff(friendlyFire);
+  EXPECT_EQ(&state->GetEnemyList(self), &BattleSceneBehaviour::Attackers);
+
+  self.SetTarget(nullptr, true);
+  EXPECT_EQ(state->GetTargetLock(BattleSceneBehaviour::Defenders, false), self.target());
+  self.SetTarget(&enemy, true);
+  EXPECT_EQ(state->GetTargetLock(BattleSceneBehaviour::Attackers, false), &enemy);
+}
+
 TEST(AIState, TheNoTargetRuleByBattleSideTypeAndStay) {
   struct Case {
     BattleType mode;
