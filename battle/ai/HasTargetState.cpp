@@ -7,6 +7,41 @@
 #include "battle/units/ArmerBehavior.h"
 #include "platform/phys/Physics.h"
 
+namespace {
+
+// The nearest fighting unit the ray towards the target meets on the layers; one other
+// than the target closer than the block distance blocks the way.
+void castLineOfFire(const plat::Vector3& origin, std::uint32_t mask, const FightBehavior& target, TargetInfo& info) {
+  plat::Ray ray(origin, info.dir);
+  std::vector<plat::phys::RaycastHit> hits = plat::phys::Physics::RaycastAll(ray, HasTargetState::kQueryLength, mask);
+  const plat::phys::RaycastHit* nearest = nullptr;
+  const FightBehavior* nearestUnit = nullptr;
+  float nearestDistance = 0.0f;
+  for (const auto& hit : hits) {
+    if (!hit.collider) continue;
+    auto* unit = hit.collider->gameObject().GetComponentInParent<FightBehavior>();
+    if (!unit) continue;
+    float d = plat::Vector3::Distance(origin, hit.point);
+    if (!nearest || d < nearestDistance) {
+      nearest = &hit;
+      nearestUnit = unit;
+      nearestDistance = d;
+    }
+  }
+  if (!nearest) return;
+  info.hit.collider = *nearest->collider;
+  if (plat::phys::Rigidbody* body = nearest->rigidbody()) info.hit.rigidbody = *body;
+  info.hit.point = nearest->point;
+  info.hit.normal = nearest->normal;
+  info.hit.distance = nearest->distance;
+  if (nearestDistance < HasTargetState::kBlockDistance && nearestUnit != &target) {
+    info.TargetNeedFindWay = true;
+    info.TargetVisible = false;
+  }
+}
+
+}  // namespace
+
 std::shared_ptr<AIState> HasTargetState::Step() {
   ArmerBehavior* self = SelfShip.get();
   FightBehavior* target = Target.get();
@@ -61,33 +96,8 @@ const TargetInfo& HasTargetState::QueryTarget() {
   if (self && target) {
     plat::Vector3 origin = self->transform().position();
     info->dir = target->transform().position() - origin;
-    plat::Ray ray(origin, info->dir);
-    std::vector<plat::phys::RaycastHit> hits = plat::phys::Physics::RaycastAll(ray, kQueryLength, 1u << enemy);
-    const plat::phys::RaycastHit* nearest = nullptr;
-    FightBehavior* nearestUnit = nullptr;
-    float nearestDistance = 0.0f;
-    for (const auto& hit : hits) {
-      if (!hit.collider) continue;
-      auto* unit = hit.collider->gameObject().GetComponentInParent<FightBehavior>();
-      if (!unit) continue;
-      float d = plat::Vector3::Distance(origin, hit.point);
-      if (!nearest || d < nearestDistance) {
-        nearest = &hit;
-        nearestUnit = unit;
-        nearestDistance = d;
-      }
-    }
-    if (nearest) {
-      info->hit.collider = *nearest->collider;
-      if (plat::phys::Rigidbody* body = nearest->rigidbody()) info->hit.rigidbody = *body;
-      info->hit.point = nearest->point;
-      info->hit.normal = nearest->normal;
-      info->hit.distance = nearest->distance;
-      if (nearestDistance < kBlockDistance && nearestUnit != target) {
-        info->TargetNeedFindWay = true;
-        info->TargetVisible = false;
-      }
-    }
+    // Units on one spot have no line between them: the way counts as clear.
+    if (info->dir.magnitude() > 0.0f) castLineOfFire(origin, 1u << enemy, *target, *info);
   }
   mlastTargetInfo = std::move(info);
   return *mlastTargetInfo;

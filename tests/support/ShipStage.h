@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/units/ShipBehaviour.h"
+#include "platform/sim/DrawCheck.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/ShipTemplate.h"
 
@@ -30,6 +31,11 @@ struct ShipStage {
     row->setCurrentLife(1000.0f);
     ship.record = row;
     ship.setBattleCamp(camp);
+    // A fixture state that stays: the stage moves its ships by hand.
+    bool running = plat::sim::DrawCheck::battleRunning();
+    plat::sim::DrawCheck::setBattleRunning(false);
+    ship.mAIState = std::make_shared<AIState>();
+    plat::sim::DrawCheck::setBattleRunning(running);
     (ship.IsAttacker() ? BattleSceneBehaviour::Attackers : BattleSceneBehaviour::Defenders).emplace_back(ship);
     return ship;
   }

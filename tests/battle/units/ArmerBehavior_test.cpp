@@ -199,6 +199,7 @@ TEST(ArmerBehavior, TheAIRunsInBattleForUnitsWithTheirOwnAIUnlessFrozenOrHeldByA
   BattleRig rig;
   auto& ship = rig.Ship("ship", BattleCamp::Attacker);
   auto& guard = rig.Guard("guard", BattleCamp::Attacker);
+  AIState::noTargetProvider = nullptr;  // the buffs' ends keep the journal state
   EXPECT_TRUE(ship.m_ownAI);
   EXPECT_FALSE(guard.m_ownAI);
   ship.mAIState = std::make_shared<TestState>("ship", journal);
