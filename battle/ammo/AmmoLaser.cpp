@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "battle/ammo/AmmoHits.h"
-#include "battle/ammo/FlagshipAim.h"
 #include "battle/buffs/ControlBuffs.h"
 #include "battle/buffs/OnHitDebuffs.h"
 #include "battle/buffs/ShieldBuffs.h"
 #include "battle/buffs/ShotBoundDebuffs.h"
 #include "battle/effects/BattleEffectManager.h"
+#include "battle/flagship/DriveShip.h"
 #include "battle/session/BattleManager.h"
 #include "battle/units/ArmerBehavior.h"
 #include "battle/units/HitEvent.h"
@@ -90,7 +90,8 @@ void AmmoLaserBehaviour::Fire() {
 std::vector<RaycastHit> AmmoLaserBehaviour::GetHitedObjs() {
   const plat::Transform& self = transform();
   plat::GameObject* aimed = _target.get();
-  forwardMode = aimed && FlagshipAim::IsPilotedFlagship(*aimed);
+  const DriveShip* piloted = aimed ? aimed->GetComponent<DriveShip>() : nullptr;
+  forwardMode = piloted && piloted->IsFlagship();
   plat::Vector3 direction = forwardMode || !aimed ? self.forward() : aimed->transform().position() - self.position();
   ray = plat::Ray(self.position(), direction);
   return Physics::RaycastAll(ray, shootDistance, kHitMask);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "battle/ammo/AmmoHits.h"
-#include "battle/ammo/FlagshipAim.h"
+#include "battle/flagship/DriveShip.h"
 #include "battle/session/BattleManager.h"
 #include "battle/units/FightBehavior.h"
 #include "battle/units/HitEvent.h"
@@ -106,14 +106,15 @@ void AmmoMissile::AimWithoutTarget(FightBehavior* holder) {
   }
   const plat::Transform& from = holder->transform();
   IdlePos(from.forward() * reach);
-  std::optional<plat::Ray> sight = FlagshipAim::SightRay(holder->gameObject());
-  if (!sight) return;
-  plat::Vector3 p = sight->GetPoint(reach);
+  const DriveShip* piloted = holder->gameObject().GetComponent<DriveShip>();
+  if (!piloted) return;
+  plat::Ray sight = piloted->GetSightRay();
+  plat::Vector3 p = sight.GetPoint(reach);
   if (!m_weapon->isRandom) {
     IdlePos(p);
     return;
   }
-  plat::Vector3 axis = (sight->origin - p).normalized();
+  plat::Vector3 axis = (sight.origin - p).normalized();
   plat::Vector3 reference = std::fabs(plat::Vector3::Dot(axis, plat::Vector3::right)) <
                                     std::fabs(plat::Vector3::Dot(axis, plat::Vector3::up))
                                 ? plat::Vector3::right
