@@ -75,6 +75,7 @@ void AmmoMissile::init(const std::shared_ptr<Weapon>& weapon, plat::GameObject* 
   timer = 0.0f;
   // A new flight estimates its target's motion from nothing, as a new object does.
   targetLastPos = plat::Vector3::zero;
+  idlePos_ = plat::Vector3::zero;
   AmmoTriggerable::init(weapon, targetObject, kind, isAttacker, holder, weaponBehaviour);
   lockSpeed = weapon->lockSpeed != 0.0f ? weapon->lockSpeed : kDefaultLockSpeed;
   missileType = weapon->isTrack ? MissileType::Guided : MissileType::Predictive;
