@@ -7,7 +7,6 @@
 #include "battle/buffs/OnHitDebuffs.h"
 #include "battle/buffs/ShieldBuffs.h"
 #include "battle/buffs/ShotBoundDebuffs.h"
-#include "battle/effects/BattleEffectManager.h"
 #include "battle/flagship/DriveShip.h"
 #include "battle/session/BattleManager.h"
 #include "battle/units/ArmerBehavior.h"
@@ -25,7 +24,7 @@ using plat::phys::RaycastHit;
 void AmmoLaserBehaviour::C_Awake() {
   AmmoAble::C_Awake();
   if (auto* line = gameObject().GetComponent<plat::LineRenderer>()) laser = *line;
-  BattleEffectManager::AddEffect(gameObject().name(), gameObject());
+  TrackForClearing();
   beamListener_.subscription = Messenger::Subscription(
       Messenger::AddListener(EGameEvent::E_ResetTarget, this, &AmmoLaserBehaviour::ResetBeamTarget));
 }
