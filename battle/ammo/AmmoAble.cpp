@@ -112,10 +112,12 @@ void AmmoAble::Awake() {
       Messenger::AddListener(EGameEvent::E_ResetTargetForAmmo, this, &AmmoAble::ResetTarget));
 }
 
+void AmmoAble::TrackForClearing() {
+  BattleEffectManager::AddEffect(creatingPath().empty() ? gameObject().name() : creatingPath(), gameObject());
+}
+
 void AmmoAble::C_Awake() {
-  if (BattleManager::InBattle()) {
-    BattleEffectManager::AddEffect(creatingPath().empty() ? gameObject().name() : creatingPath(), gameObject());
-  }
+  if (BattleManager::InBattle()) TrackForClearing();
   particles.clear();
   for (auto* system : gameObject().GetComponentsInChildren<plat::ParticleSystem>(true)) particles.emplace_back(*system);
   if (auto* line = gameObject().GetComponentInChildren<plat::TrailRenderer>(true)) trail = *line;

@@ -122,6 +122,8 @@ class AmmoAble : public plat::Behaviour, public FightInterface {
   plat::phys::RaycastHit NearestAccepted(const std::vector<plat::phys::RaycastHit>& hits);
   // The enemies or friends of the shot's side (by mIsAttacker).
   std::vector<plat::Ref<FightBehavior>> Enemies() const;
+  // On the battle effect manager's list under the shot's template path, for the clearing.
+  void TrackForClearing();
   std::vector<plat::Ref<FightBehavior>> Friends() const;
   static float stepSeconds();
   static float now();

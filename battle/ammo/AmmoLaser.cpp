@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "battle/ammo/AmmoHits.h"
-#include "battle/ammo/FlagshipAim.h"
 #include "battle/buffs/ControlBuffs.h"
 #include "battle/buffs/OnHitDebuffs.h"
 #include "battle/buffs/ShieldBuffs.h"
 #include "battle/buffs/ShotBoundDebuffs.h"
-#include "battle/effects/BattleEffectManager.h"
+#include "battle/flagship/DriveShip.h"
 #include "battle/session/BattleManager.h"
 #include "battle/units/ArmerBehavior.h"
 #include "battle/units/HitEvent.h"
@@ -25,7 +24,7 @@ using plat::phys::RaycastHit;
 void AmmoLaserBehaviour::C_Awake() {
   AmmoAble::C_Awake();
   if (auto* line = gameObject().GetComponent<plat::LineRenderer>()) laser = *line;
-  BattleEffectManager::AddEffect(gameObject().name(), gameObject());
+  TrackForClearing();
   beamListener_.subscription = Messenger::Subscription(
       Messenger::AddListener(EGameEvent::E_ResetTarget, this, &AmmoLaserBehaviour::ResetBeamTarget));
 }
@@ -90,7 +89,8 @@ void AmmoLaserBehaviour::Fire() {
 std::vector<RaycastHit> AmmoLaserBehaviour::GetHitedObjs() {
   const plat::Transform& self = transform();
   plat::GameObject* aimed = _target.get();
-  forwardMode = aimed && FlagshipAim::IsPilotedFlagship(*aimed);
+  const DriveShip* piloted = aimed ? aimed->GetComponent<DriveShip>() : nullptr;
+  forwardMode = piloted && piloted->IsFlagship();
   plat::Vector3 direction = forwardMode || !aimed ? self.forward() : aimed->transform().position() - self.position();
   ray = plat::Ray(self.position(), direction);
   return Physics::RaycastAll(ray, shootDistance, kHitMask);

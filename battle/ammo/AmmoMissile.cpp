@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "battle/ammo/AmmoHits.h"
-#include "battle/ammo/FlagshipAim.h"
+#include "battle/flagship/DriveShip.h"
 #include "battle/session/BattleManager.h"
 #include "battle/units/FightBehavior.h"
 #include "battle/units/HitEvent.h"
@@ -75,6 +75,7 @@ void AmmoMissile::init(const std::shared_ptr<Weapon>& weapon, plat::GameObject* 
   timer = 0.0f;
   // A new flight estimates its target's motion from nothing, as a new object does.
   targetLastPos = plat::Vector3::zero;
+  idlePos_ = plat::Vector3::zero;
   AmmoTriggerable::init(weapon, targetObject, kind, isAttacker, holder, weaponBehaviour);
   lockSpeed = weapon->lockSpeed != 0.0f ? weapon->lockSpeed : kDefaultLockSpeed;
   missileType = weapon->isTrack ? MissileType::Guided : MissileType::Predictive;
@@ -106,14 +107,15 @@ void AmmoMissile::AimWithoutTarget(FightBehavior* holder) {
   }
   const plat::Transform& from = holder->transform();
   IdlePos(from.forward() * reach);
-  std::optional<plat::Ray> sight = FlagshipAim::SightRay(holder->gameObject());
-  if (!sight) return;
-  plat::Vector3 p = sight->GetPoint(reach);
+  const DriveShip* piloted = holder->gameObject().GetComponent<DriveShip>();
+  if (!piloted) return;
+  plat::Ray sight = piloted->GetSightRay();
+  plat::Vector3 p = sight.GetPoint(reach);
   if (!m_weapon->isRandom) {
     IdlePos(p);
     return;
   }
-  plat::Vector3 axis = (sight->origin - p).normalized();
+  plat::Vector3 axis = (sight.origin - p).normalized();
   plat::Vector3 reference = std::fabs(plat::Vector3::Dot(axis, plat::Vector3::right)) <
                                     std::fabs(plat::Vector3::Dot(axis, plat::Vector3::up))
                                 ? plat::Vector3::right

@@ -95,6 +95,12 @@ TEST(AmmoAble, LaunchNamesTheSideTheShotFightsForAndPutsItOnTheShotLayer) {
     EXPECT_EQ(shot->gameObject().GetChild(0)->layer(), AmmoAble::kShotLayer);
     EXPECT_TRUE(shot->isActive());
     EXPECT_TRUE(BattleSceneBehaviour::InFightInfo(*shot));
+    // Tracked under its template path, so that clearing the battle takes it away.
+    int tracked = 0;
+    for (const auto& [path, object] : BattleEffectManager::effectList()) {
+      if (object.get() == &shot->gameObject() && path == "ammo_bullet") ++tracked;
+    }
+    EXPECT_EQ(tracked, 1);
   }
 }
 

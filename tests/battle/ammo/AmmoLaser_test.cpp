@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/ammo/FlagshipAim.h"
 #include "battle/buffs/ControlBuffs.h"
 #include "core/RandomNew.h"
 #include "tests/battle/ammo/ShotRig.h"
@@ -68,21 +67,21 @@ TEST(AmmoLaser, EndsWhenItsLifeHasPassedExactlyAndTellsItsFireControl) {
 
 TEST(AmmoLaser, AMissEndsTheBeamUnlessItFollowsItsOwnAimAtThePilotedFlagship) {
   for (bool piloted : {false, true}) {
-    // A target without collider: the ray meets nothing.
+    // Targets without collider: the ray meets nothing.
     ShotRig s;
     auto& shooter = s.Ship("shooter", BattleCamp::Attacker, {});
-    testing_support::UnitSetup setup;
-    setup.position = {10, 0, 10};
-    setup.box = {0, 0, 0};
-    auto& flagship = s.rig.Ship("flagship", BattleCamp::Defender, setup);
-    FlagshipAim::isPilotedFlagship = [&](const plat::GameObject& object) {
-      return piloted && &object == &flagship.gameObject();
-    };
-    auto weapon = ShotWeapon(ShotFamily::Laser);
+    FightBehavior* aimed = nullptr;
+    if (piloted) {
+      aimed = &s.Flagship(BattleCamp::Defender, {10, 0, 10}, {0, 0, 0});
+    } else {
+      testing_support::UnitSetup setup;
+      setup.position = {10, 0, 10};
+      setup.box = {0, 0, 0};
+      aimed = &s.rig.Ship("plain", BattleCamp::Defender, setup);
+    }
     testing_support::LogCapture log;
-    auto* shot = dynamic_cast<AmmoLaserBehaviour*>(s.Fire(weapon, shooter, &flagship));
+    auto* shot = dynamic_cast<AmmoLaserBehaviour*>(s.Fire(ShotWeapon(ShotFamily::Laser), shooter, aimed));
     s.rig.Steps(3);
-    FlagshipAim::isPilotedFlagship = nullptr;
     EXPECT_EQ(shot->isActive(), piloted);
     EXPECT_EQ(shot->forwardMode, piloted);
     EXPECT_EQ(log.contains("----laser no hit anythin...-"), !piloted);

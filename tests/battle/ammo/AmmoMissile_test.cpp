@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "battle/ammo/FlagshipAim.h"
 #include "core/RandomNew.h"
 #include "platform/phys/Collider.h"
 #include "tests/battle/ammo/ShotRig.h"
@@ -171,36 +170,42 @@ namespace {
 
 using namespace shot_tests;
 
-TEST(AmmoMissile, AFlagshipsMissileWithoutTargetFliesAlongItsSightOrItsNose) {
-  for (bool sight : {false, true}) {
+TEST(AmmoMissile, AFlagshipsMissileWithoutTargetFliesAlongItsNoseOrThePilotsSight) {
+  enum class Holder { Plain, Piloted, PilotedScatter };
+  for (Holder kind : {Holder::Plain, Holder::Piloted, Holder::PilotedScatter}) {
     ShotRig s;
-    auto& flagship = s.Ship("flagship", BattleCamp::Attacker, {5, 0, 0});
-    auto weapon = ShotWeapon(ShotFamily::Missile);
-    weapon->isRandom = sight;
-    if (sight) {
-      FlagshipAim::sightRay = [&](const plat::GameObject& holder) -> std::optional<plat::Ray> {
-        if (&holder != &flagship.gameObject()) return std::nullopt;
-        return plat::Ray({5, 10, 0}, {0, 0, 1});
-      };
+    FightBehavior* flagship = nullptr;
+    if (kind == Holder::Plain) {
+      flagship = &s.Ship("flagship", BattleCamp::Attacker, {5, 0, 0});
+    } else {
+      flagship = &s.Flagship(BattleCamp::Attacker, {5, 0, 0});  // no camera: the sight is its nose
     }
+    auto weapon = ShotWeapon(ShotFamily::Missile);
+    weapon->isRandom = kind == Holder::PilotedScatter;
     RandomNew::ResetDrawCount();
-    auto* shot = dynamic_cast<AmmoMissile*>(s.Fire(weapon, flagship, nullptr, Ship::KIND_FLAG));
-    FlagshipAim::sightRay = nullptr;
+    auto* shot = dynamic_cast<AmmoMissile*>(s.Fire(weapon, *flagship, nullptr, Ship::KIND_FLAG));
     ASSERT_NE(shot, nullptr);
-    EXPECT_TRUE(shot->isActive()) << sight;
+    EXPECT_TRUE(shot->isActive());
     EXPECT_EQ(RandomNew::drawCount(), 2u);  // the scatter is the engine generator's
     const float reach = 2.0f * 50.0f;
-    if (!sight) {
-      // The nose times the reach, not offset by the flagship's position.
-      EXPECT_EQ(shot->IdlePos(), plat::Vector3(0, 0, reach));
-    } else {
-      plat::Vector3 p(5, 10, reach);
-      EXPECT_LE(plat::Vector3::Distance(shot->IdlePos(), p), reach * 0.1316525f + 1e-3f);
-      EXPECT_NEAR(shot->IdlePos().z, reach, 1e-3f);
+    const plat::Vector3 sightPoint(5, 0, reach);
+    switch (kind) {
+      case Holder::Plain:
+        // The nose times the reach, not offset by the flagship's position.
+        EXPECT_EQ(shot->IdlePos(), plat::Vector3(0, 0, reach));
+        break;
+      case Holder::Piloted:
+        EXPECT_EQ(shot->IdlePos(), sightPoint);
+        break;
+      case Holder::PilotedScatter:
+        EXPECT_LE(plat::Vector3::Distance(shot->IdlePos(), sightPoint), reach * 0.1316525f + 1e-3f);
+        EXPECT_NEAR(shot->IdlePos().z, reach, 1e-3f);
+        break;
     }
     // Only the scattered missile is turned onto its aim.
-    plat::Vector3 heading =
-        sight ? (shot->IdlePos() - flagship.transform().position()).normalized() : plat::Vector3::forward;
+    plat::Vector3 heading = kind == Holder::PilotedScatter
+                                ? (shot->IdlePos() - flagship->transform().position()).normalized()
+                                : plat::Vector3::forward;
     EXPECT_NEAR(plat::Vector3::Dot(shot->transform().forward(), heading), 1.0f, 1e-4f);
   }
 }

@@ -6,7 +6,9 @@
 
 #include "battle/ammo/AmmoAble.h"
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/flagship/DriveShip.h"
 #include "battle/units/ArmerBehavior.h"
+#include "platform/phys/Collider.h"
 #include "platform/sim/DrawCheck.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/ShotTemplates.h"
@@ -30,6 +32,25 @@ struct ShotRig {
     setup.box = {2.0f, 2.0f, 2.0f};
     setup.life = life;
     return rig.Ship(name, camp, setup);
+  }
+
+  // The piloted flagship (ship kind 2) at the position, facing +z; box 0 gives it no collider.
+  DriveShip& Flagship(BattleCamp camp, const plat::Vector3& position, const plat::Vector3& box = {2, 2, 2}) {
+    auto& object = rig.harness().engine().CreateObject("flagship");
+    object.transform().setPosition(position);
+    if (box.x > 0) object.AddComponent<plat::phys::BoxCollider>().setSize(box);
+    auto& flagship = object.AddComponent<DriveShip>();
+    flagship.m_FightBehaviorType = FightBehaviorType::none;
+    flagship.m_colider = object.GetComponent<plat::phys::Collider>();
+    auto record = std::make_shared<::Ship>();
+    record->kind = ::Ship::KIND_FLAG;
+    record->armorArgs = {1.0f, 1.0f, 1.0f};
+    record->life = 1000.0f;
+    record->setCurrentLife(1000.0f);
+    flagship.record = record;
+    flagship.setBattleCamp(camp);
+    (flagship.IsAttacker() ? BattleSceneBehaviour::Attackers : BattleSceneBehaviour::Defenders).emplace_back(flagship);
+    return flagship;
   }
 
   // Launched from the shooter's object at the target with the shooter's side, as the
