@@ -33,6 +33,8 @@ class ShipFactoryManager : public IManager {
   // copy, so the entries after it stay aligned. A record cut short throws
   // EndOfDataError and leaves Ships as it was.
   void BytesReadShips(Corvane::Net::ByteBuffer& buffer, bool canAdd);
+  // Replaces the owned ships by the map (a layout reply's remaining ships).
+  void ReplaceShips(std::shared_ptr<ShipMap> ships) { ships_ = ships ? std::move(ships) : std::make_shared<ShipMap>(); }
   // The owned stack of that type one less, then E_SingleShipChange; nothing when not owned.
   void decrShip(std::int8_t shipType);
   // A ship gained: its count adds to the stack of its type, or it becomes that stack.
