@@ -324,6 +324,8 @@ class Fort : public Row<Fort, Ship> {
   // Owned state: the slot on its colonize station and the instance id.
   std::int8_t index = 0;
   std::int32_t uid = 0;
+  // The turret is damaged and shown inactive.
+  bool isDamage = false;
 };
 
 class GuardSatellite : public Row<GuardSatellite, Ship> {
