@@ -11,6 +11,7 @@
 #include "base/workers/SCVManager.h"
 #include "core/scene/SceneHooks.h"
 #include "fleet/FleetWiring.h"
+#include "fleet/defend/DefendManager.h"
 #include "fleet/formation/FormatManager.h"
 #include "hub/camera/CameraComponents.h"
 #include "hub/camera/CameraHooks.h"
@@ -138,6 +139,8 @@ void InstallHub() {
   InstallBlueMapManager();
   InstallFleet();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
+  InstallDefendManager();
+  DefendManager::notices.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallStationEconomy();
   registerComponents();
   InstallHomeScene();

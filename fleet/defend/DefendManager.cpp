@@ -19,6 +19,11 @@
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Refinery.h"
+#include "battle/units/FleetServices.h"
+#include "fleet/defend/DefendEditBehaviour.h"
+#include "fleet/defend/DefendEdit_Model.h"
+#include "fleet/defend/DefendEdit_View.h"
+#include "fleet/defend/OverLapWarning.h"
 #include "fleet/defend/ProtoBody.h"
 #include "fleet/defend/StationDefence.h"
 #include "net/ByteBuffer.h"
@@ -541,7 +546,37 @@ void DefendManager::OnRefreshColFormationInfo(ByteBuffer& b) {
   m_colFormationInfoListCache = std::move(list);
 }
 
+void DefendManager::EnterEditMode(plat::GameObject& target, bool canDel) {
+  if (DefendEditBehaviour::selectUnit) DefendEdit_Model::Cancel();
+  DefendEdit_Model::EditModeIndex(DefendEdit_Model::EDIT_MODE);
+  DefendEditBehaviour::clearUnitMark();
+  DefendEditBehaviour::selectUnit = target;
+  DefendEdit_Model::CanDel(canDel);
+}
+
+void DefendManager::EnterEditMode(ShipBehaviour& ship) {
+  EnterEditMode(ship.gameObject(), true);
+  ship.setShipInfoVisible(true);
+}
+
+void DefendManager::EnterEditMode(GuardBehaviour& guard) { EnterEditMode(guard.gameObject(), true); }
+
+void DefendManager::EnterEditMode(RefineBehaviour& refine) { EnterEditMode(refine.gameObject(), false); }
+
 bool InstallDefendManager() {
   InstallGuardManager();
+  FleetServices& services = fleetServices();
+  services.inDefendEditMode = [] { return DefendEdit_View::inDefendEditMode; };
+  services.editModeIndex = [] { return DefendEdit_Model::EditModeIndex(); };
+  services.enterEditMode = [](ArmerBehavior& unit) {
+    if (auto* ship = dynamic_cast<ShipBehaviour*>(&unit)) {
+      DefendManager::EnterEditMode(*ship);
+    } else if (auto* guard = dynamic_cast<GuardBehaviour*>(&unit)) {
+      DefendManager::EnterEditMode(*guard);
+    }
+  };
+  services.addOverLapWarning = [](plat::GameObject& unit) {
+    if (!unit.GetComponent<OverLapWarning>()) unit.AddComponent<OverLapWarning>();
+  };
   return GeneralManager::SetFactory("DefendManager", [] { return std::make_unique<DefendManager>(); });
 }

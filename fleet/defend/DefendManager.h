@@ -106,6 +106,14 @@ class DefendManager : public IManager {
   // Coin enough: 3012/23 for the chosen layout; else the "not_enough_ucoin" dialog.
   static void TryFillShip(std::int32_t cost);
 
+  // Puts a tapped placed unit into the editor's edit mode: any edit in progress is
+  // cancelled, the unit becomes the selected one, CanDel = canDel.
+  static void EnterEditMode(plat::GameObject& target, bool canDel);
+  // The ship and guard forms may be removed and show their info; a refinery may not.
+  static void EnterEditMode(ShipBehaviour& ship);
+  static void EnterEditMode(GuardBehaviour& guard);
+  static void EnterEditMode(RefineBehaviour& refine);
+
   // The first cached layout of that slot and colonize ship type, or null.
   static const ColFormationInfo* GetColFormationInfo(std::int32_t index, std::int32_t type);
 
@@ -124,5 +132,6 @@ class DefendManager : public IManager {
   static std::shared_ptr<ColonizeStation> CurrentStation();
 };
 
-// Registers the service's factory and the stand-in services it needs.
+// Registers the service's factory, the stand-in services it needs and the battle
+// units' hooks into the defence editor.
 bool InstallDefendManager();
