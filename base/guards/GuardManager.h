@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/IManager.h"
-#include "core/tables/rows/Units.h"
+#include "base/guards/OwnedUnits.h"
 
 class GuardManager : public IManager {
  public:
-  using Guards = std::vector<std::shared_ptr<GuardSatellite>>;
+  using Guards = std::vector<std::shared_ptr<OwnedGuard>>;
 
   void Initialize() override {}
   // Back at login: no guard satellites.

@@ -13,6 +13,7 @@
 #include "core/timer/TimeEventManager.h"
 #include "fleet/defend/DefendEdit_Model.h"
 #include "fleet/defend/DefendManager.h"
+#include "fleet/defend/DefendParts.h"
 #include "fleet/defend/DefendUnitButton.h"
 #include "fleet/defend/OverLapWarning.h"
 #include "fleet/defend/RuntimeCollider.h"
@@ -87,8 +88,8 @@ DefendEditBehaviour::Hooks DefendEditBehaviour::DefaultHooks() {
 }
 
 DefendEditBehaviour* DefendEditBehaviour::Current() {
-  ColonizeShipBehaviour* model = ColonizeShipBehaviour::current.get();
-  plat::GameObject* range = model ? model->defendRange.get() : nullptr;
+  ColonizeDefendParts* parts = ColonizeDefendParts::Current();
+  plat::GameObject* range = parts ? parts->defendRange.get() : nullptr;
   return range ? range->GetComponent<DefendEditBehaviour>() : nullptr;
 }
 
@@ -127,7 +128,7 @@ bool DefendEditBehaviour::checkFull(const DefendUnitButton& button) const {
   const Ship* row = button.PopRow();
   auto station = currentStation();
   if (!row || !station) return false;
-  return station->popNum < nowPopnum + row->needPop;
+  return Defence(*station).popNum < nowPopnum + row->needPop;
 }
 
 void DefendEditBehaviour::warnFull() const {
@@ -137,7 +138,7 @@ void DefendEditBehaviour::warnFull() const {
 void DefendEditBehaviour::OnTap(const plat::Gesture& gesture) { Tap(gesture.selection.get(), gesture.hitPoint); }
 
 void DefendEditBehaviour::Tap(plat::GameObject* hit, const plat::Vector3& point) {
-  if (ColonizeShipBehaviour::inLerp) {
+  if (ColonizeDefendParts::inLerp) {
     plat::log::info("-------ColonizeShipBehaviour.inLerp------");
     return;
   }
@@ -229,7 +230,7 @@ void DefendEditBehaviour::placeRefine(DefendUnitButton& button, const plat::Vect
   button.Decr();
   push(place, build, *object);
   auto station = currentStation();
-  if (refine->animator) refine->animator->SetInteger("state", station && station->colonizeState != 0 ? 15 : 0);
+  if (refine->animator) refine->animator->SetInteger("state", station && Defence(*station).colonizeState != 0 ? 15 : 0);
   AddHideEffects();
 }
 
@@ -266,7 +267,7 @@ void DefendEditBehaviour::moveSelected(const plat::Vector3& point) {
     copy = refine->m_refine ? makeRefineObject(*refine->m_refine, point) : nullptr;
   } else if (auto* g = unitOf<GuardBehaviour>(selected)) {
     kind = guard;
-    auto row = rowOf<GuardSatellite>(*g);
+    auto row = rowOf<OwnedGuard>(*g);
     GuardBehaviour* made = hooks.createDeployGuard && row ? hooks.createDeployGuard(row, parent(), point, false) : nullptr;
     copy = made ? &made->gameObject() : nullptr;
   }
@@ -294,9 +295,9 @@ bool DefendEditBehaviour::ErgodicList(plat::GameObject& object, bool isMove, con
     plat::Destroy(object);
     return false;
   };
-  ColonizeShipBehaviour* model = ColonizeShipBehaviour::current.get();
+  ColonizeDefendParts* parts = ColonizeDefendParts::Current();
   plat::Bounds other;
-  if (model && model->headObj && boxOf(*model->headObj, other) && box.Intersects(other)) return refuse();
+  if (parts && parts->headObj && boxOf(*parts->headObj, other) && box.Intersects(other)) return refuse();
   auto blocked = [&](FightBehavior& unit) {
     if (&unit.gameObject() == &object) return false;
     if (isMove && unit.transform().position() == oldPosition) return false;
@@ -355,7 +356,7 @@ void DefendEditBehaviour::removeSelected() {
     posStack.push_back(selected->transform().position());
     sound("SE_remove_ship");
     eraseRef(GuardUnits, g);
-    if (hooks.incrGuardCount) hooks.incrGuardCount(rowOf<GuardSatellite>(*g));
+    if (hooks.incrGuardCount) hooks.incrGuardCount(rowOf<OwnedGuard>(*g));
     removeList.emplace_back(*selected);
     refreshNowPopnum();
     selected->SetActive(false);
@@ -389,7 +390,7 @@ void DefendEditBehaviour::Revocation() {
       eraseRef(BuildUnits, refine);
     } else if (auto* g = unitOf<GuardBehaviour>(object)) {
       eraseRef(GuardUnits, g);
-      if (hooks.incrGuardCount) hooks.incrGuardCount(rowOf<GuardSatellite>(*g));
+      if (hooks.incrGuardCount) hooks.incrGuardCount(rowOf<OwnedGuard>(*g));
     }
     refreshNowPopnum();
     plat::Destroy(*object);
@@ -406,7 +407,7 @@ void DefendEditBehaviour::Revocation() {
     } else if (auto* g = unitOf<GuardBehaviour>(object)) {
       showRangeLater(plat::Ref<FightBehavior>(g));
       GuardUnits.emplace_back(*g);
-      Messenger::Broadcast(EGameEvent::E_Remove_Revocation_Guard, rowOf<GuardSatellite>(*g));
+      Messenger::Broadcast(EGameEvent::E_Remove_Revocation_Guard, rowOf<OwnedGuard>(*g));
     }
     removeList.erase(std::remove_if(removeList.begin(), removeList.end(),
                                     [object](const plat::Ref<plat::GameObject>& r) { return r.get() == object; }),
@@ -434,7 +435,7 @@ void DefendEditBehaviour::clearAll(std::int32_t type) {
   } else if (type == 1) {
     for (const auto& ref : GuardUnits) {
       if (GuardBehaviour* g = ref.get()) {
-        if (hooks.incrGuardCount) hooks.incrGuardCount(rowOf<GuardSatellite>(*g));
+        if (hooks.incrGuardCount) hooks.incrGuardCount(rowOf<OwnedGuard>(*g));
         plat::Destroy(g->gameObject());
       }
     }
@@ -524,7 +525,7 @@ void DefendEditBehaviour::fleetsChange(const std::vector<std::shared_ptr<CombatU
   refreshNowPopnum();
 }
 
-void DefendEditBehaviour::GuardsChange(const std::vector<std::shared_ptr<GuardSatellite>>& guards, bool isLessPos) {
+void DefendEditBehaviour::GuardsChange(const std::vector<std::shared_ptr<OwnedGuard>>& guards, bool isLessPos) {
   if (readyingBattle()) return;
   ClearGuards();
   for (const auto& row : guards) {
@@ -580,11 +581,11 @@ void DefendEditBehaviour::refreshNowPopnum() {
   for (const auto& ref : GuardUnits) {
     // A damaged guard is hidden but still counts.
     if (GuardBehaviour* g = ref.get()) {
-      if (auto row = rowOf<GuardSatellite>(*g)) n += row->needPop;
+      if (auto row = rowOf<OwnedGuard>(*g)) n += row->needPop;
     }
   }
   station_defence::RefreshPopNum(*station);
-  nowPopnum = n + station->currentFortPopNum;
+  nowPopnum = n + Defence(*station).currentFortPopNum;
   if (popnumChange) popnumChange(nowPopnum);
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/Messenger.h"
 #include "core/tables/rows/Refinery.h"
+#include "base/guards/OwnedUnits.h"
 #include "core/tables/rows/Units.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -63,14 +64,14 @@ class DefendEditBehaviour : public plat::Behaviour {
     std::function<void(const std::string& sound)> playSound;
     // Units handed back to the panel's lists.
     std::function<void(const std::shared_ptr<Ship>&)> incrShipCount;
-    std::function<void(const std::shared_ptr<GuardSatellite>&)> incrGuardCount;
+    std::function<void(const std::shared_ptr<OwnedGuard>&)> incrGuardCount;
     std::function<void(const std::shared_ptr<RefineBuilding>&)> incrRefineCount;
     // Placed units made for the editor at a position (local to the parent when
     // `local`, else in the world).
     std::function<ShipBehaviour*(const std::shared_ptr<Ship>&, const plat::Ref<plat::GameObject>& parent,
                                  const std::shared_ptr<CombatUnit>&, const plat::Vector3&, bool local)>
         createDeployShip;
-    std::function<GuardBehaviour*(const std::shared_ptr<GuardSatellite>&, const plat::Ref<plat::GameObject>& parent,
+    std::function<GuardBehaviour*(const std::shared_ptr<OwnedGuard>&, const plat::Ref<plat::GameObject>& parent,
                                   const plat::Vector3&, bool local)>
         createDeployGuard;
     // A new object of the refinery row's scene template, or none.
@@ -100,7 +101,7 @@ class DefendEditBehaviour : public plat::Behaviour {
   bool checkValid();
   static void clearUnitMark();
   void fleetsChange(const std::vector<std::shared_ptr<CombatUnit>>& units, bool isLessPos);
-  void GuardsChange(const std::vector<std::shared_ptr<GuardSatellite>>& guards, bool isLessPos);
+  void GuardsChange(const std::vector<std::shared_ptr<OwnedGuard>>& guards, bool isLessPos);
   void ClearStack();
   void ClearShips();
   void ClearGuards();

@@ -11,6 +11,8 @@
 #include "fleet/defend/ColFormationInfo.h"
 #include "fleet/defend/DefendEditBehaviour.h"
 #include "fleet/defend/DefendManager.h"
+#include "fleet/defend/DefendParts.h"
+#include "fleet/defend/StationDefence.h"
 #include "player/Player.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
 #include "ui/shell/ShellServices.h"
@@ -53,8 +55,8 @@ void DefendEdit_Model::lastSelected(std::shared_ptr<DefendUnitButton> button) {
 DefendEditBehaviour* DefendEdit_Model::Editor() { return DefendEditBehaviour::Current(); }
 
 void DefendEdit_Model::ShowEditorObject(bool shown) {
-  ColonizeShipBehaviour* model = ColonizeShipBehaviour::current.get();
-  if (plat::GameObject* range = model ? model->defendRange.get() : nullptr) range->SetActive(shown);
+  ColonizeDefendParts* parts = ColonizeDefendParts::Current();
+  if (plat::GameObject* range = parts ? parts->defendRange.get() : nullptr) range->SetActive(shown);
 }
 
 void DefendEdit_Model::Cancel() {
@@ -174,7 +176,7 @@ void DefendEdit_Model::initButtons() {
 void DefendEdit_Model::initGuardButtons() {
   std::size_t k = 0;
   if (auto station = DefendManager::CurrentStation()) {
-    for (const auto& guard : station->guards) {
+    for (const auto& guard : Defence(*station).guards) {
       if (!guard || guard->positionX != 0.0f || guard->positionY != 0.0f || guard->positionZ != 0.0f) continue;
       buttonAt(GuardButtons, k++)->Refresh(guard);
     }
@@ -219,7 +221,7 @@ void DefendEdit_Model::IncrRefineCount(const std::shared_ptr<RefineBuilding>& re
   button->Count(1);
 }
 
-void DefendEdit_Model::incrGuardCount(const std::shared_ptr<GuardSatellite>& guard) {
+void DefendEdit_Model::incrGuardCount(const std::shared_ptr<OwnedGuard>& guard) {
   if (!guard) return;
   auto button = buttonAt(GuardButtons, GuardButtons.size());
   button->Refresh(guard);
@@ -236,7 +238,7 @@ void DefendEdit_Model::Decr(const std::shared_ptr<Ship>& ship) {
   }
 }
 
-void DefendEdit_Model::DecrGuard(const std::shared_ptr<GuardSatellite>& guard) {
+void DefendEdit_Model::DecrGuard(const std::shared_ptr<OwnedGuard>& guard) {
   if (!guard) return;
   for (const auto& b : GuardButtons.items()) {
     if (b->m_guard && b->m_guard->uid == guard->uid) {
@@ -292,7 +294,7 @@ void DefendEdit_Model::refresh() {
 }
 
 void DefendEdit_Model::refreshDefendPopnum(std::int32_t n) {
-  if (auto station = DefendManager::CurrentStation()) PopNumInfoProperty.set(fmt::format("{}/{}", n, station->popNum));
+  if (auto station = DefendManager::CurrentStation()) PopNumInfoProperty.set(fmt::format("{}/{}", n, Defence(*station).popNum));
 }
 
 void DefendEdit_Model::InitColFormationList() {

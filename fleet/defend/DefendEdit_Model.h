@@ -111,9 +111,9 @@ class DefendEdit_Model : public Corvane::UI::UIModel {
   void initGuardButtons();
   void incrShipCount(const std::shared_ptr<Ship>& ship);
   void IncrRefineCount(const std::shared_ptr<RefineBuilding>& refine);
-  void incrGuardCount(const std::shared_ptr<GuardSatellite>& guard);
+  void incrGuardCount(const std::shared_ptr<OwnedGuard>& guard);
   void Decr(const std::shared_ptr<Ship>& ship);
-  void DecrGuard(const std::shared_ptr<GuardSatellite>& guard);
+  void DecrGuard(const std::shared_ptr<OwnedGuard>& guard);
   void OnSelectionChange();
   void OnGuardSelectionChange();
   void refresh();

@@ -5,6 +5,7 @@
 #include "battle/session/BattleManager.h"
 #include "fleet/defend/DefendEditBehaviour.h"
 #include "fleet/defend/DefendManager.h"
+#include "fleet/defend/StationDefence.h"
 #include "platform/log/Log.h"
 #include "player/Player.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
@@ -33,7 +34,7 @@ void DefendEdit_View::Awake() {
   DefendEditBehaviour::hooks.incrShipCount = [](const std::shared_ptr<Ship>& s) {
     if (DefendEdit_View* view = current.get()) view->incrShipCount(s);
   };
-  DefendEditBehaviour::hooks.incrGuardCount = [](const std::shared_ptr<GuardSatellite>& g) {
+  DefendEditBehaviour::hooks.incrGuardCount = [](const std::shared_ptr<OwnedGuard>& g) {
     if (DefendEdit_View* view = current.get()) view->incrGuardCount(g);
   };
   DefendEditBehaviour::hooks.incrRefineCount = [](const std::shared_ptr<RefineBuilding>& r) {
@@ -86,16 +87,16 @@ void DefendEdit_View::show(const UIArgs& args) {
       if (BattleManager::isDrill) {
         (*second == 1 ? DefendManager::attackStation : DefendManager::defendStation) = station;
       } else if (BattleManager::isSlg) {
-        station->colonizeState = *second;
+        Defence(*station).colonizeState = *second;
       }
     }
     if (const auto* locked = ArgAt<bool>(args, 2)) model->isSLG = *locked;
   }
   if (hooks.createForDefendEdit) hooks.createForDefendEdit(station);
   DefendEdit_Model::sliderchange = true;
-  model->ShipStateBtn(station->colonizeState == 0);
+  model->ShipStateBtn(Defence(*station).colonizeState == 0);
   model->initButtons();
-  model->refreshDefendPopnum(station->currentPopNum);
+  model->refreshDefendPopnum(Defence(*station).currentPopNum);
   model->refresh();
   model->ShipEdit();
   model->RefreshColFormationList(0);
@@ -109,7 +110,7 @@ void DefendEdit_View::hide() {
   if (!drillOrWar) {
     if (DefendEditBehaviour* editor = DefendEditBehaviour::Current()) {
       auto s = DefendManager::CurrentStation();
-      editor->EditEnd(!locked, s ? s->colonizeState : 0);
+      editor->EditEnd(!locked, s ? Defence(*s).colonizeState : 0);
     }
   }
   model->ShowShareProperty.set(false);
@@ -128,6 +129,6 @@ void DefendEdit_View::back() {
 
 void DefendEdit_View::incrShipCount(const std::shared_ptr<Ship>& ship) { model->incrShipCount(ship); }
 
-void DefendEdit_View::incrGuardCount(const std::shared_ptr<GuardSatellite>& guard) { model->incrGuardCount(guard); }
+void DefendEdit_View::incrGuardCount(const std::shared_ptr<OwnedGuard>& guard) { model->incrGuardCount(guard); }
 
 void DefendEdit_View::IncrRefineCount(const std::shared_ptr<RefineBuilding>& refine) { model->IncrRefineCount(refine); }

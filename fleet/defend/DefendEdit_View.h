@@ -46,6 +46,6 @@ class DefendEdit_View : public Corvane::UI::UIInterface {
 
   // The scene editor hands units back to the lists through these.
   void incrShipCount(const std::shared_ptr<Ship>& ship);
-  void incrGuardCount(const std::shared_ptr<GuardSatellite>& guard);
+  void incrGuardCount(const std::shared_ptr<OwnedGuard>& guard);
   void IncrRefineCount(const std::shared_ptr<RefineBuilding>& refine);
 };

@@ -24,6 +24,7 @@
 #include "fleet/defend/DefendEdit_Model.h"
 #include "fleet/defend/DefendEdit_View.h"
 #include "fleet/defend/OverLapWarning.h"
+#include "fleet/defend/DefendParts.h"
 #include "fleet/defend/ProtoBody.h"
 #include "fleet/defend/StationDefence.h"
 #include "net/ByteBuffer.h"
@@ -97,13 +98,13 @@ bool writeLayout(ByteBuffer& b, ColonizeStation& station, const DefendUnitLists&
     if (DUIAdapter* bar = refine->refinebar.get()) bar->gameObject().SetActive(false);
   }
   b.writeShort(static_cast<std::int16_t>(ships.size()));
-  station.fleets.clear();
+  Defence(station).fleets.clear();
   for (ShipBehaviour* ship : ships) {
     const plat::Vector3 p = localPosition(*ship);
     auto unit = ship->formationUnit;
     if (!unit) unit = std::make_shared<CombatUnit>();
     unit->Position = p;
-    station.fleets.push_back(unit);
+    Defence(station).fleets.push_back(unit);
     auto row = rowOf<Ship>(*ship);
     b.writeInt(unit->uid);
     b.writeByte(row ? row->type : unit->ShipType());
@@ -111,11 +112,11 @@ bool writeLayout(ByteBuffer& b, ColonizeStation& station, const DefendUnitLists&
     b.writeFloat(p.y);
     b.writeFloat(p.z);
   }
-  station.guards.clear();
+  Defence(station).guards.clear();
   b.writeShort(static_cast<std::int16_t>(guards.size()));
   for (GuardBehaviour* guard : guards) {
     const plat::Vector3 p = localPosition(*guard);
-    auto row = rowOf<GuardSatellite>(*guard);
+    auto row = rowOf<OwnedGuard>(*guard);
     b.writeInt(row ? row->uid : 0);
     b.writeFloat(p.x);
     b.writeFloat(p.y);
@@ -124,11 +125,11 @@ bool writeLayout(ByteBuffer& b, ColonizeStation& station, const DefendUnitLists&
       row->positionX = p.x;
       row->positionY = p.y;
       row->positionZ = p.z;
-      station.guards.push_back(row);
+      Defence(station).guards.push_back(row);
     }
   }
-  b.writeInt(static_cast<std::int32_t>(station.forts.size()));
-  for (const auto& fort : station.forts) {
+  b.writeInt(static_cast<std::int32_t>(Defence(station).forts.size()));
+  for (const auto& fort : Defence(station).forts) {
     b.writeByte(fort ? fort->index : std::int8_t{0});
     b.writeInt(fort ? fort->uid : 0);
   }
@@ -334,7 +335,7 @@ void DefendManager::SaveColFormation_Req(std::int32_t index, const std::string& 
     info->set_y(p.y);
     info->set_z(p.z);
   }
-  for (const auto& fort : station->forts) {
+  for (const auto& fort : Defence(*station).forts) {
     if (!fort) continue;
     Proto::DefendFortPosInfo* info = m.add_fort_pos_info();
     info->set_index(fort->index);
@@ -344,7 +345,7 @@ void DefendManager::SaveColFormation_Req(std::int32_t index, const std::string& 
   for (GuardBehaviour* guard : live(units.guards)) {
     const plat::Vector3 p = localPosition(*guard);
     Proto::DefendObj* info = m.add_guard_pos_info();
-    if (auto row = rowOf<GuardSatellite>(*guard)) {
+    if (auto row = rowOf<OwnedGuard>(*guard)) {
       row->positionX = p.x;
       row->positionY = p.y;
       row->positionZ = p.z;
@@ -389,14 +390,14 @@ ShareColoMsg DefendManager::BuildShareColoMsg(std::int32_t shipState, std::int16
   for (GuardBehaviour* guard : live(units.guards)) {
     const plat::Vector3 p = localPosition(*guard);
     GuardUnit u{.x = p.x, .y = p.y, .z = p.z};
-    if (auto row = rowOf<GuardSatellite>(*guard)) {
+    if (auto row = rowOf<OwnedGuard>(*guard)) {
       u.sid = row->sid;
       u.uid = row->uid;
     }
     msg.guardUnits.push_back(u);
   }
   if (station) {
-    for (const auto& fort : station->forts) {
+    for (const auto& fort : Defence(*station).forts) {
       if (fort) msg.turretUnits.push_back({.uid = fort->uid, .index = fort->index, .sid = fort->sid});
     }
   }
@@ -489,7 +490,7 @@ void DefendManager::OnChangeColFormation(ByteBuffer& b) {
   }
   GuardManager::Guards guards;
   for (const Proto::RemainGuard& r : m.remainguards()) {
-    auto guard = tables ? tables->guardSatelliteSample.getInstance(static_cast<std::int16_t>(r.sid())) : nullptr;
+    auto guard = MakeOwnedGuard(static_cast<std::int16_t>(r.sid()));
     if (!guard) {
       KestrionDebug::Log(fmt::format("guard is null ,sid:{}", r.sid()));
       continue;

@@ -45,7 +45,7 @@ void DefendUnitButton::Refresh(const std::shared_ptr<RefineBuilding>& refine) {
   IsGuardMaxLevelProperty.set(false);
 }
 
-void DefendUnitButton::Refresh(const std::shared_ptr<GuardSatellite>& guard) {
+void DefendUnitButton::Refresh(const std::shared_ptr<OwnedGuard>& guard) {
   buttonClass = DefendUnitType::guard;
   m_guard = guard;
   m_ship.reset();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/tables/rows/Refinery.h"
+#include "base/guards/OwnedUnits.h"
 #include "core/tables/rows/Units.h"
 #include "platform/bind/Context.h"
 #include "platform/bind/Property.h"
@@ -22,7 +23,7 @@ class DefendUnitButton : public plat::bind::Context {
   DefendUnitType buttonClass = DefendUnitType::any;
   std::shared_ptr<Ship> m_ship;
   std::shared_ptr<RefineBuilding> m_refine;
-  std::shared_ptr<GuardSatellite> m_guard;
+  std::shared_ptr<OwnedGuard> m_guard;
   RemoveCallback removeCallback;
 
   plat::bind::Property<bool> ToggleProperty{false};
@@ -44,7 +45,7 @@ class DefendUnitButton : public plat::bind::Context {
   // Fill the button as one kind; each sets every bound value.
   void Refresh(const std::shared_ptr<Ship>& ship);
   void Refresh(const std::shared_ptr<RefineBuilding>& refine);
-  void Refresh(const std::shared_ptr<GuardSatellite>& guard);
+  void Refresh(const std::shared_ptr<OwnedGuard>& guard);
 
   // A ship button counts one down and is used up at 0; a refinery or guard
   // button stands for one unit and is used up at once.

@@ -1,6 +1,7 @@
 #include "fleet/defend/StationDefence.h"
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include <fmt/format.h>
@@ -12,6 +13,19 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Refinery.h"
 #include "proto/saveColoFormation.pb.h"
+
+namespace {
+
+std::map<std::int32_t, StationDefenceRecord>& records() {
+  static std::map<std::int32_t, StationDefenceRecord> all;
+  return all;
+}
+
+}  // namespace
+
+StationDefenceRecord& Defence(const ColonizeStation& station) { return records()[station.uid]; }
+
+void ResetDefences() { records().clear(); }
 
 namespace station_defence {
 
@@ -51,16 +65,15 @@ std::int32_t ShipNeedPop(std::int8_t shipType) {
 
 void RefreshPopNum(ColonizeStation& station) {
   std::int32_t forts = 0;
-  for (const auto& fort : station.forts) forts += fort ? fort->needPop : 0;
+  for (const auto& fort : Defence(station).forts) forts += fort ? fort->needPop : 0;
   std::int32_t total = forts;
-  for (const auto& unit : station.fleets) total += unit ? ShipNeedPop(unit->ShipType()) : 0;
-  for (const auto& guard : station.guards) total += guard ? guard->needPop : 0;
-  station.currentFortPopNum = forts;
-  station.currentPopNum = total;
+  for (const auto& unit : Defence(station).fleets) total += unit ? ShipNeedPop(unit->ShipType()) : 0;
+  for (const auto& guard : Defence(station).guards) total += guard ? guard->needPop : 0;
+  Defence(station).currentFortPopNum = forts;
+  Defence(station).currentPopNum = total;
 }
 
 bool BytesReadDefendViewByProto(ColonizeStation& station, const Proto::LOGIC_CLIENT_CHANGE_COLO_FORMATION& message) {
-  auto tables = SampleFactoryComponent::Tables();
   std::vector<std::shared_ptr<CombatUnit>> fleets;
   if (!readShips(message.defend_ship(), fleets)) return false;
   for (const Proto::DefendObjPosInfo& r : message.defend_refine()) {
@@ -69,9 +82,9 @@ bool BytesReadDefendViewByProto(ColonizeStation& station, const Proto::LOGIC_CLI
       return false;
     }
   }
-  std::vector<std::shared_ptr<Fort>> forts;
+  std::vector<std::shared_ptr<OwnedFort>> forts;
   for (const Proto::DefendFortPosInfo& r : message.defend_fort()) {
-    auto fort = tables ? tables->fortSample.getInstance(static_cast<std::int16_t>(r.sid())) : nullptr;
+    auto fort = MakeOwnedFort(static_cast<std::int16_t>(r.sid()));
     if (!fort) {
       KestrionDebug::LogError(fmt::format("fort is null ,sid:{}", r.sid()));
       return false;
@@ -80,9 +93,9 @@ bool BytesReadDefendViewByProto(ColonizeStation& station, const Proto::LOGIC_CLI
     fort->uid = r.uid();
     forts.push_back(std::move(fort));
   }
-  std::vector<std::shared_ptr<GuardSatellite>> guards;
+  std::vector<std::shared_ptr<OwnedGuard>> guards;
   for (const Proto::DefendObj& r : message.defend_guard()) {
-    auto guard = tables ? tables->guardSatelliteSample.getInstance(static_cast<std::int16_t>(r.sid())) : nullptr;
+    auto guard = MakeOwnedGuard(static_cast<std::int16_t>(r.sid()));
     if (!guard || !finite(r)) {
       KestrionDebug::LogError(fmt::format("guard is null ,sid:{}", r.sid()));
       return false;
@@ -94,7 +107,7 @@ bool BytesReadDefendViewByProto(ColonizeStation& station, const Proto::LOGIC_CLI
     guard->positionZ = r.z();
     guards.push_back(std::move(guard));
   }
-  station.fleets = std::move(fleets);
+  Defence(station).fleets = std::move(fleets);
   for (auto& [key, refine] : station.buildings) {
     if (!refine) continue;
     for (const Proto::DefendObjPosInfo& r : message.defend_refine()) {
@@ -104,15 +117,15 @@ bool BytesReadDefendViewByProto(ColonizeStation& station, const Proto::LOGIC_CLI
       refine->positionZ = r.z();
     }
   }
-  station.forts = std::move(forts);
-  station.guards = std::move(guards);
+  Defence(station).forts = std::move(forts);
+  Defence(station).guards = std::move(guards);
   return true;
 }
 
 bool BytesReadFleetsByProto(ColonizeStation& station, const Proto::LOGIC_CLIENT_FILL_ALL_COLO_FORMATION& message) {
   std::vector<std::shared_ptr<CombatUnit>> fleets;
   if (!readShips(message.defend_ship(), fleets)) return false;
-  station.fleets = std::move(fleets);
+  Defence(station).fleets = std::move(fleets);
   return true;
 }
 

@@ -7,12 +7,36 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
+#include "base/guards/OwnedUnits.h"
 #include "core/tables/rows/Buildings.h"
+
+class CombatUnit;
 
 namespace Proto {
 class LOGIC_CLIENT_CHANGE_COLO_FORMATION;
 class LOGIC_CLIENT_FILL_ALL_COLO_FORMATION;
 }  // namespace Proto
+
+// The defence state of one colonize station: its shape (0 defend, 1 attack), its
+// skin, the placed ships (formation units), guard satellites and turrets in the
+// server's order, and its population (capacity, in use, turrets' share).
+struct StationDefenceRecord {
+  std::int32_t colonizeState = 0;
+  std::int16_t m_skinSid = 0;
+  std::vector<std::shared_ptr<CombatUnit>> fleets;
+  std::vector<std::shared_ptr<OwnedGuard>> guards;
+  std::vector<std::shared_ptr<OwnedFort>> forts;
+  std::int32_t popNum = 0;
+  std::int32_t currentPopNum = 0;
+  std::int32_t currentFortPopNum = 0;
+};
+
+// The record of the station (by its uid), made empty on first use.
+StationDefenceRecord& Defence(const ColonizeStation& station);
+// Forgets every record (the test rigs; the return to login).
+void ResetDefences();
 
 namespace station_defence {
 

@@ -15,8 +15,6 @@ class ColonizeShipBehaviour : public plat::Behaviour {
  public:
   // The shown colony ship whose hulks and dredgers are live, or none.
   static inline plat::Ref<ColonizeShipBehaviour> current;
-  // The model is moving between its defend and attack shapes.
-  static inline bool inLerp = false;
 
   std::shared_ptr<ColonizeStation> colonizeStation;
   std::vector<plat::Ref<plat::GameObject>> debrisList;
@@ -25,10 +23,6 @@ class ColonizeShipBehaviour : public plat::Behaviour {
   bool releasedDredgers = false;
   // Used by way finding only; normally disabled.
   plat::Ref<plat::phys::Collider> findWayCollider;
-  // The defence range object, which carries the defence layout editor and takes
-  // its taps, and the head object that placed units must keep clear of.
-  plat::Ref<plat::GameObject> defendRange;
-  plat::Ref<plat::GameObject> headObj;
 
   // The station's life is below 80 % of its full life.
   bool LowHp() const { return colonizeStation && colonizeStation->CurrentLife() < colonizeStation->life * 0.8f; }

@@ -13,7 +13,6 @@
 #include "core/tables/rows/Units.h"
 
 class RefineBuilding;
-class CombatUnit;
 
 // The levelled base of buildings and colonize stations: one row per level,
 // chained by the next level's row id; a row holds the price and time of
@@ -137,22 +136,10 @@ class ColonizeStation : public Row<ColonizeStation, Buildable> {
   std::shared_ptr<TimeEvent> colonizeUpgradeEvent;
   // The station's refineries by their key.
   std::map<std::int8_t, std::shared_ptr<RefineBuilding>> buildings;
-  // Defence layout: the shape (0 defend, 1 attack), the skin row, the placed ships
-  // (formation units), guard satellites and the turrets by slot, in the server's order.
-  std::int32_t colonizeState = 0;
-  std::int16_t m_skinSid = 0;
-  std::vector<std::shared_ptr<CombatUnit>> fleets;
-  std::vector<std::shared_ptr<GuardSatellite>> guards;
-  std::vector<std::shared_ptr<Fort>> forts;
-  // Population: the capacity, in use, and the turrets' share of it.
-  std::int32_t popNum = 0;
-  std::int32_t currentPopNum = 0;
-  std::int32_t currentFortPopNum = 0;
   static const plat::refl::Fields<ColonizeStation>& fields() {
     static const plat::refl::Fields<ColonizeStation> f =
         plat::refl::Fields<ColonizeStation>(std::string(kClassName)).base<Buildable>()
-        .field("level", &ColonizeStation::level)
-        .field("popNum", &ColonizeStation::popNum);
+        .field("level", &ColonizeStation::level);
     return f;
   }
 };

@@ -321,9 +321,6 @@ class Fort : public Row<Fort, Ship> {
  public:
   static constexpr std::string_view kClassName = "Fort";
 
-  // Owned state: the slot on its colonize station and the instance id.
-  std::int8_t index = 0;
-  std::int32_t uid = 0;
   // The turret is damaged and shown inactive.
   bool isDamage = false;
 };
@@ -331,13 +328,6 @@ class Fort : public Row<Fort, Ship> {
 class GuardSatellite : public Row<GuardSatellite, Ship> {
  public:
   static constexpr std::string_view kClassName = "GuardSatellite";
-
-  // Owned state: the instance id, the station it stands at and its position
-  // relative to that station ((0, 0, 0) while not placed).
-  std::int32_t uid = 0;
-  std::int32_t colonizeUid = 0;
-  bool isDamage = false;
-  float positionX = 0.0f, positionY = 0.0f, positionZ = 0.0f;
 };
 
 class CorpsShip : public Row<CorpsShip, Ship> {

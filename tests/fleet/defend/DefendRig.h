@@ -20,6 +20,7 @@
 #include "battle/units/ShipBehaviour.h"
 #include "core/GeneralManager.h"
 #include "fleet/defend/DefendManager.h"
+#include "fleet/defend/StationDefence.h"
 #include "net/ByteBuffer.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
 #include "tests/player/PlayerRig.h"
@@ -40,6 +41,7 @@ class DefendRig : public player_tests::PlayerRig {
  public:
   DefendRig() {
     DefendManager::Reset();
+    ResetDefences();
     BattleManager::isDrill = false;
     ship(101, 1, 2, 1, 1);
     ship(201, 2, 3, 2, 1);
@@ -52,7 +54,6 @@ class DefendRig : public player_tests::PlayerRig {
     refine(1201, 32, RefineBuilding::REFINE_TYPE_METAL);
     auto c = row<ColonizeStation>(601);
     c->type = 3;
-    c->popNum = 20;
     tables->colonizeStation.Add(c);
 
     EXPECT_TRUE(InstallDefendManager());
@@ -64,6 +65,7 @@ class DefendRig : public player_tests::PlayerRig {
     p.Coin(100);
     station = tables->colonizeStation.getInstance(601);
     station->uid = kStation;
+    Defence(*station).popNum = 20;
     p.ColonizeStationList(std::make_shared<Player::StationList>(Player::StationList{station}));
 
     auto& model = stage.engine().CreateObject("ColonizeShip");
@@ -88,6 +90,7 @@ class DefendRig : public player_tests::PlayerRig {
   ~DefendRig() {
     ColonizeShipBehaviour::current.reset();
     DefendManager::Reset();
+    ResetDefences();
     BattleManager::isDrill = false;
   }
 
@@ -130,10 +133,10 @@ class DefendRig : public player_tests::PlayerRig {
     ShipFactoryManager::Find()->ReplaceShips(map);
   }
   void installTurret(std::int16_t sid, std::int8_t index, std::int32_t uid) {
-    auto f = tables->fortSample.getInstance(sid);
+    auto f = MakeOwnedFort(sid);
     f->index = index;
     f->uid = uid;
-    station->forts.push_back(f);
+    Defence(*station).forts.push_back(f);
   }
 
   // Placed units under the station model, at local positions.
@@ -151,7 +154,7 @@ class DefendRig : public player_tests::PlayerRig {
     auto& object = stage.engine().CreateObject("guard" + std::to_string(uid), editorParent);
     object.transform().setLocalPosition(at);
     auto& g = object.AddComponent<GuardBehaviour>();
-    auto r = tables->guardSatelliteSample.getInstance(sid);
+    auto r = MakeOwnedGuard(sid);
     r->uid = uid;
     g.record = r;
     guards.emplace_back(g);
