@@ -24,6 +24,9 @@
 #include "platform/math/Bounds.h"
 #include "platform/phys/Collider.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "ui/services/ResourcesLoader.h"
+#include "ui/services/sound/SoundKit.h"
+#include "ui/shell/UITopManager.h"
 
 namespace {
 
@@ -80,6 +83,11 @@ void DefendEditBehaviour::ResetStatics() {
 
 DefendEditBehaviour::Hooks DefendEditBehaviour::DefaultHooks() {
   Hooks h;
+  h.warning = [](const std::string& key) { Corvane::UI::UITopManager::popWarning(key); };
+  h.playSound = [](const std::string& sound) { SoundKit::playSound(sound); };
+  h.loadRefine = [](const RefineBuilding& row) -> plat::GameObject* {
+    return ResourcesLoader::rentObject(row.path).get();
+  };
   h.createDeployShip = [](const std::shared_ptr<Ship>& row, const plat::Ref<plat::GameObject>& parent,
                           const std::shared_ptr<CombatUnit>& unit, const plat::Vector3& at, bool local) {
     return ShipBehaviorFactory::CreateDeployShip(row, parent, unit, at, local);
@@ -144,7 +152,8 @@ void DefendEditBehaviour::Tap(plat::GameObject* hit, const plat::Vector3& point)
   }
   const std::int32_t mode = DefendEdit_Model::EditModeIndex();
   if (mode == DefendEdit_Model::ADD_MODE) {
-    const auto& button = DefendEdit_Model::lastSelected();
+    // A copy: a button used up by this tap leaves the selection while it is still in use.
+    const std::shared_ptr<DefendUnitButton> button = DefendEdit_Model::lastSelected();
     if (!CanChange() || !hit || !button) return;
     switch (button->buttonClass) {
       case DefendUnitType::ship: placeShip(*button, point); return;
