@@ -13,11 +13,21 @@
 #include "fleet/defend/DefendManager.h"
 #include "fleet/defend/DefendParts.h"
 #include "fleet/defend/StationDefence.h"
+#include "net/ByteBuffer.h"
+#include "platform/log/Log.h"
+#include "player/GameRequests.h"
 #include "player/Player.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
 #include "ui/shell/ShellServices.h"
 
-using Corvane::UI::Localize;
+namespace {
+
+// The service's localisation, which the test rigs replace.
+std::string Localize(const std::string& key) {
+  return DefendManager::notices.localize ? DefendManager::notices.localize(key) : Corvane::UI::Localize(key);
+}
+
+}  // namespace
 
 // ---- ColFormationListItem ----
 
@@ -107,6 +117,9 @@ DefendEdit_Model::DefendEdit_Model(DefendEdit_View* view) : m_view(view) {
   registerCommand("BackOtherPage", [this] { BackOtherPage(); });
   selectionSubscriptions_.push_back(shipButtons.onSelectionChanged([this] { OnSelectionChange(); }));
   selectionSubscriptions_.push_back(GuardButtons.onSelectionChanged([this] { OnGuardSelectionChange(); }));
+  selectionSubscriptions_.push_back(ColFormationList.onSelectionChanged([this] { OnColFormationListSelectionChange(); }));
+  registerCommand("SaveColFormation", [this] { SaveColFormation(); });
+  registerCommand("SaveToPVE", [this] { SaveToPVE(); });
   if (Player::player) {
     EditModeIndex(IDLE_MODE);
     DefendEditBehaviour::popnumChange = [this](std::int32_t n) { refreshDefendPopnum(n); };
@@ -364,6 +377,93 @@ void DefendEdit_Model::ShowSlider(float distance) {
     const float value = static_cast<float>(i) * 0.1f;
     if (a >= static_cast<float>(i) - 0.5f && a < static_cast<float>(i) + 0.5f && slider_ != value) slider_ = value;
   }
+}
+
+DefendUnitLists DefendEdit_Model::editorUnits() {
+  static const std::vector<plat::Ref<ShipBehaviour>> noShips;
+  static const std::vector<plat::Ref<RefineBehaviour>> noRefines;
+  static const std::vector<plat::Ref<GuardBehaviour>> noGuards;
+  if (DefendEditBehaviour* editor = Editor()) return {editor->ShipUnits, editor->BuildUnits, editor->GuardUnits};
+  return {noShips, noRefines, noGuards};
+}
+
+void DefendEdit_Model::markSlot(const std::shared_ptr<ColFormationListItem>& item) {
+  DefendManager::m_curColFormationIndex = item->Index();
+  item->BeSelectedProperty.set(true);
+  SquadNameProperty.set(item->Name());
+  ShowNameProperty.set(true);
+}
+
+void DefendEdit_Model::LastSelectedColFormation(std::shared_ptr<ColFormationListItem> item) {
+  if (item == m_lastSelectedColFormation) return;
+  if (m_lastSelectedColFormation) m_lastSelectedColFormation->BeSelectedProperty.set(false);
+  m_lastSelectedColFormation = item;
+  const auto& dialog = DefendManager::notices.dialog;
+  if (!item) {
+    DefendManager::m_curColFormationIndex = 0;
+    SquadNameProperty.set(Localize("SelectSquad"));
+    ShowNameProperty.set(false);
+    return;
+  }
+  auto station = DefendManager::CurrentStation();
+  const std::int32_t uid = station ? station->uid : 0;
+  if (!FormationSaveTipsProperty.get()) {
+    if (dialog) {
+      dialog(Localize("Is_Change_Colonizeship_LineUp") + item->Name(),
+             [index = item->Index(), uid] { DefendManager::SendChangeColFormation_Req(index, uid); });
+    }
+    markSlot(item);
+    return;
+  }
+  FormationSaveTipsProperty.set(false);
+  if (dialog) {
+    // The dialog may outlive the panel: it reaches the model only while it lives.
+    std::weak_ptr<ColFormationListItem> weak = item;
+    plat::bind::Handle<plat::bind::Context> self = handle();
+    dialog(Localize("Is_Covering_formation"), [self, weak] {
+      auto chosen = weak.lock();
+      if (!chosen) return;
+      DefendManager::SaveColFormation_Req(chosen->Index(), chosen->Name(), editorUnits());
+      if (auto* model = static_cast<DefendEdit_Model*>(self.get())) model->markSlot(chosen);
+    });
+  }
+}
+
+void DefendEdit_Model::OnColFormationListSelectionChange() {
+  ShowForamtionProperty.set(false);
+  auto chosen = ColFormationList.selectedItem();
+  LastSelectedColFormation(chosen == m_lastSelectedColFormation ? nullptr : chosen);
+}
+
+void DefendEdit_Model::SaveColFormation() {
+  if (isSLG) {
+    ShowForamtionProperty.set(false);
+    return;
+  }
+  if (m_lastSelectedColFormation) {
+    ShowForamtionProperty.set(false);
+    DefendManager::SaveColFormation_Req(m_lastSelectedColFormation->Index(), SquadNameProperty.get(), editorUnits());
+    return;
+  }
+  ShowForamtionProperty.set(true);
+  FormationSaveTipsProperty.set(true);
+}
+
+bool DefendEdit_Model::SaveToPVE() {
+  if (!allowSaveLevel) {
+    plat::log::warning("saving a layout as a level is a developer setting, and it is off");
+    return false;
+  }
+  DefendEditBehaviour* editor = Editor();
+  if (!editor || !editor->checkValid()) {
+    if (DefendEditBehaviour::hooks.warning) DefendEditBehaviour::hooks.warning("defend_units_erro");
+    return false;
+  }
+  auto station = DefendManager::CurrentStation();
+  editor->EditEnd(true, station ? Defence(*station).colonizeState : 0);
+  const std::string name = InputNameProperty.get();
+  SendGameRequest(3004, 2, false, [&name](Corvane::Net::ByteBuffer& b) { b.writeUTF(name); });
+  return true;
 }
 
 bool DefendEdit_Model::SortByID(const ColonizeStation& a, const ColonizeStation& b) {

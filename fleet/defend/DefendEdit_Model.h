@@ -12,6 +12,7 @@
 
 #include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
+#include "fleet/defend/DefendManager.h"
 #include "fleet/defend/DefendUnitButton.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
@@ -136,6 +137,19 @@ class DefendEdit_Model : public Corvane::UI::UIModel {
   // 2 refineries; false (with the warning "DefendGuide_Tips") when it stays.
   bool BackOtherPage();
 
+  // The chosen layout slot: choosing loads it (after a confirmation) or, while
+  // FormationSaveTips is set, saves into it.
+  const std::shared_ptr<ColFormationListItem>& LastSelectedColFormation() const { return m_lastSelectedColFormation; }
+  void LastSelectedColFormation(std::shared_ptr<ColFormationListItem> item);
+  void OnColFormationListSelectionChange();
+  // Saves the layout into the chosen slot, or asks for the slot to save into.
+  void SaveColFormation();
+  // The developer setting that allows saving a layout as a computer-battle level
+  // (3004/2); off, so a player's client never sends it.
+  static inline bool allowSaveLevel = false;
+  // False when the setting is off or the layout is invalid; nothing is sent then.
+  bool SaveToPVE();
+
   // The layer slider follows the camera distance of a pinch.
   void ShowSlider(float distance);
   // The slider position, 0 to 1; the view binds its widget to it.
@@ -152,7 +166,11 @@ class DefendEdit_Model : public Corvane::UI::UIModel {
   void selectButton(const std::shared_ptr<DefendUnitButton>& button);
   std::shared_ptr<DefendUnitButton> buttonAt(plat::bind::ObservableList<DefendUnitButton>& list, std::size_t k);
 
+  void markSlot(const std::shared_ptr<ColFormationListItem>& item);
+  static DefendUnitLists editorUnits();
+
   static inline std::shared_ptr<DefendUnitButton> lastSelected_;
+  std::shared_ptr<ColFormationListItem> m_lastSelectedColFormation;
   DefendEdit_View* m_view = nullptr;
   float slider_ = 0.0f;
   std::vector<plat::bind::Subscription> selectionSubscriptions_;

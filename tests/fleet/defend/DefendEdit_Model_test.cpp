@@ -130,6 +130,48 @@ TEST_F(DefendEditModelTest, SlotNames) {
   EXPECT_EQ(indices, (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
 }
 
+TEST_F(DefendEditModelTest, ChoosingSlotsLoadsOrSaves) {
+  model->RefreshColFormationList(0);
+  // Loading: marked at once, sent only on confirmation.
+  model->ColFormationList.SelectItem(2);
+  EXPECT_EQ(DefendManager::m_curColFormationIndex, 3);
+  EXPECT_TRUE(model->ColFormationList.at(2)->BeSelectedProperty.get());
+  EXPECT_EQ(rig.shown.back(), "dialog:L(Is_Change_Colonizeship_LineUp)2");
+  EXPECT_EQ(rig.requests.count(3012, 22), 0u);
+  rig.confirm();
+  EXPECT_EQ(rig.requests.count(3012, 22), 1u);
+  // The same slot again deselects it.
+  model->ColFormationList.SelectItem(2);
+  EXPECT_EQ(DefendManager::m_curColFormationIndex, 0);
+  EXPECT_FALSE(model->ShowNameProperty.get());
+
+  // Saving without a slot asks for one; the slot chosen next is saved into after confirmation.
+  model->SaveColFormation();
+  EXPECT_TRUE(model->FormationSaveTipsProperty.get());
+  model->ColFormationList.SelectItem(4);
+  EXPECT_EQ(rig.shown.back(), "dialog:L(Is_Covering_formation)");
+  EXPECT_EQ(rig.requests.count(3012, 24), 0u);
+  rig.confirm();
+  EXPECT_EQ(rig.requests.count(3012, 24), 1u);
+  EXPECT_EQ(DefendManager::m_curColFormationIndex, 5);
+  model->SaveColFormation();  // with the slot chosen: straight to the server
+  EXPECT_EQ(rig.requests.count(3012, 24), 2u);
+  model->isSLG = true;
+  model->SaveColFormation();
+  EXPECT_EQ(rig.requests.count(3012, 24), 2u);
+}
+
+TEST_F(DefendEditModelTest, SaveAsLevelNeedsTheDeveloperSetting) {
+  EXPECT_FALSE(model->SaveToPVE());
+  EXPECT_EQ(rig.requests.count(3004, 2), 0u);
+  DefendEdit_Model::allowSaveLevel = true;
+  EXPECT_TRUE(model->SaveToPVE());
+  DefendEdit_Model::allowSaveLevel = false;
+  ASSERT_EQ(rig.requests.count(3004, 2), 1u);
+  EXPECT_FALSE(rig.requests.last(3004, 2)->watched);
+  EXPECT_EQ(rig.requests.count(3012, 3), 1u);
+}
+
 TEST_F(DefendEditModelTest, StationOrderIsAStrictOrder) {
   std::vector<std::shared_ptr<ColonizeStation>> list;
   for (auto [level, type, uid] : {std::tuple{1, 2, 7}, {3, 1, 9}, {1, 1, 8}, {1, 2, 7}, {1, 2, 6}}) {
