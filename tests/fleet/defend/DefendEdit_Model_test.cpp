@@ -39,9 +39,9 @@ class DefendEditModelTest : public ::testing::Test {
 };
 
 TEST_F(DefendEditModelTest, ShipListOrderAndSkips) {
-  rig.ship(401, 4, 1, 1, 2);  // same level as type 1, heavy
-  rig.ship(501, 5, 1, 0, 1);  // lowest level
-  rig.ownShips({{101, 2}, {201, 1}, {301, 5}, {401, 1}, {501, 0}});
+  rig.ship(451, 4, 1, 1, 2);  // same level as type 1, heavy
+  rig.ship(551, 5, 1, 0, 1);  // lowest level
+  rig.ownShips({{101, 2}, {201, 1}, {301, 5}, {451, 1}, {551, 0}});
   auto placed = std::static_pointer_cast<RefineBuilding>(rig.tables->buildingSample.getInstance(1101));
   placed->positionX = 3;
   auto unplaced = std::static_pointer_cast<RefineBuilding>(rig.tables->buildingSample.getInstance(1201));

@@ -207,7 +207,7 @@ TEST_F(DefendManagerTest, SwitchDialogsConfirm) {
 }
 
 TEST_F(DefendManagerTest, SwitchAppliesToTheStationAskedAndRefreshesOnlyInView) {
-  auto other = rig.tables->colonizeStation.getInstance(601);
+  auto other = rig.tables->colonizeStation.getInstance(690);
   other->uid = 43;
   Player::player->ColonizeStationList().push_back(other);
   int refreshed = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The defence layout rig: the player rig with ship types 1-3 (type 3 a corps ship),
 // guard satellites 701/702, turrets 801/802, refineries 1101 (crystal) and 1201
-// (metal), colonize station 601 of the player as the colonize ship in view on a
+// (metal), colonize station 690 of the player as the colonize ship in view on a
 // stage, the layout service and its stand-ins registered, requests recorded and
 // the service's pop-ups logged.
 #include <cstdint>
@@ -52,7 +52,7 @@ class DefendRig : public player_tests::PlayerRig {
     fort(802, 2);
     refine(1101, 31, RefineBuilding::REFINE_TYPE_CRYSTAL);
     refine(1201, 32, RefineBuilding::REFINE_TYPE_METAL);
-    auto c = row<ColonizeStation>(601);
+    auto c = row<ColonizeStation>(690);
     c->type = 3;
     tables->colonizeStation.Add(c);
 
@@ -63,7 +63,7 @@ class DefendRig : public player_tests::PlayerRig {
     Player& p = makePlayer();
     p.roleName = "Vega";
     p.Coin(100);
-    station = tables->colonizeStation.getInstance(601);
+    station = tables->colonizeStation.getInstance(690);
     station->uid = kStation;
     Defence(*station).popNum = 20;
     p.ColonizeStationList(std::make_shared<Player::StationList>(Player::StationList{station}));

@@ -105,7 +105,7 @@ TEST_F(ShareLayoutTest, ShareRequestCarriesTheSceneLayout) {
   rig.placeRefine(1101, {2, 0, 0});
   DefendManager::SendShareCol(1, 9, 2, rig.units());
   const std::string json =
-      R"j({"shipState":1,"skinSid":9,"coloSid":601,"playerName":"Vega","corpsName":"L(No_Corps)","rank":4,)j"
+      R"j({"shipState":1,"skinSid":9,"coloSid":690,"playerName":"Vega","corpsName":"L(No_Corps)","rank":4,)j"
       R"("shipUnits":[{"x":1.0,"y":0.0,"z":2.0,"uid":5,"sid":101,"shipLevel":40,"modelLevel":1}],)"
       R"("guardUnits":[{"x":0.0,"y":0.0,"z":-3.0,"sid":701,"uid":77}],)"
       R"("buildUnits":[{"x":2.0,"y":0.0,"z":0.0,"sid":1101}],"turretUnits":[]})";
