@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
 
 FleetColon::FleetColon(std::shared_ptr<ColonizeStation> station, std::int8_t state) {
@@ -36,3 +38,15 @@ void Slg::ResetForTests() { held() = std::make_unique<Slg>(); }
 std::shared_ptr<FleetMarch> Slg::GetColFleetMarch(std::int32_t uid) const { return find(slgColonMarth, uid); }
 
 std::shared_ptr<FleetMarch> Slg::GetColBreak(std::int32_t uid) const { return find(slgColonBreak, uid); }
+
+std::shared_ptr<FleetMarch> Slg::GetAtkFleetMarch(std::int32_t uid) const { return find(slgAtkMarth, uid); }
+
+std::shared_ptr<AtkFleet> Slg::GetAtkFleet(std::int32_t uid) const {
+  std::shared_ptr<FleetMarch> march = GetAtkFleetMarch(uid);
+  return march ? march->slgATK : nullptr;
+}
+
+void Slg::EnergyCount(std::int32_t value) {
+  energyCount_ = value;
+  Messenger::Broadcast(EGameEvent::E_SOLO_ENERGY_CHANGE, value);
+}

@@ -1,13 +1,16 @@
 #pragma once
 // The least of the strategic map model that the main hub fills: the war
-// notice, the world-war flag and the player's colonize marches (live and
-// broken) keyed by station uid. Main thread only.
+// notice, the world-war flag, the kind of map war running, the map energy, the
+// player's colonize marches (live and broken) keyed by station uid and the own
+// attack marches keyed by fleet uid. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 class ColonizeStation;
+class AtkFleet;
 
 // The colonize part of a march: the station and the state it was given.
 class FleetColon {
@@ -21,14 +24,31 @@ class FleetColon {
   std::int16_t colonizeSid = 0;
 };
 
-// A march of the colonize kind.
+// A march: of the colonize kind (fleetColon) or an attack march (slgATK).
 class FleetMarch {
  public:
+  FleetMarch() = default;
   FleetMarch(std::shared_ptr<FleetColon> colon, std::int32_t number);
 
   std::shared_ptr<FleetColon> fleetColon;
+  // The attack fleet of an attack march.
+  std::shared_ptr<AtkFleet> slgATK;
   std::string name;
 };
+
+// The map model of an attack march.
+class SlgArmyMarch {
+ public:
+  SlgArmyMarch() = delete;
+  // Gets or makes the march's map model and refreshes it; nothing until the map installs it.
+  static inline std::function<void(const std::shared_ptr<FleetMarch>&)> refreshAtkModel;
+  static void RefreshAtkModel(const std::shared_ptr<FleetMarch>& march) {
+    if (refreshAtkModel && march) refreshAtkModel(march);
+  }
+};
+
+// The kinds of map war.
+enum class SlgType : std::int32_t { None = 0, CorpsWar = 1, SoloWar = 2, Slg3V3War = 3, CampBattle = 4 };
 
 class Slg {
  public:
@@ -41,8 +61,32 @@ class Slg {
   bool isWorldSLG = false;
   MarchMap slgColonMarth;
   MarchMap slgColonBreak;
+  // The own attack marches by fleet uid.
+  MarchMap slgAtkMarth;
+  SlgType CurSlgType = SlgType::None;
+
+  bool InSlg() const { return CurSlgType != SlgType::None; }
+  bool InCorpsWar() const { return CurSlgType == SlgType::CorpsWar; }
+  // Every map war but the corps war: a solo war, a 3v3 war or a camp battle.
+  bool InDrillWar() const { return InSlg() && !InCorpsWar(); }
+  bool In3V3() const { return CurSlgType == SlgType::Slg3V3War; }
+  bool InSoloWar() const { return CurSlgType == SlgType::SoloWar; }
+  bool InCampBattle() const { return CurSlgType == SlgType::CampBattle; }
+
+  std::int32_t EnergyCount() const { return energyCount_; }
+  // Broadcasts E_SOLO_ENERGY_CHANGE with the new value.
+  void EnergyCount(std::int32_t value);
 
   // The march under the uid, or null.
   std::shared_ptr<FleetMarch> GetColFleetMarch(std::int32_t uid) const;
   std::shared_ptr<FleetMarch> GetColBreak(std::int32_t uid) const;
+  // The own attack march of that fleet uid, or null.
+  std::shared_ptr<FleetMarch> GetAtkFleetMarch(std::int32_t uid) const;
+  // Its attack fleet, or null.
+  std::shared_ptr<AtkFleet> GetAtkFleet(std::int32_t uid) const;
+  // Drops the own attack march of that fleet uid.
+  void RemoveFleet(std::int32_t uid) { slgAtkMarth.erase(uid); }
+
+ private:
+  std::int32_t energyCount_ = 0;
 };

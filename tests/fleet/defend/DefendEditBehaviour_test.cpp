@@ -1,0 +1,249 @@
+#include "fleet/defend/DefendEditBehaviour.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/fleet/defend/EditorRig.h"
+
+namespace {
+
+using fleet_tests::EditorRig;
+using fleet_tests::kStation;
+
+class DefendEditTest : public ::testing::Test {
+ protected:
+  EditorRig rig;
+  DefendEditBehaviour& editor() { return *rig.editor; }
+};
+
+TEST_F(DefendEditTest, ExactCapacityFitsOneMoreIsRefused) {
+  Defence(*rig.station).popNum = 5;
+  auto heavy = rig.shipButton(201, 1);  // needPop 3
+  rig.select(heavy);
+  rig.tap({10, 0, 0});
+  auto light = rig.shipButton(101, 3);  // needPop 2
+  rig.select(light);
+  rig.tap({20, 0, 0});
+  EXPECT_EQ(editor().ShipUnits.size(), 2u);
+  EXPECT_EQ(editor().nowPopnum, 5);
+  EXPECT_TRUE(rig.shown.empty());
+  rig.tap({30, 0, 0});
+  EXPECT_EQ(editor().ShipUnits.size(), 2u);
+  EXPECT_EQ(rig.shown.back(), "warning:not_enough_energy");
+  DefendEditBehaviour::hooks.colonizeFactoryMax = [] { return true; };
+  rig.tap({30, 0, 0});
+  EXPECT_EQ(rig.shown.back(), "warning:not_enough_energy_2");
+  // The first button was used up at count 0; the second counts down.
+  EXPECT_EQ(rig.usedUp, 1);
+  EXPECT_EQ(light->Count(), 2);
+}
+
+TEST_F(DefendEditTest, EmptyButtonPlacesNothingAndSaysNothing) {
+  rig.select(rig.shipButton(101, 0));
+  rig.tap({10, 0, 0});
+  EXPECT_TRUE(editor().ShipUnits.empty());
+  EXPECT_TRUE(rig.shown.empty());
+  EXPECT_TRUE(rig.sounds.empty());
+}
+
+TEST_F(DefendEditTest, TouchingBoxesOverlapAndTheShipBlinksBeforeTheGuard) {
+  rig.select(rig.shipButton(101, 5));
+  rig.tap({10, 0, 0});
+  rig.select(rig.guardButton(701, 77));
+  rig.tap({11.5f, 0, 0});
+  ASSERT_EQ(editor().GuardUnits.size(), 1u);
+  auto* shipWarning = editor().ShipUnits[0]->gameObject().GetComponent<OverLapWarning>();
+  auto* guardWarning = editor().GuardUnits[0]->gameObject().GetComponent<OverLapWarning>();
+  shipWarning->setEnabled(false);
+  guardWarning->setEnabled(false);
+
+  // A unit box at 11 touches the ship's face at 10.5 and the guard's at 11.0.
+  rig.select(rig.shipButton(101, 5));
+  const std::size_t uidBefore = static_cast<std::size_t>(DefendEditBehaviour::nextUid);
+  rig.tap({11.0f, 0, 0});
+  EXPECT_EQ(editor().ShipUnits.size(), 1u);
+  EXPECT_EQ(rig.shown.back(), "warning:defend_units_erro");
+  EXPECT_TRUE(shipWarning->enabled());
+  EXPECT_FALSE(guardWarning->enabled());
+  // The refused placement played its sound and used a uid.
+  EXPECT_EQ(static_cast<std::size_t>(DefendEditBehaviour::nextUid), uidBefore + 1);
+
+  // Into the head object (2x2x2 at the model's origin) is refused too.
+  rig.tap({0, 1.5f, 0});
+  EXPECT_EQ(editor().ShipUnits.size(), 1u);
+  // Beyond touching distance is accepted.
+  rig.tap({11.6f, 0, 0});
+  EXPECT_EQ(editor().ShipUnits.size(), 1u);  // still meets the guard at 11.5
+  rig.tap({12.6f, 0, 0});
+  EXPECT_EQ(editor().ShipUnits.size(), 2u);
+}
+
+TEST_F(DefendEditTest, RefusedRefineryKeepsItsRowUnplaced) {
+  rig.select(rig.shipButton(101, 5));
+  rig.tap({10, 0, 0});
+  auto button = rig.refineButton(1101);
+  rig.select(button);
+  rig.tap({10.5f, 0, 0});
+  EXPECT_TRUE(editor().BuildUnits.empty());
+  EXPECT_EQ(button->m_refine->position(), plat::Vector3::zero);
+  rig.tap({20, 0, 0});
+  ASSERT_EQ(editor().BuildUnits.size(), 1u);
+  EXPECT_EQ(button->m_refine->position(), plat::Vector3(20, 0, 0));
+  EXPECT_EQ(editor().BuildUnits[0]->gameObject().tag(), "UNIT");
+  // Undo gives the refinery back and forgets its place.
+  editor().Revocation();
+  rig.stage.harness().frames(1);
+  EXPECT_TRUE(editor().BuildUnits.empty());
+  EXPECT_EQ(button->m_refine->position(), plat::Vector3::zero);
+  EXPECT_EQ(rig.handedBack.back(), "refine:31");
+}
+
+TEST_F(DefendEditTest, MoveSkipsTheUnitItself) {
+  rig.select(rig.shipButton(101, 5));
+  rig.tap({10, 0, 0});
+  ShipBehaviour& ship = *editor().ShipUnits[0];
+  rig.moveTo(ship.gameObject(), {10.5f, 0, 0});
+  EXPECT_EQ(DefendEdit_Model::EditModeIndex(), DefendEdit_Model::IDLE_MODE);
+  EXPECT_TRUE(ship.startJumpInEffect);
+  EXPECT_EQ(ship.gotoPos, plat::Vector3(10.5f, 0, 0));
+  EXPECT_EQ(editor().stepStack.back(), DefendEditBehaviour::move);
+}
+
+TEST_F(DefendEditTest, RemoveIsSentAtOnceAndBothUndoOrdersRestore) {
+  rig.select(rig.shipButton(101, 5));
+  rig.tap({10, 0, 0});
+  rig.tap({20, 0, 0});
+  ShipBehaviour& a = *editor().ShipUnits[0];
+  ShipBehaviour& b = *editor().ShipUnits[1];
+  const std::int32_t aUid = a.formationUnit->uid;
+  int restored = 0;
+  auto sub = Messenger::Subscription(Messenger::AddListener(
+      EGameEvent::E_Remove_Revocation, Listener<std::shared_ptr<Ship>>(&restored, "r", [&](const std::shared_ptr<Ship>&) {
+        ++restored;
+      })));
+
+  for (bool removeFirst : {true, false}) {
+    SCOPED_TRACE(removeFirst);
+    const plat::Vector3 bWas = b.transform().position();
+    auto removeA = [&] {
+      DefendManager::EnterEditMode(a.gameObject(), true);
+      editor().removeSelected();
+    };
+    if (removeFirst) removeA();
+    rig.moveTo(b.gameObject(), {40, 0, 0});
+    b.transform().setPosition({40, 0, 0});  // the glide has arrived
+    if (!removeFirst) removeA();
+    EXPECT_FALSE(a.gameObject().activeSelf());
+    EXPECT_EQ(editor().ShipUnits.size(), 1u);
+    EXPECT_EQ(rig.lastHex(3012, 6), fleet_tests::DefendRig::hex(fleet_tests::Bytes().i32(kStation).i32(aUid)));
+
+    editor().Revocation();
+    if (removeFirst) {
+      EXPECT_EQ(b.transform().position(), bWas);
+      EXPECT_FALSE(a.gameObject().activeSelf());
+    } else {
+      EXPECT_TRUE(a.gameObject().activeSelf());
+      EXPECT_EQ(b.transform().position(), plat::Vector3(40, 0, 0));
+    }
+    editor().Revocation();
+    EXPECT_TRUE(a.gameObject().activeSelf());
+    EXPECT_EQ(b.transform().position(), bWas);
+    EXPECT_EQ(editor().ShipUnits.size(), 2u);
+    editor().ClearStack();
+  }
+  EXPECT_EQ(restored, 2);
+  EXPECT_EQ(rig.requests.count(3012, 6), 2u);
+}
+
+TEST_F(DefendEditTest, UndoOfAGoneUnitDropsTheHistory) {
+  rig.select(rig.shipButton(101, 5));
+  rig.tap({10, 0, 0});
+  rig.tap({20, 0, 0});
+  plat::Destroy(editor().ShipUnits[1]->gameObject());
+  rig.stage.harness().frames(1);
+  editor().Revocation();
+  EXPECT_TRUE(editor().stepStack.empty());
+  EXPECT_TRUE(editor().objStack.empty());
+}
+
+TEST_F(DefendEditTest, RebuiltShipsRaiseTheNextUid) {
+  rig.ownShips({{101, 3}});
+  std::vector<std::shared_ptr<CombatUnit>> units;
+  for (std::int32_t uid : {5, 2, 9}) units.push_back(std::make_shared<CombatUnit>(uid, 1, plat::Vector3(uid * 3.0f, 0, 0)));
+  editor().fleetsChange(units, true);
+  EXPECT_EQ(editor().ShipUnits.size(), 3u);
+  EXPECT_EQ(units[0]->Position.z, -10.0f);
+  EXPECT_EQ(editor().nowPopnum, 6);
+  EXPECT_EQ(DefendEditBehaviour::NextUid(), 10);
+}
+
+TEST_F(DefendEditTest, EndingTheEditSavesAndForgetsRemovedUnits) {
+  rig.select(rig.shipButton(101, 5));
+  rig.tap({10, 0, 0});
+  rig.tap({20, 0, 0});
+  plat::GameObject& removed = editor().ShipUnits[0]->gameObject();
+  DefendManager::EnterEditMode(removed, true);
+  editor().removeSelected();
+  editor().EditEnd(true, 0);
+  rig.stage.harness().frames(1);
+  EXPECT_TRUE(editor().removeList.empty());
+  EXPECT_TRUE(editor().stepStack.empty());
+  EXPECT_EQ(DefendEdit_Model::lastSelected(), nullptr);
+  ASSERT_EQ(rig.requests.count(3012, 3), 1u);
+  EXPECT_EQ(Defence(*rig.station).fleets.size(), 1u);
+}
+
+TEST_F(DefendEditTest, LockedEditingChangesNothing) {
+  DefendEditBehaviour::hooks.isSLG = [] { return true; };
+  rig.select(rig.shipButton(101, 5));
+  rig.tap({10, 0, 0});
+  EXPECT_TRUE(editor().ShipUnits.empty());
+  EXPECT_EQ(rig.shown.back(), "warning:CanNotEdit");
+  DefendEditBehaviour::hooks.isSLG = nullptr;
+  DefendEditBehaviour::hooks.in3V3 = [] { return true; };
+  rig.tap({10, 0, 0});
+  EXPECT_EQ(rig.shown.back(), "warning:can_not_update_colonize_in_melee_slg");
+  ColonizeDefendParts::inLerp = true;
+  DefendEditBehaviour::hooks.in3V3 = nullptr;
+  rig.tap({10, 0, 0});
+  ColonizeDefendParts::inLerp = false;
+  EXPECT_TRUE(editor().ShipUnits.empty());
+}
+
+class BlinkTest : public DefendEditTest {
+ protected:
+  // Frames until the warning disables itself (at most 400).
+  int framesToEnd(OverLapWarning& w) {
+    int n = 0;
+    while (w.enabled() && n < 400) {
+      rig.stage.harness().frames(1);
+      ++n;
+    }
+    return n;
+  }
+};
+
+TEST_F(BlinkTest, LastsOneHundredFiftyFramesAndASecondStartEndsItSooner) {
+  rig.select(rig.shipButton(101, 5));
+  rig.tap({10, 0, 0});
+  auto& w = *editor().ShipUnits[0]->gameObject().GetComponent<OverLapWarning>();
+  w.setEnabled(false);
+  rig.tap({10.2f, 0, 0});
+  ASSERT_TRUE(w.enabled());
+  EXPECT_EQ(framesToEnd(w), 150);
+
+  rig.tap({10.2f, 0, 0});
+  for (int i = 0; i < 50; ++i) rig.stage.harness().frames(1);
+  rig.tap({10.2f, 0, 0});
+  const int rest = framesToEnd(w);
+  EXPECT_LT(rest, 100);
+  EXPECT_GE(rest, 49);
+}
+
+TEST(OverLapWarningColour, TriangleWaveFromWhiteToRed) {
+  EXPECT_EQ(OverLapWarning::BlinkColor(0.0f), plat::Color(1, 1, 1, 1));
+  EXPECT_EQ(OverLapWarning::BlinkColor(1.0f), plat::Color(1, 0, 0, 1));
+  EXPECT_EQ(OverLapWarning::BlinkColor(1.5f), plat::Color(1, 0.5f, 0.5f, 1));
+  EXPECT_EQ(OverLapWarning::BlinkColor(2.5f), plat::Color(1, 0.5f, 0.5f, 1));
+}
+
+}  // namespace
