@@ -93,32 +93,36 @@ void walkShipsByTrack(ByteBuffer& b) {
   }
 }
 
-void Readers(benchmark::State& state) {
+// Runs read(attacker bytes, defender bytes) per iteration over fresh buffers, counting
+// the bytes and the allocations of the reads alone.
+template <class Read>
+void measure(benchmark::State& state, Read&& read) {
   Sides sides;
   long allocs = 0;
   for (auto _ : state) {
     ByteBuffer a(std::vector<std::uint8_t>(sides.attackerBytes));
     ByteBuffer d(std::vector<std::uint8_t>(sides.defenderBytes));
     const long before = allocations.load();
-    AtkFleet attacker;
-    attacker.attackBytesRead(a);
-    AtkFleet defender;
-    defender.newAttackFleetBytesRead(d);
-    defender.BytesReadShips(d);
-    benchmark::DoNotOptimize(attacker.formationsDic.size() + defender.ships.size());
+    read(a, d);
     allocs += allocations.load() - before;
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(sides.attackerBytes.size() + sides.defenderBytes.size()));
   state.counters["allocs"] = benchmark::Counter(double(allocs), benchmark::Counter::kAvgIterations);
 }
 
+void Readers(benchmark::State& state) {
+  measure(state, [](ByteBuffer& a, ByteBuffer& d) {
+    AtkFleet attacker;
+    attacker.attackBytesRead(a);
+    AtkFleet defender;
+    defender.newAttackFleetBytesRead(d);
+    defender.BytesReadShips(d);
+    benchmark::DoNotOptimize(attacker.formationsDic.size() + defender.ships.size());
+  });
+}
+
 void PlainWalk(benchmark::State& state) {
-  Sides sides;
-  long allocs = 0;
-  for (auto _ : state) {
-    ByteBuffer a(std::vector<std::uint8_t>(sides.attackerBytes));
-    ByteBuffer d(std::vector<std::uint8_t>(sides.defenderBytes));
-    const long before = allocations.load();
+  measure(state, [](ByteBuffer& a, ByteBuffer& d) {
     benchmark::DoNotOptimize(a.readUTF());
     benchmark::DoNotOptimize(a.readUTF());
     a.readShort();
@@ -130,10 +134,7 @@ void PlainWalk(benchmark::State& state) {
     d.readByte();
     walkShipsByTrack(d);
     benchmark::DoNotOptimize(a.remaining() + d.remaining());
-    allocs += allocations.load() - before;
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(sides.attackerBytes.size() + sides.defenderBytes.size()));
-  state.counters["allocs"] = benchmark::Counter(double(allocs), benchmark::Counter::kAvgIterations);
+  });
 }
 
 BENCHMARK(Readers);
