@@ -1,6 +1,10 @@
 #include "battle/session/BattleManager.h"
 
+#include "battle/session/BattleSceneBehaviour.h"
+#include "battle/units/CombatUnit.h"
+#include "battle/units/ShipBehaviour.h"
 #include "core/boot/CommonSetting.h"
+#include "player/GameRequests.h"
 #include "player/PlayerTimers.h"
 
 TimeEvent& PvpCountDown::InitEvent(std::int32_t timer, std::int32_t alltime) {
@@ -70,6 +74,52 @@ void BattleManager::SendBattleData(std::int32_t kind, std::shared_ptr<Ship> ship
   battleData.push_back(std::move(data));
 }
 
+void BattleManager::sendFlagshipDie() {
+  if (BattleSceneBehaviour::inReplayMode) return;
+  SendGameRequest(3006, 12, false);
+}
+
+void BattleManager::sendTurretDie(std::int32_t index, bool attacks) {
+  if (BattleSceneBehaviour::inReplayMode) return;
+  SendGameRequest(3006, 9, false, [index, attacks](Corvane::Net::ByteBuffer& b) {
+    b.writeByte_(static_cast<std::uint8_t>(index));
+    b.writeBool(attacks);
+  });
+}
+
+void BattleManager::sendGuardDie(std::int32_t uid, bool attacks) {
+  if (BattleSceneBehaviour::inReplayMode) return;
+  SendGameRequest(3006, 25, false, [uid, attacks](Corvane::Net::ByteBuffer& b) {
+    b.writeInt(uid);
+    b.writeBool(attacks);
+  });
+}
+
+void BattleManager::SendShipDie(const ShipBehaviour& ship, bool attacker, std::int32_t form) {
+  if (BattleSceneBehaviour::inReplayMode) return;
+  ShipDieRecord death;
+  death.index = static_cast<std::int32_t>(shipDeaths.size());
+  death.camp = static_cast<std::int32_t>(ship.battleCamp());
+  death.attacker = attacker;
+  death.form = form;
+  if (form == 2) {
+    death.formationUid = ship.formationUid;
+  } else {
+    death.bldType = ship.bldType;
+    if (const CombatUnit* cell = ship.formationUnit.get()) {
+      death.h = cell->m_H;
+      death.l = cell->m_L;
+      death.w = cell->m_W;
+    }
+    if (const Ship* row = ship.ship()) death.shipType = row->type;
+    death.position = ship.transform().position();
+    if (BattleSceneBehaviour* scene = BattleSceneBehaviour::current.get()) {
+      death.position = scene->transform().InverseTransformPoint(death.position);
+    }
+  }
+  shipDeaths.push_back(death);
+}
+
 void BattleManager::RestartPvpCountDown(std::int32_t seconds) {
   if (pvpCountDownEvent) StopTimer(pvpCountDownEvent);
   pvpCountDownEvent = std::make_shared<PvpCountDown>();
@@ -91,4 +141,6 @@ void BattleManager::ResetForTests() {
   battleRemainTime = 0.0f;
   CanShowHp = canSetFire = isTranslating = false;
   battleData.clear();
+  shipDeaths.clear();
+  shareColoMsg.reset();
 }

@@ -49,6 +49,25 @@ struct BattleDataRecord {
   bool atkDie = false;
 };
 
+// One ship death as SendShipDie hands it over: the death head (running index, the dead
+// unit's side, attacker flag, form) and, for form 2, the colonize-fleet cell uid, for
+// form 1, the formation cell with the ship's position relative to the battle scene.
+struct ShipDieRecord {
+  std::int32_t index = 0;
+  std::int32_t camp = 0;
+  bool attacker = false;
+  std::int32_t form = 0;
+  std::int32_t formationUid = 0;
+  std::int8_t bldType = 0;
+  std::int8_t h = 0;
+  std::int8_t l = 0;
+  std::int8_t w = 0;
+  std::int8_t shipType = 0;
+  plat::Vector3 position;
+};
+
+class ShipBehaviour;
+
 class BattleManager {
  public:
   BattleManager() = delete;
@@ -76,6 +95,10 @@ class BattleManager {
   static inline bool isTranslating = false;
   // The kill-log records sent, in order.
   static inline std::vector<BattleDataRecord> battleData;
+  // The ship deaths reported, in order.
+  static inline std::vector<ShipDieRecord> shipDeaths;
+  // The shared colonize layout being shown, or none.
+  static inline std::shared_ptr<ColonizeStation> shareColoMsg;
 
   static bool InStudy();
   static bool InAtkFleet();
@@ -92,6 +115,16 @@ class BattleManager {
                              std::shared_ptr<Fightable> defRecord);
   // A self-destruction of a unit of that kind.
   static void SendBattleData(std::int32_t kind, std::shared_ptr<Ship> ship, bool attacks);
+
+  // Death requests, none of them sent in a replay: the flagship (3006/12, no body), a
+  // turret by its mount's slot (3006/9: the index as a byte, the side flag), a guard
+  // satellite (3006/25: uid, side flag).
+  static void sendFlagshipDie();
+  static void sendTurretDie(std::int32_t index, bool attacks);
+  static void sendGuardDie(std::int32_t uid, bool attacks);
+  // A ship's death, form 1 (formation cell) or 2 (colonize-fleet cell uid), kept in
+  // shipDeaths; nothing in a replay.
+  static void SendShipDie(const ShipBehaviour& ship, bool attacker, std::int32_t form);
 
   // Restarts the countdown with the seconds as both its time left and its whole.
   static void RestartPvpCountDown(std::int32_t seconds);

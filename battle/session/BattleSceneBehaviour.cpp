@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "battle/session/BattleManager.h"
+#include "battle/session/UnitActions.h"
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
 #include "battle/units/ArmerBehavior.h"
 
 plat::sim::BattleClock& BattleSceneBehaviour::clock() {
@@ -42,6 +45,18 @@ void BattleSceneBehaviour::AddCurAcion(std::shared_ptr<ReAction> action) {
   curFrameActions_.push_back(std::move(action));
 }
 
+void BattleSceneBehaviour::AddAndRecord(std::shared_ptr<ReAction> action) {
+  if (!action) return;
+  AddCurAcion(action);
+  if (record) record->addReAction(std::move(action));
+}
+
+void BattleSceneBehaviour::PointFirePre(FightBehavior& target, std::int32_t uid) {
+  Messenger::Broadcast(EGameEvent::E_SetFireTarget, &target.gameObject());
+  if (inReplayMode) return;
+  AddAndRecord(std::make_shared<FocusFireAction>(uid, &target));
+}
+
 void BattleSceneBehaviour::AddFightInfo(plat::Behaviour& owner, FightInterface& tick) {
   if (InFightInfo(tick)) return;
   fightInfo_.push_back({plat::Ref<plat::Behaviour>(owner), &tick});
@@ -77,6 +92,7 @@ void BattleSceneBehaviour::ClearScene() {
   inReplayMode = false;
   pauseTime_ = false;
   recordStartTime = 0.0f;
+  record.reset();
   arena().Clear();
   clock().Reset();
   clock().setPaused(false);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/session/BattleRecord.h"
 #include "battle/session/BuffArena.h"
 #include "battle/session/ReAction.h"
 #include "battle/units/FightInterface.h"
@@ -36,6 +37,8 @@ class BattleSceneBehaviour : public plat::Behaviour {
   // The two sides' colonize ships in the scene, or none.
   static inline plat::Ref<plat::Behaviour> attackColonizeShip;
   static inline plat::Ref<plat::Behaviour> defenderColonizeShip;
+  // The record being written, or none.
+  static inline std::shared_ptr<BattleRecord> record;
   // The physics-clock time at which the battle record started.
   static inline float recordStartTime = 0.0f;
 
@@ -54,6 +57,11 @@ class BattleSceneBehaviour : public plat::Behaviour {
 
   // Queues the action for the next tick (frame battleFrame + 1).
   static void AddCurAcion(std::shared_ptr<ReAction> action);
+  // Queues the action and appends it to the record when one is written.
+  static void AddAndRecord(std::shared_ptr<ReAction> action);
+  // A focus-fire order on the target: E_SetFireTarget with its object, then (unless
+  // replaying) the action with the uid recorded and queued.
+  static void PointFirePre(FightBehavior& target, std::int32_t uid);
   // The actions the tick in progress (or the last one) carried out.
   static const std::vector<std::shared_ptr<ReAction>>& lastFrameActions() { return lastFrameActions_; }
 

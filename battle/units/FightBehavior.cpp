@@ -1,5 +1,7 @@
 #include "battle/units/FightBehavior.h"
 
+#include "battle/units/TurretBehaviour.h"
+
 #include <algorithm>
 #include <fmt/format.h>
 
@@ -240,6 +242,7 @@ std::int32_t FightBehavior::GetKind(const FightBehavior* unit) {
   if (!unit) return kKindNone;
   if (const ShipBehaviour* ship = asShip(unit)) return ship->isFlivver ? kKindFlivver : kKindShip;
   if (unit->m_FightBehaviorType == FightBehaviorType::colonizeShip) return kKindColonizeShip;
+  if (dynamic_cast<const TurretBehaviour*>(unit)) return kKindTurret;
   return kKindNone;
 }
 

@@ -240,6 +240,8 @@ void ShipBehaviour::C_Start() {
 }
 
 void ShipBehaviour::C_Destroy() {
+  Stop_checkLinkTarget();
+  if (plat::LineRenderer* linker = targetLinker.get()) plat::Destroy(linker->gameObject());
   Messenger::RemoveListener(shipsChange_.handle);
   shipsChange_.handle = {};
   ArmerBehavior::C_Destroy();

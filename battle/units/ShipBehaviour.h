@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/behaviours/Kestrion_Thruster.h"
@@ -16,6 +18,9 @@
 #include "core/Messenger.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/gesture/Gesture.h"
+#include "platform/ui/Label.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "platform/phys/Rigidbody.h"
@@ -121,10 +126,46 @@ class ShipBehaviour : public ArmerBehavior {
   void AddHideEffect(bool show) override;
   bool PlayWarningEffect() const { return playWarningEffect_; }
   void setPlayWarningEffect(bool on);
+  // Once per frame while the target line runs.
+  plat::Routine checkLinkTarget();
   // The speed-up flames replace the engine flames until StopSpeedUPEffect.
   plat::Ref<plat::GameObject> SpeedUPEffect();
   void StopSpeedUPEffect(const plat::Ref<plat::GameObject>& container);
   void ChangeBlueMapEffect();
+
+  // Marks and labels (ShipMarks.cpp).
+  // The target line and the two rings (attack range and alert range, blueprint bonus added).
+  void InitLinker();
+  // A new ring of the template at the ship, parented to it, of that radius, inactive.
+  plat::Ref<plat::GameObject> CreateMark(const std::string& path, float radius);
+  // The blueprint's range bonus (attribute 15), 0 without.
+  float RangeBonus() const;
+  void setShipInfoVisible(bool visible);
+  void shipPropertyBind(const plat::Ref<plat::GameObject>& adapter);
+  void updateShipProperty();
+  // The fight behaviour's labels; the level label shows "shipLevel-equipLevel".
+  void BindUnitInfo(const plat::Ref<plat::GameObject>& widget) override;
+  // The orbit camera's view settings removed (fleet ships) or switched off.
+  void DestroyAdapter();
+  void DisableAdapter();
+  plat::ui::Label* shipRangeLabel() const { return shipRange.get(); }
+  plat::ui::Label* shipAlertLabel() const { return shipAlert.get(); }
+
+  // Tap and focus fire.
+  void OnTap(const plat::Gesture& gesture);
+  bool ReceiveGesture(std::string_view method, const plat::Gesture& gesture) override;
+  void OnClick();
+  bool CanBeSetFireTar() const override;
+  bool CanBeFind() const override;
+  bool SetTarget(FightBehavior* unit, bool ignoreCanBeSelected) override;
+  void Start_checkLinkTarget();
+  void Stop_checkLinkTarget();
+  void startLinkTarget();
+  bool LinkRunning() const { return linkRoutine_.running(); }
+
+  // Death (ShipDeath.cpp).
+  void DieHandler() override;
+  void DestroyHandler() override;
 
   // The body and the flame group; then the armed unit's wake.
   void C_Awake() override;
@@ -147,6 +188,15 @@ class ShipBehaviour : public ArmerBehavior {
   // The battle scene's colonize ship of the ship's side, or none.
   ColonizeShipBehaviour* ownColonizeShip() const;
 
+  // Own-stock bookkeeping of a lost ship of the player.
+  void UpdateOwnStock();
+  // The death record and its report.
+  void RecordDeath();
+
+  plat::Ref<plat::GameObject> property;
+  plat::Ref<plat::ui::Label> shipRange;
+  plat::Ref<plat::ui::Label> shipAlert;
+  plat::RoutineHandle linkRoutine_;
   float jumpDistance_ = 0.0f;
   bool playWarningEffect_ = false;
   bool trailsFound_ = false;

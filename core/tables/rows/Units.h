@@ -320,6 +320,9 @@ class RefineShip : public Row<RefineShip, Ship> {
 class Fort : public Row<Fort, Ship> {
  public:
   static constexpr std::string_view kClassName = "Fort";
+
+  // The turret is damaged and shown inactive.
+  bool isDamage = false;
 };
 
 class GuardSatellite : public Row<GuardSatellite, Ship> {

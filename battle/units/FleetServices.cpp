@@ -1,0 +1,6 @@
+#include "battle/units/FleetServices.h"
+
+FleetServices& fleetServices() {
+  static FleetServices services;
+  return services;
+}
