@@ -8,6 +8,7 @@
 #include "proto/saveFormation.pb.h"
 #include "proto/slgFormation.pb.h"
 #include "tests/fleet/formation/FleetRig.h"
+#include "tests/support/SnapshotWriter.h"
 
 namespace {
 
@@ -374,6 +375,26 @@ TEST_F(Formats, QueriesOfTheEditedSet) {
   EXPECT_EQ(preset->m_formationType, 9);
   EXPECT_EQ(preset->m_formationDic, (std::map<std::int32_t, std::int32_t>{{52, 1}, {54, 6}}));
   EXPECT_EQ(rig.yard->getCurrentShipCap(), 0) << "the table's ships of types 1 and 6 need no population";
+}
+
+TEST_F(Formats, TheLoginSnapshotReadsTheNormalFormationsAndKeepsTheServersPresets) {
+  Proto::LOGIC_CLIENT_REFRESH_FORMATION push;
+  push.add_atkfleetinfos()->set_name("only");
+  ByteBuffer pushBody;
+  ProtoBody::write(pushBody, push);
+  FleetRig::reply(1329, pushBody);
+  SnapshotValues values;
+  values.attackFleets = {FormationRecord::filled(52, 1, 3), FormationRecord::filled(58, 6, 1)};
+  ByteBuffer in(writeSnapshot(values));
+  Player::ReadSnapshot(in, SnapshotSource::Login);
+  EXPECT_EQ(m().Fleets().size(), 2u);
+  EXPECT_EQ(m().GetFormationByIndex(5)->getUnitCount(), 1);
+  ASSERT_EQ(m().m_atkFleetListCache.size(), 1u);
+  EXPECT_EQ(m().m_atkFleetListCache[0]->m_name, "only");
+  EXPECT_EQ(m().DrillFleets.size(), 2u);
+  m().UnInitialize();
+  m().Initialize();
+  EXPECT_EQ(m().m_atkFleetListCache.size(), 3u) << "after login the three defaults again";
 }
 
 TEST_F(Formats, TheSnapshotSectionFillsTheNormalFormations) {
