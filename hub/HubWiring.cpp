@@ -10,6 +10,8 @@
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/workers/SCVManager.h"
 #include "core/scene/SceneHooks.h"
+#include "fleet/FleetWiring.h"
+#include "fleet/formation/FormatManager.h"
 #include "hub/camera/CameraComponents.h"
 #include "hub/camera/CameraHooks.h"
 #include "hub/main/MainScreen_View.h"
@@ -134,6 +136,8 @@ void InstallHub() {
   InstallMainViewManager();
   InstallShipFactoryManager();
   InstallBlueMapManager();
+  InstallFleet();
+  FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallStationEconomy();
   registerComponents();
   InstallHomeScene();

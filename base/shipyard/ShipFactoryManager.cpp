@@ -1,5 +1,8 @@
 #include "base/shipyard/ShipFactoryManager.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <fmt/format.h>
 
 #include "base/shipyard/FlagshipRepairEvent.h"
@@ -42,6 +45,31 @@ void ShipFactoryManager::BytesReadShips(ByteBuffer& buffer, bool canAdd) {
   }
   ships_ = map;
   Messenger::Broadcast(EGameEvent::E_AllShipChange, ships_);
+}
+
+void ShipFactoryManager::setShip(std::int8_t shipType, std::int16_t count) {
+  auto it = ships_->find(shipType);
+  if (it == ships_->end() || !it->second) return;
+  it->second->Count(count);
+  Messenger::Broadcast(EGameEvent::E_SingleShipChange, it->second);
+}
+
+std::int32_t ShipFactoryManager::getCurrentShipCap() const {
+  std::int64_t used = 0;
+  for (const auto& [type, ship] : *ships_) {
+    if (ship) used += static_cast<std::int64_t>(ship->Count()) * ship->needPop;
+  }
+  if (formationsPopulation) used += formationsPopulation();
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(used, INT32_MIN, INT32_MAX));
+}
+
+std::int32_t ShipFactoryManager::NeedPopOfType(std::int8_t shipType) {
+  auto tables = SampleFactoryComponent::Tables();
+  if (!tables) return 0;
+  for (const Ship& row : tables->shipSample) {
+    if (row.type == shipType) return row.needPop;
+  }
+  return 0;
 }
 
 void ShipFactoryManager::decrShip(std::int8_t shipType) {

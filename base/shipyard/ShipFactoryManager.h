@@ -5,6 +5,7 @@
 // Main thread only.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -26,6 +27,16 @@ class ShipFactoryManager : public IManager {
 
   // The owned ships; replaced by a new map on every ship list.
   const std::shared_ptr<ShipMap>& Ships() const { return ships_; }
+  // The ships of the war being fought: the owned ships until the 3v3 war brings its own.
+  const std::shared_ptr<ShipMap>& RealShips() const { return ships_; }
+  // The owned count of that ship type, when the player owns a record of it.
+  void setShip(std::int8_t shipType, std::int16_t count);
+  // The population in use: every owned ship's need times its count, and what the
+  // formations take (formationsPopulation, installed by the fleet features).
+  std::int32_t getCurrentShipCap() const;
+  static inline std::function<std::int32_t()> formationsPopulation;
+  // The population one ship of that type needs: the first ship row of the type; 0 without one.
+  static std::int32_t NeedPopOfType(std::int8_t shipType);
 
   // A ship list: int8 count, then (int16 row id, owned-stack record) entries, into a
   // new map that replaces Ships; then E_AllShipChange with the map. An unknown row

@@ -68,9 +68,9 @@ struct ShareShipItem {
 
 // The attack-fleet share record, written to chat as compact JSON in this field order.
 struct ShareMsg {
-  std::string corpsName;
+  std::string corpsName{};
   std::int32_t deployType = 0;
-  std::vector<ShareShipItem> buildingShipType;
+  std::vector<ShareShipItem> buildingShipType{};
   std::int32_t playerLevel = 0;
 
   std::string ToJson() const;
@@ -132,7 +132,9 @@ class FormatManager : public IManager {
   // The share record of the fleet the screen works on; none after the empty-formation warning.
   std::optional<ShareMsg> BuildShare(std::int32_t formationType) const;
 
-  // Reply handlers (by reply id).
+  // Reply handlers (by reply id). The events carry the changed formation as a
+  // std::shared_ptr<Formation>; E_RefreshAtkFleetName carries (std::int32_t position,
+  // Proto::ATKFLEETINFO).
   void FORMATION_REFRESH_RSP(Corvane::Net::ByteBuffer& buffer);       // 1048
   void FORMATION_CHANGESHIP_RSP(Corvane::Net::ByteBuffer& buffer);    // 1143
   void FORMATION_FINISH_RSP(Corvane::Net::ByteBuffer& buffer);        // 1144
@@ -148,7 +150,24 @@ class FormatManager : public IManager {
   // The registered manager, or none.
   static FormatManager* Find();
 
+  // What the manager shows and plays; the fleet wiring points them at the overlay,
+  // the store and the sound kit. Empty: nothing is shown.
+  struct Hooks {
+    // A confirmation dialog: the text (already localised or a key), and the confirm action.
+    std::function<void(const std::string& text, bool localized, std::function<void()> confirm)> popDialog;
+    std::function<void()> toStoreCoin;
+    std::function<void(const std::string& sound)> playSound;
+    // The player's corps name; empty without a corps.
+    std::function<std::string()> corpsName;
+  };
+  static inline Hooks hooks;
+
  private:
+  // The owned ships block of a preset switch: replaces the shipyard's owned ships.
+  static void readOwnedShips(Corvane::Net::ByteBuffer& buffer);
+  // The fill dialog of a preset switch; confirming buys the missing ships.
+  static void offerFill(const std::string& text, std::int32_t cost, std::int32_t fleetUid, bool mapFleet);
+
   FormationMap fleets;
 };
 

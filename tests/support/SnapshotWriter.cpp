@@ -63,7 +63,11 @@ std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
   o.u8(0);  // weapon techs
   o.u8(static_cast<std::uint8_t>(s.flagTechs.size()));
   for (auto t : s.flagTechs) o.i16(t);
-  o.i8(0);  // attack fleets
+  {
+    Corvane::Net::ByteBuffer fleets;
+    writeFormationList(fleets, s.attackFleets);
+    o.append(fleets.byteArry());
+  }
   for (int map = 0; map < 2; ++map) {
     o.i16(1).i16(9);
     const auto& stars = map == 0 ? s.fieldStars : std::vector<std::int16_t>{};

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FormationWire.h"
+
 namespace testing_support {
 
 // Little-endian field writer with the 7-bit length prefix of texts.
@@ -61,6 +63,8 @@ struct SnapshotValues {
   std::vector<std::int16_t> shipTechs;
   std::vector<std::int16_t> flagShips;
   std::vector<std::int16_t> flagTechs;
+  // The normal attack formations (a formation list).
+  std::vector<FormationRecord> attackFleets;
   std::vector<std::int16_t> fieldStars;
   struct Station {
     std::int16_t sid;

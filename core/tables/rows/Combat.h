@@ -1,13 +1,17 @@
 #pragma once
 // Configuration rows: weapons, ammunition, buffs, effects and formations.
 // The fields of each class come with the feature that reads them.
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/tables/Sample.h"
 #include "core/tables/rows/BattleEffect.h"
 #include "core/tables/rows/Weapon.h"
+#include "platform/math/Vector3.h"
 
 class Ammo : public Row<Ammo> {
  public:
@@ -58,12 +62,76 @@ class Buff : public Row<Buff> {
   }
 };
 
+// Ship positions inside one formation: row sid places sid ships (1 to 9).
 class FormationShipPoint : public Row<FormationShipPoint> {
  public:
   static constexpr std::string_view kClassName = "FormationShipPoint";
+
+  std::string pos1, pos2, pos3, pos4, pos5, pos6, pos7, pos8, pos9;
+  // The parsed positions, filled on the first GetPos.
+  std::vector<plat::Vector3> posList;
+
+  // The position at index, or (0, 0, 0) past the list. An empty or malformed text is
+  // skipped silently, so the positions after it move up.
+  plat::Vector3 GetPos(std::int32_t index);
+  // Appends the position when the text is exactly three comma-separated numbers.
+  void GetVector3(const std::string& text);
+
+  static const plat::refl::Fields<FormationShipPoint>& fields() {
+    static const plat::refl::Fields<FormationShipPoint> f = plat::refl::Fields<FormationShipPoint>(std::string(kClassName))
+                                                                .base<Sample>()
+                                                                .field("pos1", &FormationShipPoint::pos1)
+                                                                .field("pos2", &FormationShipPoint::pos2)
+                                                                .field("pos3", &FormationShipPoint::pos3)
+                                                                .field("pos4", &FormationShipPoint::pos4)
+                                                                .field("pos5", &FormationShipPoint::pos5)
+                                                                .field("pos6", &FormationShipPoint::pos6)
+                                                                .field("pos7", &FormationShipPoint::pos7)
+                                                                .field("pos8", &FormationShipPoint::pos8)
+                                                                .field("pos9", &FormationShipPoint::pos9);
+    return f;
+  }
 };
 
+// The six slot positions of a formation type on one battle side.
 class FormationList : public Row<FormationList> {
  public:
   static constexpr std::string_view kClassName = "FormationList";
+
+  std::uint8_t type = 0;
+  std::string icon;
+  bool isAttacker = false;
+  std::string formation_1, formation_2, formation_3, formation_4, formation_5, formation_6;
+
+  // Slot n's position. A text that is not three comma-separated numbers logs the row
+  // id and gives (0, 0, 0); a slot at (0, 0, 0) is parsed again on every use.
+  plat::Vector3 Formation1() { return slot(0); }
+  plat::Vector3 Formation2() { return slot(1); }
+  plat::Vector3 Formation3() { return slot(2); }
+  plat::Vector3 Formation4() { return slot(3); }
+  plat::Vector3 Formation5() { return slot(4); }
+  plat::Vector3 Formation6() { return slot(5); }
+  // Slots 1 to 6, built on first use and kept.
+  const std::array<plat::Vector3, 6>& Formations();
+
+  static const plat::refl::Fields<FormationList>& fields() {
+    static const plat::refl::Fields<FormationList> f = plat::refl::Fields<FormationList>(std::string(kClassName))
+                                                           .base<Sample>()
+                                                           .field("type", &FormationList::type)
+                                                           .field("icon", &FormationList::icon)
+                                                           .field("isAttacker", &FormationList::isAttacker)
+                                                           .field("formation_1", &FormationList::formation_1)
+                                                           .field("formation_2", &FormationList::formation_2)
+                                                           .field("formation_3", &FormationList::formation_3)
+                                                           .field("formation_4", &FormationList::formation_4)
+                                                           .field("formation_5", &FormationList::formation_5)
+                                                           .field("formation_6", &FormationList::formation_6);
+    return f;
+  }
+
+ private:
+  plat::Vector3 slot(int n);
+
+  std::array<plat::Vector3, 6> cached_{};
+  std::optional<std::array<plat::Vector3, 6>> all_;
 };
