@@ -54,9 +54,9 @@ void FormationBehaviour::RefreshFleet(const Formation& formation) {
   m_useShipType = formation.useShipType;
 
   std::int32_t n = formation.getUnitCount();
-  std::shared_ptr<const FormationShipPoint> row;
+  std::shared_ptr<FormationShipPoint> row;
   if (auto tables = SampleFactoryComponent::Tables()) {
-    row = tables->formationShipPointSample.get(static_cast<std::int16_t>(std::clamp(n, 1, 9)));
+    row = tables->formationShipPointSample.getInstance(static_cast<std::int16_t>(std::clamp(n, 1, 9)));
   }
   for (std::int8_t h = 0; h < formation.H; ++h) {
     for (std::int8_t l = 0; l < formation.L; ++l) {

@@ -2,30 +2,12 @@
 
 #include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
-#include "fleet/formation/FormatManager.h"
 #include "fleet/screen/ScreenReads.h"
 
 FormationListItem::FormationListItem(std::int32_t formationType) {
   registerProperty("BeSelected", BeSelectedProperty);
   registerProperty("Index", IndexProperty);
   IndexProperty.set(formationType);
-}
-
-AtkFleetListItem::AtkFleetListItem(std::int32_t position) {
-  registerProperty("BeSelected", BeSelectedProperty);
-  registerProperty("Index", IndexProperty);
-  registerProperty("Name", NameProperty);
-  IndexProperty.set(position + 1);
-}
-
-void AtkFleetListItem::Refresh(const std::string& name) {
-  NameProperty.set(name);
-  if (m_atkFleetInfo) m_atkFleetInfo->m_name = name;
-}
-
-void AtkFleetListItem::Refresh(std::shared_ptr<AtkFleetInfo> preset) {
-  m_atkFleetInfo = std::move(preset);
-  Refresh(m_atkFleetInfo ? m_atkFleetInfo->m_name : std::string());
 }
 
 IndexListItem::IndexListItem(std::int32_t number, bool locked, bool full) {

@@ -1,6 +1,6 @@
 #pragma once
-// The small list items of the formation screen: a formation type, a fleet preset, a
-// track, and a share target.
+// The small list items of the formation screen: a formation type, a track and a share
+// target (the presets' items are the formation manager's AtkFleetListItem).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,30 +8,12 @@
 #include "platform/bind/Context.h"
 #include "platform/bind/Property.h"
 
-class AtkFleetInfo;
-
 // One formation type; shared by the formation screen and the battle's ready panel.
 class FormationListItem : public plat::bind::Context {
  public:
   explicit FormationListItem(std::int32_t formationType);
   plat::bind::Property<bool> BeSelectedProperty{false};
   plat::bind::Property<std::int32_t> IndexProperty{0};
-};
-
-// One preset slot of the preset list.
-class AtkFleetListItem : public plat::bind::Context {
- public:
-  // Index shows position + 1.
-  explicit AtkFleetListItem(std::int32_t position);
-  // Sets Name and the held preset's name.
-  void Refresh(const std::string& name);
-  // Holds the preset, then takes its name.
-  void Refresh(std::shared_ptr<AtkFleetInfo> preset);
-
-  std::shared_ptr<AtkFleetInfo> m_atkFleetInfo;
-  plat::bind::Property<bool> BeSelectedProperty{false};
-  plat::bind::Property<std::int32_t> IndexProperty{0};
-  plat::bind::Property<std::string> NameProperty;
 };
 
 // One track of the track list.

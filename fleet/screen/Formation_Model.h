@@ -11,6 +11,7 @@
 
 #include "base/shipyard/ShipFactoryManager.h"
 #include "core/Messenger.h"
+#include "fleet/formation/AtkFleetListItem.h"
 #include "fleet/screen/FormationItems.h"
 #include "fleet/screen/ShipListButton.h"
 #include "platform/bind/Collection.h"
@@ -175,7 +176,7 @@ class Formation_Model : public Corvane::UI::UIModel {
   void ChangeBuilding(const std::shared_ptr<Building>& building);
   void ChangeFormation_Rsp(bool success, std::int32_t fleetId, std::int32_t type);
   void STARTBATTLE_COUNTDOWN();
-  void RefreshAtkFleetName(std::int32_t slot, const std::shared_ptr<Proto::ATKFLEETINFO>& preset);
+  void RefreshAtkFleetName(std::int32_t slot, const Proto::ATKFLEETINFO& preset);
   void Select_Formation_Tap(std::int32_t buildingType);
   void ShareAttackFleetToOther(std::int32_t chatType);
   void Refresh_TimeHourglass();

@@ -380,12 +380,11 @@ void Formation_Model::SaveAttackFleet() {
   formats->SendSaveAtkFleet(type, SquadNameProperty.get());
 }
 
-void Formation_Model::RefreshAtkFleetName(std::int32_t slot, const std::shared_ptr<Proto::ATKFLEETINFO>& preset) {
-  if (!preset) return;
+void Formation_Model::RefreshAtkFleetName(std::int32_t slot, const Proto::ATKFLEETINFO& preset) {
   if (slot >= 0) {
-    if (auto entry = AttackFleetList.at(static_cast<std::size_t>(slot))) entry->Refresh(preset->name());
+    if (auto entry = AttackFleetList.at(static_cast<std::size_t>(slot))) entry->Refresh(preset.name());
   }
-  SelectFormationType(preset->formation_index());
+  SelectFormationType(preset.formation_index());
   ShowFleetNameProperty.set(m_lastSelectedAtkFleet ? m_lastSelectedAtkFleet->NameProperty.get()
                                                    : plat::ui::Localization::Get("SelectSquad"));
 }
@@ -500,7 +499,7 @@ void Formation_Model::AddListener() {
   add(EGameEvent::E_RefreshAtkFleet, Listener<>(this, "fleet", [this] {
         if (Formation_View* view = m_view.get()) view->RefreshAtkFleets();
       }));
-  using Preset = std::shared_ptr<Proto::ATKFLEETINFO>;
+  using Preset = Proto::ATKFLEETINFO;
   add(EGameEvent::E_RefreshAtkFleetName,
       Listener<std::int32_t, Preset>(this, "name", [this](const std::int32_t& slot, const Preset& p) { RefreshAtkFleetName(slot, p); }));
   add(EGameEvent::E_Select_Formation_Tap,

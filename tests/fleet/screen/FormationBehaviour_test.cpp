@@ -111,8 +111,7 @@ TEST_F(FormationStage, AChangeInMidFlightDropsTheEarlierLeaversAtOnceAndFliesAne
   rig.frame();
   for (const auto& ship : first) EXPECT_FALSE(ship) << "the first change's leavers";
   for (const auto& ship : second) EXPECT_TRUE(ship) << "now leaving";
-  EXPECT_FLOAT_EQ(group->currentAnchor()->transform().localPosition().z + 0.0f,
-                  group->currentAnchor()->transform().localPosition().z);
+  EXPECT_FLOAT_EQ(group->currentAnchor()->transform().localPosition().z, -3.0f) << "the new ships start behind";
   rig.h.fixedSteps(51);
   for (const auto& ship : second) EXPECT_FALSE(ship);
   EXPECT_EQ(placed().size(), 2u);
