@@ -12,6 +12,7 @@
 #include "core/scene/SceneHooks.h"
 #include "fleet/FleetWiring.h"
 #include "fleet/formation/FormatManager.h"
+#include "fleet/screen/FormationScreenComponents.h"
 #include "hub/camera/CameraComponents.h"
 #include "hub/camera/CameraHooks.h"
 #include "hub/main/MainScreen_View.h"
@@ -49,6 +50,7 @@ void registerComponents() {
   POP_Announce_View::Register();
   Chat_View::Register();
   RegisterBaseScreens();
+  RegisterFormationScreen();
 }
 
 void addPop(std::int32_t kind) {

@@ -192,8 +192,8 @@ class Formation_Model : public Corvane::UI::UIModel {
   void ClearLists();
 
  private:
-  // The map fleet's track ship type changed (nothing while a battle is ready).
-  void changeMapShipType(std::int8_t shipType);
+  // The map fleet's ship type of the track changed (nothing while a battle is ready).
+  void changeMapShipType(std::int8_t track, std::int8_t shipType);
   void sendTrackShip(std::int8_t shipType);
   void finishTrackChange();
   void fillList(plat::bind::ObservableList<ShipListButton>& list, const std::vector<std::shared_ptr<Ship>>& rows);

@@ -142,7 +142,7 @@ void Formation_Model::OnShipSelected() {
   const std::int8_t type = lastSelected->ShipType;
   SelectShipTypeProperty.set(static_cast<std::uint8_t>(type));
   if (FormationBehaviour::ifslg) {
-    changeMapShipType(type);
+    changeMapShipType(currentFormation->bindBldType, type);
   } else {
     UseShipIconProperty.set(lastSelected->ShipIconProperty.get());
     UseShipNameProperty.set(lastSelected->shipNameProperty.get());
@@ -153,12 +153,12 @@ void Formation_Model::OnShipSelected() {
   hideSelectShipBox();
 }
 
-void Formation_Model::changeMapShipType(std::int8_t type) {
-  if (BattleManager::sceneState == BattleState::BATTLE_READY || !currentFormation) return;
+void Formation_Model::changeMapShipType(std::int8_t track, std::int8_t type) {
+  if (BattleManager::sceneState == BattleState::BATTLE_READY) return;
   if (IsSoloProperty.get()) {
-    SlgManager::UpdateSoloATK(FormationBehaviour::slgFleetUID, currentFormation->bindBldType, type);
+    SlgManager::UpdateSoloATK(FormationBehaviour::slgFleetUID, track, type);
   } else {
-    SlgManager::UpdateATK(FormationBehaviour::slgFleetUID, currentFormation->bindBldType, type);
+    SlgManager::UpdateATK(FormationBehaviour::slgFleetUID, track, type);
   }
 }
 
@@ -186,7 +186,7 @@ void Formation_Model::AddShipToFormation() {
   if (!currentFormation) return;
   // The same type again has the server fill the track from stock.
   if (FormationBehaviour::ifslg) {
-    changeMapShipType(currentFormation->useShipType);
+    changeMapShipType(currentFormation->bindBldType, currentFormation->useShipType);
   } else {
     sendTrackShip(currentFormation->useShipType);
   }
@@ -222,12 +222,7 @@ void Formation_Model::CheckIsFull() {
     }
     if (f->useShipType == 0) continue;
     if (FormationBehaviour::ifslg) {
-      if (BattleManager::sceneState == BattleState::BATTLE_READY) continue;
-      if (IsSoloProperty.get()) {
-        SlgManager::UpdateSoloATK(FormationBehaviour::slgFleetUID, f->bindBldType, f->useShipType);
-      } else {
-        SlgManager::UpdateATK(FormationBehaviour::slgFleetUID, f->bindBldType, f->useShipType);
-      }
+      changeMapShipType(f->bindBldType, f->useShipType);
     } else if (FormatManager* formats = fleet_screen::Formats()) {
       formats->sendSelectShip(f->useShipType, f->bindBldType);
     }

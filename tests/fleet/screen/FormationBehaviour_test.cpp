@@ -8,7 +8,7 @@
 #include "fleet/screen/CameraFollowPoints.h"
 #include "fleet/screen/FormationRoot.h"
 #include "platform/render/ParticleSystem.h"
-#include "tests/fleet/screen/FormationScreenRig.h"
+#include "tests/support/FormationScreenRig.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "fleet/screen/ScreenReads.h"
 #include "player/Player.h"
 #include "social/corps/Corps_Model.h"
-#include "tests/fleet/screen/FormationScreenRig.h"
+#include "tests/support/FormationScreenRig.h"
 #include "tests/support/UiRig.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "fleet/screen/FormationBehaviour.h"
 #include "platform/ui/TextInput.h"
 #include "strategy/map/Slg.h"
-#include "tests/fleet/screen/FormationScreenRig.h"
+#include "tests/support/FormationScreenRig.h"
 #include "tests/support/ProbeView.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/fleet/screen/FormationScreenRig.h"
+#include "tests/support/FormationScreenRig.h"
 
 #include "base/BaseComponents.h"
 #include "battle/session/BattleManager.h"
