@@ -98,22 +98,18 @@ FormationScreenRig::FormationScreenRig() : UiRig(&FormationScreenRig::reset) {
   }
   tables = t;
   SampleFactoryComponent::setTables(t);
+  // Prices that grow with the amount: a coin a unit of metal, a coin a minute of building.
   auto prices = std::make_shared<GameContents>();
-  ResCost metal;
-  metal.rangeMin = 1;
-  metal.rangeMax = 100000;
-  metal.range = 1;
-  metal.a = 1;
-  metal.b = 0;
-  prices->resCostList.push_back(metal);
-  TimeCost time;
-  time.rangeMin = 0;
-  time.rangeMax = 100000;
-  time.range = 60;
-  time.a = 1;
-  time.b = 0;
-  prices->shipTimeCostList.push_back(time);
-  prices->timeCostList.push_back(time);
+  auto range = [](auto& out, float step) {
+    out.rangeMin = 0;
+    out.rangeMax = 100000;
+    out.range = step;
+    out.a = 1;
+    out.b = 0;
+  };
+  range(prices->resCostList.emplace_back(), 1.0f);
+  range(prices->shipTimeCostList.emplace_back(), 60.0f);
+  prices->timeCostList.push_back(prices->shipTimeCostList.back());
   GameContents::setContents(prices);
   requests.install();
   Player::player = std::make_shared<Player>();
