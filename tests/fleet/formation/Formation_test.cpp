@@ -23,7 +23,7 @@ TEST(FormationRecord, CellsFollowHeightThenLengthThenWidthWithLifeAsAFraction) {
   for (int i = 0; i < 27; ++i) r.cells.emplace_back(static_cast<std::int8_t>(i % 4 == 3 ? -1 : i + 1), 100.0f);
   r.cells[0].second = 37.5f;
   ByteBuffer in = recordBytes(r);
-  EXPECT_EQ(in.length(), 7 + 5 + 27 * 5) << "seven header fields (a 5-byte name) and 27 cells of 5 bytes";
+  EXPECT_EQ(in.length(), 1 + 1 + (1 + 5) + 2 + 3 + 27 * 5) << "seven header fields (a 5-byte name) and 27 cells of 5 bytes";
   Formation f;
   f.bytesRead(in);
   EXPECT_EQ(f.bindBldType, 54);
