@@ -2,12 +2,54 @@
 
 #include <utility>
 
+#include "base/shipyard/ShipFactoryManager.h"
+#include "battle/units/FleetServices.h"
+#include "fleet/formation/AtkFleet.h"
 #include "fleet/formation/FormatManager.h"
+#include "strategy/map/Slg.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UITopManager.h"
 
+namespace {
+
+// Empties the cell of the formation; whether the formation and the cell exist.
+bool emptyCell(const std::shared_ptr<Formation>& formation, const FleetServices::Cell& cell) {
+  std::shared_ptr<CombatUnit> unit = formation ? formation->Cell(cell.h, cell.l, cell.w) : nullptr;
+  if (!unit) return false;
+  unit->ShipType(0);
+  return true;
+}
+
+void installFormationHooks() {
+  FleetServices& s = fleetServices();
+  s.emptyFormationCell = [](const FleetServices::Cell& cell) {
+    FormatManager* manager = FormatManager::Find();
+    return manager && emptyCell(manager->GetFormation(static_cast<std::uint8_t>(cell.bldType)), cell);
+  };
+  s.emptyAtkFleetCell = [](std::int32_t fleetUid, const FleetServices::Cell& cell) {
+    std::shared_ptr<AtkFleet> fleet = Slg::instance().GetAtkFleet(fleetUid);
+    if (!fleet) return FleetServices::FleetCell::NoFleet;
+    const std::shared_ptr<Formation>* formation = fleet->formationsDic.find(static_cast<std::uint8_t>(cell.bldType));
+    if (formation) emptyCell(*formation, cell);
+    return fleet->isEmpty() ? FleetServices::FleetCell::FleetEmpty : FleetServices::FleetCell::Emptied;
+  };
+  s.removeFleet = [](std::int32_t fleetUid) { Slg::instance().RemoveFleet(fleetUid); };
+  s.ownedShip = [](std::int8_t shipType) -> std::shared_ptr<Ship> {
+    ShipFactoryManager* yard = ShipFactoryManager::Find();
+    if (!yard || !yard->Ships()) return nullptr;
+    auto it = yard->Ships()->find(shipType);
+    return it == yard->Ships()->end() ? nullptr : it->second;
+  };
+  s.decrShip = [](std::int8_t shipType) {
+    if (ShipFactoryManager* yard = ShipFactoryManager::Find()) yard->decrShip(shipType);
+  };
+}
+
+}  // namespace
+
 void InstallFleet() {
   InstallFormatManager();
+  installFormationHooks();
   FormatManager::Hooks& hooks = FormatManager::hooks;
   hooks.popDialog = [](const std::string& text, bool localized, std::function<void()> confirm) {
     Corvane::UI::UITopManager::popDialog(text, {}, std::move(confirm), localized);

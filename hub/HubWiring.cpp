@@ -13,6 +13,7 @@
 #include "fleet/FleetWiring.h"
 #include "fleet/defend/DefendManager.h"
 #include "fleet/formation/FormatManager.h"
+#include "fleet/screen/FormationScreenComponents.h"
 #include "hub/camera/CameraComponents.h"
 #include "hub/camera/CameraHooks.h"
 #include "hub/main/MainScreen_View.h"
@@ -50,6 +51,7 @@ void registerComponents() {
   POP_Announce_View::Register();
   Chat_View::Register();
   RegisterBaseScreens();
+  RegisterFormationScreen();
 }
 
 void addPop(std::int32_t kind) {

@@ -92,7 +92,8 @@ struct FormationEdit {
 // A plain reply's success flag; on false the server's text as a warning.
 bool succeeded(ByteBuffer& buffer) {
   if (buffer.readBool()) return true;
-  playerServices().popWarning ? void(playerServices().popWarning(buffer.readUTF())) : void(buffer.readUTF());
+  const std::string text = buffer.readUTF();
+  if (playerServices().popWarning) playerServices().popWarning(text);
   return false;
 }
 

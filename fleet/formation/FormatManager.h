@@ -68,9 +68,9 @@ struct ShareShipItem {
 
 // The attack-fleet share record, written to chat as compact JSON in this field order.
 struct ShareMsg {
-  std::string corpsName;
+  std::string corpsName{};
   std::int32_t deployType = 0;
-  std::vector<ShareShipItem> buildingShipType;
+  std::vector<ShareShipItem> buildingShipType{};
   std::int32_t playerLevel = 0;
 
   std::string ToJson() const;

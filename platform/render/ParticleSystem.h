@@ -31,6 +31,8 @@ class ParticleSystem : public Behaviour {
   float startLifetime = 5.0f;
   float startSpeed = 5.0f;
   float startSize = 1.0f;
+  // Degrees.
+  float startRotation = 0.0f;
   Color startColor = Color::white;
   float simulationSpeed = 1.0f;
   Emission emission;

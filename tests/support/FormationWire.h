@@ -17,11 +17,11 @@ namespace testing_support {
 struct FormationRecord {
   std::int8_t track = 52;
   std::int8_t shipType = 1;
-  std::string name;
+  std::string name{};
   std::int16_t remainPopulation = 0;
   std::int8_t h = 3, l = 3, w = 3;
   // (ship type, life percent) in wire order; missing cells are written empty with life 100.
-  std::vector<std::pair<std::int8_t, float>> cells;
+  std::vector<std::pair<std::int8_t, float>> cells{};
 
   // A full grid whose first `ships` cells hold the record's ship type.
   static FormationRecord filled(std::int8_t track, std::int8_t shipType, int ships) {
@@ -107,10 +107,10 @@ inline void writeFlagship(Corvane::Net::ByteBuffer& b, std::int16_t sid, const U
 }
 
 struct AttackPlayerLayout {
-  FleetOwner owner;
-  std::vector<std::pair<std::int32_t, FleetShipEntry>> ships;
+  FleetOwner owner{};
+  std::vector<std::pair<std::int32_t, FleetShipEntry>> ships{};
   std::int16_t flagshipSid = 0;
-  std::vector<FormationRecord> formations;
+  std::vector<FormationRecord> formations{};
 };
 
 inline void writeAttackPlayer(Corvane::Net::ByteBuffer& b, const AttackPlayerLayout& a) {
@@ -125,10 +125,10 @@ inline void writeAttackPlayer(Corvane::Net::ByteBuffer& b, const AttackPlayerLay
 using StationRecordWriter = std::function<void(Corvane::Net::ByteBuffer&)>;
 
 struct DefendPlayerLayout {
-  FleetOwner owner;
+  FleetOwner owner{};
   std::int16_t rankSid = 3;
   std::int32_t resCrystal = 500, resMetal = 700;
-  std::vector<FleetShipEntry> ships;
+  std::vector<FleetShipEntry> ships{};
   std::int16_t stationSid = 0;
 };
 
@@ -143,8 +143,8 @@ inline void writeDefendPlayer(Corvane::Net::ByteBuffer& b, const DefendPlayerLay
 }
 
 struct ColonizeShipLayout {
-  FleetOwner owner;
-  std::vector<FleetShipEntry> ships;
+  FleetOwner owner{};
+  std::vector<FleetShipEntry> ships{};
   std::int16_t flagshipSid = 0;
   std::int16_t stationSid = 0;
   float stationLife = 5000.0f;
