@@ -5,6 +5,11 @@
 // braked on the jump sphere. Then a defender fires a scripted sequence of hits at the
 // first ship through the hit pipeline, printing its life, the events and the kill report.
 //   battle_demo --scene jump [--ships N]
+// The skirmish: two mixed sides of N ships built from a seed, the attackers jumped in
+// around a defending colonize-ship stand-in, fought to the end (one side without fighting
+// units) or to the step cap ("time out"); it prints the state hash every 100 steps, the
+// outcome, the steps, the survivors with their life and a digest of every step's hash.
+//   battle_demo --scene skirmish --seed S [--per-side N] [--steps CAP]
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +28,7 @@
 #include "strategy/colonize/ColonizeShipBehaviour.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ShipStage.h"
+#include "tests/support/Skirmish.h"
 #include "tests/support/UnitTables.h"
 #include "tests/support/UnitWire.h"
 
@@ -33,9 +39,38 @@ constexpr int kStepLimit = 1000;
 constexpr float kRing = 30.0f;
 constexpr std::int16_t kUnknownWeapon = 4444;
 
+constexpr long kMaxPerSide = 400;
+constexpr long kMaxSteps = 1000000;
+
 int usage() {
   std::fprintf(stderr, "usage: battle_demo --scene jump [--ships N]   (N from 1 to %ld)\n", kMaxShips);
+  std::fprintf(stderr, "       battle_demo --scene skirmish --seed S [--per-side N] [--steps CAP]   (N from 1 to %ld)\n",
+               kMaxPerSide);
   return 2;
+}
+
+// A whole number in [low, high], or false.
+bool readNumber(const char* text, long low, long high, long& value) {
+  char* end = nullptr;
+  value = std::strtol(text, &end, 10);
+  return end && end != text && *end == '\0' && value >= low && value <= high;
+}
+
+int skirmish(long seed, long perSide, long cap) {
+  testing_support::BattleRig rig;
+  testing_support::Skirmish battle(rig);
+  battle.Build({std::uint32_t(seed), int(perSide)});
+  std::printf("skirmish seed %ld, %ld per side, cap %ld steps\n", seed, perSide, cap);
+  testing_support::SkirmishResult result = battle.Run(int(cap), [](int step, std::uint64_t hash) {
+    if (step % 100 == 0) std::printf("step %6d hash %016llx\n", step, static_cast<unsigned long long>(hash));
+  });
+  std::printf("outcome: %s\n", result.outcome.c_str());
+  std::printf("steps: %d\n", result.steps);
+  std::printf("survivors: %zu\n", result.survivors.size());
+  for (const auto& survivor : result.survivors) std::printf("  %s life %.3f\n", survivor.name.c_str(), survivor.life);
+  std::printf("digest: %016llx\n", static_cast<unsigned long long>(result.digest));
+  battle.Clear();
+  return 0;
 }
 
 // N attackers, with one more unit carrying an unknown weapon in second place.
@@ -58,19 +93,29 @@ Corvane::Net::ByteBuffer battleStats(long ships) {
 int main(int argc, char** argv) {
   std::string scene;
   long ships = 3;
+  long seed = -1;
+  long perSide = 20;
+  long cap = 3000;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (i + 1 >= argc) return usage();
+    const char* value = argv[++i];
+    bool read = false;
     if (arg == "--scene") {
-      scene = argv[++i];
+      scene = value;
+      read = true;
     } else if (arg == "--ships") {
-      char* end = nullptr;
-      ships = std::strtol(argv[++i], &end, 10);
-      if (!end || *end != '\0' || ships < 1 || ships > kMaxShips) return usage();
-    } else {
-      return usage();
+      read = readNumber(value, 1, kMaxShips, ships);
+    } else if (arg == "--seed") {
+      read = readNumber(value, 0, 2147483646, seed);
+    } else if (arg == "--per-side") {
+      read = readNumber(value, 1, kMaxPerSide, perSide);
+    } else if (arg == "--steps") {
+      read = readNumber(value, 1, kMaxSteps, cap);
     }
+    if (!read) return usage();
   }
+  if (scene == "skirmish") return seed < 0 ? usage() : skirmish(seed, perSide, cap);
   if (scene != "jump") return usage();
 
   testing_support::ShipStage stage;

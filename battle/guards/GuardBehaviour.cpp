@@ -119,12 +119,10 @@ void GuardBehaviour::updateGuardProperty() {
 
 void GuardBehaviour::PlayWarningEffect(bool on) {
   playWarningEffect_ = on;
-  if (!on) setWarningColour(0.0f);
+  if (!on) setWarningColour(gameObject().GetComponentInParent<plat::Renderer>(true), 0.0f);
 }
 
-void GuardBehaviour::setWarningColour(float toRed) {
-  auto* renderer = gameObject().GetComponentInParent<plat::Renderer>(true);
-  if (!renderer) renderer = gameObject().GetComponentInChildren<plat::Renderer>(true);
+void GuardBehaviour::setWarningColour(plat::Renderer* renderer, float toRed) {
   if (!renderer) return;
   plat::Color colour = plat::Color::Lerp(plat::Color::white, plat::Color::red, toRed);
   for (const auto& material : renderer->materials()) {
@@ -266,7 +264,8 @@ void GuardBehaviour::C_OnDisable() {
 void GuardBehaviour::FixedUpdate() {
   ArmerBehavior::FixedUpdate();
   if (playWarningEffect_ && !HasBuff<HidingBuff>()) {
-    setWarningColour(plat::Mathf::PingPong(plat::Engine::current().time().time(), 1.0f));
+    setWarningColour(gameObject().GetComponentInChildren<plat::Renderer>(true),
+                     plat::Mathf::PingPong(plat::Engine::current().time().time(), 1.0f));
   }
   if (startJumpInEffect) {
     float step = plat::Engine::current().time().fixedDeltaTime();

@@ -134,7 +134,8 @@ class GuardBehaviour : public ArmerBehavior {
     Listening& operator=(const Listening&) { return *this; }
   };
 
-  void setWarningColour(float toRed);
+  // Every material of the renderer white, blended towards red by toRed.
+  void setWarningColour(plat::Renderer* renderer, float toRed);
 
   bool playWarningEffect_ = false;
   Listening buffListeners_;

@@ -1,12 +1,14 @@
 #include "tests/support/Skirmish.h"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include <fmt/format.h>
 
 #include "battle/effects/BattleEffectManager.h"
 #include "battle/factories/ShipBehaviorFactory.h"
+#include "battle/factories/UnitComponents.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/GroupBehaviour.h"
 #include "battle/session/StateHash.h"
@@ -20,8 +22,8 @@
 #include "platform/phys/Rigidbody.h"
 #include "platform/sim/DrawCheck.h"
 #include "platform/ui/template/TemplateBuilder.h"
-#include "platform/ui/template/TemplateRegistry.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "tests/support/ShotTemplates.h"
 #include "ui/services/ResourcesLoader.h"
 
 namespace testing_support {
@@ -30,20 +32,10 @@ namespace {
 
 using plat::Vector3;
 using plat::ui::TemplateBuilder;
-using plat::ui::TemplateRegistry;
 
 // Where the attackers start their jump, and how far apart the defenders stand.
 constexpr float kJumpRing = 40.0f;
 constexpr float kDefenderRing = 6.0f;
-
-void registerComponents() {
-  if (!TemplateRegistry::Has("ShipBehaviour")) TemplateRegistry::Register<ShipBehaviour>("ShipBehaviour");
-  if (!TemplateRegistry::Has("BoxCollider")) TemplateRegistry::Register<plat::phys::BoxCollider>("BoxCollider");
-  if (!TemplateRegistry::Has("Rigidbody")) {
-    TemplateRegistry::Register<plat::phys::Rigidbody>(
-        "Rigidbody", [](plat::phys::Rigidbody& body, plat::ui::FieldReader&) { body.setUseGravity(false); });
-  }
-}
 
 // The ship model: a body, a box, the hull, one slot per weapon kind and the flame group;
 // and the target line and the two rings every battle ship carries.
@@ -52,8 +44,8 @@ ResourcesLoader::TemplatePtr skirmishTemplate(std::string_view path) {
   if (path.starts_with(Skirmish::kShipPath)) {
     return TemplateBuilder(name)
         .component("ShipBehaviour")
-        .component("BoxCollider")
-        .component("Rigidbody")
+        .component("BoxCollider", {{"size", {0.8, 0.4, 1.2}}})
+        .component("Rigidbody", {{"mass", 1.0}})
         .component("Renderer")
         .child(TemplateBuilder("cannon"))
         .child(TemplateBuilder("laser"))
@@ -68,17 +60,16 @@ ResourcesLoader::TemplatePtr skirmishTemplate(std::string_view path) {
   return nullptr;
 }
 
-std::shared_ptr<Weapon> weaponOf(std::int32_t attackType, plat::Random& mix) {
-  auto weapon = std::make_shared<Weapon>();
-  weapon->sid = std::int16_t(30000 + attackType * 10);
-  weapon->attackType = attackType;
-  weapon->atk = mix.Range(30.0f, 60.0f);
-  weapon->originAttack = weapon->atk;
-  weapon->attackcd = attackType == Weapon::MISSILE ? 3.0f : 1.0f;
-  weapon->lifeTime = 2.0f;
-  weapon->speed = attackType == Weapon::MISSILE ? 12.0f : 30.0f;
-  weapon->lockSpeed = 4.0f;
-  weapon->hitCD = attackType == Weapon::LASER ? 0.2f : 0.0f;
+// A weapon of one of the families, its attack and cadence from the mixing generator.
+std::shared_ptr<Weapon> weaponOf(plat::Random& mix) {
+  static constexpr ShotFamily kFamilies[] = {ShotFamily::Bullet, ShotFamily::PointBullet, ShotFamily::Laser,
+                                             ShotFamily::Missile, ShotFamily::Chain};
+  ShotFamily family = kFamilies[mix.Range(0, int(std::size(kFamilies)))];
+  std::shared_ptr<Weapon> weapon = ShotWeapon(family);
+  weapon->sid = std::int16_t(31000 + int(family));
+  weapon->originAttack = mix.Range(30.0f, 60.0f);
+  weapon->atk = weapon->originAttack;
+  weapon->attackcd = weapon->attackType == Weapon::MISSILE ? 3.0f : 1.0f;
   return weapon;
 }
 
@@ -99,9 +90,8 @@ std::shared_ptr<::Ship> shipRow(int index, plat::Random& mix) {
   row->rangeMin = 0.0f;
   row->alert = 60.0f;
   row->AIType = 1;
-  static constexpr std::int32_t kKinds[] = {Weapon::CANNON, Weapon::LASER, Weapon::MISSILE};
-  row->weapons.push_back(weaponOf(kKinds[mix.Range(0, 3)], mix));
-  if (row->produceType == 2) row->weapons.push_back(weaponOf(kKinds[mix.Range(0, 3)], mix));
+  row->weapons.push_back(weaponOf(mix));
+  if (row->produceType == 2) row->weapons.push_back(weaponOf(mix));
   row->setCurrentLife(row->life);
   return row;
 }
@@ -109,8 +99,9 @@ std::shared_ptr<::Ship> shipRow(int index, plat::Random& mix) {
 }  // namespace
 
 Skirmish::Skirmish(BattleRig& rig) : rig_(rig) {
-  registerComponents();
+  RegisterUnitComponents();
   rig_.AddTemplates(skirmishTemplate);
+  rig_.AddTemplates(ShotTemplate);
 }
 
 Skirmish::~Skirmish() { Clear(); }

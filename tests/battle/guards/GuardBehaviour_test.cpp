@@ -9,6 +9,8 @@
 #include "battle/guards/GuardBehaviorFactory.h"
 #include "battle/guards/GuardDestoryAction.h"
 #include "battle/session/BattleManager.h"
+#include "battle/session/UnitActions.h"
+#include "battle/units/FleetServices.h"
 #include "core/Messenger.h"
 #include "core/RandomNew.h"
 #include "core/boot/CommonSetting.h"
@@ -299,6 +301,47 @@ TEST_F(GuardTest, FocusFireIsRefusedOutsideAPlainLiveBattle) {
     c.undo();
   }
   EXPECT_TRUE(guard.CanBeSetFireTar());
+}
+
+TEST_F(GuardTest, ATapOpensTheEditorOrOrdersFocusFireOnADefendingGuard) {
+  GuardBehaviour& guard = battleGuard(false);
+  GuardBehaviour& own = battleGuard(true);
+  rig.Start();
+  BattleManager::canSetFire = true;
+  BattleSceneBehaviour::record = std::make_shared<BattleRecord>();
+  plat::Gesture tap;
+  tap.eventName = "OnTap";
+  tap.selection = own.gameObject();
+  own.ReceiveGesture("OnTap", tap);
+  EXPECT_TRUE(BattleSceneBehaviour::record->actions.empty()) << "an attacking guard is no fire target";
+  tap.selection = guard.gameObject();
+  own.ReceiveGesture("OnTap", tap);
+  EXPECT_TRUE(BattleSceneBehaviour::record->actions.empty()) << "the tap was on another object";
+
+  guard.ReceiveGesture("OnTap", tap);
+  ASSERT_EQ(BattleSceneBehaviour::record->actions.size(), 1u);
+  EXPECT_EQ(dynamic_cast<FocusFireAction&>(*BattleSceneBehaviour::record->actions.front()).uid, 77);
+  EXPECT_TRUE(guard.PlayWarningEffect());
+
+  BattleSceneBehaviour::inReplayMode = true;
+  guard.ReceiveGesture("OnTap", tap);
+  BattleSceneBehaviour::inReplayMode = false;
+  EXPECT_EQ(BattleSceneBehaviour::record->actions.size(), 1u) << "no focus fire in a replay";
+
+  ArmerBehavior* edited = nullptr;
+  FleetServices saved = fleetServices();
+  fleetServices().inDefendEditMode = [] { return true; };
+  fleetServices().editModeIndex = [] { return 2; };
+  fleetServices().enterEditMode = [&](ArmerBehavior& unit) { edited = &unit; };
+  guard.ReceiveGesture("OnTap", tap);
+  EXPECT_EQ(edited, &guard);
+  EXPECT_EQ(BattleSceneBehaviour::record->actions.size(), 1u);
+  fleetServices().editModeIndex = [] { return 1; };
+  edited = nullptr;
+  guard.ReceiveGesture("OnTap", tap);
+  EXPECT_EQ(edited, nullptr) << "the add mode leaves the guard to focus fire";
+  fleetServices() = saved;
+  BattleSceneBehaviour::record.reset();
 }
 
 TEST_F(GuardTest, AKnockedBackGuardOnAUnitPartsAlongTwoDraws) {

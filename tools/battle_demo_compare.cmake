@@ -1,0 +1,13 @@
+# Runs the battle demo's skirmish twice with one seed and fails when the outputs differ.
+set(args --scene skirmish --seed 4242 --per-side 6 --steps 1500)
+execute_process(COMMAND ${DEMO} ${args} OUTPUT_VARIABLE first RESULT_VARIABLE rc1)
+execute_process(COMMAND ${DEMO} ${args} OUTPUT_VARIABLE second RESULT_VARIABLE rc2)
+if(NOT rc1 EQUAL 0 OR NOT rc2 EQUAL 0)
+  message(FATAL_ERROR "battle_demo failed: ${rc1} ${rc2}")
+endif()
+if(NOT first MATCHES "digest: [0-9a-f]+")
+  message(FATAL_ERROR "battle_demo printed no digest:\n${first}")
+endif()
+if(NOT first STREQUAL second)
+  message(FATAL_ERROR "battle_demo's skirmish prints differently on a second run")
+endif()
