@@ -94,15 +94,19 @@ void UIManager::InitUI() {
     plat::GameObject* child = gameObject().GetChild(i);
     if (!child || child->destroying()) continue;
     const std::string& name = child->name();
+    const bool hideNow = !contains(delayHide, name) && IsUiTagName(name);
     UIInterface* view = child->GetComponent<UIInterface>();
     if (!view) {
+      // Nothing can ever hide a panel without a view: left shown, it would
+      // cover every panel opened above it.
       plat::log::error(name);
+      if (hideNow) child->SetActive(false);
       continue;
     }
     UI[name] = plat::Ref<UIInterface>(view);
     fadeSubscriptions_.push_back(view->AddFadeOver(
         [this](const std::string& panel, bool visible) { fadeOverAction(panel, visible); }));
-    if (!contains(delayHide, name) && IsUiTagName(name)) child->SetActive(false);
+    if (hideNow) child->SetActive(false);
   }
   const auto& needsNaming = shellServices().roleNeedsNaming;
   enter = needsNaming && needsNaming() ? UiTag::Login : UiTag::MainScreen;

@@ -48,6 +48,8 @@ void addPanels(ShellRig& rig) {
   for (const char* name : kPanels) rig.addPanel(name);
   // A child with no view: mapped to nothing, logged.
   rig.addTemplate("HelpLayer", plat::ui::TemplateBuilder("HelpLayer").layer(8));
+  // A panel whose view did not load: logged, and hidden so it covers nothing.
+  rig.addTemplate("Rank", plat::ui::TemplateBuilder("Rank").layer(8));
 }
 
 class UIManagerTest : public ::testing::Test {
@@ -75,6 +77,10 @@ TEST_F(UIManagerTest, StartUpMapsPanelsAndOpensTheFirstPanelHalfASecondLater) {
   EXPECT_TRUE(manager.GetUIObject("Statusbar")->activeSelf()) << "a child not named after a tag stays active";
   EXPECT_EQ(manager.GetUIObject("HelpLayer"), nullptr);
   EXPECT_EQ(rig.log.count(plat::LogLevel::Error, "HelpLayer"), 1);
+  EXPECT_TRUE(manager.gameObject().FindChild("HelpLayer")->activeSelf()) << "not named after a tag";
+  EXPECT_EQ(manager.GetUIObject("Rank"), nullptr);
+  EXPECT_EQ(rig.log.count(plat::LogLevel::Error, "Rank"), 1);
+  EXPECT_FALSE(manager.gameObject().FindChild("Rank")->activeSelf());
   EXPECT_FALSE(active(UiTag::Store));
   for (UiTag delayed : {UiTag::Building, UiTag::Shipyard, UiTag::Refines}) EXPECT_TRUE(active(delayed));
   EXPECT_EQ(manager.currentTag, UiTag::None);
