@@ -13,7 +13,6 @@
 
 namespace {
 
-float now() { return BattleSceneBehaviour::clock().time(); }
 
 bool isTurret(const FightBehavior& unit) { return unit.m_FightBehaviorType == FightBehaviorType::turret; }
 
@@ -68,13 +67,13 @@ std::shared_ptr<AIState> FindWayState::OnStep() {
   TargetInfo q = QueryTarget();
   SetFindWayCollider(false);
   if (!q.TargetNeedFindWay) return std::make_shared<LockState>(target);
-  if (now() - mLastPointSetTime > kPointSeconds) {
+  if (BattleSceneBehaviour::clock().time() - mLastPointSetTime > kPointSeconds) {
     if (isTurret(*target)) {
       FindTurretPoint();
     } else {
       FindNextPoint(q.hit, q.dir);
     }
-    mLastPointSetTime = now();
+    mLastPointSetTime = BattleSceneBehaviour::clock().time();
   }
   if (ColonizeShipBehaviour* colonize = mOcclusionColonizeShip.get()) {
     if (ShipBehaviour* ship = m_ship.get()) {

@@ -11,7 +11,6 @@
 
 namespace {
 
-float now() { return BattleSceneBehaviour::clock().time(); }
 
 ColonizeShipBehaviour* colonizeShip(bool attackingSide) {
   const plat::Ref<plat::Behaviour>& ship =
@@ -67,9 +66,9 @@ void HoverState::Move() {
   ArmerBehavior* self = SelfShip.get();
   if (!self) return;
   float toPoint = plat::Vector3::Distance(self->transform().position(), mHoverPoint);
-  if (toPoint < kArrivedDistance || now() - mLastSetTime > kRenewSeconds) {
+  if (toPoint < kArrivedDistance || BattleSceneBehaviour::clock().time() - mLastSetTime > kRenewSeconds) {
     GetHoverPoint();
-    mLastSetTime = now();
+    mLastSetTime = BattleSceneBehaviour::clock().time();
   }
   Rotate();
 }

@@ -10,7 +10,6 @@
 
 namespace {
 
-float now() { return BattleSceneBehaviour::clock().time(); }
 
 std::shared_ptr<AIState> lockOn(FightBehavior* target) {
   return target ? std::make_shared<LockState>(target) : nullptr;
@@ -80,7 +79,7 @@ void PatrolState::OnEnter() {
   PatrolPosition = ship->DefendersPosition;
   ship->RotateToTarget(PatrolPosition, false);
   NextPoint();
-  mLastPointTime = now();
+  mLastPointTime = BattleSceneBehaviour::clock().time();
 }
 
 void PatrolState::NextPoint() {
@@ -91,9 +90,9 @@ void PatrolState::NextPoint() {
 
 std::shared_ptr<AIState> PatrolState::OnStep() {
   if (auto next = lockOn(FindTarget())) return next;
-  if (now() - mLastPointTime > kPointSeconds) {
+  if (BattleSceneBehaviour::clock().time() - mLastPointTime > kPointSeconds) {
     NextPoint();
-    mLastPointTime = now();
+    mLastPointTime = BattleSceneBehaviour::clock().time();
   }
   if (ShipBehaviour* ship = m_ship.get()) {
     ship->KeepMove(false, false);

@@ -27,6 +27,7 @@
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UITopManager.h"
+#include "fleet/defend/UnitRow.h"
 
 namespace {
 
@@ -41,12 +42,7 @@ void eraseRef(std::vector<plat::Ref<T>>& list, const T* unit) {
              list.end());
 }
 
-template <class T>
-std::shared_ptr<T> rowOf(const FightBehavior& unit) {
-  return std::dynamic_pointer_cast<T>(unit.record);
-}
-
-void warn(const std::string& key) {
+void editWarning(const std::string& key) {
   if (DefendEditBehaviour::hooks.warning) DefendEditBehaviour::hooks.warning(key);
 }
 
@@ -122,11 +118,11 @@ plat::Ref<plat::GameObject> DefendEditBehaviour::parent() const {
 
 bool DefendEditBehaviour::CanChange() const {
   if (hooks.isSLG && hooks.isSLG()) {
-    warn("CanNotEdit");
+    editWarning("CanNotEdit");
     return false;
   }
   if (hooks.in3V3 && hooks.in3V3()) {
-    warn("can_not_update_colonize_in_melee_slg");
+    editWarning("can_not_update_colonize_in_melee_slg");
     return false;
   }
   return true;
@@ -140,7 +136,7 @@ bool DefendEditBehaviour::checkFull(const DefendUnitButton& button) const {
 }
 
 void DefendEditBehaviour::warnFull() const {
-  warn(hooks.colonizeFactoryMax && hooks.colonizeFactoryMax() ? "not_enough_energy_2" : "not_enough_energy");
+  editWarning(hooks.colonizeFactoryMax && hooks.colonizeFactoryMax() ? "not_enough_energy_2" : "not_enough_energy");
 }
 
 void DefendEditBehaviour::OnTap(const plat::Gesture& gesture) { Tap(gesture.selection.get(), gesture.hitPoint); }
@@ -300,7 +296,7 @@ bool DefendEditBehaviour::ErgodicList(plat::GameObject& object, bool isMove, con
   plat::Bounds box;
   if (!UnitBounds(object, box)) return true;
   auto refuse = [&object] {
-    warn("defend_units_erro");
+    editWarning("defend_units_erro");
     plat::Destroy(object);
     return false;
   };
@@ -344,7 +340,7 @@ bool DefendEditBehaviour::ErgodicList(plat::GameObject& object, bool isMove, con
 
 void DefendEditBehaviour::removeSelected() {
   if (hooks.isSLG && hooks.isSLG()) {
-    warn("CanNotEdit");
+    editWarning("CanNotEdit");
     return;
   }
   plat::GameObject* selected = selectUnit.get();

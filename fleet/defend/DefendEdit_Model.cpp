@@ -86,7 +86,7 @@ void DefendEdit_Model::ResetStatics() {
 
 // ---- instance ----
 
-DefendEdit_Model::DefendEdit_Model(DefendEdit_View* view) : m_view(view) {
+DefendEdit_Model::DefendEdit_Model(DefendEdit_View* /*view*/) {
   registerProperty("EditModeIndex", EditModeIndexProperty);
   registerProperty("CanDel", CanDelProperty);
   registerProperty("Tips", TipsProperty);

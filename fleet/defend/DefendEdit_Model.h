@@ -171,7 +171,6 @@ class DefendEdit_Model : public Corvane::UI::UIModel {
 
   static inline std::shared_ptr<DefendUnitButton> lastSelected_;
   std::shared_ptr<ColFormationListItem> m_lastSelectedColFormation;
-  DefendEdit_View* m_view = nullptr;
   float slider_ = 0.0f;
   std::vector<plat::bind::Subscription> selectionSubscriptions_;
   std::vector<Messenger::Subscription> listeners_;

@@ -22,7 +22,7 @@ void DefendEdit_View::ResetStatics() {
 void DefendEdit_View::Awake() {
   current = this;
   model = std::make_shared<DefendEdit_Model>(this);
-  model->backAction = [this] {
+  model->backAction = [] {
     inDefendEditMode = false;
     if (hooks.back) hooks.back();
   };

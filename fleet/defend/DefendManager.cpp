@@ -36,19 +36,15 @@
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
+#include "fleet/defend/UnitRow.h"
 
 using Corvane::Net::ByteBuffer;
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> rowOf(const FightBehavior& unit) {
-  return std::dynamic_pointer_cast<T>(unit.record);
-}
-
 plat::Vector3 localPosition(const plat::Component& unit) { return unit.transform().localPosition(); }
 
-void warn(const std::string& text) {
+void noticeWarning(const std::string& text) {
   if (DefendManager::notices.warning) DefendManager::notices.warning(text);
 }
 
@@ -464,7 +460,7 @@ void DefendManager::OnChangeColFormation(ByteBuffer& b) {
     return;
   }
   if (m.state() > 2 || m.state() < 0) {
-    warn(m.tip());
+    noticeWarning(m.tip());
     return;
   }
   std::shared_ptr<ColonizeStation> station =
@@ -513,7 +509,7 @@ void DefendManager::OnChangeColFormation(ByteBuffer& b) {
 void DefendManager::OnFillShip(ByteBuffer& b) {
   const auto m = fleet_wire::ReadSized<Proto::LOGIC_CLIENT_FILL_ALL_COLO_FORMATION>(b, "FillShip_Rsp");
   if (failed(m.result_info())) {
-    warn(m.result_info().err_info());
+    noticeWarning(m.result_info().err_info());
     return;
   }
   auto station = Player::player ? Player::player->getColonizeStationByUID(m.colo_uid()) : nullptr;
@@ -529,7 +525,7 @@ void DefendManager::OnFillShip(ByteBuffer& b) {
 void DefendManager::OnSaveColFormation(ByteBuffer& b) {
   const auto m = fleet_wire::ReadSized<Proto::LOGIC_CLIENT_SAVE_COLO_FORMATION>(b, "SaveColFormation_Rsp");
   if (failed(m.result_info())) {
-    warn(m.result_info().err_info());
+    noticeWarning(m.result_info().err_info());
     return;
   }
   const Proto::ColoFormationInfo& saved = m.colo_formation_info();
