@@ -14,6 +14,7 @@
 #include "fleet/defend/DefendManager.h"
 #include "fleet/formation/FormatManager.h"
 #include "fleet/screen/FormationScreenComponents.h"
+#include "fleet/defend/DefendEditComponents.h"
 #include "hub/camera/CameraComponents.h"
 #include "hub/camera/CameraHooks.h"
 #include "hub/main/MainScreen_View.h"
@@ -52,6 +53,7 @@ void registerComponents() {
   Chat_View::Register();
   RegisterBaseScreens();
   RegisterFormationScreen();
+  RegisterDefendEditor();
 }
 
 void addPop(std::int32_t kind) {

@@ -595,14 +595,34 @@ void DefendEditBehaviour::refreshNowPopnum() {
 }
 
 void DefendEditBehaviour::AddHideEffects() {
-  for (const auto& ref : ShipUnits) {
-    if (ShipBehaviour* s = ref.get()) s->AddEditHideEffect(true);
-  }
+  // Every placed unit, in the order ships, guards, refineries.
+  auto eachUnit = [this](const std::function<void(FightBehavior&)>& act) {
+    for (const auto& ref : ShipUnits) {
+      if (ShipBehaviour* s = ref.get()) act(*s);
+    }
+    for (const auto& ref : GuardUnits) {
+      if (GuardBehaviour* g = ref.get()) act(*g);
+    }
+    for (const auto& ref : BuildUnits) {
+      if (RefineBehaviour* r = ref.get()) act(*r);
+    }
+  };
+  eachUnit([](FightBehavior& unit) { unit.AddEditHideEffect(true); });
   for (const auto& ref : GuardUnits) {
-    if (GuardBehaviour* g = ref.get()) g->AddEditHideEffect(true);
-  }
-  for (const auto& ref : BuildUnits) {
-    if (RefineBehaviour* r = ref.get()) r->AddEditHideEffect(true);
+    GuardBehaviour* guard = ref.get();
+    if (!guard) continue;
+    for (const auto& effect : guard->BattleBuffList()) {
+      if (!effect) continue;
+      if (effect->type == kGuardsHidingBuff) {
+        const plat::Vector3 at = guard->transform().position();
+        const float range = effect->effectRange;
+        eachUnit([&](FightBehavior& unit) {
+          if (plat::Vector3::Distance(unit.transform().position(), at) <= range) unit.AddEditHideEffect(false);
+        });
+      } else if (effect->type == kLargeShield) {
+        guard->AddGuardBuff(effect, guard);
+      }
+    }
   }
 }
 

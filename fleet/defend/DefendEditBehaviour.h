@@ -32,6 +32,8 @@ class DefendEditBehaviour : public plat::Behaviour {
  public:
   enum Step : std::uint8_t { place = 0, remove = 1, move = 2 };
   enum UnitKind : std::uint8_t { ship = 0, build = 1, guard = 3 };
+  // The guard effects the editor shows: the hiding field and the large shield.
+  static constexpr std::int32_t kGuardsHidingBuff = 13, kLargeShield = 8;
 
   std::vector<plat::Ref<ShipBehaviour>> ShipUnits;
   std::vector<plat::Ref<GuardBehaviour>> GuardUnits;

@@ -12,6 +12,9 @@
 #include "fleet/defend/DefendEditBehaviour.h"
 #include "fleet/defend/DefendManager.h"
 #include "fleet/defend/DefendParts.h"
+#include "fleet/defend/DefendEdit_View.h"
+#include "hub/camera/TBOrbit.h"
+#include "platform/ui/ProgressBar.h"
 #include "fleet/defend/StationDefence.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
@@ -82,11 +85,13 @@ void DefendEdit_Model::ResetStatics() {
   TipsProperty.set({});
   sliderchange = false;
   lastSelected_.reset();
+  services = DefendEditServices::Defaults();
 }
 
 // ---- instance ----
 
-DefendEdit_Model::DefendEdit_Model(DefendEdit_View* /*view*/) {
+DefendEdit_Model::DefendEdit_Model(DefendEdit_View* view) {
+  if (view) view_ = plat::Ref<DefendEdit_View>(*view);
   registerProperty("EditModeIndex", EditModeIndexProperty);
   registerProperty("CanDel", CanDelProperty);
   registerProperty("Tips", TipsProperty);
@@ -104,6 +109,24 @@ DefendEdit_Model::DefendEdit_Model(DefendEdit_View* /*view*/) {
   registerProperty("ShowName", ShowNameProperty);
   registerProperty("InputName", InputNameProperty);
   registerProperty("ShowShare", ShowShareProperty);
+  registerProperty("TurretNeedFix", TurretNeedFixProperty);
+  registerProperty("HideMene", HideMeneProperty);
+  registerProperty("ColBattleShow", ColBattleShowProperty);
+  registerProperty("ColonListBtn", ColonListBtnProperty);
+  registerProperty("ShowColonBtn", ShowColonBtnProperty);
+  registerProperty("TeamName", TeamNameProperty);
+  registerProperty("ShowBattleTimer", ShowBattleTimerProperty);
+  registerProperty("LastedTime", LastedTimeProperty);
+  registerCollection("ColonizeList", ColonizeList);
+  registerCollection("ShareList", ShareList);
+  registerCommand("HideTip", [this] { HideTip(); });
+  registerCommand("ShowRange", [this] { ShowRange(); });
+  registerCommand("SetColonizeList", [this] { SetColonizeList(); });
+  registerCommand("SetFormationPanel", [this] { SetFormationPanel(); });
+  registerCommand("ShareColFormation", [this] { ShareColFormation(); });
+  registerCommand("EditTurret", [this] { EditTurret(); });
+  registerCommand("ChangeCShipState", [this] { ChangeCShipState(); });
+  selectionSubscriptions_.push_back(ColonizeList.onSelectionChanged([this] { SelectChangeColonize(); }));
   registerCollection("shipButtons", shipButtons);
   registerCollection("GuardButtons", GuardButtons);
   registerCollection("ColFormationList", ColFormationList);
@@ -124,12 +147,14 @@ DefendEdit_Model::DefendEdit_Model(DefendEdit_View* /*view*/) {
     EditModeIndex(IDLE_MODE);
     DefendEditBehaviour::popnumChange = [this](std::int32_t n) { refreshDefendPopnum(n); };
     InputNameProperty.set(Player::player->roleName);
+    CreatColonizeList();
   }
 }
 
 DefendEdit_Model::~DefendEdit_Model() {
   // The population action must not reach a model that is gone.
   DefendEditBehaviour::popnumChange = nullptr;
+  RemoveListener();
 }
 
 void DefendEdit_Model::ShipStateBtn(bool defend) {
@@ -329,7 +354,10 @@ void DefendEdit_Model::RefreshColFormationList(std::int32_t type) {
       item->Refresh(std::to_string(i));
     }
   }
-  if (auto selected = ColFormationList.selectedItem()) SquadNameProperty.set(selected->Name());
+  if (auto selected = ColFormationList.selectedItem()) {
+    TeamNameProperty.set(selected->Name());
+    SquadNameProperty.set(selected->Name());
+  }
 }
 
 void DefendEdit_Model::Move() {
@@ -377,6 +405,11 @@ void DefendEdit_Model::ShowSlider(float distance) {
     const float value = static_cast<float>(i) * 0.1f;
     if (a >= static_cast<float>(i) - 0.5f && a < static_cast<float>(i) + 0.5f && slider_ != value) slider_ = value;
   }
+  if (DefendEdit_View* view = view_.get()) {
+    plat::ui::Slider* slider = view->layerSlider.get();
+    if (slider && slider->value() != slider_) slider->setValue(slider_);
+  }
+  if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) orbit->allowMotion = true;
 }
 
 DefendUnitLists DefendEdit_Model::editorUnits() {
@@ -390,6 +423,7 @@ DefendUnitLists DefendEdit_Model::editorUnits() {
 void DefendEdit_Model::markSlot(const std::shared_ptr<ColFormationListItem>& item) {
   DefendManager::m_curColFormationIndex = item->Index();
   item->BeSelectedProperty.set(true);
+  TeamNameProperty.set(item->Name());
   SquadNameProperty.set(item->Name());
   ShowNameProperty.set(true);
 }

@@ -13,9 +13,12 @@
 #include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
 #include "fleet/defend/DefendManager.h"
+#include "fleet/defend/DefendStandIns.h"
 #include "fleet/defend/DefendUnitButton.h"
+#include "fleet/screen/FormationItems.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
+#include "platform/core/Ref.h"
 #include "ui/shell/UIModel.h"
 
 class DefendEdit_View;
@@ -71,6 +74,11 @@ class DefendEdit_Model : public Corvane::UI::UIModel {
   // Shows or hides the object that carries the scene editor.
   static void ShowEditorObject(bool shown);
   static void ResetStatics();
+  // The services around the editor (least defaults until they land).
+  static inline DefendEditServices services = DefendEditServices::Defaults();
+  // The number the guard upgrade pop-up is opened with from the editor.
+  static constexpr std::int32_t kGuardUpgradeFrom = 6;
+  static constexpr int kShareRowHeight = 52;
 
   explicit DefendEdit_Model(DefendEdit_View* view);
   ~DefendEdit_Model() override;
@@ -95,10 +103,22 @@ class DefendEdit_Model : public Corvane::UI::UIModel {
   plat::bind::Property<bool> ShowNameProperty{false};
   plat::bind::Property<std::string> InputNameProperty;
   plat::bind::Property<bool> ShowShareProperty{false};
+  plat::bind::Property<bool> TurretNeedFixProperty{false};
+  plat::bind::Property<bool> HideMeneProperty{false};
+  plat::bind::Property<bool> ColBattleShowProperty{false};
+  plat::bind::Property<std::string> ColonListBtnProperty;
+  plat::bind::Property<bool> ShowColonBtnProperty{false};
+  plat::bind::Property<std::string> TeamNameProperty;
+  plat::bind::Property<bool> ShowBattleTimerProperty{false};
+  plat::bind::Property<std::string> LastedTimeProperty;
 
   plat::bind::ObservableList<DefendUnitButton> shipButtons;
   plat::bind::ObservableList<DefendUnitButton> GuardButtons;
   plat::bind::ObservableList<ColFormationListItem> ColFormationList;
+  plat::bind::ObservableList<ColonizeChangeShipButton> ColonizeList;
+  plat::bind::ObservableList<ShareButton> ShareList;
+  // The switcher row chosen last.
+  std::shared_ptr<ColonizeChangeShipButton> lastSelectCol;
 
   std::int32_t States() const { return StatesProperty.get(); }
   void ShipStateBtn(bool defend);
@@ -150,6 +170,12 @@ class DefendEdit_Model : public Corvane::UI::UIModel {
   // False when the setting is off or the layout is invalid; nothing is sent then.
   bool SaveToPVE();
 
+  // The hint shown and the camera at the first layer.
+  void resetLayer();
+  // The camera's ideal distance for a slider value: value * 8 + 4.
+  static void switchLayer(float value);
+  // Selects the first refinery button, when there is one.
+  void OnSeclectRefine();
   // The layer slider follows the camera distance of a pinch.
   void ShowSlider(float distance);
   // The slider position, 0 to 1; the view binds its widget to it.
@@ -159,6 +185,47 @@ class DefendEdit_Model : public Corvane::UI::UIModel {
   // The station order of the switcher: higher level first, then type, then uid.
   static bool SortByID(const ColonizeStation& a, const ColonizeStation& b);
 
+  // ---- panel (DefendEdit_ModelPanel.cpp) ----
+  // The events the panel follows while it shows.
+  void AddListener();
+  void RemoveListener();
+  // Every set also sets the switcher button's caption.
+  void ColBattleShow(bool open);
+  void SetColonizeList();
+  void SetFormationPanel();
+  void HideTip();
+  void ShowRange();
+  // The stations the player may switch to (free, defending home or ranking, nothing
+  // to repair), in SortByID order.
+  void CreatColonizeList();
+  void SelectShip(std::int32_t uid);
+  void SelectChangeColonize();
+  // E_ChangeColonize: the stage is rebuilt for the player's station of that uid.
+  void COLONIZE_CHANGE(const std::shared_ptr<ColonizeStation>& station);
+  // Turret deployment when nothing needs repair, else the repair (after a dialog) or
+  // the crystal offer.
+  void EditTurret();
+  void SureFixTurret();
+  void COLONIZE_TURRET_FIX(std::int32_t stationUid);
+  // The station between its defend and attack shape; false (warning) from the
+  // challenge arena.
+  bool ChangeCShipState();
+  void TranslatingOver() { ShowMaskProperty.set(false); }
+  void ShareColFormation();
+  void SendShareColToOther(std::int32_t index);
+  // Guard upgrades: the buttons follow the guard service's events.
+  void On_Guard_Upgrade_RSP(const DefendEditServices::UpgradeEvent& timer);
+  void On_Guard_Upg_Done_RSP(const std::shared_ptr<OwnedGuard>& guard);
+  void On_Guard_Upgrade_Cancel_RSP(bool success, std::int32_t stationUid);
+  void Guard_Sell_RSP(std::int32_t stationUid, std::int32_t guardUid);
+  // Selects the guard's button and runs its upgrade command.
+  void SetGuardByUid(std::int32_t guardUid);
+  // A guard button's upgrade command: the pop-up for its guard, selected first.
+  void OnBtnGuardUpgrade(DefendUnitButton& button);
+  void RefreshDefendStage();
+  // Back to the battle panel once the ready countdown ends.
+  void STARTBATTLE_COUNTDOWN();
+
  private:
   bool tutorialOpen() const;
   void RemoveShipButton(DefendUnitButton& button);
@@ -167,6 +234,11 @@ class DefendEdit_Model : public Corvane::UI::UIModel {
   std::shared_ptr<DefendUnitButton> buttonAt(plat::bind::ObservableList<DefendUnitButton>& list, std::size_t k);
 
   void markSlot(const std::shared_ptr<ColFormationListItem>& item);
+  void RefreshGuardButtons(int index);
+  void openGuardUpgradeView(const std::shared_ptr<OwnedGuard>& guard);
+  // The view, checked before use: a dialog or timer may outlive it.
+  plat::Ref<DefendEdit_View> view_;
+  bool handingOver_ = false;
   static DefendUnitLists editorUnits();
 
   static inline std::shared_ptr<DefendUnitButton> lastSelected_;

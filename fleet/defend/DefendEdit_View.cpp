@@ -1,17 +1,85 @@
 #include "fleet/defend/DefendEdit_View.h"
 
+#include <charconv>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "battle/session/BattleManager.h"
+#include "core/GeneralManager.h"
+#include "core/boot/CommonSetting.h"
+#include "core/scene/SceneReference.h"
+#include "core/timer/TimeEventManager.h"
 #include "fleet/defend/DefendEditBehaviour.h"
 #include "fleet/defend/DefendManager.h"
+#include "fleet/defend/DefendParts.h"
 #include "fleet/defend/StationDefence.h"
+#include "fleet/screen/Formation_View.h"
+#include "fleet/screen/ScreenReads.h"
+#include "hub/camera/TBOrbit.h"
+#include "hub/scene/SkyBoxBehaviour.h"
+#include "hub/statusbar/StatusBar_View.h"
+#include "platform/core/CloneMap.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ImageEffects.h"
+#include "platform/ui/EventListener.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/tween/PlayTween.h"
+#include "player/CommonManager.h"
 #include "player/Player.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "ui/services/anchored/DUIManager.h"
+#include "ui/shell/UIManager.h"
 
 using Corvane::UI::ArgAt;
 using Corvane::UI::UIArgs;
+using Corvane::UI::UIManager;
+using Corvane::UI::UiTag;
+
+namespace {
+
+TBOrbit* orbit() { return TBOrbit::mainOrbit.get(); }
+
+bool slgInBattle() {
+  return DefendEdit_View::hooks.isSlginBattle ? DefendEdit_View::hooks.isSlginBattle() : BattleManager::isSlg;
+}
+
+bool fromMap() { return DefendEdit_View::hooks.isShowColoEditor && DefendEdit_View::hooks.isShowColoEditor(); }
+
+// The argument as a whole number, from a number or its text.
+std::optional<std::int32_t> intArg(const UIArgs& args, std::size_t index) {
+  if (const auto* value = ArgAt<std::int32_t>(args, index)) return *value;
+  if (index >= args.size()) return std::nullopt;
+  std::optional<std::string> text = Corvane::UI::ArgText(args[index]);
+  if (!text) return std::nullopt;
+  std::int32_t value = 0;
+  const char* end = text->data() + text->size();
+  auto [last, error] = std::from_chars(text->data(), end, value);
+  if (error != std::errc{} || last != end) return std::nullopt;
+  return value;
+}
+
+bool holdsTutorial() {
+  if (!Player::player || !Player::player->Missions()) return false;
+  return Player::player->Missions()->count(DefendEdit_Model::kDefenceTutorialMission) > 0;
+}
+
+void showStatusBar(bool shown) {
+  StatusBar_View* bar = StatusBar_View::statusBar.get();
+  if (!bar) return;
+  if (shown) {
+    bar->show({});
+  } else {
+    bar->hide();
+  }
+}
+
+}  // namespace
 
 void DefendEdit_View::ResetStatics() {
   current.reset();
@@ -19,14 +87,56 @@ void DefendEdit_View::ResetStatics() {
   hooks = {};
 }
 
+DefendEdit_View::DefendEdit_View(const DefendEdit_View& other)
+    : UIInterface(other),
+      AllColonize(other.AllColonize),
+      popButtonOffset(other.popButtonOffset),
+      shareBg(other.shareBg),
+      sourceTag(other.sourceTag) {}
+
+void DefendEdit_View::RemapReferences(const plat::CloneMap& map) {
+  UIInterface::RemapReferences(map);
+  map.Remap(AllColonize);
+  map.Remap(shareBg);
+}
+
 void DefendEdit_View::Awake() {
+  plat::GameObject& root = gameObject();
+  auto find = [&root](std::string_view path) {
+    plat::GameObject* o = root.FindChild(path);
+    return o ? plat::Ref<plat::GameObject>(*o) : plat::Ref<plat::GameObject>();
+  };
+  layout = find("Layout");
+  backBtn = find("Layout/Top/BGTop/backButton");
+  edit = find("Layout/Edit");
+  edit1 = find("Layout/Edit1");
+  editButtonAnchor = edit;
+  sliderBar = find("Layout/SliderBar");
+  if (plat::GameObject* o = root.FindChild("Layout/Top")) topTween = o->GetComponent<plat::ui::PlayTween>();
+  if (plat::GameObject* o = root.FindChild("Layout/Bottom")) bottomeTween = o->GetComponent<plat::ui::PlayTween>();
+  if (plat::GameObject* e1 = edit1.get()) e1->SetActive(false);
+  if (plat::GameObject* o = sliderBar.get()) {
+    layerSlider = o->GetComponent<plat::ui::Slider>();
+    if (plat::ui::Slider* slider = layerSlider.get(); slider && !BattleManager::InBattle()) {
+      connections_.emplace_back(slider->onChange.connect([this](float v) { layer(v); }));
+      plat::ui::EventListener::Get(*o).onPress = [this](plat::GameObject&, bool pressed) {
+        if (!pressed) onDragFinished();
+      };
+    }
+  }
   current = this;
   model = std::make_shared<DefendEdit_Model>(this);
-  model->backAction = [] {
-    inDefendEditMode = false;
-    if (hooks.back) hooks.back();
+  plat::Ref<DefendEdit_View> self(*this);
+  model->backAction = [self] {
+    if (DefendEdit_View* view = self.get()) view->back();
   };
   initContext(model);
+  if (const CommonSetting* settings = CommonSetting::Ins()) maxOffset = settings->舰队部署距离顶部距离;
+  setAnchors();
+  if (plat::GameObject* o = root.FindChild("Layout/Bottom/AllColonize/SaveColFormation/Title/UIInput")) {
+    squardName = o->GetComponent<plat::ui::TextInput>();
+    plat::ui::EventListener::Get(*o).onSelect = [this](plat::GameObject&, bool selected) { OnFinish(selected); };
+  }
   DefendEditBehaviour::hooks.isSLG = [] {
     DefendEdit_View* view = current.get();
     return view && view->model && view->model->isSLG;
@@ -42,10 +152,39 @@ void DefendEdit_View::Awake() {
   };
 }
 
+void DefendEdit_View::Start() {
+  StatusBar_View* bar = StatusBar_View::statusBar.get();
+  plat::GameObject* top = bar ? bar->bgTop.get() : nullptr;
+  if (top) statusBarPos = top->transform().position();
+}
+
+void DefendEdit_View::setAnchors() {
+  const auto* common = dynamic_cast<CommonManager*>(GeneralManager::FindManager("CommonManager"));
+  if (!common || !common->needSetAnchor) return;
+  struct Edge {
+    float relative;
+    int offset;
+  };
+  auto anchor = [](plat::GameObject* widget, plat::GameObject* target, Edge l, Edge r, Edge b, Edge t) {
+    auto* w = widget ? widget->GetComponent<plat::ui::Widget>() : nullptr;
+    if (!w || !target) return;
+    plat::Ref<plat::GameObject> to(*target);
+    w->leftAnchor = {to, l.relative, l.offset};
+    w->rightAnchor = {to, r.relative, r.offset};
+    w->bottomAnchor = {to, b.relative, b.offset};
+    w->topAnchor = {to, t.relative, t.offset};
+    w->UpdateAnchors();
+  };
+  anchor(backBtn.get(), layout.get(), {0, 30}, {0, 102}, {1, -68}, {1, -3});
+  anchor(sliderBar.get(), layout.get(), {0, 142}, {0, 152}, {0.5f, 16}, {0.5f, 26});
+}
+
 void DefendEdit_View::OnDestroy() {
-  // The model leaves the population action with its view.
+  connections_.clear();
+  // The model leaves the population action and its listeners with its view.
   model.reset();
   context.reset();
+  if (current.get() == this) current.reset();
 }
 
 void DefendEdit_View::Clear() {
@@ -56,6 +195,10 @@ std::shared_ptr<ColonizeStation> DefendEdit_View::StationOf(const UIArgs& args) 
   Player* player = Player::player.get();
   if (!player) return nullptr;
   if (args.empty()) {
+    const UIManager* panels = UIManager::Instance();
+    if (panels && panels->prevTag == UiTag::Store && hooks.lastColonize) {
+      if (auto last = hooks.lastColonize()) return last;
+    }
     for (const auto& s : player->ColonizeStationList()) {
       if (s && s->state == Player::CS_DEFEND_HOME) return s;
     }
@@ -77,54 +220,264 @@ std::shared_ptr<ColonizeStation> DefendEdit_View::StationOf(const UIArgs& args) 
   return nullptr;
 }
 
-void DefendEdit_View::show(const UIArgs& args) {
-  station = StationOf(args);
-  if (!station) return;
-  recordFormation = false;
-  inDefendEditMode = true;
-  if (ArgAt<std::int32_t>(args, 0) && args.size() >= 2) {
-    if (const auto* second = ArgAt<std::int32_t>(args, 1)) {
-      if (BattleManager::isDrill) {
-        (*second == 1 ? DefendManager::attackStation : DefendManager::defendStation) = station;
-      } else if (BattleManager::isSlg) {
-        Defence(*station).colonizeState = *second;
-      }
+void DefendEdit_View::applyArguments(const UIArgs& args) {
+  if (!ArgAt<std::int32_t>(args, 0) || args.size() < 2) return;
+  if (const auto* second = ArgAt<std::int32_t>(args, 1)) {
+    if (BattleManager::isDrill) {
+      (*second == 1 ? DefendManager::attackStation : DefendManager::defendStation) = station;
+    } else if (BattleManager::isSlg) {
+      Defence(*station).colonizeState = *second;
     }
-    if (const auto* locked = ArgAt<bool>(args, 2)) model->isSLG = *locked;
   }
+  if (const auto* locked = ArgAt<bool>(args, 2)) model->isSLG = *locked;
+}
+
+void DefendEdit_View::show(const UIArgs& args) {
+  auto chosen = StationOf(args);
+  if (!chosen) return;
+  if (AllColonize && !slgInBattle() && !fromMap()) AllColonize->SetActive(true);
+  showStatusBar(false);
+  DefendEdit_Model::EditModeIndex(DefendEdit_Model::IDLE_MODE);
+  if (hooks.showStage) hooks.showStage();
+  model->AddListener();
+  model->TurretNeedFixProperty.set(false);
+  model->isSLG = false;
+  station = std::move(chosen);
+  applyArguments(args);
   if (hooks.createForDefendEdit) hooks.createForDefendEdit(station);
-  DefendEdit_Model::sliderchange = true;
-  model->ShipStateBtn(Defence(*station).colonizeState == 0);
+  inDefendEditMode = true;
   model->initButtons();
+  model->resetLayer();
+  setCameraDistance(ColonizeShipBehaviour::current.get());
+  if (DUIManager* dui = DUIManager::Instance()) dui->switchTo(DUIManager::UiTag::DefendEdit);
   model->refreshDefendPopnum(Defence(*station).currentPopNum);
+  SetScene(false, SkyBoxBehaviour::STAGE);
   model->refresh();
   model->ShipEdit();
+  if (args.size() == 2 && intArg(args, 1) == 1) model->GuardEdit();
   model->RefreshColFormationList(0);
-  if (args.size() == 2 || args.size() == 4) model->GuardEdit();
+  recordFormation = false;
   UIInterface::show(args);
+  model->OnSeclectRefine();
+  if (sourceTag != UiTag::None) {
+    defaultBackUI = sourceTag;
+    sourceTag = UiTag::None;
+  }
+  if (plat::ui::PlayTween* t = topTween.get()) t->Play(true);
+  if (plat::ui::PlayTween* t = bottomeTween.get()) t->Play(true);
+  DefendEdit_Model::sliderchange = true;
+  if (plat::ui::Slider* slider = layerSlider.get()) slider->setValue(0.0f);
+  if (TBOrbit* o = orbit()) o->allowMotion = true;
+  if (args.size() == 4) {
+    model->GuardEdit();
+    if (std::optional<std::int32_t> guardUid = intArg(args, 2)) {
+      plat::Ref<DefendEdit_View> self(*this);
+      TimeEventManager::Instance().DelyAction(kDelaySeconds, [self, uid = *guardUid] {
+        // The timer outlives the panel: act only on a view that is still there.
+        if (DefendEdit_View* view = self.get(); view && view->model) view->model->SetGuardByUid(uid);
+      });
+    } else {
+      plat::log::warning("defence editor: the guard to select is no number");
+    }
+  }
+  model->HideMeneProperty.set(holdsTutorial());
+  SetColList(BattleManager::isDrill || BattleManager::battleMode == BattleType::BOSS_BATTLE);
+  model->ShowShipListProperty.set(!slgInBattle() && !fromMap());
+  model->CreatColonizeList();
+  model->SelectShip(station->uid);
+  model->ShowColonBtnProperty.set(BattleManager::isOpenColoAttack && !BattleManager::InBattleScene());
+  model->IsDrillProperty.set(BattleManager::isDrill);
+  model->TeamNameProperty.set(DefendManager::Localize("SelectSquad"));
+  model->ShowMaskProperty.set(false);
+  auto inView = DefendManager::CurrentStation();
+  model->ShipStateBtn(Defence(inView ? *inView : *station).colonizeState == 0);
+  model->TurretNeedFixProperty.set(DefendEdit_Model::services.turretFixCry(*station) > 0);
+  StartRefreshLastedTime();
 }
 
 void DefendEdit_View::hide() {
+  if (!recordFormation) model->LastSelectedColFormation(nullptr);
   const bool locked = model->isSLG || (hooks.in3V3 && hooks.in3V3());
-  const bool drillOrWar = BattleManager::isDrill || BattleManager::isSlg;
-  if (!drillOrWar) {
+  if (!slgInBattle() && !BattleManager::isDrill) {
     if (DefendEditBehaviour* editor = DefendEditBehaviour::Current()) {
       auto s = DefendManager::CurrentStation();
       editor->EditEnd(!locked, s ? Defence(*s).colonizeState : 0);
     }
   }
+  if (hooks.hideStage) hooks.hideStage();
+  model->RemoveListener();
+  if (sourceTag == UiTag::None) showStatusBar(true);
+  StopLastedTime();
   model->ShowShareProperty.set(false);
   UIInterface::hide();
 }
 
 void DefendEdit_View::back() {
+  if (DefendEdit_Model::services.stageChanging && DefendEdit_Model::services.stageChanging()) return;
+  UIManager* panels = UIManager::Instance();
+  if (slgInBattle()) {
+    if (panels) {
+      panels->Enter(UiTag::Battle);
+      if (!panels->UIHistory.empty()) panels->UIHistory.pop_back();
+    }
+    return;
+  }
+  DefendEditBehaviour* editor = DefendEditBehaviour::Current();
   if (BattleManager::isDrill) {
     ColonizeShipBehaviour* stationModel = ColonizeShipBehaviour::current.get();
-    if (DefendEditBehaviour* editor = DefendEditBehaviour::Current(); editor && stationModel) {
+    if (editor && stationModel && stationModel->colonizeStation) {
       editor->SendFormation(*stationModel);
+    } else {
+      if (DefendManager::notices.warning) DefendManager::notices.warning("Drill save formation fail");
+      plat::log::error("Drill save formation fail");
     }
   }
-  model->BackOtherPage();
+  if (editor && !editor->checkValid()) {
+    if (DefendEditBehaviour::hooks.warning) DefendEditBehaviour::hooks.warning("defend_units_erro");
+    return;
+  }
+  if (TBOrbit* o = orbit()) o->IsLockCamera(false);
+  if (DUIManager* dui = DUIManager::Instance()) dui->switchTo(DUIManager::UiTag::None);
+  inDefendEditMode = false;
+  leave();
+}
+
+void DefendEdit_View::leave() {
+  if (hooks.back) {
+    hooks.back();
+    return;
+  }
+  UIManager* panels = UIManager::Instance();
+  if (!panels) return;
+  if (defaultBackUI == UiTag::SLG) {
+    panels->Back({std::any(true)});
+    return;
+  }
+  if (defaultBackUI == UiTag::EquipStorage) {
+    panels->Back({std::any(std::int32_t{6})});
+    return;
+  }
+  if (panels->prevTag == UiTag::EquipStorage) {
+    panels->Back();
+    return;
+  }
+  if (panels->prevTag == UiTag::Battle || BattleManager::InBattleScene()) {
+    panels->Jump(UiTag::Battle);
+    return;
+  }
+  ColonizeShipBehaviour* stationModel = ColonizeShipBehaviour::current.get();
+  ColonizeDefendParts* parts = ColonizeDefendParts::Of(stationModel);
+  if (parts && parts->rangeObj) DefendEdit_Model::sliderchange = false;
+  if (defaultBackUI == UiTag::ColonizeShip || defaultBackUI == UiTag::ColonizeFactory) {
+    auto s = DefendManager::CurrentStation();
+    if (BattleManager::isSlg && s) {
+      panels->Back({std::any(Defence(*s).colonizeState)});
+    } else {
+      panels->Back();
+    }
+    return;
+  }
+  if (DefendEdit_Model::services.goToPlanet) DefendEdit_Model::services.goToPlanet();
+}
+
+void DefendEdit_View::Update() {
+  if (!model || DefendEdit_Model::EditModeIndex() != DefendEdit_Model::EDIT_MODE) return;
+  plat::GameObject* selected = DefendEditBehaviour::selectUnit.get();
+  plat::Camera* main = plat::Camera::main();
+  plat::ui::UiCamera* ui = uicamera();
+  if (!selected || !main || !ui) return;
+  if (plat::GameObject* group = editButtonAnchor.get()) group->SetActive(false);
+  const plat::Vector3 screen = main->WorldToScreenPoint(selected->transform().position());
+  plat::Vector3 point = ui->ScreenToWorldPoint(screen);
+  point = point - popButtonOffset;
+  editButtonAnchor = std::fabs(point.y - statusBarPos.y) > maxOffset ? edit : edit1;
+  if (plat::GameObject* group = editButtonAnchor.get()) {
+    group->transform().setPosition({point.x, point.y, 0.0f});
+    group->SetActive(true);
+  }
+}
+
+plat::ui::UiCamera* DefendEdit_View::uicamera() {
+  if (!uicamera_) {
+    if (SceneReference* scene = SceneReference::Instance()) {
+      if (auto* camera = scene->Get2DCamera<plat::ui::UiCamera>()) uicamera_ = plat::Ref<plat::ui::UiCamera>(*camera);
+    }
+  }
+  return uicamera_.get();
+}
+
+void DefendEdit_View::SetScene(bool isShow, int lightType) {
+  if (SceneReference* scene = SceneReference::Instance()) scene->SetMainSceneVisible(isShow);
+  if (plat::Camera* main = plat::Camera::main()) {
+    if (auto* flare = main->gameObject().GetComponent<plat::LensFlare>()) flare->setEnabled(isShow);
+  }
+  if (SkyBoxBehaviour* sky = SkyBoxBehaviour::Instance()) sky->setSkybox(lightType);
+}
+
+void DefendEdit_View::setCameraDistance(const ColonizeShipBehaviour* stationModel) {
+  const ColonizeDefendParts* parts = ColonizeDefendParts::Of(stationModel);
+  TBOrbit* o = orbit();
+  if (!parts || parts->rangeSteps.empty() || !o) return;
+  o->minDistance = parts->rangeSteps.front();
+  o->maxDistance = parts->rangeSteps.back();
+}
+
+void DefendEdit_View::DestoryObj(plat::GameObject* object) {
+  if (object) plat::Destroy(*object);
+}
+
+void DefendEdit_View::layer(float value) {
+  ColonizeShipBehaviour* stationModel = ColonizeShipBehaviour::current.get();
+  if (BattleManager::InBattle() || !stationModel) return;
+  ColonizeDefendParts* parts = ColonizeDefendParts::Of(stationModel);
+  if (plat::GameObject* range = parts ? parts->rangeObj.get() : nullptr; range && !range->activeSelf()) range->SetActive(true);
+  TBOrbit* o = orbit();
+  if (value * 10.0f != model->LayerNumProperty.get() && o) o->allowMotion = false;
+  DefendEdit_Model::switchLayer(value);
+  model->SliderValue(value);
+  model->LayerNumProperty.set(value * 10.0f);
+  DefendEdit_Model::sliderchange = true;
+}
+
+void DefendEdit_View::onDragFinished() {
+  if (TBOrbit* o = orbit()) o->allowMotion = true;
+  DefendEdit_Model::sliderchange = true;
+}
+
+void DefendEdit_View::OnFinish(bool selected) {
+  plat::ui::TextInput* input = squardName.get();
+  if (!input) return;
+  if (selected) {
+    input->setValue(model->SquadNameProperty.get());
+    return;
+  }
+  std::string name = CutInputName(input->value(), kNameLimit);
+  if (name != input->value()) input->setValue(name);
+  model->SquadNameProperty.set(name);
+}
+
+void DefendEdit_View::StartRefreshLastedTime() {
+  const BattleType mode = BattleManager::battleMode;
+  // 2 is the PvE campaign battle.
+  if (!BattleManager::InBattleScene() || mode == static_cast<BattleType>(2) || mode == BattleType::Drill) return;
+  model->ShowBattleTimerProperty.set(true);
+  StopRoutine("RefreshLastedTime");
+  StartRoutine("RefreshLastedTime", RefreshLastedTime());
+}
+
+void DefendEdit_View::StopLastedTime() {
+  StopRoutine("RefreshLastedTime");
+  model->ShowBattleTimerProperty.set(false);
+}
+
+plat::Routine DefendEdit_View::RefreshLastedTime() {
+  for (;;) {
+    const float left = Formation_View::battleCountdown ? Formation_View::battleCountdown() : 0.0f;
+    if (left <= 0.0f) co_return;
+    model->LastedTimeProperty.set(
+        fleet_screen::Localized("Automatically_Start_Fighting", Player::getRemainTime(static_cast<std::int32_t>(left))));
+    co_await plat::WaitForSeconds{kRepeatSeconds};
+  }
 }
 
 void DefendEdit_View::incrShipCount(const std::shared_ptr<Ship>& ship) { model->incrShipCount(ship); }

@@ -82,6 +82,8 @@ class DefendManager : public IManager {
   // The panel shell's pop-ups and panels.
   static Notices DefaultNotices();
   static inline Notices notices = DefaultNotices();
+  // The text of a localisation key through the notices (the key itself without).
+  static std::string Localize(const std::string& key) { return notices.localize ? notices.localize(key) : key; }
 
   // ---- requests ----
   // 3012/3: the layout of the colonize ship in view. False (with a warning,

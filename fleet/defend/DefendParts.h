@@ -2,6 +2,8 @@
 // The defence parts of a colonize station model, beside its ColonizeShipBehaviour:
 // the defence range object that carries the scene editor and takes its taps, and
 // the head object that placed units must keep clear of.
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -15,6 +17,10 @@ class ColonizeDefendParts : public plat::Behaviour {
 
   plat::Ref<plat::GameObject> defendRange;
   plat::Ref<plat::GameObject> headObj;
+  // The layer marks the layer slider shows, when the model has them.
+  plat::Ref<plat::GameObject> rangeObj;
+  // The orbit camera's distance steps around the model, nearest first.
+  std::vector<float> rangeSteps;
 
   // The parts of the station model, or none.
   static ColonizeDefendParts* Of(const ColonizeShipBehaviour* model);

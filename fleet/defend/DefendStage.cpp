@@ -9,31 +9,30 @@
 #include "platform/core/Engine.h"
 #include "platform/phys/Collider.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "ui/services/ResourcesLoader.h"
+#include "platform/log/Log.h"
+#include <fmt/format.h>
 
 namespace defend_stage {
 
-ColonizeShipBehaviour& CreateForDefendEdit(const std::shared_ptr<ColonizeStation>& station, plat::GameObject& parent,
-                                           const Shape& shape) {
-  if (ColonizeShipBehaviour* old = ColonizeShipBehaviour::current.get()) plat::Destroy(old->gameObject());
-  plat::Engine& engine = parent.engine();
-  plat::GameObject& root = engine.CreateObject("ColonizeShip", &parent);
-  auto& model = root.AddComponent<ColonizeShipBehaviour>();
-  model.colonizeStation = station;
-  plat::GameObject& range = engine.CreateObject("defendRange", &root);
-  auto& rangeBox = range.AddComponent<plat::phys::BoxCollider>();
-  rangeBox.setSize(shape.range);
-  rangeBox.setIsTrigger(true);
-  auto& editor = range.AddComponent<DefendEditBehaviour>();
-  auto& parts = root.AddComponent<ColonizeDefendParts>();
-  parts.defendRange = &range;
-  plat::GameObject& head = engine.CreateObject("headObj", &root);
-  head.AddComponent<plat::phys::BoxCollider>().setSize(shape.head);
-  parts.headObj = &head;
-  ColonizeShipBehaviour::current = &model;
+namespace {
 
+// Makes the model the colonize ship in view, re-creates its placed units from the
+// station's records and empties the undo history.
+ColonizeShipBehaviour& populate(ColonizeShipBehaviour& model, ColonizeDefendParts& parts,
+                                const std::shared_ptr<ColonizeStation>& station) {
+  plat::GameObject& root = model.gameObject();
+  model.colonizeStation = station;
+  ColonizeShipBehaviour::current = &model;
+  plat::GameObject* range = parts.defendRange.get();
+  DefendEditBehaviour* editor = range ? range->GetComponent<DefendEditBehaviour>() : nullptr;
+  if (!editor) {
+    plat::log::error("colonize stage: the station model has no scene editor on its range");
+    return model;
+  }
   if (station) {
-    editor.GuardsChange(Defence(*station).guards, false);
-    editor.fleetsChange(Defence(*station).fleets, false);
+    editor->GuardsChange(Defence(*station).guards, false);
+    editor->fleetsChange(Defence(*station).fleets, false);
     for (const auto& [key, refine] : station->buildings) {
       if (!refine || refine->position() == plat::Vector3::zero || !DefendEditBehaviour::hooks.loadRefine) continue;
       plat::GameObject* object = DefendEditBehaviour::hooks.loadRefine(*refine);
@@ -44,13 +43,56 @@ ColonizeShipBehaviour& CreateForDefendEdit(const std::shared_ptr<ColonizeStation
       auto* behaviour = object->GetComponent<RefineBehaviour>();
       if (!behaviour) behaviour = &object->AddComponent<RefineBehaviour>();
       behaviour->InitBuilding(refine, false);
-      editor.BuildUnits.emplace_back(*behaviour);
+      editor->BuildUnits.emplace_back(*behaviour);
       if (refine->isDamage) object->SetActive(false);
     }
   }
-  range.SetActive(false);
-  editor.ClearStack();
+  range->SetActive(false);
+  editor->ClearStack();
   return model;
+}
+
+void destroyCurrent() {
+  if (ColonizeShipBehaviour* old = ColonizeShipBehaviour::current.get()) plat::Destroy(old->gameObject());
+}
+
+}  // namespace
+
+ColonizeShipBehaviour& CreateForDefendEdit(const std::shared_ptr<ColonizeStation>& station, plat::GameObject& parent,
+                                           const Shape& shape) {
+  destroyCurrent();
+  plat::Engine& engine = parent.engine();
+  plat::GameObject& root = engine.CreateObject("ColonizeShip", &parent);
+  auto& model = root.AddComponent<ColonizeShipBehaviour>();
+  plat::GameObject& range = engine.CreateObject("defendRange", &root);
+  auto& rangeBox = range.AddComponent<plat::phys::BoxCollider>();
+  rangeBox.setSize(shape.range);
+  rangeBox.setIsTrigger(true);
+  range.AddComponent<DefendEditBehaviour>();
+  auto& parts = root.AddComponent<ColonizeDefendParts>();
+  parts.defendRange = &range;
+  plat::GameObject& head = engine.CreateObject("headObj", &root);
+  head.AddComponent<plat::phys::BoxCollider>().setSize(shape.head);
+  parts.headObj = &head;
+  return populate(model, parts, station);
+}
+
+ColonizeShipBehaviour& CreateForDefendEdit(const std::shared_ptr<ColonizeStation>& station, plat::GameObject& parent,
+                                           std::string_view templatePath) {
+  destroyCurrent();
+  plat::Ref<plat::GameObject> made = ResourcesLoader::loadInstance(templatePath, plat::Ref<plat::GameObject>(parent));
+  plat::GameObject* root = made.get();
+  auto* model = root ? root->GetComponent<ColonizeShipBehaviour>() : nullptr;
+  auto* parts = root ? root->GetComponent<ColonizeDefendParts>() : nullptr;
+  plat::GameObject* range = parts ? parts->defendRange.get() : nullptr;
+  if (!model || !range || !range->GetComponent<DefendEditBehaviour>()) {
+    plat::log::warning(fmt::format("colonize stage: template \"{}\" is no station model for editing; built in code",
+                                   templatePath));
+    if (root) plat::Destroy(*root);
+    return CreateForDefendEdit(station, parent, Shape{});
+  }
+  for (auto* collider : range->GetComponents<plat::phys::Collider>()) collider->setIsTrigger(true);
+  return populate(*model, *parts, station);
 }
 
 }  // namespace defend_stage

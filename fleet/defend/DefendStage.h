@@ -4,6 +4,7 @@
 // and its head object, its placed ships, guard satellites and refineries re-created
 // from the station's records, made the colonize ship in view, undo history empty.
 #include <memory>
+#include <string_view>
 
 #include "core/tables/rows/Buildings.h"
 #include "platform/core/GameObject.h"
@@ -21,5 +22,10 @@ struct Shape {
 // The previous model under the parent is destroyed first.
 ColonizeShipBehaviour& CreateForDefendEdit(const std::shared_ptr<ColonizeStation>& station, plat::GameObject& parent,
                                            const Shape& shape = {});
+// The same from the station model's scene template (a ColonizeShipBehaviour with its
+// ColonizeDefendParts, the range carrying the scene editor); without a usable template
+// the model is built in code. The range's colliders become triggers.
+ColonizeShipBehaviour& CreateForDefendEdit(const std::shared_ptr<ColonizeStation>& station, plat::GameObject& parent,
+                                           std::string_view templatePath);
 
 }  // namespace defend_stage

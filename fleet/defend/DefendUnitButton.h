@@ -12,6 +12,9 @@
 #include "core/tables/rows/Units.h"
 #include "platform/bind/Context.h"
 #include "platform/bind/Property.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "fleet/defend/DefendStandIns.h"
 
 enum class DefendUnitType : std::int32_t { any = 0, ship = 1, building = 2, guard = 3 };
 
@@ -36,6 +39,10 @@ class DefendUnitButton : public plat::bind::Context {
   plat::bind::Property<std::string> LevelProperty;
   plat::bind::Property<std::string> EnergyCostProperty;
   plat::bind::Property<bool> IsGuardMaxLevelProperty{false};
+  plat::bind::Property<std::string> WeaponIconProperty;
+  plat::bind::Property<std::string> DefendIconProperty;
+  // The item widget's "State/Upgrading" animation, shown while the guard upgrades.
+  plat::Ref<plat::GameObject> m_upgradeAnim;
 
   bool Toggle() const { return ToggleProperty.get(); }
   void Toggle(bool v) { ToggleProperty.set(v); }
@@ -53,4 +60,23 @@ class DefendUnitButton : public plat::bind::Context {
 
   // The row whose population a placement needs (ship or guard), or none.
   const Ship* PopRow() const;
+
+  // The defence and weapon icons of the row (the weapon icon stays as it was for
+  // a row without a weapon type to show).
+  void SetFunc(const Ship& row);
+  // The guard's running upgrade, or none; the upgrade animation follows it.
+  const DefendEditServices::UpEventPtr& UpEvent() const { return upEvent_; }
+  void UpEvent(DefendEditServices::UpEventPtr event);
+  bool InUpdate() const { return InUpdateProperty.get(); }
+  // The item's list widget was bound: finds its upgrade animation (keeping the
+  // earlier one when the widget has none) and applies the upgrade state.
+  void OnBind(plat::GameObject& itemWidget);
+  // The guard item's upgrade button: the editor's guard upgrade for this guard.
+  void OnBtnGuardUpgrade();
+  // The debug text form.
+  std::string ToString() const;
+
+ private:
+  void applyUpgradeAnim();
+  DefendEditServices::UpEventPtr upEvent_;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/buffs/BattleBuffMgr.h"
+#include "battle/buffs/ShieldBuffs.h"
 #include "tests/fleet/defend/EditorRig.h"
 
 namespace {
@@ -244,6 +246,71 @@ TEST(OverLapWarningColour, TriangleWaveFromWhiteToRed) {
   EXPECT_EQ(OverLapWarning::BlinkColor(1.0f), plat::Color(1, 0, 0, 1));
   EXPECT_EQ(OverLapWarning::BlinkColor(1.5f), plat::Color(1, 0.5f, 0.5f, 1));
   EXPECT_EQ(OverLapWarning::BlinkColor(2.5f), plat::Color(1, 0.5f, 0.5f, 1));
+}
+
+}  // namespace
+
+namespace {
+
+// A placed unit that records how the editor draws it.
+template <class Base>
+class HideProbe : public Base {
+ public:
+  void AddEditHideEffect(bool show) override { drawn.push_back(show); }
+  std::vector<bool> drawn;
+};
+
+class HideEffectsTest : public DefendEditTest {
+ protected:
+  template <class Base>
+  HideProbe<Base>& unit(const plat::Vector3& at) {
+    auto& o = rig.stage.engine().CreateObject("unit", rig.editorParent);
+    o.transform().setPosition(at);
+    return o.AddComponent<HideProbe<Base>>();
+  }
+  // A guard whose row carries the effects.
+  HideProbe<GuardBehaviour>& guardWith(std::int16_t sid, const std::string& effects, const plat::Vector3& at) {
+    auto r = testing_support::row<GuardSatellite>(sid);
+    r->buff = effects;
+    rig.tables->guardSatelliteSample.Add(r);
+    auto& g = unit<GuardBehaviour>(at);
+    g.m_guard = MakeOwnedGuard(sid);
+    g.record = g.m_guard;
+    editor().GuardUnits.emplace_back(g);
+    return g;
+  }
+  void effect(std::int16_t sid, std::int32_t type, float range) {
+    auto e = testing_support::row<BattleEffect>(sid);
+    e->type = type;
+    e->effectRange = range;
+    e->parm1 = "100";
+    rig.tables->battleEffectSample.Add(e);
+  }
+};
+
+TEST_F(HideEffectsTest, HidingGuardsHideUnitsInTheirRangeAndShieldsGoToTheGuard) {
+  effect(9001, DefendEditBehaviour::kGuardsHidingBuff, 5.0f);
+  effect(9002, DefendEditBehaviour::kLargeShield, 0.0f);
+  effect(9003, DefendEditBehaviour::kGuardsHidingBuff, 0.0f);
+  auto& nearShip = unit<ShipBehaviour>({13, 0, 0});
+  auto& farShip = unit<ShipBehaviour>({16, 0, 0});
+  auto& nearRefine = unit<RefineBehaviour>({10, 4, 3});
+  editor().ShipUnits = {plat::Ref<ShipBehaviour>(nearShip), plat::Ref<ShipBehaviour>(farShip)};
+  editor().BuildUnits = {plat::Ref<RefineBehaviour>(nearRefine)};
+  auto& hider = guardWith(703, "9001,9002", {10, 0, 0});
+  auto& pointGuard = guardWith(704, "9003", {30, 0, 0});
+
+  editor().AddHideEffects();
+  // Every unit is drawn normally first; those within 5 of the hider then hidden, the
+  // hider itself included; a range of 0 hides only what stands on the guard.
+  EXPECT_EQ(nearShip.drawn, (std::vector<bool>{true, false}));
+  EXPECT_EQ(farShip.drawn, (std::vector<bool>{true}));
+  EXPECT_EQ(nearRefine.drawn, (std::vector<bool>{true, false}));
+  EXPECT_EQ(hider.drawn, (std::vector<bool>{true, false}));
+  EXPECT_EQ(pointGuard.drawn, (std::vector<bool>{true, false}));
+  ASSERT_TRUE(hider.mBuffMgr);
+  EXPECT_NE(hider.mBuffMgr->GetGuardBuff<LargeShield>(), nullptr);
+  EXPECT_FALSE(pointGuard.mBuffMgr && pointGuard.mBuffMgr->GetGuardBuff<LargeShield>());
 }
 
 }  // namespace
