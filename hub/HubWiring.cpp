@@ -14,6 +14,7 @@
 #include "fleet/defend/DefendManager.h"
 #include "fleet/formation/FormatManager.h"
 #include "fleet/screen/FormationScreenComponents.h"
+#include "fleet/screen/PanelParts.h"
 #include "fleet/defend/DefendEditComponents.h"
 #include "hub/camera/CameraComponents.h"
 #include "hub/camera/CameraHooks.h"
@@ -122,15 +123,7 @@ void wireScene() {
 void wireSettings() {
   SettingsServices& s = settingsServices();
   s.copyText = [](const std::string& text) { plat::Clipboard::SetText(text); };
-  s.showStatusBar = [](bool shown) {
-    StatusBar_View* bar = StatusBar_View::statusBar.get();
-    if (!bar) return;
-    if (shown) {
-      bar->show({});
-    } else {
-      bar->hide();
-    }
-  };
+  s.showStatusBar = [](bool shown) { fleet_screen::ShowStatusBar(shown); };
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "fleet/defend/DefendEdit_Model.h"
 #include "fleet/defend/DefendEdit_View.h"
 #include "fleet/defend/StationDefence.h"
+#include "fleet/screen/PanelParts.h"
 #include "platform/log/Log.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Sprite.h"
@@ -276,10 +277,7 @@ void DefendEdit_Model::ShareColFormation() {
     return;
   }
   ShowShareProperty.set(true);
-  ShareList.clear();
-  ShareList.add(std::make_shared<ShareButton>(1));
-  const bool inCorps = DefendManager::notices.corpsName && !DefendManager::notices.corpsName().empty();
-  if (inCorps) ShareList.add(std::make_shared<ShareButton>(2));
+  fleet_screen::FillShareTargets(ShareList);
   if (DefendEdit_View* view = view_.get()) {
     if (plat::ui::Sprite* bg = view->shareBg.get()) bg->height = kShareRowHeight * static_cast<int>(ShareList.size());
   }

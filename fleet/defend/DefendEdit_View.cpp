@@ -1,12 +1,10 @@
 #include "fleet/defend/DefendEdit_View.h"
 
-#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
 
 #include "battle/session/BattleManager.h"
-#include "core/GeneralManager.h"
 #include "core/boot/CommonSetting.h"
 #include "core/scene/SceneReference.h"
 #include "core/timer/TimeEventManager.h"
@@ -15,6 +13,7 @@
 #include "fleet/defend/DefendParts.h"
 #include "fleet/defend/StationDefence.h"
 #include "fleet/screen/Formation_View.h"
+#include "fleet/screen/PanelParts.h"
 #include "fleet/screen/ScreenReads.h"
 #include "hub/camera/TBOrbit.h"
 #include "hub/scene/SkyBoxBehaviour.h"
@@ -30,7 +29,6 @@
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/tween/PlayTween.h"
-#include "player/CommonManager.h"
 #include "player/Player.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
 #include "ui/services/anchored/DUIManager.h"
@@ -51,32 +49,9 @@ bool slgInBattle() {
 
 bool fromMap() { return DefendEdit_View::hooks.isShowColoEditor && DefendEdit_View::hooks.isShowColoEditor(); }
 
-// The argument as a whole number, from a number or its text.
-std::optional<std::int32_t> intArg(const UIArgs& args, std::size_t index) {
-  if (const auto* value = ArgAt<std::int32_t>(args, index)) return *value;
-  if (index >= args.size()) return std::nullopt;
-  std::optional<std::string> text = Corvane::UI::ArgText(args[index]);
-  if (!text) return std::nullopt;
-  std::int32_t value = 0;
-  const char* end = text->data() + text->size();
-  auto [last, error] = std::from_chars(text->data(), end, value);
-  if (error != std::errc{} || last != end) return std::nullopt;
-  return value;
-}
-
 bool holdsTutorial() {
   if (!Player::player || !Player::player->Missions()) return false;
   return Player::player->Missions()->count(DefendEdit_Model::kDefenceTutorialMission) > 0;
-}
-
-void showStatusBar(bool shown) {
-  StatusBar_View* bar = StatusBar_View::statusBar.get();
-  if (!bar) return;
-  if (shown) {
-    bar->show({});
-  } else {
-    bar->hide();
-  }
 }
 
 }  // namespace
@@ -159,24 +134,9 @@ void DefendEdit_View::Start() {
 }
 
 void DefendEdit_View::setAnchors() {
-  const auto* common = dynamic_cast<CommonManager*>(GeneralManager::FindManager("CommonManager"));
-  if (!common || !common->needSetAnchor) return;
-  struct Edge {
-    float relative;
-    int offset;
-  };
-  auto anchor = [](plat::GameObject* widget, plat::GameObject* target, Edge l, Edge r, Edge b, Edge t) {
-    auto* w = widget ? widget->GetComponent<plat::ui::Widget>() : nullptr;
-    if (!w || !target) return;
-    plat::Ref<plat::GameObject> to(*target);
-    w->leftAnchor = {to, l.relative, l.offset};
-    w->rightAnchor = {to, r.relative, r.offset};
-    w->bottomAnchor = {to, b.relative, b.offset};
-    w->topAnchor = {to, t.relative, t.offset};
-    w->UpdateAnchors();
-  };
-  anchor(backBtn.get(), layout.get(), {0, 30}, {0, 102}, {1, -68}, {1, -3});
-  anchor(sliderBar.get(), layout.get(), {0, 142}, {0, 152}, {0.5f, 16}, {0.5f, 26});
+  if (!fleet_screen::NeedsAnchors()) return;
+  fleet_screen::Anchor(backBtn.get(), layout.get(), {0, 30}, {0, 102}, {1, -68}, {1, -3});
+  fleet_screen::Anchor(sliderBar.get(), layout.get(), {0, 142}, {0, 152}, {0.5f, 16}, {0.5f, 26});
 }
 
 void DefendEdit_View::OnDestroy() {
@@ -236,7 +196,7 @@ void DefendEdit_View::show(const UIArgs& args) {
   auto chosen = StationOf(args);
   if (!chosen) return;
   if (AllColonize && !slgInBattle() && !fromMap()) AllColonize->SetActive(true);
-  showStatusBar(false);
+  fleet_screen::ShowStatusBar(false);
   DefendEdit_Model::EditModeIndex(DefendEdit_Model::IDLE_MODE);
   if (hooks.showStage) hooks.showStage();
   model->AddListener();
@@ -254,7 +214,7 @@ void DefendEdit_View::show(const UIArgs& args) {
   SetScene(false, SkyBoxBehaviour::STAGE);
   model->refresh();
   model->ShipEdit();
-  if (args.size() == 2 && intArg(args, 1) == 1) model->GuardEdit();
+  if (args.size() == 2 && fleet_screen::IntArg(args, 1) == 1) model->GuardEdit();
   model->RefreshColFormationList(0);
   recordFormation = false;
   UIInterface::show(args);
@@ -270,7 +230,7 @@ void DefendEdit_View::show(const UIArgs& args) {
   if (TBOrbit* o = orbit()) o->allowMotion = true;
   if (args.size() == 4) {
     model->GuardEdit();
-    if (std::optional<std::int32_t> guardUid = intArg(args, 2)) {
+    if (std::optional<std::int32_t> guardUid = fleet_screen::IntArg(args, 2)) {
       plat::Ref<DefendEdit_View> self(*this);
       TimeEventManager::Instance().DelyAction(kDelaySeconds, [self, uid = *guardUid] {
         // The timer outlives the panel: act only on a view that is still there.
@@ -306,7 +266,7 @@ void DefendEdit_View::hide() {
   }
   if (hooks.hideStage) hooks.hideStage();
   model->RemoveListener();
-  if (sourceTag == UiTag::None) showStatusBar(true);
+  if (sourceTag == UiTag::None) fleet_screen::ShowStatusBar(true);
   StopLastedTime();
   model->ShowShareProperty.set(false);
   UIInterface::hide();
@@ -457,9 +417,7 @@ void DefendEdit_View::OnFinish(bool selected) {
 }
 
 void DefendEdit_View::StartRefreshLastedTime() {
-  const BattleType mode = BattleManager::battleMode;
-  // 2 is the PvE campaign battle.
-  if (!BattleManager::InBattleScene() || mode == static_cast<BattleType>(2) || mode == BattleType::Drill) return;
+  if (!fleet_screen::ShowsBattleCountdown()) return;
   model->ShowBattleTimerProperty.set(true);
   StopRoutine("RefreshLastedTime");
   StartRoutine("RefreshLastedTime", RefreshLastedTime());
@@ -471,11 +429,8 @@ void DefendEdit_View::StopLastedTime() {
 }
 
 plat::Routine DefendEdit_View::RefreshLastedTime() {
-  for (;;) {
-    const float left = Formation_View::battleCountdown ? Formation_View::battleCountdown() : 0.0f;
-    if (left <= 0.0f) co_return;
-    model->LastedTimeProperty.set(
-        fleet_screen::Localized("Automatically_Start_Fighting", Player::getRemainTime(static_cast<std::int32_t>(left))));
+  while (std::optional<std::string> text = fleet_screen::BattleCountdownText()) {
+    model->LastedTimeProperty.set(*text);
     co_await plat::WaitForSeconds{kRepeatSeconds};
   }
 }

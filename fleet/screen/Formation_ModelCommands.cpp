@@ -14,6 +14,7 @@
 #include "fleet/screen/FormationBehaviour.h"
 #include "fleet/screen/Formation_Model.h"
 #include "fleet/screen/Formation_View.h"
+#include "fleet/screen/PanelParts.h"
 #include "fleet/screen/ScreenReads.h"
 #include "fleet/screen/ScreenRequests.h"
 #include "player/Player.h"
@@ -392,9 +393,7 @@ void Formation_Model::ShareAttackFleet() {
     return;
   }
   ShowShareProperty.set(true);
-  ShareList.clear();
-  ShareList.add(std::make_shared<ShareButton>(1));
-  if (!CorpsManager::corpsId.empty()) ShareList.add(std::make_shared<ShareButton>(2));
+  fleet_screen::FillShareTargets(ShareList);
   if (Formation_View* view = m_view.get()) view->SizeShareBackground(static_cast<std::int32_t>(ShareList.size()));
 }
 

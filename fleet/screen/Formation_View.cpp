@@ -1,10 +1,8 @@
 #include "fleet/screen/Formation_View.h"
 
-#include <charconv>
 
 #include "base/buildings/upgrade/DetailPanel.h"
 #include "battle/session/BattleManager.h"
-#include "core/GeneralManager.h"
 #include "platform/core/CloneMap.h"
 #include "core/scene/SceneReference.h"
 #include "core/timer/TimeEventManager.h"
@@ -12,6 +10,7 @@
 #include "fleet/formation/FormatManager.h"
 #include "fleet/screen/FormationBehaviour.h"
 #include "fleet/screen/FormationRoot.h"
+#include "fleet/screen/PanelParts.h"
 #include "fleet/screen/ScreenReads.h"
 #include "fleet/screen/ScreenRequests.h"
 #include "guide/missions/MissionManager.h"
@@ -24,7 +23,6 @@
 #include "platform/ui/TextInput.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/tween/PlayTween.h"
-#include "player/CommonManager.h"
 #include "player/Player.h"
 #include "strategy/map/Slg.h"
 #include "ui/services/anchored/DUIManager.h"
@@ -37,18 +35,7 @@ using Corvane::UI::UIArgs;
 using Corvane::UI::UIManager;
 using Corvane::UI::UiTag;
 
-// The argument read whole as an integer, from a number or its text.
-std::optional<std::int32_t> intArg(const UIArgs& args, std::size_t index) {
-  if (const auto* value = Corvane::UI::ArgAt<std::int32_t>(args, index)) return *value;
-  if (index >= args.size()) return std::nullopt;
-  std::optional<std::string> text = Corvane::UI::ArgText(args[index]);
-  if (!text) return std::nullopt;
-  std::int32_t value = 0;
-  const char* end = text->data() + text->size();
-  auto [last, error] = std::from_chars(text->data(), end, value);
-  if (error != std::errc{} || last != end) return std::nullopt;
-  return value;
-}
+using fleet_screen::IntArg;
 
 bool firstIsScv(const UIArgs& args) {
   const auto* text = Corvane::UI::ArgAt<std::string>(args, 0);
@@ -127,24 +114,9 @@ void Formation_View::Awake() {
 }
 
 void Formation_View::setAnchors() {
-  const auto* common = dynamic_cast<CommonManager*>(GeneralManager::FindManager("CommonManager"));
-  if (!common || !common->needSetAnchor) return;
-  struct Edge {
-    float relative;
-    int offset;
-  };
-  auto anchor = [](plat::GameObject* widget, plat::GameObject* target, Edge l, Edge r, Edge b, Edge t) {
-    auto* w = widget ? widget->GetComponent<plat::ui::Widget>() : nullptr;
-    if (!w || !target) return;
-    plat::Ref<plat::GameObject> to(target);
-    w->leftAnchor = {to, l.relative, l.offset};
-    w->rightAnchor = {to, r.relative, r.offset};
-    w->bottomAnchor = {to, b.relative, b.offset};
-    w->topAnchor = {to, t.relative, t.offset};
-    w->UpdateAnchors();
-  };
-  anchor(formations.get(), layout.get(), {0, 127}, {0, 227}, {0, 171}, {0, 271});
-  anchor(tipTitle.get(), tipBG.get(), {0, 101}, {0, 225}, {1, -75}, {1, -15});
+  if (!fleet_screen::NeedsAnchors()) return;
+  fleet_screen::Anchor(formations.get(), layout.get(), {0, 127}, {0, 227}, {0, 171}, {0, 271});
+  fleet_screen::Anchor(tipTitle.get(), tipBG.get(), {0, 101}, {0, 225}, {1, -75}, {1, -15});
 }
 
 void Formation_View::show(const UIArgs& args) {
@@ -177,7 +149,7 @@ void Formation_View::show(const UIArgs& args) {
     m_model->SelectIndex(0);
   } else if (args.size() == 1) {
     // A track number outside 1..6 selects track 0.
-    const std::int32_t number = intArg(args, 0).value_or(0);
+    const std::int32_t number = IntArg(args, 0).value_or(0);
     m_model->SelectIndex(number >= 1 && number <= Formation_Model::kTracks ? number - 1 : 0);
   }
   StartRefreshLastedTime();
@@ -189,7 +161,7 @@ void Formation_View::show(const UIArgs& args) {
     Messenger::Broadcast(EGameEvent::E_SHIP_DEPLOYMENT, true);
   }
   if (firstIsScv(args)) {
-    if (std::optional<std::int32_t> type = intArg(args, 1)) SetIndexForBuildingType(*type);
+    if (std::optional<std::int32_t> type = IntArg(args, 1)) SetIndexForBuildingType(*type);
     plat::Ref<Formation_View> self(*this);
     TimeEventManager::Instance().DelyAction(kDelaySeconds, [self] {
       // The timer outlives the panel: act only on a view that is still there.
@@ -204,14 +176,14 @@ void Formation_View::show(const UIArgs& args) {
 void Formation_View::applyArguments(const UIArgs& args) {
   if (args.size() >= 2 && !firstIsScv(args)) {
     if (args.size() == 3) {
-      m_model->SelectFormationType(intArg(args, 2).value_or(0));
+      m_model->SelectFormationType(IntArg(args, 2).value_or(0));
       return;
     }
     if (args.size() == 2) {
       m_model->IsSLGProperty.set(true);
       const bool* mayEdit = Corvane::UI::ArgAt<bool>(args, 0);
       m_model->CanChangeShip = mayEdit ? *mayEdit : false;
-      m_model->slgFleetUid = intArg(args, 1).value_or(-1);
+      m_model->slgFleetUid = IntArg(args, 1).value_or(-1);
       m_model->SelectFormationType(m_model->MapFleetFormationType());
       return;
     }
@@ -311,9 +283,7 @@ plat::Routine Formation_View::refreshTimeCost() {
 }
 
 void Formation_View::StartRefreshLastedTime() {
-  const BattleType mode = BattleManager::battleMode;
-  // 2 is the PvE campaign battle.
-  if (!BattleManager::InBattleScene() || mode == static_cast<BattleType>(2) || mode == BattleType::Drill) return;
+  if (!fleet_screen::ShowsBattleCountdown()) return;
   m_model->ShowBattleTimerProperty.set(true);
   StopRoutine("RefreshLastedTime");
   StartRoutine("RefreshLastedTime", RefreshLastedTime());
@@ -325,11 +295,8 @@ void Formation_View::StopLastedTime() {
 }
 
 plat::Routine Formation_View::RefreshLastedTime() {
-  for (;;) {
-    const float left = battleCountdown ? battleCountdown() : 0.0f;
-    if (left <= 0.0f) co_return;
-    m_model->LastedTimeProperty.set(
-        fleet_screen::Localized("Automatically_Start_Fighting", Player::getRemainTime(static_cast<std::int32_t>(left))));
+  while (std::optional<std::string> text = fleet_screen::BattleCountdownText()) {
+    m_model->LastedTimeProperty.set(*text);
     co_await plat::WaitForSeconds{kRepeatSeconds};
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fleet/defend/DefendEdit_Model.h"
+#include "social/corps/Corps_Model.h"
 #include "tests/fleet/defend/EditorRig.h"
 
 namespace {
@@ -88,6 +89,7 @@ TEST_F(DefendEditPanelTest, ShareTargetsFollowTheCorpsAndAClickSharesToThatChann
   model->ShareColFormation();
   EXPECT_FALSE(model->ShowShareProperty.get());
   DefendManager::notices.corpsName = [] { return std::string("Wolves"); };
+  CorpsManager::corpsId = "c1";
   model->ShareColFormation();
   ASSERT_EQ(model->ShareList.size(), 2u);
   EXPECT_EQ(model->ShareList.at(1)->ChatTypeProperty.get(), 2);
@@ -105,6 +107,7 @@ TEST_F(DefendEditPanelTest, ShareTargetsFollowTheCorpsAndAClickSharesToThatChann
   // A channel no byte holds is refused.
   model->SendShareColToOther(300);
   EXPECT_EQ(rig.requests.count(3044, 2), 1u);
+  CorpsManager::corpsId.clear();
 }
 
 TEST_F(DefendEditPanelTest, GuardButtonsFollowUpgradesAndSales) {
