@@ -24,6 +24,7 @@
 #include "fleet/defend/DefendEdit_Model.h"
 #include "fleet/defend/DefendEdit_View.h"
 #include "fleet/defend/OverLapWarning.h"
+#include "fleet/defend/OwnedUnitLists.h"
 #include "fleet/defend/DefendParts.h"
 #include "fleet/defend/ProtoBody.h"
 #include "fleet/defend/StationDefence.h"
@@ -183,8 +184,9 @@ void DefendManager::Reset() {
   shareColoMsg.reset();
   lastChangeStationUid = 0;
   notices = DefaultNotices();
-  readGuardList = nullptr;
-  readFortList = nullptr;
+  readGuardList = &ReadGuardListIntoService;
+  readFortList = &ReadFortListIntoIdle;
+  idleForts.clear();
 }
 
 DefendManager::Notices DefendManager::DefaultNotices() {
@@ -448,6 +450,13 @@ void DefendManager::OnDefendEditAdd(ByteBuffer& b) {
   }
   Messenger::Broadcast(EGameEvent::E_ADDDEFEND_EDIT);
 }
+
+void DefendManager::ReadGuardListIntoService(ByteBuffer& b) {
+  auto guards = owned_lists::ReadGuardList(b);
+  if (GuardManager* service = GuardManager::Find()) service->GuardList() = std::move(guards);
+}
+
+void DefendManager::ReadFortListIntoIdle(ByteBuffer& b) { idleForts = owned_lists::ReadFortList(b); }
 
 void DefendManager::OnChangeColFormation(ByteBuffer& b) {
   const auto m = fleet_wire::ReadSized<Proto::LOGIC_CLIENT_CHANGE_COLO_FORMATION>(b, "ChangeColFormation_Rsp");

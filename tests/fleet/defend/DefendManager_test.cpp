@@ -286,3 +286,61 @@ TEST_F(DefendManagerTest, CutProtobufBodyIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+using fleet_tests::DefendRig;
+
+class DefendUnitsReplyTest : public ::testing::Test {
+ protected:
+  // The ship list (empty), then the guard and turret lists of the reply.
+  static testing_support::Bytes lists(testing_support::Bytes b) {
+    b.i8(0);
+    b.i16(2);
+    b.i16(701).i32(5).f32(1).f32(2).f32(3).b(false);
+    b.i16(999).i32(6).f32(0).f32(0).f32(0).b(false);  // unknown: skipped
+    b.i16(1);
+    b.i16(801).i32(9).i8(2).b(true);
+    return b;
+  }
+  DefendRig rig;
+};
+
+TEST_F(DefendUnitsReplyTest, ReplacesTheGuardAndTurretListsAndSaysSo) {
+  GuardManager::Find()->GuardList().push_back(MakeOwnedGuard(702));
+  int told = 0;
+  auto heard = DefendRig::counter(EGameEvent::E_ADDDEFEND_EDIT, told);
+  testing_support::Bytes ok;
+  ok.b(true);
+  DefendRig::reply(DefendManager::DEFEND_EDIT_ADD_RSP, lists(ok).data());
+  const auto& guards = GuardManager::Find()->GuardList();
+  ASSERT_EQ(guards.size(), 1u);
+  EXPECT_EQ(guards[0]->sid, 701);
+  EXPECT_EQ(guards[0]->uid, 5);
+  EXPECT_EQ(guards[0]->position(), (plat::Vector3{1, 2, 3}));
+  ASSERT_EQ(DefendManager::idleForts.size(), 1u);
+  EXPECT_EQ(DefendManager::idleForts[0]->uid, 9);
+  EXPECT_EQ(DefendManager::idleForts[0]->index, 2);
+  EXPECT_TRUE(DefendManager::idleForts[0]->isDamage);
+  EXPECT_EQ(told, 1);
+
+  // A refusal shows its text and replaces the station list too.
+  testing_support::Bytes refused;
+  refused.b(false).text("defend_full").i8(0);
+  DefendRig::reply(DefendManager::DEFEND_EDIT_ADD_RSP, lists(refused).data());
+  EXPECT_EQ(rig.shown.back(), "warning:L(defend_full)");
+  EXPECT_TRUE(Player::player->ColonizeStationList().empty());
+  EXPECT_EQ(told, 2);
+}
+
+TEST_F(DefendUnitsReplyTest, ACutGuardListChangesNothing) {
+  auto kept = MakeOwnedGuard(702);
+  GuardManager::Find()->GuardList().push_back(kept);
+  testing_support::Bytes b;
+  b.b(true).i8(0).i16(3).i16(701).i32(5);  // three guards announced, one begun
+  EXPECT_THROW(DefendRig::reply(DefendManager::DEFEND_EDIT_ADD_RSP, b.data()), Corvane::Net::ByteBufferError);
+  ASSERT_EQ(GuardManager::Find()->GuardList().size(), 1u);
+  EXPECT_EQ(GuardManager::Find()->GuardList()[0], kept);
+}
+
+}  // namespace
