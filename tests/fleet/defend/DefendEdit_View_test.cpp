@@ -9,7 +9,9 @@
 #include "fleet/defend/DefendManager.h"
 #include "fleet/defend/DefendParts.h"
 #include "fleet/defend/StationDefence.h"
+#include "core/scene/SceneReference.h"
 #include "fleet/screen/Formation_View.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/TextInput.h"
 #include "player/Player.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
@@ -264,6 +266,45 @@ TEST_F(DefendEditViewTest, AStationSwitchRebuildsTheStageForTheOtherStation) {
   EXPECT_EQ(rig.editor()->ShipUnits.size(), 0u);
   // Its refineries are its own: the list keeps the owned ship type only.
   EXPECT_EQ(shipButtons(), (std::vector<std::string>{"ship1x2"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DefendEditViewTest, EditButtonsFollowTheSelectedUnitAndMoveDownNearTheStatusBar) {
+  rig.own(DefendScreenRig::kShip1, 1);
+  DefendEdit_View& view = rig.open();
+  ASSERT_TRUE(rig.selectShipButton(DefendScreenRig::kShip1));
+  rig.tap({10, 5, 10});
+  ASSERT_EQ(rig.editor()->ShipUnits.size(), 1u);
+  // The scene's cameras: a main camera looking down the z axis, the UI camera as "2dCamera".
+  plat::GameObject& eye = rig.h.engine().CreateObject("Main Camera");
+  eye.setTag(std::string(plat::Camera::kMainCameraTag));
+  eye.transform().setPosition({0, 0, -40});
+  eye.AddComponent<plat::Camera>();
+  auto& scene = rig.h.engine().CreateObject("Scene").AddComponent<SceneReference>();
+  scene.refDic["2dCamera"] = plat::Ref<plat::GameObject>(rig.ui.camera().gameObject());
+
+  DefendManager::EnterEditMode(*rig.editor()->ShipUnits[0]);
+  view.maxOffset = 0.0f;
+  rig.frame();
+  ASSERT_NE(view.edit.get(), nullptr);
+  EXPECT_EQ(view.editButtonAnchor.get(), view.edit.get());
+  EXPECT_TRUE(view.edit->activeSelf());
+  const plat::Vector3 at = view.edit->transform().position();
+  // Within maxOffset of the status bar's height the other group takes over.
+  view.maxOffset = 1e6f;
+  rig.frame();
+  EXPECT_EQ(view.editButtonAnchor.get(), view.edit1.get());
+  EXPECT_TRUE(view.edit1->activeSelf());
+  EXPECT_FALSE(view.edit->activeSelf());
+  EXPECT_EQ(view.edit1->transform().position(), at);
+  // Out of the edit mode the buttons stay where they are.
+  DefendEdit_Model::Cancel();
+  view.maxOffset = 0.0f;
+  rig.frame();
+  EXPECT_EQ(view.editButtonAnchor.get(), view.edit1.get());
 }
 
 }  // namespace
