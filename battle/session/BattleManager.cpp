@@ -1,6 +1,7 @@
 #include "battle/session/BattleManager.h"
 
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/fightlog/FightLog.h"
 #include "battle/units/CombatUnit.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/boot/CommonSetting.h"
@@ -51,6 +52,7 @@ void BattleManager::SendBattleData(std::int32_t atkKind, std::shared_ptr<Ship> a
   data.defKind = defKind;
   data.defRecord = std::move(defRecord);
   data.atkDie = atkDie;
+  FightLog::Send(data);
   battleData.push_back(std::move(data));
 }
 
@@ -62,6 +64,7 @@ void BattleManager::SendBattleData(std::int32_t atkKind, std::shared_ptr<Weapon>
   data.weapon = std::move(weapon);
   data.defKind = defKind;
   data.defRecord = std::move(defRecord);
+  FightLog::Send(data);
   battleData.push_back(std::move(data));
 }
 
@@ -71,6 +74,7 @@ void BattleManager::SendBattleData(std::int32_t kind, std::shared_ptr<Ship> ship
   data.atkKind = kind;
   data.atkShip = std::move(ship);
   data.atkDie = attacks;
+  FightLog::Send(data);
   battleData.push_back(std::move(data));
 }
 
@@ -117,6 +121,7 @@ void BattleManager::SendShipDie(const ShipBehaviour& ship, bool attacker, std::i
       death.position = scene->transform().InverseTransformPoint(death.position);
     }
   }
+  FightLog::SendShipDie(death);
   shipDeaths.push_back(death);
 }
 

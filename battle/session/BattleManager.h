@@ -23,7 +23,10 @@ class PvpCountDown : public TimeEvent {
 
 enum class BattleType : std::int32_t {
   NONE = 0,
+  PVP = 1,
+  PVE = 2,
   STUDY = 4,
+  SLG = 5,
   SLG_ATTACK_FORMATION = 6,
   Drill = 8,
   RANK = 9,
@@ -78,9 +81,14 @@ class BattleManager {
   static inline bool isOpenColoAttack = false;
   static inline std::int32_t slgBattlePrepareTime = 0;
   static inline std::string pvpTips;
+  // PvP open, and why not (reply 1346).
+  static inline bool pvpIsOpen = false;
+  static inline std::string pvpLockedTips;
   static inline std::shared_ptr<PvpCountDown> pvpCountDownEvent;
   static inline bool isSlg = false;
   static inline bool isDrill = false;
+  // A map-war battle was readied (4010).
+  static inline bool isSlginBattle = false;
   // The colonize station the colony ship screens show or the battle fights with, or none.
   static inline std::shared_ptr<ColonizeStation> currentShip;
   // The session state.
@@ -115,6 +123,21 @@ class BattleManager {
                              std::shared_ptr<Fightable> defRecord);
   // A self-destruction of a unit of that kind.
   static void SendBattleData(std::int32_t kind, std::shared_ptr<Ship> ship, bool attacks);
+  // The fight log's lone opening head, sent 0.1 s after the fight start 3006/2.
+  static void SendBattleData();
+  // A tactical-weapon shot that hit nothing yet (atkKind 7).
+  static void SendBattleData(std::int32_t atkKind, std::shared_ptr<Weapon> weapon);
+  // Running number of the destroyed-ship reports of the battle; the first carries 1.
+  static inline std::int32_t boomIndex = 0;
+  // Plain destroyed-unit reports, none of them sent in a replay: an own or an enemy
+  // ship by its cell (3006/3, 3006/22), a defending ship by its formation uid
+  // (3006/4), a colonize station (3006/13, with the battle seed and boomIndex).
+  static void sendAttackShipDie(std::int8_t bldType, std::int8_t h, std::int8_t l, std::int8_t w,
+                                std::int16_t shipType, const plat::Vector3& localPosition);
+  static void sendEnemyShipDie(std::int8_t bldType, std::int8_t h, std::int8_t l, std::int8_t w,
+                               std::int16_t shipType, const plat::Vector3& localPosition);
+  static void sendDefendShipDie(std::int32_t formationUid);
+  static void sendColonizeShipDie(std::int8_t colonizeType, bool attacks);
 
   // Death requests, none of them sent in a replay: the flagship (3006/12, no body), a
   // turret by its mount's slot (3006/9: the index as a byte, the side flag), a guard
