@@ -200,6 +200,19 @@ class BattleManager : public IManager {
                              std::shared_ptr<Fightable> defRecord);
   // A self-destruction of a unit of that kind.
   static void SendBattleData(std::int32_t kind, std::shared_ptr<Ship> ship, bool attacks);
+  // The fight log's lone opening head, sent 0.1 s after the fight start 3006/2.
+  static void SendBattleData();
+  // A tactical-weapon shot that hit nothing yet (atkKind 7).
+  static void SendBattleData(std::int32_t atkKind, std::shared_ptr<Weapon> weapon);
+  // Plain destroyed-unit reports, none of them sent in a replay: an own or an enemy
+  // ship by its cell (3006/3, 3006/22), a defending ship by its formation uid
+  // (3006/4), a colonize station (3006/13, with the battle seed and boomIndex).
+  static void sendAttackShipDie(std::int8_t bldType, std::int8_t h, std::int8_t l, std::int8_t w,
+                                std::int16_t shipType, const plat::Vector3& localPosition);
+  static void sendEnemyShipDie(std::int8_t bldType, std::int8_t h, std::int8_t l, std::int8_t w,
+                               std::int16_t shipType, const plat::Vector3& localPosition);
+  static void sendDefendShipDie(std::int32_t formationUid);
+  static void sendColonizeShipDie(std::int8_t colonizeType, bool attacks);
 
   // Death requests, none of them sent in a replay: the flagship (3006/12, no body), a
   // turret by its mount's slot (3006/9: the index as a byte, the side flag), a guard
