@@ -5,6 +5,7 @@
 #include "base/shipyard/ShipFactoryManager.h"
 #include "battle/units/FleetServices.h"
 #include "fleet/formation/AtkFleet.h"
+#include "fleet/formation/BattleSideReaders.h"
 #include "fleet/formation/FormatManager.h"
 #include "strategy/map/Slg.h"
 #include "ui/services/sound/SoundKit.h"
@@ -50,6 +51,7 @@ void installFormationHooks() {
 void InstallFleet() {
   InstallFormatManager();
   installFormationHooks();
+  InstallBattleSideReaders();
   FormatManager::Hooks& hooks = FormatManager::hooks;
   hooks.popDialog = [](const std::string& text, bool localized, std::function<void()> confirm) {
     Corvane::UI::UITopManager::popDialog(text, {}, std::move(confirm), localized);

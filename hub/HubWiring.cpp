@@ -7,6 +7,7 @@
 #include "base/BaseWiring.h"
 #include "base/EconomyWiring.h"
 #include "base/buildings/BuildingRules.h"
+#include "battle/session/BattleWiring.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/workers/SCVManager.h"
 #include "core/scene/SceneHooks.h"
@@ -139,6 +140,7 @@ void InstallHub() {
   InstallMainViewManager();
   InstallShipFactoryManager();
   InstallBlueMapManager();
+  InstallBattleSession();
   InstallFleet();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallDefendManager();
