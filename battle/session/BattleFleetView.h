@@ -56,8 +56,9 @@ class BattleFleetView {
 
 // The session's fleets as views; the fleet library installs them.
 struct BattleFleets {
-  // The attacking fleet of the battle (BattleManager.attacker), or none.
+  // The battle's sides (BattleManager.attacker and defender), or none.
   std::function<std::shared_ptr<BattleFleetView>()> attacker;
+  std::function<std::shared_ptr<BattleFleetView>()> defender;
 };
 
 BattleFleets& battleFleets();
