@@ -227,6 +227,7 @@ void BattleSceneBehaviour::Awake() {
   NoTargetStateRule::Install();
   // Weapons fire their shots through the projectiles from the first battle scene on.
   AmmoAble::InstallLaunch();
+  listeners_.clear();
   listeners_.emplace_back(Messenger::AddListener(EGameEvent::E_BattleStart, this, &BattleSceneBehaviour::startBattle));
   listeners_.emplace_back(Messenger::AddListener(EGameEvent::E_BattleEnd, this, &BattleSceneBehaviour::endBattle));
   BindGroups();
@@ -234,6 +235,7 @@ void BattleSceneBehaviour::Awake() {
 }
 
 void BattleSceneBehaviour::OnDestroy() {
+  for (const auto& handle : listeners_) Messenger::RemoveListener(handle);
   listeners_.clear();
   removePhysicsGate();
   if (current.get() == this) current = nullptr;

@@ -212,7 +212,8 @@ class BattleSceneBehaviour : public plat::Behaviour {
   static inline bool tickRan_ = false;
   std::function<void(plat::Engine&)> plainPhysics_;
   bool gateInstalled_ = false;
-  std::vector<Messenger::Subscription> listeners_;
+  // The driver's own registrations; a copy of the object makes its own when it wakes.
+  std::vector<Messenger::Handle> listeners_;
   // The authored local positions of the side-by-side groups, restored by clearing.
   std::vector<std::pair<plat::Ref<GroupBehaviour>, plat::Vector3>> authoredPositions_;
   // The next record entry a replay plays.
