@@ -9,6 +9,7 @@
 #include "battle/session/BattleSides.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "core/scene/SceneHooks.h"
 #include "platform/log/Log.h"
 #include "player/PlayerTimers.h"
 #include "ui/services/scene/CameraFade.h"
@@ -26,7 +27,7 @@ enum LightType : std::int32_t { MAIN_STATION = 0, PVP = 1, PVE = 2, Drill = 5, P
 constexpr std::int32_t kSaiNa = 2;
 
 void skyBox(std::int32_t lightType) {
-  if (battleSessionHooks().setSkyBox) battleSessionHooks().setSkyBox(lightType);
+  if (sceneHooks().setSkybox) sceneHooks().setSkybox(lightType);
 }
 
 void music(BGMManager::BgmTag tag) {
