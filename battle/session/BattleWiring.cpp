@@ -8,6 +8,7 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
+#include "battle/session/commands/BattleCommands.h"
 #include "core/GeneralManager.h"
 
 void InstallBattleSession() {
@@ -15,6 +16,7 @@ void InstallBattleSession() {
   InstallAmmoManager();
   BattleScreen_View::Register();
   BattleEnd_View::Register();
+  BattleCommands::Install();
   BattleSessionHooks& hooks = battleSessionHooks();
   if (!hooks.clearBattleScene) hooks.clearBattleScene = [] { BattleSceneBehaviour::ClearScene(); };
 }
