@@ -6,6 +6,7 @@
 #include "battle/session/BattleTimers.h"
 #include "battle/units/FleetServices.h"
 #include "fleet/formation/AtkFleet.h"
+#include "fleet/formation/BattleSideReaders.h"
 #include "fleet/formation/FormatManager.h"
 #include "strategy/map/Slg.h"
 #include "ui/services/sound/SoundKit.h"
@@ -62,6 +63,7 @@ void InstallFleet() {
   InstallFormatManager();
   installFormationHooks();
   installSupporterReader();
+  InstallBattleSideReaders();
   FormatManager::Hooks& hooks = FormatManager::hooks;
   hooks.popDialog = [](const std::string& text, bool localized, std::function<void()> confirm) {
     Corvane::UI::UITopManager::popDialog(text, {}, std::move(confirm), localized);
