@@ -6,6 +6,7 @@
 #include "battle/session/BattleTimers.h"
 #include "battle/units/FleetServices.h"
 #include "fleet/formation/AtkFleet.h"
+#include "fleet/formation/AtkFleetBattleView.h"
 #include "fleet/formation/BattleSideReaders.h"
 #include "fleet/formation/FormatManager.h"
 #include "strategy/map/Slg.h"
@@ -62,8 +63,9 @@ void installSupporterReader() {
 void InstallFleet() {
   InstallFormatManager();
   installFormationHooks();
-  installSupporterReader();
   InstallBattleSideReaders();
+  installSupporterReader();
+  InstallBattleFleetViews();
   FormatManager::Hooks& hooks = FormatManager::hooks;
   hooks.popDialog = [](const std::string& text, bool localized, std::function<void()> confirm) {
     Corvane::UI::UITopManager::popDialog(text, {}, std::move(confirm), localized);

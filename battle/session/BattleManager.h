@@ -1,13 +1,15 @@
 #pragma once
-// The least of the battle manager that the main hub and the battle units read and write
-// until the battle session lands: the entry levels and switches of the server settings,
-// the PvP season countdown, the two mode flags the main screen clears, the battle's mode,
-// state and clock, and the kill reports the units send, kept in order.
+// The battle session: modes, states and shapes, the manager's process-wide state (the
+// entry levels and switches of the server settings, the PvP season countdown, the two
+// sides, the clock, the selected fleet, the last report), the battle requests, the
+// replies that ready, start and end a battle, and the kill and death reports the units
+// send, kept in order.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "battle/session/BattleState.h"
@@ -244,6 +246,13 @@ class BattleManager : public IManager {
   static void SeedBattle(std::int32_t seed);
   // The point lies in front of the main camera and inside its viewport.
   static bool ObjIsInView(const plat::Vector3& position);
+  // A deep copy of the object, typed: its own copy made through its copy constructor
+  // (no byte-level reading back of arbitrary types); none for none.
+  template <class T>
+  static std::shared_ptr<T> DeepCopy(const std::shared_ptr<T>& object) {
+    static_assert(std::is_copy_constructible_v<T>, "DeepCopy copies through the type's own copy");
+    return object ? std::make_shared<T>(*object) : nullptr;
+  }
   // Mode set, the star-map panel opened with the star row id.
   static void SwitchToPVE(BattleType type, std::int16_t sid);
 
