@@ -5,8 +5,6 @@
 
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSessionHooks.h"
-#include "battle/session/BattleTimers.h"
-#include "battle/session/mapwar/MapWarReplies.h"
 #include "battle/session/BattleSides.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
@@ -377,8 +375,6 @@ void BattleManager::RegistNetHandler() {
   bind(1545, &BATTLE_READY_OVER);
   bind(3210, &EVPBattle_Rsp);
   bind(4521, &ViewEVP_Rsp);
-  InstallBattleTimerReplies();
-  InstallMapWarReplies();
   for (const auto& [id, handler] : extraReplies_) {
     GeneralManager::RegistProtocal(id, [handler](std::int16_t, ByteBuffer& b) { handler(b); });
   }

@@ -12,12 +12,14 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleSides.h"
+#include "battle/session/BattleTimers.h"
 #include "battle/session/commands/BattleCommands.h"
+#include "battle/session/fightlog/FightLog.h"
+#include "battle/session/mapwar/MapWarReplies.h"
 #include "battle/session/record/ReplayServices.h"
 #include "battle/session/spawn/SpawnServices.h"
 #include "battle/session/station/ColonizeFight.h"
 #include "core/GeneralManager.h"
-#include "player/BattleReport.h"
 
 namespace {
 
@@ -55,8 +57,6 @@ void wireDriver() {
   hooks.initDefender = [] { onDriver([](BattleSceneBehaviour& d) { d.initDefender(); }); };
   hooks.initAttackEditor = [] { onDriver([](BattleSceneBehaviour& d) { d.initAttack_Editor(); }); };
   hooks.initDefendEditor = [] { onDriver([](BattleSceneBehaviour& d) { d.initDefend_Editor(); }); };
-  hooks.sendFightLogOpening = [] { BattleManager::SendBattleData(); };
-  hooks.readReport = [](Corvane::Net::ByteBuffer& b) { return BattleReport::bytesRead(b); };
   hooks.readComputerActions = [](Corvane::Net::ByteBuffer& b) {
     if (BattleSceneBehaviour::record) BattleSceneBehaviour::record->BytesReadComputerAction(b);
   };
@@ -116,4 +116,7 @@ void InstallBattleSession() {
   wireDriver();
   wireReplay();
   wireStations();
+  FightLog::InstallFightLog();
+  InstallBattleTimerReplies();
+  InstallMapWarReplies();
 }
