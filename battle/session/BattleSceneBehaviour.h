@@ -43,6 +43,8 @@ class BattleSceneBehaviour : public plat::Behaviour {
   static inline bool inReplayMode = false;
   // The visibility last asked for the units' info labels.
   static inline bool isShowHP = false;
+  // The piloted flagship may be used (reply 3211).
+  static inline bool IsDriveShipUseable = false;
   static inline std::vector<plat::Ref<FightBehavior>> Attackers;
   static inline std::vector<plat::Ref<FightBehavior>> Defenders;
   // The two sides' colonize ships in the scene, or none.
@@ -58,8 +60,6 @@ class BattleSceneBehaviour : public plat::Behaviour {
   static inline bool ViewModel = false;
   // The piloted flagship in the scene, or none; dropped when the battle ends.
   static inline plat::Ref<FightBehavior> FlagShip;
-  // The flagship may be piloted.
-  static inline bool IsDriveShipUseable = false;
   // Camera pitch and distance of the jump view and of the tactical-weapon view.
   static inline float JUMP_PITCH = 2.5f;
   static inline float JUMP_DISTANCE = 14.0f;
