@@ -101,11 +101,13 @@ bool ReadStationFight(ByteBuffer& b, ColonizeStation& station, bool immediate) {
     std::map<std::int8_t, std::shared_ptr<RefineBuilding>> buildings;
     for (int i = 0, n = b.readByte(); i < n; ++i) {
       auto building = readRefinery(b, *tables, station.uid);
-      buildings[building->type] = std::move(building);
+      const std::int8_t type = building->type;
+      buildings[type] = std::move(building);
     }
     for (int i = 0, n = b.readByte(); i < n; ++i) {
       auto fort = readFort(b, *tables);
-      record->forts.insert_or_assign(fort->index, std::move(fort));
+      const std::int8_t index = fort->index;
+      record->forts.insert_or_assign(index, std::move(fort));
     }
     for (int i = 0, n = b.readShort(); i < n; ++i) {
       auto cell = std::make_shared<CombatUnit>();

@@ -9,8 +9,10 @@
 #include "battle/session/BattleSides.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "core/RandomNew.h"
 #include "fleet/defend/DefendManager.h"
 #include "tests/fleet/formation/FleetRig.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
@@ -81,6 +83,8 @@ class BattleReplies : public ::testing::Test {
     EXPECT_EQ(in.remaining(), 0);
   }
 
+  // Readying fades the screen, which needs a running engine.
+  Harness harness;
   FleetRig rig;
   RequestRecorder requests;
   int readied = 0;
