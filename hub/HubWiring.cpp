@@ -7,6 +7,9 @@
 #include "base/BaseWiring.h"
 #include "base/EconomyWiring.h"
 #include "base/buildings/BuildingRules.h"
+#include "battle/session/BattleSessionHooks.h"
+#include "battle/session/BattleWiring.h"
+#include "battle/session/mapwar/MapWarReplies.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/workers/SCVManager.h"
 #include "core/scene/SceneHooks.h"
@@ -17,6 +20,7 @@
 #include "fleet/screen/PanelParts.h"
 #include "fleet/defend/DefendEditComponents.h"
 #include "hub/camera/CameraComponents.h"
+#include "hub/camera/CameraEffect.h"
 #include "hub/camera/CameraHooks.h"
 #include "hub/main/MainScreen_View.h"
 #include "hub/main/MainViewManager.h"
@@ -38,6 +42,8 @@
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/BGMManager.h"
 #include "ui/shell/UITopManager.h"
+#include "strategy/map/Slg.h"
+#include "ui/services/anchored/DUIManager.h"
 
 namespace {
 
@@ -126,6 +132,18 @@ void wireSettings() {
   s.showStatusBar = [](bool shown) { fleet_screen::ShowStatusBar(shown); };
 }
 
+// What the battle session asks of the map war and the station's screens.
+void wireBattleSession() {
+  BattleSessionHooks& battle = battleSessionHooks();
+  battle.inSlg = [] { return Slg::instance().InSlg(); };
+  mapWarServices().inSoloWar = [] { return Slg::instance().InSoloWar(); };
+  battle.leaveBattleUi = [] {
+    if (CameraEffect* effect = CameraEffect::m_mainCameraEffect.get()) effect->HideBlur();
+    if (DUIManager* dui = DUIManager::Instance()) dui->switchTo(DUIManager::UiTag::None);
+    if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->show({});
+  };
+}
+
 }  // namespace
 
 void InstallHub() {
@@ -134,6 +152,7 @@ void InstallHub() {
   InstallMainViewManager();
   InstallShipFactoryManager();
   InstallBlueMapManager();
+  InstallBattleSession();
   InstallFleet();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallDefendManager();
@@ -144,6 +163,7 @@ void InstallHub() {
   wirePlayerServices();
   wireScene();
   wireSettings();
+  wireBattleSession();
 }
 
 void WireHubLoginHooks(LoginManager* login) {
