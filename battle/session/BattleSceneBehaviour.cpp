@@ -7,7 +7,10 @@
 #include "battle/ai/NoTargetStateRule.h"
 #include "battle/ammo/AmmoAble.h"
 #include "battle/session/BattleManager.h"
+#include "battle/session/BattleSessionHooks.h"
 #include "battle/session/StateHash.h"
+#include "battle/session/record/RecordActions.h"
+#include "battle/session/record/ReplayServices.h"
 #include "battle/session/UnitActions.h"
 #include "battle/units/ArmerBehavior.h"
 #include "core/EGameEvent.h"
@@ -21,35 +24,12 @@
 
 namespace {
 
-// The record's queue of the computer side, where the record keeps one.
-template <class Record>
-auto* computerQueue(Record& record) {
-  if constexpr (requires { record.computerActions; }) {
-    return &record.computerActions;
-  } else {
-    return static_cast<decltype(record.actions)*>(nullptr);
-  }
-}
-
 // Moves the queue's actions due at the frame (from the cursor on) to the end of the list.
 template <class Queue>
 void takeDue(const Queue& queue, std::size_t& cursor, std::int32_t frame,
              std::vector<std::shared_ptr<ReAction>>& into) {
   while (cursor < queue.size() && queue[cursor] && queue[cursor]->frame <= frame) into.push_back(queue[cursor++]);
   while (cursor < queue.size() && !queue[cursor]) ++cursor;
-}
-
-constexpr int kFleetJumpAction = 2;
-constexpr int kFormationTypeAction = 11;
-
-// The action's type byte, where actions carry one.
-template <class Action>
-int actionTypeOf(const Action& action) {
-  if constexpr (requires { action.type; }) {
-    return int(action.type);
-  } else {
-    return -1;
-  }
 }
 
 void switchMusic(BGMManager::BgmTag tag) {
@@ -173,9 +153,10 @@ void BattleSceneBehaviour::startBattle() {
   clock().Reset();
   if (inReplayMode) return;
   recordStartTime = clock().time();
-  if (!record || !BattleManager::InAtkFleet() || !makeFormationTypeAction) return;
-  if (auto action = makeFormationTypeAction(sideFormationType(false), sideFormationType(true))) {
-    record->addReAction(std::move(action));
+  if (!record) return;
+  record->startTime = recordStartTime;
+  if (BattleManager::InAtkFleet()) {
+    record->addReAction(std::make_shared<FormationTypeAction>(sideFormationType(false), sideFormationType(true)));
   }
 }
 
@@ -192,14 +173,15 @@ void BattleSceneBehaviour::initReplayBattle(std::shared_ptr<BattleRecord> replay
   isOldPackage = false;
   record = std::move(replay);
   std::size_t cursor = 0;
-  if (record && !record->actions.empty() && actionTypeOf(*record->actions.front()) == kFormationTypeAction) {
+  if (record && !record->actions.empty() && record->actions.front() &&
+      record->actions.front()->type == FormationTypeAction::kType) {
     std::shared_ptr<ReAction> formation = record->actions.front();
     cursor = 1;
     guarded("replay action", [&] { formation->replayAction(); });
   }
   if (record) {
     for (std::size_t i = cursor; i < record->actions.size(); ++i) {
-      if (record->actions[i] && actionTypeOf(*record->actions[i]) == kFleetJumpAction) isOldPackage = true;
+      if (record->actions[i] && record->actions[i]->type == FleetJumpReAction::kType) isOldPackage = true;
     }
   }
   bool oldPackage = isOldPackage;
@@ -230,18 +212,59 @@ void BattleSceneBehaviour::Awake() {
   listeners_.emplace_back(Messenger::AddListener(EGameEvent::E_BattleEnd, this, &BattleSceneBehaviour::endBattle));
   BindGroups();
   installPhysicsGate();
+  installHooks();
 }
 
 void BattleSceneBehaviour::OnDestroy() {
   for (const auto& handle : listeners_) Messenger::RemoveListener(handle);
   listeners_.clear();
   removePhysicsGate();
-  if (current.get() == this) current = nullptr;
+  if (current.get() == this) {
+    current = nullptr;
+    removeHooks();
+  }
 }
 
 bool BattleSceneBehaviour::ReceiveGesture(std::string_view method, const plat::Gesture& gesture) {
   static const plat::MessageTable<BattleSceneBehaviour> table{{"OnPinch", &BattleSceneBehaviour::OnPinch}};
   return table.Invoke(*this, method, gesture) || Behaviour::ReceiveGesture(method, gesture);
+}
+
+void BattleSceneBehaviour::installHooks() {
+  plat::Ref<BattleSceneBehaviour> driver(*this);
+  // Each call reaches this driver while it lives; a later driver installs its own.
+  auto with = [driver](auto work) {
+    return [driver, work](auto... args) {
+      if (BattleSceneBehaviour* live = driver.get()) work(*live, args...);
+    };
+  };
+  replayServices().changeFormationList = with([](BattleSceneBehaviour& d, std::int32_t defend, std::int32_t attacker) {
+    d.ChangeFormationList(std::int8_t(defend), std::int8_t(attacker));
+  });
+  BattleSessionHooks& session = battleSessionHooks();
+  session.battleReady = with([](BattleSceneBehaviour& d) { d.battleReady(); });
+  session.clearBattleScene = with([](BattleSceneBehaviour& d) { d.clearBattleScene(); });
+  session.setCameraToFarest = with([](BattleSceneBehaviour& d, bool farest) { d.SetCameraToFarest(farest); });
+  session.showAllFightInfo = with([](BattleSceneBehaviour& d, bool shown) { d.ShowAllFightInfo(shown); });
+  session.showFightInfo = with([](BattleSceneBehaviour& d, bool attacker, bool shown) { d.ShowFightInfo(attacker, shown); });
+  session.initColonizeShipEffect = with([](BattleSceneBehaviour& d) { d.InitColonizeShipEffect(); });
+  session.initDefender = with([](BattleSceneBehaviour& d) { d.initDefender(); });
+  session.initAttackEditor = with([](BattleSceneBehaviour& d) { d.initAttack_Editor(); });
+  session.initDefendEditor = with([](BattleSceneBehaviour& d) { d.initDefend_Editor(); });
+}
+
+void BattleSceneBehaviour::removeHooks() {
+  replayServices().changeFormationList = nullptr;
+  BattleSessionHooks& session = battleSessionHooks();
+  session.battleReady = nullptr;
+  session.clearBattleScene = nullptr;
+  session.setCameraToFarest = nullptr;
+  session.showAllFightInfo = nullptr;
+  session.showFightInfo = nullptr;
+  session.initColonizeShipEffect = nullptr;
+  session.initDefender = nullptr;
+  session.initAttackEditor = nullptr;
+  session.initDefendEditor = nullptr;
 }
 
 void BattleSceneBehaviour::installPhysicsGate() {
@@ -277,7 +300,7 @@ void BattleSceneBehaviour::FixedUpdate() {
   } else {
     lastFrameActions_.swap(curFrameActions_);
     if (BattleManager::battleMode == BattleType::EVP && record) {
-      if (auto* computer = computerQueue(*record)) takeDue(*computer, computerCursor_, battleFrame, lastFrameActions_);
+      takeDue(record->computerActions, computerCursor_, battleFrame, lastFrameActions_);
     }
   }
   for (std::size_t i = 0; i < lastFrameActions_.size(); ++i) {

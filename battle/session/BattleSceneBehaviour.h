@@ -60,8 +60,6 @@ class BattleSceneBehaviour : public plat::Behaviour {
   static inline bool ViewModel = false;
   // The piloted flagship in the scene, or none; dropped when the battle ends.
   static inline plat::Ref<FightBehavior> FlagShip;
-  // The flagship may be piloted.
-  static inline bool IsDriveShipUseable = false;
   // Camera pitch and distance of the jump view and of the tactical-weapon view.
   static inline float JUMP_PITCH = 2.5f;
   static inline float JUMP_DISTANCE = 14.0f;
@@ -191,10 +189,6 @@ class BattleSceneBehaviour : public plat::Behaviour {
   void OnDestroy() override;
   bool ReceiveGesture(std::string_view method, const plat::Gesture& gesture) override;
 
-  // Makes the formation-type action (defender's type, attacker's type) that the start of an
-  // attack-fleet battle records; none records nothing.
-  static inline std::function<std::shared_ptr<ReAction>(std::int8_t defend, std::int8_t attacker)>
-      makeFormationTypeAction;
   // While a battle runs and is not paused: the frame and the clock move one step, the due
   // actions run in order, then every entry of the tick list by index (entries added on the
   // way included) runs its tick and, for an armed unit, right after it its weapons' fire checks.
@@ -207,6 +201,9 @@ class BattleSceneBehaviour : public plat::Behaviour {
   static inline std::vector<std::shared_ptr<ReAction>> curFrameActions_;
   static inline std::vector<std::shared_ptr<ReAction>> lastFrameActions_;
   void restoreGroupPositions();
+  // The session's and the record's calls of the driver, while it lives.
+  void installHooks();
+  void removeHooks();
   void installPhysicsGate();
   void removePhysicsGate();
   plat::Routine ClearEffects();

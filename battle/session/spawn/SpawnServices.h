@@ -1,14 +1,17 @@
 #pragma once
-// What spawning the battle sides asks of the features outside the battle library: the
-// session's two sides (attack fleets), the colonize station's battle object, and the
-// fleet groups' ships. The owning features install the hooks; an empty hook answers as
-// when there is no such side: nothing is spawned.
+// What spawning the battle sides asks of the rest of the session: the session's two sides
+// (attack fleets, through the side hooks), the colonize station's battle object, the
+// fleet groups' ships, and what only features outside the battle library know (station
+// equipment, a shared layout's station). Defaults() reaches the session's own parts;
+// tests replace single hooks. An empty hook answers as when there is no such side:
+// nothing is spawned.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "battle/session/station/ColonizeFight.h"
 #include "battle/units/FightBehavior.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -16,9 +19,6 @@
 
 class GroupBehaviour;
 class ShipBehaviour;
-
-// The skill a colonize station releases or receives.
-enum class ColonizeSkill : std::int32_t { None = 0, Release_AddTurretHurt = 1, Release_AttackAdd = 3, Release_ESD = 4, Get_ESD = 5 };
 
 // A colonize station's battle object and the units it created, in creation order.
 struct StationFight {
@@ -81,6 +81,10 @@ struct SpawnServices {
   std::function<void(GroupBehaviour& group)> clearGroup;
   // The group's formation slot (fleetIndex).
   std::function<std::int32_t(const GroupBehaviour& group)> fleetIndex;
+
+  // The session's sides and stations, the station's battle object and the groups; the
+  // station equipment and shared layouts are left to the features that know them.
+  static SpawnServices Defaults();
 };
 
 // The process's hooks.
