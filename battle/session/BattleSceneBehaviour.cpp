@@ -170,6 +170,9 @@ void BattleSceneBehaviour::endBattle() {
 }
 
 void BattleSceneBehaviour::initReplayBattle(std::shared_ptr<BattleRecord> replay) {
+  // Cleared first: clearing puts the groups back where the scene has them, and the
+  // record's leading formation types then place them for the replay.
+  clearBattleScene();
   isOldPackage = false;
   record = std::move(replay);
   std::size_t cursor = 0;
@@ -184,9 +187,6 @@ void BattleSceneBehaviour::initReplayBattle(std::shared_ptr<BattleRecord> replay
       if (record->actions[i] && record->actions[i]->type == FleetJumpReAction::kType) isOldPackage = true;
     }
   }
-  bool oldPackage = isOldPackage;
-  clearBattleScene();
-  isOldPackage = oldPackage;
   replayCursor_ = cursor;
   computerCursor_ = 0;
   BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;

@@ -129,9 +129,9 @@ class BattleSceneBehaviour : public plat::Behaviour {
   void startBattle();
   // E_BattleEnd: pause off, music off, the flagship dropped.
   void endBattle();
-  // Takes the record for replaying: a leading formation-type action runs now, fleet jumps
-  // mark isOldPackage, the scene is cleared, the session is in battle and replay mode on.
-  // The tick stays shut until StartReplay.
+  // Takes the record for replaying: the scene is cleared, a leading formation-type action
+  // runs now (and not again), fleet jumps mark isOldPackage, the session is in battle and
+  // replay mode on. The tick stays shut until StartReplay.
   void initReplayBattle(std::shared_ptr<BattleRecord> replay);
   // The replay screen has spawned the sides: the frame and clock back to 0, the tick opens.
   static void StartReplay();

@@ -9,6 +9,7 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/GroupBehaviour.h"
+#include "battle/session/record/RecordActions.h"
 #include "battle/session/spawn/SpawnServices.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
@@ -240,6 +241,22 @@ TEST_F(BattleSpawnTest, AReplayOfAStationAgainstFleetsPlacesTheDefenderAsTheLive
     driver->SpawnReplaySides(c.kind, c.onMap);
     EXPECT_EQ(calls, c.calls) << c.kind << " " << c.onMap;
   }
+}
+
+TEST_F(BattleSpawnTest, AReplayPlacesTheRecordedFormationsOnceAndNotesItsFleetJumps) {
+  auto replay = std::make_shared<BattleRecord>();
+  replay->actions.push_back(std::make_shared<FormationTypeAction>(1, 2));
+  auto jump = std::make_shared<FleetJumpReAction>();
+  jump->frame = 5;
+  replay->actions.push_back(jump);
+  driver->initReplayBattle(replay);
+  expectNear(at("ava_L/def1"), Vector3(11, 0, -20));
+  expectNear(at("ava_R/att0"), Vector3(10, 0, 20));
+  EXPECT_TRUE(BattleSceneBehaviour::isOldPackage);
+  EXPECT_EQ(replay->actions.size(), 2u) << "the record itself is kept";
+
+  driver->initReplayBattle(std::make_shared<BattleRecord>());
+  EXPECT_FALSE(BattleSceneBehaviour::isOldPackage);
 }
 
 TEST_F(BattleSpawnTest, StationSkillsByEffectType) {
