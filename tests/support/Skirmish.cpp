@@ -21,8 +21,8 @@
 #include "platform/phys/Physics.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/sim/DrawCheck.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "tests/support/BattleScenario.h"
 #include "tests/support/ShotTemplates.h"
 #include "ui/services/ResourcesLoader.h"
 
@@ -31,34 +31,13 @@ namespace testing_support {
 namespace {
 
 using plat::Vector3;
-using plat::ui::TemplateBuilder;
 
 // Where the attackers start their jump, and how far apart the defenders stand.
 constexpr float kJumpRing = 40.0f;
 constexpr float kDefenderRing = 6.0f;
 
-// The ship model: a body, a box, the hull, one slot per weapon kind and the flame group;
-// and the target line and the two rings every battle ship carries.
-ResourcesLoader::TemplatePtr skirmishTemplate(std::string_view path) {
-  std::string name(path);
-  if (path.starts_with(Skirmish::kShipPath)) {
-    return TemplateBuilder(name)
-        .component("ShipBehaviour")
-        .component("BoxCollider", {{"size", {0.8, 0.4, 1.2}}})
-        .component("Rigidbody", {{"mass", 1.0}})
-        .component("Renderer")
-        .child(TemplateBuilder("cannon"))
-        .child(TemplateBuilder("laser"))
-        .child(TemplateBuilder("missile"))
-        .child(TemplateBuilder("effect"))
-        .build(name);
-  }
-  if (path == "targetLink") return TemplateBuilder(name).component("LineRenderer").build(name);
-  if (path == "ShipRangeMark" || path == "ShipAlertMark") {
-    return TemplateBuilder(name).component("LineRenderer").component("LocationMark").build(name);
-  }
-  return nullptr;
-}
+// The ship model and the target line and rings every battle ship carries.
+ResourcesLoader::TemplatePtr skirmishTemplate(std::string_view path) { return BattleHullTemplate(path, Skirmish::kShipPath); }
 
 // A weapon of one of the families, its attack and cadence from the mixing generator.
 std::shared_ptr<Weapon> weaponOf(plat::Random& mix) {
