@@ -12,6 +12,7 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/GroupBehaviour.h"
 #include "battle/session/StateHash.h"
+#include "battle/units/CombatUnit.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/RandomNew.h"
 #include "core/boot/CommonSetting.h"
@@ -87,9 +88,15 @@ Skirmish::~Skirmish() { Clear(); }
 
 ShipBehaviour* Skirmish::spawn(const std::shared_ptr<::Ship>& record, bool attacks, const Vector3& at) {
   BattleCamp side = attacks ? BattleCamp::Attacker : BattleCamp::Defender;
-  ShipBehaviour* ship = ShipBehaviorFactory::CreateAttackShip(record, nullptr, side, int(ships_.size()), nullptr, at, 0,
-                                                              true);
+  // A cell of its own names the ship in its recorded death: an attacker by the cell, a
+  // defender by its formation uid.
+  const int index = int(ships_.size());
+  auto cell = std::make_shared<CombatUnit>(1000 + index, record->type, at);
+  cell->setLocation(std::int8_t(index % 100), std::int8_t(index / 100), 0);
+  cell->curLifeRate = 1.0f;
+  ShipBehaviour* ship = ShipBehaviorFactory::CreateAttackShip(record, nullptr, side, index, cell, at, 0, true);
   if (!ship) return nullptr;
+  ship->formationUid = cell->uid;
   ships_.emplace_back(*ship);
   (attacks ? BattleSceneBehaviour::Attackers : BattleSceneBehaviour::Defenders).emplace_back(*ship);
   return ship;
@@ -100,6 +107,15 @@ void Skirmish::Build(const SkirmishSetup& setup) {
   BattleSceneBehaviour::ClearScene();
   BattleManager::sceneState = BattleState::BATTLE_READY;
   BattleManager::colonizeState = ColonizeAttackState::None;
+  if (setup.replay) {
+    BattleSceneBehaviour::inReplayMode = true;
+    record_ = setup.replay;
+  } else {
+    auto written = std::make_shared<BattleRecord>();
+    BattleSceneBehaviour::record = written;
+    record_ = written;
+  }
+  nextAction_ = 0;
   RandomNew::seed(std::int32_t(setup.seed));
   RandomNew::ResetDrawCount();
   engineRandom_ = std::make_unique<plat::sim::BattleRandom>(setup.seed);
@@ -142,7 +158,16 @@ bool Skirmish::SideFights(bool attackers) {
   return false;
 }
 
-void Skirmish::Step() { rig_.Steps(1); }
+void Skirmish::Step() {
+  if (BattleSceneBehaviour::inReplayMode && record_) {
+    const auto& actions = record_->actions;
+    const std::int32_t frame = BattleSceneBehaviour::battleFrame + 1;
+    while (nextAction_ < actions.size() && actions[nextAction_]->frame <= frame) {
+      BattleSceneBehaviour::AddCurAcion(actions[nextAction_++]);
+    }
+  }
+  rig_.Steps(1);
+}
 
 SkirmishResult Skirmish::Run(int stepCap, const std::function<void(int, std::uint64_t)>& onStep) {
   SkirmishResult result;
@@ -189,6 +214,8 @@ void Skirmish::Clear() {
   BattleSceneBehaviour::ClearScene();
   plat::sim::SetRunningBattleRandom(nullptr);
   engineRandom_.reset();
+  record_.reset();
+  nextAction_ = 0;
 }
 
 void Skirmish::Preview(int ships) {
