@@ -5,6 +5,8 @@
 #include "base/shipyard/ShipFactoryManager.h"
 #include "battle/units/FleetServices.h"
 #include "fleet/formation/AtkFleet.h"
+#include "fleet/formation/AtkFleetBattleView.h"
+#include "fleet/formation/BattleSideReaders.h"
 #include "fleet/formation/FormatManager.h"
 #include "strategy/map/Slg.h"
 #include "ui/services/sound/SoundKit.h"
@@ -50,6 +52,8 @@ void installFormationHooks() {
 void InstallFleet() {
   InstallFormatManager();
   installFormationHooks();
+  InstallBattleSideReaders();
+  InstallBattleFleetViews();
   FormatManager::Hooks& hooks = FormatManager::hooks;
   hooks.popDialog = [](const std::string& text, bool localized, std::function<void()> confirm) {
     Corvane::UI::UITopManager::popDialog(text, {}, std::move(confirm), localized);

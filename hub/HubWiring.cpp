@@ -7,6 +7,8 @@
 #include "base/BaseWiring.h"
 #include "base/EconomyWiring.h"
 #include "base/buildings/BuildingRules.h"
+#include "battle/session/BattleSessionHooks.h"
+#include "battle/session/BattleWiring.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/workers/SCVManager.h"
 #include "core/scene/SceneHooks.h"
@@ -15,6 +17,7 @@
 #include "fleet/formation/FormatManager.h"
 #include "fleet/screen/FormationScreenComponents.h"
 #include "hub/camera/CameraComponents.h"
+#include "hub/camera/CameraEffect.h"
 #include "hub/camera/CameraHooks.h"
 #include "hub/main/MainScreen_View.h"
 #include "hub/main/MainViewManager.h"
@@ -36,6 +39,8 @@
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/BGMManager.h"
 #include "ui/shell/UITopManager.h"
+#include "strategy/map/Slg.h"
+#include "ui/services/anchored/DUIManager.h"
 
 namespace {
 
@@ -131,6 +136,17 @@ void wireSettings() {
   };
 }
 
+// What the battle session asks of the map war and the station's screens.
+void wireBattleSession() {
+  BattleSessionHooks& battle = battleSessionHooks();
+  battle.inSlg = [] { return Slg::instance().InSlg(); };
+  battle.leaveBattleUi = [] {
+    if (CameraEffect* effect = CameraEffect::m_mainCameraEffect.get()) effect->HideBlur();
+    if (DUIManager* dui = DUIManager::Instance()) dui->switchTo(DUIManager::UiTag::None);
+    if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->show({});
+  };
+}
+
 }  // namespace
 
 void InstallHub() {
@@ -139,6 +155,7 @@ void InstallHub() {
   InstallMainViewManager();
   InstallShipFactoryManager();
   InstallBlueMapManager();
+  InstallBattleSession();
   InstallFleet();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallDefendManager();
@@ -149,6 +166,7 @@ void InstallHub() {
   wirePlayerServices();
   wireScene();
   wireSettings();
+  wireBattleSession();
 }
 
 void WireHubLoginHooks(LoginManager* login) {

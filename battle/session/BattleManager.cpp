@@ -1,6 +1,17 @@
 #include "battle/session/BattleManager.h"
 
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/BattleSessionHooks.h"
+#include "battle/session/BattleSides.h"
+#include "core/EGameEvent.h"
+#include "core/GeneralManager.h"
+#include "core/Messenger.h"
+#include "core/RandomNew.h"
+#include "core/boot/GameComponent.h"
+#include "platform/render/Camera.h"
+#include "platform/sim/BattleRandom.h"
+#include "player/Player.h"
+#include "ui/shell/UIManager.h"
 #include "battle/units/CombatUnit.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/boot/CommonSetting.h"
@@ -10,6 +21,130 @@
 TimeEvent& PvpCountDown::InitEvent(std::int32_t timer, std::int32_t alltime) {
   timeOverAction = [] {};
   return TimeEvent::InitEvent(timer, alltime);
+}
+
+namespace {
+
+// The battle-only engine generator of the battle being readied or run.
+plat::sim::BattleRandom& battleRandom() {
+  static plat::sim::BattleRandom generator;
+  return generator;
+}
+
+}  // namespace
+
+const char* BattleTypeName(BattleType type) {
+  switch (type) {
+    case BattleType::NONE: return "NONE";
+    case BattleType::PVP: return "PVP";
+    case BattleType::PVE: return "PVE";
+    case BattleType::REVENGE: return "REVENGE";
+    case BattleType::STUDY: return "STUDY";
+    case BattleType::SLG: return "SLG";
+    case BattleType::SLG_ATTACK_FORMATION: return "SLG_ATTACK_FORMATION";
+    case BattleType::GUIDE_REPORT: return "GUIDE_REPORT";
+    case BattleType::Drill: return "Drill";
+    case BattleType::RANK: return "RANK";
+    case BattleType::EVP: return "EVP";
+    case BattleType::AtkFleet_Drill: return "AtkFleet_Drill";
+    case BattleType::GalaxyBattle: return "GalaxyBattle";
+    case BattleType::RANK_COLONIZE_ATK_COLONIZE: return "RANK_COLONIZE_ATK_COLONIZE";
+    case BattleType::BOSS_BATTLE: return "BOSS_BATTLE";
+  }
+  return "UNKNOWN";
+}
+
+void BattleManager::UnInitialize() {
+  currentShip.reset();
+  battleMode = BattleType::NONE;
+  sceneState = BattleState::BATTLE_END;
+  if (battleSessionHooks().automaticCombatOff) battleSessionHooks().automaticCombatOff();
+}
+
+void BattleManager::SelectFleetIndex(std::int32_t index) {
+  m_selectFleetIndex = index;
+  Messenger::Broadcast(EGameEvent::E_OnSelectFleet, index);
+}
+
+IManager* BattleManager::corpsManager() {
+  if (!m_corpsManager) m_corpsManager = GeneralManager::FindManager("CorpsManager");
+  return m_corpsManager;
+}
+
+void BattleManager::pveNeedShare(bool value) {
+  _needSHare = value && GameComponent::AccountPLATFORM_TYPE == AccountPlatform::Qlm;
+}
+
+bool BattleManager::isOpenColoAttack() {
+  return m_isOpenColoAttack && Player::player && Player::player->Level() >= 15;
+}
+
+bool BattleManager::InSlg() { return battleMode == BattleType::SLG || battleMode == BattleType::SLG_ATTACK_FORMATION; }
+
+bool BattleManager::InDrill() { return battleMode == BattleType::Drill || battleMode == BattleType::AtkFleet_Drill; }
+
+bool BattleManager::InPve() { return battleMode == BattleType::PVE || battleMode == BattleType::EVP; }
+
+std::shared_ptr<Formation> BattleManager::GetSelFormation() {
+  const BattleSideServices& sides = battleSideServices();
+  if (!m_attacker || m_selectFleetIndex < 0 || !sides.formation) return nullptr;
+  return sides.formation(*m_attacker, m_selectFleetIndex);
+}
+
+std::int32_t BattleManager::GetSelFormationShipRemain() { return GetFormationShipRemain(m_selectFleetIndex); }
+
+std::int32_t BattleManager::GetFormationShipRemain(std::int32_t fleetIndex) {
+  const BattleSideServices& sides = battleSideServices();
+  if (!m_attacker || fleetIndex < 0 || !sides.formation || !sides.remainShips) return 0;
+  std::shared_ptr<Formation> formation = sides.formation(*m_attacker, fleetIndex);
+  return formation ? sides.remainShips(*formation) : 0;
+}
+
+void BattleManager::SetFormationMasterMode(std::int32_t fleetIndex, bool isMasterMode) {
+  const BattleSideServices& sides = battleSideServices();
+  if (!m_attacker || fleetIndex < 0 || !sides.formation || !sides.setMasterMode) return;
+  if (std::shared_ptr<Formation> formation = sides.formation(*m_attacker, fleetIndex)) {
+    sides.setMasterMode(*formation, isMasterMode);
+  }
+}
+
+bool BattleManager::GetSelFormationMasterMode() {
+  std::shared_ptr<Formation> formation = GetSelFormation();
+  const BattleSideServices& sides = battleSideServices();
+  return formation && sides.masterMode && sides.masterMode(*formation);
+}
+
+bool BattleManager::CheckFleetSendOver() {
+  const BattleSideServices& sides = battleSideServices();
+  if (!m_attacker || !sides.sendOver) return false;
+  return sides.sendOver(*m_attacker);
+}
+
+void BattleManager::ResetDriveShipGuide(bool rest) {
+  driveShipguide1 = driveShipguide2 = driveShipguide3 = driveShipguide4 = rest;
+}
+
+void BattleManager::SeedBattle(std::int32_t seed) {
+  RandomNew::seed(seed);
+  battleRandom() = plat::sim::BattleRandom(static_cast<std::uint32_t>(seed));
+  plat::sim::SetRunningBattleRandom(&battleRandom());
+}
+
+bool BattleManager::ObjIsInView(const plat::Vector3& position) {
+  const plat::Camera* camera = plat::Camera::main();
+  if (!camera) return false;
+  const plat::Vector3 from = camera->transform().position();
+  const plat::Vector3 direction = (position - from).normalized();
+  if (plat::Vector3::Dot(camera->transform().forward(), direction) <= 0.0f) return false;
+  const plat::Vector3 viewport = camera->WorldToViewportPoint(position);
+  return viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f && viewport.y <= 1.0f;
+}
+
+void BattleManager::SwitchToPVE(BattleType type, std::int16_t sid) {
+  battleMode = type;
+  if (Corvane::UI::UIManager* panels = Corvane::UI::UIManager::Instance()) {
+    panels->Enter(Corvane::UI::UiTag::StarMap, {std::any(sid)});
+  }
 }
 
 bool BattleManager::InStudy() {
@@ -127,10 +262,28 @@ void BattleManager::RestartPvpCountDown(std::int32_t seconds) {
 }
 
 void BattleManager::ResetForTests() {
-  slgLimitLevel = rankLimitLevel = soloLimitLevel = 0;
-  isOpenColoAttack = false;
-  slgBattlePrepareTime = 0;
+  _needSHare = false;
+  slgLimitLevel = rankLimitLevel = soloLimitLevel = mat3v3LimitLevel = 0;
+  m_isOpenColoAttack = false;
+  slgBattlePrepareTime = 5;
+  pvpLockedTips.clear();
+  pvpIsOpen = false;
+  lastLV = 0;
   pvpTips.clear();
+  ResetDriveShipGuide(false);
+  isChangeShip = isShowColonMove = false;
+  boomIndex = 0;
+  m_corpsManager = nullptr;
+  slgType = SlgBattleType::shipDouble;
+  startRemainTime = false;
+  m_attacker.reset();
+  m_defender.reset();
+  m_selectFleetIndex = -1;
+  m_BattleReport.reset();
+  if (_battleCountdown) StopTimer(_battleCountdown);
+  _battleCountdown.reset();
+  isColonizeAttack = isSlginBattle = isShowColoEditor = false;
+  plat::sim::SetRunningBattleRandom(nullptr);
   if (pvpCountDownEvent) StopTimer(pvpCountDownEvent);
   pvpCountDownEvent.reset();
   isSlg = isDrill = false;

@@ -1,14 +1,74 @@
 #include "battle/session/BattleSceneBehaviour.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "battle/ai/NoTargetStateRule.h"
 #include "battle/ammo/AmmoAble.h"
 #include "battle/session/BattleManager.h"
+#include "battle/session/StateHash.h"
 #include "battle/session/UnitActions.h"
+#include "battle/units/ArmerBehavior.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
-#include "battle/units/ArmerBehavior.h"
+#include "platform/core/Engine.h"
+#include "platform/core/MessageTable.h"
+#include "battle/session/spawn/SpawnServices.h"
+#include "platform/log/Log.h"
+#include "ui/services/anchored/DUIManager.h"
+#include "ui/services/sound/BGMManager.h"
+
+namespace {
+
+// The record's queue of the computer side, where the record keeps one.
+template <class Record>
+auto* computerQueue(Record& record) {
+  if constexpr (requires { record.computerActions; }) {
+    return &record.computerActions;
+  } else {
+    return static_cast<decltype(record.actions)*>(nullptr);
+  }
+}
+
+// Moves the queue's actions due at the frame (from the cursor on) to the end of the list.
+template <class Queue>
+void takeDue(const Queue& queue, std::size_t& cursor, std::int32_t frame,
+             std::vector<std::shared_ptr<ReAction>>& into) {
+  while (cursor < queue.size() && queue[cursor] && queue[cursor]->frame <= frame) into.push_back(queue[cursor++]);
+  while (cursor < queue.size() && !queue[cursor]) ++cursor;
+}
+
+constexpr int kFleetJumpAction = 2;
+constexpr int kFormationTypeAction = 11;
+
+// The action's type byte, where actions carry one.
+template <class Action>
+int actionTypeOf(const Action& action) {
+  if constexpr (requires { action.type; }) {
+    return int(action.type);
+  } else {
+    return -1;
+  }
+}
+
+void switchMusic(BGMManager::BgmTag tag) {
+  if (BGMManager* music = BGMManager::Instance()) music->switchBGM(tag);
+}
+
+// One failing action or entry is logged; the rest of the tick goes on, live and in replays.
+template <class Work>
+void guarded(const char* what, Work&& work) {
+  try {
+    work();
+  } catch (const std::exception& error) {
+    plat::log::error(std::string(what) + " err:" + error.what());
+  } catch (...) {
+    plat::log::error(std::string(what) + " err");
+  }
+}
+
+}  // namespace
 
 plat::sim::BattleClock& BattleSceneBehaviour::clock() {
   static plat::sim::BattleClock battleClock(0.02f);
@@ -83,6 +143,7 @@ std::size_t BattleSceneBehaviour::FightInfoCount() {
 }
 
 void BattleSceneBehaviour::ClearScene() {
+  BattleStepHashes::Flush();
   Attackers.clear();
   Defenders.clear();
   attackColonizeShip = nullptr;
@@ -92,7 +153,12 @@ void BattleSceneBehaviour::ClearScene() {
   lastFrameActions_.clear();
   battleFrame = 0;
   inReplayMode = false;
+  isOldPackage = false;
+  replayGated_ = false;
+  replayCursor_ = 0;
+  computerCursor_ = 0;
   pauseTime_ = false;
+  FlagShip = nullptr;
   recordStartTime = 0.0f;
   record.reset();
   arena().Clear();
@@ -100,40 +166,143 @@ void BattleSceneBehaviour::ClearScene() {
   clock().setPaused(false);
 }
 
+void BattleSceneBehaviour::startBattle() {
+  BattleStepHashes::Restart();
+  switchMusic(BGMManager::BgmTag::battleBGM);
+  battleFrame = 0;
+  clock().Reset();
+  if (inReplayMode) return;
+  recordStartTime = clock().time();
+  if (!record || !BattleManager::InAtkFleet() || !makeFormationTypeAction) return;
+  const SpawnServices& sides = spawnServices();
+  auto typeOf = [&sides](bool attacker) -> std::int8_t {
+    return sides.formationType && (!sides.hasSide || sides.hasSide(attacker)) ? sides.formationType(attacker) : 0;
+  };
+  if (auto action = makeFormationTypeAction(typeOf(false), typeOf(true))) record->addReAction(std::move(action));
+}
+
+void BattleSceneBehaviour::endBattle() {
+  PauseTime(false);
+  switchMusic(BGMManager::BgmTag::None);
+  FlagShip = nullptr;
+  if (DUIManager* layers = DUIManager::Instance(); layers && layers->curTag != DUIManager::UiTag::SlgMap) {
+    layers->switchTo(DUIManager::UiTag::None);
+  }
+}
+
+void BattleSceneBehaviour::initReplayBattle(std::shared_ptr<BattleRecord> replay) {
+  isOldPackage = false;
+  record = std::move(replay);
+  std::size_t cursor = 0;
+  if (record && !record->actions.empty() && actionTypeOf(*record->actions.front()) == kFormationTypeAction) {
+    std::shared_ptr<ReAction> formation = record->actions.front();
+    cursor = 1;
+    guarded("replay action", [&] { formation->replayAction(); });
+  }
+  if (record) {
+    for (std::size_t i = cursor; i < record->actions.size(); ++i) {
+      if (record->actions[i] && actionTypeOf(*record->actions[i]) == kFleetJumpAction) isOldPackage = true;
+    }
+  }
+  bool oldPackage = isOldPackage;
+  clearBattleScene();
+  isOldPackage = oldPackage;
+  replayCursor_ = cursor;
+  computerCursor_ = 0;
+  BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;
+  switchMusic(BGMManager::BgmTag::battleBGM);
+  inReplayMode = true;
+  replayGated_ = true;
+}
+
+void BattleSceneBehaviour::StartReplay() {
+  BattleStepHashes::Restart();
+  replayGated_ = false;
+  battleFrame = 0;
+  clock().Reset();
+}
+
 void BattleSceneBehaviour::Awake() {
   current = this;
   NoTargetStateRule::Install();
   // Weapons fire their shots through the projectiles from the first battle scene on.
   AmmoAble::InstallLaunch();
+  listeners_.clear();
+  listeners_.emplace_back(Messenger::AddListener(EGameEvent::E_BattleStart, this, &BattleSceneBehaviour::startBattle));
+  listeners_.emplace_back(Messenger::AddListener(EGameEvent::E_BattleEnd, this, &BattleSceneBehaviour::endBattle));
+  BindGroups();
+  installPhysicsGate();
 }
 
 void BattleSceneBehaviour::OnDestroy() {
+  for (const auto& handle : listeners_) Messenger::RemoveListener(handle);
+  listeners_.clear();
+  removePhysicsGate();
   if (current.get() == this) current = nullptr;
 }
 
+bool BattleSceneBehaviour::ReceiveGesture(std::string_view method, const plat::Gesture& gesture) {
+  static const plat::MessageTable<BattleSceneBehaviour> table{{"OnPinch", &BattleSceneBehaviour::OnPinch}};
+  return table.Invoke(*this, method, gesture) || Behaviour::ReceiveGesture(method, gesture);
+}
+
+void BattleSceneBehaviour::installPhysicsGate() {
+  plat::Engine& engine = plat::Engine::current();
+  plainPhysics_ = engine.hooks().physics;
+  // Battle bodies move only in steps the tick ran; outside a battle the world runs as before.
+  engine.hooks().physics = [plain = plainPhysics_](plat::Engine& running) {
+    bool battle = BattleManager::sceneState == BattleState::BATTLE_READY ||
+                  BattleManager::sceneState == BattleState::BATTLE_IN_BATTLE;
+    bool ran = std::exchange(tickRan_, false);
+    if (battle && !ran) return;
+    if (plain) plain(running);
+  };
+  gateInstalled_ = true;
+}
+
+void BattleSceneBehaviour::removePhysicsGate() {
+  if (!gateInstalled_) return;
+  plat::Engine::current().hooks().physics = plainPhysics_;
+  plainPhysics_ = nullptr;
+  gateInstalled_ = false;
+}
+
 void BattleSceneBehaviour::FixedUpdate() {
-  if (pauseTime_ || !BattleManager::InBattle()) return;
+  BattleStepHashes::Flush();
+  if (pauseTime_ || !BattleManager::InBattle() || replayGated_) return;
   ++battleFrame;
   clock().Advance();
+  tickRan_ = true;
   lastFrameActions_.clear();
-  lastFrameActions_.swap(curFrameActions_);
+  if (inReplayMode) {
+    if (record) takeDue(record->actions, replayCursor_, battleFrame, lastFrameActions_);
+  } else {
+    lastFrameActions_.swap(curFrameActions_);
+    if (BattleManager::battleMode == BattleType::EVP && record) {
+      if (auto* computer = computerQueue(*record)) takeDue(*computer, computerCursor_, battleFrame, lastFrameActions_);
+    }
+  }
   for (std::size_t i = 0; i < lastFrameActions_.size(); ++i) {
     std::shared_ptr<ReAction> action = lastFrameActions_[i];
-    action->replayAction();
+    guarded("replay action", [&] { action->replayAction(); });
   }
   ticking_ = true;
   for (std::size_t i = 0; i < fightInfo_.size(); ++i) {
     FightEntry entry = fightInfo_[i];
     plat::Behaviour* owner = entry.owner.get();
     if (!entry.tick || !owner || owner->destroying()) continue;
-    entry.tick->C_FixedUpdate();
-    auto* armed = dynamic_cast<ArmerBehavior*>(owner);
-    if (!armed || armed->destroying()) continue;
-    for (std::size_t w = 0; w < armed->weapons.size(); ++w) {
-      plat::Ref<WeaponBehaviour> weapon = armed->weapons[w];
-      if (WeaponBehaviour* live = weapon.get()) live->OnFire();
-    }
+    guarded("fight update", [&] {
+      entry.tick->C_FixedUpdate();
+      auto* armed = dynamic_cast<ArmerBehavior*>(owner);
+      if (!armed || armed->destroying()) return;
+      for (std::size_t w = 0; w < armed->weapons.size(); ++w) {
+        plat::Ref<WeaponBehaviour> weapon = armed->weapons[w];
+        if (WeaponBehaviour* live = weapon.get()) live->OnFire();
+      }
+    });
   }
   ticking_ = false;
+  // Removals of this step leave in one stable pass.
   std::erase_if(fightInfo_, [](const FightEntry& e) { return !e.tick; });
+  BattleStepHashes::Due(battleFrame);
 }

@@ -1,21 +1,32 @@
 #pragma once
-// The battle scene driver in its least form: the battle-wide state units read (the two
-// sides, the tick list, the colonize ships, the replay, pause and HP switches), the battle
-// clock and buff arena, the queue of commands for the next frame, and the step.
+// The battle scene driver: the battle-wide state units read (the two sides, the tick list,
+// the colonize ships, the replay, pause and HP switches), the battle clock and buff arena,
+// the queue of commands for the next frame, the step, the start of a battle and of a
+// replay, clearing, the camera operations of the battle view and spawning the sides.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/session/BattleRecord.h"
 #include "battle/session/BuffArena.h"
 #include "battle/session/ReAction.h"
 #include "battle/units/FightInterface.h"
+#include "core/Messenger.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Ref.h"
+#include "platform/gesture/Gesture.h"
+#include "platform/math/Vector3.h"
 #include "platform/sim/BattleClock.h"
 
 class FightBehavior;
+class GroupBehaviour;
+class ShipBehaviour;
+struct SharedLayout;
 
 class BattleSceneBehaviour : public plat::Behaviour {
  public:
@@ -41,6 +52,40 @@ class BattleSceneBehaviour : public plat::Behaviour {
   static inline std::shared_ptr<BattleRecord> record;
   // The physics-clock time at which the battle record started.
   static inline float recordStartTime = 0.0f;
+  // The replayed record holds fleet jumps (its attackers come in through them).
+  static inline bool isOldPackage = false;
+  // The camera is zoomed in closer than the jump view.
+  static inline bool ViewModel = false;
+  // The piloted flagship in the scene, or none; dropped when the battle ends.
+  static inline plat::Ref<FightBehavior> FlagShip;
+  // The flagship may be piloted.
+  static inline bool IsDriveShipUseable = false;
+  // Camera pitch and distance of the jump view and of the tactical-weapon view.
+  static inline float JUMP_PITCH = 2.5f;
+  static inline float JUMP_DISTANCE = 14.0f;
+  static inline float THROW_IN_AMMO = 35.5f;
+  static inline float THROW_IN_AMMO_DISTANCE = 8.0f;
+
+  // Set with the scene: where stations stand and jumping ships turn to; one group per
+  // formation slot of the attacking player; the reinforcement groups made at run time;
+  // the parents of the side-by-side groups (defender, attacker) and of the show groups;
+  // the camera anchors of the battle screens.
+  plat::Ref<plat::GameObject> colonizeshipPoint;
+  std::vector<plat::Ref<GroupBehaviour>> attackFleets;
+  std::vector<plat::Ref<GroupBehaviour>> supporters;
+  plat::Ref<plat::GameObject> ava_L;
+  plat::Ref<plat::GameObject> ava_R;
+  plat::Ref<plat::GameObject> attackers_showPoint;
+  plat::Ref<plat::GameObject> slg_ava_view;
+  plat::Ref<plat::GameObject> colon_atk;
+  // The groups found below ava_L, ava_R and attackers_showPoint when the driver woke.
+  std::vector<plat::Ref<GroupBehaviour>> ava_defenders;
+  std::vector<plat::Ref<GroupBehaviour>> ava_attackers;
+  std::vector<plat::Ref<GroupBehaviour>> show_attackers;
+  // Finds the groups below the three anchors (inactive ones too) and keeps the authored
+  // positions of the side-by-side ones; run when the driver wakes, again once a scene
+  // sets its anchors later.
+  void BindGroups();
 
   static plat::sim::BattleClock& clock();
   static BuffArena& arena();
@@ -75,11 +120,75 @@ class BattleSceneBehaviour : public plat::Behaviour {
   static const std::vector<FightEntry>& fightInfo() { return fightInfo_; }
 
   // Sides, tick list and queues forgotten, buffs freed, clock and frame back to 0, replay
-  // and pause off.
+  // and pause off, the record dropped: the process as before any battle.
   static void ClearScene();
+
+  // --- Battles and replays ----------------------------------------------------------
+  // E_BattleStart: the frame and the battle clock back to 0, the record's start time, and
+  // for an attack-fleet battle the formation types recorded (not queued).
+  void startBattle();
+  // E_BattleEnd: pause off, music off, the flagship dropped.
+  void endBattle();
+  // Takes the record for replaying: a leading formation-type action runs now, fleet jumps
+  // mark isOldPackage, the scene is cleared, the session is in battle and replay mode on.
+  // The tick stays shut until StartReplay.
+  void initReplayBattle(std::shared_ptr<BattleRecord> replay);
+  // The replay screen has spawned the sides: the frame and clock back to 0, the tick opens.
+  static void StartReplay();
+  // The replay's sides are spawned and its tick waits for StartReplay.
+  static bool ReplayGated() { return replayGated_; }
+  // Empties the scene: groups, effects, the flagship, both sides and stations, every unit
+  // object; a failure on the way is logged "clear err" and the objects tagged "0" and "1"
+  // still go. Registration numbers restart and idle battle-pool copies are destroyed.
+  void clearBattleScene();
+  // Destroys every scene object carrying the tag.
+  static void DestoryFightObj(std::string_view tag);
+  // Hands the battle effects back in slices of the pool limit, 0.1 s apart.
+  void StartClearEffects();
+
+  // --- Camera and labels ------------------------------------------------------------
+  void lookatAttacker();
+  void SetToNeedView(bool isJumpView);
+  void SetCameraToFarest(bool isJumpView);
+  void SetCameraPosAndRotation(const plat::Vector3& pos, float offset);
+  void OnPinch(const plat::Gesture& gesture);
+  void ShowFightInfo(bool isAttacker, bool show);
+  void ShowAllFightInfo(bool show);
+  // False with the warning "flagship_destroyed" when the flagship is in the scene and dead.
+  static bool CheckCanJumpFlagShip();
+
+  // --- Spawning the sides -----------------------------------------------------------
+  // Clears the scene, spawns both sides by the battle's mode and shape, starts a new record.
+  void battleReady();
+  void initAttacker();
+  void initDefender();
+  void Attack();
+  void Defend();
+  void initAttack_Editor();
+  void initDefend_Editor();
+  void initAVA_Attacker();
+  void initAVA_Defender();
+  void initShow_Attacker();
+  void ChangeFormationList(std::int8_t defender, std::int8_t attacker);
+  void PlaceFormation(bool isAttacker, std::int8_t type);
+  void InitColonizeShipEffect();
+  void SetDestructionLaser(bool isAttack, std::int32_t effectSid);
+  void SetEffect(bool isAttack, std::int32_t type);
+  // Shows another player's colonize layout as the defending side; nothing of it fights.
+  void ShareReady(const SharedLayout& layout);
+  // The layout as ShareReady shows it: per kind the first 64 units with a finite position
+  // whose row exists (a second turret on a slot or refinery of a type is dropped), ship
+  // levels turned into equipment levels (level / 20 + 1); every skip is logged.
+  static SharedLayout CheckSharedLayout(const SharedLayout& layout);
 
   void Awake() override;
   void OnDestroy() override;
+  bool ReceiveGesture(std::string_view method, const plat::Gesture& gesture) override;
+
+  // Makes the formation-type action (defender's type, attacker's type) that the start of an
+  // attack-fleet battle records; none records nothing.
+  static inline std::function<std::shared_ptr<ReAction>(std::int8_t defend, std::int8_t attacker)>
+      makeFormationTypeAction;
   // While a battle runs and is not paused: the frame and the clock move one step, the due
   // actions run in order, then every entry of the tick list by index (entries added on the
   // way included) runs its tick and, for an armed unit, right after it its weapons' fire checks.
@@ -91,4 +200,23 @@ class BattleSceneBehaviour : public plat::Behaviour {
   static inline std::vector<FightEntry> fightInfo_;
   static inline std::vector<std::shared_ptr<ReAction>> curFrameActions_;
   static inline std::vector<std::shared_ptr<ReAction>> lastFrameActions_;
+  void restoreGroupPositions();
+  void installPhysicsGate();
+  void removePhysicsGate();
+  plat::Routine ClearEffects();
+  void spawnStation(bool attacker);
+  void spawnAva(bool attacker);
+
+  static inline bool replayGated_ = false;
+  // The tick ran in the fixed step under way (the physics gate reads and resets it).
+  static inline bool tickRan_ = false;
+  std::function<void(plat::Engine&)> plainPhysics_;
+  bool gateInstalled_ = false;
+  // The driver's own registrations; a copy of the object makes its own when it wakes.
+  std::vector<Messenger::Handle> listeners_;
+  // The authored local positions of the side-by-side groups, restored by clearing.
+  std::vector<std::pair<plat::Ref<GroupBehaviour>, plat::Vector3>> authoredPositions_;
+  // The next record entry a replay plays.
+  static inline std::size_t replayCursor_ = 0;
+  static inline std::size_t computerCursor_ = 0;
 };

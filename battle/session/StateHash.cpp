@@ -1,6 +1,10 @@
 #include "battle/session/StateHash.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <string_view>
+#include <utility>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -9,6 +13,7 @@
 #include "battle/units/FightBehavior.h"
 #include "core/RandomNew.h"
 #include "platform/core/Behaviour.h"
+#include "platform/phys/Collider.h"
 #include "platform/sim/BattleRandom.h"
 
 namespace {
@@ -34,15 +39,25 @@ plat::sim::StateHash BattleStateHash::Of(bool keepEntries) {
   for (std::uint32_t word : {engine.s0, engine.s1, engine.s2, engine.s3}) hash.Add("engine random", std::uint64_t(word));
 
   const auto& entries = BattleSceneBehaviour::fightInfo();
-  // Targets are named by their entry number, which both runs share.
+  // Entries and targets are named by their registration number (a unit's collider, which
+  // the battle numbers afresh as it starts), else by their place in the list; both runs
+  // share either.
   std::unordered_map<const plat::Behaviour*, int> numbers;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (const plat::Behaviour* owner = entries[i].owner.get()) numbers.emplace(owner, int(i));
+    const plat::Behaviour* owner = entries[i].owner.get();
+    if (!owner) continue;
+    int number = int(i);
+    if (const auto* unit = dynamic_cast<const FightBehavior*>(owner)) {
+      if (const plat::phys::Collider* collider = unit->m_colider.get(); collider && collider->registration() > 0) {
+        number = int(collider->registration());
+      }
+    }
+    numbers.emplace(owner, number);
   }
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const plat::Behaviour* owner = entries[i].tick ? entries[i].owner.get() : nullptr;
     if (!owner || owner->destroying()) continue;
-    hash.Add("entry", int(i));
+    hash.Add("entry", numbers.at(owner));
     const auto* unit = dynamic_cast<const FightBehavior*>(owner);
     hash.Add("kind", unit ? int(unit->m_FightBehaviorType) : kNotAUnit);
     hash.Add("side", unit ? int(unit->battleCamp()) : 0);
@@ -51,6 +66,7 @@ plat::sim::StateHash BattleStateHash::Of(bool keepEntries) {
     if (!unit) continue;
     const Fightable* record = unit->GetFightable();
     hash.Add("life", record ? record->CurrentLife() : 0.0f);
+    hash.Add("full life", record ? record->life : 0.0f);
     if (const auto* armed = dynamic_cast<const ArmerBehavior*>(unit)) {
       auto target = numbers.find(armed->target());
       hash.Add("target", target == numbers.end() ? -1 : target->second);
@@ -60,4 +76,46 @@ plat::sim::StateHash BattleStateHash::Of(bool keepEntries) {
     if (unit->mBuffMgr) unit->mBuffMgr->HashInto(hash);
   }
   return hash;
+}
+
+const plat::sim::StepLog& BattleStepHashes::log() {
+  Flush();
+  return log_;
+}
+
+void BattleStepHashes::Restart() {
+  due_ = false;
+  log_ = plat::sim::StepLog();
+}
+
+void BattleStepHashes::Due(std::int32_t frame) {
+  if (!enabled_) return;
+  Flush();
+  due_ = true;
+  dueFrame_ = frame;
+}
+
+void BattleStepHashes::Flush() {
+  if (!std::exchange(due_, false)) return;
+  log_.Record(dueFrame_, BattleStateHash::Of(keepEntries_));
+}
+
+std::string BattleStepHashes::Desync(const plat::sim::StepLog& live, const plat::sim::StepLog& replay) {
+  const auto& a = live.steps();
+  const auto& b = replay.steps();
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (i >= b.size()) return fmt::format("first differing step {}: the replay ended", a[i].step);
+    const auto& x = a[i];
+    const auto& y = b[i];
+    if (x.step == y.step && x.hash == y.hash) continue;
+    if (x.step != y.step) return fmt::format("first differing step {}: replay step {}", x.step, y.step);
+    for (std::size_t v = 0; v < std::min(x.entries.size(), y.entries.size()); ++v) {
+      if (x.entries[v].label != y.entries[v].label || x.entries[v].bits != y.entries[v].bits) {
+        return fmt::format("first differing step {}: \"{}\" {:#x} against \"{}\" {:#x}", x.step, x.entries[v].label,
+                           x.entries[v].bits, y.entries[v].label, y.entries[v].bits);
+      }
+    }
+    return fmt::format("first differing step {}: hash {:#x} against {:#x}", x.step, x.hash, y.hash);
+  }
+  return {};
 }

@@ -1,54 +1,67 @@
 #pragma once
-// The recorded unit actions of a battle: a focus-fire order and the deaths of ships and
-// turrets. Carried out at their frame, live and in replays alike.
+// The recorded unit actions of a battle: a focus-fire order and the deaths of ships,
+// turrets and formation cells. Carried out at their frame, live and in replays alike;
+// the deaths through the driver's dispatcher.
 #include <cstdint>
 #include <memory>
 
 #include "battle/session/ReAction.h"
+#include "battle/session/record/RecordActions.h"
 #include "platform/core/Ref.h"
 
 class FightBehavior;
 
-// Every attacking ship that may select the target and has it within alert range drops
-// its old target's claim, locks onto the target and starts its target line.
-class FocusFireAction : public ReAction {
+// Type 3. Every attacking ship that may select the target and has it within alert range
+// drops its old target's claim, locks onto the target and starts its target line. A live
+// order keeps its target's object; a read one finds the defending ship by its uid.
+class PointFireReAction : public ReAction {
  public:
-  FocusFireAction(std::int32_t uid, FightBehavior* target);
+  static constexpr std::uint8_t kType = 3;
+  PointFireReAction() : ReAction(kType) {}
+  explicit PointFireReAction(std::int32_t uid, FightBehavior* target = nullptr);
 
-  std::int32_t uid = 0;
+  std::int32_t targetUid = 0;
   void replayAction() override;
+
+ protected:
+  void bodyWrite(Corvane::Net::ByteBuffer& buffer) const override;
+  bool bodyRead(Corvane::Net::ByteBuffer& buffer) override;
 
  private:
   plat::Ref<FightBehavior> target_;
 };
+// The name the driver's focus-fire order was first written with.
+using FocusFireAction = PointFireReAction;
 
-// A death: the unit is found, removed from its side's list and dies.
-class ShipDestoryAction : public ReAction {
+// Type 4: the ship of a formation cell.
+class FormationShipDestoryAction : public DestoryAction {
  public:
-  ShipDestoryAction(std::int32_t uid, bool attacks) : uid(uid), attacks(attacks) {}
-  std::int32_t uid = 0;
-  bool attacks = false;
-  void replayAction() override;
+  static constexpr std::uint8_t kType = 4;
+  FormationShipDestoryAction() { ResetType(); }
+  // z, x, y become the cell's layer H, row L and column W.
+  FormationShipDestoryAction(std::int32_t bldType, std::int32_t z, std::int32_t x, std::int32_t y,
+                             std::int32_t shipType, bool attacker)
+      : DestoryAction(bldType, z, x, y, shipType, attacker) {
+    ResetType();
+  }
+  FormationShipDestoryAction(std::int32_t bldType, const CombatUnit& cell, std::int32_t shipType, bool attacker);
+
+ protected:
+  void ResetType() override { type = kType; }
 };
 
-class FormationShipDestoryAction : public ReAction {
+// Type 5: a colonize station's ship, by its formation uid.
+class ShipDestoryAction : public NormalDestoryAction {
  public:
-  FormationShipDestoryAction(std::int8_t bldType, std::int8_t h, std::int8_t l, std::int8_t w, std::int8_t shipType,
-                             bool attacks)
-      : bldType(bldType), h(h), l(l), w(w), shipType(shipType), attacks(attacks) {}
-  std::int8_t bldType = 0;
-  std::int8_t h = 0;
-  std::int8_t l = 0;
-  std::int8_t w = 0;
-  std::int8_t shipType = 0;
-  bool attacks = false;
-  void replayAction() override;
+  static constexpr std::uint8_t kType = 5;
+  ShipDestoryAction() : NormalDestoryAction(kType, 0, false) {}
+  ShipDestoryAction(std::int32_t formationUid, bool attacker) : NormalDestoryAction(kType, formationUid, attacker) {}
 };
 
-class FortDestoryAction : public ReAction {
+// Type 7: the turret on a station's turret slot, by the slot's index.
+class FortDestoryAction : public NormalDestoryAction {
  public:
-  FortDestoryAction(std::int32_t index, bool attacks) : index(index), attacks(attacks) {}
-  std::int32_t index = 0;
-  bool attacks = false;
-  void replayAction() override;
+  static constexpr std::uint8_t kType = 7;
+  FortDestoryAction() : NormalDestoryAction(kType, 0, false) {}
+  FortDestoryAction(std::int32_t slot, bool attacker) : NormalDestoryAction(kType, slot, attacker) {}
 };

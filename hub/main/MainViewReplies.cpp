@@ -91,7 +91,7 @@ struct MainViewReplies {
         login->OfficialQQKey = trimmed(group[1]);
       }
     }
-    BattleManager::isOpenColoAttack = info.isopencolonattack();
+    BattleManager::isOpenColoAttack(info.isopencolonattack());
     BattleManager::slgBattlePrepareTime = info.slg_atk_prepare_time();
     // The chat line's cost is the cost of the last settings push.
     MainScreen_Model::ChatCostProperty.set(info.globle_chat_coin());

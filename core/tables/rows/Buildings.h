@@ -133,6 +133,9 @@ class ColonizeStation : public Row<ColonizeStation, Buildable> {
   std::int32_t uid = 0;
   std::int8_t state = -1;
   std::int32_t planetId = 0;
+  // The station's side in a colonize battle (1 attacking) and the life its fight block carried.
+  std::int32_t colonizeState = 0;
+  float curlife = 0.0f;
   std::shared_ptr<TimeEvent> colonizeUpgradeEvent;
   // The station's refineries by their key.
   std::map<std::int8_t, std::shared_ptr<RefineBuilding>> buildings;

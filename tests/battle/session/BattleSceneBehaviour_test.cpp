@@ -7,8 +7,20 @@
 #include <utility>
 #include <vector>
 
+#include "battle/effects/BattleEffectManager.h"
+#include "battle/session/BattleCamera.h"
 #include "battle/session/BattleManager.h"
+#include "battle/session/GroupBehaviour.h"
+#include "battle/session/StateHash.h"
+#include "battle/session/spawn/SpawnServices.h"
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
+#include "core/boot/CommonSetting.h"
+#include "platform/phys/Collider.h"
+#include "platform/phys/Rigidbody.h"
+#include "platform/sim/BattleRandom.h"
 #include "tests/support/BattleRig.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -140,6 +152,269 @@ TEST_F(BattleSceneBehaviourTest, ClearingForgetsTheBattle) {
   trace().clear();
   rig.Steps(1);
   EXPECT_TRUE(trace().empty());
+}
+
+BattleSceneBehaviour& driver() { return *BattleSceneBehaviour::current.get(); }
+
+// A record of named commands at their frames, in record order.
+std::shared_ptr<BattleRecord> recordOf(const std::vector<std::pair<std::string, int>>& actions) {
+  auto replay = std::make_shared<BattleRecord>();
+  for (const auto& [name, frame] : actions) {
+    auto action = std::make_shared<Command>(name);
+    action->frame = frame;
+    replay->actions.push_back(action);
+  }
+  return replay;
+}
+
+TEST_F(BattleSceneBehaviourTest, AReplayPlaysEachActionAtItsFrameInRecordOrderOnceItsScreenStartsIt) {
+  ticked("unit");
+  rig.harness().frames(1);
+  driver().initReplayBattle(recordOf({{"late", 0}, {"a", 42}, {"b", 42}, {"c", 43}}));
+  EXPECT_TRUE(BattleSceneBehaviour::inReplayMode);
+  EXPECT_TRUE(BattleManager::InBattle());
+  trace().clear();
+  // The screen's fade: sides not spawned yet, the tick stays shut.
+  rig.harness().fixedSteps(50);
+  EXPECT_EQ(BattleSceneBehaviour::battleFrame, 0);
+  EXPECT_TRUE(trace().empty());
+  BattleSceneBehaviour::StartReplay();
+  rig.Steps(1);
+  EXPECT_EQ(trace(), (std::vector<std::string>{"late@1"})) << "a frame already past runs at the first tick";
+  trace().clear();
+  rig.Steps(42);
+  std::vector<std::string> actions;
+  for (const auto& line : trace()) {
+    if (line != "unit") actions.push_back(line);
+  }
+  EXPECT_EQ(actions, (std::vector<std::string>{"a@42", "b@42", "c@43"}));
+}
+
+// An action or a ticked entry that throws.
+class Throwing : public ReAction {
+ public:
+  void replayAction() override { throw std::runtime_error("broken action"); }
+};
+
+TEST_F(BattleSceneBehaviourTest, AThrowingActionOrEntryIsLoggedAndTheTickGoesOn) {
+  auto& bad = ticked("bad");
+  ticked("good");
+  bad.onTick = [] { throw std::runtime_error("broken unit"); };
+  rig.Start();
+  rig.Steps(1);
+  testing_support::LogCapture log;
+  BattleSceneBehaviour::AddCurAcion(std::make_shared<Throwing>());
+  BattleSceneBehaviour::AddCurAcion(std::make_shared<Command>("after"));
+  trace().clear();
+  rig.Steps(1);
+  EXPECT_EQ(trace(), (std::vector<std::string>{"after@2", "bad", "good"}));
+  EXPECT_TRUE(log.contains("broken action"));
+  EXPECT_TRUE(log.contains("broken unit"));
+  EXPECT_EQ(BattleSceneBehaviour::battleFrame, 2);
+}
+
+TEST_F(BattleSceneBehaviourTest, TheBattleStartResetsFrameAndClockAndStampsTheRecord) {
+  rig.Start();
+  rig.Steps(7);
+  BattleSceneBehaviour::record = std::make_shared<BattleRecord>();
+  Messenger::Broadcast(EGameEvent::E_BattleStart);
+  EXPECT_EQ(BattleSceneBehaviour::battleFrame, 0);
+  EXPECT_EQ(BattleSceneBehaviour::clock().steps(), 0);
+  EXPECT_FLOAT_EQ(BattleSceneBehaviour::recordStartTime, BattleSceneBehaviour::clock().time());
+  auto action = std::make_shared<Command>("first");
+  BattleSceneBehaviour::AddAndRecord(action);
+  EXPECT_EQ(action->frame, 1);
+  EXPECT_FLOAT_EQ(action->timeOffset, 0.0f);
+  rig.Steps(1);
+  EXPECT_EQ(trace(), (std::vector<std::string>{"first@1"}));
+}
+
+TEST_F(BattleSceneBehaviourTest, BodiesMoveOnlyInStepsTheTickRan) {
+  auto& object = rig.harness().engine().CreateObject("body");
+  auto& box = object.AddComponent<plat::phys::BoxCollider>();
+  box.setSize({1, 1, 1});
+  auto& body = object.AddComponent<plat::phys::Rigidbody>();
+  body.setUseGravity(false);
+  body.setVelocity({0, 0, 1});
+  rig.harness().frames(1);
+  float before = object.transform().position().z;
+  rig.Ready();
+  rig.harness().fixedSteps(10);
+  EXPECT_FLOAT_EQ(object.transform().position().z, before) << "no drift while readying";
+  rig.Start();
+  BattleSceneBehaviour::PauseTime(true);
+  rig.harness().fixedSteps(10);
+  EXPECT_FLOAT_EQ(object.transform().position().z, before) << "no drift while paused";
+  BattleSceneBehaviour::PauseTime(false);
+  rig.Steps(10);
+  EXPECT_NEAR(object.transform().position().z, before + 0.2f, 1e-4f);
+}
+
+// A camera that keeps what it was told.
+class FakeCamera : public BattleOrbitCamera {
+ public:
+  plat::GameObject* target = nullptr;
+  float distance = 20.0f;
+  float ideal = -1.0f;
+  float pitch = 0.0f;
+  float idealPitch = -1.0f;
+  float minPitch = -1.0f;
+  float maxPitch = -1.0f;
+  plat::GameObject* Target() const override { return target; }
+  void Target(plat::GameObject* object) override { target = object; }
+  float Distance() const override { return distance; }
+  float maxDistance() const override { return 30.0f; }
+  void IdealDistance(float value) override { ideal = value; }
+  float Pitch() const override { return pitch; }
+  void IdealPitch(float value) override { idealPitch = value; }
+  void IdealYaw(float) override {}
+  void PitchLimits(float low, float high) override {
+    minPitch = low;
+    maxPitch = high;
+  }
+  plat::Vector3 position() const override { return {}; }
+};
+
+TEST_F(BattleSceneBehaviourTest, TheJumpAndWeaponViewsAimAtTheDriverOutsideStationBattles) {
+  auto camera = std::make_shared<FakeCamera>();
+  BattleOrbitCamera::Install(camera);
+  driver().SetCameraToFarest(true);
+  EXPECT_EQ(camera->target, &driver().gameObject());
+  EXPECT_FLOAT_EQ(camera->ideal, 30.0f);
+  EXPECT_FLOAT_EQ(camera->idealPitch, BattleSceneBehaviour::JUMP_PITCH);
+  EXPECT_FLOAT_EQ(camera->minPitch, BattleSceneBehaviour::JUMP_PITCH);
+  driver().SetCameraToFarest(false);
+  EXPECT_FLOAT_EQ(camera->ideal, BattleSceneBehaviour::THROW_IN_AMMO_DISTANCE);
+  EXPECT_FLOAT_EQ(camera->maxPitch, BattleSceneBehaviour::THROW_IN_AMMO);
+
+  *camera = FakeCamera{};
+  BattleManager::colonizeState = ColonizeAttackState::ColonizeAttack;
+  driver().SetCameraToFarest(true);
+  EXPECT_EQ(camera->target, nullptr) << "a station battle keeps its camera";
+  EXPECT_FLOAT_EQ(camera->ideal, -1.0f);
+  BattleManager::colonizeState = ColonizeAttackState::None;
+
+  camera->distance = BattleSceneBehaviour::JUMP_DISTANCE - 0.2f;
+  BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;
+  driver().OnPinch({});
+  EXPECT_TRUE(BattleSceneBehaviour::ViewModel);
+  EXPECT_FLOAT_EQ(camera->maxPitch, CommonSetting::Tuning().摄像机角度);
+  driver().SetToNeedView(true);
+  EXPECT_FALSE(BattleSceneBehaviour::ViewModel);
+  BattleOrbitCamera::Install(nullptr);
+}
+
+TEST_F(BattleSceneBehaviourTest, TheAttackerLookDrawsTheEngineGeneratorWithOrWithoutACamera) {
+  auto& ship = rig.Ship("ship", BattleCamp::Attacker);
+  ship.gameObject().setTag("0");
+  rig.harness().frames(1);
+  plat::Random::State before = plat::sim::EngineRandom().state();
+  driver().lookatAttacker();
+  EXPECT_FALSE(plat::sim::EngineRandom().state() == before) << "drawn without a camera";
+  auto camera = std::make_shared<FakeCamera>();
+  BattleOrbitCamera::Install(camera);
+  driver().lookatAttacker();
+  EXPECT_EQ(camera->target, &ship.gameObject());
+  BattleOrbitCamera::Install(nullptr);
+}
+
+TEST_F(BattleSceneBehaviourTest, AMissingGroupLogsClearErrAndEveryUnitObjectStillGoes) {
+  auto& a = rig.Ship("a", BattleCamp::Attacker);
+  auto& d = rig.Ship("d", BattleCamp::Defender);
+  auto& stray = rig.harness().engine().CreateObject("stray");
+  stray.setTag("1");
+  a.gameObject().setTag("0");
+  d.gameObject().setTag("1");
+  plat::Ref<plat::GameObject> strayRef(stray);
+  plat::Ref<ShipBehaviour> aRef(a);
+  plat::Ref<ShipBehaviour> dRef(d);
+  rig.harness().frames(1);
+  driver().attackFleets.emplace_back();  // a slot whose group is gone
+  testing_support::LogCapture log;
+  driver().clearBattleScene();
+  rig.harness().frames(1);
+  EXPECT_EQ(log.count(plat::LogLevel::Error, "clear err"), 1);
+  EXPECT_FALSE(aRef) << "the attacker went";
+  EXPECT_FALSE(dRef) << "the defender went through its tag";
+  EXPECT_FALSE(strayRef);
+  EXPECT_TRUE(BattleSceneBehaviour::Attackers.empty());
+  EXPECT_TRUE(BattleSceneBehaviour::Defenders.empty());
+  driver().attackFleets.clear();
+}
+
+TEST_F(BattleSceneBehaviourTest, ClearingLeavesNoUnitListenerBehind) {
+  auto countAll = [] {
+    std::size_t n = 0;
+    for (int e = 0; e < 1000; ++e) n += Messenger::ListenerCount(EGameEvent(e));
+    return n;
+  };
+  rig.harness().frames(1);
+  std::size_t before = countAll();
+  for (int i = 0; i < 3; ++i) {
+    auto& guard = rig.Guard("guard" + std::to_string(i), BattleCamp::Defender);
+    guard.gameObject().setTag("1");
+    rig.Ship("ship" + std::to_string(i), BattleCamp::Attacker).gameObject().setTag("0");
+  }
+  rig.harness().frames(1);
+  EXPECT_GT(countAll(), before) << "the guards listen while they fight";
+  driver().clearBattleScene();
+  rig.harness().frames(1);
+  EXPECT_EQ(countAll(), before);
+}
+
+TEST_F(BattleSceneBehaviourTest, EffectsGoBackInSlicesOfThePoolLimit) {
+  auto& settings = rig.harness().engine().CreateObject("settings").AddComponent<CommonSetting>();
+  settings.战斗对象池上限 = 3;
+  std::vector<plat::Ref<plat::GameObject>> effects;
+  for (int i = 0; i < 7; ++i) {
+    auto& effect = rig.harness().engine().CreateObject("fx" + std::to_string(i));
+    effects.emplace_back(effect);
+    BattleEffectManager::AddEffect("fx", effects.back());
+  }
+  rig.harness().frames(1);
+  auto gone = [&effects] {
+    int n = 0;
+    for (const auto& effect : effects) n += !effect;
+    return n;
+  };
+  driver().StartClearEffects();
+  rig.harness().frames(1);
+  EXPECT_EQ(gone(), 3);
+  rig.harness().advance(0.1f);
+  EXPECT_EQ(gone(), 6);
+  rig.harness().advance(0.1f);
+  EXPECT_EQ(gone(), 7);
+  EXPECT_TRUE(BattleEffectManager::effectList().empty());
+}
+
+TEST_F(BattleSceneBehaviourTest, EachExecutedStepIsHashedAfterItsDestructions) {
+  auto& a = rig.Ship("a", BattleCamp::Attacker);
+  rig.Ship("d", BattleCamp::Defender);
+  rig.harness().frames(1);
+  rig.Start();
+  BattleStepHashes::Restart();
+  rig.InStep([&a] { plat::Destroy(a.gameObject()); });
+  rig.Steps(1);
+  rig.harness().fixedSteps(0);
+  const auto& steps = BattleStepHashes::log().steps();
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(steps[0].step, 1);
+  EXPECT_EQ(steps[0].hash, BattleStateHash::Of().value()) << "taken with the unit gone";
+  BattleSceneBehaviour::PauseTime(true);
+  rig.harness().fixedSteps(3);
+  BattleSceneBehaviour::PauseTime(false);
+  rig.Steps(2);
+  EXPECT_EQ(BattleStepHashes::log().steps().size(), 3u) << "steps not executed are not hashed";
+
+  plat::sim::StepLog live = BattleStepHashes::log();
+  plat::sim::StepLog replay;
+  for (const auto& step : live.steps()) {
+    plat::sim::StateHash hash;
+    hash.Add("x", std::uint64_t(step.step == 2 ? 1 : step.hash));
+    replay.Record(step.step, hash);
+  }
+  EXPECT_EQ(BattleStepHashes::Desync(live, live), "");
+  EXPECT_EQ(BattleStepHashes::Desync(live, replay).rfind("first differing step 1:", 0), 0u);
 }
 
 }  // namespace

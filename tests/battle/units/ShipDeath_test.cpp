@@ -179,17 +179,17 @@ TEST(ShipDeath, TheDeathRecordAndReportFollowTheColonizeStateAndSide) {
     if (c.byCell) {
       auto* cell = dynamic_cast<const FormationShipDestoryAction*>(action);
       ASSERT_NE(cell, nullptr) << label;
-      EXPECT_EQ(cell->bldType, 4);
-      EXPECT_EQ(cell->h, 1);
-      EXPECT_EQ(cell->l, 2);
-      EXPECT_EQ(cell->w, 3);
+      EXPECT_EQ(cell->buildingType, 4);
+      EXPECT_EQ(cell->H, 1);
+      EXPECT_EQ(cell->L, 2);
+      EXPECT_EQ(cell->W, 3);
       EXPECT_EQ(cell->shipType, 1);
-      EXPECT_EQ(cell->attacks, FightBehavior::IsAttacker(c.side));
+      EXPECT_EQ(cell->isAttacker, FightBehavior::IsAttacker(c.side));
     } else {
       auto* byUid = dynamic_cast<const ShipDestoryAction*>(action);
       ASSERT_NE(byUid, nullptr) << label;
       EXPECT_EQ(byUid->uid, 31);
-      EXPECT_EQ(byUid->attacks, FightBehavior::IsAttacker(c.side));
+      EXPECT_EQ(byUid->isAttacker, FightBehavior::IsAttacker(c.side));
     }
     ASSERT_EQ(BattleManager::shipDeaths.size(), 1u);
     const ShipDieRecord& report = BattleManager::shipDeaths.front();

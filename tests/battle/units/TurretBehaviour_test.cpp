@@ -165,8 +165,8 @@ TEST(TurretBehaviour, DeathIsRecordedAndReportedByTheMountsSlotExceptInAReplay) 
     ASSERT_EQ(BattleSceneBehaviour::record->actions.size(), 1u);
     auto* action = dynamic_cast<FortDestoryAction*>(BattleSceneBehaviour::record->actions.front().get());
     ASSERT_NE(action, nullptr);
-    EXPECT_EQ(action->index, 4);
-    EXPECT_FALSE(action->attacks);
+    EXPECT_EQ(action->uid, 4);
+    EXPECT_FALSE(action->isAttacker);
     // Carried out, the record removes the model.
     plat::Ref<plat::GameObject> model = turret.gameObject();
     stage.rig.Start();

@@ -1,0 +1,34 @@
+#pragma once
+// The orbit camera of the battle view as the battle driver and commands see it. The home
+// scene's camera lives outside the battle library, so the scene installs an adapter;
+// without one every camera operation of the battle does nothing and reads as no camera.
+#include <memory>
+
+#include "platform/core/GameObject.h"
+#include "platform/math/Vector3.h"
+
+class BattleOrbitCamera {
+ public:
+  virtual ~BattleOrbitCamera() = default;
+
+  virtual plat::GameObject* Target() const = 0;
+  virtual void Target(plat::GameObject* object) = 0;
+  // The distance it is at now, its largest one and the one it moves to.
+  virtual float Distance() const = 0;
+  virtual float maxDistance() const = 0;
+  virtual void IdealDistance(float value) = 0;
+  // The pitch it is at now (degrees), the one it moves to, and its limits.
+  virtual float Pitch() const = 0;
+  virtual void IdealPitch(float value) = 0;
+  virtual void IdealYaw(float value) = 0;
+  virtual void PitchLimits(float minPitch, float maxPitch) = 0;
+  // The camera's world position.
+  virtual plat::Vector3 position() const = 0;
+
+  // The installed camera, or none.
+  static BattleOrbitCamera* main() { return main_.get(); }
+  static void Install(std::shared_ptr<BattleOrbitCamera> camera) { main_ = std::move(camera); }
+
+ private:
+  static inline std::shared_ptr<BattleOrbitCamera> main_;
+};

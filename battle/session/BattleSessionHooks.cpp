@@ -1,0 +1,6 @@
+#include "battle/session/BattleSessionHooks.h"
+
+BattleSessionHooks& battleSessionHooks() {
+  static BattleSessionHooks hooks;
+  return hooks;
+}

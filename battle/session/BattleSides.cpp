@@ -1,0 +1,6 @@
+#include "battle/session/BattleSides.h"
+
+BattleSideServices& battleSideServices() {
+  static BattleSideServices services;
+  return services;
+}

@@ -1,0 +1,168 @@
+#include "battle/session/record/ActionDispatcher.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "battle/guards/GuardDestoryAction.h"
+#include "battle/session/BattleManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/UnitActions.h"
+#include "battle/session/record/RecordActions.h"
+#include "battle/session/record/ReplayServices.h"
+#include "battle/units/CombatUnit.h"
+#include "battle/units/GuardBehaviour.h"
+#include "battle/units/ShipBehaviour.h"
+#include "battle/units/TurretBehaviour.h"
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
+#include "core/tables/SampleFactory.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/Weapon.h"
+#include "platform/core/Engine.h"
+#include "platform/log/Log.h"
+#include "strategy/colonize/TurretBaseBehaviour.h"
+
+namespace {
+
+using Side = std::vector<plat::Ref<FightBehavior>>;
+
+Side& sideList(bool attacker) { return attacker ? BattleSceneBehaviour::Attackers : BattleSceneBehaviour::Defenders; }
+
+plat::Behaviour* stationOf(bool attacker) {
+  return (attacker ? BattleSceneBehaviour::attackColonizeShip : BattleSceneBehaviour::defenderColonizeShip).get();
+}
+
+bool live(const FightBehavior& unit) { return !unit.destroying() && unit.gameObject().activeInHierarchy(); }
+
+// The unit leaves its side's list and dies.
+void removeAndDie(FightBehavior* unit, bool attacker) {
+  if (!unit) return;
+  std::erase_if(sideList(attacker), [unit](const plat::Ref<FightBehavior>& u) { return u.get() == unit; });
+  unit->Die();
+}
+
+// The first existing, active ship of the side's list that matches.
+template <class Match>
+ShipBehaviour* firstShip(bool attacker, Match match) {
+  for (const auto& unit : sideList(attacker)) {
+    auto* ship = dynamic_cast<ShipBehaviour*>(unit.get());
+    if (ship && live(*ship) && match(*ship)) return ship;
+  }
+  return nullptr;
+}
+
+ShipBehaviour* cellShip(const DestoryAction& a) {
+  return firstShip(a.isAttacker, [&a](const ShipBehaviour& ship) {
+    const CombatUnit* cell = ship.formationUnit.get();
+    const Ship* row = ship.ship();
+    return ship.bldType == a.buildingType && cell && cell->m_H == a.H && cell->m_L == a.L && cell->m_W == a.W &&
+           row && row->type == a.shipType;
+  });
+}
+
+ShipBehaviour* shipByUid(bool attacker, std::int32_t uid) {
+  return firstShip(attacker, [uid](const ShipBehaviour& ship) { return ship.formationUid == uid; });
+}
+
+// A turret standing on the slot of that index: on the side's list, else one that already
+// left it when its life ran out.
+TurretBehaviour* turretOnSlot(bool attacker, std::int32_t slot) {
+  auto onSlot = [slot](const TurretBehaviour& turret) {
+    plat::GameObject* mount = turret.gameObject().parent();
+    const auto* base = mount ? mount->GetComponent<TurretBaseBehaviour>() : nullptr;
+    return base && base->index == slot;
+  };
+  for (const auto& unit : sideList(attacker)) {
+    auto* turret = dynamic_cast<TurretBehaviour*>(unit.get());
+    if (turret && live(*turret) && onSlot(*turret)) return turret;
+  }
+  for (TurretBehaviour* turret : plat::Engine::current().FindObjectsOfType<TurretBehaviour>()) {
+    if (turret->IsDead() && onSlot(*turret)) return turret;
+  }
+  return nullptr;
+}
+
+// Types 5 to 9: the unit the side's station names. A station that does not give its units
+// (the scene's stand-in station) leaves the lookup to the side's list.
+void stationDeath(const NormalDestoryAction& a) {
+  if (!BattleSceneBehaviour::attackColonizeShip && !BattleSceneBehaviour::defenderColonizeShip) return;
+  if (a.type == ShipDestoryAction::kType && BattleManager::colonizeState == ColonizeAttackState::ColonizeAttack) {
+    if (!a.isAttacker) {
+      plat::log::error("action and isAttack is error");
+      return;
+    }
+  }
+  plat::Behaviour* station = stationOf(a.isAttacker);
+  if (!station) return;
+  if (a.type == ColDestoryAction::kType) {
+    removeAndDie(dynamic_cast<FightBehavior*>(station), a.isAttacker);
+    return;
+  }
+  auto* targets = dynamic_cast<BattleStationTargets*>(station);
+  FightBehavior* unit = nullptr;
+  switch (a.type) {
+    case ShipDestoryAction::kType:
+      unit = targets ? targets->findShip(a.uid) : shipByUid(a.isAttacker, a.uid);
+      break;
+    case BuildDestoryAction::kType:
+      unit = targets ? targets->findBuild(a.uid) : nullptr;
+      break;
+    case FortDestoryAction::kType:
+      unit = targets ? targets->findFort(a.uid) : turretOnSlot(a.isAttacker, a.uid);
+      break;
+    case GuardDestoryAction::kType:
+      unit = targets ? targets->findGuard(a.uid) : GuardDestoryAction::Find(a.uid, a.isAttacker);
+      break;
+    default:
+      return;
+  }
+  removeAndDie(unit, a.isAttacker);
+}
+
+void fireTacticalWeapon(const UseAmmoAction& a) {
+  ReplayServices& services = replayServices();
+  const auto selected = services.battleUseAmmo ? services.battleUseAmmo() : std::nullopt;
+  std::shared_ptr<const SampleFactory> tables = SampleFactoryComponent::Tables();
+  std::shared_ptr<Weapon> weapon = tables ? tables->weaponSample.getInstance(a.weaponSid) : nullptr;
+  if (!weapon) {
+    std::string line = "武器为空";
+    if (selected) line += std::to_string(selected->sid) + "  " + std::to_string(selected->weaponSid);
+    plat::log::error(line);
+    return;
+  }
+  if (services.sendBattleUseAmo) services.sendBattleUseAmo(weapon, a.origin, a.dir);
+  if (!BattleSceneBehaviour::inReplayMode && selected && services.useAmmo) services.useAmmo(selected->type);
+}
+
+}  // namespace
+
+void ActionDispatcher::destoryRecord(ReAction& reaction) {
+  switch (reaction.type) {
+    case FormationShipDestoryAction::kType:
+      if (auto* a = dynamic_cast<DestoryAction*>(&reaction)) removeAndDie(cellShip(*a), a->isAttacker);
+      return;
+    case ShipDestoryAction::kType:
+    case BuildDestoryAction::kType:
+    case FortDestoryAction::kType:
+    case ColDestoryAction::kType:
+    case GuardDestoryAction::kType:
+      if (auto* a = dynamic_cast<NormalDestoryAction*>(&reaction)) stationDeath(*a);
+      return;
+    case UseAmmoAction::kType:
+      if (auto* a = dynamic_cast<UseAmmoAction*>(&reaction)) fireTacticalWeapon(*a);
+      return;
+    case FormationTypeAction::kType:
+      if (auto* a = dynamic_cast<FormationTypeAction*>(&reaction); a && replayServices().changeFormationList) {
+        replayServices().changeFormationList(a->m_defend, a->m_attacker);
+      }
+      return;
+    case ReleaseBlueMapAction::kType:
+      if (auto* a = dynamic_cast<ReleaseBlueMapAction*>(&reaction)) {
+        Messenger::Broadcast(EGameEvent::E_ReleaseBlueMap, a->m_bindBldType);
+      }
+      return;
+    default:
+      return;
+  }
+}
