@@ -11,6 +11,7 @@
 #include "core/Messenger.h"
 #include "core/scene/SceneHooks.h"
 #include "platform/log/Log.h"
+#include "platform/sim/BattleRandom.h"
 #include "player/PlayerTimers.h"
 #include "ui/services/scene/CameraFade.h"
 #include "ui/services/sound/BGMManager.h"
@@ -36,12 +37,14 @@ void music(BGMManager::BgmTag tag) {
 
 bool inSlgWar() { return battleSessionHooks().inSlg && battleSessionHooks().inSlg(); }
 
+// The scene cleared; draws go back to the visual generator until the next battle is seeded.
 void clearBattleScene() {
   if (battleSessionHooks().clearBattleScene) {
     battleSessionHooks().clearBattleScene();
   } else {
     BattleSceneBehaviour::ClearScene();
   }
+  plat::sim::SetRunningBattleRandom(nullptr);
 }
 
 void goBack() {

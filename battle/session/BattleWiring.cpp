@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/ammo/AmmoManager.h"
 #include "battle/screens/BattleEnd_View.h"
 #include "battle/screens/BattleScreen_View.h"
 #include "battle/session/BattleManager.h"
@@ -12,6 +13,7 @@
 
 void InstallBattleSession() {
   GeneralManager::SetFactory("BattleManager", [] { return std::make_unique<BattleManager>(); });
+  InstallAmmoManager();
   BattleScreen_View::Register();
   BattleEnd_View::Register();
   BattleCommands::Install();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/session/BattleSides.h"
+#include "battle/session/station/StationFight.h"
 #include "fleet/defend/DefendManager.h"
 #include "fleet/formation/AtkFleet.h"
 #include "fleet/formation/FormatManager.h"
@@ -74,6 +75,7 @@ void InstallBattleSideReaders() {
   s.setHead = setHead;
   s.head = headOf;
   s.guard = [](const AtkFleet& side) { return side.guard; };
+  s.ship = [](const AtkFleet& side, std::int8_t key) { return side.getShip(key); };
   s.setGuard = [](AtkFleet& side, std::shared_ptr<ColonizeStation> station) { side.guard = std::move(station); };
   s.formation = [](const AtkFleet& side, std::int32_t index) -> std::shared_ptr<Formation> {
     if (!side.formations || index < 0 || index >= static_cast<std::int32_t>(side.formations->size())) return nullptr;
@@ -97,6 +99,7 @@ void InstallBattleSideReaders() {
   s.setDefendStation = [](std::shared_ptr<ColonizeStation> station) { DefendManager::defendStation = std::move(station); };
   s.isTurret = [] { return DefendManager::isTurret; };
   s.clearTurret = [] { DefendManager::isTurret = false; };
+  AtkFleet::readStationFight = ReadStationFight;
   s.stationFight = [](Corvane::Net::ByteBuffer& b, ColonizeStation& station, bool immediate) {
     return AtkFleet::readStationFight && AtkFleet::readStationFight(b, station, immediate);
   };

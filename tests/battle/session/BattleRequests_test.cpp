@@ -102,3 +102,20 @@ TEST_F(BattleRequests, TheFightStartSendsTheFightLogOpeningATenthOfASecondLater)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BattleManagerCopy, ADeepCopyIsItsOwnObjectOfTheSameType) {
+  auto ship = std::make_shared<Ship>();
+  ship->sid = 1001;
+  ship->life = 500.0f;
+  const std::shared_ptr<Ship> copy = BattleManager::DeepCopy(ship);
+  ASSERT_TRUE(copy);
+  EXPECT_NE(copy, ship);
+  EXPECT_EQ(copy->sid, 1001);
+  copy->life = 1.0f;
+  EXPECT_EQ(ship->life, 500.0f);
+  EXPECT_EQ(BattleManager::DeepCopy(std::shared_ptr<Ship>{}), nullptr);
+}
+
+}  // namespace
