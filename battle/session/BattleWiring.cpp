@@ -8,7 +8,10 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
+#include "battle/session/BattleTimers.h"
 #include "battle/session/commands/BattleCommands.h"
+#include "battle/session/fightlog/FightLog.h"
+#include "battle/session/mapwar/MapWarReplies.h"
 #include "core/GeneralManager.h"
 
 void InstallBattleSession() {
@@ -19,4 +22,7 @@ void InstallBattleSession() {
   BattleCommands::Install();
   BattleSessionHooks& hooks = battleSessionHooks();
   if (!hooks.clearBattleScene) hooks.clearBattleScene = [] { BattleSceneBehaviour::ClearScene(); };
+  FightLog::InstallFightLog();
+  InstallBattleTimerReplies();
+  InstallMapWarReplies();
 }

@@ -337,6 +337,7 @@ TEST(MapWarReplies, ADefenceReportNamesThePlayerDefenderAndTakesTheAttackersTurr
 TEST(MapWarReplies, EndAndTimeRepliesThroughTheReplyTable) {
   GeneralManager::ResetForTests();
   InstallMapWarReplies();
+  BattleManager().RegistNetHandler();
   std::vector<std::pair<std::int32_t, std::string>> times;
   std::vector<Messenger::Subscription> subs;
   for (EGameEvent e : {EGameEvent::E_Refresh_Slg_Time, EGameEvent::E_Refresh_Solo_Begain_Countdown,
