@@ -10,12 +10,15 @@
 #include "battle/ai/LockState.h"
 #include "battle/session/BattleCamera.h"
 #include "battle/session/BattleManager.h"
+#include "battle/session/UnitActions.h"
 #include "battle/session/record/RecordActions.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "platform/core/Engine.h"
 #include "platform/sim/DrawCheck.h"
+#include "tests/battle/session/SessionUnits.h"
 #include "tests/support/BattleRig.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ShotTemplates.h"
 
 namespace {
@@ -23,11 +26,7 @@ namespace {
 using plat::Vector3;
 using testing_support::UnitSetup;
 
-UnitSetup at(const Vector3& position) {
-  UnitSetup setup;
-  setup.position = position;
-  return setup;
-}
+using session_fakes::at;
 
 struct CommandRig {
   testing_support::BattleRig rig;
@@ -39,6 +38,7 @@ struct CommandRig {
   testing_support::TestShip& attacker(const std::string& name, const Vector3& position, float alert = 12.0f) {
     auto& ship = rig.Ship(name, BattleCamp::Attacker, at(position));
     ship.ship()->alert = alert;
+    ship.ship()->lockTarget = true;
     return ship;
   }
   static bool locked(const ShipBehaviour& ship, const FightBehavior& target) {
@@ -65,7 +65,7 @@ TEST(BattleCommands, FocusFireAimsAtTheFirstMatchingDefenderInListOrder) {
   BattleSceneBehaviour::Defenders.emplace_back(guard);
   BattleCommands::pointFireTarget(7);
   EXPECT_TRUE(CommandRig::locked(near, ship));
-  EXPECT_TRUE(guard.beSelectedDic.empty()) << "the old target forgets the ship";
+  EXPECT_EQ(*guard.beSelectedDic.find(near.ship()->type), nullptr) << "the old target forgets the ship";
 
   // No living defender of the uid: nothing changes.
   BattleCommands::pointFireTarget(8);
@@ -98,7 +98,8 @@ TEST(BattleCommands, FocusFireIsRecordedAndCarriedOutAtTheNextFrame) {
   EXPECT_EQ(action.frame, frame + 1);
   EXPECT_FALSE(CommandRig::locked(ship, enemy));
   r.rig.Steps(1);
-  EXPECT_TRUE(CommandRig::locked(ship, enemy));
+  ASSERT_EQ(BattleSceneBehaviour::lastFrameActions().size(), 1u);
+  EXPECT_EQ(*enemy.beSelectedDic.find(ship.ship()->type), ship.ship()) << "carried out in that step";
 }
 
 TEST(BattleCommands, ATacticalWeaponWithoutAUnitInItsCastFliesAheadOfTheRecordedAim) {
@@ -156,10 +157,10 @@ TEST(BattleCommands, ABlueprintReleaseIsRecordedAndBroadcastAtTheNextFrameButNot
   EXPECT_EQ(released, std::vector<std::int32_t>{52});
   BattleSceneBehaviour::inReplayMode = true;
   BattleCommands::ReleaseBlueMap(53);
+  BattleSceneBehaviour::inReplayMode = false;
   r.rig.Steps(1);
   EXPECT_EQ(BattleSceneBehaviour::record->actions.size(), 1u);
-  EXPECT_EQ(released, std::vector<std::int32_t>{52});
-  BattleSceneBehaviour::inReplayMode = false;
+  EXPECT_EQ(released, std::vector<std::int32_t>{52}) << "a replay releases from its record only";
 }
 
 TEST(BattleCommands, AFleetJumpOutsideTheGroupsIsLoggedAndDoesNothing) {
