@@ -12,6 +12,7 @@
 #include "battle/session/commands/BattleCommands.h"
 #include "battle/session/fightlog/FightLog.h"
 #include "battle/session/mapwar/MapWarReplies.h"
+#include "battle/session/scripts/SceneScriptComponents.h"
 #include "core/GeneralManager.h"
 
 void InstallBattleSession() {
@@ -25,4 +26,5 @@ void InstallBattleSession() {
   FightLog::InstallFightLog();
   InstallBattleTimerReplies();
   InstallMapWarReplies();
+  RegisterSceneScriptComponents();
 }
