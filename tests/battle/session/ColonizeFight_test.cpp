@@ -43,10 +43,15 @@ TEST(ColonizeFight, AStationMakesItsPlacedShipsAndTurretsAndFindsThemByUidAndSlo
   ASSERT_EQ(fight->fightTurrets.size(), 1u);
   EXPECT_NE(fight->fightTurrets[0]->GetFightable(), turret.get()) << "the unit fights with its own copy";
 
-  ShipBehaviour* six = fight->findShip(6);
+  auto* six = dynamic_cast<ShipBehaviour*>(fight->findShip(6));
   ASSERT_NE(six, nullptr);
   EXPECT_EQ(six->formationUid, 6);
-  EXPECT_EQ(fight->findFort(2), fight->fightTurrets[0].get());
+  EXPECT_EQ(fight->findFort(2), static_cast<FightBehavior*>(fight->fightTurrets[0].get()));
+  EXPECT_EQ(dynamic_cast<BattleStationTargets*>(static_cast<plat::Behaviour*>(fight)), fight)
+      << "the record's destroy actions find the station's units through it";
+  const StationFight view = fight->View();
+  EXPECT_EQ(view.station.get(), fight);
+  EXPECT_EQ(view.fightShips.size(), 2u);
   EXPECT_EQ(fight->findFort(1), nullptr);
   EXPECT_EQ(fight->findGuard(1), nullptr);
   EXPECT_EQ(fight->findBuild(3), nullptr);
