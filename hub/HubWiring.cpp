@@ -9,6 +9,7 @@
 #include "base/buildings/BuildingRules.h"
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleWiring.h"
+#include "battle/session/mapwar/MapWarReplies.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/workers/SCVManager.h"
 #include "core/scene/SceneHooks.h"
@@ -140,6 +141,7 @@ void wireSettings() {
 void wireBattleSession() {
   BattleSessionHooks& battle = battleSessionHooks();
   battle.inSlg = [] { return Slg::instance().InSlg(); };
+  mapWarServices().inSoloWar = [] { return Slg::instance().InSoloWar(); };
   battle.leaveBattleUi = [] {
     if (CameraEffect* effect = CameraEffect::m_mainCameraEffect.get()) effect->HideBlur();
     if (DUIManager* dui = DUIManager::Instance()) dui->switchTo(DUIManager::UiTag::None);

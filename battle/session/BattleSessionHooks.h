@@ -20,7 +20,8 @@ struct BattleSessionHooks {
   std::function<void()> clearBattleScene;
   std::function<void(bool farest)> setCameraToFarest;
   std::function<void(bool shown)> showAllFightInfo;
-  std::function<void(bool attacker, bool defender)> showFightInfo;
+  // The fight information of one side shown or hidden (ShowFightInfo).
+  std::function<void(bool isAttacker, bool shown)> showFightInfo;
   std::function<void()> initColonizeShipEffect;
   // Builds the defending side alone (initDefender, the star battle's start).
   std::function<void()> initDefender;

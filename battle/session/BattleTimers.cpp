@@ -31,6 +31,11 @@ void BattleCountdown::StartBattle() {
   Messenger::Broadcast(EGameEvent::E_STARTBATTLE_COUNTDOWN);
 }
 
+std::shared_ptr<TimeEvent> BattleCountdown::Get() {
+  if (!BattleManager::_battleCountdown) BattleManager::_battleCountdown = std::make_shared<BattleCountdown>();
+  return BattleManager::_battleCountdown;
+}
+
 std::shared_ptr<BattleSupporter> BattleSupporter::bytesReadSupporter(ByteBuffer& buffer) {
   if (!readFleet) throw std::logic_error("supporter read: no fleet reader installed");
   auto supporter = std::make_shared<BattleSupporter>();

@@ -20,6 +20,8 @@ class BattleCountdown : public TimeEvent {
  public:
   TimeEvent& InitEvent(std::int32_t timer, std::int32_t alltime) override;
   void StartBattle();
+  // The session's countdown, made on first use.
+  static std::shared_ptr<TimeEvent> Get();
 };
 
 // One supporting side: its fleet and, per formation in order, where that

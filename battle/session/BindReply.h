@@ -1,10 +1,11 @@
 #pragma once
-// Registers a reply handler that takes the body after the reply id.
+// Hands a reply handler that takes the body after the reply id to the battle
+// session, which binds it with its own replies.
 #include <cstdint>
 
-#include "core/GeneralManager.h"
+#include "battle/session/BattleManager.h"
 #include "net/ByteBuffer.h"
 
 inline void BindReply(std::int16_t id, void (*handler)(Corvane::Net::ByteBuffer&)) {
-  GeneralManager::RegistProtocal(id, [handler](std::int16_t, Corvane::Net::ByteBuffer& body) { handler(body); });
+  BattleManager::RegistReply(id, handler);
 }

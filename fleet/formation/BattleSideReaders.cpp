@@ -89,7 +89,9 @@ void InstallBattleSideReaders() {
   s.setDrillFleet = [](std::int32_t item, const AtkFleet& side) {
     FormatManager* manager = FormatManager::Find();
     if (!manager || item < 0 || item >= static_cast<std::int32_t>(manager->DrillFleets.size())) return;
-    manager->DrillFleets[static_cast<std::size_t>(item)] = side.formationsDic;
+    FormationMap& drill = manager->DrillFleets[static_cast<std::size_t>(item)];
+    drill.clear();
+    for (const auto& [track, formation] : side.formationsDic) drill.insert(track, formation);
   };
   s.hasShipInFleet = [] {
     FormatManager* manager = FormatManager::Find();

@@ -12,6 +12,7 @@
 #include "battle/session/BattleFleetView.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/BattleSessionHooks.h"
 #include "battle/session/GroupBehaviour.h"
 #include "battle/session/record/RecordActions.h"
 #include "battle/session/record/ReplayServices.h"
@@ -98,6 +99,11 @@ void BattleCommands::Install() {
   spawn.clearGroup = [](GroupBehaviour& group) { group.clear(); };
   spawn.fleetIndex = [](const GroupBehaviour& group) { return group.fleetIndex; };
   AutomaticCombatStateManager::Install();
+  battleSessionHooks().automaticCombatOff = [] {
+    if (AutomaticCombatStateManager* manager = AutomaticCombatStateManager::Instance.get()) {
+      manager->isAutomaticCombat(false);
+    }
+  };
   plat::ui::TemplateRegistry::Register<BattleCommands>("BattleCommands");
 }
 
@@ -233,6 +239,34 @@ plat::GameObject* BattleCommands::GetPredictTargets(bool defend, float range, co
   }
   hit = {};
   return nullptr;
+}
+
+void BattleCommands::HandleBattleSupport(BattleFleetView* fleet, const std::vector<plat::Vector3>& jumpPoints) {
+  BattleSceneBehaviour* driver = BattleSceneBehaviour::current.get();
+  if (!driver) return;
+  plat::GameObject* point = driver->colonizeshipPoint.get();
+  const float distance = CommonSetting::Tuning().跃迁距离;
+  for (std::size_t i = 0; i < jumpPoints.size(); ++i) {
+    plat::GameObject& object = plat::Engine::current().CreateObject("supporter", &driver->gameObject());
+    auto& group = object.AddComponent<GroupBehaviour>();
+    group.fleetIndex = static_cast<std::int32_t>(i);
+    object.transform().setPosition(jumpPoints[i]);
+    group.initFleet(fleet, BattleCamp::Reinforcement, true);
+    object.transform().Rotate(plat::Vector3::up, -180.0f);
+    std::vector<plat::Ref<ShipBehaviour>> queued(group.ships.begin(), group.ships.end());
+    for (const plat::Ref<ShipBehaviour>& entry : queued) {
+      ShipBehaviour* ship = entry.get();
+      if (!ship) continue;
+      plat::Transform& pose = ship->transform();
+      ship->gameObject().SetParent(nullptr, true);
+      if (point) pose.LookAt(point->transform());
+      pose.setPosition(pose.position() - pose.forward() * GroupBehaviour::kJumpBack);
+      joinBattle(*ship);
+      group.shipJump(*ship, point ? point->transform().position() : pose.position() + pose.forward(), distance);
+    }
+    group.ships.clear();  // jumped ships belong to the battle
+    driver->supporters.emplace_back(group);
+  }
 }
 
 void BattleCommands::ReleaseBlueMap(std::int32_t bindBldType) {

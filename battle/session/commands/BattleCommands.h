@@ -18,6 +18,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/phys/Contacts.h"
 
+class BattleFleetView;
 class FightBehavior;
 class Weapon;
 
@@ -53,6 +54,10 @@ class BattleCommands : public plat::Behaviour {
   // The first unit of the side (defenders when defend is set) in a sphere cast of the
   // radius along the ray, colonize stations passed over; hit gets its hit.
   static plat::GameObject* GetPredictTargets(bool defend, float range, const plat::Ray& ray, plat::phys::RaycastHit& hit);
+  // Reinforcements (not recorded): per jump point a group below the driver shows the
+  // fleet's formation of that index, turned round; its ships join the attackers and jump in
+  // towards the colonize ship's point from kJumpBack behind where they stood.
+  static void HandleBattleSupport(BattleFleetView* fleet, const std::vector<plat::Vector3>& jumpPoints);
   // The one way to release a blueprint skill, for the player and the automatic triggers
   // alike: the release is recorded and carried out at the next frame (nothing in a replay).
   static void ReleaseBlueMap(std::int32_t bindBldType);

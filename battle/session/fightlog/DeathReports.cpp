@@ -2,8 +2,10 @@
 // the plain-field destroyed-unit reports. None is sent while a record is replayed.
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/BattleSessionHooks.h"
 #include "battle/session/fightlog/FightLog.h"
 #include "core/RandomNew.h"
+#include "player/BattleReport.h"
 #include "player/GameRequests.h"
 
 using Corvane::Net::ByteBuffer;
@@ -60,4 +62,10 @@ void BattleManager::sendColonizeShipDie(std::int8_t colonizeType, bool attacks) 
     b.writeInt(index);
     b.writeBool(attacks);
   });
+}
+
+void FightLog::InstallFightLog() {
+  BattleSessionHooks& hooks = battleSessionHooks();
+  hooks.sendFightLogOpening = [] { BattleManager::SendBattleData(); };
+  hooks.readReport = [](ByteBuffer& buffer) { return BattleReport::bytesRead(buffer); };
 }

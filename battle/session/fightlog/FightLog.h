@@ -77,4 +77,7 @@ FightLogWriter TacticsShot(std::int32_t atkKind, Weapon& weapon);
 // 2. Nothing in a replay.
 void SendShipDie(const ShipDieRecord& death);
 
+// Hands the session its fight-log opening and its end reports' reader.
+void InstallFightLog();
+
 }  // namespace FightLog

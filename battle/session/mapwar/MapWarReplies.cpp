@@ -5,6 +5,8 @@
 
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/BattleSessionHooks.h"
+#include "battle/session/BattleSides.h"
 #include "battle/session/BindReply.h"
 #include "battle/session/SizedRecord.h"
 #include "core/KestrionDebug.h"
@@ -226,7 +228,68 @@ void MapWarBattles::SLG_STARTTIME_RSP(ByteBuffer& body) {
   for (std::size_t i = 0; i < pairs.size(); ++i) Messenger::Broadcast(kEvents[i], pairs[i].first, pairs[i].second);
 }
 
+namespace {
+
+// The session's own answers to the hooks it can give itself: its sides through the
+// fleet records, its readying and end, the driver's spawning and the map-war flag.
+void wireSessionDefaults(MapWarServices& s) {
+  auto side = [](bool attacker) -> AtkFleet* {
+    return (attacker ? BattleManager::m_attacker : BattleManager::m_defender).get();
+  };
+  auto setHead = [side](bool attacker, const BattleSideServices::Head& head) {
+    AtkFleet* fleet = side(attacker);
+    if (fleet && battleSideServices().setHead) battleSideServices().setHead(*fleet, head);
+  };
+  if (!s.newSide) {
+    s.newSide = [](bool attacker) {
+      auto fleet = battleSideServices().make ? battleSideServices().make() : nullptr;
+      (attacker ? BattleManager::m_attacker : BattleManager::m_defender) = std::move(fleet);
+    };
+  }
+  if (!s.hasStation) {
+    s.hasStation = [side](bool attacker) {
+      AtkFleet* fleet = side(attacker);
+      return fleet && battleSideServices().guard && battleSideServices().guard(*fleet) != nullptr;
+    };
+  }
+  if (!s.setFormationType) {
+    s.setFormationType = [setHead](bool attacker, std::int8_t type) {
+      BattleSideServices::Head head;
+      head.formationType = type;
+      setHead(attacker, head);
+    };
+  }
+  if (!s.setCorps) {
+    s.setCorps = [setHead](const std::string& corps) {
+      BattleSideServices::Head head;
+      head.corps = corps;
+      setHead(false, head);
+    };
+  }
+  if (!s.setRoleName) {
+    s.setRoleName = [setHead](const std::string& name) {
+      BattleSideServices::Head head;
+      head.roleName = name;
+      setHead(false, head);
+    };
+  }
+  if (!s.setRankSid) {
+    s.setRankSid = [setHead](std::int16_t rankSid) {
+      BattleSideServices::Head head;
+      head.rankSid = rankSid;
+      setHead(false, head);
+    };
+  }
+  if (!s.inSlg) s.inSlg = [] { return battleSessionHooks().inSlg && battleSessionHooks().inSlg(); };
+  if (!s.battleReady) s.battleReady = [] { call(battleSessionHooks().battleReady); };
+  if (!s.onBattleReady) s.onBattleReady = [] { BattleManager::OnBattleReady(); };
+  if (!s.onBattleEnd) s.onBattleEnd = [](std::shared_ptr<BattleReport> report) { BattleManager::OnBattleEnd(std::move(report)); };
+}
+
+}  // namespace
+
 void InstallMapWarReplies() {
+  wireSessionDefaults(mapWarServices());
   BindReply(1312, &MapWarBattles::SLG_STARTTIME_RSP);
   BindReply(2010, &MapWarBattles::SLG_FIGHT_OVER_COMMAND);
   BindReply(2020, &MapWarBattles::ATTACK_PK_ATTACK_FORMATION);

@@ -28,7 +28,7 @@ bool fleetKind(const Ship* row) {
 
 }  // namespace
 
-ShipBehaviour* ColonizeFight::findShip(std::int32_t uid) const {
+FightBehavior* ColonizeFight::findShip(std::int32_t uid) {
   for (const auto& entry : fightShips) {
     ShipBehaviour* ship = live(entry);
     if (ship && fleetKind(ship->ship()) && ship->formationUid == uid) return ship;
@@ -36,7 +36,7 @@ ShipBehaviour* ColonizeFight::findShip(std::int32_t uid) const {
   return nullptr;
 }
 
-FightBehavior* ColonizeFight::findBuild(std::int8_t buildingType) const {
+FightBehavior* ColonizeFight::findBuild(std::int32_t buildingType) {
   for (const auto& entry : fightBuildings) {
     FightBehavior* building = entry.get();
     const auto* row = building ? dynamic_cast<const Buildable*>(building->GetFightable()) : nullptr;
@@ -45,7 +45,7 @@ FightBehavior* ColonizeFight::findBuild(std::int8_t buildingType) const {
   return nullptr;
 }
 
-TurretBehaviour* ColonizeFight::findFort(std::int8_t index) const {
+FightBehavior* ColonizeFight::findFort(std::int32_t index) {
   for (const auto& entry : fightTurrets) {
     TurretBehaviour* turret = live(entry);
     const auto* row = turret ? dynamic_cast<const Fort*>(turret->GetFightable()) : nullptr;
@@ -54,13 +54,24 @@ TurretBehaviour* ColonizeFight::findFort(std::int8_t index) const {
   return nullptr;
 }
 
-GuardBehaviour* ColonizeFight::findGuard(std::int32_t uid) const {
+FightBehavior* ColonizeFight::findGuard(std::int32_t uid) {
   for (const auto& entry : fightGuards) {
     GuardBehaviour* guard = live(entry);
     const auto* row = guard ? dynamic_cast<const GuardSatellite*>(guard->GetFightable()) : nullptr;
     if (row && row->uid == uid) return guard;
   }
   return nullptr;
+}
+
+StationFight ColonizeFight::View() {
+  StationFight view;
+  view.station = plat::Ref<FightBehavior>(this);
+  for (const auto& ship : fightShips) view.fightShips.emplace_back(ship.get());
+  for (const auto& guard : fightGuards) view.fightGuards.emplace_back(guard.get());
+  for (const auto& turret : fightTurrets) view.fightTurrets.emplace_back(turret.get());
+  view.fightBuildings = fightBuildings;
+  view.defendRange = defendRange;
+  return view;
 }
 
 ColonizeFight* ColonizeFightFactory::CreateForFight(const std::shared_ptr<ColonizeStation>& station,

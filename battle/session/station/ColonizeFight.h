@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "battle/session/record/ReplayServices.h"
+#include "battle/session/spawn/SpawnServices.h"
 #include "battle/units/FightBehavior.h"
 #include "core/tables/rows/Buildings.h"
 #include "platform/core/Ref.h"
@@ -18,10 +20,7 @@ class GuardBehaviour;
 class TurretBehaviour;
 class Ship;
 
-// Values of colonizeSkill_Release and colonizeSkill_Get.
-enum class ColonizeSkill : std::int32_t { None = 0, Release_AddTurretHurt = 1, Release_AttackAdd = 3, Release_ESD = 4, Get_ESD = 5 };
-
-class ColonizeFight : public FightBehavior {
+class ColonizeFight : public FightBehavior, public BattleStationTargets {
  public:
   ColonizeFight() { m_FightBehaviorType = FightBehaviorType::colonizeShip; }
 
@@ -36,13 +35,16 @@ class ColonizeFight : public FightBehavior {
   ColonizeSkill colonizeSkill_Get = ColonizeSkill::None;
 
   // The first existing, active ship of kind 1, 5 or 8 with that formation uid.
-  ShipBehaviour* findShip(std::int32_t uid) const;
+  FightBehavior* findShip(std::int32_t uid) override;
   // The first refinery building of that type.
-  FightBehavior* findBuild(std::int8_t buildingType) const;
+  FightBehavior* findBuild(std::int32_t buildingType) override;
   // The first existing, active turret on that slot.
-  TurretBehaviour* findFort(std::int8_t index) const;
+  FightBehavior* findFort(std::int32_t index) override;
   // The first existing, active guard satellite with that uid.
-  GuardBehaviour* findGuard(std::int32_t uid) const;
+  FightBehavior* findGuard(std::int32_t uid) override;
+
+  // The spawning's view of it: the station and its units in creation order.
+  StationFight View();
 };
 
 class ColonizeFightFactory {

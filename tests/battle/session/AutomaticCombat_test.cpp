@@ -11,6 +11,7 @@
 #include "core/Messenger.h"
 #include "core/timer/TimeEventManager.h"
 #include "tests/battle/session/FakeFleetView.h"
+#include "tests/battle/session/SessionUnits.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/LogCapture.h"
 
@@ -24,11 +25,7 @@ using testing_support::UnitSetup;
 
 class TimerScan : public plat::Behaviour {};
 
-UnitSetup at(const Vector3& position) {
-  UnitSetup setup;
-  setup.position = position;
-  return setup;
-}
+using session_fakes::at;
 
 struct AutoRig {
   testing_support::BattleRig rig;

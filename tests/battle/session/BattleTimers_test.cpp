@@ -83,6 +83,7 @@ TEST(BattleTimers, ASupporterReadsOneJumpPointPerFormationAfterItsFleet) {
 TEST(BattleTimers, SmallRepliesThroughTheReplyTable) {
   GeneralManager::ResetForTests();
   InstallBattleTimerReplies();
+  BattleManager().RegistNetHandler();
   auto run = [](std::int16_t id, const Bytes& body) {
     auto buffer = over(body);
     auto handler = GeneralManager::FindHandler(id);

@@ -37,16 +37,21 @@ TEST(ColonizeFight, AStationMakesItsPlacedShipsAndTurretsAndFindsThemByUidAndSlo
   EXPECT_NEAR(fight->transform().eulerAngles().y, 180.0f, 1e-3f);
   EXPECT_EQ(fight->transform().position(), BattleManager::GetColonizeShipPos(true, {0, 0, 10}));
   EXPECT_EQ(fight->battleCamp(), BattleCamp::Attacker);
-  ASSERT_NE(fight->GetComponent<ColonizeShipBehaviour>(), nullptr);
-  EXPECT_EQ(fight->GetComponent<ColonizeShipBehaviour>()->colonizeStation, station);
+  ASSERT_NE(fight->gameObject().GetComponent<ColonizeShipBehaviour>(), nullptr);
+  EXPECT_EQ(fight->gameObject().GetComponent<ColonizeShipBehaviour>()->colonizeStation, station);
   ASSERT_EQ(fight->fightShips.size(), 2u) << "a ship type the side does not hold makes no ship";
   ASSERT_EQ(fight->fightTurrets.size(), 1u);
   EXPECT_NE(fight->fightTurrets[0]->GetFightable(), turret.get()) << "the unit fights with its own copy";
 
-  ShipBehaviour* six = fight->findShip(6);
+  auto* six = dynamic_cast<ShipBehaviour*>(fight->findShip(6));
   ASSERT_NE(six, nullptr);
   EXPECT_EQ(six->formationUid, 6);
-  EXPECT_EQ(fight->findFort(2), fight->fightTurrets[0].get());
+  EXPECT_EQ(fight->findFort(2), static_cast<FightBehavior*>(fight->fightTurrets[0].get()));
+  EXPECT_EQ(dynamic_cast<BattleStationTargets*>(static_cast<plat::Behaviour*>(fight)), fight)
+      << "the record's destroy actions find the station's units through it";
+  const StationFight view = fight->View();
+  EXPECT_EQ(view.station.get(), fight);
+  EXPECT_EQ(view.fightShips.size(), 2u);
   EXPECT_EQ(fight->findFort(1), nullptr);
   EXPECT_EQ(fight->findGuard(1), nullptr);
   EXPECT_EQ(fight->findBuild(3), nullptr);

@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/GroupBehaviour.h"
+#include "battle/session/commands/BattleCommands.h"
 #include "battle/units/CombatUnit.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/boot/CommonSetting.h"
@@ -198,6 +200,41 @@ TEST(GroupFleet, PlacedForAJumpTheGroupStandsBehindThePointAndItsShipsJumpInRows
   EXPECT_FLOAT_EQ(rest[1]->JumpDistance(), D);
   for (const auto& ship : rest) EXPECT_EQ(ship->gameObject().parent(), nullptr);
   EXPECT_EQ(s.group.JumpOneShip(target), nullptr);
+}
+
+TEST(GroupFleet, ReinforcementsJoinTheAttackersAndJumpInFromBehindTheirPoints) {
+  GroupStage s;
+  BattleSceneBehaviour* driver = BattleSceneBehaviour::current.get();
+  ASSERT_NE(driver, nullptr);
+  auto& point = s.stage.rig.harness().engine().CreateObject("colonizeshipPoint");
+  point.transform().setPosition({0, 0, 100});
+  driver->colonizeshipPoint = point;
+  FakeFleet fleet;
+  auto first = std::make_shared<FakeFormation>();
+  first->put(1, 0, 0, 1);
+  first->put(1, 0, 1, 2);
+  auto second = std::make_shared<FakeFormation>();
+  second->put(1, 1, 1, 1);
+  fleet.array = {first, second};
+  const std::size_t before = BattleSceneBehaviour::Attackers.size();
+  BattleCommands::HandleBattleSupport(&fleet, {{0, 0, 10}, {20, 0, 10}});
+  ASSERT_EQ(driver->supporters.size(), 2u);
+  EXPECT_EQ(driver->supporters[1]->fleetIndex, 1);
+  EXPECT_EQ(driver->supporters[1]->gameObject().parent(), &driver->gameObject());
+  ASSERT_EQ(BattleSceneBehaviour::Attackers.size(), before + 3);
+  for (std::size_t i = before; i < BattleSceneBehaviour::Attackers.size(); ++i) {
+    auto* ship = dynamic_cast<ShipBehaviour*>(BattleSceneBehaviour::Attackers[i].get());
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(ship->battleCamp(), BattleCamp::Reinforcement);
+    EXPECT_EQ(ship->gameObject().parent(), nullptr);
+    EXPECT_TRUE(ship->gameObject().activeSelf());
+    EXPECT_TRUE(BattleSceneBehaviour::InFightInfo(*ship));
+    EXPECT_FLOAT_EQ(ship->JumpDistance(), CommonSetting::Tuning().跃迁距离);
+    EXPECT_GT(ship->transform().forward().z, 0.9f) << "facing the colonize ship's point";
+  }
+  auto* last = dynamic_cast<ShipBehaviour*>(BattleSceneBehaviour::Attackers.back().get());
+  EXPECT_LT(last->transform().position().z, 10.0f - GroupBehaviour::kJumpBack + 0.5f) << "moved back from its place";
+  EXPECT_TRUE(driver->supporters[0]->ships.empty());
 }
 
 }  // namespace

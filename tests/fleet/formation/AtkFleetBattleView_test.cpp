@@ -10,10 +10,13 @@
 #include "battle/session/BattleFleetView.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/BattleSides.h"
 #include "battle/session/GroupBehaviour.h"
 #include "battle/session/commands/BattleCommands.h"
 #include "battle/session/record/RecordActions.h"
 #include "battle/units/ShipBehaviour.h"
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
 #include "fleet/formation/AtkFleet.h"
 #include "fleet/formation/BattleSideReaders.h"
 #include "fleet/formation/Formation.h"
@@ -67,8 +70,9 @@ struct JumpStage {
     auto row = UnitStage::Row();
     row->type = 5;
     fleet->uid = 12;
-    fleet->ships.Add(5, row);
-    fleet->formationsDic.Add(5, slot0);
+    fleet->ships.insert(5, row);
+    fleet->formationsDic.insert(5, slot0);
+    fleet->formations = std::make_shared<std::vector<std::shared_ptr<Formation>>>(1, slot0);
     BattleManager::attacker(fleet);
     plat::Engine& engine = stage.rig.harness().engine();
     driver = BattleSceneBehaviour::current.get();
@@ -93,10 +97,10 @@ struct JumpStage {
 TEST(AtkFleetBattleView, TheViewRebuildsTheArrayFromTheTrackMapAndCopiesShips) {
   auto fleet = std::make_shared<AtkFleet>();
   fleet->uid = 9;
-  fleet->formationsDic.Add(5, formation(2, false));
+  fleet->formationsDic.insert(5, formation(2, false));
   auto row = std::make_shared<Ship>();
   row->name = "s";
-  fleet->ships.Add(5, row);
+  fleet->ships.insert(5, row);
   std::shared_ptr<BattleFleetView> view = MakeBattleFleetView(fleet);
   ASSERT_TRUE(view);
   EXPECT_EQ(view->uid(), 9);
@@ -151,13 +155,30 @@ TEST(AtkFleetBattleView, MasterModeBringsOneShipPerCommandAtEachCommandsFrame) {
   EXPECT_EQ(s.requests.last(3006, 14)->body, (std::vector<std::uint8_t>{0, 1}));
   s.stage.rig.Steps(1);
   EXPECT_EQ(BattleSceneBehaviour::Attackers.size(), 1u);
-  EXPECT_EQ(s.group->ships.size(), 2u) << "the rest wait hidden in the group";
+  ASSERT_EQ(s.group->ships.size(), 2u) << "the rest wait hidden in the group";
   EXPECT_FALSE(s.group->ships.front()->gameObject().activeSelf());
   BattleCommands::SendFleet({0, 0, -30}, 0);
   s.stage.rig.Steps(1);
   EXPECT_EQ(BattleSceneBehaviour::Attackers.size(), 2u);
   ASSERT_EQ(BattleSceneBehaviour::record->actions.size(), 2u);
   EXPECT_EQ(BattleSceneBehaviour::record->actions[1]->frame, BattleSceneBehaviour::record->actions[0]->frame + 1);
+}
+
+TEST(AtkFleetBattleView, TheAutoCombatsThrowInAndASceneTapGoThroughTheCommandsComponent) {
+  JumpStage s(formation(3, true));  // one ship a command: ships are left for the tap
+  auto& commands = s.driver->gameObject().AddComponent<BattleCommands>();
+  Messenger::Broadcast(EGameEvent::E_Automatic_ThrowInShips);
+  ASSERT_EQ(s.requests.count(3006, 14), 1u);
+  auto* jump = dynamic_cast<FleetJumpReAction*>(BattleSceneBehaviour::record->actions.back().get());
+  ASSERT_NE(jump, nullptr);
+  EXPECT_EQ(jump->jumpPosition(), s.camera->position());
+  plat::Gesture tap;
+  tap.eventName = "OnTap";
+  EXPECT_TRUE(s.driver->gameObject().SendGesture("OnTap", tap));
+  EXPECT_EQ(s.requests.count(3006, 14), 2u);
+  plat::DestroyImmediate(commands);
+  Messenger::Broadcast(EGameEvent::E_Automatic_ThrowInShips);
+  EXPECT_EQ(s.requests.count(3006, 14), 2u) << "no listener outlives the component";
 }
 
 TEST(AtkFleetBattleView, TapsThatSendNothing) {

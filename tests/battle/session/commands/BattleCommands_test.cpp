@@ -16,6 +16,7 @@
 #include "core/Messenger.h"
 #include "platform/core/Engine.h"
 #include "platform/sim/DrawCheck.h"
+#include "tests/battle/session/SessionUnits.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ShotTemplates.h"
@@ -25,11 +26,7 @@ namespace {
 using plat::Vector3;
 using testing_support::UnitSetup;
 
-UnitSetup at(const Vector3& position) {
-  UnitSetup setup;
-  setup.position = position;
-  return setup;
-}
+using session_fakes::at;
 
 struct CommandRig {
   testing_support::BattleRig rig;
