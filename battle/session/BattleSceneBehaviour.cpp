@@ -7,10 +7,8 @@
 #include "battle/ai/NoTargetStateRule.h"
 #include "battle/ammo/AmmoAble.h"
 #include "battle/session/BattleManager.h"
-#include "battle/session/BattleSessionHooks.h"
 #include "battle/session/StateHash.h"
 #include "battle/session/record/RecordActions.h"
-#include "battle/session/record/ReplayServices.h"
 #include "battle/session/UnitActions.h"
 #include "battle/units/ArmerBehavior.h"
 #include "core/EGameEvent.h"
@@ -154,9 +152,11 @@ void BattleSceneBehaviour::startBattle() {
   if (inReplayMode) return;
   recordStartTime = clock().time();
   if (!record) return;
-  record->startTime = recordStartTime;
   if (BattleManager::InAtkFleet()) {
-    record->addReAction(std::make_shared<FormationTypeAction>(sideFormationType(false), sideFormationType(true)));
+    std::int8_t defend = sideFormationType(false);
+    std::int8_t attacker = sideFormationType(true);
+    record->addReAction(makeFormationTypeAction ? makeFormationTypeAction(defend, attacker)
+                                                : std::make_shared<FormationTypeAction>(defend, attacker));
   }
 }
 
@@ -212,59 +212,18 @@ void BattleSceneBehaviour::Awake() {
   listeners_.emplace_back(Messenger::AddListener(EGameEvent::E_BattleEnd, this, &BattleSceneBehaviour::endBattle));
   BindGroups();
   installPhysicsGate();
-  installHooks();
 }
 
 void BattleSceneBehaviour::OnDestroy() {
   for (const auto& handle : listeners_) Messenger::RemoveListener(handle);
   listeners_.clear();
   removePhysicsGate();
-  if (current.get() == this) {
-    current = nullptr;
-    removeHooks();
-  }
+  if (current.get() == this) current = nullptr;
 }
 
 bool BattleSceneBehaviour::ReceiveGesture(std::string_view method, const plat::Gesture& gesture) {
   static const plat::MessageTable<BattleSceneBehaviour> table{{"OnPinch", &BattleSceneBehaviour::OnPinch}};
   return table.Invoke(*this, method, gesture) || Behaviour::ReceiveGesture(method, gesture);
-}
-
-void BattleSceneBehaviour::installHooks() {
-  plat::Ref<BattleSceneBehaviour> driver(*this);
-  // Each call reaches this driver while it lives; a later driver installs its own.
-  auto with = [driver](auto work) {
-    return [driver, work](auto... args) {
-      if (BattleSceneBehaviour* live = driver.get()) work(*live, args...);
-    };
-  };
-  replayServices().changeFormationList = with([](BattleSceneBehaviour& d, std::int32_t defend, std::int32_t attacker) {
-    d.ChangeFormationList(std::int8_t(defend), std::int8_t(attacker));
-  });
-  BattleSessionHooks& session = battleSessionHooks();
-  session.battleReady = with([](BattleSceneBehaviour& d) { d.battleReady(); });
-  session.clearBattleScene = with([](BattleSceneBehaviour& d) { d.clearBattleScene(); });
-  session.setCameraToFarest = with([](BattleSceneBehaviour& d, bool farest) { d.SetCameraToFarest(farest); });
-  session.showAllFightInfo = with([](BattleSceneBehaviour& d, bool shown) { d.ShowAllFightInfo(shown); });
-  session.showFightInfo = with([](BattleSceneBehaviour& d, bool attacker, bool shown) { d.ShowFightInfo(attacker, shown); });
-  session.initColonizeShipEffect = with([](BattleSceneBehaviour& d) { d.InitColonizeShipEffect(); });
-  session.initDefender = with([](BattleSceneBehaviour& d) { d.initDefender(); });
-  session.initAttackEditor = with([](BattleSceneBehaviour& d) { d.initAttack_Editor(); });
-  session.initDefendEditor = with([](BattleSceneBehaviour& d) { d.initDefend_Editor(); });
-}
-
-void BattleSceneBehaviour::removeHooks() {
-  replayServices().changeFormationList = nullptr;
-  BattleSessionHooks& session = battleSessionHooks();
-  session.battleReady = nullptr;
-  session.clearBattleScene = nullptr;
-  session.setCameraToFarest = nullptr;
-  session.showAllFightInfo = nullptr;
-  session.showFightInfo = nullptr;
-  session.initColonizeShipEffect = nullptr;
-  session.initDefender = nullptr;
-  session.initAttackEditor = nullptr;
-  session.initDefendEditor = nullptr;
 }
 
 void BattleSceneBehaviour::installPhysicsGate() {
@@ -297,6 +256,9 @@ void BattleSceneBehaviour::FixedUpdate() {
   lastFrameActions_.clear();
   if (inReplayMode) {
     if (record) takeDue(record->actions, replayCursor_, battleFrame, lastFrameActions_);
+    // Nothing issues commands in a replay; one queued all the same runs after the record's.
+    lastFrameActions_.insert(lastFrameActions_.end(), curFrameActions_.begin(), curFrameActions_.end());
+    curFrameActions_.clear();
   } else {
     lastFrameActions_.swap(curFrameActions_);
     if (BattleManager::battleMode == BattleType::EVP && record) {

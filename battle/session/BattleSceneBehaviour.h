@@ -58,6 +58,8 @@ class BattleSceneBehaviour : public plat::Behaviour {
   static inline bool ViewModel = false;
   // The piloted flagship in the scene, or none; dropped when the battle ends.
   static inline plat::Ref<FightBehavior> FlagShip;
+  // The flagship may be piloted (reply 3211; cleared when it dies).
+  static inline bool IsDriveShipUseable = false;
   // Camera pitch and distance of the jump view and of the tactical-weapon view.
   static inline float JUMP_PITCH = 2.5f;
   static inline float JUMP_DISTANCE = 14.0f;
@@ -187,6 +189,11 @@ class BattleSceneBehaviour : public plat::Behaviour {
   void OnDestroy() override;
   bool ReceiveGesture(std::string_view method, const plat::Gesture& gesture) override;
 
+  // Makes the formation-type action that the start of an attack-fleet battle records;
+  // empty: the record's own formation-type action.
+  static inline std::function<std::shared_ptr<ReAction>(std::int8_t defend, std::int8_t attacker)>
+      makeFormationTypeAction;
+
   // While a battle runs and is not paused: the frame and the clock move one step, the due
   // actions run in order, then every entry of the tick list by index (entries added on the
   // way included) runs its tick and, for an armed unit, right after it its weapons' fire checks.
@@ -199,9 +206,6 @@ class BattleSceneBehaviour : public plat::Behaviour {
   static inline std::vector<std::shared_ptr<ReAction>> curFrameActions_;
   static inline std::vector<std::shared_ptr<ReAction>> lastFrameActions_;
   void restoreGroupPositions();
-  // The session's and the record's calls of the driver, while it lives.
-  void installHooks();
-  void removeHooks();
   void installPhysicsGate();
   void removePhysicsGate();
   plat::Routine ClearEffects();

@@ -1,17 +1,15 @@
 #pragma once
 // What spawning the battle sides asks of the rest of the session: the session's two sides
-// (attack fleets, through the side hooks), the colonize station's battle object, the
-// fleet groups' ships, and what only features outside the battle library know (station
-// equipment, a shared layout's station). Defaults() reaches the session's own parts;
-// tests replace single hooks. An empty hook answers as when there is no such side:
-// nothing is spawned.
+// (attack fleets), the colonize station's battle object, the fleet groups' ships, and what
+// only features outside the battle library know (station equipment, a shared layout's
+// station). The session's wiring installs the sides and stations; tests replace single
+// hooks. An empty hook answers as when there is no such side: nothing is spawned.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "battle/session/station/ColonizeFight.h"
 #include "battle/units/FightBehavior.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -19,6 +17,9 @@
 
 class GroupBehaviour;
 class ShipBehaviour;
+
+// The skill a colonize station releases or receives.
+enum class ColonizeSkill : std::int32_t { None = 0, Release_AddTurretHurt = 1, Release_AttackAdd = 3, Release_ESD = 4, Get_ESD = 5 };
 
 // A colonize station's battle object and the units it created, in creation order.
 struct StationFight {
@@ -82,8 +83,8 @@ struct SpawnServices {
   // The group's formation slot (fleetIndex).
   std::function<std::int32_t(const GroupBehaviour& group)> fleetIndex;
 
-  // The session's sides and stations, the station's battle object and the groups; the
-  // station equipment and shared layouts are left to the features that know them.
+  // The fleet groups' own calls; the session's wiring installs the sides and stations,
+  // and the station equipment and shared layouts are left to the features that know them.
   static SpawnServices Defaults();
 };
 

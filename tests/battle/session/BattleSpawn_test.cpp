@@ -68,6 +68,7 @@ class BattleSpawnTest : public ::testing::Test {
     tables->colonizeStation.Add(row<ColonizeStation>(9));
     SampleFactoryComponent::setTables(tables);
 
+    saved = spawnServices();
     SpawnServices& s = spawnServices();
     s.hasSide = [](bool) { return true; };
     s.formationType = [](bool attacker) -> std::int8_t { return attacker ? 2 : 1; };
@@ -98,7 +99,7 @@ class BattleSpawnTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    spawnServices() = SpawnServices::Defaults();
+    spawnServices() = saved;
     BattleManager::battleMode = BattleType::NONE;
     BattleManager::colonizeState = ColonizeAttackState::None;
     BattleManager::sceneState = BattleState::BATTLE_END;
@@ -139,6 +140,7 @@ class BattleSpawnTest : public ::testing::Test {
   };
 
   BattleRig rig;
+  SpawnServices saved;
   BattleSceneBehaviour* driver = nullptr;
   std::vector<std::string> calls;
   std::map<const GroupBehaviour*, std::vector<plat::Ref<ShipBehaviour>>> queues;
