@@ -1,9 +1,21 @@
 // Whole battle steps of the skirmish scenario (mixed cannon, laser and missile ships, the
-// AI with its physics queries, shots and soft touch) at 50, 200 and 400 ships per side.
-// Counters: "steps_per_s", and "x_real_time", the multiple of real time at the battle's
-// 0.02 s step (50 steps a second).
+// AI with its physics queries, shots and soft touch) at 50, 100, 200 and 400 ships per
+// side, no state hash. Counters: "steps_per_s", and "x_real_time", the multiple of real
+// time at the battle's 0.02 s step (50 steps a second).
+// The tick alone over as many entries that do nothing; BM_TickScaling flags ("flagged"
+// 1) a doubling of the entries that makes a tick more than 2.3 times as slow.
+// The replay of a recorded battle fast-forwarded: 3000 steps at 200 ships per side, goal
+// at least 100 times real time.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "battle/session/BattleManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
+#include "battle/units/FightInterface.h"
+#include "platform/core/Behaviour.h"
 #include "tests/support/Skirmish.h"
 
 namespace {
@@ -11,6 +23,13 @@ namespace {
 constexpr double kRealTimeStepsPerSecond = 50.0;
 // Steps run before timing: the jump-in is over and the sides are engaged.
 constexpr int kWarmUpSteps = 150;
+constexpr int kReplaySteps = 3000;
+constexpr double kDoublingLimit = 2.3;
+
+void realTimeCounters(benchmark::State& state, double steps) {
+  state.counters["steps_per_s"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
+  state.counters["x_real_time"] = benchmark::Counter(steps / kRealTimeStepsPerSecond, benchmark::Counter::kIsRate);
+}
 
 void BM_BattleStep(benchmark::State& state) {
   testing_support::BattleRig rig;
@@ -18,13 +37,90 @@ void BM_BattleStep(benchmark::State& state) {
   skirmish.Build({7, int(state.range(0))});
   for (int i = 0; i < kWarmUpSteps; ++i) skirmish.Step();
   for (auto _ : state) skirmish.Step();
-  const double steps = double(state.iterations());
-  state.counters["steps_per_s"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
-  state.counters["x_real_time"] = benchmark::Counter(steps / kRealTimeStepsPerSecond, benchmark::Counter::kIsRate);
+  realTimeCounters(state, double(state.iterations()));
   state.counters["units_left"] = double(BattleSceneBehaviour::Attackers.size() + BattleSceneBehaviour::Defenders.size());
+  skirmish.Clear();
+}
+
+// A tick-list entry that does nothing.
+class NoOpEntry : public plat::Behaviour, public FightInterface {
+ public:
+  void C_FixedUpdate() override {}
+};
+
+// The rig with that many no-op entries in the tick list, the battle running.
+class NoOpTick {
+ public:
+  explicit NoOpTick(int entries) {
+    for (int i = 0; i < entries; ++i) {
+      auto& entry = rig_.harness().engine().CreateObject("noop").AddComponent<NoOpEntry>();
+      BattleSceneBehaviour::AddFightInfo(entry, entry);
+    }
+    rig_.Start();
+  }
+  ~NoOpTick() {
+    BattleManager::sceneState = BattleState::BATTLE_END;
+    BattleSceneBehaviour::ClearScene();
+  }
+  void Step() { rig_.Steps(1); }
+
+ private:
+  testing_support::BattleRig rig_;
+};
+
+void BM_TickNoOps(benchmark::State& state) {
+  NoOpTick tick(int(state.range(0)));
+  for (auto _ : state) tick.Step();
+  state.counters["entries"] = double(BattleSceneBehaviour::FightInfoCount());
+}
+
+// Seconds per tick over that many no-op entries.
+double secondsPerTick(int entries, int ticks) {
+  NoOpTick tick(entries);
+  for (int i = 0; i < 50; ++i) tick.Step();
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < ticks; ++i) tick.Step();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / ticks;
+}
+
+void BM_TickScaling(benchmark::State& state) {
+  static constexpr int kEntries[] = {100, 200, 400, 800};
+  double worst = 0.0;
+  for (auto _ : state) {
+    double previous = 0.0;
+    for (int entries : kEntries) {
+      const double seconds = secondsPerTick(entries, 2000);
+      if (previous > 0.0) worst = std::max(worst, seconds / previous);
+      previous = seconds;
+    }
+  }
+  state.counters["worst_doubling"] = worst;
+  state.counters["flagged"] = worst > kDoublingLimit ? 1.0 : 0.0;
+}
+
+void BM_ReplayFastForward(benchmark::State& state) {
+  testing_support::BattleRig rig;
+  testing_support::Skirmish skirmish(rig);
+  const int perSide = int(state.range(0));
+  skirmish.Build({7, perSide});
+  testing_support::SkirmishResult live = skirmish.Run(kReplaySteps);
+  std::shared_ptr<const BattleRecord> record = skirmish.record();
+  double steps = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    skirmish.Build({7, perSide, record});
+    state.ResumeTiming();
+    for (int i = 0; i < live.steps; ++i) skirmish.Step();
+    steps += double(live.steps);
+  }
+  realTimeCounters(state, steps);
+  state.counters["recorded_actions"] = double(record ? record->actions.size() : 0);
   skirmish.Clear();
 }
 
 }  // namespace
 
-BENCHMARK(BM_BattleStep)->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BattleStep)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TickNoOps)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TickScaling)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReplayFastForward)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -9,7 +9,12 @@
 // around a defending colonize-ship stand-in, fought to the end (one side without fighting
 // units) or to the step cap ("time out"); it prints the state hash every 100 steps, the
 // outcome, the steps, the survivors with their life and a digest of every step's hash.
-//   battle_demo --scene skirmish --seed S [--per-side N] [--steps CAP]
+// The skirmish is the built-in scenario: without --scene it runs (20 per side by
+// default), printing also the digest of the steps so far every 100 steps. With --replay
+// the battle is then replayed from its record (units die only by its actions) and the
+// per-step hashes are compared: "identical", or the first step that differs.
+//   battle_demo [--scene skirmish] --seed S [--per-side N] [--steps CAP] [--replay]
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +30,7 @@
 #include "core/tables/rows/UnitReaders.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
+#include "platform/sim/StateHash.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ShipStage.h"
@@ -44,7 +50,8 @@ constexpr long kMaxSteps = 1000000;
 
 int usage() {
   std::fprintf(stderr, "usage: battle_demo --scene jump [--ships N]   (N from 1 to %ld)\n", kMaxShips);
-  std::fprintf(stderr, "       battle_demo --scene skirmish --seed S [--per-side N] [--steps CAP]   (N from 1 to %ld)\n",
+  std::fprintf(stderr,
+               "       battle_demo [--scene skirmish] --seed S [--per-side N] [--steps CAP] [--replay]   (N from 1 to %ld)\n",
                kMaxPerSide);
   return 2;
 }
@@ -56,20 +63,47 @@ bool readNumber(const char* text, long low, long high, long& value) {
   return end && end != text && *end == '\0' && value >= low && value <= high;
 }
 
-int skirmish(long seed, long perSide, long cap) {
+// The first step (from 1) whose hash differs, or 0 when both runs hashed alike.
+int firstDifference(const std::vector<std::uint64_t>& live, const std::vector<std::uint64_t>& replay) {
+  const std::size_t n = std::min(live.size(), replay.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (live[i] != replay[i]) return int(i) + 1;
+  }
+  return live.size() == replay.size() ? 0 : int(n) + 1;
+}
+
+int skirmish(long seed, long perSide, long cap, bool replay) {
   testing_support::BattleRig rig;
   testing_support::Skirmish battle(rig);
   battle.Build({std::uint32_t(seed), int(perSide)});
   std::printf("skirmish seed %ld, %ld per side, cap %ld steps\n", seed, perSide, cap);
-  testing_support::SkirmishResult result = battle.Run(int(cap), [](int step, std::uint64_t hash) {
-    if (step % 100 == 0) std::printf("step %6d hash %016llx\n", step, static_cast<unsigned long long>(hash));
+  plat::sim::StateHash running;
+  testing_support::SkirmishResult result = battle.Run(int(cap), [&running](int step, std::uint64_t hash) {
+    running.Add("step", hash);
+    if (step % 100 != 0) return;
+    std::printf("step %6d hash %016llx digest %016llx\n", step, static_cast<unsigned long long>(hash),
+                static_cast<unsigned long long>(running.value()));
   });
   std::printf("outcome: %s\n", result.outcome.c_str());
   std::printf("steps: %d\n", result.steps);
   std::printf("survivors: %zu\n", result.survivors.size());
   for (const auto& survivor : result.survivors) std::printf("  %s life %.3f\n", survivor.name.c_str(), survivor.life);
   std::printf("digest: %016llx\n", static_cast<unsigned long long>(result.digest));
+  if (!replay) {
+    battle.Clear();
+    return 0;
+  }
+  std::shared_ptr<const BattleRecord> record = battle.record();
+  std::printf("record: %zu actions\n", record ? record->actions.size() : std::size_t{0});
+  battle.Build({std::uint32_t(seed), int(perSide), record});
+  testing_support::SkirmishResult replayed = battle.Run(result.steps);
   battle.Clear();
+  const int differs = firstDifference(result.stepHashes, replayed.stepHashes);
+  if (differs == 0) {
+    std::printf("replay: identical\n");
+  } else {
+    std::printf("replay: first differing step %d\n", differs);
+  }
   return 0;
 }
 
@@ -96,8 +130,13 @@ int main(int argc, char** argv) {
   long seed = -1;
   long perSide = 20;
   long cap = 3000;
+  bool replay = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
+    if (arg == "--replay") {
+      replay = true;
+      continue;
+    }
     if (i + 1 >= argc) return usage();
     const char* value = argv[++i];
     bool read = false;
@@ -115,7 +154,7 @@ int main(int argc, char** argv) {
     }
     if (!read) return usage();
   }
-  if (scene == "skirmish") return seed < 0 ? usage() : skirmish(seed, perSide, cap);
+  if (scene.empty() || scene == "skirmish") return seed < 0 ? usage() : skirmish(seed, perSide, cap, replay);
   if (scene != "jump") return usage();
 
   testing_support::ShipStage stage;

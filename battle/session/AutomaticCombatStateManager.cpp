@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/ammo/AmmoManager.h"
 #include "battle/units/FightBehavior.h"
+#include "core/tables/rows/Combat.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/boot/BootComponents.h"
@@ -21,6 +23,15 @@ void AutomaticCombatStateManager::Need_Add_Hp(float lifeFraction, FightBehavior&
 void AutomaticCombatStateManager::Install() {
   BootComponents::SetAttach("AutomaticCombatStateManager",
                             [](plat::GameObject& object) { object.AddComponent<AutomaticCombatStateManager>(); });
+  realBattleAmmo = [](AmmoType type) -> std::optional<BattleAmmo> {
+    const std::shared_ptr<Ammo>* carried = AmmoManager::RealBattleAmmo.find(static_cast<std::int8_t>(type));
+    if (!carried || !*carried) return std::nullopt;
+    const Ammo& row = **carried;
+    return BattleAmmo{type, row.PosIndex, row.BallteLastCount, row.targetType};
+  };
+  AmmoManager::useConfirmed = [](std::int8_t type) {
+    if (AutomaticCombatStateManager* manager = Instance.get()) manager->AMMO_USE_RSP(0.0f, 0.0f, type);
+  };
 }
 
 void AutomaticCombatStateManager::isAutomaticCombat(bool value) {

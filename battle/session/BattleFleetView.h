@@ -10,6 +10,7 @@
 
 #include "platform/core/Ref.h"
 
+class AtkFleet;
 class CombatUnit;
 class Ship;
 class ShipBehaviour;
@@ -59,6 +60,8 @@ struct BattleFleets {
   // The battle's sides (BattleManager.attacker and defender), or none.
   std::function<std::shared_ptr<BattleFleetView>()> attacker;
   std::function<std::shared_ptr<BattleFleetView>()> defender;
+  // A view of any attack fleet (a supporter's), or none.
+  std::function<std::shared_ptr<BattleFleetView>(const std::shared_ptr<AtkFleet>& fleet)> view;
 };
 
 BattleFleets& battleFleets();

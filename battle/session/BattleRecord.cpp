@@ -9,7 +9,7 @@
 
 void BattleRecord::addReAction(std::shared_ptr<ReAction> action) {
   if (!action) return;
-  action->timeOffset = BattleSceneBehaviour::clock().time() - startTime;
+  action->timeOffset = BattleSceneBehaviour::clock().time() - BattleSceneBehaviour::recordStartTime;
   action->frame = BattleSceneBehaviour::battleFrame + 1;
   const bool mirrored = action->type == FleetJumpReAction::kType || action->type == ReleaseBlueMapAction::kType;
   if (recordComputerAction && mirrored) computerActions.push_back(action);

@@ -23,12 +23,11 @@ class BattleRecord {
   static inline bool recordComputerAction = false;
   static inline std::string evpName;
 
-  // The physics clock at the battle's first step; 0 in a record read from bytes.
-  float startTime = 0.0f;
   std::deque<std::shared_ptr<ReAction>> actions;
   std::deque<std::shared_ptr<ReAction>> computerActions;
 
-  // Stamps the action (time offset from startTime, frame battleFrame + 1) and appends it;
+  // Stamps the action (time offset from the driver's recordStartTime, the battle clock at
+  // the battle's start; frame battleFrame + 1) and appends it;
   // with recordComputerAction, fleet jumps and blueprint releases go to computerActions too.
   void addReAction(std::shared_ptr<ReAction> action);
   void AddComputerAction(std::shared_ptr<ReAction> action);

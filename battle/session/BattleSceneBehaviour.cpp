@@ -8,6 +8,7 @@
 #include "battle/ammo/AmmoAble.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/StateHash.h"
+#include "battle/session/record/RecordActions.h"
 #include "battle/session/UnitActions.h"
 #include "battle/units/ArmerBehavior.h"
 #include "core/EGameEvent.h"
@@ -21,35 +22,12 @@
 
 namespace {
 
-// The record's queue of the computer side, where the record keeps one.
-template <class Record>
-auto* computerQueue(Record& record) {
-  if constexpr (requires { record.computerActions; }) {
-    return &record.computerActions;
-  } else {
-    return static_cast<decltype(record.actions)*>(nullptr);
-  }
-}
-
 // Moves the queue's actions due at the frame (from the cursor on) to the end of the list.
 template <class Queue>
 void takeDue(const Queue& queue, std::size_t& cursor, std::int32_t frame,
              std::vector<std::shared_ptr<ReAction>>& into) {
   while (cursor < queue.size() && queue[cursor] && queue[cursor]->frame <= frame) into.push_back(queue[cursor++]);
   while (cursor < queue.size() && !queue[cursor]) ++cursor;
-}
-
-constexpr int kFleetJumpAction = 2;
-constexpr int kFormationTypeAction = 11;
-
-// The action's type byte, where actions carry one.
-template <class Action>
-int actionTypeOf(const Action& action) {
-  if constexpr (requires { action.type; }) {
-    return int(action.type);
-  } else {
-    return -1;
-  }
 }
 
 void switchMusic(BGMManager::BgmTag tag) {
@@ -173,9 +151,12 @@ void BattleSceneBehaviour::startBattle() {
   clock().Reset();
   if (inReplayMode) return;
   recordStartTime = clock().time();
-  if (!record || !BattleManager::InAtkFleet() || !makeFormationTypeAction) return;
-  if (auto action = makeFormationTypeAction(sideFormationType(false), sideFormationType(true))) {
-    record->addReAction(std::move(action));
+  if (!record) return;
+  if (BattleManager::InAtkFleet()) {
+    std::int8_t defend = sideFormationType(false);
+    std::int8_t attacker = sideFormationType(true);
+    record->addReAction(makeFormationTypeAction ? makeFormationTypeAction(defend, attacker)
+                                                : std::make_shared<FormationTypeAction>(defend, attacker));
   }
 }
 
@@ -189,22 +170,23 @@ void BattleSceneBehaviour::endBattle() {
 }
 
 void BattleSceneBehaviour::initReplayBattle(std::shared_ptr<BattleRecord> replay) {
+  // Cleared first: clearing puts the groups back where the scene has them, and the
+  // record's leading formation types then place them for the replay.
+  clearBattleScene();
   isOldPackage = false;
   record = std::move(replay);
   std::size_t cursor = 0;
-  if (record && !record->actions.empty() && actionTypeOf(*record->actions.front()) == kFormationTypeAction) {
+  if (record && !record->actions.empty() && record->actions.front() &&
+      record->actions.front()->type == FormationTypeAction::kType) {
     std::shared_ptr<ReAction> formation = record->actions.front();
     cursor = 1;
     guarded("replay action", [&] { formation->replayAction(); });
   }
   if (record) {
     for (std::size_t i = cursor; i < record->actions.size(); ++i) {
-      if (record->actions[i] && actionTypeOf(*record->actions[i]) == kFleetJumpAction) isOldPackage = true;
+      if (record->actions[i] && record->actions[i]->type == FleetJumpReAction::kType) isOldPackage = true;
     }
   }
-  bool oldPackage = isOldPackage;
-  clearBattleScene();
-  isOldPackage = oldPackage;
   replayCursor_ = cursor;
   computerCursor_ = 0;
   BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;
@@ -274,10 +256,13 @@ void BattleSceneBehaviour::FixedUpdate() {
   lastFrameActions_.clear();
   if (inReplayMode) {
     if (record) takeDue(record->actions, replayCursor_, battleFrame, lastFrameActions_);
+    // Nothing issues commands in a replay; one queued all the same runs after the record's.
+    lastFrameActions_.insert(lastFrameActions_.end(), curFrameActions_.begin(), curFrameActions_.end());
+    curFrameActions_.clear();
   } else {
     lastFrameActions_.swap(curFrameActions_);
     if (BattleManager::battleMode == BattleType::EVP && record) {
-      if (auto* computer = computerQueue(*record)) takeDue(*computer, computerCursor_, battleFrame, lastFrameActions_);
+      takeDue(record->computerActions, computerCursor_, battleFrame, lastFrameActions_);
     }
   }
   for (std::size_t i = 0; i < lastFrameActions_.size(); ++i) {

@@ -43,8 +43,6 @@ class BattleSceneBehaviour : public plat::Behaviour {
   static inline bool inReplayMode = false;
   // The visibility last asked for the units' info labels.
   static inline bool isShowHP = false;
-  // The piloted flagship may be used (reply 3211).
-  static inline bool IsDriveShipUseable = false;
   static inline std::vector<plat::Ref<FightBehavior>> Attackers;
   static inline std::vector<plat::Ref<FightBehavior>> Defenders;
   // The two sides' colonize ships in the scene, or none.
@@ -60,6 +58,8 @@ class BattleSceneBehaviour : public plat::Behaviour {
   static inline bool ViewModel = false;
   // The piloted flagship in the scene, or none; dropped when the battle ends.
   static inline plat::Ref<FightBehavior> FlagShip;
+  // The flagship may be piloted (reply 3211; cleared when it dies).
+  static inline bool IsDriveShipUseable = false;
   // Camera pitch and distance of the jump view and of the tactical-weapon view.
   static inline float JUMP_PITCH = 2.5f;
   static inline float JUMP_DISTANCE = 14.0f;
@@ -129,9 +129,9 @@ class BattleSceneBehaviour : public plat::Behaviour {
   void startBattle();
   // E_BattleEnd: pause off, music off, the flagship dropped.
   void endBattle();
-  // Takes the record for replaying: a leading formation-type action runs now, fleet jumps
-  // mark isOldPackage, the scene is cleared, the session is in battle and replay mode on.
-  // The tick stays shut until StartReplay.
+  // Takes the record for replaying: the scene is cleared, a leading formation-type action
+  // runs now (and not again), fleet jumps mark isOldPackage, the session is in battle and
+  // replay mode on. The tick stays shut until StartReplay.
   void initReplayBattle(std::shared_ptr<BattleRecord> replay);
   // The replay screen has spawned the sides: the frame and clock back to 0, the tick opens.
   static void StartReplay();
@@ -189,10 +189,11 @@ class BattleSceneBehaviour : public plat::Behaviour {
   void OnDestroy() override;
   bool ReceiveGesture(std::string_view method, const plat::Gesture& gesture) override;
 
-  // Makes the formation-type action (defender's type, attacker's type) that the start of an
-  // attack-fleet battle records; none records nothing.
+  // Makes the formation-type action that the start of an attack-fleet battle records;
+  // empty: the record's own formation-type action.
   static inline std::function<std::shared_ptr<ReAction>(std::int8_t defend, std::int8_t attacker)>
       makeFormationTypeAction;
+
   // While a battle runs and is not paused: the frame and the clock move one step, the due
   // actions run in order, then every entry of the tick list by index (entries added on the
   // way included) runs its tick and, for an armed unit, right after it its weapons' fire checks.

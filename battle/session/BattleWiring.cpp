@@ -19,6 +19,7 @@
 #include "battle/session/record/ReplayServices.h"
 #include "battle/session/spawn/SpawnServices.h"
 #include "battle/session/station/ColonizeFight.h"
+#include "battle/session/scripts/SceneScriptComponents.h"
 #include "core/GeneralManager.h"
 
 namespace {
@@ -119,4 +120,5 @@ void InstallBattleSession() {
   FightLog::InstallFightLog();
   InstallBattleTimerReplies();
   InstallMapWarReplies();
+  RegisterSceneScriptComponents();
 }

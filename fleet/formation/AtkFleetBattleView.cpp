@@ -60,4 +60,5 @@ void InstallBattleFleetViews() {
   BattleFleets& fleets = battleFleets();
   fleets.attacker = [] { return MakeBattleFleetView(BattleManager::attacker()); };
   fleets.defender = [] { return MakeBattleFleetView(BattleManager::defender()); };
+  fleets.view = [](const std::shared_ptr<AtkFleet>& fleet) { return MakeBattleFleetView(fleet); };
 }

@@ -12,6 +12,7 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/GroupBehaviour.h"
 #include "battle/session/StateHash.h"
+#include "battle/units/CombatUnit.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/RandomNew.h"
 #include "core/boot/CommonSetting.h"
@@ -21,8 +22,8 @@
 #include "platform/phys/Physics.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/sim/DrawCheck.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "tests/support/BattleScenario.h"
 #include "tests/support/ShotTemplates.h"
 #include "ui/services/ResourcesLoader.h"
 
@@ -31,34 +32,13 @@ namespace testing_support {
 namespace {
 
 using plat::Vector3;
-using plat::ui::TemplateBuilder;
 
 // Where the attackers start their jump, and how far apart the defenders stand.
 constexpr float kJumpRing = 40.0f;
 constexpr float kDefenderRing = 6.0f;
 
-// The ship model: a body, a box, the hull, one slot per weapon kind and the flame group;
-// and the target line and the two rings every battle ship carries.
-ResourcesLoader::TemplatePtr skirmishTemplate(std::string_view path) {
-  std::string name(path);
-  if (path.starts_with(Skirmish::kShipPath)) {
-    return TemplateBuilder(name)
-        .component("ShipBehaviour")
-        .component("BoxCollider", {{"size", {0.8, 0.4, 1.2}}})
-        .component("Rigidbody", {{"mass", 1.0}})
-        .component("Renderer")
-        .child(TemplateBuilder("cannon"))
-        .child(TemplateBuilder("laser"))
-        .child(TemplateBuilder("missile"))
-        .child(TemplateBuilder("effect"))
-        .build(name);
-  }
-  if (path == "targetLink") return TemplateBuilder(name).component("LineRenderer").build(name);
-  if (path == "ShipRangeMark" || path == "ShipAlertMark") {
-    return TemplateBuilder(name).component("LineRenderer").component("LocationMark").build(name);
-  }
-  return nullptr;
-}
+// The ship model and the target line and rings every battle ship carries.
+ResourcesLoader::TemplatePtr skirmishTemplate(std::string_view path) { return BattleHullTemplate(path, Skirmish::kShipPath); }
 
 // A weapon of one of the families, its attack and cadence from the mixing generator.
 std::shared_ptr<Weapon> weaponOf(plat::Random& mix) {
@@ -108,9 +88,15 @@ Skirmish::~Skirmish() { Clear(); }
 
 ShipBehaviour* Skirmish::spawn(const std::shared_ptr<::Ship>& record, bool attacks, const Vector3& at) {
   BattleCamp side = attacks ? BattleCamp::Attacker : BattleCamp::Defender;
-  ShipBehaviour* ship = ShipBehaviorFactory::CreateAttackShip(record, nullptr, side, int(ships_.size()), nullptr, at, 0,
-                                                              true);
+  // A cell of its own names the ship in its recorded death: an attacker by the cell, a
+  // defender by its formation uid.
+  const int index = int(ships_.size());
+  auto cell = std::make_shared<CombatUnit>(1000 + index, record->type, at);
+  cell->setLocation(std::int8_t(index % 100), std::int8_t(index / 100), 0);
+  cell->curLifeRate = 1.0f;
+  ShipBehaviour* ship = ShipBehaviorFactory::CreateAttackShip(record, nullptr, side, index, cell, at, 0, true);
   if (!ship) return nullptr;
+  ship->formationUid = cell->uid;
   ships_.emplace_back(*ship);
   (attacks ? BattleSceneBehaviour::Attackers : BattleSceneBehaviour::Defenders).emplace_back(*ship);
   return ship;
@@ -121,6 +107,15 @@ void Skirmish::Build(const SkirmishSetup& setup) {
   BattleSceneBehaviour::ClearScene();
   BattleManager::sceneState = BattleState::BATTLE_READY;
   BattleManager::colonizeState = ColonizeAttackState::None;
+  if (setup.replay) {
+    BattleSceneBehaviour::inReplayMode = true;
+    record_ = setup.replay;
+  } else {
+    auto written = std::make_shared<BattleRecord>();
+    BattleSceneBehaviour::record = written;
+    record_ = written;
+  }
+  nextAction_ = 0;
   RandomNew::seed(std::int32_t(setup.seed));
   RandomNew::ResetDrawCount();
   engineRandom_ = std::make_unique<plat::sim::BattleRandom>(setup.seed);
@@ -163,7 +158,16 @@ bool Skirmish::SideFights(bool attackers) {
   return false;
 }
 
-void Skirmish::Step() { rig_.Steps(1); }
+void Skirmish::Step() {
+  if (BattleSceneBehaviour::inReplayMode && record_) {
+    const auto& actions = record_->actions;
+    const std::int32_t frame = BattleSceneBehaviour::battleFrame + 1;
+    while (nextAction_ < actions.size() && actions[nextAction_]->frame <= frame) {
+      BattleSceneBehaviour::AddCurAcion(actions[nextAction_++]);
+    }
+  }
+  rig_.Steps(1);
+}
 
 SkirmishResult Skirmish::Run(int stepCap, const std::function<void(int, std::uint64_t)>& onStep) {
   SkirmishResult result;
@@ -210,6 +214,8 @@ void Skirmish::Clear() {
   BattleSceneBehaviour::ClearScene();
   plat::sim::SetRunningBattleRandom(nullptr);
   engineRandom_.reset();
+  record_.reset();
+  nextAction_ = 0;
 }
 
 void Skirmish::Preview(int ships) {

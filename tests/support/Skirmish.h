@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/session/BattleRecord.h"
 #include "platform/sim/BattleRandom.h"
 #include "tests/support/BattleRig.h"
 
@@ -26,6 +27,9 @@ namespace testing_support {
 struct SkirmishSetup {
   std::uint32_t seed = 1;
   int perSide = 20;
+  // The record of a battle to replay: the units die only by its actions, each queued for
+  // its frame. None: a live battle, written to a new record.
+  std::shared_ptr<const BattleRecord> replay{};
 };
 
 struct SkirmishSurvivor {
@@ -54,13 +58,16 @@ class Skirmish {
   Skirmish(const Skirmish&) = delete;
   Skirmish& operator=(const Skirmish&) = delete;
 
-  // Seeds the battle, builds both sides and jumps the attackers in; the battle runs.
+  // Seeds the battle, builds both sides (each ship in a formation cell of its own, the
+  // defenders with a formation uid) and jumps the attackers in; the battle runs.
   void Build(const SkirmishSetup& setup);
   // Steps until one side has no fighting unit left, or the cap ("time out"); onStep
   // sees each step's number and hash.
   SkirmishResult Run(int stepCap, const std::function<void(int step, std::uint64_t hash)>& onStep = {});
-  // One battle step.
+  // One battle step; in a replay the record's actions of that frame are queued first.
   void Step();
+  // The record of the live battle being fought (deaths and orders), or the replayed one.
+  std::shared_ptr<const BattleRecord> record() const { return record_; }
   // Whether the side still has a fighting unit.
   static bool SideFights(bool attackers);
   // Ends the battle: every unit destroyed, effects and pools cleared, the scene forgotten.
@@ -77,6 +84,8 @@ class Skirmish {
   plat::Ref<plat::GameObject> colonize_;
   std::vector<plat::Ref<ShipBehaviour>> ships_;
   std::unique_ptr<plat::sim::BattleRandom> engineRandom_;
+  std::shared_ptr<const BattleRecord> record_;
+  std::size_t nextAction_ = 0;
 };
 
 }  // namespace testing_support

@@ -12,10 +12,11 @@
 #include "battle/session/BattleFleetView.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
-#include "battle/session/BattleSessionHooks.h"
+#include "battle/session/BattleTimers.h"
 #include "battle/session/GroupBehaviour.h"
 #include "battle/session/record/RecordActions.h"
 #include "battle/session/record/ReplayServices.h"
+#include "battle/session/scripts/SceneLifetimes.h"
 #include "battle/session/spawn/SpawnServices.h"
 #include "battle/units/FleetServices.h"
 #include "battle/units/GuardBehaviour.h"
@@ -72,8 +73,9 @@ void joinBattle(ShipBehaviour& ship) {
 plat::GameObject& fallbackTarget(const plat::Vector3& position) {
   plat::GameObject& target = plat::Engine::current().CreateObject("target");
   target.transform().setPosition(position);
-  target.AddComponent<plat::phys::SphereCollider>();
+  // Seen by nothing: no collider, so no query of the battle can meet it.
   target.AddComponent<plat::Renderer>().setEnabled(false);
+  target.AddComponent<FollowDestroy>();
   if (BattleSceneBehaviour* driver = BattleSceneBehaviour::current.get()) target.SetParent(&driver->gameObject(), true);
   return target;
 }
@@ -99,11 +101,6 @@ void BattleCommands::Install() {
   spawn.clearGroup = [](GroupBehaviour& group) { group.clear(); };
   spawn.fleetIndex = [](const GroupBehaviour& group) { return group.fleetIndex; };
   AutomaticCombatStateManager::Install();
-  battleSessionHooks().automaticCombatOff = [] {
-    if (AutomaticCombatStateManager* manager = AutomaticCombatStateManager::Instance.get()) {
-      manager->isAutomaticCombat(false);
-    }
-  };
   plat::ui::TemplateRegistry::Register<BattleCommands>("BattleCommands");
 }
 
@@ -222,7 +219,11 @@ void BattleCommands::SendBattleUseAmo(std::shared_ptr<Weapon> weapon, const plat
   } else {
     shooter.transform().LookAt(target->transform());
   }
-  AmmoAble::Create(weapon, shooter, BattleCamp::Attacker, 1, target, nullptr, true);
+  AmmoAble* shot = AmmoAble::Create(weapon, shooter, BattleCamp::Attacker, 1, target, nullptr, true);
+  if (!shot) return;
+  // The aim's helper objects go once the shot has ended.
+  shooter.AddComponent<FollowDestroy>().Follow(shot->gameObject());
+  if (auto* follower = target->GetComponent<FollowDestroy>()) follower->Follow(shot->gameObject());
 }
 
 plat::GameObject* BattleCommands::GetPredictTargets(bool defend, float range, const plat::Ray& ray,
@@ -276,6 +277,14 @@ void BattleCommands::ReleaseBlueMap(std::int32_t bindBldType) {
 
 void BattleCommands::Awake() {
   listeners_.emplace_back(Messenger::AddListener(EGameEvent::E_Automatic_ThrowInShips, &BattleCommands::Automatic_ThrowInShips));
+  listeners_.emplace_back(Messenger::AddListener(EGameEvent::E_BattleSupport, &BattleCommands::HandleBattleSupportEvent));
+}
+
+void BattleCommands::HandleBattleSupportEvent(const std::shared_ptr<BattleSupporter>& supporter) {
+  if (!supporter) return;
+  const auto& view = battleFleets().view;
+  std::shared_ptr<BattleFleetView> fleet = view ? view(supporter->fleet) : nullptr;
+  HandleBattleSupport(fleet.get(), supporter->jumpPoints);
 }
 
 void BattleCommands::OnDestroy() { listeners_.clear(); }

@@ -19,6 +19,7 @@
 #include "platform/phys/Contacts.h"
 
 class BattleFleetView;
+class BattleSupporter;
 class FightBehavior;
 class Weapon;
 
@@ -58,6 +59,8 @@ class BattleCommands : public plat::Behaviour {
   // fleet's formation of that index, turned round; its ships join the attackers and jump in
   // towards the colonize ship's point from kJumpBack behind where they stood.
   static void HandleBattleSupport(BattleFleetView* fleet, const std::vector<plat::Vector3>& jumpPoints);
+  // E_BattleSupport: the supporter's fleet brought in at its jump points.
+  static void HandleBattleSupportEvent(const std::shared_ptr<BattleSupporter>& supporter);
   // The one way to release a blueprint skill, for the player and the automatic triggers
   // alike: the release is recorded and carried out at the next frame (nothing in a replay).
   static void ReleaseBlueMap(std::int32_t bindBldType);

@@ -3,10 +3,12 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/SizedRecord.h"
+#include "battle/session/station/ColonizeFight.h"
 #include "battle/units/CombatUnit.h"
 #include "battle/units/FightBehavior.h"
 #include "battle/units/GuardBehaviour.h"
 #include "battle/units/ShipBehaviour.h"
+#include "battle/units/TurretBehaviour.h"
 #include <algorithm>
 #include <iterator>
 
@@ -52,23 +54,17 @@ std::vector<FormationBlood> MapWarBlood::ChangeDic(const std::vector<plat::Ref<F
 
 ColonizeStationBlood MapWarBlood::StationBlood(plat::Behaviour& station) {
   ColonizeStationBlood out;
-  if (!stationUnits) return out;
-  const StationUnits units = stationUnits(station);
-  for (const auto& ref : units.fightShips) {
-    const auto* ship = dynamic_cast<const ShipBehaviour*>(ref.get());
-    if (!ship) continue;
-    ShipBlood blood;
-    blood.blood = lifeOf(*ship);
-    blood.uid = ship->formationUid;
-    out.ship.push_back(blood);
+  const auto* fight = dynamic_cast<const ColonizeFight*>(&station);
+  if (!fight) fight = station.gameObject().GetComponent<ColonizeFight>();
+  if (!fight) return out;
+  for (const auto& ref : fight->fightShips) {
+    if (const ShipBehaviour* ship = ref.get()) out.ship.push_back(ShipBlood{0, 0, 0, lifeOf(*ship), ship->formationUid});
   }
-  for (const auto& ref : units.fightGuards) {
-    const auto* guard = dynamic_cast<const GuardBehaviour*>(ref.get());
-    if (!guard) continue;
-    out.guard.push_back(GuardBlood{guard->uid, lifeOf(*guard)});
+  for (const auto& ref : fight->fightGuards) {
+    if (const GuardBehaviour* guard = ref.get()) out.guard.push_back(GuardBlood{guard->uid, lifeOf(*guard)});
   }
-  for (const auto& ref : units.fightTurrets) {
-    const FightBehavior* turret = ref.get();
+  for (const auto& ref : fight->fightTurrets) {
+    const TurretBehaviour* turret = ref.get();
     if (!turret) continue;
     plat::GameObject* mount = turret->gameObject().parent();
     const auto* base = mount ? mount->GetComponent<TurretBaseBehaviour>() : nullptr;

@@ -60,14 +60,6 @@ class MapWarBlood {
  public:
   MapWarBlood() = delete;
 
-  // A station's fighting units in the scene, as the station's battle object lists them.
-  struct StationUnits {
-    std::vector<plat::Ref<FightBehavior>> fightShips;
-    std::vector<plat::Ref<FightBehavior>> fightGuards;
-    std::vector<plat::Ref<FightBehavior>> fightTurrets;
-  };
-  // Installed by the station's battle object; without it a station reports no units.
-  static inline std::function<StationUnits(plat::Behaviour& station)> stationUnits;
   // The map schema's encoder of the report into a request body; without it the
   // report is not sent (logged).
   static inline std::function<std::string(const SyncShipBlood&)> encode;
@@ -76,7 +68,7 @@ class MapWarBlood {
   // cell's formationIndex, groups in first-met order, units in list order.
   static std::vector<FormationBlood> ChangeDic(const std::vector<plat::Ref<FightBehavior>>& units);
   // Ships (life, formation uid), guards (life, uid), turrets (life, mount index)
-  // still present on the station.
+  // still present on the station's battle object beside its scene behaviour.
   static ColonizeStationBlood StationBlood(plat::Behaviour& station);
   // The report for the battle as it stands, by the colonize shape.
   static SyncShipBlood Build();

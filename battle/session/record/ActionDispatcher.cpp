@@ -83,23 +83,23 @@ TurretBehaviour* turretOnSlot(bool attacker, std::int32_t slot) {
   return nullptr;
 }
 
-// Types 5 to 9: the unit the side's station names. A station that does not give its units
-// (the scene's stand-in station) leaves the lookup to the side's list.
+// Types 5 to 9: the unit the side's station names. A scene whose station does not give
+// its units (a stand-in station, or none, as in the unit stages) leaves the lookup to the
+// side's list.
 void stationDeath(const NormalDestoryAction& a) {
-  if (!BattleSceneBehaviour::attackColonizeShip && !BattleSceneBehaviour::defenderColonizeShip) return;
-  if (a.type == ShipDestoryAction::kType && BattleManager::colonizeState == ColonizeAttackState::ColonizeAttack) {
-    if (!a.isAttacker) {
-      plat::log::error("action and isAttack is error");
-      return;
-    }
+  if (a.type == ShipDestoryAction::kType && BattleManager::colonizeState == ColonizeAttackState::ColonizeAttack &&
+      !a.isAttacker) {
+    plat::log::error("action and isAttack is error");
+    return;
   }
   plat::Behaviour* station = stationOf(a.isAttacker);
-  if (!station) return;
   if (a.type == ColDestoryAction::kType) {
     removeAndDie(dynamic_cast<FightBehavior*>(station), a.isAttacker);
     return;
   }
   auto* targets = dynamic_cast<BattleStationTargets*>(station);
+  // A side whose station is missing while the other side's gives its units: nothing.
+  if (!targets && dynamic_cast<BattleStationTargets*>(stationOf(!a.isAttacker))) return;
   FightBehavior* unit = nullptr;
   switch (a.type) {
     case ShipDestoryAction::kType:
@@ -153,8 +153,8 @@ void ActionDispatcher::destoryRecord(ReAction& reaction) {
       if (auto* a = dynamic_cast<UseAmmoAction*>(&reaction)) fireTacticalWeapon(*a);
       return;
     case FormationTypeAction::kType:
-      if (auto* a = dynamic_cast<FormationTypeAction*>(&reaction); a && replayServices().changeFormationList) {
-        replayServices().changeFormationList(a->m_defend, a->m_attacker);
+      if (auto* a = dynamic_cast<FormationTypeAction*>(&reaction); a && BattleSceneBehaviour::current) {
+        BattleSceneBehaviour::current->ChangeFormationList(a->m_defend, a->m_attacker);
       }
       return;
     case ReleaseBlueMapAction::kType:

@@ -1,5 +1,6 @@
 #include "battle/session/record/RecordActions.h"
 
+#include "battle/session/BattleManager.h"
 #include "battle/session/record/ActionDispatcher.h"
 #include "battle/session/record/ReplayServices.h"
 #include "net/ByteBuffer.h"
@@ -11,9 +12,7 @@ ReplayServices& replayServices() {
   return services;
 }
 
-void ReplayEnd::replayAction() {
-  if (replayServices().quitBattleScreen) replayServices().quitBattleScreen();
-}
+void ReplayEnd::replayAction() { BattleManager::QuitBattleScreen(); }
 
 FleetJumpReAction::FleetJumpReAction(std::int32_t index, bool master, const plat::Vector3& point)
     : ReAction(kType), fleetIndex(index), isMaster(master) {

@@ -1,8 +1,8 @@
 #pragma once
-// What carrying out the record's actions asks of the parts of the battle session that
-// own those operations: the fleet jump, the tactical-weapon shot, the player's selected
-// ammunition, the formation placement and leaving the battle screen. The owners install
-// the hooks; an empty hook does nothing (no ammunition selected).
+// What carrying out the record's actions asks of the player's commands and the
+// ammunition stock: the fleet jump, the tactical-weapon shot and the player's selected
+// ammunition. The owners install the hooks; an empty hook does nothing (no ammunition
+// selected).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,10 +30,6 @@ struct ReplayServices {
   std::function<std::optional<SelectedAmmo>()> battleUseAmmo;
   // AmmoManager.UseAmmo: one ammunition of the type is reported used.
   std::function<void(std::int32_t type)> useAmmo;
-  // ChangeFormationList (defend, attacker): both sides' groups placed for the types.
-  std::function<void(std::int32_t defend, std::int32_t attacker)> changeFormationList;
-  // BattleManager.QuitBattleScreen.
-  std::function<void()> quitBattleScreen;
 };
 
 // The process's hooks.

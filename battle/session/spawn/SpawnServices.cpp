@@ -1,6 +1,26 @@
 #include "battle/session/spawn/SpawnServices.h"
 
+#include "battle/session/BattleFleetView.h"
+#include "battle/session/GroupBehaviour.h"
+#include "battle/units/ShipBehaviour.h"
+
+SpawnServices SpawnServices::Defaults() {
+  SpawnServices s;
+  s.initFleet = [](GroupBehaviour& group, bool attackerSide, BattleCamp camp, bool visible) {
+    const BattleFleets& fleets = battleFleets();
+    const auto& source = attackerSide ? fleets.attacker : fleets.defender;
+    std::shared_ptr<BattleFleetView> fleet = source ? source() : nullptr;
+    if (fleet) group.initFleet(fleet.get(), camp, visible);
+  };
+  s.groupShips = [](GroupBehaviour& group) {
+    return std::vector<plat::Ref<ShipBehaviour>>(group.ships.begin(), group.ships.end());
+  };
+  s.clearGroup = [](GroupBehaviour& group) { group.clear(); };
+  s.fleetIndex = [](const GroupBehaviour& group) { return group.fleetIndex; };
+  return s;
+}
+
 SpawnServices& spawnServices() {
-  static SpawnServices services;
+  static SpawnServices services = SpawnServices::Defaults();
   return services;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// What spawning the battle sides asks of the features outside the battle library: the
-// session's two sides (attack fleets), the colonize station's battle object, and the
-// fleet groups' ships. The owning features install the hooks; an empty hook answers as
-// when there is no such side: nothing is spawned.
+// What spawning the battle sides asks of the rest of the session: the session's two sides
+// (attack fleets), the colonize station's battle object, the fleet groups' ships, and what
+// only features outside the battle library know (station equipment, a shared layout's
+// station). The session's wiring installs the sides and stations; tests replace single
+// hooks. An empty hook answers as when there is no such side: nothing is spawned.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -81,6 +82,10 @@ struct SpawnServices {
   std::function<void(GroupBehaviour& group)> clearGroup;
   // The group's formation slot (fleetIndex).
   std::function<std::int32_t(const GroupBehaviour& group)> fleetIndex;
+
+  // The fleet groups' own calls; the session's wiring installs the sides and stations,
+  // and the station equipment and shared layouts are left to the features that know them.
+  static SpawnServices Defaults();
 };
 
 // The process's hooks.

@@ -190,6 +190,21 @@ TEST_F(BattleSceneBehaviourTest, AReplayPlaysEachActionAtItsFrameInRecordOrderOn
   EXPECT_EQ(actions, (std::vector<std::string>{"a@42", "b@42", "c@43"}));
 }
 
+TEST_F(BattleSceneBehaviourTest, InEvpTheComputerSidesDueActionsRunAfterThePlayersOfTheFrame) {
+  rig.Start();
+  BattleManager::battleMode = BattleType::EVP;
+  BattleSceneBehaviour::record = std::make_shared<BattleRecord>();
+  for (auto [name, frame] : std::vector<std::pair<std::string, int>>{{"computer", 1}, {"later", 3}}) {
+    auto action = std::make_shared<Command>(name);
+    action->frame = frame;
+    BattleSceneBehaviour::record->computerActions.push_back(action);
+  }
+  BattleSceneBehaviour::AddCurAcion(std::make_shared<Command>("player"));
+  rig.Steps(3);
+  EXPECT_EQ(trace(), (std::vector<std::string>{"player@1", "computer@1", "later@3"}));
+  BattleManager::battleMode = BattleType::NONE;
+}
+
 // An action or a ticked entry that throws.
 class Throwing : public ReAction {
  public:

@@ -9,7 +9,7 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/GroupBehaviour.h"
-#include "battle/session/spawn/GroupLayout.h"
+#include "battle/session/record/RecordActions.h"
 #include "battle/session/spawn/SpawnServices.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
@@ -68,6 +68,7 @@ class BattleSpawnTest : public ::testing::Test {
     tables->colonizeStation.Add(row<ColonizeStation>(9));
     SampleFactoryComponent::setTables(tables);
 
+    saved = spawnServices();
     SpawnServices& s = spawnServices();
     s.hasSide = [](bool) { return true; };
     s.formationType = [](bool attacker) -> std::int8_t { return attacker ? 2 : 1; };
@@ -98,7 +99,7 @@ class BattleSpawnTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    spawnServices() = SpawnServices{};
+    spawnServices() = saved;
     BattleManager::battleMode = BattleType::NONE;
     BattleManager::colonizeState = ColonizeAttackState::None;
     BattleManager::sceneState = BattleState::BATTLE_END;
@@ -139,6 +140,7 @@ class BattleSpawnTest : public ::testing::Test {
   };
 
   BattleRig rig;
+  SpawnServices saved;
   BattleSceneBehaviour* driver = nullptr;
   std::vector<std::string> calls;
   std::map<const GroupBehaviour*, std::vector<plat::Ref<ShipBehaviour>>> queues;
@@ -243,6 +245,22 @@ TEST_F(BattleSpawnTest, AReplayOfAStationAgainstFleetsPlacesTheDefenderAsTheLive
   }
 }
 
+TEST_F(BattleSpawnTest, AReplayPlacesTheRecordedFormationsOnceAndNotesItsFleetJumps) {
+  auto replay = std::make_shared<BattleRecord>();
+  replay->actions.push_back(std::make_shared<FormationTypeAction>(1, 2));
+  auto jump = std::make_shared<FleetJumpReAction>();
+  jump->frame = 5;
+  replay->actions.push_back(jump);
+  driver->initReplayBattle(replay);
+  expectNear(at("ava_L/def1"), Vector3(11, 0, -20));
+  expectNear(at("ava_R/att0"), Vector3(10, 0, 20));
+  EXPECT_TRUE(BattleSceneBehaviour::isOldPackage);
+  EXPECT_EQ(replay->actions.size(), 2u) << "the record itself is kept";
+
+  driver->initReplayBattle(std::make_shared<BattleRecord>());
+  EXPECT_FALSE(BattleSceneBehaviour::isOldPackage);
+}
+
 TEST_F(BattleSpawnTest, StationSkillsByEffectType) {
   testing_support::LogCapture log;
   driver->SetEffect(false, 53);
@@ -307,23 +325,7 @@ TEST_F(BattleSpawnTest, ASharedLayoutIsCappedCheckedAndOnlyShown) {
   EXPECT_TRUE(shared.shipUnits.empty()) << "no station row, nothing shown";
 }
 
-TEST(GroupLayoutTest, ShipPointsCountDownAndGoRoundPastNine) {
-  auto points = [](int ships) {
-    std::vector<int> out;
-    for (int placed = 0; placed < ships; ++placed) out.push_back(GroupLayout::PointFor(ships, placed));
-    return out;
-  };
-  EXPECT_EQ(GroupLayout::RowFor(4), 4);
-  EXPECT_EQ(points(4), (std::vector<int>{3, 2, 1, 0}));
-  EXPECT_EQ(GroupLayout::RowFor(12), 9);
-  EXPECT_EQ(points(12), (std::vector<int>{2, 1, 0, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
-  EXPECT_EQ(GroupLayout::RowFor(0), 1);
-  EXPECT_FLOAT_EQ(GroupLayout::Height(0, 3.0f), -0.15f);
-  EXPECT_FLOAT_EQ(GroupLayout::Height(1, 3.0f), 0.0f);
-  EXPECT_FLOAT_EQ(GroupLayout::Height(2, 3.0f), 3.0f);
-}
-
-TEST(GroupLayoutTest, RowsInFrontJumpShorter) {
+TEST(GroupJumpTest, RowsInFrontJumpShorter) {
   const float d = 12.0f;
   const float w = 2.0f;
   struct Case {
@@ -332,7 +334,7 @@ TEST(GroupLayoutTest, RowsInFrontJumpShorter) {
   };
   for (Case c : {Case{0.02f, d - 2 * w}, Case{0.01f, d - w}, Case{0.0f, d - w}, Case{-0.01f, d - w},
                  Case{-0.02f, d}}) {
-    EXPECT_FLOAT_EQ(GroupLayout::JumpDistance(c.z, d, w), c.distance) << c.z;
+    EXPECT_FLOAT_EQ(GroupBehaviour::RowJumpDistance(c.z, d, w), c.distance) << c.z;
   }
 }
 

@@ -50,4 +50,27 @@ TEST(DeterminismTest, ABattleFromOneSeedRepeatsStepForStepInOneProcess) {
   EXPECT_EQ(first.digest, third.digest);
 }
 
+TEST(DeterminismTest, AReplayOfTheRecordHashesAlikeAtEveryStepAndItsDeathsComeFromTheRecord) {
+  BattleRig rig;
+  Skirmish skirmish(rig);
+  skirmish.Build({kSeed, 12});
+  SkirmishResult live = skirmish.Run(kCap);
+  std::shared_ptr<const BattleRecord> record = skirmish.record();
+  ASSERT_TRUE(record);
+  ASSERT_FALSE(record->actions.empty()) << "every death is recorded";
+  skirmish.Clear();
+
+  skirmish.Build({kSeed, 12, record});
+  SkirmishResult replay = skirmish.Run(live.steps);
+  skirmish.Clear();
+  EXPECT_EQ(firstDifference(live, replay), -1);
+  EXPECT_EQ(live.outcome, replay.outcome);
+
+  // Without its deaths the replay's units do not die, and the battle goes another way.
+  skirmish.Build({kSeed, 12, std::make_shared<BattleRecord>()});
+  SkirmishResult deathless = skirmish.Run(live.steps);
+  skirmish.Clear();
+  EXPECT_NE(firstDifference(live, deathless), -1);
+}
+
 }  // namespace

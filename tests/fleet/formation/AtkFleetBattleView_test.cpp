@@ -11,6 +11,7 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSides.h"
+#include "battle/session/BattleTimers.h"
 #include "battle/session/GroupBehaviour.h"
 #include "battle/session/commands/BattleCommands.h"
 #include "battle/session/record/RecordActions.h"
@@ -179,6 +180,22 @@ TEST(AtkFleetBattleView, TheAutoCombatsThrowInAndASceneTapGoThroughTheCommandsCo
   plat::DestroyImmediate(commands);
   Messenger::Broadcast(EGameEvent::E_Automatic_ThrowInShips);
   EXPECT_EQ(s.requests.count(3006, 14), 2u) << "no listener outlives the component";
+}
+
+TEST(AtkFleetBattleView, ASupporterAnnouncedByTheServerJumpsInUnrecorded) {
+  JumpStage s(formation(2, false));
+  s.driver->gameObject().AddComponent<BattleCommands>();
+  auto supporter = std::make_shared<BattleSupporter>();
+  supporter->fleet = std::make_shared<AtkFleet>();
+  auto row = UnitStage::Row();
+  row->type = 1;
+  supporter->fleet->ships.insert(1, row);
+  supporter->fleet->formations = std::make_shared<std::vector<std::shared_ptr<Formation>>>(1, formation(2, false));
+  supporter->jumpPoints = {{5, 0, 0}};
+  Messenger::Broadcast(EGameEvent::E_BattleSupport, supporter);
+  EXPECT_EQ(s.driver->supporters.size(), 1u);
+  EXPECT_EQ(BattleSceneBehaviour::Attackers.size(), 2u);
+  EXPECT_TRUE(BattleSceneBehaviour::record->actions.empty());
 }
 
 TEST(AtkFleetBattleView, TapsThatSendNothing) {

@@ -12,6 +12,7 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/UnitActions.h"
 #include "battle/session/record/RecordActions.h"
+#include "battle/session/scripts/SceneLifetimes.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "platform/core/Engine.h"
@@ -130,6 +131,7 @@ TEST(BattleCommands, ATacticalWeaponWithoutAUnitInItsCastFliesAheadOfTheRecorded
   ASSERT_NE(target, nullptr);
   EXPECT_EQ(target->transform().position(), Vector3(0, 0, -10 + BattleCommands::kFallbackDistance))
       << "the recorded origin, not the camera";
+  EXPECT_NE(target->GetComponent<FollowDestroy>(), nullptr);
   plat::GameObject* shooter = plat::Engine::current().Find("shooter");
   ASSERT_NE(shooter, nullptr);
   EXPECT_EQ(shooter->transform().position(), Vector3(0, 0, -10));

@@ -6,6 +6,7 @@
 
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/BattleSessionHooks.h"
 #include "battle/session/fightlog/FightLog.h"
 #include "battle/units/FightBehavior.h"
 #include "core/RandomNew.h"
@@ -113,6 +114,17 @@ TEST(FightLog, TheOpeningLogIsOneHeadOfKindMinusOne) {
   ASSERT_EQ(recs.size(), 1u);
   EXPECT_EQ(as<Proto::head>(recs[0]).kind(), -1);
   EXPECT_FALSE(sent.last(3006, 30)->watched);
+}
+
+TEST(FightLog, TheSessionSendsItsOpeningThroughTheInstalledHook) {
+  BattleSessionHooks saved = battleSessionHooks();
+  FightLog::InstallFightLog();
+  SentRequests sent;
+  ASSERT_TRUE(battleSessionHooks().sendFightLogOpening);
+  battleSessionHooks().sendFightLogOpening();
+  EXPECT_EQ(sent.count(3006, 30), 1u);
+  EXPECT_TRUE(battleSessionHooks().readReport);
+  battleSessionHooks() = saved;
 }
 
 TEST(FightLog, KillEntriesCarryBodiesByKindFullLifeAndTheirTail) {

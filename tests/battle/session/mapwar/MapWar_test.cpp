@@ -6,6 +6,7 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/mapwar/MapWarBlood.h"
 #include "battle/session/mapwar/MapWarReplies.h"
+#include "battle/session/station/ColonizeFight.h"
 #include "battle/units/CombatUnit.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
@@ -94,6 +95,36 @@ TEST(MapWarBlood, FormationsGroupByIndexInFirstMetOrderAndTheShapeChoosesTheList
   EXPECT_EQ(sent[0].sub, 29);
   EXPECT_EQ(sent[0].bytes, (std::vector<std::uint8_t>{0xBE, 0x0B, 29, 2, 0, 0, 0, 'x', 'x'}));
   BattleManager::colonizeState = ColonizeAttackState::None;
+}
+
+TEST(MapWarBlood, AStationReportsItsShipsAndGuardsStillPresent) {
+  testing_support::BattleRig rig;
+  plat::GameObject& object = rig.harness().engine().CreateObject("station");
+  ColonizeFight& station = object.AddComponent<ColonizeFight>();
+  testing_support::UnitSetup setup;
+  setup.life = 500.0f;
+  auto& kept = rig.Ship("kept", BattleCamp::Defender, setup);
+  kept.formationUid = 31;
+  auto& gone = rig.Ship("gone", BattleCamp::Defender, setup);
+  auto& guard = rig.Guard("guard", BattleCamp::Defender, setup);
+  guard.uid = 9;
+  station.fightShips = {kept, gone};
+  station.fightGuards = {guard};
+  plat::Destroy(gone.gameObject());
+  rig.harness().frames(1);
+  BattleSceneBehaviour::defenderColonizeShip = plat::Ref<plat::Behaviour>(station);
+  BattleManager::colonizeState = ColonizeAttackState::ColonizeDefend;
+  const SyncShipBlood report = MapWarBlood::Build();
+  BattleSceneBehaviour::defenderColonizeShip = nullptr;
+  BattleManager::colonizeState = ColonizeAttackState::None;
+  EXPECT_EQ(report.sync_type, 1);
+  EXPECT_TRUE(report.def_formation_manager.empty()) << "a defending station reports as a station";
+  ASSERT_TRUE(report.colonize_station.has_value());
+  ASSERT_EQ(report.colonize_station->ship.size(), 1u);
+  EXPECT_EQ(report.colonize_station->ship[0].uid, 31);
+  EXPECT_FLOAT_EQ(report.colonize_station->ship[0].blood, 500.0f);
+  ASSERT_EQ(report.colonize_station->guard.size(), 1u);
+  EXPECT_EQ(report.colonize_station->guard[0].uid, 9);
 }
 
 TEST(MapWarRequests, ReplayKindAndStationLifeWhichAReplayDoesNotSend) {

@@ -1,0 +1,159 @@
+#include "battle/session/ReplayReport.h"
+
+#include <memory>
+#include <string>
+
+#include "battle/session/BattleManager.h"
+#include "battle/session/BattleRecord.h"
+#include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/BattleSessionHooks.h"
+#include "battle/session/BattleSides.h"
+#include "battle/session/ReplayUpload.h"
+#include "battle/session/record/RecordActions.h"
+#include "core/tables/SampleFactory.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/Buildings.h"
+#include "net/ByteBuffer.h"
+#include "platform/log/Log.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UITopManager.h"
+
+namespace {
+
+using Corvane::Net::BufferFormatError;
+using Corvane::Net::ByteBuffer;
+using Layout = BattleSideServices::Layout;
+
+BattleSideServices& sides() { return battleSideServices(); }
+
+bool inSlg() { return battleSessionHooks().inSlg && battleSessionHooks().inSlg(); }
+
+std::shared_ptr<AtkFleet> newSide() {
+  if (!sides().make || !sides().read) throw BufferFormatError("replay: no reader of the battle sides");
+  return sides().make();
+}
+
+void setHead(AtkFleet& side, const BattleSideServices::Head& head) {
+  if (sides().setHead) sides().setHead(side, head);
+}
+
+// The side's player: id, role name and level (kept in 16 bits); the id and level are
+// shown nowhere in a replay.
+BattleSideServices::Head readPlayer(ByteBuffer& b) {
+  BattleSideServices::Head head;
+  b.readUTF();
+  head.roleName = b.readUTF();
+  b.readInt();
+  return head;
+}
+
+// The short station block: ships by type, the station's row id, its fight block and
+// maximum life, no unique id. A missing row reports 3006/31 and leaves the side without
+// a station.
+void readShortStation(ByteBuffer& b, AtkFleet& side, std::int32_t colonizeState) {
+  sides().read(side, Layout::ShipsByType, b);
+  const std::int16_t sid = b.readShort();
+  const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
+  std::shared_ptr<ColonizeStation> station = tables ? tables->colonizeStation.getInstance(sid) : nullptr;
+  if (!station) {
+    BattleManager::SendBattleSerializeErr();
+    plat::log::warning("replay: unknown colonize station row " + std::to_string(sid));
+    return;
+  }
+  station->colonizeState = colonizeState;
+  if (!sides().stationFight || !sides().stationFight(b, *station, false)) {
+    throw BufferFormatError("replay: station " + std::to_string(sid) + " fight block refused");
+  }
+  const float maxLife = b.readFloat();
+  station->life = maxLife < station->curlife ? station->curlife : maxLife;
+  station->setCurrentLife(station->curlife);
+  station->ResetLife();
+  if (sides().setGuard) sides().setGuard(side, station);
+}
+
+// One side: a fleet (kind 1) or a station (any other kind, formation type 2).
+std::shared_ptr<AtkFleet> readSide(ByteBuffer& b, std::int8_t kind, std::int32_t colonizeState) {
+  BattleSideServices::Head head = readPlayer(b);
+  std::shared_ptr<AtkFleet> side = newSide();
+  if (kind == 1) {
+    sides().read(*side, Layout::NewAttackFleet, b);
+    sides().read(*side, Layout::ShipsByKey, b);
+    setHead(*side, head);
+    return side;
+  }
+  head.formationType = 2;
+  setHead(*side, head);
+  readShortStation(b, *side, colonizeState);
+  return side;
+}
+
+void setSlgType(std::int8_t attacker, std::int8_t defender) {
+  if (attacker == 1 && defender == 1) BattleManager::slgType = SlgBattleType::shipDouble;
+  if (attacker == 1 && defender == 2) BattleManager::slgType = SlgBattleType::shipAttack;
+  if (attacker == 2 && defender == 1) BattleManager::slgType = SlgBattleType::colAttaack;
+  if (attacker == 2 && defender == 2) BattleManager::slgType = SlgBattleType::colDouble;
+}
+
+void setShape(std::int8_t attacker, std::int8_t defender) {
+  if (attacker != 1) {
+    BattleManager::colonizeState =
+        defender == 1 ? ColonizeAttackState::ColonizeAttack : ColonizeAttackState::DoubleColonizeAttack;
+    return;
+  }
+  BattleManager::colonizeState = ColonizeAttackState::None;
+  if (defender == 1) return;
+  if (inSlg()) {
+    BattleManager::colonizeState = ColonizeAttackState::ColonizeDefend;
+  } else if (BattleManager::m_attacker) {
+    BattleSideServices::Head head;
+    head.formationType = 1;
+    setHead(*BattleManager::m_attacker, head);
+  }
+}
+
+}  // namespace
+
+void ReplayReport::Bttle_Report(ByteBuffer& b) {
+  if (!b.readBool()) {
+    Corvane::UI::UITopManager::popWarning(b.readUTF());
+    return;
+  }
+  BattleManager::SeedBattle(b.readInt());
+  const std::int8_t attackerKind = b.readByte();
+  const std::int8_t defenderKind = b.readByte();
+  setSlgType(attackerKind, defenderKind);
+  BattleManager::m_defender = nullptr;
+  BattleManager::m_attacker = nullptr;
+  BattleManager::m_attacker = readSide(b, attackerKind, 1);
+  const bool defenderSeesAttack = BattleManager::slgType == SlgBattleType::shipAttack;
+  BattleManager::m_defender = readSide(b, defenderKind, defenderSeesAttack ? 0 : 1);
+  setShape(attackerKind, defenderKind);
+
+  std::shared_ptr<BattleRecord> record = BattleRecord::bytesRead(b);
+  if (BattleSceneBehaviour* driver = BattleSceneBehaviour::current.get()) {
+    driver->initReplayBattle(std::move(record));
+  } else {
+    plat::log::warning("replay: no battle scene to replay in");
+  }
+  if (ReplayReport::hideSlgStatusBar) ReplayReport::hideSlgStatusBar();
+  if (inSlg()) {
+    BattleManager::battleMode =
+        BattleManager::slgType == SlgBattleType::shipDouble ? BattleType::SLG_ATTACK_FORMATION : BattleType::SLG;
+  }
+  if (auto* panels = Corvane::UI::UIManager::Instance()) panels->Enter(Corvane::UI::UiTag::BattleReplay);
+}
+
+void InstallReplayReplies() {
+  BattleManager::RegistReply(1601, &ReplayReport::Bttle_Report);
+  BattleSceneBehaviour::makeFormationTypeAction = [](std::int8_t defend, std::int8_t attacker) {
+    return std::static_pointer_cast<ReAction>(std::make_shared<FormationTypeAction>(defend, attacker));
+  };
+  BattleSessionHooks& hooks = battleSessionHooks();
+  hooks.sendReplayUpload = [](const std::shared_ptr<BattleReport>& report) {
+    if (!report || !ReplayUpload::reportKey) return;
+    ReplayUpload::SendBattleReplayUpload(ReplayUpload::reportKey(*report), BattleSceneBehaviour::record.get());
+  };
+  hooks.readComputerActions = [](ByteBuffer& b) {
+    if (BattleSceneBehaviour::record) BattleSceneBehaviour::record->BytesReadComputerAction(b);
+  };
+}

@@ -1,0 +1,84 @@
+// The battle scenario's reply bodies read back with the fleet readers, so the session
+// tests that push them start from bodies the side records accept.
+#include <gtest/gtest.h>
+
+#include "core/tables/SampleFactoryComponent.h"
+#include "fleet/formation/AtkFleet.h"
+#include "net/ByteBuffer.h"
+#include "tests/support/BattleScenario.h"
+
+namespace {
+
+using Corvane::Net::ByteBuffer;
+using namespace testing_support;
+
+class ScenarioSidesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { tables_ = ScenarioTables(); }
+  void TearDown() override { SampleFactoryComponent::setTables(nullptr); }
+
+ private:
+  std::shared_ptr<SampleFactory> tables_;
+};
+
+TEST_F(ScenarioSidesTest, TheStartAndDrillBodiesReadAsFleetsToTheirLastByte) {
+  BattleScenario scenario(7, NamedSide("raiders"), NamedSide("vanguard"));
+
+  ByteBuffer start(scenario.body1008());
+  EXPECT_TRUE(start.readBool());
+  EXPECT_EQ(start.readByte(), 1);
+  AtkFleet attacker;
+  attacker.attackBytesRead(start);
+  EXPECT_EQ(start.readByte(), 1) << "formation type";
+  EXPECT_EQ(start.remaining(), 0);
+  EXPECT_EQ(attacker.roleName, "Raider");
+  ASSERT_TRUE(attacker.formations);
+  EXPECT_EQ(attacker.formations->size(), 3u);
+  EXPECT_EQ(attacker.ships.size(), 3u);
+  ASSERT_TRUE(attacker.ships.find(52));
+  const std::shared_ptr<Ship>& first = *attacker.ships.find(52);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->type, 1);
+  EXPECT_EQ(first->weapons.size(), 1u);
+
+  ByteBuffer drill(scenario.body1360());
+  EXPECT_TRUE(drill.readBool());
+  EXPECT_EQ(drill.readInt(), 7);
+  EXPECT_EQ(drill.readUTF(), "Vanguard");
+  drill.readUTF();
+  AtkFleet defender;
+  defender.AttackFleetBytesReadWithFormationType(drill).BytesReadShips(drill);
+  AtkFleet drillAttacker;
+  drillAttacker.AttackFleetBytesReadWithFormationType(drill).BytesReadShips(drill);
+  EXPECT_EQ(drill.remaining(), 0);
+  ASSERT_TRUE(defender.ships.find(52));
+  EXPECT_EQ((*defender.ships.find(52))->weapons.size(), 2u) << "type 4 carries two weapons";
+  EXPECT_EQ(drillAttacker.ships.size(), 3u);
+}
+
+TEST_F(ScenarioSidesTest, AReplayCarriesTheUploadedRecordUnchanged) {
+  BattleScenario scenario(7, NamedSide("raiders"), NamedSide("outpost"));
+  const auto record = RecordBytes({RecordEntry::Jump(120, 255, true, {1, 2, 3}), RecordEntry::End(1500, 30.0f)});
+  ByteBuffer upload;
+  upload.writeShort(3020);
+  upload.writeByte_(1);
+  upload.writeByte_(1);
+  upload.writeLong(9001);
+  upload.writeBytes(record);
+  const auto payload = upload.byteArry();
+  EXPECT_EQ(BattleScenario::RecordOfUpload(payload), record);
+  const auto replay = scenario.body1601FromUpload(payload);
+  ASSERT_GE(replay.size(), record.size());
+  EXPECT_TRUE(std::equal(record.begin(), record.end(), replay.end() - std::ptrdiff_t(record.size())));
+  EXPECT_THROW(BattleScenario::RecordOfUpload(std::span(payload).first(5)), std::invalid_argument);
+  // int32 2; then the jump: type, offset, frame, master flag, slot, point.
+  ByteBuffer read{std::vector<std::uint8_t>(record)};
+  EXPECT_EQ(read.readInt(), 2);
+  EXPECT_EQ(read.readByte_(), 2);
+  read.readFloat();
+  EXPECT_EQ(read.readInt(), 120);
+  EXPECT_TRUE(read.readBool());
+  EXPECT_EQ(read.readByte_(), 255);
+}
+
+}  // namespace

@@ -1,0 +1,468 @@
+#include "tests/support/BattleScenario.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "core/tables/SampleFactory.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "tests/support/ShotTemplates.h"
+#include "tests/support/TableRows.h"
+
+namespace testing_support {
+
+namespace {
+
+using Corvane::Net::ByteBuffer;
+using plat::Vector3;
+using plat::ui::TemplateBuilder;
+using Bytes = std::vector<std::uint8_t>;
+
+// Upload request head: int16 main id, uint8 sub id, uint8 report type, int64 report uid.
+constexpr std::size_t kUploadHead = 2 + 1 + 1 + 8;
+
+std::string vectorText(const Vector3& v) { return fmt::format("{},{},{}", v.x, v.y, v.z); }
+
+std::shared_ptr<Weapon> scenarioWeapon(std::int16_t sid, ShotFamily family, float attack, float cooldown) {
+  std::shared_ptr<Weapon> weapon = ShotWeapon(family);
+  weapon->sid = sid;
+  weapon->originAttack = attack;
+  weapon->atk = attack;
+  weapon->attackcd = cooldown;
+  return weapon;
+}
+
+// Weapons by ship type: cannons, lasers and missiles in turn, the big hulls (types 4, 8
+// and 9) with a second weapon.
+std::vector<std::int16_t> weaponsOf(std::int8_t type) {
+  static constexpr std::int16_t kTurn[] = {scenario::kCannon, scenario::kLaser, scenario::kMissile};
+  std::vector<std::int16_t> sids{kTurn[(type - 1) % 3]};
+  if (type == 4 || type == 8 || type == 9) sids.push_back(kTurn[type % 3]);
+  return sids;
+}
+
+std::shared_ptr<::Ship> shipRow(std::int8_t type, const SampleFactory& tables) {
+  auto ship = row<::Ship>(scenario::shipSid(type));
+  ship->path = scenario::kHullPath;
+  ship->name = fmt::format("hull{}", int(type));
+  ship->kind = ::Ship::KIND_NORMAL;
+  ship->type = type;
+  ship->produceType = type % 2 + 1;
+  ship->life = 500.0f + 100.0f * float(type);
+  ship->armorArgs = {1.0f, 1.0f, 1.0f};
+  ship->armorValue = "1,1,1";
+  ship->speed = 6.0f + float(type % 4);
+  ship->lockSpeed = 2.0f;
+  ship->range = 10.0f + float(type % 3) * 2.0f;
+  ship->alert = 60.0f;
+  ship->AIType = 1;
+  for (std::int16_t sid : weaponsOf(type)) ship->weapons.push_back(tables.weaponSample.getInstance(sid));
+  ship->setCurrentLife(ship->life);
+  return ship;
+}
+
+// Ship points: row n places n ships on a grid three units apart.
+std::shared_ptr<FormationShipPoint> shipPoints(std::int16_t ships) {
+  auto points = row<FormationShipPoint>(ships);
+  std::string* slots[] = {&points->pos1, &points->pos2, &points->pos3, &points->pos4, &points->pos5,
+                          &points->pos6, &points->pos7, &points->pos8, &points->pos9};
+  for (int i = 0; i < ships; ++i) *slots[i] = vectorText({float(i % 3 - 1) * 3.0f, 0.0f, float(i / 3) * -3.0f});
+  return points;
+}
+
+// Slot lists: formation type 1 and 2, each for the attacker and the defender.
+std::shared_ptr<FormationList> slotList(std::int16_t sid, std::uint8_t type, bool attacker) {
+  auto list = row<FormationList>(sid);
+  list->type = type;
+  list->isAttacker = attacker;
+  std::string* slots[] = {&list->formation_1, &list->formation_2, &list->formation_3,
+                          &list->formation_4, &list->formation_5, &list->formation_6};
+  const float z = attacker ? 30.0f : -30.0f;
+  const float spread = type == 1 ? 10.0f : 6.0f;
+  for (int i = 0; i < 6; ++i) *slots[i] = vectorText({float(i - 2) * spread, 0.0f, z + float(i % 2) * 4.0f});
+  return list;
+}
+
+std::shared_ptr<ColonizeStation> stationRow() {
+  auto station = row<ColonizeStation>(scenario::kStation);
+  station->path = scenario::kStationPath;
+  station->name = "outpost";
+  station->level = 1;
+  station->life = 8000.0f;
+  station->armorArgs = {1.0f, 1.0f, 1.0f};
+  station->armorValue = "1,1,1";
+  station->setCurrentLife(station->life);
+  return station;
+}
+
+TemplateBuilder withComponent(TemplateBuilder node, const char* type, nlohmann::json fields = nlohmann::json::object()) {
+  if (plat::ui::TemplateRegistry::Has(type)) node.component(type, std::move(fields));
+  return node;
+}
+
+// An anchor with its fleet groups "<prefix>0" .. "<prefix>5".
+TemplateBuilder groups(const char* anchor, const char* prefix) {
+  TemplateBuilder node(anchor);
+  for (int i = 0; i < scenario::kFleetSlots; ++i) {
+    node.child(withComponent(TemplateBuilder(fmt::format("{}{}", prefix, i)).position({float(i - 2) * 8.0f, 0, 0}),
+                             "GroupBehaviour"));
+  }
+  return node;
+}
+
+ResourcesLoader::TemplatePtr sceneTemplate() {
+  nlohmann::json fleets = nlohmann::json::array();
+  for (int i = 0; i < scenario::kFleetSlots; ++i) fleets.push_back(fmt::format("attackFleets/fleet{}", i));
+  nlohmann::json fields = {{"colonizeshipPoint", "colonizeshipPoint"}, {"attackFleets", fleets},
+                           {"ava_L", "ava_L"},  {"ava_R", "ava_R"},
+                           {"attackers_showPoint", "attackers_showPoint"},
+                           {"slg_ava_view", "slg_ava_view"}, {"colon_atk", "colon_atk"}};
+  TemplateBuilder scene = withComponent(TemplateBuilder(scenario::kScenePath), "BattleSceneBehaviour", fields);
+  scene.child(TemplateBuilder("colonizeshipPoint"))
+      .child(groups("attackFleets", "fleet").position({0, 0, 40}))
+      .child(groups("ava_L", "def").position({0, 0, -25}))
+      .child(groups("ava_R", "atk").position({0, 0, 25}))
+      .child(groups("attackers_showPoint", "show").position({0, 0, 60}))
+      .child(TemplateBuilder("slg_ava_view").position({0, 30, -50}))
+      .child(TemplateBuilder("colon_atk").position({0, 20, 50}));
+  return scene.build(scenario::kScenePath);
+}
+
+ResourcesLoader::TemplatePtr stationTemplate() {
+  TemplateBuilder station = withComponent(TemplateBuilder(scenario::kStationPath), "ColonizeShipBehaviour");
+  station.component("BoxCollider", {{"size", {6.0, 3.0, 10.0}}}).component("Renderer");
+  station.child(TemplateBuilder("defendRange"));
+  return station.build(scenario::kStationPath);
+}
+
+void writeOwnerWithLevel(ByteBuffer& b, const FleetOwner& owner) {
+  b.writeUTF(owner.userID);
+  b.writeUTF(owner.roleName);
+  b.writeInt(owner.level);
+}
+
+// Block F: uid, formations, formation type, then the ships by track.
+void writeFleetBlock(ByteBuffer& b, const ScenarioSide& side) {
+  writeFleetWithUid(b, side.fleetUid, side.formations, side.formationType);
+  writeFleetShipsByTrack(b, side.fleetShips);
+}
+
+// The station's ships by type, then (with a uid) its uid, its row, its battle form and
+// its full life.
+void writeStationBlock(ByteBuffer& b, const ScenarioSide& side, bool withUid) {
+  writeFleetShips(b, side.stationShips);
+  if (withUid) b.writeInt(side.stationUid);
+  b.writeShort(side.stationSid);
+  writeStationFight(b, side);
+  b.writeFloat(side.stationMaxLife);
+}
+
+// A player's station as the pvp and defence layouts carry it.
+void writeDefendSide(ByteBuffer& b, const ScenarioSide& side) {
+  DefendPlayerLayout layout;
+  layout.owner = side.owner;
+  layout.ships = side.stationShips;
+  layout.stationSid = side.stationSid;
+  writeDefendPlayer(b, layout, [&side](ByteBuffer& out) { writeStationFight(out, side); });
+}
+
+void writeAttackSide(ByteBuffer& b, const ScenarioSide& side) {
+  writeAttackPlayer(b, {side.owner, side.fleetShips, 0, side.formations});
+}
+
+std::int8_t kindOf(const ScenarioSide& side) { return side.station ? 2 : 1; }
+
+// A fleet side of formations on the given tracks, each filled with ships of one type.
+ScenarioSide fleetSide(std::string name, FleetOwner owner, const std::vector<std::pair<std::int8_t, int>>& typesAndShips) {
+  ScenarioSide side;
+  side.name = std::move(name);
+  side.owner = std::move(owner);
+  std::int8_t track = 52;
+  for (const auto& [type, ships] : typesAndShips) {
+    side.formations.push_back(FormationRecord::filled(track, type, ships));
+    side.fleetShips.emplace_back(track, ScenarioShipEntry(type));
+    ++track;
+  }
+  return side;
+}
+
+// A station side with `ships` cells, ship types 1..types in turn, on rings about it.
+ScenarioSide stationSide(std::string name, FleetOwner owner, int ships, int types) {
+  ScenarioSide side;
+  side.name = std::move(name);
+  side.owner = std::move(owner);
+  side.station = true;
+  side.formationType = 2;
+  for (int t = 1; t <= types; ++t) side.stationShips.push_back(ScenarioShipEntry(std::int8_t(t)));
+  for (int i = 0; i < ships; ++i) {
+    const float x = float(i % 4 - 2) * 4.0f + 2.0f;
+    const float z = float(i / 4) * 4.0f + 6.0f;
+    side.cells.push_back({100 + i, {x, 0.0f, z}, std::int8_t(1 + i % types), 1.0f});
+  }
+  return side;
+}
+
+}  // namespace
+
+std::shared_ptr<SampleFactory> ScenarioTables() {
+  auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
+  SampleFactoryComponent::setTables(tables);
+  tables->weaponSample.Add(scenarioWeapon(scenario::kCannon, ShotFamily::Bullet, 40.0f, 1.0f));
+  tables->weaponSample.Add(scenarioWeapon(scenario::kLaser, ShotFamily::Laser, 30.0f, 1.5f));
+  tables->weaponSample.Add(scenarioWeapon(scenario::kMissile, ShotFamily::Missile, 60.0f, 3.0f));
+  auto tactical = scenarioWeapon(scenario::kTactical, ShotFamily::Missile, 400.0f, 0.0f);
+  tactical->isTacticsWeapon = true;
+  tactical->hitRadius = 6.0f;
+  tables->weaponSample.Add(tactical);
+  for (std::int16_t sid : scenario::kAmmoRows) {
+    auto ammo = row<Ammo>(sid);
+    ammo->name = fmt::format("ammo{}", sid);
+    tables->ammoSample.Add(ammo);
+  }
+  for (std::int8_t type = 1; type <= scenario::kShipRows; ++type) tables->shipSample.Add(shipRow(type, *tables));
+  for (std::int16_t n = 1; n <= 9; ++n) tables->formationShipPointSample.Add(shipPoints(n));
+  tables->formationListSample.Add(slotList(1, 1, true));
+  tables->formationListSample.Add(slotList(2, 1, false));
+  tables->formationListSample.Add(slotList(3, 2, true));
+  tables->formationListSample.Add(slotList(4, 2, false));
+  tables->colonizeStation.Add(stationRow());
+  return tables;
+}
+
+ResourcesLoader::TemplatePtr BattleHullTemplate(std::string_view path, std::string_view hullPrefix) {
+  std::string name(path);
+  if (path.starts_with(hullPrefix)) {
+    return TemplateBuilder(name)
+        .component("ShipBehaviour")
+        .component("BoxCollider", {{"size", {0.8, 0.4, 1.2}}})
+        .component("Rigidbody", {{"mass", 1.0}})
+        .component("Renderer")
+        .child(TemplateBuilder("cannon"))
+        .child(TemplateBuilder("laser"))
+        .child(TemplateBuilder("missile"))
+        .child(TemplateBuilder("effect"))
+        .build(name);
+  }
+  if (path == "targetLink") return TemplateBuilder(name).component("LineRenderer").build(name);
+  if (path == "ShipRangeMark" || path == "ShipAlertMark") {
+    return TemplateBuilder(name).component("LineRenderer").component("LocationMark").build(name);
+  }
+  return nullptr;
+}
+
+ResourcesLoader::TemplatePtr ScenarioTemplate(std::string_view path) {
+  if (path == scenario::kScenePath) return sceneTemplate();
+  if (path == scenario::kStationPath) return stationTemplate();
+  if (auto hull = BattleHullTemplate(path, scenario::kHullPath)) return hull;
+  return ShotTemplate(path);
+}
+
+FleetShipEntry ScenarioShipEntry(std::int8_t type) {
+  FleetShipEntry entry;
+  entry.sid = scenario::shipSid(type);
+  UnitStats& stats = entry.stats;
+  stats.life = 500.0f + 100.0f * float(type);
+  stats.lockSpeed = 2.0f;
+  stats.range = 10.0f + float(type % 3) * 2.0f;
+  stats.alert = 60.0f;
+  stats.speed = 6.0f + float(type % 4);
+  for (std::int16_t sid : weaponsOf(type)) {
+    WeaponStats w;
+    w.sid = sid;
+    w.attackType = sid == scenario::kCannon ? 1 : sid == scenario::kLaser ? 2 : 3;
+    w.attack = sid == scenario::kCannon ? 40.0f : sid == scenario::kLaser ? 30.0f : 60.0f;
+    w.attackcd = sid == scenario::kMissile ? 3.0f : 1.0f;
+    w.lifeTime = 2.0f;
+    stats.weapons.push_back(w);
+  }
+  return entry;
+}
+
+ScenarioSide NamedSide(std::string_view name) {
+  if (name == "raiders") return fleetSide("raiders", {"u-raid", "Raider", 12}, {{1, 3}, {2, 3}, {3, 3}});
+  if (name == "vanguard") return fleetSide("vanguard", {"u-van", "Vanguard", 9}, {{4, 4}});
+  if (name == "outpost") return stationSide("outpost", {"u-keep", "Keeper", 11}, 6, 3);
+  if (name == "bastion") return stationSide("bastion", {"u-bast", "Bastion", 20}, 12, 5);
+  throw std::invalid_argument(fmt::format("no scenario side named {}", name));
+}
+
+RecordEntry RecordEntry::End(std::int32_t frame, float timeOffset) { return {1, timeOffset, frame, {}}; }
+
+RecordEntry RecordEntry::Jump(std::int32_t frame, std::uint8_t fleetIndex, bool isMaster, const Vector3& point,
+                              float timeOffset) {
+  ByteBuffer body;
+  body.writeBool(isMaster);
+  body.writeByte_(fleetIndex);
+  body.writeFloat(point.x);
+  body.writeFloat(point.y);
+  body.writeFloat(point.z);
+  return {2, timeOffset, frame, body.byteArry()};
+}
+
+Bytes RecordBytes(const std::vector<RecordEntry>& entries) {
+  ByteBuffer b;
+  b.writeInt(std::int32_t(entries.size()));
+  for (const RecordEntry& e : entries) {
+    b.writeByte_(e.type);
+    b.writeFloat(e.timeOffset);
+    b.writeInt(e.frame);
+    b.writeBytes(e.body);
+  }
+  return b.byteArry();
+}
+
+void writeStationFight(ByteBuffer& b, const ScenarioSide& side) {
+  b.writeFloat(side.stationLife);
+  b.writeUTF(side.name);
+  b.writeShort(0);  // skin
+  b.writeByte(1);   // armour type
+  for (int i = 0; i < 3; ++i) b.writeFloat(1.0f);
+  b.writeByte(0);  // refineries
+  b.writeByte(0);  // turrets
+  b.writeShort(std::int16_t(side.cells.size()));
+  for (const StationCell& cell : side.cells) {
+    writeDefenceUnit(b, cell.uid, {cell.position.x, cell.position.y, cell.position.z}, cell.shipType,
+                     cell.lifePercent);
+  }
+  b.writeByte_(0);  // guards
+  b.writeByte(0);   // equipment
+}
+
+BattleScenario::BattleScenario(std::uint32_t seed, ScenarioSide attacker, ScenarioSide defender)
+    : seed_(seed), attacker_(std::move(attacker)), defender_(std::move(defender)) {}
+
+Bytes BattleScenario::body1007(std::int32_t metal) const {
+  ByteBuffer b;
+  b.writeInt(std::int32_t(seed_));
+  b.writeInt(metal);
+  writeDefendSide(b, defender_);
+  b.writeShort(20);  // win honour
+  b.writeShort(5);   // lose honour
+  b.writeUTF("corps");
+  return b.byteArry();
+}
+
+Bytes BattleScenario::body1008() const {
+  ByteBuffer b;
+  b.writeBool(true);
+  b.writeByte(kindOf(attacker_));
+  if (attacker_.station) {
+    ColonizeShipLayout layout;
+    layout.owner = attacker_.owner;
+    layout.ships = attacker_.stationShips;
+    layout.stationSid = attacker_.stationSid;
+    layout.stationLife = attacker_.stationMaxLife;
+    writeColonizeShip(b, layout, [this](ByteBuffer& out) { writeStationFight(out, attacker_); });
+  } else {
+    writeAttackSide(b, attacker_);
+    b.writeByte(attacker_.formationType);
+  }
+  return b.byteArry();
+}
+
+Bytes BattleScenario::body1012(const ScenarioReport& r) const {
+  ByteBuffer b;
+  b.writeByte_(r.type);
+  b.writeBool(false);  // isMax
+  b.writeLong(r.uid);
+  b.writeBool(r.isAttack);
+  b.writeBool(false);  // canRevenge
+  b.writeInt(3600);    // leftTime
+  b.writeUTF(r.attackerName);
+  b.writeUTF(r.defenderName);
+  b.writeBool(r.isWin);
+  b.writeByte(r.starLevel);
+  b.writeInt(0);  // no award
+  b.writeByte(0);
+  b.writeInt(0);
+  b.writeByte(0);
+  b.writeInt(0);
+  b.writeInt(0);
+  b.writeInt(0);
+  b.writeShort(12);  // score
+  b.writeInt(0);
+  b.writeInt(0);
+  b.writeByte(std::int8_t(r.lostShips.size()));
+  for (const auto& [sid, count] : r.lostShips) {
+    b.writeShort(sid);
+    b.writeByte(count);
+  }
+  b.writeByte(0);   // materials
+  b.writeShort(1);  // ranking change
+  b.writeInt(0);    // no icons
+  return b.byteArry();
+}
+
+Bytes BattleScenario::body1360() const {
+  ByteBuffer b;
+  b.writeBool(true);
+  b.writeInt(std::int32_t(seed_));
+  b.writeUTF(defender_.owner.roleName);
+  b.writeUTF("corps");
+  writeFormationsWithType(b, defender_.formations, defender_.formationType);
+  writeFleetShipsByTrack(b, defender_.fleetShips);
+  writeFormationsWithType(b, attacker_.formations, attacker_.formationType);
+  writeFleetShipsByTrack(b, attacker_.fleetShips);
+  return b.byteArry();
+}
+
+Bytes BattleScenario::body1545(std::int32_t mode) const {
+  ByteBuffer b;
+  b.writeInt(mode);
+  b.writeInt(std::int32_t(seed_));
+  b.writeUTF(defender_.owner.roleName);
+  b.writeUTF("corps");
+  b.writeInt(3);  // rank row
+  b.writeInt(kindOf(attacker_));
+  b.writeInt(kindOf(defender_));
+  for (const ScenarioSide* side : {&attacker_, &defender_}) {
+    if (side->station) {
+      writeStationBlock(b, *side, true);
+    } else {
+      writeFleetBlock(b, *side);
+    }
+  }
+  return b.byteArry();
+}
+
+Bytes BattleScenario::body1601(std::span<const std::uint8_t> record) const {
+  ByteBuffer b;
+  b.writeBool(true);
+  b.writeInt(std::int32_t(seed_));
+  b.writeByte(kindOf(attacker_));
+  b.writeByte(kindOf(defender_));
+  for (const ScenarioSide* side : {&attacker_, &defender_}) {
+    writeOwnerWithLevel(b, side->owner);
+    if (side->station) {
+      writeStationBlock(b, *side, false);
+    } else {
+      writeFleetBlock(b, *side);
+    }
+  }
+  b.writeBytes(record);
+  return b.byteArry();
+}
+
+Bytes BattleScenario::body4521(std::span<const std::uint8_t> computerActions) const {
+  ByteBuffer b;
+  b.writeBool(true);
+  b.writeInt(std::int32_t(seed_));
+  b.writeByte(0);
+  writeDefendSide(b, defender_);
+  writeAttackSide(b, attacker_);
+  b.writeBytes(computerActions);
+  return b.byteArry();
+}
+
+Bytes BattleScenario::RecordOfUpload(std::span<const std::uint8_t> uploadPayload) {
+  if (uploadPayload.size() < kUploadHead) throw std::invalid_argument("an upload request shorter than its head");
+  return Bytes(uploadPayload.begin() + kUploadHead, uploadPayload.end());
+}
+
+Bytes BattleScenario::body1601FromUpload(std::span<const std::uint8_t> uploadPayload) const {
+  return body1601(RecordOfUpload(uploadPayload));
+}
+
+}  // namespace testing_support

@@ -1,0 +1,159 @@
+#pragma once
+// A battle scenario for the session tests, the battle demo and the benchmark: the tables
+// (ten ships with cannon, laser and missile weapons, a tactical weapon with its ammunition
+// rows, the ship points of 1 to 9 ships, the formation slot lists, a colonize station),
+// the templates (the battle scene with its anchors and groups, the hull, the station) and
+// the reply bodies of a battle (readying, start, end, replay) written from two named
+// sides and a seed. Bodies are what follows the reply id.
+//
+//   auto tables = testing_support::ScenarioTables();          // installed as the tables
+//   rig.AddTemplates(testing_support::ScenarioTemplate);
+//   testing_support::BattleScenario scenario(7, NamedSide("raiders"), NamedSide("outpost"));
+//   server.push({ScriptedServer::reply(1007, scenario.body1007())});
+//   ...
+//   auto replay = scenario.body1601FromUpload(uploadRequest.payload);
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Vector3.h"
+#include "tests/support/FormationWire.h"
+#include "ui/services/ResourcesLoader.h"
+
+class SampleFactory;
+
+namespace testing_support {
+
+namespace scenario {
+// Ship rows 5101..5110 have ship types 1..10; shipSid(type) names the row of a type.
+constexpr std::int16_t kFirstShip = 5101;
+constexpr int kShipRows = 10;
+constexpr std::int16_t kCannon = 5201;
+constexpr std::int16_t kLaser = 5202;
+constexpr std::int16_t kMissile = 5203;
+constexpr std::int16_t kTactical = 5250;
+constexpr std::int16_t kAmmoRows[] = {5401, 5402};
+constexpr std::int16_t kStation = 5301;
+// The hull every ship row uses (its model path is "scenario_hull_01" at model level 1),
+// and the station's model.
+constexpr const char* kHullPath = "scenario_hull";
+constexpr const char* kStationPath = "scenario_station";
+constexpr const char* kScenePath = "BattleScene";
+// The attacking player's formation slots (groups under "attackFleets") and the AVA groups
+// under each of "ava_L", "ava_R" and "attackers_showPoint".
+constexpr int kFleetSlots = 6;
+constexpr std::int16_t shipSid(std::int8_t type) { return std::int16_t(kFirstShip + type - 1); }
+}  // namespace scenario
+
+// Builds and installs the scenario tables (SampleFactoryComponent::setTables(nullptr) after).
+std::shared_ptr<SampleFactory> ScenarioTables();
+// A battle hull (body, box, renderer, one slot per weapon kind, the flame group) for a
+// path starting with the prefix, the target line and the two rings every battle ship
+// carries; none otherwise.
+ResourcesLoader::TemplatePtr BattleHullTemplate(std::string_view path, std::string_view hullPrefix);
+// The scenario's templates (its hull, station and scene, the shots); none for any other path.
+ResourcesLoader::TemplatePtr ScenarioTemplate(std::string_view path);
+
+// One placed ship of a station's defence.
+struct StationCell {
+  std::int32_t uid = 0;
+  plat::Vector3 position;
+  std::int8_t shipType = 1;
+  float lifePercent = 1.0f;
+};
+
+// One side: a player's fleet (formations and ships by track) or a colonize station (its
+// ships by type and placed cells).
+struct ScenarioSide {
+  std::string name;
+  FleetOwner owner{};
+  std::int32_t fleetUid = 1;
+  std::int8_t formationType = 1;
+  std::vector<FormationRecord> formations{};
+  std::vector<std::pair<std::int32_t, FleetShipEntry>> fleetShips{};
+  bool station = false;
+  std::int16_t stationSid = scenario::kStation;
+  std::int32_t stationUid = 77;
+  float stationLife = 8000.0f;
+  float stationMaxLife = 8000.0f;
+  std::vector<FleetShipEntry> stationShips{};
+  std::vector<StationCell> cells{};
+};
+
+// "raiders": a fleet of three formations (cannon, laser and missile ships);
+// "vanguard": a fleet of one formation of four; "outpost": a station with six ships of
+// three types; "bastion": a station with twelve ships. Throws for any other name.
+ScenarioSide NamedSide(std::string_view name);
+
+// The fight record of a ship row as the server sends it (life, ranges, its weapons).
+FleetShipEntry ScenarioShipEntry(std::int8_t type);
+
+// One record entry for hand-made records: type, time offset, frame, body.
+struct RecordEntry {
+  std::uint8_t type = 1;
+  float timeOffset = 0.0f;
+  std::int32_t frame = 0;
+  std::vector<std::uint8_t> body{};
+
+  static RecordEntry End(std::int32_t frame, float timeOffset = 0.0f);
+  static RecordEntry Jump(std::int32_t frame, std::uint8_t fleetIndex, bool isMaster, const plat::Vector3& point,
+                          float timeOffset = 0.0f);
+};
+// int32 count, then each entry.
+std::vector<std::uint8_t> RecordBytes(const std::vector<RecordEntry>& entries);
+
+// The full report of a station battle end, lost ships by (row id, count).
+struct ScenarioReport {
+  std::uint8_t type = 1;
+  std::int64_t uid = 9001;
+  bool isAttack = true;
+  bool isWin = true;
+  std::int8_t starLevel = 2;
+  std::string attackerName = "Raider";
+  std::string defenderName = "Keeper";
+  std::vector<std::pair<std::int16_t, std::int8_t>> lostShips{};
+};
+
+class BattleScenario {
+ public:
+  BattleScenario(std::uint32_t seed, ScenarioSide attacker, ScenarioSide defender);
+
+  std::uint32_t seed() const { return seed_; }
+  const ScenarioSide& attacker() const { return attacker_; }
+  const ScenarioSide& defender() const { return defender_; }
+
+  // 1007: seed, metal, the defender as a player's station, honours, corps.
+  std::vector<std::uint8_t> body1007(std::int32_t metal = 1000) const;
+  // 1008: success, the attacker's kind and its record (fleet: with its formation type).
+  std::vector<std::uint8_t> body1008() const;
+  // 1012: the full report.
+  std::vector<std::uint8_t> body1012(const ScenarioReport& report) const;
+  // 1360: success, seed, defender then attacker as fleets with formation types.
+  std::vector<std::uint8_t> body1360() const;
+  // 1545: mode, seed, the defender's name, corps and rank, both kinds and blocks.
+  std::vector<std::uint8_t> body1545(std::int32_t mode) const;
+  // 1601: success, seed, both kinds and sides, the record.
+  std::vector<std::uint8_t> body1601(std::span<const std::uint8_t> record) const;
+  // 4521: success, seed, the defender as a player's station, the attacker as a player's
+  // fleet, the computer side's actions.
+  std::vector<std::uint8_t> body4521(std::span<const std::uint8_t> computerActions) const;
+
+  // The record inside an upload request 3020/1 (its whole payload, ids included).
+  static std::vector<std::uint8_t> RecordOfUpload(std::span<const std::uint8_t> uploadPayload);
+  // 1601 replaying the uploaded record with this scenario's seed and sides.
+  std::vector<std::uint8_t> body1601FromUpload(std::span<const std::uint8_t> uploadPayload) const;
+
+ private:
+  std::uint32_t seed_;
+  ScenarioSide attacker_;
+  ScenarioSide defender_;
+};
+
+// The station's battle form: life, name, skin, armour, no refineries or turrets, its
+// cells, no guards or equipment.
+void writeStationFight(Corvane::Net::ByteBuffer& b, const ScenarioSide& side);
+
+}  // namespace testing_support

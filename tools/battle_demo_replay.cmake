@@ -1,0 +1,18 @@
+# Runs the battle demo's built-in scenario twice with one seed and fails when the outputs
+# differ, when a digest is missing, or when its replay does not hash alike step for step.
+set(args --steps 3000 --seed 7 --replay)
+execute_process(COMMAND ${DEMO} ${args} OUTPUT_VARIABLE first ERROR_VARIABLE first_err RESULT_VARIABLE rc1)
+execute_process(COMMAND ${DEMO} ${args} OUTPUT_VARIABLE second ERROR_VARIABLE second_err RESULT_VARIABLE rc2)
+if(NOT rc1 EQUAL 0 OR NOT rc2 EQUAL 0)
+  message(FATAL_ERROR "battle_demo failed: ${rc1} ${rc2}\n${first_err}")
+endif()
+if(NOT first MATCHES "step +100 hash [0-9a-f]+ digest [0-9a-f]+" OR NOT first MATCHES "\ndigest: [0-9a-f]+")
+  message(FATAL_ERROR "battle_demo printed no step or final digest:\n${first}")
+endif()
+if(NOT first STREQUAL second)
+  message(FATAL_ERROR "battle_demo's scenario prints differently on a second run")
+endif()
+if(NOT first MATCHES "replay: identical")
+  string(REGEX MATCH "replay: [^\n]*" verdict "${first}")
+  message(FATAL_ERROR "battle_demo's replay differs from the battle: ${verdict}")
+endif()
