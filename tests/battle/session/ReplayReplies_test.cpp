@@ -32,7 +32,7 @@ class AtkFleet {
   std::shared_ptr<ColonizeStation> guard;
 };
 
-namespace {
+namespace replay_replies_test {
 
 using Corvane::Net::ByteBuffer;
 using Layout = BattleSideServices::Layout;
@@ -260,4 +260,4 @@ TEST_F(ReplayRepliesTest, AChatReplayAsksByCodeAndUser) {
   EXPECT_EQ(b.readUTF(), "u7");
 }
 
-}  // namespace
+}  // namespace replay_replies_test
