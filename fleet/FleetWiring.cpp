@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "base/shipyard/ShipFactoryManager.h"
+#include "battle/session/BattleTimers.h"
 #include "battle/units/FleetServices.h"
 #include "fleet/formation/AtkFleet.h"
+#include "fleet/formation/AtkFleetBattleView.h"
 #include "fleet/formation/BattleSideReaders.h"
 #include "fleet/formation/FormatManager.h"
 #include "strategy/map/Slg.h"
@@ -46,12 +48,24 @@ void installFormationHooks() {
   };
 }
 
+// A supporting fleet of a battle reads its ships and formations as the supporter layout.
+void installSupporterReader() {
+  BattleSupporter::readFleet = [](Corvane::Net::ByteBuffer& buffer) {
+    auto fleet = std::make_shared<AtkFleet>();
+    fleet->supportBytesRead(buffer);
+    const std::size_t formations = fleet->formations ? fleet->formations->size() : fleet->formationsDic.size();
+    return BattleSupporter::ReadFleet{std::move(fleet), formations};
+  };
+}
+
 }  // namespace
 
 void InstallFleet() {
   InstallFormatManager();
   installFormationHooks();
   InstallBattleSideReaders();
+  installSupporterReader();
+  InstallBattleFleetViews();
   FormatManager::Hooks& hooks = FormatManager::hooks;
   hooks.popDialog = [](const std::string& text, bool localized, std::function<void()> confirm) {
     Corvane::UI::UITopManager::popDialog(text, {}, std::move(confirm), localized);

@@ -7,7 +7,9 @@
 #include "base/BaseWiring.h"
 #include "base/EconomyWiring.h"
 #include "base/buildings/BuildingRules.h"
+#include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleWiring.h"
+#include "battle/session/mapwar/MapWarReplies.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/workers/SCVManager.h"
 #include "core/scene/SceneHooks.h"
@@ -16,6 +18,7 @@
 #include "fleet/formation/FormatManager.h"
 #include "fleet/screen/FormationScreenComponents.h"
 #include "hub/camera/CameraComponents.h"
+#include "hub/camera/CameraEffect.h"
 #include "hub/camera/CameraHooks.h"
 #include "hub/main/MainScreen_View.h"
 #include "hub/main/MainViewManager.h"
@@ -37,6 +40,8 @@
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/BGMManager.h"
 #include "ui/shell/UITopManager.h"
+#include "strategy/map/Slg.h"
+#include "ui/services/anchored/DUIManager.h"
 
 namespace {
 
@@ -132,6 +137,18 @@ void wireSettings() {
   };
 }
 
+// What the battle session asks of the map war and the station's screens.
+void wireBattleSession() {
+  BattleSessionHooks& battle = battleSessionHooks();
+  battle.inSlg = [] { return Slg::instance().InSlg(); };
+  mapWarServices().inSoloWar = [] { return Slg::instance().InSoloWar(); };
+  battle.leaveBattleUi = [] {
+    if (CameraEffect* effect = CameraEffect::m_mainCameraEffect.get()) effect->HideBlur();
+    if (DUIManager* dui = DUIManager::Instance()) dui->switchTo(DUIManager::UiTag::None);
+    if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->show({});
+  };
+}
+
 }  // namespace
 
 void InstallHub() {
@@ -151,6 +168,7 @@ void InstallHub() {
   wirePlayerServices();
   wireScene();
   wireSettings();
+  wireBattleSession();
 }
 
 void WireHubLoginHooks(LoginManager* login) {

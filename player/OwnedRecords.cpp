@@ -29,36 +29,6 @@ std::shared_ptr<Mail> Mail::bytesRead(ByteBuffer& buffer) {
   return m;
 }
 
-std::shared_ptr<BattleReport> BattleReport::bytesReadShowReport(ByteBuffer& buffer) {
-  auto r = std::make_shared<BattleReport>();
-  r->type = buffer.readByte_();
-  r->uid = buffer.readLong();
-  r->isAttack = buffer.readBool();
-  r->canRevenge = buffer.readBool();
-  buffer.readBool();
-  r->leftTime = buffer.readInt();
-  r->attackerName = buffer.readUTF();
-  r->defenderName = buffer.readUTF();
-  r->isWin = buffer.readBool();
-  r->starLevel = buffer.readByte();
-  r->award = Award::bytesRead(buffer);
-  r->iconIndex = buffer.readByte_();
-  r->rankSid = buffer.readShort();
-  r->addScore = buffer.readShort();
-  const int lost = buffer.readByte();
-  for (int i = 0; i < lost; ++i) {
-    LostShip s;
-    s.sid = buffer.readShort();
-    s.count = buffer.readByte();
-    r->lostShips.push_back(s);
-  }
-  r->addRanking = buffer.readShort();
-  r->m_HeadIconBoxSid = static_cast<std::int16_t>(buffer.readInt());
-  r->atk_user_name = buffer.readUTF();
-  r->def_user_name = buffer.readUTF();
-  return r;
-}
-
 std::optional<SpaceHulk> SpaceHulk::bytesRead(ByteBuffer& buffer) {
   SpaceHulk h;
   h.uid = buffer.readInt();

@@ -1,6 +1,6 @@
 #pragma once
 // Records that the snapshot and the common replies carry for other
-// subsystems: mails, battle reports in their short list form, space debris and
+// subsystems: mails, battle reports (their own header), space debris and
 // announcements. Each reads exactly its wire record.
 #include <cstdint>
 #include <memory>
@@ -13,6 +13,7 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 #include "player/Award.h"
+#include "player/BattleReport.h"
 
 struct MailAward {
   std::string icon;
@@ -39,41 +40,6 @@ class Mail {
   std::string userId;
 
   static std::shared_ptr<Mail> bytesRead(Corvane::Net::ByteBuffer& buffer);
-};
-
-// One kind of ship lost in a battle: int16 ship row id, int8 count.
-struct LostShip {
-  std::int16_t sid = 0;
-  std::int16_t count = 0;
-};
-
-class BattleReport {
- public:
-  std::uint8_t type = 0;
-  std::int64_t uid = 0;
-  bool isAttack = false;
-  bool canRevenge = false;
-  std::int32_t leftTime = 0;
-  std::string attackerName;
-  std::string defenderName;
-  bool isWin = false;
-  std::int8_t starLevel = 0;
-  std::optional<Award> award;
-  std::uint8_t iconIndex = 0;
-  std::int16_t rankSid = 0;
-  std::int16_t addScore = 0;
-  std::vector<LostShip> lostShips;
-  std::int16_t addRanking = 0;
-  std::int16_t m_HeadIconBoxSid = 0;
-  std::string atk_user_name;
-  std::string def_user_name;
-  std::int32_t shareCD = 0;
-
-  static std::shared_ptr<BattleReport> bytesReadShowReport(Corvane::Net::ByteBuffer& buffer);
-  // Report order: smaller leftTime first; ties keep their order (stable sort).
-  static bool Before(const std::shared_ptr<BattleReport>& a, const std::shared_ptr<BattleReport>& b) {
-    return a->leftTime < b->leftTime;
-  }
 };
 
 // A wreck hulk floating around the colony ship: int32 uid, byte tonnage (1 small,

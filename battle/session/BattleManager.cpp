@@ -3,6 +3,7 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleSides.h"
+#include "battle/session/fightlog/FightLog.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
@@ -186,6 +187,7 @@ void BattleManager::SendBattleData(std::int32_t atkKind, std::shared_ptr<Ship> a
   data.defKind = defKind;
   data.defRecord = std::move(defRecord);
   data.atkDie = atkDie;
+  FightLog::Send(data);
   battleData.push_back(std::move(data));
 }
 
@@ -197,6 +199,7 @@ void BattleManager::SendBattleData(std::int32_t atkKind, std::shared_ptr<Weapon>
   data.weapon = std::move(weapon);
   data.defKind = defKind;
   data.defRecord = std::move(defRecord);
+  FightLog::Send(data);
   battleData.push_back(std::move(data));
 }
 
@@ -206,6 +209,7 @@ void BattleManager::SendBattleData(std::int32_t kind, std::shared_ptr<Ship> ship
   data.atkKind = kind;
   data.atkShip = std::move(ship);
   data.atkDie = attacks;
+  FightLog::Send(data);
   battleData.push_back(std::move(data));
 }
 
@@ -252,6 +256,7 @@ void BattleManager::SendShipDie(const ShipBehaviour& ship, bool attacker, std::i
       death.position = scene->transform().InverseTransformPoint(death.position);
     }
   }
+  FightLog::SendShipDie(death);
   shipDeaths.push_back(death);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
-// The least of the battle manager that the main hub and the battle units read and write
-// until the battle session lands: the entry levels and switches of the server settings,
-// the PvP season countdown, the two mode flags the main screen clears, the battle's mode,
-// state and clock, and the kill reports the units send, kept in order.
+// The battle session: modes, states and shapes, the manager's process-wide state (the
+// entry levels and switches of the server settings, the PvP season countdown, the two
+// sides, the clock, the selected fleet, the last report), the battle requests, the
+// replies that ready, start and end a battle, and the kill and death reports the units
+// send, kept in order.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "battle/session/BattleState.h"
@@ -198,6 +200,19 @@ class BattleManager : public IManager {
                              std::shared_ptr<Fightable> defRecord);
   // A self-destruction of a unit of that kind.
   static void SendBattleData(std::int32_t kind, std::shared_ptr<Ship> ship, bool attacks);
+  // The fight log's lone opening head, sent 0.1 s after the fight start 3006/2.
+  static void SendBattleData();
+  // A tactical-weapon shot that hit nothing yet (atkKind 7).
+  static void SendBattleData(std::int32_t atkKind, std::shared_ptr<Weapon> weapon);
+  // Plain destroyed-unit reports, none of them sent in a replay: an own or an enemy
+  // ship by its cell (3006/3, 3006/22), a defending ship by its formation uid
+  // (3006/4), a colonize station (3006/13, with the battle seed and boomIndex).
+  static void sendAttackShipDie(std::int8_t bldType, std::int8_t h, std::int8_t l, std::int8_t w,
+                                std::int16_t shipType, const plat::Vector3& localPosition);
+  static void sendEnemyShipDie(std::int8_t bldType, std::int8_t h, std::int8_t l, std::int8_t w,
+                               std::int16_t shipType, const plat::Vector3& localPosition);
+  static void sendDefendShipDie(std::int32_t formationUid);
+  static void sendColonizeShipDie(std::int8_t colonizeType, bool attacks);
 
   // Death requests, none of them sent in a replay: the flagship (3006/12, no body), a
   // turret by its mount's slot (3006/9: the index as a byte, the side flag), a guard
@@ -231,6 +246,13 @@ class BattleManager : public IManager {
   static void SeedBattle(std::int32_t seed);
   // The point lies in front of the main camera and inside its viewport.
   static bool ObjIsInView(const plat::Vector3& position);
+  // A deep copy of the object, typed: its own copy made through its copy constructor
+  // (no byte-level reading back of arbitrary types); none for none.
+  template <class T>
+  static std::shared_ptr<T> DeepCopy(const std::shared_ptr<T>& object) {
+    static_assert(std::is_copy_constructible_v<T>, "DeepCopy copies through the type's own copy");
+    return object ? std::make_shared<T>(*object) : nullptr;
+  }
   // Mode set, the star-map panel opened with the star row id.
   static void SwitchToPVE(BattleType type, std::int16_t sid);
 

@@ -342,7 +342,7 @@ void BattleManager::FIGHT_OVER_RECV_COMMAND(ByteBuffer& b) {
 
 void BattleManager::FIGHT_ROLLBACK_RECV_COMMAND(ByteBuffer& b) {
   Corvane::UI::UITopManager::popWarning("battle_erro");
-  if (hooks().readPlayer) hooks().readPlayer(b);
+  Player::ReadSnapshot(b, SnapshotSource::BattleRollback);
   OnBattleEnd(nullptr);
 }
 

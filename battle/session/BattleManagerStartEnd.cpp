@@ -9,7 +9,9 @@
 #include "battle/session/BattleSides.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "core/scene/SceneHooks.h"
 #include "platform/log/Log.h"
+#include "platform/sim/BattleRandom.h"
 #include "player/PlayerTimers.h"
 #include "ui/services/scene/CameraFade.h"
 #include "ui/services/sound/BGMManager.h"
@@ -26,7 +28,7 @@ enum LightType : std::int32_t { MAIN_STATION = 0, PVP = 1, PVE = 2, Drill = 5, P
 constexpr std::int32_t kSaiNa = 2;
 
 void skyBox(std::int32_t lightType) {
-  if (battleSessionHooks().setSkyBox) battleSessionHooks().setSkyBox(lightType);
+  if (sceneHooks().setSkybox) sceneHooks().setSkybox(lightType);
 }
 
 void music(BGMManager::BgmTag tag) {
@@ -35,12 +37,14 @@ void music(BGMManager::BgmTag tag) {
 
 bool inSlgWar() { return battleSessionHooks().inSlg && battleSessionHooks().inSlg(); }
 
+// The scene cleared; draws go back to the visual generator until the next battle is seeded.
 void clearBattleScene() {
   if (battleSessionHooks().clearBattleScene) {
     battleSessionHooks().clearBattleScene();
   } else {
     BattleSceneBehaviour::ClearScene();
   }
+  plat::sim::SetRunningBattleRandom(nullptr);
 }
 
 void goBack() {

@@ -174,11 +174,9 @@ void BattleSceneBehaviour::startBattle() {
   if (inReplayMode) return;
   recordStartTime = clock().time();
   if (!record || !BattleManager::InAtkFleet() || !makeFormationTypeAction) return;
-  const SpawnServices& sides = spawnServices();
-  auto typeOf = [&sides](bool attacker) -> std::int8_t {
-    return sides.formationType && (!sides.hasSide || sides.hasSide(attacker)) ? sides.formationType(attacker) : 0;
-  };
-  if (auto action = makeFormationTypeAction(typeOf(false), typeOf(true))) record->addReAction(std::move(action));
+  if (auto action = makeFormationTypeAction(sideFormationType(false), sideFormationType(true))) {
+    record->addReAction(std::move(action));
+  }
 }
 
 void BattleSceneBehaviour::endBattle() {

@@ -43,6 +43,8 @@ class BattleSceneBehaviour : public plat::Behaviour {
   static inline bool inReplayMode = false;
   // The visibility last asked for the units' info labels.
   static inline bool isShowHP = false;
+  // The piloted flagship may be used (reply 3211).
+  static inline bool IsDriveShipUseable = false;
   static inline std::vector<plat::Ref<FightBehavior>> Attackers;
   static inline std::vector<plat::Ref<FightBehavior>> Defenders;
   // The two sides' colonize ships in the scene, or none.
@@ -58,8 +60,6 @@ class BattleSceneBehaviour : public plat::Behaviour {
   static inline bool ViewModel = false;
   // The piloted flagship in the scene, or none; dropped when the battle ends.
   static inline plat::Ref<FightBehavior> FlagShip;
-  // The flagship may be piloted.
-  static inline bool IsDriveShipUseable = false;
   // Camera pitch and distance of the jump view and of the tactical-weapon view.
   static inline float JUMP_PITCH = 2.5f;
   static inline float JUMP_DISTANCE = 14.0f;
@@ -174,10 +174,14 @@ class BattleSceneBehaviour : public plat::Behaviour {
   void InitColonizeShipEffect();
   void SetDestructionLaser(bool isAttack, std::int32_t effectSid);
   void SetEffect(bool isAttack, std::int32_t type);
+  // The replay screen's spawn of a replayed battle by its kind (0 fleets on both sides,
+  // 1 stations on both, 2 fleets against a station, 3 a station against fleets); the
+  // defender's groups of kind 3 are placed for its formation type as the live battle did.
+  void SpawnReplaySides(std::int32_t slgType, bool onStrategicMap);
   // Shows another player's colonize layout as the defending side; nothing of it fights.
   void ShareReady(const SharedLayout& layout);
-  // The layout as ShareReady shows it: per kind the first 64 units with a finite position
-  // whose row exists (a second turret on a slot or refinery of a type is dropped), ship
+  // The layout as ShareReady shows it: of the first 64 units of each kind those at a finite
+  // position whose row exists (a second turret on a slot or refinery of a type is dropped), ship
   // levels turned into equipment levels (level / 20 + 1); every skip is logged.
   static SharedLayout CheckSharedLayout(const SharedLayout& layout);
 

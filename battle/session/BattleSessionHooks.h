@@ -20,7 +20,8 @@ struct BattleSessionHooks {
   std::function<void()> clearBattleScene;
   std::function<void(bool farest)> setCameraToFarest;
   std::function<void(bool shown)> showAllFightInfo;
-  std::function<void(bool attacker, bool defender)> showFightInfo;
+  // The fight information of one side shown or hidden (ShowFightInfo).
+  std::function<void(bool isAttacker, bool shown)> showFightInfo;
   std::function<void()> initColonizeShipEffect;
   // Builds the defending side alone (initDefender, the star battle's start).
   std::function<void()> initDefender;
@@ -47,10 +48,6 @@ struct BattleSessionHooks {
   std::function<void()> clearEffects;
   // Automatic combat switched off.
   std::function<void()> automaticCombatOff;
-  // The player's snapshot of a rollback (1009).
-  std::function<void(Corvane::Net::ByteBuffer& buffer)> readPlayer;
-  // The sky box of the light type (SkyBoxBehaviour.LightType).
-  std::function<void(std::int32_t lightType)> setSkyBox;
   // The star map's current PvE type (StarMapManager.CurPveType).
   std::function<std::int32_t()> curPveType;
   // Whether the player still has mission 290 or 230, or the local guide holds 2025.

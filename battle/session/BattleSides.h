@@ -14,6 +14,7 @@ class ByteBuffer;
 class AtkFleet;
 class Formation;
 class ColonizeStation;
+class Ship;
 
 struct BattleSideServices {
   // The side layouts of the battle replies, by the fleet reader that reads each.
@@ -45,6 +46,8 @@ struct BattleSideServices {
   std::function<void(AtkFleet& side, const Head& head)> setHead;
   std::function<Head(const AtkFleet& side)> head;
   std::function<std::shared_ptr<ColonizeStation>(const AtkFleet& side)> guard;
+  // A copy of the side's ship row under the key (getShip), or none.
+  std::function<std::shared_ptr<Ship>(const AtkFleet& side, std::int8_t key)> ship;
   std::function<void(AtkFleet& side, std::shared_ptr<ColonizeStation> station)> setGuard;
 
   // The formation at the index of the side's formation array; none without the array

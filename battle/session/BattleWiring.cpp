@@ -1,18 +1,122 @@
 #include "battle/session/BattleWiring.h"
 
 #include <memory>
+#include <optional>
 
+#include "battle/ammo/AmmoManager.h"
 #include "battle/screens/BattleEnd_View.h"
 #include "battle/screens/BattleScreen_View.h"
+#include "battle/session/AutomaticCombatStateManager.h"
 #include "battle/session/BattleManager.h"
+#include "battle/session/BattleRecord.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
+#include "battle/session/BattleSides.h"
+#include "battle/session/BattleTimers.h"
+#include "battle/session/commands/BattleCommands.h"
+#include "battle/session/fightlog/FightLog.h"
+#include "battle/session/mapwar/MapWarReplies.h"
+#include "battle/session/record/ReplayServices.h"
+#include "battle/session/spawn/SpawnServices.h"
+#include "battle/session/station/ColonizeFight.h"
 #include "core/GeneralManager.h"
+
+namespace {
+
+// Runs the call on the running driver, if any.
+template <class Call>
+void onDriver(Call call) {
+  if (BattleSceneBehaviour* driver = BattleSceneBehaviour::current.get()) call(*driver);
+}
+
+const std::shared_ptr<AtkFleet>& sideOf(bool attacker) {
+  return attacker ? BattleManager::m_attacker : BattleManager::m_defender;
+}
+
+ColonizeFight* stationInScene(bool attacker) {
+  const auto& station = attacker ? BattleSceneBehaviour::attackColonizeShip : BattleSceneBehaviour::defenderColonizeShip;
+  return dynamic_cast<ColonizeFight*>(station.get());
+}
+
+void wireDriver() {
+  BattleSessionHooks& hooks = battleSessionHooks();
+  hooks.battleReady = [] { onDriver([](BattleSceneBehaviour& d) { d.battleReady(); }); };
+  hooks.clearBattleScene = [] {
+    if (BattleSceneBehaviour* driver = BattleSceneBehaviour::current.get()) {
+      driver->clearBattleScene();
+    } else {
+      BattleSceneBehaviour::ClearScene();
+    }
+  };
+  hooks.setCameraToFarest = [](bool farest) { onDriver([farest](BattleSceneBehaviour& d) { d.SetCameraToFarest(farest); }); };
+  hooks.showAllFightInfo = [](bool shown) { onDriver([shown](BattleSceneBehaviour& d) { d.ShowAllFightInfo(shown); }); };
+  hooks.showFightInfo = [](bool isAttacker, bool shown) {
+    onDriver([isAttacker, shown](BattleSceneBehaviour& d) { d.ShowFightInfo(isAttacker, shown); });
+  };
+  hooks.initColonizeShipEffect = [] { onDriver([](BattleSceneBehaviour& d) { d.InitColonizeShipEffect(); }); };
+  hooks.initDefender = [] { onDriver([](BattleSceneBehaviour& d) { d.initDefender(); }); };
+  hooks.initAttackEditor = [] { onDriver([](BattleSceneBehaviour& d) { d.initAttack_Editor(); }); };
+  hooks.initDefendEditor = [] { onDriver([](BattleSceneBehaviour& d) { d.initDefend_Editor(); }); };
+  hooks.readComputerActions = [](Corvane::Net::ByteBuffer& b) {
+    if (BattleSceneBehaviour::record) BattleSceneBehaviour::record->BytesReadComputerAction(b);
+  };
+  hooks.automaticCombatOff = [] {
+    if (AutomaticCombatStateManager* manager = AutomaticCombatStateManager::Instance.get()) manager->isAutomaticCombat(false);
+  };
+}
+
+void wireReplay() {
+  ReplayServices& replay = replayServices();
+  replay.quitBattleScreen = [] { BattleManager::QuitBattleScreen(); };
+  replay.useAmmo = [](std::int32_t type) { AmmoManager::UseAmmo(static_cast<std::int8_t>(type)); };
+  replay.battleUseAmmo = []() -> std::optional<ReplayServices::SelectedAmmo> {
+    const std::shared_ptr<Ammo>& ammo = AmmoManager::battleUseAmmo;
+    if (!ammo) return std::nullopt;
+    return ReplayServices::SelectedAmmo{ammo->sid, ammo->weaponSid, ammo->type};
+  };
+}
+
+void wireStations() {
+  SpawnServices& spawn = spawnServices();
+  spawn.hasSide = [](bool attacker) { return sideOf(attacker) != nullptr; };
+  spawn.formationType = [](bool attacker) -> std::int8_t {
+    const BattleSideServices& sides = battleSideServices();
+    const auto& side = sideOf(attacker);
+    if (!side || !sides.head) return 0;
+    return sides.head(*side).formationType.value_or(0);
+  };
+  spawn.createForFight = [](bool attacker, plat::GameObject& parent,
+                            const plat::Vector3& point) -> std::optional<StationFight> {
+    const BattleSideServices& sides = battleSideServices();
+    const std::shared_ptr<AtkFleet> side = sideOf(attacker);
+    if (!side || !sides.guard) return std::nullopt;
+    ColonizeFightFactory::ShipOf shipOf = [side](std::int8_t key) -> std::shared_ptr<Ship> {
+      return battleSideServices().ship ? battleSideServices().ship(*side, key) : nullptr;
+    };
+    ColonizeFight* fight =
+        ColonizeFightFactory::CreateForFight(sides.guard(*side), plat::Ref<plat::GameObject>(parent), point, shipOf, attacker);
+    if (!fight) return std::nullopt;
+    return fight->View();
+  };
+  spawn.setColonizeSkill = [](bool attackStation, bool release, ColonizeSkill skill) {
+    if (ColonizeFight* fight = stationInScene(attackStation)) {
+      (release ? fight->colonizeSkill_Release : fight->colonizeSkill_Get) = skill;
+    }
+  };
+}
+
+}  // namespace
 
 void InstallBattleSession() {
   GeneralManager::SetFactory("BattleManager", [] { return std::make_unique<BattleManager>(); });
+  InstallAmmoManager();
   BattleScreen_View::Register();
   BattleEnd_View::Register();
-  BattleSessionHooks& hooks = battleSessionHooks();
-  if (!hooks.clearBattleScene) hooks.clearBattleScene = [] { BattleSceneBehaviour::ClearScene(); };
+  BattleCommands::Install();
+  wireDriver();
+  wireReplay();
+  wireStations();
+  FightLog::InstallFightLog();
+  InstallBattleTimerReplies();
+  InstallMapWarReplies();
 }

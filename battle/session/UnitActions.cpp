@@ -4,6 +4,7 @@
 
 #include "battle/ai/LockState.h"
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/commands/BattleCommands.h"
 #include "battle/units/AIState.h"
 #include "battle/units/CombatUnit.h"
 #include "battle/units/ShipBehaviour.h"
@@ -12,26 +13,8 @@
 PointFireReAction::PointFireReAction(std::int32_t uid, FightBehavior* target)
     : ReAction(kType), targetUid(uid), target_(target) {}
 
-void PointFireReAction::replayAction() {
-  using Side = std::vector<plat::Ref<FightBehavior>>;
-  FightBehavior* aim = target_.get();
-  if (!aim) {
-    for (const auto& unit : BattleSceneBehaviour::Defenders) {
-      auto* ship = dynamic_cast<ShipBehaviour*>(unit.get());
-      if (ship && ship->formationUid == targetUid) aim = ship;
-    }
-  }
-  if (!aim) return;
-  const Side attackers = BattleSceneBehaviour::Attackers;  // the states may change the list
-  for (const auto& unit : attackers) {
-    auto* ship = dynamic_cast<ShipBehaviour*>(unit.get());
-    if (!ship || !aim->CanBeSelected(ship->ship())) continue;
-    if (!ship->InAlertRange(AIState::Distance(*ship, *aim), aim)) continue;
-    if (FightBehavior* old = ship->target()) old->RemoveBeselected(ship->ship());
-    ship->SwitchState(std::make_shared<LockState>(aim));
-    ship->Start_checkLinkTarget();
-  }
-}
+// Live and replayed alike by the recorded uid, so both aim at the same unit.
+void PointFireReAction::replayAction() { BattleCommands::pointFireTarget(targetUid); }
 
 void PointFireReAction::bodyWrite(Corvane::Net::ByteBuffer& buffer) const { buffer.writeInt(targetUid); }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/session/BattleSides.h"
+#include "battle/session/station/StationFight.h"
 #include "fleet/defend/DefendManager.h"
 #include "fleet/formation/AtkFleet.h"
 #include "fleet/formation/FormatManager.h"
@@ -74,6 +75,7 @@ void InstallBattleSideReaders() {
   s.setHead = setHead;
   s.head = headOf;
   s.guard = [](const AtkFleet& side) { return side.guard; };
+  s.ship = [](const AtkFleet& side, std::int8_t key) { return side.getShip(key); };
   s.setGuard = [](AtkFleet& side, std::shared_ptr<ColonizeStation> station) { side.guard = std::move(station); };
   s.formation = [](const AtkFleet& side, std::int32_t index) -> std::shared_ptr<Formation> {
     if (!side.formations || index < 0 || index >= static_cast<std::int32_t>(side.formations->size())) return nullptr;
@@ -87,7 +89,9 @@ void InstallBattleSideReaders() {
   s.setDrillFleet = [](std::int32_t item, const AtkFleet& side) {
     FormatManager* manager = FormatManager::Find();
     if (!manager || item < 0 || item >= static_cast<std::int32_t>(manager->DrillFleets.size())) return;
-    manager->DrillFleets[static_cast<std::size_t>(item)] = side.formationsDic;
+    FormationMap& drill = manager->DrillFleets[static_cast<std::size_t>(item)];
+    drill.clear();
+    for (const auto& [track, formation] : side.formationsDic) drill.insert(track, formation);
   };
   s.hasShipInFleet = [] {
     FormatManager* manager = FormatManager::Find();
@@ -97,6 +101,7 @@ void InstallBattleSideReaders() {
   s.setDefendStation = [](std::shared_ptr<ColonizeStation> station) { DefendManager::defendStation = std::move(station); };
   s.isTurret = [] { return DefendManager::isTurret; };
   s.clearTurret = [] { DefendManager::isTurret = false; };
+  AtkFleet::readStationFight = ReadStationFight;
   s.stationFight = [](Corvane::Net::ByteBuffer& b, ColonizeStation& station, bool immediate) {
     return AtkFleet::readStationFight && AtkFleet::readStationFight(b, station, immediate);
   };

@@ -42,15 +42,16 @@ void destroyRange(const StationFight& fight) {
 
 }  // namespace
 
+std::int8_t sideFormationType(bool attacker) {
+  const auto& type = spawnServices().formationType;
+  return type && hasSide(attacker) ? type(attacker) : 0;
+}
+
 void BattleSceneBehaviour::battleReady() {
   if (BattleManager::InBattle()) return;
   clearBattleScene();
   if (BattleManager::InAtkFleet()) {
-    const SpawnServices& sides = spawnServices();
-    auto typeOf = [&sides](bool attacker) -> std::int8_t {
-      return sides.formationType && hasSide(attacker) ? sides.formationType(attacker) : 0;
-    };
-    ChangeFormationList(typeOf(false), typeOf(true));
+    ChangeFormationList(sideFormationType(false), sideFormationType(true));
     if (BattleManager::colonizeState == ColonizeAttackState::ColonizeAttack) {
       initAttacker();
     } else {
@@ -66,14 +67,39 @@ void BattleSceneBehaviour::battleReady() {
     initAttacker();
     initDefender();
   } else if (BattleManager::colonizeState == ColonizeAttackState::ColonizeAttack) {
-    const auto& type = spawnServices().formationType;
-    PlaceFormation(false, type && hasSide(false) ? type(false) : 0);
+    PlaceFormation(false, sideFormationType(false));
     initAttacker();
     initAVA_Defender();
   } else {
     initDefender();
   }
   record = std::make_shared<BattleRecord>();
+}
+
+void BattleSceneBehaviour::SpawnReplaySides(std::int32_t slgType, bool onStrategicMap) {
+  switch (slgType) {
+    case 0:
+      initAVA_Attacker();
+      initAVA_Defender();
+      break;
+    case 1:
+      initAttacker();
+      initDefender();
+      InitColonizeShipEffect();
+      break;
+    case 2:
+      if (onStrategicMap && !isOldPackage) initAVA_Attacker();
+      initDefender();
+      break;
+    case 3: {
+      initAttacker();
+      PlaceFormation(false, sideFormationType(false));
+      initAVA_Defender();
+      break;
+    }
+    default:
+      KestrionDebug::LogWarning("replay of unknown battle kind " + std::to_string(slgType));
+  }
 }
 
 void BattleSceneBehaviour::initAttacker() {

@@ -1,4 +1,5 @@
 // Showing a colonize layout another player shared, as the defending side.
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -16,15 +17,16 @@ using Unit = SharedLayout::Unit;
 // A shared layout comes from another player: at most this many units of each kind.
 constexpr std::size_t kMaxSharedUnits = 64;
 
-// The units worth showing: the first 64 with a finite position; each cut is logged.
+// The units worth showing: of the first 64, those at a finite position; each cut is logged.
 template <class Keep>
 std::vector<Unit> checked(const std::vector<Unit>& units, const char* kind, Keep keep) {
   std::vector<Unit> kept;
-  for (const Unit& unit : units) {
-    if (kept.size() == kMaxSharedUnits) {
-      KestrionDebug::LogWarning(fmt::format("shared layout: {} past {} skipped", kind, kMaxSharedUnits));
-      break;
-    }
+  if (units.size() > kMaxSharedUnits) {
+    KestrionDebug::LogWarning(fmt::format("shared layout: {} {}s, those past {} skipped", units.size(), kind,
+                                          kMaxSharedUnits));
+  }
+  for (std::size_t i = 0; i < std::min(units.size(), kMaxSharedUnits); ++i) {
+    const Unit& unit = units[i];
     if (!plat::isFinite(unit.position)) {
       KestrionDebug::LogWarning(fmt::format("shared layout: {} {} at a non-finite position skipped", kind, unit.sid));
       continue;
@@ -93,5 +95,9 @@ void BattleSceneBehaviour::ShareReady(const SharedLayout& layout) {
   if (plat::GameObject* range = fight->defendRange.get()) plat::Destroy(*range);
   for (const auto* units : {&fight->fightShips, &fight->fightGuards, &fight->fightTurrets, &fight->fightBuildings}) {
     for (const auto& unit : *units) Defenders.push_back(unit);
+  }
+  // Only shown: units list themselves for the tick as they come to life, so they leave it.
+  for (const auto& unit : Defenders) {
+    if (FightBehavior* live = unit.get()) RemoveFightInfo(*live);
   }
 }

@@ -32,7 +32,7 @@ struct StationFight {
 };
 
 // A colonize layout another player shared (untrusted until BattleSceneBehaviour's
-// CheckSharedLayout has kept at most 64 units of each kind, each at a finite position).
+// CheckSharedLayout has kept, of the first 64 units of each kind, those at a finite position).
 struct SharedLayout {
   struct Unit {
     std::int16_t sid = 0;
@@ -85,3 +85,5 @@ struct SpawnServices {
 
 // The process's hooks.
 SpawnServices& spawnServices();
+// The side's formation type, 0 without the side.
+std::int8_t sideFormationType(bool attacker);

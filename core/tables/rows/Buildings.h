@@ -13,6 +13,7 @@
 #include "core/tables/rows/Units.h"
 
 class RefineBuilding;
+struct StationFightRecord;
 
 // The levelled base of buildings and colonize stations: one row per level,
 // chained by the next level's row id; a row holds the price and time of
@@ -136,6 +137,8 @@ class ColonizeStation : public Row<ColonizeStation, Buildable> {
   // The station's side in a colonize battle (1 attacking) and the life its fight block carried.
   std::int32_t colonizeState = 0;
   float curlife = 0.0f;
+  // The rest of its fight block (the battle's), or none.
+  std::shared_ptr<StationFightRecord> fightRecord;
   std::shared_ptr<TimeEvent> colonizeUpgradeEvent;
   // The station's refineries by their key.
   std::map<std::int8_t, std::shared_ptr<RefineBuilding>> buildings;

@@ -13,9 +13,34 @@
 #include "core/tables/rows/Weapon.h"
 #include "platform/math/Vector3.h"
 
+// A tactical weapon (ammunition): its row and the player's stock of it.
 class Ammo : public Row<Ammo> {
  public:
   static constexpr std::string_view kClassName = "Ammo";
+
+  // AmmoType: Terminator 1, DecompositionBeam 2, InterferenceBomb 3, TreatmentArm 4,
+  // PotentTreatment 5, Splitter 6, ShockBomb 7.
+  std::int8_t type = 0;
+  // The weapon row it fires.
+  std::int16_t weaponSid = 0;
+  // Comma-separated unit kinds, most wanted first.
+  std::string targetType;
+
+  // ---- owned state ----
+  // 1-based slot in the battle display; 0 when not equipped.
+  std::int32_t PosIndex = 0;
+  std::int32_t Count = 0;
+  // Uses left in this battle.
+  std::int32_t BallteLastCount = 0;
+
+  static const plat::refl::Fields<Ammo>& fields() {
+    static const plat::refl::Fields<Ammo> f = plat::refl::Fields<Ammo>(std::string(kClassName))
+                                                  .base<Sample>()
+                                                  .field("type", &Ammo::type)
+                                                  .field("weaponSid", &Ammo::weaponSid)
+                                                  .field("targetType", &Ammo::targetType);
+    return f;
+  }
 };
 
 // What a player buff acts on: the `type` of its row.

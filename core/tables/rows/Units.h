@@ -324,6 +324,9 @@ class Fort : public Row<Fort, Ship> {
 
   // The turret is damaged and shown inactive.
   bool isDamage = false;
+  // Owned state from a battle record: the instance id and its mount's slot.
+  std::int32_t uid = 0;
+  std::int8_t index = 0;
 };
 
 class GuardSatellite : public Row<GuardSatellite, Ship> {

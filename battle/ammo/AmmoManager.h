@@ -1,0 +1,51 @@
+#pragma once
+// The tactical weapons of the battle in their least form: the player's stock by type,
+// the weapon being aimed, the stock taken into the current battle, the report of a use
+// and its reply. Process-wide like the battle session; main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "core/IManager.h"
+#include "core/tables/rows/Combat.h"
+#include "platform/containers/OrderedMap.h"
+
+namespace Corvane::Net {
+class ByteBuffer;
+}
+
+class AmmoManager : public IManager {
+ public:
+  using AmmoMap = plat::OrderedMap<std::int8_t, std::shared_ptr<Ammo>>;
+
+  // The player's stock, by ammunition type.
+  static inline AmmoMap ammos;
+  // The ammunition being aimed in the current battle, or none.
+  static inline std::shared_ptr<Ammo> battleUseAmmo;
+  // The ammunition taken into the current battle, by type.
+  static inline AmmoMap RealBattleAmmo;
+
+  // Sends the use of one ammunition of the type (the ammunition feature installs it).
+  static inline std::function<void(std::int8_t type)> sendUse;
+  // Told of every confirmed use (automatic combat's AMMO_USE_RSP).
+  static inline std::function<void(std::int8_t type)> useConfirmed;
+
+  void Initialize() override {}
+  // Stock, selection and battle stock forgotten.
+  void UnInitialize() override;
+  void RegistNetHandler() override;
+
+  // A copy of the player's ammunition of the type, or none.
+  static std::shared_ptr<Ammo> GetAmmoByType(std::int8_t type);
+  // Reports one use of the type while the player's stock of it is not negative.
+  static void UseAmmo(std::int8_t type);
+  // 1270: ok; two floats and the type byte; one use fewer in the battle, automatic
+  // combat told, E_AMMO_USE_RSP broadcast with the type (int32). Refused: the warning
+  // and E_AMMO_USE_Err_RSP.
+  static void AMMO_USE_RSP(Corvane::Net::ByteBuffer& buffer);
+
+  static void ResetForTests();
+};
+
+// Registers the manager's factory and points the units' aim test at it.
+void InstallAmmoManager();

@@ -1,0 +1,119 @@
+#include "battle/session/mapwar/MapWarBlood.h"
+
+#include "battle/session/BattleManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/SizedRecord.h"
+#include "battle/units/CombatUnit.h"
+#include "battle/units/FightBehavior.h"
+#include "battle/units/GuardBehaviour.h"
+#include "battle/units/ShipBehaviour.h"
+#include <algorithm>
+#include <iterator>
+
+#include "core/KestrionDebug.h"
+#include "core/tables/rows/Units.h"
+#include "net/ByteBuffer.h"
+#include "platform/core/GameObject.h"
+#include "player/GameRequests.h"
+#include "strategy/colonize/TurretBaseBehaviour.h"
+
+namespace {
+
+float lifeOf(const FightBehavior& unit) {
+  const Fightable* record = unit.GetFightable();
+  return record ? record->CurrentLife() : 0.0f;
+}
+
+}  // namespace
+
+std::vector<FormationBlood> MapWarBlood::ChangeDic(const std::vector<plat::Ref<FightBehavior>>& units) {
+  std::vector<FormationBlood> groups;
+  for (const auto& ref : units) {
+    const auto* ship = dynamic_cast<const ShipBehaviour*>(ref.get());
+    if (!ship || ship->isFlivver) continue;
+    const CombatUnit* cell = ship->formationUnit.get();
+    const std::int32_t index = cell ? cell->formationIndex : 0;
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const FormationBlood& g) { return g.formation == index; });
+    if (group == groups.end()) {
+      groups.push_back(FormationBlood{index, {}});
+      group = std::prev(groups.end());
+    }
+    ShipBlood blood;
+    blood.blood = lifeOf(*ship);
+    if (cell) {
+      blood.x = cell->m_H;
+      blood.y = cell->m_L;
+      blood.z = cell->m_W;
+    }
+    group->ship.push_back(blood);
+  }
+  return groups;
+}
+
+ColonizeStationBlood MapWarBlood::StationBlood(plat::Behaviour& station) {
+  ColonizeStationBlood out;
+  if (!stationUnits) return out;
+  const StationUnits units = stationUnits(station);
+  for (const auto& ref : units.fightShips) {
+    const auto* ship = dynamic_cast<const ShipBehaviour*>(ref.get());
+    if (!ship) continue;
+    ShipBlood blood;
+    blood.blood = lifeOf(*ship);
+    blood.uid = ship->formationUid;
+    out.ship.push_back(blood);
+  }
+  for (const auto& ref : units.fightGuards) {
+    const auto* guard = dynamic_cast<const GuardBehaviour*>(ref.get());
+    if (!guard) continue;
+    out.guard.push_back(GuardBlood{guard->uid, lifeOf(*guard)});
+  }
+  for (const auto& ref : units.fightTurrets) {
+    const FightBehavior* turret = ref.get();
+    if (!turret) continue;
+    plat::GameObject* mount = turret->gameObject().parent();
+    const auto* base = mount ? mount->GetComponent<TurretBaseBehaviour>() : nullptr;
+    out.fort.push_back(FortBlood{base ? base->index : 0, lifeOf(*turret)});
+  }
+  return out;
+}
+
+SyncShipBlood MapWarBlood::Build() {
+  SyncShipBlood report;
+  plat::Behaviour* defendingStation = BattleSceneBehaviour::defenderColonizeShip.get();
+  plat::Behaviour* attackingStation = BattleSceneBehaviour::attackColonizeShip.get();
+  report.sync_type = defendingStation ? 1 : 2;
+  switch (BattleManager::colonizeState) {
+    case ColonizeAttackState::ColonizeAttack:
+    case ColonizeAttackState::DoubleColonizeAttack:
+      if (attackingStation) report.atk_colonize_station = StationBlood(*attackingStation);
+      if (BattleManager::colonizeState == ColonizeAttackState::ColonizeAttack) {
+        report.def_formation_manager = ChangeDic(BattleSceneBehaviour::Defenders);
+      } else if (defendingStation) {
+        report.colonize_station = StationBlood(*defendingStation);
+      }
+      break;
+    case ColonizeAttackState::None:
+    case ColonizeAttackState::ColonizeDefend:
+      report.atk_formation_manager = ChangeDic(BattleSceneBehaviour::Attackers);
+      if (defendingStation) {
+        report.colonize_station = StationBlood(*defendingStation);
+      } else {
+        report.def_formation_manager = ChangeDic(BattleSceneBehaviour::Defenders);
+      }
+      break;
+  }
+  return report;
+}
+
+void MapWarBlood::SendSLGBlood() {
+  if (!encode) {
+    KestrionDebug::LogWarning("map life report: no map schema installed, not sent");
+    return;
+  }
+  const std::string message = encode(Build());
+  Corvane::Net::ByteBuffer b;
+  b.writeShort(3006);
+  b.writeByte_(29);
+  WriteSizedRecord(b, message);
+  GameRequestSender()(b, 3021, 29);
+}

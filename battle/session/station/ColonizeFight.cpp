@@ -1,0 +1,115 @@
+#include "battle/session/station/ColonizeFight.h"
+
+#include "battle/factories/ShipBehaviorFactory.h"
+#include "battle/factories/TurretBehaviorFactory.h"
+#include "battle/guards/GuardBehaviorFactory.h"
+#include "battle/session/BattleManager.h"
+#include "battle/session/station/StationFight.h"
+#include "battle/units/CombatUnit.h"
+#include "battle/units/GuardBehaviour.h"
+#include "battle/units/ShipBehaviour.h"
+#include "battle/units/TurretBehaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/math/Quaternion.h"
+#include "strategy/colonize/ColonizeShipBehaviour.h"
+
+namespace {
+
+// An existing unit whose object is active.
+template <class T>
+T* live(const plat::Ref<T>& unit) {
+  T* u = unit.get();
+  return u && u->gameObject().activeInHierarchy() ? u : nullptr;
+}
+
+bool fleetKind(const Ship* row) {
+  return row && (row->kind == Ship::KIND_NORMAL || row->kind == Ship::KIND_CORPSHIP || row->kind == Ship::KIND_RESTRICETED);
+}
+
+}  // namespace
+
+FightBehavior* ColonizeFight::findShip(std::int32_t uid) {
+  for (const auto& entry : fightShips) {
+    ShipBehaviour* ship = live(entry);
+    if (ship && fleetKind(ship->ship()) && ship->formationUid == uid) return ship;
+  }
+  return nullptr;
+}
+
+FightBehavior* ColonizeFight::findBuild(std::int32_t buildingType) {
+  for (const auto& entry : fightBuildings) {
+    FightBehavior* building = entry.get();
+    const auto* row = building ? dynamic_cast<const Buildable*>(building->GetFightable()) : nullptr;
+    if (row && row->type == buildingType) return building;
+  }
+  return nullptr;
+}
+
+FightBehavior* ColonizeFight::findFort(std::int32_t index) {
+  for (const auto& entry : fightTurrets) {
+    TurretBehaviour* turret = live(entry);
+    const auto* row = turret ? dynamic_cast<const Fort*>(turret->GetFightable()) : nullptr;
+    if (row && row->index == index) return turret;
+  }
+  return nullptr;
+}
+
+FightBehavior* ColonizeFight::findGuard(std::int32_t uid) {
+  for (const auto& entry : fightGuards) {
+    GuardBehaviour* guard = live(entry);
+    const auto* row = guard ? dynamic_cast<const GuardSatellite*>(guard->GetFightable()) : nullptr;
+    if (row && row->uid == uid) return guard;
+  }
+  return nullptr;
+}
+
+StationFight ColonizeFight::View() {
+  StationFight view;
+  view.station = plat::Ref<FightBehavior>(this);
+  for (const auto& ship : fightShips) view.fightShips.emplace_back(ship.get());
+  for (const auto& guard : fightGuards) view.fightGuards.emplace_back(guard.get());
+  for (const auto& turret : fightTurrets) view.fightTurrets.emplace_back(turret.get());
+  view.fightBuildings = fightBuildings;
+  view.defendRange = defendRange;
+  return view;
+}
+
+ColonizeFight* ColonizeFightFactory::CreateForFight(const std::shared_ptr<ColonizeStation>& station,
+                                                    const plat::Ref<plat::GameObject>& parent,
+                                                    const plat::Vector3& position, const ShipOf& shipOf, bool isAttack) {
+  if (!station) return nullptr;
+  plat::GameObject& object = plat::Engine::current().CreateObject("colonizeShip", parent.get());
+  object.setTag(isAttack ? "0" : "1");
+  object.transform().setPosition(BattleManager::GetColonizeShipPos(isAttack, position));
+  if (isAttack) object.transform().setLocalRotation(plat::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+  object.AddComponent<ColonizeShipBehaviour>().colonizeStation = station;
+  ColonizeFight& fight = object.AddComponent<ColonizeFight>();
+  fight.colonizeStation = station;
+  fight.record = station;
+  fight.setBattleCamp(isAttack ? BattleCamp::Attacker : BattleCamp::Defender);
+
+  const StationFightRecord* block = StationFightOf(*station);
+  if (!block) return &fight;
+  const plat::Ref<plat::GameObject> root(parent);
+  const float stationZ = object.transform().position().z;
+  for (const auto& cell : block->fleets) {
+    std::shared_ptr<Ship> row = shipOf ? shipOf(cell->ShipType()) : nullptr;
+    if (!row) continue;
+    if (ShipBehaviour* ship = ShipBehaviorFactory::CreateShip(row, root, cell, isAttack, stationZ)) {
+      fight.fightShips.emplace_back(ship);
+    }
+  }
+  for (const auto& guard : block->guards) {
+    auto row = std::make_shared<GuardSatellite>(*guard);
+    if (GuardBehaviour* unit = GuardBehaviorFactory::CreateGuard(row, root, row->position, isAttack, stationZ)) {
+      fight.fightGuards.emplace_back(unit);
+    }
+  }
+  for (const auto& [index, fort] : block->forts) {
+    auto row = std::make_shared<Fort>(*fort);
+    if (TurretBehaviour* turret = TurretBehaviorFactory::CreateFight(row, plat::Ref<plat::GameObject>(&object), isAttack)) {
+      fight.fightTurrets.emplace_back(turret);
+    }
+  }
+  return &fight;
+}

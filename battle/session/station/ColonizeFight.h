@@ -1,0 +1,64 @@
+#pragma once
+// A colonize station in battle: the unit that stands for the station itself and the
+// units its fight block made (placed ships, guard satellites, turrets), with the look-ups
+// the record's actions use. It sits beside the station's scene behaviour on one object.
+// The station neither moves nor uses skills here; refinery buildings are not made.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "battle/session/record/ReplayServices.h"
+#include "battle/session/spawn/SpawnServices.h"
+#include "battle/units/FightBehavior.h"
+#include "core/tables/rows/Buildings.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
+
+class ShipBehaviour;
+class GuardBehaviour;
+class TurretBehaviour;
+class Ship;
+
+class ColonizeFight : public FightBehavior, public BattleStationTargets {
+ public:
+  ColonizeFight() { m_FightBehaviorType = FightBehaviorType::colonizeShip; }
+
+  std::shared_ptr<ColonizeStation> colonizeStation;
+  // The units made; an entry may be a destroyed object.
+  std::vector<plat::Ref<ShipBehaviour>> fightShips;
+  std::vector<plat::Ref<GuardBehaviour>> fightGuards;
+  std::vector<plat::Ref<TurretBehaviour>> fightTurrets;
+  std::vector<plat::Ref<FightBehavior>> fightBuildings;
+  plat::Ref<plat::GameObject> defendRange;
+  ColonizeSkill colonizeSkill_Release = ColonizeSkill::None;
+  ColonizeSkill colonizeSkill_Get = ColonizeSkill::None;
+
+  // The first existing, active ship of kind 1, 5 or 8 with that formation uid.
+  FightBehavior* findShip(std::int32_t uid) override;
+  // The first refinery building of that type.
+  FightBehavior* findBuild(std::int32_t buildingType) override;
+  // The first existing, active turret on that slot.
+  FightBehavior* findFort(std::int32_t index) override;
+  // The first existing, active guard satellite with that uid.
+  FightBehavior* findGuard(std::int32_t uid) override;
+
+  // The spawning's view of it: the station and its units in creation order.
+  StationFight View();
+};
+
+class ColonizeFightFactory {
+ public:
+  ColonizeFightFactory() = delete;
+
+  // The ship row of a placed ship's type, from the station's side.
+  using ShipOf = std::function<std::shared_ptr<Ship>(std::int8_t shipType)>;
+
+  // The station's battle object under the parent at the position moved for the
+  // colonize shape and side (an attacking station turned by 180° about the vertical
+  // axis), tagged "0" or "1", with its placed ships, guard satellites and turrets made
+  // from its fight block; none without a station.
+  static ColonizeFight* CreateForFight(const std::shared_ptr<ColonizeStation>& station,
+                                       const plat::Ref<plat::GameObject>& parent, const plat::Vector3& position,
+                                       const ShipOf& shipOf, bool isAttack);
+};

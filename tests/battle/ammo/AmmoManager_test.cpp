@@ -1,0 +1,75 @@
+#include "battle/ammo/AmmoManager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/units/FleetServices.h"
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
+#include "net/ByteBuffer.h"
+
+namespace {
+
+std::shared_ptr<Ammo> ammo(std::int8_t type, std::int32_t count) {
+  auto a = std::make_shared<Ammo>();
+  a->type = type;
+  a->Count = count;
+  a->weaponSid = 30041;
+  return a;
+}
+
+class AmmoManagerTest : public ::testing::Test {
+ protected:
+  AmmoManagerTest() { InstallAmmoManager(); }
+  ~AmmoManagerTest() override {
+    AmmoManager::ResetForTests();
+    AmmoManager::sendUse = {};
+    AmmoManager::useConfirmed = {};
+    fleetServices().tacticalWeaponAimed = {};
+    Messenger::ResetForTests();
+  }
+};
+
+TEST_F(AmmoManagerTest, TheStockHandsOutCopiesAndAUseIsReportedOnlyForAStockNotBelowZero) {
+  AmmoManager::ammos.insert(1, ammo(1, 3));
+  AmmoManager::ammos.insert(2, ammo(2, -1));
+  const auto copy = AmmoManager::GetAmmoByType(1);
+  ASSERT_TRUE(copy);
+  EXPECT_NE(copy, *AmmoManager::ammos.find(1));
+  EXPECT_EQ(copy->weaponSid, 30041);
+  EXPECT_EQ(AmmoManager::GetAmmoByType(5), nullptr);
+
+  std::vector<int> sent;
+  AmmoManager::sendUse = [&sent](std::int8_t type) { sent.push_back(type); };
+  AmmoManager::UseAmmo(1);
+  AmmoManager::UseAmmo(2);
+  AmmoManager::UseAmmo(5);
+  EXPECT_EQ(sent, std::vector<int>{1});
+
+  EXPECT_FALSE(fleetServices().tacticalWeaponAimed());
+  AmmoManager::battleUseAmmo = copy;
+  EXPECT_TRUE(fleetServices().tacticalWeaponAimed());
+}
+
+TEST_F(AmmoManagerTest, AConfirmedUseTakesOneFromTheBattleStockAndIsAnnounced) {
+  AmmoManager::RealBattleAmmo.insert(3, ammo(3, 5));
+  (*AmmoManager::RealBattleAmmo.find(3))->BallteLastCount = 2;
+  std::vector<int> confirmed;
+  AmmoManager::useConfirmed = [&confirmed](std::int8_t type) { confirmed.push_back(type); };
+  int heard = -1;
+  auto handle = Messenger::AddListener(EGameEvent::E_AMMO_USE_RSP,
+                                       Listener<std::int32_t>(this, "used", [&heard](std::int32_t t) { heard = t; }));
+  Corvane::Net::ByteBuffer out;
+  out.writeBool(true);
+  out.writeFloat(1.0f);
+  out.writeFloat(2.0f);
+  out.writeByte(3);
+  Corvane::Net::ByteBuffer in(out.byteArry());
+  AmmoManager::AMMO_USE_RSP(in);
+  EXPECT_EQ((*AmmoManager::RealBattleAmmo.find(3))->BallteLastCount, 1);
+  EXPECT_EQ(confirmed, std::vector<int>{3});
+  EXPECT_EQ(heard, 3);
+}
+
+}  // namespace

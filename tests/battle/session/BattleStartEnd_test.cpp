@@ -1,0 +1,216 @@
+// Starting, readying, ending and leaving a battle, with the shell's panels.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "battle/screens/BattleEnd_View.h"
+#include "battle/screens/BattleScreen_View.h"
+#include "battle/session/BattleManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/BattleSessionHooks.h"
+#include "battle/session/BattleSides.h"
+#include "core/EGameEvent.h"
+#include "core/timer/TimeEventManager.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "tests/support/ProbeView.h"
+#include "tests/support/RequestRecorder.h"
+#include "tests/support/UiRig.h"
+
+namespace {
+
+using Corvane::UI::UiTag;
+using testing_support::takeBannerWarning;
+
+class SessionRig : public testing_support::UiRig {
+ public:
+  SessionRig() : UiRig([] {
+      BattleManager::ResetForTests();
+      battleSideServices() = {};
+      battleSessionHooks() = {};
+    }) {
+    BattleScreen_View::Register();
+    BattleEnd_View::Register();
+    addTemplate("Battle", plat::ui::TemplateBuilder("Battle").layer(8).component("DataContext").component("BattleScreen_View"));
+    addTemplate("BattleResult",
+                plat::ui::TemplateBuilder("BattleResult").layer(8).component("DataContext").component("BattleEnd_View"));
+    if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
+      plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
+    }
+    for (const char* name : {"MainScreen", "Expedition_View"}) addProbePanel(name, "Probe_View");
+    start();
+    startManager();
+    requests.install();
+  }
+  ~SessionRig() { stop(); }
+
+  UiTag current() const { return manager->currentTag; }
+  // Opens the panel and lets a frame pass.
+  void open(UiTag tag) {
+    manager->Enter(tag);
+    frame();
+  }
+
+  testing_support::RequestRecorder requests;
+};
+
+// A report the session only holds and hands on; it is never read here.
+std::shared_ptr<BattleReport> someReport() {
+  static char slot;
+  return std::shared_ptr<BattleReport>(std::shared_ptr<void>{}, reinterpret_cast<BattleReport*>(&slot));
+}
+
+TEST(BattleStart, TheStartRequestFollowsTheModeAndAFleetlessStartOnlyWarns) {
+  SessionRig rig;
+  bool hasShip = false;
+  battleSideServices().hasShipInFleet = [&hasShip] { return hasShip; };
+  battleSessionHooks().currentStarSid = [] { return std::int16_t(0x0203); };
+  auto countdown = std::make_shared<TimeEvent>();
+  countdown->InitEvent(60, 60);
+  ASSERT_TRUE(TimeEventManager::Instance().contains(*countdown));
+  BattleManager::_battleCountdown = countdown;
+  BattleManager::boomIndex = 4;
+
+  BattleManager::battleMode = BattleType::PVP;
+  BattleManager::StartBattle();
+  EXPECT_EQ(takeBannerWarning(), "no_battle_fleets");
+  EXPECT_TRUE(rig.requests.sent.empty());
+  EXPECT_FALSE(TimeEventManager::Instance().contains(*countdown));
+  EXPECT_EQ(BattleManager::boomIndex, 0);
+
+  BattleManager::colonizeState = ColonizeAttackState::ColonizeAttack;
+  BattleManager::StartBattle();
+  EXPECT_EQ(rig.requests.count(3006, 2), 1u);
+
+  BattleManager::colonizeState = ColonizeAttackState::None;
+  BattleManager::battleMode = BattleType::EVP;
+  BattleManager::StartBattle();
+  ASSERT_EQ(rig.requests.count(3006, 36), 1u);
+  EXPECT_EQ(rig.requests.last(3006, 36)->body, (std::vector<std::uint8_t>{3, 2}));
+
+  hasShip = true;
+  struct Case {
+    BattleType mode;
+    std::int16_t mainId;
+    std::uint8_t subId;  // 0: nothing sent
+  };
+  const Case cases[] = {{BattleType::PVE, 3006, 7},         {BattleType::REVENGE, 3006, 2},
+                        {BattleType::SLG, 3006, 2},         {BattleType::RANK, 3006, 2},
+                        {BattleType::BOSS_BATTLE, 3006, 2}, {BattleType::GalaxyBattle, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(BattleTypeName(c.mode));
+    rig.requests.sent.clear();
+    BattleManager::battleMode = c.mode;
+    BattleManager::StartBattle();
+    if (c.subId == 0) {
+      EXPECT_TRUE(rig.requests.sent.empty());
+      continue;
+    }
+    ASSERT_EQ(rig.requests.sent.size(), 1u);
+    EXPECT_EQ(rig.requests.sent[0].subId, c.subId);
+  }
+}
+
+TEST(BattleStart, ReadyingOpensTheBattlePanelAfterTheFadeUnlessItIsShownOrTheExpeditionIsOpen) {
+  SessionRig rig;
+  int intoPvp = 0;
+  auto heard = Messenger::AddListener(EGameEvent::E_INTO_PVP, Listener<>(&rig, "pvp", [&intoPvp] { ++intoPvp; }));
+  rig.open(UiTag::Expedition_View);
+  BattleManager::boomIndex = 3;
+  BattleManager::OnBattleReady();
+  EXPECT_EQ(intoPvp, 1);
+  EXPECT_EQ(BattleManager::sceneState, BattleState::BATTLE_READY);
+  EXPECT_EQ(BattleManager::boomIndex, 0);
+  EXPECT_EQ(rig.current(), UiTag::Expedition_View);
+
+  rig.open(UiTag::MainScreen);
+  BattleManager::OnBattleReady();
+  rig.advance(0.5f);
+  EXPECT_EQ(rig.current(), UiTag::MainScreen) << "the fade to black takes a second";
+  rig.advance(0.7f);
+  EXPECT_EQ(rig.current(), UiTag::Battle);
+  BattleManager::OnBattleReady();
+  rig.advance(1.5f);
+  EXPECT_EQ(rig.current(), UiTag::Battle);
+  EXPECT_EQ(intoPvp, 1);
+}
+
+TEST(BattleEnd, TheEndUploadsClearsAndOpensTheResultOnlyWithAReportOrOutsideTheMapWar) {
+  SessionRig rig;
+  int uploads = 0;
+  int clears = 0;
+  int ends = 0;
+  bool inSlg = false;
+  battleSessionHooks().sendReplayUpload = [&uploads](const std::shared_ptr<BattleReport>&) { ++uploads; };
+  battleSessionHooks().clearBattleScene = [&clears] { ++clears; };
+  battleSessionHooks().inSlg = [&inSlg] { return inSlg; };
+  auto heard = Messenger::AddListener(EGameEvent::E_BattleEnd, Listener<>(&rig, "end", [&ends] { ++ends; }));
+  rig.open(UiTag::MainScreen);
+  rig.open(UiTag::Battle);
+
+  BattleManager::battleMode = BattleType::PVP;
+  BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;
+  BattleManager::OnBattleEnd(nullptr);
+  EXPECT_EQ(BattleManager::sceneState, BattleState::BATTLE_END);
+  EXPECT_EQ(rig.current(), UiTag::Battle) << "a plain battle without a report leaves the panels";
+  EXPECT_EQ(uploads, 0);
+  EXPECT_EQ(clears, 1);
+  EXPECT_EQ(ends, 1);
+
+  BattleManager::battleMode = BattleType::SLG_ATTACK_FORMATION;
+  inSlg = true;
+  BattleManager::OnBattleEnd(nullptr);
+  rig.frame();
+  EXPECT_EQ(rig.current(), UiTag::MainScreen) << "a map battle without a report goes back";
+
+  rig.open(UiTag::Battle);
+  BattleManager::battleMode = BattleType::PVP;
+  BattleManager::OnBattleEnd(someReport());
+  rig.frame();
+  EXPECT_EQ(uploads, 1);
+  EXPECT_EQ(rig.current(), UiTag::BattleResult);
+  auto* result = rig.panelComponent<BattleEnd_View>(UiTag::BattleResult);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->report, BattleManager::battleReport());
+}
+
+TEST(BattleEnd, LeavingTheReplayForgetsModeStateAndReplayAndGoesBack) {
+  SessionRig rig;
+  int cleared = 0;
+  battleSessionHooks().clearEffects = [&cleared] { ++cleared; };
+  rig.open(UiTag::MainScreen);
+  rig.open(UiTag::Battle);
+  BattleManager::battleMode = BattleType::PVP;
+  BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;
+  BattleSceneBehaviour::inReplayMode = true;
+  BattleManager::QuitBattleScreen();
+  rig.frame();
+  EXPECT_EQ(BattleManager::sceneState, BattleState::BATTLE_END);
+  EXPECT_EQ(BattleManager::battleMode, BattleType::NONE);
+  EXPECT_FALSE(BattleSceneBehaviour::inReplayMode);
+  EXPECT_EQ(cleared, 1);
+  EXPECT_EQ(rig.current(), UiTag::MainScreen);
+}
+
+TEST(BattleScreen, TheClockRunsFromTheStartOncePerStepAndItsEndAsksToLeaveWithTheTimeOut) {
+  SessionRig rig;
+  rig.open(UiTag::Battle);
+  BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;
+  Messenger::Broadcast(EGameEvent::E_BattleStart);
+  EXPECT_FLOAT_EQ(BattleManager::battleRemainTime, 210.0f);
+  EXPECT_TRUE(BattleManager::startRemainTime);
+  rig.h.fixedSteps(50);
+  EXPECT_NEAR(BattleManager::battleRemainTime, 209.0f, 1e-3f);
+  BattleSceneBehaviour::PauseTime(true);
+  rig.h.fixedSteps(50);
+  EXPECT_NEAR(BattleManager::battleRemainTime, 209.0f, 1e-3f) << "not while paused";
+  BattleSceneBehaviour::PauseTime(false);
+  BattleManager::battleRemainTime = 0.03f;
+  rig.h.fixedSteps(2);
+  ASSERT_EQ(rig.requests.count(3006, 5), 1u);
+  EXPECT_EQ(rig.requests.last(3006, 5)->body, (std::vector<std::uint8_t>{1}));
+  EXPECT_FALSE(BattleManager::startRemainTime);
+  rig.h.fixedSteps(5);
+  EXPECT_EQ(rig.requests.count(3006, 5), 1u);
+}
+
+}  // namespace
