@@ -152,10 +152,6 @@ void InstallReplayReplies() {
   };
   BattleSessionHooks& hooks = battleSessionHooks();
   hooks.sendReplayUpload = [](const std::shared_ptr<BattleReport>& report) {
-    if (!report || !ReplayUpload::reportKey) return;
-    ReplayUpload::SendBattleReplayUpload(ReplayUpload::reportKey(*report), BattleSceneBehaviour::record.get());
-  };
-  hooks.readComputerActions = [](ByteBuffer& b) {
-    if (BattleSceneBehaviour::record) BattleSceneBehaviour::record->BytesReadComputerAction(b);
+    if (report) ReplayUpload::SendBattleReplayUpload(ReplayUpload::KeyOf(*report), BattleSceneBehaviour::record.get());
   };
 }
