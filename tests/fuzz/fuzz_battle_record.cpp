@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     if (data[0] % 2 == 0) {
       const auto first = written(*BattleRecord::bytesRead(buffer));
-      Corvane::Net::ByteBuffer again(std::vector<std::uint8_t>(first));
+      Corvane::Net::ByteBuffer again{std::vector<std::uint8_t>(first)};
       if (written(*BattleRecord::bytesRead(again)) != first) __builtin_trap();
     } else {
       ReplayReport::Bttle_Report(buffer);
