@@ -17,6 +17,15 @@
 #include "battle/units/FightInterface.h"
 #include "platform/core/Behaviour.h"
 #include "tests/support/Skirmish.h"
+#include "battle/guards/GuardDestoryAction.h"
+#include "battle/session/BattleRecord.h"
+#include "battle/session/BattleSides.h"
+#include "battle/session/ReplayReport.h"
+#include "battle/session/UnitActions.h"
+#include "battle/session/record/RecordActions.h"
+#include "fleet/formation/AtkFleet.h"
+#include "net/ByteBuffer.h"
+#include "platform/log/Log.h"
 
 namespace {
 
@@ -124,3 +133,84 @@ BENCHMARK(BM_BattleStep)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark:
 BENCHMARK(BM_TickNoOps)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TickScaling)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReplayFastForward)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The battle record's byte form: a record of 10,000 mixed actions written and read, and
+// a replay reply (1601) of two fleet sides carrying it, read through to the driver.
+
+namespace {
+
+constexpr int kRecordActions = 10000;
+
+std::shared_ptr<BattleRecord> mixedRecord() {
+  auto record = std::make_shared<BattleRecord>();
+  for (int i = 0; i < kRecordActions - 1; ++i) {
+    std::shared_ptr<ReAction> a;
+    switch (i % 6) {
+      case 0: a = std::make_shared<FleetJumpReAction>(i % 8, i % 2 == 0, plat::Vector3{float(i), 0, 300}); break;
+      case 1: a = std::make_shared<PointFireReAction>(i); break;
+      case 2: a = std::make_shared<FormationShipDestoryAction>(4, 1, i % 5, i % 7, 1, i % 2 == 0); break;
+      case 3: a = std::make_shared<ShipDestoryAction>(i, false); break;
+      case 4: a = std::make_shared<UseAmmoAction>(std::int16_t{30001}, plat::Vector3{0, 50, 0}, plat::Vector3{0, -1, 0}, plat::Vector3{0, 0, 1}); break;
+      default: a = std::make_shared<GuardDestoryAction>(i, true); break;
+    }
+    a->frame = i / 4;
+    record->actions.push_back(std::move(a));
+  }
+  record->actions.push_back(std::make_shared<ReplayEnd>());
+  return record;
+}
+
+std::vector<std::uint8_t> recordBytes() {
+  Corvane::Net::ByteBuffer out;
+  mixedRecord()->bytesWrite(out);
+  return out.byteArry();
+}
+
+void BM_RecordEncode(benchmark::State& state) {
+  auto record = mixedRecord();
+  for (auto _ : state) {
+    Corvane::Net::ByteBuffer out;
+    record->bytesWrite(out);
+    benchmark::DoNotOptimize(out.length());
+  }
+  state.counters["actions_per_s"] = benchmark::Counter(double(state.iterations()) * kRecordActions, benchmark::Counter::kIsRate);
+}
+
+void BM_RecordDecode(benchmark::State& state) {
+  const std::vector<std::uint8_t> bytes = recordBytes();
+  for (auto _ : state) {
+    Corvane::Net::ByteBuffer in{std::vector<std::uint8_t>(bytes)};
+    benchmark::DoNotOptimize(BattleRecord::bytesRead(in)->actions.size());
+  }
+  state.counters["actions_per_s"] = benchmark::Counter(double(state.iterations()) * kRecordActions, benchmark::Counter::kIsRate);
+}
+
+void BM_ReplayReply10kActions(benchmark::State& state) {
+  plat::log::setEcho(false);
+  BattleSideServices& sides = battleSideServices();
+  sides.make = [] { return std::make_shared<AtkFleet>(); };
+  sides.read = [](AtkFleet&, BattleSideServices::Layout, Corvane::Net::ByteBuffer&) {};
+  Corvane::Net::ByteBuffer body;
+  body.writeBool(true);
+  body.writeInt(7);
+  body.writeByte(1);
+  body.writeByte(1);
+  for (int side = 0; side < 2; ++side) {
+    body.writeUTF("id");
+    body.writeUTF("name");
+    body.writeInt(10);
+  }
+  mixedRecord()->bytesWrite(body);
+  const std::vector<std::uint8_t> bytes = body.byteArry();
+  for (auto _ : state) {
+    Corvane::Net::ByteBuffer in{std::vector<std::uint8_t>(bytes)};
+    ReplayReport::Bttle_Report(in);
+  }
+  battleSideServices() = {};
+}
+
+}  // namespace
+
+BENCHMARK(BM_RecordEncode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordDecode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplayReply10kActions)->Unit(benchmark::kMicrosecond);

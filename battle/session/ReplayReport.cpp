@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/screens/BattleReplay_View.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleRecord.h"
 #include "battle/session/BattleSceneBehaviour.h"
@@ -24,22 +25,22 @@ using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;
 using Layout = BattleSideServices::Layout;
 
-BattleSideServices& sides() { return battleSideServices(); }
+BattleSideServices& replaySides() { return battleSideServices(); }
 
-bool inSlg() { return battleSessionHooks().inSlg && battleSessionHooks().inSlg(); }
+bool replayInSlg() { return battleSessionHooks().inSlg && battleSessionHooks().inSlg(); }
 
-std::shared_ptr<AtkFleet> newSide() {
-  if (!sides().make || !sides().read) throw BufferFormatError("replay: no reader of the battle sides");
-  return sides().make();
+std::shared_ptr<AtkFleet> replayNewSide() {
+  if (!replaySides().make || !replaySides().read) throw BufferFormatError("replay: no reader of the battle sides");
+  return replaySides().make();
 }
 
-void setHead(AtkFleet& side, const BattleSideServices::Head& head) {
-  if (sides().setHead) sides().setHead(side, head);
+void replaySetHead(AtkFleet& side, const BattleSideServices::Head& head) {
+  if (replaySides().setHead) replaySides().setHead(side, head);
 }
 
 // The side's player: id, role name and level (kept in 16 bits); the id and level are
 // shown nowhere in a replay.
-BattleSideServices::Head readPlayer(ByteBuffer& b) {
+BattleSideServices::Head replayReadPlayer(ByteBuffer& b) {
   BattleSideServices::Head head;
   b.readUTF();
   head.roleName = b.readUTF();
@@ -50,8 +51,8 @@ BattleSideServices::Head readPlayer(ByteBuffer& b) {
 // The short station block: ships by type, the station's row id, its fight block and
 // maximum life, no unique id. A missing row reports 3006/31 and leaves the side without
 // a station.
-void readShortStation(ByteBuffer& b, AtkFleet& side, std::int32_t colonizeState) {
-  sides().read(side, Layout::ShipsByType, b);
+void replayReadShortStation(ByteBuffer& b, AtkFleet& side, std::int32_t colonizeState) {
+  replaySides().read(side, Layout::ShipsByType, b);
   const std::int16_t sid = b.readShort();
   const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
   std::shared_ptr<ColonizeStation> station = tables ? tables->colonizeStation.getInstance(sid) : nullptr;
@@ -61,40 +62,40 @@ void readShortStation(ByteBuffer& b, AtkFleet& side, std::int32_t colonizeState)
     return;
   }
   station->colonizeState = colonizeState;
-  if (!sides().stationFight || !sides().stationFight(b, *station, false)) {
+  if (!replaySides().stationFight || !replaySides().stationFight(b, *station, false)) {
     throw BufferFormatError("replay: station " + std::to_string(sid) + " fight block refused");
   }
   const float maxLife = b.readFloat();
   station->life = maxLife < station->curlife ? station->curlife : maxLife;
   station->setCurrentLife(station->curlife);
   station->ResetLife();
-  if (sides().setGuard) sides().setGuard(side, station);
+  if (replaySides().setGuard) replaySides().setGuard(side, station);
 }
 
 // One side: a fleet (kind 1) or a station (any other kind, formation type 2).
-std::shared_ptr<AtkFleet> readSide(ByteBuffer& b, std::int8_t kind, std::int32_t colonizeState) {
-  BattleSideServices::Head head = readPlayer(b);
-  std::shared_ptr<AtkFleet> side = newSide();
+std::shared_ptr<AtkFleet> replayReadSide(ByteBuffer& b, std::int8_t kind, std::int32_t colonizeState) {
+  BattleSideServices::Head head = replayReadPlayer(b);
+  std::shared_ptr<AtkFleet> side = replayNewSide();
   if (kind == 1) {
-    sides().read(*side, Layout::NewAttackFleet, b);
-    sides().read(*side, Layout::ShipsByKey, b);
-    setHead(*side, head);
+    replaySides().read(*side, Layout::NewAttackFleet, b);
+    replaySides().read(*side, Layout::ShipsByKey, b);
+    replaySetHead(*side, head);
     return side;
   }
   head.formationType = 2;
-  setHead(*side, head);
-  readShortStation(b, *side, colonizeState);
+  replaySetHead(*side, head);
+  replayReadShortStation(b, *side, colonizeState);
   return side;
 }
 
-void setSlgType(std::int8_t attacker, std::int8_t defender) {
+void replaySetSlgType(std::int8_t attacker, std::int8_t defender) {
   if (attacker == 1 && defender == 1) BattleManager::slgType = SlgBattleType::shipDouble;
   if (attacker == 1 && defender == 2) BattleManager::slgType = SlgBattleType::shipAttack;
   if (attacker == 2 && defender == 1) BattleManager::slgType = SlgBattleType::colAttaack;
   if (attacker == 2 && defender == 2) BattleManager::slgType = SlgBattleType::colDouble;
 }
 
-void setShape(std::int8_t attacker, std::int8_t defender) {
+void replaySetShape(std::int8_t attacker, std::int8_t defender) {
   if (attacker != 1) {
     BattleManager::colonizeState =
         defender == 1 ? ColonizeAttackState::ColonizeAttack : ColonizeAttackState::DoubleColonizeAttack;
@@ -102,12 +103,12 @@ void setShape(std::int8_t attacker, std::int8_t defender) {
   }
   BattleManager::colonizeState = ColonizeAttackState::None;
   if (defender == 1) return;
-  if (inSlg()) {
+  if (replayInSlg()) {
     BattleManager::colonizeState = ColonizeAttackState::ColonizeDefend;
   } else if (BattleManager::m_attacker) {
     BattleSideServices::Head head;
     head.formationType = 1;
-    setHead(*BattleManager::m_attacker, head);
+    replaySetHead(*BattleManager::m_attacker, head);
   }
 }
 
@@ -121,13 +122,13 @@ void ReplayReport::Bttle_Report(ByteBuffer& b) {
   BattleManager::SeedBattle(b.readInt());
   const std::int8_t attackerKind = b.readByte();
   const std::int8_t defenderKind = b.readByte();
-  setSlgType(attackerKind, defenderKind);
+  replaySetSlgType(attackerKind, defenderKind);
   BattleManager::m_defender = nullptr;
   BattleManager::m_attacker = nullptr;
-  BattleManager::m_attacker = readSide(b, attackerKind, 1);
+  BattleManager::m_attacker = replayReadSide(b, attackerKind, 1);
   const bool defenderSeesAttack = BattleManager::slgType == SlgBattleType::shipAttack;
-  BattleManager::m_defender = readSide(b, defenderKind, defenderSeesAttack ? 0 : 1);
-  setShape(attackerKind, defenderKind);
+  BattleManager::m_defender = replayReadSide(b, defenderKind, defenderSeesAttack ? 0 : 1);
+  replaySetShape(attackerKind, defenderKind);
 
   std::shared_ptr<BattleRecord> record = BattleRecord::bytesRead(b);
   if (BattleSceneBehaviour* driver = BattleSceneBehaviour::current.get()) {
@@ -136,7 +137,7 @@ void ReplayReport::Bttle_Report(ByteBuffer& b) {
     plat::log::warning("replay: no battle scene to replay in");
   }
   if (ReplayReport::hideSlgStatusBar) ReplayReport::hideSlgStatusBar();
-  if (inSlg()) {
+  if (replayInSlg()) {
     BattleManager::battleMode =
         BattleManager::slgType == SlgBattleType::shipDouble ? BattleType::SLG_ATTACK_FORMATION : BattleType::SLG;
   }
@@ -144,16 +145,13 @@ void ReplayReport::Bttle_Report(ByteBuffer& b) {
 }
 
 void InstallReplayReplies() {
+  BattleReplay_View::Register();
   BattleManager::RegistReply(1601, &ReplayReport::Bttle_Report);
   BattleSceneBehaviour::makeFormationTypeAction = [](std::int8_t defend, std::int8_t attacker) {
     return std::static_pointer_cast<ReAction>(std::make_shared<FormationTypeAction>(defend, attacker));
   };
   BattleSessionHooks& hooks = battleSessionHooks();
   hooks.sendReplayUpload = [](const std::shared_ptr<BattleReport>& report) {
-    if (!report || !ReplayUpload::reportKey) return;
-    ReplayUpload::SendBattleReplayUpload(ReplayUpload::reportKey(*report), BattleSceneBehaviour::record.get());
-  };
-  hooks.readComputerActions = [](ByteBuffer& b) {
-    if (BattleSceneBehaviour::record) BattleSceneBehaviour::record->BytesReadComputerAction(b);
+    if (report) ReplayUpload::SendBattleReplayUpload(ReplayUpload::KeyOf(*report), BattleSceneBehaviour::record.get());
   };
 }

@@ -18,6 +18,6 @@ class ReplayReport {
   static void Bttle_Report(Corvane::Net::ByteBuffer& buffer);
 };
 
-// Registers 1601 with the battle manager and fills the session's hooks for the replay
-// upload and the computer side's actions, and the driver's formation-type action.
+// Registers the replay screen and 1601 with the battle manager and fills the session's
+// replay-upload hook and the driver's formation-type action.
 void InstallReplayReplies();

@@ -7,6 +7,7 @@
 #include "battle/session/record/RecordActions.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
+#include "player/BattleReport.h"
 #include "player/GameRequests.h"
 
 void ReplayUpload::SendBattleReplayUpload(const std::optional<ReportKey>& report, BattleRecord* record) {
@@ -27,6 +28,8 @@ void ReplayUpload::SendBattleReplayUpload(const std::optional<ReportKey>& report
   BattleRecord::recordComputerAction = false;
   BattleRecord::evpName.clear();
 }
+
+ReplayUpload::ReportKey ReplayUpload::KeyOf(const BattleReport& report) { return {report.type, report.uid}; }
 
 void ReplayUpload::SendSaveEVPBattleInfo(std::string_view name, const BattleRecord& record) {
   SendGameRequest(3004, 3, false, [name, &record](Corvane::Net::ByteBuffer& b) {

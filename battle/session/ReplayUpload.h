@@ -3,7 +3,6 @@
 // its report (3020/1), the computer side saved under a name (3004/3) and the replay of a
 // chat link (3020/3).
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +23,7 @@ class ReplayUpload {
     std::uint8_t type = 0;
     std::int64_t uid = 0;
   };
-  // The key of a report; installed by the report's owner.
-  static inline std::function<ReportKey(const BattleReport& report)> reportKey;
+  static ReportKey KeyOf(const BattleReport& report);
 
   // With a report: the end marker added to the record and moved, 3020/1 with the report's
   // type and uid and the whole record; then, when the computer side is being recorded,

@@ -6,24 +6,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/tables/rows/Buildings.h"
 #include "fleet/formation/AtkFleet.h"
 #include "net/ByteBuffer.h"
-#include "platform/log/Log.h"
-#include "tests/support/TableRows.h"
-#include "tests/support/UnitTables.h"
+#include "tests/fuzz/FleetFuzzTables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool once = [] {
-    plat::log::setEcho(false);
-    auto tables = testing_support::unitTables();
-    tables->colonizeStation.Add(testing_support::row<ColonizeStation>(501));
-    AtkFleet::reportSerializeError = [] {};
-    // The station battle record of the seeds: a life and a known-rows flag.
-    AtkFleet::readStationFight = [](Corvane::Net::ByteBuffer& b, ColonizeStation& station, bool) {
-      station.setCurrentLife(b.readFloat());
-      return b.readBool();
-    };
+    fuzz_support::installFleetFuzzTables();
     return true;
   }();
   (void)once;

@@ -27,33 +27,33 @@ namespace {
 
 using Side = std::vector<plat::Ref<FightBehavior>>;
 
-Side& sideList(bool attacker) { return attacker ? BattleSceneBehaviour::Attackers : BattleSceneBehaviour::Defenders; }
+Side& dispatchSideList(bool attacker) { return attacker ? BattleSceneBehaviour::Attackers : BattleSceneBehaviour::Defenders; }
 
-plat::Behaviour* stationOf(bool attacker) {
+plat::Behaviour* dispatchStationOf(bool attacker) {
   return (attacker ? BattleSceneBehaviour::attackColonizeShip : BattleSceneBehaviour::defenderColonizeShip).get();
 }
 
-bool live(const FightBehavior& unit) { return !unit.destroying() && unit.gameObject().activeInHierarchy(); }
+bool dispatchLive(const FightBehavior& unit) { return !unit.destroying() && unit.gameObject().activeInHierarchy(); }
 
 // The unit leaves its side's list and dies.
-void removeAndDie(FightBehavior* unit, bool attacker) {
+void dispatchRemoveAndDie(FightBehavior* unit, bool attacker) {
   if (!unit) return;
-  std::erase_if(sideList(attacker), [unit](const plat::Ref<FightBehavior>& u) { return u.get() == unit; });
+  std::erase_if(dispatchSideList(attacker), [unit](const plat::Ref<FightBehavior>& u) { return u.get() == unit; });
   unit->Die();
 }
 
 // The first existing, active ship of the side's list that matches.
 template <class Match>
-ShipBehaviour* firstShip(bool attacker, Match match) {
-  for (const auto& unit : sideList(attacker)) {
+ShipBehaviour* dispatchFirstShip(bool attacker, Match match) {
+  for (const auto& unit : dispatchSideList(attacker)) {
     auto* ship = dynamic_cast<ShipBehaviour*>(unit.get());
-    if (ship && live(*ship) && match(*ship)) return ship;
+    if (ship && dispatchLive(*ship) && match(*ship)) return ship;
   }
   return nullptr;
 }
 
-ShipBehaviour* cellShip(const DestoryAction& a) {
-  return firstShip(a.isAttacker, [&a](const ShipBehaviour& ship) {
+ShipBehaviour* dispatchCellShip(const DestoryAction& a) {
+  return dispatchFirstShip(a.isAttacker, [&a](const ShipBehaviour& ship) {
     const CombatUnit* cell = ship.formationUnit.get();
     const Ship* row = ship.ship();
     return ship.bldType == a.buildingType && cell && cell->m_H == a.H && cell->m_L == a.L && cell->m_W == a.W &&
@@ -61,21 +61,21 @@ ShipBehaviour* cellShip(const DestoryAction& a) {
   });
 }
 
-ShipBehaviour* shipByUid(bool attacker, std::int32_t uid) {
-  return firstShip(attacker, [uid](const ShipBehaviour& ship) { return ship.formationUid == uid; });
+ShipBehaviour* dispatchShipByUid(bool attacker, std::int32_t uid) {
+  return dispatchFirstShip(attacker, [uid](const ShipBehaviour& ship) { return ship.formationUid == uid; });
 }
 
 // A turret standing on the slot of that index: on the side's list, else one that already
 // left it when its life ran out.
-TurretBehaviour* turretOnSlot(bool attacker, std::int32_t slot) {
+TurretBehaviour* dispatchTurretOnSlot(bool attacker, std::int32_t slot) {
   auto onSlot = [slot](const TurretBehaviour& turret) {
     plat::GameObject* mount = turret.gameObject().parent();
     const auto* base = mount ? mount->GetComponent<TurretBaseBehaviour>() : nullptr;
     return base && base->index == slot;
   };
-  for (const auto& unit : sideList(attacker)) {
+  for (const auto& unit : dispatchSideList(attacker)) {
     auto* turret = dynamic_cast<TurretBehaviour*>(unit.get());
-    if (turret && live(*turret) && onSlot(*turret)) return turret;
+    if (turret && dispatchLive(*turret) && onSlot(*turret)) return turret;
   }
   for (TurretBehaviour* turret : plat::Engine::current().FindObjectsOfType<TurretBehaviour>()) {
     if (turret->IsDead() && onSlot(*turret)) return turret;
@@ -86,30 +86,30 @@ TurretBehaviour* turretOnSlot(bool attacker, std::int32_t slot) {
 // Types 5 to 9: the unit the side's station names. A scene whose station does not give
 // its units (a stand-in station, or none, as in the unit stages) leaves the lookup to the
 // side's list.
-void stationDeath(const NormalDestoryAction& a) {
+void dispatchStationDeath(const NormalDestoryAction& a) {
   if (a.type == ShipDestoryAction::kType && BattleManager::colonizeState == ColonizeAttackState::ColonizeAttack &&
       !a.isAttacker) {
     plat::log::error("action and isAttack is error");
     return;
   }
-  plat::Behaviour* station = stationOf(a.isAttacker);
+  plat::Behaviour* station = dispatchStationOf(a.isAttacker);
   if (a.type == ColDestoryAction::kType) {
-    removeAndDie(dynamic_cast<FightBehavior*>(station), a.isAttacker);
+    dispatchRemoveAndDie(dynamic_cast<FightBehavior*>(station), a.isAttacker);
     return;
   }
   auto* targets = dynamic_cast<BattleStationTargets*>(station);
   // A side whose station is missing while the other side's gives its units: nothing.
-  if (!targets && dynamic_cast<BattleStationTargets*>(stationOf(!a.isAttacker))) return;
+  if (!targets && dynamic_cast<BattleStationTargets*>(dispatchStationOf(!a.isAttacker))) return;
   FightBehavior* unit = nullptr;
   switch (a.type) {
     case ShipDestoryAction::kType:
-      unit = targets ? targets->findShip(a.uid) : shipByUid(a.isAttacker, a.uid);
+      unit = targets ? targets->findShip(a.uid) : dispatchShipByUid(a.isAttacker, a.uid);
       break;
     case BuildDestoryAction::kType:
       unit = targets ? targets->findBuild(a.uid) : nullptr;
       break;
     case FortDestoryAction::kType:
-      unit = targets ? targets->findFort(a.uid) : turretOnSlot(a.isAttacker, a.uid);
+      unit = targets ? targets->findFort(a.uid) : dispatchTurretOnSlot(a.isAttacker, a.uid);
       break;
     case GuardDestoryAction::kType:
       unit = targets ? targets->findGuard(a.uid) : GuardDestoryAction::Find(a.uid, a.isAttacker);
@@ -117,10 +117,10 @@ void stationDeath(const NormalDestoryAction& a) {
     default:
       return;
   }
-  removeAndDie(unit, a.isAttacker);
+  dispatchRemoveAndDie(unit, a.isAttacker);
 }
 
-void fireTacticalWeapon(const UseAmmoAction& a) {
+void dispatchFireTacticalWeapon(const UseAmmoAction& a) {
   ReplayServices& services = replayServices();
   const auto selected = services.battleUseAmmo ? services.battleUseAmmo() : std::nullopt;
   std::shared_ptr<const SampleFactory> tables = SampleFactoryComponent::Tables();
@@ -140,17 +140,17 @@ void fireTacticalWeapon(const UseAmmoAction& a) {
 void ActionDispatcher::destoryRecord(ReAction& reaction) {
   switch (reaction.type) {
     case FormationShipDestoryAction::kType:
-      if (auto* a = dynamic_cast<DestoryAction*>(&reaction)) removeAndDie(cellShip(*a), a->isAttacker);
+      if (auto* a = dynamic_cast<DestoryAction*>(&reaction)) dispatchRemoveAndDie(dispatchCellShip(*a), a->isAttacker);
       return;
     case ShipDestoryAction::kType:
     case BuildDestoryAction::kType:
     case FortDestoryAction::kType:
     case ColDestoryAction::kType:
     case GuardDestoryAction::kType:
-      if (auto* a = dynamic_cast<NormalDestoryAction*>(&reaction)) stationDeath(*a);
+      if (auto* a = dynamic_cast<NormalDestoryAction*>(&reaction)) dispatchStationDeath(*a);
       return;
     case UseAmmoAction::kType:
-      if (auto* a = dynamic_cast<UseAmmoAction*>(&reaction)) fireTacticalWeapon(*a);
+      if (auto* a = dynamic_cast<UseAmmoAction*>(&reaction)) dispatchFireTacticalWeapon(*a);
       return;
     case FormationTypeAction::kType:
       if (auto* a = dynamic_cast<FormationTypeAction*>(&reaction); a && BattleSceneBehaviour::current) {

@@ -12,7 +12,13 @@ ReplayServices& replayServices() {
   return services;
 }
 
-void ReplayEnd::replayAction() { BattleManager::QuitBattleScreen(); }
+void ReplayEnd::replayAction() {
+  if (replayServices().quitBattleScreen) {
+    replayServices().quitBattleScreen();
+  } else {
+    BattleManager::QuitBattleScreen();
+  }
+}
 
 FleetJumpReAction::FleetJumpReAction(std::int32_t index, bool master, const plat::Vector3& point)
     : ReAction(kType), fleetIndex(index), isMaster(master) {

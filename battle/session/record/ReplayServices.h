@@ -1,7 +1,7 @@
 #pragma once
-// What carrying out the record's actions asks of the player's commands and the
-// ammunition stock: the fleet jump, the tactical-weapon shot and the player's selected
-// ammunition. The owners install the hooks; an empty hook does nothing (no ammunition
+// What carrying out the record's actions asks of the player's commands, the ammunition
+// stock and the session: the fleet jump, the tactical-weapon shot, the player's selected
+// ammunition and leaving the battle screen. The owners install the hooks; an empty hook does nothing (no ammunition
 // selected).
 #include <cstdint>
 #include <functional>
@@ -30,6 +30,8 @@ struct ReplayServices {
   std::function<std::optional<SelectedAmmo>()> battleUseAmmo;
   // AmmoManager.UseAmmo: one ammunition of the type is reported used.
   std::function<void(std::int32_t type)> useAmmo;
+  // Leaving the battle screen at the replay's end; empty: BattleManager.QuitBattleScreen.
+  std::function<void()> quitBattleScreen;
 };
 
 // The process's hooks.

@@ -12,7 +12,7 @@
 #include "core/Messenger.h"
 #include "tests/support/BattleRig.h"
 
-namespace {
+namespace battle_replay_view_test {
 
 class BattleReplayViewTest : public ::testing::Test {
  protected:
@@ -80,4 +80,4 @@ TEST_F(BattleReplayViewTest, AFadeOfAHiddenShowingStartsNothing) {
   EXPECT_EQ(Messenger::ListenerCount(EGameEvent::E_Close_BattleReplay), 0u);
 }
 
-}  // namespace
+}  // namespace battle_replay_view_test

@@ -17,6 +17,7 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Buildings.h"
 #include "net/ByteBuffer.h"
+#include "player/BattleReport.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RequestRecorder.h"
@@ -32,7 +33,7 @@ class AtkFleet {
   std::shared_ptr<ColonizeStation> guard;
 };
 
-namespace {
+namespace replay_replies_test {
 
 using Corvane::Net::ByteBuffer;
 using Layout = BattleSideServices::Layout;
@@ -105,7 +106,6 @@ class ReplayRepliesTest : public ::testing::Test {
   void TearDown() override {
     battleSideServices() = {};
     battleSessionHooks() = {};
-    ReplayUpload::reportKey = nullptr;
     BattleRecord::recordComputerAction = false;
     BattleRecord::evpName.clear();
     BattleManager::m_attacker = nullptr;
@@ -252,6 +252,23 @@ TEST_F(ReplayRepliesTest, TheUploadEndsTheRecordThirtyFramesAndTwoSecondsLater) 
   EXPECT_EQ(requests.count(3020, 1), 2u);
 }
 
+TEST_F(ReplayRepliesTest, TheInstalledUploadNamesTheReportAndCarriesTheDriversRecord) {
+  InstallReplayReplies();
+  BattleSceneBehaviour::record = std::make_shared<BattleRecord>();
+  auto report = std::make_shared<BattleReport>();
+  report->type = 2;
+  report->uid = 41;
+  battleSessionHooks().sendReplayUpload(report);
+  ASSERT_EQ(requests.count(3020, 1), 1u);
+  ByteBuffer b(Bytes(requests.last(3020, 1)->body));
+  EXPECT_EQ(b.readByte_(), 2);
+  EXPECT_EQ(b.readLong(), 41);
+  EXPECT_EQ(BattleRecord::bytesRead(b)->actions.size(), 1u);  // the end marker
+  battleSessionHooks().sendReplayUpload(nullptr);
+  EXPECT_EQ(requests.count(3020, 1), 1u);
+  BattleSceneBehaviour::makeFormationTypeAction = nullptr;
+}
+
 TEST_F(ReplayRepliesTest, AChatReplayAsksByCodeAndUser) {
   ReplayUpload::SendChatBattleReplay(99, "u7");
   ASSERT_EQ(requests.count(3020, 3), 1u);
@@ -260,4 +277,4 @@ TEST_F(ReplayRepliesTest, AChatReplayAsksByCodeAndUser) {
   EXPECT_EQ(b.readUTF(), "u7");
 }
 
-}  // namespace
+}  // namespace replay_replies_test

@@ -21,7 +21,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/UnitTables.h"
 
-namespace {
+namespace action_dispatcher_test {
 
 using plat::Vector3;
 using testing_support::BattleRig;
@@ -274,4 +274,4 @@ TEST_F(ActionDispatcherTest, ABlueprintReleaseReachesEveryListenerOfItsTrackEven
   Messenger::RemoveListener(EGameEvent::E_ReleaseBlueMap, &other, &TrackListener::OnRelease);
 }
 
-}  // namespace
+}  // namespace action_dispatcher_test

@@ -15,7 +15,7 @@
 #include "net/ByteBuffer.h"
 #include "tests/support/LogCapture.h"
 
-namespace {
+namespace battle_record_test {
 
 using Corvane::Net::ByteBuffer;
 using plat::Vector3;
@@ -270,4 +270,4 @@ TEST_F(BattleRecordTest, AddingStampsTheNextFrameAndMirrorsJumpsAndBlueprintsFor
   EXPECT_EQ(other.computerActions[2]->type, ReleaseBlueMapAction::kType);
 }
 
-}  // namespace
+}  // namespace battle_record_test

@@ -1,0 +1,45 @@
+// The battle record reader and the replay reply on received bytes: the first byte picks
+// a record (read, written back, read and written again: the two writings must agree) or
+// a 1601 body over the real side readers and small unit tables. Any bytes give a record
+// or a clean ByteBufferError, never a crash or an allocation sized by a count.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "battle/session/BattleRecord.h"
+#include "battle/session/ReplayReport.h"
+#include "fleet/formation/BattleSideReaders.h"
+#include "net/ByteBuffer.h"
+#include "tests/fuzz/FleetFuzzTables.h"
+
+namespace {
+
+std::vector<std::uint8_t> written(const BattleRecord& record) {
+  Corvane::Net::ByteBuffer out;
+  record.bytesWrite(out);
+  return out.byteArry();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool once = [] {
+    fuzz_support::installFleetFuzzTables();
+    InstallBattleSideReaders();
+    return true;
+  }();
+  (void)once;
+  if (size == 0) return 0;
+  Corvane::Net::ByteBuffer buffer(std::vector<std::uint8_t>(data + 1, data + size));
+  try {
+    if (data[0] % 2 == 0) {
+      const auto first = written(*BattleRecord::bytesRead(buffer));
+      Corvane::Net::ByteBuffer again{std::vector<std::uint8_t>(first)};
+      if (written(*BattleRecord::bytesRead(again)) != first) __builtin_trap();
+    } else {
+      ReplayReport::Bttle_Report(buffer);
+    }
+  } catch (const Corvane::Net::ByteBufferError&) {
+  }
+  return 0;
+}
