@@ -37,8 +37,8 @@ TEST(ColonizeFight, AStationMakesItsPlacedShipsAndTurretsAndFindsThemByUidAndSlo
   EXPECT_NEAR(fight->transform().eulerAngles().y, 180.0f, 1e-3f);
   EXPECT_EQ(fight->transform().position(), BattleManager::GetColonizeShipPos(true, {0, 0, 10}));
   EXPECT_EQ(fight->battleCamp(), BattleCamp::Attacker);
-  ASSERT_NE(fight->GetComponent<ColonizeShipBehaviour>(), nullptr);
-  EXPECT_EQ(fight->GetComponent<ColonizeShipBehaviour>()->colonizeStation, station);
+  ASSERT_NE(fight->gameObject().GetComponent<ColonizeShipBehaviour>(), nullptr);
+  EXPECT_EQ(fight->gameObject().GetComponent<ColonizeShipBehaviour>()->colonizeStation, station);
   ASSERT_EQ(fight->fightShips.size(), 2u) << "a ship type the side does not hold makes no ship";
   ASSERT_EQ(fight->fightTurrets.size(), 1u);
   EXPECT_NE(fight->fightTurrets[0]->GetFightable(), turret.get()) << "the unit fights with its own copy";

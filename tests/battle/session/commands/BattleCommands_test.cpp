@@ -10,12 +10,14 @@
 #include "battle/ai/LockState.h"
 #include "battle/session/BattleCamera.h"
 #include "battle/session/BattleManager.h"
+#include "battle/session/UnitActions.h"
 #include "battle/session/record/RecordActions.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "platform/core/Engine.h"
 #include "platform/sim/DrawCheck.h"
 #include "tests/support/BattleRig.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ShotTemplates.h"
 
 namespace {
