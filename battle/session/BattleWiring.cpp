@@ -17,9 +17,9 @@
 #include "battle/session/fightlog/FightLog.h"
 #include "battle/session/mapwar/MapWarReplies.h"
 #include "battle/session/record/ReplayServices.h"
+#include "battle/session/scripts/SceneScriptComponents.h"
 #include "battle/session/spawn/SpawnServices.h"
 #include "battle/session/station/ColonizeFight.h"
-#include "battle/session/scripts/SceneScriptComponents.h"
 #include "core/GeneralManager.h"
 
 namespace {
