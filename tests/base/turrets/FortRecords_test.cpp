@@ -88,3 +88,19 @@ TEST(FortRecords, GainsAreFiledNewInTheIdleLists) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FortRecords, AnOwnedGuardIsItsRowSoBattleReadsTheSameUid) {
+  DefenceRig rig;
+  std::shared_ptr<OwnedGuard> owned = MakeOwnedGuard(4001);
+  ASSERT_TRUE(owned);
+  owned->uid = 78;
+  owned->positionX = 3.0f;
+  std::shared_ptr<GuardSatellite> row = owned;
+  EXPECT_EQ(row->uid, 78) << "the battle reads the uid the defence editor set";
+  EXPECT_EQ(row->position(), plat::Vector3(3.0f, 0.0f, 0.0f));
+  EXPECT_NE(row, rig.tables->guardSatelliteSample.get(4001)) << "a copy, not the shared row";
+}
+
+}  // namespace
