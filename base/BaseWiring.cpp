@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/buildings/BuildingManager.h"
+#include "base/turrets/DefenceWiring.h"
 #include "base/techs/TechRules.h"
 #include "base/workers/SCVManager.h"
 #include "player/PlayerServices.h"
@@ -33,6 +34,7 @@ void occupy(const std::shared_ptr<TimeEvent>& job) {
 void InstallBase() {
   InstallBuildingManager();
   InstallSCVManager();
+  InstallDefence();
   PlayerServices& s = playerServices();
   s.setWorkers = [](std::int8_t total, bool extraBought) {
     SCVManager::TotalCount(total);

@@ -4,7 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "core/KestrionDebug.h"
+#include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Buildings.h"
+#include "core/tables/rows/UnitReaders.h"
 #include "player/RefineryRecords.h"
 
 using Corvane::Net::BufferFormatError;
@@ -59,6 +62,39 @@ void readAmmoTechs(ByteBuffer& b) {
   for (int i = 0; i < n; ++i) b.readShort();
 }
 
+// The station's turrets: int8 count, then int16 row id and turret record each.
+std::shared_ptr<ColonizeStation::FortMap> readStationForts(ByteBuffer& b) {
+  auto forts = std::make_shared<ColonizeStation::FortMap>();
+  auto tables = SampleFactoryComponent::Tables();
+  const int n = b.readByte();
+  for (int i = 0; i < n; ++i) {
+    const std::int16_t sid = b.readShort();
+    auto fort = tables ? tables->fortSample.getInstance(sid) : nullptr;
+    if (!fort) {
+      KestrionDebug::LogError(fmt::format("Fort sid Erro{}", sid));
+      throw BufferFormatError(fmt::format("colonize station turret names no turret row {}", sid));
+    }
+    fort->bytesRead(b);
+    forts->insert_or_assign(fort->index, fort);
+  }
+  return forts;
+}
+
+// The station's guard satellites: uint8 count, then int16 row id and guard record each.
+std::vector<std::shared_ptr<GuardSatellite>> readStationGuards(ByteBuffer& b) {
+  std::vector<std::shared_ptr<GuardSatellite>> guards;
+  auto tables = SampleFactoryComponent::Tables();
+  const int n = b.readByte_();
+  for (int i = 0; i < n; ++i) {
+    const std::int16_t sid = b.readShort();
+    auto guard = tables ? tables->guardSatelliteSample.getInstance(sid) : nullptr;
+    if (!guard) throw BufferFormatError(fmt::format("colonize station guard names no guard row {}", sid));
+    guard->bytesRead(b);
+    guards.push_back(std::move(guard));
+  }
+  return guards;
+}
+
 void readColonizeStation(ByteBuffer& b, ColonizeStation& station) {
   station.uid = b.readInt();
   station.name = b.readUTF();
@@ -67,7 +103,7 @@ void readColonizeStation(ByteBuffer& b, ColonizeStation& station) {
   station.planetId = b.readInt();
   if (b.readBool()) station.state = 4;
   ReadStationRefineries(b, station);
-  requireEmpty(b.readByte(), "colonize station turrets");
+  auto forts = readStationForts(b);
   requireEmpty(b.readShort(), "colonize station fleets");
   const int equipment = b.readShort();
   for (int i = 0; i < equipment; ++i) {
@@ -75,9 +111,11 @@ void readColonizeStation(ByteBuffer& b, ColonizeStation& station) {
     b.readInt();
     b.readByte_();
   }
-  requireEmpty(b.readByte_(), "colonize station guard satellites");
+  auto guards = readStationGuards(b);
   b.readInt();  // map type
   b.readInt();  // colonize state
+  station.forts = std::move(forts);
+  station.guards = std::move(guards);
 }
 
 }  // namespace

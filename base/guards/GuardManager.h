@@ -1,30 +1,117 @@
 #pragma once
-// The least of the guard satellite service: the player's guard satellites, which
-// the defence editor lists and the layout replies replace. The guard replies,
-// upgrades and sales come with the turret and guard feature. Main thread only.
+// The guard satellite service: the player's idle guard satellites, which the
+// defence editor lists and the layout replies replace, the running production and
+// upgrade jobs, every guard request and the replies and pushes that answer them.
+// Placed guards live in their colonize station's guard list. Each reply is read
+// whole before anything changes; a row id naming no guard fails the message.
+// Main thread only.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "core/IManager.h"
 #include "base/guards/OwnedUnits.h"
+#include "base/turrets/UnitJobs.h"
+#include "core/IManager.h"
+#include "net/ByteBuffer.h"
 
 class GuardManager : public IManager {
  public:
   using Guards = std::vector<std::shared_ptr<OwnedGuard>>;
 
-  void Initialize() override {}
-  // Back at login: no guard satellites.
-  void UnInitialize() override { list_.clear(); }
-  void RegistNetHandler() override {}
+  static constexpr std::int16_t GUARD_PRODUCE_RSP = 1258, GUARD_ADD = 1259, GUARD_SELL_RSP = 1260,
+                                GUARD_UPGRADE_RSP = 1261, GUARD_UPGRADE_DONE = 1262, GUARD_BLD_DONE_RSP = 1264,
+                                GUARD_PRODUCE_FINISH_RSP = 1265, GUARD_PRODUCE_CANCEL_RSP = 1266,
+                                GUARD_UPGRADE_FINISH_TIMEOVER = 1267, GUARD_UPGRADE_FINISH_RSP = 1268,
+                                GUARD_UPGRADE_CANCEL_RSP = 1269, ADD_GUARD = 1318;
+  static constexpr std::int16_t GUARD_REQ = 3041, BUILD_ALL_REQ = 3009;
 
-  // The player's guard satellites (the defence editor sorts it in place).
+  GuardManager();
+  void Initialize() override {}
+  // Back at login: no guard satellites, no jobs.
+  void UnInitialize() override;
+  void RegistNetHandler() override;
+  static const std::vector<std::int16_t>& HandledReplies();
+
+  // The player's idle guard satellites (the defence editor sorts it in place).
   Guards& GuardList() { return list_; }
+  UnitJobs<GuardProduceEvent>::Map& GuardProduceEvents() { return produce_.Events(); }
+  UnitJobs<GuardUpgradeEvent>::Map& GuardUpgradeEvents() { return upgrade_.Events(); }
+  std::shared_ptr<GuardProduceEvent> GetGuardProduceEvent(std::int32_t uid) const { return produce_.Get(uid); }
+  std::shared_ptr<GuardUpgradeEvent> GetGuardtUpgradeEvent(std::int32_t uid) const { return upgrade_.Get(uid); }
+
+  // Every owned guard in display order: GuardList, then each station's guards in the
+  // player's station order, each sorted in place stably on (sortId, uid); colonizeUid
+  // set to 0 or the station's uid.
+  std::vector<std::shared_ptr<GuardSatellite>> GetGuads();
+  // The idle count has reached the turret factory's turretMaxCount: warns
+  // "GuardMaxCountLimit2" (factory at its top level) or "GuardMaxCountLimit".
+  bool GuardFull() const;
+
+  // Requests (3041 and 3009 under their sub ids).
+  void SendProduceGuard(std::int16_t sid);
+  void SendSell(std::int32_t uid);
+  void SendUpgradeGuard(std::int32_t uid);
+  void SendOneBtnUpgradeGuard(std::int32_t uid);
+  // Drops an idle guard of the uid, then sends 3009/42; a refusal gives back the
+  // guard and the production job the caller dropped.
+  void SendCancelBuild(std::int32_t uid);
+  // Drops the upgrade job, then sends 3009/44.
+  void SendFinishUpgrade(std::int32_t uid);
+  // 3009/45; the caller drops the job, which a refusal gives back.
+  void SendCancelUpgrade(std::int32_t uid);
+  // Drops the production job, then sends 3009/47.
+  void SendFinishBuild(std::int32_t uid);
+
+  // Bookkeeping the screens and the worker pool call.
+  void AddGuardProduceEvent(const std::shared_ptr<GuardProduceEvent>& event);
+  void AddGuardUpgradeEvent(const std::shared_ptr<GuardUpgradeEvent>& event);
+  // Stops the job and frees its worker; production always broadcasts E_Guard_Bld_Done (uid).
+  void RemoveGuardProduceEvent(std::int32_t uid);
+  void RemoveGuardUpgradeEvent(std::int32_t uid);
+  void bytesReadGuardProduceEvents(Corvane::Net::ByteBuffer& b) { produce_.ReadList(b); }
+  void BytesReadGuardUpgradeEvents(Corvane::Net::ByteBuffer& b) { upgrade_.ReadList(b); }
+  // A guard list (int16 count, then int16 row id and guard record each), read whole;
+  // replaces GuardList unless add, marks each new when isNew. Returns the guards read.
+  Guards BytesReadGuardLis(Corvane::Net::ByteBuffer& b, bool add, bool isNew);
+  void AddGuard(const std::shared_ptr<OwnedGuard>& guard);
+  // Removes the first idle guard of the uid; false when none has it.
+  bool RemoveIdleGuard(std::int32_t uid);
+  // Station uid 0: the idle guard; otherwise that station's (logged when the player
+  // lacks the station).
+  void RemoveGuard(std::int32_t stationUid, std::int32_t uid);
+  void ReplaceGuard(const std::shared_ptr<OwnedGuard>& guard, std::int32_t stationUid);
+  void Colonial_AddGuard(const std::shared_ptr<OwnedGuard>& guard, std::int32_t stationUid);
+
+  // The reply handlers, public for tests.
+  void OnProduce(Corvane::Net::ByteBuffer& b);
+  void OnAdd(Corvane::Net::ByteBuffer& b);
+  void OnSell(Corvane::Net::ByteBuffer& b);
+  void OnUpgrade(Corvane::Net::ByteBuffer& b);
+  void OnUpgraded(Corvane::Net::ByteBuffer& b);
+  void OnBuildDone(Corvane::Net::ByteBuffer& b);
+  void OnProduceFinish(Corvane::Net::ByteBuffer& b);
+  void OnProduceCancel(Corvane::Net::ByteBuffer& b);
+  void OnUpgradeDone(Corvane::Net::ByteBuffer& b);
+  void OnUpgradeFinish(Corvane::Net::ByteBuffer& b);
+  void OnUpgradeCancel(Corvane::Net::ByteBuffer& b);
+  void OnAddPush(Corvane::Net::ByteBuffer& b);
 
   // The registered manager, or none.
   static GuardManager* Find();
 
  private:
+  void produceOver(std::int32_t uid);
+  void upgradeOver(std::int32_t uid);
+
   Guards list_;
+  UnitJobs<GuardProduceEvent> produce_;
+  UnitJobs<GuardUpgradeEvent> upgrade_;
+  // The jobs last dropped, and what a cancel in flight must give back when refused.
+  std::shared_ptr<GuardProduceEvent> droppedProduce_;
+  std::shared_ptr<GuardUpgradeEvent> droppedUpgrade_;
+  std::shared_ptr<GuardProduceEvent> cancelProduce_;
+  std::shared_ptr<OwnedGuard> cancelGuard_;
+  std::shared_ptr<GuardUpgradeEvent> cancelUpgrade_;
 };
 
 // Registers the manager's factory; false when the registry was already filled.

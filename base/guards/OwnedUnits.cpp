@@ -5,12 +5,10 @@
 
 std::shared_ptr<OwnedFort> MakeOwnedFort(std::int16_t sid) {
   auto tables = SampleFactoryComponent::Tables();
-  auto row = tables ? tables->fortSample.get(sid) : nullptr;
-  return row ? std::make_shared<OwnedFort>(*row) : nullptr;
+  return tables ? tables->fortSample.getInstance(sid) : nullptr;
 }
 
 std::shared_ptr<OwnedGuard> MakeOwnedGuard(std::int16_t sid) {
   auto tables = SampleFactoryComponent::Tables();
-  auto row = tables ? tables->guardSatelliteSample.get(sid) : nullptr;
-  return row ? std::make_shared<OwnedGuard>(*row) : nullptr;
+  return tables ? tables->guardSatelliteSample.getInstance(sid) : nullptr;
 }

@@ -36,6 +36,22 @@ void writeMail(Bytes& out, std::int32_t uid, std::uint8_t displayType, bool isRe
   out.i8(0).text("");
 }
 
+void writeForts(Bytes& out, const std::vector<FortEntry>& forts) {
+  for (const FortEntry& f : forts) out.i16(f.sid).i32(f.uid).i8(f.index).b(f.damaged);
+}
+
+void writeGuards(Bytes& out, const std::vector<GuardEntry>& guards) {
+  for (const GuardEntry& g : guards) out.i16(g.sid).i32(g.uid).f32(g.x).f32(g.y).f32(g.z).b(g.damaged);
+}
+
+void writeUnitTimers(Bytes& out, const std::vector<UnitTimer>& timers, bool production) {
+  out.i8(static_cast<std::int8_t>(timers.size()));
+  for (const UnitTimer& t : timers) {
+    if (production) out.i16(t.sid);
+    out.i32(t.uid).timer(t.remain, t.total);
+  }
+}
+
 std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
   Bytes o;
   o.text(s.userId).text(s.roleName).text(s.corpsId).i32(0).i32(s.militaryIntegral).i32(s.darkMatter).i8(s.chapter);
@@ -75,12 +91,23 @@ std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
     for (auto sid : stars) o.i16(sid).b(false).i8(3).i32(10).i32(20).b(false);
     if (map == 0) o.i16(7);  // newest unlocked star
   }
-  o.i16(0);  // turrets
+  o.i16(static_cast<std::int16_t>(s.forts.size()));
+  writeForts(o, s.forts);
   o.i8(static_cast<std::int8_t>(s.stations.size()));
   for (const auto& st : s.stations) {
-    o.i16(st.sid).i32(st.uid).text("home").i16(0).i8(0).i32(5).b(false).i8(0).i8(0).i16(0).i16(0).u8(0).i32(0).i32(0);
+    auto units = s.stationUnits.find(st.uid);
+    const SnapshotValues::StationUnits none;
+    const auto& held = units == s.stationUnits.end() ? none : units->second;
+    o.i16(st.sid).i32(st.uid).text("home").i16(0).i8(0).i32(5).b(false).i8(0);
+    o.i8(static_cast<std::int8_t>(held.forts.size()));
+    writeForts(o, held.forts);
+    o.i16(0).i16(0);  // fleets, equipment
+    o.u8(static_cast<std::uint8_t>(held.guards.size()));
+    writeGuards(o, held.guards);
+    o.i32(0).i32(0);
   }
-  o.i8(0).i8(0);  // turret timers
+  writeUnitTimers(o, s.fortProduce, true);
+  writeUnitTimers(o, s.fortUpgrades, false);
   o.u8(static_cast<std::uint8_t>(s.researches.size()));
   for (auto r : s.researches) {
     o.i16(r);
@@ -94,7 +121,8 @@ std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
   for (auto uid : s.colonizeUpgrades) o.i32(uid).timer(100, 200);
   o.u8(static_cast<std::uint8_t>(s.conversions.size()));
   for (auto p : s.conversions) o.u8(p).i32(5).i32(6).timer(100, 200);
-  o.i8(0).i8(0);  // guard timers
+  writeUnitTimers(o, s.guardProduce, true);
+  writeUnitTimers(o, s.guardUpgrades, false);
   o.i16(static_cast<std::int16_t>(s.achievements.size()));
   for (auto a : s.achievements) o.i16(a).i32(4).b(true);
   o.b(false).b(s.missionRefresh);
@@ -120,7 +148,8 @@ std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
   for (const auto& [sid, n] : s.gears) o.i16(sid).i32(n);
   o.u8(static_cast<std::uint8_t>(s.buffs.size()));
   for (auto b : s.buffs) o.i16(b).timer(100, 200);
-  o.i16(0);  // guard satellites
+  o.i16(static_cast<std::int16_t>(s.guards.size()));
+  writeGuards(o, s.guards);
   o.i32(s.contribute).i32(0);
   reports(s.lastReports);
   return o.data();

@@ -3,6 +3,7 @@
 // states only what it checks. Lists whose records belong to other subsystems
 // are written empty.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,30 @@ struct SnapshotTimer {
   std::int32_t remain = 100;
   std::int32_t total = 200;
 };
+
+// Owned turret and guard-satellite records and their job timers.
+struct FortEntry {
+  std::int16_t sid = 0;
+  std::int32_t uid = 0;
+  std::int8_t index = -1;
+  bool damaged = false;
+};
+struct GuardEntry {
+  std::int16_t sid = 0;
+  std::int32_t uid = 0;
+  float x = 0.0f, y = 0.0f, z = 0.0f;
+  bool damaged = false;
+};
+struct UnitTimer {
+  std::int16_t sid = 0;  // production timers only
+  std::int32_t uid = 0;
+  std::int32_t remain = 100, total = 200;
+};
+// (int16 row id, record) entries without their count.
+void writeForts(Bytes& out, const std::vector<FortEntry>& forts);
+void writeGuards(Bytes& out, const std::vector<GuardEntry>& guards);
+// int8 count, then the timers (with the row id when production).
+void writeUnitTimers(Bytes& out, const std::vector<UnitTimer>& timers, bool production);
 
 struct SnapshotValues {
   std::string userId = "u-1";
@@ -71,6 +96,16 @@ struct SnapshotValues {
     std::int32_t uid;
   };
   std::vector<Station> stations;
+  // The turrets and guards installed in a station, by station uid.
+  struct StationUnits {
+    std::vector<FortEntry> forts;
+    std::vector<GuardEntry> guards;
+  };
+  std::map<std::int32_t, StationUnits> stationUnits;
+  // The idle turrets and guards and the four job lists.
+  std::vector<FortEntry> forts;
+  std::vector<GuardEntry> guards;
+  std::vector<UnitTimer> fortProduce, fortUpgrades, guardProduce, guardUpgrades;
   std::vector<std::int16_t> researches;  // one timer each; 0 carries none
   bool colonizeProduce = false;
   bool colonizeFix = false;

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <map>
 #include <vector>
+
+#include "platform/containers/OrderedMap.h"
 #include "core/tables/rows/Units.h"
 
 class RefineBuilding;
@@ -142,10 +144,22 @@ class ColonizeStation : public Row<ColonizeStation, Buildable> {
   std::shared_ptr<TimeEvent> colonizeUpgradeEvent;
   // The station's refineries by their key.
   std::map<std::int8_t, std::shared_ptr<RefineBuilding>> buildings;
+  // The installed turrets by slot index. Shared: the player's record of a station and
+  // the station on the deployment stage may hold the same map.
+  using FortMap = plat::OrderedMap<std::int8_t, std::shared_ptr<Fort>>;
+  std::shared_ptr<FortMap> forts = std::make_shared<FortMap>();
+  // The placed guard satellites in the server's order.
+  std::vector<std::shared_ptr<GuardSatellite>> guards;
+  // Level row: the unlocked turret slots, comma-separated decimal indices.
+  std::string unlockAmm;
+  // Energy capacity and the energy its units use.
+  std::int32_t popNum = 0;
+  std::int32_t currentPopNum = 0;
   static const plat::refl::Fields<ColonizeStation>& fields() {
     static const plat::refl::Fields<ColonizeStation> f =
         plat::refl::Fields<ColonizeStation>(std::string(kClassName)).base<Buildable>()
-        .field("level", &ColonizeStation::level);
+        .field("level", &ColonizeStation::level)
+        .field("unlockAmm", &ColonizeStation::unlockAmm);
     return f;
   }
 };

@@ -151,13 +151,15 @@ std::int32_t Ship::NeedMetal() const {
   return static_cast<std::int32_t>(std::trunc(double(needMetal) * factor));
 }
 
-std::int32_t Ship::BuildTime() const {
+std::int32_t BuffedSeconds(std::int32_t seconds, std::int32_t buffType) {
   const auto& percent = unitServices().activeBuffPercent;
-  const float s = percent ? percent(21) : 0.0f;
+  const float s = percent ? percent(buffType) : 0.0f;
   const float divisor = 1.0f + s;
-  if (divisor <= 0.0f) return buildTime;
-  return static_cast<std::int32_t>(float(buildTime) / divisor);
+  if (divisor <= 0.0f) return seconds;
+  return static_cast<std::int32_t>(float(seconds) / divisor);
 }
+
+std::int32_t Ship::BuildTime() const { return BuffedSeconds(buildTime, 21); }
 
 std::vector<std::shared_ptr<Equipment>>& Ship::sortedEquips() {
   auto& list = Equips();

@@ -193,3 +193,50 @@ Ship& Ship::protoByteRead(const ShipMessage& message) {
   mAttribs_.reset();
   return *this;
 }
+
+template <class Buffer>
+Fort& Fort::bytesRead(Buffer& buffer) {
+  uid = buffer.readInt();
+  index = buffer.readByte();
+  isDamage = buffer.readBool();
+  return *this;
+}
+
+template <class Buffer>
+Fort* Fort::fightBytesRead(Buffer& buffer) {
+  uid = buffer.readInt();
+  index = buffer.readByte();
+  return Ship::fightBytesRead(buffer, true) ? this : nullptr;
+}
+
+template <class FortMessage>
+Fort& Fort::protoByteRead(const FortMessage& message) {
+  sid = static_cast<std::int16_t>(message.sid());
+  uid = message.uid();
+  index = static_cast<std::int8_t>(message.index());
+  isDamage = message.isdamage();
+  return *this;
+}
+
+template <class Buffer>
+GuardSatellite& GuardSatellite::bytesRead(Buffer& buffer) {
+  uid = buffer.readInt();
+  bool finite = true;
+  positionX = unitwire::finite(buffer, finite);
+  positionY = unitwire::finite(buffer, finite);
+  positionZ = unitwire::finite(buffer, finite);
+  if (!finite) KestrionDebug::LogError(fmt::format("guard {} has a position that is not a number", uid));
+  isDamage = buffer.readBool();
+  return *this;
+}
+
+template <class GuardMessage>
+GuardSatellite& GuardSatellite::protoByteRead(const GuardMessage& message) {
+  sid = static_cast<std::int16_t>(message.sid());
+  uid = message.uid();
+  positionX = message.x();
+  positionY = message.y();
+  positionZ = message.z();
+  isDamage = message.isdamage();
+  return *this;
+}

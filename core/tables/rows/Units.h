@@ -25,6 +25,10 @@
 // The side a unit fights on; defined with the fight behaviour.
 enum class BattleCamp : std::int32_t;
 
+// Seconds under the player's active buffs of that type: seconds / (1 + their percent
+// sum) in single precision, truncated; the seconds unchanged for a sum at or below -1.
+std::int32_t BuffedSeconds(std::int32_t seconds, std::int32_t buffType);
+
 // Weapon kinds a unit is shown with.
 enum class ShipWeaponType : std::int32_t { CANNON = 0, LASER = 1, MISSILE = 2, END = 3 };
 
@@ -191,7 +195,7 @@ class Ship : public Row<Ship, Attacker> {
   void buildIconPath(std::string path) { buildIconPath_ = std::move(path); }
 
   // The row of nextSid, cached; none at the top level or when it is no ship row.
-  std::shared_ptr<const Ship> NextLevel() const;
+  virtual std::shared_ptr<const Ship> NextLevel() const;
   // The fitted equipment, created empty on first use.
   std::vector<std::shared_ptr<Equipment>>& Equips();
   // Drops the first fitted item of the same uniqueType, then appends the item.
@@ -204,7 +208,8 @@ class Ship : public Row<Ship, Attacker> {
   void CurrentEnergy(float value);
 
   std::int32_t NeedMetal() const;
-  std::int32_t BuildTime() const;
+  // buildTime under the player's ship buffs (type 21).
+  virtual std::int32_t BuildTime() const;
   float AttackWithEquipts();
   float LifeWithEquipts();
   float GetShowAttribute(EquipAtrType type);
@@ -234,8 +239,10 @@ class Ship : public Row<Ship, Attacker> {
     std::int32_t value = 0;
     std::int32_t offset = 0;
     EquipAtrType attribute = EquipAtrType::NONE;
+    // A fractional gain (a turret's attack range), shown in place of offset when set.
+    float rangeOffset = 0.0f;
   };
-  std::vector<UpgradeLine> ShipUpgradeRewards();
+  virtual std::vector<UpgradeLine> ShipUpgradeRewards();
 
   // Upgrade preconditions.
   enum class UpgradeError : std::int32_t {
@@ -318,29 +325,139 @@ class RefineShip : public Row<RefineShip, Ship> {
   }
 };
 
+// A turret: one level of one turret type as a row, and as a copy an owned turret.
 class Fort : public Row<Fort, Ship> {
  public:
   static constexpr std::string_view kClassName = "Fort";
 
+  // Display order in lists, ascending.
+  std::int32_t sortId = 0;
+  std::int32_t fixCrystal = 0;
+  // Returned when the turret is decomposed.
+  std::int32_t destroyCrystal = 0;
+  std::int32_t totalexp = 0;
+  // Owned state: the instance id, the station slot (-1 while idle), the station
+  // holding it (0 while idle) and the warehouse's new mark.
+  std::int32_t uid = 0;
+  std::int8_t index = -1;
   // The turret is damaged and shown inactive.
   bool isDamage = false;
-  // Owned state from a battle record: the instance id and its mount's slot.
-  std::int32_t uid = 0;
-  std::int8_t index = 0;
+  std::int32_t colonizeUid = 0;
+  bool isNew = false;
+
+  // The shared row of nextSid of the turret table, cached; none at the top level.
+  std::shared_ptr<const Ship> NextLevel() const override;
+  std::shared_ptr<const Fort> NextFort() const;
+  bool IsMax() const { return nextSid == 0 || !NextFort(); }
+  // Seconds to produce this row under the player's buffs of type 20.
+  std::int32_t BuildTime() const override;
+  // Seconds to upgrade to the next level under the same buffs; 0 at the top level.
+  std::int32_t GetLevelUpTime() const;
+  // needCrystal of the next level, 0 at the top level.
+  std::int32_t GetLevelUpCrystal() const;
+  // The unit's gains plus the attack-range gain of the next level, when it is longer.
+  std::vector<UpgradeLine> ShipUpgradeRewards() override;
+
+  // Wire readers (core/tables/rows/UnitReaders.h).
+  // The owned-unit record: int32 uid, int8 slot, bool damaged.
+  template <class Buffer>
+  Fort& bytesRead(Buffer& buffer);
+  // The battle form: int32 uid, int8 slot, then the battle stats in current-life mode;
+  // none as for the ship's form.
+  template <class Buffer>
+  Fort* fightBytesRead(Buffer& buffer);
+  using Ship::fightBytesRead;
+  // The gains message: sid narrowed to 16 bits, uid, slot narrowed to 8 bits, damaged.
+  template <class FortMessage>
+  Fort& protoByteRead(const FortMessage& message);
+
+  static const plat::refl::Fields<Fort>& fields() {
+    static const plat::refl::Fields<Fort> f = plat::refl::Fields<Fort>(std::string(kClassName))
+                                                  .base<Ship>()
+                                                  .field("sortId", &Fort::sortId)
+                                                  .field("fixCrystal", &Fort::fixCrystal)
+                                                  .field("destroyCrystal", &Fort::destroyCrystal)
+                                                  .field("totalexp", &Fort::totalexp);
+    return f;
+  }
+
+ private:
+  mutable std::shared_ptr<const Fort> nextFort_;
+  mutable bool nextFortLooked_ = false;
 };
 
+// A guard satellite: one level of one guard type as a row, and as a copy an owned guard.
 class GuardSatellite : public Row<GuardSatellite, Ship> {
  public:
   static constexpr std::string_view kClassName = "GuardSatellite";
 
-  // Owned state: the instance id, its place beside the colonize ship and the new mark.
-  std::int32_t uid = 0;
-  float effectRanges = 0.0f;
-  plat::Vector3 position;
-  bool isNew = false;
+  GuardSatellite() = default;
 
-  // The battle-effect rows named by the row's effect ids, built once.
-  const std::vector<std::shared_ptr<BattleEffect>>& BattleEffects() { return battleBuff(); }
+  // Battle-effect row ids of the guard's skills, comma separated.
+  std::string effectSids;
+  float effectRanges = 0.0f;
+  std::string skillTip1, skillTip2, tip2;
+  std::int32_t sortId = 0;
+  std::int32_t fixCrystal = 0;
+  std::int32_t destroyCrystal = 0;
+  std::int32_t totalexp = 0;
+  // Owned state: the instance id, the station it stands at (0 while idle), the
+  // damage flag and the new mark.
+  std::int32_t uid = 0;
+  std::int32_t colonizeUid = 0;
+  bool isDamage = false;
+  bool isNew = false;
+  // Where it stands relative to its station ((0, 0, 0) while not placed).
+  float positionX = 0.0f, positionY = 0.0f, positionZ = 0.0f;
+  plat::Vector3 position() const { return {positionX, positionY, positionZ}; }
+  void position(const plat::Vector3& p) {
+    positionX = p.x;
+    positionY = p.y;
+    positionZ = p.z;
+  }
+
+  // A private copy of the row of nextSid, cached; none when the table lacks it.
+  std::shared_ptr<GuardSatellite> NextGuard() const;
+  std::shared_ptr<const Ship> NextLevel() const override { return NextGuard(); }
+  bool IsMax() const { return nextSid == 0 || !NextGuard(); }
+  std::int32_t BuildTime() const override;
+  // 0 at the top level.
+  std::int32_t GetLevelUpTime() const;
+
+  // The guard's skills: from effectSids when it names any (built once into the list
+  // that the row and all its copies share), else the row's battle buffs.
+  const std::vector<std::shared_ptr<BattleEffect>>& BattleEffects();
+  // Appends a copy of each battle-effect row named by effectSids to the shared list;
+  // a piece naming no row is logged "Error BattleEffect sid:<piece>" and left out.
+  const std::vector<std::shared_ptr<BattleEffect>>& GetBattleEffects();
+
+  // Wire readers (core/tables/rows/UnitReaders.h).
+  // The owned-unit record: int32 uid, three float32 position, bool damaged.
+  template <class Buffer>
+  GuardSatellite& bytesRead(Buffer& buffer);
+  template <class GuardMessage>
+  GuardSatellite& protoByteRead(const GuardMessage& message);
+
+  static const plat::refl::Fields<GuardSatellite>& fields() {
+    static const plat::refl::Fields<GuardSatellite> f = plat::refl::Fields<GuardSatellite>(std::string(kClassName))
+                                                            .base<Ship>()
+                                                            .field("effectSids", &GuardSatellite::effectSids)
+                                                            .field("effectRanges", &GuardSatellite::effectRanges)
+                                                            .field("skillTip1", &GuardSatellite::skillTip1)
+                                                            .field("skillTip2", &GuardSatellite::skillTip2)
+                                                            .field("tip2", &GuardSatellite::tip2)
+                                                            .field("sortId", &GuardSatellite::sortId)
+                                                            .field("fixCrystal", &GuardSatellite::fixCrystal)
+                                                            .field("destroyCrystal", &GuardSatellite::destroyCrystal)
+                                                            .field("totalexp", &GuardSatellite::totalexp);
+    return f;
+  }
+
+ private:
+  std::shared_ptr<std::vector<std::shared_ptr<BattleEffect>>> skills_ =
+      std::make_shared<std::vector<std::shared_ptr<BattleEffect>>>();
+  mutable std::shared_ptr<GuardSatellite> nextGuard_;
+  mutable bool nextGuardLooked_ = false;
 };
 
 class CorpsShip : public Row<CorpsShip, Ship> {
