@@ -11,6 +11,7 @@
 #include "net/ByteBuffer.h"
 #include "tests/fleet/formation/FleetRig.h"
 #include "tests/support/BattleScenario.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
@@ -106,6 +107,8 @@ class ScenarioRepliesTest : public ::testing::Test {
     EXPECT_EQ(in.remaining(), 0);
   }
 
+  // The readying replies fade the camera on the running engine.
+  Harness harness;
   fleet_tests::FleetRig rig;
   std::shared_ptr<SampleFactory> tables_;
   RequestRecorder requests;
