@@ -113,7 +113,7 @@ void BM_ReplayFastForward(benchmark::State& state) {
   const int perSide = int(state.range(0));
   skirmish.Build({7, perSide});
   testing_support::SkirmishResult live = skirmish.Run(kReplaySteps);
-  std::shared_ptr<const BattleRecord> record = skirmish.record();
+  std::shared_ptr<BattleRecord> record = skirmish.record();
   double steps = 0.0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -14,7 +14,6 @@
 // the battle is then replayed from its record (units die only by its actions) and the
 // per-step hashes are compared: "identical", or the first step that differs.
 //   battle_demo [--scene skirmish] --seed S [--per-side N] [--steps CAP] [--replay]
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -63,15 +62,6 @@ bool readNumber(const char* text, long low, long high, long& value) {
   return end && end != text && *end == '\0' && value >= low && value <= high;
 }
 
-// The first step (from 1) whose hash differs, or 0 when both runs hashed alike.
-int firstDifference(const std::vector<std::uint64_t>& live, const std::vector<std::uint64_t>& replay) {
-  const std::size_t n = std::min(live.size(), replay.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    if (live[i] != replay[i]) return int(i) + 1;
-  }
-  return live.size() == replay.size() ? 0 : int(n) + 1;
-}
-
 int skirmish(long seed, long perSide, long cap, bool replay) {
   testing_support::BattleRig rig;
   testing_support::Skirmish battle(rig);
@@ -93,12 +83,12 @@ int skirmish(long seed, long perSide, long cap, bool replay) {
     battle.Clear();
     return 0;
   }
-  std::shared_ptr<const BattleRecord> record = battle.record();
+  std::shared_ptr<BattleRecord> record = battle.record();
   std::printf("record: %zu actions\n", record ? record->actions.size() : std::size_t{0});
   battle.Build({std::uint32_t(seed), int(perSide), record});
   testing_support::SkirmishResult replayed = battle.Run(result.steps);
   battle.Clear();
-  const int differs = firstDifference(result.stepHashes, replayed.stepHashes);
+  const int differs = testing_support::FirstDifferingStep(result.stepHashes, replayed.stepHashes);
   if (differs == 0) {
     std::printf("replay: identical\n");
   } else {

@@ -9,6 +9,7 @@
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/ShotTemplates.h"
+#include "tests/support/StationFightWire.h"
 #include "tests/support/TableRows.h"
 
 namespace testing_support {
@@ -199,7 +200,7 @@ ScenarioSide stationSide(std::string name, FleetOwner owner, int ships, int type
   for (int i = 0; i < ships; ++i) {
     const float x = float(i % 4 - 2) * 4.0f + 2.0f;
     const float z = float(i / 4) * 4.0f + 6.0f;
-    side.cells.push_back({100 + i, {x, 0.0f, z}, std::int8_t(1 + i % types), 1.0f});
+    side.cells.push_back({100 + i, {x, 0.0f, z}, std::int8_t(1 + i % types), 100.0f});
   }
   return side;
 }
@@ -314,20 +315,14 @@ Bytes RecordBytes(const std::vector<RecordEntry>& entries) {
 }
 
 void writeStationFight(ByteBuffer& b, const ScenarioSide& side) {
-  b.writeFloat(side.stationLife);
-  b.writeUTF(side.name);
-  b.writeShort(0);  // skin
-  b.writeByte(1);   // armour type
-  for (int i = 0; i < 3; ++i) b.writeFloat(1.0f);
-  b.writeByte(0);  // refineries
-  b.writeByte(0);  // turrets
-  b.writeShort(std::int16_t(side.cells.size()));
+  StationFightBlock block;
+  block.life = side.stationLife;
+  block.name = side.name;
   for (const StationCell& cell : side.cells) {
-    writeDefenceUnit(b, cell.uid, {cell.position.x, cell.position.y, cell.position.z}, cell.shipType,
-                     cell.lifePercent);
+    block.fleets.push_back({cell.uid, {cell.position.x, cell.position.y, cell.position.z}, cell.shipType,
+                            cell.lifePercent});
   }
-  b.writeByte_(0);  // guards
-  b.writeByte(0);   // equipment
+  writeStationFight(b, block);
 }
 
 BattleScenario::BattleScenario(std::uint32_t seed, ScenarioSide attacker, ScenarioSide defender)

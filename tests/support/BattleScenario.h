@@ -62,7 +62,7 @@ struct StationCell {
   std::int32_t uid = 0;
   plat::Vector3 position;
   std::int8_t shipType = 1;
-  float lifePercent = 1.0f;
+  float lifePercent = 100.0f;
 };
 
 // One side: a player's fleet (formations and ships by track) or a colonize station (its
@@ -152,8 +152,7 @@ class BattleScenario {
   ScenarioSide defender_;
 };
 
-// The station's battle form: life, name, skin, armour, no refineries or turrets, its
-// cells, no guards or equipment.
+// The station's battle form: its life and name, its placed ships, nothing else.
 void writeStationFight(Corvane::Net::ByteBuffer& b, const ScenarioSide& side);
 
 }  // namespace testing_support

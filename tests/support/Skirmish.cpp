@@ -1,5 +1,6 @@
 #include "tests/support/Skirmish.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <numbers>
@@ -78,6 +79,14 @@ std::shared_ptr<::Ship> shipRow(int index, plat::Random& mix) {
 
 }  // namespace
 
+int FirstDifferingStep(const std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return int(i) + 1;
+  }
+  return a.size() == b.size() ? 0 : int(n) + 1;
+}
+
 Skirmish::Skirmish(BattleRig& rig) : rig_(rig) {
   RegisterUnitComponents();
   rig_.AddTemplates(skirmishTemplate);
@@ -107,15 +116,13 @@ void Skirmish::Build(const SkirmishSetup& setup) {
   BattleSceneBehaviour::ClearScene();
   BattleManager::sceneState = BattleState::BATTLE_READY;
   BattleManager::colonizeState = ColonizeAttackState::None;
-  if (setup.replay) {
-    BattleSceneBehaviour::inReplayMode = true;
-    record_ = setup.replay;
-  } else {
-    auto written = std::make_shared<BattleRecord>();
-    BattleSceneBehaviour::record = written;
-    record_ = written;
+  record_ = setup.replay ? setup.replay : std::make_shared<BattleRecord>();
+  if (!setup.replay) {
+    BattleSceneBehaviour::record = record_;
+  } else if (BattleSceneBehaviour* driver = BattleSceneBehaviour::current.get()) {
+    // Replay mode, the tick shut until the sides are in.
+    driver->initReplayBattle(record_);
   }
-  nextAction_ = 0;
   RandomNew::seed(std::int32_t(setup.seed));
   RandomNew::ResetDrawCount();
   engineRandom_ = std::make_unique<plat::sim::BattleRandom>(setup.seed);
@@ -145,6 +152,7 @@ void Skirmish::Build(const SkirmishSetup& setup) {
   rig_.harness().frames(1);
   plat::phys::Physics::ResetRegistration();
   rig_.Start();
+  if (BattleSceneBehaviour::inReplayMode) BattleSceneBehaviour::StartReplay();
   auto& group = colonize.AddComponent<GroupBehaviour>();
   for (ShipBehaviour* ship : attackers) group.shipJump(*ship, Vector3::zero, CommonSetting::Tuning().跃迁距离);
 }
@@ -158,16 +166,7 @@ bool Skirmish::SideFights(bool attackers) {
   return false;
 }
 
-void Skirmish::Step() {
-  if (BattleSceneBehaviour::inReplayMode && record_) {
-    const auto& actions = record_->actions;
-    const std::int32_t frame = BattleSceneBehaviour::battleFrame + 1;
-    while (nextAction_ < actions.size() && actions[nextAction_]->frame <= frame) {
-      BattleSceneBehaviour::AddCurAcion(actions[nextAction_++]);
-    }
-  }
-  rig_.Steps(1);
-}
+void Skirmish::Step() { rig_.Steps(1); }
 
 SkirmishResult Skirmish::Run(int stepCap, const std::function<void(int, std::uint64_t)>& onStep) {
   SkirmishResult result;
@@ -215,7 +214,6 @@ void Skirmish::Clear() {
   plat::sim::SetRunningBattleRandom(nullptr);
   engineRandom_.reset();
   record_.reset();
-  nextAction_ = 0;
 }
 
 void Skirmish::Preview(int ships) {

@@ -27,9 +27,9 @@ namespace testing_support {
 struct SkirmishSetup {
   std::uint32_t seed = 1;
   int perSide = 20;
-  // The record of a battle to replay: the units die only by its actions, each queued for
-  // its frame. None: a live battle, written to a new record.
-  std::shared_ptr<const BattleRecord> replay{};
+  // The record of a battle to replay through the driver's replay (the units die only by
+  // its actions, each at its frame). None: a live battle, written to a new record.
+  std::shared_ptr<BattleRecord> replay{};
 };
 
 struct SkirmishSurvivor {
@@ -49,6 +49,10 @@ struct SkirmishResult {
   std::uint64_t digest = 0;
 };
 
+// The first step (from 1) whose hash differs between two runs, or 0 when they hashed
+// alike step for step.
+int FirstDifferingStep(const std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b);
+
 class Skirmish {
  public:
   static constexpr const char* kShipPath = "skirmish_ship";
@@ -64,10 +68,10 @@ class Skirmish {
   // Steps until one side has no fighting unit left, or the cap ("time out"); onStep
   // sees each step's number and hash.
   SkirmishResult Run(int stepCap, const std::function<void(int step, std::uint64_t hash)>& onStep = {});
-  // One battle step; in a replay the record's actions of that frame are queued first.
+  // One battle step.
   void Step();
   // The record of the live battle being fought (deaths and orders), or the replayed one.
-  std::shared_ptr<const BattleRecord> record() const { return record_; }
+  std::shared_ptr<BattleRecord> record() const { return record_; }
   // Whether the side still has a fighting unit.
   static bool SideFights(bool attackers);
   // Ends the battle: every unit destroyed, effects and pools cleared, the scene forgotten.
@@ -84,8 +88,7 @@ class Skirmish {
   plat::Ref<plat::GameObject> colonize_;
   std::vector<plat::Ref<ShipBehaviour>> ships_;
   std::unique_ptr<plat::sim::BattleRandom> engineRandom_;
-  std::shared_ptr<const BattleRecord> record_;
-  std::size_t nextAction_ = 0;
+  std::shared_ptr<BattleRecord> record_;
 };
 
 }  // namespace testing_support

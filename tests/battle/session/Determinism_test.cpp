@@ -55,7 +55,7 @@ TEST(DeterminismTest, AReplayOfTheRecordHashesAlikeAtEveryStepAndItsDeathsComeFr
   Skirmish skirmish(rig);
   skirmish.Build({kSeed, 12});
   SkirmishResult live = skirmish.Run(kCap);
-  std::shared_ptr<const BattleRecord> record = skirmish.record();
+  std::shared_ptr<BattleRecord> record = skirmish.record();
   ASSERT_TRUE(record);
   ASSERT_FALSE(record->actions.empty()) << "every death is recorded";
   skirmish.Clear();

@@ -2,10 +2,16 @@
 // tests that push them start from bodies the side records accept.
 #include <gtest/gtest.h>
 
+#include "battle/session/BattleManager.h"
+#include "battle/session/BattleSessionHooks.h"
+#include "battle/session/BattleSides.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "fleet/formation/AtkFleet.h"
+#include "fleet/formation/BattleSideReaders.h"
 #include "net/ByteBuffer.h"
+#include "tests/fleet/formation/FleetRig.h"
 #include "tests/support/BattleScenario.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
@@ -79,6 +85,65 @@ TEST_F(ScenarioSidesTest, AReplayCarriesTheUploadedRecordUnchanged) {
   EXPECT_EQ(read.readInt(), 120);
   EXPECT_TRUE(read.readBool());
   EXPECT_EQ(read.readByte_(), 255);
+}
+
+// The session's readying and start replies read the scenario's bodies to their end.
+class ScenarioRepliesTest : public ::testing::Test {
+ protected:
+  ScenarioRepliesTest() {
+    InstallBattleSideReaders();
+    tables_ = ScenarioTables();
+    battleSessionHooks().battleReady = [this] { ++readied; };
+    requests.install();
+  }
+  ~ScenarioRepliesTest() override {
+    battleSideServices() = {};
+    battleSessionHooks() = {};
+  }
+
+  void deliver(void (*handler)(ByteBuffer&), std::vector<std::uint8_t> body) {
+    ByteBuffer in{std::move(body)};
+    handler(in);
+    EXPECT_EQ(in.remaining(), 0);
+  }
+
+  // The readying replies fade the camera on the running engine.
+  Harness harness;
+  fleet_tests::FleetRig rig;
+  std::shared_ptr<SampleFactory> tables_;
+  RequestRecorder requests;
+  int readied = 0;
+};
+
+TEST_F(ScenarioRepliesTest, EachReadyingAndStartBodyReadsWholeIntoTheSides) {
+  BattleScenario pvp(7, NamedSide("raiders"), NamedSide("outpost"));
+  deliver(&BattleManager::GET_RANDOM_PLAYER_RECV_COMMAND, pvp.body1007());
+  ASSERT_TRUE(BattleManager::defender());
+  const AtkFleet& station = *BattleManager::defender();
+  ASSERT_TRUE(station.guard) << "the outpost's station";
+  EXPECT_FLOAT_EQ(station.guard->CurrentLife(), 8000.0f);
+  EXPECT_EQ(station.ships.size(), 3u) << "three ship types";
+  EXPECT_EQ(BattleManager::sceneState, BattleState::BATTLE_READY);
+  EXPECT_EQ(readied, 1);
+
+  deliver(&BattleManager::FIGHT_RECV_COMMAND, pvp.body1008());
+  EXPECT_EQ(BattleManager::sceneState, BattleState::BATTLE_IN_BATTLE);
+  ASSERT_TRUE(BattleManager::attacker());
+  EXPECT_EQ(BattleManager::attacker()->formationType, 1);
+  EXPECT_EQ(BattleManager::attacker()->uid, -1);
+
+  BattleScenario drill(8, NamedSide("raiders"), NamedSide("vanguard"));
+  deliver(&BattleManager::AtkFleetDrill_Rsp, drill.body1360());
+  EXPECT_EQ(BattleManager::battleMode, BattleType::AtkFleet_Drill);
+  EXPECT_EQ(readied, 2);
+
+  BattleScenario colonize(9, NamedSide("bastion"), NamedSide("raiders"));
+  deliver(&BattleManager::BATTLE_READY_OVER, colonize.body1545(int(BattleType::RANK)));
+  EXPECT_EQ(BattleManager::colonizeState, ColonizeAttackState::ColonizeAttack);
+  ASSERT_TRUE(BattleManager::attacker() && BattleManager::attacker()->guard);
+  EXPECT_EQ(BattleManager::attacker()->guard->uid, 77);
+  EXPECT_EQ(readied, 3);
+  EXPECT_EQ(requests.count(3006, 31), 0u) << "every row of the scenario is known";
 }
 
 }  // namespace
