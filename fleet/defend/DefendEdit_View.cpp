@@ -245,7 +245,7 @@ void DefendEdit_View::show(const UIArgs& args) {
   model->ShowShipListProperty.set(!slgInBattle() && !fromMap());
   model->CreatColonizeList();
   model->SelectShip(station->uid);
-  model->ShowColonBtnProperty.set(BattleManager::isOpenColoAttack && !BattleManager::InBattleScene());
+  model->ShowColonBtnProperty.set(BattleManager::isOpenColoAttack() && !BattleManager::InBattleScene());
   model->IsDrillProperty.set(BattleManager::isDrill);
   model->TeamNameProperty.set(DefendManager::Localize("SelectSquad"));
   model->ShowMaskProperty.set(false);

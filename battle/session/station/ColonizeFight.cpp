@@ -101,7 +101,7 @@ ColonizeFight* ColonizeFightFactory::CreateForFight(const std::shared_ptr<Coloni
   }
   for (const auto& guard : block->guards) {
     auto row = std::make_shared<GuardSatellite>(*guard);
-    if (GuardBehaviour* unit = GuardBehaviorFactory::CreateGuard(row, root, row->position, isAttack, stationZ)) {
+    if (GuardBehaviour* unit = GuardBehaviorFactory::CreateGuard(row, root, row->position(), isAttack, stationZ)) {
       fight.fightGuards.emplace_back(unit);
     }
   }

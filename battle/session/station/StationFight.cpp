@@ -77,7 +77,7 @@ std::shared_ptr<GuardSatellite> readGuard(ByteBuffer& b, const SampleFactory& ta
   const float x = finite(b, "a guard's position");
   const float y = finite(b, "a guard's position");
   const float z = finite(b, "a guard's position");
-  guard->position = {x, y, z};
+  guard->position({x, y, z});
   return guard;
 }
 
