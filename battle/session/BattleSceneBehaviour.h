@@ -43,8 +43,6 @@ class BattleSceneBehaviour : public plat::Behaviour {
   static inline bool inReplayMode = false;
   // The visibility last asked for the units' info labels.
   static inline bool isShowHP = false;
-  // The piloted flagship may be used (reply 3211).
-  static inline bool IsDriveShipUseable = false;
   static inline std::vector<plat::Ref<FightBehavior>> Attackers;
   static inline std::vector<plat::Ref<FightBehavior>> Defenders;
   // The two sides' colonize ships in the scene, or none.

@@ -82,7 +82,7 @@ TEST_F(StationFightRead, TheWholeBlockGoesIntoTheStationAndItsLifeIsKeptUnlessIm
   EXPECT_FLOAT_EQ(record->fleets[0]->curLifeRate, 0.5f);
   ASSERT_EQ(record->guards.size(), 1u);
   EXPECT_EQ(record->guards[0]->uid, 44);
-  EXPECT_EQ(record->guards[0]->position.z, -4.0f);
+  EXPECT_EQ(record->guards[0]->position().z, -4.0f);
   EXPECT_EQ(record->equipments.size(), 2u);
 
   ASSERT_TRUE(read(StationFightBlock{.life = 2500.0f}, true));
