@@ -31,7 +31,7 @@ using Corvane::UI::UITopManager;
 
 CommonManager* commonManager() { return dynamic_cast<CommonManager*>(GeneralManager::FindManager("CommonManager")); }
 
-std::string localize(const std::string& key) { return localizedText(key); }
+std::string tableText(const std::string& key) { return localizedText(key); }
 
 CommonRequests requests() { return CommonRequests(ClientRequestSender()); }
 
@@ -69,7 +69,7 @@ void showUpgradeEffect(const std::string& effect, bool permanent) {
 
 ReportPopupHooks reportHooks() {
   ReportPopupHooks hooks;
-  hooks.localize = localize;
+  hooks.localize = tableText;
   hooks.currentPanel = currentPanel;
   hooks.popWarning = [](const std::string& key) { UITopManager::popWarning(key); };
   hooks.popSuccess = [](const std::string& text) { UITopManager::PopSucess(text); };
@@ -132,7 +132,7 @@ void fillIfEmpty(F& entry, F value) {
 
 void fillPlayerServices() {
   PlayerServices& services = playerServices();
-  fillIfEmpty(services.localize, std::function<std::string(const std::string&)>(localize));
+  fillIfEmpty(services.localize, std::function<std::string(const std::string&)>(tableText));
   // Server texts, shown as they come.
   fillIfEmpty(services.popWarning,
               std::function<void(const std::string&)>([](const std::string& text) {
@@ -151,7 +151,7 @@ void fillPlayerServices() {
 
 std::shared_ptr<PushMessageManager> makePushManager(const std::shared_ptr<plat::Host>& host) {
   PushHooks hooks;
-  hooks.localize = localize;
+  hooks.localize = tableText;
   hooks.setNeedSetAnchor = [](bool need) {
     if (CommonManager* common = commonManager()) common->needSetAnchor = need;
   };
@@ -161,7 +161,7 @@ std::shared_ptr<PushMessageManager> makePushManager(const std::shared_ptr<plat::
 std::shared_ptr<ShareManager> makeShareManager(const std::shared_ptr<plat::Host>& host, ShareSettings settings) {
   if (settings.persistentDataFolder.empty()) settings.persistentDataFolder = plat::appPaths().persistentData.string();
   ShareHooks hooks;
-  hooks.localize = localize;
+  hooks.localize = tableText;
   hooks.setShareTargets = [](bool weChat, bool qzone, bool weibo) {
     CommonManager* common = commonManager();
     if (!common) return;

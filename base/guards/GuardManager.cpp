@@ -74,8 +74,8 @@ void GuardManager::RegistNetHandler() {
       {GUARD_UPGRADE_FINISH_RSP, &GuardManager::OnUpgradeFinish},
       {GUARD_UPGRADE_CANCEL_RSP, &GuardManager::OnUpgradeCancel},
       {ADD_GUARD, &GuardManager::OnAddPush}};
-  for (const auto& [id, handler] : entries) {
-    GeneralManager::RegistProtocal(id, [this, handler](std::int16_t, ByteBuffer& b) { (this->*handler)(b); });
+  for (const auto& entry : entries) {
+    GeneralManager::RegistProtocal(entry.first, [this, handler = entry.second](std::int16_t, ByteBuffer& b) { (this->*handler)(b); });
   }
 }
 

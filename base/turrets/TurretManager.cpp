@@ -85,8 +85,8 @@ void TurretManager::RegistNetHandler() {
       {TURRET_UPGRADE_CANCEL_RSP, &TurretManager::OnUpgradeCancel},
       {TURRET_UPG, &TurretManager::OnUpgraded},
       {ADD_TURRET, &TurretManager::OnAddPush}};
-  for (const auto& [id, handler] : entries) {
-    GeneralManager::RegistProtocal(id, [this, handler](std::int16_t, ByteBuffer& b) { (this->*handler)(b); });
+  for (const auto& entry : entries) {
+    GeneralManager::RegistProtocal(entry.first, [this, handler = entry.second](std::int16_t, ByteBuffer& b) { (this->*handler)(b); });
   }
 }
 

@@ -375,7 +375,7 @@ void BattleManager::RegistNetHandler() {
   bind(1545, &BATTLE_READY_OVER);
   bind(3210, &EVPBattle_Rsp);
   bind(4521, &ViewEVP_Rsp);
-  for (const auto& [id, handler] : extraReplies_) {
-    GeneralManager::RegistProtocal(id, [handler](std::int16_t, ByteBuffer& b) { handler(b); });
+  for (const auto& entry : extraReplies_) {
+    GeneralManager::RegistProtocal(entry.first, [handler = entry.second](std::int16_t, ByteBuffer& b) { handler(b); });
   }
 }

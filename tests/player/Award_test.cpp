@@ -4,6 +4,7 @@
 
 #include "player/Player.h"
 #include "tests/player/PlayerRig.h"
+#include "tests/support/BytesBuffer.h"
 #include "tests/support/SnapshotWriter.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using Corvane::Net::ByteBuffer;
 using testing_support::Bytes;
 
-ByteBuffer over(const Bytes& b) { return ByteBuffer(std::vector<std::uint8_t>(b.data())); }
+using testing_support::over;
 
 TEST(Award, WireRecordLengthsAndOrder) {
   struct Case {

@@ -4,6 +4,7 @@
 
 #include "core/tables/rows/Units.h"
 #include "tests/player/PlayerRig.h"
+#include "tests/support/BytesBuffer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SnapshotWriter.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using testing_support::Bytes;
 
-Corvane::Net::ByteBuffer over(const Bytes& b) { return Corvane::Net::ByteBuffer(std::vector<std::uint8_t>(b.data())); }
+using testing_support::over;
 
 // Report opening of the full form up to the award (mask 0, none).
 Bytes& fullOpening(Bytes& b) {

@@ -12,12 +12,11 @@ using Corvane::Net::ByteBuffer;
 
 namespace {
 
-constexpr std::int16_t kBattleMain = 3006;
 
 void sendCellDeath(std::uint8_t sub, std::int8_t bldType, std::int8_t h, std::int8_t l, std::int8_t w,
                    std::int16_t shipType, const plat::Vector3& at) {
   if (BattleSceneBehaviour::inReplayMode) return;
-  SendGameRequest(kBattleMain, sub, false, [&](ByteBuffer& b) {
+  SendGameRequest(FightLog::kBattleMain, sub, false, [&](ByteBuffer& b) {
     b.writeByte(bldType);
     b.writeByte(h);
     b.writeByte(l);
@@ -49,14 +48,14 @@ void BattleManager::sendEnemyShipDie(std::int8_t bldType, std::int8_t h, std::in
 
 void BattleManager::sendDefendShipDie(std::int32_t formationUid) {
   if (BattleSceneBehaviour::inReplayMode) return;
-  SendGameRequest(kBattleMain, 4, false, [formationUid](ByteBuffer& b) { b.writeInt(formationUid); });
+  SendGameRequest(FightLog::kBattleMain, 4, false, [formationUid](ByteBuffer& b) { b.writeInt(formationUid); });
 }
 
 void BattleManager::sendColonizeShipDie(std::int8_t colonizeType, bool attacks) {
   if (BattleSceneBehaviour::inReplayMode) return;
   const std::int32_t seed = RandomNew::seed();
   const std::int32_t index = boomIndex;
-  SendGameRequest(kBattleMain, 13, false, [=](ByteBuffer& b) {
+  SendGameRequest(FightLog::kBattleMain, 13, false, [=](ByteBuffer& b) {
     b.writeByte(colonizeType);
     b.writeInt(seed);
     b.writeInt(index);

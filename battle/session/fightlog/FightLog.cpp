@@ -15,7 +15,6 @@ using Corvane::Net::ByteBuffer;
 
 namespace {
 
-constexpr std::int16_t kBattleMain = 3006;
 constexpr std::uint8_t kValidateFight = 30;
 constexpr std::uint8_t kShipDie = 37;
 
@@ -96,7 +95,7 @@ void FightLogWriter::WriteTo(ByteBuffer& body) const {
 
 void FightLogWriter::Send() const {
   if (BattleSceneBehaviour::inReplayMode) return;
-  SendGameRequest(kBattleMain, kValidateFight, false, [this](ByteBuffer& body) { WriteTo(body); });
+  SendGameRequest(FightLog::kBattleMain, kValidateFight, false, [this](ByteBuffer& body) { WriteTo(body); });
 }
 
 namespace FightLog {
@@ -182,7 +181,7 @@ void SendShipDie(const ShipDieRecord& death) {
   }
   const std::string headBytes = Proto::serialize(head);
   const bool withBody = death.form == 1 || death.form == 2;
-  SendGameRequest(kBattleMain, kShipDie, false, [&](ByteBuffer& body) {
+  SendGameRequest(FightLog::kBattleMain, kShipDie, false, [&](ByteBuffer& body) {
     WriteSizedRecord(body, headBytes);
     if (withBody) WriteSizedRecord(body, tail);
   });

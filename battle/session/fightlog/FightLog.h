@@ -62,6 +62,9 @@ class FightLogWriter {
 
 namespace FightLog {
 
+// The battle's request family.
+inline constexpr std::int16_t kBattleMain = 3006;
+
 // The entry for one kill-log record of the units (kill, kill by a tactical
 // weapon, self-destruction).
 FightLogWriter EntryFor(const BattleDataRecord& data);

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using WireBytes = std::vector<std::uint8_t>;
 
 struct RequestCase {
   const char* name;
@@ -20,7 +20,7 @@ struct RequestCase {
   std::int16_t mainId;
   std::uint8_t subId;
   bool watched;
-  Bytes body;
+  WireBytes body;
   BattleState state;
   BattleType mode;
 };

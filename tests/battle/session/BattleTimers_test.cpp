@@ -10,13 +10,14 @@
 #include "core/timer/TimerClock.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "tests/support/BytesBuffer.h"
 #include "tests/support/SnapshotWriter.h"
 
 namespace {
 
 using testing_support::Bytes;
 
-Corvane::Net::ByteBuffer over(const Bytes& b) { return Corvane::Net::ByteBuffer(std::vector<std::uint8_t>(b.data())); }
+using testing_support::over;
 
 TEST(BattleTimers, TheReadyCountdownAsksForTheStartUnlessPveDrillOrEnded) {
   float now = 0.0f;

@@ -37,7 +37,7 @@ namespace replay_replies_test {
 
 using Corvane::Net::ByteBuffer;
 using Layout = BattleSideServices::Layout;
-using Bytes = std::vector<std::uint8_t>;
+using WireBytes = std::vector<std::uint8_t>;
 
 constexpr std::int16_t kStation = 501;
 
@@ -76,7 +76,7 @@ void writeSide(ByteBuffer& b, std::int8_t kind, const std::string& name, std::in
   b.writeFloat(500.0f);  // maximum life, below the current one
 }
 
-Bytes replyBody(std::int8_t attacker, std::int8_t defender, std::int16_t defenderStation = kStation) {
+WireBytes replyBody(std::int8_t attacker, std::int8_t defender, std::int16_t defenderStation = kStation) {
   ByteBuffer b;
   b.writeBool(true);
   b.writeInt(7);
@@ -115,7 +115,7 @@ class ReplayRepliesTest : public ::testing::Test {
     BattleManager::battleMode = BattleType::NONE;
     BattleManager::sceneState = BattleState::BATTLE_END;
   }
-  void reply(Bytes body) {
+  void reply(WireBytes body) {
     ByteBuffer in(std::move(body));
     ReplayReport::Bttle_Report(in);
   }
@@ -229,7 +229,7 @@ TEST_F(ReplayRepliesTest, TheUploadEndsTheRecordThirtyFramesAndTwoSecondsLater) 
   EXPECT_FALSE(BattleRecord::recordComputerAction);
   EXPECT_TRUE(log.contains("send success whith namemine"));
 
-  ByteBuffer upload(Bytes(requests.sent[0].body));
+  ByteBuffer upload(WireBytes(requests.sent[0].body));
   EXPECT_EQ(upload.readByte_(), 3);
   EXPECT_EQ(upload.readLong(), 0x0102030405060708);
   auto sent = BattleRecord::bytesRead(upload);
@@ -239,7 +239,7 @@ TEST_F(ReplayRepliesTest, TheUploadEndsTheRecordThirtyFramesAndTwoSecondsLater) 
   EXPECT_EQ(end.frame, BattleSceneBehaviour::battleFrame + 1 + 30);
   EXPECT_FLOAT_EQ(end.timeOffset, now - BattleSceneBehaviour::recordStartTime + 2.0f);
 
-  ByteBuffer saved(Bytes(requests.sent[1].body));
+  ByteBuffer saved(WireBytes(requests.sent[1].body));
   EXPECT_EQ(saved.readUTF(), "mine");
   BattleRecord computer;
   computer.BytesReadComputerAction(saved);
@@ -260,7 +260,7 @@ TEST_F(ReplayRepliesTest, TheInstalledUploadNamesTheReportAndCarriesTheDriversRe
   report->uid = 41;
   battleSessionHooks().sendReplayUpload(report);
   ASSERT_EQ(requests.count(3020, 1), 1u);
-  ByteBuffer b(Bytes(requests.last(3020, 1)->body));
+  ByteBuffer b(WireBytes(requests.last(3020, 1)->body));
   EXPECT_EQ(b.readByte_(), 2);
   EXPECT_EQ(b.readLong(), 41);
   EXPECT_EQ(BattleRecord::bytesRead(b)->actions.size(), 1u);  // the end marker
@@ -272,7 +272,7 @@ TEST_F(ReplayRepliesTest, TheInstalledUploadNamesTheReportAndCarriesTheDriversRe
 TEST_F(ReplayRepliesTest, AChatReplayAsksByCodeAndUser) {
   ReplayUpload::SendChatBattleReplay(99, "u7");
   ASSERT_EQ(requests.count(3020, 3), 1u);
-  ByteBuffer b(Bytes(requests.last(3020, 3)->body));
+  ByteBuffer b(WireBytes(requests.last(3020, 3)->body));
   EXPECT_EQ(b.readLong(), 99);
   EXPECT_EQ(b.readUTF(), "u7");
 }

@@ -15,6 +15,7 @@
 #include "core/tables/rows/Units.h"
 #include "player/BattleReport.h"
 #include "player/Player.h"
+#include "tests/support/BytesBuffer.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RequestRecorder.h"
@@ -34,7 +35,7 @@ struct StageSide {
 
 using testing_support::Bytes;
 
-Corvane::Net::ByteBuffer over(const Bytes& b) { return Corvane::Net::ByteBuffer(std::vector<std::uint8_t>(b.data())); }
+using testing_support::over;
 
 TEST(MapWarBlood, FormationsGroupByIndexInFirstMetOrderAndTheShapeChoosesTheLists) {
   testing_support::BattleRig rig;

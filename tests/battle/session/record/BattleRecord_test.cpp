@@ -19,25 +19,25 @@ namespace battle_record_test {
 
 using Corvane::Net::ByteBuffer;
 using plat::Vector3;
-using Bytes = std::vector<std::uint8_t>;
+using WireBytes = std::vector<std::uint8_t>;
 
-Bytes written(const BattleRecord& record) {
+WireBytes written(const BattleRecord& record) {
   ByteBuffer out;
   record.bytesWrite(out);
   return out.byteArry();
 }
 
-std::shared_ptr<BattleRecord> read(Bytes bytes) {
+std::shared_ptr<BattleRecord> read(WireBytes bytes) {
   ByteBuffer in(std::move(bytes));
   return BattleRecord::bytesRead(in);
 }
 
-void put(Bytes& out, const void* value, std::size_t size) {
+void put(WireBytes& out, const void* value, std::size_t size) {
   const auto* p = static_cast<const std::uint8_t*>(value);
   out.insert(out.end(), p, p + size);
 }
 template <class T>
-void put(Bytes& out, T value) {
+void put(WireBytes& out, T value) {
   put(out, &value, sizeof value);
 }
 
@@ -84,7 +84,7 @@ TEST_F(BattleRecordTest, AJumpAndTheEndMarkerAreWrittenFieldByField) {
   end->timeOffset = 30.0f;
   record.actions = {jump, end};
 
-  Bytes expected;
+  WireBytes expected;
   put(expected, std::int32_t{2});
   put(expected, std::uint8_t{2});
   put(expected, 2.4f);
@@ -102,7 +102,7 @@ TEST_F(BattleRecordTest, AJumpAndTheEndMarkerAreWrittenFieldByField) {
 }
 
 TEST_F(BattleRecordTest, EveryTypeReadsBackToTheSameBytesAndValues) {
-  const Bytes first = written(*everyType());
+  const WireBytes first = written(*everyType());
   auto again = read(first);
   ASSERT_EQ(again->actions.size(), 12u);
   EXPECT_EQ(written(*again), first);
@@ -148,7 +148,7 @@ TEST_F(BattleRecordTest, WireWidthsGiveFleetIndex255AndCellMinusOneBack) {
 
 TEST_F(BattleRecordTest, AnUnknownTypeEndsTheRecordWithTheEntriesBeforeIt) {
   for (std::uint8_t unknown : {std::uint8_t{0}, std::uint8_t{13}, std::uint8_t{255}}) {
-    Bytes bytes = written(*everyType());
+    WireBytes bytes = written(*everyType());
     // The count says two more entries: the unknown type and an end marker.
     std::int32_t count = 14;
     std::memcpy(bytes.data(), &count, 4);
@@ -165,7 +165,7 @@ TEST_F(BattleRecordTest, AnUnknownTypeEndsTheRecordWithTheEntriesBeforeIt) {
 }
 
 TEST_F(BattleRecordTest, ACutShortEntryEndsTheRecordWithoutAThrow) {
-  const Bytes whole = written(*everyType());
+  const WireBytes whole = written(*everyType());
   // Entry boundaries: after the count, then after each entry.
   std::vector<std::size_t> ends{4};
   {
@@ -182,7 +182,7 @@ TEST_F(BattleRecordTest, ACutShortEntryEndsTheRecordWithoutAThrow) {
     while (complete + 1 < ends.size() && ends[complete + 1] <= cut) ++complete;
     std::shared_ptr<BattleRecord> record;
     log.clear();
-    ASSERT_NO_THROW(record = read(Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(cut)))) << cut;
+    ASSERT_NO_THROW(record = read(WireBytes(whole.begin(), whole.begin() + std::ptrdiff_t(cut)))) << cut;
     EXPECT_EQ(record->actions.size(), complete) << cut;
     EXPECT_EQ(log.count(plat::LogLevel::Warning, "cut short"), 1) << cut;
   }
@@ -203,7 +203,7 @@ TEST_F(BattleRecordTest, CountsOutsideTheLimitsAreRefused) {
        std::size_t(BattleRecord::kMaxActions), "cut to 100000"},
   };
   for (const Case& c : cases) {
-    Bytes bytes;
+    WireBytes bytes;
     put(bytes, c.count);
     for (std::size_t i = 0; i < c.entries; ++i) {
       put(bytes, std::uint8_t{1});
