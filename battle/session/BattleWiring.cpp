@@ -13,6 +13,7 @@
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleSides.h"
 #include "battle/session/BattleTimers.h"
+#include "battle/session/ReplayReport.h"
 #include "battle/session/commands/BattleCommands.h"
 #include "battle/session/fightlog/FightLog.h"
 #include "battle/session/mapwar/MapWarReplies.h"
@@ -120,5 +121,6 @@ void InstallBattleSession() {
   FightLog::InstallFightLog();
   InstallBattleTimerReplies();
   InstallMapWarReplies();
+  InstallReplayReplies();
   RegisterSceneScriptComponents();
 }
