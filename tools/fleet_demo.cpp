@@ -1,5 +1,8 @@
 // The fleet screens on the tests' rigs, with the panel and stage templates of the
-// sample package and the player's station, ships and formations written in code:
+// sample package. The player's owned ships and attack formations come from a built-in
+// fake snapshot: its sections are written as the server sends them and read through
+// the login snapshot's own section readers (the shipyard's and the formation
+// manager's). The rigs' small tables, tracks, hangar and station stay set in code.
 //   formation  opens the formation screen, chooses a ship type for track 0, fills it,
 //              buys its missing ships, picks preset slot 1 and saves it.
 //   defend     opens the defence editor on the station defending home, places four
@@ -19,14 +22,40 @@
 #include "net/ByteBuffer.h"
 #include "net/GameTcpClient.h"
 #include "player/GameRequests.h"
+#include "player/SnapshotSections.h"
 #include "tests/support/DefendScreenRig.h"
 #include "tests/support/FormationScreenRig.h"
 #include "tests/support/LoopbackPeer.h"
+#include "tests/support/SnapshotWriter.h"
+#include "tests/support/UnitWire.h"
 
 namespace {
 
 using Corvane::Net::ByteBuffer;
 using Corvane::Net::GameTcpClient;
+
+using testing_support::FormationRecord;
+using testing_support::OwnedStack;
+using OwnedShips = std::vector<std::pair<std::int16_t, OwnedStack>>;
+
+// The fake snapshot's owned-ship and attack-fleet sections, read by the readers the
+// login snapshot uses; false (and a message) when a reader refuses them.
+bool readSnapshot(const OwnedShips& ships, const std::vector<FormationRecord>& fleets) {
+  ByteBuffer written;
+  testing_support::writeShipList(written, ships);
+  testing_support::writeFormationList(written, fleets);
+  const std::size_t size = written.byteArry().size();
+  ByteBuffer in{written.byteArry()};
+  try {
+    snapshotSections().ownedShips(in);
+    snapshotSections().attackFleets(in);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "fleet_demo: the snapshot was refused: %s\n", e.what());
+    return false;
+  }
+  std::printf("-- snapshot read: %zu bytes, %zu ship rows, %zu formations\n", size, ships.size(), fleets.size());
+  return true;
+}
 
 // The layout save's body, field by field.
 void decodeLayoutSave(const std::vector<std::uint8_t>& body) {
@@ -109,11 +138,14 @@ class PeerLink {
 
 int formation() {
   std::printf("== formation\n");
-  fleet_testing::FormationScreenRig rig;
-  rig.own(1, 4);
-  rig.own(2, 0);
-  rig.place(0, 1, 3);
-  rig.place(1, 1, 5);
+  using fleet_testing::FormationScreenRig;
+  FormationScreenRig rig;
+  // Four type-1 ships and none of type 2 in stock; tracks 52 and 53 hold three and
+  // five type-1 ships.
+  if (!readSnapshot({{FormationScreenRig::shipSid(1), {.count = 4}}, {FormationScreenRig::shipSid(2), {.count = 0}}},
+                    {FormationRecord::filled(52, 1, 3), FormationRecord::filled(53, 1, 5)})) {
+    return 1;
+  }
   rig.stage();
   PeerLink link;
   if (!link.open()) return 1;
@@ -148,7 +180,7 @@ int defend() {
   using fleet_testing::DefendScreenRig;
   std::printf("== defend\n");
   DefendScreenRig rig;
-  rig.own(DefendScreenRig::kShip1, 6);
+  if (!readSnapshot({{DefendScreenRig::kShip1, {.count = 6}}}, {})) return 1;
   PeerLink link;
   if (!link.open()) return 1;
   DefendEdit_Model::services.goToPlanet = [&rig] { rig.manager->Enter(Corvane::UI::UiTag::MainScreen); };

@@ -1,10 +1,10 @@
-# Runs the fleet demo's scenarios and fails unless both ran and the peer received the
-# defence layout save with the placed units that were not undone.
+# Runs the fleet demo's scenarios and fails unless both ran, each read its fake snapshot,
+# and the peer received the defence layout save with the placed units that were not undone.
 execute_process(COMMAND ${DEMO} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "fleet_demo failed (${rc}):\n${out}")
 endif()
-foreach(expected "== formation" "== defend" "3012/3:" "refinery type 31" "ship 4 of type 1")
+foreach(expected "== formation" "== defend" "-- snapshot read" "3012/3:" "refinery type 31" "ship 4 of type 1")
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "fleet_demo printed no \"${expected}\":\n${out}")
