@@ -30,7 +30,10 @@ plat::Routine Client::RunConnect(ConnectRequest request) {
       while (worker_.busy() && !worker_.finished()) co_await plat::NextFrame{};
       worker_.collect();
       worker_.start(connection_, attempt);
-      while (!worker_.finished()) co_await plat::NextFrame{};
+      // The result is read in a later frame even when the worker is already
+      // done, so a connect never completes inside the call that started it.
+      do co_await plat::NextFrame{};
+      while (!worker_.finished());
       error = worker_.collect();
     }
     const bool succeeded = !error || error->empty();
