@@ -1,8 +1,9 @@
 // The fleet screens on the tests' rigs, with the panel and stage templates of the
-// sample package. The player's owned ships and attack formations come from a built-in
-// fake snapshot: its sections are written as the server sends them and read through
-// the login snapshot's own section readers (the shipyard's and the formation
-// manager's). The rigs' small tables, tracks, hangar and station stay set in code.
+// sample package. The player comes from a built-in fake login snapshot, written as the
+// server sends it and read by the login's own snapshot reader: the buildings (the six
+// transport tracks and the hangar), the owned ships, the attack formations and the
+// colonize station with its state and refineries. The rigs' small tables stay set in
+// code, and so does the station's capacity, which no station record carries.
 //   formation  opens the formation screen, chooses a ship type for track 0, fills it,
 //              buys its missing ships, picks preset slot 1 and saves it.
 //   defend     opens the defence editor on the station defending home, places four
@@ -16,16 +17,19 @@
 #include <memory>
 #include <string>
 
+#include "base/shipyard/ShipFactoryManager.h"
 #include "fleet/defend/DefendEdit_Model.h"
 #include "fleet/defend/DefendManager.h"
+#include "fleet/formation/FormatManager.h"
 #include "fleet/screen/Formation_Model.h"
 #include "net/ByteBuffer.h"
 #include "net/GameTcpClient.h"
 #include "player/GameRequests.h"
-#include "player/SnapshotSections.h"
+#include "player/Player.h"
 #include "tests/support/DefendScreenRig.h"
 #include "tests/support/FormationScreenRig.h"
 #include "tests/support/LoopbackPeer.h"
+#include "tests/support/RefineryWriter.h"
 #include "tests/support/SnapshotWriter.h"
 #include "tests/support/UnitWire.h"
 
@@ -36,24 +40,37 @@ using Corvane::Net::GameTcpClient;
 
 using testing_support::FormationRecord;
 using testing_support::OwnedStack;
+using testing_support::SnapshotValues;
 using OwnedShips = std::vector<std::pair<std::int16_t, OwnedStack>>;
 
-// The fake snapshot's owned-ship and attack-fleet sections, read by the readers the
-// login snapshot uses; false (and a message) when a reader refuses them.
-bool readSnapshot(const OwnedShips& ships, const std::vector<FormationRecord>& fleets) {
+// The owned-ship section's bytes.
+std::vector<std::uint8_t> shipSection(const OwnedShips& ships) {
   ByteBuffer written;
   testing_support::writeShipList(written, ships);
-  testing_support::writeFormationList(written, fleets);
-  const std::size_t size = written.byteArry().size();
-  ByteBuffer in{written.byteArry()};
+  return written.byteArry();
+}
+
+// Reads the fake snapshot as the login does and prints what the player then holds;
+// false (and a message) when the reader refuses it.
+bool readSnapshot(const SnapshotValues& values) {
+  const std::vector<std::uint8_t> bytes = testing_support::writeSnapshot(values);
+  ByteBuffer in{std::vector<std::uint8_t>(bytes)};
   try {
-    snapshotSections().ownedShips(in);
-    snapshotSections().attackFleets(in);
+    Player::ReadSnapshot(in, SnapshotSource::Login);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "fleet_demo: the snapshot was refused: %s\n", e.what());
     return false;
   }
-  std::printf("-- snapshot read: %zu bytes, %zu ship rows, %zu formations\n", size, ships.size(), fleets.size());
+  if (in.remaining() != 0) {
+    std::fprintf(stderr, "fleet_demo: %d snapshot bytes left unread\n", in.remaining());
+    return false;
+  }
+  Player& p = *Player::player;
+  ShipFactoryManager* yard = ShipFactoryManager::Find();
+  FormatManager* formats = FormatManager::Find();
+  std::printf("-- snapshot read: %zu bytes, %zu buildings, %zu ship rows, %zu formations, %zu stations\n", bytes.size(),
+              p.Buildings() ? p.Buildings()->size() : 0, yard ? yard->Ships()->size() : 0,
+              formats ? formats->Fleets().size() : 0, p.ColonizeStationList().size());
   return true;
 }
 
@@ -139,13 +156,15 @@ class PeerLink {
 int formation() {
   std::printf("== formation\n");
   using fleet_testing::FormationScreenRig;
-  FormationScreenRig rig;
-  // Four type-1 ships and none of type 2 in stock; tracks 52 and 53 hold three and
-  // five type-1 ships.
-  if (!readSnapshot({{FormationScreenRig::shipSid(1), {.count = 4}}, {FormationScreenRig::shipSid(2), {.count = 0}}},
-                    {FormationRecord::filled(52, 1, 3), FormationRecord::filled(53, 1, 5)})) {
-    return 1;
-  }
+  FormationScreenRig rig(FormationScreenRig::PlayerState::FromSnapshot);
+  // The six tracks and the hangar; four type-1 ships and none of type 2 in stock;
+  // tracks 52 and 53 hold three and five type-1 ships.
+  SnapshotValues snapshot;
+  for (std::int16_t sid : FormationScreenRig::ownedBuildingSids()) snapshot.buildings.push_back({sid});
+  snapshot.ownedShips =
+      shipSection({{FormationScreenRig::shipSid(1), {.count = 4}}, {FormationScreenRig::shipSid(2), {.count = 0}}});
+  snapshot.attackFleets = {FormationRecord::filled(52, 1, 3), FormationRecord::filled(53, 1, 5)};
+  if (!readSnapshot(snapshot)) return 1;
   rig.stage();
   PeerLink link;
   if (!link.open()) return 1;
@@ -179,8 +198,26 @@ int formation() {
 int defend() {
   using fleet_testing::DefendScreenRig;
   std::printf("== defend\n");
-  DefendScreenRig rig;
-  if (!readSnapshot({{DefendScreenRig::kShip1, {.count = 6}}}, {})) return 1;
+  DefendScreenRig rig(DefendScreenRig::PlayerState::FromSnapshot);
+  // Six type-1 ships in stock; station 42 defending home with both refineries unplaced.
+  SnapshotValues snapshot;
+  snapshot.roleName = "Vega";
+  snapshot.coin = 100;
+  snapshot.crystal = 50;
+  snapshot.ownedShips = shipSection({{DefendScreenRig::kShip1, {.count = 6}}});
+  snapshot.stations = {{DefendScreenRig::kStationRow, DefendScreenRig::kStation, Player::CS_DEFEND_HOME}};
+  testing_support::Bytes refineries;
+  refineries.i8(2);
+  for (auto [sid, type] : {std::pair<std::int16_t, std::int8_t>{DefendScreenRig::kCrystalRefinery, 31},
+                           {DefendScreenRig::kMetalRefinery, 32}}) {
+    testing_support::writeRefine(refineries, DefendScreenRig::kStation, {.sid = sid, .type = type, .x = 0, .y = 0, .z = 0});
+  }
+  snapshot.stationUnits[DefendScreenRig::kStation].refineries = refineries.data();
+  if (!readSnapshot(snapshot)) return 1;
+  if (!rig.useStation()) {
+    std::fprintf(stderr, "fleet_demo: the snapshot gave no station %d\n", DefendScreenRig::kStation);
+    return 1;
+  }
   PeerLink link;
   if (!link.open()) return 1;
   DefendEdit_Model::services.goToPlanet = [&rig] { rig.manager->Enter(Corvane::UI::UiTag::MainScreen); };

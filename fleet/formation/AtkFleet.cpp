@@ -116,11 +116,18 @@ void readOwner(AtkFleet& fleet, ByteBuffer& buffer) {
   fleet.level = buffer.readShort();
 }
 
-// Reads into a scratch copy and commits it only when the whole layout was read.
+// Reads into a scratch copy and commits it only when the whole layout was read; a
+// refused read leaves the buffer where it was.
 template <class Read>
-AtkFleet& transact(AtkFleet& fleet, Read&& read) {
+AtkFleet& transact(AtkFleet& fleet, ByteBuffer& buffer, Read&& read) {
+  const std::int32_t start = buffer.position();
   AtkFleet next = fleet;
-  read(next);
+  try {
+    read(next);
+  } catch (...) {
+    buffer.setPosition(start);
+    throw;
+  }
   fleet = std::move(next);
   return fleet;
 }
@@ -146,7 +153,7 @@ std::shared_ptr<Ship> AtkFleet::getShip(std::int8_t key) const {
 }
 
 AtkFleet& AtkFleet::defendBytesRead(ByteBuffer& buffer) {
-  return transact(*this, [&](AtkFleet& f) {
+  return transact(*this, buffer, [&](AtkFleet& f) {
     f.userID = buffer.readUTF();
     f.roleName = buffer.readUTF();
     f.level = buffer.readShort();
@@ -161,7 +168,7 @@ AtkFleet& AtkFleet::defendBytesRead(ByteBuffer& buffer) {
 AtkFleet& AtkFleet::pvpBytesRead(ByteBuffer& buffer) { return defendBytesRead(buffer); }
 
 AtkFleet& AtkFleet::attackBytesRead(ByteBuffer& buffer) {
-  return transact(*this, [&](AtkFleet& f) {
+  return transact(*this, buffer, [&](AtkFleet& f) {
     readOwner(f, buffer);
     f.ships = readShipList(buffer, Keying::ByTrack);
     f.flagship = readFlagship(buffer);
@@ -175,7 +182,7 @@ AtkFleet& AtkFleet::attackBytesRead(ByteBuffer& buffer) {
 }
 
 AtkFleet& AtkFleet::colonizeShipBytesRead(ByteBuffer& buffer) {
-  return transact(*this, [&](AtkFleet& f) {
+  return transact(*this, buffer, [&](AtkFleet& f) {
     f.formationsDic.clear();
     readOwner(f, buffer);
     f.ships = readShipList(buffer, Keying::BySid);
@@ -183,7 +190,8 @@ AtkFleet& AtkFleet::colonizeShipBytesRead(ByteBuffer& buffer) {
     std::shared_ptr<ColonizeStation> station = readStation(buffer, false, false);
     const std::optional<float> life = buffer.readFiniteFloat();
     if (!life) throw BufferFormatError("fleet snapshot: station life is no number");
-    const float current = station->CurrentLife();
+    // The record left the station's life in curlife (read with immediate false).
+    const float current = station->curlife;
     station->life = std::max(*life, current);
     station->setCurrentLife(current);
     station->ResetLife();
@@ -192,7 +200,7 @@ AtkFleet& AtkFleet::colonizeShipBytesRead(ByteBuffer& buffer) {
 }
 
 AtkFleet& AtkFleet::newAttackFleetBytesRead(ByteBuffer& buffer) {
-  return transact(*this, [&](AtkFleet& f) {
+  return transact(*this, buffer, [&](AtkFleet& f) {
     f.uid = buffer.readInt();
     readFormations(f, buffer);
     f.formationType = buffer.readByte();
@@ -200,31 +208,31 @@ AtkFleet& AtkFleet::newAttackFleetBytesRead(ByteBuffer& buffer) {
 }
 
 AtkFleet& AtkFleet::AttackFleetBytesReadWithFormationType(ByteBuffer& buffer) {
-  return transact(*this, [&](AtkFleet& f) {
+  return transact(*this, buffer, [&](AtkFleet& f) {
     readFormations(f, buffer);
     f.formationType = buffer.readByte();
   });
 }
 
 AtkFleet& AtkFleet::AttackFleetBytesRead(ByteBuffer& buffer) {
-  return transact(*this, [&](AtkFleet& f) { readFormations(f, buffer); });
+  return transact(*this, buffer, [&](AtkFleet& f) { readFormations(f, buffer); });
 }
 
 AtkFleet& AtkFleet::supportBytesRead(ByteBuffer& buffer) {
-  return transact(*this, [&](AtkFleet& f) {
+  return transact(*this, buffer, [&](AtkFleet& f) {
     f.ships = readShipList(buffer, Keying::ByType);
     readFormations(f, buffer);
   });
 }
 
 AtkFleet& AtkFleet::bytesReadShips(ByteBuffer& buffer) {
-  return transact(*this, [&](AtkFleet& f) { f.ships = readShipList(buffer, Keying::ByType); });
+  return transact(*this, buffer, [&](AtkFleet& f) { f.ships = readShipList(buffer, Keying::ByType); });
 }
 
 AtkFleet& AtkFleet::BytesReadShips(ByteBuffer& buffer) {
-  return transact(*this, [&](AtkFleet& f) { f.ships = readShipList(buffer, Keying::ByTrack); });
+  return transact(*this, buffer, [&](AtkFleet& f) { f.ships = readShipList(buffer, Keying::ByTrack); });
 }
 
 AtkFleet& AtkFleet::ByteReadShip_Sid(ByteBuffer& buffer) {
-  return transact(*this, [&](AtkFleet& f) { f.ships = readShipList(buffer, Keying::BySid); });
+  return transact(*this, buffer, [&](AtkFleet& f) { f.ships = readShipList(buffer, Keying::BySid); });
 }

@@ -5,8 +5,9 @@
 //
 // Every reader reads into a scratch copy and commits only when the whole layout
 // was read, so a failed read (cut short, a duplicate track, an unknown ship,
-// station or flagship row) throws and leaves the snapshot as it was. An unknown
-// ship or station row id is reported to the server with 3006/31 first.
+// station or flagship row) throws and leaves the snapshot and the buffer's position
+// as they were. An unknown ship or station row id, and a station battle record the
+// station reader refuses, are reported to the server with 3006/31 first.
 // Main thread only.
 #include <cstdint>
 #include <functional>
@@ -70,9 +71,10 @@ class AtkFleet {
   // Ships by row id, narrowed to 8 bits.
   AtkFleet& ByteReadShip_Sid(Buffer& buffer);
 
-  // Reads a colonize station's battle record into the station copy (the colonize
-  // ship subsystem installs it); false when the record names a row it does not know.
-  // Without a reader a layout carrying a station fails its read.
+  // Reads a colonize station's battle record into the station copy (the battle's
+  // station fight block, installed with the battle side readers); false when the record
+  // names a row it does not know. Without a reader a layout carrying a station fails
+  // its read.
   using StationReader = std::function<bool(Buffer&, ColonizeStation&, bool immediate)>;
   static inline StationReader readStationFight;
   // Sends the battle-data failure report; empty: 3006/31 through the game request sender.

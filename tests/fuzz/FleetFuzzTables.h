@@ -17,7 +17,7 @@ inline void installFleetFuzzTables() {
   tables->colonizeStation.Add(testing_support::row<ColonizeStation>(501));
   AtkFleet::reportSerializeError = [] {};
   AtkFleet::readStationFight = [](Corvane::Net::ByteBuffer& b, ColonizeStation& station, bool) {
-    station.setCurrentLife(b.readFloat());
+    station.curlife = b.readFloat();
     return b.readBool();
   };
 }

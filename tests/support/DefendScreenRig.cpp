@@ -80,7 +80,7 @@ void DefendScreenRig::reset() {
   SoundKit::ResetForTests();
 }
 
-DefendScreenRig::DefendScreenRig() : UiRig(&DefendScreenRig::reset) {
+DefendScreenRig::DefendScreenRig(PlayerState state) : UiRig(&DefendScreenRig::reset) {
   auto t = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
   t->shipSample.Add(shipRow(kShip1, 1));
   t->shipSample.Add(shipRow(kShip2, 2));
@@ -94,7 +94,7 @@ DefendScreenRig::DefendScreenRig() : UiRig(&DefendScreenRig::reset) {
   t->fortSample.Add(fort);
   t->buildingSample.Add(refineRow(kCrystalRefinery, 31, RefineBuilding::REFINE_TYPE_CRYSTAL));
   t->buildingSample.Add(refineRow(kMetalRefinery, 32, RefineBuilding::REFINE_TYPE_METAL));
-  auto colonize = row<ColonizeStation>(690);
+  auto colonize = row<ColonizeStation>(kStationRow);
   colonize->type = 3;
   t->colonizeStation.Add(colonize);
   tables = t;
@@ -112,15 +112,17 @@ DefendScreenRig::DefendScreenRig() : UiRig(&DefendScreenRig::reset) {
   p.roleName = "Vega";
   p.Coin(100);
   p.Crystal(50);
-  station = t->colonizeStation.getInstance(690);
-  station->uid = kStation;
-  station->state = Player::CS_DEFEND_HOME;
-  for (std::int16_t sid : {kCrystalRefinery, kMetalRefinery}) {
-    auto refine = std::static_pointer_cast<RefineBuilding>(t->buildingSample.getInstance(sid));
-    station->buildings[static_cast<std::int8_t>(refine->refineType)] = refine;
+  if (state == PlayerState::ByHand) {
+    auto held = t->colonizeStation.getInstance(kStationRow);
+    held->uid = kStation;
+    held->state = Player::CS_DEFEND_HOME;
+    for (std::int16_t sid : {kCrystalRefinery, kMetalRefinery}) {
+      auto refine = std::static_pointer_cast<RefineBuilding>(t->buildingSample.getInstance(sid));
+      held->buildings[static_cast<std::int8_t>(refine->refineType)] = refine;
+    }
+    p.ColonizeStationList(std::make_shared<Player::StationList>(Player::StationList{held}));
+    useStation();
   }
-  Defence(*station).popNum = 20;
-  p.ColonizeStationList(std::make_shared<Player::StationList>(Player::StationList{station}));
 
   DefendManager::Notices n;
   n.warning = [this](const std::string& text) { shown.push_back("warning:" + text); };
@@ -164,6 +166,13 @@ DefendScreenRig::DefendScreenRig() : UiRig(&DefendScreenRig::reset) {
 }
 
 DefendScreenRig::~DefendScreenRig() { stop(); }
+
+bool DefendScreenRig::useStation() {
+  station = Player::player ? Player::player->getColonizeStationByUID(kStation) : nullptr;
+  if (!station) return false;
+  Defence(*station).popNum = 20;
+  return true;
+}
 
 void DefendScreenRig::own(std::int16_t sid, std::int16_t count) {
   auto copy = tables->shipSample.getInstance(sid);

@@ -5,7 +5,8 @@
 // 42 defending home with both refineries unplaced, the layout and shipyard services
 // registered, the stage building the station model from the package's "ColonizeStage"
 // and placed units from its "DefendUnit" (box colliders of explicit size), requests
-// recorded, warnings and dialogs logged, and the editor's panel template.
+// recorded, warnings and dialogs logged, and the editor's panel template. A rig made
+// FromSnapshot gives the player no station: a snapshot gives it, then useStation().
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,11 +25,17 @@ namespace fleet_testing {
 class DefendScreenRig : public testing_support::UiRig {
  public:
   static constexpr std::int32_t kStation = 42;
+  static constexpr std::int16_t kStationRow = 690;
   static constexpr std::int16_t kShip1 = 101, kShip2 = 201, kCorpsShip = 301, kGuard = 701, kFort = 801;
   static constexpr std::int16_t kCrystalRefinery = 1101, kMetalRefinery = 1201;
 
-  DefendScreenRig();
+  enum class PlayerState { ByHand, FromSnapshot };
+  explicit DefendScreenRig(PlayerState state = PlayerState::ByHand);
   ~DefendScreenRig();
+
+  // Takes the player's station kStation as `station` and gives it the capacity 20, which
+  // no station record carries. False when the player holds no such station.
+  bool useStation();
 
   // The player owns that many ships of the row.
   void own(std::int16_t sid, std::int16_t count);

@@ -27,6 +27,11 @@ using testing_support::row;
 namespace {
 
 constexpr std::int8_t kTracks[] = {52, 53, 54, 55, 56, 58};
+constexpr std::int16_t kHangar = 5703;
+
+std::int16_t trackSid(std::int32_t position, std::int32_t level) {
+  return static_cast<std::int16_t>(kTracks[position] * 100 + level);
+}
 
 std::shared_ptr<Ship> shipRow(std::int8_t type) {
   auto s = row<Ship>(FormationScreenRig::shipSid(type));
@@ -76,7 +81,14 @@ void FormationScreenRig::reset() {
   ResetFormationScreenForTests();
 }
 
-FormationScreenRig::FormationScreenRig() : UiRig(&FormationScreenRig::reset) {
+std::vector<std::int16_t> FormationScreenRig::ownedBuildingSids() {
+  std::vector<std::int16_t> sids;
+  for (std::int32_t i = 0; i < 6; ++i) sids.push_back(trackSid(i, 1));
+  sids.push_back(kHangar);
+  return sids;
+}
+
+FormationScreenRig::FormationScreenRig(PlayerState state) : UiRig(&FormationScreenRig::reset) {
   auto t = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
   for (std::int8_t type = 1; type <= 8; ++type) t->shipSample.Add(shipRow(type));
   for (std::int8_t type : kTracks) {
@@ -114,9 +126,12 @@ FormationScreenRig::FormationScreenRig() : UiRig(&FormationScreenRig::reset) {
   requests.install();
   Player::player = std::make_shared<Player>();
   Player::player->Buildings(std::make_shared<Player::BuildingMap>());
-  auto hangar = std::dynamic_pointer_cast<Building>(t->buildingSample.getInstance(5703));
-  (*Player::player->Buildings())[hangar->type] = hangar;
-  for (std::int32_t i = 0; i < 6; ++i) track(i);
+  if (state == PlayerState::ByHand) {
+    for (std::int16_t sid : ownedBuildingSids()) {
+      auto building = std::dynamic_pointer_cast<Building>(t->buildingSample.getInstance(sid));
+      (*Player::player->Buildings())[building->type] = building;
+    }
+  }
   InstallShipFactoryManager();
   InstallFormatManager();
   GeneralManager::InitManager();
@@ -166,9 +181,8 @@ std::shared_ptr<Formation> FormationScreenRig::place(std::int32_t position, std:
 }
 
 std::shared_ptr<Building> FormationScreenRig::track(std::int32_t position, std::int32_t level) {
-  const std::int8_t type = kTracks[position];
-  auto copy = std::dynamic_pointer_cast<Building>(tables->buildingSample.getInstance(static_cast<std::int16_t>(type * 100 + level)));
-  (*Player::player->Buildings())[type] = copy;
+  auto copy = std::dynamic_pointer_cast<Building>(tables->buildingSample.getInstance(trackSid(position, level)));
+  (*Player::player->Buildings())[kTracks[position]] = copy;
   return copy;
 }
 

@@ -4,7 +4,8 @@
 // tracks at levels 1 and 10 with popNum 100; a hangar; preview points for 1 to 9
 // ships), a player owning the tracks and a level-3 hangar, the shipyard and the
 // formation manager registered, requests recorded, the screen's components and the
-// stage and panel templates of the test package.
+// stage and panel templates of the test package. A rig made FromSnapshot leaves the
+// player's buildings empty for a snapshot to give them.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -24,8 +25,13 @@ using Sent = testing_support::RecordedRequest;
 
 class FormationScreenRig : public testing_support::UiRig {
  public:
-  FormationScreenRig();
+  enum class PlayerState { ByHand, FromSnapshot };
+  explicit FormationScreenRig(PlayerState state = PlayerState::ByHand);
   ~FormationScreenRig();
+
+  // The row ids of the buildings the player owns: the six tracks at level 1, then the
+  // level-3 hangar.
+  static std::vector<std::int16_t> ownedBuildingSids();
 
   // The row id of a ship type: type * 100 + 1.
   static constexpr std::int16_t shipSid(std::int8_t type) { return static_cast<std::int16_t>(type * 100 + 1); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "net/ByteBuffer.h"
+#include "tests/support/StationFightWire.h"
 #include "tests/support/UnitWire.h"
 
 namespace testing_support {
@@ -120,9 +121,14 @@ inline void writeAttackPlayer(Corvane::Net::ByteBuffer& b, const AttackPlayerLay
   writeFormationList(b, a.formations);
 }
 
-// The station battle record is the colonize subsystem's: the tests write it with
-// whatever their station reader reads.
+// Writes the station battle record after the station row id: a test with a stand-in
+// station reader writes what that reader reads.
 using StationRecordWriter = std::function<void(Corvane::Net::ByteBuffer&)>;
+
+// The station battle record as the battle replies carry it: the station's fight block.
+inline StationRecordWriter stationRecord(StationFightBlock block) {
+  return [block = std::move(block)](Corvane::Net::ByteBuffer& b) { writeStationFight(b, block); };
+}
 
 struct DefendPlayerLayout {
   FleetOwner owner{};

@@ -98,7 +98,12 @@ std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
     auto units = s.stationUnits.find(st.uid);
     const SnapshotValues::StationUnits none;
     const auto& held = units == s.stationUnits.end() ? none : units->second;
-    o.i16(st.sid).i32(st.uid).text("home").i16(0).i8(0).i32(5).b(false).i8(0);
+    o.i16(st.sid).i32(st.uid).text("home").i16(0).i8(st.state).i32(5).b(false);
+    if (held.refineries.empty()) {
+      o.i8(0);
+    } else {
+      o.append(held.refineries);
+    }
     o.i8(static_cast<std::int8_t>(held.forts.size()));
     writeForts(o, held.forts);
     o.i16(0).i16(0);  // fleets, equipment

@@ -94,10 +94,13 @@ struct SnapshotValues {
   struct Station {
     std::int16_t sid;
     std::int32_t uid;
+    std::int8_t state = 0;  // the station record's state byte (1 defending home)
   };
   std::vector<Station> stations;
-  // The turrets and guards installed in a station, by station uid.
+  // The refineries, turrets and guards installed in a station, by station uid.
   struct StationUnits {
+    // The refinery list (int8 count, then the entries) as written bytes; empty writes none.
+    std::vector<std::uint8_t> refineries;
     std::vector<FortEntry> forts;
     std::vector<GuardEntry> guards;
   };

@@ -18,10 +18,16 @@ void writeStation(ByteBuffer& b, float life, bool known = true) {
 class AtkFleetRead : public ::testing::Test {
  protected:
   AtkFleetRead() {
+    // As the station reader: the life read is the full and current life at once,
+    // otherwise it is kept in curlife.
     AtkFleet::readStationFight = [](ByteBuffer& b, ColonizeStation& station, bool immediate) {
       const float life = b.readFloat();
-      if (immediate) station.life = life;
-      station.setCurrentLife(life);
+      if (immediate) {
+        station.life = life;
+        station.setCurrentLife(life);
+      } else {
+        station.curlife = life;
+      }
       return b.readBool();
     };
   }
