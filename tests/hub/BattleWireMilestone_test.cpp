@@ -4,7 +4,8 @@
 // in (one in master mode), focus fire and a tactical weapon are recorded as the battle
 // screen records them, both sides lose ships, the server ends the battle, and the uploaded
 // record comes back as a replay that hashes alike at every live step and leaves at its end
-// marker. After a formation preview and another battle the hashes are the same.
+// marker. The start turns the main orbit camera, which the hub gives the battle, to the
+// battle scene. After a formation preview and another battle the hashes are the same.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,6 +15,9 @@
 
 #include "battle/effects/BattleComponents.h"
 #include "battle/factories/UnitComponents.h"
+#include "hub/camera/TBOrbit.h"
+#include "hub/camera/TBOrbitAdapter.h"
+#include "hub/camera/TBOrbitBattleCamera.h"
 #include "hub/scene/SceneComponents.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleRecord.h"
@@ -100,6 +104,12 @@ class WireRig : public UiRig {
     startManager();
     scene_ = ResourcesLoader::loadInstance(scenario::kScenePath);
     frame();
+    // The main orbit camera, which the hub gives the battle; the scene carries its view settings.
+    scene_->AddComponent<Corvane::Camera::TBOrbitAdapter>();
+    camera = &h.engine().CreateObject("Main Camera").AddComponent<TBOrbit>();
+    TBOrbit::mainOrbit = plat::Ref<TBOrbit>(camera);
+    InstallBattleOrbitCamera();
+    frame();
     driverMade = BattleSceneBehaviour::current && BattleSceneBehaviour::current->attackFleets.size() == 6u &&
                  BattleSceneBehaviour::current->attackFleets[1] &&
                  BattleSceneBehaviour::current->attackFleets[1]->fleetIndex == 1;
@@ -114,6 +124,8 @@ class WireRig : public UiRig {
     });
   }
   ~WireRig() {
+    BattleOrbitCamera::Install(nullptr);
+    TBOrbit::mainOrbit.reset();
     SetGameRequestSender({});
     connection->DisConnect();
     if (plat::GameObject* scene = scene_.get()) h.engine().DestroyImmediate(*scene);
@@ -165,6 +177,7 @@ class WireRig : public UiRig {
   std::shared_ptr<GameTcpClient> connection = std::make_shared<GameTcpClient>();
   bool connected = false;
   bool driverMade = false;
+  TBOrbit* camera = nullptr;
 
  private:
   std::shared_ptr<SampleFactory> tables_;
@@ -176,6 +189,8 @@ struct WireBattle {
   plat::sim::StepLog liveLog;
   std::vector<std::uint64_t> liveHashes;
   std::vector<std::int32_t> liveJumpFrames;
+  std::vector<bool> liveJumpMasters;
+  bool cameraOnScene = false;
   std::string desync = "not replayed";
   int attackerDeaths = 0;
   int defenderDeaths = 0;
@@ -272,6 +287,8 @@ WireBattle fightAndReplay(WireRig& rig, const BattleScenario& scenario) {
   // The server starts the battle.
   rig.push(1008, scenario.body1008());
   EXPECT_EQ(BattleManager::sceneState, BattleState::BATTLE_IN_BATTLE);
+  out.cameraOnScene = rig.camera && BattleSceneBehaviour::current &&
+                      rig.camera->Target() == &BattleSceneBehaviour::current->gameObject();
 
   // The first fleet reaches frame 10, the second (one ship a command) comes later.
   stepUntilFrame(rig, kJumpFrame - 1);
@@ -310,7 +327,10 @@ WireBattle fightAndReplay(WireRig& rig, const BattleScenario& scenario) {
   out.liveLog = BattleStepHashes::log();
   out.liveHashes = hashesOf(out.liveLog);
   for (const auto& action : BattleSceneBehaviour::record->actions) {
-    if (action->type == FleetJumpReAction::kType) out.liveJumpFrames.push_back(action->frame);
+    if (const auto* jumped = dynamic_cast<const FleetJumpReAction*>(action.get())) {
+      out.liveJumpFrames.push_back(jumped->frame);
+      out.liveJumpMasters.push_back(jumped->isMaster);
+    }
   }
   out.jumpsSent = rig.sent(kBattle, 14).size() - jumpsBefore;
   rig.server.waitIdle();
@@ -346,7 +366,8 @@ WireBattle fightAndReplay(WireRig& rig, const BattleScenario& scenario) {
     if (quit) quit();
   };
   replay.initAttack = [&out, initAttack](std::int32_t index, const plat::Vector3& point, bool master) {
-    out.replayJumpFrames.push_back(BattleSceneBehaviour::battleFrame);
+    // The defending side is in before any fleet jumps.
+    out.replayJumpFrames.push_back(BattleSceneBehaviour::Defenders.empty() ? -1 : BattleSceneBehaviour::battleFrame);
     if (initAttack) initAttack(index, point, master);
   };
   const std::size_t logsBeforeReplay = rig.sent(kBattle, 30).size() + rig.sent(kBattle, 37).size();
@@ -365,7 +386,8 @@ WireBattle fightAndReplay(WireRig& rig, const BattleScenario& scenario) {
 void expectWhole(const WireBattle& b) {
   EXPECT_EQ(b.headsSent, 1u) << "the lone fight-log head";
   EXPECT_EQ(b.jumpsSent, 2u) << "3006/14 for each jump";
-  EXPECT_EQ(b.liveJumpFrames.size(), 2u);
+  EXPECT_EQ(b.liveJumpMasters, (std::vector<bool>{false, true})) << "the second fleet in master mode";
+  EXPECT_TRUE(b.cameraOnScene) << "the start turns the orbit camera to the battle scene";
   if (!b.liveJumpFrames.empty()) {
     EXPECT_EQ(b.liveJumpFrames.front(), kJumpFrame);
   }
