@@ -48,11 +48,11 @@
 #include "tests/support/UiRig.h"
 #include "ui/services/ServiceComponents.h"
 
-namespace {
+// Named, so a unity batch keeps these helpers and the using-directive to this file.
+namespace battle_wire {
 
 using Corvane::Net::ByteBuffer;
 using Corvane::Net::GameTcpClient;
-using Corvane::UI::UiTag;
 using namespace testing_support;
 
 constexpr std::int16_t kBattle = 3006;
@@ -443,4 +443,4 @@ TEST(BattleWireMilestone, ABattleThroughTheConnectionReplaysHashForHashAndAgainA
   BattleStepHashes::SetKeepEntries(false);
 }
 
-}  // namespace
+}  // namespace battle_wire
