@@ -22,6 +22,7 @@
 #include "hub/camera/CameraComponents.h"
 #include "hub/camera/CameraEffect.h"
 #include "hub/camera/CameraHooks.h"
+#include "hub/camera/TBOrbitBattleCamera.h"
 #include "hub/main/MainScreen_View.h"
 #include "hub/main/MainViewManager.h"
 #include "hub/scene/DynMainScene.h"
@@ -153,6 +154,7 @@ void InstallHub() {
   InstallShipFactoryManager();
   InstallBlueMapManager();
   InstallBattleSession();
+  InstallBattleOrbitCamera();
   InstallFleet();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallDefendManager();

@@ -1,7 +1,8 @@
 #pragma once
 // The orbit camera of the battle view as the battle driver and commands see it. The home
 // scene's camera lives outside the battle library, so the scene installs an adapter;
-// without one every camera operation of the battle does nothing and reads as no camera.
+// without one, or while the adapter has no camera behind it, every camera operation of
+// the battle does nothing and reads as no camera.
 #include <memory>
 
 #include "platform/core/GameObject.h"
@@ -24,9 +25,11 @@ class BattleOrbitCamera {
   virtual void PitchLimits(float minPitch, float maxPitch) = 0;
   // The camera's world position.
   virtual plat::Vector3 position() const = 0;
+  // Whether a camera stands behind the adapter now.
+  virtual bool Present() const { return true; }
 
-  // The installed camera, or none.
-  static BattleOrbitCamera* main() { return main_.get(); }
+  // The installed camera while one is present, or none.
+  static BattleOrbitCamera* main() { return main_ && main_->Present() ? main_.get() : nullptr; }
   static void Install(std::shared_ptr<BattleOrbitCamera> camera) { main_ = std::move(camera); }
 
  private:

@@ -127,6 +127,9 @@ void BattleManager::ResetDriveShipGuide(bool rest) {
 
 void BattleManager::SeedBattle(std::int32_t seed) {
   RandomNew::seed(seed);
+  // The step hashes count the draws of this battle, so a replay in a later process state
+  // hashes alike.
+  RandomNew::ResetDrawCount();
   battleRandom() = plat::sim::BattleRandom(static_cast<std::uint32_t>(seed));
   plat::sim::SetRunningBattleRandom(&battleRandom());
 }

@@ -13,6 +13,7 @@
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleSides.h"
 #include "battle/session/BattleTimers.h"
+#include "battle/session/GroupBehaviour.h"
 #include "battle/session/ReplayReport.h"
 #include "battle/session/commands/BattleCommands.h"
 #include "battle/session/fightlog/FightLog.h"
@@ -22,6 +23,8 @@
 #include "battle/session/spawn/SpawnServices.h"
 #include "battle/session/station/ColonizeFight.h"
 #include "core/GeneralManager.h"
+#include "platform/ui/template/FieldReader.h"
+#include "platform/ui/template/TemplateRegistry.h"
 
 namespace {
 
@@ -107,6 +110,40 @@ void wireStations() {
   };
 }
 
+// The battle scene's template names its driver and fleet groups: the driver's anchors and
+// attack-fleet groups are paths below it (the scene object is the template's root).
+void registerSceneComponents() {
+  using plat::ui::FieldReader;
+  using plat::ui::TemplateRegistry;
+  TemplateRegistry::Register<GroupBehaviour>("GroupBehaviour", [](GroupBehaviour& group, FieldReader& fields) {
+    fields.read("fleetIndex", group.fleetIndex);
+  });
+  TemplateRegistry::Register<BattleSceneBehaviour>("BattleSceneBehaviour", [](BattleSceneBehaviour& driver,
+                                                                               FieldReader& fields) {
+    fields.read("colonizeshipPoint", driver.colonizeshipPoint);
+    fields.read("ava_L", driver.ava_L);
+    fields.read("ava_R", driver.ava_R);
+    fields.read("attackers_showPoint", driver.attackers_showPoint);
+    fields.read("slg_ava_view", driver.slg_ava_view);
+    fields.read("colon_atk", driver.colon_atk);
+    if (!fields.has("attackFleets")) return;
+    const nlohmann::json& paths = fields.json().at("attackFleets");
+    if (!paths.is_array()) {
+      fields.mismatch("attackFleets", "a list of paths");
+      return;
+    }
+    driver.attackFleets.clear();
+    for (const nlohmann::json& path : paths) {
+      nlohmann::json field = nlohmann::json::object();
+      field["group"] = path;
+      FieldReader one(field, "BattleSceneBehaviour attackFleets", fields.object(), fields.object());
+      plat::Ref<GroupBehaviour> group;
+      one.read("group", group);
+      driver.attackFleets.push_back(group);
+    }
+  });
+}
+
 }  // namespace
 
 void InstallBattleSession() {
@@ -123,4 +160,5 @@ void InstallBattleSession() {
   InstallMapWarReplies();
   InstallReplayReplies();
   RegisterSceneScriptComponents();
+  registerSceneComponents();
 }

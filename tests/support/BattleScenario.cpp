@@ -108,7 +108,7 @@ TemplateBuilder groups(const char* anchor, const char* prefix) {
   TemplateBuilder node(anchor);
   for (int i = 0; i < scenario::kFleetSlots; ++i) {
     node.child(withComponent(TemplateBuilder(fmt::format("{}{}", prefix, i)).position({float(i - 2) * 8.0f, 0, 0}),
-                             "GroupBehaviour"));
+                             "GroupBehaviour", {{"fleetIndex", i}}));
   }
   return node;
 }

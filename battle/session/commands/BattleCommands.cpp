@@ -270,6 +270,11 @@ void BattleCommands::HandleBattleSupport(BattleFleetView* fleet, const std::vect
   }
 }
 
+void BattleCommands::UseTacticalWeapon(std::int16_t weaponSid, const plat::Ray& aim, const plat::Vector3& up) {
+  if (BattleSceneBehaviour::inReplayMode) return;
+  BattleSceneBehaviour::AddAndRecord(std::make_shared<UseAmmoAction>(weaponSid, aim.origin, aim.direction, up));
+}
+
 void BattleCommands::ReleaseBlueMap(std::int32_t bindBldType) {
   if (BattleSceneBehaviour::inReplayMode) return;
   BattleSceneBehaviour::AddAndRecord(std::make_shared<ReleaseBlueMapAction>(bindBldType));

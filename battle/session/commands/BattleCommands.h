@@ -52,6 +52,9 @@ class BattleCommands : public plat::Behaviour {
   // The tactical weapon fired along the recorded aim; without a unit in the cast it flies
   // to a hidden target kFallbackDistance ahead of the aim's origin.
   static void SendBattleUseAmo(std::shared_ptr<Weapon> weapon, const plat::Ray& ray, const plat::Vector3& up);
+  // The battle screen fires the tactical weapon of that row along its aim: the shot is
+  // recorded and carried out at the next frame (nothing in a replay).
+  static void UseTacticalWeapon(std::int16_t weaponSid, const plat::Ray& aim, const plat::Vector3& up);
   // The first unit of the side (defenders when defend is set) in a sphere cast of the
   // radius along the ray, colonize stations passed over; hit gets its hit.
   static plat::GameObject* GetPredictTargets(bool defend, float range, const plat::Ray& ray, plat::phys::RaycastHit& hit);

@@ -5,7 +5,12 @@
 #include "battle/ammo/AmmoManager.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSessionHooks.h"
+#include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/GroupBehaviour.h"
 #include "core/GeneralManager.h"
+#include "tests/support/BattleScenario.h"
+#include "tests/support/Harness.h"
+#include "ui/services/ResourcesLoader.h"
 
 namespace {
 
@@ -27,6 +32,36 @@ TEST(BattleWiring, TheSessionManagerIsMadeByTheRegistryAndBindsEveryBattleReply)
   EXPECT_TRUE(battleSessionHooks().sendReplayUpload);
   GeneralManager::ResetForTests();
   battleSessionHooks() = {};
+}
+
+TEST(BattleWiring, TheBattleScenesTemplateMakesTheDriverWithItsAnchorsAndNumberedFleetGroups) {
+  testing_support::Harness h;
+  InstallBattleSession();
+  ResourcesLoader::ResetForTests();
+  ResourcesLoader::Hooks hooks;
+  hooks.source = testing_support::ScenarioTemplate;
+  ResourcesLoader::SetHooks(hooks);
+  plat::Ref<plat::GameObject> scene = ResourcesLoader::loadInstance(testing_support::scenario::kScenePath);
+  ASSERT_TRUE(scene);
+  auto* driver = scene->GetComponent<BattleSceneBehaviour>();
+  ASSERT_NE(driver, nullptr);
+  EXPECT_EQ(BattleSceneBehaviour::current.get(), driver);
+  ASSERT_EQ(driver->attackFleets.size(), std::size_t(testing_support::scenario::kFleetSlots));
+  for (std::size_t i = 0; i < driver->attackFleets.size(); ++i) {
+    ASSERT_TRUE(driver->attackFleets[i]) << i;
+    EXPECT_EQ(driver->attackFleets[i]->fleetIndex, std::int32_t(i));
+    EXPECT_EQ(driver->attackFleets[i]->gameObject().name(), "fleet" + std::to_string(i));
+  }
+  ASSERT_TRUE(driver->colonizeshipPoint);
+  EXPECT_EQ(driver->colonizeshipPoint->name(), "colonizeshipPoint");
+  ASSERT_TRUE(driver->ava_L && driver->ava_R && driver->attackers_showPoint);
+  EXPECT_EQ(driver->ava_defenders.size(), std::size_t(testing_support::scenario::kFleetSlots)) << "the groups below ava_L";
+  EXPECT_EQ(driver->ava_attackers.size(), std::size_t(testing_support::scenario::kFleetSlots));
+  EXPECT_EQ(driver->show_attackers.size(), std::size_t(testing_support::scenario::kFleetSlots));
+  h.engine().DestroyImmediate(*scene);
+  ResourcesLoader::ResetForTests();
+  battleSessionHooks() = {};
+  GeneralManager::ResetForTests();
 }
 
 }  // namespace

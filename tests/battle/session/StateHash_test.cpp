@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/session/BattleManager.h"
 #include "battle/session/StateHash.h"
 #include "core/RandomNew.h"
 #include "tests/support/BattleRig.h"
@@ -52,6 +53,20 @@ TEST(BattleStateHashTest, KeptEntriesNameTheValues) {
                             "rotation.w", "life", "target", "ai state"}) {
     EXPECT_NE(std::find(labels.begin(), labels.end(), label), labels.end()) << label;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BattleStateHashTest, ABattleSeededAgainHashesAsAtItsFirstSeedWhateverWasDrawnBefore) {
+  testing_support::BattleRig rig;
+  BattleManager::SeedBattle(7);
+  const std::uint64_t seeded = BattleStateHash::Of().value();
+  for (int i = 0; i < 5; ++i) RandomNew::Range();
+  EXPECT_NE(BattleStateHash::Of().value(), seeded);
+  BattleManager::SeedBattle(7);
+  EXPECT_EQ(BattleStateHash::Of().value(), seeded) << "the draws are counted from the battle's seed";
 }
 
 }  // namespace

@@ -165,6 +165,23 @@ TEST(BattleCommands, ABlueprintReleaseIsRecordedAndBroadcastAtTheNextFrameButNot
   EXPECT_EQ(released, std::vector<std::int32_t>{52}) << "a replay releases from its record only";
 }
 
+TEST(BattleCommands, ATacticalWeaponIsRecordedWithItsAimAndQueuedButNotInAReplay) {
+  CommandRig r;
+  const plat::Ray aim({1, 2, -10}, {0, 0, 4});
+  BattleCommands::UseTacticalWeapon(5250, aim, Vector3::up);
+  ASSERT_EQ(BattleSceneBehaviour::record->actions.size(), 1u);
+  const auto* shot = dynamic_cast<const UseAmmoAction*>(BattleSceneBehaviour::record->actions.front().get());
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->weaponSid, 5250);
+  EXPECT_EQ(shot->origin, Vector3(1, 2, -10));
+  EXPECT_EQ(shot->dir, Vector3(0, 0, 1));
+  EXPECT_EQ(shot->frame, BattleSceneBehaviour::battleFrame + 1) << "carried out at the next frame";
+  BattleSceneBehaviour::inReplayMode = true;
+  BattleCommands::UseTacticalWeapon(5250, aim, Vector3::up);
+  BattleSceneBehaviour::inReplayMode = false;
+  EXPECT_EQ(BattleSceneBehaviour::record->actions.size(), 1u);
+}
+
 TEST(BattleCommands, AFleetJumpOutsideTheGroupsIsLoggedAndDoesNothing) {
   CommandRig r;
   testing_support::LogCapture log;
