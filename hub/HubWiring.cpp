@@ -10,6 +10,9 @@
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleWiring.h"
 #include "battle/session/mapwar/MapWarReplies.h"
+#include "battle/session/station/ColonizeFight.h"
+#include "base/refinery/RefineBehaviour.h"
+#include "guide/missions/MissionManager.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/workers/SCVManager.h"
 #include "core/scene/SceneHooks.h"
@@ -142,6 +145,10 @@ void wireBattleSession() {
     if (CameraEffect* effect = CameraEffect::m_mainCameraEffect.get()) effect->HideBlur();
     if (DUIManager* dui = DUIManager::Instance()) dui->switchTo(DUIManager::UiTag::None);
     if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->show({});
+  };
+  battle.backToMainScreen = [] { return MissionManager::BackToMainScreen(); };
+  ColonizeFightFactory::initRefinery = [](FightBehavior& unit, const std::shared_ptr<RefineBuilding>& row) {
+    if (auto* refinery = dynamic_cast<RefineBehaviour*>(&unit)) refinery->InitBuilding(row, true);
   };
 }
 

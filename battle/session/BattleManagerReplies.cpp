@@ -6,6 +6,7 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleSides.h"
+#include "battle/session/station/SideBlocks.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/KestrionDebug.h"
@@ -51,39 +52,19 @@ bool accepted(ByteBuffer& b, bool asText = false) {
   return false;
 }
 
-// Fleet block: uid and formations with their type, then the ships by key.
+// Fleet block F in a new side.
 std::shared_ptr<AtkFleet> readFleetBlock(ByteBuffer& b) {
-  std::shared_ptr<AtkFleet> side = readSide(b, Layout::NewAttackFleet);
-  sides().read(*side, Layout::ShipsByKey, b);
+  std::shared_ptr<AtkFleet> side = newSide();
+  ReadFleetBlock(*side, b);
   return side;
 }
 
-// Station block: the ships by type, the station's uid and row id, its fight block and
-// maximum life. A row missing from the table reports 3006/31 and leaves the side
-// without a station (its fight block and maximum life are then not read).
+// Station block S in a new side; a found station is also handed to keep.
 std::shared_ptr<AtkFleet> readStationBlock(ByteBuffer& b, std::int32_t colonizeState,
                                            const std::function<void(std::shared_ptr<ColonizeStation>)>& keep) {
-  std::shared_ptr<AtkFleet> side = readSide(b, Layout::ShipsByType);
-  const std::int32_t uid = b.readInt();
-  const std::int16_t sid = b.readShort();
-  const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
-  std::shared_ptr<ColonizeStation> station = tables ? tables->colonizeStation.getInstance(sid) : nullptr;
-  if (!station) {
-    BattleManager::SendBattleSerializeErr();
-    KestrionDebug::LogWarning("battle reply: unknown colonize station row " + std::to_string(sid));
-    return side;
-  }
-  station->uid = uid;
-  station->colonizeState = colonizeState;
-  if (!sides().stationFight || !sides().stationFight(b, *station, false)) {
-    throw BufferFormatError("battle reply: station " + std::to_string(sid) + " fight block refused");
-  }
-  const float maxLife = b.readFloat();
-  station->life = maxLife < station->curlife ? station->curlife : maxLife;
-  station->setCurrentLife(station->curlife);
-  station->ResetLife();
-  if (sides().setGuard) sides().setGuard(*side, station);
-  if (keep) keep(station);
+  std::shared_ptr<AtkFleet> side = newSide();
+  std::shared_ptr<ColonizeStation> station = ReadStationBlock(*side, b, colonizeState, true);
+  if (station && keep) keep(std::move(station));
   return side;
 }
 

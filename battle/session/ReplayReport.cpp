@@ -11,8 +11,7 @@
 #include "battle/session/BattleSides.h"
 #include "battle/session/ReplayUpload.h"
 #include "battle/session/record/RecordActions.h"
-#include "core/tables/SampleFactory.h"
-#include "core/tables/SampleFactoryComponent.h"
+#include "battle/session/station/SideBlocks.h"
 #include "core/tables/rows/Buildings.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
@@ -23,7 +22,6 @@ namespace {
 
 using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;
-using Layout = BattleSideServices::Layout;
 
 BattleSideServices& replaySides() { return battleSideServices(); }
 
@@ -48,43 +46,19 @@ BattleSideServices::Head replayReadPlayer(ByteBuffer& b) {
   return head;
 }
 
-// The short station block: ships by type, the station's row id, its fight block and
-// maximum life, no unique id. A missing row reports 3006/31 and leaves the side without
-// a station.
-void replayReadShortStation(ByteBuffer& b, AtkFleet& side, std::int32_t colonizeState) {
-  replaySides().read(side, Layout::ShipsByType, b);
-  const std::int16_t sid = b.readShort();
-  const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
-  std::shared_ptr<ColonizeStation> station = tables ? tables->colonizeStation.getInstance(sid) : nullptr;
-  if (!station) {
-    BattleManager::SendBattleSerializeErr();
-    plat::log::warning("replay: unknown colonize station row " + std::to_string(sid));
-    return;
-  }
-  station->colonizeState = colonizeState;
-  if (!replaySides().stationFight || !replaySides().stationFight(b, *station, false)) {
-    throw BufferFormatError("replay: station " + std::to_string(sid) + " fight block refused");
-  }
-  const float maxLife = b.readFloat();
-  station->life = maxLife < station->curlife ? station->curlife : maxLife;
-  station->setCurrentLife(station->curlife);
-  station->ResetLife();
-  if (replaySides().setGuard) replaySides().setGuard(side, station);
-}
-
 // One side: a fleet (kind 1) or a station (any other kind, formation type 2).
 std::shared_ptr<AtkFleet> replayReadSide(ByteBuffer& b, std::int8_t kind, std::int32_t colonizeState) {
   BattleSideServices::Head head = replayReadPlayer(b);
   std::shared_ptr<AtkFleet> side = replayNewSide();
   if (kind == 1) {
-    replaySides().read(*side, Layout::NewAttackFleet, b);
-    replaySides().read(*side, Layout::ShipsByKey, b);
+    ReadFleetBlock(*side, b);
     replaySetHead(*side, head);
     return side;
   }
   head.formationType = 2;
   replaySetHead(*side, head);
-  replayReadShortStation(b, *side, colonizeState);
+  // The station block without the station's uid.
+  ReadStationBlock(*side, b, colonizeState, false);
   return side;
 }
 

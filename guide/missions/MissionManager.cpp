@@ -10,3 +10,13 @@ bool MissionManager::IsNewPlayerGuide() {
   }
   return false;
 }
+
+bool MissionManager::BackToMainScreen() {
+  if (localGuideMissionDic.contains(kBattleGuideLocalMission)) return true;
+  const auto& player = Player::player;
+  if (!player || !player->Missions()) return false;
+  for (std::int16_t sid : kBattleGuideMissions) {
+    if (player->Missions()->contains(sid)) return true;
+  }
+  return false;
+}

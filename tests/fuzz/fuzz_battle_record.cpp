@@ -1,13 +1,16 @@
 // The battle record reader and the replay reply on received bytes: the first byte picks
-// a record (read, written back, read and written again: the two writings must agree) or
-// a 1601 body over the real side readers and small unit tables. Any bytes give a record
-// or a clean ByteBufferError, never a crash or an allocation sized by a count.
+// a record (read, written back, read and written again: the two writings must agree), a
+// 1601 body over the real side readers and small unit tables, or (3 mod 4) a station
+// block with its uid and a fleet block as the readying replies carry them. Any bytes give
+// a record or a clean ByteBufferError, never a crash or an allocation sized by a count.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "battle/session/BattleRecord.h"
 #include "battle/session/ReplayReport.h"
+#include "battle/session/station/SideBlocks.h"
+#include "fleet/formation/AtkFleet.h"
 #include "fleet/formation/BattleSideReaders.h"
 #include "net/ByteBuffer.h"
 #include "tests/fuzz/FleetFuzzTables.h"
@@ -36,6 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const auto first = written(*BattleRecord::bytesRead(buffer));
       Corvane::Net::ByteBuffer again{std::vector<std::uint8_t>(first)};
       if (written(*BattleRecord::bytesRead(again)) != first) __builtin_trap();
+    } else if (data[0] % 4 == 3) {
+      AtkFleet side;
+      ReadStationBlock(side, buffer, 1, true);
+      ReadFleetBlock(side, buffer);
     } else {
       ReplayReport::Bttle_Report(buffer);
     }

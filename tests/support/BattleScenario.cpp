@@ -412,6 +412,12 @@ Bytes BattleScenario::body1545(std::int32_t mode) const {
   b.writeInt(3);  // rank row
   b.writeInt(kindOf(attacker_));
   b.writeInt(kindOf(defender_));
+  b.writeBytes(sideBlocks());
+  return b.byteArry();
+}
+
+Bytes BattleScenario::sideBlocks() const {
+  ByteBuffer b;
   for (const ScenarioSide* side : {&attacker_, &defender_}) {
     if (side->station) {
       writeStationBlock(b, *side, true);

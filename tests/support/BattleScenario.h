@@ -135,6 +135,9 @@ class BattleScenario {
   std::vector<std::uint8_t> body1360() const;
   // 1545: mode, seed, the defender's name, corps and rank, both kinds and blocks.
   std::vector<std::uint8_t> body1545(std::int32_t mode) const;
+  // Both sides' blocks as 1545 and the raw rest of 4010 carry them: a fleet's formations
+  // and ships by track, a station's ships by type, uid, row, battle form and full life.
+  std::vector<std::uint8_t> sideBlocks() const;
   // 1601: success, seed, both kinds and sides, the record.
   std::vector<std::uint8_t> body1601(std::span<const std::uint8_t> record) const;
   // 4521: success, seed, the defender as a player's station, the attacker as a player's

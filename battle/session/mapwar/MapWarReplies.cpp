@@ -9,6 +9,7 @@
 #include "battle/session/BattleSides.h"
 #include "battle/session/BindReply.h"
 #include "battle/session/SizedRecord.h"
+#include "battle/session/station/SideBlocks.h"
 #include "core/KestrionDebug.h"
 #include "core/Messenger.h"
 #include "core/RandomNew.h"
@@ -244,6 +245,20 @@ void wireSessionDefaults(MapWarServices& s) {
     s.newSide = [](bool attacker) {
       auto fleet = battleSideServices().make ? battleSideServices().make() : nullptr;
       (attacker ? BattleManager::m_attacker : BattleManager::m_defender) = std::move(fleet);
+    };
+  }
+  // The side blocks of the raw rest, read by the battle replies' own readers.
+  auto sideToRead = [side](bool attacker) -> AtkFleet& {
+    AtkFleet* fleet = side(attacker);
+    if (!fleet) throw Corvane::Net::BufferFormatError("map battle ready: no side to read a block into");
+    return *fleet;
+  };
+  if (!s.readFleetBlock) {
+    s.readFleetBlock = [sideToRead](bool attacker, ByteBuffer& rest) { ReadFleetBlock(sideToRead(attacker), rest); };
+  }
+  if (!s.readStationBlock) {
+    s.readStationBlock = [sideToRead](bool attacker, ByteBuffer& rest, std::int32_t stationState) {
+      ReadStationBlock(sideToRead(attacker), rest, stationState, true);
     };
   }
   if (!s.hasStation) {

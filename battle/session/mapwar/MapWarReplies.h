@@ -79,7 +79,8 @@ struct MapWarServices {
   std::function<bool(std::span<const std::uint8_t>, MapBattleEnd&)> decodeEnd;
   // A new, empty side replaces the session's one.
   std::function<void(bool attacker)> newSide;
-  // Fleet block F and station block S of a side from the raw rest.
+  // Fleet block F and station block S of a side from the raw rest (by default the
+  // battle replies' readers into the session's side, the station with its uid).
   std::function<void(bool attacker, Corvane::Net::ByteBuffer& rest)> readFleetBlock;
   std::function<void(bool attacker, Corvane::Net::ByteBuffer& rest, std::int32_t stationState)> readStationBlock;
   // The side holds a colonize station; its formation type is set.

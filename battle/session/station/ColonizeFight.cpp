@@ -2,6 +2,7 @@
 
 #include "battle/factories/ShipBehaviorFactory.h"
 #include "battle/factories/TurretBehaviorFactory.h"
+#include "battle/factories/UnitModel.h"
 #include "battle/guards/GuardBehaviorFactory.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/station/StationFight.h"
@@ -9,6 +10,8 @@
 #include "battle/units/GuardBehaviour.h"
 #include "battle/units/ShipBehaviour.h"
 #include "battle/units/TurretBehaviour.h"
+#include "core/KestrionDebug.h"
+#include "core/tables/rows/Refinery.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Quaternion.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
@@ -24,6 +27,47 @@ T* live(const plat::Ref<T>& unit) {
 
 bool fleetKind(const Ship* row) {
   return row && (row->kind == Ship::KIND_NORMAL || row->kind == Ship::KIND_CORPSHIP || row->kind == Ship::KIND_RESTRICETED);
+}
+
+// The station's refineries (every one, at the station's own position too): a fresh model
+// under the root at the station's position plus the refinery's, the attacking side's
+// mirrored through the station and turned about, fighting with its record for the side.
+void makeBuildings(ColonizeFight& fight, const ColonizeStation& station, const plat::Ref<plat::GameObject>& root,
+                   bool isAttack) {
+  const plat::Vector3 at = fight.transform().position();
+  const char* tag = isAttack ? "0" : "1";
+  for (const auto& [type, row] : station.buildings) {
+    if (!row) continue;
+    plat::Ref<plat::GameObject> model = TakeUnitModel(row->path, ModelSource::Fresh);
+    plat::GameObject* object = model.get();
+    if (!object) {
+      KestrionDebug::LogError("refinery model missing: " + row->path);
+      continue;
+    }
+    auto* unit = object->GetComponent<FightBehavior>();
+    if (!unit) {
+      KestrionDebug::LogError("refinery model without a fighting unit: " + row->path);
+      plat::Destroy(*object);
+      continue;
+    }
+    PlaceUnitModel(*object, root);
+    object->setTag(tag);
+    plat::Vector3 p = at + row->position();
+    if (isAttack) {
+      object->transform().setLocalRotation(plat::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+      p.x = -p.x;
+      p.z = 2.0f * at.z - p.z;
+    }
+    object->transform().setPosition(p);
+    row->ResetLife();
+    unit->record = row;
+    if (ColonizeFightFactory::initRefinery) {
+      ColonizeFightFactory::initRefinery(*unit, row);
+      object->setTag(tag);
+    }
+    unit->setBattleCamp(isAttack ? BattleCamp::Attacker : BattleCamp::Defender);
+    fight.fightBuildings.emplace_back(unit);
+  }
 }
 
 }  // namespace
@@ -88,9 +132,10 @@ ColonizeFight* ColonizeFightFactory::CreateForFight(const std::shared_ptr<Coloni
   fight.record = station;
   fight.setBattleCamp(isAttack ? BattleCamp::Attacker : BattleCamp::Defender);
 
+  const plat::Ref<plat::GameObject> root(parent);
+  makeBuildings(fight, *station, root, isAttack);
   const StationFightRecord* block = StationFightOf(*station);
   if (!block) return &fight;
-  const plat::Ref<plat::GameObject> root(parent);
   const float stationZ = object.transform().position().z;
   for (const auto& cell : block->fleets) {
     std::shared_ptr<Ship> row = shipOf ? shipOf(cell->ShipType()) : nullptr;

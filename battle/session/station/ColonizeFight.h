@@ -2,7 +2,7 @@
 // A colonize station in battle: the unit that stands for the station itself and the
 // units its fight block made (placed ships, guard satellites, turrets), with the look-ups
 // the record's actions use. It sits beside the station's scene behaviour on one object.
-// The station neither moves nor uses skills here; refinery buildings are not made.
+// The station neither moves nor uses skills here.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,13 +51,19 @@ class ColonizeFightFactory {
  public:
   ColonizeFightFactory() = delete;
 
+  // Binds a refinery's own behaviour to its record (its dredgers released), after the
+  // unit was placed and given the record; installed by the base's refineries. Empty:
+  // the refinery fights with the record alone.
+  static inline std::function<void(FightBehavior& unit, const std::shared_ptr<RefineBuilding>& row)> initRefinery;
+
   // The ship row of a placed ship's type, from the station's side.
   using ShipOf = std::function<std::shared_ptr<Ship>(std::int8_t shipType)>;
 
   // The station's battle object under the parent at the position moved for the
   // colonize shape and side (an attacking station turned by 180° about the vertical
-  // axis), tagged "0" or "1", with its placed ships, guard satellites and turrets made
-  // from its fight block; none without a station.
+  // axis), tagged "0" or "1", with its refinery buildings (from its buildings) and its
+  // placed ships, guard satellites and turrets (from its fight block); none without a
+  // station.
   static ColonizeFight* CreateForFight(const std::shared_ptr<ColonizeStation>& station,
                                        const plat::Ref<plat::GameObject>& parent, const plat::Vector3& position,
                                        const ShipOf& shipOf, bool isAttack);

@@ -191,6 +191,25 @@ TEST(BattleEnd, LeavingTheReplayForgetsModeStateAndReplayAndGoesBack) {
   EXPECT_EQ(rig.current(), UiTag::MainScreen);
 }
 
+TEST(BattleEnd, LeavingTheBattleScreensOpensTheMainScreenOnlyWhileAGuideMissionLeadsThere) {
+  for (bool guide : {true, false}) {
+    SCOPED_TRACE(guide ? "guide mission held" : "no guide mission");
+    SessionRig rig;
+    int left = 0;
+    battleSessionHooks().leaveBattleUi = [&left] { ++left; };
+    battleSessionHooks().backToMainScreen = [guide] { return guide; };
+    rig.open(UiTag::MainScreen);
+    rig.open(UiTag::Expedition_View);
+    rig.open(UiTag::Battle);
+    BattleManager::sceneState = BattleState::BATTLE_READY;
+    BattleManager::ExitBattleUI();
+    rig.frame();
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(BattleManager::sceneState, BattleState::BATTLE_END);
+    EXPECT_EQ(rig.current(), guide ? UiTag::MainScreen : UiTag::Expedition_View);
+  }
+}
+
 TEST(BattleScreen, TheClockRunsFromTheStartOncePerStepAndItsEndAsksToLeaveWithTheTimeOut) {
   SessionRig rig;
   rig.open(UiTag::Battle);

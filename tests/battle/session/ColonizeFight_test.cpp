@@ -5,9 +5,13 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/station/StationFight.h"
 #include "battle/units/CombatUnit.h"
+#include "battle/units/GuardBehaviour.h"
 #include "battle/units/ShipBehaviour.h"
 #include "battle/units/TurretBehaviour.h"
 #include "core/boot/CommonSetting.h"
+#include "core/tables/rows/Refinery.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
 #include "tests/battle/factories/UnitModels.h"
 
@@ -59,6 +63,120 @@ TEST(ColonizeFight, AStationMakesItsPlacedShipsAndTurretsAndFindsThemByUidAndSlo
   EXPECT_EQ(fight->findShip(6), nullptr) << "only an active ship is found";
 
   EXPECT_EQ(ColonizeFightFactory::CreateForFight(nullptr, nullptr, {}, shipOf, false), nullptr);
+}
+
+// A refinery's own behaviour as the base gives it: a fighting unit of the refinery kind.
+class StandInRefinery : public FightBehavior {
+ public:
+  StandInRefinery() { m_FightBehaviorType = FightBehaviorType::refine; }
+};
+
+// The unit models, a refinery (with and without a fighting unit) and a guard satellite.
+std::shared_ptr<const plat::ui::Template> stationUnitTemplate(std::string_view path) {
+  const std::string name(path);
+  if (path == "refinery") return plat::ui::TemplateBuilder(name).component("StandInRefinery").build(name);
+  if (path == "bare_refinery") return plat::ui::TemplateBuilder(name).component("Renderer").build(name);
+  if (path == "guard") {
+    return plat::ui::TemplateBuilder(name)
+        .component("Renderer")
+        .component("BoxCollider")
+        .component("Rigidbody")
+        .component("GuardBehaviour")
+        .child(plat::ui::TemplateBuilder(GuardBehaviour::kGuardEffect).component("Renderer"))
+        .build(name);
+  }
+  return unit_models::unitTemplate(path);
+}
+
+std::shared_ptr<RefineBuilding> refinery(std::int8_t type, const plat::Vector3& at, const std::string& path = "refinery") {
+  auto row = std::make_shared<RefineBuilding>();
+  row->type = type;
+  row->path = path;
+  row->life = 300.0f;
+  row->positionX = at.x;
+  row->positionY = at.y;
+  row->positionZ = at.z;
+  return row;
+}
+
+std::shared_ptr<GuardSatellite> guardRow(std::int32_t uid, const plat::Vector3& at) {
+  auto row = std::make_shared<GuardSatellite>();
+  row->path = "guard";
+  row->uid = uid;
+  row->life = 200.0f;
+  row->position(at);
+  return row;
+}
+
+TEST(ColonizeFight, AStationMakesItsRefineriesAndGuardsMirroredForTheAttackingSide) {
+  UnitStage stage;
+  if (!plat::ui::TemplateRegistry::Has("StandInRefinery")) {
+    plat::ui::TemplateRegistry::Register<StandInRefinery>("StandInRefinery");
+  }
+  ResourcesLoader::Hooks hooks;
+  hooks.source = stationUnitTemplate;
+  hooks.inBattleScene = [] { return BattleManager::sceneState != BattleState::BATTLE_END; };
+  ResourcesLoader::SetHooks(hooks);
+  BattleManager::colonizeState = ColonizeAttackState::DoubleColonizeAttack;
+  std::vector<std::int8_t> bound;
+  ColonizeFightFactory::initRefinery = [&bound](FightBehavior& unit, const std::shared_ptr<RefineBuilding>& row) {
+    EXPECT_EQ(unit.GetFightable(), row.get()) << "bound after the unit has its record";
+    bound.push_back(row->type);
+  };
+
+  for (bool attacks : {true, false}) {
+    SCOPED_TRACE(attacks ? "attacker" : "defender");
+    bound.clear();
+    auto station = std::make_shared<ColonizeStation>();
+    station->sid = 501;
+    station->buildings[3] = refinery(3, {2, 0, 3});
+    station->buildings[4] = refinery(4, {0, 0, 0});
+    station->buildings[5] = refinery(5, {1, 0, 1}, "bare_refinery");
+    station->buildings[3]->setCurrentLife(0.0f);
+    auto record = std::make_shared<StationFightRecord>();
+    record->guards = {guardRow(41, {1, 0, 2}), guardRow(42, {-1, 0, 4})};
+    station->fightRecord = record;
+
+    ColonizeFight* fight = ColonizeFightFactory::CreateForFight(station, nullptr, {0, 0, 10}, {}, attacks);
+    ASSERT_NE(fight, nullptr);
+    const plat::Vector3 at = fight->transform().position();
+    const BattleCamp camp = attacks ? BattleCamp::Attacker : BattleCamp::Defender;
+    const std::string tag = attacks ? "0" : "1";
+
+    ASSERT_EQ(fight->fightBuildings.size(), 2u) << "a refinery model without a fighting unit is left out";
+    EXPECT_EQ(bound, (std::vector<std::int8_t>{3, 4}));
+    FightBehavior* three = fight->findBuild(3);
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(three->GetFightable(), station->buildings[3].get());
+    EXPECT_FLOAT_EQ(station->buildings[3]->CurrentLife(), 300.0f) << "its life is reset";
+    EXPECT_EQ(three->battleCamp(), camp);
+    EXPECT_EQ(three->gameObject().tag(), tag);
+    const plat::Vector3 expected = attacks ? plat::Vector3{-2, 0, at.z - 3} : plat::Vector3{2, 0, at.z + 3};
+    EXPECT_LT((three->transform().position() - expected).magnitude(), 1e-4f);
+    EXPECT_NEAR(three->transform().eulerAngles().y, attacks ? 180.0f : 0.0f, 1e-3f);
+    FightBehavior* four = fight->findBuild(4);
+    ASSERT_NE(four, nullptr);
+    EXPECT_LT((four->transform().position() - at).magnitude(), 1e-4f) << "one at (0, 0, 0) stands on the station";
+    EXPECT_EQ(fight->findBuild(5), nullptr);
+
+    ASSERT_EQ(fight->fightGuards.size(), 2u);
+    auto* first = dynamic_cast<GuardBehaviour*>(fight->findGuard(41));
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->m_guard, record->guards[0]) << "the guard fights with its own copy";
+    EXPECT_EQ(first->battleCamp(), camp);
+    EXPECT_EQ(first->gameObject().tag(), tag);
+    const plat::Vector3 guardAt = BattleManager::GetColonizeShipPos(attacks, {1, 0, 2});
+    const plat::Vector3 guardExpected =
+        attacks ? plat::Vector3{-guardAt.x, guardAt.y, 2.0f * at.z - guardAt.z} : guardAt;
+    EXPECT_LT((first->transform().position() - guardExpected).magnitude(), 1e-4f);
+    EXPECT_EQ(fight->View().fightBuildings.size(), 2u);
+    EXPECT_EQ(fight->View().fightGuards.size(), 2u);
+    first->gameObject().SetActive(false);
+    EXPECT_EQ(fight->findGuard(41), nullptr) << "only an active guard is found";
+    EXPECT_NE(fight->findGuard(42), nullptr);
+    EXPECT_EQ(fight->findGuard(43), nullptr);
+  }
+  ColonizeFightFactory::initRefinery = {};
 }
 
 }  // namespace

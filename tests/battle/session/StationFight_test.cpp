@@ -38,7 +38,9 @@ class StationFightRead : public ::testing::Test {
     writeStationFight(out, block);
     ByteBuffer in(out.byteArry());
     const bool ok = ReadStationFight(in, *station, immediate);
-    if (ok) EXPECT_EQ(in.remaining(), 0);
+    if (ok) {
+      EXPECT_EQ(in.remaining(), 0);
+    }
     return ok;
   }
 
@@ -85,7 +87,9 @@ TEST_F(StationFightRead, TheWholeBlockGoesIntoTheStationAndItsLifeIsKeptUnlessIm
   EXPECT_EQ(record->guards[0]->position().z, -4.0f);
   EXPECT_EQ(record->equipments.size(), 2u);
 
-  ASSERT_TRUE(read(StationFightBlock{.life = 2500.0f}, true));
+  StationFightBlock lifeOnly;
+  lifeOnly.life = 2500.0f;
+  ASSERT_TRUE(read(lifeOnly, true));
   EXPECT_FLOAT_EQ(station->life, 2500.0f);
   EXPECT_FLOAT_EQ(station->CurrentLife(), 2500.0f);
   EXPECT_TRUE(station->buildings.empty());

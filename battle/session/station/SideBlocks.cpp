@@ -1,0 +1,54 @@
+#include "battle/session/station/SideBlocks.h"
+
+#include <string>
+
+#include "battle/session/BattleManager.h"
+#include "battle/session/BattleSides.h"
+#include "core/KestrionDebug.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/Buildings.h"
+#include "net/ByteBuffer.h"
+
+namespace {
+
+using Corvane::Net::BufferFormatError;
+using Layout = BattleSideServices::Layout;
+
+void readLayout(AtkFleet& side, Layout layout, Corvane::Net::ByteBuffer& b) {
+  const auto& read = battleSideServices().read;
+  if (!read) throw BufferFormatError("side block: no reader of the battle sides");
+  read(side, layout, b);
+}
+
+}  // namespace
+
+void ReadFleetBlock(AtkFleet& side, Corvane::Net::ByteBuffer& b) {
+  readLayout(side, Layout::NewAttackFleet, b);
+  readLayout(side, Layout::ShipsByKey, b);
+}
+
+std::shared_ptr<ColonizeStation> ReadStationBlock(AtkFleet& side, Corvane::Net::ByteBuffer& b,
+                                                  std::int32_t colonizeState, bool withUid) {
+  readLayout(side, Layout::ShipsByType, b);
+  const std::int32_t uid = withUid ? b.readInt() : 0;
+  const std::int16_t sid = b.readShort();
+  const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
+  std::shared_ptr<ColonizeStation> station = tables ? tables->colonizeStation.getInstance(sid) : nullptr;
+  if (!station) {
+    BattleManager::SendBattleSerializeErr();
+    KestrionDebug::LogWarning("station block: unknown colonize station row " + std::to_string(sid));
+    return nullptr;
+  }
+  if (withUid) station->uid = uid;
+  station->colonizeState = colonizeState;
+  const BattleSideServices& sides = battleSideServices();
+  if (!sides.stationFight || !sides.stationFight(b, *station, false)) {
+    throw BufferFormatError("station block: station " + std::to_string(sid) + " fight block refused");
+  }
+  const float maxLife = b.readFloat();
+  station->life = maxLife < station->curlife ? station->curlife : maxLife;
+  station->setCurrentLife(station->curlife);
+  station->ResetLife();
+  if (sides.setGuard) sides.setGuard(side, station);
+  return station;
+}
