@@ -12,7 +12,6 @@
 #include "battle/session/station/SideBlocks.h"
 #include "core/KestrionDebug.h"
 #include "core/Messenger.h"
-#include "core/RandomNew.h"
 #include "player/BattleReport.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
@@ -63,7 +62,7 @@ void MapWarBattles::ApplyReady(const MapBattleReady& ready, ByteBuffer& rest) {
     return;
   }
   BattleManager::isSlginBattle = true;
-  RandomNew::seed(ready.random_seed);
+  BattleManager::SeedBattle(ready.random_seed);
 
   call(s.newSide, true);
   if (ready.atk_fomation_type == 1) {
