@@ -10,10 +10,12 @@
 #include "battle/units/CombatUnit.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
+#include "core/RandomNew.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Units.h"
 #include "player/BattleReport.h"
+#include "platform/sim/BattleRandom.h"
 #include "player/Player.h"
 #include "tests/support/BytesBuffer.h"
 #include "tests/support/BattleRig.h"
@@ -237,7 +239,12 @@ TEST(MapWarReplies, AFleetAgainstAStationIsAColonizeDefenceOnlyInAMapWar) {
     r.def_formation_type = 2;
     r.def_role_name = "Rival";
     r.mineral = 40;
+    RandomNew::Range();
     stage.ready(r, Bytes().i8(1).i8(2));
+    // Seeded as every battle is: the draw count restarts and the battle-only generator runs.
+    EXPECT_EQ(RandomNew::drawCount(), 0u);
+    EXPECT_NE(plat::sim::RunningBattleRandom(), nullptr);
+    plat::sim::SetRunningBattleRandom(nullptr);
     EXPECT_TRUE(BattleManager::isSlginBattle);
     EXPECT_EQ(BattleManager::battleMode, BattleType::SLG);
     EXPECT_EQ(BattleManager::sceneState, BattleState::BATTLE_READY);
