@@ -188,7 +188,6 @@ void BattleManager::SendBattleData(std::int32_t atkKind, std::shared_ptr<Ship> a
   data.defRecord = std::move(defRecord);
   data.atkDie = atkDie;
   FightLog::Send(data);
-  battleData.push_back(std::move(data));
 }
 
 void BattleManager::SendBattleData(std::int32_t atkKind, std::shared_ptr<Weapon> weapon, std::int32_t defKind,
@@ -200,7 +199,6 @@ void BattleManager::SendBattleData(std::int32_t atkKind, std::shared_ptr<Weapon>
   data.defKind = defKind;
   data.defRecord = std::move(defRecord);
   FightLog::Send(data);
-  battleData.push_back(std::move(data));
 }
 
 void BattleManager::SendBattleData(std::int32_t kind, std::shared_ptr<Ship> ship, bool attacks) {
@@ -210,7 +208,6 @@ void BattleManager::SendBattleData(std::int32_t kind, std::shared_ptr<Ship> ship
   data.atkShip = std::move(ship);
   data.atkDie = attacks;
   FightLog::Send(data);
-  battleData.push_back(std::move(data));
 }
 
 void BattleManager::sendFlagshipDie() {
@@ -237,7 +234,6 @@ void BattleManager::sendGuardDie(std::int32_t uid, bool attacks) {
 void BattleManager::SendShipDie(const ShipBehaviour& ship, bool attacker, std::int32_t form) {
   if (BattleSceneBehaviour::inReplayMode) return;
   ShipDieRecord death;
-  death.index = static_cast<std::int32_t>(shipDeaths.size());
   death.camp = static_cast<std::int32_t>(ship.battleCamp());
   death.attacker = attacker;
   death.form = form;
@@ -257,7 +253,6 @@ void BattleManager::SendShipDie(const ShipBehaviour& ship, bool attacker, std::i
     }
   }
   FightLog::SendShipDie(death);
-  shipDeaths.push_back(death);
 }
 
 void BattleManager::RestartPvpCountDown(std::int32_t seconds) {
@@ -298,7 +293,5 @@ void BattleManager::ResetForTests() {
   colonizeState = ColonizeAttackState::None;
   battleRemainTime = 0.0f;
   CanShowHp = canSetFire = isTranslating = false;
-  battleData.clear();
-  shipDeaths.clear();
   shareColoMsg.reset();
 }
