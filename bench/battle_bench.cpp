@@ -1,7 +1,8 @@
 // Whole battle steps of the skirmish scenario (mixed cannon, laser and missile ships, the
 // AI with its physics queries, shots and soft touch) at 50, 100, 200 and 400 ships per
-// side, no state hash. Counters: "steps_per_s", and "x_real_time", the multiple of real
-// time at the battle's 0.02 s step (50 steps a second).
+// side, no state hash (nor in the tick and replay cases below). Counters: "steps_per_s",
+// and "x_real_time", the multiple of real time at the battle's 0.02 s step (50 steps a
+// second).
 // The tick alone over as many entries that do nothing; BM_TickScaling flags ("flagged"
 // 1) a doubling of the entries that makes a tick more than 2.3 times as slow.
 // The replay of a recorded battle fast-forwarded: 3000 steps at 200 ships per side, goal
@@ -20,6 +21,7 @@
 #include "battle/guards/GuardDestoryAction.h"
 #include "battle/session/BattleRecord.h"
 #include "battle/session/BattleSides.h"
+#include "battle/session/StateHash.h"
 #include "battle/session/ReplayReport.h"
 #include "battle/session/UnitActions.h"
 #include "battle/session/record/RecordActions.h"
@@ -40,7 +42,14 @@ void realTimeCounters(benchmark::State& state, double steps) {
   state.counters["x_real_time"] = benchmark::Counter(steps / kRealTimeStepsPerSecond, benchmark::Counter::kIsRate);
 }
 
+// The benchmarks measure steps without the per-step state hash (the desync check's).
+struct NoStepHashes {
+  NoStepHashes() { BattleStepHashes::SetEnabled(false); }
+  ~NoStepHashes() { BattleStepHashes::SetEnabled(true); }
+};
+
 void BM_BattleStep(benchmark::State& state) {
+  NoStepHashes noHashes;
   testing_support::BattleRig rig;
   testing_support::Skirmish skirmish(rig);
   skirmish.Build({7, int(state.range(0))});
@@ -74,6 +83,7 @@ class NoOpTick {
   void Step() { rig_.Steps(1); }
 
  private:
+  NoStepHashes noHashes_;
   testing_support::BattleRig rig_;
 };
 
@@ -108,6 +118,7 @@ void BM_TickScaling(benchmark::State& state) {
 }
 
 void BM_ReplayFastForward(benchmark::State& state) {
+  NoStepHashes noHashes;
   testing_support::BattleRig rig;
   testing_support::Skirmish skirmish(rig);
   const int perSide = int(state.range(0));

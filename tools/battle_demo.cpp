@@ -30,8 +30,10 @@
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
 #include "platform/sim/StateHash.h"
+#include "proto/validateFight.pb.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SentFightLog.h"
 #include "tests/support/ShipStage.h"
 #include "tests/support/Skirmish.h"
 #include "tests/support/UnitTables.h"
@@ -205,6 +207,7 @@ int main(int argc, char** argv) {
       EGameEvent::E_Ship_Destroy,
       Listener<std::string>(&events, "demo", [&](const std::string& name) { events.push_back("E_Ship_Destroy " + name); }));
   stage.rig.harness().frames(1);
+  testing_support::SentRequests sent;
   for (float damage : {120.0f, 100.0f, 150.0f}) {
     stage.rig.InStep([&, damage] {
       if (ShipBehaviour* live = target.get()) stage.rig.Hit(*live, damage, &shooter, weapon);
@@ -216,11 +219,17 @@ int main(int argc, char** argv) {
   stage.rig.Steps(1);
   Messenger::RemoveListener(destroyed);
   for (const std::string& event : events) std::printf("event %s\n", event.c_str());
-  for (const BattleDataRecord& kill : BattleManager::battleData) {
-    std::printf("kill report: atk kind %d, def kind %d, def life %.1f, attacker died %s\n", kill.atkKind,
-                kill.defKind, kill.defRecord ? kill.defRecord->CurrentLife() : 0.0f, kill.atkDie ? "yes" : "no");
+  // The kill entries as the fight log sent them: the attacker's head first, the tail last.
+  const auto kills = testing_support::SentKillEntries(sent);
+  for (const auto& entry : kills) {
+    const std::vector<std::string> records = testing_support::SizedRecords(entry);
+    Proto::head head;
+    Proto::tail tail;
+    if (!records.empty()) head.ParseFromString(records.front());
+    if (records.size() > 1) tail.ParseFromString(records.back());
+    std::printf("kill report: atk kind %d, %zu records, boom type %d\n", head.kind(), records.size(), tail.boomtype());
   }
-  std::printf("kill reports: %zu\n", BattleManager::battleData.size());
+  std::printf("kill reports: %zu\n", kills.size());
   BattleSceneBehaviour::defenderColonizeShip = nullptr;
   SampleFactoryComponent::setTables(nullptr);
   return 0;

@@ -1,11 +1,7 @@
 #include "battle/effects/AutoDestructShuriken.h"
 
-#include "platform/core/Engine.h"
+#include "battle/units/RealTime.h"
 #include "platform/core/GameObject.h"
-
-namespace {
-float realNow() { return plat::Engine::current().time().realtimeSinceStartup(); }
-}  // namespace
 
 void AutoDestructShuriken::Awake() {
   particles_ = gameObject().GetComponent<plat::ParticleSystem>();
@@ -14,12 +10,12 @@ void AutoDestructShuriken::Awake() {
 }
 
 void AutoDestructShuriken::OnEnable() {
-  startTime_ = realNow();
+  startTime_ = RealNow();
   if (plat::ParticleSystem* system = particles_.get()) system->Play(true);
 }
 
 void AutoDestructShuriken::FixedUpdate() {
-  if (realNow() - startTime_ <= destroyTime) return;
+  if (RealNow() - startTime_ <= destroyTime) return;
   plat::Ref<plat::GameObject> self(gameObject());
   if (m_resName.empty()) {
     ResourcesLoader::returnObjectByID(uniqueId, self);

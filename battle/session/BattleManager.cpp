@@ -191,7 +191,6 @@ void BattleManager::SendBattleData(std::int32_t atkKind, std::shared_ptr<Ship> a
   data.defRecord = std::move(defRecord);
   data.atkDie = atkDie;
   FightLog::Send(data);
-  battleData.push_back(std::move(data));
 }
 
 void BattleManager::SendBattleData(std::int32_t atkKind, std::shared_ptr<Weapon> weapon, std::int32_t defKind,
@@ -203,7 +202,6 @@ void BattleManager::SendBattleData(std::int32_t atkKind, std::shared_ptr<Weapon>
   data.defKind = defKind;
   data.defRecord = std::move(defRecord);
   FightLog::Send(data);
-  battleData.push_back(std::move(data));
 }
 
 void BattleManager::SendBattleData(std::int32_t kind, std::shared_ptr<Ship> ship, bool attacks) {
@@ -213,7 +211,6 @@ void BattleManager::SendBattleData(std::int32_t kind, std::shared_ptr<Ship> ship
   data.atkShip = std::move(ship);
   data.atkDie = attacks;
   FightLog::Send(data);
-  battleData.push_back(std::move(data));
 }
 
 void BattleManager::sendFlagshipDie() {
@@ -240,7 +237,6 @@ void BattleManager::sendGuardDie(std::int32_t uid, bool attacks) {
 void BattleManager::SendShipDie(const ShipBehaviour& ship, bool attacker, std::int32_t form) {
   if (BattleSceneBehaviour::inReplayMode) return;
   ShipDieRecord death;
-  death.index = static_cast<std::int32_t>(shipDeaths.size());
   death.camp = static_cast<std::int32_t>(ship.battleCamp());
   death.attacker = attacker;
   death.form = form;
@@ -260,7 +256,6 @@ void BattleManager::SendShipDie(const ShipBehaviour& ship, bool attacker, std::i
     }
   }
   FightLog::SendShipDie(death);
-  shipDeaths.push_back(death);
 }
 
 void BattleManager::RestartPvpCountDown(std::int32_t seconds) {
@@ -301,7 +296,5 @@ void BattleManager::ResetForTests() {
   colonizeState = ColonizeAttackState::None;
   battleRemainTime = 0.0f;
   CanShowHp = canSetFire = isTranslating = false;
-  battleData.clear();
-  shipDeaths.clear();
   shareColoMsg.reset();
 }

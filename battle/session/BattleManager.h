@@ -63,11 +63,10 @@ struct BattleDataRecord {
   bool atkDie = false;
 };
 
-// One ship death as SendShipDie hands it over: the death head (running index, the dead
+// One ship death as SendShipDie hands it over: the death head (the dead
 // unit's side, attacker flag, form) and, for form 2, the colonize-fleet cell uid, for
 // form 1, the formation cell with the ship's position relative to the battle scene.
 struct ShipDieRecord {
-  std::int32_t index = 0;
   std::int32_t camp = 0;
   bool attacker = false;
   std::int32_t form = 0;
@@ -153,11 +152,6 @@ class BattleManager : public IManager {
 
   // HP bars may be shown (a map war is under way).
   static inline bool CanShowHp = false;
-  // The kill-log records sent, in order.
-  static inline std::vector<BattleDataRecord> battleData;
-  // The ship deaths reported, in order.
-  static inline std::vector<ShipDieRecord> shipDeaths;
-
   // ---- IManager ----
   void Initialize() override {}
   // Forgets the chosen station; mode NONE, state BATTLE_END, automatic combat off.
@@ -220,8 +214,8 @@ class BattleManager : public IManager {
   static void sendFlagshipDie();
   static void sendTurretDie(std::int32_t index, bool attacks);
   static void sendGuardDie(std::int32_t uid, bool attacks);
-  // A ship's death, form 1 (formation cell) or 2 (colonize-fleet cell uid), kept in
-  // shipDeaths; nothing in a replay.
+  // A ship's death, form 1 (formation cell) or 2 (colonize-fleet cell uid), reported
+  // through the fight log (3006/37); nothing in a replay.
   static void SendShipDie(const ShipBehaviour& ship, bool attacker, std::int32_t form);
 
   // Restarts the countdown with the seconds as both its time left and its whole.

@@ -94,12 +94,12 @@ void BattleSceneBehaviour::AddAndRecord(std::shared_ptr<ReAction> action) {
 void BattleSceneBehaviour::PointFirePre(FightBehavior& target, std::int32_t uid) {
   Messenger::Broadcast(EGameEvent::E_SetFireTarget, &target.gameObject());
   if (inReplayMode) return;
-  AddAndRecord(std::make_shared<FocusFireAction>(uid, &target));
+  AddAndRecord(std::make_shared<PointFireReAction>(uid));
 }
 
 void BattleSceneBehaviour::AddFightInfo(plat::Behaviour& owner, FightInterface& tick) {
   if (InFightInfo(tick)) return;
-  fightInfo_.push_back({plat::Ref<plat::Behaviour>(owner), &tick});
+  fightInfo_.push_back({plat::Ref<plat::Behaviour>(owner), &tick, dynamic_cast<ArmerBehavior*>(&owner)});
 }
 
 void BattleSceneBehaviour::RemoveFightInfo(const FightInterface& tick) {
@@ -155,8 +155,7 @@ void BattleSceneBehaviour::startBattle() {
   if (BattleManager::InAtkFleet()) {
     std::int8_t defend = sideFormationType(false);
     std::int8_t attacker = sideFormationType(true);
-    record->addReAction(makeFormationTypeAction ? makeFormationTypeAction(defend, attacker)
-                                                : std::make_shared<FormationTypeAction>(defend, attacker));
+    record->addReAction(std::make_shared<FormationTypeAction>(defend, attacker));
   }
 }
 
@@ -276,7 +275,7 @@ void BattleSceneBehaviour::FixedUpdate() {
     if (!entry.tick || !owner || owner->destroying()) continue;
     guarded("fight update", [&] {
       entry.tick->C_FixedUpdate();
-      auto* armed = dynamic_cast<ArmerBehavior*>(owner);
+      ArmerBehavior* armed = entry.armed;
       if (!armed || armed->destroying()) return;
       for (std::size_t w = 0; w < armed->weapons.size(); ++w) {
         plat::Ref<WeaponBehaviour> weapon = armed->weapons[w];

@@ -23,6 +23,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/sim/BattleClock.h"
 
+class ArmerBehavior;
 class FightBehavior;
 class GroupBehaviour;
 class ShipBehaviour;
@@ -34,6 +35,8 @@ class BattleSceneBehaviour : public plat::Behaviour {
   struct FightEntry {
     plat::Ref<plat::Behaviour> owner;
     FightInterface* tick = nullptr;
+    // The owner as an armed unit (its weapons fire after its tick), found once on adding.
+    ArmerBehavior* armed = nullptr;
   };
 
   // The running driver, or none.
@@ -189,10 +192,6 @@ class BattleSceneBehaviour : public plat::Behaviour {
   void OnDestroy() override;
   bool ReceiveGesture(std::string_view method, const plat::Gesture& gesture) override;
 
-  // Makes the formation-type action that the start of an attack-fleet battle records;
-  // empty: the record's own formation-type action.
-  static inline std::function<std::shared_ptr<ReAction>(std::int8_t defend, std::int8_t attacker)>
-      makeFormationTypeAction;
 
   // While a battle runs and is not paused: the frame and the clock move one step, the due
   // actions run in order, then every entry of the tick list by index (entries added on the

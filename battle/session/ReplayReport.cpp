@@ -121,9 +121,6 @@ void ReplayReport::Bttle_Report(ByteBuffer& b) {
 void InstallReplayReplies() {
   BattleReplay_View::Register();
   BattleManager::RegistReply(1601, &ReplayReport::Bttle_Report);
-  BattleSceneBehaviour::makeFormationTypeAction = [](std::int8_t defend, std::int8_t attacker) {
-    return std::static_pointer_cast<ReAction>(std::make_shared<FormationTypeAction>(defend, attacker));
-  };
   BattleSessionHooks& hooks = battleSessionHooks();
   hooks.sendReplayUpload = [](const std::shared_ptr<BattleReport>& report) {
     if (report) ReplayUpload::SendBattleReplayUpload(ReplayUpload::KeyOf(*report), BattleSceneBehaviour::record.get());

@@ -10,9 +10,6 @@
 #include "battle/units/ShipBehaviour.h"
 #include "net/ByteBuffer.h"
 
-PointFireReAction::PointFireReAction(std::int32_t uid, FightBehavior* target)
-    : ReAction(kType), targetUid(uid), target_(target) {}
-
 // Live and replayed alike by the recorded uid, so both aim at the same unit.
 void PointFireReAction::replayAction() { BattleCommands::pointFireTarget(targetUid); }
 

@@ -7,18 +7,15 @@
 
 #include "battle/session/ReAction.h"
 #include "battle/session/record/RecordActions.h"
-#include "platform/core/Ref.h"
-
-class FightBehavior;
 
 // Type 3. Every attacking ship that may select the target and has it within alert range
-// drops its old target's claim, locks onto the target and starts its target line. A live
-// order keeps its target's object; a read one finds the defending ship by its uid.
+// drops its old target's claim, locks onto the target and starts its target line. Live
+// and read orders alike find the defending ship by its uid.
 class PointFireReAction : public ReAction {
  public:
   static constexpr std::uint8_t kType = 3;
   PointFireReAction() : ReAction(kType) {}
-  explicit PointFireReAction(std::int32_t uid, FightBehavior* target = nullptr);
+  explicit PointFireReAction(std::int32_t uid) : ReAction(kType), targetUid(uid) {}
 
   std::int32_t targetUid = 0;
   void replayAction() override;
@@ -26,12 +23,7 @@ class PointFireReAction : public ReAction {
  protected:
   void bodyWrite(Corvane::Net::ByteBuffer& buffer) const override;
   bool bodyRead(Corvane::Net::ByteBuffer& buffer) override;
-
- private:
-  plat::Ref<FightBehavior> target_;
 };
-// The name the driver's focus-fire order was first written with.
-using FocusFireAction = PointFireReAction;
 
 // Type 4: the ship of a formation cell.
 class FormationShipDestoryAction : public DestoryAction {

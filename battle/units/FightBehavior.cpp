@@ -15,6 +15,7 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/units/GuardBehaviour.h"
 #include "battle/units/HitEvent.h"
+#include "battle/units/RealTime.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/ColorDefine.h"
 #include "core/Messenger.h"
@@ -25,8 +26,6 @@
 #include "ui/services/sound/SoundKit.h"
 
 namespace {
-
-float realNow() { return plat::Engine::current().time().realtimeSinceStartup(); }
 
 // Life over full life; 0 without a full life.
 float lifeFraction(float value, float life) { return life > 0.0f ? value / life : 0.0f; }
@@ -93,7 +92,7 @@ void FightBehavior::C_Destroy() {
 
 void FightBehavior::FixedUpdate() {
   if (!hpTag || needShowHp || !hpBarVisible()) return;
-  if (realNow() > hideHpBarTime) hpTag->SetActive(false);
+  if (RealNow() > hideHpBarTime) hpTag->SetActive(false);
 }
 
 void FightBehavior::C_FixedUpdate() {
@@ -198,7 +197,7 @@ void FightBehavior::setHp(Fightable& unit, float amount, bool add) {
   if (value > 0.0f) {
     hpTag->SetActive(true);
     if (hpProgress) hpProgress->setValue(fraction);
-    hideHpBarTime = realNow() + kHpBarSeconds;
+    hideHpBarTime = RealNow() + kHpBarSeconds;
   } else {
     hpTag->SetActive(false);
   }

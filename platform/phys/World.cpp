@@ -21,6 +21,22 @@ std::uint64_t chainStamp(const Transform& transform) {
   return stamp;
 }
 
+// Each live collider on the object and its descendants (inactive ones too), in the order
+// GetComponentsInChildren gives, without building a list per object: this runs for every
+// moved object before each query.
+template <class F>
+void forEachColliderBelow(const GameObject& object, F& visit) {
+  if (object.destroying()) return;
+  for (std::size_t i = 0; i < object.componentCount(); ++i) {
+    Component* component = object.GetComponentAt(i);
+    if (!component || component->destroying()) continue;
+    if (auto* collider = dynamic_cast<Collider*>(component)) visit(*collider);
+  }
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    if (const GameObject* child = object.GetChild(i)) forEachColliderBelow(*child, visit);
+  }
+}
+
 bool sameGeometry(const WorldShape& a, const WorldShape& b) {
   return a.kind == b.kind && a.halfExtents.Equals(b.halfExtents) && a.radius == b.radius &&
          a.halfSegment == b.halfSegment && a.axis == b.axis;
@@ -184,14 +200,14 @@ void World::State::Sync() {
     }
   } else {
     // Only colliders at or below a written transform can have moved.
+    auto resync = [&](Collider& collider) {
+      const auto& slot = collider.slot_;
+      if (!slot.joined || slot.index < 0 || std::size_t(slot.index) >= entries.size()) return;
+      WorldEntry& entry = *entries[slot.index];
+      if (entry.collider == &collider && stale(collider)) Place(entry);
+    };
     for (const Ref<GameObject>& object : writes.objects) {
-      if (!object) continue;
-      for (Collider* collider : object->GetComponentsInChildren<Collider>(true)) {
-        const auto& slot = collider->slot_;
-        if (!slot.joined || slot.index < 0 || std::size_t(slot.index) >= entries.size()) continue;
-        WorldEntry& entry = *entries[slot.index];
-        if (entry.collider == collider && stale(*collider)) Place(entry);
-      }
+      if (object) forEachColliderBelow(*object, resync);
     }
   }
   syncedStamp = newest;

@@ -1,6 +1,6 @@
 // The fixed-step point: integration, then the step's trigger and collision events.
 #include <algorithm>
-#include <set>
+#include <vector>
 #include <utility>
 
 #include "platform/core/Engine.h"
@@ -19,10 +19,14 @@ bool pairOrder(const Pair& x, const Pair& y) {
   return x.b->registration() < y.b->registration();
 }
 
-// Whether the two colliders make a pair at all, and of which kind.
-bool classify(Collider& a, Collider& b, const LayerTable& layers, bool& trigger) {
-  Rigidbody* bodyA = a.attachedRigidbody();
-  Rigidbody* bodyB = b.attachedRigidbody();
+using PairKey = std::pair<Collider*, Collider*>;
+
+bool hasPair(const std::vector<PairKey>& sorted, const PairKey& key) {
+  return std::binary_search(sorted.begin(), sorted.end(), key);
+}
+
+// Whether the two colliders, on those bodies, make a pair at all, and of which kind.
+bool classify(Collider& a, Rigidbody* bodyA, Collider& b, Rigidbody* bodyB, const LayerTable& layers, bool& trigger) {
   if (bodyA && bodyA == bodyB) return false;
   if (!layers.Meet(a.gameObject().layer(), b.gameObject().layer())) return false;
   trigger = a.isTrigger() || b.isTrigger();
@@ -56,6 +60,18 @@ void World::Step() {
   State& s = *state_;
   s.Sync();
   s.broadphase.calculateOverlappingPairs(&s.dispatcher);
+  // Each entry's body, looked up once this pass: nothing runs that could add or move one.
+  std::vector<Rigidbody*> bodyOf(s.entries.size());
+  std::vector<char> bodyKnown(s.entries.size(), 0);
+  auto bodyFor = [&](Collider& c) {
+    int i = c.slot_.index;
+    if (i < 0 || std::size_t(i) >= bodyOf.size()) return c.attachedRigidbody();
+    if (!bodyKnown[std::size_t(i)]) {
+      bodyOf[std::size_t(i)] = c.attachedRigidbody();
+      bodyKnown[std::size_t(i)] = 1;
+    }
+    return bodyOf[std::size_t(i)];
+  };
   std::vector<Pair> current;
   btBroadphasePairArray& array = s.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
   for (int i = 0; i < array.size(); ++i) {
@@ -66,16 +82,20 @@ void World::Step() {
     Collider* b = entryB->collider;
     if (!present(a) || !present(b) || !entryA->bounds.Intersects(entryB->bounds)) continue;
     bool trigger = false;
-    if (!classify(*a, *b, layers_, trigger)) continue;
+    if (!classify(*a, bodyFor(*a), *b, bodyFor(*b), layers_, trigger)) continue;
     if (!s.Touching(entryA->shape, entryA->object, entryB->shape, entryB->object)) continue;
     if (a->registration() > b->registration()) std::swap(a, b);
     current.push_back({a, b, trigger});
   }
   std::sort(current.begin(), current.end(), pairOrder);
 
-  std::set<std::pair<Collider*, Collider*>> before, now;
-  for (const Pair& p : s.previous) before.insert({p.a, p.b});
-  for (const Pair& p : current) now.insert({p.a, p.b});
+  std::vector<PairKey> before, now;
+  before.reserve(s.previous.size());
+  now.reserve(current.size());
+  for (const Pair& p : s.previous) before.push_back({p.a, p.b});
+  for (const Pair& p : current) now.push_back({p.a, p.b});
+  std::sort(before.begin(), before.end());
+  std::sort(now.begin(), now.end());
   std::vector<Pair> previous = s.previous;
   std::sort(previous.begin(), previous.end(), pairOrder);
 
@@ -95,12 +115,12 @@ void World::Step() {
   };
 
   for (const Pair& p : previous) {
-    if (!p.trigger || now.count({p.a, p.b}) || !present(p.a) || !present(p.b)) continue;
+    if (!p.trigger || hasPair(now, {p.a, p.b}) || !present(p.a) || !present(p.b)) continue;
     ++counts_.exits;
     send(p, "OnTriggerExit", [](ContactReceiver& r, Collider& other) { r.OnTriggerExit(other); });
   }
   for (const Pair& p : current) {
-    if (before.count({p.a, p.b})) continue;
+    if (hasPair(before, {p.a, p.b})) continue;
     if (p.trigger) {
       ++counts_.enters;
       send(p, "OnTriggerEnter", [](ContactReceiver& r, Collider& other) { r.OnTriggerEnter(other); });
@@ -111,7 +131,7 @@ void World::Step() {
     }
   }
   for (const Pair& p : current) {
-    if (!p.trigger || !before.count({p.a, p.b})) continue;
+    if (!p.trigger || !hasPair(before, {p.a, p.b})) continue;
     ++counts_.stays;
     send(p, "OnTriggerStay", [](ContactReceiver& r, Collider& other) { r.OnTriggerStay(other); });
   }

@@ -18,19 +18,22 @@ void StateHash::Add(std::string_view label, std::uint64_t bits) {
 void StateHash::Add(std::string_view label, float value) { Add(label, std::uint64_t(std::bit_cast<std::uint32_t>(value))); }
 void StateHash::Add(std::string_view label, double value) { Add(label, std::bit_cast<std::uint64_t>(value)); }
 
+// The parts' labels are built only when entries are kept: hashing alone makes no text.
 void StateHash::Add(std::string_view label, const Vector3& value) {
-  std::string name(label);
-  Add(name + ".x", value.x);
-  Add(name + ".y", value.y);
-  Add(name + ".z", value.z);
+  addParts(label, {value.x, value.y, value.z});
 }
 
 void StateHash::Add(std::string_view label, const Quaternion& value) {
-  std::string name(label);
-  Add(name + ".x", value.x);
-  Add(name + ".y", value.y);
-  Add(name + ".z", value.z);
-  Add(name + ".w", value.w);
+  addParts(label, {value.x, value.y, value.z, value.w});
+}
+
+void StateHash::addParts(std::string_view label, std::initializer_list<float> parts) {
+  static constexpr const char* kSuffixes[] = {".x", ".y", ".z", ".w"};
+  std::size_t i = 0;
+  for (float part : parts) {
+    Add(keepEntries_ ? std::string(label) + kSuffixes[i] : std::string_view{}, part);
+    ++i;
+  }
 }
 
 std::string StepLog::FirstDifference(const StepLog& a, const StepLog& b) {

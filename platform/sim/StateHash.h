@@ -2,6 +2,7 @@
 // A 64-bit hash of what a battle step left behind (floats by their bits), and a log of
 // one hash per step that names the first difference between two runs.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ class StateHash {
   const std::vector<Entry>& entries() const { return entries_; }
 
  private:
+  void addParts(std::string_view label, std::initializer_list<float> parts);
+
   std::uint64_t hash_ = 14695981039346656037ull;
   bool keepEntries_;
   std::vector<Entry> entries_;

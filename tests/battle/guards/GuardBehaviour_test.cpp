@@ -320,7 +320,7 @@ TEST_F(GuardTest, ATapOpensTheEditorOrOrdersFocusFireOnADefendingGuard) {
 
   guard.ReceiveGesture("OnTap", tap);
   ASSERT_EQ(BattleSceneBehaviour::record->actions.size(), 1u);
-  EXPECT_EQ(dynamic_cast<FocusFireAction&>(*BattleSceneBehaviour::record->actions.front()).targetUid, 77);
+  EXPECT_EQ(dynamic_cast<PointFireReAction&>(*BattleSceneBehaviour::record->actions.front()).targetUid, 77);
   EXPECT_TRUE(guard.PlayWarningEffect());
 
   BattleSceneBehaviour::inReplayMode = true;

@@ -6,6 +6,7 @@
 #include "battle/units/ShipBehaviour.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/RequestRecorder.h"
+#include "tests/support/SentFightLog.h"
 
 namespace {
 
@@ -32,9 +33,10 @@ TEST(DeathRequests, TurretGuardAndFlagshipDeathsAreSentWithTheirBodiesButNeverIn
   }
 }
 
-TEST(DeathRequests, ShipDeathsAreKeptInOrderWithTheirCellOrUid) {
+TEST(DeathRequests, ShipDeathsAreReportedInOrderWithTheirCellOrUid) {
   testing_support::BattleRig rig;
   BattleManager::ResetForTests();
+  testing_support::SentRequests sent;
   BattleSceneBehaviour::current->transform().setPosition({0, 0, 10});
   testing_support::UnitSetup at;
   at.position = {1, 0, 12};
@@ -49,21 +51,22 @@ TEST(DeathRequests, ShipDeathsAreKeptInOrderWithTheirCellOrUid) {
   BattleSceneBehaviour::inReplayMode = true;
   BattleManager::SendShipDie(ship, false, 2);
   BattleSceneBehaviour::inReplayMode = false;
-  ASSERT_EQ(BattleManager::shipDeaths.size(), 2u);
-  const ShipDieRecord& cell = BattleManager::shipDeaths[0];
-  EXPECT_EQ(cell.index, 0);
-  EXPECT_EQ(cell.form, 1);
-  EXPECT_TRUE(cell.attacker);
-  EXPECT_EQ(cell.camp, int(BattleCamp::Attacker));
-  EXPECT_EQ(cell.bldType, 6);
-  EXPECT_EQ(cell.h, 2);
-  EXPECT_EQ(cell.w, 4);
-  EXPECT_EQ(cell.shipType, 9);
-  EXPECT_FLOAT_EQ(cell.position.z, 2.0f);
-  const ShipDieRecord& byUid = BattleManager::shipDeaths[1];
-  EXPECT_EQ(byUid.index, 1);
-  EXPECT_EQ(byUid.form, 2);
-  EXPECT_EQ(byUid.formationUid, 44);
+  const auto deaths = testing_support::SentShipDeaths(sent);
+  ASSERT_EQ(deaths.size(), 2u);
+  const auto& cell = deaths[0];
+  EXPECT_EQ(cell.head.boomindex(), 1);
+  EXPECT_EQ(cell.head.formationtype(), 1);
+  EXPECT_TRUE(cell.head.attacker());
+  EXPECT_EQ(cell.head.boomtype(), 1) << "the attacking side";
+  EXPECT_EQ(cell.cell.buildingtype(), 6);
+  EXPECT_EQ(cell.cell.z(), 2);
+  EXPECT_EQ(cell.cell.y(), 4);
+  EXPECT_EQ(cell.cell.shiptype(), 9);
+  EXPECT_FLOAT_EQ(cell.cell.locz(), 2.0f);
+  const auto& byUid = deaths[1];
+  EXPECT_EQ(byUid.head.boomindex(), 2);
+  EXPECT_EQ(byUid.head.formationtype(), 2);
+  EXPECT_EQ(byUid.byUid.uid(), 44);
   BattleManager::ResetForTests();
 }
 

@@ -266,7 +266,6 @@ TEST_F(ReplayRepliesTest, TheInstalledUploadNamesTheReportAndCarriesTheDriversRe
   EXPECT_EQ(BattleRecord::bytesRead(b)->actions.size(), 1u);  // the end marker
   battleSessionHooks().sendReplayUpload(nullptr);
   EXPECT_EQ(requests.count(3020, 1), 1u);
-  BattleSceneBehaviour::makeFormationTypeAction = nullptr;
 }
 
 TEST_F(ReplayRepliesTest, AChatReplayAsksByCodeAndUser) {

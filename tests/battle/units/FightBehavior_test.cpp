@@ -17,12 +17,27 @@
 #include "core/Messenger.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SentFightLog.h"
 
 namespace {
 
 using testing_support::BattleRig;
 using testing_support::LogCapture;
 using testing_support::TestShip;
+using Bodies = std::vector<std::vector<std::uint8_t>>;
+
+// A kill record as the units hand it to the fight log.
+BattleDataRecord killRecord(BattleDataRecord::Form form, std::int32_t atkKind, const std::shared_ptr<Fightable>& atk,
+                            std::int32_t defKind, std::shared_ptr<Fightable> def, bool atkDie) {
+  BattleDataRecord kill;
+  kill.form = form;
+  kill.atkKind = atkKind;
+  kill.atkShip = std::dynamic_pointer_cast<Ship>(atk);
+  kill.defKind = defKind;
+  kill.defRecord = std::move(def);
+  kill.atkDie = atkDie;
+  return kill;
+}
 
 std::shared_ptr<Weapon> weaponOf(std::int32_t attackType) {
   auto weapon = std::make_shared<Weapon>();
@@ -51,15 +66,15 @@ class DyingShip : public TestShip {
 
 class FightBehaviorTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    BattleManager::battleData.clear();
-    BattleManager::battleMode = BattleType::NONE;
-  }
+  void SetUp() override { BattleManager::battleMode = BattleType::NONE; }
   void TearDown() override {
     AutomaticCombatStateManager::needAddHp = nullptr;
     BattleManager::ResetForTests();
   }
+  // The kill entries the fight log sent so far.
+  Bodies kills() const { return testing_support::SentKillEntries(sent); }
   BattleRig rig;
+  testing_support::SentRequests sent;
 };
 
 TEST_F(FightBehaviorTest, HitsAreDividedByTheArmourOfTheirAttackTypeOnly) {
@@ -107,7 +122,7 @@ TEST_F(FightBehaviorTest, ASpecialisedUnitTakesNoDamageAndNoEffects) {
   rig.Hit(unit, 5000, nullptr, weaponOf(Weapon::LASER));
   EXPECT_FLOAT_EQ(unit.record->CurrentLife(), 1000.0f);
   EXPECT_EQ(seen, 0);
-  EXPECT_TRUE(BattleManager::battleData.empty());
+  EXPECT_TRUE(kills().empty());
 }
 
 TEST_F(FightBehaviorTest, EveryTransformSeesTheArrivingDamageAndTheLastOneWins) {
@@ -141,16 +156,12 @@ TEST_F(FightBehaviorTest, ALethalHitHidesTheBarAndReportsOnceWhateverFollows) {
   rig.Hit(ship, 800, &enemy);
   EXPECT_FALSE(ship.hpBarVisible());
   EXPECT_TRUE(ship.record->haveSendDie);
-  ASSERT_EQ(BattleManager::battleData.size(), 1u);
-  const BattleDataRecord& kill = BattleManager::battleData[0];
-  EXPECT_EQ(kill.form, BattleDataRecord::Form::Kill);
-  EXPECT_EQ(kill.atkKind, FightBehavior::kKindShip);
-  EXPECT_EQ(kill.atkShip, ship.record);
-  EXPECT_EQ(kill.defKind, FightBehavior::kKindShip);
-  EXPECT_EQ(kill.defRecord, enemy.record);
-  EXPECT_TRUE(kill.atkDie);
+  const Bodies once = {testing_support::KillEntryBody(killRecord(BattleDataRecord::Form::Kill, FightBehavior::kKindShip,
+                                                                 ship.record, FightBehavior::kKindShip, enemy.record,
+                                                                 true))};
+  EXPECT_EQ(kills(), once);
   rig.Hit(ship, 800, &enemy);
-  EXPECT_EQ(BattleManager::battleData.size(), 1u);
+  EXPECT_EQ(kills(), once);
   EXPECT_EQ(ship.ai.count("Die"), 1);
 }
 
@@ -162,9 +173,9 @@ TEST_F(FightBehaviorTest, ARecordDeadButUnreportedIsReportedByTheNextHit) {
   EXPECT_TRUE(ship.record->IsAlive());
   EXPECT_TRUE(ship.record->IsDead());
   rig.Hit(ship, 10, &enemy);
-  ASSERT_EQ(BattleManager::battleData.size(), 1u);
-  EXPECT_FALSE(BattleManager::battleData[0].atkDie);
-  EXPECT_EQ(BattleManager::battleData[0].atkShip, enemy.record);
+  EXPECT_EQ(kills(), Bodies{testing_support::KillEntryBody(killRecord(BattleDataRecord::Form::Kill,
+                                                                     FightBehavior::kKindShip, enemy.record,
+                                                                     FightBehavior::kKindShip, ship.record, false))});
   EXPECT_EQ(ship.ai.count("Die"), 1);
 }
 
@@ -248,7 +259,7 @@ TEST_F(FightBehaviorTest, ALethalHitOnAShipWithAnActiveCloneTakesTheClonesLife) 
   clone.record->setCurrentLife(350.0f);
   rig.Hit(ship, 2000, nullptr);
   EXPECT_FLOAT_EQ(ship.record->CurrentLife(), 350.0f);
-  EXPECT_TRUE(BattleManager::battleData.empty());
+  EXPECT_TRUE(kills().empty());
   rig.Steps(1);
   EXPECT_FALSE(buff->cloneShip);
 }
@@ -276,24 +287,21 @@ TEST_F(FightBehaviorTest, KillReportsNameFlivversAndTacticalWeapons) {
   flivver.isFlivver = true;
   rig.Hit(flivver, 5000, &attacker);
   EXPECT_TRUE(flivver.record->haveSendDie);
-  EXPECT_TRUE(BattleManager::battleData.empty());
+  EXPECT_TRUE(kills().empty());
   // An attacking ship shot down by a defending flivver names kind 9.
   rig.Hit(attacker, 5000, &flivver);
-  ASSERT_EQ(BattleManager::battleData.size(), 1u);
-  EXPECT_EQ(BattleManager::battleData[0].defKind, FightBehavior::kKindFlivver);
-  EXPECT_EQ(BattleManager::battleData[0].atkKind, FightBehavior::kKindShip);
+  const BattleDataRecord byFlivver = killRecord(BattleDataRecord::Form::Kill, FightBehavior::kKindShip, attacker.record,
+                                                FightBehavior::kKindFlivver, flivver.record, true);
+  EXPECT_EQ(kills(), Bodies{testing_support::KillEntryBody(byFlivver)});
   // A tactical weapon without releaser killing a defending ship reports kind 7 with it.
   auto& target = rig.Ship("target", BattleCamp::Defender);
   auto ammo = weaponOf(Weapon::MISSILE);
   ammo->isTacticsWeapon = true;
   rig.Hit(target, 5000, nullptr, ammo);
-  ASSERT_EQ(BattleManager::battleData.size(), 2u);
-  const BattleDataRecord& kill = BattleManager::battleData[1];
-  EXPECT_EQ(kill.form, BattleDataRecord::Form::TacticsKill);
-  EXPECT_EQ(kill.atkKind, FightBehavior::kKindTactics);
-  EXPECT_EQ(kill.weapon, ammo);
-  EXPECT_EQ(kill.defKind, FightBehavior::kKindShip);
-  EXPECT_EQ(kill.defRecord, target.record);
+  BattleDataRecord byAmmo = killRecord(BattleDataRecord::Form::TacticsKill, FightBehavior::kKindTactics, nullptr,
+                                       FightBehavior::kKindShip, target.record, false);
+  byAmmo.weapon = ammo;
+  EXPECT_EQ(kills(), (Bodies{testing_support::KillEntryBody(byFlivver), testing_support::KillEntryBody(byAmmo)}));
 }
 
 TEST_F(FightBehaviorTest, InAReplayDeathsComeFromTheRecordButAFlivverDiesAtOnce) {
@@ -318,7 +326,7 @@ TEST_F(FightBehaviorTest, InAReplayDeathsComeFromTheRecordButAFlivverDiesAtOnce)
   EXPECT_EQ(ship.ai.count("Die"), 0);
   EXPECT_EQ(died, (std::vector<std::string>{"plane"}));
   EXPECT_TRUE(plane.gameObject().destroying());
-  EXPECT_TRUE(BattleManager::battleData.empty());
+  EXPECT_TRUE(kills().empty());
   BattleSceneBehaviour::inReplayMode = false;
 }
 
@@ -331,8 +339,10 @@ TEST_F(FightBehaviorTest, OnlyShipsAndColonizeShipsReportButEveryUnitIsMarked) {
   for (FightBehavior* unit : std::vector<FightBehavior*>{&guard, &turret, &station}) rig.Hit(*unit, 5000, &ship);
   EXPECT_TRUE(guard.record->haveSendDie);
   EXPECT_TRUE(turret.record->haveSendDie);
-  ASSERT_EQ(BattleManager::battleData.size(), 1u);
-  EXPECT_EQ(BattleManager::battleData[0].defKind, FightBehavior::kKindColonizeShip);
+  EXPECT_EQ(kills(), Bodies{testing_support::KillEntryBody(killRecord(BattleDataRecord::Form::Kill,
+                                                                     FightBehavior::kKindShip, ship.record,
+                                                                     FightBehavior::kKindColonizeShip, station.record,
+                                                                     false))});
   EXPECT_EQ(FightBehavior::GetKind(nullptr), FightBehavior::kKindNone);
   EXPECT_EQ(FightBehavior::GetKind(&guard), FightBehavior::kKindNone);
 }
@@ -341,10 +351,9 @@ TEST_F(FightBehaviorTest, SelfDieReportsASelfDestructionWithoutMarkingTheRecordF
   auto& ship = rig.Ship("ship", BattleCamp::Attacker);
   rig.Start();
   ship.SelfDie();
-  ASSERT_EQ(BattleManager::battleData.size(), 1u);
-  EXPECT_EQ(BattleManager::battleData[0].form, BattleDataRecord::Form::SelfDestruct);
-  EXPECT_EQ(BattleManager::battleData[0].atkShip, ship.record);
-  EXPECT_TRUE(BattleManager::battleData[0].atkDie);
+  EXPECT_EQ(kills(), Bodies{testing_support::KillEntryBody(killRecord(BattleDataRecord::Form::SelfDestruct,
+                                                                     FightBehavior::kKindShip, ship.record, 0, nullptr,
+                                                                     true))});
   EXPECT_FLOAT_EQ(ship.record->CurrentLife(), 0.0f);
   EXPECT_FALSE(ship.record->haveSendDie);
   EXPECT_EQ(ship.ai.count("Die"), 1);

@@ -13,6 +13,7 @@
 #include "core/tables/rows/UnitServices.h"
 #include "player/Player.h"
 #include "tests/battle/factories/UnitModels.h"
+#include "tests/support/SentFightLog.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ struct Stock {
 
 struct DeathStage : UnitStage {
   Stock stock;
+  testing_support::SentRequests sent;
   DeathStage() {
     stock.install();
     BattleSceneBehaviour::record = std::make_shared<BattleRecord>();
@@ -125,7 +127,7 @@ TEST(ShipDeath, APlayersLostShipLeavesTheStockOrItsFormationCell) {
       EXPECT_EQ(stage.stock.lastCell.bldType, 4);
       EXPECT_EQ(stage.stock.lastCell.w, 3);
     }
-    EXPECT_EQ(BattleManager::shipDeaths.size(), 1u) << "reported in every case: " << c.what;
+    EXPECT_EQ(testing_support::SentShipDeaths(stage.sent).size(), 1u) << "reported in every case: " << c.what;
   }
 }
 
@@ -141,7 +143,7 @@ TEST(ShipDeath, OnTheMapAFleetLeftWithoutShipsLeavesTheMarchDisplay) {
     EXPECT_EQ(stage.stock.removedFleets, found == FleetServices::FleetCell::FleetEmpty ? 1 : 0);
     EXPECT_EQ(stage.stock.decreased, 0);
     EXPECT_EQ(stage.stock.lastCell.h, 1);
-    EXPECT_EQ(BattleManager::shipDeaths.size(), 1u);
+    EXPECT_EQ(testing_support::SentShipDeaths(stage.sent).size(), 1u);
   }
 }
 
@@ -191,15 +193,16 @@ TEST(ShipDeath, TheDeathRecordAndReportFollowTheColonizeStateAndSide) {
       EXPECT_EQ(byUid->uid, 31);
       EXPECT_EQ(byUid->isAttacker, FightBehavior::IsAttacker(c.side));
     }
-    ASSERT_EQ(BattleManager::shipDeaths.size(), 1u);
-    const ShipDieRecord& report = BattleManager::shipDeaths.front();
-    EXPECT_EQ(report.form, c.form) << label;
-    EXPECT_EQ(report.attacker, c.attackerFlag) << label;
+    const auto reports = testing_support::SentShipDeaths(stage.sent);
+    ASSERT_EQ(reports.size(), 1u);
+    const auto& report = reports.front();
+    EXPECT_EQ(report.head.formationtype(), c.form) << label;
+    EXPECT_EQ(report.head.attacker(), c.attackerFlag) << label;
     if (c.form == 2) {
-      EXPECT_EQ(report.formationUid, 31);
+      EXPECT_EQ(report.byUid.uid(), 31);
     } else {
-      EXPECT_EQ(report.bldType, 4);
-      EXPECT_EQ(report.l, 2);
+      EXPECT_EQ(report.cell.buildingtype(), 4);
+      EXPECT_EQ(report.cell.x(), 2) << "the cell's row";
     }
     // Carried out, the record takes the ship out of its side and destroys it.
     plat::Ref<plat::GameObject> model = ship.gameObject();
@@ -225,7 +228,7 @@ TEST(ShipDeath, AnAircraftBroadcastsItsDeathAndGoesWithoutRecord) {
   Messenger::RemoveListener(handle);
   EXPECT_EQ(flivverDeaths, 1);
   EXPECT_TRUE(BattleSceneBehaviour::record->actions.empty());
-  EXPECT_TRUE(BattleManager::shipDeaths.empty());
+  EXPECT_TRUE(testing_support::SentShipDeaths(stage.sent).empty());
   stage.rig.harness().frames(1);
   EXPECT_FALSE(model);
 }
@@ -239,7 +242,7 @@ TEST(ShipDeath, NothingIsRecordedInAReplayOrForAFlagship) {
     BattleSceneBehaviour::inReplayMode = false;
     EXPECT_EQ(stage.stock.decreased, 0);
     EXPECT_TRUE(BattleSceneBehaviour::record->actions.empty());
-    EXPECT_TRUE(BattleManager::shipDeaths.empty());
+    EXPECT_TRUE(testing_support::SentShipDeaths(stage.sent).empty());
   }
   {
     DeathStage stage;

@@ -136,7 +136,7 @@ struct TapStage : MarkStage {
   }
   std::size_t focusOrders() const {
     std::size_t n = 0;
-    for (const auto& action : BattleSceneBehaviour::record->actions) n += dynamic_cast<FocusFireAction*>(action.get()) != nullptr;
+    for (const auto& action : BattleSceneBehaviour::record->actions) n += dynamic_cast<PointFireReAction*>(action.get()) != nullptr;
     return n;
   }
 };
@@ -151,7 +151,7 @@ TEST(ShipMarks, TapOnADefendingShipOrdersFocusFire) {
   EXPECT_EQ(fireTargets, 1);
   EXPECT_EQ(hiddenHands, 1);
   ASSERT_EQ(stage.focusOrders(), 1u);
-  EXPECT_EQ(dynamic_cast<FocusFireAction&>(*BattleSceneBehaviour::record->actions.front()).targetUid, 9);
+  EXPECT_EQ(dynamic_cast<PointFireReAction&>(*BattleSceneBehaviour::record->actions.front()).targetUid, 9);
   // Carried out (here at once, without the units' step after it).
   BattleSceneBehaviour::record->actions.front()->replayAction();
   auto* locked = dynamic_cast<LockState*>(attacker.mAIState.get());

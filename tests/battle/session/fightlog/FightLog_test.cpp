@@ -287,7 +287,6 @@ TEST(FightLog, NothingIsReportedWhileARecordIsReplayed) {
   BattleSceneBehaviour::inReplayMode = false;
   EXPECT_TRUE(sent.sent.empty());
   EXPECT_EQ(BattleManager::boomIndex, 0) << "a replayed death does not count";
-  BattleManager::battleData.clear();
 }
 
 TEST(FightLog, PlainShipDeathsWriteTheCellAndLocalPosition) {
