@@ -10,6 +10,7 @@
 #include "base/screens/CommandCenter_View.h"
 #include "base/screens/Hangar_View.h"
 #include "base/speedup/POP_StepUpProduction.h"
+#include "base/turrets/tabs/TabComponents.h"
 #include "platform/ui/template/TemplateRegistry.h"
 
 void RegisterBaseScreens() {
@@ -29,6 +30,7 @@ void RegisterBaseScreens() {
   }
   // The dredger and aircraft templates of the station scene.
   RegisterRefineryComponents();
+  RegisterWarehouseTabs();
 }
 
 void ResetBaseScreensForTests() {
