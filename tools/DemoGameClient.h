@@ -5,7 +5,9 @@
 // snapshot) and a pump that waits for a condition. Main thread only.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,18 @@
 #include "tests/support/HexBytes.h"
 
 namespace demo_support {
+
+// The longest wait for one reply from the arguments "[--seconds S]" (10 s by default);
+// none, with the usage on stderr, for other arguments.
+inline std::optional<std::chrono::milliseconds> WaitArgument(int argc, char** argv, const char* demo) {
+  double seconds = 10;
+  if (argc == 3 && std::string(argv[1]) == "--seconds") seconds = std::atof(argv[2]);
+  if (argc != 1 && argc != 3) {
+    std::fprintf(stderr, "usage: %s [--seconds S]\n", demo);
+    return std::nullopt;
+  }
+  return std::chrono::milliseconds(static_cast<long>(seconds > 0 ? seconds * 1000 : 10000));
+}
 
 class DemoGameClient {
  public:

@@ -82,13 +82,8 @@ testing_support::SnapshotValues snapshot() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  double seconds = 10;
-  if (argc == 3 && std::string(argv[1]) == "--seconds") seconds = std::atof(argv[2]);
-  if (argc != 1 && argc != 3) {
-    std::fprintf(stderr, "usage: buildings_demo [--seconds S]\n");
-    return 2;
-  }
-  const auto wait = std::chrono::milliseconds(static_cast<long>(seconds > 0 ? seconds * 1000 : 10000));
+  const auto wait = demo_support::WaitArgument(argc, argv, "buildings_demo");
+  if (!wait) return 2;
 
   auto tables = testing_support::playerSampleTables();
   using testing_support::level;
@@ -103,7 +98,7 @@ int main(int argc, char** argv) {
   FakeGameServer server(snapshot());
   script(server);
 
-  demo_support::DemoGameClient client(wait, false);
+  demo_support::DemoGameClient client(*wait, false);
   if (!client.login(server, "buildings_demo")) return 1;
   printState("after login");
 

@@ -132,13 +132,8 @@ testing_support::SnapshotValues snapshot() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  double seconds = 10;
-  if (argc == 3 && std::string(argv[1]) == "--seconds") seconds = std::atof(argv[2]);
-  if (argc != 1 && argc != 3) {
-    std::fprintf(stderr, "usage: turrets_demo [--seconds S]\n");
-    return 2;
-  }
-  const auto wait = std::chrono::milliseconds(static_cast<long>(seconds > 0 ? seconds * 1000 : 10000));
+  const auto wait = demo_support::WaitArgument(argc, argv, "turrets_demo");
+  if (!wait) return 2;
   const auto fail = [](const char* what) {
     std::fprintf(stderr, "turrets_demo: %s\n", what);
     return 1;
@@ -151,7 +146,7 @@ int main(int argc, char** argv) {
 
   FakeGameServer server(snapshot());
   script(server);
-  demo_support::DemoGameClient client(wait, true);
+  demo_support::DemoGameClient client(*wait, true);
   if (!client.login(server, "turrets_demo")) return 1;
   TurretManager& turrets = *TurretManager::Find();
   printState("after login");
