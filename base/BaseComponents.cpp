@@ -10,12 +10,16 @@
 #include "base/screens/CommandCenter_View.h"
 #include "base/screens/Hangar_View.h"
 #include "base/speedup/POP_StepUpProduction.h"
+#include "base/turrets/stage/TurretStageBehaviour.h"
 #include "base/turrets/tabs/TabComponents.h"
+#include "base/turrets/upgrade/POP_TurretOrGuardUp.h"
 #include "platform/ui/template/TemplateRegistry.h"
 
 void RegisterBaseScreens() {
   using plat::ui::TemplateRegistry;
   POP_StepUpProduction_View::Register();
+  POP_TurretOrGuardUp_View::Register();
+  RegisterTurretStage();
   Building_View::Register();
   DetailPanel_View::Register();
   TemplateRegistry::Register<CommandCenter_View>("CommandCenter_View");
