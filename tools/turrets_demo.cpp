@@ -4,8 +4,8 @@
 // time-over sends 3009/15 -> 1039, and the server's 1042 adds the turret), installs
 // it in slot 0 of the home station shown on the stage (3012/1 -> 1037) and takes it
 // out again (3012/2 -> 1036). Every request and reply is printed with its bytes; after
-// each step the warehouse tab's page and the station's slots. Exits 0 when every
-// reply came and was applied.
+// each step the warehouse turret tab's first page and the station's slots. Exits 0
+// when every reply came and was applied.
 //
 //   turrets_demo [--seconds S]   (S: the longest wait for one reply, default 10)
 #include <chrono>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/turrets/TurretManager.h"
+#include "base/turrets/tabs/TurretPanel.h"
 #include "base/workers/SCVManager.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
@@ -39,21 +40,21 @@ using testing_support::ServerRequest;
 constexpr std::int16_t kTurret = 3001, kFactory = 7201, kStationRow = 501;
 constexpr std::int32_t kHome = 11, kNewUid = 5001, kProduceSeconds = 30;
 constexpr std::int8_t kSlot = 0;
-// Rows a warehouse page holds.
-constexpr std::size_t kPageRows = 30;
 
-void printState(const char* title) {
+// The warehouse turret tab's page 1 and the station's slots.
+void printState(TurretPanel_Model& tab, const char* title) {
   TurretManager& turrets = *TurretManager::Find();
   std::printf("-- %s\n", title);
-  const TurretManager::Forts all = turrets.GetForts();
-  const std::size_t pages = all.empty() ? 1 : (all.size() + kPageRows - 1) / kPageRows;
-  std::printf("   turret tab page 1 of %zu:", pages);
-  if (all.empty()) std::printf(" (empty)");
-  for (std::size_t i = 0; i < all.size() && i < kPageRows; ++i) {
-    const auto& f = all[i];
-    std::printf(" [uid %d row %d lv %d %s%s]", f->uid, f->sid, f->level,
-                f->colonizeUid == 0 ? "idle" : ("station " + std::to_string(f->colonizeUid)).c_str(), f->isNew ? " new" : "");
+  tab.Refresh(1);
+  std::printf("   turret tab page %s:", tab.PageProperty.get().c_str());
+  bool any = false;
+  for (const auto& cell : tab.List.items()) {
+    if (!cell->HasItem() || !cell->m_turret()) continue;
+    any = true;
+    std::printf(" [uid %d %s, %s%s]", cell->m_turret()->uid, cell->TurretLevel().c_str(),
+                cell->InstallStatus().c_str(), cell->IsNew() ? ", new" : "");
   }
+  if (!any) std::printf(" (empty)");
   std::printf("\n");
   for (const auto& station : Player::player->ColonizeStationList()) {
     std::printf("   station %d slots unlocked \"%s\", energy %d/%d:", station->uid, station->unlockAmm.c_str(),
@@ -112,6 +113,7 @@ std::shared_ptr<SampleFactory> tables() {
   factory->turretMaxCount = 2;
   t->buildingSample.Add(factory);
   auto station = row<ColonizeStation>(kStationRow);
+  station->type = 1;
   station->unlockAmm = "0,1,2";
   station->popNum = 10;
   t->colonizeStation.Add(station);
@@ -149,18 +151,19 @@ int main(int argc, char** argv) {
   demo_support::DemoGameClient client(*wait, true);
   if (!client.login(server, "turrets_demo")) return 1;
   TurretManager& turrets = *TurretManager::Find();
-  printState("after login");
+  TurretPanel_Model tab;
+  printState(tab, "after login");
 
   turrets.SendProduceTurret(kTurret);
   if (!client.pumpUntil([&] { return turrets.GetTurretProduceEvent(kNewUid) != nullptr; })) {
     return fail("the production was not answered");
   }
-  printState("after producing (3011/1 -> 1033)");
+  printState(tab, "after producing (3011/1 -> 1033)");
 
   now += static_cast<float>(kProduceSeconds) + 1.0f;
   TimeEventManager::Instance().scan();
   if (!client.pumpUntil([&] { return turrets.FortList().size() == 1; })) return fail("the produced turret did not come");
-  printState("after the timer ended (3009/15 -> 1039, 1042)");
+  printState(tab, "after the timer ended (3009/15 -> 1039, 1042)");
 
   // The home station on the colonize stage, as the deployment screen shows it.
   auto home = Player::player->getColonizeStationByUID(kHome);
@@ -169,14 +172,14 @@ int main(int argc, char** argv) {
   ColonizeShipBehaviour::current = &ship;
   if (!turrets.InstallTurret(kSlot, turrets.FortList().front())) return fail("the install was refused on the client");
   if (!client.pumpUntil([&] { return home->forts->contains(kSlot); })) return fail("the install was not answered");
-  printState("after installing in slot 0 (3012/1 -> 1037)");
+  printState(tab, "after installing in slot 0 (3012/1 -> 1037)");
 
   bool removed = false;
   auto heard = Messenger::Subscription(Messenger::AddListener(
       EGameEvent::E_OnUninstallTurret_Success, Listener<>(&removed, "demo", [&removed] { removed = true; })));
   turrets.UnInstallTurret(kSlot);
   if (!client.pumpUntil([&] { return removed; })) return fail("the uninstall was not answered");
-  printState("after taking it out (3012/2 -> 1036)");
+  printState(tab, "after taking it out (3012/2 -> 1036)");
 
   const bool done = turrets.FortList().size() == 1 && home->forts->empty() && turrets.TurretProduceEvents().empty() &&
                     SCVManager::AvaliableCount() == SCVManager::TotalCount();

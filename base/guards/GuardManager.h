@@ -12,7 +12,7 @@
 #include "base/turrets/DefenceService.h"
 #include "net/ByteBuffer.h"
 
-class GuardManager : public DefenceService<GuardKind> {
+class GuardManager : public DefenceService<GuardDefenceKind> {
  public:
   using Guards = std::vector<std::shared_ptr<OwnedGuard>>;
 
@@ -21,7 +21,7 @@ class GuardManager : public DefenceService<GuardKind> {
                                 GUARD_PRODUCE_FINISH_RSP = 1265, GUARD_PRODUCE_CANCEL_RSP = 1266,
                                 GUARD_UPGRADE_FINISH_TIMEOVER = 1267, GUARD_UPGRADE_FINISH_RSP = 1268,
                                 GUARD_UPGRADE_CANCEL_RSP = 1269, ADD_GUARD = 1318;
-  static constexpr std::int16_t GUARD_REQ = GuardKind::REQ;
+  static constexpr std::int16_t GUARD_REQ = GuardDefenceKind::REQ;
 
   // Back at login: no guard satellites, no jobs.
   void UnInitialize() override;

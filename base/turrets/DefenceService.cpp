@@ -13,27 +13,27 @@ using defence_units::RefreshFactoryEffect;
 
 // ---- the kinds ----
 
-std::shared_ptr<Fort> TurretKind::Make(std::int16_t sid) { return defence_units::OwnedFortOf(sid); }
-void TurretKind::Produced(const std::shared_ptr<TurretProduceEvent>& event, const std::shared_ptr<Fort>& unit) {
+std::shared_ptr<Fort> TurretDefenceKind::Make(std::int16_t sid) { return defence_units::OwnedFortOf(sid); }
+void TurretDefenceKind::Produced(const std::shared_ptr<TurretProduceEvent>& event, const std::shared_ptr<Fort>& unit) {
   Messenger::Broadcast(EGameEvent::E_OnFortAdded, unit);
   Messenger::Broadcast(EGameEvent::E_TURRET_BUILD_RSP, event, unit);
 }
-void TurretKind::Idled(Fort& unit) { unit.index = -1; }
-void TurretKind::RemoveFromStation(const std::shared_ptr<ColonizeStation>& station, std::int32_t uid) {
+void TurretDefenceKind::Idled(Fort& unit) { unit.index = -1; }
+void TurretDefenceKind::RemoveFromStation(const std::shared_ptr<ColonizeStation>& station, std::int32_t uid) {
   station_units::RemoveTurret(station, uid);
 }
-void TurretKind::ReplaceInStation(ColonizeStation& station, const std::shared_ptr<Fort>& unit) {
+void TurretDefenceKind::ReplaceInStation(ColonizeStation& station, const std::shared_ptr<Fort>& unit) {
   station_units::ReplaceTurret(station, unit);
 }
 
-std::shared_ptr<GuardSatellite> GuardKind::Make(std::int16_t sid) { return defence_units::OwnedGuardOf(sid); }
-void GuardKind::Produced(const std::shared_ptr<GuardProduceEvent>& event, const std::shared_ptr<GuardSatellite>& unit) {
+std::shared_ptr<GuardSatellite> GuardDefenceKind::Make(std::int16_t sid) { return defence_units::OwnedGuardOf(sid); }
+void GuardDefenceKind::Produced(const std::shared_ptr<GuardProduceEvent>& event, const std::shared_ptr<GuardSatellite>& unit) {
   Messenger::Broadcast(EGameEvent::E_Guard_BUILD_RSP, event, unit);
 }
-void GuardKind::RemoveFromStation(const std::shared_ptr<ColonizeStation>& station, std::int32_t uid) {
+void GuardDefenceKind::RemoveFromStation(const std::shared_ptr<ColonizeStation>& station, std::int32_t uid) {
   station_units::RemoveGuard(*station, uid);
 }
-void GuardKind::ReplaceInStation(ColonizeStation& station, const std::shared_ptr<GuardSatellite>& unit) {
+void GuardDefenceKind::ReplaceInStation(ColonizeStation& station, const std::shared_ptr<GuardSatellite>& unit) {
   station_units::ReplaceGuard(station, unit);
 }
 
@@ -217,5 +217,5 @@ void DefenceService<Kind>::OnBuildDone(ByteBuffer& b) {
   Messenger::Broadcast(Kind::BUILD_CHECKED);
 }
 
-template class DefenceService<TurretKind>;
-template class DefenceService<GuardKind>;
+template class DefenceService<TurretDefenceKind>;
+template class DefenceService<GuardDefenceKind>;

@@ -22,7 +22,7 @@
 
 class ColonizeStation;
 
-struct TurretKind {
+struct TurretDefenceKind {
   using Unit = Fort;
   using ProduceEvent = TurretProduceEvent;
   using UpgradeEvent = TurretUpgradeEvent;
@@ -49,7 +49,7 @@ struct TurretKind {
   static constexpr auto BackProduceWorker = &SCVManager::BackTurretBuild, BackUpgradeWorker = &SCVManager::BackTurretUp;
 };
 
-struct GuardKind {
+struct GuardDefenceKind {
   using Unit = GuardSatellite;
   using ProduceEvent = GuardProduceEvent;
   using UpgradeEvent = GuardUpgradeEvent;
@@ -159,5 +159,5 @@ void DefenceService<Kind>::registerHandlers(Self* self, std::span<const std::pai
   }
 }
 
-extern template class DefenceService<TurretKind>;
-extern template class DefenceService<GuardKind>;
+extern template class DefenceService<TurretDefenceKind>;
+extern template class DefenceService<GuardDefenceKind>;

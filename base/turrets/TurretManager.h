@@ -14,7 +14,7 @@
 class AmmunitionBuilding;
 class ColonizeStation;
 
-class TurretManager : public DefenceService<TurretKind> {
+class TurretManager : public DefenceService<TurretDefenceKind> {
  public:
   using Forts = std::vector<std::shared_ptr<Fort>>;
 
@@ -23,7 +23,7 @@ class TurretManager : public DefenceService<TurretKind> {
                                 TURRET_BUILD_FINISH_RSP = 1040, TURRET_BUILD_CANCEL_RSP = 1041, TURRET_ADD = 1042,
                                 TURRET_UPG_DONE_RSP = 1043, TURRET_UPGRADE_FINISH_RSP = 1044,
                                 TURRET_UPGRADE_CANCEL_RSP = 1045, TURRET_UPG = 1046, ADD_TURRET = 1317;
-  static constexpr std::int16_t TURRET_REQ = TurretKind::REQ, COLONIZE_ALL_REQ = 3012;
+  static constexpr std::int16_t TURRET_REQ = TurretDefenceKind::REQ, COLONIZE_ALL_REQ = 3012;
 
   // Back at login: no jobs.
   void UnInitialize() override;

@@ -64,7 +64,9 @@ DefendEditServices DefendEditServices::Defaults() {
   };
   s.inSlg = [] { return Slg::instance().InSlg(); };
   s.openGuardUpgrade = [](const GuardStorageButton& cell, std::int32_t kind) {
-    POP_TurretOrGuardUp_View::Open(std::make_shared<GuardStorageButton>(cell), kind);
+    auto shown = std::make_shared<GuardStorageButton>();
+    shown->SetGuard(cell.guard);
+    POP_TurretOrGuardUp_View::Open(shown, kind);
   };
   return s;
 }
@@ -307,7 +309,7 @@ void DefendEdit_Model::SendShareColToOther(std::int32_t index) {
 void DefendEdit_Model::openGuardUpgradeView(const std::shared_ptr<OwnedGuard>& guard) {
   auto cell = std::make_shared<GuardStorageButton>();
   cell->SetGuard(guard);
-  Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, cell, kGuardUpgradeFrom);
+  Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, std::shared_ptr<StorageButton>(cell), kGuardUpgradeFrom);
 }
 
 void DefendEdit_Model::On_Guard_Upgrade_RSP(const DefendEditServices::UpgradeEvent& timer) {

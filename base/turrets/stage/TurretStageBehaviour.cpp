@@ -1,6 +1,7 @@
 #include "base/turrets/stage/TurretStageBehaviour.h"
 
 #include "base/turrets/DefenceNotices.h"
+#include "base/turrets/factory/FactoryStage.h"
 #include "core/tools/SceneTools.h"
 #include "hub/camera/SpinTarget.h"
 #include "hub/camera/TBOrbit.h"
@@ -164,6 +165,21 @@ void StageBehaviour::Update() {
 }
 
 void RegisterTurretStage() {
+  // The factory screen reaches the stage of the scene, when there is one, through its
+  // hooks; hooks set already (a test's) stay.
+  TurretFactoryStage& factory = TurretFactoryStage::hooks();
+  if (!factory.showStage) factory.showStage = [] {
+    if (TurretStageBehaviour* s = TurretStageBehaviour::Instance()) s->ShowStage();
+  };
+  if (!factory.hideStage) factory.hideStage = [] {
+    if (TurretStageBehaviour* s = TurretStageBehaviour::Instance()) s->HideStage();
+  };
+  if (!factory.changeModel) factory.changeModel = [](const std::string& name, bool play) {
+    if (TurretStageBehaviour* s = TurretStageBehaviour::Instance()) s->changeModel(name, play);
+  };
+  if (!factory.showBG) factory.showBG = [](bool backdrops) {
+    if (TurretStageBehaviour* s = TurretStageBehaviour::Instance()) s->ShowBG(backdrops);
+  };
   using plat::ui::TemplateRegistry;
   if (TemplateRegistry::Has("TurretStageBehaviour")) return;
   TemplateRegistry::Register<TurretStageBehaviour>("TurretStageBehaviour", [](TurretStageBehaviour& s, plat::ui::FieldReader& f) {

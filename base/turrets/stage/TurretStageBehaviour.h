@@ -84,4 +84,5 @@ class StageBehaviour : public plat::Behaviour {
   plat::Ref<plat::GameObject> model_;
 };
 
+// Registers the stage components and hooks the turret factory screen to the stage.
 void RegisterTurretStage();

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "base/guards/GuardManager.h"
 #include "base/turrets/DefenceNotices.h"
 #include "base/turrets/TurretManager.h"
+#include "base/turrets/tabs/StorageCells.h"
 #include "core/contents/GameContents.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -44,6 +46,16 @@ void trim(plat::bind::ObservableList<Item>& list, std::size_t size) {
 
 UpgradeRequirement asRequirement(const Ship::UpgradeRequirement& r) {
   return UpgradeRequirement(static_cast<UpgradeError>(r.error), r.value, r.met);
+}
+
+// What the cell shows (its unit or its running upgrade), whichever kind of cell it is:
+// read from a warehouse tab's cell or from a plain cell; none from any other.
+template <class TabCell, class FromTab, class FromPlain>
+auto readCell(const StorageButton& cell, FromTab fromTab, FromPlain fromPlain) {
+  using Result = decltype(fromPlain(std::declval<const TurretOrGuardCell&>()));
+  if (const auto* tab = dynamic_cast<const TabCell*>(&cell)) return Result(fromTab(*tab));
+  if (const auto* plain = dynamic_cast<const TurretOrGuardCell*>(&cell)) return fromPlain(*plain);
+  return Result();
 }
 
 std::int32_t levelUpTime(const Model& m) {
@@ -84,18 +96,22 @@ std::int32_t POP_TurretOrGuardUp_Model::unitUid() const {
   return m_Guard ? m_Guard->uid : 0;
 }
 
-void POP_TurretOrGuardUp_Model::SetButton(const std::shared_ptr<TurretOrGuardCell>& cell, std::int32_t kind) {
+void POP_TurretOrGuardUp_Model::SetButton(const std::shared_ptr<StorageButton>& cell, std::int32_t kind) {
   curButton = cell;
   if (cell && kind == TAB_TURRET) {
-    m_Fort = cell->turret;
+    m_Fort = readCell<TurretStorageButton>(*cell, [](const auto& c) { return c.m_turret(); },
+                                           [](const TurretOrGuardCell& c) { return c.turret; });
     m_Guard.reset();
     m_Ship = m_Fort;
-    upEvent = cell->TurretUpEvent();
+    upEvent = readCell<TurretStorageButton>(*cell, [](const auto& c) { return c.UpEvent(); },
+                                            [](const TurretOrGuardCell& c) { return c.TurretUpEvent(); });
   } else if (cell && kind == TAB_GUARD) {
-    m_Guard = cell->guard;
+    m_Guard = readCell<GuardStorageButton>(*cell, [](const auto& c) { return c.m_guard(); },
+                                           [](const TurretOrGuardCell& c) { return c.guard; });
     m_Fort.reset();
     m_Ship = m_Guard;
-    upEvent = cell->GuardUpEvent();
+    upEvent = readCell<GuardStorageButton>(*cell, [](const auto& c) { return c.UpEvent(); },
+                                           [](const TurretOrGuardCell& c) { return c.GuardUpEvent(); });
   }
   if (upEvent) {
     isShowFinishProperty.set(true);
@@ -313,8 +329,8 @@ void POP_TurretOrGuardUp_Model::AddListener() {
   on(EGameEvent::E_uiSwitch, Listener<UiTag>(this, "UISwitch", [this](UiTag) { Close(); }));
   on(EGameEvent::E_CLOSE_TURRET_OR_GUARD_UP_VIEW, Listener<>(this, "CloseView", [this] { Close(); }));
   on(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW,
-     Listener<std::shared_ptr<TurretOrGuardCell>, std::int32_t>(
-         this, "SetView", [this](const std::shared_ptr<TurretOrGuardCell>& cell, std::int32_t kind) {
+     Listener<std::shared_ptr<StorageButton>, std::int32_t>(
+         this, "SetView", [this](const std::shared_ptr<StorageButton>& cell, std::int32_t kind) {
            if (cell && m_view) m_view->SetButton(cell, kind);
          }));
 }
@@ -336,7 +352,7 @@ void POP_TurretOrGuardUp_View::show(const Corvane::UI::UIArgs& args) {
   m_model->isShowFinishProperty.set(true);
   UIInterface::show({});
   if (args.empty()) return;
-  const auto* cell = Corvane::UI::ArgAt<std::shared_ptr<TurretOrGuardCell>>(args, 0);
+  const auto* cell = Corvane::UI::ArgAt<std::shared_ptr<StorageButton>>(args, 0);
   const auto* kind = Corvane::UI::ArgAt<std::int32_t>(args, 1);
   SetButton(cell ? *cell : nullptr, kind ? *kind : 0);
   m_model->AddListener();
@@ -358,7 +374,7 @@ void POP_TurretOrGuardUp_View::hide() {
   UIInterface::hide();
 }
 
-void POP_TurretOrGuardUp_View::SetButton(const std::shared_ptr<TurretOrGuardCell>& cell, std::int32_t kind) {
+void POP_TurretOrGuardUp_View::SetButton(const std::shared_ptr<StorageButton>& cell, std::int32_t kind) {
   m_model->SetButton(cell, kind);
 }
 
@@ -374,7 +390,7 @@ plat::Routine POP_TurretOrGuardUp_View::countdown() {
   }
 }
 
-POP_TurretOrGuardUp_View* POP_TurretOrGuardUp_View::Open(const std::shared_ptr<TurretOrGuardCell>& cell, std::int32_t kind) {
+POP_TurretOrGuardUp_View* POP_TurretOrGuardUp_View::Open(const std::shared_ptr<StorageButton>& cell, std::int32_t kind) {
   Corvane::UI::UIManager* ui = panels();
   return ui ? ui->LoadOtherView<POP_TurretOrGuardUp_View>(kPanel, {cell, kind}) : nullptr;
 }

@@ -3,8 +3,10 @@
 // satellite (kind 6). With no upgrade running it shows the next level's gains, the
 // requirements with the upgrade time, the upgrade and the one-button upgrade; while
 // one runs, the countdown with its progress, the finish-now price, the player's
-// hourglasses and the cancel. Opened beside the panels with (cell, kind); the
-// opening screens refresh it with E_SET_TURRET_OR_GUARD_UP_VIEW. Main thread only.
+// hourglasses and the cancel. Opened beside the panels with (cell, kind), the cell a
+// warehouse cell (StorageButton) of the unit: a turret or guard cell of the warehouse
+// tabs or a plain TurretOrGuardCell; the opening screens refresh it with
+// E_SET_TURRET_OR_GUARD_UP_VIEW (cell, kind). Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,7 +35,7 @@ class POP_TurretOrGuardUp_Model : public Corvane::UI::UIModel {
   explicit POP_TurretOrGuardUp_Model(plat::Ref<POP_TurretOrGuardUp_View> view);
 
   plat::Ref<POP_TurretOrGuardUp_View> m_view;
-  std::shared_ptr<TurretOrGuardCell> curButton;
+  std::shared_ptr<StorageButton> curButton;
   std::int32_t _index = 0;
   std::shared_ptr<Ship> m_Ship;
   std::shared_ptr<Fort> m_Fort;
@@ -58,7 +60,7 @@ class POP_TurretOrGuardUp_Model : public Corvane::UI::UIModel {
   plat::bind::Property<bool> ShowMoveLeftProperty{false};
   plat::bind::Property<bool> ShowMoveRightProperty{true};
 
-  void SetButton(const std::shared_ptr<TurretOrGuardCell>& cell, std::int32_t kind);
+  void SetButton(const std::shared_ptr<StorageButton>& cell, std::int32_t kind);
   void RefreshAll();
   void RefreshRewards();
   void RefreshRequirement();
@@ -107,13 +109,13 @@ class POP_TurretOrGuardUp_View : public Corvane::UI::UIInterface {
   void hide() override;
   void back() override {}
   void Clear() override {}
-  void SetButton(const std::shared_ptr<TurretOrGuardCell>& cell, std::int32_t kind);
+  void SetButton(const std::shared_ptr<StorageButton>& cell, std::int32_t kind);
   void StartCountdown();
   void StopCountdown() { StopRoutine("countdown"); }
 
   // Opens the pop-up beside the panels for the cell; null without the panel manager
   // or the template.
-  static POP_TurretOrGuardUp_View* Open(const std::shared_ptr<TurretOrGuardCell>& cell, std::int32_t kind);
+  static POP_TurretOrGuardUp_View* Open(const std::shared_ptr<StorageButton>& cell, std::int32_t kind);
   static void Register();
 
  private:

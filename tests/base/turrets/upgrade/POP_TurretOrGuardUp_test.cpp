@@ -6,6 +6,7 @@
 #include "base/turrets/DefenceNotices.h"
 #include "base/turrets/DefenceWiring.h"
 #include "base/turrets/TurretManager.h"
+#include "base/turrets/tabs/StorageCells.h"
 #include "base/workers/SCVManager.h"
 #include "core/GeneralManager.h"
 #include "core/contents/GameContents.h"
@@ -93,7 +94,7 @@ class TurretOrGuardUpTest : public ::testing::Test {
     Corvane::Net::ByteBuffer b(std::vector<std::uint8_t>(body.data()));
     GeneralManager::FindHandler(id)(id, b);
   }
-  Model& open(const std::shared_ptr<TurretOrGuardCell>& cell, std::int32_t kind) {
+  Model& open(const std::shared_ptr<StorageButton>& cell, std::int32_t kind) {
     POP_TurretOrGuardUp_View* view = POP_TurretOrGuardUp_View::Open(cell, kind);
     EXPECT_NE(view, nullptr);
     rig.frame();
@@ -270,10 +271,10 @@ TEST_F(TurretOrGuardUpTest, TheOpeningScreensRefreshAndCloseIt) {
   EXPECT_FALSE(m.IsWorkingProperty.get());
   // The upgrade reply: the screen hands in the cell again, which now has a timer.
   upgrading(false, 51, 200);
-  Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, cell, Model::TAB_TURRET);
+  Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, std::shared_ptr<StorageButton>(cell), Model::TAB_TURRET);
   EXPECT_TRUE(m.IsWorkingProperty.get());
   // An empty cell changes nothing.
-  Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, std::shared_ptr<TurretOrGuardCell>(), Model::TAB_GUARD);
+  Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, std::shared_ptr<StorageButton>(), Model::TAB_GUARD);
   EXPECT_EQ(m._index, Model::TAB_TURRET);
   // Scroll arrows.
   m.scroll.setValue(0.95f);
@@ -282,6 +283,28 @@ TEST_F(TurretOrGuardUpTest, TheOpeningScreensRefreshAndCloseIt) {
   EXPECT_FALSE(m.ShowMoveRightProperty.get());
   Messenger::Broadcast(EGameEvent::E_CLOSE_TURRET_OR_GUARD_UP_VIEW);
   EXPECT_FALSE(isOpen());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TurretOrGuardUpTest, AWarehouseTabCellIsReadWithTheTimerItHolds) {
+  rig.manager->Enter(UiTag::EquipStorage);
+  auto fort = MakeOwnedFort(3001);
+  fort->uid = 31;
+  turrets().addTurret(fort);
+  upgrading(false, 31, 150);
+  auto cell = std::make_shared<TurretStorageButton>();
+  cell->SetTurret(fort);
+  Model& m = open(cell, Model::TAB_TURRET);
+  EXPECT_EQ(m.m_Fort, fort);
+  EXPECT_TRUE(m.IsWorkingProperty.get());
+  EXPECT_EQ(m.CoinCostProperty.get(), GameContents::getTimeCost(150.0f));
+  // The cell drops its timer: refreshed, the pop-up shows the upgrade part.
+  cell->UpEvent(nullptr);
+  Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, std::shared_ptr<StorageButton>(cell), Model::TAB_TURRET);
+  EXPECT_FALSE(m.IsWorkingProperty.get());
 }
 
 }  // namespace
