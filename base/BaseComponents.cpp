@@ -10,16 +10,24 @@
 #include "base/screens/CommandCenter_View.h"
 #include "base/screens/Hangar_View.h"
 #include "base/speedup/POP_StepUpProduction.h"
+#include "base/turrets/factory/FactoryStage.h"
+#include "base/turrets/factory/TurretFactory_View.h"
+#include "base/turrets/stage/TurretStageBehaviour.h"
+#include "base/turrets/tabs/TabComponents.h"
+#include "base/turrets/upgrade/POP_TurretOrGuardUp.h"
 #include "platform/ui/template/TemplateRegistry.h"
 
 void RegisterBaseScreens() {
   using plat::ui::TemplateRegistry;
   POP_StepUpProduction_View::Register();
+  POP_TurretOrGuardUp_View::Register();
+  RegisterTurretStage();
   Building_View::Register();
   DetailPanel_View::Register();
   TemplateRegistry::Register<CommandCenter_View>("CommandCenter_View");
   TemplateRegistry::Register<Hangar_View>("Hangar_View");
   TemplateRegistry::Register<Refines_View>("Refines_View");
+  TurretFactory_View::Register();
   if (!TemplateRegistry::Has("ViewPortCamera")) {
     TemplateRegistry::Register<ViewPortCamera>("ViewPortCamera", [](ViewPortCamera& c, plat::ui::FieldReader& f) {
       f.read("distance", c.distance);
@@ -29,12 +37,14 @@ void RegisterBaseScreens() {
   }
   // The dredger and aircraft templates of the station scene.
   RegisterRefineryComponents();
+  RegisterWarehouseTabs();
 }
 
 void ResetBaseScreensForTests() {
   POP_StepUpProduction_Model::SetUnitHooks({});
   Building_View::SetHooks({});
   Building_Model::isInDetailPanel = false;
+  TurretFactoryStage::hooks() = {};
   BuildingBaseBehaviour::currentBaseBehaviour.reset();
   BuildingBaseBehaviour::holoObj.reset();
   BuildingBaseBehaviour::tapAllowed = {};

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/guards/GuardManager.h"
+#include "base/turrets/upgrade/POP_TurretOrGuardUp.h"
 #include "battle/session/BattleManager.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
@@ -62,6 +63,11 @@ DefendEditServices DefendEditServices::Defaults() {
     Messenger::Broadcast(EGameEvent::E_Translating_Over);
   };
   s.inSlg = [] { return Slg::instance().InSlg(); };
+  s.openGuardUpgrade = [](const GuardStorageButton& cell, std::int32_t kind) {
+    auto shown = std::make_shared<GuardStorageButton>();
+    shown->SetGuard(cell.guard);
+    POP_TurretOrGuardUp_View::Open(shown, kind);
+  };
   return s;
 }
 
@@ -303,7 +309,7 @@ void DefendEdit_Model::SendShareColToOther(std::int32_t index) {
 void DefendEdit_Model::openGuardUpgradeView(const std::shared_ptr<OwnedGuard>& guard) {
   auto cell = std::make_shared<GuardStorageButton>();
   cell->SetGuard(guard);
-  Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, cell, kGuardUpgradeFrom);
+  Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, std::shared_ptr<StorageButton>(cell), kGuardUpgradeFrom);
 }
 
 void DefendEdit_Model::On_Guard_Upgrade_RSP(const DefendEditServices::UpgradeEvent& timer) {

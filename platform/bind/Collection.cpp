@@ -45,9 +45,14 @@ void CollectionBase::SelectItem(int index) {
 
 bool CollectionBase::insertContext(std::size_t index, std::shared_ptr<Context> item) {
   if (refuseNull(item) || refusePosition(index, items_.size() + 1)) return false;
+  const bool wasEmpty = items_.empty();
   items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), item);
   if (selected_ >= asIndex(index)) ++selected_;
   publish({CollectionChange::Kind::Added, asIndex(index), std::move(item), nullptr});
+  if (wasEmpty && autoSelect_ && !items_.empty()) {
+    selected_ = 0;
+    publish({CollectionChange::Kind::Selection, 0, selectedContext(), nullptr}, true);
+  }
   return true;
 }
 

@@ -10,6 +10,8 @@
 //   removing or replacing the selected item, or clearing the list, leaves none.
 // - Whenever the selected item changes, and on every SelectItem, the change
 //   listeners get a Selection change.
+// - With autoSelect on, an item added to an empty list is selected as by
+//   SelectItem (the handlers run) once its Added change went out.
 // A change made by a listener or handler while a change is being delivered is
 // delivered after it, to everyone, in the order the changes were made.
 #include <cstddef>
@@ -55,6 +57,9 @@ class CollectionBase {
   std::shared_ptr<Context> selectedContext() const;
   // An index other than -1 outside the list logs a warning and changes nothing.
   void SelectItem(int index);
+  // Off by default.
+  bool autoSelect() const { return autoSelect_; }
+  void setAutoSelect(bool on) { autoSelect_ = on; }
 
   [[nodiscard]] Subscription onChanged(std::function<void(const CollectionChange&)> listener) {
     return changed_.connect(std::move(listener));
@@ -91,6 +96,7 @@ class CollectionBase {
 
   std::vector<std::shared_ptr<Context>> items_;
   int selected_ = -1;
+  bool autoSelect_ = false;
   Signal<const CollectionChange&> changed_;
   Signal<> selectionHandlers_;
   std::deque<Pending> pending_;

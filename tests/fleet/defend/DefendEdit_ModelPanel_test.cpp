@@ -120,9 +120,10 @@ TEST_F(DefendEditPanelTest, GuardButtonsFollowUpgradesAndSales) {
   int closed = 0;
   auto set = Messenger::Subscription(Messenger::AddListener(
       EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW,
-      Listener<std::shared_ptr<GuardStorageButton>, std::int32_t>(
-          &views, "view", [&](const std::shared_ptr<GuardStorageButton>& cell, const std::int32_t& n) {
-            views.emplace_back(cell->guard ? cell->guard->uid : 0, n);
+      Listener<std::shared_ptr<StorageButton>, std::int32_t>(
+          &views, "view", [&](const std::shared_ptr<StorageButton>& cell, const std::int32_t& n) {
+            auto guardCell = std::dynamic_pointer_cast<GuardStorageButton>(cell);
+            views.emplace_back(guardCell && guardCell->guard ? guardCell->guard->uid : 0, n);
           })));
   auto close = fleet_tests::DefendRig::counter(EGameEvent::E_CLOSE_TURRET_OR_GUARD_UP_VIEW, closed);
 

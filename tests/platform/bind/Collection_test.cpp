@@ -99,6 +99,28 @@ TEST(BindCollection, SelectionHandlersRunOnSelectItemOnly) {
   EXPECT_EQ(handled, (std::vector<int>{1, 1, -1}));
 }
 
+TEST(BindCollection, AutoSelectPicksTheFirstItemAddedToAnEmptyList) {
+  List list;
+  list.setAutoSelect(true);
+  std::vector<std::string> changes;
+  std::vector<int> handled;
+  Subscription s = list.onChanged([&](const CollectionChange& change) { changes.push_back(describe(change)); });
+  Subscription h = list.onSelectionChanged([&] { handled.push_back(list.selectedIndex()); });
+  list.add(person("a"));
+  list.add(person("b"));
+  list.SelectItem(-1);
+  list.insert(0, person("c"));
+  list.clear();
+  list.insert(0, person("d"));
+  EXPECT_EQ(changes, (std::vector<std::string>{"add a@0", "select a@0", "add b@1", "select -@-1", "add c@0", "clear",
+                                               "add d@0", "select d@0"}));
+  EXPECT_EQ(handled, (std::vector<int>{0, -1, 0}));
+
+  List plain;
+  plain.add(person("a"));
+  EXPECT_EQ(plain.selectedIndex(), -1) << "off by default";
+}
+
 TEST(BindCollection, RefusesBadPositionsAndNullItems) {
   testing_support::LogCapture log;
   List list;
