@@ -10,7 +10,9 @@
 #include "base/screens/CommandCenter_View.h"
 #include "base/screens/Hangar_View.h"
 #include "base/speedup/POP_StepUpProduction.h"
+#include "base/turrets/deploy/TurretDeploy_View.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "strategy/colonize/ColonizeStageBehaviour.h"
 
 void RegisterBaseScreens() {
   using plat::ui::TemplateRegistry;
@@ -29,6 +31,7 @@ void RegisterBaseScreens() {
   }
   // The dredger and aircraft templates of the station scene.
   RegisterRefineryComponents();
+  RegisterTurretDeploy();
 }
 
 void ResetBaseScreensForTests() {
@@ -40,4 +43,7 @@ void ResetBaseScreensForTests() {
   BuildingBaseBehaviour::tapAllowed = {};
   BuildingBehaviour::jobRunning = {};
   BuildingBehaviour::centreUpgradeStarted = {};
+  TurretDeploy_View::hooks = {};
+  TurretDragButton::openUpgrade = {};
+  ColonizeStageBehaviour::ResetForTests();
 }
