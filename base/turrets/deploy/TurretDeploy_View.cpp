@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "base/turrets/TurretManager.h"
 #include "battle/session/BattleManager.h"
 #include "core/EGameEvent.h"
@@ -18,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/text/Format.h"
 #include "platform/text/Parse.h"
 #include "platform/ui/DragDropItem.h"
 #include "platform/ui/Localization.h"
@@ -88,9 +87,13 @@ plat::Routine battleTimer(TurretDeploy_View& view) {
     const std::shared_ptr<TimeEvent> countdown = BattleManager::_battleCountdown;
     const float left = countdown ? countdown->RemainTime() : 0.0f;
     if (!(left > 0.0f) || !view.model) break;
-    view.model->LastedTimeProperty.set(fmt::format(
-        fmt::runtime(plat::ui::Localization::Get("Automatically_Start_Fighting")),
-        Player::getRemainTime(static_cast<std::int32_t>(left))));
+    const std::string text = plat::ui::Localization::Get("Automatically_Start_Fighting");
+    const std::string remain = Player::getRemainTime(static_cast<std::int32_t>(left));
+    try {
+      view.model->LastedTimeProperty.set(plat::text::Format(text, remain));
+    } catch (const plat::text::FormatError&) {
+      view.model->LastedTimeProperty.set(text);  // a text the package spells wrong shows unformatted
+    }
     co_await plat::WaitForSeconds{1.0f};
   }
 }

@@ -383,6 +383,78 @@ TEST_F(TurretDeployTest, UpgradeEventsFollowTheCellsAndCountDown) {
   EXPECT_FALSE(rig.model().IsShowInfoProperty.get());
 }
 
+TEST_F(TurretDeployTest, UpgradeRepliesKeepTheSelectedCellInStepAndRebuildAfterAFailure) {
+  rig.idle(3001, 7);
+  rig.idle(3201, 8);
+  rig.open({std::int32_t{11}});
+  int setViews = 0;
+  Messenger::Subscription view(Messenger::AddListener(
+      EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW,
+      Listener<std::shared_ptr<TurretDragButton>, std::int32_t>(&setViews, "set", [&](const auto&, const auto&) { ++setViews; })));
+  auto selected = rig.model().lastSelectedTurretStore();
+  ASSERT_EQ(selected->uid, 8);
+  // The hourglass refresh takes the service's job; a cancel drops it here and there.
+  auto job = std::make_shared<TurretUpgradeEvent>();
+  job->fortUid = 8;
+  rig.turrets().AddTurretUpgradeEvent(job);
+  Messenger::Broadcast(EGameEvent::E_Refresh_TimeHourglass);
+  EXPECT_TRUE(selected->InUpdate());
+  Messenger::Broadcast(EGameEvent::E_TURRET_UPGRADE_CANCEL_RSP, true, std::int32_t{11});
+  EXPECT_FALSE(selected->InUpdate());
+  EXPECT_FALSE(rig.turrets().GetTurretUpgradeEvent(8));
+  EXPECT_EQ(setViews, 1);
+  // Failures rebuild from the service.
+  rig.idle(3101, 6);
+  Messenger::Broadcast(EGameEvent::E_TURRET_UPGRADE_CANCEL_RSP, false, std::int32_t{0});
+  EXPECT_EQ(listed(), (std::vector<std::int32_t>{8, 6, 7}));
+  rig.idle(3101, 5);
+  Messenger::Broadcast(EGameEvent::E_TURRET_UPGRADE_FINISH_RSP, false, std::int32_t{0});
+  EXPECT_EQ(listed().size(), 4u);
+  // A finish with nothing selected selects the first.
+  rig.model().turretListButtons.SelectItem(-1);
+  Messenger::Broadcast(EGameEvent::E_TURRET_UPGRADE_FINISH_RSP, true, std::int32_t{11});
+  EXPECT_EQ(rig.model().turretListButtons.selectedIndex(), 0);
+}
+
+TEST_F(TurretDeployTest, TheModeSwitchMasksUntilTheMoveEndsAndIsRefusedDuringTheRankChallenge) {
+  int switches = 0;
+  TurretDeploy_View::hooks.changeMode = [&switches] { ++switches; };
+  rig.open({std::int32_t{11}});
+  EXPECT_TRUE(rig.model().ShipStateBtnProperty.get());  // defend mode
+  EXPECT_FALSE(rig.model().IsShowStateProperty.get());
+  rig.model().ChangeCShipState();
+  EXPECT_EQ(switches, 1);
+  EXPECT_TRUE(rig.model().ShowMaskProperty.get());
+  EXPECT_FALSE(rig.model().ShipStateBtnProperty.get());
+  Messenger::Broadcast(EGameEvent::E_Translating_Over);
+  EXPECT_FALSE(rig.model().ShowMaskProperty.get());
+  rig.manager->UIHistory.push_back(UiTag::RankChallenge);
+  rig.model().ChangeCShipState();
+  EXPECT_EQ(rig.warnings.back(), "Rank_ColonizeShip_Factory_Tips");
+  EXPECT_EQ(switches, 1);
+  EXPECT_FALSE(rig.model().ShowMaskProperty.get());
+}
+
+TEST_F(TurretDeployTest, OpenedDuringABattleCountdownItShowsTheTimeLeftOncePerSecond) {
+  plat::ui::Localization::SetTable("en", {{"Automatically_Start_Fighting", "Fight in {0}"}});
+  auto countdown = std::make_shared<TimeEvent>();
+  countdown->InitEvent(65, 100);
+  BattleManager::_battleCountdown = countdown;
+  BattleManager::battleMode = BattleType::PVP;
+  BattleManager::sceneState = BattleState::BATTLE_READY;
+  rig.open({std::int32_t{11}});
+  EXPECT_TRUE(rig.model().ShowBattleTimerProperty.get());
+  EXPECT_EQ(rig.model().LastedTimeProperty.get(), "Fight in " + Player::getRemainTime(65));
+  // In a campaign battle the line stays hidden.
+  rig.manager->Enter(UiTag::MainScreen);
+  BattleManager::battleMode = BattleType::PVE;
+  rig.open({std::int32_t{11}});
+  EXPECT_FALSE(rig.model().ShowBattleTimerProperty.get());
+  BattleManager::sceneState = BattleState::BATTLE_END;
+  BattleManager::battleMode = BattleType::NONE;
+  BattleManager::_battleCountdown.reset();
+}
+
 TEST(ColonizeStationName, IsTheCustomNameVerbatimOrTheTypeNameWithTheUid) {
   plat::ui::Localization::SetTable("en", {{"colonize_type1_name", "Home"}, {"ship_name_key", "looked up"}});
   struct Case {
