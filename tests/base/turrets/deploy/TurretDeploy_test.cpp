@@ -29,6 +29,19 @@ class TurretDeployTest : public ::testing::Test {
     for (const auto& cell : rig.model().turretListButtons.items()) uids.push_back(cell->uid);
     return uids;
   }
+  // Opens station 11 with idle turrets 7 (row 3001) and 8 (row 3201, listed first);
+  // counts the turret pop-up refreshes, each of kind 2.
+  Messenger::Subscription openWithTwoIdleCountingPopupRefreshes(int& count) {
+    rig.idle(3001, 7);
+    rig.idle(3201, 8);
+    rig.open({std::int32_t{11}});
+    return Messenger::Subscription(Messenger::AddListener(
+        EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW,
+        Listener<std::shared_ptr<TurretDragButton>, std::int32_t>(&count, "set", [&count](const auto&, const auto& kind) {
+          EXPECT_EQ(kind, 2);
+          ++count;
+        })));
+  }
   std::string markerText(std::int8_t slot) {
     plat::GameObject* marker = ColonizeStageBehaviour::marker(slot);
     return marker ? marker->FindChild("Level")->GetComponent<plat::ui::Label>()->text : "no marker";
@@ -348,16 +361,8 @@ TEST_F(TurretDeployTest, TheJumpFormOpensTheTabSelectsTheTurretAndOpensItsPopupL
 }
 
 TEST_F(TurretDeployTest, UpgradeEventsFollowTheCellsAndCountDown) {
-  rig.idle(3001, 7);
-  rig.idle(3201, 8);
-  rig.open({std::int32_t{11}});
   int setViews = 0;
-  Messenger::Subscription view(Messenger::AddListener(
-      EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW,
-      Listener<std::shared_ptr<TurretDragButton>, std::int32_t>(&setViews, "set", [&](const auto&, const auto& kind) {
-        EXPECT_EQ(kind, 2);
-        ++setViews;
-      })));
+  Messenger::Subscription view = openWithTwoIdleCountingPopupRefreshes(setViews);
   // 1035 for the selected turret (uid 8): the cell takes the job.
   DeployRig::reply(TurretManager::TURRET_UPGRADE_RSP, Bytes().b(true).i32(11).i32(60).i32(8).timer(30, 40));
   auto cell = rig.model().turretListButtons.at(0);
@@ -384,13 +389,8 @@ TEST_F(TurretDeployTest, UpgradeEventsFollowTheCellsAndCountDown) {
 }
 
 TEST_F(TurretDeployTest, UpgradeRepliesKeepTheSelectedCellInStepAndRebuildAfterAFailure) {
-  rig.idle(3001, 7);
-  rig.idle(3201, 8);
-  rig.open({std::int32_t{11}});
   int setViews = 0;
-  Messenger::Subscription view(Messenger::AddListener(
-      EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW,
-      Listener<std::shared_ptr<TurretDragButton>, std::int32_t>(&setViews, "set", [&](const auto&, const auto&) { ++setViews; })));
+  Messenger::Subscription view = openWithTwoIdleCountingPopupRefreshes(setViews);
   auto selected = rig.model().lastSelectedTurretStore();
   ASSERT_EQ(selected->uid, 8);
   // The hourglass refresh takes the service's job; a cancel drops it here and there.
