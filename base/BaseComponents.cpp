@@ -15,7 +15,9 @@
 #include "base/turrets/stage/TurretStageBehaviour.h"
 #include "base/turrets/tabs/TabComponents.h"
 #include "base/turrets/upgrade/POP_TurretOrGuardUp.h"
+#include "base/turrets/deploy/TurretDeploy_View.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "strategy/colonize/ColonizeStageBehaviour.h"
 
 void RegisterBaseScreens() {
   using plat::ui::TemplateRegistry;
@@ -38,6 +40,7 @@ void RegisterBaseScreens() {
   // The dredger and aircraft templates of the station scene.
   RegisterRefineryComponents();
   RegisterWarehouseTabs();
+  RegisterTurretDeploy();
 }
 
 void ResetBaseScreensForTests() {
@@ -50,4 +53,7 @@ void ResetBaseScreensForTests() {
   BuildingBaseBehaviour::tapAllowed = {};
   BuildingBehaviour::jobRunning = {};
   BuildingBehaviour::centreUpgradeStarted = {};
+  TurretDeploy_View::hooks = {};
+  TurretDragButton::openUpgrade = {};
+  ColonizeStageBehaviour::ResetForTests();
 }

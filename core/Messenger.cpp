@@ -23,6 +23,9 @@ struct State {
   std::map<EGameEvent, std::shared_ptr<const Chain>> mEventTable;
   std::map<EGameEvent, std::vector<ListenerKey>> mEvenRecord;
   std::vector<EGameEvent> mPermanentMessages;
+  std::uint64_t nextSerial = 1;
+  // The broadcasts running now, innermost last, with the mark each began at.
+  std::vector<std::pair<EGameEvent, std::uint64_t>> running;
 };
 
 // Never destroyed: subscriptions held by other statics may end after it would.
@@ -86,6 +89,7 @@ Messenger::Handle Messenger::Add(EGameEvent event, std::shared_ptr<Node> node) {
     next->nodes.reserve(current->nodes.size() + 1);
     next->nodes.insert(next->nodes.end(), current->nodes.begin(), current->nodes.end());
   }
+  node->serial = s.nextSerial++;
   next->nodes.push_back(node);
   if (recorded == s.mEvenRecord.end()) s.mEvenRecord[event].push_back(node->key);
   s.mEventTable[event] = std::move(next);
@@ -145,6 +149,22 @@ std::shared_ptr<const Chain> Messenger::ChainForBroadcast(EGameEvent event, cons
   return entry->second;
 }
 
+Messenger::Running::Running(EGameEvent event) { state().running.emplace_back(event, state().nextSerial); }
+
+Messenger::Running::~Running() {
+  if (!state().running.empty()) state().running.pop_back();
+}
+
+Messenger::Mark Messenger::CurrentMark() { return state().nextSerial; }
+
+Messenger::Mark Messenger::BroadcastMark(EGameEvent event) {
+  const auto& running = state().running;
+  for (auto it = running.rbegin(); it != running.rend(); ++it) {
+    if (it->first == event) return it->second;
+  }
+  return CurrentMark();
+}
+
 void Messenger::Cleanup() {
   auto& s = state();
   auto permanent = [&s](EGameEvent event) {
@@ -171,4 +191,5 @@ void Messenger::ResetForTests() {
   s.mEventTable.clear();
   s.mEvenRecord.clear();
   s.mPermanentMessages.clear();
+  s.running.clear();
 }

@@ -19,6 +19,12 @@
 // goes. A listener removed while a broadcast is running is not called by it
 // any more.
 //
+// Marks. A mark stands between registrations: BroadcastAfter reaches only the
+// listeners registered after it. BroadcastMark is the mark taken when the
+// innermost running broadcast of an event began, so a listener can pass the
+// event on to the listeners that broadcast did not reach (those added since),
+// and none hears it twice.
+//
 // The duplicate record: the listener added while an event had no record is
 // recorded, and adding it again is refused; other repeats are accepted and
 // then called once per registration. Cleanup removes every listener of the
@@ -86,6 +92,8 @@ struct Node {
   ListenerKey key;
   const Signature* signature;
   bool removed = false;
+  // Registration order across all events.
+  std::uint64_t serial = 0;
 };
 
 template <typename... Args>
@@ -188,6 +196,9 @@ class Messenger {
     Handle handle_;
   };
 
+  // Registrations with a serial at or above a mark come after it.
+  using Mark = std::uint64_t;
+
   Messenger() = delete;
 
   // Appends the listener to the event's chain. Throws ListenerException when
@@ -239,8 +250,18 @@ class Messenger {
   // reaches the caller.
   template <typename... Values>
   static void Broadcast(EGameEvent event, Values&&... values) {
-    Deliver<messenger_detail::ArgType<Values>...>(event, values...);
+    Deliver<messenger_detail::ArgType<Values>...>(event, Mark{0}, values...);
   }
+  // Broadcast to the listeners registered after the mark only.
+  template <typename... Values>
+  static void BroadcastAfter(Mark mark, EGameEvent event, Values&&... values) {
+    Deliver<messenger_detail::ArgType<Values>...>(event, mark, values...);
+  }
+  // The mark of now: every later registration comes after it.
+  static Mark CurrentMark();
+  // The mark taken when the innermost running broadcast of the event began;
+  // CurrentMark when none runs.
+  static Mark BroadcastMark(EGameEvent event);
 
   // Removes the listeners and records of every event not marked permanent.
   static void Cleanup();
@@ -254,13 +275,23 @@ class Messenger {
   static void ResetForTests();
 
  private:
+  // Records a running broadcast's mark for its length.
+  class Running {
+   public:
+    explicit Running(EGameEvent event);
+    ~Running();
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+  };
+
   template <typename... Args>
-  static void Deliver(EGameEvent event, const Args&... values) {
+  static void Deliver(EGameEvent event, Mark after, const Args&... values) {
     std::shared_ptr<const messenger_detail::Chain> chain =
         ChainForBroadcast(event, messenger_detail::SignatureOf<Args...>());
     if (!chain) return;
+    const Running running(event);
     for (const auto& node : chain->nodes) {
-      if (node->removed) continue;
+      if (node->removed || node->serial < after) continue;
       static_cast<const messenger_detail::TypedNode<Args...>&>(*node).call(values...);
     }
   }

@@ -254,4 +254,35 @@ TEST_F(MessengerTest, SubscriptionRemovesItsListenerWhenItsHolderGoes) {
   EXPECT_EQ(calls, (std::vector<std::string>{"again"}));
 }
 
+// A listener that hands the screen over mid-broadcast passes the event on past the
+// broadcast's mark: the listener added meanwhile hears it once, the earlier ones
+// (already reached, or still to be reached) not again, and a nested pass-on of the
+// same event keeps the outer broadcast's mark.
+TEST_F(MessengerTest, PassingOnAfterTheBroadcastMarkReachesOnlyLaterListeners) {
+  Messenger::Subscription late;
+  Messenger::AddListener(kEvent, Listener<int>(nullptr, "early", [](int) { calls.push_back("early"); }));
+  Messenger::AddListener(kEvent, Listener<int>(nullptr, "handover", [&late](int) {
+    calls.push_back("handover");
+    const Messenger::Mark mark = Messenger::BroadcastMark(kEvent);
+    late = Messenger::Subscription(
+        Messenger::AddListener(kEvent, Listener<int>(nullptr, "late", [](int) { calls.push_back("late"); })));
+    Messenger::BroadcastAfter(mark, kEvent, 1);
+  }));
+  Messenger::AddListener(kEvent, Listener<int>(nullptr, "after", [](int) { calls.push_back("after"); }));
+  Messenger::Broadcast(kEvent, 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"early", "handover", "late", "after"}));
+
+  // Outside a broadcast the mark is now: nobody registered later yet.
+  calls.clear();
+  Messenger::BroadcastAfter(Messenger::BroadcastMark(kEvent), kEvent, 2);
+  EXPECT_TRUE(calls.empty());
+  // A plain broadcast of the pass-on would have reached the handover again (and looped).
+  const Messenger::Mark beforeLate = Messenger::CurrentMark();
+  late.reset();
+  Messenger::Subscription newer(
+      Messenger::AddListener(kEvent, Listener<int>(nullptr, "newer", [](int) { calls.push_back("newer"); })));
+  Messenger::BroadcastAfter(beforeLate, kEvent, 3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"newer"}));
+}
+
 }  // namespace

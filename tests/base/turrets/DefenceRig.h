@@ -17,6 +17,7 @@
 #include "base/workers/SCVManager.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
 #include "tests/base/BaseRig.h"
+#include "tests/base/turrets/DefenceInstall.h"
 #include "tests/support/DefenceTables.h"
 #include "tests/support/Harness.h"
 
@@ -25,18 +26,7 @@ namespace base_tests {
 class DefenceRig : public BaseRig {
  public:
   DefenceRig() {
-    testing_support::addDefenceTables(*tables);
-    InstallSCVManager();
-    InstallDefence();
-    GeneralManager::InitManager();
-    GeneralManager::RegistNetHandler();
-    defenceNotices() = DefenceNotices{};
-    defenceNotices().warning = [this](const std::string& key) { warnings.push_back(key); };
-    defenceNotices().serverWarning = [this](const std::string& text) { warnings.push_back("server:" + text); };
-    defenceNotices().sound = [this](const std::string& sound) { sounds.push_back(sound); };
-    SCVManager::ResetForTests();
-    SCVManager::TotalCount(4);
-    SCVManager::AvaliableCount(4);
+    installDefenceForTests(*tables, warnings, sounds);
     Player& p = makePlayer();
     p.Crystal(1000);
     p.Coin(50);
