@@ -391,4 +391,19 @@ TEST(WarehouseTabsTest, TheGuardTabRedrawsOnProductionAndLayoutRepliesAndFollows
   }
 }
 
+TEST(WarehouseTabsTest, WorkerAndCrystalChangesRefreshTheDetailsOnlyUnderTheTurretFactory) {
+  TabsRig rig;
+  rig.idleTurrets(1);
+  rig.open({std::int32_t{2}});
+  TurretPanel_Model& t = rig.turretTab();
+  ASSERT_NE(t.m_curTurret, nullptr);
+  t.m_curTurret->life = 777.0f;
+  Messenger::Broadcast(EGameEvent::E_Player_Crystal_Change, std::int32_t{5});
+  EXPECT_NE(t.HpProperty.get(), "777");
+  rig.manager->currentTag = UiTag::TurretFactory;
+  Messenger::Broadcast(EGameEvent::E_SCVChange, std::int32_t{1}, std::int32_t{4});
+  EXPECT_EQ(t.HpProperty.get(), "777");
+  rig.manager->currentTag = UiTag::EquipStorage;
+}
+
 }  // namespace
