@@ -40,19 +40,11 @@ std::vector<std::shared_ptr<GuardSatellite>> GuardUnitKind::units() {
   return m ? m->GetGuads() : std::vector<std::shared_ptr<GuardSatellite>>{};
 }
 
-std::string StationDisplayName(const ColonizeStation& station) {
-  static constexpr const char* kKeys[] = {"colonize_type1_name", "colonize_type2_name", "colonize_type3_name"};
-  static constexpr const char* kMarks[] = {"H", "R", "K"};
-  if (station.type < 1 || station.type > 3) return {};
-  const int i = station.type - 1;
-  return fmt::format("{}-{}{}", localizedKey(kKeys[i]), kMarks[i], station.uid);
-}
-
 std::string InstallStatusText(std::int32_t stationUid) {
   if (stationUid == 0) return localizedKey("Idle");
   Player* p = Player::player.get();
   std::shared_ptr<ColonizeStation> station = p ? p->getColonizeStationByUID(stationUid) : nullptr;
-  return station ? StationDisplayName(*station) : std::string();
+  return station ? station->GetName() : std::string();
 }
 
 template <class Kind>
@@ -81,11 +73,13 @@ void UnitStorageButton<Kind>::Fill(const std::shared_ptr<Unit>& shown) {
   if (!shown) {
     HasItem(false);
     unit.reset();
+    Kind::expose(*this, nullptr);
     return;
   }
   IsNew(shown->isNew);
   HasItem(true);
   unit = shown;
+  Kind::expose(*this, shown);
   uid = shown->uid;
   colonizeUid = shown->colonizeUid;
   Icon(shown->buildIconPath());
@@ -107,6 +101,16 @@ void UnitStorageButton<Kind>::UpgradeCancel() {
   StopUnitJob(upEvent_);
   UpEvent(nullptr);
   Kind::removeUpgrade(uid);
+}
+
+template <class Kind>
+std::shared_ptr<TurretUpgradeEvent> UnitStorageButton<Kind>::TurretUpEvent() const {
+  return ownTimer<TurretUpgradeEvent>();
+}
+
+template <class Kind>
+std::shared_ptr<GuardUpgradeEvent> UnitStorageButton<Kind>::GuardUpEvent() const {
+  return ownTimer<GuardUpgradeEvent>();
 }
 
 template <class Kind>

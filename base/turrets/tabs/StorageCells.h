@@ -2,20 +2,21 @@
 // The warehouse cells of one owned turret (TurretStorageButton) or guard satellite
 // (GuardStorageButton): the unit shown, where it is installed, its new mark and its
 // running upgrade, whose timer the cell holds. The two are one template over the
-// unit kind. A cell works without a widget; with one it drives the upgrade
+// unit kind; the upgrade pop-up takes either as its TurretOrGuardCell. A cell works without a widget; with one it drives the upgrade
 // animation at "Root/InWorking/Upgrading". Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/storage/StorageButton.h"
 #include "base/turrets/UnitJobs.h"
+#include "base/turrets/upgrade/TurretOrGuardCell.h"
 #include "core/tables/rows/Units.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
 
-class ColonizeStation;
 class PLEXOSpriteAnimate;
 
 // What the turret cells and tab ask of the turret service.
@@ -27,6 +28,8 @@ struct TurretUnitKind {
   static void sendCancelUpgrade(std::int32_t uid);
   static std::vector<std::shared_ptr<Unit>> units();
   static std::int32_t eventUid(const Event& e) { return e.fortUid; }
+  // The pop-up's view of the cell's unit.
+  static void expose(TurretOrGuardCell& cell, const std::shared_ptr<Unit>& unit) { cell.turret = unit; }
 };
 
 // What the guard cells and tab ask of the guard service.
@@ -38,17 +41,16 @@ struct GuardUnitKind {
   static void sendCancelUpgrade(std::int32_t uid);
   static std::vector<std::shared_ptr<Unit>> units();
   static std::int32_t eventUid(const Event& e) { return e.guardUid; }
+  static void expose(TurretOrGuardCell& cell, const std::shared_ptr<Unit>& unit) { cell.guard = unit; }
 };
 
 // The text a cell shows for where a unit is: the display name of the player's
 // station of that uid as it stands (never a localisation key), the localised "Idle"
 // for 0, empty for a station the player lacks.
 std::string InstallStatusText(std::int32_t stationUid);
-// A station's display name: its type's localised name joined with its uid.
-std::string StationDisplayName(const ColonizeStation& station);
 
 template <class Kind>
-class UnitStorageButton : public StorageButton {
+class UnitStorageButton : public StorageButton, public TurretOrGuardCell {
  public:
   using UnitKind = Kind;
   using Unit = typename Kind::Unit;
@@ -88,11 +90,24 @@ class UnitStorageButton : public StorageButton {
   void OnUpgrade(std::shared_ptr<Event> event) { UpEvent(std::move(event)); }
   // Stops the cell's own timer, forgets it and has the service drop the uid's job.
   void UpgradeCancel() override;
+  // The cell's own timer, for its kind.
+  std::shared_ptr<TurretUpgradeEvent> TurretUpEvent() const override;
+  std::shared_ptr<GuardUpgradeEvent> GuardUpEvent() const override;
   void UpgradeFinish() { UpgradeCancel(); }
 
   void ItemObjectInit(plat::GameObject& object) override;
 
  private:
+  // The cell's timer when it is of that kind, else none.
+  template <class Wanted>
+  std::shared_ptr<Wanted> ownTimer() const {
+    if constexpr (std::is_same_v<Wanted, Event>) {
+      return upEvent_;
+    } else {
+      return nullptr;
+    }
+  }
+
   std::shared_ptr<Event> upEvent_;
 };
 

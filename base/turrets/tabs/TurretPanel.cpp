@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "core/ResourceDefine.h"
+#include "platform/text/Format.h"
 #include "player/Player.h"
 #include "ui/shell/UIManager.h"
 
@@ -32,8 +31,8 @@ void TurretPanel_Model::announceSelected(const std::shared_ptr<Fort>& turret) {
 void TurretPanel_Model::fillInfo(const std::shared_ptr<Fort>& turret) {
   m_curTurret = turret;
   CanUpgradeProperty.set(true);
-  HpProperty.set(fmt::format("{}", turret->life));
-  DpsProperty.set(fmt::format("{}", static_cast<std::int64_t>(std::trunc(turret->AttackWithEquipts()))));
+  HpProperty.set(plat::text::Format("{0}", turret->life));
+  DpsProperty.set(plat::text::Format("{0}", static_cast<std::int64_t>(std::trunc(turret->AttackWithEquipts()))));
   RangeProperty.set(turret->range);
   const auto weapon = static_cast<std::int32_t>(turret->GetWeaponShowType());
   if (weapon >= 0 && weapon <= 2) {

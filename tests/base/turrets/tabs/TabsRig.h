@@ -16,6 +16,7 @@
 #include "base/turrets/DefenceNotices.h"
 #include "base/turrets/DefenceWiring.h"
 #include "base/turrets/TurretManager.h"
+#include "base/turrets/upgrade/POP_TurretOrGuardUp.h"
 #include "base/workers/SCVManager.h"
 #include "core/GeneralManager.h"
 #include "core/tables/SampleFactoryComponent.h"
@@ -29,6 +30,7 @@
 #include "tests/support/HexBytes.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/SnapshotWriter.h"
+#include "platform/ui/Localization.h"
 #include "tests/support/UiRig.h"
 
 namespace tabs_testing {
@@ -46,10 +48,8 @@ class TabsRig : public testing_support::UiRig {
       const auto bytes = payload.byteArry();
       sent.push_back(testing_support::hexOf(std::string(bytes.begin(), bytes.end())));
     });
-    playerServices().localize = [this](const std::string& key) {
-      auto it = texts.find(key);
-      return it != texts.end() ? it->second : key;
-    };
+    plat::ui::Localization::SetTable("EN", texts);
+    playerServices().localize = [](const std::string& key) { return plat::ui::Localization::Get(key); };
     InstallSCVManager();
     InstallDefence();
     GeneralManager::InitManager();
@@ -70,8 +70,7 @@ class TabsRig : public testing_support::UiRig {
     p.ColonizeStationList(list);
     RegisterBaseScreens();
     plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
-    for (const char* name : {"MainScreen", "TurretDeploy", "DefendEdit", "TurretFactory", "POP_TurretOrGuardUp",
-                             "POP_DestroyDialog"}) {
+    for (const char* name : {"MainScreen", "TurretDeploy", "DefendEdit", "TurretFactory", "POP_DestroyDialog"}) {
       addProbePanel(name, "Probe_View");
     }
     start();
@@ -137,10 +136,16 @@ class TabsRig : public testing_support::UiRig {
   TurretPanel_Model& turretTab() { return *open_()->turretPanel->m_model; }
   GuardPanel_Model& guardTab() { return *open_()->guardPanel->m_model; }
   Probe_View* probe(Corvane::UI::UiTag tag) { return panelComponent<Probe_View>(tag); }
-  // The last shown probe pop-up made beside the panels or under the manager.
-  Probe_View* popup(const char* name) {
+  // The view of a pop-up made beside the panels or under the manager, if one is open.
+  template <class View = Probe_View>
+  View* popup(const char* name) {
     plat::GameObject* o = h.engine().Find(std::string(name) + "(Clone)");
-    return o ? o->GetComponent<Probe_View>() : nullptr;
+    return o && o->activeInHierarchy() ? o->GetComponent<View>() : nullptr;
+  }
+  // The cell the upgrade pop-up shows, none while it is closed.
+  std::shared_ptr<TurretOrGuardCell> upgradeCell() {
+    auto* view = popup<POP_TurretOrGuardUp_View>(kUnitUpgradePopup);
+    return view && view->m_model && view->m_model->UIState() ? view->m_model->curButton : nullptr;
   }
 
   // Delivers a reply body to the handler registered for the id.
@@ -153,7 +158,7 @@ class TabsRig : public testing_support::UiRig {
 
   std::shared_ptr<SampleFactory> tables;
   std::vector<std::string> sent, warnings, sounds;
-  std::map<std::string, std::string> texts{{"colonize_type1_name", "Outpost"}, {"colonize_type2_name", "Refinery"},
+  plat::ui::Localization::Table texts{{"colonize_type1_name", "Outpost"}, {"colonize_type2_name", "Refinery"},
                                            {"Idle", "Idle!"}, {"Outpost-H11", "looked up"}};
 
  private:

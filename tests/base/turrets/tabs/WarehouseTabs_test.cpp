@@ -184,16 +184,14 @@ TEST(WarehouseTabsTest, OpeningWithAUidSelectsItsUnitAndOpensThePopupATenthOfASe
     EXPECT_EQ(page, c.page);
     const std::int32_t uid = t ? t->selectedCell()->uid : g->selectedCell()->uid;
     EXPECT_EQ(uid, c.selectedUid);
-    EXPECT_EQ(rig.popup(kUnitUpgradePopup), nullptr);
+    EXPECT_EQ(rig.upgradeCell(), nullptr);
     rig.advance(0.2f);
-    Probe_View* popup = rig.popup(kUnitUpgradePopup);
-    ASSERT_EQ(popup != nullptr, c.popup);
-    if (!popup) continue;
-    ASSERT_EQ(popup->lastArgs.size(), 2u);
-    const auto* cell = Corvane::UI::ArgAt<std::shared_ptr<StorageButton>>(popup->lastArgs, 0);
-    ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->get(), t ? static_cast<StorageButton*>(t->selectedCell().get()) : g->selectedCell().get());
-    EXPECT_EQ(*Corvane::UI::ArgAt<std::int32_t>(popup->lastArgs, 1), c.tab);
+    const std::shared_ptr<TurretOrGuardCell> cell = rig.upgradeCell();
+    ASSERT_EQ(cell != nullptr, c.popup);
+    if (!cell) continue;
+    EXPECT_EQ(cell.get(), t ? static_cast<TurretOrGuardCell*>(t->selectedCell().get()) : g->selectedCell().get());
+    auto* popup = rig.popup<POP_TurretOrGuardUp_View>(kUnitUpgradePopup);
+    EXPECT_EQ(popup->m_model->_index, c.tab);
   }
 }
 
@@ -207,7 +205,7 @@ TEST(WarehouseTabsTest, ASecondShowChangesNothingAndHidingBeforeTheDelayOpensNoP
   EXPECT_EQ(t.List.selectedIndex(), 1);
   ASSERT_TRUE(rig.ui.click("UIRoot/UIManager/EquipStorage/Layout/Tab/GuardTab"));
   rig.advance(0.2f);
-  EXPECT_EQ(rig.popup(kUnitUpgradePopup), nullptr);
+  EXPECT_EQ(rig.upgradeCell(), nullptr);
 }
 
 TEST(WarehouseTabsTest, HidingClearsTheNewMarksOfThePageShownOnly) {
@@ -322,8 +320,8 @@ TEST(WarehouseTabsTest, AnUpgradeAtTheTopLevelClosesThePopupAndBelowItPointsTheP
                                            Listener<>(&rig, "close", [&] { ++closes; })));
   subs.emplace_back(Messenger::AddListener(
       EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW,
-      Listener<std::shared_ptr<StorageButton>, std::int32_t>(
-          &rig, "set", [&](const std::shared_ptr<StorageButton>&, const std::int32_t& kind) {
+      Listener<std::shared_ptr<TurretOrGuardCell>, std::int32_t>(
+          &rig, "set", [&](const std::shared_ptr<TurretOrGuardCell>&, const std::int32_t& kind) {
             EXPECT_EQ(kind, 2);
             ++sets;
           })));
@@ -341,6 +339,71 @@ TEST(WarehouseTabsTest, AnUpgradeAtTheTopLevelClosesThePopupAndBelowItPointsTheP
     EXPECT_EQ(closes, c.closes);
     EXPECT_EQ(sets, c.sets);
   }
+}
+
+TEST(WarehouseTabsTest, AProducedTurretShowsAtTheNextRebuildAndARefusedInstallHidesTheDetails) {
+  TabsRig rig;
+  rig.idleTurrets(2);
+  rig.open({std::int32_t{2}});
+  TurretPanel_Model& t = rig.turretTab();
+  auto made = rig.idleTurrets(1, 900, 3101);
+  Messenger::Broadcast(EGameEvent::E_TURRET_ADD, made[0]);
+  EXPECT_EQ(t.indexOfUid(900), -1);
+  ASSERT_TRUE(rig.ui.click(at(kTurret, "Sort").c_str()));
+  EXPECT_EQ(t.indexOfUid(900), 2);
+
+  Messenger::Broadcast(EGameEvent::E_TURRET_INSTALL_RSP, false, std::int32_t{0});
+  EXPECT_FALSE(t.IsShowInfoProperty.get());
+  EXPECT_EQ(t.List.selectedIndex(), 0);
+  Messenger::Broadcast(EGameEvent::E_TURRET_BUILD_FINISH_RSP, false, TurretManager::TURRET_BUILD_FINISH_RSP);
+  EXPECT_TRUE(t.IsShowInfoProperty.get());
+}
+
+TEST(WarehouseTabsTest, TheGuardTabRedrawsOnProductionAndLayoutRepliesAndFollowsAnUpgradedGuard) {
+  TabsRig rig;
+  rig.idleGuards(30);
+  rig.open({std::int32_t{6}});
+  GuardPanel_Model& g = rig.guardTab();
+  g.NextPage();
+  Messenger::Broadcast(EGameEvent::E_ADDDEFEND_EDIT);
+  EXPECT_EQ(g.PageProperty.get(), "1/2");
+  g.SetSelected(3);
+  Messenger::Broadcast(EGameEvent::E_Guard_Bld_Done_RSP);
+  EXPECT_EQ(g.List.selectedIndex(), 0);
+
+  int closes = 0;
+  std::vector<Messenger::Subscription> subs;
+  subs.emplace_back(Messenger::AddListener(EGameEvent::E_CLOSE_TURRET_OR_GUARD_UP_VIEW,
+                                           Listener<>(&rig, "close", [&] { ++closes; })));
+  struct Case {
+    std::int16_t sid;
+    int closes;
+  } cases[] = {{4001, 0}, {4002, 1}};
+  for (const Case& c : cases) {
+    auto up = MakeOwnedGuard(c.sid);
+    up->uid = 500;
+    rig.guards().ReplaceGuard(up, 0);
+    Messenger::Broadcast(EGameEvent::E_Guard_Upg_Done_RSP, up);
+    EXPECT_EQ(g.cellAt(0)->unit, up);
+    EXPECT_EQ(g.List.selectedIndex(), 0);
+    EXPECT_EQ(g.ISMAXProperty.get(), c.sid == 4002) << up->IsMax() << " " << up->nextSid;
+    EXPECT_EQ(closes, c.closes);
+  }
+}
+
+TEST(WarehouseTabsTest, WorkerAndCrystalChangesRefreshTheDetailsOnlyUnderTheTurretFactory) {
+  TabsRig rig;
+  rig.idleTurrets(1);
+  rig.open({std::int32_t{2}});
+  TurretPanel_Model& t = rig.turretTab();
+  ASSERT_NE(t.m_curTurret, nullptr);
+  t.m_curTurret->life = 777.0f;
+  Messenger::Broadcast(EGameEvent::E_Player_Crystal_Change, std::int32_t{5});
+  EXPECT_NE(t.HpProperty.get(), "777");
+  rig.manager->currentTag = UiTag::TurretFactory;
+  Messenger::Broadcast(EGameEvent::E_SCVChange, std::int32_t{1}, std::int32_t{4});
+  EXPECT_EQ(t.HpProperty.get(), "777");
+  rig.manager->currentTag = UiTag::EquipStorage;
 }
 
 }  // namespace
