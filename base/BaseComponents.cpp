@@ -12,11 +12,16 @@
 #include "base/speedup/POP_StepUpProduction.h"
 #include "base/turrets/factory/FactoryStage.h"
 #include "base/turrets/factory/TurretFactory_View.h"
+#include "base/turrets/stage/TurretStageBehaviour.h"
+#include "base/turrets/tabs/TabComponents.h"
+#include "base/turrets/upgrade/POP_TurretOrGuardUp.h"
 #include "platform/ui/template/TemplateRegistry.h"
 
 void RegisterBaseScreens() {
   using plat::ui::TemplateRegistry;
   POP_StepUpProduction_View::Register();
+  POP_TurretOrGuardUp_View::Register();
+  RegisterTurretStage();
   Building_View::Register();
   DetailPanel_View::Register();
   TemplateRegistry::Register<CommandCenter_View>("CommandCenter_View");
@@ -32,6 +37,7 @@ void RegisterBaseScreens() {
   }
   // The dredger and aircraft templates of the station scene.
   RegisterRefineryComponents();
+  RegisterWarehouseTabs();
 }
 
 void ResetBaseScreensForTests() {

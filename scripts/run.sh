@@ -4,7 +4,8 @@
 # Arguments go to the client (for example --seconds 20, --user NAME, or --stay
 # to keep it in "universe" until the seconds have passed); the
 # exit status is the client's. With --demo buildings it runs the station
-# economy demo against the stand-in game server instead.
+# economy demo against the stand-in game server instead; with --demo turrets
+# the turret production and deployment demo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -15,7 +16,10 @@ if [ "${1:-}" = "--demo" ]; then
     buildings)
       cmake --build build -j"$(nproc)" --target buildings_demo
       exec build/tools/buildings_demo ;;
-    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings)" >&2; exit 2 ;;
+    turrets)
+      cmake --build build -j"$(nproc)" --target turrets_demo
+      exec build/tools/turrets_demo ;;
+    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets)" >&2; exit 2 ;;
   esac
 fi
 

@@ -11,24 +11,21 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/BaseWiring.h"
 #include "base/buildings/BuildingManager.h"
 #include "base/workers/SCVManager.h"
 #include "core/GeneralManager.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/timer/TimeEventManager.h"
-#include "net/GameTcpClient.h"
-#include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerTimers.h"
 #include "tests/support/BuildingTables.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/PlayerSampleTables.h"
+#include "tools/DemoGameClient.h"
 
 namespace {
 
 using Corvane::Net::ByteBuffer;
-using Corvane::Net::GameTcpClient;
 using testing_support::Bytes;
 using testing_support::FakeGameServer;
 using testing_support::ServerRequest;
@@ -85,13 +82,8 @@ testing_support::SnapshotValues snapshot() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  double seconds = 10;
-  if (argc == 3 && std::string(argv[1]) == "--seconds") seconds = std::atof(argv[2]);
-  if (argc != 1 && argc != 3) {
-    std::fprintf(stderr, "usage: buildings_demo [--seconds S]\n");
-    return 2;
-  }
-  const auto wait = std::chrono::milliseconds(static_cast<long>(seconds > 0 ? seconds * 1000 : 10000));
+  const auto wait = demo_support::WaitArgument(argc, argv, "buildings_demo");
+  if (!wait) return 2;
 
   auto tables = testing_support::playerSampleTables();
   using testing_support::level;
@@ -106,60 +98,8 @@ int main(int argc, char** argv) {
   FakeGameServer server(snapshot());
   script(server);
 
-  Corvane::Net::NetHooks hooks;
-  hooks.findHandler = [](std::int16_t id) -> Corvane::Net::ReplyHandler {
-    auto handler = GeneralManager::FindHandler(id);
-    return [id, handler](std::int16_t replyId, ByteBuffer& b) {
-      std::printf("<- reply %d\n", id);
-      if (handler) handler(replyId, b);
-    };
-  };
-  hooks.lookupName = [](const std::string&) -> std::vector<Corvane::Net::IpAddress> { return {}; };
-  GameTcpClient client(hooks);
-  SetGameRequestSender([&client](ByteBuffer& b, std::int16_t mainId, std::int32_t subId) {
-    const auto bytes = b.byteArry();
-    const int main = bytes.size() > 1 ? bytes[0] | (bytes[1] << 8) : 0;
-    std::printf("-> request %d/%d%s\n", main, bytes.size() > 2 ? bytes[2] : 0,
-                mainId != 0 || subId != 0 ? " (watched)" : "");
-    client.Send(b, mainId, subId);
-  });
-
-  InstallBase();
-  GeneralManager::InitManager();
-  GeneralManager::RegistNetHandler();
-  bool loggedIn = false;
-  GeneralManager::RegistProtocal(FakeGameServer::kPlayerLoginRsp, [&loggedIn](std::int16_t, ByteBuffer& b) {
-    if (!b.readBool()) return;
-    Player::player = std::make_shared<Player>();
-    Player::ReadSnapshot(b, SnapshotSource::Login);
-    loggedIn = true;
-  });
-
-  const std::string address = server.address();
-  const auto colon = address.rfind(':');
-  if (client.PreConect(address.substr(0, colon), address.substr(colon + 1)) || client.Connect()) {
-    std::fprintf(stderr, "buildings_demo: cannot connect to the stand-in game server\n");
-    return 1;
-  }
-  // Pumps the connection until the condition holds; false when the wait ran out.
-  const auto pumpUntil = [&](const auto& done) {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      client.waitForIncoming(std::chrono::milliseconds(20));
-      client.Update();
-    }
-    return true;
-  };
-
-  std::printf("-> request %d\n", FakeGameServer::kPlayerLoginReq);
-  ByteBuffer login;
-  login.writeShort(FakeGameServer::kPlayerLoginReq);
-  client.Send(login, 0, 0);
-  if (!pumpUntil([&] { return loggedIn; })) {
-    std::fprintf(stderr, "buildings_demo: no snapshot came\n");
-    return 1;
-  }
+  demo_support::DemoGameClient client(*wait, false);
+  if (!client.login(server, "buildings_demo")) return 1;
   printState("after login");
 
   BuildingManager::SendBuildingUpgrade(*Player::player->Buildings()->at(kShipyard));
@@ -167,14 +107,14 @@ int main(int argc, char** argv) {
     const auto& b = Player::player->Buildings()->at(kShipyard);
     return b->upgradeEvent != nullptr;
   };
-  if (!pumpUntil(upgrading)) {
+  if (!client.pumpUntil(upgrading)) {
     std::fprintf(stderr, "buildings_demo: the upgrade was not answered\n");
     return 1;
   }
   printState("after the upgrade (3002/3 -> 1013)");
 
   BuildingManager::SendBuildingFinishNow(kShipyard);
-  if (!pumpUntil([] { return Player::player->Buildings()->at(kShipyard)->level == 2; })) {
+  if (!client.pumpUntil([] { return Player::player->Buildings()->at(kShipyard)->level == 2; })) {
     std::fprintf(stderr, "buildings_demo: the finish-now was not answered\n");
     return 1;
   }
@@ -182,8 +122,6 @@ int main(int argc, char** argv) {
 
   const bool done = SCVManager::workingSCVs().empty() && TimeEventManager::Instance().count() == 0 &&
                     Player::player->Coin() == 97;
-  client.DisConnect();
-  SetGameRequestSender({});
   Player::player.reset();
   TimeEventManager::Instance().Release();
   return done ? 0 : 1;

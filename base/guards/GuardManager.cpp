@@ -20,22 +20,6 @@ using defence_units::HeldPlayer;
 using defence_units::RefreshFactoryEffect;
 using defence_units::SendUid;
 
-GuardManager::GuardManager()
-    : produce_({.withSid = true,
-                .takeWorker = SCVManager::UseGuardBuild,
-                .freeWorker = SCVManager::BackGuardBuild,
-                .fill =
-                    [](GuardProduceEvent& e, const UnitJobRecord& r) {
-                      e.guardtSid = r.sid;
-                      e.guardUid = r.uid;
-                    },
-                .timeOver = [this](std::int32_t uid) { produceOver(uid); }}),
-      upgrade_({.withSid = false,
-                .takeWorker = SCVManager::UseGuardUp,
-                .freeWorker = SCVManager::BackGuardUp,
-                .fill = [](GuardUpgradeEvent& e, const UnitJobRecord& r) { e.guardUid = r.uid; },
-                .timeOver = [this](std::int32_t uid) { upgradeOver(uid); }}) {}
-
 GuardManager* GuardManager::Find() { return dynamic_cast<GuardManager*>(GeneralManager::FindManager("GuardManager")); }
 
 const std::vector<std::int16_t>& GuardManager::HandledReplies() {
@@ -49,7 +33,7 @@ const std::vector<std::int16_t>& GuardManager::HandledReplies() {
 }
 
 void GuardManager::UnInitialize() {
-  list_.clear();
+  units_.clear();
   produce_.Clear();
   upgrade_.Clear();
   droppedProduce_.reset();
@@ -60,8 +44,7 @@ void GuardManager::UnInitialize() {
 }
 
 void GuardManager::RegistNetHandler() {
-  using Handler = void (GuardManager::*)(ByteBuffer&);
-  const std::pair<std::int16_t, Handler> entries[] = {
+  const std::pair<std::int16_t, Handler<GuardManager>> entries[] = {
       {GUARD_PRODUCE_RSP, &GuardManager::OnProduce},
       {GUARD_ADD, &GuardManager::OnAdd},
       {GUARD_SELL_RSP, &GuardManager::OnSell},
@@ -74,17 +57,15 @@ void GuardManager::RegistNetHandler() {
       {GUARD_UPGRADE_FINISH_RSP, &GuardManager::OnUpgradeFinish},
       {GUARD_UPGRADE_CANCEL_RSP, &GuardManager::OnUpgradeCancel},
       {ADD_GUARD, &GuardManager::OnAddPush}};
-  for (const auto& entry : entries) {
-    GeneralManager::RegistProtocal(entry.first, [this, handler = entry.second](std::int16_t, ByteBuffer& b) { (this->*handler)(b); });
-  }
+  registerHandlers<GuardManager>(this, entries);
 }
 
 // ---- queries ----
 
 std::vector<std::shared_ptr<GuardSatellite>> GuardManager::GetGuads() {
-  defence_units::SortForDisplay(list_);
+  defence_units::SortForDisplay(units_);
   std::vector<std::shared_ptr<GuardSatellite>> all;
-  for (const auto& guard : list_) {
+  for (const auto& guard : units_) {
     guard->colonizeUid = 0;
     all.push_back(guard);
   }
@@ -101,32 +82,20 @@ std::vector<std::shared_ptr<GuardSatellite>> GuardManager::GetGuads() {
 }
 
 bool GuardManager::GuardFull() const {
-  return defence_units::LimitReached(list_.size(), "GuardMaxCountLimit", "GuardMaxCountLimit2");
+  return defence_units::LimitReached(units_.size(), "GuardMaxCountLimit", "GuardMaxCountLimit2");
 }
 
 // ---- requests ----
 
-void GuardManager::SendProduceGuard(std::int16_t sid) {
-  SendGameRequest(GUARD_REQ, 1, true, [sid](ByteBuffer& b) { b.writeShort(sid); });
-}
-void GuardManager::SendSell(std::int32_t uid) { SendUid(GUARD_REQ, 2, false, uid); }
-void GuardManager::SendUpgradeGuard(std::int32_t uid) { SendUid(GUARD_REQ, 3, true, uid); }
-void GuardManager::SendOneBtnUpgradeGuard(std::int32_t uid) { SendUid(GUARD_REQ, 4, false, uid); }
-
 void GuardManager::SendCancelBuild(std::int32_t uid) {
   cancelGuard_.reset();
-  auto it = std::find_if(list_.begin(), list_.end(), [uid](const auto& g) { return g && g->uid == uid; });
-  if (it != list_.end()) {
+  auto it = std::find_if(units_.begin(), units_.end(), [uid](const auto& g) { return g && g->uid == uid; });
+  if (it != units_.end()) {
     cancelGuard_ = *it;
-    list_.erase(it);
+    units_.erase(it);
   }
   cancelProduce_ = droppedProduce_ && droppedProduce_->guardUid == uid ? droppedProduce_ : nullptr;
   SendUid(BUILD_ALL_REQ, 42, true, uid);
-}
-
-void GuardManager::SendFinishUpgrade(std::int32_t uid) {
-  RemoveGuardUpgradeEvent(uid);
-  SendUid(BUILD_ALL_REQ, 44, true, uid);
 }
 
 void GuardManager::SendCancelUpgrade(std::int32_t uid) {
@@ -134,99 +103,7 @@ void GuardManager::SendCancelUpgrade(std::int32_t uid) {
   SendUid(BUILD_ALL_REQ, 45, true, uid);
 }
 
-void GuardManager::SendFinishBuild(std::int32_t uid) {
-  RemoveGuardProduceEvent(uid);
-  SendUid(BUILD_ALL_REQ, 47, true, uid);
-}
-
-// ---- bookkeeping ----
-
-void GuardManager::AddGuardProduceEvent(const std::shared_ptr<GuardProduceEvent>& event) {
-  produce_.Add(event);
-  RefreshFactoryEffect();
-}
-
-void GuardManager::AddGuardUpgradeEvent(const std::shared_ptr<GuardUpgradeEvent>& event) {
-  upgrade_.Add(event);
-  RefreshFactoryEffect();
-}
-
-void GuardManager::RemoveGuardProduceEvent(std::int32_t uid) {
-  if (auto job = produce_.Get(uid)) droppedProduce_ = job;
-  produce_.Remove(uid);
-  RefreshFactoryEffect();
-  Messenger::Broadcast(EGameEvent::E_Guard_Bld_Done, uid);
-}
-
-void GuardManager::RemoveGuardUpgradeEvent(std::int32_t uid) {
-  if (auto job = upgrade_.Get(uid)) droppedUpgrade_ = job;
-  upgrade_.Remove(uid);
-  RefreshFactoryEffect();
-}
-
-void GuardManager::produceOver(std::int32_t uid) {
-  RemoveGuardProduceEvent(uid);
-  SendUid(BUILD_ALL_REQ, 46, false, uid);
-}
-
-void GuardManager::upgradeOver(std::int32_t uid) {
-  RemoveGuardUpgradeEvent(uid);
-  SendUid(BUILD_ALL_REQ, 43, false, uid);
-}
-
-GuardManager::Guards GuardManager::BytesReadGuardLis(ByteBuffer& b, bool add, bool isNew) {
-  const int n = b.readShort();
-  Guards read = defence_units::ReadGuards(b, n);
-  if (!add) list_.clear();
-  for (const auto& guard : read) {
-    guard->isNew = isNew;
-    list_.push_back(guard);
-  }
-  return read;
-}
-
-void GuardManager::AddGuard(const std::shared_ptr<OwnedGuard>& guard) {
-  if (guard) list_.push_back(guard);
-}
-
-bool GuardManager::RemoveIdleGuard(std::int32_t uid) { return defence_units::RemoveByUid(list_, uid); }
-
-void GuardManager::RemoveGuard(std::int32_t stationUid, std::int32_t uid) {
-  if (stationUid == 0) {
-    RemoveIdleGuard(uid);
-    return;
-  }
-  if (auto station = defence_units::StationOrWarn(stationUid, uid)) station_units::RemoveGuard(*station, uid);
-}
-
-void GuardManager::ReplaceGuard(const std::shared_ptr<OwnedGuard>& guard, std::int32_t stationUid) {
-  if (!guard) return;
-  if (stationUid != 0) {
-    Colonial_AddGuard(guard, stationUid);
-    return;
-  }
-  RemoveIdleGuard(guard->uid);
-  list_.push_back(guard);
-}
-
-void GuardManager::Colonial_AddGuard(const std::shared_ptr<OwnedGuard>& guard, std::int32_t stationUid) {
-  guard->colonizeUid = stationUid;
-  if (auto station = defence_units::StationOrWarn(stationUid, guard->uid)) station_units::ReplaceGuard(*station, guard);
-}
-
 // ---- replies ----
-
-void GuardManager::OnProduce(ByteBuffer& b) {
-  Player& p = HeldPlayer();
-  const auto start = defence_units::ReadProductionStart(b, p);
-  if (!start) return;
-  std::shared_ptr<OwnedGuard> guard = defence_units::OwnedGuardOf(start->record.sid);
-  guard->uid = start->record.uid;
-  auto event = produce_.Start(start->record);
-  RefreshFactoryEffect();
-  p.Crystal(start->crystal);
-  Messenger::Broadcast(EGameEvent::E_Guard_BUILD_RSP, event, guard);
-}
 
 void GuardManager::OnAdd(ByteBuffer& b) {
   const int n = b.readByte_();
@@ -242,39 +119,8 @@ void GuardManager::OnAdd(ByteBuffer& b) {
     guard->isNew = true;
     added.push_back(std::move(guard));
   }
-  list_.insert(list_.end(), added.begin(), added.end());
+  units_.insert(units_.end(), added.begin(), added.end());
   for (const auto& guard : added) Messenger::Broadcast(EGameEvent::E_Guard_ADD, guard);
-}
-
-void GuardManager::OnSell(ByteBuffer& b) {
-  const auto sale = defence_units::ReadSale(b, HeldPlayer());
-  if (!sale) return;
-  RemoveGuard(sale->stationUid, sale->uid);
-  Messenger::Broadcast(EGameEvent::E_Guard_Sell_RSP, sale->stationUid, sale->uid);
-}
-
-void GuardManager::OnUpgrade(ByteBuffer& b) {
-  const auto start = defence_units::ReadUpgradeStart(b, HeldPlayer());
-  if (!start) return;
-  auto event = upgrade_.Start(start->record);
-  RefreshFactoryEffect();
-  Messenger::Broadcast(EGameEvent::E_Guard_Upgrade_RSP, event, start->stationUid);
-}
-
-void GuardManager::OnUpgraded(ByteBuffer& b) {
-  const std::int32_t stationUid = b.readInt();
-  std::shared_ptr<OwnedGuard> guard = defence_units::ReadGuards(b, 1).front();
-  ReplaceGuard(guard, stationUid);
-  Messenger::Broadcast(EGameEvent::E_Guard_Upg_Done_RSP, guard);
-}
-
-void GuardManager::OnBuildDone(ByteBuffer& b) {
-  if (!b.readBool()) {
-    const std::string text = b.readUTF();
-    produce_.ReadList(b);
-    WarnServerText(text);
-  }
-  Messenger::Broadcast(EGameEvent::E_Guard_Bld_Done_RSP);
 }
 
 void GuardManager::OnProduceFinish(ByteBuffer& b) {
@@ -283,9 +129,7 @@ void GuardManager::OnProduceFinish(ByteBuffer& b) {
   if (ok) {
     p.Coin(b.readInt());
   } else {
-    const std::string text = b.readUTF();
-    produce_.ReadList(b);
-    WarnServerText(text);
+    readRefusal(b, produce_, false);
   }
   Messenger::Broadcast(EGameEvent::E_Guard_Bld_Finish_RSP, ok);
 }
@@ -298,7 +142,7 @@ void GuardManager::OnProduceCancel(ByteBuffer& b) {
   } else {
     // The refusal carries no list: what the cancel dropped comes back.
     if (cancelProduce_ && !produce_.Get(cancelProduce_->guardUid)) produce_.Restore(cancelProduce_);
-    if (cancelGuard_) list_.push_back(cancelGuard_);
+    if (cancelGuard_) units_.push_back(cancelGuard_);
   }
   cancelProduce_.reset();
   cancelGuard_.reset();
@@ -320,11 +164,7 @@ void GuardManager::OnUpgradeFinish(ByteBuffer& b) {
     p.Coin(b.readInt());
     return;
   }
-  const std::string text = b.readUTF();
-  const std::int32_t coin = b.readInt();
-  upgrade_.ReadList(b);
-  p.Coin(coin);
-  WarnServerText(text);
+  readRefusal(b, upgrade_, true);
 }
 
 void GuardManager::OnUpgradeCancel(ByteBuffer& b) {
@@ -339,8 +179,6 @@ void GuardManager::OnUpgradeCancel(ByteBuffer& b) {
   if (!ok && cancelUpgrade_ && !upgrade_.Get(cancelUpgrade_->guardUid)) upgrade_.Restore(cancelUpgrade_);
   cancelUpgrade_.reset();
 }
-
-void GuardManager::OnAddPush(ByteBuffer& b) { BytesReadGuardLis(b, true, true); }
 
 bool InstallGuardManager() {
   return GeneralManager::SetFactory("GuardManager", [] { return std::make_unique<GuardManager>(); });

@@ -54,7 +54,7 @@ void TimeHourglassItem::Use() {
   }
   Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
   if (ui && ui->currentTag == Corvane::UI::UiTag::EquipStorage) {
-    Messenger::Broadcast(EGameEvent::E_Select_EquipStore_Tap, kBuffTab, hourglass_->sid, link_);
+    Messenger::Broadcast(EGameEvent::E_Select_EquipStore_Tap, kBuffTab, std::int32_t{hourglass_->sid}, link_);
   } else if (ui) {
     ui->Enter(Corvane::UI::UiTag::EquipStorage, {kBuffTab, hourglass_->sid, link_});
   }

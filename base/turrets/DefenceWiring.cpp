@@ -7,6 +7,7 @@
 #include "player/PlayerServices.h"
 #include "player/SnapshotSections.h"
 #include "proto/sendResource.pb.h"
+#include "strategy/colonize/ColonizeStageBehaviour.h"
 
 using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;
@@ -57,5 +58,9 @@ void InstallDefence() {
     guard->protoByteRead(record);
     guard->isNew = true;
     m->AddGuard(guard);
+  };
+  // A marker tap on the colonize stage takes the slot's turret out.
+  ColonizeStageBehaviour::takeOutTurret = [](std::int8_t slot) {
+    if (TurretManager* m = TurretManager::Find()) m->UnInstallTurret(slot);
   };
 }

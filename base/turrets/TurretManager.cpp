@@ -35,22 +35,6 @@ void rereadStations(Player& p, ByteBuffer& b) { p.ColonizeStationList(p.bytesRea
 
 }  // namespace
 
-TurretManager::TurretManager()
-    : produce_({.withSid = true,
-                .takeWorker = SCVManager::UseTurretBuild,
-                .freeWorker = SCVManager::BackTurretBuild,
-                .fill =
-                    [](TurretProduceEvent& e, const UnitJobRecord& r) {
-                      e.fortSid = r.sid;
-                      e.fortUid = r.uid;
-                    },
-                .timeOver = [this](std::int32_t uid) { produceOver(uid); }}),
-      upgrade_({.withSid = false,
-                .takeWorker = SCVManager::UseTurretUp,
-                .freeWorker = SCVManager::BackTurretUp,
-                .fill = [](TurretUpgradeEvent& e, const UnitJobRecord& r) { e.fortUid = r.uid; },
-                .timeOver = [this](std::int32_t uid) { upgradeOver(uid); }}) {}
-
 const std::vector<std::int16_t>& TurretManager::HandledReplies() {
   static const std::vector<std::int16_t> ids = {
       TURRET_BUILD_RSP,        TURRET_SELL_RSP,           TURRET_UPGRADE_RSP, TURRET_UNINSTALL_RSP, TURRET_INSTALL_RSP,
@@ -69,8 +53,7 @@ void TurretManager::UnInitialize() {
 }
 
 void TurretManager::RegistNetHandler() {
-  using Handler = void (TurretManager::*)(ByteBuffer&);
-  const std::pair<std::int16_t, Handler> entries[] = {
+  const std::pair<std::int16_t, Handler<TurretManager>> entries[] = {
       {TURRET_BUILD_RSP, &TurretManager::OnBuild},
       {TURRET_SELL_RSP, &TurretManager::OnSell},
       {TURRET_UPGRADE_RSP, &TurretManager::OnUpgrade},
@@ -85,9 +68,7 @@ void TurretManager::RegistNetHandler() {
       {TURRET_UPGRADE_CANCEL_RSP, &TurretManager::OnUpgradeCancel},
       {TURRET_UPG, &TurretManager::OnUpgraded},
       {ADD_TURRET, &TurretManager::OnAddPush}};
-  for (const auto& entry : entries) {
-    GeneralManager::RegistProtocal(entry.first, [this, handler = entry.second](std::int16_t, ByteBuffer& b) { (this->*handler)(b); });
-  }
+  registerHandlers<TurretManager>(this, entries);
 }
 
 // ---- queries ----
@@ -95,7 +76,7 @@ void TurretManager::RegistNetHandler() {
 std::shared_ptr<const AmmunitionBuilding> TurretManager::turretFactory() { return defence_units::TurretFactory(); }
 
 TurretManager::Forts TurretManager::GetForts() {
-  Forts list(forts_.begin(), forts_.end());
+  Forts list(units_.begin(), units_.end());
   for (const auto& fort : list) fort->colonizeUid = 0;
   defence_units::SortForDisplay(list);
   if (!Player::player) return list;
@@ -124,31 +105,14 @@ TurretManager::Forts TurretManager::GetForts_Equipped(std::int32_t stationUid) c
 }
 
 bool TurretManager::Full() const {
-  return defence_units::LimitReached(forts_.size(), "turretMaxCountLimit", "turretMaxCountLimit2");
+  return defence_units::LimitReached(units_.size(), "turretMaxCountLimit", "turretMaxCountLimit2");
 }
 
 // ---- requests ----
 
-void TurretManager::SendProduceTurret(std::int16_t sid) {
-  SendGameRequest(TURRET_REQ, 1, true, [sid](ByteBuffer& b) { b.writeShort(sid); });
-}
-void TurretManager::SendSell(std::int32_t uid) { SendUid(TURRET_REQ, 2, true, uid); }
-void TurretManager::SendUpgradeTurret(std::int32_t uid) { SendUid(TURRET_REQ, 3, true, uid); }
-void TurretManager::SendOneBtnUpgradeTurret(std::int32_t uid) { SendUid(TURRET_REQ, 4, false, uid); }
-
-void TurretManager::SendFinishBuild(std::int32_t uid) {
-  RemoveTurretProduceEvent(uid);
-  SendUid(BUILD_ALL_REQ, 14, true, uid);
-}
-
 void TurretManager::SendCancelBuild(std::int32_t uid) {
   RemoveIdleTurret(uid);
   SendUid(BUILD_ALL_REQ, 16, true, uid);
-}
-
-void TurretManager::SendFinishUpgrade(std::int32_t uid) {
-  RemoveTurretUpgradeEvent(uid);
-  SendUid(BUILD_ALL_REQ, 17, true, uid);
 }
 
 void TurretManager::SendCancelUpgrade(std::int32_t uid) { SendUid(BUILD_ALL_REQ, 19, true, uid); }
@@ -198,7 +162,7 @@ void TurretManager::UnInstallTurret(std::int8_t slot) {
   if (held) PlayDefenceSound("SE_removeTurret");
   // Kept as the game has it: the top-level text whatever the factory's level.
   auto factory = turretFactory();
-  if (factory && forts_.size() >= static_cast<std::size_t>(std::max(0, factory->turretMaxCount))) {
+  if (factory && units_.size() >= static_cast<std::size_t>(std::max(0, factory->turretMaxCount))) {
     WarnKey("turretMaxCountLimit2");
     return;
   }
@@ -206,114 +170,11 @@ void TurretManager::UnInstallTurret(std::int8_t slot) {
   std::shared_ptr<Fort> fort = station_units::UnInstallTurret(station, slot);
   if (!fort) return;
   fort->index = -1;
-  forts_.push_back(fort);
+  units_.push_back(fort);
   sendRemoveTurret(fort->uid, slot);
 }
 
-// ---- bookkeeping ----
-
-void TurretManager::AddTurretProduceEvent(const std::shared_ptr<TurretProduceEvent>& event) {
-  produce_.Add(event);
-  RefreshFactoryEffect();
-}
-
-void TurretManager::AddTurretUpgradeEvent(const std::shared_ptr<TurretUpgradeEvent>& event) {
-  upgrade_.Add(event);
-  RefreshFactoryEffect();
-}
-
-void TurretManager::RemoveTurretProduceEvent(std::int32_t uid) {
-  produce_.Remove(uid);
-  RefreshFactoryEffect();
-  Messenger::Broadcast(EGameEvent::E_Turret_BuildDone, uid);
-}
-
-void TurretManager::RemoveTurretUpgradeEvent(std::int32_t uid) {
-  upgrade_.Remove(uid);
-  RefreshFactoryEffect();
-}
-
-void TurretManager::produceOver(std::int32_t uid) {
-  RemoveTurretProduceEvent(uid);
-  SendUid(BUILD_ALL_REQ, 15, false, uid);
-}
-
-void TurretManager::upgradeOver(std::int32_t uid) {
-  RemoveTurretUpgradeEvent(uid);
-  SendUid(BUILD_ALL_REQ, 18, false, uid);
-}
-
-TurretManager::Forts TurretManager::bytesReadFortList(ByteBuffer& b, bool add, bool isNew) {
-  const int n = b.readShort();
-  auto read = defence_units::ReadForts(b, n);
-  Forts forts(read.begin(), read.end());
-  if (!add) forts_.clear();
-  for (const auto& fort : forts) {
-    fort->isNew = isNew;
-    forts_.push_back(fort);
-  }
-  return forts;
-}
-
-void TurretManager::addTurret(const std::shared_ptr<Fort>& fort) {
-  if (fort) forts_.push_back(fort);
-}
-
-bool TurretManager::RemoveIdleTurret(std::int32_t uid) { return defence_units::RemoveByUid(forts_, uid); }
-
-void TurretManager::RemoveTurret(std::int32_t stationUid, std::int32_t uid) {
-  if (stationUid == 0) {
-    RemoveIdleTurret(uid);
-    return;
-  }
-  if (auto station = defence_units::StationOrWarn(stationUid, uid)) station_units::RemoveTurret(station, uid);
-}
-
-void TurretManager::ReplaceTurret(const std::shared_ptr<Fort>& fort, std::int32_t stationUid) {
-  if (!fort) return;
-  if (stationUid != 0) {
-    Colonial_AddTurret(fort, stationUid);
-    return;
-  }
-  RemoveIdleTurret(fort->uid);
-  fort->index = -1;
-  forts_.push_back(fort);
-}
-
-void TurretManager::Colonial_AddTurret(const std::shared_ptr<Fort>& fort, std::int32_t stationUid) {
-  fort->colonizeUid = stationUid;
-  if (auto station = defence_units::StationOrWarn(stationUid, fort->uid)) station_units::ReplaceTurret(*station, fort);
-}
-
 // ---- replies ----
-
-void TurretManager::OnBuild(ByteBuffer& b) {
-  Player& p = HeldPlayer();
-  const auto start = defence_units::ReadProductionStart(b, p);
-  if (!start) return;
-  std::shared_ptr<Fort> fort = defence_units::OwnedFortOf(start->record.sid);
-  fort->uid = start->record.uid;
-  auto event = produce_.Start(start->record);
-  RefreshFactoryEffect();
-  p.Crystal(start->crystal);
-  Messenger::Broadcast(EGameEvent::E_OnFortAdded, fort);
-  Messenger::Broadcast(EGameEvent::E_TURRET_BUILD_RSP, event, fort);
-}
-
-void TurretManager::OnSell(ByteBuffer& b) {
-  const auto sale = defence_units::ReadSale(b, HeldPlayer());
-  if (!sale) return;
-  RemoveTurret(sale->stationUid, sale->uid);
-  Messenger::Broadcast(EGameEvent::E_TURRET_SELL_RSP, sale->stationUid, sale->uid);
-}
-
-void TurretManager::OnUpgrade(ByteBuffer& b) {
-  const auto start = defence_units::ReadUpgradeStart(b, HeldPlayer());
-  if (!start) return;
-  auto event = upgrade_.Start(start->record);
-  RefreshFactoryEffect();
-  Messenger::Broadcast(EGameEvent::E_TURRET_UPGRADE_RSP, event, start->stationUid);
-}
 
 void TurretManager::OnUninstall(ByteBuffer& b) {
   Player& p = HeldPlayer();
@@ -344,7 +205,7 @@ void TurretManager::OnInstall(ByteBuffer& b) {
     const int n = b.readShort();
     auto read = defence_units::ReadForts(b, n);
     p.ColonizeStationList(stations);
-    forts_.assign(read.begin(), read.end());
+    units_.assign(read.begin(), read.end());
     pendingInstall_.reset();
     WarnServerText(text);
     Messenger::Broadcast(EGameEvent::E_TURRET_INSTALL_RSP, false, std::int32_t{0});
@@ -352,8 +213,8 @@ void TurretManager::OnInstall(ByteBuffer& b) {
   }
   const std::int32_t uid = b.readInt();
   const std::int8_t slot = b.readByte();
-  auto it = std::find_if(forts_.begin(), forts_.end(), [uid](const auto& f) { return f && f->uid == uid; });
-  if (it == forts_.end()) {
+  auto it = std::find_if(units_.begin(), units_.end(), [uid](const auto& f) { return f && f->uid == uid; });
+  if (it == units_.end()) {
     Messenger::Broadcast(EGameEvent::E_TURRET_INSTALL_RSP, true, uid);
     return;
   }
@@ -365,19 +226,10 @@ void TurretManager::OnInstall(ByteBuffer& b) {
     return;
   }
   std::shared_ptr<Fort> fort = *it;
-  forts_.erase(it);
+  units_.erase(it);
   fort->index = slot;
   station_units::InstallTurret(station, slot, fort);
   if (auto record = p.getColonizeStationByUID(station->uid); record && record != station) record->forts = station->forts;
-}
-
-void TurretManager::OnBuildDone(ByteBuffer& b) {
-  if (!b.readBool()) {
-    const std::string text = b.readUTF();
-    produce_.ReadList(b);
-    WarnServerText(text);
-  }
-  Messenger::Broadcast(EGameEvent::E_TURRET_BLD_DONE_RSP);
 }
 
 void TurretManager::OnBuildFinish(ByteBuffer& b) {
@@ -386,11 +238,7 @@ void TurretManager::OnBuildFinish(ByteBuffer& b) {
   if (ok) {
     p.Coin(b.readInt());
   } else {
-    const std::string text = b.readUTF();
-    const std::int32_t coin = b.readInt();
-    produce_.ReadList(b);
-    p.Coin(coin);
-    WarnServerText(text);
+    readRefusal(b, produce_, true);
   }
   Messenger::Broadcast(EGameEvent::E_TURRET_BUILD_FINISH_RSP, ok, TURRET_BUILD_FINISH_RSP);
 }
@@ -402,9 +250,7 @@ void TurretManager::OnBuildCancel(ByteBuffer& b) {
     // Kept as the game has it: the value is set as metal.
     p.Metal(b.readInt());
   } else {
-    const std::string text = b.readUTF();
-    produce_.ReadList(b);
-    WarnServerText(text);
+    readRefusal(b, produce_, false);
   }
   Messenger::Broadcast(EGameEvent::E_TURRET_BUILD_CANCEL_RSP, ok);
 }
@@ -414,7 +260,7 @@ void TurretManager::OnAdd(ByteBuffer& b) {
   auto read = defence_units::ReadForts(b, n);
   for (const auto& fort : read) {
     fort->isNew = true;
-    forts_.push_back(fort);
+    units_.push_back(fort);
   }
   for (const auto& fort : read) Messenger::Broadcast(EGameEvent::E_TURRET_ADD, fort);
 }
@@ -431,11 +277,7 @@ void TurretManager::OnUpgradeFinish(ByteBuffer& b) {
     Messenger::Broadcast(EGameEvent::E_TURRET_UPGRADE_FINISH_RSP, true, stationUid);
     return;
   }
-  const std::string text = b.readUTF();
-  const std::int32_t coin = b.readInt();
-  upgrade_.ReadList(b);
-  p.Coin(coin);
-  WarnServerText(text);
+  readRefusal(b, upgrade_, true);
   Messenger::Broadcast(EGameEvent::E_TURRET_UPGRADE_FINISH_RSP, false, std::int32_t{0});
 }
 
@@ -446,21 +288,10 @@ void TurretManager::OnUpgradeCancel(ByteBuffer& b) {
   if (ok) {
     p.Crystal(b.readInt());
   } else {
-    const std::string text = b.readUTF();
-    upgrade_.ReadList(b);
-    WarnServerText(text);
+    readRefusal(b, upgrade_, false);
   }
   Messenger::Broadcast(EGameEvent::E_TURRET_UPGRADE_CANCEL_RSP, ok, stationUid);
 }
-
-void TurretManager::OnUpgraded(ByteBuffer& b) {
-  const std::int32_t stationUid = b.readInt();
-  std::shared_ptr<Fort> fort = defence_units::ReadForts(b, 1).front();
-  ReplaceTurret(fort, stationUid);
-  Messenger::Broadcast(EGameEvent::E_TURRET_UPG, fort);
-}
-
-void TurretManager::OnAddPush(ByteBuffer& b) { bytesReadFortList(b, true, true); }
 
 bool InstallTurretManager() {
   return GeneralManager::SetFactory("TurretManager", [] { return std::make_unique<TurretManager>(); });

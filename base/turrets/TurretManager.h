@@ -8,15 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "base/guards/OwnedUnits.h"
-#include "base/turrets/UnitJobs.h"
-#include "core/IManager.h"
+#include "base/turrets/DefenceService.h"
 #include "net/ByteBuffer.h"
 
 class AmmunitionBuilding;
 class ColonizeStation;
 
-class TurretManager : public IManager {
+class TurretManager : public DefenceService<TurretKind> {
  public:
   using Forts = std::vector<std::shared_ptr<Fort>>;
 
@@ -25,10 +23,8 @@ class TurretManager : public IManager {
                                 TURRET_BUILD_FINISH_RSP = 1040, TURRET_BUILD_CANCEL_RSP = 1041, TURRET_ADD = 1042,
                                 TURRET_UPG_DONE_RSP = 1043, TURRET_UPGRADE_FINISH_RSP = 1044,
                                 TURRET_UPGRADE_CANCEL_RSP = 1045, TURRET_UPG = 1046, ADD_TURRET = 1317;
-  static constexpr std::int16_t TURRET_REQ = 3011, BUILD_ALL_REQ = 3009, COLONIZE_ALL_REQ = 3012;
+  static constexpr std::int16_t TURRET_REQ = TurretKind::REQ, COLONIZE_ALL_REQ = 3012;
 
-  TurretManager();
-  void Initialize() override {}
   // Back at login: no jobs.
   void UnInitialize() override;
   void RegistNetHandler() override;
@@ -37,7 +33,7 @@ class TurretManager : public IManager {
   static TurretManager* Find();
 
   // The idle turrets in arrival order.
-  Forts& FortList() { return forts_; }
+  Forts& FortList() { return units_; }
   UnitJobs<TurretProduceEvent>::Map& TurretProduceEvents() { return produce_.Events(); }
   UnitJobs<TurretUpgradeEvent>::Map& TurretUpgradeEvents() { return upgrade_.Events(); }
   UnitJobs<TurretUpgradeEvent>::Map& GetTurretUpgradeEvents() { return upgrade_.Events(); }
@@ -57,16 +53,15 @@ class TurretManager : public IManager {
   bool Full() const;
 
   // Requests (3011 and 3009 under their sub ids; 3012/1 and 3012/2).
-  void SendProduceTurret(std::int16_t sid);
-  void SendSell(std::int32_t uid);
-  void SendUpgradeTurret(std::int32_t uid);
-  void SendOneBtnUpgradeTurret(std::int32_t uid);
+  void SendProduceTurret(std::int16_t sid) { sendProduce(sid); }
+  void SendUpgradeTurret(std::int32_t uid) { sendUidReq(3, true, uid); }
+  void SendOneBtnUpgradeTurret(std::int32_t uid) { sendUidReq(4, false, uid); }
   // Drops the production job, then sends 3009/14.
-  void SendFinishBuild(std::int32_t uid);
+  void SendFinishBuild(std::int32_t uid) { sendFinishBuild(uid); }
   // Drops an idle turret of the uid, then sends 3009/16.
   void SendCancelBuild(std::int32_t uid);
   // Drops the upgrade job, then sends 3009/17.
-  void SendFinishUpgrade(std::int32_t uid);
+  void SendFinishUpgrade(std::int32_t uid) { sendFinishUpgrade(uid); }
   // 3009/19; the caller drops the job, which a refusal gives back.
   void SendCancelUpgrade(std::int32_t uid);
   void sendInstallTurret(std::int32_t stationUid, std::int32_t uid, std::int8_t slot);
@@ -81,47 +76,36 @@ class TurretManager : public IManager {
   void UnInstallTurret(std::int8_t slot);
 
   // Bookkeeping the screens and the worker pool call.
-  void AddTurretProduceEvent(const std::shared_ptr<TurretProduceEvent>& event);
-  void AddTurretUpgradeEvent(const std::shared_ptr<TurretUpgradeEvent>& event);
+  void AddTurretProduceEvent(const std::shared_ptr<TurretProduceEvent>& event) { addProduceEvent(event); }
+  void AddTurretUpgradeEvent(const std::shared_ptr<TurretUpgradeEvent>& event) { addUpgradeEvent(event); }
   // Stops the job and frees its worker; production always broadcasts E_Turret_BuildDone (uid).
-  void RemoveTurretProduceEvent(std::int32_t uid);
-  void RemoveTurretUpgradeEvent(std::int32_t uid);
+  void RemoveTurretProduceEvent(std::int32_t uid) { removeProduceEvent(uid); }
+  void RemoveTurretUpgradeEvent(std::int32_t uid) { removeUpgradeEvent(uid); }
   void bytesReadTurretProduceEvents(Corvane::Net::ByteBuffer& b) { produce_.ReadList(b); }
   void bytesReadTurretUpgradeEvents(Corvane::Net::ByteBuffer& b) { upgrade_.ReadList(b); }
   // A turret list (int16 count, then int16 row id and turret record each), read whole;
   // replaces FortList unless add, marks each new when isNew. Returns the turrets read.
-  Forts bytesReadFortList(Corvane::Net::ByteBuffer& b, bool add, bool isNew);
-  void addTurret(const std::shared_ptr<Fort>& fort);
+  Forts bytesReadFortList(Corvane::Net::ByteBuffer& b, bool add, bool isNew) { return readUnits(b, add, isNew); }
+  void addTurret(const std::shared_ptr<Fort>& fort) { addUnit(fort); }
   // Removes the first idle turret of the uid; false when none has it.
-  bool RemoveIdleTurret(std::int32_t uid);
+  bool RemoveIdleTurret(std::int32_t uid) { return removeIdle(uid); }
   // Station uid 0: the idle turret; otherwise that station's (E_OnDestroy_Colonize_Turret).
-  void RemoveTurret(std::int32_t stationUid, std::int32_t uid);
-  void ReplaceTurret(const std::shared_ptr<Fort>& fort, std::int32_t stationUid);
-  void Colonial_AddTurret(const std::shared_ptr<Fort>& fort, std::int32_t stationUid);
+  void RemoveTurret(std::int32_t stationUid, std::int32_t uid) { removeUnit(stationUid, uid); }
+  void ReplaceTurret(const std::shared_ptr<Fort>& fort, std::int32_t stationUid) { replaceUnit(fort, stationUid); }
+  void Colonial_AddTurret(const std::shared_ptr<Fort>& fort, std::int32_t stationUid) { colonialAdd(fort, stationUid); }
 
   // The reply handlers, public for tests.
-  void OnBuild(Corvane::Net::ByteBuffer& b);
-  void OnSell(Corvane::Net::ByteBuffer& b);
-  void OnUpgrade(Corvane::Net::ByteBuffer& b);
+  void OnBuild(Corvane::Net::ByteBuffer& b) { onProduce(b); }
   void OnUninstall(Corvane::Net::ByteBuffer& b);
   void OnInstall(Corvane::Net::ByteBuffer& b);
-  void OnBuildDone(Corvane::Net::ByteBuffer& b);
   void OnBuildFinish(Corvane::Net::ByteBuffer& b);
   void OnBuildCancel(Corvane::Net::ByteBuffer& b);
   void OnAdd(Corvane::Net::ByteBuffer& b);
   void OnUpgradeDone(Corvane::Net::ByteBuffer& b);
   void OnUpgradeFinish(Corvane::Net::ByteBuffer& b);
   void OnUpgradeCancel(Corvane::Net::ByteBuffer& b);
-  void OnUpgraded(Corvane::Net::ByteBuffer& b);
-  void OnAddPush(Corvane::Net::ByteBuffer& b);
 
  private:
-  void produceOver(std::int32_t uid);
-  void upgradeOver(std::int32_t uid);
-
-  Forts forts_;
-  UnitJobs<TurretProduceEvent> produce_;
-  UnitJobs<TurretUpgradeEvent> upgrade_;
   // The station the install last sent named: its reply applies there.
   std::weak_ptr<ColonizeStation> pendingInstall_;
   std::int32_t pendingInstallUid_ = 0;

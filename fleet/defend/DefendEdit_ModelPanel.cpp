@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/guards/GuardManager.h"
+#include "base/turrets/upgrade/POP_TurretOrGuardUp.h"
 #include "battle/session/BattleManager.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
@@ -62,6 +63,9 @@ DefendEditServices DefendEditServices::Defaults() {
     Messenger::Broadcast(EGameEvent::E_Translating_Over);
   };
   s.inSlg = [] { return Slg::instance().InSlg(); };
+  s.openGuardUpgrade = [](const GuardStorageButton& cell, std::int32_t kind) {
+    POP_TurretOrGuardUp_View::Open(std::make_shared<GuardStorageButton>(cell), kind);
+  };
   return s;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/guards/OwnedUnits.h"
+#include "base/turrets/upgrade/TurretOrGuardCell.h"
 #include "core/tables/rows/Buildings.h"
 #include "platform/bind/Context.h"
 #include "platform/bind/Property.h"
@@ -31,10 +32,7 @@ struct GuardUpgradeEvent {
 };
 
 // The warehouse cell of a guard satellite, as the upgrade pop-up takes it.
-struct GuardStorageButton {
-  std::shared_ptr<OwnedGuard> guard;
-  void SetGuard(std::shared_ptr<OwnedGuard> g) { guard = std::move(g); }
-};
+using GuardStorageButton = ::TurretOrGuardCell;
 
 }  // namespace guard_standin
 

@@ -18,15 +18,3 @@ ColonizeShipBehaviour* ColonizeBehaviorFactory::CreatePlanetColonize(const std::
   if (planetModelMade) planetModelMade(*model);
   return model;
 }
-
-ColonizeShipBehaviour* ColonizeStageBehaviour::changePlanetModel(const plat::Ref<plat::GameObject>& oldModel,
-                                                                 const std::shared_ptr<ColonizeStation>& station) {
-  ColonizeShipBehaviour* model = ColonizeBehaviorFactory::CreatePlanetColonize(station, nullptr);
-  if (!model) return nullptr;
-  if (plat::GameObject* old = oldModel.get()) {
-    model->transform().setPosition(old->transform().position());
-    model->transform().setRotation(old->transform().rotation());
-    old->SetActive(false);
-  }
-  return model;
-}

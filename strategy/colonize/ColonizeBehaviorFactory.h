@@ -6,6 +6,7 @@
 #include "core/tables/rows/Buildings.h"
 #include "platform/core/Ref.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "strategy/colonize/ColonizeStageBehaviour.h"
 
 class ColonizeBehaviorFactory {
  public:
@@ -19,15 +20,4 @@ class ColonizeBehaviorFactory {
   // the station; null (with a warning) when the template cannot be loaded.
   static ColonizeShipBehaviour* CreatePlanetColonize(const std::shared_ptr<ColonizeStation>& station,
                                                      const plat::Ref<plat::GameObject>& parent);
-};
-
-// The least of the colonize stage: the change-over of the planet model.
-class ColonizeStageBehaviour {
- public:
-  ColonizeStageBehaviour() = delete;
-
-  // Keeps the old model for the change-over (hidden) and returns a new planet-scene
-  // model of the station at the old one's position and rotation.
-  static ColonizeShipBehaviour* changePlanetModel(const plat::Ref<plat::GameObject>& oldModel,
-                                                  const std::shared_ptr<ColonizeStation>& station);
 };

@@ -155,6 +155,12 @@ class ColonizeStation : public Row<ColonizeStation, Buildable> {
   // Energy capacity and the energy its units use.
   std::int32_t popNum = 0;
   std::int32_t currentPopNum = 0;
+  // The name the player gave the station; empty when none.
+  std::string customName;
+
+  // The custom name, else the localised name of its type (1 to 3) with its uid
+  // ("{0}-H{1}", "{0}-R{1}", "{0}-K{1}"); empty for another type. Shown verbatim.
+  std::string GetName() const;
   static const plat::refl::Fields<ColonizeStation>& fields() {
     static const plat::refl::Fields<ColonizeStation> f =
         plat::refl::Fields<ColonizeStation>(std::string(kClassName)).base<Buildable>()

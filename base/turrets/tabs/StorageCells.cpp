@@ -1,0 +1,120 @@
+#include "base/turrets/tabs/StorageCells.h"
+
+#include <fmt/format.h>
+
+#include "base/guards/GuardManager.h"
+#include "base/turrets/TurretManager.h"
+#include "core/tables/rows/Buildings.h"
+#include "platform/core/GameObject.h"
+#include "player/Player.h"
+#include "player/PlayerServices.h"
+#include "ui/services/widgets/Animations.h"
+
+std::shared_ptr<TurretUpgradeEvent> TurretUnitKind::upgradeEvent(std::int32_t uid) {
+  TurretManager* m = TurretManager::Find();
+  return m ? m->GetTurretUpgradeEvent(uid) : nullptr;
+}
+void TurretUnitKind::removeUpgrade(std::int32_t uid) {
+  if (TurretManager* m = TurretManager::Find()) m->RemoveTurretUpgradeEvent(uid);
+}
+void TurretUnitKind::sendCancelUpgrade(std::int32_t uid) {
+  if (TurretManager* m = TurretManager::Find()) m->SendCancelUpgrade(uid);
+}
+std::vector<std::shared_ptr<Fort>> TurretUnitKind::units() {
+  TurretManager* m = TurretManager::Find();
+  return m ? m->GetForts() : std::vector<std::shared_ptr<Fort>>{};
+}
+
+std::shared_ptr<GuardUpgradeEvent> GuardUnitKind::upgradeEvent(std::int32_t uid) {
+  GuardManager* m = GuardManager::Find();
+  return m ? m->GetGuardtUpgradeEvent(uid) : nullptr;
+}
+void GuardUnitKind::removeUpgrade(std::int32_t uid) {
+  if (GuardManager* m = GuardManager::Find()) m->RemoveGuardUpgradeEvent(uid);
+}
+void GuardUnitKind::sendCancelUpgrade(std::int32_t uid) {
+  if (GuardManager* m = GuardManager::Find()) m->SendCancelUpgrade(uid);
+}
+std::vector<std::shared_ptr<GuardSatellite>> GuardUnitKind::units() {
+  GuardManager* m = GuardManager::Find();
+  return m ? m->GetGuads() : std::vector<std::shared_ptr<GuardSatellite>>{};
+}
+
+std::string StationDisplayName(const ColonizeStation& station) {
+  static constexpr const char* kKeys[] = {"colonize_type1_name", "colonize_type2_name", "colonize_type3_name"};
+  static constexpr const char* kMarks[] = {"H", "R", "K"};
+  if (station.type < 1 || station.type > 3) return {};
+  const int i = station.type - 1;
+  return fmt::format("{}-{}{}", localizedKey(kKeys[i]), kMarks[i], station.uid);
+}
+
+std::string InstallStatusText(std::int32_t stationUid) {
+  if (stationUid == 0) return localizedKey("Idle");
+  Player* p = Player::player.get();
+  std::shared_ptr<ColonizeStation> station = p ? p->getColonizeStationByUID(stationUid) : nullptr;
+  return station ? StationDisplayName(*station) : std::string();
+}
+
+template <class Kind>
+UnitStorageButton<Kind>::UnitStorageButton() {
+  registerProperty("InUpdate", InUpdateProperty);
+  registerProperty("InstallStatus", InstallStatusProperty);
+  registerProperty("TurretState", TurretStateProperty);
+  registerProperty("IsNew", IsNewProperty);
+}
+
+template <class Kind>
+void UnitStorageButton<Kind>::TurretState(std::int32_t state) {
+  TurretStateProperty.set(state);
+  if (!upgradeAnim && itemObject) {
+    plat::GameObject* sprite = itemObject->FindChild("Root/InWorking/Upgrading");
+    upgradeAnim = plat::Ref<PLEXOSpriteAnimate>(sprite ? sprite->GetComponent<PLEXOSpriteAnimate>() : nullptr);
+  }
+  if (!upgradeAnim) return;
+  const bool play = state == STATE_PROCESSING;
+  upgradeAnim->setEnabled(play);
+  upgradeAnim->SetPlay(play, play);
+}
+
+template <class Kind>
+void UnitStorageButton<Kind>::Fill(const std::shared_ptr<Unit>& shown) {
+  if (!shown) {
+    HasItem(false);
+    unit.reset();
+    return;
+  }
+  IsNew(shown->isNew);
+  HasItem(true);
+  unit = shown;
+  uid = shown->uid;
+  colonizeUid = shown->colonizeUid;
+  Icon(shown->buildIconPath());
+  TurretLevel(fmt::format("{}{}", localizedKey("LV"), shown->level));
+  InUpdate(false);
+  UpEvent(Kind::upgradeEvent(uid));
+  InstallStatus(InstallStatusText(colonizeUid));
+}
+
+template <class Kind>
+void UnitStorageButton<Kind>::UpEvent(std::shared_ptr<Event> event) {
+  upEvent_ = std::move(event);
+  InUpdate(upEvent_ != nullptr);
+  TurretState(STATE_PROCESSING);
+}
+
+template <class Kind>
+void UnitStorageButton<Kind>::UpgradeCancel() {
+  StopUnitJob(upEvent_);
+  UpEvent(nullptr);
+  Kind::removeUpgrade(uid);
+}
+
+template <class Kind>
+void UnitStorageButton<Kind>::ItemObjectInit(plat::GameObject& object) {
+  StorageButton::ItemObjectInit(object);
+  upgradeAnim = {};
+  TurretState(TurretState());
+}
+
+template class UnitStorageButton<TurretUnitKind>;
+template class UnitStorageButton<GuardUnitKind>;
