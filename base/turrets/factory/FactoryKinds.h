@@ -17,7 +17,7 @@
 
 // The calls over the service's members that the kind names (Self::kUnits, ...).
 template <class Self, class Service, class UnitT, class ProduceT, class UpgradeT>
-struct FactoryKind {
+struct FactoryUnitKind {
   using Unit = UnitT;
   using ProduceEvent = ProduceT;
   using UpgradeEvent = UpgradeT;
@@ -69,7 +69,7 @@ struct FactoryKind {
   }
 };
 
-struct TurretKind : FactoryKind<TurretKind, TurretManager, Fort, TurretProduceEvent, TurretUpgradeEvent> {
+struct FactoryTurrets : FactoryUnitKind<FactoryTurrets, TurretManager, Fort, TurretProduceEvent, TurretUpgradeEvent> {
   // The bound name of the in-progress cell's icon.
   static constexpr std::string_view kIconName = "TurretIcon";
   static constexpr auto kUnits = &TurretManager::FortList;
@@ -85,7 +85,7 @@ struct TurretKind : FactoryKind<TurretKind, TurretManager, Fort, TurretProduceEv
   static constexpr auto kBuildable = &BuildingRules::getAllBuildTurrets;
 };
 
-struct GuardKind : FactoryKind<GuardKind, GuardManager, GuardSatellite, GuardProduceEvent, GuardUpgradeEvent> {
+struct FactoryGuards : FactoryUnitKind<FactoryGuards, GuardManager, GuardSatellite, GuardProduceEvent, GuardUpgradeEvent> {
   static constexpr std::string_view kIconName = "GuardIcon";
   static constexpr auto kUnits = &GuardManager::GuardList;
   static constexpr auto kProduceEvents = &GuardManager::GuardProduceEvents;

@@ -208,7 +208,7 @@ void TurretFactory_Model::onProduceSelected(FactoryTab<Kind>& tab) {
   MaskStateProperty.set(true);
   State(STATE_PRODUCE);
   tab.SetProduce(cell);
-  if constexpr (std::is_same_v<Kind, TurretKind>) Messenger::Broadcast(EGameEvent::E_OnTurretProduceSelect, cell->sid);
+  if constexpr (std::is_same_v<Kind, FactoryTurrets>) Messenger::Broadcast(EGameEvent::E_OnTurretProduceSelect, cell->sid);
   CanProduceProperty.set(!cell->IsLock());
   if (!cell->IsLock() && cell->m_unit) TipProperty.set(FactoryLevelTip(cell->m_unit->needLevel));
   tab.SetProducing(nullptr);
@@ -221,7 +221,7 @@ void TurretFactory_Model::onProductingSelected(FactoryTab<Kind>& tab) {
   if (!cell) return;
   MaskStateProperty.set(false);
   tab.SetProducing(cell);
-  if constexpr (std::is_same_v<Kind, TurretKind>) Messenger::Broadcast(EGameEvent::E_OnSelectTurret, cell->m_unit);
+  if constexpr (std::is_same_v<Kind, FactoryTurrets>) Messenger::Broadcast(EGameEvent::E_OnSelectTurret, cell->m_unit);
   State(cell->HasJob() ? STATE_PROCESSING : STATE_PRODUCE);
   showDetail(cell->m_unit);
 }
@@ -421,7 +421,7 @@ void TurretFactory_Model::SetUpgradeState() {
 
 void TurretFactory_Model::setNew() {
   AmmoNewProperty.set(false);
-  AmmoNewProperty.set(bGuard_ ? GuardKind::AnyNew() : TurretKind::AnyNew());
+  AmmoNewProperty.set(bGuard_ ? FactoryGuards::AnyNew() : FactoryTurrets::AnyNew());
 }
 
 void TurretFactory_Model::switchTab(bool toGuard) {
@@ -452,9 +452,9 @@ void TurretFactory_Model::AddListener() {
   on(EGameEvent::E_Player_Crystal_Change, Listener<std::int32_t>(this, "OnCrystalChange", [this](std::int32_t) { refreshShown(); }));
   on(EGameEvent::E_Refresh_TimeHourglass, Listener<>(this, "Refresh_TimeHourglass", [this] {
        if (States() == guard) {
-         if (guards.lastProducing) guards.lastProducing->BldEvent(GuardKind::Produce(guards.lastProducing->uid));
+         if (guards.lastProducing) guards.lastProducing->BldEvent(FactoryGuards::Produce(guards.lastProducing->uid));
        } else if (turrets.lastProducing) {
-         turrets.lastProducing->BldEvent(TurretKind::Produce(turrets.lastProducing->uid));
+         turrets.lastProducing->BldEvent(FactoryTurrets::Produce(turrets.lastProducing->uid));
        }
      }));
   // A level-up of the factory rebuilds the rows of the tab shown.

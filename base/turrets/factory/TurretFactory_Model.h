@@ -35,8 +35,8 @@ class TurretFactory_Model : public Corvane::UI::UIModel {
   ~TurretFactory_Model() override;
 
   plat::Ref<TurretFactory_View> m_view;
-  FactoryTab<TurretKind> turrets;
-  FactoryTab<GuardKind> guards;
+  FactoryTab<FactoryTurrets> turrets;
+  FactoryTab<FactoryGuards> guards;
 
   plat::bind::Property<std::int32_t> StatesProperty{0};
   plat::bind::Property<std::int32_t> StateProperty{0};
