@@ -47,7 +47,7 @@ void ResetBaseScreensForTests() {
   POP_StepUpProduction_Model::SetUnitHooks({});
   Building_View::SetHooks({});
   Building_Model::isInDetailPanel = false;
-  TurretFactoryStage::hooks() = {};
+  TurretFactoryStage::hooks() = TurretFactoryStage::defaults();
   BuildingBaseBehaviour::currentBaseBehaviour.reset();
   BuildingBaseBehaviour::holoObj.reset();
   BuildingBaseBehaviour::tapAllowed = {};

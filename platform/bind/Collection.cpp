@@ -48,7 +48,9 @@ bool CollectionBase::insertContext(std::size_t index, std::shared_ptr<Context> i
   const bool wasEmpty = items_.empty();
   items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), item);
   if (selected_ >= asIndex(index)) ++selected_;
+  Handle<CollectionBase> self = handle();
   publish({CollectionChange::Kind::Added, asIndex(index), std::move(item), nullptr});
+  if (!self) return true;  // a listener destroyed the list
   if (wasEmpty && autoSelect_ && !items_.empty()) {
     selected_ = 0;
     publish({CollectionChange::Kind::Selection, 0, selectedContext(), nullptr}, true);

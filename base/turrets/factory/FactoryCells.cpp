@@ -152,7 +152,7 @@ void UnitChoiceButton<Kind>::Refresh(std::shared_ptr<Unit> row) {
   TurretIconProperty.set(m_unit->buildIconPath());
 }
 
-template class UnitListButton<TurretKind>;
-template class UnitListButton<GuardKind>;
-template class UnitChoiceButton<TurretKind>;
-template class UnitChoiceButton<GuardKind>;
+template class UnitListButton<FactoryTurrets>;
+template class UnitListButton<FactoryGuards>;
+template class UnitChoiceButton<FactoryTurrets>;
+template class UnitChoiceButton<FactoryGuards>;

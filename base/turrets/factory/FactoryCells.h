@@ -97,15 +97,15 @@ class UnitChoiceButton : public plat::ui::ItemContext {
   void Refresh(std::shared_ptr<Unit> row);
 };
 
-using TurretListButton = UnitListButton<TurretKind>;
-using GuardListButton = UnitListButton<GuardKind>;
-using TurretButton = UnitChoiceButton<TurretKind>;
-using GuardButton = UnitChoiceButton<GuardKind>;
+using TurretListButton = UnitListButton<FactoryTurrets>;
+using GuardListButton = UnitListButton<FactoryGuards>;
+using TurretButton = UnitChoiceButton<FactoryTurrets>;
+using GuardButton = UnitChoiceButton<FactoryGuards>;
 
-extern template class UnitListButton<TurretKind>;
-extern template class UnitListButton<GuardKind>;
-extern template class UnitChoiceButton<TurretKind>;
-extern template class UnitChoiceButton<GuardKind>;
+extern template class UnitListButton<FactoryTurrets>;
+extern template class UnitListButton<FactoryGuards>;
+extern template class UnitChoiceButton<FactoryTurrets>;
+extern template class UnitChoiceButton<FactoryGuards>;
 
 // "LV" and the level, as the cells and the screen show it.
 std::string UnitLevelText(std::int32_t level);

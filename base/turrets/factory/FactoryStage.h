@@ -1,6 +1,7 @@
 #pragma once
 // What the turret factory screen asks of the turret stage, the 3D stand with the
-// shown unit's model: set by whoever owns the stage; an empty hook does nothing.
+// shown unit's model. The defaults go to the scene's TurretStageBehaviour (nothing
+// without one); tests put recorders in their place; an empty hook does nothing.
 #include <functional>
 #include <string>
 
@@ -13,4 +14,5 @@ struct TurretFactoryStage {
   std::function<void(bool visible)> showBG;
 
   static TurretFactoryStage& hooks();
+  static TurretFactoryStage defaults();
 };

@@ -90,5 +90,5 @@ auto FactoryTab<Kind>::GetProduceButton(std::int16_t sid) const -> std::shared_p
   return nullptr;
 }
 
-template class FactoryTab<TurretKind>;
-template class FactoryTab<GuardKind>;
+template class FactoryTab<FactoryTurrets>;
+template class FactoryTab<FactoryGuards>;

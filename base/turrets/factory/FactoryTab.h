@@ -71,8 +71,8 @@ class FactoryTab {
   std::shared_ptr<Choice> GetProduceButton(std::int16_t sid) const;
 };
 
-extern template class FactoryTab<TurretKind>;
-extern template class FactoryTab<GuardKind>;
+extern template class FactoryTab<FactoryTurrets>;
+extern template class FactoryTab<FactoryGuards>;
 
 // The tip of a row that needs a higher factory level.
 std::string FactoryLevelTip(std::int32_t needLevel);

@@ -74,39 +74,42 @@ void TurretFactory_Model::Produce() {
   if (sent || (States() != turret && States() != guard)) PlayDefenceSound("SE_Produce");
 }
 
+namespace {
+
+// The selected in-progress cell of the tab when it holds a production timer.
+template <class Kind>
+std::shared_ptr<UnitListButton<Kind>> ProducingJob(const FactoryTab<Kind>& tab) {
+  const auto& cell = tab.lastProducing;
+  return cell && cell->BldEvent() ? cell : nullptr;
+}
+
+}  // namespace
+
 void TurretFactory_Model::StepUpProduction() {
   const plat::Ref<TurretFactory_View> view = m_view;
-  auto finish = [view] {
-    if (auto* m = ModelOf(view)) m->FinishNow();
-  };
-  auto cancel = [view] {
-    if (auto* m = ModelOf(view)) m->Cancel();
-  };
-  if (States() == turret) {
-    const auto cell = turrets.lastProducing;
-    if (!cell || !cell->BldEvent()) return;
+  auto open = [view](std::int32_t page, const auto& cell) {
+    if (!cell) return;
     PopupOpeners::CreatePOP_StepUpProduction(
-        finish, cancel,
-        {kTurretProducePage, cell->m_unit, std::static_pointer_cast<TimeEvent>(cell->BldEvent())});
-  } else if (States() == guard) {
-    const auto cell = guards.lastProducing;
-    if (!cell || !cell->BldEvent()) return;
-    PopupOpeners::CreatePOP_StepUpProduction(
-        finish, cancel, {kGuardProducePage, cell->m_unit, std::static_pointer_cast<TimeEvent>(cell->BldEvent())});
-  }
+        [view] {
+          if (auto* m = ModelOf(view)) m->FinishNow();
+        },
+        [view] {
+          if (auto* m = ModelOf(view)) m->Cancel();
+        },
+        {page, cell->m_unit, std::static_pointer_cast<TimeEvent>(cell->BldEvent())});
+  };
+  if (States() == turret) open(kTurretProducePage, ProducingJob(turrets));
+  if (States() == guard) open(kGuardProducePage, ProducingJob(guards));
 }
 
 void TurretFactory_Model::FinishNow() {
   if (!Player::CheckPlayerRes(PlayerResType::Coin, NeedMineProperty.get())) return;
-  if (States() == turret) {
-    const auto cell = turrets.lastProducing;
-    if (!cell || !cell->BldEvent()) return;
+  if (const auto cell = States() == turret ? ProducingJob(turrets) : nullptr) {
     cell->BuildCancel();
     cell->SetSignIcon();
     if (TurretManager* service = TurretManager::Find()) service->SendFinishBuild(cell->uid);
-  } else if (States() == guard) {
-    const auto cell = guards.lastProducing;
-    if (!cell || !cell->BldEvent()) return;
+  }
+  if (const auto cell = States() == guard ? ProducingJob(guards) : nullptr) {
     cell->BuildFinish();
     if (GuardManager* service = GuardManager::Find()) service->SendFinishBuild(cell->uid);
   }
@@ -120,14 +123,11 @@ void TurretFactory_Model::Cancel() {
 }
 
 void TurretFactory_Model::DoCancel() {
-  if (States() == turret) {
-    const auto cell = turrets.lastProducing;
-    if (!cell || !cell->BldEvent()) return;
+  if (const auto cell = States() == turret ? ProducingJob(turrets) : nullptr) {
     cell->BuildCancel();
     if (TurretManager* service = TurretManager::Find()) service->SendCancelBuild(cell->uid);
-  } else if (States() == guard) {
-    const auto cell = guards.lastProducing;
-    if (!cell || !cell->BldEvent()) return;
+  }
+  if (const auto cell = States() == guard ? ProducingJob(guards) : nullptr) {
     cell->BuildCancel();
     if (GuardManager* service = GuardManager::Find()) service->SendCancelBuild(cell->uid);
   }

@@ -146,15 +146,14 @@ void TurretFactory_Model::BGuard(bool value) {
 
 // ---- lists ----
 
-void TurretFactory_Model::RefreshProduceTurret() {
-  turrets.RefreshProduce(TurretManager::turretFactory().get());
-  StatesProperty.set(turret);
+template <class Kind>
+void TurretFactory_Model::refreshProduce(FactoryTab<Kind>& tab, std::int32_t states) {
+  tab.RefreshProduce(TurretManager::turretFactory().get());
+  StatesProperty.set(states);
 }
 
-void TurretFactory_Model::RefreshProduceGuard() {
-  guards.RefreshProduce(TurretManager::turretFactory().get());
-  StatesProperty.set(guard);
-}
+void TurretFactory_Model::RefreshProduceTurret() { refreshProduce(turrets, turret); }
+void TurretFactory_Model::RefreshProduceGuard() { refreshProduce(guards, guard); }
 
 void TurretFactory_Model::RefreshProccessButtons() {
   turrets.RefreshProcessButtons([this](const auto& event, const auto& unit) { TURRET_BUILD_RSP(event, unit); });
@@ -164,17 +163,15 @@ void TurretFactory_Model::RefreshGuardProccessButtons() {
   guards.RefreshProcessButtons([this](const auto& event, const auto& unit) { Guard_BUILD_RSP(event, unit); });
 }
 
-void TurretFactory_Model::RefreshProductList() {
-  const bool has = turrets.RebuildProductList();
+template <class Kind>
+void TurretFactory_Model::refreshProductList(FactoryTab<Kind>& tab) {
+  const bool has = tab.RebuildProductList();
   ProductingProperty.set(has);
   TitleProperty.set(Localized(has ? "Producting" : "UnBuild"));
 }
 
-void TurretFactory_Model::RefreshGuardProductList() {
-  const bool has = guards.RebuildProductList();
-  ProductingProperty.set(has);
-  TitleProperty.set(Localized(has ? "Producting" : "UnBuild"));
-}
+void TurretFactory_Model::RefreshProductList() { refreshProductList(turrets); }
+void TurretFactory_Model::RefreshGuardProductList() { refreshProductList(guards); }
 
 template <class Kind, class Event, class Unit>
 void TurretFactory_Model::buildStarted(FactoryTab<Kind>& tab, const std::shared_ptr<Event>& event,
@@ -185,10 +182,9 @@ void TurretFactory_Model::buildStarted(FactoryTab<Kind>& tab, const std::shared_
   if (!cell) return;
   cell->OnBuild(event);
   tab.process.push_back(cell);
-  constexpr bool isTurret = std::is_same_v<Kind, TurretKind>;
-  isTurret ? RefreshProductList() : RefreshGuardProductList();
+  refreshProductList(tab);
   tab.producingList.setSelectedItem(cell.get());
-  isTurret ? OnProductingSelected() : OnGuardProductingSelected();
+  onProductingSelected(tab);
   State(STATE_PROCESSING);
   RefreshUpTime();
 }
@@ -205,78 +201,63 @@ void TurretFactory_Model::Guard_BUILD_RSP(const std::shared_ptr<GuardProduceEven
 
 // ---- selection ----
 
-void TurretFactory_Model::OnProduceButtonSelected() {
-  auto cell = turrets.produceList.selectedItem();
+template <class Kind>
+void TurretFactory_Model::onProduceSelected(FactoryTab<Kind>& tab) {
+  auto cell = tab.produceList.selectedItem();
   if (!cell) return;
   MaskStateProperty.set(true);
   State(STATE_PRODUCE);
-  turrets.SetProduce(cell);
-  Messenger::Broadcast(EGameEvent::E_OnTurretProduceSelect, cell->sid);
+  tab.SetProduce(cell);
+  if constexpr (std::is_same_v<Kind, FactoryTurrets>) Messenger::Broadcast(EGameEvent::E_OnTurretProduceSelect, cell->sid);
   CanProduceProperty.set(!cell->IsLock());
   if (!cell->IsLock() && cell->m_unit) TipProperty.set(FactoryLevelTip(cell->m_unit->needLevel));
-  turrets.SetProducing(nullptr);
-  RefeshTurretInfo(cell->m_unit);
+  tab.SetProducing(nullptr);
+  showDetail(cell->m_unit);
 }
 
-void TurretFactory_Model::OnGuardProduceListSelected() {
-  auto cell = guards.produceList.selectedItem();
-  if (!cell) return;
-  MaskStateProperty.set(true);
-  State(STATE_PRODUCE);
-  guards.SetProduce(cell);
-  CanProduceProperty.set(!cell->IsLock());
-  if (!cell->IsLock() && cell->m_unit) TipProperty.set(FactoryLevelTip(cell->m_unit->needLevel));
-  guards.SetProducing(nullptr);
-  RefreshGuardInfo(cell->m_unit);
-}
-
-void TurretFactory_Model::OnProductingSelected() {
-  auto cell = turrets.producingList.selectedItem();
+template <class Kind>
+void TurretFactory_Model::onProductingSelected(FactoryTab<Kind>& tab) {
+  auto cell = tab.producingList.selectedItem();
   if (!cell) return;
   MaskStateProperty.set(false);
-  turrets.SetProducing(cell);
-  Messenger::Broadcast(EGameEvent::E_OnSelectTurret, cell->m_unit);
+  tab.SetProducing(cell);
+  if constexpr (std::is_same_v<Kind, FactoryTurrets>) Messenger::Broadcast(EGameEvent::E_OnSelectTurret, cell->m_unit);
   State(cell->HasJob() ? STATE_PROCESSING : STATE_PRODUCE);
-  RefeshTurretInfo(cell->m_unit);
+  showDetail(cell->m_unit);
 }
 
-void TurretFactory_Model::OnGuardProductingSelected() {
-  auto cell = guards.producingList.selectedItem();
-  if (!cell) return;
-  MaskStateProperty.set(false);
-  guards.SetProducing(cell);
-  State(cell->HasJob() ? STATE_PROCESSING : STATE_PRODUCE);
-  RefreshGuardInfo(cell->m_unit);
+void TurretFactory_Model::OnProduceButtonSelected() { onProduceSelected(turrets); }
+void TurretFactory_Model::OnGuardProduceListSelected() { onProduceSelected(guards); }
+void TurretFactory_Model::OnProductingSelected() { onProductingSelected(turrets); }
+void TurretFactory_Model::OnGuardProductingSelected() { onProductingSelected(guards); }
+
+template <class Kind>
+void TurretFactory_Model::selectBuildable(FactoryTab<Kind>& tab, int index) {
+  if (index == tab.selectedIndex || index < 0 || static_cast<std::size_t>(index) >= tab.produceList.size()) return;
+  tab.produceList.setSelectedItem(tab.produceList.at(static_cast<std::size_t>(index)).get());
+  tab.selectedIndex = index;
+  onProduceSelected(tab);
 }
 
-void TurretFactory_Model::SetButtonsSelected(int index) {
-  if (index == turrets.selectedIndex || index < 0 || static_cast<std::size_t>(index) >= turrets.produceList.size()) return;
-  turrets.produceList.setSelectedItem(turrets.produceList.at(static_cast<std::size_t>(index)).get());
-  turrets.selectedIndex = index;
-  OnProduceButtonSelected();
+template <class Kind>
+bool TurretFactory_Model::selectProducing(FactoryTab<Kind>& tab, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= tab.producingList.size()) return false;
+  tab.producingList.setSelectedItem(tab.producingList.at(static_cast<std::size_t>(index)).get());
+  onProductingSelected(tab);
+  return true;
 }
 
-void TurretFactory_Model::SetGuardButtonSelected(int index) {
-  if (index == guards.selectedIndex || index < 0 || static_cast<std::size_t>(index) >= guards.produceList.size()) return;
-  guards.produceList.setSelectedItem(guards.produceList.at(static_cast<std::size_t>(index)).get());
-  guards.selectedIndex = index;
-  OnGuardProduceListSelected();
-}
+void TurretFactory_Model::SetButtonsSelected(int index) { selectBuildable(turrets, index); }
+void TurretFactory_Model::SetGuardButtonSelected(int index) { selectBuildable(guards, index); }
 
 void TurretFactory_Model::SetProductingSelected(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= turrets.producingList.size()) return;
-  turrets.producingList.setSelectedItem(turrets.producingList.at(static_cast<std::size_t>(index)).get());
-  OnProductingSelected();
+  if (!selectProducing(turrets, index)) return;
   if (Player::player && Player::player->ContainsMission(kGuideMission)) {
     if (auto cell = turrets.producingList.selectedItem()) cell->Toggle(false);
   }
 }
 
-void TurretFactory_Model::SetGuardProductingSelected(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= guards.producingList.size()) return;
-  guards.producingList.setSelectedItem(guards.producingList.at(static_cast<std::size_t>(index)).get());
-  OnGuardProductingSelected();
-}
+void TurretFactory_Model::SetGuardProductingSelected(int index) { selectProducing(guards, index); }
 
 void TurretFactory_Model::SetTurretProSelectByUid(std::int32_t uid) {
   const int index = turrets.ProducingIndexOf(uid);
@@ -299,27 +280,23 @@ void TurretFactory_Model::refreshCosts(Unit& unit) {
       plat::text::Format(crystal < unit.needCrystal ? "[C74242]X{0:N0}[-]" : "[DCDCDC]X{0:N0}[-]", unit.needCrystal));
 }
 
-void TurretFactory_Model::RefeshTurretInfo(const std::shared_ptr<Fort>& fort) {
-  if (!fort) return;
-  turrets.shown = fort;
+template <class Unit>
+void TurretFactory_Model::showRow(Unit& unit, std::int32_t dps, std::string range, const Ship* next, std::int32_t nextDps) {
   CanUpgradeProperty.set(true);
-  TurretNameProperty.set(Localized(fort->name));
-  const std::int32_t hp = static_cast<std::int32_t>(fort->life);
-  const std::int32_t dps = static_cast<std::int32_t>(fort->AttackWithEquipts());
+  TurretNameProperty.set(Localized(unit.name));
+  const std::int32_t hp = static_cast<std::int32_t>(unit.life);
   HpProperty.set(hp);
   DpsProperty.set(dps);
-  RangeProperty.set(fort->rangeMin > 0 ? plat::text::Format("{0}-{1}", fort->rangeMin, fort->range)
-                                       : plat::text::Format("{0}", fort->range));
-  EnergyProperty.set(fort->needPop);
-  TipsProperty.set(Localized(fort->tips));
+  RangeProperty.set(std::move(range));
+  EnergyProperty.set(unit.needPop);
+  TipsProperty.set(Localized(unit.tips));
   const std::int32_t level = FactoryLevel();
-  if (const std::shared_ptr<const Fort> next = fort->NextFort()) {
-    Fort nextCopy(*next);
+  if (next) {
     UpgradeCountProperty.set(next->needCrystal);
     HpUpProperty.set(hp);
     HpTotalProperty.set(static_cast<std::int32_t>(next->life));
     DpsUpProperty.set(dps);
-    DpsTotalProperty.set(static_cast<std::int32_t>(nextCopy.AttackWithEquipts()));
+    DpsTotalProperty.set(nextDps);
     if (level < next->needLevel) {
       TipProperty.set(FactoryLevelTip(next->needLevel));
       CanUpgradeProperty.set(false);
@@ -332,10 +309,25 @@ void TurretFactory_Model::RefeshTurretInfo(const std::shared_ptr<Fort>& fort) {
     TipProperty.set(Localized("level_max"));
     CanUpgradeProperty.set(false);
   }
-  refreshCosts(*fort);
+  refreshCosts(unit);
+  IsLockProperty.set(level < unit.needLevel);
+  LevelProperty.set(UnitLevelText(unit.level));
+}
+
+void TurretFactory_Model::RefeshTurretInfo(const std::shared_ptr<Fort>& fort) {
+  if (!fort) return;
+  turrets.shown = fort;
+  const std::shared_ptr<const Fort> next = fort->NextFort();
+  std::int32_t nextDps = 0;
+  if (next) {
+    Fort copy(*next);
+    nextDps = static_cast<std::int32_t>(copy.AttackWithEquipts());
+  }
+  showRow(*fort, static_cast<std::int32_t>(fort->AttackWithEquipts()),
+          fort->rangeMin > 0 ? plat::text::Format("{0}-{1}", fort->rangeMin, fort->range)
+                             : plat::text::Format("{0}", fort->range),
+          next.get(), nextDps);
   GetCurrentWeapon(*fort);
-  IsLockProperty.set(level < fort->needLevel);
-  LevelProperty.set(UnitLevelText(fort->level));
   if (m_view) m_view->changeTurretModel(fort->path);
 }
 
@@ -356,36 +348,8 @@ void TurretFactory_Model::GetCurrentWeapon(Fort& fort) {
 void TurretFactory_Model::RefreshGuardInfo(const std::shared_ptr<GuardSatellite>& unit) {
   if (!unit) return;
   guards.shown = unit;
-  CanUpgradeProperty.set(true);
-  TurretNameProperty.set(Localized(unit->name));
-  const std::int32_t hp = static_cast<std::int32_t>(unit->life);
-  HpProperty.set(hp);
-  DpsProperty.set(unit->dps);
-  RangeProperty.set(plat::text::Format("{0}", unit->effectRanges));
-  EnergyProperty.set(unit->needPop);
-  TipsProperty.set(Localized(unit->tips));
-  const std::int32_t level = FactoryLevel();
-  if (const std::shared_ptr<GuardSatellite> next = unit->NextGuard()) {
-    UpgradeCountProperty.set(next->needCrystal);
-    HpUpProperty.set(hp);
-    HpTotalProperty.set(static_cast<std::int32_t>(next->life));
-    DpsUpProperty.set(unit->dps);
-    DpsTotalProperty.set(next->dps);
-    if (level < next->needLevel) {
-      TipProperty.set(FactoryLevelTip(next->needLevel));
-      CanUpgradeProperty.set(false);
-    }
-  } else {
-    HpUpProperty.set(0);
-    DpsUpProperty.set(0);
-    HpTotalProperty.set(hp);
-    DpsTotalProperty.set(unit->dps);
-    TipProperty.set(Localized("level_max"));
-    CanUpgradeProperty.set(false);
-  }
-  refreshCosts(*unit);
-  IsLockProperty.set(level < unit->needLevel);
-  LevelProperty.set(UnitLevelText(unit->level));
+  const std::shared_ptr<GuardSatellite> next = unit->NextGuard();
+  showRow(*unit, unit->dps, plat::text::Format("{0}", unit->effectRanges), next.get(), next ? next->dps : 0);
   if (m_view) m_view->changeTurretModel(unit->path);
   const std::any shown = unit;
   if (GuardInfoList.empty()) {
@@ -457,27 +421,23 @@ void TurretFactory_Model::SetUpgradeState() {
 
 void TurretFactory_Model::setNew() {
   AmmoNewProperty.set(false);
-  AmmoNewProperty.set(bGuard_ ? GuardKind::AnyNew() : TurretKind::AnyNew());
+  AmmoNewProperty.set(bGuard_ ? FactoryGuards::AnyNew() : FactoryTurrets::AnyNew());
 }
 
-void TurretFactory_Model::ToTurret() {
-  if (States() == turret) return;
-  BGuard(false);
+void TurretFactory_Model::switchTab(bool toGuard) {
+  if (States() == (toGuard ? guard : turret)) return;
+  BGuard(toGuard);
   setNew();
-  if (m_view) m_view->ShowWeaponAttribute(true);
-  RefreshProduceTurret();
-  RefreshProductList();
-  SelectFirst(turrets.produceList);
-}
-
-void TurretFactory_Model::ToGuard() {
-  if (States() == guard) return;
-  BGuard(true);
-  setNew();
-  if (m_view) m_view->ShowWeaponAttribute(false);
-  RefreshProduceGuard();
-  RefreshGuardProductList();
-  SelectFirst(guards.produceList);
+  if (m_view) m_view->ShowWeaponAttribute(!toGuard);
+  if (toGuard) {
+    RefreshProduceGuard();
+    RefreshGuardProductList();
+    SelectFirst(guards.produceList);
+  } else {
+    RefreshProduceTurret();
+    RefreshProductList();
+    SelectFirst(turrets.produceList);
+  }
 }
 
 // ---- events ----
@@ -492,9 +452,9 @@ void TurretFactory_Model::AddListener() {
   on(EGameEvent::E_Player_Crystal_Change, Listener<std::int32_t>(this, "OnCrystalChange", [this](std::int32_t) { refreshShown(); }));
   on(EGameEvent::E_Refresh_TimeHourglass, Listener<>(this, "Refresh_TimeHourglass", [this] {
        if (States() == guard) {
-         if (guards.lastProducing) guards.lastProducing->BldEvent(GuardKind::Produce(guards.lastProducing->uid));
+         if (guards.lastProducing) guards.lastProducing->BldEvent(FactoryGuards::Produce(guards.lastProducing->uid));
        } else if (turrets.lastProducing) {
-         turrets.lastProducing->BldEvent(TurretKind::Produce(turrets.lastProducing->uid));
+         turrets.lastProducing->BldEvent(FactoryTurrets::Produce(turrets.lastProducing->uid));
        }
      }));
   // A level-up of the factory rebuilds the rows of the tab shown.

@@ -35,8 +35,8 @@ class TurretFactory_Model : public Corvane::UI::UIModel {
   ~TurretFactory_Model() override;
 
   plat::Ref<TurretFactory_View> m_view;
-  FactoryTab<TurretKind> turrets;
-  FactoryTab<GuardKind> guards;
+  FactoryTab<FactoryTurrets> turrets;
+  FactoryTab<FactoryGuards> guards;
 
   plat::bind::Property<std::int32_t> StatesProperty{0};
   plat::bind::Property<std::int32_t> StateProperty{0};
@@ -107,8 +107,8 @@ class TurretFactory_Model : public Corvane::UI::UIModel {
   // Leaves the job view after a job ended.
   void SetUpgradeState();
   void setNew();
-  void ToTurret();
-  void ToGuard();
+  void ToTurret() { switchTab(false); }
+  void ToGuard() { switchTab(true); }
 
   // Commands.
   void Produce();
@@ -123,6 +123,25 @@ class TurretFactory_Model : public Corvane::UI::UIModel {
   void ToTurretPage();
 
  private:
+  template <class Kind>
+  void refreshProduce(FactoryTab<Kind>& tab, std::int32_t states);
+  template <class Kind>
+  void refreshProductList(FactoryTab<Kind>& tab);
+  template <class Kind>
+  void onProduceSelected(FactoryTab<Kind>& tab);
+  template <class Kind>
+  void onProductingSelected(FactoryTab<Kind>& tab);
+  template <class Kind>
+  void selectBuildable(FactoryTab<Kind>& tab, int index);
+  // False when the index is outside the list.
+  template <class Kind>
+  bool selectProducing(FactoryTab<Kind>& tab, int index);
+  void switchTab(bool toGuard);
+  void showDetail(const std::shared_ptr<Fort>& fort) { RefeshTurretInfo(fort); }
+  void showDetail(const std::shared_ptr<GuardSatellite>& unit) { RefreshGuardInfo(unit); }
+  // The row's detail with the next level's values beside; the top level shows its own.
+  template <class Unit>
+  void showRow(Unit& unit, std::int32_t dps, std::string range, const Ship* next, std::int32_t nextDps);
   // The shown job's progress, remaining time and finish price.
   template <class Event>
   void showJob(Event& event);

@@ -57,11 +57,6 @@ void PlayForward(const plat::Ref<plat::ui::Tweener>& tween) {
 
 }  // namespace
 
-TurretFactoryStage& TurretFactoryStage::hooks() {
-  static TurretFactoryStage stage;
-  return stage;
-}
-
 void TurretFactory_View::Register() {
   plat::ui::TemplateRegistry::Register<TurretFactory_View>("TurretFactory_View");
 }

@@ -25,6 +25,7 @@
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/popups/PopupOpeners.h"
+#include "tests/base/turrets/DefenceRig.h"
 #include "tests/support/DefenceTables.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/SnapshotWriter.h"
@@ -99,28 +100,16 @@ class FactoryRig : public testing_support::UiRig {
   // The path of an object below the panel.
   static std::string at(const std::string& below) { return std::string(kPanel) + "/" + below; }
 
-  // Delivers a reply body to the handler registered for the id.
-  static void reply(std::int16_t id, const Bytes& body) {
-    Corvane::Net::ByteBuffer b(std::vector<std::uint8_t>(body.data()));
-    auto handler = GeneralManager::FindHandler(id);
-    ASSERT_TRUE(handler) << id;
-    handler(id, b);
-  }
+  static void reply(std::int16_t id, const Bytes& body) { base_tests::BaseRig::reply(id, body); }
   // A started production of the row for the uid (1033 or 1258).
   static void produced(std::int16_t replyId, std::int16_t sid, std::int32_t uid, std::int32_t remain, std::int32_t total) {
     Bytes b;
     b.b(true).i16(sid).i32(uid).timer(remain, total).i32(900);
     reply(replyId, b);
   }
-  static std::shared_ptr<Fort> fort(std::int16_t sid, std::int32_t uid) {
-    auto f = MakeOwnedFort(sid);
-    f->uid = uid;
-    return f;
-  }
+  static std::shared_ptr<Fort> fort(std::int16_t sid, std::int32_t uid) { return base_tests::DefenceRig::fort(sid, uid); }
   static std::shared_ptr<GuardSatellite> guard(std::int16_t sid, std::int32_t uid) {
-    auto g = MakeOwnedGuard(sid);
-    g->uid = uid;
-    return g;
+    return base_tests::DefenceRig::guard(sid, uid);
   }
   std::vector<std::string> sentHex() const {
     std::vector<std::string> out;
