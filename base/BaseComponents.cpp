@@ -10,12 +10,12 @@
 #include "base/screens/CommandCenter_View.h"
 #include "base/screens/Hangar_View.h"
 #include "base/speedup/POP_StepUpProduction.h"
+#include "base/turrets/deploy/TurretDeploy_View.h"
 #include "base/turrets/factory/FactoryStage.h"
 #include "base/turrets/factory/TurretFactory_View.h"
 #include "base/turrets/stage/TurretStageBehaviour.h"
 #include "base/turrets/tabs/TabComponents.h"
 #include "base/turrets/upgrade/POP_TurretOrGuardUp.h"
-#include "base/turrets/deploy/TurretDeploy_View.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "strategy/colonize/ColonizeStageBehaviour.h"
 
