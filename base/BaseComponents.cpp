@@ -11,6 +11,7 @@
 #include "base/screens/Hangar_View.h"
 #include "base/speedup/POP_StepUpProduction.h"
 #include "base/turrets/deploy/TurretDeploy_View.h"
+#include "base/turrets/deploy/TurretDragButton.h"
 #include "base/turrets/factory/FactoryStage.h"
 #include "base/turrets/factory/TurretFactory_View.h"
 #include "base/turrets/stage/TurretStageBehaviour.h"
@@ -41,6 +42,11 @@ void RegisterBaseScreens() {
   RegisterRefineryComponents();
   RegisterWarehouseTabs();
   RegisterTurretDeploy();
+  if (!TurretDragButton::openUpgrade) {
+    TurretDragButton::openUpgrade = [](const std::shared_ptr<TurretDragButton>& cell, std::int32_t kind) {
+      POP_TurretOrGuardUp_View::Open(cell->PopupCell(), kind);
+    };
+  }
 }
 
 void ResetBaseScreensForTests() {

@@ -20,8 +20,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int kFormatVersion = 1;
-constexpr const char* kWhat = "Settings";
+constexpr int kPrefsFormatVersion = 1;
+constexpr const char* kPrefsWhat = "Settings";
 
 // One value as {"int": n}, {"float": x} or {"string": s}. Floats that JSON
 // cannot hold (NaN, infinities) go as their bit pattern under "floatBits".
@@ -69,10 +69,10 @@ std::optional<MemoryPrefs::Value> decode(const json& entry) {
 // written anew (the damaged file has been moved away).
 MemoryPrefs::Values load(const fs::path& file, bool& recovered) {
   recovered = false;
-  std::optional<json> doc = jsonfile::read(file, kMaxPrefsFileBytes, kWhat);
+  std::optional<json> doc = jsonfile::read(file, kMaxPrefsFileBytes, kPrefsWhat);
   if (!doc) return {};
   if (!doc->is_object() || !doc->contains("values") || !(*doc)["values"].is_object()) {
-    jsonfile::setAsideDamaged(file, kWhat, "no settings object", "nothing");
+    jsonfile::setAsideDamaged(file, kPrefsWhat, "no settings object", "nothing");
     return {};
   }
   MemoryPrefs::Values values;
@@ -88,7 +88,7 @@ MemoryPrefs::Values load(const fs::path& file, bool& recovered) {
     else ++bad;
   }
   if (bad > 0) {
-    jsonfile::setAsideDamaged(file, kWhat, fmt::format("{} unreadable value(s)", bad),
+    jsonfile::setAsideDamaged(file, kPrefsWhat, fmt::format("{} unreadable value(s)", bad),
                               fmt::format("{} value(s)", values.size()));
     recovered = !values.empty();
   }
@@ -112,7 +112,7 @@ bool FilePrefs::Save() {
   if (!dirty()) return true;
   json values = json::object();
   for (const auto& [key, value] : this->values()) values[key] = encode(value);
-  if (!jsonfile::write(file_, json{{"version", kFormatVersion}, {"values", std::move(values)}}, 0600, kWhat))
+  if (!jsonfile::write(file_, json{{"version", kPrefsFormatVersion}, {"values", std::move(values)}}, 0600, kPrefsWhat))
     return false;
   clearDirty();
   return true;

@@ -24,8 +24,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kWhat = "Secure store";
-constexpr int kFormatVersion = 1;
+constexpr const char* kStoreWhat = "Secure store";
+constexpr int kStoreFormatVersion = 1;
 constexpr std::size_t kNonceBytes = 12;
 constexpr std::size_t kTagBytes = 16;
 // Both files hold a handful of short secrets.
@@ -87,21 +87,21 @@ bool openToOthers(const fs::path& file) {
 // of the wrong shape is moved aside. One open to other users is made private
 // again: its entries reveal nothing without the key, which stays private.
 json readEntries(const fs::path& file) {
-  std::optional<json> doc = jsonfile::read(file, kMaxDataFileBytes, kWhat);
+  std::optional<json> doc = jsonfile::read(file, kMaxDataFileBytes, kStoreWhat);
   if (!doc) return json::object();
   if (openToOthers(file)) {
-    log::warning(fmt::format("{}: file '{}' was open to other users; made private", kWhat, file.string()));
+    log::warning(fmt::format("{}: file '{}' was open to other users; made private", kStoreWhat, file.string()));
     ::chmod(file.c_str(), 0600);
   }
   if (!doc->is_object() || !doc->contains("entries") || !(*doc)["entries"].is_object()) {
-    jsonfile::setAsideDamaged(file, kWhat, "no entries object", "nothing");
+    jsonfile::setAsideDamaged(file, kStoreWhat, "no entries object", "nothing");
     return json::object();
   }
   return std::move((*doc)["entries"]);
 }
 
 bool writeEntries(const fs::path& file, json entries) {
-  return jsonfile::write(file, json{{"version", kFormatVersion}, {"entries", std::move(entries)}}, 0600, kWhat);
+  return jsonfile::write(file, json{{"version", kStoreFormatVersion}, {"entries", std::move(entries)}}, 0600, kStoreWhat);
 }
 
 std::optional<SecureStore::Key> keyFromBytes(std::string_view raw) {
@@ -116,7 +116,7 @@ std::optional<SecureStore::Key> keyFromBytes(std::string_view raw) {
 bool keepKeyAside(const fs::path& keyFile, std::string_view reason) {
   auto aside = fileio::setAside(keyFile, "bad");
   if (aside) ::chmod(aside->c_str(), 0600);
-  log::warning(fmt::format("{}: key file '{}' {}; kept as '{}' and replaced, so what it sealed is lost", kWhat,
+  log::warning(fmt::format("{}: key file '{}' {}; kept as '{}' and replaced, so what it sealed is lost", kStoreWhat,
                            keyFile.string(), reason, aside ? aside->string() : std::string("(could not be moved)")));
   return aside.has_value();
 }
@@ -139,7 +139,7 @@ std::optional<SecureStore::Key> loadOrCreateKey(const fs::path& keyFile) {
     }
     SecureStore::Key key;
     if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1) {
-      log::warning(fmt::format("{}: no random source for a new key", kWhat));
+      log::warning(fmt::format("{}: no random source for a new key", kStoreWhat));
       return std::nullopt;
     }
     std::error_code ec;
@@ -150,7 +150,7 @@ std::optional<SecureStore::Key> loadOrCreateKey(const fs::path& keyFile) {
     if (!error) return key;
     OPENSSL_cleanse(key.data(), key.size());
     if (!exists) {
-      log::warning(fmt::format("{}: {}", kWhat, *error));
+      log::warning(fmt::format("{}: {}", kStoreWhat, *error));
       return std::nullopt;
     }
     // Made by someone else meanwhile: read that one.
@@ -183,18 +183,18 @@ const SecureStore::Key* SecureStore::key() {
 
 bool SecureStore::Put(std::string_view name, std::string_view secret) {
   if (secret.size() > kMaxSecretBytes) {
-    log::warning(fmt::format("{}: '{}' not stored: {} bytes is more than {}", kWhat, name, secret.size(),
+    log::warning(fmt::format("{}: '{}' not stored: {} bytes is more than {}", kStoreWhat, name, secret.size(),
                              kMaxSecretBytes));
     return false;
   }
   const Key* k = key();
   if (!k) {
-    log::warning(fmt::format("{}: '{}' not stored: no key", kWhat, name));
+    log::warning(fmt::format("{}: '{}' not stored: no key", kStoreWhat, name));
     return false;
   }
   std::optional<std::string> sealed = seal(*k, name, secret);
   if (!sealed) {
-    log::warning(fmt::format("{}: '{}' not stored: encryption failed", kWhat, name));
+    log::warning(fmt::format("{}: '{}' not stored: encryption failed", kStoreWhat, name));
     return false;
   }
   json entries = readEntries(dataFile_);
@@ -209,7 +209,7 @@ std::optional<std::string> SecureStore::Get(std::string_view name) {
   std::optional<std::string> sealed = it->is_string() ? fromHex(it->get_ref<const std::string&>()) : std::nullopt;
   const Key* k = key();
   if (!k) {
-    log::warning(fmt::format("{}: '{}' cannot be opened without a key; treated as absent", kWhat, name));
+    log::warning(fmt::format("{}: '{}' cannot be opened without a key; treated as absent", kStoreWhat, name));
     return std::nullopt;
   }
   std::optional<std::string> plain = sealed ? unseal(*k, name, *sealed) : std::nullopt;
@@ -219,7 +219,7 @@ std::optional<std::string> SecureStore::Get(std::string_view name) {
     auto aside = fileio::setAside(dataFile_, "corrupt");
     log::warning(fmt::format("{}: '{}' cannot be opened (wrong key or altered file); treated as absent, file "
                              "kept as '{}'",
-                             kWhat, name, aside ? aside->string() : std::string("(could not be moved)")));
+                             kStoreWhat, name, aside ? aside->string() : std::string("(could not be moved)")));
     entries.erase(it);
     if (aside && !entries.empty()) writeEntries(dataFile_, std::move(entries));
   }

@@ -239,7 +239,7 @@ void TurretDeploy_Model::onUpgradeStart(const std::shared_ptr<TurretUpgradeEvent
   cell->UpEvent(job);
   if (std::find(ProccessButtons.begin(), ProccessButtons.end(), cell) == ProccessButtons.end())
     ProccessButtons.push_back(cell);
-  if (cell == lastSelected_) Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, cell, TurretDragButton::kTurretKind);
+  if (cell == lastSelected_) Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, cell->PopupCell(), TurretDragButton::kTurretKind);
   RefreshTimes();
   PlayDefenceSound("SE_Upgrade");
 }
@@ -259,7 +259,7 @@ void TurretDeploy_Model::onUpgraded(const std::shared_ptr<Fort>& turret) {
     if (lastSelected_->m_turret->IsMax()) {
       Messenger::Broadcast(EGameEvent::E_CLOSE_TURRET_OR_GUARD_UP_VIEW);
     } else {
-      Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, lastSelected_, TurretDragButton::kTurretKind);
+      Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, lastSelected_->PopupCell(), TurretDragButton::kTurretKind);
     }
   }
 }
@@ -318,7 +318,7 @@ void TurretDeploy_Model::AddListener() {
         }
         if (!lastSelected_) return;
         lastSelected_->UpgradeCancel();
-        Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, lastSelected_, TurretDragButton::kTurretKind);
+        Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, lastSelected_->PopupCell(), TurretDragButton::kTurretKind);
       }));
   add(EGameEvent::E_TURRET_UPGRADE_FINISH_RSP, Listener<bool, std::int32_t>(this, "finish", [this](const auto& ok, const auto&) {
         if (!ok) {

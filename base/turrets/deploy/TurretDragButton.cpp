@@ -4,6 +4,7 @@
 
 #include "base/turrets/DefenceNotices.h"
 #include "base/turrets/TurretManager.h"
+#include "base/turrets/upgrade/TurretOrGuardCell.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "hub/camera/TBOrbit.h"
@@ -122,6 +123,12 @@ void TurretDragButton::StateClick() {
     return;
   }
   if (TurretManager* m = TurretManager::Find(); m && m_turret) m->UnInstallTurret(m_turret->index);
+}
+
+std::shared_ptr<StorageButton> TurretDragButton::PopupCell() const {
+  auto cell = std::make_shared<TurretOrGuardCell>();
+  cell->SetTurret(m_turret);
+  return cell;
 }
 
 void TurretDragButton::EnterDetail() {

@@ -17,6 +17,8 @@
 #include "platform/ui/DragDropItem.h"
 #include "platform/ui/binding/ItemContext.h"
 
+class StorageButton;
+
 class TurretDragButton : public plat::ui::ItemContext, public std::enable_shared_from_this<TurretDragButton> {
  public:
   // The pop-up's kind for a turret (the warehouse tab number).
@@ -53,6 +55,9 @@ class TurretDragButton : public plat::ui::ItemContext, public std::enable_shared
   void UpgradeCancel();
 
   void Refresh(const std::shared_ptr<Fort>& turret, bool canDrag);
+  // The cell the upgrade pop-up shows for this turret (it reads the running upgrade
+  // from the turret service).
+  std::shared_ptr<StorageButton> PopupCell() const;
   void ItemObjectInit(plat::GameObject& object) override;
   // The job's remaining time, whole seconds, as a remaining-time text.
   void UpdateTime();

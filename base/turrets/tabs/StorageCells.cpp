@@ -73,13 +73,11 @@ void UnitStorageButton<Kind>::Fill(const std::shared_ptr<Unit>& shown) {
   if (!shown) {
     HasItem(false);
     unit.reset();
-    Kind::expose(*this, nullptr);
     return;
   }
   IsNew(shown->isNew);
   HasItem(true);
   unit = shown;
-  Kind::expose(*this, shown);
   uid = shown->uid;
   colonizeUid = shown->colonizeUid;
   Icon(shown->buildIconPath());
@@ -101,16 +99,6 @@ void UnitStorageButton<Kind>::UpgradeCancel() {
   StopUnitJob(upEvent_);
   UpEvent(nullptr);
   Kind::removeUpgrade(uid);
-}
-
-template <class Kind>
-std::shared_ptr<TurretUpgradeEvent> UnitStorageButton<Kind>::TurretUpEvent() const {
-  return ownTimer<TurretUpgradeEvent>();
-}
-
-template <class Kind>
-std::shared_ptr<GuardUpgradeEvent> UnitStorageButton<Kind>::GuardUpEvent() const {
-  return ownTimer<GuardUpgradeEvent>();
 }
 
 template <class Kind>

@@ -2,8 +2,8 @@
 // The warehouse cells of one owned turret (TurretStorageButton) or guard satellite
 // (GuardStorageButton): the unit shown, where it is installed, its new mark and its
 // running upgrade, whose timer the cell holds. The two are one template over the
-// unit kind; the upgrade pop-up takes either as its TurretOrGuardCell. A cell works without a widget; with one it drives the upgrade
-// animation at "Root/InWorking/Upgrading". Main thread only.
+// unit kind; the upgrade pop-up reads either. A cell works without a widget; with
+// one it drives the upgrade animation at "Root/InWorking/Upgrading". Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,7 +12,6 @@
 
 #include "base/storage/StorageButton.h"
 #include "base/turrets/UnitJobs.h"
-#include "base/turrets/upgrade/TurretOrGuardCell.h"
 #include "core/tables/rows/Units.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
@@ -29,7 +28,6 @@ struct TurretUnitKind {
   static std::vector<std::shared_ptr<Unit>> units();
   static std::int32_t eventUid(const Event& e) { return e.fortUid; }
   // The pop-up's view of the cell's unit.
-  static void expose(TurretOrGuardCell& cell, const std::shared_ptr<Unit>& unit) { cell.turret = unit; }
 };
 
 // What the guard cells and tab ask of the guard service.
@@ -41,7 +39,6 @@ struct GuardUnitKind {
   static void sendCancelUpgrade(std::int32_t uid);
   static std::vector<std::shared_ptr<Unit>> units();
   static std::int32_t eventUid(const Event& e) { return e.guardUid; }
-  static void expose(TurretOrGuardCell& cell, const std::shared_ptr<Unit>& unit) { cell.guard = unit; }
 };
 
 // The text a cell shows for where a unit is: the display name of the player's
@@ -50,7 +47,7 @@ struct GuardUnitKind {
 std::string InstallStatusText(std::int32_t stationUid);
 
 template <class Kind>
-class UnitStorageButton : public StorageButton, public TurretOrGuardCell {
+class UnitStorageButton : public StorageButton {
  public:
   using UnitKind = Kind;
   using Unit = typename Kind::Unit;
@@ -90,24 +87,11 @@ class UnitStorageButton : public StorageButton, public TurretOrGuardCell {
   void OnUpgrade(std::shared_ptr<Event> event) { UpEvent(std::move(event)); }
   // Stops the cell's own timer, forgets it and has the service drop the uid's job.
   void UpgradeCancel() override;
-  // The cell's own timer, for its kind.
-  std::shared_ptr<TurretUpgradeEvent> TurretUpEvent() const override;
-  std::shared_ptr<GuardUpgradeEvent> GuardUpEvent() const override;
   void UpgradeFinish() { UpgradeCancel(); }
 
   void ItemObjectInit(plat::GameObject& object) override;
 
  private:
-  // The cell's timer when it is of that kind, else none.
-  template <class Wanted>
-  std::shared_ptr<Wanted> ownTimer() const {
-    if constexpr (std::is_same_v<Wanted, Event>) {
-      return upEvent_;
-    } else {
-      return nullptr;
-    }
-  }
-
   std::shared_ptr<Event> upEvent_;
 };
 

@@ -199,7 +199,7 @@ void UnitTab_Model<Cell>::refreshInfo(const UnitPtr& unit, bool bClose) {
   if (bClose) {
     Messenger::Broadcast(EGameEvent::E_CLOSE_TURRET_OR_GUARD_UP_VIEW);
   } else {
-    Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, std::shared_ptr<TurretOrGuardCell>(selectedCell()),
+    Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, std::shared_ptr<StorageButton>(selectedCell()),
                          tabKind_);
   }
 }
@@ -209,7 +209,7 @@ void UnitTab_Model<Cell>::Upgrade() {
   const auto cell = selectedCell();
   Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
   if (!cell || !cell->unit || !ui) return;
-  ui->LoadOtherView<POP_TurretOrGuardUp_View>(kUnitUpgradePopup, {std::shared_ptr<TurretOrGuardCell>(cell), tabKind_});
+  ui->LoadOtherView<POP_TurretOrGuardUp_View>(kUnitUpgradePopup, {std::shared_ptr<StorageButton>(cell), tabKind_});
 }
 
 template <class Cell>
@@ -266,7 +266,7 @@ void UnitTab_Model<Cell>::OnUpgradeStarted(const std::shared_ptr<Event>& event) 
   const auto cell = cellAt(index);
   cell->UpEvent(event);
   if (cell == selectedCell()) {
-    Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, std::shared_ptr<TurretOrGuardCell>(cell), tabKind_);
+    Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, std::shared_ptr<StorageButton>(cell), tabKind_);
     RelabelState();
   }
   PlayDefenceSound("SE_Upgrade");
@@ -310,7 +310,7 @@ template <class Cell>
 void UnitTab_Model<Cell>::OnCancelled() {
   if (const auto cell = selectedCell()) {
     cell->UpgradeCancel();
-    Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, std::shared_ptr<TurretOrGuardCell>(cell), tabKind_);
+    Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, std::shared_ptr<StorageButton>(cell), tabKind_);
   }
   SetUpgradeState();
 }

@@ -21,7 +21,7 @@
 
 class DelyEvent;
 
-// The upgrade pop-up's template, opened with (the cell as its TurretOrGuardCell, kind).
+// The upgrade pop-up's template, opened with (the cell, kind).
 inline constexpr const char* kUnitUpgradePopup = "POP_TurretOrGuardUp";
 
 // The uid a tab's argument names, read from its text by the invariant integer rules;

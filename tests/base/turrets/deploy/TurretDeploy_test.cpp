@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/storage/StorageButton.h"
 #include "battle/session/BattleManager.h"
 #include "core/Messenger.h"
 #include "platform/render/Camera.h"
@@ -37,7 +38,7 @@ class TurretDeployTest : public ::testing::Test {
     rig.open({std::int32_t{11}});
     return Messenger::Subscription(Messenger::AddListener(
         EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW,
-        Listener<std::shared_ptr<TurretDragButton>, std::int32_t>(&count, "set", [&count](const auto&, const auto& kind) {
+        Listener<std::shared_ptr<StorageButton>, std::int32_t>(&count, "set", [&count](const auto&, const auto& kind) {
           EXPECT_EQ(kind, 2);
           ++count;
         })));

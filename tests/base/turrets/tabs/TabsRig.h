@@ -143,7 +143,7 @@ class TabsRig : public testing_support::UiRig {
     return o && o->activeInHierarchy() ? o->GetComponent<View>() : nullptr;
   }
   // The cell the upgrade pop-up shows, none while it is closed.
-  std::shared_ptr<TurretOrGuardCell> upgradeCell() {
+  std::shared_ptr<StorageButton> upgradeCell() {
     auto* view = popup<POP_TurretOrGuardUp_View>(kUnitUpgradePopup);
     return view && view->m_model && view->m_model->UIState() ? view->m_model->curButton : nullptr;
   }

@@ -186,10 +186,10 @@ TEST(WarehouseTabsTest, OpeningWithAUidSelectsItsUnitAndOpensThePopupATenthOfASe
     EXPECT_EQ(uid, c.selectedUid);
     EXPECT_EQ(rig.upgradeCell(), nullptr);
     rig.advance(0.2f);
-    const std::shared_ptr<TurretOrGuardCell> cell = rig.upgradeCell();
+    const std::shared_ptr<StorageButton> cell = rig.upgradeCell();
     ASSERT_EQ(cell != nullptr, c.popup);
     if (!cell) continue;
-    EXPECT_EQ(cell.get(), t ? static_cast<TurretOrGuardCell*>(t->selectedCell().get()) : g->selectedCell().get());
+    EXPECT_EQ(cell.get(), t ? static_cast<StorageButton*>(t->selectedCell().get()) : g->selectedCell().get());
     auto* popup = rig.popup<POP_TurretOrGuardUp_View>(kUnitUpgradePopup);
     EXPECT_EQ(popup->m_model->_index, c.tab);
   }
@@ -320,8 +320,8 @@ TEST(WarehouseTabsTest, AnUpgradeAtTheTopLevelClosesThePopupAndBelowItPointsTheP
                                            Listener<>(&rig, "close", [&] { ++closes; })));
   subs.emplace_back(Messenger::AddListener(
       EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW,
-      Listener<std::shared_ptr<TurretOrGuardCell>, std::int32_t>(
-          &rig, "set", [&](const std::shared_ptr<TurretOrGuardCell>&, const std::int32_t& kind) {
+      Listener<std::shared_ptr<StorageButton>, std::int32_t>(
+          &rig, "set", [&](const std::shared_ptr<StorageButton>&, const std::int32_t& kind) {
             EXPECT_EQ(kind, 2);
             ++sets;
           })));
