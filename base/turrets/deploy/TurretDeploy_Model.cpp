@@ -18,7 +18,7 @@ using plat::ui::Localization;
 
 namespace {
 
-TurretManager* turrets() { return TurretManager::Find(); }
+TurretManager* deployTurrets() { return TurretManager::Find(); }
 
 // Stable on (sortId, uid): equal keys keep a fixed order.
 void sortTurrets(std::vector<std::shared_ptr<Fort>>& list) {
@@ -88,7 +88,7 @@ void TurretDeploy_Model::ChooseTab(std::int32_t tab) {
 }
 
 void TurretDeploy_Model::RefreshTurretList() {
-  TurretManager* m = turrets();
+  TurretManager* m = deployTurrets();
   const bool idleTab = TabIndex() == TAB_IDLE;
   if (!m) {
     turretList.clear();
@@ -185,7 +185,7 @@ void TurretDeploy_Model::OnDrop(std::int32_t p, std::int32_t s) {
     WarnKey("can_not_update_colonize_in_melee_slg");
     return;
   }
-  TurretManager* m = turrets();
+  TurretManager* m = deployTurrets();
   auto station = shownStation();
   if (!m || !station || s < INT8_MIN || s > INT8_MAX) return;
   const auto slot = static_cast<std::int8_t>(s);
@@ -336,7 +336,7 @@ void TurretDeploy_Model::AddListener() {
       }));
   add(EGameEvent::E_Refresh_TimeHourglass, Listener<>(this, "hourglass", [this] {
         if (!lastSelected_) return;
-        TurretManager* m = turrets();
+        TurretManager* m = deployTurrets();
         lastSelected_->UpEvent(m ? m->GetTurretUpgradeEvent(lastSelected_->uid) : nullptr);
       }));
   add(EGameEvent::E_Translating_Over, Listener<>(this, "translated", [this] { ShowMaskProperty.set(false); }));

@@ -161,7 +161,7 @@ void TurretDragButton::Sell() {
 
 namespace {
 
-TBOrbit* orbit() { return TBOrbit::mainOrbit.get(); }
+TBOrbit* dragOrbit() { return TBOrbit::mainOrbit.get(); }
 
 }  // namespace
 
@@ -180,7 +180,7 @@ bool TurretDragItem::StartDragging() {
 }
 
 void TurretDragItem::OnDragDropStart() {
-  if (TBOrbit* o = orbit()) o->allowMotion = false;
+  if (TBOrbit* o = dragOrbit()) o->allowMotion = false;
   if (plat::GameObject* root = uiroot.get()) root->SetActive(false);
   if (plat::GameObject* icon = dragIcon.get()) {
     plat::ui::UiCamera* camera = plat::ui::UiCamera::FindCameraFor(gameObject());
@@ -191,7 +191,7 @@ void TurretDragItem::OnDragDropStart() {
 }
 
 void TurretDragItem::OnDragDropRelease(plat::GameObject* surface) {
-  if (TBOrbit* o = orbit()) o->allowMotion = true;
+  if (TBOrbit* o = dragOrbit()) o->allowMotion = true;
   if (surface && surface->GetComponent<plat::ui::DragDropContainer>()) {
     const auto cell = plat::text::TryParse<std::int32_t>(gameObject().name());
     const auto slot = plat::text::TryParse<std::int32_t>(surface->name());

@@ -20,7 +20,7 @@ namespace {
 
 using Corvane::UI::UiTag;
 
-std::string Localized(const std::string& key) { return plat::ui::Localization::Get(key); }
+std::string FactoryText(const std::string& key) { return plat::ui::Localization::Get(key); }
 
 // A pattern with its arguments; the pattern alone when it does not format.
 template <class... Args>
@@ -51,9 +51,9 @@ std::shared_ptr<TimeEvent> JobOf(const Cell& cell) {
 // A stand-in for the shared stats list of a ship: weapon count, attack and attack interval.
 void RefreshInfoList(Ship& ship, plat::bind::ObservableList<InfoListButton>& list) {
   const std::pair<std::string, std::string> lines[] = {
-      {Localized("weaponCount"), std::to_string(ship.weapons.size())},
-      {Localized("attack"), std::to_string(static_cast<std::int32_t>(ship.AttackWithEquipts()))},
-      {Localized("attackInterval"), plat::text::Format("{0}", ship.weaponCD)},
+      {FactoryText("weaponCount"), std::to_string(ship.weapons.size())},
+      {FactoryText("attack"), std::to_string(static_cast<std::int32_t>(ship.AttackWithEquipts()))},
+      {FactoryText("attackInterval"), plat::text::Format("{0}", ship.weaponCD)},
   };
   for (std::size_t i = 0; i < std::size(lines); ++i) {
     if (auto line = list.at(i)) {
@@ -167,7 +167,7 @@ template <class Kind>
 void TurretFactory_Model::refreshProductList(FactoryTab<Kind>& tab) {
   const bool has = tab.RebuildProductList();
   ProductingProperty.set(has);
-  TitleProperty.set(Localized(has ? "Producting" : "UnBuild"));
+  TitleProperty.set(FactoryText(has ? "Producting" : "UnBuild"));
 }
 
 void TurretFactory_Model::RefreshProductList() { refreshProductList(turrets); }
@@ -283,13 +283,13 @@ void TurretFactory_Model::refreshCosts(Unit& unit) {
 template <class Unit>
 void TurretFactory_Model::showRow(Unit& unit, std::int32_t dps, std::string range, const Ship* next, std::int32_t nextDps) {
   CanUpgradeProperty.set(true);
-  TurretNameProperty.set(Localized(unit.name));
+  TurretNameProperty.set(FactoryText(unit.name));
   const std::int32_t hp = static_cast<std::int32_t>(unit.life);
   HpProperty.set(hp);
   DpsProperty.set(dps);
   RangeProperty.set(std::move(range));
   EnergyProperty.set(unit.needPop);
-  TipsProperty.set(Localized(unit.tips));
+  TipsProperty.set(FactoryText(unit.tips));
   const std::int32_t level = FactoryLevel();
   if (next) {
     UpgradeCountProperty.set(next->needCrystal);
@@ -306,7 +306,7 @@ void TurretFactory_Model::showRow(Unit& unit, std::int32_t dps, std::string rang
     DpsUpProperty.set(0);
     HpTotalProperty.set(hp);
     DpsTotalProperty.set(dps);
-    TipProperty.set(Localized("level_max"));
+    TipProperty.set(FactoryText("level_max"));
     CanUpgradeProperty.set(false);
   }
   refreshCosts(unit);
@@ -337,11 +337,11 @@ void TurretFactory_Model::GetCurrentWeapon(Fort& fort) {
   if (kind != ShipWeaponType::END) {
     const auto n = static_cast<std::int32_t>(kind);
     WeaponIconProperty.set(std::string(ResourceDefine::GetAttackAttributeIcon(n)));
-    WeaponTipProperty.set(Localized("ship_weapon_tips_" + std::to_string(n)));
+    WeaponTipProperty.set(FactoryText("ship_weapon_tips_" + std::to_string(n)));
   }
-  RangeTipProperty.set(Localized("ship_range_tips"));
-  EnergyTipProperty.set(Localized("turret_energy_tips"));
-  DefendTipProperty.set(Localized("ship_defend_tips_" + std::to_string(fort.armorType)));
+  RangeTipProperty.set(FactoryText("ship_range_tips"));
+  EnergyTipProperty.set(FactoryText("turret_energy_tips"));
+  DefendTipProperty.set(FactoryText("ship_defend_tips_" + std::to_string(fort.armorType)));
   RefreshInfoList(fort, InfoList);
 }
 

@@ -180,7 +180,7 @@ TEST_F(AtkFleetRead, DefendingAndColonizeShipSidesCarryTheirStation) {
 
   for (auto [sid, known] : {std::pair<std::int16_t, bool>{999, true}, {501, false}}) {
     ByteBuffer bad;
-    writeDefendPlayer(bad, DefendPlayerLayout{.stationSid = sid}, [known](ByteBuffer& b) { writeStation(b, 1.0f, known); });
+    writeDefendPlayer(bad, DefendPlayerLayout{.stationSid = sid}, [known = known](ByteBuffer& b) { writeStation(b, 1.0f, known); });
     ByteBuffer badIn = readable(bad);
     EXPECT_THROW(defender.defendBytesRead(badIn), Corvane::Net::BufferFormatError);
     EXPECT_EQ(defender.resMetal, 700) << "the snapshot stays";

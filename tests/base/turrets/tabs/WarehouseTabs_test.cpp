@@ -10,8 +10,8 @@ using tabs_testing::Probe_View;
 using tabs_testing::TabsRig;
 using testing_support::Bytes;
 
-constexpr const char* kTurret = "UIRoot/UIManager/EquipStorage/Layout/Turret/Turret/Content";
-constexpr const char* kGuard = "UIRoot/UIManager/EquipStorage/Layout/Guard/Guard/Content";
+constexpr const char* kTurretTab = "UIRoot/UIManager/EquipStorage/Layout/Turret/Turret/Content";
+constexpr const char* kGuardTab = "UIRoot/UIManager/EquipStorage/Layout/Guard/Guard/Content";
 
 std::string at(const char* tab, const char* rest) { return std::string(tab) + "/" + rest; }
 
@@ -49,7 +49,7 @@ TEST(WarehouseTabsTest, BothTabsDealTheirUnitsIntoPagesOf29) {
     rig.idleGuards(c.units);
     rig.open({std::int32_t{2}});
     TurretPanel_Model& t = rig.turretTab();
-    EXPECT_EQ(rig.ui.text(at(kTurret, "Page").c_str()), c.page);
+    EXPECT_EQ(rig.ui.text(at(kTurretTab, "Page").c_str()), c.page);
     EXPECT_EQ(t.HasNextPageProperty.get(), c.hasNext);
     EXPECT_EQ(t.IsShowInfoProperty.get(), c.showInfo);
     EXPECT_EQ(filled(t), c.cells);
@@ -58,7 +58,7 @@ TEST(WarehouseTabsTest, BothTabsDealTheirUnitsIntoPagesOf29) {
       EXPECT_EQ(t.selectedCell(), t.cellAt(0));
       EXPECT_TRUE(t.cellAt(0)->Toggle());
     }
-    ASSERT_TRUE(rig.ui.click(at(kTurret, "NextPage").c_str()) || !c.hasNext);
+    ASSERT_TRUE(rig.ui.click(at(kTurretTab, "NextPage").c_str()) || !c.hasNext);
     if (!c.hasNext) t.NextPage();
     EXPECT_EQ(t.PageProperty.get(), c.next);
     EXPECT_EQ(filled(t), c.nextCells);
@@ -66,7 +66,7 @@ TEST(WarehouseTabsTest, BothTabsDealTheirUnitsIntoPagesOf29) {
     ASSERT_TRUE(rig.ui.click("UIRoot/UIManager/EquipStorage/Layout/Tab/GuardTab"));
     GuardPanel_Model& g = rig.guardTab();
     EXPECT_FALSE(t.UIState());
-    EXPECT_EQ(rig.ui.text(at(kGuard, "Page").c_str()), c.page);
+    EXPECT_EQ(rig.ui.text(at(kGuardTab, "Page").c_str()), c.page);
     EXPECT_EQ(filled(g), c.cells);
     g.NextPage();
     EXPECT_EQ(g.PageProperty.get(), c.next);
@@ -90,10 +90,10 @@ TEST(WarehouseTabsTest, TappingAnEmptyCellKeepsTheSelectionAndItsValues) {
   rig.idleTurrets(2);
   rig.open({std::int32_t{2}});
   TurretPanel_Model& t = rig.turretTab();
-  ASSERT_TRUE(rig.ui.selectRow(at(kTurret, "List"), 1));
+  ASSERT_TRUE(rig.ui.selectRow(at(kTurretTab, "List"), 1));
   EXPECT_EQ(t.selectedCell(), t.cellAt(1));
   const std::string name = t.NameProperty.get();
-  ASSERT_TRUE(rig.ui.selectRow(at(kTurret, "List"), 5));
+  ASSERT_TRUE(rig.ui.selectRow(at(kTurretTab, "List"), 5));
   EXPECT_EQ(t.selectedCell(), t.cellAt(1));
   EXPECT_TRUE(t.cellAt(1)->Toggle());
   EXPECT_FALSE(t.cellAt(5)->Toggle());
@@ -227,7 +227,7 @@ TEST(WarehouseTabsTest, RemoveOpensTheDecomposeDialogWithKindRowAndUidUnlessUpgr
   rig.idleTurrets(2, 100, 3002);
   rig.idleGuards(1, 500, 4001);
   rig.open({std::int32_t{2}});
-  ASSERT_TRUE(rig.ui.click(at(kTurret, "Info/Remove").c_str()));
+  ASSERT_TRUE(rig.ui.click(at(kTurretTab, "Info/Remove").c_str()));
   Probe_View* dialog = rig.popup("POP_DestroyDialog");
   ASSERT_NE(dialog, nullptr);
   ASSERT_EQ(dialog->lastArgs.size(), 3u);
@@ -247,7 +247,7 @@ TEST(WarehouseTabsTest, RemoveOpensTheDecomposeDialogWithKindRowAndUidUnlessUpgr
   EXPECT_EQ(rig.popup("POP_DestroyDialog"), nullptr);
 
   ASSERT_TRUE(rig.ui.click("UIRoot/UIManager/EquipStorage/Layout/Tab/GuardTab"));
-  ASSERT_TRUE(rig.ui.click(at(kGuard, "Info/State").c_str()));
+  ASSERT_TRUE(rig.ui.click(at(kGuardTab, "Info/State").c_str()));
   dialog = rig.popup("POP_DestroyDialog");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(*Corvane::UI::ArgAt<std::int32_t>(dialog->lastArgs, 0), 2);
@@ -265,7 +265,7 @@ TEST(WarehouseTabsTest, ConfirmedCancelDropsTheJobAndSendsTheCancelOnlyWhenATime
 
   TabsRig::reply(TurretManager::TURRET_UPGRADE_RSP, Bytes().b(true).i32(0).i32(900).i32(100).i32(60).i32(60));
   EXPECT_EQ(SCVManager::AvaliableCount(), 3);
-  ASSERT_TRUE(rig.ui.click(at(kTurret, "Info/Cancel").c_str()));
+  ASSERT_TRUE(rig.ui.click(at(kTurretTab, "Info/Cancel").c_str()));
   EXPECT_TRUE(rig.sent.empty()) << "waits for the confirmation";
   rig.frame();
   ASSERT_TRUE(rig.ui.click("UIRoot/Overlay/POP_Dialog(Clone)/Content/Right"));
@@ -349,7 +349,7 @@ TEST(WarehouseTabsTest, AProducedTurretShowsAtTheNextRebuildAndARefusedInstallHi
   auto made = rig.idleTurrets(1, 900, 3101);
   Messenger::Broadcast(EGameEvent::E_TURRET_ADD, made[0]);
   EXPECT_EQ(t.indexOfUid(900), -1);
-  ASSERT_TRUE(rig.ui.click(at(kTurret, "Sort").c_str()));
+  ASSERT_TRUE(rig.ui.click(at(kTurretTab, "Sort").c_str()));
   EXPECT_EQ(t.indexOfUid(900), 2);
 
   Messenger::Broadcast(EGameEvent::E_TURRET_INSTALL_RSP, false, std::int32_t{0});
