@@ -2,7 +2,8 @@
 // 500 and 5000 owned units, half idle and half spread over 1 or 5 stations, against
 // copying the same pointers and stable-sorting each part on the same keys
 // (sortId, uid) in the same run. Time per iteration is one whole list; a station
-// holds at most 127 turrets, so "units" counts the turrets actually held.
+// holds at most 127 turrets, so "units" counts the turrets actually held. Last,
+// the turret tab's first page filled from the list.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -11,6 +12,8 @@
 
 #include "base/guards/GuardManager.h"
 #include "base/turrets/TurretManager.h"
+#include "base/turrets/tabs/StorageCells.h"
+#include "base/turrets/tabs/UnitTab_Model.h"
 #include "player/Player.h"
 
 namespace {
@@ -94,6 +97,19 @@ void CopyAndSortGuards(benchmark::State& state) {
   }
 }
 
+// The turret tab's first page: the display list, then its 29 cells filled (unit,
+// level text, icon, install status, timer), the rest emptied.
+void FillTurretPage(benchmark::State& state) {
+  Units units(int(state.range(0)), int(state.range(1)));
+  std::vector<std::shared_ptr<TurretStorageButton>> cells;
+  for (int i = 0; i < UnitTab_Model<TurretStorageButton>::BGridNum; ++i) cells.push_back(std::make_shared<TurretStorageButton>());
+  for (auto _ : state) {
+    const std::vector<std::shared_ptr<Fort>> list = units.turrets.GetForts();
+    for (std::size_t i = 0; i < cells.size(); ++i) cells[i]->SetTurret(i < list.size() ? list[i] : nullptr);
+    benchmark::DoNotOptimize(cells);
+  }
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
   for (int n : {50, 500, 5000}) {
     for (int s : {1, 5}) b->Args({n, s});
@@ -104,5 +120,6 @@ BENCHMARK(GetForts)->Apply(Sizes);
 BENCHMARK(CopyAndSortForts)->Apply(Sizes);
 BENCHMARK(GetGuads)->Apply(Sizes);
 BENCHMARK(CopyAndSortGuards)->Apply(Sizes);
+BENCHMARK(FillTurretPage)->Apply(Sizes);
 
 }  // namespace
