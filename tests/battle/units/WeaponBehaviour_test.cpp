@@ -98,7 +98,7 @@ std::int64_t waitAfterStop(std::int32_t attackType, int stopAfter) {
   weapon.StopFire();
   std::int64_t stopped = rig.step();
   weapon.StartFire();
-  rig.StepsUntil([&] { return shots.steps.size() == 2; }, 400);
+  rig.StepsUntil([&firing] { return firing.shots.steps.size() == 2; }, 400);
   return shots.steps.size() == 2 ? shots.steps[1] - stopped : -1;
 }
 
