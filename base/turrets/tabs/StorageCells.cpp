@@ -31,7 +31,7 @@ void UnitStorageButton<Kind>::TurretState(std::int32_t state) {
     upgradeAnim = plat::Ref<PLEXOSpriteAnimate>(sprite ? sprite->GetComponent<PLEXOSpriteAnimate>() : nullptr);
   }
   if (!upgradeAnim) return;
-  const bool play = state == STATE_PROCESSING;
+  const bool play = UpgradeShown();
   upgradeAnim->setEnabled(play);
   upgradeAnim->SetPlay(play, play);
 }

@@ -51,7 +51,7 @@ class UnitStorageButton : public StorageButton {
   const std::string& InstallStatus() const { return InstallStatusProperty.get(); }
   void InstallStatus(const std::string& v) { InstallStatusProperty.set(v); }
   std::int32_t TurretState() const { return TurretStateProperty.get(); }
-  // Stores the state; with the animation, 1 plays it looping, anything else stops it.
+  // Stores the state; with the animation, plays it looping while UpgradeShown, else stops it.
   void TurretState(std::int32_t state);
 
   // Fills the cell with the unit, or empties it for none (uid, station and timer kept).
@@ -65,6 +65,10 @@ class UnitStorageButton : public StorageButton {
   void UpgradeFinish() { UpgradeCancel(); }
 
   void ItemObjectInit(plat::GameObject& object) override;
+
+ protected:
+  // Whether the upgrade animation plays: in state 1.
+  virtual bool UpgradeShown() const { return TurretState() == STATE_PROCESSING; }
 
  private:
   std::shared_ptr<Event> upEvent_;
