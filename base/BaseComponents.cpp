@@ -44,7 +44,7 @@ void RegisterBaseScreens() {
   RegisterTurretDeploy();
   if (!TurretDragButton::openUpgrade) {
     TurretDragButton::openUpgrade = [](const std::shared_ptr<TurretDragButton>& cell, std::int32_t kind) {
-      POP_TurretOrGuardUp_View::Open(cell->PopupCell(), kind);
+      POP_TurretOrGuardUp_View::Open(cell, kind);
     };
   }
 }

@@ -33,12 +33,8 @@ void EquipStorage_Model::choose(std::int32_t tab, const Corvane::UI::UIArgs& arg
 }
 
 void EquipStorage_Model::RefreshTabNew() {
-  bool turretNew = false;
-  for (const auto& f : TurretUnitKind::units()) turretNew = turretNew || f->isNew;
-  bool guardNew = false;
-  for (const auto& g : GuardUnitKind::units()) guardNew = guardNew || g->isNew;
-  TurretNewProperty.set(turretNew);
-  GuardNewProperty.set(guardNew);
+  TurretNewProperty.set(TurretUnitKind::AnyNew());
+  GuardNewProperty.set(GuardUnitKind::AnyNew());
 }
 
 void EquipStorage_View::Awake() {

@@ -44,12 +44,16 @@ DefenceService<Kind>::DefenceService()
     : produce_({.withSid = true,
                 .takeWorker = Kind::UseProduceWorker,
                 .freeWorker = Kind::BackProduceWorker,
-                .fill = Kind::FillProduce,
+                .fill =
+                    [](ProduceEvent& e, const UnitJobRecord& r) {
+                      e.*Kind::kProduceSid = r.sid;
+                      e.*Kind::kProduceUid = r.uid;
+                    },
                 .timeOver = [this](std::int32_t uid) { produceOver(uid); }}),
       upgrade_({.withSid = false,
                 .takeWorker = Kind::UseUpgradeWorker,
                 .freeWorker = Kind::BackUpgradeWorker,
-                .fill = Kind::FillUpgrade,
+                .fill = [](UpgradeEvent& e, const UnitJobRecord& r) { e.*Kind::kUpgradeUid = r.uid; },
                 .timeOver = [this](std::int32_t uid) { upgradeOver(uid); }}) {}
 
 template <class Kind>

@@ -3,7 +3,8 @@
 // production and upgrade jobs, their bookkeeping, the uid requests and the replies of
 // the same shape (production start, sale, upgrade start and done, the build-done
 // check, the add push). Each kind names its unit, events, request ids and station
-// operations. Main thread only.
+// operations; DefenceKinds.h adds the calls the screens make over each service.
+// Main thread only.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -35,11 +36,10 @@ struct TurretDefenceKind {
                               UPGRADE_STARTED = EGameEvent::E_TURRET_UPGRADE_RSP, UPGRADED = EGameEvent::E_TURRET_UPG,
                               BUILD_CHECKED = EGameEvent::E_TURRET_BLD_DONE_RSP;
   static std::shared_ptr<Unit> Make(std::int16_t sid);
-  static constexpr auto FillProduce = [](ProduceEvent& e, const UnitJobRecord& r) {
-    e.fortSid = r.sid;
-    e.fortUid = r.uid;
-  };
-  static constexpr auto FillUpgrade = [](UpgradeEvent& e, const UnitJobRecord& r) { e.fortUid = r.uid; };
+  // The timers' own fields: the row produced and the unit's uid.
+  static constexpr auto kProduceSid = &ProduceEvent::fortSid;
+  static constexpr auto kProduceUid = &ProduceEvent::fortUid;
+  static constexpr auto kUpgradeUid = &UpgradeEvent::fortUid;
   static void Produced(const std::shared_ptr<ProduceEvent>& event, const std::shared_ptr<Unit>& unit);
   // Back in the idle list.
   static void Idled(Unit& unit);
@@ -61,11 +61,9 @@ struct GuardDefenceKind {
                               UPGRADE_STARTED = EGameEvent::E_Guard_Upgrade_RSP,
                               UPGRADED = EGameEvent::E_Guard_Upg_Done_RSP, BUILD_CHECKED = EGameEvent::E_Guard_Bld_Done_RSP;
   static std::shared_ptr<Unit> Make(std::int16_t sid);
-  static constexpr auto FillProduce = [](ProduceEvent& e, const UnitJobRecord& r) {
-    e.guardtSid = r.sid;
-    e.guardUid = r.uid;
-  };
-  static constexpr auto FillUpgrade = [](UpgradeEvent& e, const UnitJobRecord& r) { e.guardUid = r.uid; };
+  static constexpr auto kProduceSid = &ProduceEvent::guardtSid;
+  static constexpr auto kProduceUid = &ProduceEvent::guardUid;
+  static constexpr auto kUpgradeUid = &UpgradeEvent::guardUid;
   static void Produced(const std::shared_ptr<ProduceEvent>& event, const std::shared_ptr<Unit>& unit);
   static void Idled(Unit&) {}
   static void RemoveFromStation(const std::shared_ptr<ColonizeStation>& station, std::int32_t uid);

@@ -7,19 +7,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "base/BaseWiring.h"
 #include "base/workers/SCVManager.h"
-#include "core/GeneralManager.h"
-#include "core/Messenger.h"
 #include "core/tables/SampleFactory.h"
-#include "core/tables/SampleFactoryComponent.h"
-#include "core/timer/TimeEventManager.h"
-#include "core/timer/TimerClock.h"
-#include "platform/log/Log.h"
-#include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "tests/fuzz/BaseSetting.h"
 #include "tests/fuzz/StillEngine.h"
 #include "tests/support/TableRows.h"
 
@@ -54,33 +46,14 @@ inline std::shared_ptr<SampleFactory> defenceTables() {
 
 inline void resetDefence() {
   ColonizeShipBehaviour::current = {};
-  Player::player.reset();
-  TimeEventManager::Instance().Release();
-  Messenger::ResetForTests();
-  GeneralManager::ResetForTests();
-  playerServices() = PlayerServices{};
-  SampleFactoryComponent::setTables(nullptr);
-  SCVManager::ResetForTests();
-  SetGameRequestSender({});
-  setTimerClock({});
+  resetBase();
 }
 
 // The setting above; `now` is the clock the timers read.
 inline void setUpDefence(float& now) {
-  static const bool once = [] {
-    plat::log::setEcho(false);
-    (void)stillEngine();
-    return true;
-  }();
-  (void)once;
-  resetDefence();
-  setTimerClock([&now] { return now; });
+  ColonizeShipBehaviour::current = {};
   auto tables = defenceTables();
-  SampleFactoryComponent::setTables(tables);
-  SetGameRequestSender([](Corvane::Net::ByteBuffer&, std::int16_t, std::int32_t) {});
-  InstallBase();
-  GeneralManager::InitManager();
-  GeneralManager::RegistNetHandler();
+  setUpBase(now, tables);
   SCVManager::TotalCount(3);
   SCVManager::AvaliableCount(3);
   Player::player = std::make_shared<Player>();

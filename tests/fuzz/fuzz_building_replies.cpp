@@ -4,41 +4,19 @@
 // construction, and the timers' ends between messages. The input is a run of
 // messages, each a 16-bit reply id, a 16-bit body length and the body; a bad
 // body fails that one message (logged), never the client.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "base/BaseWiring.h"
 #include "base/buildings/BuildingManager.h"
 #include "base/workers/SCVManager.h"
-#include "core/GeneralManager.h"
-#include "core/Messenger.h"
-#include "core/tables/SampleFactoryComponent.h"
 #include "core/timer/TimeEventManager.h"
-#include "core/timer/TimerClock.h"
-#include "platform/log/Log.h"
-#include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
+#include "tests/fuzz/BaseSetting.h"
 #include "tests/fuzz/ReplyRun.h"
-#include "tests/fuzz/StillEngine.h"
 #include "tests/support/BuildingTables.h"
 
 namespace {
-
-void reset() {
-  Player::player.reset();
-  TimeEventManager::Instance().Release();
-  Messenger::ResetForTests();
-  GeneralManager::ResetForTests();
-  playerServices() = PlayerServices{};
-  SampleFactoryComponent::setTables(nullptr);
-  SCVManager::ResetForTests();
-  BuildingManager::ResetForTests();
-}
 
 std::shared_ptr<Building> own(std::int16_t sid, std::int32_t remaining, bool isBorn) {
   OwnedBuildingRecord r;
@@ -54,21 +32,8 @@ std::shared_ptr<Building> own(std::int16_t sid, std::int32_t remaining, bool isB
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool once = [] {
-    plat::log::setEcho(false);
-    (void)fuzz_support::stillEngine();
-    return true;
-  }();
-  (void)once;
-
-  reset();
   float now = 10.0f;
-  setTimerClock([&now] { return now; });
-  SampleFactoryComponent::setTables(testing_support::buildingTables());
-  SetGameRequestSender([](Corvane::Net::ByteBuffer&, std::int16_t, std::int32_t) {});
-  InstallBase();
-  GeneralManager::InitManager();
-  GeneralManager::RegistNetHandler();
+  fuzz_support::setUpBase(now, testing_support::buildingTables());
   Player::player = std::make_shared<Player>();
   auto buildings = std::make_shared<Player::BuildingMap>();
   for (const auto& b : {own(103, -1, false), own(201, 30, false), own(601, 5, true)}) (*buildings)[b->type] = b;
@@ -81,8 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The pool's counts stay within their bounds whatever came.
     if (SCVManager::AvaliableCount() < 0 || SCVManager::AvaliableCount() > SCVManager::TotalCount()) __builtin_trap();
   });
-  SetGameRequestSender({});
-  setTimerClock({});
-  reset();
+  fuzz_support::resetBase();
   return 0;
 }

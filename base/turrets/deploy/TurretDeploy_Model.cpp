@@ -31,6 +31,12 @@ void sortTurrets(std::vector<std::shared_ptr<Fort>>& list) {
 
 std::int32_t whole(float value) { return std::isfinite(value) ? static_cast<std::int32_t>(value) : 0; }
 
+// The upgrade pop-up, where it is open, shows the cell again.
+void refreshDeployPopup(const std::shared_ptr<TurretDragButton>& cell) {
+  Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, std::shared_ptr<StorageButton>(cell),
+                       TurretDragButton::kTurretKind);
+}
+
 }  // namespace
 
 TurretDeploy_Model::TurretDeploy_Model(plat::Ref<TurretDeploy_View> view) : m_view(std::move(view)) {
@@ -121,7 +127,7 @@ void TurretDeploy_Model::nameRows() {
 
 std::shared_ptr<TurretDragButton> TurretDeploy_Model::cellOf(std::int32_t uid) const {
   for (const auto& cell : turretListButtons.items()) {
-    if (cell && cell->m_turret && cell->uid == uid) return cell;
+    if (cell && cell->m_turret() && cell->uid == uid) return cell;
   }
   return nullptr;
 }
@@ -139,7 +145,7 @@ void TurretDeploy_Model::SelectByUid(std::int32_t uid) {
 
 void TurretDeploy_Model::SelectByIndex(std::int32_t index) {
   auto cell = index >= 0 ? turretListButtons.at(static_cast<std::size_t>(index)) : nullptr;
-  if (!cell || !cell->m_turret) {
+  if (!cell || !cell->m_turret()) {
     turretListButtons.SelectItem(-1);
     IsShowInfoProperty.set(false);
     return;
@@ -153,8 +159,8 @@ void TurretDeploy_Model::onSelectionChange() {
   if (!cell) return;
   TipsInfoProperty.set(Localization::Get("Turret_Drap_Tip"));
   lastSelectedTurretStore(cell);
-  Messenger::Broadcast(EGameEvent::E_OnSelectTurret, cell->m_turret);
-  if (cell->m_turret) FillInfo(*cell->m_turret);
+  Messenger::Broadcast(EGameEvent::E_OnSelectTurret, cell->m_turret());
+  if (cell->m_turret()) FillInfo(*cell->m_turret());
 }
 
 void TurretDeploy_Model::FillInfo(const Fort& turret) {
@@ -196,8 +202,8 @@ void TurretDeploy_Model::OnDrop(std::int32_t p, std::int32_t s) {
   }
   auto cell = p >= 0 ? turretListButtons.at(static_cast<std::size_t>(p)) : nullptr;
   if (!cell) return;
-  if (cell->m_turret) {
-    m->InstallTurret(slot, cell->m_turret);
+  if (cell->m_turret()) {
+    m->InstallTurret(slot, cell->m_turret());
     return;
   }
   WarnKey("Can_Not_Equipt");
@@ -239,7 +245,7 @@ void TurretDeploy_Model::onUpgradeStart(const std::shared_ptr<TurretUpgradeEvent
   cell->UpEvent(job);
   if (std::find(ProccessButtons.begin(), ProccessButtons.end(), cell) == ProccessButtons.end())
     ProccessButtons.push_back(cell);
-  if (cell == lastSelected_) Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, cell->PopupCell(), TurretDragButton::kTurretKind);
+  if (cell == lastSelected_) refreshDeployPopup(cell);
   RefreshTimes();
   PlayDefenceSound("SE_Upgrade");
 }
@@ -254,12 +260,12 @@ void TurretDeploy_Model::onUpgraded(const std::shared_ptr<Fort>& turret) {
   }
   cell->Refresh(turret, TabIndex() == TAB_IDLE);
   SelectByUid(turret->uid);
-  if (lastSelected_ && lastSelected_->m_turret) {
-    FillInfo(*lastSelected_->m_turret);
-    if (lastSelected_->m_turret->IsMax()) {
+  if (lastSelected_ && lastSelected_->m_turret()) {
+    FillInfo(*lastSelected_->m_turret());
+    if (lastSelected_->m_turret()->IsMax()) {
       Messenger::Broadcast(EGameEvent::E_CLOSE_TURRET_OR_GUARD_UP_VIEW);
     } else {
-      Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, lastSelected_->PopupCell(), TurretDragButton::kTurretKind);
+      refreshDeployPopup(lastSelected_);
     }
   }
 }
@@ -318,7 +324,7 @@ void TurretDeploy_Model::AddListener() {
         }
         if (!lastSelected_) return;
         lastSelected_->UpgradeCancel();
-        Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, lastSelected_->PopupCell(), TurretDragButton::kTurretKind);
+        refreshDeployPopup(lastSelected_);
       }));
   add(EGameEvent::E_TURRET_UPGRADE_FINISH_RSP, Listener<bool, std::int32_t>(this, "finish", [this](const auto& ok, const auto&) {
         if (!ok) {

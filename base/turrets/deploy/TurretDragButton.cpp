@@ -4,7 +4,6 @@
 
 #include "base/turrets/DefenceNotices.h"
 #include "base/turrets/TurretManager.h"
-#include "base/turrets/upgrade/TurretOrGuardCell.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "hub/camera/TBOrbit.h"
@@ -18,7 +17,6 @@
 #include "player/Player.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
 #include "strategy/map/Slg.h"
-#include "ui/services/widgets/Animations.h"
 #include "ui/services/widgets/SortSid.h"
 #include "ui/shell/UITopManager.h"
 
@@ -38,9 +36,6 @@ void warn(const std::string& key) { WarnKey(key); }
 }  // namespace
 
 TurretDragButton::TurretDragButton(const std::shared_ptr<Fort>& turret, bool drag) {
-  registerProperty("Toggle", ToggleProperty);
-  registerProperty("InUpdate", InUpdateProperty);
-  registerProperty("TurretState", TurretStateProperty);
   registerProperty("Name", NameProperty);
   registerProperty("Level", LevelProperty);
   registerProperty("Energy", EnergyProperty);
@@ -53,22 +48,9 @@ TurretDragButton::TurretDragButton(const std::shared_ptr<Fort>& turret, bool dra
   Refresh(turret, drag);
 }
 
-void TurretDragButton::UpEvent(std::shared_ptr<TurretUpgradeEvent> event) {
-  upEvent_ = std::move(event);
-  InUpdateProperty.set(upEvent_ != nullptr);
-  TurretStateProperty.set(1);
-  applyObject();
-}
-
-void TurretDragButton::UpgradeCancel() {
-  const std::int32_t jobUid = upEvent_ ? upEvent_->Uid() : uid;
-  UpEvent(nullptr);
-  if (TurretManager* m = TurretManager::Find()) m->RemoveTurretUpgradeEvent(jobUid);
-}
-
 void TurretDragButton::Refresh(const std::shared_ptr<Fort>& turret, bool drag) {
   canDrag = drag;
-  m_turret = turret;
+  unit = turret;
   uid = turret ? turret->uid : 0;
   m_sid = turret ? turret->sid : 0;
   if (turret) {
@@ -78,43 +60,36 @@ void TurretDragButton::Refresh(const std::shared_ptr<Fort>& turret, bool drag) {
     EnergyProperty.set(turret->needPop);
     TurretIconProperty.set(turret->buildIconPath());
   }
-  InUpdateProperty.set(false);
-  TurretManager* m = TurretManager::Find();
-  UpEvent(m && turret ? m->GetTurretUpgradeEvent(uid) : nullptr);
+  InUpdate(false);
+  UpEvent(turret ? TurretUnitKind::Upgrade(uid) : nullptr);
+  applyObject();
   ShowMaxProperty.set(turret && turret->IsMax());
 }
 
 void TurretDragButton::ItemObjectInit(plat::GameObject& object) {
-  ItemContext::ItemObjectInit(object);
+  TurretStorageButton::ItemObjectInit(object);
   applyObject();
 }
 
-// The object's upgrade animation, sort keys and drag permission; nothing until the
-// cell has its object.
+// The object's sort keys and drag permission; nothing until the cell has its object.
 void TurretDragButton::applyObject() {
   plat::GameObject* object = itemObject.get();
   if (!object) return;
-  if (plat::GameObject* anim = object->FindChild("Root/InWorking/Upgrading")) {
-    if (auto* sprite = anim->GetComponent<PLEXOSpriteAnimate>()) {
-      sprite->setEnabled(InUpdate());
-      sprite->SetPlay(InUpdate(), InUpdate());
-    }
-  }
   auto* keys = object->GetComponent<SortSid>();
   if (!keys) keys = &object->AddComponent<SortSid>();
   keys->m_sid = m_sid;
-  keys->m_sortId = m_turret ? m_turret->sortId : 0;
+  keys->m_sortId = unit ? unit->sortId : 0;
   if (auto* drag = object->GetComponent<TurretDragItem>()) drag->setEnabled(canDrag);
 }
 
 void TurretDragButton::UpdateTime() {
-  if (!upEvent_) return;
-  RemainTime_TurretProperty.set(Player::getRemainTime(static_cast<std::int32_t>(upEvent_->RemainTime())));
+  if (!UpEvent()) return;
+  RemainTime_TurretProperty.set(Player::getRemainTime(static_cast<std::int32_t>(UpEvent()->RemainTime())));
 }
 
 void TurretDragButton::StateClick() {
-  if (upEvent_) return;
-  if (idle(m_turret)) {
+  if (UpEvent()) return;
+  if (idle(unit)) {
     Remove();
     return;
   }
@@ -122,13 +97,7 @@ void TurretDragButton::StateClick() {
     warn("can_not_update_colonize_in_melee_slg");
     return;
   }
-  if (TurretManager* m = TurretManager::Find(); m && m_turret) m->UnInstallTurret(m_turret->index);
-}
-
-std::shared_ptr<StorageButton> TurretDragButton::PopupCell() const {
-  auto cell = std::make_shared<TurretOrGuardCell>();
-  cell->SetTurret(m_turret);
-  return cell;
+  if (TurretManager* m = TurretManager::Find(); m && unit) m->UnInstallTurret(unit->index);
 }
 
 void TurretDragButton::EnterDetail() {
@@ -153,9 +122,7 @@ void TurretDragButton::Remove() {
   }, false, false, "", "");
 }
 
-void TurretDragButton::Sell() {
-  if (TurretManager* m = TurretManager::Find()) m->SendSell(uid);
-}
+void TurretDragButton::Sell() { TurretUnitKind::Sell(uid); }
 
 // ---- drag ----
 

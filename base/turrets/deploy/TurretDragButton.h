@@ -2,24 +2,23 @@
 // A cell of the deployment screen's turret list: one turret with its upgrade
 // countdown and a state button (sell an idle turret, take an installed one out),
 // and the drag component that drops an idle turret on a slot marker of the station.
-// The cell's object is named by its position in the list; a marker by its slot
-// index. Main thread only.
+// The cell is a warehouse turret cell, so the upgrade pop-up reads and cancels it
+// like one; of that cell's bound values it sets only the selection, InUpdate and
+// TurretState. The cell's object is named by its position in the list; a marker by
+// its slot index. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "base/turrets/UnitJobs.h"
+#include "base/turrets/tabs/StorageCells.h"
 #include "core/tables/rows/Units.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 #include "platform/ui/DragDropItem.h"
-#include "platform/ui/binding/ItemContext.h"
 
-class StorageButton;
-
-class TurretDragButton : public plat::ui::ItemContext, public std::enable_shared_from_this<TurretDragButton> {
+class TurretDragButton : public TurretStorageButton, public std::enable_shared_from_this<TurretDragButton> {
  public:
   // The pop-up's kind for a turret (the warehouse tab number).
   static constexpr std::int32_t kTurretKind = 2;
@@ -28,14 +27,9 @@ class TurretDragButton : public plat::ui::ItemContext, public std::enable_shared
 
   TurretDragButton(const std::shared_ptr<Fort>& turret, bool canDrag);
 
-  std::shared_ptr<Fort> m_turret;
-  std::int32_t uid = 0;
   std::int32_t m_sid = 0;
   bool canDrag = false;
 
-  plat::bind::Property<bool> ToggleProperty{false};
-  plat::bind::Property<bool> InUpdateProperty{false};
-  plat::bind::Property<std::int32_t> TurretStateProperty{0};
   plat::bind::Property<std::string> NameProperty;
   plat::bind::Property<std::string> LevelProperty;
   plat::bind::Property<std::int32_t> EnergyProperty{0};
@@ -44,20 +38,9 @@ class TurretDragButton : public plat::ui::ItemContext, public std::enable_shared
   plat::bind::Property<std::string> CanDestroyProperty;
   plat::bind::Property<std::string> RemainTime_TurretProperty;
 
-  bool Toggle() const { return ToggleProperty.get(); }
-  void Toggle(bool on) { ToggleProperty.set(on); }
-  bool InUpdate() const { return InUpdateProperty.get(); }
-
-  // The running upgrade, or none; setting it sets InUpdate and TurretState 1.
-  const std::shared_ptr<TurretUpgradeEvent>& UpEvent() const { return upEvent_; }
-  void UpEvent(std::shared_ptr<TurretUpgradeEvent> event);
-  // Drops the upgrade job here and in the turret service.
-  void UpgradeCancel();
-
+  // Takes the turret (none empties the uid too), the drag permission and the
+  // service's running upgrade of the turret.
   void Refresh(const std::shared_ptr<Fort>& turret, bool canDrag);
-  // The cell the upgrade pop-up shows for this turret (it reads the running upgrade
-  // from the turret service).
-  std::shared_ptr<StorageButton> PopupCell() const;
   void ItemObjectInit(plat::GameObject& object) override;
   // The job's remaining time, whole seconds, as a remaining-time text.
   void UpdateTime();
@@ -69,10 +52,12 @@ class TurretDragButton : public plat::ui::ItemContext, public std::enable_shared
   void Remove();
   void Sell();
 
+ protected:
+  // The upgrade animation follows the running upgrade here, not the state value.
+  bool UpgradeShown() const override { return InUpdate(); }
+
  private:
   void applyObject();
-
-  std::shared_ptr<TurretUpgradeEvent> upEvent_;
 };
 
 // The drag of a deployment cell: released over a drop target it reports

@@ -32,7 +32,7 @@ void FactoryTab<Kind>::SetProduce(std::shared_ptr<Choice> cell) {
 template <class Kind>
 void FactoryTab<Kind>::RefreshProduce(const AmmunitionBuilding* factory) {
   static const std::vector<std::shared_ptr<Unit>> none;
-  const auto& rows = factory ? Kind::Buildable(*factory) : none;
+  const auto& rows = factory ? Kind::kBuildable(*factory) : none;
   const std::int32_t level = factory ? factory->level : 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     std::shared_ptr<Choice> cell = produceList.at(i);

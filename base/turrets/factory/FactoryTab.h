@@ -38,7 +38,7 @@ class FactoryTab {
   void SetProducing(std::shared_ptr<Cell> cell);
   void SetProduce(std::shared_ptr<Choice> cell);
 
-  void RefreshUnits() { units = Kind::Units(); }
+  void RefreshUnits() { units = Kind::Idle(); }
   // Reuses the buildable cells by position: refreshes, appends, locks by the
   // factory's level, removes the surplus from the end.
   void RefreshProduce(const AmmunitionBuilding* factory);

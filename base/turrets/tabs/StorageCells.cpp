@@ -2,43 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "base/guards/GuardManager.h"
-#include "base/turrets/TurretManager.h"
 #include "core/tables/rows/Buildings.h"
 #include "platform/core/GameObject.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "ui/services/widgets/Animations.h"
-
-std::shared_ptr<TurretUpgradeEvent> TurretUnitKind::upgradeEvent(std::int32_t uid) {
-  TurretManager* m = TurretManager::Find();
-  return m ? m->GetTurretUpgradeEvent(uid) : nullptr;
-}
-void TurretUnitKind::removeUpgrade(std::int32_t uid) {
-  if (TurretManager* m = TurretManager::Find()) m->RemoveTurretUpgradeEvent(uid);
-}
-void TurretUnitKind::sendCancelUpgrade(std::int32_t uid) {
-  if (TurretManager* m = TurretManager::Find()) m->SendCancelUpgrade(uid);
-}
-std::vector<std::shared_ptr<Fort>> TurretUnitKind::units() {
-  TurretManager* m = TurretManager::Find();
-  return m ? m->GetForts() : std::vector<std::shared_ptr<Fort>>{};
-}
-
-std::shared_ptr<GuardUpgradeEvent> GuardUnitKind::upgradeEvent(std::int32_t uid) {
-  GuardManager* m = GuardManager::Find();
-  return m ? m->GetGuardtUpgradeEvent(uid) : nullptr;
-}
-void GuardUnitKind::removeUpgrade(std::int32_t uid) {
-  if (GuardManager* m = GuardManager::Find()) m->RemoveGuardUpgradeEvent(uid);
-}
-void GuardUnitKind::sendCancelUpgrade(std::int32_t uid) {
-  if (GuardManager* m = GuardManager::Find()) m->SendCancelUpgrade(uid);
-}
-std::vector<std::shared_ptr<GuardSatellite>> GuardUnitKind::units() {
-  GuardManager* m = GuardManager::Find();
-  return m ? m->GetGuads() : std::vector<std::shared_ptr<GuardSatellite>>{};
-}
 
 std::string InstallStatusText(std::int32_t stationUid) {
   if (stationUid == 0) return localizedKey("Idle");
@@ -63,7 +31,7 @@ void UnitStorageButton<Kind>::TurretState(std::int32_t state) {
     upgradeAnim = plat::Ref<PLEXOSpriteAnimate>(sprite ? sprite->GetComponent<PLEXOSpriteAnimate>() : nullptr);
   }
   if (!upgradeAnim) return;
-  const bool play = state == STATE_PROCESSING;
+  const bool play = UpgradeShown();
   upgradeAnim->setEnabled(play);
   upgradeAnim->SetPlay(play, play);
 }
@@ -83,7 +51,7 @@ void UnitStorageButton<Kind>::Fill(const std::shared_ptr<Unit>& shown) {
   Icon(shown->buildIconPath());
   TurretLevel(fmt::format("{}{}", localizedKey("LV"), shown->level));
   InUpdate(false);
-  UpEvent(Kind::upgradeEvent(uid));
+  UpEvent(Kind::Upgrade(uid));
   InstallStatus(InstallStatusText(colonizeUid));
 }
 
@@ -98,7 +66,7 @@ template <class Kind>
 void UnitStorageButton<Kind>::UpgradeCancel() {
   StopUnitJob(upEvent_);
   UpEvent(nullptr);
-  Kind::removeUpgrade(uid);
+  Kind::RemoveUpgrade(uid);
 }
 
 template <class Kind>

@@ -7,39 +7,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <type_traits>
-#include <vector>
 
 #include "base/storage/StorageButton.h"
+#include "base/turrets/DefenceKinds.h"
 #include "base/turrets/UnitJobs.h"
-#include "core/tables/rows/Units.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
 
 class PLEXOSpriteAnimate;
-
-// What the turret cells and tab ask of the turret service.
-struct TurretUnitKind {
-  using Unit = Fort;
-  using Event = TurretUpgradeEvent;
-  static std::shared_ptr<Event> upgradeEvent(std::int32_t uid);
-  static void removeUpgrade(std::int32_t uid);
-  static void sendCancelUpgrade(std::int32_t uid);
-  static std::vector<std::shared_ptr<Unit>> units();
-  static std::int32_t eventUid(const Event& e) { return e.fortUid; }
-  // The pop-up's view of the cell's unit.
-};
-
-// What the guard cells and tab ask of the guard service.
-struct GuardUnitKind {
-  using Unit = GuardSatellite;
-  using Event = GuardUpgradeEvent;
-  static std::shared_ptr<Event> upgradeEvent(std::int32_t uid);
-  static void removeUpgrade(std::int32_t uid);
-  static void sendCancelUpgrade(std::int32_t uid);
-  static std::vector<std::shared_ptr<Unit>> units();
-  static std::int32_t eventUid(const Event& e) { return e.guardUid; }
-};
 
 // The text a cell shows for where a unit is: the display name of the player's
 // station of that uid as it stands (never a localisation key), the localised "Idle"
@@ -51,7 +26,7 @@ class UnitStorageButton : public StorageButton {
  public:
   using UnitKind = Kind;
   using Unit = typename Kind::Unit;
-  using Event = typename Kind::Event;
+  using Event = typename Kind::UpgradeEvent;
   static constexpr std::int32_t STATE_UPGRADE = 0, STATE_PROCESSING = 1;
 
   UnitStorageButton();
@@ -76,7 +51,7 @@ class UnitStorageButton : public StorageButton {
   const std::string& InstallStatus() const { return InstallStatusProperty.get(); }
   void InstallStatus(const std::string& v) { InstallStatusProperty.set(v); }
   std::int32_t TurretState() const { return TurretStateProperty.get(); }
-  // Stores the state; with the animation, 1 plays it looping, anything else stops it.
+  // Stores the state; with the animation, plays it looping while UpgradeShown, else stops it.
   void TurretState(std::int32_t state);
 
   // Fills the cell with the unit, or empties it for none (uid, station and timer kept).
@@ -90,6 +65,10 @@ class UnitStorageButton : public StorageButton {
   void UpgradeFinish() { UpgradeCancel(); }
 
   void ItemObjectInit(plat::GameObject& object) override;
+
+ protected:
+  // Whether the upgrade animation plays: in state 1.
+  virtual bool UpgradeShown() const { return TurretState() == STATE_PROCESSING; }
 
  private:
   std::shared_ptr<Event> upEvent_;

@@ -99,7 +99,7 @@ void UnitTab_Model<Cell>::HideTab(bool clearNew) {
 template <class Cell>
 void UnitTab_Model<Cell>::RefreshList() {
   pages.clear();
-  const std::vector<UnitPtr> units = Kind::units();
+  const std::vector<UnitPtr> units = Kind::Owned();
   if (units.empty()) return;
   totalTurretPage = static_cast<std::int32_t>((units.size() + BGridNum - 1) / BGridNum);
   for (std::int32_t page = 1; page <= totalTurretPage; ++page) pages[page];
@@ -239,7 +239,7 @@ void UnitTab_Model<Cell>::realCancel() {
   const auto cell = selectedCell();
   if (!cell || !cell->UpEvent()) return;
   cell->UpgradeCancel();
-  Kind::sendCancelUpgrade(cell->uid);
+  Kind::CancelUpgrade(cell->uid);
 }
 
 template <class Cell>
@@ -261,7 +261,7 @@ void UnitTab_Model<Cell>::Refresh(std::int32_t page) {
 template <class Cell>
 void UnitTab_Model<Cell>::OnUpgradeStarted(const std::shared_ptr<Event>& event) {
   if (!event) return;
-  const int index = indexOfUid(Kind::eventUid(*event));
+  const int index = indexOfUid(event->Uid());
   if (index < 0) return;
   const auto cell = cellAt(index);
   cell->UpEvent(event);
@@ -274,7 +274,7 @@ void UnitTab_Model<Cell>::OnUpgradeStarted(const std::shared_ptr<Event>& event) 
 
 template <class Cell>
 void UnitTab_Model<Cell>::OnSold(std::int32_t removedUid) {
-  const auto n = static_cast<std::int32_t>(Kind::units().size());
+  const auto n = static_cast<std::int32_t>(Kind::Owned().size());
   if (n == 0) setLockDes(false);
   if (curPageIndex >= 2 && (curPageIndex - 1) * BGridNum >= n) {
     --totalTurretPage;
@@ -303,7 +303,7 @@ void UnitTab_Model<Cell>::OnUnitReplaced(const UnitPtr& unit) {
 
 template <class Cell>
 void UnitTab_Model<Cell>::OnHourglassRefreshed() {
-  if (const auto cell = selectedCell()) cell->UpEvent(Kind::upgradeEvent(cell->uid));
+  if (const auto cell = selectedCell()) cell->UpEvent(Kind::Upgrade(cell->uid));
 }
 
 template <class Cell>

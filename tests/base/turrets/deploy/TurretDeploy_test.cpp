@@ -12,6 +12,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "strategy/map/Slg.h"
 #include "tests/base/turrets/deploy/DeployRig.h"
+#include "ui/services/widgets/Animations.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
 
@@ -123,6 +124,28 @@ TEST_F(TurretDeployTest, DroppingOnAnEmptySlotSendsTheInstallAndTheReplyMovesThe
   EXPECT_FALSE(rig.rows()[0]->GetComponent<TurretDragItem>()->enabled());
   rig.model().ChooseTurret_Idle();
   EXPECT_TRUE(rig.rows()[0]->GetComponent<TurretDragItem>()->enabled());
+}
+
+TEST_F(TurretDeployTest, ACellsUpgradeAnimationFollowsItsJobWhateverTheState) {
+  rig.idle(3001, 7);
+  rig.open();
+  auto cell = rig.model().turretListButtons.at(0);
+  plat::GameObject* sprite = rig.rows().at(0)->FindChild("Root/InWorking/Upgrading");
+  ASSERT_NE(sprite, nullptr);
+  auto* anim = sprite->GetComponent<PLEXOSpriteAnimate>();
+  ASSERT_NE(anim, nullptr);
+  EXPECT_EQ(cell->TurretState(), 1);
+  EXPECT_FALSE(anim->m_isPlay);
+  auto job = std::make_shared<TurretUpgradeEvent>();
+  job->fortUid = 7;
+  cell->UpEvent(job);
+  EXPECT_TRUE(anim->enabled());
+  EXPECT_TRUE(anim->m_isPlay);
+  EXPECT_TRUE(anim->m_isLoop);
+  cell->UpEvent(nullptr);
+  EXPECT_EQ(cell->TurretState(), 1);
+  EXPECT_FALSE(anim->enabled());
+  EXPECT_FALSE(anim->m_isPlay);
 }
 
 TEST_F(TurretDeployTest, DroppingOnAnOccupiedSlotTakesItsTurretOutAndNeverSwaps) {

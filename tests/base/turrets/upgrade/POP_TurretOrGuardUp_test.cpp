@@ -6,6 +6,7 @@
 #include "base/turrets/DefenceNotices.h"
 #include "base/turrets/DefenceWiring.h"
 #include "base/turrets/TurretManager.h"
+#include "base/turrets/deploy/TurretDragButton.h"
 #include "base/turrets/tabs/StorageCells.h"
 #include "base/workers/SCVManager.h"
 #include "core/GeneralManager.h"
@@ -70,11 +71,16 @@ class TurretOrGuardUpTest : public ::testing::Test {
 
   TurretManager& turrets() { return *TurretManager::Find(); }
   GuardManager& guards() { return *GuardManager::Find(); }
+  // An owned turret of the row and uid, in the idle list when idle.
+  std::shared_ptr<Fort> ownedTurret(std::int16_t sid, std::int32_t uid, bool idle = true) {
+    auto fort = MakeOwnedFort(sid);
+    fort->uid = uid;
+    if (idle) turrets().addTurret(fort);
+    return fort;
+  }
   std::shared_ptr<TurretOrGuardCell> turretCell(std::int16_t sid, std::int32_t uid, bool idle = true) {
     auto cell = std::make_shared<TurretOrGuardCell>();
-    cell->SetTurret(MakeOwnedFort(sid));
-    cell->turret->uid = uid;
-    if (idle) turrets().addTurret(cell->turret);
+    cell->SetTurret(ownedTurret(sid, uid, idle));
     return cell;
   }
   std::shared_ptr<TurretOrGuardCell> guardCell(std::int16_t sid, std::int32_t uid) {
@@ -291,9 +297,7 @@ namespace {
 
 TEST_F(TurretOrGuardUpTest, AWarehouseTabCellIsReadWithTheTimerItHolds) {
   rig.manager->Enter(UiTag::EquipStorage);
-  auto fort = MakeOwnedFort(3001);
-  fort->uid = 31;
-  turrets().addTurret(fort);
+  auto fort = ownedTurret(3001, 31);
   upgrading(false, 31, 150);
   auto cell = std::make_shared<TurretStorageButton>();
   cell->SetTurret(fort);
@@ -305,6 +309,23 @@ TEST_F(TurretOrGuardUpTest, AWarehouseTabCellIsReadWithTheTimerItHolds) {
   cell->UpEvent(nullptr);
   Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, std::shared_ptr<StorageButton>(cell), Model::TAB_TURRET);
   EXPECT_FALSE(m.IsWorkingProperty.get());
+}
+
+TEST_F(TurretOrGuardUpTest, ADeploymentCellIsReadAndFinishedLikeAWarehouseCell) {
+  rig.manager->Enter(UiTag::TurretDeploy);
+  auto fort = ownedTurret(3001, 32);
+  upgrading(false, 32, 150);
+  auto cell = std::make_shared<TurretDragButton>(fort, true);
+  Model& m = open(cell, Model::TAB_TURRET);
+  EXPECT_EQ(m.m_Fort, fort);
+  ASSERT_NE(cell->UpEvent(), nullptr);
+  EXPECT_EQ(m.upEvent, cell->UpEvent());
+  // Finishing now drops the job from the cell and the service at once.
+  m.FinishNow();
+  EXPECT_EQ(rig.count(3009, 17), 1u);
+  EXPECT_EQ(cell->UpEvent(), nullptr);
+  EXPECT_FALSE(cell->InUpdate());
+  EXPECT_EQ(turrets().GetTurretUpgradeEvent(32), nullptr);
 }
 
 }  // namespace
