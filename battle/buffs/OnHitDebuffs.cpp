@@ -15,7 +15,7 @@
 namespace {
 
 // The parts of text between the separator, empty parts included.
-std::vector<std::string_view> split(std::string_view text, char separator) {
+std::vector<std::string_view> splitVulnerabilityText(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
   std::size_t start = 0;
   while (true) {
@@ -27,11 +27,11 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 }
 
 // parm3 of a vulnerability row: "thresholds|materials", both comma lists of one length.
-bool readLayers(std::string_view text, std::vector<std::int32_t>& layers, std::vector<std::string>& names) {
-  std::vector<std::string_view> halves = split(text, '|');
+bool readVulnerabilityLayers(std::string_view text, std::vector<std::int32_t>& layers, std::vector<std::string>& names) {
+  std::vector<std::string_view> halves = splitVulnerabilityText(text, '|');
   if (halves.size() != 2) return false;
-  std::vector<std::string_view> thresholds = split(halves[0], ',');
-  std::vector<std::string_view> materials = split(halves[1], ',');
+  std::vector<std::string_view> thresholds = splitVulnerabilityText(halves[0], ',');
+  std::vector<std::string_view> materials = splitVulnerabilityText(halves[1], ',');
   if (thresholds.size() != materials.size()) return false;
   for (std::string_view part : thresholds) {
     std::int32_t value = 0;
@@ -42,11 +42,11 @@ bool readLayers(std::string_view text, std::vector<std::int32_t>& layers, std::v
   return true;
 }
 
-bool named(const std::shared_ptr<plat::Material>& material, std::string_view name) {
+bool materialNamed(const std::shared_ptr<plat::Material>& material, std::string_view name) {
   return material && material->baseName() == name;
 }
 
-void setGuardSet(BattleBuffMgr* manager, bool active) {
+void switchGuardSet(BattleBuffMgr* manager, bool active) {
   if (!manager) return;
   for (auto& entry : manager->guardBuffs) {
     for (const auto& buff : *entry.list) buff->IsActive(active);
@@ -77,12 +77,12 @@ void ReleaseGuardFailureBuff::AddBuff(FightBehavior* fb) {
 bool GuardFailureBuff::Init() {
   BattleBuff::Init();
   m_existTime = Param(1);
-  if (FightBehavior* holder = Holder()) setGuardSet(holder->mBuffMgr.get(), false);
+  if (FightBehavior* holder = Holder()) switchGuardSet(holder->mBuffMgr.get(), false);
   return true;
 }
 
 void GuardFailureBuff::Destroy() {
-  if (FightBehavior* holder = Holder()) setGuardSet(holder->mBuffMgr.get(), true);
+  if (FightBehavior* holder = Holder()) switchGuardSet(holder->mBuffMgr.get(), true);
   BattleBuff::Destroy();
 }
 
@@ -111,7 +111,7 @@ bool VulnerabilityBuff::Init() {
   }
   maxLayer = most;
   percent = Param(2);
-  if (!readLayers(buffData->parm3, layerArray, effectArray)) {
+  if (!readVulnerabilityLayers(buffData->parm3, layerArray, effectArray)) {
     layerArray.clear();
     effectArray.clear();
     plat::log::error("VulnerabilityBuff parm3 err1");
@@ -147,11 +147,11 @@ void VulnerabilityBuff::AddLayer() {
   if (!renderer) return;
   const plat::MaterialList& present = renderer->materials();
   if (j == 2) {
-    if (!present.empty() && named(present.front(), name)) return;
+    if (!present.empty() && materialNamed(present.front(), name)) return;
     if (auto loaded = plat::MaterialLibrary::Load(name)) renderer->setMaterials({loaded});
     return;
   }
-  if (present.size() < 2 || named(present[1], name)) return;
+  if (present.size() < 2 || materialNamed(present[1], name)) return;
   if (auto loaded = plat::MaterialLibrary::Load(name)) renderer->setMaterials({present.front(), loaded});
 }
 

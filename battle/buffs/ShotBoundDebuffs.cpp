@@ -9,15 +9,15 @@
 namespace {
 
 // Seconds before the beam's end at which its look closes.
-constexpr float kEarlyClose = 0.7f;
+constexpr float kBeamEarlyClose = 0.7f;
 
 // The releaser is gone from the battle or dead.
-bool releaserLost(const BattleBuff& buff) {
+bool shotReleaserLost(const BattleBuff& buff) {
   FightBehavior* releaser = buff.Releaser();
   return !releaser || releaser->IsDead();
 }
 
-std::shared_ptr<Ship> shipRecord(FightBehavior* unit) {
+std::shared_ptr<Ship> releaserShipRecord(FightBehavior* unit) {
   return unit ? std::dynamic_pointer_cast<Ship>(unit->record) : nullptr;
 }
 
@@ -103,7 +103,7 @@ void ReleaseGravitonBeamBuff::Step() {
   WeaponBehaviour* weapon = wep.get();
   if (!animator || !weapon || !weapon->m_weapon || !animator->GetBool("Fire")) return;
   float remain = weapon->BeamTimeLeft();
-  if (remain > 0.0f && remain <= kEarlyClose) StopAni();
+  if (remain > 0.0f && remain <= kBeamEarlyClose) StopAni();
 }
 
 void ReleaseGravitonBeamBuff::ShootOver() {
@@ -131,7 +131,7 @@ bool GravitonBeamBuff::Init() {
   BattleBuff::Init();
   shipb = dynamic_cast<ArmerBehavior*>(Holder());
   releaseShipBehaviour = dynamic_cast<ArmerBehavior*>(Releaser());
-  s = shipRecord(Releaser());
+  s = releaserShipRecord(Releaser());
   if (ArmerBehavior* held = shipb.get()) {
     held->StopFire();
     held->StopMove(true);
@@ -146,14 +146,14 @@ void GravitonBeamBuff::Step() {
   if (ArmerBehavior* releaser = releaseShipBehaviour.get()) {
     marching = dynamic_cast<MarchState*>(releaser->mAIState.get()) != nullptr;
   }
-  if (!releaserLost(*this) && !marching) return;
+  if (!shotReleaserLost(*this) && !marching) return;
   if (FightBehavior* holder = Holder()) holder->RemoveBattleBuff(this);
 }
 
 void GravitonBeamBuff::Destroy() {
   BattleBuff::Destroy();
   if (ArmerBehavior* held = shipb.get()) held->ResetAI();
-  if (!releaserLost(*this)) return;
+  if (!shotReleaserLost(*this)) return;
   if (FightBehavior* holder = Holder()) holder->RemoveBeselected(s.get());
 }
 
@@ -184,19 +184,19 @@ void ReleaseFriendlfFireBuff::AddBuff(ArmerBehavior* armer) {
 bool FriendlyFire::Init() {
   BattleBuff::Init();
   shipb = dynamic_cast<ShipBehaviour*>(Holder());
-  s = shipRecord(Releaser());
+  s = releaserShipRecord(Releaser());
   if (auto* armed = dynamic_cast<ArmerBehavior*>(Holder())) armed->ResetAI();
   return true;
 }
 
 void FriendlyFire::Step() {
   BattleBuff::Step();
-  if (!releaserLost(*this)) return;
+  if (!shotReleaserLost(*this)) return;
   if (FightBehavior* holder = Holder()) holder->RemoveBattleBuff(this);
 }
 
 void FriendlyFire::Destroy() {
-  if (releaserLost(*this)) {
+  if (shotReleaserLost(*this)) {
     if (FightBehavior* holder = Holder()) holder->RemoveBeselected(s.get());
   }
   BattleBuff::Destroy();

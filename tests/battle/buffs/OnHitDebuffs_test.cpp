@@ -18,21 +18,21 @@ using testing_support::BattleRig;
 using testing_support::LogCapture;
 using testing_support::UnitSetup;
 
-std::shared_ptr<Weapon> hitWeapon(std::shared_ptr<BattleEffect> row) {
+std::shared_ptr<Weapon> onHitWeapon(std::shared_ptr<BattleEffect> row) {
   auto weapon = std::make_shared<Weapon>();
   weapon->attackType = Weapon::CANNON;
   weapon->HitBuff = {std::move(row)};
   return weapon;
 }
 
-UnitSetup placed(plat::Vector3 position) {
+UnitSetup placedAt(plat::Vector3 position) {
   UnitSetup setup;
   setup.position = position;
   return setup;
 }
 
 // A hit of the weapon on the unit, landing at the point.
-void hitAt(FightBehavior& unit, const plat::Vector3& point, float damage, FightBehavior& from,
+void hitAtPoint(FightBehavior& unit, const plat::Vector3& point, float damage, FightBehavior& from,
            const std::shared_ptr<Weapon>& weapon) {
   HitEvent hit(point, damage, &from, weapon);
   unit.OnAmmoHit(&hit);
@@ -40,14 +40,14 @@ void hitAt(FightBehavior& unit, const plat::Vector3& point, float damage, FightB
 
 TEST(ConcussiveBuff, KnocksTheHitSideAroundThePointScaledByDistanceAndHalvedOnGuards) {
   BattleRig rig;
-  auto& hitter = rig.Ship("hitter", BattleCamp::Attacker, placed({1, 0, 0}));
-  auto& hit = rig.Ship("hit", BattleCamp::Defender, placed({0, -1, 0}));
-  auto& side = rig.Ship("side", BattleCamp::Defender, placed({2.5f, 0, 0}));
-  auto& guard = rig.Guard("guard", BattleCamp::Defender, placed({-2.5f, 0, 0}));
-  auto& edge = rig.Ship("edge", BattleCamp::Defender, placed({0, 0, 5}));
-  auto& far = rig.Ship("far", BattleCamp::Defender, placed({0, 0, 5.5f}));
+  auto& hitter = rig.Ship("hitter", BattleCamp::Attacker, placedAt({1, 0, 0}));
+  auto& hit = rig.Ship("hit", BattleCamp::Defender, placedAt({0, -1, 0}));
+  auto& side = rig.Ship("side", BattleCamp::Defender, placedAt({2.5f, 0, 0}));
+  auto& guard = rig.Guard("guard", BattleCamp::Defender, placedAt({-2.5f, 0, 0}));
+  auto& edge = rig.Ship("edge", BattleCamp::Defender, placedAt({0, 0, 5}));
+  auto& far = rig.Ship("far", BattleCamp::Defender, placedAt({0, 0, 5.5f}));
   rig.Start();
-  hitAt(hit, {0, 0, 0}, 10, hitter, hitWeapon(rig.Row(4101)));  // 10 at the point, range 5
+  hitAtPoint(hit, {0, 0, 0}, 10, hitter, onHitWeapon(rig.Row(4101)));  // 10 at the point, range 5
 
   struct Case {
     FightBehavior* unit;
@@ -84,9 +84,9 @@ TEST(ConcussiveBuff, KnocksTheHitSideAroundThePointScaledByDistanceAndHalvedOnGu
 TEST(ConcussiveBuff, FallsOneStairAnIntervalAndFreesTheSpeedZeroUnitAtTheFirst) {
   BattleRig rig;
   auto& hitter = rig.Ship("hitter", BattleCamp::Attacker);
-  auto& ship = rig.Ship("ship", BattleCamp::Defender, placed({0, 0, 1}));
+  auto& ship = rig.Ship("ship", BattleCamp::Defender, placedAt({0, 0, 1}));
   rig.Start();
-  hitAt(ship, {0, 0, 0}, 10, hitter, hitWeapon(rig.Row(4101)));  // 10 x 0.8
+  hitAtPoint(ship, {0, 0, 0}, 10, hitter, onHitWeapon(rig.Row(4101)));  // 10 x 0.8
   auto* push = ship.getBuff<ConcussiveBuff>();
   ASSERT_TRUE(push);
   const float start = rig.clock();
@@ -112,9 +112,9 @@ TEST(ReleaseConcussiveBuff, ARangeOfZeroKnocksNoOneAndGivesNoNaN) {
   auto& atPoint = rig.Ship("at the point", BattleCamp::Defender);
   rig.Start();
   LogCapture log;
-  auto weapon = hitWeapon(rig.Row(4102));
-  hitAt(atPoint, atPoint.transform().position(), 10, hitter, weapon);
-  hitAt(atPoint, atPoint.transform().position(), 10, hitter, weapon);
+  auto weapon = onHitWeapon(rig.Row(4102));
+  hitAtPoint(atPoint, atPoint.transform().position(), 10, hitter, weapon);
+  hitAtPoint(atPoint, atPoint.transform().position(), 10, hitter, weapon);
   EXPECT_FALSE(atPoint.HasBuff<ConcussiveBuff>());
   EXPECT_FALSE(dynamic_cast<BeConcussivedState*>(atPoint.mAIState.get()));
   EXPECT_EQ(log.count(plat::LogLevel::Warning, "knock-back range 0 knocks no one"), 1);
@@ -122,19 +122,19 @@ TEST(ReleaseConcussiveBuff, ARangeOfZeroKnocksNoOneAndGivesNoNaN) {
   EXPECT_FALSE(std::isnan(atPoint.transform().position().x));
 }
 
-UnitSetup lasting() {
+UnitSetup lastingShip() {
   UnitSetup setup;
   setup.life = 5000.0f;
   return setup;
 }
 
 // A ship with a renderer showing "hull", and the vulnerability looks loaded by name.
-struct LookRig {
+struct VulnerabilityLookRig {
   BattleRig rig;
-  testing_support::TestShip& ship = rig.Ship("ship", BattleCamp::Defender, lasting());
+  testing_support::TestShip& ship = rig.Ship("ship", BattleCamp::Defender, lastingShip());
   testing_support::TestShip& hitter = rig.Ship("hitter", BattleCamp::Attacker);
 
-  LookRig() {
+  VulnerabilityLookRig() {
     for (const char* name : {"m_over_one", "m_over_two", "m_alone"}) {
       plat::MaterialLibrary::Add(std::make_shared<plat::Material>(name));
     }
@@ -143,7 +143,7 @@ struct LookRig {
     ship.render = &renderer;
     rig.Start();
   }
-  ~LookRig() { plat::MaterialLibrary::Clear(); }
+  ~VulnerabilityLookRig() { plat::MaterialLibrary::Clear(); }
 
   std::vector<std::string> looks() {
     std::vector<std::string> names;
@@ -153,9 +153,9 @@ struct LookRig {
 };
 
 TEST(VulnerabilityBuff, LayersCostMoreFromTheNextHitAndChangeTheLookAtTheThresholds) {
-  LookRig look;
+  VulnerabilityLookRig look;
   auto& ship = look.ship;
-  auto weapon = hitWeapon(look.rig.Row(3601));
+  auto weapon = onHitWeapon(look.rig.Row(3601));
   using Names = std::vector<std::string>;
   struct Case {
     int layer;
@@ -189,9 +189,9 @@ TEST(VulnerabilityBuff, LayersCostMoreFromTheNextHitAndChangeTheLookAtTheThresho
 }
 
 TEST(VulnerabilityBuff, AHitOfZeroGivesNoBuffAndAMalformedListGivesABuffThatDoesNothing) {
-  LookRig look;
+  VulnerabilityLookRig look;
   auto& ship = look.ship;
-  look.rig.Hit(ship, 0, &look.hitter, hitWeapon(look.rig.Row(3601)));
+  look.rig.Hit(ship, 0, &look.hitter, onHitWeapon(look.rig.Row(3601)));
   EXPECT_FALSE(ship.HasBuff<VulnerabilityBuff>());
 
   for (const char* parm3 : {"1,3|m_over_one", "1,3", "1|m_one|m_two", "x|m_one", ""}) {
@@ -220,7 +220,7 @@ TEST(GuardFailureBuff, SwitchesTheGuardSetOffAndARepeatHitRestartsItOnTheBattleC
   guard.m_guardEffect = &rig.harness().engine().CreateObject("guard effect");
   rig.Start();
   auto* dome = ship.AddGuardBuff(rig.Row(8), &guard);
-  auto weapon = hitWeapon(rig.Row(3101));
+  auto weapon = onHitWeapon(rig.Row(3101));
 
   rig.Hit(ship, 10, &hitter, weapon, {0, 0, -1}, false);
   auto* failure = ship.getBuff<GuardFailureBuff>();
@@ -264,7 +264,7 @@ TEST(ReleasedRows, AMissingOrEmptyPathWarnsOnceAndGivesNothing) {
     LogCapture log;
     auto row = rig.Row(c.release);
     row->path = c.path;
-    auto weapon = hitWeapon(row);
+    auto weapon = onHitWeapon(row);
     rig.Hit(ship, 10, &hitter, weapon);
     rig.Hit(ship, 10, &hitter, weapon);
     EXPECT_EQ(log.count(plat::LogLevel::Warning, c.warning), 1) << c.release;

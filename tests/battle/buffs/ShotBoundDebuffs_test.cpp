@@ -13,14 +13,14 @@ using testing_support::TestShip;
 
 // A beam carrier (attacker, with a disabled animator and a locking ship record) and two
 // defenders it sweeps over.
-struct BeamRig {
+struct BeamCarrierRig {
   BattleRig rig;
   TestShip& carrier = rig.Ship("carrier", BattleCamp::Attacker);
   TestShip& a = rig.Ship("a", BattleCamp::Defender);
   TestShip& b = rig.Ship("b", BattleCamp::Defender);
   plat::Animator* animator = nullptr;
 
-  BeamRig() {
+  BeamCarrierRig() {
     animator = &carrier.gameObject().AddComponent<plat::Animator>();
     auto controller = std::make_shared<plat::AnimatorController>();
     controller->parameters.push_back({"Fire", plat::AnimatorParameterType::Bool, 0.0f});
@@ -43,7 +43,7 @@ struct BeamRig {
 };
 
 TEST(ReleaseGravitonBeamBuff, PinsTheUnitHitMovesOnUnpinningTheLastAndEndsWithTheShot) {
-  BeamRig beam;
+  BeamCarrierRig beam;
   auto weapon = beam.weapon(2601);
   beam.rig.Hit(beam.a, 10, &beam.carrier, weapon);
   auto* release = beam.carrier.getBuff<ReleaseGravitonBeamBuff>();
@@ -86,7 +86,7 @@ TEST(ReleaseGravitonBeamBuff, TheLookClosesInTheFirstStepWithinTheLastSevenTenth
   };
   const Case cases[] = {{0.5f, 0.02f}, {0.7f, 0.02f}, {2.0f, 1.3f}};
   for (const Case& c : cases) {
-    BeamRig beam;
+    BeamCarrierRig beam;
     beam.first().m_weapon->lifeTime = c.life;
     beam.rig.Hit(beam.a, 10, &beam.carrier, beam.weapon(2601));
     const float shot = beam.rig.clock();
@@ -100,7 +100,7 @@ TEST(ReleaseGravitonBeamBuff, TheLookClosesInTheFirstStepWithinTheLastSevenTenth
 
 TEST(ShotBoundDebuffs, KillingTheReleaserEndsEveryDebuffNextStepAndFreesItsLock) {
   for (std::int16_t release : {2601, 2801}) {
-    BeamRig beam;
+    BeamCarrierRig beam;
     beam.a.AddBeSelected(beam.lock());
     beam.rig.Hit(beam.a, 10, &beam.carrier, beam.weapon(release));
     const bool pinned = beam.a.HasBuff<GravitonBeamBuff>(), turned = beam.a.HasBuff<FriendlyFire>();
@@ -113,7 +113,7 @@ TEST(ShotBoundDebuffs, KillingTheReleaserEndsEveryDebuffNextStepAndFreesItsLock)
 }
 
 TEST(ReleaseGravitonBeamBuff, APinEndsWhenItsReleaserMarchesAway) {
-  BeamRig beam;
+  BeamCarrierRig beam;
   beam.rig.Hit(beam.a, 10, &beam.carrier, beam.weapon(2601));
   beam.rig.Steps(2);
   ASSERT_TRUE(beam.a.HasBuff<GravitonBeamBuff>());  // a releaser of a plain state keeps it
@@ -123,7 +123,7 @@ TEST(ReleaseGravitonBeamBuff, APinEndsWhenItsReleaserMarchesAway) {
 }
 
 TEST(ReleaseFriendlfFireBuff, TurnsTheUnitHitFreesTheLastFirstAndEndsWithTheShot) {
-  BeamRig beam;
+  BeamCarrierRig beam;
   auto weapon = beam.weapon(2801);
   beam.rig.Hit(beam.a, 10, &beam.carrier, weapon);
   auto* turned = beam.a.getBuff<FriendlyFire>();
