@@ -99,7 +99,7 @@ float BattleEffect::GetDamage(FightBehavior& unit, Fightable& record, HitEvent& 
       if (auto* release = dynamic_cast<ReleaseGuardFailureBuff*>(releaseBuff(*this, hit))) release->AddBuff(&unit);
       return 0.0f;
     case 36:
-      if (hit.m_damageData > 0.0f) static_cast<ReleaseVulnerabilityBuff*>(made)->AddBuff(&unit);
+      if (made && hit.m_damageData > 0.0f) static_cast<ReleaseVulnerabilityBuff*>(made)->AddBuff(&unit);
       return 0.0f;
     case 41:
       if (made) static_cast<ReleaseConcussiveBuff*>(made)->AddBuff(hit.m_hitPostion, unit.IsAttacker());

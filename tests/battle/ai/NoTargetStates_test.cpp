@@ -116,6 +116,7 @@ TEST(BeConcussivedState, DriftsWhileTheBuffHoldsThenTheNoTargetStateTakesOverInT
   rig.Start();
   auto row = rig.Row(4);
   row->type = 42;
+  row->parm2 = "1";
   auto* buff = ship.AddBattleBuff(row);
   ASSERT_TRUE(dynamic_cast<ConcussiveBuff*>(buff));
   auto concussed = Enter<BeConcussivedState>(ship);

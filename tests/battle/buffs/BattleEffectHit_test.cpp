@@ -146,19 +146,21 @@ TEST(BattleEffectHit, ReleaseRowsFileOneBuffInTheReleasersManagerAndFeedItEveryH
   auto& a = rig.Ship("a", BattleCamp::Defender);
   auto& b = rig.Unit("station", FightBehaviorType::colonizeShip, BattleCamp::Defender);
   rig.Start();
-  auto beam = rig.Row(26), friendly = rig.Row(28), failure = rig.Row(31);
+  auto beam = rig.Row(2601), friendly = rig.Row(2801), failure = rig.Row(3101);
   auto weapon = weaponWith({beam, friendly, failure});
   rig.Hit(a, 1, &shooter, weapon);
   rig.Hit(b, 1, &shooter, weapon);
 
   ASSERT_EQ(shooter.getBuffList<ReleaseGravitonBeamBuff>().size(), 1u);
   EXPECT_EQ(shooter.getBuffList<ReleaseFriendlfFireBuff>().size(), 1u);
-  auto* release = shooter.getBuff<ReleaseGravitonBeamBuff>();
-  ASSERT_EQ(release->released.targets.size(), 2u);
-  EXPECT_EQ(release->released.targets[1].get(), &b);
-  EXPECT_EQ(beam->buff.lock().get(), release);
-  EXPECT_EQ(shooter.getBuff<ReleaseFriendlfFireBuff>()->released.targets.size(), 2u);
-  EXPECT_EQ(shooter.getBuff<ReleaseGuardFailureBuff>()->released.targets.size(), 2u);
+  EXPECT_EQ(beam->buff.lock().get(), shooter.getBuff<ReleaseGravitonBeamBuff>());
+  // Each hit reached the releases: the beams moved on from a to b, the failure holds both.
+  EXPECT_FALSE(a.HasBuff<GravitonBeamBuff>());
+  EXPECT_TRUE(b.HasBuff<GravitonBeamBuff>());
+  EXPECT_FALSE(a.HasBuff<FriendlyFire>());
+  EXPECT_TRUE(b.HasBuff<FriendlyFire>());
+  EXPECT_TRUE(a.HasBuff<GuardFailureBuff>());
+  EXPECT_TRUE(b.HasBuff<GuardFailureBuff>());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "core/tables/rows/BattleEffect.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 #include <pugixml.hpp>
 
 #include "core/tables/TableXml.h"
@@ -60,7 +62,10 @@ TEST(BattleEffectRow, TheTableLoadWarnsOncePerBadRowAndKeepsIt) {
   tablexml::parse(document, text);
   SampleContext<BattleEffect> table;
   tablexml::readRows(document, table);
-  EXPECT_EQ(table.Count(), 59u);
+  // Every row is kept, the bad one included.
+  const auto rows = document.child("objects").children("BattleEffect");
+  EXPECT_EQ(table.Count(), std::size_t(std::distance(rows.begin(), rows.end())));
+  EXPECT_GE(table.Count(), 59u);
   ASSERT_TRUE(table.get(200));
   EXPECT_EQ(log.count(plat::LogLevel::Warning, "BattleEffect id 200 type 4: bad parm1"), 1);
   EXPECT_EQ(log.count(plat::LogLevel::Warning, "BattleEffect id"), 1);
