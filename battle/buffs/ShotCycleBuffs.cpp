@@ -1,0 +1,150 @@
+#include "battle/buffs/ShotCycleBuffs.h"
+
+#include <cmath>
+#include <functional>
+
+#include "battle/ammo/AmmoAble.h"
+#include "battle/buffs/AreaHits.h"
+#include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/scripts/SceneLifetimes.h"
+#include "battle/units/ArmerBehavior.h"
+#include "core/tables/SampleFactory.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "platform/log/Log.h"
+#include "platform/math/Quaternion.h"
+#include "ui/services/ResourcesLoader.h"
+
+namespace {
+
+float stepSeconds() { return BattleSceneBehaviour::clock().stepSeconds(); }
+
+// A weapon notification runs what it ran before, then the buff's handler while the buff is
+// there to take it.
+template <class Buff>
+void Chain(std::function<void()>& slot, const std::shared_ptr<BattleBuff>& buff, void (Buff::*handler)()) {
+  std::function<void()> before = slot;
+  std::weak_ptr<BattleBuff> self = buff;
+  slot = [before, self, handler] {
+    if (before) before();
+    if (auto live = self.lock()) (static_cast<Buff*>(live.get())->*handler)();
+  };
+}
+
+}  // namespace
+
+// --- Laser ramp --------------------------------------------------------------------------
+
+bool AddAtkForLaser::Init() {
+  BattleBuff::Init();
+  maxPer = Param(1);
+  addper = Param(2);
+  m_pos = std::int32_t(Param(3));
+  auto* armed = dynamic_cast<ArmerBehavior*>(Holder());
+  if (!armed || m_pos < 1 || std::size_t(m_pos) > armed->weapons.size() || !armed->weapons[m_pos - 1]) {
+    plat::log::error("武器位置配置错误");
+    return true;
+  }
+  m_wep = armed->weapons[m_pos - 1];
+  std::weak_ptr<BattleBuff> self = weak_from_this();
+  m_wep->shotListeners.Add(this, [self] {
+    if (auto buff = self.lock()) static_cast<AddAtkForLaser*>(buff.get())->OnShoot();
+  });
+  Chain(m_wep->HitAction, shared_from_this(), &AddAtkForLaser::HitAction);
+  ship = armed;
+  return true;
+}
+
+void AddAtkForLaser::OnShoot() {
+  WeaponBehaviour* weapon = m_wep.get();
+  if (!weapon || !weapon->m_weapon) return;
+  weapon->m_weapon->ResetAttack();
+  time = 0;
+}
+
+void AddAtkForLaser::HitAction() {
+  WeaponBehaviour* weapon = m_wep.get();
+  ArmerBehavior* holder = ship.get();
+  if (!weapon || !weapon->m_weapon || !holder) return;
+  if (!buffData->IsBuffTarget(holder->target())) return;
+  time += 1;
+  const float share = float(time) * addper;
+  if (share <= maxPer) weapon->m_weapon->AddAttack(share + 1.0f);
+}
+
+// --- Re-targeting ------------------------------------------------------------------------
+
+bool ReSelectTargetAfterAtackEndBuff::Init() {
+  BattleBuff::Init();
+  cd = Param(1);
+  IsActive(false);
+  auto* armed = dynamic_cast<ArmerBehavior*>(Holder());
+  if (!armed || armed->weapons.empty() || !armed->weapons.front()) return true;
+  armer = armed;
+  Chain(armed->weapons.front()->ShootOver, shared_from_this(), &ReSelectTargetAfterAtackEndBuff::OnShootOver);
+  return true;
+}
+
+void ReSelectTargetAfterAtackEndBuff::OnShootOver() { IsActive(true); }
+
+void ReSelectTargetAfterAtackEndBuff::Step() {
+  BattleBuff::Step();
+  if (!IsActive()) return;
+  curTime += stepSeconds();
+  if (curTime < cd) return;
+  curTime -= cd;
+  if (ArmerBehavior* holder = armer.get()) holder->ResetAI();
+  IsActive(false);
+}
+
+// --- Space oscillation -------------------------------------------------------------------
+
+bool SpaceOscillationBuf::Init() {
+  BattleBuff::Init();
+  cd = Param(1);
+  std::int32_t id = 0;
+  std::shared_ptr<const SampleFactory> tables = SampleFactoryComponent::Tables();
+  if (tables && ParseEffectInt(buffData->parm2, id) && id >= INT16_MIN && id <= INT16_MAX) {
+    releaseBuff = tables->battleEffectSample.get(std::int16_t(id));
+  }
+  const float battleTime = float(BattleSceneBehaviour::battleFrame) * stepSeconds();
+  curTime = cd > 0.0f ? std::fmod(battleTime, cd) : 0.0f;
+  return true;
+}
+
+void SpaceOscillationBuf::Step() {
+  BattleBuff::Step();
+  curTime += stepSeconds();
+  if (curTime < cd) return;
+  curTime -= cd;
+  Release();
+}
+
+void SpaceOscillationBuf::Release() {
+  FightBehavior* holder = Holder();
+  if (!holder) return;
+  ++pulses;
+  plat::Ref<plat::GameObject> effect =
+      ResourcesLoader::loadInstance(buffData->releaserPath, holder->transform().position(), plat::Quaternion::identity);
+  if (effect) effect->AddComponent<AutoDestroy>().time = 1.0f;
+
+  const char* ownTag = holder->IsAttacker() ? "0" : "1";
+  const auto& ticks = BattleSceneBehaviour::fightInfo();
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    auto* shot = dynamic_cast<AmmoAble*>(ticks[i].owner.get());
+    if (!shot || !ticks[i].tick || !shot->isActive() || shot->gameObject().name() == ownTag) continue;
+    shot->makeHitEffect(shot->transform().position());
+    shot->OnHitRadius(nullptr);
+    shot->stopFireEffect();
+  }
+
+  if (!releaseBuff) return;
+  const area_hits::UnitList enemies = BattleSceneBehaviour::OtherSideOf(*holder);
+  for (const auto& ref : enemies) {
+    FightBehavior* unit = ref.get();
+    if (!area_hits::Exists(unit)) continue;
+    if (releaseBuff->IsBuffTarget(unit)) {
+      unit->AddBattleBuff(std::static_pointer_cast<BattleEffect>(releaseBuff->Clone()), holder);
+    }
+    if (auto* armed = dynamic_cast<ArmerBehavior*>(unit)) armed->SetLastFireTime();
+  }
+}
