@@ -213,7 +213,7 @@ void AmmoAble::makeHitEffect(const plat::Vector3& point) {
 
 void AmmoAble::stopFireEffect() {
   _cacheEffect = nullptr;
-  if (WeaponBehaviour* control = m_weaponBehaviour.get(); control && control->ShootOver) control->ShootOver();
+  if (WeaponBehaviour* control = m_weaponBehaviour.get()) control->ShootOver.Invoke();
   ShowParticles(false);
   isActive_ = false;
   ResourcesLoader::ReturnBattleObjectByName(m_ammoType, gameObject());

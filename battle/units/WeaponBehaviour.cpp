@@ -94,6 +94,10 @@ float WeaponBehaviour::RemainCD() const {
 
 float WeaponBehaviour::RemainLifetime() const { return (m_weapon ? m_weapon->lifeTime : 0.0f) - m_timepass; }
 
+float WeaponBehaviour::BeamTimeLeft() const {
+  return (m_weapon ? m_weapon->lifeTime : 0.0f) - (now() - m_lastFireTime);
+}
+
 BattleBuffMgr* WeaponBehaviour::mBuffMgr() const {
   ArmerBehavior* holder = Holder.get();
   return holder ? holder->mBuffMgr.get() : nullptr;

@@ -48,8 +48,9 @@ class WeaponBehaviour : public plat::Behaviour {
   float originLifeTime = 0.0f;
   // Run at every shot, in registration order.
   HookList<void()> shotListeners;
-  // Run by the projectile when a shot ends, and by a laser when it hits.
-  std::function<void()> ShootOver;
+  // Run, in registration order, by the projectile when a shot ends.
+  HookList<void()> ShootOver;
+  // Run by a laser when it hits.
   std::function<void()> HitAction;
   bool CanFire = false;
   bool IsFireOnce = false;
@@ -74,6 +75,8 @@ class WeaponBehaviour : public plat::Behaviour {
 
   float RemainCD() const;
   float RemainLifetime() const;
+  // The beam life minus the battle time since the last shot, read now.
+  float BeamTimeLeft() const;
   BattleBuffMgr* mBuffMgr() const;
 
  private:

@@ -54,7 +54,7 @@ TEST(AmmoLaser, EndsWhenItsLifeHasPassedExactlyAndTellsItsFireControl) {
   beam.weapon->lifeTime = ShotRig::ClockSpan(5);
   int over = 0;
   WeaponBehaviour& control = *beam.shooter.weapons.front();
-  control.ShootOver = [&] { ++over; };
+  control.ShootOver.Add(&over, [&] { ++over; });
   AmmoLaserBehaviour* shot = beam.Fire();
   beam.s.rig.Steps(6);
   EXPECT_FLOAT_EQ(ShotRig::Lost(*beam.aimed), 40.0f);  // ticks 1-4; at 5 the life has passed
