@@ -5,6 +5,7 @@
 
 #include "battle/ammo/AmmoAble.h"
 #include "battle/buffs/AreaHits.h"
+#include "battle/buffs/WeaponHooks.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/scripts/SceneLifetimes.h"
 #include "battle/units/ArmerBehavior.h"
@@ -17,18 +18,6 @@
 namespace {
 
 float stepSeconds() { return BattleSceneBehaviour::clock().stepSeconds(); }
-
-// A weapon notification runs what it ran before, then the buff's handler while the buff is
-// there to take it.
-template <class Buff>
-void Chain(std::function<void()>& slot, const std::shared_ptr<BattleBuff>& buff, void (Buff::*handler)()) {
-  std::function<void()> before = slot;
-  std::weak_ptr<BattleBuff> self = buff;
-  slot = [before, self, handler] {
-    if (before) before();
-    if (auto live = self.lock()) (static_cast<Buff*>(live.get())->*handler)();
-  };
-}
 
 }  // namespace
 
@@ -45,13 +34,15 @@ bool AddAtkForLaser::Init() {
     return true;
   }
   m_wep = armed->weapons[m_pos - 1];
-  std::weak_ptr<BattleBuff> self = weak_from_this();
-  m_wep->shotListeners.Add(this, [self] {
-    if (auto buff = self.lock()) static_cast<AddAtkForLaser*>(buff.get())->OnShoot();
-  });
-  Chain(m_wep->HitAction, shared_from_this(), &AddAtkForLaser::HitAction);
+  HookBuffOn(m_wep->shotListeners, *this, &AddAtkForLaser::OnShoot);
+  ChainBuffOn(m_wep->HitAction, *this, &AddAtkForLaser::HitAction);
   ship = armed;
   return true;
+}
+
+void AddAtkForLaser::Destroy() {
+  BattleBuff::Destroy();
+  if (WeaponBehaviour* weapon = m_wep.get()) weapon->shotListeners.Remove(this);
 }
 
 void AddAtkForLaser::OnShoot() {
@@ -80,8 +71,14 @@ bool ReSelectTargetAfterAtackEndBuff::Init() {
   auto* armed = dynamic_cast<ArmerBehavior*>(Holder());
   if (!armed || armed->weapons.empty() || !armed->weapons.front()) return true;
   armer = armed;
-  Chain(armed->weapons.front()->ShootOver, shared_from_this(), &ReSelectTargetAfterAtackEndBuff::OnShootOver);
+  weapon_ = armed->weapons.front();
+  HookBuffOn(weapon_->ShootOver, *this, &ReSelectTargetAfterAtackEndBuff::OnShootOver);
   return true;
+}
+
+void ReSelectTargetAfterAtackEndBuff::Destroy() {
+  BattleBuff::Destroy();
+  if (WeaponBehaviour* weapon = weapon_.get()) weapon->ShootOver.Remove(this);
 }
 
 void ReSelectTargetAfterAtackEndBuff::OnShootOver() { IsActive(true); }

@@ -24,6 +24,7 @@ class AddAtkForLaser : public BattleBuff {
 
   // A slot below 1 or beyond the holder's weapons logs and leaves the buff inert.
   bool Init() override;
+  void Destroy() override;
   void OnShoot();
   void HitAction();
 };
@@ -54,6 +55,10 @@ class ReSelectTargetAfterAtackEndBuff : public BattleBuff {
   // Inactive until the first weapon's attack ends; a holder that is not armed keeps an
   // inert buff.
   bool Init() override;
+  void Destroy() override;
   void OnShootOver();
   void Step() override;
+
+ private:
+  plat::Ref<WeaponBehaviour> weapon_;
 };

@@ -8,6 +8,8 @@
 #include "battle/buffs/AreaHits.h"
 #include "battle/buffs/DamageBuffs.h"
 #include "battle/buffs/PathRowId.h"
+#include "battle/buffs/ReleasedCraft.h"
+#include "battle/buffs/WeaponHooks.h"
 #include "battle/effects/BattleEffectManager.h"
 #include "battle/factories/ShipBehaviorFactory.h"
 #include "battle/session/BattleSceneBehaviour.h"
@@ -94,12 +96,6 @@ void SphereShipBuff::Step() {
       sphere->transform().setPosition({0.0f, -10000.0f, 0.0f});
       ResetTargetsOf(sphere);
       Messenger::Broadcast(EGameEvent::E_ResetTargetForAmmo, static_cast<FightBehavior*>(sphere));
-      // No mosquito could be made (its ship row is missing): the swarm is gone at once, or
-      // the parked sphere would outlive the battle.
-      if (mosquitoList.empty()) {
-        EndWithSwarm(*sphere);
-        return;
-      }
     }
   }
   MirrorLife(*sphere);
@@ -176,23 +172,16 @@ ShipBehaviour* SphereShipBuff::CreatMosquito() {
     plat::log::warning(fmt::format("sphere {}: no mosquito of ship row {}", sphere->gameObject().name(), sid));
     return nullptr;
   }
-  mosquitoList.emplace_back(mosquito);
   mosquito->SwitchState(std::make_shared<FlyState>());
-  BattleSceneBehaviour::AddFightInfo(*mosquito, *mosquito);
-  BattleSceneBehaviour::SideOf(*sphere).emplace_back(mosquito);
+  released_craft::Join(mosquitoList, BattleSceneBehaviour::SideOf(*sphere), *mosquito);
   return mosquito;
 }
 
 void SphereShipBuff::Flivver_Die(ShipBehaviour* fight) {
-  auto found = std::find_if(mosquitoList.begin(), mosquitoList.end(),
-                            [fight](const plat::Ref<ShipBehaviour>& m) { return m.get() == fight; });
-  if (found == mosquitoList.end()) return;
-  mosquitoList.erase(found);
+  // A mosquito is made on its sphere's side.
+  if (!fight || !released_craft::Leave(mosquitoList, BattleSceneBehaviour::SideOf(*fight), fight)) return;
   ShipBehaviour* sphere = m_shipb.get();
-  if (!sphere) return;
-  auto& side = BattleSceneBehaviour::SideOf(*sphere);
-  std::erase_if(side, [fight](const plat::Ref<FightBehavior>& u) { return u.get() == fight; });
-  if (mosquitoList.empty()) EndWithSwarm(*sphere);
+  if (sphere && mosquitoList.empty()) EndWithSwarm(*sphere);
 }
 
 void SphereShipBuff::Destroy() {
@@ -216,11 +205,14 @@ bool MosquitoShipBuff::Init() {
     maxRadius = std::max({size.x, size.y, size.z});
   }
   if (ship->weapons.empty() || !ship->weapons.front()) return true;
-  std::weak_ptr<BattleBuff> self = weak_from_this();
-  ship->weapons.front()->shotListeners.Add(this, [self] {
-    if (auto buff = self.lock()) static_cast<MosquitoShipBuff*>(buff.get())->OnShoot();
-  });
+  weapon_ = ship->weapons.front();
+  HookBuffOn(weapon_->shotListeners, *this, &MosquitoShipBuff::OnShoot);
   return true;
+}
+
+void MosquitoShipBuff::Destroy() {
+  BattleBuff::Destroy();
+  if (WeaponBehaviour* weapon = weapon_.get()) weapon->shotListeners.Remove(this);
 }
 
 float MosquitoShipBuff::GetRandowFloat() {

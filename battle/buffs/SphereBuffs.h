@@ -15,6 +15,7 @@
 
 class Ship;
 class ShipBehaviour;
+class WeaponBehaviour;
 
 class SphereShipBuff : public BattleBuff {
   CORVANE_BUFF_CLASS(SphereShipBuff, 38)
@@ -74,6 +75,10 @@ class MosquitoShipBuff : public BattleBuff {
   int rejected = 0;
 
   bool Init() override;
+  void Destroy() override;
   void OnShoot();
   float GetRandowFloat();
+
+ private:
+  plat::Ref<WeaponBehaviour> weapon_;
 };

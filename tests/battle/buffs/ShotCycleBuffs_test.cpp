@@ -89,14 +89,14 @@ TEST(ReSelectTargetAfterAtackEndBuff, ResetsTheAIOnceCdAfterEachAttackEndKeeping
   rig.Start();
   // What the weapon ran at an attack's end before the buff still runs, first.
   int before = 0;
-  ship.weapons.front()->ShootOver = [&before] { ++before; };
+  ship.weapons.front()->ShootOver.Add(&before, [&before] { ++before; });
   auto row = rig.Row(48);
   row->parm1 = "0.045";
   auto& chained = Give<ReSelectTargetAfterAtackEndBuff>(ship, row);
   EXPECT_FALSE(chained.IsActive());
   rig.Steps(5);
   EXPECT_EQ(ship.ai.count("ResetAI"), 0);
-  ship.weapons.front()->ShootOver();
+  ship.weapons.front()->ShootOver.Invoke();
   EXPECT_EQ(before, 1);
   EXPECT_TRUE(chained.IsActive());
   rig.Steps(2);
@@ -108,7 +108,7 @@ TEST(ReSelectTargetAfterAtackEndBuff, ResetsTheAIOnceCdAfterEachAttackEndKeeping
   rig.Steps(4);
   EXPECT_EQ(ship.ai.count("ResetAI"), 1);
   // The remainder shortens the next count to two steps.
-  ship.weapons.front()->ShootOver();
+  ship.weapons.front()->ShootOver.Invoke();
   rig.Steps(2);
   EXPECT_EQ(ship.ai.count("ResetAI"), 2);
 }
@@ -150,7 +150,7 @@ TEST(SpaceOscillationBuf, APulseDetonatesEnemyShotsAnywhereCutsEnemyBeamsAndHand
   ASSERT_NE(buff.releaseBuff, nullptr);
 
   int enemyShotsOver = 0;
-  enemy.weapons.front()->ShootOver = [&] { ++enemyShotsOver; };
+  enemy.weapons.front()->ShootOver.Add(&enemyShotsOver, [&] { ++enemyShotsOver; });
   AmmoAble* theirs = s.Fire(ShotWeapon(ShotFamily::Bullet), enemy, &mate);
   AmmoAble* ours = s.Fire(ShotWeapon(ShotFamily::Bullet), mate, &enemy);
   ASSERT_TRUE(theirs && ours);

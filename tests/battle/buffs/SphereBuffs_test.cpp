@@ -272,6 +272,21 @@ TEST(SphereShipBuff, TheLastMosquitosDeathEndsTheBuffAndKillsTheSphere) {
   EXPECT_EQ(sphere.ai.count("Die"), 1);
 }
 
+TEST(SphereShipBuff, ASwarmWhoseShipRowIsMissingLeavesNoParkedSphere) {
+  SphereStage s;
+  TestShip& sphere = s.Sphere(0.2f);
+  s.rig.Start();
+  auto row = s.Row();
+  row->path = "4040";  // no such ship row
+  SphereShipBuff& buff = s.Give(sphere, row);
+  buff.ReleaseSphereBuff();
+  // The mirror of an empty swarm takes all the sphere's life in the first step.
+  s.rig.Steps(1);
+  EXPECT_TRUE(buff.mosquitoList.empty());
+  EXPECT_EQ(sphere.ai.count("Die"), 1);
+  EXPECT_FLOAT_EQ(Life(sphere), 0.0f);
+}
+
 // --- Mosquito jumps ----------------------------------------------------------------------
 
 struct JumpStage {
