@@ -25,7 +25,7 @@ bool SelfDestruction::Init() {
 void SelfDestruction::Step() {
   ShipBehaviour* ship = behaviour.get();
   Ship* row = ship ? ship->ship() : nullptr;
-  if (!row) return;
+  if (!row || exploded_) return;
   if (!(row->GetLifePercent() < lifePer) && !IsActive()) return;
   if (first) Charge(*ship, *row);
   FightBehavior* target = ship->target();
@@ -56,5 +56,6 @@ void SelfDestruction::Explode(ShipBehaviour& ship) {
   const float fixed = damage;
   area_hits::HitAround(BattleSceneBehaviour::OtherSideOf(ship), ship.transform().position(), buffData->effectRange,
                        &ship, [fixed](float) { return fixed; });
+  exploded_ = true;
   ship.SelfDie();
 }

@@ -35,4 +35,6 @@ class SelfDestruction : public BattleBuff {
  private:
   void Charge(ShipBehaviour& ship, Ship& row);
   void Explode(ShipBehaviour& ship);
+  // Once: the ship's death only takes effect at the step's end.
+  bool exploded_ = false;
 };

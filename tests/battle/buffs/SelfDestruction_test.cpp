@@ -131,6 +131,10 @@ TEST(SelfDestruction, ExplodesAtContactOnEveryEnemyStrictlyInsideTheRadiusWhereO
     EXPECT_FLOAT_EQ(Lost(shielded), 0.0f) << c.name;
     EXPECT_FLOAT_EQ(Lost(frontal), hit) << c.name;
     EXPECT_FLOAT_EQ(Lost(friendly), 0.0f) << c.name;
+    // Until its destruction takes effect the dead ram explodes no second time.
+    rig.Steps(2);
+    EXPECT_FLOAT_EQ(Lost(target), hit) << c.name;
+    EXPECT_EQ(ram.ai.count("Die"), c.explodes ? 1 : 0) << c.name;
   }
 }
 
