@@ -1,5 +1,6 @@
 #include "battle/buffs/ReleaseAircraftBuff.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include <fmt/format.h>
@@ -14,7 +15,11 @@
 
 bool ReleaseAircraftBuff::Init() {
   BattleBuff::Init();
-  count = std::int32_t(Param(1));
+  const float size = Param(1);
+  count = size > 0.0f ? std::int32_t(std::min(size, float(kMaxCount))) : 0;
+  if (size > float(kMaxCount)) {
+    plat::log::warning(fmt::format("BattleEffect id {}: a wing of {} craft is cut to {}", buffData->sid, size, kMaxCount));
+  }
   const std::optional<std::int16_t> row = PathRowId(*buffData);
   sid = row.value_or(0);
   hasRow_ = row.has_value();

@@ -20,6 +20,8 @@ class ReleaseAircraftBuff : public BattleBuff {
  public:
   // Scale of the start offsets around the holder.
   static constexpr float kSpacing = 0.05f;
+  // Most craft of one wing a row may ask for; beyond it the row is taken as broken.
+  static constexpr std::int32_t kMaxCount = 64;
 
   std::int32_t count = 0;
   std::int16_t sid = 0;

@@ -17,7 +17,7 @@
 
 namespace {
 
-float stepSeconds() { return BattleSceneBehaviour::clock().stepSeconds(); }
+float cycleStepSeconds() { return BattleSceneBehaviour::clock().stepSeconds(); }
 
 }  // namespace
 
@@ -86,7 +86,7 @@ void ReSelectTargetAfterAtackEndBuff::OnShootOver() { IsActive(true); }
 void ReSelectTargetAfterAtackEndBuff::Step() {
   BattleBuff::Step();
   if (!IsActive()) return;
-  curTime += stepSeconds();
+  curTime += cycleStepSeconds();
   if (curTime < cd) return;
   curTime -= cd;
   if (ArmerBehavior* holder = armer.get()) holder->ResetAI();
@@ -103,14 +103,14 @@ bool SpaceOscillationBuf::Init() {
   if (tables && ParseEffectInt(buffData->parm2, id) && id >= INT16_MIN && id <= INT16_MAX) {
     releaseBuff = tables->battleEffectSample.get(std::int16_t(id));
   }
-  const float battleTime = float(BattleSceneBehaviour::battleFrame) * stepSeconds();
+  const float battleTime = float(BattleSceneBehaviour::battleFrame) * cycleStepSeconds();
   curTime = cd > 0.0f ? std::fmod(battleTime, cd) : 0.0f;
   return true;
 }
 
 void SpaceOscillationBuf::Step() {
   BattleBuff::Step();
-  curTime += stepSeconds();
+  curTime += cycleStepSeconds();
   if (curTime < cd) return;
   curTime -= cd;
   Release();

@@ -24,13 +24,13 @@
 
 namespace {
 
-bool BoxesMeet(const FightBehavior& a, const FightBehavior& b) {
+bool SphereBoxesMeet(const FightBehavior& a, const FightBehavior& b) {
   const plat::phys::Collider* first = a.m_colider.get();
   const plat::phys::Collider* second = b.m_colider.get();
   return first && second && first->bounds().Intersects(second->bounds());
 }
 
-void ResetTargetsOf(FightBehavior* unit) { Messenger::Broadcast(EGameEvent::E_ResetTarget, unit); }
+void SwarmResetTargets(FightBehavior* unit) { Messenger::Broadcast(EGameEvent::E_ResetTarget, unit); }
 
 }  // namespace
 
@@ -78,7 +78,7 @@ void SphereShipBuff::Step() {
     FightBehavior* target = sphere->target();
     if (target && (plat::Vector3::Distance(sphere->transform().position(), target->transform().position()) <=
                        CommonSetting::Tuning().球分裂距离 ||
-                   BoxesMeet(*sphere, *target))) {
+                   SphereBoxesMeet(*sphere, *target))) {
       ReleaseSphereBuff();
     }
   }
@@ -94,7 +94,7 @@ void SphereShipBuff::Step() {
       creatMos += 1;
       sphere->SwitchState(std::make_shared<IdleState>());
       sphere->transform().setPosition({0.0f, -10000.0f, 0.0f});
-      ResetTargetsOf(sphere);
+      SwarmResetTargets(sphere);
       Messenger::Broadcast(EGameEvent::E_ResetTargetForAmmo, static_cast<FightBehavior*>(sphere));
     }
   }
@@ -246,7 +246,7 @@ void MosquitoShipBuff::OnShoot() {
     }
     at.setPosition(spot);
     BattleEffectManager::InitEffect(appearEffect, spot, plat::Quaternion::identity, {});
-    ResetTargetsOf(ship);
+    SwarmResetTargets(ship);
     ship->ResetAI();
     return;
   }

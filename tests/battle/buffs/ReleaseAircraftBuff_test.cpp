@@ -155,6 +155,9 @@ TEST(ReleaseAircraftBuff, TheRoutineAndListenersEndWithTheBuffOrTheHolder) {
   ReleaseAircraftBuff& none = s.Give("2", "0.1", "fx_one");
   EXPECT_TRUE(none.flivvrs.empty());
   EXPECT_TRUE(log.contains("path \"fx_one\" is no ship row id"));
+  // A wing size past the limit is cut to it, one below 1 launches nothing.
+  EXPECT_EQ(s.Give("1e9").flivvrs.size(), std::size_t(ReleaseAircraftBuff::kMaxCount));
+  EXPECT_TRUE(s.Give("-3").flivvrs.empty());
 
   ReleaseAircraftBuff& held = s.Give("1");
   ASSERT_EQ(held.flivvrs.size(), 1u);

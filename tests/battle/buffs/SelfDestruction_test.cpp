@@ -30,7 +30,7 @@ std::shared_ptr<BattleEffect> RamRow(const BattleRig& rig, const char* minDamage
   return row;
 }
 
-SelfDestruction& Give(TestShip& ship, std::shared_ptr<BattleEffect> row) {
+SelfDestruction& GiveRam(TestShip& ship, std::shared_ptr<BattleEffect> row) {
   ship.mSelfAttrib.push_back(BattleBuff::create(nullptr, std::move(row), &ship, &ship));
   return static_cast<SelfDestruction&>(*ship.mSelfAttrib.back());
 }
@@ -54,7 +54,7 @@ TEST(SelfDestruction, TheExplosionDamageIsTheLargerOfTheLeastAndTheShareOfFullLi
     BattleRig rig;
     TestShip& ram = At(rig, "ram", BattleCamp::Attacker, {});
     rig.Start();
-    EXPECT_FLOAT_EQ(Give(ram, RamRow(rig, c.minDamage)).damage, c.damage) << c.minDamage;
+    EXPECT_FLOAT_EQ(GiveRam(ram, RamRow(rig, c.minDamage)).damage, c.damage) << c.minDamage;
   }
 }
 
@@ -68,7 +68,7 @@ TEST(SelfDestruction, BelowItsThresholdTheShipChargesOnceAndStaysChargingWhenHea
   auto row = RamRow(rig);
   row->canReleaseExtraBuff = true;
   row->blueMapReleaseBuff = "4";
-  SelfDestruction& buff = Give(ram, row);
+  SelfDestruction& buff = GiveRam(ram, row);
   EXPECT_FALSE(buff.IsActive());
   EXPECT_FLOAT_EQ(buff.speedAdd, 4.0f + 4.0f);
   ram.record->setCurrentLife(500.0f);  // not below the threshold
@@ -119,7 +119,7 @@ TEST(SelfDestruction, ExplodesAtContactOnEveryEnemyStrictlyInsideTheRadiusWhereO
     rig.Start();
     shielded.AddBattleBuff(rig.Row(9), &shielded);
     frontal.AddBattleBuff(rig.Row(22), &frontal);
-    Give(ram, RamRow(rig));
+    GiveRam(ram, RamRow(rig));
     ram.m_target = target;
     ram.record->setCurrentLife(100.0f);
     rig.Steps(1);
@@ -144,7 +144,7 @@ TEST(SelfDestruction, AChargingShipThatLosesItsTargetExplodesAtTheNextItTouches)
   TestShip& far = At(rig, "far", BattleCamp::Defender, {0, 0, 20}, {1, 1, 1});
   TestShip& close = At(rig, "close", BattleCamp::Defender, {0, 0, 0.8f}, {1, 1, 1});
   rig.Start();
-  SelfDestruction& buff = Give(ram, RamRow(rig, "500", 1.0f));
+  SelfDestruction& buff = GiveRam(ram, RamRow(rig, "500", 1.0f));
   ram.m_target = far;
   ram.record->setCurrentLife(100.0f);
   rig.Steps(1);
@@ -184,7 +184,7 @@ TEST(SelfDestruction, ACraftKilledInsideTheExplosionLoopLeavesEveryOtherUnitHitE
     unit->onHit.Add(&hits, [&hits, name](float, Weapon*) { ++hits[name]; });
   }
   rig.Start();
-  Give(ram, RamRow(rig, "5000", 10.0f));
+  GiveRam(ram, RamRow(rig, "5000", 10.0f));
   ram.m_target = a;
   ram.record->setCurrentLife(100.0f);
   a.transform().setPosition({0, 0, 0.1f});

@@ -18,7 +18,7 @@ using testing_support::TestShip;
 using testing_support::UnitSetup;
 
 template <class Buff>
-Buff& Give(FightBehavior& unit, std::shared_ptr<BattleEffect> row) {
+Buff& GiveCycleBuff(FightBehavior& unit, std::shared_ptr<BattleEffect> row) {
   unit.mSelfAttrib.push_back(BattleBuff::create(nullptr, std::move(row), &unit, &unit));
   return static_cast<Buff&>(*unit.mSelfAttrib.back());
 }
@@ -42,7 +42,7 @@ TEST(AddAtkForLaser, EachHitOfTheBeamRaisesTheAttackUpToItsShareAndANewShotStart
   TestShip& enemy = rig.Ship("enemy", BattleCamp::Defender);
   auto& turret = rig.Unit("turret", FightBehaviorType::turret, BattleCamp::Defender);
   rig.Start();
-  auto& ramp = Give<AddAtkForLaser>(ship, RampRow());
+  auto& ramp = GiveCycleBuff<AddAtkForLaser>(ship, RampRow());
   WeaponBehaviour& weapon = *ship.weapons.front();
   ASSERT_EQ(ramp.m_wep.get(), &weapon);
   ship.m_target = enemy;
@@ -73,7 +73,7 @@ TEST(AddAtkForLaser, ASlotOutsideTheWeaponsLogsAndDoesNothing) {
     TestShip& enemy = rig.Ship("enemy", BattleCamp::Defender);
     rig.Start();
     testing_support::LogCapture log;
-    auto& ramp = Give<AddAtkForLaser>(ship, RampRow(slot));
+    auto& ramp = GiveCycleBuff<AddAtkForLaser>(ship, RampRow(slot));
     EXPECT_TRUE(log.contains("武器位置配置错误")) << slot;
     EXPECT_FALSE(ramp.m_wep) << slot;
     EXPECT_FALSE(ship.weapons.front()->HitAction) << slot;
@@ -92,7 +92,7 @@ TEST(ReSelectTargetAfterAtackEndBuff, ResetsTheAIOnceCdAfterEachAttackEndKeeping
   ship.weapons.front()->ShootOver.Add(&before, [&before] { ++before; });
   auto row = rig.Row(48);
   row->parm1 = "0.045";
-  auto& chained = Give<ReSelectTargetAfterAtackEndBuff>(ship, row);
+  auto& chained = GiveCycleBuff<ReSelectTargetAfterAtackEndBuff>(ship, row);
   EXPECT_FALSE(chained.IsActive());
   rig.Steps(5);
   EXPECT_EQ(ship.ai.count("ResetAI"), 0);
@@ -126,7 +126,7 @@ TEST(SpaceOscillationBuf, PulsesFallOnWholeMultiplesOfItsPeriodOfBattleTime) {
     ASSERT_EQ(BattleSceneBehaviour::battleFrame, c.addedAtFrame);
     auto row = rig.Row(47);
     row->parm1 = "5";
-    auto& buff = Give<SpaceOscillationBuf>(ship, row);
+    auto& buff = GiveCycleBuff<SpaceOscillationBuf>(ship, row);
     EXPECT_EQ(buff.releaseBuff, nullptr);
     rig.StepsUntil([&] { return buff.pulses > 0; });
     EXPECT_NEAR(BattleSceneBehaviour::battleFrame, c.firstPulse, 1) << c.addedAtFrame;
@@ -146,7 +146,7 @@ TEST(SpaceOscillationBuf, APulseDetonatesEnemyShotsAnywhereCutsEnemyBeamsAndHand
   row->parm1 = "100";
   row->parm2 = "11";  // taunt, ships only
   row->releaserPath = "fx_pulse";
-  auto& buff = Give<SpaceOscillationBuf>(holder, row);
+  auto& buff = GiveCycleBuff<SpaceOscillationBuf>(holder, row);
   ASSERT_NE(buff.releaseBuff, nullptr);
 
   int enemyShotsOver = 0;
