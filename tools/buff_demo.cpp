@@ -3,7 +3,8 @@
 // freeze made while the battle is readied, a shield worn down by hits, seeded taunt
 // rolls, the three stacking modes and a purify pulse. Runs that differ only in --uptime
 // print the same lines: buffs read the battle clock, not the process clock.
-//   buff_demo [--uptime SECONDS] [--steps N]
+//   buff_demo [--uptime SECONDS] [--steps N] [--scenario NAME]
+// A scenario runs instead of that script; its steps default to its own.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -15,6 +16,9 @@
 #include "battle/buffs/ControlBuffs.h"
 #include "core/RandomNew.h"
 #include "tests/support/BattleRig.h"
+#include "tools/buff_demo_oscillation.h"
+#include "tools/buff_demo_selfdestruct.h"
+#include "tools/buff_demo_sphere.h"
 
 namespace {
 
@@ -22,7 +26,7 @@ constexpr double kMaxUptime = 1.0e6;
 constexpr long kMaxSteps = 100'000;
 
 int usage() {
-  std::fprintf(stderr, "usage: buff_demo [--uptime SECONDS] [--steps N]\n");
+  std::fprintf(stderr, "usage: buff_demo [--uptime SECONDS] [--steps N] [--scenario NAME]\n");
   return 2;
 }
 
@@ -50,9 +54,22 @@ void eachBuff(const FightBehavior& unit, F&& visit) {
 
 }  // namespace
 
+// A scenario: uptime, steps (0 for its own count); the exit code.
+using Scenario = int (*)(double, long);
+static const std::map<std::string, Scenario>& scenarios() {
+  static const std::map<std::string, Scenario> all{
+      {"oscillation", buff_demo::RunOscillationDemo},
+      {"selfdestruct", buff_demo::RunSelfDestructDemo},
+      {"sphere", buff_demo::RunSphereDemo},
+  };
+  return all;
+}
+
 int main(int argc, char** argv) {
   double uptime = 0.0;
   long steps = 400;
+  bool stepsGiven = false;
+  Scenario scenario = nullptr;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (i + 1 >= argc) return usage();
@@ -63,10 +80,16 @@ int main(int argc, char** argv) {
     } else if (arg == "--steps") {
       steps = std::strtol(argv[++i], &end, 10);
       if (!end || *end || steps < 1 || steps > kMaxSteps) return usage();
+      stepsGiven = true;
+    } else if (arg == "--scenario") {
+      auto found = scenarios().find(argv[++i]);
+      if (found == scenarios().end()) return usage();
+      scenario = found->second;
     } else {
       return usage();
     }
   }
+  if (scenario) return scenario(uptime, stepsGiven ? steps : 0);
 
   BattleRig rig(uptime);
   UnitSetup setup;

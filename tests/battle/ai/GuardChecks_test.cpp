@@ -44,6 +44,7 @@ TEST(HasTargetState, ASelfDestructingOrLostTargetEndsTheStateAndATauntRedirectsI
   auto atk = Enter<AtkState>(ship, &target);
   auto* destruct = target.AddBattleBuff(rig.Row(15));
   ASSERT_TRUE(dynamic_cast<SelfDestruction*>(destruct));
+  destruct->IsActive(true);  // charging
   EXPECT_TRUE(dynamic_cast<StayState*>(Unstepped([&] { return atk->Step(); }).get()));
   target.RemoveBattleBuff(destruct);
 

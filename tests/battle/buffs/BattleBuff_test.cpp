@@ -38,6 +38,8 @@ TEST(BuffFactory, EveryTypeMakesItsNamedClassOnItsBase) {
   auto& enemy = rig.Ship("enemy", BattleCamp::Defender);
   const std::set<int> shields{8, 9, 17, 22}, hidings{2, 13}, guards{23, 24, 25, 33}, slows{24, 25, 33},
       blueprints{16, 18, 19, 20, 44, 45, 46};
+  // Waiting for their cue (a charge, the end of an attack).
+  const std::set<int> startInactive{15, 48};
   for (std::int16_t type = 1; type <= 54; ++type) {
     auto buff = BattleBuff::create(nullptr, rig.Row(type), &ship, &enemy);
     ASSERT_TRUE(buff) << type;
@@ -49,7 +51,7 @@ TEST(BuffFactory, EveryTypeMakesItsNamedClassOnItsBase) {
     EXPECT_EQ(dynamic_cast<GuardReleaseSlowBuff*>(buff.get()) != nullptr, slows.count(type) == 1) << type;
     EXPECT_EQ(dynamic_cast<BlueMapBuff*>(buff.get()) != nullptr, blueprints.count(type) == 1) << type;
     EXPECT_FLOAT_EQ(buff->CreateTime, rig.clock());
-    EXPECT_TRUE(buff->IsActive());
+    EXPECT_EQ(buff->IsActive(), startInactive.count(type) == 0) << type;
   }
 }
 

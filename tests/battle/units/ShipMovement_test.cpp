@@ -158,7 +158,7 @@ TEST_F(ShipMovementTest, SoftTouchPushesShipsSidewaysAndOthersFully) {
     }
     local.rig.Start();
     local.rig.harness().frames(1);
-    if (c.selfDestructing) self.AddBattleBuff(local.rig.Row(15));
+    if (c.selfDestructing) self.AddBattleBuff(local.rig.Row(15))->IsActive(true);  // charging
     ASSERT_TRUE(self.isStopMove) << c.name;
     Vector3 before = body(self).velocity();
     local.rig.Steps(1);
