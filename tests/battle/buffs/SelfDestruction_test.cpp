@@ -183,6 +183,7 @@ TEST(SelfDestruction, ACraftKilledInsideTheExplosionLoopLeavesEveryOtherUnitHitE
     std::string name = unit->gameObject().name();
     unit->onHit.Add(&hits, [&hits, name](float, Weapon*) { ++hits[name]; });
   }
+  const std::string craftName = craft->gameObject().name();  // the craft is gone after the step
   rig.Start();
   GiveRam(ram, RamRow(rig, "5000", 10.0f));
   ram.m_target = a;
@@ -190,7 +191,7 @@ TEST(SelfDestruction, ACraftKilledInsideTheExplosionLoopLeavesEveryOtherUnitHitE
   a.transform().setPosition({0, 0, 0.1f});
   rig.Steps(1);
   EXPECT_EQ(ram.ai.count("Die"), 1);
-  EXPECT_EQ(hits, (std::map<std::string, int>{{"a", 1}, {craft->gameObject().name(), 1}, {"b", 1}, {"c", 1}}));
+  EXPECT_EQ(hits, (std::map<std::string, int>{{"a", 1}, {craftName, 1}, {"b", 1}, {"c", 1}}));
   EXPECT_EQ(BattleSceneBehaviour::Defenders.size(), 3u);
 }
 
