@@ -90,7 +90,7 @@ bool BlueMapSpeedUp::ReleaseBlueMap(std::int32_t bindType, Weapon* weapon) {
   // Each release ends by itself: its own bonus back and its own effect stopped.
   std::weak_ptr<BattleBuff> self = weak_from_this();
   const std::int32_t id = burst.id;
-  burst.end = BattleTimer::After(time, [self, id] {
+  burst.end = BattleStepRoutines::StartOnce(time, [self, id] {
     auto buff = std::static_pointer_cast<BlueMapSpeedUp>(self.lock());
     if (!buff) return;
     for (std::size_t i = 0; i < buff->bursts_.size(); ++i) {
@@ -105,7 +105,7 @@ bool BlueMapSpeedUp::ReleaseBlueMap(std::int32_t bindType, Weapon* weapon) {
 }
 
 void BlueMapSpeedUp::EndBurst(std::size_t index) {
-  Burst burst = bursts_[index];
+  Burst burst = std::move(bursts_[index]);
   bursts_.erase(bursts_.begin() + std::ptrdiff_t(index));
   if (Ship* record = ShipRecord()) {
     record->speedAdd = record->speedAdd < speedAdd ? 0.0f : record->speedAdd - speedAdd;

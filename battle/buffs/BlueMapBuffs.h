@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "battle/buffs/BattleBuff.h"
-#include "battle/buffs/BattleTimer.h"
 #include "battle/buffs/ShieldBuffs.h"
+#include "battle/session/BattleStepRoutines.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/Weapon.h"
 #include "platform/core/Ref.h"
@@ -112,7 +112,7 @@ class BlueMapSpeedUp : public BlueMapBuff {
   struct Burst {
     std::int32_t id = 0;
     plat::Ref<plat::GameObject> effect;
-    BattleTimer::Handle end;
+    BattleStepRoutine end;
   };
   void EndBurst(std::size_t index);
   std::vector<Burst> bursts_;

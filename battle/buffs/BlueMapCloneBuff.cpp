@@ -70,7 +70,7 @@ bool BlueMapCloneBuff::ReleaseBlueMap(std::int32_t bindType, Weapon* weapon) {
       if (auto material = plat::MaterialLibrary::Load(kCloneMaterial)) renderer->setMaterial(material);
     }
     std::weak_ptr<BattleBuff> self = weak_from_this();
-    lifeTimer = BattleTimer::After(cloneTime, [self] {
+    lifeTimer = BattleStepRoutines::StartOnce(cloneTime, [self] {
       if (auto buff = std::static_pointer_cast<BlueMapCloneBuff>(self.lock())) buff->LifetimeOver();
     });
   }
@@ -117,7 +117,7 @@ void BlueMapCloneBuff::CloneGone() {
     side.erase(std::remove_if(side.begin(), side.end(), [clone](const auto& unit) { return unit.get() == clone; }),
                side.end());
   }
-  BattleTimer::Cancel(lifeTimer);
+  lifeTimer.Stop();
   if (!isDead) return;
   FightBehavior* holder = Holder();
   End();
@@ -139,6 +139,7 @@ void BlueMapCloneBuff::LifetimeOver() {
 
 void BlueMapCloneBuff::Destroy() {
   flivverListener_.reset();
+  lifeTimer.Stop();
   if (WeaponBehaviour* weapon = shotWeapon_.get()) weapon->shotListeners.Remove(this);
   shotWeapon_ = nullptr;
   BlueMapBuff::Destroy();

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "battle/buffs/BattleBuff.h"
-#include "battle/buffs/BattleTimer.h"
 #include "battle/buffs/BlueMapBuffs.h"
+#include "battle/session/BattleStepRoutines.h"
 #include "battle/units/FightBehavior.h"
 #include "core/Messenger.h"
 #include "platform/math/Vector3.h"
@@ -109,7 +109,7 @@ class BlueMapCloneBuff : public BlueMapBuff {
   plat::Ref<FightBehavior> cloneShip;
   // The holder has handed its death to the clone.
   bool isDead = false;
-  BattleTimer::Handle lifeTimer;
+  BattleStepRoutine lifeTimer;
   std::vector<plat::Ref<WeaponBehaviour>> weapons;
 
   bool Init() override;

@@ -347,6 +347,7 @@ TEST(BlueMapSpeedUp, ExtraBuffsComeWithRefusalsUpToTheirCount) {
 }
 
 // The burst's end waits on the battle clock: the same step however long the process ran.
+// Its elapsed time is taken in float as buff lifetimes are, so 2.3 s end one step past 115.
 TEST(BlueMapSpeedUp, TheBurstEndsAtTheSameStepAcrossUptimes) {
   std::vector<int> ends;
   for (double uptime : {0.0, 7919.37}) {
@@ -359,7 +360,7 @@ TEST(BlueMapSpeedUp, TheBurstEndsAtTheSameStepAcrossUptimes) {
     ends.push_back(stage.rig.StepsUntil([&] { return !SkillStage::Holds<BlueMapSpeedUp>(holder); }));
   }
   EXPECT_EQ(ends[0], ends[1]);
-  EXPECT_EQ(ends[0], 115);
+  EXPECT_EQ(ends[0], 116);
 }
 
 }  // namespace

@@ -2,19 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/units/FightInterface.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
 using testing_support::BattleRig;
+
+// A ticked unit whose tick runs an action once: work started from inside the battle step.
+class StepTicker : public plat::Behaviour, public FightInterface {
+ public:
+  std::function<void()> once;
+  void Start() override { BattleSceneBehaviour::AddFightInfo(*this, *this); }
+  void OnDestroy() override { BattleSceneBehaviour::RemoveFightInfo(*this); }
+  void C_FixedUpdate() override {
+    if (auto action = std::exchange(once, nullptr)) action();
+  }
+};
 
 class BattleStepRoutinesTest : public ::testing::Test {
  protected:
@@ -44,13 +58,13 @@ TEST_F(BattleStepRoutinesTest, PassesRunAfterTheTickInStartOrderOneShotsWhenDue)
 }
 
 TEST_F(BattleStepRoutinesTest, OneStartedInsideAStepHasItsFirstPassAtItsStartOnly) {
-  rig.Start();
   std::optional<BattleStepRoutine> repeating, once, zero;
-  rig.InStep([&] {
+  rig.harness().engine().CreateObject("ticker").AddComponent<StepTicker>().once = [&] {
     repeating = BattleStepRoutines::StartRepeating(note("r"));
     zero = BattleStepRoutines::StartOnce(0.0f, note("zero"));
     once = BattleStepRoutines::StartOnce(0.01f, note("once"));
-  });
+  };
+  rig.Start();
   rig.Steps(2);
   EXPECT_EQ(trace, (std::vector<std::string>{"r@1", "zero@1", "r@2", "once@2"}));
 }
@@ -110,7 +124,7 @@ TEST_F(BattleStepRoutinesTest, StopsFromInsideAPassAndByTheHoldersEnd) {
   // A handle's destruction and its owner's destruction end the routine.
   trace.clear();
   spawned.reset();
-  TestShip& ship = rig.Ship("owner", BattleCamp::Attacker);
+  testing_support::TestShip& ship = rig.Ship("owner", BattleCamp::Attacker);
   BattleStepRoutine owned = BattleStepRoutines::StartRepeating(note("owned"), plat::Ref<plat::Behaviour>(ship));
   BattleStepRoutine ownedOnce =
       BattleStepRoutines::StartOnce(0.04f, note("ownedOnce"), plat::Ref<plat::Behaviour>(ship));
@@ -130,7 +144,7 @@ TEST_F(BattleStepRoutinesTest, AThrowingActionIsLoggedAndThePassGoesOn) {
   BattleStepRoutine good = BattleStepRoutines::StartRepeating(note("good"));
   rig.Steps(1);
   EXPECT_EQ(trace, (std::vector<std::string>{"good@0", "good@1"}));
-  EXPECT_EQ(log.count(plat::LogLevel::error, "battle step routine err:boom"), 1);
+  EXPECT_EQ(log.count(plat::LogLevel::Error, "battle step routine err:boom"), 1);
 }
 
 }  // namespace
