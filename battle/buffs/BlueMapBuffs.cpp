@@ -12,7 +12,7 @@
 
 namespace {
 
-float distance(const FightBehavior& a, const FightBehavior& b) {
+float skillDistance(const FightBehavior& a, const FightBehavior& b) {
   return plat::Vector3::Distance(a.transform().position(), b.transform().position());
 }
 
@@ -42,7 +42,7 @@ bool BlueMapCureBuff::ReleaseBlueMap(std::int32_t bindType, Weapon* weapon) {
   auto& side = isAttacker ? BattleSceneBehaviour::Attackers : BattleSceneBehaviour::Defenders;
   for (std::size_t i = 0; i < side.size(); ++i) {
     FightBehavior* unit = side[i].get();
-    if (!unit || !IsBuffTarget(unit) || distance(holder, *unit) > buffData->effectRange) continue;
+    if (!unit || !IsBuffTarget(unit) || skillDistance(holder, *unit) > buffData->effectRange) continue;
     const auto* record = dynamic_cast<const Ship*>(unit->GetFightable());
     if (!record) continue;
     unit->AddHp(std::max(record->life * addPer, minAdd), nullptr);
@@ -145,7 +145,7 @@ void BlueMapFreezingBuff::Step() {
   FightBehavior* holder = Holder();
   if (!autoRelease || !holder || !shipb || IsActive()) return;
   for (const auto& enemy : Enemies()) {
-    if (FightBehavior* unit = enemy.get(); unit && distance(*holder, *unit) <= triggerDis) {
+    if (FightBehavior* unit = enemy.get(); unit && skillDistance(*holder, *unit) <= triggerDis) {
       AutoTrigger();
       return;
     }
@@ -162,7 +162,7 @@ bool BlueMapFreezingBuff::ReleaseBlueMap(std::int32_t bindType, Weapon* weapon) 
     auto& enemies = Enemies();
     for (std::size_t i = 0; i < enemies.size(); ++i) {
       FightBehavior* unit = enemies[i].get();
-      if (!unit || !IsBuffTarget(unit) || distance(holder, *unit) > buffData->effectRange) continue;
+      if (!unit || !IsBuffTarget(unit) || skillDistance(holder, *unit) > buffData->effectRange) continue;
       if (auto* frozen = unit->getBuff<FreezingBuff>()) {
         frozen->CreateTime = BattleSceneBehaviour::clock().time();
         frozen->mFreezingTime = freezeTime;

@@ -16,7 +16,7 @@
 
 namespace {
 
-float stepSeconds() { return BattleSceneBehaviour::clock().stepSeconds(); }
+float skillStepSeconds() { return BattleSceneBehaviour::clock().stepSeconds(); }
 
 plat::Ref<plat::GameObject> effectAt(const std::string& path, FightBehavior& unit, bool attached) {
   const plat::Transform& pose = unit.transform();
@@ -178,7 +178,7 @@ bool BlueMapTimeBackBuff::ReleaseBlueMap(std::int32_t bindType, Weapon* weapon) 
 
 void BlueMapTimeBackBuff::Step() {
   if (!IsActive()) return;
-  time -= stepSeconds();
+  time -= skillStepSeconds();
   if (time <= 0.0f) Rewind();
 }
 
@@ -273,7 +273,7 @@ void BlueMapHidingBuff::Hide(Weapon* weapon) {
 
 void BlueMapHidingBuff::Step() {
   if (IsActive()) {
-    time -= stepSeconds();
+    time -= skillStepSeconds();
     if (time <= 0.0f) StopHide();
     return;
   }

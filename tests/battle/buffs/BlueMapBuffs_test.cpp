@@ -18,7 +18,7 @@ using blue_map_skills::SkillStage;
 using testing_support::TestShip;
 using testing_support::UnitSetup;
 
-UnitSetup at(float x, float life = 1000.0f) {
+UnitSetup placedAt(float x, float life = 1000.0f) {
   UnitSetup setup;
   setup.position = {x, 0, 0};
   setup.life = life;
@@ -104,10 +104,10 @@ TEST(BlueMapBuff, ReleasesAreRefusedForAnotherTrackASphereAFlyingCraftAndAGoneHo
 
 TEST(BlueMapBuff, OnePressReleasesEveryShipOfTheFormationWhateverItsSide) {
   SkillStage stage;
-  TestShip& first = stage.Ship("first", BattleCamp::Attacker, 6, at(0, 1000));
-  TestShip& second = stage.Ship("second", BattleCamp::Attacker, 6, at(50, 1000));
-  TestShip& enemy = stage.Ship("enemy", BattleCamp::Defender, 6, at(100, 1000));
-  TestShip& other = stage.Ship("other", BattleCamp::Attacker, 9, at(150, 1000));
+  TestShip& first = stage.Ship("first", BattleCamp::Attacker, 6, placedAt(0, 1000));
+  TestShip& second = stage.Ship("second", BattleCamp::Attacker, 6, placedAt(50, 1000));
+  TestShip& enemy = stage.Ship("enemy", BattleCamp::Defender, 6, placedAt(100, 1000));
+  TestShip& other = stage.Ship("other", BattleCamp::Attacker, 9, placedAt(150, 1000));
   for (TestShip* ship : {&first, &second, &enemy, &other}) {
     ship->record->setCurrentLife(100.0f);
     stage.Give<BlueMapCureBuff>(*ship, stage.SkillRow(16, "0.05", "0.1", "500", 1.0f));
@@ -152,8 +152,8 @@ TEST(BlueMapBuff, AnAutoCombatReleaseIsRecordedAndReplaysAtTheSameFrame) {
     } else {
       stage.Automatic(true);
     }
-    TestShip& ship = stage.Ship("ship", BattleCamp::Attacker, 6, at(0, 2000));
-    TestShip& mate = stage.Ship("mate", BattleCamp::Attacker, 6, at(5, 2000));
+    TestShip& ship = stage.Ship("ship", BattleCamp::Attacker, 6, placedAt(0, 2000));
+    TestShip& mate = stage.Ship("mate", BattleCamp::Attacker, 6, placedAt(5, 2000));
     mate.record->setCurrentLife(1000.0f);
     auto& skill = stage.Give<BlueMapCureBuff>(ship, stage.SkillRow(16, "0.3", "0.1", "500", 10.0f));
     stage.rig.Start();
@@ -184,7 +184,7 @@ TEST(BlueMapBuff, AutomaticReleasesOfDefendersAndStationBattlesRunAtOnce) {
   for (bool station : {false, true}) {
     SkillStage stage;
     BattleManager::colonizeState = station ? ColonizeAttackState::ColonizeAttack : ColonizeAttackState::None;
-    TestShip& ship = stage.Ship("ship", station ? BattleCamp::Attacker : BattleCamp::Defender, 6, at(0, 2000));
+    TestShip& ship = stage.Ship("ship", station ? BattleCamp::Attacker : BattleCamp::Defender, 6, placedAt(0, 2000));
     stage.Give<BlueMapCureBuff>(ship, stage.SkillRow(16, "0.3", "0.1", "500", 10.0f));
     stage.rig.Start();
     ship.record->setCurrentLife(500.0f);
@@ -196,14 +196,14 @@ TEST(BlueMapBuff, AutomaticReleasesOfDefendersAndStationBattlesRunAtOnce) {
 
 TEST(BlueMapCureBuff, HealsShipsWithinRangeByTheLargerOfTheShareAndTheMinimum) {
   SkillStage stage;
-  TestShip& holder = stage.Ship("holder", BattleCamp::Defender, 6, at(0, 2000));
-  TestShip& big = stage.Ship("big", BattleCamp::Defender, 6, at(-10, 8000));
-  TestShip& edge = stage.Ship("edge", BattleCamp::Defender, 6, at(10, 2000));
-  TestShip& far = stage.Ship("far", BattleCamp::Defender, 6, at(10.01f, 2000));
-  UnitSetup plain = at(1, 2000);
+  TestShip& holder = stage.Ship("holder", BattleCamp::Defender, 6, placedAt(0, 2000));
+  TestShip& big = stage.Ship("big", BattleCamp::Defender, 6, placedAt(-10, 8000));
+  TestShip& edge = stage.Ship("edge", BattleCamp::Defender, 6, placedAt(10, 2000));
+  TestShip& far = stage.Ship("far", BattleCamp::Defender, 6, placedAt(10.01f, 2000));
+  UnitSetup plain = placedAt(1, 2000);
   plain.shipRecord = false;
   auto& station = stage.rig.Unit("station", FightBehaviorType::colonizeShip, BattleCamp::Defender, plain);
-  TestShip& enemy = stage.Ship("enemy", BattleCamp::Attacker, 6, at(2, 2000));
+  TestShip& enemy = stage.Ship("enemy", BattleCamp::Attacker, 6, placedAt(2, 2000));
   for (FightBehavior* unit : std::vector<FightBehavior*>{&holder, &big, &edge, &far, &station, &enemy}) {
     unit->record->setCurrentLife(100.0f);
   }
@@ -223,7 +223,7 @@ TEST(BlueMapCureBuff, HealsShipsWithinRangeByTheLargerOfTheShareAndTheMinimum) {
 
 TEST(BlueMapCureBuff, ReleasesAtTheFirstStepAtOrBelowItsTrigger) {
   SkillStage stage;
-  TestShip& holder = stage.Ship("holder", BattleCamp::Defender, 6, at(0, 1000));
+  TestShip& holder = stage.Ship("holder", BattleCamp::Defender, 6, placedAt(0, 1000));
   stage.Give<BlueMapCureBuff>(holder, stage.SkillRow(16, "0.3", "0.1", "500", 10.0f));
   stage.rig.Start();
   holder.record->setCurrentLife(301.0f);
@@ -236,7 +236,7 @@ TEST(BlueMapCureBuff, ReleasesAtTheFirstStepAtOrBelowItsTrigger) {
 
 TEST(BlueMapShieldBuff, ThePoolIsRaisedToItsFloor) {
   SkillStage stage;
-  TestShip& holder = stage.Ship("holder", BattleCamp::Defender, 6, at(0, 1000));
+  TestShip& holder = stage.Ship("holder", BattleCamp::Defender, 6, placedAt(0, 1000));
   auto& low = stage.Give<BlueMapShieldBuff>(holder, stage.SkillRow(17, "0.1", "300"));
   auto& high = stage.Give<BlueMapShieldBuff>(holder, stage.SkillRow(17, "0.5", "300"));
   EXPECT_FLOAT_EQ(low.shieldValue, 300.0f);
@@ -245,11 +245,11 @@ TEST(BlueMapShieldBuff, ThePoolIsRaisedToItsFloor) {
 
 TEST(BlueMapFreezingBuff, FreezesEnemiesInRangeAndRestartsAFreezeInsteadOfAddingOne) {
   SkillStage stage;
-  TestShip& holder = stage.Ship("holder", BattleCamp::Attacker, 6, at(0));
-  TestShip& frozen = stage.Ship("frozen", BattleCamp::Defender, 6, at(8));
-  TestShip& fresh = stage.Ship("fresh", BattleCamp::Defender, 6, at(-8));
-  TestShip& outside = stage.Ship("outside", BattleCamp::Defender, 6, at(30));
-  TestShip& friendly = stage.Ship("friendly", BattleCamp::Attacker, 6, at(1));
+  TestShip& holder = stage.Ship("holder", BattleCamp::Attacker, 6, placedAt(0));
+  TestShip& frozen = stage.Ship("frozen", BattleCamp::Defender, 6, placedAt(8));
+  TestShip& fresh = stage.Ship("fresh", BattleCamp::Defender, 6, placedAt(-8));
+  TestShip& outside = stage.Ship("outside", BattleCamp::Defender, 6, placedAt(30));
+  TestShip& friendly = stage.Ship("friendly", BattleCamp::Attacker, 6, placedAt(1));
   // Row 4 freezes for 2 s; the skill's own row: freeze row 4, automatic range 20, trigger 5.
   auto& skill = stage.Give<BlueMapFreezingBuff>(holder, stage.SkillRow(20, "4", "20", "5", 10.0f));
   EXPECT_FALSE(skill.autoRelease);
@@ -274,8 +274,8 @@ TEST(BlueMapFreezingBuff, FreezesEnemiesInRangeAndRestartsAFreezeInsteadOfAdding
 
 TEST(BlueMapFreezingBuff, ArmedItTakesItsAutomaticRangeAndReleasesWhenAnEnemyComesNear) {
   SkillStage stage;
-  TestShip& holder = stage.Ship("holder", BattleCamp::Defender, 6, at(0));
-  TestShip& enemy = stage.Ship("enemy", BattleCamp::Attacker, 6, at(5.5f));
+  TestShip& holder = stage.Ship("holder", BattleCamp::Defender, 6, placedAt(0));
+  TestShip& enemy = stage.Ship("enemy", BattleCamp::Attacker, 6, placedAt(5.5f));
   auto row = stage.SkillRow(20, "4", "20", "5", 10.0f);
   row->canReleaseExtraBuff = true;
   row->blueMapParamsAdd = 1.5f;
@@ -316,6 +316,15 @@ TEST(BlueMapSpeedUp, ASecondReleaseDuringTheBurstAddsAgainAndEachEndTakesItsOwnB
   TestShip& holder = stage.Ship("holder", BattleCamp::Defender);
   stage.Give<BlueMapSpeedUp>(holder, stage.SkillRow(19, "2", "1"));
   auto forbid = stage.SkillRow(49, "5");
+  // The speed-up effects still shown: each release has its own.
+  auto effects = [&holder] {
+    int shown = 0;
+    for (std::size_t i = 0; i < holder.gameObject().childCount(); ++i) {
+      const plat::GameObject* child = holder.gameObject().GetChild(i);
+      if (child && !child->destroying() && child->name() == "speedUp") ++shown;
+    }
+    return shown;
+  };
   stage.rig.Start();
   ASSERT_TRUE(holder.AddBattleBuff(forbid));
   stage.rig.Steps(1);
@@ -324,11 +333,14 @@ TEST(BlueMapSpeedUp, ASecondReleaseDuringTheBurstAddsAgainAndEachEndTakesItsOwnB
   ASSERT_TRUE(holder.AddBattleBuff(stage.SkillRow(49, "5")));  // forbid-attack still gets in
   stage.rig.Steps(1);
   EXPECT_FLOAT_EQ(stage.Record(holder).speedAdd, 4.0f);
+  EXPECT_EQ(effects(), 2);
   stage.rig.Steps(40);  // the first release's end
   EXPECT_FLOAT_EQ(stage.Record(holder).speedAdd, 2.0f);
   EXPECT_FALSE(SkillStage::Holds<BlueMapSpeedUp>(holder));
+  EXPECT_EQ(effects(), 1);
   stage.rig.Steps(10);  // the second's
   EXPECT_FLOAT_EQ(stage.Record(holder).speedAdd, 0.0f);
+  EXPECT_EQ(effects(), 0);
 }
 
 TEST(BlueMapSpeedUp, ExtraBuffsComeWithRefusalsUpToTheirCount) {

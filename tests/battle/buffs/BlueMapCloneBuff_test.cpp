@@ -18,7 +18,7 @@ using unit_models::UnitStage;
 // A defending fleet ship of the stage on build track 3 with the clone skill: attack 0.5,
 // lifetime 1 s, life 0.4.
 struct CloneStage {
-  CloneStage() {
+  explicit CloneStage(double uptime = 0.0) : stage(uptime) {
     plat::MaterialLibrary::Add(std::make_shared<plat::Material>(BlueMapCloneBuff::kCloneMaterial));
     auto cell = std::make_shared<CombatUnit>(7, std::int8_t{1}, plat::Vector3{});
     holder = ShipBehaviorFactory::CreateAttackShip(UnitStage::Row(), nullptr, BattleCamp::Defender, 0, cell, {}, 3, true);
@@ -81,6 +81,16 @@ TEST(BlueMapCloneBuff, TheReleaseLeavesAWeakerCopyOffTheFleetsTrackThatExpiresOn
   // A lethal hit now kills the holder: no clone takes it.
   s.HitInStep(*s.holder, 5000);
   EXPECT_TRUE(s.holder->IsDead());
+}
+
+// The clone's lifetime waits on the battle clock: the same step however long the process ran.
+TEST(BlueMapCloneBuff, TheCloneExpiresAtTheSameStepAcrossUptimes) {
+  for (double uptime : {0.0, 7919.37}) {
+    CloneStage s(uptime);
+    s.Release();
+    ASSERT_NE(s.clone(), nullptr) << uptime;
+    EXPECT_EQ(s.stage.rig.StepsUntil([&] { return !s.skill->cloneShip; }), 49) << uptime;
+  }
 }
 
 TEST(BlueMapCloneBuff, TheCloneTakesOverTheHoldersDeathAndTheHolderFollowsItsLife) {

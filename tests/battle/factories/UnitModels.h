@@ -71,7 +71,8 @@ struct UnitStage {
   testing_support::BattleRig rig;
   std::shared_ptr<SampleFactory> tables;
 
-  UnitStage() {
+  // uptime: seconds the process ran before the battle (the battle clock must not care).
+  explicit UnitStage(double uptime = 0.0) : rig(uptime) {
     RegisterBattleComponents();
     RegisterUnitComponents();
     plat::MaterialLibrary::Add(std::make_shared<plat::Material>("ship_blue"));
