@@ -76,6 +76,10 @@ void FightBehavior::OnDestroy() {
   C_Destroy();
   BattleSceneBehaviour::RemoveFightInfo(*this);
   if (mBuffMgr) mBuffMgr->Destroy();
+  // Waiting blueprint skills stop listening for releases with their holder.
+  for (const auto& buff : mSelfAttrib) {
+    if (auto* skill = dynamic_cast<BlueMapBuff*>(buff.get())) skill->RemoveListener();
+  }
   Messenger::Broadcast(EGameEvent::E_Ship_Destroy, gameObject().name());
 }
 

@@ -140,6 +140,7 @@ TEST(BuffManager, AdmissionOfControlAndGuardHidingRows) {
   speedUp->canReleaseExtraBuff = true;
   speedUp->blueMapReleaseBuff = "1,3";
   fast.mSelfAttrib.push_back(BattleBuff::create(nullptr, speedUp, &fast, &fast));
+  fast.mSelfAttrib.front()->IsActive(true);
   EXPECT_EQ(fast.AddBattleBuff(rig.Row(4)), nullptr);
   EXPECT_TRUE(fast.HasBuff<PriorityAttackBuff>());
   EXPECT_TRUE(fast.HasBuff<DamegeAdditionBuff>());

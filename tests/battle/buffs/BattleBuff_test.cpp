@@ -51,7 +51,8 @@ TEST(BuffFactory, EveryTypeMakesItsNamedClassOnItsBase) {
     EXPECT_EQ(dynamic_cast<GuardReleaseSlowBuff*>(buff.get()) != nullptr, slows.count(type) == 1) << type;
     EXPECT_EQ(dynamic_cast<BlueMapBuff*>(buff.get()) != nullptr, blueprints.count(type) == 1) << type;
     EXPECT_FLOAT_EQ(buff->CreateTime, rig.clock());
-    EXPECT_EQ(buff->IsActive(), startInactive.count(type) == 0) << type;
+    // Blueprint skills wait inactive until released.
+    EXPECT_EQ(buff->IsActive(), startInactive.count(type) == 0 && blueprints.count(type) == 0) << type;
   }
 }
 

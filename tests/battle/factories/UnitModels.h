@@ -71,7 +71,7 @@ struct UnitStage {
   testing_support::BattleRig rig;
   std::shared_ptr<SampleFactory> tables;
 
-  // uptime: as the rig's.
+  // uptime: seconds the process ran before the battle (the battle clock must not care).
   explicit UnitStage(double uptime = 0.0) : rig(uptime) {
     RegisterBattleComponents();
     RegisterUnitComponents();

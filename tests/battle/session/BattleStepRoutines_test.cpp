@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/session/BattleSceneBehaviour.h"
@@ -128,7 +130,7 @@ TEST_F(BattleStepRoutinesTest, StopsFromInsideAPassAndByTheHoldersEnd) {
   // A handle's destruction and its owner's destruction end the routine.
   trace.clear();
   spawned.reset();
-  TestShip& ship = rig.Ship("owner", BattleCamp::Attacker);
+  testing_support::TestShip& ship = rig.Ship("owner", BattleCamp::Attacker);
   BattleStepRoutine owned = BattleStepRoutines::StartRepeating(note("owned"), plat::Ref<plat::Behaviour>(ship));
   BattleStepRoutine ownedOnce =
       BattleStepRoutines::StartOnce(0.04f, note("ownedOnce"), plat::Ref<plat::Behaviour>(ship));

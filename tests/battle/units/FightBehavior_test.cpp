@@ -253,15 +253,20 @@ TEST_F(FightBehaviorTest, ALethalHitOnAShipWithAnActiveCloneTakesTheClonesLife) 
   auto& ship = rig.Ship("ship", BattleCamp::Defender);
   auto& clone = rig.Ship("clone", BattleCamp::Defender);
   rig.Start();
-  auto* buff = static_cast<BlueMapCloneBuff*>(ship.AddBattleBuff(rig.Row(46)));
+  auto row = rig.Row(46);
+  row->parm2 = "10";
+  row->parm3 = "0.5";
+  auto* buff = static_cast<BlueMapCloneBuff*>(ship.AddBattleBuff(row));
   ASSERT_TRUE(buff);
+  buff->IsActive(true);
   buff->cloneShip = &clone;
   clone.record->setCurrentLife(350.0f);
-  rig.Hit(ship, 2000, nullptr);
+  rig.InStep([&] { rig.Hit(ship, 2000, nullptr); });
+  rig.Steps(1);
   EXPECT_FLOAT_EQ(ship.record->CurrentLife(), 350.0f);
   EXPECT_TRUE(kills().empty());
-  rig.Steps(1);
-  EXPECT_FALSE(buff->cloneShip);
+  EXPECT_TRUE(buff->isDead);
+  EXPECT_FLOAT_EQ(ship.transform().position().y, -10000.0f);
 }
 
 TEST_F(FightBehaviorTest, ASphereShipSplitsOnItsFirstLethalHitAndHoldsAtOneAfter) {
