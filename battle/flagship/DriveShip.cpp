@@ -13,6 +13,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/MessageTable.h"
 #include "platform/phys/Collider.h"
+#include "platform/phys/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
@@ -310,6 +311,11 @@ void DriveShip::C_Awake() {
     }
   }
   m_ownAI = false;
+  // Contacts need a moving body on one side: the flagship's, moved by pose writes only
+  // (no gravity, nothing pushes it).
+  if (!gameObject().GetComponent<plat::phys::Rigidbody>()) {
+    gameObject().AddComponent<plat::phys::Rigidbody>().setUseGravity(false);
+  }
   if (plat::GameObject* broken = gameObject().FindChild(BoneRootName + "/broken_effect")) {
     const char* names[] = {"phase1", "phase2", "phase3"};
     for (std::size_t i = 0; i < 3; ++i) m_BrokenEffectParticleObjectList[i] = broken->FindChild(names[i]);

@@ -14,7 +14,7 @@ namespace {
 // cos 75 degrees: units further off the nose are not locked.
 constexpr float kLockCone = 0.25881907f;
 
-bool contains(const std::vector<plat::Ref<plat::GameObject>>& list, const plat::GameObject* object) {
+bool lockListHas(const std::vector<plat::Ref<plat::GameObject>>& list, const plat::GameObject* object) {
   return std::any_of(list.begin(), list.end(), [object](const auto& entry) { return entry.get() == object; });
 }
 
@@ -59,16 +59,17 @@ void DriveShipLock::UpdateLockTarget(DriveShip& ship, const plat::Vector3& scree
              ray.origin, ship.LockRadius, ray.direction, ship.LockDistance, DriveShip::kLockLayerMask)) {
       if (!hit.collider || !lockable(ship, *hit.collider)) continue;
       plat::GameObject* object = &hit.collider->gameObject();
-      if (!contains(m_NewLockTargetList, object)) m_NewLockTargetList.emplace_back(object);
+      if (!lockListHas(m_NewLockTargetList, object)) m_NewLockTargetList.emplace_back(object);
     }
   }
   // Markers of units no longer locked go back; newly locked units get one.
   for (const auto& locked : m_LockTargetList) {
-    if (contains(m_NewLockTargetList, locked.get())) continue;
+    if (lockListHas(m_NewLockTargetList, locked.get())) continue;
     for (std::size_t i = 0; i < m_ActiveSightList.size();) {
       plat::GameObject* marker = m_ActiveSightList[i].get();
       auto* sight = marker ? marker->GetComponent<DriveShipTargetSight>() : nullptr;
-      if (!marker || (sight && sight->LockTarget.get() == locked.get()) || (!sight && !locked)) {
+      // A unit destroyed since reads as none, as do its markers' targets.
+      if (!sight || sight->LockTarget.get() == locked.get()) {
         ResourcesLoader::returnObjectByName(DriveShipTargetSight::kPoolName, m_ActiveSightList[i]);
         m_ActiveSightList.erase(m_ActiveSightList.begin() + std::ptrdiff_t(i));
       } else {
@@ -77,7 +78,7 @@ void DriveShipLock::UpdateLockTarget(DriveShip& ship, const plat::Vector3& scree
     }
   }
   for (const auto& fresh : m_NewLockTargetList) {
-    if (contains(m_LockTargetList, fresh.get())) continue;
+    if (lockListHas(m_LockTargetList, fresh.get())) continue;
     plat::Ref<plat::GameObject> marker = ResourcesLoader::rentObject(DriveShipTargetSight::kPoolName);
     if (!marker) continue;
     if (auto* sight = marker->GetComponent<DriveShipTargetSight>()) {

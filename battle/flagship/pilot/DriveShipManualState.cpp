@@ -8,7 +8,6 @@
 #include "battle/flagship/pilot/DriveShipStates.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "core/boot/CommonSetting.h"
-#include "platform/core/Engine.h"
 
 namespace {
 
@@ -16,8 +15,6 @@ constexpr float kSightMoveRange = 100.0f;
 constexpr float kTurnRoundRange = 10.0f;
 constexpr float kAutoTurnRoundRange = 20.0f;
 constexpr float kRollEase = 4.0f;
-
-float stepLength() { return plat::Engine::current().time().fixedDeltaTime(); }
 
 void sightTo(DriveShipCockpit* panel, const plat::Vector3& local) {
   if (!panel) return;
@@ -92,7 +89,7 @@ void DriveShipManualState::OnFixedUpdate() {
 }
 
 void DriveShipManualState::Move() {
-  const float dt = stepLength();
+  const float dt = StepLength();
   plat::Transform& transform = driveShip->transform();
   transform.setPosition(transform.position() + transform.forward() * (dt * (driveShip->DriveShipSpeed() * 0.25f *
                                                                             CommonSetting::Tuning().移动速率系数)));

@@ -8,13 +8,9 @@
 #include "platform/core/Engine.h"
 #include "platform/phys/Collider.h"
 
-namespace {
-
-float stepLength() { return plat::Engine::current().time().fixedDeltaTime(); }
-
-}  // namespace
-
 DriveShipCockpit* DriveShipState::cockpit() const { return driveShip->Cockpit(); }
+
+float DriveShipState::StepLength() { return plat::Engine::current().time().fixedDeltaTime(); }
 
 void DriveShipState::SetCollider(bool on) const {
   if (plat::phys::BoxCollider* box = driveShip->boxCollider()) box->setEnabled(on);
@@ -29,7 +25,7 @@ void DriveShipJumpInState::OnEnter() {
 }
 
 void DriveShipJumpInState::OnFixedUpdate() {
-  float distance = stepLength() * driveShip->JumpSpeed;
+  float distance = StepLength() * driveShip->JumpSpeed;
   plat::Transform& transform = driveShip->transform();
   transform.setPosition(transform.position() + transform.forward().normalized() * distance);
   JumpDistanceCounter -= distance;

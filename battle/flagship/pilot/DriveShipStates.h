@@ -22,6 +22,8 @@ class DriveShipState {
   DriveShip* driveShip;
   DriveShipCockpit* cockpit() const;
   void SetCollider(bool on) const;
+  // The battle's fixed step length (s).
+  static float StepLength();
 };
 
 class DriveShipJumpInState : public DriveShipState {
