@@ -98,6 +98,11 @@ TEST(DriveShipLock, AUnitThatStaysKeepsItsMarkerAndOneThatLeavesLosesItInTheSame
   plat::Ref<plat::GameObject> gone = s.MarkerOf(leaves);
   ASSERT_TRUE(kept && gone);
   EXPECT_NE(kept.get(), gone.get());
+  // A marker shown plays its tween from the start.
+  auto* tween = kept->GetComponent<plat::ui::PlayTween>();
+  ASSERT_NE(tween, nullptr);
+  EXPECT_TRUE(tween->resetOnPlay);
+  EXPECT_TRUE(tween->playing());
 
   leaves.transform().setPosition({8, 0, -28});
   s.Update();
