@@ -21,6 +21,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/sim/DrawCheck.h"
 #include "tests/support/FlagshipRig.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/LogCapture.h"
@@ -232,8 +233,11 @@ TEST(DriveShipSpawn, TheStarsShipRowFliesInFrom80UnitsBehindTheCameraAndAMissing
     EXPECT_TRUE(log.contains("names no ship row 901"));
   }
   std::size_t attackers = BattleSceneBehaviour::Attackers.size();
+  const std::uint64_t offStep = plat::sim::DrawCheck::offStepDraws();
   DriveShip* ship = drive_ship_spawn::SpawnDriveShip(7, {0, 0, -10}, f.cockpit);
   ASSERT_NE(ship, nullptr);
+  // Made outside the battle step (by the panel) without drawing a battle generator.
+  EXPECT_EQ(plat::sim::DrawCheck::offStepDraws(), offStep);
   EXPECT_EQ(ship->gameObject().name(), "DriveShip");
   EXPECT_EQ(ship->gameObject().tag(), "0");
   EXPECT_EQ(ship->Mode(), Mode::JumpIn);

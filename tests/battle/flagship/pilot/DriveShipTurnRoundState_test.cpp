@@ -5,19 +5,16 @@
 #include <cmath>
 
 #include "tests/support/FlagshipRig.h"
+#include "tests/support/VectorExpect.h"
 
 namespace {
 
 using testing_support::FlagshipRig;
 using Mode = DriveShip::DriveMode;
 
-void expectNear(const plat::Vector3& actual, const plat::Vector3& expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::expectNear;
 
-bool finite(const plat::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finiteVector(const plat::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Flying tangentially at 10 from the centre, rolled 10 degrees left: the first arc is the
 // circle about the centre, 45 degrees from A = (10, 0, 0) to B = 10 (cos 45, 0, sin 45);
@@ -31,10 +28,10 @@ TEST(DriveShipTurnRoundState, ThePlanOfAGivenPoseMatchesTheHandComputedArcs) {
   DriveShip& ship = f.Spawn({10, 0, 0}, {0, 0, 350});
   DriveShipTurnRoundState& turn = ship.TurnRoundState();
   turn.Plan(ship.transform().position(), ship.transform().rotation(), plat::Vector3::zero);
-  expectNear(turn.PointA, {10, 0, 0});
-  expectNear(turn.VecU, {0, -10, 0});
-  expectNear(turn.PointD, {0, 0, 0});
-  expectNear(turn.PointE, {10, 0, 4.14214f});
+  expectNear(turn.PointA, {10, 0, 0}, 1e-3f);
+  expectNear(turn.VecU, {0, -10, 0}, 1e-3f);
+  expectNear(turn.PointD, {0, 0, 0}, 1e-3f);
+  expectNear(turn.PointE, {10, 0, 4.14214f}, 1e-3f);
   EXPECT_NEAR(turn.AngleADB, 45.0f, 1e-2f);
   EXPECT_NEAR(turn.AngleAEB, 225.0f, 1e-2f);
   EXPECT_EQ(turn.IsRightRotate, -1);
@@ -71,18 +68,18 @@ TEST(DriveShipTurnRoundState, FlyingStraightOutFromTheCentreTurnsAboutTheFlagshi
   DriveShip& ship = f.Spawn({0, 0, 20}, {});
   DriveShipTurnRoundState& turn = ship.TurnRoundState();
   turn.Plan(ship.transform().position(), ship.transform().rotation(), plat::Vector3::zero);
-  expectNear(turn.VecU.normalized(), {0, 1, 0});
-  expectNear(turn.PointD, {8.28427f, 0, 20});
-  expectNear(turn.PointE, {8.28427f, 0, 20});
+  expectNear(turn.VecU.normalized(), {0, 1, 0}, 1e-3f);
+  expectNear(turn.PointD, {8.28427f, 0, 20}, 1e-3f);
+  expectNear(turn.PointE, {8.28427f, 0, 20}, 1e-3f);
 
   ship.SwitchDriveState(Mode::Manual);
   ship.SwitchDriveState(Mode::TurnRound);
   f.rig.Steps(1);
-  expectNear(ship.transform().forward(), {0, 0, 1});
+  expectNear(ship.transform().forward(), {0, 0, 1}, 1e-3f);
   for (int i = 0; i < 200; ++i) {
     f.rig.Steps(1);
-    ASSERT_TRUE(finite(ship.transform().position()));
-    ASSERT_TRUE(finite(ship.transform().forward()));
+    ASSERT_TRUE(finiteVector(ship.transform().position()));
+    ASSERT_TRUE(finiteVector(ship.transform().forward()));
   }
   const float b = 20.0f * std::sqrt(0.5f);
   expectNear(ship.transform().position(), {b, 0, b}, 1e-2f);
