@@ -8,7 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/phys/Collider.h"
 
-DriveShipCockpit* DriveShipState::cockpit() const { return driveShip->Cockpit(); }
+std::shared_ptr<DriveShipCockpit> DriveShipState::cockpit() const { return driveShip->Cockpit(); }
 
 float DriveShipState::StepLength() { return plat::Engine::current().time().fixedDeltaTime(); }
 
@@ -21,7 +21,7 @@ void DriveShipState::SetCollider(bool on) const {
 void DriveShipJumpInState::OnEnter() {
   JumpDistanceCounter = JumpDistance;
   SetCollider(false);
-  if (DriveShipCockpit* panel = cockpit()) panel->SetUIState(false);
+  if (std::shared_ptr<DriveShipCockpit> panel = cockpit()) panel->SetUIState(false);
 }
 
 void DriveShipJumpInState::OnFixedUpdate() {
@@ -33,7 +33,7 @@ void DriveShipJumpInState::OnFixedUpdate() {
 }
 
 void DriveShipJumpInState::OnExit() {
-  if (DriveShipCockpit* panel = cockpit()) panel->SetUIState(true);
+  if (std::shared_ptr<DriveShipCockpit> panel = cockpit()) panel->SetUIState(true);
   Messenger::Broadcast(EGameEvent::E_WhenGetIntoDriveShip);
 }
 

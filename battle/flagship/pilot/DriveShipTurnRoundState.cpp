@@ -52,7 +52,7 @@ void DriveShipTurnRoundState::Plan(const plat::Vector3& position, const plat::Qu
 
 void DriveShipTurnRoundState::OnEnter() {
   SetCollider(false);
-  if (DriveShipCockpit* panel = cockpit()) panel->SetUIState(false);
+  if (std::shared_ptr<DriveShipCockpit> panel = cockpit()) panel->SetUIState(false);
   m_Timer = 0.0f;
   BattleSceneBehaviour* scene = BattleSceneBehaviour::current.get();
   plat::GameObject* centre = scene ? scene->colonizeshipPoint.get() : nullptr;
@@ -81,5 +81,5 @@ void DriveShipTurnRoundState::OnFixedUpdate() {
 
 void DriveShipTurnRoundState::OnExit() {
   SetCollider(true);
-  if (DriveShipCockpit* panel = cockpit()) panel->SetUIState(true);
+  if (std::shared_ptr<DriveShipCockpit> panel = cockpit()) panel->SetUIState(true);
 }

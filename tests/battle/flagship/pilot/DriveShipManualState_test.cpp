@@ -99,6 +99,15 @@ TEST(DriveShipManualState, LeavingTheStateReleasesTheStickAndUnsubscribes) {
   EXPECT_TRUE(f.cockpit->stick.onJoystickMoved.empty());
   EXPECT_FALSE(f.cockpit->stickArea);
   f.cockpit->stick.onJoyStickReleased.Remove(&released);
+
+  // A cockpit replaced while flying: leaving still takes the listeners off the first one.
+  ship.SwitchDriveState(Mode::Manual);
+  auto second = std::make_shared<testing_support::FakeCockpit>();
+  ship.SetCockpit(second);
+  ship.SwitchDriveState(Mode::Auto);
+  EXPECT_TRUE(f.cockpit->stick.onJoystickMoved.empty());
+  EXPECT_TRUE(f.cockpit->stick.onJoyStickReleased.empty());
+  EXPECT_TRUE(second->stick.onJoystickMoved.empty());
 }
 
 TEST(DriveShipManualState, FlyingAwayShowsTheButtonFrom10AndTurnsFrom20AndFacingTheCentreHidesIt) {
