@@ -144,5 +144,4 @@ class DriveShip : public ArmerBehavior, public plat::phys::ContactReceiver {
   plat::RoutineHandle energyRoutine_;
   Messenger::Subscription cannonFire_, cannonStop_, missileFire_, hpChange_;
   bool listening_ = false;
-  bool deathReported_ = false;
 };

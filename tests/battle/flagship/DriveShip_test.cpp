@@ -227,10 +227,16 @@ TEST(DriveShipSpawn, TheStarsShipRowFliesInFrom80UnitsBehindTheCameraAndAMissing
 
   {
     testing_support::LogCapture log;
+    int undrive = 0;
+    Messenger::Subscription back(
+        Messenger::AddListener(EGameEvent::E_UndriveShip, Listener<>(&undrive, "u", [&undrive] { ++undrive; })));
+    std::size_t objects = f.engine().FindObjectsOfType<DriveShip>().size();
     EXPECT_EQ(drive_ship_spawn::SpawnDriveShip(3, {0, 0, -10}, f.cockpit), nullptr);
     EXPECT_EQ(drive_ship_spawn::SpawnDriveShip(8, {0, 0, -10}, f.cockpit), nullptr);
     EXPECT_TRUE(log.contains("no star row 3"));
     EXPECT_TRUE(log.contains("names no ship row 901"));
+    EXPECT_EQ(undrive, 2);
+    EXPECT_EQ(f.engine().FindObjectsOfType<DriveShip>().size(), objects);
   }
   std::size_t attackers = BattleSceneBehaviour::Attackers.size();
   const std::uint64_t offStep = plat::sim::DrawCheck::offStepDraws();
