@@ -1,0 +1,3 @@
+#pragma once
+// Registers the flagship's template components ("DriveShip", "DriveShipTargetSight").
+void RegisterFlagshipComponents();
