@@ -38,6 +38,16 @@ void playAll(plat::GameObject* object, bool play) {
   }
 }
 
+// A weapon may be fired by the pilot: no shot of it still waiting for the next step, and its
+// cooldown over on the battle clock now. The weapon's own remaining cooldown is refreshed
+// only by its next fire check, so right after a shot it still reads 0: a press then would
+// take energy or a missile for a shot the weapon does not fire.
+bool pilotWeaponReady(const WeaponBehaviour& weapon) {
+  if (weapon.CanFire && weapon.IsFireOnce) return false;
+  float elapsed = BattleSceneBehaviour::clock().time() - weapon.m_lastFireTime;
+  return weapon.AttackCD - elapsed <= 0.0f && weapon.RemainCD() <= 0.0f;
+}
+
 void triggerAt(plat::GameObject& root, const std::string& path, std::string_view trigger) {
   plat::GameObject* child = root.FindChild(path);
   if (!child) return;
@@ -181,7 +191,7 @@ void DriveShip::OnCannonFire() {
   WeaponBehaviour* first = m_CannonWeaponList.front().get();
   if (!first || !first->m_weapon) return;
   float cost = first->m_weapon->mpCost;
-  if (cost > record->CurrentEnergy() || first->RemainCD() > 0.0f) return;
+  if (cost > record->CurrentEnergy() || !pilotWeaponReady(*first)) return;
   for (const auto& cannon : m_CannonWeaponList) {
     if (WeaponBehaviour* weapon = cannon.get()) weapon->StartFireOnce();
   }
@@ -199,7 +209,7 @@ void DriveShip::OnMissileFire(std::int32_t index) {
   std::int64_t i = std::int64_t(index) - 1;
   if (i < 0 || i >= std::int64_t(m_MissileWeaponList.size()) || i >= std::int64_t(missilesLeft_.size())) return;
   WeaponBehaviour* weapon = m_MissileWeaponList[std::size_t(i)].get();
-  if (!weapon || missilesLeft_[std::size_t(i)] <= 0 || weapon->RemainCD() > 0.0f) return;
+  if (!weapon || missilesLeft_[std::size_t(i)] <= 0 || !pilotWeaponReady(*weapon)) return;
   std::int32_t left = --missilesLeft_[std::size_t(i)];
   if (DriveShipCockpit* cockpit = Cockpit()) cockpit->SetMissileAmount(index, left);
   weapon->StartFireOnce();

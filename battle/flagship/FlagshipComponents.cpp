@@ -2,6 +2,9 @@
 
 #include "battle/flagship/DriveShip.h"
 #include "battle/flagship/pilot/DriveShipLock.h"
+#include "platform/phys/Collider.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/template/TemplateRegistry.h"
 
 void RegisterFlagshipComponents() {
@@ -21,4 +24,25 @@ void RegisterFlagshipComponents() {
     text("BoneRootName", ship.BoneRootName);
   });
   plat::ui::TemplateRegistry::Register<DriveShipTargetSight>("DriveShipTargetSight");
+  // The hull's collider with its authored box (the plain registration elsewhere takes none).
+  plat::ui::TemplateRegistry::Register<plat::phys::BoxCollider>(
+      "BoxCollider", [](plat::phys::BoxCollider& box, plat::ui::FieldReader& fields) {
+        plat::Vector3 value;
+        if (fields.has("size")) {
+          fields.read("size", value);
+          box.setSize(value);
+        }
+        if (fields.has("center")) {
+          fields.read("center", value);
+          box.setCenter(value);
+        }
+      });
+  // The hull: a skinned mesh with one shared material of the given name.
+  plat::ui::TemplateRegistry::Register<plat::SkinnedMeshRenderer>(
+      "SkinnedMeshRenderer", [](plat::SkinnedMeshRenderer& renderer, plat::ui::FieldReader& fields) {
+        if (!fields.has("material")) return;
+        std::string name;
+        fields.read("material", name);
+        renderer.setSharedMaterial(std::make_shared<plat::Material>(name));
+      });
 }

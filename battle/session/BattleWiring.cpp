@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "battle/ammo/AmmoManager.h"
+#include "battle/flagship/FlagshipComponents.h"
 #include "battle/screens/BattleEnd_View.h"
 #include "battle/screens/BattleScreen_View.h"
 #include "battle/session/AutomaticCombatStateManager.h"
@@ -161,4 +162,5 @@ void InstallBattleSession() {
   InstallReplayReplies();
   RegisterSceneScriptComponents();
   registerSceneComponents();
+  RegisterFlagshipComponents();
 }

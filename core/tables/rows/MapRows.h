@@ -24,6 +24,10 @@ class FieldStar : public Row<FieldStar> {
   std::int32_t metalAward = 0;
   std::int32_t crystalAward = 0;
   std::shared_ptr<TimeEvent> refreshEvent;
+  // The ship row of the flagship flown at this star.
+  std::int32_t starShipID = 0;
+
+  static const plat::refl::Fields<FieldStar>& fields();
 };
 
 class SlgCorpsFortress : public Row<SlgCorpsFortress> {
