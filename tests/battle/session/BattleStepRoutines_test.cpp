@@ -110,7 +110,7 @@ TEST_F(BattleStepRoutinesTest, StopsFromInsideAPassAndByTheHoldersEnd) {
   // A handle's destruction and its owner's destruction end the routine.
   trace.clear();
   spawned.reset();
-  TestShip& ship = rig.Ship("owner", BattleCamp::Attacker);
+  testing_support::TestShip& ship = rig.Ship("owner", BattleCamp::Attacker);
   BattleStepRoutine owned = BattleStepRoutines::StartRepeating(note("owned"), plat::Ref<plat::Behaviour>(ship));
   BattleStepRoutine ownedOnce =
       BattleStepRoutines::StartOnce(0.04f, note("ownedOnce"), plat::Ref<plat::Behaviour>(ship));
@@ -130,7 +130,7 @@ TEST_F(BattleStepRoutinesTest, AThrowingActionIsLoggedAndThePassGoesOn) {
   BattleStepRoutine good = BattleStepRoutines::StartRepeating(note("good"));
   rig.Steps(1);
   EXPECT_EQ(trace, (std::vector<std::string>{"good@0", "good@1"}));
-  EXPECT_EQ(log.count(plat::LogLevel::error, "battle step routine err:boom"), 1);
+  EXPECT_EQ(log.count(plat::LogLevel::Error, "battle step routine err:boom"), 1);
 }
 
 }  // namespace
