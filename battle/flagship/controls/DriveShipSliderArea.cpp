@@ -49,12 +49,17 @@ void DriveShipSliderArea::OnDestroy() {
 
 float DriveShipSliderArea::Speed() const {
   if (speedUP) return speedAdd;
-  return battleNow() - pressTime < delay ? speedAdd : 0.0f;
+  // A release stamped in an earlier battle (its clock ran further) boosts nothing now.
+  const float sinceRelease = battleNow() - pressTime;
+  return sinceRelease >= 0.0f && sinceRelease < delay ? speedAdd : 0.0f;
 }
 
 void DriveShipSliderArea::FindTransform() {
-  if (looksFound_ || !driveShip) return;
-  looksFound_ = true;
+  // The looks belong to one flagship: the next battle's flagship has its own.
+  if (!driveShip || looksOf_.get() == driveShip.get()) return;
+  looksOf_ = driveShip;
+  speedEffecct = nullptr;
+  targetMaterial.reset();
   plat::GameObject& ship = driveShip->gameObject();
   if (plat::GameObject* quicken = ship.FindChild("quicken")) speedEffecct = plat::Ref<plat::GameObject>(quicken);
   particle = particleAt(ship, "ship_bone_01/pump/Dummy001/flame_line");

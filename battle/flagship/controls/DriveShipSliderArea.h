@@ -55,5 +55,5 @@ class DriveShipSliderArea : public plat::Behaviour, public plat::ui::UiEventHand
 
  private:
   void calmDown();
-  bool looksFound_ = false;
+  plat::Ref<DriveShip> looksOf_;
 };
