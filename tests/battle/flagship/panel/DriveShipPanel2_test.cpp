@@ -47,16 +47,23 @@ class DriveShipPanelTest : public ::testing::Test {
     row->life = 500.0f;
     row->energy = 100.0f;
     row->StarShipAmmoAmountString = "4,3";
-    auto launcher = [](std::int16_t sid) {
+    auto weaponRow = [](std::int16_t sid, std::int32_t attackType) {
       auto weapon = std::make_shared<Weapon>();
       weapon->sid = sid;
-      weapon->attackType = Weapon::MISSILE;
+      weapon->attackType = attackType;
       weapon->attackcd = 2.0f;
+      weapon->shutCount = 1;
       return weapon;
     };
-    row->weapons = {launcher(4), launcher(5)};
-    tables->shipSample.Add(row);
+    // The template's weapon children: cannon, cannon, laser, missile, missile.
+    for (const auto& weapon : {weaponRow(1, Weapon::CANNON), weaponRow(2, Weapon::CANNON), weaponRow(3, Weapon::LASER),
+                               weaponRow(4, Weapon::MISSILE), weaponRow(5, Weapon::MISSILE)}) {
+      tables->weaponSample.Add(weapon);
+    }
+    row->weapon = "1,2,3,4,5";
+    // The row's weapons are looked up in the installed tables when it is added.
     SampleFactoryComponent::setTables(tables);
+    tables->shipSample.Add(row);
     starMap->CurrentStarSid(7);
     StarMap_Model::SetCurrent(starMap);
     f.engine().CreateObject("Boot").AddComponent<PanelTimerScan>().StartRoutine("timer", TimeEventManager::Instance().timer());
@@ -83,6 +90,10 @@ class DriveShipPanelTest : public ::testing::Test {
   void open() {
     Messenger::Broadcast(EGameEvent::E_OpenDriveShipUI);
     f.rig.Steps(1);
+  }
+  // The jump-in keeps the panel's widgets hidden (and closing refused) until it ends.
+  void landJumpIn() {
+    f.rig.StepsUntil([this] { return panel->driveShip && panel->driveShip->Mode() == Mode::Manual; }, 500);
   }
   void close() {
     Messenger::Broadcast(EGameEvent::E_UndriveShip);
@@ -111,7 +122,12 @@ TEST_F(DriveShipPanelTest, TheFirstOpeningJumpsTheStarsFlagshipInAndLaterOnesHan
   EXPECT_EQ(model().Missile1AmountProperty.get(), 4);
   EXPECT_EQ(model().Missile2AmountProperty.get(), 3);
   EXPECT_FALSE(model().TimeCountdownTxtProperty.get().empty());
+  EXPECT_FALSE(panel->shown()) << "hidden during the jump-in";
+  close();
+  EXPECT_EQ(ship.Mode(), Mode::JumpIn) << "a close request during the jump-in does nothing";
 
+  landJumpIn();
+  EXPECT_TRUE(panel->shown());
   close();
   EXPECT_EQ(ship.Mode(), Mode::Auto);
   EXPECT_FALSE(panel->shown());
@@ -135,6 +151,7 @@ TEST_F(DriveShipPanelTest, TwoLaunchersHideTheThirdButtonAndADeadFlagshipStaysDe
     shown.push_back(button->gameObject().activeSelf());
   }
   EXPECT_EQ(shown, (std::vector<bool>{true, true, false}));
+  landJumpIn();
   panel->driveShip->SwitchDriveState(Mode::Dead);
   close();
   EXPECT_EQ(panel->driveShip->Mode(), Mode::Dead);
@@ -169,6 +186,9 @@ TEST_F(DriveShipPanelTest, TheGuideMaskShowsOnceFourSecondsAfterTheFirstBoostTap
 
 TEST_F(DriveShipPanelTest, LifeBarFollowsOnlyTheFlagshipAndFillsAreZeroOverZero) {
   open();
+  ASSERT_TRUE(panel->driveShip);
+  ASSERT_TRUE(panel->HpBar);
+  ASSERT_TRUE(panel->EnergyBar);
   DriveShip& ship = *panel->driveShip;
   Ship other;
   other.life = 100.0f;
