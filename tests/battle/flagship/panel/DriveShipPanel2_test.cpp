@@ -10,101 +10,29 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
-#include "core/tables/SampleFactory.h"
-#include "core/tables/SampleFactoryComponent.h"
-#include "core/tables/rows/MapRows.h"
-#include "core/timer/TimeEventManager.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/sim/DrawCheck.h"
-#include "player/Player.h"
 #include "player/starmap_standin/StarMap_Model.h"
-#include "tests/battle/flagship/FlagshipRig.h"
+#include "tests/support/FlagshipPanelStage.h"
 #include "tests/support/LogCapture.h"
-#include "ui/services/ResourcesLoader.h"
 
 namespace {
 
 using Mode = DriveShip::DriveMode;
 
-class PanelTimerScan : public plat::Behaviour {};
-
-// A battle screen with the stand-in holding the panel from its template, the star 7
-// whose flagship row 900 has two missile launchers, and the timer scan.
 class DriveShipPanelTest : public ::testing::Test {
  protected:
-  DriveShipPanelTest() {
-    DriveShipPanel2::Register();
-    BattleDriveStandIn::Register();
-    auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
-    auto star = std::make_shared<FieldStar>();
-    star->sid = 7;
-    star->starShipID = 900;
-    tables->fieldStarSample.Add(star);
-    auto row = std::make_shared<Ship>();
-    row->sid = 900;
-    row->kind = Ship::KIND_FLAG;
-    row->life = 500.0f;
-    row->energy = 100.0f;
-    row->StarShipAmmoAmountString = "4,3";
-    auto weaponRow = [](std::int16_t sid, std::int32_t attackType) {
-      auto weapon = std::make_shared<Weapon>();
-      weapon->sid = sid;
-      weapon->attackType = attackType;
-      weapon->attackcd = 2.0f;
-      weapon->shutCount = 1;
-      return weapon;
-    };
-    // The template's weapon children: cannon, cannon, laser, missile, missile.
-    for (const auto& weapon : {weaponRow(1, Weapon::CANNON), weaponRow(2, Weapon::CANNON), weaponRow(3, Weapon::LASER),
-                               weaponRow(4, Weapon::MISSILE), weaponRow(5, Weapon::MISSILE)}) {
-      tables->weaponSample.Add(weapon);
-    }
-    row->weapon = "1,2,3,4,5";
-    // The row's weapons are looked up in the installed tables when it is added.
-    SampleFactoryComponent::setTables(tables);
-    tables->shipSample.Add(row);
-    starMap->CurrentStarSid(7);
-    StarMap_Model::SetCurrent(starMap);
-    f.engine().CreateObject("Boot").AddComponent<PanelTimerScan>().StartRoutine("timer", TimeEventManager::Instance().timer());
+  void open() { stage.Open(); }
+  void close() { stage.Close(); }
+  void landJumpIn() { stage.LandJumpIn(); }
+  DriveShipPanel2_Model& model() { return stage.model(); }
 
-    plat::GameObject& screen = f.engine().CreateObject("Battle");
-    screen.SetActive(false);
-    plat::Ref<plat::GameObject> panelObject = ResourcesLoader::loadInstance("ui/DriveShipPanel2");
-    if (!panelObject) throw std::runtime_error("no panel template");
-    panelObject->SetParent(&screen, false);
-    panelObject->setName("DriveShipPanel2");
-    view = screen.AddComponent<BattleDriveStandIn>();
-    screen.SetActive(true);
-    panel = *panelObject->GetComponent<DriveShipPanel2>();
-    f.rig.harness().frames(1);
-  }
-  ~DriveShipPanelTest() override {
-    TimeEventManager::Instance().Release();
-    StarMap_Model::SetCurrent(nullptr);
-    SampleFactoryComponent::setTables(nullptr);
-    Player::player.reset();
-    BattleManager::ResetDriveShipGuide(false);
-  }
-
-  void open() {
-    Messenger::Broadcast(EGameEvent::E_OpenDriveShipUI);
-    f.rig.Steps(1);
-  }
-  // The jump-in keeps the panel's widgets hidden (and closing refused) until it ends.
-  void landJumpIn() {
-    f.rig.StepsUntil([this] { return panel->driveShip && panel->driveShip->Mode() == Mode::Manual; }, 500);
-  }
-  void close() {
-    Messenger::Broadcast(EGameEvent::E_UndriveShip);
-    f.rig.Steps(1);
-  }
-  DriveShipPanel2_Model& model() { return *panel->GetModel(); }
-
-  flagship_tests::FlagshipRig f;
-  std::shared_ptr<StarMap_Model> starMap = std::make_shared<StarMap_Model>();
-  plat::Ref<BattleDriveStandIn> view;
-  plat::Ref<DriveShipPanel2> panel;
+  testing_support::FlagshipPanelStage stage;
+  testing_support::BattleRig& rig = stage.rig;
+  std::shared_ptr<StarMap_Model>& starMap = stage.starMap;
+  plat::Ref<BattleDriveStandIn>& view = stage.view;
+  plat::Ref<DriveShipPanel2>& panel = stage.panel;
 };
 
 TEST_F(DriveShipPanelTest, TheFirstOpeningJumpsTheStarsFlagshipInAndLaterOnesHandItBackWithoutTheEffect) {
@@ -133,7 +61,7 @@ TEST_F(DriveShipPanelTest, TheFirstOpeningJumpsTheStarsFlagshipInAndLaterOnesHan
   EXPECT_FALSE(panel->shown());
   EXPECT_FALSE(panel->m_DriveShipJumpInEffectObject);
   EXPECT_FALSE(view->driveShippanel);
-  f.rig.Steps(2);
+  rig.Steps(2);
   EXPECT_EQ(camera->gameObject().GetComponent<DriveShipCameraFollow>(), nullptr);
 
   open();
@@ -171,16 +99,16 @@ TEST_F(DriveShipPanelTest, AStarWithoutAShipRowKeepsThePanelClosed) {
 TEST_F(DriveShipPanelTest, TheGuideMaskShowsOnceFourSecondsAfterTheFirstBoostTapAndPausesTheBattle) {
   open();
   Messenger::Broadcast(EGameEvent::E_WhenSpeedUp_DriveShip);
-  f.rig.harness().advance(3.9f);
+  rig.harness().advance(3.9f);
   EXPECT_FALSE(model().ShowGuideMoveProperty.get());
-  f.rig.harness().advance(0.3f);
+  rig.harness().advance(0.3f);
   EXPECT_TRUE(model().ShowGuideMoveProperty.get());
   EXPECT_TRUE(BattleSceneBehaviour::PauseTime());
   model().OnClickGuideMoveMask();
   EXPECT_FALSE(model().ShowGuideMoveProperty.get());
   EXPECT_FALSE(BattleSceneBehaviour::PauseTime());
   Messenger::Broadcast(EGameEvent::E_WhenSpeedUp_DriveShip);
-  f.rig.harness().advance(4.5f);
+  rig.harness().advance(4.5f);
   EXPECT_FALSE(model().ShowGuideMoveProperty.get());
 }
 
