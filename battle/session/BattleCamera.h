@@ -25,6 +25,8 @@ class BattleOrbitCamera {
   virtual void PitchLimits(float minPitch, float maxPitch) = 0;
   // The camera's world position.
   virtual plat::Vector3 position() const = 0;
+  // Switches the camera's own control on or off (the piloting panel drives the camera).
+  virtual void Enabled(bool /*on*/) {}
   // Whether a camera stands behind the adapter now.
   virtual bool Present() const { return true; }
 

@@ -5,8 +5,10 @@
 
 #include "battle/ammo/AmmoManager.h"
 #include "battle/flagship/FlagshipComponents.h"
+#include "battle/flagship/panel/DriveShipPanel2.h"
 #include "battle/screens/BattleEnd_View.h"
 #include "battle/screens/BattleScreen_View.h"
+#include "battle/screens_standin/BattleDriveStandIn.h"
 #include "battle/session/AutomaticCombatStateManager.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleRecord.h"
@@ -163,4 +165,6 @@ void InstallBattleSession() {
   RegisterSceneScriptComponents();
   registerSceneComponents();
   RegisterFlagshipComponents();
+  DriveShipPanel2::Register();
+  BattleDriveStandIn::Register();
 }

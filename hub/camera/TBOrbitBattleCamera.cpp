@@ -33,6 +33,10 @@ void TBOrbitBattleCamera::IdealDistance(float value) {
   if (TBOrbit* camera = mainOrbitCamera()) camera->IdealDistance(value);
 }
 
+void TBOrbitBattleCamera::Enabled(bool on) {
+  if (TBOrbit* camera = mainOrbitCamera()) camera->setEnabled(on);
+}
+
 float TBOrbitBattleCamera::Pitch() const {
   TBOrbit* camera = mainOrbitCamera();
   return camera ? camera->Pitch() : 0.0f;

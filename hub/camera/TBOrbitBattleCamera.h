@@ -18,6 +18,7 @@ class TBOrbitBattleCamera : public BattleOrbitCamera {
   void IdealYaw(float value) override;
   void PitchLimits(float minPitch, float maxPitch) override;
   plat::Vector3 position() const override;
+  void Enabled(bool on) override;
   bool Present() const override;
 };
 

@@ -1,0 +1,131 @@
+#include "battle/flagship/panel/DriveShipPanel2.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/flagship/DriveShip.h"
+#include "battle/flagship/controls/DrivePanel2Buttons.h"
+#include "battle/flagship/controls/DriveShipCameraFollow.h"
+#include "battle/screens_standin/BattleDriveStandIn.h"
+#include "battle/session/BattleManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/sim/DrawCheck.h"
+#include "player/starmap_standin/StarMap_Model.h"
+#include "tests/support/FlagshipPanelStage.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using Mode = DriveShip::DriveMode;
+
+class DriveShipPanelTest : public ::testing::Test {
+ protected:
+  void open() { stage.Open(); }
+  void close() { stage.Close(); }
+  void landJumpIn() { stage.LandJumpIn(); }
+  DriveShipPanel2_Model& model() { return stage.model(); }
+
+  testing_support::FlagshipPanelStage stage;
+  testing_support::BattleRig& rig = stage.rig;
+  std::shared_ptr<StarMap_Model>& starMap = stage.starMap;
+  plat::Ref<BattleDriveStandIn>& view = stage.view;
+  plat::Ref<DriveShipPanel2>& panel = stage.panel;
+};
+
+TEST_F(DriveShipPanelTest, TheFirstOpeningJumpsTheStarsFlagshipInAndLaterOnesHandItBackWithoutTheEffect) {
+  plat::sim::DrawCheck::ResetCount();
+  open();
+  ASSERT_TRUE(panel->driveShip);
+  DriveShip& ship = *panel->driveShip;
+  EXPECT_EQ(ship.Mode(), Mode::JumpIn);
+  EXPECT_TRUE(view->driveShippanel);
+  EXPECT_EQ(BattleSceneBehaviour::FlagShip.get(), &ship);
+  EXPECT_TRUE(panel->m_DriveShipJumpInEffectObject);
+  auto* camera = plat::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_NE(camera->gameObject().GetComponent<DriveShipCameraFollow>(), nullptr);
+  EXPECT_EQ(model().Missile1AmountProperty.get(), 4);
+  EXPECT_EQ(model().Missile2AmountProperty.get(), 3);
+  EXPECT_FALSE(model().TimeCountdownTxtProperty.get().empty());
+  EXPECT_FALSE(panel->shown()) << "hidden during the jump-in";
+  close();
+  EXPECT_EQ(ship.Mode(), Mode::JumpIn) << "a close request during the jump-in does nothing";
+
+  landJumpIn();
+  EXPECT_TRUE(panel->shown());
+  close();
+  EXPECT_EQ(ship.Mode(), Mode::Auto);
+  EXPECT_FALSE(panel->shown());
+  EXPECT_FALSE(panel->m_DriveShipJumpInEffectObject);
+  EXPECT_FALSE(view->driveShippanel);
+  rig.Steps(2);
+  EXPECT_EQ(camera->gameObject().GetComponent<DriveShipCameraFollow>(), nullptr);
+
+  open();
+  EXPECT_EQ(panel->driveShip.get(), &ship);
+  EXPECT_EQ(ship.Mode(), Mode::Manual);
+  EXPECT_FALSE(panel->m_DriveShipJumpInEffectObject);
+  close();
+  EXPECT_EQ(plat::sim::DrawCheck::offStepDraws(), 0u);
+}
+
+TEST_F(DriveShipPanelTest, TwoLaunchersHideTheThirdButtonAndADeadFlagshipStaysDeadOnClosing) {
+  open();
+  std::vector<bool> shown;
+  for (DrivePanel2MissileButton* button : panel->gameObject().GetComponentsInChildren<DrivePanel2MissileButton>(true)) {
+    shown.push_back(button->gameObject().activeSelf());
+  }
+  EXPECT_EQ(shown, (std::vector<bool>{true, true, false}));
+  landJumpIn();
+  panel->driveShip->SwitchDriveState(Mode::Dead);
+  close();
+  EXPECT_EQ(panel->driveShip->Mode(), Mode::Dead);
+}
+
+TEST_F(DriveShipPanelTest, AStarWithoutAShipRowKeepsThePanelClosed) {
+  starMap->CurrentStarSid(3);
+  testing_support::LogCapture log;
+  open();
+  EXPECT_FALSE(panel->driveShip);
+  EXPECT_FALSE(panel->shown());
+  EXPECT_FALSE(view->driveShippanel);
+  EXPECT_EQ(model().listenerCount(), 0u);
+  EXPECT_TRUE(log.contains("no star row 3"));
+}
+
+TEST_F(DriveShipPanelTest, TheGuideMaskShowsOnceFourSecondsAfterTheFirstBoostTapAndPausesTheBattle) {
+  open();
+  Messenger::Broadcast(EGameEvent::E_WhenSpeedUp_DriveShip);
+  rig.harness().advance(3.9f);
+  EXPECT_FALSE(model().ShowGuideMoveProperty.get());
+  rig.harness().advance(0.3f);
+  EXPECT_TRUE(model().ShowGuideMoveProperty.get());
+  EXPECT_TRUE(BattleSceneBehaviour::PauseTime());
+  model().OnClickGuideMoveMask();
+  EXPECT_FALSE(model().ShowGuideMoveProperty.get());
+  EXPECT_FALSE(BattleSceneBehaviour::PauseTime());
+  Messenger::Broadcast(EGameEvent::E_WhenSpeedUp_DriveShip);
+  rig.harness().advance(4.5f);
+  EXPECT_FALSE(model().ShowGuideMoveProperty.get());
+}
+
+TEST_F(DriveShipPanelTest, LifeBarFollowsOnlyTheFlagshipAndFillsAreZeroOverZero) {
+  open();
+  ASSERT_TRUE(panel->driveShip);
+  ASSERT_TRUE(panel->HpBar);
+  ASSERT_TRUE(panel->EnergyBar);
+  DriveShip& ship = *panel->driveShip;
+  Ship other;
+  other.life = 100.0f;
+  Messenger::Broadcast(EGameEvent::E_ShipHpChange, 50.0f, &other);
+  EXPECT_FLOAT_EQ(panel->HpBar->fillAmount, 1.0f);
+  Messenger::Broadcast(EGameEvent::E_ShipHpChange, 250.0f, ship.ship());
+  EXPECT_FLOAT_EQ(panel->HpBar->fillAmount, 0.5f);
+  Messenger::Broadcast(EGameEvent::E_flagShipMpChange, 5.0f, 0.0f);
+  EXPECT_FLOAT_EQ(panel->EnergyBar->fillAmount, 0.0f);
+}
+
+}  // namespace

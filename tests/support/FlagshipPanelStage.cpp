@@ -1,0 +1,152 @@
+#include "tests/support/FlagshipPanelStage.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "battle/flagship/FlagshipComponents.h"
+#include "battle/session/BattleCamera.h"
+#include "battle/session/BattleManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
+#include "core/boot/ProcessServices.h"
+#include "core/tables/SampleFactory.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/MapRows.h"
+#include "core/timer/TimeEventManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
+#include "platform/render/Camera.h"
+#include "platform/res/Package.h"
+#include "player/Player.h"
+#include "ui/services/ResourcesLoader.h"
+#include "ui/services/TemplateFiles.h"
+
+namespace testing_support {
+
+namespace {
+
+class StageTimerScan : public plat::Behaviour {};
+
+// The battle's orbit camera as the panel sees it: a fixed point behind the centre.
+class StageOrbitCamera : public BattleOrbitCamera {
+ public:
+  plat::GameObject* Target() const override { return nullptr; }
+  void Target(plat::GameObject*) override {}
+  float Distance() const override { return 10.0f; }
+  float maxDistance() const override { return 30.0f; }
+  void IdealDistance(float) override {}
+  float Pitch() const override { return 0.0f; }
+  void IdealPitch(float) override {}
+  void IdealYaw(float) override {}
+  void PitchLimits(float, float) override {}
+  plat::Vector3 position() const override { return {0.0f, 0.0f, -10.0f}; }
+};
+
+std::shared_ptr<Weapon> stageWeaponRow(std::int16_t sid, std::int32_t attackType, float mpCost) {
+  auto weapon = std::make_shared<Weapon>();
+  weapon->sid = sid;
+  weapon->attackType = attackType;
+  weapon->attackcd = attackType == Weapon::MISSILE ? 2.0f : 0.5f;
+  weapon->mpCost = mpCost;
+  weapon->originAttack = 10.0f;
+  weapon->shutCount = 1;
+  return weapon;
+}
+
+void installStageTables() {
+  auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
+  for (const auto& weapon : {stageWeaponRow(1, Weapon::CANNON, 10.0f), stageWeaponRow(2, Weapon::CANNON, 10.0f),
+                             stageWeaponRow(3, Weapon::LASER, 0.0f), stageWeaponRow(4, Weapon::MISSILE, 0.0f),
+                             stageWeaponRow(5, Weapon::MISSILE, 0.0f)}) {
+    tables->weaponSample.Add(weapon);
+  }
+  auto star = std::make_shared<FieldStar>();
+  star->sid = FlagshipPanelStage::kStar;
+  star->starShipID = FlagshipPanelStage::kFlagshipRow;
+  tables->fieldStarSample.Add(star);
+  // The row's weapons are looked up in the installed tables when it is added.
+  SampleFactoryComponent::setTables(tables);
+  auto row = std::make_shared<Ship>();
+  row->sid = FlagshipPanelStage::kFlagshipRow;
+  row->kind = Ship::KIND_FLAG;
+  row->life = 500.0f;
+  row->energy = 100.0f;
+  row->mpReload = 2.0f;
+  row->speed = 8.0f;
+  row->weapon = "1,2,3,4,5";  // the template's slots: cannon, cannon, laser, missile, missile
+  row->StarShipAmmoAmountString = "4,3";
+  tables->shipSample.Add(row);
+}
+
+}  // namespace
+
+FlagshipPanelStage::FlagshipPanelStage() {
+  ProcessServices services;
+  services.package = std::make_shared<plat::Package>(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package");
+  setProcessServices(std::move(services));
+  RegisterFlagshipComponents();
+  DriveShipPanel2::Register();
+  BattleDriveStandIn::Register();
+  rig.AddTemplates([](std::string_view path) { return LoadTemplateFromPackage(path); });
+  installStageTables();
+  starMap->CurrentStarSid(kStar);
+  StarMap_Model::SetCurrent(starMap);
+  BattleOrbitCamera::Install(std::make_shared<StageOrbitCamera>());
+
+  plat::Engine& e = engine();
+  BattleSceneBehaviour::current->colonizeshipPoint = e.CreateObject("colonizeshipPoint");
+  plat::GameObject& eye = e.CreateObject("MainCamera");
+  eye.setTag("MainCamera");
+  eye.transform().setPosition({0, 0, -40});
+  eye.AddComponent<plat::Camera>();
+  camera = eye;
+  e.CreateObject("Boot").AddComponent<StageTimerScan>().StartRoutine("timer", TimeEventManager::Instance().timer());
+
+  plat::GameObject& screen = e.CreateObject("Battle", &ui.root());
+  screen.setLayer(8);
+  screen.SetActive(false);
+  plat::Ref<plat::GameObject> panelObject = ResourcesLoader::loadInstance("ui/DriveShipPanel2");
+  if (!panelObject) throw std::runtime_error("no piloting panel template");
+  panelObject->SetParent(&screen, false);
+  panelObject->setName("DriveShipPanel2");
+  view = screen.AddComponent<BattleDriveStandIn>();
+  screen.SetActive(true);
+  panel = *panelObject->GetComponent<DriveShipPanel2>();
+  rig.Start();
+}
+
+FlagshipPanelStage::~FlagshipPanelStage() {
+  TimeEventManager::Instance().Release();
+  BattleOrbitCamera::Install(nullptr);
+  StarMap_Model::SetCurrent(nullptr);
+  SampleFactoryComponent::setTables(nullptr);
+  Player::player.reset();
+  BattleManager::ResetDriveShipGuide(false);
+  setProcessServices({});
+}
+
+FightBehavior& FlagshipPanelStage::Enemy(const std::string& name, const plat::Vector3& position) {
+  UnitSetup setup;
+  setup.position = position;
+  setup.box = {1.0f, 1.0f, 1.0f};
+  FightBehavior& unit = rig.Ship(name, BattleCamp::Defender, setup);
+  plat::SetLayerOverTree(unit.gameObject(), kLockLayer);
+  return unit;
+}
+
+void FlagshipPanelStage::Open() {
+  Messenger::Broadcast(EGameEvent::E_OpenDriveShipUI);
+  rig.Steps(1);
+}
+
+void FlagshipPanelStage::Close() {
+  Messenger::Broadcast(EGameEvent::E_UndriveShip);
+  rig.Steps(1);
+}
+
+void FlagshipPanelStage::LandJumpIn() {
+  rig.StepsUntil([this] { return panel->driveShip && panel->driveShip->Mode() == DriveShip::DriveMode::Manual; }, 500);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,12 @@
+# Runs flagship_demo twice and fails when the two outputs differ by a byte.
+execute_process(COMMAND ${DEMO} OUTPUT_VARIABLE first RESULT_VARIABLE rc1)
+execute_process(COMMAND ${DEMO} OUTPUT_VARIABLE second RESULT_VARIABLE rc2)
+if(NOT rc1 EQUAL 0 OR NOT rc2 EQUAL 0)
+  message(FATAL_ERROR "flagship_demo failed: ${rc1} ${rc2}")
+endif()
+if(first STREQUAL "")
+  message(FATAL_ERROR "flagship_demo printed nothing")
+endif()
+if(NOT first STREQUAL second)
+  message(FATAL_ERROR "flagship_demo prints differently on two runs")
+endif()
