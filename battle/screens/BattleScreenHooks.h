@@ -24,6 +24,8 @@ struct BattleScreenHooks {
   std::function<void(bool locked)> lockOrbit;
   // Pinch zoom on the orbit camera allowed.
   std::function<void(bool allowed)> allowPinch;
+  // The orbit camera's nearest distance (minDistance), when a camera is there.
+  std::function<float()> orbitMinDistance;
   // The orbit view settings of the battle scene reset to the far view (hide).
   std::function<void()> resetOrbitView;
   // The colonize ship model at the selected planet replaced by the station.

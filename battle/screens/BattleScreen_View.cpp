@@ -167,7 +167,7 @@ void BattleScreen_View::show(const UIArgs& args) {
   const std::any* first = args.empty() ? nullptr : &args[0];
   const bool* flag = first ? std::any_cast<bool>(first) : nullptr;
   if (flag && *flag) BattleManager::battleMode = BattleType::NONE;
-  aimCamera(args);
+  aimCamera();
   if (SceneReference* scene = SceneReference::Instance()) scene->SetReferenceActive("SlgMap", false);
 
   if (!first || (flag && !*flag)) {
@@ -184,7 +184,7 @@ void BattleScreen_View::show(const UIArgs& args) {
   UIInterface::show(args);
 }
 
-void BattleScreen_View::aimCamera(const UIArgs&) {
+void BattleScreen_View::aimCamera() {
   BattleOrbitCamera* orbit = BattleOrbitCamera::main();
   BattleSceneBehaviour* scene = BattleSceneBehaviour::current.get();
   if (!orbit || !scene) return;
@@ -196,6 +196,7 @@ void BattleScreen_View::aimCamera(const UIArgs&) {
     orbit->Target(&scene->gameObject());
     if (BattleManager::battleMode == BattleType::EVP) {
       constexpr float kEvpPitch = 60.0f, kEvpYaw = 180.0f;
+      if (battleScreenHooks().orbitMinDistance) orbit->IdealDistance(battleScreenHooks().orbitMinDistance());
       orbit->IdealPitch(kEvpPitch);
       orbit->IdealYaw(kEvpYaw);
     }

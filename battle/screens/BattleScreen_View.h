@@ -58,8 +58,8 @@ class BattleScreen_View : public Corvane::UI::UIInterface {
  private:
   plat::GameObject* sceneObject(plat::Ref<plat::GameObject>& cache, const char* name);
   void anchorWidgets();
-  void aimCamera(const Corvane::UI::UIArgs& args);
+  void aimCamera();
 
   std::vector<Messenger::Subscription> listeners_;
-  plat::Ref<plat::GameObject> homeScene_, mainCamera_, avaCamera_;
+  plat::Ref<plat::GameObject> mainCamera_, avaCamera_;
 };

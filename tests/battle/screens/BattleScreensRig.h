@@ -25,6 +25,7 @@
 #include "battle/session/mapwar/MapWarBlood.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "tests/support/ProbeView.h"
@@ -98,6 +99,9 @@ class BattleScreensRig : public testing_support::UiRig {
     tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
     SampleFactoryComponent::setTables(tables);
     installSides();
+    plat::ui::Localization::SetTable("EN", {{"Automatically_Start_Fighting", "start in {0}"},
+                                            {"LV", "Lv"},
+                                            {"No_Corps", "no corps"}});
     MapWarBlood::encode = [](const SyncShipBlood&) { return std::string(); };
     start();
     startManager();
