@@ -6,18 +6,18 @@
 
 namespace {
 
-struct Move {
+struct MenuMove {
   BattleScreenButtonEffect::UIState from, to;
   bool colliderOn;
   int group;
 };
 
-using S = BattleScreenButtonEffect::UIState;
-constexpr Move kMoves[] = {
-    {S::MENU, S::MENU_OPEN, false, 1},
-    {S::MENU, S::MENU_OUT, false, 0},
-    {S::MENU_OPEN, S::MENU, true, 1},
-    {S::MENU_OUT, S::MENU, true, 0},
+using MenuState = BattleScreenButtonEffect::UIState;
+constexpr MenuMove kMenuMoves[] = {
+    {MenuState::MENU, MenuState::MENU_OPEN, false, 1},
+    {MenuState::MENU, MenuState::MENU_OUT, false, 0},
+    {MenuState::MENU_OPEN, MenuState::MENU, true, 1},
+    {MenuState::MENU_OUT, MenuState::MENU, true, 0},
 };
 
 }  // namespace
@@ -28,7 +28,7 @@ void BattleScreenButtonEffect::Awake() {
 
 void BattleScreenButtonEffect::switchState(UIState state) {
   if (!isFinish) return;
-  for (const Move& move : kMoves) {
+  for (const MenuMove& move : kMenuMoves) {
     if (move.from != currentState || move.to != state) continue;
     if (auto* collider = gameObject().GetComponent<plat::ui::Collider>()) collider->setEnabled(move.colliderOn);
     currentState = state;

@@ -15,55 +15,56 @@
 #include "battle/session/mapwar/MapWarReplies.h"
 #include "battle/units/FightBehavior.h"
 #include "core/EGameEvent.h"
+#include "core/GeneralManager.h"
 #include "core/scene/SceneReference.h"
-#include "core/tools/HostTools.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
 #include "platform/log/Log.h"
-
-#include <fmt/format.h>
 #include "platform/ui/Widget.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "player/CommonManager.h"
 #include "ui/services/anchored/DUIManager.h"
+
+#include <fmt/format.h>
 
 using Corvane::UI::UIArgs;
 
 namespace {
 
-constexpr const char* kClockRoutine = "refreshBattleClock";
+constexpr const char* kShellClockRoutine = "shellBattleClock";
 
 template <class T>
-plat::Ref<T> childComponent(plat::GameObject& root, const char* path) {
+plat::Ref<T> shellChild(plat::GameObject& root, const char* path) {
   plat::GameObject* child = root.FindChild(path);
   T* found = child ? child->GetComponent<T>() : nullptr;
   if (!found) plat::log::warning(fmt::format("battle screen: no {} under the panel", path));
   return found ? plat::Ref<T>(*found) : plat::Ref<T>();
 }
 
-plat::Ref<plat::GameObject> childObject(plat::GameObject& root, const char* path) {
+plat::Ref<plat::GameObject> shellChildObject(plat::GameObject& root, const char* path) {
   plat::GameObject* child = root.FindChild(path);
   return child ? plat::Ref<plat::GameObject>(*child) : plat::Ref<plat::GameObject>();
 }
 
-void setActive(plat::GameObject* object, bool active) {
+void shellSetActive(plat::GameObject* object, bool active) {
   if (object) object->SetActive(active);
 }
 
-void dui(DUIManager::UiTag tag) {
+void shellDui(DUIManager::UiTag tag) {
   if (DUIManager* d = DUIManager::Instance()) d->switchTo(tag);
 }
 
 // The sub-panel's model marked shown, so that the next hide runs in full.
-void markShown(UISubInterface* panel) {
+void shellMarkShown(UISubInterface* panel) {
   if (panel && panel->context) panel->context->UIState(true);
 }
 
-bool inMapWar() { return battleSessionHooks().inSlg && battleSessionHooks().inSlg(); }
+bool shellInMapWar() { return battleSessionHooks().inSlg && battleSessionHooks().inSlg(); }
 
 // A map war or a boss raid: the server wants the lives before the fight ends.
-void sendLivesWhenAsked() {
-  if (!inMapWar() && BattleManager::battleMode != BattleType::BOSS_BATTLE) return;
+void shellSendLives() {
+  if (!shellInMapWar() && BattleManager::battleMode != BattleType::BOSS_BATTLE) return;
   MapWarBlood::SendSLGBlood();
   const auto life = [](const plat::Ref<plat::Behaviour>& ship, bool attacks) {
     auto* unit = dynamic_cast<FightBehavior*>(ship.get());
@@ -74,19 +75,25 @@ void sendLivesWhenAsked() {
   life(BattleSceneBehaviour::attackColonizeShip, true);
 }
 
-plat::Routine refreshBattleClock() {
+plat::Routine shellBattleClock() {
   while (BattleManager::battleRemainTime > 0.0f) co_await plat::WaitForSeconds{1.0f};
   if (!BattleManager::InBattle()) co_return;
-  sendLivesWhenAsked();
+  shellSendLives();
   BattleManager::quitBattle(true);
 }
 
-struct AnchorRow {
+// The host asked for the screen edges to be re-anchored (kept by the common manager).
+bool shellNeedsAnchors() {
+  const auto* common = dynamic_cast<const CommonManager*>(GeneralManager::FindManager("CommonManager"));
+  return common && common->needSetAnchor;
+}
+
+struct ShellAnchorRow {
   plat::Ref<plat::GameObject> BattleScreen_View::*widget;
   float lr, la, rr, ra, br, ba, tr, ta;
 };
 
-constexpr AnchorRow kAnchors[] = {
+constexpr ShellAnchorRow kShellAnchors[] = {
     {&BattleScreen_View::resWidget, 0, 712, 0, 722, 1, -64, 1, -54},
     {&BattleScreen_View::backBtn, 0, 30, 0, 102, 1, -64, 1, -3},
     {&BattleScreen_View::nextBtn, 1, -79, 1, -27, 1, -67, 1, -5},
@@ -98,25 +105,25 @@ constexpr AnchorRow kAnchors[] = {
 
 void BattleScreen_View::Awake() {
   plat::GameObject& root = gameObject();
-  layout = childObject(root, "Layout");
-  m_startPanel = childComponent<BattleStartPanel>(root, kStartPath);
-  m_battlePanel = childComponent<BattlePanelBase>(root, kBattlePath);
-  m_driveShipPanel = childComponent<UISubInterface>(root, kDrivePath);
-  m_colonizeShipView = childComponent<ColonizeShipView>(root, kColonizePath);
-  resWidget = childObject(root, "Layout/Start/READY/Top/ResAnchors");
-  backBtn = childObject(root, "Layout/Start/READY/Top/backButton");
-  nextBtn = childObject(root, "Layout/Start/READY/Top/NextButton");
-  pveGrid = childObject(root, "Layout/Start/READY/Top/pveGrid");
-  levelStar = childObject(root, "Layout/Battle/Top/LevelStar");
+  layout = shellChildObject(root, "Layout");
+  m_startPanel = shellChild<BattleStartPanel>(root, kStartPath);
+  m_battlePanel = shellChild<BattlePanelBase>(root, kBattlePath);
+  m_driveShipPanel = shellChild<UISubInterface>(root, kDrivePath);
+  m_colonizeShipView = shellChild<ColonizeShipView>(root, kColonizePath);
+  resWidget = shellChildObject(root, "Layout/Start/READY/Top/ResAnchors");
+  backBtn = shellChildObject(root, "Layout/Start/READY/Top/backButton");
+  nextBtn = shellChildObject(root, "Layout/Start/READY/Top/NextButton");
+  pveGrid = shellChildObject(root, "Layout/Start/READY/Top/pveGrid");
+  levelStar = shellChildObject(root, "Layout/Battle/Top/LevelStar");
   model = std::make_shared<BattleScreen_Model>(plat::Ref<BattleScreen_View>(*this));
   initContext(model);
-  if (HostTools::JudgeNeedSetAnchor()) anchorWidgets();
+  if (shellNeedsAnchors()) anchorWidgets();
 }
 
 void BattleScreen_View::anchorWidgets() {
   plat::GameObject* target = layout.get();
   if (!target) return;
-  for (const AnchorRow& row : kAnchors) {
+  for (const ShellAnchorRow& row : kShellAnchors) {
     plat::GameObject* object = (this->*row.widget).get();
     auto* widget = object ? object->GetComponent<plat::ui::Widget>() : nullptr;
     if (!widget) continue;
@@ -157,12 +164,12 @@ void BattleScreen_View::show(const UIArgs& args) {
 
   if (SceneReference* scene = SceneReference::Instance()) scene->SetReferenceActive("HomeScene", false);
   callHook(battleScreenHooks().orbitActive, true);
-  dui(DUIManager::UiTag::Battle);
+  shellDui(DUIManager::UiTag::Battle);
   callHook(battleScreenHooks().showStatusBar, false);
   BattleManager::InitBattleScene();
   callHook(battleScreenHooks().lockOrbit, false);
-  setActive(sceneObject(mainCamera_, "Main Camera"), true);
-  setActive(sceneObject(avaCamera_, "avaCamera "), false);
+  shellSetActive(sceneObject(mainCamera_, "Main Camera"), true);
+  shellSetActive(sceneObject(avaCamera_, "avaCamera "), false);
 
   const std::any* first = args.empty() ? nullptr : &args[0];
   const bool* flag = first ? std::any_cast<bool>(first) : nullptr;
@@ -207,8 +214,8 @@ void BattleScreen_View::hide() {
   if (BattleStartPanel* start = m_startPanel.get()) start->HideMySelf();
   BattlePanelBase* battle = m_battlePanel.get();
   if (battle && battle->driveShippanel) {
-    markShown(battle);
-    markShown(m_driveShipPanel.get());
+    shellMarkShown(battle);
+    shellMarkShown(m_driveShipPanel.get());
   }
   if (battle) battle->HideMySelf();
   if (UISubInterface* drive = m_driveShipPanel.get()) drive->HideMySelf();
@@ -216,12 +223,12 @@ void BattleScreen_View::hide() {
   if (ColonizeShipView* lookover = m_colonizeShipView.get()) lookover->HideMySelf();
   listeners_.clear();
   if (BattleSceneBehaviour* scene = BattleSceneBehaviour::current.get()) scene->ShowAllFightInfo(false);
-  setActive(sceneObject(avaCamera_, "avaCamera "), false);
-  setActive(sceneObject(mainCamera_, "Main Camera"), true);
+  shellSetActive(sceneObject(avaCamera_, "avaCamera "), false);
+  shellSetActive(sceneObject(mainCamera_, "Main Camera"), true);
   callHook(battleScreenHooks().lockOrbit, false);
   callHook(battleScreenHooks().resetOrbitView);
   Stop_refreshBattleClock();
-  dui(DUIManager::UiTag::None);
+  shellDui(DUIManager::UiTag::None);
   UIInterface::hide();
 }
 
@@ -234,7 +241,7 @@ void BattleScreen_View::back() {
     BattleManager::ExitBattleUI();
     return;
   }
-  sendLivesWhenAsked();
+  shellSendLives();
   BattleManager::quitBattle(false);
 }
 
@@ -259,7 +266,7 @@ void BattleScreen_View::ShowDrivePanel() {
 
 void BattleScreen_View::UndriveShip() {
   if (BattlePanelBase* battle = m_battlePanel.get()) {
-    markShown(battle);
+    shellMarkShown(battle);
     battle->driveShippanel = false;
   }
   if (UISubInterface* drive = m_driveShipPanel.get()) drive->HideMySelf();
@@ -278,13 +285,13 @@ void BattleScreen_View::StartBattle() {
 void BattleScreen_View::Start_refreshBattleClock() {
   BattleManager::ResetBattleTime();
   BattleManager::startRemainTime = true;
-  StopRoutine(kClockRoutine);
-  StartRoutine(kClockRoutine, refreshBattleClock());
+  StopRoutine(kShellClockRoutine);
+  StartRoutine(kShellClockRoutine, shellBattleClock());
 }
 
 void BattleScreen_View::Stop_refreshBattleClock() {
   BattleManager::startRemainTime = false;
-  StopRoutine(kClockRoutine);
+  StopRoutine(kShellClockRoutine);
 }
 
 // The clock runs down once per physics step while it runs and the scene is not paused.

@@ -12,8 +12,8 @@
 #include "ui/shell/UIManager.h"
 
 namespace {
-constexpr int kSkyPvp = 1, kSkyMainStation = 0;
-void skyBox(int light) {
+constexpr int kLookoverSkyPvp = 1, kLookoverSkyStation = 0;
+void lookoverSkyBox(int light) {
   if (sceneHooks().setSkybox) sceneHooks().setSkybox(light);
 }
 }  // namespace
@@ -49,7 +49,7 @@ void ColonizeShipView_Model::BackView() {
   if (DUIManager* dui = DUIManager::Instance()) dui->switchTo(DUIManager::UiTag::None);
   if (ColonizeShipView* view = m_view.get()) view->HideMySelf();
   callHook(battleScreenHooks().showStatusBar, true);
-  skyBox(kSkyMainStation);
+  lookoverSkyBox(kLookoverSkyStation);
   BattleManager::sceneState = BattleState::BATTLE_END;
   if (auto* ui = Corvane::UI::UIManager::Instance()) ui->Back();
   callHook(battleScreenHooks().lookOverPlayerInfoAgain);
@@ -62,7 +62,7 @@ void ColonizeShipView::Awake() {
 
 void ColonizeShipView::ShowMySelf(const Corvane::UI::UIArgs&) {
   if (!m_model || !CanShow()) return;
-  skyBox(kSkyPvp);
+  lookoverSkyBox(kLookoverSkyPvp);
   const auto station = OpponentInfo::GuardOf(BattleManager::defender());
   m_model->RefreshBattleInfo(station ? station->type : 0, station ? station->level : 0);
 }

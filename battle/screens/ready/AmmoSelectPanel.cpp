@@ -15,10 +15,10 @@
 
 namespace {
 
-bool inDrillWar() { return callHook(battleScreenHooks().inDrillWar, false); }
+bool choiceInDrillWar() { return callHook(battleScreenHooks().inDrillWar, false); }
 // Priced by metal: a map battle of the solo war or the camp battle.
-bool soloPriced() { return callHook(battleScreenHooks().inSoloOrCamp, false) && BattleManager::InSlg(); }
-std::string energyText() {
+bool choiceSoloPriced() { return callHook(battleScreenHooks().inSoloOrCamp, false) && BattleManager::InSlg(); }
+std::string choiceEnergyText() {
   return NumberTexts::GetNumberAbbreviation(callHook(battleScreenHooks().soloEnergy, std::int32_t{0}));
 }
 
@@ -69,7 +69,7 @@ BattleAmmoItem::BattleAmmoItem() {
 void BattleAmmoItem::Refresh(std::shared_ptr<Ammo> ammo) {
   row = std::move(ammo);
   if (!row) return;
-  const bool solo = soloPriced();
+  const bool solo = choiceSoloPriced();
   NameProperty.set(plat::ui::Localization::Get(row->name));
   IconProperty.set(AmmoIcon(*row));
   CarryProperty.set(row->CarryCount());
@@ -116,8 +116,8 @@ void AmmoSelectPanel_Model::AddListener() {
 void AmmoSelectPanel_Model::RemoveListener() { listeners_.clear(); }
 
 void AmmoSelectPanel_Model::RefreshList() {
-  BeSoloProperty.set(inDrillWar() && BattleManager::InSlg());
-  if (BeSoloProperty.get()) EnergyProperty.set(energyText());
+  BeSoloProperty.set(choiceInDrillWar() && BattleManager::InSlg());
+  if (BeSoloProperty.get()) EnergyProperty.set(choiceEnergyText());
   IsShowAmmoInfoProperty.set(false);
   std::size_t used = 0;
   for (const auto& [type, row] : AmmoManager::RealAmmos()) {
@@ -172,7 +172,7 @@ void AmmoSelectPanel_Model::closeLater() {
 void AmmoSelectPanel_Model::Choose() {
   const std::shared_ptr<Ammo> chosen = lastSelected;
   if (!chosen) return closeLater();
-  const bool war = inDrillWar();
+  const bool war = choiceInDrillWar();
   if (chosen->Count == 0 && !war) {
     Corvane::UI::UITopManager::popWarning("Ammos_Not_Enough");
     return;

@@ -13,6 +13,7 @@
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleSides.h"
 #include "battle/session/BattleTimers.h"
+#include "battle/session/station/ColonizeFight.h"
 #include "battle/standins/mapwar/CorpsBossManager.h"
 #include "core/EGameEvent.h"
 #include "core/boot/ProcessServices.h"
@@ -37,33 +38,33 @@ using Corvane::UI::UiTag;
 
 namespace {
 
-constexpr const char* kCountdownRoutine = "RefreshLastedTime";
-constexpr std::size_t kSlots = 3;
+constexpr const char* kReadyCountdownRoutine = "RefreshLastedTime";
+constexpr std::size_t kReadyAmmoSlots = 3;
 
-const BattleScreenHooks& hooks() { return battleScreenHooks(); }
+const BattleScreenHooks& readyHooks() { return battleScreenHooks(); }
 
-bool hasShipInFleet() {
+bool readyHasShip() {
   const auto& has = battleSideServices().hasShipInFleet;
   return has && has();
 }
 
-UiTag previousPanel() {
+UiTag readyPreviousPanel() {
   const UIManager* ui = UIManager::Instance();
   return ui ? ui->prevTag : UiTag::None;
 }
 
-void enter(UiTag tag, const UIArgs& args = {}) {
+void readyEnter(UiTag tag, const UIArgs& args = {}) {
   if (UIManager* ui = UIManager::Instance()) ui->Enter(tag, args);
 }
 
-void warn(const std::string& key) { Corvane::UI::UITopManager::popWarning(key); }
+void readyWarn(const std::string& key) { Corvane::UI::UITopManager::popWarning(key); }
 
-bool holdsMission(std::int16_t sid) {
+bool readyHoldsMission(std::int16_t sid) {
   const Player* player = Player::player.get();
   return player && player->Missions() && player->Missions()->count(sid) > 0;
 }
 
-bool hasActiveBuff(std::int16_t sid) {
+bool readyHasActiveBuff(std::int16_t sid) {
   Player* player = Player::player.get();
   if (!player) return false;
   for (const auto& [key, event] : player->BuffActiveEvents()) {
@@ -72,13 +73,13 @@ bool hasActiveBuff(std::int16_t sid) {
   return false;
 }
 
-std::int32_t mapOrDefaultSeconds() {
+std::int32_t readyCountdownSeconds() {
   return BattleManager::InSlg() ? BattleManager::slgBattlePrepareTime : BattleStartPanel_Model::kDefaultCountdown;
 }
 
-BattleSceneBehaviour* scene() { return BattleSceneBehaviour::current.get(); }
+BattleSceneBehaviour* readyScene() { return BattleSceneBehaviour::current.get(); }
 
-plat::Routine refreshLastedTime(plat::Ref<BattleStartPanel> panel) {
+plat::Routine readyCountdownText(plat::Ref<BattleStartPanel> panel) {
   const std::shared_ptr<TimeEvent> timer = BattleCountdown::Get();
   while (timer->RemainTime() > 0.0f) {
     BattleStartPanel* view = panel.get();
@@ -248,9 +249,9 @@ void BattleStartPanel_Model::RefreshBattleInfo(std::int32_t colonizeType, std::i
 
 void BattleStartPanel_Model::Refresh() {
   if (BattleManager::InAtkFleet()) return;
-  callHook(hooks().allowPinch, true);
-  callHook(hooks().lockOrbit, false);
-  BattleSceneBehaviour* battle = scene();
+  callHook(readyHooks().allowPinch, true);
+  callHook(readyHooks().lockOrbit, false);
+  BattleSceneBehaviour* battle = readyScene();
   if (battleSessionHooks().initDefender) {
     battleSessionHooks().initDefender();
   } else if (battle) {
@@ -260,7 +261,7 @@ void BattleStartPanel_Model::Refresh() {
     orbit->Target(BattleManager::colonizeState != ColonizeAttackState::None ? battle->colon_atk.get()
                                                                             : &battle->gameObject());
   }
-  callHook(hooks().lockOrbit, true);
+  callHook(readyHooks().lockOrbit, true);
   const auto station = OpponentInfo::GuardOf(BattleManager::defender());
   RefreshBattleInfo(station ? station->type : 0, station ? station->level : 0);
 }
@@ -270,13 +271,13 @@ void BattleStartPanel_Model::CheckFleetsAlert() {
   if (BattleManager::battleMode == BattleType::EVP) return;
   if (BattleManager::InSlg()) {
     if (const auto& side = BattleManager::attacker()) {
-      FleetsAlertProperty.set(callHook(hooks().formationNotFull, false, side.get()));
+      FleetsAlertProperty.set(callHook(readyHooks().formationNotFull, false, side.get()));
     }
     return;
   }
   if (BattleManager::battleMode == BattleType::PVP) BattleManager::attacker(nullptr);
   if (!BattleManager::attacker()) {
-    FleetsAlertProperty.set(callHook(hooks().formationNotFull, false, static_cast<const AtkFleet*>(nullptr)));
+    FleetsAlertProperty.set(callHook(readyHooks().formationNotFull, false, static_cast<const AtkFleet*>(nullptr)));
   }
 }
 
@@ -285,7 +286,7 @@ void BattleStartPanel_Model::CheckFleetsAlert() {
 void BattleStartPanel_Model::RefreshAmmos() {
   BattleStartPanel* view = m_view.get();
   if (ammos.empty()) {
-    for (std::size_t i = 0; i < kSlots; ++i) {
+    for (std::size_t i = 0; i < kReadyAmmoSlots; ++i) {
       auto slot = std::make_shared<AmmoSelectButton>();
       if (view && i < view->ammoPoses.size()) {
         if (plat::GameObject* pos = view->ammoPoses[i].get()) {
@@ -307,8 +308,8 @@ void BattleStartPanel_Model::RefreshAmmos() {
     }
   }
   AmmoManager::AmmoMap* loadout = &AmmoManager::RealAmmos();
-  if (callHook(hooks().inSoloOrCamp, false)) {
-    if (AmmoManager::AmmoMap* map = callHook(hooks().mapAmmos, static_cast<AmmoManager::AmmoMap*>(nullptr))) loadout = map;
+  if (callHook(readyHooks().inSoloOrCamp, false)) {
+    if (AmmoManager::AmmoMap* map = callHook(readyHooks().mapAmmos, static_cast<AmmoManager::AmmoMap*>(nullptr))) loadout = map;
   }
   for (const auto& [type, row] : *loadout) {
     if (!row || row->PosIndex == 0) continue;
@@ -335,7 +336,7 @@ void BattleStartPanel_Model::OnSelectAmmos() {
 void BattleStartPanel_Model::refreshPVPCost() {
   const bool pvp = BattleManager::battleMode == BattleType::PVP;
   ShowNextProperty.set(pvp);
-  if (pvp) PVPCostProperty.set(callHook(hooks().pvpCost, std::int32_t{0}));
+  if (pvp) PVPCostProperty.set(callHook(readyHooks().pvpCost, std::int32_t{0}));
 }
 
 void BattleStartPanel_Model::NextClick() {
@@ -346,7 +347,7 @@ void BattleStartPanel_Model::pvpBattle() { BattleManager::pvpRequest(); }
 
 void BattleStartPanel_Model::OnReceiveCommand() {
   Refresh();
-  if (ShowLastedTimeProperty.get()) StartBattleCountdown(mapOrDefaultSeconds());
+  if (ShowLastedTimeProperty.get()) StartBattleCountdown(readyCountdownSeconds());
 }
 
 // ---- countdown -------------------------------------------------------------------------
@@ -359,13 +360,13 @@ void BattleStartPanel_Model::JudgeBeginCountdown() {
   }
   ShowLastedTimeProperty.set(true);
   const std::shared_ptr<TimeEvent> timer = BattleCountdown::Get();
-  const UiTag before = previousPanel();
+  const UiTag before = readyPreviousPanel();
   const bool resumed = (before == UiTag::Formation || before == UiTag::DefendEdit) && timer->RemainTime() > 0.0f;
-  StartBattleCountdown(resumed ? static_cast<std::int32_t>(timer->RemainTime()) : mapOrDefaultSeconds());
+  StartBattleCountdown(resumed ? static_cast<std::int32_t>(timer->RemainTime()) : readyCountdownSeconds());
 }
 
 void BattleStartPanel_Model::StartBattleCountdown(std::int32_t seconds) {
-  if (holdsMission(kNoCountdownMission)) return;
+  if (readyHoldsMission(kNoCountdownMission)) return;
   const std::shared_ptr<TimeEvent> timer = BattleCountdown::Get();
   TimeEventManager::Instance().removeTimeEvent(timer);
   timer->InitEvent(seconds, seconds);
@@ -377,7 +378,7 @@ void BattleStartPanel_Model::StopBattleCountdown() {
 }
 
 void BattleStartPanel_Model::STARTBATTLE_COUNTDOWN() {
-  const bool anyFleet = hasShipInFleet() || BattleManager::InSlg() || BattleManager::InAtkFleet() ||
+  const bool anyFleet = readyHasShip() || BattleManager::InSlg() || BattleManager::InAtkFleet() ||
                         BattleManager::battleMode == BattleType::EVP;
   if (anyFleet || BattleManager::isColonizeAttack) {
     BattleManager::isColonizeAttack = false;
@@ -385,7 +386,7 @@ void BattleStartPanel_Model::STARTBATTLE_COUNTDOWN() {
     return;
   }
   endBattle();
-  warn("Can_Not_Battle");
+  readyWarn("Can_Not_Battle");
 }
 
 // ---- formation type --------------------------------------------------------------------
@@ -397,13 +398,13 @@ void BattleStartPanel_Model::OnFormationListChange() {
   BattleStartPanel* view = m_view.get();
   if (view && view->FirstIn) {
     view->FirstIn = false;
-    if (BattleSceneBehaviour* battle = scene()) battle->PlaceFormation(true, static_cast<std::int8_t>(selected->type));
+    if (BattleSceneBehaviour* battle = readyScene()) battle->PlaceFormation(true, static_cast<std::int8_t>(selected->type));
   }
   const auto& attacker = BattleManager::attacker();
   if (!attacker) return;
   const OpponentInfo info = OpponentInfo::Of(attacker);
   if (info.formationType != selected->type) {
-    callHook(hooks().saveFormationType, info.uid, static_cast<std::int8_t>(selected->type));
+    callHook(readyHooks().saveFormationType, info.uid, static_cast<std::int8_t>(selected->type));
   }
 }
 
@@ -422,18 +423,18 @@ void BattleStartPanel_Model::ChangeFormation_Rsp(bool, std::int32_t uid, std::in
   }
   FormationList.setSelectedItem(FormationList.at(static_cast<std::size_t>(type)).get());
   LastSelectedFormation(FormationList.at(static_cast<std::size_t>(type)));
-  if (BattleSceneBehaviour* battle = scene()) battle->PlaceFormation(true, narrow);
-  callHook(hooks().setMarchFormationType, uid, narrow);
+  if (BattleSceneBehaviour* battle = readyScene()) battle->PlaceFormation(true, narrow);
+  callHook(readyHooks().setMarchFormationType, uid, narrow);
 }
 
 // ---- start and leave -------------------------------------------------------------------
 
 void BattleStartPanel_Model::StartBattle() {
-  if (BattleManager::colonizeState == ColonizeAttackState::None && !hasShipInFleet()) {
-    warn("BattleMode_noFleet");
+  if (BattleManager::colonizeState == ColonizeAttackState::None && !readyHasShip()) {
+    readyWarn("BattleMode_noFleet");
     return;
   }
-  if (BattleManager::InSlg() && hasActiveBuff(kMapDebuff)) {
+  if (BattleManager::InSlg() && readyHasActiveBuff(kMapDebuff)) {
     plat::Ref<BattleStartPanel> view = m_view;
     Corvane::UI::UITopManager::popDialog("fight_with_debuff", {}, [view] {
       if (BattleStartPanel* panel = view.get(); panel && panel->m_model) panel->m_model->startfight();
@@ -459,7 +460,7 @@ void BattleStartPanel_Model::StartRecordEVPInfo() {
     return;
   }
   if (EVPNameProperty.get().empty()) {
-    warn("name is empty");
+    readyWarn("name is empty");
     return;
   }
   BattleRecord::recordComputerAction = true;
@@ -471,8 +472,8 @@ void BattleStartPanel_Model::endBattle() {
   BattleStartPanel* view = m_view.get();
   if (view && view->isShare) {
     view->isShare = false;
-    enter(UiTag::MainScreen);
-    callHook(hooks().showStatusBar, true);
+    readyEnter(UiTag::MainScreen);
+    callHook(readyHooks().showStatusBar, true);
     BattleManager::shareColoMsg = nullptr;
     if (battleSessionHooks().clearBattleScene) {
       battleSessionHooks().clearBattleScene();
@@ -505,12 +506,12 @@ void BattleStartPanel_Model::EditFleet() {
 }
 
 void BattleStartPanel_Model::EditFleet1() {
-  callHook(hooks().setDefenceIsAttack, true);
+  callHook(readyHooks().setDefenceIsAttack, true);
   editFleet(1);
 }
 
 void BattleStartPanel_Model::EditFleet2() {
-  callHook(hooks().setDefenceIsAttack, false);
+  callHook(readyHooks().setDefenceIsAttack, false);
   editFleet(2);
 }
 
@@ -519,33 +520,34 @@ void BattleStartPanel_Model::editFleet(std::int32_t index) {
   const bool colonize = state == ColonizeAttackState::ColonizeAttack || state == ColonizeAttackState::DoubleColonizeAttack;
   if (colonize && (BattleManager::isSlg || BattleManager::battleMode == BattleType::RANK_COLONIZE_ATK_COLONIZE ||
                    BattleManager::battleMode == BattleType::BOSS_BATTLE)) {
-    if (const auto station = callHook(hooks().defenceStation, std::shared_ptr<ColonizeStation>(), true)) {
-      enter(UiTag::DefendEdit, {station});
+    const auto* ship = dynamic_cast<const ColonizeFight*>(BattleSceneBehaviour::attackColonizeShip.get());
+    if (ship && ship->colonizeStation) {
+      readyEnter(UiTag::DefendEdit, {ship->colonizeStation});
     } else {
-      plat::log::warning("attackStation is null");
+      plat::log::warning("no attacking colonize ship in the readyScene: the defence editor stays closed");
     }
     return;
   }
-  callHook(hooks().setDrillFleetIndex, index);
-  callHook(hooks().orbitActive, false);
+  callHook(readyHooks().setDrillFleetIndex, index);
+  callHook(readyHooks().orbitActive, false);
   if (colonize) {
-    if (index == 2 && state == ColonizeAttackState::ColonizeAttack) return enter(UiTag::Formation);
+    if (index == 2 && state == ColonizeAttackState::ColonizeAttack) return readyEnter(UiTag::Formation);
     const bool attacking = index == 1;
-    const auto station = callHook(hooks().defenceStation, std::shared_ptr<ColonizeStation>(), attacking);
+    const auto station = callHook(readyHooks().defenceStation, std::shared_ptr<ColonizeStation>(), attacking);
     if (!station) {
       plat::log::warning(attacking ? "attackStation is null" : "defendStation is null");
       return;
     }
-    enter(UiTag::DefendEdit, {station->uid, std::int32_t{attacking ? 1 : 2}});
+    readyEnter(UiTag::DefendEdit, {station->uid, std::int32_t{attacking ? 1 : 2}});
     return;
   }
-  if (!BattleManager::InSlg()) return enter(UiTag::Formation);
-  callHook(hooks().setMapFleet, true);
-  enter(UiTag::Formation, {false, OpponentInfo::Of(BattleManager::attacker()).uid});
+  if (!BattleManager::InSlg()) return readyEnter(UiTag::Formation);
+  callHook(readyHooks().setMapFleet, true);
+  readyEnter(UiTag::Formation, {false, OpponentInfo::Of(BattleManager::attacker()).uid});
 }
 
 void BattleStartPanel_Model::SwitchShowDefendInfo() {
-  if (BattleSceneBehaviour* battle = scene()) battle->ShowAllFightInfo(!BattleSceneBehaviour::isShowHP);
+  if (BattleSceneBehaviour* battle = readyScene()) battle->ShowAllFightInfo(!BattleSceneBehaviour::isShowHP);
 }
 
 // ---- the view --------------------------------------------------------------------------
@@ -624,11 +626,11 @@ void BattleStartPanel::HideMySelf() {
 }
 
 void BattleStartPanel::RestartCountdownText() {
-  StopRoutine(kCountdownRoutine);
-  if (gameObject().activeInHierarchy()) StartRoutine(kCountdownRoutine, refreshLastedTime(plat::Ref<BattleStartPanel>(*this)));
+  StopRoutine(kReadyCountdownRoutine);
+  if (gameObject().activeInHierarchy()) StartRoutine(kReadyCountdownRoutine, readyCountdownText(plat::Ref<BattleStartPanel>(*this)));
 }
 
-void BattleStartPanel::StopCountdownText() { StopRoutine(kCountdownRoutine); }
+void BattleStartPanel::StopCountdownText() { StopRoutine(kReadyCountdownRoutine); }
 
 void BattleStartPanel::Register() {
   if (!plat::ui::TemplateRegistry::Has("BattleStartPanel")) {

@@ -14,6 +14,7 @@
 #include "core/tables/rows/Buildings.h"
 #include "core/EGameEvent.h"
 #include "platform/ui/Collider.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "tests/battle/screens/BattleScreensRig.h"
 #include "tests/support/TableRows.h"
@@ -168,6 +169,20 @@ TEST(BattleScreenShell, BackLeavesWithoutARequestWhenReadyAndAsksToQuitInTheFigh
   EXPECT_TRUE(rig.requests.sent.empty());
   EXPECT_EQ(BattleManager::sceneState, BattleState::BATTLE_END);
   EXPECT_EQ(rig.current(), UiTag::Expedition_View);
+}
+
+TEST(BattleScreenShell, WidgetsAreAnchoredToTheLayoutOnlyWhenTheHostAsks) {
+  for (bool asked : {false, true}) {
+    SCOPED_TRACE(asked ? "asked" : "not asked");
+    BattleScreensRig rig(asked);
+    BattleScreen_View& view = rig.open();
+    const auto& back = view.backBtn->GetComponent<plat::ui::Widget>()->leftAnchor;
+    const auto& grid = view.pveGrid->GetComponent<plat::ui::Widget>()->topAnchor;
+    EXPECT_EQ(back.target.get(), asked ? view.layout.get() : nullptr);
+    EXPECT_EQ(back.absolute, asked ? 30 : 0);
+    EXPECT_FLOAT_EQ(grid.relative, asked ? 0.5f : 0.0f);
+    EXPECT_EQ(grid.absolute, asked ? 113 : 0);
+  }
 }
 
 TEST(BattleScreenShell, TheMenuButtonMovesOnlyAlongItsTableAndOneTweenAtATime) {

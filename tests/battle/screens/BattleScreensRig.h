@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/ammo/AmmoManager.h"
@@ -23,14 +24,18 @@
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleSides.h"
 #include "battle/session/mapwar/MapWarBlood.h"
+#include "core/GeneralManager.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "player/CommonManager.h"
 #include "player/Player.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
+#include "ui/services/ResourcesLoader.h"
+#include "ui/services/TemplateFiles.h"
 
 namespace battle_screens_testing {
 
@@ -70,6 +75,7 @@ struct SideHead {
 };
 
 inline void resetScreenStatics() {
+  GeneralManager::ResetForTests();
   BattleManager::ResetForTests();
   AmmoManager::ResetForTests();
   battleSideServices() = {};
@@ -78,23 +84,39 @@ inline void resetScreenStatics() {
   BattleRecord::recordComputerAction = false;
   BattleRecord::evpName.clear();
   MapWarBlood::encode = nullptr;
+  BattleSceneBehaviour::attackColonizeShip = {};
+  BattleSceneBehaviour::defenderColonizeShip = {};
   JournalPanel::journal = nullptr;
 }
 
 class BattleScreensRig : public testing_support::UiRig {
  public:
-  BattleScreensRig() : UiRig(resetScreenStatics) {
+  // With needAnchors the host has asked for edge anchors before the panels are made.
+  explicit BattleScreensRig(bool needAnchors = false) : UiRig(resetScreenStatics) {
+    if (needAnchors) {
+      InstallCommonManager();
+      GeneralManager::InitManager();
+      GeneralManager::GetManager<CommonManager>().needSetAnchor = true;
+    }
     JournalPanel::journal = &journal;
     BattleScreen_View::Register();
-    for (const char* name : {"TestBattlePanel", "TestDrivePanel", "Probe_View"}) {
-      if (plat::ui::TemplateRegistry::Has(name)) continue;
-      if (std::string(name) == "TestBattlePanel") plat::ui::TemplateRegistry::Register<TestBattlePanel>(name);
-      if (std::string(name) == "TestDrivePanel") plat::ui::TemplateRegistry::Register<TestDrivePanel>(name);
-      if (std::string(name) == "Probe_View") plat::ui::TemplateRegistry::Register<testing_support::Probe_View>(name);
-    }
-    for (const char* name : {"MainScreen", "Formation", "DefendEdit", "Expedition_View", "Store"}) {
-      addProbePanel(name, "Probe_View");
-    }
+    registerOnce<TestBattlePanel>("TestBattlePanel");
+    registerOnce<TestDrivePanel>("TestDrivePanel");
+    registerOnce<testing_support::Probe_View>("Probe_View");
+    // The panel's template names the test's own sub-panels, so the package keeps it under
+    // another name than the one the preloader of other screens' tests reads. The screens
+    // the panel leads to are probes.
+    ResourcesLoader::Hooks loader;
+    loader.source = [](std::string_view path) -> ResourcesLoader::TemplatePtr {
+      if (path == "Battle") return LoadTemplateFromPackage("BattleScreens");
+      for (std::string_view probe : {"MainScreen", "Formation", "DefendEdit", "Expedition_View", "Store"}) {
+        if (path != probe) continue;
+        const std::string name(path);
+        return plat::ui::TemplateBuilder(name).layer(8).component("DataContext").component("Probe_View").build(name);
+      }
+      return LoadTemplateFromPackage(path);
+    };
+    ResourcesLoader::SetHooks(std::move(loader));
     Player::player = std::make_shared<Player>();
     tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
     SampleFactoryComponent::setTables(tables);
@@ -114,6 +136,11 @@ class BattleScreensRig : public testing_support::UiRig {
     BattleSceneBehaviour::current = {};
     SampleFactoryComponent::setTables(nullptr);
     Player::player.reset();
+  }
+
+  template <class T>
+  static void registerOnce(const char* name) {
+    if (!plat::ui::TemplateRegistry::Has(name)) plat::ui::TemplateRegistry::Register<T>(name);
   }
 
   // The fleet feature's side services over SideHead records.

@@ -6,9 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <any>
 #include <string>
+#include <vector>
 
 #include "battle/session/BattleTimers.h"
+#include "battle/session/station/ColonizeFight.h"
+#include "core/tables/rows/Buildings.h"
+#include "platform/sys/MemoryPrefs.h"
 #include "core/EGameEvent.h"
 #include "tests/battle/screens/BattleScreensRig.h"
 #include "ui/shell/Dialog_View.h"
@@ -92,6 +97,20 @@ TEST(BattleStartPanel, TheCountdownResumesFromTheFormationScreenElseStartsAfresh
   }
 }
 
+TEST(BattleStartPanel, TheCountdownHandedBackByTheFormationScreenStartsTheBattleOnce) {
+  BattleScreensRig rig;
+  BattleManager::battleMode = BattleType::PVP;
+  BattleManager::sceneState = BattleState::BATTLE_READY;
+  rig.manager->Enter(UiTag::MainScreen);
+  rig.frame();
+  rig.open();
+  reopenFromFormation(rig, 61.0f);
+  EXPECT_TRUE(rig.requests.sent.empty()) << "the ready panel was not listening";
+  Messenger::Broadcast(EGameEvent::E_STARTBATTLE_COUNTDOWN);
+  rig.advance(65.0f);
+  EXPECT_EQ(rig.requests.count(3006, 2), 1u);
+}
+
 TEST(BattleStartPanel, NoCountdownWhileMission2016IsHeldNorInACampaignBattle) {
   BattleScreensRig rig;
   auto missions = std::make_shared<Player::MissionMap>();
@@ -152,6 +171,36 @@ TEST(BattleStartPanel, TheMapDebuffAsksFirstOnlyOnTheMapAndTheBossRaidStartsByIt
   EXPECT_TRUE(rig.requests.sent.empty());
 }
 
+TEST(BattleStartPanel, ANewOpponentRefreshesTheStakesAndRestartsTheCountdown) {
+  BattleScreensRig rig;
+  battleScreenHooks().pvpCost = [] { return 250; };
+  auto first = rig.side(40, "Ada");
+  BattleScreensRig::headOf(first).stakes = {100, 50, 3};
+  BattleManager::defender(first);
+  BattleManager::battleMode = BattleType::PVP;
+  BattleManager::sceneState = BattleState::BATTLE_READY;
+  BattleStartPanel_Model& model = *rig.open().m_startPanel->m_model;
+  EXPECT_TRUE(model.ShowNextProperty.get());
+  EXPECT_EQ(model.PVPCostProperty.get(), 250);
+  EXPECT_EQ(model.DefendNameProperty.get(), "Ada");
+  EXPECT_EQ(model.ResMetalProperty.get(), 100);
+  EXPECT_EQ(model.WinHonorProperty.get(), "+12");
+  EXPECT_EQ(model.LoseHonorProperty.get(), "4");
+  EXPECT_EQ(model.CorpsProperty.get(), "no corps");
+
+  rig.advance(20.0f);
+  model.pvpBattle();
+  EXPECT_EQ(rig.requests.count(3006, 1), 1u);
+  auto next = rig.side(41, "Bo");
+  BattleScreensRig::headOf(next).stakes = {300, 70, 5};
+  BattleManager::defender(next);
+  Messenger::Broadcast(EGameEvent::E_GET_RANDOM_PLAYER_RECV_COMMAND);
+  EXPECT_EQ(model.DefendNameProperty.get(), "Bo");
+  EXPECT_EQ(model.ResCrystalProperty.get(), 70);
+  EXPECT_EQ(model.WinUpgradePointProperty.get(), 5);
+  EXPECT_NEAR(BattleCountdown::Get()->RemainTime(), 60.0f, 0.05f);
+}
+
 TEST(BattleStartPanel, AFormationTypeReplyAppliesOnlyToTheAttackersUidWhateverItsFlag) {
   BattleScreensRig rig;
   auto attacker = rig.side(31, "me");
@@ -185,6 +234,98 @@ TEST(BattleStartPanel, LeavingACampaignBattleTellsTheServerNothing) {
     EXPECT_EQ(rig.requests.count(3006, 28), mode == BattleType::PVE ? 0u : 1u);
     EXPECT_EQ(BattleManager::colonizeState, ColonizeAttackState::None);
     EXPECT_EQ(rig.current(), UiTag::Expedition_View);
+  }
+}
+
+TEST(BattleStartPanel, RecordingAsAComputerOpponentNeedsTheDeveloperSettingAndAName) {
+  BattleScreensRig rig;
+  auto prefs = std::make_shared<plat::MemoryPrefs>();
+  processServices().prefs = prefs;
+  BattleManager::battleMode = BattleType::PVP;
+  BattleStartPanel_Model& model = *rig.open().m_startPanel->m_model;
+  model.EVPNameProperty.set("drill one");
+  model.StartRecordEVPInfo();
+  EXPECT_FALSE(BattleRecord::recordComputerAction) << "off by default";
+  EXPECT_TRUE(rig.requests.sent.empty());
+
+  prefs->SetInt(BattleStartPanel_Model::kRecordSetting, 1);
+  model.EVPNameProperty.set("");
+  model.StartRecordEVPInfo();
+  EXPECT_EQ(testing_support::takeBannerWarning(), "name is empty");
+  EXPECT_FALSE(BattleRecord::recordComputerAction);
+  model.EVPNameProperty.set("drill one");
+  model.StartRecordEVPInfo();
+  EXPECT_TRUE(BattleRecord::recordComputerAction);
+  EXPECT_EQ(BattleRecord::evpName, "drill one");
+  EXPECT_EQ(rig.requests.count(3006, 2), 1u);
+}
+
+TEST(BattleStartPanel, TheEditButtonsOpenTheFormationScreenOrTheDefenceEditorWithTheirArguments) {
+  using C = ColonizeAttackState;
+  const struct {
+    const char* name;
+    BattleType mode;
+    C state;
+    bool onMap;
+    int button;  // 0 EditFleet, 1 EditFleet1, 2 EditFleet2
+    UiTag opened;
+    std::vector<std::int32_t> ints;  // the int arguments expected
+    std::int32_t drillIndex;         // -1: not set
+  } cases[] = {
+      {"plain", BattleType::PVP, C::None, false, 0, UiTag::Formation, {}, 0},
+      {"map fleet", BattleType::SLG, C::None, false, 0, UiTag::Formation, {}, 0},
+      {"computer opponent", BattleType::EVP, C::None, false, 0, UiTag::DefendEdit, {55}, -1},
+      {"attacking ship", BattleType::Drill, C::DoubleColonizeAttack, false, 1, UiTag::DefendEdit, {71, 1}, 1},
+      {"defending ship", BattleType::Drill, C::DoubleColonizeAttack, false, 2, UiTag::DefendEdit, {72, 2}, 2},
+      {"second fleet", BattleType::Drill, C::ColonizeAttack, false, 2, UiTag::Formation, {}, 2},
+      {"on the map", BattleType::Drill, C::ColonizeAttack, true, 0, UiTag::DefendEdit, {}, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BattleScreensRig rig;
+    auto home = std::make_shared<ColonizeStation>();
+    home->uid = 55;
+    home->state = Player::CS_DEFEND_HOME;
+    Player::player->addColonizeStation(home);
+    std::int32_t drillIndex = -1;
+    bool mapFleet = false;
+    BattleScreenHooks& hooks = battleScreenHooks();
+    hooks.setDrillFleetIndex = [&drillIndex](std::int32_t index) { drillIndex = index; };
+    hooks.setMapFleet = [&mapFleet](bool on) { mapFleet = on; };
+    hooks.defenceStation = [](bool attacking) {
+      auto station = std::make_shared<ColonizeStation>();
+      station->uid = attacking ? 71 : 72;
+      return station;
+    };
+    BattleManager::attacker(rig.side(31, "me"));
+    BattleManager::battleMode = c.mode;
+    BattleManager::colonizeState = c.state;
+    BattleManager::isSlg = c.onMap;
+    auto& inScene = rig.h.engine().CreateObject("attacking colonize ship").AddComponent<ColonizeFight>();
+    inScene.colonizeStation = std::make_shared<ColonizeStation>();
+    inScene.colonizeStation->uid = 73;
+    BattleSceneBehaviour::attackColonizeShip = plat::Ref<plat::Behaviour>(inScene);
+    BattleStartPanel_Model& model = *rig.open().m_startPanel->m_model;
+    if (c.button == 0) model.EditFleet();
+    if (c.button == 1) model.EditFleet1();
+    if (c.button == 2) model.EditFleet2();
+    rig.frame();
+    ASSERT_EQ(rig.current(), c.opened);
+    const auto& args = rig.panelComponent<testing_support::Probe_View>(c.opened)->lastArgs;
+    if (c.name == std::string("on the map")) {
+      ASSERT_EQ(args.size(), 1u);
+      EXPECT_EQ(std::any_cast<std::shared_ptr<ColonizeStation>>(args[0])->uid, 73) << "the attacking ship's station";
+    } else if (c.name == std::string("map fleet")) {
+      ASSERT_EQ(args.size(), 2u);
+      EXPECT_FALSE(std::any_cast<bool>(args[0]));
+      EXPECT_EQ(std::any_cast<std::int32_t>(args[1]), 31);
+      EXPECT_TRUE(mapFleet);
+    } else {
+      ASSERT_EQ(args.size(), c.ints.size());
+      for (std::size_t i = 0; i < args.size(); ++i) EXPECT_EQ(std::any_cast<std::int32_t>(args[i]), c.ints[i]);
+    }
+    EXPECT_EQ(drillIndex, c.drillIndex);
+    BattleSceneBehaviour::attackColonizeShip = {};
   }
 }
 
