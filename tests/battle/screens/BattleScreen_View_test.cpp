@@ -244,4 +244,25 @@ TEST(ColonizeShipLookover, ANewLookOverAfterTheShellsBackRefreshes) {
   EXPECT_EQ(lookover.ColonizeLevelProperty.get(), "Lv7");
 }
 
+TEST(ColonizeShipLookover, BackViewWithoutABattleSceneStillLeavesAndAsksForTheProfileAgain) {
+  BattleScreensRig rig;
+  int statusBar = 0, profiles = 0;
+  battleScreenHooks().showStatusBar = [&statusBar](bool shown) { statusBar += shown ? 1 : -1; };
+  battleScreenHooks().lookOverPlayerInfoAgain = [&profiles] { ++profiles; };
+  rig.manager->Enter(UiTag::MainScreen);
+  rig.frame();
+  BattleManager::defender(rig.side(7, "Ada"));
+  BattleManager::sceneState = BattleState::LOOKOVER_COLONIZESHIP;
+  BattleScreen_View& view = rig.open({true});
+  EXPECT_EQ(statusBar, -1);
+  BattleSceneBehaviour::current = {};
+  view.m_colonizeShipView->m_model->BackView();
+  rig.frame();
+  EXPECT_FALSE(shown(*view.m_colonizeShipView));
+  EXPECT_EQ(statusBar, 0) << "hidden on opening, shown again";
+  EXPECT_EQ(BattleManager::sceneState, BattleState::BATTLE_END);
+  EXPECT_EQ(rig.current(), UiTag::MainScreen);
+  EXPECT_EQ(profiles, 1);
+}
+
 }  // namespace battle_screen_view_test

@@ -329,4 +329,29 @@ TEST(BattleStartPanel, TheEditButtonsOpenTheFormationScreenOrTheDefenceEditorWit
   }
 }
 
+TEST(BattleStartPanel, TheWeaponFactoryFormOnlyShowsTheSlots) {
+  BattleScreensRig rig;
+  BattleManager::battleMode = BattleType::PVP;
+  BattleManager::defender(rig.side(40, "Ada"));
+  BattleStartPanel& panel = *rig.open().m_startPanel;
+  panel.HideMySelf();
+  TimeEventManager::Instance().removeTimeEvent(BattleCountdown::Get());
+  BattleStartPanel_Model& model = *panel.m_model;
+  model.DefendNameProperty.set("");
+  int ready = 0;
+  auto heard = Messenger::AddListener(EGameEvent::E_BattleReady, Listener<>(&rig, "ready", [&ready] { ++ready; }));
+
+  panel.ShowMySelf({std::int32_t{1}});
+  EXPECT_TRUE(model.ShowAmmosProperty.get());
+  EXPECT_EQ(model.ammos.size(), 3u);
+  EXPECT_EQ(ready, 0);
+  EXPECT_TRUE(model.DefendNameProperty.get().empty());
+  EXPECT_FALSE(TimeEventManager::Instance().contains(*BattleCountdown::Get()));
+  Messenger::Broadcast(EGameEvent::E_STARTBATTLE_COUNTDOWN);
+  EXPECT_TRUE(rig.requests.sent.empty()) << "only the two ammunition listeners";
+  model.ammos.at(0)->IsLockProperty.set(false);
+  Messenger::Broadcast(EGameEvent::E_AMMO_SELECT_RSP);
+  EXPECT_TRUE(model.ammos.at(0)->IsLockProperty.get()) << "the slots were refreshed: no weapon building, no slot";
+}
+
 }  // namespace battle_start_panel_test
