@@ -1,30 +1,65 @@
 #pragma once
-// The battle screen in its least form: it sets up the scene when it opens, starts the
-// 210-second battle clock when the fight starts, runs it down once per physics step
-// (not while paused) and, when it runs out during the fight, asks to leave with the
-// time-out flag. Leaving it during a fight asks to leave; otherwise it leaves the
-// battle screens. Main thread only.
+// The battle screen (panel Battle, never in the history): a shell over the battle scene
+// that shows one of its sub-panels under "Layout" (the ready panel, the in-battle
+// display, the piloting panel, the colonize ship look-over), owns the 210-second battle
+// clock and its time-over, and answers the back action: outside a fight it leaves the
+// battle screens, inside one it asks the server to end the fight. Main thread only.
+#include <memory>
+
+#include "battle/screens/BattleScreen_Model.h"
 #include "core/Messenger.h"
+#include "platform/core/Ref.h"
 #include "ui/shell/UIInterface.h"
+
+class BattlePanelBase;
+class BattleStartPanel;
+class ColonizeShipView;
 
 class BattleScreen_View : public Corvane::UI::UIInterface {
  public:
+  // The child paths of the sub-panels and of the widgets that are re-anchored.
+  static constexpr const char* kStartPath = "Layout/Start";
+  static constexpr const char* kBattlePath = "Layout/Battle";
+  static constexpr const char* kDrivePath = "Layout/DrivePanel";
+  static constexpr const char* kColonizePath = "Layout/ColonizeShip";
+
   BattleScreen_View() = default;
   BattleScreen_View(const BattleScreen_View& other) : Corvane::UI::UIInterface(other) {}
 
-  void show(const Corvane::UI::UIArgs& args) override;
-  void hide() override;
-  void back() override;
-  void Clear() override {}
+  plat::Ref<plat::GameObject> layout;
+  plat::Ref<BattleStartPanel> m_startPanel;
+  plat::Ref<BattlePanelBase> m_battlePanel;
+  plat::Ref<UISubInterface> m_driveShipPanel;
+  plat::Ref<ColonizeShipView> m_colonizeShipView;
+  plat::Ref<plat::GameObject> resWidget, backBtn, nextBtn, pveGrid, levelStar;
+  std::shared_ptr<BattleScreen_Model> model;
+
+  void Awake() override;
   void FixedUpdate() override;
   void OnDestroy() override;
+  void Clear() override;
+  void back() override;
+  void show(const Corvane::UI::UIArgs& args) override;
+  void hide() override;
 
-  // The fight started: the clock restarts.
-  void OnBattleStart();
+  // Sub-panel switches.
+  void ShowStartPanel();
+  void ShowBattlePanel();
+  void ShowDrivePanel();
+  void UndriveShip();
+  void ShowColonizeShipView();
+  // E_BattleStart: the clock, the in-battle display, E_Guard_InitBuff.
+  void StartBattle();
+  void Start_refreshBattleClock();
+  void Stop_refreshBattleClock();
 
-  // Registers the screen's component.
   static void Register();
 
  private:
-  Messenger::Subscription battleStart_;
+  plat::GameObject* sceneObject(plat::Ref<plat::GameObject>& cache, const char* name);
+  void anchorWidgets();
+  void aimCamera();
+
+  std::vector<Messenger::Subscription> listeners_;
+  plat::Ref<plat::GameObject> mainCamera_, avaCamera_;
 };

@@ -25,6 +25,15 @@ class Ammo : public Row<Ammo> {
   std::int16_t weaponSid = 0;
   // Comma-separated unit kinds, most wanted first.
   std::string targetType;
+  // Localisation keys of the name and description, level, icon, the metal one costs
+  // in a solo war, how many a battle carries at most, the weapon building level needed.
+  std::string name;
+  std::string info;
+  std::int8_t level = 0;
+  std::string buildIconPath;
+  std::int32_t useMetal = 0;
+  std::int32_t carryLimit = 0;
+  std::int32_t needLevel = 0;
 
   // ---- owned state ----
   // 1-based slot in the battle display; 0 when not equipped.
@@ -32,13 +41,27 @@ class Ammo : public Row<Ammo> {
   std::int32_t Count = 0;
   // Uses left in this battle.
   std::int32_t BallteLastCount = 0;
+  // The weapon building is below needLevel (never in the 3v3 war); in the battle loadout.
+  bool isLocked = false;
+  bool isEquiped = false;
+
+  std::int32_t CarryCount() const { return carryLimit; }
+  // What a slot shows: the smaller of the carry limit and the stock.
+  std::int32_t CurCarryCount() const { return Count < carryLimit ? Count : carryLimit; }
 
   static const plat::refl::Fields<Ammo>& fields() {
     static const plat::refl::Fields<Ammo> f = plat::refl::Fields<Ammo>(std::string(kClassName))
                                                   .base<Sample>()
                                                   .field("type", &Ammo::type)
                                                   .field("weaponSid", &Ammo::weaponSid)
-                                                  .field("targetType", &Ammo::targetType);
+                                                  .field("targetType", &Ammo::targetType)
+                                                  .field("name", &Ammo::name)
+                                                  .field("info", &Ammo::info)
+                                                  .field("level", &Ammo::level)
+                                                  .field("buildIconPath", &Ammo::buildIconPath)
+                                                  .field("useMetal", &Ammo::useMetal)
+                                                  .field("carryLimit", &Ammo::carryLimit)
+                                                  .field("needLevel", &Ammo::needLevel);
     return f;
   }
 };

@@ -225,10 +225,11 @@ TEST(BattleScreen, TheClockRunsFromTheStartOncePerStepAndItsEndAsksToLeaveWithTh
   BattleSceneBehaviour::PauseTime(false);
   BattleManager::battleRemainTime = 0.03f;
   rig.h.fixedSteps(2);
-  ASSERT_EQ(rig.requests.count(3006, 5), 1u);
+  EXPECT_LE(BattleManager::battleRemainTime, 0.0f);
+  rig.advance(1.0f);
+  ASSERT_EQ(rig.requests.count(3006, 5), 1u) << "the clock's next poll sees the time over";
   EXPECT_EQ(rig.requests.last(3006, 5)->body, (std::vector<std::uint8_t>{1}));
-  EXPECT_FALSE(BattleManager::startRemainTime);
-  rig.h.fixedSteps(5);
+  rig.advance(3.0f);
   EXPECT_EQ(rig.requests.count(3006, 5), 1u);
 }
 

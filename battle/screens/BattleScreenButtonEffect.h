@@ -1,0 +1,31 @@
+#pragma once
+// The battle screen's menu button motion: between the menu and its open or moved-out
+// state, with the object's collider off while away from the menu; one move at a time.
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+namespace plat::ui {
+class PlayTween;
+}
+
+class BattleScreenButtonEffect : public plat::Behaviour {
+ public:
+  enum class UIState { MENU = 0, MENU_OPEN = 1, MENU_OUT = 2 };
+
+  BattleScreenButtonEffect() = default;
+  BattleScreenButtonEffect(const BattleScreenButtonEffect& other)
+      : plat::Behaviour(other), currentState(other.currentState), isFinish(other.isFinish) {}
+
+  UIState currentState = UIState::MENU_OUT;
+  bool isFinish = true;
+
+  void Awake() override;
+  // The move to the state when it is allowed and no tween runs: the collider switched,
+  // the move's tween group played forward.
+  void switchState(UIState state);
+  // The tween ended: the group left at 1 when open, else at 0.
+  void tweenOver();
+
+ private:
+  plat::Ref<plat::ui::PlayTween> tween_;
+};

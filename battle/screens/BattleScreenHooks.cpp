@@ -1,0 +1,6 @@
+#include "battle/screens/BattleScreenHooks.h"
+
+BattleScreenHooks& battleScreenHooks() {
+  static BattleScreenHooks hooks;
+  return hooks;
+}

@@ -1,0 +1,142 @@
+// The ready panel's ammunition slots and the choice that fills them: what a slot and an
+// entry show, the swap of one type for another, a type moved between slots, and the
+// choices that send nothing.
+#include "battle/screens/ready/AmmoSelectPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/tables/rows/Buildings.h"
+#include "core/tables/rows/Combat.h"
+#include "tests/battle/screens/BattleScreensRig.h"
+#include "tests/support/TableRows.h"
+
+namespace ammo_select_panel_test {
+
+using battle_screens_testing::BattleScreensRig;
+using Bytes = std::vector<std::uint8_t>;
+
+std::shared_ptr<Ammo> ammoRow(std::int8_t type, std::int32_t count, std::int32_t slot, bool locked = false) {
+  auto row = testing_support::row<Ammo>(std::int16_t(100 + type));
+  row->type = type;
+  row->name = "ammo_" + std::to_string(type);
+  row->carryLimit = 5;
+  row->Count = count;
+  row->PosIndex = slot;
+  row->isLocked = locked;
+  AmmoManager::ammos.insert_or_assign(type, row);
+  if (slot != 0) {
+    row->isEquiped = true;
+    AmmoManager::RealBattleAmmo.insert_or_assign(type, row);
+  }
+  return row;
+}
+
+class AmmoChoice : public ::testing::Test {
+ protected:
+  AmmoChoice() {
+    auto building = std::make_shared<TacticsWeaponBuilding>();
+    building->slotCount = 2;
+    auto buildings = std::make_shared<Player::BuildingMap>();
+    (*buildings)[Building::BLD_WEAPON_FACTORY] = building;
+    Player::player->Buildings(buildings);
+    a = ammoRow(1, 3, 1);
+    b = ammoRow(2, 7, 0);
+    ammoRow(3, 9, 0, true);
+    BattleManager::battleMode = BattleType::PVP;
+    rig.open();
+  }
+
+  AmmoSelectPanel_Model& choice() { return *rig.choice().m_model; }
+  bool choiceShown() { return rig.choice().context->UIState(); }
+  // Opens the choice for the slot (from 0) and picks the type's entry.
+  void pick(std::int32_t slot, std::int8_t type) {
+    rig.choice().ShowMySelf({slot});
+    auto& list = choice().BattleAmmoList;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (list.at(i)->row->type == type) list.SelectItem(int(i));
+    }
+  }
+  bool inLoadout(std::int8_t type) { return AmmoManager::RealBattleAmmo.contains(type); }
+
+  BattleScreensRig rig;
+  std::shared_ptr<Ammo> a, b;
+};
+
+TEST_F(AmmoChoice, SlotsAndEntriesShowWhatABattleCarries) {
+  auto& slots = rig.readyModel().ammos;
+  ASSERT_EQ(slots.size(), 3u);
+  EXPECT_FALSE(slots.at(0)->IsLockProperty.get());
+  EXPECT_EQ(slots.at(0)->CountProperty.get(), 3);
+  EXPECT_FALSE(slots.at(0)->AvaliableProperty.get());
+  EXPECT_TRUE(slots.at(1)->AvaliableProperty.get());
+  EXPECT_TRUE(slots.at(2)->IsLockProperty.get());
+  slots.SelectItem(2);
+  EXPECT_FALSE(choiceShown()) << "a locked slot opens nothing";
+  slots.SelectItem(1);
+  EXPECT_TRUE(choiceShown());
+
+  auto& list = choice().BattleAmmoList;
+  ASSERT_EQ(list.size(), 2u) << "the locked type is not listed";
+  EXPECT_EQ(list.at(0)->StoredProperty.get(), "[ef3e3e]3");
+  EXPECT_EQ(list.at(1)->StoredProperty.get(), "7");
+  EXPECT_EQ(list.at(1)->CarryProperty.get(), 5);
+  EXPECT_EQ(list.at(0)->IconProperty.get(), kDefaultAmmoIcon);
+  b->PosIndex = 2;
+  rig.readyModel().RefreshAmmos();
+  EXPECT_EQ(slots.at(1)->CountProperty.get(), 5) << "no more than the carry limit";
+}
+
+TEST_F(AmmoChoice, ATypeTakingAnotherTypesSlotSwapsBothAndNamesTheNewOne) {
+  pick(0, 2);
+  choice().Choose();
+  EXPECT_EQ(a->PosIndex, 0);
+  EXPECT_FALSE(inLoadout(1));
+  EXPECT_EQ(b->PosIndex, 1);
+  EXPECT_TRUE(inLoadout(2));
+  ASSERT_EQ(rig.requests.sent.size(), 1u);
+  EXPECT_EQ(rig.requests.sent[0].subId, 23);
+  EXPECT_EQ(rig.requests.sent[0].body, (Bytes{2, 1}));
+  EXPECT_TRUE(choiceShown());
+  rig.advance(0.35f);
+  EXPECT_FALSE(choiceShown()) << "the choice closes 0.3 s later";
+}
+
+TEST_F(AmmoChoice, ATypeMovedToAnEmptySlotStaysInTheLoadoutAndItsOwnSlotOnlyResends) {
+  pick(1, 1);
+  choice().Choose();
+  EXPECT_EQ(a->PosIndex, 2);
+  EXPECT_TRUE(inLoadout(1)) << "only a displaced type flips";
+  rig.advance(0.35f);
+
+  pick(1, 1);
+  choice().Choose();
+  EXPECT_EQ(a->PosIndex, 2);
+  EXPECT_TRUE(inLoadout(1));
+  EXPECT_EQ(rig.requests.count(3006, 23), 2u);
+  EXPECT_EQ(rig.requests.last(3006, 23)->body, (Bytes{1, 2}));
+}
+
+TEST_F(AmmoChoice, NothingIsSentWithoutASlotBeingEditedOrWithoutStock) {
+  pick(1, 2);
+  rig.choice().ShowMySelf({std::int32_t{1}});  // open already: the slot is forgotten
+  choice().Choose();
+  EXPECT_TRUE(rig.requests.sent.empty());
+  EXPECT_EQ(b->PosIndex, 0);
+  EXPECT_FALSE(inLoadout(2));
+  rig.advance(0.35f);
+  EXPECT_FALSE(choiceShown());
+
+  b->Count = 0;
+  pick(1, 2);
+  choice().Choose();
+  EXPECT_EQ(testing_support::takeBannerWarning(), "Ammos_Not_Enough");
+  rig.advance(0.35f);
+  EXPECT_TRUE(choiceShown()) << "the choice stays open";
+  EXPECT_TRUE(rig.requests.sent.empty());
+}
+
+}  // namespace ammo_select_panel_test
