@@ -160,6 +160,22 @@ TEST(SelfDestruction, AChargingShipThatLosesItsTargetExplodesAtTheNextItTouches)
   EXPECT_FLOAT_EQ(Lost(far), 0.0f);
 }
 
+TEST(SelfDestruction, AHolderThatIsNoShipNeverChargesNorExplodes) {
+  BattleRig rig;
+  UnitSetup plain;
+  plain.shipRecord = false;
+  auto& turret = rig.Unit("turret", FightBehaviorType::turret, BattleCamp::Attacker, plain);
+  TestShip& target = At(rig, "target", BattleCamp::Defender, {0, 0, 0.1f});
+  turret.m_target = target;
+  turret.record->setCurrentLife(10.0f);
+  rig.Start();
+  turret.mSelfAttrib.push_back(BattleBuff::create(nullptr, RamRow(rig), &turret, &turret));
+  rig.Steps(3);
+  EXPECT_FALSE(turret.mSelfAttrib.back()->IsActive());
+  EXPECT_FLOAT_EQ(Lost(target), 0.0f);
+  EXPECT_EQ(turret.ai.count("Die"), 0);
+}
+
 TEST(SelfDestruction, ACraftKilledInsideTheExplosionLoopLeavesEveryOtherUnitHitExactlyOnce) {
   unit_models::UnitStage stage;
   BattleRig& rig = stage.rig;

@@ -287,6 +287,23 @@ TEST(SphereShipBuff, ASwarmWhoseShipRowIsMissingLeavesNoParkedSphere) {
   EXPECT_FLOAT_EQ(Life(sphere), 0.0f);
 }
 
+TEST(SphereShipBuff, AHolderThatIsNoShipKeepsAnInertBuff) {
+  SphereStage s;
+  UnitSetup plain;
+  plain.shipRecord = false;
+  auto& turret = s.rig.Unit("turret", FightBehaviorType::turret, BattleCamp::Attacker, plain);
+  TestShip& enemy = s.Enemy("enemy", {0, 0, 0.1f});
+  turret.m_target = enemy;
+  s.rig.Start();
+  turret.mSelfAttrib.push_back(BattleBuff::create(nullptr, s.Row(), &turret, &turret));
+  auto& buff = static_cast<SphereShipBuff&>(*turret.mSelfAttrib.back());
+  s.rig.Steps(3);
+  EXPECT_FALSE(buff.m_shipb);
+  EXPECT_TRUE(buff.mosquitoList.empty());
+  EXPECT_FLOAT_EQ(Life(enemy), 1000.0f);
+  EXPECT_EQ(BattleSceneBehaviour::Attackers.size(), 1u);
+}
+
 // --- Mosquito jumps ----------------------------------------------------------------------
 
 struct JumpStage {
