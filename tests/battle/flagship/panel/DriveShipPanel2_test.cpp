@@ -5,6 +5,9 @@
 #include "battle/flagship/DriveShip.h"
 #include "battle/flagship/controls/DrivePanel2Buttons.h"
 #include "battle/flagship/controls/DriveShipCameraFollow.h"
+#include "battle/flagship/controls/DriveShipFirePumpControl.h"
+#include "battle/flagship/controls/Joystick.h"
+#include "platform/anim/Animator.h"
 #include "battle/screens_standin/BattleDriveStandIn.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
@@ -126,6 +129,25 @@ TEST_F(DriveShipPanelTest, LifeBarFollowsOnlyTheFlagshipAndFillsAreZeroOverZero)
   EXPECT_FLOAT_EQ(panel->HpBar->fillAmount, 0.5f);
   Messenger::Broadcast(EGameEvent::E_flagShipMpChange, 5.0f, 0.0f);
   EXPECT_FLOAT_EQ(panel->EnergyBar->fillAmount, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DriveShipPanelTest, TheNozzlesEaseTowardsTheStickByTwiceTheStepPerStep) {
+  open();
+  landJumpIn();
+  DriveShipFirePumpControl* pump = panel->driveShip->gameObject().GetComponentInChildren<DriveShipFirePumpControl>();
+  ASSERT_NE(pump, nullptr);
+  plat::Animator& animator = *pump->animator;
+  panel->joystick->OnTouchMove({40.0f, -20.0f});  // (0.8, -0.4)
+  rig.Steps(1);
+  EXPECT_NEAR(animator.GetFloat("Right"), 0.032f, 1e-5f);
+  EXPECT_NEAR(animator.GetFloat("Up"), -0.016f, 1e-5f);
+  panel->joystick->onJoyStickReleased.Invoke();
+  rig.Steps(1);
+  EXPECT_NEAR(animator.GetFloat("Right"), 0.032f * 0.96f, 1e-5f);
 }
 
 }  // namespace
