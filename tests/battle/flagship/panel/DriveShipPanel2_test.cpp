@@ -151,3 +151,40 @@ TEST_F(DriveShipPanelTest, TheNozzlesEaseTowardsTheStickByTwiceTheStepPerStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// Notes every E_ResetTarget with the battle step it came in.
+struct ResetTargetNotes {
+  testing_support::BattleRig* rig = nullptr;
+  std::vector<std::pair<FightBehavior*, std::int64_t>> notes;
+  Messenger::Subscription subscription{
+      Messenger::AddListener(EGameEvent::E_ResetTarget, this, &ResetTargetNotes::onReset)};
+  void onReset(FightBehavior* unit) { notes.emplace_back(unit, rig->step()); }
+};
+
+TEST_F(DriveShipPanelTest, ClosingResetsAimsAtTheFlagshipInTheNextStepAndLeavingTheScreenClosesBothPanels) {
+  open();
+  landJumpIn();
+  ResetTargetNotes resets;
+  resets.rig = &rig;
+  const std::int64_t closedAt = rig.step();
+  Messenger::Broadcast(EGameEvent::E_UndriveShip);
+  EXPECT_TRUE(resets.notes.empty()) << "not outside the step";
+  rig.Steps(1);
+  ASSERT_EQ(resets.notes.size(), 1u);
+  EXPECT_EQ(resets.notes[0].first, panel->driveShip.get());
+  EXPECT_EQ(resets.notes[0].second, closedAt);
+
+  // Leaving the battle screen while piloting: the panel is made closable and closed.
+  open();
+  EXPECT_TRUE(panel->shown());
+  panel->GetModel()->UIState(false);  // as during a turn-round
+  view->gameObject().SetActive(false);
+  EXPECT_FALSE(panel->shown());
+  EXPECT_FALSE(view->driveShippanel);
+  EXPECT_EQ(panel->driveShip->Mode(), Mode::Auto);
+  EXPECT_EQ(panel->GetModel()->listenerCount(), 0u);
+}
+
+}  // namespace
