@@ -13,6 +13,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/MessageTable.h"
 #include "platform/phys/Collider.h"
+#include "platform/phys/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
@@ -126,13 +127,13 @@ float DriveShip::RotateSpeed() const {
 float DriveShip::DriveShipSpeed() const {
   Ship* record = ship();
   float boost = 0.0f;
-  if (DriveShipCockpit* cockpit = Cockpit()) boost = cockpit->BoostSpeed();
+  if (std::shared_ptr<DriveShipCockpit> cockpit = Cockpit()) boost = cockpit->BoostSpeed();
   return (record ? record->speed : 0.0f) + boost;
 }
 
 bool DriveShip::SightScreenPoint(plat::Vector3& screen) const {
   plat::GameObject* sight = nullptr;
-  if (DriveShipCockpit* cockpit = Cockpit()) sight = cockpit->Sight();
+  if (std::shared_ptr<DriveShipCockpit> cockpit = Cockpit()) sight = cockpit->Sight();
   if (!sight) sight = sightMark.get();
   if (!sight) return false;
   if (const plat::ui::UiCamera* ui = plat::ui::UiCamera::FindCameraFor(*sight)) {
@@ -211,7 +212,7 @@ void DriveShip::OnMissileFire(std::int32_t index) {
   WeaponBehaviour* weapon = m_MissileWeaponList[std::size_t(i)].get();
   if (!weapon || missilesLeft_[std::size_t(i)] <= 0 || !pilotWeaponReady(*weapon)) return;
   std::int32_t left = --missilesLeft_[std::size_t(i)];
-  if (DriveShipCockpit* cockpit = Cockpit()) cockpit->SetMissileAmount(index, left);
+  if (std::shared_ptr<DriveShipCockpit> cockpit = Cockpit()) cockpit->SetMissileAmount(index, left);
   weapon->StartFireOnce();
   triggerAt(gameObject(), BoneRootName + "/weaponfire_" + std::to_string(index), "Fire");
 }
@@ -310,6 +311,11 @@ void DriveShip::C_Awake() {
     }
   }
   m_ownAI = false;
+  // Contacts need a moving body on one side: the flagship's, moved by pose writes only
+  // (no gravity, nothing pushes it).
+  if (!gameObject().GetComponent<plat::phys::Rigidbody>()) {
+    gameObject().AddComponent<plat::phys::Rigidbody>().setUseGravity(false);
+  }
   if (plat::GameObject* broken = gameObject().FindChild(BoneRootName + "/broken_effect")) {
     const char* names[] = {"phase1", "phase2", "phase3"};
     for (std::size_t i = 0; i < 3; ++i) m_BrokenEffectParticleObjectList[i] = broken->FindChild(names[i]);

@@ -63,7 +63,8 @@ class DriveShip : public ArmerBehavior, public plat::phys::ContactReceiver {
 
   // The panel's side of piloting; kept weakly.
   void SetCockpit(const std::shared_ptr<DriveShipCockpit>& cockpit);
-  DriveShipCockpit* Cockpit() const { return cockpit_.lock().get(); }
+  // Held by the caller for the whole call: a listener it runs may close the panel.
+  std::shared_ptr<DriveShipCockpit> Cockpit() const { return cockpit_.lock(); }
 
   // --- Piloting ---------------------------------------------------------------------
   // The ship's LockSpeed x 7.5 / 3.14: the turn rate of manual piloting (deg/s).
@@ -143,5 +144,4 @@ class DriveShip : public ArmerBehavior, public plat::phys::ContactReceiver {
   plat::RoutineHandle energyRoutine_;
   Messenger::Subscription cannonFire_, cannonStop_, missileFire_, hpChange_;
   bool listening_ = false;
-  bool deathReported_ = false;
 };

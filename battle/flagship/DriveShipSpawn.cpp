@@ -4,6 +4,8 @@
 
 #include "battle/flagship/DriveShip.h"
 #include "battle/session/BattleSceneBehaviour.h"
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/MapRows.h"
@@ -38,12 +40,12 @@ std::shared_ptr<Ship> shipOfStar(std::int32_t starSid) {
 DriveShip* SpawnDriveShip(std::int32_t starSid, const plat::Vector3& cameraPosition,
                           const std::shared_ptr<DriveShipCockpit>& cockpit) {
   std::shared_ptr<Ship> record = shipOfStar(starSid);
-  if (!record) return nullptr;
-  plat::Ref<plat::GameObject> object = ResourcesLoader::loadInstance(kTemplate);
+  plat::Ref<plat::GameObject> object = record ? ResourcesLoader::loadInstance(kTemplate) : plat::Ref<plat::GameObject>();
   DriveShip* ship = object ? object->GetComponent<DriveShip>() : nullptr;
   if (!ship) {
-    plat::log::warning(std::string("flagship: no template ") + kTemplate);
+    if (record) plat::log::warning(std::string("flagship: no template ") + kTemplate);
     if (object) plat::DestroyImmediate(*object);
+    Messenger::Broadcast(EGameEvent::E_UndriveShip);
     return nullptr;
   }
   object->setName("DriveShip");

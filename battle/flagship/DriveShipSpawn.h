@@ -17,9 +17,9 @@ namespace drive_ship_spawn {
 inline constexpr const char* kTemplate = "flagship_04";
 inline constexpr float kJumpStartDistance = 80.0f;
 
-// The new flagship, or none when the star row, its ship row or the template is missing
-// (logged; nothing is made). The caller keeps its panel closed then and raises
-// E_UndriveShip so the battle panel comes back.
+// The new flagship, or none when the star row, its ship row or the template is missing:
+// logged, nothing is made, and E_UndriveShip is raised so the battle panel comes back
+// (the caller keeps its own panel closed).
 DriveShip* SpawnDriveShip(std::int32_t starSid, const plat::Vector3& cameraPosition,
                           const std::shared_ptr<DriveShipCockpit>& cockpit);
 

@@ -46,7 +46,18 @@ class DriveShipLock {
   const std::vector<plat::Ref<plat::GameObject>>& ActiveSights() const { return m_ActiveSightList; }
 
  private:
+  // Whether the object is in the sorted addresses (membership only; the sets' order is
+  // that of the lists).
+  static bool Holds(const std::vector<const plat::GameObject*>& sorted, const plat::GameObject* object);
+  // The new set without repeats, first occurrences kept (a unit with several colliders).
+  void DropRepeats();
+
   std::vector<plat::Ref<plat::GameObject>> m_LockTargetList;
   std::vector<plat::Ref<plat::GameObject>> m_NewLockTargetList;
   std::vector<plat::Ref<plat::GameObject>> m_ActiveSightList;
+  // The marker component of each entry of m_ActiveSightList.
+  std::vector<plat::Ref<DriveShipTargetSight>> activeSights_;
+  // Sorted addresses of the live objects of the old and the new set, rebuilt each update.
+  std::vector<const plat::GameObject*> oldMembers_;
+  std::vector<const plat::GameObject*> newMembers_;
 };

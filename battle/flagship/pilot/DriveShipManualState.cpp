@@ -8,7 +8,6 @@
 #include "battle/flagship/pilot/DriveShipStates.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "core/boot/CommonSetting.h"
-#include "platform/core/Engine.h"
 
 namespace {
 
@@ -17,9 +16,7 @@ constexpr float kTurnRoundRange = 10.0f;
 constexpr float kAutoTurnRoundRange = 20.0f;
 constexpr float kRollEase = 4.0f;
 
-float stepLength() { return plat::Engine::current().time().fixedDeltaTime(); }
-
-void sightTo(DriveShipCockpit* panel, const plat::Vector3& local) {
+void sightTo(const std::shared_ptr<DriveShipCockpit>& panel, const plat::Vector3& local) {
   if (!panel) return;
   if (plat::GameObject* sight = panel->Sight()) sight->transform().setLocalPosition(local);
 }
@@ -34,15 +31,15 @@ void DriveShipManualState::ResetTargetAngles() {
 
 void DriveShipManualState::OnEnter() {
   SetCollider(true);
-  DriveShipCockpit* panel = cockpit();
+  std::shared_ptr<DriveShipCockpit> panel = cockpit();
   if (panel) {
     panel->Locks().ClearLockTarget();
     panel->SetBtnTurnRoundVisible(false);
-    if (DriveShipStickEvents* stick = panel->Stick(); stick && !subscribed_) {
+    if (DriveShipStickEvents* stick = panel->Stick(); stick && subscribedTo_.expired()) {
       stick->onJoystickPressed.Add(this, [this] { OnJoystickPressed(); });
       stick->onJoystickMoved.Add(this, [this](float x, float y) { OnJoystickMoved(x, y); });
       stick->onJoyStickReleased.Add(this, [this] { OnJoystickReleased(); });
-      subscribed_ = true;
+      subscribedTo_ = panel;
     }
   }
   driveShip->SetTarget(nullptr, false);
@@ -52,20 +49,20 @@ void DriveShipManualState::OnEnter() {
 }
 
 void DriveShipManualState::OnExit() {
-  DriveShipCockpit* panel = cockpit();
+  std::shared_ptr<DriveShipCockpit> panel = cockpit();
   if (panel) {
     panel->Locks().ClearLockTarget();
     panel->SetBtnTurnRoundVisible(false);
-    if (DriveShipStickEvents* stick = panel->Stick()) {
-      stick->onJoyStickReleased.Invoke();
-      if (subscribed_) {
-        stick->onJoystickPressed.Remove(this);
-        stick->onJoystickMoved.Remove(this);
-        stick->onJoyStickReleased.Remove(this);
-      }
+    if (DriveShipStickEvents* stick = panel->Stick()) stick->onJoyStickReleased.Invoke();
+  }
+  if (std::shared_ptr<DriveShipCockpit> subscribed = subscribedTo_.lock()) {
+    if (DriveShipStickEvents* stick = subscribed->Stick()) {
+      stick->onJoystickPressed.Remove(this);
+      stick->onJoystickMoved.Remove(this);
+      stick->onJoyStickReleased.Remove(this);
     }
   }
-  subscribed_ = false;
+  subscribedTo_.reset();
   driveShip->SetTarget(nullptr, false);
   if (panel) panel->SetStickAreaEnabled(false);
 }
@@ -92,7 +89,7 @@ void DriveShipManualState::OnFixedUpdate() {
 }
 
 void DriveShipManualState::Move() {
-  const float dt = stepLength();
+  const float dt = StepLength();
   plat::Transform& transform = driveShip->transform();
   transform.setPosition(transform.position() + transform.forward() * (dt * (driveShip->DriveShipSpeed() * 0.25f *
                                                                             CommonSetting::Tuning().移动速率系数)));
@@ -111,7 +108,7 @@ void DriveShipManualState::Move() {
 }
 
 void DriveShipManualState::UpdateTarget() {
-  DriveShipCockpit* panel = cockpit();
+  std::shared_ptr<DriveShipCockpit> panel = cockpit();
   if (!panel) return;
   plat::Vector3 screen;
   if (!driveShip->SightScreenPoint(screen)) return;
@@ -122,7 +119,7 @@ void DriveShipManualState::UpdateTarget() {
 }
 
 void DriveShipManualState::CheckNeedShowBtnTurnRound() {
-  DriveShipCockpit* panel = cockpit();
+  std::shared_ptr<DriveShipCockpit> panel = cockpit();
   BattleSceneBehaviour* scene = BattleSceneBehaviour::current.get();
   plat::GameObject* centre = scene ? scene->colonizeshipPoint.get() : nullptr;
   if (!centre) return;

@@ -8,13 +8,9 @@
 #include "platform/core/Engine.h"
 #include "platform/phys/Collider.h"
 
-namespace {
+std::shared_ptr<DriveShipCockpit> DriveShipState::cockpit() const { return driveShip->Cockpit(); }
 
-float stepLength() { return plat::Engine::current().time().fixedDeltaTime(); }
-
-}  // namespace
-
-DriveShipCockpit* DriveShipState::cockpit() const { return driveShip->Cockpit(); }
+float DriveShipState::StepLength() { return plat::Engine::current().time().fixedDeltaTime(); }
 
 void DriveShipState::SetCollider(bool on) const {
   if (plat::phys::BoxCollider* box = driveShip->boxCollider()) box->setEnabled(on);
@@ -25,11 +21,11 @@ void DriveShipState::SetCollider(bool on) const {
 void DriveShipJumpInState::OnEnter() {
   JumpDistanceCounter = JumpDistance;
   SetCollider(false);
-  if (DriveShipCockpit* panel = cockpit()) panel->SetUIState(false);
+  if (std::shared_ptr<DriveShipCockpit> panel = cockpit()) panel->SetUIState(false);
 }
 
 void DriveShipJumpInState::OnFixedUpdate() {
-  float distance = stepLength() * driveShip->JumpSpeed;
+  float distance = StepLength() * driveShip->JumpSpeed;
   plat::Transform& transform = driveShip->transform();
   transform.setPosition(transform.position() + transform.forward().normalized() * distance);
   JumpDistanceCounter -= distance;
@@ -37,7 +33,7 @@ void DriveShipJumpInState::OnFixedUpdate() {
 }
 
 void DriveShipJumpInState::OnExit() {
-  if (DriveShipCockpit* panel = cockpit()) panel->SetUIState(true);
+  if (std::shared_ptr<DriveShipCockpit> panel = cockpit()) panel->SetUIState(true);
   Messenger::Broadcast(EGameEvent::E_WhenGetIntoDriveShip);
 }
 

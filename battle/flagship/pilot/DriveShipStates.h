@@ -2,6 +2,7 @@
 // The flagship's drive states: one object per mode, made with the flagship and kept for
 // its life. Each has an entry, a fixed step (run in the battle tick) and an exit.
 #include <cstdint>
+#include <memory>
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -20,8 +21,10 @@ class DriveShipState {
  protected:
   // The flagship owns its states, so this never outlives it.
   DriveShip* driveShip;
-  DriveShipCockpit* cockpit() const;
+  std::shared_ptr<DriveShipCockpit> cockpit() const;
   void SetCollider(bool on) const;
+  // The battle's fixed step length (s).
+  static float StepLength();
 };
 
 class DriveShipJumpInState : public DriveShipState {
@@ -70,7 +73,8 @@ class DriveShipManualState : public DriveShipState {
   void ResetTargetAngles();
 
  private:
-  bool subscribed_ = false;
+  // The cockpit whose stick the listeners are on (a later cockpit may replace it).
+  std::weak_ptr<DriveShipCockpit> subscribedTo_;
 };
 
 class DriveShipTurnRoundState : public DriveShipState {

@@ -6,11 +6,12 @@
 #include "battle/flagship/DriveShip.h"
 #include "battle/flagship/pilot/DriveShipStates.h"
 #include "battle/session/BattleSceneBehaviour.h"
-#include "platform/core/Engine.h"
 
 namespace {
 
 constexpr float kBank = -60.0f;
+// Shorter turn axes have no direction (as for an axis-angle rotation).
+constexpr float kNoAxis = 1e-6f;
 
 // The point of the line through start along direction on the plane (point, normal); the
 // start itself for a line parallel to the plane.
@@ -22,7 +23,7 @@ plat::Vector3 onPlane(const plat::Vector3& start, const plat::Vector3& direction
   return start + direction * t;
 }
 
-float lerp(float from, float to, float t) { return from + (to - from) * std::clamp(t, 0.0f, 1.0f); }
+float bankLerp(float from, float to, float t) { return from + (to - from) * std::clamp(t, 0.0f, 1.0f); }
 
 }  // namespace
 
@@ -34,6 +35,9 @@ void DriveShipTurnRoundState::Plan(const plat::Vector3& position, const plat::Qu
   plat::Vector3 v = PointA - centre;
   IsRightRotate = plat::Vector3::Dot(plat::Vector3::Cross(v, f), up) < 0.0f ? -1 : 1;
   VecU = plat::Vector3::Cross(f, -v);
+  // Flying straight out from the centre leaves no plane to turn in: the flagship turns
+  // about its own up instead of freezing with no forward and turning again at once.
+  if (VecU.magnitude() < kNoAxis) VecU = up;
   plat::Vector3 turned = plat::Quaternion::AngleAxis(RotateAngle, VecU) * v;
   plat::Vector3 pointB = centre + turned;
   plat::Vector3 normal = PointA - pointB;
@@ -48,7 +52,7 @@ void DriveShipTurnRoundState::Plan(const plat::Vector3& position, const plat::Qu
 
 void DriveShipTurnRoundState::OnEnter() {
   SetCollider(false);
-  if (DriveShipCockpit* panel = cockpit()) panel->SetUIState(false);
+  if (std::shared_ptr<DriveShipCockpit> panel = cockpit()) panel->SetUIState(false);
   m_Timer = 0.0f;
   BattleSceneBehaviour* scene = BattleSceneBehaviour::current.get();
   plat::GameObject* centre = scene ? scene->colonizeshipPoint.get() : nullptr;
@@ -70,12 +74,12 @@ void DriveShipTurnRoundState::OnFixedUpdate() {
   plat::Vector3 forward = plat::Vector3::Cross(PointD + (PointE - PointD) * s - position, VecU);
   plat::Quaternion rotation = plat::Quaternion::LookRotation(forward);
   float bank = float(IsRightRotate) * kBank;
-  float roll = m_Timer < 2.0f ? lerp(PointAZ, bank, m_Timer * 0.5f) : lerp(bank, 0.0f, (m_Timer - 2.0f) * 0.5f);
+  float roll = m_Timer < 2.0f ? bankLerp(PointAZ, bank, m_Timer * 0.5f) : bankLerp(bank, 0.0f, (m_Timer - 2.0f) * 0.5f);
   transform.setRotation(plat::Quaternion::AngleAxis(roll, rotation * plat::Vector3::forward) * rotation);
-  m_Timer += plat::Engine::current().time().fixedDeltaTime();
+  m_Timer += StepLength();
 }
 
 void DriveShipTurnRoundState::OnExit() {
   SetCollider(true);
-  if (DriveShipCockpit* panel = cockpit()) panel->SetUIState(true);
+  if (std::shared_ptr<DriveShipCockpit> panel = cockpit()) panel->SetUIState(true);
 }

@@ -72,7 +72,9 @@ TEST(AmmoLaser, AMissEndsTheBeamUnlessItFollowsItsOwnAimAtThePilotedFlagship) {
     auto& shooter = s.Ship("shooter", BattleCamp::Attacker, {});
     FightBehavior* aimed = nullptr;
     if (piloted) {
-      aimed = &s.Flagship(BattleCamp::Defender, {10, 0, 10}, {0, 0, 0});
+      DriveShip& flagship = s.Flagship(BattleCamp::Defender, {10, 0, 10}, {0, 0, 0});
+      flagship.SwitchDriveState(DriveShip::DriveMode::Manual);  // flown: findable
+      aimed = &flagship;
     } else {
       testing_support::UnitSetup setup;
       setup.position = {10, 0, 10};

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/flagship/DriveShipSpawn.h"
+#include "battle/flagship/pilot/DriveAngles.h"
 #include "battle/flagship/pilot/DriveShipStates.h"
+#include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
@@ -11,15 +16,21 @@
 #include "core/boot/CommonSetting.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/phys/Collider.h"
 #include "platform/render/Camera.h"
-#include "tests/battle/flagship/FlagshipRig.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/sim/DrawCheck.h"
+#include "tests/support/FlagshipRig.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RequestRecorder.h"
 
 namespace {
 
-using flagship_tests::FlagshipRig;
-using flagship_tests::FlagshipSetup;
+using testing_support::FlagshipRig;
+using testing_support::FlagshipSetup;
 using Mode = DriveShip::DriveMode;
 
 TEST(DriveShip, TheSightRayRunsFromTheCameraThroughTheSightMark) {
@@ -216,14 +227,23 @@ TEST(DriveShipSpawn, TheStarsShipRowFliesInFrom80UnitsBehindTheCameraAndAMissing
 
   {
     testing_support::LogCapture log;
+    int undrive = 0;
+    Messenger::Subscription back(
+        Messenger::AddListener(EGameEvent::E_UndriveShip, Listener<>(&undrive, "u", [&undrive] { ++undrive; })));
+    std::size_t objects = f.engine().FindObjectsOfType<DriveShip>().size();
     EXPECT_EQ(drive_ship_spawn::SpawnDriveShip(3, {0, 0, -10}, f.cockpit), nullptr);
     EXPECT_EQ(drive_ship_spawn::SpawnDriveShip(8, {0, 0, -10}, f.cockpit), nullptr);
     EXPECT_TRUE(log.contains("no star row 3"));
     EXPECT_TRUE(log.contains("names no ship row 901"));
+    EXPECT_EQ(undrive, 2);
+    EXPECT_EQ(f.engine().FindObjectsOfType<DriveShip>().size(), objects);
   }
   std::size_t attackers = BattleSceneBehaviour::Attackers.size();
+  const std::uint64_t offStep = plat::sim::DrawCheck::offStepDraws();
   DriveShip* ship = drive_ship_spawn::SpawnDriveShip(7, {0, 0, -10}, f.cockpit);
   ASSERT_NE(ship, nullptr);
+  // Made outside the battle step (by the panel) without drawing a battle generator.
+  EXPECT_EQ(plat::sim::DrawCheck::offStepDraws(), offStep);
   EXPECT_EQ(ship->gameObject().name(), "DriveShip");
   EXPECT_EQ(ship->gameObject().tag(), "0");
   EXPECT_EQ(ship->Mode(), Mode::JumpIn);
@@ -235,6 +255,170 @@ TEST(DriveShipSpawn, TheStarsShipRowFliesInFrom80UnitsBehindTheCameraAndAMissing
   plat::Vector3 p = ship->transform().position();
   EXPECT_NEAR(p.z, -90.0f, 1e-3f);
   EXPECT_NEAR(plat::Vector3::Dot(ship->transform().forward(), plat::Vector3::forward), 1.0f, 1e-5f);
+}
+
+// A unit with a solid box (ships make their own boxes triggers, which give no contacts).
+FightBehavior& obstacle(FlagshipRig& f, const plat::Vector3& at) {
+  testing_support::UnitSetup setup;
+  setup.position = at;
+  setup.box = {1, 1, 1};
+  return f.rig.Unit("obstacle", FightBehaviorType::turret, BattleCamp::Defender, setup);
+}
+
+// The flagship at the origin flying along +z in Manual, an enemy box touching it.
+struct CollisionCase {
+  const char* name;
+  float lifeShare;     // the flagship's current life over its full life of 1000
+  plat::Vector3 enemyAt;
+  bool battleEnded;
+  float enemyDamage;
+  float ownDamage;
+  bool turned;
+};
+
+TEST(DriveShip, CollisionsDamageBothSidesAndTurnTheNoseOnlyAboveThirtyPercent) {
+  const plat::Vector3 beside{1.2f, 0, 1.0f};  // contact to the right of the nose
+  const plat::Vector3 onTheNose{0, 0, 1.8f};  // other - contact along the nose: no axis
+  for (const CollisionCase& c : {CollisionCase{"full life", 1.0f, beside, false, 300, 300, true},
+                                 CollisionCase{"at 30 %", 0.3f, beside, false, 300, 300, false},
+                                 CollisionCase{"at 20 %", 0.2f, beside, false, 200, 200, false},
+                                 CollisionCase{"battle ended", 1.0f, beside, true, 300, 0, true},
+                                 CollisionCase{"zero axis", 1.0f, onTheNose, false, 300, 300, false}}) {
+    SCOPED_TRACE(c.name);
+    FlagshipRig f;
+    DriveShip& ship = f.Spawn({0, 0, 0});
+    ship.record->setCurrentLife(1000.0f * c.lifeShare);
+    ship.SwitchDriveState(Mode::Manual);
+    FightBehavior& enemy = obstacle(f, c.enemyAt);
+    if (c.battleEnded) BattleManager::sceneState = BattleState::BATTLE_END;
+    const plat::Vector3 forward = ship.transform().forward();
+    f.rig.harness().fixedSteps(1);
+    EXPECT_FLOAT_EQ(enemy.GetFightable()->CurrentLife(), 1000.0f - c.enemyDamage);
+    EXPECT_FLOAT_EQ(ship.record->CurrentLife(), 1000.0f * c.lifeShare - c.ownDamage);
+    plat::Quaternion rotation = ship.transform().rotation();
+    EXPECT_TRUE(std::isfinite(rotation.x) && std::isfinite(rotation.y) && std::isfinite(rotation.z) &&
+                std::isfinite(rotation.w));
+    float turn = plat::Vector3::Angle(forward, ship.transform().forward());
+    EXPECT_NEAR(turn, c.turned ? 45.0f : 0.0f, 1e-2f);
+    if (c.turned) {
+      // Away from the other ship, and the pilot's targets follow the new nose.
+      EXPECT_LT(ship.transform().forward().x, 0.0f);
+      plat::Vector3 e = ship.transform().eulerAngles();
+      EXPECT_NEAR(ship.ManualState().targetYaw, drive_angles::Normalize(e.y), 1e-3f);
+      EXPECT_NEAR(ship.ManualState().targetPitch, drive_angles::Normalize(e.x), 1e-3f);
+    }
+    BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;
+  }
+}
+
+TEST(DriveShip, OutsideManualAndAgainstIgnoredObjectsThereIsNoCollision) {
+  enum class Kind { InAuto, IgnoreRaycastLayer, OneTonShip, NoUnit };
+  for (Kind kind : {Kind::InAuto, Kind::IgnoreRaycastLayer, Kind::OneTonShip, Kind::NoUnit}) {
+    SCOPED_TRACE(int(kind));
+    FlagshipRig f;
+    DriveShip& ship = f.Spawn({0, 0, 0});
+    ship.SwitchDriveState(kind == Kind::InAuto ? Mode::Auto : Mode::Manual);
+    if (kind == Kind::NoUnit) {
+      auto& rock = f.engine().CreateObject("rock");
+      rock.transform().setPosition({1.2f, 0, 1.0f});
+      rock.AddComponent<plat::phys::BoxCollider>();
+    } else if (kind == Kind::OneTonShip) {
+      // A ship started away, its box made solid, then moved onto the flagship.
+      FightBehavior& small = f.Enemy("small", {20, 0, 0});
+      static_cast<Ship*>(small.GetFightable())->tons = 1;
+      f.rig.harness().fixedSteps(1);
+      small.boxCollider()->setIsTrigger(false);
+      small.transform().setPosition({1.2f, 0, 1.0f});
+    } else {
+      FightBehavior& enemy = obstacle(f, {1.2f, 0, 1.0f});
+      if (kind == Kind::IgnoreRaycastLayer) enemy.gameObject().setLayer(2);
+    }
+    f.rig.harness().fixedSteps(1);
+    EXPECT_FLOAT_EQ(ship.record->CurrentLife(), 1000.0f);
+  }
+}
+
+TEST(DriveShip, TheDamageLookFollowsTheLifeRatioAndTheBrokenHullIsSetOnlyWhenPhase3IsNew) {
+  FlagshipRig f;
+  DriveShip& ship = f.Spawn();
+  f.rig.Steps(1);
+  plat::GameObject* hull = ship.gameObject().FindChild("Flagships_1/hull");
+  ASSERT_NE(hull, nullptr);
+  std::shared_ptr<plat::Material> material = hull->GetComponent<plat::SkinnedMeshRenderer>()->material();
+  auto playing = [&ship](const char* phase) {
+    plat::GameObject* object = ship.gameObject().FindChild(std::string("ship_bone_01/broken_effect/") + phase);
+    return object->GetComponent<plat::ParticleSystem>()->isPlaying();
+  };
+  struct Step {
+    float life;
+    const char* phase;
+    bool hullSet;
+  };
+  for (const Step& step : {Step{710, "", false}, Step{700, "phase1", false}, Step{401, "phase1", false},
+                           Step{400, "phase2", false}, Step{101, "phase2", false}, Step{100, "phase3", true},
+                           Step{50, "phase3", false}, Step{500, "phase1", false}, Step{90, "phase3", true}}) {
+    SCOPED_TRACE(step.life);
+    material->SetTexture("_MainTex", "hull");
+    Messenger::Broadcast(EGameEvent::E_ShipHpChange, step.life, ship.ship());
+    EXPECT_EQ(ship.CurrentBrokenPhase(), step.phase);
+    EXPECT_EQ(material->GetTexture("_MainTex"), step.hullSet ? ship.BrokenTexture : std::string("hull"));
+    for (const char* phase : {"phase1", "phase2", "phase3"}) {
+      EXPECT_EQ(playing(phase), std::string(phase) == step.phase) << phase;
+    }
+  }
+  // Another ship's change, or none, is not the flagship's.
+  Ship other;
+  other.life = 1000.0f;
+  Messenger::Broadcast(EGameEvent::E_ShipHpChange, 900.0f, &other);
+  Messenger::Broadcast(EGameEvent::E_ShipHpChange, 900.0f, static_cast<Ship*>(nullptr));
+  EXPECT_EQ(ship.CurrentBrokenPhase(), "phase3");
+}
+
+TEST(DriveShip, DeathIsReportedOnceLeavesTheBattleAndUndrivesAgainAfterTheFade) {
+  FlagshipRig f;
+  testing_support::RequestRecorder requests;
+  requests.install();
+  BattleSceneBehaviour::IsDriveShipUseable = true;
+  DriveShip& ship = f.Spawn();
+  FightBehavior& enemy = f.Enemy("enemy", {0, 0, 20});
+  ship.SwitchDriveState(Mode::Manual);
+  int undrive = 0;
+  int refresh = 0;
+  Messenger::Subscription a(Messenger::AddListener(EGameEvent::E_UndriveShip, Listener<>(&undrive, "u", [&] { ++undrive; })));
+  Messenger::Subscription b(
+      Messenger::AddListener(EGameEvent::E_RefreshDriveShipUseable, Listener<>(&refresh, "r", [&] { ++refresh; })));
+  f.rig.Hit(ship, 5000.0f, &enemy);
+  EXPECT_EQ(ship.Mode(), Mode::Dead);
+  EXPECT_FALSE(ship.gameObject().activeSelf());
+  EXPECT_FALSE(BattleSceneBehaviour::IsDriveShipUseable);
+  EXPECT_EQ(std::count_if(BattleSceneBehaviour::Attackers.begin(), BattleSceneBehaviour::Attackers.end(),
+                          [&ship](const auto& unit) { return unit.get() == &ship; }),
+            0);
+  EXPECT_EQ(requests.count(3006, 12), 1u);
+  EXPECT_TRUE(requests.last(3006, 12)->body.empty());
+  EXPECT_EQ(refresh, 1);
+  EXPECT_EQ(undrive, 1);
+  ship.DieHandler();
+  EXPECT_EQ(requests.count(3006, 12), 1u);
+  f.rig.harness().advance(1.9f);
+  EXPECT_EQ(undrive, 1);
+  f.rig.harness().advance(0.2f);
+  EXPECT_EQ(undrive, 2);
+}
+
+TEST(DriveShip, ADeathInAReplayChangesNothingAndReportsNothing) {
+  FlagshipRig f;
+  testing_support::RequestRecorder requests;
+  requests.install();
+  DriveShip& ship = f.Spawn();
+  ship.SwitchDriveState(Mode::Manual);
+  BattleSceneBehaviour::inReplayMode = true;
+  ship.record->setCurrentLife(0.0f);
+  ship.DieHandler();
+  BattleSceneBehaviour::inReplayMode = false;
+  EXPECT_EQ(ship.Mode(), Mode::Manual);
+  EXPECT_TRUE(ship.gameObject().activeSelf());
+  EXPECT_EQ(requests.count(3006, 12), 0u);
 }
 
 }  // namespace

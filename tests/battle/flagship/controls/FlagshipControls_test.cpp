@@ -14,11 +14,11 @@
 #include "core/timer/TimeEventManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Sprite.h"
-#include "tests/battle/flagship/FlagshipRig.h"
+#include "tests/support/FlagshipRig.h"
 
 namespace {
 
-using flagship_tests::FlagshipRig;
+using testing_support::FlagshipRig;
 
 // Counts the piloting events raised on the bus.
 struct ControlEvents {

@@ -1,4 +1,4 @@
-#include "tests/battle/flagship/FlagshipRig.h"
+#include "tests/support/FlagshipRig.h"
 
 #include "battle/flagship/FlagshipComponents.h"
 #include "battle/session/BattleSceneBehaviour.h"
@@ -8,7 +8,7 @@
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/TemplateFiles.h"
 
-namespace flagship_tests {
+namespace testing_support {
 
 namespace {
 
@@ -80,10 +80,25 @@ DriveShip& FlagshipRig::Spawn(const plat::Vector3& position, const plat::Vector3
 }
 
 FightBehavior& FlagshipRig::Enemy(const std::string& name, const plat::Vector3& position) {
-  testing_support::UnitSetup setup;
+  UnitSetup setup;
   setup.position = position;
   setup.box = {1.0f, 1.0f, 1.0f};
-  return rig.Ship(name, BattleCamp::Defender, setup);
+  FightBehavior& enemy = rig.Ship(name, BattleCamp::Defender, setup);
+  enemy.gameObject().setLayer(kLockLayer);
+  return enemy;
 }
 
-}  // namespace flagship_tests
+plat::GameObject& FlagshipRig::Sight(const plat::Vector3& position) {
+  auto& mark = engine().CreateObject("sight");
+  mark.transform().setPosition(position);
+  cockpit->sight = mark;
+  return mark;
+}
+
+plat::Vector3 FlagshipRig::ScreenPoint(const plat::Vector3& world) const {
+  plat::Vector3 screen = camera->GetComponent<plat::Camera>()->WorldToScreenPoint(world);
+  screen.z = 0.0f;
+  return screen;
+}
+
+}  // namespace testing_support

@@ -13,7 +13,7 @@
 #include "battle/flagship/pilot/DriveShipLock.h"
 #include "tests/support/BattleRig.h"
 
-namespace flagship_tests {
+namespace testing_support {
 
 class FakeCockpit : public DriveShipCockpit {
  public:
@@ -56,7 +56,7 @@ class FlagshipRig {
   FlagshipRig();
   ~FlagshipRig();
 
-  testing_support::BattleRig rig;
+  BattleRig rig;
   std::shared_ptr<FakeCockpit> cockpit = std::make_shared<FakeCockpit>();
   plat::Ref<plat::GameObject> centre;
   plat::Ref<plat::GameObject> camera;
@@ -66,9 +66,14 @@ class FlagshipRig {
   // The flagship at the pose with the cockpit, set up for battle (not yet switched).
   DriveShip& Spawn(const plat::Vector3& position = {0, 0, -30}, const plat::Vector3& euler = {},
                    const FlagshipSetup& setup = {});
-  // An enemy ship on the lock layer.
+  static constexpr int kLockLayer = 17;
+  // An enemy ship with a unit box on the lock layer.
   FightBehavior& Enemy(const std::string& name, const plat::Vector3& position);
+  // A plain scene object as the cockpit's sight mark (seen by the main camera).
+  plat::GameObject& Sight(const plat::Vector3& position);
+  // The main camera's screen point of a world position, depth 0.
+  plat::Vector3 ScreenPoint(const plat::Vector3& world) const;
   plat::Engine& engine() { return rig.harness().engine(); }
 };
 
-}  // namespace flagship_tests
+}  // namespace testing_support
