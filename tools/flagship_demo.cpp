@@ -14,7 +14,6 @@
 #include "battle/flagship/DriveShip.h"
 #include "battle/flagship/controls/DrivePanel2Buttons.h"
 #include "battle/flagship/controls/Joystick.h"
-#include "battle/units/WeaponBehaviour.h"
 #include "core/boot/CommonSetting.h"
 #include "platform/core/Engine.h"
 #include "tests/support/FlagshipPanelStage.h"
@@ -93,11 +92,9 @@ int main(int argc, char** argv) {
   }
 
   testing_support::FlagshipPanelStage stage;
-  int shots = 0;
-  WeaponBehaviour::launch = [&shots](const AmmoLaunch&) { ++shots; };
   const plat::Vector3 places[] = {{0.0f, 0.0f, -12.0f}, {1.5f, 0.5f, -8.0f}, {-1.0f, -0.5f, 4.0f}};
   int index = 0;
-  for (const plat::Vector3& place : places) stage.Enemy("enemy" + std::to_string(++index), place);
+  for (const plat::Vector3& place : places) stage.flight.Enemy("enemy" + std::to_string(++index), place);
 
   stage.Open();
   if (!stage.panel->driveShip) {
@@ -115,7 +112,8 @@ int main(int argc, char** argv) {
     if (ship.Mode() == Mode::TurnRound) turned = true;
     if (turned && ship.Mode() == Mode::Manual) break;
   }
-  std::printf("shots=%d turned=%s\n", shots, turned ? "yes" : "no");
-  WeaponBehaviour::launch = nullptr;
+  std::string shots;
+  for (const auto& [attackType, count] : stage.flight.shots) shots += fmt::format(" {}:{}", attackType, count);
+  std::printf("shots by attack type:%s turned=%s\n", shots.c_str(), turned ? "yes" : "no");
   return turned ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "battle/flagship/FlagshipComponents.h"
 
 #include "battle/flagship/DriveShip.h"
+#include "battle/flagship/controls/DriveShipFirePumpControl.h"
 #include "battle/flagship/pilot/DriveShipLock.h"
 #include "platform/phys/Collider.h"
 #include "platform/render/Material.h"
@@ -24,6 +25,7 @@ void RegisterFlagshipComponents() {
     text("BoneRootName", ship.BoneRootName);
   });
   plat::ui::TemplateRegistry::Register<DriveShipTargetSight>("DriveShipTargetSight");
+  plat::ui::TemplateRegistry::Register<DriveShipFirePumpControl>("DriveShipFirePumpControl");
   // The hull's collider with its authored box (the plain registration elsewhere takes none).
   plat::ui::TemplateRegistry::Register<plat::phys::BoxCollider>(
       "BoxCollider", [](plat::phys::BoxCollider& box, plat::ui::FieldReader& fields) {

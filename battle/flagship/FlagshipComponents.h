@@ -1,3 +1,4 @@
 #pragma once
-// Registers the flagship's template components ("DriveShip", "DriveShipTargetSight").
+// Registers the flagship's template components ("DriveShip", "DriveShipTargetSight",
+// "DriveShipFirePumpControl").
 void RegisterFlagshipComponents();

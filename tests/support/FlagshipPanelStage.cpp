@@ -1,26 +1,19 @@
 #include "tests/support/FlagshipPanelStage.h"
 
-#include <filesystem>
 #include <stdexcept>
 
-#include "battle/flagship/FlagshipComponents.h"
 #include "battle/session/BattleCamera.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
-#include "core/boot/ProcessServices.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/MapRows.h"
 #include "core/timer/TimeEventManager.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Layers.h"
-#include "platform/render/Camera.h"
-#include "platform/res/Package.h"
 #include "player/Player.h"
 #include "ui/services/ResourcesLoader.h"
-#include "ui/services/TemplateFiles.h"
 
 namespace testing_support {
 
@@ -82,25 +75,14 @@ void installStageTables() {
 }  // namespace
 
 FlagshipPanelStage::FlagshipPanelStage() {
-  ProcessServices services;
-  services.package = std::make_shared<plat::Package>(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package");
-  setProcessServices(std::move(services));
-  RegisterFlagshipComponents();
   DriveShipPanel2::Register();
   BattleDriveStandIn::Register();
-  rig.AddTemplates([](std::string_view path) { return LoadTemplateFromPackage(path); });
   installStageTables();
   starMap->CurrentStarSid(kStar);
   StarMap_Model::SetCurrent(starMap);
   BattleOrbitCamera::Install(std::make_shared<StageOrbitCamera>());
 
   plat::Engine& e = engine();
-  BattleSceneBehaviour::current->colonizeshipPoint = e.CreateObject("colonizeshipPoint");
-  plat::GameObject& eye = e.CreateObject("MainCamera");
-  eye.setTag("MainCamera");
-  eye.transform().setPosition({0, 0, -40});
-  eye.AddComponent<plat::Camera>();
-  camera = eye;
   e.CreateObject("Boot").AddComponent<StageTimerScan>().StartRoutine("timer", TimeEventManager::Instance().timer());
 
   plat::GameObject& screen = e.CreateObject("Battle", &ui.root());
@@ -113,7 +95,6 @@ FlagshipPanelStage::FlagshipPanelStage() {
   view = screen.AddComponent<BattleDriveStandIn>();
   screen.SetActive(true);
   panel = *panelObject->GetComponent<DriveShipPanel2>();
-  rig.Start();
 }
 
 FlagshipPanelStage::~FlagshipPanelStage() {
@@ -123,16 +104,6 @@ FlagshipPanelStage::~FlagshipPanelStage() {
   SampleFactoryComponent::setTables(nullptr);
   Player::player.reset();
   BattleManager::ResetDriveShipGuide(false);
-  setProcessServices({});
-}
-
-FightBehavior& FlagshipPanelStage::Enemy(const std::string& name, const plat::Vector3& position) {
-  UnitSetup setup;
-  setup.position = position;
-  setup.box = {1.0f, 1.0f, 1.0f};
-  FightBehavior& unit = rig.Ship(name, BattleCamp::Defender, setup);
-  plat::SetLayerOverTree(unit.gameObject(), kLockLayer);
-  return unit;
 }
 
 void FlagshipPanelStage::Open() {

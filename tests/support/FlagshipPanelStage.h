@@ -6,13 +6,13 @@
 // the timer service's scan. Used by the panel's tests and the flagship demo.
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "battle/flagship/DriveShip.h"
 #include "battle/flagship/panel/DriveShipPanel2.h"
 #include "battle/screens_standin/BattleDriveStandIn.h"
 #include "player/starmap_standin/StarMap_Model.h"
 #include "tests/support/BattleRig.h"
+#include "tests/support/FlagshipRig.h"
 #include "tests/support/UiDriver.h"
 
 namespace testing_support {
@@ -21,7 +21,6 @@ class FlagshipPanelStage {
  public:
   static constexpr std::int16_t kStar = 7;
   static constexpr std::int16_t kFlagshipRow = 900;
-  static constexpr int kLockLayer = 17;
 
   FlagshipPanelStage();
   ~FlagshipPanelStage();
@@ -31,20 +30,19 @@ class FlagshipPanelStage {
   // Raises E_OpenDriveShipUI / E_UndriveShip as the battle panel would, then one step.
   void Open();
   void Close();
-  // An enemy ship on the lock layer (17), with a unit box collider.
-  FightBehavior& Enemy(const std::string& name, const plat::Vector3& position);
   // Steps until the jump-in has handed the flagship to the pilot (at most 500 steps).
   void LandJumpIn();
   DriveShipPanel2_Model& model() { return *panel->GetModel(); }
   plat::Engine& engine() { return rig.harness().engine(); }
 
-  BattleRig rig;
+  // The package's templates, the battle centre, the main camera and the shot count.
+  FlagshipRig flight;
+  BattleRig& rig = flight.rig;
   // The UI root and camera the panel lives under (the sight's screen point, the markers).
   UiDriver ui{rig.harness()};
   std::shared_ptr<StarMap_Model> starMap = std::make_shared<StarMap_Model>();
   plat::Ref<BattleDriveStandIn> view;
   plat::Ref<DriveShipPanel2> panel;
-  plat::Ref<plat::GameObject> camera;
 };
 
 }  // namespace testing_support

@@ -1,7 +1,6 @@
 #include "battle/flagship/controls/DrivePanel2Buttons.h"
 
-#include <cmath>
-
+#include "battle/flagship/DriveShipFill.h"
 #include "battle/units/ArmerBehavior.h"
 #include "battle/units/WeaponBehaviour.h"
 #include "core/EGameEvent.h"
@@ -51,10 +50,7 @@ void DrivePanel2MissileButton::Awake() {
 
 void DrivePanel2MissileButton::Update() {
   if (!weaponBehaviour || !m_CDSprite) return;
-  const WeaponBehaviour& weapon = *weaponBehaviour;
-  const float attackcd = weapon.m_weapon ? weapon.m_weapon->attackcd : 0.0f;
-  const float fill = attackcd > 0.0f ? weapon.RemainCD() / attackcd : 0.0f;
-  m_CDSprite->setFillAmount(std::isfinite(fill) ? fill : 0.0f);
+  m_CDSprite->setFillAmount(drive_ship_fill::Cooldown(*weaponBehaviour));
 }
 
 void DrivePanel2MissileButton::OnClick() {

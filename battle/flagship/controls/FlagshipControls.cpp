@@ -2,7 +2,6 @@
 
 #include "battle/flagship/controls/DrivePanel2Buttons.h"
 #include "battle/flagship/controls/DriveShipCameraFollow.h"
-#include "battle/flagship/controls/DriveShipFirePumpControl.h"
 #include "battle/flagship/controls/DriveShipSliderArea.h"
 #include "battle/flagship/controls/Joystick.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -21,5 +20,4 @@ void RegisterFlagshipControls() {
         if (fields.has("MissileWeaponIndex")) fields.read("MissileWeaponIndex", button.MissileWeaponIndex);
       });
   TemplateRegistry::Register<DriveShipCameraFollow>("DriveShipCameraFollow");
-  TemplateRegistry::Register<DriveShipFirePumpControl>("DriveShipFirePumpControl");
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/flagship/DriveShip.h"
+#include "battle/flagship/DriveShipFill.h"
 #include "battle/flagship/DriveShipSpawn.h"
 #include "battle/flagship/controls/DriveShipCameraFollow.h"
 #include "battle/flagship/controls/DriveShipSliderArea.h"
@@ -35,11 +36,6 @@ plat::Ref<T> componentAt(plat::GameObject& root, std::string_view path) {
   plat::GameObject* object = root.FindChild(path);
   T* found = object ? object->GetComponent<T>() : nullptr;
   return found ? plat::Ref<T>(found) : plat::Ref<T>();
-}
-
-float fillOf(float part, float whole) {
-  const float fill = whole != 0.0f ? part / whole : 0.0f;
-  return std::isfinite(fill) ? fill : 0.0f;
 }
 
 // The panel's side of piloting as the flagship sees it; holds the panel weakly.
@@ -179,10 +175,10 @@ void DriveShipPanel2::ShowMySelf(const Corvane::UI::UIArgs&) {
   m_Model->ShowGuideMoveProperty.set(false);
   if (!driveShip) {
     if (!createDriveShip()) {
-      // No flagship for this star: the panel stays closed and the battle panel returns.
+      // No flagship for this star: the panel stays closed (the spawn has raised
+      // E_UndriveShip, which brings the battle panel back).
       m_Model->RemoveListener();
       m_Model->UIState(false);
-      Messenger::Broadcast(EGameEvent::E_UndriveShip);
       return;
     }
   } else {
@@ -258,6 +254,7 @@ void DriveShipPanel2::HideMySelf() {
   m_DriveShipJumpInEffectObject = nullptr;
   StopRoutine("TimeCountdown");
   // Resetting the units' aims draws from the battle's generators: it waits for the step.
+  if (!driveShip) return;
   pendingReset_ = driveShip;
   resetPending_ = true;
 }
@@ -304,11 +301,11 @@ void DriveShipPanel2::SetBtnTurnRoundVisible(bool visible) {
 }
 
 void DriveShipPanel2::SetHpFill(float current, float life) {
-  if (HpBar) HpBar->setFillAmount(fillOf(current, life));
+  if (HpBar) HpBar->setFillAmount(drive_ship_fill::Share(current, life));
 }
 
 void DriveShipPanel2::SetEnergyFill(float current, float capacity) {
-  if (EnergyBar) EnergyBar->setFillAmount(fillOf(current, capacity));
+  if (EnergyBar) EnergyBar->setFillAmount(drive_ship_fill::Share(current, capacity));
 }
 
 plat::Routine DriveShipPanel2::TimeCountdownCoroutine() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/flagship/controls/DrivePanel2Buttons.h"
+#include "battle/flagship/controls/DriveShipCameraFollow.h"
 #include "battle/flagship/controls/DriveShipSliderArea.h"
 #include "battle/flagship/controls/Joystick.h"
 #include "battle/units/WeaponBehaviour.h"
@@ -13,11 +14,11 @@
 #include "core/timer/TimeEventManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Sprite.h"
-#include "tests/battle/flagship/FlagshipRig.h"
+#include "tests/support/FlagshipRig.h"
 
 namespace {
 
-using flagship_tests::FlagshipRig;
+using testing_support::FlagshipRig;
 
 // Counts the piloting events raised on the bus.
 struct ControlEvents {
@@ -199,6 +200,34 @@ TEST(FlagshipMissileButton, TheFillIsTheCooldownLeftOverAttackcdAndAClickFiresIt
 
   button.OnClick();
   EXPECT_EQ(events.missiles, (std::vector<std::int32_t>{2}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FlagshipChaseCamera, ItEasesBehindAndAboveTheTargetAndDropsTheRoll) {
+  FlagshipRig f;
+  plat::GameObject& target = f.engine().CreateObject("target");
+  target.transform().setPosition({10.0f, 0.0f, 0.0f});
+  target.transform().setEulerAngles({0.0f, 90.0f, 30.0f});
+  plat::GameObject& eye = f.engine().CreateObject("eye");
+  DriveShipCameraFollow& follow = eye.AddComponent<DriveShipCameraFollow>();
+  follow.Follow(0.02f);  // no target: nothing moves
+  EXPECT_EQ(eye.transform().position(), plat::Vector3());
+  follow.Target = target;
+  const plat::Vector3 wanted =
+      target.transform().position() - target.transform().forward() * 0.8f + target.transform().up() * 0.3f;
+  follow.Follow(0.02f);
+  const plat::Vector3 moved = eye.transform().position();
+  EXPECT_NEAR(moved.x, wanted.x * 0.2f, 1e-4f);
+  EXPECT_NEAR(moved.y, wanted.y * 0.2f, 1e-4f);
+  EXPECT_NEAR(moved.z, wanted.z * 0.2f, 1e-4f);
+  for (int i = 0; i < 200; ++i) follow.Follow(0.02f);
+  EXPECT_NEAR((eye.transform().position() - wanted).magnitude(), 0.0f, 1e-3f);
+  const plat::Vector3 angles = eye.transform().eulerAngles();
+  EXPECT_NEAR(angles.y, 90.0f, 0.05f);
+  EXPECT_NEAR(angles.z, 0.0f, 1e-3f);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "battle/flagship/DriveShip.h"
 #include "battle/flagship/controls/DrivePanel2Buttons.h"
 #include "battle/flagship/controls/DriveShipCameraFollow.h"
+#include "battle/flagship/controls/DriveShipFirePumpControl.h"
+#include "battle/flagship/controls/Joystick.h"
+#include "platform/anim/Animator.h"
 #include "battle/screens_standin/BattleDriveStandIn.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
@@ -126,6 +129,62 @@ TEST_F(DriveShipPanelTest, LifeBarFollowsOnlyTheFlagshipAndFillsAreZeroOverZero)
   EXPECT_FLOAT_EQ(panel->HpBar->fillAmount, 0.5f);
   Messenger::Broadcast(EGameEvent::E_flagShipMpChange, 5.0f, 0.0f);
   EXPECT_FLOAT_EQ(panel->EnergyBar->fillAmount, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DriveShipPanelTest, TheNozzlesEaseTowardsTheStickByTwiceTheStepPerStep) {
+  open();
+  landJumpIn();
+  DriveShipFirePumpControl* pump = panel->driveShip->gameObject().GetComponentInChildren<DriveShipFirePumpControl>();
+  ASSERT_NE(pump, nullptr);
+  plat::Animator& animator = *pump->animator;
+  panel->joystick->OnTouchMove({40.0f, -20.0f});  // (0.8, -0.4)
+  rig.Steps(1);
+  EXPECT_NEAR(animator.GetFloat("Right"), 0.032f, 1e-5f);
+  EXPECT_NEAR(animator.GetFloat("Up"), -0.016f, 1e-5f);
+  panel->joystick->onJoyStickReleased.Invoke();
+  rig.Steps(1);
+  EXPECT_NEAR(animator.GetFloat("Right"), 0.032f * 0.96f, 1e-5f);
+}
+
+}  // namespace
+
+namespace {
+
+// Notes every E_ResetTarget with the battle step it came in.
+struct ResetTargetNotes {
+  testing_support::BattleRig* rig = nullptr;
+  std::vector<std::pair<FightBehavior*, std::int64_t>> notes;
+  Messenger::Subscription subscription{
+      Messenger::AddListener(EGameEvent::E_ResetTarget, this, &ResetTargetNotes::onReset)};
+  void onReset(FightBehavior* unit) { notes.emplace_back(unit, rig->step()); }
+};
+
+TEST_F(DriveShipPanelTest, ClosingResetsAimsAtTheFlagshipInTheNextStepAndLeavingTheScreenClosesBothPanels) {
+  open();
+  landJumpIn();
+  ResetTargetNotes resets;
+  resets.rig = &rig;
+  const std::int64_t closedAt = rig.step();
+  Messenger::Broadcast(EGameEvent::E_UndriveShip);
+  EXPECT_TRUE(resets.notes.empty()) << "not outside the step";
+  rig.Steps(1);
+  ASSERT_EQ(resets.notes.size(), 1u);
+  EXPECT_EQ(resets.notes[0].first, panel->driveShip.get());
+  EXPECT_EQ(resets.notes[0].second, closedAt);
+
+  // Leaving the battle screen while piloting: the panel is made closable and closed.
+  open();
+  EXPECT_TRUE(panel->shown());
+  panel->GetModel()->UIState(false);  // as during a turn-round
+  view->gameObject().SetActive(false);
+  EXPECT_FALSE(panel->shown());
+  EXPECT_FALSE(view->driveShippanel);
+  EXPECT_EQ(panel->driveShip->Mode(), Mode::Auto);
+  EXPECT_EQ(panel->GetModel()->listenerCount(), 0u);
 }
 
 }  // namespace
