@@ -72,4 +72,39 @@ TEST_F(AmmoManagerTest, AConfirmedUseTakesOneFromTheBattleStockAndIsAnnounced) {
   EXPECT_EQ(heard, 3);
 }
 
+TEST_F(AmmoManagerTest, TheLoadoutFlipsOnlyForOwnedTypesAndASelectionIsAnnouncedOnlyWhenAccepted) {
+  AmmoManager::ammos.insert(1, ammo(1, 3));
+  AmmoManager::ReverseAmmoState(1);
+  AmmoManager::ReverseAmmoState(7);
+  EXPECT_TRUE((*AmmoManager::ammos.find(1))->isEquiped);
+  EXPECT_TRUE(AmmoManager::RealBattleAmmo.contains(1));
+  EXPECT_FALSE(AmmoManager::RealBattleAmmo.contains(7));
+  AmmoManager::ReverseAmmoState(1);
+  EXPECT_FALSE(AmmoManager::RealBattleAmmo.contains(1));
+
+  AmmoManager::AmmoMap war;
+  war.insert(2, ammo(2, 1));
+  AmmoManager::warAmmos = [&war] { return &war; };
+  EXPECT_EQ(&AmmoManager::RealAmmos(), &war);
+  EXPECT_EQ(AmmoManager::battleUseTypeNum(), 3) << "the 3v3 war opens every slot";
+  AmmoManager::warAmmos = {};
+  EXPECT_EQ(AmmoManager::battleUseTypeNum(), 0) << "no player, no weapon building";
+
+  int announced = 0;
+  auto handle = Messenger::AddListener(EGameEvent::E_AMMO_SELECT_RSP, Listener<>(this, "selected", [&announced] { ++announced; }));
+  Corvane::Net::ByteBuffer refused;
+  refused.writeBool(false);
+  refused.writeUTF("Ammos_Not_Enough");
+  Corvane::Net::ByteBuffer refusedIn(refused.byteArry());
+  AmmoManager::AMMO_SELECT_RSP(refusedIn);
+  EXPECT_EQ(announced, 0);
+  Corvane::Net::ByteBuffer accepted;
+  accepted.writeBool(true);
+  accepted.writeShort(1);
+  accepted.writeInt(2);
+  Corvane::Net::ByteBuffer acceptedIn(accepted.byteArry());
+  AmmoManager::AMMO_SELECT_RSP(acceptedIn);
+  EXPECT_EQ(announced, 1);
+}
+
 }  // namespace

@@ -84,6 +84,20 @@ TEST(BattleScreenShell, SubPanelsSwitchInTheirOrderAndClosingHidesTheDisplayAndT
   EXPECT_EQ(rig.journal.size(), 2u) << "the listeners went with the hide";
 }
 
+TEST(BattleScreenShell, TheShareScreenshotHidesTheBoundWidgetsUntilItIsTaken) {
+  BattleScreensRig rig;
+  BattleScreen_View& view = rig.open();
+  Messenger::Broadcast(EGameEvent::E_Onclick_Share);
+  EXPECT_TRUE(view.model->HideUIProperty.get());
+  Messenger::Broadcast(EGameEvent::E_ScreenShoot_Suc, std::string("share.png"));
+  EXPECT_FALSE(view.model->HideUIProperty.get());
+  Messenger::Broadcast(EGameEvent::E_Onclick_Share);
+  rig.manager->Enter(UiTag::MainScreen);
+  rig.frame();
+  rig.open();
+  EXPECT_FALSE(view.model->HideUIProperty.get()) << "cleared on show";
+}
+
 TEST(BattleScreenShell, BuffIconsFollowTheQualifyingBuffsInOrder) {
   BattleScreensRig rig;
   const struct {
