@@ -2,8 +2,9 @@
 // and buffs (class, active, age) and, as buffs leave, the step they ended in: a 2.3 s
 // freeze made while the battle is readied, a shield worn down by hits, seeded taunt
 // rolls, the three stacking modes and a purify pulse. Runs that differ only in --uptime
-// print the same lines: buffs read the battle clock, not the process clock.
-//   buff_demo [--uptime SECONDS] [--steps N]
+// print the same lines: buffs read the battle clock, not the process clock. Other
+// scenarios (buff_demo_guards.h) print positions and the battle draw state too.
+//   buff_demo [--uptime SECONDS] [--steps N] [--scenario script|guards|station]
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -15,6 +16,7 @@
 #include "battle/buffs/ControlBuffs.h"
 #include "core/RandomNew.h"
 #include "tests/support/BattleRig.h"
+#include "tools/buff_demo_guards.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ constexpr double kMaxUptime = 1.0e6;
 constexpr long kMaxSteps = 100'000;
 
 int usage() {
-  std::fprintf(stderr, "usage: buff_demo [--uptime SECONDS] [--steps N]\n");
+  std::fprintf(stderr, "usage: buff_demo [--uptime SECONDS] [--steps N] [--scenario script|guards|station]\n");
   return 2;
 }
 
@@ -48,11 +50,39 @@ void eachBuff(const FightBehavior& unit, F&& visit) {
   for (const auto& buff : unit.mSelfAttrib) visit(*buff);
 }
 
+// One step's lines: per unit (position when asked), life and buffs, then the buffs that
+// ended since the last step.
+void printStep(const BattleRig& rig, long step, const std::vector<FightBehavior*>& units,
+               std::map<const BattleBuff*, std::string>& alive, bool positions) {
+  std::map<const BattleBuff*, std::string> now;
+  std::string lines;
+  if (positions) lines += fmt::format("step {} random {}\n", step, RandomNew::state());
+  for (FightBehavior* unit : units) {
+    std::string line = fmt::format("step {} {}", step, unit->gameObject().name());
+    if (positions) {
+      const plat::Vector3 at = unit->transform().position();
+      line += fmt::format(" at ({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z);
+    }
+    line += fmt::format(" life {:.2f}", unit->record->CurrentLife());
+    eachBuff(*unit, [&](const BattleBuff& buff) {
+      line += fmt::format(" {}{}:{:.2f}", buff.className(), buff.IsActive() ? "" : "(off)", rig.clock() - buff.CreateTime);
+      now[&buff] = fmt::format("{} of {}", buff.className(), unit->gameObject().name());
+    });
+    lines += line + "\n";
+  }
+  for (const auto& [buff, name] : alive) {
+    if (!now.count(buff)) lines += fmt::format("step {} end {}\n", step, name);
+  }
+  alive = std::move(now);
+  std::fputs(lines.c_str(), stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   double uptime = 0.0;
   long steps = 400;
+  std::string scenario = "script";
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (i + 1 >= argc) return usage();
@@ -60,6 +90,9 @@ int main(int argc, char** argv) {
     if (arg == "--uptime") {
       uptime = std::strtod(argv[++i], &end);
       if (!end || *end || !(uptime >= 0.0 && uptime <= kMaxUptime)) return usage();
+    } else if (arg == "--scenario") {
+      scenario = argv[++i];
+      if (scenario != "script" && scenario != "guards" && scenario != "station") return usage();
     } else if (arg == "--steps") {
       steps = std::strtol(argv[++i], &end, 10);
       if (!end || *end || steps < 1 || steps > kMaxSteps) return usage();
@@ -69,6 +102,18 @@ int main(int argc, char** argv) {
   }
 
   BattleRig rig(uptime);
+  if (scenario != "script") {
+    RandomNew::seed(20240601);
+    buff_demo::Scenario run = scenario == "guards" ? buff_demo::Guards(rig) : buff_demo::Station(rig);
+    std::map<const BattleBuff*, std::string> alive;
+    for (long step = 1; step <= steps; ++step) {
+      rig.InStep([&, step] { run.script(step); });
+      rig.Steps(1);
+      printStep(rig, step, run.units, alive, true);
+    }
+    BattleManager::colonizeState = ColonizeAttackState::None;
+    return 0;
+  }
   UnitSetup setup;
   setup.position = {0, 0, 0};
   auto& healer = rig.Ship("healer", BattleCamp::Attacker, setup);
@@ -120,21 +165,7 @@ int main(int argc, char** argv) {
       }
     });
     rig.Steps(1);
-    std::map<const BattleBuff*, std::string> now;
-    std::string lines;
-    for (FightBehavior* unit : units) {
-      std::string line = fmt::format("step {} {} life {:.2f}", step, unit->gameObject().name(), unit->record->CurrentLife());
-      eachBuff(*unit, [&](const BattleBuff& buff) {
-        line += fmt::format(" {}{}:{:.2f}", buff.className(), buff.IsActive() ? "" : "(off)", rig.clock() - buff.CreateTime);
-        now[&buff] = fmt::format("{} of {}", buff.className(), unit->gameObject().name());
-      });
-      lines += line + "\n";
-    }
-    for (const auto& [buff, name] : alive) {
-      if (!now.count(buff)) lines += fmt::format("step {} end {}\n", step, name);
-    }
-    alive = std::move(now);
-    std::fputs(lines.c_str(), stdout);
+    printStep(rig, step, units, alive, false);
   }
   return 0;
 }
