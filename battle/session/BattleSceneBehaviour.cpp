@@ -7,6 +7,7 @@
 #include "battle/ai/NoTargetStateRule.h"
 #include "battle/ammo/AmmoAble.h"
 #include "battle/session/BattleManager.h"
+#include "battle/session/BattleStepRoutines.h"
 #include "battle/session/StateHash.h"
 #include "battle/session/record/RecordActions.h"
 #include "battle/session/UnitActions.h"
@@ -139,6 +140,7 @@ void BattleSceneBehaviour::ClearScene() {
   FlagShip = nullptr;
   recordStartTime = 0.0f;
   record.reset();
+  BattleStepRoutines::Clear();
   arena().Clear();
   clock().Reset();
   clock().setPaused(false);
@@ -286,5 +288,6 @@ void BattleSceneBehaviour::FixedUpdate() {
   ticking_ = false;
   // Removals of this step leave in one stable pass.
   std::erase_if(fightInfo_, [](const FightEntry& e) { return !e.tick; });
+  BattleStepRoutines::RunStep();
   BattleStepHashes::Due(battleFrame);
 }

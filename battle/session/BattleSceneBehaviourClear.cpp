@@ -6,6 +6,7 @@
 #include "battle/effects/AutoDestructShuriken.h"
 #include "battle/effects/BattleEffectManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/BattleStepRoutines.h"
 #include "battle/session/GroupBehaviour.h"
 #include "battle/session/StateHash.h"
 #include "battle/session/spawn/SpawnServices.h"
@@ -80,6 +81,7 @@ void BattleSceneBehaviour::clearBattleScene() {
   defenderColonizeShip = nullptr;
   // Whatever the last battle moved, the next one places its groups from the scene's layout.
   restoreGroupPositions();
+  BattleStepRoutines::Clear();
   arena().Clear();
   ResourcesLoader::ClearAllBattleSrc();
   plat::phys::Physics::ResetRegistration();
