@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/units/WeaponBehaviour.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
 using testing_support::BattleRig;
+using testing_support::TestShip;
 
 class BattleStepRoutinesTest : public ::testing::Test {
  protected:
@@ -44,15 +46,31 @@ TEST_F(BattleStepRoutinesTest, PassesRunAfterTheTickInStartOrderOneShotsWhenDue)
 }
 
 TEST_F(BattleStepRoutinesTest, OneStartedInsideAStepHasItsFirstPassAtItsStartOnly) {
-  rig.Start();
+  // Started from a unit's shot, inside the tick list of the first step.
+  TestShip& ship = rig.Ship("starter", BattleCamp::Attacker);
+  WeaponBehaviour& weapon = *ship.weapons.front();
+  weapon.CanFire = true;
   std::optional<BattleStepRoutine> repeating, once, zero;
-  rig.InStep([&] {
+  weapon.shotListeners.Add(this, [&] {
+    if (repeating) return;
     repeating = BattleStepRoutines::StartRepeating(note("r"));
     zero = BattleStepRoutines::StartOnce(0.0f, note("zero"));
     once = BattleStepRoutines::StartOnce(0.01f, note("once"));
   });
+  rig.Start();
   rig.Steps(2);
   EXPECT_EQ(trace, (std::vector<std::string>{"r@1", "zero@1", "r@2", "once@2"}));
+}
+
+TEST_F(BattleStepRoutinesTest, OneStartedBetweenStepsHasItsFirstPassAtOnceAndOneInTheNextStep) {
+  rig.Start();
+  std::optional<BattleStepRoutine> repeating, once;
+  rig.InStep([&] {  // before the step's clock moves on
+    repeating = BattleStepRoutines::StartRepeating(note("r"));
+    once = BattleStepRoutines::StartOnce(0.01f, note("once"));
+  });
+  rig.Steps(2);
+  EXPECT_EQ(trace, (std::vector<std::string>{"r@0", "r@1", "once@1", "r@2"}));
 }
 
 TEST_F(BattleStepRoutinesTest, NothingRunsOrWaitsWhilePaused) {
@@ -130,7 +148,7 @@ TEST_F(BattleStepRoutinesTest, AThrowingActionIsLoggedAndThePassGoesOn) {
   BattleStepRoutine good = BattleStepRoutines::StartRepeating(note("good"));
   rig.Steps(1);
   EXPECT_EQ(trace, (std::vector<std::string>{"good@0", "good@1"}));
-  EXPECT_EQ(log.count(plat::LogLevel::error, "battle step routine err:boom"), 1);
+  EXPECT_EQ(log.count(plat::LogLevel::Error, "battle step routine err:boom"), 1);
 }
 
 }  // namespace
