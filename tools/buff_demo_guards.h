@@ -23,15 +23,6 @@ struct Scenario {
   std::function<void(long step)> script;
 };
 
-inline std::shared_ptr<GuardSatellite> SatelliteRecord(std::int8_t type, float alert) {
-  auto row = std::make_shared<GuardSatellite>();
-  row->type = type;
-  row->alert = alert;
-  row->life = 1000.0f;
-  row->setCurrentLife(1000.0f);
-  return row;
-}
-
 // A row of the fixture's type with its path, parameters and range.
 inline std::shared_ptr<BattleEffect> DemoRow(testing_support::BattleRig& rig, std::int16_t type, std::string path,
                                              std::vector<std::string> parms, float range = 0.0f) {
@@ -51,6 +42,7 @@ inline void Fly(FightBehavior& unit, float dx) {
 }
 
 inline Scenario Guards(testing_support::BattleRig& rig) {
+  using testing_support::SatelliteRecord;
   using testing_support::UnitSetup;
   auto slow = DemoRow(rig, 10, "", {"0.5"});
   slow->sid = 1010;

@@ -16,6 +16,15 @@ ColonizeFight& MakeStation(BattleRig& rig, const std::string& name, BattleCamp c
   return station;
 }
 
+std::shared_ptr<GuardSatellite> SatelliteRecord(std::int8_t type, float alert) {
+  auto record = std::make_shared<GuardSatellite>();
+  record->type = type;
+  record->alert = alert;
+  record->life = 1000.0f;
+  record->setCurrentLife(1000.0f);
+  return record;
+}
+
 TurretBehaviour& MakeTurret(BattleRig& rig, const std::string& name, const std::vector<float>& cooldowns) {
   auto& mount = rig.harness().engine().CreateObject(name);
   auto& turret = mount.AddComponent<TurretBehaviour>();
