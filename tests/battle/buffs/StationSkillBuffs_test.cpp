@@ -82,6 +82,18 @@ TEST_F(StationRig, FleetBonusRaisesTheShipsAfterItsDelayAndPutsEveryWeaponBackAt
   EXPECT_TRUE(bonus->skillEffects.empty());
 }
 
+TEST_F(StationRig, AFleetBonusNamingOneEffectShowsItOnTheStationOnly) {
+  station->colonizeSkill_Release = ColonizeSkill::Release_AttackAdd;
+  auto row = FleetBonus(rig, "3", "1");
+  row->parm4 = "fx_station";
+  auto* bonus = static_cast<AddShipDamageBuff*>(station->AddBattleBuff(row));
+  ASSERT_TRUE(bonus);
+  rig.StepsUntil([&] { return bonus->isInit; }, 100);
+  EXPECT_TRUE(bonus->skillEffect);
+  EXPECT_TRUE(bonus->skillEffects.empty());
+  EXPECT_FLOAT_EQ(Attack(first), 15.0f);
+}
+
 TEST_F(StationRig, BonusesOutsideStationBattlesOrEndingBeforeTheirStartChangeNoCooldown) {
   struct Case {
     const char* name;
