@@ -25,7 +25,7 @@ bool GuardBuff::Init() {
   BattleBuff::Init();
   FightBehavior* holder = Holder();
   if (!holder) return true;
-  trans = &holder->transform();
+  trans = plat::Ref<plat::GameObject>(holder->gameObject());
   targets = &BattleSceneBehaviour::OtherSideOf(*holder);
   return true;
 }

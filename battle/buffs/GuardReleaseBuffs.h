@@ -21,7 +21,8 @@ class GuardBuff : public BattleBuff {
   float m_time = 0.0f;
   float interval = 0.0f;
   bool isRelease = false;
-  plat::Transform* trans = nullptr;
+  // The satellite's object, for its transform (a weak handle: the satellite may go first).
+  plat::Ref<plat::GameObject> trans;
   // The live side list watched; area loops walk a snapshot of it.
   const GuardReach::UnitList* targets = nullptr;
 

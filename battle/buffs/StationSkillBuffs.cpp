@@ -172,7 +172,7 @@ bool ShipReleaseElec::Init() {
   if (holder) {
     isAttack = holder->IsAttacker();
     shipList = &BattleSceneBehaviour::OtherSideOf(*holder);
-    tran = &holder->transform();
+    tran = plat::Ref<plat::GameObject>(holder->gameObject());
   }
   freeze_ = GuardReach::PathRow(*buffData);
   if (freeze_) sid = freeze_->sid;

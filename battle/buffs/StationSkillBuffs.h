@@ -64,7 +64,8 @@ class ShipReleaseElec : public BattleBuff {
   std::int16_t sid = 0;
   const GuardReach::UnitList* shipList = nullptr;
   bool isRelease = false;
-  plat::Transform* tran = nullptr;
+  // The holder's object, for its transform (a weak handle).
+  plat::Ref<plat::GameObject> tran;
   plat::Ref<plat::GameObject> skillEffect;
 
   bool Init() override;
