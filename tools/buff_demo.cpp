@@ -2,7 +2,8 @@
 // and buffs (class, active, age) and, as buffs leave, the step they ended in: a 2.3 s
 // freeze made while the battle is readied, a shield worn down by hits, seeded taunt
 // rolls, the three stacking modes and a purify pulse. Runs that differ only in --uptime
-// print the same lines: buffs read the battle clock, not the process clock.
+// print the same lines: buffs read the battle clock, not the process clock. Other
+// scenarios print positions and the battle draw state too.
 //   buff_demo [--uptime SECONDS] [--steps N] [--scenario NAME]
 // A scenario runs instead of that script; its steps default to its own.
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "battle/buffs/ControlBuffs.h"
 #include "core/RandomNew.h"
 #include "tests/support/BattleRig.h"
+#include "tools/buff_demo_guards.h"
 #include "tools/buff_demo_oscillation.h"
 #include "tools/buff_demo_selfdestruct.h"
 #include "tools/buff_demo_sphere.h"
@@ -52,15 +54,61 @@ void eachBuff(const FightBehavior& unit, F&& visit) {
   for (const auto& buff : unit.mSelfAttrib) visit(*buff);
 }
 
+// One step's lines: per unit (position when asked), life and buffs, then the buffs that
+// ended since the last step.
+void printStep(const BattleRig& rig, long step, const std::vector<FightBehavior*>& units,
+               std::map<const BattleBuff*, std::string>& alive, bool positions) {
+  std::map<const BattleBuff*, std::string> now;
+  std::string lines;
+  if (positions) lines += fmt::format("step {} random {}\n", step, RandomNew::state());
+  for (FightBehavior* unit : units) {
+    std::string line = fmt::format("step {} {}", step, unit->gameObject().name());
+    if (positions) {
+      const plat::Vector3 at = unit->transform().position();
+      line += fmt::format(" at ({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z);
+    }
+    line += fmt::format(" life {:.2f}", unit->record->CurrentLife());
+    eachBuff(*unit, [&](const BattleBuff& buff) {
+      line += fmt::format(" {}{}:{:.2f}", buff.className(), buff.IsActive() ? "" : "(off)", rig.clock() - buff.CreateTime);
+      now[&buff] = fmt::format("{} of {}", buff.className(), unit->gameObject().name());
+    });
+    lines += line + "\n";
+  }
+  for (const auto& [buff, name] : alive) {
+    if (!now.count(buff)) lines += fmt::format("step {} end {}\n", step, name);
+  }
+  alive = std::move(now);
+  std::fputs(lines.c_str(), stdout);
+}
+
+// The guard and station scenarios: their script on the rig's units, printed with positions.
+int runRigScenario(buff_demo::Scenario (*make)(BattleRig&), double uptime, long steps) {
+  BattleRig rig(uptime);
+  RandomNew::seed(20240601);
+  buff_demo::Scenario run = make(rig);
+  std::map<const BattleBuff*, std::string> alive;
+  for (long step = 1; step <= (steps ? steps : 400); ++step) {
+    rig.InStep([&, step] { run.script(step); });
+    rig.Steps(1);
+    printStep(rig, step, run.units, alive, true);
+  }
+  BattleManager::colonizeState = ColonizeAttackState::None;
+  return 0;
+}
+int runGuards(double uptime, long steps) { return runRigScenario(buff_demo::Guards, uptime, steps); }
+int runStation(double uptime, long steps) { return runRigScenario(buff_demo::Station, uptime, steps); }
+
 }  // namespace
 
 // A scenario: uptime, steps (0 for its own count); the exit code.
-using Scenario = int (*)(double, long);
-static const std::map<std::string, Scenario>& scenarios() {
-  static const std::map<std::string, Scenario> all{
+using ScenarioRun = int (*)(double, long);
+static const std::map<std::string, ScenarioRun>& scenarios() {
+  static const std::map<std::string, ScenarioRun> all{
+      {"guards", runGuards},
       {"oscillation", buff_demo::RunOscillationDemo},
       {"selfdestruct", buff_demo::RunSelfDestructDemo},
       {"sphere", buff_demo::RunSphereDemo},
+      {"station", runStation},
   };
   return all;
 }
@@ -69,7 +117,7 @@ int main(int argc, char** argv) {
   double uptime = 0.0;
   long steps = 400;
   bool stepsGiven = false;
-  Scenario scenario = nullptr;
+  ScenarioRun scenario = nullptr;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (i + 1 >= argc) return usage();
@@ -77,6 +125,9 @@ int main(int argc, char** argv) {
     if (arg == "--uptime") {
       uptime = std::strtod(argv[++i], &end);
       if (!end || *end || !(uptime >= 0.0 && uptime <= kMaxUptime)) return usage();
+    } else if (arg == "--scenario") {
+      scenario = argv[++i];
+      if (scenario != "script" && scenario != "guards" && scenario != "station") return usage();
     } else if (arg == "--steps") {
       steps = std::strtol(argv[++i], &end, 10);
       if (!end || *end || steps < 1 || steps > kMaxSteps) return usage();
@@ -143,21 +194,7 @@ int main(int argc, char** argv) {
       }
     });
     rig.Steps(1);
-    std::map<const BattleBuff*, std::string> now;
-    std::string lines;
-    for (FightBehavior* unit : units) {
-      std::string line = fmt::format("step {} {} life {:.2f}", step, unit->gameObject().name(), unit->record->CurrentLife());
-      eachBuff(*unit, [&](const BattleBuff& buff) {
-        line += fmt::format(" {}{}:{:.2f}", buff.className(), buff.IsActive() ? "" : "(off)", rig.clock() - buff.CreateTime);
-        now[&buff] = fmt::format("{} of {}", buff.className(), unit->gameObject().name());
-      });
-      lines += line + "\n";
-    }
-    for (const auto& [buff, name] : alive) {
-      if (!now.count(buff)) lines += fmt::format("step {} end {}\n", step, name);
-    }
-    alive = std::move(now);
-    std::fputs(lines.c_str(), stdout);
+    printStep(rig, step, units, alive, false);
   }
   return 0;
 }

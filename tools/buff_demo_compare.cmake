@@ -1,6 +1,6 @@
 # Runs buff_demo's script and each scenario at two process uptimes and fails when the two
 # outputs of one differ.
-foreach(scenario IN ITEMS script sphere selfdestruct oscillation)
+foreach(scenario IN ITEMS script sphere selfdestruct oscillation guards station)
   set(args)
   if(NOT scenario STREQUAL "script")
     set(args --scenario ${scenario})

@@ -189,6 +189,10 @@ std::shared_ptr<BattleEffect> BattleRig::Row(std::int16_t sid) const {
   return row;
 }
 
+void BattleRig::AddRow(const BattleEffect& row) {
+  tables_->battleEffectSample.Add(std::static_pointer_cast<BattleEffect>(row.Clone()));
+}
+
 void BattleRig::Ready() { BattleManager::sceneState = BattleState::BATTLE_READY; }
 
 void BattleRig::Start() {

@@ -37,6 +37,13 @@ struct UnitSetup {
   bool shipRecord = true;
 };
 
+// The default set-up placed at (x, 0, z).
+inline UnitSetup PlacedAt(float x, float z = 0.0f) {
+  UnitSetup setup;
+  setup.position = {x, 0.0f, z};
+  return setup;
+}
+
 class BattleRig {
  public:
   // uptime: seconds the process has run before the battle (the fake clock starts there).
@@ -58,6 +65,8 @@ class BattleRig {
   // A copy of the fixture row, or a throw when the fixture has none.
   std::shared_ptr<BattleEffect> Row(std::int16_t sid) const;
   const SampleFactory& tables() const { return *tables_; }
+  // Puts a copy of the row into the rig's effect table (for rows that others name by id).
+  void AddRow(const BattleEffect& row);
 
   // BATTLE_READY (the clock stays at step 0) and BATTLE_IN_BATTLE.
   void Ready();

@@ -2,7 +2,7 @@
 // A colonize station in battle: the unit that stands for the station itself and the
 // units its fight block made (placed ships, guard satellites, turrets), with the look-ups
 // the record's actions use. It sits beside the station's scene behaviour on one object.
-// The station neither moves nor uses skills here.
+// The station does not move; of its skills it shows the effects of the skill buffs it holds.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,6 +45,15 @@ class ColonizeFight : public FightBehavior, public BattleStationTargets {
 
   // The spawning's view of it: the station and its units in creation order.
   StationFight View();
+
+  // The skill calls of the station's skill buffs: each shows its buff's effect when the
+  // release skill matches and the station holds that buff active (StationSkills.cpp).
+  // The fleet bonus: on the station, then on each fighting ship that still exists.
+  void ReleaseAddDamage();
+  // The turret fire rate: on the station.
+  void ReleaseTurretHurt();
+  // The discharge: at the station's position.
+  void ReleaseEDC();
 };
 
 class ColonizeFightFactory {

@@ -7,6 +7,7 @@
 #include "battle/buffs/DamageBuffs.h"
 #include "battle/buffs/GuardHidingBuff.h"
 #include "battle/buffs/StationSkillBuffs.h"
+#include "battle/session/BattleManager.h"
 #include "tests/support/BattleRig.h"
 
 namespace {
@@ -114,6 +115,8 @@ TEST(BuffManager, AtMostOneDelayedStartPerListAndStep) {
   BattleRig rig;
   auto& ship = rig.Ship("ship", BattleCamp::Attacker);
   rig.Start();
+  // The fleet bonus starts only in a battle of two stations.
+  BattleManager::colonizeState = ColonizeAttackState::DoubleColonizeAttack;
   auto* one = static_cast<AddShipDamageBuff*>(ship.AddBattleBuff(stacked(rig, 52, 2)));
   auto* two = static_cast<AddShipDamageBuff*>(ship.AddBattleBuff(stacked(rig, 52, 2)));
   std::int64_t due = firstStepAfter(rig.step(), one->StartTime());
@@ -124,6 +127,7 @@ TEST(BuffManager, AtMostOneDelayedStartPerListAndStep) {
   EXPECT_FALSE(two->isInit);
   rig.Steps(1);
   EXPECT_TRUE(two->isInit);
+  BattleManager::colonizeState = ColonizeAttackState::None;
 }
 
 TEST(BuffManager, AdmissionOfControlAndGuardHidingRows) {
