@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "battle/ai/NoTargetStates.h"
 #include "battle/buffs/BlueMapSelfBuffs.h"
@@ -23,6 +24,7 @@ struct CloneStage {
     auto cell = std::make_shared<CombatUnit>(7, std::int8_t{1}, plat::Vector3{});
     holder = ShipBehaviorFactory::CreateAttackShip(UnitStage::Row(), nullptr, BattleCamp::Defender, 0, cell, {}, 3, true);
     BattleSceneBehaviour::Defenders.emplace_back(*holder);
+    held = holder;
     auto row = stage.rig.Row(46);
     row->parm1 = "0.5";
     row->parm2 = "1";
@@ -44,12 +46,17 @@ struct CloneStage {
 
   UnitStage stage;
   ShipBehaviour* holder = nullptr;
+  // The holder as a weak handle: a dead holder may be gone already.
+  plat::Ref<ShipBehaviour> held;
   BlueMapCloneBuff* skill = nullptr;
 };
 
-bool inSide(const FightBehavior& unit) {
-  const auto& side = BattleSceneBehaviour::SideOf(unit);
-  return std::any_of(side.begin(), side.end(), [&unit](const auto& held) { return held.get() == &unit; });
+// The unit is listed on a side; it is only compared, so it may be gone already.
+bool inSide(const FightBehavior* unit) {
+  auto listed = [unit](const std::vector<plat::Ref<FightBehavior>>& side) {
+    return std::any_of(side.begin(), side.end(), [unit](const auto& held) { return held.get() == unit; });
+  };
+  return listed(BattleSceneBehaviour::Attackers) || listed(BattleSceneBehaviour::Defenders);
 }
 
 TEST(BlueMapCloneBuff, TheReleaseLeavesAWeakerCopyOffTheFleetsTrackThatExpiresOnTheBattleClock) {
@@ -69,7 +76,7 @@ TEST(BlueMapCloneBuff, TheReleaseLeavesAWeakerCopyOffTheFleetsTrackThatExpiresOn
   EXPECT_FLOAT_EQ(s.holder->ship()->weapons.front()->originAttack, attack);
   EXPECT_EQ(clone->Render()->sharedMaterial()->name, BlueMapCloneBuff::kCloneMaterial);
   EXPECT_TRUE(dynamic_cast<FlyState*>(clone->mAIState.get()));
-  EXPECT_TRUE(inSide(*clone));
+  EXPECT_TRUE(inSide(clone));
   EXPECT_TRUE(BattleSceneBehaviour::InFightInfo(*clone));
 
   // Fleet releases never reach the clone's own skills, and the skill waits for no more.
@@ -80,7 +87,7 @@ TEST(BlueMapCloneBuff, TheReleaseLeavesAWeakerCopyOffTheFleetsTrackThatExpiresOn
   EXPECT_TRUE(s.holder->GetAttrib<BlueMapCloneBuff>());
   // A lethal hit now kills the holder: no clone takes it.
   s.HitInStep(*s.holder, 5000);
-  EXPECT_TRUE(s.holder->IsDead());
+  EXPECT_TRUE(!s.held || s.held->IsDead());
 }
 
 // The clone's lifetime waits on the battle clock: the same step however long the process ran.
@@ -108,9 +115,8 @@ TEST(BlueMapCloneBuff, TheCloneTakesOverTheHoldersDeathAndTheHolderFollowsItsLif
   EXPECT_FLOAT_EQ(s.holder->record->CurrentLife(), 250.0f);
   // The clone's death is the holder's.
   s.HitInStep(*clone, 1000);
-  EXPECT_TRUE(s.holder->IsDead());
-  EXPECT_FALSE(s.holder->GetAttrib<BlueMapCloneBuff>());
-  EXPECT_FALSE(inSide(*clone));
+  EXPECT_TRUE(!s.held || (s.held->IsDead() && !s.held->GetAttrib<BlueMapCloneBuff>()));
+  EXPECT_FALSE(inSide(clone));
 }
 
 }  // namespace
