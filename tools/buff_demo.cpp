@@ -125,9 +125,6 @@ int main(int argc, char** argv) {
     if (arg == "--uptime") {
       uptime = std::strtod(argv[++i], &end);
       if (!end || *end || !(uptime >= 0.0 && uptime <= kMaxUptime)) return usage();
-    } else if (arg == "--scenario") {
-      scenario = argv[++i];
-      if (scenario != "script" && scenario != "guards" && scenario != "station") return usage();
     } else if (arg == "--steps") {
       steps = std::strtol(argv[++i], &end, 10);
       if (!end || *end || steps < 1 || steps > kMaxSteps) return usage();
