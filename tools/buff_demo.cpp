@@ -21,6 +21,7 @@
 #include "tools/buff_demo_oscillation.h"
 #include "tools/buff_demo_selfdestruct.h"
 #include "tools/buff_demo_sphere.h"
+#include "tools/buff_demo_units.h"
 
 namespace {
 
@@ -43,17 +44,6 @@ std::shared_ptr<BattleEffect> stacked(BattleRig& rig, std::int16_t sid, int mode
   return row;
 }
 
-// Every buff of the unit's two sets and self attributes, in walk order.
-template <class F>
-void eachBuff(const FightBehavior& unit, F&& visit) {
-  for (const auto* set : {&unit.mBuffMgr->mBuffs, &unit.mBuffMgr->guardBuffs}) {
-    for (const auto& entry : *set) {
-      for (const auto& buff : *entry.list) visit(*buff);
-    }
-  }
-  for (const auto& buff : unit.mSelfAttrib) visit(*buff);
-}
-
 // One step's lines: per unit (position when asked), life and buffs, then the buffs that
 // ended since the last step.
 void printStep(const BattleRig& rig, long step, const std::vector<FightBehavior*>& units,
@@ -68,7 +58,7 @@ void printStep(const BattleRig& rig, long step, const std::vector<FightBehavior*
       line += fmt::format(" at ({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z);
     }
     line += fmt::format(" life {:.2f}", unit->record->CurrentLife());
-    eachBuff(*unit, [&](const BattleBuff& buff) {
+    buff_demo::EachBuff(*unit, [&](const BattleBuff& buff) {
       line += fmt::format(" {}{}:{:.2f}", buff.className(), buff.IsActive() ? "" : "(off)", rig.clock() - buff.CreateTime);
       now[&buff] = fmt::format("{} of {}", buff.className(), unit->gameObject().name());
     });

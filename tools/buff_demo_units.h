@@ -13,16 +13,24 @@
 
 namespace buff_demo {
 
+// Every buff of the unit's two sets and self attributes, in walk order.
+template <class F>
+void EachBuff(const FightBehavior& unit, F&& visit) {
+  for (const auto* set : {&unit.mBuffMgr->mBuffs, &unit.mBuffMgr->guardBuffs}) {
+    for (const auto& entry : *set) {
+      for (const auto& buff : *entry.list) visit(*buff);
+    }
+  }
+  for (const auto& buff : unit.mSelfAttrib) visit(*buff);
+}
+
 inline std::string UnitLine(const FightBehavior& unit) {
   const plat::Vector3 at = unit.transform().position();
   std::string line = fmt::format("  {} at ({:.3f}, {:.3f}, {:.3f}) life {:.2f}", unit.gameObject().name(), at.x, at.y,
                                  at.z, unit.record ? unit.record->CurrentLife() : 0.0f);
-  for (const auto* set : {&unit.mBuffMgr->mBuffs, &unit.mBuffMgr->guardBuffs}) {
-    for (const auto& entry : *set) {
-      for (const auto& buff : *entry.list) line += fmt::format(" {}{}", buff->className(), buff->IsActive() ? "" : "(off)");
-    }
-  }
-  for (const auto& buff : unit.mSelfAttrib) line += fmt::format(" {}{}", buff->className(), buff->IsActive() ? "" : "(off)");
+  EachBuff(unit, [&](const BattleBuff& buff) {
+    line += fmt::format(" {}{}", buff.className(), buff.IsActive() ? "" : "(off)");
+  });
   return line;
 }
 
