@@ -1,0 +1,63 @@
+#pragma once
+// The in-battle display (sub-panel "Layout/Battle" of the battle screen): the view of
+// BattlePanel_Model. It runs the clock routine, the buff list routine and the weapon
+// cool-down routine, and once per physics step, after the battle tick, places the enemy
+// markers and the focus-fire marker and then charges the armed tactical weapon.
+// Main thread only.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "battle/screens/BattlePanelBase.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
+
+class BattlePanel_Model;
+
+class BattlePanel : public BattlePanelBase {
+ public:
+  // After the battle scene's tick in each fixed step.
+  static constexpr int executionOrder = 100;
+
+  BattlePanel() = default;
+  BattlePanel(const BattlePanel& other) : BattlePanelBase(other) {}
+
+  std::shared_ptr<BattlePanel_Model> m_model;
+
+  // ---- head-up display (BattlePanel.cpp) ----
+  plat::Ref<plat::GameObject> pointFireTag;
+  plat::Ref<plat::GameObject> pointFireTarget;
+  // Enemy unit -> its warning marker, in the order they were recorded.
+  std::vector<std::pair<plat::Ref<plat::GameObject>, plat::Ref<plat::GameObject>>> enemyTagList;
+  std::vector<plat::Ref<plat::GameObject>> ammoPoses;
+  plat::Ref<plat::GameObject> screenShootTween, positionXY, screenShotTex, tweenStartPos;
+  plat::Vector3 firePos, receiveFirePos;
+  float setFireResetTime = 0.0f;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void FixedUpdate() override;
+  void Clear() override;
+  void ReLoad() override;
+  void ShowMySelf(const Corvane::UI::UIArgs& args) override;
+  void HideMySelf() override;
+
+  void Start_refreshBattleClock();
+  void Stop_refreshBattleClock();
+  void lockPointFireTarget();
+  void showEnemyWarning();
+  void RefreshPointFirePos();
+
+  // ---- fleet row (BattlePanelFleetRow.cpp) ----
+  void StartRefreshBuffList();
+  void StopRefreshBuffList();
+
+  // ---- weapon row (BattlePanelAmmoRow.cpp) ----
+  // The per-step charge of the armed weapon.
+  void chargeArmedAmmo();
+  void ShotAmmo();
+  void Start_AmmoCDCountDown();
+  void Stop_AmmoCDCountDown();
+
+  static void Register();
+};
