@@ -28,6 +28,9 @@ struct BattleScreenHooks {
   std::function<float()> orbitMinDistance;
   // The orbit view settings of the battle scene reset to the far view (hide).
   std::function<void()> resetOrbitView;
+  // The orbit view settings of the battle scene without their preset view, starting in
+  // the far view (a replay).
+  std::function<void()> freeOrbitView;
   // The colonize ship model at the selected planet replaced by the station.
   std::function<void(std::shared_ptr<ColonizeStation> station)> replacePlanetShip;
 

@@ -8,7 +8,6 @@
 #include "battle/flagship/panel/DriveShipPanel2.h"
 #include "battle/screens/BattleEnd_View.h"
 #include "battle/screens/BattleScreen_View.h"
-#include "battle/screens_standin/BattleDriveStandIn.h"
 #include "battle/session/AutomaticCombatStateManager.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleRecord.h"
@@ -166,5 +165,4 @@ void InstallBattleSession() {
   registerSceneComponents();
   RegisterFlagshipComponents();
   DriveShipPanel2::Register();
-  BattleDriveStandIn::Register();
 }

@@ -12,7 +12,9 @@
 #include "core/tables/rows/MapRows.h"
 #include "core/timer/TimeEventManager.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/binding/DataContext.h"
 #include "player/Player.h"
+#include "tests/support/FixedOrbitCamera.h"
 #include "ui/services/ResourcesLoader.h"
 
 namespace testing_support {
@@ -22,17 +24,8 @@ namespace {
 class StageTimerScan : public plat::Behaviour {};
 
 // The battle's orbit camera as the panel sees it: a fixed point behind the centre.
-class StageOrbitCamera : public BattleOrbitCamera {
+class StageOrbitCamera : public FixedOrbitCamera {
  public:
-  plat::GameObject* Target() const override { return nullptr; }
-  void Target(plat::GameObject*) override {}
-  float Distance() const override { return 10.0f; }
-  float maxDistance() const override { return 30.0f; }
-  void IdealDistance(float) override {}
-  float Pitch() const override { return 0.0f; }
-  void IdealPitch(float) override {}
-  void IdealYaw(float) override {}
-  void PitchLimits(float, float) override {}
   plat::Vector3 position() const override { return {0.0f, 0.0f, -10.0f}; }
 };
 
@@ -76,7 +69,6 @@ void installStageTables() {
 
 FlagshipPanelStage::FlagshipPanelStage() {
   DriveShipPanel2::Register();
-  BattleDriveStandIn::Register();
   installStageTables();
   starMap->CurrentStarSid(kStar);
   StarMap_Model::SetCurrent(starMap);
@@ -88,13 +80,20 @@ FlagshipPanelStage::FlagshipPanelStage() {
   plat::GameObject& screen = e.CreateObject("Battle", &ui.root());
   screen.setLayer(8);
   screen.SetActive(false);
+  screen.AddComponent<plat::ui::DataContext>();
+  plat::GameObject& layout = e.CreateObject("Layout", &screen);
+  plat::GameObject& displayObject = e.CreateObject("Battle", &layout);
+  displayObject.AddComponent<plat::ui::DataContext>();
+  display = displayObject.AddComponent<StageBattlePanel>();
   plat::Ref<plat::GameObject> panelObject = ResourcesLoader::loadInstance("ui/DriveShipPanel2");
   if (!panelObject) throw std::runtime_error("no piloting panel template");
-  panelObject->SetParent(&screen, false);
-  panelObject->setName("DriveShipPanel2");
-  view = screen.AddComponent<BattleDriveStandIn>();
+  panelObject->SetParent(&layout, false);
+  panelObject->setName("DrivePanel");
+  view = screen.AddComponent<BattleScreen_View>();
   screen.SetActive(true);
   panel = *panelObject->GetComponent<DriveShipPanel2>();
+  view->show({});
+  view->ShowBattlePanel();
 }
 
 FlagshipPanelStage::~FlagshipPanelStage() {
@@ -107,6 +106,10 @@ FlagshipPanelStage::~FlagshipPanelStage() {
 }
 
 void FlagshipPanelStage::Open() {
+  if (StageBattlePanel* shown = display.get(); shown && shown->context) {
+    shown->context->UIState(false);
+    shown->driveShippanel = true;
+  }
   Messenger::Broadcast(EGameEvent::E_OpenDriveShipUI);
   rig.Steps(1);
 }

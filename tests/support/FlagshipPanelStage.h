@@ -1,21 +1,40 @@
 #pragma once
-// A running battle with the battle screen's stand-in holding the piloting panel made
-// from the template "ui/DriveShipPanel2": the test package's templates, star 7 whose
-// flagship row 900 has two cannons, a laser and two missile launchers (4 and 3 missiles),
-// the star-map stand-in on star 7, the orbit camera at (0, 0, -10), the UI root and camera, a main camera, the battle centre at the origin and
-// the timer service's scan. Used by the panel's tests and the flagship demo.
+// A running battle under the battle screen, whose "Layout/DrivePanel" is the piloting
+// panel made from the template "ui/DriveShipPanel2" and whose "Layout/Battle" is a small
+// in-battle display (its model and its piloting flag): the test package's templates, star
+// 7 whose flagship row 900 has two cannons, a laser and two missile launchers (4 and 3
+// missiles), the star-map stand-in on star 7, the orbit camera at (0, 0, -10), the UI
+// root and camera, a main camera, the battle centre at the origin and the timer service's
+// scan. The screen is shown with the display up. Used by the panel's tests and the
+// flagship demo.
 #include <cstdint>
 #include <memory>
 
 #include "battle/flagship/DriveShip.h"
 #include "battle/flagship/panel/DriveShipPanel2.h"
-#include "battle/screens_standin/BattleDriveStandIn.h"
+#include "battle/screens/BattlePanelBase.h"
+#include "battle/screens/BattleScreen_View.h"
 #include "player/starmap_standin/StarMap_Model.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/FlagshipRig.h"
 #include "tests/support/UiDriver.h"
 
 namespace testing_support {
+
+// The in-battle display as the battle screen sees it: a sub-panel whose full hide clears
+// its piloting flag, as the display's own hide does.
+class StageBattlePanel : public BattlePanelBase {
+ public:
+  StageBattlePanel() = default;
+  StageBattlePanel(const StageBattlePanel& other) : BattlePanelBase(other) {}
+  void Awake() override { initContext(std::make_shared<Corvane::UI::UIModel>()); }
+  void Clear() override {}
+  void ShowMySelf(const Corvane::UI::UIArgs&) override { CanShow(); }
+  void HideMySelf() override {
+    if (CanHide()) driveShippanel = false;
+  }
+  bool shown() const { return context && context->UIState(); }
+};
 
 class FlagshipPanelStage {
  public:
@@ -27,7 +46,9 @@ class FlagshipPanelStage {
   FlagshipPanelStage(const FlagshipPanelStage&) = delete;
   FlagshipPanelStage& operator=(const FlagshipPanelStage&) = delete;
 
-  // Raises E_OpenDriveShipUI / E_UndriveShip as the battle panel would, then one step.
+  // As the display's drive command: its model marked not shown and its piloting flag set,
+  // then E_OpenDriveShipUI (the fade left out) and one step. Close raises E_UndriveShip
+  // as the flagship does, then one step.
   void Open();
   void Close();
   // Steps until the jump-in has handed the flagship to the pilot (at most 500 steps).
@@ -41,7 +62,8 @@ class FlagshipPanelStage {
   // The UI root and camera the panel lives under (the sight's screen point, the markers).
   UiDriver ui{rig.harness()};
   std::shared_ptr<StarMap_Model> starMap = std::make_shared<StarMap_Model>();
-  plat::Ref<BattleDriveStandIn> view;
+  plat::Ref<BattleScreen_View> view;
+  plat::Ref<StageBattlePanel> display;
   plat::Ref<DriveShipPanel2> panel;
 };
 

@@ -14,6 +14,7 @@
 #include "battle/ammo/AmmoManager.h"
 #include "battle/screens/BattlePanelBase.h"
 #include "battle/screens/BattleScreenHooks.h"
+#include "battle/screens/BattleReplay_View.h"
 #include "battle/screens/BattleScreen_View.h"
 #include "battle/screens/lookover/ColonizeShipView.h"
 #include "battle/screens/ready/AmmoSelectPanel.h"
@@ -100,6 +101,7 @@ class BattleScreensRig : public testing_support::UiRig {
     }
     JournalPanel::journal = &journal;
     BattleScreen_View::Register();
+    BattleReplay_View::Register();
     registerOnce<TestBattlePanel>("TestBattlePanel");
     registerOnce<TestDrivePanel>("TestDrivePanel");
     registerOnce<testing_support::Probe_View>("Probe_View");
@@ -109,6 +111,7 @@ class BattleScreensRig : public testing_support::UiRig {
     ResourcesLoader::Hooks loader;
     loader.source = [](std::string_view path) -> ResourcesLoader::TemplatePtr {
       if (path == "Battle") return LoadTemplateFromPackage("BattleScreens");
+      if (path == "BattleReplay") return LoadTemplateFromPackage("BattleReplayScreen");
       for (std::string_view probe : {"MainScreen", "Formation", "DefendEdit", "Expedition_View", "Store"}) {
         if (path != probe) continue;
         const std::string name(path);

@@ -8,7 +8,7 @@
 #include "battle/flagship/controls/DriveShipFirePumpControl.h"
 #include "battle/flagship/controls/Joystick.h"
 #include "platform/anim/Animator.h"
-#include "battle/screens_standin/BattleDriveStandIn.h"
+#include "battle/screens/BattleScreen_View.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "core/EGameEvent.h"
@@ -34,7 +34,8 @@ class DriveShipPanelTest : public ::testing::Test {
   testing_support::FlagshipPanelStage stage;
   testing_support::BattleRig& rig = stage.rig;
   std::shared_ptr<StarMap_Model>& starMap = stage.starMap;
-  plat::Ref<BattleDriveStandIn>& view = stage.view;
+  plat::Ref<BattleScreen_View>& view = stage.view;
+  plat::Ref<testing_support::StageBattlePanel>& display = stage.display;
   plat::Ref<DriveShipPanel2>& panel = stage.panel;
 };
 
@@ -44,7 +45,8 @@ TEST_F(DriveShipPanelTest, TheFirstOpeningJumpsTheStarsFlagshipInAndLaterOnesHan
   ASSERT_TRUE(panel->driveShip);
   DriveShip& ship = *panel->driveShip;
   EXPECT_EQ(ship.Mode(), Mode::JumpIn);
-  EXPECT_TRUE(view->driveShippanel);
+  EXPECT_TRUE(display->driveShippanel);
+  EXPECT_FALSE(display->shown()) << "the display stays down while piloting";
   EXPECT_EQ(BattleSceneBehaviour::FlagShip.get(), &ship);
   EXPECT_TRUE(panel->m_DriveShipJumpInEffectObject);
   auto* camera = plat::Camera::main();
@@ -63,7 +65,8 @@ TEST_F(DriveShipPanelTest, TheFirstOpeningJumpsTheStarsFlagshipInAndLaterOnesHan
   EXPECT_EQ(ship.Mode(), Mode::Auto);
   EXPECT_FALSE(panel->shown());
   EXPECT_FALSE(panel->m_DriveShipJumpInEffectObject);
-  EXPECT_FALSE(view->driveShippanel);
+  EXPECT_FALSE(display->driveShippanel);
+  EXPECT_TRUE(display->shown()) << "leaving the flagship brings the display back";
   rig.Steps(2);
   EXPECT_EQ(camera->gameObject().GetComponent<DriveShipCameraFollow>(), nullptr);
 
@@ -94,7 +97,7 @@ TEST_F(DriveShipPanelTest, AStarWithoutAShipRowKeepsThePanelClosed) {
   open();
   EXPECT_FALSE(panel->driveShip);
   EXPECT_FALSE(panel->shown());
-  EXPECT_FALSE(view->driveShippanel);
+  EXPECT_FALSE(display->driveShippanel);
   EXPECT_EQ(model().listenerCount(), 0u);
   EXPECT_TRUE(log.contains("no star row 3"));
 }
@@ -180,9 +183,10 @@ TEST_F(DriveShipPanelTest, ClosingResetsAimsAtTheFlagshipInTheNextStepAndLeaving
   open();
   EXPECT_TRUE(panel->shown());
   panel->GetModel()->UIState(false);  // as during a turn-round
-  view->gameObject().SetActive(false);
+  view->hide();
   EXPECT_FALSE(panel->shown());
-  EXPECT_FALSE(view->driveShippanel);
+  EXPECT_FALSE(display->shown());
+  EXPECT_FALSE(display->driveShippanel);
   EXPECT_EQ(panel->driveShip->Mode(), Mode::Auto);
   EXPECT_EQ(panel->GetModel()->listenerCount(), 0u);
 }
