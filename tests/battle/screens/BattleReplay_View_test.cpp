@@ -23,9 +23,11 @@
 #include "core/Messenger.h"
 #include "core/scene/SceneHooks.h"
 #include "core/tables/rows/Progress.h"
+#include "platform/ui/Label.h"
 #include "player/PlayerServices.h"
 #include "tests/battle/screens/BattleScreensRig.h"
 #include "tests/support/FixedOrbitCamera.h"
+#include "tests/support/TableRows.h"
 
 namespace battle_replay_view_test {
 
@@ -170,11 +172,13 @@ TEST_F(BattleReplayViewTest, TheClockCountsSecondsFromOneAndTheValuesFollowTheRe
   EXPECT_EQ(journal, (Strings{"unlock", "pitch -70 70", "free view"}));
   fadeOut();
   EXPECT_EQ(model.TimeLastProperty.get(), "1 seconds");
-  EXPECT_EQ(model.RankIconProperty.get(), "IC_Rank_1") << "no defender, no rank row";
   EXPECT_FALSE(model.InRECProperty.get());
   rig.advance(65.0f);
   EXPECT_EQ(model.TimeLastProperty.get(), "1 minute 6 seconds");
   EXPECT_DOUBLE_EQ(model.count(), 66.0);
+  plat::GameObject* label = rig.h.engine().Find("UIRoot/UIManager/BattleReplay/Top/TimeLast");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetComponent<plat::ui::Label>()->text, "1 minute 6 seconds") << "the template binds the clock";
 
   journal.clear();
   rig.manager->Back();
@@ -185,6 +189,36 @@ TEST_F(BattleReplayViewTest, TheClockCountsSecondsFromOneAndTheValuesFollowTheRe
   EXPECT_EQ(view.startTime(), 0.0f);
   rig.advance(3.0f);
   EXPECT_EQ(model.TimeLastProperty.get(), "1 minute 6 seconds") << "the clock stopped with the screen";
+}
+
+TEST_F(BattleReplayViewTest, TheDefenderShowsItsNameAndTheIconOfItsRankRow) {
+  auto rank = testing_support::row<MilitaryRank>(3);
+  rank->rankIcon = "IC_Rank_3";
+  rig.tables->miltaryRank.Add(rank);
+  struct Case {
+    const char* name;
+    bool defender;
+    std::int16_t rank;
+    const char* shownName;
+    const char* icon;
+  };
+  const Case cases[] = {
+      {"ranked", true, 3, "Vela", "IC_Rank_3"},
+      {"rank row missing", true, 4, "Vela", "IC_Rank_1"},
+      {"no defender", false, 0, "", "IC_Rank_1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::shared_ptr<AtkFleet> side = c.defender ? rig.side(7, "Vela") : nullptr;
+    if (side) BattleScreensRig::headOf(side).head.rankSid = c.rank;
+    BattleManager::defender(side);
+    BattleReplay_View& view = open({});
+    fadeOut();
+    EXPECT_EQ(view.m_model->DefendNameProperty.get(), c.shownName);
+    EXPECT_EQ(view.m_model->RankIconProperty.get(), c.icon);
+    rig.manager->Back();
+    rig.frame();
+  }
 }
 
 TEST_F(BattleReplayViewTest, CloseIsIgnoredDuringTheFadeAndLeavesARunningReplayForThePanelBefore) {
