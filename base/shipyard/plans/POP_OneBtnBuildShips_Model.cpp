@@ -26,6 +26,22 @@ Proto::formation* firstEntryOf(Plan& plan, std::int32_t shipType) {
   return nullptr;
 }
 
+// Shows the value in the n-th item, made anew past the end, and counts it.
+template <class Item, class Value>
+void refillAt(plat::bind::ObservableList<Item>& list, std::size_t& n, const Value& value) {
+  if (n < list.size()) {
+    list.at(n)->Refresh(value);
+  } else {
+    list.add(std::make_shared<Item>(value));
+  }
+  ++n;
+}
+
+template <class Item>
+void trimTo(plat::bind::ObservableList<Item>& list, std::size_t n) {
+  while (list.size() > n) list.removeAt(list.size() - 1);
+}
+
 }  // namespace
 
 Model::POP_OneBtnBuildShips_Model(plat::Ref<POP_OneBtnBuildShips_View> view) : m_view(std::move(view)) {
@@ -90,16 +106,10 @@ void Model::RefreshProgramList() {
   std::size_t n = 0;
   if (service) {
     for (const auto& [num, plan] : service->produceProgramDic) {
-      if (!plan) continue;
-      if (n < ProgramList.size()) {
-        ProgramList.at(n)->Refresh(plan);
-      } else {
-        ProgramList.add(std::make_shared<ProgramItem>(plan));
-      }
-      ++n;
+      if (plan) refillAt(ProgramList, n, plan);
     }
   }
-  while (ProgramList.size() > n) ProgramList.removeAt(ProgramList.size() - 1);
+  trimTo(ProgramList, n);
   if (ProgramList.size() == 0) return;
   for (const auto& item : ProgramList.items()) item->Toggle(false);
   std::shared_ptr<ProgramItem> chosen;
@@ -133,15 +143,10 @@ void Model::RefreshSelectShipList() {
     for (const auto& [type, ship] : *ships->Ships()) {
       if (!ship) continue;
       if (plan && type != editShipType && firstEntryOf(*plan, type)) continue;
-      if (n < SelectShipList.size()) {
-        SelectShipList.at(n)->Refresh(ship);
-      } else {
-        SelectShipList.add(std::make_shared<ProgramShipItem>(ship));
-      }
-      ++n;
+      refillAt(SelectShipList, n, ship);
     }
   }
-  while (SelectShipList.size() > n) SelectShipList.removeAt(SelectShipList.size() - 1);
+  trimTo(SelectShipList, n);
 }
 
 void Model::SetCount(std::int64_t count) {

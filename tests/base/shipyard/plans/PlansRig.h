@@ -1,7 +1,7 @@
 #pragma once
 // The build plans on the station screens' rig: ship rows of types 1 to 4 (population
-// 2, 3, 5, 1; metal 100, 200, 50, 10), the player owning types 1 (4 ships) and 2 (1),
-// so 11 population in use of 30, metal 500 of a 1000 cap; the plan service with its
+// 2, 3, 5, 1; metal 100, 200, 50, 10), the player owning types 1 (4 ships), 2 (1)
+// and 3 (none left), so 11 population in use of 30, metal 500 of a 1000 cap; the plan service with its
 // reply handlers; plan messages built and delivered as the server sends them.
 #include <cstdint>
 #include <memory>
@@ -66,7 +66,7 @@ class PlansRig {
     rig.own(571);  // 30 population
     rig.player().Metal(500);
     auto owned = std::make_shared<ShipFactoryManager::ShipMap>();
-    for (auto [sid, count] : {std::pair<std::int16_t, std::int16_t>{3101, 4}, {3102, 1}}) {
+    for (auto [sid, count] : {std::pair<std::int16_t, std::int16_t>{3101, 4}, {3102, 1}, {3103, 0}}) {
       auto copy = rig.tables->shipSample.getInstance(sid);
       copy->Count(count);
       (*owned)[copy->type] = copy;
