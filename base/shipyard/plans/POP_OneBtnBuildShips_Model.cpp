@@ -15,7 +15,7 @@
 
 namespace {
 
-using Model = POP_OneBtnBuildShips_Model;
+using PlanPopupModel = POP_OneBtnBuildShips_Model;
 using Plan = ShipFactoryPrograms::Plan;
 
 // The first entry of the plan with that ship type, or none.
@@ -44,7 +44,7 @@ void trimTo(plat::bind::ObservableList<Item>& list, std::size_t n) {
 
 }  // namespace
 
-Model::POP_OneBtnBuildShips_Model(plat::Ref<POP_OneBtnBuildShips_View> view) : m_view(std::move(view)) {
+PlanPopupModel::POP_OneBtnBuildShips_Model(plat::Ref<POP_OneBtnBuildShips_View> view) : m_view(std::move(view)) {
   registerCollection("ProgramList", ProgramList);
   registerCollection("SelectShipList", SelectShipList);
   registerProperty("ShowSelectShip", ShowSelectShipProperty);
@@ -66,7 +66,7 @@ Model::POP_OneBtnBuildShips_Model(plat::Ref<POP_OneBtnBuildShips_View> view) : m
   }));
 }
 
-void Model::lastSelectPrograItem(const std::shared_ptr<ProgramItem>& item) {
+void PlanPopupModel::lastSelectPrograItem(const std::shared_ptr<ProgramItem>& item) {
   if (lastSelectPrograItem_) {
     lastSelectPrograItem_->Toggle(false);
     if (lastSelectPrograItem_->ShowEdit()) lastSelectPrograItem_->ReduceListData();
@@ -75,33 +75,33 @@ void Model::lastSelectPrograItem(const std::shared_ptr<ProgramItem>& item) {
   if (item) item->Toggle(true);
 }
 
-void Model::lastSelectShip(const std::shared_ptr<ProgramShipItem>& item) {
+void PlanPopupModel::lastSelectShip(const std::shared_ptr<ProgramShipItem>& item) {
   if (item == lastSelectShip_) return;
   if (lastSelectShip_) lastSelectShip_->ToggleProperty.set(false);
   lastSelectShip_ = item;
   if (item) item->ToggleProperty.set(true);
 }
 
-void Model::Open() {
+void PlanPopupModel::Open() {
   ShipFactoryPrograms::SendGetOnPointFormation();
   AddListener();
   RefreshHangarPopulation();
   RefreshProgramList();
 }
 
-void Model::Close() {
+void PlanPopupModel::Close() {
   lastSelectPrograItem(nullptr);
   RemoveListener();
 }
 
-void Model::RefreshHangarPopulation() {
+void PlanPopupModel::RefreshHangarPopulation() {
   ShipFactoryManager* ships = ShipFactoryManager::Find();
   const std::int32_t used = ships ? ships->getCurrentShipCap() : 0;
   const std::int32_t cap = Player::player ? Player::player->getMaxShipCap() : 0;
   HangarPopulationProperty.set(fmt::format("{0}/{1}", used, cap));
 }
 
-void Model::RefreshProgramList() {
+void PlanPopupModel::RefreshProgramList() {
   ShipFactoryPrograms* service = ShipFactoryPrograms::Find();
   std::size_t n = 0;
   if (service) {
@@ -126,7 +126,7 @@ void Model::RefreshProgramList() {
   lastSelectPrograItem(chosen);
 }
 
-void Model::OpenSelectShipPage(std::int32_t shipType) {
+void PlanPopupModel::OpenSelectShipPage(std::int32_t shipType) {
   editShipType = shipType;
   ShowSelectShipProperty.set(true);
   lastSelectShip(nullptr);
@@ -135,7 +135,7 @@ void Model::OpenSelectShipPage(std::int32_t shipType) {
   RefreshSelectShipList();
 }
 
-void Model::RefreshSelectShipList() {
+void PlanPopupModel::RefreshSelectShipList() {
   ShipFactoryManager* ships = ShipFactoryManager::Find();
   Plan* plan = lastSelectPrograItem_ ? lastSelectPrograItem_->m_data.get() : nullptr;
   std::size_t n = 0;
@@ -149,11 +149,11 @@ void Model::RefreshSelectShipList() {
   trimTo(SelectShipList, n);
 }
 
-void Model::SetCount(std::int64_t count) {
+void PlanPopupModel::SetCount(std::int64_t count) {
   AddShipCountProperty.set(static_cast<std::int32_t>(std::clamp<std::int64_t>(count, kMinCount, kMaxCount)));
 }
 
-void Model::CountTyped(const std::string& text) {
+void PlanPopupModel::CountTyped(const std::string& text) {
   if (text.empty()) return;
   std::int32_t value = 0;
   const char* end = text.data() + text.size();
@@ -166,7 +166,7 @@ void Model::CountTyped(const std::string& text) {
   SetCount(value);
 }
 
-void Model::RemoveShip(std::int32_t shipType) {
+void PlanPopupModel::RemoveShip(std::int32_t shipType) {
   if (!lastSelectPrograItem_ || !lastSelectPrograItem_->m_data) return;
   auto* entries = lastSelectPrograItem_->m_data->mutable_formation();
   for (int i = 0; i < entries->size(); ++i) {
@@ -177,7 +177,7 @@ void Model::RemoveShip(std::int32_t shipType) {
   }
 }
 
-void Model::ProduceResult(const Proto::LOGIC_CLIENT_ONE_POINT_PRODUCE_FORMATION& reply) {
+void PlanPopupModel::ProduceResult(const Proto::LOGIC_CLIENT_ONE_POINT_PRODUCE_FORMATION& reply) {
   if (!reply.result().is_success()) {
     PopServerWarning(reply.result().err_info());
     Exitpage();
@@ -188,7 +188,7 @@ void Model::ProduceResult(const Proto::LOGIC_CLIENT_ONE_POINT_PRODUCE_FORMATION&
   ShipFactoryPrograms::SendGetOnPointFormation();
 }
 
-void Model::Exitpage() {
+void PlanPopupModel::Exitpage() {
   if (m_view) {
     m_view->Close();
   } else {
@@ -196,7 +196,7 @@ void Model::Exitpage() {
   }
 }
 
-void Model::DelecteSelect() {
+void PlanPopupModel::DelecteSelect() {
   if (editShipType == -1) {
     CloseSelectShipPage();
     return;
@@ -211,7 +211,7 @@ void Model::DelecteSelect() {
   }
 }
 
-void Model::SureSelect() {
+void PlanPopupModel::SureSelect() {
   if (!lastSelectShip_ || !lastSelectShip_->m_ship) {
     Corvane::UI::UITopManager::popWarning("Plan_is_null");
     return;
@@ -231,7 +231,7 @@ void Model::SureSelect() {
   lastSelectPrograItem_->RefreshShipList();
 }
 
-void Model::AddListener() {
+void PlanPopupModel::AddListener() {
   RemoveListener();
   auto on = [this](EGameEvent e, auto listener) { listeners_.emplace_back(Messenger::AddListener(e, std::move(listener))); };
   on(EGameEvent::E_GET_ON_POINT_FORMATION_RSP, Listener<>(this, "PlanList", [this] { RefreshProgramList(); }));

@@ -36,7 +36,7 @@ std::int64_t populationInUse() {
 }
 
 std::int32_t maxShipCap() { return Player::player ? Player::player->getMaxShipCap() : 0; }
-std::int32_t playerMetal() { return Player::player ? Player::player->Metal() : 0; }
+std::int32_t heldMetal() { return Player::player ? Player::player->Metal() : 0; }
 
 }  // namespace
 
@@ -112,7 +112,7 @@ void ProgramItem::RefreshShipList() {
   needMetalValue = saturated(metal);
   const bool overCap = populationInUse() + needPopulation > maxShipCap();
   NeedPopulationProperty.set(fmt::format(fmt::runtime(overCap ? kRedTotal : kGreyTotal), needPopulation));
-  const bool short_ = playerMetal() < needMetalValue;
+  const bool short_ = heldMetal() < needMetalValue;
   NeedMetalValueProperty.set(fmt::format(fmt::runtime(short_ ? kRedTotal : kGreyTotal), needMetalValue));
 }
 
@@ -152,7 +152,7 @@ void ProgramItem::Make() {
     ShowEdit(false);
     return;
   }
-  const std::int32_t metal = playerMetal();
+  const std::int32_t metal = heldMetal();
   const std::int32_t metalCap = Player::player ? Player::player->getMetalCap() : 0;
   if (metal < needMetalValue && metal < metalCap) {
     if (playerServices().popCoinBuyRes) {

@@ -8,13 +8,13 @@ namespace {
 
 using namespace plans_testing;
 using Entries = std::vector<std::pair<std::int32_t, std::int32_t>>;
-using Model = POP_OneBtnBuildShips_Model;
+using PopupModel = POP_OneBtnBuildShips_Model;
 
 class BuildPlanPopup : public ::testing::Test {
  protected:
   BuildPlanPopup() { plans.rig.startManager(); }
 
-  Model& open() {
+  PopupModel& open() {
     ShipFactoryPrograms::CreateOneBtnCreateShipPage({});
     plat::GameObject* object = plans.rig.manager->gameObject().FindChild("POP_OneBtnBuildShips(Clone)");
     EXPECT_NE(object, nullptr);
@@ -25,18 +25,18 @@ class BuildPlanPopup : public ::testing::Test {
   }
   // The plan of that number as the table holds it.
   Plan& held(std::int32_t num) { return **plans.service().produceProgramDic.find(num); }
-  static std::vector<std::int32_t> offered(Model& m) {
+  static std::vector<std::int32_t> offered(PopupModel& m) {
     std::vector<std::int32_t> types;
     for (const auto& item : m.SelectShipList.items()) types.push_back(item->ShipType());
     return types;
   }
-  static std::vector<bool> toggles(Model& m) {
+  static std::vector<bool> toggles(PopupModel& m) {
     std::vector<bool> on;
     for (const auto& item : m.ProgramList.items()) on.push_back(item->Toggle());
     return on;
   }
   // The model's plan card selected, then edited.
-  static ProgramItem& editSelected(Model& m) {
+  static ProgramItem& editSelected(PopupModel& m) {
     m.lastSelectPrograItem()->Edit();
     return *m.lastSelectPrograItem();
   }
@@ -47,7 +47,7 @@ class BuildPlanPopup : public ::testing::Test {
 };
 
 TEST_F(BuildPlanPopup, OpeningAsksForThePlansAndSelectsTheFirst) {
-  Model& m = open();
+  PopupModel& m = open();
   EXPECT_EQ(plans.count(ShipFactoryPrograms::SHIP_GETLIST), 1u);
   EXPECT_EQ(m.HangarPopulationProperty.get(), "11/30");
   EXPECT_EQ(m.listenerCount(), 6u);
@@ -70,7 +70,7 @@ TEST_F(BuildPlanPopup, OpeningAsksForThePlansAndSelectsTheFirst) {
 }
 
 TEST_F(BuildPlanPopup, AfterProducingTheRefreshedListSelectsThePlanOfThatNumber) {
-  Model& m = open();
+  PopupModel& m = open();
   // Plan number 1 stands at position 2 and position 1 holds number 2.
   PlansRig::listReply({}, {plan(4, {}), plan(2, {}), plan(1, {{1, 1, 0}})});
   m.ProgramList.SelectItem(2);
@@ -88,7 +88,7 @@ TEST_F(BuildPlanPopup, AfterProducingTheRefreshedListSelectsThePlanOfThatNumber)
 }
 
 TEST_F(BuildPlanPopup, TheShipPageAddsReplacesAndRemovesEntriesOfTheEditedPlan) {
-  Model& m = open();
+  PopupModel& m = open();
   PlansRig::listReply({}, {plan(7, {{1, 2, 0}})});
   ProgramItem& card = editSelected(m);
   // An empty slot: every owned type not in the plan.
@@ -137,7 +137,7 @@ TEST_F(BuildPlanPopup, TheShipPageAddsReplacesAndRemovesEntriesOfTheEditedPlan) 
 }
 
 TEST_F(BuildPlanPopup, CountsStayWithinOneAnd99999WhetherSteppedOrTyped) {
-  Model& m = open();
+  PopupModel& m = open();
   PlansRig::listReply({}, {plan(7, {})});
   editSelected(m).ShipList.at(0)->AddShip();
   m.SetCount(5);
@@ -162,7 +162,7 @@ TEST_F(BuildPlanPopup, CountsStayWithinOneAnd99999WhetherSteppedOrTyped) {
 }
 
 TEST_F(BuildPlanPopup, ClosingDiscardsAnOpenEditAndDestroysThePopup) {
-  Model& m = open();
+  PopupModel& m = open();
   PlansRig::listReply({}, {plan(7, {{1, 2, 0}, {2, 1, 1}})});
   ProgramItem& card = editSelected(m);
   card.ShipList.at(0)->ReduceShip();
@@ -177,7 +177,7 @@ TEST_F(BuildPlanPopup, ClosingDiscardsAnOpenEditAndDestroysThePopup) {
   plans.rig.frame();
   EXPECT_FALSE(view);
   // The next opening is a new pop-up that selects the first plan again.
-  Model& again = open();
+  PopupModel& again = open();
   EXPECT_FALSE(again.selectedNum.has_value());
   EXPECT_EQ(toggles(again), (std::vector<bool>{true}));
 }
