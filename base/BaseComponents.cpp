@@ -9,6 +9,7 @@
 #include "base/refinery/Refines_View.h"
 #include "base/screens/CommandCenter_View.h"
 #include "base/screens/Hangar_View.h"
+#include "base/shipyard/plans/POP_OneBtnBuildShips.h"
 #include "base/speedup/POP_StepUpProduction.h"
 #include "base/turrets/deploy/TurretDeploy_View.h"
 #include "base/turrets/deploy/TurretDragButton.h"
@@ -24,6 +25,7 @@ void RegisterBaseScreens() {
   using plat::ui::TemplateRegistry;
   POP_StepUpProduction_View::Register();
   POP_TurretOrGuardUp_View::Register();
+  POP_OneBtnBuildShips_View::Register();
   RegisterTurretStage();
   Building_View::Register();
   DetailPanel_View::Register();

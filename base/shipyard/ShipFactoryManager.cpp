@@ -23,7 +23,10 @@
 
 using Corvane::Net::ByteBuffer;
 
-void ShipFactoryManager::UnInitialize() { ships_ = std::make_shared<ShipMap>(); }
+void ShipFactoryManager::UnInitialize() {
+  ships_ = std::make_shared<ShipMap>();
+  programs.UnInitialize();
+}
 
 void ShipFactoryManager::BytesReadShips(ByteBuffer& buffer, bool canAdd) {
   auto map = std::make_shared<ShipMap>();

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "base/shipyard/plans/ShipFactoryPrograms.h"
 #include "core/IManager.h"
 #include "core/tables/rows/Units.h"
 
@@ -21,9 +22,9 @@ class ShipFactoryManager : public IManager {
   using ShipMap = std::map<std::int8_t, std::shared_ptr<Ship>>;
 
   void Initialize() override {}
-  // Back at login: no owned ships.
+  // Back at login: no owned ships, no plans.
   void UnInitialize() override;
-  void RegistNetHandler() override {}
+  void RegistNetHandler() override { ShipFactoryPrograms::RegistNetHandler(); }
 
   // The owned ships; replaced by a new map on every ship list.
   const std::shared_ptr<ShipMap>& Ships() const { return ships_; }
@@ -57,6 +58,9 @@ class ShipFactoryManager : public IManager {
 
   // The registered manager, or none.
   static ShipFactoryManager* Find();
+
+  // The build plans.
+  ShipFactoryPrograms programs;
 
  private:
   std::shared_ptr<ShipMap> ships_ = std::make_shared<ShipMap>();

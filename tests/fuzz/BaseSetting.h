@@ -36,8 +36,9 @@ inline void resetBase() {
 }
 
 // After the reset: `now` is the clock the timers read; the services are
-// installed, initialised and registered with the dispatch.
-inline void setUpBase(float& now, std::shared_ptr<const SampleFactory> tables) {
+// installed (with the target's own, when given), initialised and registered
+// with the dispatch.
+inline void setUpBase(float& now, std::shared_ptr<const SampleFactory> tables, void (*installMore)() = nullptr) {
   static const bool once = [] {
     plat::log::setEcho(false);
     (void)stillEngine();
@@ -49,6 +50,7 @@ inline void setUpBase(float& now, std::shared_ptr<const SampleFactory> tables) {
   SampleFactoryComponent::setTables(std::move(tables));
   SetGameRequestSender([](Corvane::Net::ByteBuffer&, std::int16_t, std::int32_t) {});
   InstallBase();
+  if (installMore) installMore();
   GeneralManager::InitManager();
   GeneralManager::RegistNetHandler();
 }
