@@ -343,7 +343,7 @@ std::shared_ptr<Player::PropMap> Player::readPropSection(ByteBuffer& buffer, con
       plat::log::error(fmt::format("read props err sid:{}", sid));
       continue;
     }
-    prop->number = number;
+    prop->number(number);
     if (before && !before->count(sid)) prop->IsNew = true;
     (*map)[sid] = prop;
   }
@@ -397,6 +397,8 @@ Player& Player::bytesRead(ByteBuffer& buffer) {
   auto& sections = snapshotSections();
   hasGetMonthCard = false;
   ZoneIndex(0);
+  // Hourglass counts come with the refresh reply and the gains that follow a snapshot.
+  for (const auto& hourglass : TimeHourglassList()) hourglass->count = 0;
   if (services.onSnapshotStart) services.onSnapshotStart();
   if (services.callHost) services.callHost("login", services.loginArgument ? services.loginArgument() : std::string());
 
