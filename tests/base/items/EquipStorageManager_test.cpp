@@ -13,6 +13,7 @@ using base_tests::BaseRig;
 using base_tests::ItemsRig;
 using testing_support::Bytes;
 using testing_support::ReplyCase;
+using testing_support::row;
 
 class EquipStorageManagerTest : public ::testing::Test {
  protected:
