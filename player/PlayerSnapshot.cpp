@@ -362,15 +362,15 @@ void Player::EquipStorageBytesRead(ByteBuffer& buffer) {
   const int n = buffer.readShort();
   for (int i = 0; i < n; ++i) {
     const std::int16_t sid = buffer.readShort();
-    const std::int32_t uid = buffer.readInt();
     auto item = loadedTables().equipmentSample.getInstance(sid);
+    Equipment unknown;
+    (item ? *item : unknown).bytesRead(buffer);
     if (!item) {
       plat::log::error(fmt::format("read equipment err sid:{}", sid));
       continue;
     }
-    item->UID = uid;
     // A repeated unique id replaces the entry held under it.
-    (*equips)[uid] = item;
+    (*equips)[item->UID] = item;
   }
   EquipDic(equips);
   GearDic(BytesReadGears(buffer));

@@ -237,6 +237,35 @@ TEST_F(EquipmentRow, TheRecordReadsExactlyItsFourByteUid) {
   EXPECT_EQ(b.ints, 1);
 }
 
+TEST(ItemTables, TheMaterialGearHourglassAndGoodsFieldsAreRead) {
+  SampleContext<Props> props;
+  readTable("sample.props.xml", props);
+  auto a = props.get(3001);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->type, 1);
+  EXPECT_EQ(a->quality, 2);
+  EXPECT_EQ(a->equipments, "10701,10702");
+  EXPECT_EQ(a->integral, 9);
+  EXPECT_EQ(a->returnIntegral, 5);
+  EXPECT_EQ(a->path3D, "pic_a");
+  EXPECT_EQ(props.get(3002)->getWay, " 2,4");
+  EXPECT_EQ(props.get(3003)->getWay, "2:7");
+  SampleContext<Gear> gear;
+  readTable("sample.gear.xml", gear);
+  EXPECT_EQ(gear.get(909)->coinCost, 30);
+  EXPECT_EQ(gear.get(909)->subType, 1);
+  EXPECT_EQ(gear.get(909)->type, 2);
+  SampleContext<TimeHourglass> glasses;
+  readTable("sample.timehourglass.xml", glasses);
+  EXPECT_EQ(glasses.get(52)->cost, 200);
+  EXPECT_EQ(glasses.get(52)->sortid, 1);
+  EXPECT_EQ(glasses.get(52)->tips, "glass_1h_tip");
+  EXPECT_EQ(glasses.get(52)->count, 0);
+  SampleContext<MilitaryGoods> goods;
+  readTable("sample.militaryGoods.xml", goods);
+  EXPECT_EQ(goods.get(40)->propSid, 3001);
+}
+
 TEST(PropsNumber, ARiseFromNothingMarksNewExceptOnTheFirstSetting) {
   struct Case {
     const char* name;
