@@ -59,6 +59,11 @@ TEST_F(EquipStorageManagerTest, RequestsCarryTheirFieldsLittleEndian) {
   }
 }
 
+TEST_F(EquipStorageManagerTest, EveryReplyOfBothServicesHasItsHandler) {
+  for (std::int16_t id : EquipStorageManager::HandledReplies()) EXPECT_TRUE(GeneralManager::FindHandler(id)) << id;
+  for (std::int16_t id : EquipManager::HandledReplies()) EXPECT_TRUE(GeneralManager::FindHandler(id)) << id;
+}
+
 TEST_F(EquipStorageManagerTest, UsingABuffItemNoneHeldSendsNothing) {
   EXPECT_FALSE(EquipStorageManager::SendUseBuff(909));
   EXPECT_TRUE(rig.sent.empty());
