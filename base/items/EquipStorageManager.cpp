@@ -4,8 +4,6 @@
 
 #include "base/ServerText.h"
 #include "base/items/MaterialsBlock.h"
-#include "base/shipyard/ShipFactoryManager.h"
-#include "battle/ammo/AmmoManager.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
 #include "core/tables/SampleFactoryComponent.h"
@@ -173,6 +171,13 @@ void EquipStorageManager::SendDestoryAmmos(std::uint8_t ammoType, std::int16_t c
     b.writeShort(count);
   });
 }
+
+std::shared_ptr<ShipFactoryManager::ShipMap> EquipStorageManager::AllShipCache() {
+  const ShipFactoryManager* shipyard = ShipFactoryManager::Find();
+  return shipyard ? shipyard->Ships() : nullptr;
+}
+
+AmmoManager::AmmoMap& EquipStorageManager::AllAmmoCache() { return AmmoManager::ammos; }
 
 // ---- goods ----
 
@@ -371,7 +376,11 @@ void EquipStorageManager::OnShipDestroy(ByteBuffer& b) {
   if (!storageSucceeded(b)) return;
   const auto type = static_cast<std::int8_t>(b.readByte_());
   const std::int16_t count = b.readShort();
-  if (ShipFactoryManager* ships = ShipFactoryManager::Find()) ships->setShip(type, count);
+  if (auto ships = AllShipCache()) {
+    for (const auto& [key, ship] : *ships) {
+      if (ship && ship->type == type) ship->Count(count);
+    }
+  }
   Messenger::Broadcast(EGameEvent::E_Ship_Destroy_RSP, type, count);
 }
 
@@ -379,7 +388,9 @@ void EquipStorageManager::OnAmmoDestroy(ByteBuffer& b) {
   if (!storageSucceeded(b)) return;
   const auto type = static_cast<std::int8_t>(b.readByte_());
   const std::int16_t count = b.readShort();
-  if (auto* ammo = AmmoManager::ammos.find(type); ammo && *ammo) (*ammo)->Count = count;
+  for (const auto& [key, ammo] : AllAmmoCache()) {
+    if (ammo && ammo->type == type) ammo->Count = count;
+  }
   Messenger::Broadcast(EGameEvent::E_Ammo_Destroy_RSP, type, count);
   Messenger::Broadcast(EGameEvent::E_AMMO_SELECT_RSP);
 }

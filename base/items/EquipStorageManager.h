@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "base/items/PendingRequest.h"
+#include "base/shipyard/ShipFactoryManager.h"
+#include "battle/ammo/AmmoManager.h"
 #include "core/IManager.h"
 #include "core/tables/rows/Items.h"
 #include "net/ByteBuffer.h"
@@ -88,6 +90,11 @@ class EquipStorageManager : public IManager {
   bool InProduce() const { return make_.active(); }
   bool StrengthenPending() const { return strengthen_.active(); }
   bool LevelUpPending() const { return levelUp_.active(); }
+
+  // The player's ship stacks as the shipyard holds them, asked anew each call
+  // (none without the shipyard service), and the tactical weapons by type.
+  static std::shared_ptr<ShipFactoryManager::ShipMap> AllShipCache();
+  static AmmoManager::AmmoMap& AllAmmoCache();
 
   // Seconds until the material shop's next goods; set by 1238 and 1239.
   std::int32_t goodsRfreshTime = 0;

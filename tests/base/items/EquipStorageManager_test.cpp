@@ -80,6 +80,10 @@ TEST_F(EquipStorageManagerTest, EachReplyAppliesItsValuesAndTails) {
   ship->type = 5;
   ship->Count(8);
   (*ships)[5] = ship;
+  auto other = row<Ship>(2);
+  other->type = 6;
+  other->Count(4);
+  (*ships)[6] = other;
   ShipFactoryManager* shipyard = ShipFactoryManager::Find();
   ASSERT_NE(shipyard, nullptr);
   shipyard->ReplaceShips(ships);
@@ -216,6 +220,7 @@ TEST_F(EquipStorageManagerTest, EachReplyAppliesItsValuesAndTails) {
       {"scrap ships", 1257, [](Bytes& b) { b.b(true).u8(5).i16(0); },
        [&] {
          EXPECT_EQ(ship->Count(), 0);
+         EXPECT_EQ(other->Count(), 4);
          expectEvents({"ships 5 0"});
        }},
       {"scrap weapons", 1282, [](Bytes& b) { b.b(true).u8(2).i16(4); },
