@@ -302,3 +302,22 @@ TEST(ResolveReturn, IsMultipliedWithoutOverflow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EquipStorageReplies, ACutReplyChangesNothing) {
+  ItemsRig rig;
+  Player& p = *Player::player;
+  p.Crystal(50);
+  ASSERT_TRUE(rig.storage().SendMakeEquip(10701));
+  // The materials block promises two entries and carries one.
+  EXPECT_ANY_THROW(BaseRig::reply(1178, Bytes().b(true).i32(6001).i32(900).u8(2).i16(3001).i32(3)));
+  EXPECT_EQ(p.Crystal(), 50);
+  EXPECT_EQ(p.GetPropNum(3001), 0);
+  EXPECT_EQ(p.GetEquipment(6001), nullptr);
+  EXPECT_FALSE(rig.storage().InProduce());
+  EXPECT_ANY_THROW(BaseRig::reply(1179, Bytes().b(true).i32(900).i8(1).i16(3001)));
+  EXPECT_EQ(p.Crystal(), 50);
+}
+
+}  // namespace
