@@ -1,5 +1,6 @@
 #include "base/EconomyWiring.h"
 
+#include "base/items/EquipManager.h"
 #include "base/items/EquipStorageManager.h"
 #include "base/refinery/RefineManager.h"
 #include "base/storage/StorageManager.h"
@@ -14,5 +15,6 @@ void InstallStationEconomy() {
   };
   InstallStorageManager();
   InstallEquipStorageManager();
+  InstallEquipManager();
   plat::ui::TemplateRegistry::Register<Storage_View>("Storage_View");
 }

@@ -92,12 +92,12 @@ void addStacks(const SampleFactory* tables, Player::PropMap& stacks,
     const auto id = rowId(record.sid());
     auto held = id ? stacks.find(*id) : stacks.end();
     if (held != stacks.end()) {
-      held->second->number = plus(held->second->number, record.count());
+      held->second->number(plus(held->second->number(), record.count()));
       continue;
     }
     auto copy = rowCopy(tables, &SampleFactory::propsSample, kind, record.sid());
     if (!copy) continue;
-    copy->number = record.count();
+    copy->number(record.count());
     stacks.emplace(*id, copy);
   }
 }

@@ -96,7 +96,8 @@ Player::HourglassList& Player::TimeHourglassList() {
     timeHourglassList_ = std::make_unique<HourglassList>();
     if (const SampleFactory* t = SampleFactoryComponent::CurrentTables()) {
       for (std::size_t i = 0; i < t->timeHourglassSample.Count(); ++i) {
-        timeHourglassList_->push_back(std::const_pointer_cast<TimeHourglass>(t->timeHourglassSample.Item(i)));
+        // Copies: the held counts are the player's, never the shared rows'.
+        timeHourglassList_->push_back(std::static_pointer_cast<TimeHourglass>(t->timeHourglassSample.Item(i)->Clone()));
       }
     }
   }
@@ -112,15 +113,15 @@ void Player::applyPropNumber(std::shared_ptr<PropMap>& map, std::int16_t sid, st
   if (!map) map = std::make_shared<PropMap>();
   auto it = map->find(sid);
   if (it != map->end()) {
-    it->second->number = number;
+    it->second->number(number);
   } else {
     const SampleFactory* t = SampleFactoryComponent::CurrentTables();
     auto copy = t ? t->propsSample.getInstance(sid) : nullptr;
     if (!copy) return;
-    copy->number = number;
+    copy->number(number);
     it = map->emplace(sid, copy).first;
   }
-  if (it->second->number < 1) map->erase(it);
+  if (it->second->number() < 1) map->erase(it);
 }
 
 void Player::ModifyProps(std::int16_t sid, std::int32_t number) {
@@ -144,7 +145,7 @@ bool Player::CheckProps(std::int16_t sid, std::int32_t number) const {
 std::int32_t Player::GetPropNum(std::int16_t sid) const {
   if (!propDic_) return 0;
   auto it = propDic_->find(sid);
-  return it == propDic_->end() ? 0 : it->second->number;
+  return it == propDic_->end() ? 0 : it->second->number();
 }
 
 void Player::ModifyGears(std::int16_t sid, std::int32_t number) {
@@ -166,7 +167,7 @@ bool Player::CheckGears(std::int16_t sid, std::int32_t number) const { return Ge
 
 std::int32_t Player::GetGearsNum(std::int16_t sid) const {
   auto gear = GetGears(sid);
-  return gear ? gear->number : 0;
+  return gear ? gear->number() : 0;
 }
 
 std::shared_ptr<Props> Player::GetGears(std::int16_t sid) const {

@@ -343,7 +343,7 @@ std::shared_ptr<Player::PropMap> Player::readPropSection(ByteBuffer& buffer, con
       plat::log::error(fmt::format("read props err sid:{}", sid));
       continue;
     }
-    prop->number = number;
+    prop->number(number);
     if (before && !before->count(sid)) prop->IsNew = true;
     (*map)[sid] = prop;
   }
@@ -362,15 +362,15 @@ void Player::EquipStorageBytesRead(ByteBuffer& buffer) {
   const int n = buffer.readShort();
   for (int i = 0; i < n; ++i) {
     const std::int16_t sid = buffer.readShort();
-    const std::int32_t uid = buffer.readInt();
     auto item = loadedTables().equipmentSample.getInstance(sid);
+    Equipment unknown;
+    (item ? *item : unknown).bytesRead(buffer);
     if (!item) {
       plat::log::error(fmt::format("read equipment err sid:{}", sid));
       continue;
     }
-    item->UID = uid;
     // A repeated unique id replaces the entry held under it.
-    (*equips)[uid] = item;
+    (*equips)[item->UID] = item;
   }
   EquipDic(equips);
   GearDic(BytesReadGears(buffer));
@@ -397,6 +397,8 @@ Player& Player::bytesRead(ByteBuffer& buffer) {
   auto& sections = snapshotSections();
   hasGetMonthCard = false;
   ZoneIndex(0);
+  // Hourglass counts come with the refresh reply and the gains that follow a snapshot.
+  for (const auto& hourglass : TimeHourglassList()) hourglass->count = 0;
   if (services.onSnapshotStart) services.onSnapshotStart();
   if (services.callHost) services.callHost("login", services.loginArgument ? services.loginArgument() : std::string());
 

@@ -9,6 +9,7 @@
 #include "core/tables/rows/Buildings.h"
 #include "core/tables/rows/UnitReaders.h"
 #include "player/RefineryRecords.h"
+#include "player/StationEquipment.h"
 
 using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;
@@ -105,16 +106,12 @@ void readColonizeStation(ByteBuffer& b, ColonizeStation& station) {
   ReadStationRefineries(b, station);
   auto forts = readStationForts(b);
   requireEmpty(b.readShort(), "colonize station fleets");
-  const int equipment = b.readShort();
-  for (int i = 0; i < equipment; ++i) {
-    b.readShort();
-    b.readInt();
-    b.readByte_();
-  }
+  auto equipments = ReadStationEquipments(b);
   auto guards = readStationGuards(b);
   b.readInt();  // map type
   b.readInt();  // colonize state
   station.forts = std::move(forts);
+  station.equipments = std::move(equipments);
   station.guards = std::move(guards);
 }
 

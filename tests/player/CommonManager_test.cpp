@@ -206,7 +206,7 @@ TEST_F(CommonManagerTest, GainsAreAddedAsDeltasKindByKind) {
   rig.tables->guardSatelliteSample.Add(row<GuardSatellite>(42));
   rig.tables->blueMapsSample.Add(row<Blueprint>(43));
   auto held = row<Props>(901);
-  held->number = 2;
+  held->number(2);
   p.PropDic(std::make_shared<Player::PropMap>(Player::PropMap{{901, held}}));
   p.Coin(std::numeric_limits<std::int32_t>::max() - 1);
   p.Metal(30);
@@ -277,11 +277,11 @@ TEST_F(CommonManagerTest, GainsAreAddedAsDeltasKindByKind) {
   EXPECT_EQ(ships, std::vector<std::int32_t>{3});
   EXPECT_EQ(blueprints, std::vector<std::int32_t>{500});
   EXPECT_EQ(p.PropDic()->at(901), held);
-  EXPECT_EQ(held->number, 5);
-  EXPECT_EQ(p.PropDic()->at(902)->number, 4);
+  EXPECT_EQ(held->number(), 5);
+  EXPECT_EQ(p.PropDic()->at(902)->number(), 4);
   EXPECT_EQ(p.PropDic()->size(), 2u);
   ASSERT_TRUE(p.GearDic());
-  EXPECT_EQ(p.GearDic()->at(902)->number, 2);
+  EXPECT_EQ(p.GearDic()->at(902)->number(), 2);
   ASSERT_TRUE(p.EquipDic());
   EXPECT_EQ(p.EquipDic()->size(), 2u);
   EXPECT_EQ(p.GetEquipment(78)->sid, 951);

@@ -165,3 +165,28 @@ TEST(PlayerCollections, EachCollectionChangeIsBroadcastOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayerCollections, TheHourglassListHoldsCopiesZeroedByEverySnapshot) {
+  PlayerRig rig;
+  auto glass = testing_support::row<TimeHourglass>(9);
+  rig.tables->timeHourglassSample.Add(glass);
+  GeneralManager::RegistProtocal(1001, [](std::int16_t, Corvane::Net::ByteBuffer& b) {
+    Player::ReadSnapshot(b, SnapshotSource::Login);
+  });
+  const auto snapshot = [] {
+    Corvane::Net::ByteBuffer b(testing_support::writeSnapshot({}));
+    GeneralManager::FindHandler(1001)(1001, b);
+  };
+  snapshot();
+  auto& list = Player::player->TimeHourglassList();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_NE(list[0], glass);
+  list[0]->count = 3;
+  EXPECT_EQ(glass->count, 0);
+  snapshot();
+  EXPECT_EQ(Player::player->TimeHourglassList()[0]->count, 0);
+}
+
+}  // namespace

@@ -106,7 +106,9 @@ std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
     }
     o.i8(static_cast<std::int8_t>(held.forts.size()));
     writeForts(o, held.forts);
-    o.i16(0).i16(0);  // fleets, equipment
+    o.i16(0);  // fleets
+    o.i16(static_cast<std::int16_t>(held.equipments.size()));
+    for (const auto& e : held.equipments) o.i16(e.sid).i32(e.uid).u8(e.pos);
     o.u8(static_cast<std::uint8_t>(held.guards.size()));
     writeGuards(o, held.guards);
     o.i32(0).i32(0);

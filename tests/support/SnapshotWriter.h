@@ -103,6 +103,13 @@ struct SnapshotValues {
     std::vector<std::uint8_t> refineries;
     std::vector<FortEntry> forts;
     std::vector<GuardEntry> guards;
+    // The worn equipment in wire order: row id, uid, position.
+    struct Worn {
+      std::int16_t sid;
+      std::int32_t uid;
+      std::uint8_t pos;
+    };
+    std::vector<Worn> equipments;
   };
   std::map<std::int32_t, StationUnits> stationUnits;
   // The idle turrets and guards and the four job lists.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/containers/OrderedMap.h"
+#include "core/tables/rows/Items.h"
 #include "core/tables/rows/Units.h"
 
 class RefineBuilding;
@@ -150,6 +151,9 @@ class ColonizeStation : public Row<ColonizeStation, Buildable> {
   std::shared_ptr<FortMap> forts = std::make_shared<FortMap>();
   // The placed guard satellites in the server's order.
   std::vector<std::shared_ptr<GuardSatellite>> guards;
+  // The worn equipment by position (1 to 8), in the order the record listed it.
+  using EquipMap = plat::OrderedMap<std::uint8_t, std::shared_ptr<Equipment>>;
+  EquipMap equipments;
   // Level row: the unlocked turret slots, comma-separated decimal indices.
   std::string unlockAmm;
   // Energy capacity and the energy its units use.

@@ -3,50 +3,205 @@
 // The fields of each class come with the feature that reads them.
 #include <string_view>
 
-#include "core/tables/Sample.h"
-#include <string>
-#include <memory>
+#include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "core/tables/Sample.h"
+#include "core/tables/rows/ConfigTexts.h"
+#include "platform/containers/OrderedMap.h"
+
+// A material row and, as a copy with a count, the player's held stack of it.
 class Props : public Row<Props> {
  public:
   static constexpr std::string_view kClassName = "Props";
 
-  // Owned state: the number held and whether the player has not seen it yet.
-  std::int32_t number = 0;
+  // 1 a material, 2 a buff item.
+  std::int8_t type = 0;
+  // Grade 1 to 4, the frame colour.
+  std::int16_t quality = 0;
+  std::int32_t sortid = 0;
+  // Row ids of the equipment rows the material serves, comma separated.
+  std::string equipments;
+  std::string tips;
+  std::int32_t integral = 0;
+  // Where the material comes from, read by the source guide.
+  std::string getWay;
+  // Military points back for each unit resolved.
+  std::int32_t returnIntegral = 0;
+  std::string path3D;
+
+  // Owned state: how many more the material shop sells, and the new mark.
+  std::int32_t CanBuy = 0;
   bool IsNew = false;
+
+  // The held count. Setting 1 or more on a stack that held 0 or less marks it
+  // new, except on the first setting of this object.
+  std::int32_t number() const { return num_; }
+  void number(std::int32_t value);
+
+  // The snapshot's entry after its row id: the int32 count.
+  template <class Buffer>
+  Props& bytesRead(Buffer& buffer) {
+    number(buffer.readInt());
+    return *this;
+  }
+  // The protobuf stack (Proto::Props): its Count.
+  template <class Message>
+  Props& protoByteRead(const Message& message) {
+    number(message.count());
+    return *this;
+  }
+
+  static const plat::refl::Fields<Props>& fields();
+
+ private:
+  bool bFirst_ = true;
+  std::int32_t num_ = 0;
 };
 
+// A buff item: a props row of type 2 with its coin price.
 class Gear : public Row<Gear, Props> {
  public:
   static constexpr std::string_view kClassName = "Gear";
+
+  std::uint8_t subType = 0;
+  std::int32_t coinCost = 0;
+
+  static const plat::refl::Fields<Gear>& fields();
 };
 
+// What carries an item, and the sub kind of a ship modification.
+enum class EquipType : std::uint8_t { ET_ColonizeShip = 1, ET_Ship = 2 };
+enum class EquipSubType : std::int32_t { ShipModification = 1 };
+
+// The row of one level of one equipment item, and as a copy with a unique id
+// an item the player holds. Its texts are parsed each time they are asked for
+// (only pos is kept); a text that does not parse raises ConfigTextError.
 class Equipment : public Row<Equipment> {
  public:
   static constexpr std::string_view kClassName = "Equipment";
 
-  std::int32_t level = 0;
-  // The bonus the item adds to its attribute type.
-  float addValue = 0.0f;
+  // Entry 1 a flat addition, entry 2 a fraction of the base value.
+  using EntryMap = std::map<std::int32_t, float>;
+  // Attribute kind to its entries, in the order of the kind list.
+  using AttributeMap = plat::OrderedMap<std::int32_t, EntryMap>;
+
+  std::uint8_t equipType = 0;
+  // The item's line; lines 125 to 127 are never offered for making.
+  std::uint8_t uniqueType = 0;
+  // The attribute kind of the headline value (EquipAtrType).
   std::int32_t type = 0;
-  // 1: a modification item.
-  std::int32_t subType = 0;
-  // Items of one uniqueType replace each other on a ship.
-  std::int32_t uniqueType = 0;
-  std::int32_t sortid = 0;
-  std::int32_t upgradePoint = 0;
   std::int16_t nextSid = 0;
-  // Owned state: the unique id and whether the player has not seen it yet.
+  std::int32_t level = 0;
+  float addValue = 0.0f;
+  // Three fractions of kind 5.
+  std::string armorAddValue;
+  float percent = 0.0f;
+  std::uint8_t quality = 0;
+  // The slots that accept the item.
+  std::string pos;
+  std::int32_t mainBuildLevelLimit = 0;
+  std::int32_t needCrystal = 0;
+  std::int32_t needMetal = 0;
+  std::string needGoods;
+  std::string returnCrystal;
+  std::string returnGoods;
+  std::int32_t totalexp = 0;
+  std::string tips;
+  std::string tips2;
+  std::int32_t sortid = 0;
+  std::int32_t needShipLevel = 0;
+  std::int32_t upgradePoint = 0;
+  std::int32_t exp = 0;
+  std::int32_t maxSid = 0;
+  std::int32_t needStar = 0;
+  // 1: a ship modification item.
+  std::int32_t subType = 0;
+  std::string addTypeStr;
+  std::string addValueStr;
+  // Non-zero: the special item of a station's slot 4.
+  std::int32_t effectSid = 0;
+
+  // Owned state: the station slot it is worn in, the unique id, the new mark.
+  std::uint8_t equipPos = 0;
   std::int32_t UID = 0;
   bool IsNew = false;
 
+  // pos parsed, kept once filled.
+  const std::vector<std::int32_t>& PosList() const;
+  // The shared row of nextSid, kept; none at the top level.
+  std::shared_ptr<const Equipment> m_nextEquip() const;
+  // A copy of the row of maxSid, kept; none for maxSid 0 or a row the table lacks.
+  std::shared_ptr<const Equipment> m_maxEquip() const;
   // The row of nextSid from the equipment table, or none.
-  std::shared_ptr<const Equipment> NextLevel() const;
+  std::shared_ptr<const Equipment> NextLevel() const { return m_nextEquip(); }
+
+  bool IsMax() const { return nextSid == 0; }
+  // exp of the next row; 0 at the top level.
+  std::int32_t GetExp() const;
+  // The localised name and the icon, each cut at the first comma.
+  std::string ShowName() const;
+  std::string ShowIcon() const;
+
+  // The player holds every pair of the needs text; stops at the first short one.
+  bool CheckNeedMaterail(std::string_view needs) const;
+  // Crystal first (short: the coin-buy offer of the missing crystal, false),
+  // then the materials of needGoods.
+  bool CheckNeeds() const;
+  // CheckNeeds of the next row; false at the top level.
+  bool CheckUpgrade() const;
+
+  std::array<float, 3> SubStringArmorAddValue() const;
+  std::array<std::string, 3> SubstringTips() const;
+  // The material row of the first pair, or none when the table lacks it.
+  std::shared_ptr<const Props> GetMaterial(std::string_view needs) const;
+  std::int32_t GetMaterialNum(std::string_view needs) const;
+  std::vector<std::int32_t> GetReturnMaterialNum(std::string_view needs) const;
+  // The rows of every pair, none at the place of a row the table lacks.
+  std::vector<std::shared_ptr<const Props>> GetReturnMaterials(std::string_view needs) const;
+  // returnCrystal as a number.
+  std::int32_t GetReturnCrystal() const;
+
+  std::vector<std::int32_t> GetAddType() const;
+  AttributeMap SplitaddValueStr() const;
+  // The top row's map without its entries of 0 or below; raises without a top row.
+  AttributeMap GetMaxAddValueDic() const;
+  // This row's values for the kinds and keys of GetMaxAddValueDic.
+  AttributeMap GetNowAddValueDic() const;
+  // A copy of the first material the next row needs, carrying that count;
+  // none at the top level or when the table lacks the material.
+  std::shared_ptr<Props> GetUpNeed() const;
+  // The rises from this level to the next (kept above 0); none at the top level.
+  std::optional<AttributeMap> GetUPAddAttribute() const;
+  // The entries of one kind in GetNowAddValueDic; none when absent.
+  std::optional<EntryMap> GetAddValueByType(std::int32_t kind) const;
+
+  // The held record after its row id: the int32 unique id.
+  template <class Buffer>
+  Equipment& bytesRead(Buffer& buffer) {
+    UID = buffer.readInt();
+    return *this;
+  }
+  // The protobuf item (Proto::Equipment); the row id chose the row.
+  template <class Message>
+  Equipment& protoByteRead(const Message& message) {
+    UID = message.uid();
+    return *this;
+  }
 
   static const plat::refl::Fields<Equipment>& fields();
+
+ private:
+  ConfigTextSource source(std::string_view field) const;
+
+  mutable std::vector<std::int32_t> posList_;
+  mutable std::shared_ptr<const Equipment> nextEquip_;
+  mutable std::shared_ptr<const Equipment> maxEquip_;
 };
 
 class Goods : public Row<Goods> {
@@ -58,9 +213,18 @@ class Goods : public Row<Goods> {
   float buyValue = 0;
 };
 
+// A goods row of the material shop: the material it sells.
 class MilitaryGoods : public Row<MilitaryGoods> {
  public:
   static constexpr std::string_view kClassName = "MilitaryGoods";
+
+  std::int16_t propSid = 0;
+
+  static const plat::refl::Fields<MilitaryGoods>& fields() {
+    static const plat::refl::Fields<MilitaryGoods> f =
+        plat::refl::Fields<MilitaryGoods>(std::string(kClassName)).base<Sample>().field("propSid", &MilitaryGoods::propSid);
+    return f;
+  }
 };
 
 class LuckyBox : public Row<LuckyBox> {
@@ -176,13 +340,21 @@ class TimeHourglass : public Row<TimeHourglass> {
  public:
   static constexpr std::string_view kClassName = "TimeHourglass";
 
+  // Not read by the client.
+  std::string level;
   std::int8_t sortid = 0;
-  // Owned number.
+  std::string tips;
+  // The coin price of one.
+  std::int32_t cost = 0;
+  // Owned number; not in the table file.
   std::int32_t count = 0;
   static const plat::refl::Fields<TimeHourglass>& fields() {
     static const plat::refl::Fields<TimeHourglass> f =
         plat::refl::Fields<TimeHourglass>(std::string(kClassName)).base<Sample>()
-        .field("sortid", &TimeHourglass::sortid);
+        .field("level", &TimeHourglass::level)
+        .field("sortid", &TimeHourglass::sortid)
+        .field("tips", &TimeHourglass::tips)
+        .field("cost", &TimeHourglass::cost);
     return f;
   }
 };
