@@ -138,6 +138,11 @@ TEST_F(WeaponRow, AHeldChargeFiresOnStep101AndIsRecordedOnceWithItsFloats) {
   const auto& shot = static_cast<const UseAmmoAction&>(*BattleSceneBehaviour::record->actions.back());
   EXPECT_EQ(shot.weaponSid, 601);
   EXPECT_EQ(shot.frame, BattleSceneBehaviour::battleFrame + 1);
+  BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;
+  BattleSceneBehaviour::current.get()->FixedUpdate();
+  ASSERT_EQ(BattleSceneBehaviour::lastFrameActions().size(), 1u) << "the next tick carries the shot out once";
+  EXPECT_EQ(BattleSceneBehaviour::lastFrameActions().front().get(), &shot);
+  EXPECT_EQ(BattleSceneBehaviour::battleFrame, shot.frame);
   const plat::Ray ray = plat::Camera::main()->ScreenPointToRay(plat::Vector3(300.0f, 200.0f, 0.0f));
   EXPECT_EQ(std::memcmp(&shot.origin, &ray.origin, sizeof ray.origin), 0);
   Corvane::Net::ByteBuffer written;
