@@ -14,7 +14,7 @@
 #include "tests/battle/session/FakeFleetView.h"
 #include "tests/support/BattleRig.h"
 
-namespace {
+namespace fleet_buff_bench {
 
 class BenchShownBuff : public BattleBuff {
  public:
@@ -75,4 +75,4 @@ void Rebuilt(benchmark::State& state) {
 BENCHMARK(Indexed)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Rebuilt)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}  // namespace fleet_buff_bench

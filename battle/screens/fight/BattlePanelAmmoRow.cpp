@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr std::size_t kBattleAmmoSlots = 3;
+constexpr std::size_t kAmmoRowSlots = 3;
 constexpr std::int16_t kAmmoGestureMission = 2017;
 // The fight log's attacker kind of a tactical weapon.
 constexpr std::int32_t kTacticalWeaponKind = 7;
@@ -55,7 +55,7 @@ bool ammoRowTouchOverUi() {
   return false;
 }
 
-void hideAimIcon(AmmoUseButton& button) {
+void ammoRowHideAimIcon(AmmoUseButton& button) {
   if (plat::GameObject* icon = button.dragIcon.get(); icon && icon->activeSelf()) icon->SetActive(false);
 }
 
@@ -96,7 +96,7 @@ void BattlePanel_Model::LastAmmoSelected(const std::shared_ptr<AmmoUseButton>& v
 void BattlePanel_Model::RefreshAmmos() {
   BattlePanel* view = m_view.get();
   if (ammos.empty()) {
-    for (std::size_t i = 0; i < kBattleAmmoSlots; ++i) {
+    for (std::size_t i = 0; i < kAmmoRowSlots; ++i) {
       plat::Vector3 pos;
       if (view && i < view->ammoPoses.size()) {
         if (plat::GameObject* place = view->ammoPoses[i].get()) pos = place->transform().localPosition();
@@ -204,7 +204,7 @@ void BattlePanel::chargeArmedAmmo() {
     plat::Camera* camera = plat::Camera::main();
     firePos = camera ? camera->WorldToScreenPoint(receiveFirePos) : plat::Vector3();
   } else {
-    hideAimIcon(*armed);
+    ammoRowHideAimIcon(*armed);
     armed->ResetCharge();
     return;
   }
