@@ -15,6 +15,8 @@
 #include "battle/units/FightBehavior.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/timer/TimeEventManager.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/tween/Tweens.h"
 #include "tests/battle/screens/FightRowsRig.h"
 
 namespace fleet_button_test {
@@ -146,6 +148,11 @@ TEST(FleetRow, LossesDimTheButtonOnceAllShipsAreGone) {
   rig.addFormation(3, 1, 3);
   rig.model().initFleets(rig.fleet);
   const auto button = rig.model().Fleets.at(0);
+  plat::GameObject& widget = rig.h.engine().CreateObject("FleetItem");
+  widget.AddComponent<plat::ui::Widget>();
+  auto& flash = rig.h.engine().CreateObject("Animation", &widget).AddComponent<plat::ui::TweenAlpha>();
+  flash.setEnabled(false);
+  button->ItemObjectInit(widget);
   Ship lost;
   lost.bindBldType = 3;
   lost.camp = BattleCamp::Defender;
@@ -155,8 +162,11 @@ TEST(FleetRow, LossesDimTheButtonOnceAllShipsAreGone) {
   lost.bindBldType = 4;
   rig.model().ShipDie(lost);
   EXPECT_FLOAT_EQ(button->FleetCurCountProperty.get(), 3.0f) << "another track";
+  EXPECT_FALSE(flash.enabled());
   lost.bindBldType = 3;
   rig.model().ShipDie(lost);
+  EXPECT_TRUE(flash.enabled()) << "each loss flashes the button";
+  EXPECT_TRUE(flash.playingForward());
   rig.model().ShipDie(lost);
   EXPECT_NEAR(button->HPPercentProperty.get(), 1.0f / 3.0f, 1e-6f);
   EXPECT_FALSE(button->DeathProperty.get());
@@ -248,6 +258,18 @@ TEST_F(BlueprintSkill, EveryReleaseIsRecordedOutsideAReplayAndDimsHalfASecondLat
   BattleSceneBehaviour::inReplayMode = true;
   button->ReleaseBlueMap();
   EXPECT_EQ(released(), 2u) << "a replay records nothing";
+}
+
+TEST_F(BlueprintSkill, ARowEmptiedBeforeTheDimmingLeavesNothingWaitingOnItsButtons) {
+  auto formation = withBlueprint(3, 1);
+  rig.model().initFleets(rig.fleet);
+  throwIn(rig, *formation, 2);
+  std::weak_ptr<FleetButton> released = rig.model().Fleets.at(0);
+  released.lock()->ReleaseBlueMap();
+  rig.model().initFleets(nullptr);
+  EXPECT_TRUE(released.expired());
+  rig.advance(1.0f);
+  EXPECT_TRUE(rig.model().Fleets.empty());
 }
 
 // A buff of its own class carrying an effect row.
