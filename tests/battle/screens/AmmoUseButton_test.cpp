@@ -105,6 +105,11 @@ TEST_F(WeaponRow, SlotsFollowTheWeaponBuildingAndTheLoadout) {
   EXPECT_EQ(AmmoManager::RealBattleAmmo.size(), 2u);
   EXPECT_EQ(second->BallteLastCount, 5);
 
+  ammoRow(4, 2, 5, 601);
+  model().RefreshAmmos();
+  EXPECT_FALSE(AmmoManager::RealBattleAmmo.contains(4)) << "a slot past the row is left out";
+  AmmoManager::ammos.erase(4);
+
   AmmoManager::AmmoMap war;
   war.insert_or_assign(std::int8_t(1), first);
   AmmoManager::warAmmos = [&war] { return &war; };

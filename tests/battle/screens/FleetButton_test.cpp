@@ -179,6 +179,18 @@ TEST(FleetRow, LossesDimTheButtonOnceAllShipsAreGone) {
   EXPECT_FALSE(button->ShowEffectProperty.get());
 }
 
+TEST(FleetRow, ALossOnAButtonWithoutAShipRowKeepsItsShareAtZero) {
+  FightRowsRig rig;
+  BattleManager::battleMode = BattleType::PVP;
+  rig.addFormation(3, 2, 3);  // no ship row of type 2
+  rig.model().initFleets(rig.fleet);
+  Ship lost;
+  lost.bindBldType = 3;
+  lost.camp = BattleCamp::Attacker;
+  rig.model().ShipDie(lost);
+  EXPECT_FLOAT_EQ(rig.model().Fleets.at(0)->HPPercentProperty.get(), 0.0f) << "no division by a count of 0";
+}
+
 class BlueprintSkill : public ::testing::Test {
  protected:
   BlueprintSkill() {
