@@ -10,18 +10,6 @@
 #include "player/PlayerServices.h"
 #include "ui/shell/UITopManager.h"
 
-BuffIconButton::BuffIconButton() {
-  registerProperty("Icon", IconProperty);
-  registerProperty("IsScv", IsScvProperty);
-}
-
-BuffIconButton::BuffIconButton(const std::string& icon, bool isScv) : BuffIconButton() { Refresh(icon, isScv); }
-
-void BuffIconButton::Refresh(const std::string& icon, bool isScv) {
-  IconProperty.set(icon);
-  IsScvProperty.set(isScv);
-}
-
 BuffStatusButton::BuffStatusButton() {
   registerProperty("Icon", IconProperty);
   registerProperty("Time", TimeProperty);

@@ -8,20 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/screens/BuffIconButton.h"
 #include "core/tables/rows/Combat.h"
 #include "platform/bind/Context.h"
 #include "platform/bind/Property.h"
 #include "player/PlayerTimers.h"
-
-// A small icon of an active buff.
-class BuffIconButton : public plat::bind::Context {
- public:
-  BuffIconButton();
-  BuffIconButton(const std::string& icon, bool isScv);
-  void Refresh(const std::string& icon, bool isScv);
-  plat::bind::Property<std::string> IconProperty;
-  plat::bind::Property<bool> IsScvProperty{false};
-};
 
 // One active buff of the buff list.
 class BuffStatusButton : public plat::bind::Context {

@@ -13,6 +13,7 @@
 class AtkFleet;
 class Ammo;
 class ColonizeStation;
+class Ship;
 
 struct BattleScreenHooks {
   // --- Home scene ----------------------------------------------------------------------
@@ -31,6 +32,8 @@ struct BattleScreenHooks {
   // The orbit view settings of the battle scene without their preset view, starting in
   // the far view (a replay).
   std::function<void()> freeOrbitView;
+  // The orbit camera's motion allowed (allowMotion of its mainOrbit).
+  std::function<void(bool allowed)> allowOrbitMotion;
   // The colonize ship model at the selected planet replaced by the station.
   std::function<void(std::shared_ptr<ColonizeStation> station)> replacePlanetShip;
 
@@ -70,6 +73,13 @@ struct BattleScreenHooks {
   // attack flag for the editor.
   std::function<std::shared_ptr<ColonizeStation>(bool attacking)> defenceStation;
   std::function<void(bool attacking)> setDefenceIsAttack;
+
+  // The shipyard's ship row of that type: among the ships of the war being fought
+  // (RealShips) or among the player's own (Ships); none when not held.
+  std::function<std::shared_ptr<Ship>(std::int8_t shipType)> realShip;
+  std::function<std::shared_ptr<Ship>(std::int8_t shipType)> ownShip;
+  // The new-player guide is running (MissionManager.IsNewPlayerGuide).
+  std::function<bool()> newPlayerGuide;
 
   // --- Social --------------------------------------------------------------------------
   // The profile of the player last looked at asked for again (3042/1).

@@ -7,16 +7,6 @@
 #include "player/Player.h"
 #include "ui/shell/UIManager.h"
 
-BattleBuffIcon::BattleBuffIcon() {
-  registerProperty("Icon", IconProperty);
-  registerProperty("IsScv", IsScvProperty);
-}
-
-void BattleBuffIcon::Refresh(const std::string& icon, bool isScv) {
-  IconProperty.set(icon);
-  IsScvProperty.set(isScv);
-}
-
 BattleScreen_Model::BattleScreen_Model(plat::Ref<BattleScreen_View> view) : m_view(std::move(view)) {
   registerProperty("HideUI", HideUIProperty);
   registerCollection("BuffIconList", BuffIconList);
@@ -47,9 +37,7 @@ void BattleScreen_Model::RefreshIconBuffs() {
       if (used < BuffIconList.size()) {
         BuffIconList.at(used)->Refresh(buff->icon, false);
       } else {
-        auto icon = std::make_shared<BattleBuffIcon>();
-        icon->Refresh(buff->icon, false);
-        BuffIconList.add(icon);
+        BuffIconList.add(std::make_shared<BuffIconButton>(buff->icon, false));
       }
       ++used;
     }

@@ -3,21 +3,13 @@
 // buffs, a few values the layout may bind, and the store command. Main thread only.
 #include <string>
 
+#include "battle/screens/BuffIconButton.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
 #include "ui/shell/UIModel.h"
 
 class BattleScreen_View;
-
-// One icon of an active buff on the battle screen.
-class BattleBuffIcon : public plat::bind::Context {
- public:
-  BattleBuffIcon();
-  void Refresh(const std::string& icon, bool isScv);
-  plat::bind::Property<std::string> IconProperty;
-  plat::bind::Property<bool> IsScvProperty{false};
-};
 
 class BattleScreen_Model : public Corvane::UI::UIModel {
  public:
@@ -28,7 +20,7 @@ class BattleScreen_Model : public Corvane::UI::UIModel {
 
   plat::Ref<BattleScreen_View> m_view;
   plat::bind::Property<bool> HideUIProperty{false};
-  plat::bind::ObservableList<BattleBuffIcon> BuffIconList;
+  plat::bind::ObservableList<BuffIconButton> BuffIconList;
   plat::bind::Property<bool> ScanStateProperty{false};
   plat::bind::Property<int> ScreenModeProperty{0};
   plat::bind::Property<std::string> TacticSelectedProperty;

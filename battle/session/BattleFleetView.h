@@ -11,6 +11,7 @@
 #include "platform/core/Ref.h"
 
 class AtkFleet;
+class Blueprint;
 class CombatUnit;
 class Ship;
 class ShipBehaviour;
@@ -37,6 +38,15 @@ class BattleFormationView {
   virtual void setInBattle(bool inBattle) = 0;
   // Hands the formation the ships made for it.
   virtual void ResetShips(const std::vector<plat::Ref<ShipBehaviour>>& ships) = 0;
+  // Its place in the fleet's formation list.
+  virtual std::int32_t index() const = 0;
+  // The ship type its cells carry.
+  virtual std::int8_t useShipType() const = 0;
+  // The ships made for it, in the order they were handed over.
+  virtual const std::vector<plat::Ref<ShipBehaviour>>& ships() const = 0;
+  // The blueprint equipped on it, or none.
+  virtual std::shared_ptr<Blueprint> blueprint() const = 0;
+  virtual void fleetCount(std::int32_t count) = 0;
 };
 
 // One attack fleet.

@@ -23,6 +23,11 @@ class FormationView final : public BattleFormationView {
   bool IsMasterMode() const override { return formation_->IsMasterMode(); }
   void setInBattle(bool inBattle) override { formation_->inBattle = inBattle; }
   void ResetShips(const std::vector<plat::Ref<ShipBehaviour>>& ships) override { formation_->ResetShips(ships); }
+  std::int32_t index() const override { return formation_->index; }
+  std::int8_t useShipType() const override { return formation_->useShipType; }
+  const std::vector<plat::Ref<ShipBehaviour>>& ships() const override { return formation_->m_ships; }
+  std::shared_ptr<Blueprint> blueprint() const override { return formation_->useBluemap; }
+  void fleetCount(std::int32_t count) override { formation_->fleetCount = count; }
 
  private:
   std::shared_ptr<Formation> formation_;

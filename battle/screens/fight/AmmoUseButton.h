@@ -12,6 +12,13 @@
 #include "platform/ui/binding/ItemContext.h"
 
 class Ammo;
+namespace plat {
+class Animator;
+}
+namespace plat::ui {
+class Label;
+class Sprite;
+}  // namespace plat::ui
 
 class AmmoBattleButton : public plat::ui::ItemContext {
  public:
@@ -23,7 +30,9 @@ class AmmoBattleButton : public plat::ui::ItemContext {
   plat::bind::Property<bool> IsLockProperty{false};
   plat::bind::Property<std::int32_t> CountProperty{0};
 
+  // The item's widget goes to m_pos.
   void ItemObjectInit(plat::GameObject& object) override;
+  // Lock cleared; with a row its icon and what it carries (without one both stay).
   virtual void Refresh(const std::shared_ptr<Ammo>& ammo);
   virtual void Lock();
   virtual void Unlock();
@@ -39,7 +48,11 @@ class AmmoUseButton : public AmmoBattleButton {
   bool fire = false;
   float totaltime = 0.0f, curTime = 0.0f;
   float totalTime = 0.0f, currentTime = 0.0f;
-  plat::Ref<plat::GameObject> cdMask, dragIcon, left, right, percent;
+  // The widgets found by ItemObjectInit; unset without a widget.
+  plat::Ref<plat::ui::Sprite> cdMask, percent;
+  plat::Ref<plat::GameObject> dragIcon;
+  plat::Ref<plat::Animator> animator;
+  plat::Ref<plat::ui::Label> left, right;
 
   // Also sets fire to the same value.
   void BeSelected(bool value);
@@ -53,9 +66,14 @@ class AmmoUseButton : public AmmoBattleButton {
   void ItemObjectInit(plat::GameObject& object) override;
   void Refresh(const std::shared_ptr<Ammo>& ammo) override;
   void SetEmpty();
+  // Nothing for a total of 0 s or less.
   void SetCDTime(float total);
+  // Runs the cool-down on by the seconds; true while it is still running.
   bool DecreaseCount(float elapsed);
+  // The charge dropped: curTime and the bar back to 0.
+  void ResetCharge();
 
  private:
+  void refreshTime();
   float m_rightText = 0.0f, m_leftText = 0.0f;
 };

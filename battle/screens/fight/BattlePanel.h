@@ -10,6 +10,7 @@
 
 #include "battle/screens/BattlePanelBase.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 #include "platform/math/Vector3.h"
 
 class BattlePanel_Model;
@@ -49,15 +50,19 @@ class BattlePanel : public BattlePanelBase {
   void RefreshPointFirePos();
 
   // ---- fleet row (BattlePanelFleetRow.cpp) ----
+  static constexpr float kBuffListInterval = 0.1f;
   void StartRefreshBuffList();
   void StopRefreshBuffList();
+  plat::Routine RefreshBuffList();
 
   // ---- weapon row (BattlePanelAmmoRow.cpp) ----
   // The per-step charge of the armed weapon.
   void chargeArmedAmmo();
   void ShotAmmo();
+  static constexpr float kAmmoCDStep = 0.02f;
   void Start_AmmoCDCountDown();
   void Stop_AmmoCDCountDown();
+  plat::Routine AmmoCDCountDown();
 
   static void Register();
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/screens/fight/PendingDelay.h"
 #include "core/Messenger.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
@@ -87,6 +88,8 @@ class BattlePanel_Model : public Corvane::UI::UIModel {
   void ChangeBlueMapState(std::int8_t track, bool usable);
   void Automatic_Battleship(std::int32_t fleetIndex);
   void Automatic_ThrowInBlueMap(std::int8_t track);
+  // Seconds from auto-combat's pick of a fleet to its throw.
+  static constexpr float kAutomaticThrowDelay = 1.0f;
 
   // ---- weapon row (BattlePanelAmmoRow.cpp) ----
   plat::bind::ObservableList<AmmoUseButton> ammos;
@@ -109,6 +112,8 @@ class BattlePanel_Model : public Corvane::UI::UIModel {
   void attachAmmoRow();
 
   std::shared_ptr<AmmoUseButton> m_lastAmmoSelected;
+  // The fleet row's pending auto-combat throw.
+  PendingDelay automaticThrow_;
   std::vector<Messenger::Subscription> listeners_;
   plat::bind::Subscription fleetSelection_, ammoSelection_;
 };

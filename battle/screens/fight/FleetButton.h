@@ -3,15 +3,33 @@
 // ship type, the ships left to throw in and still alive, master mode, the blueprint
 // skill released once the formation is fully thrown in, and the icons of the buffs that
 // work on its ships. Main thread only.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "battle/screens/fight/PendingDelay.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/ui/binding/ItemContext.h"
 
+class BattleEffect;
 class BattleFormationView;
+class SampleFactory;
+
+// The battle-effect table's first row (in table order) of each sort id, so that a
+// buff-list refresh costs the same whatever the table's length. Holds the tables.
+class BuffSortIndex {
+ public:
+  // Of the current tables; empty without them.
+  static BuffSortIndex Build();
+  // None for an id without a row.
+  const BattleEffect* find(std::int8_t sortId) const { return rows_[std::size_t(sortId + 128)]; }
+
+ private:
+  std::shared_ptr<const SampleFactory> tables_;
+  std::array<const BattleEffect*, 256> rows_{};
+};
 
 // One buff icon in a fleet button's buff list.
 class BuffItem : public plat::ui::ItemContext {
@@ -25,7 +43,17 @@ class FleetButton : public plat::ui::ItemContext {
  public:
   static constexpr const char* kSelectedColor = "#dcb016";
   static constexpr const char* kIdleColor = "#434343";
+  static constexpr const char* kWhite = "ffffff";
+  static constexpr const char* kDimmed = "FFFFFF6E";
+  // The battle-effect type of the sphere ship, whose skill waits for its burst.
+  static constexpr std::int32_t kSphereShipEffect = 38;
+  // The trigger type of a blueprint skill the player releases.
+  static constexpr std::int32_t kReleasedSkillTrigger = 3;
+  // Seconds after a release until the skill button dims.
+  static constexpr float kReleaseDimDelay = 0.5f;
 
+  // Without the formation's ship type among the player's ships the button keeps its
+  // default values (and so cannot be picked).
   explicit FleetButton(std::shared_ptr<BattleFormationView> formation);
 
   std::shared_ptr<BattleFormationView> m_fleet;
@@ -49,7 +77,15 @@ class FleetButton : public plat::ui::ItemContext {
 
   void SetReadyBattle(bool ready);
   void setState(bool disabled);
+  // Nothing while the skill may not be released; records nothing in a replay.
   void ReleaseBlueMap();
+  // The loss flash: the alpha tween of the widget's child "Animation", when it has one.
   void PlayTween();
+  // Rebuilds BuffList from the buffs on the formation's ships, reusing its items.
   void RefreshBuff();
+  // The same with the table index given (the view builds it once for its routine).
+  void RefreshBuff(const BuffSortIndex& index);
+
+ private:
+  PendingDelay dimming_;
 };

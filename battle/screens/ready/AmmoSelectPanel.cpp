@@ -28,29 +28,20 @@ std::string AmmoIcon(const Ammo& row) { return row.buildIconPath.empty() ? kDefa
 
 // ---- AmmoSelectButton ------------------------------------------------------------------
 
-AmmoSelectButton::AmmoSelectButton() {
-  registerProperty("Icon", IconProperty);
-  registerProperty("IsLock", IsLockProperty);
-  registerProperty("Count", CountProperty);
+AmmoSelectButton::AmmoSelectButton() : AmmoBattleButton(nullptr, plat::Vector3()) {
   registerProperty("Avaliable", AvaliableProperty);
   registerProperty("Index", IndexProperty);
 }
 
 void AmmoSelectButton::Refresh(const std::shared_ptr<Ammo>& row) {
-  IsLockProperty.set(false);
-  if (row) {
-    IconProperty.set(AmmoIcon(*row));
-    CountProperty.set(row->CurCarryCount());
-  }
+  AmmoBattleButton::Refresh(row);
   AvaliableProperty.set(!row);
 }
 
 void AmmoSelectButton::Unlock() {
-  IsLockProperty.set(false);
+  AmmoBattleButton::Unlock();
   AvaliableProperty.set(true);
 }
-
-void AmmoSelectButton::Lock() { IsLockProperty.set(true); }
 
 // ---- BattleAmmoItem --------------------------------------------------------------------
 

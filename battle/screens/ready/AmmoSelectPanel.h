@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/screens/fight/AmmoUseButton.h"
 #include "core/Messenger.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
@@ -22,22 +23,17 @@ inline constexpr const char* kDefaultAmmoIcon = "Icon_ammo_02";
 std::string AmmoIcon(const Ammo& row);
 
 // One slot of the ready panel.
-class AmmoSelectButton : public plat::bind::Context {
+class AmmoSelectButton : public AmmoBattleButton {
  public:
   AmmoSelectButton();
 
-  plat::bind::Property<std::string> IconProperty;
-  plat::bind::Property<bool> IsLockProperty{false};
-  plat::bind::Property<std::int32_t> CountProperty{0};
   plat::bind::Property<bool> AvaliableProperty{false};
   plat::bind::Property<bool> IndexProperty{false};
-  // The item's place among the slots.
-  float x = 0.0f, y = 0.0f;
 
-  // Lock cleared; with a row its icon and what it carries; Avaliable without one.
-  void Refresh(const std::shared_ptr<Ammo>& row);
-  void Unlock();
-  void Lock();
+  // The base refresh; Avaliable without a row.
+  void Refresh(const std::shared_ptr<Ammo>& row) override;
+  // The base unlock; Avaliable.
+  void Unlock() override;
 };
 
 // One entry of the choice list.

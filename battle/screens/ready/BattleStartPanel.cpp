@@ -290,8 +290,7 @@ void BattleStartPanel_Model::RefreshAmmos() {
       auto slot = std::make_shared<AmmoSelectButton>();
       if (view && i < view->ammoPoses.size()) {
         if (plat::GameObject* pos = view->ammoPoses[i].get()) {
-          slot->x = pos->transform().localPosition().x;
-          slot->y = pos->transform().localPosition().y;
+          slot->m_pos = pos->transform().localPosition();
         }
       }
       slot->Refresh(nullptr);

@@ -117,7 +117,7 @@ TEST(BattleScreenShell, BuffIconsFollowTheQualifyingBuffsInOrder) {
   }
   BattleScreen_View& view = rig.open();
   auto& list = view.model->BuffIconList;
-  for (int i = 0; i < 3; ++i) list.add(std::make_shared<BattleBuffIcon>());
+  for (int i = 0; i < 3; ++i) list.add(std::make_shared<BuffIconButton>());
   const auto icons = [&list] {
     Strings out;
     for (const auto& item : list.items()) out.push_back(item->IconProperty.get());

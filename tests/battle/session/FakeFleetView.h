@@ -38,6 +38,15 @@ struct FakeFormation : BattleFormationView {
   bool IsMasterMode() const override { return master; }
   void setInBattle(bool value) override { shown = value; }
   void ResetShips(const std::vector<plat::Ref<ShipBehaviour>>& ships) override { handed = ships.size(); }
+  std::int32_t slot = 0;
+  std::int8_t shipType = 1;
+  std::vector<plat::Ref<ShipBehaviour>> made;
+  std::shared_ptr<Blueprint> bluemap;
+  std::int32_t index() const override { return slot; }
+  std::int8_t useShipType() const override { return shipType; }
+  const std::vector<plat::Ref<ShipBehaviour>>& ships() const override { return made; }
+  std::shared_ptr<Blueprint> blueprint() const override { return bluemap; }
+  void fleetCount(std::int32_t value) override { count = value; }
 };
 
 struct FakeFleet : BattleFleetView {
