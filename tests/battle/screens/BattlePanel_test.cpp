@@ -10,14 +10,17 @@
 #include <vector>
 
 #include "battle/screens/fight/BattlePanel_Model.h"
+#include "battle/session/AutomaticCombatStateManager.h"
 #include "battle/session/BattleCamera.h"
 #include "battle/units/FightBehavior.h"
 #include "battle/units/FightInterface.h"
+#include "core/ColorDefine.h"
 #include "core/EGameEvent.h"
 #include "core/boot/CommonSetting.h"
 #include "platform/render/Camera.h"
 #include "platform/sim/BattleRandom.h"
 #include "platform/ui/Texture.h"
+#include "platform/ui/tween/Tweens.h"
 #include "tests/battle/screens/BattleScreensRig.h"
 #include "tests/support/FakeOrbitCamera.h"
 #include "ui/shell/Dialog_View.h"
@@ -219,6 +222,36 @@ TEST(BattlePanelShare, TheHudHidesUntilTheScreenshotComesAndCloseHidesTheShot) {
   model.CloseShare();
   EXPECT_FALSE(model.ShowShareTextureProperty.get());
   EXPECT_FALSE(model.NeedHideProperty.get());
+  auto* slide = rig.panel().positionXY->GetComponent<plat::ui::TweenPosition>();
+  EXPECT_EQ(slide->from, rig.panel().tweenStartPos->transform().localPosition()) << "set 0.5 s after the show";
+}
+
+TEST(BattlePanelStatus, TheDelayFollowsTheLoginManagerAndAutoCombatFollowsItsMachine) {
+  PanelRig rig(BattleType::PVP);
+  BattlePanel_Model& model = rig.model();
+  std::int32_t delay = 150;
+  battleScreenHooks().networkDelay = [&delay] { return delay; };
+  Messenger::Broadcast(EGameEvent::E_RefreshPing);
+  EXPECT_EQ(model.PingProperty.get(), 150);
+  EXPECT_EQ(model.PingColorProperty.get(), ColorDefine::GetPingColor(150));
+  delay = 40;
+  Messenger::Broadcast(EGameEvent::E_RefreshPing);
+  EXPECT_EQ(model.PingColorProperty.get(), ColorDefine::GetPingColor(40));
+
+  model.AutomaticCombat();
+  EXPECT_FALSE(model.IsAutomaticCombatProperty.get()) << "no machine, no switch";
+  auto& machine = rig.h.engine().CreateObject("Boot2").AddComponent<AutomaticCombatStateManager>();
+  model.AutomaticCombat();
+  EXPECT_TRUE(machine.isAutomaticCombat());
+  EXPECT_TRUE(model.IsAutomaticCombatProperty.get());
+  EXPECT_FALSE(rig.panel().uicameraIsOverUI()) << "auto-combat aims without a touch";
+  machine.CurrentStateID(AutomaticCombatStateID::Idle);
+  model.AutomaticCombat();
+  EXPECT_FALSE(model.IsAutomaticCombatProperty.get());
+  EXPECT_EQ(machine.CurrentStateID(), AutomaticCombatStateID::NullStateId);
+  model.AutomaticCombat();
+  rig.panel().HideMySelf();
+  EXPECT_FALSE(machine.isAutomaticCombat()) << "hiding resets the machine";
 }
 
 TEST(BattlePanelCamera, ShowFreesTheCameraAndFocusDrawsOnlyTheVisualGenerator) {
