@@ -90,7 +90,11 @@ void BattlePanel::Awake() {
   setFireResetTime = CommonSetting::Tuning().战术武器与集火的间隔;
 }
 
-void BattlePanel::OnDestroy() { StopAllRoutines(); }
+// The model may outlive the view in its bindings; its listeners go with the view.
+void BattlePanel::OnDestroy() {
+  StopAllRoutines();
+  if (m_model) m_model->RemoveListener();
+}
 
 void BattlePanel::FixedUpdate() {
   if (m_model && m_model->UIState()) RefreshPointFirePos();
