@@ -254,7 +254,7 @@ TEST(BattlePanelStatus, TheDelayFollowsTheLoginManagerAndAutoCombatFollowsItsMac
   EXPECT_FALSE(machine.isAutomaticCombat()) << "hiding resets the machine";
 }
 
-TEST(BattlePanelCamera, ShowFreesTheCameraAndFocusDrawsOnlyTheVisualGenerator) {
+TEST(BattlePanelCamera, ShowFreesTheCameraFocusDrawsOnlyTheVisualGeneratorAndTheLabelsFlip) {
   auto camera = std::make_shared<testing_support::FakeOrbitCamera>();
   BattleOrbitCamera::Install(camera);
   PanelRig rig(BattleType::PVP);
@@ -285,6 +285,12 @@ TEST(BattlePanelCamera, ShowFreesTheCameraAndFocusDrawsOnlyTheVisualGenerator) {
   plat::sim::SetRunningBattleRandom(nullptr);
   EXPECT_TRUE(battle.state() == before) << "the camera is not recorded";
   BattleOrbitCamera::Install(nullptr);
+
+  const bool labels = BattleSceneBehaviour::isShowHP;
+  model.SwitchShowDefendInfo();
+  EXPECT_EQ(BattleSceneBehaviour::isShowHP, !labels);
+  model.SwitchShowDefendInfo();
+  EXPECT_EQ(BattleSceneBehaviour::isShowHP, labels);
 }
 
 // Moves its object one unit along x on every battle tick.
