@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/session/AutomaticCombatStates.h"
 #include "core/Messenger.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
@@ -21,6 +20,7 @@
 namespace plat {
 class GameObject;
 }
+enum class AutomaticCombatStateID : std::int32_t;
 class AmmoUseButton;
 class BattleFleetView;
 class BattlePanel;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/screens/fight/BattlePanel_Model.h"
+#include "battle/session/AutomaticCombatStates.h"
 #include "core/EGameEvent.h"
 #include "core/tables/rows/Units.h"
 #include "platform/core/GameObject.h"
