@@ -33,17 +33,19 @@ void AmmoManager::UseAmmo(std::int8_t type) {
 void AmmoManager::AMMO_USE_RSP(Corvane::Net::ByteBuffer& b) {
   if (!b.readBool()) {
     Corvane::UI::UITopManager::popWarning(b.readUTF());
-    Messenger::Broadcast(EGameEvent::E_AMMO_USE_Err_RSP);
+    const std::int8_t refusedType = b.readByte();
+    const std::int32_t count = b.readInt();
+    Messenger::Broadcast(EGameEvent::E_AMMO_USE_Err_RSP, refusedType, count);
     return;
   }
-  b.readFloat();
-  b.readFloat();
+  const float otherCD = b.readFloat();
+  const float weaponCD = b.readFloat();
   const std::int8_t type = b.readByte();
   if (const std::shared_ptr<Ammo>* inBattle = RealBattleAmmo.find(type); inBattle && *inBattle) {
     --(*inBattle)->BallteLastCount;
   }
   if (useConfirmed) useConfirmed(type);
-  Messenger::Broadcast(EGameEvent::E_AMMO_USE_RSP, std::int32_t(type));
+  Messenger::Broadcast(EGameEvent::E_AMMO_USE_RSP, otherCD, weaponCD, type);
 }
 
 AmmoManager::AmmoMap& AmmoManager::RealAmmos() {

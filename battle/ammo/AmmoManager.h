@@ -45,9 +45,10 @@ class AmmoManager : public IManager {
   static std::shared_ptr<Ammo> GetAmmoByType(std::int8_t type);
   // Reports one use of the type while the player's stock of it is not negative.
   static void UseAmmo(std::int8_t type);
-  // 1270: ok; two floats and the type byte; one use fewer in the battle, automatic
-  // combat told, E_AMMO_USE_RSP broadcast with the type (int32). Refused: the warning
-  // and E_AMMO_USE_Err_RSP.
+  // 1270: ok; the cool-downs of the other types and of the type used, and the type byte;
+  // one use fewer in the battle, automatic combat told, E_AMMO_USE_RSP broadcast with
+  // the two cool-downs and the type. Refused: the warning, then the type byte and a
+  // 32-bit count broadcast as E_AMMO_USE_Err_RSP.
   static void AMMO_USE_RSP(Corvane::Net::ByteBuffer& buffer);
 
   // The loadout in force: the 3v3 war's rows during that war, else the player's.

@@ -36,6 +36,14 @@ struct BattleScreenHooks {
   std::function<void(bool allowed)> allowOrbitMotion;
   // The colonize ship model at the selected planet replaced by the station.
   std::function<void(std::shared_ptr<ColonizeStation> station)> replacePlanetShip;
+  // The battle scene's orbit view settings: no preset view, the automatic view mode.
+  std::function<void()> autoOrbitView;
+
+  // --- Common services -----------------------------------------------------------------
+  // Sharing screenshots is offered (CommonManager.CanShare).
+  std::function<bool()> canShare;
+  // The login manager's network delay in milliseconds (NetworkDelay).
+  std::function<std::int32_t()> networkDelay;
 
   // --- Strategic map -------------------------------------------------------------------
   std::function<bool()> inCorpsWar;

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "battle/screens/BattleLives.h"
 #include "battle/screens/BattlePanelBase.h"
+#include "battle/screens/fight/BattlePanel.h"
 #include "battle/screens/BattleScreenButtonEffect.h"
 #include "battle/screens/BattleScreenHooks.h"
 #include "battle/screens/lookover/ColonizeShipView.h"
@@ -10,10 +12,6 @@
 #include "battle/session/BattleCamera.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
-#include "battle/session/BattleSessionHooks.h"
-#include "battle/session/mapwar/MapWarBlood.h"
-#include "battle/session/mapwar/MapWarReplies.h"
-#include "battle/units/FightBehavior.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/scene/SceneReference.h"
@@ -60,25 +58,10 @@ void shellMarkShown(UISubInterface* panel) {
   if (panel && panel->context) panel->context->UIState(true);
 }
 
-bool shellInMapWar() { return battleSessionHooks().inSlg && battleSessionHooks().inSlg(); }
-
-// A map war or a boss raid: the server wants the lives before the fight ends.
-void shellSendLives() {
-  if (!shellInMapWar() && BattleManager::battleMode != BattleType::BOSS_BATTLE) return;
-  MapWarBlood::SendSLGBlood();
-  const auto life = [](const plat::Ref<plat::Behaviour>& ship, bool attacks) {
-    auto* unit = dynamic_cast<FightBehavior*>(ship.get());
-    const Fightable* record = unit ? unit->GetFightable() : nullptr;
-    if (record) MapWarBattles::SendSynColonizeHp(record->CurrentLife(), attacks);
-  };
-  life(BattleSceneBehaviour::defenderColonizeShip, false);
-  life(BattleSceneBehaviour::attackColonizeShip, true);
-}
-
 plat::Routine shellBattleClock() {
   while (BattleManager::battleRemainTime > 0.0f) co_await plat::WaitForSeconds{1.0f};
   if (!BattleManager::InBattle()) co_return;
-  shellSendLives();
+  SendBattleLives();
   BattleManager::quitBattle(true);
 }
 
@@ -241,7 +224,7 @@ void BattleScreen_View::back() {
     BattleManager::ExitBattleUI();
     return;
   }
-  shellSendLives();
+  SendBattleLives();
   BattleManager::quitBattle(false);
 }
 
@@ -312,5 +295,6 @@ void BattleScreen_View::Register() {
     plat::ui::TemplateRegistry::Register<BattleScreenButtonEffect>("BattleScreenButtonEffect");
   }
   BattleStartPanel::Register();
+  BattlePanel::Register();
   ColonizeShipView::Register();
 }

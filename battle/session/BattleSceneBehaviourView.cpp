@@ -40,10 +40,11 @@ int selectedFleet() {
 void BattleSceneBehaviour::lookatAttacker() {
   BattleOrbitCamera* camera = BattleOrbitCamera::main();
   std::vector<plat::GameObject*> attackers = plat::Engine::current().FindGameObjectsWithTag("0");
-  // The look is drawn whether or not a camera is there, so the draws do not depend on it.
+  // The look is drawn whether or not a camera is there, so the draws do not depend on it;
+  // it only changes what is seen, so it draws the visual generator, never the battle's.
   plat::GameObject* chosen = nullptr;
   if (!attackers.empty()) {
-    int index = plat::sim::EngineRandom().Range(0, int(attackers.size()));
+    int index = plat::Random::global().Range(0, int(attackers.size()));
     chosen = attackers[std::size_t(index)];
   } else {
     chosen = &gameObject();

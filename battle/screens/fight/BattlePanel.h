@@ -6,6 +6,7 @@
 // Main thread only.
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/screens/BattlePanelBase.h"
@@ -14,6 +15,13 @@
 #include "platform/math/Vector3.h"
 
 class BattlePanel_Model;
+class BattleSceneBehaviour;
+namespace plat {
+class Camera;
+}
+namespace plat::ui {
+class UiCamera;
+}
 
 class BattlePanel : public BattlePanelBase {
  public:
@@ -48,6 +56,29 @@ class BattlePanel : public BattlePanelBase {
   void lockPointFireTarget();
   void showEnemyWarning();
   void RefreshPointFirePos();
+
+  // The template of the enemy-warning marker.
+  static constexpr const char* kEnemyMarkerTemplate = "underAttack";
+  // Pixels the share frame's start moves right when the host asked for edge anchors.
+  static constexpr float kShareAnchorShift = 60.0f;
+  // The kept look-ups: the battle scene driver, the main camera and the UI camera that
+  // renders the panel's layer; each is looked up again once its object is gone.
+  BattleSceneBehaviour* battleScene();
+  plat::Camera* mainCamera();
+  plat::ui::UiCamera* uiCamera();
+  // False while auto-combat is on; otherwise whether the first touch is over a widget.
+  bool uicameraIsOverUI();
+  // Puts the marker over the unit: its position seen by the main camera, through the UI
+  // camera, at z 0. False (nothing moved) when a camera is missing.
+  bool placeOver(plat::GameObject& marker, const plat::GameObject& unit);
+  // Records the enemy with a marker rented from the pool, placed over it.
+  void addEnemyMarker(plat::GameObject& enemy);
+  // Plays the share frame's tween forward or backward.
+  void playShareFrame(bool forward);
+  // The screenshot on the share frame and the frame played back (0.1 s after it came).
+  void showScreenshot(const std::string& texture);
+  plat::Ref<plat::Camera> m_mainCamera;
+  plat::Ref<plat::ui::UiCamera> m_uiCamera;
 
   // ---- fleet row (BattlePanelFleetRow.cpp) ----
   static constexpr float kBuffListInterval = 0.1f;

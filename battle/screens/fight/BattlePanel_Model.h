@@ -18,6 +18,10 @@
 #include "platform/math/Vector3.h"
 #include "ui/shell/UIModel.h"
 
+namespace plat {
+class GameObject;
+}
+enum class AutomaticCombatStateID : std::int32_t;
 class AmmoUseButton;
 class BattleFleetView;
 class BattlePanel;
@@ -72,6 +76,17 @@ class BattlePanel_Model : public Corvane::UI::UIModel {
   void Share();
   void CloseShare();
   void endBattle();
+
+  // Event handlers of the head-up display.
+  void E_REFRESH_BATTLEDATA(std::int32_t destroyAward, std::int32_t wreckPercent, std::int32_t levelStar);
+  void UndriveShip();
+  void Change_AutomaticState(AutomaticCombatStateID id);
+  void IsViewModel();
+  void SetFireTarget(plat::GameObject* target);
+  void ShowEnemyWarning(plat::GameObject* enemy);
+  void ScreenShoot_Suc(const std::string& texture);
+  // Sets driveShippanel here and on the view, where the battle screen reads it.
+  void DriveShipPanel(bool value);
 
   // ---- fleet row (BattlePanelFleetRow.cpp) ----
   plat::bind::ObservableList<FleetButton> Fleets;

@@ -58,8 +58,13 @@ TEST_F(AmmoManagerTest, AConfirmedUseTakesOneFromTheBattleStockAndIsAnnounced) {
   std::vector<int> confirmed;
   AmmoManager::useConfirmed = [&confirmed](std::int8_t type) { confirmed.push_back(type); };
   int heard = -1;
-  auto handle = Messenger::AddListener(EGameEvent::E_AMMO_USE_RSP,
-                                       Listener<std::int32_t>(this, "used", [&heard](std::int32_t t) { heard = t; }));
+  float otherCD = 0.0f, weaponCD = 0.0f;
+  auto handle = Messenger::AddListener(
+      EGameEvent::E_AMMO_USE_RSP, Listener<float, float, std::int8_t>(this, "used", [&](float other, float own, std::int8_t t) {
+        otherCD = other;
+        weaponCD = own;
+        heard = t;
+      }));
   Corvane::Net::ByteBuffer out;
   out.writeBool(true);
   out.writeFloat(1.0f);
@@ -70,6 +75,8 @@ TEST_F(AmmoManagerTest, AConfirmedUseTakesOneFromTheBattleStockAndIsAnnounced) {
   EXPECT_EQ((*AmmoManager::RealBattleAmmo.find(3))->BallteLastCount, 1);
   EXPECT_EQ(confirmed, std::vector<int>{3});
   EXPECT_EQ(heard, 3);
+  EXPECT_EQ(otherCD, 1.0f);
+  EXPECT_EQ(weaponCD, 2.0f);
 }
 
 TEST_F(AmmoManagerTest, TheLoadoutFlipsOnlyForOwnedTypesAndASelectionIsAnnouncedOnlyWhenAccepted) {

@@ -66,11 +66,13 @@ TEST(BattleScreenShell, SubPanelsSwitchInTheirOrderAndClosingHidesTheDisplayAndT
 
   Messenger::Broadcast(EGameEvent::E_BattleStart);
   EXPECT_FALSE(shown(*view.m_startPanel));
+  EXPECT_TRUE(shown(*view.m_battlePanel));
   EXPECT_EQ(guardBuffs, 1);
   EXPECT_TRUE(BattleManager::startRemainTime);
   Messenger::Broadcast(EGameEvent::E_OpenDriveShipUI);
+  EXPECT_FALSE(shown(*view.m_battlePanel));
   Messenger::Broadcast(EGameEvent::E_UndriveShip);
-  EXPECT_EQ(rig.journal, (Strings{"Battle+", "DrivePanel+", "Battle-", "DrivePanel-"}));
+  EXPECT_EQ(rig.journal, (Strings{"DrivePanel+", "DrivePanel-"}));
   EXPECT_TRUE(shown(*view.m_battlePanel)) << "leaving the pilot marks the display shown";
 
   Messenger::Broadcast(EGameEvent::E_OpenDriveShipUI);
@@ -78,10 +80,13 @@ TEST(BattleScreenShell, SubPanelsSwitchInTheirOrderAndClosingHidesTheDisplayAndT
   rig.journal.clear();
   rig.manager->Enter(UiTag::MainScreen);
   rig.frame();
-  EXPECT_EQ(rig.journal, (Strings{"Battle-", "DrivePanel-"}));
+  EXPECT_EQ(rig.journal, (Strings{"DrivePanel-"}));
+  EXPECT_FALSE(shown(*view.m_battlePanel)) << "marked shown, then hidden in full";
+  EXPECT_FALSE(view.m_battlePanel->driveShippanel);
   EXPECT_FALSE(BattleManager::startRemainTime);
   Messenger::Broadcast(EGameEvent::E_OpenBattlePanel);
-  EXPECT_EQ(rig.journal.size(), 2u) << "the listeners went with the hide";
+  EXPECT_FALSE(shown(*view.m_battlePanel)) << "the listeners went with the hide";
+  EXPECT_EQ(rig.journal.size(), 1u);
 }
 
 TEST(BattleScreenShell, TheShareScreenshotHidesTheBoundWidgetsUntilItIsTaken) {
@@ -150,7 +155,10 @@ TEST(BattleScreenShell, TheClockSendsTheLivesThenTheTimeOverAtItsFirstPollAfterS
   Messenger::Broadcast(EGameEvent::E_BattleStart);
   rig.h.fixedSteps(10499);
   EXPECT_GT(BattleManager::battleRemainTime, 0.0f);
-  EXPECT_TRUE(rig.requests.sent.empty());
+  EXPECT_EQ(rig.requests.count(3006, 5), 0u);
+  // The in-battle display syncs every 3 s on its own clock; only the time-over poll is
+  // watched here.
+  rig.requests.sent.clear();
   rig.h.fixedSteps(1);
   EXPECT_LE(BattleManager::battleRemainTime, 0.0f);
   rig.advance(1.0f);
@@ -160,7 +168,7 @@ TEST(BattleScreenShell, TheClockSendsTheLivesThenTheTimeOverAtItsFirstPollAfterS
   EXPECT_EQ(rig.requests.last(3006, 20)->body, (std::vector<std::uint8_t>{0, 0, 0x20, 0x42, 0}));
   EXPECT_EQ(rig.requests.last(3006, 5)->body, (std::vector<std::uint8_t>{1}));
   rig.advance(3.0f);
-  EXPECT_EQ(rig.requests.sent.size(), 3u);
+  EXPECT_EQ(rig.requests.count(3006, 5), 1u);
   BattleSceneBehaviour::defenderColonizeShip = {};
 }
 

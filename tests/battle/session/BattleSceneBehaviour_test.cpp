@@ -20,6 +20,7 @@
 #include "platform/phys/Rigidbody.h"
 #include "platform/sim/BattleRandom.h"
 #include "tests/support/BattleRig.h"
+#include "tests/support/FakeOrbitCamera.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -265,30 +266,7 @@ TEST_F(BattleSceneBehaviourTest, BodiesMoveOnlyInStepsTheTickRan) {
   EXPECT_NEAR(object.transform().position().z, before + 0.2f, 1e-4f);
 }
 
-// A camera that keeps what it was told.
-class FakeCamera : public BattleOrbitCamera {
- public:
-  plat::GameObject* target = nullptr;
-  float distance = 20.0f;
-  float ideal = -1.0f;
-  float pitch = 0.0f;
-  float idealPitch = -1.0f;
-  float minPitch = -1.0f;
-  float maxPitch = -1.0f;
-  plat::GameObject* Target() const override { return target; }
-  void Target(plat::GameObject* object) override { target = object; }
-  float Distance() const override { return distance; }
-  float maxDistance() const override { return 30.0f; }
-  void IdealDistance(float value) override { ideal = value; }
-  float Pitch() const override { return pitch; }
-  void IdealPitch(float value) override { idealPitch = value; }
-  void IdealYaw(float) override {}
-  void PitchLimits(float low, float high) override {
-    minPitch = low;
-    maxPitch = high;
-  }
-  plat::Vector3 position() const override { return {}; }
-};
+using FakeCamera = testing_support::FakeOrbitCamera;
 
 TEST_F(BattleSceneBehaviourTest, TheJumpAndWeaponViewsAimAtTheDriverOutsideStationBattles) {
   auto camera = std::make_shared<FakeCamera>();
@@ -319,13 +297,18 @@ TEST_F(BattleSceneBehaviourTest, TheJumpAndWeaponViewsAimAtTheDriverOutsideStati
   BattleOrbitCamera::Install(nullptr);
 }
 
-TEST_F(BattleSceneBehaviourTest, TheAttackerLookDrawsTheEngineGeneratorWithOrWithoutACamera) {
+TEST_F(BattleSceneBehaviourTest, TheAttackerLookDrawsTheVisualGeneratorWithOrWithoutACamera) {
   auto& ship = rig.Ship("ship", BattleCamp::Attacker);
   ship.gameObject().setTag("0");
   rig.harness().frames(1);
-  plat::Random::State before = plat::sim::EngineRandom().state();
+  plat::sim::BattleRandom battle(7);
+  plat::sim::SetRunningBattleRandom(&battle);
+  const plat::Random::State battleBefore = battle.state();
+  const plat::Random::State before = plat::Random::global().state();
   driver().lookatAttacker();
-  EXPECT_FALSE(plat::sim::EngineRandom().state() == before) << "drawn without a camera";
+  plat::sim::SetRunningBattleRandom(nullptr);
+  EXPECT_FALSE(plat::Random::global().state() == before) << "drawn without a camera";
+  EXPECT_TRUE(battle.state() == battleBefore) << "the running battle's generator is not drawn";
   auto camera = std::make_shared<FakeCamera>();
   BattleOrbitCamera::Install(camera);
   driver().lookatAttacker();
