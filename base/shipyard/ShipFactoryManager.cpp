@@ -20,7 +20,7 @@
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/PlayerTimers.h"
-#include "player/PlayerWiring.h"
+#include "player/GameRequests.h"
 #include "player/SnapshotSections.h"
 #include "proto/sendResource.pb.h"
 #include "strategy/map/Slg.h"
@@ -44,6 +44,12 @@ ShipFactoryManager::~ShipFactoryManager() {
 
 void ShipFactoryManager::UnInitialize() {
   ships_ = std::make_shared<ShipMap>();
+  // The next login's snapshot brings the queues anew; until then none runs.
+  for (auto& [type, queue] : pipelines_) {
+    if (queue) queue->Stop();
+  }
+  pipelines_.clear();
+  current_.reset();
   pendingBuys_.clear();
   pendingFinish_.clear();
   selshipIndex = -1;
@@ -282,7 +288,11 @@ namespace {
 void installUnitHooks() {
   UnitServices& s = unitServices();
   s.makeRepairEvent = [](std::int8_t shipType) -> std::shared_ptr<TimeEvent> {
-    return std::make_shared<FlagshipRepairEvent>(shipType, ClientRequestSender());
+    // Looked up when the timer ends, so the report goes where game requests go then.
+    RequestSender send = [](ByteBuffer& payload, std::int16_t mainId, std::int32_t subId) {
+      GameRequestSender()(payload, mainId, subId);
+    };
+    return std::make_shared<FlagshipRepairEvent>(shipType, std::move(send));
   };
   s.freeWorker = [] { return SCVManager::haveSCV(); };
   s.playerCrystal = [] { return Player::player ? Player::player->Crystal() : 0; };

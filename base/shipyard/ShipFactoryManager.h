@@ -40,7 +40,7 @@ class ShipFactoryManager : public IManager {
   ~ShipFactoryManager() override;
 
   void Initialize() override {}
-  // Back at login: no owned ships, no pending buys, no equipment page to reopen.
+  // Back at login: no owned ships, no queues, no pending buys, no equipment page to reopen.
   void UnInitialize() override;
   void RegistNetHandler() override;
   static const std::vector<std::int16_t>& HandledReplies();

@@ -1,4 +1,6 @@
 // The shipyard queues of the ship factory service and the requests about them.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/shipyard/SaturatedSum.h"

@@ -3,9 +3,10 @@
 // recorder and the delivery of reply bodies. Yard rows on top of the unit tables:
 // small ships 3101 (type 3, sortid 2) and 3201 (type 4, sortid 1), heavy ships
 // 3301 (type 5) and 3401 (type 7, never owned here: locked); build times 100, 40,
-// 60 and 80 s; needPop 1, 2, 3, 4; needMetal 10 each.
+// 60 and 80 s; needPop 1, 2, 3, 4; needMetal 10 each; model paths "m_ship<sid>".
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -58,6 +59,7 @@ class ShipyardRig {
     ship->buildTime = buildTime;
     ship->needPop = needPop;
     ship->needMetal = 10;
+    ship->path = "m_ship" + std::to_string(sid);
     tables->shipSample.Add(ship);
   }
 
