@@ -91,6 +91,7 @@ ProducePipeline::Entry ProducePipeline::GetAvaliablePipeLine() {
 
 void ProducePipeline::StartDelayEvent(float seconds) {
   RemoveDelayEvent();
+  if (retired_) return;
   std::weak_ptr<ProducePipeline> self = weak_from_this();
   delayEvent = TimeEventManager::Instance().DelyAction(seconds, [self] {
     if (auto queue = self.lock()) queue->OnOneProduceFinished();

@@ -54,8 +54,12 @@ class ProducePipeline : public std::enable_shared_from_this<ProducePipeline> {
   void CalculationTotalTime();
   // Stops the timer and drops every entry, announcing nothing.
   void ClearBuildData();
-  // Stops the unit timer of a queue its owner replaced; the entries stay.
-  void Stop() { RemoveDelayEvent(); }
+  // Retires a queue its owner replaced: its unit timer stops and never starts again;
+  // the entries stay.
+  void Stop() {
+    retired_ = true;
+    RemoveDelayEvent();
+  }
   Entry GetPipelineData(std::int8_t type) const;
   // Seconds until the whole queue is done: totalTime plus what the unit timer has left; 0 when empty.
   float GetRemainTime() const;
@@ -70,4 +74,5 @@ class ProducePipeline : public std::enable_shared_from_this<ProducePipeline> {
  private:
   // Seconds of queued units not started; the running unit never counts here.
   float m_totalTime = 0.0f;
+  bool retired_ = false;
 };

@@ -204,6 +204,14 @@ TEST_F(ServiceTest, AQueueRefreshReplacesTheYardsQueue) {
   rig.reply(ShipFactoryManager::PIPELINE_REFRESH_RSP, body);
   EXPECT_FALSE(old->running());
   EXPECT_EQ(rig.manager->Pipeline(2)->buildList[0]->m_type, 4);
+  // Whoever still holds the replaced queue cannot wake it.
+  auto late = std::make_shared<PipelineData>();
+  late->m_type = 5;
+  late->m_buildCount = 1;
+  late->m_buildTime = 10;
+  old->AddBuildData(late);
+  old->StartBuild();
+  EXPECT_FALSE(old->running());
   rig.pass(200.0f);
   EXPECT_EQ(reports(), std::vector<std::string>{"00 04"});
 }
