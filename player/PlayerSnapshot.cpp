@@ -2,6 +2,7 @@
 
 #include "core/GeneralManager.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/UnitReaders.h"
 #include "core/timer/TimeEventManager.h"
 #include "core/timer/TimerClock.h"
 #include "platform/log/Log.h"
@@ -127,12 +128,8 @@ std::shared_ptr<Player::ShipMap> Player::bytesReadFlagShip(ByteBuffer& buffer) {
     const std::int16_t sid = buffer.readShort();
     auto ship = loadedTables().shipSample.getInstance(sid);
     if (!ship) unreadableEntry("read ship Erro Sid=", sid);
-    if (buffer.readBool()) {
-      auto fix = std::make_shared<FlagShipFixEvent>();
-      fix->shipType = buffer.readByte();
-      fix->bytesRead(buffer);
-      ship->repairEvent = fix;
-    }
+    // The repair timer, when one runs, reports the repaired flagship when it ends.
+    ship->flagShipBytesRead(buffer);
     auto& slot = (*map)[ship->type];
     if (slot) StopTimer(slot->repairEvent);
     slot = ship;

@@ -104,11 +104,6 @@ class BuildingEvent : public TimeEvent {
   bool isBorn = false;
 };
 
-class FlagShipFixEvent : public TimeEvent {
- public:
-  std::int8_t shipType = 0;
-};
-
 class FieldStarRefreshEvent : public TimeEvent {};
 
 // An energy purchase: uint8 purchase count, then the common timer record.

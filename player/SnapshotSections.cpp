@@ -37,6 +37,20 @@ SnapshotSections::Reader twoInt8Lists(std::string_view section) {
   };
 }
 
+// A shipyard queue set read past without a shipyard service: int8 count, then per
+// queue int8 index, int8 building type, int8 entry count and that many 19-byte
+// entries (a count of 0 or less holds none).
+void skipShipyardQueues(ByteBuffer& b) {
+  constexpr std::size_t kEntryBytes = 19;
+  const int m = b.readByte();
+  for (int i = 0; i < m; ++i) {
+    b.readByte();
+    b.readByte();
+    const int n = b.readByte();
+    if (n > 0) b.readSpan(kEntryBytes * static_cast<std::size_t>(n));
+  }
+}
+
 // Queue entries: int8 type, int16 units, int32 order, seconds per unit, seconds passed, total seconds.
 void readWeaponQueue(ByteBuffer& b) {
   const int n = b.readByte();
@@ -119,7 +133,7 @@ void readColonizeStation(ByteBuffer& b, ColonizeStation& station) {
 
 SnapshotSections defaultSnapshotSections() {
   SnapshotSections s;
-  s.shipyardPipelines = int8List("shipyard queues");
+  s.shipyardPipelines = skipShipyardQueues;
   s.ammoPipelines = readWeaponQueue;
   s.ownedShips = int8List("owned ships");
   s.ammos = readAmmos;

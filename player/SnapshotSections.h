@@ -12,7 +12,7 @@ class ColonizeStation;
 
 struct SnapshotSections {
   using Reader = std::function<void(Corvane::Net::ByteBuffer&)>;
-  Reader shipyardPipelines;  // int8 count of shipyard queue records
+  Reader shipyardPipelines;  // the shipyard queue set; the shipyard installs its reader (InstallShipFactoryManager)
   Reader ammoPipelines;      // the weapon queue block
   Reader ownedShips;         // the ship list; the shipyard installs its reader (InstallShipFactoryManager)
   Reader ammos;              // the owned-weapon block

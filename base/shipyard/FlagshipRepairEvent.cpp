@@ -10,7 +10,10 @@ FlagshipRepairEvent::FlagshipRepairEvent(std::int8_t type, RequestSender sender)
 
 void FlagshipRepairEvent::SendOver() const {
   if (!sender_) return;
+  // A request carries its ids ahead of the body; the report is not watched.
   Corvane::Net::ByteBuffer payload;
+  payload.writeShort(kMainId);
+  payload.writeByte(static_cast<std::int8_t>(kSubId));
   payload.writeByte(shipType);
-  sender_(payload, kMainId, kSubId);
+  sender_(payload, 0, 0);
 }

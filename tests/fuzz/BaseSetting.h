@@ -3,6 +3,7 @@
 // once (log echo off, the still engine), every state an input can leave behind
 // cleared before and after each input, and the base services installed over the
 // target's tables with a clock the caller moves and requests dropped.
+#include <functional>
 #include <memory>
 
 #include "base/BaseWiring.h"
@@ -36,9 +37,10 @@ inline void resetBase() {
 }
 
 // After the reset: `now` is the clock the timers read; the services are
-// installed (with the target's own, when given), initialised and registered
-// with the dispatch.
-inline void setUpBase(float& now, std::shared_ptr<const SampleFactory> tables, void (*installMore)() = nullptr) {
+// installed (the base's, then the target's own with installMore), initialised
+// and registered with the dispatch.
+inline void setUpBase(float& now, std::shared_ptr<const SampleFactory> tables,
+                      const std::function<void()>& installMore = {}) {
   static const bool once = [] {
     plat::log::setEcho(false);
     (void)stillEngine();

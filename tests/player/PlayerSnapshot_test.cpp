@@ -11,6 +11,7 @@
 #include "tests/player/PlayerRig.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackPeer.h"
+#include "tests/support/ShipyardWire.h"
 #include "tests/support/SnapshotWriter.h"
 
 namespace {
@@ -187,6 +188,17 @@ TEST_F(SnapshotTest, FixedRecordsOfUnknownRowsAreSkippedAndLogged) {
   EXPECT_TRUE(log.contains("read Mission err sid:799"));
   EXPECT_TRUE(log.contains("read task err sid:899"));
   EXPECT_TRUE(log.contains("read shipTechs Erro Sid=302"));
+}
+
+TEST_F(SnapshotTest, ShipyardQueuesAreReadPastWithoutTheShipyard) {
+  SnapshotValues values = fullSnapshot();
+  testing_support::Bytes queues;
+  testing_support::writeShipyardQueueSet(
+      queues, {{.index = 0, .buildingType = 2, .entries = {{.type = 3, .count = 2, .buildTime = 100}}},
+               {.index = 1, .buildingType = 3, .entries = {}}});
+  values.shipyardQueues = queues.data();
+  dispatch(loginReply(values));
+  EXPECT_EQ(Player::player->Contribute(), 66);
 }
 
 TEST_F(SnapshotTest, HulkWithoutAFinitePositionIsLeftOutAndTheRestRead) {

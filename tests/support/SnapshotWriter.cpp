@@ -64,7 +64,7 @@ std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
     o.i16(b.sid).b(b.upgrading);
     if (b.upgrading) o.i8(1).b(false).timer(100, 200);
   }
-  o.i8(0);  // shipyard queues
+  o.append(s.shipyardQueues.empty() ? std::vector<std::uint8_t>{0} : s.shipyardQueues);  // shipyard queues
   o.i8(0);  // weapon queue
   if (s.ownedShips.empty()) {
     o.i8(0);  // owned ships

@@ -85,6 +85,8 @@ struct SnapshotValues {
   std::vector<BuildingEntry> buildings;
   // The owned-ship section as written bytes; empty writes no ships.
   std::vector<std::uint8_t> ownedShips;
+  // The shipyard queue set as written bytes; empty writes no queues.
+  std::vector<std::uint8_t> shipyardQueues;
   std::vector<std::int16_t> shipTechs;
   std::vector<std::int16_t> flagShips;
   std::vector<std::int16_t> flagTechs;

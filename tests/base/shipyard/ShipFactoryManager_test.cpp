@@ -109,7 +109,8 @@ TEST_F(Shipyard, ARepairTimerReportsItsShipTypeWhenItEnds) {
   auto copy = event;
   copy.timeOverActionWithParm(copy);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0], std::make_tuple(std::int16_t{3009}, std::int32_t{24}, std::vector<std::uint8_t>{9}));
+  // The ids lead the payload (0x0BC1 = 3009, 0x18 = 24); the report is not watched.
+  EXPECT_EQ(sent[0], std::make_tuple(std::int16_t{0}, std::int32_t{0}, std::vector<std::uint8_t>{0xC1, 0x0B, 0x18, 9}));
   // The unit reader makes repair timers of this kind once the shipyard is installed.
   ASSERT_TRUE(unitServices().makeRepairEvent);
   EXPECT_TRUE(std::dynamic_pointer_cast<FlagshipRepairEvent>(unitServices().makeRepairEvent(9)));
