@@ -47,6 +47,8 @@ void AmmoManager::UnInitialize() {
   currentCount = 0;
   Techs.clear();
   ammos.clear();
+  battleUseAmmo.reset();
+  RealBattleAmmo.clear();
   if (pipeline_) pipeline_->Stop();
   pipeline_.reset();
 }
@@ -91,6 +93,19 @@ std::int32_t AmmoManager::GetAllAmmoCount() {
 std::int32_t AmmoManager::GetMaxAmmoCapcity() {
   const TacticsWeaponBuilding* factory = weaponFactory();
   return factory ? factory->capacity : 0;
+}
+
+std::vector<std::shared_ptr<Ammo>> AmmoManager::getAllAmmos() {
+  std::vector<std::shared_ptr<Ammo>> all;
+  auto tables = SampleFactoryComponent::Tables();
+  if (!tables) return all;
+  for (const Ammo& row : tables->ammoSample) {
+    const bool listed = std::any_of(all.begin(), all.end(), [&row](const auto& a) { return a->type == row.type; });
+    if (listed) continue;
+    const std::shared_ptr<Ammo>* owned = ammos.find(row.type);
+    all.push_back(std::make_shared<Ammo>(owned && *owned ? **owned : row));
+  }
+  return all;
 }
 
 // ---- rows ----

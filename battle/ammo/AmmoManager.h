@@ -60,7 +60,8 @@ class AmmoManager : public IManager {
   static inline std::function<std::shared_ptr<AmmoPipeline>()> makePipeline;
 
   void Initialize() override {}
-  // currentCount 0, techs and weapons emptied, the queue stopped and dropped.
+  // currentCount 0; techs, weapons, selection and loadout emptied; the queue stopped
+  // and dropped. The hooks stay.
   void UnInitialize() override;
   // Binds 1056, 1057, 1058, 1059, 1271, 1270, 4517, 1272, 1065, 1079, 1064, 1080,
   // 1275, 1276, 1274 in that order.
@@ -79,6 +80,10 @@ class AmmoManager : public IManager {
   static std::int32_t GetAllAmmoCount();
   // The weapon factory's capacity; 0 without one.
   static std::int32_t GetMaxAmmoCapcity();
+
+  // The flagship dock's weapons: one per type, in weapon-table order at each type's
+  // first row, a copy of the player's weapon of the type or else of the row.
+  static std::vector<std::shared_ptr<Ammo>> getAllAmmos();
 
   // ---- rows ----
   // The player's tech of the weapon's type, or none.

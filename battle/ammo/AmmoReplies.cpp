@@ -22,7 +22,7 @@ namespace {
 
 void warn(const std::string& text) { Corvane::UI::UITopManager::popWarning(text); }
 
-Player* player() { return Player::player.get(); }
+Player* localPlayer() { return Player::player.get(); }
 
 // The success flag; a refusal's text is shown as a warning.
 bool accepted(ByteBuffer& b) {
@@ -32,11 +32,11 @@ bool accepted(ByteBuffer& b) {
 }
 
 void setCoin(std::int32_t coin) {
-  if (Player* p = player()) p->Coin(coin);
+  if (Player* p = localPlayer()) p->Coin(coin);
 }
 
 void replaceFlagShips(std::shared_ptr<Player::ShipMap> ships) {
-  if (Player* p = player()) p->FlagShips(std::move(ships));
+  if (Player* p = localPlayer()) p->FlagShips(std::move(ships));
 }
 
 // A refusal that carries the server's coin and flagship list: both applied after the warning.
@@ -85,7 +85,7 @@ void AmmoManager::AMMO_BUY(ByteBuffer& b) {
   const std::int32_t running = b.readInt();
   AmmoPipeEntry entry;
   entry.bytesRead(b);
-  if (Player* p = player()) {
+  if (Player* p = localPlayer()) {
     p->Crystal(crystal);
     p->Metal(metal);
   }
@@ -100,7 +100,7 @@ void AmmoManager::AMMO_BUY(ByteBuffer& b) {
 void AmmoManager::AMMO_BUILD_CANCEL(ByteBuffer& b) {
   if (!accepted(b)) return;
   const std::int32_t metal = b.readInt();
-  if (Player* p = player()) p->Metal(metal);
+  if (Player* p = localPlayer()) p->Metal(metal);
 }
 
 void AmmoManager::AMMO_BUILD_DONE(ByteBuffer& b) {
@@ -201,7 +201,7 @@ void AmmoManager::FLAGSHIP_REPAIR_ADD(ByteBuffer& b) {
     return;
   }
   ship->flagShipBytesRead(b);
-  Player* p = player();
+  Player* p = localPlayer();
   if (!p) return;
   auto ships = p->FlagShips() ? std::make_shared<Player::ShipMap>(*p->FlagShips()) : std::make_shared<Player::ShipMap>();
   std::shared_ptr<Ship>& slot = (*ships)[ship->type];
@@ -219,7 +219,7 @@ void AmmoManager::AMMO_TECH_UPGRADE(ByteBuffer& b) {
   const std::int32_t metal = b.readInt();
   const std::int32_t crystal = b.readInt();
   const std::int16_t sid = b.readShort();
-  if (Player* p = player()) {
+  if (Player* p = localPlayer()) {
     p->Metal(metal);
     p->Crystal(crystal);
   }
@@ -245,7 +245,7 @@ void AmmoManager::AMMO_FLAGSHIP_REFRESH(ByteBuffer& b) {
   Player::bytesReadFlagTechs(b);
   ApplyTechs(techs);
   ApplyAmmos(weapons, true);
-  if (Player* p = player()) {
+  if (Player* p = localPlayer()) {
     p->FlagShips(std::move(ships));
     p->UseFlagShipType(flagshipType);
   }

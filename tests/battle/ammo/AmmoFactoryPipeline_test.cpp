@@ -44,6 +44,15 @@ TEST_F(AmmoFactoryPipelineTest, EachFinishedUnitIsReportedAndTheQueueRunsToIdle)
   EXPECT_EQ(rig.sent.count(3009, 34), 3u);
 }
 
+TEST_F(AmmoFactoryPipelineTest, TheUnitReportOfType7IsItsGoldenBytes) {
+  std::vector<std::vector<std::uint8_t>> wire;
+  SetGameRequestSender([&wire](Corvane::Net::ByteBuffer& b, std::int16_t, std::int32_t) { wire.push_back(b.byteArry()); });
+  readQueue({{7, 1, 1, 10, 0, 10}});
+  rig.advanceTo(rig.now + 10.0f);
+  ASSERT_EQ(wire.size(), 1u);
+  EXPECT_EQ(wire[0], (std::vector<std::uint8_t>{0xC1, 0x0B, 0x22, 0x07, 0x00, 0x00, 0x00}));
+}
+
 TEST_F(AmmoFactoryPipelineTest, AReplacedQueueGoesSilent) {
   readQueue({{7, 3, 1, 10, 0, 30}});
   readQueue({{2, 1, 1, 50, 0, 50}});

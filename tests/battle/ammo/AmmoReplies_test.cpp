@@ -189,6 +189,12 @@ TEST_F(AmmoRepliesTest, EachReplyAppliesWhatItCarries) {
       {"flagship select", 1064, [](Bytes& b) { b.b(true); }, [&] { EXPECT_EQ(events(EGameEvent::E_FLAGSHIP_SELECT_RSP), 1); }},
       {"flagship repair push naming no ship row", 1080, [](Bytes& b) { b.i16(999).b(false); },
        [&] { EXPECT_EQ(events(EGameEvent::E_FLAGSHIP_REPAIR_EVENT_ADD), 0); }},
+      {"flagship repair push", 1080, [](Bytes& b) { b.i16(2001).b(true).i8(9).timer(30, 60); },
+       [&] {
+         ASSERT_TRUE(rig.player().FlagShips()->contains(9));
+         EXPECT_TRUE(rig.player().FlagShips()->at(9)->repairEvent);
+         EXPECT_EQ(events(EGameEvent::E_FLAGSHIP_REPAIR_EVENT_ADD), 1);
+       }},
       {"solo loadout without the map schema is dropped", 4517, [](Bytes& b) { b.i32(0); }, [] {}},
   };
   testing_support::runReplyCases(cases, [this](std::int16_t id, const Bytes& body) { rig.reply(id, body); });
@@ -208,6 +214,13 @@ TEST_F(AmmoRepliesTest, OwnedWeaponsAreOrderedBySortIdThenTypeAndTheLoadoutIsThe
   copy->Count = 0;
   EXPECT_EQ((*AmmoManager::ammos.find(2))->Count, 5);
   EXPECT_EQ(AmmoManager::GetAllAmmoCount(), 3 + 1 + 2 + 5 + 2);
+
+  const auto dock = AmmoManager::getAllAmmos();
+  ASSERT_EQ(dock.size(), 7u) << "one per type";
+  EXPECT_EQ(dock[0]->type, 1);
+  EXPECT_EQ(dock[0]->Count, 3) << "the player's weapon";
+  EXPECT_EQ(dock[3]->Count, 0) << "the row";
+  EXPECT_NE(dock[0], *AmmoManager::ammos.find(1));
 
   own({});
   EXPECT_TRUE(AmmoManager::ammos.empty());
