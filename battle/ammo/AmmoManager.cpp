@@ -67,12 +67,17 @@ void AmmoManager::SetTechs(TechMap map) {
 }
 
 AmmoPipeline& AmmoManager::ammoPipeline() {
-  if (!pipeline_) ReplacePipeline(makePipeline ? makePipeline() : nullptr);
+  if (!pipeline_) ReplacePipeline(nullptr);
   return *pipeline_;
 }
 
+std::shared_ptr<AmmoPipeline> AmmoManager::NewPipeline() {
+  std::shared_ptr<AmmoPipeline> queue = makePipeline ? makePipeline() : nullptr;
+  return queue ? queue : std::make_shared<AmmoFactoryPipeline>();
+}
+
 void AmmoManager::ReplacePipeline(std::shared_ptr<AmmoPipeline> queue) {
-  if (!queue) queue = std::make_shared<AmmoFactoryPipeline>();
+  if (!queue) queue = NewPipeline();
   if (pipeline_ && pipeline_ != queue) pipeline_->Stop();
   queue->unitDone = [](const AmmoPipeEntry& entry) {
     if (entry.m_buildCount >= 0) SendAmmoBuildDone(entry.m_type);
@@ -117,7 +122,7 @@ std::shared_ptr<AmmoTech> AmmoManager::ammoTech(const Ammo& ammo) {
 
 bool AmmoManager::isMax(const Ammo& ammo) {
   const auto tech = ammoTech(ammo);
-  return tech && tech->level >= tech->maxLevel;
+  return tech && tech->IsTopLevel();
 }
 
 std::int32_t AmmoManager::GetEXP(const Ammo& ammo) {
@@ -183,8 +188,7 @@ void AmmoManager::ApplyTechs(const std::vector<std::int16_t>& sids) {
 }
 
 void AmmoManager::bytesReadPipelines(Corvane::Net::ByteBuffer& b) {
-  auto queue = makePipeline ? makePipeline() : nullptr;
-  if (!queue) queue = std::make_shared<AmmoFactoryPipeline>();
+  std::shared_ptr<AmmoPipeline> queue = NewPipeline();
   queue->bytesRead(b);
   ReplacePipeline(queue);
   currentCount = saturated(std::int64_t(currentCount) + queuedUnits(queue.get(), INT32_MIN));

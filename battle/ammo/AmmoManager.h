@@ -74,7 +74,9 @@ class AmmoManager : public IManager {
   static void SetTechs(TechMap map);
   // The weapon factory queue; an empty one is made on first access.
   static AmmoPipeline& ammoPipeline();
-  // Makes the queue read from a queue block the service's: the old one stops.
+  // A new empty queue from makePipeline, or the least queue.
+  static std::shared_ptr<AmmoPipeline> NewPipeline();
+  // Makes the queue (a new one when none is given) the service's: the old one stops.
   static void ReplacePipeline(std::shared_ptr<AmmoPipeline> queue);
   // Recounts currentCount: owned counts above 0 plus queued units of 1 or more.
   static std::int32_t GetAllAmmoCount();
@@ -88,7 +90,7 @@ class AmmoManager : public IManager {
   // ---- rows ----
   // The player's tech of the weapon's type, or none.
   static std::shared_ptr<AmmoTech> ammoTech(const Ammo& ammo);
-  // The tech is at its top level; false without a tech.
+  // The tech is at its top level (or has no next row); false without a tech.
   static bool isMax(const Ammo& ammo);
   // The experience of the tech's next level; 0 without a tech or at the top.
   static std::int32_t GetEXP(const Ammo& ammo);

@@ -96,6 +96,9 @@ TEST_F(AmmoTechRulesTest, WeaponRowsAskTheirTech) {
   EXPECT_FALSE(AmmoManager::isMax(row));
   AmmoManager::Techs.insert_or_assign(1, tech(203));
   EXPECT_TRUE(AmmoManager::isMax(row));
+  row.type = 2;
+  AmmoManager::Techs.insert(2, tech(211));
+  EXPECT_TRUE(AmmoManager::isMax(row)) << "no next row";
 }
 
 }  // namespace
