@@ -283,4 +283,22 @@ TEST_F(AmmoRepliesTest, AUseIsSentOnlyForAnOwnedTypeWithAStockNotBelowZero) {
   EXPECT_EQ(rig.sent.last(3006, 10)->body, std::vector<std::uint8_t>{1});
 }
 
+TEST_F(AmmoRepliesTest, LeavingForLoginForgetsTheStateButKeepsTheInstalledHooks) {
+  own({{101, 3, true, 1}});
+  Bytes queue;
+  ammo_testing::queueBlock(queue, {{1, 2, 1, 10, 0, 20}});
+  ammo_testing::readBlock(queue, snapshotSections().ammoPipelines);
+  AmmoManager::AmmoMap war;
+  AmmoManager::warAmmos = [&war] { return &war; };
+  AmmoManager().UnInitialize();
+  EXPECT_TRUE(AmmoManager::ammos.empty());
+  EXPECT_TRUE(AmmoManager::RealBattleAmmo.empty());
+  EXPECT_EQ(AmmoManager::currentCount, 0);
+  EXPECT_TRUE(AmmoManager::warAmmos) << "installed once, kept across logins";
+  AmmoManager::warAmmos = {};
+  rig.advanceTo(rig.now + 100.0f);
+  EXPECT_EQ(rig.sent.count(3009, 34), 0u) << "the dropped queue's timer stopped";
+  EXPECT_TRUE(AmmoManager::ammoPipeline().buildList().empty());
+}
+
 }  // namespace
