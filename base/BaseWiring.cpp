@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/buildings/BuildingManager.h"
+#include "battle/ammo/AmmoManager.h"
 #include "base/turrets/DefenceWiring.h"
 #include "base/techs/TechRules.h"
 #include "base/workers/SCVManager.h"
@@ -42,4 +43,7 @@ void InstallBase() {
     SCVManager::AvaliableCount(SCVManager::TotalCount());
   };
   s.occupyWorker = occupy;
+  BuildingManager::ammoFlagshipRefresh = [](std::int16_t, Corvane::Net::ByteBuffer& b) {
+    AmmoManager::AMMO_FLAGSHIP_REFRESH(b);
+  };
 }

@@ -1,5 +1,6 @@
 #include "player/SnapshotSections.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -61,22 +62,6 @@ void readWeaponQueue(ByteBuffer& b) {
   }
 }
 
-// Entries: int16 weapon row id, int32 count, bool equipped, int8 position.
-void readAmmos(ByteBuffer& b) {
-  const int n = b.readByte();
-  for (int i = 0; i < n; ++i) {
-    b.readShort();
-    b.readInt();
-    b.readBool();
-    b.readByte();
-  }
-}
-
-void readAmmoTechs(ByteBuffer& b) {
-  const int n = b.readByte_();
-  for (int i = 0; i < n; ++i) b.readShort();
-}
-
 // The station's turrets: int8 count, then int16 row id and turret record each.
 std::shared_ptr<ColonizeStation::FortMap> readStationForts(ByteBuffer& b) {
   auto forts = std::make_shared<ColonizeStation::FortMap>();
@@ -131,13 +116,31 @@ void readColonizeStation(ByteBuffer& b, ColonizeStation& station) {
 
 }  // namespace
 
+std::vector<OwnedWeaponRecord> ReadOwnedWeaponBlock(ByteBuffer& b) {
+  const int n = b.readByte();
+  std::vector<OwnedWeaponRecord> records(static_cast<std::size_t>(std::max(n, 0)));
+  for (OwnedWeaponRecord& r : records) {
+    r.sid = b.readShort();
+    r.count = b.readInt();
+    r.equipped = b.readBool();
+    r.slot = b.readByte();
+  }
+  return records;
+}
+
+std::vector<std::int16_t> ReadWeaponTechBlock(ByteBuffer& b) {
+  std::vector<std::int16_t> sids(b.readByte_());
+  for (std::int16_t& sid : sids) sid = b.readShort();
+  return sids;
+}
+
 SnapshotSections defaultSnapshotSections() {
   SnapshotSections s;
   s.shipyardPipelines = skipShipyardQueues;
   s.ammoPipelines = readWeaponQueue;
   s.ownedShips = int8List("owned ships");
-  s.ammos = readAmmos;
-  s.ammoTechs = readAmmoTechs;
+  s.ammos = [](ByteBuffer& b) { ReadOwnedWeaponBlock(b); };
+  s.ammoTechs = [](ByteBuffer& b) { ReadWeaponTechBlock(b); };
   s.attackFleets = int8List("attack fleets");
   s.turrets = int16List("turrets");
   s.turretTimers = twoInt8Lists("turret timers");

@@ -4,7 +4,9 @@
 // stations). The owning subsystem installs its reader; until then each
 // default reads the section's counts and the records whose layout is fixed,
 // and fails the read (a BufferFormatError) on entries it cannot interpret.
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "net/ByteBuffer.h"
 
@@ -13,10 +15,10 @@ class ColonizeStation;
 struct SnapshotSections {
   using Reader = std::function<void(Corvane::Net::ByteBuffer&)>;
   Reader shipyardPipelines;  // the shipyard queue set; the shipyard installs its reader (InstallShipFactoryManager)
-  Reader ammoPipelines;      // the weapon queue block
+  Reader ammoPipelines;      // the weapon queue block; the weapon service installs its reader (InstallAmmoManager)
   Reader ownedShips;         // the ship list; the shipyard installs its reader (InstallShipFactoryManager)
-  Reader ammos;              // the owned-weapon block
-  Reader ammoTechs;          // the weapon-tech block
+  Reader ammos;              // the owned-weapon block (InstallAmmoManager)
+  Reader ammoTechs;          // the weapon-tech block (InstallAmmoManager)
   Reader attackFleets;       // int8 count of formation records
   Reader turrets;            // int16 count of turret entries
   Reader turretTimers;       // turret production, then upgrade timers
@@ -25,6 +27,19 @@ struct SnapshotSections {
   // One colonize-station record, read into the given station.
   std::function<void(Corvane::Net::ByteBuffer&, ColonizeStation&)> colonizeStation;
 };
+
+// One entry of an owned-weapon block: weapon row id, units, equipped, battle slot.
+struct OwnedWeaponRecord {
+  std::int16_t sid = 0;
+  std::int32_t count = 0;
+  bool equipped = false;
+  std::int8_t slot = 0;
+};
+// An owned-weapon block: int8 n (0 or less: none), then n records. Throws
+// EndOfDataError when it is cut short.
+std::vector<OwnedWeaponRecord> ReadOwnedWeaponBlock(Corvane::Net::ByteBuffer& buffer);
+// A weapon-tech block: uint8 n, then n int16 tech row ids.
+std::vector<std::int16_t> ReadWeaponTechBlock(Corvane::Net::ByteBuffer& buffer);
 
 // The process's section readers, filled with the defaults.
 SnapshotSections& snapshotSections();

@@ -34,6 +34,18 @@ class Ammo : public Row<Ammo> {
   std::int32_t useMetal = 0;
   std::int32_t carryLimit = 0;
   std::int32_t needLevel = 0;
+  // Crystal paid per unit, seconds per unit before buffs, the speed the production
+  // panel shows, and the table's cooldown (read by no client operation).
+  std::int32_t useCrystal = 0;
+  std::int32_t buildTime = 0;
+  float speed = 0.0f;
+  float useCD = 0.0f;
+  // Up to four numbers: heal, laser, missile and control value.
+  std::string weaponDps;
+  // Display order of the owned weapons.
+  std::uint8_t sortId = 0;
+  // The four values of weaponDps, zeros where it gives none (filled by init).
+  std::array<float, 4> weaponArgs{};
 
   // ---- owned state ----
   // 1-based slot in the battle display; 0 when not equipped.
@@ -44,6 +56,18 @@ class Ammo : public Row<Ammo> {
   // The weapon building is below needLevel (never in the 3v3 war); in the battle loadout.
   bool isLocked = false;
   bool isEquiped = false;
+
+  // AmmoWeaponType: the display kind of a weapon.
+  enum class WeaponShowType : std::int32_t { HEAL = 0, LASER = 1, MISSILE = 2, CONTROL = 3, END = 10 };
+
+  // Fills weaponArgs. Throws std::invalid_argument for more than four numbers or a
+  // piece that is no number, which keeps the row out of its table.
+  void init() override { InitWeapons(); }
+  void InitWeapons();
+  // The first of the four values above 0, END when none is.
+  WeaponShowType GetWeaponShowType() const;
+  // Seconds per unit now: buildTime over (1 + the weapon production buffs), cut toward zero.
+  std::int32_t GetBuildTime() const;
 
   std::int32_t CarryCount() const { return carryLimit; }
   // What a slot shows: the smaller of the carry limit and the stock.
@@ -61,7 +85,13 @@ class Ammo : public Row<Ammo> {
                                                   .field("buildIconPath", &Ammo::buildIconPath)
                                                   .field("useMetal", &Ammo::useMetal)
                                                   .field("carryLimit", &Ammo::carryLimit)
-                                                  .field("needLevel", &Ammo::needLevel);
+                                                  .field("needLevel", &Ammo::needLevel)
+                                                  .field("useCrystal", &Ammo::useCrystal)
+                                                  .field("buildTime", &Ammo::buildTime)
+                                                  .field("speed", &Ammo::speed)
+                                                  .field("useCD", &Ammo::useCD)
+                                                  .field("weaponDps", &Ammo::weaponDps)
+                                                  .field("sortId", &Ammo::sortId);
     return f;
   }
 };

@@ -8,6 +8,7 @@
 #include "core/KestrionDebug.h"
 #include "core/Messenger.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/NumberList.h"
 #include "core/tables/rows/UnitServices.h"
 #include "core/tables/rows/Units.h"
 #include "platform/text/Parse.h"
@@ -346,19 +347,7 @@ void Ship::init() {
   initWeapons();
 }
 
-void Ship::initArmor() {
-  armorArgs = {};
-  if (armorValue.empty()) return;
-  const std::vector<std::string> pieces = plat::text::Split(armorValue, U',');
-  if (pieces.size() > armorArgs.size()) {
-    throw std::invalid_argument(fmt::format("armorValue \"{}\" has more than three numbers", armorValue));
-  }
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const std::optional<float> value = plat::text::TryParse<float>(pieces[i]);
-    if (!value) throw std::invalid_argument(fmt::format("armorValue \"{}\" is not a list of numbers", armorValue));
-    armorArgs[i] = *value;
-  }
-}
+void Ship::initArmor() { ParseNumberList("armorValue", armorValue, armorArgs); }
 
 // ---- upgrade ----
 

@@ -68,9 +68,45 @@ class ShipTech : public Row<ShipTech, Tech> {
   }
 };
 
+// One level of a tactical weapon's tech line; `type` is the weapon type it improves.
 class AmmoTech : public Row<AmmoTech, Tech> {
  public:
   static constexpr std::string_view kClassName = "AmmoTech";
+
+  std::int16_t maxLevel = 0;
+  // Crystal paid to reach this row's level (the metal is levelUpMetal).
+  std::int32_t levelUpCrystal = 0;
+  // Experience value of reaching this level.
+  std::int32_t exp = 0;
+  // Comma-separated icons, one per improvement of reaching this level (des holds the keys).
+  std::string unLockIcons;
+  // The tech's icon; "Icon_ammo_02" stands in when empty.
+  std::string buildIconPath;
+
+  // The next level's row, none at the top or when nextLevelSid names no weapon tech
+  // (looked up again on the next call).
+  std::shared_ptr<const AmmoTech> NextLevel() const;
+  // The top level: level at maxLevel, or no next row.
+  bool IsTopLevel() const { return level >= maxLevel || !NextLevel(); }
+  // The next row's exp, crystal price, metal price and weapon factory level; 0 without one.
+  std::int32_t GetExp() const;
+  std::int32_t GetLevelUpCrystal() const;
+  std::int32_t GetLevelUpMetal() const;
+  std::int32_t GetBuildLevelLimit() const;
+
+  static const plat::refl::Fields<AmmoTech>& fields() {
+    static const plat::refl::Fields<AmmoTech> f = plat::refl::Fields<AmmoTech>(std::string(kClassName))
+                                                      .base<Tech>()
+                                                      .field("maxLevel", &AmmoTech::maxLevel)
+                                                      .field("levelUpCrystal", &AmmoTech::levelUpCrystal)
+                                                      .field("exp", &AmmoTech::exp)
+                                                      .field("unLockIcons", &AmmoTech::unLockIcons)
+                                                      .field("buildIconPath", &AmmoTech::buildIconPath);
+    return f;
+  }
+
+ private:
+  mutable std::shared_ptr<const AmmoTech> next_;
 };
 
 class FlagShipTech : public Row<FlagShipTech, Tech> {

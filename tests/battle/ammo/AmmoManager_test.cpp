@@ -8,6 +8,7 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "net/ByteBuffer.h"
+#include "tests/support/RequestRecorder.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ class AmmoManagerTest : public ::testing::Test {
   AmmoManagerTest() { InstallAmmoManager(); }
   ~AmmoManagerTest() override {
     AmmoManager::ResetForTests();
-    AmmoManager::sendUse = {};
     AmmoManager::useConfirmed = {};
     fleetServices().tacticalWeaponAimed = {};
     Messenger::ResetForTests();
@@ -40,12 +40,14 @@ TEST_F(AmmoManagerTest, TheStockHandsOutCopiesAndAUseIsReportedOnlyForAStockNotB
   EXPECT_EQ(copy->weaponSid, 30041);
   EXPECT_EQ(AmmoManager::GetAmmoByType(5), nullptr);
 
-  std::vector<int> sent;
-  AmmoManager::sendUse = [&sent](std::int8_t type) { sent.push_back(type); };
+  testing_support::SentRequests sent;
   AmmoManager::UseAmmo(1);
   AmmoManager::UseAmmo(2);
   AmmoManager::UseAmmo(5);
-  EXPECT_EQ(sent, std::vector<int>{1});
+  ASSERT_EQ(sent.sent.size(), 1u);
+  EXPECT_EQ(sent.sent[0].mainId, 3006);
+  EXPECT_EQ(sent.sent[0].subId, 10);
+  EXPECT_EQ(sent.sent[0].body, std::vector<std::uint8_t>{1});
 
   EXPECT_FALSE(fleetServices().tacticalWeaponAimed());
   AmmoManager::battleUseAmmo = copy;
