@@ -28,9 +28,14 @@ class AmmoRepliesTest : public ::testing::Test {
     };
     for (EGameEvent e : {EGameEvent::E_AMMO_SELECT_RSP, EGameEvent::E_AMMO_FINISH_OVER_RSP, EGameEvent::E_FLAGSHIP_FINISH_RSP,
                          EGameEvent::E_FLAGSHIP_REPAIR_RSP, EGameEvent::E_FLAGSHIP_SELECT_RSP,
-                         EGameEvent::E_FLAGSHIP_REPAIR_EVENT_ADD, EGameEvent::E_AMMO_USE_Err_RSP}) {
+                         EGameEvent::E_FLAGSHIP_REPAIR_EVENT_ADD}) {
       count(e);
     }
+    subs.emplace_back(Messenger::AddListener(
+        EGameEvent::E_AMMO_USE_Err_RSP, Listener<std::int8_t, std::int32_t>(this, "refused", [this](std::int8_t t, std::int32_t units) {
+          ++heard[EGameEvent::E_AMMO_USE_Err_RSP];
+          refused.emplace_back(t, units);
+        })));
     subs.emplace_back(Messenger::AddListener(EGameEvent::E_AMMO_BUY_RSP, Listener<AmmoPipeEntry>(this, "buy", [this](const AmmoPipeEntry& e) {
                                                bought.push_back(e);
                                              })));
@@ -53,6 +58,7 @@ class AmmoRepliesTest : public ::testing::Test {
   std::map<EGameEvent, int> heard;
   std::vector<AmmoPipeEntry> bought;
   std::vector<std::int8_t> done;
+  std::vector<std::pair<std::int8_t, std::int32_t>> refused;
   std::vector<std::int16_t> upgraded;
   std::vector<Messenger::Subscription> subs;
 };
@@ -130,7 +136,10 @@ TEST_F(AmmoRepliesTest, EachReplyAppliesWhatItCarries) {
          EXPECT_EQ(events(EGameEvent::E_AMMO_SELECT_RSP), 4);
        }},
       {"use refused", 1270, [](Bytes& b) { b.b(false).text("cd").u8(1).i32(4); },
-       [&] { EXPECT_EQ(events(EGameEvent::E_AMMO_USE_Err_RSP), 1); }},
+       [&] {
+         EXPECT_EQ(events(EGameEvent::E_AMMO_USE_Err_RSP), 1);
+         EXPECT_EQ(refused.back(), (std::pair<std::int8_t, std::int32_t>(1, 4)));
+       }},
       {"finish now refused", 1059, [](Bytes& b) { b.b(false).text("coin").i32(120); },
        [&] {
          EXPECT_EQ(rig.player().Coin(), 120);
