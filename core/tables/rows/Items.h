@@ -17,6 +17,14 @@ class Props : public Row<Props> {
   // Owned state: the number held and whether the player has not seen it yet.
   std::int32_t number = 0;
   bool IsNew = false;
+  // 1 to 4: the colour its name and frame show in; other values show none.
+  std::int32_t quality = 0;
+
+  static const plat::refl::Fields<Props>& fields() {
+    static const plat::refl::Fields<Props> f =
+        plat::refl::Fields<Props>(std::string(kClassName)).base<Sample>().field("quality", &Props::quality);
+    return f;
+  }
 };
 
 class Gear : public Row<Gear, Props> {
