@@ -33,7 +33,8 @@ class BattleEnd_Model : public Corvane::UI::UIModel {
   plat::bind::Property<bool> slgProperty{false}, PVPProperty{false}, normalProperty{false};
   plat::bind::Property<bool> BeSoloProperty{false}, Be3v3Property{false};
   plat::bind::Property<int> IsWinProperty{0};
-  plat::bind::Property<std::string> BgColorProperty;
+  // White until a refresh: an empty text is no colour to a colour binding.
+  plat::bind::Property<std::string> BgColorProperty{kWinColour};
   plat::bind::Property<int> StarLevelProperty{0};
   plat::bind::Property<int> MetalTotalProperty{0}, CrystalTotalProperty{0};
   plat::bind::Property<int> UbTotalProperty{0};

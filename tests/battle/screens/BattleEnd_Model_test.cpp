@@ -183,6 +183,7 @@ TEST(BattleEndModel, TheGroupJoinGoesOutOnlyWithAPrintableShortKey) {
     BattleResultRig rig;
     battleResultHooks().officialQQKey = [&c] { return c.key; };
     rig.open(BattleResultRig::report(false));
+    EXPECT_FALSE(rig.model().ShowQQGroupProperty.get()) << "no group number, no offer";
     rig.host->clearCalls();
     rig.model().JoinQQGroup();
     if (c.called) {
