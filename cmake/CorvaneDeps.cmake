@@ -9,6 +9,8 @@ find_package(fmt 9 REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(CURL REQUIRED)
 find_package(ZLIB REQUIRED)
+# Screenshots are written as PNG files.
+find_package(PNG REQUIRED)
 pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.4)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 # Bullet's collision module only: the world is a collision world with our own integrator.

@@ -7,6 +7,7 @@
 #include "base/BaseWiring.h"
 #include "base/EconomyWiring.h"
 #include "base/buildings/BuildingRules.h"
+#include "battle/screens/result/BattleResultHooks.h"
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleWiring.h"
 #include "battle/session/mapwar/MapWarReplies.h"
@@ -33,6 +34,7 @@
 #include "hub/scene/SkyBoxBehaviour.h"
 #include "hub/statusbar/StatusBar_View.h"
 #include "login/LoginManager.h"
+#include "login/LoginWiring.h"
 #include "login/role/StationScene.h"
 #include "login/settings/SettingsServices.h"
 #include "platform/sys/Clipboard.h"
@@ -147,6 +149,18 @@ void wireBattleSession() {
     if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->show({});
   };
   battle.backToMainScreen = [] { return MissionManager::BackToMainScreen(); };
+  BattleResultHooks& result = battleResultHooks();
+  result.showBlur = [] {
+    if (CameraEffect* effect = CameraEffect::m_mainCameraEffect.get()) effect->ShowBlur();
+  };
+  result.officialQQGroupNumber = [] {
+    const LoginManager* login = FindLoginManager();
+    return login ? login->OfficialQQGroupNumber : std::string();
+  };
+  result.officialQQKey = [] {
+    const LoginManager* login = FindLoginManager();
+    return login ? login->OfficialQQKey : std::string();
+  };
   ColonizeFightFactory::initRefinery = [](FightBehavior& unit, const std::shared_ptr<RefineBuilding>& row) {
     if (auto* refinery = dynamic_cast<RefineBehaviour*>(&unit)) refinery->InitBuilding(row, true);
   };

@@ -176,6 +176,7 @@ std::shared_ptr<ShareManager> makeShareManager(const std::shared_ptr<plat::Host>
   hooks.openItemCollection = [](std::int32_t kind, const std::string& text, std::int32_t count) {
     PopupOpeners::ItemCollection_Page({kind, text, count});
   };
+  hooks.captureScreen = CaptureScreenOnShareComponent;
   return std::make_shared<ShareManager>(host, std::move(settings), std::move(hooks));
 }
 

@@ -6,7 +6,7 @@
 #include "battle/ammo/AmmoManager.h"
 #include "battle/flagship/FlagshipComponents.h"
 #include "battle/flagship/panel/DriveShipPanel2.h"
-#include "battle/screens/BattleEnd_View.h"
+#include "battle/screens/result/BattleEnd_View.h"
 #include "battle/screens/BattleScreen_View.h"
 #include "battle/session/AutomaticCombatStateManager.h"
 #include "battle/session/BattleManager.h"

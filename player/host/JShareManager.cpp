@@ -1,9 +1,12 @@
 #include "player/host/JShareManager.h"
 
+#include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
+#include "core/Messenger.h"
 #include "core/boot/BootComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
+#include "player/host/ScreenCapture.h"
 
 ShareManager* JShareManager::shareManager() {
   JShareManager* live = Instance();
@@ -27,6 +30,23 @@ void JShareManager::Init() {
 void JShareManager::OnDestroy() {
   if (ownsReply_) GeneralManager::RegistProtocal(kShareResultReply, {});
   ownsReply_ = false;
+}
+
+void JShareManager::StartScreenShoot(const std::string& path) {
+  StopRoutine("ScreenShoot");
+  std::weak_ptr<ShareManager> service = manager_;
+  StartRoutine("ScreenShoot", screen_capture::CaptureRoutine(path, [service, path](std::shared_ptr<const plat::ui::Image> image) {
+    if (auto live = service.lock()) live->keepScreenshot(std::move(image));
+    Messenger::Broadcast(EGameEvent::E_ScreenShoot_Suc, path);
+  }));
+}
+
+void CaptureScreenOnShareComponent(const std::string& path) {
+  if (JShareManager* live = JShareManager::Instance()) {
+    live->StartScreenShoot(path);
+  } else {
+    plat::log::warning("screenshot skipped: no share component is running");
+  }
 }
 
 bool RegisterShareBootComponent(std::shared_ptr<ShareManager> manager) {

@@ -22,10 +22,19 @@ class JShareManager : public MonoSingleton<JShareManager> {
 
   ShareManager* manager() const { return manager_.get(); }
 
+  // Stops a screenshot still being taken and starts one into the file at path: one
+  // frame later the share service keeps the image and E_ScreenShoot_Suc is raised
+  // with the path. A failed write raises nothing.
+  void StartScreenShoot(const std::string& path);
+
  private:
   std::shared_ptr<ShareManager> manager_;
   bool ownsReply_ = false;
 };
+
+// The share service's capture hook: the live component takes the screenshot; without
+// one a warning is logged.
+void CaptureScreenOnShareComponent(const std::string& path);
 
 // Puts the component in the boot object's "JShareManager" slot.
 bool RegisterShareBootComponent(std::shared_ptr<ShareManager> manager);

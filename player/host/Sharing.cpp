@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/log/Log.h"
+#include "platform/sys/SafePath.h"
 #include "player/host/HostFields.h"
 
 namespace {
@@ -22,7 +23,14 @@ std::string ShareManager::localize(const std::string& key) const {
 }
 
 void ShareManager::ScreenShoot(const std::string& imagename) {
-  m_imagePath = settings_.persistentDataFolder + "/" + imagename + ".png";
+  // The file stays in the data folder itself: no folder part, nothing that leaves it.
+  const std::string file = imagename + ".png";
+  const plat::ConfinedPath confined = plat::confinePath(settings_.persistentDataFolder, file);
+  if (imagename.empty() || file.find('/') != std::string::npos || !confined) {
+    plat::log::error("screenshot refused: \"" + plat::printableName(imagename) + "\" is not a plain file name");
+    return;
+  }
+  m_imagePath = settings_.persistentDataFolder + "/" + file;
   if (hooks_.captureScreen) hooks_.captureScreen(m_imagePath);
 }
 

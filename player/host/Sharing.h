@@ -10,6 +10,7 @@
 
 #include "net/ByteBuffer.h"
 #include "platform/host/Host.h"
+#include "platform/ui/Texture.h"
 
 struct ShareSettings {
   std::string shareLink;
@@ -27,7 +28,8 @@ struct ShareHooks {
   std::function<void()> broadcastShareSuccess;
   std::function<void(std::int32_t kind, const std::string& text, std::int32_t count)> openItemCollection;
   std::function<void()> openShareAR;                          // CreateShareAR with no arguments
-  std::function<void(const std::string& path)> captureScreen;  // writes the screen as PNG to path
+  // Captures the screen into the PNG file at path (CaptureScreenOnShareComponent).
+  std::function<void(const std::string& path)> captureScreen;
 };
 
 class ShareManager {
@@ -37,6 +39,8 @@ class ShareManager {
   ShareManager& operator=(const ShareManager&) = delete;
 
   void AskPackageName() { host_->call("handleGetPackageName"); }
+  // Captures the screen as "<imagename>.png" in the data folder; a name that is not a
+  // plain file name is refused with an error and nothing is captured.
   void ScreenShoot(const std::string& imagename);
   void HandleShare(const std::string& platform);
 
@@ -51,6 +55,11 @@ class ShareManager {
   const std::string& packageName() const { return packageName_; }
   const std::string& imagePath() const { return m_imagePath; }
 
+  // The last screenshot taken, or null when none is held.
+  const std::shared_ptr<const plat::ui::Image>& curTexture() const { return curTexture_; }
+  void keepScreenshot(std::shared_ptr<const plat::ui::Image> image) { curTexture_ = std::move(image); }
+  void forgetScreenshot() { curTexture_.reset(); }
+
  private:
   std::string localize(const std::string& key) const;
 
@@ -59,5 +68,6 @@ class ShareManager {
   ShareHooks hooks_;
   std::string packageName_;
   std::string m_imagePath;
+  std::shared_ptr<const plat::ui::Image> curTexture_;
   std::vector<plat::HostSubscription> subscriptions_;
 };

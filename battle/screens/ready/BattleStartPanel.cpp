@@ -29,6 +29,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "player/Player.h"
+#include "player/host/JShareManager.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 
@@ -581,6 +582,7 @@ void BattleStartPanel::ShowMySelf(const UIArgs& args) {
   }
   if (!CanShow()) return;
   model.ShowShareReadyProperty.set(false);
+  if (ShareManager* share = JShareManager::shareManager()) share->forgetScreenshot();
   model.FormationTipProperty.set(
       plat::ui::Localization::Get(callHook(battleScreenHooks().inCorpsWar, false) ? "ViewFormation" : "Battle_edit"));
   model.IsDrillProperty.set(BattleManager::InDrill());

@@ -16,6 +16,8 @@
 #include "platform/sys/MemoryPrefs.h"
 #include "core/EGameEvent.h"
 #include "tests/battle/screens/BattleScreensRig.h"
+#include "platform/host/DesktopHost.h"
+#include "player/host/JShareManager.h"
 #include "ui/shell/Dialog_View.h"
 
 namespace battle_start_panel_test {
@@ -352,6 +354,19 @@ TEST(BattleStartPanel, TheWeaponFactoryFormOnlyShowsTheSlots) {
   model.ammos.at(0)->IsLockProperty.set(false);
   Messenger::Broadcast(EGameEvent::E_AMMO_SELECT_RSP);
   EXPECT_TRUE(model.ammos.at(0)->IsLockProperty.get()) << "the slots were refreshed: no weapon building, no slot";
+}
+
+}  // namespace battle_start_panel_test
+
+namespace battle_start_panel_test {
+
+TEST(BattleStartPanel, ShowingForABattleForgetsTheLastBattlesScreenshot) {
+  BattleScreensRig rig;
+  auto share = std::make_shared<ShareManager>(std::make_shared<plat::DesktopHost>(), ShareSettings{}, ShareHooks{});
+  rig.h.engine().CreateObject("Boot").AddComponent<JShareManager>(share);
+  share->keepScreenshot(std::make_shared<plat::ui::Image>());
+  rig.open();
+  EXPECT_EQ(share->curTexture(), nullptr) << "the result screen would otherwise offer an old picture";
 }
 
 }  // namespace battle_start_panel_test

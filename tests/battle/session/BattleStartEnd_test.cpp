@@ -3,12 +3,13 @@
 
 #include <memory>
 
-#include "battle/screens/BattleEnd_View.h"
+#include "battle/screens/result/BattleEnd_View.h"
 #include "battle/screens/BattleScreen_View.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleSides.h"
+#include "player/BattleReport.h"
 #include "core/EGameEvent.h"
 #include "core/timer/TimeEventManager.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -53,11 +54,8 @@ class SessionRig : public testing_support::UiRig {
   testing_support::RequestRecorder requests;
 };
 
-// A report the session only holds and hands on; it is never read here.
-std::shared_ptr<BattleReport> someReport() {
-  static char slot;
-  return std::shared_ptr<BattleReport>(std::shared_ptr<void>{}, reinterpret_cast<BattleReport*>(&slot));
-}
+// An empty report: the result screen shows it.
+std::shared_ptr<BattleReport> someReport() { return std::make_shared<BattleReport>(); }
 
 TEST(BattleStart, TheStartRequestFollowsTheModeAndAFleetlessStartOnlyWarns) {
   SessionRig rig;
@@ -170,7 +168,7 @@ TEST(BattleEnd, TheEndUploadsClearsAndOpensTheResultOnlyWithAReportOrOutsideTheM
   EXPECT_EQ(rig.current(), UiTag::BattleResult);
   auto* result = rig.panelComponent<BattleEnd_View>(UiTag::BattleResult);
   ASSERT_NE(result, nullptr);
-  EXPECT_EQ(result->report, BattleManager::battleReport());
+  EXPECT_TRUE(result->InfoVisible) << "the report is shown";
 }
 
 TEST(BattleEnd, LeavingTheReplayForgetsModeStateAndReplayAndGoesBack) {

@@ -1,0 +1,6 @@
+#include "battle/screens/result/BattleResultHooks.h"
+
+BattleResultHooks& battleResultHooks() {
+  static BattleResultHooks hooks;
+  return hooks;
+}
