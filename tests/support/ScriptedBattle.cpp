@@ -29,6 +29,8 @@ ScriptedBattle::~ScriptedBattle() {
                                std::pair{kReplay, kChatReplay}}) {
     server_.on(mainId, subId, [](const ServerRequest&) { return std::vector<Frame>{}; });
   }
+  // A reply of this battle still running on the server's thread finishes first.
+  server_.waitIdle();
   stopTimer();
 }
 
