@@ -5,6 +5,7 @@
 #include "base/shipyard/ShipFactoryManager.h"
 #include "battle/session/BattleTimers.h"
 #include "battle/units/FleetServices.h"
+#include "fleet/BattleScreenFleetHooks.h"
 #include "fleet/formation/AtkFleet.h"
 #include "fleet/formation/AtkFleetBattleView.h"
 #include "fleet/formation/BattleSideReaders.h"
@@ -66,6 +67,7 @@ void InstallFleet() {
   InstallBattleSideReaders();
   installSupporterReader();
   InstallBattleFleetViews();
+  InstallBattleScreenFleetHooks();
   FormatManager::Hooks& hooks = FormatManager::hooks;
   hooks.popDialog = [](const std::string& text, bool localized, std::function<void()> confirm) {
     Corvane::UI::UITopManager::popDialog(text, {}, std::move(confirm), localized);

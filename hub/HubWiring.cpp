@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "hub/SceneWiring.h"
+#include "hub/BattleScreenWiring.h"
 #include "base/BaseComponents.h"
 #include "base/BaseWiring.h"
 #include "base/EconomyWiring.h"
@@ -187,6 +188,7 @@ void InstallHub() {
   wireScene();
   wireSettings();
   wireBattleSession();
+  WireBattleScreens();
 }
 
 void WireHubLoginHooks(LoginManager* login) {

@@ -2,13 +2,17 @@
 // The least of the strategic map model that the main hub fills: the war
 // notice, the world-war flag, the kind of map war running, the map energy, the
 // player's colonize marches (live and broken) keyed by station uid and the own
-// attack marches keyed by fleet uid. Main thread only.
+// attack marches keyed by fleet uid, and the ammunition a solo or camp war carries.
+// Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "platform/containers/OrderedMap.h"
+
+class Ammo;
 class ColonizeStation;
 class AtkFleet;
 
@@ -64,6 +68,8 @@ class Slg {
   // The own attack marches by fleet uid.
   MarchMap slgAtkMarth;
   SlgType CurSlgType = SlgType::None;
+  // The ammunition carried in a solo or camp map war, by type.
+  plat::OrderedMap<std::int8_t, std::shared_ptr<Ammo>> Ammos;
 
   bool InSlg() const { return CurSlgType != SlgType::None; }
   bool InCorpsWar() const { return CurSlgType == SlgType::CorpsWar; }

@@ -77,7 +77,7 @@ class UiRig {
 
     ResourcesLoader::Hooks hooks;
     hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
-      if (auto it = book_.find(path); it != book_.end()) return it->second.build(std::string(path));
+      if (auto found = fromBook(path)) return found;
       return LoadTemplateFromPackage(path);
     };
     ResourcesLoader::SetHooks(std::move(hooks));
@@ -89,6 +89,11 @@ class UiRig {
   // A template written in code, found before the package's.
   void addTemplate(const std::string& path, const plat::ui::TemplateBuilder& builder) {
     book_.insert_or_assign(path, builder);
+  }
+  // The template written in code for the path, or none.
+  ResourcesLoader::TemplatePtr fromBook(std::string_view path) const {
+    auto it = book_.find(path);
+    return it == book_.end() ? nullptr : it->second.build(std::string(path));
   }
   // A panel template named after the path, with a data context and the probe component.
   void addProbePanel(const std::string& name, const std::string& probeComponent) {

@@ -1,0 +1,63 @@
+#pragma once
+// The battle screens against the stand-in game server over a loopback socket: the hub
+// installed as the game installs it, the scenario's tables, templates and battle scene,
+// the main orbit camera, the battle screens from the test package (their in-battle
+// display and piloting panel as bare sub-panels until those land), a probe panel to
+// start from, and one scripted battle on the server. A frame runs on the fake clock and
+// the connection is pumped after it, as the network pump does.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "battle/screens/BattleScreen_View.h"
+#include "hub/camera/TBOrbit.h"
+#include "net/GameTcpClient.h"
+#include "tests/hub/HubRig.h"
+#include "tests/support/BattleScenario.h"
+#include "tests/support/FakeGameServer.h"
+#include "tests/support/ScriptedBattle.h"
+
+namespace hub_testing {
+
+class BattleScreensWireRig : public HubRig {
+ public:
+  explicit BattleScreensWireRig(testing_support::ScriptedBattle::Options options = {});
+  ~BattleScreensWireRig();
+
+  // One frame, then the connection pumped.
+  void step();
+  // Steps for that long on the fake clock, a frame (one battle step) at a time.
+  void stepFor(float seconds);
+  // Pumps the connection (frames running) until `done`; false after about 5 s.
+  template <class Done>
+  bool until(Done done) {
+    for (int i = 0; i < 100; ++i) {
+      step();
+      if (done()) return true;
+      connection->waitForIncoming(std::chrono::milliseconds(50), 1);
+    }
+    return false;
+  }
+  // Waits for the server to have read that many requests with these ids.
+  bool arrived(std::int16_t mainId, std::int32_t subId, std::size_t count = 1);
+  // Requests with these ids the server has read so far.
+  std::size_t sentCount(std::int16_t mainId, std::int32_t subId) const;
+  // The last such request's body after its ids; empty without one.
+  std::vector<std::uint8_t> lastBody(std::int16_t mainId, std::int32_t subId) const;
+
+  BattleScreen_View* screen() { return panelComponent<BattleScreen_View>(Corvane::UI::UiTag::Battle); }
+  Corvane::UI::UiTag current() const { return manager->currentTag; }
+
+  testing_support::FakeGameServer server;
+  testing_support::ScriptedBattle battle;
+  std::shared_ptr<Corvane::Net::GameTcpClient> connection = std::make_shared<Corvane::Net::GameTcpClient>();
+  bool connected = false;
+  TBOrbit* camera = nullptr;
+
+ private:
+  std::shared_ptr<SampleFactory> scenarioTables_;
+  plat::Ref<plat::GameObject> scene_;
+};
+
+}  // namespace hub_testing

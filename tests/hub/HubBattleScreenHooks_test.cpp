@@ -1,0 +1,171 @@
+// What the hub and the fleet feature hand the battle screens: every hook is there, and
+// the ones tried here reach the orbit camera, the map war, the fleets, the defence
+// editor and the profile request.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "battle/screens/BattleScreenHooks.h"
+#include "battle/session/BattleSceneBehaviour.h"
+#include "fleet/defend/DefendManager.h"
+#include "fleet/formation/AtkFleet.h"
+#include "fleet/formation/FormatManager.h"
+#include "hub/camera/TBOrbit.h"
+#include "hub/camera/TBOrbitAdapter.h"
+#include "player/PlayerInfo.h"
+#include "social/friends/OtherPlayerInfoManager.h"
+#include "strategy/map/Slg.h"
+#include "tests/hub/HubRig.h"
+#include "tests/support/TableRows.h"
+
+namespace {
+
+using hub_testing::HubRig;
+
+TEST(HubBattleScreenHooks, EveryHookIsInstalled) {
+  HubRig rig;
+  const BattleScreenHooks& h = battleScreenHooks();
+  const struct {
+    const char* name;
+    bool present;
+  } hooks[] = {
+      {"showStatusBar", bool(h.showStatusBar)},       {"orbitActive", bool(h.orbitActive)},
+      {"lockOrbit", bool(h.lockOrbit)},               {"allowPinch", bool(h.allowPinch)},
+      {"orbitMinDistance", bool(h.orbitMinDistance)}, {"resetOrbitView", bool(h.resetOrbitView)},
+      {"replacePlanetShip", bool(h.replacePlanetShip)}, {"inCorpsWar", bool(h.inCorpsWar)},
+      {"in3V3", bool(h.in3V3)},                       {"inDrillWar", bool(h.inDrillWar)},
+      {"inSoloOrCamp", bool(h.inSoloOrCamp)},         {"mapAmmos", bool(h.mapAmmos)},
+      {"soloEnergy", bool(h.soloEnergy)},             {"saveFormationType", bool(h.saveFormationType)},
+      {"setMarchFormationType", bool(h.setMarchFormationType)}, {"formationNotFull", bool(h.formationNotFull)},
+      {"setDrillFleetIndex", bool(h.setDrillFleetIndex)}, {"setMapFleet", bool(h.setMapFleet)},
+      {"stakes", bool(h.stakes)},                     {"pvpCost", bool(h.pvpCost)},
+      {"defenceStation", bool(h.defenceStation)},     {"setDefenceIsAttack", bool(h.setDefenceIsAttack)},
+      {"lookOverPlayerInfoAgain", bool(h.lookOverPlayerInfoAgain)},
+  };
+  for (const auto& hook : hooks) EXPECT_TRUE(hook.present) << hook.name;
+}
+
+TEST(HubBattleScreenHooks, TheCameraHooksReachTheMainOrbitAndTheBattleScenesView) {
+  HubRig rig;
+  const BattleScreenHooks& h = battleScreenHooks();
+  EXPECT_EQ(h.orbitMinDistance(), 0.0f) << "no camera";
+  h.lockOrbit(true);  // nothing to lock: no fault
+
+  TBOrbit& orbit = rig.h.engine().CreateObject("Main Camera").AddComponent<TBOrbit>();
+  TBOrbit::mainOrbit = plat::Ref<TBOrbit>(&orbit);
+  orbit.minDistance = 42.0f;
+  h.lockOrbit(true);
+  EXPECT_TRUE(orbit.IsLockCamera());
+  h.lockOrbit(false);
+  EXPECT_FALSE(orbit.IsLockCamera());
+  h.allowPinch(false);
+  EXPECT_FALSE(orbit.allowPinchZoom);
+  EXPECT_EQ(h.orbitMinDistance(), 42.0f);
+  h.orbitActive(false);
+  EXPECT_FALSE(orbit.gameObject().activeSelf());
+  h.orbitActive(true);
+  EXPECT_TRUE(orbit.gameObject().activeSelf());
+
+  h.resetOrbitView();  // no battle scene: nothing
+  plat::GameObject& sceneObject = rig.h.engine().CreateObject("BattleScene");
+  auto& adapter = sceneObject.AddComponent<Corvane::Camera::TBOrbitAdapter>();
+  BattleSceneBehaviour::current = plat::Ref<BattleSceneBehaviour>(sceneObject.AddComponent<BattleSceneBehaviour>());
+  adapter.usePersetView = false;
+  adapter.initViewMode = Corvane::Camera::ViewMode::AUTO_MODE;
+  h.resetOrbitView();
+  EXPECT_TRUE(adapter.usePersetView);
+  EXPECT_EQ(adapter.initViewMode, Corvane::Camera::ViewMode::FAR_MODE);
+  BattleSceneBehaviour::current.reset();
+  TBOrbit::mainOrbit.reset();
+}
+
+TEST(HubBattleScreenHooks, TheMapHooksReadTheWarKindEnergyAndCarriedAmmunition) {
+  HubRig rig;
+  const BattleScreenHooks& h = battleScreenHooks();
+  const struct {
+    SlgType war;
+    bool corps, threeVsThree, drill, soloOrCamp;
+  } cases[] = {
+      {SlgType::None, false, false, false, false},      {SlgType::CorpsWar, true, false, false, false},
+      {SlgType::SoloWar, false, false, true, true},     {SlgType::Slg3V3War, false, true, true, false},
+      {SlgType::CampBattle, false, false, true, true},
+  };
+  for (const auto& c : cases) {
+    Slg::instance().CurSlgType = c.war;
+    const int war = static_cast<int>(c.war);
+    EXPECT_EQ(h.inCorpsWar(), c.corps) << war;
+    EXPECT_EQ(h.in3V3(), c.threeVsThree) << war;
+    EXPECT_EQ(h.inDrillWar(), c.drill) << war;
+    EXPECT_EQ(h.inSoloOrCamp(), c.soloOrCamp) << war;
+    EXPECT_EQ(h.mapAmmos() == &Slg::instance().Ammos, c.soloOrCamp) << war;
+  }
+  Slg::instance().EnergyCount(17);
+  EXPECT_EQ(h.soloEnergy(), 17);
+}
+
+TEST(HubBattleScreenHooks, TheFleetHooksReachTheSidesTheFormationsAndTheDefenceEditor) {
+  HubRig rig;
+  Player& player = rig.makePlayer();
+  const BattleScreenHooks& h = battleScreenHooks();
+
+  AtkFleet side;
+  side.resMetal = 300;
+  side.resCrystal = 200;
+  side.winUpgradePoint = 7;
+  const BattleScreenHooks::Stakes stakes = h.stakes(side);
+  EXPECT_EQ(stakes.metal, 300);
+  EXPECT_EQ(stakes.crystal, 200);
+  EXPECT_EQ(stakes.upgradePoint, 7);
+  EXPECT_FALSE(h.formationNotFull(&side)) << "a side without formations has nothing to walk";
+
+  auto level = testing_support::row<PlayerLevel>(4);
+  level->level = 4;
+  level->searchPvPNeedMetal = 450;
+  rig.tables->playerLevelSample.Add(level);
+  player.LevelSid(4);
+  EXPECT_EQ(h.pvpCost(), 450);
+
+  auto march = std::make_shared<FleetMarch>();
+  march->slgATK = std::make_shared<AtkFleet>();
+  Slg::instance().slgAtkMarth[31] = march;
+  h.setMarchFormationType(31, 2);
+  EXPECT_EQ(march->slgATK->formationType, 2);
+  h.setMarchFormationType(32, 1);  // no such march: nothing
+
+  h.setMapFleet(true);
+  EXPECT_TRUE(FormationEditTarget::ifslg);
+  h.setMapFleet(false);
+  EXPECT_FALSE(FormationEditTarget::ifslg);
+  FormatManager* manager = FormatManager::Find();
+  ASSERT_NE(manager, nullptr);
+  h.setDrillFleetIndex(2);
+  EXPECT_EQ(manager->drillFleetIndex, 2);
+  manager->drillFleetIndex = 0;
+
+  DefendManager::attackStation = std::make_shared<ColonizeStation>();
+  DefendManager::defendStation = std::make_shared<ColonizeStation>();
+  EXPECT_EQ(h.defenceStation(true), DefendManager::attackStation);
+  EXPECT_EQ(h.defenceStation(false), DefendManager::defendStation);
+  h.setDefenceIsAttack(true);
+  EXPECT_TRUE(DefendManager::isAttack);
+  h.setDefenceIsAttack(false);
+  EXPECT_FALSE(DefendManager::isAttack);
+  DefendManager::Reset();
+}
+
+TEST(HubBattleScreenHooks, TheProfileIsAskedForAgainOnlyWhenOneWasLookedAt) {
+  HubRig rig;
+  const auto& again = battleScreenHooks().lookOverPlayerInfoAgain;
+  again();
+  EXPECT_EQ(rig.count(3042, 1), 0u);
+  OtherPlayerInfoManager::playerInfo = std::make_shared<PlayerInfo>();
+  OtherPlayerInfoManager::playerInfo->userId = "u-9";
+  again();
+  OtherPlayerInfoManager::playerInfo.reset();
+  ASSERT_EQ(rig.count(3042, 1), 1u);
+  Corvane::Net::ByteBuffer body(std::vector<std::uint8_t>(rig.last(3042, 1)->body));
+  EXPECT_EQ(body.readUTF(), "u-9");
+}
+
+}  // namespace
