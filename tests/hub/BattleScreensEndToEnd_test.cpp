@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "battle/screens/BattleEnd_View.h"
+#include "battle/screens/result/BattleEnd_View.h"
 #include "battle/screens/BattlePanelBase.h"
 #include "battle/screens/ready/BattleStartPanel.h"
 #include "battle/session/BattleManager.h"
@@ -91,7 +91,7 @@ void expectResult(BattleScreensWireRig& rig) {
   EXPECT_EQ(rig.battle.uploads(), 1u);
   auto* result = rig.panelComponent<BattleEnd_View>(UiTag::BattleResult);
   ASSERT_NE(result, nullptr);
-  EXPECT_NE(result->report, nullptr);
+  EXPECT_NE(BattleManager::battleReport(), nullptr);
 }
 
 // Leaving the result screen goes back to the panel the battle was asked for from.
