@@ -243,7 +243,10 @@ void BattleScreen_View::ShowBattlePanel() {
 
 void BattleScreen_View::ShowDrivePanel() {
   if (BattleStartPanel* start = m_startPanel.get()) start->HideMySelf();
-  if (UISubInterface* drive = m_driveShipPanel.get()) drive->ShowMySelf({});
+  UISubInterface* drive = m_driveShipPanel.get();
+  if (drive) drive->ShowMySelf({});
+  // A piloting panel that could not open has handed the display back already: keep it up.
+  if (!drive || !drive->context || !drive->context->UIState()) return;
   if (BattlePanelBase* battle = m_battlePanel.get()) battle->HideMySelf();
 }
 

@@ -98,6 +98,7 @@ TEST_F(DriveShipPanelTest, AStarWithoutAShipRowKeepsThePanelClosed) {
   EXPECT_FALSE(panel->driveShip);
   EXPECT_FALSE(panel->shown());
   EXPECT_FALSE(display->driveShippanel);
+  EXPECT_TRUE(display->shown()) << "the in-battle display stays up";
   EXPECT_EQ(model().listenerCount(), 0u);
   EXPECT_TRUE(log.contains("no star row 3"));
 }
