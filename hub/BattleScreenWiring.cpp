@@ -1,15 +1,28 @@
 #include "hub/BattleScreenWiring.h"
 
+#include "base/shipyard/ShipFactoryManager.h"
 #include "battle/screens/BattleScreenHooks.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "fleet/screen/PanelParts.h"
+#include "guide/missions/MissionManager.h"
 #include "hub/camera/TBOrbit.h"
 #include "hub/camera/TBOrbitAdapter.h"
 #include "hub/scene/PlanetBehaviour.h"
+#include "login/LoginManager.h"
+#include "login/LoginWiring.h"
 #include "social/friends/OtherPlayerInfoManager.h"
 #include "strategy/map/Slg.h"
 
 namespace {
+
+// The orbit view settings on the battle scene object, when there is one.
+void setBattleOrbitView(bool usePresetView, Corvane::Camera::ViewMode mode) {
+  BattleSceneBehaviour* scene = BattleSceneBehaviour::current.get();
+  auto* adapter = scene ? scene->gameObject().GetComponent<Corvane::Camera::TBOrbitAdapter>() : nullptr;
+  if (!adapter) return;
+  adapter->usePersetView = usePresetView;
+  adapter->initViewMode = mode;
+}
 
 void wireHomeScene(BattleScreenHooks& hooks) {
   hooks.showStatusBar = [](bool shown) { fleet_screen::ShowStatusBar(shown); };
@@ -26,14 +39,15 @@ void wireHomeScene(BattleScreenHooks& hooks) {
     TBOrbit* orbit = TBOrbit::mainOrbit.get();
     return orbit ? orbit->minDistance : 0.0f;
   };
-  // The battle scene opens in its preset far view next time.
-  hooks.resetOrbitView = [] {
-    BattleSceneBehaviour* scene = BattleSceneBehaviour::current.get();
-    auto* adapter = scene ? scene->gameObject().GetComponent<Corvane::Camera::TBOrbitAdapter>() : nullptr;
-    if (!adapter) return;
-    adapter->usePersetView = true;
-    adapter->initViewMode = Corvane::Camera::ViewMode::FAR_MODE;
+  hooks.allowOrbitMotion = [](bool allowed) {
+    if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) orbit->allowMotion = allowed;
   };
+  // The battle scene opens in its preset far view next time.
+  hooks.resetOrbitView = [] { setBattleOrbitView(true, Corvane::Camera::ViewMode::FAR_MODE); };
+  // A replay starts in the far view without the preset.
+  hooks.freeOrbitView = [] { setBattleOrbitView(false, Corvane::Camera::ViewMode::FAR_MODE); };
+  // The fight: the camera chooses its view by itself.
+  hooks.autoOrbitView = [] { setBattleOrbitView(false, Corvane::Camera::ViewMode::AUTO_MODE); };
   hooks.replacePlanetShip = [](std::shared_ptr<ColonizeStation> station) {
     if (PlanetBehaviour* planet = PlanetBehaviour::selectedPlanet.get(); planet && station) {
       planet->ReplaceColonialShip(station);
@@ -53,11 +67,35 @@ void wireMapWar(BattleScreenHooks& hooks) {
   hooks.soloEnergy = [] { return Slg::instance().EnergyCount(); };
 }
 
+// The shipyard's ship of that type in a ship map, or none.
+std::shared_ptr<Ship> shipOfType(const std::shared_ptr<ShipFactoryManager::ShipMap>& ships, std::int8_t shipType) {
+  if (!ships) return nullptr;
+  const auto found = ships->find(shipType);
+  return found == ships->end() ? nullptr : found->second;
+}
+
+void wireServices(BattleScreenHooks& hooks) {
+  hooks.realShip = [](std::int8_t shipType) {
+    const ShipFactoryManager* yard = ShipFactoryManager::Find();
+    return yard ? shipOfType(yard->RealShips(), shipType) : nullptr;
+  };
+  hooks.ownShip = [](std::int8_t shipType) {
+    const ShipFactoryManager* yard = ShipFactoryManager::Find();
+    return yard ? shipOfType(yard->Ships(), shipType) : nullptr;
+  };
+  hooks.newPlayerGuide = [] { return MissionManager::IsNewPlayerGuide(); };
+  hooks.networkDelay = [] {
+    const LoginManager* login = FindLoginManager();
+    return login ? login->NetworkDelay() : 0;
+  };
+}
+
 }  // namespace
 
 void WireBattleScreens() {
   BattleScreenHooks& hooks = battleScreenHooks();
   wireHomeScene(hooks);
   wireMapWar(hooks);
+  wireServices(hooks);
   hooks.lookOverPlayerInfoAgain = [] { OtherPlayerInfoManager::LookOverPlayerInfoAgain(); };
 }

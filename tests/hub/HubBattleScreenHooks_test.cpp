@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/shipyard/ShipFactoryManager.h"
 #include "battle/screens/BattleScreenHooks.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "fleet/defend/DefendManager.h"
@@ -41,7 +42,10 @@ TEST(HubBattleScreenHooks, EveryHookIsInstalled) {
       {"setDrillFleetIndex", bool(h.setDrillFleetIndex)}, {"setMapFleet", bool(h.setMapFleet)},
       {"stakes", bool(h.stakes)},                     {"pvpCost", bool(h.pvpCost)},
       {"defenceStation", bool(h.defenceStation)},     {"setDefenceIsAttack", bool(h.setDefenceIsAttack)},
-      {"lookOverPlayerInfoAgain", bool(h.lookOverPlayerInfoAgain)},
+      {"lookOverPlayerInfoAgain", bool(h.lookOverPlayerInfoAgain)}, {"freeOrbitView", bool(h.freeOrbitView)},
+      {"autoOrbitView", bool(h.autoOrbitView)},     {"allowOrbitMotion", bool(h.allowOrbitMotion)},
+      {"networkDelay", bool(h.networkDelay)},       {"realShip", bool(h.realShip)},
+      {"ownShip", bool(h.ownShip)},                 {"newPlayerGuide", bool(h.newPlayerGuide)},
   };
   for (const auto& hook : hooks) EXPECT_TRUE(hook.present) << hook.name;
 }
@@ -76,6 +80,16 @@ TEST(HubBattleScreenHooks, TheCameraHooksReachTheMainOrbitAndTheBattleScenesView
   h.resetOrbitView();
   EXPECT_TRUE(adapter.usePersetView);
   EXPECT_EQ(adapter.initViewMode, Corvane::Camera::ViewMode::FAR_MODE);
+  h.autoOrbitView();
+  EXPECT_FALSE(adapter.usePersetView);
+  EXPECT_EQ(adapter.initViewMode, Corvane::Camera::ViewMode::AUTO_MODE);
+  h.freeOrbitView();
+  EXPECT_FALSE(adapter.usePersetView);
+  EXPECT_EQ(adapter.initViewMode, Corvane::Camera::ViewMode::FAR_MODE);
+  h.allowOrbitMotion(false);
+  EXPECT_FALSE(orbit.allowMotion);
+  h.allowOrbitMotion(true);
+  EXPECT_TRUE(orbit.allowMotion);
   BattleSceneBehaviour::current.reset();
   TBOrbit::mainOrbit.reset();
 }
@@ -102,6 +116,22 @@ TEST(HubBattleScreenHooks, TheMapHooksReadTheWarKindEnergyAndCarriedAmmunition) 
   }
   Slg::instance().EnergyCount(17);
   EXPECT_EQ(h.soloEnergy(), 17);
+}
+
+TEST(HubBattleScreenHooks, TheShipHooksReadTheShipyardsShipsByType) {
+  HubRig rig;
+  const BattleScreenHooks& h = battleScreenHooks();
+  ShipFactoryManager* yard = ShipFactoryManager::Find();
+  ASSERT_NE(yard, nullptr);
+  auto ships = std::make_shared<ShipFactoryManager::ShipMap>();
+  auto frigate = std::make_shared<Ship>();
+  ships->emplace(std::int8_t(3), frigate);
+  yard->ReplaceShips(ships);
+  EXPECT_EQ(h.realShip(3), frigate);
+  EXPECT_EQ(h.ownShip(3), frigate);
+  EXPECT_EQ(h.realShip(4), nullptr);
+  EXPECT_EQ(h.ownShip(4), nullptr);
+  yard->ReplaceShips(nullptr);
 }
 
 TEST(HubBattleScreenHooks, TheFleetHooksReachTheSidesTheFormationsAndTheDefenceEditor) {
