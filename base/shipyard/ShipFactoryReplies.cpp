@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "base/ServerText.h"
-#include "base/shipyard/FlagshipRepairReplies.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
@@ -38,7 +37,6 @@ void ShipFactoryManager::RegistNetHandler() {
   for (const auto& [id, handler] : entries) {
     GeneralManager::RegistProtocal(id, [this, handler = handler](std::int16_t, ByteBuffer& b) { (this->*handler)(b); });
   }
-  RegisterFlagshipRepairReplies();
   ShipFactoryPrograms::RegistNetHandler();
 }
 

@@ -13,6 +13,7 @@
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
 #include "player/Player.h"
+#include "player/PlayerTimers.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UITopManager.h"
 
@@ -35,8 +36,23 @@ void setCoin(std::int32_t coin) {
   if (Player* p = localPlayer()) p->Coin(coin);
 }
 
+void stopRepairTimers(const std::shared_ptr<Player::ShipMap>& ships) {
+  if (!ships) return;
+  for (const auto& [type, ship] : *ships) {
+    if (ship) StopTimer(ship->repairEvent);
+  }
+}
+
+// The flagships replaced: the repair timers of the records that go stop with them (and
+// the new records' timers, when there is no player to hold them).
 void replaceFlagShips(std::shared_ptr<Player::ShipMap> ships) {
-  if (Player* p = localPlayer()) p->FlagShips(std::move(ships));
+  Player* p = localPlayer();
+  if (!p) {
+    stopRepairTimers(ships);
+    return;
+  }
+  stopRepairTimers(p->FlagShips());
+  p->FlagShips(std::move(ships));
 }
 
 // A refusal that carries the server's coin and flagship list: both applied after the warning.
@@ -200,13 +216,14 @@ void AmmoManager::FLAGSHIP_REPAIR_ADD(ByteBuffer& b) {
   }
   ship->flagShipBytesRead(b);
   Player* p = localPlayer();
-  if (!p) return;
+  if (!p) {
+    StopTimer(ship->repairEvent);
+    return;
+  }
   auto ships = p->FlagShips() ? std::make_shared<Player::ShipMap>(*p->FlagShips()) : std::make_shared<Player::ShipMap>();
   std::shared_ptr<Ship>& slot = (*ships)[ship->type];
   // The replaced record's repair timer goes with it.
-  if (slot && slot->repairEvent && slot->repairEvent != ship->repairEvent) {
-    TimeEventManager::Instance().removeTimeEvent(slot->repairEvent);
-  }
+  if (slot && slot->repairEvent != ship->repairEvent) StopTimer(slot->repairEvent);
   slot = ship;
   p->FlagShips(ships);
   Messenger::Broadcast(EGameEvent::E_FLAGSHIP_REPAIR_EVENT_ADD);

@@ -4,6 +4,7 @@
 // small ships 3101 (type 3, sortid 2) and 3201 (type 4, sortid 1), heavy ships
 // 3301 (type 5) and 3401 (type 7, never owned here: locked); build times 100, 40,
 // 60 and 80 s; needPop 1, 2, 3, 4; needMetal 10 each; model paths "m_ship<sid>".
+#include "battle/ammo/AmmoManager.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ class ShipyardRig {
     yardShip(3301, 5, 2, 0, 60, 3);
     yardShip(3401, 7, 2, 0, 80, 4);
     InstallShipFactoryManager();
+    // The weapon service answers the flagship repairs.
+    InstallAmmoManager();
     GeneralManager::InitManager();
     GeneralManager::RegistNetHandler();
     manager = ShipFactoryManager::Find();

@@ -1,5 +1,3 @@
-#include "base/shipyard/FlagshipRepairReplies.h"
-
 #include <gtest/gtest.h>
 
 #include "core/EGameEvent.h"
@@ -10,6 +8,9 @@
 namespace {
 
 using namespace shipyard_tests;
+
+// The flagship repair answers: finished for coin, repair started, and the pushed record.
+constexpr std::int16_t FLAGSHIP_FINISH_RSP = 1065, FLAGSHIP_REPAIR_RSP = 1079, FLAGSHIP_REPAIR_EVENT_ADD = 1080;
 
 // A flagship record of row 2001 (ship type 9), under repair when remain is given.
 Bytes& flagship(Bytes& b, std::optional<std::int32_t> remain) {
@@ -29,7 +30,7 @@ TEST(FlagshipRepairReplies, EachReplyAsATableRow) {
   auto repairTimer = [&] { return p.FlagShips() && p.FlagShips()->count(9) ? p.FlagShips()->at(9)->repairEvent : nullptr; };
   std::shared_ptr<TimeEvent> first;
   const std::vector<ReplyCase> cases = {
-      {"a pushed repair stores the flagship with its timer", flagship_repair::FLAGSHIP_REPAIR_EVENT_ADD,
+      {"a pushed repair stores the flagship with its timer", FLAGSHIP_REPAIR_EVENT_ADD,
        [](Bytes& b) { flagship(b, 40); },
        [&] {
          first = repairTimer();
@@ -37,22 +38,22 @@ TEST(FlagshipRepairReplies, EachReplyAsATableRow) {
          EXPECT_TRUE(TimeEventManager::Instance().contains(*first));
          EXPECT_EQ(adds, 1);
        }},
-      {"a second push replaces the flagship and stops the old timer", flagship_repair::FLAGSHIP_REPAIR_EVENT_ADD,
+      {"a second push replaces the flagship and stops the old timer", FLAGSHIP_REPAIR_EVENT_ADD,
        [](Bytes& b) { flagship(b, 30); },
        [&] {
          EXPECT_NE(repairTimer(), first);
          EXPECT_FALSE(TimeEventManager::Instance().contains(*first));
        }},
-      {"a push for no ship row changes nothing", flagship_repair::FLAGSHIP_REPAIR_EVENT_ADD,
+      {"a push for no ship row changes nothing", FLAGSHIP_REPAIR_EVENT_ADD,
        [](Bytes& b) { b.i16(4321).b(false); }, [&] { EXPECT_EQ(adds, 2); }},
-      {"a finished repair sets the coin", flagship_repair::FLAGSHIP_FINISH_RSP, [](Bytes& b) { b.b(true).i32(30); },
+      {"a finished repair sets the coin", FLAGSHIP_FINISH_RSP, [](Bytes& b) { b.b(true).i32(30); },
        [&] {
          EXPECT_EQ(p.Coin(), 30);
          EXPECT_EQ(finishes, 1);
        }},
-      {"an accepted repair only announces", flagship_repair::FLAGSHIP_REPAIR_RSP, [](Bytes& b) { b.b(true); },
+      {"an accepted repair only announces", FLAGSHIP_REPAIR_RSP, [](Bytes& b) { b.b(true); },
        [&] { EXPECT_EQ(repairs, 1); }},
-      {"a refused repair replaces the flagships, whose timer then reports", flagship_repair::FLAGSHIP_REPAIR_RSP,
+      {"a refused repair replaces the flagships, whose timer then reports", FLAGSHIP_REPAIR_RSP,
        [](Bytes& b) { flagship(b.b(false).text("no").i32(12).i8(1), 0); },
        [&] {
          EXPECT_EQ(p.Coin(), 12);
@@ -62,7 +63,7 @@ TEST(FlagshipRepairReplies, EachReplyAsATableRow) {
          ASSERT_TRUE(rig.sent.last(3009, 24));
          EXPECT_EQ(rig.sent.last(3009, 24)->body, std::vector<std::uint8_t>{9});
        }},
-      {"a refused finish replaces the flagships", flagship_repair::FLAGSHIP_FINISH_RSP,
+      {"a refused finish replaces the flagships", FLAGSHIP_FINISH_RSP,
        [](Bytes& b) { flagship(b.b(false).text("no").i32(3).i8(1), std::nullopt); },
        [&] {
          EXPECT_EQ(p.Coin(), 3);
