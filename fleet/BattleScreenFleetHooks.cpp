@@ -13,8 +13,8 @@ namespace {
 
 // The walk stops at the first formation that is not full.
 bool anyNotFull(const FormationMap& formations) {
-  for (const auto& formation : formations.values()) {
-    if (formation && !formation->CheckFull()) return true;
+  for (const auto& entry : formations) {
+    if (entry.second && !entry.second->CheckFull()) return true;
   }
   return false;
 }
