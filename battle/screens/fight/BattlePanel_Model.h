@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/screens/fight/PendingDelay.h"
+#include "core/timer/PendingDelay.h"
 #include "core/Messenger.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"

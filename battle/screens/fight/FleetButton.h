@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/screens/fight/PendingDelay.h"
+#include "core/timer/PendingDelay.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/ui/binding/ItemContext.h"
