@@ -6,7 +6,6 @@
 
 #include "battle/effects/BattleComponents.h"
 #include "battle/factories/UnitComponents.h"
-#include "battle/screens/BattlePanelBase.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSides.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/GameRequests.h"
+#include "tests/support/BareBattlePanel.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/ServiceComponents.h"
 #include "ui/services/TemplateFiles.h"
@@ -28,19 +28,9 @@ using testing_support::ScriptedServer;
 
 // The in-battle display and the piloting panel the test package's screen names, as bare
 // sub-panels that only show and hide.
-class WireSubPanel : public BattlePanelBase {
- public:
-  WireSubPanel() = default;
-  WireSubPanel(const WireSubPanel& other) : BattlePanelBase(other) {}
-  void Awake() override { initContext(std::make_shared<Corvane::UI::UIModel>()); }
-  void Clear() override {}
-  void ShowMySelf(const Corvane::UI::UIArgs&) override { CanShow(); }
-  void HideMySelf() override { CanHide(); }
-};
-
 void registerWireSubPanels() {
   for (const char* name : {"TestBattlePanel", "TestDrivePanel"}) {
-    if (!plat::ui::TemplateRegistry::Has(name)) plat::ui::TemplateRegistry::Register<WireSubPanel>(name);
+    if (!plat::ui::TemplateRegistry::Has(name)) plat::ui::TemplateRegistry::Register<testing_support::BareBattlePanel>(name);
   }
 }
 

@@ -84,7 +84,7 @@ FlagshipPanelStage::FlagshipPanelStage() {
   plat::GameObject& layout = e.CreateObject("Layout", &screen);
   plat::GameObject& displayObject = e.CreateObject("Battle", &layout);
   displayObject.AddComponent<plat::ui::DataContext>();
-  display = displayObject.AddComponent<StageBattlePanel>();
+  display = displayObject.AddComponent<BareBattlePanel>();
   plat::Ref<plat::GameObject> panelObject = ResourcesLoader::loadInstance("ui/DriveShipPanel2");
   if (!panelObject) throw std::runtime_error("no piloting panel template");
   panelObject->SetParent(&layout, false);
@@ -106,7 +106,7 @@ FlagshipPanelStage::~FlagshipPanelStage() {
 }
 
 void FlagshipPanelStage::Open() {
-  if (StageBattlePanel* shown = display.get(); shown && shown->context) {
+  if (BareBattlePanel* shown = display.get(); shown && shown->context) {
     shown->context->UIState(false);
     shown->driveShippanel = true;
   }

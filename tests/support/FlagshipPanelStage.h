@@ -12,29 +12,14 @@
 
 #include "battle/flagship/DriveShip.h"
 #include "battle/flagship/panel/DriveShipPanel2.h"
-#include "battle/screens/BattlePanelBase.h"
 #include "battle/screens/BattleScreen_View.h"
 #include "player/starmap_standin/StarMap_Model.h"
+#include "tests/support/BareBattlePanel.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/FlagshipRig.h"
 #include "tests/support/UiDriver.h"
 
 namespace testing_support {
-
-// The in-battle display as the battle screen sees it: a sub-panel whose full hide clears
-// its piloting flag, as the display's own hide does.
-class StageBattlePanel : public BattlePanelBase {
- public:
-  StageBattlePanel() = default;
-  StageBattlePanel(const StageBattlePanel& other) : BattlePanelBase(other) {}
-  void Awake() override { initContext(std::make_shared<Corvane::UI::UIModel>()); }
-  void Clear() override {}
-  void ShowMySelf(const Corvane::UI::UIArgs&) override { CanShow(); }
-  void HideMySelf() override {
-    if (CanHide()) driveShippanel = false;
-  }
-  bool shown() const { return context && context->UIState(); }
-};
 
 class FlagshipPanelStage {
  public:
@@ -63,7 +48,7 @@ class FlagshipPanelStage {
   UiDriver ui{rig.harness()};
   std::shared_ptr<StarMap_Model> starMap = std::make_shared<StarMap_Model>();
   plat::Ref<BattleScreen_View> view;
-  plat::Ref<StageBattlePanel> display;
+  plat::Ref<BareBattlePanel> display;
   plat::Ref<DriveShipPanel2> panel;
 };
 

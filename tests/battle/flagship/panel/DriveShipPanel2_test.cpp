@@ -35,7 +35,7 @@ class DriveShipPanelTest : public ::testing::Test {
   testing_support::BattleRig& rig = stage.rig;
   std::shared_ptr<StarMap_Model>& starMap = stage.starMap;
   plat::Ref<BattleScreen_View>& view = stage.view;
-  plat::Ref<testing_support::StageBattlePanel>& display = stage.display;
+  plat::Ref<testing_support::BareBattlePanel>& display = stage.display;
   plat::Ref<DriveShipPanel2>& panel = stage.panel;
 };
 
