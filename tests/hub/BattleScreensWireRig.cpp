@@ -111,7 +111,7 @@ void BattleScreensWireRig::stepFor(float seconds) {
 bool BattleScreensWireRig::arrived(std::int16_t mainId, std::int32_t subId, std::size_t count) {
   for (int i = 0; i < 100; ++i) {
     connection->Update();
-    if (server.waitFor(mainId, subId, count, std::chrono::milliseconds(50))) return true;
+    if (server.waitFor(mainId, subId, count, std::chrono::milliseconds(50))) return server.waitIdle();
   }
   return false;
 }

@@ -39,7 +39,8 @@ class BattleScreensWireRig : public HubRig {
     }
     return false;
   }
-  // Waits for the server to have read that many requests with these ids.
+  // Waits for the server to have read that many requests with these ids and answered
+  // them: the script's own record of a request is written while it answers.
   bool arrived(std::int16_t mainId, std::int32_t subId, std::size_t count = 1);
   // Requests with these ids the server has read so far.
   std::size_t sentCount(std::int16_t mainId, std::int32_t subId) const;
