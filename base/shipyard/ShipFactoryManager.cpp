@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/shipyard/FlagshipRepairEvent.h"
-#include "base/shipyard/SaturatedSum.h"
+#include "player/production/SaturatedSum.h"
 #include "base/workers/SCVManager.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/buildings/BuildingBehaviour.h"
-#include "base/shipyard/SaturatedSum.h"
+#include "player/production/SaturatedSum.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"

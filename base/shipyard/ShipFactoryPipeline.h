@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/shipyard/ProducePipeline.h"
+#include "player/production/ProducePipeline.h"
 #include "platform/core/Ref.h"
 
 class BuildingBehaviour;

@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "base/shipyard/SaturatedSum.h"
+#include "player/production/SaturatedSum.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"

@@ -1,4 +1,4 @@
-#include "base/shipyard/ProducePipeline.h"
+#include "player/production/ProducePipeline.h"
 
 #include <functional>
 #include <string>

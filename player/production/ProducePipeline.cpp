@@ -1,8 +1,8 @@
-#include "base/shipyard/ProducePipeline.h"
+#include "player/production/ProducePipeline.h"
 
 #include <algorithm>
 
-#include "base/shipyard/SaturatedSum.h"
+#include "player/production/SaturatedSum.h"
 #include "core/timer/TimeEventManager.h"
 #include "net/ByteBuffer.h"
 

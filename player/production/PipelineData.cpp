@@ -1,4 +1,4 @@
-#include "base/shipyard/PipelineData.h"
+#include "player/production/PipelineData.h"
 
 #include "net/ByteBuffer.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "base/shipyard/PipelineData.h"
+#include "player/production/PipelineData.h"
 
 class DelyEvent;
 
