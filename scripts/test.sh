@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the packages, builds, runs every test; then the same under
-# AddressSanitizer and UBSan; then each fuzz target briefly (clang); then the
+# AddressSanitizer and UBSan (clang); then each fuzz target briefly; then the
 # tests of the threaded folders under ThreadSanitizer. Prints the time of each
 # stage at the end, also when a stage fails.
 set -euo pipefail
@@ -64,23 +64,22 @@ cmake --build build -j"$jobs"
 stage "tests"
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
 
-# The sanitizer trees (here AddressSanitizer and UBSan) build the test
-# executables only: no app, tools or benchmarks.
+# One clang tree serves AddressSanitizer with UBSan and the fuzz targets, so
+# the libraries are compiled twice (plain and sanitized), not three times: it
+# builds the test executables and the fuzz targets, no app, tools or benchmarks.
 stage "sanitizer build"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON -DCORVANE_BENCH=OFF \
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_FUZZ=ON \
   "${tree_options[@]}" ${launcher[@]+"${launcher[@]}"}
-cmake --build build-asan -j"$jobs" --target corvane_tests
+targets=(corvane_tests)
+if compgen -G "tests/fuzz/fuzz_*.cpp" >/dev/null; then targets+=(fuzz_targets); fi
+cmake --build build-fuzz -j"$jobs" --target "${targets[@]}"
 stage "sanitizer tests"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
-drop_tree build-asan
+  ctest --test-dir build-fuzz --output-on-failure -j"$jobs" --timeout 600
 
 if compgen -G "tests/fuzz/fuzz_*.cpp" >/dev/null; then
   stage "fuzz"
   echo "fuzz targets, ${fuzz_seconds}s each"
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_FUZZ=ON \
-    "${tree_options[@]}" ${launcher[@]+"${launcher[@]}"}
-  cmake --build build-fuzz -j"$jobs" --target fuzz_targets
   pids=()
   for target in build-fuzz/tests/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
@@ -98,8 +97,8 @@ if compgen -G "tests/fuzz/fuzz_*.cpp" >/dev/null; then
     if wait "$pid"; then echo "fuzz $name: ok"; else echo "fuzz $name: FAILED"; tail -40 "build-fuzz/$name.log"; failed=1; fi
   done
   [ "$failed" -eq 0 ] || exit 1
-  drop_tree build-fuzz
 fi
+drop_tree build-fuzz
 
 # ThreadSanitizer needs the low address space it maps its shadow into; with a
 # randomised layout a process can start where the shadow must go and die with

@@ -8,10 +8,11 @@
 #include <functional>
 #include <iterator>
 #include <optional>
-#include <ranges>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "platform/containers/ProjectedRange.h"
 
 namespace plat {
 
@@ -25,6 +26,16 @@ class OrderedMap {
 
  private:
   static constexpr int kEnd = -1;
+
+  struct KeyOf {
+    const K& operator()(const value_type& kv) const { return kv.first; }
+  };
+  struct ConstValueOf {
+    const V& operator()(const value_type& kv) const { return kv.second; }
+  };
+  struct ValueOf {
+    V& operator()(value_type& kv) const { return kv.second; }
+  };
 
   struct Slot {
     std::optional<value_type> entry;  // empty while the slot is on the free list
@@ -137,17 +148,9 @@ class OrderedMap {
     freeList_ = kEnd;
   }
 
-  auto keys() const {
-    return std::ranges::subrange(begin(), end()) |
-           std::views::transform([](const value_type& kv) -> const K& { return kv.first; });
-  }
-  auto values() const {
-    return std::ranges::subrange(begin(), end()) |
-           std::views::transform([](const value_type& kv) -> const V& { return kv.second; });
-  }
-  auto values() {
-    return std::ranges::subrange(begin(), end()) | std::views::transform([](value_type& kv) -> V& { return kv.second; });
-  }
+  auto keys() const { return ProjectedRange<const_iterator, KeyOf>(begin(), end()); }
+  auto values() const { return ProjectedRange<const_iterator, ConstValueOf>(begin(), end()); }
+  auto values() { return ProjectedRange<iterator, ValueOf>(begin(), end()); }
 
  private:
   V& place(const K& key, V&& value) {
