@@ -8,6 +8,7 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "player/Award.h"
 #include "tests/support/ShotTemplates.h"
 #include "tests/support/StationFightWire.h"
 #include "tests/support/TableRows.h"
@@ -171,6 +172,17 @@ void writeDefendSide(ByteBuffer& b, const ScenarioSide& side) {
 
 void writeAttackSide(ByteBuffer& b, const ScenarioSide& side) {
   writeAttackPlayer(b, {side.owner, side.fleetShips, 0, side.formations});
+}
+
+// The award's flag word, then the amounts of the flags set in order.
+void writeReportAward(ByteBuffer& b, const ScenarioReport& r) {
+  const std::pair<std::int32_t, std::int32_t> amounts[] = {{Award::A_COIN, r.coin}, {Award::A_METAL, r.metal}, {Award::A_CRYSTAL, r.crystal}};
+  std::int32_t flags = 0;
+  for (const auto& [flag, amount] : amounts) flags |= amount != 0 ? flag : 0;
+  b.writeInt(flags);
+  for (const auto& [flag, amount] : amounts) {
+    if (amount != 0) b.writeInt(amount);
+  }
 }
 
 std::int8_t kindOf(const ScenarioSide& side) { return side.station ? 2 : 1; }
@@ -369,7 +381,7 @@ Bytes BattleScenario::body1012(const ScenarioReport& r) const {
   b.writeUTF(r.defenderName);
   b.writeBool(r.isWin);
   b.writeByte(r.starLevel);
-  b.writeInt(0);  // no award
+  writeReportAward(b, r);
   b.writeByte(0);
   b.writeInt(0);
   b.writeByte(0);

@@ -115,6 +115,10 @@ struct ScenarioReport {
   std::string attackerName = "Raider";
   std::string defenderName = "Keeper";
   std::vector<std::pair<std::int16_t, std::int8_t>> lostShips{};
+  // The award: coin, metal and crystal gained (none when all are 0).
+  std::int32_t coin = 0;
+  std::int32_t metal = 0;
+  std::int32_t crystal = 0;
 };
 
 class BattleScenario {
