@@ -99,6 +99,22 @@ std::shared_ptr<ColonizeStation> stationRow() {
   return station;
 }
 
+// The blueprint, its skill weapon and the skill the player releases.
+void addBlueprintRows(SampleFactory& tables) {
+  auto skill = row<BattleEffect>(scenario::kSkillEffect);
+  skill->triggerType = 3;
+  skill->icon = "IC_skill";
+  skill->name = "skill";
+  tables.battleEffectSample.Add(skill);
+  auto weapon = row<Weapon>(scenario::kSkillWeapon);
+  weapon->attackType = Weapon::BlueMap;
+  weapon->buffsids = std::to_string(scenario::kSkillEffect);
+  tables.weaponSample.Add(weapon);
+  auto blueprint = row<Blueprint>(scenario::kBlueprint);
+  blueprint->shipType = 1;
+  tables.blueMapsSample.Add(blueprint);
+}
+
 TemplateBuilder withComponent(TemplateBuilder node, const char* type, nlohmann::json fields = nlohmann::json::object()) {
   if (plat::ui::TemplateRegistry::Has(type)) node.component(type, std::move(fields));
   return node;
@@ -234,6 +250,7 @@ std::shared_ptr<SampleFactory> ScenarioTables() {
     ammo->name = fmt::format("ammo{}", sid);
     tables->ammoSample.Add(ammo);
   }
+  addBlueprintRows(*tables);
   for (std::int8_t type = 1; type <= scenario::kShipRows; ++type) tables->shipSample.Add(shipRow(type, *tables));
   for (std::int16_t n = 1; n <= 9; ++n) tables->formationShipPointSample.Add(shipPoints(n));
   tables->formationListSample.Add(slotList(1, 1, true));
@@ -291,6 +308,13 @@ FleetShipEntry ScenarioShipEntry(std::int8_t type) {
     stats.weapons.push_back(w);
   }
   return entry;
+}
+
+BlueprintRecord ScenarioBlueprint() {
+  BlueprintRecord blueprint;
+  blueprint.sid = scenario::kBlueprint;
+  blueprint.weaponSid = scenario::kSkillWeapon;
+  return blueprint;
 }
 
 ScenarioSide NamedSide(std::string_view name) {
