@@ -24,6 +24,7 @@
 #include "battle/screens/BattlePanelBase.h"
 #include "battle/screens/fight/AmmoUseButton.h"
 #include "battle/screens/fight/FleetButton.h"
+#include "battle/screens/lookover/ColonizeShipView.h"
 #include "battle/screens/ready/BattleStartPanel.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleRecord.h"
@@ -35,7 +36,10 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "net/ByteBuffer.h"
+#include "player/GameRequests.h"
 #include "player/Player.h"
+#include "ui/shell/Dialog_View.h"
+#include "ui/shell/UITopManager.h"
 #include "tests/hub/BattleScreensWireRig.h"
 
 namespace screens_end_to_end {
@@ -364,6 +368,76 @@ TEST(BattleScreensEndToEnd, TheServerEndsTheBattleByItsOwnClock) {
   EXPECT_EQ(rig.sentCount(kBattle, ScriptedBattle::kQuit), 0u);
   EXPECT_EQ(rig.battle.ends(), 1u);
   ASSERT_NO_FATAL_FAILURE(leaveResult(rig));
+}
+
+}  // namespace screens_end_to_end
+
+namespace screens_end_to_end {
+
+TEST(BattleScreensEndToEnd, ARetreatThroughTheDisplaysDialogAsksTheServerToEndOnlyOnceConfirmed) {
+  BattleScreensWireRig rig;
+  ASSERT_TRUE(rig.connected);
+  ASSERT_NO_FATAL_FAILURE(requestBattle(rig));
+  ASSERT_NO_FATAL_FAILURE(clickStart(rig));
+  ASSERT_NO_FATAL_FAILURE(fightFor(rig, 0.5f));
+  BattlePanel_Model* display = rig.display();
+  ASSERT_NE(display, nullptr);
+
+  // Cancelled, the dialog leaves the fight running.
+  display->endBattle();
+  Dialog_View* dialog = Corvane::UI::UITopManager::DialogView();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->model->Msg(), "Retreat_Tip");
+  dialog->model->leftButton();
+  rig.stepFor(0.2f);
+  EXPECT_EQ(rig.sentCount(kBattle, ScriptedBattle::kQuit), 0u);
+  EXPECT_EQ(BattleManager::sceneState, BattleState::BATTLE_IN_BATTLE);
+
+  // Confirmed: 3006/5 without time-over, answered by 1012.
+  display->endBattle();
+  dialog = Corvane::UI::UITopManager::DialogView();
+  ASSERT_NE(dialog, nullptr);
+  dialog->model->rightButton();
+  ASSERT_TRUE(rig.arrived(kBattle, ScriptedBattle::kQuit));
+  EXPECT_EQ(rig.sentCount(kBattle, ScriptedBattle::kQuit), 1u);
+  EXPECT_EQ(rig.battle.lastQuitTimeOver(), false);
+  ASSERT_NO_FATAL_FAILURE(expectResult(rig));
+  ASSERT_NO_FATAL_FAILURE(leaveResult(rig));
+}
+
+TEST(BattleScreensEndToEnd, TheLookOverShowsTheOtherPlayersColonizeShipAndLeadsBack) {
+  BattleScreensWireRig rig;
+  ASSERT_TRUE(rig.connected);
+  rig.manager->Enter(kFrom);
+  rig.step();
+  // The profile pop-up's part: it asks for the ship and opens the screen with true on the answer.
+  auto opened = Messenger::AddListener(EGameEvent::E_GET_OTHER_COLONIZESHIP_RSP, Listener<>(&rig, "lookover", [&rig] {
+                                         rig.manager->Enter(UiTag::Battle, {true});
+                                       }));
+  SendGameRequest(ScriptedBattle::kPlayerInfo, ScriptedBattle::kLookOver, true,
+                  [&rig](Corvane::Net::ByteBuffer& b) { b.writeUTF(rig.battle.scenario().defender().owner.userID); });
+  ASSERT_TRUE(rig.arrived(ScriptedBattle::kPlayerInfo, ScriptedBattle::kLookOver));
+  ASSERT_TRUE(rig.until([&rig] { return rig.current() == UiTag::Battle; }));
+  EXPECT_EQ(BattleManager::sceneState, BattleState::LOOKOVER_COLONIZESHIP);
+  EXPECT_GT(BattleSceneBehaviour::Defenders.size(), 1u) << "the station and its ships in the scene";
+
+  BattleScreen_View* screen = rig.screen();
+  ASSERT_NE(screen, nullptr);
+  ColonizeShipView* lookover = screen->m_colonizeShipView.get();
+  ASSERT_NE(lookover, nullptr);
+  EXPECT_TRUE(subPanelShown(lookover));
+  EXPECT_FALSE(subPanelShown(screen->m_startPanel.get())) << "no ready panel: nothing is fought";
+  const ColonizeShipView_Model& values = *lookover->m_model;
+  EXPECT_EQ(values.DefendNameProperty.get(), rig.battle.scenario().defender().owner.roleName);
+  EXPECT_EQ(values.CorpsProperty.get(), "corps");
+
+  lookover->m_model->BackView();
+  rig.step();
+  EXPECT_EQ(rig.current(), kFrom);
+  EXPECT_EQ(BattleManager::sceneState, BattleState::BATTLE_END);
+  EXPECT_FALSE(subPanelShown(lookover));
+  EXPECT_TRUE(BattleSceneBehaviour::Defenders.empty()) << "the scene is cleared";
+  EXPECT_EQ(rig.sentCount(kBattle, ScriptedBattle::kRequest), 0u);
 }
 
 }  // namespace screens_end_to_end

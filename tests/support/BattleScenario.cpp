@@ -375,6 +375,14 @@ Bytes BattleScenario::body1007(std::int32_t metal) const {
   return b.byteArry();
 }
 
+Bytes BattleScenario::body1299() const {
+  ByteBuffer b;
+  b.writeBool(true);
+  writeDefendSide(b, defender_);
+  b.writeUTF("corps");
+  return b.byteArry();
+}
+
 Bytes BattleScenario::body1008() const {
   ByteBuffer b;
   b.writeBool(true);

@@ -23,13 +23,17 @@ ScriptedBattle::ScriptedBattle(ScriptedServer& server, BattleScenario scenario, 
     server_.on(kReplay, sub, [this](const ServerRequest&) { return onReplay(); });
   }
   server_.on(kBattle, kUseAmmo, &ScriptedBattle::onUseAmmo);
+  server_.on(kPlayerInfo, kLookOver, [this](const ServerRequest&) {
+    return std::vector<Frame>{ScriptedServer::reply(1299, scenario_.body1299())};
+  });
 }
 
 ScriptedBattle::~ScriptedBattle() {
   // Later requests find no script rather than a gone battle.
   for (auto [mainId, subId] : {std::pair{kBattle, kRequest}, std::pair{kBattle, kStart}, std::pair{kBattle, kQuit},
                                std::pair{kReplay, kUpload}, std::pair{kReplay, kMapReplay},
-                               std::pair{kReplay, kChatReplay}, std::pair{kBattle, kUseAmmo}}) {
+                               std::pair{kReplay, kChatReplay}, std::pair{kBattle, kUseAmmo},
+                               std::pair{kPlayerInfo, kLookOver}}) {
     server_.on(mainId, subId, [](const ServerRequest&) { return std::vector<Frame>{}; });
   }
   // A reply of this battle still running on the server's thread finishes first.
