@@ -9,26 +9,26 @@
 // the look-over. Each phase is a function.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "battle/screens/result/BattleEnd_Model.h"
-#include "battle/screens/result/BattleEnd_View.h"
 #include "battle/screens/BattlePanelBase.h"
 #include "battle/screens/fight/AmmoUseButton.h"
 #include "battle/screens/fight/FleetButton.h"
 #include "battle/screens/lookover/ColonizeShipView.h"
 #include "battle/screens/ready/BattleStartPanel.h"
+#include "battle/screens/result/BattleEnd_Model.h"
+#include "battle/screens/result/BattleEnd_View.h"
+#include "battle/session/BattleCamera.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleRecord.h"
-#include "battle/session/BattleCamera.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/ReplayUpload.h"
 #include "battle/session/StateHash.h"
@@ -38,9 +38,9 @@
 #include "net/ByteBuffer.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
+#include "tests/hub/BattleScreensWireRig.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
-#include "tests/hub/BattleScreensWireRig.h"
 
 namespace screens_end_to_end {
 
@@ -256,6 +256,20 @@ void expectUploadedActions(BattleScreensWireRig& rig) {
   for (std::uint8_t kind : {FleetJumpReAction::kType, UseAmmoAction::kType, ReleaseBlueMapAction::kType}) {
     EXPECT_TRUE(std::any_of(up.begin(), up.end(), [kind](const auto& a) { return a.first == kind; })) << int(kind);
   }
+  // The shot's aim travels as the float bits it was executed with.
+  const auto shot = [](const BattleRecord& record) -> const UseAmmoAction* {
+    for (const auto& action : record.actions) {
+      if (action->type == UseAmmoAction::kType) return static_cast<const UseAmmoAction*>(action.get());
+    }
+    return nullptr;
+  };
+  const UseAmmoAction* fired = shot(*BattleSceneBehaviour::record);
+  const UseAmmoAction* sent = shot(*uploaded);
+  ASSERT_TRUE(fired && sent);
+  for (const auto& [a, b] : {std::pair{fired->origin, sent->origin}, std::pair{fired->dir, sent->dir},
+                             std::pair{fired->up, sent->up}}) {
+    EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+  }
 }
 
 // The result screen's values after its count-ups (75 frames) and star effects, and the
@@ -369,10 +383,6 @@ TEST(BattleScreensEndToEnd, TheServerEndsTheBattleByItsOwnClock) {
   EXPECT_EQ(rig.battle.ends(), 1u);
   ASSERT_NO_FATAL_FAILURE(leaveResult(rig));
 }
-
-}  // namespace screens_end_to_end
-
-namespace screens_end_to_end {
 
 TEST(BattleScreensEndToEnd, ARetreatThroughTheDisplaysDialogAsksTheServerToEndOnlyOnceConfirmed) {
   BattleScreensWireRig rig;
