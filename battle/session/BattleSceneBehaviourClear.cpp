@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/ammo/AmmoAble.h"
 #include "battle/effects/AutoDestructShuriken.h"
 #include "battle/effects/BattleEffectManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
@@ -29,6 +30,19 @@ void destroyUnits(std::vector<plat::Ref<FightBehavior>>& side) {
   side.clear();
 }
 
+// Shots still in flight end as a shot ends, back to their pools: none flies on into the
+// next battle or keeps a collider number from it.
+void endShotsInFlight(const std::vector<BattleSceneBehaviour::FightEntry>& entries) {
+  std::vector<plat::Ref<AmmoAble>> flying;
+  for (const auto& entry : entries) {
+    auto* shot = dynamic_cast<AmmoAble*>(entry.owner.get());
+    if (shot && shot->isActive() && !shot->destroying()) flying.emplace_back(*shot);
+  }
+  for (const auto& shot : flying) {
+    if (AmmoAble* live = shot.get(); live && live->isActive()) live->stopFireEffect();
+  }
+}
+
 // A group array of the scene with a missing entry is a broken scene: clearing logs it.
 void clearGroups(const std::vector<plat::Ref<GroupBehaviour>>& groups) {
   for (const auto& group : groups) {
@@ -49,6 +63,7 @@ void BattleSceneBehaviour::clearBattleScene() {
   inReplayMode = false;
   battleFrame = 0;
   clock().Reset();
+  endShotsInFlight(fightInfo_);
   fightInfo_.clear();
   lastFrameActions_.clear();
   curFrameActions_.clear();

@@ -1,18 +1,30 @@
 #include "tests/hub/BattleScreensWireRig.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "base/shipyard/ShipFactoryManager.h"
+#include "battle/ammo/AmmoManager.h"
 #include "battle/effects/BattleComponents.h"
 #include "battle/factories/UnitComponents.h"
+#include "battle/screens/fight/BattlePanel.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSides.h"
+#include "battle/session/commands/BattleCommands.h"
+#include "core/boot/CommonSetting.h"
+#include "core/tables/rows/Buildings.h"
+#include "core/tables/rows/Combat.h"
 #include "hub/camera/TBOrbitAdapter.h"
 #include "hub/scene/SceneComponents.h"
 #include "net/wiring/GameConnection.h"
+#include "platform/gesture/Gesture.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/UiRuntime.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/GameRequests.h"
 #include "tests/support/BareBattlePanel.h"
@@ -25,12 +37,13 @@ namespace hub_testing {
 namespace {
 
 using testing_support::ScriptedServer;
+namespace scenario = testing_support::scenario;
 
-// The in-battle display and the piloting panel the test package's screen names, as bare
-// sub-panels that only show and hide.
+// The piloting panel the test package's screen names, as a bare sub-panel that only
+// shows and hides.
 void registerWireSubPanels() {
-  for (const char* name : {"TestBattlePanel", "TestDrivePanel"}) {
-    if (!plat::ui::TemplateRegistry::Has(name)) plat::ui::TemplateRegistry::Register<testing_support::BareBattlePanel>(name);
+  if (!plat::ui::TemplateRegistry::Has("TestDrivePanel")) {
+    plat::ui::TemplateRegistry::Register<testing_support::BareBattlePanel>("TestDrivePanel");
   }
 }
 
@@ -38,8 +51,35 @@ plat::ui::TemplateBuilder wirePanel(const std::string& name, const char* view) {
   return plat::ui::TemplateBuilder(name).layer(8).component("DataContext").component(view);
 }
 
+// The raiders, their first fleet's ships with the blueprint.
 testing_support::BattleScenario wireScenario() {
-  return testing_support::BattleScenario(7, testing_support::NamedSide("raiders"), testing_support::NamedSide("outpost"));
+  testing_support::ScenarioSide raiders = testing_support::NamedSide("raiders");
+  raiders.fleetShips.front().second.blueprint = testing_support::ScenarioBlueprint();
+  return testing_support::BattleScenario(7, std::move(raiders), testing_support::NamedSide("outpost"));
+}
+
+// The attacking fleet's ship types in the shipyard, as the player's ships.
+void holdScenarioShips(const SampleFactory& tables) {
+  auto ships = std::make_shared<ShipFactoryManager::ShipMap>();
+  for (std::int8_t type = 1; type <= 3; ++type) ships->emplace(type, tables.shipSample.getInstance(scenario::shipSid(type)));
+  if (ShipFactoryManager* yard = ShipFactoryManager::Find()) yard->ReplaceShips(std::move(ships));
+}
+
+// A weapon factory with one slot, and the scenario's tactical weapon in it.
+void holdTacticalWeapon(Player& player, const SampleFactory& tables) {
+  auto factory = std::make_shared<TacticsWeaponBuilding>();
+  factory->slotCount = 1;
+  auto buildings = player.Buildings() ? std::make_shared<Player::BuildingMap>(*player.Buildings())
+                                      : std::make_shared<Player::BuildingMap>();
+  (*buildings)[Building::BLD_WEAPON_FACTORY] = factory;
+  player.Buildings(std::move(buildings));
+  std::shared_ptr<Ammo> weapon = tables.ammoSample.getInstance(scenario::kAmmoRows[0]);
+  weapon->type = BattleScreensWireRig::kWeaponType;
+  weapon->weaponSid = scenario::kTactical;
+  weapon->Count = BattleScreensWireRig::kWeaponCount;
+  weapon->carryLimit = BattleScreensWireRig::kWeaponCount;
+  weapon->PosIndex = 1;
+  AmmoManager::ammos.insert_or_assign(weapon->type, weapon);
 }
 
 }  // namespace
@@ -63,18 +103,28 @@ BattleScreensWireRig::BattleScreensWireRig(testing_support::ScriptedBattle::Opti
   };
   hooks.inBattleScene = [] { return BattleManager::sceneState != BattleState::BATTLE_END; };
   ResourcesLoader::SetHooks(std::move(hooks));
-  makePlayer();
+  h.engine().CreateObject("Settings").AddComponent<CommonSetting>().战术武器读条时间 = kChargeSeconds;
+  Player& player = makePlayer();
   openMain();
   // The ready panel offers the start only with ships in the attack fleets.
   battleSideServices().hasShipInFleet = [] { return true; };
   scenarioTables_ = testing_support::ScenarioTables();
+  holdScenarioShips(*scenarioTables_);
+  holdTacticalWeapon(player, *scenarioTables_);
   plat::ui::Localization::SetTable("EN", {{"Automatically_Start_Fighting", "start in {0}"}, {"No_Corps", "no corps"}});
 
   scene_ = ResourcesLoader::loadInstance(testing_support::scenario::kScenePath);
   frame();
-  // The main orbit camera, which the hub gives the battle; the scene carries its view settings.
-  if (plat::GameObject* scene = scene_.get()) scene->AddComponent<Corvane::Camera::TBOrbitAdapter>();
-  camera = &h.engine().CreateObject("Main Camera").AddComponent<TBOrbit>();
+  if (plat::GameObject* scene = scene_.get()) {
+    scene->AddComponent<Corvane::Camera::TBOrbitAdapter>();
+    scene->AddComponent<BattleCommands>();
+  }
+  // The main orbit camera, which the hub gives the battle; the scene carries its view
+  // settings. The orbit moves the main camera, through which a tactical weapon aims.
+  plat::GameObject& eye = h.engine().CreateObject("Main Camera");
+  eye.setTag("MainCamera");
+  eye.AddComponent<plat::Camera>();
+  camera = &eye.AddComponent<TBOrbit>();
   TBOrbit::mainOrbit = plat::Ref<TBOrbit>(camera);
   frame();
 
@@ -95,7 +145,31 @@ BattleScreensWireRig::~BattleScreensWireRig() {
   BattleSceneBehaviour::ClearScene();
   battleSideServices() = {};
   TBOrbit::mainOrbit.reset();
+  AmmoManager::ammos.clear();
+  AmmoManager::RealBattleAmmo.clear();
+  AmmoManager::battleUseAmmo.reset();
   stop();
+}
+
+BattlePanel_Model* BattleScreensWireRig::display() {
+  BattleScreen_View* shell = screen();
+  auto* panel = shell ? dynamic_cast<BattlePanel*>(shell->m_battlePanel.get()) : nullptr;
+  return panel ? panel->m_model.get() : nullptr;
+}
+
+void BattleScreensWireRig::tapScene() {
+  plat::Gesture tap;
+  tap.eventName = "OnTap";
+  if (plat::GameObject* scene = scene_.get()) scene->SendGesture(tap.eventName, tap);
+}
+
+void BattleScreensWireRig::holdTouch(bool down, plat::Vector2 at) {
+  constexpr int kFinger = 7;
+  if (down) {
+    ui.runtime().touches().Press(kFinger, at);
+  } else {
+    ui.runtime().touches().Release(kFinger);
+  }
 }
 
 void BattleScreensWireRig::step() {

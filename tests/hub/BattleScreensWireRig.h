@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "battle/screens/BattleScreen_View.h"
+#include "battle/screens/fight/BattlePanel_Model.h"
 #include "hub/camera/TBOrbit.h"
 #include "net/GameTcpClient.h"
+#include "platform/math/Vector2.h"
 #include "tests/hub/HubRig.h"
 #include "tests/support/BattleScenario.h"
 #include "tests/support/FakeGameServer.h"
@@ -42,12 +44,24 @@ class BattleScreensWireRig : public HubRig {
   // Waits for the server to have read that many requests with these ids and answered
   // them: the script's own record of a request is written while it answers.
   bool arrived(std::int16_t mainId, std::int32_t subId, std::size_t count = 1);
+  // The loadout's tactical weapon: its type and how many the player holds.
+  static constexpr std::int8_t kWeaponType = 1;
+  static constexpr std::int32_t kWeaponCount = 2;
+  // The scene's tuning: seconds a tactical weapon charges.
+  static constexpr float kChargeSeconds = 2.0f;
+
   // Requests with these ids the server has read so far.
   std::size_t sentCount(std::int16_t mainId, std::int32_t subId) const;
   // The last such request's body after its ids; empty without one.
   std::vector<std::uint8_t> lastBody(std::int16_t mainId, std::int32_t subId) const;
 
   BattleScreen_View* screen() { return panelComponent<BattleScreen_View>(Corvane::UI::UiTag::Battle); }
+  // The in-battle display's model; none before the screen is open.
+  BattlePanel_Model* display();
+  // One tap on the battle scene, as its tap recogniser passes a tap on.
+  void tapScene();
+  // A finger put down at the point over the scene (held from the next frame on), or lifted.
+  void holdTouch(bool down, plat::Vector2 at = {300.0f, 200.0f});
   Corvane::UI::UiTag current() const { return manager->currentTag; }
 
   testing_support::FakeGameServer server;

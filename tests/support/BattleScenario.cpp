@@ -8,6 +8,7 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "player/Award.h"
 #include "tests/support/ShotTemplates.h"
 #include "tests/support/StationFightWire.h"
 #include "tests/support/TableRows.h"
@@ -98,6 +99,22 @@ std::shared_ptr<ColonizeStation> stationRow() {
   return station;
 }
 
+// The blueprint, its skill weapon and the skill the player releases.
+void addBlueprintRows(SampleFactory& tables) {
+  auto skill = row<BattleEffect>(scenario::kSkillEffect);
+  skill->triggerType = 3;
+  skill->icon = "IC_skill";
+  skill->name = "skill";
+  tables.battleEffectSample.Add(skill);
+  auto weapon = row<Weapon>(scenario::kSkillWeapon);
+  weapon->attackType = Weapon::BlueMap;
+  weapon->buffsids = std::to_string(scenario::kSkillEffect);
+  tables.weaponSample.Add(weapon);
+  auto blueprint = row<Blueprint>(scenario::kBlueprint);
+  blueprint->shipType = 1;
+  tables.blueMapsSample.Add(blueprint);
+}
+
 TemplateBuilder withComponent(TemplateBuilder node, const char* type, nlohmann::json fields = nlohmann::json::object()) {
   if (plat::ui::TemplateRegistry::Has(type)) node.component(type, std::move(fields));
   return node;
@@ -173,6 +190,17 @@ void writeAttackSide(ByteBuffer& b, const ScenarioSide& side) {
   writeAttackPlayer(b, {side.owner, side.fleetShips, 0, side.formations});
 }
 
+// The award's flag word, then the amounts of the flags set in order.
+void writeReportAward(ByteBuffer& b, const ScenarioReport& r) {
+  const std::pair<std::int32_t, std::int32_t> amounts[] = {{Award::A_COIN, r.coin}, {Award::A_METAL, r.metal}, {Award::A_CRYSTAL, r.crystal}};
+  std::int32_t flags = 0;
+  for (const auto& [flag, amount] : amounts) flags |= amount != 0 ? flag : 0;
+  b.writeInt(flags);
+  for (const auto& [flag, amount] : amounts) {
+    if (amount != 0) b.writeInt(amount);
+  }
+}
+
 std::int8_t kindOf(const ScenarioSide& side) { return side.station ? 2 : 1; }
 
 // A fleet side of formations on the given tracks, each filled with ships of one type.
@@ -222,6 +250,7 @@ std::shared_ptr<SampleFactory> ScenarioTables() {
     ammo->name = fmt::format("ammo{}", sid);
     tables->ammoSample.Add(ammo);
   }
+  addBlueprintRows(*tables);
   for (std::int8_t type = 1; type <= scenario::kShipRows; ++type) tables->shipSample.Add(shipRow(type, *tables));
   for (std::int16_t n = 1; n <= 9; ++n) tables->formationShipPointSample.Add(shipPoints(n));
   tables->formationListSample.Add(slotList(1, 1, true));
@@ -279,6 +308,13 @@ FleetShipEntry ScenarioShipEntry(std::int8_t type) {
     stats.weapons.push_back(w);
   }
   return entry;
+}
+
+BlueprintRecord ScenarioBlueprint() {
+  BlueprintRecord blueprint;
+  blueprint.sid = scenario::kBlueprint;
+  blueprint.weaponSid = scenario::kSkillWeapon;
+  return blueprint;
 }
 
 ScenarioSide NamedSide(std::string_view name) {
@@ -339,6 +375,14 @@ Bytes BattleScenario::body1007(std::int32_t metal) const {
   return b.byteArry();
 }
 
+Bytes BattleScenario::body1299() const {
+  ByteBuffer b;
+  b.writeBool(true);
+  writeDefendSide(b, defender_);
+  b.writeUTF("corps");
+  return b.byteArry();
+}
+
 Bytes BattleScenario::body1008() const {
   ByteBuffer b;
   b.writeBool(true);
@@ -369,7 +413,7 @@ Bytes BattleScenario::body1012(const ScenarioReport& r) const {
   b.writeUTF(r.defenderName);
   b.writeBool(r.isWin);
   b.writeByte(r.starLevel);
-  b.writeInt(0);  // no award
+  writeReportAward(b, r);
   b.writeByte(0);
   b.writeInt(0);
   b.writeByte(0);

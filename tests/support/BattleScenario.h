@@ -1,7 +1,8 @@
 #pragma once
 // A battle scenario for the session tests, the battle demo and the benchmark: the tables
 // (ten ships with cannon, laser and missile weapons, a tactical weapon with its ammunition
-// rows, the ship points of 1 to 9 ships, the formation slot lists, a colonize station),
+// rows, a blueprint with a skill the player releases, the ship points of 1 to 9 ships, the
+// formation slot lists, a colonize station),
 // the templates (the battle scene with its anchors and groups, the hull, the station) and
 // the reply bodies of a battle (readying, start, end, replay) written from two named
 // sides and a seed. Bodies are what follows the reply id.
@@ -37,6 +38,10 @@ constexpr std::int16_t kMissile = 5203;
 constexpr std::int16_t kTactical = 5250;
 constexpr std::int16_t kAmmoRows[] = {5401, 5402};
 constexpr std::int16_t kStation = 5301;
+// A blueprint whose skill weapon carries a skill the player releases (trigger 3).
+constexpr std::int16_t kBlueprint = 5501;
+constexpr std::int16_t kSkillWeapon = 5260;
+constexpr std::int16_t kSkillEffect = 5601;
 // The hull every ship row uses (its model path is "scenario_hull_01" at model level 1),
 // and the station's model.
 constexpr const char* kHullPath = "scenario_hull";
@@ -90,6 +95,8 @@ ScenarioSide NamedSide(std::string_view name);
 
 // The fight record of a ship row as the server sends it (life, ranges, its weapons).
 FleetShipEntry ScenarioShipEntry(std::int8_t type);
+// The scenario's blueprint as a ship entry carries it, with its skill weapon.
+BlueprintRecord ScenarioBlueprint();
 
 // One record entry for hand-made records: type, time offset, frame, body.
 struct RecordEntry {
@@ -115,6 +122,10 @@ struct ScenarioReport {
   std::string attackerName = "Raider";
   std::string defenderName = "Keeper";
   std::vector<std::pair<std::int16_t, std::int8_t>> lostShips{};
+  // The award: coin, metal and crystal gained (none when all are 0).
+  std::int32_t coin = 0;
+  std::int32_t metal = 0;
+  std::int32_t crystal = 0;
 };
 
 class BattleScenario {
@@ -127,6 +138,8 @@ class BattleScenario {
 
   // 1007: seed, metal, the defender as a player's station, honours, corps.
   std::vector<std::uint8_t> body1007(std::int32_t metal = 1000) const;
+  // 1299: success, the defender as a player's station, its corps (a look-over).
+  std::vector<std::uint8_t> body1299() const;
   // 1008: success, the attacker's kind and its record (fleet: with its formation type).
   std::vector<std::uint8_t> body1008() const;
   // 1012: the full report.

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "net/ByteBuffer.h"
+
 namespace testing_support {
 
 ScriptedBattle::ScriptedBattle(ScriptedServer& server, BattleScenario scenario, Options options)
@@ -20,13 +22,18 @@ ScriptedBattle::ScriptedBattle(ScriptedServer& server, BattleScenario scenario, 
   for (std::int32_t sub : {kMapReplay, kChatReplay}) {
     server_.on(kReplay, sub, [this](const ServerRequest&) { return onReplay(); });
   }
+  server_.on(kBattle, kUseAmmo, &ScriptedBattle::onUseAmmo);
+  server_.on(kPlayerInfo, kLookOver, [this](const ServerRequest&) {
+    return std::vector<Frame>{ScriptedServer::reply(1299, scenario_.body1299())};
+  });
 }
 
 ScriptedBattle::~ScriptedBattle() {
   // Later requests find no script rather than a gone battle.
   for (auto [mainId, subId] : {std::pair{kBattle, kRequest}, std::pair{kBattle, kStart}, std::pair{kBattle, kQuit},
                                std::pair{kReplay, kUpload}, std::pair{kReplay, kMapReplay},
-                               std::pair{kReplay, kChatReplay}}) {
+                               std::pair{kReplay, kChatReplay}, std::pair{kBattle, kUseAmmo},
+                               std::pair{kPlayerInfo, kLookOver}}) {
     server_.on(mainId, subId, [](const ServerRequest&) { return std::vector<Frame>{}; });
   }
   // A reply of this battle still running on the server's thread finishes first.
@@ -73,6 +80,20 @@ std::vector<Frame> ScriptedBattle::onReplay() {
     return {};
   }
   return {ScriptedServer::reply(1601, scenario_.body1601FromUpload(upload))};
+}
+
+// Main id, sub id, then the weapon type; 1270: success, the cool-downs, the type.
+std::vector<Frame> ScriptedBattle::onUseAmmo(const ServerRequest& request) {
+  if (request.payload.size() < 4) {
+    std::fprintf(stderr, "scripted battle: 3006/10 without its weapon type\n");
+    return {};
+  }
+  Corvane::Net::ByteBuffer b;
+  b.writeBool(true);
+  b.writeFloat(kOtherAmmoCooldown);
+  b.writeFloat(kAmmoCooldown);
+  b.writeByte_(request.payload[3]);
+  return {ScriptedServer::reply(1270, b.byteArry())};
 }
 
 bool ScriptedBattle::takeEnd() {

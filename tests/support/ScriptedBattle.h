@@ -3,7 +3,9 @@
 // 3006/1 is answered by 1007, the start 3006/2 by 1008, the retreat or time-over 3006/5
 // (or, when set, a scripted time after the start) by the end report 1012; the record
 // upload 3020/1 is kept, and a replay request (3020/2 or 3020/3) is answered by 1601
-// replaying the last uploaded record. Used by the tests and the fake_servers program.
+// replaying the last uploaded record. A tactical weapon's use 3006/10 is answered by
+// 1270 with its cool-downs, a look at the defender's colonize ship 3042/3 by 1299. Used by
+// the tests and the fake_servers program.
 //
 //   FakeGameServer server;
 //   ScriptedBattle battle(server, BattleScenario(7, NamedSide("raiders"), NamedSide("outpost")));
@@ -26,6 +28,11 @@ class ScriptedBattle {
  public:
   static constexpr std::int16_t kBattle = 3006, kReplay = 3020;
   static constexpr std::int32_t kRequest = 1, kStart = 2, kQuit = 5, kUpload = 1, kMapReplay = 2, kChatReplay = 3;
+  static constexpr std::int32_t kUseAmmo = 10;
+  static constexpr std::int16_t kPlayerInfo = 3042;
+  static constexpr std::int32_t kLookOver = 3;
+  // The cool-downs 1270 gives: the used weapon's, and the other weapons'.
+  static constexpr float kAmmoCooldown = 10.0f, kOtherAmmoCooldown = 3.0f;
 
   struct Options {
     ScenarioReport report{};
@@ -55,6 +62,7 @@ class ScriptedBattle {
   std::vector<Frame> onStart();
   std::vector<Frame> onQuit(const ServerRequest& request);
   std::vector<Frame> onReplay();
+  static std::vector<Frame> onUseAmmo(const ServerRequest& request);
   // The end report, once per started battle: false when this battle has already ended.
   bool takeEnd();
   void stopTimer();

@@ -283,4 +283,20 @@ TEST(AmmoAble, APooledShotTicksAgainInTheBattleAfterAClear) {
   EXPECT_NE(second->transform().position(), before);
 }
 
+TEST(AmmoAble, AShotStillInFlightWhenTheSceneIsClearedEndsAndGoesWithTheBattlesPools) {
+  ShotRig s;
+  auto& shooter = s.Ship("shooter", BattleCamp::Attacker, {});
+  auto weapon = ShotWeapon(ShotFamily::Bullet);
+  weapon->lifeTime = 30.0f;
+  AmmoAble* shot = s.Fire(weapon, shooter, nullptr);
+  ASSERT_NE(shot, nullptr);
+  s.rig.Steps(2);
+  ASSERT_TRUE(shot->isActive());
+  auto& driver = s.rig.harness().engine().CreateObject("BattleScene").AddComponent<BattleSceneBehaviour>();
+  driver.clearBattleScene();
+  EXPECT_FALSE(shot->isActive()) << "it does not fly on into the next battle";
+  EXPECT_TRUE(shot->gameObject().destroying()) << "back in its pool, which the clear empties";
+  EXPECT_FALSE(BattleSceneBehaviour::InFightInfo(*shot));
+}
+
 }  // namespace
