@@ -164,7 +164,7 @@ TEST(BattleScreenShell, TheClockSendsTheLivesThenTheTimeOverAtItsFirstPollAfterS
   rig.advance(1.0f);
   std::vector<std::uint8_t> order;
   for (const auto& sent : rig.requests.sent) order.push_back(sent.subId);
-  EXPECT_EQ(order, (std::vector<std::uint8_t>{29, 20, 5})) << "one life per colonize ship present";
+  ASSERT_EQ(order, (std::vector<std::uint8_t>{29, 20, 5})) << "one life per colonize ship present";
   EXPECT_EQ(rig.requests.last(3006, 20)->body, (std::vector<std::uint8_t>{0, 0, 0x20, 0x42, 0}));
   EXPECT_EQ(rig.requests.last(3006, 5)->body, (std::vector<std::uint8_t>{1}));
   rig.advance(3.0f);

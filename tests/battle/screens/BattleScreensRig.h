@@ -87,6 +87,8 @@ inline void resetScreenStatics() {
   MapWarBlood::encode = nullptr;
   BattleSceneBehaviour::attackColonizeShip = {};
   BattleSceneBehaviour::defenderColonizeShip = {};
+  // A replay test can end with its replay still running.
+  BattleSceneBehaviour::inReplayMode = false;
   JournalPanel::journal = nullptr;
 }
 
