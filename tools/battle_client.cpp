@@ -10,11 +10,11 @@
 // The battle's tables, ship and scene templates are the tests' scripted scenario (the
 // sample package carries no battle rows); they stand in for the package's tables during
 // the battle and are given back after it. S (default 60) bounds the whole run.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,14 +32,14 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSides.h"
+#include "battle/session/BattleTimers.h"
 #include "battle/session/ReplayUpload.h"
+#include "battle/session/commands/BattleCommands.h"
 #include "battle/session/StateHash.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "hub/HubRun.h"
-#include "hub/HubWiring.h"
 #include "hub/camera/TBOrbitAdapter.h"
 #include "hub/scene/SceneComponents.h"
-#include "login/LoginWiring.h"
 #include "login/road/LoginRoad.h"
 #include "login/road/SelfSignInHost.h"
 #include "platform/core/Engine.h"
@@ -93,6 +93,15 @@ UiTag currentPanel() {
 
 std::string panelName(UiTag tag) { return Corvane::UI::UiTagName(tag); }
 
+// The record's action types (1 to 12) by name.
+const char* actionName(std::uint8_t type) {
+  static const char* const kNames[] = {"replay end",          "fleet jump",        "focus fire",
+                                       "formation ship lost", "ship lost",         "building lost",
+                                       "fort lost",           "colonize ship lost", "guard lost",
+                                       "tactical weapon",     "formation type",    "blueprint skill"};
+  return type >= 1 && type <= 12 ? kNames[type - 1] : "unknown";
+}
+
 // Frames of the road on the real clock, paced at the boot's frame rate, within the run's
 // time limit; every frame also prints the actions recorded since the last one.
 class Runner {
@@ -136,7 +145,8 @@ class Runner {
     if (!watching_ || !record) return;
     for (; printed_ < record->actions.size(); ++printed_) {
       const ReAction& action = *record->actions[printed_];
-      std::printf("battle: recorded action type %d at frame %d\n", int(action.type), int(action.frame));
+      std::printf("battle: recorded action %d (%s) at frame %d\n", int(action.type), actionName(action.type),
+                  int(action.frame));
     }
   }
 
@@ -188,7 +198,11 @@ class ScriptedStage {
       yard->ReplaceShips(std::move(owned));
     }
     scene_ = ResourcesLoader::loadInstance(testing_support::scenario::kScenePath);
-    if (plat::GameObject* scene = scene_.get()) scene->AddComponent<Corvane::Camera::TBOrbitAdapter>();
+    // The scene carries the orbit camera's view settings and the player's commands.
+    if (plat::GameObject* scene = scene_.get()) {
+      scene->AddComponent<Corvane::Camera::TBOrbitAdapter>();
+      scene->AddComponent<BattleCommands>();
+    }
   }
   ~ScriptedStage() {
     if (ShipFactoryManager* yard = ShipFactoryManager::Find()) yard->ReplaceShips(packageShips_);
@@ -242,8 +256,9 @@ bool playBattle(Runner& run, UiTag from, plat::sim::StepLog& live) {
   run.runFor(0.2);
   BattleStartPanel_Model* ready = readyModel();
   if (!ready) return false;
-  std::printf("battle: opponent %s, countdown \"%s\"\n", ready->DefendNameProperty.get().c_str(),
-              ready->LastedTimeProperty.get().c_str());
+  const std::shared_ptr<TimeEvent> countdown = BattleCountdown::Get();
+  std::printf("battle: opponent %s, countdown \"%s\" (%d s left)\n", ready->DefendNameProperty.get().c_str(),
+              ready->LastedTimeProperty.get().c_str(), countdown ? int(std::ceil(countdown->RemainTime())) : 0);
   run.watchRecord(true);
   ready->StartBattle();
   if (!run.until("the start reply", [] { return BattleManager::InBattle() && fightModel(); })) return false;
@@ -272,10 +287,17 @@ bool playReplay(Runner& run, const plat::sim::StepLog& live, const std::string& 
   const UiTag from = currentPanel();
   ReplayUpload::SendChatBattleReplay(kReplayReportCode, userId);
   if (!run.until("the replay", [] { return currentPanel() == UiTag::BattleReplay; })) return false;
-  if (!run.until("the replay's end", [] { return currentPanel() != UiTag::BattleReplay; })) return false;
+  std::int32_t lastFrame = 0;
+  if (!run.until("the replay's end", [&lastFrame] {
+        if (currentPanel() != UiTag::BattleReplay) return true;
+        lastFrame = std::max(lastFrame, BattleSceneBehaviour::battleFrame);
+        return false;
+      })) {
+    return false;
+  }
   const std::string desync = BattleStepHashes::Desync(live, BattleStepHashes::log());
-  std::printf("replay: ended at frame %d, back to %s; hashes %s over %zu live steps\n",
-              int(BattleSceneBehaviour::battleFrame), panelName(currentPanel()).c_str(),
+  std::printf("replay: ended at frame %d, back to %s; hashes %s over %zu live steps\n", int(lastFrame),
+              panelName(currentPanel()).c_str(),
               desync.empty() ? "matched" : ("differ: " + desync).c_str(), live.steps().size());
   return desync.empty() && currentPanel() == from;
 }
@@ -299,25 +321,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "battle_client: --user: %s\n", error.c_str());
     return 2;
   }
-  settings.installFeatures = [] {
-    InstallHub();
-    installScriptedTemplates();
-  };
-  settings.featuresStarted = [] { WireHubLoginHooks(FindLoginManager()); };
-  std::unique_ptr<LoginRoad> road;
-  try {
-    road = std::make_unique<LoginRoad>(std::move(settings), [](RoadStep step, const std::string& detail) {
-      std::printf("corvane: %.*s: %s\n", static_cast<int>(RoadStepName(step).size()), RoadStepName(step).data(),
-                  detail.c_str());
-      std::fflush(stdout);
-    });
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "battle_client: %s\n", e.what());
-    return 2;
-  }
+  settings.installFeatures = installScriptedTemplates;
+  std::unique_ptr<LoginRoad> road = HubRun::MakeRoad(std::move(settings), stdout, stderr);
+  if (!road) return 2;
   if (!road->start()) return 1;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
+  // A differing replay names its first differing value.
+  BattleStepHashes::SetKeepEntries(true);
   Runner run(*road, options.seconds);
   HubRun hub;
   bool ok = run.until("\"universe\"'s main screen", [&] {
