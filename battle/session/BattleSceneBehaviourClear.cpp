@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/ammo/AmmoAble.h"
 #include "battle/effects/AutoDestructShuriken.h"
 #include "battle/effects/BattleEffectManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
@@ -38,6 +39,19 @@ void clearGroups(const std::vector<plat::Ref<GroupBehaviour>>& groups) {
   }
 }
 
+// Shots still flying go back to their pools as an ending shot does: left in the scene,
+// they would keep their colliders into the next battle or replay, and shift its numbering.
+void returnFlyingShots(const std::vector<BattleSceneBehaviour::FightEntry>& entries) {
+  std::vector<plat::Ref<AmmoAble>> flying;
+  for (const auto& entry : entries) {
+    auto* shot = dynamic_cast<AmmoAble*>(entry.owner.get());
+    if (shot && shot->isActive() && !shot->destroying()) flying.emplace_back(*shot);
+  }
+  for (const auto& shot : flying) {
+    if (AmmoAble* live = shot.get(); live && live->isActive()) live->stopFireEffect();
+  }
+}
+
 }  // namespace
 
 void BattleSceneBehaviour::DestoryFightObj(std::string_view tag) {
@@ -49,6 +63,7 @@ void BattleSceneBehaviour::clearBattleScene() {
   inReplayMode = false;
   battleFrame = 0;
   clock().Reset();
+  returnFlyingShots(fightInfo_);
   fightInfo_.clear();
   lastFrameActions_.clear();
   curFrameActions_.clear();

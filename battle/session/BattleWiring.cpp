@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "battle/ammo/AmmoManager.h"
-#include "battle/effects/BattleEffectManager.h"
 #include "battle/flagship/FlagshipComponents.h"
 #include "battle/flagship/panel/DriveShipPanel2.h"
 #include "battle/screens/result/BattleEnd_View.h"
@@ -68,8 +67,6 @@ void wireDriver() {
   hooks.readComputerActions = [](Corvane::Net::ByteBuffer& b) {
     if (BattleSceneBehaviour::record) BattleSceneBehaviour::record->BytesReadComputerAction(b);
   };
-  // The result screen's hide and the replay's end return the battle's shots and effects.
-  hooks.clearEffects = [] { BattleEffectManager::ClearEffects(); };
   hooks.automaticCombatOff = [] {
     if (AutomaticCombatStateManager* manager = AutomaticCombatStateManager::Instance.get()) manager->isAutomaticCombat(false);
   };

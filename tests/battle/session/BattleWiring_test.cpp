@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/ammo/AmmoManager.h"
-#include "battle/effects/BattleEffectManager.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleSceneBehaviour.h"
@@ -61,24 +60,6 @@ TEST(BattleWiring, TheBattleScenesTemplateMakesTheDriverWithItsAnchorsAndNumbere
   EXPECT_EQ(driver->show_attackers.size(), std::size_t(testing_support::scenario::kFleetSlots));
   h.engine().DestroyImmediate(*scene);
   ResourcesLoader::ResetForTests();
-  battleSessionHooks() = {};
-  GeneralManager::ResetForTests();
-}
-
-// A shot still flying when the battle ends is the battle's: the result screen's hide and
-// the replay's end clear it through the hook, so it cannot live on into the next battle
-// or replay (where its collider would shift the battle's numbering).
-TEST(BattleWiring, ClearingTheEffectsRemovesAShotStillInFlight) {
-  testing_support::Harness h;
-  InstallBattleSession();
-  plat::GameObject& shot = h.engine().CreateObject("0");
-  BattleEffectManager::AddEffect("ammo_missile", plat::Ref<plat::GameObject>(shot));
-  plat::Ref<plat::GameObject> kept(shot);
-  ASSERT_TRUE(battleSessionHooks().clearEffects);
-  battleSessionHooks().clearEffects();
-  h.frames(1);
-  EXPECT_FALSE(kept) << "the shot is gone";
-  EXPECT_TRUE(BattleEffectManager::effectList().empty());
   battleSessionHooks() = {};
   GeneralManager::ResetForTests();
 }
