@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "hub/HubWiring.h"
-#include "login/LoginWiring.h"
 #include "hub/main/MainScreen_View.h"
+#include "login/LoginWiring.h"
 #include "login/road/LoginRoad.h"
 #include "platform/core/Engine.h"
 #include "hub/main/MainViewManager.h"
