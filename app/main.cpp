@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,8 +26,6 @@
 #include <vector>
 
 #include "hub/HubRun.h"
-#include "hub/HubWiring.h"
-#include "login/LoginWiring.h"
 #include "login/road/LoginRoad.h"
 #include "login/road/SelfSignInHost.h"
 #include "platform/core/Engine.h"
@@ -140,19 +137,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  settings.installFeatures = [] { InstallHub(); };
-  settings.featuresStarted = [] { WireHubLoginHooks(FindLoginManager()); };
-  std::unique_ptr<LoginRoad> road;
-  try {
-    road = std::make_unique<LoginRoad>(std::move(settings), [](RoadStep step, const std::string& detail) {
-      std::printf("corvane: %.*s: %s\n", static_cast<int>(RoadStepName(step).size()), RoadStepName(step).data(),
-                  detail.c_str());
-      std::fflush(stdout);
-    });
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "corvane: %s\n", e.what());
-    return 2;
-  }
+  std::unique_ptr<LoginRoad> road = HubRun::MakeRoad(std::move(settings), stdout, stderr);
+  if (!road) return 2;
   if (!road->start()) return 1;
 
   plat::Engine& engine = road->engine();

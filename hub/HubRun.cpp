@@ -1,6 +1,11 @@
 #include "hub/HubRun.h"
 
+#include <exception>
+#include <utility>
+
+#include "hub/HubWiring.h"
 #include "hub/main/MainScreen_View.h"
+#include "login/LoginWiring.h"
 #include "login/road/LoginRoad.h"
 #include "platform/core/Engine.h"
 #include "hub/main/MainViewManager.h"
@@ -72,4 +77,22 @@ int HubRun::RunJob(LoginRoad& road, double seconds, bool stay, const std::functi
   }
   if (road.finished() && !printed) report();
   return road.finished() ? 0 : 1;
+}
+
+std::unique_ptr<LoginRoad> HubRun::MakeRoad(LoginRoadSettings settings, std::FILE* out, std::FILE* err) {
+  settings.installFeatures = [more = std::move(settings.installFeatures)] {
+    InstallHub();
+    if (more) more();
+  };
+  settings.featuresStarted = [] { WireHubLoginHooks(FindLoginManager()); };
+  try {
+    return std::make_unique<LoginRoad>(std::move(settings), [out](RoadStep step, const std::string& detail) {
+      std::fprintf(out, "corvane: %.*s: %s\n", static_cast<int>(RoadStepName(step).size()), RoadStepName(step).data(),
+                   detail.c_str());
+      std::fflush(out);
+    });
+  } catch (const std::exception& e) {
+    std::fprintf(err, "corvane: %s\n", e.what());
+    return nullptr;
+  }
 }

@@ -5,11 +5,12 @@
 // texts and the pop-ups shown. Main thread only.
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-class LoginRoad;
+#include "login/road/LoginRoad.h"
 
 class HubRun {
  public:
@@ -31,6 +32,11 @@ class HubRun {
   // the report to out. With stay the frames go on until the seconds of real
   // time have passed. 0 when the first panel opened, else 1.
   static int RunJob(LoginRoad& road, double seconds, bool stay, const std::function<void()>& pace, std::FILE* out);
+
+  // The main job's road: the hub installed before the settings' own features and wired
+  // to the login, each step printed to out as "corvane: STEP: DETAIL". None, after a
+  // message to err, when the road cannot be made.
+  static std::unique_ptr<LoginRoad> MakeRoad(LoginRoadSettings settings, std::FILE* out, std::FILE* err);
 
  private:
   std::optional<float> readyAt_;

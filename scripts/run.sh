@@ -5,7 +5,9 @@
 # to keep it in "universe" until the seconds have passed); the
 # exit status is the client's. With --demo buildings it runs the station
 # economy demo against the stand-in game server instead; with --demo turrets
-# the turret production and deployment demo.
+# the turret production and deployment demo. With --battle it runs the road into
+# "universe" and then one scripted battle against the stand-in game server, played
+# by auto-combat, through its result and its replay (tools/battle_client).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -21,6 +23,18 @@ if [ "${1:-}" = "--demo" ]; then
       exec build/tools/turrets_demo ;;
     *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets)" >&2; exit 2 ;;
   esac
+fi
+
+if [ "${1:-}" = "--battle" ]; then
+  cmake --build build -j"$(nproc)" --target battle_client fake_servers
+  source scripts/fake-servers.sh
+  trap stop_fake_servers EXIT INT TERM
+  # The server ends the battle 6 s after its start; the run has 90 s in all.
+  start_fake_servers 120 --battle 6 || exit 1
+  echo "run.sh: certify server at $certify"
+  status=0
+  build/tools/battle_client --certify "$certify" --seconds 90 || status=$?
+  exit "$status"
 fi
 
 cmake --build build -j"$(nproc)" --target corvane fake_servers

@@ -5,12 +5,14 @@
 //
 //   fake_servers [--seconds S] [--certify-port P] [--game-port P]
 //                [--version TEXT] [--hostile none|garbage|oversized|truncated|close]
-//                [--push-every S]
+//                [--push-every S] [--battle S]
 //
 // --hostile makes the game server mangle its replies that way. --push-every
 // makes the game server push a round of hub messages (settings, a notice, an
 // experience refresh) every S seconds once the client has entered the game,
-// as a long soak run needs.
+// as a long soak run needs. --battle makes the game server play one scripted battle (a
+// station attack, its readying, start, end report, record upload and replay) and end it
+// S seconds after the start unless the client has left it before.
 #include <csignal>
 #include <cerrno>
 #include <chrono>
@@ -27,6 +29,7 @@
 
 #include "tests/support/FakeCertifyServer.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/ScriptedBattle.h"
 
 namespace {
 
@@ -45,12 +48,14 @@ struct Options {
   std::string version = "1.0.0";
   testing_support::Hostile hostile = testing_support::Hostile::None;
   double pushEvery = 0;  // 0: no pushes
+  double battleEnd = 0;  // 0: no scripted battle
 };
 
 void usage(std::FILE* to) {
   std::fprintf(to,
                "usage: fake_servers [--seconds S] [--certify-port P] [--game-port P] [--version TEXT]\n"
-               "                    [--hostile none|garbage|oversized|truncated|close] [--push-every S]\n");
+               "                    [--hostile none|garbage|oversized|truncated|close] [--push-every S]\n"
+               "                    [--battle S]\n");
 }
 
 bool parsePort(const char* text, std::uint16_t& port) {
@@ -96,6 +101,8 @@ bool parse(int argc, char** argv, Options& o) {
       ok = testing_support::parseHostile(value, o.hostile);
     } else if (option == "--push-every") {
       ok = parseSeconds(value, o.pushEvery);
+    } else if (option == "--battle") {
+      ok = parseSeconds(value, o.battleEnd);
     }
     if (!ok) {
       std::fprintf(stderr, "fake_servers: bad option %s \"%s\"\n", option.c_str(), value);
@@ -117,6 +124,15 @@ std::vector<testing_support::Frame> pushRound(std::int32_t round) {
           FakeGameServer::reply(1152, notice.data()), FakeGameServer::reply(1049, exp.data())};
 }
 
+// The scripted battle: the raiders' fleet against the outpost station, seed 7.
+std::unique_ptr<testing_support::ScriptedBattle> scriptBattle(testing_support::FakeGameServer& game, double endAfter) {
+  using testing_support::NamedSide;
+  testing_support::ScriptedBattle::Options options;
+  options.endAfter = std::chrono::milliseconds(static_cast<std::int64_t>(endAfter * 1000.0));
+  return std::make_unique<testing_support::ScriptedBattle>(
+      game, testing_support::BattleScenario(7, NamedSide("raiders"), NamedSide("outpost")), options);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,8 +145,10 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, onSignal);
   std::unique_ptr<testing_support::FakeGameServer> game;
   std::unique_ptr<testing_support::FakeCertifyServer> certify;
+  std::unique_ptr<testing_support::ScriptedBattle> battle;
   try {
     game = std::make_unique<testing_support::FakeGameServer>(testing_support::SnapshotValues{}, options.gamePort);
+    if (options.battleEnd > 0) battle = scriptBattle(*game, options.battleEnd);
     testing_support::CertifyScript script;
     script.latestVersion = options.version;
     script.gameServers = {game->address()};
@@ -160,6 +178,11 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(kPoll);
   }
   if (rounds > 0) std::printf("fake_servers: %d push rounds sent\n", static_cast<int>(rounds));
+  if (battle) {
+    std::printf("fake_servers: battle started %zu, ended %zu, records uploaded %zu\n", battle->starts(),
+                battle->ends(), battle->uploads());
+    battle.reset();
+  }
   std::printf("fake_servers: %zu certify and %zu game requests served\n", certify->requests().size(),
               game->requests().size());
   return 0;
