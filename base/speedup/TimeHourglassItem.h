@@ -35,6 +35,9 @@ class TimeHourglassItem : public plat::bind::Context {
   void Add();
   void Minus();
   void SetUseCount(std::int32_t count);
+  // The count input's text: empty changes nothing, a text that is no whole number
+  // is ignored, anything else is clamped.
+  void InputCount(const std::string& text);
 
   const std::shared_ptr<TimeHourglass>& hourglass() const { return hourglass_; }
   std::int32_t useType() const { return useType_; }
