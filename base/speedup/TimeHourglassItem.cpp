@@ -35,7 +35,7 @@ void TimeHourglassItem::Refresh(const std::shared_ptr<TimeHourglass>& hourglass,
   const bool has = owned() >= 1;
   ButtonColorProperty.set(has ? "2F7938" : "B88D29");
   ButtonTextProperty.set(plat::ui::Localization::Get(has ? "Use" : "Buy"));
-  SetUseCount(UseCountProperty.get());
+  SetUseCount(1);
 }
 
 void TimeHourglassItem::SetUseCount(std::int32_t count) {

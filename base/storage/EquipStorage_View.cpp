@@ -1,8 +1,10 @@
 #include "base/storage/EquipStorage_View.h"
 
 #include "core/Messenger.h"
+#include "core/scene/SceneReference.h"
 #include "platform/core/GameObject.h"
 #include "player/Player.h"
+#include "ui/services/effects/UIEffectManager.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -137,6 +139,7 @@ void EquipStorage_View::show(const Corvane::UI::UIArgs& args) {
   UIInterface::show(args);
   Messenger::Broadcast(EGameEvent::E_CLOSE_TURRET_OR_GUARD_UP_VIEW);
   ChooseIndex(args);
+  if (SceneReference* scene = SceneReference::Instance()) scene->SetMainSceneVisible(false);
   model->RefreshTabNew();
 }
 
@@ -147,6 +150,7 @@ void EquipStorage_View::hide() {
   if (buffPanel) buffPanel->HideMySelf();
   if (turretPanel) turretPanel->HideMySelf();
   if (guardPanel) guardPanel->HideMySelf();
+  if (UIEffectManager* effects = UIEffectManager::Instance()) effects->HideAllEffect();
   UIInterface::hide();
 }
 

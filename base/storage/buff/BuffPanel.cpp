@@ -178,8 +178,7 @@ void BuffPanel_Model::RefreshBuffInfo(const std::shared_ptr<const Props>& gear) 
   NameProperty.set(localizedKey(gear->name));
   DescribeProperty.set(localizedKey(gear->tips));
   HasThisBuffProperty.set(gear->number() > 0);
-  const auto cell = grid.last();
-  BuffCostProperty.set(PriceText(cell && cell->prop == gear ? cell->coinCost : 0));
+  BuffCostProperty.set(PriceText(GearCoinCost(*gear)));
 }
 
 void BuffPanel_Model::RefreshGlassInfo(const std::shared_ptr<const TimeHourglass>& hourglass) {

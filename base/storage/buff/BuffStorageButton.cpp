@@ -2,7 +2,16 @@
 
 #include <string>
 
+#include "core/tables/SampleFactoryComponent.h"
 #include "player/Player.h"
+
+std::int32_t GearCoinCost(const Props& gear) {
+  if (const auto* priced = dynamic_cast<const Gear*>(&gear)) return priced->coinCost;
+  auto tables = SampleFactoryComponent::Tables();
+  const auto row = tables ? tables->propsSample.get(gear.sid) : nullptr;
+  const auto* priced = row ? dynamic_cast<const Gear*>(row.get()) : nullptr;
+  return priced ? priced->coinCost : 0;
+}
 
 BuffStorageButton::BuffStorageButton() {
   registerProperty("PageType", PageTypeProperty);
@@ -27,8 +36,7 @@ void BuffStorageButton::showCount(std::int32_t count) {
 
 void BuffStorageButton::SetBuff(const std::shared_ptr<const Props>& gear) {
   if (!gear) return empty();
-  const auto* priced = dynamic_cast<const Gear*>(gear.get());
-  coinCost = priced ? priced->coinCost : 0;
+  coinCost = GearCoinCost(*gear);
   std::shared_ptr<const Props> record = gear;
   if (Player* p = Player::player.get(); p && p->GearDic()) {
     if (auto it = p->GearDic()->find(gear->sid); it != p->GearDic()->end() && it->second) record = it->second;

@@ -11,6 +11,10 @@
 #include "core/tables/rows/Items.h"
 #include "platform/bind/Property.h"
 
+// The coin price of one buff item: its Gear row's coinCost, looked up in the props
+// table for a record of another class; 0 for a row the table lacks.
+std::int32_t GearCoinCost(const Props& gear);
+
 class BuffStorageButton : public StorageButton {
  public:
   static constexpr std::int32_t Type_Buff = 1, Type_TimeHourglass = 2;
