@@ -24,9 +24,9 @@
 #include "platform/ui/binding/DataContext.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
-#include "tests/support/DefenceTables.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ItemTables.h"
 #include "tests/support/PlayerSampleTables.h"
 #include "tools/DemoGameClient.h"
 
@@ -66,16 +66,8 @@ void script(FakeGameServer& server) {
 }
 
 std::shared_ptr<SampleFactory> tables() {
-  using testing_support::readFixtureRows;
   auto t = testing_support::playerSampleTables();
-  for (const Equipment& r : readFixtureRows<Equipment>("sample.equipment.xml")) {
-    t->equipmentSample.Add(std::make_shared<Equipment>(r));
-  }
-  for (const Props& r : readFixtureRows<Props>("sample.props.xml")) t->propsSample.Add(std::make_shared<Props>(r));
-  for (const Gear& r : readFixtureRows<Gear>("sample.gear.xml")) t->propsSample.Add(std::make_shared<Gear>(r));
-  for (const TimeHourglass& r : readFixtureRows<TimeHourglass>("sample.timehourglass.xml")) {
-    t->timeHourglassSample.Add(std::make_shared<TimeHourglass>(r));
-  }
+  testing_support::addItemTables(*t);
   auto station = testing_support::row<ColonizeStation>(kStationRow);
   station->type = 1;
   t->colonizeStation.Add(station);

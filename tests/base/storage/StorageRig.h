@@ -9,7 +9,7 @@
 
 #include "base/storage/EquipStorage_View.h"
 #include "tests/base/turrets/tabs/TabsRig.h"
-#include "tests/support/DefenceTables.h"
+#include "tests/support/ItemTables.h"
 
 namespace storage_testing {
 
@@ -26,18 +26,7 @@ int filledCells(const Model& m) {
 class StorageRig : public tabs_testing::TabsRig {
  public:
   StorageRig() {
-    using testing_support::readFixtureRows;
-    for (const Equipment& r : readFixtureRows<Equipment>("sample.equipment.xml")) {
-      tables->equipmentSample.Add(std::make_shared<Equipment>(r));
-    }
-    for (const Props& r : readFixtureRows<Props>("sample.props.xml")) tables->propsSample.Add(std::make_shared<Props>(r));
-    for (const Gear& r : readFixtureRows<Gear>("sample.gear.xml")) tables->propsSample.Add(std::make_shared<Gear>(r));
-    for (const TimeHourglass& r : readFixtureRows<TimeHourglass>("sample.timehourglass.xml")) {
-      tables->timeHourglassSample.Add(std::make_shared<TimeHourglass>(r));
-    }
-    for (const MilitaryGoods& r : readFixtureRows<MilitaryGoods>("sample.militaryGoods.xml")) {
-      tables->militaryGoodsSample.Add(std::make_shared<MilitaryGoods>(r));
-    }
+    testing_support::addItemTables(*tables);
     Player& p = *Player::player;
     p.PropDic(std::make_shared<Player::PropMap>());
     p.GearDic(std::make_shared<Player::PropMap>());
