@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/Messenger.h"
+#include "platform/core/GameObject.h"
 #include "platform/text/Parse.h"
 #include "player/GameRequests.h"
 #include "platform/ui/Localization.h"
@@ -36,6 +37,18 @@ void TimeHourglassItem::Refresh(const std::shared_ptr<TimeHourglass>& hourglass,
   ButtonColorProperty.set(has ? "2F7938" : "B88D29");
   ButtonTextProperty.set(plat::ui::Localization::Get(has ? "Use" : "Buy"));
   SetUseCount(1);
+  if (plat::ui::TextInput* input = m_uiInput.get()) input->setValue(UseCountProperty.get() == 1 ? "1" : "0");
+}
+
+void TimeHourglassItem::ItemObjectInit(plat::GameObject& object) {
+  ItemContext::ItemObjectInit(object);
+  plat::GameObject* input = object.FindChild("Count/Value");
+  m_uiInput = plat::Ref<plat::ui::TextInput>(input ? input->GetComponent<plat::ui::TextInput>() : nullptr);
+  inputChanged_ = {};
+  // The subscription goes with the item; a widget that goes first ends it.
+  if (plat::ui::TextInput* field = m_uiInput.get()) {
+    inputChanged_ = field->onChange.connect([this](const std::string& text) { InputCount(text); });
+  }
 }
 
 void TimeHourglassItem::SetUseCount(std::int32_t count) {

@@ -4,6 +4,7 @@
 
 #include "base/items/EquipStorageManager.h"
 #include "core/timer/TimeEventManager.h"
+#include "platform/core/GameObject.h"
 #include "platform/text/Format.h"
 #include "platform/text/Parse.h"
 #include "player/Player.h"
@@ -102,6 +103,12 @@ void PropsResolve_Model::onResolved(std::int16_t sid, std::int32_t count) {
 void PropsResolve_View::Awake() {
   model = std::make_shared<PropsResolve_Model>();
   initContext(model);
+  plat::GameObject* input = gameObject().FindChild("Input");
+  countInput = plat::Ref<plat::ui::TextInput>(input ? input->GetComponent<plat::ui::TextInput>() : nullptr);
+  if (plat::ui::TextInput* field = countInput.get()) {
+    // The model goes with the view, so the connection never outlives it.
+    submitted_ = field->onSubmit.connect([m = model.get()](const std::string& text) { m->InputCount(text); });
+  }
 }
 
 void PropsResolve_View::show(const Corvane::UI::UIArgs& args) {

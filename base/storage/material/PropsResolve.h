@@ -10,6 +10,9 @@
 #include "core/Messenger.h"
 #include "core/tables/rows/Items.h"
 #include "platform/bind/Property.h"
+#include "platform/bind/Signal.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/TextInput.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIModel.h"
 
@@ -67,4 +70,9 @@ class PropsResolve_View : public Corvane::UI::UIInterface {
   void Clear() override {}
 
   std::shared_ptr<PropsResolve_Model> model;
+  // The count input (child "Input"): a submitted text sets the count.
+  plat::Ref<plat::ui::TextInput> countInput;
+
+ private:
+  plat::bind::Subscription submitted_;
 };

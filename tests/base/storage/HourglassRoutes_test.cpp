@@ -5,6 +5,7 @@
 #include "base/turrets/upgrade/TurretOrGuardCell.h"
 #include "core/contents/GameContents.h"
 #include "core/Messenger.h"
+#include "platform/ui/TextInput.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
 #include "tests/base/storage/StorageRig.h"
 
@@ -36,6 +37,16 @@ TEST(HourglassRoutesTest, UseSendsTheChosenCountEvenZeroOrLeadsToTheBuffTab) {
   held.InputCount("");
   held.InputCount("2x");
   EXPECT_EQ(held.UseCountProperty.get(), 0) << "empty or not a number: unchanged";
+  // The row's widget: typing in its count input sets the count; a refresh shows 1 there.
+  plat::GameObject& widget = rig.h.engine().CreateObject("row");
+  plat::GameObject& count = rig.h.engine().CreateObject("Count", &widget);
+  auto& input = rig.h.engine().CreateObject("Value", &count).AddComponent<plat::ui::TextInput>();
+  held.ItemObjectInit(widget);
+  input.setValue("2");
+  EXPECT_EQ(held.UseCountProperty.get(), 2);
+  held.Refresh(held.hourglass(), 3, 100, 0, held.link());
+  EXPECT_EQ(input.value(), "1");
+  held.InputCount("0");
   const auto sends = rig.sent.size();
   held.Use();
   ASSERT_EQ(rig.sent.size(), sends + 1) << "a count of 0 is sent as it is";

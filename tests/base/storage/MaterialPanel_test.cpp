@@ -78,7 +78,8 @@ TEST(MaterialPanelTest, TheResolveCountIsClampedAndDestroyIsRefusedBeyondTheHeld
     r.InputCount(c.input);
     EXPECT_EQ(r.CountProperty.get(), c.count);
   }
-  r.AddCount();
+  ASSERT_TRUE(rig.ui.type(std::string(kResolve) + "/Input", "2", true));
+  EXPECT_EQ(r.CountProperty.get(), 2) << "a submitted input";
   r.AddCount();
   r.AddCount();
   EXPECT_EQ(r.CountProperty.get(), 3);
