@@ -5,9 +5,10 @@
 # to keep it in "universe" until the seconds have passed); the
 # exit status is the client's. With --demo buildings it runs the station
 # economy demo against the stand-in game server instead; with --demo turrets
-# the turret production and deployment demo. With --battle it runs the road into
-# "universe" and then one scripted battle against the stand-in game server, played
-# by auto-combat, through its result and its replay (tools/battle_client).
+# the turret production and deployment demo; with --demo warehouse the warehouse
+# tabs' demo. With --battle it runs the road into "universe" and then one scripted
+# battle against the stand-in game server, played by auto-combat, through its result
+# and its replay (tools/battle_client).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -21,7 +22,10 @@ if [ "${1:-}" = "--demo" ]; then
     turrets)
       cmake --build build -j"$(nproc)" --target turrets_demo
       exec build/tools/turrets_demo ;;
-    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets)" >&2; exit 2 ;;
+    warehouse)
+      cmake --build build -j"$(nproc)" --target warehouse_demo
+      exec build/tools/warehouse_demo ;;
+    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse)" >&2; exit 2 ;;
   esac
 fi
 

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "core/Messenger.h"
+#include "platform/core/GameObject.h"
+#include "platform/text/Parse.h"
 #include "player/GameRequests.h"
 #include "platform/ui/Localization.h"
 #include "ui/shell/UIManager.h"
@@ -34,11 +36,28 @@ void TimeHourglassItem::Refresh(const std::shared_ptr<TimeHourglass>& hourglass,
   const bool has = owned() >= 1;
   ButtonColorProperty.set(has ? "2F7938" : "B88D29");
   ButtonTextProperty.set(plat::ui::Localization::Get(has ? "Use" : "Buy"));
-  SetUseCount(UseCountProperty.get());
+  SetUseCount(1);
+  if (plat::ui::TextInput* input = m_uiInput.get()) input->setValue(UseCountProperty.get() == 1 ? "1" : "0");
+}
+
+void TimeHourglassItem::ItemObjectInit(plat::GameObject& object) {
+  ItemContext::ItemObjectInit(object);
+  plat::GameObject* input = object.FindChild("Count/Value");
+  m_uiInput = plat::Ref<plat::ui::TextInput>(input ? input->GetComponent<plat::ui::TextInput>() : nullptr);
+  inputChanged_ = {};
+  // The subscription goes with the item; a widget that goes first ends it.
+  if (plat::ui::TextInput* field = m_uiInput.get()) {
+    inputChanged_ = field->onChange.connect([this](const std::string& text) { InputCount(text); });
+  }
 }
 
 void TimeHourglassItem::SetUseCount(std::int32_t count) {
   UseCountProperty.set(std::clamp(count, 0, std::max(owned(), 0)));
+}
+
+void TimeHourglassItem::InputCount(const std::string& text) {
+  if (text.empty()) return;
+  if (const auto count = plat::text::TryParse<std::int32_t>(text)) SetUseCount(*count);
 }
 
 void TimeHourglassItem::Add() { SetUseCount(UseCountProperty.get() + 1); }
@@ -47,8 +66,9 @@ void TimeHourglassItem::Minus() { SetUseCount(UseCountProperty.get() - 1); }
 void TimeHourglassItem::Use() {
   if (!hourglass_) return;
   if (owned() >= 1) {
-    const std::int32_t count = std::max(UseCountProperty.get(), 1);
-    CommonRequests(GameRequestSender()).SendTimeHourglass(hourglass_->sid, count, useType_, targetUid_, refineType_);
+    // A count brought down to 0 is sent as it is.
+    CommonRequests(GameRequestSender())
+        .SendTimeHourglass(hourglass_->sid, UseCountProperty.get(), useType_, targetUid_, refineType_);
     Messenger::Broadcast(EGameEvent::E_UseTimeHourGlass);
     return;
   }
@@ -56,6 +76,8 @@ void TimeHourglassItem::Use() {
   if (ui && ui->currentTag == Corvane::UI::UiTag::EquipStorage) {
     Messenger::Broadcast(EGameEvent::E_Select_EquipStore_Tap, kBuffTab, std::int32_t{hourglass_->sid}, link_);
   } else if (ui) {
-    ui->Enter(Corvane::UI::UiTag::EquipStorage, {kBuffTab, hourglass_->sid, link_});
+    // Outside the history, so the warehouse's back follows the link.
+    ui->Jump(Corvane::UI::UiTag::EquipStorage,
+             {kBuffTab, static_cast<std::int16_t>(hourglass_->sid), link_, std::string("Jump")});
   }
 }

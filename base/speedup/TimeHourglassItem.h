@@ -8,10 +8,13 @@
 #include <string>
 
 #include "core/tables/rows/Items.h"
-#include "platform/bind/Context.h"
 #include "platform/bind/Property.h"
+#include "platform/bind/Signal.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/binding/ItemContext.h"
 
-class TimeHourglassItem : public plat::bind::Context {
+class TimeHourglassItem : public plat::ui::ItemContext {
  public:
   // The warehouse tab of the buff items.
   static constexpr std::int32_t kBuffTab = 5;
@@ -30,11 +33,18 @@ class TimeHourglassItem : public plat::bind::Context {
   void Refresh(const std::shared_ptr<TimeHourglass>& hourglass, std::int32_t useType, std::int32_t targetUid,
                std::int32_t refineType, const std::string& link);
 
+  // The row's widget exists: its count input ("Count/Value") feeds InputCount and
+  // shows the count a refresh sets.
+  void ItemObjectInit(plat::GameObject& object) override;
+
   // Commands.
   void Use();
   void Add();
   void Minus();
   void SetUseCount(std::int32_t count);
+  // The count input's text: empty changes nothing, a text that is no whole number
+  // is ignored, anything else is clamped.
+  void InputCount(const std::string& text);
 
   const std::shared_ptr<TimeHourglass>& hourglass() const { return hourglass_; }
   std::int32_t useType() const { return useType_; }
@@ -45,6 +55,8 @@ class TimeHourglassItem : public plat::bind::Context {
  private:
   std::int32_t owned() const { return hourglass_ ? hourglass_->count : 0; }
 
+  plat::Ref<plat::ui::TextInput> m_uiInput;
+  plat::bind::Subscription inputChanged_;
   std::shared_ptr<TimeHourglass> hourglass_;
   std::int32_t useType_ = 0;
   std::int32_t targetUid_ = 0;

@@ -1,6 +1,7 @@
 #include "base/turrets/tabs/TabComponents.h"
 
 #include "base/storage/EquipStorage_View.h"
+#include "base/storage/StorageTabComponents.h"
 #include "platform/ui/template/TemplateRegistry.h"
 
 void RegisterWarehouseTabs() {
@@ -9,4 +10,5 @@ void RegisterWarehouseTabs() {
   TemplateRegistry::Register<EquipStorage_View>("EquipStorage_View");
   TemplateRegistry::Register<TurretPanel>("TurretPanel");
   TemplateRegistry::Register<GuardPanel_View>("GuardPanel_View");
+  RegisterStorageTabs();
 }

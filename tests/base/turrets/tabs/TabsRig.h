@@ -12,6 +12,8 @@
 
 #include "base/BaseComponents.h"
 #include "base/guards/GuardManager.h"
+#include "base/items/EquipManager.h"
+#include "base/items/EquipStorageManager.h"
 #include "base/storage/EquipStorage_View.h"
 #include "base/turrets/DefenceNotices.h"
 #include "base/turrets/DefenceWiring.h"
@@ -52,6 +54,8 @@ class TabsRig : public testing_support::UiRig {
     playerServices().localize = [](const std::string& key) { return plat::ui::Localization::Get(key); };
     InstallSCVManager();
     InstallDefence();
+    InstallEquipStorageManager();
+    InstallEquipManager();
     GeneralManager::InitManager();
     GeneralManager::RegistNetHandler();
     defenceNotices() = DefenceNotices{};
@@ -70,7 +74,7 @@ class TabsRig : public testing_support::UiRig {
     p.ColonizeStationList(list);
     RegisterBaseScreens();
     plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
-    for (const char* name : {"MainScreen", "TurretDeploy", "DefendEdit", "TurretFactory", "POP_DestroyDialog"}) {
+    for (const char* name : {"MainScreen", "TurretDeploy", "DefendEdit", "TurretFactory", "POP_DestroyDialog", "Equipment"}) {
       addProbePanel(name, "Probe_View");
     }
     start();
