@@ -87,6 +87,7 @@ inline void resetScreenStatics() {
   MapWarBlood::encode = nullptr;
   BattleSceneBehaviour::attackColonizeShip = {};
   BattleSceneBehaviour::defenderColonizeShip = {};
+  BattleSceneBehaviour::inReplayMode = false;
   JournalPanel::journal = nullptr;
 }
 
