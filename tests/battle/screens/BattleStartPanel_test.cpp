@@ -458,8 +458,12 @@ TEST(BattleStartPanel, ACampaignStarListsItsRecommendedGearAndOffersPilotingAsIt
     rig.open();
     BattleStartPanel_Model& model = rig.readyModel();
     ASSERT_EQ(model.RecommendList.size(), c.gear);
-    if (c.gear > 0) EXPECT_EQ(model.RecommendList.at(0)->GearItemIconProperty.get(), c.where == 2 ? "gear_14" : "gear_11");
-    if (c.gear > 1) EXPECT_EQ(model.RecommendList.at(1)->GearItemIconProperty.get(), "gear_14");
+    if (c.gear > 0) {
+      EXPECT_EQ(model.RecommendList.at(0)->GearItemIconProperty.get(), c.where == 2 ? "gear_14" : "gear_11");
+    }
+    if (c.gear > 1) {
+      EXPECT_EQ(model.RecommendList.at(1)->GearItemIconProperty.get(), "gear_14");
+    }
     EXPECT_EQ(model.ShowRecommentsProperty.get(), c.gear > 0);
     EXPECT_EQ(model.ShowMayPilotProperty.get(), c.pilot);
     EXPECT_EQ(BattleSceneBehaviour::IsDriveShipUseable, c.pilot);
