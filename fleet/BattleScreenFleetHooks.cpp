@@ -86,6 +86,7 @@ void wireSharedLayout(BattleScreenHooks& hooks) {
       }
     }
   };
+  hooks.dropSharedLayout = [] { DefendManager::shareColoMsg.reset(); };
 }
 
 }  // namespace

@@ -106,6 +106,8 @@ struct BattleScreenHooks {
   // The five saved-layout slot items (ColFormationListItem) of the share view: made when
   // the list is empty, then each refreshed for the type of the shared colonize station.
   std::function<void(plat::bind::ObservableList<plat::bind::Context>& slots)> refreshSharedLayoutSlots;
+  // The shared layout record dropped (leaving the share view).
+  std::function<void()> dropSharedLayout;
 };
 
 BattleScreenHooks& battleScreenHooks();

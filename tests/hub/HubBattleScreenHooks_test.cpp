@@ -50,7 +50,7 @@ TEST(HubBattleScreenHooks, EveryHookIsInstalled) {
       {"networkDelay", bool(h.networkDelay)},       {"realShip", bool(h.realShip)},
       {"ownShip", bool(h.ownShip)},                 {"newPlayerGuide", bool(h.newPlayerGuide)},
       {"canShare", bool(h.canShare)},             {"sharedLayoutSharer", bool(h.sharedLayoutSharer)},
-      {"refreshSharedLayoutSlots", bool(h.refreshSharedLayoutSlots)},
+      {"refreshSharedLayoutSlots", bool(h.refreshSharedLayoutSlots)}, {"dropSharedLayout", bool(h.dropSharedLayout)},
   };
   for (const auto& hook : hooks) EXPECT_TRUE(hook.present) << hook.name;
 }
@@ -241,6 +241,8 @@ TEST(HubBattleScreenHooks, TheShareViewReadsTheSharedLayoutAndNamesTheSavedSlots
   EXPECT_EQ(names, (std::vector<std::string>{"wall", ColFormationListItem::kUnnamed, "2", "3", "4"}));
   h.refreshSharedLayoutSlots(slots);
   EXPECT_EQ(slots.size(), 5u) << "made once";
+  h.dropSharedLayout();
+  EXPECT_EQ(DefendManager::shareColoMsg, nullptr);
   DefendManager::Reset();
 }
 

@@ -532,6 +532,7 @@ void BattleStartPanel_Model::endBattle() {
     readyEnter(UiTag::MainScreen);
     callHook(readyHooks().showStatusBar, true);
     BattleManager::shareColoMsg = nullptr;
+    callHook(readyHooks().dropSharedLayout);
     if (battleSessionHooks().clearBattleScene) {
       battleSessionHooks().clearBattleScene();
     } else {

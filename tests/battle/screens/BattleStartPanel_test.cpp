@@ -416,6 +416,19 @@ TEST(BattleStartPanel, TheShareViewShowsTheSharerAndRefreshesTheSlotsAfterEachSa
   EXPECT_EQ(model.playerNameProperty.get(), "");
 }
 
+TEST(BattleStartPanel, LeavingTheShareViewDropsTheSharedLayoutAndOpensTheMainScreen) {
+  BattleScreensRig rig;
+  int dropped = 0;
+  battleScreenHooks().dropSharedLayout = [&dropped] { ++dropped; };
+  rig.open({std::string("isShare")});
+  rig.readyModel().endBattle();
+  rig.frame();
+  EXPECT_EQ(dropped, 1);
+  EXPECT_FALSE(rig.ready().isShare);
+  EXPECT_EQ(rig.current(), UiTag::MainScreen);
+  EXPECT_EQ(rig.requests.count(3006, 28), 0u) << "looking at a layout is no battle to back out of";
+}
+
 TEST(BattleStartPanel, ACampaignStarListsItsRecommendedGearAndOffersPilotingAsItAllows) {
   struct Case {
     const char* name;
