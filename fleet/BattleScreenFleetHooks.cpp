@@ -2,7 +2,9 @@
 
 #include "battle/screens/BattleScreenHooks.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "fleet/defend/DefendEdit_Model.h"
 #include "fleet/defend/DefendManager.h"
+#include "fleet/defend/ShareColoMsg.h"
 #include "fleet/formation/AtkFleet.h"
 #include "fleet/formation/FormatManager.h"
 #include "fleet/screen/ScreenRequests.h"
@@ -53,6 +55,40 @@ void wireDefence(BattleScreenHooks& hooks) {
   hooks.setDefenceIsAttack = [](bool attacking) { DefendManager::isAttack = attacking; };
 }
 
+// The type of the colonize station row the shared layout names; 0 for none.
+std::int32_t sharedStationType() {
+  const auto& shared = DefendManager::shareColoMsg;
+  const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
+  const auto station = shared && tables ? tables->colonizeStation.get(shared->coloSid) : nullptr;
+  return station ? station->type : 0;
+}
+
+void wireSharedLayout(BattleScreenHooks& hooks) {
+  hooks.sharedLayoutSharer = []() -> std::optional<BattleScreenHooks::Sharer> {
+    const auto& shared = DefendManager::shareColoMsg;
+    if (!shared) return std::nullopt;
+    return BattleScreenHooks::Sharer{shared->corpsName, shared->playerName, shared->rank};
+  };
+  hooks.refreshSharedLayoutSlots = [](plat::bind::ObservableList<plat::bind::Context>& slots) {
+    constexpr std::int32_t kSlots = 5;
+    if (slots.empty()) {
+      for (std::int32_t i = 0; i < kSlots; ++i) slots.add(std::make_shared<ColFormationListItem>(i));
+    }
+    const std::int32_t type = sharedStationType();
+    const std::size_t held = DefendManager::m_colFormationInfoListCache.size();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      auto item = std::dynamic_pointer_cast<ColFormationListItem>(slots.at(i));
+      if (!item) continue;
+      if (i < held) {
+        item->Refresh(DefendManager::GetColFormationInfo(static_cast<std::int32_t>(i) + 1, type));
+      } else {
+        item->Refresh(std::to_string(i));
+      }
+    }
+  };
+  hooks.dropSharedLayout = [] { DefendManager::shareColoMsg.reset(); };
+}
+
 }  // namespace
 
 void InstallBattleScreenFleetHooks() {
@@ -60,4 +96,5 @@ void InstallBattleScreenFleetHooks() {
   wireFormations(hooks);
   wireStakes(hooks);
   wireDefence(hooks);
+  wireSharedLayout(hooks);
 }

@@ -8,6 +8,7 @@
 #include "hub/camera/TBOrbit.h"
 #include "hub/camera/TBOrbitAdapter.h"
 #include "hub/scene/PlanetBehaviour.h"
+#include "hub/ShareFacts.h"
 #include "login/LoginManager.h"
 #include "login/LoginWiring.h"
 #include "social/friends/OtherPlayerInfoManager.h"
@@ -84,6 +85,7 @@ void wireServices(BattleScreenHooks& hooks) {
     return yard ? shipOfType(yard->Ships(), shipType) : nullptr;
   };
   hooks.newPlayerGuide = [] { return MissionManager::IsNewPlayerGuide(); };
+  hooks.canShare = [] { return CanShareNow(); };
   hooks.networkDelay = [] {
     const LoginManager* login = FindLoginManager();
     return login ? login->NetworkDelay() : 0;

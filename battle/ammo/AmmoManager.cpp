@@ -227,6 +227,12 @@ std::int32_t AmmoManager::battleUseTypeNum() {
   return factory ? factory->slotCount : 0;
 }
 
+bool AmmoManager::isLocked(const Ammo& ammo) {
+  if (warAmmos && warAmmos()) return false;
+  const TacticsWeaponBuilding* factory = weaponFactory();
+  return factory && factory->level < ammo.needLevel;
+}
+
 void AmmoManager::ReverseAmmoState(std::int8_t type) {
   const std::shared_ptr<Ammo>* row = RealAmmos().find(type);
   if (!row || !*row) return;

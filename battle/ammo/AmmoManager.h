@@ -127,6 +127,9 @@ class AmmoManager : public IManager {
   // Open ammunition slots: 3 in the 3v3 war, else the weapon building's slot count, 0
   // without it.
   static std::int32_t battleUseTypeNum();
+  // The weapon is locked: outside the 3v3 war the player has the weapon building and
+  // its level is below the row's needLevel; never without that building or in 3v3.
+  static bool isLocked(const Ammo& ammo);
   // Flips the row's loadout state and adds it to or removes it from RealBattleAmmo;
   // nothing for a type the loadout lacks.
   static void ReverseAmmoState(std::int8_t type);

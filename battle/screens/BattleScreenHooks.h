@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/bind/Collection.h"
 #include "platform/containers/OrderedMap.h"
 
 class AtkFleet;
@@ -92,6 +94,20 @@ struct BattleScreenHooks {
   // --- Social --------------------------------------------------------------------------
   // The profile of the player last looked at asked for again (3042/1).
   std::function<void()> lookOverPlayerInfoAgain;
+
+  // --- Shared defence layout (the ready panel's share view) ---------------------------
+  // Who shared the layout being looked at: corps, name and rank row id.
+  struct Sharer {
+    std::string corpsName, playerName;
+    std::int16_t rank = 0;
+  };
+  // The sharer of the shared layout record, or none without one.
+  std::function<std::optional<Sharer>()> sharedLayoutSharer;
+  // The five saved-layout slot items (ColFormationListItem) of the share view: made when
+  // the list is empty, then each refreshed for the type of the shared colonize station.
+  std::function<void(plat::bind::ObservableList<plat::bind::Context>& slots)> refreshSharedLayoutSlots;
+  // The shared layout record dropped (leaving the share view).
+  std::function<void()> dropSharedLayout;
 };
 
 BattleScreenHooks& battleScreenHooks();

@@ -22,6 +22,7 @@
 #include "platform/ui/Widget.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/CommonManager.h"
+#include "player/host/Sharing.h"
 #include "ui/services/anchored/DUIManager.h"
 
 #include <fmt/format.h>
@@ -142,7 +143,7 @@ void BattleScreen_View::show(const UIArgs& args) {
   on(E::E_UndriveShip, Listener<>(this, "UndriveShip", [this] { UndriveShip(); }));
   on(E::E_Onclick_Share, Listener<>(this, "Onclick_Share", [this] { model->HideUIProperty.set(true); }));
   on(E::E_ScreenShoot_Suc,
-     Listener<std::string>(this, "ScreenShoot_Suc", [this](const std::string&) { model->HideUIProperty.set(false); }));
+     Listener<Screenshot>(this, "ScreenShoot_Suc", [this](const Screenshot&) { model->HideUIProperty.set(false); }));
   model->HideUIProperty.set(false);
 
   if (SceneReference* scene = SceneReference::Instance()) scene->SetReferenceActive("HomeScene", false);

@@ -19,6 +19,7 @@
 #include "platform/log/Log.h"
 #include "platform/text/Format.h"
 #include "player/CommonManager.h"
+#include "player/host/Sharing.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
@@ -243,7 +244,7 @@ void StatusBar_Model::listen() {
      Listener<std::int32_t>(this, "RefreshSoloEnergy", [this](std::int32_t e) { RefreshSoloEnergy(e); }));
   on(EGameEvent::E_WhenMainJoinAndReady, L0(this, "WhenMainJoinAndReady", [this] { WhenMainJoinAndReady(); }));
   on(EGameEvent::E_Top_Announce_Over, L0(this, "GetAnnounceOver", [this] { GetAnnounce(); }));
-  on(EGameEvent::E_ScreenShoot_Suc, Listener<std::string>(this, "ScreenShoot_Suc", [this](const std::string&) { ScreenShoot_Suc(); }));
+  on(EGameEvent::E_ScreenShoot_Suc, Listener<Screenshot>(this, "ScreenShoot_Suc", [this](const Screenshot&) { ScreenShoot_Suc(); }));
   on(EGameEvent::E_Onclick_Share, L0(this, "Onclick_Share", [this] { Onclick_Share(); }));
   on(EGameEvent::E_RefreshPing, L0(this, "RefreshPing", [this] { RefreshPing(); }));
 }

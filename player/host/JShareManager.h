@@ -24,7 +24,7 @@ class JShareManager : public MonoSingleton<JShareManager> {
 
   // Stops a screenshot still being taken and starts one into the file at path: one
   // frame later the share service keeps the image and E_ScreenShoot_Suc is raised
-  // with the path. A failed write raises nothing.
+  // with it (a Screenshot). A failed write raises nothing.
   void StartScreenShoot(const std::string& path);
 
  private:

@@ -12,6 +12,9 @@
 #include "platform/host/Host.h"
 #include "platform/ui/Texture.h"
 
+// What E_ScreenShoot_Suc carries: the screenshot just taken.
+using Screenshot = std::shared_ptr<const plat::ui::Image>;
+
 struct ShareSettings {
   std::string shareLink;
   std::string mainEditionId;   // package identifier of the main edition

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/shipyard/ShipFactoryManager.h"
 #include "battle/screens/BattleScreenHooks.h"
 #include "battle/session/BattleSceneBehaviour.h"
+#include "fleet/defend/DefendEdit_Model.h"
 #include "fleet/defend/DefendManager.h"
+#include "fleet/defend/ShareColoMsg.h"
 #include "fleet/formation/AtkFleet.h"
 #include "fleet/formation/FormatManager.h"
 #include "hub/camera/TBOrbit.h"
@@ -46,6 +49,8 @@ TEST(HubBattleScreenHooks, EveryHookIsInstalled) {
       {"autoOrbitView", bool(h.autoOrbitView)},     {"allowOrbitMotion", bool(h.allowOrbitMotion)},
       {"networkDelay", bool(h.networkDelay)},       {"realShip", bool(h.realShip)},
       {"ownShip", bool(h.ownShip)},                 {"newPlayerGuide", bool(h.newPlayerGuide)},
+      {"canShare", bool(h.canShare)},             {"sharedLayoutSharer", bool(h.sharedLayoutSharer)},
+      {"refreshSharedLayoutSlots", bool(h.refreshSharedLayoutSlots)}, {"dropSharedLayout", bool(h.dropSharedLayout)},
   };
   for (const auto& hook : hooks) EXPECT_TRUE(hook.present) << hook.name;
 }
@@ -196,6 +201,49 @@ TEST(HubBattleScreenHooks, TheProfileIsAskedForAgainOnlyWhenOneWasLookedAt) {
   ASSERT_EQ(rig.count(3042, 1), 1u);
   Corvane::Net::ByteBuffer body(std::vector<std::uint8_t>(rig.last(3042, 1)->body));
   EXPECT_EQ(body.readUTF(), "u-9");
+}
+
+TEST(HubBattleScreenHooks, TheShareViewReadsTheSharedLayoutAndNamesTheSavedSlotsOfItsStationType) {
+  HubRig rig;
+  const BattleScreenHooks& h = battleScreenHooks();
+  EXPECT_FALSE(h.sharedLayoutSharer()) << "nothing shared";
+
+  auto station = testing_support::row<ColonizeStation>(602);
+  station->type = 4;
+  rig.tables->colonizeStation.Add(station);
+  DefendManager::shareColoMsg = std::make_shared<ShareColoMsg>();
+  DefendManager::shareColoMsg->corpsName = "Blue Fleet";
+  DefendManager::shareColoMsg->playerName = "Ann";
+  DefendManager::shareColoMsg->rank = 2;
+  DefendManager::shareColoMsg->coloSid = 602;
+  const auto sharer = h.sharedLayoutSharer();
+  ASSERT_TRUE(sharer);
+  EXPECT_EQ(sharer->corpsName, "Blue Fleet");
+  EXPECT_EQ(sharer->playerName, "Ann");
+  EXPECT_EQ(sharer->rank, 2);
+
+  // Two layouts cached: the slots below that count show the saved name of the
+  // station's type (the unnamed mark without one); the others their number.
+  DefendManager::m_colFormationInfoListCache.resize(2);
+  DefendManager::m_colFormationInfoListCache[0].m_index = 1;
+  DefendManager::m_colFormationInfoListCache[0].m_type = 4;
+  DefendManager::m_colFormationInfoListCache[0].m_name = "wall";
+  DefendManager::m_colFormationInfoListCache[1].m_index = 2;
+  DefendManager::m_colFormationInfoListCache[1].m_type = 3;
+  DefendManager::m_colFormationInfoListCache[1].m_name = "other type";
+  plat::bind::ObservableList<plat::bind::Context> slots;
+  h.refreshSharedLayoutSlots(slots);
+  ASSERT_EQ(slots.size(), 5u);
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    names.push_back(std::dynamic_pointer_cast<ColFormationListItem>(slots.at(i))->Name());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"wall", ColFormationListItem::kUnnamed, "2", "3", "4"}));
+  h.refreshSharedLayoutSlots(slots);
+  EXPECT_EQ(slots.size(), 5u) << "made once";
+  h.dropSharedLayout();
+  EXPECT_EQ(DefendManager::shareColoMsg, nullptr);
+  DefendManager::Reset();
 }
 
 }  // namespace

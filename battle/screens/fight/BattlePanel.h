@@ -21,6 +21,7 @@ class Camera;
 }
 namespace plat::ui {
 class UiCamera;
+struct Image;
 }
 
 class BattlePanel : public BattlePanelBase {
@@ -76,7 +77,7 @@ class BattlePanel : public BattlePanelBase {
   // Plays the share frame's tween forward or backward.
   void playShareFrame(bool forward);
   // The screenshot on the share frame and the frame played back (0.1 s after it came).
-  void showScreenshot(const std::string& texture);
+  void showScreenshot(std::shared_ptr<const plat::ui::Image> texture);
   plat::Ref<plat::Camera> m_mainCamera;
   plat::Ref<plat::ui::UiCamera> m_uiCamera;
 

@@ -56,13 +56,9 @@ void BattlePanel::addEnemyMarker(plat::GameObject& enemy) {
   enemyTagList.emplace_back(plat::Ref<plat::GameObject>(enemy), marker);
 }
 
-void BattlePanel::showScreenshot(const std::string& texture) {
+void BattlePanel::showScreenshot(std::shared_ptr<const plat::ui::Image> texture) {
   if (plat::GameObject* holder = screenShotTex.get()) {
-    if (auto* widget = holder->GetComponent<plat::ui::Texture>()) {
-      auto image = std::make_shared<plat::ui::Image>();
-      image->name = texture;
-      widget->mainTexture = std::move(image);
-    }
+    if (auto* widget = holder->GetComponent<plat::ui::Texture>()) widget->mainTexture = std::move(texture);
   }
   playShareFrame(false);
 }

@@ -131,7 +131,7 @@ void BattlePanel_Model::Share() {
   });
 }
 
-void BattlePanel_Model::ScreenShoot_Suc(const std::string& texture) {
+void BattlePanel_Model::ScreenShoot_Suc(const Screenshot& texture) {
   NeedHideProperty.set(false);
   ShowShareTextureProperty.set(true);
   TimeEventManager::Instance().DelyAction(kModelShowShotDelay, [view = m_view, texture] {

@@ -21,6 +21,9 @@
 namespace plat {
 class GameObject;
 }
+namespace plat::ui {
+struct Image;
+}
 enum class AutomaticCombatStateID : std::int32_t;
 class AmmoUseButton;
 class BattleFleetView;
@@ -84,7 +87,8 @@ class BattlePanel_Model : public Corvane::UI::UIModel {
   void IsViewModel();
   void SetFireTarget(plat::GameObject* target);
   void ShowEnemyWarning(plat::GameObject* enemy);
-  void ScreenShoot_Suc(const std::string& texture);
+  // The screenshot just taken (none shows an empty frame).
+  void ScreenShoot_Suc(const std::shared_ptr<const plat::ui::Image>& texture);
   // Sets driveShippanel here and on the view, where the battle screen reads it.
   void DriveShipPanel(bool value);
 

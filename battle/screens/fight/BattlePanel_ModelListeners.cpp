@@ -9,6 +9,7 @@
 #include "core/tables/rows/Units.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Vector3.h"
+#include "player/host/Sharing.h"
 
 void BattlePanel_Model::AddListener() {
   using E = EGameEvent;
@@ -62,7 +63,7 @@ void BattlePanel_Model::AddListener() {
   on(E::E_ShowEnemyWarning, Listener<plat::GameObject*>(this, "ShowEnemyWarning",
                                                         [this](plat::GameObject* enemy) { ShowEnemyWarning(enemy); }));
   on(E::E_ScreenShoot_Suc,
-     Listener<std::string>(this, "ScreenShoot_Suc", [this](const std::string& texture) { ScreenShoot_Suc(texture); }));
+     Listener<Screenshot>(this, "ScreenShoot_Suc", [this](const Screenshot& texture) { ScreenShoot_Suc(texture); }));
 }
 
 void BattlePanel_Model::RemoveListener() { listeners_.clear(); }

@@ -65,7 +65,7 @@ void BattleAmmoItem::Refresh(std::shared_ptr<Ammo> ammo) {
   IconProperty.set(AmmoIcon(*row));
   CarryProperty.set(row->CarryCount());
   BeSoloProperty.set(solo);
-  IsLockProperty.set(row->isLocked);
+  IsLockProperty.set(AmmoManager::isLocked(*row));
   if (solo) {
     StoredProperty.set(std::to_string(row->useMetal));
   } else {
@@ -112,7 +112,7 @@ void AmmoSelectPanel_Model::RefreshList() {
   IsShowAmmoInfoProperty.set(false);
   std::size_t used = 0;
   for (const auto& [type, row] : AmmoManager::RealAmmos()) {
-    if (!row || row->isLocked) continue;
+    if (!row || AmmoManager::isLocked(*row)) continue;
     std::shared_ptr<BattleAmmoItem> item;
     if (used < BattleAmmoList.size()) {
       item = BattleAmmoList.at(used);
@@ -133,7 +133,7 @@ void AmmoSelectPanel_Model::OnSelectItem() {
   const auto selected = BattleAmmoList.selectedItem();
   if (!selected) return;
   lastSelected = selected->row;
-  if (selected->row && selected->row->isLocked) return;
+  if (selected->row && AmmoManager::isLocked(*selected->row)) return;
   ClearToggles();
   selected->ToggleProperty.set(true);
 }

@@ -17,7 +17,10 @@
 #include "battle/standins/mapwar/CorpsBossManager.h"
 #include "core/EGameEvent.h"
 #include "core/boot/ProcessServices.h"
+#include "core/ResourceDefine.h"
+#include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Buildings.h"
+#include "core/tables/rows/MapRows.h"
 #include "core/timer/TimeEventManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
@@ -25,6 +28,7 @@
 #include <fmt/format.h>
 #include "platform/sys/Prefs.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "platform/ui/tween/PlayTween.h"
@@ -80,6 +84,25 @@ std::int32_t readyCountdownSeconds() {
 
 BattleSceneBehaviour* readyScene() { return BattleSceneBehaviour::current.get(); }
 
+void readySetActive(const plat::Ref<plat::GameObject>& object, bool active) {
+  if (plat::GameObject* o = object.get()) o->SetActive(active);
+}
+
+// The campaign star being fought: the player's own record (normal stars, then the
+// elite ones), else a copy of its table row; none without either.
+std::shared_ptr<FieldStar> readyCurrentStar() {
+  const auto& current = battleSessionHooks().currentStarSid;
+  const std::int16_t sid = current ? current() : std::int16_t{0};
+  if (const Player* player = Player::player.get()) {
+    for (const Player::StarMap* stars : {&player->fieldStars, &player->fieldStars2}) {
+      const auto found = stars->find(sid);
+      if (found != stars->end() && found->second) return found->second;
+    }
+  }
+  const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
+  return tables ? tables->fieldStarSample.getInstance(sid) : nullptr;
+}
+
 plat::Routine readyCountdownText(plat::Ref<BattleStartPanel> panel) {
   const std::shared_ptr<TimeEvent> timer = BattleCountdown::Get();
   while (timer->RemainTime() > 0.0f) {
@@ -106,10 +129,12 @@ BattleStartPanel_Model::BattleStartPanel_Model(plat::Ref<BattleStartPanel> view)
   registerProperty("playerName", playerNameProperty);
   registerProperty("rank", rankProperty);
   registerProperty("ShowFormation", ShowFormationProperty);
+  registerCollection("ColFormationList", ColFormationList);
   registerProperty("Be3v3", Be3v3Property);
   registerProperty("BeSolo", BeSoloProperty);
   registerProperty("ShowRecomments", ShowRecommentsProperty);
   registerProperty("ShowMayPilot", ShowMayPilotProperty);
+  registerCollection("RecommendList", RecommendList);
   registerProperty("EVPName", EVPNameProperty);
   registerCollection("FormationList", FormationList);
   registerProperty("FormationTip", FormationTipProperty);
@@ -190,9 +215,11 @@ void BattleStartPanel_Model::AddListener() {
                                                    ChangeFormation_Rsp(ok, uid, type);
                                                  })));
   listeners_.emplace_back(Messenger::AddListener(
-      E::E_ScreenShoot_Suc, Listener<std::string>(this, "ScreenShoot_Suc", [this](const std::string&) {
+      E::E_ScreenShoot_Suc, Listener<Screenshot>(this, "ScreenShoot_Suc", [this](const Screenshot&) {
         if (BattleStartPanel* view = m_view.get()) view->gameObject().SetActive(true);
       })));
+  listeners_.emplace_back(Messenger::AddListener(
+      E::E_SaveColFormationRsp, Listener<>(this, "RefreshShareMsg", [this] { RefreshShareMsg(); })));
 }
 
 void BattleStartPanel_Model::RemoveListener() { listeners_.clear(); }
@@ -265,6 +292,36 @@ void BattleStartPanel_Model::Refresh() {
   callHook(readyHooks().lockOrbit, true);
   const auto station = OpponentInfo::GuardOf(BattleManager::defender());
   RefreshBattleInfo(station ? station->type : 0, station ? station->level : 0);
+}
+
+void BattleStartPanel_Model::RefreshRecommentList() {
+  RecommendList.clear();
+  if (!BattleManager::InPve()) {
+    ShowMayPilotProperty.set(false);
+  } else if (const std::shared_ptr<FieldStar> star = readyCurrentStar()) {
+    const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
+    for (const std::int16_t id : star->RecommandList()) {
+      const auto row = tables ? tables->propsSample.get(id) : nullptr;
+      if (auto gear = std::dynamic_pointer_cast<const Gear>(row)) RecommendList.add(std::make_shared<StarMap_Recomand>(gear));
+    }
+    ShowMayPilotProperty.set(star->CanPlayPlain());
+  }
+  ShowRecommentsProperty.set(!RecommendList.empty());
+  BattleSceneBehaviour::IsDriveShipUseable = ShowMayPilotProperty.get();
+  BattleStartPanel* view = m_view.get();
+  if (!view) return;
+  readySetActive(view->recomment, ShowRecommentsProperty.get());
+  readySetActive(view->mayPilot, ShowMayPilotProperty.get());
+  if (plat::ui::Grid* grid = view->pveGrid.get()) grid->Reposition();
+}
+
+void BattleStartPanel_Model::RefreshShareMsg() {
+  const auto sharer = callHook(readyHooks().sharedLayoutSharer, std::optional<BattleScreenHooks::Sharer>());
+  if (!sharer) plat::log::warning("share view without a shared layout: no sharer shown");
+  corpsNameProperty.set(sharer ? sharer->corpsName : std::string());
+  playerNameProperty.set(sharer ? sharer->playerName : std::string());
+  rankProperty.set(sharer ? ResourceDefine::GetRankIconWithSid(sharer->rank) : std::string());
+  callHook(readyHooks().refreshSharedLayoutSlots, ColFormationList);
 }
 
 void BattleStartPanel_Model::CheckFleetsAlert() {
@@ -475,6 +532,7 @@ void BattleStartPanel_Model::endBattle() {
     readyEnter(UiTag::MainScreen);
     callHook(readyHooks().showStatusBar, true);
     BattleManager::shareColoMsg = nullptr;
+    callHook(readyHooks().dropSharedLayout);
     if (battleSessionHooks().clearBattleScene) {
       battleSessionHooks().clearBattleScene();
     } else {
@@ -558,6 +616,11 @@ void BattleStartPanel::Awake() {
     if (auto* choice = child->GetComponent<AmmoSelectPanel>()) m_ammoSelectedPanel = plat::Ref<AmmoSelectPanel>(*choice);
   }
   if (plat::GameObject* ready = root.FindChild("READY")) prepareTween = plat::Ref<plat::GameObject>(*ready);
+  if (plat::GameObject* grid = root.FindChild("READY/Top/pveGrid")) {
+    if (auto* layout = grid->GetComponent<plat::ui::Grid>()) pveGrid = plat::Ref<plat::ui::Grid>(*layout);
+    if (plat::GameObject* block = grid->FindChild("recomment")) recomment = plat::Ref<plat::GameObject>(*block);
+    if (plat::GameObject* hint = grid->FindChild("mayPilot")) mayPilot = plat::Ref<plat::GameObject>(*hint);
+  }
   for (int i = 1; i <= 3; ++i) {
     plat::GameObject* pos = root.FindChild(plat::text::Format("READY/Ammos/Pos{0}", i));
     ammoPoses.push_back(pos ? plat::Ref<plat::GameObject>(*pos) : plat::Ref<plat::GameObject>());
@@ -576,6 +639,7 @@ void BattleStartPanel::ShowMySelf(const UIArgs& args) {
   BattleStartPanel_Model& model = *m_model;
   if (isShare) {
     model.ShowShareReadyProperty.set(true);
+    model.RefreshShareMsg();
     if (context) context->UIState(true);
     model.AddListener();
     return;
@@ -589,8 +653,7 @@ void BattleStartPanel::ShowMySelf(const UIArgs& args) {
   model.InStudyProperty.set(BattleManager::InStudy());
   model.BeSoloProperty.set(callHook(battleScreenHooks().inDrillWar, false));
   model.Be3v3Property.set(callHook(battleScreenHooks().in3V3, false));
-  model.ShowMayPilotProperty.set(false);
-  model.ShowRecommentsProperty.set(false);
+  model.RefreshRecommentList();
   plat::log::info(fmt::format("战斗模式: {}", BattleTypeName(BattleManager::battleMode)));
   model.SetLayoutFlags();
   if (model.IsAtkProperty.get()) {

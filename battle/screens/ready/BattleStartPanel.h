@@ -15,12 +15,16 @@
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
+#include "strategy/campaign/StarMap_Recomand.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIModel.h"
 
 class AmmoSelectButton;
 class AmmoSelectPanel;
 class BattleStartPanel;
+namespace plat::ui {
+class Grid;
+}
 
 // One of the three formation types (0 to 2).
 class FormationTypeItem : public plat::bind::Context {
@@ -46,8 +50,12 @@ class BattleStartPanel_Model : public Corvane::UI::UIModel {
   plat::bind::Property<bool> ShowShareReadyProperty{false};
   plat::bind::Property<std::string> corpsNameProperty, playerNameProperty, rankProperty;
   plat::bind::Property<bool> ShowFormationProperty{false};
+  // Share view: the five saved colonize layout slots (ColFormationListItem).
+  plat::bind::ObservableList<plat::bind::Context> ColFormationList;
   plat::bind::Property<bool> Be3v3Property{false}, BeSoloProperty{false};
   plat::bind::Property<bool> ShowRecommentsProperty{false}, ShowMayPilotProperty{false};
+  // The recommended gear of the campaign star.
+  plat::bind::ObservableList<StarMap_Recomand> RecommendList;
   plat::bind::Property<std::string> EVPNameProperty;
   plat::bind::ObservableList<FormationTypeItem> FormationList;
   plat::bind::Property<std::string> FormationTipProperty;
@@ -80,6 +88,12 @@ class BattleStartPanel_Model : public Corvane::UI::UIModel {
   void InitScene();
   void Refresh();
   void RefreshBattleInfo(std::int32_t colonizeType, std::int32_t colonizeLevel);
+  // The campaign star's recommended gear and whether its flagship may be piloted; the
+  // star is looked up among the player's stars, then in the star table.
+  void RefreshRecommentList();
+  // The share view: the sharer's corps, name and rank, and the five layout slots. A
+  // view without a shared layout logs a warning and shows no sharer.
+  void RefreshShareMsg();
   void CheckFleetsAlert();
   void RefreshAmmos();
   void refreshPVPCost();
@@ -124,6 +138,10 @@ class BattleStartPanel : public UISubInterface {
   plat::Ref<AmmoSelectPanel> m_ammoSelectedPanel;
   plat::Ref<plat::GameObject> prepareTween;
   std::vector<plat::Ref<plat::GameObject>> ammoPoses;
+  // The recommendation block, the piloting hint and the grid of the campaign blocks;
+  // each may be absent.
+  plat::Ref<plat::GameObject> recomment, mayPilot;
+  plat::Ref<plat::ui::Grid> pveGrid;
 
   void Awake() override;
   void OnDestroy() override;

@@ -53,8 +53,8 @@ class Ammo : public Row<Ammo> {
   std::int32_t Count = 0;
   // Uses left in this battle.
   std::int32_t BallteLastCount = 0;
-  // The weapon building is below needLevel (never in the 3v3 war); in the battle loadout.
-  bool isLocked = false;
+  // In the battle loadout. Whether the row is locked depends on the player's weapon
+  // building and the war, so the weapon service answers it (AmmoManager::isLocked).
   bool isEquiped = false;
 
   // AmmoWeaponType: the display kind of a weapon.

@@ -8,6 +8,8 @@
 #include <string>
 #include <memory>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 class Chapter : public Row<Chapter> {
  public:
@@ -18,6 +20,17 @@ class FieldStar : public Row<FieldStar> {
  public:
   static constexpr std::string_view kClassName = "FieldStar";
 
+  // Recommended gear: prop row ids separated by ",".
+  std::string recommendLineup;
+  // 1 lets the player pilot the flagship in this star's battle.
+  std::int32_t starShipSwitch = 0;
+
+  // recommendLineup as row ids, parsed once; empty for an empty text. A piece that is
+  // no 16-bit number is skipped with a warning.
+  const std::vector<std::int16_t>& RecommandList();
+  // The star can be taken again or its flagship switch is 1.
+  bool CanPlayPlain() const { return takenAgain || starShipSwitch == 1; }
+
   // Owned state.
   bool takenAgain = false;
   std::int8_t score = 0;
@@ -26,6 +39,8 @@ class FieldStar : public Row<FieldStar> {
   std::shared_ptr<TimeEvent> refreshEvent;
   // The ship row of the flagship flown at this star.
   std::int32_t starShipID = 0;
+  // The cache of RecommandList.
+  std::optional<std::vector<std::int16_t>> recommandList;
 
   static const plat::refl::Fields<FieldStar>& fields();
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,14 +20,17 @@ namespace ammo_select_panel_test {
 using battle_screens_testing::BattleScreensRig;
 using Bytes = std::vector<std::uint8_t>;
 
-std::shared_ptr<Ammo> ammoRow(std::int8_t type, std::int32_t count, std::int32_t slot, bool locked = false) {
+// The weapon building of the fixture is at this level; a row needing more is locked.
+constexpr std::int32_t kFactoryLevel = 2;
+
+std::shared_ptr<Ammo> ammoRow(std::int8_t type, std::int32_t count, std::int32_t slot, std::int32_t needLevel = 0) {
   auto row = testing_support::row<Ammo>(std::int16_t(100 + type));
   row->type = type;
   row->name = "ammo_" + std::to_string(type);
   row->carryLimit = 5;
   row->Count = count;
   row->PosIndex = slot;
-  row->isLocked = locked;
+  row->needLevel = needLevel;
   AmmoManager::ammos.insert_or_assign(type, row);
   if (slot != 0) {
     row->isEquiped = true;
@@ -40,12 +44,13 @@ class AmmoChoice : public ::testing::Test {
   AmmoChoice() {
     auto building = std::make_shared<TacticsWeaponBuilding>();
     building->slotCount = 2;
+    building->level = kFactoryLevel;
     auto buildings = std::make_shared<Player::BuildingMap>();
     (*buildings)[Building::BLD_WEAPON_FACTORY] = building;
     Player::player->Buildings(buildings);
     a = ammoRow(1, 3, 1);
     b = ammoRow(2, 7, 0);
-    ammoRow(3, 9, 0, true);
+    c = ammoRow(3, 9, 0, kFactoryLevel + 1);
     BattleManager::battleMode = BattleType::PVP;
     rig.open();
   }
@@ -63,7 +68,7 @@ class AmmoChoice : public ::testing::Test {
   bool inLoadout(std::int8_t type) { return AmmoManager::RealBattleAmmo.contains(type); }
 
   BattleScreensRig rig;
-  std::shared_ptr<Ammo> a, b;
+  std::shared_ptr<Ammo> a, b, c;
 };
 
 TEST_F(AmmoChoice, SlotsAndEntriesShowWhatABattleCarries) {
@@ -88,6 +93,43 @@ TEST_F(AmmoChoice, SlotsAndEntriesShowWhatABattleCarries) {
   b->PosIndex = 2;
   rig.readyModel().RefreshAmmos();
   EXPECT_EQ(slots.at(1)->CountProperty.get(), 5) << "no more than the carry limit";
+}
+
+TEST_F(AmmoChoice, ATypeIsLockedWhileTheWeaponBuildingIsBelowItsLevelAndNeverInThe3v3War) {
+  AmmoManager::AmmoMap war;
+  war.insert_or_assign(c->type, c);
+  const struct {
+    const char* name;
+    std::int32_t factoryLevel;  // -1: no weapon building
+    bool threeVsThree;
+    bool locked;
+  } cases[] = {
+      {"below the needed level", kFactoryLevel, false, true},
+      {"at the needed level", kFactoryLevel + 1, false, false},
+      {"without the building", -1, false, false},
+      {"below it in the 3v3 war", kFactoryLevel, true, false},
+  };
+  for (const auto& k : cases) {
+    auto buildings = std::make_shared<Player::BuildingMap>();
+    if (k.factoryLevel >= 0) {
+      auto building = std::make_shared<TacticsWeaponBuilding>();
+      building->slotCount = 2;
+      building->level = k.factoryLevel;
+      (*buildings)[Building::BLD_WEAPON_FACTORY] = building;
+    }
+    Player::player->Buildings(buildings);
+    AmmoManager::warAmmos = k.threeVsThree ? std::function<AmmoManager::AmmoMap*()>([&war] { return &war; }) : nullptr;
+
+    BattleAmmoItem entry;
+    entry.Refresh(c);
+    EXPECT_EQ(entry.IsLockProperty.get(), k.locked) << k.name;
+    choice().RefreshList();
+    bool listed = false;
+    auto& list = choice().BattleAmmoList;
+    for (std::size_t i = 0; i < list.size(); ++i) listed = listed || list.at(i)->row == c;
+    EXPECT_EQ(listed, !k.locked) << k.name << ": only unlocked types are offered";
+  }
+  AmmoManager::warAmmos = nullptr;
 }
 
 TEST_F(AmmoChoice, ATypeTakingAnotherTypesSlotSwapsBothAndNamesTheNewOne) {

@@ -21,6 +21,7 @@
 #include "platform/sim/BattleRandom.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/tween/Tweens.h"
+#include "player/host/Sharing.h"
 #include "tests/battle/screens/BattleScreensRig.h"
 #include "tests/support/FakeOrbitCamera.h"
 #include "ui/shell/Dialog_View.h"
@@ -211,14 +212,16 @@ TEST(BattlePanelShare, TheHudHidesUntilTheScreenshotComesAndCloseHidesTheShot) {
   EXPECT_TRUE(rig.view().model->HideUIProperty.get()) << "the shell heard the share";
   rig.advance(1.0f);
   EXPECT_TRUE(model.NeedHideProperty.get()) << "until the shot arrives";
-  Messenger::Broadcast(EGameEvent::E_ScreenShoot_Suc, std::string("share.png"));
+  auto shot = std::make_shared<plat::ui::Image>();
+  shot->name = "share.png";
+  shot->width = 8;
+  Messenger::Broadcast(EGameEvent::E_ScreenShoot_Suc, Screenshot(shot));
   EXPECT_FALSE(model.NeedHideProperty.get());
   EXPECT_TRUE(model.ShowShareTextureProperty.get());
   auto* texture = rig.panel().screenShotTex->GetComponent<plat::ui::Texture>();
   EXPECT_EQ(texture->mainTexture, nullptr) << "0.1 s later";
   rig.advance(0.2f);
-  ASSERT_NE(texture->mainTexture, nullptr);
-  EXPECT_EQ(texture->mainTexture->name, "share.png");
+  EXPECT_EQ(texture->mainTexture, shot) << "the frame shows the captured image itself";
   model.CloseShare();
   EXPECT_FALSE(model.ShowShareTextureProperty.get());
   EXPECT_FALSE(model.NeedHideProperty.get());

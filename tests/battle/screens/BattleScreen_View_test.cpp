@@ -16,6 +16,7 @@
 #include "platform/ui/Collider.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/tween/PlayTween.h"
+#include "player/host/Sharing.h"
 #include "tests/battle/screens/BattleScreensRig.h"
 #include "tests/support/TableRows.h"
 
@@ -94,7 +95,7 @@ TEST(BattleScreenShell, TheShareScreenshotHidesTheBoundWidgetsUntilItIsTaken) {
   BattleScreen_View& view = rig.open();
   Messenger::Broadcast(EGameEvent::E_Onclick_Share);
   EXPECT_TRUE(view.model->HideUIProperty.get());
-  Messenger::Broadcast(EGameEvent::E_ScreenShoot_Suc, std::string("share.png"));
+  Messenger::Broadcast(EGameEvent::E_ScreenShoot_Suc, Screenshot(std::make_shared<plat::ui::Image>()));
   EXPECT_FALSE(view.model->HideUIProperty.get());
   Messenger::Broadcast(EGameEvent::E_Onclick_Share);
   rig.manager->Enter(UiTag::MainScreen);

@@ -13,11 +13,16 @@
 #include "battle/session/BattleTimers.h"
 #include "battle/session/station/ColonizeFight.h"
 #include "core/tables/rows/Buildings.h"
+#include "core/tables/rows/Items.h"
+#include "core/tables/rows/MapRows.h"
+#include "core/tables/rows/Progress.h"
 #include "platform/sys/MemoryPrefs.h"
 #include "core/EGameEvent.h"
 #include "tests/battle/screens/BattleScreensRig.h"
 #include "platform/host/DesktopHost.h"
 #include "player/host/JShareManager.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TableRows.h"
 #include "ui/shell/Dialog_View.h"
 
 namespace battle_start_panel_test {
@@ -367,6 +372,133 @@ TEST(BattleStartPanel, ShowingForABattleForgetsTheLastBattlesScreenshot) {
   share->keepScreenshot(std::make_shared<plat::ui::Image>());
   rig.open();
   EXPECT_EQ(share->curTexture(), nullptr) << "the result screen would otherwise offer an old picture";
+}
+
+}  // namespace battle_start_panel_test
+
+namespace battle_start_panel_test {
+
+TEST(BattleStartPanel, TheShareViewShowsTheSharerAndRefreshesTheSlotsAfterEachSave) {
+  BattleScreensRig rig;
+  auto rank = testing_support::row<MilitaryRank>(2);
+  rank->rankIcon = "IC_Rank_2";
+  rig.tables->miltaryRank.Add(rank);
+  int refreshed = 0;
+  battleScreenHooks().sharedLayoutSharer = [] { return BattleScreenHooks::Sharer{"Blue Fleet", "Ann", 2}; };
+  battleScreenHooks().refreshSharedLayoutSlots = [&refreshed](plat::bind::ObservableList<plat::bind::Context>& slots) {
+    if (slots.empty()) {
+      for (int i = 0; i < 5; ++i) slots.add(std::make_shared<plat::bind::Context>());
+    }
+    ++refreshed;
+  };
+  rig.open({std::string("isShare")});
+  BattleStartPanel_Model& model = rig.readyModel();
+  EXPECT_TRUE(model.ShowShareReadyProperty.get());
+  EXPECT_EQ(model.corpsNameProperty.get(), "Blue Fleet");
+  EXPECT_EQ(model.playerNameProperty.get(), "Ann");
+  EXPECT_EQ(model.rankProperty.get(), "IC_Rank_2");
+  EXPECT_EQ(model.ColFormationList.size(), 5u);
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_TRUE(model.Invoke("ShareColo"));
+  EXPECT_TRUE(model.ShowFormationProperty.get());
+
+  Messenger::Broadcast(EGameEvent::E_SaveColFormationRsp);
+  EXPECT_EQ(refreshed, 2) << "a save into a slot shows its new name";
+  EXPECT_EQ(model.ColFormationList.size(), 5u) << "the slots are made once";
+  rig.ready().HideMySelf();
+  Messenger::Broadcast(EGameEvent::E_SaveColFormationRsp);
+  EXPECT_EQ(refreshed, 2) << "the listener went with the hide";
+
+  battleScreenHooks().sharedLayoutSharer = nullptr;
+  testing_support::LogCapture log;
+  model.RefreshShareMsg();
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "share view without a shared layout"), 1);
+  EXPECT_EQ(model.playerNameProperty.get(), "");
+}
+
+TEST(BattleStartPanel, LeavingTheShareViewDropsTheSharedLayoutAndOpensTheMainScreen) {
+  BattleScreensRig rig;
+  int dropped = 0;
+  battleScreenHooks().dropSharedLayout = [&dropped] { ++dropped; };
+  rig.open({std::string("isShare")});
+  rig.readyModel().endBattle();
+  rig.frame();
+  EXPECT_EQ(dropped, 1);
+  EXPECT_FALSE(rig.ready().isShare);
+  EXPECT_EQ(rig.current(), UiTag::MainScreen);
+  EXPECT_EQ(rig.requests.count(3006, 28), 0u) << "looking at a layout is no battle to back out of";
+}
+
+TEST(BattleStartPanel, ACampaignStarListsItsRecommendedGearAndOffersPilotingAsItAllows) {
+  struct Case {
+    const char* name;
+    BattleType mode;
+    int where;  // 0 the player's stars, 1 the elite stars, 2 the star table only
+    std::int32_t shipSwitch;
+    bool takenAgain;
+    const char* lineup;
+    std::size_t gear;
+    bool pilot;
+  };
+  const Case cases[] = {
+      {"own star, switch on", BattleType::PVE, 0, 1, false, "11,12,13,14", 2, true},
+      {"elite star taken again", BattleType::PVE, 1, 0, true, "", 0, true},
+      {"table star, switch off", BattleType::PVE, 2, 0, false, "14", 1, false},
+      {"a text that is no id list", BattleType::PVE, 0, 0, false, "11,x", 0, false},
+      {"not a campaign battle", BattleType::PVP, 0, 1, false, "11", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BattleScreensRig rig;
+    for (std::int16_t sid : {11, 14}) {
+      auto gear = testing_support::row<Gear>(sid);
+      gear->path = "gear_" + std::to_string(sid);
+      rig.tables->propsSample.Add(gear);
+    }
+    rig.tables->propsSample.Add(testing_support::row<Props>(12));  // a material, not gear
+    auto star = testing_support::row<FieldStar>(5);
+    star->recommendLineup = c.lineup;
+    star->starShipSwitch = c.shipSwitch;
+    star->takenAgain = c.takenAgain;
+    if (c.where == 2) {
+      rig.tables->fieldStarSample.Add(star);
+    } else {
+      (c.where == 0 ? Player::player->fieldStars : Player::player->fieldStars2)[5] = star;
+    }
+    battleSessionHooks().currentStarSid = [] { return std::int16_t{5}; };
+    BattleManager::battleMode = c.mode;
+    BattleSceneBehaviour::IsDriveShipUseable = !c.pilot;
+    rig.open();
+    BattleStartPanel_Model& model = rig.readyModel();
+    ASSERT_EQ(model.RecommendList.size(), c.gear);
+    if (c.gear > 0) {
+      EXPECT_EQ(model.RecommendList.at(0)->GearItemIconProperty.get(), c.where == 2 ? "gear_14" : "gear_11");
+    }
+    if (c.gear > 1) {
+      EXPECT_EQ(model.RecommendList.at(1)->GearItemIconProperty.get(), "gear_14");
+    }
+    EXPECT_EQ(model.ShowRecommentsProperty.get(), c.gear > 0);
+    EXPECT_EQ(model.ShowMayPilotProperty.get(), c.pilot);
+    EXPECT_EQ(BattleSceneBehaviour::IsDriveShipUseable, c.pilot);
+    ASSERT_TRUE(rig.ready().recomment);
+    EXPECT_EQ(rig.ready().recomment->activeSelf(), c.gear > 0);
+    EXPECT_EQ(rig.ready().mayPilot->activeSelf(), c.pilot);
+  }
+  BattleSceneBehaviour::IsDriveShipUseable = false;
+}
+
+TEST(BattleStartPanel, AnUnknownCampaignStarLeavesThePilotingOfferAsItWas) {
+  BattleScreensRig rig;
+  battleSessionHooks().currentStarSid = [] { return std::int16_t{9}; };
+  BattleManager::battleMode = BattleType::PVE;
+  rig.open();
+  BattleStartPanel_Model& model = rig.readyModel();
+  model.ShowMayPilotProperty.set(true);
+  model.RefreshRecommentList();
+  EXPECT_TRUE(model.ShowMayPilotProperty.get());
+  EXPECT_TRUE(model.RecommendList.empty());
+  EXPECT_FALSE(model.ShowRecommentsProperty.get());
+  BattleSceneBehaviour::IsDriveShipUseable = false;
 }
 
 }  // namespace battle_start_panel_test

@@ -53,8 +53,8 @@ class ScreenCaptureTest : public ::testing::Test {
     h.engine().CreateObject("Boot").AddComponent<JShareManager>(share);
     h.frames(1);
     heard = Messenger::Subscription(Messenger::AddListener(
-        EGameEvent::E_ScreenShoot_Suc, Listener<std::string>(this, "shot", [this](const std::string& path) {
-          shots.push_back({h.engine().time().frameCount(), path});
+        EGameEvent::E_ScreenShoot_Suc, Listener<Screenshot>(this, "shot", [this](const Screenshot& image) {
+          shots.push_back({h.engine().time().frameCount(), image});
         })));
   }
   ~ScreenCaptureTest() override {
@@ -90,7 +90,7 @@ class ScreenCaptureTest : public ::testing::Test {
   std::shared_ptr<ShareManager> share;
   Asker* asker = &h.engine().CreateObject("Asker").AddComponent<Asker>();
   Messenger::Subscription heard;
-  std::vector<std::pair<std::int64_t, std::string>> shots;
+  std::vector<std::pair<std::int64_t, Screenshot>> shots;
 };
 
 TEST_F(ScreenCaptureTest, TheShotIsWrittenKeptAndAnnouncedExactlyOneFrameLater) {
@@ -100,8 +100,10 @@ TEST_F(ScreenCaptureTest, TheShotIsWrittenKeptAndAnnouncedExactlyOneFrameLater) 
   h.frames(1);
   const std::string path = (dir.path() / "share.png").string();
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(shots[0], std::make_pair(asked + 1, path));
+  EXPECT_EQ(shots[0].first, asked + 1);
   ASSERT_NE(share->curTexture(), nullptr);
+  EXPECT_EQ(shots[0].second, share->curTexture()) << "the event carries the image the service keeps";
+  EXPECT_EQ(shots[0].second->name, "share.png");
   EXPECT_EQ(share->curTexture()->width, 64);
   EXPECT_EQ(share->curTexture()->height, 40);
   EXPECT_EQ(share->imagePath(), path);
@@ -123,6 +125,8 @@ TEST_F(ScreenCaptureTest, TheShotIsWrittenKeptAndAnnouncedExactlyOneFrameLater) 
   h.frames(1);
   EXPECT_EQ(readPng(path).width, 20);
   EXPECT_EQ(share->curTexture()->width, 20);
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_EQ(shots[1].second, share->curTexture());
   share->forgetScreenshot();
   EXPECT_EQ(share->curTexture(), nullptr);
   EXPECT_TRUE(std::filesystem::exists(path));
