@@ -10,6 +10,8 @@ EquipStorage_Model::EquipStorage_Model(EquipStorage_View& view) : m_view(view) {
   registerProperty("GuardNew", GuardNewProperty);
   registerCommand("ChooseTurret", [this] { choose(TAB_TURRET, {}); });
   registerCommand("ChooseGuard", [this] { choose(TAB_GUARD, {}); });
+  registerCommand("ChooseShip", [this] { ChooseShip(); });
+  registerCommand("ChooseAmmo", [this] { ChooseAmmo(); });
   registerCommand("Back", [this] { m_view.back(); });
 }
 
@@ -29,6 +31,20 @@ void EquipStorage_Model::choose(std::int32_t tab, const Corvane::UI::UIArgs& arg
       m_view.guardPanel->HideMySelf();
     }
   }
+  if (m_view.shipPanel) {
+    if (tab == TAB_SHIP) {
+      m_view.shipPanel->ShowMySelf(args);
+    } else {
+      m_view.shipPanel->HideMySelf();
+    }
+  }
+  if (m_view.ammoPanel) {
+    if (tab == TAB_Ammo) {
+      m_view.ammoPanel->ShowMySelf({});
+    } else {
+      m_view.ammoPanel->HideMySelf();
+    }
+  }
   RefreshTabNew();
 }
 
@@ -45,6 +61,10 @@ void EquipStorage_View::Awake() {
   plat::GameObject* guard = root.FindChild("Layout/Guard/Guard");
   turretPanel = plat::Ref<TurretPanel>(turret ? turret->GetComponent<TurretPanel>() : nullptr);
   guardPanel = plat::Ref<GuardPanel_View>(guard ? guard->GetComponent<GuardPanel_View>() : nullptr);
+  plat::GameObject* ship = root.FindChild("Layout/Ship/Ship");
+  plat::GameObject* ammo = root.FindChild("Layout/Ammo/Ammo");
+  shipPanel = plat::Ref<ShipPanel>(ship ? ship->GetComponent<ShipPanel>() : nullptr);
+  ammoPanel = plat::Ref<AmmoPanel>(ammo ? ammo->GetComponent<AmmoPanel>() : nullptr);
 }
 
 void EquipStorage_View::show(const Corvane::UI::UIArgs& args) {
@@ -63,6 +83,8 @@ void EquipStorage_View::show(const Corvane::UI::UIArgs& args) {
 void EquipStorage_View::hide() {
   if (turretPanel) turretPanel->HideMySelf();
   if (guardPanel) guardPanel->HideMySelf();
+  if (shipPanel) shipPanel->HideMySelf();
+  if (ammoPanel) ammoPanel->HideMySelf();
   UIInterface::hide();
 }
 
@@ -82,4 +104,6 @@ void EquipStorage_View::ChooseIndex(const Corvane::UI::UIArgs& args) {
   if (!tab) return;
   if (*tab == EquipStorage_Model::TAB_TURRET) model->ChooseTurretByUid(args);
   if (*tab == EquipStorage_Model::TAB_GUARD) model->ChooseGuardByUid(args);
+  if (*tab == EquipStorage_Model::TAB_SHIP) model->ChooseShip();
+  if (*tab == EquipStorage_Model::TAB_Ammo) model->ChooseAmmo();
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "base/storage/ships/ShipPanel.h"
+#include "base/storage/weapons/AmmoPanel.h"
 #include "base/turrets/tabs/GuardPanel.h"
 #include "base/turrets/tabs/TurretPanel.h"
 #include "platform/bind/Property.h"
@@ -18,6 +20,7 @@ class EquipStorage_View;
 class EquipStorage_Model : public Corvane::UI::UIModel {
  public:
   static constexpr std::int32_t TAB_SHIP = 1, TAB_TURRET = 2, TAB_GUARD = 6;
+  static constexpr std::int32_t TAB_Ammo = 7;
 
   explicit EquipStorage_Model(EquipStorage_View& view);
 
@@ -27,6 +30,8 @@ class EquipStorage_Model : public Corvane::UI::UIModel {
 
   void ChooseTurretByUid(const Corvane::UI::UIArgs& args) { choose(TAB_TURRET, args); }
   void ChooseGuardByUid(const Corvane::UI::UIArgs& args) { choose(TAB_GUARD, args); }
+  void ChooseShip() { choose(TAB_SHIP, {}); }
+  void ChooseAmmo() { choose(TAB_Ammo, {}); }
   // Some owned turret or guard carries its new mark.
   void RefreshTabNew();
 
@@ -46,7 +51,7 @@ class EquipStorage_View : public Corvane::UI::UIInterface {
   void show(const Corvane::UI::UIArgs& args) override;
   void hide() override;
   void back() override;
-  // Element 0 chooses the tab (2 turrets, 6 guards); the tab gets the whole list.
+  // Element 0 chooses the tab (1 ships, 2 turrets, 6 guards, 7 weapons); the tab gets the whole list.
   void ChooseIndex(const Corvane::UI::UIArgs& args);
 
   std::shared_ptr<EquipStorage_Model> model;
@@ -54,4 +59,6 @@ class EquipStorage_View : public Corvane::UI::UIInterface {
   std::string jumpBackLink;
   plat::Ref<TurretPanel> turretPanel;
   plat::Ref<GuardPanel_View> guardPanel;
+  plat::Ref<ShipPanel> shipPanel;
+  plat::Ref<AmmoPanel> ammoPanel;
 };
