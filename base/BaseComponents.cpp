@@ -11,6 +11,7 @@
 #include "base/screens/Hangar_View.h"
 #include "base/shipyard/plans/POP_OneBtnBuildShips.h"
 #include "base/speedup/POP_StepUpProduction.h"
+#include "base/storage/StorageTabComponents.h"
 #include "base/turrets/deploy/TurretDeploy_View.h"
 #include "base/turrets/deploy/TurretDragButton.h"
 #include "base/turrets/factory/FactoryStage.h"
@@ -43,6 +44,7 @@ void RegisterBaseScreens() {
   // The dredger and aircraft templates of the station scene.
   RegisterRefineryComponents();
   RegisterWarehouseTabs();
+  RegisterStorageTabs();
   RegisterTurretDeploy();
   if (!TurretDragButton::openUpgrade) {
     TurretDragButton::openUpgrade = [](const std::shared_ptr<TurretDragButton>& cell, std::int32_t kind) {

@@ -51,6 +51,8 @@ EquipStorage_Model::EquipStorage_Model(EquipStorage_View& view) : m_view(view) {
   registerCommand("ChooseBuff", [this] { choose(TAB_BUFF, {}); });
   registerCommand("ChooseTurret", [this] { choose(TAB_TURRET, {}); });
   registerCommand("ChooseGuard", [this] { choose(TAB_GUARD, {}); });
+  registerCommand("ChooseShip", [this] { ChooseShip(); });
+  registerCommand("ChooseAmmo", [this] { ChooseAmmo(); });
   registerCommand("Back", [this] { m_view.back(); });
 }
 
@@ -71,6 +73,20 @@ void EquipStorage_Model::choose(std::int32_t tab, const Corvane::UI::UIArgs& arg
       m_view.guardPanel->ShowMySelf(args);
     } else {
       m_view.guardPanel->HideMySelf();
+    }
+  }
+  if (m_view.shipPanel) {
+    if (tab == TAB_SHIP) {
+      m_view.shipPanel->ShowMySelf(args);
+    } else {
+      m_view.shipPanel->HideMySelf();
+    }
+  }
+  if (m_view.ammoPanel) {
+    if (tab == TAB_Ammo) {
+      m_view.ammoPanel->ShowMySelf({});
+    } else {
+      m_view.ammoPanel->HideMySelf();
     }
   }
   RefreshTabNew();
@@ -125,6 +141,10 @@ void EquipStorage_View::Awake() {
   equipPanel = plat::Ref<EquipPanel>(equip ? equip->GetComponent<EquipPanel>() : nullptr);
   materialPanel = plat::Ref<MaterialPanel>(material ? material->GetComponent<MaterialPanel>() : nullptr);
   buffPanel = plat::Ref<BuffPanel>(buff ? buff->GetComponent<BuffPanel>() : nullptr);
+  plat::GameObject* ship = root.FindChild("Layout/Ship/Ship");
+  plat::GameObject* ammo = root.FindChild("Layout/Ammo/Ammo");
+  shipPanel = plat::Ref<ShipPanel>(ship ? ship->GetComponent<ShipPanel>() : nullptr);
+  ammoPanel = plat::Ref<AmmoPanel>(ammo ? ammo->GetComponent<AmmoPanel>() : nullptr);
 }
 
 void EquipStorage_View::show(const Corvane::UI::UIArgs& args) {
@@ -150,6 +170,8 @@ void EquipStorage_View::hide() {
   if (buffPanel) buffPanel->HideMySelf();
   if (turretPanel) turretPanel->HideMySelf();
   if (guardPanel) guardPanel->HideMySelf();
+  if (shipPanel) shipPanel->HideMySelf();
+  if (ammoPanel) ammoPanel->HideMySelf();
   if (UIEffectManager* effects = UIEffectManager::Instance()) effects->HideAllEffect();
   UIInterface::hide();
 }
@@ -179,4 +201,6 @@ void EquipStorage_View::ChooseIndex(const Corvane::UI::UIArgs& args) {
   }
   if (*tab == EquipStorage_Model::TAB_BUFF) model->ChooseBuffBySid(args);
   if (*tab == EquipStorage_Model::TAB_GUARD) model->ChooseGuardByUid(args);
+  if (*tab == EquipStorage_Model::TAB_SHIP) model->ChooseShip();
+  if (*tab == EquipStorage_Model::TAB_Ammo) model->ChooseAmmo();
 }

@@ -10,6 +10,8 @@
 #include "base/storage/buff/BuffPanel.h"
 #include "base/storage/equip/EquipPanel.h"
 #include "base/storage/material/MaterialPanel.h"
+#include "base/storage/ships/ShipPanel.h"
+#include "base/storage/weapons/AmmoPanel.h"
 #include "base/turrets/tabs/GuardPanel.h"
 #include "base/turrets/tabs/TurretPanel.h"
 #include "platform/bind/Property.h"
@@ -26,6 +28,7 @@ class EquipStorage_Model : public Corvane::UI::UIModel {
   static constexpr std::int32_t TAB_EQUIP = 3, TAB_MATERIAL = 4, TAB_BUFF = 5;
   // The E_REFRESH_NEW kinds of the equipment and material marks.
   static constexpr std::int32_t NEW_EQUIP = 5, NEW_MATERIAL = 6;
+  static constexpr std::int32_t TAB_Ammo = 7;
 
   explicit EquipStorage_Model(EquipStorage_View& view);
 
@@ -43,6 +46,8 @@ class EquipStorage_Model : public Corvane::UI::UIModel {
   void ChooseEquip() { choose(TAB_EQUIP, {}); }
   // The material tab, then E_Choose_Equipstore_Tap with 4.
   void ChooseMaterial();
+  void ChooseShip() { choose(TAB_SHIP, {}); }
+  void ChooseAmmo() { choose(TAB_Ammo, {}); }
   // Some owned turret, guard, piece of equipment or material carries its new mark.
   void RefreshTabNew();
   // Kind 5 raises the equipment mark, 6 the material mark; others change nothing.
@@ -70,9 +75,9 @@ class EquipStorage_View : public Corvane::UI::UIInterface {
   void show(const Corvane::UI::UIArgs& args) override;
   void hide() override;
   void back() override;
-  // Element 0 chooses the tab (2 turrets, 3 equipment, 4 materials, 5 buffs, 6
-  // guards); the turret, buff and guard tabs get the whole list, the material tab
-  // the one or two elements after the first.
+  // Element 0 chooses the tab (1 ships, 2 turrets, 3 equipment, 4 materials, 5
+  // buffs, 6 guards, 7 weapons); the turret, buff and guard tabs get the whole
+  // list, the material tab the one or two elements after the first.
   void ChooseIndex(const Corvane::UI::UIArgs& args);
 
   std::shared_ptr<EquipStorage_Model> model;
@@ -83,4 +88,6 @@ class EquipStorage_View : public Corvane::UI::UIInterface {
   plat::Ref<EquipPanel> equipPanel;
   plat::Ref<MaterialPanel> materialPanel;
   plat::Ref<BuffPanel> buffPanel;
+  plat::Ref<ShipPanel> shipPanel;
+  plat::Ref<AmmoPanel> ammoPanel;
 };

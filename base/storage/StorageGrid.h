@@ -1,15 +1,29 @@
 #pragma once
-// What the warehouse's equipment, material and buff tabs share: 29 cells created
-// once and refilled, the selected cell whose Toggle mark moves with it, and the
-// page arithmetic (pages counted from 1, "{0}/{1}" or "0/0", next page wrapping
-// to 1). Main thread only.
+// What the warehouse tabs share: 29 cells created once and refilled, the selected
+// cell whose Toggle mark moves with it, and the page arithmetic (pages counted
+// from 1, "{0}/{1}" or "0/0", next page wrapping to 1); for the ship and weapon
+// tabs also their rows dealt into pages. Main thread only.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
+#include "platform/text/Format.h"
+
+// A pattern from the tables or the localisation filled with the values; the pattern
+// itself when it is no valid format for them (texts are data, never trusted formats).
+template <class... Args>
+std::string FormatDataText(const std::string& pattern, const Args&... args) {
+  try {
+    return plat::text::Format(pattern, args...);
+  } catch (const plat::text::FormatError&) {
+    return pattern;
+  }
+}
 
 // Pages of 29 holding that many entries, rounded up.
 std::int32_t StoragePageCount(std::size_t entries);
@@ -45,6 +59,7 @@ class StorageGrid {
     return index >= 0 && static_cast<std::size_t>(index) < List.size() ? List.at(static_cast<std::size_t>(index)) : nullptr;
   }
   std::shared_ptr<Cell> selected() const { return List.selectedItem(); }
+  int indexOf(const Cell* cell) const { return List.indexOf(cell); }
   const std::shared_ptr<Cell>& last() const { return last_; }
   // Moves the Toggle mark from the cell selected before to this one.
   void last(std::shared_ptr<Cell> cell) {
@@ -83,4 +98,29 @@ class StorageGrid {
 
  private:
   std::shared_ptr<Cell> last_;
+};
+
+// A grid whose rows are dealt into pages of 29, numbered from 1.
+template <class Cell, class Row>
+class StorageRowGrid : public StorageGrid<Cell> {
+ public:
+  using RowPtr = std::shared_ptr<Row>;
+  static constexpr int BGridNum = StorageGrid<Cell>::kCells;
+
+  std::map<std::int32_t, std::vector<RowPtr>> pages;
+  std::int32_t totalPage = 0;
+
+  // The pages anew: rows 1 to 29 on page 1, 30 to 58 on page 2, and so on.
+  void Deal(const std::vector<RowPtr>& rows) {
+    pages.clear();
+    totalPage = StoragePageCount(rows.size());
+    for (std::int32_t page = 1; page <= totalPage; ++page) pages[page];
+    for (std::size_t i = 0; i < rows.size(); ++i) pages[static_cast<std::int32_t>(i / BGridNum) + 1].push_back(rows[i]);
+  }
+  // The rows of the page; none for a page that does not exist.
+  const std::vector<RowPtr>& Page(std::int32_t page) const {
+    static const std::vector<RowPtr> kNone;
+    const auto found = pages.find(page);
+    return found != pages.end() ? found->second : kNone;
+  }
 };

@@ -1,4 +1,5 @@
 #pragma once
-// Makes the warehouse's equipment, material and buff tabs, the resolve pop-up and
-// the material shop nameable in templates.
+// Makes the warehouse tabs (equipment, material, buff, ship, weapon), their cells'
+// screens, the resolve pop-up, the material shop and the two scrapping screens
+// nameable in templates.
 void RegisterStorageTabs();

@@ -64,6 +64,11 @@ void UIEffectUnit::ChangeEffectScale(plat::ParticleSystem& particles) {
 
 void UIEffectManager::SetHooks(Hooks h) { hooks() = std::move(h); }
 
+std::optional<Vector3> UIEffectManager::Status(std::string_view field) {
+  if (!hooks().statusFieldPosition) return std::nullopt;
+  return hooks().statusFieldPosition(field);
+}
+
 void UIEffectManager::Init() {
   GameObject& self = gameObject();
   effectAnchor_ = self.FindChild("EffectAnchor");

@@ -60,6 +60,8 @@ class UIEffectManager : public MonoSingleton<UIEffectManager> {
     std::function<std::optional<plat::Vector3>(std::string_view field)> statusFieldPosition;
   };
   static void SetHooks(Hooks hooks);
+  // The position of the status bar's field ("metal", "crystal", "uCoin"); none without the hook.
+  static std::optional<plat::Vector3> Status(std::string_view field);
 
   using Unit = std::shared_ptr<UIEffectUnit>;
   std::vector<Unit> temporaryEffects;
