@@ -88,7 +88,7 @@ void AmmoPanel_Model::GoShipFactory() {
 
 void AmmoPanel_Model::UpgradeShips() {
   const auto cell = selectedCell();
-  if (!cell || !cell->m_ammo || cell->m_ammo->isLocked) return;
+  if (!cell || !cell->m_ammo || AmmoManager::isLocked(*cell->m_ammo)) return;
   if (AmmoManager::isMax(*cell->m_ammo)) {
     Corvane::UI::UITopManager::popWarning("max_level");
     return;

@@ -1,6 +1,7 @@
 #include "base/storage/weapons/AmmoStorageButton.h"
 
 #include "base/storage/StorageGrid.h"
+#include "battle/ammo/AmmoManager.h"
 #include "core/tables/rows/Combat.h"
 #include "player/PlayerServices.h"
 
@@ -21,8 +22,8 @@ void AmmoStorageButton::SetAmmo(const std::shared_ptr<Ammo>& ammo) {
   m_ammo = ammo;
   heldUnits_ = ammo->Count;
   Icon(ammo->buildIconPath.empty() ? std::string(kDefaultIcon) : ammo->buildIconPath);
-  IsLockProperty.set(ammo->isLocked);
-  if (ammo->isLocked) return;
+  IsLockProperty.set(AmmoManager::isLocked(*ammo));
+  if (AmmoManager::isLocked(*ammo)) return;
   AmmoCountProperty.set(ammo->Count);
   NoAmmoProperty.set(ammo->Count == 0);
   AmmoLevelProperty.set(FormatDataText("{0}{1}", localizedKey("LV"), ammo->level));

@@ -74,6 +74,11 @@ class StorageTabsRig : public testing_support::UiRig {
     store->type = Player::BLD_METAL_STORE;
     store->metalCap = 5000;
     (*p.Buildings())[store->type] = store;
+    // A weapon building of level 1: a weapon row that needs level 2 shows locked.
+    auto weapons = std::make_shared<TacticsWeaponBuilding>();
+    weapons->type = Building::BLD_WEAPON_FACTORY;
+    weapons->level = 1;
+    (*p.Buildings())[weapons->type] = weapons;
     p.Metal(100);
     RegisterBaseScreens();
     plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
@@ -144,7 +149,7 @@ class StorageTabsRig : public testing_support::UiRig {
     a->Count = count;
     a->useMetal = metal;
     a->useCrystal = crystal;
-    a->isLocked = locked;
+    a->needLevel = locked ? 2 : 0;
     return a;
   }
   static void arm(const std::vector<std::shared_ptr<Ammo>>& weapons) {
