@@ -1,0 +1,95 @@
+#pragma once
+// The station screens' rig with both item services, station 77 (row 601, type
+// 1) held by the player, equipment rows written per test and the equipment
+// screen's and pop-ups' templates from the package.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/equipment/StationEquipment.h"
+#include "base/items/EquipManager.h"
+#include "base/items/EquipStorageManager.h"
+#include "core/GeneralManager.h"
+#include "tests/base/screens/ScreensRig.h"
+#include "tests/support/HexBytes.h"
+#include "tests/support/SnapshotWriter.h"
+#include "tests/support/TableRows.h"
+
+namespace equip_testing {
+
+class EquipRig : public screens_testing::ScreensRig {
+ public:
+  EquipRig() {
+    GeneralManager::ResetForTests();
+    EXPECT_TRUE(InstallEquipStorageManager());
+    EXPECT_TRUE(InstallEquipManager());
+    GeneralManager::InitManager();
+    GeneralManager::RegistNetHandler();
+    station = std::make_shared<ColonizeStation>();
+    station->sid = 601;
+    station->uid = 77;
+    station->type = 1;
+    station->level = 12;
+    auto list = std::make_shared<Player::StationList>();
+    list->push_back(station);
+    player().ColonizeStationList(list);
+    player().EquipDic(std::make_shared<Player::EquipMap>());
+    player().PropDic(std::make_shared<Player::PropMap>());
+    station_equipment::UnlockEquipRows()[601] = "1,2,5,6";
+    startManager();
+  }
+  ~EquipRig() {
+    station_equipment::UnlockEquipRows().clear();
+    GeneralManager::ResetForTests();
+  }
+
+  // An equipment row of kind 3 worn at the positions given.
+  std::shared_ptr<Equipment> addRow(std::int16_t sid, const std::string& pos, std::int32_t level = 1,
+                                    std::int32_t type = 3) {
+    auto e = testing_support::row<Equipment>(sid);
+    e->equipType = 1;
+    e->uniqueType = static_cast<std::uint8_t>(sid / 10);
+    e->pos = pos;
+    e->level = level;
+    e->type = type;
+    e->quality = 2;
+    e->name = "equip_" + std::to_string(sid);
+    tables->equipmentSample.Add(e);
+    return e;
+  }
+  // A held copy of the row under the uid.
+  std::shared_ptr<Equipment> hold(std::int16_t sid, std::int32_t uid) {
+    auto e = tables->equipmentSample.getInstance(sid);
+    e->UID = uid;
+    player().AddEquipment(e);
+    return e;
+  }
+  std::shared_ptr<Equipment> wear(std::int16_t sid, std::int32_t uid, std::uint8_t pos) {
+    auto e = tables->equipmentSample.getInstance(sid);
+    e->UID = uid;
+    e->equipPos = pos;
+    station->equipments.insert_or_assign(pos, e);
+    return e;
+  }
+  std::string lastHex(std::int16_t mainId, std::uint8_t subId) const {
+    const auto* r = last(mainId, subId);
+    return r ? testing_support::hexOf(std::string(r->body.begin(), r->body.end())) : std::string("none");
+  }
+  static void reply(std::int16_t id, const testing_support::Bytes& body) {
+    Corvane::Net::ByteBuffer b(std::vector<std::uint8_t>(body.data()));
+    auto handler = GeneralManager::FindHandler(id);
+    ASSERT_TRUE(handler) << id;
+    handler(id, b);
+  }
+  // The pop-up component made under the panel manager from its template, or null.
+  template <class View>
+  View* popup(const std::string& name) {
+    frame();
+    plat::GameObject* made = manager->gameObject().FindChild(name + "(Clone)");
+    return made ? made->GetComponent<View>() : nullptr;
+  }
+
+  std::shared_ptr<ColonizeStation> station;
+};
+
+}  // namespace equip_testing

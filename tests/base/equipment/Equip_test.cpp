@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "base/equipment/Equip_View.h"
+#include "battle/session/BattleManager.h"
+#include "platform/core/Engine.h"
+#include "tests/base/equipment/EquipRig.h"
+#include "ui/shell/UIManager.h"
+
+namespace {
+
+using Corvane::UI::UiTag;
+using equip_testing::EquipRig;
+using testing_support::Bytes;
+
+Equip_Model& open(EquipRig& rig) {
+  rig.manager->Enter(UiTag::Equipment, {std::int32_t{77}});
+  rig.frame();
+  return *rig.panelComponent<Equip_View>(UiTag::Equipment)->model;
+}
+
+TEST(EquipScreen, UnlockListOpensItsLeftAndRightCells) {
+  EquipRig rig;
+  Equip_Model& m = open(rig);
+  std::vector<bool> locked;
+  for (std::int32_t pos = 1; pos <= 8; ++pos) locked.push_back(m.SlotCell(pos)->IsLocked());
+  // Position 4 follows the station level (12), not the list.
+  EXPECT_EQ(locked, (std::vector<bool>{false, false, true, false, false, false, true, true}));
+  m.SelectContainer(false, 2);
+  EXPECT_EQ(m.lastInstalledSelected, nullptr);
+  EXPECT_EQ(m.SlotCell(6)->UnlockLevelProperty.get(), "LV6");
+  EXPECT_EQ(m.SlotCell(6)->BGProperty.get(), "IC_equipBoxShading_2");
+  EXPECT_EQ(m.SlotCell(8)->UnlockLevelProperty.get(), "");
+}
+
+TEST(EquipScreen, ListSortsByLevelThenKindAndSkipsShipItems) {
+  EquipRig rig;
+  rig.addRow(10, "1", 5, 3);
+  rig.addRow(11, "1", 7, 2);
+  rig.addRow(12, "1", 7, 1);
+  rig.addRow(13, "1", 9, 1)->equipType = 2;
+  for (std::int16_t sid = 10; sid <= 13; ++sid) rig.hold(sid, 100 + sid);
+  Equip_Model& m = open(rig);
+  std::vector<std::int16_t> shown;
+  for (const auto& cell : m.EquipList.items()) shown.push_back(cell->myEquipment->sid);
+  EXPECT_EQ(shown, (std::vector<std::int16_t>{12, 11, 10}));
+  EXPECT_TRUE(m.EquipList.at(0)->ToggleProperty.get());
+}
+
+TEST(EquipScreen, OperatingPicksTheRightPartnerOnlyWhenTheLeftSlotIsTaken) {
+  EquipRig rig;
+  rig.addRow(20, "2,6");
+  rig.addRow(21, "7");
+  Equip_Model& m = open(rig);
+  struct Case {
+    const char* name;
+    std::int16_t sid;
+    bool leftTaken, rightTaken;
+    std::uint8_t pos;
+  };
+  for (const Case& c : {Case{"free slot 2", 20, false, false, 2}, Case{"slot 2 taken", 20, true, false, 6},
+                        Case{"both taken", 20, true, true, 2}, Case{"right only", 21, false, false, 0}}) {
+    SCOPED_TRACE(c.name);
+    rig.station->equipments = {};
+    rig.player().EquipDic(std::make_shared<Player::EquipMap>());
+    if (c.leftTaken) rig.wear(20, 500, 2);
+    if (c.rightTaken) rig.wear(20, 501, 6);
+    rig.hold(c.sid, 900);
+    m.InitColonizeStation(rig.station);
+    m.RefreshEquipList();
+    m.Operating();
+    EXPECT_EQ(rig.lastHex(3026, 4), fmt::format("4D 00 00 00 84 03 00 00 {:02X}", c.pos));
+    EXPECT_EQ(m.curPos, c.pos);
+    rig.reply(EquipManager::EQUIP_COL_WEAR_RSP, Bytes().b(false).text("refused"));
+  }
+}
+
+TEST(EquipScreen, AWearReplyMovesTheItemOntoTheStationItWasSentFor) {
+  EquipRig rig;
+  rig.addRow(20, "2,6");
+  rig.hold(20, 900);
+  auto old = rig.wear(20, 500, 2);
+  Equip_Model& m = open(rig);
+  m.SelectContainer(false, 1);
+  m.SelectEquip(0);
+  m.Operating();
+  // A second wear while one waits is refused and keeps curPos.
+  m.SelectContainer(false, 0);
+  EXPECT_EQ(rig.count(3026, 4), 1u);
+  EXPECT_EQ(m.curPos, 6);
+  rig.reply(EquipManager::EQUIP_COL_WEAR_RSP, Bytes().b(true));
+  ASSERT_NE(rig.station->equipments.find(6), nullptr);
+  EXPECT_EQ((*rig.station->equipments.find(6))->UID, 900);
+  EXPECT_EQ(rig.player().GetEquipment(900), nullptr);
+  EXPECT_EQ(m.SlotCell(6)->myEquipment->UID, 900);
+  EXPECT_EQ(m.EquipList.size(), 0u);
+  m.SelectContainer(true, 1);
+  m.Operating();
+  EXPECT_EQ(rig.lastHex(3026, 6), "4D 00 00 00 84 03 00 00 06");
+  rig.reply(EquipManager::EQUIP_COL_REMOVE_RSP, Bytes().b(true));
+  EXPECT_EQ(rig.station->equipments.find(6), nullptr);
+  EXPECT_NE(rig.player().GetEquipment(900), nullptr);
+  EXPECT_EQ(m.EquipList.size(), 1u);
+  EXPECT_EQ(old->UID, 500);
+}
+
+TEST(EquipScreen, DropsReadTheSurfaceTagNameAndColumn) {
+  EquipRig rig;
+  station_equipment::UnlockEquipRows()[601] = "1,2,5,6,7";
+  rig.addRow(20, "7,2");
+  rig.hold(20, 900);
+  Equip_Model& m = open(rig);
+  plat::GameObject& right = rig.h.engine().CreateObject("Right");
+  plat::GameObject& surface = rig.h.engine().CreateObject("2", &right);
+  surface.setTag("ERBASE");
+  Messenger::Broadcast(EGameEvent::E_E_OnDragAndReleaseEquip, std::int32_t{0}, plat::Ref<plat::GameObject>(surface));
+  EXPECT_EQ(rig.lastHex(3026, 4), "4D 00 00 00 84 03 00 00 07");
+  rig.reply(EquipManager::EQUIP_COL_WEAR_RSP, Bytes().b(false).text("no"));
+  plat::GameObject& left = rig.h.engine().CreateObject("Left");
+  plat::GameObject& locked = rig.h.engine().CreateObject("2", &left);
+  locked.setTag("ELBASE");
+  Messenger::Broadcast(EGameEvent::E_E_OnDragAndReleaseEquip, std::int32_t{0}, plat::Ref<plat::GameObject>(locked));
+  EXPECT_EQ(testing_support::takeBannerWarning(), "Equip_Pos_Locked");
+  surface.setName("x");
+  Messenger::Broadcast(EGameEvent::E_E_OnDragAndReleaseEquip, std::int32_t{0}, plat::Ref<plat::GameObject>(surface));
+  EXPECT_EQ(rig.count(3026, 4), 1u);
+  EXPECT_NE(&m, nullptr);
+}
+
+TEST(EquipScreen, InformationValues) {
+  auto item = std::make_shared<Equipment>();
+  item->type = 5;
+  item->armorAddValue = "0.1,0,0.05";
+  EXPECT_EQ(Equip_Model::EquipValText(*item), "5%/10%");
+  item->type = 2;
+  item->percent = 0.125f;
+  EXPECT_EQ(Equip_Model::EquipValText(*item), "12.5 %");
+  item->addValue = 500.0f;
+  EXPECT_EQ(Equip_Model::EquipValText(*item), "500");
+}
+
+TEST(EquipScreen, SpecialSlotGatesAndFrames) {
+  EquipRig rig;
+  auto special = rig.addRow(70, "4", 23);
+  special->effectSid = 9;
+  rig.station->level = 9;
+  Equip_Model& m = open(rig);
+  EXPECT_TRUE(m.SlotCell(4)->IsLocked());
+  EXPECT_EQ(m.SlotCell(4)->UnlockLevelProperty.get(), "LV10");
+  m.SelectContainer(false, 3);
+  EXPECT_FALSE(m.SpcUpUpProperty.get());
+
+  rig.station->level = 10;
+  BattleManager::isOpenColoAttack(false);
+  m.InitColonizeStation(rig.station);
+  EXPECT_FALSE(m.SlotCell(4)->IsLocked());
+  m.SelectContainer(false, 3);
+  EXPECT_EQ(testing_support::takeBannerWarning(), "BattleMode_warning");
+
+  for (const auto& [level, frame] : std::vector<std::pair<std::int32_t, std::string>>{{23, "SK_equipBox_3"}, {45, "SK_equipBox_4"}}) {
+    special->level = level;
+    rig.wear(70, 600, 4);
+    m.RefreshEquipContainer();
+    EXPECT_EQ(m.SlotCell(4)->FrameProperty.get(), frame);
+  }
+  m.OnShipUplevel(70, 3, 77);
+  EXPECT_TRUE(rig.log.contains("equipment pos is error pos3"));
+}
+
+TEST(EquipScreen, SummaryAddsUpWhatTheStationWears) {
+  EquipRig rig;
+  auto a = rig.addRow(80, "1");
+  a->percent = 0.05f;
+  auto b = rig.addRow(81, "2");
+  b->percent = 0.1f;
+  auto c = rig.addRow(82, "5", 1, 5);
+  c->armorAddValue = "0.1,0.2,0.3";
+  auto d = rig.addRow(83, "6", 1, 5);
+  d->armorAddValue = "0,0,0.1";
+  auto e = rig.addRow(84, "3", 1, 4);
+  e->addValue = 500.0f;
+  Equip_Model& m = open(rig);
+  m.InfoClick();
+  EXPECT_EQ(m.attackValProperty.get(), "+0");
+  EXPECT_EQ(m.DefenseAttributesProperty.get(), "+0/+0/+0");
+  rig.wear(80, 1, 1);
+  rig.wear(81, 2, 2);
+  rig.wear(82, 3, 5);
+  rig.wear(83, 4, 6);
+  rig.wear(84, 5, 3);
+  m.InfoClick();
+  EXPECT_EQ(m.attackValProperty.get(), "+15%");
+  EXPECT_EQ(m.DefenseAttributesProperty.get(), "+0.4/+0.2/+0.1");
+  EXPECT_EQ(m.TurBloodValProperty.get(), "+500");
+  EXPECT_EQ(m.ColLifeValProperty.get(), "+0");
+}
+
+}  // namespace
