@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "base/items/EquipStorageManager.h"
+#include "base/speedup/HourglassList.h"
 #include "core/contents/GameContents.h"
 #include "core/tables/rows/ItemServices.h"
 #include "core/tools/NumberTexts.h"
@@ -113,6 +115,25 @@ std::string EquipNeedsModel::DescribeLine(const Equipment& row) {
     return {};
   }
   return plat::text::Format("{0}: +{1}", Localization::Get(row.tips2), HeadlineValue(row));
+}
+
+bool EquipNeedsModel::MakePending() {
+  EquipStorageManager* storage = EquipStorageManager::Find();
+  return storage && storage->InProduce();
+}
+
+bool EquipNeedsModel::MakeRow(const Equipment& row, const plat::Ref<plat::GameObject>& button) {
+  if (!Upgradable() || MakePending()) return false;
+  try {
+    if (!row.CheckNeeds()) return false;
+  } catch (const ConfigTextError& e) {
+    logBadText(e);
+    return false;
+  }
+  EquipStorageManager* storage = EquipStorageManager::Find();
+  if (!storage || !storage->SendMakeEquip(row.sid)) return false;
+  PlayFinishNowEffect(button);
+  return true;
 }
 
 void EquipNeedsModel::OfferCrystal(const Equipment& needs) {

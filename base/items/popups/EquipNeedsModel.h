@@ -11,6 +11,8 @@
 
 #include "core/tables/rows/Items.h"
 #include "platform/bind/Property.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "ui/shell/UIModel.h"
 
 class EquipNeedsModel : public Corvane::UI::UIModel {
@@ -46,6 +48,13 @@ class EquipNeedsModel : public Corvane::UI::UIModel {
   // "{0}: +{1}" of the localised tips2 and the headline value, or for kind 5
   // "{0}: {1}" of the localised "DefenseAttributes" and DefenceText.
   static std::string DescribeLine(const Equipment& row);
+
+  // The make request of the warehouse service waits.
+  static bool MakePending();
+  // Makes the row when Upgradable holds, no make waits and its full needs
+  // check passes (short crystal offers coin), then plays the finish effect at
+  // the button; false when nothing was sent.
+  bool MakeRow(const Equipment& row, const plat::Ref<plat::GameObject>& button);
 
   // Opens the coin offer of the crystal missing for the row.
   static void OfferCrystal(const Equipment& needs);

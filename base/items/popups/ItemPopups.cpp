@@ -4,6 +4,8 @@
 
 #include "base/equipment/Equip_View.h"
 #include "base/items/EquipManager.h"
+#include "base/items/popups/GetMaterialInfo_View.h"
+#include "base/items/popups/POP_Component.h"
 #include "base/items/popups/POP_DestroyDialog.h"
 #include "base/items/popups/POP_EquipPro.h"
 #include "base/items/popups/POP_EquipUp.h"
@@ -41,8 +43,11 @@ void RegisterItemPopups() {
     TemplateRegistry::Register<POP_EquipPro>("POP_EquipPro");
     TemplateRegistry::Register<POP_EquipUp>("POP_EquipUp");
     TemplateRegistry::Register<POP_DestroyDialog>("POP_DestroyDialog");
+    TemplateRegistry::Register<POP_Component>("POP_Component");
+    TemplateRegistry::Register<GetMaterialInfo_View>("GetMaterialInfo_View");
     Equip_View::Register();
   }
   EquipManager::createPOP_EquipPro = underPanels("POP_EquipPro");
   EquipManager::createPOP_EquipUp = underPanels("POP_EquipUp");
+  EquipManager::createPOP_Component = underPanels("POP_Component");
 }

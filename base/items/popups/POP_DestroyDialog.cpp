@@ -5,7 +5,6 @@
 #include "base/turrets/TurretManager.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Refinery.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/text/Parse.h"
@@ -157,7 +156,3 @@ void POP_DestroyDialog::hide() {
   UIInterface::hide();
 }
 
-void POP_DestroyDialog::ExitPage() {
-  hide();
-  plat::Destroy(gameObject());
-}

@@ -13,7 +13,7 @@
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
-#include "ui/shell/UIInterface.h"
+#include "base/items/popups/ItemPopupView.h"
 #include "ui/shell/UIModel.h"
 
 class POP_DestroyDialog;
@@ -41,20 +41,16 @@ class POP_DestroyDialog_Model : public Corvane::UI::UIModel {
   bool equipReturns(std::int16_t sid);
 };
 
-class POP_DestroyDialog : public Corvane::UI::UIInterface {
+class POP_DestroyDialog : public ItemPopupView {
  public:
   POP_DestroyDialog() = default;
-  POP_DestroyDialog(const POP_DestroyDialog& other) : Corvane::UI::UIInterface(other) {}
+  POP_DestroyDialog(const POP_DestroyDialog& other) : ItemPopupView(other) {}
 
   std::shared_ptr<POP_DestroyDialog_Model> m_model;
 
   void Awake() override;
   void show(const Corvane::UI::UIArgs& args) override;
   void hide() override;
-  void back() override {}
-  void Clear() override {}
-  // Hides and destroys the dialog.
-  void ExitPage();
 };
 
 // Stand-in of the colonize ship service's delete until the colonize feature

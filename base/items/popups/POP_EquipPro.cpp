@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "base/items/EquipStorageManager.h"
-#include "base/speedup/HourglassList.h"
 #include "core/tables/SampleFactoryComponent.h"
-#include "platform/log/Log.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
 namespace {
@@ -35,10 +31,7 @@ EquipPro_Model::EquipPro_Model(plat::Ref<POP_EquipPro> view) : m_view(std::move(
   InitProduceList();
 }
 
-bool EquipPro_Model::InProduce() const {
-  EquipStorageManager* storage = EquipStorageManager::Find();
-  return storage && storage->InProduce();
-}
+bool EquipPro_Model::InProduce() const { return MakePending(); }
 
 void EquipPro_Model::InitProduceList() {
   equipTemp.clear();
@@ -82,17 +75,8 @@ void EquipPro_Model::RefreshSelected() {
 }
 
 void EquipPro_Model::ProduceEquip() {
-  if (!Upgradable() || InProduce() || !_lastProduceSelected || !_lastProduceSelected->m_equipment) return;
-  const Equipment& row = *_lastProduceSelected->m_equipment;
-  try {
-    if (!row.CheckNeeds()) return;
-  } catch (const ConfigTextError& e) {
-    plat::log::warning(e.what());
-    return;
-  }
-  EquipStorageManager* storage = EquipStorageManager::Find();
-  if (!storage || !storage->SendMakeEquip(row.sid)) return;
-  if (m_view) PlayFinishNowEffect(m_view->proBtn);
+  if (!_lastProduceSelected || !_lastProduceSelected->m_equipment || !m_view) return;
+  MakeRow(*_lastProduceSelected->m_equipment, m_view->proBtn);
 }
 
 void EquipPro_Model::GetMaterial() {
@@ -142,7 +126,3 @@ void POP_EquipPro::hide() {
   UIInterface::hide();
 }
 
-void POP_EquipPro::ExitPage() {
-  hide();
-  plat::Destroy(gameObject());
-}

@@ -14,7 +14,7 @@
 #include "core/Messenger.h"
 #include "platform/bind/Collection.h"
 #include "platform/core/Ref.h"
-#include "ui/shell/UIInterface.h"
+#include "base/items/popups/ItemPopupView.h"
 
 class POP_EquipPro;
 
@@ -51,10 +51,10 @@ class EquipPro_Model : public EquipNeedsModel {
   std::vector<Messenger::Subscription> listeners_;
 };
 
-class POP_EquipPro : public Corvane::UI::UIInterface {
+class POP_EquipPro : public ItemPopupView {
  public:
   POP_EquipPro() = default;
-  POP_EquipPro(const POP_EquipPro& other) : Corvane::UI::UIInterface(other) {}
+  POP_EquipPro(const POP_EquipPro& other) : ItemPopupView(other) {}
 
   std::shared_ptr<EquipPro_Model> m_model;
   plat::Ref<plat::GameObject> proBtn;
@@ -63,8 +63,4 @@ class POP_EquipPro : public Corvane::UI::UIInterface {
   // Arguments ignored.
   void show(const Corvane::UI::UIArgs& args) override;
   void hide() override;
-  void back() override {}
-  void Clear() override {}
-  // Hides and destroys the pop-up.
-  void ExitPage();
 };

@@ -4,7 +4,6 @@
 
 #include "base/items/EquipStorageManager.h"
 #include "base/speedup/HourglassList.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/text/Format.h"
@@ -119,7 +118,7 @@ void EquipUP_Model::NeedCrystalBtn() {
 }
 
 void EquipUP_Model::CloseDetail() {
-  if (m_view) m_view->Exit();
+  if (m_view) m_view->ExitPage();
 }
 
 void EquipUP_Model::AddListener() {
@@ -164,7 +163,3 @@ void POP_EquipUp::hide() {
   UIInterface::hide();
 }
 
-void POP_EquipUp::Exit() {
-  hide();
-  plat::Destroy(gameObject());
-}

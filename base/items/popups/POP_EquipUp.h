@@ -12,7 +12,7 @@
 #include "base/items/popups/EquipNeedsModel.h"
 #include "core/Messenger.h"
 #include "platform/core/Ref.h"
-#include "ui/shell/UIInterface.h"
+#include "base/items/popups/ItemPopupView.h"
 
 enum class EquipStrengthFunc : std::int32_t { NONE = 0, PACKAGE = 1, COLONIZE = 2, SHIP = 3 };
 
@@ -47,10 +47,10 @@ class EquipUP_Model : public EquipNeedsModel {
   std::vector<Messenger::Subscription> listeners_;
 };
 
-class POP_EquipUp : public Corvane::UI::UIInterface {
+class POP_EquipUp : public ItemPopupView {
  public:
   POP_EquipUp() = default;
-  POP_EquipUp(const POP_EquipUp& other) : Corvane::UI::UIInterface(other) {}
+  POP_EquipUp(const POP_EquipUp& other) : ItemPopupView(other) {}
 
   std::shared_ptr<EquipUP_Model> m_model;
   std::shared_ptr<Equipment> m_equipment;
@@ -62,8 +62,4 @@ class POP_EquipUp : public Corvane::UI::UIInterface {
   void Awake() override;
   void show(const Corvane::UI::UIArgs& args) override;
   void hide() override;
-  void back() override {}
-  void Clear() override {}
-  // Removes the listeners and destroys the pop-up.
-  void Exit();
 };

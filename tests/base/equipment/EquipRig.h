@@ -1,7 +1,7 @@
 #pragma once
 // The station screens' rig with both item services, station 77 (row 601, type
-// 1) held by the player, equipment rows written per test and the equipment
-// screen's and pop-ups' templates from the package.
+// 1) held by the player, equipment rows written per test, the equipment
+// screen's and pop-ups' templates from the package and a probe store panel.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@
 #include "core/GeneralManager.h"
 #include "tests/base/screens/ScreensRig.h"
 #include "tests/support/HexBytes.h"
+#include "tests/support/ReplyDelivery.h"
 #include "tests/support/SnapshotWriter.h"
 #include "tests/support/TableRows.h"
 
@@ -36,6 +37,7 @@ class EquipRig : public screens_testing::ScreensRig {
     player().EquipDic(std::make_shared<Player::EquipMap>());
     player().PropDic(std::make_shared<Player::PropMap>());
     station_equipment::UnlockEquipRows()[601] = "1,2,5,6";
+    addProbePanel("Store", "Probe_View");
     startManager();
   }
   ~EquipRig() {
@@ -75,12 +77,7 @@ class EquipRig : public screens_testing::ScreensRig {
     const auto* r = last(mainId, subId);
     return r ? testing_support::hexOf(std::string(r->body.begin(), r->body.end())) : std::string("none");
   }
-  static void reply(std::int16_t id, const testing_support::Bytes& body) {
-    Corvane::Net::ByteBuffer b(std::vector<std::uint8_t>(body.data()));
-    auto handler = GeneralManager::FindHandler(id);
-    ASSERT_TRUE(handler) << id;
-    handler(id, b);
-  }
+  static void reply(std::int16_t id, const testing_support::Bytes& body) { testing_support::deliverReply(id, body); }
   // The pop-up component made under the panel manager from its template, or null.
   template <class View>
   View* popup(const std::string& name) {

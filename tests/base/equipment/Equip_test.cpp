@@ -197,3 +197,95 @@ TEST(EquipScreen, SummaryAddsUpWhatTheStationWears) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EquipScreen, SpecialSlotPreviewsTheFirstLevelOfItsTypeOnceAttacksAreOpen) {
+  EquipRig rig;
+  auto level = testing_support::row<PlayerLevel>(15);
+  level->level = 15;
+  rig.tables->playerLevelSample.Add(level);
+  rig.player().LevelSid(15);
+  BattleManager::isOpenColoAttack(true);
+  auto first = rig.addRow(10901, "4", 1);
+  first->effectSid = 9;
+  first->addValueStr = "0,0.05";
+  first->needCrystal = 300;
+  first->needGoods = "3001,2";
+  first->nextSid = 10902;
+  auto second = rig.addRow(10902, "4", 2);
+  second->effectSid = 9;
+  second->addValueStr = "0,0.1";
+  rig.tables->propsSample.Add(testing_support::row<Props>(3001));
+  rig.station->level = 10;
+  Equip_Model& m = open(rig);
+  m.SelectContainer(false, 3);
+  BattleManager::isOpenColoAttack(false);
+  EXPECT_TRUE(m.SpcUpUpProperty.get());
+  EXPECT_TRUE(m.IsLockProperty.get());
+  EXPECT_EQ(m.SpcAtkAdditionProperty.get(), "AttackDouble_ATK+0%");
+  m.OnClick_Show();
+  EXPECT_EQ(m.NextAtkProperty.get(), "5%");
+  EXPECT_EQ(m.SmaterialNumProperty.get(), ":2/0");
+  EXPECT_FALSE(m.MEnoughProperty.get());
+  m.OnClick_UpLevel();
+  EXPECT_EQ(rig.lastHex(3026, 8), "4D 00 00 00 04 00 00 00");
+  // The level-up reply lands on the station it was sent for.
+  rig.reply(EquipStorageManager::UpLevel_ShipEquip_Back,
+            testing_support::Bytes().b(true).i32(0).i32(4).i32(10901).i32(50).u8(0));
+  ASSERT_NE(rig.station->equipments.find(4), nullptr);
+  EXPECT_EQ((*rig.station->equipments.find(4))->sid, 10901);
+  EXPECT_FALSE(m.IsLockProperty.get());
+  EXPECT_EQ(m.SpcTitleProperty.get(), "equip_10901+1");
+  EXPECT_EQ(m.SlotCell(4)->FrameProperty.get(), "SK_equipBox_1");
+}
+
+TEST(EquipScreen, StrengthenReselectsItsSlotExceptPositions4And8) {
+  EquipRig rig;
+  station_equipment::UnlockEquipRows()[601] = "1,2,5,6,8";
+  rig.addRow(20, "6,8");
+  rig.wear(20, 500, 6);
+  rig.wear(20, 501, 8);
+  Equip_Model& m = open(rig);
+  for (const auto& [pos, selected] : std::vector<std::pair<std::int8_t, bool>>{{6, true}, {8, false}}) {
+    m.OnStrengthen(500, pos);
+    EXPECT_EQ(m.lastInstalledSelected != nullptr, selected) << int(pos);
+  }
+}
+
+TEST(EquipScreen, TappingAnEmptySlotWithAListItemSelectedWearsIt) {
+  EquipRig rig;
+  rig.addRow(20, "6");
+  rig.hold(20, 900);
+  Equip_Model& m = open(rig);
+  m.SelectEquip(0);
+  m.SelectContainer(false, 0);
+  EXPECT_EQ(rig.lastHex(3026, 4), "4D 00 00 00 84 03 00 00 01");
+  EXPECT_EQ(m.lastEquipSelected, nullptr);
+  EXPECT_FALSE(m.IsShowInfoProperty.get());
+}
+
+TEST(EquipScreen, AStationThePlayerLacksWarnsAndGoesBack) {
+  EquipRig rig;
+  rig.manager->Enter(UiTag::Equipment, {std::int32_t{5}});
+  rig.frame();
+  EXPECT_EQ(testing_support::takeBannerWarning(), "Equip_No_Station");
+  EXPECT_NE(rig.manager->currentTag, UiTag::Equipment);
+}
+
+TEST(EquipCells, NamesIconsAndQualities) {
+  auto item = std::make_shared<Equipment>();
+  item->path = "IC_item";
+  item->quality = 5;
+  item->pos = "7,3";
+  EquipButton cell(item);
+  EXPECT_EQ(cell.NameProperty.get(), "No Name");
+  EXPECT_EQ(cell.IconProperty.get(), "capacitance_LV2");
+  EXPECT_EQ(cell.QualityProperty.get(), "");
+  EXPECT_EQ(cell.PosIconProperty.get(), "IC_equipTip1_7");
+  EquipComponentButton component;
+  component.SetEquipment(item);
+  EXPECT_EQ(component.PosIconProperty.get(), "IC_equipTip1_3");
+}
+
+}  // namespace
