@@ -1,11 +1,6 @@
 #include "base/items/popups/POP_Component.h"
 
 #include "platform/core/GameObject.h"
-#include "ui/shell/UIManager.h"
-
-namespace {
-using Corvane::UI::UiTag;
-}  // namespace
 
 Componet_Model::Componet_Model(plat::Ref<POP_Component> view) : m_view(std::move(view)) {
   registerCollection("ComponentEquipList", ComponentEquipList);
@@ -16,10 +11,6 @@ Componet_Model::Componet_Model(plat::Ref<POP_Component> view) : m_view(std::move
   registerProperty("isMax", isMaxProperty);
   registerProperty("ChooseIndex", ChooseIndexProperty);
   registerCommand("OnSelectProduceEquip", [this] { OnSelectProduceEquip(); });
-  registerCommand("ProduceEquip", [this] { ProduceEquip(); });
-  registerCommand("GetMaterial", [this] { GetMaterial(); });
-  registerCommand("NeedCrystalBtn", [this] { NeedCrystalBtn(); });
-  registerCommand("CloseDetail", [this] { CloseDetail(); });
 }
 
 void Componet_Model::Fill(const Items& items, const std::shared_ptr<Equipment>& selected) {
@@ -58,41 +49,23 @@ void Componet_Model::OnSelectProduceEquip() {
 }
 
 void Componet_Model::RefreshSelected() {
-  const Equipment* item = selectedItem();
+  const Equipment* item = selectedRow();
   if (!item) return;
   RefreshReward(*item, ":+");
   DescribeNameProperty.set(DescribeLine(*item));
   RefreshNeeds(*item);
 }
 
-void Componet_Model::ProduceEquip() {
-  const Equipment* item = selectedItem();
-  if (!item || !m_view) return;
-  MakeRow(*item, m_view->proBtn);
-}
-
 void Componet_Model::GetMaterial() {
-  const Equipment* item = selectedItem();
+  const Equipment* item = selectedRow();
   if (!item) return;
   if (std::shared_ptr<const Equipment> next = item->m_nextEquip()) ShowMaterialWays(*next);
 }
 
-void Componet_Model::NeedCrystalBtn() {
-  if (const Equipment* item = selectedItem()) OfferCrystal(*item);
-}
+plat::Ref<plat::GameObject> Componet_Model::makeButton() const { return m_view ? m_view->proBtn : plat::Ref<plat::GameObject>(); }
 
-void Componet_Model::CloseDetail() {
+void Componet_Model::close() {
   if (m_view) m_view->ExitPage();
-}
-
-void Componet_Model::AddListener() {
-  RemoveListener();
-  auto on = [this](EGameEvent e, auto listener) { listeners_.emplace_back(Messenger::AddListener(e, std::move(listener))); };
-  on(EGameEvent::E_EQUIP_MAKE_RSP, Listener<std::int32_t>(this, "Made", [this](std::int32_t) { CloseDetail(); }));
-  on(EGameEvent::E_Player_Crystal_Change, Listener<std::int32_t>(this, "Crystal", [this](std::int32_t) { RefreshSelected(); }));
-  on(EGameEvent::E_uiSwitch, Listener<UiTag>(this, "UISwitch", [this](UiTag) {
-       if (!KeepsEquipPopupOpenOnSwitch()) CloseDetail();
-     }));
 }
 
 void POP_Component::Awake() {

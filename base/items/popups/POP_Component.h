@@ -13,15 +13,14 @@
 #include <vector>
 
 #include "base/equipment/EquipCells.h"
-#include "base/items/popups/EquipNeedsModel.h"
-#include "core/Messenger.h"
+#include "base/items/popups/EquipMakeModel.h"
 #include "platform/bind/Collection.h"
 #include "platform/core/Ref.h"
 #include "base/items/popups/ItemPopupView.h"
 
 class POP_Component;
 
-class Componet_Model : public EquipNeedsModel {
+class Componet_Model : public EquipMakeModel {
  public:
   using Items = std::vector<std::shared_ptr<Equipment>>;
 
@@ -37,25 +36,21 @@ class Componet_Model : public EquipNeedsModel {
   plat::bind::Property<bool> isMaxProperty{false};
   plat::bind::Property<std::string> ChooseIndexProperty;
 
-  bool InProduce() const { return MakePending(); }
-
   // Lists the items with a uid above 0 and selects a cell of the selected one.
   void Fill(const Items& items, const std::shared_ptr<Equipment>& selected);
   void SelectCell(const std::shared_ptr<EquipComponentButton>& cell);
   // The list's selected cell becomes the selection.
   void OnSelectProduceEquip();
-  void RefreshSelected();
-  void ProduceEquip();
-  void GetMaterial();
-  void NeedCrystalBtn();
-  void CloseDetail();
+  void RefreshSelected() override;
+  // The guide for the first material of the selected item's next row.
+  void GetMaterial() override;
 
-  void AddListener();
-  void RemoveListener() { listeners_.clear(); }
-
- private:
-  const Equipment* selectedItem() const { return lastProduceSelected ? lastProduceSelected->myEquipment.get() : nullptr; }
-  std::vector<Messenger::Subscription> listeners_;
+ protected:
+  const Equipment* selectedRow() const override {
+    return lastProduceSelected ? lastProduceSelected->myEquipment.get() : nullptr;
+  }
+  plat::Ref<plat::GameObject> makeButton() const override;
+  void close() override;
 };
 
 class POP_Component : public ItemPopupView {

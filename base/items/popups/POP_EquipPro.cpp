@@ -7,8 +7,6 @@
 
 namespace {
 
-using Corvane::UI::UiTag;
-
 bool isRemovedLine(std::uint8_t line) {
   return line == EquipPro_Model::removeTypeone || line == EquipPro_Model::removeTypetwo ||
          line == EquipPro_Model::removeTypethree;
@@ -24,14 +22,8 @@ std::shared_ptr<Equipment> freshCopy(std::int16_t sid) {
 EquipPro_Model::EquipPro_Model(plat::Ref<POP_EquipPro> view) : m_view(std::move(view)) {
   registerCollection("ProduceEquipList", ProduceEquipList);
   registerProperty("isMax", isMaxProperty);
-  registerCommand("ProduceEquip", [this] { ProduceEquip(); });
-  registerCommand("GetMaterial", [this] { GetMaterial(); });
-  registerCommand("NeedCrystalBtn", [this] { NeedCrystalBtn(); });
-  registerCommand("CloseDetail", [this] { CloseDetail(); });
   InitProduceList();
 }
-
-bool EquipPro_Model::InProduce() const { return MakePending(); }
 
 void EquipPro_Model::InitProduceList() {
   equipTemp.clear();
@@ -67,44 +59,34 @@ void EquipPro_Model::Select(std::size_t index) {
 }
 
 void EquipPro_Model::RefreshSelected() {
-  const Equipment* row = _lastProduceSelected ? _lastProduceSelected->m_equipment.get() : nullptr;
+  const Equipment* row = selectedRow();
   if (!row) return;
   RefreshReward(*row, ":+");
   DescribeNameProperty.set(DescribeLine(*row));
   RefreshNeeds(*row);
 }
 
-void EquipPro_Model::ProduceEquip() {
-  if (!_lastProduceSelected || !_lastProduceSelected->m_equipment || !m_view) return;
-  MakeRow(*_lastProduceSelected->m_equipment, m_view->proBtn);
+const Equipment* EquipPro_Model::selectedRow() const {
+  return _lastProduceSelected ? _lastProduceSelected->m_equipment.get() : nullptr;
 }
+
+plat::Ref<plat::GameObject> EquipPro_Model::makeButton() const { return m_view ? m_view->proBtn : plat::Ref<plat::GameObject>(); }
 
 void EquipPro_Model::GetMaterial() {
-  if (_lastProduceSelected && _lastProduceSelected->m_equipment) ShowMaterialWays(*_lastProduceSelected->m_equipment);
+  if (const Equipment* row = selectedRow()) ShowMaterialWays(*row);
 }
 
-void EquipPro_Model::NeedCrystalBtn() {
-  if (_lastProduceSelected && _lastProduceSelected->m_equipment) OfferCrystal(*_lastProduceSelected->m_equipment);
-}
-
-void EquipPro_Model::CloseDetail() {
+void EquipPro_Model::close() {
   if (m_view) m_view->ExitPage();
 }
 
-void EquipPro_Model::AddListener() {
-  RemoveListener();
-  auto on = [this](EGameEvent e, auto listener) { listeners_.emplace_back(Messenger::AddListener(e, std::move(listener))); };
-  on(EGameEvent::E_EQUIP_MAKE_RSP, Listener<std::int32_t>(this, "Made", [this](std::int32_t) { CloseDetail(); }));
-  on(EGameEvent::E_Colonize_UpgradeOver, Listener<std::int32_t>(this, "StationUp", [this](std::int32_t) {
-       for (std::size_t i = 0; i < ProduceEquipList.size(); ++i) {
-         auto cell = ProduceEquipList.at(i);
-         if (cell->m_equipment) cell->SetEquipment(freshCopy(cell->m_equipment->sid));
-       }
-     }));
-  on(EGameEvent::E_Player_Crystal_Change, Listener<std::int32_t>(this, "Crystal", [this](std::int32_t) { RefreshSelected(); }));
-  on(EGameEvent::E_uiSwitch, Listener<UiTag>(this, "UISwitch", [this](UiTag) {
-       if (!KeepsEquipPopupOpenOnSwitch()) CloseDetail();
-     }));
+void EquipPro_Model::addOwnListeners() {
+  listen(EGameEvent::E_Colonize_UpgradeOver, Listener<std::int32_t>(this, "StationUp", [this](std::int32_t) {
+           for (std::size_t i = 0; i < ProduceEquipList.size(); ++i) {
+             auto cell = ProduceEquipList.at(i);
+             if (cell->m_equipment) cell->SetEquipment(freshCopy(cell->m_equipment->sid));
+           }
+         }));
 }
 
 void POP_EquipPro::Awake() {

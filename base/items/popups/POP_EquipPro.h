@@ -10,15 +10,14 @@
 #include <vector>
 
 #include "base/items/popups/EquipMakeCell.h"
-#include "base/items/popups/EquipNeedsModel.h"
-#include "core/Messenger.h"
+#include "base/items/popups/EquipMakeModel.h"
 #include "platform/bind/Collection.h"
 #include "platform/core/Ref.h"
 #include "base/items/popups/ItemPopupView.h"
 
 class POP_EquipPro;
 
-class EquipPro_Model : public EquipNeedsModel {
+class EquipPro_Model : public EquipMakeModel {
  public:
   static constexpr std::uint8_t removeTypeone = 125, removeTypetwo = 126, removeTypethree = 127;
 
@@ -31,24 +30,19 @@ class EquipPro_Model : public EquipNeedsModel {
   plat::bind::ObservableList<EquipMakeCell> ProduceEquipList;
   plat::bind::Property<bool> isMaxProperty{false};
 
-  // The make request of the warehouse service waits.
-  bool InProduce() const;
-
   // Builds or rebinds the cells, then selects cell 0.
   void InitProduceList();
   void Select(std::size_t index);
-  void RefreshSelected();
+  void RefreshSelected() override;
+  // The guide for the first material of the selected row's own needs.
+  void GetMaterial() override;
 
-  void ProduceEquip();
-  void GetMaterial();
-  void NeedCrystalBtn();
-  void CloseDetail();
-
-  void AddListener();
-  void RemoveListener() { listeners_.clear(); }
-
- private:
-  std::vector<Messenger::Subscription> listeners_;
+ protected:
+  const Equipment* selectedRow() const override;
+  plat::Ref<plat::GameObject> makeButton() const override;
+  void close() override;
+  // A station level-up changes the cells' lock marks.
+  void addOwnListeners() override;
 };
 
 class POP_EquipPro : public ItemPopupView {
