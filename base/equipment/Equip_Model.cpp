@@ -131,6 +131,7 @@ void Equip_Model::RefreshEquipList() {
   }
   while (EquipList.size() > items.size()) EquipList.removeAt(EquipList.size() - 1);
   lastEquipSelected.reset();
+  if (view) view->NameRows();
   IsShowInfoProperty.set(!items.empty());
   if (!items.empty()) SelectEquip(0);
 }

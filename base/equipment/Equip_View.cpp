@@ -6,6 +6,7 @@
 #include "hub/scene/SkyBoxBehaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "player/Player.h"
@@ -33,6 +34,16 @@ void playForward(plat::GameObject* object) {
 void Equip_View::Awake() {
   model = std::make_shared<Equip_Model>(plat::Ref<Equip_View>(this));
   initContext(model);
+}
+
+void Equip_View::NameRows() {
+  plat::GameObject* grid = gameObject().FindChild("List/Grid");
+  auto* list = grid ? grid->GetComponent<plat::ui::ItemsSourceBinding>() : nullptr;
+  if (!list) return;
+  const auto rows = list->rows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i]) rows[i]->setName(std::to_string(i));
+  }
 }
 
 void Equip_View::PlayInfoTween() { playForward(gameObject().FindChild("Info")); }

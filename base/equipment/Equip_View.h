@@ -27,6 +27,8 @@ class Equip_View : public Corvane::UI::UIInterface {
   void hide() override;
   void back() override;
   void Clear() override {}
+  // Names the list's row objects by their index, as the drag reports them.
+  void NameRows();
   // Plays the summary's tween forward, when the panel has one ("Info").
   void PlayInfoTween();
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/equipment/EquipDragItem.h"
 #include "base/equipment/Equip_View.h"
 #include "base/items/EquipManager.h"
 #include "base/items/popups/GetMaterialInfo_View.h"
@@ -46,6 +47,7 @@ void RegisterItemPopups() {
     TemplateRegistry::Register<POP_Component>("POP_Component");
     TemplateRegistry::Register<GetMaterialInfo_View>("GetMaterialInfo_View");
     Equip_View::Register();
+    EquipDragItem::Register();
   }
   EquipManager::createPOP_EquipPro = underPanels("POP_EquipPro");
   EquipManager::createPOP_EquipUp = underPanels("POP_EquipUp");

@@ -289,3 +289,28 @@ TEST(EquipCells, NamesIconsAndQualities) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string pathOf(const plat::GameObject& object) {
+  std::string path = object.name();
+  for (const plat::GameObject* p = object.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+  return path;
+}
+
+TEST(EquipScreen, DraggingAListCellOntoARightSlotWearsIt) {
+  EquipRig rig;
+  rig.addRow(20, "5");
+  rig.hold(20, 900);
+  open(rig);
+  plat::GameObject* panel = rig.manager->GetUIObject(UiTag::Equipment);
+  ASSERT_NE(panel, nullptr);
+  plat::GameObject* cell = panel->FindChild("List/Grid/0");
+  plat::GameObject* slot = panel->FindChild("Slots/Right/0");
+  ASSERT_NE(cell, nullptr);
+  ASSERT_NE(slot, nullptr);
+  EXPECT_TRUE(rig.ui.drag(pathOf(*cell), rig.ui.screenPointOf(*slot) - rig.ui.screenPointOf(*cell)));
+  EXPECT_EQ(rig.lastHex(3026, 4), "4D 00 00 00 84 03 00 00 05");
+}
+
+}  // namespace
