@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "base/equipment/Equip_View.h"
+#include "base/items/popups/POP_EquipPro.h"
+#include "base/items/popups/POP_EquipUp.h"
 #include "battle/session/BattleManager.h"
 #include "platform/core/Engine.h"
 #include "tests/base/equipment/EquipRig.h"
@@ -196,9 +198,6 @@ TEST(EquipScreen, SummaryAddsUpWhatTheStationWears) {
   EXPECT_EQ(m.ColLifeValProperty.get(), "+0");
 }
 
-}  // namespace
-
-namespace {
 
 TEST(EquipScreen, SpecialSlotPreviewsTheFirstLevelOfItsTypeOnceAttacksAreOpen) {
   EquipRig rig;
@@ -288,9 +287,6 @@ TEST(EquipCells, NamesIconsAndQualities) {
   EXPECT_EQ(component.PosIconProperty.get(), "IC_equipTip1_3");
 }
 
-}  // namespace
-
-namespace {
 
 std::string pathOf(const plat::GameObject& object) {
   std::string path = object.name();
@@ -311,6 +307,82 @@ TEST(EquipScreen, DraggingAListCellOntoARightSlotWearsIt) {
   ASSERT_NE(slot, nullptr);
   EXPECT_TRUE(rig.ui.drag(pathOf(*cell), rig.ui.screenPointOf(*slot) - rig.ui.screenPointOf(*cell)));
   EXPECT_EQ(rig.lastHex(3026, 4), "4D 00 00 00 84 03 00 00 05");
+}
+
+
+TEST(EquipScreen, WearingAndRemovingAKind6ItemMovesTheStationsEnergy) {
+  EquipRig rig;
+  auto pop = rig.addRow(20, "1", 1, 6);
+  pop->addValue = 3.7f;
+  rig.hold(20, 900);
+  rig.station->popNum = 10;
+  Equip_Model& m = open(rig);
+  m.Operating();
+  rig.reply(EquipManager::EQUIP_COL_WEAR_RSP, Bytes().b(true));
+  EXPECT_EQ(rig.station->popNum, 13);
+  m.SelectContainer(false, 0);
+  m.Operating();
+  rig.reply(EquipManager::EQUIP_COL_REMOVE_RSP, Bytes().b(true));
+  EXPECT_EQ(rig.station->popNum, 10);
+}
+
+TEST(EquipScreen, UpgradeOfAWornItemStrengthensItOnItsStationSlot) {
+  EquipRig rig;
+  auto row = rig.addRow(20, "1");
+  row->nextSid = 21;
+  rig.addRow(21, "1", 2)->needGoods = "3001,1";
+  rig.tables->propsSample.Add(testing_support::row<Props>(3001));
+  rig.player().ModifyProps(3001, 1);
+  rig.wear(20, 500, 1);
+  Equip_Model& m = open(rig);
+  m.SelectContainer(false, 0);
+  m.Upgrade();
+  auto* up = rig.popup<POP_EquipUp>("POP_EquipUp");
+  ASSERT_NE(up, nullptr);
+  up->m_model->UpgradeEquip();
+  EXPECT_EQ(rig.lastHex(3026, 3), "02 4D 00 00 00 F4 01 00 00 01");
+  rig.reply(EquipStorageManager::EQUIP_STRENGTH_RSP, Bytes().b(true).u8(2).i32(77).u8(1).i32(0).u8(0));
+  EXPECT_EQ((*rig.station->equipments.find(1))->sid, 21);
+  EXPECT_EQ(m.SlotCell(1)->myEquipment->sid, 21);
+  EXPECT_EQ(m.lastInstalledSelected, m.SlotCell(1));
+}
+
+TEST(EquipScreen, ShownAgainWithoutArgumentsItReopensTheMakePopup) {
+  EquipRig rig;
+  rig.addRow(20, "1");
+  Equip_Model& m = open(rig);
+  m.GoToEquip();
+  auto* make = rig.popup<POP_EquipPro>("POP_EquipPro");
+  ASSERT_NE(make, nullptr);
+  make->m_model->CloseDetail();
+  EXPECT_EQ(rig.popup<POP_EquipPro>("POP_EquipPro"), nullptr);
+  auto* view = rig.panelComponent<Equip_View>(UiTag::Equipment);
+  view->hide();
+  view->show({});
+  EXPECT_NE(rig.popup<POP_EquipPro>("POP_EquipPro"), nullptr);
+  EXPECT_EQ(m.targetStation, rig.station);
+}
+
+TEST(EquipScreen, AnOwnedSpecialItemAtTheTopShowsNoPrice) {
+  EquipRig rig;
+  auto level = testing_support::row<PlayerLevel>(15);
+  level->level = 15;
+  rig.tables->playerLevelSample.Add(level);
+  rig.player().LevelSid(15);
+  auto top = rig.addRow(10901, "4", 30);
+  top->effectSid = 9;
+  top->addValueStr = "0,0.3";
+  rig.wear(10901, 600, 4);
+  Equip_Model& m = open(rig);
+  BattleManager::isOpenColoAttack(true);
+  m.SelectContainer(false, 3);
+  BattleManager::isOpenColoAttack(false);
+  EXPECT_EQ(m.SpcTitleProperty.get(), "equip_10901+30");
+  EXPECT_EQ(m.SpcAtkAdditionProperty.get(), "AttackDouble_ATK+30%");
+  m.OnClick_Show();
+  EXPECT_EQ(m.SmaterialNumProperty.get(), "");
+  EXPECT_EQ(m.CrystalSmaterialNumProperty.get(), "");
+  EXPECT_TRUE(rig.log.contains("nextEquipment is null"));
 }
 
 }  // namespace
