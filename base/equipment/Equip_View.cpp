@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "base/items/popups/PopupArgs.h"
 #include "core/scene/SceneReference.h"
 #include "hub/scene/SkyBoxBehaviour.h"
 #include "platform/core/GameObject.h"
@@ -51,7 +52,7 @@ void Equip_View::PlayInfoTween() { playForward(gameObject().FindChild("Info")); 
 void Equip_View::show(const Corvane::UI::UIArgs& args) {
   UIManager* panels = UIManager::Instance();
   std::shared_ptr<ColonizeStation> station;
-  const auto* uid = Corvane::UI::ArgAt<std::int32_t>(args, 0);
+  const auto uid = IntArgAt(args, 0);
   const bool reopen = args.empty();
   if (!reopen) {
     enteredFrom = panels ? panels->prevTag : UiTag::None;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/items/popups/PopupArgs.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -24,13 +25,6 @@ const char* wayKey(std::int32_t way) {
     case 6: return "GetMaterialWay_Solo";
     default: return nullptr;
   }
-}
-
-// Any integer width the opener passed, as 32 bits.
-std::optional<std::int32_t> wayArg(const Corvane::UI::UIArgs& args, std::size_t index) {
-  if (const auto* v = Corvane::UI::ArgAt<std::int32_t>(args, index)) return *v;
-  if (const auto* v = Corvane::UI::ArgAt<std::int16_t>(args, index)) return *v;
-  return std::nullopt;
 }
 
 }  // namespace
@@ -110,9 +104,9 @@ void GetMaterialInfo_View::Awake() {
 void GetMaterialInfo_View::show(const Corvane::UI::UIArgs& args) {
   closeListener_ = Messenger::Subscription(
       Messenger::AddListener(EGameEvent::E_CloseGetMaterialInfo, Listener<>(this, "Close", [this] { close(); })));
-  switch (wayArg(args, 0).value_or(0)) {
+  switch (IntArgAt(args, 0).value_or(0)) {
     case 1: {
-      const auto sid = wayArg(args, 1);
+      const auto sid = IntArgAt(args, 1);
       if (!sid) {
         plat::log::warning("source guide of a material opened without its row id");
         return;

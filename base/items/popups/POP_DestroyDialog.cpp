@@ -2,6 +2,7 @@
 
 #include "base/guards/GuardManager.h"
 #include "base/items/EquipManager.h"
+#include "base/items/popups/PopupArgs.h"
 #include "base/turrets/TurretManager.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Refinery.h"
@@ -13,18 +14,6 @@
 #include "player/Player.h"
 #include "ui/services/sound/SoundKit.h"
 
-namespace {
-
-// Any integer width the opener passed, as 32 bits.
-std::optional<std::int32_t> intArg(const Corvane::UI::UIArgs& args, std::size_t index) {
-  if (index >= args.size()) return std::nullopt;
-  if (const auto* v = Corvane::UI::ArgAt<std::int32_t>(args, index)) return *v;
-  if (const auto* v = Corvane::UI::ArgAt<std::int16_t>(args, index)) return *v;
-  if (const auto* v = Corvane::UI::ArgAt<std::int8_t>(args, index)) return *v;
-  return std::nullopt;
-}
-
-}  // namespace
 
 void SendColonizeDelete(std::int32_t uid) {
   SoundKit::playSound("SE_DestroyCol");
@@ -142,13 +131,13 @@ void POP_DestroyDialog::show(const Corvane::UI::UIArgs& args) {
   UIInterface::show(args);
   m_model->AddListener();
   if (args.size() < 2) return;
-  const auto kind = intArg(args, 0);
-  const auto sid = intArg(args, 1);
+  const auto kind = IntArgAt(args, 0);
+  const auto sid = IntArgAt(args, 1);
   if (!kind || !sid) {
     plat::log::warning("POP_DestroyDialog opened with arguments of the wrong type");
     return;
   }
-  m_model->RefreshPage(*kind, static_cast<std::int16_t>(*sid), intArg(args, 2).value_or(-1));
+  m_model->RefreshPage(*kind, static_cast<std::int16_t>(*sid), IntArgAt(args, 2).value_or(-1));
 }
 
 void POP_DestroyDialog::hide() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/items/EquipStorageManager.h"
+#include "base/items/popups/PopupArgs.h"
 #include "base/speedup/HourglassList.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
@@ -16,12 +17,6 @@ using plat::ui::Localization;
 
 constexpr std::int32_t kArmorAddUp = 5;
 constexpr const char* kMax = "MAX";
-
-template <class T>
-T argOr(const Corvane::UI::UIArgs& args, std::size_t index, T fallback) {
-  const T* value = Corvane::UI::ArgAt<T>(args, index);
-  return value ? *value : fallback;
-}
 
 }  // namespace
 
@@ -148,12 +143,13 @@ void POP_EquipUp::Awake() {
 
 void POP_EquipUp::show(const Corvane::UI::UIArgs& args) {
   m_model->AddListener();
-  m_equipment = argOr<std::shared_ptr<Equipment>>(args, 0, nullptr);
-  const std::int32_t kind = argOr<std::int32_t>(args, 1, 0);
+  const auto* item = Corvane::UI::ArgAt<std::shared_ptr<Equipment>>(args, 0);
+  m_equipment = item ? *item : nullptr;
+  const std::int32_t kind = IntArgAt(args, 1).value_or(0);
   if (kind == 1) func = EquipStrengthFunc::PACKAGE;
   if (kind == 2) func = EquipStrengthFunc::COLONIZE;
-  pos = argOr<std::int32_t>(args, 2, 0);
-  shipStationId = argOr<std::int32_t>(args, 3, 0);
+  pos = IntArgAt(args, 2).value_or(0);
+  shipStationId = IntArgAt(args, 3).value_or(0);
   m_model->RefreshPage(m_equipment);
   UIInterface::show({});
 }

@@ -363,6 +363,18 @@ TEST(EquipScreen, ShownAgainWithoutArgumentsItReopensTheMakePopup) {
   EXPECT_EQ(m.targetStation, rig.station);
 }
 
+TEST(EquipScreen, AMakeReplyRedrawsTheList) {
+  EquipRig rig;
+  rig.addRow(20, "1");
+  Equip_Model& m = open(rig);
+  EXPECT_EQ(m.EquipList.size(), 0u);
+  ASSERT_TRUE(EquipStorageManager::Find()->SendMakeEquip(20));
+  rig.reply(EquipStorageManager::EQUIP_MAKE_RSP, Bytes().b(true).i32(900).i32(90).u8(0));
+  ASSERT_EQ(m.EquipList.size(), 1u);
+  EXPECT_EQ(m.EquipList.at(0)->uid, 900);
+  EXPECT_TRUE(m.IsShowInfoProperty.get());
+}
+
 TEST(EquipScreen, AnOwnedSpecialItemAtTheTopShowsNoPrice) {
   EquipRig rig;
   auto level = testing_support::row<PlayerLevel>(15);

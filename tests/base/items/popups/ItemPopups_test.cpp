@@ -29,7 +29,7 @@ TEST(EquipProPopup, OffersTheFirstNonShipRowOfEachLineButNeverLine125) {
   EXPECT_TRUE(view->m_model->ProduceEquipList.at(0)->Toggle());
 }
 
-TEST(EquipProPopup, AShortSecondMaterialSendsNothingAndTheMakeReplyCloses) {
+TEST(EquipProPopup, AShortSecondMaterialSendsNothingARefusalKeepsItAndTheMakeReplyCloses) {
   EquipRig rig;
   auto row = rig.addRow(32, "1");
   row->needCrystal = 10;
@@ -48,8 +48,13 @@ TEST(EquipProPopup, AShortSecondMaterialSendsNothingAndTheMakeReplyCloses) {
   view->m_model->ProduceEquip();
   view->m_model->ProduceEquip();
   EXPECT_EQ(rig.count(3026, 1), 1u);
+  // A refusal leaves the pop-up usable.
+  rig.reply(EquipStorageManager::EQUIP_MAKE_RSP, Bytes().b(false).text("no"));
+  view->m_model->ProduceEquip();
+  EXPECT_EQ(rig.count(3026, 1), 2u);
   rig.reply(EquipStorageManager::EQUIP_MAKE_RSP, Bytes().b(true).i32(900).i32(90).u8(0));
   EXPECT_EQ(rig.popup<POP_EquipPro>("POP_EquipPro"), nullptr);
+  EXPECT_NE(rig.player().GetEquipment(900), nullptr);
 }
 
 struct UpFixture {
