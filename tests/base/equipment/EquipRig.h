@@ -59,6 +59,13 @@ class EquipRig : public screens_testing::ScreensRig {
     tables->equipmentSample.Add(e);
     return e;
   }
+  // The player at that level (colonize-station attacks need 15).
+  void playerLevel(std::int32_t lv) {
+    auto level = testing_support::row<PlayerLevel>(static_cast<std::int16_t>(lv));
+    level->level = lv;
+    tables->playerLevelSample.Add(level);
+    player().LevelSid(static_cast<std::int16_t>(lv));
+  }
   // A held copy of the row under the uid.
   std::shared_ptr<Equipment> hold(std::int16_t sid, std::int32_t uid) {
     auto e = tables->equipmentSample.getInstance(sid);

@@ -198,13 +198,9 @@ TEST(EquipScreen, SummaryAddsUpWhatTheStationWears) {
   EXPECT_EQ(m.ColLifeValProperty.get(), "+0");
 }
 
-
 TEST(EquipScreen, SpecialSlotPreviewsTheFirstLevelOfItsTypeOnceAttacksAreOpen) {
   EquipRig rig;
-  auto level = testing_support::row<PlayerLevel>(15);
-  level->level = 15;
-  rig.tables->playerLevelSample.Add(level);
-  rig.player().LevelSid(15);
+  rig.playerLevel(15);
   BattleManager::isOpenColoAttack(true);
   auto first = rig.addRow(10901, "4", 1);
   first->effectSid = 9;
@@ -309,7 +305,6 @@ TEST(EquipScreen, DraggingAListCellOntoARightSlotWearsIt) {
   EXPECT_EQ(rig.lastHex(3026, 4), "4D 00 00 00 84 03 00 00 05");
 }
 
-
 TEST(EquipScreen, WearingAndRemovingAKind6ItemMovesTheStationsEnergy) {
   EquipRig rig;
   auto pop = rig.addRow(20, "1", 1, 6);
@@ -377,10 +372,7 @@ TEST(EquipScreen, AMakeReplyRedrawsTheList) {
 
 TEST(EquipScreen, AnOwnedSpecialItemAtTheTopShowsNoPrice) {
   EquipRig rig;
-  auto level = testing_support::row<PlayerLevel>(15);
-  level->level = 15;
-  rig.tables->playerLevelSample.Add(level);
-  rig.player().LevelSid(15);
+  rig.playerLevel(15);
   auto top = rig.addRow(10901, "4", 30);
   top->effectSid = 9;
   top->addValueStr = "0,0.3";
