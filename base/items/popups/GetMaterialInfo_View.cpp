@@ -2,13 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "base/items/popups/MaterialWayTexts.h"
 #include "base/items/popups/PopupArgs.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
-#include "platform/text/Parse.h"
-#include "platform/text/Trim.h"
 #include "platform/ui/Localization.h"
 
 namespace {
@@ -42,34 +41,27 @@ bool GetMaterialInfo_Model::FillMaterialWays(std::int16_t materialSid) {
   auto tables = SampleFactoryComponent::Tables();
   auto material = tables ? tables->propsSample.get(materialSid) : nullptr;
   if (!material || material->getWay.empty()) return false;
-  std::string_view rest = material->getWay;
-  std::size_t items = 0;
-  while (true) {
-    const std::size_t comma = rest.find(',');
-    const std::string item = plat::text::Trim(rest.substr(0, comma));
-    ++items;
-    if (const std::size_t colon = item.find(':'); colon != std::string::npos) {
-      const auto starSid = plat::text::TryParse<std::int16_t>(plat::text::Trim(std::string_view(item).substr(colon + 1)));
+  const auto items = ParseMaterialWays(material->getWay);
+  for (const MaterialWayItem& item : items) {
+    if (item.kind == MaterialWayItem::Kind::Star) {
       auto entry = std::make_shared<MaterialInfoData>(std::string(), std::string(), MaterialWay::Fight, materialSid,
-                                                      starSid.value_or(0));
-      if (!starSid || !entry->star) {
-        plat::log::warning(fmt::format("material {} way \"{}\" names no star", materialSid, item));
-      } else {
+                                                      static_cast<std::int16_t>(item.value));
+      if (entry->star) {
         MaterialInfoList.add(entry);
+      } else {
+        plat::log::warning(fmt::format("material {} way \"{}\" names no star", materialSid, item.text));
       }
-    } else if (const auto way = plat::text::TryParse<std::int32_t>(item, false); !way) {
-      plat::log::warning(fmt::format("material {} way \"{}\" is no number", materialSid, item));
-    } else if (const char* key = wayKey(*way)) {
+    } else if (item.kind == MaterialWayItem::Kind::Bad) {
+      plat::log::warning(fmt::format("material {} way \"{}\" is no number", materialSid, item.text));
+    } else if (const char* key = wayKey(item.value)) {
       auto entry = std::make_shared<MaterialInfoData>();
-      entry->m_type = static_cast<MaterialWay>(*way);
+      entry->m_type = static_cast<MaterialWay>(item.value);
       entry->m_materialSid = materialSid;
       entry->MaterialWayDescribeProperty.set(Localization::Get(key));
       MaterialInfoList.add(entry);
     }
-    if (comma == std::string_view::npos) break;
-    rest.remove_prefix(comma + 1);
   }
-  return items == 1;
+  return items.size() == 1;
 }
 
 void GetMaterialInfo_Model::FillExpWays() {
