@@ -66,4 +66,5 @@ void ResetBaseScreensForTests() {
   TurretDeploy_View::hooks = {};
   TurretDragButton::openUpgrade = {};
   ColonizeStageBehaviour::ResetForTests();
+  ResetItemPopupsForTests();
 }

@@ -4,6 +4,7 @@
 
 #include "base/equipment/EquipDragItem.h"
 #include "base/equipment/Equip_View.h"
+#include "base/equipment/StationEquipment.h"
 #include "base/items/EquipManager.h"
 #include "base/items/popups/GetMaterialInfo_View.h"
 #include "base/items/popups/POP_Component.h"
@@ -52,4 +53,13 @@ void RegisterItemPopups() {
   EquipManager::createPOP_EquipPro = underPanels("POP_EquipPro");
   EquipManager::createPOP_EquipUp = underPanels("POP_EquipUp");
   EquipManager::createPOP_Component = underPanels("POP_Component");
+}
+
+void ResetItemPopupsForTests() {
+  EquipManager::createPOP_EquipPro = {};
+  EquipManager::createPOP_EquipUp = {};
+  EquipManager::createPOP_Component = {};
+  MaterialInfoData::hooks = {};
+  Equip_Model::shipIndex = 0;
+  station_equipment::UnlockEquipRows().clear();
 }

@@ -4,3 +4,5 @@
 // template named after its tag under the panel manager, at scale 1, and shows
 // it with the arguments.
 void RegisterItemPopups();
+// Drops the factories and the stand-ins' state; for tests.
+void ResetItemPopupsForTests();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/equipment/StationEquipment.h"
 #include "base/items/EquipManager.h"
@@ -20,7 +21,8 @@ namespace equip_testing {
 
 class EquipRig : public screens_testing::ScreensRig {
  public:
-  EquipRig() {
+  // Probe panels for the panels the test expects to be entered.
+  explicit EquipRig(const std::vector<std::string>& probes = {}) {
     GeneralManager::ResetForTests();
     EXPECT_TRUE(InstallEquipStorageManager());
     EXPECT_TRUE(InstallEquipManager());
@@ -38,6 +40,7 @@ class EquipRig : public screens_testing::ScreensRig {
     player().PropDic(std::make_shared<Player::PropMap>());
     station_equipment::UnlockEquipRows()[601] = "1,2,5,6";
     addProbePanel("Store", "Probe_View");
+    for (const std::string& name : probes) addProbePanel(name, "Probe_View");
     startManager();
   }
   ~EquipRig() {

@@ -390,3 +390,29 @@ TEST(EquipScreen, AnOwnedSpecialItemAtTheTopShowsNoPrice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EquipScreen, ArrowsStepThroughTheFactorysStations) {
+  EquipRig rig;
+  auto second = std::make_shared<ColonizeStation>();
+  second->sid = 601;
+  second->uid = 78;
+  second->level = 3;
+  rig.player().ColonizeStationList().push_back(second);
+  Equip_Model::shipIndex = 0;
+  Equip_Model& m = open(rig);
+  m.ShipLeftClick();
+  EXPECT_EQ(m.targetStation->uid, 77);
+  m.ShipRightClick();
+  EXPECT_EQ(m.targetStation->uid, 78);
+  EXPECT_EQ(Equip_Model::shipIndex, 1);
+  m.ShipRightClick();
+  EXPECT_EQ(Equip_Model::shipIndex, 1);
+  m.ShipLeftClick();
+  EXPECT_EQ(m.targetStation->uid, 77);
+  EXPECT_EQ(m.LevelProperty.get(), 12);
+  Equip_Model::shipIndex = 0;
+}
+
+}  // namespace

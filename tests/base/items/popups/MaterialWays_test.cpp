@@ -139,3 +139,51 @@ TEST(ComponentPopup, ListsHeldItemsAndMakesOneAtATime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MaterialWays, OtherGuidesAndTheirJumps) {
+  struct Case {
+    const char* name;
+    std::int32_t kind;
+    bool inCorps;
+    std::size_t entries;
+    UiTag entered;  // by the last entry
+    std::vector<std::int32_t> args;
+  };
+  const std::vector<Case> cases = {
+      {"experience", 2, false, 5, UiTag::AmmosFactory, {}},
+      {"formation", 3, false, 1, UiTag::Building, {57, 0}},
+      {"stone without corps", 4, false, 2, UiTag::Expedition_View, {}},
+      {"stone in a corps", 4, true, 1, UiTag::Expedition_View, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EquipRig rig({"Building", "Expedition_View", "AmmosFactory", "NoCorps"});
+    auto factory = testing_support::row<Building>(9001);
+    factory->type = Building::BLD_WEAPON_FACTORY;
+    (*rig.player().Buildings())[Building::BLD_WEAPON_FACTORY] = factory;
+    MaterialInfoData::hooks.corpsId = [&c] { return std::string(c.inCorps ? "7" : ""); };
+    Corvane::UI::UITopManager::ShowWays({c.kind});
+    rig.frame();
+    plat::GameObject* made = rig.overlayRoot->FindChild("GetMaterialWays(Clone)");
+    ASSERT_NE(made, nullptr);
+    auto* view = made->GetComponent<GetMaterialInfo_View>();
+    ASSERT_EQ(view->model->MaterialInfoList.size(), c.entries);
+    view->model->MaterialInfoList.at(c.entries - 1)->Enter();
+    rig.frame();
+    EXPECT_TRUE(made == nullptr || rig.overlayRoot->FindChild("GetMaterialWays(Clone)") == nullptr);
+    EXPECT_EQ(rig.manager->currentTag, c.entered);
+    auto* probe = rig.panelComponent<testing_support::Probe_View>(c.entered);
+    ASSERT_NE(probe, nullptr);
+    std::vector<std::int32_t> args;
+    for (const auto& a : probe->lastArgs) {
+      if (const auto* i = std::any_cast<std::int32_t>(&a)) args.push_back(*i);
+      if (const auto* b = std::any_cast<std::int8_t>(&a)) args.push_back(*b);
+    }
+    EXPECT_EQ(args, c.args);
+    MaterialInfoData::hooks = {};
+  }
+}
+
+}  // namespace
