@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "base/equipment/Equip_Model.h"
+#include "base/equipment/Equip_View.h"
 #include "base/equipment/StationEquipment.h"
 #include "base/items/EquipStorageManager.h"
 #include "battle/session/BattleManager.h"
@@ -230,6 +231,7 @@ void Equip_Model::OnClick_Back() {
 void Equip_Model::OnClick_UpLevel() {
   EquipStorageManager* storage = EquipStorageManager::Find();
   if (storage && targetStation) storage->SendShipEquip(targetStation->uid, station_equipment::kSpecialPos);
+  if (view) view->PlayLevelUpEffects();
 }
 
 void Equip_Model::OnShipUplevel(std::int16_t sid, std::int32_t pos, std::int32_t stationUid) {

@@ -12,6 +12,7 @@
 #include "platform/ui/tween/PlayTween.h"
 #include "player/Player.h"
 #include "strategy/colonize/ColonizeStageBehaviour.h"
+#include "ui/services/effects/UIEffectManager.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 
@@ -44,6 +45,22 @@ void Equip_View::NameRows() {
   const auto rows = list->rows();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (rows[i]) rows[i]->setName(std::to_string(i));
+  }
+}
+
+void Equip_View::PlayLevelUpEffects() {
+  UIEffectManager* effects = UIEffectManager::Instance();
+  plat::GameObject* first = gameObject().GetChild(0);
+  plat::GameObject* page = first ? first->FindChild("ColonizeEquip/intensify") : nullptr;
+  if (!effects || !page) return;
+  if (plat::GameObject* button = page->FindChild("Btn")) {
+    effects->ShowTemporaryEffect("Eff_shipEquip_LV_up", button->transform().position());
+  }
+  for (const char* value : {"attackcurrent", "bValuecurrent"}) {
+    plat::GameObject* text = page->FindChild(value);
+    if (plat::GameObject* mark = text ? text->GetChild(0) : nullptr) {
+      effects->ShowTemporaryEffect("Eff_Equip_Up-Access", mark->transform().position());
+    }
   }
 }
 

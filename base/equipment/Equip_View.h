@@ -29,6 +29,9 @@ class Equip_View : public Corvane::UI::UIInterface {
   void Clear() override {}
   // Names the list's row objects by their index, as the drag reports them.
   void NameRows();
+  // The special slot's level-up effects at the strengthen page's button and
+  // at its two current-bonus texts, each where the panel has it.
+  void PlayLevelUpEffects();
   // Plays the summary's tween forward, when the panel has one ("Info").
   void PlayInfoTween();
 
