@@ -69,6 +69,26 @@ Equip_Model::Equip_Model(plat::Ref<Equip_View> v) : view(std::move(v)) {
     auto cell = std::make_shared<EquipContainerButton>(pos);
     (pos <= kSlotsPerColumn ? ContainerLeftList : ContainerRightList).add(cell);
   }
+  taps_.push_back(EquipList.onSelectionChanged([this] { onListTap(); }));
+  taps_.push_back(ContainerLeftList.onSelectionChanged([this] { onSlotTap(false); }));
+  taps_.push_back(ContainerRightList.onSelectionChanged([this] { onSlotTap(true); }));
+}
+
+// The lists' own selection is dropped at once: the cells' Toggle shows the
+// selection, and a tap on a locked slot keeps the previous one.
+void Equip_Model::onListTap() {
+  const int index = EquipList.selectedIndex();
+  if (index < 0) return;
+  EquipList.setSelectedItem(nullptr);
+  SelectEquip(static_cast<std::size_t>(index));
+}
+
+void Equip_Model::onSlotTap(bool right) {
+  auto& list = right ? ContainerRightList : ContainerLeftList;
+  const int index = list.selectedIndex();
+  if (index < 0) return;
+  list.setSelectedItem(nullptr);
+  SelectContainer(right, static_cast<std::size_t>(index));
 }
 
 std::shared_ptr<EquipContainerButton> Equip_Model::SlotCell(std::int32_t pos) const {

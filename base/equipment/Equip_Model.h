@@ -148,5 +148,10 @@ class Equip_Model : public Corvane::UI::UIModel {
   void registerSpecialSlot();
   void registerSummary();
 
+  // A tap on a row of the list or of a slot column.
+  void onListTap();
+  void onSlotTap(bool right);
+
   std::vector<Messenger::Subscription> listeners_;
+  std::vector<plat::bind::Subscription> taps_;
 };

@@ -36,15 +36,18 @@ void playForward(plat::GameObject* object) {
 void Equip_View::Awake() {
   model = std::make_shared<Equip_Model>(plat::Ref<Equip_View>(this));
   initContext(model);
+  NameRows();
 }
 
 void Equip_View::NameRows() {
-  plat::GameObject* grid = gameObject().FindChild("List/Grid");
-  auto* list = grid ? grid->GetComponent<plat::ui::ItemsSourceBinding>() : nullptr;
-  if (!list) return;
-  const auto rows = list->rows();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i]) rows[i]->setName(std::to_string(i));
+  for (const char* path : {"List/Grid", "Slots/Left", "Slots/Right"}) {
+    plat::GameObject* grid = gameObject().FindChild(path);
+    auto* list = grid ? grid->GetComponent<plat::ui::ItemsSourceBinding>() : nullptr;
+    if (!list) continue;
+    const auto rows = list->rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i]) rows[i]->setName(std::to_string(i));
+    }
   }
 }
 

@@ -27,7 +27,8 @@ class Equip_View : public Corvane::UI::UIInterface {
   void hide() override;
   void back() override;
   void Clear() override {}
-  // Names the list's row objects by their index, as the drag reports them.
+  // Names the rows of the list and of the two slot columns by their index, as
+  // the drag and the drop surfaces report them.
   void NameRows();
   // The special slot's level-up effects at the strengthen page's button and
   // at its two current-bonus texts, each where the panel has it.

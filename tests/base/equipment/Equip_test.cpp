@@ -305,6 +305,24 @@ TEST(EquipScreen, DraggingAListCellOntoARightSlotWearsIt) {
   EXPECT_EQ(rig.lastHex(3026, 4), "4D 00 00 00 84 03 00 00 05");
 }
 
+TEST(EquipScreen, TapsOnListRowsAndSlotsSelectThem) {
+  EquipRig rig;
+  rig.addRow(20, "1", 2);
+  rig.addRow(21, "1", 1);
+  rig.hold(20, 900);
+  rig.hold(21, 901);
+  Equip_Model& m = open(rig);
+  const std::string panel = pathOf(*rig.manager->GetUIObject(UiTag::Equipment));
+  EXPECT_TRUE(rig.ui.click(panel + "/List/Grid/1"));
+  ASSERT_NE(m.lastEquipSelected, nullptr);
+  EXPECT_EQ(m.lastEquipSelected->uid, 901);
+  EXPECT_TRUE(rig.ui.click(panel + "/Slots/Right/2"));  // locked: nothing changes
+  EXPECT_EQ(m.lastEquipSelected->uid, 901);
+  EXPECT_TRUE(rig.ui.click(panel + "/Slots/Left/0"));
+  EXPECT_EQ(rig.lastHex(3026, 4), "4D 00 00 00 85 03 00 00 01");
+  EXPECT_EQ(m.lastInstalledSelected, m.SlotCell(1));
+}
+
 TEST(EquipScreen, WearingAndRemovingAKind6ItemMovesTheStationsEnergy) {
   EquipRig rig;
   auto pop = rig.addRow(20, "1", 1, 6);
