@@ -117,6 +117,15 @@ TEST(EquipUpPopup, AStrengthenToTheTopLevelCloses) {
   EXPECT_EQ(f.rig.popup<POP_EquipUp>("POP_EquipUp"), nullptr);
 }
 
+TEST(EquipUpPopup, ANeedsTextThatDoesNotParseIsLoggedAndSendsNothing) {
+  UpFixture f;
+  ASSERT_NE(f.view, nullptr);
+  std::const_pointer_cast<Equipment>(f.rig.tables->equipmentSample.get(51))->needGoods = "3001,x";
+  EXPECT_NO_THROW(f.view->m_model->UpgradeEquip());
+  EXPECT_EQ(f.rig.count(3026, 3), 0u);
+  EXPECT_TRUE(f.rig.log.contains("row 51"));
+}
+
 TEST(DestroyDialog, ListsCrystalMaterialsAndExperienceAndSendsTheUidGiven) {
   EquipRig rig;
   auto row = rig.addRow(60, "1");
