@@ -5,6 +5,7 @@
 #include "base/buildings/list/Building_Model.h"
 #include "base/buildings/list/Building_View.h"
 #include "base/buildings/upgrade/DetailPanel.h"
+#include "base/items/popups/ItemPopups.h"
 #include "base/refinery/RefineryComponents.h"
 #include "base/refinery/Refines_View.h"
 #include "base/screens/CommandCenter_View.h"
@@ -46,6 +47,7 @@ void RegisterBaseScreens() {
   RegisterWarehouseTabs();
   RegisterStorageTabs();
   RegisterTurretDeploy();
+  RegisterItemPopups();
   if (!TurretDragButton::openUpgrade) {
     TurretDragButton::openUpgrade = [](const std::shared_ptr<TurretDragButton>& cell, std::int32_t kind) {
       POP_TurretOrGuardUp_View::Open(cell, kind);
@@ -66,4 +68,5 @@ void ResetBaseScreensForTests() {
   TurretDeploy_View::hooks = {};
   TurretDragButton::openUpgrade = {};
   ColonizeStageBehaviour::ResetForTests();
+  ResetItemPopupsForTests();
 }
