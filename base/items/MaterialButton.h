@@ -21,6 +21,11 @@ class MaterialButton : public StorageButton {
   plat::bind::Property<bool> IsNewProperty{false};
   plat::bind::Property<bool> BeSelectedProperty{false};
 
+  std::int32_t Number() const { return NumberProperty.get(); }
+  void Number(std::int32_t v) { NumberProperty.set(v); }
+  bool IsNew() const { return IsNewProperty.get(); }
+  void IsNew(bool v) { IsNewProperty.set(v); }
+
   // The animate flag is not used.
   void SetMaterial(std::shared_ptr<Props> material, bool animate = false);
 };

@@ -11,7 +11,7 @@
 
 #include "base/items/CanUpgradeItem.h"
 #include "base/storage/StorageGrid.h"
-#include "base/storage/material/MaterialButton.h"
+#include "base/items/MaterialButton.h"
 #include "base/storage/material/PropsResolve.h"
 #include "base/storage/material/ShopPanel_View.h"
 #include "core/Messenger.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "base/storage/material/MaterialButton.h"
+#include "base/items/MaterialButton.h"
 #include "core/Messenger.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
