@@ -1,6 +1,7 @@
 #include "base/shipyard/screen/ShipEquipCells.h"
 
 #include <cmath>
+#include <exception>
 
 #include "base/items/EquipManager.h"
 #include "base/shipyard/screen/ShipyardTexts.h"
@@ -8,6 +9,7 @@
 #include "core/tables/rows/Items.h"
 #include "core/tables/rows/Units.h"
 #include "core/tools/NumberTexts.h"
+#include "platform/log/Log.h"
 #include "platform/text/Format.h"
 #include "player/Player.h"
 #include "ui/shell/UITopManager.h"
@@ -24,6 +26,17 @@ std::int32_t CommandCentreLevel() {
 }
 
 std::int32_t PlayerMetal() { return Player::player ? Player::player->Metal() : 0; }
+
+// The first material of a needs text; none for an empty text or one the table cannot read (logged).
+std::shared_ptr<const Props> MaterialOf(const Equipment& e, const std::string& needs) {
+  if (needs.empty()) return nullptr;
+  try {
+    return e.GetMaterial(needs);
+  } catch (const std::exception& error) {
+    plat::log::warning(std::string("ship equipment needs: ") + error.what());
+    return nullptr;
+  }
+}
 
 bool ShownAsPercent(std::int32_t type, std::int32_t numberType) { return type == 16 || numberType != 1; }
 
@@ -155,7 +168,7 @@ void ShipEquipButton::Refresh(std::shared_ptr<Equipment> equipment, std::shared_
   AtrAddProperty.set(next->addValue > 0.0f ? "+" + ShortFloat(next->addValue)
                                            : "+" + plat::text::Format("{0:P}", next->percent));
   OnMetalChange(PlayerMetal());
-  if (std::shared_ptr<const Props> material = e.GetMaterial(next->needGoods)) {
+  if (std::shared_ptr<const Props> material = MaterialOf(e, next->needGoods)) {
     const std::int32_t needed = e.GetMaterialNum(next->needGoods);
     const std::int32_t held = Player::player ? Player::player->GetPropNum(material->sid) : 0;
     const bool lacking = held < needed;
@@ -191,12 +204,19 @@ void ShipEquipButton::Upgrade() {
   if (!m_equip || !m_holder) return;
   const std::shared_ptr<const Equipment> next = m_equip->m_nextEquip();
   if (!next) return;
-  if (m_equip->CheckUpgrade()) {
+  bool can = false, materialsHeld = false;
+  try {
+    can = m_equip->CheckUpgrade();
+    materialsHeld = can || m_equip->CheckNeedMaterail(next->needGoods);
+  } catch (const std::exception& error) {
+    plat::log::warning(std::string("ship equipment upgrade needs: ") + error.what());
+    return;
+  }
+  if (can) {
     if (upgradeCallback) upgradeCallback(shared_from_this());
     EquipManager::SendEquipmentUp(static_cast<std::uint8_t>(m_holder->type), m_equip->uniqueType);
     return;
   }
-  const bool materialsHeld = m_equip->CheckNeedMaterail(next->needGoods);
   const bool crystalHeld = Player::player && Player::player->Crystal() >= next->needCrystal;
   if (!materialsHeld && crystalHeld) GetMaterial();
 }
@@ -204,7 +224,7 @@ void ShipEquipButton::Upgrade() {
 void ShipEquipButton::GetMaterial() {
   const std::shared_ptr<const Equipment> next = m_equip ? m_equip->m_nextEquip() : nullptr;
   if (!next) return;
-  if (std::shared_ptr<const Props> material = m_equip->GetMaterial(next->needGoods)) {
+  if (std::shared_ptr<const Props> material = MaterialOf(*m_equip, next->needGoods)) {
     Corvane::UI::UITopManager::ShowWays({std::int32_t{1}, static_cast<std::int16_t>(material->sid)});
   }
 }

@@ -1,6 +1,7 @@
 // The shipyard screen's ship details, equipment page and modification page, all on
 // the selected ship cell's row. Without a selected cell they do nothing.
 #include <algorithm>
+#include <exception>
 
 #include "base/items/EquipManager.h"
 #include "base/shipyard/ShipFactoryManager.h"
@@ -12,6 +13,7 @@
 #include "core/contents/GameConst.h"
 #include "core/tables/rows/Buildings.h"
 #include "core/tables/rows/Items.h"
+#include "platform/log/Log.h"
 #include "player/Player.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -165,8 +167,13 @@ void ShipFactory_Model::RefreshModification() {
   if (!equipment) return;
   ModificationLevelProperty.set(equipment->level);
   shared().modificationLevel = equipment->level;
-  refreshNowAttributes(*equipment);
-  refreshNextAttributes(*equipment);
+  try {
+    refreshNowAttributes(*equipment);
+    refreshNextAttributes(*equipment);
+  } catch (const std::exception& error) {
+    // A malformed bonus text in the table: the lists keep what they showed, the conditions still count.
+    plat::log::warning(std::string("shipyard modification bonuses: ") + error.what());
+  }
   RefrshModificationCondition(row, *equipment);
 }
 
@@ -241,7 +248,15 @@ bool ShipFactory_Model::RefreshModificationNeedList(const Equipment& equipment) 
   ModificationNeedList.clear();
   if (!next) return false;
   bool materialMet = true;
-  if (const std::shared_ptr<Props> material = equipment.GetUpNeed()) {
+  std::shared_ptr<Props> material;
+  try {
+    if (!next->needGoods.empty()) material = equipment.GetUpNeed();
+  } catch (const std::exception& error) {
+    // A needs text the table cannot read: the need cannot be shown as met.
+    plat::log::warning(std::string("shipyard modification needs: ") + error.what());
+    materialMet = false;
+  }
+  if (material) {
     const std::int32_t held = Player::player ? Player::player->GetPropNum(material->sid) : 0;
     const std::int32_t needed = material->number();
     ModificationNeedList.add(std::make_shared<SEMaterialButton>(material->path, needed, held));

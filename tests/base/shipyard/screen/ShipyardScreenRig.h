@@ -104,6 +104,14 @@ class ShipyardScreenRig {
     }
     return out;
   }
+  // A press and a release over the object, as a player's tap.
+  void tap(const plat::GameObject& object) {
+    auto& touches = rig.ui.runtime().touches();
+    touches.Press(1, rig.ui.screenPointOf(object));
+    touches.Release(1);
+    rig.h.frames(2);
+  }
+  void tapCell(int i) { tap(*model().buttons.at(static_cast<std::size_t>(i))->itemObject.get()); }
   std::int32_t queued(std::int8_t buildingType, std::int8_t shipType) {
     auto queue = service().Pipeline(buildingType);
     auto entry = queue ? queue->GetPipelineData(shipType) : nullptr;
