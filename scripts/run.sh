@@ -5,7 +5,8 @@
 # to keep it in "universe" until the seconds have passed); the
 # exit status is the client's. With --demo buildings it runs the station
 # economy demo against the stand-in game server instead; with --demo turrets
-# the turret production and deployment demo.
+# the turret production and deployment demo; with --demo shipyard the ship and
+# weapon production demo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -19,7 +20,10 @@ if [ "${1:-}" = "--demo" ]; then
     turrets)
       cmake --build build -j"$(nproc)" --target turrets_demo
       exec build/tools/turrets_demo ;;
-    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets)" >&2; exit 2 ;;
+    shipyard)
+      cmake --build build -j"$(nproc)" --target shipyard_demo
+      exec build/tools/shipyard_demo ;;
+    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, shipyard)" >&2; exit 2 ;;
   esac
 fi
 
