@@ -127,7 +127,10 @@ void ShipFactory_Model::RefreshEquipList() {
     if (auto cell = EquipList.at(used)) {
       cell->Refresh(e, row);
     } else {
-      EquipList.add(std::make_shared<ShipEquipButton>(e, row, [this](const auto& c) { OnUpgradeEquip(c); }));
+      // A cell kept past the screen's model reaches it through a handle that then reads null.
+      EquipList.add(std::make_shared<ShipEquipButton>(e, row, [model = handle()](const auto& c) {
+        if (auto* m = static_cast<ShipFactory_Model*>(model.get())) m->OnUpgradeEquip(c);
+      }));
     }
     ++used;
   }

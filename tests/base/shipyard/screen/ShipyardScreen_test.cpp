@@ -35,6 +35,7 @@ TEST_F(ShipyardScreenTest, OpeningShowsTheSmallYardAndTheTabsSwitchYards) {
   EXPECT_TRUE(m.buttons.at(0)->Toggle());
   EXPECT_EQ(rig.service().selectedShipType, 4);
   EXPECT_TRUE(m.ShowProduceButtonProperty.get());
+  EXPECT_EQ(rig.view().stage().incomingName(), "m_ship_04_01") << "the selected ship glides in";
   EXPECT_EQ(m.ShipCapLabelProperty.get(), "12/30") << "2 ships each of population 1, 2 and 3";
   EXPECT_EQ(m.Buildbuttons.size(), 5u);
   for (const auto& slot : m.Buildbuttons.items()) EXPECT_TRUE(slot->IsEmpty());
