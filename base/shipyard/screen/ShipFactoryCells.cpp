@@ -4,6 +4,7 @@
 #include "base/shipyard/screen/ShipyardTexts.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/Units.h"
+#include "platform/ui/tween/Tweener.h"
 
 ShipBuildButton::ShipBuildButton() {
   registerProperty("BuildCount", BuildCountProperty);
@@ -63,3 +64,22 @@ void ShipButton::RefreshShip(std::shared_ptr<Ship> ship) {
 }
 
 void ShipButton::buildShip() { Messenger::Broadcast(EGameEvent::E_Select_Factory_Ship); }
+
+void ShipButton::ItemObjectInit(plat::GameObject& object) {
+  ItemContext::ItemObjectInit(object);
+  plat::GameObject* label = object.FindChild("shipCount");
+  countLabel = plat::Ref<plat::GameObject>(label);
+  plat::ui::Tweener* tween = label ? label->GetComponent<plat::ui::Tweener>() : nullptr;
+  countTween_ = plat::Ref<plat::ui::Tweener>(tween);
+  if (!tween) return;
+  countFinished_ = tween->onFinished.connect([this] {
+    if (!isPlay) return;
+    isPlay = false;
+    if (plat::ui::Tweener* t = countTween_.get()) t->PlayReverse();
+  });
+}
+
+void ShipButton::PlayCount() {
+  isPlay = true;
+  if (plat::ui::Tweener* t = countTween_.get()) t->PlayForward();
+}

@@ -8,10 +8,15 @@
 #include <string>
 
 #include "platform/bind/Property.h"
+#include "platform/bind/Signal.h"
 #include "platform/ui/binding/ItemContext.h"
 #include "player/production/PipelineData.h"
 
 class Ship;
+
+namespace plat::ui {
+class Tweener;
+}
 
 class ShipBuildButton : public plat::ui::ItemContext {
  public:
@@ -56,4 +61,15 @@ class ShipButton : public plat::ui::ItemContext {
   void RefreshShip(std::shared_ptr<Ship> ship);
   // Command of the cell: only tells the tutorial guide.
   void buildShip();
+  // Keeps the count label "shipCount" and its scale animation, which plays back once
+  // after a run that finish-now started.
+  void ItemObjectInit(plat::GameObject& object) override;
+  // Finish-now: the count label's animation plays forward.
+  void PlayCount();
+
+  plat::Ref<plat::GameObject> countLabel;
+
+ private:
+  plat::Ref<plat::ui::Tweener> countTween_;
+  plat::bind::Subscription countFinished_;
 };

@@ -149,7 +149,7 @@ void ShipFactory_Model::FinishNow() {
   for (const auto& slot : Buildbuttons.items()) {
     for (const auto& cell : buttons.items()) {
       if (slot->IsEmpty() || cell->ShipType != slot->m_shipType) continue;
-      cell->isPlay = true;
+      cell->PlayCount();
       ShipyardCue("UI_Eff_hit_yellow");
     }
   }

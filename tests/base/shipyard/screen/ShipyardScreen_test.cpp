@@ -195,6 +195,9 @@ TEST_F(ShipyardScreenTest, FinishNowAsksForTheCurrentQueueUnlessTheCoinIsShort) 
   m.FinishNow();
   EXPECT_EQ(rig.sent(Yards::BUILD_ALL_REQ, 2), (std::vector<std::string>{"01"}));
   EXPECT_TRUE(m.buttons.at(0)->isPlay) << "the cell of a queued type";
+  EXPECT_FALSE(m.buttons.at(1)->isPlay);
+  rig.rig.advance(0.5f);
+  EXPECT_FALSE(m.buttons.at(0)->isPlay) << "its count label played back once";
 }
 
 }  // namespace
