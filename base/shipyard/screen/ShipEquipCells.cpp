@@ -18,13 +18,6 @@ namespace {
 
 std::string ShortFloat(float value) { return plat::text::Format("{0}", value); }
 
-std::int32_t CommandCentreLevel() {
-  if (!Player::player || !Player::player->Buildings()) return 0;
-  const auto& map = *Player::player->Buildings();
-  auto it = map.find(Player::BLD_COMMAND_CENTER);
-  return it != map.end() && it->second ? it->second->level : 0;
-}
-
 std::int32_t PlayerMetal() { return Player::player ? Player::player->Metal() : 0; }
 
 // The first material of a needs text; none for an empty text or one the table cannot read (logged).
@@ -41,6 +34,13 @@ std::shared_ptr<const Props> MaterialOf(const Equipment& e, const std::string& n
 bool ShownAsPercent(std::int32_t type, std::int32_t numberType) { return type == 16 || numberType != 1; }
 
 }  // namespace
+
+std::int32_t CommandCentreLevel() {
+  if (!Player::player || !Player::player->Buildings()) return 0;
+  const auto& map = *Player::player->Buildings();
+  auto it = map.find(Player::BLD_COMMAND_CENTER);
+  return it != map.end() && it->second ? it->second->level : 0;
+}
 
 // ---- SEMaterialButton ----
 

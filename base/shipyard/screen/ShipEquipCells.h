@@ -16,6 +16,9 @@
 class Equipment;
 class Ship;
 
+// The level of the player's command centre; 0 without one.
+std::int32_t CommandCentreLevel();
+
 class SEMaterialButton : public plat::ui::ItemContext {
  public:
   SEMaterialButton();

@@ -20,12 +20,6 @@
 
 namespace {
 
-std::int32_t CentreLevel() {
-  if (!Player::player || !Player::player->Buildings()) return 0;
-  auto it = Player::player->Buildings()->find(Player::BLD_COMMAND_CENTER);
-  return it != Player::player->Buildings()->end() && it->second ? it->second->level : 0;
-}
-
 ShipYardStage* StageOf(const plat::Ref<ShipFactory_View>& view) { return view ? &view->stage() : nullptr; }
 
 }  // namespace
@@ -232,7 +226,7 @@ void ShipFactory_Model::RefrshModificationCondition(Ship& ship, const Equipment&
   StarsEnoughProperty.set(s.starsEnough = ship.modelLevel() >= next->needStar);
   ConditionOneProperty.set(s.conditionOne = ShipyardText("Ship_Stars") + ":" + std::to_string(ship.modelLevel()) + "/" +
                                             std::to_string(next->needStar));
-  const std::int32_t level = CentreLevel();
+  const std::int32_t level = CommandCentreLevel();
   FactoryEnoughProperty.set(s.factoryEnough = level >= next->mainBuildLevelLimit);
   ConditionTwoProperty.set(s.conditionTwo = ShipyardText("Center_Level") + ":" + std::to_string(level) + "/" +
                                             std::to_string(next->mainBuildLevelLimit));

@@ -17,7 +17,7 @@
 
 namespace {
 
-void Warn(const char* key) { Corvane::UI::UITopManager::popWarning(key); }
+void YardWarn(const char* key) { Corvane::UI::UITopManager::popWarning(key); }
 
 bool HangarAtTop() {
   if (!Player::player || !Player::player->Buildings()) return false;
@@ -38,13 +38,13 @@ bool ShipFactory_Model::buildShipPre() {
   const std::shared_ptr<ShipButton> cell = lastSelected_;
   if (!cell || cell->IsLock() || !Player::player) return false;
   if (!CheckBuildList(cell->ShipType)) {
-    Warn("Ship_Build_PipeLine_is_Full");
+    YardWarn("Ship_Build_PipeLine_is_Full");
     return false;
   }
   const std::shared_ptr<Ship> owned = ownedRow(cell->ShipType);
   const std::int32_t pop = owned ? owned->needPop : 0;
   if (static_cast<std::int64_t>(ShipCap()) + pop > MaxShipCap()) {
-    Warn(HangarAtTop() ? "not_enough_cap2" : "not_enough_cap");
+    YardWarn(HangarAtTop() ? "not_enough_cap2" : "not_enough_cap");
     return false;
   }
   Player& player = *Player::player;
@@ -76,7 +76,7 @@ void ShipFactory_Model::AddUnitLocally(const ShipButton& cell) {
 void ShipFactory_Model::buildShip(std::int8_t shipType, std::int32_t count) {
   if (shipType == kNoType) return;
   if (!CheckBuildList(shipType)) {
-    Warn("Ship_Build_PipeLine_is_Full");
+    YardWarn("Ship_Build_PipeLine_is_Full");
     // The units this send would have carried were queued and paid here: they leave again.
     undoLocalUnits(shipType, count);
     return;

@@ -41,7 +41,7 @@ std::optional<std::int32_t> YardArgInt(const std::any& value) {
   return text ? plat::text::TryParse<std::int32_t>(*text) : std::nullopt;
 }
 
-void PlayTween(const plat::Ref<plat::ui::Tweener>& tween) {
+void PlayYardTween(const plat::Ref<plat::ui::Tweener>& tween) {
   if (plat::ui::Tweener* t = tween.get()) t->PlayForward();
 }
 
@@ -123,7 +123,7 @@ void ShipFactory_View::show(const UIArgs& args) {
   const CommonSetting& settings = CommonSetting::Tuning();
   hold_->Start(settings.连续造船延迟时间, settings.连续造船时间间隔);
   holding_ = true;
-  PlayTween(mTween);
+  PlayYardTween(mTween);
   UIInterface::show({});
   openArguments(args);
 }
@@ -222,8 +222,8 @@ void ShipFactory_View::ShowShipModel(const Ship& ship) {
   stage_->changeModel(base + "_0" + std::to_string(ship.modelLevel()));
 }
 
-void ShipFactory_View::PlayInfoTween() { PlayTween(infoTween); }
-void ShipFactory_View::PlayEquipTween() { PlayTween(equipTween); }
+void ShipFactory_View::PlayInfoTween() { PlayYardTween(infoTween); }
+void ShipFactory_View::PlayEquipTween() { PlayYardTween(equipTween); }
 
 plat::Routine ShipFactory_View::refreshShow() {
   for (;;) {
