@@ -35,7 +35,14 @@ TEST_F(ShipyardScreenTest, OpeningShowsTheSmallYardAndTheTabsSwitchYards) {
   EXPECT_TRUE(m.buttons.at(0)->Toggle());
   EXPECT_EQ(rig.service().selectedShipType, 4);
   EXPECT_TRUE(m.ShowProduceButtonProperty.get());
-  EXPECT_EQ(rig.view().stage().incomingName(), "m_ship_04_01") << "the selected ship glides in";
+  const ShipYardStage& stage = rig.view().stage();
+  EXPECT_TRUE(stage.active);
+  EXPECT_EQ(stage.incomingName(), "m_ship_04_01") << "the selected ship glides in";
+  // The stands' cameras draw into the page's two frames, left of and right of the middle.
+  ASSERT_TRUE(stage.leftView && stage.rightView);
+  EXPECT_LT(stage.leftView->topLeft.x, stage.leftView->bottomRight.x);
+  EXPECT_GT(stage.leftView->topLeft.y, stage.leftView->bottomRight.y);
+  EXPECT_LT(stage.leftView->bottomRight.x, stage.rightView->topLeft.x);
   EXPECT_EQ(m.ShipCapLabelProperty.get(), "12/30") << "2 ships each of population 1, 2 and 3";
   EXPECT_EQ(m.Buildbuttons.size(), 5u);
   for (const auto& slot : m.Buildbuttons.items()) EXPECT_TRUE(slot->IsEmpty());
