@@ -23,6 +23,11 @@ void ShipBuildHold::stepBuild(const Frame& frame) {
     return;
   }
   if (frame.under == nullptr || frame.under != cell->itemObject.get() || frame.dialogShowing) return;
+  // Units counted for a cell that is no longer the selected one go out under their own type.
+  if (buildCount_ > 0 && cell->ShipType != lastType_) {
+    model_.buildShip(lastType_, buildCount_);
+    buildCount_ = 0;
+  }
   if (first_) {
     if (buildTimer_ > delay_) {
       buildTimer_ -= delay_;

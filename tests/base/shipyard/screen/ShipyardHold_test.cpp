@@ -80,6 +80,19 @@ TEST_F(ShipyardHoldTest, UnderADialogNothingIsBuiltAndTheCountWaitsForTheRelease
   EXPECT_EQ(buys(), (std::vector<std::string>{"00 04 01 00 00 00"}));
 }
 
+TEST_F(ShipyardHoldTest, UnitsCountedForACellThatLostTheSelectionKeepTheirType) {
+  press(selectedCell(), 8);
+  ASSERT_EQ(rig.view().hold().buildCount(), 1);
+  // The selection moves while the finger rests (a refresh, a guide step).
+  rig.model().lastSelected(rig.model().buttons.at(1));
+  rig.model().buttons.setSelectedItem(rig.model().buttons.at(1).get());
+  press(selectedCell(), 1);
+  EXPECT_EQ(buys(), (std::vector<std::string>{"00 04 01 00 00 00"}));
+  EXPECT_EQ(rig.view().hold().buildCount(), 1) << "the new cell's first unit";
+  release();
+  EXPECT_EQ(buys(), (std::vector<std::string>{"00 04 01 00 00 00", "00 03 01 00 00 00"}));
+}
+
 TEST_F(ShipyardHoldTest, HoldingASlotCancelsEachIntervalAndFlushesWhenItsTypeChanges) {
   ShipFactory_Model& m = rig.model();
   // Two units of type 4, then one of type 3 (entries keep that order in the slots).
