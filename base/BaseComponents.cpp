@@ -11,6 +11,7 @@
 #include "base/screens/CommandCenter_View.h"
 #include "base/screens/Hangar_View.h"
 #include "base/shipyard/plans/POP_OneBtnBuildShips.h"
+#include "base/shipyard/screen/ShipFactory_View.h"
 #include "base/speedup/POP_StepUpProduction.h"
 #include "base/storage/StorageTabComponents.h"
 #include "base/turrets/deploy/TurretDeploy_View.h"
@@ -35,6 +36,7 @@ void RegisterBaseScreens() {
   TemplateRegistry::Register<Hangar_View>("Hangar_View");
   TemplateRegistry::Register<Refines_View>("Refines_View");
   TurretFactory_View::Register();
+  ShipFactory_View::Register();
   if (!TemplateRegistry::Has("ViewPortCamera")) {
     TemplateRegistry::Register<ViewPortCamera>("ViewPortCamera", [](ViewPortCamera& c, plat::ui::FieldReader& f) {
       f.read("distance", c.distance);
@@ -69,4 +71,5 @@ void ResetBaseScreensForTests() {
   TurretDragButton::openUpgrade = {};
   ColonizeStageBehaviour::ResetForTests();
   ResetItemPopupsForTests();
+  ShipFactory_Model::shared() = {};
 }

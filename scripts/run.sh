@@ -6,7 +6,8 @@
 # exit status is the client's. With --demo buildings it runs the station
 # economy demo against the stand-in game server instead; with --demo turrets
 # the turret production and deployment demo; with --demo warehouse the warehouse
-# tabs' demo. With --battle it runs the road into "universe" and then one scripted
+# tabs' demo; with --demo shipyard the ship and weapon production
+# demo. With --battle it runs the road into "universe" and then one scripted
 # battle against the stand-in game server, played by auto-combat, through its result
 # and its replay (tools/battle_client).
 set -euo pipefail
@@ -25,7 +26,10 @@ if [ "${1:-}" = "--demo" ]; then
     warehouse)
       cmake --build build -j"$(nproc)" --target warehouse_demo
       exec build/tools/warehouse_demo ;;
-    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse)" >&2; exit 2 ;;
+    shipyard)
+      cmake --build build -j"$(nproc)" --target shipyard_demo
+      exec build/tools/shipyard_demo ;;
+    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard)" >&2; exit 2 ;;
   esac
 fi
 

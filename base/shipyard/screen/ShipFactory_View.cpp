@@ -1,0 +1,233 @@
+#include "base/shipyard/screen/ShipFactory_View.h"
+
+#include <optional>
+
+#include "base/buildings/BuildingBehaviour.h"
+#include "base/shipyard/ShipFactoryManager.h"
+#include "base/shipyard/screen/ShipyardTexts.h"
+#include "core/boot/CommonSetting.h"
+#include "core/scene/SceneReference.h"
+#include "hub/camera/TBOrbit.h"
+#include "hub/scene/SkyBoxBehaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/text/Parse.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "platform/ui/tween/Tweener.h"
+#include "player/Player.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UITopManager.h"
+
+namespace {
+
+using Corvane::UI::UIArgs;
+
+template <class T>
+plat::Ref<T> YardComponentAt(plat::GameObject& root, std::string_view path) {
+  plat::GameObject* object = root.FindChild(path);
+  return plat::Ref<T>(object ? object->GetComponent<T>() : nullptr);
+}
+
+plat::Ref<plat::GameObject> YardObjectAt(plat::GameObject& root, std::string_view path) {
+  return plat::Ref<plat::GameObject>(root.FindChild(path));
+}
+
+// A whole number argument (a number or its text); none for anything else.
+std::optional<std::int32_t> YardArgInt(const std::any& value) {
+  const std::optional<std::string> text = Corvane::UI::ArgText(value);
+  return text ? plat::text::TryParse<std::int32_t>(*text) : std::nullopt;
+}
+
+void PlayYardTween(const plat::Ref<plat::ui::Tweener>& tween) {
+  if (plat::ui::Tweener* t = tween.get()) t->PlayForward();
+}
+
+plat::Vector2 CornerOf(const plat::Ref<plat::GameObject>& corner) {
+  plat::GameObject* object = corner.get();
+  plat::ui::UiCamera* camera = object ? plat::ui::UiCamera::FindCameraFor(*object) : nullptr;
+  if (!camera) return {};
+  const plat::Vector3 p = camera->WorldToScreenPoint(object->transform().position());
+  return {p.x, p.y};
+}
+
+bool OverlayDialogShowing() {
+  plat::GameObject* dialog = Corvane::UI::UITopManager::DialogObj();
+  plat::GameObject* common = Corvane::UI::UITopManager::commonDialogObj();
+  return (dialog && dialog->activeInHierarchy()) || (common && common->activeInHierarchy());
+}
+
+}  // namespace
+
+void ShipFactory_View::Register() { plat::ui::TemplateRegistry::Register<ShipFactory_View>("ShipFactory_View"); }
+
+void ShipFactory_View::Awake() {
+  plat::GameObject& root = gameObject();
+  layout = YardObjectAt(root, "Layout");
+  shipScrollView = YardComponentAt<plat::ui::ScrollView>(root, "Layout/ShipList");
+  finishBtn = YardObjectAt(root, "Layout/rightAnchors/rightAnimation/FinishButton");
+  mTween = YardComponentAt<plat::ui::Tweener>(root, "");
+  equipTween = YardComponentAt<plat::ui::Tweener>(root, "Equipment/BG");
+  infoTween = YardComponentAt<plat::ui::Tweener>(root, "Layout/ShipInfo/BG");
+  viewPort_SLL = YardObjectAt(root, "Equipment/BaseEquipment/Top/Lship/TL_Anchor");
+  viewPort_SLR = YardObjectAt(root, "Equipment/BaseEquipment/Top/Lship/BR_Anchor");
+  viewPort_SRL = YardObjectAt(root, "Equipment/BaseEquipment/Top/Rship/TL_Anchor");
+  viewPort_SRR = YardObjectAt(root, "Equipment/BaseEquipment/Top/Rship/BR_Anchor");
+  leftWidget = YardObjectAt(root, "Layout/leftAnchors");
+  infoWidget = YardObjectAt(root, "Layout/InfoAnchors");
+  yardTabAnchors = YardObjectAt(root, "Layout/YardTabAnchors");
+  model = std::make_shared<ShipFactory_Model>(plat::Ref<ShipFactory_View>(*this));
+  hold_ = std::make_unique<ShipBuildHold>(*model);
+  initContext(model);
+}
+
+void ShipFactory_View::Start() {
+  stage_->InitShipCameraView(CornerOf(viewPort_SLL), CornerOf(viewPort_SLR), CornerOf(viewPort_SRL),
+                             CornerOf(viewPort_SRR));
+}
+
+plat::GameObject* ShipFactory_View::playerStation() {
+  if (!station_) {
+    SceneReference* scene = SceneReference::Instance();
+    plat::GameObject* home = scene ? scene->FindReference("HomeScene") : nullptr;
+    if (plat::GameObject* found = home ? home->FindChild("spacestation") : nullptr) station_ = plat::Ref<plat::GameObject>(*found);
+  }
+  return station_.get();
+}
+
+void ShipFactory_View::AttachYardBuildings() {
+  plat::GameObject* station = playerStation();
+  ShipFactoryManager* manager = ShipFactoryManager::Find();
+  if (!station || !manager) return;
+  for (BuildingBehaviour* object : station->GetComponentsInChildren<BuildingBehaviour>(true)) {
+    if (!std::dynamic_pointer_cast<FactoryBuilding>(object->m_building)) continue;
+    if (auto queue = manager->Pipeline(object->m_building->type)) queue->factory = plat::Ref<BuildingBehaviour>(*object);
+  }
+}
+
+void ShipFactory_View::show(const UIArgs& args) {
+  ShipFactory_Model& m = *model;
+  m.AddListener();
+  if (SceneReference* scene = SceneReference::Instance()) scene->SetMainSceneVisible(false);
+  if (SkyBoxBehaviour* sky = SkyBoxBehaviour::Instance()) sky->setSkybox(SkyBoxBehaviour::NONE);
+  stage_->ShowStage();
+  ShipyardCue("SE_ad_shipyad");
+  m.MaxShipCap(Player::player ? Player::player->getMaxShipCap() : 0);
+  ShipFactoryManager* manager = ShipFactoryManager::Find();
+  m.ShipCap(manager ? manager->getCurrentShipCap() : 0);
+  m.initAllShipyads();
+  StopRoutine(refresh_);
+  refresh_ = StartRoutine(refreshShow());
+  const CommonSetting& settings = CommonSetting::Tuning();
+  hold_->Start(settings.连续造船延迟时间, settings.连续造船时间间隔);
+  holding_ = true;
+  PlayYardTween(mTween);
+  UIInterface::show({});
+  openArguments(args);
+}
+
+void ShipFactory_View::openArguments(const UIArgs& args) {
+  ShipFactory_Model& m = *model;
+  if (args.size() > 1) {
+    const std::optional<std::int32_t> type = YardArgInt(args[0]);
+    const std::optional<std::int32_t> position = YardArgInt(args[1]);
+    const bool equip = args.size() > 2 && Corvane::UI::ArgBool(args[2]).value_or(false);
+    if (!type || *type < INT8_MIN || *type > INT8_MAX || !position) return;
+    m.SetEquipPage(static_cast<std::int8_t>(*type), *position, equip);
+    return;
+  }
+  const ShipFactoryManager* manager = ShipFactoryManager::Find();
+  if (manager && manager->selshipIndex >= 0) m.SetEquipPage(manager->selbuildingType, manager->selshipIndex + 1, true);
+}
+
+void ShipFactory_View::hide() {
+  ShipFactory_Model& m = *model;
+  ShipFactoryManager* manager = ShipFactoryManager::Find();
+  if (m.ShowEquipInfo()) {
+    m.CloseEquip();
+    if (manager) {
+      manager->selshipIndex = m.buttons.selectedIndex();
+      manager->selbuildingType = m.m_BuildType;
+    }
+  } else if (manager) {
+    manager->selshipIndex = -1;
+    manager->selbuildingType = -1;
+  }
+  // A press held while the screen goes still sends what it counted.
+  if (holding_) hold_->Flush();
+  holding_ = false;
+  m.RemoveListener();
+  m.CloseShipInfo();
+  StopRoutine(refresh_);
+  stage_->HideEquipShip();
+  stage_->HideStage();
+  UIInterface::hide();
+}
+
+void ShipFactory_View::back() {
+  ShipFactory_Model& m = *model;
+  if (m.ShowModificationPage()) {
+    m.CloseModification();
+    return;
+  }
+  auto* ui = Corvane::UI::UIManager::Instance();
+  if (m.ShowEquipInfo()) {
+    m.CloseEquip();
+    if (defaultBackUI == Corvane::UI::UiTag::EquipStorage && ui) ui->Back({});
+    return;
+  }
+  m.lastSelected(nullptr);
+  if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) {
+    orbit->IsLockCamera(false);
+    orbit->useRecoverView = true;
+  }
+  if (ui) ui->Back({});
+}
+
+void ShipFactory_View::ReLoad() { model->ShowEquipInfo(false); }
+
+void ShipFactory_View::Update() {
+  if (!holding_) return;
+  hold_->Step(readFrame());
+  stage_->Update(engine().time().deltaTime());
+}
+
+ShipBuildHold::Frame ShipFactory_View::readFrame() const {
+  ShipBuildHold::Frame frame;
+  frame.deltaTime = engine().time().deltaTime();
+  const auto& touches = engine().input().touches();
+  std::optional<plat::Vector2> point;
+  if (!touches.empty()) {
+    const plat::Touch& t = touches.front();
+    if (t.phase != plat::TouchPhase::Ended && t.phase != plat::TouchPhase::Canceled) point = t.position;
+  }
+  frame.pressed = point.has_value();
+  if (point) {
+    frame.overUi = plat::ui::UiCamera::IsOverUi(*point);
+    const auto hit = plat::ui::UiCamera::RaycastAllCameras(*point);
+    frame.under = hit ? hit->object : nullptr;
+  }
+  frame.dialogShowing = OverlayDialogShowing();
+  return frame;
+}
+
+void ShipFactory_View::ResetShipScroll() {
+  if (plat::ui::ScrollView* scroll = shipScrollView.get()) scroll->ResetPosition();
+}
+
+void ShipFactory_View::ShowShipModel(const Ship& ship) {
+  const std::string& base = ship.shipYardShowPath.empty() ? ship.path : ship.shipYardShowPath;
+  stage_->changeModel(base + "_0" + std::to_string(ship.modelLevel()));
+}
+
+void ShipFactory_View::PlayInfoTween() { PlayYardTween(infoTween); }
+void ShipFactory_View::PlayEquipTween() { PlayYardTween(equipTween); }
+
+plat::Routine ShipFactory_View::refreshShow() {
+  for (;;) {
+    model->refreshBuildTimeAndCost();
+    co_await plat::WaitForSeconds{kRefreshSeconds};
+  }
+}

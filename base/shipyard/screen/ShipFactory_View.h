@@ -1,0 +1,67 @@
+#pragma once
+// The view of the shipyard screen (panel Shipyard, 3). Arguments: an 8-bit building
+// type, a ship position counted from 1 and, optionally, whether the equipment page
+// opens. While shown it refreshes the queue's time once a second, drives the held
+// presses every frame and runs the yard's stage in place of the home station.
+// Main thread only.
+#include <memory>
+
+#include "base/shipyard/screen/ShipBuildHold.h"
+#include "base/shipyard/screen/ShipFactory_Model.h"
+#include "base/shipyard/screen/ShipYardStage.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "ui/shell/UIInterface.h"
+
+namespace plat::ui {
+class ScrollView;
+class Tweener;
+}  // namespace plat::ui
+
+class ShipFactory_View : public Corvane::UI::UIInterface {
+ public:
+  static constexpr float kRefreshSeconds = 1.0f;
+
+  ShipFactory_View() = default;
+  ShipFactory_View(const ShipFactory_View& other) : Corvane::UI::UIInterface(other) {}
+
+  std::shared_ptr<ShipFactory_Model> model;
+  plat::Ref<plat::GameObject> layout, finishBtn, leftWidget, infoWidget, yardTabAnchors;
+  plat::Ref<plat::ui::ScrollView> shipScrollView;
+  plat::Ref<plat::ui::Tweener> mTween, equipTween, infoTween;
+  plat::Ref<plat::GameObject> viewPort_SLL, viewPort_SLR, viewPort_SRL, viewPort_SRR;
+
+  void Awake() override;
+  void Start() override;
+  void show(const Corvane::UI::UIArgs& args) override;
+  void hide() override;
+  void back() override;
+  void ReLoad() override;
+  void Clear() override {}
+  void Update() override;
+
+  ShipYardStage& stage() { return *stage_; }
+  ShipBuildHold& hold() { return *hold_; }
+  // The station's building objects; none outside the home scene.
+  plat::GameObject* playerStation();
+  // Puts each yard's building object on its queue, which shows the ship in production there.
+  void AttachYardBuildings();
+  void ResetShipScroll();
+  void ShowShipModel(const Ship& ship);
+  void PlayInfoTween();
+  void PlayEquipTween();
+
+  static void Register();
+
+ private:
+  plat::Routine refreshShow();
+  void openArguments(const Corvane::UI::UIArgs& args);
+  // What the frame's input says for the held presses.
+  ShipBuildHold::Frame readFrame() const;
+
+  std::shared_ptr<ShipYardStage> stage_ = std::make_shared<ShipYardStage>();
+  std::unique_ptr<ShipBuildHold> hold_;
+  plat::RoutineHandle refresh_;
+  plat::Ref<plat::GameObject> station_;
+  bool holding_ = false;
+};

@@ -1,0 +1,168 @@
+#include "base/shipyard/screen/ShipYardStage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "base/shipyard/screen/ShipyardTexts.h"
+#include "platform/log/Log.h"
+
+namespace {
+
+// Name fragments of the mounting point groups, tested in group order.
+const std::initializer_list<std::string_view> kStandGroups[] = {
+    {"m_ship_03", "l_ship_08", "ship_24"},
+    {"l_ship_06", "m_ship_04", "m_ship_05", "xl_ship_09", "ship_13", "ship_14", "ship_15", "flagship_3", "ship_20",
+     "ship_17", "ship_22", "ship_19", "ship_23"},
+    {"l_ship_07", "xl_ship_10", "xl_ship_11", "xxl_ship_12", "ship_18", "ship_21", "ship_26", "ship_27", "ship_28",
+     "ship_29", "ship_30"},
+};
+
+}  // namespace
+
+void ShipYardStage::InitShipCameraView(plat::Vector2 leftTopLeft, plat::Vector2 leftBottomRight,
+                                       plat::Vector2 rightTopLeft, plat::Vector2 rightBottomRight) {
+  leftView = ViewRect{leftTopLeft, leftBottomRight};
+  rightView = ViewRect{rightTopLeft, rightBottomRight};
+}
+
+void ShipYardStage::HideStage() {
+  shipLeft.active = false;
+  shipRight.active = false;
+  ClearCache();
+  active = false;
+}
+
+float ShipYardStage::glideFactor(std::size_t exponent) const {
+  const int e = static_cast<int>(std::min<std::size_t>(exponent, kMaxGlideExponent));
+  const float factor = std::pow(speed, static_cast<float>(e));
+  return std::isfinite(factor) ? factor : 1.0f;
+}
+
+void ShipYardStage::changeModel(const std::string& name) {
+  changeQueue.push_back(name);
+  if (!changeFinshed) {
+    const std::size_t n = std::min<std::size_t>(changeQueue.size(), kMaxGlideExponent);
+    dynamicSpeed = glideFactor(n * n + 3);
+  }
+  nextModel();
+}
+
+void ShipYardStage::nextModel() {
+  if (!changeFinshed || changeQueue.empty()) return;
+  const std::size_t n = std::min<std::size_t>(changeQueue.size(), kMaxGlideExponent);
+  dynamicSpeed = glideFactor(n * n);
+  std::string name;
+  while (!changeQueue.empty()) {
+    std::string next = std::move(changeQueue.front());
+    changeQueue.pop_front();
+    if (next.empty() || next == shownName() || next == incomingName()) continue;
+    name = std::move(next);
+    break;
+  }
+  if (name.empty()) return;
+  if (_cacheModel_2 && _cacheModel_2->name != name) ReturnMode(std::exchange(_cacheModel_2, std::nullopt));
+  if (!_cacheModel_2) {
+    _cacheModel_2 = GetModel(name, anchors[2]);
+    if (!_cacheModel_2) return;
+    _cacheModel_2->scale = scales[2];
+  }
+  ShipyardCue("SE_Switch_Ship");
+  changeFinshed = false;
+}
+
+void ShipYardStage::ReturnMode(std::optional<Model> model) {
+  if (!model) return;
+  // A second model of a parked name is simply dropped.
+  cacheModels.try_emplace(model->name, std::move(*model));
+}
+
+std::optional<ShipYardStage::Model> ShipYardStage::GetModel(const std::string& name, const plat::Vector3& at) {
+  Model model;
+  if (auto parked = cacheModels.find(name); parked != cacheModels.end()) {
+    model = std::move(parked->second);
+    cacheModels.erase(parked);
+  } else if (rentable && !rentable(name)) {
+    plat::log::warning("load instance null " + name);
+    return std::nullopt;
+  }
+  model.name = name;
+  model.position = at;
+  model.scale = plat::Vector3{1.0f, 1.0f, 1.0f};
+  return model;
+}
+
+void ShipYardStage::ClearCache() {
+  cacheModels.clear();
+  _cacheModel_1.reset();
+  _cacheModel_2.reset();
+  shipLeft.model.reset();
+  shipRight.model.reset();
+}
+
+void ShipYardStage::ShowEquipShip() {
+  for (Stand* stand : {&shipLeft, &shipRight}) {
+    stand->angle = 0.0f;
+    stand->active = true;
+  }
+}
+
+void ShipYardStage::HideEquipShip() {
+  for (Stand* stand : {&shipLeft, &shipRight}) {
+    ReturnMode(std::exchange(stand->model, std::nullopt));
+    stand->active = false;
+  }
+}
+
+void ShipYardStage::setStandModel(Stand& stand, const std::string& name) {
+  if (stand.model && stand.model->name != name) ReturnMode(std::exchange(stand.model, std::nullopt));
+  if (stand.model) return;
+  stand.anchor = GetAnchor(name);
+  stand.model = GetModel(name, plat::Vector3{});
+}
+
+void ShipYardStage::HideRightShip(const std::string& name) {
+  ReturnMode(std::exchange(shipRight.model, std::nullopt));
+  shipRight.active = false;
+  SetLeftShipModel(name);
+}
+
+int ShipYardStage::GetAnchor(const std::string& name) {
+  for (int group = 0; group < static_cast<int>(std::size(kStandGroups)); ++group) {
+    for (std::string_view fragment : kStandGroups[group]) {
+      if (name.find(fragment) != std::string::npos) return group;
+    }
+  }
+  return 1;
+}
+
+void ShipYardStage::arrive() {
+  ReturnMode(std::exchange(_cacheModel_1, std::nullopt));
+  _cacheModel_1 = std::exchange(_cacheModel_2, std::nullopt);
+  if (_cacheModel_1) {
+    _cacheModel_1->position = anchors[1];
+    _cacheModel_1->scale = scales[1];
+  }
+  changeFinshed = true;
+  nextModel();
+}
+
+void ShipYardStage::OnShipFinish() {
+  if (!changeFinshed) arrive();
+}
+
+void ShipYardStage::Update(float deltaTime) {
+  for (Stand* stand : {&shipLeft, &shipRight}) {
+    if (stand->model) stand->angle = std::fmod(stand->angle + deltaTime * rotateSpeed, 360.0f);
+  }
+  if (changeFinshed) return;
+  const float t = std::clamp(deltaTime * dynamicSpeed, 0.0f, 1.0f);
+  if (_cacheModel_1) _cacheModel_1->position = plat::Vector3::Lerp(_cacheModel_1->position, anchors[0], t);
+  if (_cacheModel_2) {
+    _cacheModel_2->position = plat::Vector3::Lerp(_cacheModel_2->position, anchors[1], t);
+    _cacheModel_2->scale = plat::Vector3::Lerp(_cacheModel_2->scale, scales[1], t);
+  }
+  if (!_cacheModel_2 || plat::Vector3::Distance(_cacheModel_2->position, anchors[1]) < 0.1f) arrive();
+}

@@ -1,0 +1,108 @@
+// The ship equipment cell and the attribute line: progress within ten levels, what
+// the next level gives and costs, the material line, the attribute icons, and the
+// upgrade request.
+#include <gtest/gtest.h>
+
+#include "base/shipyard/screen/ShipEquipCells.h"
+#include "core/tables/rows/ItemServices.h"
+#include "core/tables/rows/Items.h"
+#include "core/tables/rows/Units.h"
+#include "tests/base/screens/ScreensRig.h"
+#include "tests/support/HexBytes.h"
+#include "tests/support/TableRows.h"
+
+namespace {
+
+using testing_support::row;
+
+class ShipEquipCellsTest : public ::testing::Test {
+ protected:
+  ShipEquipCellsTest() {
+    auto material = row<Props>(901);
+    material->path = "IC_alloy";
+    material->name = "alloy";
+    rig.tables->propsSample.Add(material);
+    rig.own(101);
+    rig.player().Metal(100);
+    rig.player().Crystal(1000);
+    holder = row<Ship>(3101);
+    holder->type = 4;
+    // As the warehouse service installs them: the player's crystal and materials.
+    itemServices().playerCrystal = [] { return Player::player->Crystal(); };
+    itemServices().holdsProps = [](std::int16_t sid, std::int32_t n) { return Player::player->CheckProps(sid, n); };
+  }
+  ~ShipEquipCellsTest() override { itemServices() = {}; }
+
+  std::shared_ptr<Equipment> equipment(std::int16_t sid, std::int32_t level, std::int16_t next) {
+    auto e = row<Equipment>(sid);
+    e->level = level;
+    e->nextSid = next;
+    e->uniqueType = 7;
+    e->type = 13;
+    e->needGoods = "901,5";
+    e->needMetal = 120;
+    e->mainBuildLevelLimit = 1;
+    rig.tables->equipmentSample.Add(e);
+    return e;
+  }
+
+  screens_testing::ScreensRig rig;
+  std::shared_ptr<Ship> holder;
+};
+
+TEST_F(ShipEquipCellsTest, ProgressRunsWithinEachTenLevels) {
+  const std::pair<std::int32_t, float> cases[] = {{0, 0.0f}, {9, 0.9f}, {10, 1.0f}, {11, 0.1f}, {15, 0.5f}, {20, 1.0f}};
+  for (const auto& [level, percent] : cases) {
+    ShipEquipButton cell(equipment(static_cast<std::int16_t>(7000 + level), level, 0), holder, {});
+    EXPECT_FLOAT_EQ(cell.PercentProperty.get(), percent) << level;
+    EXPECT_TRUE(cell.IsMaxProperty.get());
+  }
+}
+
+TEST_F(ShipEquipCellsTest, TheNextLevelsGainCostAndMaterialAreShown) {
+  auto next = equipment(8002, 2, 0);
+  next->addValue = 0.0f;
+  next->percent = 0.05f;
+  equipment(8001, 1, 8002);
+  rig.player().ModifyProps(901, 3);
+  ShipEquipButton cell(rig.tables->equipmentSample.getInstance(8001), holder, {});
+  EXPECT_FALSE(cell.IsMaxProperty.get());
+  EXPECT_EQ(cell.LevelProperty.get(), "LV-1");
+  EXPECT_EQ(cell.AtrIconProperty.get(), "IC_ZG_speed");
+  EXPECT_EQ(cell.AtrAddProperty.get().rfind("+5", 0), 0u) << cell.AtrAddProperty.get();
+  EXPECT_NE(cell.CostProperty.get(), "120") << "metal short: red";
+  ASSERT_EQ(cell.MaterialList.size(), 1u);
+  EXPECT_EQ(cell.MaterialList.at(0)->MaterialNeedProperty.get(), "[C74242]X5/3[-]");
+  EXPECT_TRUE(cell.ShowGetMaterialProperty.get());
+  EXPECT_EQ(cell.UpgradeColorProperty.get(), "#383838");
+  EXPECT_FALSE(cell.NotOpenProperty.get());
+  rig.player().Metal(200);
+  cell.OnMetalChange(200);
+  EXPECT_EQ(cell.CostProperty.get(), "120");
+  EXPECT_EQ(cell.GetAtrIcon(14), "");
+}
+
+TEST_F(ShipEquipCellsTest, AnUpgradeThatCanGoIsSentAndRemembered) {
+  equipment(8102, 2, 0);
+  equipment(8101, 1, 8102);
+  rig.player().ModifyProps(901, 5);
+  std::shared_ptr<ShipEquipButton> remembered;
+  auto cell = std::make_shared<ShipEquipButton>(rig.tables->equipmentSample.getInstance(8101), holder,
+                                                [&remembered](const auto& c) { remembered = c; });
+  cell->Upgrade();
+  EXPECT_EQ(remembered, cell);
+  ASSERT_EQ(rig.count(3026, 5), 1u);
+  const auto* sent = rig.last(3026, 5);
+  EXPECT_EQ(testing_support::hexOf(std::string(sent->body.begin(), sent->body.end())), "04 07 00");
+}
+
+TEST_F(ShipEquipCellsTest, AttributeLinesShowFractionsAsPercentages) {
+  EXPECT_EQ(ShipAttributeItem(16, 0.125f, 1).NowValueProperty.get(), "Ship_AddValue_16 +12.5%");
+  EXPECT_EQ(ShipAttributeItem(3, 40.0f, 1).NowValueProperty.get(), "Ship_AddValue_3 +40");
+  ShipAttributeItem line(3, 0.2f, 0.5f, 2);
+  EXPECT_EQ(line.NowValueProperty.get(), "20%");
+  EXPECT_EQ(line.MaxValueProperty.get(), "50%");
+  EXPECT_FLOAT_EQ(line.PercentProperty.get(), 0.4f);
+}
+
+}  // namespace
