@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/ammo/AmmoFactoryPipeline.h"
 #include "battle/units/FleetServices.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
@@ -24,11 +23,11 @@ namespace {
 std::int32_t saturated(std::int64_t value) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 // Units of every queue entry, as an owned-weapon block with reset counts them.
-std::int64_t queuedUnits(const AmmoPipeline* queue, std::int32_t atLeast) {
+std::int64_t queuedUnits(const ProducePipeline* queue, std::int32_t atLeast) {
   std::int64_t units = 0;
   if (!queue) return units;
-  for (const AmmoPipeEntry& e : queue->buildList()) {
-    if (e.m_buildCount >= atLeast) units += e.m_buildCount;
+  for (const ProducePipeline::Entry& e : queue->buildList) {
+    if (e->m_buildCount >= atLeast) units += e->m_buildCount;
   }
   return units;
 }
@@ -66,23 +65,14 @@ void AmmoManager::SetTechs(TechMap map) {
   Messenger::Broadcast(EGameEvent::E_ammoTechChange, static_cast<const TechMap*>(&Techs));
 }
 
-AmmoPipeline& AmmoManager::ammoPipeline() {
+AmmoFactoryPipeline& AmmoManager::ammoPipeline() {
   if (!pipeline_) ReplacePipeline(nullptr);
   return *pipeline_;
 }
 
-std::shared_ptr<AmmoPipeline> AmmoManager::NewPipeline() {
-  std::shared_ptr<AmmoPipeline> queue = makePipeline ? makePipeline() : nullptr;
-  return queue ? queue : std::make_shared<AmmoFactoryPipeline>();
-}
-
-void AmmoManager::ReplacePipeline(std::shared_ptr<AmmoPipeline> queue) {
-  if (!queue) queue = NewPipeline();
+void AmmoManager::ReplacePipeline(std::shared_ptr<AmmoFactoryPipeline> queue) {
+  if (!queue) queue = std::make_shared<AmmoFactoryPipeline>();
   if (pipeline_ && pipeline_ != queue) pipeline_->Stop();
-  queue->unitDone = [](const AmmoPipeEntry& entry) {
-    if (entry.m_buildCount >= 0) SendAmmoBuildDone(entry.m_type);
-  };
-  queue->removed = [](const AmmoPipeEntry& entry) { Messenger::Broadcast(EGameEvent::E_RemoveAmmoPipe, entry); };
   pipeline_ = std::move(queue);
 }
 
@@ -188,10 +178,9 @@ void AmmoManager::ApplyTechs(const std::vector<std::int16_t>& sids) {
 }
 
 void AmmoManager::bytesReadPipelines(Corvane::Net::ByteBuffer& b) {
-  std::shared_ptr<AmmoPipeline> queue = NewPipeline();
+  auto queue = std::make_shared<AmmoFactoryPipeline>();
   queue->bytesRead(b);
-  ReplacePipeline(queue);
-  currentCount = saturated(std::int64_t(currentCount) + queuedUnits(queue.get(), INT32_MIN));
+  ReplacePipeline(std::move(queue));
 }
 
 // ---- battle ----
@@ -250,7 +239,6 @@ void AmmoManager::ResetForTests() {
   warAmmos = nullptr;
   sendSoloAmmo = nullptr;
   soloAmmoReply = nullptr;
-  makePipeline = nullptr;
   ammos.clear();
   battleUseAmmo.reset();
   RealBattleAmmo.clear();

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/ammo/AmmoPipeline.h"
+#include "battle/ammo/AmmoFactoryPipeline.h"
 #include "core/IManager.h"
 #include "core/tables/rows/Combat.h"
 #include "core/tables/rows/Techs.h"
@@ -56,8 +56,6 @@ class AmmoManager : public IManager {
   static inline std::function<void(Corvane::Net::ByteBuffer&)> soloAmmoReply;
   // Told of every confirmed use (automatic combat's AMMO_USE_RSP).
   static inline std::function<void(std::int8_t type)> useConfirmed;
-  // Makes the weapon factory queue (the least queue until the shipyard's stands behind it).
-  static inline std::function<std::shared_ptr<AmmoPipeline>()> makePipeline;
 
   void Initialize() override {}
   // currentCount 0; techs, weapons, selection and loadout emptied; the queue stopped
@@ -73,11 +71,9 @@ class AmmoManager : public IManager {
   // Replaces the techs, then E_ammoTechChange (const TechMap*).
   static void SetTechs(TechMap map);
   // The weapon factory queue; an empty one is made on first access.
-  static AmmoPipeline& ammoPipeline();
-  // A new empty queue from makePipeline, or the least queue.
-  static std::shared_ptr<AmmoPipeline> NewPipeline();
+  static AmmoFactoryPipeline& ammoPipeline();
   // Makes the queue (a new one when none is given) the service's: the old one stops.
-  static void ReplacePipeline(std::shared_ptr<AmmoPipeline> queue);
+  static void ReplacePipeline(std::shared_ptr<AmmoFactoryPipeline> queue);
   // Recounts currentCount: owned counts above 0 plus queued units of 1 or more.
   static std::int32_t GetAllAmmoCount();
   // The weapon factory's capacity; 0 without one.
@@ -106,8 +102,8 @@ class AmmoManager : public IManager {
   // replaced. Unknown or non-weapon rows are logged and skipped; a second tech of a
   // type keeps the first, logged.
   static void bytesReadAmmoTechs(Corvane::Net::ByteBuffer& buffer);
-  // A queue block into a new queue that replaces ammoPipeline; its units are added to
-  // currentCount.
+  // A queue block into a new queue that replaces ammoPipeline (whose read adds its
+  // units to currentCount); a block cut short throws and changes nothing.
   static void bytesReadPipelines(Corvane::Net::ByteBuffer& buffer);
 
   // ---- battle ----
@@ -172,7 +168,7 @@ class AmmoManager : public IManager {
   static void ApplyAmmos(const std::vector<OwnedWeaponRecord>& records, bool clear);
   static void ApplyTechs(const std::vector<std::int16_t>& sids);
 
-  static inline std::shared_ptr<AmmoPipeline> pipeline_;
+  static inline std::shared_ptr<AmmoFactoryPipeline> pipeline_;
 };
 
 // Registers the manager's factory, its snapshot section readers and points the units'

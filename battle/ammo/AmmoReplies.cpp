@@ -99,14 +99,14 @@ void AmmoManager::AMMO_BUY(ByteBuffer& b) {
   const std::int32_t crystal = b.readInt();
   const std::int32_t metal = b.readInt();
   const std::int32_t running = b.readInt();
-  AmmoPipeEntry entry;
-  entry.bytesRead(b);
+  auto entry = std::make_shared<PipelineData>();
+  entry->bytesRead(b);
   if (Player* p = localPlayer()) {
     p->Crystal(crystal);
     p->Metal(metal);
   }
   currentCount = running;
-  AmmoPipeline& queue = ammoPipeline();
+  AmmoFactoryPipeline& queue = ammoPipeline();
   queue.AddBuildData(entry);
   queue.CalculationTotalTime();
   Messenger::Broadcast(EGameEvent::E_AMMO_BUY_RSP, entry);
