@@ -18,6 +18,7 @@
 #include "base/turrets/stage/TurretStageBehaviour.h"
 #include "base/turrets/tabs/TabComponents.h"
 #include "base/turrets/upgrade/POP_TurretOrGuardUp.h"
+#include "base/weaponfactory/AmmoFactory_View.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "strategy/colonize/ColonizeStageBehaviour.h"
 
@@ -33,6 +34,7 @@ void RegisterBaseScreens() {
   TemplateRegistry::Register<Hangar_View>("Hangar_View");
   TemplateRegistry::Register<Refines_View>("Refines_View");
   TurretFactory_View::Register();
+  RegisterWeaponFactory();
   if (!TemplateRegistry::Has("ViewPortCamera")) {
     TemplateRegistry::Register<ViewPortCamera>("ViewPortCamera", [](ViewPortCamera& c, plat::ui::FieldReader& f) {
       f.read("distance", c.distance);

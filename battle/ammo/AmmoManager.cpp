@@ -14,6 +14,8 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
+#include "player/CommonRequests.h"
+#include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/SnapshotSections.h"
 #include "ui/shell/UITopManager.h"
@@ -50,6 +52,7 @@ void AmmoManager::UnInitialize() {
   RealBattleAmmo.clear();
   if (pipeline_) pipeline_->Stop();
   pipeline_.reset();
+  pendingBuys_.clear();
 }
 
 // ---- state ----
@@ -74,6 +77,21 @@ void AmmoManager::ReplacePipeline(std::shared_ptr<AmmoFactoryPipeline> queue) {
   if (!queue) queue = std::make_shared<AmmoFactoryPipeline>();
   if (pipeline_ && pipeline_ != queue) pipeline_->Stop();
   pipeline_ = std::move(queue);
+}
+
+void AmmoManager::UndoBuy(std::int8_t type, std::int32_t count) {
+  std::int32_t removed = 0;
+  while (pipeline_ && removed < count && pipeline_->DeletePipeData(type)) ++removed;
+  if (removed > 0) {
+    currentCount = saturated(std::int64_t(currentCount) - removed);
+    const std::shared_ptr<Ammo>* row = ammos.find(type);
+    Player* player = Player::player.get();
+    if (player && row && *row) {
+      player->Metal(saturated(player->Metal() + std::int64_t((*row)->useMetal) * removed));
+      player->Crystal(saturated(player->Crystal() + std::int64_t((*row)->useCrystal) * removed));
+    }
+  }
+  CommonRequests(GameRequestSender()).ProofreadingResources();
 }
 
 std::int32_t AmmoManager::GetAllAmmoCount() {
@@ -246,6 +264,7 @@ void AmmoManager::ResetForTests() {
   currentCount = 0;
   if (pipeline_) pipeline_->Stop();
   pipeline_.reset();
+  pendingBuys_.clear();
 }
 
 void InstallAmmoManager() {

@@ -5,6 +5,7 @@
 // bring, and the weapon blocks of the snapshot and the building refresh 1062.
 // Process-wide like the battle session; main thread only.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -74,6 +75,10 @@ class AmmoManager : public IManager {
   static AmmoFactoryPipeline& ammoPipeline();
   // Makes the queue (a new one when none is given) the service's: the old one stops.
   static void ReplacePipeline(std::shared_ptr<AmmoFactoryPipeline> queue);
+  // Takes back units queued and paid locally that the server will not build: up to
+  // count units of the type leave the queue, their metal and crystal and their
+  // share of currentCount are given back, and the resources are asked for anew (3010/18).
+  static void UndoBuy(std::int8_t type, std::int32_t count);
   // Recounts currentCount: owned counts above 0 plus queued units of 1 or more.
   static std::int32_t GetAllAmmoCount();
   // The weapon factory's capacity; 0 without one.
@@ -133,7 +138,8 @@ class AmmoManager : public IManager {
   static void AMMO_SELECT_RSP(Corvane::Net::ByteBuffer& buffer);
 
   // ---- requests (AmmoRequests.cpp) ----
-  static void SendBuyAmmo(std::int8_t ammoType, std::int32_t count);     // 3013/5, watched
+  // 3013/5, watched; remembered until its reply 1056, whose refusal undoes the buy.
+  static void SendBuyAmmo(std::int8_t ammoType, std::int32_t count);
   static void SendCancelBuild(std::int8_t type, std::int32_t count);     // 3009/49, watched
   static void SendFinishNow();                                           // 3009/40, watched
   static void SendAmmoBuildDone(std::int8_t type);                       // 3009/34, type as int32
@@ -169,6 +175,12 @@ class AmmoManager : public IManager {
   static void ApplyTechs(const std::vector<std::int16_t>& sids);
 
   static inline std::shared_ptr<AmmoFactoryPipeline> pipeline_;
+  struct PendingBuy {
+    std::int8_t type = 0;
+    std::int32_t count = 0;
+  };
+  // Buys sent and not yet answered, oldest first.
+  static inline std::deque<PendingBuy> pendingBuys_;
 };
 
 // Registers the manager's factory, its snapshot section readers and points the units'

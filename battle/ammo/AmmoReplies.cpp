@@ -95,7 +95,14 @@ void AmmoManager::RegistNetHandler() {
 }
 
 void AmmoManager::AMMO_BUY(ByteBuffer& b) {
-  if (!accepted(b)) return;
+  const bool answersBuy = !pendingBuys_.empty();
+  const PendingBuy buy = answersBuy ? pendingBuys_.front() : PendingBuy{};
+  if (answersBuy) pendingBuys_.pop_front();
+  if (!accepted(b)) {
+    // The units this buy queued and paid for locally are taken back.
+    if (answersBuy) UndoBuy(buy.type, buy.count);
+    return;
+  }
   const std::int32_t crystal = b.readInt();
   const std::int32_t metal = b.readInt();
   const std::int32_t running = b.readInt();
