@@ -75,6 +75,8 @@ void AmmoProducePanel::HideMySelf() {
   StopRoutine(refresh_);
   StopRoutine(holding_);
   m.lastSelected(nullptr);
+  // The upgrade panel inside goes with it, so that nothing listens behind a closed screen.
+  HideDetailPanel();
 }
 
 void AmmoProducePanel::Clear() {

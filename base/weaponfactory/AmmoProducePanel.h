@@ -34,7 +34,7 @@ class AmmoProducePanel : public UISubInterface {
 
   void Awake() override;
   void ShowMySelf(const Corvane::UI::UIArgs& args) override;
-  // Sends what a hold under way counted, then stops both routines.
+  // Sends what a hold under way counted, stops both routines and hides the upgrade panel.
   void HideMySelf() override;
   void Clear() override;
   void OnEnded() { model->OnEnded(); }

@@ -60,8 +60,8 @@ class WeaponFactoryRig : public testing_support::UiRig {
     settings->连续造船时间间隔 = 0.2f;
     settings->连续造船延迟时间 = 0.5f;
     plat::GameObject& stageObject = h.engine().CreateObject("WeaponStage");
-    stageObject.SetActive(false);
     stage = &stageObject.AddComponent<AmmoFactoryBehaviour>();
+    stageObject.SetActive(false);
     RegisterBaseScreens();
     plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     for (const char* name : {"MainScreen", "EquipStorage"}) addProbePanel(name, "Probe_View");
