@@ -81,6 +81,20 @@ TEST_F(Shipyard, AShipListReplacesTheOwnedShipsAndSkipsUnknownRows) {
   EXPECT_EQ(ships.at(6)->Count(), 6);
 }
 
+TEST_F(Shipyard, TheAllRefreshReadsTheShipTechsBeforeTheShipList) {
+  ASSERT_TRUE(manager);
+  ByteBuffer body;
+  body.writeByte(1);
+  body.writeShort(9999);  // no ship tech row: logged, the list after it still read
+  writeShipList(body, {{1001, {.count = 4}}});
+  ByteBuffer in(body.byteArry());
+  manager->OnAllRefresh(in);
+  EXPECT_EQ(in.remaining(), 0);
+  EXPECT_EQ(log.count(plat::LogLevel::Error, "read shipTechs Erro Sid=9999"), 1);
+  ASSERT_EQ(manager->Ships()->size(), 1u);
+  EXPECT_EQ(manager->Ships()->at(1)->Count(), 4);
+}
+
 TEST_F(Shipyard, TheSnapshotReadsItsShipsThroughTheShipyard) {
   SnapshotValues values;
   values.ownedShips = shipList({{1001, {.count = 3, .blueprint = BlueprintRecord{.sid = 701, .uid = 5}}}});

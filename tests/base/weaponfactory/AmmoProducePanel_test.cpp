@@ -231,4 +231,31 @@ TEST_F(AmmoProducePanelTest, ListenersLiveOnlyWhileShown) {
   EXPECT_EQ(rig.model().Buildbuttons.size(), 5u);
 }
 
+TEST_F(AmmoProducePanelTest, HoldingASlotCancelsEveryIntervalAndSendsWhenTheSlotChangesType) {
+  for (const auto& [type, units] : {std::pair<std::int8_t, std::int32_t>{3, 2}, {2, 3}}) {
+    auto entry = std::make_shared<PipelineData>();
+    entry->m_type = type;
+    entry->m_buildCount = units;
+    entry->m_buildTime = 30;
+    AmmoManager::ammoPipeline().AddBuildData(entry);
+  }
+  m().RefreshAllBuildButton();
+  const auto slot = m().Buildbuttons.at(0);
+  ASSERT_EQ(slot->m_AmmoType, 3);
+  m().Buildbuttons.setSelectedItem(slot.get());
+  // No first delay: cancels in frames 2 and 4; in frame 5 the slot shows type 2.
+  rig.ui.runtime().touches().Press(1, rig.ui.screenPointOf(*slot->itemObject));
+  rig.ui.frames(6);
+  rig.ui.runtime().touches().Move(1, plat::Vector2{5.0f, 5.0f});
+  rig.frame();
+  rig.ui.runtime().touches().Release(1);
+  rig.frame();
+  EXPECT_EQ(queued(3), 0);
+  EXPECT_EQ(queued(2), 3);
+  EXPECT_EQ(slot->m_AmmoType, 2);
+  EXPECT_EQ(rig.p().Metal(), 1160);
+  ASSERT_EQ(rig.sent(3009, 49), 1u);
+  EXPECT_EQ(rig.lastBody(3009, 49), (std::vector<std::uint8_t>{3, 2, 0, 0, 0}));
+}
+
 }  // namespace
