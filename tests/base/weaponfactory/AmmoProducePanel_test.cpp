@@ -258,4 +258,27 @@ TEST_F(AmmoProducePanelTest, HoldingASlotCancelsEveryIntervalAndSendsWhenTheSlot
   EXPECT_EQ(rig.lastBody(3009, 49), (std::vector<std::uint8_t>{3, 2, 0, 0, 0}));
 }
 
+TEST_F(AmmoProducePanelTest, ASendThatFindsNoSlotTakesTheHeldUnitsBack) {
+  for (std::int8_t type = 3; type <= 7; ++type) {
+    auto entry = std::make_shared<PipelineData>();
+    entry->m_type = type;
+    entry->m_buildCount = 1;
+    entry->m_buildTime = 30;
+    AmmoManager::ammoPipeline().AddBuildData(entry);
+  }
+  // Two units of type 2 (metal 100 each) queued and paid by a hold, behind the five shown types.
+  m().QueueSelectedUnit();
+  m().QueueSelectedUnit();
+  rig.p().Metal(800);
+  AmmoManager::currentCount = 5;
+  m().RefreshAllBuildButton();
+  m().BuildAmmo(2, 2);
+  EXPECT_EQ(testing_support::takeBannerWarning(), "Ammo_Build_PipeLine_is_Full");
+  EXPECT_EQ(rig.sent(3013, 5), 0u);
+  EXPECT_EQ(queued(2), 0);
+  EXPECT_EQ(rig.p().Metal(), 1000);
+  EXPECT_EQ(AmmoManager::currentCount, 3);
+  EXPECT_EQ(rig.sent(3010, 18), 1u);
+}
+
 }  // namespace

@@ -89,4 +89,15 @@ TEST_F(AmmoFactoryPipelineTest, CancelledUnitsRestartProductionWithTheNextEntry)
   EXPECT_FLOAT_EQ(queue.GetRemainTime(), 10.0f + 4.0f);
 }
 
+TEST_F(AmmoFactoryPipelineTest, AReadQueueCountsItsUnitsOnceAndAnEmptyRecordAddsNone) {
+  AmmoManager::currentCount = 0;
+  readQueue({{7, 2, 1, 10, 0, 20}, {3, 4, 2, 5, 0, 20}});
+  EXPECT_EQ(AmmoManager::currentCount, 6);
+  Bytes empty;
+  ammo_testing::queueBlock(empty, {});
+  ammo_testing::readBlock(empty, [](Corvane::Net::ByteBuffer& b) { AmmoManager::ammoPipeline().bytesRead(b); });
+  EXPECT_EQ(AmmoManager::currentCount, 6) << "the kept list is not counted again";
+  EXPECT_EQ(AmmoManager::ammoPipeline().buildList.size(), 2u);
+}
+
 }  // namespace
