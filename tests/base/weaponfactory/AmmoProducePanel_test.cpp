@@ -18,6 +18,16 @@ class AmmoProducePanelTest : public ::testing::Test {
     rig.open();
   }
   AmmoProducePanel_Model& m() { return rig.model(); }
+  // One unit each of types 3 to 7, filling the five slots.
+  static void queueFiveOtherTypes() {
+    for (std::int8_t type = 3; type <= 7; ++type) {
+      auto entry = std::make_shared<PipelineData>();
+      entry->m_type = type;
+      entry->m_buildCount = 1;
+      entry->m_buildTime = 30;
+      AmmoManager::ammoPipeline().AddBuildData(entry);
+    }
+  }
   std::int32_t queued(std::int8_t type) {
     auto entry = AmmoManager::ammoPipeline().GetPipelineData(type);
     return entry ? entry->m_buildCount : 0;
@@ -79,13 +89,7 @@ TEST_F(AmmoProducePanelTest, TheLocalChecksRefuseInOrder) {
 }
 
 TEST_F(AmmoProducePanelTest, ASixthTypeFindsNoSlot) {
-  for (std::int8_t type = 3; type <= 7; ++type) {
-    auto entry = std::make_shared<PipelineData>();
-    entry->m_type = type;
-    entry->m_buildCount = 1;
-    entry->m_buildTime = 30;
-    AmmoManager::ammoPipeline().AddBuildData(entry);
-  }
+  queueFiveOtherTypes();
   m().RefreshAllBuildButton();
   EXPECT_FALSE(m().CheckBuildList(2));
   EXPECT_TRUE(m().CheckBuildList(5));
@@ -259,13 +263,7 @@ TEST_F(AmmoProducePanelTest, HoldingASlotCancelsEveryIntervalAndSendsWhenTheSlot
 }
 
 TEST_F(AmmoProducePanelTest, ASendThatFindsNoSlotTakesTheHeldUnitsBack) {
-  for (std::int8_t type = 3; type <= 7; ++type) {
-    auto entry = std::make_shared<PipelineData>();
-    entry->m_type = type;
-    entry->m_buildCount = 1;
-    entry->m_buildTime = 30;
-    AmmoManager::ammoPipeline().AddBuildData(entry);
-  }
+  queueFiveOtherTypes();
   // Two units of type 2 (metal 100 each) queued and paid by a hold, behind the five shown types.
   m().QueueSelectedUnit();
   m().QueueSelectedUnit();
