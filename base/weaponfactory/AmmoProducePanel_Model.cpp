@@ -276,7 +276,7 @@ void AmmoProducePanel_Model::BuildAmmo(std::int8_t type, std::int32_t count) {
     AmmoManager::UndoBuy(type, count);
     return;
   }
-  AmmoManager::SendBuyAmmo(type, count);
+  AmmoManager::SendBuyAmmo(type, count, true);
 }
 
 bool AmmoProducePanel_Model::CancelBuildPre() {

@@ -138,8 +138,9 @@ class AmmoManager : public IManager {
   static void AMMO_SELECT_RSP(Corvane::Net::ByteBuffer& buffer);
 
   // ---- requests (AmmoRequests.cpp) ----
-  // 3013/5, watched; remembered until its reply 1056, whose refusal undoes the buy.
-  static void SendBuyAmmo(std::int8_t ammoType, std::int32_t count);
+  // 3013/5, watched; remembered until its reply 1056. queuedLocally: the units were
+  // queued and paid for on the client already, and a refusal takes them back (UndoBuy).
+  static void SendBuyAmmo(std::int8_t ammoType, std::int32_t count, bool queuedLocally = false);
   static void SendCancelBuild(std::int8_t type, std::int32_t count);     // 3009/49, watched
   static void SendFinishNow();                                           // 3009/40, watched
   static void SendAmmoBuildDone(std::int8_t type);                       // 3009/34, type as int32
@@ -178,6 +179,7 @@ class AmmoManager : public IManager {
   struct PendingBuy {
     std::int8_t type = 0;
     std::int32_t count = 0;
+    bool queuedLocally = false;
   };
   // Buys sent and not yet answered, oldest first.
   static inline std::deque<PendingBuy> pendingBuys_;

@@ -100,7 +100,7 @@ void AmmoManager::AMMO_BUY(ByteBuffer& b) {
   if (answersBuy) pendingBuys_.pop_front();
   if (!accepted(b)) {
     // The units this buy queued and paid for locally are taken back.
-    if (answersBuy) UndoBuy(buy.type, buy.count);
+    if (answersBuy && buy.queuedLocally) UndoBuy(buy.type, buy.count);
     return;
   }
   const std::int32_t crystal = b.readInt();

@@ -22,8 +22,8 @@ void sendTypeAndUnits(std::int16_t mainId, std::uint8_t subId, std::int8_t type,
 
 }  // namespace
 
-void AmmoManager::SendBuyAmmo(std::int8_t ammoType, std::int32_t count) {
-  pendingBuys_.push_back({ammoType, count});
+void AmmoManager::SendBuyAmmo(std::int8_t ammoType, std::int32_t count, bool queuedLocally) {
+  pendingBuys_.push_back({ammoType, count, queuedLocally});
   sendTypeAndUnits(kAmmoBuy, 5, ammoType, count);
 }
 

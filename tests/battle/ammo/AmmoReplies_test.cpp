@@ -310,4 +310,23 @@ TEST_F(AmmoRepliesTest, LeavingForLoginForgetsTheStateButKeepsTheInstalledHooks)
   EXPECT_TRUE(AmmoManager::ammoPipeline().buildList.empty());
 }
 
+TEST_F(AmmoRepliesTest, ARefusedBuyUndoesOnlyWhatItsSenderQueuedLocally) {
+  own({{103, 1, false, 0}});  // type 3: metal 80, no crystal
+  Bytes queue;
+  ammo_testing::queueBlock(queue, {{3, 2, 1, 30, 0, 60}});
+  ammo_testing::readBlock(queue, snapshotSections().ammoPipelines);
+  rig.player().Metal(500);
+  Bytes refused;
+  refused.b(false).text("Ammo_Full");
+  AmmoManager::SendBuyAmmo(3, 1);
+  rig.reply(1056, refused);
+  EXPECT_EQ(AmmoManager::ammoPipeline().GetPipelineData(3)->m_buildCount, 2) << "nothing was queued for it";
+  EXPECT_EQ(rig.sent.count(3010, 18), 0u);
+  AmmoManager::SendBuyAmmo(3, 1, true);
+  rig.reply(1056, refused);
+  EXPECT_EQ(AmmoManager::ammoPipeline().GetPipelineData(3)->m_buildCount, 1);
+  EXPECT_EQ(rig.player().Metal(), 580);
+  EXPECT_EQ(rig.sent.count(3010, 18), 1u);
+}
+
 }  // namespace
