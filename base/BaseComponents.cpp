@@ -21,6 +21,7 @@
 #include "base/turrets/stage/TurretStageBehaviour.h"
 #include "base/turrets/tabs/TabComponents.h"
 #include "base/turrets/upgrade/POP_TurretOrGuardUp.h"
+#include "base/weaponfactory/AmmoFactory_View.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "strategy/colonize/ColonizeStageBehaviour.h"
 
@@ -37,6 +38,7 @@ void RegisterBaseScreens() {
   TemplateRegistry::Register<Refines_View>("Refines_View");
   TurretFactory_View::Register();
   ShipFactory_View::Register();
+  RegisterWeaponFactory();
   if (!TemplateRegistry::Has("ViewPortCamera")) {
     TemplateRegistry::Register<ViewPortCamera>("ViewPortCamera", [](ViewPortCamera& c, plat::ui::FieldReader& f) {
       f.read("distance", c.distance);

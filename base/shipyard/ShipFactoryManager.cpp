@@ -13,6 +13,7 @@
 #include "core/Messenger.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Buildings.h"
+#include "core/tables/rows/Items.h"
 #include "core/tables/rows/UnitReaders.h"
 #include "core/tables/rows/UnitServices.h"
 #include "net/ByteBuffer.h"
@@ -271,8 +272,14 @@ std::int32_t ShipFactoryManager::NeedPopOfType(std::int8_t shipType) {
 
 // ---- modification ----
 
-std::array<float, 2> ShipFactoryManager::GetModificationAddArray(const Equipment*, float, EquipAtrType) {
-  return {0.0f, 0.0f};
+std::array<float, 2> ShipFactoryManager::GetModificationAddArray(const Equipment* item, float, EquipAtrType type) {
+  std::array<float, 2> add{0.0f, 0.0f};
+  if (!item) return add;
+  const std::optional<Equipment::EntryMap> values = item->GetAddValueByType(static_cast<std::int32_t>(type));
+  if (!values) return add;
+  // Key 1 is a flat bonus; every other key a fraction of the base.
+  for (const auto& [key, value] : *values) add[key == 1 ? 0 : 1] += value;
+  return add;
 }
 
 float ShipFactoryManager::GetModificationAdd(const Equipment* item, float base, EquipAtrType type) {

@@ -137,8 +137,9 @@ class ShipFactoryManager : public IManager {
   void OnAllRefresh(Corvane::Net::ByteBuffer& b);
 
   // ---- modification ----
-  // The item's bonus for the attribute as (flat, fraction); (0, 0) until equipment
-  // carries per-attribute bonus values.
+  // The item's bonuses for the attribute (GetAddValueByType) as (flat, fraction): key 1
+  // adds to the flat part, every other key to the fraction; (0, 0) for no item or no
+  // values. The base value is not used.
   static std::array<float, 2> GetModificationAddArray(const Equipment* item, float base, EquipAtrType type);
   static float GetModificationAdd(const Equipment* item, float base, EquipAtrType type);
 

@@ -90,20 +90,21 @@ bool CanUpgrade(const AmmoTech& tech) {
   return !tech.IsTopLevel() && WeaponFactoryLevel() >= tech.GetBuildLevelLimit();
 }
 
-void Upgrade(const AmmoTech* tech) {
-  if (!tech) return;
+bool Upgrade(const AmmoTech* tech) {
+  if (!tech) return false;
   const std::int32_t metal = tech->GetLevelUpMetal();
   const std::int32_t crystal = tech->GetLevelUpCrystal();
   const auto& offer = playerServices().popCoinBuyRes;
   if (playerMetal() < metal) {
     if (offer) offer(0, metal - playerMetal());
-    return;
+    return false;
   }
   if (playerCrystal() < crystal) {
     if (offer) offer(crystal - playerCrystal(), 0);
-    return;
+    return false;
   }
   AmmoManager::SendAmmoTechUpgrade(tech->type);
+  return true;
 }
 
 }  // namespace AmmoTechRules

@@ -28,7 +28,7 @@ std::vector<BuildingInfo> getInfo(const AmmoTech& tech);
 bool CanUpgrade(const AmmoTech& tech);
 
 // The upgrade command: missing metal, then missing crystal, opens the coin offer;
-// otherwise 3008/2 with the tech's type. Nothing without a tech.
-void Upgrade(const AmmoTech* tech);
+// otherwise 3008/2 with the tech's type. Nothing without a tech. True when it sent.
+bool Upgrade(const AmmoTech* tech);
 
 }  // namespace AmmoTechRules

@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/ammo/AmmoFactoryPipeline.h"
 #include "battle/units/FleetServices.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
@@ -15,6 +14,8 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
+#include "player/CommonRequests.h"
+#include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/SnapshotSections.h"
 #include "ui/shell/UITopManager.h"
@@ -24,11 +25,11 @@ namespace {
 std::int32_t saturated(std::int64_t value) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 // Units of every queue entry, as an owned-weapon block with reset counts them.
-std::int64_t queuedUnits(const AmmoPipeline* queue, std::int32_t atLeast) {
+std::int64_t queuedUnits(const ProducePipeline* queue, std::int32_t atLeast) {
   std::int64_t units = 0;
   if (!queue) return units;
-  for (const AmmoPipeEntry& e : queue->buildList()) {
-    if (e.m_buildCount >= atLeast) units += e.m_buildCount;
+  for (const ProducePipeline::Entry& e : queue->buildList) {
+    if (e->m_buildCount >= atLeast) units += e->m_buildCount;
   }
   return units;
 }
@@ -51,6 +52,7 @@ void AmmoManager::UnInitialize() {
   RealBattleAmmo.clear();
   if (pipeline_) pipeline_->Stop();
   pipeline_.reset();
+  pendingBuys_.clear();
 }
 
 // ---- state ----
@@ -66,24 +68,30 @@ void AmmoManager::SetTechs(TechMap map) {
   Messenger::Broadcast(EGameEvent::E_ammoTechChange, static_cast<const TechMap*>(&Techs));
 }
 
-AmmoPipeline& AmmoManager::ammoPipeline() {
+AmmoFactoryPipeline& AmmoManager::ammoPipeline() {
   if (!pipeline_) ReplacePipeline(nullptr);
   return *pipeline_;
 }
 
-std::shared_ptr<AmmoPipeline> AmmoManager::NewPipeline() {
-  std::shared_ptr<AmmoPipeline> queue = makePipeline ? makePipeline() : nullptr;
-  return queue ? queue : std::make_shared<AmmoFactoryPipeline>();
+void AmmoManager::ReplacePipeline(std::shared_ptr<AmmoFactoryPipeline> queue) {
+  if (!queue) queue = std::make_shared<AmmoFactoryPipeline>();
+  if (pipeline_ && pipeline_ != queue) pipeline_->Stop();
+  pipeline_ = std::move(queue);
 }
 
-void AmmoManager::ReplacePipeline(std::shared_ptr<AmmoPipeline> queue) {
-  if (!queue) queue = NewPipeline();
-  if (pipeline_ && pipeline_ != queue) pipeline_->Stop();
-  queue->unitDone = [](const AmmoPipeEntry& entry) {
-    if (entry.m_buildCount >= 0) SendAmmoBuildDone(entry.m_type);
-  };
-  queue->removed = [](const AmmoPipeEntry& entry) { Messenger::Broadcast(EGameEvent::E_RemoveAmmoPipe, entry); };
-  pipeline_ = std::move(queue);
+void AmmoManager::UndoBuy(std::int8_t type, std::int32_t count) {
+  std::int32_t removed = 0;
+  while (pipeline_ && removed < count && pipeline_->DeletePipeData(type)) ++removed;
+  if (removed > 0) {
+    currentCount = saturated(std::int64_t(currentCount) - removed);
+    const std::shared_ptr<Ammo>* row = ammos.find(type);
+    Player* player = Player::player.get();
+    if (player && row && *row) {
+      player->Metal(saturated(player->Metal() + std::int64_t((*row)->useMetal) * removed));
+      player->Crystal(saturated(player->Crystal() + std::int64_t((*row)->useCrystal) * removed));
+    }
+  }
+  CommonRequests(GameRequestSender()).ProofreadingResources();
 }
 
 std::int32_t AmmoManager::GetAllAmmoCount() {
@@ -188,10 +196,9 @@ void AmmoManager::ApplyTechs(const std::vector<std::int16_t>& sids) {
 }
 
 void AmmoManager::bytesReadPipelines(Corvane::Net::ByteBuffer& b) {
-  std::shared_ptr<AmmoPipeline> queue = NewPipeline();
+  auto queue = std::make_shared<AmmoFactoryPipeline>();
   queue->bytesRead(b);
-  ReplacePipeline(queue);
-  currentCount = saturated(std::int64_t(currentCount) + queuedUnits(queue.get(), INT32_MIN));
+  ReplacePipeline(std::move(queue));
 }
 
 // ---- battle ----
@@ -256,7 +263,6 @@ void AmmoManager::ResetForTests() {
   warAmmos = nullptr;
   sendSoloAmmo = nullptr;
   soloAmmoReply = nullptr;
-  makePipeline = nullptr;
   ammos.clear();
   battleUseAmmo.reset();
   RealBattleAmmo.clear();
@@ -264,6 +270,7 @@ void AmmoManager::ResetForTests() {
   currentCount = 0;
   if (pipeline_) pipeline_->Stop();
   pipeline_.reset();
+  pendingBuys_.clear();
 }
 
 void InstallAmmoManager() {

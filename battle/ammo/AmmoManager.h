@@ -5,11 +5,12 @@
 // bring, and the weapon blocks of the snapshot and the building refresh 1062.
 // Process-wide like the battle session; main thread only.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "battle/ammo/AmmoPipeline.h"
+#include "battle/ammo/AmmoFactoryPipeline.h"
 #include "core/IManager.h"
 #include "core/tables/rows/Combat.h"
 #include "core/tables/rows/Techs.h"
@@ -56,8 +57,6 @@ class AmmoManager : public IManager {
   static inline std::function<void(Corvane::Net::ByteBuffer&)> soloAmmoReply;
   // Told of every confirmed use (automatic combat's AMMO_USE_RSP).
   static inline std::function<void(std::int8_t type)> useConfirmed;
-  // Makes the weapon factory queue (the least queue until the shipyard's stands behind it).
-  static inline std::function<std::shared_ptr<AmmoPipeline>()> makePipeline;
 
   void Initialize() override {}
   // currentCount 0; techs, weapons, selection and loadout emptied; the queue stopped
@@ -73,11 +72,13 @@ class AmmoManager : public IManager {
   // Replaces the techs, then E_ammoTechChange (const TechMap*).
   static void SetTechs(TechMap map);
   // The weapon factory queue; an empty one is made on first access.
-  static AmmoPipeline& ammoPipeline();
-  // A new empty queue from makePipeline, or the least queue.
-  static std::shared_ptr<AmmoPipeline> NewPipeline();
+  static AmmoFactoryPipeline& ammoPipeline();
   // Makes the queue (a new one when none is given) the service's: the old one stops.
-  static void ReplacePipeline(std::shared_ptr<AmmoPipeline> queue);
+  static void ReplacePipeline(std::shared_ptr<AmmoFactoryPipeline> queue);
+  // Takes back units queued and paid locally that the server will not build: up to
+  // count units of the type leave the queue, their metal and crystal and their
+  // share of currentCount are given back, and the resources are asked for anew (3010/18).
+  static void UndoBuy(std::int8_t type, std::int32_t count);
   // Recounts currentCount: owned counts above 0 plus queued units of 1 or more.
   static std::int32_t GetAllAmmoCount();
   // The weapon factory's capacity; 0 without one.
@@ -106,8 +107,8 @@ class AmmoManager : public IManager {
   // replaced. Unknown or non-weapon rows are logged and skipped; a second tech of a
   // type keeps the first, logged.
   static void bytesReadAmmoTechs(Corvane::Net::ByteBuffer& buffer);
-  // A queue block into a new queue that replaces ammoPipeline; its units are added to
-  // currentCount.
+  // A queue block into a new queue that replaces ammoPipeline (whose read adds its
+  // units to currentCount); a block cut short throws and changes nothing.
   static void bytesReadPipelines(Corvane::Net::ByteBuffer& buffer);
 
   // ---- battle ----
@@ -140,7 +141,9 @@ class AmmoManager : public IManager {
   static void AMMO_SELECT_RSP(Corvane::Net::ByteBuffer& buffer);
 
   // ---- requests (AmmoRequests.cpp) ----
-  static void SendBuyAmmo(std::int8_t ammoType, std::int32_t count);     // 3013/5, watched
+  // 3013/5, watched; remembered until its reply 1056. queuedLocally: the units were
+  // queued and paid for on the client already, and a refusal takes them back (UndoBuy).
+  static void SendBuyAmmo(std::int8_t ammoType, std::int32_t count, bool queuedLocally = false);
   static void SendCancelBuild(std::int8_t type, std::int32_t count);     // 3009/49, watched
   static void SendFinishNow();                                           // 3009/40, watched
   static void SendAmmoBuildDone(std::int8_t type);                       // 3009/34, type as int32
@@ -175,7 +178,14 @@ class AmmoManager : public IManager {
   static void ApplyAmmos(const std::vector<OwnedWeaponRecord>& records, bool clear);
   static void ApplyTechs(const std::vector<std::int16_t>& sids);
 
-  static inline std::shared_ptr<AmmoPipeline> pipeline_;
+  static inline std::shared_ptr<AmmoFactoryPipeline> pipeline_;
+  struct PendingBuy {
+    std::int8_t type = 0;
+    std::int32_t count = 0;
+    bool queuedLocally = false;
+  };
+  // Buys sent and not yet answered, oldest first.
+  static inline std::deque<PendingBuy> pendingBuys_;
 };
 
 // Registers the manager's factory, its snapshot section readers and points the units'

@@ -95,18 +95,25 @@ void AmmoManager::RegistNetHandler() {
 }
 
 void AmmoManager::AMMO_BUY(ByteBuffer& b) {
-  if (!accepted(b)) return;
+  const bool answersBuy = !pendingBuys_.empty();
+  const PendingBuy buy = answersBuy ? pendingBuys_.front() : PendingBuy{};
+  if (answersBuy) pendingBuys_.pop_front();
+  if (!accepted(b)) {
+    // The units this buy queued and paid for locally are taken back.
+    if (answersBuy && buy.queuedLocally) UndoBuy(buy.type, buy.count);
+    return;
+  }
   const std::int32_t crystal = b.readInt();
   const std::int32_t metal = b.readInt();
   const std::int32_t running = b.readInt();
-  AmmoPipeEntry entry;
-  entry.bytesRead(b);
+  auto entry = std::make_shared<PipelineData>();
+  entry->bytesRead(b);
   if (Player* p = localPlayer()) {
     p->Crystal(crystal);
     p->Metal(metal);
   }
   currentCount = running;
-  AmmoPipeline& queue = ammoPipeline();
+  AmmoFactoryPipeline& queue = ammoPipeline();
   queue.AddBuildData(entry);
   queue.CalculationTotalTime();
   Messenger::Broadcast(EGameEvent::E_AMMO_BUY_RSP, entry);

@@ -22,7 +22,10 @@ void sendTypeAndUnits(std::int16_t mainId, std::uint8_t subId, std::int8_t type,
 
 }  // namespace
 
-void AmmoManager::SendBuyAmmo(std::int8_t ammoType, std::int32_t count) { sendTypeAndUnits(kAmmoBuy, 5, ammoType, count); }
+void AmmoManager::SendBuyAmmo(std::int8_t ammoType, std::int32_t count, bool queuedLocally) {
+  pendingBuys_.push_back({ammoType, count, queuedLocally});
+  sendTypeAndUnits(kAmmoBuy, 5, ammoType, count);
+}
 
 void AmmoManager::SendCancelBuild(std::int8_t type, std::int32_t count) { sendTypeAndUnits(kBuildAll, 49, type, count); }
 

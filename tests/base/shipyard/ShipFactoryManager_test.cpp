@@ -6,6 +6,7 @@
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
+#include "core/tables/rows/Items.h"
 #include "core/tables/rows/UnitServices.h"
 #include "core/timer/TimeEventManager.h"
 #include "net/ByteBuffer.h"
@@ -14,6 +15,7 @@
 #include "player/SnapshotSections.h"
 #include "proto/sendResource.pb.h"
 #include "tests/player/PlayerRig.h"
+#include "tests/support/DefenceTables.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SnapshotWriter.h"
 #include "tests/support/UnitTables.h"
@@ -79,6 +81,20 @@ TEST_F(Shipyard, AShipListReplacesTheOwnedShipsAndSkipsUnknownRows) {
   EXPECT_EQ(ships.at(6)->Count(), 6);
 }
 
+TEST_F(Shipyard, TheAllRefreshReadsTheShipTechsBeforeTheShipList) {
+  ASSERT_TRUE(manager);
+  ByteBuffer body;
+  body.writeByte(1);
+  body.writeShort(9999);  // no ship tech row: logged, the list after it still read
+  writeShipList(body, {{1001, {.count = 4}}});
+  ByteBuffer in(body.byteArry());
+  manager->OnAllRefresh(in);
+  EXPECT_EQ(in.remaining(), 0);
+  EXPECT_EQ(log.count(plat::LogLevel::Error, "read shipTechs Erro Sid=9999"), 1);
+  ASSERT_EQ(manager->Ships()->size(), 1u);
+  EXPECT_EQ(manager->Ships()->at(1)->Count(), 4);
+}
+
 TEST_F(Shipyard, TheSnapshotReadsItsShipsThroughTheShipyard) {
   SnapshotValues values;
   values.ownedShips = shipList({{1001, {.count = 3, .blueprint = BlueprintRecord{.sid = 701, .uid = 5}}}});
@@ -129,6 +145,33 @@ TEST_F(Shipyard, UnitRowsAskThePlayerForBuffsWorkersAndBuildings) {
   ship->buildTime = 100;
   EXPECT_EQ(ship->BuildTime(), 66);
   EXPECT_FALSE(unitServices().buildingLevel(72));
+}
+
+TEST_F(Shipyard, AModificationBonusSplitsTheItemsValuesIntoFlatAndFraction) {
+  for (const Equipment& r : readFixtureRows<Equipment>("sample.equipment.xml")) {
+    tables->equipmentSample.Add(std::make_shared<Equipment>(r));
+  }
+  // Row 10701 holds kind 11 (Ship_Attack) as {1: 10, 2: 0.05}; its line drops kind 12.
+  const std::shared_ptr<Equipment> item = tables->equipmentSample.getInstance(10701);
+  ASSERT_TRUE(item);
+  struct Case {
+    const Equipment* item;
+    EquipAtrType type;
+    std::array<float, 2> add;
+    float onBase100;
+  };
+  const std::vector<Case> cases = {
+      {item.get(), EquipAtrType::Ship_Attack, {10.0f, 0.05f}, 15.0f},
+      {item.get(), EquipAtrType::Ship_HP, {0.0f, 0.0f}, 0.0f},
+      {nullptr, EquipAtrType::Ship_Attack, {0.0f, 0.0f}, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    const auto add = ShipFactoryManager::GetModificationAddArray(c.item, 100.0f, c.type);
+    EXPECT_FLOAT_EQ(add[0], c.add[0]);
+    EXPECT_FLOAT_EQ(add[1], c.add[1]);
+    EXPECT_FLOAT_EQ(ShipFactoryManager::GetModificationAdd(c.item, 100.0f, c.type), c.onBase100);
+  }
 }
 
 }  // namespace

@@ -23,11 +23,11 @@ class AmmoFactoryPipelineTest : public ::testing::Test {
 
 TEST_F(AmmoFactoryPipelineTest, EachFinishedUnitIsReportedAndTheQueueRunsToIdle) {
   readQueue({{7, 2, 1, 10, 4, 20}, {3, 1, 2, 5, 0, 5}});
-  AmmoPipeline& queue = AmmoManager::ammoPipeline();
+  AmmoFactoryPipeline& queue = AmmoManager::ammoPipeline();
   EXPECT_FLOAT_EQ(queue.GetRemainTime(), 6 + 10 + 5);
   std::vector<std::int8_t> removed;
-  auto handle = Messenger::AddListener(EGameEvent::E_RemoveAmmoPipe, Listener<AmmoPipeEntry>(this, "removed", [&](const AmmoPipeEntry& e) {
-                                         removed.push_back(e.m_type);
+  auto handle = Messenger::AddListener(EGameEvent::E_RemoveAmmoPipe, Listener<ProducePipeline::Entry>(this, "removed", [&](const ProducePipeline::Entry& e) {
+                                         removed.push_back(e->m_type);
                                        }));
   rig.advanceTo(rig.now + 6.0f);
   ASSERT_EQ(rig.sent.count(3009, 34), 1u);
@@ -38,7 +38,7 @@ TEST_F(AmmoFactoryPipelineTest, EachFinishedUnitIsReportedAndTheQueueRunsToIdle)
   rig.advanceTo(rig.now + 5.0f);
   EXPECT_EQ(rig.sent.count(3009, 34), 3u);
   EXPECT_EQ(removed, (std::vector<std::int8_t>{7, 3}));
-  EXPECT_TRUE(queue.buildList().empty());
+  EXPECT_TRUE(queue.buildList.empty());
   EXPECT_FLOAT_EQ(queue.GetRemainTime(), 0.0f);
   rig.advanceTo(rig.now + 100.0f);
   EXPECT_EQ(rig.sent.count(3009, 34), 3u);
@@ -72,21 +72,32 @@ TEST_F(AmmoFactoryPipelineTest, AReplacedQueueGoesSilent) {
 
 TEST_F(AmmoFactoryPipelineTest, CancelledUnitsRestartProductionWithTheNextEntry) {
   readQueue({{1, 1, 1, 100, 0, 100}, {2, 2, 2, 10, 0, 20}});
-  AmmoPipeline& queue = AmmoManager::ammoPipeline();
+  AmmoFactoryPipeline& queue = AmmoManager::ammoPipeline();
   EXPECT_FALSE(queue.DeletePipeData(5));
   EXPECT_TRUE(queue.DeletePipeData(1));
-  ASSERT_EQ(queue.buildList().size(), 1u);
+  ASSERT_EQ(queue.buildList.size(), 1u);
   rig.advanceTo(rig.now + 10.0f);
   ASSERT_EQ(rig.sent.count(3009, 34), 1u);
   EXPECT_EQ(rig.sent.last(3009, 34)->body[0], 2);
 
-  AmmoPipeEntry more;
-  more.m_type = 6;
-  more.m_buildCount = 1;
-  more.m_buildTime = 4;
+  auto more = std::make_shared<PipelineData>();
+  more->m_type = 6;
+  more->m_buildCount = 1;
+  more->m_buildTime = 4;
   queue.AddBuildData(more);
   queue.CalculationTotalTime();
   EXPECT_FLOAT_EQ(queue.GetRemainTime(), 10.0f + 4.0f);
+}
+
+TEST_F(AmmoFactoryPipelineTest, AReadQueueCountsItsUnitsOnceAndAnEmptyRecordAddsNone) {
+  AmmoManager::currentCount = 0;
+  readQueue({{7, 2, 1, 10, 0, 20}, {3, 4, 2, 5, 0, 20}});
+  EXPECT_EQ(AmmoManager::currentCount, 6);
+  Bytes empty;
+  ammo_testing::queueBlock(empty, {});
+  ammo_testing::readBlock(empty, [](Corvane::Net::ByteBuffer& b) { AmmoManager::ammoPipeline().bytesRead(b); });
+  EXPECT_EQ(AmmoManager::currentCount, 6) << "the kept list is not counted again";
+  EXPECT_EQ(AmmoManager::ammoPipeline().buildList.size(), 2u);
 }
 
 }  // namespace

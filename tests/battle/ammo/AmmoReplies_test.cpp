@@ -36,7 +36,7 @@ class AmmoRepliesTest : public ::testing::Test {
           ++heard[EGameEvent::E_AMMO_USE_Err_RSP];
           refused.emplace_back(t, units);
         })));
-    subs.emplace_back(Messenger::AddListener(EGameEvent::E_AMMO_BUY_RSP, Listener<AmmoPipeEntry>(this, "buy", [this](const AmmoPipeEntry& e) {
+    subs.emplace_back(Messenger::AddListener(EGameEvent::E_AMMO_BUY_RSP, Listener<ProducePipeline::Entry>(this, "buy", [this](const ProducePipeline::Entry& e) {
                                                bought.push_back(e);
                                              })));
     subs.emplace_back(Messenger::AddListener(EGameEvent::E_AMMO_BUILD_DONE_RSP,
@@ -56,7 +56,7 @@ class AmmoRepliesTest : public ::testing::Test {
 
   AmmoRig rig;
   std::map<EGameEvent, int> heard;
-  std::vector<AmmoPipeEntry> bought;
+  std::vector<ProducePipeline::Entry> bought;
   std::vector<std::int8_t> done;
   std::vector<std::pair<std::int8_t, std::int32_t>> refused;
   std::vector<std::int16_t> upgraded;
@@ -106,10 +106,10 @@ TEST_F(AmmoRepliesTest, EachReplyAppliesWhatItCarries) {
          EXPECT_EQ(rig.player().Crystal(), 70);
          EXPECT_EQ(rig.player().Metal(), 900);
          EXPECT_EQ(AmmoManager::currentCount, 9);
-         ASSERT_EQ(AmmoManager::ammoPipeline().buildList().size(), 1u);
-         EXPECT_EQ(AmmoManager::ammoPipeline().buildList()[0].m_buildCount, 3);
+         ASSERT_EQ(AmmoManager::ammoPipeline().buildList.size(), 1u);
+         EXPECT_EQ(AmmoManager::ammoPipeline().buildList[0]->m_buildCount, 3);
          ASSERT_EQ(bought.size(), 1u);
-         EXPECT_EQ(bought[0].m_type, 2);
+         EXPECT_EQ(bought[0]->m_type, 2);
        }},
       {"cancel: metal only", 1057, [](Bytes& b) { b.b(true).i32(950); },
        [&] {
@@ -143,12 +143,12 @@ TEST_F(AmmoRepliesTest, EachReplyAppliesWhatItCarries) {
       {"finish now refused", 1059, [](Bytes& b) { b.b(false).text("coin").i32(120); },
        [&] {
          EXPECT_EQ(rig.player().Coin(), 120);
-         EXPECT_EQ(AmmoManager::ammoPipeline().buildList().size(), 1u);
+         EXPECT_EQ(AmmoManager::ammoPipeline().buildList.size(), 1u);
        }},
       {"finish now", 1059, [](Bytes& b) { ammo_testing::ownedWeapons(b.b(true).i32(100), {{102, 6, false, 0}}); },
        [&] {
          EXPECT_EQ(rig.player().Coin(), 100);
-         EXPECT_TRUE(AmmoManager::ammoPipeline().buildList().empty());
+         EXPECT_TRUE(AmmoManager::ammoPipeline().buildList.empty());
          EXPECT_EQ(ownedTypes(), std::vector<std::int8_t>{2});
          EXPECT_EQ(AmmoManager::currentCount, 6);
          EXPECT_EQ(events(EGameEvent::E_AMMO_FINISH_OVER_RSP), 1);
@@ -266,8 +266,8 @@ TEST_F(AmmoRepliesTest, TheSnapshotCountsQueuedUnitsFromZeroThenTheOwnedOnes) {
   ammo_testing::readBlock(techs, snapshotSections().ammoTechs);
   ASSERT_EQ(AmmoManager::Techs.size(), 1u);
   EXPECT_EQ((*AmmoManager::Techs.find(1))->sid, 201) << "a second tech of a type keeps the first";
-  ASSERT_EQ(AmmoManager::ammoPipeline().buildList().size(), 2u);
-  EXPECT_EQ(AmmoManager::ammoPipeline().buildList()[0].m_type, 3) << "entries by order";
+  ASSERT_EQ(AmmoManager::ammoPipeline().buildList.size(), 2u);
+  EXPECT_EQ(AmmoManager::ammoPipeline().buildList[0]->m_type, 3) << "entries by order";
 }
 
 TEST_F(AmmoRepliesTest, TheBuildingRefreshReplacesTechsWeaponsAndFlagships) {
@@ -307,7 +307,26 @@ TEST_F(AmmoRepliesTest, LeavingForLoginForgetsTheStateButKeepsTheInstalledHooks)
   AmmoManager::warAmmos = {};
   rig.advanceTo(rig.now + 100.0f);
   EXPECT_EQ(rig.sent.count(3009, 34), 0u) << "the dropped queue's timer stopped";
-  EXPECT_TRUE(AmmoManager::ammoPipeline().buildList().empty());
+  EXPECT_TRUE(AmmoManager::ammoPipeline().buildList.empty());
+}
+
+TEST_F(AmmoRepliesTest, ARefusedBuyUndoesOnlyWhatItsSenderQueuedLocally) {
+  own({{103, 1, false, 0}});  // type 3: metal 80, no crystal
+  Bytes queue;
+  ammo_testing::queueBlock(queue, {{3, 2, 1, 30, 0, 60}});
+  ammo_testing::readBlock(queue, snapshotSections().ammoPipelines);
+  rig.player().Metal(500);
+  Bytes refused;
+  refused.b(false).text("Ammo_Full");
+  AmmoManager::SendBuyAmmo(3, 1);
+  rig.reply(1056, refused);
+  EXPECT_EQ(AmmoManager::ammoPipeline().GetPipelineData(3)->m_buildCount, 2) << "nothing was queued for it";
+  EXPECT_EQ(rig.sent.count(3010, 18), 0u);
+  AmmoManager::SendBuyAmmo(3, 1, true);
+  rig.reply(1056, refused);
+  EXPECT_EQ(AmmoManager::ammoPipeline().GetPipelineData(3)->m_buildCount, 1);
+  EXPECT_EQ(rig.player().Metal(), 580);
+  EXPECT_EQ(rig.sent.count(3010, 18), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// The weapon factory screen (panel AmmosFactory, 4): the production panel with the
+// battle ready panel's weapon loadout beside it, over the factory stage that
+// stands in for the home scene. Arguments: none (produce); 1, a weapon position
+// counted from 1 and whether to open its tech upgrade panel; any other first
+// value opens the production panel with the orbit camera left free. Main thread only.
+#include <cstdint>
+#include <memory>
+
+#include "platform/bind/Property.h"
+#include "platform/core/Ref.h"
+#include "ui/shell/UIInterface.h"
+#include "ui/shell/UIModel.h"
+
+class AmmoProducePanel;
+class BattleStartPanel;
+
+class AmmoFactory_Model : public Corvane::UI::UIModel {
+ public:
+  AmmoFactory_Model() { registerProperty("TabIndex", TabIndexProperty); }
+  plat::bind::Property<std::int32_t> TabIndexProperty{0};
+};
+
+class AmmoFactory_View : public Corvane::UI::UIInterface {
+ public:
+  // The orbit camera's lock while the screen is open: distance, yaw, pitch left free.
+  static constexpr float kOrbitDistance = 1.5f, kOrbitYaw = 230.0f, kOrbitPitch = -1.0f;
+  // The warehouse opens on its weapon tab with this argument.
+  static constexpr std::int32_t kWarehouseWeaponTab = 7;
+
+  AmmoFactory_View() = default;
+  AmmoFactory_View(const AmmoFactory_View& other) : Corvane::UI::UIInterface(other) {}
+
+  std::shared_ptr<AmmoFactory_Model> model;
+  plat::Ref<plat::GameObject> layout;
+  plat::Ref<AmmoProducePanel> m_producePanel;
+  plat::Ref<BattleStartPanel> m_startPanel;
+
+  void Awake() override;
+  void show(const Corvane::UI::UIArgs& args) override;
+  void hide() override;
+  void back() override;
+  void Clear() override {}
+
+  static void Register();
+
+ private:
+  void showProducePanel(const Corvane::UI::UIArgs& args);
+};
+
+// Registers the screen, its panels and the factory stage.
+void RegisterWeaponFactory();

@@ -1,0 +1,170 @@
+// The weapon factory screen's openings and back target, its stage, the weapon tech
+// upgrade panel and the tech list.
+#include <gtest/gtest.h>
+
+#include "base/weaponfactory/AmmoTechPanel.h"
+#include "base/weaponfactory/DetailAmmoUpPanel.h"
+#include "tests/base/weaponfactory/WeaponFactoryRig.h"
+#include "ui/shell/UIManager.h"
+
+namespace {
+
+using weaponfactory_tests::Bytes;
+using weaponfactory_tests::WeaponFactoryRig;
+
+class WeaponFactoryScreenTest : public ::testing::Test {
+ protected:
+  WeaponFactoryScreenTest() {
+    // Owned in the order 2, 3, 1; techs of types 1 (row 202, level 2 of 3) and 2.
+    WeaponFactoryRig::own({{101, 1, false, 0}, {102, 2, false, 0}, {103, 0, false, 0}});
+    WeaponFactoryRig::techs({202, 211});
+  }
+  DetailAmmoUpPanel_View& detail() { return *rig.produce().detial_panel; }
+  DetailAmmoUpPanel_Model& detailModel() { return *detail().model; }
+  AmmoTechPanel& techPanel() {
+    plat::GameObject* object = rig.view().gameObject().FindChild("Layout/AmmoTechPanel");
+    return *object->GetComponent<AmmoTechPanel>();
+  }
+  WeaponFactoryRig rig;
+};
+
+TEST_F(WeaponFactoryScreenTest, OpeningsFollowTheirArguments) {
+  struct Case {
+    const char* name;
+    Corvane::UI::UIArgs args;
+    std::int32_t tab;
+    std::int8_t selected;
+    bool detail;
+  };
+  const std::vector<Case> cases = {
+      {"no arguments", {}, 0, 2, false},
+      {"weapon 3 to upgrade", {std::int32_t{1}, std::int32_t{3}, true}, 1, 1, true},
+      {"weapon 2 as link texts", {std::string("1"), std::string("2")}, 1, 3, false},
+      {"the single argument 1", {std::int32_t{1}}, 1, 2, false},
+      {"another first argument", {std::int32_t{2}}, 2, 2, false},
+      {"a position past 32 bits", {std::int32_t{1}, std::string("4294967297")}, 1, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rig.view().model->TabIndexProperty.set(0);
+    rig.open(c.args);
+    EXPECT_TRUE(rig.stage->gameObject().activeSelf());
+    EXPECT_EQ(rig.view().model->TabIndexProperty.get(), c.tab);
+    ASSERT_TRUE(rig.model().lastSelected());
+    EXPECT_EQ(rig.model().lastSelected()->AmmoType, c.selected);
+    EXPECT_EQ(detail().shown(), c.detail);
+    rig.manager->Enter(Corvane::UI::UiTag::MainScreen);
+    rig.frame();
+    EXPECT_FALSE(rig.stage->gameObject().activeSelf()) << "closing hides the stage";
+    EXPECT_FALSE(detail().shown());
+  }
+}
+
+TEST_F(WeaponFactoryScreenTest, BackFromTheWarehouseOpensItsWeaponTab) {
+  rig.manager->Enter(Corvane::UI::UiTag::EquipStorage);
+  rig.frame();
+  rig.open();
+  rig.view().defaultBackUI = Corvane::UI::UiTag::EquipStorage;
+  rig.view().back();
+  rig.frame();
+  auto* probe = rig.panelComponent<testing_support::Probe_View>(Corvane::UI::UiTag::EquipStorage);
+  ASSERT_TRUE(probe);
+  ASSERT_EQ(probe->shows, 2);
+  ASSERT_EQ(probe->lastArgs.size(), 1u);
+  EXPECT_EQ(std::any_cast<std::int32_t>(probe->lastArgs[0]), AmmoFactory_View::kWarehouseWeaponTab);
+}
+
+TEST_F(WeaponFactoryScreenTest, AWeaponWithoutAModelTemplateLeavesTheStageEmpty) {
+  rig.open();
+  EXPECT_FALSE(rig.stage->cacheModel) << "the fixture rows name no model template";
+  EXPECT_TRUE(rig.log.contains("need add in ResourcesPreloader path="));
+  rig.stage->changeModel(nullptr);
+  EXPECT_TRUE(rig.log.contains("Ammo is null"));
+  rig.stage->HideStage();
+  rig.stage->HideStage();
+  EXPECT_FALSE(rig.stage->cacheModel);
+}
+
+TEST_F(WeaponFactoryScreenTest, TheUpgradePanelShowsTheNextLevelAndFollowsTheResources) {
+  rig.open({std::int32_t{1}, std::int32_t{3}, true});  // weapon type 1, tech row 202
+  ASSERT_TRUE(detail().shown());
+  DetailAmmoUpPanel_Model& d = detailModel();
+  ASSERT_TRUE(d.m_curammo);
+  EXPECT_EQ(d.m_curammo->sid, 202);
+  EXPECT_EQ(d.listenerCount(), 3u);
+  // Row 203 costs 300 metal and 160 crystal and needs factory level 5 (the factory is at 4).
+  EXPECT_FALSE(d.CanUpgradeProperty.get());
+  rig.factory(5, 20);
+  rig.p().Metal(100);
+  EXPECT_FALSE(d.CanUpgradeProperty.get());
+  d.Upgrade();
+  EXPECT_EQ(rig.sent(3008, 2), 0u);
+  rig.p().Metal(1000);
+  EXPECT_TRUE(d.CanUpgradeProperty.get()) << "a metal change re-reads the preconditions";
+  d.Upgrade();
+  ASSERT_EQ(rig.sent(3008, 2), 1u);
+  Bytes upgraded;
+  upgraded.b(true).i32(700).i32(340).i16(203);
+  rig.reply(1275, upgraded);
+  EXPECT_FALSE(detail().shown()) << "the top level closes the panel";
+  detail().ShowMySelf({AmmoManager::ammos.find(1) ? *AmmoManager::ammos.find(1) : nullptr});
+  EXPECT_EQ(d.m_curammo->sid, 203);
+  ASSERT_FALSE(d.Requirements.empty());
+  EXPECT_FALSE(d.Requirements.at(0)->m_requirement->m_isOk) << "the top level is never met";
+  EXPECT_TRUE(d.Rewards.empty());
+  detail().HideMySelf();
+  detail().HideMySelf();
+  EXPECT_EQ(d.listenerCount(), 0u);
+  detail().ShowMySelf({AmmoManager::ammos.find(1) ? *AmmoManager::ammos.find(1) : nullptr});
+  EXPECT_EQ(d.listenerCount(), 3u) << "one subscription per event after reopening";
+}
+
+TEST_F(WeaponFactoryScreenTest, UpgradeAsksAboutLockedAndTopWeaponsFirst) {
+  rig.open();
+  AmmoProducePanel_Model& m = rig.model();
+  m.lastSelected()->IsLockProperty.set(true);
+  m.ClickUpAmmo();
+  EXPECT_EQ(testing_support::takeBannerWarning(), "InsufficientWeapon_Not_Level");
+  m.lastSelected()->IsLockProperty.set(false);
+  m.SetButtonSelected(2);
+  AmmoManager::Techs.insert_or_assign(
+      1, std::dynamic_pointer_cast<AmmoTech>(SampleFactoryComponent::Tables()->techSample.getInstance(203)));
+  m.ClickUpAmmo();
+  EXPECT_EQ(testing_support::takeBannerWarning(), "max_level");
+  EXPECT_FALSE(detail().shown());
+}
+
+TEST_F(WeaponFactoryScreenTest, TheTechListColoursShortCostsAndOffersTheMissingResource) {
+  rig.open();
+  AmmoTechPanel& panel = techPanel();
+  panel.ShowMySelf({});
+  AmmoTechPanel_Model& t = *panel.model;
+  ASSERT_EQ(t.TechList.size(), 2u);
+  AmmoTechItem& first = *t.TechList.at(0);
+  EXPECT_EQ(first.LevelProperty.get(), 2);
+  // Row 203: 300 metal, 160 crystal, factory level 5 (the factory is at 4).
+  EXPECT_FALSE(first.CanUpgradeProperty.get());
+  EXPECT_EQ(first.MetalProperty.get(), "300");
+  rig.p().Metal(100);
+  EXPECT_EQ(first.MetalProperty.get(), "[EE2C2C]300[-]") << "a metal change re-colours at once";
+  first.Upgrade();
+  EXPECT_EQ(rig.offers.back(), "0/200");
+  EXPECT_EQ(rig.sent(3008, 2), 0u);
+  rig.p().Metal(1000);
+  rig.p().Crystal(100);
+  first.Upgrade();
+  EXPECT_EQ(rig.offers.back(), "60/0");
+  rig.p().Crystal(500);
+  first.Upgrade();
+  EXPECT_EQ(rig.sent(3008, 2), 1u);
+  Bytes upgraded;
+  upgraded.b(true).i32(700).i32(340).i16(203);
+  rig.reply(1275, upgraded);
+  EXPECT_TRUE(first.MaxProperty.get());
+  EXPECT_FALSE(first.CanUpgradeProperty.get());
+  EXPECT_EQ(first.TipProperty.get(), "level_max");
+  panel.HideMySelf();
+  EXPECT_EQ(t.listenerCount(), 0u);
+}
+
+}  // namespace
