@@ -161,7 +161,7 @@ void printState(const ShipFactory_Model& screen, const char* title) {
 void printWeapons(const char* title) {
   std::printf("-- %s\n   weapons:", title);
   for (const auto& ammo : AmmoManager::getAllAmmos()) std::printf(" [type %d: %d]", ammo->type, ammo->Count);
-  std::printf("\n   queue entries %zu, units counted %d, coin %d\n", AmmoManager::ammoPipeline().buildList().size(),
+  std::printf("\n   queue entries %zu, units counted %d, coin %d\n", AmmoManager::ammoPipeline().buildList.size(),
               AmmoManager::currentCount, Player::player->Coin());
 }
 
@@ -226,12 +226,12 @@ int main(int argc, char** argv) {
   printState(screen, "after the units finished (3009/1 -> 1014, four times)");
 
   AmmoManager::SendBuyAmmo(kWeaponType, 5);
-  if (!client.pumpUntil([&] { return AmmoManager::currentCount == 5 && !AmmoManager::ammoPipeline().buildList().empty(); })) {
+  if (!client.pumpUntil([&] { return AmmoManager::currentCount == 5 && !AmmoManager::ammoPipeline().buildList.empty(); })) {
     return fail("the weapon buy was not answered");
   }
   printWeapons("after queueing weapons (3013/5 -> 1056)");
   AmmoManager::SendFinishNow();
-  if (!client.pumpUntil([&] { return AmmoManager::ammoPipeline().buildList().empty() && Player::player->Coin() == 80; })) {
+  if (!client.pumpUntil([&] { return AmmoManager::ammoPipeline().buildList.empty() && Player::player->Coin() == 80; })) {
     return fail("the weapons' finish was not answered");
   }
   printWeapons("after finishing them for coin (3009/40 -> 1059)");

@@ -37,14 +37,15 @@ void AmmoButton::RefreshAmmo(std::shared_ptr<Ammo> ammo) {
   m_Ammo = std::move(ammo);
   if (!m_Ammo) return;
   const Ammo& row = *m_Ammo;
-  IsLockProperty.set(row.isLocked);
+  const bool locked = AmmoManager::isLocked(row);
+  IsLockProperty.set(locked);
   AmmoType = row.type;
   Icon(AmmoIcon(row.buildIconPath));
-  if (row.isLocked) TipProperty.set(WeaponFactoryLimitTip(row.needLevel));
+  if (locked) TipProperty.set(WeaponFactoryLimitTip(row.needLevel));
   MetalProperty.set(std::to_string(row.useMetal));
   CrystalProperty.set(std::to_string(row.useCrystal));
   IsCrystalProperty.set(row.useCrystal > 0);
-  CountProperty.set(row.isLocked ? 0 : row.Count);
+  CountProperty.set(locked ? 0 : row.Count);
   SetSid();
 }
 
