@@ -9,6 +9,7 @@ void ShipBuildHold::Start(float delay, float interval) {
   buildCount_ = cancelCount_ = 0;
   lastType_ = cancelType_ = -1;
   first_ = true;
+  model_.holdPastDelay = false;
 }
 
 void ShipBuildHold::Step(const Frame& frame) {
@@ -32,6 +33,7 @@ void ShipBuildHold::stepBuild(const Frame& frame) {
     if (buildTimer_ > delay_) {
       buildTimer_ -= delay_;
       first_ = false;
+      model_.holdPastDelay = true;
     }
   } else if (buildTimer_ >= interval_) {
     buildTimer_ -= interval_;
@@ -51,6 +53,7 @@ void ShipBuildHold::endBuild() {
   buildCount_ = 0;
   lastType_ = -1;
   first_ = true;
+  model_.holdPastDelay = false;
 }
 
 void ShipBuildHold::stepCancel(const Frame& frame) {

@@ -260,6 +260,7 @@ void ShipFactory_Model::selectShipEvent() {
     }
     return;
   }
+  if (holdPastDelay) return;
   if (cell->IsLock()) {
     Corvane::UI::UITopManager::popWarning(ShipyardArgText("Not_Produce_Ship", cell->m_ship ? cell->m_ship->needLevel : 0),
                                           {}, true);

@@ -151,6 +151,10 @@ class ShipFactory_Model : public Corvane::UI::UIModel {
   void AddListener();
   void RemoveListener() { listeners_.clear(); }
 
+  // A press on the selected cell has passed the first delay (set by the screen's
+  // hold): its release is no tap, so one hold makes one request.
+  bool holdPastDelay = false;
+
  private:
   void selectShipEvent();
   void OnBuildButtonChange();

@@ -61,10 +61,16 @@ TEST_F(ShipyardHoldTest, APressFromThePlayerThroughTheScreenBuildsTheSame) {
   rig.rig.h.frames(10);
   touches.Release(1);
   rig.rig.h.frames(1);
-  // The hold's buy; the release over the cell is also a tap on the selected cell, one more unit.
-  const std::vector<std::string> sent = buys();
-  EXPECT_EQ(std::count(sent.begin(), sent.end(), "00 04 03 00 00 00"), 1);
-  EXPECT_EQ(rig.queued(ShipFactoryManager::kSmallYard, 4), 3 + static_cast<std::int32_t>(sent.size()) - 1);
+  // The hold's buy alone: the release that ends a hold is no tap.
+  EXPECT_EQ(buys(), (std::vector<std::string>{"00 04 03 00 00 00"}));
+  EXPECT_EQ(rig.queued(ShipFactoryManager::kSmallYard, 4), 3);
+  // A short press is a tap: one unit.
+  touches.Press(1, rig.rig.ui.screenPointOf(*cell));
+  rig.rig.h.frames(2);
+  touches.Release(1);
+  rig.rig.h.frames(1);
+  EXPECT_EQ(buys().size(), 2u);
+  EXPECT_EQ(rig.queued(ShipFactoryManager::kSmallYard, 4), 4);
 }
 
 TEST_F(ShipyardHoldTest, UnderADialogNothingIsBuiltAndTheCountWaitsForTheRelease) {
