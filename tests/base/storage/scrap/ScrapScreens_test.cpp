@@ -4,7 +4,7 @@
 
 #include "tests/base/storage/StorageTabsRig.h"
 
-namespace {
+namespace scrap_screens_test {
 
 using storage_testing::StorageTabsRig;
 using testing_support::Bytes;
@@ -208,4 +208,4 @@ TEST(ScrapScreensTest, AWeaponScrapReplyUpdatesTheScreenOfThatTypeOnly) {
   EXPECT_FLOAT_EQ(m.ReturnMetalProperty.get(), 40.0f);
 }
 
-}  // namespace
+}  // namespace scrap_screens_test

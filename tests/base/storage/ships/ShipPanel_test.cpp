@@ -5,7 +5,7 @@
 #include "core/ResourceDefine.h"
 #include "tests/base/storage/StorageTabsRig.h"
 
-namespace {
+namespace ship_panel_test {
 
 using Corvane::UI::UiTag;
 using storage_testing::StorageTabsRig;
@@ -276,4 +276,4 @@ TEST(ShipPanelTest, HidingTheTabClosesItsOpenScrappingScreen) {
   EXPECT_FALSE(rig.ammoTab().UIState());
 }
 
-}  // namespace
+}  // namespace ship_panel_test

@@ -5,7 +5,7 @@
 
 #include "tests/base/storage/StorageTabsRig.h"
 
-namespace {
+namespace ammo_panel_test {
 
 using Corvane::UI::UiTag;
 using storage_testing::StorageTabsRig;
@@ -202,4 +202,4 @@ TEST(AmmoPanelTest, ShowingTheTabAgainRefillsTheCellsAndKeepsOneListener) {
   EXPECT_EQ(AmmoManager::currentCount, 8);
 }
 
-}  // namespace
+}  // namespace ammo_panel_test
