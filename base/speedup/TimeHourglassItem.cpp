@@ -14,13 +14,13 @@
 TimeHourglassItem::TimeHourglassItem() {
   registerProperty("Name", NameProperty);
   registerProperty("Icon", IconProperty);
-  registerProperty("Own", OwnProperty);
-  registerProperty("UseCount", UseCountProperty);
-  registerProperty("ButtonColor", ButtonColorProperty);
-  registerProperty("ButtonText", ButtonTextProperty);
+  registerProperty("HaveCount", HaveCountProperty);
+  registerProperty("CurrentCount", CurrentCountProperty);
+  registerProperty("BtnColor", BtnColorProperty);
+  registerProperty("BtnText", BtnTextProperty);
   registerCommand("Use", [this] { Use(); });
-  registerCommand("Add", [this] { Add(); });
-  registerCommand("Minus", [this] { Minus(); });
+  registerCommand("AddCount", [this] { AddCount(); });
+  registerCommand("ReduceCount", [this] { ReduceCount(); });
 }
 
 void TimeHourglassItem::Refresh(const std::shared_ptr<TimeHourglass>& hourglass, std::int32_t useType,
@@ -32,12 +32,12 @@ void TimeHourglassItem::Refresh(const std::shared_ptr<TimeHourglass>& hourglass,
   link_ = link;
   NameProperty.set(hourglass ? plat::ui::Localization::Get(hourglass->name) : std::string());
   IconProperty.set(hourglass ? hourglass->path : std::string());
-  OwnProperty.set(fmt::format("{0}:{1}", plat::ui::Localization::Get("Own"), owned()));
+  HaveCountProperty.set(fmt::format("{0}:{1}", plat::ui::Localization::Get("Own"), owned()));
   const bool has = owned() >= 1;
-  ButtonColorProperty.set(has ? "2F7938" : "B88D29");
-  ButtonTextProperty.set(plat::ui::Localization::Get(has ? "Use" : "Buy"));
-  SetUseCount(1);
-  if (plat::ui::TextInput* input = m_uiInput.get()) input->setValue(UseCountProperty.get() == 1 ? "1" : "0");
+  BtnColorProperty.set(has ? "2F7938" : "B88D29");
+  BtnTextProperty.set(plat::ui::Localization::Get(has ? "Use" : "Buy"));
+  SetCount(1);
+  if (plat::ui::TextInput* input = m_uiInput.get()) input->setValue(CurrentCountProperty.get() == 1 ? "1" : "0");
 }
 
 void TimeHourglassItem::ItemObjectInit(plat::GameObject& object) {
@@ -51,24 +51,24 @@ void TimeHourglassItem::ItemObjectInit(plat::GameObject& object) {
   }
 }
 
-void TimeHourglassItem::SetUseCount(std::int32_t count) {
-  UseCountProperty.set(std::clamp(count, 0, std::max(owned(), 0)));
+void TimeHourglassItem::SetCount(std::int32_t count) {
+  CurrentCountProperty.set(std::clamp(count, 0, std::max(owned(), 0)));
 }
 
 void TimeHourglassItem::InputCount(const std::string& text) {
   if (text.empty()) return;
-  if (const auto count = plat::text::TryParse<std::int32_t>(text)) SetUseCount(*count);
+  if (const auto count = plat::text::TryParse<std::int32_t>(text)) SetCount(*count);
 }
 
-void TimeHourglassItem::Add() { SetUseCount(UseCountProperty.get() + 1); }
-void TimeHourglassItem::Minus() { SetUseCount(UseCountProperty.get() - 1); }
+void TimeHourglassItem::AddCount() { SetCount(CurrentCountProperty.get() + 1); }
+void TimeHourglassItem::ReduceCount() { SetCount(CurrentCountProperty.get() - 1); }
 
 void TimeHourglassItem::Use() {
   if (!hourglass_) return;
   if (owned() >= 1) {
     // A count brought down to 0 is sent as it is.
     CommonRequests(GameRequestSender())
-        .SendTimeHourglass(hourglass_->sid, UseCountProperty.get(), useType_, targetUid_, refineType_);
+        .SendTimeHourglass(hourglass_->sid, CurrentCountProperty.get(), useType_, targetUid_, refineType_);
     Messenger::Broadcast(EGameEvent::E_UseTimeHourGlass);
     return;
   }

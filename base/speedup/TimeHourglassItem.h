@@ -23,10 +23,10 @@ class TimeHourglassItem : public plat::ui::ItemContext {
 
   plat::bind::Property<std::string> NameProperty;
   plat::bind::Property<std::string> IconProperty;
-  plat::bind::Property<std::string> OwnProperty;
-  plat::bind::Property<std::int32_t> UseCountProperty{1};
-  plat::bind::Property<std::string> ButtonColorProperty;
-  plat::bind::Property<std::string> ButtonTextProperty;
+  plat::bind::Property<std::string> HaveCountProperty;
+  plat::bind::Property<std::int32_t> CurrentCountProperty{1};
+  plat::bind::Property<std::string> BtnColorProperty;
+  plat::bind::Property<std::string> BtnTextProperty;
 
   // The hourglass and what a use names: the use type (1 to 7), the target uid,
   // the refinery type (use type 7) and the jump-back link to the job's screen.
@@ -39,9 +39,9 @@ class TimeHourglassItem : public plat::ui::ItemContext {
 
   // Commands.
   void Use();
-  void Add();
-  void Minus();
-  void SetUseCount(std::int32_t count);
+  void AddCount();
+  void ReduceCount();
+  void SetCount(std::int32_t count);
   // The count input's text: empty changes nothing, a text that is no whole number
   // is ignored, anything else is clamped.
   void InputCount(const std::string& text);

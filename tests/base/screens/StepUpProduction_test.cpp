@@ -80,7 +80,7 @@ TEST_F(StepUpTest, AColonizeUpgradeShowsItsJobAndClosesOnlyForItsOwnStation) {
   EXPECT_EQ(row.useType(), Model::Type_ColoUp);
   EXPECT_EQ(row.targetUid(), 7);
   EXPECT_EQ(row.link(), "MainScreen:7:0:0");
-  EXPECT_EQ(m.TimeHourglassList.at(1)->ButtonColorProperty.get(), "B88D29") << "none owned: buy";
+  EXPECT_EQ(m.TimeHourglassList.at(1)->BtnColorProperty.get(), "B88D29") << "none owned: buy";
 
   Messenger::Broadcast(EGameEvent::E_Colonize_UpgradeOver, std::int32_t{8});
   EXPECT_TRUE(isOpen()) << "another station's upgrade";
@@ -224,14 +224,14 @@ TEST_F(StepUpTest, AnHourglassRowUsesItsChosenCountOrLeadsToTheWarehouse) {
   int uses = 0;
   Messenger::Subscription used(Messenger::AddListener(EGameEvent::E_UseTimeHourGlass, Listener<>(this, "used", [&] { ++uses; })));
   TimeHourglassItem& owned = *m.TimeHourglassList.at(0);
-  owned.Add();
-  owned.Add();
-  EXPECT_EQ(owned.UseCountProperty.get(), 2) << "never more than owned";
+  owned.AddCount();
+  owned.AddCount();
+  EXPECT_EQ(owned.CurrentCountProperty.get(), 2) << "never more than owned";
   owned.Use();
   ASSERT_NE(rig.last(3034, 3), nullptr);
   EXPECT_EQ(uses, 1);
   TimeHourglassItem& none = *m.TimeHourglassList.at(1);
-  EXPECT_EQ(none.UseCountProperty.get(), 0);
+  EXPECT_EQ(none.CurrentCountProperty.get(), 0);
   none.Use();
   EXPECT_EQ(rig.count(3034, 3), 1u);
   EXPECT_EQ(rig.manager->currentTag, UiTag::EquipStorage);

@@ -31,19 +31,19 @@ TEST(HourglassRoutesTest, UseSendsTheChosenCountEvenZeroOrLeadsToTheBuffTab) {
   TimeHourglassItem held;
   held.Refresh(glass(51, 3), 3, 100, 0, "TurretDeploy:0:100:11");
   held.InputCount("10");
-  EXPECT_EQ(held.UseCountProperty.get(), 3);
+  EXPECT_EQ(held.CurrentCountProperty.get(), 3);
   held.InputCount("-2");
-  EXPECT_EQ(held.UseCountProperty.get(), 0);
+  EXPECT_EQ(held.CurrentCountProperty.get(), 0);
   held.InputCount("");
   held.InputCount("2x");
-  EXPECT_EQ(held.UseCountProperty.get(), 0) << "empty or not a number: unchanged";
+  EXPECT_EQ(held.CurrentCountProperty.get(), 0) << "empty or not a number: unchanged";
   // The row's widget: typing in its count input sets the count; a refresh shows 1 there.
   plat::GameObject& widget = rig.h.engine().CreateObject("row");
   plat::GameObject& count = rig.h.engine().CreateObject("Count", &widget);
   auto& input = rig.h.engine().CreateObject("Value", &count).AddComponent<plat::ui::TextInput>();
   held.ItemObjectInit(widget);
   input.setValue("2");
-  EXPECT_EQ(held.UseCountProperty.get(), 2);
+  EXPECT_EQ(held.CurrentCountProperty.get(), 2);
   held.Refresh(held.hourglass(), 3, 100, 0, held.link());
   EXPECT_EQ(input.value(), "1");
   held.InputCount("0");
