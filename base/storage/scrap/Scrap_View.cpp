@@ -14,8 +14,13 @@ void Scrap_View::Awake() {
   inputFile = plat::Ref<plat::ui::TextInput>(input ? input->GetComponent<plat::ui::TextInput>() : nullptr);
   numTrans = plat::Ref<plat::GameObject>(root.FindChild("Ship/Have/Value"));
   iconTrans = plat::Ref<plat::GameObject>(root.FindChild(std::string(iconAnchor())));
+  plat::Ref<Scrap_View> self(this);
+  // The input shows the count the model keeps, also after + and - and a clamp.
+  countShown_ = scrapModel->CountProperty.subscribe([self](const std::int32_t& count) {
+    Scrap_View* view = self.get();
+    if (plat::ui::TextInput* field = view ? view->inputFile.get() : nullptr) field->setValue(std::to_string(count));
+  });
   if (plat::ui::TextInput* field = inputFile.get()) {
-    plat::Ref<Scrap_View> self(this);
     submitted_ = field->onSubmit.connect([self](const std::string&) {
       if (Scrap_View* view = self.get()) view->ReadInput();
     });

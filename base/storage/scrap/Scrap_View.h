@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Event.h"
+#include "platform/bind/Signal.h"
 #include "platform/ui/TextInput.h"
 #include "ui/shell/UIInterface.h"
 
@@ -48,4 +49,5 @@ class Scrap_View : public Corvane::UI::UIInterface {
 
  private:
   plat::ui::Connection submitted_;
+  plat::bind::Subscription countShown_;
 };

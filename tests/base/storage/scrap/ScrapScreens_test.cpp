@@ -79,11 +79,17 @@ TEST(ScrapScreensTest, TheTypedCountIsAWholeNumberClampedToOneAndTheUnitsOwned) 
 TEST(ScrapScreensTest, PlusAndMinusStayWithinOneAndTheUnitsOwnedAndNoneOwnedKeepsOne) {
   ShipScrapRig rig(2);
   ShipDestroy_Model& m = rig.shipScrap();
+  plat::ui::TextInput* input = rig.shipScrapView().inputFile.get();
+  ASSERT_TRUE(input);
   ASSERT_TRUE(rig.ui.click(at(kShipScrap, "Content/ReduceCount")));
   EXPECT_EQ(m.Count(), 1);
   ASSERT_TRUE(rig.ui.click(at(kShipScrap, "Content/AddCount")));
+  EXPECT_EQ(input->value(), "2") << "the input shows the count";
   ASSERT_TRUE(rig.ui.click(at(kShipScrap, "Content/AddCount")));
   EXPECT_EQ(m.Count(), 2);
+  EXPECT_EQ(input->value(), "2");
+  ASSERT_TRUE(rig.ui.click(at(kShipScrap, "Content/ReduceCount")));
+  EXPECT_EQ(input->value(), "1");
   EXPECT_EQ(m.TitleProperty.get(), "Scrap Frigate");
   EXPECT_EQ(m.ShipIconProperty.get(), "icon3201_01");
 }
