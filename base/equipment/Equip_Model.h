@@ -3,7 +3,7 @@
 // of one colonize station (1–4 left, 5–8 right; 4 is the special slot), the
 // player's list of equipment not worn, the information panel of the selected
 // item with its install-or-remove command, the make and strengthen pop-ups,
-// the station arrows, the special slot's panel (EquipSpecialSlot.cpp) and the
+// the station arrows, the special slot's panel (EquipFourthSlot.cpp) and the
 // attribute summary (EquipSummary.cpp). The server decides every change: the
 // screen moves an item only when the equipment service announces its reply,
 // and applies it to the station and item the reply's request named. Main
@@ -120,7 +120,7 @@ class Equip_Model : public Corvane::UI::UIModel {
   void OnStrengthen(std::int32_t uid, std::int8_t pos);
   void OnMake();
 
-  // Special slot (EquipSpecialSlot.cpp).
+  // Special slot (EquipFourthSlot.cpp).
   void RefreshSpecialCell();
   void OpenSpecialPanel();
   void ShowSpecialItem(const std::shared_ptr<Equipment>& item, bool owned);
