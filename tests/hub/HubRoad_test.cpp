@@ -42,9 +42,11 @@ struct HubRoad {
       notice.text("Welcome aboard");
       Bytes levelUp;
       levelUp.i8(1).i16(2).i32(10).i32(20).i32(30);
+      // The level-up goes first: when the two replies are read in different frames with
+      // the main screen already ready, each shows as it comes, and the order stays fixed.
       return std::vector<testing_support::Frame>{
           FakeGameServer::protoReply(1323, "Proto.serverInfo", "globle_chat_coin: 5 forumUrl: \"https://forum\""),
-          FakeGameServer::reply(1152, notice.data()), FakeGameServer::reply(1234, levelUp.data())};
+          FakeGameServer::reply(1234, levelUp.data()), FakeGameServer::reply(1152, notice.data())};
     });
     std::string error;
     host = SelfSignInHost::make("pilot", error);
