@@ -32,9 +32,9 @@ class ScriptedManager : public IManager {
   std::string failOn_;
 };
 
-class Mission final : public ScriptedManager {
+class ScriptedMission final : public ScriptedManager {
  public:
-  Mission() : ScriptedManager("MissionManager", "Initialize") {}
+  ScriptedMission() : ScriptedManager("MissionManager", "Initialize") {}
 };
 class Login final : public ScriptedManager {
  public:
@@ -78,10 +78,10 @@ TEST_F(GeneralManagerTest, ReplacedFactoriesKeepTheOrderAndEveryWalkReachesAll) 
   testing_support::LogCapture log;
   ASSERT_TRUE(GeneralManager::SetFactory("PushMessageManager", [] { return std::make_unique<Push>(); }));
   ASSERT_TRUE(GeneralManager::SetFactory("LoginManager", [] { return std::make_unique<Login>(); }));
-  ASSERT_TRUE(GeneralManager::SetFactory("MissionManager", [] { return std::make_unique<Mission>(); }));
+  ASSERT_TRUE(GeneralManager::SetFactory("MissionManager", [] { return std::make_unique<ScriptedMission>(); }));
   GeneralManager::InitManager();
   EXPECT_THROW(GeneralManager::GetManager<core_managers::MissionManager>(), ManagerNotFound);  // the stub is gone
-  EXPECT_NO_THROW(GeneralManager::GetManager<Mission>());
+  EXPECT_NO_THROW(GeneralManager::GetManager<ScriptedMission>());
 
   GeneralManager::RegistNetHandler();
   EXPECT_EQ(journal, (std::vector<std::string>{"LoginManager.RegistNetHandler", "MissionManager.RegistNetHandler",

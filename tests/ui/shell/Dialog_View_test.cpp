@@ -12,7 +12,7 @@ namespace {
 using Corvane::UI::UITopManager;
 
 constexpr const char* kDialog = "UIRoot/Overlay/POP_Dialog(Clone)";
-constexpr const char* kMsg = "UIRoot/Overlay/POP_Dialog(Clone)/Content/Msg";
+constexpr const char* kDialogMsg = "UIRoot/Overlay/POP_Dialog(Clone)/Content/Msg";
 constexpr const char* kLeft = "UIRoot/Overlay/POP_Dialog(Clone)/Content/Left";
 constexpr const char* kRight = "UIRoot/Overlay/POP_Dialog(Clone)/Content/Right";
 constexpr const char* kLeftText = "UIRoot/Overlay/POP_Dialog(Clone)/Content/Left/Text";
@@ -46,13 +46,13 @@ TEST(Dialog_View, EachButtonRunsItsActionBeforeItHides) {
   };
   UITopManager::popDialog("net_busy", record("cancel"), record("confirm"));
   rig.frame();
-  EXPECT_EQ(rig.ui.text(kMsg), "The server is busy");
+  EXPECT_EQ(rig.ui.text(kDialogMsg), "The server is busy");
   ASSERT_TRUE(rig.ui.click(kRight));
   EXPECT_EQ(rig.h.engine().Find(kDialog), nullptr);
 
   UITopManager::popDialog("already localised", record("cancel"), record("confirm"), true);
   rig.frame();
-  EXPECT_EQ(rig.ui.text(kMsg), "already localised");
+  EXPECT_EQ(rig.ui.text(kDialogMsg), "already localised");
   ASSERT_TRUE(rig.ui.click(kLeft));
   EXPECT_EQ(runs, (std::vector<std::string>{"confirm shown", "cancel shown"}));
 

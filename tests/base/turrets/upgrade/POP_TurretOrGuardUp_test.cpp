@@ -24,7 +24,7 @@
 namespace {
 
 using Corvane::UI::UiTag;
-using Model = POP_TurretOrGuardUp_Model;
+using UpModel = POP_TurretOrGuardUp_Model;
 constexpr const char* kRoot = "UIRoot/POP_TurretOrGuardUp(Clone)/";
 
 class TurretOrGuardUpTest : public ::testing::Test {
@@ -100,7 +100,7 @@ class TurretOrGuardUpTest : public ::testing::Test {
     Corvane::Net::ByteBuffer b(std::vector<std::uint8_t>(body.data()));
     GeneralManager::FindHandler(id)(id, b);
   }
-  Model& open(const std::shared_ptr<StorageButton>& cell, std::int32_t kind) {
+  UpModel& open(const std::shared_ptr<StorageButton>& cell, std::int32_t kind) {
     POP_TurretOrGuardUp_View* view = POP_TurretOrGuardUp_View::Open(cell, kind);
     EXPECT_NE(view, nullptr);
     rig.frame();
@@ -135,7 +135,7 @@ class TurretOrGuardUpTest : public ::testing::Test {
 TEST_F(TurretOrGuardUpTest, AnIdleTurretShowsGainsRequirementsAndTheOneButtonPrice) {
   rig.manager->Enter(UiTag::EquipStorage);
   rig.player().Crystal(20);
-  Model& m = open(turretCell(3001, 71), Model::TAB_TURRET);
+  UpModel& m = open(turretCell(3001, 71), UpModel::TAB_TURRET);
   EXPECT_TRUE(m.ShowUpPanelProperty.get());
   EXPECT_FALSE(m.IsWorkingProperty.get());
   EXPECT_EQ(m.NameProperty.get(), "fort_a");
@@ -163,7 +163,7 @@ TEST_F(TurretOrGuardUpTest, AnIdleTurretShowsGainsRequirementsAndTheOneButtonPri
 }
 
 TEST_F(TurretOrGuardUpTest, ATopLevelTurretShowsNoRequirementsAndNoPrice) {
-  Model& m = open(turretCell(3003, 72), Model::TAB_TURRET);
+  UpModel& m = open(turretCell(3003, 72), UpModel::TAB_TURRET);
   EXPECT_TRUE(m.Requirements.empty());
   EXPECT_EQ(m.OneBtnCostCoinProperty.get(), 0);
   EXPECT_FALSE(m.CanUpgradeProperty.get());
@@ -173,14 +173,14 @@ TEST_F(TurretOrGuardUpTest, ARunningGuardUpgradeShowsTheCountdownAndItsHourglass
   rig.manager->Enter(UiTag::EquipStorage);
   auto cell = guardCell(4001, 81);
   upgrading(true, 81, 120);
-  Model& m = open(cell, Model::TAB_GUARD);
+  UpModel& m = open(cell, UpModel::TAB_GUARD);
   EXPECT_TRUE(m.IsWorkingProperty.get());
   EXPECT_EQ(m.CoinCostProperty.get(), GameContents::getTimeCost(120.0f));
   EXPECT_NEAR(m.PercentProperty.get(), 0.6f, 0.01f);
   EXPECT_EQ(m.TimeRemainProperty.get(), Player::getRemainTime(120));
   ASSERT_EQ(m.TimeHourglassList.size(), 2u);
   const TimeHourglassItem& row = *m.TimeHourglassList.at(0);
-  EXPECT_EQ(row.useType(), Model::USE_GUARD_UP);
+  EXPECT_EQ(row.useType(), UpModel::USE_GUARD_UP);
   EXPECT_EQ(row.targetUid(), 81);
   EXPECT_EQ(row.link(), "EquipStorage:6:81:0");
   EXPECT_TRUE(isOpen());
@@ -197,7 +197,7 @@ TEST_F(TurretOrGuardUpTest, ConfirmingAGuardCancelSendsOneCancelAndDropsTheJobOn
   auto cell = guardCell(4001, 81);
   upgrading(true, 81, 120);
   EXPECT_EQ(SCVManager::AvaliableCount(), 3);
-  Model& m = open(cell, Model::TAB_GUARD);
+  UpModel& m = open(cell, UpModel::TAB_GUARD);
   EXPECT_TRUE(rig.ui.click(std::string(kRoot) + "Upgrading/Cancel"));
   EXPECT_EQ(rig.count(3009, 45), 0u) << "not before the confirmation";
   confirmDialog();
@@ -217,7 +217,7 @@ TEST_F(TurretOrGuardUpTest, FinishingNowSendsTheFinishOfTheKindAndShowsItDone) {
     SCOPED_TRACE(c.sub);
     auto cell = c.guard ? guardCell(4001, 90 + c.sub) : turretCell(3001, 90 + c.sub);
     upgrading(c.guard, 90 + c.sub, 120);
-    Model& m = open(cell, c.guard ? Model::TAB_GUARD : Model::TAB_TURRET);
+    UpModel& m = open(cell, c.guard ? UpModel::TAB_GUARD : UpModel::TAB_TURRET);
     ASSERT_TRUE(m.IsWorkingProperty.get());
     EXPECT_TRUE(rig.ui.click(std::string(kRoot) + "Upgrading/TimeHourglassList/TimeHourglassList/FinishNow/FinishNowBtn"));
     EXPECT_EQ(rig.count(3009, c.sub), 1u);
@@ -230,7 +230,7 @@ TEST_F(TurretOrGuardUpTest, FinishingNowSendsTheFinishOfTheKindAndShowsItDone) {
   auto cell = turretCell(3001, 99);
   upgrading(false, 99, 120);
   rig.player().Coin(0);
-  Model& m = open(cell, Model::TAB_TURRET);
+  UpModel& m = open(cell, UpModel::TAB_TURRET);
   m.FinishNow();
   EXPECT_EQ(rig.count(3009, 17), 1u);
   EXPECT_FALSE(m.isShowFinishProperty.get());
@@ -239,7 +239,7 @@ TEST_F(TurretOrGuardUpTest, FinishingNowSendsTheFinishOfTheKindAndShowsItDone) {
 TEST_F(TurretOrGuardUpTest, ACancelOnTheMainScreenClosesThePopUp) {
   auto cell = turretCell(3001, 41);
   upgrading(false, 41, 120);
-  Model& m = open(cell, Model::TAB_TURRET);
+  UpModel& m = open(cell, UpModel::TAB_TURRET);
   ASSERT_EQ(rig.manager->currentTag, UiTag::MainScreen);
   m.CancelConfirmed();
   EXPECT_EQ(rig.count(3009, 19), 1u);
@@ -264,24 +264,24 @@ TEST_F(TurretOrGuardUpTest, TheHourglassLinkFromTheDeploymentScreenNamesTheStage
     SCOPED_TRACE(c.link);
     ColonizeShipBehaviour::current = {};
     if (c.onStage) showOnStage(station);
-    Model& m = open(c.cell, Model::TAB_TURRET);
+    UpModel& m = open(c.cell, UpModel::TAB_TURRET);
     ASSERT_FALSE(m.TimeHourglassList.empty());
     EXPECT_EQ(m.TimeHourglassList.at(0)->link(), tag + c.link);
-    EXPECT_EQ(m.TimeHourglassList.at(0)->useType(), Model::USE_TURRET_UP);
+    EXPECT_EQ(m.TimeHourglassList.at(0)->useType(), UpModel::USE_TURRET_UP);
   }
 }
 
 TEST_F(TurretOrGuardUpTest, TheOpeningScreensRefreshAndCloseIt) {
   auto cell = turretCell(3001, 51);
-  Model& m = open(cell, Model::TAB_TURRET);
+  UpModel& m = open(cell, UpModel::TAB_TURRET);
   EXPECT_FALSE(m.IsWorkingProperty.get());
   // The upgrade reply: the screen hands in the cell again, which now has a timer.
   upgrading(false, 51, 200);
-  Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, std::shared_ptr<StorageButton>(cell), Model::TAB_TURRET);
+  Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, std::shared_ptr<StorageButton>(cell), UpModel::TAB_TURRET);
   EXPECT_TRUE(m.IsWorkingProperty.get());
   // An empty cell changes nothing.
-  Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, std::shared_ptr<StorageButton>(), Model::TAB_GUARD);
-  EXPECT_EQ(m._index, Model::TAB_TURRET);
+  Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, std::shared_ptr<StorageButton>(), UpModel::TAB_GUARD);
+  EXPECT_EQ(m._index, UpModel::TAB_TURRET);
   // Scroll arrows.
   m.scroll.setValue(0.95f);
   m.scroll.RightMove(m.ShowMoveLeftProperty, m.ShowMoveRightProperty);
@@ -301,13 +301,13 @@ TEST_F(TurretOrGuardUpTest, AWarehouseTabCellIsReadWithTheTimerItHolds) {
   upgrading(false, 31, 150);
   auto cell = std::make_shared<TurretStorageButton>();
   cell->SetTurret(fort);
-  Model& m = open(cell, Model::TAB_TURRET);
+  UpModel& m = open(cell, UpModel::TAB_TURRET);
   EXPECT_EQ(m.m_Fort, fort);
   EXPECT_TRUE(m.IsWorkingProperty.get());
   EXPECT_EQ(m.CoinCostProperty.get(), GameContents::getTimeCost(150.0f));
   // The cell drops its timer: refreshed, the pop-up shows the upgrade part.
   cell->UpEvent(nullptr);
-  Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, std::shared_ptr<StorageButton>(cell), Model::TAB_TURRET);
+  Messenger::Broadcast(EGameEvent::E_SET_TURRET_OR_GUARD_UP_VIEW, std::shared_ptr<StorageButton>(cell), UpModel::TAB_TURRET);
   EXPECT_FALSE(m.IsWorkingProperty.get());
 }
 
@@ -316,7 +316,7 @@ TEST_F(TurretOrGuardUpTest, ADeploymentCellIsReadAndFinishedLikeAWarehouseCell) 
   auto fort = ownedTurret(3001, 32);
   upgrading(false, 32, 150);
   auto cell = std::make_shared<TurretDragButton>(fort, true);
-  Model& m = open(cell, Model::TAB_TURRET);
+  UpModel& m = open(cell, UpModel::TAB_TURRET);
   EXPECT_EQ(m.m_Fort, fort);
   ASSERT_NE(cell->UpEvent(), nullptr);
   EXPECT_EQ(m.upEvent, cell->UpEvent());
