@@ -2,6 +2,21 @@
 
 #include "platform/core/GameObject.h"
 
+namespace {
+
+// A component cell with what the warehouse cell shows; the icon only for listed cells.
+std::shared_ptr<EquipComponentButton> componentOfCell(const EquipStorageButton& source, bool withIcon) {
+  auto cell = std::make_shared<EquipComponentButton>();
+  cell->PosIconProperty.set(source.PosIconProperty.get());
+  if (withIcon) cell->IconProperty.set(source.Icon());
+  cell->LevelProperty.set(source.LevelProperty.get());
+  cell->uid = source.uid;
+  cell->myEquipment = source.myEquipment;
+  return cell;
+}
+
+}  // namespace
+
 Componet_Model::Componet_Model(plat::Ref<POP_Component> view) : m_view(std::move(view)) {
   registerCollection("ComponentEquipList", ComponentEquipList);
   registerProperty("ComponentIcon", ComponentIconProperty);
@@ -13,21 +28,16 @@ Componet_Model::Componet_Model(plat::Ref<POP_Component> view) : m_view(std::move
   registerCommand("OnSelectProduceEquip", [this] { OnSelectProduceEquip(); });
 }
 
-void Componet_Model::Fill(const Items& items, const std::shared_ptr<Equipment>& selected) {
+void Componet_Model::Fill(const Cells& cells, const Cell& selected) {
   ComponentEquipList.clear();
-  for (const auto& item : items) {
-    if (!item || item->UID <= 0) continue;
-    auto cell = std::make_shared<EquipComponentButton>();
-    cell->IconProperty.set(item->path);
-    cell->SetEquipment(item);
-    ComponentEquipList.add(cell);
+  for (const Cell& source : cells) {
+    if (!source || !source->myEquipment || source->myEquipment->UID <= 0) continue;
+    ComponentEquipList.add(componentOfCell(*source, true));
   }
-  if (selected) {
-    auto cell = std::make_shared<EquipComponentButton>();
-    cell->SetEquipment(selected);
-    SelectCell(cell);
-    ComponentIconProperty.set(selected->path);
-    ComponentNameProperty.set(selected->name);
+  if (selected && selected->myEquipment) {
+    SelectCell(componentOfCell(*selected, false));
+    ComponentIconProperty.set(selected->myEquipment->path);
+    ComponentNameProperty.set(selected->myEquipment->name);
   }
   RedMapCountProperty.set("50/100");
   RedMapSchedulePercentProperty.set(0.9f);
@@ -76,9 +86,9 @@ void POP_Component::Awake() {
 
 void POP_Component::show(const Corvane::UI::UIArgs& args) {
   m_model->AddListener();
-  const auto* items = Corvane::UI::ArgAt<Componet_Model::Items>(args, 0);
-  const auto* selected = Corvane::UI::ArgAt<std::shared_ptr<Equipment>>(args, 1);
-  m_model->Fill(items ? *items : Componet_Model::Items{}, selected ? *selected : nullptr);
+  const auto* cells = Corvane::UI::ArgAt<Componet_Model::Cells>(args, 0);
+  const auto* selected = Corvane::UI::ArgAt<Componet_Model::Cell>(args, 1);
+  m_model->Fill(cells ? *cells : Componet_Model::Cells{}, selected ? *selected : nullptr);
   UIInterface::show({});
 }
 

@@ -2,11 +2,10 @@
 // The components pop-up "POP_Component": a set of the player's equipment items
 // and, for the selected one, its attribute, the experience of its next level
 // and the price of making one more of its row, with the make command. Shown
-// with [items (vector of held Equipment), selected item]: the warehouse cells
-// it was meant for stand in for their items, as no screen opens it yet. The
-// red-grade progress is fixed. Closes on the make reply and on a panel switch
-// unless the panel left was the store, the expedition or the warehouse. Main
-// thread only.
+// with [the warehouse equipment cells, the selected one of them]; it copies
+// what it shows from those cells. The red-grade progress is fixed. Closes on
+// the make reply and on a panel switch unless the panel left was the store,
+// the expedition or the warehouse. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "base/equipment/EquipCells.h"
 #include "base/items/popups/EquipMakeModel.h"
+#include "base/storage/equip/EquipStorageButton.h"
 #include "platform/bind/Collection.h"
 #include "platform/core/Ref.h"
 #include "base/items/popups/ItemPopupView.h"
@@ -22,7 +22,8 @@ class POP_Component;
 
 class Componet_Model : public EquipMakeModel {
  public:
-  using Items = std::vector<std::shared_ptr<Equipment>>;
+  using Cell = std::shared_ptr<EquipStorageButton>;
+  using Cells = std::vector<Cell>;
 
   explicit Componet_Model(plat::Ref<POP_Component> view);
 
@@ -36,8 +37,9 @@ class Componet_Model : public EquipMakeModel {
   plat::bind::Property<bool> isMaxProperty{false};
   plat::bind::Property<std::string> ChooseIndexProperty;
 
-  // Lists the items with a uid above 0 and selects a cell of the selected one.
-  void Fill(const Items& items, const std::shared_ptr<Equipment>& selected);
+  // Lists the cells showing an item with a uid above 0 and selects a cell made
+  // from the selected one (not listed).
+  void Fill(const Cells& cells, const Cell& selected);
   void SelectCell(const std::shared_ptr<EquipComponentButton>& cell);
   // The list's selected cell becomes the selection.
   void OnSelectProduceEquip();

@@ -42,7 +42,7 @@ void EquipPro_Model::InitProduceList() {
     if (rebind) {
       ProduceEquipList.at(i)->SetEquipment(freshCopy(equipTemp[i].second));
     } else {
-      auto cell = std::make_shared<EquipMakeCell>();
+      auto cell = std::make_shared<EquipStorageButton>();
       cell->SetEquipment(freshCopy(equipTemp[i].second));
       ProduceEquipList.add(cell);
     }
@@ -67,7 +67,7 @@ void EquipPro_Model::RefreshSelected() {
 }
 
 const Equipment* EquipPro_Model::selectedRow() const {
-  return _lastProduceSelected ? _lastProduceSelected->m_equipment.get() : nullptr;
+  return _lastProduceSelected ? _lastProduceSelected->myEquipment.get() : nullptr;
 }
 
 plat::Ref<plat::GameObject> EquipPro_Model::makeButton() const { return m_view ? m_view->proBtn : plat::Ref<plat::GameObject>(); }
@@ -84,7 +84,7 @@ void EquipPro_Model::addOwnListeners() {
   listen(EGameEvent::E_Colonize_UpgradeOver, Listener<std::int32_t>(this, "StationUp", [this](std::int32_t) {
            for (std::size_t i = 0; i < ProduceEquipList.size(); ++i) {
              auto cell = ProduceEquipList.at(i);
-             if (cell->m_equipment) cell->SetEquipment(freshCopy(cell->m_equipment->sid));
+             if (cell->myEquipment) cell->SetEquipment(freshCopy(cell->myEquipment->sid));
            }
          }));
 }

@@ -2,15 +2,16 @@
 // The make pop-up "POP_EquipPro": one cell for every equipment line that can be
 // made (the first non-ship row of each line in table order; lines 125 to 127
 // never), the selected row's headline attribute, experience and needs, and the
-// make command. Closes on the make reply, and on a panel switch unless the
+// make command. Its cells are the warehouse's equipment cells, each showing a
+// fresh copy of its row. Closes on the make reply, and on a panel switch unless the
 // panel left was the store, the expedition or the warehouse. Main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "base/items/popups/EquipMakeCell.h"
 #include "base/items/popups/EquipMakeModel.h"
+#include "base/storage/equip/EquipStorageButton.h"
 #include "platform/bind/Collection.h"
 #include "platform/core/Ref.h"
 #include "base/items/popups/ItemPopupView.h"
@@ -26,8 +27,8 @@ class EquipPro_Model : public EquipMakeModel {
   plat::Ref<POP_EquipPro> m_view;
   // Line to the row id offered for it, in table order.
   std::vector<std::pair<std::uint8_t, std::int16_t>> equipTemp;
-  std::shared_ptr<EquipMakeCell> _lastProduceSelected;
-  plat::bind::ObservableList<EquipMakeCell> ProduceEquipList;
+  std::shared_ptr<EquipStorageButton> _lastProduceSelected;
+  plat::bind::ObservableList<EquipStorageButton> ProduceEquipList;
   plat::bind::Property<bool> isMaxProperty{false};
 
   // Builds or rebinds the cells, then selects cell 0.

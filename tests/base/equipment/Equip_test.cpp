@@ -182,6 +182,10 @@ TEST(EquipScreen, SummaryAddsUpWhatTheStationWears) {
   d->armorAddValue = "0,0,0.1";
   auto e = rig.addRow(84, "3", 1, 4);
   e->addValue = 500.0f;
+  // A total of exactly 1 is a fraction: 100%.
+  auto f = rig.addRow(85, "7", 1, 6);
+  f->addValue = 0.25f;
+  f->percent = 0.75f;
   Equip_Model& m = open(rig);
   m.InfoClick();
   EXPECT_EQ(m.attackValProperty.get(), "+0");
@@ -191,11 +195,13 @@ TEST(EquipScreen, SummaryAddsUpWhatTheStationWears) {
   rig.wear(82, 3, 5);
   rig.wear(83, 4, 6);
   rig.wear(84, 5, 3);
+  rig.wear(85, 6, 7);
   m.InfoClick();
-  EXPECT_EQ(m.attackValProperty.get(), "+15%");
-  EXPECT_EQ(m.DefenseAttributesProperty.get(), "+0.4/+0.2/+0.1");
-  EXPECT_EQ(m.TurBloodValProperty.get(), "+500");
-  EXPECT_EQ(m.ColLifeValProperty.get(), "+0");
+  const std::vector<std::pair<const plat::bind::Property<std::string>*, std::string>> lines = {
+      {&m.attackValProperty, "+15%"},  {&m.DefenseAttributesProperty, "+0.4/+0.2/+0.1"},
+      {&m.TurBloodValProperty, "+500"}, {&m.HangarValProperty, "+100%"},
+      {&m.ColLifeValProperty, "+0"},    {&m.RefineValProperty, "+0"}};
+  for (const auto& line : lines) EXPECT_EQ(line.first->get(), line.second) << line.second;
 }
 
 TEST(EquipScreen, SpecialSlotPreviewsTheFirstLevelOfItsTypeOnceAttacksAreOpen) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/speedup/TimeHourglassItem.h"
+#include "base/turrets/deploy/TurretDeploy_View.h"
 #include "base/turrets/upgrade/POP_TurretOrGuardUp.h"
-#include "base/turrets/upgrade/TurretOrGuardCell.h"
 #include "core/contents/GameContents.h"
 #include "core/Messenger.h"
 #include "platform/ui/TextInput.h"
@@ -14,7 +14,6 @@ namespace {
 using Corvane::UI::UiTag;
 using storage_testing::Bytes;
 using storage_testing::StorageRig;
-using tabs_testing::Probe_View;
 
 std::shared_ptr<TimeHourglass> glass(std::int16_t sid, std::int32_t count) {
   auto h = std::make_shared<TimeHourglass>();
@@ -83,46 +82,48 @@ TEST(HourglassRoutesTest, UseSendsTheChosenCountEvenZeroOrLeadsToTheBuffTab) {
 }
 
 TEST(HourglassRoutesTest, AnUnheldHourglassInTheDeploymentPopupLeadsToTheBuffTabAndBack) {
-  StorageRig rig;
+  StorageRig rig({"TurretDeploy"});
   GameContents::setContents(std::make_shared<GameContents>());
-  auto station = rig.stationOf(11);
-  plat::GameObject& stage = rig.h.engine().CreateObject("colony");
-  auto& ship = stage.AddComponent<ColonizeShipBehaviour>();
-  ship.colonizeStation = station;
-  ColonizeShipBehaviour::current = &ship;
+  rig.idleTurrets(1, 100);
   rig.manager->Enter(UiTag::TurretDeploy, {std::int32_t{11}});
   rig.frame();
-  auto fort = rig.idleTurrets(1, 100).front();
+  auto* deploy = rig.panelComponent<TurretDeploy_View>(UiTag::TurretDeploy);
+  ASSERT_NE(deploy, nullptr);
   StorageRig::reply(TurretManager::TURRET_UPGRADE_RSP, Bytes().u8(1).i32(0).i32(1000).i32(100).i32(120).i32(300));
-  auto cell = std::make_shared<TurretOrGuardCell>();
-  cell->SetTurret(fort);
-  POP_TurretOrGuardUp_View* popup = POP_TurretOrGuardUp_View::Open(cell, 2);
-  ASSERT_NE(popup, nullptr);
+  // The deployment cell opens the upgrade pop-up of its turret.
+  ASSERT_EQ(deploy->model->turretListButtons.size(), 1u);
+  deploy->model->turretListButtons.at(0)->EnterDetail();
   rig.frame();
+  auto* popup = rig.popup<POP_TurretOrGuardUp_View>(kUnitUpgradePopup);
+  ASSERT_NE(popup, nullptr);
   auto& rows = popup->m_model->TimeHourglassList;
   ASSERT_EQ(rows.size(), 2u);
   TimeHourglassItem& row = *rows.at(0);
   ASSERT_EQ(row.hourglass()->count, 0);
-  const std::string link = row.link();
-  EXPECT_EQ(link.rfind("TurretDeploy:", 0), 0u) << link;
+  EXPECT_EQ(row.link(), "TurretDeploy:0:100:11");
   const std::int16_t sid = row.hourglass()->sid;
   row.Use();
   rig.frame();
-  ColonizeShipBehaviour::current = {};
 
   EquipStorage_View& v = rig.view();
   EXPECT_EQ(rig.manager->currentTag, UiTag::EquipStorage);
   EXPECT_TRUE(v.buffPanel->m_model->UIState());
   EXPECT_EQ(rig.buffTab().selectedCell()->sid(), sid);
-  EXPECT_EQ(v.jumpBackLink, link);
+  EXPECT_EQ(v.jumpBackLink, "TurretDeploy:0:100:11");
+  // Back takes the jump form: the station, its idle tab, the turret selected and
+  // its upgrade pop-up opened again a moment later.
   ASSERT_TRUE(rig.ui.click("UIRoot/UIManager/EquipStorage/Layout/Tab/Back"));
   rig.frame();
   EXPECT_EQ(rig.manager->currentTag, UiTag::TurretDeploy);
-  Probe_View* deploy = rig.probe(UiTag::TurretDeploy);
-  ASSERT_EQ(deploy->lastArgs.size(), 4u);
-  EXPECT_EQ(Corvane::UI::ArgText(deploy->lastArgs[0]), "11");
-  EXPECT_EQ(Corvane::UI::ArgText(deploy->lastArgs[2]), "100");
-  EXPECT_EQ(Corvane::UI::ArgText(deploy->lastArgs[3]), "jump");
+  EXPECT_EQ(deploy->curStationUid, 11);
+  EXPECT_EQ(deploy->model->TabIndex(), TurretDeploy_Model::TAB_IDLE);
+  ASSERT_NE(deploy->model->lastSelectedTurretStore(), nullptr);
+  EXPECT_EQ(deploy->model->lastSelectedTurretStore()->uid, 100);
+  rig.advance(0.2f);
+  auto shown = rig.upgradeCell();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown.get(), deploy->model->lastSelectedTurretStore().get());
+  ColonizeShipBehaviour::current = {};
 }
 
 }  // namespace

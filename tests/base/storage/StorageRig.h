@@ -5,6 +5,7 @@
 // materials and buff items and deliver the item replies.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "base/storage/EquipStorage_View.h"
@@ -25,7 +26,8 @@ int filledCells(const Model& m) {
 
 class StorageRig : public tabs_testing::TabsRig {
  public:
-  StorageRig() {
+  // The panels named in realPanels come from the package rather than as probes.
+  explicit StorageRig(const std::set<std::string>& realPanels = {}) : TabsRig(realPanels) {
     testing_support::addItemTables(*tables);
     Player& p = *Player::player;
     p.PropDic(std::make_shared<Player::PropMap>());

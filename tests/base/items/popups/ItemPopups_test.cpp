@@ -19,7 +19,7 @@ TEST(EquipProPopup, OffersTheFirstNonShipRowOfEachLineButNeverLine125) {
   rig.addRow(33, "1");
   auto hidden = rig.addRow(1250, "1");
   hidden->uniqueType = 125;
-  rig.addRow(41, "2");
+  rig.addRow(41, "2", 4)->needShipLevel = 13;  // above the best station's 12
   EquipManager::CreatePOP_EquipPro({});
   auto* view = rig.popup<POP_EquipPro>("POP_EquipPro");
   ASSERT_NE(view, nullptr);
@@ -27,6 +27,13 @@ TEST(EquipProPopup, OffersTheFirstNonShipRowOfEachLineButNeverLine125) {
   EXPECT_EQ(view->m_model->equipTemp, offered);
   ASSERT_EQ(view->m_model->ProduceEquipList.size(), 2u);
   EXPECT_TRUE(view->m_model->ProduceEquipList.at(0)->Toggle());
+  // The warehouse's cells, each on a copy of its row.
+  const auto& locked = *view->m_model->ProduceEquipList.at(1);
+  EXPECT_EQ(locked.LevelProperty.get(), "LV.4");
+  EXPECT_EQ(locked.PosIconProperty.get(), "IC_equipTip1_2");
+  EXPECT_TRUE(locked.IsLockProperty.get());
+  EXPECT_FALSE(view->m_model->ProduceEquipList.at(0)->IsLockProperty.get());
+  EXPECT_NE(locked.myEquipment, rig.tables->equipmentSample.get(41));
 }
 
 TEST(EquipProPopup, AShortSecondMaterialSendsNothingARefusalKeepsItAndTheMakeReplyCloses) {

@@ -119,14 +119,33 @@ TEST(ComponentPopup, ListsHeldItemsAndMakesOneAtATime) {
   rig.tables->propsSample.Add(testing_support::row<Props>(3001));
   rig.player().ModifyProps(3001, 2);
   rig.player().Crystal(800);
-  auto held = rig.hold(20, 900);
-  auto unheld = rig.tables->equipmentSample.getInstance(20);
-  EquipManager::CreatePOP_Component({Componet_Model::Items{held, unheld, nullptr}, held});
+  // The warehouse cells: a held item, an item without a uid, an emptied cell, none.
+  Componet_Model::Cells cells;
+  for (const auto& item : {rig.hold(20, 900), rig.tables->equipmentSample.getInstance(20)}) {
+    cells.push_back(std::make_shared<EquipStorageButton>());
+    cells.back()->SetEquipment(item);
+  }
+  cells.push_back(std::make_shared<EquipStorageButton>());
+  cells.back()->SetEquipment(cells[0]->myEquipment);
+  cells.back()->SetEquipment(nullptr);
+  cells.push_back(nullptr);
+  cells[0]->Icon("IC_shown");
+  EquipManager::CreatePOP_Component({cells, cells[0]});
   auto* view = rig.popup<POP_Component>("POP_Component");
   ASSERT_NE(view, nullptr);
   Componet_Model& m = *view->m_model;
   ASSERT_EQ(m.ComponentEquipList.size(), 1u);
-  EXPECT_EQ(m.ComponentEquipList.at(0)->PosIconProperty.get(), "IC_equipTip1_3");
+  const auto& listed = *m.ComponentEquipList.at(0);
+  EXPECT_EQ(listed.PosIconProperty.get(), "IC_equipTip1_3");
+  EXPECT_EQ(listed.IconProperty.get(), "IC_shown");
+  EXPECT_EQ(listed.LevelProperty.get(), "LV.1");
+  EXPECT_EQ(listed.uid, 900);
+  // The selection is a cell of its own, without the icon.
+  ASSERT_NE(m.lastProduceSelected, nullptr);
+  EXPECT_EQ(m.lastProduceSelected->myEquipment, cells[0]->myEquipment);
+  EXPECT_EQ(m.lastProduceSelected->IconProperty.get(), "");
+  EXPECT_TRUE(m.lastProduceSelected->ToggleProperty.get());
+  EXPECT_EQ(m.ComponentNameProperty.get(), "equip_20");
   EXPECT_FALSE(m.CrystalIsOkProperty.get());
   EXPECT_NE(m.CrystalValueProperty.get().find("[C74242]"), std::string::npos);
   EXPECT_FALSE(m.Upgradable());

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,8 @@ using testing_support::Probe_View;
 
 class TabsRig : public testing_support::UiRig {
  public:
-  TabsRig() : UiRig(&TabsRig::resetOwn) {
+  // The panels named in realPanels come from the package rather than as probes.
+  explicit TabsRig(const std::set<std::string>& realPanels = {}) : UiRig(&TabsRig::resetOwn) {
     tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
     testing_support::addDefenceTables(*tables);
     SampleFactoryComponent::setTables(tables);
@@ -75,7 +77,7 @@ class TabsRig : public testing_support::UiRig {
     RegisterBaseScreens();
     plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
     for (const char* name : {"MainScreen", "TurretDeploy", "DefendEdit", "TurretFactory", "POP_DestroyDialog", "Equipment"}) {
-      addProbePanel(name, "Probe_View");
+      if (realPanels.count(name) == 0) addProbePanel(name, "Probe_View");
     }
     start();
     startManager();
