@@ -27,6 +27,31 @@ bool HangarAtTop() {
 
 }  // namespace
 
+ProduceHold::Hooks ShipFactory_Model::holdHooks() {
+  ProduceHold::Hooks hooks;
+  hooks.cell = [this] {
+    const std::shared_ptr<ShipButton> cell = buttons.selectedItem();
+    if (!cell) return ProduceHold::Target{};
+    return ProduceHold::Target{true, cell->itemObject.get(), cell->ShipType, false};
+  };
+  hooks.slot = [this] {
+    const std::shared_ptr<ShipBuildButton> slot = Buildbuttons.selectedItem();
+    if (!slot) return ProduceHold::Target{};
+    return ProduceHold::Target{true, slot->itemObject.get(), slot->m_shipType, slot->IsEmpty()};
+  };
+  hooks.addUnit = [this] {
+    const std::shared_ptr<ShipButton> cell = buttons.selectedItem();
+    if (!cell || !buildShipPre()) return false;
+    AddUnitLocally(*cell);
+    refreshBuildTimeAndCost();
+    return true;
+  };
+  hooks.sendBuild = [this](std::int8_t type, std::int32_t count) { buildShip(type, count); };
+  hooks.removeUnit = [this](std::int8_t type) { return CancelBuildPre(type); };
+  hooks.sendCancel = [this](std::int8_t type, std::int32_t count) { CancelBuild(type, count); };
+  return hooks;
+}
+
 bool ShipFactory_Model::CheckBuildList(std::int8_t shipType) const {
   for (const auto& slot : Buildbuttons.items()) {
     if (slot->IsEmpty() || slot->m_shipType == shipType) return true;
