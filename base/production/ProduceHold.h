@@ -45,6 +45,9 @@ class ProduceHold {
   };
 
   explicit ProduceHold(Hooks hooks) : hooks_(std::move(hooks)) {}
+  // The hooks name their owner: a copy would act on the original's screen.
+  ProduceHold(const ProduceHold&) = delete;
+  ProduceHold& operator=(const ProduceHold&) = delete;
 
   // Idle, with the first delay and the repeat interval in seconds.
   void Start(float delay, float interval);
