@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/production/QueueUnit.h"
 #include "base/weaponfactory/AmmoFactoryBehaviour.h"
 #include "base/weaponfactory/AmmoProducePanel.h"
 #include "base/weaponfactory/DetailAmmoUpPanel.h"
@@ -236,18 +237,7 @@ ProduceHold::Hooks AmmoProducePanel_Model::holdHooks() {
 
 void AmmoProducePanel_Model::QueueSelectedUnit() {
   if (!lastSelected_ || !lastSelected_->m_Ammo) return;
-  const std::int8_t type = lastSelected_->AmmoType;
-  const std::int32_t unitTime = lastSelected_->m_Ammo->GetBuildTime();
-  AmmoFactoryPipeline& queue = AmmoManager::ammoPipeline();
-  ProducePipeline::Entry entry = queue.GetPipelineData(type);
-  if (!entry) {
-    entry = std::make_shared<PipelineData>();
-    entry->m_type = type;
-    entry->m_buildTime = unitTime;
-  }
-  entry->m_buildCount += 1;
-  entry->m_allTime = ClampToInt32(static_cast<std::int64_t>(unitTime) * entry->m_buildCount);
-  queue.AddBuildData(entry);
+  QueueOneUnit(AmmoManager::ammoPipeline(), lastSelected_->AmmoType, lastSelected_->m_Ammo->GetBuildTime());
   RefreshAllBuildButton();
 }
 

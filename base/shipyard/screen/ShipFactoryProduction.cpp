@@ -2,6 +2,7 @@
 // cancel and finish-now requests, and the queue's time, progress and price.
 #include <cmath>
 
+#include "base/production/QueueUnit.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/shipyard/plans/ShipFactoryPrograms.h"
 #include "base/shipyard/screen/ShipFactory_Model.h"
@@ -86,16 +87,7 @@ bool ShipFactory_Model::buildShipPre() {
 void ShipFactory_Model::AddUnitLocally(const ShipButton& cell) {
   const std::shared_ptr<ShipFactoryPipeline> queue = currentQueue();
   if (!queue || !cell.m_ship) return;
-  const std::int32_t perUnit = cell.m_ship->BuildTime();
-  ProducePipeline::Entry entry = queue->GetPipelineData(cell.ShipType);
-  if (!entry) {
-    entry = std::make_shared<PipelineData>();
-    entry->m_type = cell.ShipType;
-    entry->m_buildTime = perUnit;
-  }
-  entry->m_buildCount += 1;
-  entry->m_allTime = ClampToInt32(static_cast<std::int64_t>(entry->m_buildCount) * perUnit);
-  queue->AddBuildData(entry);
+  QueueOneUnit(*queue, cell.ShipType, cell.m_ship->BuildTime());
 }
 
 void ShipFactory_Model::buildShip(std::int8_t shipType, std::int32_t count) {
