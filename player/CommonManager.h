@@ -12,7 +12,11 @@
 
 #include "core/IManager.h"
 #include "net/ByteBuffer.h"
+#include "platform/bind/Collection.h"
 #include "player/OwnedRecords.h"
+#include "ui/shell/InfoListButton.h"
+
+class Ship;
 
 struct UpgradeInfo {
   std::int32_t level = 0;
@@ -38,6 +42,12 @@ class CommonManager final : public IManager {
   void Initialize() override {}
   void UnInitialize() override;
   void RegistNetHandler() override;
+
+  // The weapon lines of a ship or turret (its first weapon; the attack with the
+  // equipped blueprint's attack attribute): appended to an empty list, else its first
+  // lines refreshed in place. A ship without a weapon, or a non-empty list shorter
+  // than the lines, is logged and the list left as it is. Defined in WeaponLines.cpp.
+  static void RefreshInfoList(Ship& ship, plat::bind::ObservableList<InfoListButton>& list);
 
   // Reply ids, in registration order.
   static const std::vector<std::int16_t>& HandledReplies();

@@ -26,13 +26,3 @@ struct InfoLine {
 std::string infoNumber(float value);
 
 std::vector<InfoLine> weaponLines(const WeaponFacts& weapon, const std::function<std::string(const std::string&)>& localize);
-
-// Refreshes the list's items in place and appends the lines it is short of,
-// so a list built for fewer lines grows instead of being read past its end.
-template <class List, class Refresh, class Make>
-void applyInfoLines(List& list, const std::vector<InfoLine>& lines, Refresh refresh, Make make) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i < list.size()) refresh(list, i, lines[i]);
-    else list.add(make(lines[i]));
-  }
-}

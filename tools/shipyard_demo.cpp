@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "base/production/ProduceHold.h"
 #include "base/shipyard/ShipFactoryManager.h"
-#include "base/shipyard/screen/ShipBuildHold.h"
 #include "base/shipyard/screen/ShipFactory_Model.h"
 #include "battle/ammo/AmmoManager.h"
 #include "core/GeneralManager.h"
@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
   // A hold on the cell: the first delay and three intervals, at 0.125 s frames.
   plat::GameObject& cellObject = stage.engine().CreateObject("ship cell");
   screen.lastSelected()->ItemObjectInit(cellObject);
-  ShipBuildHold hold(screen);
+  ProduceHold& hold = screen.hold;
   hold.Start(kDelay, kInterval);
   for (int frame = 0; frame < 10; ++frame) hold.Step({true, true, &cellObject, false, kFrame});
   hold.Step({false, false, nullptr, false, kFrame});

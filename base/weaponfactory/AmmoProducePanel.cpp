@@ -3,17 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "base/production/HoldPress.h"
 #include "base/weaponfactory/DetailAmmoUpPanel.h"
 #include "base/weaponfactory/FactoryArgs.h"
 #include "core/boot/CommonSetting.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Input.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/UiCamera.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "platform/ui/tween/Tweener.h"
-#include "ui/shell/UITopManager.h"
 
 namespace {
 
@@ -23,11 +20,6 @@ template <class T>
 plat::Ref<T> PanelComponentAt(plat::GameObject& root, std::string_view path) {
   plat::GameObject* object = root.FindChild(path);
   return plat::Ref<T>(object ? object->GetComponent<T>() : nullptr);
-}
-
-bool DialogOpen() {
-  plat::GameObject* dialog = Corvane::UI::UITopManager::DialogObj();
-  return dialog && dialog->activeInHierarchy();
 }
 
 }  // namespace
@@ -71,7 +63,7 @@ void AmmoProducePanel::HideMySelf() {
   m.RemoveListener();
   m.ShowAmmoInfoProperty.set(false);
   // Units a hold counted were paid and queued locally: the server hears of them.
-  m.hold.Flush(m);
+  m.hold.Flush();
   StopRoutine(refresh_);
   StopRoutine(holding_);
   m.lastSelected(nullptr);
@@ -112,31 +104,11 @@ plat::Routine AmmoProducePanel::refreshShow() {
   }
 }
 
-AmmoHoldInput AmmoProducePanel::ReadHold() const {
-  AmmoHoldInput input;
-  const plat::Input& in = plat::Engine::current().input();
-  plat::Vector2 point = plat::ui::UiCamera::lastTouchPosition();
-  int down = 0;
-  for (const plat::Touch& touch : in.touches()) {
-    if (touch.phase == plat::TouchPhase::Ended || touch.phase == plat::TouchPhase::Canceled) continue;
-    if (down++ == 0) point = touch.position;
-  }
-  input.held = down > 0 || in.GetMouseButton(0);
-  input.overUi = plat::ui::UiCamera::IsOverUi(point);
-  if (input.held) {
-    const std::optional<plat::ui::UiHit> hit = plat::ui::UiCamera::RaycastAllCameras(point);
-    input.touched = hit ? hit->object : nullptr;
-  }
-  input.dialogOpen = DialogOpen();
-  input.deltaTime = plat::Engine::current().time().deltaTime();
-  return input;
-}
-
 plat::Routine AmmoProducePanel::BuildAmmos() {
   const CommonSetting& settings = CommonSetting::Tuning();
-  model->hold.Start(settings.连续造船时间间隔, settings.连续造船延迟时间);
+  model->hold.Start(settings.连续造船延迟时间, settings.连续造船时间间隔);
   for (;;) {
-    model->hold.Step(*model, ReadHold());
+    model->hold.Step(ReadHoldPress());
     co_await plat::NextFrame{};
   }
 }

@@ -5,7 +5,6 @@
 // select (counted from 1), then whether to open its tech upgrade panel. Main thread only.
 #include <memory>
 
-#include "base/weaponfactory/AmmoHold.h"
 #include "base/weaponfactory/AmmoProducePanel_Model.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -50,7 +49,6 @@ class AmmoProducePanel : public UISubInterface {
  private:
   plat::Routine refreshShow();
   plat::Routine BuildAmmos();
-  AmmoHoldInput ReadHold() const;
 
   plat::RoutineHandle refresh_;
   plat::RoutineHandle holding_;

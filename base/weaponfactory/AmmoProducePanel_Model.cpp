@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/production/QueueUnit.h"
 #include "base/weaponfactory/AmmoFactoryBehaviour.h"
 #include "base/weaponfactory/AmmoProducePanel.h"
 #include "base/weaponfactory/DetailAmmoUpPanel.h"
@@ -211,20 +212,32 @@ void AmmoProducePanel_Model::OnSelectAmmo() {
   BuildAmmo(cell->AmmoType, 1);
 }
 
+ProduceHold::Hooks AmmoProducePanel_Model::holdHooks() {
+  ProduceHold::Hooks hooks;
+  hooks.cell = [this] {
+    if (!lastSelected_) return ProduceHold::Target{};
+    return ProduceHold::Target{true, lastSelected_->itemObject.get(), lastSelected_->AmmoType, false};
+  };
+  hooks.slot = [this] {
+    const auto slot = Buildbuttons.selectedItem();
+    if (!slot) return ProduceHold::Target{};
+    return ProduceHold::Target{true, slot->itemObject.get(), slot->m_AmmoType, slot->IsEmpty()};
+  };
+  hooks.addUnit = [this] {
+    if (!BuildAmmoPre()) return false;
+    QueueSelectedUnit();
+    return true;
+  };
+  hooks.sendBuild = [this](std::int8_t type, std::int32_t count) { BuildAmmo(type, count); };
+  // The hold removes units of the selected slot's type only.
+  hooks.removeUnit = [this](std::int8_t) { return CancelBuildPre(); };
+  hooks.sendCancel = [this](std::int8_t type, std::int32_t count) { CancelBuild(type, count); };
+  return hooks;
+}
+
 void AmmoProducePanel_Model::QueueSelectedUnit() {
   if (!lastSelected_ || !lastSelected_->m_Ammo) return;
-  const std::int8_t type = lastSelected_->AmmoType;
-  const std::int32_t unitTime = lastSelected_->m_Ammo->GetBuildTime();
-  AmmoFactoryPipeline& queue = AmmoManager::ammoPipeline();
-  ProducePipeline::Entry entry = queue.GetPipelineData(type);
-  if (!entry) {
-    entry = std::make_shared<PipelineData>();
-    entry->m_type = type;
-    entry->m_buildTime = unitTime;
-  }
-  entry->m_buildCount += 1;
-  entry->m_allTime = ClampToInt32(static_cast<std::int64_t>(unitTime) * entry->m_buildCount);
-  queue.AddBuildData(entry);
+  QueueOneUnit(AmmoManager::ammoPipeline(), lastSelected_->AmmoType, lastSelected_->m_Ammo->GetBuildTime());
   RefreshAllBuildButton();
 }
 
@@ -299,7 +312,7 @@ void AmmoProducePanel_Model::CancelBuild(std::int8_t type, std::int32_t count) {
 
 void AmmoProducePanel_Model::OnBuildButtonChange() {
   const auto slot = Buildbuttons.selectedItem();
-  if (!slot || slot->IsEmpty() || hold.decCount() > 0) return;
+  if (!slot || slot->IsEmpty() || hold.cancelCount() > 0) return;
   const std::int8_t type = slot->m_AmmoType;
   CancelBuildPre();
   CancelBuild(type, 1);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "base/production/ProduceHold.h"
 #include "base/weaponfactory/AmmoCells.h"
-#include "base/weaponfactory/AmmoHold.h"
 #include "core/Messenger.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
@@ -33,7 +33,7 @@ class AmmoProducePanel_Model : public Corvane::UI::UIModel {
   plat::bind::ObservableList<AmmoBuildButton> Buildbuttons;
   // The held presses; the view steps them every frame while shown. The release of a
   // hold that counted is no tap.
-  AmmoHold hold;
+  ProduceHold hold{holdHooks()};
 
   plat::bind::Property<std::string> AmmoCapLabelProperty;
   plat::bind::Property<std::string> TotalTimeProperty;
@@ -100,6 +100,7 @@ class AmmoProducePanel_Model : public Corvane::UI::UIModel {
   void ShowAmmo();
 
  private:
+  ProduceHold::Hooks holdHooks();
   // The cell of the weapon type, or none.
   std::shared_ptr<AmmoButton> buttonOfType(std::int8_t type) const;
 

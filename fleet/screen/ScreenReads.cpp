@@ -69,27 +69,14 @@ bool HasFormation(std::int32_t position) {
 
 }  // namespace fleet_screen
 
-#include <charconv>
-
-#include "core/tables/SampleFactory.h"
-#include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/BattleEffect.h"
 #include "core/tables/rows/Items.h"
+#include "strategy/blueprints/BlueprintLooks.h"
 
 namespace fleet_screen {
 
 std::string SkillIcon(const Blueprint* blueprint) {
-  if (!blueprint || blueprint->weaponSid == 0) return {};
-  auto tables = SampleFactoryComponent::Tables();
-  if (!tables) return {};
-  auto weapon = tables->weaponSample.get(blueprint->weaponSid);
-  if (!weapon) return {};
-  const std::string& ids = weapon->buffsids;
-  const char* first = ids.data();
-  const char* last = ids.data() + ids.size();
-  while (first != last && *first == ' ') ++first;
-  std::int16_t sid = 0;
-  if (std::from_chars(first, last, sid).ec != std::errc{}) return {};
-  auto effect = tables->battleEffectSample.get(sid);
+  const auto effect = blueprint ? BlueprintSkillEffect(*blueprint) : nullptr;
   return effect ? effect->icon : std::string();
 }
 

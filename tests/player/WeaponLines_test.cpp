@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/tables/rows/Units.h"
+#include "player/CommonManager.h"
+#include "tests/support/LogCapture.h"
+
 namespace {
 
 TEST(WeaponLines, LinesByAttackType) {
@@ -33,22 +37,84 @@ TEST(WeaponLines, LinesByAttackType) {
   }
 }
 
-struct FakeList {
-  std::vector<InfoLine> items;
-  std::size_t size() const { return items.size(); }
-  void add(InfoLine line) { items.push_back(std::move(line)); }
-};
+// What an info line shows for a name and a value.
+std::string shown(const std::string& name, const std::string& value) { return InfoListButton(name, value).Info(); }
 
-TEST(WeaponLines, ShortListGrowsAndLongerListIsRefreshedInPlace) {
-  const auto refresh = [](FakeList& l, std::size_t i, const InfoLine& line) { l.items[i] = line; };
-  const auto make = [](const InfoLine& line) { return line; };
-  const auto five = weaponLines({.weaponCount = 1, .attackType = 2}, {});
-  for (std::size_t start : {0u, 3u, 5u, 6u}) {
-    FakeList list{std::vector<InfoLine>(start, InfoLine{"old", "x"})};
-    applyInfoLines(list, five, refresh, make);
-    ASSERT_EQ(list.size(), std::max<std::size_t>(start, 5)) << start;
-    EXPECT_TRUE(std::equal(five.begin(), five.end(), list.items.begin())) << start;
+std::shared_ptr<Ship> armedShip(std::int32_t attackType, std::int32_t shutCount) {
+  auto ship = std::make_shared<Ship>();
+  auto weapon = std::make_shared<Weapon>();
+  weapon->attackType = attackType;
+  weapon->shutCount = shutCount;
+  weapon->shutCD = 0.75f;
+  weapon->attackcd = 1.5f;
+  weapon->lifeTime = 3;
+  weapon->hitCD = 0.25f;
+  weapon->atk = 40;
+  ship->weapons = {weapon, std::make_shared<Weapon>(*weapon)};
+  return ship;
+}
+
+std::vector<std::string> infos(const plat::bind::ObservableList<InfoListButton>& list) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < list.size(); ++i) out.push_back(list.at(i)->Info());
+  return out;
+}
+
+TEST(WeaponLines, RefreshInfoListFillsAnEmptyListByAttackType) {
+  const std::vector<std::string> head = {shown("WeaponNum", "2"), shown("ATK", "52.5"), shown("AttackInterval", "1.5s")};
+  struct Case {
+    const char* name;
+    std::int32_t attackType, shutCount;
+    std::vector<std::string> tail;
+  };
+  const std::vector<Case> cases = {
+      {"attack type 1 with one shot shows an empty fifth line", 1, 1, {shown("ShutCount", "1"), ""}},
+      {"attack type 1 in bursts", 1, 3, {shown("ShutCount", "3"), shown("ShutCD", "0.75s")}},
+      {"attack type 2", 2, 1, {shown("LifeTime", "3s"), shown("DamageInterval", "0.25s")}},
+      {"another attack type has three lines", 7, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto ship = armedShip(c.attackType, c.shutCount);
+    // The equipped blueprint's attack attribute adds to the weapon's attack.
+    ship->EquipedBPData = std::make_shared<Blueprint>();
+    ship->EquipedBPData->property = {{11, 12.5f}, {12, 99.0f}};
+    plat::bind::ObservableList<InfoListButton> list;
+    CommonManager::RefreshInfoList(*ship, list);
+    std::vector<std::string> expected = head;
+    expected.insert(expected.end(), c.tail.begin(), c.tail.end());
+    EXPECT_EQ(infos(list), expected);
   }
+}
+
+TEST(WeaponLines, RefreshInfoListRefreshesInPlaceAndLeavesAListItCannotFill) {
+  testing_support::LogCapture log;
+  plat::bind::ObservableList<InfoListButton> list;
+  CommonManager::RefreshInfoList(*armedShip(2, 1), list);
+  ASSERT_EQ(list.size(), 5u);
+  const auto fifth = list.at(4);
+  list.add(std::make_shared<InfoListButton>("kept", "x"));
+  // In place: the same items, the fifth emptied; an item past the lines is left alone.
+  CommonManager::RefreshInfoList(*armedShip(1, 1), list);
+  EXPECT_EQ(list.at(4), fifth);
+  EXPECT_EQ(infos(list)[3], shown("ShutCount", "1"));
+  EXPECT_EQ(infos(list)[4], "");
+  EXPECT_EQ(infos(list)[5], shown("kept", "x"));
+  EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
+
+  // A short list and a ship without a weapon: logged, the list as it was.
+  plat::bind::ObservableList<InfoListButton> shortList;
+  for (int i = 0; i < 3; ++i) shortList.add(std::make_shared<InfoListButton>("old", "x"));
+  CommonManager::RefreshInfoList(*armedShip(3, 1), shortList);
+  EXPECT_EQ(infos(shortList), std::vector<std::string>(3, shown("old", "x")));
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "RefreshInfoList"), 1);
+  Ship unarmed;
+  CommonManager::RefreshInfoList(unarmed, list);
+  EXPECT_EQ(infos(list)[3], shown("ShutCount", "1"));
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "RefreshInfoList"), 2);
+  // Three lines fit a three-item list.
+  CommonManager::RefreshInfoList(*armedShip(7, 1), shortList);
+  EXPECT_EQ(infos(shortList)[1], shown("ATK", "40"));
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "core/tables/rows/Buildings.h"
 #include "core/tables/rows/Items.h"
 #include "platform/log/Log.h"
+#include "player/CommonManager.h"
 #include "player/Player.h"
+#include "strategy/blueprints/BlueprintLooks.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 
@@ -45,15 +47,20 @@ void ShipFactory_Model::refreshShipInfo(Ship& ship) {
   HasSkillProperty.set(false);
   IsGoldMapProperty.set(false);
   if (ship.EquipedBPData) {
+    const Blueprint& blueprint = *ship.EquipedBPData;
     EquipBlueMapProperty.set(true);
+    SkillIconProperty.set(BlueprintSkillIcon(blueprint));
+    SkillNameProperty.set(BlueprintSkillName(blueprint));
     HasSkillProperty.set(!SkillIconProperty.get().empty() && !SkillNameProperty.get().empty());
-    IsGoldMapProperty.set(ship.EquipedBPData->IsGold());
+    ColorBlueMapProperty.set(BlueprintColor(blueprint));
+    IsGoldMapProperty.set(blueprint.IsGold());
   }
   ShipUnitProperty.set(ship.needPop);
   GetCurrentWeapon(ship);
   ShipLevelProperty.set(ShipyardText("LV") + std::to_string(ship.level));
   ShipNameProperty.set(ShipyardText(ship.name) + "-" + ShipyardText("stage_name_" + std::to_string(ship.modelLevel())));
   ShipInfoProperty.set(ShipyardText(ship.tips));
+  CommonManager::RefreshInfoList(ship, InfoList);
   RangeTipProperty.set(ShipyardText("ship_range_tips"));
   SpeedTipProperty.set(ShipyardText("ship_speed_tips"));
   DefendTipProperty.set(ShipyardText("ship_defend_tips_" + std::to_string(ship.armorType)));

@@ -2,6 +2,7 @@
 // cancel and finish-now requests, and the queue's time, progress and price.
 #include <cmath>
 
+#include "base/production/QueueUnit.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/shipyard/plans/ShipFactoryPrograms.h"
 #include "base/shipyard/screen/ShipFactory_Model.h"
@@ -26,6 +27,31 @@ bool HangarAtTop() {
 }
 
 }  // namespace
+
+ProduceHold::Hooks ShipFactory_Model::holdHooks() {
+  ProduceHold::Hooks hooks;
+  hooks.cell = [this] {
+    const std::shared_ptr<ShipButton> cell = buttons.selectedItem();
+    if (!cell) return ProduceHold::Target{};
+    return ProduceHold::Target{true, cell->itemObject.get(), cell->ShipType, false};
+  };
+  hooks.slot = [this] {
+    const std::shared_ptr<ShipBuildButton> slot = Buildbuttons.selectedItem();
+    if (!slot) return ProduceHold::Target{};
+    return ProduceHold::Target{true, slot->itemObject.get(), slot->m_shipType, slot->IsEmpty()};
+  };
+  hooks.addUnit = [this] {
+    const std::shared_ptr<ShipButton> cell = buttons.selectedItem();
+    if (!cell || !buildShipPre()) return false;
+    AddUnitLocally(*cell);
+    refreshBuildTimeAndCost();
+    return true;
+  };
+  hooks.sendBuild = [this](std::int8_t type, std::int32_t count) { buildShip(type, count); };
+  hooks.removeUnit = [this](std::int8_t type) { return CancelBuildPre(type); };
+  hooks.sendCancel = [this](std::int8_t type, std::int32_t count) { CancelBuild(type, count); };
+  return hooks;
+}
 
 bool ShipFactory_Model::CheckBuildList(std::int8_t shipType) const {
   for (const auto& slot : Buildbuttons.items()) {
@@ -61,16 +87,7 @@ bool ShipFactory_Model::buildShipPre() {
 void ShipFactory_Model::AddUnitLocally(const ShipButton& cell) {
   const std::shared_ptr<ShipFactoryPipeline> queue = currentQueue();
   if (!queue || !cell.m_ship) return;
-  const std::int32_t perUnit = cell.m_ship->BuildTime();
-  ProducePipeline::Entry entry = queue->GetPipelineData(cell.ShipType);
-  if (!entry) {
-    entry = std::make_shared<PipelineData>();
-    entry->m_type = cell.ShipType;
-    entry->m_buildTime = perUnit;
-  }
-  entry->m_buildCount += 1;
-  entry->m_allTime = ClampToInt32(static_cast<std::int64_t>(entry->m_buildCount) * perUnit);
-  queue->AddBuildData(entry);
+  QueueOneUnit(*queue, cell.ShipType, cell.m_ship->BuildTime());
 }
 
 void ShipFactory_Model::buildShip(std::int8_t shipType, std::int32_t count) {

@@ -260,7 +260,7 @@ void ShipFactory_Model::selectShipEvent() {
     }
     return;
   }
-  if (holdPastDelay) return;
+  if (hold.buildPastDelay()) return;
   if (cell->IsLock()) {
     Corvane::UI::UITopManager::popWarning(ShipyardArgText("Not_Produce_Ship", cell->m_ship ? cell->m_ship->needLevel : 0),
                                           {}, true);
@@ -329,7 +329,7 @@ void ShipFactory_Model::GetAllTime() {
 
 void ShipFactory_Model::OnBuildButtonChange() {
   const std::shared_ptr<ShipBuildButton> slot = Buildbuttons.selectedItem();
-  if (!slot || slot->IsEmpty()) return;
+  if (!slot || slot->IsEmpty() || hold.cancelCount() > 0) return;
   const std::int8_t type = slot->m_shipType;
   if (CancelBuildPre(type)) CancelBuild(type, 1);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/production/ProduceHold.h"
 #include "base/shipyard/screen/ShipEquipCells.h"
 #include "base/shipyard/screen/ShipFactoryCells.h"
 #include "core/Messenger.h"
@@ -151,11 +152,13 @@ class ShipFactory_Model : public Corvane::UI::UIModel {
   void AddListener();
   void RemoveListener() { listeners_.clear(); }
 
-  // A press on the selected cell has passed the first delay (set by the screen's
-  // hold): its release is no tap, so one hold makes one request.
-  bool holdPastDelay = false;
+  // The held presses on the selected cell and slot; the view steps them every frame
+  // while shown. The release of a hold past its first delay, or of one that cancelled,
+  // is no tap, so one hold makes one request.
+  ProduceHold hold{holdHooks()};
 
  private:
+  ProduceHold::Hooks holdHooks();
   void selectShipEvent();
   void OnBuildButtonChange();
   void OnShipProduced(const std::shared_ptr<PipelineData>& entry);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/buildings/BuildingBehaviour.h"
+#include "base/production/HoldPress.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/shipyard/screen/ShipyardTexts.h"
 #include "core/boot/CommonSetting.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/tween/Tweener.h"
 #include "player/Player.h"
 #include "ui/shell/UIManager.h"
-#include "ui/shell/UITopManager.h"
 
 namespace {
 
@@ -53,12 +53,6 @@ plat::Vector2 CornerOf(const plat::Ref<plat::GameObject>& corner) {
   return {p.x, p.y};
 }
 
-bool OverlayDialogShowing() {
-  plat::GameObject* dialog = Corvane::UI::UITopManager::DialogObj();
-  plat::GameObject* common = Corvane::UI::UITopManager::commonDialogObj();
-  return (dialog && dialog->activeInHierarchy()) || (common && common->activeInHierarchy());
-}
-
 }  // namespace
 
 void ShipFactory_View::Register() { plat::ui::TemplateRegistry::Register<ShipFactory_View>("ShipFactory_View"); }
@@ -79,7 +73,6 @@ void ShipFactory_View::Awake() {
   infoWidget = YardObjectAt(root, "Layout/InfoAnchors");
   yardTabAnchors = YardObjectAt(root, "Layout/YardTabAnchors");
   model = std::make_shared<ShipFactory_Model>(plat::Ref<ShipFactory_View>(*this));
-  hold_ = std::make_unique<ShipBuildHold>(*model);
   initContext(model);
 }
 
@@ -121,7 +114,7 @@ void ShipFactory_View::show(const UIArgs& args) {
   StopRoutine(refresh_);
   refresh_ = StartRoutine(refreshShow());
   const CommonSetting& settings = CommonSetting::Tuning();
-  hold_->Start(settings.连续造船延迟时间, settings.连续造船时间间隔);
+  m.hold.Start(settings.连续造船延迟时间, settings.连续造船时间间隔);
   holding_ = true;
   PlayYardTween(mTween);
   UIInterface::show({});
@@ -156,7 +149,7 @@ void ShipFactory_View::hide() {
     manager->selbuildingType = -1;
   }
   // A press held while the screen goes still sends what it counted.
-  if (holding_) hold_->Flush();
+  if (holding_) m.hold.Flush();
   holding_ = false;
   m.RemoveListener();
   m.CloseShipInfo();
@@ -190,27 +183,8 @@ void ShipFactory_View::ReLoad() { model->ShowEquipInfo(false); }
 
 void ShipFactory_View::Update() {
   if (!holding_) return;
-  hold_->Step(readFrame());
+  model->hold.Step(ReadHoldPress());
   stage_->Update(engine().time().deltaTime());
-}
-
-ShipBuildHold::Frame ShipFactory_View::readFrame() const {
-  ShipBuildHold::Frame frame;
-  frame.deltaTime = engine().time().deltaTime();
-  const auto& touches = engine().input().touches();
-  std::optional<plat::Vector2> point;
-  if (!touches.empty()) {
-    const plat::Touch& t = touches.front();
-    if (t.phase != plat::TouchPhase::Ended && t.phase != plat::TouchPhase::Canceled) point = t.position;
-  }
-  frame.pressed = point.has_value();
-  if (point) {
-    frame.overUi = plat::ui::UiCamera::IsOverUi(*point);
-    const auto hit = plat::ui::UiCamera::RaycastAllCameras(*point);
-    frame.under = hit ? hit->object : nullptr;
-  }
-  frame.dialogShowing = OverlayDialogShowing();
-  return frame;
 }
 
 void ShipFactory_View::ResetShipScroll() {

@@ -6,7 +6,6 @@
 // Main thread only.
 #include <memory>
 
-#include "base/shipyard/screen/ShipBuildHold.h"
 #include "base/shipyard/screen/ShipFactory_Model.h"
 #include "base/shipyard/screen/ShipYardStage.h"
 #include "platform/core/Ref.h"
@@ -41,7 +40,7 @@ class ShipFactory_View : public Corvane::UI::UIInterface {
   void Update() override;
 
   ShipYardStage& stage() { return *stage_; }
-  ShipBuildHold& hold() { return *hold_; }
+  ProduceHold& hold() { return model->hold; }
   // The station's building objects; none outside the home scene.
   plat::GameObject* playerStation();
   // Puts each yard's building object on its queue, which shows the ship in production there.
@@ -56,11 +55,8 @@ class ShipFactory_View : public Corvane::UI::UIInterface {
  private:
   plat::Routine refreshShow();
   void openArguments(const Corvane::UI::UIArgs& args);
-  // What the frame's input says for the held presses.
-  ShipBuildHold::Frame readFrame() const;
 
   std::shared_ptr<ShipYardStage> stage_ = std::make_shared<ShipYardStage>();
-  std::unique_ptr<ShipBuildHold> hold_;
   plat::RoutineHandle refresh_;
   plat::Ref<plat::GameObject> station_;
   bool holding_ = false;

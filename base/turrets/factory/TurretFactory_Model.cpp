@@ -10,6 +10,7 @@
 #include "hub/camera/TBOrbit.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Localization.h"
+#include "player/CommonManager.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/popups/PopupOpeners.h"
@@ -46,22 +47,6 @@ template <class Cell>
 std::shared_ptr<TimeEvent> JobOf(const Cell& cell) {
   if (cell.BldEvent()) return cell.BldEvent();
   return cell.UpEvent();
-}
-
-// A stand-in for the shared stats list of a ship: weapon count, attack and attack interval.
-void RefreshInfoList(Ship& ship, plat::bind::ObservableList<InfoListButton>& list) {
-  const std::pair<std::string, std::string> lines[] = {
-      {FactoryText("weaponCount"), std::to_string(ship.weapons.size())},
-      {FactoryText("attack"), std::to_string(static_cast<std::int32_t>(ship.AttackWithEquipts()))},
-      {FactoryText("attackInterval"), plat::text::Format("{0}", ship.weaponCD)},
-  };
-  for (std::size_t i = 0; i < std::size(lines); ++i) {
-    if (auto line = list.at(i)) {
-      line->RefreshInfo(lines[i].first, lines[i].second);
-    } else {
-      list.add(std::make_shared<InfoListButton>(lines[i].first, lines[i].second));
-    }
-  }
 }
 
 }  // namespace
@@ -342,7 +327,7 @@ void TurretFactory_Model::GetCurrentWeapon(Fort& fort) {
   RangeTipProperty.set(FactoryText("ship_range_tips"));
   EnergyTipProperty.set(FactoryText("turret_energy_tips"));
   DefendTipProperty.set(FactoryText("ship_defend_tips_" + std::to_string(fort.armorType)));
-  RefreshInfoList(fort, InfoList);
+  CommonManager::RefreshInfoList(fort, InfoList);
 }
 
 void TurretFactory_Model::RefreshGuardInfo(const std::shared_ptr<GuardSatellite>& unit) {

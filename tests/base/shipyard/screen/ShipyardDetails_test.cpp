@@ -3,7 +3,10 @@
 // its reply, and the equipment page that a closed screen reopens.
 #include <gtest/gtest.h>
 
+#include "core/tables/rows/BattleEffect.h"
 #include "core/tables/rows/Items.h"
+#include "core/tables/rows/Weapon.h"
+#include "strategy/blueprints/BlueMapManager.h"
 #include "tests/base/shipyard/screen/ShipyardScreenRig.h"
 
 namespace {
@@ -74,6 +77,51 @@ TEST_F(ShipyardDetailsTest, AShipWithoutWeaponsShowsNoWeaponValues) {
   EXPECT_EQ(m.WeaponValueProperty.get(), 0.0f);
   EXPECT_EQ(m.WeaponIconProperty.get(), "");
   EXPECT_EQ(m.ShipUnitProperty.get(), 2);
+}
+
+TEST_F(ShipyardDetailsTest, TheDetailsListTheWeaponLinesAndTheBlueprintsSkill) {
+  ShipFactory_Model& m = rig.model();
+  auto weapon = std::make_shared<Weapon>();
+  weapon->attackType = 1;
+  weapon->shutCount = 1;
+  weapon->atk = 15;
+  weapon->attackcd = 2;
+  selected().weapons = {weapon};
+  // The blueprint's skill weapon 9001 names the effect 7001 first.
+  auto skillWeapon = testing_support::row<Weapon>(9001);
+  skillWeapon->buffsids = "7001,7002";
+  rig.rig.tables->weaponSample.Add(skillWeapon);
+  auto effect = testing_support::row<BattleEffect>(7001);
+  effect->icon = "IC_skill";
+  effect->name = "skill_7001";
+  rig.rig.tables->battleEffectSample.Add(effect);
+  auto blueprint = std::make_shared<Blueprint>();
+  blueprint->uid = 55;
+  blueprint->level = 8;
+  blueprint->weaponSid = 9001;
+  blueprint->property = {{11, 5.0f}};
+  selected().EquipedBPData = blueprint;
+
+  m.refreshShipInfo(selected());
+  ASSERT_EQ(m.InfoList.size(), 5u);
+  EXPECT_EQ(m.InfoList.at(1)->Info(), InfoListButton("ATK", "20").Info()) << "the blueprint's attack added";
+  EXPECT_EQ(m.InfoList.at(4)->Info(), "") << "one shot: an empty fifth line";
+  EXPECT_TRUE(m.EquipBlueMapProperty.get());
+  EXPECT_EQ(m.ColorBlueMapProperty.get(), "FFF498");
+  EXPECT_TRUE(m.IsGoldMapProperty.get());
+  EXPECT_FALSE(m.HasSkillProperty.get()) << "a blueprint the player does not hold shows no skill";
+
+  BlueMapManager::Find()->AddBlueMap(blueprint);
+  weapon->attackType = 2;
+  weapon->lifeTime = 3;
+  const auto fourth = m.InfoList.at(3);
+  m.refreshShipInfo(selected());
+  EXPECT_EQ(m.SkillIconProperty.get(), "IC_skill");
+  EXPECT_EQ(m.SkillNameProperty.get(), "skill_7001");
+  EXPECT_TRUE(m.HasSkillProperty.get());
+  ASSERT_EQ(m.InfoList.size(), 5u);
+  EXPECT_EQ(m.InfoList.at(3), fourth) << "refreshed in place";
+  EXPECT_EQ(fourth->Info(), InfoListButton("LifeTime", "3s").Info());
 }
 
 TEST_F(ShipyardDetailsTest, TheModificationPageAsksForTheNextLevelAndTheReplyRaisesIt) {

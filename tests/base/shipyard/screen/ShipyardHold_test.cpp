@@ -8,7 +8,7 @@
 namespace {
 
 using shipyard_screen_tests::ShipyardScreenRig;
-using Frame = ShipBuildHold::Frame;
+using Frame = HoldPress;
 
 constexpr float kDt = 0.125f;
 
@@ -24,6 +24,14 @@ class ShipyardHoldTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) rig.view().hold().Step(Frame{true, true, on, dialog, kDt});
   }
   void release() { rig.view().hold().Step(Frame{false, false, nullptr, false, kDt}); }
+  // A player's press resting on the object for the frames, then its release.
+  void touchHold(const plat::GameObject& on, int frames) {
+    auto& touches = rig.rig.ui.runtime().touches();
+    touches.Press(1, rig.rig.ui.screenPointOf(on));
+    rig.rig.h.frames(frames);
+    touches.Release(1);
+    rig.rig.h.frames(1);
+  }
   const plat::GameObject* selectedCell() { return rig.model().buttons.selectedItem()->itemObject.get(); }
   std::vector<std::string> buys() const { return rig.sent(ShipFactoryManager::SHIP_BUY_REQ, 10); }
 
@@ -56,19 +64,12 @@ TEST_F(ShipyardHoldTest, AHoldPastTheDelayAndThreeIntervalsSendsOneBuyOfThree) {
 TEST_F(ShipyardHoldTest, APressFromThePlayerThroughTheScreenBuildsTheSame) {
   plat::GameObject* cell = rig.model().buttons.selectedItem()->itemObject.get();
   ASSERT_NE(cell, nullptr);
-  auto& touches = rig.rig.ui.runtime().touches();
-  touches.Press(1, rig.rig.ui.screenPointOf(*cell));
-  rig.rig.h.frames(10);
-  touches.Release(1);
-  rig.rig.h.frames(1);
+  touchHold(*cell, 10);
   // The hold's buy alone: the release that ends a hold is no tap.
   EXPECT_EQ(buys(), (std::vector<std::string>{"00 04 03 00 00 00"}));
   EXPECT_EQ(rig.queued(ShipFactoryManager::kSmallYard, 4), 3);
   // A short press is a tap: one unit.
-  touches.Press(1, rig.rig.ui.screenPointOf(*cell));
-  rig.rig.h.frames(2);
-  touches.Release(1);
-  rig.rig.h.frames(1);
+  touchHold(*cell, 2);
   EXPECT_EQ(buys().size(), 2u);
   EXPECT_EQ(rig.queued(ShipFactoryManager::kSmallYard, 4), 4);
 }
@@ -127,6 +128,19 @@ TEST_F(ShipyardHoldTest, HoldingASlotCancelsEachIntervalAndFlushesWhenItsTypeCha
   EXPECT_EQ(rig.sent(ShipFactoryManager::BUILD_ALL_REQ, 48),
             (std::vector<std::string>{"00 04 02 00 00 00", "00 03 01 00 00 00"}));
   EXPECT_EQ(rig.queued(ShipFactoryManager::kSmallYard, 3), 0);
+}
+
+TEST_F(ShipyardHoldTest, TheReleaseOfAHeldSlotThatCancelledIsNoTap) {
+  ShipFactory_Model& m = rig.model();
+  press(selectedCell(), 10);
+  release();
+  ASSERT_EQ(rig.queued(ShipFactoryManager::kSmallYard, 4), 3);
+  m.Buildbuttons.setSelectedItem(m.Buildbuttons.at(0).get());
+  plat::GameObject* slot = m.Buildbuttons.at(0)->itemObject.get();
+  ASSERT_NE(slot, nullptr);
+  touchHold(*slot, 3);
+  EXPECT_EQ(rig.sent(ShipFactoryManager::BUILD_ALL_REQ, 48), (std::vector<std::string>{"00 04 01 00 00 00"}));
+  EXPECT_EQ(rig.queued(ShipFactoryManager::kSmallYard, 4), 2);
 }
 
 TEST_F(ShipyardHoldTest, HidingDuringAHoldSendsWhatWasCounted) {

@@ -20,6 +20,7 @@
 #include "core/tables/rows/UnitServices.h"
 #include "net/ByteBuffer.h"
 #include "player/SnapshotSections.h"
+#include "strategy/blueprints/BlueMapManager.h"
 #include "tests/base/screens/ScreensRig.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/ShipyardWire.h"
@@ -42,6 +43,7 @@ class ShipyardScreenRig {
     yard(201, ShipFactoryManager::kSmallYard);
     yard(301, ShipFactoryManager::kHeavyYard);
     InstallShipFactoryManager();
+    InstallBlueMapManager();
     GeneralManager::InitManager();
     GeneralManager::RegistNetHandler();
     rig.own(101);
