@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "hub/HubWiring.h"
+#include "hub/ReplayWatch.h"
 #include "hub/main/MainScreen_View.h"
 #include "login/LoginWiring.h"
 #include "login/road/LoginRoad.h"
@@ -53,6 +54,7 @@ std::vector<std::string> HubRun::PopUpsShown() {
 int HubRun::RunJob(LoginRoad& road, double seconds, bool stay, const std::function<void()>& pace, std::FILE* out) {
   plat::Engine& engine = road.engine();
   HubRun hub;
+  ReplayWatch replays;
   bool printed = false;
   auto report = [&] {
     printed = true;
@@ -70,6 +72,7 @@ int HubRun::RunJob(LoginRoad& road, double seconds, bool stay, const std::functi
   while (engine.running() && engine.time().realtimeSinceStartup() < seconds) {
     road.frame();
     if (pace) pace();
+    if (printed) replays.frame(out);
     if (!road.finished() || printed) continue;
     if (MainScreenFirst() && !hub.Settled(engine.time().realtimeSinceStartup())) continue;
     report();

@@ -30,7 +30,8 @@ class HubRun {
   // The main job's loop: frames (each followed by pace) until the road's
   // first panel is open and, on the main screen, the hub has settled; then
   // the report to out. With stay the frames go on until the seconds of real
-  // time have passed. 0 when the first panel opened, else 1.
+  // time have passed, and a replay the server opens meanwhile is reported as it
+  // opens and ends (ReplayWatch). 0 when the first panel opened, else 1.
   static int RunJob(LoginRoad& road, double seconds, bool stay, const std::function<void()>& pace, std::FILE* out);
 
   // The main job's road: the hub installed before the settings' own features and wired

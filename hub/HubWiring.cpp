@@ -8,6 +8,7 @@
 #include "base/BaseWiring.h"
 #include "base/EconomyWiring.h"
 #include "base/buildings/BuildingRules.h"
+#include "battle/effects/BattleComponents.h"
 #include "battle/screens/result/BattleResultHooks.h"
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleWiring.h"
@@ -68,6 +69,8 @@ void registerComponents() {
   RegisterBaseScreens();
   RegisterFormationScreen();
   RegisterDefendEditor();
+  // The battle scene's marks and lines, for a battle or a replay in "universe".
+  RegisterBattleComponents();
 }
 
 void addPop(std::int32_t kind) {

@@ -1,5 +1,7 @@
 #include "hub/SceneWiring.h"
 
+#include <fmt/format.h>
+
 #include "core/scene/SceneHooks.h"
 #include "core/scene/SceneReference.h"
 #include "hub/camera/TBOrbit.h"
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr const char* kHomeSceneTemplate = "universe_home";
+constexpr const char* kBattleSceneTemplate = "BattleScene";
 
 plat::GameObject* homeworld() {
   const SceneReference* scene = SceneReference::Instance();
@@ -49,17 +52,26 @@ void wireStationScene() {
   };
 }
 
-}  // namespace
-
-plat::GameObject* BuildHomeScene() {
-  plat::Ref<plat::GameObject> scene = ResourcesLoader::loadInstance(kHomeSceneTemplate);
-  if (!scene) plat::log::warning("the package has no home scene \"universe_home\"");
+// A scene template of the package as a root of the active scene; null with a warning when
+// the package has none.
+plat::GameObject* sceneRoot(const char* path, const char* what) {
+  plat::Ref<plat::GameObject> scene = ResourcesLoader::loadInstance(path);
+  if (!scene) plat::log::warning(fmt::format("the package has no {} \"{}\"", what, path));
   return scene.get();
 }
 
+}  // namespace
+
+plat::GameObject* BuildHomeScene() { return sceneRoot(kHomeSceneTemplate, "home scene"); }
+
+plat::GameObject* BuildBattleScene() { return sceneRoot(kBattleSceneTemplate, "battle scene"); }
+
 void InstallHomeScene() {
   RegisterSceneComponents();
-  SetUniverseContent([](plat::Engine&) { BuildHomeScene(); });
+  SetUniverseContent([](plat::Engine&) {
+    BuildHomeScene();
+    BuildBattleScene();
+  });
   wireStationScene();
   SceneHooks& hooks = sceneHooks();
   hooks.startAlphaFade = [](const plat::Color& color, bool fadeIn, float duration, float delay) {

@@ -13,3 +13,8 @@ class GameObject;
 // asteroid fields, registered in SceneReference) as a root of the active scene; null
 // with a warning when the package has none.
 plat::GameObject* BuildHomeScene();
+// The battle scene template "BattleScene" of the package (the battle driver, the player's
+// commands, the orbit view settings and the fleet anchors) as a root of the active scene,
+// so that a battle or a replay the server starts in "universe" has its scene; null with a
+// warning when the package has none.
+plat::GameObject* BuildBattleScene();

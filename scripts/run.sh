@@ -9,7 +9,9 @@
 # tabs' demo; with --demo shipyard the ship and weapon production
 # demo. With --battle it runs the road into "universe" and then one scripted
 # battle against the stand-in game server, played by auto-combat, through its result
-# and its replay (tools/battle_client).
+# and its replay (tools/battle_client). --push-replay S makes the stand-in game server
+# push one recorded battle S seconds after the client has entered the game (with --stay
+# the client plays it and goes on).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -50,9 +52,11 @@ cmake --build build -j"$(nproc)" --target corvane fake_servers
 seconds=30
 user=pilot
 args=()
+server_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds=$2; shift 2 ;;
+    --push-replay) server_args+=(--push-replay "$2"); shift 2 ;;
     --user) user=$2; shift 2 ;;
     *) args+=("$1"); shift ;;
   esac
@@ -62,7 +66,7 @@ source scripts/fake-servers.sh
 trap stop_fake_servers EXIT INT TERM
 
 # The servers outlive the client by a margin, and stop by themselves if this script is killed hard.
-start_fake_servers "$(awk -v s="$seconds" 'BEGIN { print s + 30 }')" || exit 1
+start_fake_servers "$(awk -v s="$seconds" 'BEGIN { print s + 30 }')" ${server_args[@]+"${server_args[@]}"} || exit 1
 echo "run.sh: certify server at $certify"
 
 status=0

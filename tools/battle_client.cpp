@@ -7,9 +7,8 @@
 //
 //   battle_client --certify HOST:PORT [--user TEXT] [--seconds S]
 //
-// The battle's tables, ship and scene templates are the tests' scripted scenario (the
-// sample package carries no battle rows); they stand in for the package's tables during
-// the battle and are given back after it. S (default 60) bounds the whole run.
+// The battle's tables, ship and scene templates are the package's (the sample package's
+// battle rows are the tests' scripted scenario's). S (default 60) bounds the whole run.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -22,8 +21,6 @@
 #include <utility>
 
 #include "base/shipyard/ShipFactoryManager.h"
-#include "battle/effects/BattleComponents.h"
-#include "battle/factories/UnitComponents.h"
 #include "battle/screens/BattleScreen_View.h"
 #include "battle/screens/fight/BattlePanel.h"
 #include "battle/screens/fight/BattlePanel_Model.h"
@@ -34,12 +31,9 @@
 #include "battle/session/BattleSides.h"
 #include "battle/session/BattleTimers.h"
 #include "battle/session/ReplayUpload.h"
-#include "battle/session/commands/BattleCommands.h"
 #include "battle/session/StateHash.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "hub/HubRun.h"
-#include "hub/camera/TBOrbitAdapter.h"
-#include "hub/scene/SceneComponents.h"
 #include "login/road/LoginRoad.h"
 #include "login/road/SelfSignInHost.h"
 #include "platform/core/Engine.h"
@@ -47,9 +41,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/BareBattlePanel.h"
-#include "tests/support/BattleScenario.h"
 #include "ui/services/ResourcesLoader.h"
-#include "ui/services/ServiceComponents.h"
 #include "ui/services/TemplateFiles.h"
 #include "ui/shell/UIManager.h"
 
@@ -157,67 +149,48 @@ class Runner {
   std::size_t printed_ = 0;
 };
 
-// The scenario's templates and the components they name, beside the package's
-// templates, as the battle screens' end-to-end rig has them; before "universe" is built,
-// whose panels are made from them.
+// The package's templates, its battle screen kept under its file name with the bare
+// fight panel it names; before "universe" is built, whose panels are made from them.
 void installScriptedTemplates() {
-  RegisterServiceComponents();
-  RegisterBattleComponents();
-  RegisterUnitComponents();
-  RegisterSceneComponents();
   if (!plat::ui::TemplateRegistry::Has("TestDrivePanel")) {
     plat::ui::TemplateRegistry::Register<testing_support::BareBattlePanel>("TestDrivePanel");
   }
   ResourcesLoader::Hooks hooks;
   hooks.source = [](std::string_view path) -> ResourcesLoader::TemplatePtr {
-    // The package keeps the battle screen and the replay screen under their file names.
     if (path == "Battle") return LoadTemplateFromPackage("BattleScreens");
-    if (path == "BattleReplay") return LoadTemplateFromPackage("BattleReplayScreen");
-    if (auto found = testing_support::ScenarioTemplate(path)) return found;
     return LoadTemplateFromPackage(path);
   };
   hooks.inBattleScene = [] { return BattleManager::InBattleScene(); };
   ResourcesLoader::SetHooks(std::move(hooks));
 }
 
-// The scenario's tables and battle scene in the running client; the package's tables
-// back on the way out.
+// The player's own ships for the battle: the package's ship rows stand for the ships the
+// server's snapshot would bring; the shipyard's ships back on the way out.
 class ScriptedStage {
  public:
-  ScriptedStage() : packageTables_(SampleFactoryComponent::Tables()) {
-    scenarioTables_ = testing_support::ScenarioTables();
+  ScriptedStage() {
     // The fleet the battle is fought with comes in the server's start reply.
     battleSideServices().hasShipInFleet = [] { return true; };
     // The attacking fleet's ship types are the player's own ships.
-    if (ShipFactoryManager* yard = ShipFactoryManager::Find()) {
+    const std::shared_ptr<const SampleFactory> tables = SampleFactoryComponent::Tables();
+    if (ShipFactoryManager* yard = ShipFactoryManager::Find(); yard && tables) {
       packageShips_ = yard->Ships();
       auto owned = std::make_shared<ShipFactoryManager::ShipMap>();
-      for (std::int8_t type = 1; type <= testing_support::scenario::kShipRows; ++type) {
-        (*owned)[type] = scenarioTables_->shipSample.getInstance(testing_support::scenario::shipSid(type));
-      }
+      for (const Ship& row : tables->shipSample) (*owned)[row.type] = tables->shipSample.getInstance(row.sid);
       yard->ReplaceShips(std::move(owned));
-    }
-    scene_ = ResourcesLoader::loadInstance(testing_support::scenario::kScenePath);
-    // The scene carries the orbit camera's view settings and the player's commands.
-    if (plat::GameObject* scene = scene_.get()) {
-      scene->AddComponent<Corvane::Camera::TBOrbitAdapter>();
-      scene->AddComponent<BattleCommands>();
     }
   }
   ~ScriptedStage() {
-    if (ShipFactoryManager* yard = ShipFactoryManager::Find()) yard->ReplaceShips(packageShips_);
-    SampleFactoryComponent::setTables(packageTables_);
+    if (ShipFactoryManager* yard = ShipFactoryManager::Find(); yard && packageShips_) yard->ReplaceShips(packageShips_);
   }
   ScriptedStage(const ScriptedStage&) = delete;
   ScriptedStage& operator=(const ScriptedStage&) = delete;
 
-  bool ready() const { return bool(scene_); }
+  // The package's battle scene, which "universe" is built with.
+  bool ready() const { return BattleSceneBehaviour::current.get() != nullptr; }
 
  private:
-  std::shared_ptr<const SampleFactory> packageTables_;
-  std::shared_ptr<SampleFactory> scenarioTables_;
   std::shared_ptr<ShipFactoryManager::ShipMap> packageShips_;
-  plat::Ref<plat::GameObject> scene_;
 };
 
 template <class View>

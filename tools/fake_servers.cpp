@@ -5,14 +5,17 @@
 //
 //   fake_servers [--seconds S] [--certify-port P] [--game-port P]
 //                [--version TEXT] [--hostile none|garbage|oversized|truncated|close]
-//                [--push-every S] [--battle S]
+//                [--push-every S] [--battle S] [--push-replay S]
 //
 // --hostile makes the game server mangle its replies that way. --push-every
 // makes the game server push a round of hub messages (settings, a notice, an
 // experience refresh) every S seconds once the client has entered the game,
 // as a long soak run needs. --battle makes the game server play one scripted battle (a
 // station attack, its readying, start, end report, record upload and replay) and end it
-// S seconds after the start unless the client has left it before.
+// S seconds after the start unless the client has left it before. --push-replay makes the
+// game server push one recorded battle (reply 1601: the raiders' fleet against the
+// vanguard's, seed 7, a record that ends at frame 300) S seconds after the client has
+// entered the game, as a replay shared with the player arrives.
 #include <csignal>
 #include <cerrno>
 #include <chrono>
@@ -28,6 +31,7 @@
 #include <vector>
 
 #include "tests/support/FakeCertifyServer.h"
+#include "tests/support/BattleScenario.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/ScriptedBattle.h"
 
@@ -49,13 +53,14 @@ struct Options {
   testing_support::Hostile hostile = testing_support::Hostile::None;
   double pushEvery = 0;  // 0: no pushes
   double battleEnd = 0;  // 0: no scripted battle
+  double pushReplay = 0;  // 0: no pushed replay
 };
 
 void usage(std::FILE* to) {
   std::fprintf(to,
                "usage: fake_servers [--seconds S] [--certify-port P] [--game-port P] [--version TEXT]\n"
                "                    [--hostile none|garbage|oversized|truncated|close] [--push-every S]\n"
-               "                    [--battle S]\n");
+               "                    [--battle S] [--push-replay S]\n");
 }
 
 bool parsePort(const char* text, std::uint16_t& port) {
@@ -103,6 +108,8 @@ bool parse(int argc, char** argv, Options& o) {
       ok = parseSeconds(value, o.pushEvery);
     } else if (option == "--battle") {
       ok = parseSeconds(value, o.battleEnd);
+    } else if (option == "--push-replay") {
+      ok = parseSeconds(value, o.pushReplay);
     }
     if (!ok) {
       std::fprintf(stderr, "fake_servers: bad option %s \"%s\"\n", option.c_str(), value);
@@ -131,6 +138,17 @@ std::unique_ptr<testing_support::ScriptedBattle> scriptBattle(testing_support::F
   options.endAfter = std::chrono::milliseconds(static_cast<std::int64_t>(endAfter * 1000.0));
   return std::make_unique<testing_support::ScriptedBattle>(
       game, testing_support::BattleScenario(7, NamedSide("raiders"), NamedSide("outpost")), options);
+}
+
+// The pushed replay: the raiders' fleet against the vanguard's, seed 7, both spawned side
+// by side, fighting by themselves until the record's end marker.
+testing_support::Frame replayPush() {
+  using testing_support::NamedSide;
+  using testing_support::RecordEntry;
+  constexpr std::int32_t kEndFrame = 300;
+  const testing_support::BattleScenario scenario(7, NamedSide("raiders"), NamedSide("vanguard"));
+  const std::vector<std::uint8_t> record = testing_support::RecordBytes({RecordEntry::End(kEndFrame)});
+  return testing_support::FakeGameServer::reply(1601, scenario.body1601(record));
 }
 
 }  // namespace
@@ -167,6 +185,8 @@ int main(int argc, char** argv) {
   double nextPush = 0;
   std::int32_t rounds = 0;
   bool entered = false;  // latched: the server's record of requests drops its oldest
+  double replayAt = -1;   // when the replay is pushed; -1 until the client has entered
+  bool replayPushed = false;
   while (!stopRequested) {
     if (options.seconds > 0 && elapsed() >= options.seconds) break;
     entered = entered || game->count(testing_support::FakeGameServer::kSystemSetting,
@@ -174,6 +194,13 @@ int main(int argc, char** argv) {
     if (options.pushEvery > 0 && entered && elapsed() >= nextPush) {
       game->push(pushRound(++rounds));
       nextPush = elapsed() + options.pushEvery;
+    }
+    if (options.pushReplay > 0 && entered && replayAt < 0) replayAt = elapsed() + options.pushReplay;
+    if (!replayPushed && replayAt >= 0 && elapsed() >= replayAt) {
+      game->push({replayPush()});
+      replayPushed = true;
+      std::printf("fake_servers: replay pushed\n");
+      std::fflush(stdout);
     }
     std::this_thread::sleep_for(kPoll);
   }

@@ -14,11 +14,9 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSides.h"
-#include "battle/session/commands/BattleCommands.h"
 #include "core/boot/CommonSetting.h"
 #include "core/tables/rows/Buildings.h"
 #include "core/tables/rows/Combat.h"
-#include "hub/camera/TBOrbitAdapter.h"
 #include "hub/scene/SceneComponents.h"
 #include "net/wiring/GameConnection.h"
 #include "platform/gesture/Gesture.h"
@@ -98,6 +96,8 @@ BattleScreensWireRig::BattleScreensWireRig(testing_support::ScriptedBattle::Opti
     // The test package keeps the screen under its own name (its sub-panels are the tests').
     if (path == "Battle") return LoadTemplateFromPackage("BattleScreens");
     if (auto found = fromBook(path)) return found;
+    // The package's battle scene carries the player's commands and the orbit view settings.
+    if (path == testing_support::scenario::kScenePath) return LoadTemplateFromPackage(path);
     if (auto found = testing_support::ScenarioTemplate(path)) return found;
     return LoadTemplateFromPackage(path);
   };
@@ -115,10 +115,6 @@ BattleScreensWireRig::BattleScreensWireRig(testing_support::ScriptedBattle::Opti
 
   scene_ = ResourcesLoader::loadInstance(testing_support::scenario::kScenePath);
   frame();
-  if (plat::GameObject* scene = scene_.get()) {
-    scene->AddComponent<Corvane::Camera::TBOrbitAdapter>();
-    scene->AddComponent<BattleCommands>();
-  }
   // The main orbit camera, which the hub gives the battle; the scene carries its view
   // settings. The orbit moves the main camera, through which a tactical weapon aims.
   plat::GameObject& eye = h.engine().CreateObject("Main Camera");

@@ -1,17 +1,20 @@
 #include "tests/support/BattleScenario.h"
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/TableScramble.h"
+#include "platform/res/Package.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Award.h"
 #include "tests/support/ShotTemplates.h"
 #include "tests/support/StationFightWire.h"
-#include "tests/support/TableRows.h"
 
 namespace testing_support {
 
@@ -25,17 +28,6 @@ using Bytes = std::vector<std::uint8_t>;
 // Upload request head: int16 main id, uint8 sub id, uint8 report type, int64 report uid.
 constexpr std::size_t kUploadHead = 2 + 1 + 1 + 8;
 
-std::string vectorText(const Vector3& v) { return fmt::format("{},{},{}", v.x, v.y, v.z); }
-
-std::shared_ptr<Weapon> scenarioWeapon(std::int16_t sid, ShotFamily family, float attack, float cooldown) {
-  std::shared_ptr<Weapon> weapon = ShotWeapon(family);
-  weapon->sid = sid;
-  weapon->originAttack = attack;
-  weapon->atk = attack;
-  weapon->attackcd = cooldown;
-  return weapon;
-}
-
 // Weapons by ship type: cannons, lasers and missiles in turn, the big hulls (types 4, 8
 // and 9) with a second weapon.
 std::vector<std::int16_t> weaponsOf(std::int8_t type) {
@@ -43,76 +35,6 @@ std::vector<std::int16_t> weaponsOf(std::int8_t type) {
   std::vector<std::int16_t> sids{kTurn[(type - 1) % 3]};
   if (type == 4 || type == 8 || type == 9) sids.push_back(kTurn[type % 3]);
   return sids;
-}
-
-std::shared_ptr<::Ship> shipRow(std::int8_t type, const SampleFactory& tables) {
-  auto ship = row<::Ship>(scenario::shipSid(type));
-  ship->path = scenario::kHullPath;
-  ship->name = fmt::format("hull{}", int(type));
-  ship->kind = ::Ship::KIND_NORMAL;
-  ship->type = type;
-  ship->produceType = type % 2 + 1;
-  ship->life = 500.0f + 100.0f * float(type);
-  ship->armorArgs = {1.0f, 1.0f, 1.0f};
-  ship->armorValue = "1,1,1";
-  ship->speed = 6.0f + float(type % 4);
-  ship->lockSpeed = 2.0f;
-  ship->range = 10.0f + float(type % 3) * 2.0f;
-  ship->alert = 60.0f;
-  ship->AIType = 1;
-  for (std::int16_t sid : weaponsOf(type)) ship->weapons.push_back(tables.weaponSample.getInstance(sid));
-  ship->setCurrentLife(ship->life);
-  return ship;
-}
-
-// Ship points: row n places n ships on a grid three units apart.
-std::shared_ptr<FormationShipPoint> shipPoints(std::int16_t ships) {
-  auto points = row<FormationShipPoint>(ships);
-  std::string* slots[] = {&points->pos1, &points->pos2, &points->pos3, &points->pos4, &points->pos5,
-                          &points->pos6, &points->pos7, &points->pos8, &points->pos9};
-  for (int i = 0; i < ships; ++i) *slots[i] = vectorText({float(i % 3 - 1) * 3.0f, 0.0f, float(i / 3) * -3.0f});
-  return points;
-}
-
-// Slot lists: formation type 1 and 2, each for the attacker and the defender.
-std::shared_ptr<FormationList> slotList(std::int16_t sid, std::uint8_t type, bool attacker) {
-  auto list = row<FormationList>(sid);
-  list->type = type;
-  list->isAttacker = attacker;
-  std::string* slots[] = {&list->formation_1, &list->formation_2, &list->formation_3,
-                          &list->formation_4, &list->formation_5, &list->formation_6};
-  const float z = attacker ? 30.0f : -30.0f;
-  const float spread = type == 1 ? 10.0f : 6.0f;
-  for (int i = 0; i < 6; ++i) *slots[i] = vectorText({float(i - 2) * spread, 0.0f, z + float(i % 2) * 4.0f});
-  return list;
-}
-
-std::shared_ptr<ColonizeStation> stationRow() {
-  auto station = row<ColonizeStation>(scenario::kStation);
-  station->path = scenario::kStationPath;
-  station->name = "outpost";
-  station->level = 1;
-  station->life = 8000.0f;
-  station->armorArgs = {1.0f, 1.0f, 1.0f};
-  station->armorValue = "1,1,1";
-  station->setCurrentLife(station->life);
-  return station;
-}
-
-// The blueprint, its skill weapon and the skill the player releases.
-void addBlueprintRows(SampleFactory& tables) {
-  auto skill = row<BattleEffect>(scenario::kSkillEffect);
-  skill->triggerType = 3;
-  skill->icon = "IC_skill";
-  skill->name = "skill";
-  tables.battleEffectSample.Add(skill);
-  auto weapon = row<Weapon>(scenario::kSkillWeapon);
-  weapon->attackType = Weapon::BlueMap;
-  weapon->buffsids = std::to_string(scenario::kSkillEffect);
-  tables.weaponSample.Add(weapon);
-  auto blueprint = row<Blueprint>(scenario::kBlueprint);
-  blueprint->shipType = 1;
-  tables.blueMapsSample.Add(blueprint);
 }
 
 TemplateBuilder withComponent(TemplateBuilder node, const char* type, nlohmann::json fields = nlohmann::json::object()) {
@@ -236,28 +158,18 @@ ScenarioSide stationSide(std::string name, FleetOwner owner, int ships, int type
 }  // namespace
 
 std::shared_ptr<SampleFactory> ScenarioTables() {
-  auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
+  // The sample package keeps its tables as plain XML; the loader reads them scrambled,
+  // as the build ships them.
+  auto package = std::make_shared<plat::Package>(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package");
+  const std::uint32_t key = tableKey(TableSettings{}.seed);
+  TextAssetReader reader = [package, key](std::string_view name) -> std::optional<std::string> {
+    std::optional<std::string> bytes = package->contains(name) ? package->readBytes(name) : std::nullopt;
+    if (bytes) scrambleInPlace(*bytes, key);
+    return bytes;
+  };
+  auto tables = std::make_shared<SampleFactory>(TableSettings{}, std::move(reader));
+  tables->Init();
   SampleFactoryComponent::setTables(tables);
-  tables->weaponSample.Add(scenarioWeapon(scenario::kCannon, ShotFamily::Bullet, 40.0f, 1.0f));
-  tables->weaponSample.Add(scenarioWeapon(scenario::kLaser, ShotFamily::Laser, 30.0f, 1.5f));
-  tables->weaponSample.Add(scenarioWeapon(scenario::kMissile, ShotFamily::Missile, 60.0f, 3.0f));
-  auto tactical = scenarioWeapon(scenario::kTactical, ShotFamily::Missile, 400.0f, 0.0f);
-  tactical->isTacticsWeapon = true;
-  tactical->hitRadius = 6.0f;
-  tables->weaponSample.Add(tactical);
-  for (std::int16_t sid : scenario::kAmmoRows) {
-    auto ammo = row<Ammo>(sid);
-    ammo->name = fmt::format("ammo{}", sid);
-    tables->ammoSample.Add(ammo);
-  }
-  addBlueprintRows(*tables);
-  for (std::int8_t type = 1; type <= scenario::kShipRows; ++type) tables->shipSample.Add(shipRow(type, *tables));
-  for (std::int16_t n = 1; n <= 9; ++n) tables->formationShipPointSample.Add(shipPoints(n));
-  tables->formationListSample.Add(slotList(1, 1, true));
-  tables->formationListSample.Add(slotList(2, 1, false));
-  tables->formationListSample.Add(slotList(3, 2, true));
-  tables->formationListSample.Add(slotList(4, 2, false));
-  tables->colonizeStation.Add(stationRow());
   return tables;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A battle scenario for the session tests, the battle demo and the benchmark: the tables
-// (ten ships with cannon, laser and missile weapons, a tactical weapon with its ammunition
-// rows, a blueprint with a skill the player releases, the ship points of 1 to 9 ships, the
-// formation slot lists, a colonize station),
+// (the sample package's battle rows: ten ships with cannon, laser and missile weapons, a
+// tactical weapon with its ammunition rows, a blueprint with a skill the player releases,
+// the ship points of 1 to 9 ships, the formation slot lists, a colonize station),
 // the templates (the battle scene with its anchors and groups, the hull, the station) and
 // the reply bodies of a battle (readying, start, end, replay) written from two named
 // sides and a seed. Bodies are what follows the reply id.
@@ -29,7 +29,8 @@ class SampleFactory;
 namespace testing_support {
 
 namespace scenario {
-// Ship rows 5101..5110 have ship types 1..10; shipSid(type) names the row of a type.
+// The row ids of the sample package's battle rows (tests/data/package). Ship rows
+// 5101..5110 have ship types 1..10; shipSid(type) names the row of a type.
 constexpr std::int16_t kFirstShip = 5101;
 constexpr int kShipRows = 10;
 constexpr std::int16_t kCannon = 5201;
@@ -53,7 +54,7 @@ constexpr int kFleetSlots = 6;
 constexpr std::int16_t shipSid(std::int8_t type) { return std::int16_t(kFirstShip + type - 1); }
 }  // namespace scenario
 
-// Builds and installs the scenario tables (SampleFactoryComponent::setTables(nullptr) after).
+// Loads the sample package's tables and installs them (SampleFactoryComponent::setTables(nullptr) after).
 std::shared_ptr<SampleFactory> ScenarioTables();
 // A battle hull (body, box, renderer, one slot per weapon kind, the flame group) for a
 // path starting with the prefix, the target line and the two rings every battle ship

@@ -113,7 +113,6 @@ class BattleScreensRig : public testing_support::UiRig {
     ResourcesLoader::Hooks loader;
     loader.source = [](std::string_view path) -> ResourcesLoader::TemplatePtr {
       if (path == "Battle") return LoadTemplateFromPackage("BattleScreens");
-      if (path == "BattleReplay") return LoadTemplateFromPackage("BattleReplayScreen");
       for (std::string_view probe : {"MainScreen", "Formation", "DefendEdit", "Expedition_View", "Store"}) {
         if (path != probe) continue;
         const std::string name(path);

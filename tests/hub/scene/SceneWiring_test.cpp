@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/BattleWiring.h"
+#include "battle/session/GroupBehaviour.h"
+#include "battle/session/commands/BattleCommands.h"
 #include "core/scene/SceneHooks.h"
 #include "core/scene/SceneReference.h"
+#include "hub/camera/CameraComponents.h"
+#include "hub/camera/TBOrbitAdapter.h"
 #include "hub/scene/PlanetBehaviour.h"
 #include "hub/scene/SpaceStationBehaviour.h"
 #include "hub/scene/VisualScripts.h"
@@ -96,6 +102,35 @@ TEST_F(HomeSceneWiringTest, PlayerJobEventsRefreshTheWorkingEffect) {
   Player::player->RemoveMineEvent(1, 2);
   playerServices().refreshStationEffect(6);
   EXPECT_FALSE(base->model()->workingEffectShown());
+}
+
+// The package's battle scene, which "universe" is built with: the driver with its
+// anchors and fleet groups, the player's commands and the orbit view settings beside it.
+TEST(BattleSceneWiringTest, PackageSceneCarriesTheDriverItsCommandsAndAnchors) {
+  testing_support::LogCapture log;
+  HomeSceneRig rig;
+  InstallBattleSession();
+  RegisterCameraComponents();
+  plat::GameObject* scene = BuildBattleScene();
+  ASSERT_NE(scene, nullptr);
+  rig.h.frames(1);
+  BattleSceneBehaviour* driver = BattleSceneBehaviour::current.get();
+  ASSERT_NE(driver, nullptr);
+  EXPECT_EQ(&driver->gameObject(), scene);
+  EXPECT_NE(scene->GetComponent<BattleCommands>(), nullptr);
+  EXPECT_NE(scene->GetComponent<Corvane::Camera::TBOrbitAdapter>(), nullptr);
+  ASSERT_EQ(driver->attackFleets.size(), 6u);
+  for (std::size_t i = 0; i < driver->attackFleets.size(); ++i) {
+    ASSERT_NE(driver->attackFleets[i].get(), nullptr) << i;
+    EXPECT_EQ(driver->attackFleets[i]->fleetIndex, std::int32_t(i));
+  }
+  EXPECT_EQ(driver->ava_defenders.size(), 6u);
+  EXPECT_EQ(driver->ava_attackers.size(), 6u);
+  EXPECT_EQ(driver->show_attackers.size(), 6u);
+  for (const auto* anchor : {&driver->colonizeshipPoint, &driver->slg_ava_view, &driver->colon_atk}) {
+    EXPECT_NE(anchor->get(), nullptr);
+  }
+  EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
 }
 
 }  // namespace

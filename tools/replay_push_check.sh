@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs the client with --stay against the stand-in servers while they push one recorded
+# battle (fake_servers --push-replay), and fails unless the replay screen opened, the
+# replay ended at its end marker, "universe"'s main screen came back, and the client
+# stayed in "universe" to the end of its run and exited 0.
+#   replay_push_check.sh BUILD_DIR
+set -uo pipefail
+# The line the client logs at the replay's end: the record's end marker runs at step 300.
+end_line='corvane: replay ended after 300 steps'
+build_dir=$1
+seconds=25
+source "$(dirname "$0")/../scripts/fake-servers.sh"
+trap stop_fake_servers EXIT
+start_fake_servers 60 --push-replay 8 || exit 1
+out=$("$build_dir/app/corvane" --certify "$certify" --user pilot --stay --seconds "$seconds" 2>&1)
+rc=$?
+echo "$out"
+[ "$rc" -eq 0 ] || { echo "corvane --stay exited $rc"; exit 1; }
+# In order: the first panel, the replay's opening, its end line, the main screen back.
+rest=$out
+for expected in 'corvane: main screen:' 'corvane: replay opened' "$end_line" 'back to MainScreen'; do
+  case "$rest" in
+    *"$expected"*) rest=${rest#*"$expected"} ;;
+    *) echo "corvane printed no \"$expected\" (in order)"; exit 1 ;;
+  esac
+done
+# It stayed until --seconds: the closing frame count comes after that many seconds.
+ran=$(sed -n 's/^corvane: [0-9]* frames in \([0-9.]*\) s$/\1/p' <<<"$out")
+[ -n "$ran" ] && awk -v ran="$ran" -v want="$seconds" 'BEGIN { exit !(ran >= want) }' ||
+  { echo "corvane did not stay $seconds s (ran ${ran:-?} s)"; exit 1; }
