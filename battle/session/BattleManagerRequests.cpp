@@ -1,5 +1,6 @@
 // The battle requests on 3006 and 3048 that carry plain fields, and what each sets on
 // the session before it is sent.
+#include "battle/session/BattleEndDigest.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleSides.h"
@@ -35,6 +36,7 @@ void BattleManager::StartFightBattle() {
 }
 
 void BattleManager::quitBattle(bool timeOver) {
+  BattleEndDigest::Asked(timeOver);
   send(5, true, [timeOver](ByteBuffer& b) { b.writeBool(timeOver); });
 }
 

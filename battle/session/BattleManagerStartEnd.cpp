@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "battle/session/BattleEndDigest.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
@@ -122,6 +123,7 @@ void BattleManager::OnBattleEnd(std::shared_ptr<BattleReport> report) {
 }
 
 void BattleManager::EndBattle() {
+  BattleEndDigest::Close(BattleEndPath::EndReply, m_BattleReport.get());
   boomIndex = 0;
   if (battleSessionHooks().sendReplayUpload && m_BattleReport) battleSessionHooks().sendReplayUpload(m_BattleReport);
   clearBattleScene();
@@ -142,6 +144,7 @@ void BattleManager::EndBattle() {
 }
 
 void BattleManager::QuitBattleScreen() {
+  BattleEndDigest::Close(BattleEndPath::ScreenLeft);
   music(BGMManager::BgmTag::None);
   skyBox(MAIN_STATION);
   sceneState = BattleState::BATTLE_END;
@@ -153,6 +156,7 @@ void BattleManager::QuitBattleScreen() {
 }
 
 void BattleManager::ExitBattleUI() {
+  BattleEndDigest::Close(BattleEndPath::ScreenLeft);
   if (BattleSceneBehaviour::current) clearBattleScene();
   if (battleSessionHooks().leaveBattleUi) battleSessionHooks().leaveBattleUi();
   skyBox(MAIN_STATION);

@@ -6,6 +6,7 @@
 
 #include "battle/ai/NoTargetStateRule.h"
 #include "battle/ammo/AmmoAble.h"
+#include "battle/session/BattleEndDigest.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleStepRoutines.h"
 #include "battle/session/StateHash.h"
@@ -147,6 +148,7 @@ void BattleSceneBehaviour::ClearScene() {
 }
 
 void BattleSceneBehaviour::startBattle() {
+  BattleEndDigest::Open(inReplayMode);
   BattleStepHashes::Restart();
   switchMusic(BGMManager::BgmTag::battleBGM);
   battleFrame = 0;
@@ -197,6 +199,7 @@ void BattleSceneBehaviour::initReplayBattle(std::shared_ptr<BattleRecord> replay
 }
 
 void BattleSceneBehaviour::StartReplay() {
+  BattleEndDigest::Open(true);
   BattleStepHashes::Restart();
   replayGated_ = false;
   battleFrame = 0;

@@ -39,6 +39,7 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "tests/hub/BattleScreensWireRig.h"
+#include "tests/support/LogCapture.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
 
@@ -318,6 +319,26 @@ void replayUpload(BattleScreensWireRig& rig, const plat::sim::StepLog& live) {
   EXPECT_EQ(BattleStepHashes::Desync(live, BattleStepHashes::log()), "") << "the replay hashes alike at every live step";
 }
 
+// The digest lines logged so far, and one's named field ("kind", "steps", "outcome", "digest").
+std::vector<std::string> digestLines(const testing_support::LogCapture& log) {
+  return log.starting(plat::LogLevel::Log, "battle digest ");
+}
+
+std::string digestField(const std::string& line, const std::string& name) {
+  const std::size_t at = line.find(" " + name + "=");
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + name.size() + 2;
+  return line.substr(from, line.find(' ', from) - from);
+}
+
+// The battle's one digest line names its end.
+void expectDigest(const testing_support::LogCapture& log, const char* outcome) {
+  const std::vector<std::string> lines = digestLines(log);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(digestField(lines.front(), "kind"), "live") << lines.front();
+  EXPECT_EQ(digestField(lines.front(), "outcome"), outcome) << lines.front();
+}
+
 // The scripted report of the main run: a two-star victory with an award.
 testing_support::ScenarioReport awardedVictory() {
   testing_support::ScenarioReport report;
@@ -331,6 +352,7 @@ testing_support::ScenarioReport awardedVictory() {
 TEST(BattleScreensEndToEnd, ABattleFromTheReadyPanelThroughThrowsAWeaponAndASkillToTheResultAndItsReplay) {
   ScriptedBattle::Options options;
   options.report = awardedVictory();
+  testing_support::LogCapture log;
   BattleScreensWireRig rig(options);
   ASSERT_TRUE(rig.connected);
   ASSERT_NO_FATAL_FAILURE(requestBattle(rig));
@@ -350,13 +372,28 @@ TEST(BattleScreensEndToEnd, ABattleFromTheReadyPanelThroughThrowsAWeaponAndASkil
   ASSERT_NO_FATAL_FAILURE(expectResult(rig));
   const plat::sim::StepLog live = BattleStepHashes::log();
   EXPECT_FALSE(live.steps().empty());
+  // A retreat: the line names the player's end, not the report's.
+  ASSERT_NO_FATAL_FAILURE(expectDigest(log, "quit"));
+  EXPECT_EQ(digestField(digestLines(log).front(), "steps"), std::to_string(live.steps().size()));
   ASSERT_NO_FATAL_FAILURE(expectUploadedActions(rig));
   ASSERT_NO_FATAL_FAILURE(checkResultValues(rig, options.report, before));
   ASSERT_NO_FATAL_FAILURE(leaveResult(rig));
   ASSERT_NO_FATAL_FAILURE(replayUpload(rig, live));
+
+  // The replay's line: the same steps and digest as the battle's, another kind.
+  const std::vector<std::string> lines = digestLines(log);
+  ASSERT_EQ(lines.size(), 2u);
+  const std::string& fought = lines[0];
+  const std::string& replayed = lines[1];
+  EXPECT_EQ(digestField(replayed, "kind"), "replay") << replayed;
+  EXPECT_EQ(digestField(replayed, "outcome"), "replay-end") << replayed;
+  EXPECT_EQ(digestField(replayed, "steps"), digestField(fought, "steps")) << fought << "\n" << replayed;
+  EXPECT_EQ(digestField(replayed, "digest"), digestField(fought, "digest")) << fought << "\n" << replayed;
+  EXPECT_EQ(digestField(replayed, "digest").size(), 16u);
 }
 
 TEST(BattleScreensEndToEnd, TheClockRunningOutEndsTheBattleAsATimeOver) {
+  testing_support::LogCapture log;
   BattleScreensWireRig rig;
   ASSERT_TRUE(rig.connected);
   ASSERT_NO_FATAL_FAILURE(requestBattle(rig));
@@ -369,11 +406,13 @@ TEST(BattleScreensEndToEnd, TheClockRunningOutEndsTheBattleAsATimeOver) {
   EXPECT_EQ(rig.battle.lastQuitTimeOver(), true);
   ASSERT_NO_FATAL_FAILURE(expectResult(rig));
   ASSERT_NO_FATAL_FAILURE(leaveResult(rig));
+  ASSERT_NO_FATAL_FAILURE(expectDigest(log, "timeout"));
 }
 
 TEST(BattleScreensEndToEnd, TheServerEndsTheBattleByItsOwnClock) {
   ScriptedBattle::Options options;
   options.endAfter = std::chrono::milliseconds(100);
+  testing_support::LogCapture log;
   BattleScreensWireRig rig(options);
   ASSERT_TRUE(rig.connected);
   ASSERT_NO_FATAL_FAILURE(requestBattle(rig));
@@ -382,6 +421,7 @@ TEST(BattleScreensEndToEnd, TheServerEndsTheBattleByItsOwnClock) {
   EXPECT_EQ(rig.sentCount(kBattle, ScriptedBattle::kQuit), 0u);
   EXPECT_EQ(rig.battle.ends(), 1u);
   ASSERT_NO_FATAL_FAILURE(leaveResult(rig));
+  ASSERT_NO_FATAL_FAILURE(expectDigest(log, options.report.isWin ? "win" : "lose"));
 }
 
 TEST(BattleScreensEndToEnd, ARetreatThroughTheDisplaysDialogAsksTheServerToEndOnlyOnceConfirmed) {

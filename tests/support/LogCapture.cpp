@@ -29,4 +29,12 @@ bool LogCapture::contains(const std::string& fragment) const {
   return false;
 }
 
+std::vector<std::string> LogCapture::starting(plat::LogLevel level, const std::string& prefix) const {
+  std::vector<std::string> texts;
+  for (const Line& line : lines_) {
+    if (line.level == level && line.text.rfind(prefix, 0) == 0) texts.push_back(line.text);
+  }
+  return texts;
+}
+
 }  // namespace testing_support

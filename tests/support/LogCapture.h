@@ -24,6 +24,8 @@ class LogCapture {
   // Lines of one level whose text contains the fragment.
   int count(plat::LogLevel level, const std::string& fragment = {}) const;
   bool contains(const std::string& fragment) const;
+  // The texts of one level's lines that start with the prefix, in order.
+  std::vector<std::string> starting(plat::LogLevel level, const std::string& prefix) const;
   void clear() { lines_.clear(); }
 
  private:

@@ -1,5 +1,6 @@
 #include "battle/session/record/RecordActions.h"
 
+#include "battle/session/BattleEndDigest.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/record/ActionDispatcher.h"
 #include "battle/session/record/ReplayServices.h"
@@ -13,6 +14,7 @@ ReplayServices& replayServices() {
 }
 
 void ReplayEnd::replayAction() {
+  BattleEndDigest::Close(BattleEndPath::ReplayMarker, nullptr, BattleEndDigest::RecordedLastStep(frame));
   if (replayServices().quitBattleScreen) {
     replayServices().quitBattleScreen();
   } else {
