@@ -275,16 +275,17 @@ void BattleSceneBehaviour::FixedUpdate() {
   }
   ticking_ = true;
   for (std::size_t i = 0; i < fightInfo_.size(); ++i) {
-    FightEntry entry = fightInfo_[i];
-    plat::Behaviour* owner = entry.owner.get();
-    if (!entry.tick || !owner || owner->destroying()) continue;
+    // Read by field, not copied: the list may grow (and move) during the tick.
+    FightInterface* tick = fightInfo_[i].tick;
+    if (!tick) continue;
+    plat::Behaviour* owner = fightInfo_[i].owner.get();
+    if (!owner || owner->destroying()) continue;
+    ArmerBehavior* armed = fightInfo_[i].armed;
     guarded("fight update", [&] {
-      entry.tick->C_FixedUpdate();
-      ArmerBehavior* armed = entry.armed;
+      tick->C_FixedUpdate();
       if (!armed || armed->destroying()) return;
       for (std::size_t w = 0; w < armed->weapons.size(); ++w) {
-        plat::Ref<WeaponBehaviour> weapon = armed->weapons[w];
-        if (WeaponBehaviour* live = weapon.get()) live->OnFire();
+        if (WeaponBehaviour* live = armed->weapons[w].get()) live->OnFire();
       }
     });
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -14,6 +15,24 @@ namespace plat::phys {
 namespace {
 Vector3 absolute(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 }  // namespace
+
+namespace {
+// Every collider that exists; only looked up, never walked. Kept past static teardown.
+std::unordered_set<const Component*>& liveColliders() {
+  static auto* all = new std::unordered_set<const Component*>();
+  return *all;
+}
+}  // namespace
+
+Collider::Collider() { liveColliders().insert(this); }
+Collider::Collider(const Collider& other) : Behaviour(other), isTrigger_(other.isTrigger_), center_(other.center_) {
+  liveColliders().insert(this);
+}
+Collider::~Collider() { liveColliders().erase(this); }
+
+Collider* Collider::Of(Component* component) {
+  return component && liveColliders().count(component) ? static_cast<Collider*>(component) : nullptr;
+}
 
 void Collider::setCenter(const Vector3& center) { setShapeValue(center_, center); }
 

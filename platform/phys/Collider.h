@@ -35,9 +35,15 @@ class Collider : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
+  // The component as a collider, or null; a set lookup, cheaper than a cast that fails
+  // (the world asks it of every component below each moved object).
+  static Collider* Of(Component* component);
+
+  ~Collider() override;
+
  protected:
-  Collider() = default;
-  Collider(const Collider& other) : Behaviour(other), isTrigger_(other.isTrigger_), center_(other.center_) {}
+  Collider();
+  Collider(const Collider& other);
   // The shape in the object's frame before scale, rotation and position apply.
   virtual WorldShape localShape() const = 0;
   // Size, centre or kind changed: the world rebuilds the shape at its next look.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/math/Mathf.h"
 
@@ -252,5 +253,77 @@ bool SphereOverlapsShape(const WorldShape& shape, const Vector3& center, float r
 }
 
 bool ContainsPoint(const WorldShape& shape, const Vector3& point) { return SphereOverlapsShape(shape, point, 0.0f); }
+
+}  // namespace plat::phys
+
+namespace plat::phys {
+namespace {
+
+struct BoxFrame {
+  double axis[3][3];
+  double half[3];
+  double center[3];
+};
+
+// The box's rotated axes as the pair test builds them (the rotation need not be of unit length).
+BoxFrame boxFrame(const WorldShape& box) {
+  const Quaternion& q = box.rotation;
+  double x = q.x, y = q.y, z = q.z, w = q.w;
+  double n = x * x + y * y + z * z + w * w;
+  double s = n > 0.0 ? 2.0 / n : 0.0;
+  double xs = x * s, ys = y * s, zs = z * s;
+  double wx = w * xs, wy = w * ys, wz = w * zs, xx = x * xs, xy = x * ys, xz = x * zs, yy = y * ys, yz = y * zs,
+         zz = z * zs;
+  BoxFrame f{};
+  // Columns of the rotation matrix: the images of the local x, y and z axes.
+  const double m[3][3] = {{1.0 - (yy + zz), xy - wz, xz + wy}, {xy + wz, 1.0 - (xx + zz), yz - wx}, {xz - wy, yz + wx, 1.0 - (xx + yy)}};
+  for (int i = 0; i < 3; ++i) {
+    for (int r = 0; r < 3; ++r) f.axis[i][r] = m[r][i];
+    f.half[i] = box.halfExtents[i];
+    f.center[i] = box.center[i];
+  }
+  return f;
+}
+
+double dot3(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// Gap (positive) or overlap (negative) of the two boxes along the unit axis.
+double separationAlong(const BoxFrame& a, const BoxFrame& b, const double* axis, const double* offset) {
+  double reach = 0.0;
+  for (int i = 0; i < 3; ++i) reach += a.half[i] * std::fabs(dot3(a.axis[i], axis)) + b.half[i] * std::fabs(dot3(b.axis[i], axis));
+  return std::fabs(dot3(offset, axis)) - reach;
+}
+
+}  // namespace
+
+BoxPair ClassifyBoxes(const WorldShape& a, const WorldShape& b, double gap, double depth) {
+  const BoxFrame fa = boxFrame(a);
+  const BoxFrame fb = boxFrame(b);
+  const double offset[3] = {fb.center[0] - fa.center[0], fb.center[1] - fa.center[1], fb.center[2] - fa.center[2]};
+  double deepest = -std::numeric_limits<double>::infinity();
+  auto judge = [&](const double* axis) {
+    double s = separationAlong(fa, fb, axis, offset);
+    deepest = std::max(deepest, s);
+    return s > gap;
+  };
+  for (int i = 0; i < 3; ++i) {
+    if (judge(fa.axis[i]) || judge(fb.axis[i])) return BoxPair::Apart;
+  }
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      const double* u = fa.axis[i];
+      const double* v = fb.axis[j];
+      double c[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+      double length = std::sqrt(dot3(c, c));
+      // Parallel edges add no axis of their own (the face axes cover them); for nearly
+      // parallel ones the overlap depth the caller asks for covers the skipped tilt.
+      if (length < 1e-3) continue;
+      for (double& k : c) k /= length;
+      if (judge(c)) return BoxPair::Apart;
+    }
+  }
+  if (deepest < -depth) return BoxPair::Overlapping;
+  return BoxPair::Unsure;
+}
 
 }  // namespace plat::phys

@@ -45,3 +45,13 @@ bool SphereOverlapsShape(const WorldShape& shape, const Vector3& center, float r
 bool ContainsPoint(const WorldShape& shape, const Vector3& point);
 
 }  // namespace plat::phys
+
+namespace plat::phys {
+
+// Two boxes judged by their separating axes with slack on both sides: Apart when some axis
+// shows a gap wider than `gap`, Overlapping when every axis shows an overlap deeper than
+// `depth`, Unsure in between (the caller then asks the exact pair test).
+enum class BoxPair { Apart, Overlapping, Unsure };
+BoxPair ClassifyBoxes(const WorldShape& a, const WorldShape& b, double gap, double depth);
+
+}  // namespace plat::phys

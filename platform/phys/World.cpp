@@ -30,7 +30,7 @@ void forEachColliderBelow(const GameObject& object, F& visit) {
   for (std::size_t i = 0; i < object.componentCount(); ++i) {
     Component* component = object.GetComponentAt(i);
     if (!component || component->destroying()) continue;
-    if (auto* collider = dynamic_cast<Collider*>(component)) visit(*collider);
+    if (Collider* collider = Collider::Of(component)) visit(*collider);
   }
   for (std::size_t i = 0; i < object.childCount(); ++i) {
     if (const GameObject* child = object.GetChild(i)) forEachColliderBelow(*child, visit);
@@ -246,6 +246,16 @@ bool World::State::Touching(const WorldShape& a, btCollisionObject& objectA, con
                             btCollisionObject& objectB) {
   if (a.kind == WorldShape::Kind::Sphere) return SphereOverlapsShape(b, a.center, a.radius);
   if (b.kind == WorldShape::Kind::Sphere) return SphereOverlapsShape(a, b.center, b.radius);
+  if (a.kind == WorldShape::Kind::Box && b.kind == WorldShape::Kind::Box) {
+    // The exact test reports boxes closer than its contact threshold (at most 0.02 of the
+    // smaller box's diagonal reach) as touching; clear cases on either side of that skip it.
+    double size = double(a.halfExtents.magnitude()) + double(b.halfExtents.magnitude());
+    switch (ClassifyBoxes(a, b, 0.04 * size + 1e-3, 0.01 * size + 1e-4)) {
+      case BoxPair::Apart: return false;
+      case BoxPair::Overlapping: return true;
+      case BoxPair::Unsure: break;
+    }
+  }
   AnyContact contact;
   world.contactPairTest(&objectA, &objectB, contact);
   return contact.hit;

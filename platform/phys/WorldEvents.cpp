@@ -34,11 +34,22 @@ bool classify(Collider& a, Rigidbody* bodyA, Collider& b, Rigidbody* bodyB, cons
   return (bodyA && !bodyA->isKinematic()) || (bodyB && !bodyB->isKinematic());
 }
 
+// The receivers are those of the object when the delivery starts. Each component is asked
+// for the receiver first: most are none, and that spares them the cast to a behaviour.
 template <class F>
 void deliverTo(Engine& engine, GameObject& object, const char* call, F&& f) {
-  for (Behaviour* behaviour : object.GetComponents<Behaviour>()) {
-    auto* receiver = dynamic_cast<ContactReceiver*>(behaviour);
-    if (!receiver || behaviour->destroying()) continue;
+  std::vector<std::pair<Behaviour*, ContactReceiver*>> receivers;
+  for (std::size_t i = 0; i < object.componentCount(); ++i) {
+    Component* component = object.GetComponentAt(i);
+    if (!component || component->destroying()) continue;
+    auto* receiver = dynamic_cast<ContactReceiver*>(component);
+    if (!receiver) continue;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(component)) receivers.emplace_back(behaviour, receiver);
+  }
+  for (const auto& entry : receivers) {
+    Behaviour* behaviour = entry.first;
+    ContactReceiver* receiver = entry.second;
+    if (behaviour->destroying()) continue;
     engine.lifecycle().Invoke(*behaviour, call, [&] { f(*receiver); });
   }
 }
