@@ -48,6 +48,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/BareBattlePanel.h"
 #include "tests/support/BattleScenario.h"
+#include "tools/battle_overlay.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/ServiceComponents.h"
 #include "ui/services/TemplateFiles.h"
@@ -173,7 +174,7 @@ void installScriptedTemplates() {
     // The package keeps the battle screen and the replay screen under their file names.
     if (path == "Battle") return LoadTemplateFromPackage("BattleScreens");
     if (path == "BattleReplay") return LoadTemplateFromPackage("BattleReplayScreen");
-    if (auto found = testing_support::ScenarioTemplate(path)) return found;
+    if (auto found = battle_tools::ScenarioOverlayTemplate(path)) return found;
     return LoadTemplateFromPackage(path);
   };
   hooks.inBattleScene = [] { return BattleManager::InBattleScene(); };
@@ -184,8 +185,7 @@ void installScriptedTemplates() {
 // back on the way out.
 class ScriptedStage {
  public:
-  ScriptedStage() : packageTables_(SampleFactoryComponent::Tables()) {
-    scenarioTables_ = testing_support::ScenarioTables();
+  ScriptedStage() {
     // The fleet the battle is fought with comes in the server's start reply.
     battleSideServices().hasShipInFleet = [] { return true; };
     // The attacking fleet's ship types are the player's own ships.
@@ -193,7 +193,7 @@ class ScriptedStage {
       packageShips_ = yard->Ships();
       auto owned = std::make_shared<ShipFactoryManager::ShipMap>();
       for (std::int8_t type = 1; type <= testing_support::scenario::kShipRows; ++type) {
-        (*owned)[type] = scenarioTables_->shipSample.getInstance(testing_support::scenario::shipSid(type));
+        (*owned)[type] = overlay_.tables()->shipSample.getInstance(testing_support::scenario::shipSid(type));
       }
       yard->ReplaceShips(std::move(owned));
     }
@@ -206,7 +206,6 @@ class ScriptedStage {
   }
   ~ScriptedStage() {
     if (ShipFactoryManager* yard = ShipFactoryManager::Find()) yard->ReplaceShips(packageShips_);
-    SampleFactoryComponent::setTables(packageTables_);
   }
   ScriptedStage(const ScriptedStage&) = delete;
   ScriptedStage& operator=(const ScriptedStage&) = delete;
@@ -214,8 +213,7 @@ class ScriptedStage {
   bool ready() const { return bool(scene_); }
 
  private:
-  std::shared_ptr<const SampleFactory> packageTables_;
-  std::shared_ptr<SampleFactory> scenarioTables_;
+  battle_tools::ScenarioTableOverlay overlay_;
   std::shared_ptr<ShipFactoryManager::ShipMap> packageShips_;
   plat::Ref<plat::GameObject> scene_;
 };
