@@ -37,7 +37,8 @@ PlayResult refusedPlay(std::string error) {
 
 // The body handed to the client's 1601 handler as the network pump hands it; the reading
 // error, if any, with its offset and the field expected there.
-std::optional<std::string> deliverReplay(BattleToolStage& stage, std::span<const std::uint8_t> body) {
+std::optional<std::string> deliverReplay(BattleToolStage& stage, std::span<const std::uint8_t> body,
+                                         std::vector<std::string>& notes) {
   Corvane::Net::ByteBuffer buffer(std::vector<std::uint8_t>(body.begin(), body.end()));
   ReplayBodyFields fields(buffer);
   stage.onRequest([&fields](const SentRequest& request) {
@@ -51,6 +52,11 @@ std::optional<std::string> deliverReplay(BattleToolStage& stage, std::span<const
                         e.what());
   }
   stage.onRequest({});
+  // Bytes past the record are not read: a sign that a side was read otherwise than written.
+  if (!error && buffer.remaining() > 0) {
+    notes.push_back(fmt::format("{} bytes after the record at offset {} are not read", buffer.remaining(),
+                                buffer.position()));
+  }
   return error;
 }
 
@@ -73,7 +79,8 @@ PlayResult PlayReplayBody(std::span<const std::uint8_t> body, const PlayOptions&
     }
   };
 
-  if (std::optional<std::string> error = deliverReplay(stage, body)) {
+  std::vector<std::string> notes;
+  if (std::optional<std::string> error = deliverReplay(stage, body, notes)) {
     PlayResult refused = refusedPlay(*error);
     refused.warnings = stage.warnings();
     return refused;
@@ -98,6 +105,7 @@ PlayResult PlayReplayBody(std::span<const std::uint8_t> body, const PlayOptions&
     result.digestLine = BattleDigestLine(CurrentBattleDigest(BattleOutcome::Timeout));
   }
   result.warnings = stage.warnings();
+  result.warnings.insert(result.warnings.end(), notes.begin(), notes.end());
   if (!endLine) result.warnings.push_back(fmt::format("no end marker within {} steps", options.maxSteps));
   return result;
 }
