@@ -14,11 +14,23 @@
 // the battle is then replayed from its record (units die only by its actions) and the
 // per-step hashes are compared: "identical", or the first step that differs.
 //   battle_demo [--scene skirmish] --seed S [--per-side N] [--steps CAP] [--replay]
+// A replay body (reply 1601 after its reply id) played from a file headless through the
+// client's reply handler, battle driver and units, frames of SECONDS simulated time
+// (default 1/30; the fixed step stays 0.02 s): prints its digest line, exit 0; a body that
+// cannot be read names the offset and the field expected there, exit 1. --save fights
+// the scenario's scripted battle (a fleet against a station; seed S, default 7), prints
+// its digest line and writes the 1601 body replaying its uploaded record. Tables from the
+// package DIR (default: the build's sample package).
+//   battle_demo --play FILE [--package DIR] [--frame SECONDS]
+//   battle_demo --save FILE [--seed S] [--package DIR] [--frame SECONDS]
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <fmt/format.h>
@@ -38,6 +50,7 @@
 #include "tests/support/Skirmish.h"
 #include "tests/support/UnitTables.h"
 #include "tests/support/UnitWire.h"
+#include "tools/battle_demo_play.h"
 
 namespace {
 
@@ -48,13 +61,67 @@ constexpr std::int16_t kUnknownWeapon = 4444;
 
 constexpr long kMaxPerSide = 400;
 constexpr long kMaxSteps = 1000000;
+// Frames from 1 ms to a quarter second (the engine caps one frame's time at a third).
+constexpr double kMinFrame = 0.001;
+constexpr double kMaxFrame = 0.25;
+constexpr long kSaveSeed = 7;
+
+struct ReplayFiles {
+  std::string play;
+  std::string save;
+  battle_tools::PlayOptions options;
+};
+
+void printWarnings(const std::string& file, const std::vector<std::string>& warnings) {
+  for (const std::string& warning : warnings) std::fprintf(stderr, "battle_demo: %s: %s\n", file.c_str(), warning.c_str());
+}
+
+int playFile(const ReplayFiles& files) {
+  battle_tools::PlayResult result = battle_tools::PlayReplayFile(files.play, files.options);
+  printWarnings(files.play, result.warnings);
+  if (result.status != 0) {
+    std::fprintf(stderr, "battle_demo: %s\n", result.error.c_str());
+    return result.status;
+  }
+  std::printf("%s\n", result.digestLine.c_str());
+  return 0;
+}
+
+int saveFile(const ReplayFiles& files, long seed) {
+  battle_tools::SaveResult result = battle_tools::FightScenarioBattle(std::uint32_t(seed), files.options);
+  printWarnings(files.save, result.warnings);
+  if (result.status != 0) {
+    std::fprintf(stderr, "battle_demo: %s: %s\n", files.save.c_str(), result.error.c_str());
+    return result.status;
+  }
+  std::printf("%s\n", result.digestLine.c_str());
+  std::ofstream out(files.save, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(result.body.data()), std::streamsize(result.body.size()));
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "battle_demo: %s: cannot be written\n", files.save.c_str());
+    return 1;
+  }
+  std::printf("saved %zu bytes to %s\n", result.body.size(), files.save.c_str());
+  return 0;
+}
 
 int usage() {
   std::fprintf(stderr, "usage: battle_demo --scene jump [--ships N]   (N from 1 to %ld)\n", kMaxShips);
   std::fprintf(stderr,
                "       battle_demo [--scene skirmish] --seed S [--per-side N] [--steps CAP] [--replay]   (N from 1 to %ld)\n",
                kMaxPerSide);
+  std::fprintf(stderr, "       battle_demo --play FILE [--package DIR] [--frame SECONDS]   (SECONDS from %g to %g)\n",
+               kMinFrame, kMaxFrame);
+  std::fprintf(stderr, "       battle_demo --save FILE [--seed S] [--package DIR] [--frame SECONDS]\n");
   return 2;
+}
+
+// A number of seconds in [low, high], or false.
+bool readSeconds(const char* text, double low, double high, double& value) {
+  char* end = nullptr;
+  value = std::strtod(text, &end);
+  return end && end != text && *end == '\0' && std::isfinite(value) && value >= low && value <= high;
 }
 
 // A whole number in [low, high], or false.
@@ -123,6 +190,8 @@ int main(int argc, char** argv) {
   long perSide = 20;
   long cap = 3000;
   bool replay = false;
+  ReplayFiles files;
+  files.options.package = CORVANE_TOOL_PACKAGE_DIR;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--replay") {
@@ -143,8 +212,28 @@ int main(int argc, char** argv) {
       read = readNumber(value, 1, kMaxPerSide, perSide);
     } else if (arg == "--steps") {
       read = readNumber(value, 1, kMaxSteps, cap);
+    } else if (arg == "--play" || arg == "--save") {
+      (arg == "--play" ? files.play : files.save) = value;
+      read = *value != '\0';
+    } else if (arg == "--package") {
+      files.options.package = value;
+      read = *value != '\0';
+    } else if (arg == "--frame") {
+      double frame = 0.0;
+      read = readSeconds(value, kMinFrame, kMaxFrame, frame);
+      files.options.frameSeconds = float(frame);
     }
     if (!read) return usage();
+  }
+  if (!files.play.empty() || !files.save.empty()) {
+    if (!scene.empty() || replay || (!files.play.empty() && !files.save.empty())) return usage();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(files.options.package, ec)) {
+      std::fprintf(stderr, "battle_demo: the package folder \"%s\" does not exist\n",
+                   files.options.package.string().c_str());
+      return 1;
+    }
+    return files.play.empty() ? saveFile(files, seed < 0 ? kSaveSeed : seed) : playFile(files);
   }
   if (scene.empty() || scene == "skirmish") return seed < 0 ? usage() : skirmish(seed, perSide, cap, replay);
   if (scene != "jump") return usage();

@@ -5,8 +5,8 @@
 # stayed in "universe" to the end of its run and exited 0.
 #   replay_push_check.sh BUILD_DIR
 set -uo pipefail
-# The line the client logs at the replay's end: the record's end marker runs at step 300.
-end_line='corvane: replay ended after 300 steps'
+# The line the client logs at the replay's end: its digest line.
+end_line='battle digest kind=replay '
 build_dir=$1
 seconds=25
 source "$(dirname "$0")/../scripts/fake-servers.sh"

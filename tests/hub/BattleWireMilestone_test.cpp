@@ -43,6 +43,7 @@
 #include "net/GameTcpClient.h"
 #include "net/wiring/GameConnection.h"
 #include "player/GameRequests.h"
+#include "tests/support/BattleClientWiring.h"
 #include "tests/support/BattleScenario.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/UiRig.h"
@@ -59,42 +60,18 @@ constexpr std::int16_t kBattle = 3006;
 constexpr std::int32_t kJumpFrame = 10;
 constexpr int kStepCap = 3000;
 
-plat::ui::TemplateBuilder panel(const char* name, const char* view) {
-  return plat::ui::TemplateBuilder(name).layer(8).component("DataContext").component(view);
-}
-
-void resetSession() {
-  BattleManager::ResetForTests();
-  BattleSceneBehaviour::ClearScene();
-  battleSideServices() = {};
-  battleSessionHooks() = {};
-  replayServices() = {};
-  GeneralManager::ResetForTests();
-}
-
 // The client's side of one battle: the panels, the battle scene from its template, the
 // session and fleet wiring as the game installs them, and the connection to the server.
 class WireRig : public UiRig {
  public:
-  WireRig() : UiRig(&resetSession) {
-    resetSession();
-    // The components the game's scene and battle registrations name.
-    RegisterServiceComponents();
-    RegisterBattleComponents();
-    RegisterUnitComponents();
-    RegisterSceneComponents();
-    InstallBattleSession();
-    InstallFleet();
-    GeneralManager::InitManager();
-    GeneralManager::RegistNetHandler();
-    // The ready panel offers the start only with ships in the attack fleets.
-    battleSideServices().hasShipInFleet = [] { return true; };
+  WireRig() : UiRig(&ResetBattleClient) {
+    // The components the game's scene and battle registrations name, the session and the
+    // fleet wiring; the ready panel offers the start.
+    InstallBattleClient();
     tables_ = ScenarioTables();
     ResourcesLoader::Hooks hooks;
     hooks.source = [](std::string_view path) -> ResourcesLoader::TemplatePtr {
-      if (path == "Battle") return panel("Battle", "BattleScreen_View").build("Battle");
-      if (path == "BattleResult") return panel("BattleResult", "BattleEnd_View").build("BattleResult");
-      if (path == "BattleReplay") return panel("BattleReplay", "BattleReplay_View").build("BattleReplay");
+      if (auto panel = BareBattlePanels(path)) return panel;
       if (auto found = ScenarioTemplate(path)) return found;
       return LoadTemplateFromPackage(path);
     };

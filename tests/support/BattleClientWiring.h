@@ -1,0 +1,62 @@
+#pragma once
+// The battle side of the client as the game installs it, for rigs and tools that run a
+// battle without the boot: the components the scene and battle templates name, the
+// battle session and fleet wiring, the managers and their reply handlers, the bare battle,
+// result and replay panels, and the reset of the session's statics. Header-only: it needs
+// the hub, fleet and battle libraries, which only the programs that include it link.
+#include <string_view>
+
+#include "battle/effects/BattleComponents.h"
+#include "battle/factories/UnitComponents.h"
+#include "battle/session/BattleManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/BattleSessionHooks.h"
+#include "battle/session/BattleSides.h"
+#include "battle/session/BattleWiring.h"
+#include "battle/session/record/ReplayServices.h"
+#include "core/GeneralManager.h"
+#include "fleet/FleetWiring.h"
+#include "hub/scene/SceneComponents.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "ui/services/ResourcesLoader.h"
+#include "ui/services/ServiceComponents.h"
+
+namespace testing_support {
+
+// The session's statics, its hooks and the manager registry as before any battle.
+inline void ResetBattleClient() {
+  BattleManager::ResetForTests();
+  BattleSceneBehaviour::ClearScene();
+  battleSideServices() = {};
+  battleSessionHooks() = {};
+  replayServices() = {};
+  GeneralManager::ResetForTests();
+}
+
+// The components, the session and fleet wiring, the managers and their replies; the
+// ready panel offers the start (the fleet comes in the server's readying reply).
+inline void InstallBattleClient() {
+  RegisterServiceComponents();
+  RegisterBattleComponents();
+  RegisterUnitComponents();
+  RegisterSceneComponents();
+  InstallBattleSession();
+  InstallFleet();
+  GeneralManager::InitManager();
+  GeneralManager::RegistNetHandler();
+  battleSideServices().hasShipInFleet = [] { return true; };
+}
+
+// The battle, result and replay panels with their views and nothing else; none for other paths.
+inline ResourcesLoader::TemplatePtr BareBattlePanels(std::string_view path) {
+  auto panel = [path](const char* view) {
+    return plat::ui::TemplateBuilder(std::string(path)).layer(8).component("DataContext").component(view).build(
+        std::string(path));
+  };
+  if (path == "Battle") return panel("BattleScreen_View");
+  if (path == "BattleResult") return panel("BattleEnd_View");
+  if (path == "BattleReplay") return panel("BattleReplay_View");
+  return nullptr;
+}
+
+}  // namespace testing_support
