@@ -1,22 +1,31 @@
 #include "battle/effects/BattleEffectManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "battle/effects/AutoDestructShuriken.h"
+#include "battle/session/BattleManager.h"
 #include "platform/core/Engine.h"
 #include "ui/services/ResourcesLoader.h"
 
 namespace {
 
-using Tracked = std::vector<std::pair<std::string, plat::Ref<plat::GameObject>>>;
+using Tracked = BattleEffectManager::Tracked;
 
-Tracked& tracked() {
-  static Tracked list;
-  return list;
+struct Tracking {
+  Tracked list;
+  // The first `ended` entries were tracked before the battle scene was last cleared.
+  std::size_t ended = 0;
+};
+
+Tracking& tracking() {
+  static Tracking state;
+  return state;
 }
 
-bool isTracked(const plat::GameObject& object) {
-  return std::any_of(tracked().begin(), tracked().end(), [&object](const auto& entry) { return entry.second.get() == &object; });
+Tracked::iterator findTracked(const plat::GameObject& object) {
+  Tracked& list = tracking().list;
+  return std::find_if(list.begin(), list.end(), [&object](const auto& entry) { return entry.second.get() == &object; });
 }
 
 }  // namespace
@@ -31,26 +40,44 @@ plat::Ref<plat::GameObject> BattleEffectManager::InitEffect(std::string_view nam
 
 void BattleEffectManager::AddEffect(std::string_view name, const plat::Ref<plat::GameObject>& object) {
   plat::GameObject* effect = object.get();
-  if (!effect || isTracked(*effect)) return;
-  tracked().emplace_back(std::string(name), object);
+  if (!effect) return;
+  Tracking& t = tracking();
+  auto found = findTracked(*effect);
+  if (found != t.list.end()) {
+    if (std::size_t(found - t.list.begin()) >= t.ended) return;
+    t.list.erase(found);
+    --t.ended;
+  }
+  t.list.emplace_back(std::string(name), object);
 }
 
 void BattleEffectManager::RemoveEffect(plat::GameObject& object) { plat::Destroy(object); }
 
-const Tracked& BattleEffectManager::effectList() { return tracked(); }
+const Tracked& BattleEffectManager::effectList() { return tracking().list; }
 
-void BattleEffectManager::ClearEffects() {
-  Tracked list = std::move(tracked());
-  tracked().clear();
-  for (auto& [name, object] : list) {
-    plat::GameObject* effect = object.get();
-    if (!effect || effect->destroying() || ResourcesLoader::isIdle(*effect)) continue;
-    if (auto* lifetime = effect->GetComponent<AutoDestructShuriken>()) {
-      ResourcesLoader::returnObjectByID(lifetime->uniqueId, object);
-    } else {
-      RemoveEffect(*effect);
-    }
+void BattleEffectManager::SceneCleared() { tracking().ended = tracking().list.size(); }
+
+Tracked BattleEffectManager::TakeEndedEffects() {
+  Tracking& t = tracking();
+  const auto end = t.list.begin() + std::ptrdiff_t(BattleManager::InBattleScene() ? t.ended : t.list.size());
+  Tracked taken(std::make_move_iterator(t.list.begin()), std::make_move_iterator(end));
+  t.list.erase(t.list.begin(), end);
+  t.ended = 0;
+  return taken;
+}
+
+void BattleEffectManager::HandBack(const plat::Ref<plat::GameObject>& object) {
+  plat::GameObject* effect = object.get();
+  if (!effect || effect->destroying() || ResourcesLoader::isIdle(*effect)) return;
+  if (auto* lifetime = effect->GetComponent<AutoDestructShuriken>()) {
+    ResourcesLoader::returnObjectByID(lifetime->uniqueId, object);
+  } else {
+    RemoveEffect(*effect);
   }
 }
 
-void BattleEffectManager::UnInitialize() { tracked().clear(); }
+void BattleEffectManager::ClearEffects() {
+  for (const auto& entry : TakeEndedEffects()) HandBack(entry.second);
+}
+
+void BattleEffectManager::UnInitialize() { tracking() = {}; }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "battle/ammo/AmmoAble.h"
-#include "battle/effects/AutoDestructShuriken.h"
 #include "battle/effects/BattleEffectManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleStepRoutines.h"
@@ -100,6 +99,8 @@ void BattleSceneBehaviour::clearBattleScene() {
   arena().Clear();
   ResourcesLoader::ClearAllBattleSrc();
   plat::phys::Physics::ResetRegistration();
+  // What the effect manager tracks so far is of the battle just cleared, not of the next.
+  BattleEffectManager::SceneCleared();
 }
 
 void BattleSceneBehaviour::BindGroups() {
@@ -136,18 +137,10 @@ void BattleSceneBehaviour::StartClearEffects() {
 }
 
 plat::Routine BattleSceneBehaviour::ClearEffects() {
-  const auto effects = BattleEffectManager::effectList();
+  const BattleEffectManager::Tracked effects = BattleEffectManager::TakeEndedEffects();
   const std::int32_t slice = CommonSetting::Tuning().战斗对象池上限;
   for (std::size_t i = 0; i < effects.size(); ++i) {
     if (i >= 1 && slice > 0 && i % std::size_t(slice) == 0) co_await plat::WaitForSeconds{0.1f};
-    const plat::Ref<plat::GameObject>& object = effects[i].second;
-    plat::GameObject* effect = object.get();
-    if (!effect || effect->destroying() || ResourcesLoader::isIdle(*effect)) continue;
-    if (auto* lifetime = effect->GetComponent<AutoDestructShuriken>()) {
-      ResourcesLoader::returnObjectByID(lifetime->uniqueId, object);
-    } else {
-      plat::Destroy(*effect);
-    }
+    BattleEffectManager::HandBack(effects[i].second);
   }
-  BattleEffectManager::UnInitialize();
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "battle/ammo/AmmoManager.h"
+#include "battle/effects/BattleEffectManager.h"
 #include "battle/flagship/FlagshipComponents.h"
 #include "battle/flagship/panel/DriveShipPanel2.h"
 #include "battle/screens/result/BattleEnd_View.h"
@@ -53,6 +54,7 @@ void wireDriver() {
       driver->clearBattleScene();
     } else {
       BattleSceneBehaviour::ClearScene();
+      BattleEffectManager::SceneCleared();
     }
   };
   hooks.setCameraToFarest = [](bool farest) { onDriver([farest](BattleSceneBehaviour& d) { d.SetCameraToFarest(farest); }); };
@@ -67,6 +69,7 @@ void wireDriver() {
   hooks.readComputerActions = [](Corvane::Net::ByteBuffer& b) {
     if (BattleSceneBehaviour::record) BattleSceneBehaviour::record->BytesReadComputerAction(b);
   };
+  hooks.clearEffects = [] { BattleEffectManager::ClearEffects(); };
   hooks.automaticCombatOff = [] {
     if (AutomaticCombatStateManager* manager = AutomaticCombatStateManager::Instance.get()) manager->isAutomaticCombat(false);
   };

@@ -11,9 +11,11 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/effects/BattleComponents.h"
+#include "battle/effects/BattleEffectManager.h"
 #include "battle/factories/UnitComponents.h"
 #include "hub/camera/TBOrbit.h"
 #include "hub/camera/TBOrbitAdapter.h"
@@ -383,20 +385,28 @@ void expectWhole(const WireBattle& b) {
   EXPECT_EQ(b.fightLogsInReplay, 0u) << "no fight log in a replay";
 }
 
-// A formation preview: ships and an effect rented from the shared pools, moved and given back.
+// A formation preview: ships and the battle's hit effect rented from the shared pools, moved
+// and given back.
 void preview(WireRig& rig) {
-  std::vector<plat::Ref<plat::GameObject>> rented;
+  const std::string hull = std::string(scenario::kHullPath) + "_01";
+  std::vector<std::pair<std::string, plat::Ref<plat::GameObject>>> rented;
   for (std::int8_t type = 1; type <= 4; ++type) {
-    const std::string path = std::string(scenario::kHullPath) + "_01";
-    rented.push_back(ResourcesLoader::rentObject(path, {float(type), 0, 0}, plat::Quaternion::identity));
+    rented.emplace_back(hull, ResourcesLoader::rentObject(hull, {float(type), 0, 0}, plat::Quaternion::identity));
+    rented.emplace_back("fx_hit", ResourcesLoader::rentObject("fx_hit", {0, float(type), 0}, plat::Quaternion::identity));
   }
   rig.frame();
-  for (auto& copy : rented) {
+  for (auto& [path, copy] : rented) {
     if (plat::GameObject* object = copy.get()) object->transform().setPosition({0, 5, 5});
   }
   rig.frame();
-  for (auto& copy : rented) ResourcesLoader::returnObjectByName(std::string(scenario::kHullPath) + "_01", copy);
+  for (auto& [path, copy] : rented) ResourcesLoader::returnObjectByName(path, copy);
   rig.frame();
+}
+
+std::size_t allListeners() {
+  std::size_t n = 0;
+  for (int e = 0; e < 1000; ++e) n += Messenger::ListenerCount(EGameEvent(e));
+  return n;
 }
 
 TEST(BattleWireMilestone, ABattleThroughTheConnectionReplaysHashForHashAndAgainAfterAPreview) {
@@ -414,9 +424,14 @@ TEST(BattleWireMilestone, ABattleThroughTheConnectionReplaysHashForHashAndAgainA
   }
 
   preview(rig);
+  ASSERT_TRUE(battleSessionHooks().clearEffects) << "leaving a battle hands its effects back";
+  const std::size_t listening = allListeners();
   WireBattle again = fightAndReplay(rig, scenario);
   expectWhole(again);
   EXPECT_EQ(again.liveHashes, first.liveHashes) << "a preview and a battle before change nothing";
+  rig.step();
+  EXPECT_EQ(allListeners(), listening) << "the battle, its replay and their clearing leave no listener behind";
+  EXPECT_TRUE(BattleEffectManager::effectList().empty()) << "every effect handed back";
   BattleStepHashes::SetKeepEntries(false);
 }
 

@@ -112,8 +112,8 @@ BattleRig::BattleRig(double uptime) : harness_(std::make_unique<Harness>()) {
 }
 
 BattleRig::~BattleRig() {
-  BattleEffectManager::ClearEffects();
   BattleManager::sceneState = BattleState::BATTLE_END;
+  BattleEffectManager::ClearEffects();
   plat::sim::DrawCheck::setBattleRunning(false);
   plat::sim::DrawCheck::setEnabled(drawCheckWas_);
   harness_.reset();

@@ -4,6 +4,7 @@
 
 #include "battle/effects/AutoDestructShuriken.h"
 #include "battle/effects/BattleComponents.h"
+#include "battle/session/BattleManager.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "tests/support/Harness.h"
 #include "ui/services/ResourcesLoader.h"
@@ -43,6 +44,7 @@ class BattleEffectManagerTest : public ::testing::Test {
     h.frames(1);
   }
   void TearDown() override {
+    BattleManager::sceneState = BattleState::BATTLE_END;
     BattleEffectManager::UnInitialize();
     ResourcesLoader::ResetForTests();
   }
@@ -95,6 +97,37 @@ TEST_F(BattleEffectManagerTest, ClearingReturnsSelfEndingCopiesByPoolIdDestroysT
   BattleEffectManager::ClearEffects();
   EXPECT_TRUE(pooled);
   EXPECT_EQ(ResourcesLoader::idleCount("fx_self1"), 1u);
+}
+
+// An earlier battle's result panel can be hidden while the next battle runs: that clearing
+// takes what the cleared battle left and nothing of the battle being fought, not even a copy
+// the earlier battle used that went back to its pool and was rented again.
+TEST_F(BattleEffectManagerTest, ClearingDuringABattleTakesOnlyWhatClearedBattlesLeft) {
+  plat::Ref<plat::GameObject> left = rent("fx_plain");
+  plat::Ref<plat::GameObject> reused = rent("fx_plain");
+  ResourcesLoader::ReturnBattleObjectByName("fx_plain", reused);
+  BattleEffectManager::SceneCleared();
+  BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;
+  plat::Ref<plat::GameObject> again = rent("fx_plain");
+  ASSERT_EQ(again.get(), reused.get());
+  plat::Ref<plat::GameObject> fresh = rent("fx_plain");
+  BattleEffectManager::ClearEffects();
+  h.frames(1);
+  EXPECT_FALSE(left);
+  ASSERT_TRUE(again && fresh);
+  EXPECT_FALSE(ResourcesLoader::isIdle(*again));
+  ASSERT_EQ(BattleEffectManager::effectList().size(), 2u);
+  EXPECT_EQ(BattleEffectManager::effectList()[0].second.get(), again.get());
+  EXPECT_EQ(BattleEffectManager::effectList()[1].second.get(), fresh.get());
+
+  // Once that battle is cleared and over, its objects go too.
+  BattleEffectManager::SceneCleared();
+  BattleManager::sceneState = BattleState::BATTLE_END;
+  BattleEffectManager::ClearEffects();
+  h.frames(1);
+  EXPECT_FALSE(again);
+  EXPECT_FALSE(fresh);
+  EXPECT_TRUE(BattleEffectManager::effectList().empty());
 }
 
 TEST_F(BattleEffectManagerTest, ForgettingLeavesTheObjectsAlone) {

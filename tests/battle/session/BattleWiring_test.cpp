@@ -30,6 +30,8 @@ TEST(BattleWiring, TheSessionManagerIsMadeByTheRegistryAndBindsEveryBattleReply)
   EXPECT_TRUE(battleSessionHooks().sendFightLogOpening);
   // A recorded battle is uploaded at its end and played back from 1601.
   EXPECT_TRUE(battleSessionHooks().sendReplayUpload);
+  // Leaving a battle hands its pooled effects back.
+  EXPECT_TRUE(battleSessionHooks().clearEffects);
   GeneralManager::ResetForTests();
   battleSessionHooks() = {};
 }
