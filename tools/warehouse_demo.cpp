@@ -1,7 +1,9 @@
 // The warehouse against the stand-in game server on loopback: the client logs in
 // (3000 -> 1001, a snapshot with two pieces of equipment, two materials and a buff
 // item), opens the warehouse and prints the equipment, material and buff tabs (page
-// label and every filled cell: name, level or count, new mark). Then it makes a
+// label and every filled cell: name, level or count, new mark). From the equipment
+// tab it opens the components pop-up under a panel manager, from the test package's
+// template, prints its list and selection and closes it. Then it makes a
 // piece (3026/1 -> 1178), strengthens it (3026/3 -> 1180), decomposes it
 // (3026/2 -> 1179), resolves a material (3034/2 -> 1283), buys a buff item
 // (3018/17 -> 1221) and uses one (3034/1 -> 1218), printing every request and reply
@@ -10,17 +12,25 @@
 //
 //   warehouse_demo [--seconds S]   (S: the longest wait for one reply, default 10)
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/items/EquipManager.h"
 #include "base/items/EquipStorageManager.h"
+#include "base/items/popups/ItemPopups.h"
+#include "base/items/popups/POP_Component.h"
 #include "base/storage/EquipStorage_View.h"
 #include "core/GeneralManager.h"
+#include "core/KestrionDebug.h"
+#include "core/boot/ProcessServices.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/timer/TimeEventManager.h"
 #include "core/timer/TimerClock.h"
+#include "platform/res/Package.h"
 #include "platform/ui/binding/DataContext.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
@@ -29,6 +39,9 @@
 #include "tests/support/ItemTables.h"
 #include "tests/support/PlayerSampleTables.h"
 #include "tools/DemoGameClient.h"
+#include "ui/services/ResourcesLoader.h"
+#include "ui/services/TemplateFiles.h"
+#include "ui/shell/UIManager.h"
 
 namespace {
 
@@ -104,16 +117,69 @@ EquipStorage_View& makeWarehouse(plat::Engine& engine) {
   return root.AddComponent<EquipStorage_View>();
 }
 
+// A cell showing a piece: name, uid, level and the note.
+template <class Cell>
+void printPiece(const Cell& cell, const char* note) {
+  std::printf(" [%s uid %d %s%s]", cell.myEquipment->ShowName().c_str(), cell.uid, cell.LevelProperty.get().c_str(), note);
+}
+
 void printEquip(const EquipPanel_Model& m) {
   std::printf("   equipment tab page %s:", m.PageProperty.get().c_str());
   bool any = false;
   for (const auto& cell : m.grid.List.items()) {
     if (!cell->myEquipment) continue;
     any = true;
-    std::printf(" [%s uid %d %s%s]", cell->myEquipment->ShowName().c_str(), cell->uid, cell->LevelProperty.get().c_str(),
-                cell->IsNew() ? ", new" : "");
+    printPiece(*cell, cell->IsNew() ? ", new" : "");
   }
   std::printf(any ? "\n" : " (empty)\n");
+}
+
+// The components pop-up as the warehouse would open it, with the equipment tab's
+// cells and its selected cell: made from the test package's template under a panel
+// manager, printed, closed, and the manager gone again. False when it did not open
+// or did not close.
+bool showComponents(plat::Engine& engine, const EquipPanel_Model& equip) {
+  // Only the pop-up's template is read: the panel manager would preload every panel.
+  ResourcesLoader::Hooks templates;
+  templates.source = [](std::string_view path) {
+    return path == "POP_Component" ? LoadTemplateFromPackage(path) : nullptr;
+  };
+  ResourcesLoader::SetHooks(std::move(templates));
+  plat::GameObject& panels = engine.CreateObject("UIManager");
+  // Its preload finds none of the panels; each miss would be logged.
+  const bool logging = std::exchange(KestrionDebug::EnableLog, false);
+  panels.AddComponent<Corvane::UI::UIManager>();
+  KestrionDebug::EnableLog = logging;
+  // The package only now, so the manager's wake loads no atlases from it.
+  const auto package = std::make_shared<plat::Package>(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package");
+  const auto previous = std::exchange(processServices().package, package);
+  RegisterItemPopups();
+  const Componet_Model::Cells cells = equip.grid.List.items();
+  const Componet_Model::Cell selected = equip.selectedCell();
+  EquipManager::CreatePOP_Component({cells, selected});
+  plat::GameObject* made = panels.FindChild("POP_Component(Clone)");
+  POP_Component* popup = made ? made->GetComponent<POP_Component>() : nullptr;
+  bool closed = false;
+  if (popup) {
+    const Componet_Model& model = *popup->m_model;
+    std::printf("   components pop-up:");
+    for (const auto& cell : model.ComponentEquipList.items()) printPiece(*cell, "");
+    std::printf("\n   selected:");
+    if (model.lastProduceSelected && model.lastProduceSelected->myEquipment) {
+      printPiece(*model.lastProduceSelected, "");
+    } else {
+      std::printf(" none");
+    }
+    std::printf("\n");
+    popup->m_model->CloseDetail();
+    closed = made->destroying();
+    std::printf(closed ? "   components pop-up closed\n" : "   components pop-up still open\n");
+  }
+  engine.DestroyImmediate(panels);
+  ResetItemPopupsForTests();
+  ResourcesLoader::SetHooks({});
+  processServices().package = previous;
+  return closed;
 }
 
 void printMaterials(const MaterialPanel_Model& m) {
@@ -175,6 +241,7 @@ int main(int argc, char** argv) {
   std::printf("-- the warehouse after login\n");
   warehouse.show({std::int32_t{EquipStorage_Model::TAB_EQUIP}});
   printEquip(equip);
+  if (!showComponents(stage.engine(), equip)) return fail("the components pop-up did not open or close");
   showTab(EquipStorage_Model::TAB_MATERIAL);
   printMaterials(materials);
   showTab(EquipStorage_Model::TAB_BUFF);
