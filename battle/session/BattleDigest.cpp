@@ -21,13 +21,15 @@ std::string BattleDigestLine(const BattleDigest& digest) {
                      BattleTypeName(digest.mode), digest.steps, BattleOutcomeName(digest.outcome), digest.digest);
 }
 
-BattleDigest CurrentBattleDigest(BattleOutcome outcome) {
+BattleDigest CurrentBattleDigest(BattleOutcome outcome, std::optional<std::int64_t> lastStep) {
   BattleDigest digest;
   digest.replay = BattleSceneBehaviour::inReplayMode;
   digest.mode = BattleManager::battleMode;
   digest.outcome = outcome;
-  const auto& steps = BattleStepHashes::log().steps();
-  digest.steps = std::int64_t(steps.size());
-  if (!steps.empty()) digest.digest = steps.back().hash;
+  for (const auto& step : BattleStepHashes::log().steps()) {
+    if (lastStep && step.step > *lastStep) break;
+    ++digest.steps;
+    digest.digest = step.hash;
+  }
   return digest;
 }

@@ -4,6 +4,7 @@
 // the simulation, so a live battle and its replay, or two runs at other frame lengths,
 // print the same digest.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "battle/session/BattleManager.h"
@@ -25,5 +26,6 @@ struct BattleDigest {
 std::string BattleDigestLine(const BattleDigest& digest);
 
 // The battle or replay now ending, read from the step-hash log: its step count and the
-// hash of its last step (0 with no step), the session's mode and replay flag.
-BattleDigest CurrentBattleDigest(BattleOutcome outcome);
+// hash of its last step (0 with no step), the session's mode and replay flag. With
+// lastStep, only the steps up to it count (a replay runs on past the battle it records).
+BattleDigest CurrentBattleDigest(BattleOutcome outcome, std::optional<std::int64_t> lastStep = std::nullopt);

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "battle/session/ReplayUpload.h"
-#include "battle/session/StateHash.h"
 #include "platform/log/Log.h"
 #include "player/BattleReport.h"
 
@@ -35,20 +34,9 @@ BattleOutcome BattleEndDigest::OutcomeOf(BattleEndPath path, bool replay, const 
 
 bool BattleEndDigest::Close(BattleEndPath path, const BattleReport* report, std::optional<std::int64_t> lastStep) {
   if (!std::exchange(open_, false)) return false;
+  BattleDigest digest = CurrentBattleDigest(OutcomeOf(path, replay_, report), replay_ ? lastStep : std::nullopt);
   // The kind it opened with: clearing may have reset the replay flag already.
-  BattleDigest digest = CurrentBattleDigest(OutcomeOf(path, replay_, report));
   digest.replay = replay_;
-  if (lastStep && replay_) {
-    // The steps up to the last one covered: a replay shows a few more after its battle.
-    const auto& steps = BattleStepHashes::log().steps();
-    digest.steps = 0;
-    digest.digest = 0;
-    for (const auto& step : steps) {
-      if (step.step > *lastStep) break;
-      ++digest.steps;
-      digest.digest = step.hash;
-    }
-  }
   askedTimeOver_.reset();
   plat::log::info(BattleDigestLine(digest));
   return true;
