@@ -7,6 +7,7 @@
 #include "base/weaponfactory/DetailAmmoUpPanel.h"
 #include "base/weaponfactory/FactoryArgs.h"
 #include "core/boot/CommonSetting.h"
+#include "platform/core/ChildComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -16,23 +17,17 @@ namespace {
 
 using Corvane::UI::UIArgs;
 
-template <class T>
-plat::Ref<T> PanelComponentAt(plat::GameObject& root, std::string_view path) {
-  plat::GameObject* object = root.FindChild(path);
-  return plat::Ref<T>(object ? object->GetComponent<T>() : nullptr);
-}
-
 }  // namespace
 
 void AmmoProducePanel::Register() { plat::ui::TemplateRegistry::Register<AmmoProducePanel>("AmmoProducePanel"); }
 
 void AmmoProducePanel::Awake() {
   plat::GameObject& root = gameObject();
-  AmmoScrollView = PanelComponentAt<plat::ui::ScrollView>(root, "AmmoList");
+  AmmoScrollView = plat::FindChildComponent<plat::ui::ScrollView>(root, "AmmoList");
   finishBtn = plat::Ref<plat::GameObject>(root.FindChild("rightAnchors/rightAnimation/FinishButton"));
-  infoTween = PanelComponentAt<plat::ui::Tweener>(root, "Info/BG");
-  detial_panel = PanelComponentAt<DetailAmmoUpPanel_View>(root, "DetailPanel");
-  levelScale = PanelComponentAt<plat::ui::Tweener>(root, "InfoAnchors/Info/Level");
+  infoTween = plat::FindChildComponent<plat::ui::Tweener>(root, "Info/BG");
+  detial_panel = plat::FindChildComponent<DetailAmmoUpPanel_View>(root, "DetailPanel");
+  levelScale = plat::FindChildComponent<plat::ui::Tweener>(root, "InfoAnchors/Info/Level");
   if (plat::ui::Tweener* tween = levelScale.get()) levelEnd_ = tween->onFinished.connect([this] { OnEnded(); });
   model = std::make_shared<AmmoProducePanel_Model>(plat::Ref<AmmoProducePanel>(*this));
   initContext(model);

@@ -11,6 +11,7 @@
 #include "hub/camera/TBOrbit.h"
 #include "hub/scene/SkyBoxBehaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/core/ChildComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/text/Parse.h"
@@ -24,12 +25,6 @@
 namespace {
 
 using Corvane::UI::UIArgs;
-
-template <class T>
-plat::Ref<T> YardComponentAt(plat::GameObject& root, std::string_view path) {
-  plat::GameObject* object = root.FindChild(path);
-  return plat::Ref<T>(object ? object->GetComponent<T>() : nullptr);
-}
 
 plat::Ref<plat::GameObject> YardObjectAt(plat::GameObject& root, std::string_view path) {
   return plat::Ref<plat::GameObject>(root.FindChild(path));
@@ -60,11 +55,11 @@ void ShipFactory_View::Register() { plat::ui::TemplateRegistry::Register<ShipFac
 void ShipFactory_View::Awake() {
   plat::GameObject& root = gameObject();
   layout = YardObjectAt(root, "Layout");
-  shipScrollView = YardComponentAt<plat::ui::ScrollView>(root, "Layout/ShipList");
+  shipScrollView = plat::FindChildComponent<plat::ui::ScrollView>(root, "Layout/ShipList");
   finishBtn = YardObjectAt(root, "Layout/rightAnchors/rightAnimation/FinishButton");
-  mTween = YardComponentAt<plat::ui::Tweener>(root, "");
-  equipTween = YardComponentAt<plat::ui::Tweener>(root, "Equipment/BG");
-  infoTween = YardComponentAt<plat::ui::Tweener>(root, "Layout/ShipInfo/BG");
+  mTween = plat::FindChildComponent<plat::ui::Tweener>(root, "");
+  equipTween = plat::FindChildComponent<plat::ui::Tweener>(root, "Equipment/BG");
+  infoTween = plat::FindChildComponent<plat::ui::Tweener>(root, "Layout/ShipInfo/BG");
   viewPort_SLL = YardObjectAt(root, "Equipment/BaseEquipment/Top/Lship/TL_Anchor");
   viewPort_SLR = YardObjectAt(root, "Equipment/BaseEquipment/Top/Lship/BR_Anchor");
   viewPort_SRL = YardObjectAt(root, "Equipment/BaseEquipment/Top/Rship/TL_Anchor");

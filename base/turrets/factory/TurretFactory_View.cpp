@@ -11,6 +11,7 @@
 #include "core/timer/TimeEventManager.h"
 #include "core/timer/TimerGuard.h"
 #include "hub/scene/SkyBoxBehaviour.h"
+#include "platform/core/ChildComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
@@ -40,12 +41,6 @@ std::optional<std::int32_t> ParseInt(const std::any& value) {
   return n;
 }
 
-template <class T>
-plat::Ref<T> ComponentAt(plat::GameObject& root, std::string_view path) {
-  plat::GameObject* object = root.FindChild(path);
-  return plat::Ref<T>(object ? object->GetComponent<T>() : nullptr);
-}
-
 template <class List>
 void SelectAt(List& list, int index) {
   if (index >= 0 && static_cast<std::size_t>(index) < list.size()) list.SelectItem(index);
@@ -66,12 +61,12 @@ void TurretFactory_View::Awake() {
   layout = plat::Ref<plat::GameObject>(root.FindChild("Layout"));
   m_finishBtn = plat::Ref<plat::GameObject>(root.FindChild("Layout/Produce/Bottom/Processing/FinishButton"));
   m_turretScroll = plat::Ref<plat::GameObject>(root.FindChild("Layout/TurretStore/TurretStore"));
-  m_factoryTween = ComponentAt<plat::ui::Tweener>(root, "Layout/Produce");
-  m_sideTween = ComponentAt<plat::ui::Tweener>(root, "Layout/TurretStore");
-  m_infoTween = ComponentAt<plat::ui::Tweener>(root, "Layout/Info/BG");
+  m_factoryTween = plat::FindChildComponent<plat::ui::Tweener>(root, "Layout/Produce");
+  m_sideTween = plat::FindChildComponent<plat::ui::Tweener>(root, "Layout/TurretStore");
+  m_infoTween = plat::FindChildComponent<plat::ui::Tweener>(root, "Layout/Info/BG");
   m_weaponIcon = plat::Ref<plat::GameObject>(root.FindChild("Layout/Produce/leftAnchors/leftAnimation/atrsGrid/Weapon"));
-  grid = ComponentAt<plat::ui::Grid>(root, "Layout/Produce/leftAnchors/leftAnimation/atrsGrid");
-  tipsLable = ComponentAt<plat::ui::Label>(root, "Layout/Tips");
+  grid = plat::FindChildComponent<plat::ui::Grid>(root, "Layout/Produce/leftAnchors/leftAnimation/atrsGrid");
+  tipsLable = plat::FindChildComponent<plat::ui::Label>(root, "Layout/Tips");
   m_model = std::make_shared<TurretFactory_Model>(plat::Ref<TurretFactory_View>(*this));
   initContext(m_model);
 }
