@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/text/Trim.h"
+
 namespace {
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -30,13 +32,11 @@ int sextet(char c) {
   return -1;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 std::vector<uint8_t> fromBase64(std::string_view text) {
   std::string digits;
   digits.reserve(text.size());
   for (char c : text)
-    if (!isBlank(c)) digits.push_back(c);
+    if (!plat::text::IsAsciiBlank(c)) digits.push_back(c);
   if (digits.size() % 4 != 0) throw std::invalid_argument("Base64 text length is not a multiple of 4");
   std::size_t padding = 0;
   while (padding < 2 && padding < digits.size() && digits[digits.size() - 1 - padding] == '=') ++padding;

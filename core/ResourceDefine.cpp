@@ -7,15 +7,14 @@
 
 #include "core/boot/ProcessServices.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "platform/text/Trim.h"
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 // Decimal with optional sign and surrounding blanks, as ids are written by hand.
 int32_t parseDecimal(std::string_view piece) {
-  while (!piece.empty() && isBlank(piece.front())) piece.remove_prefix(1);
-  while (!piece.empty() && isBlank(piece.back())) piece.remove_suffix(1);
+  while (!piece.empty() && plat::text::IsAsciiBlank(piece.front())) piece.remove_prefix(1);
+  while (!piece.empty() && plat::text::IsAsciiBlank(piece.back())) piece.remove_suffix(1);
   if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
   int32_t value = 0;
   const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);

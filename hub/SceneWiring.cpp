@@ -29,7 +29,7 @@ plat::GameObject* homeworld() {
   return home ? home->FindChild("homeworld") : nullptr;
 }
 
-void wireStationScene() {
+void wireStationSceneObjects() {
   StationScene& station = stationScene();
   station.planetCollider = [](bool enabled) {
     plat::GameObject* planet = homeworld();
@@ -72,7 +72,7 @@ void InstallHomeScene() {
     BuildHomeScene();
     BuildBattleScene();
   });
-  wireStationScene();
+  wireStationSceneObjects();
   SceneHooks& hooks = sceneHooks();
   hooks.startAlphaFade = [](const plat::Color& color, bool fadeIn, float duration, float delay) {
     Corvane::Effect::CameraFade::StartAlphaFade(color, fadeIn, duration, delay);

@@ -35,7 +35,7 @@ std::string tableText(const std::string& key) { return localizedText(key); }
 
 CommonRequests requests() { return CommonRequests(ClientRequestSender()); }
 
-std::string currentPanel() {
+std::string currentPanelName() {
   Corvane::UI::UIManager* manager = Corvane::UI::UIManager::Instance();
   return manager ? Corvane::UI::UiTagName(manager->currentTag) : std::string();
 }
@@ -70,7 +70,7 @@ void showUpgradeEffect(const std::string& effect, bool permanent) {
 ReportPopupHooks reportHooks() {
   ReportPopupHooks hooks;
   hooks.localize = tableText;
-  hooks.currentPanel = currentPanel;
+  hooks.currentPanel = currentPanelName;
   hooks.popWarning = [](const std::string& key) { UITopManager::popWarning(key); };
   hooks.popSuccess = [](const std::string& text) { UITopManager::PopSucess(text); };
   hooks.reportOther = [](const std::string& userId, std::int8_t type, std::int32_t warType, const std::string& warId) {

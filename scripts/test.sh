@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the packages, builds, runs every test; then the same under
-# AddressSanitizer and UBSan (clang); then each fuzz target briefly; then the
-# tests of the threaded folders under ThreadSanitizer. Prints the time of each
-# stage at the end, also when a stage fails.
+# Installs the packages; builds the client, its tools and benchmarks (g++) and
+# runs the tool checks against them; builds every test program under
+# AddressSanitizer and UBSan (clang) and runs every test there; then each fuzz
+# target briefly; then the tests of the threaded folders under ThreadSanitizer.
+# Each test program is compiled once (twice for the threaded folders). Prints the
+# time of each stage at the end, also when a stage fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -58,15 +60,17 @@ report_stages() {
 trap report_stages EXIT
 
 stage "build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${tree_options[@]}" \
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_UNIT_TESTS=OFF "${tree_options[@]}" \
   ${launcher[@]+"${launcher[@]}"}
 cmake --build build -j"$jobs"
 stage "tests"
+echo "tool checks of the plain build (the unit tests run in the sanitizer tree)"
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
 
 # One clang tree serves AddressSanitizer with UBSan and the fuzz targets, so
 # the libraries are compiled twice (plain and sanitized), not three times: it
-# builds the test executables and the fuzz targets, no app, tools or benchmarks.
+# builds the test executables, the tools the tool checks run and the fuzz
+# targets, no benchmarks.
 stage "sanitizer build"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_FUZZ=ON \
   "${tree_options[@]}" ${launcher[@]+"${launcher[@]}"}

@@ -13,13 +13,13 @@
 
 namespace {
 
-struct Registry {
+struct BootRegistry {
   std::map<std::string_view, BootComponents::Attach, std::less<>> replaced;
   bool attached = false;
 };
 
-Registry& registry() {
-  static Registry r;
+BootRegistry& bootRegistry() {
+  static BootRegistry r;
   return r;
 }
 
@@ -48,7 +48,7 @@ const std::vector<std::string_view>& BootComponents::AttachOrder() {
 }
 
 bool BootComponents::SetAttach(std::string_view name, Attach attach) {
-  Registry& r = registry();
+  BootRegistry& r = bootRegistry();
   if (!isComponentName(name)) {
     plat::log::error(fmt::format("BootComponents: no boot component named {}", name));
     return false;
@@ -72,7 +72,7 @@ bool BootComponents::SetAttach(std::string_view name, Attach attach) {
 }
 
 void BootComponents::AttachTo(std::string_view name, plat::GameObject& object) {
-  Registry& r = registry();
+  BootRegistry& r = bootRegistry();
   try {
     if (auto it = r.replaced.find(name); it != r.replaced.end()) {
       Attach attach = it->second;
@@ -86,8 +86,8 @@ void BootComponents::AttachTo(std::string_view name, plat::GameObject& object) {
 }
 
 void BootComponents::AttachAll(plat::GameObject& bootObject) {
-  registry().attached = true;
+  bootRegistry().attached = true;
   for (std::string_view name : AttachOrder()) AttachTo(name, bootObject);
 }
 
-void BootComponents::ResetForTests() { registry() = Registry{}; }
+void BootComponents::ResetForTests() { bootRegistry() = BootRegistry{}; }

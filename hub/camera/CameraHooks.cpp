@@ -21,7 +21,7 @@ plat::GameObject* mainCameraObject() {
   return camera ? &camera->gameObject() : nullptr;
 }
 
-void wireStationScene() {
+void wireStationCamera() {
   StationScene& station = stationScene();
   station.lockOrbitCamera = [](bool locked) {
     if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) orbit->IsLockCamera(locked);
@@ -73,7 +73,7 @@ void wireSceneCameras() {
 }  // namespace
 
 void WireCameraHooks(UIEffectManager::Hooks& effects) {
-  wireStationScene();
+  wireStationCamera();
   wireSceneCameras();
   effects.mainCameraWorldToScreen = [](const plat::Vector3& world) -> std::optional<plat::Vector3> {
     plat::Camera* camera = plat::Camera::main();

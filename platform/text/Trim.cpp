@@ -60,6 +60,8 @@ bool allWhiteSpace(std::string_view s) {
 
 }  // namespace
 
+bool IsAsciiBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 bool IsWhiteSpace(char32_t c) {
   if (c == U' ' || (c >= 0x09 && c <= 0x0D)) return true;
   if (c < 0x85) return false;

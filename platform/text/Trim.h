@@ -10,6 +10,9 @@
 namespace plat::text {
 
 bool IsWhiteSpace(char32_t c);
+// Space, tab, carriage return or line feed: the blanks hand-written ids and
+// encoded texts may carry.
+bool IsAsciiBlank(char c);
 
 std::string Trim(std::string_view s);
 std::string TrimStart(std::string_view s);

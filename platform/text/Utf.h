@@ -22,6 +22,8 @@ std::u16string ToUtf16(std::string_view utf8);
 std::string FromUtf16(std::u16string_view utf16);
 
 bool IsValidUtf8(std::string_view bytes);
+// The number of code points DecodeUtf8 reads from the text.
+std::size_t CountCodePoints(std::string_view text);
 // The bytes with every ill-formed sequence replaced by U+FFFD.
 std::string SanitizeUtf8(std::string_view bytes);
 

@@ -17,8 +17,6 @@ std::vector<char32_t> codePoints(std::string_view text) {
   return points;
 }
 
-std::size_t codePointCount(std::string_view text) { return codePoints(text).size(); }
-
 }  // namespace
 
 std::string Label::processedText() const { return supportEncoding ? StripMarkup(text) : text; }
@@ -79,7 +77,7 @@ std::string Label::GetUrlAtCharacterIndex(int index) const {
   if (index < 0) return {};
   std::size_t remaining = static_cast<std::size_t>(index);
   for (const MarkupRun& run : runs()) {
-    const std::size_t count = codePointCount(run.text);
+    const std::size_t count = text::CountCodePoints(run.text);
     if (remaining < count) return run.url;
     remaining -= count;
   }

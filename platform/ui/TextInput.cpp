@@ -20,19 +20,13 @@ Ref<TextInput>& currentSelection() {
 
 bool isLatinLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 
-std::size_t codePointCount(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t pos = 0; pos < text.size(); ++count) text::DecodeUtf8(text, pos);
-  return count;
-}
-
 }  // namespace
 
 TextInput* TextInput::selection() { return currentSelection().get(); }
 
 std::string TextInput::validated(std::string_view typed, std::string_view existing) const {
   std::string out;
-  std::size_t count = codePointCount(existing);
+  std::size_t count = text::CountCodePoints(existing);
   bool hasPoint = std::string_view(existing).find('.') != std::string_view::npos;
   bool empty = existing.empty();
   std::size_t pos = 0;
@@ -119,7 +113,7 @@ void TextInput::show() {
     return;
   }
   if (inputType == InputType::Password) {
-    target->text = std::string(codePointCount(value_), '*');
+    target->text = std::string(text::CountCodePoints(value_), '*');
     return;
   }
   // What the player typed is shown as typed, never read as markup.

@@ -111,13 +111,13 @@ TEST_F(DamagedReplayBodies, EachGivesAClearLineOrPlaysToADefinedEnd) {
   for (const Case& c : cases) {
     log.clear();
     const ReplayStage::Played played = stage.Play(c.body, kStepCap);
-    if (c.line) EXPECT_TRUE(log.contains(c.line)) << c.name;
+    if (c.line) { EXPECT_TRUE(log.contains(c.line)) << c.name; }
     EXPECT_LE(played.steps, kStepCap) << c.name;
     if (!c.end) continue;
     EXPECT_EQ(endName(endOf(played)), std::string(endName(*c.end))) << c.name;
-    if (c.end == End::Marker) EXPECT_EQ(played.steps, kMarkerFrame) << c.name;
-    if (std::string(c.name) == "intact") EXPECT_GT(played.units, 1u) << "both sides spawned";
-    if (c.end == End::Refused) EXPECT_TRUE(log.contains(kRefused)) << c.name;
+    if (c.end == End::Marker) { EXPECT_EQ(played.steps, kMarkerFrame) << c.name; }
+    if (std::string(c.name) == "intact") { EXPECT_GT(played.units, 1u) << "both sides spawned"; }
+    if (c.end == End::Refused) { EXPECT_TRUE(log.contains(kRefused)) << c.name; }
   }
 }
 

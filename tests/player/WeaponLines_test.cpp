@@ -26,7 +26,7 @@ TEST(WeaponLines, LinesByAttackType) {
        {{"ShutCount", "3"}, {"ShutCD", "0.5s"}}},
       {"lasting", with([](WeaponFacts& w) { w.attackType = 2, w.lifeTime = 4, w.hitCD = 0.2f; }),
        {{"LifeTime", "4s"}, {"DamageInterval", "0.2s"}}},
-      {"area", with([](WeaponFacts& w) { w.attackType = 3, w.hitRadius = 123456789, w.hitDecay = 0.1f; }),
+      {"area", with([](WeaponFacts& w) { w.attackType = 3, w.hitRadius = 123456792.0f, w.hitDecay = 0.1f; }),
        {{"HitRadius", "1.234568e+08"}, {"HitDecay", "0.1"}}},
       {"other", with([](WeaponFacts& w) { w.attackType = 9; }), {}},
   };

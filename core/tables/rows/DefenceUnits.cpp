@@ -22,11 +22,6 @@ float threeDigits(float value) {
   return std::strtof(text.c_str(), nullptr);
 }
 
-std::string localized(std::string_view key) {
-  const auto& localize = unitServices().localize;
-  return localize ? localize(key) : std::string(key);
-}
-
 }  // namespace
 
 // ---- Fort ----
@@ -60,7 +55,7 @@ std::vector<Ship::UpgradeLine> Fort::ShipUpgradeRewards() {
   if (next && next->range - range > 0.0f) {
     UpgradeLine line;
     line.icon = "IC_ZG_range";
-    line.name = localized("BlueprintPropertyAtkDis") + ":";
+    line.name = LocalizedUnitText("BlueprintPropertyAtkDis") + ":";
     line.rangeOffset = threeDigits(next->range - range);
     lines.push_back(std::move(line));
   }

@@ -33,11 +33,6 @@ float baseAttack(const Ship& ship) {
   return ship.weapons.empty() || !ship.weapons.front() ? float(ship.dps) : ship.weapons.front()->configAtk();
 }
 
-std::string localized(std::string_view key) {
-  const auto& localize = unitServices().localize;
-  return localize ? localize(key) : std::string(key);
-}
-
 }  // namespace
 
 Ship::Ship(const Ship& other) : Row<Ship, Attacker>(other) { *this = other; }
@@ -359,12 +354,12 @@ std::vector<Ship::UpgradeLine> Ship::ShipUpgradeRewards() {
   const float nextAttack = baseAttack(*next);
   const auto attackOffset = static_cast<std::int32_t>(nextAttack - attack);
   if (attackOffset > 0) {
-    lines.push_back({getWeaponIcon(static_cast<std::int32_t>(GetWeaponShowType())), fmt::format("{}:", localized("ATK")),
+    lines.push_back({getWeaponIcon(static_cast<std::int32_t>(GetWeaponShowType())), fmt::format("{}:", LocalizedUnitText("ATK")),
                      ratio(attack, nextAttack), 0.0f, dps, attackOffset, EquipAtrType::NONE});
   }
-  lines.push_back({getArmorIcon(), localized("armor"), ratio(life, next->life), 0.0f, static_cast<std::int32_t>(life),
+  lines.push_back({getArmorIcon(), LocalizedUnitText("armor"), ratio(life, next->life), 0.0f, static_cast<std::int32_t>(life),
                    static_cast<std::int32_t>(next->life - life), EquipAtrType::NONE});
-  lines.push_back({"IC_exp", fmt::format("{}:", localized("EXP")), 0.0f, 0.0f, 0, GetExp(), EquipAtrType::NONE});
+  lines.push_back({"IC_exp", fmt::format("{}:", LocalizedUnitText("EXP")), 0.0f, 0.0f, 0, GetExp(), EquipAtrType::NONE});
   return lines;
 }
 

@@ -47,3 +47,6 @@ struct UnitServices {
 
 // The process's hooks.
 UnitServices& unitServices();
+
+// The localised text of a key through the hooks; the key itself without a localiser.
+std::string LocalizedUnitText(std::string_view key);

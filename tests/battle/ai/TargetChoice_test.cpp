@@ -136,7 +136,8 @@ TEST(AIState, TheNoTargetRuleByBattleSideTypeAndStay) {
     std::uint64_t before = RandomNew::drawCount();
     std::shared_ptr<AIState> made = AIState::GetNoTargetState(c.attacker, c.aitype, c.stay);
     ASSERT_TRUE(made);
-    EXPECT_EQ(typeid(*made), c.made) << int(c.mode) << " " << c.attacker << " " << c.aitype << " " << c.stay;
+    const AIState& madeState = *made;
+    EXPECT_EQ(typeid(madeState), c.made) << int(c.mode) << " " << c.attacker << " " << c.aitype << " " << c.stay;
     EXPECT_EQ(RandomNew::drawCount(), before + 1);
   }
   BattleManager::battleMode = BattleType::NONE;

@@ -4,7 +4,7 @@
 
 #include "net/waiting/ServerWaitOverlay.h"
 
-namespace {
+namespace server_wait_view {
 
 struct Report {
   std::string condition;
@@ -137,4 +137,4 @@ TEST_F(ServerWaitTest, HideBeforeFirstUseDoesNothing) {
   EXPECT_EQ(overlay->popup(), nullptr);
 }
 
-}  // namespace
+}  // namespace server_wait_view

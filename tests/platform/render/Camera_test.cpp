@@ -9,6 +9,7 @@
 #include "platform/ui/Screen.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/VectorExpect.h"
 
 namespace {
 
@@ -29,11 +30,7 @@ class CameraTest : public ::testing::Test {
   testing_support::Harness h;
 };
 
-void expectNear(const Vector3& actual, const Vector3& expected, float tolerance) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::expectNear;
 
 TEST_F(CameraTest, ConversionsMatchHandComputedValues) {
   // 90 degrees on a 960 x 640 screen: at depth d the view spans 2d high and 3d wide.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace report_popup {
 
 struct Sent {
   std::string userId;
@@ -69,4 +69,4 @@ TEST_F(ReportTest, NoReasonWarnsAndAnswerClosesOnceEvenAfterTwoShows) {
   EXPECT_EQ(Messenger::ListenerCount(EGameEvent::E_Report_Other_RSP), 0u);
 }
 
-}  // namespace
+}  // namespace report_popup

@@ -21,7 +21,7 @@ namespace {
 using plat::GameObject;
 using plat::Vector3;
 
-UIEffectManager::Hooks& hooks() {
+UIEffectManager::Hooks& effectHooks() {
   static UIEffectManager::Hooks h;
   return h;
 }
@@ -62,11 +62,11 @@ void UIEffectUnit::ChangeEffectScale(plat::ParticleSystem& particles) {
   transform.setLocalScale(transform.localScale() * (aspect / kWideScreen));
 }
 
-void UIEffectManager::SetHooks(Hooks h) { hooks() = std::move(h); }
+void UIEffectManager::SetHooks(Hooks h) { effectHooks() = std::move(h); }
 
 std::optional<Vector3> UIEffectManager::Status(std::string_view field) {
-  if (!hooks().statusFieldPosition) return std::nullopt;
-  return hooks().statusFieldPosition(field);
+  if (!effectHooks().statusFieldPosition) return std::nullopt;
+  return effectHooks().statusFieldPosition(field);
 }
 
 void UIEffectManager::Init() {
@@ -89,7 +89,7 @@ Vector3 UIEffectManager::convert(const Vector3& position, bool fromScene) {
   if (isZero(position)) return Vector3::zero;
   std::optional<Vector3> screen;
   if (fromScene) {
-    if (hooks().mainCameraWorldToScreen) screen = hooks().mainCameraWorldToScreen(position);
+    if (effectHooks().mainCameraWorldToScreen) screen = effectHooks().mainCameraWorldToScreen(position);
   } else if (plat::ui::UiCamera* camera = uiCamera()) {
     screen = camera->WorldToScreenPoint(position);
   }
@@ -170,7 +170,7 @@ void UIEffectManager::ShowReceiveRes(std::int32_t kind, const GameObject& start)
   for (const ResourceFlight& flight : kResourceFlights) {
     if (flight.kind != kind) continue;
     std::optional<Vector3> end;
-    if (hooks().statusFieldPosition) end = hooks().statusFieldPosition(flight.field);
+    if (effectHooks().statusFieldPosition) end = effectHooks().statusFieldPosition(flight.field);
     PlayReceiveEffect(end ? flight.fly : std::string_view{}, flight.burst, start.transform().position(),
                       end.value_or(Vector3::zero));
     return;
