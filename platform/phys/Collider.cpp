@@ -45,7 +45,26 @@ Rigidbody* Collider::attachedRigidbody() const {
 
 bool Collider::inWorld() const { return slot_.joined && !destroying() && worldShape().finite(); }
 
-WorldShape Collider::worldShape() const {
+std::uint64_t Collider::poseStamp() const {
+  std::uint64_t stamp = 0;
+  for (const Transform* t = &transform(); t; t = t->parent()) stamp = std::max(stamp, t->writeStamp());
+  return stamp;
+}
+
+const Collider::Placement& Collider::placement() const {
+  // Every pose write and change of parent takes a new, higher stamp, so an equal newest
+  // stamp means nothing up the chain was written; shape edits clear `valid`.
+  std::uint64_t stamp = poseStamp();
+  if (!placement_.valid || placement_.stamp != stamp) {
+    placement_.shape = computeWorldShape();
+    placement_.bounds = placement_.shape.bounds();
+    placement_.stamp = stamp;
+    placement_.valid = true;
+  }
+  return placement_;
+}
+
+WorldShape Collider::computeWorldShape() const {
   WorldShape shape = localShape();
   const Transform& t = transform();
   Vector3 scale = absolute(t.lossyScale());
@@ -81,6 +100,7 @@ WorldShape Collider::shapeOfKind(WorldShape::Kind kind) const {
 }
 
 void Collider::shapeChanged() {
+  placement_.valid = false;
   slot_.shapeDirty = true;
   if (slot_.joined) engine().physicsWorld().NoteShapeChange();
 }

@@ -14,13 +14,6 @@
 
 namespace plat::phys {
 namespace {
-// The newest pose write on the object or up its parents.
-std::uint64_t chainStamp(const Transform& transform) {
-  std::uint64_t stamp = 0;
-  for (const Transform* t = &transform; t; t = t->parent()) stamp = std::max(stamp, t->writeStamp());
-  return stamp;
-}
-
 // Each live collider on the object and its descendants (inactive ones too), in the order
 // GetComponentsInChildren gives, without building a list per object: this runs for every
 // moved object before each query.
@@ -152,9 +145,10 @@ void World::NoteShapeChange() { state_->shapesDirty = true; }
 
 void World::State::Place(WorldEntry& entry) {
   Collider& collider = *entry.collider;
-  WorldShape shape = collider.worldShape();
+  const Collider::Placement& placement = collider.placement();
+  const WorldShape& shape = placement.shape;
   collider.slot_.shapeDirty = false;
-  collider.slot_.syncedStamp = chainStamp(collider.transform());
+  collider.slot_.syncedStamp = placement.stamp;
   if (!shape.finite()) {
     if (!collider.slot_.warnedNonFinite) {
       log::warning(fmt::format("collider on \"{}\" has a pose or size that is not finite; it stays out of the world",
@@ -171,7 +165,7 @@ void World::State::Place(WorldEntry& entry) {
     entry.object.setCollisionShape(entry.bulletShape.get());
   }
   entry.shape = shape;
-  entry.bounds = shape.bounds();
+  entry.bounds = placement.bounds;
   entry.object.setWorldTransform(ToBullet(shape.center, shape.rotation));
   if (!entry.placed) {
     world.addCollisionObject(&entry.object);
@@ -192,7 +186,7 @@ void World::State::Sync() {
   if (newest == syncedStamp && !shapesDirty) return;
   Transform::Writes writes = Transform::TakeWrites();
   auto stale = [](const Collider& collider) {
-    return collider.slot_.shapeDirty || chainStamp(collider.transform()) > collider.slot_.syncedStamp;
+    return collider.slot_.shapeDirty || collider.poseStamp() > collider.slot_.syncedStamp;
   };
   if (shapesDirty || writes.overflowed) {
     for (auto& entry : entries) {
