@@ -94,7 +94,7 @@ void World::Step() {
     if (!present(a) || !present(b) || !entryA->bounds.Intersects(entryB->bounds)) continue;
     bool trigger = false;
     if (!classify(*a, bodyFor(*a), *b, bodyFor(*b), layers_, trigger)) continue;
-    if (!s.Touching(entryA->shape, entryA->object, entryB->shape, entryB->object)) continue;
+    if (!s.Touching(*entryA, *entryB)) continue;
     if (a->registration() > b->registration()) std::swap(a, b);
     current.push_back({a, b, trigger});
   }
