@@ -21,9 +21,9 @@ template <class F>
 void forEachColliderBelow(const GameObject& object, F& visit) {
   if (object.destroying()) return;
   for (std::size_t i = 0; i < object.componentCount(); ++i) {
-    Component* component = object.GetComponentAt(i);
-    if (!component || component->destroying()) continue;
-    if (Collider* collider = Collider::Of(component)) visit(*collider);
+    // The set lookup first: it spares the other components a read of their own memory.
+    Collider* collider = Collider::Of(object.GetComponentAt(i));
+    if (collider && !collider->destroying()) visit(*collider);
   }
   for (std::size_t i = 0; i < object.childCount(); ++i) {
     if (const GameObject* child = object.GetChild(i)) forEachColliderBelow(*child, visit);
