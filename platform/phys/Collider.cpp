@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include <fmt/format.h>
 
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/phys/PointerSet.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/phys/World.h"
 
@@ -18,8 +18,8 @@ Vector3 absolute(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std
 
 namespace {
 // Every collider that exists; only looked up, never walked. Kept past static teardown.
-std::unordered_set<const Component*>& liveColliders() {
-  static auto* all = new std::unordered_set<const Component*>();
+PointerSet& liveColliders() {
+  static auto* all = new PointerSet();
   return *all;
 }
 }  // namespace
@@ -31,21 +31,68 @@ Collider::Collider(const Collider& other) : Behaviour(other), isTrigger_(other.i
 Collider::~Collider() { liveColliders().erase(this); }
 
 Collider* Collider::Of(Component* component) {
-  return component && liveColliders().count(component) ? static_cast<Collider*>(component) : nullptr;
+  return liveColliders().contains(component) ? static_cast<Collider*>(component) : nullptr;
 }
 
 void Collider::setCenter(const Vector3& center) { setShapeValue(center_, center); }
 
-Rigidbody* Collider::attachedRigidbody() const {
-  for (const GameObject* object = &gameObject(); object; object = object->parent()) {
-    if (Rigidbody* body = object->GetComponent<Rigidbody>()) return body;
+bool Collider::bodyLookupHolds() const {
+  const BodyLookup& last = bodyLookup_;
+  if (!last.valid || last.generation != Rigidbody::generation()) return false;
+  // A body marked for destruction is skipped by the walk from then on.
+  if (last.body && last.body->destroying()) return false;
+  const GameObject* object = &gameObject();
+  for (int i = 0; i < last.length; ++i) {
+    if (object != last.chain[i]) return false;
+    object = object->parent();
   }
-  return nullptr;
+  // Without a body the walk went up to a root.
+  return last.body || !object;
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+  if (bodyLookupHolds()) return bodyLookup_.body;
+  BodyLookup& last = bodyLookup_;
+  last.valid = false;
+  int length = 0;
+  Rigidbody* found = nullptr;
+  for (const GameObject* object = &gameObject(); object; object = object->parent()) {
+    if (length < BodyLookup::kDepth) last.chain[length] = object;
+    ++length;
+    found = object->GetComponent<Rigidbody>();
+    if (found) break;
+  }
+  if (length <= BodyLookup::kDepth) {
+    last.length = length;
+    last.body = found;
+    last.generation = Rigidbody::generation();
+    last.valid = true;
+  }
+  return found;
 }
 
 bool Collider::inWorld() const { return slot_.joined && !destroying() && worldShape().finite(); }
 
-WorldShape Collider::worldShape() const {
+std::uint64_t Collider::poseStamp() const {
+  std::uint64_t stamp = 0;
+  for (const Transform* t = &transform(); t; t = t->parent()) stamp = std::max(stamp, t->writeStamp());
+  return stamp;
+}
+
+const Collider::Placement& Collider::placement() const {
+  // Every pose write and change of parent takes a new, higher stamp, so an equal newest
+  // stamp means nothing up the chain was written; shape edits clear `valid`.
+  std::uint64_t stamp = poseStamp();
+  if (!placement_.valid || placement_.stamp != stamp) {
+    placement_.shape = computeWorldShape();
+    placement_.bounds = placement_.shape.bounds();
+    placement_.stamp = stamp;
+    placement_.valid = true;
+  }
+  return placement_;
+}
+
+WorldShape Collider::computeWorldShape() const {
   WorldShape shape = localShape();
   const Transform& t = transform();
   Vector3 scale = absolute(t.lossyScale());
@@ -81,6 +128,7 @@ WorldShape Collider::shapeOfKind(WorldShape::Kind kind) const {
 }
 
 void Collider::shapeChanged() {
+  placement_.valid = false;
   slot_.shapeDirty = true;
   if (slot_.joined) engine().physicsWorld().NoteShapeChange();
 }

@@ -20,11 +20,13 @@ class Collider : public Behaviour {
   const Vector3& center() const { return center_; }
   void setCenter(const Vector3& center);
 
-  // The nearest Rigidbody on this object or up its parents, or null.
+  // The nearest Rigidbody on this object or up its parents, or null. The answer is kept
+  // while the parent chain is the same and no body was made, destroyed or marked.
   Rigidbody* attachedRigidbody() const;
-  // World axis-aligned box of the rotated, scaled shape.
-  Bounds bounds() const { return worldShape().bounds(); }
-  WorldShape worldShape() const;
+  // World axis-aligned box of the rotated, scaled shape. Both are kept until the pose
+  // chain or the shape changes, so repeated reads cost a walk of the parent stamps.
+  Bounds bounds() const { return placement().bounds; }
+  WorldShape worldShape() const { return placement().shape; }
 
   // In the world: enabled, active, not being destroyed. A non-finite pose or size keeps a
   // collider out of the world until it is finite again.
@@ -58,6 +60,27 @@ class Collider : public Behaviour {
 
  private:
   friend class World;
+  // The world shape with its bounds, valid for the pose chain's newest stamp.
+  struct Placement {
+    WorldShape shape;
+    Bounds bounds;
+    std::uint64_t stamp = 0;
+    bool valid = false;
+  };
+  const Placement& placement() const;
+  // The last attachedRigidbody answer and the objects it walked (own object first).
+  struct BodyLookup {
+    static constexpr int kDepth = 8;
+    const GameObject* chain[kDepth] = {};
+    int length = 0;
+    Rigidbody* body = nullptr;
+    std::uint64_t generation = 0;
+    bool valid = false;
+  };
+  bool bodyLookupHolds() const;
+  WorldShape computeWorldShape() const;
+  // The newest pose write on the object or up its parents: a pose is unchanged while it is.
+  std::uint64_t poseStamp() const;
   // World bookkeeping; a copy starts outside the world.
   struct Slot {
     Slot() = default;
@@ -73,6 +96,9 @@ class Collider : public Behaviour {
   bool isTrigger_ = false;
   Vector3 center_;
   Slot slot_;
+  // A copy starts without one.
+  mutable Placement placement_;
+  mutable BodyLookup bodyLookup_;
 };
 
 class BoxCollider final : public Collider {

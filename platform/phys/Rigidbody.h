@@ -67,7 +67,19 @@ class Rigidbody final : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
+  // Moves on whenever a body is made (copies too) or destroyed: a collider's cached
+  // attachedRigidbody answer holds only within one generation.
+  static std::uint64_t generation() { return generation_; }
+
  private:
+  struct GenerationMark {
+    GenerationMark() { ++generation_; }
+    GenerationMark(const GenerationMark&) { ++generation_; }
+    GenerationMark& operator=(const GenerationMark&) = default;
+    ~GenerationMark() { ++generation_; }
+  };
+  static inline std::uint64_t generation_ = 0;
+
   Vector3 inverseInertia() const;
 
   Vector3 velocity_;
@@ -81,6 +93,7 @@ class Rigidbody final : public Behaviour {
   std::uint32_t constraints_ = kFreezeNone;
   bool isKinematic_ = false;
   bool useGravity_ = true;
+  GenerationMark mark_;
 };
 
 // Pushes its body along the object's forward axis on every fixed step while enabled.

@@ -1,4 +1,5 @@
 #include "platform/phys/Shape.h"
+#include "platform/phys/BoxFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -259,14 +260,19 @@ bool ContainsPoint(const WorldShape& shape, const Vector3& point) { return Spher
 namespace plat::phys {
 namespace {
 
-struct BoxFrame {
-  double axis[3][3];
-  double half[3];
-  double center[3];
-};
+double dot3(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// Gap (positive) or overlap (negative) of the two boxes along the unit axis.
+double separationAlong(const BoxFrame& a, const BoxFrame& b, const double* axis, const double* offset) {
+  double reach = 0.0;
+  for (int i = 0; i < 3; ++i) reach += a.half[i] * std::fabs(dot3(a.axis[i], axis)) + b.half[i] * std::fabs(dot3(b.axis[i], axis));
+  return std::fabs(dot3(offset, axis)) - reach;
+}
+
+}  // namespace
 
 // The box's rotated axes as the pair test builds them (the rotation need not be of unit length).
-BoxFrame boxFrame(const WorldShape& box) {
+BoxFrame MakeBoxFrame(const WorldShape& box) {
   const Quaternion& q = box.rotation;
   double x = q.x, y = q.y, z = q.z, w = q.w;
   double n = x * x + y * y + z * z + w * w;
@@ -285,20 +291,11 @@ BoxFrame boxFrame(const WorldShape& box) {
   return f;
 }
 
-double dot3(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
-// Gap (positive) or overlap (negative) of the two boxes along the unit axis.
-double separationAlong(const BoxFrame& a, const BoxFrame& b, const double* axis, const double* offset) {
-  double reach = 0.0;
-  for (int i = 0; i < 3; ++i) reach += a.half[i] * std::fabs(dot3(a.axis[i], axis)) + b.half[i] * std::fabs(dot3(b.axis[i], axis));
-  return std::fabs(dot3(offset, axis)) - reach;
+BoxPair ClassifyBoxes(const WorldShape& a, const WorldShape& b, double gap, double depth) {
+  return ClassifyBoxFrames(MakeBoxFrame(a), MakeBoxFrame(b), gap, depth);
 }
 
-}  // namespace
-
-BoxPair ClassifyBoxes(const WorldShape& a, const WorldShape& b, double gap, double depth) {
-  const BoxFrame fa = boxFrame(a);
-  const BoxFrame fb = boxFrame(b);
+BoxPair ClassifyBoxFrames(const BoxFrame& fa, const BoxFrame& fb, double gap, double depth) {
   const double offset[3] = {fb.center[0] - fa.center[0], fb.center[1] - fa.center[1], fb.center[2] - fa.center[2]};
   double deepest = -std::numeric_limits<double>::infinity();
   auto judge = [&](const double* axis) {

@@ -14,13 +14,6 @@
 
 namespace plat::phys {
 namespace {
-// The newest pose write on the object or up its parents.
-std::uint64_t chainStamp(const Transform& transform) {
-  std::uint64_t stamp = 0;
-  for (const Transform* t = &transform; t; t = t->parent()) stamp = std::max(stamp, t->writeStamp());
-  return stamp;
-}
-
 // Each live collider on the object and its descendants (inactive ones too), in the order
 // GetComponentsInChildren gives, without building a list per object: this runs for every
 // moved object before each query.
@@ -28,9 +21,9 @@ template <class F>
 void forEachColliderBelow(const GameObject& object, F& visit) {
   if (object.destroying()) return;
   for (std::size_t i = 0; i < object.componentCount(); ++i) {
-    Component* component = object.GetComponentAt(i);
-    if (!component || component->destroying()) continue;
-    if (Collider* collider = Collider::Of(component)) visit(*collider);
+    // The set lookup first: it spares the other components a read of their own memory.
+    Collider* collider = Collider::Of(object.GetComponentAt(i));
+    if (collider && !collider->destroying()) visit(*collider);
   }
   for (std::size_t i = 0; i < object.childCount(); ++i) {
     if (const GameObject* child = object.GetChild(i)) forEachColliderBelow(*child, visit);
@@ -43,7 +36,7 @@ bool sameGeometry(const WorldShape& a, const WorldShape& b) {
 }
 
 struct Collect : btBroadphaseRayCallback {
-  explicit Collect(std::uint32_t mask_) : mask(mask_) {}
+  Collect(std::uint32_t mask_, std::vector<WorldEntry*>& found_) : mask(mask_), found(found_) { found.clear(); }
   bool process(const btBroadphaseProxy* proxy) override {
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
     auto* entry = static_cast<WorldEntry*>(object->getUserPointer());
@@ -54,7 +47,7 @@ struct Collect : btBroadphaseRayCallback {
     return true;
   }
   std::uint32_t mask;
-  std::vector<WorldEntry*> found;
+  std::vector<WorldEntry*>& found;
 };
 
 struct AnyContact : btCollisionWorld::ContactResultCallback {
@@ -152,9 +145,10 @@ void World::NoteShapeChange() { state_->shapesDirty = true; }
 
 void World::State::Place(WorldEntry& entry) {
   Collider& collider = *entry.collider;
-  WorldShape shape = collider.worldShape();
+  const Collider::Placement& placement = collider.placement();
+  const WorldShape& shape = placement.shape;
   collider.slot_.shapeDirty = false;
-  collider.slot_.syncedStamp = chainStamp(collider.transform());
+  collider.slot_.syncedStamp = placement.stamp;
   if (!shape.finite()) {
     if (!collider.slot_.warnedNonFinite) {
       log::warning(fmt::format("collider on \"{}\" has a pose or size that is not finite; it stays out of the world",
@@ -171,7 +165,8 @@ void World::State::Place(WorldEntry& entry) {
     entry.object.setCollisionShape(entry.bulletShape.get());
   }
   entry.shape = shape;
-  entry.bounds = shape.bounds();
+  if (shape.kind == WorldShape::Kind::Box) entry.frame = MakeBoxFrame(shape);
+  entry.bounds = placement.bounds;
   entry.object.setWorldTransform(ToBullet(shape.center, shape.rotation));
   if (!entry.placed) {
     world.addCollisionObject(&entry.object);
@@ -192,7 +187,7 @@ void World::State::Sync() {
   if (newest == syncedStamp && !shapesDirty) return;
   Transform::Writes writes = Transform::TakeWrites();
   auto stale = [](const Collider& collider) {
-    return collider.slot_.shapeDirty || chainStamp(collider.transform()) > collider.slot_.syncedStamp;
+    return collider.slot_.shapeDirty || collider.poseStamp() > collider.slot_.syncedStamp;
   };
   if (shapesDirty || writes.overflowed) {
     for (auto& entry : entries) {
@@ -214,9 +209,9 @@ void World::State::Sync() {
   shapesDirty = false;
 }
 
-std::vector<WorldEntry*> World::State::AlongSegment(const Vector3& from, const Vector3& to, const Vector3& sweptHalf,
-                                                   std::uint32_t mask) {
-  Collect collect(mask);
+const std::vector<WorldEntry*>& World::State::AlongSegment(const Vector3& from, const Vector3& to,
+                                                          const Vector3& sweptHalf, std::uint32_t mask) {
+  Collect collect(mask, candidates);
   btVector3 start = ToBullet(from);
   btVector3 end = ToBullet(to);
   btVector3 delta = end - start;
@@ -229,28 +224,25 @@ std::vector<WorldEntry*> World::State::AlongSegment(const Vector3& from, const V
   collect.m_signs[2] = collect.m_rayDirectionInverse[2] < 0;
   collect.m_lambda_max = direction.dot(delta);
   broadphase.rayTest(start, end, collect, -ToBullet(sweptHalf), ToBullet(sweptHalf));
-  return std::move(collect.found);
+  return candidates;
 }
 
-std::vector<WorldEntry*> World::State::InBox(const Bounds& box, std::uint32_t mask) {
-  Collect collect(mask);
+const std::vector<WorldEntry*>& World::State::InBox(const Bounds& box, std::uint32_t mask) {
+  Collect collect(mask, candidates);
   broadphase.aabbTest(ToBullet(box.min()), ToBullet(box.max()), collect);
-  std::vector<WorldEntry*> found;
-  for (WorldEntry* entry : collect.found) {
-    if (entry->bounds.Intersects(box)) found.push_back(entry);
-  }
-  return found;
+  std::erase_if(candidates, [&](const WorldEntry* entry) { return !entry->bounds.Intersects(box); });
+  return candidates;
 }
 
-bool World::State::Touching(const WorldShape& a, btCollisionObject& objectA, const WorldShape& b,
-                            btCollisionObject& objectB) {
+bool World::State::Touching(const WorldShape& a, const BoxFrame& frameA, btCollisionObject& objectA,
+                            const WorldShape& b, const BoxFrame& frameB, btCollisionObject& objectB) {
   if (a.kind == WorldShape::Kind::Sphere) return SphereOverlapsShape(b, a.center, a.radius);
   if (b.kind == WorldShape::Kind::Sphere) return SphereOverlapsShape(a, b.center, b.radius);
   if (a.kind == WorldShape::Kind::Box && b.kind == WorldShape::Kind::Box) {
     // The exact test reports boxes closer than its contact threshold (at most 0.02 of the
     // smaller box's diagonal reach) as touching; clear cases on either side of that skip it.
     double size = double(a.halfExtents.magnitude()) + double(b.halfExtents.magnitude());
-    switch (ClassifyBoxes(a, b, 0.04 * size + 1e-3, 0.01 * size + 1e-4)) {
+    switch (ClassifyBoxFrames(frameA, frameB, 0.04 * size + 1e-3, 0.01 * size + 1e-4)) {
       case BoxPair::Apart: return false;
       case BoxPair::Overlapping: return true;
       case BoxPair::Unsure: break;

@@ -1,10 +1,12 @@
 // The fixed-step point: integration, then the step's trigger and collision events.
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 #include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/phys/Collider.h"
+#include "platform/phys/PointerSet.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/phys/WorldState.h"
 
@@ -34,6 +36,17 @@ bool classify(Collider& a, Rigidbody* bodyA, Collider& b, Rigidbody* bodyB, cons
   return (bodyA && !bodyA->isKinematic()) || (bodyB && !bodyB->isKinematic());
 }
 
+// The component as a receiver, or null. Whether a class takes contact events is learned
+// once per class: the cross cast that answers it is slow when it fails, and most fail.
+ContactReceiver* receiverOf(Component* component) {
+  static auto* nonReceivers = new PointerSet();
+  const void* type = &typeid(*component);
+  if (nonReceivers->contains(type)) return nullptr;
+  auto* receiver = dynamic_cast<ContactReceiver*>(component);
+  if (!receiver) nonReceivers->insert(type);
+  return receiver;
+}
+
 // The receivers are those of the object when the delivery starts. Each component is asked
 // for the receiver first: most are none, and that spares them the cast to a behaviour.
 template <class F>
@@ -42,7 +55,7 @@ void deliverTo(Engine& engine, GameObject& object, const char* call, F&& f) {
   for (std::size_t i = 0; i < object.componentCount(); ++i) {
     Component* component = object.GetComponentAt(i);
     if (!component || component->destroying()) continue;
-    auto* receiver = dynamic_cast<ContactReceiver*>(component);
+    ContactReceiver* receiver = receiverOf(component);
     if (!receiver) continue;
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) receivers.emplace_back(behaviour, receiver);
   }
@@ -94,7 +107,7 @@ void World::Step() {
     if (!present(a) || !present(b) || !entryA->bounds.Intersects(entryB->bounds)) continue;
     bool trigger = false;
     if (!classify(*a, bodyFor(*a), *b, bodyFor(*b), layers_, trigger)) continue;
-    if (!s.Touching(entryA->shape, entryA->object, entryB->shape, entryB->object)) continue;
+    if (!s.Touching(*entryA, *entryB)) continue;
     if (a->registration() > b->registration()) std::swap(a, b);
     current.push_back({a, b, trigger});
   }

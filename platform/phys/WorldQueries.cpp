@@ -32,8 +32,10 @@ struct QueryObject {
   explicit QueryObject(const WorldShape& shape_) : shape(shape_), bulletShape(MakeBulletShape(shape_)) {
     object.setCollisionShape(bulletShape.get());
     object.setWorldTransform(ToBullet(shape.center, shape.rotation));
+    if (shape.kind == WorldShape::Kind::Box) frame = MakeBoxFrame(shape);
   }
   WorldShape shape;
+  BoxFrame frame{};
   std::unique_ptr<btCollisionShape> bulletShape;
   btCollisionObject object;
 };
@@ -111,7 +113,7 @@ std::vector<RaycastHit> World::BoxCastAll(const Vector3& center, const Vector3& 
   btTransform to = ToBullet(center + direction * maxDistance, orientation);
   std::vector<RaycastHit> hits;
   for (WorldEntry* entry : state_->AlongSegment(center, center + direction * maxDistance, box.bounds().extents, mask)) {
-    if (state_->Touching(box, query.object, entry->shape, entry->object)) {
+    if (state_->Touching(box, query.frame, query.object, entry->shape, entry->frame, entry->object)) {
       hits.push_back(startOverlap(*entry, direction));
       continue;
     }
@@ -143,7 +145,9 @@ std::vector<Collider*> World::OverlapBox(const Vector3& center, const Vector3& h
   QueryObject query(box);
   std::vector<Collider*> found;
   for (WorldEntry* entry : state_->InBox(box.bounds(), mask)) {
-    if (state_->Touching(box, query.object, entry->shape, entry->object)) found.push_back(entry->collider);
+    if (state_->Touching(box, query.frame, query.object, entry->shape, entry->frame, entry->object)) {
+      found.push_back(entry->collider);
+    }
   }
   sortByRegistration(found);
   return found;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/phys/BoxFrame.h"
 #include "platform/phys/Shape.h"
 #include "platform/phys/World.h"
 
@@ -14,6 +15,8 @@ namespace plat::phys {
 struct WorldEntry {
   Collider* collider = nullptr;
   WorldShape shape;
+  // Of a box shape, for the pair test.
+  BoxFrame frame{};
   Bounds bounds;
   std::unique_ptr<btCollisionShape> bulletShape;
   btCollisionObject object;
@@ -29,11 +32,16 @@ struct World::State {
   void Place(WorldEntry& entry);
   void Unplace(WorldEntry& entry);
   // Candidates whose broadphase box meets the segment swept by a box of those half sizes.
-  std::vector<WorldEntry*> AlongSegment(const Vector3& from, const Vector3& to, const Vector3& sweptHalf,
-                                        std::uint32_t mask);
-  std::vector<WorldEntry*> InBox(const Bounds& box, std::uint32_t mask);
-  // Whether two convex shapes (temporary or placed) touch or overlap.
-  bool Touching(const WorldShape& a, btCollisionObject& objectA, const WorldShape& b, btCollisionObject& objectB);
+  // Both fill and return `candidates`: valid until the next call, and nothing a query
+  // runs calls back into the world.
+  const std::vector<WorldEntry*>& AlongSegment(const Vector3& from, const Vector3& to, const Vector3& sweptHalf,
+                                               std::uint32_t mask);
+  const std::vector<WorldEntry*>& InBox(const Bounds& box, std::uint32_t mask);
+  // Whether two convex shapes (temporary or placed) touch or overlap; boxes come with
+  // their frames.
+  bool Touching(const WorldShape& a, const BoxFrame& frameA, btCollisionObject& objectA, const WorldShape& b,
+                const BoxFrame& frameB, btCollisionObject& objectB);
+  bool Touching(WorldEntry& a, WorldEntry& b) { return Touching(a.shape, a.frame, a.object, b.shape, b.frame, b.object); }
 
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher;
@@ -41,6 +49,7 @@ struct World::State {
   btCollisionWorld world;
   std::vector<std::unique_ptr<WorldEntry>> entries;
   std::vector<Rigidbody*> bodies;
+  std::vector<WorldEntry*> candidates;
   std::uint32_t nextRegistration = 0;
   std::uint64_t syncedStamp = 0;
   bool shapesDirty = false;

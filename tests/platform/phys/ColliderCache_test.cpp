@@ -1,0 +1,88 @@
+// What a collider keeps between reads (world bounds, its body) must follow every change
+// that would change a fresh answer.
+#include <random>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/phys/Collider.h"
+#include "platform/phys/PointerSet.h"
+#include "platform/phys/Rigidbody.h"
+#include "tests/support/StageRig.h"
+
+namespace {
+
+using plat::GameObject;
+using plat::Vector3;
+using plat::phys::Rigidbody;
+using testing_support::StageRig;
+
+TEST(ColliderCache, BoundsFollowParentMovesScaleSizeAndReparenting) {
+  StageRig stage;
+  GameObject& parent = stage.engine().CreateObject("parent");
+  auto& box = stage.box("box", {1, 0, 0}, Vector3::one, &parent);
+  EXPECT_EQ(box.bounds().center, (Vector3{1, 0, 0}));
+  parent.transform().setPosition({0, 5, 0});
+  EXPECT_EQ(box.bounds().center, (Vector3{1, 5, 0}));
+  parent.transform().setLocalScale({2, 2, 2});
+  EXPECT_EQ(box.bounds().extents, (Vector3{1, 1, 1}));
+  box.setSize({2, 1, 1});
+  EXPECT_EQ(box.bounds().extents, (Vector3{2, 1, 1}));
+  GameObject& other = stage.engine().CreateObject("other");
+  other.transform().setPosition({0, 0, 9});
+  box.gameObject().SetParent(&other, false);
+  EXPECT_EQ(box.bounds().center, (Vector3{1, 0, 9}));  // the local pose stays
+  EXPECT_EQ(box.bounds().extents, (Vector3{1, 0.5f, 0.5f}));
+}
+
+TEST(ColliderCache, AttachedBodyFollowsBodiesMadeMarkedRemovedAndNewParents) {
+  StageRig stage;
+  GameObject& top = stage.engine().CreateObject("top");
+  GameObject& middle = stage.engine().CreateObject("middle", &top);
+  auto& box = stage.box("box", Vector3::zero, Vector3::one, &middle);
+  EXPECT_EQ(box.attachedRigidbody(), nullptr);
+
+  auto& far = top.AddComponent<Rigidbody>();
+  EXPECT_EQ(box.attachedRigidbody(), &far);
+  auto& near = middle.AddComponent<Rigidbody>();
+  EXPECT_EQ(box.attachedRigidbody(), &near);
+  plat::Destroy(near);  // marked: skipped at once, before it takes effect
+  EXPECT_EQ(box.attachedRigidbody(), &far);
+
+  GameObject& loose = stage.engine().CreateObject("loose");
+  box.gameObject().SetParent(&loose);
+  EXPECT_EQ(box.attachedRigidbody(), nullptr);
+  box.gameObject().SetParent(&top);
+  EXPECT_EQ(box.attachedRigidbody(), &far);
+  plat::DestroyImmediate(far);
+  EXPECT_EQ(box.attachedRigidbody(), nullptr);
+
+  auto& own = box.gameObject().AddComponent<Rigidbody>();
+  own.setEnabled(false);  // a disabled body still counts
+  EXPECT_EQ(box.attachedRigidbody(), &own);
+}
+
+TEST(ColliderCache, PointerSetAgreesWithAnOrderedSet) {
+  // Dense addresses collide in a small table: erasing from the middle of a run must keep
+  // every other member reachable.
+  std::vector<int> pool(4000);
+  std::mt19937 random(7);
+  plat::phys::PointerSet set;
+  std::set<const void*> expected;
+  for (int round = 0; round < 20000; ++round) {
+    const void* p = &pool[random() % pool.size()];
+    if (random() % 3 == 0) {
+      set.erase(p);
+      expected.erase(p);
+    } else {
+      set.insert(p);
+      expected.insert(p);
+    }
+  }
+  ASSERT_EQ(set.size(), expected.size());
+  for (const int& slot : pool) EXPECT_EQ(set.contains(&slot), expected.count(&slot) == 1);
+  EXPECT_FALSE(set.contains(nullptr));
+}
+
+}  // namespace
