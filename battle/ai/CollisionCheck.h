@@ -2,7 +2,7 @@
 // Which colliders overlap an oriented box: the engine's sphere query round the box gives
 // the candidates (at most 32, and at most the tuning value 碰撞检测数量), an oriented-box
 // separating-axis test keeps those that really overlap. Used once per unit and step by
-// the separation of ships and guard satellites. One query at a time (a shared buffer).
+// the separation of ships and guard satellites.
 #include <array>
 #include <cstdint>
 #include <vector>
