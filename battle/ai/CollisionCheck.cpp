@@ -35,8 +35,14 @@ std::array<float, 9>& CollisionCheck::QuaternionToFloatArray(const plat::Quatern
 bool CollisionCheck::Box_Box(const plat::Vector3& aPos, const plat::Vector3& aSize, const plat::Quaternion& aQuat,
                              const plat::Vector3& bPos, const plat::Vector3& bSize, const plat::Quaternion& bQuat) {
   std::array<float, 9> aRot{};
-  std::array<float, 9> bRot{};
   QuaternionToFloatArray(aQuat, aRot);
+  return BoxAxes_Box(aPos, aSize, aRot, bPos, bSize, bQuat);
+}
+
+bool CollisionCheck::BoxAxes_Box(const plat::Vector3& aPos, const plat::Vector3& aSize,
+                                 const std::array<float, 9>& aRot, const plat::Vector3& bPos,
+                                 const plat::Vector3& bSize, const plat::Quaternion& bQuat) {
+  std::array<float, 9> bRot{};
   QuaternionToFloatArray(bQuat, bRot);
   const float a[3] = {aSize.x, aSize.y, aSize.z};
   const float b[3] = {bSize.x, bSize.y, bSize.z};
@@ -92,17 +98,19 @@ plat::Vector3 CollisionCheck::PositionFromCollider(const plat::phys::BoxCollider
 std::int32_t CollisionCheck::OverlapBox(const plat::Vector3& center, const plat::Vector3& halfExtents,
                                         const plat::Quaternion& rotation,
                                         std::vector<plat::phys::Collider*>& colliderStorage,
-                                        std::uint32_t killLayer) {
+                                        std::uint32_t killLayer, const plat::phys::Collider* leaveOut) {
   // The first kStorage candidates in the query's order, as a buffer of that size would hold.
   const std::vector<plat::phys::Collider*> found =
       plat::phys::Physics::OverlapSphere(center, halfExtents.magnitude(), killLayer);
   int n = std::clamp(std::min(int(std::min(found.size(), std::size_t(kStorage))), CommonSetting::Tuning().碰撞检测数量),
                      0, kStorage);
   colliderStorage.assign(std::size_t(n), nullptr);
+  std::array<float, 9> axes{};
+  QuaternionToFloatArray(rotation, axes);
   std::int32_t count = 0;
   for (int i = 0; i < n; ++i) {
     plat::phys::Collider* candidate = found[std::size_t(i)];
-    if (!candidate) continue;
+    if (!candidate || candidate == leaveOut) continue;
     // The collider classes are final: an exact type test is the cast test, without its cost.
     const std::type_info& type = typeid(*candidate);
     bool accepted = type == typeid(plat::phys::MeshCollider);
@@ -115,7 +123,7 @@ std::int32_t CollisionCheck::OverlapBox(const plat::Vector3& center, const plat:
         otherHalf = HalfExtentsFromBoxCollider(box);
         otherCentre = PositionFromCollider(box);
       }
-      accepted = Box_Box(center, halfExtents, rotation, otherCentre, otherHalf, pose.rotation());
+      accepted = BoxAxes_Box(center, halfExtents, axes, otherCentre, otherHalf, pose.rotation());
     }
     if (accepted) colliderStorage[std::size_t(count++)] = candidate;
   }

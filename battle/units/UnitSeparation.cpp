@@ -33,9 +33,9 @@ std::vector<FightBehavior*> Neighbours(FightBehavior& self) {
   if (half.magnitude() > ShipBehaviour::maxbound) half = half.normalized() * ShipBehaviour::maxbound;
   half += Vector3(tuning.飞机分散边距, tuning.飞机分散边距, tuning.飞机分散边距);
   std::vector<plat::phys::Collider*> found;
-  CollisionCheck::OverlapBox(self.transform().position(), half, self.transform().rotation(), found, kUnitLayers);
+  CollisionCheck::OverlapBox(self.transform().position(), half, self.transform().rotation(), found, kUnitLayers, own);
   for (plat::phys::Collider* collider : found) {
-    if (!collider || collider == own) continue;
+    if (!collider) continue;
     auto* unit = collider->gameObject().GetComponent<FightBehavior>();
     if (unit && !AboutToBlowUp(*unit)) units.push_back(unit);
   }
