@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "core/boot/CommonSetting.h"
 #include "platform/core/GameObject.h"
@@ -12,11 +13,6 @@ namespace {
 
 // Against edges that are parallel, where the cross-product axes degenerate.
 constexpr float kTolerance = 0.001f;
-
-std::array<plat::phys::Collider*, CollisionCheck::kStorage>& sphereCastColliderStorage() {
-  static std::array<plat::phys::Collider*, CollisionCheck::kStorage> storage{};
-  return storage;
-}
 
 float dot(const std::array<float, 9>& axes, int i, const plat::Vector3& v) {
   return axes[i * 3] * v.x + axes[i * 3 + 1] * v.y + axes[i * 3 + 2] * v.z;
@@ -39,8 +35,14 @@ std::array<float, 9>& CollisionCheck::QuaternionToFloatArray(const plat::Quatern
 bool CollisionCheck::Box_Box(const plat::Vector3& aPos, const plat::Vector3& aSize, const plat::Quaternion& aQuat,
                              const plat::Vector3& bPos, const plat::Vector3& bSize, const plat::Quaternion& bQuat) {
   std::array<float, 9> aRot{};
-  std::array<float, 9> bRot{};
   QuaternionToFloatArray(aQuat, aRot);
+  return BoxAxes_Box(aPos, aSize, aRot, bPos, bSize, bQuat);
+}
+
+bool CollisionCheck::BoxAxes_Box(const plat::Vector3& aPos, const plat::Vector3& aSize,
+                                 const std::array<float, 9>& aRot, const plat::Vector3& bPos,
+                                 const plat::Vector3& bSize, const plat::Quaternion& bQuat) {
+  std::array<float, 9> bRot{};
   QuaternionToFloatArray(bQuat, bRot);
   const float a[3] = {aSize.x, aSize.y, aSize.z};
   const float b[3] = {bSize.x, bSize.y, bSize.z};
@@ -96,28 +98,34 @@ plat::Vector3 CollisionCheck::PositionFromCollider(const plat::phys::BoxCollider
 std::int32_t CollisionCheck::OverlapBox(const plat::Vector3& center, const plat::Vector3& halfExtents,
                                         const plat::Quaternion& rotation,
                                         std::vector<plat::phys::Collider*>& colliderStorage,
-                                        std::uint32_t killLayer) {
-  auto& storage = sphereCastColliderStorage();
-  int found = plat::phys::Physics::OverlapSphereNonAlloc(center, halfExtents.magnitude(), storage, killLayer);
-  int n = std::clamp(std::min(found, CommonSetting::Tuning().碰撞检测数量), 0, kStorage);
+                                        std::uint32_t killLayer, const plat::phys::Collider* leaveOut) {
+  // The first kStorage candidates in the query's order, as a buffer of that size would hold.
+  const std::vector<plat::phys::Collider*> found =
+      plat::phys::Physics::OverlapSphere(center, halfExtents.magnitude(), killLayer);
+  int n = std::clamp(std::min(int(std::min(found.size(), std::size_t(kStorage))), CommonSetting::Tuning().碰撞检测数量),
+                     0, kStorage);
   colliderStorage.assign(std::size_t(n), nullptr);
+  std::array<float, 9> axes{};
+  QuaternionToFloatArray(rotation, axes);
   std::int32_t count = 0;
   for (int i = 0; i < n; ++i) {
-    plat::phys::Collider* candidate = storage[std::size_t(i)];
-    if (!candidate) continue;
-    bool accepted = dynamic_cast<plat::phys::MeshCollider*>(candidate) != nullptr;
+    plat::phys::Collider* candidate = found[std::size_t(i)];
+    if (!candidate || candidate == leaveOut) continue;
+    // The collider classes are final: an exact type test is the cast test, without its cost.
+    const std::type_info& type = typeid(*candidate);
+    bool accepted = type == typeid(plat::phys::MeshCollider);
     if (!accepted) {
       const plat::Transform& pose = candidate->gameObject().transform();
       plat::Vector3 otherCentre = pose.position();
       plat::Vector3 otherHalf = pose.localScale() * 0.5f;
-      if (auto* box = dynamic_cast<plat::phys::BoxCollider*>(candidate)) {
-        otherHalf = HalfExtentsFromBoxCollider(*box);
-        otherCentre = PositionFromCollider(*box);
+      if (type == typeid(plat::phys::BoxCollider)) {
+        const auto& box = static_cast<const plat::phys::BoxCollider&>(*candidate);
+        otherHalf = HalfExtentsFromBoxCollider(box);
+        otherCentre = PositionFromCollider(box);
       }
-      accepted = Box_Box(center, halfExtents, rotation, otherCentre, otherHalf, pose.rotation());
+      accepted = BoxAxes_Box(center, halfExtents, axes, otherCentre, otherHalf, pose.rotation());
     }
     if (accepted) colliderStorage[std::size_t(count++)] = candidate;
   }
-  std::fill(storage.begin(), storage.end(), nullptr);
   return count;
 }

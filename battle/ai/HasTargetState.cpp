@@ -90,15 +90,17 @@ const TargetInfo& HasTargetState::QueryTarget() {
     plat::phys::Collider* collider = last.collider.get();
     if (last.rigidbody && collider && collider->enabled()) return *mlastTargetInfo;
   }
-  auto info = std::make_shared<TargetInfo>();
+  // The result is the state's own: a fresh query refills the same record.
+  if (!mlastTargetInfo) mlastTargetInfo = std::make_shared<TargetInfo>();
+  TargetInfo& info = *mlastTargetInfo;
+  info = TargetInfo{};
   ArmerBehavior* self = SelfShip.get();
   FightBehavior* target = Target.get();
   if (self && target) {
     plat::Vector3 origin = self->transform().position();
-    info->dir = target->transform().position() - origin;
+    info.dir = target->transform().position() - origin;
     // Units on one spot have no line between them: the way counts as clear.
-    if (info->dir.magnitude() > 0.0f) castLineOfFire(origin, 1u << enemy, *target, *info);
+    if (info.dir.magnitude() > 0.0f) castLineOfFire(origin, 1u << enemy, *target, info);
   }
-  mlastTargetInfo = std::move(info);
-  return *mlastTargetInfo;
+  return info;
 }

@@ -14,7 +14,6 @@
 #include "battle/units/FleetServices.h"
 #include "battle/units/UnitSeparation.h"
 #include "core/boot/CommonSetting.h"
-#include "core/tools/ToolKit.h"
 #include "platform/core/Engine.h"
 #include "platform/core/MessageTable.h"
 #include "platform/log/Log.h"
@@ -189,7 +188,7 @@ void GuardBehaviour::HasEnemy() {
   for (std::size_t i = list->size(); i-- > 0;) {
     FightBehavior* enemy = (*list)[i].get();
     if (!enemy || enemy->gameObject().destroying()) continue;
-    if (ToolKit::Distance(*enemy, *static_cast<FightBehavior*>(this)) < alert) {
+    if (AIState::Distance(*enemy, *this) < alert) {
       isStopMove = true;
       Messenger::Broadcast(EGameEvent::E_Creat_Fliver, battleCamp() == BattleCamp::Attacker);
       return;

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <utility>
 #include <typeinfo>
-#include <unordered_map>
+#include <functional>
+#include <vector>
 
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/units/ArmerBehavior.h"
@@ -28,6 +29,21 @@ std::uint64_t textBits(std::string_view text) {
   return h;
 }
 
+struct HashedEntry {
+  const plat::Behaviour* owner = nullptr;
+  const FightBehavior* unit = nullptr;
+  int number = 0;
+};
+
+bool ownerBefore(const HashedEntry& a, const HashedEntry& b) { return std::less<>()(a.owner, b.owner); }
+
+// The entry of that owner, or none (none for no owner either).
+const HashedEntry* findEntry(const std::vector<HashedEntry>& sorted, const plat::Behaviour* owner) {
+  if (!owner) return nullptr;
+  auto it = std::lower_bound(sorted.begin(), sorted.end(), HashedEntry{owner}, ownerBefore);
+  return it != sorted.end() && it->owner == owner ? &*it : nullptr;
+}
+
 }  // namespace
 
 plat::sim::StateHash BattleStateHash::Of(bool keepEntries) {
@@ -41,24 +57,32 @@ plat::sim::StateHash BattleStateHash::Of(bool keepEntries) {
   const auto& entries = BattleSceneBehaviour::fightInfo();
   // Entries and targets are named by their registration number (a unit's collider, which
   // the battle numbers afresh as it starts), else by their place in the list; both runs
-  // share either.
-  std::unordered_map<const plat::Behaviour*, int> numbers;
+  // share either. An owner listed twice keeps the number of its first place.
+  std::vector<HashedEntry> numbers;
+  numbers.reserve(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const plat::Behaviour* owner = entries[i].owner.get();
     if (!owner) continue;
     int number = int(i);
-    if (const auto* unit = dynamic_cast<const FightBehavior*>(owner)) {
+    const auto* unit = dynamic_cast<const FightBehavior*>(owner);
+    if (unit) {
       if (const plat::phys::Collider* collider = unit->m_colider.get(); collider && collider->registration() > 0) {
         number = int(collider->registration());
       }
     }
-    numbers.emplace(owner, number);
+    numbers.push_back({owner, unit, number});
   }
+  // Looked up by owner: sorted by address, the first place of each owner kept.
+  std::stable_sort(numbers.begin(), numbers.end(), ownerBefore);
+  numbers.erase(std::unique(numbers.begin(), numbers.end(),
+                            [](const HashedEntry& a, const HashedEntry& b) { return a.owner == b.owner; }),
+                numbers.end());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const plat::Behaviour* owner = entries[i].tick ? entries[i].owner.get() : nullptr;
     if (!owner || owner->destroying()) continue;
-    hash.Add("entry", numbers.at(owner));
-    const auto* unit = dynamic_cast<const FightBehavior*>(owner);
+    const HashedEntry* numbered = findEntry(numbers, owner);
+    hash.Add("entry", numbered->number);
+    const FightBehavior* unit = numbered->unit;
     hash.Add("kind", unit ? int(unit->m_FightBehaviorType) : kNotAUnit);
     hash.Add("side", unit ? int(unit->battleCamp()) : 0);
     hash.Add("position", owner->transform().position());
@@ -68,8 +92,8 @@ plat::sim::StateHash BattleStateHash::Of(bool keepEntries) {
     hash.Add("life", record ? record->CurrentLife() : 0.0f);
     hash.Add("full life", record ? record->life : 0.0f);
     if (const auto* armed = dynamic_cast<const ArmerBehavior*>(unit)) {
-      auto target = numbers.find(armed->target());
-      hash.Add("target", target == numbers.end() ? -1 : target->second);
+      const HashedEntry* target = findEntry(numbers, armed->target());
+      hash.Add("target", target ? target->number : -1);
       const AIState* state = armed->mAIState.get();
       hash.Add("ai state", state ? textBits(typeid(*state).name()) : std::uint64_t{0});
     }

@@ -17,7 +17,10 @@ std::shared_ptr<AIState> AIState::GetNoTargetState(bool isAttacker, std::int32_t
   return noTargetProvider ? noTargetProvider(isAttacker, aitype, isStay) : nullptr;
 }
 
-float AIState::Distance(const FightBehavior& a, const FightBehavior& b) { return UnitDistance::Distance(a, b); }
+float AIState::Distance(const FightBehavior& a, const FightBehavior& b) {
+  return UnitDistance::FromDiagonals(a.transform().position(), a.colliderDiagonal(), b.transform().position(),
+                                     b.colliderDiagonal());
+}
 
 const UnitList& AIState::GetEnemyList(const ArmerBehavior& owner) const {
   bool attacks = owner.IsAttacker() != owner.HasBuff<FriendlyFire>();

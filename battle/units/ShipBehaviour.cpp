@@ -14,7 +14,6 @@
 #include "battle/units/UnitSeparation.h"
 #include "core/RandomNew.h"
 #include "core/boot/CommonSetting.h"
-#include "core/tools/ToolKit.h"
 #include "platform/log/Log.h"
 #include "platform/phys/Collider.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
@@ -122,7 +121,7 @@ bool ShipBehaviour::HasEnemy() {
   for (std::size_t i = list->size(); i-- > 0;) {
     FightBehavior* enemy = (*list)[i].get();
     if (!enemy || gameObject().destroying() || enemy->gameObject().destroying()) continue;
-    if (ToolKit::Distance(*static_cast<FightBehavior*>(this), *enemy) < alert) {
+    if (AIState::Distance(*this, *enemy) < alert) {
       isStopMove = true;
       colonizeFly = false;
       return true;

@@ -29,13 +29,13 @@ std::vector<FightBehavior*> Neighbours(FightBehavior& self) {
   plat::phys::Collider* own = self.m_colider.get();
   if (!own || AboutToBlowUp(self)) return units;
   const CommonSetting& tuning = CommonSetting::Tuning();
-  Vector3 half = own->bounds().size() / 4.0f;
+  Vector3 half = self.colliderSize() / 4.0f;
   if (half.magnitude() > ShipBehaviour::maxbound) half = half.normalized() * ShipBehaviour::maxbound;
   half += Vector3(tuning.飞机分散边距, tuning.飞机分散边距, tuning.飞机分散边距);
   std::vector<plat::phys::Collider*> found;
-  CollisionCheck::OverlapBox(self.transform().position(), half, self.transform().rotation(), found, kUnitLayers);
+  CollisionCheck::OverlapBox(self.transform().position(), half, self.transform().rotation(), found, kUnitLayers, own);
   for (plat::phys::Collider* collider : found) {
-    if (!collider || collider == own) continue;
+    if (!collider) continue;
     auto* unit = collider->gameObject().GetComponent<FightBehavior>();
     if (unit && !AboutToBlowUp(*unit)) units.push_back(unit);
   }
@@ -56,7 +56,7 @@ Vector3 Push(const FightBehavior& self, const FightBehavior& unit, float multipl
     away = away.normalized();
   }
   float size = 0.0f;
-  if (plat::phys::Collider* other = unit.m_colider.get()) size = std::fmin(other->bounds().size().magnitude(), 1.0f);
+  if (unit.m_colider) size = std::fmin(unit.colliderDiagonal(), 1.0f);
   return away * size * 0.05f * CommonSetting::Tuning().飞机飞散强度 * multiple;
 }
 

@@ -12,5 +12,9 @@ float diagonal(const plat::phys::Collider* collider) { return collider ? collide
 
 float UnitDistance::Distance(const plat::Vector3& a, const plat::phys::Collider* aCollider, const plat::Vector3& b,
                              const plat::phys::Collider* bCollider) {
-  return std::fabs(plat::Vector3::Distance(a, b) - (diagonal(aCollider) + diagonal(bCollider)) / 4.0f);
+  return FromDiagonals(a, diagonal(aCollider), b, diagonal(bCollider));
+}
+
+float UnitDistance::FromDiagonals(const plat::Vector3& a, float aDiagonal, const plat::Vector3& b, float bDiagonal) {
+  return std::fabs(plat::Vector3::Distance(a, b) - (aDiagonal + bDiagonal) / 4.0f);
 }

@@ -11,6 +11,8 @@ class Collider;
 struct UnitDistance {
   static float Distance(const plat::Vector3& a, const plat::phys::Collider* aCollider, const plat::Vector3& b,
                         const plat::phys::Collider* bCollider);
+  // The same measure from the positions and the diagonals of the collider bounds.
+  static float FromDiagonals(const plat::Vector3& a, float aDiagonal, const plat::Vector3& b, float bDiagonal);
   // Any unit with a placement and its collider `m_colider`.
   template <class Unit>
   static float Distance(const Unit& a, const Unit& b) {

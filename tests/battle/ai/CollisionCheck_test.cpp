@@ -77,6 +77,15 @@ TEST(CollisionCheckTest, OverlapBoxKeepsWhatTheBoxMeets) {
   EXPECT_EQ(count, 4);
   // Entries past the count stay empty; the array has one entry per tested candidate.
   EXPECT_EQ(names, (std::vector<std::string>{"near", "scaled", "offCentre", "meshHolder", "-"}));
+
+  // The asking unit's own collider counts as a candidate but is never kept; the rest keep
+  // their order.
+  count = CollisionCheck::OverlapBox(Vector3::zero, {0.5f, 0.5f, 0.5f}, Quaternion::identity, found, kUnitLayers,
+                                     &scaled);
+  names.clear();
+  for (auto* collider : found) names.push_back(collider ? collider->gameObject().name() : "-");
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(names, (std::vector<std::string>{"near", "offCentre", "meshHolder", "-", "-"}));
 }
 
 TEST(CollisionCheckTest, TheTuningValueCapsTheCandidates) {
