@@ -135,6 +135,10 @@ bool FightBehavior::IsAlive() const {
 
 plat::phys::BoxCollider* FightBehavior::boxCollider() const { return dynamic_cast<plat::phys::BoxCollider*>(m_colider.get()); }
 
+plat::Vector3 FightBehavior::colliderSize() const {
+  return m_colider ? m_colider->bounds().size() : plat::Vector3::zero;
+}
+
 // --- Hits --------------------------------------------------------------------------------
 
 float FightBehavior::ArmourDivisor(std::int32_t attackType) const {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "battle/buffs/BattleBuffMgr.h"
-#include "battle/units/ColliderExtent.h"
 #include "battle/units/FightInterface.h"
 #include "battle/units/HookList.h"
 #include "core/tables/rows/Units.h"
@@ -108,10 +107,10 @@ class FightBehavior : public plat::Behaviour, public FightInterface {
   // Always true in a replay; otherwise the record's IsAlive (death not yet reported).
   bool IsAlive() const;
   plat::phys::BoxCollider* boxCollider() const;
-  // `m_colider`'s world bounds size and its diagonal (zero without one), kept while its pose
-  // and shape stay as they were.
-  const plat::Vector3& colliderSize() const { return colliderExtent_.Size(m_colider.get()); }
-  float colliderDiagonal() const { return colliderExtent_.Diagonal(m_colider.get()); }
+  // `m_colider`'s world bounds size and its diagonal (zero without one); the collider keeps
+  // its bounds while its pose and shape stay as they were.
+  plat::Vector3 colliderSize() const;
+  float colliderDiagonal() const { return colliderSize().magnitude(); }
   const plat::Ref<plat::Renderer>& Render() const { return render; }
 
   // --- Lifecycle ---------------------------------------------------------------------
@@ -247,6 +246,5 @@ class FightBehavior : public plat::Behaviour, public FightInterface {
   BattleCamp m_camp = BattleCamp::None;
   plat::RoutineHandle fade_;
   mutable bool armourWarned_ = false;
-  mutable ColliderExtent colliderExtent_;
   bool joinedFight_ = false;
 };
