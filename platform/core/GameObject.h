@@ -12,6 +12,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
@@ -136,7 +137,7 @@ class GameObject final : public Object {
   T* GetComponent() const {
     for (const auto& component : components_) {
       if (component->destroying()) continue;
-      if (T* found = dynamic_cast<T*>(component.get())) return found;
+      if (T* found = componentCast<T>(component.get())) return found;
     }
     return nullptr;
   }
@@ -145,7 +146,7 @@ class GameObject final : public Object {
     std::vector<T*> found;
     for (const auto& component : components_) {
       if (component->destroying()) continue;
-      if (T* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+      if (T* typed = componentCast<T>(component.get())) found.push_back(typed);
     }
     return found;
   }

@@ -30,20 +30,24 @@ class Ref {
   Ref(T& object) { assign(&object); }
   template <class U>
     requires std::convertible_to<U*, T*>
-  Ref(const Ref<U>& other) : ptr_(other.ptr_) {}
+  Ref(const Ref<U>& other) : object_(other.get()), ptr_(other.ptr_) {}
 
   // The object, or null when it was never set or has been destroyed.
   T* get() const noexcept {
-    std::shared_ptr<T> held = ptr_.lock();
-    if (!held || static_cast<const Object*>(held.get())->destroyed()) return nullptr;
-    return held.get();
+    // Engine objects are released on the main thread only, so one whose owner still
+    // counts stays alive through this call: no share of it needs taking (and dropping).
+    if (!object_ || ptr_.expired() || static_cast<const Object*>(object_)->destroyed()) return nullptr;
+    return object_;
   }
   // Throws MissingReference when the object is gone or was never set.
   T& operator*() const { return *checked(); }
   T* operator->() const { return checked(); }
   explicit operator bool() const noexcept { return get() != nullptr; }
 
-  void reset() noexcept { ptr_.reset(); }
+  void reset() noexcept {
+    object_ = nullptr;
+    ptr_.reset();
+  }
 
   friend bool operator==(const Ref& a, std::nullptr_t) noexcept { return a.get() == nullptr; }
   template <class U>
@@ -58,7 +62,9 @@ class Ref {
   void assign(T* object) {
     if (!object) return;
     std::shared_ptr<Object> owner = static_cast<Object*>(object)->weak_from_this().lock();
-    if (owner) ptr_ = std::shared_ptr<T>(owner, object);
+    if (!owner) return;
+    ptr_ = std::shared_ptr<T>(owner, object);
+    object_ = object;
   }
 
   T* checked() const {
@@ -71,6 +77,7 @@ class Ref {
     return object;
   }
 
+  T* object_ = nullptr;  // valid only while ptr_ has not expired
   std::weak_ptr<T> ptr_;
 };
 

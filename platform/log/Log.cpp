@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -29,11 +30,16 @@ struct Line {
   std::string trace;
 };
 
+using Subscribers = std::vector<std::pair<SubscriptionId, Subscriber>>;
+
 struct State {
-  std::mutex mutex;  // guards subscribers, pending and mainThread
-  std::vector<std::pair<SubscriptionId, Subscriber>> subscribers;
+  std::mutex mutex;  // guards subscribers and pending
+  // Replaced, never changed in place, so a delivery walks the list it started with
+  // without copying every subscriber for every line.
+  std::shared_ptr<const Subscribers> subscribers = std::make_shared<const Subscribers>();
+  std::atomic<bool> anySubscriber{false};
   std::vector<Line> pending;
-  std::thread::id mainThread = std::this_thread::get_id();
+  std::atomic<std::thread::id> mainThread{std::this_thread::get_id()};
   SubscriptionId nextId = 1;
   std::atomic<bool> echo{true};
   std::atomic<int> echoLevel{static_cast<int>(LogLevel::Log)};
@@ -58,7 +64,7 @@ void deliver(const Line& line) {
   if (echoes(line.level)) {
     std::fprintf(stderr, "[%s] %s\n", logLevelName(line.level), line.text.c_str());
   }
-  std::vector<std::pair<SubscriptionId, Subscriber>> subscribers;
+  std::shared_ptr<const Subscribers> subscribers;
   {
     std::lock_guard lock(s.mutex);
     // A subscriber that logs again must not recurse into delivery.
@@ -66,7 +72,7 @@ void deliver(const Line& line) {
     s.delivering = true;
     subscribers = s.subscribers;
   }
-  for (auto& [id, subscriber] : subscribers) {
+  for (const auto& [id, subscriber] : *subscribers) {
     try {
       subscriber(line.text, line.trace, line.level);
     } catch (const std::exception& e) {
@@ -81,7 +87,14 @@ void deliver(const Line& line) {
 
 }  // namespace
 
+bool wants(LogLevel level) {
+  // A queued line meets the subscribers of its flush, not today's: always keep it.
+  if (!onMainThread()) return true;
+  return state().anySubscriber.load() || echoes(level);
+}
+
 void write(LogLevel level, std::string_view text, std::string_view trace) {
+  if (!wants(level)) return;
   Line line{level, std::string(text), std::string(trace)};
   if (!onMainThread()) {
     State& s = state();
@@ -92,31 +105,35 @@ void write(LogLevel level, std::string_view text, std::string_view trace) {
   deliver(line);
 }
 
+namespace {
+// Installs the changed copy of the subscriber list; the caller holds the mutex.
+void replaceSubscribers(State& s, Subscribers changed) {
+  s.anySubscriber = !changed.empty();
+  s.subscribers = std::make_shared<const Subscribers>(std::move(changed));
+}
+}  // namespace
+
 SubscriptionId subscribe(Subscriber subscriber) {
   State& s = state();
   std::lock_guard lock(s.mutex);
   SubscriptionId id = s.nextId++;
-  s.subscribers.emplace_back(id, std::move(subscriber));
+  Subscribers changed = *s.subscribers;
+  changed.emplace_back(id, std::move(subscriber));
+  replaceSubscribers(s, std::move(changed));
   return id;
 }
 
 void unsubscribe(SubscriptionId id) {
   State& s = state();
   std::lock_guard lock(s.mutex);
-  std::erase_if(s.subscribers, [id](const auto& entry) { return entry.first == id; });
+  Subscribers changed = *s.subscribers;
+  std::erase_if(changed, [id](const auto& entry) { return entry.first == id; });
+  replaceSubscribers(s, std::move(changed));
 }
 
-void setMainThread() {
-  State& s = state();
-  std::lock_guard lock(s.mutex);
-  s.mainThread = std::this_thread::get_id();
-}
+void setMainThread() { state().mainThread = std::this_thread::get_id(); }
 
-bool onMainThread() {
-  State& s = state();
-  std::lock_guard lock(s.mutex);
-  return s.mainThread == std::this_thread::get_id();
-}
+bool onMainThread() { return state().mainThread.load() == std::this_thread::get_id(); }
 
 void flushPending() {
   std::vector<Line> lines;

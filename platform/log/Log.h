@@ -19,6 +19,10 @@ using Subscriber = std::function<void(const std::string& text, const std::string
 using SubscriptionId = std::uint64_t;
 
 void write(LogLevel level, std::string_view text, std::string_view trace = {});
+// Whether a line of this level written now would reach anyone: a subscriber, the echo, or
+// (from another thread) the queue. Check it before formatting a costly line; write itself
+// drops such a line without copying it.
+bool wants(LogLevel level);
 inline void error(std::string_view text) { write(LogLevel::Error, text); }
 inline void assertion(std::string_view text) { write(LogLevel::Assert, text); }
 inline void warning(std::string_view text) { write(LogLevel::Warning, text); }

@@ -1,10 +1,10 @@
 #include "platform/math/Matrix4x4.h"
-#include "platform/math/RotationBasis.h"
 
 #include <cmath>
 #include <stdexcept>
 
 #include "platform/math/Mathf.h"
+#include "platform/math/Quaternion.h"
 
 namespace plat {
 namespace {

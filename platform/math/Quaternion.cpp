@@ -4,7 +4,6 @@
 
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
-#include "platform/math/RotationBasis.h"
 
 namespace plat {
 namespace {
@@ -173,14 +172,6 @@ Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, f
   const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
   return Normalize({a.x + t * (sign * b.x - a.x), a.y + t * (sign * b.y - a.y), a.z + t * (sign * b.z - a.z),
                     a.w + t * (sign * b.w - a.w)});
-}
-
-Vector3 operator*(const Quaternion& rotation, const Vector3& point) {
-  const Basis basis = toBasis(rotation);
-  const auto& m = basis.m;
-  return {m[0][0] * point.x + m[0][1] * point.y + m[0][2] * point.z,
-          m[1][0] * point.x + m[1][1] * point.y + m[1][2] * point.z,
-          m[2][0] * point.x + m[2][1] * point.y + m[2][2] * point.z};
 }
 
 }  // namespace plat

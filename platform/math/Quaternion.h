@@ -66,8 +66,38 @@ constexpr Quaternion operator*(const Quaternion& lhs, const Quaternion& rhs) {
           lhs.w * rhs.w - lhs.x * rhs.x - lhs.y * rhs.y - lhs.z * rhs.z};
 }
 
-// Rotates the point.
-Vector3 operator*(const Quaternion& rotation, const Vector3& point);
+// The 3x3 rotation matrix of a unit quaternion, rows by columns (m[row][column]); shared
+// by the point rotation below and the 4x4 matrix so both give the same bits.
+struct Basis {
+  float m[3][3];
+};
+
+constexpr Basis toBasis(const Quaternion& q) {
+  const float x = q.x * 2.0f;
+  const float y = q.y * 2.0f;
+  const float z = q.z * 2.0f;
+  const float xx = q.x * x;
+  const float yy = q.y * y;
+  const float zz = q.z * z;
+  const float xy = q.x * y;
+  const float xz = q.x * z;
+  const float yz = q.y * z;
+  const float wx = q.w * x;
+  const float wy = q.w * y;
+  const float wz = q.w * z;
+  return {{{1.0f - (yy + zz), xy - wz, xz + wy},
+           {xy + wz, 1.0f - (xx + zz), yz - wx},
+           {xz - wy, yz + wx, 1.0f - (xx + yy)}}};
+}
+
+// Rotates the point. In the header: it runs for every pose read, so it must inline.
+constexpr Vector3 operator*(const Quaternion& rotation, const Vector3& point) {
+  const Basis basis = toBasis(rotation);
+  const auto& m = basis.m;
+  return {m[0][0] * point.x + m[0][1] * point.y + m[0][2] * point.z,
+          m[1][0] * point.x + m[1][1] * point.y + m[1][2] * point.z,
+          m[2][0] * point.x + m[2][1] * point.y + m[2][2] * point.z};
+}
 
 // The engine's equality: the same rotation up to kEpsilon (q and -q differ).
 constexpr bool operator==(const Quaternion& a, const Quaternion& b) {

@@ -48,16 +48,6 @@ float& Vector3::operator[](int index) {
   }
 }
 
-float Vector3::magnitude() const { return std::sqrt(x * x + y * y + z * z); }
-
-Vector3 Vector3::normalized() const {
-  const float mag = magnitude();
-  if (mag > kEpsilon) return *this / mag;
-  return zero;
-}
-
-void Vector3::Normalize() { *this = normalized(); }
-
 Vector3 Vector3::Min(const Vector3& a, const Vector3& b) {
   return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
 }
@@ -65,8 +55,6 @@ Vector3 Vector3::Min(const Vector3& a, const Vector3& b) {
 Vector3 Vector3::Max(const Vector3& a, const Vector3& b) {
   return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
 }
-
-float Vector3::Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
 
 Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 

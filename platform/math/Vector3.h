@@ -31,6 +31,7 @@ struct Vector3 {
   float operator[](int index) const;
   float& operator[](int index);
 
+  // Defined below the operators, in this header, so they inline into the hot loops.
   float magnitude() const;
   constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
   // Zero when the length is at most kEpsilon.
@@ -92,6 +93,15 @@ inline Vector3& operator+=(Vector3& a, const Vector3& b) { return a = a + b; }
 inline Vector3& operator-=(Vector3& a, const Vector3& b) { return a = a - b; }
 inline Vector3& operator*=(Vector3& a, float d) { return a = a * d; }
 inline Vector3& operator/=(Vector3& a, float d) { return a = a / d; }
+
+inline float Vector3::magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+inline Vector3 Vector3::normalized() const {
+  const float mag = magnitude();
+  if (mag > kEpsilon) return *this / mag;
+  return zero;
+}
+inline void Vector3::Normalize() { *this = normalized(); }
+inline float Vector3::Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
 
 // True when the vectors are closer than kEpsilon (the engine's equality).
 constexpr bool operator==(const Vector3& a, const Vector3& b) {

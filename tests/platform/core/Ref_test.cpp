@@ -38,6 +38,29 @@ TEST(Ref, ReadsNullAndThrowsMissingReferenceOnceDestroyed) {
   EXPECT_FALSE(ref);
 }
 
+// Once the memory is released a Ref must not touch it (the sanitizer tree checks):
+// reading, converting, comparing and resetting all see an empty handle.
+TEST(Ref, ReadsNullWithoutTouchingReleasedMemory) {
+  CallList list;
+  plat::Ref<Probe> ref;
+  plat::Ref<plat::GameObject> objectRef;
+  {
+    Harness h;
+    plat::GameObject& object = h.engine().CreateObject("target");
+    ref = object.AddComponent<Probe>(list, "P");
+    objectRef = object;
+    plat::Destroy(object);
+    h.frames(1);
+  }
+  EXPECT_EQ(ref.get(), nullptr);
+  plat::Ref<plat::Behaviour> asBase = ref;
+  EXPECT_EQ(asBase.get(), nullptr);
+  EXPECT_TRUE(asBase == ref);
+  EXPECT_THROW(*objectRef, plat::MissingReference);
+  ref.reset();
+  EXPECT_EQ(ref.get(), nullptr);
+}
+
 TEST(Ref, AnUnsetRefThrowsToo) {
   plat::Ref<plat::GameObject> unset;
   EXPECT_FALSE(unset);
