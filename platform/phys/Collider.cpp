@@ -176,11 +176,7 @@ WorldShape CapsuleCollider::localShape() const {
 void MeshCollider::setMeshBounds(const Bounds& bounds) { setShapeValue(meshBounds_, bounds); }
 
 WorldShape MeshCollider::localShape() const {
-  WorldShape shape;
-  shape.kind = WorldShape::Kind::Box;
-  shape.center = center() + meshBounds_.center;
-  shape.halfExtents = meshBounds_.extents;
-  return shape;
+  return WorldShape::Box(center() + meshBounds_.center, meshBounds_.extents);
 }
 
 }  // namespace plat::phys

@@ -19,6 +19,16 @@ struct WorldShape {
   float halfSegment = 0.0f;
   int axis = 1;
 
+  static WorldShape Box(const Vector3& center, const Vector3& halfExtents,
+                        const Quaternion& rotation = Quaternion::identity) {
+    WorldShape box;
+    box.kind = Kind::Box;
+    box.center = center;
+    box.rotation = rotation;
+    box.halfExtents = halfExtents;
+    return box;
+  }
+
   bool finite() const;
   // World axis-aligned box of the rotated shape.
   Bounds bounds() const;

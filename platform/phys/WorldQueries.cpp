@@ -40,15 +40,6 @@ struct QueryObject {
   btCollisionObject object;
 };
 
-WorldShape queryBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation) {
-  WorldShape box;
-  box.kind = WorldShape::Kind::Box;
-  box.center = center;
-  box.rotation = orientation;
-  box.halfExtents = halfExtents;
-  return box;
-}
-
 struct AllSweeps : btCollisionWorld::ConvexResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
     fraction = result.m_hitFraction;
@@ -106,7 +97,7 @@ std::vector<RaycastHit> World::SphereCastAll(const Vector3& origin, float radius
 std::vector<RaycastHit> World::BoxCastAll(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
                                           const Quaternion& orientation, float maxDistance, std::uint32_t mask) {
   state_->Sync();
-  WorldShape box = queryBox(center, halfExtents, orientation);
+  WorldShape box = WorldShape::Box(center, halfExtents, orientation);
   QueryObject query(box);
   auto* convex = static_cast<btConvexShape*>(query.bulletShape.get());
   btTransform from = ToBullet(center, orientation);
@@ -141,7 +132,7 @@ std::vector<Collider*> World::OverlapSphere(const Vector3& center, float radius,
 std::vector<Collider*> World::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                          const Quaternion& orientation, std::uint32_t mask) {
   state_->Sync();
-  WorldShape box = queryBox(center, halfExtents, orientation);
+  WorldShape box = WorldShape::Box(center, halfExtents, orientation);
   QueryObject query(box);
   std::vector<Collider*> found;
   for (WorldEntry* entry : state_->InBox(box.bounds(), mask)) {

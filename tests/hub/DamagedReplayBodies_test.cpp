@@ -22,10 +22,13 @@ namespace damaged_replay_bodies {
 using testing_support::BattleScenario;
 using testing_support::LogCapture;
 using testing_support::NamedSide;
+using testing_support::OutpostWithStationRow;
+using testing_support::RaidersWithShipRow;
 using testing_support::RecordBytes;
 using testing_support::RecordEntry;
 using testing_support::ReplayStage;
 using testing_support::ScenarioSide;
+using testing_support::WithoutShips;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr int kStepCap = 120;
@@ -74,16 +77,10 @@ class DamagedReplayBodies : public ::testing::Test {
 
 TEST_F(DamagedReplayBodies, EachGivesAClearLineOrPlaysToADefinedEnd) {
   ASSERT_TRUE(stage.ready());
-  ScenarioSide unknownShip = NamedSide("raiders");
-  unknownShip.fleetShips.front().second.sid = 9999;
-  ScenarioSide unknownStation = NamedSide("outpost");
-  unknownStation.stationSid = 9999;
-  ScenarioSide noFleet = NamedSide("raiders");
-  noFleet.formations.clear();
-  noFleet.fleetShips.clear();
-  ScenarioSide noStationShips = NamedSide("outpost");
-  noStationShips.stationShips.clear();
-  noStationShips.cells.clear();
+  const ScenarioSide unknownShip = RaidersWithShipRow(9999);
+  const ScenarioSide unknownStation = OutpostWithStationRow(9999);
+  const ScenarioSide noFleet = WithoutShips(NamedSide("raiders"));
+  const ScenarioSide noStationShips = WithoutShips(NamedSide("outpost"));
   const float nan = std::numeric_limits<float>::quiet_NaN();
   struct Case {
     const char* name;

@@ -237,6 +237,26 @@ ScenarioSide NamedSide(std::string_view name) {
   throw std::invalid_argument(fmt::format("no scenario side named {}", name));
 }
 
+ScenarioSide RaidersWithShipRow(std::int16_t sid) {
+  ScenarioSide side = NamedSide("raiders");
+  side.fleetShips.front().second.sid = sid;
+  return side;
+}
+
+ScenarioSide OutpostWithStationRow(std::int16_t sid) {
+  ScenarioSide side = NamedSide("outpost");
+  side.stationSid = sid;
+  return side;
+}
+
+ScenarioSide WithoutShips(ScenarioSide side) {
+  side.formations.clear();
+  side.fleetShips.clear();
+  side.stationShips.clear();
+  side.cells.clear();
+  return side;
+}
+
 RecordEntry RecordEntry::End(std::int32_t frame, float timeOffset) { return {1, timeOffset, frame, {}}; }
 
 RecordEntry RecordEntry::Jump(std::int32_t frame, std::uint8_t fleetIndex, bool isMaster, const Vector3& point,

@@ -93,6 +93,11 @@ struct ScenarioSide {
 // "vanguard": a fleet of one formation of four; "outpost": a station with six ships of
 // three types; "bastion": a station with twelve ships. Throws for any other name.
 ScenarioSide NamedSide(std::string_view name);
+// Sides a damaged body carries: "raiders" whose first ship names the row `sid`, "outpost"
+// whose station names the row `sid`, and either side with no ships at all.
+ScenarioSide RaidersWithShipRow(std::int16_t sid);
+ScenarioSide OutpostWithStationRow(std::int16_t sid);
+ScenarioSide WithoutShips(ScenarioSide side);
 
 // The fight record of a ship row as the server sends it (life, ranges, its weapons).
 FleetShipEntry ScenarioShipEntry(std::int8_t type);

@@ -23,9 +23,12 @@ namespace battle_demo_play_test {
 using Bytes = std::vector<std::uint8_t>;
 using testing_support::BattleScenario;
 using testing_support::NamedSide;
+using testing_support::OutpostWithStationRow;
+using testing_support::RaidersWithShipRow;
 using testing_support::RecordBytes;
 using testing_support::RecordEntry;
 using testing_support::ScenarioSide;
+using testing_support::WithoutShips;
 
 constexpr std::uint32_t kSeed = 7;
 constexpr std::int32_t kEndFrame = 60;
@@ -124,19 +127,13 @@ std::vector<Damaged> damagedBodies() {
                                                        RecordEntry::End(kEndFrame)})),
                    "", "replay-end"});
 
-  ScenarioSide unknownShip = NamedSide("raiders");
-  unknownShip.fleetShips.front().second.sid = 4444;
-  cases.push_back({"unknown ship row", body(unknownShip, NamedSide("outpost"), RecordBytes(intactRecord())), "", ""});
-  ScenarioSide unknownStation = NamedSide("outpost");
-  unknownStation.stationSid = 4444;
-  cases.push_back({"unknown station row", body(NamedSide("raiders"), unknownStation, RecordBytes(intactRecord())), "", ""});
-  ScenarioSide noFleet = NamedSide("raiders");
-  noFleet.formations.clear();
-  noFleet.fleetShips.clear();
-  ScenarioSide noStationShips = NamedSide("outpost");
-  noStationShips.stationShips.clear();
-  noStationShips.cells.clear();
-  cases.push_back({"empty sides", body(noFleet, noStationShips, RecordBytes(intactRecord())), "", "replay-end"});
+  cases.push_back(
+      {"unknown ship row", body(RaidersWithShipRow(4444), NamedSide("outpost"), RecordBytes(intactRecord())), "", ""});
+  cases.push_back({"unknown station row", body(NamedSide("raiders"), OutpostWithStationRow(4444),
+                                               RecordBytes(intactRecord())), "", ""});
+  cases.push_back({"empty sides",
+                   body(WithoutShips(NamedSide("raiders")), WithoutShips(NamedSide("outpost")), RecordBytes(intactRecord())),
+                   "", "replay-end"});
   cases.push_back({"refused by the server", {0, 7, 'r', 'e', 'f', 'u', 's', 'e', 'd'},
                    "offset 0: expected a success flag that is set", ""});
   return cases;

@@ -18,12 +18,7 @@ using plat::phys::ClassifyBoxes;
 using plat::phys::WorldShape;
 
 WorldShape box(const Vector3& center, const Vector3& half, const Quaternion& rotation = Quaternion::identity) {
-  WorldShape shape;
-  shape.kind = WorldShape::Kind::Box;
-  shape.center = center;
-  shape.halfExtents = half;
-  shape.rotation = rotation;
-  return shape;
+  return WorldShape::Box(center, half, rotation);
 }
 
 TEST(ClassifyBoxes, SettlesOnlyClearCases) {
