@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "hub/HubRun.h"
+#include "app/HubRun.h"
 #include "login/road/LoginRoad.h"
 #include "login/road/SelfSignInHost.h"
 #include "platform/core/Engine.h"

@@ -23,7 +23,7 @@
 #include "base/turrets/upgrade/POP_TurretOrGuardUp.h"
 #include "base/weaponfactory/AmmoFactory_View.h"
 #include "platform/ui/template/TemplateRegistry.h"
-#include "strategy/colonize/ColonizeStageBehaviour.h"
+#include "base/colonize/ColonizeStageBehaviour.h"
 
 void RegisterBaseScreens() {
   using plat::ui::TemplateRegistry;

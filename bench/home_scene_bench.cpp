@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "hub/camera/TBOrbit.h"
-#include "hub/scene/DebrisBehaviour.h"
+#include "scene/camera/TBOrbit.h"
+#include "scene/scripts/DebrisBehaviour.h"
 #include "hub/scene/PlanetBehaviour.h"
 #include "hub/scene/SpaceStationBehaviour.h"
 #include "platform/math/Random.h"

@@ -5,7 +5,7 @@
 
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
-#include "hub/HubWiring.h"
+#include "app/HubWiring.h"
 #include "hub/statusbar/StatusBar_View.h"
 #include "player/CommonManager.h"
 #include "player/Player.h"

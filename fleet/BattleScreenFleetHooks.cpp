@@ -9,7 +9,7 @@
 #include "fleet/formation/FormatManager.h"
 #include "fleet/screen/ScreenRequests.h"
 #include "player/Player.h"
-#include "strategy/map/Slg.h"
+#include "player/map/Slg.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "fleet/formation/AtkFleetBattleView.h"
 #include "fleet/formation/BattleSideReaders.h"
 #include "fleet/formation/FormatManager.h"
-#include "strategy/map/Slg.h"
+#include "player/map/Slg.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UITopManager.h"
 

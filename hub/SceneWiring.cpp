@@ -4,7 +4,7 @@
 
 #include "core/scene/SceneHooks.h"
 #include "core/scene/SceneReference.h"
-#include "hub/camera/TBOrbit.h"
+#include "scene/camera/TBOrbit.h"
 #include "hub/scene/PlanetBehaviour.h"
 #include "hub/scene/SceneComponents.h"
 #include "hub/scene/SpaceStationBehaviour.h"
@@ -14,7 +14,7 @@
 #include "platform/phys/Collider.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
-#include "strategy/colonize/ColonizeBehaviorFactory.h"
+#include "base/colonize/ColonizeBehaviorFactory.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/scene/CameraFade.h"
 

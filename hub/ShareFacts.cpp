@@ -2,7 +2,7 @@
 
 #include "core/GeneralManager.h"
 #include "core/boot/GameComponent.h"
-#include "guide/missions/MissionManager.h"
+#include "player/missions/MissionManager.h"
 #include "login/account/AccountPopupServices.h"
 #include "player/CommonManager.h"
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the packages; builds the client, its tools and benchmarks (g++) and
+# Installs the packages; checks the libraries keep the layout order
+# (scripts/check-layers.sh); builds the client, its tools and benchmarks (g++) and
 # runs the tool checks against them; builds every test program under
 # AddressSanitizer and UBSan (clang) and runs every test there; then each fuzz
 # target briefly; then the tests of the threaded folders under ThreadSanitizer.
@@ -59,6 +60,8 @@ report_stages() {
 }
 trap report_stages EXIT
 
+stage "layers"
+bash scripts/check-layers.sh
 stage "build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_UNIT_TESTS=OFF "${tree_options[@]}" \
   ${launcher[@]+"${launcher[@]}"}

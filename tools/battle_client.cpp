@@ -33,7 +33,7 @@
 #include "battle/session/ReplayUpload.h"
 #include "battle/session/StateHash.h"
 #include "core/tables/SampleFactoryComponent.h"
-#include "hub/HubRun.h"
+#include "app/HubRun.h"
 #include "login/road/LoginRoad.h"
 #include "login/road/SelfSignInHost.h"
 #include "platform/core/Engine.h"

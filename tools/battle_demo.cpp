@@ -43,7 +43,7 @@
 #include "platform/log/Log.h"
 #include "platform/sim/StateHash.h"
 #include "proto/validateFight.pb.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SentFightLog.h"
 #include "tests/support/ShipStage.h"

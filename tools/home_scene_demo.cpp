@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "core/boot/ProcessServices.h"
-#include "hub/HubWiring.h"
+#include "app/HubWiring.h"
 #include "hub/SceneWiring.h"
-#include "hub/camera/TBOrbit.h"
+#include "scene/camera/TBOrbit.h"
 #include "hub/scene/PlanetBehaviour.h"
 #include "hub/scene/SpaceStationBehaviour.h"
 #include "login/LoginManager.h"

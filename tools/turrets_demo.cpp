@@ -23,7 +23,7 @@
 #include "core/timer/TimeEventManager.h"
 #include "core/timer/TimerClock.h"
 #include "player/Player.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/Harness.h"
 #include "tests/support/PlayerSampleTables.h"

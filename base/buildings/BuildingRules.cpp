@@ -9,7 +9,7 @@
 #include "platform/log/Log.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {

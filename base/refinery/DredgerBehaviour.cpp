@@ -7,13 +7,13 @@
 #include "core/Messenger.h"
 #include "core/MonoSingleton.h"
 #include "core/boot/CommonSetting.h"
-#include "hub/scene/DebrisBehaviour.h"
+#include "scene/scripts/DebrisBehaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/phys/Collider.h"
 #include "platform/phys/Physics.h"
 #include "platform/phys/Rigidbody.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "ui/services/ResourcesLoader.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/ResourceDefine.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
-#include "hub/scene/SkyBoxBehaviour.h"
+#include "scene/scripts/SkyBoxBehaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Random.h"

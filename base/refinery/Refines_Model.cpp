@@ -6,7 +6,7 @@
 #include "base/refinery/RefineBehaviour.h"
 #include "base/refinery/RefineryScene.h"
 #include "base/refinery/Refines_View.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 
 Refines_Model::Refines_Model(plat::Ref<Refines_View> view) : m_view(std::move(view)) {
   registerCollection("RefineList", RefineList);

@@ -4,8 +4,8 @@
 
 #include "base/refinery/RefineryScene.h"
 #include "core/scene/SceneReference.h"
-#include "hub/camera/CameraEffect.h"
-#include "hub/scene/SkyBoxBehaviour.h"
+#include "scene/camera/CameraEffect.h"
+#include "scene/scripts/SkyBoxBehaviour.h"
 #include "platform/core/GameObject.h"
 #include "player/Player.h"
 #include "ui/shell/UIManager.h"

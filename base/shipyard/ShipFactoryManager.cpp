@@ -24,7 +24,7 @@
 #include "player/GameRequests.h"
 #include "player/SnapshotSections.h"
 #include "proto/sendResource.pb.h"
-#include "strategy/map/Slg.h"
+#include "player/map/Slg.h"
 
 using Corvane::Net::ByteBuffer;
 

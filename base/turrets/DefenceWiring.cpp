@@ -7,7 +7,7 @@
 #include "player/PlayerServices.h"
 #include "player/SnapshotSections.h"
 #include "proto/sendResource.pb.h"
-#include "strategy/colonize/ColonizeStageBehaviour.h"
+#include "base/colonize/ColonizeStageBehaviour.h"
 
 using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;

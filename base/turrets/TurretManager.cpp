@@ -15,7 +15,7 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 
 using Corvane::Net::ByteBuffer;
 using defence_units::HeldPlayer;

@@ -1,7 +1,7 @@
 #include "base/weaponfactory/AmmoFactoryBehaviour.h"
 
-#include "hub/camera/SpinTarget.h"
-#include "hub/camera/TBOrbit.h"
+#include "scene/camera/SpinTarget.h"
+#include "scene/camera/TBOrbit.h"
 #include "platform/core/CloneMap.h"
 #include "platform/log/Log.h"
 #include "platform/ui/template/TemplateRegistry.h"

@@ -9,7 +9,7 @@
 #include "battle/units/ShipBehaviour.h"
 #include "platform/phys/Physics.h"
 #include "platform/render/Renderer.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 
 namespace {
 

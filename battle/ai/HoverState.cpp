@@ -7,7 +7,7 @@
 #include "battle/units/ShipBehaviour.h"
 #include "core/RandomNew.h"
 #include "core/boot/CommonSetting.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 
 namespace {
 

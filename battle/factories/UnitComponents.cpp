@@ -7,7 +7,7 @@
 #include "platform/render/Material.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/ui/template/TemplateRegistry.h"
-#include "strategy/colonize/TurretBaseBehaviour.h"
+#include "battle/units/TurretBaseBehaviour.h"
 
 namespace {
 

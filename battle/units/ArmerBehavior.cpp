@@ -13,7 +13,7 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/units/ShipBehaviour.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "core/KestrionDebug.h"
 #include "platform/math/Vector3.h"
 

@@ -16,7 +16,7 @@
 #include "core/boot/CommonSetting.h"
 #include "platform/log/Log.h"
 #include "platform/phys/Collider.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 
 namespace {
 

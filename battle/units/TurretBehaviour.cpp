@@ -9,7 +9,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Turns.h"
-#include "strategy/colonize/TurretBaseBehaviour.h"
+#include "battle/units/TurretBaseBehaviour.h"
 #include "ui/services/binding/ExtensionMethods.h"
 
 namespace {

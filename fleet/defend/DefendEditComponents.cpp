@@ -7,7 +7,7 @@
 #include "fleet/defend/DefendParts.h"
 #include "fleet/defend/OverLapWarning.h"
 #include "platform/ui/Sprite.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "platform/ui/template/TemplateRegistry.h"
 
 void RegisterDefendEditor() {

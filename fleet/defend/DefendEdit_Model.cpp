@@ -13,14 +13,14 @@
 #include "fleet/defend/DefendManager.h"
 #include "fleet/defend/DefendParts.h"
 #include "fleet/defend/DefendEdit_View.h"
-#include "hub/camera/TBOrbit.h"
+#include "scene/camera/TBOrbit.h"
 #include "platform/ui/ProgressBar.h"
 #include "fleet/defend/StationDefence.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "ui/shell/ShellServices.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/timer/TimeEventManager.h"
-#include "hub/camera/TBOrbit.h"
+#include "scene/camera/TBOrbit.h"
 #include "fleet/defend/DefendEditBehaviour.h"
 #include "fleet/defend/DefendEdit_Model.h"
 #include "fleet/defend/DefendEdit_View.h"
@@ -21,8 +21,8 @@
 #include "platform/ui/Sprite.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
-#include "strategy/map/Slg.h"
+#include "battle/units/ColonizeShipBehaviour.h"
+#include "player/map/Slg.h"
 #include "ui/shell/UIManager.h"
 
 using Corvane::UI::UiTag;

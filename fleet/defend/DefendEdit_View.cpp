@@ -15,9 +15,8 @@
 #include "fleet/screen/Formation_View.h"
 #include "fleet/screen/PanelParts.h"
 #include "fleet/screen/ScreenReads.h"
-#include "hub/camera/TBOrbit.h"
-#include "hub/scene/SkyBoxBehaviour.h"
-#include "hub/statusbar/StatusBar_View.h"
+#include "scene/camera/TBOrbit.h"
+#include "scene/scripts/SkyBoxBehaviour.h"
 #include "platform/core/CloneMap.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
@@ -30,7 +29,7 @@
 #include "platform/ui/Widget.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "player/Player.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "ui/services/anchored/DUIManager.h"
 #include "ui/shell/UIManager.h"
 
@@ -128,9 +127,9 @@ void DefendEdit_View::Awake() {
 }
 
 void DefendEdit_View::Start() {
-  StatusBar_View* bar = StatusBar_View::statusBar.get();
-  plat::GameObject* top = bar ? bar->bgTop.get() : nullptr;
-  if (top) statusBarPos = top->transform().position();
+  if (fleet_screen::statusBar.topPosition) {
+    if (std::optional<plat::Vector3> top = fleet_screen::statusBar.topPosition()) statusBarPos = *top;
+  }
 }
 
 void DefendEdit_View::setAnchors() {

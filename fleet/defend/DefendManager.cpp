@@ -33,7 +33,7 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "proto/saveColoFormation.pb.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"

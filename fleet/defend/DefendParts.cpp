@@ -1,6 +1,6 @@
 #include "fleet/defend/DefendParts.h"
 
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 
 ColonizeDefendParts* ColonizeDefendParts::Of(const ColonizeShipBehaviour* model) {
   return model ? model->gameObject().GetComponent<ColonizeDefendParts>() : nullptr;

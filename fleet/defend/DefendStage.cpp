@@ -8,7 +8,7 @@
 #include "fleet/defend/RuntimeCollider.h"
 #include "platform/core/Engine.h"
 #include "platform/phys/Collider.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "ui/services/ResourcesLoader.h"
 #include "platform/log/Log.h"
 #include <fmt/format.h>

@@ -12,7 +12,7 @@
 #include "core/tables/rows/UnitReaders.h"
 #include "net/ByteBuffer.h"
 #include "player/GameRequests.h"
-#include "strategy/blueprints/BlueMapManager.h"
+#include "player/blueprints/BlueMapManager.h"
 
 using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;

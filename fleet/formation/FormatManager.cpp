@@ -21,7 +21,7 @@
 #include "proto/Common.pb.h"
 #include "proto/saveFormation.pb.h"
 #include "proto/slgFormation.pb.h"
-#include "strategy/map/Slg.h"
+#include "player/map/Slg.h"
 
 using Corvane::Net::ByteBuffer;
 namespace ProtoBody = Corvane::Net::ProtoBody;

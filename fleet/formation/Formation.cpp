@@ -11,7 +11,7 @@
 #include "core/tables/rows/Buildings.h"
 #include "net/ByteBuffer.h"
 #include "player/Player.h"
-#include "strategy/map/Slg.h"
+#include "player/map/Slg.h"
 
 using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;

@@ -19,7 +19,7 @@
 #include "fleet/screen/Formation_View.h"
 #include "fleet/screen/ScreenReads.h"
 #include "player/Player.h"
-#include "strategy/map/Slg.h"
+#include "player/map/Slg.h"
 
 namespace {
 

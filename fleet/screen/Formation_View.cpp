@@ -13,10 +13,9 @@
 #include "fleet/screen/PanelParts.h"
 #include "fleet/screen/ScreenReads.h"
 #include "fleet/screen/ScreenRequests.h"
-#include "guide/missions/MissionManager.h"
-#include "hub/camera/TBOrbit.h"
-#include "hub/scene/SkyBoxBehaviour.h"
-#include "hub/statusbar/StatusBar_View.h"
+#include "player/missions/MissionManager.h"
+#include "scene/camera/TBOrbit.h"
+#include "scene/scripts/SkyBoxBehaviour.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
@@ -24,7 +23,7 @@
 #include "platform/ui/Widget.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "player/Player.h"
-#include "strategy/map/Slg.h"
+#include "player/map/Slg.h"
 #include "ui/services/anchored/DUIManager.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UIManager.h"
@@ -55,7 +54,7 @@ void setMainSceneVisible(bool on) {
 }
 
 void showEnergy(bool on) {
-  if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->ShowEnergy(on);
+  if (fleet_screen::statusBar.showEnergy) fleet_screen::statusBar.showEnergy(on);
 }
 
 FormatManager* formats() { return fleet_screen::Formats(); }
@@ -125,10 +124,8 @@ void Formation_View::show(const UIArgs& args) {
   setOrbitActive(false);
   SoundKit::playSound("SE_ad_stargate");
   if (DUIManager* dui = DUIManager::Instance()) dui->switchTo(DUIManager::UiTag::Formation);
-  if (StatusBar_View* bar = StatusBar_View::statusBar.get()) {
-    bar->show({});
-    if (Slg::instance().InDrillWar()) bar->ShowEnergy(true);
-  }
+  fleet_screen::ShowStatusBar(true);
+  if (Slg::instance().InDrillWar()) showEnergy(true);
   m_model->AddListener();
   m_model->RefreshShipList();
   m_model->IsSLGProperty.set(false);

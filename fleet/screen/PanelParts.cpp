@@ -7,11 +7,10 @@
 #include "fleet/screen/FormationItems.h"
 #include "fleet/screen/Formation_View.h"
 #include "fleet/screen/ScreenReads.h"
-#include "hub/statusbar/StatusBar_View.h"
 #include "platform/ui/Widget.h"
 #include "player/CommonManager.h"
 #include "player/Player.h"
-#include "social/corps/Corps_Model.h"
+#include "player/corps/Corps_Model.h"
 
 namespace fleet_screen {
 
@@ -62,13 +61,7 @@ void FillShareTargets(plat::bind::ObservableList<ShareButton>& list) {
 }
 
 void ShowStatusBar(bool shown) {
-  StatusBar_View* bar = StatusBar_View::statusBar.get();
-  if (!bar) return;
-  if (shown) {
-    bar->show({});
-  } else {
-    bar->hide();
-  }
+  if (statusBar.show) statusBar.show(shown);
 }
 
 }  // namespace fleet_screen

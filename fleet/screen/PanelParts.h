@@ -3,11 +3,13 @@
 // an opening argument as a number, anchoring a widget to the panel's layout, the
 // battle countdown text, the share targets and the status bar.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/bind/Collection.h"
 #include "platform/core/GameObject.h"
+#include "platform/math/Vector3.h"
 #include "ui/shell/UIArgs.h"
 
 class ShareButton;
@@ -35,6 +37,16 @@ std::optional<std::string> BattleCountdownText();
 // The chats a layout or fleet can be shared to: the first, and the corps one for a
 // corps member.
 void FillShareTargets(plat::bind::ObservableList<ShareButton>& list);
+
+// What the fleet panels do with the hub's status bar, filled by the game's wiring; an
+// empty entry does nothing, as when there is no status bar.
+struct StatusBarHooks {
+  std::function<void(bool shown)> show;
+  std::function<void(bool shown)> showEnergy;
+  // The world position of the bar's top background; none without a bar.
+  std::function<std::optional<plat::Vector3>()> topPosition;
+};
+inline StatusBarHooks statusBar;
 
 // Shows or hides the status bar, when there is one.
 void ShowStatusBar(bool shown);

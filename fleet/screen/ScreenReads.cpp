@@ -71,7 +71,7 @@ bool HasFormation(std::int32_t position) {
 
 #include "core/tables/rows/BattleEffect.h"
 #include "core/tables/rows/Items.h"
-#include "strategy/blueprints/BlueprintLooks.h"
+#include "player/blueprints/BlueprintLooks.h"
 
 namespace fleet_screen {
 

@@ -7,7 +7,7 @@
 #include "fleet/screen/Formation_Model.h"
 #include "fleet/screen/ScreenReads.h"
 #include "platform/ui/Localization.h"
-#include "strategy/map/Slg.h"
+#include "player/map/Slg.h"
 
 ShipListButton::ShipListButton(std::shared_ptr<Ship> ship, const Formation_Model& owner) : model(owner.handle()) {
   registerProperty("shipName", shipNameProperty);

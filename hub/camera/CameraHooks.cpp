@@ -1,6 +1,6 @@
 #include "hub/camera/CameraHooks.h"
 
-#include "hub/camera/TBOrbit.h"
+#include "scene/camera/TBOrbit.h"
 #include "login/role/StationScene.h"
 #include "platform/phys/Collider.h"
 #include "platform/phys/Physics.h"

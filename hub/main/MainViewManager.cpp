@@ -5,7 +5,7 @@
 
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
-#include "guide/missions/MissionManager.h"
+#include "player/missions/MissionManager.h"
 #include "hub/main/MainScreen_View.h"
 #include "login/LoginManager.h"
 #include "login/LoginWiring.h"

@@ -8,7 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/phys/Collider.h"
 #include "player/Player.h"
-#include "strategy/colonize/ColonizeBehaviorFactory.h"
+#include "base/colonize/ColonizeBehaviorFactory.h"
 #include "ui/services/scene/CameraFade.h"
 #include "ui/shell/UIManager.h"
 

@@ -11,7 +11,7 @@
 #include "platform/core/Ref.h"
 #include "platform/gesture/Gesture.h"
 #include "platform/math/Vector3.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "ui/services/anchored/DUIAdapter.h"
 
 class PlanetBehaviour : public plat::Behaviour, public DUIBindTarget {

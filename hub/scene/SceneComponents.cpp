@@ -3,7 +3,7 @@
 #include "core/scene/SceneReference.h"
 #include "hub/scene/ARIOSComponent.h"
 #include "hub/scene/ARIOSConfig.h"
-#include "hub/scene/DebrisBehaviour.h"
+#include "scene/scripts/DebrisBehaviour.h"
 #include "hub/scene/GuideActions.h"
 #include "hub/scene/PlanetBehaviour.h"
 #include "hub/scene/SpaceStationBehaviour.h"

@@ -17,7 +17,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/render/Renderer.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "ui/shell/UiTag.h"
 
 class SpaceStationBehaviour : public MonoSingleton<SpaceStationBehaviour> {

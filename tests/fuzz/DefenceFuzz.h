@@ -10,7 +10,7 @@
 #include "base/workers/SCVManager.h"
 #include "core/tables/SampleFactory.h"
 #include "player/Player.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/fuzz/BaseSetting.h"
 #include "tests/fuzz/StillEngine.h"
 #include "tests/support/TableRows.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "hub/camera/OrbitLocationsFormat.h"
+#include "scene/camera/OrbitLocationsFormat.h"
 
 namespace lf = Corvane::Camera::locations_format;
 

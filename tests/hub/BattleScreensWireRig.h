@@ -12,7 +12,7 @@
 
 #include "battle/screens/BattleScreen_View.h"
 #include "battle/screens/fight/BattlePanel_Model.h"
-#include "hub/camera/TBOrbit.h"
+#include "scene/camera/TBOrbit.h"
 #include "net/GameTcpClient.h"
 #include "platform/math/Vector2.h"
 #include "tests/hub/HubRig.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <thread>
 
-#include "hub/HubRun.h"
-#include "hub/HubWiring.h"
+#include "app/HubRun.h"
+#include "app/HubWiring.h"
 #include "hub/main/MainScreen_View.h"
 #include "hub/main/MainViewManager.h"
 #include "login/LoginWiring.h"

@@ -23,7 +23,7 @@
 #include "platform/phys/Physics.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/sim/DrawCheck.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/support/BattleScenario.h"
 #include "tests/support/ShotTemplates.h"
 #include "ui/services/ResourcesLoader.h"

@@ -8,7 +8,6 @@
 #include "core/Messenger.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Buildings.h"
-#include "hub/main/MainScreen_Model.h"
 #include "platform/log/Log.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Localization.h"
@@ -158,8 +157,8 @@ void MaterialInfoData::enterExp() {
     case Exp_Type_Colo:
       if (builtAndStanding(Building::BLD_COLONIZE_FACTORY)) {
         enterPanel(UiTag::ColonizeFactory);
-      } else {
-        MainScreen_Model::GoToPlanet(false, false);
+      } else if (hooks.goToPlanet) {
+        hooks.goToPlanet();
       }
       break;
     case Exp_Type_Fort:

@@ -28,6 +28,8 @@ class MaterialInfoData : public plat::ui::ItemContext {
     std::function<std::string()> corpsId;
     // The star can be attacked in the current campaign mode.
     std::function<bool(const FieldStar& star)> canAttack;
+    // Back to the home station's planet view (MainScreen_Model::GoToPlanet).
+    std::function<void()> goToPlanet;
   };
   static inline Hooks hooks;
 

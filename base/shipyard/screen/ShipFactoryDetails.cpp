@@ -16,7 +16,7 @@
 #include "platform/log/Log.h"
 #include "player/CommonManager.h"
 #include "player/Player.h"
-#include "strategy/blueprints/BlueprintLooks.h"
+#include "player/blueprints/BlueprintLooks.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 

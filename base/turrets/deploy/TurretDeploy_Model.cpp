@@ -10,8 +10,8 @@
 #include "core/ResourceDefine.h"
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
-#include "strategy/colonize/ColonizeStageBehaviour.h"
-#include "strategy/map/Slg.h"
+#include "base/colonize/ColonizeStageBehaviour.h"
+#include "player/map/Slg.h"
 #include "ui/shell/UIManager.h"
 
 using plat::ui::Localization;

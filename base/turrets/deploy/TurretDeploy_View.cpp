@@ -8,10 +8,9 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/scene/SceneReference.h"
-#include "guide/missions/MissionManager.h"
-#include "hub/camera/TBOrbit.h"
-#include "hub/main/MainScreen_Model.h"
-#include "hub/scene/SkyBoxBehaviour.h"
+#include "player/missions/MissionManager.h"
+#include "scene/camera/TBOrbit.h"
+#include "scene/scripts/SkyBoxBehaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
@@ -27,7 +26,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "player/Player.h"
-#include "strategy/colonize/ColonizeStageBehaviour.h"
+#include "base/colonize/ColonizeStageBehaviour.h"
 #include "ui/services/anchored/DUIManager.h"
 #include "ui/shell/UIManager.h"
 
@@ -242,11 +241,7 @@ void TurretDeploy_View::back() {
     panels->Back();
     return;
   }
-  if (hooks.goToPlanet) {
-    hooks.goToPlanet();
-  } else {
-    MainScreen_Model::GoToPlanet(false, false);
-  }
+  if (hooks.goToPlanet) hooks.goToPlanet();
 }
 
 void TurretDeploy_View::OnBattleStart() {

@@ -7,7 +7,7 @@
 #include "base/turrets/factory/TurretFactory_View.h"
 #include "base/workers/SCVManager.h"
 #include "core/ResourceDefine.h"
-#include "hub/camera/TBOrbit.h"
+#include "scene/camera/TBOrbit.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Localization.h"
 #include "player/CommonManager.h"

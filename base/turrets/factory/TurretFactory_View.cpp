@@ -10,7 +10,7 @@
 #include "core/scene/SceneReference.h"
 #include "core/timer/TimeEventManager.h"
 #include "core/timer/TimerGuard.h"
-#include "hub/scene/SkyBoxBehaviour.h"
+#include "scene/scripts/SkyBoxBehaviour.h"
 #include "platform/core/ChildComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Grid.h"

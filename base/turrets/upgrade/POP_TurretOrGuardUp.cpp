@@ -15,7 +15,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 

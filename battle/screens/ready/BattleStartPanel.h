@@ -15,7 +15,7 @@
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
-#include "strategy/campaign/StarMap_Recomand.h"
+#include "battle/screens/ready/StarMap_Recomand.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIModel.h"
 

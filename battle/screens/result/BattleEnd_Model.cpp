@@ -12,7 +12,7 @@
 #include "core/tables/rows/Progress.h"
 #include "core/tables/rows/Units.h"
 #include "core/tools/HostTools.h"
-#include "guide/missions/MissionManager.h"
+#include "player/missions/MissionManager.h"
 #include "platform/log/Log.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Localization.h"

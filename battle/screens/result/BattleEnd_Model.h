@@ -7,7 +7,7 @@
 
 #include "battle/screens/result/BattleShipButton.h"
 #include "battle/screens/result/DropPropButton.h"
-#include "guide/awards/GetAwardButton.h"
+#include "battle/screens/result/GetAwardButton.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"

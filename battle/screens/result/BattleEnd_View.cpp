@@ -5,7 +5,7 @@
 #include "battle/screens/result/BattleResultHooks.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSessionHooks.h"
-#include "guide/missions/MissionManager.h"
+#include "player/missions/MissionManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/ui/ProgressBar.h"

@@ -1,7 +1,7 @@
 #include "battle/screens/result/DropPropButton.h"
 
 #include "core/tables/rows/Items.h"
-#include "guide/awards/GetAwardButton.h"
+#include "battle/screens/result/GetAwardButton.h"
 #include "platform/ui/Localization.h"
 #include "player/BattleReport.h"
 

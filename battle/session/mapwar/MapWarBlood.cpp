@@ -17,7 +17,7 @@
 #include "net/ByteBuffer.h"
 #include "platform/core/GameObject.h"
 #include "player/GameRequests.h"
-#include "strategy/colonize/TurretBaseBehaviour.h"
+#include "battle/units/TurretBaseBehaviour.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "core/tables/rows/Weapon.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
-#include "strategy/colonize/TurretBaseBehaviour.h"
+#include "battle/units/TurretBaseBehaviour.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "core/tables/rows/Refinery.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Quaternion.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
-#include "hub/scene/DebrisBehaviour.h"
+#include "scene/scripts/DebrisBehaviour.h"
 #include "platform/phys/Rigidbody.h"
 #include "tests/base/refinery/DredgerStage.h"
 #include "ui/services/ResourcesLoader.h"

@@ -3,12 +3,12 @@
 #include "base/refinery/RefineryComponents.h"
 #include "battle/session/BattleManager.h"
 #include "core/boot/CommonSetting.h"
-#include "hub/scene/DebrisBehaviour.h"
+#include "scene/scripts/DebrisBehaviour.h"
 #include "platform/phys/Collider.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "ui/services/ResourcesLoader.h"
 
 namespace testing_support {

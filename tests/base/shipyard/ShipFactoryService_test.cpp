@@ -7,7 +7,7 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "player/Player.h"
-#include "strategy/map/Slg.h"
+#include "player/map/Slg.h"
 #include "tests/base/shipyard/ShipyardRig.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/LogCapture.h"

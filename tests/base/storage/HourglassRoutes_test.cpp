@@ -6,7 +6,7 @@
 #include "core/contents/GameContents.h"
 #include "core/Messenger.h"
 #include "platform/ui/TextInput.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/base/storage/StorageRig.h"
 
 namespace {

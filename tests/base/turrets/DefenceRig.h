@@ -15,7 +15,7 @@
 #include "base/turrets/DefenceWiring.h"
 #include "base/turrets/TurretManager.h"
 #include "base/workers/SCVManager.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/base/BaseRig.h"
 #include "tests/base/turrets/DefenceInstall.h"
 #include "tests/support/DefenceTables.h"

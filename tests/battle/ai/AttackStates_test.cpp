@@ -11,7 +11,7 @@
 #include "core/Messenger.h"
 #include "platform/core/Engine.h"
 #include "platform/phys/Collider.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/battle/ai/AiFixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "core/tables/rows/Refinery.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/battle/factories/UnitModels.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/units/ArmerBehavior.h"
 #include "core/RandomNew.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/battle/units/TestStates.h"
 #include "tests/support/BattleRig.h"
 

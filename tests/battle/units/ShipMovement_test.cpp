@@ -10,7 +10,7 @@
 #include "platform/sim/DrawCheck.h"
 #include "battle/session/BattleManager.h"
 #include "battle/units/AIState.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/support/ShipStage.h"
 
 namespace {

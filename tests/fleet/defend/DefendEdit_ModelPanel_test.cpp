@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fleet/defend/DefendEdit_Model.h"
-#include "social/corps/Corps_Model.h"
+#include "player/corps/Corps_Model.h"
 #include "tests/fleet/defend/EditorRig.h"
 
 namespace {

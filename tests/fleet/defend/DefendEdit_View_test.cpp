@@ -14,7 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/TextInput.h"
 #include "player/Player.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/support/DefendScreenRig.h"
 #include "tests/support/HexBytes.h"
 

@@ -22,7 +22,7 @@
 #include "fleet/defend/DefendManager.h"
 #include "fleet/defend/StationDefence.h"
 #include "net/ByteBuffer.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/player/PlayerRig.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/RequestRecorder.h"

@@ -15,7 +15,7 @@
 #include "net/ByteBuffer.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
-#include "strategy/map/Slg.h"
+#include "player/map/Slg.h"
 #include "tests/player/PlayerRig.h"
 #include "tests/support/FormationWire.h"
 #include "tests/support/LogCapture.h"

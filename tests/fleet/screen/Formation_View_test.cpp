@@ -8,7 +8,7 @@
 #include "battle/session/BattleManager.h"
 #include "fleet/screen/FormationBehaviour.h"
 #include "platform/ui/TextInput.h"
-#include "strategy/map/Slg.h"
+#include "player/map/Slg.h"
 #include "tests/support/FormationScreenRig.h"
 #include "tests/support/ProbeView.h"
 

@@ -1,4 +1,4 @@
-#include "hub/camera/Bezier.h"
+#include "scene/camera/Bezier.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "hub/camera/CameraEffect.h"
+#include "scene/camera/CameraEffect.h"
 
 #include <gtest/gtest.h>
 
-#include "hub/camera/CameraControl.h"
+#include "scene/camera/CameraControl.h"
 #include "tests/hub/camera/OrbitRig.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "hub/camera/CameraPath.h"
-#include "hub/camera/SceneHelpers.h"
-#include "hub/camera/ShakeCamera.h"
-#include "hub/camera/SpinTarget.h"
+#include "scene/camera/CameraPath.h"
+#include "scene/camera/SceneHelpers.h"
+#include "scene/camera/ShakeCamera.h"
+#include "scene/camera/SpinTarget.h"
 #include "platform/gesture/Recognizers.h"
 #include "platform/math/Mathf.h"
 #include "tests/hub/camera/OrbitRig.h"

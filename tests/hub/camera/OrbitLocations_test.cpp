@@ -1,4 +1,4 @@
-#include "hub/camera/OrbitLocations.h"
+#include "scene/camera/OrbitLocations.h"
 
 #include <cmath>
 #include <fstream>

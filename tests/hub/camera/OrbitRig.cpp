@@ -1,6 +1,6 @@
 #include "tests/hub/camera/OrbitRig.h"
 
-#include "hub/camera/CameraEffect.h"
+#include "scene/camera/CameraEffect.h"
 
 namespace camera_testing {
 

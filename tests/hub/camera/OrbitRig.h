@@ -7,8 +7,8 @@
 
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
-#include "hub/camera/TBOrbit.h"
-#include "hub/camera/TBOrbitAdapter.h"
+#include "scene/camera/TBOrbit.h"
+#include "scene/camera/TBOrbitAdapter.h"
 #include "platform/gesture/Gesture.h"
 #include "tests/support/Harness.h"
 

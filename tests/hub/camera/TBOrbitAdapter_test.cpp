@@ -1,4 +1,4 @@
-#include "hub/camera/TBOrbitAdapter.h"
+#include "scene/camera/TBOrbitAdapter.h"
 
 #include <functional>
 

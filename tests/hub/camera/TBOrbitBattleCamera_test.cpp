@@ -1,12 +1,12 @@
 // The battle's camera calls reach the main orbit camera through the adapter the hub
 // installs, and read as no camera while there is no orbit camera.
-#include "hub/camera/TBOrbitBattleCamera.h"
+#include "battle/session/TBOrbitBattleCamera.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
-#include "hub/camera/TBOrbit.h"
+#include "scene/camera/TBOrbit.h"
 #include "tests/hub/camera/OrbitRig.h"
 
 namespace {

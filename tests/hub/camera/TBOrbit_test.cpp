@@ -1,4 +1,4 @@
-#include "hub/camera/TBOrbit.h"
+#include "scene/camera/TBOrbit.h"
 
 #include <cmath>
 #include <functional>

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "hub/camera/PinchZoom.h"
-#include "hub/camera/TB2DOrbit.h"
+#include "scene/camera/PinchZoom.h"
+#include "scene/camera/TB2DOrbit.h"
 #include "platform/phys/Collider.h"
-#include "strategy/blueprints/BMTip.h"
+#include "scene/scripts/BMTip.h"
 #include "tests/support/Harness.h"
 
 namespace {

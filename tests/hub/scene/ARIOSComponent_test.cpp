@@ -6,7 +6,7 @@
 #include "hub/scene/ARIOSConfig.h"
 #include "hub/scene/PlanetBehaviour.h"
 #include "platform/ui/UiCamera.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
 

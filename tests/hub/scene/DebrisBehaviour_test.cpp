@@ -1,4 +1,4 @@
-#include "hub/scene/DebrisBehaviour.h"
+#include "scene/scripts/DebrisBehaviour.h"
 
 #include <gtest/gtest.h>
 

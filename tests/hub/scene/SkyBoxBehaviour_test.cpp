@@ -1,4 +1,4 @@
-#include "hub/scene/SkyBoxBehaviour.h"
+#include "scene/scripts/SkyBoxBehaviour.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "core/tables/rows/BattleEffect.h"
 #include "core/tables/rows/Items.h"
 #include "core/tables/rows/Weapon.h"
-#include "strategy/blueprints/BlueMapManager.h"
+#include "player/blueprints/BlueMapManager.h"
 #include "tests/base/shipyard/screen/ShipyardScreenRig.h"
 
 namespace {

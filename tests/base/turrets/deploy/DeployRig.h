@@ -21,7 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/binding/ItemsSourceBinding.h"
 #include "platform/ui/template/TemplateRegistry.h"
-#include "strategy/colonize/ColonizeStageBehaviour.h"
+#include "base/colonize/ColonizeStageBehaviour.h"
 #include "tests/base/screens/ScreensRig.h"
 #include "tests/base/turrets/DefenceInstall.h"
 #include "tests/support/SnapshotWriter.h"

@@ -10,7 +10,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/template/TemplateRegistry.h"
-#include "strategy/map/Slg.h"
+#include "player/map/Slg.h"
 #include "tests/base/turrets/deploy/DeployRig.h"
 #include "ui/services/widgets/Animations.h"
 #include "ui/shell/Dialog_View.h"

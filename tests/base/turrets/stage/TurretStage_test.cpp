@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/turrets/DefenceNotices.h"
-#include "hub/camera/TBOrbit.h"
+#include "scene/camera/TBOrbit.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/MessageTable.h"
 #include "platform/ui/template/TemplateBuilder.h"

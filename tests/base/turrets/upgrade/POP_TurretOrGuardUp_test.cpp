@@ -12,7 +12,7 @@
 #include "core/GeneralManager.h"
 #include "core/contents/GameContents.h"
 #include "core/tables/rows/UnitServices.h"
-#include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/base/screens/ScreensRig.h"
 #include "tests/support/DefenceTables.h"
 #include "tests/support/SnapshotWriter.h"

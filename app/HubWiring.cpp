@@ -1,0 +1,240 @@
+#include "app/HubWiring.h"
+
+#include <optional>
+#include <utility>
+
+#include "hub/SceneWiring.h"
+#include "app/BattleScreenWiring.h"
+#include "base/BaseComponents.h"
+#include "base/BaseWiring.h"
+#include "base/EconomyWiring.h"
+#include "base/buildings/BuildingRules.h"
+#include "base/items/popups/MaterialInfoData.h"
+#include "base/turrets/deploy/TurretDeploy_View.h"
+#include "battle/effects/BattleComponents.h"
+#include "battle/screens/result/BattleResultHooks.h"
+#include "battle/session/BattleSessionHooks.h"
+#include "battle/session/BattleWiring.h"
+#include "battle/session/mapwar/MapWarReplies.h"
+#include "battle/session/station/ColonizeFight.h"
+#include "base/refinery/RefineBehaviour.h"
+#include "player/missions/MissionManager.h"
+#include "base/shipyard/ShipFactoryManager.h"
+#include "base/workers/SCVManager.h"
+#include "core/scene/SceneHooks.h"
+#include "fleet/FleetWiring.h"
+#include "fleet/defend/DefendManager.h"
+#include "fleet/formation/FormatManager.h"
+#include "fleet/screen/FormationScreenComponents.h"
+#include "fleet/screen/PanelParts.h"
+#include "fleet/defend/DefendEditComponents.h"
+#include "scene/camera/CameraComponents.h"
+#include "scene/camera/CameraEffect.h"
+#include "scene/camera/TBOrbit.h"
+#include "hub/camera/CameraHooks.h"
+#include "battle/session/TBOrbitBattleCamera.h"
+#include "hub/main/MainScreen_Model.h"
+#include "hub/main/MainScreen_View.h"
+#include "hub/main/MainViewManager.h"
+#include "hub/scene/DynMainScene.h"
+#include "hub/scene/LightingControl.h"
+#include "scene/scripts/SkyBoxBehaviour.h"
+#include "hub/statusbar/StatusBar_View.h"
+#include "login/LoginManager.h"
+#include "login/LoginWiring.h"
+#include "login/role/StationScene.h"
+#include "login/settings/SettingsServices.h"
+#include "platform/sys/Clipboard.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "player/PlayerServices.h"
+#include "player/popups/PopupOpeners.h"
+#include "social/chat/Chat_View.h"
+#include "player/corps/Corps_Model.h"
+#include "social/chat/POP_Announce_View.h"
+#include "player/blueprints/BlueMapManager.h"
+#include "ui/services/effects/UIEffectManager.h"
+#include "ui/services/sound/BGMManager.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UITopManager.h"
+#include "player/map/Slg.h"
+#include "ui/services/anchored/DUIManager.h"
+
+namespace {
+
+void registerComponents() {
+  using plat::ui::TemplateRegistry;
+  TemplateRegistry::Register<MainScreen_View>("MainScreen_View");
+  TemplateRegistry::Register<StatusBar_View>("StatusBar_View");
+  TemplateRegistry::Register<DynMainScene_View>("DynMainScene_View");
+  TemplateRegistry::Register<SkyBoxBehaviour>("SkyBoxBehaviour");
+  TemplateRegistry::Register<LightingControl>("LightingControl");
+  TemplateRegistry::Register<Light>("Light");
+  RegisterCameraComponents();
+  POP_Announce_View::Register();
+  Chat_View::Register();
+  RegisterBaseScreens();
+  RegisterFormationScreen();
+  RegisterDefendEditor();
+  // The battle scene's marks and lines, for a battle or a replay in "universe".
+  RegisterBattleComponents();
+}
+
+void addPop(std::int32_t kind) {
+  if (MainViewManager* m = MainViewManager::Find()) m->AddPop(kind);
+}
+
+void wirePlayerServices() {
+  PlayerServices& s = playerServices();
+  s.queueLevelUpPop = [] { addPop(MainViewManager::Type_Upgrade); };
+  s.popCoinBuyRes = [](std::int32_t crystal, std::int32_t metal) { StatusBar_Model::popCoinBuyRes(crystal, metal); };
+  if (!s.setCorpsId) s.setCorpsId = [](const std::string& id) { CorpsManager::corpsId = id; };
+  s.notEnoughCoinDialog = [](const std::string& key) {
+    Corvane::UI::UITopManager::popDialog(key, {}, [] { StatusBar_Model::ToStoreCoin(); });
+  };
+  // The level-up pop-up's close moves the queue on, so the next one opens by itself.
+  PopupOpenerHooks openers = PopupOpeners::Hooks();
+  auto upgrade = openers.upgrade;
+  openers.upgrade = [upgrade] {
+    UpgradePopupHooks hooks = upgrade ? upgrade() : UpgradePopupHooks{};
+    hooks.closePopView = [] {
+      if (MainViewManager* m = MainViewManager::Find()) m->ClosePopView();
+    };
+    return hooks;
+  };
+  PopupOpeners::SetHooks(std::move(openers));
+  POP_Announce_View::onClose = [] {
+    if (MainViewManager* m = MainViewManager::Find()) m->ClosePopView();
+  };
+}
+
+void wireScene() {
+  SceneHooks& scene = sceneHooks();
+  scene.setSkybox = [](int type) {
+    if (SkyBoxBehaviour* sky = SkyBoxBehaviour::Instance()) sky->setSkybox(type);
+  };
+  StationScene& station = stationScene();
+  station.statusBar = [](StatusBarMode mode) {
+    if (StatusBar_View* bar = StatusBar_View::statusBar.get()) {
+      bar->switchStatusMode(mode == StatusBarMode::Main ? StatusBar_View::MAIN : StatusBar_View::None);
+    }
+  };
+  station.skyBox = [](SkyLight light) {
+    if (SkyBoxBehaviour* sky = SkyBoxBehaviour::Instance()) {
+      sky->setSkybox(light == SkyLight::MainStation ? SkyBoxBehaviour::MAIN_STATION : SkyBoxBehaviour::NONE);
+    }
+  };
+  station.music = [](BackgroundMusic music) {
+    BGMManager* bgm = BGMManager::Instance();
+    if (!bgm) return;
+    using Tag = BGMManager::BgmTag;
+    bgm->switchBGM(music == BackgroundMusic::Main ? Tag::mainBGM : music == BackgroundMusic::Battle ? Tag::battleBGM : Tag::None);
+  };
+  UIEffectManager::Hooks effects;
+  effects.statusFieldPosition = [](std::string_view field) -> std::optional<plat::Vector3> {
+    StatusBar_View* bar = StatusBar_View::statusBar.get();
+    if (!bar) return std::nullopt;
+    const plat::Ref<plat::GameObject>* icon = field == "metal" ? &bar->metal : field == "crystal" ? &bar->crystal
+                                              : field == "uCoin" ? &bar->uCoin : nullptr;
+    if (!icon || !*icon) return std::nullopt;
+    return (*icon)->transform().position();
+  };
+  WireCameraHooks(effects);
+  UIEffectManager::SetHooks(std::move(effects));
+}
+
+void wireSettings() {
+  SettingsServices& s = settingsServices();
+  s.copyText = [](const std::string& text) { plat::Clipboard::SetText(text); };
+  s.showStatusBar = [](bool shown) { fleet_screen::ShowStatusBar(shown); };
+}
+
+// What the battle session asks of the map war and the station's screens.
+void wireBattleSession() {
+  BattleSessionHooks& battle = battleSessionHooks();
+  battle.inSlg = [] { return Slg::instance().InSlg(); };
+  mapWarServices().inSoloWar = [] { return Slg::instance().InSoloWar(); };
+  battle.leaveBattleUi = [] {
+    if (CameraEffect* effect = CameraEffect::m_mainCameraEffect.get()) effect->HideBlur();
+    if (DUIManager* dui = DUIManager::Instance()) dui->switchTo(DUIManager::UiTag::None);
+    if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->show({});
+  };
+  battle.backToMainScreen = [] { return MissionManager::BackToMainScreen(); };
+  BattleResultHooks& result = battleResultHooks();
+  result.showBlur = [] {
+    if (CameraEffect* effect = CameraEffect::m_mainCameraEffect.get()) effect->ShowBlur();
+  };
+  result.officialQQGroupNumber = [] {
+    const LoginManager* login = FindLoginManager();
+    return login ? login->OfficialQQGroupNumber : std::string();
+  };
+  result.officialQQKey = [] {
+    const LoginManager* login = FindLoginManager();
+    return login ? login->OfficialQQKey : std::string();
+  };
+  ColonizeFightFactory::initRefinery = [](FightBehavior& unit, const std::shared_ptr<RefineBuilding>& row) {
+    if (auto* refinery = dynamic_cast<RefineBehaviour*>(&unit)) refinery->InitBuilding(row, true);
+  };
+}
+
+// What the scene kit and the screens below the hub do with the hub's status bar and
+// main screen.
+void wireHubScreens() {
+  fleet_screen::statusBar.show = [](bool shown) {
+    StatusBar_View* bar = StatusBar_View::statusBar.get();
+    if (!bar) return;
+    if (shown) {
+      bar->show({});
+    } else {
+      bar->hide();
+    }
+  };
+  fleet_screen::statusBar.showEnergy = [](bool shown) {
+    if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->ShowEnergy(shown);
+  };
+  fleet_screen::statusBar.topPosition = []() -> std::optional<plat::Vector3> {
+    StatusBar_View* bar = StatusBar_View::statusBar.get();
+    plat::GameObject* top = bar ? bar->bgTop.get() : nullptr;
+    if (!top) return std::nullopt;
+    return top->transform().position();
+  };
+  TurretDeploy_View::hooks.goToPlanet = [] { MainScreen_Model::GoToPlanet(false, false); };
+  MaterialInfoData::hooks.goToPlanet = [] { MainScreen_Model::GoToPlanet(false, false); };
+  TBOrbit::tapHooks.mainScreenWaiting = [] {
+    const Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
+    return ui && ui->currentTag == Corvane::UI::UiTag::MainScreen && !MainScreen_View::Ready();
+  };
+}
+
+}  // namespace
+
+void InstallHub() {
+  InstallBase();
+  BuildingRules::buyWorkerOffer = [] { StatusBar_View::showBuyScv(); };
+  InstallMainViewManager();
+  InstallShipFactoryManager();
+  InstallBlueMapManager();
+  InstallBattleSession();
+  InstallBattleOrbitCamera();
+  InstallFleet();
+  FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
+  InstallDefendManager();
+  DefendManager::notices.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
+  InstallStationEconomy();
+  registerComponents();
+  InstallHomeScene();
+  wirePlayerServices();
+  wireScene();
+  wireSettings();
+  wireBattleSession();
+  WireBattleScreens();
+  wireHubScreens();
+}
+
+void WireHubLoginHooks(LoginManager* login) {
+  if (!login) return;
+  login->roleHooks.addMainPop = addPop;
+  login->roleHooks.showRole = [](const std::string& roleName) {
+    StatusBar_Model::PlayerNameProperty.set(roleName);
+    if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->RefreshHeadIcon();
+  };
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The colonize stage (a stand-in until the colonize feature brings its scene): it
+// shows one station's model at a time. For turret deployment it builds the model with
+// a mount per unlocked slot and a slot marker per mount; the markers are UI widgets
+// (named by the slot index, each a drop target) under the marker root, so the UI
+// camera's pick finds them at a drag release and at a tap. A marker shows "LV-" and
+// the level of the slot's turret, or nothing; tapping it more than 1 s after a turret
+// was placed there asks for the turret to be taken out. Main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "core/tables/rows/Buildings.h"
+#include "platform/core/Ref.h"
+#include "battle/units/ColonizeShipBehaviour.h"
+
+namespace plat {
+class GameObject;
+}
+
+class ColonizeStageBehaviour {
+ public:
+  ColonizeStageBehaviour() = delete;
+
+  // A tap on a marker takes the slot's turret out only this long after it was placed.
+  static constexpr float kTapAfterPlaceSeconds = 1.0f;
+
+  // Where slot markers go (a UI object; they take its layer); none: under the model.
+  static inline plat::Ref<plat::GameObject> markerRoot;
+  // Takes the turret of the slot out (the turret service's uninstall); set by the wiring.
+  static inline std::function<void(std::int8_t slot)> takeOutTurret;
+
+  // Keeps the old model for the change-over (hidden) and returns a new planet-scene
+  // model of the station at the old one's position and rotation.
+  static ColonizeShipBehaviour* changePlanetModel(const plat::Ref<plat::GameObject>& oldModel,
+                                                  const std::shared_ptr<ColonizeStation>& station);
+
+  // Activates the stage (and its planet anchor with the flag).
+  static void ShowStage(bool withAnchor);
+  // Remembers the uid of the station shown, releases its model and markers and
+  // deactivates the stage (and its anchor with the flag).
+  static void HideStage(bool withAnchor);
+  static bool stageShown();
+  static bool anchorShown();
+  // The station model shown now, or none.
+  static ColonizeShipBehaviour* curModel();
+  // The player's station last shown, or none.
+  static std::shared_ptr<ColonizeStation> GetLastColonize();
+
+  // Resets the stage and builds the station's model with its installed turrets as the
+  // current model (the colony ship in view) and a marker above every unlocked slot.
+  static ColonizeShipBehaviour& CreateForTurretDeploy(const std::shared_ptr<ColonizeStation>& station);
+  // The marker of the slot, or null (a locked slot has none).
+  static plat::GameObject* marker(std::int8_t slot);
+  // A tap on the slot's marker (what the marker's click runs).
+  static void TapMarker(std::int8_t slot);
+
+  // Drops the stage objects and state; for tests.
+  static void ResetForTests();
+};
