@@ -37,7 +37,6 @@ void installFormationHooks() {
     if (formation) emptyCell(*formation, cell);
     return fleet->isEmpty() ? FleetServices::FleetCell::FleetEmpty : FleetServices::FleetCell::Emptied;
   };
-  s.removeFleet = [](std::int32_t fleetUid) { Slg::instance().RemoveFleet(fleetUid); };
   s.ownedShip = [](std::int8_t shipType) -> std::shared_ptr<Ship> {
     ShipFactoryManager* yard = ShipFactoryManager::Find();
     if (!yard || !yard->Ships()) return nullptr;

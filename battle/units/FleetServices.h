@@ -44,8 +44,6 @@ struct FleetServices {
   // Slg.GetAtkFleet (fleetUid): the cell of the fleet's formation for bldType gets ship
   // type 0; FleetEmpty when the fleet then holds no ship (AtkFleet.isEmpty).
   std::function<FleetCell(std::int32_t fleetUid, const Cell& cell)> emptyAtkFleetCell;
-  // SlgArmyMarch.RemoveFleet (fleetUid, true, true).
-  std::function<void(std::int32_t fleetUid)> removeFleet;
 
   // --- Owned ship stacks (shipyard) and the tactical weapon -------------------------
   // ShipFactoryManager.Ships: the player's owned stack of the ship type, or none.

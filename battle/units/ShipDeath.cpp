@@ -12,6 +12,7 @@
 #include "core/Messenger.h"
 #include "core/tables/rows/UnitServices.h"
 #include "player/Player.h"
+#include "player/map/Slg.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ void ShipBehaviour::UpdateOwnStock() {
                          cell ? cell->m_W : std::int8_t{0}};
   if (unitServices().inMapWar && unitServices().inMapWar()) {
     if (!cell || !fleet.emptyAtkFleetCell) return;
-    if (fleet.emptyAtkFleetCell(fleetUid, at) == FleetServices::FleetCell::FleetEmpty && fleet.removeFleet) {
-      fleet.removeFleet(fleetUid);
+    if (fleet.emptyAtkFleetCell(fleetUid, at) == FleetServices::FleetCell::FleetEmpty) {
+      Slg::instance().RemoveFleet(fleetUid);
     }
     return;
   }

@@ -36,8 +36,6 @@ TEST_F(Wired, TheBattleEmptiesCellsOfSavedAndMarchingFormations) {
   EXPECT_EQ(s.emptyAtkFleetCell(9, {52, 0, 0, 0}), FleetServices::FleetCell::NoFleet);
   EXPECT_EQ(s.emptyAtkFleetCell(8, {52, 0, 0, 0}), FleetServices::FleetCell::Emptied);
   EXPECT_EQ(s.emptyAtkFleetCell(8, {52, 0, 0, 1}), FleetServices::FleetCell::FleetEmpty);
-  s.removeFleet(8);
-  EXPECT_EQ(Slg::instance().GetAtkFleet(8), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/KestrionDebug.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Refinery.h"
+#include "core/tables/rows/UnitReaders.h"
 #include "net/ByteBuffer.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "core/tables/rows/Progress.h"
 #include "core/tables/rows/UnitServices.h"
 #include "player/Player.h"
+#include "player/map/Slg.h"
 #include "tests/battle/factories/UnitModels.h"
 #include "tests/support/SentFightLog.h"
 
@@ -27,7 +28,6 @@ struct Stock {
   int emptiedCells = 0;
   FleetServices::Cell lastCell;
   FleetServices::FleetCell mapFleet = FleetServices::FleetCell::NoFleet;
-  int removedFleets = 0;
 
   void install() {
     FleetServices& f = fleetServices();
@@ -45,7 +45,6 @@ struct Stock {
       lastCell = c;
       return mapFleet;
     };
-    f.removeFleet = [this](std::int32_t) { ++removedFleets; };
   }
 };
 
@@ -139,8 +138,10 @@ TEST(ShipDeath, OnTheMapAFleetLeftWithoutShipsLeavesTheMarchDisplay) {
     stage.stock.owned = stack(5);
     stage.stock.mapFleet = found;
     ShipBehaviour& ship = stage.Ship(BattleCamp::Attacker);
+    Slg::instance().slgAtkMarth[ship.fleetUid] = std::make_shared<FleetMarch>();
     DeathStage::Kill(ship);
-    EXPECT_EQ(stage.stock.removedFleets, found == FleetServices::FleetCell::FleetEmpty ? 1 : 0);
+    EXPECT_EQ(Slg::instance().GetAtkFleetMarch(ship.fleetUid) == nullptr, found == FleetServices::FleetCell::FleetEmpty);
+    Slg::ResetForTests();
     EXPECT_EQ(stage.stock.decreased, 0);
     EXPECT_EQ(stage.stock.lastCell.h, 1);
     EXPECT_EQ(testing_support::SentShipDeaths(stage.sent).size(), 1u);
