@@ -113,8 +113,7 @@ class DefendEditBehaviour : public plat::Behaviour {
   std::int32_t getDeployShipCount(std::int8_t shipType) const;
   std::int32_t getDeployRefineCount() const;
 
-  // What the station panel and stage do to every placed unit of a kind; gone objects
-  // are skipped (DefendEditPlacedUnits.cpp).
+  // ---- every placed unit of a kind, for the station panel and stage (gone objects skipped) ----
   // Placed ships' colliders and the refineries' dredger orbit controls on or off.
   void SetShipCollider(bool isActive);
   void SetDredgesEngine(bool enable);
