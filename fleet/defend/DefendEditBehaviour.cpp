@@ -23,6 +23,7 @@
 #include "platform/log/Log.h"
 #include "platform/math/Bounds.h"
 #include "platform/phys/Collider.h"
+#include "base/colonize/ShipState.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/sound/SoundKit.h"
@@ -235,7 +236,8 @@ void DefendEditBehaviour::placeRefine(DefendUnitButton& button, const plat::Vect
   button.Decr();
   push(place, build, *object);
   auto station = currentStation();
-  if (refine->animator) refine->animator->SetInteger("state", station && Defence(*station).colonizeState != 0 ? 15 : 0);
+  const ShipState shape = station ? ShipStateOf(Defence(*station).colonizeState) : ShipState::Defend;
+  if (refine->animator) refine->animator->SetInteger("state", static_cast<int>(shape));
   AddHideEffects();
 }
 
