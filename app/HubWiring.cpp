@@ -32,7 +32,6 @@
 #include "scene/camera/CameraEffect.h"
 #include "scene/camera/TBOrbit.h"
 #include "hub/camera/CameraHooks.h"
-#include "battle/session/TBOrbitBattleCamera.h"
 #include "hub/main/MainScreen_Model.h"
 #include "hub/main/MainScreen_View.h"
 #include "hub/main/MainViewManager.h"
@@ -214,7 +213,6 @@ void InstallHub() {
   InstallShipFactoryManager();
   InstallBlueMapManager();
   InstallBattleSession();
-  InstallBattleOrbitCamera();
   InstallFleet();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallDefendManager();

@@ -1,8 +1,8 @@
 #pragma once
-// The orbit camera of the battle view as the battle driver and commands see it. The home
-// scene's camera lives outside the battle library, so the scene installs an adapter;
-// without one, or while the adapter has no camera behind it, every camera operation of
-// the battle does nothing and reads as no camera.
+// The orbit camera of the battle view as the battle driver and commands see it: the scene
+// kit's main orbit camera (TBOrbitBattleCamera), unless another is installed (the tests'
+// fixed cameras). While no camera stands behind it, every camera operation of the battle
+// does nothing and reads as no camera.
 #include <memory>
 
 #include "platform/core/GameObject.h"
@@ -30,8 +30,10 @@ class BattleOrbitCamera {
   // Whether a camera stands behind the adapter now.
   virtual bool Present() const { return true; }
 
-  // The installed camera while one is present, or none.
-  static BattleOrbitCamera* main() { return main_ && main_->Present() ? main_.get() : nullptr; }
+  // The installed camera, or else the main orbit camera, while one is present; none
+  // otherwise.
+  static BattleOrbitCamera* main();
+  // Null goes back to the main orbit camera.
   static void Install(std::shared_ptr<BattleOrbitCamera> camera) { main_ = std::move(camera); }
 
  private:

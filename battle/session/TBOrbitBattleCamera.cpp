@@ -1,7 +1,5 @@
 #include "battle/session/TBOrbitBattleCamera.h"
 
-#include <memory>
-
 #include "scene/camera/TBOrbit.h"
 
 namespace {
@@ -64,4 +62,8 @@ plat::Vector3 TBOrbitBattleCamera::position() const {
 
 bool TBOrbitBattleCamera::Present() const { return mainOrbitCamera() != nullptr; }
 
-void InstallBattleOrbitCamera() { BattleOrbitCamera::Install(std::make_shared<TBOrbitBattleCamera>()); }
+BattleOrbitCamera* BattleOrbitCamera::main() {
+  static TBOrbitBattleCamera mainOrbit;
+  BattleOrbitCamera* camera = main_ ? main_.get() : &mainOrbit;
+  return camera->Present() ? camera : nullptr;
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The battle's view of the main orbit camera: the driver and the battle commands aim and
-// read the camera through it. It follows whichever orbit camera is the main one, and
-// reads as no camera while there is none.
+// read the camera through it, unless another camera is installed. It follows whichever
+// orbit camera is the main one, and reads as no camera while there is none.
 #include "battle/session/BattleCamera.h"
 
 class TBOrbit;
@@ -21,6 +21,3 @@ class TBOrbitBattleCamera : public BattleOrbitCamera {
   void Enabled(bool on) override;
   bool Present() const override;
 };
-
-// Installs the adapter as the battle's camera.
-void InstallBattleOrbitCamera();

@@ -83,11 +83,10 @@ class WireRig : public UiRig {
     startManager();
     scene_ = ResourcesLoader::loadInstance(scenario::kScenePath);
     frame();
-    // The main orbit camera, which the hub gives the battle; the scene carries its view settings.
+    // The main orbit camera, which the battle aims; the scene carries its view settings.
     scene_->AddComponent<Corvane::Camera::TBOrbitAdapter>();
     camera = &h.engine().CreateObject("Main Camera").AddComponent<TBOrbit>();
     TBOrbit::mainOrbit = plat::Ref<TBOrbit>(camera);
-    InstallBattleOrbitCamera();
     frame();
     driverMade = BattleSceneBehaviour::current && BattleSceneBehaviour::current->attackFleets.size() == 6u &&
                  BattleSceneBehaviour::current->attackFleets[1] &&

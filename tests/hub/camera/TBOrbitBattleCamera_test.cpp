@@ -1,5 +1,5 @@
-// The battle's camera calls reach the main orbit camera through the adapter the hub
-// installs, and read as no camera while there is no orbit camera.
+// The battle's camera calls reach the main orbit camera through the adapter when no other
+// camera is installed, and read as no camera while there is no orbit camera.
 #include "battle/session/TBOrbitBattleCamera.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,6 @@ using camera_testing::OrbitRig;
 
 class TBOrbitBattleCameraTest : public ::testing::Test {
  protected:
-  TBOrbitBattleCameraTest() { InstallBattleOrbitCamera(); }
   ~TBOrbitBattleCameraTest() override { BattleOrbitCamera::Install(nullptr); }
 
   OrbitRig rig;
