@@ -4,7 +4,6 @@
 #include "battle/screens/BattleScreenHooks.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "fleet/screen/PanelParts.h"
-#include "player/missions/MissionManager.h"
 #include "scene/camera/TBOrbit.h"
 #include "scene/camera/TBOrbitAdapter.h"
 #include "hub/scene/PlanetBehaviour.h"
@@ -12,7 +11,6 @@
 #include "login/LoginManager.h"
 #include "login/LoginWiring.h"
 #include "social/friends/OtherPlayerInfoManager.h"
-#include "player/map/Slg.h"
 
 namespace {
 
@@ -56,18 +54,6 @@ void wireHomeScene(BattleScreenHooks& hooks) {
   };
 }
 
-void wireMapWar(BattleScreenHooks& hooks) {
-  hooks.inCorpsWar = [] { return Slg::instance().InCorpsWar(); };
-  hooks.in3V3 = [] { return Slg::instance().In3V3(); };
-  hooks.inDrillWar = [] { return Slg::instance().InDrillWar(); };
-  hooks.inSoloOrCamp = [] { return Slg::instance().InSoloWar() || Slg::instance().InCampBattle(); };
-  hooks.mapAmmos = []() -> plat::OrderedMap<std::int8_t, std::shared_ptr<Ammo>>* {
-    Slg& map = Slg::instance();
-    return map.InSoloWar() || map.InCampBattle() ? &map.Ammos : nullptr;
-  };
-  hooks.soloEnergy = [] { return Slg::instance().EnergyCount(); };
-}
-
 // The shipyard's ship of that type in a ship map, or none.
 std::shared_ptr<Ship> shipOfType(const std::shared_ptr<ShipFactoryManager::ShipMap>& ships, std::int8_t shipType) {
   if (!ships) return nullptr;
@@ -84,7 +70,6 @@ void wireServices(BattleScreenHooks& hooks) {
     const ShipFactoryManager* yard = ShipFactoryManager::Find();
     return yard ? shipOfType(yard->Ships(), shipType) : nullptr;
   };
-  hooks.newPlayerGuide = [] { return MissionManager::IsNewPlayerGuide(); };
   hooks.canShare = [] { return CanShareNow(); };
   hooks.networkDelay = [] {
     const LoginManager* login = FindLoginManager();
@@ -97,7 +82,6 @@ void wireServices(BattleScreenHooks& hooks) {
 void WireBattleScreens() {
   BattleScreenHooks& hooks = battleScreenHooks();
   wireHomeScene(hooks);
-  wireMapWar(hooks);
   wireServices(hooks);
   hooks.lookOverPlayerInfoAgain = [] { OtherPlayerInfoManager::LookOverPlayerInfoAgain(); };
 }

@@ -18,7 +18,6 @@
 #include "battle/session/mapwar/MapWarReplies.h"
 #include "battle/session/station/ColonizeFight.h"
 #include "base/refinery/RefineBehaviour.h"
-#include "player/missions/MissionManager.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/workers/SCVManager.h"
 #include "core/scene/SceneHooks.h"
@@ -157,7 +156,6 @@ void wireBattleSession() {
     if (DUIManager* dui = DUIManager::Instance()) dui->switchTo(DUIManager::UiTag::None);
     if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->show({});
   };
-  battle.backToMainScreen = [] { return MissionManager::BackToMainScreen(); };
   BattleResultHooks& result = battleResultHooks();
   result.showBlur = [] {
     if (CameraEffect* effect = CameraEffect::m_mainCameraEffect.get()) effect->ShowBlur();

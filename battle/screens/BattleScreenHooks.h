@@ -10,10 +10,8 @@
 #include <string>
 
 #include "platform/bind/Collection.h"
-#include "platform/containers/OrderedMap.h"
 
 class AtkFleet;
-class Ammo;
 class ColonizeStation;
 class Ship;
 
@@ -48,16 +46,6 @@ struct BattleScreenHooks {
   std::function<std::int32_t()> networkDelay;
 
   // --- Strategic map -------------------------------------------------------------------
-  std::function<bool()> inCorpsWar;
-  std::function<bool()> in3V3;
-  // Any war but none and the corps war.
-  std::function<bool()> inDrillWar;
-  // The solo war or the camp battle.
-  std::function<bool()> inSoloOrCamp;
-  // The carried ammunition of a solo or camp map war (Slg.Ammos), or none.
-  std::function<plat::OrderedMap<std::int8_t, std::shared_ptr<Ammo>>*()> mapAmmos;
-  // The player's energy in the current map war.
-  std::function<std::int32_t()> soloEnergy;
   // Stores a fleet's formation type on the server (5501/11).
   std::function<void(std::int32_t fleetUid, std::int8_t type)> saveFormationType;
   // Sets the formation type of the own map march of that uid.
@@ -88,8 +76,6 @@ struct BattleScreenHooks {
   // (RealShips) or among the player's own (Ships); none when not held.
   std::function<std::shared_ptr<Ship>(std::int8_t shipType)> realShip;
   std::function<std::shared_ptr<Ship>(std::int8_t shipType)> ownShip;
-  // The new-player guide is running (MissionManager.IsNewPlayerGuide).
-  std::function<bool()> newPlayerGuide;
 
   // --- Social --------------------------------------------------------------------------
   // The profile of the player last looked at asked for again (3042/1).

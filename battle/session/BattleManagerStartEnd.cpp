@@ -14,6 +14,7 @@
 #include "platform/log/Log.h"
 #include "platform/sim/BattleRandom.h"
 #include "player/PlayerTimers.h"
+#include "player/missions/MissionManager.h"
 #include "ui/services/scene/CameraFade.h"
 #include "ui/services/sound/BGMManager.h"
 #include "ui/shell/UIManager.h"
@@ -161,7 +162,7 @@ void BattleManager::ExitBattleUI() {
   if (battleSessionHooks().leaveBattleUi) battleSessionHooks().leaveBattleUi();
   skyBox(MAIN_STATION);
   sceneState = BattleState::BATTLE_END;
-  if (battleSessionHooks().backToMainScreen && battleSessionHooks().backToMainScreen()) {
+  if (MissionManager::BackToMainScreen()) {
     if (UIManager* panels = UIManager::Instance()) panels->Enter(UiTag::MainScreen);
   } else {
     goBack();

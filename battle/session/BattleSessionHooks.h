@@ -50,8 +50,6 @@ struct BattleSessionHooks {
   std::function<void()> automaticCombatOff;
   // The star map's current PvE type (StarMapManager.CurPveType).
   std::function<std::int32_t()> curPveType;
-  // Whether the player still has mission 290 or 230, or the local guide holds 2025.
-  std::function<bool()> backToMainScreen;
   // Camera blur off, second UI root on no layer, status bar shown.
   std::function<void()> leaveBattleUi;
 };

@@ -1,4 +1,4 @@
-// What the hub's wiring hands the battle session from the missions and the base.
+// What the game's wiring hands the battle session from the base.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,17 +12,8 @@
 
 namespace {
 
-TEST(HubBattleHooks, LeavingABattleAsksTheMissionsAndABattleRefineryBindsItsRecord) {
+TEST(HubBattleHooks, ABattleRefineryBindsItsRecord) {
   hub_testing::HubRig rig;
-  Player& player = rig.makePlayer();
-  const auto& back = battleSessionHooks().backToMainScreen;
-  ASSERT_TRUE(back);
-  auto missions = std::make_shared<Player::MissionMap>();
-  player.Missions(missions);
-  EXPECT_FALSE(back());
-  (*missions)[230] = std::make_shared<Mission>();
-  EXPECT_TRUE(back());
-
   ASSERT_TRUE(ColonizeFightFactory::initRefinery);
   BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;
   auto& refinery = rig.h.engine().CreateObject("refinery").AddComponent<RefineBehaviour>();

@@ -37,10 +37,7 @@ TEST(HubBattleScreenHooks, EveryHookIsInstalled) {
       {"showStatusBar", bool(h.showStatusBar)},       {"orbitActive", bool(h.orbitActive)},
       {"lockOrbit", bool(h.lockOrbit)},               {"allowPinch", bool(h.allowPinch)},
       {"orbitMinDistance", bool(h.orbitMinDistance)}, {"resetOrbitView", bool(h.resetOrbitView)},
-      {"replacePlanetShip", bool(h.replacePlanetShip)}, {"inCorpsWar", bool(h.inCorpsWar)},
-      {"in3V3", bool(h.in3V3)},                       {"inDrillWar", bool(h.inDrillWar)},
-      {"inSoloOrCamp", bool(h.inSoloOrCamp)},         {"mapAmmos", bool(h.mapAmmos)},
-      {"soloEnergy", bool(h.soloEnergy)},             {"saveFormationType", bool(h.saveFormationType)},
+      {"replacePlanetShip", bool(h.replacePlanetShip)}, {"saveFormationType", bool(h.saveFormationType)},
       {"setMarchFormationType", bool(h.setMarchFormationType)}, {"formationNotFull", bool(h.formationNotFull)},
       {"setDrillFleetIndex", bool(h.setDrillFleetIndex)}, {"setMapFleet", bool(h.setMapFleet)},
       {"stakes", bool(h.stakes)},                     {"pvpCost", bool(h.pvpCost)},
@@ -48,7 +45,7 @@ TEST(HubBattleScreenHooks, EveryHookIsInstalled) {
       {"lookOverPlayerInfoAgain", bool(h.lookOverPlayerInfoAgain)}, {"freeOrbitView", bool(h.freeOrbitView)},
       {"autoOrbitView", bool(h.autoOrbitView)},     {"allowOrbitMotion", bool(h.allowOrbitMotion)},
       {"networkDelay", bool(h.networkDelay)},       {"realShip", bool(h.realShip)},
-      {"ownShip", bool(h.ownShip)},                 {"newPlayerGuide", bool(h.newPlayerGuide)},
+      {"ownShip", bool(h.ownShip)},
       {"canShare", bool(h.canShare)},             {"sharedLayoutSharer", bool(h.sharedLayoutSharer)},
       {"refreshSharedLayoutSlots", bool(h.refreshSharedLayoutSlots)}, {"dropSharedLayout", bool(h.dropSharedLayout)},
   };
@@ -99,29 +96,6 @@ TEST(HubBattleScreenHooks, TheCameraHooksReachTheMainOrbitAndTheBattleScenesView
   TBOrbit::mainOrbit.reset();
 }
 
-TEST(HubBattleScreenHooks, TheMapHooksReadTheWarKindEnergyAndCarriedAmmunition) {
-  HubRig rig;
-  const BattleScreenHooks& h = battleScreenHooks();
-  const struct {
-    SlgType war;
-    bool corps, threeVsThree, drill, soloOrCamp;
-  } cases[] = {
-      {SlgType::None, false, false, false, false},      {SlgType::CorpsWar, true, false, false, false},
-      {SlgType::SoloWar, false, false, true, true},     {SlgType::Slg3V3War, false, true, true, false},
-      {SlgType::CampBattle, false, false, true, true},
-  };
-  for (const auto& c : cases) {
-    Slg::instance().CurSlgType = c.war;
-    const int war = static_cast<int>(c.war);
-    EXPECT_EQ(h.inCorpsWar(), c.corps) << war;
-    EXPECT_EQ(h.in3V3(), c.threeVsThree) << war;
-    EXPECT_EQ(h.inDrillWar(), c.drill) << war;
-    EXPECT_EQ(h.inSoloOrCamp(), c.soloOrCamp) << war;
-    EXPECT_EQ(h.mapAmmos() == &Slg::instance().Ammos, c.soloOrCamp) << war;
-  }
-  Slg::instance().EnergyCount(17);
-  EXPECT_EQ(h.soloEnergy(), 17);
-}
 
 TEST(HubBattleScreenHooks, TheShipHooksReadTheShipyardsShipsByType) {
   HubRig rig;

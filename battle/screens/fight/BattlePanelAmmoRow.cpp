@@ -25,6 +25,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiCamera.h"
 #include "player/Player.h"
+#include "player/map/Slg.h"
 
 namespace {
 
@@ -111,10 +112,8 @@ void BattlePanel_Model::RefreshAmmos() {
   }
   AmmoManager::RealBattleAmmo.clear();
   AmmoManager::AmmoMap* source = &AmmoManager::RealAmmos();
-  if (callHook(battleScreenHooks().inSoloOrCamp, false)) {
-    source = callHook(battleScreenHooks().mapAmmos, static_cast<AmmoManager::AmmoMap*>(nullptr));
-  }
-  if (!source) return;
+  // A solo or camp map war carries its own ammunition.
+  if (Slg& map = Slg::instance(); map.InSoloWar() || map.InCampBattle()) source = &map.Ammos;
   for (const auto& [type, row] : *source) {
     if (!row || row->PosIndex == 0) continue;
     if (row->PosIndex < 1 || static_cast<std::size_t>(row->PosIndex) > ammos.size()) {

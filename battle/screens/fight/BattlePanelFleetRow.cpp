@@ -13,6 +13,7 @@
 #include "core/EGameEvent.h"
 #include "core/tables/rows/Units.h"
 #include "player/Player.h"
+#include "player/missions/MissionManager.h"
 #include "ui/services/sound/SoundKit.h"
 
 namespace {
@@ -49,7 +50,7 @@ void BattlePanel_Model::initFleets(const std::shared_ptr<BattleFleetView>& attac
       formation->fleetCount(formation->getUnitCount());
     }
   }
-  if (!callHook(battleScreenHooks().newPlayerGuide, false) && noColonize) ShowAutomaticBtnProperty.set(true);
+  if (!MissionManager::IsNewPlayerGuide() && noColonize) ShowAutomaticBtnProperty.set(true);
 }
 
 void BattlePanel_Model::refreshFleetCount(std::int32_t fleetIndex, std::int32_t count) {

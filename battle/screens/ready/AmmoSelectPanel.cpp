@@ -11,16 +11,18 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "platform/ui/tween/PlayTween.h"
+#include "player/map/Slg.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {
 
-bool choiceInDrillWar() { return callHook(battleScreenHooks().inDrillWar, false); }
+bool choiceInDrillWar() { return Slg::instance().InDrillWar(); }
 // Priced by metal: a map battle of the solo war or the camp battle.
-bool choiceSoloPriced() { return callHook(battleScreenHooks().inSoloOrCamp, false) && BattleManager::InSlg(); }
-std::string choiceEnergyText() {
-  return NumberTexts::GetNumberAbbreviation(callHook(battleScreenHooks().soloEnergy, std::int32_t{0}));
+bool choiceSoloPriced() {
+  const Slg& map = Slg::instance();
+  return (map.InSoloWar() || map.InCampBattle()) && BattleManager::InSlg();
 }
+std::string choiceEnergyText() { return NumberTexts::GetNumberAbbreviation(Slg::instance().EnergyCount()); }
 
 }  // namespace
 

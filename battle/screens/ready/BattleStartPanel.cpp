@@ -34,6 +34,7 @@
 #include "platform/ui/tween/PlayTween.h"
 #include "player/Player.h"
 #include "player/host/JShareManager.h"
+#include "player/map/Slg.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 
@@ -365,9 +366,7 @@ void BattleStartPanel_Model::RefreshAmmos() {
     }
   }
   AmmoManager::AmmoMap* loadout = &AmmoManager::RealAmmos();
-  if (callHook(readyHooks().inSoloOrCamp, false)) {
-    if (AmmoManager::AmmoMap* map = callHook(readyHooks().mapAmmos, static_cast<AmmoManager::AmmoMap*>(nullptr))) loadout = map;
-  }
+  if (Slg& map = Slg::instance(); map.InSoloWar() || map.InCampBattle()) loadout = &map.Ammos;
   for (const auto& [type, row] : *loadout) {
     if (!row || row->PosIndex == 0) continue;
     if (row->PosIndex < 1 || row->PosIndex > static_cast<std::int32_t>(ammos.size())) {
@@ -648,11 +647,11 @@ void BattleStartPanel::ShowMySelf(const UIArgs& args) {
   model.ShowShareReadyProperty.set(false);
   if (ShareManager* share = JShareManager::shareManager()) share->forgetScreenshot();
   model.FormationTipProperty.set(
-      plat::ui::Localization::Get(callHook(battleScreenHooks().inCorpsWar, false) ? "ViewFormation" : "Battle_edit"));
+      plat::ui::Localization::Get(Slg::instance().InCorpsWar() ? "ViewFormation" : "Battle_edit"));
   model.IsDrillProperty.set(BattleManager::InDrill());
   model.InStudyProperty.set(BattleManager::InStudy());
-  model.BeSoloProperty.set(callHook(battleScreenHooks().inDrillWar, false));
-  model.Be3v3Property.set(callHook(battleScreenHooks().in3V3, false));
+  model.BeSoloProperty.set(Slg::instance().InDrillWar());
+  model.Be3v3Property.set(Slg::instance().In3V3());
   model.RefreshRecommentList();
   plat::log::info(fmt::format("战斗模式: {}", BattleTypeName(BattleManager::battleMode)));
   model.SetLayoutFlags();

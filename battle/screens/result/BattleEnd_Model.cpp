@@ -12,6 +12,7 @@
 #include "core/tables/rows/Progress.h"
 #include "core/tables/rows/Units.h"
 #include "core/tools/HostTools.h"
+#include "player/map/Slg.h"
 #include "player/missions/MissionManager.h"
 #include "platform/log/Log.h"
 #include "platform/text/Format.h"
@@ -188,9 +189,8 @@ void BattleEnd_Model::refreshMerit(const BattleReport& report) {
     MeritAddProperty.set(std::to_string(report.corpsMeritAdd));
   }
   if (slgProperty.get()) {
-    const BattleScreenHooks& map = battleScreenHooks();
-    const bool solo = callHook(map.inDrillWar, false);
-    const bool threeVsThree = callHook(map.in3V3, false);
+    const bool solo = Slg::instance().InDrillWar();
+    const bool threeVsThree = Slg::instance().In3V3();
     BeSoloProperty.set(solo);
     Be3v3Property.set(threeVsThree);
     if (threeVsThree) UpgradePointProperty.set(report.upgradePoint);

@@ -10,6 +10,7 @@
 
 #include "core/tables/rows/Units.h"
 #include "platform/ui/Widget.h"
+#include "player/map/Slg.h"
 #include "tests/battle/screens/BattleResultRig.h"
 
 namespace {
@@ -113,8 +114,7 @@ TEST(BattleEndModel, MapBattlesShowEnergyInSoloWarsAndTheCapTextInTheCorpsWar) {
     SCOPED_TRACE(c.merit);
     BattleResultRig rig;
     battleSessionHooks().inSlg = [] { return true; };
-    battleScreenHooks().inDrillWar = [&c] { return c.solo; };
-    battleScreenHooks().in3V3 = [&c] { return c.threeVsThree; };
+    Slg::instance().CurSlgType = c.threeVsThree ? SlgType::Slg3V3War : c.solo ? SlgType::SoloWar : SlgType::CorpsWar;
     auto report = BattleResultRig::report(true);
     report->isMax = c.isMax;
     report->mineralAdd = 6;
@@ -122,6 +122,7 @@ TEST(BattleEndModel, MapBattlesShowEnergyInSoloWarsAndTheCapTextInTheCorpsWar) {
     report->upgradePoint = 3;
     report->props = {{BattleResultRig::kProp, 5}, {998, 1}};
     rig.open(report);
+    Slg::ResetForTests();
     BattleEnd_Model& m = rig.model();
     EXPECT_TRUE(m.slgProperty.get());
     EXPECT_EQ(m.MeritAddProperty.get(), c.merit);

@@ -10,6 +10,7 @@
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleSides.h"
 #include "player/BattleReport.h"
+#include "player/missions/MissionManager.h"
 #include "core/EGameEvent.h"
 #include "core/timer/TimeEventManager.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -195,7 +196,8 @@ TEST(BattleEnd, LeavingTheBattleScreensOpensTheMainScreenOnlyWhileAGuideMissionL
     SessionRig rig;
     int left = 0;
     battleSessionHooks().leaveBattleUi = [&left] { ++left; };
-    battleSessionHooks().backToMainScreen = [guide] { return guide; };
+    MissionManager::localGuideMissionDic.clear();
+    if (guide) MissionManager::localGuideMissionDic[MissionManager::kBattleGuideLocalMission] = std::make_shared<Mission>();
     rig.open(UiTag::MainScreen);
     rig.open(UiTag::Expedition_View);
     rig.open(UiTag::Battle);
@@ -206,6 +208,7 @@ TEST(BattleEnd, LeavingTheBattleScreensOpensTheMainScreenOnlyWhileAGuideMissionL
     EXPECT_EQ(BattleManager::sceneState, BattleState::BATTLE_END);
     EXPECT_EQ(rig.current(), guide ? UiTag::MainScreen : UiTag::Expedition_View);
   }
+  MissionManager::localGuideMissionDic.clear();
 }
 
 TEST(BattleScreen, TheClockRunsFromTheStartOncePerStepAndItsEndAsksToLeaveWithTheTimeOut) {
