@@ -1,10 +1,11 @@
 #pragma once
-// Installs the main hub above the login road: the main-view manager's
-// factory, the hub's template components and every hook the lower
-// subsystems leave for the hub (level-up queue, coin purchase, the status
-// bar's name and icons, the settings panel's bar and clipboard, the flying
+// Installs the game above the login road: every feature's wiring, the
+// main-view manager's factory, the hub's template components and every hook
+// the lower libraries leave for the ones above them (level-up queue, coin
+// purchase, the status bar's name, icons and showing for the fleet screens, the
+// way back to the planet, the settings panel's bar and clipboard, the flying
 // effects' targets, the station scene, the sky box and the battle screens'
-// camera, map-war and profile hooks). Main thread only.
+// orbit and profile hooks). Main thread only.
 class LoginManager;
 
 // Before the managers are made (the login scene's boot). Idempotent.
