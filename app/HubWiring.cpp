@@ -15,7 +15,6 @@
 #include "battle/screens/result/BattleResultHooks.h"
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleWiring.h"
-#include "battle/session/mapwar/MapWarReplies.h"
 #include "battle/session/station/ColonizeFight.h"
 #include "base/refinery/RefineBehaviour.h"
 #include "base/shipyard/ShipFactoryManager.h"
@@ -54,7 +53,6 @@
 #include "ui/services/sound/BGMManager.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
-#include "player/map/Slg.h"
 #include "ui/services/anchored/DUIManager.h"
 
 namespace {
@@ -149,8 +147,6 @@ void wireSettings() {
 // What the battle session asks of the map war and the station's screens.
 void wireBattleSession() {
   BattleSessionHooks& battle = battleSessionHooks();
-  battle.inSlg = [] { return Slg::instance().InSlg(); };
-  mapWarServices().inSoloWar = [] { return Slg::instance().InSoloWar(); };
   battle.leaveBattleUi = [] {
     if (CameraEffect* effect = CameraEffect::m_mainCameraEffect.get()) effect->HideBlur();
     if (DUIManager* dui = DUIManager::Instance()) dui->switchTo(DUIManager::UiTag::None);

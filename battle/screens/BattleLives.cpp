@@ -6,6 +6,7 @@
 #include "battle/session/mapwar/MapWarBlood.h"
 #include "battle/session/mapwar/MapWarReplies.h"
 #include "battle/units/FightBehavior.h"
+#include "player/map/Slg.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ void sendColonizeLife(const plat::Ref<plat::Behaviour>& ship, bool attacks) {
 }  // namespace
 
 bool BattleSendsLives() {
-  const auto& inSlg = battleSessionHooks().inSlg;
-  return (inSlg && inSlg()) || BattleManager::battleMode == BattleType::BOSS_BATTLE;
+  return Slg::instance().InSlg() || BattleManager::battleMode == BattleType::BOSS_BATTLE;
 }
 
 void SendBattleLives() {

@@ -14,6 +14,7 @@
 #include "platform/math/Color.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
+#include "player/map/Slg.h"
 #include "ui/services/scene/CameraFade.h"
 
 namespace {
@@ -21,7 +22,7 @@ namespace {
 // The sky box's light types of a replay.
 constexpr int kReplaySkyPvp = 1, kReplaySkyPve = 2;
 
-bool replayOnMap() { return battleSessionHooks().inSlg && battleSessionHooks().inSlg(); }
+bool replayOnMap() { return Slg::instance().InSlg(); }
 
 // Fleets fight under the campaign's sky; a station under the arena's, unless fleets attack
 // it on the strategic map.

@@ -14,6 +14,7 @@
 #include "platform/log/Log.h"
 #include "platform/sim/BattleRandom.h"
 #include "player/PlayerTimers.h"
+#include "player/map/Slg.h"
 #include "player/missions/MissionManager.h"
 #include "ui/services/scene/CameraFade.h"
 #include "ui/services/sound/BGMManager.h"
@@ -37,7 +38,7 @@ void music(BGMManager::BgmTag tag) {
   if (BGMManager* bgm = BGMManager::Instance()) bgm->switchBGM(tag);
 }
 
-bool inSlgWar() { return battleSessionHooks().inSlg && battleSessionHooks().inSlg(); }
+bool inSlgWar() { return Slg::instance().InSlg(); }
 
 // The scene cleared; draws go back to the visual generator until the next battle is seeded.
 void clearBattleScene() {

@@ -40,8 +40,6 @@ struct BattleSessionHooks {
   std::function<void(Corvane::Net::ByteBuffer& buffer)> readComputerActions;
 
   // --- Neighbours ----------------------------------------------------------------------
-  // A map war is being played (Slg.InSlg).
-  std::function<bool()> inSlg;
   // The current star's row id (StarBehaviour.currentSid).
   std::function<std::int16_t()> currentStarSid;
   // Pooled battle effects cleared (BattleEffectManager.ClearEffects).

@@ -15,6 +15,7 @@
 #include "core/tables/rows/Buildings.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
+#include "player/map/Slg.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 
@@ -25,7 +26,7 @@ using Corvane::Net::ByteBuffer;
 
 BattleSideServices& replaySides() { return battleSideServices(); }
 
-bool replayInSlg() { return battleSessionHooks().inSlg && battleSessionHooks().inSlg(); }
+bool replayInSlg() { return Slg::instance().InSlg(); }
 
 std::shared_ptr<AtkFleet> replayNewSide() {
   if (!replaySides().make || !replaySides().read) throw BufferFormatError("replay: no reader of the battle sides");

@@ -13,6 +13,7 @@
 #include "core/EGameEvent.h"
 #include "core/tables/rows/Units.h"
 #include "player/Player.h"
+#include "player/map/Slg.h"
 #include "player/missions/MissionManager.h"
 #include "ui/services/sound/SoundKit.h"
 
@@ -42,7 +43,7 @@ void BattlePanel_Model::initFleets(const std::shared_ptr<BattleFleetView>& attac
   if (BattleManager::InAtkFleet() || !attacker || BattleManager::battleMode == BattleType::EVP) return;
   BattleManager::SelectFleetIndex(-1);
   const bool noColonize = BattleManager::colonizeState == ColonizeAttackState::None;
-  if (noColonize && !callHook(battleSessionHooks().inSlg, false)) {
+  if (noColonize && !Slg::instance().InSlg()) {
     for (std::size_t i = 0; i < attacker->formationCount(); ++i) {
       const std::shared_ptr<BattleFormationView> formation = attacker->formation(i);
       if (!formation || formation->getUnitCount() <= 0) continue;

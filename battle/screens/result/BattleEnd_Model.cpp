@@ -116,7 +116,7 @@ void BattleEnd_Model::refresh(const BattleReport& report) {
 }
 
 void BattleEnd_Model::refreshLayout() {
-  const bool inSlg = battleSessionHooks().inSlg && battleSessionHooks().inSlg();
+  const bool inSlg = Slg::instance().InSlg();
   const bool pvp = !inSlg && BattleManager::battleMode == BattleType::PVP;
   slgProperty.set(inSlg);
   PVPProperty.set(pvp);

@@ -16,6 +16,7 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "player/map/Slg.h"
 
 using Corvane::Net::ByteBuffer;
 
@@ -294,7 +295,8 @@ void wireSessionDefaults(MapWarServices& s) {
       setHead(false, head);
     };
   }
-  if (!s.inSlg) s.inSlg = [] { return battleSessionHooks().inSlg && battleSessionHooks().inSlg(); };
+  if (!s.inSlg) s.inSlg = [] { return Slg::instance().InSlg(); };
+  if (!s.inSoloWar) s.inSoloWar = [] { return Slg::instance().InSoloWar(); };
   if (!s.battleReady) s.battleReady = [] { call(battleSessionHooks().battleReady); };
   if (!s.onBattleReady) s.onBattleReady = [] { BattleManager::OnBattleReady(); };
   if (!s.onBattleEnd) s.onBattleEnd = [](std::shared_ptr<BattleReport> report) { BattleManager::OnBattleEnd(std::move(report)); };

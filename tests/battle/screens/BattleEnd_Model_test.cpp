@@ -113,7 +113,6 @@ TEST(BattleEndModel, MapBattlesShowEnergyInSoloWarsAndTheCapTextInTheCorpsWar) {
                         Case{true, false, true, "     9"}, Case{true, true, false, "     9"}}) {
     SCOPED_TRACE(c.merit);
     BattleResultRig rig;
-    battleSessionHooks().inSlg = [] { return true; };
     Slg::instance().CurSlgType = c.threeVsThree ? SlgType::Slg3V3War : c.solo ? SlgType::SoloWar : SlgType::CorpsWar;
     auto report = BattleResultRig::report(true);
     report->isMax = c.isMax;

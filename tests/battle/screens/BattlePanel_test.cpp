@@ -22,6 +22,7 @@
 #include "platform/ui/Texture.h"
 #include "platform/ui/tween/Tweens.h"
 #include "player/host/Sharing.h"
+#include "player/map/Slg.h"
 #include "tests/battle/screens/BattleScreensRig.h"
 #include "tests/support/FakeOrbitCamera.h"
 #include "ui/shell/Dialog_View.h"
@@ -64,7 +65,7 @@ TEST(BattlePanelClock, TheHitPointsGoOutTwoFiveAndEightSecondsInOnlyInMapWarsAnd
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     PanelRig rig(c.mode);
-    if (c.mapWar) battleSessionHooks().inSlg = [] { return true; };
+    if (c.mapWar) Slg::instance().CurSlgType = SlgType::CorpsWar;
     std::vector<int> at;
     for (int step = 1; step <= 450; ++step) {
       const std::size_t before = rig.requests.count(3006, 29);

@@ -25,6 +25,7 @@
 #include "core/tables/rows/Progress.h"
 #include "platform/ui/Label.h"
 #include "player/PlayerServices.h"
+#include "player/map/Slg.h"
 #include "tests/battle/screens/BattleScreensRig.h"
 #include "tests/support/FixedOrbitCamera.h"
 #include "tests/support/TableRows.h"
@@ -142,7 +143,7 @@ TEST_F(BattleReplayViewTest, EachKindSpawnsItsSidesUnderItsSkyBox) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BattleManager::slgType = c.kind;
-    battleSessionHooks().inSlg = [&c] { return c.onMap; };
+    Slg::instance().CurSlgType = c.onMap ? SlgType::CorpsWar : SlgType::None;
     std::vector<std::shared_ptr<ReAction>> record;
     if (c.jumps) record.push_back(at(std::make_shared<FleetJumpReAction>(0, false, plat::Vector3{}), 500));
     BattleReplay_View& view = open(record);
@@ -245,7 +246,7 @@ TEST_F(BattleReplayViewTest, CloseIsIgnoredDuringTheFadeAndLeavesARunningReplayF
 
 TEST_F(BattleReplayViewTest, ARecordedFleetJumpPlaysAtItsFrameAfterBothSidesArePlacedAndTheEndReturns) {
   BattleManager::slgType = SlgBattleType::shipAttack;
-  battleSessionHooks().inSlg = [] { return true; };
+  Slg::instance().CurSlgType = SlgType::CorpsWar;
   struct Jump {
     std::int32_t frame;
     Strings before;

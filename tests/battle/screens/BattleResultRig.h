@@ -25,6 +25,7 @@
 #include "player/BattleReport.h"
 #include "player/Player.h"
 #include "player/host/JShareManager.h"
+#include "player/map/Slg.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/UiRig.h"
@@ -38,6 +39,7 @@ inline void resetResultStatics() {
   GeneralManager::ResetForTests();
   BattleManager::ResetForTests();
   battleSessionHooks() = {};
+  Slg::ResetForTests();
   battleScreenHooks() = {};
   battleResultHooks() = {};
 }

@@ -32,6 +32,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/CommonManager.h"
 #include "player/Player.h"
+#include "player/map/Slg.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
@@ -81,6 +82,7 @@ inline void resetScreenStatics() {
   AmmoManager::ResetForTests();
   battleSideServices() = {};
   battleSessionHooks() = {};
+  Slg::ResetForTests();
   battleScreenHooks() = {};
   BattleRecord::recordComputerAction = false;
   BattleRecord::evpName.clear();

@@ -17,6 +17,7 @@
 #include "core/timer/TimeEventManager.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/tween/Tweens.h"
+#include "player/map/Slg.h"
 #include "tests/battle/screens/FightRowsRig.h"
 
 namespace fleet_button_test {
@@ -61,7 +62,7 @@ TEST(FleetRow, OnlyPlainBattlesGetButtonsAndOnlyFormationsWithShips) {
     rig.addFormation(5, 2, 2);  // no ship row of type 2: a button with default values
     BattleManager::battleMode = c.mode;
     BattleManager::colonizeState = c.colonize;
-    battleSessionHooks().inSlg = [&c] { return c.onMap; };
+    Slg::instance().CurSlgType = c.onMap ? SlgType::CorpsWar : SlgType::None;
     rig.model().initFleets(rig.fleet);
     ASSERT_EQ(rig.model().Fleets.size(), c.buttons) << c.name;
     EXPECT_EQ(rig.model().ShowAutomaticBtnProperty.get(), c.automaticButton) << c.name;

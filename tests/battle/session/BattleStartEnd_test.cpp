@@ -10,6 +10,7 @@
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleSides.h"
 #include "player/BattleReport.h"
+#include "player/map/Slg.h"
 #include "player/missions/MissionManager.h"
 #include "core/EGameEvent.h"
 #include "core/timer/TimeEventManager.h"
@@ -29,6 +30,7 @@ class SessionRig : public testing_support::UiRig {
       BattleManager::ResetForTests();
       battleSideServices() = {};
       battleSessionHooks() = {};
+      Slg::ResetForTests();
     }) {
     BattleScreen_View::Register();
     BattleEnd_View::Register();
@@ -138,10 +140,8 @@ TEST(BattleEnd, TheEndUploadsClearsAndOpensTheResultOnlyWithAReportOrOutsideTheM
   int uploads = 0;
   int clears = 0;
   int ends = 0;
-  bool inSlg = false;
   battleSessionHooks().sendReplayUpload = [&uploads](const std::shared_ptr<BattleReport>&) { ++uploads; };
   battleSessionHooks().clearBattleScene = [&clears] { ++clears; };
-  battleSessionHooks().inSlg = [&inSlg] { return inSlg; };
   auto heard = Messenger::AddListener(EGameEvent::E_BattleEnd, Listener<>(&rig, "end", [&ends] { ++ends; }));
   rig.open(UiTag::MainScreen);
   rig.open(UiTag::Battle);
@@ -156,7 +156,7 @@ TEST(BattleEnd, TheEndUploadsClearsAndOpensTheResultOnlyWithAReportOrOutsideTheM
   EXPECT_EQ(ends, 1);
 
   BattleManager::battleMode = BattleType::SLG_ATTACK_FORMATION;
-  inSlg = true;
+  Slg::instance().CurSlgType = SlgType::CorpsWar;
   BattleManager::OnBattleEnd(nullptr);
   rig.frame();
   EXPECT_EQ(rig.current(), UiTag::MainScreen) << "a map battle without a report goes back";

@@ -18,6 +18,7 @@
 #include "core/tables/rows/Buildings.h"
 #include "net/ByteBuffer.h"
 #include "player/BattleReport.h"
+#include "player/map/Slg.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RequestRecorder.h"
@@ -106,6 +107,7 @@ class ReplayRepliesTest : public ::testing::Test {
   void TearDown() override {
     battleSideServices() = {};
     battleSessionHooks() = {};
+    Slg::ResetForTests();
     BattleRecord::recordComputerAction = false;
     BattleRecord::evpName.clear();
     BattleManager::m_attacker = nullptr;
@@ -152,7 +154,7 @@ TEST_F(ReplayRepliesTest, TheKindsGiveTheMapShapeTheStationsAndTheMode) {
     const std::string label = std::to_string(c.attacker) + "," + std::to_string(c.defender) + (c.inSlg ? " slg" : "");
     BattleManager::slgType = SlgBattleType::colAttaack;
     BattleManager::battleMode = BattleType::NONE;
-    battleSessionHooks().inSlg = [&c] { return c.inSlg; };
+    Slg::instance().CurSlgType = c.inSlg ? SlgType::CorpsWar : SlgType::None;
     reply(replyBody(c.attacker, c.defender));
     EXPECT_EQ(BattleManager::slgType, c.slgType) << label;
     EXPECT_EQ(BattleManager::colonizeState, c.shape) << label;
