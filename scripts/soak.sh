@@ -19,7 +19,13 @@ fi
 
 build_dir=${BUILD_DIR:-build}
 bash scripts/install-deps.sh
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The plain tree is configured as run.sh and test.sh configure it; another tree keeps its own options.
+source scripts/tree-options.sh
+if [ "$build_dir" = build ]; then
+  configure_plain_tree >/dev/null
+else
+  cmake -S . -B "$build_dir" >/dev/null
+fi
 cmake --build "$build_dir" -j"$(nproc)" --target corvane fake_servers
 
 source scripts/fake-servers.sh
