@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by run.sh, test.sh and soak.sh: the options every build tree of the
 # scripts is configured with, so that run.sh and test.sh configure the plain
 # tree build/ alike and whichever runs second reuses the objects of the first.
