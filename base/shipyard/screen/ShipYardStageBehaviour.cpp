@@ -21,7 +21,8 @@ const std::initializer_list<std::string_view> kStandGroups[] = {
 };
 
 // The first call keeps the mounting points' rotations, later ones turn the points back to them.
-void KeepOrRestoreMounts(ShipYardStageBehaviour::Mounts& mounts, std::optional<ShipYardStageBehaviour::MountRotations>& kept) {
+void KeepOrRestoreMounts(ShipYardStageBehaviour::Mounts& mounts,
+                         std::optional<ShipYardStageBehaviour::MountRotations>& kept) {
   if (!kept) {
     kept.emplace();
     for (std::size_t i = 0; i < mounts.size(); ++i) (*kept)[i] = mounts[i].eulerAngles;
@@ -33,7 +34,7 @@ void KeepOrRestoreMounts(ShipYardStageBehaviour::Mounts& mounts, std::optional<S
 }  // namespace
 
 void ShipYardStageBehaviour::InitShipCameraView(plat::Vector2 leftTopLeft, plat::Vector2 leftBottomRight,
-                                       plat::Vector2 rightTopLeft, plat::Vector2 rightBottomRight) {
+                                                plat::Vector2 rightTopLeft, plat::Vector2 rightBottomRight) {
   leftView = ViewRect{leftTopLeft, leftBottomRight};
   rightView = ViewRect{rightTopLeft, rightBottomRight};
 }

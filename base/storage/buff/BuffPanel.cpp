@@ -208,7 +208,9 @@ void BuffPanel_Model::BuyBuff() {
   if (!cell || !cell->HasItem()) return;
   if (!Player::CheckPlayerRes(PlayerResType::Coin, cell->coinCost)) return;
   UIEffectManager* effects = UIEffectManager::Instance();
-  if (effects && cell->itemObject) effects->ShowTemporaryEffect("Eff_Equip_Produce", cell->itemObject->transform().position());
+  if (effects && cell->itemObject) {
+    effects->ShowTemporaryEffect("Eff_Equip_Produce", cell->itemObject->transform().position());
+  }
   BuffPanel* view = m_view.get();
   plat::Ref<plat::GameObject> anchor;
   if (cell->PageType() == BuffStorageButton::Type_Buff && cell->prop) {
