@@ -54,14 +54,8 @@ plat::Ref<plat::GameObject> child(plat::GameObject& root, std::string_view path)
   return plat::Ref<plat::GameObject>(root.FindChild(path));
 }
 
-plat::GameObject* homePlanet() {
-  const SceneReference* scene = SceneReference::Instance();
-  plat::GameObject* home = scene ? scene->FindReference("HomeScene") : nullptr;
-  return home ? home->FindChild("homeworld") : nullptr;
-}
-
 void setPlanetTappable(bool on) {
-  plat::GameObject* planet = homePlanet();
+  plat::GameObject* planet = MainScreen_View::HomePlanet();
   if (auto* collider = planet ? planet->GetComponent<plat::ui::Collider>() : nullptr) collider->setEnabled(on);
 }
 
@@ -101,6 +95,12 @@ struct AnchorRow {
 };
 
 }  // namespace
+
+plat::GameObject* MainScreen_View::HomePlanet() {
+  const SceneReference* scene = SceneReference::Instance();
+  plat::GameObject* home = scene ? scene->FindReference("HomeScene") : nullptr;
+  return home ? home->FindChild("homeworld") : nullptr;
+}
 
 void MainScreen_View::Ready(bool value) {
   ready_ = value;

@@ -236,14 +236,14 @@ void StatusBar_Model::listen() {
   on(EGameEvent::E_HideUI, Listener<UiTag>(this, "HideMain", [this](UiTag t) { HideMain(t); }));
   on(EGameEvent::E_STORE_BUFF_RSP, Listener<bool>(this, "STORE_BUFF_RSP", [this](bool s) { STORE_BUFF_RSP(s); }));
   on(EGameEvent::E_RankIndex, Listener<std::int32_t>(this, "RankIndex", [this](std::int32_t r) { RankIndex(r); }));
-  on(EGameEvent::E_GetAnnounce_RSP, L0(this, "GetAnnounce", [this] { GetAnnounce(); }));
+  on(EGameEvent::E_GetAnnounce_RSP, L0(this, "GetAnnounce", [this] { ShowTopAnnounce(); }));
   on(EGameEvent::E_SHIP_DEPLOYMENT, Listener<bool>(this, "SHIP_DEPLOYMENT", [this](bool f) { BlockPurchaseProperty.set(f); }));
   on(EGameEvent::E_REFRESH_SCV_EVENT, L0(this, "REFRESH_SCV_EVENT", [this] { REFRESH_SCV_EVENT(); }));
   on(EGameEvent::E_Choose_Store, Listener<bool>(this, "Choose_Store", [this](bool f) { Choose_Store(f); }));
   on(EGameEvent::E_SOLO_ENERGY_CHANGE,
      Listener<std::int32_t>(this, "RefreshSoloEnergy", [this](std::int32_t e) { RefreshSoloEnergy(e); }));
   on(EGameEvent::E_WhenMainJoinAndReady, L0(this, "WhenMainJoinAndReady", [this] { WhenMainJoinAndReady(); }));
-  on(EGameEvent::E_Top_Announce_Over, L0(this, "GetAnnounceOver", [this] { GetAnnounce(); }));
+  on(EGameEvent::E_Top_Announce_Over, L0(this, "GetAnnounceOver", [this] { ShowTopAnnounce(); }));
   on(EGameEvent::E_ScreenShoot_Suc, Listener<Screenshot>(this, "ScreenShoot_Suc", [this](const Screenshot&) { ScreenShoot_Suc(); }));
   on(EGameEvent::E_Onclick_Share, L0(this, "Onclick_Share", [this] { Onclick_Share(); }));
   on(EGameEvent::E_RefreshPing, L0(this, "RefreshPing", [this] { RefreshPing(); }));

@@ -210,7 +210,7 @@ class StatusBar_Model : public Corvane::UI::UIModel {
   void HideBuff();
 
   // Notices and the rest.
-  void GetAnnounce();
+  void ShowTopAnnounce();
   void HandleUISwitchEvent(Corvane::UI::UiTag tag);
   void RefreshPing();
   void Onclick_Share();

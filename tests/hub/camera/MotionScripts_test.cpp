@@ -6,6 +6,8 @@
 #include "hub/camera/SpinTarget.h"
 #include "platform/gesture/Recognizers.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "tests/hub/camera/OrbitRig.h"
 
 namespace {
@@ -169,6 +171,29 @@ TEST_F(MotionScriptsTest, SmallScriptsMoveTurnAndKeepTheirTouches) {
   touches.OnTriggerExit(a);
   ASSERT_EQ(touches.Colliders.size(), 1u);
   EXPECT_EQ(touches.Colliders.front().get(), &b);
+}
+
+TEST_F(MotionScriptsTest, PicMoveScrollsItsOwnMaterialAndPulsesTheTintBetweenItsBounds) {
+  plat::GameObject& quad = rig.h.engine().CreateObject("Quad");
+  auto shared = std::make_shared<plat::Material>("glow");
+  shared->SetTextureOffset("_MainTex", {0.5f, 0.0f});
+  shared->SetColor("_TintColor", plat::Color(1, 1, 1, 0));
+  quad.AddComponent<plat::Renderer>().setSharedMaterial(shared);
+  PicMove& pic = quad.AddComponent<PicMove>();
+  pic.speed = {1.0f, -0.5f};
+  pic.alphaSpeed = 1.0f;
+  rig.h.fixedSteps(50);  // one second
+  ASSERT_TRUE(pic.m_material);
+  EXPECT_NE(pic.m_material, shared) << "the renderer's own instance";
+  EXPECT_NEAR(pic.m_material->GetTextureOffset("_MainTex").x, 1.5f, 1e-4);
+  EXPECT_NEAR(pic.m_material->GetTextureOffset("_MainTex").y, -0.5f, 1e-4);
+  EXPECT_NEAR(pic.m_material->GetColor("_TintColor")->a, 1.0f, 1e-4);
+  EXPECT_EQ(shared->GetColor("_TintColor")->a, 0.0f);
+  rig.h.fixedSteps(1);
+  EXPECT_FALSE(pic.forward) << "the top reached, it falls";
+  rig.h.fixedSteps(100);
+  EXPECT_NEAR(pic.m_material->GetColor("_TintColor")->a, 0.0f, 1e-4);
+  EXPECT_TRUE(pic.forward);
 }
 
 }  // namespace
