@@ -337,13 +337,21 @@ void StatusBar_Model::Metal_Crystal_Play_Tween(const std::shared_ptr<Building>& 
   if (!building || !p || !m_view) return;
   const bool crystal = building->type == Player::BLD_CRYSTAL_STORE;
   if (!crystal && building->type != Player::BLD_METAL_STORE) return;
-  const std::int32_t cap = crystal ? p->getCrystalCap() : p->getMetalCap();
-  const char* name = crystal ? "crystalCap" : "metalCap";
-  m_view->playAt(crystal ? "UI_Eff_ resource-blue" : "UI_Eff_ resource-yellow", crystal ? m_view->crystal : m_view->metal);
+  if (crystal) {
+    Metal_Cyrstal_Show("UI_Eff_ resource-blue", m_view->crystal, "crystalCap", p->getCrystalCap(), 2);
+  } else {
+    Metal_Cyrstal_Show("UI_Eff_ resource-yellow", m_view->metal, "metalCap", p->getMetalCap(), 1);
+  }
+}
+
+void StatusBar_Model::Metal_Cyrstal_Show(const std::string& effect, const plat::Ref<plat::GameObject>& position,
+                                         const std::string& name, std::int32_t cap, std::int32_t state) {
+  if (!m_view) return;
+  m_view->playAt(effect, position);
   m_view->fireTrigger(name);
   const std::int32_t lastCap = PlayerValues::GetInt(name);
   PlayerValues::SetInt(name, cap);
-  m_view->startDelayTime(cap, lastCap, (cap - lastCap) / kCapSteps, crystal ? 2 : 1);
+  m_view->startDelayTime(cap, lastCap, (cap - lastCap) / kCapSteps, state);
 }
 
 void StatusBar_Model::StartAddCapacity(std::int32_t cap, std::int32_t lastCap, std::int32_t step, std::int32_t state) {

@@ -151,6 +151,10 @@ class StatusBar_Model : public Corvane::UI::UIModel {
   void ShowCommon(const std::shared_ptr<Building>& building);
   void HandleBuildOverEvent(const std::shared_ptr<Building>& building);
   void Metal_Crystal_Play_Tween(const std::shared_ptr<Building>& building);
+  // The effect at the icon, the bar's trigger of that name, and the delayed count-up
+  // from the cap last stored under the name (state 1 metal, 2 crystal).
+  void Metal_Cyrstal_Show(const std::string& effect, const plat::Ref<plat::GameObject>& position, const std::string& name,
+                          std::int32_t cap, std::int32_t state);
   void StartAddCapacity(std::int32_t cap, std::int32_t lastCap, std::int32_t step, std::int32_t state);
   void Arrive(const std::string& effectName);
 
