@@ -412,7 +412,7 @@ TEST(AmmoDrag, ReleasedOverTheBattlefieldTheButtonIsArmedAndTheIconGoesBack) {
   rig.frame();
   rig.frame();
 
-  EXPECT_EQ(rig.model().LastAmmoSelected(), rig.model().ammos.at(1));
+  EXPECT_EQ(rig.model().LastAmmoSelected().get(), rig.model().ammos.at(1).get());
   EXPECT_TRUE(rig.model().ammos.at(1)->BeSelectedProperty.get());
   EXPECT_EQ(rig.motion, (std::vector<bool>{false, true}));
   EXPECT_FALSE(icon.activeSelf());
