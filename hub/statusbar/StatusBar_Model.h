@@ -22,6 +22,9 @@
 #include "ui/shell/UiTag.h"
 
 class StatusBar_View;
+namespace plat {
+class GameObject;
+}
 
 // One entry of the quick-buy box: a heading, a goods item or a link.
 class QuikBuyButton : public plat::bind::Context {
