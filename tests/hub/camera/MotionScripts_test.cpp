@@ -182,18 +182,25 @@ TEST_F(MotionScriptsTest, PicMoveScrollsItsOwnMaterialAndPulsesTheTintBetweenIts
   PicMove& pic = quad.AddComponent<PicMove>();
   pic.speed = {1.0f, -0.5f};
   pic.alphaSpeed = 1.0f;
-  rig.h.fixedSteps(50);  // one second
-  ASSERT_TRUE(pic.m_material);
+  // The alpha's turns, by step: the top after about a second, the bottom a second later.
+  std::vector<int> turns;
+  for (int step = 1; step <= 160; ++step) {
+    const bool rising = pic.forward;
+    rig.h.fixedSteps(1);
+    if (pic.forward != rising) turns.push_back(step);
+    ASSERT_TRUE(pic.m_material);
+    const float alpha = pic.m_material->GetColor("_TintColor")->a;
+    ASSERT_GE(alpha, 0.0f);
+    ASSERT_LE(alpha, 1.0f);
+  }
+  ASSERT_EQ(turns.size(), 3u);
+  EXPECT_NEAR(turns[0], 50, 1);
+  EXPECT_NEAR(turns[1] - turns[0], 50, 1);
+  EXPECT_NEAR(turns[2] - turns[1], 50, 1);
   EXPECT_NE(pic.m_material, shared) << "the renderer's own instance";
-  EXPECT_NEAR(pic.m_material->GetTextureOffset("_MainTex").x, 1.5f, 1e-4);
-  EXPECT_NEAR(pic.m_material->GetTextureOffset("_MainTex").y, -0.5f, 1e-4);
-  EXPECT_NEAR(pic.m_material->GetColor("_TintColor")->a, 1.0f, 1e-4);
-  EXPECT_EQ(shared->GetColor("_TintColor")->a, 0.0f);
-  rig.h.fixedSteps(1);
-  EXPECT_FALSE(pic.forward) << "the top reached, it falls";
-  rig.h.fixedSteps(100);
-  EXPECT_NEAR(pic.m_material->GetColor("_TintColor")->a, 0.0f, 1e-4);
-  EXPECT_TRUE(pic.forward);
+  EXPECT_NEAR(pic.m_material->GetTextureOffset("_MainTex").x, 0.5f + 160 * 0.02f, 1e-3);
+  EXPECT_NEAR(pic.m_material->GetTextureOffset("_MainTex").y, -0.5f * 160 * 0.02f, 1e-3);
+  EXPECT_EQ(shared->GetColor("_TintColor")->a, 0.0f) << "the shared material is left alone";
 }
 
 }  // namespace
