@@ -36,6 +36,7 @@
 #include "player/PlayerWiring.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "player/popups/PopupOpeners.h"
 #include "social/friends/FriendManager.h"
 #include "strategy/colonize/SkinManager.h"
 #include "strategy/map/SlgManager.h"
@@ -380,6 +381,11 @@ plat::Routine MainScreen_View::refreshTimer() {
     if (p) model->HaveHulkProperty.set(!p->DebrisList.empty());
     co_await plat::WaitForSeconds{1.0f};
   }
+}
+
+plat::Routine MainScreen_View::Delay_Pop_Upgrade() {
+  co_await plat::WaitForSeconds{1.0f};
+  PopupOpeners::PlayerUpgradeHandler();
 }
 
 plat::Routine MainScreen_View::showDui() {

@@ -74,6 +74,8 @@ class MainScreen_View : public Corvane::UI::UIInterface {
   // Shows or hides a side button and lays the column out again.
   void SetButton(const plat::Ref<plat::GameObject>& button, bool shown);
   void LayoutColumn();
+  // Waits a second, then shows the level-up pop-up. Nothing starts it.
+  plat::Routine Delay_Pop_Upgrade();
 
   static void ResetForTests();
 

@@ -209,6 +209,8 @@ class StatusBar_Model : public Corvane::UI::UIModel {
   // Buffs.
   void RefreshIconBuffs();
   void RefreshBuffList();
+  // Takes one entry out of BuffList. Nothing calls it.
+  void DeleteBuffButton(const BuffStatusButton& entry) { BuffList.remove(&entry); }
   void UpdateBuffPercent();
   void OnBuffChange();
   void OnGearChange();

@@ -12,11 +12,16 @@
 
 #include "core/tables/rows/Buildings.h"
 #include "hub/statusbar/StatusBar_Model.h"
+#include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "ui/shell/UIInterface.h"
+
+// A marker component of the status bar's template: it does nothing when it starts or
+// per frame.
+class StatusbarManager : public plat::Behaviour {};
 
 class StatusBar_View : public Corvane::UI::UIInterface {
  public:
