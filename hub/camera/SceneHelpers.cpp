@@ -1,6 +1,7 @@
 #include "hub/camera/SceneHelpers.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/Engine.h"
 #include "platform/render/Material.h"
