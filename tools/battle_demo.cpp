@@ -41,7 +41,6 @@
 #include "core/tables/rows/UnitReaders.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
-#include "platform/sim/BattleRandom.h"
 #include "platform/sim/StateHash.h"
 #include "proto/validateFight.pb.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
@@ -182,15 +181,6 @@ Corvane::Net::ByteBuffer battleStats(long ships) {
   return out;
 }
 
-// Makes the generator the running battle generator for its own lifetime.
-class JumpSceneGenerator {
- public:
-  explicit JumpSceneGenerator(plat::sim::BattleRandom& generator) { plat::sim::SetRunningBattleRandom(&generator); }
-  ~JumpSceneGenerator() { plat::sim::SetRunningBattleRandom(nullptr); }
-  JumpSceneGenerator(const JumpSceneGenerator&) = delete;
-  JumpSceneGenerator& operator=(const JumpSceneGenerator&) = delete;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -248,9 +238,6 @@ int main(int argc, char** argv) {
   if (scene.empty() || scene == "skirmish") return seed < 0 ? usage() : skirmish(seed, perSide, cap, replay);
   if (scene != "jump") return usage();
 
-  // The scene's battle generator, which the step hashes read, running until the stage is gone.
-  plat::sim::BattleRandom generator(0);
-  const JumpSceneGenerator running(generator);
   testing_support::ShipStage stage;
   auto tables = testing_support::unitTables();
   auto& engine = stage.rig.harness().engine();
