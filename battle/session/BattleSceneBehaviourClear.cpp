@@ -15,6 +15,7 @@
 #include "core/boot/CommonSetting.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/phys/GridIndex.h"
 #include "platform/phys/Physics.h"
 #include "ui/services/ResourcesLoader.h"
 
@@ -99,6 +100,7 @@ void BattleSceneBehaviour::clearBattleScene() {
   arena().Clear();
   ResourcesLoader::ClearAllBattleSrc();
   plat::phys::Physics::ResetRegistration();
+  if (unitIndex_) unitIndex_->Clear();
   // What the effect manager tracks so far is of the battle just cleared, not of the next.
   BattleEffectManager::SceneCleared();
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/phys/Collider.h"
+#include "platform/phys/GridIndex.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/phys/WorldState.h"
 
@@ -93,6 +94,7 @@ std::unique_ptr<btCollisionShape> MakeBulletShape(const WorldShape& shape) {
 World::World(Engine& engine) : engine_(engine), state_(std::make_unique<State>()) {}
 
 World::~World() {
+  if (state_->grid) state_->grid->Detach();
   for (auto& entry : state_->entries) {
     state_->Unplace(*entry);
     entry->collider->slot_.joined = false;
@@ -119,6 +121,7 @@ void World::Leave(Collider& collider) {
   auto& entries = state_->entries;
   int index = collider.slot_.index;
   state_->Unplace(*entries[index]);
+  if (state_->grid) state_->grid->Forget(*entries[index]);
   if (index != int(entries.size()) - 1) {
     entries[index] = std::move(entries.back());
     entries[index]->collider->slot_.index = index;
@@ -156,6 +159,7 @@ void World::State::Place(WorldEntry& entry) {
       collider.slot_.warnedNonFinite = true;
     }
     Unplace(entry);
+    if (grid) grid->Note(entry);
     return;
   }
   collider.slot_.warnedNonFinite = false;
@@ -174,12 +178,14 @@ void World::State::Place(WorldEntry& entry) {
   }
   broadphase.setAabb(entry.object.getBroadphaseHandle(), ToBullet(entry.bounds.min()), ToBullet(entry.bounds.max()),
                      &dispatcher);
+  if (grid) grid->Note(entry);
 }
 
 void World::State::Unplace(WorldEntry& entry) {
   if (!entry.placed) return;
   world.removeCollisionObject(&entry.object);
   entry.placed = false;
+  if (grid) grid->Note(entry);
 }
 
 void World::State::Sync() {

@@ -12,6 +12,8 @@
 
 namespace plat::phys {
 
+class GridIndex;
+
 struct WorldEntry {
   Collider* collider = nullptr;
   WorldShape shape;
@@ -21,6 +23,10 @@ struct WorldEntry {
   std::unique_ptr<btCollisionShape> bulletShape;
   btCollisionObject object;
   bool placed = false;
+  // The grid index's record of this entry (-1: none), and whether the entry waits in the
+  // index's list of entries placed or taken out since its last look.
+  int gridSlot = -1;
+  bool gridQueued = false;
 };
 
 struct World::State {
@@ -61,6 +67,8 @@ struct World::State {
     bool trigger = false;
   };
   std::vector<Pair> previous;
+  // The grid index that follows this world's placements, if one is attached.
+  GridIndex* grid = nullptr;
 };
 
 // A Bullet shape for a world shape with zero margins.
