@@ -30,17 +30,31 @@ bool answers(const WorldEntry& entry, std::uint32_t mask) {
   return entry.placed && !entry.collider->destroying() && InMask(entry.collider->gameObject().layer(), mask);
 }
 
-// The box round the segment, widened a little so that rounding in a shape's bounds can
-// never leave out a shape the segment meets.
-Bounds segmentBox(const Vector3& from, const Vector3& to) {
-  Vector3 low = Vector3::Min(from, to);
-  Vector3 high = Vector3::Max(from, to);
-  float reach = std::max({std::fabs(low.x), std::fabs(low.y), std::fabs(low.z), std::fabs(high.x), std::fabs(high.y),
-                          std::fabs(high.z)});
-  float pad = 1e-3f + 1e-5f * reach;
-  Bounds box;
-  box.SetMinMax(low - Vector3::one * pad, high + Vector3::one * pad);
-  return box;
+// How far a segment's candidates reach past it, so that rounding in a shape's bounds or in
+// the cell walk can never leave out a shape the segment meets.
+float segmentPadding(const Vector3& from, const Vector3& to) {
+  float reach = std::max({std::fabs(from.x), std::fabs(from.y), std::fabs(from.z), std::fabs(to.x), std::fabs(to.y),
+                          std::fabs(to.z)});
+  return 1e-3f + 1e-5f * reach;
+}
+
+// Whether the segment, in double, passes within the box widened by pad.
+bool segmentNearBox(const Vector3& from, const Vector3& to, const Vector3& low, const Vector3& high, double pad) {
+  double enter = 0.0, leave = 1.0;
+  for (int i = 0; i < 3; ++i) {
+    double o = from[i], d = double(to[i]) - o;
+    double lo = double(low[i]) - pad, hi = double(high[i]) + pad;
+    if (d == 0.0) {
+      if (o < lo || o > hi) return false;
+      continue;
+    }
+    double t1 = (lo - o) / d, t2 = (hi - o) / d;
+    if (t1 > t2) std::swap(t1, t2);
+    enter = std::max(enter, t1);
+    leave = std::min(leave, t2);
+    if (enter > leave) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -59,22 +73,18 @@ GridIndex::~GridIndex() { Detach(); }
 
 void GridIndex::Detach() {
   if (!world_) return;
-  for (Slot& slot : slots_) {
-    if (slot.entry) slot.entry->gridSlot = -1;
-  }
-  for (WorldEntry* entry : queued_) entry->gridQueued = false;
+  DropRecords();
   world_->state_->grid = nullptr;
   world_ = nullptr;
-  slots_.clear();
-  freeSlots_.clear();
-  for (auto& bucket : buckets_) bucket.clear();
-  large_.clear();
-  queued_.clear();
-  binned_ = 0;
 }
 
 void GridIndex::Clear() {
   if (!world_) return;
+  DropRecords();
+  TakeWorld();
+}
+
+void GridIndex::DropRecords() {
   for (Slot& slot : slots_) {
     if (slot.entry) slot.entry->gridSlot = -1;
   }
@@ -85,7 +95,6 @@ void GridIndex::Clear() {
   large_.clear();
   queued_.clear();
   binned_ = 0;
-  TakeWorld();
 }
 
 std::size_t GridIndex::binnedCount() const { return binned_; }
@@ -193,6 +202,8 @@ void GridIndex::Rebin(WorldEntry& entry) {
     if (slot.binned) Unbin(slot, id);
     return;
   }
+  slot.low = entry.bounds.min();
+  slot.high = entry.bounds.max();
   Cells cells = cellsOf(entry.bounds);
   if (slot.binned) {
     bool large = cells.count() > kMaxCells;
@@ -212,30 +223,86 @@ void GridIndex::Refresh() {
   queued_.clear();
 }
 
-template <class F>
-void GridIndex::ForEachCandidate(const Bounds& box, F&& visit) {
+namespace {
+
+bool meets(const Vector3& lowA, const Vector3& highA, const Vector3& lowB, const Vector3& highB) {
+  return lowA.x <= highB.x && highA.x >= lowB.x && lowA.y <= highB.y && highA.y >= lowB.y && lowA.z <= highB.z &&
+         highA.z >= lowB.z;
+}
+
+}  // namespace
+
+void GridIndex::NextStamp() {
   if (++stamp_ == 0) {
     for (Slot& slot : slots_) slot.seen = 0;
     stamp_ = 1;
   }
-  for (int id : large_) visit(*slots_[std::size_t(id)].entry);
-  Cells query = cellsOf(box);
-  // A query wider than the colliders are many reads them all.
-  if (query.count() > std::int64_t(binned_)) {
-    for (const Slot& slot : slots_) {
-      if (slot.binned && !slot.large) visit(*slot.entry);
-    }
-    return;
+}
+
+template <class F>
+bool GridIndex::VisitAllInstead(const Cells& query, F& consider) {
+  for (int id : large_) consider(slots_[std::size_t(id)]);
+  // A query over more cells than there are colliders reads them all.
+  if (query.count() <= std::int64_t(binned_)) return false;
+  for (Slot& slot : slots_) {
+    if (slot.binned && !slot.large) consider(slot);
   }
-  for (std::int32_t x = query.x0; x <= query.x1; ++x) {
-    for (std::int32_t z = query.z0; z <= query.z1; ++z) {
-      for (int id : buckets_[bucketOf(x, z)]) {
-        Slot& slot = slots_[std::size_t(id)];
-        if (slot.seen == stamp_) continue;
-        slot.seen = stamp_;
-        visit(*slot.entry);
-      }
+  return true;
+}
+
+template <class F>
+void GridIndex::VisitColumn(std::int32_t x, std::int32_t z0, std::int32_t z1, F& consider) {
+  for (std::int32_t z = z0; z <= z1; ++z) {
+    for (int id : buckets_[bucketOf(x, z)]) {
+      Slot& slot = slots_[std::size_t(id)];
+      if (slot.seen == stamp_) continue;
+      slot.seen = stamp_;
+      consider(slot);
     }
+  }
+}
+
+template <class F>
+void GridIndex::ForEachCandidate(const Bounds& box, F&& visit) {
+  NextStamp();
+  const Vector3 low = box.min();
+  const Vector3 high = box.max();
+  auto consider = [&](Slot& slot) {
+    if (meets(slot.low, slot.high, low, high)) visit(*slot.entry);
+  };
+  Cells query = cellsOf(box);
+  if (VisitAllInstead(query, consider)) return;
+  for (std::int32_t x = query.x0; x <= query.x1; ++x) VisitColumn(x, query.z0, query.z1, consider);
+}
+
+template <class F>
+void GridIndex::ForEachAlong(const Vector3& from, const Vector3& to, F&& visit) {
+  NextStamp();
+  const float pad = segmentPadding(from, to);
+  const Vector3 low = Vector3::Min(from, to) - Vector3::one * pad;
+  const Vector3 high = Vector3::Max(from, to) + Vector3::one * pad;
+  auto consider = [&](Slot& slot) {
+    if (meets(slot.low, slot.high, low, high) && segmentNearBox(from, to, slot.low, slot.high, pad)) visit(*slot.entry);
+  };
+  Bounds box;
+  box.SetMinMax(low, high);
+  Cells query = cellsOf(box);
+  if (VisitAllInstead(query, consider)) return;
+  // Column by column, only the cells the segment's z takes within the column's x.
+  const double dx = double(to.x) - from.x, dz = double(to.z) - from.z;
+  for (std::int32_t x = query.x0; x <= query.x1; ++x) {
+    std::int32_t z0 = query.z0, z1 = query.z1;
+    if (std::fabs(dx) > 1e-9) {
+      double t0 = (double(x) * cellSize_ - pad - from.x) / dx;
+      double t1 = (double(x + 1) * cellSize_ + pad - from.x) / dx;
+      if (t0 > t1) std::swap(t0, t1);
+      t0 = std::clamp(t0, 0.0, 1.0);
+      t1 = std::clamp(t1, 0.0, 1.0);
+      double za = from.z + dz * t0, zb = from.z + dz * t1;
+      z0 = std::max(z0, cellOf(float(std::min(za, zb) - pad)));
+      z1 = std::min(z1, cellOf(float(std::max(za, zb) + pad)));
+    }
+    VisitColumn(x, z0, z1, consider);
   }
 }
 
@@ -254,7 +321,7 @@ void GridIndex::OverlapSphere(const Vector3& position, float radius, std::uint32
   Refresh();
   const Bounds box{position, Vector3::one * (2.0f * radius)};
   ForEachCandidate(box, [&](WorldEntry& entry) {
-    if (answers(entry, mask) && entry.bounds.Intersects(box) && SphereOverlapsShape(entry.shape, position, radius)) {
+    if (answers(entry, mask) && SphereOverlapsShape(entry.shape, position, radius)) {
       found.push_back(entry.collider);
     }
   });
@@ -271,9 +338,8 @@ void GridIndex::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t mask
   if (!PrepareCast(*world_, "RaycastAll", ray.origin, ray.direction, 0.0f, maxDistance, unit)) return;
   Refresh();
   const Vector3& origin = ray.origin;
-  const Bounds box = segmentBox(origin, origin + unit * maxDistance);
-  ForEachCandidate(box, [&](WorldEntry& entry) {
-    if (!answers(entry, mask) || !entry.bounds.Intersects(box)) return;
+  ForEachAlong(origin, origin + unit * maxDistance, [&](WorldEntry& entry) {
+    if (!answers(entry, mask)) return;
     ShapeHit hit;
     if (RayShape(entry.shape, origin, unit, maxDistance, hit)) hits.push_back(ToHit(entry.collider, hit));
   });

@@ -70,6 +70,9 @@ class GridIndex {
   };
   struct Slot {
     WorldEntry* entry = nullptr;
+    // The entry's world bounds as placed, kept here so most candidates are turned away
+    // without a read of the entry.
+    Vector3 low, high;
     Cells cells;
     bool binned = false;
     bool large = false;
@@ -86,9 +89,21 @@ class GridIndex {
   void Bin(Slot& slot, int id);
   void Grow();
   void TakeWorld();
-  // Calls visit(entry) once for each binned entry that may meet the box.
+  void DropRecords();
+  void NextStamp();
+  // Visits the large colliders, and all the others too when the query spans more cells
+  // than there are colliders (then true).
+  template <class F>
+  bool VisitAllInstead(const Cells& query, F& consider);
+  // Visits once per query each collider filed in the column's cells z0..z1.
+  template <class F>
+  void VisitColumn(std::int32_t x, std::int32_t z0, std::int32_t z1, F& consider);
+  // Calls visit(entry) once for each binned entry whose bounds meet the box.
   template <class F>
   void ForEachCandidate(const Bounds& box, F&& visit);
+  // The same for the box round a segment, reading only the cells near the segment.
+  template <class F>
+  void ForEachAlong(const Vector3& from, const Vector3& to, F&& visit);
 
   World* world_;
   float cellSize_;
