@@ -121,6 +121,7 @@ void World::Leave(Collider& collider) {
   auto& entries = state_->entries;
   int index = collider.slot_.index;
   state_->Unplace(*entries[index]);
+  state_->UnfileChain(*entries[index]);
   if (state_->grid) state_->grid->Forget(*entries[index]);
   if (index != int(entries.size()) - 1) {
     entries[index] = std::move(entries.back());
@@ -146,8 +147,35 @@ void World::Leave(Rigidbody& body) { std::erase(state_->bodies, &body); }
 
 void World::NoteShapeChange() { state_->shapesDirty = true; }
 
+void World::State::FileChain(WorldEntry& entry) {
+  chainScratch.clear();
+  for (const GameObject* object = &entry.collider->gameObject(); object; object = object->parent()) {
+    chainScratch.push_back(object);
+  }
+  if (chainScratch == entry.chain) return;
+  UnfileChain(entry);
+  entry.chain = chainScratch;
+  for (const GameObject* object : entry.chain) below[object].push_back(&entry);
+}
+
+void World::State::UnfileChain(WorldEntry& entry) {
+  for (const GameObject* object : entry.chain) {
+    auto filed = below.find(object);
+    if (filed == below.end()) continue;
+    std::vector<WorldEntry*>& list = filed->second;
+    auto found = std::find(list.begin(), list.end(), &entry);
+    if (found != list.end()) {
+      *found = list.back();
+      list.pop_back();
+    }
+    if (list.empty()) below.erase(filed);
+  }
+  entry.chain.clear();
+}
+
 void World::State::Place(WorldEntry& entry) {
   Collider& collider = *entry.collider;
+  FileChain(entry);
   const Collider::Placement& placement = collider.placement();
   const WorldShape& shape = placement.shape;
   collider.slot_.shapeDirty = false;
@@ -200,15 +228,24 @@ void World::State::Sync() {
       if (stale(*entry->collider)) Place(*entry);
     }
   } else {
-    // Only colliders at or below a written transform can have moved.
-    auto resync = [&](Collider& collider) {
-      const auto& slot = collider.slot_;
-      if (!slot.joined || slot.index < 0 || std::size_t(slot.index) >= entries.size()) return;
-      WorldEntry& entry = *entries[slot.index];
-      if (entry.collider == &collider && stale(collider)) Place(entry);
-    };
-    for (const Ref<GameObject>& object : writes.objects) {
-      if (object) forEachColliderBelow(*object, resync);
+    // Only colliders at or below a written transform can have moved: those filed under it,
+    // as a walk of its subtree would find them (none below an object being destroyed).
+    for (const Ref<GameObject>& written : writes.objects) {
+      const GameObject* object = written.get();
+      if (!object) continue;
+      auto filed = below.find(object);
+      if (filed == below.end()) continue;
+      resyncScratch.assign(filed->second.begin(), filed->second.end());
+      for (WorldEntry* entry : resyncScratch) {
+        Collider& collider = *entry->collider;
+        if (collider.destroying() || !stale(collider)) continue;
+        bool dropped = false;
+        for (const GameObject* up = &collider.gameObject(); up; up = up->parent()) {
+          if (up->destroying()) dropped = true;
+          if (up == object) break;
+        }
+        if (!dropped) Place(*entry);
+      }
     }
   }
   syncedStamp = newest;
