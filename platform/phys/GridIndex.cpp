@@ -129,7 +129,8 @@ void GridIndex::Forget(WorldEntry& entry) {
 
 std::int32_t GridIndex::cellOf(float coordinate) const {
   double cell = std::floor(double(coordinate) * inverse_);
-  return std::int32_t(std::clamp(cell, -kCellLimit, kCellLimit));
+  if (!(cell >= -kCellLimit)) return std::int32_t(-kCellLimit);  // NaN too
+  return std::int32_t(std::min(cell, kCellLimit));
 }
 
 GridIndex::Cells GridIndex::cellsOf(const Bounds& box) const {

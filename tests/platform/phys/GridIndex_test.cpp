@@ -103,8 +103,8 @@ class RandomScene {
     colliders_.push_back(made);
   }
 
-  // Moves, turns, layer changes, units taken out and back (as pooled shots), deaths and
-  // new units, and a moved group.
+  // Moves, turns, layer changes, units taken out and back (as pooled shots), new parents,
+  // deaths and new units, and a moved group.
   void change() {
     for (int n = 0; n < 20; ++n) {
       Collider& c = *colliders_[std::size_t(pick(int(colliders_.size())))];
@@ -115,6 +115,7 @@ class RandomScene {
         case 3: c.gameObject().setLayer(kLayers[pick(6)]); break;
         case 4: c.gameObject().SetActive(!c.gameObject().activeSelf()); break;
         case 5: c.setEnabled(!c.enabled()); break;
+        case 6: c.gameObject().SetParent(pick(2) ? parents_[std::size_t(pick(int(parents_.size())))] : nullptr); break;
         default: break;
       }
     }
@@ -203,6 +204,20 @@ TEST(GridIndex, FollowsMovesNewUnitsDeathsPooledShotsLayersAndClearing) {
 
   auto& newcomer = stage.box("new", {10, 0, 9.5f});
   EXPECT_EQ(near({10, 0, 10}), (List{&unit, &shot, &newcomer}));
+
+  // A new parent, then a write to the parent's parent only: the world and the index both
+  // follow the collider there.
+  GameObject& top = stage.engine().CreateObject("top");
+  GameObject& middle = stage.engine().CreateObject("middle", &top);
+  auto& carried = stage.sphere("carried", {-20, 0, 0}, 0.3f);
+  EXPECT_EQ(near({-20, 0, 0}), (List{&carried}));
+  carried.gameObject().SetParent(&middle);
+  EXPECT_EQ(near({-20, 0, 0}), (List{&carried}));
+  top.transform().setPosition({0, 0, 40});
+  EXPECT_EQ(near({-20, 0, 40}), (List{&carried}));
+  EXPECT_EQ(Physics::OverlapSphere({-20, 0, 40}, 1.0f), (List{&carried}));
+  EXPECT_EQ(near({-20, 0, 0}), List{});
+  plat::DestroyImmediate(top);
 
   plat::Destroy(unit.gameObject());  // marked: out of answers at once
   EXPECT_EQ(near({10, 0, 10}), (List{&shot, &newcomer}));
