@@ -26,7 +26,7 @@ void eraseOne(std::vector<int>& ids, int id) {
 }
 
 // Whether the world's queries see the entry at all.
-bool answers(const WorldEntry& entry, std::uint32_t mask) {
+bool worldAnswers(const WorldEntry& entry, std::uint32_t mask) {
   return entry.placed && !entry.collider->destroying() && InMask(entry.collider->gameObject().layer(), mask);
 }
 
@@ -226,7 +226,7 @@ void GridIndex::Refresh() {
 
 namespace {
 
-bool meets(const Vector3& lowA, const Vector3& highA, const Vector3& lowB, const Vector3& highB) {
+bool boxesMeet(const Vector3& lowA, const Vector3& highA, const Vector3& lowB, const Vector3& highB) {
   return lowA.x <= highB.x && highA.x >= lowB.x && lowA.y <= highB.y && highA.y >= lowB.y && lowA.z <= highB.z &&
          highA.z >= lowB.z;
 }
@@ -269,7 +269,7 @@ void GridIndex::ForEachCandidate(const Bounds& box, F&& visit) {
   const Vector3 low = box.min();
   const Vector3 high = box.max();
   auto consider = [&](Slot& slot) {
-    if (meets(slot.low, slot.high, low, high)) visit(*slot.entry);
+    if (boxesMeet(slot.low, slot.high, low, high)) visit(*slot.entry);
   };
   Cells query = cellsOf(box);
   if (VisitAllInstead(query, consider)) return;
@@ -283,7 +283,7 @@ void GridIndex::ForEachAlong(const Vector3& from, const Vector3& to, F&& visit) 
   const Vector3 low = Vector3::Min(from, to) - Vector3::one * pad;
   const Vector3 high = Vector3::Max(from, to) + Vector3::one * pad;
   auto consider = [&](Slot& slot) {
-    if (meets(slot.low, slot.high, low, high) && segmentNearBox(from, to, slot.low, slot.high, pad)) visit(*slot.entry);
+    if (boxesMeet(slot.low, slot.high, low, high) && segmentNearBox(from, to, slot.low, slot.high, pad)) visit(*slot.entry);
   };
   Bounds box;
   box.SetMinMax(low, high);
@@ -322,7 +322,7 @@ void GridIndex::OverlapSphere(const Vector3& position, float radius, std::uint32
   Refresh();
   const Bounds box{position, Vector3::one * (2.0f * radius)};
   ForEachCandidate(box, [&](WorldEntry& entry) {
-    if (answers(entry, mask) && SphereOverlapsShape(entry.shape, position, radius)) {
+    if (worldAnswers(entry, mask) && SphereOverlapsShape(entry.shape, position, radius)) {
       found.push_back(entry.collider);
     }
   });
@@ -340,7 +340,7 @@ void GridIndex::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t mask
   Refresh();
   const Vector3& origin = ray.origin;
   ForEachAlong(origin, origin + unit * maxDistance, [&](WorldEntry& entry) {
-    if (!answers(entry, mask)) return;
+    if (!worldAnswers(entry, mask)) return;
     ShapeHit hit;
     if (RayShape(entry.shape, origin, unit, maxDistance, hit)) hits.push_back(ToHit(entry.collider, hit));
   });

@@ -15,22 +15,6 @@
 
 namespace plat::phys {
 namespace {
-// Each live collider on the object and its descendants (inactive ones too), in the order
-// GetComponentsInChildren gives, without building a list per object: this runs for every
-// moved object before each query.
-template <class F>
-void forEachColliderBelow(const GameObject& object, F& visit) {
-  if (object.destroying()) return;
-  for (std::size_t i = 0; i < object.componentCount(); ++i) {
-    // The set lookup first: it spares the other components a read of their own memory.
-    Collider* collider = Collider::Of(object.GetComponentAt(i));
-    if (collider && !collider->destroying()) visit(*collider);
-  }
-  for (std::size_t i = 0; i < object.childCount(); ++i) {
-    if (const GameObject* child = object.GetChild(i)) forEachColliderBelow(*child, visit);
-  }
-}
-
 bool sameGeometry(const WorldShape& a, const WorldShape& b) {
   return a.kind == b.kind && a.halfExtents.Equals(b.halfExtents) && a.radius == b.radius &&
          a.halfSegment == b.halfSegment && a.axis == b.axis;
