@@ -38,23 +38,23 @@ float segmentPadding(const Vector3& from, const Vector3& to) {
   return 1e-3f + 1e-5f * reach;
 }
 
+// Narrows [enter, leave] to where the segment's coordinate o + t·d lies in [lo, hi]; false
+// when nothing is left.
+bool clipSlab(double o, double d, double lo, double hi, double& enter, double& leave) {
+  if (d == 0.0) return o >= lo && o <= hi;
+  double t1 = (lo - o) / d, t2 = (hi - o) / d;
+  if (t1 > t2) std::swap(t1, t2);
+  enter = std::max(enter, t1);
+  leave = std::min(leave, t2);
+  return enter <= leave;
+}
+
 // Whether the segment, in double, passes within the box widened by pad.
 bool segmentNearBox(const Vector3& from, const Vector3& to, const Vector3& low, const Vector3& high, double pad) {
   double enter = 0.0, leave = 1.0;
-  for (int i = 0; i < 3; ++i) {
-    double o = from[i], d = double(to[i]) - o;
-    double lo = double(low[i]) - pad, hi = double(high[i]) + pad;
-    if (d == 0.0) {
-      if (o < lo || o > hi) return false;
-      continue;
-    }
-    double t1 = (lo - o) / d, t2 = (hi - o) / d;
-    if (t1 > t2) std::swap(t1, t2);
-    enter = std::max(enter, t1);
-    leave = std::min(leave, t2);
-    if (enter > leave) return false;
-  }
-  return true;
+  return clipSlab(from.x, double(to.x) - from.x, double(low.x) - pad, double(high.x) + pad, enter, leave) &&
+         clipSlab(from.z, double(to.z) - from.z, double(low.z) - pad, double(high.z) + pad, enter, leave) &&
+         clipSlab(from.y, double(to.y) - from.y, double(low.y) - pad, double(high.y) + pad, enter, leave);
 }
 
 }  // namespace
