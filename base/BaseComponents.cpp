@@ -1,6 +1,7 @@
 #include "base/BaseComponents.h"
 
 #include "base/buildings/BuildingBaseBehaviour.h"
+#include "base/buildings/MissleBaseBehaviour.h"
 #include "base/buildings/ViewPortCamera.h"
 #include "base/buildings/list/Building_Model.h"
 #include "base/buildings/list/Building_View.h"
@@ -46,6 +47,7 @@ void RegisterBaseScreens() {
       f.read("lookSpeed", c.lookSpeed);
     });
   }
+  if (!TemplateRegistry::Has("MissleBaseBehaviour")) TemplateRegistry::Register<MissleBaseBehaviour>("MissleBaseBehaviour");
   // The dredger and aircraft templates of the station scene.
   RegisterRefineryComponents();
   RegisterWarehouseTabs();

@@ -1,5 +1,5 @@
 // Cost of the text conversions that panels run every refresh: composite
-// formats with number specifiers, default float text, number parsing and
+// formats holding standard number formats, default float text, number parsing and
 // UTF-16 lengths.
 #include <benchmark/benchmark.h>
 

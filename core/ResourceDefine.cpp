@@ -7,6 +7,7 @@
 
 #include "core/boot/ProcessServices.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/Units.h"
 #include "platform/text/Trim.h"
 
 namespace {
@@ -107,10 +108,10 @@ std::string_view ResourceDefine::GetEquipAtrName(uint8_t type) {
 std::string ResourceDefine::GetEquipAtrIcon(uint8_t type) { return fmt::format("{}{}", Path_IC_Property_, type); }
 
 std::string_view ResourceDefine::GetDefendAttributeIcon(int32_t shipDefendType) {
-  switch (shipDefendType) {
-    case 1: return "IC_ZG_shield";
-    case 2: return "IC_ZG_armor";
-    case 3: return "IC_ZG_structure";
+  switch (static_cast<ShipDefendType>(shipDefendType)) {
+    case ShipDefendType::SHIELD: return "IC_ZG_shield";
+    case ShipDefendType::ARMOR: return "IC_ZG_armor";
+    case ShipDefendType::STRUCTURE: return "IC_ZG_structure";
     default: return {};
   }
 }
@@ -142,10 +143,10 @@ std::string ResourceDefine::GetRankIconWithSid(int16_t sid) {
 }
 
 std::string ResourceDefine::GetDefendAttributeName(int32_t shipDefendType) {
-  switch (shipDefendType) {
-    case 1: return localizedText("Shipyard_energy");
-    case 2: return localizedText("Shipyard_armor");
-    case 3: return localizedText("Shipyard_structure");
+  switch (static_cast<ShipDefendType>(shipDefendType)) {
+    case ShipDefendType::SHIELD: return localizedText("Shipyard_energy");
+    case ShipDefendType::ARMOR: return localizedText("Shipyard_armor");
+    case ShipDefendType::STRUCTURE: return localizedText("Shipyard_structure");
     default: return {};
   }
 }

@@ -282,13 +282,13 @@ void Player::AddRefineShipUpgradeEvent(const std::shared_ptr<RefineShipUpEvent>&
 void Player::RemoveRefineShipUpgradeEvent(const std::string& key) { eraseTimer(RefineShipUpEvents(), key); }
 
 void Player::RemoveRefineShipUpgradeEvent(std::int32_t refineShipUid, std::int32_t colonizeUid, std::int8_t type) {
-  RemoveRefineShipUpgradeEvent(RefineShipUpEvent::MakeKey(colonizeUid, type, refineShipUid));
+  RemoveRefineShipUpgradeEvent(RefineShipUpEvent::CreateKey(colonizeUid, type, refineShipUid));
 }
 
 std::shared_ptr<RefineShipUpEvent> Player::GetRefineShipUpgradeEvent(std::int32_t refineShipUid,
                                                                     std::int32_t colonizeUid, std::int8_t type) {
   auto& map = RefineShipUpEvents();
-  auto it = map.find(RefineShipUpEvent::MakeKey(colonizeUid, type, refineShipUid));
+  auto it = map.find(RefineShipUpEvent::CreateKey(colonizeUid, type, refineShipUid));
   return it == map.end() ? nullptr : it->second;
 }
 

@@ -92,7 +92,7 @@ class RefineShipUpEvent : public TimeEvent {
   std::int32_t refineShipUid = 0;
   // colonize-station uid, building type and refinery-ship uid joined by "_".
   std::string key() const;
-  static std::string MakeKey(std::int32_t colonizeUid, std::int8_t buildingType, std::int32_t refineShipUid);
+  static std::string CreateKey(std::int32_t colonizeUid, std::int8_t buildingType, std::int32_t refineShipUid);
 };
 
 class MissionRefreshEvent : public TimeEvent {};

@@ -198,7 +198,7 @@ void ReplaceRefineShip(RefineBuilding& refine, const std::shared_ptr<RefineShip>
   if (!ship) return;
   for (auto& held : refine.refineShips) {
     if (!held || held->uid != ship->uid) continue;
-    Player::RemoveRefineShipUpgradeEvent(RefineShipUpEvent::MakeKey(refine.colonizeShipUid, refine.type, held->uid));
+    Player::RemoveRefineShipUpgradeEvent(RefineShipUpEvent::CreateKey(refine.colonizeShipUid, refine.type, held->uid));
     held = ship;
   }
 }
@@ -214,7 +214,7 @@ HeldRefineTimers HeldRefineTimersOf(const std::vector<std::shared_ptr<ColonizeSt
       if (refine->SpeedupEvent()) held.own.push_back(refine->SpeedupEvent());
       for (const auto& ship : refine->refineShips) {
         if (!ship) continue;
-        const std::string key = RefineShipUpEvent::MakeKey(refine->colonizeShipUid, refine->type, ship->uid);
+        const std::string key = RefineShipUpEvent::CreateKey(refine->colonizeShipUid, refine->type, ship->uid);
         auto it = table.find(key);
         if (it != table.end()) held.ships.emplace_back(key, it->second);
       }

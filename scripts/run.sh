@@ -15,7 +15,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Configured as scripts/test.sh configures it, so that neither rebuilds what the other built.
+source scripts/tree-options.sh
+configure_plain_tree >/dev/null
 
 if [ "${1:-}" = "--demo" ]; then
   case "${2:-}" in

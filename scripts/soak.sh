@@ -19,7 +19,14 @@ fi
 
 build_dir=${BUILD_DIR:-build}
 bash scripts/install-deps.sh
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The plain tree is configured as run.sh and test.sh configure it; another tree (a
+# sanitizer tree of test.sh) gets the same tree options and keeps its own others.
+source scripts/tree-options.sh
+if [ "$build_dir" = build ]; then
+  configure_plain_tree >/dev/null
+else
+  cmake -S . -B "$build_dir" -G Ninja "${tree_options[@]}" >/dev/null
+fi
 cmake --build "$build_dir" -j"$(nproc)" --target corvane fake_servers
 
 source scripts/fake-servers.sh

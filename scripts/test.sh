@@ -12,21 +12,13 @@ bash scripts/install-deps.sh
 
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-30}
-# Line tables only, unless the caller asks for full debug information;
-# unity batches, which halve a cold build, unless CORVANE_UNITY=OFF.
-tree_options=(-DCORVANE_DEBUG_INFO="${CORVANE_DEBUG_INFO:-lines}" -DCORVANE_UNITY="${CORVANE_UNITY:-ON}")
+# The tree options (debug information, unity batches, compiler cache), shared with run.sh.
+source scripts/tree-options.sh
 # The sanitizer and fuzz trees are removed once their stage has passed, so the
 # four trees never take disk space at once; CORVANE_KEEP_TREES=1 keeps them.
 drop_tree() {
   if [ "${CORVANE_KEEP_TREES:-0}" != 1 ]; then rm -rf "$1"; fi
 }
-
-# A compiler cache when one is installed; the caller's CCACHE_* settings hold.
-launcher=()
-if command -v ccache >/dev/null 2>&1; then
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
-fi
 
 stage_names=()
 stage_seconds=()
@@ -60,8 +52,7 @@ report_stages() {
 trap report_stages EXIT
 
 stage "build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_UNIT_TESTS=OFF "${tree_options[@]}" \
-  ${launcher[@]+"${launcher[@]}"}
+configure_plain_tree
 cmake --build build -j"$jobs"
 stage "tests"
 echo "tool checks of the plain build (the unit tests run in the sanitizer tree)"
@@ -72,8 +63,7 @@ ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
 # builds the test executables, the tools the tool checks run and the fuzz
 # targets, no benchmarks.
 stage "sanitizer build"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_FUZZ=ON \
-  "${tree_options[@]}" ${launcher[@]+"${launcher[@]}"}
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCORVANE_FUZZ=ON "${tree_options[@]}"
 targets=(corvane_tests)
 if compgen -G "tests/fuzz/fuzz_*.cpp" >/dev/null; then targets+=(fuzz_targets); fi
 cmake --build build-fuzz -j"$jobs" --target "${targets[@]}"
@@ -120,8 +110,7 @@ if ! ${tsan_run[@]+"${tsan_run[@]}"} "$probe_dir/probe"; then
   exit 1
 fi
 rm -rf "$probe_dir"
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_TSAN=ON -DCORVANE_BENCH=OFF \
-  "${tree_options[@]}" ${launcher[@]+"${launcher[@]}"}
+cmake -S . -B build-tsan -G Ninja -DCORVANE_TSAN=ON -DCORVANE_BENCH=OFF "${tree_options[@]}"
 # Test discovery runs the executables while building, so the build runs the same way.
 ${tsan_run[@]+"${tsan_run[@]}"} cmake --build build-tsan -j"$jobs" --target corvane_tests
 stage "thread sanitizer tests"

@@ -50,6 +50,7 @@
 #include "tests/support/Skirmish.h"
 #include "tests/support/UnitTables.h"
 #include "tests/support/UnitWire.h"
+#include "tools/OfflineRequests.h"
 #include "tools/battle_demo_play.h"
 
 namespace {
@@ -235,6 +236,8 @@ int main(int argc, char** argv) {
     }
     return files.play.empty() ? saveFile(files, seed < 0 ? kSaveSeed : seed) : playFile(files);
   }
+  // The scenes' units report to a game server this tool does not have.
+  demo_support::OfflineRequests offline("battle_demo");
   if (scene.empty() || scene == "skirmish") return seed < 0 ? usage() : skirmish(seed, perSide, cap, replay);
   if (scene != "jump") return usage();
 

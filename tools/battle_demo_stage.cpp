@@ -55,7 +55,8 @@ BattleToolStage::BattleToolStage(const std::filesystem::path& package, float fra
   scene_ = ResourcesLoader::loadInstance(testing_support::scenario::kScenePath);
   frame();
   // The panels the shell made from the package name components of other features: only
-  // what the battle logs from here on is reported.
+  // the tables that failed to load and what the battle logs from here on are reported.
+  tableErrors_ = log.starting(plat::LogLevel::Error, "LoadFile Erro:");
   log.clear();
 }
 
@@ -73,7 +74,7 @@ void BattleToolStage::deliver(std::int16_t replyId, Corvane::Net::ByteBuffer& bo
 }
 
 std::vector<std::string> BattleToolStage::warnings() const {
-  std::vector<std::string> lines;
+  std::vector<std::string> lines = tableErrors_;
   for (const auto& line : log.lines()) {
     if (line.level != plat::LogLevel::Log) lines.push_back(line.text);
   }

@@ -39,7 +39,8 @@ class BattleToolStage : public testing_support::UiRig {
   // The body handed to the client's handler of the reply, as the network pump hands it;
   // what the handler throws goes to the caller (the buffer left where the read failed).
   void deliver(std::int16_t replyId, Corvane::Net::ByteBuffer& body);
-  // The warnings and errors logged since the stage was set up.
+  // The tables that failed to load ("LoadFile Erro:<table>  ERR:{<why>}"), then the
+  // warnings and errors logged since the stage was set up.
   std::vector<std::string> warnings() const;
   // The last digest line the session logged (at a battle's or replay's end), if any.
   std::optional<std::string> loggedDigest() const;
@@ -50,6 +51,7 @@ class BattleToolStage : public testing_support::UiRig {
 
  private:
   plat::Ref<plat::GameObject> scene_;
+  std::vector<std::string> tableErrors_;
   std::vector<SentRequest> sent_;
   std::function<void(const SentRequest&)> watch_;
 };

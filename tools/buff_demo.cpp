@@ -17,6 +17,7 @@
 #include "battle/buffs/ControlBuffs.h"
 #include "core/RandomNew.h"
 #include "tests/support/BattleRig.h"
+#include "tools/OfflineRequests.h"
 #include "tools/buff_demo_guards.h"
 #include "tools/buff_demo_oscillation.h"
 #include "tools/buff_demo_selfdestruct.h"
@@ -127,6 +128,8 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
+  // The units report to a game server this tool does not have.
+  demo_support::OfflineRequests offline("buff_demo");
   if (scenario) return scenario(uptime, stepsGiven ? steps : 0);
 
   BattleRig rig(uptime);

@@ -10,7 +10,11 @@
 //
 //   shipyard_demo [--seconds S]   (S: the longest wait for one reply, default 10)
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/production/ProduceHold.h"
@@ -18,10 +22,12 @@
 #include "base/shipyard/screen/ShipFactory_Model.h"
 #include "battle/ammo/AmmoManager.h"
 #include "core/GeneralManager.h"
+#include "core/contents/GameContents.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/timer/TimeEventManager.h"
 #include "core/timer/TimerClock.h"
 #include "platform/core/Engine.h"
+#include "platform/res/Package.h"
 #include "player/Player.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/Harness.h"
@@ -37,7 +43,7 @@ using testing_support::Bytes;
 using testing_support::FakeGameServer;
 using testing_support::ServerRequest;
 
-constexpr std::int16_t kSmallYardRow = 201, kHeavyYardRow = 301, kShipRow = 3101, kWeaponRow = 6101;
+constexpr std::int16_t kSmallYardRow = 201, kHeavyYardRow = 301, kShipRow = 3101, kWeaponRow = 6101, kGunRow = 7101;
 constexpr std::int8_t kShipType = 3, kWeaponType = 1;
 constexpr std::int32_t kUnitSeconds = 5, kUnitPop = 2, kUnitMetal = 10, kWeaponSeconds = 8;
 constexpr std::int16_t kOwned = 4;
@@ -116,13 +122,34 @@ std::shared_ptr<SampleFactory> tables() {
   ship->needPop = kUnitPop;
   ship->needMetal = kUnitMetal;
   ship->name = "ship_frigate";
+  // The ship's details list its weapon.
+  auto gun = row<Weapon>(kGunRow);
+  gun->attackType = Weapon::CANNON;
+  gun->shutCount = 1;
+  gun->atk = 15;
+  gun->attackcd = 2;
+  t->weaponSample.Add(gun);
+  ship->weapon = std::to_string(kGunRow);
   t->shipSample.Add(ship);
+  // The row's init looked the weapon up in the tables of the process, which are not these yet.
+  ship->weapons = {gun};
   auto weapon = row<Ammo>(kWeaponRow);
   weapon->type = kWeaponType;
   weapon->buildTime = kWeaponSeconds;
   weapon->name = "ammo_torpedo";
   t->ammoSample.Add(weapon);
   return t;
+}
+
+// The coin prices of remaining times, read as the boot reads them: the sample package's
+// plain "contents.xml".
+void loadPriceTables() {
+  auto package = std::make_shared<plat::Package>(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package");
+  const SampleFactory reader(TableSettings{}, [package](std::string_view name) -> std::optional<std::string> {
+    if (!package->contains(name)) return std::nullopt;
+    return package->readBytes(name);
+  });
+  GameContents::initContents(reader);
 }
 
 testing_support::SnapshotValues snapshot() {
@@ -179,6 +206,7 @@ int main(int argc, char** argv) {
   float now = 1.0f;
   setTimerClock([&now] { return now; });
   SampleFactoryComponent::setTables(tables());
+  loadPriceTables();
   InstallShipFactoryManager();
   InstallAmmoManager();
 

@@ -5,6 +5,8 @@
 #include "base/buildings/list/BuildingListButton.h"
 #include "base/screens/OwnedBuilding.h"
 #include "core/tools/PlayerValues.h"
+#include "hub/camera/CameraEffect.h"
+#include "hub/camera/TBOrbit.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
@@ -191,6 +193,21 @@ void BuildingBehaviour::OnClickUIInfo() {
   const bool running = job && !job->isOver();
   const bool flag = running || BuildingRules::CanUpgrade(*m_building) == UpgradeError::NONE;
   EnterBuildingPanel({m_building, flag, UiTag::MainScreen});
+}
+
+void BuildingBehaviour::OnSelectEffect(const std::shared_ptr<Building>& building, plat::GameObject* object) {
+  if (!building) return;
+  if (building->upgradeEvent) SoundKit::playSound("SE_button_bld_inbuild");
+  if (!object) return;
+  CameraEffect* effects = CameraEffect::m_mainCameraEffect.get();
+  if (HighlightSwitch* outline = object->GetComponent<HighlightSwitch>(); outline && effects) {
+    effects->ShowHighlight();
+    effects->AddHighLighter(outline);
+  }
+  if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) {
+    orbit->IsLockCamera(false);
+    orbit->Target(object);
+  }
 }
 
 void BuildingBehaviour::EnterBuildingView() { EnterBuildingPanel({m_building, false}); }

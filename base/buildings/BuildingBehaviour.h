@@ -74,6 +74,10 @@ class BuildingBehaviour : public plat::Behaviour {
   void PlayEffect();
   void OnClickUIInfo();
   void EnterBuildingView();
+  // The select effect on a building's object: nothing for no building; the sound
+  // "SE_button_bld_inbuild" while the building has a job; the object's outline
+  // joins the highlight; the orbit camera, unlocked, turns to the object.
+  static void OnSelectEffect(const std::shared_ptr<Building>& building, plat::GameObject* object);
   // Destroys the object (the shipyard queue drops the ship model it placed).
   void removeChild(plat::GameObject& object);
 

@@ -44,17 +44,20 @@ struct UpgradeRequirement {
   std::string GetTip() const;
 };
 
+// What an attribute line stands for; building lines are NONE.
+enum class AttributeEnum : std::int32_t { NONE = 0, CPU = 1, HANGAR = 2, RESOURCES = 3, LifeValue = 4, TURRET = 5 };
+
 // One attribute line of an upgrade panel.
 struct BuildingInfo {
   // Marks a line that carries only its text.
   static constexpr float TextOnly = 2147483648.0f;
 
   BuildingInfo(std::string icon, std::string name, float percent, float nextPercent, std::int32_t value,
-               float offset, std::int32_t index = 0)
+               float offset, AttributeEnum index = AttributeEnum::NONE)
       : m_icon(std::move(icon)), m_name(std::move(name)), m_percent(percent), m_nextPercent(nextPercent),
         m_value(value), m_offset(offset), m_index(index) {}
   BuildingInfo(std::string icon, std::string name, float percent, float nextPercent, std::int32_t value,
-               std::int32_t offset, std::int32_t index = 0)
+               std::int32_t offset, AttributeEnum index = AttributeEnum::NONE)
       : BuildingInfo(std::move(icon), std::move(name), percent, nextPercent, value, static_cast<float>(offset),
                      index) {}
 
@@ -64,7 +67,7 @@ struct BuildingInfo {
   float m_nextPercent;
   std::int32_t m_value;
   float m_offset;
-  std::int32_t m_index;
+  AttributeEnum m_index;
 };
 
 using RequirementList = std::vector<UpgradeRequirement>;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::int32_t kHp = 1, kProduce = 2, kTurretAttack = 3, kTurretHp = 4, kArmor = 5, kPop = 6;
+constexpr std::int32_t SummaryKind(EquipAtrType kind) { return static_cast<std::int32_t>(kind); }
 
 // A total above 1 is a flat value, else a fraction shown as a percentage.
 std::string summaryLine(float total) {
@@ -37,8 +37,11 @@ void Equip_Model::InfoClick() {
   ShowInfoProperty.set(true);
   if (view) view->PlayInfoTween();
   const std::map<std::int32_t, plat::bind::Property<std::string>*> lines = {
-      {kHp, &ColLifeValProperty}, {kProduce, &RefineValProperty}, {kTurretAttack, &attackValProperty},
-      {kTurretHp, &TurBloodValProperty}, {kPop, &HangarValProperty}};
+      {SummaryKind(EquipAtrType::HP), &ColLifeValProperty},
+      {SummaryKind(EquipAtrType::Produce), &RefineValProperty},
+      {SummaryKind(EquipAtrType::Turret_Attack), &attackValProperty},
+      {SummaryKind(EquipAtrType::Turret_HP), &TurBloodValProperty},
+      {SummaryKind(EquipAtrType::Colonize_Pop), &HangarValProperty}};
   for (const auto& line : lines) line.second->set("+0");
   DefenseAttributesProperty.set("+0/+0/+0");
   if (!targetStation || targetStation->equipments.empty()) return;
@@ -48,7 +51,7 @@ void Equip_Model::InfoClick() {
   for (const auto& entry : targetStation->equipments) {
     const auto& item = entry.second;
     if (!item) continue;
-    if (item->type != kArmor) {
+    if (static_cast<EquipAtrType>(item->type) != EquipAtrType::Armor_Add) {
       totals[item->type] += item->addValue + item->percent;
       continue;
     }

@@ -1,5 +1,16 @@
 #include "base/production/ProduceHold.h"
 
+#include "core/boot/CommonSetting.h"
+
+plat::Routine RunProduceHold(ProduceHold& hold) {
+  const CommonSetting& settings = CommonSetting::Tuning();
+  hold.Start(settings.连续造船延迟时间, settings.连续造船时间间隔);
+  for (;;) {
+    hold.Step(ReadHoldPress());
+    co_await plat::NextFrame{};
+  }
+}
+
 void ProduceHold::Start(float delay, float interval) {
   delay_ = delay;
   interval_ = interval;

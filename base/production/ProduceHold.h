@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "base/production/HoldPress.h"
+#include "platform/core/Routine.h"
 
 class ProduceHold {
  public:
@@ -73,3 +74,8 @@ class ProduceHold {
   std::int8_t buildType_ = -1, cancelType_ = -1;
   bool first_ = true;
 };
+
+// The hold of a shown screen: idle with the settings' first delay and repeat interval,
+// then one step a frame from the start on. The hold outlives the routine (both belong
+// to the screen).
+plat::Routine RunProduceHold(ProduceHold& hold);

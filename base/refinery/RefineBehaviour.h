@@ -24,6 +24,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/tween/PlayTween.h"
+#include "strategy/colonize/ShipState.h"
 #include "ui/services/anchored/DUIAdapter.h"
 
 class RefineBehaviour : public FightBehavior, public DUIBindTarget {
@@ -31,7 +32,7 @@ class RefineBehaviour : public FightBehavior, public DUIBindTarget {
   static constexpr const char* kStartPoint = "main/circle-big/StartPoint";
   static constexpr float kCollectEffectSeconds = 1.0f;
   // The animator state of the colonize ship's attack shape.
-  static constexpr int kAttackShape = 15;
+  static constexpr int kAttackShape = static_cast<int>(ShipState::Attack);
 
   // The refinery object tapped last for collecting.
   static inline plat::Ref<RefineBehaviour> currentSelect;

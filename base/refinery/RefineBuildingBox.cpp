@@ -4,11 +4,10 @@
 #include "base/buildings/BuildingRules.h"
 #include "base/buildings/ViewPortCamera.h"
 #include "base/refinery/RefineBehaviour.h"
+#include "base/refinery/RefineRules.h"
 #include "base/refinery/RefineryScene.h"
 #include "core/Messenger.h"
 #include "core/ResourceDefine.h"
-#include "core/tables/SampleFactory.h"
-#include "core/tables/SampleFactoryComponent.h"
 #include "hub/scene/SkyBoxBehaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
@@ -29,17 +28,6 @@ constexpr float kOffsetSpan = 20.0f;
 std::string costText(std::int32_t cost, std::int32_t owned) {
   return Format(owned < cost ? "[c74242]{0}[-]" : "[DCDCDC]{0}[-]", cost);
 }
-
-// The next level's shared row, none at the top or without tables.
-std::shared_ptr<const RefineBuilding> nextOf(const RefineBuilding& row) {
-  std::shared_ptr<const SampleFactory> tables = SampleFactoryComponent::Tables();
-  if (!tables) return nullptr;
-  return row.nextRefine([&tables](std::int16_t sid) {
-    return std::dynamic_pointer_cast<const RefineBuilding>(tables->buildingSample.get(sid));
-  });
-}
-
-std::string mineRateText(const RefineBuilding& row) { return Format("{0}/{1}", row.proResource, Localize("hour")); }
 
 std::int32_t playerCrystal() { return Player::player ? Player::player->Crystal() : 0; }
 std::int32_t playerMetal() { return Player::player ? Player::player->Metal() : 0; }
@@ -91,7 +79,7 @@ void RefineBuildingBox::Refresh(const std::shared_ptr<RefineBuilding>& row, std:
   IsLevelLimitProperty.set(false);
   const std::string armourIcon(ResourceDefine::GetDefendAttributeIcon(row->armorType));
   if (row->IsMax()) {
-    ResProNowProperty.set(mineRateText(*row));
+    ResProNowProperty.set(RefineRules::GetMineRateStr(*row));
     CapacityProperty.set(Format("{0}", row->resourceCap));
     repairSpeedProperty.set(Format("{0}/{1}", row->repairValue, Localize("second")));
     armorProperty.set(Format("{0}", row->life));
@@ -104,16 +92,12 @@ void RefineBuildingBox::Refresh(const std::shared_ptr<RefineBuilding>& row, std:
     LevelLimitProperty.set(limit.GetTip());
   }
   // The next level's gains; 0 where no next row is found.
-  const std::shared_ptr<const RefineBuilding> next = nextOf(*row);
-  const std::int32_t rateGain = next ? next->proResource - row->proResource : 0;
-  const std::int32_t capGain = next ? next->resourceCap - row->resourceCap : 0;
-  const std::int32_t repairGain = next ? next->repairValue - row->repairValue : 0;
-  const float lifeGain = next ? next->life - row->life : 0.0f;
-  ResProNowProperty.set(Format("{0}[dfab23]+{1}/{2}[-]", mineRateText(*row), rateGain, Localize("hour")));
-  CapacityProperty.set(Format("{0}[dfab23]+{1}[-]", row->resourceCap, capGain));
-  repairSpeedProperty.set(
-      Format("{0}/{1}[dfab23]+{2}/{3}[-]", row->repairValue, Localize("second"), repairGain, Localize("second")));
-  armorProperty.set(Format("{0}[dfab23]+{1}[-]", row->life, lifeGain));
+  ResProNowProperty.set(Format("{0}[dfab23]+{1}/{2}[-]", RefineRules::GetMineRateStr(*row),
+                               RefineRules::GetMineNextAddRate(*row), Localize("hour")));
+  CapacityProperty.set(Format("{0}[dfab23]+{1}[-]", row->resourceCap, RefineRules::GetNextAddResourceCap(*row)));
+  repairSpeedProperty.set(Format("{0}/{1}[dfab23]+{2}/{3}[-]", row->repairValue, Localize("second"),
+                                 RefineRules::GetRepairNextAdd(*row), Localize("second")));
+  armorProperty.set(Format("{0}[dfab23]+{1}[-]", row->life, RefineRules::GetLifeNextAdd(*row)));
   ArmorIconProperty.set(armourIcon);
   if (row->upgradeEvent) {
     RefreshUpProgress();

@@ -2,7 +2,9 @@
 
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/math/Mathf.h"
+#include "platform/text/Format.h"
 #include "player/Player.h"
+#include "ui/shell/ShellServices.h"
 
 namespace RefineRules {
 
@@ -30,6 +32,48 @@ std::int32_t GetMineRate(const RefineBuilding& refine) {
                           BuffNormalType::METAL_PRODUCTION_ADD_NOR);
   }
   return refine.proResource;
+}
+
+std::string GetMineRateStr(const RefineBuilding& refine) {
+  return plat::text::Format("{0}/{1}", refine.proResource, Corvane::UI::Localize("hour"));
+}
+
+std::string GetNextMineRateStr(const RefineBuilding& refine) {
+  return plat::text::Format("{0}/{1}", GetMineNextAddRate(refine), Corvane::UI::Localize("hour"));
+}
+
+std::shared_ptr<const RefineBuilding> NextRefine(const RefineBuilding& refine) {
+  std::shared_ptr<const SampleFactory> tables = SampleFactoryComponent::Tables();
+  if (!tables) return nullptr;
+  return refine.nextRefine([&tables](std::int16_t sid) {
+    return std::dynamic_pointer_cast<const RefineBuilding>(tables->buildingSample.get(sid));
+  });
+}
+
+std::int32_t GetMineNextAddRate(const RefineBuilding& refine) {
+  const auto next = NextRefine(refine);
+  return next ? next->proResource - refine.proResource : 0;
+}
+
+std::int32_t GetRepairNextAdd(const RefineBuilding& refine) {
+  const auto next = NextRefine(refine);
+  return next ? next->repairValue - refine.repairValue : 0;
+}
+
+float GetLifeNextAdd(const RefineBuilding& refine) {
+  const auto next = NextRefine(refine);
+  return next ? next->life - refine.life : 0.0f;
+}
+
+std::int32_t GetNextAddResourceCap(const RefineBuilding& refine) {
+  const auto next = NextRefine(refine);
+  return next ? next->resourceCap - refine.resourceCap : 0;
+}
+
+std::int32_t GetNextAddProResource(const RefineShip& ship) {
+  std::shared_ptr<const SampleFactory> tables = SampleFactoryComponent::Tables();
+  const auto next = tables && ship.nextSid != 0 ? tables->refineShipSample.get(ship.nextSid) : nullptr;
+  return next ? next->proResource - ship.proResource : 0;
 }
 
 bool needCollect(const RefineBuilding& refine) {

@@ -145,6 +145,8 @@ void EquipStorage_View::Awake() {
   plat::GameObject* ammo = root.FindChild("Layout/Ammo/Ammo");
   shipPanel = plat::Ref<ShipPanel>(ship ? ship->GetComponent<ShipPanel>() : nullptr);
   ammoPanel = plat::Ref<AmmoPanel>(ammo ? ammo->GetComponent<AmmoPanel>() : nullptr);
+  plat::GameObject* tab = root.FindChild("Layout/Tab");
+  TabTween = plat::Ref<plat::ui::PlayTween>(tab ? tab->GetComponent<plat::ui::PlayTween>() : nullptr);
 }
 
 void EquipStorage_View::show(const Corvane::UI::UIArgs& args) {
@@ -159,6 +161,7 @@ void EquipStorage_View::show(const Corvane::UI::UIArgs& args) {
   UIInterface::show(args);
   Messenger::Broadcast(EGameEvent::E_CLOSE_TURRET_OR_GUARD_UP_VIEW);
   ChooseIndex(args);
+  if (plat::ui::PlayTween* tween = TabTween.get()) tween->Play(true);
   if (SceneReference* scene = SceneReference::Instance()) scene->SetMainSceneVisible(false);
   model->RefreshTabNew();
 }

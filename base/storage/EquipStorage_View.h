@@ -17,6 +17,7 @@
 #include "platform/bind/Property.h"
 #include "core/Messenger.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/tween/PlayTween.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIModel.h"
 
@@ -83,6 +84,8 @@ class EquipStorage_View : public Corvane::UI::UIInterface {
   std::shared_ptr<EquipStorage_Model> model;
   // Followed by back in place of the panel history, when set.
   std::string jumpBackLink;
+  // The tab bar's entrance, played forward on each show; may be absent.
+  plat::Ref<plat::ui::PlayTween> TabTween;
   plat::Ref<TurretPanel> turretPanel;
   plat::Ref<GuardPanel_View> guardPanel;
   plat::Ref<EquipPanel> equipPanel;

@@ -3,10 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "base/production/HoldPress.h"
+#include "base/production/ProduceHold.h"
 #include "base/weaponfactory/DetailAmmoUpPanel.h"
 #include "base/weaponfactory/FactoryArgs.h"
-#include "core/boot/CommonSetting.h"
 #include "platform/core/ChildComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/ScrollView.h"
@@ -99,11 +98,4 @@ plat::Routine AmmoProducePanel::refreshShow() {
   }
 }
 
-plat::Routine AmmoProducePanel::BuildAmmos() {
-  const CommonSetting& settings = CommonSetting::Tuning();
-  model->hold.Start(settings.连续造船延迟时间, settings.连续造船时间间隔);
-  for (;;) {
-    model->hold.Step(ReadHoldPress());
-    co_await plat::NextFrame{};
-  }
-}
+plat::Routine AmmoProducePanel::BuildAmmos() { return RunProduceHold(model->hold); }

@@ -9,7 +9,8 @@
 void RegisterBattleComponents() {
   plat::ui::TemplateRegistry::Register<plat::LineRenderer>(
       "LineRenderer", [](plat::LineRenderer& line, plat::ui::FieldReader& fields) {
-        int count = 0;
+        // A template without a count keeps the line's own two points.
+        int count = plat::LineRenderer::kDefaultPositionCount;
         if (fields.has("positionCount")) fields.read("positionCount", count);
         line.setPositionCount(count);
       });

@@ -24,6 +24,7 @@
 #include "platform/math/Bounds.h"
 #include "platform/phys/Collider.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "strategy/colonize/ShipState.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UITopManager.h"
@@ -235,7 +236,8 @@ void DefendEditBehaviour::placeRefine(DefendUnitButton& button, const plat::Vect
   button.Decr();
   push(place, build, *object);
   auto station = currentStation();
-  if (refine->animator) refine->animator->SetInteger("state", station && Defence(*station).colonizeState != 0 ? 15 : 0);
+  const ShipState shape = station ? ShipStateOf(Defence(*station).colonizeState) : ShipState::Defend;
+  if (refine->animator) refine->animator->SetInteger("state", static_cast<int>(shape));
   AddHideEffects();
 }
 

@@ -113,6 +113,18 @@ class DefendEditBehaviour : public plat::Behaviour {
   std::int32_t getDeployShipCount(std::int8_t shipType) const;
   std::int32_t getDeployRefineCount() const;
 
+  // ---- every placed unit of a kind, for the station panel and stage (gone objects skipped) ----
+  // Placed ships' colliders and the refineries' dredger orbit controls on or off.
+  void SetShipCollider(bool isActive);
+  void SetDredgesEngine(bool enable);
+  void HideRefinesBar();
+  // Each placed refinery collects its stock (each may refuse with a warning).
+  void CollectAllRes();
+  // Each placed refinery sends its dredgers for hulks.
+  void CollectAllHulk();
+  // Each placed refinery of that refine type collects.
+  void CollectkindOfRes(std::int32_t refineType);
+
   // The overlap test of a new or moved object: false (the object destroyed, the
   // unit in the way blinking) when its box meets the head object or a placed unit;
   // in a move the unit standing at oldPosition is skipped.

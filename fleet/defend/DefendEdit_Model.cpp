@@ -39,6 +39,7 @@ ColFormationListItem::ColFormationListItem(std::int32_t position) {
   registerProperty("BeSelected", BeSelectedProperty);
   registerProperty("Index", IndexProperty);
   registerProperty("Name", NameProperty);
+  registerCommand("OnClickSave", [this] { OnClickSave(); });
 }
 
 void ColFormationListItem::Refresh(const std::string& name) {
@@ -56,6 +57,18 @@ void ColFormationListItem::Refresh(const ColFormationInfo* info) {
   m_index = 0;
   m_type = 0;
   Refresh(std::string(kUnnamed));
+}
+
+void ColFormationListItem::OnClickSave() {
+  const auto& dialog = DefendManager::notices.dialog;
+  if (!dialog) return;
+  // The dialog may outlive the slot list: it reaches the slot only while it lives.
+  plat::bind::Handle<plat::bind::Context> self = handle();
+  dialog(Localize("Is_Covering_formation"), [self] {
+    auto* slot = static_cast<ColFormationListItem*>(self.get());
+    if (!slot || !DefendManager::shareColoMsg) return;
+    DefendManager::SaveSharedColFormation(slot->Index(), slot->Name());
+  });
 }
 
 // ---- process-wide ----

@@ -41,6 +41,9 @@ class ColFormationListItem : public plat::bind::Context {
   void Refresh(const std::string& name);
   // Null: an empty record named kUnnamed.
   void Refresh(const ColFormationInfo* info);
+  // The slot's save button: after the "Is_Covering_formation" dialog, the shared layout
+  // being shown is saved into the slot; nothing when none is shown by then.
+  void OnClickSave();
 
   std::int32_t m_index = 0;
   std::string m_name;
@@ -218,6 +221,10 @@ class DefendEdit_Model : public Corvane::UI::UIModel {
   void On_Guard_Upg_Done_RSP(const std::shared_ptr<OwnedGuard>& guard);
   void On_Guard_Upgrade_Cancel_RSP(bool success, std::int32_t stationUid);
   void Guard_Sell_RSP(std::int32_t stationUid, std::int32_t guardUid);
+  // A guard satellite was built: the guard list is rebuilt.
+  void Guard_Bld_Done_RSP() { initGuardButtons(); }
+  // A layout was saved into a slot: the slot names of the station's own type again.
+  void SaveColFormationRsp() { RefreshColFormationList(0); }
   // Selects the guard's button and runs its upgrade command.
   void SetGuardByUid(std::int32_t guardUid);
   // A guard button's upgrade command: the pop-up for its guard, selected first.

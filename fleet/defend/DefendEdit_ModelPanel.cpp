@@ -22,6 +22,7 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "strategy/colonize/ColonizeShipBehaviour.h"
+#include "strategy/colonize/ShipState.h"
 #include "strategy/map/Slg.h"
 #include "ui/shell/UIManager.h"
 
@@ -38,20 +39,20 @@ ColonizeChangeShipButton::ColonizeChangeShipButton(std::shared_ptr<ColonizeStati
 
 DefendEditServices DefendEditServices::Defaults() {
   DefendEditServices s;
-  s.turretFixCry = [](const ColonizeStation&) { return 0; };
-  s.refineAndGuardFixCry = [](const ColonizeStation&) { return 0; };
-  s.sendFixTurret = [](std::int32_t uid, bool isSlg) {
+  s.GetTurretFixCry = [](const ColonizeStation&) { return 0; };
+  s.GetRefineAndGuardFixCry = [](const ColonizeStation&) { return 0; };
+  s.SendFixTurret = [](std::int32_t uid, bool isSlg) {
     SendGameRequest(DefendManager::COLONIZE_ALL_REQ, 20, true, [&](Corvane::Net::ByteBuffer& b) {
       b.writeInt(uid);
       b.writeBool(isSlg);
     });
   };
-  s.fixTurretOver = [](ColonizeStation& station) {
+  s.FixTurretOver = [](ColonizeStation& station) {
     for (const auto& fort : Defence(station).forts) {
       if (fort) fort->isDamage = false;
     }
   };
-  s.setColnizeShipAnimator = [](bool defendEdit) {
+  s.SetColnizeShipAnimator = [](bool defendEdit) {
     auto station = DefendManager::CurrentStation();
     if (!station) return;
     StationDefenceRecord& defence = Defence(*station);
@@ -88,7 +89,7 @@ void DefendEdit_Model::AddListener() {
   add(EGameEvent::E_Remove_Revocation_Guard, Listener<GuardPtr>(this, "guard back", [this](const GuardPtr& g) { DecrGuard(g); }));
   add(EGameEvent::E_Guard_Sell_RSP,
       Listener<Int, Int>(this, "sold", [this](const Int& station, const Int& guard) { Guard_Sell_RSP(station, guard); }));
-  add(EGameEvent::E_Guard_Bld_Done_RSP, Listener<>(this, "built", [this] { initGuardButtons(); }));
+  add(EGameEvent::E_Guard_Bld_Done_RSP, Listener<>(this, "built", [this] { Guard_Bld_Done_RSP(); }));
   add(EGameEvent::E_Guard_Upgrade_RSP,
       Listener<DefendEditServices::UpgradeEvent, Int>(
           this, "upgrade", [this](const DefendEditServices::UpgradeEvent& timer, const Int&) { On_Guard_Upgrade_RSP(timer); }));
@@ -98,7 +99,7 @@ void DefendEdit_Model::AddListener() {
       }));
   add(EGameEvent::E_ShowSlider, Listener<float>(this, "slider", [this](const float& d) { ShowSlider(d); }));
   add(EGameEvent::E_RefreshDefendStage, Listener<>(this, "stage", [this] { RefreshDefendStage(); }));
-  add(EGameEvent::E_SaveColFormationRsp, Listener<>(this, "saved", [this] { RefreshColFormationList(0); }));
+  add(EGameEvent::E_SaveColFormationRsp, Listener<>(this, "saved", [this] { SaveColFormationRsp(); }));
   add(EGameEvent::E_ChangeColonize, Listener<StationPtr>(this, "switch", [this](const StationPtr& s) { COLONIZE_CHANGE(s); }));
   add(EGameEvent::E_ChangeColonize_Name, Listener<Int>(this, "names", [this](const Int& type) { RefreshColFormationList(type); }));
   add(EGameEvent::E_Translating_Over, Listener<>(this, "shape", [this] { TranslatingOver(); }));
@@ -166,7 +167,7 @@ void DefendEdit_Model::CreatColonizeList() {
     if (!station) continue;
     const std::int8_t state = station->state;
     const bool listed = state == 0 || state == 1 || state == 10 || state == 11;
-    if (!listed || services.turretFixCry(*station) >= 1 || services.refineAndGuardFixCry(*station) >= 1) continue;
+    if (!listed || services.GetTurretFixCry(*station) >= 1 || services.GetRefineAndGuardFixCry(*station) >= 1) continue;
     ColonizeList.add(std::make_shared<ColonizeChangeShipButton>(station));
   }
 }
@@ -205,7 +206,7 @@ void DefendEdit_Model::COLONIZE_CHANGE(const std::shared_ptr<ColonizeStation>& c
 void DefendEdit_Model::EditTurret() {
   DefendEdit_View* view = view_.get();
   auto viewed = view ? view->station : nullptr;
-  const std::int32_t cost = viewed ? services.turretFixCry(*viewed) : 0;
+  const std::int32_t cost = viewed ? services.GetTurretFixCry(*viewed) : 0;
   if (cost < 1) {
     auto current = DefendManager::CurrentStation();
     DefendEditBehaviour* editor = Editor();
@@ -220,7 +221,7 @@ void DefendEdit_Model::EditTurret() {
     if (view) view->recordFormation = true;
     Corvane::UI::UIArgs args;
     if (BattleManager::isSlg) {
-      const bool attackShape = current && Defence(*current).colonizeState != 0;
+      const bool attackShape = current && ShipStateOf(Defence(*current).colonizeState) == ShipState::Attack;
       args = {viewed ? viewed->uid : 0, attackShape ? 1 : 0};
     } else {
       args = {current ? current->uid : 0};
@@ -249,13 +250,13 @@ void DefendEdit_Model::EditTurret() {
 void DefendEdit_Model::SureFixTurret() {
   DefendEdit_View* view = view_.get();
   if (!view || !view->station) return;
-  services.sendFixTurret(view->station->uid, isSLG);
+  services.SendFixTurret(view->station->uid, isSLG);
 }
 
 void DefendEdit_Model::COLONIZE_TURRET_FIX(std::int32_t stationUid) {
   DefendEdit_View* view = view_.get();
   if (!view || !view->station || view->station->uid != stationUid) return;
-  services.fixTurretOver(*view->station);
+  services.FixTurretOver(*view->station);
   TurretNeedFixProperty.set(false);
 }
 
@@ -271,7 +272,7 @@ bool DefendEdit_Model::ChangeCShipState() {
   }
   ShowMaskProperty.set(true);
   ShipStateBtn(!ShipStateBtnProperty.get());
-  if (services.setColnizeShipAnimator) services.setColnizeShipAnimator(true);
+  if (services.SetColnizeShipAnimator) services.SetColnizeShipAnimator(true);
   return true;
 }
 

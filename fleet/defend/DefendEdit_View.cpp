@@ -251,7 +251,8 @@ void DefendEdit_View::show(const UIArgs& args) {
   model->ShowMaskProperty.set(false);
   auto inView = DefendManager::CurrentStation();
   model->ShipStateBtn(Defence(inView ? *inView : *station).colonizeState == 0);
-  model->TurretNeedFixProperty.set(DefendEdit_Model::services.turretFixCry(*station) > 0);
+  if (DefendEdit_Model::services.ResetShipPos) DefendEdit_Model::services.ResetShipPos(true);
+  model->TurretNeedFixProperty.set(DefendEdit_Model::services.GetTurretFixCry(*station) > 0);
   StartRefreshLastedTime();
 }
 

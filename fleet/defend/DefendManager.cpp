@@ -182,6 +182,7 @@ void DefendManager::Reset() {
   attackStation.reset();
   defendStation.reset();
   shareColoMsg.reset();
+  fightUnits = nullptr;
   lastChangeStationUid = 0;
   notices = DefaultNotices();
   readGuardList = &ReadGuardListIntoService;
@@ -356,6 +357,16 @@ void DefendManager::SaveColFormation_Req(std::int32_t index, const std::string& 
   }
   m.set_colo_uid(station->uid);
   SendGameRequest(COLONIZE_ALL_REQ, SaveColFormation_Req_Sub, true, [&](ByteBuffer& b) { fleet_wire::WriteSized(b, m); });
+}
+
+void DefendManager::SaveSharedColFormation(std::int32_t index, const std::string& name) {
+  const std::optional<FightUnitLists> units = fightUnits ? fightUnits() : std::nullopt;
+  if (!units) {
+    // Saving without them would overwrite the slot with an empty layout.
+    plat::log::warning("shared layout save without the fighting units of the colonize ship in view");
+    return;
+  }
+  SaveColFormation_Req(index, name, {units->ships, units->refines, units->guards});
 }
 
 ShareColoMsg DefendManager::BuildShareColoMsg(std::int32_t shipState, std::int16_t skinSid, const DefendUnitLists& units) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,13 @@ struct DefendUnitLists {
   const std::vector<plat::Ref<ShipBehaviour>>& ships;
   const std::vector<plat::Ref<RefineBehaviour>>& refines;
   const std::vector<plat::Ref<GuardBehaviour>>& guards;
+};
+
+// The fighting units of a station model, held by the lists.
+struct FightUnitLists {
+  std::vector<plat::Ref<ShipBehaviour>> ships;
+  std::vector<plat::Ref<RefineBehaviour>> refines;
+  std::vector<plat::Ref<GuardBehaviour>> guards;
 };
 
 class DefendManager : public IManager {
@@ -101,6 +109,12 @@ class DefendManager : public IManager {
   static void FillShip_Req(std::int32_t index, std::int32_t uid, bool fill);
   // 3012/24 from the editor's lists, or from the shown share's fighting lists.
   static void SaveColFormation_Req(std::int32_t index, const std::string& name, const DefendUnitLists& units);
+  // 3012/24 of the shown shared layout: the fighting units of the colonize ship in view.
+  // Nothing is sent (a warning) while those units are unknown.
+  static void SaveSharedColFormation(std::int32_t index, const std::string& name);
+  // The fighting units (fightShips, fightBuildings, fightGuards) of the colonize ship
+  // in view, which the colonize model gives once it keeps them; empty or none: unknown.
+  static inline std::function<std::optional<FightUnitLists>()> fightUnits;
   // 3044/2 with the layout of the colonize ship in view as JSON.
   static void SendShareCol(std::int32_t shipState, std::int16_t skinSid, std::uint8_t index, const DefendUnitLists& units);
   // The record SendShareCol writes.

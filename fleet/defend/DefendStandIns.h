@@ -42,15 +42,18 @@ struct DefendEditServices {
   using UpgradeEvent = std::shared_ptr<guard_standin::GuardUpgradeEvent>;
   using UpEventPtr = UpgradeEvent;
   // Crystal to repair the station's damaged turrets; 0 by default.
-  std::function<std::int32_t(const ColonizeStation&)> turretFixCry;
+  std::function<std::int32_t(const ColonizeStation&)> GetTurretFixCry;
   // Crystal to repair its damaged refineries and guard satellites; 0 by default.
-  std::function<std::int32_t(const ColonizeStation&)> refineAndGuardFixCry;
+  std::function<std::int32_t(const ColonizeStation&)> GetRefineAndGuardFixCry;
   // 3012/20 (station uid, map flag), watched.
-  std::function<void(std::int32_t stationUid, bool isSlg)> sendFixTurret;
+  std::function<void(std::int32_t stationUid, bool isSlg)> SendFixTurret;
   // The station's turrets marked repaired.
-  std::function<void(ColonizeStation&)> fixTurretOver;
+  std::function<void(ColonizeStation&)> FixTurretOver;
   // The station model changes shape; with the edit flag editing ends with a save first.
-  std::function<void(bool defendEdit)> setColnizeShipAnimator;
+  std::function<void(bool defendEdit)> SetColnizeShipAnimator;
+  // The station model settles its placed units again; with isBroad set it does not
+  // announce the end (E_Translating_Over). Nothing by default.
+  std::function<void(bool isBroad)> ResetShipPos;
   // The quick-buy offer of the missing crystal; nothing by default.
   std::function<void(std::int32_t missing)> popCoinBuyRes;
   // The running upgrade of a guard satellite, or none (the default).

@@ -29,12 +29,12 @@ void OverLapWarning::pickRenderer() {
 
 void OverLapWarning::StartWarning_Ship() {
   pickRenderer();
-  startRoutine(false);
+  startRoutine(&OverLapWarning::SimulationUpdate_Ship);
 }
 
 void OverLapWarning::StartWarning_Guard() {
   pickRenderer();
-  startRoutine(false);
+  startRoutine(&OverLapWarning::SimulationUpdate_Guard);
 }
 
 void OverLapWarning::StartWarning_Refine() {
@@ -42,13 +42,13 @@ void OverLapWarning::StartWarning_Refine() {
   for (plat::SkinnedMeshRenderer* r : gameObject().GetComponentsInChildren<plat::SkinnedMeshRenderer>()) {
     m_sRenders.emplace_back(r);
   }
-  startRoutine(true);
+  startRoutine(&OverLapWarning::SimulationUpdate_Refine);
 }
 
-void OverLapWarning::startRoutine(bool refine) {
+void OverLapWarning::startRoutine(plat::Routine (OverLapWarning::*routine)()) {
   if (!isPlay) return;
   isPlay = false;
-  StartRoutine(SimulationUpdate(refine));
+  StartRoutine((this->*routine)());
 }
 
 void OverLapWarning::paint(bool refine, const plat::Color& colour) {
@@ -67,7 +67,7 @@ void OverLapWarning::paint(bool refine, const plat::Color& colour) {
   }
 }
 
-plat::Routine OverLapWarning::SimulationUpdate(bool refine) {
+plat::Routine OverLapWarning::blink(bool refine) {
   // A small margin keeps the float steps of 0.02 from adding a step past 3 s.
   while (timer > 1e-4f) {
     co_await plat::WaitForSeconds{kStep};

@@ -33,7 +33,13 @@ class OverLapWarning : public plat::Behaviour {
  private:
   // The unit's own renderer, else the first skinned one among its children.
   void pickRenderer();
-  void startRoutine(bool refine);
-  plat::Routine SimulationUpdate(bool refine);
+  // Starts the blinking routine when a blink was asked for.
+  void startRoutine(plat::Routine (OverLapWarning::*routine)());
+  // The blinking routines: a ship or guard blinks its renderer's materials, a
+  // refinery those of its skinned renderers.
+  plat::Routine SimulationUpdate_Ship() { return blink(false); }
+  plat::Routine SimulationUpdate_Guard() { return blink(false); }
+  plat::Routine SimulationUpdate_Refine() { return blink(true); }
+  plat::Routine blink(bool refine);
   void paint(bool refine, const plat::Color& colour);
 };

@@ -8,6 +8,7 @@
 
 #include "core/KestrionDebug.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/UnknownRow.h"
 #include "core/tables/rows/Buildings.h"
 #include "core/tables/rows/UnitReaders.h"
 #include "net/ByteBuffer.h"
@@ -41,7 +42,7 @@ std::shared_ptr<Ship> readShipEntry(ByteBuffer& buffer) {
   const std::int16_t sid = buffer.readShort();
   auto tables = SampleFactoryComponent::Tables();
   std::shared_ptr<Ship> ship = tables ? tables->shipSample.getInstance(sid) : nullptr;
-  if (!ship) unreadable(fmt::format("fleet snapshot: unknown ship row {}", sid));
+  if (!ship) unreadable("fleet snapshot: " + UnknownRowText(tables ? &tables->shipSample : nullptr, "ship", sid));
   ship->modelLevel(buffer.readByte_());
   ship->equipLevel = buffer.readByte_();
   const bool fights = ship->fightBytesRead(buffer, false) != nullptr;
@@ -83,7 +84,7 @@ std::shared_ptr<ColonizeStation> readStation(ByteBuffer& buffer, bool immediate,
   std::shared_ptr<ColonizeStation> station = tables ? tables->colonizeStation.getInstance(sid) : nullptr;
   if (!station) {
     if (logRow) KestrionDebug::LogError(fmt::format("--colonizeStation-->> siderr:{}", sid));
-    unreadable(fmt::format("fleet snapshot: unknown colonize station row {}", sid));
+    unreadable("fleet snapshot: " + UnknownRowText(tables ? &tables->colonizeStation : nullptr, "colonize station", sid));
   }
   if (!AtkFleet::readStationFight) throw BufferFormatError("fleet snapshot: no reader of a station's battle record");
   if (!AtkFleet::readStationFight(buffer, *station, immediate)) {
@@ -98,7 +99,9 @@ std::shared_ptr<Ship> readFlagship(ByteBuffer& buffer) {
   if (sid <= 0) return nullptr;
   auto tables = SampleFactoryComponent::Tables();
   std::shared_ptr<Ship> ship = tables ? tables->shipSample.getInstance(sid) : nullptr;
-  if (!ship) throw BufferFormatError(fmt::format("fleet snapshot: unknown flagship row {}", sid));
+  if (!ship) {
+    throw BufferFormatError("fleet snapshot: " + UnknownRowText(tables ? &tables->shipSample : nullptr, "flagship", sid));
+  }
   if (!ship->fightBytesRead(buffer, false)) KestrionDebug::LogWarning(fmt::format("flagship {} battle stats refused", sid));
   ship->ResetLife();
   return ship;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "core/GeneralManager.h"
@@ -111,6 +112,11 @@ LoginRoad::LoginRoad(LoginRoadSettings settings, StepListener listener)
   ProcessServices services;
   services.prefs = prefs_;
   services.package = std::make_shared<plat::Package>(settings_.package);
+  services.localize = [](std::string_view key) { return plat::ui::Localization::Get(key); };
+  // The localisation table reads the package's "localization/<LANG>" texts, in the
+  // display language until the login selects one.
+  plat::ui::Localization::SetLoader(plat::ui::Localization::PackageLoader(services.package));
+  plat::ui::Localization::SetDefaultLanguageProvider(displayLanguageCode);
   setProcessServices(std::move(services));
   if (settings_.signIn) {
     plat::setCurrentHost(settings_.signIn);

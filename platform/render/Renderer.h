@@ -63,6 +63,9 @@ class LineRenderer : public Renderer {
   Color startColor = Color::white;
   Color endColor = Color::white;
 
+  // A new line has two points at the origin, as the engine's lines have.
+  static constexpr int kDefaultPositionCount = 2;
+
   int positionCount() const { return static_cast<int>(positions_.size()); }
   // New points are at the origin; a negative count reads as 0.
   void setPositionCount(int count);
@@ -73,7 +76,7 @@ class LineRenderer : public Renderer {
   const std::vector<Vector3>& positions() const { return positions_; }
 
  private:
-  std::vector<Vector3> positions_;
+  std::vector<Vector3> positions_ = std::vector<Vector3>(kDefaultPositionCount);
 };
 
 class TrailRenderer : public Renderer {

@@ -136,7 +136,7 @@ std::size_t appendToken(std::string& out, const DateTime& t, std::string_view f,
     case '"':
       return appendQuoted(out, f, i);
     case '%':
-      if (i + 1 >= f.size() || f[i + 1] == '%') invalidFormat("'%' without a specifier");
+      if (i + 1 >= f.size() || f[i + 1] == '%') invalidFormat("'%' without a format letter");
       out += formatCustom(t, f.substr(i + 1, 1));
       return 2;
     case '\\':

@@ -9,7 +9,7 @@
 // FormatError. Longer formats are custom: yyyy/yy/y, MMMM/MMM/MM/M, dddd/ddd/
 // dd/d, HH/H, hh/h, mm/m, ss/s, f..fffffff, F..FFFFFFF, tt/t, z/zz/zzz, K, g,
 // ":" and "/", quoted literals, "\" escapes and "%" before a single
-// specifier. An unterminated quote, a lone "%" or "\" at the end, or more
+// format letter. An unterminated quote, a lone "%" or "\" at the end, or more
 // than seven fraction digits throw FormatError; an invalid date throws
 // ArgumentError.
 #include <string>

@@ -47,7 +47,7 @@ std::optional<Standard> parseStandard(std::string_view f) {
   return Standard{f[0], precision};
 }
 
-[[noreturn]] void badSpecifier(std::string_view format) {
+[[noreturn]] void badFormatLetter(std::string_view format) {
   throw FormatError("Format specifier was invalid: \"" + std::string(format.substr(0, 40)) + "\"");
 }
 
@@ -190,7 +190,7 @@ std::string formatFloating(double value, bool isFloat, std::string_view format) 
     const Digits n = isFloat ? detail::shortestDigits(static_cast<float>(value)) : detail::shortestDigits(value);
     return shortestText(n, base, expChar);
   }
-  if (!isCommonLetter(s->letter)) badSpecifier(format);
+  if (!isCommonLetter(s->letter)) badFormatLetter(format);
   Standard standard = *s;
   int source = base;
   if (u == 'G') {
@@ -235,7 +235,7 @@ std::string formatInteger(bool negative, std::uint64_t magnitude, int bits, std:
     appendGeneral(out, n, n.scale, 'E', true);
     return out;
   }
-  if (!isCommonLetter(s->letter)) badSpecifier(format);
+  if (!isCommonLetter(s->letter)) badFormatLetter(format);
   return formatCommon(digitsOfInteger(negative, magnitude), *s);
 }
 

@@ -5,7 +5,7 @@
 
 namespace plat::text {
 
-// A malformed composite format, format specifier or number text.
+// A malformed composite format, standard or custom format, or number text.
 class FormatError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

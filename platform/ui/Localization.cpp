@@ -14,6 +14,7 @@ struct State {
   std::string language;
   bool selected = false;
   Localization::Table table;
+  std::set<std::string, std::less<>> missing;
   Localization::Loader loader;
   std::function<std::string()> defaultLanguage;
   bind::Signal<> changed;
@@ -36,10 +37,14 @@ void ensureLanguage() {
 
 std::string Localization::Get(std::string_view key) {
   ensureLanguage();
-  const Table& table = state().table;
-  auto found = table.find(key);
-  return found == table.end() ? std::string(key) : found->second;
+  State& s = state();
+  auto found = s.table.find(key);
+  if (found != s.table.end()) return found->second;
+  if (s.missing.size() < kMaxMissingKeys) s.missing.emplace(key);
+  return std::string(key);
 }
+
+std::set<std::string, std::less<>> Localization::MissingKeys() { return state().missing; }
 
 bool Localization::Exists(std::string_view key) {
   ensureLanguage();
@@ -56,6 +61,7 @@ void Localization::setLanguage(std::string language) {
   s.language = std::move(language);
   s.selected = true;
   s.table.clear();
+  s.missing.clear();
   if (s.loader) {
     Loader loader = s.loader;
     if (std::optional<Table> table = loader(s.language)) {
@@ -78,6 +84,7 @@ void Localization::SetTable(std::string language, Table table) {
   s.language = std::move(language);
   s.selected = true;
   s.table = std::move(table);
+  s.missing.clear();
   s.changed.emit();
 }
 
@@ -86,6 +93,7 @@ void Localization::Reset() {
   s.language.clear();
   s.selected = false;
   s.table.clear();
+  s.missing.clear();
   s.loader = nullptr;
   s.defaultLanguage = nullptr;
 }

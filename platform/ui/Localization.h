@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ namespace plat::ui {
 
 // A language file larger than this is refused.
 inline constexpr std::size_t kMaxLocalizationEntries = 200000;
+// At most this many keys without a text are kept.
+inline constexpr std::size_t kMaxMissingKeys = 1000;
 
 class Localization {
  public:
@@ -30,6 +33,9 @@ class Localization {
   // The text of the key, or the key when the selected language has none.
   static std::string Get(std::string_view key);
   static bool Exists(std::string_view key);
+  // The keys Get was asked for that the selected language has no text for (the first
+  // kMaxMissingKeys of them); selecting a language or replacing its texts forgets them.
+  static std::set<std::string, std::less<>> MissingKeys();
 
   // The selected language; when none is selected yet, the default language provider
   // is asked, its answer selected and its texts loaded.

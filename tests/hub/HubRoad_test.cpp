@@ -3,10 +3,13 @@
 // announcement behind it, and the main job's stay in "universe".
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "hub/HubRun.h"
 #include "hub/HubWiring.h"
@@ -18,6 +21,7 @@
 #include "net/GameTcpClient.h"
 #include "net/pump/Client.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Localization.h"
 #include "player/popups/UpgradePopup_View.h"
 #include "tests/login/RoadDriver.h"
 #include "tests/support/FakeCertifyServer.h"
@@ -33,6 +37,16 @@ using testing_support::FakeCertifyServer;
 using testing_support::FakeGameServer;
 
 constexpr double kFrameSeconds = 1.0 / 30.0;
+
+// The word stands in the text on its own (not inside a longer name).
+bool holdsWord(const std::string& text, const std::string& word) {
+  auto nameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const std::size_t end = at + word.size();
+    if ((at == 0 || !nameChar(text[at - 1])) && (end == text.size() || !nameChar(text[end]))) return true;
+  }
+  return false;
+}
 
 struct HubRoad {
   HubRoad() : certify(script(game.address())) {
@@ -128,6 +142,15 @@ TEST(HubRoad, LevelUpShowsOnceReadyAndClosingItShowsTheAnnouncement) {
   EXPECT_NE(r.road->engine().Find("POP_Announce(Clone)"), nullptr);
   const auto texts = HubRun::Texts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "role name: Kai"), texts.end());
+  // The landed screens' printed texts hold no key that the package's language file lacks.
+  std::vector<std::string> printed = r.road->openPanelTexts();
+  printed.insert(printed.end(), texts.begin(), texts.end());
+  for (const std::string& key : plat::ui::Localization::MissingKeys()) {
+    if (key.empty()) continue;
+    for (const std::string& text : printed) {
+      if (holdsWord(text, key)) ADD_FAILURE() << "\"" << text << "\" shows the key " << key << " without its text";
+    }
+  }
   EXPECT_EQ(r.log.count(plat::LogLevel::Warning, "Binding path not found"), 0);
   for (const auto& line : r.log.lines()) {
     // A good run warns of nothing but the unset telemetry endpoints.

@@ -195,6 +195,25 @@ TEST(BattleDemoPlay, FilesAreReadBoundedAndNamedInTheirErrors) {
   EXPECT_EQ(result.error, shortBody.string() + ": offset 1: expected a 32-bit seed (read past the end of the data: 4 bytes at 1 of 3)");
 }
 
+TEST(BattleDemoPlay, TablesThatFailToLoadAreNamedAndSoIsARowOfOne) {
+  // The sample package as written, unscrambled: read as scrambled tables, none loads.
+  battle_tools::PlayOptions o = options();
+  o.package = std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package";
+  const battle_tools::PlayResult result = battle_tools::PlayReplayBody(intactBody(), o);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.error.find("unknown ship row "), std::string::npos) << result.error;
+  EXPECT_NE(result.error.find("; its table failed to load"), std::string::npos) << result.error;
+  std::size_t shipTable = 0;
+  for (const std::string& warning : result.warnings) {
+    if (warning.rfind("LoadFile Erro:sample.ship ", 0) == 0) ++shipTable;
+  }
+  EXPECT_EQ(shipTable, 1u) << "each table that failed to load is named once";
+
+  const battle_tools::PlayResult good = battle_tools::PlayReplayBody(intactBody(), options());
+  EXPECT_EQ(good.status, 0) << good.error;
+  for (const std::string& warning : good.warnings) EXPECT_EQ(warning.find("LoadFile Erro:"), std::string::npos) << warning;
+}
+
 TEST(BattleDemoPlay, ASavedFightReplaysToItsOwnFinalStateHash) {
   const battle_tools::SaveResult fight = battle_tools::FightScenarioBattle(kSeed, options());
   ASSERT_EQ(fight.status, 0) << fight.error;

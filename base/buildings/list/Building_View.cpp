@@ -115,8 +115,11 @@ void Building_View::back() {
 }
 
 void Building_View::focusOn(const BuildingListButton& cell) {
-  if (cell.m_building && cell.m_building->buildLocation == Building::LOCATION_STATION && hooks().focusBuilding) {
-    hooks().focusBuilding(cell.m_building);
+  if (!cell.m_building || cell.m_building->buildLocation != Building::LOCATION_STATION || !hooks().findBuildingObject) {
+    return;
+  }
+  if (plat::GameObject* object = hooks().findBuildingObject(cell.m_building->type)) {
+    BuildingBehaviour::OnSelectEffect(cell.m_building, object);
   }
 }
 

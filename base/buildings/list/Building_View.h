@@ -2,6 +2,7 @@
 // The station screen's view (panel Building): the home station in the right
 // part of the screen with the side list of its buildings over the left part,
 // and the upgrade panel inside it. Main thread only.
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -16,8 +17,9 @@ class DetailPanel_View;
 
 // What the screen asks of the home scene (the main hub installs them); each may be empty.
 struct BuildingScreenHooks {
-  // The select effect on the building's object on the station (sound, highlight, camera).
-  std::function<void(const std::shared_ptr<Building>& building)> focusBuilding;
+  // The object of the building type on the station, or null; a found one gets the
+  // select effect (BuildingBehaviour::OnSelectEffect).
+  std::function<plat::GameObject*(std::int8_t buildingType)> findBuildingObject;
   // The orbit camera turns to the station itself.
   std::function<void()> focusStation;
   // The scene the screen is shown over: the strategic map's (true) or the station's.

@@ -253,9 +253,10 @@ void DetailPanel_Model::AddListener() {
        TimeRemainProperty.set("0");
        hidePanel();
      }));
-  for (EGameEvent e : {EGameEvent::E_Player_Crystal_Change, EGameEvent::E_Player_Metal_Change}) {
-    on(e, Listener<std::int32_t>(this, "ResourceChange", [this](std::int32_t) { RefreshRequirement(); }));
-  }
+  on(EGameEvent::E_Player_Crystal_Change,
+     Listener<std::int32_t>(this, "OnCrstalChange", [this](std::int32_t) { RefreshRequirement(); }));
+  on(EGameEvent::E_Player_Metal_Change,
+     Listener<std::int32_t>(this, "OnMetalChange", [this](std::int32_t) { RefreshRequirement(); }));
   on(EGameEvent::E_SCVChange, Listener<std::int32_t, std::int32_t>(this, "OnScvChange", [this](std::int32_t, std::int32_t) {
        RefreshRequirement();
      }));

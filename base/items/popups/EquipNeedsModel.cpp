@@ -20,7 +20,6 @@ using plat::ui::Localization;
 
 constexpr std::string_view kShort = "{0}: [C74242]{1:N0}[-]/{2}";
 constexpr std::string_view kEnough = "{0}: [DCDCDC]{1:N0}[-]/{2}";
-constexpr std::int32_t kArmorAdd = 5;
 
 std::string abbreviated(std::int64_t n) { return NumberTexts::GetNumberAbbreviation(n); }
 
@@ -54,7 +53,7 @@ EquipNeedsModel::EquipNeedsModel() {
   registerProperty("Upgradable", UpgradableProperty);
 }
 
-void EquipNeedsModel::RefreshNeeds(const Equipment& needs) {
+void EquipNeedsModel::RefreshNeedList(const Equipment& needs) {
   const std::int32_t crystal = PlayerCrystalNow();
   const bool crystalOk = crystal >= needs.needCrystal;
   CrystalIsOkProperty.set(crystalOk);
@@ -107,9 +106,14 @@ std::string EquipNeedsModel::DefenceText(const Equipment& row) {
   return text;
 }
 
+void EquipNeedsModel::RefreshUnLockList(const Equipment& row) {
+  RefreshReward(row, ":+");
+  DescribeNameProperty.set(DescribeLine(row));
+}
+
 std::string EquipNeedsModel::DescribeLine(const Equipment& row) {
   try {
-    if (row.type == kArmorAdd) return plat::text::Format("{0}: {1}", Localization::Get("DefenseAttributes"), DefenceText(row));
+    if (static_cast<EquipAtrType>(row.type) == EquipAtrType::Armor_Add) return plat::text::Format("{0}: {1}", Localization::Get("DefenseAttributes"), DefenceText(row));
   } catch (const ConfigTextError& e) {
     logBadText(e);
     return {};

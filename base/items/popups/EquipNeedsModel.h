@@ -36,7 +36,9 @@ class EquipNeedsModel : public Corvane::UI::UIModel {
 
   // The crystal, first-material and level lines of the row whose needs apply,
   // then Upgradable.
-  void RefreshNeeds(const Equipment& needs);
+  void RefreshNeedList(const Equipment& needs);
+  // RewardIcon, Exp (":+") and the description line of the row.
+  void RefreshUnLockList(const Equipment& row);
   // RewardIcon and Exp ("EXP", the separator, GetExp of the row).
   void RefreshReward(const Equipment& row, std::string_view expSeparator);
   // The headline value: addValue in plain form when above percent, else

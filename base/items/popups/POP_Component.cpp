@@ -61,9 +61,8 @@ void Componet_Model::OnSelectProduceEquip() {
 void Componet_Model::RefreshSelected() {
   const Equipment* item = selectedRow();
   if (!item) return;
-  RefreshReward(*item, ":+");
-  DescribeNameProperty.set(DescribeLine(*item));
-  RefreshNeeds(*item);
+  RefreshUnLockList(*item);
+  RefreshNeedList(*item);
 }
 
 void Componet_Model::GetMaterial() {

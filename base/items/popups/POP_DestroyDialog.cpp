@@ -14,8 +14,7 @@
 #include "player/Player.h"
 #include "ui/services/sound/SoundKit.h"
 
-
-void SendColonizeDelete(std::int32_t uid) {
+void ColonizeShips::SendDelete(std::int32_t uid) {
   SoundKit::playSound("SE_DestroyCol");
   SendGameRequest(3012, 19, true, [uid](Corvane::Net::ByteBuffer& b) { b.writeInt(uid); });
 }
@@ -110,7 +109,7 @@ void POP_DestroyDialog_Model::SendDecompose() {
       if (EquipManager* equip = EquipManager::Find()) equip->SendDecomposeEquip(m_Uid);
       break;
     case Type_ColonizeShip:
-      SendColonizeDelete(m_Uid);
+      ColonizeShips::SendDelete(m_Uid);
       break;
     default:
       break;

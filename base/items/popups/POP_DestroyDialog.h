@@ -53,6 +53,8 @@ class POP_DestroyDialog : public ItemPopupView {
   void hide() override;
 };
 
+namespace ColonizeShips {
 // Stand-in of the colonize ship service's delete until the colonize feature
 // lands: plays "SE_DestroyCol", then sends 3012/19 with the int32 uid, watched.
-void SendColonizeDelete(std::int32_t uid);
+void SendDelete(std::int32_t uid);
+}  // namespace ColonizeShips

@@ -61,9 +61,8 @@ void EquipPro_Model::Select(std::size_t index) {
 void EquipPro_Model::RefreshSelected() {
   const Equipment* row = selectedRow();
   if (!row) return;
-  RefreshReward(*row, ":+");
-  DescribeNameProperty.set(DescribeLine(*row));
-  RefreshNeeds(*row);
+  RefreshUnLockList(*row);
+  RefreshNeedList(*row);
 }
 
 const Equipment* EquipPro_Model::selectedRow() const {

@@ -15,7 +15,6 @@ namespace {
 
 using plat::ui::Localization;
 
-constexpr std::int32_t kArmorAddUp = 5;
 constexpr const char* kMax = "MAX";
 
 }  // namespace
@@ -40,10 +39,10 @@ std::string EquipUP_Model::RiseText(float from, float to) {
   return text;
 }
 
-void EquipUP_Model::refreshDescription(const Equipment& r, const Equipment* n) {
+void EquipUP_Model::RefreshUnLockList(const Equipment& r, const Equipment* n) {
   RefreshReward(r, ": +");
   try {
-    if (r.type == kArmorAddUp) {
+    if (static_cast<EquipAtrType>(r.type) == EquipAtrType::Armor_Add) {
       std::string text;
       if (!n) {
         text = DefenceText(r);
@@ -73,7 +72,7 @@ void EquipUP_Model::refreshDescription(const Equipment& r, const Equipment* n) {
 void EquipUP_Model::RefreshPage(const std::shared_ptr<Equipment>& item) {
   if (!item) return;
   std::shared_ptr<const Equipment> next = item->m_nextEquip();
-  refreshDescription(*item, next.get());
+  RefreshUnLockList(*item, next.get());
   IsMaxProperty.set(item->IsMax());
   if (!next) {
     CrystalValueProperty.set(kMax);
@@ -81,7 +80,7 @@ void EquipUP_Model::RefreshPage(const std::shared_ptr<Equipment>& item) {
     UpgradableProperty.set(false);
     return;
   }
-  RefreshNeeds(*next);
+  RefreshNeedList(*next);
 }
 
 void EquipUP_Model::UpgradeEquip() {

@@ -43,7 +43,9 @@ class EquipUP_Model : public EquipNeedsModel {
   static std::string RiseText(float from, float to);
 
  private:
-  void refreshDescription(const Equipment& row, const Equipment* next);
+  // RewardIcon, Exp and the description of the held item, with its rise to the
+  // next row when there is one.
+  void RefreshUnLockList(const Equipment& row, const Equipment* next);
   std::vector<Messenger::Subscription> listeners_;
 };
 

@@ -7,7 +7,7 @@
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/shipyard/screen/ShipFactory_Model.h"
 #include "base/shipyard/screen/ShipFactory_View.h"
-#include "base/shipyard/screen/ShipYardStage.h"
+#include "base/shipyard/screen/ShipYardStageBehaviour.h"
 #include "base/shipyard/screen/ShipyardTexts.h"
 #include "core/ResourceDefine.h"
 #include "core/contents/GameConst.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-ShipYardStage* StageOf(const plat::Ref<ShipFactory_View>& view) { return view ? &view->stage() : nullptr; }
+ShipYardStageBehaviour* StageOf(const plat::Ref<ShipFactory_View>& view) { return view ? &view->stage() : nullptr; }
 
 }  // namespace
 
@@ -96,7 +96,7 @@ void ShipFactory_Model::ClickEquip() {
     Corvane::UI::UITopManager::popWarning(ShipyardArgText("Not_Produce_Ship", lastSelected_->m_ship->needLevel), {}, true);
     return;
   }
-  if (ShipYardStage* stage = StageOf(m_view)) stage->ShowEquipShip();
+  if (ShipYardStageBehaviour* stage = StageOf(m_view)) stage->ShowEquipShip();
   ShowEquipInfo(true);
   RefreshEquipList();
   SetEquipShipModel();
@@ -106,7 +106,7 @@ void ShipFactory_Model::ClickEquip() {
 }
 
 void ShipFactory_Model::CloseEquip() {
-  if (ShipYardStage* stage = StageOf(m_view)) stage->HideEquipShip();
+  if (ShipYardStageBehaviour* stage = StageOf(m_view)) stage->HideEquipShip();
   ShowEquipInfo(false);
   Messenger::Broadcast(EGameEvent::E_WhenShipEquipHide);
 }
@@ -152,7 +152,7 @@ void ShipFactory_Model::SetEquipShipModel() {
   StageNameProperty.set(ShipyardText("stage_name_" + std::to_string(LeftStarProperty.get())));
   StageNextNameProperty.set(ShipyardText("stage_name_" + std::to_string(RightStarProperty.get())));
   ShowModificationProperty.set(LeftStarProperty.get() > 2);
-  if (ShipYardStage* stage = StageOf(m_view)) {
+  if (ShipYardStageBehaviour* stage = StageOf(m_view)) {
     stage->SetLeftShipModel(stageModelName(row, LeftStarProperty.get()));
     stage->SetRightShipModel(stageModelName(row, RightStarProperty.get()));
   }
@@ -166,14 +166,14 @@ void ShipFactory_Model::ShowModificationBtn() {
 void ShipFactory_Model::RefreshModification() {
   if (!lastSelected_ || !lastSelected_->m_ship) return;
   Ship& row = *lastSelected_->m_ship;
-  if (ShipYardStage* stage = StageOf(m_view)) stage->HideRightShip(stageModelName(row, 6));
+  if (ShipYardStageBehaviour* stage = StageOf(m_view)) stage->HideRightShip(stageModelName(row, 6));
   const std::shared_ptr<Equipment> equipment = row.GetModificationEquip();
   if (!equipment) return;
   ModificationLevelProperty.set(equipment->level);
   shared().modificationLevel = equipment->level;
   try {
-    refreshNowAttributes(*equipment);
-    refreshNextAttributes(*equipment);
+    RefreshNowAttributes(*equipment);
+    RefreshNextAttributes(*equipment);
   } catch (const std::exception& error) {
     // A malformed bonus text in the table: the lists keep what they showed, the conditions still count.
     plat::log::warning(std::string("shipyard modification bonuses: ") + error.what());
@@ -181,7 +181,7 @@ void ShipFactory_Model::RefreshModification() {
   RefrshModificationCondition(row, *equipment);
 }
 
-void ShipFactory_Model::refreshNowAttributes(const Equipment& equipment) {
+void ShipFactory_Model::RefreshNowAttributes(const Equipment& equipment) {
   if (!equipment.m_maxEquip()) return;
   const Equipment::AttributeMap now = equipment.GetNowAddValueDic();
   const Equipment::AttributeMap max = equipment.GetMaxAddValueDic();
@@ -203,7 +203,7 @@ void ShipFactory_Model::refreshNowAttributes(const Equipment& equipment) {
   while (AttributeList.size() > used) AttributeList.removeAt(AttributeList.size() - 1);
 }
 
-void ShipFactory_Model::refreshNextAttributes(const Equipment& equipment) {
+void ShipFactory_Model::RefreshNextAttributes(const Equipment& equipment) {
   const std::optional<Equipment::AttributeMap> gains = equipment.GetUPAddAttribute();
   std::size_t used = 0;
   if (gains) {
@@ -278,7 +278,7 @@ bool ShipFactory_Model::RefreshModificationNeedList(const Equipment& equipment) 
 
 void ShipFactory_Model::CloseModification() {
   ShowModificationPage(false);
-  if (ShipYardStage* stage = StageOf(m_view)) stage->ShowEquipShip();
+  if (ShipYardStageBehaviour* stage = StageOf(m_view)) stage->ShowEquipShip();
   RefreshEquipList();
   SetEquipShipModel();
 }

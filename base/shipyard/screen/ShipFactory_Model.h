@@ -168,8 +168,8 @@ class ShipFactory_Model : public Corvane::UI::UIModel {
   std::shared_ptr<ShipFactoryPipeline> currentQueue() const;
   // Gives back the metal and population of units queued here that a send could not carry.
   void undoLocalUnits(std::int8_t shipType, std::int32_t count);
-  void refreshNowAttributes(const Equipment& equipment);
-  void refreshNextAttributes(const Equipment& equipment);
+  void RefreshNowAttributes(const Equipment& equipment);
+  void RefreshNextAttributes(const Equipment& equipment);
   std::string stageModelName(const Ship& ship, std::int32_t star) const;
 
   std::shared_ptr<ShipButton> lastSelected_;

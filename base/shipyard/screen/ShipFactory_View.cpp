@@ -3,10 +3,9 @@
 #include <optional>
 
 #include "base/buildings/BuildingBehaviour.h"
-#include "base/production/HoldPress.h"
+#include "base/production/ProduceHold.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/shipyard/screen/ShipyardTexts.h"
-#include "core/boot/CommonSetting.h"
 #include "core/scene/SceneReference.h"
 #include "hub/camera/TBOrbit.h"
 #include "hub/scene/SkyBoxBehaviour.h"
@@ -106,11 +105,8 @@ void ShipFactory_View::show(const UIArgs& args) {
   ShipFactoryManager* manager = ShipFactoryManager::Find();
   m.ShipCap(manager ? manager->getCurrentShipCap() : 0);
   m.initAllShipyads();
-  StopRoutine(refresh_);
-  refresh_ = StartRoutine(refreshShow());
-  const CommonSetting& settings = CommonSetting::Tuning();
-  m.hold.Start(settings.连续造船延迟时间, settings.连续造船时间间隔);
-  holding_ = true;
+  Start_refreshShow();
+  StartBuildShips();
   PlayYardTween(mTween);
   UIInterface::show({});
   openArguments(args);
@@ -143,12 +139,10 @@ void ShipFactory_View::hide() {
     manager->selshipIndex = -1;
     manager->selbuildingType = -1;
   }
-  // A press held while the screen goes still sends what it counted.
-  if (holding_) m.hold.Flush();
-  holding_ = false;
   m.RemoveListener();
   m.CloseShipInfo();
-  StopRoutine(refresh_);
+  Stop_refreshShow();
+  StopBuildShips();
   stage_->HideEquipShip();
   stage_->HideStage();
   UIInterface::hide();
@@ -177,9 +171,26 @@ void ShipFactory_View::back() {
 void ShipFactory_View::ReLoad() { model->ShowEquipInfo(false); }
 
 void ShipFactory_View::Update() {
-  if (!holding_) return;
-  model->hold.Step(ReadHoldPress());
-  stage_->Update(engine().time().deltaTime());
+  if (stage_->active) stage_->Update(engine().time().deltaTime());
+}
+
+void ShipFactory_View::Start_refreshShow() {
+  Stop_refreshShow();
+  refresh_ = StartRoutine(refreshShow());
+}
+
+void ShipFactory_View::Stop_refreshShow() { StopRoutine(refresh_); }
+
+void ShipFactory_View::StartBuildShips() {
+  StopBuildShips();
+  buildShips_ = StartRoutine(BuildShips());
+}
+
+void ShipFactory_View::StopBuildShips() {
+  // A press held while the screen goes still sends what it counted.
+  if (!buildShips_.running()) return;
+  model->hold.Flush();
+  StopRoutine(buildShips_);
 }
 
 void ShipFactory_View::ResetShipScroll() {
@@ -193,6 +204,8 @@ void ShipFactory_View::ShowShipModel(const Ship& ship) {
 
 void ShipFactory_View::PlayInfoTween() { PlayYardTween(infoTween); }
 void ShipFactory_View::PlayEquipTween() { PlayYardTween(equipTween); }
+
+plat::Routine ShipFactory_View::BuildShips() { return RunProduceHold(model->hold); }
 
 plat::Routine ShipFactory_View::refreshShow() {
   for (;;) {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "base/shipyard/screen/ShipFactory_Model.h"
-#include "base/shipyard/screen/ShipYardStage.h"
+#include "base/shipyard/screen/ShipYardStageBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "ui/shell/UIInterface.h"
@@ -39,7 +39,7 @@ class ShipFactory_View : public Corvane::UI::UIInterface {
   void Clear() override {}
   void Update() override;
 
-  ShipYardStage& stage() { return *stage_; }
+  ShipYardStageBehaviour& stage() { return *stage_; }
   ProduceHold& hold() { return model->hold; }
   // The station's building objects; none outside the home scene.
   plat::GameObject* playerStation();
@@ -50,14 +50,23 @@ class ShipFactory_View : public Corvane::UI::UIInterface {
   void PlayInfoTween();
   void PlayEquipTween();
 
+  // Each restarts its task (a running one stops first); the stops end it.
+  void Start_refreshShow();
+  void Stop_refreshShow();
+  // The stop sends what a running hold counted.
+  void StartBuildShips();
+  void StopBuildShips();
+  bool buildingShips() const { return buildShips_.running(); }
+
   static void Register();
 
  private:
   plat::Routine refreshShow();
+  // The held presses of the cells and slots, one step a frame (RunProduceHold).
+  plat::Routine BuildShips();
   void openArguments(const Corvane::UI::UIArgs& args);
 
-  std::shared_ptr<ShipYardStage> stage_ = std::make_shared<ShipYardStage>();
-  plat::RoutineHandle refresh_;
+  std::shared_ptr<ShipYardStageBehaviour> stage_ = std::make_shared<ShipYardStageBehaviour>();
+  plat::RoutineHandle refresh_, buildShips_;
   plat::Ref<plat::GameObject> station_;
-  bool holding_ = false;
 };

@@ -4,10 +4,13 @@
 #include <tuple>
 
 #include "base/items/EquipStorageManager.h"
+#include "base/speedup/HourglassList.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "platform/core/GameObject.h"
 #include "platform/text/Format.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "ui/services/effects/UIEffectManager.h"
 
 namespace {
 
@@ -204,11 +207,30 @@ void BuffPanel_Model::BuyBuff() {
   const auto cell = selectedCell();
   if (!cell || !cell->HasItem()) return;
   if (!Player::CheckPlayerRes(PlayerResType::Coin, cell->coinCost)) return;
+  UIEffectManager* effects = UIEffectManager::Instance();
+  if (effects && cell->itemObject) {
+    effects->ShowTemporaryEffect("Eff_Equip_Produce", cell->itemObject->transform().position());
+  }
+  BuffPanel* view = m_view.get();
+  plat::Ref<plat::GameObject> anchor;
   if (cell->PageType() == BuffStorageButton::Type_Buff && cell->prop) {
     EquipStorageManager::SendBuyBuff(cell->prop->sid);
+    if (view) anchor = view->BuffBuyBtn;
   } else if (cell->PageType() == BuffStorageButton::Type_TimeHourglass && cell->m_timeHourglass) {
     EquipStorageManager::SendBuyTimeHourglass(cell->m_timeHourglass->sid);
+    if (view) anchor = view->timeHourglassBtn;
+  } else {
+    return;
   }
+  PlayFinishNowEffect(anchor);
+}
+
+void BuffPanel::Awake() {
+  UnitTabView::Awake();
+  m_model->m_view = plat::Ref<BuffPanel>(*this);
+  plat::GameObject& root = gameObject();
+  BuffBuyBtn = plat::Ref<plat::GameObject>(root.FindChild("Info/Buff/Buy"));
+  timeHourglassBtn = plat::Ref<plat::GameObject>(root.FindChild("Info/TimeHourglass/Buy"));
 }
 
 void BuffPanel_Model::Sort() {

@@ -15,7 +15,10 @@
 #include "base/turrets/tabs/UnitTab_Model.h"
 #include "core/Messenger.h"
 #include "platform/bind/Property.h"
+#include "platform/core/Ref.h"
 #include "ui/shell/UIModel.h"
+
+class BuffPanel;
 
 class BuffPanel_Model : public Corvane::UI::UIModel {
  public:
@@ -29,6 +32,8 @@ class BuffPanel_Model : public Corvane::UI::UIModel {
 
   BuffPanel_Model();
 
+  // The tab whose buy buttons anchor the purchase effect; none leaves it out.
+  plat::Ref<BuffPanel> m_view;
   std::int32_t curBuffPageIndex = 1;
   std::int32_t totalBuffPage = 0;
   // Buff items over all pages.
@@ -68,6 +73,8 @@ class BuffPanel_Model : public Corvane::UI::UIModel {
 
   // Commands.
   void UseBuff();
+  // With the coin: the produce effect on the cell, the request of the entry's kind
+  // and the finish effect at that kind's buy button.
   void BuyBuff();
   void NextPage() { ShowBuffPage(StorageNextPage(curBuffPageIndex, totalBuffPage)); }
   void Sort();
@@ -86,4 +93,9 @@ class BuffPanel : public UnitTabView<BuffPanel_Model> {
  public:
   BuffPanel() = default;
   BuffPanel(const BuffPanel& other) : UnitTabView(other) {}
+
+  void Awake() override;
+
+  // The buy buttons of the buff and the hourglass info areas; either may be absent.
+  plat::Ref<plat::GameObject> BuffBuyBtn, timeHourglassBtn;
 };

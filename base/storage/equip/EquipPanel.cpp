@@ -148,7 +148,7 @@ void EquipPanel_Model::RefreshEquipInfo(const std::shared_ptr<Equipment>& piece)
 
 void EquipPanel_Model::RefreshDes(const Equipment& piece) {
   DescribeIconProperty.set(plat::text::Format("{0}{1}", "IC_Property_", piece.type));
-  if (piece.type != 5) {
+  if (static_cast<EquipAtrType>(piece.type) != EquipAtrType::Armor_Add) {
     DescribeNameProperty.set(localizedKey(piece.tips2));
     DescribeValueProperty.set(piece.addValue > piece.percent ? plat::text::Format("+{0}", piece.addValue)
                                                              : plat::text::Format("+{0}", plat::text::Format("{0:P1}", piece.percent)));

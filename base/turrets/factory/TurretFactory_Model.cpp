@@ -405,8 +405,8 @@ void TurretFactory_Model::SetUpgradeState() {
 }
 
 void TurretFactory_Model::setNew() {
-  AmmoNewProperty.set(false);
-  AmmoNewProperty.set(bGuard_ ? FactoryGuards::AnyNew() : FactoryTurrets::AnyNew());
+  NewTurret(false);
+  NewTurret(bGuard_ ? FactoryGuards::AnyNew() : FactoryTurrets::AnyNew());
 }
 
 void TurretFactory_Model::switchTab(bool toGuard) {

@@ -71,6 +71,9 @@ class TurretFactory_Model : public Corvane::UI::UIModel {
   // The stage shows its background only on the turret tab; the guard tab locks the camera.
   void BGuard(bool value);
   bool ShowInfo() const { return ShowInfoProperty.get(); }
+  // The plain accessors of AmmoNew.
+  bool NewTurret() const { return AmmoNewProperty.get(); }
+  void NewTurret(bool value) { AmmoNewProperty.set(value); }
 
   void AddListener();
   void RemoveListener() { listeners_.clear(); }

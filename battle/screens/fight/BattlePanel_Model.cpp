@@ -43,6 +43,8 @@ bool modelRetreatCostsDebuff() {
 }  // namespace
 
 BattlePanel_Model::BattlePanel_Model(plat::Ref<BattlePanel> view) : m_view(std::move(view)) {
+  // The ping's colour is bound with the ping: it starts as the colour of the starting ping.
+  PingColorProperty.set(std::string(ColorDefine::GetPingColor(PingProperty.get())));
   registerProperty("TimeLast", TimeLastProperty);
   registerProperty("DefendName", DefendNameProperty);
   registerProperty("Icon", IconProperty);

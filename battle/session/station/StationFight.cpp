@@ -9,6 +9,7 @@
 #include "battle/units/CombatUnit.h"
 #include "core/KestrionDebug.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/UnknownRow.h"
 #include "core/tables/rows/Refinery.h"
 #include "net/ByteBuffer.h"
 
@@ -30,7 +31,7 @@ float finite(ByteBuffer& b, const char* what) {
 template <class T>
 std::shared_ptr<T> rowCopy(const SampleContext<T>& table, std::int16_t sid, const char* what) {
   std::shared_ptr<T> row = table.getInstance(sid);
-  if (!row) throw Refused{fmt::format("unknown {} row {}", what, sid)};
+  if (!row) throw Refused{UnknownRowText(&table, what, sid)};
   return row;
 }
 
@@ -43,7 +44,7 @@ void unitRecord(ByteBuffer& b, T& unit, bool currentLife, const char* what) {
 std::shared_ptr<RefineBuilding> readRefinery(ByteBuffer& b, const SampleFactory& tables, std::int32_t stationUid) {
   const std::int16_t sid = b.readShort();
   auto building = std::dynamic_pointer_cast<RefineBuilding>(tables.buildingSample.getInstance(sid));
-  if (!building) throw Refused{fmt::format("unknown refinery row {}", sid)};
+  if (!building) throw Refused{UnknownRowText(&tables.buildingSample, "refinery", sid)};
   building->colonizeShipUid = stationUid;
   building->life = finite(b, "a refinery's life");
   building->setCurrentLife(building->life);

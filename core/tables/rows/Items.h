@@ -79,6 +79,23 @@ class Gear : public Row<Gear, Props> {
 enum class EquipType : std::uint8_t { ET_ColonizeShip = 1, ET_Ship = 2 };
 enum class EquipSubType : std::int32_t { ShipModification = 1 };
 
+// Attribute types of equipment, blueprints and the shown ship values.
+enum class EquipAtrType : std::int32_t {
+  NONE = 0,
+  HP = 1,
+  Produce = 2,
+  Turret_Attack = 3,
+  Turret_HP = 4,
+  Armor_Add = 5,
+  Colonize_Pop = 6,
+  Ship_Attack = 11,
+  Ship_HP = 12,
+  Ship_Speed = 13,
+  Ship_Locking_Speed = 14,
+  Ship_Attack_Range = 15,
+  Ship_Attack_Speed = 16,
+};
+
 // The row of one level of one equipment item, and as a copy with a unique id
 // an item the player holds. Its texts are parsed each time they are asked for
 // (only pos is kept); a text that does not parse raises ConfigTextError.
@@ -94,7 +111,7 @@ class Equipment : public Row<Equipment> {
   std::uint8_t equipType = 0;
   // The item's line; lines 125 to 127 are never offered for making.
   std::uint8_t uniqueType = 0;
-  // The attribute kind of the headline value (EquipAtrType).
+  // The attribute kind of the headline value (an EquipAtrType).
   std::int32_t type = 0;
   std::int16_t nextSid = 0;
   std::int32_t level = 0;

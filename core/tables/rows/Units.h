@@ -31,17 +31,8 @@ std::int32_t BuffedSeconds(std::int32_t seconds, std::int32_t buffType);
 
 // Weapon kinds a unit is shown with.
 enum class ShipWeaponType : std::int32_t { CANNON = 0, LASER = 1, MISSILE = 2, END = 3 };
-
-// Attribute types of equipment, blueprints and the shown ship values.
-enum class EquipAtrType : std::int32_t {
-  NONE = 0,
-  Ship_Attack = 11,
-  Ship_HP = 12,
-  Ship_Speed = 13,
-  Ship_Locking_Speed = 14,
-  Ship_Attack_Range = 15,
-  Ship_Attack_Speed = 16,
-};
+// Armour kinds a unit is shown with (its armorType).
+enum class ShipDefendType : std::int32_t { SHIELD = 1, ARMOR = 2, STRUCTURE = 3 };
 
 class Fightable : public Row<Fightable> {
  public:

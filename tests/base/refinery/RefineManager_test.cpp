@@ -9,6 +9,8 @@
 #include "tests/base/BaseRig.h"
 #include "tests/support/ReplyCases.h"
 #include "tests/support/RefineryWriter.h"
+#include "tests/support/TableRows.h"
+#include "ui/shell/ShellServices.h"
 
 namespace {
 
@@ -79,6 +81,42 @@ TEST_F(RefineManagerTest, ProductionWithBuffsTruncates) {
   EXPECT_EQ(RefineRules::GetMineRate(*metal), 900);
   Player::player.reset();
   EXPECT_EQ(RefineRules::GetMineRate(r), 333);
+}
+
+TEST_F(RefineManagerTest, NextLevelGainsAndTheirTexts) {
+  auto low = rig.refine(1301, 33, RefineBuilding::REFINE_TYPE_CRYSTAL, 100, 1302);
+  auto high = rig.refine(1302, 33, RefineBuilding::REFINE_TYPE_CRYSTAL, 250, 0);
+  low->repairValue = 4;
+  high->repairValue = 9;
+  low->life = 500.0f;
+  high->life = 650.5f;
+  high->resourceCap = 1800;
+  const std::string hour = Corvane::UI::Localize("hour");
+  EXPECT_EQ(RefineRules::GetMineNextAddRate(*low), 150);
+  EXPECT_EQ(RefineRules::GetRepairNextAdd(*low), 5);
+  EXPECT_EQ(RefineRules::GetLifeNextAdd(*low), 150.5f);
+  EXPECT_EQ(RefineRules::GetNextAddResourceCap(*low), 800);
+  EXPECT_EQ(RefineRules::GetMineRateStr(*low), "100/" + hour) << "without bonuses";
+  EXPECT_EQ(RefineRules::GetNextMineRateStr(*low), "150/" + hour);
+  // At the top level, or with a next row that is missing, every gain is 0.
+  low->nextLevelSid = 1399;
+  for (const RefineBuilding* row : {high.get(), low.get()}) {
+    EXPECT_EQ(RefineRules::GetMineNextAddRate(*row), 0);
+    EXPECT_EQ(RefineRules::GetRepairNextAdd(*row), 0);
+    EXPECT_EQ(RefineRules::GetLifeNextAdd(*row), 0.0f);
+    EXPECT_EQ(RefineRules::GetNextAddResourceCap(*row), 0);
+  }
+  // A refinery ship's gain comes from the refinery-ship row its next id names.
+  auto next = testing_support::row<RefineShip>(2002);
+  next->proResource = 70;
+  rig.tables->refineShipSample.Add(next);
+  RefineShip ship;
+  ship.proResource = 40;
+  EXPECT_EQ(RefineRules::GetNextAddProResource(ship), 0) << "no next id";
+  ship.nextSid = 2002;
+  EXPECT_EQ(RefineRules::GetNextAddProResource(ship), 30);
+  ship.nextSid = 2999;
+  EXPECT_EQ(RefineRules::GetNextAddProResource(ship), 0) << "a missing row";
 }
 
 TEST_F(RefineManagerTest, CollectThreshold) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Messenger.h"
+#include "platform/ui/tween/Tweens.h"
 #include "tests/base/storage/StorageRig.h"
 
 namespace {
@@ -90,6 +91,21 @@ TEST(EquipStorageViewTest, BackFollowsTheJumpLinkOutsideTheHistory) {
   ASSERT_EQ(deploy->lastArgs.size(), 4u);
   EXPECT_EQ(Corvane::UI::ArgText(deploy->lastArgs[0]), "11");
   EXPECT_EQ(Corvane::UI::ArgText(deploy->lastArgs[2]), "100");
+}
+
+TEST(EquipStorageViewTest, TheTabBarEntersOnEveryShow) {
+  StorageRig rig;
+  EquipStorage_View& v = rig.open({std::int32_t{1}});
+  ASSERT_TRUE(v.TabTween);
+  auto* entrance = v.TabTween->gameObject().GetComponent<plat::ui::TweenAlpha>();
+  ASSERT_NE(entrance, nullptr);
+  EXPECT_TRUE(entrance->enabled()) << "playing";
+  rig.h.frames(20);
+  EXPECT_FALSE(entrance->enabled()) << "played to its end";
+  rig.manager->Enter(UiTag::MainScreen);
+  rig.frame();
+  rig.open({std::int32_t{1}});
+  EXPECT_TRUE(entrance->enabled()) << "again on the next show";
 }
 
 TEST(EquipStorageViewTest, TheMarksFollowTheStoresAndTheCellsKinds) {

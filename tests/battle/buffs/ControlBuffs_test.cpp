@@ -72,7 +72,7 @@ TEST(HidingBuff, TheFirstWeaponsShotShowsTheShipAgainAndATauntEndsTheHiding) {
   ship.weapons[0]->OnShoot();
   EXPECT_FALSE(ship.HasBuff<HidingBuff>());
   EXPECT_FALSE(ship.hiddenLook);
-  // The listener stays on the weapon (kept as specified).
+  // The listener stays on the weapon after the buff has ended.
   EXPECT_EQ(ship.weapons[0]->shotListeners.size(), 1u);
 
   // A hiding buff of the normal set ends at its next step once the unit is taunted.

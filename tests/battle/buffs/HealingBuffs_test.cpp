@@ -26,9 +26,9 @@ TEST(CureBuff, HealsAlliedShipRecordsStrictlyWithinItsRange) {
     auto& edge = rig.Ship("edge", BattleCamp::Attacker, at(30));
     auto& turret = rig.Unit("turret", FightBehaviorType::turret, BattleCamp::Attacker, at(5));
     auto& guard = rig.Guard("guard", BattleCamp::Attacker, at(5));
-    UnitSetup stationSpec = at(5);
-    stationSpec.shipRecord = false;
-    auto& station = rig.Unit("station", FightBehaviorType::colonizeShip, BattleCamp::Attacker, stationSpec);
+    UnitSetup stationSetup = at(5);
+    stationSetup.shipRecord = false;
+    auto& station = rig.Unit("station", FightBehaviorType::colonizeShip, BattleCamp::Attacker, stationSetup);
     auto& enemy = rig.Ship("enemy", BattleCamp::Defender, at(1));
     for (FightBehavior* unit : std::initializer_list<FightBehavior*>{&holder, &near, &edge, &turret, &guard, &station, &enemy}) {
       unit->record->setCurrentLife(500);

@@ -47,7 +47,8 @@ inline std::shared_ptr<const plat::ui::Template> unitTemplate(std::string_view p
     for (int i = 0; i < 4; ++i) star.child(TemplateBuilder("thruster").component("Thruster"));
     return star.build(name);
   }
-  if (path == "targetLink") return TemplateBuilder(name).component("LineRenderer", {{"positionCount", 2}}).build(name);
+  // Without a point count, as the sample package's target line.
+  if (path == "targetLink") return TemplateBuilder(name).component("LineRenderer").build(name);
   if (path == "ShipRangeMark" || path == "ShipAlertMark") {
     return TemplateBuilder(name).component("LineRenderer").component("LocationMark").build(name);
   }

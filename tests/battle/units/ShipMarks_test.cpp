@@ -17,6 +17,7 @@
 #include "ui/shell/UIManager.h"
 #include "tests/battle/factories/UnitModels.h"
 #include "tests/support/GestureDriver.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ TEST(ShipMarks, RingsAndLabelsShowRangeAndAlertWithTheBlueprintBonus) {
 
 TEST(ShipMarks, TargetLineIsDrawnOnlyWithinAlertRangeAndEndsWithTheTarget) {
   MarkStage stage;
+  testing_support::LogCapture log;
   ShipBehaviour& ship = stage.Ship(BattleCamp::Attacker, {0, 0, 0});
   ShipBehaviour& enemy = stage.Ship(BattleCamp::Defender, {0, 0, 20});
   ASSERT_TRUE(ship.SetTarget(&enemy, true));
@@ -85,6 +87,7 @@ TEST(ShipMarks, TargetLineIsDrawnOnlyWithinAlertRangeAndEndsWithTheTarget) {
   stage.rig.harness().frames(1);
   EXPECT_TRUE(line.enabled());
   EXPECT_FLOAT_EQ(line.GetPosition(1).z, 12.0f);
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "LineRenderer position"), 0) << "the line has its two ends";
   enemy.gameObject().SetActive(false);
   stage.rig.harness().frames(1);
   EXPECT_FALSE(line.enabled());

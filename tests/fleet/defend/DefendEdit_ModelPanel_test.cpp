@@ -46,7 +46,7 @@ TEST_F(DefendEditPanelTest, SwitcherListsFreeHomeAndRankingStationsWithNothingTo
       station(1, Player::CS_FREE, 2, 1), station(2, Player::CS_SLGMAP, 9, 1), station(3, Player::CS_DEFEND_HOME, 5, 2),
       station(4, Player::CS_RANKING_Free, 5, 1), station(5, Player::CS_RANKING_DH, 1, 1), station(6, Player::CS_FREE, 7, 1)});
   Player::player->ColonizeStationList(list);
-  DefendEdit_Model::services.refineAndGuardFixCry = [](const ColonizeStation& s) { return s.uid == 6 ? 1 : 0; };
+  DefendEdit_Model::services.GetRefineAndGuardFixCry = [](const ColonizeStation& s) { return s.uid == 6 ? 1 : 0; };
   model->CreatColonizeList();
   EXPECT_EQ(switcherUids(), (std::vector<std::int32_t>{4, 3, 1, 5}));  // level, then type, then uid
 
@@ -75,7 +75,7 @@ TEST_F(DefendEditPanelTest, ShapeChangeSavesFirstThenFlipsAndTheMaskWaitsForTheE
   EXPECT_EQ(DefendEdit_Model::TipsProperty.get(), "L(Editor_Attack_Tips)");
   // The least stage ends the change at once.
   EXPECT_FALSE(model->ShowMaskProperty.get());
-  DefendEdit_Model::services.setColnizeShipAnimator = [](bool) {};
+  DefendEdit_Model::services.SetColnizeShipAnimator = [](bool) {};
   model->ChangeCShipState();
   EXPECT_TRUE(model->ShowMaskProperty.get());
   Messenger::Broadcast(EGameEvent::E_Translating_Over);

@@ -51,8 +51,12 @@ class DefendEditViewTest : public ::testing::Test {
 TEST_F(DefendEditViewTest, OpensOnTheStationDefendingHomeFromTheStageTemplate) {
   rig.own(DefendScreenRig::kShip1, 4);
   rig.own(DefendScreenRig::kCorpsShip, 2);
+  std::vector<bool> resets;
+  DefendEdit_Model::services.ResetShipPos = [&resets](bool isBroad) { resets.push_back(isBroad); };
   DefendEdit_View& view = rig.open();
   EXPECT_EQ(view.station, rig.station);
+  // The station model settles its units once, without announcing it.
+  EXPECT_EQ(resets, std::vector<bool>{true});
   EXPECT_TRUE(DefendEdit_View::inDefendEditMode);
   ColonizeShipBehaviour* stationModel = ColonizeShipBehaviour::current.get();
   ASSERT_NE(stationModel, nullptr);
@@ -216,7 +220,7 @@ TEST_F(DefendEditViewTest, TurretRepairOffersCrystalOrConfirmsAndFollowsTheReply
   fort->isDamage = true;
   Defence(*rig.station).forts.push_back(fort);
   std::int32_t cost = 30;
-  DefendEdit_Model::services.turretFixCry = [&cost](const ColonizeStation& s) {
+  DefendEdit_Model::services.GetTurretFixCry = [&cost](const ColonizeStation& s) {
     return s.uid == DefendScreenRig::kStation ? cost : 0;
   };
   std::vector<std::int32_t> offered;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fleet/defend/DefendEdit_Model.h"
 #include "fleet/defend/StationDefence.h"
 #include "platform/core/Object.h"
 #include "proto/saveColoFormation.pb.h"
@@ -97,6 +98,41 @@ TEST_F(DefendManagerTest, SmallRequests) {
     EXPECT_EQ(m.index(), 2);
     EXPECT_EQ(m.colo_uid(), kStation);
   }
+}
+
+TEST_F(DefendManagerTest, ASlotSavesTheSharedLayoutShownWithTheFightingUnits) {
+  auto slot = std::make_shared<ColFormationListItem>(2);
+  slot->Refresh(std::string("wall"));
+  const auto saveAndConfirm = [&] {
+    slot->OnClickSave();
+    ASSERT_EQ(rig.shown.back(), "dialog:L(Is_Covering_formation)");
+    rig.confirm();
+  };
+  // No shared layout shown: nothing.
+  saveAndConfirm();
+  EXPECT_EQ(rig.requests.count(3012, 24), 0u);
+  // Shown, but the fighting units are unknown: nothing rather than an empty layout.
+  DefendManager::shareColoMsg = std::make_shared<ShareColoMsg>();
+  saveAndConfirm();
+  EXPECT_EQ(rig.requests.count(3012, 24), 0u);
+
+  rig.placeShip(101, 5, {4, 0, -2});
+  DefendManager::fightUnits = [this] { return FightUnitLists{rig.ships, {}, {}}; };
+  saveAndConfirm();
+  ASSERT_EQ(rig.requests.count(3012, 24), 1u);
+  Proto::CLIENT_LOGIC_SAVE_COLO_FORMATION m;
+  const auto& body = rig.requests.last(3012, 24)->body;
+  ASSERT_TRUE(m.ParseFromArray(body.data() + 4, static_cast<int>(body.size() - 4)));
+  EXPECT_EQ(m.index(), 3);
+  EXPECT_EQ(m.name(), "wall");
+  ASSERT_EQ(m.ship_pos_info_size(), 1);
+  EXPECT_EQ(m.ship_pos_info(0).uid(), 5);
+
+  // A slot gone before the confirmation saves nothing.
+  slot->OnClickSave();
+  slot.reset();
+  rig.confirm();
+  EXPECT_EQ(rig.requests.count(3012, 24), 1u);
 }
 
 TEST_F(DefendManagerTest, FillNeedsCoinAtLeastTheCost) {

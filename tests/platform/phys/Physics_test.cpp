@@ -218,7 +218,7 @@ TEST(PhysicsQueries, SphereSweepsMeetEdgesAndCornersOfBoxes) {
 
 TEST(PhysicsQueries, HundredthSizedBoxesAreFound) {
   StageRig stage;
-  stage.box("speck", {0, 0, 2}, {0.01f, 0.01f, 0.01f});
+  stage.box("mote", {0, 0, 2}, {0.01f, 0.01f, 0.01f});
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(Vector3{0.004f, 0, 0}, Vector3::forward, hit));
   EXPECT_NEAR(hit.distance, 1.995f, 1e-5f);

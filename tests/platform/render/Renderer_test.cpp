@@ -98,12 +98,15 @@ TEST(RendererTest, WorldBoundsFollowTheRotatedScaledPose) {
   EXPECT_NEAR(renderer.bounds().size().x, (2.0f + 6.0f) * 2.0f * 0.70710678f, 1e-4f);
 }
 
-TEST(LineRendererTest, PositionsOutsideTheCountWarn) {
+TEST(LineRendererTest, ANewLineHasTwoPointsAndPositionsOutsideTheCountWarn) {
   testing_support::Harness h;
   auto& line = h.engine().CreateObject("Line").AddComponent<plat::LineRenderer>();
-  line.setPositionCount(2);
-  line.SetPosition(1, {1, 2, 3});
   testing_support::LogCapture log;
+  // A new line has its two ends, as a target line's first points are set.
+  EXPECT_EQ(line.positionCount(), 2);
+  line.SetPosition(0, {0, 0, 1});
+  line.SetPosition(1, {1, 2, 3});
+  EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
   line.SetPosition(2, {9, 9, 9});
   line.SetPosition(-1, {9, 9, 9});
   EXPECT_EQ(log.count(plat::LogLevel::Warning), 2);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "platform/res/Package.h"
 #include "tests/support/LogCapture.h"
 
@@ -31,6 +34,11 @@ TEST_F(LocalizationTest, LooksKeysUpInTheSelectedLanguage) {
   EXPECT_EQ(Localization::Get("greeting"), "你好");
   EXPECT_EQ(Localization::Get("lv"), "lv") << "a key the language lacks gives the key";
   EXPECT_EQ(changes, 2);
+  // The keys without a text are kept, each once, until another language is selected.
+  Localization::Get("lv");
+  EXPECT_EQ(Localization::MissingKeys(), (std::set<std::string, std::less<>>{"lv"}));
+  Localization::setLanguage("EN");
+  EXPECT_TRUE(Localization::MissingKeys().empty());
 }
 
 TEST_F(LocalizationTest, TheDefaultLanguageIsAskedForOnFirstUse) {

@@ -26,17 +26,17 @@ namespace plans_testing {
 
 using Plan = Proto::formationManager;
 
-struct EntrySpec {
+struct PlanEntry {
   std::int32_t type;
   std::int32_t count;
   std::int32_t index;
 };
 
-inline Plan plan(std::int32_t num, const std::vector<EntrySpec>& entries, bool recommended = false) {
+inline Plan plan(std::int32_t num, const std::vector<PlanEntry>& entries, bool recommended = false) {
   Plan p;
   p.set_num(num);
   p.set_recommended_solution(recommended);
-  for (const EntrySpec& e : entries) {
+  for (const PlanEntry& e : entries) {
     Proto::formation* f = p.add_formation();
     f->set_ship_type(e.type);
     f->set_count(e.count);

@@ -53,7 +53,7 @@ TEST_F(PlanCard, ShowsTheOwnedShipsInTheFirstSlotsRenumberedAndTotalsOnlyThose) 
 
 TEST_F(PlanCard, TotalsTurnRedOnlyPastTheCapacityOrAboveTheMetal) {
   struct Case {
-    std::vector<EntrySpec> entries;
+    std::vector<PlanEntry> entries;
     std::int32_t metal;
     const char* population;
     const char* metalText;

@@ -64,7 +64,7 @@ TEST_F(ShipyardDetailsTest, StarsFollowTheModelLevel) {
     EXPECT_EQ(m.RightStarProperty.get(), c.right);
     EXPECT_EQ(m.EquipLevelProperty.get(), c.equipLevel);
     EXPECT_EQ(m.ShowModificationProperty.get(), c.modification);
-    EXPECT_EQ(rig.view().stage().shipLeft.model->name, "m_ship_04_0" + std::to_string(c.left));
+    EXPECT_EQ(rig.view().stage().LSModel->name, "m_ship_04_0" + std::to_string(c.left));
   }
 }
 
@@ -142,7 +142,7 @@ TEST_F(ShipyardDetailsTest, TheModificationPageAsksForTheNextLevelAndTheReplyRai
   EXPECT_EQ(m.AttributeList.at(0)->MaxValueProperty.get(), "30");
   EXPECT_EQ(m.AttributeList.at(1)->NowValueProperty.get(), "10%");
   ASSERT_EQ(m.NextAttributeList.size(), 2u);
-  EXPECT_EQ(rig.view().stage().shipLeft.model->name, "m_ship_04_06");
+  EXPECT_EQ(rig.view().stage().LSModel->name, "m_ship_04_06");
   EXPECT_FALSE(rig.view().stage().shipRight.active);
 
   EXPECT_TRUE(rig.rig.ui.click(ShipyardScreenRig::at("Equipment/Modification/ModificationBtn")));

@@ -146,9 +146,13 @@ TEST_F(ShipyardHoldTest, TheReleaseOfAHeldSlotThatCancelledIsNoTap) {
 TEST_F(ShipyardHoldTest, HidingDuringAHoldSendsWhatWasCounted) {
   press(selectedCell(), 9);
   ASSERT_EQ(rig.view().hold().buildCount(), 2);
+  ASSERT_TRUE(rig.view().buildingShips());
   // Before any further frame could read the finger as lifted.
   rig.view().hide();
   EXPECT_EQ(buys(), (std::vector<std::string>{"00 04 02 00 00 00"}));
+  EXPECT_FALSE(rig.view().buildingShips());
+  rig.view().StopBuildShips();
+  EXPECT_EQ(buys().size(), 1u) << "a stopped hold sends nothing again";
 }
 
 }  // namespace

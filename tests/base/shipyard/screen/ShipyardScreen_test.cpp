@@ -35,7 +35,7 @@ TEST_F(ShipyardScreenTest, OpeningShowsTheSmallYardAndTheTabsSwitchYards) {
   EXPECT_TRUE(m.buttons.at(0)->Toggle());
   EXPECT_EQ(rig.service().selectedShipType, 4);
   EXPECT_TRUE(m.ShowProduceButtonProperty.get());
-  const ShipYardStage& stage = rig.view().stage();
+  const ShipYardStageBehaviour& stage = rig.view().stage();
   EXPECT_TRUE(stage.active);
   EXPECT_EQ(stage.incomingName(), "m_ship_04_01") << "the selected ship glides in";
   // The stands' cameras draw into the page's two frames, left of and right of the middle.

@@ -1,4 +1,4 @@
-#include "base/shipyard/screen/ShipYardStage.h"
+#include "base/shipyard/screen/ShipYardStageBehaviour.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,28 +20,39 @@ const std::initializer_list<std::string_view> kStandGroups[] = {
      "ship_29", "ship_30"},
 };
 
+// The first call keeps the mounting points' rotations, later ones turn the points back to them.
+void KeepOrRestoreMounts(ShipYardStageBehaviour::Mounts& mounts,
+                         std::optional<ShipYardStageBehaviour::MountRotations>& kept) {
+  if (!kept) {
+    kept.emplace();
+    for (std::size_t i = 0; i < mounts.size(); ++i) (*kept)[i] = mounts[i].eulerAngles;
+    return;
+  }
+  for (std::size_t i = 0; i < mounts.size(); ++i) mounts[i].eulerAngles = (*kept)[i];
+}
+
 }  // namespace
 
-void ShipYardStage::InitShipCameraView(plat::Vector2 leftTopLeft, plat::Vector2 leftBottomRight,
-                                       plat::Vector2 rightTopLeft, plat::Vector2 rightBottomRight) {
+void ShipYardStageBehaviour::InitShipCameraView(plat::Vector2 leftTopLeft, plat::Vector2 leftBottomRight,
+                                                plat::Vector2 rightTopLeft, plat::Vector2 rightBottomRight) {
   leftView = ViewRect{leftTopLeft, leftBottomRight};
   rightView = ViewRect{rightTopLeft, rightBottomRight};
 }
 
-void ShipYardStage::HideStage() {
+void ShipYardStageBehaviour::HideStage() {
   shipLeft.active = false;
   shipRight.active = false;
   ClearCache();
   active = false;
 }
 
-float ShipYardStage::glideFactor(std::size_t exponent) const {
+float ShipYardStageBehaviour::glideFactor(std::size_t exponent) const {
   const int e = static_cast<int>(std::min<std::size_t>(exponent, kMaxGlideExponent));
   const float factor = std::pow(speed, static_cast<float>(e));
   return std::isfinite(factor) ? factor : 1.0f;
 }
 
-void ShipYardStage::changeModel(const std::string& name) {
+void ShipYardStageBehaviour::changeModel(const std::string& name) {
   changeQueue.push_back(name);
   if (!changeFinshed) {
     const std::size_t n = std::min<std::size_t>(changeQueue.size(), kMaxGlideExponent);
@@ -50,7 +61,7 @@ void ShipYardStage::changeModel(const std::string& name) {
   nextModel();
 }
 
-void ShipYardStage::nextModel() {
+void ShipYardStageBehaviour::nextModel() {
   if (!changeFinshed || changeQueue.empty()) return;
   const std::size_t n = std::min<std::size_t>(changeQueue.size(), kMaxGlideExponent);
   dynamicSpeed = glideFactor(n * n);
@@ -73,13 +84,14 @@ void ShipYardStage::nextModel() {
   changeFinshed = false;
 }
 
-void ShipYardStage::ReturnMode(std::optional<Model> model) {
+void ShipYardStageBehaviour::ReturnMode(std::optional<Model> model) {
   if (!model) return;
   // A second model of a parked name is simply dropped.
   cacheModels.try_emplace(model->name, std::move(*model));
 }
 
-std::optional<ShipYardStage::Model> ShipYardStage::GetModel(const std::string& name, const plat::Vector3& at) {
+std::optional<ShipYardStageBehaviour::Model> ShipYardStageBehaviour::GetModel(const std::string& name,
+                                                                              const Point& parent) {
   Model model;
   if (auto parked = cacheModels.find(name); parked != cacheModels.end()) {
     model = std::move(parked->second);
@@ -89,47 +101,49 @@ std::optional<ShipYardStage::Model> ShipYardStage::GetModel(const std::string& n
     return std::nullopt;
   }
   model.name = name;
-  model.position = at;
+  model.position = parent.position;
+  model.rotation = parent.eulerAngles;
   model.scale = plat::Vector3{1.0f, 1.0f, 1.0f};
   return model;
 }
 
-void ShipYardStage::ClearCache() {
+void ShipYardStageBehaviour::ClearCache() {
   cacheModels.clear();
   _cacheModel_1.reset();
   _cacheModel_2.reset();
-  shipLeft.model.reset();
-  shipRight.model.reset();
+  LSModel.reset();
+  RSModel.reset();
 }
 
-void ShipYardStage::ShowEquipShip() {
-  for (Stand* stand : {&shipLeft, &shipRight}) {
-    stand->angle = 0.0f;
-    stand->active = true;
-  }
+void ShipYardStageBehaviour::ShowEquipShip() {
+  KeepOrRestoreMounts(LShipAnchor, LShipOrigins);
+  KeepOrRestoreMounts(RShipAnchor, RShipOrigin);
+  shipLeft.active = true;
+  shipRight.active = true;
 }
 
-void ShipYardStage::HideEquipShip() {
-  for (Stand* stand : {&shipLeft, &shipRight}) {
-    ReturnMode(std::exchange(stand->model, std::nullopt));
-    stand->active = false;
-  }
+void ShipYardStageBehaviour::HideEquipShip() {
+  ReturnMode(std::exchange(LSModel, std::nullopt));
+  ReturnMode(std::exchange(RSModel, std::nullopt));
+  shipLeft.active = false;
+  shipRight.active = false;
 }
 
-void ShipYardStage::setStandModel(Stand& stand, const std::string& name) {
-  if (stand.model && stand.model->name != name) ReturnMode(std::exchange(stand.model, std::nullopt));
-  if (stand.model) return;
-  stand.anchor = GetAnchor(name);
-  stand.model = GetModel(name, plat::Vector3{});
+void ShipYardStageBehaviour::setStandModel(std::optional<Model>& model, int& mount, const Mounts& mounts,
+                                           const std::string& name) {
+  if (model && model->name != name) ReturnMode(std::exchange(model, std::nullopt));
+  if (model) return;
+  mount = GetAnchor(name);
+  model = GetModel(name, mounts[static_cast<std::size_t>(mount)]);
 }
 
-void ShipYardStage::HideRightShip(const std::string& name) {
-  ReturnMode(std::exchange(shipRight.model, std::nullopt));
+void ShipYardStageBehaviour::HideRightShip(const std::string& name) {
+  ReturnMode(std::exchange(RSModel, std::nullopt));
   shipRight.active = false;
   SetLeftShipModel(name);
 }
 
-int ShipYardStage::GetAnchor(const std::string& name) {
+int ShipYardStageBehaviour::GetAnchor(const std::string& name) {
   for (int group = 0; group < static_cast<int>(std::size(kStandGroups)); ++group) {
     for (std::string_view fragment : kStandGroups[group]) {
       if (name.find(fragment) != std::string::npos) return group;
@@ -138,31 +152,37 @@ int ShipYardStage::GetAnchor(const std::string& name) {
   return 1;
 }
 
-void ShipYardStage::arrive() {
+void ShipYardStageBehaviour::arrive() {
   ReturnMode(std::exchange(_cacheModel_1, std::nullopt));
   _cacheModel_1 = std::exchange(_cacheModel_2, std::nullopt);
   if (_cacheModel_1) {
-    _cacheModel_1->position = anchors[1];
+    _cacheModel_1->position = anchors[1].position;
     _cacheModel_1->scale = scales[1];
   }
   changeFinshed = true;
   nextModel();
 }
 
-void ShipYardStage::OnShipFinish() {
+void ShipYardStageBehaviour::OnShipFinish() {
   if (!changeFinshed) arrive();
 }
 
-void ShipYardStage::Update(float deltaTime) {
-  for (Stand* stand : {&shipLeft, &shipRight}) {
-    if (stand->model) stand->angle = std::fmod(stand->angle + deltaTime * rotateSpeed, 360.0f);
-  }
+void ShipYardStageBehaviour::Update(float deltaTime) {
+  const auto turn = [&](std::optional<Model>& model, int mount, Mounts& mounts) {
+    if (!model || mount < 0) return;
+    plat::Vector3& angles = mounts[static_cast<std::size_t>(mount)].eulerAngles;
+    angles.y = std::fmod(angles.y + deltaTime * rotateSpeed, 360.0f);
+    model->rotation = angles;
+  };
+  turn(LSModel, curLAchor, LShipAnchor);
+  turn(RSModel, curRAchor, RShipAnchor);
   if (changeFinshed) return;
   const float t = std::clamp(deltaTime * dynamicSpeed, 0.0f, 1.0f);
-  if (_cacheModel_1) _cacheModel_1->position = plat::Vector3::Lerp(_cacheModel_1->position, anchors[0], t);
+  if (_cacheModel_1) _cacheModel_1->position = plat::Vector3::Lerp(_cacheModel_1->position, anchors[0].position, t);
   if (_cacheModel_2) {
-    _cacheModel_2->position = plat::Vector3::Lerp(_cacheModel_2->position, anchors[1], t);
+    _cacheModel_2->position = plat::Vector3::Lerp(_cacheModel_2->position, anchors[1].position, t);
     _cacheModel_2->scale = plat::Vector3::Lerp(_cacheModel_2->scale, scales[1], t);
+    if (_cacheModel_2->name == kHeldModel) _cacheModel_2->rotation = kHeldRotation;
   }
-  if (!_cacheModel_2 || plat::Vector3::Distance(_cacheModel_2->position, anchors[1]) < 0.1f) arrive();
+  if (!_cacheModel_2 || plat::Vector3::Distance(_cacheModel_2->position, anchors[1].position) < 0.1f) arrive();
 }
