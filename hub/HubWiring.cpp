@@ -59,6 +59,7 @@ void registerComponents() {
   using plat::ui::TemplateRegistry;
   TemplateRegistry::Register<MainScreen_View>("MainScreen_View");
   TemplateRegistry::Register<StatusBar_View>("StatusBar_View");
+  TemplateRegistry::Register<StatusbarManager>("StatusbarManager");
   TemplateRegistry::Register<DynMainScene_View>("DynMainScene_View");
   TemplateRegistry::Register<SkyBoxBehaviour>("SkyBoxBehaviour");
   TemplateRegistry::Register<LightingControl>("LightingControl");

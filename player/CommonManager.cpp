@@ -185,6 +185,14 @@ const std::vector<std::pair<std::int16_t, Handler>>& handlers() {
 
 }  // namespace
 
+void CommonManager::ShowTopAnnounce() {
+  if (!announceList.empty() && announceList.front()) hasAnnounce = true;
+}
+
+void CommonManager::SendExpBar_Add(std::int32_t beforeExp, std::int32_t addExp, std::int32_t localLevel) {
+  Messenger::Broadcast(EGameEvent::E_ExpBar_Add, beforeExp, addExp, localLevel);
+}
+
 void CommonManager::UnInitialize() {
   upgradeInfoList.clear();
   announceList.clear();

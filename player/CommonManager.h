@@ -49,6 +49,14 @@ class CommonManager final : public IManager {
   // than the lines, is logged and the list left as it is. Defined in WeaponLines.cpp.
   static void RefreshInfoList(Ship& ship, plat::bind::ObservableList<InfoListButton>& list);
 
+  // The top announcement marked as showing, when the list has a first record; no
+  // banner is drawn here, so the mark is all there is to start.
+  void ShowTopAnnounce();
+  // The mark cleared.
+  void StopShowTopAnnounce() { hasAnnounce = false; }
+  // The status bar's experience count-up: E_ExpBar_Add (before, added, level).
+  static void SendExpBar_Add(std::int32_t beforeExp, std::int32_t addExp, std::int32_t localLevel);
+
   // Reply ids, in registration order.
   static const std::vector<std::int16_t>& HandledReplies();
 };

@@ -78,7 +78,7 @@ void AmmoChainLightningBehaviour::ChainLightning(ShieldBuff* shield, const plat:
 AmmoChainLightningBehaviour::Jump AmmoChainLightningBehaviour::JumpTo(FightBehavior* unit, plat::GameObject& origin,
                                                                       const plat::Vector3& direction) {
   HitEvent event(plat::Vector3::zero, m_weapon->realAttack(), m_holder.get(), m_weapon);
-  event.m_dirction = direction;
+  event.SetDirction(direction);
   if (!unit || unit->destroying()) return Jump::Impossible;
   plat::Vector3 from = origin.transform().position();
   float length = plat::Vector3::Distance(from, unit->transform().position());

@@ -32,7 +32,7 @@ FightBehavior* UnitOf(const plat::phys::Collider& collider) {
 
 void DeliverThroughShield(FightBehavior& unit, HitEvent& hit, const plat::Vector3* direction) {
   if (auto* shield = unit.getBuff<ShieldBuff>()) {
-    if (direction) hit.m_dirction = *direction;
+    if (direction) hit.SetDirction(*direction);
     shield->OnAmmoHit(&hit);
     return;
   }

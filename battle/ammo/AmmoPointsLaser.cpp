@@ -33,7 +33,7 @@ FightBehavior* strike(const RaycastHit& hit, HitEvent& event, const plat::Vector
   if (ammo::OnShieldLayer(*hit.collider)) {
     FightBehavior* unit = ammo::UnitAbove(struck);
     if (ShieldBuff* shield = unit ? unit->getBuff<ShieldBuff>() : nullptr) {
-      event.m_dirction = forward;
+      event.SetDirction(forward);
       shield->OnAmmoHit(&event);
     }
     return nullptr;

@@ -19,6 +19,7 @@ class AutoDestructShuriken : public plat::Behaviour, public PooledLifetime {
   // The pool the copy was made for.
   ResourcesLoader::TemplateId uniqueId = 0;
 
+  ResourcesLoader::TemplateId UniqueId() const { return uniqueId; }
   void SetUniqueId(ResourcesLoader::TemplateId id) override { uniqueId = id; }
   void SetResName(const std::string& path) override { m_resName = path; }
   void EnableLifetime() override { setEnabled(true); }

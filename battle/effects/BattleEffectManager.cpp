@@ -70,7 +70,7 @@ void BattleEffectManager::HandBack(const plat::Ref<plat::GameObject>& object) {
   plat::GameObject* effect = object.get();
   if (!effect || effect->destroying() || ResourcesLoader::isIdle(*effect)) return;
   if (auto* lifetime = effect->GetComponent<AutoDestructShuriken>()) {
-    ResourcesLoader::returnObjectByID(lifetime->uniqueId, object);
+    ResourcesLoader::returnObjectByID(lifetime->UniqueId(), object);
   } else {
     RemoveEffect(*effect);
   }

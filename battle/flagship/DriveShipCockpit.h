@@ -11,9 +11,14 @@ class DriveShipLock;
 
 // The stick's three events; listeners run in the order they subscribed, keyed by owner.
 struct DriveShipStickEvents {
-  HookList<void()> onJoystickPressed;
-  HookList<void(float, float)> onJoystickMoved;
-  HookList<void()> onJoyStickReleased;
+  // The listener types: pressed, moved (normalised x, y), released.
+  using OnJoystickPressed = void();
+  using OnJoystickMoved = void(float, float);
+  using OnJoyStickReleased = void();
+
+  HookList<OnJoystickPressed> onJoystickPressed;
+  HookList<OnJoystickMoved> onJoystickMoved;
+  HookList<OnJoyStickReleased> onJoyStickReleased;
 };
 
 class DriveShipCockpit {

@@ -10,6 +10,7 @@
 #include "battle/session/BattleSides.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "core/PveType.h"
 #include "core/scene/SceneHooks.h"
 #include "platform/log/Log.h"
 #include "platform/sim/BattleRandom.h"
@@ -26,7 +27,6 @@ using Corvane::UI::UiTag;
 
 // The sky box's light types the battle screens switch to.
 enum LightType : std::int32_t { MAIN_STATION = 0, PVP = 1, PVE = 2, Drill = 5, PVE2 = 6 };
-constexpr std::int32_t kSaiNa = 2;
 
 void skyBox(std::int32_t lightType) {
   if (sceneHooks().setSkybox) sceneHooks().setSkybox(lightType);
@@ -105,7 +105,7 @@ void BattleManager::InitBattleScene() {
   const std::int32_t pveType = battleSessionHooks().curPveType ? battleSessionHooks().curPveType() : 0;
   if (InDrill()) {
     skyBox(Drill);
-  } else if (battleMode == BattleType::PVE && pveType == kSaiNa) {
+  } else if (battleMode == BattleType::PVE && pveType == static_cast<std::int32_t>(PveType::SaiNa)) {
     skyBox(PVE2);
   } else if (battleMode == BattleType::PVE || InSlg() || battleMode == BattleType::EVP) {
     skyBox(PVE);

@@ -14,6 +14,8 @@ class HitEvent {
  public:
   HitEvent(const plat::Vector3& position, float damage, FightBehavior* releaser, std::shared_ptr<Weapon> weapon);
 
+  void SetDirction(const plat::Vector3& direction) { m_dirction = direction; }
+
   plat::Vector3 m_hitPostion;
   plat::Vector3 m_dirction;
   float m_damageData = 0.0f;

@@ -55,8 +55,8 @@ void VX_Spaceship::Move(bool engineOn, bool rollLeft, bool rollRight, float yawG
     if (rollLeft) roll->SetTrigger("roll_L");
     if (rollRight) roll->SetTrigger("roll_R");
   }
-  idealYaw = yawGoal;
-  idealPitch = pitchGoal;
+  IdealYaw(yawGoal);
+  IdealPitch(pitchGoal);
 }
 
 float VX_Spaceship::ClampAngle(float angle, float min, float max) { return std::clamp(angle, min, max); }

@@ -56,6 +56,13 @@ class VX_Spaceship : public plat::Behaviour {
   float IdealPitchOffset = 0.0f;
   float nextDragTime = 0.0f;
 
+  float IdealYaw() const { return idealYaw; }
+  void IdealYaw(float value) { idealYaw = value; }
+  float IdealPitch() const { return idealPitch; }
+  void IdealPitch(float value) { idealPitch = value; }
+  float IdealRoll() const { return idealRoll; }
+  void IdealRoll(float value) { idealRoll = value; }
+
   void Engine(bool on);
   void Move(bool engineOn, bool rollLeft, bool rollRight, float yawGoal, float pitchGoal);
   static float ClampAngle(float angle, float min, float max);

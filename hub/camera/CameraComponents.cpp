@@ -124,6 +124,13 @@ void registerScripts() {
     readIf(f, "zspeed", c.zspeed);
   });
   TemplateRegistry::Register<lookat>("lookat", [](lookat& l, FieldReader& f) { readIf(f, "target", l.target); });
+  TemplateRegistry::Register<PicMove>("PicMove", [](PicMove& p, FieldReader& f) {
+    readIf(f, "speed", p.speed);
+    readIf(f, "alphaSpeed", p.alphaSpeed);
+    readIf(f, "alphaRange", p.alphaRange);
+    readIf(f, "mainTex", p.mainTex);
+    readIf(f, "tintColor", p.tintColor);
+  });
   TemplateRegistry::Register<SoftTouchCheck>("SoftTouchCheck");
   TemplateRegistry::Register<MultiBezier>("MultiBezier", [](MultiBezier& m, FieldReader& f) {
     readIf(f, "layerOrder", m.layerOrder);

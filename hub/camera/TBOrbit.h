@@ -85,6 +85,15 @@ class TBOrbit : public plat::Behaviour, public Corvane::Camera::TBOrbitTuning {
   float Pitch() const { return pitch; }
   float Distance() const { return distance; }
   const plat::Vector3& PanOffset() const { return panOffset; }
+  const plat::Vector3& IdealPosition() const { return idealPosition; }
+  void IdealPosition(const plat::Vector3& value) { idealPosition = value; }
+  const plat::Quaternion& IdealRotation() const { return idealRotation; }
+  void IdealRotation(const plat::Quaternion& value) { idealRotation = value; }
+  const plat::Vector3& IdealPanOffset() const { return idealPanOffset; }
+  void IdealPanOffset(const plat::Vector3& value) { idealPanOffset = value; }
+  // The offset added to the target's position.
+  const plat::Vector3& Offset() const { return positionOffset; }
+  void Offset(const plat::Vector3& value) { positionOffset = value; }
 
   // Adds 360 below -360, then takes 360 off above 360 (one turn at most), then clamps.
   static float ClampAngle(float angle, float min, float max);

@@ -27,7 +27,7 @@ void TBOrbitAdapter::init(TBOrbit& camera) {
   const float scale = transform().localScale().x;
   camera.minDistance = minDistance * scale;
   camera.maxDistance = maxDistance * scale;
-  camera.positionOffset = positionOffset;
+  camera.Offset(positionOffset);
 
   camera.clampYawAngle = clampYawAngle;
   if (clampYawAngle) {

@@ -7,7 +7,6 @@
 #include "commerce/activity/FestivalActivityManager.h"
 #include "commerce/store/GameCenterManager.h"
 #include "core/boot/GameComponent.h"
-#include "core/scene/SceneReference.h"
 #include "core/timer/TimeEventManager.h"
 #include "guide/missions/MissionManager.h"
 #include "hub/HubPlatform.h"
@@ -130,9 +129,7 @@ void MainScreen_Model::GoToPlanet(bool upgrade, bool showUpPanel) {
     if (SpaceStationBehaviour* station = SpaceStationBehaviour::playerStation.get()) station->sendColonizeShip();
     return;
   }
-  const SceneReference* scene = SceneReference::Instance();
-  plat::GameObject* home = scene ? scene->FindReference("HomeScene") : nullptr;
-  plat::GameObject* planet = home ? home->FindChild("homeworld") : nullptr;
+  plat::GameObject* planet = MainScreen_View::HomePlanet();
   if (auto* behaviour = planet ? planet->GetComponent<PlanetBehaviour>() : nullptr) {
     behaviour->OnTapPlanet(upgrade, showUpPanel);
   }

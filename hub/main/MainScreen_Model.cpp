@@ -277,7 +277,7 @@ void MainScreen_Model::refreshMissionAlertState() {
   if (const auto& p = Player::player; p && p->Missions()) {
     for (const auto& [sid, mission] : *p->Missions()) {
       // Only exact equality counts: progress past the goal is not a claim.
-      if (mission && mission->type != 3 && mission->value == mission->needValue) {
+      if (mission && mission->type != Mission::SpecialGuide && mission->value == mission->needValue) {
         alert = true;
         break;
       }

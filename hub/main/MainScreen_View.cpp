@@ -36,6 +36,7 @@
 #include "player/PlayerWiring.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "player/popups/PopupOpeners.h"
 #include "social/friends/FriendManager.h"
 #include "strategy/colonize/SkinManager.h"
 #include "strategy/map/SlgManager.h"
@@ -54,14 +55,8 @@ plat::Ref<plat::GameObject> child(plat::GameObject& root, std::string_view path)
   return plat::Ref<plat::GameObject>(root.FindChild(path));
 }
 
-plat::GameObject* homePlanet() {
-  const SceneReference* scene = SceneReference::Instance();
-  plat::GameObject* home = scene ? scene->FindReference("HomeScene") : nullptr;
-  return home ? home->FindChild("homeworld") : nullptr;
-}
-
 void setPlanetTappable(bool on) {
-  plat::GameObject* planet = homePlanet();
+  plat::GameObject* planet = MainScreen_View::HomePlanet();
   if (auto* collider = planet ? planet->GetComponent<plat::ui::Collider>() : nullptr) collider->setEnabled(on);
 }
 
@@ -101,6 +96,12 @@ struct AnchorRow {
 };
 
 }  // namespace
+
+plat::GameObject* MainScreen_View::HomePlanet() {
+  const SceneReference* scene = SceneReference::Instance();
+  plat::GameObject* home = scene ? scene->FindReference("HomeScene") : nullptr;
+  return home ? home->FindChild("homeworld") : nullptr;
+}
 
 void MainScreen_View::Ready(bool value) {
   ready_ = value;
@@ -380,6 +381,11 @@ plat::Routine MainScreen_View::refreshTimer() {
     if (p) model->HaveHulkProperty.set(!p->DebrisList.empty());
     co_await plat::WaitForSeconds{1.0f};
   }
+}
+
+plat::Routine MainScreen_View::Delay_Pop_Upgrade() {
+  co_await plat::WaitForSeconds{1.0f};
+  PopupOpeners::PlayerUpgradeHandler();
 }
 
 plat::Routine MainScreen_View::showDui() {

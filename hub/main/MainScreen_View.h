@@ -34,6 +34,9 @@ class MainScreen_View : public Corvane::UI::UIInterface {
   // True: the pop-up queue moves 0.2 s later (held weakly) and
   // E_WhenMainJoinAndReady goes out at once.
   static void Ready(bool value);
+  // The home planet: the object "homeworld" under the scene object registered as
+  // "HomeScene"; null when the home scene is not there.
+  static plat::GameObject* HomePlanet();
 
   MainScreen_View() = default;
   MainScreen_View(const MainScreen_View& other) : Corvane::UI::UIInterface(other) {}
@@ -71,6 +74,8 @@ class MainScreen_View : public Corvane::UI::UIInterface {
   // Shows or hides a side button and lays the column out again.
   void SetButton(const plat::Ref<plat::GameObject>& button, bool shown);
   void LayoutColumn();
+  // Waits a second, then shows the level-up pop-up. Nothing starts it.
+  plat::Routine Delay_Pop_Upgrade();
 
   static void ResetForTests();
 

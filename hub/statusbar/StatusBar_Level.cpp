@@ -257,10 +257,16 @@ void StatusBar_Model::HideBuff() {
 
 // ---- notices and the rest ----
 
-void StatusBar_Model::GetAnnounce() {
+void StatusBar_Model::ShowTopAnnounce() {
   const bool shown = showTopAnnounce();
   ShowAnnounceProperty.set(shown);
-  if (CommonManager* c = common()) c->hasAnnounce = shown;
+  CommonManager* c = common();
+  if (!c) return;
+  if (shown) {
+    c->ShowTopAnnounce();
+  } else {
+    c->StopShowTopAnnounce();
+  }
 }
 
 void StatusBar_Model::HandleUISwitchEvent(UiTag tag) {
@@ -269,7 +275,7 @@ void StatusBar_Model::HandleUISwitchEvent(UiTag tag) {
   HideMsgBoxProperty.set(tag != UiTag::Formation && tag != UiTag::Expedition_View && tag != UiTag::Battle);
   ShowAnnounceProperty.set(showTopAnnounce());
   const CommonManager* c = common();
-  if (!c || !c->hasAnnounce) GetAnnounce();
+  if (!c || !c->hasAnnounce) ShowTopAnnounce();
 }
 
 void StatusBar_Model::RefreshPing() {

@@ -236,14 +236,14 @@ void StatusBar_Model::listen() {
   on(EGameEvent::E_HideUI, Listener<UiTag>(this, "HideMain", [this](UiTag t) { HideMain(t); }));
   on(EGameEvent::E_STORE_BUFF_RSP, Listener<bool>(this, "STORE_BUFF_RSP", [this](bool s) { STORE_BUFF_RSP(s); }));
   on(EGameEvent::E_RankIndex, Listener<std::int32_t>(this, "RankIndex", [this](std::int32_t r) { RankIndex(r); }));
-  on(EGameEvent::E_GetAnnounce_RSP, L0(this, "GetAnnounce", [this] { GetAnnounce(); }));
+  on(EGameEvent::E_GetAnnounce_RSP, L0(this, "GetAnnounce", [this] { ShowTopAnnounce(); }));
   on(EGameEvent::E_SHIP_DEPLOYMENT, Listener<bool>(this, "SHIP_DEPLOYMENT", [this](bool f) { BlockPurchaseProperty.set(f); }));
   on(EGameEvent::E_REFRESH_SCV_EVENT, L0(this, "REFRESH_SCV_EVENT", [this] { REFRESH_SCV_EVENT(); }));
   on(EGameEvent::E_Choose_Store, Listener<bool>(this, "Choose_Store", [this](bool f) { Choose_Store(f); }));
   on(EGameEvent::E_SOLO_ENERGY_CHANGE,
      Listener<std::int32_t>(this, "RefreshSoloEnergy", [this](std::int32_t e) { RefreshSoloEnergy(e); }));
   on(EGameEvent::E_WhenMainJoinAndReady, L0(this, "WhenMainJoinAndReady", [this] { WhenMainJoinAndReady(); }));
-  on(EGameEvent::E_Top_Announce_Over, L0(this, "GetAnnounceOver", [this] { GetAnnounce(); }));
+  on(EGameEvent::E_Top_Announce_Over, L0(this, "GetAnnounceOver", [this] { ShowTopAnnounce(); }));
   on(EGameEvent::E_ScreenShoot_Suc, Listener<Screenshot>(this, "ScreenShoot_Suc", [this](const Screenshot&) { ScreenShoot_Suc(); }));
   on(EGameEvent::E_Onclick_Share, L0(this, "Onclick_Share", [this] { Onclick_Share(); }));
   on(EGameEvent::E_RefreshPing, L0(this, "RefreshPing", [this] { RefreshPing(); }));
@@ -337,13 +337,21 @@ void StatusBar_Model::Metal_Crystal_Play_Tween(const std::shared_ptr<Building>& 
   if (!building || !p || !m_view) return;
   const bool crystal = building->type == Player::BLD_CRYSTAL_STORE;
   if (!crystal && building->type != Player::BLD_METAL_STORE) return;
-  const std::int32_t cap = crystal ? p->getCrystalCap() : p->getMetalCap();
-  const char* name = crystal ? "crystalCap" : "metalCap";
-  m_view->playAt(crystal ? "UI_Eff_ resource-blue" : "UI_Eff_ resource-yellow", crystal ? m_view->crystal : m_view->metal);
+  if (crystal) {
+    Metal_Cyrstal_Show("UI_Eff_ resource-blue", m_view->crystal, "crystalCap", p->getCrystalCap(), 2);
+  } else {
+    Metal_Cyrstal_Show("UI_Eff_ resource-yellow", m_view->metal, "metalCap", p->getMetalCap(), 1);
+  }
+}
+
+void StatusBar_Model::Metal_Cyrstal_Show(const std::string& effect, const plat::Ref<plat::GameObject>& position,
+                                         const std::string& name, std::int32_t cap, std::int32_t state) {
+  if (!m_view) return;
+  m_view->playAt(effect, position);
   m_view->fireTrigger(name);
   const std::int32_t lastCap = PlayerValues::GetInt(name);
   PlayerValues::SetInt(name, cap);
-  m_view->startDelayTime(cap, lastCap, (cap - lastCap) / kCapSteps, crystal ? 2 : 1);
+  m_view->startDelayTime(cap, lastCap, (cap - lastCap) / kCapSteps, state);
 }
 
 void StatusBar_Model::StartAddCapacity(std::int32_t cap, std::int32_t lastCap, std::int32_t step, std::int32_t state) {

@@ -22,6 +22,9 @@
 #include "ui/shell/UiTag.h"
 
 class StatusBar_View;
+namespace plat {
+class GameObject;
+}
 
 // One entry of the quick-buy box: a heading, a goods item or a link.
 class QuikBuyButton : public plat::bind::Context {
@@ -151,6 +154,10 @@ class StatusBar_Model : public Corvane::UI::UIModel {
   void ShowCommon(const std::shared_ptr<Building>& building);
   void HandleBuildOverEvent(const std::shared_ptr<Building>& building);
   void Metal_Crystal_Play_Tween(const std::shared_ptr<Building>& building);
+  // The effect at the icon, the bar's trigger of that name, and the delayed count-up
+  // from the cap last stored under the name (state 1 metal, 2 crystal).
+  void Metal_Cyrstal_Show(const std::string& effect, const plat::Ref<plat::GameObject>& position, const std::string& name,
+                          std::int32_t cap, std::int32_t state);
   void StartAddCapacity(std::int32_t cap, std::int32_t lastCap, std::int32_t step, std::int32_t state);
   void Arrive(const std::string& effectName);
 
@@ -202,6 +209,8 @@ class StatusBar_Model : public Corvane::UI::UIModel {
   // Buffs.
   void RefreshIconBuffs();
   void RefreshBuffList();
+  // Takes one entry out of BuffList. Nothing calls it.
+  void DeleteBuffButton(const BuffStatusButton& entry) { BuffList.remove(&entry); }
   void UpdateBuffPercent();
   void OnBuffChange();
   void OnGearChange();
@@ -210,7 +219,7 @@ class StatusBar_Model : public Corvane::UI::UIModel {
   void HideBuff();
 
   // Notices and the rest.
-  void GetAnnounce();
+  void ShowTopAnnounce();
   void HandleUISwitchEvent(Corvane::UI::UiTag tag);
   void RefreshPing();
   void Onclick_Share();

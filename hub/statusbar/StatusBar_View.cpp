@@ -6,6 +6,7 @@
 #include "commerce/store/StoreViewManager.h"
 #include "core/GeneralManager.h"
 #include "core/ResourceDefine.h"
+#include "core/tools/NumberTexts.h"
 #include "hub/WidgetAnchor.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
@@ -276,6 +277,19 @@ plat::Routine StatusBar_View::AddExp(float exp, float addExp, float temp) {
 plat::Routine StatusBar_View::DelayTime(std::int32_t cap, std::int32_t lastCap, std::int32_t step, std::int32_t state) {
   co_await plat::WaitForSeconds{kDelaySeconds};
   model->StartAddCapacity(cap, lastCap, step, state);
+}
+
+plat::Routine StatusBar_View::RefreshEnergy(std::int64_t value, float duration) {
+  constexpr int kSteps = 30;
+  const auto [key, suffix] = NumberTexts::GetNumberAbbreviationPair(value);
+  auto shown = static_cast<std::int64_t>(static_cast<double>(key) * 0.3);
+  const std::int64_t step = shown / kSteps;
+  for (int i = 0; i < kSteps; ++i) {
+    shown += step;
+    if (model) model->EnergyProperty.set(std::to_string(shown) + suffix);
+    co_await plat::WaitForSeconds{duration / kSteps};
+  }
+  if (model) model->EnergyProperty.set(NumberTexts::GetNumberAbbreviation(value));
 }
 
 plat::Routine StatusBar_View::AddCapacity(std::int32_t cap, std::int32_t shown, std::int32_t step, std::int32_t state) {

@@ -12,11 +12,16 @@
 
 #include "core/tables/rows/Buildings.h"
 #include "hub/statusbar/StatusBar_Model.h"
+#include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "ui/shell/UIInterface.h"
+
+// A marker component of the status bar's template: it does nothing when it starts or
+// per frame.
+class StatusbarManager : public plat::Behaviour {};
 
 class StatusBar_View : public Corvane::UI::UIInterface {
  public:
@@ -63,6 +68,9 @@ class StatusBar_View : public Corvane::UI::UIInterface {
   // Replaces a pending delayed count-up; after 0.2 s the model starts AddCapacity.
   void startDelayTime(std::int32_t cap, std::int32_t lastCap, std::int32_t step, std::int32_t state);
   void startAddCapacity(std::int32_t cap, std::int32_t shown, std::int32_t step, std::int32_t state);
+  // Counts Energy up in 30 steps over the duration, from three tenths of the value's
+  // shortened number in its unit, then shows the value abbreviated. Nothing starts it.
+  plat::Routine RefreshEnergy(std::int64_t value, float duration);
 
   void playAt(const std::string& effect, const plat::Ref<plat::GameObject>& at);
   void fireTrigger(const std::string& name) { firedTriggers.push_back(name); }

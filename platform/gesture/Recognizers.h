@@ -78,7 +78,7 @@ class TapRecognizer : public GestureRecognizer {
 
   // The time of the last tap; inside OnTap the previous tap's (so handlers can measure
   // the gap). Negative infinity before the first tap.
-  float lastTapTime() const { return lastTapTime_; }
+  float LastTapTime() const { return lastTapTime_; }
 
  protected:
   void OnTouches(const std::vector<Touch>& touches) override;

@@ -55,12 +55,12 @@ std::shared_ptr<const BattleEffect> BlueprintSkillEffect(const Blueprint& bluepr
   return tables->battleEffectSample.get(sid);
 }
 
-std::string BlueprintSkillIcon(const Blueprint& blueprint) {
+std::string GetSkillIcon(const Blueprint& blueprint) {
   const auto effect = OwnedSkillEffect(blueprint);
   return effect ? effect->icon : std::string();
 }
 
-std::string BlueprintSkillName(const Blueprint& blueprint) {
+std::string GetSkillName(const Blueprint& blueprint) {
   const auto effect = OwnedSkillEffect(blueprint);
   return effect ? plat::ui::Localization::Get(effect->name) : std::string();
 }

@@ -14,5 +14,5 @@ std::string BlueprintColor(const Blueprint& blueprint);
 std::shared_ptr<const BattleEffect> BlueprintSkillEffect(const Blueprint& blueprint);
 // The skill effect's icon and localised name, for a blueprint among the player's
 // blueprints (the same uid); empty otherwise.
-std::string BlueprintSkillIcon(const Blueprint& blueprint);
-std::string BlueprintSkillName(const Blueprint& blueprint);
+std::string GetSkillIcon(const Blueprint& blueprint);
+std::string GetSkillName(const Blueprint& blueprint);

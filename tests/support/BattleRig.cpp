@@ -222,7 +222,7 @@ std::int64_t BattleRig::step() const { return BattleSceneBehaviour::clock().step
 void BattleRig::Hit(FightBehavior& unit, float damage, FightBehavior* releaser, std::shared_ptr<Weapon> weapon,
                     const plat::Vector3& direction, bool throughShield) {
   HitEvent hit(unit.transform().position(), damage, releaser, std::move(weapon));
-  hit.m_dirction = direction;
+  hit.SetDirction(direction);
   if (throughShield) {
     if (auto* shield = unit.getBuff<ShieldBuff>()) {
       shield->OnAmmoHit(&hit);

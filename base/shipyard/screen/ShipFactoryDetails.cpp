@@ -49,8 +49,8 @@ void ShipFactory_Model::refreshShipInfo(Ship& ship) {
   if (ship.EquipedBPData) {
     const Blueprint& blueprint = *ship.EquipedBPData;
     EquipBlueMapProperty.set(true);
-    SkillIconProperty.set(BlueprintSkillIcon(blueprint));
-    SkillNameProperty.set(BlueprintSkillName(blueprint));
+    SkillIconProperty.set(GetSkillIcon(blueprint));
+    SkillNameProperty.set(GetSkillName(blueprint));
     HasSkillProperty.set(!SkillIconProperty.get().empty() && !SkillNameProperty.get().empty());
     ColorBlueMapProperty.set(BlueprintColor(blueprint));
     IsGoldMapProperty.set(blueprint.IsGold());

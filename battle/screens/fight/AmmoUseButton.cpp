@@ -71,6 +71,7 @@ void AmmoUseButton::LeftText(float value) { m_leftText = value < 0.0f ? 0.0f : v
 
 void AmmoUseButton::ItemObjectInit(plat::GameObject& object) {
   AmmoBattleButton::ItemObjectInit(object);
+  if (number >= 0) object.setName(std::to_string(number));
   cdMask = ammoWidget<plat::ui::Sprite>(object, "Unlock/CD");
   plat::GameObject* icon = object.FindChild("DragIcon");
   dragIcon = icon ? plat::Ref<plat::GameObject>(*icon) : plat::Ref<plat::GameObject>();

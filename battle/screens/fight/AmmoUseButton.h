@@ -46,6 +46,9 @@ class AmmoUseButton : public AmmoBattleButton {
   plat::bind::Property<std::string> TimeProperty;
   plat::bind::Property<bool> BeSelectedProperty{false};
   bool fire = false;
+  // The button's number in the row, from 0: its widget is named by it, which its drag
+  // item reports on a release; -1 leaves the widget's name.
+  std::int32_t number = -1;
   float totaltime = 0.0f, curTime = 0.0f;
   float totalTime = 0.0f, currentTime = 0.0f;
   // The widgets found by ItemObjectInit; unset without a widget.

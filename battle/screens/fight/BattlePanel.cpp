@@ -7,6 +7,7 @@
 
 #include "battle/screens/BattleLives.h"
 #include "battle/screens/BattleScreenHooks.h"
+#include "battle/screens/fight/AmmoDragItem.h"
 #include "battle/screens/fight/BattlePanel_Model.h"
 #include "battle/session/AutomaticCombatStateManager.h"
 #include "battle/session/BattleFleetView.h"
@@ -206,5 +207,11 @@ bool BattlePanel::uicameraIsOverUI() {
 void BattlePanel::Register() {
   if (!plat::ui::TemplateRegistry::Has("BattlePanel")) {
     plat::ui::TemplateRegistry::Register<BattlePanel>("BattlePanel");
+  }
+  if (!plat::ui::TemplateRegistry::Has("AmmoDragItem")) {
+    plat::ui::TemplateRegistry::Register<AmmoDragItem>("AmmoDragItem", [](AmmoDragItem& item, plat::ui::FieldReader& f) {
+      f.read("isCD", item.isCD);
+      f.read("count", item.count);
+    });
   }
 }

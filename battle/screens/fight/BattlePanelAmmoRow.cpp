@@ -101,7 +101,9 @@ void BattlePanel_Model::RefreshAmmos() {
       if (view && i < view->ammoPoses.size()) {
         if (plat::GameObject* place = view->ammoPoses[i].get()) pos = place->transform().localPosition();
       }
-      ammos.add(std::make_shared<AmmoUseButton>(nullptr, pos));
+      auto button = std::make_shared<AmmoUseButton>(nullptr, pos);
+      button->number = static_cast<std::int32_t>(i);
+      ammos.add(button);
     }
   }
   for (const auto& button : ammos.items()) button->SetEmpty();

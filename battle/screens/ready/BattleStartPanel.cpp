@@ -178,9 +178,13 @@ BattleStartPanel_Model::BattleStartPanel_Model(plat::Ref<BattleStartPanel> view)
   registerCommand("SwitchShowDefendInfo", [this] { SwitchShowDefendInfo(); });
   registerCommand("OnClickShareColoInfo", [this] { SwitchShowDefendInfo(); });
   registerCommand("ShareColo", [this] { ShowFormationProperty.set(!ShowFormationProperty.get()); });
-  for (std::int32_t type = 0; type < 3; ++type) FormationList.add(std::make_shared<FormationTypeItem>(type));
+  InitFormationList();
   formationSelection_ = FormationList.onSelectionChanged([this] { OnFormationListChange(); });
   ammoSelection_ = ammos.onSelectionChanged([this] { OnSelectAmmos(); });
+}
+
+void BattleStartPanel_Model::InitFormationList() {
+  for (std::int32_t type = 0; type < 3; ++type) FormationList.add(std::make_shared<FormationTypeItem>(type));
 }
 
 void BattleStartPanel_Model::LastSelectedFormation(const std::shared_ptr<FormationTypeItem>& item) {

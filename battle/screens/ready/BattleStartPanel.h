@@ -104,6 +104,8 @@ class BattleStartPanel_Model : public Corvane::UI::UIModel {
   void STARTBATTLE_COUNTDOWN();
   void ChangeFormation_Rsp(bool success, std::int32_t uid, std::int32_t type);
   void OnFormationListChange();
+  // The three formation type items 0, 1, 2 (once, when the model is made).
+  void InitFormationList();
   void OnSelectAmmos();
 
   // Commands.

@@ -298,7 +298,7 @@ bool BattleCommands::ReceiveGesture(std::string_view method, const plat::Gesture
   if (method != "OnTap") return Behaviour::ReceiveGesture(method, gesture);
   float since = plat::Mathf::Infinity;
   for (plat::TapRecognizer* tap : plat::Engine::current().FindObjectsOfType<plat::TapRecognizer>()) {
-    since = engine().time().time() - tap->lastTapTime();
+    since = engine().time().time() - tap->LastTapTime();
     break;
   }
   OnTap(since);

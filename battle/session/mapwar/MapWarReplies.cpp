@@ -89,7 +89,7 @@ void MapWarBattles::ApplyReady(const MapBattleReady& ready, ByteBuffer& rest) {
     BattleManager::battleMode = BattleType::SLG;
     BattleManager::sceneState = BattleState::BATTLE_READY;
   }
-  call(s.readAmmos3v3, rest);
+  call(s.BytesReadAmmos, rest);
 
   const bool defenderStation = s.hasStation && s.hasStation(false);
   if (attackerStation && defenderStation) {
@@ -125,7 +125,7 @@ void MapWarBattles::ApplyReady(const MapBattleReady& ready, ByteBuffer& rest) {
   call(s.onBattleReady);
 }
 
-std::shared_ptr<BattleReport> MapWarBattles::EndReport(const MapBattleEnd& end) {
+std::shared_ptr<BattleReport> MapWarBattles::EndReport(const SlgBattleReport& end) {
   auto report = std::make_shared<BattleReport>();
   report->isWin = end.is_win;
   report->atk_user_name = end.atk_user_name;
@@ -201,7 +201,7 @@ void MapWarBattles::SLG_BATTLE_END(ByteBuffer& body) {
   }
   if (!s.decodeEnd(part, end)) throw Corvane::Net::BufferFormatError("map battle end: not a message");
   call(s.addPersonalReport, part);
-  std::shared_ptr<BattleReport> report = EndReport(end);
+  std::shared_ptr<BattleReport> report = EndReport(end.battleReport);
   if (end.grid_Attribution_change) call(s.takeGrid, end.grid_Attribution_change->x, end.grid_Attribution_change->y);
   BattleManager::colonizeState = ColonizeAttackState::None;
   call(s.onBattleEnd, report);

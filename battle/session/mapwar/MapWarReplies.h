@@ -38,8 +38,8 @@ struct MapBattleReady {
   std::int32_t upgrade_point = 0;
 };
 
-// The fields of the map battle's end message (its report and the cell change).
-struct MapBattleEnd {
+// The fields of a map battle's report.
+struct SlgBattleReport {
   struct Loss {
     std::int16_t sid = 0;
     std::int32_t count = 0;
@@ -59,6 +59,11 @@ struct MapBattleEnd {
   std::vector<Loss> def_ship_loss;
   std::vector<Loss> atk_fort_loss;
   std::vector<Loss> atk_star_loss;
+};
+
+// The fields of the map battle's end message: its report and the cell change.
+struct MapBattleEnd {
+  SlgBattleReport battleReport;
   // The cell that changed hands, when one did.
   struct Cell {
     std::int32_t x = 0;
@@ -92,14 +97,14 @@ struct MapWarServices {
   std::function<void(std::int16_t rankSid)> setRankSid;
   std::function<void(std::int32_t metal, std::int32_t honor, std::int32_t upgradePoint)> setStakes;
   // The map model: a map war / the solo war is played, the corps name of a
-  // corps in the war, the enemy's corps id and name.
+  // corps in the war (among Slg's AllCorpsInWar), the enemy's corps id and name.
   std::function<bool()> inSlg;
   std::function<bool()> inSoloWar;
   std::function<std::optional<std::string>(const std::string& corpsUid)> corpsNameInWar;
   std::function<std::string()> enemyCorpsID;
   std::function<std::string()> enemyName;
-  // The 3v3 ammunition of the raw rest.
-  std::function<void(Corvane::Net::ByteBuffer& rest)> readAmmos3v3;
+  // The 3v3 ammunition of the raw rest (Slg3v3Manager's reader).
+  std::function<void(Corvane::Net::ByteBuffer& rest)> BytesReadAmmos;
   // The map model's battle ammunition: cleared, then each known type added.
   std::function<void()> clearAmmos;
   std::function<bool(std::int32_t type, std::int32_t index, std::int32_t count)> addAmmo;
@@ -109,7 +114,8 @@ struct MapWarServices {
   std::function<void()> battleReady;
   std::function<void()> onBattleReady;
   std::function<void(std::shared_ptr<BattleReport> report)> onBattleEnd;
-  // The map model keeps the report; the cell changes hands.
+  // The map model keeps the report (in Slg's PersonalPeport); the cell changes hands
+  // (the cell of GetGridInfo, its mark cancelled by SlgManager's CancelMark, redrawn).
   std::function<void(std::span<const std::uint8_t> reportMessage)> addPersonalReport;
   std::function<void(std::int32_t x, std::int32_t y)> takeGrid;
 };
@@ -127,8 +133,8 @@ class MapWarBattles {
 
   // 4010 after its message was decoded; rest holds the raw side blocks.
   static void ApplyReady(const MapBattleReady& ready, Corvane::Net::ByteBuffer& rest);
-  // 4011 after its message was decoded: the report, then the end of the battle.
-  static std::shared_ptr<BattleReport> EndReport(const MapBattleEnd& end);
+  // The session's report of a map battle's report (4011 after its message was decoded).
+  static std::shared_ptr<BattleReport> EndReport(const SlgBattleReport& end);
 
   // 3006/27 (watched): the sized request message; not sent (logged) without the map schema.
   static void SlgRequest(std::int32_t type, std::int32_t uid, std::int32_t x, std::int32_t y);

@@ -49,6 +49,8 @@ class Achievement : public Row<Achievement> {
 class Mission : public Row<Mission> {
  public:
   static constexpr std::string_view kClassName = "Mission";
+  // The type of the special guide's missions, which never raise the missions alert.
+  static constexpr std::int8_t SpecialGuide = 3;
 
   std::int8_t type = 0;
   // Owned state.

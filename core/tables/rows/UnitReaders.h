@@ -145,25 +145,29 @@ Ship& Ship::bytesRead(Buffer& buffer) {
     if (auto item = tables ? tables->equipmentSample.getInstance(id) : nullptr) Equips().push_back(std::move(item));
   }
   equipLevel = static_cast<std::uint8_t>(GetEquipLevel());
-  if (buffer.readBool()) {
-    const std::int16_t id = buffer.readShort();
-    std::shared_ptr<Blueprint> blueprint = tables ? tables->blueMapsSample.getInstance(id) : nullptr;
-    const bool known = blueprint != nullptr;
-    // The blueprint record is self-delimiting: an unknown one is read into a scratch copy.
-    if (!known) {
-      KestrionDebug::LogError(fmt::format("blueprint sid err:{}  shipsid={}", id, sid));
-      blueprint = std::make_shared<Blueprint>();
-    }
-    blueprint->bytesRead(buffer);
-    if (known) {
-      blueprint->isEquiped = true;
-      EquipedBPData = blueprint;
-      const auto& file = unitServices().addOwnedBlueprint;
-      if (canAddMap && file) file(blueprint);
-    }
-  }
+  if (auto blueprint = BlueMapBytesRead(buffer, canAddMap)) EquipedBPData = std::move(blueprint);
   mAttribs_.reset();
   return *this;
+}
+
+template <class Buffer>
+std::shared_ptr<Blueprint> Ship::BlueMapBytesRead(Buffer& buffer, bool addToOwned) {
+  if (!buffer.readBool()) return nullptr;
+  auto tables = SampleFactoryComponent::RowTables();
+  const std::int16_t id = buffer.readShort();
+  std::shared_ptr<Blueprint> blueprint = tables ? tables->blueMapsSample.getInstance(id) : nullptr;
+  // The blueprint record is self-delimiting: an unknown one is read into a scratch copy.
+  if (!blueprint) {
+    KestrionDebug::LogError(fmt::format("blueprint sid err:{}  shipsid={}", id, sid));
+    Blueprint scratch;
+    scratch.bytesRead(buffer);
+    return nullptr;
+  }
+  blueprint->bytesRead(buffer);
+  blueprint->isEquiped = true;
+  const auto& file = unitServices().addOwnedBlueprint;
+  if (addToOwned && file) file(blueprint);
+  return blueprint;
 }
 
 template <class ShipMessage>
@@ -179,19 +183,24 @@ Ship& Ship::protoByteRead(const ShipMessage& message) {
     Equips().push_back(std::move(item));
   }
   modelLevel(static_cast<std::uint8_t>(std::clamp<std::int64_t>(message.stage(), 0, 255)));
-  if (message.ishasblueprint()) {
-    const auto id = unitwire::rowId(message.blueprint().sid());
-    std::shared_ptr<Blueprint> blueprint = id && tables ? tables->blueMapsSample.getInstance(*id) : nullptr;
-    if (blueprint) {
-      blueprint->protoByteRead(message.blueprint());
-      blueprint->isEquiped = true;
-      EquipedBPData = std::move(blueprint);
-    } else {
-      KestrionDebug::LogError(fmt::format("blueprint sid err:{}  shipsid={}", message.blueprint().sid(), sid));
-    }
-  }
+  if (auto blueprint = BlueMapProtoByteRead(message.blueprint(), message.ishasblueprint())) EquipedBPData = std::move(blueprint);
   mAttribs_.reset();
   return *this;
+}
+
+template <class BlueprintMessage>
+std::shared_ptr<Blueprint> Ship::BlueMapProtoByteRead(const BlueprintMessage& message, bool present) {
+  if (!present) return nullptr;
+  auto tables = SampleFactoryComponent::RowTables();
+  const auto id = unitwire::rowId(message.sid());
+  std::shared_ptr<Blueprint> blueprint = id && tables ? tables->blueMapsSample.getInstance(*id) : nullptr;
+  if (!blueprint) {
+    KestrionDebug::LogError(fmt::format("blueprint sid err:{}  shipsid={}", message.sid(), sid));
+    return nullptr;
+  }
+  blueprint->protoByteRead(message);
+  blueprint->isEquiped = true;
+  return blueprint;
 }
 
 template <class Buffer>

@@ -276,6 +276,14 @@ class Ship : public Row<Ship, Attacker> {
   Ship& flagShipBytesRead(Buffer& buffer);
   template <class ShipMessage>
   Ship& protoByteRead(const ShipMessage& message);
+  // The blueprint of an owned-stack record (its presence flag, then the record): a copy
+  // of its row, marked equipped and, with addToOwned, filed among the owned ones. None
+  // when absent or unknown (an unknown one is logged and read past).
+  template <class Buffer>
+  std::shared_ptr<Blueprint> BlueMapBytesRead(Buffer& buffer, bool addToOwned);
+  // The same from the message's blueprint, when present.
+  template <class BlueprintMessage>
+  std::shared_ptr<Blueprint> BlueMapProtoByteRead(const BlueprintMessage& message, bool present);
 
   static const plat::refl::Fields<Ship>& fields();
 

@@ -1,6 +1,6 @@
 // The in-battle display on the real battle screen: show and hide with their listeners,
 // the clock and its hit-point sync, the result stars, piloting the flagship, the camera,
-// the scene markers, the screenshot share and the retreat.
+// the scene markers, the screenshot share, the retreat and the weapon buttons' drag.
 #include "battle/screens/fight/BattlePanel.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/screens/fight/AmmoDragItem.h"
+#include "battle/screens/fight/AmmoUseButton.h"
 #include "battle/screens/fight/BattlePanel_Model.h"
 #include "battle/session/AutomaticCombatStateManager.h"
 #include "battle/session/BattleCamera.h"
@@ -17,6 +19,9 @@
 #include "core/ColorDefine.h"
 #include "core/EGameEvent.h"
 #include "core/boot/CommonSetting.h"
+#include "core/tables/rows/Buildings.h"
+#include "core/tables/rows/Combat.h"
+#include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/sim/BattleRandom.h"
 #include "platform/ui/Texture.h"
@@ -24,6 +29,7 @@
 #include "player/host/Sharing.h"
 #include "tests/battle/screens/BattleScreensRig.h"
 #include "tests/support/FakeOrbitCamera.h"
+#include "tests/support/TableRows.h"
 #include "ui/shell/Dialog_View.h"
 
 namespace battle_panel_test {
@@ -344,6 +350,102 @@ TEST(BattlePanelMarkers, MarkersFollowTheirUnitsAfterTheTickAndGoWithThem) {
   EXPECT_TRUE(panel.enemyTagList.empty()) << "the pair of a gone enemy is dropped";
   ASSERT_TRUE(markerRef);
   EXPECT_FALSE(markerRef->activeSelf()) << "its marker went back to the pool";
+}
+
+// Two open weapon slots, each holding a type; the orbit camera's motion switches kept.
+class DragRig : public PanelRig {
+ public:
+  DragRig() : PanelRig(BattleType::PVP) {
+    auto building = std::make_shared<TacticsWeaponBuilding>();
+    building->slotCount = 2;
+    auto buildings = std::make_shared<Player::BuildingMap>();
+    (*buildings)[Building::BLD_WEAPON_FACTORY] = building;
+    Player::player->Buildings(buildings);
+    for (std::int8_t type : {1, 2}) {
+      auto row = testing_support::row<Ammo>(std::int16_t(100 + type));
+      row->type = type;
+      row->carryLimit = 5;
+      row->Count = 3;
+      row->PosIndex = type;
+      AmmoManager::ammos.insert_or_assign(type, row);
+    }
+    battleScreenHooks().allowOrbitMotion = [this](bool allowed) { motion.push_back(allowed); };
+    model().RefreshAmmos();
+    frame();
+  }
+  static std::string button(int number) { return at("Battle/Ammos/Row/" + std::to_string(number)); }
+  plat::GameObject& buttonObject(int number) { return *h.engine().Find(button(number)); }
+  plat::GameObject& icon(int number) { return *buttonObject(number).FindChild("DragIcon"); }
+  // The screen offset from the button to a point over no widget.
+  plat::Vector2 toBattlefield(int number) {
+    const plat::Vector2 from = ui.screenPointOf(buttonObject(number));
+    const plat::Vector2 offset{0.0f, 200.0f};
+    EXPECT_EQ(ui.objectAt(from + offset), nullptr) << "the drop point must be clear";
+    return offset;
+  }
+  std::vector<bool> motion;
+};
+
+TEST(AmmoDrag, ReleasedOverTheBattlefieldTheButtonIsArmedAndTheIconGoesBack) {
+  DragRig rig;
+  plat::GameObject& icon = rig.icon(1);
+  auto& animator = icon.AddComponent<plat::Animator>();
+  rig.buttonObject(1).GetComponent<AmmoDragItem>()->Start();
+  EXPECT_FALSE(icon.activeSelf());
+  EXPECT_FALSE(animator.enabled());
+  const plat::Vector3 rest = icon.transform().localPosition();
+
+  // Picked up: the icon shows under the finger and the camera stands still.
+  const plat::Vector2 from = rig.ui.screenPointOf(rig.buttonObject(1));
+  const plat::Vector2 offset = rig.toBattlefield(1);
+  auto& touches = rig.ui.runtime().touches();
+  touches.Press(1, from);
+  touches.Move(1, from + offset * 0.5f);
+  rig.frame();
+  rig.frame();
+  EXPECT_TRUE(icon.activeSelf());
+  EXPECT_TRUE(animator.enabled());
+  EXPECT_NE(icon.transform().localPosition(), rest);
+  EXPECT_EQ(rig.motion, (std::vector<bool>{false}));
+  touches.Move(1, from + offset);
+  touches.Release(1);
+  rig.frame();
+  rig.frame();
+
+  EXPECT_EQ(rig.model().LastAmmoSelected().get(), rig.model().ammos.at(1).get());
+  EXPECT_TRUE(rig.model().ammos.at(1)->BeSelectedProperty.get());
+  EXPECT_EQ(rig.motion, (std::vector<bool>{false, true}));
+  EXPECT_FALSE(icon.activeSelf());
+  EXPECT_FALSE(animator.enabled());
+  EXPECT_EQ(icon.transform().localPosition(), rest);
+  EXPECT_EQ(rig.h.engine().Find(DragRig::button(1)), &rig.buttonObject(1)) << "the button stays in its row";
+}
+
+TEST(AmmoDrag, OverAWidgetOrWhileTheTemplateForbidsItNothingIsArmed) {
+  struct Case {
+    const char* name;
+    bool overWidget, isCD;
+    std::int32_t count;
+    std::vector<bool> motion;
+  } cases[] = {
+      {"released over the other button", true, false, 1, {false}},
+      {"cooling down", false, true, 1, {}},
+      {"none to carry", false, false, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DragRig rig;
+    auto* item = rig.buttonObject(1).GetComponent<AmmoDragItem>();
+    item->isCD = c.isCD;
+    item->count = c.count;
+    const plat::Vector2 offset = c.overWidget ? rig.ui.screenPointOf(rig.buttonObject(0)) - rig.ui.screenPointOf(rig.buttonObject(1))
+                                              : rig.toBattlefield(1);
+    ASSERT_TRUE(rig.ui.drag(DragRig::button(1), offset));
+    EXPECT_FALSE(rig.model().LastAmmoSelected());
+    EXPECT_EQ(rig.motion, c.motion);
+    EXPECT_FALSE(rig.icon(1).activeSelf());
+    ASSERT_TRUE(rig.ui.drag(DragRig::button(1), rig.toBattlefield(1))) << "the item can be picked up again";
+  }
 }
 
 }  // namespace battle_panel_test

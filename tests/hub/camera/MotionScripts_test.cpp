@@ -6,6 +6,8 @@
 #include "hub/camera/SpinTarget.h"
 #include "platform/gesture/Recognizers.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "tests/hub/camera/OrbitRig.h"
 
 namespace {
@@ -169,6 +171,36 @@ TEST_F(MotionScriptsTest, SmallScriptsMoveTurnAndKeepTheirTouches) {
   touches.OnTriggerExit(a);
   ASSERT_EQ(touches.Colliders.size(), 1u);
   EXPECT_EQ(touches.Colliders.front().get(), &b);
+}
+
+TEST_F(MotionScriptsTest, PicMoveScrollsItsOwnMaterialAndPulsesTheTintBetweenItsBounds) {
+  plat::GameObject& quad = rig.h.engine().CreateObject("Quad");
+  auto shared = std::make_shared<plat::Material>("glow");
+  shared->SetTextureOffset("_MainTex", {0.5f, 0.0f});
+  shared->SetColor("_TintColor", plat::Color(1, 1, 1, 0));
+  quad.AddComponent<plat::Renderer>().setSharedMaterial(shared);
+  PicMove& pic = quad.AddComponent<PicMove>();
+  pic.speed = {1.0f, -0.5f};
+  pic.alphaSpeed = 1.0f;
+  // The alpha's turns, by step: the top after about a second, the bottom a second later.
+  std::vector<int> turns;
+  for (int step = 1; step <= 160; ++step) {
+    const bool rising = pic.forward;
+    rig.h.fixedSteps(1);
+    if (pic.forward != rising) turns.push_back(step);
+    ASSERT_TRUE(pic.m_material);
+    const float alpha = pic.m_material->GetColor("_TintColor")->a;
+    ASSERT_GE(alpha, 0.0f);
+    ASSERT_LE(alpha, 1.0f);
+  }
+  ASSERT_EQ(turns.size(), 3u);
+  EXPECT_NEAR(turns[0], 50, 1);
+  EXPECT_NEAR(turns[1] - turns[0], 50, 1);
+  EXPECT_NEAR(turns[2] - turns[1], 50, 1);
+  EXPECT_NE(pic.m_material, shared) << "the renderer's own instance";
+  EXPECT_NEAR(pic.m_material->GetTextureOffset("_MainTex").x, 0.5f + 160 * 0.02f, 1e-3);
+  EXPECT_NEAR(pic.m_material->GetTextureOffset("_MainTex").y, -0.5f * 160 * 0.02f, 1e-3);
+  EXPECT_EQ(shared->GetColor("_TintColor")->a, 0.0f) << "the shared material is left alone";
 }
 
 }  // namespace

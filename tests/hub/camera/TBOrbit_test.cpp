@@ -236,7 +236,7 @@ TEST_F(MoveAreaTest, PanningStaysInsideTheBoxLessTheMargin) {
   TBOrbit& camera = panningCamera();
   plat::Camera& own = camera.gameObject().AddComponent<plat::Camera>();
   own.fieldOfView = 1.0f;  // tan(1 rad) x distance 1: a margin of 1.557
-  camera.idealPanOffset = {100, 0, -100};
+  camera.IdealPanOffset({100, 0, -100});
   rig.h.frames(1);
   EXPECT_NEAR(camera.transform().position().x, 20 - std::tan(1.0f), 1e-3);
   EXPECT_NEAR(camera.transform().position().z, -5 + std::tan(1.0f), 1e-3);
@@ -246,7 +246,7 @@ TEST_F(MoveAreaTest, MarginsWiderThanTheBoxTakeItsCentre) {
   TBOrbit& camera = panningCamera();
   plat::Camera& own = camera.gameObject().AddComponent<plat::Camera>();
   own.fieldOfView = 1.4f;  // tan(1.4 rad) = 5.8: wider than half the depth, not the width
-  camera.idealPanOffset = {100, 0, 100};
+  camera.IdealPanOffset({100, 0, 100});
   rig.h.frames(1);
   EXPECT_NEAR(camera.transform().position().x, 20 - std::tan(1.4f), 1e-3);
   EXPECT_NEAR(camera.transform().position().z, 0, 1e-4) << "the box's centre, not an inverted clamp";
@@ -255,7 +255,7 @@ TEST_F(MoveAreaTest, MarginsWiderThanTheBoxTakeItsCentre) {
 TEST_F(MoveAreaTest, APlaneWithoutABoxWarnsAndLeavesThePositionFree) {
   TBOrbit& camera = panningCamera();
   camera.panningPlane = camera.gameObject();
-  camera.idealPanOffset = {100, 0, 0};
+  camera.IdealPanOffset({100, 0, 0});
   testing_support::LogCapture log;
   rig.h.frames(2);
   EXPECT_NEAR(camera.transform().position().x, 100, 1e-3);

@@ -139,6 +139,16 @@ TEST_F(StatusBarTest, ExperienceCountUpThenTheSnap) {
   EXPECT_EQ(counts[4], counts[3]) << "and ends";
 }
 
+TEST_F(StatusBarTest, EnergyCountsUpFromThreeTenthsInThirtyStepsThenShowsTheValue) {
+  StatusBar_View& bar = *rig.bar();
+  bar.StartRoutine("RefreshEnergy", bar.RefreshEnergy(900, 3.0f));
+  EXPECT_EQ(m().EnergyProperty.get(), "279") << "270 and its first step of 9";
+  rig.advance(2.95f);
+  EXPECT_EQ(m().EnergyProperty.get(), "540") << "the thirtieth step";
+  rig.advance(0.1f);
+  EXPECT_EQ(m().EnergyProperty.get(), "900");
+}
+
 TEST_F(StatusBarTest, ZeroDivisorsGiveZero) {
   Player& p = *Player::player;
   p.LevelSid(9);  // no such row: ExpMax 0

@@ -39,7 +39,7 @@ class GestureLog : public plat::Behaviour {
     return table.Invoke(*this, method, gesture);
   }
   void OnTap(const Gesture& gesture) {
-    seen.push_back({gesture.eventName, gesture, tapper ? tapper->lastTapTime() : 0.0f, engine().time().time()});
+    seen.push_back({gesture.eventName, gesture, tapper ? tapper->LastTapTime() : 0.0f, engine().time().time()});
   }
   void Record(const Gesture& gesture) { seen.push_back({gesture.eventName, gesture, 0.0f, engine().time().time()}); }
 
@@ -125,7 +125,7 @@ TEST_F(GestureTest, TapCountsRunsAndLastTapTimeIsThePreviousTap) {
     EXPECT_EQ(scene->seen[i].lastTapTime, scene->seen[i - 1].time) << "tap " << i;
     EXPECT_LT(scene->seen[i].lastTapTime, scene->seen[i].time);
   }
-  EXPECT_EQ(taps.lastTapTime(), scene->seen.back().time) << "kept once the handlers ran";
+  EXPECT_EQ(taps.LastTapTime(), scene->seen.back().time) << "kept once the handlers ran";
 
   // Only the second tap of a run reports when two are required.
   scene->seen.clear();

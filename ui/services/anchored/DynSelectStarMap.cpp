@@ -27,12 +27,12 @@ DynSelectStarMap_Model::DynSelectStarMap_Model() {
   registerCommand("ClickRed", [this] { ClickRed(); });
 }
 
-void DynSelectStarMap_Model::ClickBlue() { enterStarMap(kLaiEn); }
+void DynSelectStarMap_Model::ClickBlue() { enterStarMap(static_cast<std::int32_t>(PveType::LaiEn)); }
 
 void DynSelectStarMap_Model::ClickRed() {
   const std::int16_t star = hooks().newestStar ? hooks().newestStar() : 0;
   if (hooks().starUnlocked && hooks().starUnlocked(star)) {
-    enterStarMap(kSaiNa);
+    enterStarMap(static_cast<std::int32_t>(PveType::SaiNa));
     return;
   }
   const auto tables = SampleFactoryComponent::Tables();

@@ -4,14 +4,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/PveType.h"
 #include "ui/services/anchored/DynLayerViews.h"
 
 class DynSelectStarMap_Model : public Corvane::UI::UIModel {
  public:
-  // Campaign types of the star-map manager.
-  static constexpr std::int32_t kLaiEn = 1;
-  static constexpr std::int32_t kSaiNa = 2;
-
   // What the commands take from the player record and the star-map manager.
   struct Hooks {
     // Player.unlock_newStar.

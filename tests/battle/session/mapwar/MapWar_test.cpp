@@ -203,7 +203,7 @@ struct MapStage {
     };
     s.enemyCorpsID = [] { return std::string("c7"); };
     s.enemyName = [] { return std::string("Enemy"); };
-    s.readAmmos3v3 = [this](Corvane::Net::ByteBuffer&) { calls.push_back("ammo3v3"); };
+    s.BytesReadAmmos = [this](Corvane::Net::ByteBuffer&) { calls.push_back("ammo3v3"); };
     s.clearAmmos = [this] { calls.push_back("clear"); };
     s.addAmmo = [this](std::int32_t type, std::int32_t, std::int32_t) {
       ammos.push_back(type);
@@ -346,7 +346,7 @@ TEST(MapWarReplies, ADefenceReportNamesThePlayerDefenderAndTakesTheAttackersTurr
   SampleFactoryComponent::setTables(tables);
   Player::player = std::make_shared<Player>();
   Player::player->roleName = "me";
-  MapBattleEnd end;
+  SlgBattleReport end;
   end.is_atk = false;
   end.enemy_name = "them";
   end.star = 2;
@@ -404,7 +404,7 @@ TEST(MapWarReplies, EndAndTimeRepliesThroughTheReplyTable) {
   GeneralManager::FindHandler(4011)(4011, noSchema);
   EXPECT_TRUE(ended.empty());
   mapWarServices().decodeEnd = [](std::span<const std::uint8_t> bytes, MapBattleEnd& end) {
-    end.is_win = bytes.size() == 1;
+    end.battleReport.is_win = bytes.size() == 1;
     end.grid_Attribution_change = MapBattleEnd::Cell{3, 4};
     return true;
   };

@@ -21,7 +21,7 @@ TEST(DynSelectStarMapTest, RedOpensTheSecondCampaignOnlyOnceItsStarIsUnlocked) {
   unlocked = true;
   EXPECT_TRUE(model.Invoke("ClickRed"));
   EXPECT_TRUE(model.Invoke("ClickBlue"));
-  EXPECT_EQ(types, (std::vector<std::int32_t>{DynSelectStarMap_Model::kSaiNa, DynSelectStarMap_Model::kLaiEn}));
+  EXPECT_EQ(types, (std::vector<std::int32_t>{static_cast<std::int32_t>(PveType::SaiNa), static_cast<std::int32_t>(PveType::LaiEn)}));
   DynSelectStarMap_Model::SetHooks({});
 }
 
