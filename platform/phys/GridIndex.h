@@ -38,8 +38,10 @@ class GridIndex {
  public:
   static constexpr int kMaxCells = 64;
 
-  // Attaches to the world (one index per world) and takes in its present colliders.
-  // cellSize: the side of a cell, best about the size of the queries' reach.
+  // Attaches to the world and takes in its present colliders. One index follows a world:
+  // a new one takes over, and an index the world no longer feeds (taken over, or its
+  // world gone) answers through Physics. cellSize: the side of a cell, best about the
+  // queries' reach; not positive or not finite throws std::invalid_argument.
   GridIndex(World& world, float cellSize);
   ~GridIndex();
   GridIndex(const GridIndex&) = delete;
