@@ -1,4 +1,4 @@
-# Sourced by run.sh and soak.sh: starts fake_servers of the build tree
+# Sourced by run.sh, soak.sh and the tool checks: starts fake_servers of the build tree
 # $build_dir (default build) in the background and waits for the certify
 # address it prints first.
 #   start_fake_servers SECONDS [fake_servers options...]

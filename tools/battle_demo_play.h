@@ -8,6 +8,7 @@
 // offset and the field that was expected there.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct PlayOptions {
   // Simulated seconds of one frame.
   float frameSeconds = 1.0f / 30.0f;
   std::int64_t maxSteps = kMaxReplaySteps;
+  // Run once the stage is up, before the fight's readying: what the client had in its
+  // world before the battle (a test's stand-in for the home scene).
+  std::function<void()> beforeFight;
 };
 
 struct PlayResult {

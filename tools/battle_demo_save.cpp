@@ -61,6 +61,7 @@ SaveResult FightScenarioBattle(std::uint32_t seed, const PlayOptions& options) {
   if (!stage.ready()) return failedSave("the battle scene template made no battle driver");
   const testing_support::BattleScenario scenario(seed, testing_support::NamedSide("raiders"),
                                                  testing_support::NamedSide("outpost"));
+  if (options.beforeFight) options.beforeFight();
   // Readying, the start as the ready panel sends it, the server's start.
   BattleManager::battleMode = BattleType::PVP;
   saveDeliver(stage, 1007, scenario.body1007());

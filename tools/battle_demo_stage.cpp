@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "battle/session/BattleManager.h"
-#include "battle/session/StateHash.h"
 #include "core/GeneralManager.h"
 #include "core/boot/ProcessServices.h"
 #include "core/tables/SampleFactoryComponent.h"
@@ -21,8 +20,6 @@ namespace battle_tools {
 BattleToolStage::BattleToolStage(const std::filesystem::path& package, float frameSeconds)
     : UiRig(&testing_support::ResetBattleClient) {
   h.setFrameSeconds(frameSeconds);
-  // No step of an earlier battle in this process counts for this one.
-  BattleStepHashes::Restart();
   ProcessServices services;
   services.package = std::make_shared<plat::Package>(package);
   setProcessServices(std::move(services));

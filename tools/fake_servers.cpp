@@ -5,7 +5,7 @@
 //
 //   fake_servers [--seconds S] [--certify-port P] [--game-port P]
 //                [--version TEXT] [--hostile none|garbage|oversized|truncated|close]
-//                [--push-every S] [--battle S] [--push-replay S]
+//                [--push-every S] [--battle S] [--push-replay S] [--push-replay-file FILE S]...
 //
 // --hostile makes the game server mangle its replies that way. --push-every
 // makes the game server push a round of hub messages (settings, a notice, an
@@ -15,7 +15,10 @@
 // S seconds after the start unless the client has left it before. --push-replay makes the
 // game server push one recorded battle (reply 1601: the raiders' fleet against the
 // vanguard's, seed 7, a record that ends at frame 300) S seconds after the client has
-// entered the game, as a replay shared with the player arrives.
+// entered the game, as a replay shared with the player arrives. --push-replay-file pushes
+// the 1601 body read from FILE (as battle_demo --save writes it: the body after the reply
+// id) S seconds after the client has entered; repeated, each file is pushed at its own time.
+#include <algorithm>
 #include <csignal>
 #include <cerrno>
 #include <chrono>
@@ -25,6 +28,9 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -40,10 +46,19 @@ namespace {
 // Longest run the time limit accepts: a day.
 constexpr double kMaxSeconds = 86400.0;
 constexpr auto kPoll = std::chrono::milliseconds(50);
+// Largest replay body read from a file, as the battle demo takes.
+constexpr std::uintmax_t kMaxReplayBytes = 16u << 20;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
 void onSignal(int) { stopRequested = 1; }
+
+// A replay body pushed some seconds after the client entered.
+struct ReplayFile {
+  std::string path;
+  double after = 0;
+  std::vector<std::uint8_t> body;
+};
 
 struct Options {
   double seconds = 0;  // 0: until stopped
@@ -54,13 +69,14 @@ struct Options {
   double pushEvery = 0;  // 0: no pushes
   double battleEnd = 0;  // 0: no scripted battle
   double pushReplay = 0;  // 0: no pushed replay
+  std::vector<ReplayFile> replayFiles;
 };
 
 void usage(std::FILE* to) {
   std::fprintf(to,
                "usage: fake_servers [--seconds S] [--certify-port P] [--game-port P] [--version TEXT]\n"
                "                    [--hostile none|garbage|oversized|truncated|close] [--push-every S]\n"
-               "                    [--battle S] [--push-replay S]\n");
+               "                    [--battle S] [--push-replay S] [--push-replay-file FILE S]...\n");
 }
 
 bool parsePort(const char* text, std::uint16_t& port) {
@@ -83,6 +99,28 @@ bool parseSeconds(const char* text, double& seconds) {
   return true;
 }
 
+// The whole file, at most kMaxReplayBytes; false with a message when it cannot be read.
+bool readReplayFile(ReplayFile& file) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file.path, ec);
+  if (ec) {
+    std::fprintf(stderr, "fake_servers: %s: %s\n", file.path.c_str(), ec.message().c_str());
+    return false;
+  }
+  if (size > kMaxReplayBytes) {
+    std::fprintf(stderr, "fake_servers: %s: %ju bytes, more than a replay body may have (%ju)\n", file.path.c_str(),
+                 size, kMaxReplayBytes);
+    return false;
+  }
+  std::ifstream in(file.path, std::ios::binary);
+  file.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) {
+    std::fprintf(stderr, "fake_servers: %s: could not be read\n", file.path.c_str());
+    return false;
+  }
+  return true;
+}
+
 bool parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
@@ -93,6 +131,19 @@ bool parse(int argc, char** argv, Options& o) {
     if (i + 1 >= argc) return false;
     const char* value = argv[++i];
     bool ok = false;
+    if (option == "--push-replay-file") {
+      if (i + 1 >= argc) return false;
+      ReplayFile file;
+      file.path = value;
+      value = argv[++i];
+      if (!parseSeconds(value, file.after)) {
+        std::fprintf(stderr, "fake_servers: bad option %s \"%s\"\n", option.c_str(), value);
+        return false;
+      }
+      if (!readReplayFile(file)) return false;
+      o.replayFiles.push_back(std::move(file));
+      continue;
+    }
     if (option == "--seconds") {
       ok = parseSeconds(value, o.seconds);
     } else if (option == "--certify-port") {
@@ -185,8 +236,12 @@ int main(int argc, char** argv) {
   double nextPush = 0;
   std::int32_t rounds = 0;
   bool entered = false;  // latched: the server's record of requests drops its oldest
-  double replayAt = -1;   // when the replay is pushed; -1 until the client has entered
+  double enteredAt = -1;  // -1 until the client has entered
   bool replayPushed = false;
+  std::size_t filesPushed = 0;
+  // Pushed in the order of their times (the options' order among equal times).
+  std::stable_sort(options.replayFiles.begin(), options.replayFiles.end(),
+                   [](const ReplayFile& a, const ReplayFile& b) { return a.after < b.after; });
   while (!stopRequested) {
     if (options.seconds > 0 && elapsed() >= options.seconds) break;
     entered = entered || game->count(testing_support::FakeGameServer::kSystemSetting,
@@ -195,11 +250,18 @@ int main(int argc, char** argv) {
       game->push(pushRound(++rounds));
       nextPush = elapsed() + options.pushEvery;
     }
-    if (options.pushReplay > 0 && entered && replayAt < 0) replayAt = elapsed() + options.pushReplay;
-    if (!replayPushed && replayAt >= 0 && elapsed() >= replayAt) {
+    if (entered && enteredAt < 0) enteredAt = elapsed();
+    if (options.pushReplay > 0 && !replayPushed && enteredAt >= 0 && elapsed() >= enteredAt + options.pushReplay) {
       game->push({replayPush()});
       replayPushed = true;
       std::printf("fake_servers: replay pushed\n");
+      std::fflush(stdout);
+    }
+    while (filesPushed < options.replayFiles.size() && enteredAt >= 0 &&
+           elapsed() >= enteredAt + options.replayFiles[filesPushed].after) {
+      const ReplayFile& file = options.replayFiles[filesPushed++];
+      game->push({testing_support::FakeGameServer::reply(1601, file.body)});
+      std::printf("fake_servers: replay pushed from %s\n", file.path.c_str());
       std::fflush(stdout);
     }
     std::this_thread::sleep_for(kPoll);

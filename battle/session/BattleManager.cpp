@@ -3,6 +3,7 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleSides.h"
+#include "battle/session/StateHash.h"
 #include "battle/session/fightlog/FightLog.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
@@ -286,6 +287,8 @@ void BattleManager::ResetForTests() {
   if (_battleCountdown) StopTimer(_battleCountdown);
   _battleCountdown.reset();
   isColonizeAttack = isSlginBattle = isShowColoEditor = false;
+  // A step still due is hashed under its own battle's generator before that goes.
+  BattleStepHashes::Flush();
   plat::sim::SetRunningBattleRandom(nullptr);
   if (pvpCountDownEvent) StopTimer(pvpCountDownEvent);
   pvpCountDownEvent.reset();

@@ -140,6 +140,7 @@ void BattleSceneBehaviour::ClearScene() {
   replayCursor_ = 0;
   computerCursor_ = 0;
   pauseTime_ = false;
+  registrationBase_ = 0;
   FlagShip = nullptr;
   recordStartTime = 0.0f;
   record.reset();
@@ -264,7 +265,7 @@ void BattleSceneBehaviour::removePhysicsGate() {
 void BattleSceneBehaviour::FixedUpdate() {
   BattleStepHashes::Flush();
   if (pauseTime_ || !BattleManager::InBattle() || replayGated_) return;
-  ++battleFrame;
+  const std::int32_t step = ++battleFrame;
   clock().Advance();
   tickRan_ = true;
   lastFrameActions_.clear();
@@ -303,5 +304,6 @@ void BattleSceneBehaviour::FixedUpdate() {
   // Removals of this step leave in one stable pass.
   std::erase_if(fightInfo_, [](const FightEntry& e) { return !e.tick; });
   BattleStepRoutines::RunStep();
-  BattleStepHashes::Due(battleFrame);
+  // A step that cleared its battle (a replay's end marker) leaves nothing of it to hash.
+  if (battleFrame == step) BattleStepHashes::Due(battleFrame);
 }

@@ -150,6 +150,12 @@ class BattleSceneBehaviour : public plat::Behaviour {
   // object; a failure on the way is logged "clear err" and the objects tagged "0" and "1"
   // still go. Registration numbers restart and idle battle-pool copies are destroyed.
   void clearBattleScene();
+  // The collider registration numbers the battle's clearing found taken by what was in
+  // the world before it (the home scene, say): a battle's own colliders are numbered
+  // from this on. 0 until a clearing and after ClearScene.
+  static std::uint32_t RegistrationBase() { return registrationBase_; }
+  // Renumbers the world's colliders (Physics::ResetRegistration) and takes the base from them.
+  static void RestartRegistration();
   // Destroys every scene object carrying the tag.
   static void DestoryFightObj(std::string_view tag);
   // Hands the battle effects back in slices of the pool limit, 0.1 s apart.
@@ -218,6 +224,7 @@ class BattleSceneBehaviour : public plat::Behaviour {
   void spawnAva(bool attacker);
 
   static inline bool replayGated_ = false;
+  static inline std::uint32_t registrationBase_ = 0;
   // The tick ran in the fixed step under way (the physics gate reads and resets it).
   static inline bool tickRan_ = false;
   std::function<void(plat::Engine&)> plainPhysics_;

@@ -1,4 +1,6 @@
 // Emptying the battle scene between battles, and handing the battle effects back.
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "core/boot/CommonSetting.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/phys/Collider.h"
 #include "platform/phys/GridIndex.h"
 #include "platform/phys/Physics.h"
 #include "ui/services/ResourcesLoader.h"
@@ -41,6 +44,15 @@ void endShotsInFlight(const std::vector<BattleSceneBehaviour::FightEntry>& entri
   for (const auto& shot : flying) {
     if (AmmoAble* live = shot.get(); live && live->isActive()) live->stopFireEffect();
   }
+}
+
+// The highest registration number among the colliders in the world.
+std::uint32_t highestRegistration() {
+  std::uint32_t highest = 0;
+  for (const plat::phys::Collider* collider : plat::Engine::current().FindObjectsOfType<plat::phys::Collider>(true)) {
+    highest = std::max(highest, collider->registration());
+  }
+  return highest;
 }
 
 // A group array of the scene with a missing entry is a broken scene: clearing logs it.
@@ -99,10 +111,15 @@ void BattleSceneBehaviour::clearBattleScene() {
   BattleStepRoutines::Clear();
   arena().Clear();
   ResourcesLoader::ClearAllBattleSrc();
-  plat::phys::Physics::ResetRegistration();
+  RestartRegistration();
   if (unitIndex_) unitIndex_->Clear();
   // What the effect manager tracks so far is of the battle just cleared, not of the next.
   BattleEffectManager::SceneCleared();
+}
+
+void BattleSceneBehaviour::RestartRegistration() {
+  plat::phys::Physics::ResetRegistration();
+  registrationBase_ = highestRegistration();
 }
 
 void BattleSceneBehaviour::BindGroups() {

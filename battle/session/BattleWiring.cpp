@@ -28,6 +28,7 @@
 #include "core/GeneralManager.h"
 #include "platform/ui/template/FieldReader.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "ui/services/ResourcesLoader.h"
 
 namespace {
 
@@ -73,6 +74,9 @@ void wireDriver() {
   hooks.automaticCombatOff = [] {
     if (AutomaticCombatStateManager* manager = AutomaticCombatStateManager::Instance.get()) manager->isAutomaticCombat(false);
   };
+  // The pools learn what a battle rents, which its clearing then empties: the next battle
+  // starts from no copy of this one.
+  ResourcesLoader::SetBattleSceneHook([] { return BattleManager::InBattleScene(); });
 }
 
 void wireReplay() {

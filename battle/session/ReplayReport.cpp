@@ -7,6 +7,7 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleRecord.h"
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/BattleSessionReset.h"
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleSides.h"
 #include "battle/session/ReplayUpload.h"
@@ -93,18 +94,22 @@ void ReplayReport::Bttle_Report(ByteBuffer& b) {
     Corvane::UI::UITopManager::popWarning(b.readUTF());
     return;
   }
-  BattleManager::SeedBattle(b.readInt());
+  // Read whole before anything is applied: a body that fails to read changes nothing.
+  const std::int32_t seed = b.readInt();
   const std::int8_t attackerKind = b.readByte();
   const std::int8_t defenderKind = b.readByte();
-  replaySetSlgType(attackerKind, defenderKind);
-  BattleManager::m_defender = nullptr;
-  BattleManager::m_attacker = nullptr;
-  BattleManager::m_attacker = replayReadSide(b, attackerKind, 1);
-  const bool defenderSeesAttack = BattleManager::slgType == SlgBattleType::shipAttack;
-  BattleManager::m_defender = replayReadSide(b, defenderKind, defenderSeesAttack ? 0 : 1);
-  replaySetShape(attackerKind, defenderKind);
-
+  std::shared_ptr<AtkFleet> attacker = replayReadSide(b, attackerKind, 1);
+  const bool defenderSeesAttack = attackerKind == 1 && defenderKind == 2;
+  std::shared_ptr<AtkFleet> defender = replayReadSide(b, defenderKind, defenderSeesAttack ? 0 : 1);
   std::shared_ptr<BattleRecord> record = BattleRecord::bytesRead(b);
+
+  // Nothing of an earlier battle, the home scene or the player reaches the replay.
+  ResetBattleSession();
+  BattleManager::SeedBattle(seed);
+  replaySetSlgType(attackerKind, defenderKind);
+  BattleManager::m_attacker = std::move(attacker);
+  BattleManager::m_defender = std::move(defender);
+  replaySetShape(attackerKind, defenderKind);
   if (BattleSceneBehaviour* driver = BattleSceneBehaviour::current.get()) {
     driver->initReplayBattle(std::move(record));
   } else {

@@ -14,6 +14,7 @@
 #include "battle/units/FightBehavior.h"
 #include "core/RandomNew.h"
 #include "platform/core/Behaviour.h"
+#include "platform/log/Log.h"
 #include "platform/phys/Collider.h"
 #include "platform/sim/BattleRandom.h"
 
@@ -51,13 +52,21 @@ plat::sim::StateHash BattleStateHash::Of(bool keepEntries) {
   hash.Add("frame", BattleSceneBehaviour::battleFrame);
   hash.Add("RandomNew", RandomNew::state());
   hash.Add("RandomNew draws", std::uint64_t(RandomNew::drawCount()));
-  const plat::Random::State& engine = plat::sim::EngineRandom().state();
-  for (std::uint32_t word : {engine.s0, engine.s1, engine.s2, engine.s3}) hash.Add("engine random", std::uint64_t(word));
+  // Only the battle's own generator: the visual one counts what the screens drew.
+  if (const plat::sim::BattleRandom* battle = plat::sim::RunningBattleRandom()) {
+    const plat::Random::State& engine = battle->state();
+    for (std::uint32_t word : {engine.s0, engine.s1, engine.s2, engine.s3}) hash.Add("engine random", std::uint64_t(word));
+  } else {
+    if (!std::exchange(refusedOnce_, true)) plat::log::error("battle state hash: no battle generator is installed");
+    hash.Add("no battle generator", kNoBattleGenerator);
+  }
 
   const auto& entries = BattleSceneBehaviour::fightInfo();
-  // Entries and targets are named by their registration number (a unit's collider, which
-  // the battle numbers afresh as it starts), else by their place in the list; both runs
-  // share either. An owner listed twice keeps the number of its first place.
+  // Entries and targets are named by their registration number counted from the battle's
+  // own first (a unit's collider, which the battle numbers afresh as it starts, after
+  // whatever else the world held then), else by their place in the list; both runs share
+  // either. An owner listed twice keeps the number of its first place.
+  const std::uint32_t base = BattleSceneBehaviour::RegistrationBase();
   std::vector<HashedEntry> numbers;
   numbers.reserve(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -66,8 +75,8 @@ plat::sim::StateHash BattleStateHash::Of(bool keepEntries) {
     int number = int(i);
     const auto* unit = dynamic_cast<const FightBehavior*>(owner);
     if (unit) {
-      if (const plat::phys::Collider* collider = unit->m_colider.get(); collider && collider->registration() > 0) {
-        number = int(collider->registration());
+      if (const plat::phys::Collider* collider = unit->m_colider.get(); collider && collider->registration() > base) {
+        number = int(collider->registration() - base);
       }
     }
     numbers.push_back({owner, unit, number});
@@ -108,6 +117,7 @@ const plat::sim::StepLog& BattleStepHashes::log() {
 }
 
 void BattleStepHashes::Restart() {
+  BattleStateHash::refusedOnce_ = false;
   due_ = false;
   log_ = plat::sim::StepLog();
 }

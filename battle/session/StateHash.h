@@ -1,6 +1,7 @@
 #pragma once
 // The battle's state after a step as one hash, the same for a live battle and its replay:
-// the frame, both battle generators, every tick-list entry's number, kind, side and pose,
+// the frame, both battle generators (a fixed marker, logged, when the engine's is not
+// installed), every tick-list entry's number, kind, side and pose,
 // and each unit's life, target, AI state and buffs.
 #include <cstdint>
 #include <string>
@@ -13,9 +14,17 @@ class BattleStateHash {
 
   // Kind of a tick-list entry that is no unit (a shot).
   static constexpr int kNotAUnit = -1;
+  // Hashed in place of the battle generator's state when none is installed (logged as an
+  // error once a battle).
+  static constexpr std::uint64_t kNoBattleGenerator = 0x6e6f2d67656e6572ull;
 
   // With entries kept, every value is remembered under its label.
   static plat::sim::StateHash Of(bool keepEntries = false);
+
+ private:
+  friend class BattleStepHashes;
+  // The missing generator is logged once a battle (until the step log restarts).
+  static inline bool refusedOnce_ = false;
 };
 
 // One state hash per executed battle step, taken after the step's destructions took

@@ -11,6 +11,7 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
+#include "battle/session/BattleSessionReset.h"
 #include "battle/session/BattleSides.h"
 #include "battle/session/BattleWiring.h"
 #include "battle/session/record/ReplayServices.h"
@@ -23,10 +24,11 @@
 
 namespace testing_support {
 
-// The session's statics, its hooks and the manager registry as before any battle.
+// The session as before any battle (the reset the client makes before a replay), then
+// the manager's statics, the session's hooks and the manager registry.
 inline void ResetBattleClient() {
+  ResetBattleSession();
   BattleManager::ResetForTests();
-  BattleSceneBehaviour::ClearScene();
   battleSideServices() = {};
   battleSessionHooks() = {};
   replayServices() = {};

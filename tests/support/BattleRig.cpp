@@ -118,6 +118,7 @@ BattleRig::~BattleRig() {
   plat::sim::DrawCheck::setEnabled(drawCheckWas_);
   harness_.reset();
   BattleSceneBehaviour::ClearScene();
+  if (plat::sim::RunningBattleRandom() == &battleRandom_) plat::sim::SetRunningBattleRandom(nullptr);
   TimeEventManager::Instance().Release();
   SampleFactoryComponent::setTables(nullptr);
   ResourcesLoader::ResetForTests();
@@ -197,6 +198,7 @@ void BattleRig::Ready() { BattleManager::sceneState = BattleState::BATTLE_READY;
 
 void BattleRig::Start() {
   BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;
+  if (!plat::sim::RunningBattleRandom()) plat::sim::SetRunningBattleRandom(&battleRandom_);
   plat::sim::DrawCheck::setBattleRunning(true);
 }
 

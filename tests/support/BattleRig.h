@@ -17,6 +17,7 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/units/HitEvent.h"
 #include "core/tables/rows/BattleEffect.h"
+#include "platform/sim/BattleRandom.h"
 #include "tests/support/BattleUnits.h"
 #include "tests/support/Harness.h"
 #include "ui/services/ResourcesLoader.h"
@@ -96,6 +97,9 @@ class BattleRig {
   std::vector<std::function<void()>> pending_;
   std::vector<ResourcesLoader::TemplateSource> templates_;
   bool drawCheckWas_ = false;
+  // The rig's battle generator, running from Start (unless the battle was seeded) while the
+  // rig lives: the step hashes read it.
+  plat::sim::BattleRandom battleRandom_{12345};
 };
 
 }  // namespace testing_support

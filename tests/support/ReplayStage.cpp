@@ -15,6 +15,7 @@
 #include "fleet/FleetWiring.h"
 #include "net/ByteBuffer.h"
 #include "net/MessageDispatcher.h"
+#include "tests/support/BattleClientWiring.h"
 #include "tests/support/BattleScenario.h"
 #include "tests/support/Harness.h"
 #include "ui/services/ResourcesLoader.h"
@@ -26,19 +27,10 @@ namespace {
 
 constexpr std::int16_t kReplayReply = 1601;
 
-void resetReplaySession() {
-  BattleSceneBehaviour::ClearScene();
-  BattleManager::ResetForTests();
-  battleSideServices() = {};
-  battleSessionHooks() = {};
-  replayServices() = {};
-  GeneralManager::ResetForTests();
-}
-
 }  // namespace
 
 ReplayStage::ReplayStage() : harness_(std::make_unique<Harness>()) {
-  resetReplaySession();
+  ResetBattleClient();
   RegisterServiceComponents();
   RegisterBattleComponents();
   RegisterUnitComponents();
@@ -59,7 +51,7 @@ ReplayStage::ReplayStage() : harness_(std::make_unique<Harness>()) {
 ReplayStage::~ReplayStage() {
   clear();
   if (plat::GameObject* scene = scene_.get()) harness_->engine().DestroyImmediate(*scene);
-  resetReplaySession();
+  ResetBattleClient();
   ResourcesLoader::ResetForTests();
   SampleFactoryComponent::setTables(nullptr);
   harness_.reset();
@@ -68,14 +60,7 @@ ReplayStage::~ReplayStage() {
 bool ReplayStage::ready() const { return BattleSceneBehaviour::current && scene_; }
 
 void ReplayStage::clear() {
-  if (BattleSceneBehaviour* driver = BattleSceneBehaviour::current.get()) driver->clearBattleScene();
-  BattleSceneBehaviour::ClearScene();
-  BattleManager::m_attacker.reset();
-  BattleManager::m_defender.reset();
-  BattleManager::sceneState = BattleState::BATTLE_END;
-  BattleManager::battleMode = BattleType::NONE;
-  BattleManager::colonizeState = ColonizeAttackState::None;
-  BattleManager::slgType = SlgBattleType::shipDouble;
+  ResetBattleSession();
   // The destructions clearing asked for take effect.
   harness_->frames(1);
 }

@@ -212,6 +212,10 @@ void returnToPool(std::string_view path, const Ref<GameObject>& copyRef, bool no
 
 void ResourcesLoader::SetHooks(Hooks hooks) { state().hooks = std::move(hooks); }
 
+void ResourcesLoader::SetBattleSceneHook(std::function<bool()> inBattleScene) {
+  state().hooks.inBattleScene = std::move(inBattleScene);
+}
+
 ResourcesLoader::TemplatePtr ResourcesLoader::load(std::string_view path) {
   if (path.empty()) return nullptr;
   LoaderState& s = state();

@@ -61,6 +61,9 @@ class ResourcesLoader {
   ResourcesLoader() = delete;
 
   static void SetHooks(Hooks hooks);
+  // Only the battle-scene hook, the others kept: the battle session installs it, so that
+  // what its battles rent is known and emptied from the pools between battles.
+  static void SetBattleSceneHook(std::function<bool()> inBattleScene);
 
   // The cached template of the path, loading and caching it on first use; null for
   // an empty path or one the package does not hold (nothing is cached or logged).

@@ -29,6 +29,7 @@ using testing_support::BattleRig;
 using testing_support::LogCapture;
 
 constexpr int kSteps = 7;
+constexpr std::int32_t kSeed = 5;
 
 std::vector<std::string> digestLines(const LogCapture& log) { return log.starting(plat::LogLevel::Log, "battle digest "); }
 
@@ -51,6 +52,7 @@ class BattleEndDigestTest : public ::testing::Test {
   // A live battle started by the start reply's event, kSteps steps run.
   void live() {
     BattleManager::battleMode = BattleType::PVP;
+    BattleManager::SeedBattle(kSeed);
     rig.Start();
     Messenger::Broadcast(EGameEvent::E_BattleStart);
     BattleSceneBehaviour::record = std::make_shared<BattleRecord>();
@@ -59,6 +61,8 @@ class BattleEndDigestTest : public ::testing::Test {
 
   // A replay of a record ending at the marker the upload puts after kSteps steps.
   void replay() {
+    // Seeded as the replay reply seeds it.
+    BattleManager::SeedBattle(kSeed);
     auto record = std::make_shared<BattleRecord>();
     auto end = std::make_shared<ReplayEnd>();
     end->frame = kSteps + 1 + 30;

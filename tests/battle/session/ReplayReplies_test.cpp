@@ -145,8 +145,9 @@ TEST_F(ReplayRepliesTest, TheKindsGiveTheMapShapeTheStationsAndTheMode) {
       {2, 1, false, S::colAttaack, C::ColonizeAttack, BattleType::NONE, -1, 2},
       {2, 2, false, S::colDouble, C::DoubleColonizeAttack, BattleType::NONE, 1, 2},
       {2, 2, true, S::colDouble, C::DoubleColonizeAttack, BattleType::SLG, 1, 2},
-      // Kinds outside the table: both stations, the shape left as it was.
-      {3, 3, false, S::colAttaack, C::DoubleColonizeAttack, BattleType::NONE, 1, 2},
+      // Kinds outside the table: both stations, and the map type of no battle (not the
+      // one an earlier battle left).
+      {3, 3, false, S::shipDouble, C::DoubleColonizeAttack, BattleType::NONE, 1, 2},
   };
   for (const Case& c : cases) {
     const std::string label = std::to_string(c.attacker) + "," + std::to_string(c.defender) + (c.inSlg ? " slg" : "");

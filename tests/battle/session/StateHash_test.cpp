@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/session/BattleManager.h"
 #include "battle/session/StateHash.h"
 #include "core/RandomNew.h"
+#include "platform/math/Random.h"
+#include "platform/sim/BattleRandom.h"
 #include "tests/support/BattleRig.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -44,6 +49,7 @@ TEST(BattleStateHashTest, EveryPartOfTheStateMovesTheHash) {
 
 TEST(BattleStateHashTest, KeptEntriesNameTheValues) {
   BattleRig rig;
+  BattleManager::SeedBattle(3);
   rig.Ship("a", BattleCamp::Attacker, {});
   rig.harness().frames(1);
   plat::sim::StateHash hash = BattleStateHash::Of(true);
@@ -53,6 +59,32 @@ TEST(BattleStateHashTest, KeptEntriesNameTheValues) {
                             "rotation.w", "life", "target", "ai state"}) {
     EXPECT_NE(std::find(labels.begin(), labels.end(), label), labels.end()) << label;
   }
+  plat::sim::SetRunningBattleRandom(nullptr);
+}
+
+TEST(BattleStateHashTest, WithoutABattleGeneratorTheHashLogsOnceAndNeverReadsTheVisualOne) {
+  BattleRig rig;
+  rig.Ship("a", BattleCamp::Attacker, {});
+  rig.harness().frames(1);
+  plat::sim::SetRunningBattleRandom(nullptr);
+  BattleStepHashes::Restart();
+  testing_support::LogCapture log;
+  const plat::sim::StateHash refused = BattleStateHash::Of(true);
+  plat::Random::global().Range(0, 100);
+  EXPECT_EQ(BattleStateHash::Of().value(), refused.value()) << "the visual generator's draws do not count";
+  EXPECT_EQ(log.count(plat::LogLevel::Error, "no battle generator is installed"), 1);
+  const auto& entries = refused.entries();
+  EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const plat::sim::StateHash::Entry& e) {
+    return e.label == "no battle generator" && e.bits == BattleStateHash::kNoBattleGenerator;
+  }));
+
+  plat::sim::BattleRandom battle(5);
+  plat::sim::SetRunningBattleRandom(&battle);
+  const std::uint64_t seeded = BattleStateHash::Of().value();
+  battle.Range(0, 100);
+  EXPECT_NE(BattleStateHash::Of().value(), seeded) << "the battle generator's draws count";
+  plat::sim::SetRunningBattleRandom(nullptr);
+  EXPECT_EQ(log.count(plat::LogLevel::Error), 1);
 }
 
 }  // namespace
