@@ -1,21 +1,28 @@
 // Whole battle steps of the skirmish scenario (mixed cannon, laser and missile ships, the
-// AI with its physics queries, shots and soft touch) at 50, 100, 200 and 400 ships per
-// side, no state hash (nor in the tick and replay cases below). Counters: "steps_per_s",
-// and "x_real_time", the multiple of real time at the battle's 0.02 s step (50 steps a
-// second).
+// AI with its physics queries, shots and soft touch) at 50 to 800 ships per side, no state
+// hash (nor in the tick and replay cases below). Counters: "steps_per_s", and
+// "x_real_time", the multiple of real time at the battle's 0.02 s step (50 steps a
+// second); "rss_mb", the process's resident memory after the steps. The second argument
+// ("index") is 1 when the units' queries go through the battle's grid index, 0 when they
+// go to the physics world, so both paths are timed in one run.
+// BM_StepScaling times steps at 100, 200, 400 and 800 a side on each path and flags
+// ("flagged" 1) a doubling of the ships that makes a step more than 2.3 times as slow.
 // The tick alone over as many entries that do nothing; BM_TickScaling flags ("flagged"
 // 1) a doubling of the entries that makes a tick more than 2.3 times as slow.
 // The replay of a recorded battle fast-forwarded: 3000 steps at 200 ships per side, goal
-// at least 100 times real time.
+// at least 100 times real time, on both paths.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <memory>
 #include <vector>
 
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/units/FightInterface.h"
+#include "battle/units/UnitQueries.h"
 #include "platform/core/Behaviour.h"
 #include "tests/support/Skirmish.h"
 #include "battle/guards/GuardDestoryAction.h"
@@ -48,8 +55,28 @@ struct NoStepHashes {
   ~NoStepHashes() { BattleStepHashes::SetEnabled(true); }
 };
 
+// The units' queries through the grid index or through the world while it lives.
+struct QueryPath {
+  explicit QueryPath(bool indexed) : before(UnitQueries::settings().useIndex) {
+    UnitQueries::settings().useIndex = indexed;
+  }
+  ~QueryPath() { UnitQueries::settings().useIndex = before; }
+  bool before;
+};
+
+// The process's resident memory in MB (0 where /proc is missing).
+double residentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0.0;
+}
+
 void BM_BattleStep(benchmark::State& state) {
   NoStepHashes noHashes;
+  QueryPath path(state.range(1) != 0);
   testing_support::BattleRig rig;
   testing_support::Skirmish skirmish(rig);
   skirmish.Build({7, int(state.range(0))});
@@ -57,7 +84,39 @@ void BM_BattleStep(benchmark::State& state) {
   for (auto _ : state) skirmish.Step();
   realTimeCounters(state, double(state.iterations()));
   state.counters["units_left"] = double(BattleSceneBehaviour::Attackers.size() + BattleSceneBehaviour::Defenders.size());
+  state.counters["rss_mb"] = residentMegabytes();
   skirmish.Clear();
+}
+
+// Seconds per step of the skirmish at that many a side, after the warm-up.
+double secondsPerStep(int perSide, int steps) {
+  testing_support::BattleRig rig;
+  testing_support::Skirmish skirmish(rig);
+  skirmish.Build({7, perSide});
+  for (int i = 0; i < kWarmUpSteps; ++i) skirmish.Step();
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < steps; ++i) skirmish.Step();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / steps;
+  skirmish.Clear();
+  return seconds;
+}
+
+void BM_StepScaling(benchmark::State& state) {
+  static constexpr int kPerSide[] = {100, 200, 400, 800};
+  NoStepHashes noHashes;
+  QueryPath path(state.range(0) != 0);
+  double worst = 0.0;
+  for (auto _ : state) {
+    double previous = 0.0;
+    for (int perSide : kPerSide) {
+      const double seconds = secondsPerStep(perSide, 100);
+      state.counters["ms_at_" + std::to_string(perSide)] = seconds * 1000.0;
+      if (previous > 0.0) worst = std::max(worst, seconds / previous);
+      previous = seconds;
+    }
+  }
+  state.counters["worst_doubling"] = worst;
+  state.counters["flagged"] = worst > kDoublingLimit ? 1.0 : 0.0;
 }
 
 // A tick-list entry that does nothing.
@@ -119,6 +178,7 @@ void BM_TickScaling(benchmark::State& state) {
 
 void BM_ReplayFastForward(benchmark::State& state) {
   NoStepHashes noHashes;
+  QueryPath path(state.range(1) != 0);
   testing_support::BattleRig rig;
   testing_support::Skirmish skirmish(rig);
   const int perSide = int(state.range(0));
@@ -140,10 +200,20 @@ void BM_ReplayFastForward(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BattleStep)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BattleStep)
+    ->ArgsProduct({{50, 100, 200, 400, 800}, {1, 0}})
+    ->ArgNames({"", "index"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_TickNoOps)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TickScaling)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ReplayFastForward)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StepScaling)->ArgName("index")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReplayFastForward)
+    ->ArgsProduct({{200}, {1, 0}})
+    ->ArgNames({"", "index"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The battle record's byte form: a record of 10,000 mixed actions written and read, and
 // a replay reply (1601) of two fleet sides carrying it, read through to the driver.

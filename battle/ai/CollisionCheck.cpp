@@ -4,10 +4,10 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "battle/units/UnitQueries.h"
 #include "core/boot/CommonSetting.h"
 #include "platform/core/GameObject.h"
 #include "platform/phys/Collider.h"
-#include "platform/phys/Physics.h"
 
 namespace {
 
@@ -100,8 +100,7 @@ std::int32_t CollisionCheck::OverlapBox(const plat::Vector3& center, const plat:
                                         std::vector<plat::phys::Collider*>& colliderStorage,
                                         std::uint32_t killLayer, const plat::phys::Collider* leaveOut) {
   // The first kStorage candidates in the query's order, as a buffer of that size would hold.
-  const std::vector<plat::phys::Collider*> found =
-      plat::phys::Physics::OverlapSphere(center, halfExtents.magnitude(), killLayer);
+  const std::vector<plat::phys::Collider*>& found = UnitQueries::OverlapSphere(center, halfExtents.magnitude(), killLayer);
   int n = std::clamp(std::min(int(std::min(found.size(), std::size_t(kStorage))), CommonSetting::Tuning().碰撞检测数量),
                      0, kStorage);
   colliderStorage.assign(std::size_t(n), nullptr);

@@ -5,7 +5,7 @@
 #include "battle/buffs/SelfDestruction.h"
 #include "battle/buffs/ShotBoundDebuffs.h"
 #include "battle/units/ArmerBehavior.h"
-#include "platform/phys/Physics.h"
+#include "battle/units/UnitQueries.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ namespace {
 // than the target closer than the block distance blocks the way.
 void castLineOfFire(const plat::Vector3& origin, std::uint32_t mask, const FightBehavior& target, TargetInfo& info) {
   plat::Ray ray(origin, info.dir);
-  std::vector<plat::phys::RaycastHit> hits = plat::phys::Physics::RaycastAll(ray, HasTargetState::kQueryLength, mask);
+  const std::vector<plat::phys::RaycastHit>& hits = UnitQueries::RaycastAll(ray, HasTargetState::kQueryLength, mask);
   const plat::phys::RaycastHit* nearest = nullptr;
   const FightBehavior* nearestUnit = nullptr;
   float nearestDistance = 0.0f;

@@ -13,10 +13,12 @@
 #include "battle/session/record/RecordActions.h"
 #include "battle/session/UnitActions.h"
 #include "battle/units/ArmerBehavior.h"
+#include "battle/units/UnitQueries.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "platform/core/Engine.h"
 #include "platform/core/MessageTable.h"
+#include "platform/phys/GridIndex.h"
 #include "battle/session/spawn/SpawnServices.h"
 #include "platform/log/Log.h"
 #include "ui/services/anchored/DUIManager.h"
@@ -217,12 +219,20 @@ void BattleSceneBehaviour::Awake() {
   listeners_.emplace_back(Messenger::AddListener(EGameEvent::E_BattleEnd, this, &BattleSceneBehaviour::endBattle));
   BindGroups();
   installPhysicsGate();
+  unitIndex_ = std::make_shared<plat::phys::GridIndex>(plat::Engine::current().physicsWorld(),
+                                                       UnitQueries::settings().cellSize);
+}
+
+plat::phys::GridIndex* BattleSceneBehaviour::unitIndex() {
+  BattleSceneBehaviour* driver = current.get();
+  return driver ? driver->unitIndex_.get() : nullptr;
 }
 
 void BattleSceneBehaviour::OnDestroy() {
   for (const auto& handle : listeners_) Messenger::RemoveListener(handle);
   listeners_.clear();
   removePhysicsGate();
+  unitIndex_.reset();
   if (current.get() == this) current = nullptr;
 }
 

@@ -23,6 +23,10 @@
 #include "platform/math/Vector3.h"
 #include "platform/sim/BattleClock.h"
 
+namespace plat::phys {
+class GridIndex;
+}
+
 class ArmerBehavior;
 class FightBehavior;
 class GroupBehaviour;
@@ -92,6 +96,8 @@ class BattleSceneBehaviour : public plat::Behaviour {
 
   static plat::sim::BattleClock& clock();
   static BuffArena& arena();
+  // The running driver's index of the world's colliders for the units' queries, or none.
+  static plat::phys::GridIndex* unitIndex();
   // The holder's side.
   static std::vector<plat::Ref<FightBehavior>>& SideOf(const FightBehavior& unit);
   static std::vector<plat::Ref<FightBehavior>>& OtherSideOf(const FightBehavior& unit);
@@ -227,6 +233,8 @@ class BattleSceneBehaviour : public plat::Behaviour {
   std::vector<Messenger::Handle> listeners_;
   // The authored local positions of the side-by-side groups, restored by clearing.
   std::vector<std::pair<plat::Ref<GroupBehaviour>, plat::Vector3>> authoredPositions_;
+  // Made as the driver wakes (cell size from UnitQueries::settings()), emptied by clearing.
+  std::shared_ptr<plat::phys::GridIndex> unitIndex_;
   // The next record entry a replay plays.
   static inline std::size_t replayCursor_ = 0;
   static inline std::size_t computerCursor_ = 0;

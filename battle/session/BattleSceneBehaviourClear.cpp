@@ -18,6 +18,7 @@
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/phys/Collider.h"
+#include "platform/phys/GridIndex.h"
 #include "platform/phys/Physics.h"
 #include "ui/services/ResourcesLoader.h"
 
@@ -111,6 +112,7 @@ void BattleSceneBehaviour::clearBattleScene() {
   arena().Clear();
   ResourcesLoader::ClearAllBattleSrc();
   RestartRegistration();
+  if (unitIndex_) unitIndex_->Clear();
   // What the effect manager tracks so far is of the battle just cleared, not of the next.
   BattleEffectManager::SceneCleared();
 }

@@ -7,36 +7,20 @@
 
 #include "platform/log/Log.h"
 #include "platform/phys/Collider.h"
+#include "platform/phys/QueryInput.h"
 #include "platform/phys/World.h"
 
 namespace plat::phys {
 namespace {
 
-bool refuse(const char* call, const char* what) {
-  log::warning(fmt::format("Physics.{}: {}; no hit", call, what));
-  return false;
-}
+bool refuse(const char* call, const char* what) { return RefuseQuery(call, what); }
 
-// A cast's input made usable: unit direction, a finite distance within the world's reach.
-// False (after one warning for bad input) when nothing can be hit.
 bool prepareCast(const char* call, const Vector3& origin, const Vector3& direction, float padding, float& distance,
                  Vector3& unit) {
-  if (!isFinite(origin)) return refuse(call, "the origin is not finite");
-  if (!isFinite(direction) || direction.magnitude() <= Vector3::kEpsilon) {
-    return refuse(call, "the direction is zero or not finite");
-  }
-  if (std::isnan(distance) || distance <= 0.0f) return refuse(call, "the distance is zero, negative or not a number");
-  unit = direction.normalized();
-  float reach = World::current().reachFrom(origin);
-  if (reach <= 0.0f) return false;
-  distance = std::min(distance, reach + padding);
-  return true;
+  return PrepareCast(World::current(), call, origin, direction, padding, distance, unit);
 }
 
-bool checkRadius(const char* call, float radius) {
-  if (!std::isfinite(radius) || radius <= 0.0f) return refuse(call, "the radius is zero, negative or not finite");
-  return true;
-}
+bool checkRadius(const char* call, float radius) { return CheckRadius(call, radius); }
 
 bool checkBox(const char* call, const Vector3& halfExtents, const Quaternion& orientation) {
   if (!isFinite(halfExtents) || halfExtents.x < 0.0f || halfExtents.y < 0.0f || halfExtents.z < 0.0f ||

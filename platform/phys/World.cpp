@@ -9,27 +9,12 @@
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/phys/Collider.h"
+#include "platform/phys/GridIndex.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/phys/WorldState.h"
 
 namespace plat::phys {
 namespace {
-// Each live collider on the object and its descendants (inactive ones too), in the order
-// GetComponentsInChildren gives, without building a list per object: this runs for every
-// moved object before each query.
-template <class F>
-void forEachColliderBelow(const GameObject& object, F& visit) {
-  if (object.destroying()) return;
-  for (std::size_t i = 0; i < object.componentCount(); ++i) {
-    // The set lookup first: it spares the other components a read of their own memory.
-    Collider* collider = Collider::Of(object.GetComponentAt(i));
-    if (collider && !collider->destroying()) visit(*collider);
-  }
-  for (std::size_t i = 0; i < object.childCount(); ++i) {
-    if (const GameObject* child = object.GetChild(i)) forEachColliderBelow(*child, visit);
-  }
-}
-
 bool sameGeometry(const WorldShape& a, const WorldShape& b) {
   return a.kind == b.kind && a.halfExtents.Equals(b.halfExtents) && a.radius == b.radius &&
          a.halfSegment == b.halfSegment && a.axis == b.axis;
@@ -93,6 +78,7 @@ std::unique_ptr<btCollisionShape> MakeBulletShape(const WorldShape& shape) {
 World::World(Engine& engine) : engine_(engine), state_(std::make_unique<State>()) {}
 
 World::~World() {
+  if (state_->grid) state_->grid->Detach();
   for (auto& entry : state_->entries) {
     state_->Unplace(*entry);
     entry->collider->slot_.joined = false;
@@ -119,6 +105,8 @@ void World::Leave(Collider& collider) {
   auto& entries = state_->entries;
   int index = collider.slot_.index;
   state_->Unplace(*entries[index]);
+  state_->UnfileChain(*entries[index]);
+  if (state_->grid) state_->grid->Forget(*entries[index]);
   if (index != int(entries.size()) - 1) {
     entries[index] = std::move(entries.back());
     entries[index]->collider->slot_.index = index;
@@ -143,8 +131,35 @@ void World::Leave(Rigidbody& body) { std::erase(state_->bodies, &body); }
 
 void World::NoteShapeChange() { state_->shapesDirty = true; }
 
+void World::State::FileChain(WorldEntry& entry) {
+  chainScratch.clear();
+  for (const GameObject* object = &entry.collider->gameObject(); object; object = object->parent()) {
+    chainScratch.push_back(object);
+  }
+  if (chainScratch == entry.chain) return;
+  UnfileChain(entry);
+  entry.chain = chainScratch;
+  for (const GameObject* object : entry.chain) below[object].push_back(&entry);
+}
+
+void World::State::UnfileChain(WorldEntry& entry) {
+  for (const GameObject* object : entry.chain) {
+    auto filed = below.find(object);
+    if (filed == below.end()) continue;
+    std::vector<WorldEntry*>& list = filed->second;
+    auto found = std::find(list.begin(), list.end(), &entry);
+    if (found != list.end()) {
+      *found = list.back();
+      list.pop_back();
+    }
+    if (list.empty()) below.erase(filed);
+  }
+  entry.chain.clear();
+}
+
 void World::State::Place(WorldEntry& entry) {
   Collider& collider = *entry.collider;
+  FileChain(entry);
   const Collider::Placement& placement = collider.placement();
   const WorldShape& shape = placement.shape;
   collider.slot_.shapeDirty = false;
@@ -156,6 +171,7 @@ void World::State::Place(WorldEntry& entry) {
       collider.slot_.warnedNonFinite = true;
     }
     Unplace(entry);
+    if (grid) grid->Note(entry);
     return;
   }
   collider.slot_.warnedNonFinite = false;
@@ -174,12 +190,14 @@ void World::State::Place(WorldEntry& entry) {
   }
   broadphase.setAabb(entry.object.getBroadphaseHandle(), ToBullet(entry.bounds.min()), ToBullet(entry.bounds.max()),
                      &dispatcher);
+  if (grid) grid->Note(entry);
 }
 
 void World::State::Unplace(WorldEntry& entry) {
   if (!entry.placed) return;
   world.removeCollisionObject(&entry.object);
   entry.placed = false;
+  if (grid) grid->Note(entry);
 }
 
 void World::State::Sync() {
@@ -194,15 +212,24 @@ void World::State::Sync() {
       if (stale(*entry->collider)) Place(*entry);
     }
   } else {
-    // Only colliders at or below a written transform can have moved.
-    auto resync = [&](Collider& collider) {
-      const auto& slot = collider.slot_;
-      if (!slot.joined || slot.index < 0 || std::size_t(slot.index) >= entries.size()) return;
-      WorldEntry& entry = *entries[slot.index];
-      if (entry.collider == &collider && stale(collider)) Place(entry);
-    };
-    for (const Ref<GameObject>& object : writes.objects) {
-      if (object) forEachColliderBelow(*object, resync);
+    // Only colliders at or below a written transform can have moved: those filed under it,
+    // as a walk of its subtree would find them (none below an object being destroyed).
+    for (const Ref<GameObject>& written : writes.objects) {
+      const GameObject* object = written.get();
+      if (!object) continue;
+      auto filed = below.find(object);
+      if (filed == below.end()) continue;
+      resyncScratch.assign(filed->second.begin(), filed->second.end());
+      for (WorldEntry* entry : resyncScratch) {
+        Collider& collider = *entry->collider;
+        if (collider.destroying() || !stale(collider)) continue;
+        bool dropped = false;
+        for (const GameObject* up = &collider.gameObject(); up; up = up->parent()) {
+          if (up->destroying()) dropped = true;
+          if (up == object) break;
+        }
+        if (!dropped) Place(*entry);
+      }
     }
   }
   syncedStamp = newest;

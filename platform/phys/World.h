@@ -76,6 +76,7 @@ class World {
   struct State;
 
  private:
+  friend class GridIndex;
   Engine& engine_;
   LayerTable layers_;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};

@@ -3,28 +3,15 @@
 #include <algorithm>
 
 #include "platform/phys/Collider.h"
+#include "platform/phys/QueryOrder.h"
 #include "platform/phys/WorldState.h"
 
 namespace plat::phys {
 namespace {
-bool nearer(const RaycastHit& a, const RaycastHit& b) {
-  if (a.distance != b.distance) return a.distance < b.distance;
-  return a.collider->registration() < b.collider->registration();
-}
-
-void sortHits(std::vector<RaycastHit>& hits) { std::sort(hits.begin(), hits.end(), nearer); }
-
-RaycastHit toHit(WorldEntry& entry, const ShapeHit& shapeHit) {
-  return {entry.collider, shapeHit.point, shapeHit.normal, shapeHit.distance};
-}
+RaycastHit toHit(WorldEntry& entry, const ShapeHit& shapeHit) { return ToHit(entry.collider, shapeHit); }
 
 RaycastHit startOverlap(WorldEntry& entry, const Vector3& direction) {
   return {entry.collider, Vector3::zero, -direction, 0.0f};
-}
-
-void sortByRegistration(std::vector<Collider*>& colliders) {
-  std::sort(colliders.begin(), colliders.end(),
-            [](const Collider* a, const Collider* b) { return a->registration() < b->registration(); });
 }
 
 // A Bullet object for a query shape that is never added to the world.
@@ -65,7 +52,7 @@ std::vector<RaycastHit> World::RaycastAll(const Vector3& origin, const Vector3& 
     ShapeHit hit;
     if (RayShape(entry->shape, origin, direction, maxDistance, hit)) hits.push_back(toHit(*entry, hit));
   }
-  sortHits(hits);
+  SortHits(hits);
   return hits;
 }
 
@@ -90,7 +77,7 @@ std::vector<RaycastHit> World::SphereCastAll(const Vector3& origin, float radius
     ShapeHit hit;
     if (SphereSweepShape(entry->shape, origin, radius, direction, maxDistance, hit)) hits.push_back(toHit(*entry, hit));
   }
-  sortHits(hits);
+  SortHits(hits);
   return hits;
 }
 
@@ -115,7 +102,7 @@ std::vector<RaycastHit> World::BoxCastAll(const Vector3& center, const Vector3& 
     float distance = float(sweep.fraction) * maxDistance;
     hits.push_back({entry->collider, FromBullet(sweep.point), FromBullet(sweep.normal).normalized(), distance});
   }
-  sortHits(hits);
+  SortHits(hits);
   return hits;
 }
 
@@ -125,7 +112,7 @@ std::vector<Collider*> World::OverlapSphere(const Vector3& center, float radius,
   for (WorldEntry* entry : state_->InBox(Bounds{center, Vector3::one * (2.0f * radius)}, mask)) {
     if (SphereOverlapsShape(entry->shape, center, radius)) found.push_back(entry->collider);
   }
-  sortByRegistration(found);
+  SortByRegistration(found);
   return found;
 }
 
@@ -140,7 +127,7 @@ std::vector<Collider*> World::OverlapBox(const Vector3& center, const Vector3& h
       found.push_back(entry->collider);
     }
   }
-  sortByRegistration(found);
+  SortByRegistration(found);
   return found;
 }
 

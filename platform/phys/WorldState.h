@@ -4,6 +4,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/phys/BoxFrame.h"
@@ -11,6 +12,8 @@
 #include "platform/phys/World.h"
 
 namespace plat::phys {
+
+class GridIndex;
 
 struct WorldEntry {
   Collider* collider = nullptr;
@@ -21,6 +24,12 @@ struct WorldEntry {
   std::unique_ptr<btCollisionShape> bulletShape;
   btCollisionObject object;
   bool placed = false;
+  // The grid index's record of this entry (-1: none), and whether the entry waits in the
+  // index's list of entries placed or taken out since its last look.
+  int gridSlot = -1;
+  bool gridQueued = false;
+  // The collider's object and its ancestors as of the last placement, nearest first.
+  std::vector<const GameObject*> chain;
 };
 
 struct World::State {
@@ -30,6 +39,9 @@ struct World::State {
   // look; costs nothing when nothing was written.
   void Sync();
   void Place(WorldEntry& entry);
+  // Files the entry under each object of its chain (`below`), or takes it out of them.
+  void FileChain(WorldEntry& entry);
+  void UnfileChain(WorldEntry& entry);
   void Unplace(WorldEntry& entry);
   // Candidates whose broadphase box meets the segment swept by a box of those half sizes.
   // Both fill and return `candidates`: valid until the next call, and nothing a query
@@ -50,6 +62,12 @@ struct World::State {
   std::vector<std::unique_ptr<WorldEntry>> entries;
   std::vector<Rigidbody*> bodies;
   std::vector<WorldEntry*> candidates;
+  // Each object with the entries whose chain holds it: the colliders a write to the
+  // object can move. A pose write or a new parent writes the object on the chain that it
+  // changes, so a collider is filed anew before a write to an object new to its chain.
+  std::unordered_map<const GameObject*, std::vector<WorldEntry*>> below;
+  std::vector<const GameObject*> chainScratch;
+  std::vector<WorldEntry*> resyncScratch;
   std::uint32_t nextRegistration = 0;
   std::uint64_t syncedStamp = 0;
   bool shapesDirty = false;
@@ -61,6 +79,8 @@ struct World::State {
     bool trigger = false;
   };
   std::vector<Pair> previous;
+  // The grid index that follows this world's placements, if one is attached.
+  GridIndex* grid = nullptr;
 };
 
 // A Bullet shape for a world shape with zero margins.

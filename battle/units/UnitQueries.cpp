@@ -1,0 +1,40 @@
+#include "battle/units/UnitQueries.h"
+
+#include "battle/session/BattleSceneBehaviour.h"
+#include "platform/phys/GridIndex.h"
+#include "platform/phys/Physics.h"
+
+namespace UnitQueries {
+namespace {
+
+plat::phys::GridIndex* activeIndex() { return settings().useIndex ? BattleSceneBehaviour::unitIndex() : nullptr; }
+
+}  // namespace
+
+Settings& settings() {
+  static Settings kept;
+  return kept;
+}
+
+const std::vector<plat::phys::Collider*>& OverlapSphere(const plat::Vector3& position, float radius,
+                                                        std::uint32_t mask) {
+  static std::vector<plat::phys::Collider*> found;
+  if (plat::phys::GridIndex* index = activeIndex()) {
+    index->OverlapSphere(position, radius, mask, found);
+  } else {
+    found = plat::phys::Physics::OverlapSphere(position, radius, mask);
+  }
+  return found;
+}
+
+const std::vector<plat::phys::RaycastHit>& RaycastAll(const plat::Ray& ray, float maxDistance, std::uint32_t mask) {
+  static std::vector<plat::phys::RaycastHit> hits;
+  if (plat::phys::GridIndex* index = activeIndex()) {
+    index->RaycastAll(ray, maxDistance, mask, hits);
+  } else {
+    hits = plat::phys::Physics::RaycastAll(ray, maxDistance, mask);
+  }
+  return hits;
+}
+
+}  // namespace UnitQueries

@@ -1,0 +1,34 @@
+#pragma once
+// The battle units' per-step physics queries: answered by the battle scene's grid index
+// (plat::phys::GridIndex, the same members in the same order as the world), or by the
+// world when the scene has none or the index is switched off. Each answer is valid until
+// the next query of its kind.
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/Ray.h"
+#include "platform/math/Vector3.h"
+#include "platform/phys/Contacts.h"
+
+namespace plat::phys {
+class Collider;
+}
+
+namespace UnitQueries {
+
+struct Settings {
+  // Off sends the queries to the physics world (tests and the benchmark compare the two).
+  bool useIndex = true;
+  // The grid's cell side, about the reach of a unit's separation box and a few cells along
+  // the 10-long line of fire; read when the battle scene makes its index.
+  float cellSize = 2.0f;
+};
+Settings& settings();
+
+// Physics::OverlapSphere's answer.
+const std::vector<plat::phys::Collider*>& OverlapSphere(const plat::Vector3& position, float radius,
+                                                        std::uint32_t mask);
+// Physics::RaycastAll's answer.
+const std::vector<plat::phys::RaycastHit>& RaycastAll(const plat::Ray& ray, float maxDistance, std::uint32_t mask);
+
+}  // namespace UnitQueries

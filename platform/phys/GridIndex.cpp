@@ -1,0 +1,350 @@
+#include "platform/phys/GridIndex.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/core/GameObject.h"
+#include "platform/phys/Collider.h"
+#include "platform/phys/Physics.h"
+#include "platform/phys/QueryInput.h"
+#include "platform/phys/QueryOrder.h"
+#include "platform/phys/WorldState.h"
+
+namespace plat::phys {
+namespace {
+
+constexpr std::size_t kFirstBuckets = 256;
+// Far beyond any battle; keeps cell numbers and their products in range.
+constexpr double kCellLimit = 1 << 28;
+
+void eraseOne(std::vector<int>& ids, int id) {
+  auto found = std::find(ids.begin(), ids.end(), id);
+  if (found == ids.end()) return;
+  *found = ids.back();
+  ids.pop_back();
+}
+
+// Whether the world's queries see the entry at all.
+bool worldAnswers(const WorldEntry& entry, std::uint32_t mask) {
+  return entry.placed && !entry.collider->destroying() && InMask(entry.collider->gameObject().layer(), mask);
+}
+
+// How far a segment's candidates reach past it, so that rounding in a shape's bounds or in
+// the cell walk can never leave out a shape the segment meets.
+float segmentPadding(const Vector3& from, const Vector3& to) {
+  float reach = std::max({std::fabs(from.x), std::fabs(from.y), std::fabs(from.z), std::fabs(to.x), std::fabs(to.y),
+                          std::fabs(to.z)});
+  return 1e-3f + 1e-5f * reach;
+}
+
+// Narrows [enter, leave] to where the segment's coordinate o + t·d lies in [lo, hi]; false
+// when nothing is left.
+bool clipSlab(double o, double d, double lo, double hi, double& enter, double& leave) {
+  if (d == 0.0) return o >= lo && o <= hi;
+  double t1 = (lo - o) / d, t2 = (hi - o) / d;
+  if (t1 > t2) std::swap(t1, t2);
+  enter = std::max(enter, t1);
+  leave = std::min(leave, t2);
+  return enter <= leave;
+}
+
+// Whether the segment, in double, passes within the box widened by pad.
+bool segmentNearBox(const Vector3& from, const Vector3& to, const Vector3& low, const Vector3& high, double pad) {
+  double enter = 0.0, leave = 1.0;
+  return clipSlab(from.x, double(to.x) - from.x, double(low.x) - pad, double(high.x) + pad, enter, leave) &&
+         clipSlab(from.z, double(to.z) - from.z, double(low.z) - pad, double(high.z) + pad, enter, leave) &&
+         clipSlab(from.y, double(to.y) - from.y, double(low.y) - pad, double(high.y) + pad, enter, leave);
+}
+
+}  // namespace
+
+GridIndex::GridIndex(World& world, float cellSize) : world_(&world), cellSize_(cellSize) {
+  if (!(cellSize > 0.0f) || !std::isfinite(cellSize)) throw std::invalid_argument("grid cell size must be positive");
+  inverse_ = 1.0 / double(cellSize);
+  buckets_.resize(kFirstBuckets);
+  World::State& state = *world.state_;
+  if (state.grid) state.grid->Detach();
+  state.grid = this;
+  TakeWorld();
+}
+
+GridIndex::~GridIndex() { Detach(); }
+
+void GridIndex::Detach() {
+  if (!world_) return;
+  DropRecords();
+  world_->state_->grid = nullptr;
+  world_ = nullptr;
+}
+
+void GridIndex::Clear() {
+  if (!world_) return;
+  DropRecords();
+  TakeWorld();
+}
+
+void GridIndex::DropRecords() {
+  for (Slot& slot : slots_) {
+    if (slot.entry) slot.entry->gridSlot = -1;
+  }
+  for (WorldEntry* entry : queued_) entry->gridQueued = false;
+  slots_.clear();
+  freeSlots_.clear();
+  for (auto& bucket : buckets_) bucket.clear();
+  large_.clear();
+  queued_.clear();
+  binned_ = 0;
+}
+
+std::size_t GridIndex::binnedCount() const { return binned_; }
+
+void GridIndex::TakeWorld() {
+  for (auto& entry : world_->state_->entries) Note(*entry);
+}
+
+void GridIndex::Note(WorldEntry& entry) {
+  if (entry.gridQueued) return;
+  entry.gridQueued = true;
+  queued_.push_back(&entry);
+}
+
+void GridIndex::Forget(WorldEntry& entry) {
+  if (entry.gridQueued) {
+    auto found = std::find(queued_.begin(), queued_.end(), &entry);
+    if (found != queued_.end()) {
+      *found = queued_.back();
+      queued_.pop_back();
+    }
+    entry.gridQueued = false;
+  }
+  if (entry.gridSlot < 0) return;
+  int id = entry.gridSlot;
+  Slot& slot = slots_[std::size_t(id)];
+  if (slot.binned) Unbin(slot, id);
+  slot = Slot{};
+  freeSlots_.push_back(id);
+  entry.gridSlot = -1;
+}
+
+std::int32_t GridIndex::cellOf(float coordinate) const {
+  double cell = std::floor(double(coordinate) * inverse_);
+  if (!(cell >= -kCellLimit)) return std::int32_t(-kCellLimit);  // NaN too
+  return std::int32_t(std::min(cell, kCellLimit));
+}
+
+GridIndex::Cells GridIndex::cellsOf(const Bounds& box) const {
+  Vector3 low = box.min();
+  Vector3 high = box.max();
+  return {cellOf(low.x), cellOf(low.z), cellOf(high.x), cellOf(high.z)};
+}
+
+std::size_t GridIndex::bucketOf(std::int32_t x, std::int32_t z) const {
+  std::uint32_t h = std::uint32_t(x) * 73856093u ^ std::uint32_t(z) * 19349663u;
+  h ^= h >> 15;
+  return std::size_t(h) & (buckets_.size() - 1);
+}
+
+void GridIndex::Bin(Slot& slot, int id) {
+  slot.binned = true;
+  ++binned_;
+  slot.large = slot.cells.count() > kMaxCells;
+  if (slot.large) {
+    large_.push_back(id);
+    return;
+  }
+  for (std::int32_t x = slot.cells.x0; x <= slot.cells.x1; ++x) {
+    for (std::int32_t z = slot.cells.z0; z <= slot.cells.z1; ++z) buckets_[bucketOf(x, z)].push_back(id);
+  }
+}
+
+void GridIndex::Unbin(Slot& slot, int id) {
+  slot.binned = false;
+  --binned_;
+  if (slot.large) {
+    eraseOne(large_, id);
+    return;
+  }
+  for (std::int32_t x = slot.cells.x0; x <= slot.cells.x1; ++x) {
+    for (std::int32_t z = slot.cells.z0; z <= slot.cells.z1; ++z) eraseOne(buckets_[bucketOf(x, z)], id);
+  }
+}
+
+void GridIndex::Grow() {
+  for (auto& bucket : buckets_) bucket.clear();
+  buckets_.resize(buckets_.size() * 2);
+  for (std::size_t id = 0; id < slots_.size(); ++id) {
+    const Slot& slot = slots_[id];
+    if (!slot.binned || slot.large) continue;
+    for (std::int32_t x = slot.cells.x0; x <= slot.cells.x1; ++x) {
+      for (std::int32_t z = slot.cells.z0; z <= slot.cells.z1; ++z) buckets_[bucketOf(x, z)].push_back(int(id));
+    }
+  }
+}
+
+void GridIndex::Rebin(WorldEntry& entry) {
+  if (entry.gridSlot < 0) {
+    if (!entry.placed) return;
+    int id;
+    if (!freeSlots_.empty()) {
+      id = freeSlots_.back();
+      freeSlots_.pop_back();
+    } else {
+      id = int(slots_.size());
+      slots_.emplace_back();
+    }
+    slots_[std::size_t(id)].entry = &entry;
+    entry.gridSlot = id;
+    if (slots_.size() * 2 > buckets_.size()) Grow();
+  }
+  int id = entry.gridSlot;
+  Slot& slot = slots_[std::size_t(id)];
+  if (!entry.placed) {
+    if (slot.binned) Unbin(slot, id);
+    return;
+  }
+  slot.low = entry.bounds.min();
+  slot.high = entry.bounds.max();
+  Cells cells = cellsOf(entry.bounds);
+  if (slot.binned) {
+    bool large = cells.count() > kMaxCells;
+    if (large ? slot.large : (!slot.large && cells == slot.cells)) return;
+    Unbin(slot, id);
+  }
+  slot.cells = cells;
+  Bin(slot, id);
+}
+
+void GridIndex::Refresh() {
+  world_->state_->Sync();
+  for (WorldEntry* entry : queued_) {
+    entry->gridQueued = false;
+    Rebin(*entry);
+  }
+  queued_.clear();
+}
+
+namespace {
+
+bool boxesMeet(const Vector3& lowA, const Vector3& highA, const Vector3& lowB, const Vector3& highB) {
+  return lowA.x <= highB.x && highA.x >= lowB.x && lowA.y <= highB.y && highA.y >= lowB.y && lowA.z <= highB.z &&
+         highA.z >= lowB.z;
+}
+
+}  // namespace
+
+void GridIndex::NextStamp() {
+  if (++stamp_ == 0) {
+    for (Slot& slot : slots_) slot.seen = 0;
+    stamp_ = 1;
+  }
+}
+
+template <class F>
+bool GridIndex::VisitAllInstead(const Cells& query, F& consider) {
+  for (int id : large_) consider(slots_[std::size_t(id)]);
+  // A query over more cells than there are colliders reads them all.
+  if (query.count() <= std::int64_t(binned_)) return false;
+  for (Slot& slot : slots_) {
+    if (slot.binned && !slot.large) consider(slot);
+  }
+  return true;
+}
+
+template <class F>
+void GridIndex::VisitColumn(std::int32_t x, std::int32_t z0, std::int32_t z1, F& consider) {
+  for (std::int32_t z = z0; z <= z1; ++z) {
+    for (int id : buckets_[bucketOf(x, z)]) {
+      Slot& slot = slots_[std::size_t(id)];
+      if (slot.seen == stamp_) continue;
+      slot.seen = stamp_;
+      consider(slot);
+    }
+  }
+}
+
+template <class F>
+void GridIndex::ForEachCandidate(const Bounds& box, F&& visit) {
+  NextStamp();
+  const Vector3 low = box.min();
+  const Vector3 high = box.max();
+  auto consider = [&](Slot& slot) {
+    if (boxesMeet(slot.low, slot.high, low, high)) visit(*slot.entry);
+  };
+  Cells query = cellsOf(box);
+  if (VisitAllInstead(query, consider)) return;
+  for (std::int32_t x = query.x0; x <= query.x1; ++x) VisitColumn(x, query.z0, query.z1, consider);
+}
+
+template <class F>
+void GridIndex::ForEachAlong(const Vector3& from, const Vector3& to, F&& visit) {
+  NextStamp();
+  const float pad = segmentPadding(from, to);
+  const Vector3 low = Vector3::Min(from, to) - Vector3::one * pad;
+  const Vector3 high = Vector3::Max(from, to) + Vector3::one * pad;
+  auto consider = [&](Slot& slot) {
+    if (boxesMeet(slot.low, slot.high, low, high) && segmentNearBox(from, to, slot.low, slot.high, pad)) visit(*slot.entry);
+  };
+  Bounds box;
+  box.SetMinMax(low, high);
+  Cells query = cellsOf(box);
+  if (VisitAllInstead(query, consider)) return;
+  // Column by column, only the cells the segment's z takes within the column's x.
+  const double dx = double(to.x) - from.x, dz = double(to.z) - from.z;
+  for (std::int32_t x = query.x0; x <= query.x1; ++x) {
+    std::int32_t z0 = query.z0, z1 = query.z1;
+    if (std::fabs(dx) > 1e-9) {
+      double t0 = (double(x) * cellSize_ - pad - from.x) / dx;
+      double t1 = (double(x + 1) * cellSize_ + pad - from.x) / dx;
+      if (t0 > t1) std::swap(t0, t1);
+      t0 = std::clamp(t0, 0.0, 1.0);
+      t1 = std::clamp(t1, 0.0, 1.0);
+      double za = from.z + dz * t0, zb = from.z + dz * t1;
+      z0 = std::max(z0, cellOf(float(std::min(za, zb) - pad)));
+      z1 = std::min(z1, cellOf(float(std::max(za, zb) + pad)));
+    }
+    VisitColumn(x, z0, z1, consider);
+  }
+}
+
+void GridIndex::OverlapSphere(const Vector3& position, float radius, std::uint32_t mask,
+                              std::vector<Collider*>& found) {
+  found.clear();
+  if (!world_) {
+    found = Physics::OverlapSphere(position, radius, mask);
+    return;
+  }
+  if (!isFinite(position)) {
+    RefuseQuery("OverlapSphere", "the position is not finite");
+    return;
+  }
+  if (!CheckRadius("OverlapSphere", radius)) return;
+  Refresh();
+  const Bounds box{position, Vector3::one * (2.0f * radius)};
+  ForEachCandidate(box, [&](WorldEntry& entry) {
+    if (worldAnswers(entry, mask) && SphereOverlapsShape(entry.shape, position, radius)) {
+      found.push_back(entry.collider);
+    }
+  });
+  SortByRegistration(found);
+}
+
+void GridIndex::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t mask, std::vector<RaycastHit>& hits) {
+  hits.clear();
+  if (!world_) {
+    hits = Physics::RaycastAll(ray, maxDistance, mask);
+    return;
+  }
+  Vector3 unit;
+  if (!PrepareCast(*world_, "RaycastAll", ray.origin, ray.direction, 0.0f, maxDistance, unit)) return;
+  Refresh();
+  const Vector3& origin = ray.origin;
+  ForEachAlong(origin, origin + unit * maxDistance, [&](WorldEntry& entry) {
+    if (!worldAnswers(entry, mask)) return;
+    ShapeHit hit;
+    if (RayShape(entry.shape, origin, unit, maxDistance, hit)) hits.push_back(ToHit(entry.collider, hit));
+  });
+  SortHits(hits);
+}
+
+}  // namespace plat::phys

@@ -1,0 +1,122 @@
+#pragma once
+// A uniform grid over the world's placed colliders, on the horizontal plane (x, z), for
+// callers that ask many small queries per step (the battle's units). It follows the world:
+// the world tells it of every collider placed, moved or taken out, and each query first
+// brings the world up to date (as a world query does) and then moves the colliders it was
+// told of to their new cells; one that stays within its cells costs nothing more.
+//
+// Answers are the world's own, member for member and in the same order:
+// - candidates are the colliders whose world bounds meet the query's box (the box round
+//   the sphere, the box round the ray's segment): every collider the exact test can
+//   accept is among them;
+// - each candidate goes through the world's exact test on the world's placed shape
+//   (SphereOverlapsShape, RayShape), and is kept under the world's rules (placed, not
+//   being destroyed, its object's layer in the mask, read at the query);
+// - the kept ones are sorted as the world sorts them (QueryOrder.h): overlaps by
+//   registration number, all-hit casts by distance, ties by registration number. These keys
+//   are unique, so the order of the cells plays no part.
+// Input is checked and clipped as Physics does, with the same warnings.
+//
+// Colliders whose bounds span more than kMaxCells cells are kept in one list that every
+// query reads. Results go into the caller's vectors; once those and the grid's own lists
+// have grown, neither a query nor a move allocates.
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/Bounds.h"
+#include "platform/math/Ray.h"
+#include "platform/math/Vector3.h"
+#include "platform/phys/Contacts.h"
+
+namespace plat::phys {
+
+class Collider;
+class World;
+struct WorldEntry;
+
+class GridIndex {
+ public:
+  static constexpr int kMaxCells = 64;
+
+  // Attaches to the world and takes in its present colliders. One index follows a world:
+  // a new one takes over, and an index the world no longer feeds (taken over, or its
+  // world gone) answers through Physics. cellSize: the side of a cell, best about the
+  // queries' reach; not positive or not finite throws std::invalid_argument.
+  GridIndex(World& world, float cellSize);
+  ~GridIndex();
+  GridIndex(const GridIndex&) = delete;
+  GridIndex& operator=(const GridIndex&) = delete;
+
+  // Physics::OverlapSphere's answer.
+  void OverlapSphere(const Vector3& position, float radius, std::uint32_t mask, std::vector<Collider*>& found);
+  // Physics::RaycastAll's answer.
+  void RaycastAll(const Ray& ray, float maxDistance, std::uint32_t mask, std::vector<RaycastHit>& hits);
+
+  // Drops every record and takes the world's present colliders in afresh.
+  void Clear();
+  float cellSize() const { return cellSize_; }
+  // Colliders in cells, and in the list of large ones.
+  std::size_t binnedCount() const;
+  std::size_t largeCount() const { return large_.size(); }
+
+  // Called by the world.
+  void Note(WorldEntry& entry);
+  void Forget(WorldEntry& entry);
+  void Detach();
+
+ private:
+  struct Cells {
+    std::int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+    bool operator==(const Cells&) const = default;
+    std::int64_t count() const { return std::int64_t(x1 - x0 + 1) * std::int64_t(z1 - z0 + 1); }
+  };
+  struct Slot {
+    WorldEntry* entry = nullptr;
+    // The entry's world bounds as placed, kept here so most candidates are turned away
+    // without a read of the entry.
+    Vector3 low, high;
+    Cells cells;
+    bool binned = false;
+    bool large = false;
+    std::uint32_t seen = 0;
+  };
+
+  Cells cellsOf(const Bounds& box) const;
+  std::int32_t cellOf(float coordinate) const;
+  std::size_t bucketOf(std::int32_t x, std::int32_t z) const;
+  // Brings the world and the cells up to date.
+  void Refresh();
+  void Rebin(WorldEntry& entry);
+  void Unbin(Slot& slot, int id);
+  void Bin(Slot& slot, int id);
+  void Grow();
+  void TakeWorld();
+  void DropRecords();
+  void NextStamp();
+  // Visits the large colliders, and all the others too when the query spans more cells
+  // than there are colliders (then true).
+  template <class F>
+  bool VisitAllInstead(const Cells& query, F& consider);
+  // Visits once per query each collider filed in the column's cells z0..z1.
+  template <class F>
+  void VisitColumn(std::int32_t x, std::int32_t z0, std::int32_t z1, F& consider);
+  // Calls visit(entry) once for each binned entry whose bounds meet the box.
+  template <class F>
+  void ForEachCandidate(const Bounds& box, F&& visit);
+  // The same for the box round a segment, reading only the cells near the segment.
+  template <class F>
+  void ForEachAlong(const Vector3& from, const Vector3& to, F&& visit);
+
+  World* world_;
+  float cellSize_;
+  double inverse_;
+  std::vector<Slot> slots_;
+  std::vector<int> freeSlots_;
+  std::vector<std::vector<int>> buckets_;
+  std::vector<int> large_;
+  std::vector<WorldEntry*> queued_;
+  std::uint32_t stamp_ = 0;
+  std::size_t binned_ = 0;
+};
+
+}  // namespace plat::phys

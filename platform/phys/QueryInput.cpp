@@ -1,0 +1,39 @@
+#include "platform/phys/QueryInput.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/log/Log.h"
+#include "platform/phys/World.h"
+
+namespace plat::phys {
+
+bool RefuseQuery(const char* call, const char* what) {
+  log::warning(fmt::format("Physics.{}: {}; no hit", call, what));
+  return false;
+}
+
+bool PrepareCast(World& world, const char* call, const Vector3& origin, const Vector3& direction, float padding,
+                 float& distance, Vector3& unit) {
+  if (!isFinite(origin)) return RefuseQuery(call, "the origin is not finite");
+  if (!isFinite(direction) || direction.magnitude() <= Vector3::kEpsilon) {
+    return RefuseQuery(call, "the direction is zero or not finite");
+  }
+  if (std::isnan(distance) || distance <= 0.0f) {
+    return RefuseQuery(call, "the distance is zero, negative or not a number");
+  }
+  unit = direction.normalized();
+  float reach = world.reachFrom(origin);
+  if (reach <= 0.0f) return false;
+  distance = std::min(distance, reach + padding);
+  return true;
+}
+
+bool CheckRadius(const char* call, float radius) {
+  if (!std::isfinite(radius) || radius <= 0.0f) return RefuseQuery(call, "the radius is zero, negative or not finite");
+  return true;
+}
+
+}  // namespace plat::phys

@@ -1,0 +1,18 @@
+#pragma once
+// The input checks of the scene queries, shared by Physics and the grid index so both
+// refuse, warn and clip alike.
+#include "platform/math/Vector3.h"
+
+namespace plat::phys {
+
+class World;
+
+// One warning "Physics.<call>: <what>; no hit"; returns false.
+bool RefuseQuery(const char* call, const char* what);
+// A cast's input made usable: unit direction, a finite distance within the world's reach
+// plus padding. False (after one warning for bad input) when nothing can be hit.
+bool PrepareCast(World& world, const char* call, const Vector3& origin, const Vector3& direction, float padding,
+                 float& distance, Vector3& unit);
+bool CheckRadius(const char* call, float radius);
+
+}  // namespace plat::phys

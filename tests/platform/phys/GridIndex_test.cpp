@@ -1,0 +1,260 @@
+// The grid index answers what the world answers, member for member and in order, however
+// the colliders change between queries.
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/phys/Collider.h"
+#include "platform/phys/GridIndex.h"
+#include "platform/phys/Physics.h"
+#include "tests/support/StageRig.h"
+
+namespace {
+
+using plat::GameObject;
+using plat::Quaternion;
+using plat::Ray;
+using plat::Vector3;
+using plat::phys::Collider;
+using plat::phys::GridIndex;
+using plat::phys::Physics;
+using plat::phys::RaycastHit;
+using testing_support::StageRig;
+
+constexpr int kLayers[] = {0, 2, 5, 16, 17, 19};
+constexpr std::uint32_t kMasks[] = {plat::phys::kAllLayers, plat::phys::kDefaultRaycastLayers, 1u << 16, 1u << 17,
+                                    (1u << 2) | (1u << 16) | (1u << 17), 1u << 19};
+
+// Both return how many colliders the answer holds.
+std::size_t expectSameOverlap(GridIndex& index, const Vector3& center, float radius, std::uint32_t mask) {
+  std::vector<Collider*> found;
+  index.OverlapSphere(center, radius, mask, found);
+  EXPECT_EQ(found, Physics::OverlapSphere(center, radius, mask)) << "sphere at " << center.x << "," << center.y << ","
+                                                                 << center.z << " r " << radius;
+  return found.size();
+}
+
+std::size_t expectSameRay(GridIndex& index, const Ray& ray, float distance, std::uint32_t mask) {
+  std::vector<RaycastHit> hits;
+  index.RaycastAll(ray, distance, mask, hits);
+  std::vector<RaycastHit> expected = Physics::RaycastAll(ray, distance, mask);
+  EXPECT_EQ(hits.size(), expected.size());
+  for (std::size_t i = 0; i < std::min(hits.size(), expected.size()); ++i) {
+    EXPECT_EQ(hits[i].collider, expected[i].collider);
+    EXPECT_EQ(hits[i].distance, expected[i].distance);
+    EXPECT_EQ(hits[i].point, expected[i].point);
+    EXPECT_EQ(hits[i].normal, expected[i].normal);
+  }
+  return hits.size();
+}
+
+// A random battle-like scene: clusters of touching units and loose ones far apart, every
+// collider kind, turned, on every layer, some below moving parents.
+class RandomScene {
+ public:
+  RandomScene(StageRig& stage, unsigned seed, int colliders) : stage_(stage), random_(seed), spread_(std::sqrt(float(colliders)) * 0.7f) {
+    for (int i = 0; i < 8; ++i) parents_.push_back(&stage_.engine().CreateObject("group"));
+    for (int i = 0; i < colliders; ++i) add();
+  }
+
+  float uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
+  int pick(int count) { return int(random_() % unsigned(count)); }
+
+  Vector3 spot() {
+    if (pick(4) == 0) return {uniform(-4 * spread_, 4 * spread_), uniform(-3, 3), uniform(-4 * spread_, 4 * spread_)};
+    // Near another collider: touching or overlapping.
+    if (!colliders_.empty() && pick(2) == 0) {
+      Vector3 near = colliders_[std::size_t(pick(int(colliders_.size())))]->transform().position();
+      return near + Vector3{uniform(-1, 1), uniform(-0.5f, 0.5f), uniform(-1, 1)};
+    }
+    return {uniform(-spread_, spread_), uniform(-1, 1), uniform(-spread_, spread_)};
+  }
+  Quaternion turn() {
+    if (pick(3) == 0) return Quaternion::identity;
+    return Quaternion::Euler(uniform(-180, 180), uniform(-180, 180), uniform(-180, 180));
+  }
+
+  void add() {
+    GameObject* parent = pick(5) == 0 ? parents_[std::size_t(pick(int(parents_.size())))] : nullptr;
+    Collider* made = nullptr;
+    switch (pick(5)) {
+      case 0: made = &stage_.sphere("s", spot(), uniform(0.05f, 1.5f), parent); break;
+      case 1: made = &stage_.capsule("c", spot(), uniform(0.05f, 0.6f), uniform(0.2f, 3.0f), pick(3)); break;
+      case 2: {
+        auto& mesh = stage_.engine().CreateObject("m", parent).AddComponent<plat::phys::MeshCollider>();
+        mesh.setMeshBounds({Vector3{uniform(-0.2f, 0.2f), 0, 0}, Vector3{uniform(0.2f, 3), uniform(0.2f, 2), uniform(0.2f, 3)}});
+        mesh.transform().setPosition(spot());
+        made = &mesh;
+        break;
+      }
+      default: {
+        // Now and then a station-sized box spanning many cells.
+        Vector3 size = pick(40) == 0 ? Vector3{uniform(20, 60), uniform(2, 10), uniform(20, 60)}
+                                     : Vector3{uniform(0.05f, 2), uniform(0.05f, 1), uniform(0.05f, 2)};
+        made = &stage_.box("b", spot(), size, parent);
+      }
+    }
+    made->transform().setRotation(turn());
+    made->gameObject().setLayer(kLayers[pick(6)]);
+    colliders_.push_back(made);
+  }
+
+  // Moves, turns, layer changes, units taken out and back (as pooled shots), new parents,
+  // deaths and new units, and a moved group.
+  void change() {
+    for (int n = 0; n < 20; ++n) {
+      Collider& c = *colliders_[std::size_t(pick(int(colliders_.size())))];
+      switch (pick(8)) {
+        case 0: c.transform().setPosition(c.transform().position() + Vector3{uniform(-0.3f, 0.3f), 0, uniform(-0.3f, 0.3f)}); break;
+        case 1: c.transform().setPosition(spot()); break;
+        case 2: c.transform().setRotation(turn()); break;
+        case 3: c.gameObject().setLayer(kLayers[pick(6)]); break;
+        case 4: c.gameObject().SetActive(!c.gameObject().activeSelf()); break;
+        case 5: c.setEnabled(!c.enabled()); break;
+        case 6: c.gameObject().SetParent(pick(2) ? parents_[std::size_t(pick(int(parents_.size())))] : nullptr); break;
+        default: break;
+      }
+    }
+    if (pick(3) == 0) {
+      parents_[std::size_t(pick(int(parents_.size())))]->transform().setPosition({uniform(-5, 5), 0, uniform(-5, 5)});
+    }
+    if (pick(4) == 0) {
+      std::size_t victim = std::size_t(pick(int(colliders_.size())));
+      plat::DestroyImmediate(colliders_[victim]->gameObject());
+      colliders_.erase(colliders_.begin() + std::ptrdiff_t(victim));
+      add();
+    }
+  }
+
+  Vector3 queryPoint() { return pick(3) == 0 ? spot() : colliders_[std::size_t(pick(int(colliders_.size())))]->transform().position(); }
+  float spread() const { return spread_; }
+
+ private:
+  StageRig& stage_;
+  std::mt19937 random_;
+  float spread_;
+  std::vector<GameObject*> parents_;
+  std::vector<Collider*> colliders_;
+};
+
+TEST(GridIndex, AnswersAsTheWorldInRandomScenes) {
+  struct Case {
+    unsigned seed;
+    int colliders;
+    float cellSize;
+    int queries;
+  };
+  // 10,000 queries of each kind in all.
+  const Case cases[] = {{1, 100, 2.0f, 2000}, {2, 500, 2.0f, 3000}, {3, 2000, 2.0f, 3000}, {4, 800, 7.5f, 2000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seed);
+    StageRig stage;
+    RandomScene scene(stage, c.seed, c.colliders);
+    GridIndex index(stage.world(), c.cellSize);
+    std::size_t overlapped = 0, hit = 0;
+    for (int q = 0; q < c.queries; ++q) {
+      if (q % 25 == 0) scene.change();
+      std::uint32_t mask = kMasks[scene.pick(6)];
+      float radius = scene.pick(50) == 0 ? scene.uniform(5, 40) : scene.uniform(0.01f, 2.5f);
+      overlapped += expectSameOverlap(index, scene.queryPoint(), radius, mask);
+      Vector3 direction = scene.pick(5) == 0 ? Vector3{0, 0, scene.pick(2) ? 1.0f : -1.0f}
+                                             : Vector3{scene.uniform(-1, 1), scene.uniform(-0.2f, 0.2f), scene.uniform(-1, 1)};
+      if (direction.magnitude() < 1e-3f) direction = Vector3::right;
+      float distance = scene.pick(40) == 0 ? Physics::kNoLimit : scene.uniform(0.5f, 25);
+      Vector3 origin = scene.queryPoint() + Vector3{scene.uniform(-2, 2), scene.uniform(-0.3f, 0.3f), scene.uniform(-2, 2)};
+      hit += expectSameRay(index, Ray(origin, direction), distance, mask);
+      if (HasFailure()) return;
+    }
+    // The scenes are dense enough that many answers hold colliders.
+    EXPECT_GT(overlapped, std::size_t(c.queries / 2));
+    EXPECT_GT(hit, std::size_t(c.queries / 10));
+  }
+}
+
+TEST(GridIndex, FollowsMovesNewUnitsDeathsPooledShotsLayersAndClearing) {
+  StageRig stage;
+  GridIndex index(stage.world(), 2.0f);
+  auto& unit = stage.box("unit", {0, 0, 0});
+  auto& shot = stage.sphere("shot", {30, 0, 0}, 0.2f);
+  std::vector<Collider*> found;
+  auto near = [&](const Vector3& at) {
+    index.OverlapSphere(at, 1.0f, plat::phys::kAllLayers, found);
+    return found;
+  };
+  using List = std::vector<Collider*>;
+  EXPECT_EQ(near({0, 0, 0}), (List{&unit}));
+
+  unit.transform().setPosition({10, 0, 10});  // moved across cells
+  EXPECT_EQ(near({0, 0, 0}), List{});
+  EXPECT_EQ(near({10, 0, 10}), (List{&unit}));
+
+  shot.gameObject().SetActive(false);  // back to its pool
+  EXPECT_EQ(near({30, 0, 0}), List{});
+  shot.transform().setPosition({10, 0, 10.5f});
+  shot.gameObject().SetActive(true);  // fired again elsewhere
+  EXPECT_EQ(near({10, 0, 10}), (List{&unit, &shot}));
+
+  unit.gameObject().setLayer(17);
+  index.OverlapSphere({10, 0, 10}, 1.0f, 1u << 17, found);
+  EXPECT_EQ(found, (List{&unit}));
+
+  auto& newcomer = stage.box("new", {10, 0, 9.5f});
+  EXPECT_EQ(near({10, 0, 10}), (List{&unit, &shot, &newcomer}));
+
+  // A new parent, then a write to the parent's parent only: the world and the index both
+  // follow the collider there.
+  GameObject& top = stage.engine().CreateObject("top");
+  GameObject& middle = stage.engine().CreateObject("middle", &top);
+  auto& carried = stage.sphere("carried", {-20, 0, 0}, 0.3f);
+  EXPECT_EQ(near({-20, 0, 0}), (List{&carried}));
+  carried.gameObject().SetParent(&middle);
+  EXPECT_EQ(near({-20, 0, 0}), (List{&carried}));
+  top.transform().setPosition({0, 0, 40});
+  EXPECT_EQ(near({-20, 0, 40}), (List{&carried}));
+  EXPECT_EQ(Physics::OverlapSphere({-20, 0, 40}, 1.0f), (List{&carried}));
+  EXPECT_EQ(near({-20, 0, 0}), List{});
+  plat::DestroyImmediate(top);
+
+  plat::Destroy(unit.gameObject());  // marked: out of answers at once
+  EXPECT_EQ(near({10, 0, 10}), (List{&shot, &newcomer}));
+  stage.steps(1);
+  plat::DestroyImmediate(shot.gameObject());
+  EXPECT_EQ(near({10, 0, 10}), (List{&newcomer}));
+
+  // A cleared scene: the next battle's first query sees none of the last one's units.
+  plat::DestroyImmediate(newcomer.gameObject());
+  index.Clear();
+  auto& next = stage.sphere("next", {0, 0, 0}, 0.5f);
+  EXPECT_EQ(near({10, 0, 10}), List{});
+  EXPECT_EQ(near({0, 0, 0}), (List{&next}));
+  EXPECT_EQ(index.binnedCount(), 1u);
+}
+
+TEST(GridIndex, ChecksInputAsPhysicsAndOutlivesNothing) {
+  StageRig stage;
+  stage.box("unit", {0, 0, 0});
+  std::vector<Collider*> found{nullptr};
+  std::vector<RaycastHit> hits(1);
+  {
+    GridIndex index(stage.world(), 2.0f);
+    index.OverlapSphere({0, 0, 0}, 0.0f, plat::phys::kAllLayers, found);
+    EXPECT_TRUE(found.empty());
+    index.RaycastAll(Ray({0, 0, -5}, Vector3::zero), 10.0f, plat::phys::kAllLayers, hits);
+    EXPECT_TRUE(hits.empty());
+    // A second index takes the world over; the first answers through the world.
+    GridIndex second(stage.world(), 2.0f);
+    index.OverlapSphere({0, 0, 0}, 1.0f, plat::phys::kAllLayers, found);
+    EXPECT_EQ(found.size(), 1u);
+    second.OverlapSphere({0, 0, 0}, 1.0f, plat::phys::kAllLayers, found);
+    EXPECT_EQ(found.size(), 1u);
+  }
+  // Gone indexes leave the world as it was.
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1.0f).size(), 1u);
+  EXPECT_THROW(GridIndex(stage.world(), 0.0f), std::invalid_argument);
+}
+
+}  // namespace
