@@ -30,23 +30,9 @@ Vector3 rotateAbout(const Vector3& v, const Vector3& axis, float angle) {
 
 }  // namespace
 
-float Vector3::operator[](int index) const {
-  switch (index) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    default: throw std::out_of_range("Invalid Vector3 index!");
-  }
-}
-
-float& Vector3::operator[](int index) {
-  switch (index) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    default: throw std::out_of_range("Invalid Vector3 index!");
-  }
-}
+namespace detail {
+void throwVector3Index() { throw std::out_of_range("Invalid Vector3 index!"); }
+}  // namespace detail
 
 Vector3 Vector3::Min(const Vector3& a, const Vector3& b) {
   return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};

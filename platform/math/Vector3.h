@@ -94,6 +94,29 @@ inline Vector3& operator-=(Vector3& a, const Vector3& b) { return a = a - b; }
 inline Vector3& operator*=(Vector3& a, float d) { return a = a * d; }
 inline Vector3& operator/=(Vector3& a, float d) { return a = a / d; }
 
+namespace detail {
+// Thrown out of line so the inline index operators stay small.
+[[noreturn]] void throwVector3Index();
+}  // namespace detail
+
+inline float Vector3::operator[](int index) const {
+  switch (index) {
+    case 0: return x;
+    case 1: return y;
+    case 2: return z;
+    default: detail::throwVector3Index();
+  }
+}
+
+inline float& Vector3::operator[](int index) {
+  switch (index) {
+    case 0: return x;
+    case 1: return y;
+    case 2: return z;
+    default: detail::throwVector3Index();
+  }
+}
+
 inline float Vector3::magnitude() const { return std::sqrt(x * x + y * y + z * z); }
 inline Vector3 Vector3::normalized() const {
   const float mag = magnitude();
