@@ -2,7 +2,7 @@
 
 #include "net/ProtoBody.h"
 #include "player/GameRequests.h"
-#include "proto/slgFormation.pb.h"
+#include "proto/SlgClient.pb.h"
 
 void SlgManager::SendGetStartBattleCountdown() { SendGameRequest(3048, 2, true); }
 
