@@ -15,7 +15,6 @@
 #include "battle/session/mapwar/MapWarBlood.h"
 #include "battle/session/mapwar/MapWarReplies.h"
 #include "battle/session/station/ColonizeFight.h"
-#include "battle/units/CombatUnit.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
@@ -26,6 +25,7 @@
 #include "proto/SlgClient.pb.h"
 #include "proto/Write.h"
 #include "tests/battle/ammo/AmmoRig.h"
+#include "tests/battle/session/mapwar/FormationShips.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/ProtoMessages.h"
@@ -113,16 +113,8 @@ ColonizeFight& station(testing_support::BattleRig& rig, const char* name, Battle
 TEST(MapWarMessages, TheLifeReportOfEachShapeAndFromTheBossRaidClock) {
   MapWarWiring wiring;
   testing_support::BattleRig rig;
-  auto ship = [&](const char* name, BattleCamp camp, std::int32_t index, std::int8_t h, float life) {
-    testing_support::UnitSetup setup;
-    setup.life = life;
-    auto& unit = rig.Ship(name, camp, setup);
-    unit.formationUnit = std::make_shared<CombatUnit>();
-    unit.formationUnit->setLocation(h, std::int8_t(h + 1), std::int8_t(h + 2));
-    unit.formationUnit->formationIndex = index;
-  };
-  ship("a", BattleCamp::Attacker, 2, 1, 100);
-  ship("d", BattleCamp::Defender, 0, 0, 50);
+  mapwar_testing::formationShip(rig, "a", BattleCamp::Attacker, 2, 1, 100);
+  mapwar_testing::formationShip(rig, "d", BattleCamp::Defender, 0, 0, 50);
   ColonizeFight& attacking = station(rig, "attacking", BattleCamp::Attacker, 7, 30, 60);
   ColonizeFight& defending = station(rig, "defending", BattleCamp::Defender, 9, 20, 40);
 

@@ -17,6 +17,7 @@
 #include "player/BattleReport.h"
 #include "platform/sim/BattleRandom.h"
 #include "player/Player.h"
+#include "tests/battle/session/mapwar/FormationShips.h"
 #include "tests/support/BytesBuffer.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/LogCapture.h"
@@ -43,13 +44,7 @@ TEST(MapWarBlood, FormationsGroupByIndexInFirstMetOrderAndTheShapeChoosesTheList
   testing_support::BattleRig rig;
   BattleManager::colonizeState = ColonizeAttackState::ColonizeDefend;
   auto ship = [&](const char* name, BattleCamp camp, std::int32_t index, std::int8_t h, float life) -> ShipBehaviour& {
-    testing_support::UnitSetup setup;
-    setup.life = life;
-    auto& unit = rig.Ship(name, camp, setup);
-    unit.formationUnit = std::make_shared<CombatUnit>();
-    unit.formationUnit->setLocation(h, std::int8_t(h + 1), std::int8_t(h + 2));
-    unit.formationUnit->formationIndex = index;
-    return unit;
+    return mapwar_testing::formationShip(rig, name, camp, index, h, life);
   };
   ship("a", BattleCamp::Attacker, 2, 2, 100);
   ship("b", BattleCamp::Attacker, 5, 3, 200);
