@@ -278,6 +278,12 @@ TEST(SlgClientSchema, LettersAndTypesStandAsDeclared) {
   EXPECT_FALSE(Proto::CLIENT_LOGIC_ADD_MELEE_COLO::descriptor()->field(0)->options().has_packed());
   EXPECT_TRUE(Proto::CLIENT_LOGIC_ADD_MELEE_COLO::descriptor()->field(0)->is_packed());
   EXPECT_EQ(Proto::LOGIC_CLIENT_SLG_MARCH::descriptor()->FindFieldByNumber(2), nullptr);
+
+  // A field named after a C++ keyword gets a trailing underscore in the generated code only.
+  Proto::LOGIC_CLIENT_CAMP_WAR_INFO camp;
+  camp.set_signed_(true);
+  EXPECT_EQ(hexOf(Proto::serialize(camp)), "10 01");
+  EXPECT_NE(camp.GetDescriptor()->FindFieldByName("signed"), nullptr);
 }
 
 // Every message of the map files holds at most one status record, and
