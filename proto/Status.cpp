@@ -14,7 +14,8 @@ const ResultInfo* statusOf(const google::protobuf::Message& message) {
     const google::protobuf::FieldDescriptor* field = type->field(i);
     if (field->is_repeated() || field->message_type() != ResultInfo::descriptor()) continue;
     if (!reflection->HasField(message, field)) return nullptr;
-    return static_cast<const ResultInfo*>(&reflection->GetMessage(message, field));
+    // A message built by reflection holds a record of another class; it has no status here.
+    return google::protobuf::DynamicCastToGenerated<ResultInfo>(&reflection->GetMessage(message, field));
   }
   return nullptr;
 }
