@@ -207,6 +207,45 @@ void PinchRecognizer::OnTouches(const std::vector<Touch>& touches) {
   Send(gesture_);
 }
 
+SwipeDirection SwipeRecognizer::DirectionOf(Vector2 move, float toleranceDegrees) {
+  if (move.sqrMagnitude() == 0.0f) return SwipeDirection::None;
+  const float tolerance = std::tan(std::clamp(toleranceDegrees, 0.0f, 45.0f) * 3.14159265f / 180.0f);
+  const float ax = std::fabs(move.x);
+  const float ay = std::fabs(move.y);
+  if (ay <= ax * tolerance) return move.x < 0.0f ? SwipeDirection::Left : SwipeDirection::Right;
+  if (ax <= ay * tolerance) return move.y < 0.0f ? SwipeDirection::Down : SwipeDirection::Up;
+  return SwipeDirection::None;
+}
+
+void SwipeRecognizer::OnTouches(const std::vector<Touch>& touches) {
+  if (finger_ < 0) {
+    for (const Touch& touch : touches) {
+      if (touch.phase != TouchPhase::Began) continue;
+      finger_ = touch.fingerId;
+      pressPosition_ = touch.position;
+      pressTime_ = now();
+      break;
+    }
+    return;
+  }
+  const Touch* touch = findFinger(touches, finger_);
+  if (!touch || touch->phase == TouchPhase::Canceled) {
+    finger_ = -1;
+    return;
+  }
+  if (touch->phase != TouchPhase::Ended) return;
+  finger_ = -1;
+  const Vector2 move = touch->position - pressPosition_;
+  if (move.magnitude() < minDistance || now() - pressTime_ > maxDuration) return;
+  Gesture gesture = Begin(pressPosition_);
+  gesture.phase = GesturePhase::Ended;
+  gesture.position = touch->position;
+  gesture.totalMove = move;
+  gesture.fingerId = touch->fingerId;
+  gesture.direction = DirectionOf(move, directionTolerance);
+  Send(gesture);
+}
+
 void FingerEvents::OnTouches(const std::vector<Touch>& touches) {
   for (const Touch& touch : touches) {
     const bool began = touch.phase == TouchPhase::Began;
