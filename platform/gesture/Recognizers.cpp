@@ -35,6 +35,14 @@ const Touch* findFinger(const std::vector<Touch>& touches, int fingerId) {
   return nullptr;
 }
 
+// The first finger that went down in this batch, or none.
+const Touch* firstPress(const std::vector<Touch>& touches) {
+  for (const Touch& touch : touches) {
+    if (touch.phase == TouchPhase::Began) return &touch;
+  }
+  return nullptr;
+}
+
 std::vector<const Touch*> fingersDown(const std::vector<Touch>& touches) {
   std::vector<const Touch*> down;
   for (const Touch& touch : touches) {
@@ -92,15 +100,12 @@ float GestureRecognizer::now() const { return engine().time().time(); }
 
 void TapRecognizer::OnTouches(const std::vector<Touch>& touches) {
   if (finger_ < 0) {
-    for (const Touch& touch : touches) {
-      if (touch.phase != TouchPhase::Began) continue;
-      finger_ = touch.fingerId;
-      pressPosition_ = touch.position;
-      pressTime_ = now();
-      moved_ = false;
-      break;
-    }
-    if (finger_ < 0) return;
+    const Touch* press = firstPress(touches);
+    if (!press) return;
+    finger_ = press->fingerId;
+    pressPosition_ = press->position;
+    pressTime_ = now();
+    moved_ = false;
   }
   const Touch* touch = findFinger(touches, finger_);
   if (!touch || touch->phase == TouchPhase::Canceled) {
@@ -219,12 +224,10 @@ SwipeDirection SwipeRecognizer::DirectionOf(Vector2 move, float toleranceDegrees
 
 void SwipeRecognizer::OnTouches(const std::vector<Touch>& touches) {
   if (finger_ < 0) {
-    for (const Touch& touch : touches) {
-      if (touch.phase != TouchPhase::Began) continue;
-      finger_ = touch.fingerId;
-      pressPosition_ = touch.position;
+    if (const Touch* press = firstPress(touches)) {
+      finger_ = press->fingerId;
+      pressPosition_ = press->position;
       pressTime_ = now();
-      break;
     }
     return;
   }
