@@ -12,10 +12,10 @@
 #include "core/tables/rows/Units.h"
 #include "core/tables/rows/Weapon.h"
 #include "platform/text/Format.h"
-#include "platform/text/NumberFormat.h"
 #include "platform/text/Parse.h"
 #include "platform/text/Split.h"
 #include "platform/text/TextErrors.h"
+#include "strategy/blueprints/BlueMapProperty.h"
 
 namespace {
 
@@ -29,10 +29,6 @@ std::string formatted(std::string_view key, const Args&... args) {
   } catch (const plat::text::FormatError&) {
     return text;
   }
-}
-
-std::string boundText(float value, bool percent) {
-  return percent ? plat::text::Format("{0:N1}%", value * 100.0f) : plat::text::toText(value);
 }
 
 }  // namespace
@@ -68,7 +64,8 @@ void InfoItem::SetInfo(std::int16_t key, const Ship* ship, std::string_view rang
   if (range.empty() || !low || !high) {
     value = formatted("blueprint_hasnotproperty", name);
   } else {
-    value = formatted("BlueprintPropertyDes", name, boundText(*low, key == 16), boundText(*high, key == 16));
+    value = formatted("BlueprintPropertyDes", name, BlueMapProperty::ValueText(key, *low),
+                      BlueMapProperty::ValueText(key, *high));
   }
   PropertyDesProperty.set(plat::text::Format("{0}: {1}", name, value));
 }
