@@ -48,7 +48,7 @@
 #include "social/chat/Chat_View.h"
 #include "player/corps/Corps_Model.h"
 #include "social/chat/POP_Announce_View.h"
-#include "player/blueprints/BlueMapManager.h"
+#include "base/blueprints/BlueMapManager.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/BGMManager.h"
 #include "ui/shell/UIManager.h"

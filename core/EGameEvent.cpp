@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 703> kNames{
+constexpr std::array<std::string_view, 704> kNames{
     "E_SkipMovieBehavior",
     "E_MovieFinished",
     "E_SCVChange",
@@ -708,6 +708,7 @@ constexpr std::array<std::string_view, 703> kNames{
     "E_CORPS_BOSS_MOVE_TO_POINT",
     "E_BOSSMAP_REFRESH_OVER",
     "E_Refresh_FirstCharge",
+    "E_blueprint_EquipBlueprintFailed",
 };
 
 }  // namespace

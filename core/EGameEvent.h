@@ -707,10 +707,12 @@ enum class EGameEvent : int32_t {
   E_CORPS_BOSS_MOVE_TO_POINT = 701,
   E_BOSSMAP_REFRESH_OVER = 702,
   E_Refresh_FirstCharge = 703,
+  // A blueprint equip the server refused (int32 uid asked for).
+  E_blueprint_EquipBlueprintFailed = 704,
 };
 
 inline constexpr int32_t kGameEventFirst = 1;
-inline constexpr int32_t kGameEventLast = 703;
+inline constexpr int32_t kGameEventLast = 704;
 
-// The event's name, or an empty text for a value outside 1..703.
+// The event's name, or an empty text for a value outside 1..704.
 std::string_view EGameEventName(EGameEvent event);

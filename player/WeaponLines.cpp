@@ -64,8 +64,7 @@ void CommonManager::RefreshInfoList(Ship& ship, plat::bind::ObservableList<InfoL
   facts.weaponCount = static_cast<std::int32_t>(ship.weapons.size());
   float blueprintAttack = 0.0f;
   if (ship.EquipedBPData) {
-    const auto it = ship.EquipedBPData->property.find(kBlueprintAttackKey);
-    if (it != ship.EquipedBPData->property.end()) blueprintAttack = it->second;
+    if (const float* value = ship.EquipedBPData->property.find(kBlueprintAttackKey)) blueprintAttack = *value;
   }
   facts.attack = blueprintAttack + ship.AttackWithEquipts();
   facts.attackcd = weapon->attackcd;

@@ -46,9 +46,8 @@ void markRadius(plat::GameObject& mark, float radius) {
 float ShipBehaviour::RangeBonus() const {
   const Ship* row = ship();
   if (!row || !row->EquipedBPData) return 0.0f;
-  const auto& values = row->EquipedBPData->property;
-  auto it = values.find(kRangeAttribute);
-  return it == values.end() ? 0.0f : it->second;
+  const float* value = row->EquipedBPData->property.find(kRangeAttribute);
+  return value ? *value : 0.0f;
 }
 
 void ShipBehaviour::InitLinker() {

@@ -13,7 +13,7 @@
 #include "core/tables/rows/UnitReaders.h"
 #include "net/ByteBuffer.h"
 #include "player/GameRequests.h"
-#include "player/blueprints/BlueMapManager.h"
+#include "base/blueprints/BlueMapManager.h"
 
 using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;
@@ -47,7 +47,7 @@ std::shared_ptr<Ship> readShipEntry(ByteBuffer& buffer) {
   ship->equipLevel = buffer.readByte_();
   const bool fights = ship->fightBytesRead(buffer, false) != nullptr;
   if (buffer.readBool()) {
-    if (auto blueprint = BlueMapManager().ByteReadBlueMap(buffer, false)) {
+    if (auto blueprint = BlueMapManager::ReadBlueprintRecord(buffer)) {
       blueprint->isEquiped = true;
       ship->EquipedBPData = std::move(blueprint);
     }

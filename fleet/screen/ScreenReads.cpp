@@ -71,12 +71,11 @@ bool HasFormation(std::int32_t position) {
 
 #include "core/tables/rows/BattleEffect.h"
 #include "core/tables/rows/Items.h"
-#include "player/blueprints/BlueprintLooks.h"
 
 namespace fleet_screen {
 
 std::string SkillIcon(const Blueprint* blueprint) {
-  const auto effect = blueprint ? BlueprintSkillEffect(*blueprint) : nullptr;
+  const auto effect = blueprint ? blueprint->GetBattleEffect() : nullptr;
   return effect ? effect->icon : std::string();
 }
 

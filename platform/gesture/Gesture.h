@@ -13,6 +13,8 @@ namespace plat {
 class GameObject;
 
 enum class GesturePhase { Started, Updated, Ended };
+// Screen directions: Left is towards smaller x, Up towards larger y.
+enum class SwipeDirection { None, Left, Right, Up, Down };
 
 struct Gesture {
   // The recogniser's event name ("OnTap", "OnPinch" ...), the method the handlers list.
@@ -32,6 +34,8 @@ struct Gesture {
   float gap = 0.0f;
   // Tap: taps in the run so far (1 for a single tap).
   int taps = 0;
+  // Swipe: the direction of the stroke (totalMove holds it in pixels).
+  SwipeDirection direction = SwipeDirection::None;
   // The object the main camera picked at the start point (null when none) and where.
   Ref<GameObject> selection;
   Vector3 hitPoint;

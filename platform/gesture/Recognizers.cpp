@@ -35,6 +35,14 @@ const Touch* findFinger(const std::vector<Touch>& touches, int fingerId) {
   return nullptr;
 }
 
+// The first finger that went down in this batch, or none.
+const Touch* firstPress(const std::vector<Touch>& touches) {
+  for (const Touch& touch : touches) {
+    if (touch.phase == TouchPhase::Began) return &touch;
+  }
+  return nullptr;
+}
+
 std::vector<const Touch*> fingersDown(const std::vector<Touch>& touches) {
   std::vector<const Touch*> down;
   for (const Touch& touch : touches) {
@@ -92,15 +100,12 @@ float GestureRecognizer::now() const { return engine().time().time(); }
 
 void TapRecognizer::OnTouches(const std::vector<Touch>& touches) {
   if (finger_ < 0) {
-    for (const Touch& touch : touches) {
-      if (touch.phase != TouchPhase::Began) continue;
-      finger_ = touch.fingerId;
-      pressPosition_ = touch.position;
-      pressTime_ = now();
-      moved_ = false;
-      break;
-    }
-    if (finger_ < 0) return;
+    const Touch* press = firstPress(touches);
+    if (!press) return;
+    finger_ = press->fingerId;
+    pressPosition_ = press->position;
+    pressTime_ = now();
+    moved_ = false;
   }
   const Touch* touch = findFinger(touches, finger_);
   if (!touch || touch->phase == TouchPhase::Canceled) {
@@ -205,6 +210,43 @@ void PinchRecognizer::OnTouches(const std::vector<Touch>& touches) {
   gesture_.delta = delta;
   gesture_.gap = gap;
   Send(gesture_);
+}
+
+SwipeDirection SwipeRecognizer::DirectionOf(Vector2 move, float toleranceDegrees) {
+  if (move.sqrMagnitude() == 0.0f) return SwipeDirection::None;
+  const float tolerance = std::tan(std::clamp(toleranceDegrees, 0.0f, 45.0f) * 3.14159265f / 180.0f);
+  const float ax = std::fabs(move.x);
+  const float ay = std::fabs(move.y);
+  if (ay <= ax * tolerance) return move.x < 0.0f ? SwipeDirection::Left : SwipeDirection::Right;
+  if (ax <= ay * tolerance) return move.y < 0.0f ? SwipeDirection::Down : SwipeDirection::Up;
+  return SwipeDirection::None;
+}
+
+void SwipeRecognizer::OnTouches(const std::vector<Touch>& touches) {
+  if (finger_ < 0) {
+    if (const Touch* press = firstPress(touches)) {
+      finger_ = press->fingerId;
+      pressPosition_ = press->position;
+      pressTime_ = now();
+    }
+    return;
+  }
+  const Touch* touch = findFinger(touches, finger_);
+  if (!touch || touch->phase == TouchPhase::Canceled) {
+    finger_ = -1;
+    return;
+  }
+  if (touch->phase != TouchPhase::Ended) return;
+  finger_ = -1;
+  const Vector2 move = touch->position - pressPosition_;
+  if (move.magnitude() < minDistance || now() - pressTime_ > maxDuration) return;
+  Gesture gesture = Begin(pressPosition_);
+  gesture.phase = GesturePhase::Ended;
+  gesture.position = touch->position;
+  gesture.totalMove = move;
+  gesture.fingerId = touch->fingerId;
+  gesture.direction = DirectionOf(move, directionTolerance);
+  Send(gesture);
 }
 
 void FingerEvents::OnTouches(const std::vector<Touch>& touches) {

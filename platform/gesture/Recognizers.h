@@ -8,6 +8,7 @@
 //   TapRecognizer     "OnTap"         press and release in place; taps counts a quick run
 //   DragRecognizer    "OnDrag"        one finger (fingers) moving; Started, Updated, Ended
 //   PinchRecognizer   "OnPinch"       two fingers moving apart or together
+//   SwipeRecognizer   "OnSwipe"       one quick stroke, reported once on release with its direction
 //   FingerEvents      "OnFingerDown" / "OnFingerUp"  each finger going down and up
 //
 // A recogniser listens from OnEnable to OnDisable to the UI runtime installed when it was
@@ -132,6 +133,27 @@ class PinchRecognizer : public GestureRecognizer {
   bool pressed_ = false;
   float startGap_ = 0.0f;
   Gesture gesture_;
+};
+
+class SwipeRecognizer : public GestureRecognizer {
+ public:
+  SwipeRecognizer() : GestureRecognizer("OnSwipe") {}
+  // Pixels the finger must travel, and the longest stroke in seconds.
+  float minDistance = 50.0f;
+  float maxDuration = 0.5f;
+  // Degrees a stroke may lie off its axis and still count in that direction.
+  float directionTolerance = 30.0f;
+
+  // The direction of a stroke, None when it lies between the axes.
+  static SwipeDirection DirectionOf(Vector2 move, float toleranceDegrees);
+
+ protected:
+  void OnTouches(const std::vector<Touch>& touches) override;
+
+ private:
+  int finger_ = -1;
+  Vector2 pressPosition_;
+  float pressTime_ = 0.0f;
 };
 
 class FingerEvents : public GestureRecognizer {

@@ -66,6 +66,8 @@ class BattleRig {
   // A copy of the fixture row, or a throw when the fixture has none.
   std::shared_ptr<BattleEffect> Row(std::int16_t sid) const;
   const SampleFactory& tables() const { return *tables_; }
+  // The same for adding rows before the units that read them are made.
+  SampleFactory& editTables() { return *tables_; }
   // Puts a copy of the row into the rig's effect table (for rows that others name by id).
   void AddRow(const BattleEffect& row);
 

@@ -17,6 +17,7 @@
 #include "battle/units/ShipBehaviour.h"
 #include "core/RandomNew.h"
 #include "core/boot/CommonSetting.h"
+#include "core/tables/rows/Items.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Random.h"
 #include "platform/phys/Collider.h"
@@ -75,6 +76,16 @@ std::shared_ptr<::Ship> shipRow(int index, plat::Random& mix) {
   if (row->produceType == 2) row->weapons.push_back(weaponOf(mix));
   row->setCurrentLife(row->life);
   return row;
+}
+
+// The ship carries a copy of the blueprint, fitted to its type.
+void fit(::Ship& row, const std::shared_ptr<const ::Blueprint>& blueprint) {
+  if (!blueprint) return;
+  auto copy = std::make_shared<::Blueprint>(*blueprint);
+  copy->shipType = row.type;
+  copy->type = row.type;
+  copy->isEquiped = true;
+  row.EquipedBPData = std::move(copy);
 }
 
 }  // namespace
@@ -141,13 +152,17 @@ void Skirmish::Build(const SkirmishSetup& setup) {
   for (int i = 0; i < n; ++i) {
     float angle = (float(i) + 0.5f) * std::numbers::pi_v<float> / float(n);
     Vector3 at{kJumpRing * std::cos(angle), mix.Range(-2.0f, 2.0f), kJumpRing * std::sin(angle)};
-    if (ShipBehaviour* ship = spawn(shipRow(i, mix), true, at)) attackers.push_back(ship);
+    auto row = shipRow(i, mix);
+    if (i == 0) fit(*row, setup.blueprint);
+    if (ShipBehaviour* ship = spawn(row, true, at)) attackers.push_back(ship);
   }
   for (int i = 0; i < n; ++i) {
     float angle = float(i) * 2.0f * std::numbers::pi_v<float> / float(n);
     float radius = kDefenderRing + float(i % 3) * 2.0f;
     Vector3 at{radius * std::cos(angle), mix.Range(-1.0f, 1.0f), radius * std::sin(angle) - 4.0f};
-    if (ShipBehaviour* ship = spawn(shipRow(n + i, mix), false, at)) ship->transform().LookAt(Vector3(0, 0, 40));
+    auto row = shipRow(n + i, mix);
+    if (i == 0) fit(*row, setup.blueprint);
+    if (ShipBehaviour* ship = spawn(row, false, at)) ship->transform().LookAt(Vector3(0, 0, 40));
   }
   rig_.harness().frames(1);
   plat::phys::Physics::ResetRegistration();

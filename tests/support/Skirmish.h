@@ -20,6 +20,7 @@
 #include "platform/sim/BattleRandom.h"
 #include "tests/support/BattleRig.h"
 
+class Blueprint;
 class ShipBehaviour;
 
 namespace testing_support {
@@ -30,6 +31,8 @@ struct SkirmishSetup {
   // The record of a battle to replay through the driver's replay (the units die only by
   // its actions, each at its frame). None: a live battle, written to a new record.
   std::shared_ptr<BattleRecord> replay{};
+  // A blueprint the first ship of each side carries (a copy each), or none.
+  std::shared_ptr<const ::Blueprint> blueprint{};
 };
 
 struct SkirmishSurvivor {

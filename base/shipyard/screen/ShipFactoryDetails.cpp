@@ -16,13 +16,20 @@
 #include "platform/log/Log.h"
 #include "player/CommonManager.h"
 #include "player/Player.h"
-#include "player/blueprints/BlueprintLooks.h"
+#include "base/blueprints/BlueMapManager.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {
 
 ShipYardStageBehaviour* StageOf(const plat::Ref<ShipFactory_View>& view) { return view ? &view->stage() : nullptr; }
+
+
+// The skill is shown for a blueprint the player holds (the same uid).
+bool heldByPlayer(const Blueprint& blueprint) {
+  const BlueMapManager* manager = BlueMapManager::Find();
+  return manager && manager->GetBlueprintByUid(blueprint.uid) != nullptr;
+}
 
 }  // namespace
 
@@ -49,10 +56,11 @@ void ShipFactory_Model::refreshShipInfo(Ship& ship) {
   if (ship.EquipedBPData) {
     const Blueprint& blueprint = *ship.EquipedBPData;
     EquipBlueMapProperty.set(true);
-    SkillIconProperty.set(GetSkillIcon(blueprint));
-    SkillNameProperty.set(GetSkillName(blueprint));
+    const bool held = heldByPlayer(blueprint);
+    SkillIconProperty.set(held ? blueprint.GetSkillIcon() : std::string());
+    SkillNameProperty.set(held ? blueprint.GetSkillName() : std::string());
     HasSkillProperty.set(!SkillIconProperty.get().empty() && !SkillNameProperty.get().empty());
-    ColorBlueMapProperty.set(BlueprintColor(blueprint));
+    ColorBlueMapProperty.set(blueprint.GetColor());
     IsGoldMapProperty.set(blueprint.IsGold());
   }
   ShipUnitProperty.set(ship.needPop);

@@ -29,9 +29,34 @@ class TipInfo : public Row<TipInfo> {
   static void InitTipInfoDic();
 };
 
+// The ceiling of value × scale divided by scale, in float32 throughout (0.3 at a
+// scale of 10 stays 0.3).
+float CeilAtScale(float value, float scale);
+
+// The attribute value ranges of a ship kind by blueprint grade; the row id is the
+// ship kind's first-level row id. Ranges are "low,high" pieces separated by ";",
+// one a grade from grade 2.
 class PropertyColor : public Row<PropertyColor> {
  public:
   static constexpr std::string_view kClassName = "PropertyColor";
+
+  std::int16_t shipSid = 0;
+  std::string attackDistanceRange;
+  std::string speedRange;
+  std::string atkRange;
+  std::string lifeRange;
+  std::string attackSpeed;
+  std::int32_t colortype = 0;
+  // The last colour GetColorEnum chose; work on a copy per attribute row.
+  std::string color = "dcdcdc";
+
+  // The grade colour when the value without its research multiplier, raised at
+  // the accuracy ("0" to "3" decimals, else 2), lies strictly inside the grade's
+  // range for the attribute key; otherwise the colour stored before.
+  const std::string& GetColorEnum(float value, std::int32_t blueprintProperty, std::int32_t level, float researchAddValue,
+                                  std::string_view accuracy);
+
+  static const plat::refl::Fields<PropertyColor>& fields();
 };
 
 // Keyed by a screen's panel tag: the cuts that divide the screen into the 3 x 3

@@ -249,10 +249,24 @@ class LuckyBox : public Row<LuckyBox> {
   static constexpr std::string_view kClassName = "LuckyBox";
 };
 
-// A blueprint row and, as a copy, an owned blueprint card.
+class BattleEffect;
+class BlueprintResearch;
+
+// Grades of a blueprint and of its attribute colours.
+enum class PropertyColorEnum : std::int32_t { None = 0, White, Green, Blue, Purple, Yellow, Orange, Red, Gold };
+
+// The grade colour text of 1 to 8 (six hexadecimal digits); empty for any other.
+std::string_view BlueprintGradeColor(std::int32_t grade);
+
+// A blueprint row and, as a copy, an owned blueprint card. The look-ups by sid go
+// to the process's blueprint table (the catalogue), the research sums to its
+// research table in table order.
 class Blueprint : public Row<Blueprint> {
  public:
   static constexpr std::string_view kClassName = "Blueprint";
+  // Attribute values by key, in the order they were read.
+  using Values = plat::OrderedMap<std::int16_t, float>;
+  using Bonus = std::array<float, 2>;  // flat, ratio of the base value
 
   std::int32_t level = 0;
   std::int16_t shipType = 0;
@@ -260,12 +274,14 @@ class Blueprint : public Row<Blueprint> {
   bool affordable = false;
   std::int32_t costValue = 0;
   std::int32_t sellValue = 0;
+  // Ranges "low,high;accuracy" of one attribute at this grade.
   std::string attackDistanceRange;
   std::string attack;
   std::string life;
   std::string speed;
   std::string attackSpeed;
   std::int32_t attrNumber = 0;
+  // Weapon row ids of the skills this row can carry, "," separated.
   std::string weaponEffects;
   // Owned state.
   std::int32_t researchLevel = 0;
@@ -279,21 +295,24 @@ class Blueprint : public Row<Blueprint> {
   bool Selled = false;
   bool CanSell = false;
   bool canSingleSell = true;
-  std::map<std::int16_t, float> allProperty;
-  // Attribute values by attribute key.
-  std::map<std::int16_t, float> property;
-  // Shared with the row the copy was made from.
-  std::shared_ptr<std::vector<std::int32_t>> skills = std::make_shared<std::vector<std::int32_t>>();
+  Values allProperty;
+  Values property;
+  // Each copy holds its own list.
+  std::vector<std::int32_t> skills;
 
   std::int32_t RealLevel() const { return level + (researchLevel != 0 ? 1 : 0); }
   bool IsRedMap() const { return RealLevel() == 7; }
   bool IsGold() const { return RealLevel() > 7; }
+  bool CanResearch() const { return level == 7; }
+  bool CanBeResearchCost() const { return level == 7 && researchLevel == 0; }
+  bool IsMax() const { return researchLevel == 5; }
 
-  // A field copy with new empty attribute maps.
+  // A field copy with empty attribute maps.
   std::shared_ptr<Sample> Clone() const override;
 
   // The raw owned record after the row id: uid, research level, new flag, skill
   // weapon, then a uint8 count of (uint8 key, float value) entries into property.
+  // A repeated key replaces its value in place.
   template <class Buffer>
   Blueprint& bytesRead(Buffer& buffer) {
     uid = buffer.readInt();
@@ -304,7 +323,7 @@ class Blueprint : public Row<Blueprint> {
     property.clear();
     for (std::int32_t i = 0; i < propertyNum; ++i) {
       const std::int16_t key = buffer.readByte_();
-      property[key] = buffer.readFloat();
+      property.insert_or_assign(key, buffer.readFloat());
     }
     return *this;
   }
@@ -315,23 +334,82 @@ class Blueprint : public Row<Blueprint> {
     isNew = message.isnew();
     weaponSid = static_cast<std::int16_t>(message.weaponeffectsid());
     property.clear();
-    for (const auto& entry : message.attributevaluemap()) property[static_cast<std::int16_t>(entry.key())] = entry.value();
+    for (const auto& entry : message.attributevaluemap()) {
+      property.insert_or_assign(static_cast<std::int16_t>(entry.key()), entry.value());
+    }
     researchLevel = message.researchlevel();
     return *this;
   }
 
+  // type and level from the catalogue row of this sid (unchanged without one), then InitData.
+  void GetTypeAndLevel();
+  // Clears the sale marks and takes the catalogue's sell and cost values.
+  void InitData();
+  void GetSellValue();
+  void GetCostValue();
+  // allProperty holds 15, 13, 11, 12, 16 at 0; skills the catalogue row's weapon ids.
+  void GetPropertyAndSkill();
+  // "SK_scienceBG_0" and the real level (type and level looked up first when unset).
+  std::string GetBPIcon();
+  std::string GetColor() const;
+  // The effect row named by the skill weapon's buffsids; none without one.
+  std::shared_ptr<const BattleEffect> GetBattleEffect() const;
+  // The skill effect's icon and localised name, for a sid in the catalogue; else empty.
+  std::string GetSkillIcon() const;
+  std::string GetSkillName() const;
+  // 1, or for a gold blueprint 1 plus the addBlueprint of its research rows.
+  float GetResearchAttributeAdd() const;
+  // The summed research bonus for the attribute; (0, 0) when never researched.
+  Bonus GetReseachAddArray(EquipAtrType type) const;
+  // A research row up to the blueprint's level unlocks its skill.
+  bool ResearchUnlocksSkill() const;
+  std::shared_ptr<const BlueprintResearch> GetCurBlueprintResearch() const;
+  std::int32_t GetResetResearchUCost() const;
+
   static const plat::refl::Fields<Blueprint>& fields();
 };
 
+// One draw button of the box panel; rows are addressed by position.
 class BlueprintBox : public Row<BlueprintBox> {
  public:
   static constexpr std::string_view kClassName = "BlueprintBox";
+
+  std::uint8_t type = 0;
+  std::string costType;
+  // Crystal price or prop count of one draw.
+  std::int32_t materialValue = 0;
+  // Coin price of one draw.
+  std::int32_t uValue = 0;
+  // Blueprints asked for: 1 or 10.
+  std::int32_t extractCount = 0;
+
+  static const plat::refl::Fields<BlueprintBox>& fields();
+};
+
+// The state of the three boxes, in the order of the box state reply.
+struct BlueprintBoxInfo {
+  static constexpr std::size_t kFieldCount = 10;
+
+  std::int32_t seniouBoxFreeBuyTime = 0;
+  std::int32_t seniouNum = 0;
+  std::int32_t seniorLV = 0;
+  std::int32_t commonNum = 0;
+  std::int32_t commonLV = 0;
+  std::int32_t freeBoxTime = 0;
+  std::int32_t propsNum = 0;
+  std::int32_t propsLV = 0;
+  std::int32_t redMapExtractNum = 0;
+  std::int32_t redMapNeedSum = 0;
+
+  // The ten fields in order; fewer values change nothing.
+  void SetValue(const std::vector<std::int32_t>& values);
 };
 
 // One research level of a ship type's blueprints.
 class BlueprintResearch : public Row<BlueprintResearch> {
  public:
   static constexpr std::string_view kClassName = "BlueprintResearch";
+  using Bonus = std::array<float, 2>;  // flat, ratio of the base value
 
   std::string tips;
   std::int32_t researchLevel = 0;
@@ -345,8 +423,20 @@ class BlueprintResearch : public Row<BlueprintResearch> {
   std::int32_t returnValue = 0;
   std::int32_t resetCostCoin = 0;
 
+  // The row's bonus for the attribute, (0, 0) when it gives none.
+  Bonus GetReseachAddArray(EquipAtrType type) const;
+  // Parses addTypeStr and addValueStr into the bonus map; mismatched counts log and give none.
+  void InitAddDic() const;
+
   static const plat::refl::Fields<BlueprintResearch>& fields();
+
+ private:
+  // Built on first use; a cache of the row's own texts.
+  mutable std::optional<plat::OrderedMap<std::int32_t, Bonus>> addDic_;
 };
+
+// The research rows of the ship type whose researchLevel is at most the level, in table order.
+std::vector<std::shared_ptr<const BlueprintResearch>> BlueprintResearchUpTo(std::int32_t shipType, std::int32_t level);
 
 class MonthCard : public Row<MonthCard> {
  public:

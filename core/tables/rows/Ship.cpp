@@ -204,8 +204,8 @@ float Ship::GetEquipAndBlueMapAdd(float base, EquipAtrType t) {
   UnitServices::Bonus pair{0.0f, 0.0f};
   const UnitServices& services = unitServices();
   if (auto item = GetModificationEquip(); item && services.modificationAdd) pair = services.modificationAdd(*item, base, t);
-  if (EquipedBPData && services.researchAdd) {
-    const UnitServices::Bonus research = services.researchAdd(*EquipedBPData, t);
+  if (EquipedBPData) {
+    const Blueprint::Bonus research = EquipedBPData->GetReseachAddArray(t);
     pair[0] += research[0];
     pair[1] += research[1];
   }
@@ -215,8 +215,7 @@ float Ship::GetEquipAndBlueMapAdd(float base, EquipAtrType t) {
 float Ship::GetShowAttribute(EquipAtrType t) {
   float v = 0.0f;
   if (EquipedBPData) {
-    auto it = EquipedBPData->property.find(static_cast<std::int16_t>(t));
-    if (it != EquipedBPData->property.end()) v = it->second;
+    if (const float* value = EquipedBPData->property.find(static_cast<std::int16_t>(t))) v = *value;
   }
   const Weapon* first = weapons.empty() ? nullptr : weapons.front().get();
   switch (t) {
@@ -300,8 +299,7 @@ const std::vector<std::shared_ptr<BattleEffect>>& Ship::SelfAttribs() {
         KestrionDebug::LogWarning(fmt::format("blueprint weapon {} buffsids \"{}\" is not one row id", skill->sid, skill->buffsids));
       }
       if (effect) {
-        const auto& unlocks = unitServices().researchUnlocksSkill;
-        if (EquipedBPData->IsGold() && unlocks && unlocks(*EquipedBPData)) effect->canReleaseExtraBuff = true;
+        if (EquipedBPData->IsGold() && EquipedBPData->ResearchUnlocksSkill()) effect->canReleaseExtraBuff = true;
         mAttribs_->push_back(std::move(effect));
       }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // What the unit rows ask of the features above the core: the map war and battle
-// mode, player buffs, workers and buildings, the shipyard's and the blueprints'
-// bonus pairs and the blueprint collection. The owning feature installs its hook;
+// mode, player buffs, workers and buildings, the shipyard's bonus pairs and the
+// blueprint collection. The owning feature installs its hook;
 // an empty hook answers as when the feature has nothing to say (no map war, no boss
 // battle, no buff, no worker, no building, bonus pairs (0, 0), nothing filed).
 #include <array>
@@ -28,10 +28,6 @@ struct UnitServices {
   std::function<float(std::int32_t buffType)> activeBuffPercent;
   // The shipyard's modification bonus of the item for the base value and attribute.
   std::function<Bonus(const Equipment& item, float base, EquipAtrType type)> modificationAdd;
-  // The blueprint's research bonus for the attribute.
-  std::function<Bonus(const Blueprint& blueprint, EquipAtrType type)> researchAdd;
-  // A research row of the blueprint's ship type up to its research level unlocks the skill.
-  std::function<bool(const Blueprint& blueprint)> researchUnlocksSkill;
   // Files a blueprint read with a ship into the player's owned blueprints.
   std::function<void(const std::shared_ptr<Blueprint>& blueprint)> addOwnedBlueprint;
   // A flagship repair timer for the ship type (before its times are read).

@@ -184,6 +184,8 @@ class Ship : public Row<Ship, Attacker> {
   }
   std::string buildIconPath() const;
   void buildIconPath(std::string path) { buildIconPath_ = std::move(path); }
+  // The path as stored, without the model level.
+  const std::string& storedBuildIconPath() const { return buildIconPath_; }
 
   // The row of nextSid, cached; none at the top level or when it is no ship row.
   virtual std::shared_ptr<const Ship> NextLevel() const;

@@ -257,7 +257,9 @@ TEST_F(UnitReaders, OwnedStackRoundTrip) {
     EXPECT_EQ(bp.uid, 88);
     EXPECT_TRUE(bp.IsGold());
     EXPECT_EQ(bp.weaponSid, 30031);
-    EXPECT_EQ(bp.property, (std::map<std::int16_t, float>{{11, 5.0f}, {15, 3.0f}}));
+    // In reading order; the repeated key keeps its first place with the last value.
+    EXPECT_EQ((std::vector<std::pair<std::int16_t, float>>(bp.property.begin(), bp.property.end())),
+              (std::vector<std::pair<std::int16_t, float>>{{15, 3.0f}, {11, 5.0f}}));
   }
   EXPECT_EQ(filed.size(), 1u);
   // Stage 0 keeps the stage; an unknown blueprint is read past.
@@ -298,7 +300,8 @@ TEST_F(UnitReaders, ProtobufShip) {
   EXPECT_EQ(s->Equips()[0]->UID, 4242);
   ASSERT_TRUE(s->EquipedBPData);
   EXPECT_TRUE(s->EquipedBPData->isEquiped);
-  EXPECT_EQ(s->EquipedBPData->property.at(12), 100.0f);
+  ASSERT_TRUE(s->EquipedBPData->property.find(12));
+  EXPECT_EQ(*s->EquipedBPData->property.find(12), 100.0f);
   EXPECT_EQ(s->GetShowAttribute(EquipAtrType::Ship_HP), 1100.0f);
 }
 

@@ -34,6 +34,7 @@ class GestureLog : public plat::Behaviour {
     static const plat::MessageTable<GestureLog> table{{"OnTap", &GestureLog::OnTap},
                                                       {"OnDrag", &GestureLog::Record},
                                                       {"OnPinch", &GestureLog::Record},
+                                                      {"OnSwipe", &GestureLog::Record},
                                                       {"OnFingerDown", &GestureLog::Record},
                                                       {"OnFingerUp", &GestureLog::Record}};
     return table.Invoke(*this, method, gesture);
@@ -179,6 +180,32 @@ TEST_F(GestureTest, DragPinchAndFingerEventsReportTheirPhases) {
   EXPECT_EQ(pinches, 5);
   EXPECT_NEAR(spread, 200.0f, 1e-3f);
   EXPECT_EQ(downs, 2);
+}
+
+TEST_F(GestureTest, SwipesReportOnceOnReleaseWithTheirDirection) {
+  auto& swipes = plat::EnsureGesture<plat::SwipeRecognizer>(scene->gameObject(), "OnSwipe");
+  struct Case {
+    Vector2 from, to;
+    plat::SwipeDirection direction;
+  };
+  const Case strokes[] = {
+      {{400, 300}, {200, 300}, plat::SwipeDirection::Left},   {{200, 300}, {400, 320}, plat::SwipeDirection::Right},
+      {{300, 100}, {310, 300}, plat::SwipeDirection::Up},     {{300, 300}, {300, 100}, plat::SwipeDirection::Down},
+      {{100, 100}, {300, 300}, plat::SwipeDirection::None},  // between the axes
+  };
+  for (const Case& c : strokes) {
+    scene->seen.clear();
+    fingers.drag(c.from, c.to, 4);
+    ASSERT_EQ(scene->seen.size(), 1u) << c.to.x;
+    EXPECT_EQ(scene->seen[0].gesture.direction, c.direction) << c.to.x << "," << c.to.y;
+    EXPECT_EQ(scene->seen[0].gesture.totalMove, c.to - c.from);
+  }
+  scene->seen.clear();
+  fingers.drag({400, 300}, {370, 300}, 4);  // too short
+  EXPECT_TRUE(scene->seen.empty());
+  swipes.maxDuration = 0.001f;
+  fingers.drag({400, 300}, {100, 300}, 4);  // too slow
+  EXPECT_TRUE(scene->seen.empty());
 }
 
 TEST_F(GestureTest, DisabledRecognisersHearNothing) {

@@ -6,7 +6,7 @@
 #include "core/tables/rows/BattleEffect.h"
 #include "core/tables/rows/Items.h"
 #include "core/tables/rows/Weapon.h"
-#include "player/blueprints/BlueMapManager.h"
+#include "base/blueprints/BlueMapManager.h"
 #include "tests/base/shipyard/screen/ShipyardScreenRig.h"
 
 namespace {
@@ -87,15 +87,18 @@ TEST_F(ShipyardDetailsTest, TheDetailsListTheWeaponLinesAndTheBlueprintsSkill) {
   weapon->atk = 15;
   weapon->attackcd = 2;
   selected().weapons = {weapon};
-  // The blueprint's skill weapon 9001 names the effect 7001 first.
+  // The blueprint's skill weapon 9001 names the effect 7001.
   auto skillWeapon = testing_support::row<Weapon>(9001);
-  skillWeapon->buffsids = "7001,7002";
+  skillWeapon->buffsids = "7001";
   rig.rig.tables->weaponSample.Add(skillWeapon);
   auto effect = testing_support::row<BattleEffect>(7001);
   effect->icon = "IC_skill";
   effect->name = "skill_7001";
   rig.rig.tables->battleEffectSample.Add(effect);
+  // Names and icons are shown for a blueprint row of the catalogue.
+  if (!rig.rig.tables->blueMapsSample.get(701)) rig.rig.tables->blueMapsSample.Add(testing_support::row<Blueprint>(701));
   auto blueprint = std::make_shared<Blueprint>();
+  blueprint->sid = 701;
   blueprint->uid = 55;
   blueprint->level = 8;
   blueprint->weaponSid = 9001;

@@ -20,7 +20,7 @@
 #include "core/tables/rows/UnitServices.h"
 #include "net/ByteBuffer.h"
 #include "player/SnapshotSections.h"
-#include "player/blueprints/BlueMapManager.h"
+#include "base/blueprints/BlueMapManager.h"
 #include "tests/base/screens/ScreensRig.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/ShipyardWire.h"

@@ -152,9 +152,13 @@ TEST_F(UnitRows, ShownAttributes) {
   s->EquipedBPData = tables->blueMapsSample.getInstance(701);
   s->EquipedBPData->property[15] = 2.5f;
   EXPECT_EQ(s->GetShowAttribute(EquipAtrType::Ship_Attack_Range), 12.5f);
-  unitServices().researchAdd = [](const Blueprint&, EquipAtrType t) {
-    return t == EquipAtrType::Ship_Speed ? UnitServices::Bonus{1.0f, 0.5f} : UnitServices::Bonus{0.0f, 0.0f};
-  };
+  auto research = row<BlueprintResearch>(1);
+  research->shipType = static_cast<std::int8_t>(s->EquipedBPData->shipType);
+  research->researchLevel = 1;
+  research->addTypeStr = "13";
+  research->addValueStr = "1,0.5";
+  tables->blueprintResearchSample.Add(research);
+  s->EquipedBPData->researchLevel = 1;
   EXPECT_EQ(s->GetShowAttribute(EquipAtrType::Ship_Speed), 16.0f);  // 10 + 0.5 x 10 + 1
 }
 
@@ -270,7 +274,13 @@ TEST_F(UnitRows, EffectListsAreBuiltOnce) {
 }
 
 TEST_F(UnitRows, AGoldBlueprintSkillMayReleaseItsExtraBuff) {
-  unitServices().researchUnlocksSkill = [](const Blueprint& b) { return b.researchLevel >= 2; };
+  for (auto [sid, level, unlock] : {std::tuple{1, 1, false}, std::tuple{2, 2, true}}) {
+    auto research = row<BlueprintResearch>(std::int16_t(sid));
+    research->shipType = static_cast<std::int8_t>(tables->blueMapsSample.get(701)->shipType);
+    research->researchLevel = level;
+    research->unLockSkill = unlock;
+    tables->blueprintResearchSample.Add(research);
+  }
   for (auto [research, extra] : {std::pair{0, false}, std::pair{1, false}, std::pair{2, true}}) {
     auto s = ship(1001);
     s->EquipedBPData = tables->blueMapsSample.getInstance(701);

@@ -1,0 +1,36 @@
+#pragma once
+// One attribute row of a blueprint: its icon, its value coloured by how it lies in
+// its grade's range ("[colour]value[-]"), the colour as a faint tint and the key.
+// The choice among a reveal's rows comes with the reveal pop-up.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/bind/Context.h"
+#include "platform/bind/Property.h"
+
+class Blueprint;
+class Ship;
+
+class BlueMapProperty : public plat::bind::Context {
+ public:
+  BlueMapProperty(std::int16_t key, float value, const Ship* ship, std::int32_t level, const Blueprint& blueprint);
+
+  // The range text's parts of the blueprint row ("low,high" and the accuracy).
+  std::array<std::string, 2> temp{"0", "0"};
+
+  plat::bind::Property<std::string> PropertyIconProperty;
+  plat::bind::Property<std::string> PropertyLableProperty;
+  plat::bind::Property<std::string> ColorProperty;
+  plat::bind::Property<std::string> ChooseIndexProperty;
+  plat::bind::Property<bool> AttrResetProperty{false};
+  plat::bind::Property<bool> IsChoosedProperty{false};
+
+  const std::string& PropertyIcon() const { return PropertyIconProperty.get(); }
+  const std::string& PropertyLable() const { return PropertyLableProperty.get(); }
+  const std::string& Color() const { return ColorProperty.get(); }
+  const std::string& ChooseIndex() const { return ChooseIndexProperty.get(); }
+
+  // The shown value: key 16 as a percent with one decimal, the others as they read.
+  static std::string ValueText(std::int16_t key, float value);
+};
