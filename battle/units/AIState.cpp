@@ -75,10 +75,14 @@ FightBehavior* AIState::GetTargetLock(const UnitList& targets, bool locktarget) 
   // By index: the list is live and is only read here.
   for (std::size_t i = 0; i < targets.size(); ++i) {
     FightBehavior* candidate = targets[i].get();
-    if (!candidate || !candidate->CanBeFind() || candidate == self) continue;
+    if (!candidate || candidate == self) continue;
+    float d = Distance(*candidate, selfPosition, selfDiagonal);
+    // Without a priority buff only a nearer unit can be picked, and the checks below change
+    // nothing: a farther one is passed over before them.
+    if (!priority && !(d < best)) continue;
+    if (!candidate->CanBeFind()) continue;
     if (checkClaims && !candidate->CanBeSelected(claimer)) continue;
     if (auto* destruct = candidate->getBuff<SelfDestruction>(); destruct && destruct->IsActive()) continue;
-    float d = Distance(*candidate, selfPosition, selfDiagonal);
     if (!self->InAlertRange(d, candidate) || !(d > rangeMin)) continue;
     if (!priority) {
       if (d < best) {
