@@ -22,8 +22,9 @@ float dot(const std::array<float, 9>& axes, int i, const plat::Vector3& v) {
 
 std::array<float, 9>& CollisionCheck::QuaternionToFloatArray(const plat::Quaternion& rotation,
                                                              std::array<float, 9>& out) {
-  const plat::Vector3 axes[3] = {rotation * plat::Vector3::right, rotation * plat::Vector3::up,
-                                 rotation * plat::Vector3::forward};
+  const plat::Basis basis = plat::toBasis(rotation);
+  const plat::Vector3 axes[3] = {basis * plat::Vector3::right, basis * plat::Vector3::up,
+                                 basis * plat::Vector3::forward};
   for (int i = 0; i < 3; ++i) {
     out[i * 3] = axes[i].x;
     out[i * 3 + 1] = axes[i].y;
