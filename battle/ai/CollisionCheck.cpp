@@ -22,8 +22,9 @@ float dot(const std::array<float, 9>& axes, int i, const plat::Vector3& v) {
 
 std::array<float, 9>& CollisionCheck::QuaternionToFloatArray(const plat::Quaternion& rotation,
                                                              std::array<float, 9>& out) {
-  const plat::Vector3 axes[3] = {rotation * plat::Vector3::right, rotation * plat::Vector3::up,
-                                 rotation * plat::Vector3::forward};
+  const plat::Basis basis = plat::toBasis(rotation);
+  const plat::Vector3 axes[3] = {basis * plat::Vector3::right, basis * plat::Vector3::up,
+                                 basis * plat::Vector3::forward};
   for (int i = 0; i < 3; ++i) {
     out[i * 3] = axes[i].x;
     out[i * 3 + 1] = axes[i].y;
@@ -72,12 +73,14 @@ bool CollisionCheck::BoxAxes_Box(const plat::Vector3& aPos, const plat::Vector3&
     if (std::fabs(projected) > ar + br) return false;
   }
   // The nine cross products A_i × B_j.
+  constexpr int kNext[3] = {1, 2, 0};
+  constexpr int kAfterNext[3] = {2, 0, 1};
   for (int i = 0; i < 3; ++i) {
-    int i1 = (i + 1) % 3;
-    int i2 = (i + 2) % 3;
+    const int i1 = kNext[i];
+    const int i2 = kAfterNext[i];
     for (int j = 0; j < 3; ++j) {
-      int j1 = (j + 1) % 3;
-      int j2 = (j + 2) % 3;
+      const int j1 = kNext[j];
+      const int j2 = kAfterNext[j];
       float ar = a[i1] * AbsR[i2][j] + a[i2] * AbsR[i1][j];
       float br = b[j1] * AbsR[i][j2] + b[j2] * AbsR[i][j1];
       float projected = t[i2] * R[i1][j] - t[i1] * R[i2][j];

@@ -58,13 +58,15 @@ FightBehavior* CureShipAIState::GetTargetLock(const UnitList& targets, bool /*lo
   FightBehavior* best = nullptr;
   float m = std::numeric_limits<float>::max();
   int rankBest = 0;
+  const plat::Vector3 selfPosition = self->transform().position();
+  const float selfDiagonal = self->colliderDiagonal();
   for (std::size_t i = 0; i < targets.size(); ++i) {
     FightBehavior* candidate = targets[i].get();
     if (!candidate || candidate == self) continue;
     bool low = lifeBelow(*candidate, tuning.治疗舰开始治疗百分比);
     if (!low && (!ignoreLifePercent || isHealer(*candidate))) continue;
     if (auto* destruct = candidate->getBuff<SelfDestruction>(); destruct && destruct->IsActive()) continue;
-    float d = Distance(*candidate, *self);
+    float d = Distance(*candidate, selfPosition, selfDiagonal);
     if (!self->InAlertRange(d, candidate) || !(d > rangeMin)) continue;
     int rank = (low ? 2 : 0) + (d < m ? 1 : 0);
     if (rank >= rankBest) {

@@ -103,7 +103,8 @@ void BattleSceneBehaviour::PointFirePre(FightBehavior& target, std::int32_t uid)
 
 void BattleSceneBehaviour::AddFightInfo(plat::Behaviour& owner, FightInterface& tick) {
   if (InFightInfo(tick)) return;
-  fightInfo_.push_back({plat::Ref<plat::Behaviour>(owner), &tick, dynamic_cast<ArmerBehavior*>(&owner)});
+  fightInfo_.push_back({plat::Ref<plat::Behaviour>(owner), &tick, dynamic_cast<ArmerBehavior*>(&owner),
+                        dynamic_cast<FightBehavior*>(&owner)});
 }
 
 void BattleSceneBehaviour::RemoveFightInfo(const FightInterface& tick) {

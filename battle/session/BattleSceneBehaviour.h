@@ -41,6 +41,8 @@ class BattleSceneBehaviour : public plat::Behaviour {
     FightInterface* tick = nullptr;
     // The owner as an armed unit (its weapons fire after its tick), found once on adding.
     ArmerBehavior* armed = nullptr;
+    // The owner as a unit (the state hash reads it every step), found once on adding.
+    FightBehavior* unit = nullptr;
   };
 
   // The running driver, or none.

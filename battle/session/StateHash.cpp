@@ -33,6 +33,7 @@ std::uint64_t textBits(std::string_view text) {
 struct HashedEntry {
   const plat::Behaviour* owner = nullptr;
   const FightBehavior* unit = nullptr;
+  const ArmerBehavior* armed = nullptr;
   int number = 0;
 };
 
@@ -73,13 +74,14 @@ plat::sim::StateHash BattleStateHash::Of(bool keepEntries) {
     const plat::Behaviour* owner = entries[i].owner.get();
     if (!owner) continue;
     int number = int(i);
-    const auto* unit = dynamic_cast<const FightBehavior*>(owner);
+    // The tick list found the owner's unit and armed unit as it was added.
+    const FightBehavior* unit = entries[i].unit;
     if (unit) {
       if (const plat::phys::Collider* collider = unit->m_colider.get(); collider && collider->registration() > base) {
         number = int(collider->registration() - base);
       }
     }
-    numbers.push_back({owner, unit, number});
+    numbers.push_back({owner, unit, entries[i].armed, number});
   }
   // Looked up by owner: sorted by address, the first place of each owner kept.
   std::stable_sort(numbers.begin(), numbers.end(), ownerBefore);
@@ -100,7 +102,7 @@ plat::sim::StateHash BattleStateHash::Of(bool keepEntries) {
     const Fightable* record = unit->GetFightable();
     hash.Add("life", record ? record->CurrentLife() : 0.0f);
     hash.Add("full life", record ? record->life : 0.0f);
-    if (const auto* armed = dynamic_cast<const ArmerBehavior*>(unit)) {
+    if (const ArmerBehavior* armed = numbered->armed) {
       const HashedEntry* target = findEntry(numbers, armed->target());
       hash.Add("target", target ? target->number : -1);
       const AIState* state = armed->mAIState.get();

@@ -22,6 +22,10 @@ float AIState::Distance(const FightBehavior& a, const FightBehavior& b) {
                                      b.colliderDiagonal());
 }
 
+float AIState::Distance(const FightBehavior& a, const plat::Vector3& bPosition, float bDiagonal) {
+  return UnitDistance::FromDiagonals(a.transform().position(), a.colliderDiagonal(), bPosition, bDiagonal);
+}
+
 const UnitList& AIState::GetEnemyList(const ArmerBehavior& owner) const {
   bool attacks = owner.IsAttacker() != owner.HasBuff<FriendlyFire>();
   if (owner.HasBuff<CureShipBuff>()) attacks = !attacks;
@@ -63,15 +67,22 @@ FightBehavior* AIState::GetTargetLock(const UnitList& targets, bool locktarget) 
   bool checkClaims = locktarget && claimer;
   float rangeMin = claimer ? claimer->rangeMin : 0.0f;
   float best = std::numeric_limits<float>::max();
+  // Nothing in the search moves the unit.
+  const plat::Vector3 selfPosition = self->transform().position();
+  const float selfDiagonal = self->colliderDiagonal();
   FightBehavior* priorityPick = nullptr;
   FightBehavior* plainPick = nullptr;
   // By index: the list is live and is only read here.
   for (std::size_t i = 0; i < targets.size(); ++i) {
     FightBehavior* candidate = targets[i].get();
-    if (!candidate || !candidate->CanBeFind() || candidate == self) continue;
+    if (!candidate || candidate == self) continue;
+    float d = Distance(*candidate, selfPosition, selfDiagonal);
+    // Without a priority buff only a nearer unit can be picked, and the checks below change
+    // nothing: a farther one is passed over before them.
+    if (!priority && !(d < best)) continue;
+    if (!candidate->CanBeFind()) continue;
     if (checkClaims && !candidate->CanBeSelected(claimer)) continue;
     if (auto* destruct = candidate->getBuff<SelfDestruction>(); destruct && destruct->IsActive()) continue;
-    float d = Distance(*candidate, *self);
     if (!self->InAlertRange(d, candidate) || !(d > rangeMin)) continue;
     if (!priority) {
       if (d < best) {

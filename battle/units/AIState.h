@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
 
 class ArmerBehavior;
 class FightBehavior;
@@ -29,6 +30,8 @@ class AIState : public std::enable_shared_from_this<AIState> {
   static std::shared_ptr<AIState> GetNoTargetState(bool isAttacker, std::int32_t aitype, bool isStay);
   // The unit distance: |centre distance - (sum of the collider box diagonals) / 4|.
   static float Distance(const FightBehavior& a, const FightBehavior& b);
+  // The same with b given by its position and collider diagonal, read once for a search.
+  static float Distance(const FightBehavior& a, const plat::Vector3& bPosition, float bDiagonal);
 
   std::int32_t mStartLazy = 0;
   bool mSteped = false;

@@ -24,15 +24,17 @@ bool AboutToBlowUp(const FightBehavior& unit) {
   return buff && buff->IsActive();
 }
 
-std::vector<FightBehavior*> Neighbours(FightBehavior& self) {
-  std::vector<FightBehavior*> units;
+const std::vector<FightBehavior*>& Neighbours(FightBehavior& self) {
+  // Every unit asks once a step: the lists keep their room.
+  static std::vector<FightBehavior*> units;
+  static std::vector<plat::phys::Collider*> found;
+  units.clear();
   plat::phys::Collider* own = self.m_colider.get();
   if (!own || AboutToBlowUp(self)) return units;
   const CommonSetting& tuning = CommonSetting::Tuning();
   Vector3 half = self.colliderSize() / 4.0f;
   if (half.magnitude() > ShipBehaviour::maxbound) half = half.normalized() * ShipBehaviour::maxbound;
   half += Vector3(tuning.飞机分散边距, tuning.飞机分散边距, tuning.飞机分散边距);
-  std::vector<plat::phys::Collider*> found;
   CollisionCheck::OverlapBox(self.transform().position(), half, self.transform().rotation(), found, kUnitLayers, own);
   for (plat::phys::Collider* collider : found) {
     if (!collider) continue;

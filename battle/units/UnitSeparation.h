@@ -14,7 +14,8 @@ namespace UnitSeparation {
 bool AboutToBlowUp(const FightBehavior& unit);
 // The units the unit's soft-touch box meets on the unit layers, its own collider and
 // units about to blow up left out; none without a collider or while it is about to blow up.
-std::vector<FightBehavior*> Neighbours(FightBehavior& self);
+// The list is reused: valid until the next call.
+const std::vector<FightBehavior*>& Neighbours(FightBehavior& self);
 // The velocity change that pushes self away from unit, scaled by multiple.
 plat::Vector3 Push(const FightBehavior& self, const FightBehavior& unit, float multiple);
 

@@ -90,14 +90,15 @@ constexpr Basis toBasis(const Quaternion& q) {
            {xz - wy, yz + wx, 1.0f - (xx + yy)}}};
 }
 
-// Rotates the point. In the header: it runs for every pose read, so it must inline.
-constexpr Vector3 operator*(const Quaternion& rotation, const Vector3& point) {
-  const Basis basis = toBasis(rotation);
+// Turns the point by the basis; one basis serves many points with the rotation's bits.
+constexpr Vector3 operator*(const Basis& basis, const Vector3& point) {
   const auto& m = basis.m;
   return {m[0][0] * point.x + m[0][1] * point.y + m[0][2] * point.z,
           m[1][0] * point.x + m[1][1] * point.y + m[1][2] * point.z,
           m[2][0] * point.x + m[2][1] * point.y + m[2][2] * point.z};
 }
+// Rotates the point. In the header: it runs for every pose read, so it must inline.
+constexpr Vector3 operator*(const Quaternion& rotation, const Vector3& point) { return toBasis(rotation) * point; }
 
 // The engine's equality: the same rotation up to kEpsilon (q and -q differ).
 constexpr bool operator==(const Quaternion& a, const Quaternion& b) {

@@ -128,9 +128,14 @@ void GridIndex::Forget(WorldEntry& entry) {
 }
 
 std::int32_t GridIndex::cellOf(float coordinate) const {
-  double cell = std::floor(double(coordinate) * inverse_);
-  if (!(cell >= -kCellLimit)) return std::int32_t(-kCellLimit);  // NaN too
-  return std::int32_t(std::min(cell, kCellLimit));
+  const double scaled = double(coordinate) * inverse_;
+  if (!(scaled >= -kCellLimit)) return std::int32_t(-kCellLimit);  // NaN too
+  if (scaled >= kCellLimit) return std::int32_t(kCellLimit);
+  // The floor without a library call (every query and move asks a few): within the limits
+  // the truncation is exact and one below for negative fractions.
+  std::int32_t cell = std::int32_t(scaled);
+  if (double(cell) > scaled) --cell;
+  return cell;
 }
 
 GridIndex::Cells GridIndex::cellsOf(const Bounds& box) const {

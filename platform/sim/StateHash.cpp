@@ -1,37 +1,18 @@
 #include "platform/sim/StateHash.h"
 
-#include <bit>
 #include <algorithm>
 
 #include <fmt/format.h>
 
 namespace plat::sim {
 
-void StateHash::Add(std::string_view label, std::uint64_t bits) {
-  for (int i = 0; i < 8; ++i) {
-    hash_ ^= (bits >> (8 * i)) & 0xFFu;
-    hash_ *= 1099511628211ull;
-  }
-  if (keepEntries_) entries_.push_back({std::string(label), bits});
-}
-
-void StateHash::Add(std::string_view label, float value) { Add(label, std::uint64_t(std::bit_cast<std::uint32_t>(value))); }
-void StateHash::Add(std::string_view label, double value) { Add(label, std::bit_cast<std::uint64_t>(value)); }
-
-// The parts' labels are built only when entries are kept: hashing alone makes no text.
-void StateHash::Add(std::string_view label, const Vector3& value) {
-  addParts(label, {value.x, value.y, value.z});
-}
-
-void StateHash::Add(std::string_view label, const Quaternion& value) {
-  addParts(label, {value.x, value.y, value.z, value.w});
-}
+void StateHash::Keep(std::string_view label, std::uint64_t bits) { entries_.push_back({std::string(label), bits}); }
 
 void StateHash::addParts(std::string_view label, std::initializer_list<float> parts) {
   static constexpr const char* kSuffixes[] = {".x", ".y", ".z", ".w"};
   std::size_t i = 0;
   for (float part : parts) {
-    Add(keepEntries_ ? std::string(label) + kSuffixes[i] : std::string_view{}, part);
+    Add(std::string(label) + kSuffixes[i], part);
     ++i;
   }
 }

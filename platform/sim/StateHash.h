@@ -1,6 +1,7 @@
 #pragma once
 // A 64-bit hash of what a battle step left behind (floats by their bits), and a log of
 // one hash per step that names the first difference between two runs.
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -22,18 +23,44 @@ class StateHash {
   // With entries kept, each value is remembered under its label for StepLog's report.
   explicit StateHash(bool keepEntries = false) : keepEntries_(keepEntries) {}
 
-  void Add(std::string_view label, std::uint64_t bits);
+  // Inline: a battle step hashes some twenty values per unit, and without kept entries a
+  // value costs only its mixing.
+  void Add(std::string_view label, std::uint64_t bits) {
+    Mix(bits);
+    if (keepEntries_) Keep(label, bits);
+  }
   void Add(std::string_view label, std::int64_t value) { Add(label, std::uint64_t(value)); }
   void Add(std::string_view label, int value) { Add(label, std::uint64_t(std::int64_t(value))); }
-  void Add(std::string_view label, float value);
-  void Add(std::string_view label, double value);
-  void Add(std::string_view label, const Vector3& value);
-  void Add(std::string_view label, const Quaternion& value);
+  void Add(std::string_view label, float value) { Add(label, floatBits(value)); }
+  void Add(std::string_view label, double value) { Add(label, std::bit_cast<std::uint64_t>(value)); }
+  void Add(std::string_view label, const Vector3& value) {
+    if (keepEntries_) return addParts(label, {value.x, value.y, value.z});
+    Mix(floatBits(value.x));
+    Mix(floatBits(value.y));
+    Mix(floatBits(value.z));
+  }
+  void Add(std::string_view label, const Quaternion& value) {
+    if (keepEntries_) return addParts(label, {value.x, value.y, value.z, value.w});
+    Mix(floatBits(value.x));
+    Mix(floatBits(value.y));
+    Mix(floatBits(value.z));
+    Mix(floatBits(value.w));
+  }
 
   std::uint64_t value() const { return hash_; }
   const std::vector<Entry>& entries() const { return entries_; }
 
  private:
+  static std::uint64_t floatBits(float value) { return std::bit_cast<std::uint32_t>(value); }
+  // FNV-1a over the value's eight bytes, lowest first.
+  void Mix(std::uint64_t bits) {
+    for (int i = 0; i < 8; ++i) {
+      hash_ ^= (bits >> (8 * i)) & 0xFFu;
+      hash_ *= 1099511628211ull;
+    }
+  }
+  void Keep(std::string_view label, std::uint64_t bits);
+  // Each part under the label with ".x", ".y", ".z", ".w" (entries kept).
   void addParts(std::string_view label, std::initializer_list<float> parts);
 
   std::uint64_t hash_ = 14695981039346656037ull;
