@@ -55,7 +55,9 @@ TEST(SlgManager, RequestsCarryTheirIdsBodiesAndWatchFlags) {
       EXPECT_EQ(r.sub, c.ids[i].second) << c.name;
       EXPECT_EQ(r.kind, c.kind) << c.name;
       EXPECT_EQ(r.watched, c.watched) << c.name;
-      if (c.kind == Body::Flag) EXPECT_EQ(r.flag, c.flag) << c.name;
+      if (c.kind == Body::Flag) {
+        EXPECT_EQ(r.flag, c.flag) << c.name;
+      }
     }
   }
 }
