@@ -39,7 +39,7 @@ float TouchCamera::realNow() const { return engine().time().realtimeSinceStartup
 Camera* TouchCamera::cam() const {
   Camera* camera = gameObject().GetComponent<Camera>();
   if (!camera && !warnedNoCamera_) {
-    const_cast<TouchCamera*>(this)->warnedNoCamera_ = true;
+    warnedNoCamera_ = true;
     log::warning("TouchCamera on " + gameObject().name() + " has no Camera: touches do not move it");
   }
   return camera;
@@ -172,6 +172,7 @@ void TouchCamera::InputControllerOnDragUpdate(Vector2 dragPosStart, Vector2 drag
   }
   Vector3 dragVector = ScreenToGround(dragPosCurrent) - ScreenToGround(dragPosStart) + correctionOffset;
   dragVector.y = 0.0f;
+  if (!isFinite(dragVector)) return;
   targetPositionClamped = GetClampToBoundaries(dragStartCamPos - dragVector);
   OnViewMoved();
 }
@@ -215,6 +216,10 @@ void TouchCamera::InputControllerOnPinchStop() { IsPinching = false; }
 // --- moves, limits and zoom
 
 void TouchCamera::MoveTargetPosition(const Vector3& position, bool /*dragBase*/) {
+  if (!isFinite(position)) {
+    log::warning("TouchCamera::MoveTargetPosition: a point that is not finite is ignored");
+    return;
+  }
   Vector3 ground = Vector3::zero;
   Camera* main = Camera::main();
   if (!main) {

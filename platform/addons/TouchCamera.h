@@ -100,7 +100,8 @@ class TouchCamera : public Behaviour {
   void InputControllerOnPinchUpdate(Vector2 centre, float gapDelta);
   void InputControllerOnPinchStop();
 
-  // Brings a ground point to the centre of the view, gliding (see the top of the file).
+  // Brings a ground point to the centre of the view, gliding (see the top of the file);
+  // a point that is not finite is ignored with a warning.
   void MoveTargetPosition(const Vector3& position, bool dragBase);
 
   // The allowed camera positions (x, z) for the view at the current pose and zoom: the
@@ -156,7 +157,7 @@ class TouchCamera : public Behaviour {
   bool draggedSinceDown_ = false;
   float scrollStopRealTime_ = 0.0f;
   Vector2 lastDragMomentum_;
-  bool warnedNoCamera_ = false;
+  mutable bool warnedNoCamera_ = false;
 };
 
 }  // namespace plat::addons
