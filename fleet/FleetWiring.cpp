@@ -10,6 +10,7 @@
 #include "fleet/formation/AtkFleetBattleView.h"
 #include "fleet/formation/BattleSideReaders.h"
 #include "fleet/formation/FormatManager.h"
+#include "player/map/MapFleetServices.h"
 #include "player/map/Slg.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UITopManager.h"
@@ -58,6 +59,18 @@ void installSupporterReader() {
   };
 }
 
+// The map model keeps attack fleets it cannot read or look into itself.
+void installMapFleets() {
+  MapFleetServices& s = mapFleetServices();
+  s.readAtkFleet = [](Corvane::Net::ByteBuffer& buffer) {
+    auto fleet = std::make_shared<AtkFleet>();
+    fleet->newAttackFleetBytesRead(buffer);
+    return fleet;
+  };
+  s.uid = [](const AtkFleet& fleet) { return fleet.uid; };
+  s.empty = [](const AtkFleet& fleet) { return fleet.isEmpty(); };
+}
+
 }  // namespace
 
 void InstallFleet() {
@@ -65,6 +78,7 @@ void InstallFleet() {
   installFormationHooks();
   InstallBattleSideReaders();
   installSupporterReader();
+  installMapFleets();
   InstallBattleFleetViews();
   InstallBattleScreenFleetHooks();
   FormatManager::Hooks& hooks = FormatManager::hooks;

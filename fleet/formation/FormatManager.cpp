@@ -20,7 +20,7 @@
 #include "player/SnapshotSections.h"
 #include "proto/Common.pb.h"
 #include "proto/saveFormation.pb.h"
-#include "proto/slgFormation.pb.h"
+#include "proto/SlgClient.pb.h"
 #include "player/map/Slg.h"
 
 using Corvane::Net::ByteBuffer;

@@ -139,6 +139,8 @@ class ColonizeStation : public Row<ColonizeStation, Buildable> {
   std::int32_t planetId = 0;
   // The station's side in a colonize battle (1 attacking) and the life its fight block carried.
   std::int32_t colonizeState = 0;
+  // The kind of map the station's record was read for (1: a 3v3 war's).
+  std::int32_t slgType = 0;
   float curlife = 0.0f;
   // The rest of its fight block (the battle's), or none.
   std::shared_ptr<StationFightRecord> fightRecord;

@@ -6,7 +6,7 @@
 #include "net/ProtoBody.h"
 #include "player/SnapshotSections.h"
 #include "proto/saveFormation.pb.h"
-#include "proto/slgFormation.pb.h"
+#include "proto/SlgClient.pb.h"
 #include "tests/fleet/formation/FleetRig.h"
 #include "tests/support/SnapshotWriter.h"
 
