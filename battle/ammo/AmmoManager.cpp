@@ -251,18 +251,8 @@ void AmmoManager::ReverseAmmoState(std::int8_t type) {
   }
 }
 
-void AmmoManager::SetSoloAmmo(std::int8_t type, std::int8_t slot) {
-  if (!sendSoloAmmo) {
-    plat::log::warning("solo ammunition slot: no map schema installed, not sent");
-    return;
-  }
-  sendSoloAmmo(type, slot);
-}
-
 void AmmoManager::ResetForTests() {
   warAmmos = nullptr;
-  sendSoloAmmo = nullptr;
-  soloAmmoReply = nullptr;
   ammos.clear();
   battleUseAmmo.reset();
   RealBattleAmmo.clear();

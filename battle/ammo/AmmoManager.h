@@ -50,11 +50,6 @@ class AmmoManager : public IManager {
   // The 3v3 map war's own ammunition rows while that war is current (the map installs
   // it); none, or an empty hook, outside it.
   static inline std::function<AmmoMap*()> warAmmos;
-  // The solo war's ammunition slot request (5504/1, installed with the map schema).
-  static inline std::function<void(std::int8_t type, std::int8_t slot)> sendSoloAmmo;
-  // The solo war's loadout reply 4517 (installed with the map schema); empty: logged
-  // and dropped.
-  static inline std::function<void(Corvane::Net::ByteBuffer&)> soloAmmoReply;
   // Told of every confirmed use (automatic combat's AMMO_USE_RSP).
   static inline std::function<void(std::int8_t type)> useConfirmed;
 
@@ -134,8 +129,15 @@ class AmmoManager : public IManager {
   // Flips the row's loadout state and adds it to or removes it from RealBattleAmmo;
   // nothing for a type the loadout lacks.
   static void ReverseAmmoState(std::int8_t type);
-  // The solo war's slot request; without the map schema only a warning is logged.
+  // The slot request of the map wars but the corps war: 5504/1 (watched), the sized
+  // CLIENT_LOGIC_SOLO_SET_AMMO {type, index}.
   static void SetSoloAmmo(std::int8_t type, std::int8_t slot);
+  // 4517, the loadout of those wars (LOGIC_CLIENT_SOLO_SET_AMMO). Refused: the text as a
+  // warning. Accepted: the map's energy set and its loadout rebuilt from the list in
+  // order (types the player does not hold skipped), then E_AMMO_SELECT_RSP. A body that
+  // is no message, or one without its status record, throws (logged by the dispatch)
+  // and changes nothing.
+  static void SET_SOLO_AMMO_RSP(Corvane::Net::ByteBuffer& buffer);
   // 1271: ok, a 16-bit and a 32-bit value skipped, E_AMMO_SELECT_RSP; refused: the
   // server's text as a warning.
   static void AMMO_SELECT_RSP(Corvane::Net::ByteBuffer& buffer);

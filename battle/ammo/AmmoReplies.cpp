@@ -4,6 +4,8 @@
 
 #include "battle/ammo/AmmoManager.h"
 #include "battle/session/BattleManager.h"
+#include "battle/session/mapwar/MapWarReplies.h"
+#include "battle/session/mapwar/MapWarSchema.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
@@ -14,6 +16,8 @@
 #include "platform/log/Log.h"
 #include "player/Player.h"
 #include "player/PlayerTimers.h"
+#include "proto/SlgClient.pb.h"
+#include "proto/Status.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UITopManager.h"
 
@@ -77,13 +81,7 @@ void AmmoManager::RegistNetHandler() {
   bind(AMMO_FINISH_RSP, AMMO_FINISH_OVER_RSP);
   bind(AMMO_SELECT_RSP_ID, AMMO_SELECT_RSP);
   bind(AMMO_USE_RSP_ID, AMMO_USE_RSP);
-  bind(SET_SOLO_AMMO, [](ByteBuffer& b) {
-    if (soloAmmoReply) {
-      soloAmmoReply(b);
-      return;
-    }
-    plat::log::warning("solo ammunition loadout 4517: no map schema installed, dropped");
-  });
+  bind(SET_SOLO_AMMO, SET_SOLO_AMMO_RSP);
   bind(AMMO_CANCEL_SELECT_RSP, AMMO_CANCEL_SELECT);
   bind(FLAGSHIP_FINISH_RSP, FLAGSHIP_FINISH);
   bind(FLAGSHIP_REPAIR_RSP, FLAGSHIP_REPAIR);
@@ -180,6 +178,24 @@ void AmmoManager::AMMO_SELECT_RSP(ByteBuffer& b) {
   if (!accepted(b)) return;
   b.readShort();
   b.readInt();
+  Messenger::Broadcast(EGameEvent::E_AMMO_SELECT_RSP);
+}
+
+void AmmoManager::SET_SOLO_AMMO_RSP(ByteBuffer& b) {
+  Proto::LOGIC_CLIENT_SOLO_SET_AMMO reply;
+  MapWarSchema::readSizedMessage(b, reply);
+  const Proto::ResultInfo* status = Proto::statusOf(reply);
+  if (!status) throw Corvane::Net::BufferFormatError("solo ammunition loadout 4517 without its status record");
+  if (!status->is_success()) {
+    warn(status->err_info());
+    return;
+  }
+  MapWarServices& map = mapWarServices();
+  if (map.setEnergy) map.setEnergy(reply.energy());
+  if (map.clearAmmos) map.clearAmmos();
+  for (const Proto::TakeOnAmmo& ammo : reply.ammo()) {
+    if (map.addAmmo) map.addAmmo(ammo.type(), ammo.index(), ammo.count());
+  }
   Messenger::Broadcast(EGameEvent::E_AMMO_SELECT_RSP);
 }
 

@@ -1,11 +1,16 @@
 // The tactical-weapon service's requests.
+#include <string>
+
 #include "battle/ammo/AmmoManager.h"
+#include "battle/session/SizedRecord.h"
 #include "net/ByteBuffer.h"
 #include "player/GameRequests.h"
+#include "proto/SlgClient.pb.h"
+#include "proto/Write.h"
 
 namespace {
 
-constexpr std::int16_t kBuildAll = 3009, kAmmoBuy = 3013, kTechResearch = 3008, kBattleAll = 3006;
+constexpr std::int16_t kBuildAll = 3009, kAmmoBuy = 3013, kTechResearch = 3008, kBattleAll = 3006, kMapSkill = 5504;
 
 // One signed byte after the ids.
 void sendTypeByte(std::int16_t mainId, std::uint8_t subId, bool watched, std::int8_t type) {
@@ -44,6 +49,14 @@ void AmmoManager::SendSelectAmmo(std::int8_t type, std::int8_t slot) {
     b.writeByte(type);
     b.writeByte(slot);
   });
+}
+
+void AmmoManager::SetSoloAmmo(std::int8_t type, std::int8_t slot) {
+  Proto::CLIENT_LOGIC_SOLO_SET_AMMO request;
+  request.set_type(type);
+  request.set_index(slot);
+  const std::string message = Proto::serialize(request);
+  SendGameRequest(kMapSkill, 1, true, [&message](Corvane::Net::ByteBuffer& b) { WriteSizedRecord(b, message); });
 }
 
 void AmmoManager::SendCancelSelectAmmo(std::int8_t type) { sendTypeByte(kBattleAll, 24, false, type); }

@@ -35,6 +35,10 @@ constexpr const char* kReplySchemas[] = {
     "proto/sendResource.proto",  "proto/saveFormation.proto",   "proto/replaceBlueprint.proto",
     "proto/saveColoFormation.proto", "proto/colonizeshipChangeName.proto", "proto/ResearchBlueprint.proto",
     "proto/ColonizeStationProto.proto",
+    // The strategic map: its records and client messages, solo matching, 3v3 ships and
+    // the attribute refreshes.
+    "proto/SlgObjProto.proto", "proto/SlgClient.proto", "proto/soloSlg.proto", "proto/soloSlgObj.proto",
+    "proto/Slg3V3Obj.proto", "proto/refreshPlayerAttributes.proto",
 };
 
 const std::vector<const Message*>& prototypes() {

@@ -72,6 +72,42 @@ inline void expectDecodes(const Decoding& d) {
   expectParsesTo(bytesFromHex(d.hex), *expected);
 }
 
+// A message in text form and its bytes: it writes them, and they read back as it.
+struct WireGolden {
+  const char* what;
+  const char* type;
+  const char* text;
+  const char* hex;
+};
+
+inline void expectWireGolden(const WireGolden& g) {
+  SCOPED_TRACE(g.what);
+  MessagePtr message = messageFromText(g.type, g.text);
+  ASSERT_TRUE(message);
+  EXPECT_EQ(hexOf(Proto::serialize(*message)), hexOf(bytesFromHex(g.hex)));
+  expectParsesTo(bytesFromHex(g.hex), *message);
+}
+
+// One field of a generated type: its number, type and whether it is repeated.
+struct FieldShape {
+  const char* message;
+  const char* field;
+  int number;
+  google::protobuf::FieldDescriptor::Type type;
+  bool repeated;
+};
+
+inline void expectFieldShape(const FieldShape& shape) {
+  SCOPED_TRACE(std::string(shape.message) + "." + shape.field);
+  const auto* message = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(shape.message);
+  ASSERT_NE(message, nullptr);
+  const auto* field = message->FindFieldByName(shape.field);
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->number(), shape.number);
+  EXPECT_EQ(field->type(), shape.type);
+  EXPECT_EQ(field->is_repeated(), shape.repeated);
+}
+
 // A generated schema file: proto3 in package Proto without enums, its imports
 // in order, and its messages at these descriptor indices.
 struct FileLayout {

@@ -103,7 +103,7 @@ SyncShipBlood MapWarBlood::Build() {
 
 void MapWarBlood::SendSLGBlood() {
   if (!encode) {
-    KestrionDebug::LogWarning("map life report: no map schema installed, not sent");
+    KestrionDebug::LogWarning("map life report: no encoder installed, not sent");
     return;
   }
   const std::string message = encode(Build());

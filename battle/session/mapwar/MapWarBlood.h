@@ -2,7 +2,7 @@
 // The life report of a map-war battle (3006/29): what is left of each side's
 // formations and colonize stations when the player leaves a running battle or
 // its clock runs out. Built from the driver's sides; its wire message belongs
-// to the strategic-map schema, which the map feature installs as an encoder.
+// to the strategic-map schema (MapWarSchema::encodeBlood by default).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -60,8 +60,8 @@ class MapWarBlood {
  public:
   MapWarBlood() = delete;
 
-  // The map schema's encoder of the report into a request body; without it the
-  // report is not sent (logged).
+  // The encoder of the report into a request body (InstallMapWarReplies sets the
+  // schema's); without one the report is not sent (logged).
   static inline std::function<std::string(const SyncShipBlood&)> encode;
 
   // Ship units of the list (others and small craft skipped) grouped by their

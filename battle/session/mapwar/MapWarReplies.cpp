@@ -1,8 +1,10 @@
 #include "battle/session/mapwar/MapWarReplies.h"
 
 #include <array>
+#include <limits>
 #include <utility>
 
+#include "battle/ammo/AmmoManager.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
@@ -10,6 +12,7 @@
 #include "battle/session/BindReply.h"
 #include "battle/session/SizedRecord.h"
 #include "battle/session/mapwar/MapWarModel.h"
+#include "battle/session/mapwar/MapWarSchema.h"
 #include "battle/session/station/SideBlocks.h"
 #include "core/KestrionDebug.h"
 #include "core/Messenger.h"
@@ -63,35 +66,50 @@ void MapWarBattles::ApplyReady(const MapBattleReady& ready, ByteBuffer& rest) {
     call(s.showStatusBar);
     return;
   }
+  // Both side blocks and the 3v3 ammunition are read into fresh sides before anything
+  // is applied: a rest cut short puts the session's sides back and leaves the battle
+  // unseeded.
+  const std::shared_ptr<AtkFleet> heldAttacker = BattleManager::attacker();
+  const std::shared_ptr<AtkFleet> heldDefender = BattleManager::defender();
+  try {
+    call(s.newSide, true);
+    if (ready.atk_fomation_type == 1) {
+      call(s.readFleetBlock, true, rest);
+    } else if (ready.atk_fomation_type == 2) {
+      call(s.readStationBlock, true, rest, 1);
+    }
+    const bool attackerRead = s.hasStation && s.hasStation(true);
+    call(s.newSide, false);
+    if (ready.def_formation_type == 1) {
+      call(s.readFleetBlock, false, rest);
+    } else if (ready.def_formation_type == 2) {
+      call(s.readStationBlock, false, rest, attackerRead ? 1 : 0);
+    }
+    call(s.BytesReadAmmos, rest);
+  } catch (...) {
+    BattleManager::attacker(heldAttacker);
+    BattleManager::defender(heldDefender);
+    call(s.showStatusBar);
+    throw;
+  }
+
   BattleManager::isSlginBattle = true;
   BattleManager::SeedBattle(ready.random_seed);
-
-  call(s.newSide, true);
-  if (ready.atk_fomation_type == 1) {
-    call(s.readFleetBlock, true, rest);
-  } else if (ready.atk_fomation_type == 2) {
-    call(s.setFormationType, true, std::int8_t{2});
-    call(s.readStationBlock, true, rest, 1);
-  }
+  if (ready.atk_fomation_type == 2) call(s.setFormationType, true, std::int8_t{2});
   const bool attackerStation = s.hasStation && s.hasStation(true);
-
-  call(s.newSide, false);
   if (s.corpsNameInWar) {
     if (auto corps = s.corpsNameInWar(ready.def_corps_id)) call(s.setCorps, *corps);
   }
   call(s.setRankSid, ready.rank_sid);
   if (ready.def_formation_type == 1) {
-    call(s.readFleetBlock, false, rest);
     call(s.setRoleName, ready.def_role_name);
     BattleManager::battleMode = BattleType::SLG_ATTACK_FORMATION;
     BattleManager::sceneState = BattleState::BATTLE_READY;
   } else if (ready.def_formation_type == 2) {
-    call(s.readStationBlock, false, rest, attackerStation ? 1 : 0);
     call(s.setRoleName, ready.def_role_name);
     BattleManager::battleMode = BattleType::SLG;
     BattleManager::sceneState = BattleState::BATTLE_READY;
   }
-  call(s.BytesReadAmmos, rest);
 
   const bool defenderStation = s.hasStation && s.hasStation(false);
   if (attackerStation && defenderStation) {
@@ -157,7 +175,7 @@ std::shared_ptr<BattleReport> MapWarBattles::EndReport(const SlgBattleReport& en
 void MapWarBattles::SlgRequest(std::int32_t type, std::int32_t uid, std::int32_t x, std::int32_t y) {
   const auto& encode = mapWarServices().encodeRequest;
   if (!encode) {
-    KestrionDebug::LogWarning("map battle request: no map schema installed, not sent");
+    KestrionDebug::LogWarning("map battle request: no encoder installed, not sent");
     return;
   }
   const std::string message = encode(type, uid, x, y);
@@ -180,15 +198,19 @@ void MapWarBattles::SendSLGReplay(std::int32_t defSid, std::int64_t longUid) {
 }
 
 void MapWarBattles::CORPS_WAR_MATCH_NPC(ByteBuffer& body) {
-  std::vector<std::uint8_t> storage;
-  const auto part = ReadSizedPart(body, storage);
+  MapWarServices& s = mapWarServices();
   MapBattleReady ready;
-  const auto& decode = mapWarServices().decodeReady;
-  if (!decode) {
-    KestrionDebug::LogWarning("map battle ready: no map schema installed, reply dropped");
-    return;
+  try {
+    std::vector<std::uint8_t> storage;
+    const auto part = ReadSizedPart(body, storage);
+    if (!s.decodeReady) throw Corvane::Net::BufferFormatError("map battle ready: no decoder installed");
+    if (!s.decodeReady(part, ready)) {
+      throw Corvane::Net::BufferFormatError("map battle ready: not a message with its status record");
+    }
+  } catch (const Corvane::Net::ByteBufferError&) {
+    call(s.showStatusBar);
+    throw;
   }
-  if (!decode(part, ready)) throw Corvane::Net::BufferFormatError("map battle ready: not a message");
   ApplyReady(ready, body);
 }
 
@@ -197,10 +219,7 @@ void MapWarBattles::SLG_BATTLE_END(ByteBuffer& body) {
   const auto part = ReadSizedPart(body, storage);
   MapBattleEnd end;
   MapWarServices& s = mapWarServices();
-  if (!s.decodeEnd) {
-    KestrionDebug::LogWarning("map battle end: no map schema installed, reply dropped");
-    return;
-  }
+  if (!s.decodeEnd) throw Corvane::Net::BufferFormatError("map battle end: no decoder installed");
   if (!s.decodeEnd(part, end)) throw Corvane::Net::BufferFormatError("map battle end: not a message");
   call(s.addPersonalReport, part);
   call(s.cancelMark, end.battleReport.x, end.battleReport.y);
@@ -232,6 +251,18 @@ void MapWarBattles::SLG_STARTTIME_RSP(ByteBuffer& body) {
 }
 
 namespace {
+
+// A copy of the player's weapon of the type, in the slot with the count, filed under its
+// type in the map's loadout; false for a type the player does not hold.
+bool loadAmmo(std::int32_t type, std::int32_t index, std::int32_t count) {
+  if (type < std::numeric_limits<std::int8_t>::min() || type > std::numeric_limits<std::int8_t>::max()) return false;
+  std::shared_ptr<Ammo> ammo = AmmoManager::GetAmmoByType(static_cast<std::int8_t>(type));
+  if (!ammo) return false;
+  ammo->PosIndex = index;
+  ammo->Count = count;
+  Slg::instance().Ammos.insert_or_assign(static_cast<std::int8_t>(type), std::move(ammo));
+  return true;
+}
 
 // The session's own answers to the hooks it can give itself: its sides through the
 // fleet records, its readying and end, the driver's spawning and the map-war flag.
@@ -297,6 +328,14 @@ void wireSessionDefaults(MapWarServices& s) {
       setHead(false, head);
     };
   }
+  if (!s.encodeRequest) s.encodeRequest = MapWarSchema::encodeRequest;
+  if (!s.decodeReady) s.decodeReady = MapWarSchema::decodeReady;
+  if (!s.decodeEnd) s.decodeEnd = MapWarSchema::decodeEnd;
+  if (!MapWarBlood::encode) MapWarBlood::encode = MapWarSchema::encodeBlood;
+  // The least map model keeps the war's energy and loadout until the map model takes them.
+  if (!s.setEnergy) s.setEnergy = [](std::int32_t energy) { Slg::instance().EnergyCount(energy); };
+  if (!s.clearAmmos) s.clearAmmos = [] { Slg::instance().Ammos.clear(); };
+  if (!s.addAmmo) s.addAmmo = loadAmmo;
   if (!s.inSlg) s.inSlg = [] { return Slg::instance().InSlg(); };
   if (!s.inSoloWar) s.inSoloWar = [] { return Slg::instance().InSoloWar(); };
   if (!s.battleReady) s.battleReady = [] { call(battleSessionHooks().battleReady); };

@@ -3,8 +3,8 @@
 // 2010 and 2020, the map time reply 1312, the stations' life 3006/20 and the
 // map replay request 3020/2. Replies 4010 and 4011 carry one message of the
 // map schema as a sized part (int32 size s, then s bytes, 0 <= s <= the bytes
-// left, else the read fails) which the map feature decodes; their rules run on
-// the decoded fields below. Main thread only.
+// left, else the read fails), decoded by MapWarSchema; their rules run on the
+// decoded fields below. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,14 +78,17 @@ struct MapBattleEnd {
 // What the map-war battles ask of features beside the battle session: the map
 // model, the map schema, the side readers, the scene and the session's start
 // and end. Sides are named by role (true: the attacker). Each hook is installed
-// by its owner; an empty hook does nothing and answers "none" or "no".
+// by its owner (InstallMapWarReplies fills the schema's and the session's own);
+// an empty hook does nothing and answers "none" or "no".
 struct MapWarServices {
-  // Map schema encoder of the battle request's message (formation_type, uid, x, y).
+  // Encoder of the battle request's message (formation_type, uid, x, y).
   std::function<std::string(std::int32_t type, std::int32_t uid, std::int32_t x, std::int32_t y)> encodeRequest;
-  // Map schema decoders of the sized parts; false for bytes that are no message.
+  // Decoders of the sized parts; false for bytes that are no message (and for a
+  // ready message without its status record). An empty decoder fails the reply.
   std::function<bool(std::span<const std::uint8_t>, MapBattleReady&)> decodeReady;
   std::function<bool(std::span<const std::uint8_t>, MapBattleEnd&)> decodeEnd;
-  // A new, empty side replaces the session's one.
+  // A new, empty side replaces the session's one (4010 puts the old ones back when
+  // its rest cannot be read whole).
   std::function<void(bool attacker)> newSide;
   // Fleet block F and station block S of a side from the raw rest (by default the
   // battle replies' readers into the session's side, the station with its uid).
@@ -106,9 +109,13 @@ struct MapWarServices {
   std::function<std::optional<std::string>(const std::string& corpsUid)> corpsNameInWar;
   std::function<std::string()> enemyCorpsID;
   std::function<std::string()> enemyName;
-  // The 3v3 ammunition of the raw rest (Slg3v3Manager's reader).
+  // The 3v3 ammunition of the raw rest (Slg3v3Manager's reader), read whole before
+  // it applies anything.
   std::function<void(Corvane::Net::ByteBuffer& rest)> BytesReadAmmos;
-  // The map model's battle ammunition: cleared, then each known type added.
+  // The map model's energy, and its battle ammunition: cleared, then each type the
+  // player holds added with its slot and count (false: not held, skipped). By default
+  // the least map model's (Slg's EnergyCount and Ammos).
+  std::function<void(std::int32_t energy)> setEnergy;
   std::function<void()> clearAmmos;
   std::function<bool(std::int32_t type, std::int32_t index, std::int32_t count)> addAmmo;
   // The map's status bar shown again; the warning of a refusal.
@@ -136,19 +143,23 @@ class MapWarBattles {
   static std::span<const std::uint8_t> ReadSizedPart(Corvane::Net::ByteBuffer& body,
                                                      std::vector<std::uint8_t>& storage);
 
-  // 4010 after its message was decoded; rest holds the raw side blocks.
+  // 4010 after its message was decoded; rest holds the raw side blocks. Both blocks and
+  // the 3v3 ammunition are read before anything is applied: a rest that cannot be read
+  // whole throws with the session's sides put back, the battle unseeded and the map's
+  // status bar shown again.
   static void ApplyReady(const MapBattleReady& ready, Corvane::Net::ByteBuffer& rest);
   // The session's report of a map battle's report (4011 after its message was decoded).
   static std::shared_ptr<BattleReport> EndReport(const SlgBattleReport& end);
 
-  // 3006/27 (watched): the sized request message; not sent (logged) without the map schema.
+  // 3006/27 (watched): the sized request message; not sent (logged) without an encoder.
   static void SlgRequest(std::int32_t type, std::int32_t uid, std::int32_t x, std::int32_t y);
   // 3006/20 (not watched): float currentHP, bool isAttack; nothing in a replay.
   static void SendSynColonizeHp(float currentHP, bool isAttack);
   // 3020/2 (not watched): int8 6 when the report names a defender (def_sid not 0), else 5; int64 its uid.
   static void SendSLGReplay(std::int32_t defSid, std::int64_t longUid);
 
-  // Reply handlers, given the body after the reply id.
+  // Reply handlers, given the body after the reply id. A 4010 that is no message or has
+  // no status record throws after showing the map's status bar, like a refusal.
   static void CORPS_WAR_MATCH_NPC(Corvane::Net::ByteBuffer& body);
   static void SLG_BATTLE_END(Corvane::Net::ByteBuffer& body);
   static void SLG_FIGHT_OVER_COMMAND(Corvane::Net::ByteBuffer& body);

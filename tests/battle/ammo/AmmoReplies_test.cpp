@@ -204,7 +204,6 @@ TEST_F(AmmoRepliesTest, EachReplyAppliesWhatItCarries) {
          EXPECT_TRUE(rig.player().FlagShips()->at(9)->repairEvent);
          EXPECT_EQ(events(EGameEvent::E_FLAGSHIP_REPAIR_EVENT_ADD), 1);
        }},
-      {"solo loadout without the map schema is dropped", 4517, [](Bytes& b) { b.i32(0); }, [] {}},
   };
   testing_support::runReplyCases(cases, [this](std::int16_t id, const Bytes& body) { rig.reply(id, body); });
 }

@@ -2,15 +2,23 @@
 // own readers into the fleet's side records.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleSides.h"
 #include "battle/session/mapwar/MapWarReplies.h"
+#include "battle/session/mapwar/MapWarSchema.h"
 #include "battle/session/station/StationFight.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "fleet/formation/AtkFleet.h"
 #include "fleet/formation/BattleSideReaders.h"
 #include "net/ByteBuffer.h"
+#include "platform/sim/BattleRandom.h"
+#include "proto/SlgClient.pb.h"
+#include "proto/Write.h"
 #include "tests/fleet/formation/FleetRig.h"
 #include "tests/support/BattleScenario.h"
 #include "tests/support/Harness.h"
@@ -115,6 +123,90 @@ TEST_F(MapWarSidesTest, AStationAgainstAFleetAndAnUnknownStationRow) {
   EXPECT_FALSE(BattleManager::defender()->guard);
   EXPECT_EQ(BattleManager::colonizeState, ColonizeAttackState::None);
   EXPECT_EQ(readied, 2);
+}
+
+// 4010 as the server sends it: the sized ready message, then both side blocks, read
+// by the session's own decoder.
+class MapWarMessages : public MapWarSidesTest {
+ protected:
+  MapWarMessages() {
+    mapWarServices().decodeReady = MapWarSchema::decodeReady;
+    mapWarServices().showStatusBar = [this] { ++bars; };
+    mapWarServices().addAmmo = [this](std::int32_t type, std::int32_t index, std::int32_t count) {
+      ammo.push_back({type, index, count});
+      return true;
+    };
+    message.mutable_result_info()->set_is_success(true);
+    message.set_random_seed(5);
+    message.set_atk_fomation_type(1);
+    message.set_def_formation_type(2);
+    message.set_def_role_name("Keeper");
+    for (auto [index, count, type] : {std::array{1, 4, 2}, std::array{2, 1, 5}}) {
+      Proto::TakeOnAmmo& entry = *message.add_ammo();
+      entry.set_index(index);
+      entry.set_count(count);
+      entry.set_type(type);
+    }
+  }
+
+  // The frame's body: the message, then the first `restBytes` of the side blocks.
+  std::vector<std::uint8_t> frame(const std::vector<std::uint8_t>& blocks, std::size_t restBytes) const {
+    const std::string bytes = Proto::serialize(message);
+    ByteBuffer body;
+    body.writeInt(static_cast<std::int32_t>(bytes.size()));
+    body.writeBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    body.writeBytes({blocks.data(), restBytes});
+    return body.byteArry();
+  }
+
+  Proto::LOGIC_CLIENT_GET_DEF_COLONIZE_OR_FORMATION message;
+  std::vector<std::array<std::int32_t, 3>> ammo;
+  int bars = 0;
+};
+
+TEST_F(MapWarMessages, AReadyFrameSeedsReadsBothSidesAndLoadsTheAmmunition) {
+  const BattleScenario scenario(5, NamedSide("raiders"), NamedSide("outpost"));
+  const std::vector<std::uint8_t> blocks = scenario.sideBlocks();
+  ByteBuffer in{frame(blocks, blocks.size())};
+  plat::sim::SetRunningBattleRandom(nullptr);
+  MapWarBattles::CORPS_WAR_MATCH_NPC(in);
+  EXPECT_EQ(in.remaining(), 0);
+  EXPECT_NE(plat::sim::RunningBattleRandom(), nullptr);
+  ASSERT_TRUE(BattleManager::attacker() && BattleManager::defender());
+  EXPECT_EQ(BattleManager::attacker()->ships.size(), 3u);
+  ASSERT_TRUE(BattleManager::defender()->guard);
+  EXPECT_EQ(BattleManager::defender()->guard->uid, 77);
+  EXPECT_EQ(BattleManager::defender()->roleName, "Keeper");
+  EXPECT_EQ(BattleManager::battleMode, BattleType::SLG);
+  EXPECT_EQ(ammo, (std::vector<std::array<std::int32_t, 3>>{{2, 1, 4}, {5, 2, 1}})) << "type, slot, count";
+  EXPECT_EQ(readied, 1);
+  EXPECT_EQ(bars, 0);
+}
+
+TEST_F(MapWarMessages, AReadyFrameCutAtAnyBlockBoundaryChangesNothing) {
+  // Each side's block is as long alone as beside the other.
+  const std::size_t attackerBlock = BattleScenario(5, NamedSide("raiders"), NamedSide("raiders")).sideBlocks().size() / 2;
+  const BattleScenario scenario(5, NamedSide("raiders"), NamedSide("outpost"));
+  const std::vector<std::uint8_t> blocks = scenario.sideBlocks();
+  ASSERT_GT(blocks.size(), attackerBlock);
+  const std::shared_ptr<AtkFleet> heldAttacker = battleSideServices().make();
+  const std::shared_ptr<AtkFleet> heldDefender = battleSideServices().make();
+  for (std::size_t cut : {std::size_t{0}, attackerBlock / 2, attackerBlock, blocks.size() - 1}) {
+    SCOPED_TRACE(cut);
+    BattleManager::attacker(heldAttacker);
+    BattleManager::defender(heldDefender);
+    plat::sim::SetRunningBattleRandom(nullptr);
+    ByteBuffer in{frame(blocks, cut)};
+    EXPECT_THROW(MapWarBattles::CORPS_WAR_MATCH_NPC(in), Corvane::Net::ByteBufferError);
+    EXPECT_EQ(BattleManager::attacker(), heldAttacker);
+    EXPECT_EQ(BattleManager::defender(), heldDefender);
+    EXPECT_EQ(plat::sim::RunningBattleRandom(), nullptr);
+    EXPECT_FALSE(BattleManager::isSlginBattle);
+    EXPECT_EQ(BattleManager::battleMode, BattleType::NONE);
+  }
+  EXPECT_TRUE(ammo.empty());
+  EXPECT_EQ(readied, 0);
+  EXPECT_EQ(bars, 4);
 }
 
 }  // namespace

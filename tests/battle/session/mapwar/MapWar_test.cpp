@@ -17,6 +17,7 @@
 #include "player/BattleReport.h"
 #include "platform/sim/BattleRandom.h"
 #include "player/Player.h"
+#include "tests/battle/session/mapwar/FormationShips.h"
 #include "tests/support/BytesBuffer.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/LogCapture.h"
@@ -43,13 +44,7 @@ TEST(MapWarBlood, FormationsGroupByIndexInFirstMetOrderAndTheShapeChoosesTheList
   testing_support::BattleRig rig;
   BattleManager::colonizeState = ColonizeAttackState::ColonizeDefend;
   auto ship = [&](const char* name, BattleCamp camp, std::int32_t index, std::int8_t h, float life) -> ShipBehaviour& {
-    testing_support::UnitSetup setup;
-    setup.life = life;
-    auto& unit = rig.Ship(name, camp, setup);
-    unit.formationUnit = std::make_shared<CombatUnit>();
-    unit.formationUnit->setLocation(h, std::int8_t(h + 1), std::int8_t(h + 2));
-    unit.formationUnit->formationIndex = index;
-    return unit;
+    return mapwar_testing::formationShip(rig, name, camp, index, h, life);
   };
   ship("a", BattleCamp::Attacker, 2, 2, 100);
   ship("b", BattleCamp::Attacker, 5, 3, 200);
@@ -87,7 +82,7 @@ TEST(MapWarBlood, FormationsGroupByIndexInFirstMetOrderAndTheShapeChoosesTheList
     testing_support::LogCapture log;
     MapWarBlood::SendSLGBlood();
     EXPECT_TRUE(sent.empty());
-    EXPECT_TRUE(log.contains("no map schema"));
+    EXPECT_TRUE(log.contains("no encoder installed"));
   }
   MapWarBlood::encode = [](const SyncShipBlood& r) { return std::string(std::size_t(r.sync_type), 'x'); };
   MapWarBlood::SendSLGBlood();
@@ -138,7 +133,7 @@ TEST(MapWarRequests, ReplayKindAndStationLifeWhichAReplayDoesNotSend) {
   MapWarBattles::SendSynColonizeHp(10.0f, true);
   BattleSceneBehaviour::inReplayMode = false;
   MapWarBattles::SendSynColonizeHp(1.0f, false);
-  MapWarBattles::SlgRequest(1, 2, 3, 4);  // no map schema: not sent
+  MapWarBattles::SlgRequest(1, 2, 3, 4);  // no encoder: not sent
   mapWarServices().encodeRequest = [](std::int32_t type, std::int32_t uid, std::int32_t x, std::int32_t y) {
     return std::string{char(type), char(uid), char(x), char(y)};
   };
@@ -395,13 +390,13 @@ TEST(MapWarReplies, EndAndTimeRepliesThroughTheReplyTable) {
   EXPECT_THROW(GeneralManager::FindHandler(1312)(1312, cut), Corvane::Net::ByteBufferError);
   EXPECT_TRUE(times.empty()) << "nothing broadcast from a cut-short reply";
 
-  // 4011 without a map schema is dropped; a part past the end fails the read.
+  // A part past the end, or bytes that are no end message, fail the read.
   std::vector<std::shared_ptr<BattleReport>> ended;
   mapWarServices().onBattleEnd = [&](std::shared_ptr<BattleReport> r) { ended.push_back(std::move(r)); };
   auto tooLong = over(Bytes().i32(10).u8(1));
   EXPECT_THROW(GeneralManager::FindHandler(4011)(4011, tooLong), Corvane::Net::ByteBufferError);
-  auto noSchema = over(Bytes().i32(1).u8(1));
-  GeneralManager::FindHandler(4011)(4011, noSchema);
+  auto notAMessage = over(Bytes().i32(1).u8(1));
+  EXPECT_THROW(GeneralManager::FindHandler(4011)(4011, notAMessage), Corvane::Net::ByteBufferError);
   EXPECT_TRUE(ended.empty());
   mapWarServices().decodeEnd = [](std::span<const std::uint8_t> bytes, MapBattleEnd& end) {
     end.battleReport.is_win = bytes.size() == 1;
