@@ -195,3 +195,27 @@ TEST(SlgModel, WormholesNeedAnOwnPairAndMineralsAnOwnCellWithoutFortress) {
 
 }  // namespace
 }  // namespace map_tests
+
+namespace map_tests {
+namespace {
+
+TEST(SlgModel, CheckAtkTakesEveryEmptyAttackFleetOffTheMap) {
+  MapRig rig;
+  Corvane::Net::ByteBuffer empty;
+  empty.writeInt(31);
+  empty.writeByte(0);
+  empty.writeByte(1);
+  Corvane::Net::ByteBuffer read(empty.byteArry());
+  auto fleet = mapFleetServices().readAtkFleet(read);
+  rig.slg().slgAtkMarth.insert_or_assign(31, std::make_shared<FleetMarch>(fleet, 31, 1));
+  rig.slg().CheckATK();
+  ASSERT_EQ(rig.sent.size(), 1u);
+  EXPECT_EQ(rig.sent[0].main, 5501);
+  EXPECT_EQ(rig.sent[0].sub, 6);
+  const auto removal = rig.sent[0].as<Proto::CLIENT_LOGIC_REMOVE_FORMATION>();
+  EXPECT_EQ(removal.uid(), 31);
+  EXPECT_EQ(removal.formation_type(), 1);
+}
+
+}  // namespace
+}  // namespace map_tests
