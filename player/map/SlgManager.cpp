@@ -79,8 +79,9 @@ void SlgManager::RegistNetHandler() {
       {1367, &SlgManager::GET_SLGAPPLIYLIST_RSP},
       {1351, &SlgManager::GET_STARTBATTLE_COUNTDOWN_RSP},
   };
-  for (const auto& [id, handler] : table) {
-    GeneralManager::RegistProtocal(id, [this, handler](std::int16_t, ByteBuffer& reply) { (this->*handler)(reply); });
+  for (const auto& entry : table) {
+    const Handler handler = entry.second;
+    GeneralManager::RegistProtocal(entry.first, [this, handler](std::int16_t, ByteBuffer& reply) { (this->*handler)(reply); });
   }
 }
 
