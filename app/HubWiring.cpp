@@ -38,6 +38,9 @@
 #include "scene/scripts/SkyBoxBehaviour.h"
 #include "hub/statusbar/StatusBar_View.h"
 #include "login/LoginManager.h"
+#include "player/map/SlgManager.h"
+#include "social/matching/MapWarStates.h"
+#include "strategy/map/MapInstall.h"
 #include "login/LoginWiring.h"
 #include "login/role/StationScene.h"
 #include "login/settings/SettingsServices.h"
@@ -199,6 +202,17 @@ void wireHubScreens() {
   };
 }
 
+// The map, with the hooks of the pieces above the strategy library.
+void installMap() {
+  InstallMap();
+  InstallMapWarStates();
+  SlgManager::hooks.clearPendingAward = [] {
+    MainViewManager* main = MainViewManager::Find();
+    if (!main) return;
+    (main->isReceivedWorldSlgAward ? main->hasWorldSlgAward : main->hasSlgAward) = false;
+  };
+}
+
 }  // namespace
 
 void InstallHub() {
@@ -209,6 +223,7 @@ void InstallHub() {
   InstallBlueMapManager();
   InstallBattleSession();
   InstallFleet();
+  installMap();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallDefendManager();
   DefendManager::notices.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };

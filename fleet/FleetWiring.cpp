@@ -10,6 +10,7 @@
 #include "fleet/formation/AtkFleetBattleView.h"
 #include "fleet/formation/BattleSideReaders.h"
 #include "fleet/formation/FormatManager.h"
+#include "player/map/MapFleetServices.h"
 #include "player/map/Slg.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UITopManager.h"
@@ -60,11 +61,24 @@ void installSupporterReader() {
 
 }  // namespace
 
+// The map model keeps attack fleets it cannot read or look into itself.
+void InstallMapFleets() {
+  MapFleetServices& s = mapFleetServices();
+  s.readAtkFleet = [](Corvane::Net::ByteBuffer& buffer) {
+    auto fleet = std::make_shared<AtkFleet>();
+    fleet->newAttackFleetBytesRead(buffer);
+    return fleet;
+  };
+  s.uid = [](const AtkFleet& fleet) { return fleet.uid; };
+  s.empty = [](const AtkFleet& fleet) { return fleet.isEmpty(); };
+}
+
 void InstallFleet() {
   InstallFormatManager();
   installFormationHooks();
   InstallBattleSideReaders();
   installSupporterReader();
+  InstallMapFleets();
   InstallBattleFleetViews();
   InstallBattleScreenFleetHooks();
   FormatManager::Hooks& hooks = FormatManager::hooks;

@@ -156,10 +156,12 @@ void Formation_Model::OnShipSelected() {
 
 void Formation_Model::changeMapShipType(std::int8_t track, std::int8_t type) {
   if (BattleManager::sceneState == BattleState::BATTLE_READY) return;
+  SlgManager* map = SlgManager::Find();
+  if (!map) return;
   if (IsSoloProperty.get()) {
-    SlgManager::UpdateSoloATK(FormationBehaviour::slgFleetUID, track, type);
+    map->UpdateSoloATK(FormationBehaviour::slgFleetUID, track, type);
   } else {
-    SlgManager::UpdateATK(FormationBehaviour::slgFleetUID, track, type);
+    map->UpdateATK(FormationBehaviour::slgFleetUID, track, type);
   }
 }
 
@@ -210,7 +212,9 @@ void Formation_Model::BuyShipNow() {
 
 void Formation_Model::BuyShipNowSolo() {
   if (!currentFormation) return;
-  SlgManager::UpdateSoloATK(FormationBehaviour::slgFleetUID, currentFormation->bindBldType, currentFormation->useShipType);
+  if (SlgManager* map = SlgManager::Find()) {
+    map->UpdateSoloATK(FormationBehaviour::slgFleetUID, currentFormation->bindBldType, currentFormation->useShipType);
+  }
 }
 
 void Formation_Model::CheckIsFull() {

@@ -182,7 +182,7 @@ void MainScreen_Model::GetSlgAward() {
   } else {
     return;
   }
-  SlgManager::GetSlgEndInfo(world);
+  if (SlgManager* map = SlgManager::Find()) map->GetSlgEndInfo(world);
   m->isReceivedWorldSlgAward = world;
   Slg::instance().isWorldSLG = world;
 }

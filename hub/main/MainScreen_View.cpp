@@ -248,7 +248,7 @@ void MainScreen_View::show(const Corvane::UI::UIArgs&) {
   ReloadGame();
   const auto& safe = Player::player ? Player::player->safeTimeEvent() : nullptr;
   Messenger::Broadcast(EGameEvent::E_Safe_Time_State_Change, safe && !safe->isOver());
-  SlgManager::SendGetStartBattleCountdown();
+  if (SlgManager* map = SlgManager::Find()) map->SendGetStartBattleCountdown();
   BattleManager::isSlg = false;
   BattleManager::isDrill = false;
 }

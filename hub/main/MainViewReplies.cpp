@@ -293,7 +293,7 @@ struct MainViewReplies {
       const auto number = static_cast<std::int32_t>(i);
       if (station->state == Player::CS_BROKEN) {
         if (auto march = slg.GetColBreak(station->uid)) {
-          march->fleetColon->SetStation(station);
+          march->slgColonize->SetStation(station);
         } else {
           auto colon = std::make_shared<FleetColon>(station, station->state);
           slg.slgColonBreak[station->uid] = std::make_shared<FleetMarch>(colon, number);
@@ -303,7 +303,7 @@ struct MainViewReplies {
       station->state = Player::CS_SLGMAP;
       auto march = slg.GetColFleetMarch(station->uid);
       if (march) {
-        march->fleetColon->SetStation(station);
+        march->slgColonize->SetStation(station);
       } else {
         auto colon = std::make_shared<FleetColon>(station, Player::CS_SLGMAP);
         march = std::make_shared<FleetMarch>(colon, number);

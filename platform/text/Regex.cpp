@@ -16,7 +16,7 @@ constexpr std::size_t kQuotedPatternBytes = 80;
 
 enum class Outcome { Found, None, Limit };
 
-std::string quoted(std::string_view pattern) {
+std::string quotedPattern(std::string_view pattern) {
   std::string shown(pattern.substr(0, kQuotedPatternBytes));
   if (pattern.size() > kQuotedPatternBytes) shown += "...";
   return "\"" + shown + "\"";
@@ -149,7 +149,7 @@ Regex::Regex(std::string_view pattern, RegexOptions options) : pattern_(pattern)
   if (compiled == nullptr) {
     PCRE2_UCHAR message[256];
     pcre2_get_error_message(errorCode, message, sizeof message);
-    error_ = "Invalid pattern " + quoted(pattern) + " at offset " + std::to_string(errorOffset) + ": " +
+    error_ = "Invalid pattern " + quotedPattern(pattern) + " at offset " + std::to_string(errorOffset) + ": " +
              reinterpret_cast<const char*>(message);
     return;
   }
@@ -192,7 +192,7 @@ std::optional<RegexMatch> Regex::matchAt(std::string_view input, std::size_t byt
   Code::Spans spans;
   const Outcome outcome = code_->find(input, byteStart, spans);
   if (outcome == Outcome::Limit) {
-    log::warning("Regex " + quoted(pattern_) + " reached its match limit; treated as no match");
+    log::warning("Regex " + quotedPattern(pattern_) + " reached its match limit; treated as no match");
     return std::nullopt;
   }
   if (outcome == Outcome::None) return match;

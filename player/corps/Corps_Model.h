@@ -1,8 +1,11 @@
 #pragma once
-// The least of the corps that the main hub touches: the two costs of the
-// server settings and the player's corps id.
+// The least of the corps that the main hub and the map touch: the two costs
+// of the server settings, the player's corps id and the player's corps.
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "core/tables/rows/Corps.h"
 
 class Corps_Model {
  public:
@@ -17,4 +20,6 @@ class CorpsManager {
   CorpsManager() = delete;
   // Empty when the player belongs to no corps.
   static inline std::string corpsId;
+  // The player's corps; null without one.
+  static inline std::shared_ptr<Corps> myCorp;
 };

@@ -1,14 +1,133 @@
 #pragma once
-// The least of the map-war manager: the start countdown request (3048/2), the
-// war end information (5500/10) and a marching fleet's ship type per track
-// (5501/3 in a corps war, 5501/13 in the others; answered by reply 4003).
+// The strategic map's manager: the one sender of map requests and the one
+// handler of map replies, which it applies to the map model Slg. The registry
+// makes one instance (Find). Reply handlers read a record whole before they
+// apply it: a malformed one is logged and changes nothing. The map scene, the
+// countdown listener and the managers above this library are reached through
+// Hooks, installed by the map and the game's wiring. Main thread only.
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
-class SlgManager {
+#include "core/IManager.h"
+#include "net/ByteBuffer.h"
+#include "player/map/GridPostion.h"
+
+class FleetMarch;
+class SlgGridInfo;
+namespace Proto {
+class LOGIC_CLIENT_PLAYER_ENTER_SLG;
+}
+
+class SlgManager : public IManager {
  public:
-  SlgManager() = delete;
-  static void SendGetStartBattleCountdown();
-  static void GetSlgEndInfo(bool world);
-  static void UpdateATK(std::int32_t fleetUid, std::int32_t track, std::int32_t shipType);
-  static void UpdateSoloATK(std::int32_t fleetUid, std::int32_t track, std::int32_t shipType);
+  // What the manager asks of higher pieces. Every entry may be empty; an empty
+  // entry does nothing (or answers the stated default).
+  struct Hooks {
+    // The battle mode back to NONE (a refused war state or entry).
+    std::function<void()> resetBattleMode;
+    // The 3v3 room state to INGAME; the solo state to 6 (in game).
+    std::function<void()> roomInGame;
+    std::function<void()> soloInGame;
+    // The camp war's next opening time (reply 1351).
+    std::function<void(std::int32_t seconds)> galaxyNextOpenTime;
+    // The main view's pending award of the claimed kind is cleared (reply 4021).
+    std::function<void()> clearPendingAward;
+    // The corps stock of a corps sign-up (reply 1163).
+    std::function<void(std::int32_t crystal, std::int32_t metal, std::int32_t coin)> corpsStock;
+    // The cell under a viewport point of the main camera (the first hit of a ray
+    // within 1000 units, else the world origin); empty: (0, 0).
+    std::function<GridPostion(float x, float y)> gridAtViewport;
+    // A cell of the 4001 reply already held is refreshed from its record (the cell views).
+    std::function<void(SlgGridInfo& cell)> refreshCell;
+    // The march display shows the fleet models (when it exists).
+    std::function<void()> showFleetModel;
+    // An own or foreign march is registered on the per-step ticker.
+    std::function<void(const std::shared_ptr<FleetMarch>&)> addTimeHandler;
+    // The march display holds an attack model under the uid.
+    std::function<bool(std::int32_t uid)> hasAtkModel;
+  };
+  static inline Hooks hooks;
+
+  // Serial number of the last area push applied; 0 after Slg::CleanAll and each map opening.
+  static inline std::int32_t Info_num = 0;
+
+  SlgManager();
+
+  // The registered instance, or null (before the registry is filled, or in a
+  // test that did not install it).
+  static SlgManager* Find();
+
+  void Initialize() override;
+  void UnInitialize() override;
+  void RegistNetHandler() override;
+
+  // Requests.
+  void SlgInfo(bool isWorldSLG);
+  // 5500/12 in a drill war, else 5500/2, empty; the war type is None before it leaves.
+  void ExitSLG();
+  void GetPersonalReport();
+  void GetCorpsReport();
+  void GetRankReport();
+  void GetAward(bool isWorldSLG);
+  void GetSlgState(bool isWorldSLG);
+  void GetSlgEndInfo(bool isWorldSLG);
+  void ApplySlg(bool isWorldSLG);
+  void SendGetSlgApplyList(bool isWorldSLG);
+  void UpdateATK(std::int32_t uid, std::int32_t type, std::int32_t fighteType);
+  void UpdateSoloATK(std::int32_t uid, std::int32_t type, std::int32_t fighteType);
+  void RemoveFleet(std::int32_t fleetID, std::int32_t type);
+  void GetEnergy();
+  void GETATKCOUNT();
+  void SendGetOurView();
+  void SendGetStartBattleCountdown();
+  // 5502/3 with is_add false, only when the model holds a mark on the cell.
+  void CancelMark(std::int32_t x, std::int32_t y);
+
+  // The view window: the corners without sending; the camera's check (a corner
+  // cell changed and more than 0.5 s of the monotonic clock passed); the request.
+  void UpdateCamPos();
+  void UpdateGridInfo();
+  void SendRefreshMap();
+  GridPostion GetGridPos(float x, float y) const;
+
+  // Reply handlers, given the whole reply (the id first).
+  void SLG_STATE_RSP(Corvane::Net::ByteBuffer& reply);
+  void SLG_ENTER_INFO_RSP(Corvane::Net::ByteBuffer& reply);
+  void REFRESH_INFO_MARCH(Corvane::Net::ByteBuffer& reply);
+  void SLG_END_INFO_RSP(Corvane::Net::ByteBuffer& reply);
+  void SLG_GET_AWARD_RSP(Corvane::Net::ByteBuffer& reply);
+  void SLG_MAIN_INFO_RSP(Corvane::Net::ByteBuffer& reply);
+  void GET_PERSONAL_REPORT_RSP(Corvane::Net::ByteBuffer& reply);
+  void GET_CORPS_REPORT_RSP(Corvane::Net::ByteBuffer& reply);
+  void GET_RANK_REPORT_RSP(Corvane::Net::ByteBuffer& reply);
+  void SLG_RED_NOTICE(Corvane::Net::ByteBuffer& reply);
+  void CORPS_SIGNUP_RSP(Corvane::Net::ByteBuffer& reply);
+  void SLG_APPLY_RSP(Corvane::Net::ByteBuffer& reply);
+  void GET_SLGAPPLIYLIST_RSP(Corvane::Net::ByteBuffer& reply);
+  void GET_STARTBATTLE_COUNTDOWN_RSP(Corvane::Net::ByteBuffer& reply);
+
+  // The reply ids this manager binds, in binding order.
+  static const std::vector<std::int16_t>& BoundReplies();
+
+  GridPostion m_minGrid;
+  GridPostion m_maxGrid;
+  // Viewport corners: bottom left and top right.
+  const float m_minPos[3] = {0.0f, 0.0f, 0.0f};
+  const float m_maxPos[3] = {1.0f, 1.0f, 0.0f};
+  // Monotonic seconds (the timer clock) of the last window request.
+  float lastRefreshTime = 0.0f;
+  bool moveorattack = true;
+  // The war whose war-end pop-up an area push has opened: once a war.
+  std::string warEndOpenedFor;
+
+ private:
+  struct EnterTail;
+  // The detail steps of 4001 on a message and its tail read whole before.
+  void Detail(const Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG& message, const EnterTail& tail);
 };
+
+// Registers the manager's factory with the registry.
+bool InstallSlgManager();

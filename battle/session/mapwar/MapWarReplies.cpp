@@ -11,6 +11,7 @@
 #include "battle/session/BattleSides.h"
 #include "battle/session/BindReply.h"
 #include "battle/session/SizedRecord.h"
+#include "battle/session/mapwar/MapWarModel.h"
 #include "battle/session/mapwar/MapWarSchema.h"
 #include "battle/session/station/SideBlocks.h"
 #include "core/KestrionDebug.h"
@@ -221,6 +222,7 @@ void MapWarBattles::SLG_BATTLE_END(ByteBuffer& body) {
   if (!s.decodeEnd) throw Corvane::Net::BufferFormatError("map battle end: no decoder installed");
   if (!s.decodeEnd(part, end)) throw Corvane::Net::BufferFormatError("map battle end: not a message");
   call(s.addPersonalReport, part);
+  call(s.cancelMark, end.battleReport.x, end.battleReport.y);
   std::shared_ptr<BattleReport> report = EndReport(end.battleReport);
   if (end.grid_Attribution_change) call(s.takeGrid, end.grid_Attribution_change->x, end.grid_Attribution_change->y);
   BattleManager::colonizeState = ColonizeAttackState::None;
@@ -345,6 +347,7 @@ void wireSessionDefaults(MapWarServices& s) {
 
 void InstallMapWarReplies() {
   wireSessionDefaults(mapWarServices());
+  WireMapWarModel(mapWarServices());
   BindReply(1312, &MapWarBattles::SLG_STARTTIME_RSP);
   BindReply(2010, &MapWarBattles::SLG_FIGHT_OVER_COMMAND);
   BindReply(2020, &MapWarBattles::ATTACK_PK_ATTACK_FORMATION);

@@ -46,6 +46,9 @@ struct SlgBattleReport {
   };
   bool is_win = false;
   bool is_atk = false;
+  // The battle's cell.
+  std::int32_t x = 0;
+  std::int32_t y = 0;
   std::string atk_user_name;
   std::string def_user_name;
   std::string enemy_name;
@@ -124,6 +127,8 @@ struct MapWarServices {
   // The map model keeps the report (in Slg's PersonalPeport); the cell changes hands
   // (the cell of GetGridInfo, its mark cancelled by SlgManager's CancelMark, redrawn).
   std::function<void(std::span<const std::uint8_t> reportMessage)> addPersonalReport;
+  // The fought cell's mark is cancelled (a request only when the model holds one).
+  std::function<void(std::int32_t x, std::int32_t y)> cancelMark;
   std::function<void(std::int32_t x, std::int32_t y)> takeGrid;
 };
 

@@ -34,6 +34,8 @@ SlgBattleReport reportOf(const Proto::SlgBattleReport& r) {
   SlgBattleReport out;
   out.is_win = r.is_win();
   out.is_atk = r.is_atk();
+  out.x = r.x();
+  out.y = r.y();
   out.atk_user_name = r.atk_user_name();
   out.def_user_name = r.def_user_name();
   out.enemy_name = r.enemy_name();

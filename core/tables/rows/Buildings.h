@@ -139,6 +139,8 @@ class ColonizeStation : public Row<ColonizeStation, Buildable> {
   std::int32_t planetId = 0;
   // The station's side in a colonize battle (1 attacking) and the life its fight block carried.
   std::int32_t colonizeState = 0;
+  // The kind of map the station's record was read for (1: a 3v3 war's).
+  std::int32_t slgType = 0;
   float curlife = 0.0f;
   // The rest of its fight block (the battle's), or none.
   std::shared_ptr<StationFightRecord> fightRecord;
@@ -161,15 +163,20 @@ class ColonizeStation : public Row<ColonizeStation, Buildable> {
   std::int32_t currentPopNum = 0;
   // The name the player gave the station; empty when none.
   std::string customName;
+  // The icon index; also the suffix of the station's map model template.
+  std::string icon;
 
   // The custom name, else the localised name of its type (1 to 3) with its uid
   // ("{0}-H{1}", "{0}-R{1}", "{0}-K{1}"); empty for another type. Shown verbatim.
   std::string GetName() const;
+  // The custom name, else "H ", "R " or "K " and the uid for the types 1 to 3; empty for another type.
+  std::string GetSlgName() const;
   static const plat::refl::Fields<ColonizeStation>& fields() {
     static const plat::refl::Fields<ColonizeStation> f =
         plat::refl::Fields<ColonizeStation>(std::string(kClassName)).base<Buildable>()
         .field("level", &ColonizeStation::level)
-        .field("unlockAmm", &ColonizeStation::unlockAmm);
+        .field("unlockAmm", &ColonizeStation::unlockAmm)
+        .field("icon", &ColonizeStation::icon);
     return f;
   }
 };

@@ -1,13 +1,29 @@
 #pragma once
 // Configuration rows: corps levels, positions and the corps boss raid.
 // The fields of each class come with the feature that reads them.
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/tables/Sample.h"
+#include "platform/containers/OrderedMap.h"
+
+class CorpsShip;
+class CorpsTech;
 
 class Corps : public Row<Corps> {
  public:
   static constexpr std::string_view kClassName = "Corps";
+
+  // Owned state of the player's corps, read from replies.
+  std::string uid;
+  std::int32_t stockCrystal = 0;
+  std::int32_t stockMetal = 0;
+  std::int32_t StockCoin = 0;
+  // The corps' ships by ship type and its techs by tech id.
+  plat::OrderedMap<std::int8_t, std::shared_ptr<CorpsShip>> CorpShips;
+  plat::OrderedMap<std::uint8_t, std::shared_ptr<CorpsTech>> techMap;
 };
 
 class CorpsPosition : public Row<CorpsPosition> {

@@ -254,11 +254,11 @@ TEST_F(MainViewManagerTest, ColonizeShipsCommitOnlyAfterTheLastEntry) {
   station(good, 2, Player::CS_BROKEN);
   rig.reply(4516, good);
   ASSERT_EQ(slg.slgColonMarth.size(), 1u);
-  EXPECT_EQ(slg.slgColonMarth.at(1)->name, "00");
-  EXPECT_EQ(slg.slgColonMarth.at(1)->fleetColon->colonizeStation->state, Player::CS_SLGMAP);
+  EXPECT_EQ(slg.GetColFleetMarch(1)->fname, "00");
+  EXPECT_EQ(slg.GetColFleetMarch(1)->slgColonize->colonieStation->state, Player::CS_SLGMAP);
   ASSERT_EQ(slg.slgColonBreak.size(), 1u);
-  EXPECT_EQ(slg.slgColonBreak.at(2)->name, "01");
-  const auto kept = slg.slgColonMarth.at(1);
+  EXPECT_EQ(slg.GetColBreak(2)->fname, "01");
+  const auto kept = slg.GetColFleetMarch(1);
 
   int refreshed = 0;
   subs.emplace_back(Messenger::AddListener(EGameEvent::E_colonizeRefresh, Listener<>(this, "c", [&] { ++refreshed; })));
@@ -269,7 +269,7 @@ TEST_F(MainViewManagerTest, ColonizeShipsCommitOnlyAfterTheLastEntry) {
   rig.reply(4516, bad);
   EXPECT_EQ(refreshed, 0);
   ASSERT_EQ(slg.slgColonMarth.size(), 1u) << "an unknown row id leaves the marches as they were";
-  EXPECT_EQ(slg.slgColonMarth.at(1), kept);
+  EXPECT_EQ(slg.GetColFleetMarch(1), kept);
   EXPECT_TRUE(rig.log.contains("ColonizeStation sid Erro:999"));
 
   Bytes none;

@@ -1,0 +1,99 @@
+#pragma once
+// The march records of the strategic map: an own attack fleet (kind 1), an own
+// colonize ship (kind 2) or another player's march (kind 4), with the start and
+// end cells and the timing of the current leg. The colonize part of a march,
+// FleetColon, holds its station. Main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class AtkFleet;
+class ColonizeStation;
+namespace Proto {
+class SlgMarch;
+class SlgFormation;
+class SlgColonizeStation;
+}  // namespace Proto
+
+class FleetColon {
+ public:
+  // Keeps the station, takes its row id and gives it the state.
+  FleetColon(std::shared_ptr<ColonizeStation> station, std::int8_t state);
+
+  // Points the part at another record of the same station.
+  void SetStation(std::shared_ptr<ColonizeStation> station);
+  // The station's uid; 0 without a station.
+  std::int32_t uid() const;
+
+  std::int16_t sid = 0;
+  std::shared_ptr<ColonizeStation> colonieStation;
+  float life = 0.0f;
+  float maxLife = 0.0f;
+  std::int32_t countState = 0;
+  std::int32_t metal = 0;
+  std::int32_t crystal = 0;
+};
+
+class FleetMarch {
+ public:
+  static constexpr std::int32_t kAttack = 1;
+  static constexpr std::int32_t kColonize = 2;
+  static constexpr std::int32_t kOther = 4;
+
+  // Standing on the player's base cell, in standby, of the player's side.
+  FleetMarch();
+  // An own colonize ship named "0" + showId.
+  FleetMarch(std::shared_ptr<FleetColon> colon, std::int32_t showId);
+  // An own attack fleet named "0" + showId; atkUid is the fleet's uid.
+  FleetMarch(std::shared_ptr<AtkFleet> fleet, std::int32_t atkUid, std::int32_t showId);
+  // Another player's march from an area push (elapsed time = -start_time, state 1).
+  explicit FleetMarch(const Proto::SlgMarch& march);
+
+  // The fleet's uid for kind 1, else the colonize station's, else 0.
+  std::int32_t uid() const;
+  std::int32_t UseUid() const { return uid(); }
+  std::int32_t startKey() const;
+  std::int32_t endKey() const;
+  // totalTime - pastTime truncated toward zero (saturated); kept in _lastedTime.
+  std::int32_t lastedTime();
+  float RepreatTime() const { return repreatTime; }
+  void RepreatTime(float value) { repreatTime = value; }
+  std::int32_t curState() const { return state; }
+  // A change broadcasts E_SLG_REFRESH_LIST; the same value does nothing.
+  void curState(std::int32_t value);
+
+  // Readers of the map records: an own attack fleet, a leg, an own colonize ship.
+  void ReadProtoFormation(const Proto::SlgFormation& formation);
+  void ReadProtoMarth(const Proto::SlgMarch& march);
+  void ReadProtoColon(const Proto::SlgColonizeStation& colon);
+  // Start and end become the player's base cell.
+  void GoHome();
+
+  std::int32_t ftype = 0;
+  std::string fname;
+  std::int32_t starX = 0;
+  std::int32_t starY = 0;
+  bool isOther = false;
+  std::string otherName;
+  std::int32_t endX = 0;
+  std::int32_t endY = 0;
+  float pastTime = 0.0f;
+  std::int32_t totalTime = 0;
+  std::string rolename;
+  std::int32_t _lastedTime = 0;
+  bool haveHandel = false;
+  bool haveHandel2 = false;
+  float repreatTime = 0.0f;
+  std::int32_t state = 0;
+  std::string userName;
+  bool finish = false;
+  bool send = false;
+  std::shared_ptr<AtkFleet> slgATK;
+  std::shared_ptr<FleetColon> slgColonize;
+  std::string corpsID;
+
+ private:
+  std::int32_t atkUid_ = 0;
+  // The state read from a record: 1 while the leg runs, else standby.
+  void stateFromLeg();
+};

@@ -1,0 +1,7 @@
+#include "player/map/MapFleetServices.h"
+
+MapFleetServices& mapFleetServices() {
+  static MapFleetServices services;
+  return services;
+}
+

@@ -1,0 +1,6 @@
+#include "player/map/SlgAreaViews.h"
+
+SlgAreaViews& slgAreaViews() {
+  static SlgAreaViews views;
+  return views;
+}
