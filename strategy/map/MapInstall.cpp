@@ -3,8 +3,10 @@
 #include "battle/session/BattleManager.h"
 #include "platform/phys/Physics.h"
 #include "platform/render/Camera.h"
+#include "player/map/FowManager.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
+#include "strategy/map/SlgGrid.h"
 #include "strategy/map/SlgGridMath.h"
 #include "strategy/war/GalaxyBattleManager.h"
 
@@ -33,4 +35,8 @@ void InstallMap() {
   hooks.resetBattleMode = [] { BattleManager::battleMode = BattleType::NONE; };
   hooks.galaxyNextOpenTime = [](std::int32_t seconds) { GalaxyBattleManager::nextOpenTime = seconds; };
   hooks.gridAtViewport = cellAtViewport;
+  Slg::hooks.shutdownFow = [] { FowManager::Instance().ShutdowFow(); };
+  Slg::hooks.cleanBoard = [] {
+    if (SlgGrid* board = SlgGrid::instance()) board->CleanView();
+  };
 }
