@@ -16,6 +16,7 @@
 #include "strategy/map/Dravicam.h"
 #include "strategy/map/SelectMapUnit.h"
 #include "strategy/map/SlgGridMath.h"
+#include "strategy/map/SlgMapunitControl.h"
 #include "core/timer/TimeEventManager.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/binding/ExtensionMethods.h"
@@ -145,6 +146,7 @@ void SlgGrid::RefreshMap(bool refresh) {
     fow.InitFOWParam(c, static_cast<float>(model.MaxX()) * kFogUnitsPerColumn, plat::Vector3::zero);
     fow.BootFow();
   }
+  if (SlgMapunitControl* units = SlgMapunitControl::instance()) units->RefreshMap();
 }
 
 void SlgGrid::CleanView() {

@@ -63,7 +63,8 @@ class SlgGrid : public plat::Behaviour {
   // moved to the cell's centre and shown.
   void SelectPlane(const plat::Vector3& position);
   void HideSelect(bool state);
-  // Sizes the board from the model; with refresh, starts the fog when it is not running.
+  // Sizes the board from the model; with refresh, starts the fog when it is not running
+  // and refreshes the cell views of the view window.
   void RefreshMap(bool refresh);
   void Init();
   // The border's scale back to one, so the next sizing measures it afresh.

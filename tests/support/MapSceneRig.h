@@ -4,13 +4,16 @@
 // cell 20, the tap surface's top at y = 0), registered in the scene reference map and
 // shown, a board of the given size in the model, sized, the fog object, a UI runtime
 // for the gestures, a UI camera with one widget in the top left corner (for the hover
-// test), and a "SelectMapUnit" marker template with its coordinate label. Statics of
+// test), and templates: the "SelectMapUnit" marker with its coordinate label, the info
+// point "ShowPoint", and for every other name a view whose first child has a renderer
+// and whose second child names the template (cameFrom). Statics of
 // the model, the fog, the bus and the loader are reset on the way in and out.
 // Header-only: it needs the strategy library, which only the test programs that
 // include it link.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/Messenger.h"
 #include "core/scene/SceneReference.h"
@@ -18,6 +21,7 @@
 #include "platform/addons/Fog.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiCamera.h"
@@ -27,6 +31,7 @@
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/map/Dravicam.h"
 #include "strategy/map/SlgGrid.h"
+#include "strategy/map/SlgMapunitControl.h"
 #include "strategy/map/SlgMapScene.h"
 #include "tests/support/GestureDriver.h"
 #include "tests/support/Harness.h"
@@ -51,11 +56,19 @@ class MapSceneRig {
     RegisterMapComponents();
     ResourcesLoader::Hooks hooks;
     hooks.source = [](std::string_view path) -> ResourcesLoader::TemplatePtr {
-      if (path != "SelectMapUnit") return nullptr;
-      return plat::ui::TemplateBuilder("SelectMapUnit")
-          .component("Renderer")
-          .component("SelectMapUnit")
-          .child(plat::ui::TemplateBuilder("root").component("Label"))
+      const std::string name(path);
+      if (name == "SelectMapUnit") {
+        return plat::ui::TemplateBuilder(name)
+            .component("Renderer")
+            .component("SelectMapUnit")
+            .child(plat::ui::TemplateBuilder("root").component("Label"))
+            .build("rig");
+      }
+      if (name == "ShowPoint") return plat::ui::TemplateBuilder(name).component("NeedMarkUnit").build("rig");
+      // A cell view: a mesh as its first child, and a child that names the template.
+      return plat::ui::TemplateBuilder(name)
+          .child(plat::ui::TemplateBuilder("mesh").component("Renderer"))
+          .child(plat::ui::TemplateBuilder(templateMark(name)))
           .build("rig");
     };
     ResourcesLoader::SetHooks(std::move(hooks));
@@ -72,6 +85,9 @@ class MapSceneRig {
     widget.AddComponent<plat::ui::Collider>().size = {0.3f, 0.3f, 1.0f};
 
     map = BuildSlgMap(e);
+    SlgMapunitControl& unitRoot = *map.units->GetComponent<SlgMapunitControl>();
+    unitRoot.ownBlue = std::make_shared<plat::Material>("ownBlue");
+    unitRoot.ownRed = std::make_shared<plat::Material>("ownRed");
     plat::GameObject& references = e.CreateObject("SceneReference");
     references.SetActive(false);
     auto& refs = references.AddComponent<SceneReference>();
@@ -88,6 +104,7 @@ class MapSceneRig {
   MapSceneRig& operator=(const MapSceneRig&) = delete;
 
   SlgGrid& grid() { return *map.board->GetComponent<SlgGrid>(); }
+  SlgMapunitControl& units() { return *map.units->GetComponent<SlgMapunitControl>(); }
   Orvelle::Dravicam& camera() { return *map.camera->GetComponent<Orvelle::Dravicam>(); }
   plat::Camera& lens() { return *map.camera->GetComponent<plat::Camera>(); }
   // Where the map camera shows a world point, in screen pixels.
@@ -97,12 +114,20 @@ class MapSceneRig {
   }
   plat::addons::Fog* fog = nullptr;
 
+  // The child by which a rented view tells the template it came from.
+  static std::string templateMark(std::string_view name) { return "tpl:" + std::string(name); }
+  static bool cameFrom(const plat::GameObject* view, std::string_view name) {
+    return view && view->FindChild(templateMark(name)) != nullptr;
+  }
+
   // A cell record of the corps in the model's store.
-  static std::shared_ptr<Proto::SlgGrid> holdCell(std::int32_t x, std::int32_t y, const std::string& corps) {
+  static std::shared_ptr<Proto::SlgGrid> holdCell(std::int32_t x, std::int32_t y, const std::string& corps,
+                                                  std::int32_t type = 0) {
     auto record = std::make_shared<Proto::SlgGrid>();
     record->set_x(x);
     record->set_y(y);
     record->set_corps_id(corps);
+    record->set_type(type);
     Slg::instance().SlgAllGrid.insert_or_assign(GridPostion::KeyOf(x, y), std::make_shared<SlgGridInfo>(record));
     return record;
   }
