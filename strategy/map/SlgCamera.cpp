@@ -15,6 +15,12 @@
 #include "strategy/map/SlgGrid.h"
 
 namespace {
+// The camera's position line of every physics step is a debugging aid: debug builds only.
+#ifdef NDEBUG
+constexpr bool kLogPositions = false;
+#else
+constexpr bool kLogPositions = true;
+#endif
 constexpr float kArrivedDistance = 1.0f;
 constexpr float kDepthDragGain = 1.5f;
 }  // namespace
@@ -43,7 +49,7 @@ void SlgCamera::Start() {
 }
 
 void SlgCamera::logPosition() const {
-  if (!plat::log::wants(plat::LogLevel::Log)) return;
+  if (!kLogPositions || !plat::log::wants(plat::LogLevel::Log)) return;
   const plat::Vector3 p = cachedTransform->position();
   KestrionDebug::Log(fmt::format("相机坐标 ({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z));
 }

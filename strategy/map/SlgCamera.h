@@ -3,7 +3,7 @@
 // one is kept for scenes that set it). A one-finger drag ("OnDefaultDrag") moves it
 // over the map at a height of at least 125, kept inside moveArea's box; a tap
 // ("OnTap") that did not land on a widget selects the cell under it. It starts over the
-// centre of the player's base cell.
+// centre of the player's base cell. Debug builds log its position each physics step.
 #include <optional>
 
 #include "platform/core/Behaviour.h"
