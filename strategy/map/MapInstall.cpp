@@ -9,6 +9,7 @@
 #include "player/map/SlgAreaViews.h"
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/map/SlgGrid.h"
+#include "strategy/map/SlgMapScene.h"
 #include "strategy/map/SlgMapunitControl.h"
 #include "strategy/map/SlgGridMath.h"
 #include "strategy/war/GalaxyBattleManager.h"
@@ -74,4 +75,5 @@ void InstallMap() {
     if (SlgGrid* board = SlgGrid::instance()) board->CleanView();
   };
   installCellViews();
+  RegisterMapComponents();
 }

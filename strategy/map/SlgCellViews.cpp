@@ -9,6 +9,7 @@
 #include "platform/render/Renderer.h"
 #include "player/map/Slg.h"
 #include "proto/SlgObjProto.pb.h"
+#include "strategy/map/FortressScale.h"
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/SlgLight.h"
 #include "strategy/map/SlgMapunitControl.h"
@@ -186,7 +187,7 @@ void SlgCellViews::ShowCommonFortress() {
   std::shared_ptr<CommonFortress> fortress = held && *held ? *held : std::make_shared<CommonFortress>();
   fortress->key = key;
   fortress->fortress = view;
-  if (record) fortress->corpsID = record->corps_id();
+  if (record) SetCommonFortressCorps(*fortress, record->corps_id());
   if (!held) model.Commonfortress.insert_or_assign(key, fortress);
 }
 

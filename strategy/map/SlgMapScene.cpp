@@ -6,6 +6,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "strategy/map/Dravicam.h"
+#include "strategy/map/FortressScale.h"
 #include "strategy/map/Mark.h"
 #include "strategy/map/NeedMarkUnit.h"
 #include "strategy/map/SelectMapUnit.h"
@@ -52,4 +53,5 @@ void RegisterMapComponents() {
   TemplateRegistry::Register<SelectMapUnit>("SelectMapUnit");
   TemplateRegistry::Register<NeedMarkUnit>("NeedMarkUnit");
   TemplateRegistry::Register<Mark>("Mark");
+  TemplateRegistry::Register<FortressScale>("FortressScale");
 }

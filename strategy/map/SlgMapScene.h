@@ -28,5 +28,6 @@ inline constexpr float kSlgCameraPitch = 60.0f;
 // is left inactive.
 SlgMapObjects BuildSlgMap(plat::Engine& engine, plat::GameObject* parent = nullptr);
 
-// The map's components that templates name ("SelectMapUnit", "NeedMarkUnit", "Mark").
+// The map's components that templates name ("SelectMapUnit", "NeedMarkUnit", "Mark",
+// "FortressScale").
 void RegisterMapComponents();

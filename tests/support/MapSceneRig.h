@@ -5,7 +5,7 @@
 // shown, a board of the given size in the model, sized, the fog object, a UI runtime
 // for the gestures, a UI camera with one widget in the top left corner (for the hover
 // test), and templates: the "SelectMapUnit" marker with its coordinate label, the info
-// point "ShowPoint", and for every other name a view whose first child has a renderer
+// point "ShowPoint", the sounds "SE_Button" and "bld_boom", and for every other name a view whose first child has a renderer
 // and whose second child names the template (cameFrom). Statics of
 // the model, the fog, the bus and the loader are reset on the way in and out.
 // Header-only: it needs the strategy library, which only the test programs that
@@ -37,6 +37,7 @@
 #include "tests/support/Harness.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/ServiceComponents.h"
+#include "ui/services/sound/SoundKit.h"
 
 namespace testing_support {
 
@@ -65,6 +66,9 @@ class MapSceneRig {
             .build("rig");
       }
       if (name == "ShowPoint") return plat::ui::TemplateBuilder(name).component("NeedMarkUnit").build("rig");
+      if (name == "SE_Button" || name == "bld_boom") {
+        return plat::ui::TemplateBuilder(name).component("AudioAdapter").build("rig");
+      }
       // A cell view: a mesh as its first child, and a child that names the template.
       return plat::ui::TemplateBuilder(name)
           .child(plat::ui::TemplateBuilder("mesh").component("Renderer"))
@@ -139,6 +143,7 @@ class MapSceneRig {
     FowManager::ResetForTests();
     ResourcesLoader::ResetForTests();
     TimeEventManager::Instance().Release();
+    SoundKit::ResetForTests();
   }
 };
 

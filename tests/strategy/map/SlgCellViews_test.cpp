@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "core/boot/GameComponent.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "player/map/Slg.h"
 #include "proto/SlgObjProto.pb.h"
+#include "strategy/map/FortressScale.h"
 #include "strategy/map/NeedMarkUnit.h"
 #include "strategy/map/SlgMapunitControl.h"
 #include "tests/support/MapSceneRig.h"
+#include "ui/services/sound/SoundKit.h"
 
 namespace {
 
@@ -171,6 +174,46 @@ TEST(SlgCellViews, InfoPointsFollowTheModel) {
   s.model.slgMark.erase(707);
   s.units.RemoveInfo(707);
   EXPECT_FALSE(s.units.UnitInfo.contains(707));
+}
+
+}  // namespace
+
+namespace {
+
+// A neutral fortress's looks as its holder changes: first held by "NPC" it keeps the
+// template's look, silently; taken by the player it shows the change, heard, then its own
+// look.
+TEST(SlgCellViews, NeutralFortressTurnsToItsHolder) {
+  CellViewStage s;
+  plat::Engine& e = s.rig.h.engine();
+  plat::GameObject& view = e.CreateObject("COMMON_FORTRESS404", s.rig.map.units);
+  auto& scale = view.AddComponent<FortressScale>();
+  scale.self = e.CreateObject("self", &view);
+  scale.enermy = e.CreateObject("enermy", &view);
+  scale.common = e.CreateObject("common", &view);
+  scale.change = e.CreateObject("change", &view);
+  scale.change->SetActive(false);
+  GameComponent::m_isFXSoundOpen = true;
+  CommonFortress fortress;
+  fortress.key = 404;
+  fortress.fortress = view;
+
+  SetCommonFortressCorps(fortress, "NPC");
+  EXPECT_EQ(fortress.corpsID, "NPC");
+  EXPECT_EQ(scale.color, FortressScale::kNone);
+  EXPECT_FALSE(scale.change->activeSelf());
+  EXPECT_EQ(SoundKit::latest("bld_boom"), nullptr);
+
+  SetCommonFortressCorps(fortress, "blue");
+  EXPECT_EQ(scale.color, FortressScale::kOwn);
+  EXPECT_TRUE(scale.change->activeSelf());
+  EXPECT_FALSE(scale.self->activeSelf());
+  EXPECT_NE(SoundKit::latest("bld_boom"), nullptr);
+  scale.Color();
+  EXPECT_TRUE(scale.self->activeSelf());
+  EXPECT_FALSE(scale.change->activeSelf());
+  EXPECT_FALSE(scale.common->activeSelf());
+  GameComponent::m_isFXSoundOpen = false;
 }
 
 }  // namespace
