@@ -59,8 +59,10 @@ void installSupporterReader() {
   };
 }
 
+}  // namespace
+
 // The map model keeps attack fleets it cannot read or look into itself.
-void installMapFleets() {
+void InstallMapFleets() {
   MapFleetServices& s = mapFleetServices();
   s.readAtkFleet = [](Corvane::Net::ByteBuffer& buffer) {
     auto fleet = std::make_shared<AtkFleet>();
@@ -71,14 +73,12 @@ void installMapFleets() {
   s.empty = [](const AtkFleet& fleet) { return fleet.isEmpty(); };
 }
 
-}  // namespace
-
 void InstallFleet() {
   InstallFormatManager();
   installFormationHooks();
   InstallBattleSideReaders();
   installSupporterReader();
-  installMapFleets();
+  InstallMapFleets();
   InstallBattleFleetViews();
   InstallBattleScreenFleetHooks();
   FormatManager::Hooks& hooks = FormatManager::hooks;

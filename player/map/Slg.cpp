@@ -5,6 +5,7 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "player/Player.h"
+#include "player/map/FowManager.h"
 #include "player/map/MapFleetServices.h"
 #include "player/map/MapReplies.h"
 #include "player/map/SlgManager.h"
@@ -133,7 +134,7 @@ void Slg::CheckATK() const {
 }
 
 void Slg::CleanAll() {
-  map_replies::Call(hooks.shutdownFow);
+  FowManager::Instance().ShutdowFow();
   MaxY = 0;
   MaxX(0);
   MaxColonFleet = 0;

@@ -8,6 +8,7 @@
 #include "core/tables/rows/UnitServices.h"
 #include "player/GameRequests.h"
 #include "player/PlayerServices.h"
+#include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
 #include "proto/SlgClient.pb.h"
 
@@ -89,6 +90,7 @@ void SlgManager::ExitSLG() {
   Slg& slg = Slg::instance();
   const std::uint8_t sub = slg.InDrillWar() ? 12 : 2;
   slg.CurSlgType = SlgType::None;
+  if (auto* listener = Corvane::Net::NetEventListner::Instance()) listener->StopLeftTimeCounts();
   sendBare(kMapMain, sub);
 }
 
@@ -145,6 +147,7 @@ void SlgManager::CancelMark(std::int32_t x, std::int32_t y) {
 }
 
 bool InstallSlgManager() {
+  Corvane::Net::InstallNetEventListner();
   unitServices().inMapWar = [] { return Slg::instance().InSlg(); };
   playerServices().slgColonizeStation = [](std::int32_t uid) -> std::shared_ptr<ColonizeStation> {
     std::shared_ptr<FleetColon> colon = Slg::instance().GetFleetColon(uid);

@@ -3,7 +3,6 @@
 #include "battle/session/BattleManager.h"
 #include "platform/phys/Physics.h"
 #include "platform/render/Camera.h"
-#include "player/map/FowManager.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
 #include "player/map/SlgAreaViews.h"
@@ -70,7 +69,6 @@ void InstallMap() {
   hooks.resetBattleMode = [] { BattleManager::battleMode = BattleType::NONE; };
   hooks.galaxyNextOpenTime = [](std::int32_t seconds) { GalaxyBattleManager::nextOpenTime = seconds; };
   hooks.gridAtViewport = cellAtViewport;
-  Slg::hooks.shutdownFow = [] { FowManager::Instance().ShutdowFow(); };
   Slg::hooks.cleanBoard = [] {
     if (SlgGrid* board = SlgGrid::instance()) board->CleanView();
   };

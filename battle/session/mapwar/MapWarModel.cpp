@@ -63,7 +63,8 @@ void WireMapWarModel(MapWarServices& s) {
       if (!ammo) return false;
       ammo->PosIndex = index;
       ammo->Count = count;
-      Slg::instance().Ammos.insert_or_assign(ammo->type, std::move(ammo));
+      const std::int8_t key = ammo->type;
+      Slg::instance().Ammos.insert_or_assign(key, std::move(ammo));
       return true;
     };
   }

@@ -45,14 +45,37 @@ class FieldStar : public Row<FieldStar> {
   static const plat::refl::Fields<FieldStar>& fields();
 };
 
+// A corps fortress kind; loaded with the tables, looked up by nothing yet.
 class SlgCorpsFortress : public Row<SlgCorpsFortress> {
  public:
   static constexpr std::string_view kClassName = "SlgCorpsFortress";
+
+  std::uint8_t baseLevel = 0;
+  float speed = 0.0f;
+  std::uint8_t width = 0;
+  std::int16_t height = 0;
+  std::int32_t crystal = 0;
+
+  static const plat::refl::Fields<SlgCorpsFortress>& fields();
 };
 
+// A kind of map cell, named by the cell record's sid.
 class SlgGridConfig : public Row<SlgGridConfig> {
  public:
   static constexpr std::string_view kClassName = "SlgGridConfig";
+
+  std::int32_t uid = 0;
+  // Shown as "LV-" and the level; the first argument of the cell-change confirmation.
+  std::int32_t level = 0;
+  std::int32_t Type = 0;
+  // The corps fortress cost shown on a corps-war map.
+  std::int32_t resource = 0;
+  // The template of the cell's neutral view; empty for none.
+  std::string modelName;
+  // The cost of changing the cell.
+  std::int32_t conversion = 0;
+
+  static const plat::refl::Fields<SlgGridConfig>& fields();
 };
 
 class SoloSlgSegment : public Row<SoloSlgSegment> {

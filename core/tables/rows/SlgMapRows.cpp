@@ -1,0 +1,24 @@
+#include "core/tables/rows/MapRows.h"
+
+const plat::refl::Fields<SlgCorpsFortress>& SlgCorpsFortress::fields() {
+  static const plat::refl::Fields<SlgCorpsFortress> f = plat::refl::Fields<SlgCorpsFortress>(std::string(kClassName))
+                                                            .base<Sample>()
+                                                            .field("baseLevel", &SlgCorpsFortress::baseLevel)
+                                                            .field("speed", &SlgCorpsFortress::speed)
+                                                            .field("width", &SlgCorpsFortress::width)
+                                                            .field("height", &SlgCorpsFortress::height)
+                                                            .field("crystal", &SlgCorpsFortress::crystal);
+  return f;
+}
+
+const plat::refl::Fields<SlgGridConfig>& SlgGridConfig::fields() {
+  static const plat::refl::Fields<SlgGridConfig> f = plat::refl::Fields<SlgGridConfig>(std::string(kClassName))
+                                                         .base<Sample>()
+                                                         .field("uid", &SlgGridConfig::uid)
+                                                         .field("level", &SlgGridConfig::level)
+                                                         .field("Type", &SlgGridConfig::Type)
+                                                         .field("resource", &SlgGridConfig::resource)
+                                                         .field("modelName", &SlgGridConfig::modelName)
+                                                         .field("conversion", &SlgGridConfig::conversion);
+  return f;
+}

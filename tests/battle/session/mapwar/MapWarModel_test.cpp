@@ -1,0 +1,75 @@
+#include "battle/session/mapwar/MapWarModel.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/session/mapwar/MapWarReplies.h"
+#include "player/map/Slg.h"
+#include "player/map/SlgAreaViews.h"
+#include "proto/SlgClient.pb.h"
+
+namespace {
+
+struct ModelRig {
+  MapWarServices s;
+  ModelRig() {
+    Slg::ResetForTests();
+    slgAreaViews() = {};
+    WireMapWarModel(s);
+  }
+  ~ModelRig() {
+    Slg::ResetForTests();
+    slgAreaViews() = {};
+  }
+};
+
+TEST(MapWarModel, NamesComeFromTheCorpsOfTheWarAndTheEnemyOfTheEntry) {
+  ModelRig rig;
+  Slg& slg = Slg::instance();
+  OpponetCorp corps;
+  corps.uid = "B";
+  corps.corpsName = "Raiders";
+  slg.AllCorpsInWar.push_back(corps);
+  slg.enemyCorpsID = "B";
+  slg.enemyName = "Rival";
+  EXPECT_EQ(rig.s.corpsNameInWar("B"), std::optional<std::string>("Raiders"));
+  EXPECT_EQ(rig.s.corpsNameInWar("C"), std::nullopt);
+  EXPECT_EQ(rig.s.enemyCorpsID(), "B");
+  EXPECT_EQ(rig.s.enemyName(), "Rival");
+  EXPECT_FALSE(rig.s.addAmmo(300, 1, 1)) << "no such weapon type";
+}
+
+TEST(MapWarModel, AWonCellPassesToTheOwnSideAndTheReportIsKept) {
+  ModelRig rig;
+  Slg& slg = Slg::instance();
+  slg.selfCorpsID = "A";
+  auto record = std::make_shared<Proto::SlgGrid>();
+  record->set_x(3);
+  record->set_y(4);
+  record->set_corps_id("B");
+  record->set_type(2);
+  slg.SlgAllGrid.insert_or_assign(304, std::make_shared<SlgGridInfo>(record));
+  slg.slgFortress.insert_or_assign(304, std::make_shared<Fortress>());
+  std::vector<std::vector<std::int32_t>> redrawn;
+  slgAreaViews().refreshCells = [&](const std::vector<std::int32_t>& keys) { redrawn.push_back(keys); };
+
+  rig.s.takeGrid(3, 4);
+  rig.s.takeGrid(7, 7);  // not held: nothing
+  EXPECT_EQ(record->corps_id(), "A");
+  EXPECT_EQ(record->type(), 3);
+  EXPECT_FALSE(slg.slgFortress.contains(304));
+  EXPECT_EQ(redrawn, (std::vector<std::vector<std::int32_t>>{{304}}));
+
+  Proto::LOGIC_CLIENT_BATTLE_END_REPORT end;
+  end.mutable_battlereport()->set_enemy_name("Rival");
+  const std::string bytes = end.SerializeAsString();
+  rig.s.addPersonalReport({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  const std::uint8_t junk[] = {0xff, 0xff};
+  rig.s.addPersonalReport(junk);
+  ASSERT_EQ(slg.PersonalPeport->battle_report_size(), 1);
+  EXPECT_EQ(slg.PersonalPeport->battle_report(0).enemy_name(), "Rival");
+}
+
+}  // namespace

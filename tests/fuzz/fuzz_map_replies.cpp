@@ -1,0 +1,66 @@
+// Every reply id of the map manager through the real dispatch into a fresh map
+// model, with the fleet reader installed and a colonize-station row. A bad body
+// fails that one message (logged), never the client; the cell store stays keyed
+// by its records' cells and every held march record stays whole.
+#include <cstddef>
+#include <cstdint>
+
+#include "fleet/FleetWiring.h"
+#include "player/SnapshotSections.h"
+#include "player/map/MapFleetServices.h"
+#include "player/map/Slg.h"
+#include "player/map/SlgAreaViews.h"
+#include "player/map/SlgManager.h"
+#include "proto/SlgObjProto.pb.h"
+#include "tests/fuzz/BaseSetting.h"
+#include "tests/fuzz/ReplyRun.h"
+#include "tests/support/TableRows.h"
+
+namespace {
+
+std::shared_ptr<const SampleFactory> mapTables() {
+  auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
+  tables->colonizeStation.Add(testing_support::row<ColonizeStation>(601));
+  return tables;
+}
+
+void installMap() {
+  InstallMapFleets();
+  InstallSlgManager();
+  snapshotSections().colonizeStation = [](Corvane::Net::ByteBuffer& b, ColonizeStation& s) { s.uid = b.readInt(); };
+  slgAreaViews().cellViewsExist = [] { return true; };
+  Player::player = std::make_shared<Player>();
+  Player::player->UserId("me");
+}
+
+void checkModel() {
+  const Slg& slg = Slg::instance();
+  for (const auto& [key, cell] : slg.SlgAllGrid) {
+    if (!cell || !cell->data || SlgExtensions::GetKey(*cell->data) != key) __builtin_trap();
+  }
+  for (const auto& march : slg.OtherFleets) {
+    if (!march || !march->isOther) __builtin_trap();
+  }
+  for (const auto& [uid, march] : slg.slgColonMarth) {
+    if (!march || !march->slgColonize) __builtin_trap();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  float now = 10.0f;
+  Slg::ResetForTests();
+  SlgManager::Info_num = 0;
+  fuzz_support::setUpBase(now, mapTables(), installMap);
+  fuzz_support::dispatchReplyRun(data, size, checkModel);
+  now += 1.0f;  // the delayed entry detail of another war
+  TimeEventManager::Instance().scan();
+  checkModel();
+  fuzz_support::resetBase();
+  slgAreaViews() = {};
+  mapFleetServices() = {};
+  snapshotSections() = defaultSnapshotSections();
+  Slg::ResetForTests();
+  return 0;
+}

@@ -1,0 +1,158 @@
+#include "tests/support/MapWarScript.h"
+
+#include <memory>
+
+#include "proto/SlgClient.pb.h"
+#include "tests/support/MapWire.h"
+
+namespace testing_support {
+
+namespace {
+
+Proto::SlgGrid mapCell(std::int32_t x, std::int32_t y, const std::string& corps, std::int32_t type) {
+  Proto::SlgGrid c;
+  c.set_x(x);
+  c.set_y(y);
+  c.set_corps_id(corps);
+  c.set_type(type);
+  return c;
+}
+
+Proto::SlgMarch foreignMarch(const std::string& id, std::int32_t startTime) {
+  Proto::SlgMarch m;
+  m.set_march_id(id);
+  m.set_role_name("Rival");
+  m.set_corps_id(MapWarScript::kEnemy);
+  m.set_start_x(4);
+  m.set_start_y(3);
+  m.set_end_x(3);
+  m.set_end_y(3);
+  m.set_total_time(30);
+  m.set_start_time(startTime);
+  return m;
+}
+
+Frame framed(const std::vector<std::uint8_t>& payload) {
+  return ScriptedServer::reply(static_cast<std::int16_t>(payload[0] | (payload[1] << 8)),
+                               std::span<const std::uint8_t>(payload).subspan(2));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> MapWarScript::warState() {
+  Proto::LOGIC_CLIENT_LOGIN_SLG_WAR m;
+  m.mutable_result_info()->set_is_success(true);
+  m.set_return_type(1);
+  m.set_apply(true);
+  return mapReply(4023, m);
+}
+
+std::vector<std::uint8_t> MapWarScript::entry() {
+  Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG m;
+  m.mutable_result_info()->set_is_success(true);
+  m.set_slg_warid(kWarId);
+  m.set_slg_wartype(3);
+  m.set_max_x(9);
+  m.set_max_y(9);
+  m.set_born_x(1);
+  m.set_born_y(1);
+  m.set_left_time(1800);
+  m.set_formation_max_count(5);
+  m.set_colonize_max_count(3);
+  auto* self = m.add_player();
+  self->set_user_name("pilot");
+  self->set_corps_id(kSelf);
+  self->set_role_name("Pilot");
+  auto* enemy = m.add_player();
+  enemy->set_user_name("rival");
+  enemy->set_corps_id(kEnemy);
+  enemy->set_role_name("Rival");
+  for (const auto& [id, x, y] : {std::tuple{kSelf, 1, 1}, std::tuple{kEnemy, 8, 8}}) {
+    auto* corps = m.add_corps();
+    corps->set_corps_id(id);
+    corps->set_corps_name(std::string("corps ") + id);
+    corps->set_x(x);
+    corps->set_y(y);
+  }
+  m.add_fing_corps_id(kEnemy);
+  *m.add_grid() = mapCell(1, 1, kSelf, 1);   // own base
+  *m.add_grid() = mapCell(2, 1, kSelf, 0);
+  *m.add_grid() = mapCell(2, 2, kSelf, 2);   // corps fortress
+  auto gate = mapCell(1, 2, kSelf, 4);       // star gate
+  gate.set_remain_time(30);
+  *m.add_grid() = gate;
+  *m.add_grid() = mapCell(3, 1, kSelf, 9);   // wormhole entry
+  *m.add_grid() = mapCell(6, 6, kSelf, 9);   // wormhole exit
+  *m.add_grid() = mapCell(8, 8, kEnemy, 1);  // enemy base
+  *m.add_grid() = mapCell(7, 8, kEnemy, 0);
+  *m.add_grid() = mapCell(5, 5, "NPC", 10);  // neutral fortress
+  for (const std::int32_t uid : {11, 12}) {
+    auto* fleet = m.add_slg_formation();
+    fleet->set_uid(uid);
+    fleet->set_corps_id(kSelf);
+    fleet->set_show_id(uid - 10);
+    fleet->set_x(2);
+    fleet->set_y(1);
+  }
+  const auto tail = MapTail().fleet(11).fleet(12).bytes();
+  return mapReply(4001, m, tail);
+}
+
+std::vector<std::uint8_t> MapWarScript::areaPush(std::int32_t n) {
+  Proto::LOGIC_CLIENT_AOI_INFO m;
+  m.set_info_num(n);
+  m.set_war_type(3);
+  m.set_march_speed(2.0);
+  *m.add_grid_info() = mapCell(3, 2, n % 2 ? kSelf : kEnemy, 0);  // changes hands each push
+  *m.add_march_info() = foreignMarch("rival_1", n == 1 ? -5 : -12);  // re-timed on the second push
+  auto* radar = m.add_radar();
+  radar->set_x(7);
+  radar->set_y(7);
+  radar->set_remain_time(20);
+  auto* main = m.mutable_main_info();
+  main->set_occupancy(0.25);
+  main->set_remain_time(1800 - 10 * n);
+  main->set_kill_socre(n);
+  return mapReply(4012, m);
+}
+
+std::vector<std::uint8_t> MapWarScript::endInfo() {
+  Proto::LOGIC_CLIENT_GET_SLG_WAR_END_INFO m;
+  m.mutable_result_info()->set_is_success(true);
+  auto* corps = m.add_corpsinfo();
+  corps->set_corps_id(kSelf);
+  auto* item = corps->add_props();
+  item->set_name("IC_stone");
+  item->set_counttip("5");
+  auto* player = m.add_playerinfo();
+  player->set_player_id("pilot");
+  player->set_corps_id(kSelf);
+  auto* own = player->add_props();
+  own->set_name("IC_stone");
+  own->set_counttip("3");
+  return mapReply(4024, m);
+}
+
+std::vector<Frame> MapWarScript::answer(const ServerRequest& request) {
+  if (request.mainId != 5500) return {};
+  switch (request.subId) {
+    case 9:
+      return {framed(warState())};
+    case 1:
+      return {framed(entry())};
+    case 3:
+      return {framed(areaPush(++pushes_))};
+    case 10:
+      return {framed(endInfo())};
+    default:
+      return {};
+  }
+}
+
+void MapWarScript::install(ScriptedServer& server) {
+  for (const std::int32_t sub : {9, 1, 3, 10}) {
+    server.on(5500, sub, [this](const ServerRequest& request) { return answer(request); });
+  }
+}
+
+}  // namespace testing_support
