@@ -9,9 +9,11 @@
 #include "strategy/map/FortressScale.h"
 #include "strategy/map/Mark.h"
 #include "strategy/map/NeedMarkUnit.h"
+#include "strategy/map/RadarInfoUI.h"
 #include "strategy/map/SelectMapUnit.h"
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/SlgMapunitControl.h"
+#include "strategy/map/take_Fortress.h"
 
 namespace {
 // The tap surface's height before the board sizes it; its top stays at y = 0.
@@ -54,4 +56,6 @@ void RegisterMapComponents() {
   TemplateRegistry::Register<NeedMarkUnit>("NeedMarkUnit");
   TemplateRegistry::Register<Mark>("Mark");
   TemplateRegistry::Register<FortressScale>("FortressScale");
+  TemplateRegistry::Register<RadarInfoUI>("RadarInfoUI");
+  TemplateRegistry::Register<take_Fortress>("take_Fortress");
 }

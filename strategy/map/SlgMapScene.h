@@ -29,5 +29,5 @@ inline constexpr float kSlgCameraPitch = 60.0f;
 SlgMapObjects BuildSlgMap(plat::Engine& engine, plat::GameObject* parent = nullptr);
 
 // The map's components that templates name ("SelectMapUnit", "NeedMarkUnit", "Mark",
-// "FortressScale").
+// "FortressScale", "RadarInfoUI", "take_Fortress").
 void RegisterMapComponents();
