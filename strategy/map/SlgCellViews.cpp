@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "core/tables/SampleFactory.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/MapRows.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Quaternion.h"
@@ -100,6 +103,7 @@ void SlgCellViews::RefreshMap(const GridPostion* min, const GridPostion* max) {
   if (!cell) return;
   const Proto::SlgGrid& record = *cell->data;
   if (!units_->InRange(record, min, max)) return;
+  ShowNpcView(record);
   units_->RefreshCellInfo(key);
   if (!GetBuild(ViewKind::OWN)) {
     ShowOwnState();
@@ -117,6 +121,17 @@ void SlgCellViews::RefreshMap(const GridPostion* min, const GridPostion* max) {
   }
   units_->RefreshMarker(key);
   CheckLight();
+}
+
+void SlgCellViews::ShowNpcView(const Proto::SlgGrid& record) {
+  const std::shared_ptr<const SampleFactory> tables = SampleFactoryComponent::Tables();
+  const std::shared_ptr<const SlgGridConfig> row =
+      tables ? tables->slgGridUnitSample.get(static_cast<std::int16_t>(record.sid())) : nullptr;
+  if (row && !row->modelName.empty()) {
+    if (CanAddView(ViewKind::NPC_VIEW)) AddModelToMapDic(row->modelName, ViewKind::NPC_VIEW);
+    return;
+  }
+  RemoveBuilding(ViewKind::NPC_VIEW);
 }
 
 void SlgCellViews::ShowOwnState() {

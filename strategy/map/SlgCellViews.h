@@ -1,6 +1,6 @@
 #pragma once
-// The views of one known map cell, by kind: its ownership overlay and the view of its
-// building, rented from the map pool under the unit root at the cell's centre. A refresh
+// The views of one known map cell, by kind: its neutral view, its ownership overlay and
+// the view of its building, rented from the map pool under the unit root at the cell's centre. A refresh
 // adds what the cell's record calls for, the light check shows or hides the buildings by
 // sight, and a removal takes the buildings off with their explosions.
 #include <cstdint>
@@ -14,6 +14,9 @@
 
 namespace plat {
 class GameObject;
+}
+namespace Proto {
+class SlgGrid;
 }
 class SlgMapunitControl;
 
@@ -46,6 +49,9 @@ class SlgCellViews {
   void CheckBase(bool cansee);
 
  private:
+  // The view of the cell's kind (modelName of its SlgGridConfig row); none without a row
+  // or a name.
+  void ShowNpcView(const Proto::SlgGrid& record);
   void ShowOwnState();
   void recolourOwn();
   void ShowBaseView();

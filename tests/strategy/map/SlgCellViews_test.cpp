@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "core/boot/GameComponent.h"
+#include "core/tables/SampleFactory.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/MapRows.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "player/map/Slg.h"
@@ -15,6 +18,7 @@
 #include "strategy/map/NeedMarkUnit.h"
 #include "strategy/map/SlgMapunitControl.h"
 #include "tests/support/MapSceneRig.h"
+#include "tests/support/TableRows.h"
 #include "ui/services/sound/SoundKit.h"
 
 namespace {
@@ -82,6 +86,31 @@ TEST(SlgCellViews, TemplatesByOwner) {
       EXPECT_EQ(mesh->sharedMaterial(), std::string(c.corps) == "blue" ? s.units.ownBlue : s.units.ownRed);
     }
   }
+}
+
+// The neutral view by the cell's row: the row's template, none without a row or a name,
+// and a view that no longer fits goes.
+TEST(SlgCellViews, NeutralViewByTheCellsRow) {
+  CellViewStage s;
+  auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
+  auto fortressKind = testing_support::row<SlgGridConfig>(10);
+  fortressKind->modelName = "SLG_Fortress_01";
+  tables->slgGridUnitSample.Add(fortressKind);
+  tables->slgGridUnitSample.Add(testing_support::row<SlgGridConfig>(11));
+  SampleFactoryComponent::setTables(tables);
+  auto viewed = MapSceneRig::holdCell(2, 2, "NPC");
+  viewed->set_sid(10);
+  auto plain = MapSceneRig::holdCell(3, 3, "NPC");
+  plain->set_sid(11);
+  MapSceneRig::holdCell(4, 4, "NPC");  // no row
+  for (std::int32_t key : {202, 303, 404}) s.units.RefreshCell(key);
+  EXPECT_TRUE(MapSceneRig::cameFrom(s.view(2, 2, ViewKind::NPC_VIEW), "SLG_Fortress_01"));
+  EXPECT_EQ(s.view(3, 3, ViewKind::NPC_VIEW), nullptr);
+  EXPECT_EQ(s.view(4, 4, ViewKind::NPC_VIEW), nullptr);
+  viewed->set_sid(11);
+  s.units.RefreshCell(202);
+  EXPECT_EQ(s.view(2, 2, ViewKind::NPC_VIEW), nullptr);
+  SampleFactoryComponent::setTables(nullptr);
 }
 
 TEST(SlgCellViews, WormholesPairByTheEntryAddedLast) {
