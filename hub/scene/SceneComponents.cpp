@@ -4,6 +4,7 @@
 #include "hub/scene/ARIOSComponent.h"
 #include "hub/scene/ARIOSConfig.h"
 #include "scene/scripts/DebrisBehaviour.h"
+#include "guide/trigger/MoveSlgCameraToPos.h"
 #include "hub/scene/GuideActions.h"
 #include "hub/scene/PlanetBehaviour.h"
 #include "hub/scene/SpaceStationBehaviour.h"
@@ -130,6 +131,7 @@ void RegisterSceneComponents() {
   registerVisualScripts();
   registerPhysics();
   RegisterGuideActions();
+  RegisterMapGuideActions();
   TemplateRegistry::Register<ARIOSComponent>("ARIOSComponent");
   ARIOSConfig::Install();
 }

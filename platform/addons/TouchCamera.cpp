@@ -232,6 +232,8 @@ void TouchCamera::MoveTargetPosition(const Vector3& position, bool /*dragBase*/)
   }
   const Vector3 eye = main ? main->transform().position() : transform().position();
   targetPositionClamped = position + (eye - ground);
+  // A glide left running would carry the camera past the point.
+  cameraScrollVelocity = Vector3::zero;
   OnViewMoved();
   IsDragging = true;
 }
@@ -321,18 +323,12 @@ void TouchCamera::LateUpdate() {
 }
 
 void TouchCamera::UpdatePosition(float dt) {
-  if (IsDragging || IsPinching) {
+  const bool following = IsDragging || IsPinching;
+  if (following) {
     posOld = transform().position();
-    const Vector3 next = IsSmoothingEnabled
-                             ? Vector3::Lerp(posOld, targetPositionClamped, Mathf::Clamp01(dt * camFollowFactor))
-                             : targetPositionClamped;
-    transform().setPosition(next);
-    const Vector3 moved = posOld - next;
-    if (dt > 0.0f) DragCameraMoveVector.push_back(moved / dt);
-    if (moved.Equals(Vector3::zero)) IsDragging = false;
-    while (DragCameraMoveVector.size() > static_cast<std::size_t>(kMomentumSamplesCount)) {
-      DragCameraMoveVector.pop_front();
-    }
+    transform().setPosition(IsSmoothingEnabled ? Vector3::Lerp(posOld, targetPositionClamped,
+                                                               Mathf::Clamp01(dt * camFollowFactor))
+                                               : targetPositionClamped);
   }
   Vector3 p = transform().position();
   p.x -= cameraScrollVelocity.x * dt;
@@ -342,6 +338,16 @@ void TouchCamera::UpdatePosition(float dt) {
     if (spring.magnitude() > Mathf::Epsilon) p += spring * (dt * dragBackSpringFactor);
   }
   transform().setPosition(GetClampToBoundaries(p));
+  if (following) {
+    // Measured after the clamp: a target beyond the limits is as far as the camera gets,
+    // so the move ends there instead of jumping out and back every frame.
+    const Vector3 moved = posOld - transform().position();
+    if (dt > 0.0f) DragCameraMoveVector.push_back(moved / dt);
+    while (DragCameraMoveVector.size() > static_cast<std::size_t>(kMomentumSamplesCount)) {
+      DragCameraMoveVector.pop_front();
+    }
+    if (moved.Equals(Vector3::zero)) IsDragging = false;
+  }
   ComputeCamBoundaries();
   OnViewMoved();
 }

@@ -101,7 +101,7 @@ class TouchCamera : public Behaviour {
   void InputControllerOnPinchStop();
 
   // Brings a ground point to the centre of the view, gliding (see the top of the file);
-  // a point that is not finite is ignored with a warning.
+  // a glide in progress stops. A point that is not finite is ignored with a warning.
   void MoveTargetPosition(const Vector3& position, bool dragBase);
 
   // The allowed camera positions (x, z) for the view at the current pose and zoom: the

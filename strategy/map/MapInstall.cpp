@@ -5,6 +5,11 @@
 #include "platform/render/Camera.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
+#include "player/map/SlgAreaViews.h"
+#include "proto/SlgObjProto.pb.h"
+#include "strategy/map/SlgGrid.h"
+#include "strategy/map/SlgMapScene.h"
+#include "strategy/map/SlgMapunitControl.h"
 #include "strategy/map/SlgGridMath.h"
 #include "strategy/war/GalaxyBattleManager.h"
 
@@ -25,6 +30,37 @@ GridPostion cellAtViewport(float x, float y) {
   return SlgGridMath::GetCell(point, origin, slg.MaxX(), slg.MaxY);
 }
 
+// The cell views answer the model's and the map service's calls while the unit root lives.
+void installCellViews() {
+  auto units = [] { return SlgMapunitControl::instance(); };
+  auto keyOf = [](const SlgGridInfo& cell) { return SlgExtensions::GetKey(*cell.data); };
+  Slg::hooks.cleanCellViews = [units] {
+    if (SlgMapunitControl* root = units()) root->CleanView();
+  };
+  SlgManager::hooks.refreshCell = [units, keyOf](SlgGridInfo& cell) {
+    if (SlgMapunitControl* root = units()) root->RefreshCell(keyOf(cell));
+  };
+  SlgAreaViews& views = slgAreaViews();
+  views.cellViewsExist = [units] { return units() != nullptr; };
+  auto removeBuildings = [units, keyOf](SlgGridInfo& cell) {
+    if (SlgMapunitControl* root = units()) root->RemoveAllBuilding(keyOf(cell));
+  };
+  views.changeOwnState = removeBuildings;
+  views.removeAllBuilding = removeBuildings;
+  views.refreshCells = [units](const std::vector<std::int32_t>& keys) {
+    if (SlgMapunitControl* root = units()) root->RefreshMap(keys);
+  };
+  views.refreshInfo = [units](std::int32_t x, std::int32_t y) {
+    if (SlgMapunitControl* root = units()) root->RefreshInfo(x, y);
+  };
+  views.addRadarEffect = [units](std::int32_t key) {
+    if (SlgMapunitControl* root = units()) root->AddRadarEffect(key);
+  };
+  views.removeCellBuildings = [units](std::int32_t key) {
+    if (SlgMapunitControl* root = units()) root->RemoveAllBuilding(key);
+  };
+}
+
 }  // namespace
 
 void InstallMap() {
@@ -33,4 +69,9 @@ void InstallMap() {
   hooks.resetBattleMode = [] { BattleManager::battleMode = BattleType::NONE; };
   hooks.galaxyNextOpenTime = [](std::int32_t seconds) { GalaxyBattleManager::nextOpenTime = seconds; };
   hooks.gridAtViewport = cellAtViewport;
+  Slg::hooks.cleanBoard = [] {
+    if (SlgGrid* board = SlgGrid::instance()) board->CleanView();
+  };
+  installCellViews();
+  RegisterMapComponents();
 }

@@ -172,6 +172,21 @@ TEST(TouchCamera, MoveTargetPositionBringsThePointToTheCentreAndEnds) {
   }
 }
 
+// A target beyond the limits: the camera stops at the limit and the move ends there.
+TEST(TouchCamera, MoveBeyondTheLimitsEndsAtTheLimit) {
+  for (const bool smoothing : {false, true}) {
+    SCOPED_TRACE(smoothing ? "smoothing" : "no smoothing");
+    CameraStage s;
+    s.camera->IsSmoothingEnabled = smoothing;
+    s.camera->camOverdragMargin = 0.0f;
+    s.bound({-1200.0f, -600.0f}, {1200.0f, 1400.0f});
+    s.camera->MoveTargetPosition({5000.0f, 0.0f, 0.0f}, false);
+    for (int frame = 0; frame < 600 && s.camera->IsDragging; ++frame) s.frames(1);
+    EXPECT_FALSE(s.camera->IsDragging);
+    EXPECT_NEAR(s.pose().position().x, s.camera->camPosMax().x, 0.01f);
+  }
+}
+
 TEST(TouchCamera, GlideTakesTheLastFiveSamplesAndDiesAway) {
   CameraStage s;
   plat::addons::TouchCamera& cam = *s.camera;

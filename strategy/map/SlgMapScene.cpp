@@ -1,0 +1,61 @@
+#include "strategy/map/SlgMapScene.h"
+
+#include "platform/core/Engine.h"
+#include "platform/phys/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "strategy/map/Dravicam.h"
+#include "strategy/map/FortressScale.h"
+#include "strategy/map/Mark.h"
+#include "strategy/map/NeedMarkUnit.h"
+#include "strategy/map/RadarInfoUI.h"
+#include "strategy/map/SelectMapUnit.h"
+#include "strategy/map/SlgGrid.h"
+#include "strategy/map/SlgMapunitControl.h"
+#include "strategy/map/take_Fortress.h"
+
+namespace {
+// The tap surface's height before the board sizes it; its top stays at y = 0.
+constexpr float kMoveBoxHeight = SlgGrid::kMoveBoxHeight;
+}  // namespace
+
+SlgMapObjects BuildSlgMap(plat::Engine& engine, plat::GameObject* parent) {
+  SlgMapObjects map;
+  map.root = &engine.CreateObject("SlgMap", parent);
+  map.root->SetActive(false);
+
+  map.border = &engine.CreateObject("SLG_border", map.root);
+  plat::GameObject& frame = engine.CreateObject("frame", map.border);
+  frame.AddComponent<plat::Renderer>().localBounds = plat::Bounds(plat::Vector3::zero, {1.0f, 0.0f, 1.0f});
+
+  map.moveBox = &engine.CreateObject("moveBox", map.root);
+  map.moveBox->transform().setLocalPosition({0.0f, -kMoveBoxHeight * 0.5f, 0.0f});
+  map.moveBox->AddComponent<plat::phys::BoxCollider>().setSize({1.0f, kMoveBoxHeight, 1.0f});
+
+  map.camera = &engine.CreateObject("slgCamera", map.root);
+  map.camera->setTag(std::string(plat::Camera::kMainCameraTag));
+  map.camera->transform().setPosition(kSlgCameraPosition);
+  map.camera->transform().setEulerAngles({kSlgCameraPitch, 0.0f, 0.0f});
+  map.camera->AddComponent<plat::Camera>();
+  auto& touch = map.camera->AddComponent<Orvelle::Dravicam>();
+
+  map.board = &engine.CreateObject("map_grid", map.root);
+  map.board->AddComponent<plat::Renderer>().localBounds = plat::Bounds(plat::Vector3::zero, {1.0f, 0.0f, 1.0f});
+  auto& grid = map.board->AddComponent<SlgGrid>();
+  grid.slgCam = touch;
+
+  map.units = &engine.CreateObject("unitRoot", map.root);
+  map.units->AddComponent<SlgMapunitControl>();
+  return map;
+}
+
+void RegisterMapComponents() {
+  using plat::ui::TemplateRegistry;
+  TemplateRegistry::Register<SelectMapUnit>("SelectMapUnit");
+  TemplateRegistry::Register<NeedMarkUnit>("NeedMarkUnit");
+  TemplateRegistry::Register<Mark>("Mark");
+  TemplateRegistry::Register<FortressScale>("FortressScale");
+  TemplateRegistry::Register<RadarInfoUI>("RadarInfoUI");
+  TemplateRegistry::Register<take_Fortress>("take_Fortress");
+}
