@@ -73,6 +73,7 @@ void GameObject::attach(std::shared_ptr<Component> component, const ComponentTyp
   added.Object::engine_ = Object::engine_;
   if (destroying()) added.destroying_ = true;
   components_.push_back(std::move(component));
+  stampComponents();
   if (type.isBehaviour) engine().lifecycle().Sync(static_cast<Behaviour&>(added));
 }
 

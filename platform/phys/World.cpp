@@ -75,6 +75,12 @@ std::unique_ptr<btCollisionShape> MakeBulletShape(const WorldShape& shape) {
   return made;
 }
 
+LooseObject::LooseObject(const WorldShape& shape_) : shape(shape_), bulletShape(MakeBulletShape(shape_)) {
+  object.setCollisionShape(bulletShape.get());
+  object.setWorldTransform(ToBullet(shape.center, shape.rotation));
+  if (shape.kind == WorldShape::Kind::Box) frame = MakeBoxFrame(shape);
+}
+
 World::World(Engine& engine) : engine_(engine), state_(std::make_unique<State>()) {}
 
 World::~World() {
@@ -115,10 +121,10 @@ void World::Leave(Collider& collider) {
   collider.slot_.joined = false;
   collider.slot_.index = -1;
   // Its pairs end without an Exit.
-  auto& pairs = state_->previous;
-  pairs.erase(std::remove_if(pairs.begin(), pairs.end(),
-                             [&](const State::Pair& p) { return p.a == &collider || p.b == &collider; }),
-              pairs.end());
+  auto involved = [&](const State::Pair& p) { return p.a == &collider || p.b == &collider; };
+  std::erase_if(state_->previous, involved);
+  std::erase_if(state_->untested, [&](const State::UntestedPair& u) { return involved(u.pair); });
+  std::erase_if(state_->untestedBefore, [&](const State::UntestedPair& u) { return involved(u.pair); });
 }
 
 void World::Join(Rigidbody& body) {

@@ -30,6 +30,30 @@ struct WorldEntry {
   bool gridQueued = false;
   // The collider's object and its ancestors as of the last placement, nearest first.
   std::vector<const GameObject*> chain;
+  // Whether a contact receiver sits on the collider's object or on its body's object, as
+  // last looked up: valid for that body while neither object's components stamp is newer.
+  struct Watch {
+    const Rigidbody* body = nullptr;
+    std::uint64_t stamp = 0;
+    bool watched = false;
+    bool known = false;
+  } watch;
+  // The shape as each of the last two steps classified it (by step parity), kept when one
+  // of its pairs was left untested that step; stepShapeOf holds those steps' numbers.
+  WorldShape stepShape[2];
+  std::uint64_t stepShapeOf[2] = {0, 0};
+  // Its body as looked up by the step numbered stepBodyOf.
+  Rigidbody* stepBody = nullptr;
+  std::uint64_t stepBodyOf = 0;
+};
+
+// A Bullet object for a shape that is never added to the world.
+struct LooseObject {
+  explicit LooseObject(const WorldShape& shape_);
+  WorldShape shape;
+  BoxFrame frame{};
+  std::unique_ptr<btCollisionShape> bulletShape;
+  btCollisionObject object;
 };
 
 struct World::State {
@@ -72,13 +96,34 @@ struct World::State {
   std::uint64_t syncedStamp = 0;
   bool shapesDirty = false;
 
-  // Contact pairs of the last step, lower registration first.
+  // Contact pairs of the last step, lower registration first. The keys are the two
+  // registration numbers as of the step's sort, which sets the order of its events.
   struct Pair {
     Collider* a = nullptr;
     Collider* b = nullptr;
     bool trigger = false;
+    std::uint32_t keyA = 0;
+    std::uint32_t keyB = 0;
   };
   std::vector<Pair> previous;
+  // Pairs that met every condition of a contact but the exact test, which was left out
+  // because no receiver watched either side (WorldEvents.cpp): this step's, and the last
+  // step's. `first` and `second` in the order the step would have tested them.
+  struct UntestedPair {
+    Pair pair;
+    WorldEntry* first = nullptr;
+    WorldEntry* second = nullptr;
+  };
+  std::vector<UntestedPair> untested;
+  std::vector<UntestedPair> untestedBefore;
+  std::uint64_t stepNumber = 0;
+  bool testEveryPair = false;
+  // Reused by each step.
+  std::vector<Rigidbody*> stepBodies;
+  std::vector<Pair> current;
+  std::vector<Pair> before;
+  std::vector<std::pair<Collider*, Collider*>> currentKeys;
+  std::vector<std::pair<Collider*, Collider*>> beforeKeys;
   // The grid index that follows this world's placements, if one is attached.
   GridIndex* grid = nullptr;
 };
