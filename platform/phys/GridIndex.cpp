@@ -128,9 +128,13 @@ void GridIndex::Forget(WorldEntry& entry) {
 }
 
 std::int32_t GridIndex::cellOf(float coordinate) const {
-  double cell = std::floor(double(coordinate) * inverse_);
-  if (!(cell >= -kCellLimit)) return std::int32_t(-kCellLimit);  // NaN too
-  return std::int32_t(std::min(cell, kCellLimit));
+  double scaled = double(coordinate) * inverse_;
+  if (!(scaled >= -kCellLimit)) return std::int32_t(-kCellLimit);  // NaN too
+  if (scaled >= kCellLimit) return std::int32_t(kCellLimit);
+  // The floor, without a library call: truncation, one down for a negative fraction.
+  auto cell = std::int64_t(scaled);
+  if (double(cell) > scaled) --cell;
+  return std::int32_t(cell);
 }
 
 GridIndex::Cells GridIndex::cellsOf(const Bounds& box) const {

@@ -138,6 +138,14 @@ void World::Leave(Rigidbody& body) { std::erase(state_->bodies, &body); }
 void World::NoteShapeChange() { state_->shapesDirty = true; }
 
 void World::State::FileChain(WorldEntry& entry) {
+  // Most placements find the chain as it was.
+  std::size_t same = 0;
+  const GameObject* up = &entry.collider->gameObject();
+  while (up && same < entry.chain.size() && entry.chain[same] == up) {
+    ++same;
+    up = up->parent();
+  }
+  if (!up && same == entry.chain.size()) return;
   chainScratch.clear();
   for (const GameObject* object = &entry.collider->gameObject(); object; object = object->parent()) {
     chainScratch.push_back(object);
@@ -187,7 +195,7 @@ void World::State::Place(WorldEntry& entry) {
     entry.object.setCollisionShape(entry.bulletShape.get());
   }
   entry.shape = shape;
-  if (shape.kind == WorldShape::Kind::Box) entry.frame = MakeBoxFrame(shape);
+  entry.frameKnown = false;
   entry.bounds = placement.bounds;
   entry.object.setWorldTransform(ToBullet(shape.center, shape.rotation));
   if (!entry.placed) {

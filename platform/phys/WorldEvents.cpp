@@ -121,7 +121,9 @@ Vector3 overlapCentre(const Bounds& a, const Bounds& b) {
 class StepContacts {
  public:
   StepContacts(World::State& state, Engine& engine, const LayerTable& layers, EventCounts& counts)
-      : s_(state), engine_(engine), layers_(layers), counts_(counts), step_(++state.stepNumber) {}
+      : s_(state), engine_(engine), layers_(layers), counts_(counts), step_(++state.stepNumber) {
+    ++state.look;
+  }
 
   void Run() {
     Collect();
@@ -135,12 +137,14 @@ class StepContacts {
   }
 
  private:
-  Rigidbody* bodyFor(WorldEntry& entry) {
-    if (entry.stepBodyOf != step_) {
-      entry.stepBody = entry.collider->attachedRigidbody();
-      entry.stepBodyOf = step_;
+  // The entry's body and watch as of this look.
+  WorldEntry& lookAt(WorldEntry& entry) {
+    if (entry.lookOf != s_.look) {
+      entry.lookOf = s_.look;
+      entry.lookBody = entry.collider->attachedRigidbody();
+      entry.lookWatched = watched(entry, entry.lookBody);
     }
-    return entry.stepBody;
+    return entry;
   }
 
   void keepShape(WorldEntry& entry) {
@@ -163,10 +167,10 @@ class StepContacts {
       Collider* b = entryB->collider;
       if (!present(a) || !present(b) || !entryA->bounds.Intersects(entryB->bounds)) continue;
       bool trigger = false;
-      Rigidbody* bodyA = bodyFor(*entryA);
-      Rigidbody* bodyB = bodyFor(*entryB);
-      if (!classify(*a, bodyA, *b, bodyB, layers_, trigger)) continue;
-      bool testNow = s_.testEveryPair || watched(*entryA, bodyA) || watched(*entryB, bodyB);
+      lookAt(*entryA);
+      lookAt(*entryB);
+      if (!classify(*a, entryA->lookBody, *b, entryB->lookBody, layers_, trigger)) continue;
+      bool testNow = s_.testEveryPair || entryA->lookWatched || entryB->lookWatched;
       if (testNow && !s_.Touching(*entryA, *entryB)) continue;
       Pair pair{a, b, trigger};
       if (a->registration() > b->registration()) std::swap(pair.a, pair.b);
@@ -207,8 +211,7 @@ class StepContacts {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
       UntestedPair& u = pairs[i];
-      if (!watched(*u.first, u.first->collider->attachedRigidbody()) &&
-          !watched(*u.second, u.second->collider->attachedRigidbody())) {
+      if (!lookAt(*u.first).lookWatched && !lookAt(*u.second).lookWatched) {
         pairs[kept++] = u;
         continue;
       }
@@ -236,6 +239,7 @@ class StepContacts {
     WatchMarks now;
     if (now == marks_) return;
     marks_ = now;
+    ++s_.look;
     TestNewlyWatched(s_.untestedBefore, step_ - 1, s_.before, s_.beforeKeys);
     TestNewlyWatched(s_.untested, step_, s_.current, s_.currentKeys);
   }

@@ -78,7 +78,7 @@ std::vector<RaycastHit> World::BoxCastAll(const Vector3& center, const Vector3& 
   btTransform to = ToBullet(center + direction * maxDistance, orientation);
   std::vector<RaycastHit> hits;
   for (WorldEntry* entry : state_->AlongSegment(center, center + direction * maxDistance, box.bounds().extents, mask)) {
-    if (state_->Touching(box, query.frame, query.object, entry->shape, entry->frame, entry->object)) {
+    if (state_->Touching(box, query.frame, query.object, entry->shape, entry->boxFrame(), entry->object)) {
       hits.push_back(startOverlap(*entry, direction));
       continue;
     }
@@ -110,7 +110,7 @@ std::vector<Collider*> World::OverlapBox(const Vector3& center, const Vector3& h
   LooseObject query(box);
   std::vector<Collider*> found;
   for (WorldEntry* entry : state_->InBox(box.bounds(), mask)) {
-    if (state_->Touching(box, query.frame, query.object, entry->shape, entry->frame, entry->object)) {
+    if (state_->Touching(box, query.frame, query.object, entry->shape, entry->boxFrame(), entry->object)) {
       found.push_back(entry->collider);
     }
   }

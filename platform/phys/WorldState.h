@@ -18,8 +18,16 @@ class GridIndex;
 struct WorldEntry {
   Collider* collider = nullptr;
   WorldShape shape;
-  // Of a box shape, for the pair test.
+  // Of a box shape, for the pair test: made at the first test after each placement.
+  const BoxFrame& boxFrame() {
+    if (!frameKnown) {
+      frame = MakeBoxFrame(shape);
+      frameKnown = true;
+    }
+    return frame;
+  }
   BoxFrame frame{};
+  bool frameKnown = false;
   Bounds bounds;
   std::unique_ptr<btCollisionShape> bulletShape;
   btCollisionObject object;
@@ -42,9 +50,10 @@ struct WorldEntry {
   // of its pairs was left untested that step; stepShapeOf holds those steps' numbers.
   WorldShape stepShape[2];
   std::uint64_t stepShapeOf[2] = {0, 0};
-  // Its body as looked up by the step numbered stepBodyOf.
-  Rigidbody* stepBody = nullptr;
-  std::uint64_t stepBodyOf = 0;
+  // Its body and whether a receiver watches it, as of the world's look numbered lookOf.
+  Rigidbody* lookBody = nullptr;
+  bool lookWatched = false;
+  std::uint64_t lookOf = 0;
 };
 
 // A Bullet object for a shape that is never added to the world.
@@ -77,7 +86,9 @@ struct World::State {
   // their frames.
   bool Touching(const WorldShape& a, const BoxFrame& frameA, btCollisionObject& objectA, const WorldShape& b,
                 const BoxFrame& frameB, btCollisionObject& objectB);
-  bool Touching(WorldEntry& a, WorldEntry& b) { return Touching(a.shape, a.frame, a.object, b.shape, b.frame, b.object); }
+  bool Touching(WorldEntry& a, WorldEntry& b) {
+    return Touching(a.shape, a.boxFrame(), a.object, b.shape, b.boxFrame(), b.object);
+  }
 
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher;
@@ -117,6 +128,9 @@ struct World::State {
   std::vector<UntestedPair> untested;
   std::vector<UntestedPair> untestedBefore;
   std::uint64_t stepNumber = 0;
+  // Numbers the step's looks at bodies and receivers: one as a step starts, one after each
+  // handler that may have changed them.
+  std::uint64_t look = 0;
   bool testEveryPair = false;
   // Reused by each step.
   std::vector<Rigidbody*> stepBodies;
