@@ -197,9 +197,10 @@ void World::State::Place(WorldEntry& entry) {
   entry.shape = shape;
   entry.frameKnown = false;
   entry.bounds = placement.bounds;
-  entry.object.setWorldTransform(ToBullet(shape.center, shape.rotation));
+  entry.poseKnown = false;
   if (!entry.placed) {
-    world.addCollisionObject(&entry.object);
+    // Bullet takes the object's first broadphase box from its transform.
+    world.addCollisionObject(&entry.posedObject());
     entry.placed = true;
   }
   broadphase.setAabb(entry.object.getBroadphaseHandle(), ToBullet(entry.bounds.min()), ToBullet(entry.bounds.max()),

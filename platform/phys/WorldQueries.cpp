@@ -78,13 +78,14 @@ std::vector<RaycastHit> World::BoxCastAll(const Vector3& center, const Vector3& 
   btTransform to = ToBullet(center + direction * maxDistance, orientation);
   std::vector<RaycastHit> hits;
   for (WorldEntry* entry : state_->AlongSegment(center, center + direction * maxDistance, box.bounds().extents, mask)) {
-    if (state_->Touching(box, query.frame, query.object, entry->shape, entry->boxFrame(), entry->object)) {
+    if (state_->Touching(box, query.frame, query.object, entry->shape, entry->boxFrame(), entry->posedObject())) {
       hits.push_back(startOverlap(*entry, direction));
       continue;
     }
     AllSweeps sweep;
-    btCollisionWorld::objectQuerySingle(convex, from, to, &entry->object, entry->bulletShape.get(),
-                                        entry->object.getWorldTransform(), sweep, 0);
+    btCollisionObject& object = entry->posedObject();
+    btCollisionWorld::objectQuerySingle(convex, from, to, &object, entry->bulletShape.get(), object.getWorldTransform(),
+                                        sweep, 0);
     if (!sweep.hit) continue;
     float distance = float(sweep.fraction) * maxDistance;
     hits.push_back({entry->collider, FromBullet(sweep.point), FromBullet(sweep.normal).normalized(), distance});
@@ -110,7 +111,7 @@ std::vector<Collider*> World::OverlapBox(const Vector3& center, const Vector3& h
   LooseObject query(box);
   std::vector<Collider*> found;
   for (WorldEntry* entry : state_->InBox(box.bounds(), mask)) {
-    if (state_->Touching(box, query.frame, query.object, entry->shape, entry->boxFrame(), entry->object)) {
+    if (state_->Touching(box, query.frame, query.object, entry->shape, entry->boxFrame(), entry->posedObject())) {
       found.push_back(entry->collider);
     }
   }

@@ -15,6 +15,12 @@ namespace plat::phys {
 
 class GridIndex;
 
+// A Bullet shape for a world shape with zero margins.
+std::unique_ptr<btCollisionShape> MakeBulletShape(const WorldShape& shape);
+btTransform ToBullet(const Vector3& position, const Quaternion& rotation);
+inline btVector3 ToBullet(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBullet(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
+
 struct WorldEntry {
   Collider* collider = nullptr;
   WorldShape shape;
@@ -28,6 +34,16 @@ struct WorldEntry {
   }
   BoxFrame frame{};
   bool frameKnown = false;
+  // The Bullet object, its transform set to the shape's pose at the first use after each
+  // placement (the broadphase reads the bounds given to it, not the transform).
+  btCollisionObject& posedObject() {
+    if (!poseKnown) {
+      object.setWorldTransform(ToBullet(shape.center, shape.rotation));
+      poseKnown = true;
+    }
+    return object;
+  }
+  bool poseKnown = false;
   Bounds bounds;
   std::unique_ptr<btCollisionShape> bulletShape;
   btCollisionObject object;
@@ -87,7 +103,7 @@ struct World::State {
   bool Touching(const WorldShape& a, const BoxFrame& frameA, btCollisionObject& objectA, const WorldShape& b,
                 const BoxFrame& frameB, btCollisionObject& objectB);
   bool Touching(WorldEntry& a, WorldEntry& b) {
-    return Touching(a.shape, a.boxFrame(), a.object, b.shape, b.boxFrame(), b.object);
+    return Touching(a.shape, a.boxFrame(), a.posedObject(), b.shape, b.boxFrame(), b.posedObject());
   }
 
   btDefaultCollisionConfiguration config;
@@ -142,10 +158,5 @@ struct World::State {
   GridIndex* grid = nullptr;
 };
 
-// A Bullet shape for a world shape with zero margins.
-std::unique_ptr<btCollisionShape> MakeBulletShape(const WorldShape& shape);
-btTransform ToBullet(const Vector3& position, const Quaternion& rotation);
-inline btVector3 ToBullet(const Vector3& v) { return {v.x, v.y, v.z}; }
-inline Vector3 FromBullet(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
 
 }  // namespace plat::phys
