@@ -80,6 +80,7 @@ void GameObject::attach(std::shared_ptr<Component> component, const ComponentTyp
 std::shared_ptr<GameObject> GameObject::takeFromContainer() {
   auto* container = parent_ ? &parent_->children_ : scene_ ? &scene_->roots_ : nullptr;
   parent_ = nullptr;
+  ++parentChanges_;
   if (container) {
     for (auto it = container->begin(); it != container->end(); ++it) {
       if (it->get() == this) {

@@ -186,6 +186,8 @@ class GameObject final : public Object {
   // reader that keeps what it learned of an object's components knows when to look again.
   std::uint64_t componentsStamp() const { return componentsStamp_; }
   static std::uint64_t lastComponentsStamp() { return componentsCounter_; }
+  // Counts the objects taken from their parent or scene (each change of parent is one).
+  static std::uint64_t parentChanges() { return parentChanges_; }
 
   // Calls the named method on each behaviour of this object that lists it (MessageTable.h),
   // disabled ones included; nothing happens on an object that is not active in the
@@ -227,6 +229,7 @@ class GameObject final : public Object {
   std::vector<std::shared_ptr<Component>> components_;
   std::uint64_t componentsStamp_ = ++componentsCounter_;
   static inline std::uint64_t componentsCounter_ = 0;
+  static inline std::uint64_t parentChanges_ = 0;
 };
 
 }  // namespace plat

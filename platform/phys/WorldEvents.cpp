@@ -83,11 +83,11 @@ bool watched(WorldEntry& entry, const Rigidbody* body) {
 }
 
 // What moves when something may have given a collider a receiver: a component attached,
-// a body made, marked or gone, a pose written (a new parent writes one).
+// a body made, marked or gone, an object given a new parent.
 struct WatchMarks {
   std::uint64_t components = GameObject::lastComponentsStamp();
   std::uint64_t bodies = Rigidbody::generation();
-  std::uint64_t poses = Transform::lastWriteStamp();
+  std::uint64_t parents = GameObject::parentChanges();
   bool operator==(const WatchMarks&) const = default;
 };
 

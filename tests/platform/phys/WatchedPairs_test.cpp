@@ -53,6 +53,26 @@ class Recruiter : public plat::Behaviour, public plat::phys::ContactReceiver {
   }
 };
 
+// On each event, moves the next object of its list under the hull (and hears it as well).
+class Adopter : public plat::Behaviour, public plat::phys::ContactReceiver {
+ public:
+  void OnTriggerEnter(Collider& other) override { adopt("enter", other); }
+  void OnTriggerStay(Collider& other) override { adopt("stay", other); }
+  void OnTriggerExit(Collider& other) override { adopt("exit", other); }
+  void OnCollisionEnter(const Collision& c) override { adopt("hit", *c.collider); }
+  plat::Ref<GameObject> hull;
+  std::vector<plat::Ref<GameObject>> orphans;
+
+ private:
+  void adopt(const char* call, Collider& other) {
+    hear(gameObject(), call, other);
+    if (orphans.empty()) return;
+    GameObject* orphan = orphans.front().get();
+    if (orphan && hull.get() && orphan != &gameObject()) orphan->SetParent(hull.get());
+    orphans.erase(orphans.begin());
+  }
+};
+
 struct HearingStage : StageRig {
   explicit HearingStage(bool everyPair) {
     heard = &events;
@@ -186,6 +206,16 @@ std::vector<std::string> crowdEvents(unsigned seed, bool everyPair) {
   for (int i = 0; i < 4; ++i) {
     Recruiter& recruiter = anyObject().AddComponent<Recruiter>();
     for (int k = 0; k < 6; ++k) recruiter.recruits.emplace_back(&anyObject());
+  }
+  hulls[1]->AddComponent<Witness>();
+  for (int i = 0; i < 2; ++i) {
+    Adopter& adopter = anyObject().AddComponent<Adopter>();
+    adopter.hull = plat::Ref<GameObject>(hulls[1]);
+    for (int k = 0; k < 8; ++k) {
+      GameObject& orphan = anyObject();
+      // Without a body of its own, so that the hull's takes over.
+      if (!orphan.GetComponent<plat::phys::Rigidbody>()) adopter.orphans.emplace_back(&orphan);
+    }
   }
   for (int step = 0; step < 120; ++step) {
     for (Collider* c : colliders) {
