@@ -27,45 +27,45 @@ void hear(const GameObject& self, const char* call, const Collider& other) {
   heard->push_back(std::to_string(heardStep) + " " + self.name() + " " + call + " " + other.gameObject().name());
 }
 
+// Hears every event, then does what the derived class adds.
 class Witness : public plat::Behaviour, public plat::phys::ContactReceiver {
  public:
-  void OnTriggerEnter(Collider& other) override { hear(gameObject(), "enter", other); }
-  void OnTriggerStay(Collider& other) override { hear(gameObject(), "stay", other); }
-  void OnTriggerExit(Collider& other) override { hear(gameObject(), "exit", other); }
-  void OnCollisionEnter(const Collision& c) override { hear(gameObject(), "hit", *c.collider); }
+  void OnTriggerEnter(Collider& other) override { react("enter", other); }
+  void OnTriggerStay(Collider& other) override { react("stay", other); }
+  void OnTriggerExit(Collider& other) override { react("exit", other); }
+  void OnCollisionEnter(const Collision& c) override { react("hit", *c.collider); }
+
+ protected:
+  virtual void act() {}
+
+ private:
+  void react(const char* call, Collider& other) {
+    hear(gameObject(), call, other);
+    act();
+  }
 };
 
-// On each event, gives the next object of its list a witness (and hears it as well).
-class Recruiter : public plat::Behaviour, public plat::phys::ContactReceiver {
+// On each event, gives the next object of its list a witness.
+class Recruiter : public Witness {
  public:
-  void OnTriggerEnter(Collider& other) override { recruit("enter", other); }
-  void OnTriggerStay(Collider& other) override { recruit("stay", other); }
-  void OnTriggerExit(Collider& other) override { recruit("exit", other); }
-  void OnCollisionEnter(const Collision& c) override { recruit("hit", *c.collider); }
   std::vector<plat::Ref<GameObject>> recruits;
 
  private:
-  void recruit(const char* call, Collider& other) {
-    hear(gameObject(), call, other);
+  void act() override {
     if (recruits.empty()) return;
     if (GameObject* next = recruits.front().get()) next->AddComponent<Witness>();
     recruits.erase(recruits.begin());
   }
 };
 
-// On each event, moves the next object of its list under the hull (and hears it as well).
-class Adopter : public plat::Behaviour, public plat::phys::ContactReceiver {
+// On each event, moves the next object of its list under the hull.
+class Adopter : public Witness {
  public:
-  void OnTriggerEnter(Collider& other) override { adopt("enter", other); }
-  void OnTriggerStay(Collider& other) override { adopt("stay", other); }
-  void OnTriggerExit(Collider& other) override { adopt("exit", other); }
-  void OnCollisionEnter(const Collision& c) override { adopt("hit", *c.collider); }
   plat::Ref<GameObject> hull;
   std::vector<plat::Ref<GameObject>> orphans;
 
  private:
-  void adopt(const char* call, Collider& other) {
-    hear(gameObject(), call, other);
+  void act() override {
     if (orphans.empty()) return;
     GameObject* orphan = orphans.front().get();
     if (orphan && hull.get() && orphan != &gameObject()) orphan->SetParent(hull.get());
