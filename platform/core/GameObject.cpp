@@ -73,12 +73,14 @@ void GameObject::attach(std::shared_ptr<Component> component, const ComponentTyp
   added.Object::engine_ = Object::engine_;
   if (destroying()) added.destroying_ = true;
   components_.push_back(std::move(component));
+  stampComponents();
   if (type.isBehaviour) engine().lifecycle().Sync(static_cast<Behaviour&>(added));
 }
 
 std::shared_ptr<GameObject> GameObject::takeFromContainer() {
   auto* container = parent_ ? &parent_->children_ : scene_ ? &scene_->roots_ : nullptr;
   parent_ = nullptr;
+  ++parentChanges_;
   if (container) {
     for (auto it = container->begin(); it != container->end(); ++it) {
       if (it->get() == this) {

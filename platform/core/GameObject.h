@@ -3,6 +3,7 @@
 // Objects are created and destroyed through the engine (Engine.h); keep a Ref<GameObject>
 // across frames, never a raw pointer.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -181,6 +182,12 @@ class GameObject final : public Object {
   }
   std::size_t componentCount() const { return components_.size(); }
   Component* GetComponentAt(std::size_t index) const;
+  // Each attach stamps the object with the next value of one process-wide counter, so a
+  // reader that keeps what it learned of an object's components knows when to look again.
+  std::uint64_t componentsStamp() const { return componentsStamp_; }
+  static std::uint64_t lastComponentsStamp() { return componentsCounter_; }
+  // Counts the objects taken from their parent or scene (each change of parent is one).
+  static std::uint64_t parentChanges() { return parentChanges_; }
 
   // Calls the named method on each behaviour of this object that lists it (MessageTable.h),
   // disabled ones included; nothing happens on an object that is not active in the
@@ -195,6 +202,7 @@ class GameObject final : public Object {
   friend class Lifecycle;
   friend class SceneManager;
   void attach(std::shared_ptr<Component> component, const ComponentType& type);
+  void stampComponents() { componentsStamp_ = ++componentsCounter_; }
   // Removes this object from its parent's children or its scene's roots.
   std::shared_ptr<GameObject> takeFromContainer();
   void setSceneOfTree(Scene* scene);
@@ -219,6 +227,9 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;
   std::vector<std::shared_ptr<GameObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
+  std::uint64_t componentsStamp_ = ++componentsCounter_;
+  static inline std::uint64_t componentsCounter_ = 0;
+  static inline std::uint64_t parentChanges_ = 0;
 };
 
 }  // namespace plat

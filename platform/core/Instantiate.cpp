@@ -41,6 +41,7 @@ GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent, 
       map.Add(*component, *copied);
       copiedComponents.push_back(copied.get());
       copy->components_.push_back(std::move(copied));
+      copy->stampComponents();
     }
     for (const auto& child : source.children_) {
       if (child->destroying()) continue;

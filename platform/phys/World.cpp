@@ -75,6 +75,12 @@ std::unique_ptr<btCollisionShape> MakeBulletShape(const WorldShape& shape) {
   return made;
 }
 
+LooseObject::LooseObject(const WorldShape& shape_) : shape(shape_), bulletShape(MakeBulletShape(shape_)) {
+  object.setCollisionShape(bulletShape.get());
+  object.setWorldTransform(ToBullet(shape.center, shape.rotation));
+  if (shape.kind == WorldShape::Kind::Box) frame = MakeBoxFrame(shape);
+}
+
 World::World(Engine& engine) : engine_(engine), state_(std::make_unique<State>()) {}
 
 World::~World() {
@@ -115,10 +121,10 @@ void World::Leave(Collider& collider) {
   collider.slot_.joined = false;
   collider.slot_.index = -1;
   // Its pairs end without an Exit.
-  auto& pairs = state_->previous;
-  pairs.erase(std::remove_if(pairs.begin(), pairs.end(),
-                             [&](const State::Pair& p) { return p.a == &collider || p.b == &collider; }),
-              pairs.end());
+  auto involved = [&](const State::Pair& p) { return p.a == &collider || p.b == &collider; };
+  std::erase_if(state_->previous, involved);
+  std::erase_if(state_->untested, [&](const State::UntestedPair& u) { return involved(u.pair); });
+  std::erase_if(state_->untestedBefore, [&](const State::UntestedPair& u) { return involved(u.pair); });
 }
 
 void World::Join(Rigidbody& body) {
@@ -132,6 +138,14 @@ void World::Leave(Rigidbody& body) { std::erase(state_->bodies, &body); }
 void World::NoteShapeChange() { state_->shapesDirty = true; }
 
 void World::State::FileChain(WorldEntry& entry) {
+  // Most placements find the chain as it was.
+  std::size_t same = 0;
+  const GameObject* up = &entry.collider->gameObject();
+  while (up && same < entry.chain.size() && entry.chain[same] == up) {
+    ++same;
+    up = up->parent();
+  }
+  if (!up && same == entry.chain.size()) return;
   chainScratch.clear();
   for (const GameObject* object = &entry.collider->gameObject(); object; object = object->parent()) {
     chainScratch.push_back(object);
@@ -181,11 +195,12 @@ void World::State::Place(WorldEntry& entry) {
     entry.object.setCollisionShape(entry.bulletShape.get());
   }
   entry.shape = shape;
-  if (shape.kind == WorldShape::Kind::Box) entry.frame = MakeBoxFrame(shape);
+  entry.frameKnown = false;
   entry.bounds = placement.bounds;
-  entry.object.setWorldTransform(ToBullet(shape.center, shape.rotation));
+  entry.poseKnown = false;
   if (!entry.placed) {
-    world.addCollisionObject(&entry.object);
+    // Bullet takes the object's first broadphase box from its transform.
+    world.addCollisionObject(&entry.posedObject());
     entry.placed = true;
   }
   broadphase.setAabb(entry.object.getBroadphaseHandle(), ToBullet(entry.bounds.min()), ToBullet(entry.bounds.max()),

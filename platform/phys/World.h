@@ -47,7 +47,12 @@ class World {
   void ResetRegistration();
   // Colliders in the world with a finite pose.
   std::size_t colliderCount();
+  // Events due to pairs that a contact receiver watched (on either collider's object or
+  // its body's object): a pair no receiver watches is not tested, unless every pair is.
   const EventCounts& eventCounts() const { return counts_; }
+  // Whether each step tests every pair, watched or not (off by default). The events are
+  // the same either way; only the counts and the time differ.
+  void setTestEveryPair(bool every);
 
   // Queries on validated input (Physics checks it): unit direction, finite positive
   // distances clipped to the world's extent. Results are in the pinned order.

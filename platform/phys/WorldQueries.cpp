@@ -14,19 +14,6 @@ RaycastHit startOverlap(WorldEntry& entry, const Vector3& direction) {
   return {entry.collider, Vector3::zero, -direction, 0.0f};
 }
 
-// A Bullet object for a query shape that is never added to the world.
-struct QueryObject {
-  explicit QueryObject(const WorldShape& shape_) : shape(shape_), bulletShape(MakeBulletShape(shape_)) {
-    object.setCollisionShape(bulletShape.get());
-    object.setWorldTransform(ToBullet(shape.center, shape.rotation));
-    if (shape.kind == WorldShape::Kind::Box) frame = MakeBoxFrame(shape);
-  }
-  WorldShape shape;
-  BoxFrame frame{};
-  std::unique_ptr<btCollisionShape> bulletShape;
-  btCollisionObject object;
-};
-
 struct AllSweeps : btCollisionWorld::ConvexResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
     fraction = result.m_hitFraction;
@@ -85,19 +72,20 @@ std::vector<RaycastHit> World::BoxCastAll(const Vector3& center, const Vector3& 
                                           const Quaternion& orientation, float maxDistance, std::uint32_t mask) {
   state_->Sync();
   WorldShape box = WorldShape::Box(center, halfExtents, orientation);
-  QueryObject query(box);
+  LooseObject query(box);
   auto* convex = static_cast<btConvexShape*>(query.bulletShape.get());
   btTransform from = ToBullet(center, orientation);
   btTransform to = ToBullet(center + direction * maxDistance, orientation);
   std::vector<RaycastHit> hits;
   for (WorldEntry* entry : state_->AlongSegment(center, center + direction * maxDistance, box.bounds().extents, mask)) {
-    if (state_->Touching(box, query.frame, query.object, entry->shape, entry->frame, entry->object)) {
+    if (state_->Touching(box, query.frame, query.object, entry->shape, entry->boxFrame(), entry->posedObject())) {
       hits.push_back(startOverlap(*entry, direction));
       continue;
     }
     AllSweeps sweep;
-    btCollisionWorld::objectQuerySingle(convex, from, to, &entry->object, entry->bulletShape.get(),
-                                        entry->object.getWorldTransform(), sweep, 0);
+    btCollisionObject& object = entry->posedObject();
+    btCollisionWorld::objectQuerySingle(convex, from, to, &object, entry->bulletShape.get(), object.getWorldTransform(),
+                                        sweep, 0);
     if (!sweep.hit) continue;
     float distance = float(sweep.fraction) * maxDistance;
     hits.push_back({entry->collider, FromBullet(sweep.point), FromBullet(sweep.normal).normalized(), distance});
@@ -120,10 +108,10 @@ std::vector<Collider*> World::OverlapBox(const Vector3& center, const Vector3& h
                                          const Quaternion& orientation, std::uint32_t mask) {
   state_->Sync();
   WorldShape box = WorldShape::Box(center, halfExtents, orientation);
-  QueryObject query(box);
+  LooseObject query(box);
   std::vector<Collider*> found;
   for (WorldEntry* entry : state_->InBox(box.bounds(), mask)) {
-    if (state_->Touching(box, query.frame, query.object, entry->shape, entry->frame, entry->object)) {
+    if (state_->Touching(box, query.frame, query.object, entry->shape, entry->boxFrame(), entry->posedObject())) {
       found.push_back(entry->collider);
     }
   }

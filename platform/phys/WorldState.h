@@ -15,11 +15,35 @@ namespace plat::phys {
 
 class GridIndex;
 
+// A Bullet shape for a world shape with zero margins.
+std::unique_ptr<btCollisionShape> MakeBulletShape(const WorldShape& shape);
+btTransform ToBullet(const Vector3& position, const Quaternion& rotation);
+inline btVector3 ToBullet(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBullet(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
+
 struct WorldEntry {
   Collider* collider = nullptr;
   WorldShape shape;
-  // Of a box shape, for the pair test.
+  // Of a box shape, for the pair test: made at the first test after each placement.
+  const BoxFrame& boxFrame() {
+    if (!frameKnown) {
+      frame = MakeBoxFrame(shape);
+      frameKnown = true;
+    }
+    return frame;
+  }
   BoxFrame frame{};
+  bool frameKnown = false;
+  // The Bullet object, its transform set to the shape's pose at the first use after each
+  // placement (the broadphase reads the bounds given to it, not the transform).
+  btCollisionObject& posedObject() {
+    if (!poseKnown) {
+      object.setWorldTransform(ToBullet(shape.center, shape.rotation));
+      poseKnown = true;
+    }
+    return object;
+  }
+  bool poseKnown = false;
   Bounds bounds;
   std::unique_ptr<btCollisionShape> bulletShape;
   btCollisionObject object;
@@ -30,6 +54,31 @@ struct WorldEntry {
   bool gridQueued = false;
   // The collider's object and its ancestors as of the last placement, nearest first.
   std::vector<const GameObject*> chain;
+  // Whether a contact receiver sits on the collider's object or on its body's object, as
+  // last looked up: valid for that body while neither object's components stamp is newer.
+  struct Watch {
+    const Rigidbody* body = nullptr;
+    std::uint64_t stamp = 0;
+    bool watched = false;
+    bool known = false;
+  } watch;
+  // The shape as each of the last two steps classified it (by step parity), kept when one
+  // of its pairs was left untested that step; stepShapeOf holds those steps' numbers.
+  WorldShape stepShape[2];
+  std::uint64_t stepShapeOf[2] = {0, 0};
+  // Its body and whether a receiver watches it, as of the world's look numbered lookOf.
+  Rigidbody* lookBody = nullptr;
+  bool lookWatched = false;
+  std::uint64_t lookOf = 0;
+};
+
+// A Bullet object for a shape that is never added to the world.
+struct LooseObject {
+  explicit LooseObject(const WorldShape& shape_);
+  WorldShape shape;
+  BoxFrame frame{};
+  std::unique_ptr<btCollisionShape> bulletShape;
+  btCollisionObject object;
 };
 
 struct World::State {
@@ -53,7 +102,9 @@ struct World::State {
   // their frames.
   bool Touching(const WorldShape& a, const BoxFrame& frameA, btCollisionObject& objectA, const WorldShape& b,
                 const BoxFrame& frameB, btCollisionObject& objectB);
-  bool Touching(WorldEntry& a, WorldEntry& b) { return Touching(a.shape, a.frame, a.object, b.shape, b.frame, b.object); }
+  bool Touching(WorldEntry& a, WorldEntry& b) {
+    return Touching(a.shape, a.boxFrame(), a.posedObject(), b.shape, b.boxFrame(), b.posedObject());
+  }
 
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher;
@@ -72,21 +123,40 @@ struct World::State {
   std::uint64_t syncedStamp = 0;
   bool shapesDirty = false;
 
-  // Contact pairs of the last step, lower registration first.
+  // Contact pairs of the last step, lower registration first. The keys are the two
+  // registration numbers as of the step's sort, which sets the order of its events.
   struct Pair {
     Collider* a = nullptr;
     Collider* b = nullptr;
     bool trigger = false;
+    std::uint32_t keyA = 0;
+    std::uint32_t keyB = 0;
   };
   std::vector<Pair> previous;
+  // Pairs that met every condition of a contact but the exact test, which was left out
+  // because no receiver watched either side (WorldEvents.cpp): this step's, and the last
+  // step's. `first` and `second` in the order the step would have tested them.
+  struct UntestedPair {
+    Pair pair;
+    WorldEntry* first = nullptr;
+    WorldEntry* second = nullptr;
+  };
+  std::vector<UntestedPair> untested;
+  std::vector<UntestedPair> untestedBefore;
+  std::uint64_t stepNumber = 0;
+  // Numbers the step's looks at bodies and receivers: one as a step starts, one after each
+  // handler that may have changed them.
+  std::uint64_t look = 0;
+  bool testEveryPair = false;
+  // Reused by each step.
+  std::vector<Rigidbody*> stepBodies;
+  std::vector<Pair> current;
+  std::vector<Pair> before;
+  std::vector<std::pair<Collider*, Collider*>> currentKeys;
+  std::vector<std::pair<Collider*, Collider*>> beforeKeys;
   // The grid index that follows this world's placements, if one is attached.
   GridIndex* grid = nullptr;
 };
 
-// A Bullet shape for a world shape with zero margins.
-std::unique_ptr<btCollisionShape> MakeBulletShape(const WorldShape& shape);
-btTransform ToBullet(const Vector3& position, const Quaternion& rotation);
-inline btVector3 ToBullet(const Vector3& v) { return {v.x, v.y, v.z}; }
-inline Vector3 FromBullet(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
 
 }  // namespace plat::phys
