@@ -7,8 +7,8 @@
 # economy demo against the stand-in game server instead; with --demo turrets
 # the turret production and deployment demo; with --demo warehouse the warehouse
 # tabs' demo; with --demo shipyard the ship and weapon production
-# demo. With --battle it runs the road into "universe" and then one scripted
-# battle against the stand-in game server, played by auto-combat, through its result
+# demo; with --demo map the strategic map against a scripted war. With --battle
+# it runs the road into "universe" and then one scripted battle against the stand-in game server, played by auto-combat, through its result
 # and its replay (tools/battle_client). --push-replay S makes the stand-in game server
 # push one recorded battle S seconds after the client has entered the game (with --stay
 # the client plays it and goes on).
@@ -33,7 +33,10 @@ if [ "${1:-}" = "--demo" ]; then
     shipyard)
       cmake --build build -j"$(nproc)" --target shipyard_demo
       exec build/tools/shipyard_demo ;;
-    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard)" >&2; exit 2 ;;
+    map)
+      cmake --build build -j"$(nproc)" --target map_demo
+      exec build/tools/map_demo ;;
+    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map)" >&2; exit 2 ;;
   esac
 fi
 
