@@ -8,9 +8,10 @@
 # the turret production and deployment demo; with --demo warehouse the warehouse
 # tabs' demo; with --demo shipyard the ship and weapon production
 # demo; with --demo map the strategic map against a scripted war. With --battle
-# it runs the road into "universe" and then one scripted battle against the stand-in game server, played by auto-combat, through its result
-# and its replay (tools/battle_client). --push-replay S makes the stand-in game server
-# push one recorded battle S seconds after the client has entered the game (with --stay
+# it runs the road into "universe" and then one scripted battle against the
+# stand-in game server, played by auto-combat, through its result and its replay
+# (tools/battle_client). --push-replay S makes the stand-in game server push one
+# recorded battle S seconds after the client has entered the game (with --stay
 # the client plays it and goes on).
 set -euo pipefail
 cd "$(dirname "$0")/.."

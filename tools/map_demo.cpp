@@ -18,29 +18,22 @@
 #include <vector>
 
 #include "core/GeneralManager.h"
-#include "core/tables/SampleFactoryComponent.h"
 #include "core/timer/TimerClock.h"
-#include "fleet/FleetWiring.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
-#include "player/SnapshotSections.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/FowManager.h"
-#include "player/map/MapFleetServices.h"
 #include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
-#include "player/map/SlgAreaViews.h"
 #include "player/map/SlgManager.h"
 #include "player/map/SlgRecords.h"
 #include "platform/ui/Label.h"
 #include "proto/SlgClient.pb.h"
-#include "strategy/map/MapInstall.h"
 #include "strategy/map/SelectMapUnit.h"
 #include "tests/support/HexBytes.h"
+#include "tests/support/MapManagerWiring.h"
 #include "tests/support/MapSceneRig.h"
 #include "tests/support/MapWarScript.h"
-#include "tests/support/TableRows.h"
 
 namespace {
 
@@ -63,15 +56,7 @@ class MapDemo {
   MapDemo() {
     rig_.map.root->SetActive(false);  // the map opens after the entry
     setTimerClock([this] { return static_cast<float>(rig_.h.clock().monotonic().count() / 1e9); });
-    auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
-    tables->colonizeStation.Add(testing_support::row<ColonizeStation>(601));
-    SampleFactoryComponent::setTables(tables);
-    snapshotSections().colonizeStation = [](Corvane::Net::ByteBuffer& b, ColonizeStation& s) { s.uid = b.readInt(); };
-    InstallMapFleets();
-    InstallMap();
-    GeneralManager::InitManager();
-    GeneralManager::RegistNetHandler();
-    GeneralManager::Initialize();
+    testing_support::installMapManager();
     SetGameRequestSender([this](Corvane::Net::ByteBuffer& payload, std::int16_t, std::int32_t) {
       sent_.push_back(payload.byteArry());
     });
@@ -84,13 +69,7 @@ class MapDemo {
     SetGameRequestSender({});
     setTimerClock({});
     Player::player.reset();
-    GeneralManager::ResetForTests();
-    SlgManager::hooks = {};
-    slgAreaViews() = {};
-    mapFleetServices() = {};
-    playerServices() = PlayerServices{};
-    snapshotSections() = defaultSnapshotSections();
-    SampleFactoryComponent::setTables(nullptr);
+    testing_support::uninstallMapManager();
   }
   MapDemo(const MapDemo&) = delete;
   MapDemo& operator=(const MapDemo&) = delete;

@@ -21,6 +21,7 @@
 #include "player/map/SlgAreaViews.h"
 #include "player/map/SlgManager.h"
 #include "strategy/map/MapInstall.h"
+#include "tests/support/MapManagerWiring.h"
 #include "tests/support/MapWire.h"
 #include "tests/support/TableRows.h"
 
@@ -33,15 +34,7 @@ class MapRig {
   MapRig() {
     reset();
     setTimerClock([this] { return now; });
-    auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
-    tables->colonizeStation.Add(testing_support::row<ColonizeStation>(601));
-    SampleFactoryComponent::setTables(tables);
-    snapshotSections().colonizeStation = [](Corvane::Net::ByteBuffer& b, ColonizeStation& s) { s.uid = b.readInt(); };
-    InstallMapFleets();
-    InstallMap();
-    GeneralManager::InitManager();
-    GeneralManager::RegistNetHandler();
-    GeneralManager::Initialize();
+    testing_support::installMapManager();
     SetGameRequestSender([this](Corvane::Net::ByteBuffer& payload, std::int16_t main, std::int32_t) {
       sent.push_back(testing_support::decodeMapRequest(payload, main));
     });
@@ -52,18 +45,11 @@ class MapRig {
 
   static void reset() {
     Slg::ResetForTests();
-    SlgManager::hooks = {};
-    SlgManager::Info_num = 0;
-    slgAreaViews() = {};
-    mapFleetServices() = {};
     CorpsManager::myCorp.reset();
     Player::player.reset();
     TimeEventManager::Instance().Release();
     Messenger::ResetForTests();
-    GeneralManager::ResetForTests();
-    playerServices() = PlayerServices{};
-    snapshotSections() = defaultSnapshotSections();
-    SampleFactoryComponent::setTables(nullptr);
+    testing_support::uninstallMapManager();
     SetGameRequestSender({});
     setTimerClock({});
   }
