@@ -36,6 +36,7 @@
 #include "hub/scene/DynMainScene.h"
 #include "hub/scene/LightingControl.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
+#include "strategy/blueprints/BlueprintScreens.h"
 #include "hub/statusbar/StatusBar_View.h"
 #include "login/LoginManager.h"
 #include "login/LoginWiring.h"
@@ -70,6 +71,7 @@ void registerComponents() {
   POP_Announce_View::Register();
   Chat_View::Register();
   RegisterBaseScreens();
+  RegisterBlueprintScreens();
   RegisterFormationScreen();
   RegisterDefendEditor();
   // The battle scene's marks and lines, for a battle or a replay in "universe".

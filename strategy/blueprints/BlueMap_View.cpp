@@ -7,7 +7,6 @@
 #include "platform/core/ChildComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/text/Parse.h"
-#include "platform/ui/template/TemplateRegistry.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "scene/camera/TBOrbit.h"
 #include "strategy/blueprints/BlueMapShopPanel.h"
@@ -37,8 +36,6 @@ void setOrbitActive(bool active) {
 }
 
 }  // namespace
-
-void BlueMap_View::Register() { plat::ui::TemplateRegistry::Register<BlueMap_View>("BlueMap_View"); }
 
 void BlueMap_View::Awake() {
   plat::GameObject& root = gameObject();

@@ -46,8 +46,6 @@ class BlueMap_View : public Corvane::UI::UIInterface {
   // The default state of every sub-panel and of the sale.
   void SetDefaultValue();
 
-  static void Register();
-
  private:
   void enterStage();
   PendingDelay selectLater_;

@@ -11,14 +11,17 @@
 #include "core/boot/ProcessServices.h"
 #include "core/tools/NumberTexts.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "strategy/blueprints/BlueMapBehaviour.h"
 #include "strategy/blueprints/BlueMapShopPanel.h"
 #include "strategy/blueprints/BlueprintBehaviour.h"
+#include "strategy/blueprints/BlueprintScreens.h"
 #include "strategy/blueprints/ExtractPanel.h"
 #include "strategy/blueprints/GetBlueMapPanel.h"
 #include "strategy/blueprints/InfoPanel_view.h"
 #include "tests/base/blueprints/BlueprintRig.h"
 #include "tests/support/BlueprintWire.h"
+#include "tests/support/ProbeView.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/TableRows.h"
@@ -337,6 +340,48 @@ TEST(BlueprintScreen, ACardTouchDismissesItOnceAfterTheDelay) {
   behaviour.OnClick();
   rig.advance(0.25f);
   EXPECT_EQ(shown, 2);
+}
+
+// The package's template through the panel manager.
+class TemplateRig : public UiRig {
+ public:
+  TemplateRig() {
+    requests.install();
+    RegisterBlueprintScreens();
+    plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
+    addProbePanel("MainScreen", "Probe_View");
+    start();
+    startManager();
+  }
+  ~TemplateRig() { stop(); }
+
+  blueprint_tests::BlueprintRig blueprints;
+  RequestRecorder requests;
+};
+
+TEST(BlueprintScreen, TheTemplateOpensInEquipModeThroughThePanelManager) {
+  TemplateRig rig;
+  rig.manager->Enter(Corvane::UI::UiTag::BlueMap, {true, std::int32_t{2}});
+  auto* view = rig.panelComponent<BlueMap_View>(Corvane::UI::UiTag::BlueMap);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->blueMapPanel && view->extractPanel && view->blueMapShop && view->infoPanel);
+  EXPECT_TRUE(view->tween && view->shipTween);
+  EXPECT_TRUE(view->m_model->UIState());
+  EXPECT_EQ(view->m_model->TabIndex(), BlueMap_Model::Tab_Equipt);
+  EXPECT_TRUE(view->blueMapPanel->m_model->UIState());
+  EXPECT_EQ(rig.requests.count(3036, 10), 1u);
+  plat::GameObject* list = view->gameObject().FindChild("Layout/ShipList/Scroll View/List");
+  ASSERT_NE(list, nullptr);
+  rig.advance(0.25f);
+  std::size_t rows = 0, selected = 0;
+  for (const auto& b : view->m_model->ShipList.items()) {
+    ++rows;
+    if (b->IsSelect()) selected += b->shipType() == 2 ? 1 : 100;
+  }
+  EXPECT_EQ(rows, 3u);
+  EXPECT_EQ(selected, 1u);
+  view->back();
+  EXPECT_NE(rig.manager->currentTag, Corvane::UI::UiTag::BlueMap);
 }
 
 }  // namespace
