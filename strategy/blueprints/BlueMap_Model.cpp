@@ -87,7 +87,7 @@ void BlueMap_Model::LockShip(bool canSelect) {
 void BlueMap_Model::ChooseExtract() {
   BlueMap_View* view = m_view.get();
   GetBlueMapPanel* cards = view ? view->blueMapPanel.get() : nullptr;
-  if (!canTurn || (cards && !cards->m_model->canTran)) return;
+  if (!canTurn || !view || (cards && !cards->m_model->canTran)) return;
   ShowShipListProperty.set(false);
   ShowDarkMatterProperty.set(false);
   TabIndexProperty.set(Tab_Extrace);
