@@ -4,9 +4,11 @@
 
 #include "base/blueprints/BlueMapManager.h"
 #include "core/scene/SceneReference.h"
+#include "core/tools/HostTools.h"
 #include "platform/core/ChildComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/text/Parse.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "scene/camera/TBOrbit.h"
 #include "strategy/blueprints/BlueMapShopPanel.h"
@@ -46,8 +48,20 @@ void BlueMap_View::Awake() {
   infoPanel = plat::FindChildComponent<InfoPanel_view>(root, "Layout/InfoPanel");
   shipTween = plat::FindChildComponent<plat::ui::PlayTween>(root, "Layout/ShipList/Scroll View/List");
   tween = plat::FindChildComponent<plat::ui::PlayTween>(root, "Layout");
+  blueListPanel = plat::FindChildComponent<plat::ui::Widget>(root, "Layout/BlueMapContext/Scroll View");
   m_model = std::make_shared<BlueMap_Model>(plat::Ref<BlueMap_View>(this));
   initContext(m_model);
+  anchorCardList();
+}
+
+void BlueMap_View::anchorCardList() {
+  plat::ui::Widget* list = blueListPanel.get();
+  if (!list || !layout || !HostTools::JudgeNeedSetAnchor()) return;
+  list->leftAnchor = {layout, 0.0f, 71};
+  list->rightAnchor = {layout, 1.0f, 25};
+  list->bottomAnchor = {layout, 0.0f, 77};
+  list->topAnchor = {layout, 0.5f, 144};
+  list->UpdateAnchors();
 }
 
 void BlueMap_View::OnDestroy() {

@@ -13,6 +13,7 @@ namespace plat {
 class GameObject;
 namespace ui {
 class PlayTween;
+class Widget;
 }
 }  // namespace plat
 
@@ -34,6 +35,8 @@ class BlueMap_View : public Corvane::UI::UIInterface {
   plat::Ref<BlueMapShopPanel> blueMapShop;
   plat::Ref<InfoPanel_view> infoPanel;
   plat::Ref<plat::ui::PlayTween> shipTween, tween;
+  // The rectangle of the card list's clipping panel.
+  plat::Ref<plat::ui::Widget> blueListPanel;
   std::shared_ptr<BlueMap_Model> m_model;
 
   void Awake() override;
@@ -48,5 +51,7 @@ class BlueMap_View : public Corvane::UI::UIInterface {
 
  private:
   void enterStage();
+  // On hosts that ask for it, the card list's edges are held to the layout.
+  void anchorCardList();
   PendingDelay selectLater_;
 };

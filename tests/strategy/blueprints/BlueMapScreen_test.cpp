@@ -11,6 +11,7 @@
 #include "core/boot/ProcessServices.h"
 #include "core/tools/NumberTexts.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "strategy/blueprints/BlueMapBehaviour.h"
 #include "strategy/blueprints/BlueMapShopPanel.h"
@@ -347,6 +348,9 @@ class TemplateRig : public UiRig {
  public:
   TemplateRig() {
     requests.install();
+    ProcessServices services = processServices();
+    services.needSetAnchor = [] { return true; };  // a host that asks for anchors
+    setProcessServices(std::move(services));
     RegisterBlueprintScreens();
     plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
     addProbePanel("MainScreen", "Probe_View");
@@ -366,6 +370,15 @@ TEST(BlueprintScreen, TheTemplateOpensInEquipModeThroughThePanelManager) {
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(view->blueMapPanel && view->extractPanel && view->blueMapShop && view->infoPanel);
   EXPECT_TRUE(view->tween && view->shipTween);
+  ASSERT_TRUE(view->blueListPanel);
+  const plat::ui::Widget& cards = *view->blueListPanel;
+  EXPECT_EQ(cards.leftAnchor.target.get(), view->layout.get());
+  EXPECT_EQ(cards.leftAnchor.absolute, 71);
+  EXPECT_EQ(cards.rightAnchor.relative, 1.0f);
+  EXPECT_EQ(cards.rightAnchor.absolute, 25);
+  EXPECT_EQ(cards.bottomAnchor.absolute, 77);
+  EXPECT_EQ(cards.topAnchor.relative, 0.5f);
+  EXPECT_EQ(cards.topAnchor.absolute, 144);
   EXPECT_TRUE(view->m_model->UIState());
   EXPECT_EQ(view->m_model->TabIndex(), BlueMap_Model::Tab_Equipt);
   EXPECT_TRUE(view->blueMapPanel->m_model->UIState());
