@@ -36,6 +36,7 @@
 #include "hub/scene/DynMainScene.h"
 #include "hub/scene/LightingControl.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
+#include "strategy/blueprints/BlueprintScreens.h"
 #include "hub/statusbar/StatusBar_View.h"
 #include "login/LoginManager.h"
 #include "player/map/SlgManager.h"
@@ -73,6 +74,7 @@ void registerComponents() {
   POP_Announce_View::Register();
   Chat_View::Register();
   RegisterBaseScreens();
+  RegisterBlueprintScreens();
   RegisterFormationScreen();
   RegisterDefendEditor();
   // The battle scene's marks and lines, for a battle or a replay in "universe".

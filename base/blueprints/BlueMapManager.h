@@ -84,6 +84,8 @@ class BlueMapManager : public IManager {
   bool HasNewMark(std::int16_t shipType) const;
   void HasNewBluePrint(std::int16_t shipType);
   void RemoveNewBp(std::int16_t shipType);
+  // Drops the type's new mark whatever its blueprints say (the screen has shown them).
+  void ClearNewMark(std::int16_t shipType) { std::erase(newTypes_, shipType); }
 
   // Reads a new record, files and marks it, and asks for its reveal (with the old
   // blueprint after it) while the blueprint screen or the red reset is current.

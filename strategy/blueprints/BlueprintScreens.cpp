@@ -1,0 +1,27 @@
+#include "strategy/blueprints/BlueprintScreens.h"
+
+#include "platform/ui/template/TemplateRegistry.h"
+#include "strategy/blueprints/BlueMapBehaviour.h"
+#include "strategy/blueprints/BlueMapShopPanel.h"
+#include "strategy/blueprints/BlueMap_View.h"
+#include "strategy/blueprints/ExtractPanel.h"
+#include "strategy/blueprints/GetBlueMapPanel.h"
+#include "strategy/blueprints/InfoPanel_view.h"
+
+namespace {
+
+template <class T>
+void registerOnce(const char* name) {
+  if (!plat::ui::TemplateRegistry::Has(name)) plat::ui::TemplateRegistry::Register<T>(name);
+}
+
+}  // namespace
+
+void RegisterBlueprintScreens() {
+  registerOnce<BlueMap_View>("BlueMap_View");
+  registerOnce<GetBlueMapPanel>("GetBlueMapPanel");
+  registerOnce<ExtractPanel>("ExtractPanel");
+  registerOnce<BlueMapShopPanel>("BlueMapShopPanel");
+  registerOnce<InfoPanel_view>("InfoPanel_view");
+  registerOnce<BlueMapBehaviour>("BlueMapBehaviour");
+}
