@@ -84,6 +84,10 @@ class MapDemo {
     std::printf("war %s, type %d, board %dx%d, base [%d,%d], attack fleets %zu\n", slg.WarID.c_str(),
                 static_cast<int>(slg.CurSlgType), slg.MaxX() + 1, slg.MaxY + 1, slg.basePosition.m_x,
                 slg.basePosition.m_y, slg.slgAtkMarth.size());
+    for (const auto& [uid, march] : slg.slgAtkMarth) {
+      if (march) std::printf("fleet %d at [%d,%d]\n", uid, march->starX, march->starY);
+    }
+    for (const auto& [from, to] : slg.Wormhole) std::printf("wormhole cell %d -> cell %d\n", from, to);
 
     std::printf("== the map opens\n");
     rig_.map.root->SetActive(true);
