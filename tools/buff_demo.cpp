@@ -6,11 +6,14 @@
 // scenarios print positions and the battle draw state too.
 //   buff_demo [--uptime SECONDS] [--steps N] [--scenario NAME]
 // A scenario runs instead of that script; its steps default to its own.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -47,9 +50,20 @@ std::shared_ptr<BattleEffect> stacked(BattleRig& rig, std::int16_t sid, int mode
 
 // One step's lines: per unit (position when asked), life and buffs, then the buffs that
 // ended since the last step.
-void printStep(const BattleRig& rig, long step, const std::vector<FightBehavior*>& units,
-               std::map<const BattleBuff*, std::string>& alive, bool positions) {
-  std::map<const BattleBuff*, std::string> now;
+// The buffs alive at the last print, each with the order it was first seen in, so that
+// the buffs that ended print in that order and never in the order of their addresses.
+struct SeenBuffs {
+  struct Seen {
+    std::uint64_t order = 0;
+    std::string name;
+  };
+  std::map<const BattleBuff*, Seen> alive;
+  std::uint64_t next = 0;
+};
+
+void printStep(const BattleRig& rig, long step, const std::vector<FightBehavior*>& units, SeenBuffs& seen,
+               bool positions) {
+  std::map<const BattleBuff*, SeenBuffs::Seen> now;
   std::string lines;
   if (positions) lines += fmt::format("step {} random {}\n", step, RandomNew::state());
   for (FightBehavior* unit : units) {
@@ -61,14 +75,19 @@ void printStep(const BattleRig& rig, long step, const std::vector<FightBehavior*
     line += fmt::format(" life {:.2f}", unit->record->CurrentLife());
     buff_demo::EachBuff(*unit, [&](const BattleBuff& buff) {
       line += fmt::format(" {}{}:{:.2f}", buff.className(), buff.IsActive() ? "" : "(off)", rig.clock() - buff.CreateTime);
-      now[&buff] = fmt::format("{} of {}", buff.className(), unit->gameObject().name());
+      auto known = seen.alive.find(&buff);
+      std::uint64_t order = known != seen.alive.end() ? known->second.order : seen.next++;
+      now[&buff] = {order, fmt::format("{} of {}", buff.className(), unit->gameObject().name())};
     });
     lines += line + "\n";
   }
-  for (const auto& [buff, name] : alive) {
-    if (!now.count(buff)) lines += fmt::format("step {} end {}\n", step, name);
+  std::vector<const SeenBuffs::Seen*> ended;
+  for (const auto& [buff, entry] : seen.alive) {
+    if (!now.count(buff)) ended.push_back(&entry);
   }
-  alive = std::move(now);
+  std::sort(ended.begin(), ended.end(), [](const auto* a, const auto* b) { return a->order < b->order; });
+  for (const SeenBuffs::Seen* entry : ended) lines += fmt::format("step {} end {}\n", step, entry->name);
+  seen.alive = std::move(now);
   std::fputs(lines.c_str(), stdout);
 }
 
@@ -77,11 +96,11 @@ int runRigScenario(buff_demo::Scenario (*make)(BattleRig&), double uptime, long 
   BattleRig rig(uptime);
   RandomNew::seed(20240601);
   buff_demo::Scenario run = make(rig);
-  std::map<const BattleBuff*, std::string> alive;
+  SeenBuffs seen;
   for (long step = 1; step <= (steps ? steps : 400); ++step) {
     rig.InStep([&, step] { run.script(step); });
     rig.Steps(1);
-    printStep(rig, step, run.units, alive, true);
+    printStep(rig, step, run.units, seen, true);
   }
   BattleManager::colonizeState = ColonizeAttackState::None;
   return 0;
@@ -159,7 +178,7 @@ int main(int argc, char** argv) {
   weapon->attackType = Weapon::CANNON;
   weapon->HitBuff.push_back(stacked(rig, 11, 0, 0, "0.25"));  // seeded taunt rolls
 
-  std::map<const BattleBuff*, std::string> alive;
+  SeenBuffs seen;
   for (long step = 1; step <= steps; ++step) {
     rig.InStep([&, step] {
       if (step % 10 == 0) rig.Hit(shielded, 30, &gunner, weapon);
@@ -184,7 +203,7 @@ int main(int argc, char** argv) {
       }
     });
     rig.Steps(1);
-    printStep(rig, step, units, alive, false);
+    printStep(rig, step, units, seen, false);
   }
   return 0;
 }
