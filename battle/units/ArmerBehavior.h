@@ -26,7 +26,7 @@ class ArmerBehavior : public FightBehavior {
   bool m_ownAI = true;
 
   // The record as a ship record (turrets and guards have one too), or none.
-  Ship* ship() const { return dynamic_cast<Ship*>(record.get()); }
+  Ship* ship() const { return record ? record->AsShip() : nullptr; }
   FightBehavior* target() const { return m_target.get(); }
 
   virtual bool CanFind(FightBehavior& /*unit*/) const { return true; }

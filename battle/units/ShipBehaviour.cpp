@@ -27,12 +27,12 @@ constexpr float kSoftTouchReach = 12.0f;
 }  // namespace
 
 float ShipBehaviour::MoveSpeed() const {
-  const Attacker* row = dynamic_cast<const Attacker*>(record.get());
+  const Attacker* row = record ? record->AsAttacker() : nullptr;
   return (row ? row->Speed() : 0.0f) * 0.25f * CommonSetting::Tuning().移动速率系数;
 }
 
 float ShipBehaviour::RotateSpeed() const {
-  const Attacker* row = dynamic_cast<const Attacker*>(record.get());
+  const Attacker* row = record ? record->AsAttacker() : nullptr;
   return (row ? row->LockSpeed() : 0.0f) / 50.0f * CommonSetting::Tuning().旋转速率系数;
 }
 
@@ -116,7 +116,7 @@ bool ShipBehaviour::HasEnemy() {
     plat::log::error("ship  m_camp is error :" + std::to_string(int(battleCamp())));
     return false;
   }
-  const Attacker* row = dynamic_cast<const Attacker*>(record.get());
+  const Attacker* row = record ? record->AsAttacker() : nullptr;
   float alert = row ? row->alert : 0.0f;
   for (std::size_t i = list->size(); i-- > 0;) {
     FightBehavior* enemy = (*list)[i].get();

@@ -25,10 +25,8 @@ void eraseOne(std::vector<int>& ids, int id) {
   ids.pop_back();
 }
 
-// Whether the world's queries see the entry at all.
-bool worldAnswers(const WorldEntry& entry, std::uint32_t mask) {
-  return entry.placed && !entry.collider->destroying() && InMask(entry.collider->gameObject().layer(), mask);
-}
+// Whether the world's queries see the entry, its layer already found in the mask.
+bool worldAnswers(const WorldEntry& entry) { return entry.placed && !entry.collider->destroying(); }
 
 // How far a segment's candidates reach past it, so that rounding in a shape's bounds or in
 // the cell walk can never leave out a shape the segment meets.
@@ -199,6 +197,7 @@ void GridIndex::Rebin(WorldEntry& entry) {
       slots_.emplace_back();
     }
     slots_[std::size_t(id)].entry = &entry;
+    slots_[std::size_t(id)].object = &entry.collider->gameObject();
     entry.gridSlot = id;
     if (slots_.size() * 2 > buckets_.size()) Grow();
   }
@@ -269,12 +268,12 @@ void GridIndex::VisitColumn(std::int32_t x, std::int32_t z0, std::int32_t z1, F&
 }
 
 template <class F>
-void GridIndex::ForEachCandidate(const Bounds& box, F&& visit) {
+void GridIndex::ForEachCandidate(const Bounds& box, std::uint32_t mask, F&& visit) {
   NextStamp();
   const Vector3 low = box.min();
   const Vector3 high = box.max();
   auto consider = [&](Slot& slot) {
-    if (boxesMeet(slot.low, slot.high, low, high)) visit(*slot.entry);
+    if (InMask(slot.object->layer(), mask) && boxesMeet(slot.low, slot.high, low, high)) visit(*slot.entry);
   };
   Cells query = cellsOf(box);
   if (VisitAllInstead(query, consider)) return;
@@ -282,13 +281,16 @@ void GridIndex::ForEachCandidate(const Bounds& box, F&& visit) {
 }
 
 template <class F>
-void GridIndex::ForEachAlong(const Vector3& from, const Vector3& to, F&& visit) {
+void GridIndex::ForEachAlong(const Vector3& from, const Vector3& to, std::uint32_t mask, F&& visit) {
   NextStamp();
   const float pad = segmentPadding(from, to);
   const Vector3 low = Vector3::Min(from, to) - Vector3::one * pad;
   const Vector3 high = Vector3::Max(from, to) + Vector3::one * pad;
   auto consider = [&](Slot& slot) {
-    if (boxesMeet(slot.low, slot.high, low, high) && segmentNearBox(from, to, slot.low, slot.high, pad)) visit(*slot.entry);
+    if (InMask(slot.object->layer(), mask) && boxesMeet(slot.low, slot.high, low, high) &&
+        segmentNearBox(from, to, slot.low, slot.high, pad)) {
+      visit(*slot.entry);
+    }
   };
   Bounds box;
   box.SetMinMax(low, high);
@@ -326,8 +328,8 @@ void GridIndex::OverlapSphere(const Vector3& position, float radius, std::uint32
   if (!CheckRadius("OverlapSphere", radius)) return;
   Refresh();
   const Bounds box{position, Vector3::one * (2.0f * radius)};
-  ForEachCandidate(box, [&](WorldEntry& entry) {
-    if (worldAnswers(entry, mask) && SphereOverlapsShape(entry.shape, position, radius)) {
+  ForEachCandidate(box, mask, [&](WorldEntry& entry) {
+    if (worldAnswers(entry) && SphereOverlapsShape(entry.shape, position, radius)) {
       found.push_back(entry.collider);
     }
   });
@@ -344,8 +346,8 @@ void GridIndex::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t mask
   if (!PrepareCast(*world_, "RaycastAll", ray.origin, ray.direction, 0.0f, maxDistance, unit)) return;
   Refresh();
   const Vector3& origin = ray.origin;
-  ForEachAlong(origin, origin + unit * maxDistance, [&](WorldEntry& entry) {
-    if (!worldAnswers(entry, mask)) return;
+  ForEachAlong(origin, origin + unit * maxDistance, mask, [&](WorldEntry& entry) {
+    if (!worldAnswers(entry)) return;
     ShapeHit hit;
     if (RayShape(entry.shape, origin, unit, maxDistance, hit)) hits.push_back(ToHit(entry.collider, hit));
   });

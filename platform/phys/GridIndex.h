@@ -28,6 +28,10 @@
 #include "platform/math/Vector3.h"
 #include "platform/phys/Contacts.h"
 
+namespace plat {
+class GameObject;
+}
+
 namespace plat::phys {
 
 class Collider;
@@ -72,6 +76,9 @@ class GridIndex {
   };
   struct Slot {
     WorldEntry* entry = nullptr;
+    // The collider's object, whose layer is read first: a query's mask turns away about
+    // half its candidates before their bounds are read.
+    const GameObject* object = nullptr;
     // The entry's world bounds as placed, kept here so most candidates are turned away
     // without a read of the entry.
     Vector3 low, high;
@@ -100,12 +107,12 @@ class GridIndex {
   // Visits once per query each collider filed in the column's cells z0..z1.
   template <class F>
   void VisitColumn(std::int32_t x, std::int32_t z0, std::int32_t z1, F& consider);
-  // Calls visit(entry) once for each binned entry whose bounds meet the box.
+  // Calls visit(entry) once for each binned entry in the mask whose bounds meet the box.
   template <class F>
-  void ForEachCandidate(const Bounds& box, F&& visit);
+  void ForEachCandidate(const Bounds& box, std::uint32_t mask, F&& visit);
   // The same for the box round a segment, reading only the cells near the segment.
   template <class F>
-  void ForEachAlong(const Vector3& from, const Vector3& to, F&& visit);
+  void ForEachAlong(const Vector3& from, const Vector3& to, std::uint32_t mask, F&& visit);
 
   World* world_;
   float cellSize_;

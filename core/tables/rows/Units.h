@@ -34,6 +34,9 @@ enum class ShipWeaponType : std::int32_t { CANNON = 0, LASER = 1, MISSILE = 2, E
 // Armour kinds a unit is shown with (its armorType).
 enum class ShipDefendType : std::int32_t { SHIELD = 1, ARMOR = 2, STRUCTURE = 3 };
 
+class Attacker;
+class Ship;
+
 class Fightable : public Row<Fightable> {
  public:
   static constexpr std::string_view kClassName = "Fightable";
@@ -58,6 +61,10 @@ class Fightable : public Row<Fightable> {
   void setCurrentLife(float value);
 
   virtual void OnLifeChange(float newLife);
+  // This row as an attacker or a ship, or null: what dynamic_cast finds, at the price of
+  // a virtual call (units ask for their speeds and ranges several times a step).
+  virtual Attacker* AsAttacker() { return nullptr; }
+  virtual Ship* AsShip() { return nullptr; }
   // A record at exactly 0 life gets its full life back; the death mark is cleared always.
   virtual void ResetLife();
 
@@ -99,6 +106,8 @@ class Attacker : public Row<Attacker, Fightable> {
   float alert = 10.0f;
   float speed = 10.0f;
 
+  Attacker* AsAttacker() override { return this; }
+
   float Speed() const { return speed + speedAdd; }
   float LockSpeed() const { return 2.0f * lockSpeed + lockSpeedAdd; }
 
@@ -123,6 +132,7 @@ class Ship : public Row<Ship, Attacker> {
   // level stay shared; the self attribute cache starts anew.
   Ship(const Ship& other);
   Ship& operator=(const Ship& other);
+  Ship* AsShip() override { return this; }
 
   enum Kind : std::int32_t {
     KIND_NORMAL = 1,
