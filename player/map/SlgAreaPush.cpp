@@ -125,6 +125,7 @@ void applyRadars(Slg& slg, const google::protobuf::RepeatedPtrField<Proto::SlgRa
     } else {
       radar = std::make_shared<Radar>(record);
     }
+    radar->StartTicking();
     kept.insert_or_assign(key, radar);
     map_replies::Call(slgAreaViews().addRadarEffect, key);
   }

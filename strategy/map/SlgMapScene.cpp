@@ -7,6 +7,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "strategy/map/Dravicam.h"
 #include "strategy/map/FortressScale.h"
+#include "strategy/map/MapUnit.h"
 #include "strategy/map/Mark.h"
 #include "strategy/map/NeedMarkUnit.h"
 #include "strategy/map/RadarInfoUI.h"
@@ -58,4 +59,5 @@ void RegisterMapComponents() {
   TemplateRegistry::Register<FortressScale>("FortressScale");
   TemplateRegistry::Register<RadarInfoUI>("RadarInfoUI");
   TemplateRegistry::Register<take_Fortress>("take_Fortress");
+  RegisterMapUnit();
 }
