@@ -13,6 +13,7 @@
 #include "platform/containers/OrderedMap.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/GridPostion.h"
+#include "player/map/OtherFleetList.h"
 #include "player/map/SlgRecords.h"
 #include "player/map/SlgStatus.h"
 
@@ -206,8 +207,8 @@ class Slg {
   MarchMap slgColonMarth;
   MarchMap slgColonBreak;
   MarchMap slgAtkMarth;
-  // Other players' marches in arrival order; several may not share a march_id.
-  std::vector<std::shared_ptr<FleetMarch>> OtherFleets;
+  // Other players' marches in arrival order, indexed by march id.
+  OtherFleetList OtherFleets;
   GridPostion basePosition{-1, -1};
   std::int32_t PushBegintime = 0;
   KeyMap<Fortress> slgFortress;
