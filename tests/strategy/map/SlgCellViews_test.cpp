@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/GeneralManager.h"
 #include "core/boot/GameComponent.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/MapRows.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
-#include "net/ByteBuffer.h"
 #include "player/Player.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
@@ -21,6 +19,7 @@
 #include "strategy/map/FortressScale.h"
 #include "strategy/map/NeedMarkUnit.h"
 #include "strategy/map/SlgMapunitControl.h"
+#include "tests/support/MapManagerWiring.h"
 #include "tests/support/MapSceneRig.h"
 #include "tests/support/MapTickRig.h"
 #include "tests/support/MapWarScript.h"
@@ -30,13 +29,6 @@
 namespace {
 
 using testing_support::MapSceneRig;
-
-void deliverReply(std::vector<std::uint8_t> bytes) {
-  const std::int16_t id = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
-  Corvane::Net::ByteBuffer reply(std::move(bytes));
-  reply.setPosition(2);
-  GeneralManager::FindHandler(id)(id, reply);
-}
 
 struct CellViewStage {
   MapSceneRig rig;
@@ -146,7 +138,7 @@ TEST(SlgCellViews, TheEntrysWormholesPairWhenTheMapOpens) {
   Player::player->UserId("pilot");
   r.scene.map.root->SetActive(false);
   const std::vector<std::uint8_t> entry = testing_support::MapWarScript::entry();
-  deliverReply(entry);
+  testing_support::deliverMapReply(entry);
   EXPECT_TRUE(r.model.Wormhole.empty()) << "no views before the map opens";
 
   SlgManager& manager = *SlgManager::Find();
@@ -158,7 +150,7 @@ TEST(SlgCellViews, TheEntrysWormholesPairWhenTheMapOpens) {
   EXPECT_EQ(*r.model.Wormhole.find(301), 606);
   EXPECT_TRUE(r.model.canUseWormhole(301));
 
-  deliverReply(entry);
+  testing_support::deliverMapReply(entry);
   ASSERT_EQ(r.model.Wormhole.size(), 1u);
   EXPECT_EQ(*r.model.Wormhole.find(301), 606);
   Player::player.reset();
