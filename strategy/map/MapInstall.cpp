@@ -12,6 +12,7 @@
 #include "strategy/map/SlgMapunitControl.h"
 #include "strategy/map/SlgGridMath.h"
 #include "strategy/war/GalaxyBattleManager.h"
+#include "ui/services/ResourcesLoader.h"
 
 namespace {
 
@@ -80,5 +81,6 @@ void InstallMap() {
     if (SlgGrid* board = SlgGrid::instance()) board->CleanView();
   };
   installCellViews();
+  ResourcesLoader::SetSlgHook([] { return Slg::instance().InSlg(); });
   RegisterMapComponents();
 }

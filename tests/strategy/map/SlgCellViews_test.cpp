@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "tests/support/MapTickRig.h"
 #include "tests/support/MapWarScript.h"
 #include "tests/support/TableRows.h"
+#include "ui/services/ResourcesLoader.h"
 #include "ui/services/sound/SoundKit.h"
 
 namespace {
@@ -154,6 +156,25 @@ TEST(SlgCellViews, TheEntrysWormholesPairWhenTheMapOpens) {
   ASSERT_EQ(r.model.Wormhole.size(), 1u);
   EXPECT_EQ(*r.model.Wormhole.find(301), 606);
   Player::player.reset();
+}
+
+// The map tells the loader when a war is on: what the views rent then is recorded for
+// the war's clean-up; outside a war nothing is.
+TEST(SlgCellViews, WhatAWarRentsIsRecordedForItsCleanUp) {
+  testing_support::MapTickRig r;
+  auto recorded = [](const char* name) {
+    const std::vector<std::string>& rented = ResourcesLoader::slgSrc();
+    return std::find(rented.begin(), rented.end(), name) != rented.end();
+  };
+  MapSceneRig::holdCell(2, 2, "blue", 2);
+  r.scene.units().RefreshCell(202);
+  EXPECT_TRUE(recorded("Fortress"));
+
+  r.model.CurSlgType = SlgType::None;
+  MapSceneRig::holdCell(3, 3, "blue", 4);
+  r.scene.units().RefreshCell(303);
+  ASSERT_NE(r.scene.units().Cell(303)->GetBuild(ViewKind::STARGATE), nullptr);
+  EXPECT_FALSE(recorded("StarGate"));
 }
 
 // A foreign fortress in sight shows at scale 1, shrinks to 0 out of sight and shows again
