@@ -55,32 +55,42 @@ void SlgManager::Initialize() {
 
 void SlgManager::UnInitialize() { Slg::instance().CleanAll(); }
 
+namespace {
+
+using ReplyHandler = void (SlgManager::*)(ByteBuffer&);
+
+// The replies in the order they are bound.
+constexpr std::pair<std::int16_t, ReplyHandler> kReplyTable[] = {
+    {1163, &SlgManager::CORPS_SIGNUP_RSP},
+    {4001, &SlgManager::SLG_ENTER_INFO_RSP},
+    {4012, &SlgManager::REFRESH_INFO_MARCH},
+    {4015, &SlgManager::GET_PERSONAL_REPORT_RSP},
+    {4016, &SlgManager::GET_CORPS_REPORT_RSP},
+    {4017, &SlgManager::GET_RANK_REPORT_RSP},
+    {4019, &SlgManager::SLG_MAIN_INFO_RSP},
+    {4023, &SlgManager::SLG_STATE_RSP},
+    {4024, &SlgManager::SLG_END_INFO_RSP},
+    {4021, &SlgManager::SLG_GET_AWARD_RSP},
+    {4026, &SlgManager::SLG_RED_NOTICE},
+    {1365, &SlgManager::SLG_APPLY_RSP},
+    {1367, &SlgManager::GET_SLGAPPLIYLIST_RSP},
+    {1351, &SlgManager::GET_STARTBATTLE_COUNTDOWN_RSP},
+};
+
+}  // namespace
+
 const std::vector<std::int16_t>& SlgManager::BoundReplies() {
-  static const std::vector<std::int16_t> ids = {1163, 4001, 4012, 4015, 4016, 4017, 4019,
-                                                4023, 4024, 4021, 4026, 1365, 1367, 1351};
+  static const std::vector<std::int16_t> ids = [] {
+    std::vector<std::int16_t> list;
+    for (const auto& entry : kReplyTable) list.push_back(entry.first);
+    return list;
+  }();
   return ids;
 }
 
 void SlgManager::RegistNetHandler() {
-  using Handler = void (SlgManager::*)(ByteBuffer&);
-  static const std::pair<std::int16_t, Handler> table[] = {
-      {1163, &SlgManager::CORPS_SIGNUP_RSP},
-      {4001, &SlgManager::SLG_ENTER_INFO_RSP},
-      {4012, &SlgManager::REFRESH_INFO_MARCH},
-      {4015, &SlgManager::GET_PERSONAL_REPORT_RSP},
-      {4016, &SlgManager::GET_CORPS_REPORT_RSP},
-      {4017, &SlgManager::GET_RANK_REPORT_RSP},
-      {4019, &SlgManager::SLG_MAIN_INFO_RSP},
-      {4023, &SlgManager::SLG_STATE_RSP},
-      {4024, &SlgManager::SLG_END_INFO_RSP},
-      {4021, &SlgManager::SLG_GET_AWARD_RSP},
-      {4026, &SlgManager::SLG_RED_NOTICE},
-      {1365, &SlgManager::SLG_APPLY_RSP},
-      {1367, &SlgManager::GET_SLGAPPLIYLIST_RSP},
-      {1351, &SlgManager::GET_STARTBATTLE_COUNTDOWN_RSP},
-  };
-  for (const auto& entry : table) {
-    const Handler handler = entry.second;
+  for (const auto& entry : kReplyTable) {
+    const ReplyHandler handler = entry.second;
     GeneralManager::RegistProtocal(entry.first, [this, handler](std::int16_t, ByteBuffer& reply) { (this->*handler)(reply); });
   }
 }

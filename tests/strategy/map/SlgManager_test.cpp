@@ -1,5 +1,6 @@
 #include "player/map/SlgManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -94,9 +95,19 @@ TEST(SlgManager, ShipTypeAndMarkRequestsCarryTheirMessages) {
   EXPECT_FALSE(mark.is_add());
 }
 
-TEST(SlgManager, BindsItsFourteenReplies) {
+// The fourteen replies bound here, in their places in the order of the map service's
+// whole reply table (the others are bound by the march code).
+TEST(SlgManager, BindsItsFourteenRepliesInTheTablesOrder) {
   MapRig rig;
-  ASSERT_EQ(SlgManager::BoundReplies().size(), 14u);
+  const std::vector<std::int16_t> whole{2051, 2047, 2043, 4009, 4025, 4013, 4014, 4008, 4005, 1163, 4001,
+                                        4002, 4012, 4015, 4016, 4017, 4018, 4019, 4006, 4007, 4020, 4022,
+                                        4023, 4024, 4021, 1304, 4026, 4518, 4520, 4519, 1365, 1367, 1351};
+  const std::vector<std::int16_t> mine{1163, 4001, 4012, 4015, 4016, 4017, 4019, 4023, 4024, 4021, 4026, 1365, 1367, 1351};
+  std::vector<std::int16_t> inPlace;
+  for (const std::int16_t id : whole) {
+    if (std::find(mine.begin(), mine.end(), id) != mine.end()) inPlace.push_back(id);
+  }
+  EXPECT_EQ(SlgManager::BoundReplies(), inPlace);
   for (const std::int16_t id : SlgManager::BoundReplies()) EXPECT_TRUE(GeneralManager::FindHandler(id)) << id;
 }
 
