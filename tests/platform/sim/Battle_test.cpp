@@ -102,7 +102,8 @@ TEST(StateHash, FloatsHashByBitsAndTheLogNamesTheFirstDifference) {
 // The hash is FNV-1a over each value's eight bytes, lowest first, whatever shortcut Mix
 // takes: kept digests and replays depend on these exact bits.
 TEST(StateHash, MixesEightBytesOfEachValueAsFnv1a) {
-  const std::uint64_t values[] = {0u, 1u, 0xFFu, 0x3F800000u, 0xFFFFFFFFu, 0x100000000u, 0xFF00000000000000u,
+  const std::uint64_t values[] = {0u,           1u,          0xFFu,        0x100u,      0x12345u,
+                                  0x3F800000u,  0xFFFFFFFFu, 0x100000000u, 0xFF00000000000000u,
                                   0x0123456789ABCDEFu, 0xFFFFFFFFFFFFFFFFu};
   plat::sim::StateHash hash;
   std::uint64_t expected = 14695981039346656037ull;
