@@ -7,6 +7,9 @@
 // go to the physics world, so both paths are timed in one run.
 // BM_StepScaling times steps at 100, 200, 400 and 800 a side on each path and flags
 // ("flagged" 1) a doubling of the ships that makes a step more than 2.3 times as slow.
+// Its rings have fixed radii, so each doubling doubles every unit's neighbours too;
+// BM_StepScalingSpread grows the rings with the ships (radii times ships / 100), so the
+// ships stand as far apart at every size and the rows show the cost per unit.
 // The tick alone over as many entries that do nothing; BM_TickScaling flags ("flagged"
 // 1) a doubling of the entries that makes a tick more than 2.3 times as slow.
 // The replay of a recorded battle fast-forwarded: 3000 steps at 200 ships per side, goal
@@ -89,10 +92,10 @@ void BM_BattleStep(benchmark::State& state) {
 }
 
 // Seconds per step of the skirmish at that many a side, after the warm-up.
-double secondsPerStep(int perSide, int steps) {
+double secondsPerStep(int perSide, int steps, float ringScale) {
   testing_support::BattleRig rig;
   testing_support::Skirmish skirmish(rig);
-  skirmish.Build({7, perSide});
+  skirmish.Build({.seed = 7, .perSide = perSide, .ringScale = ringScale});
   for (int i = 0; i < kWarmUpSteps; ++i) skirmish.Step();
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < steps; ++i) skirmish.Step();
@@ -101,7 +104,9 @@ double secondsPerStep(int perSide, int steps) {
   return seconds;
 }
 
-void BM_StepScaling(benchmark::State& state) {
+// The step times at 100 to 800 a side and the worst doubling; spread: the rings grow with
+// the ships.
+void stepScaling(benchmark::State& state, bool spread) {
   static constexpr int kPerSide[] = {100, 200, 400, 800};
   NoStepHashes noHashes;
   QueryPath path(state.range(0) != 0);
@@ -109,7 +114,7 @@ void BM_StepScaling(benchmark::State& state) {
   for (auto _ : state) {
     double previous = 0.0;
     for (int perSide : kPerSide) {
-      const double seconds = secondsPerStep(perSide, 100);
+      const double seconds = secondsPerStep(perSide, 100, spread ? float(perSide) / 100.0f : 1.0f);
       state.counters["ms_at_" + std::to_string(perSide)] = seconds * 1000.0;
       if (previous > 0.0) worst = std::max(worst, seconds / previous);
       previous = seconds;
@@ -118,6 +123,9 @@ void BM_StepScaling(benchmark::State& state) {
   state.counters["worst_doubling"] = worst;
   state.counters["flagged"] = worst > kDoublingLimit ? 1.0 : 0.0;
 }
+
+void BM_StepScaling(benchmark::State& state) { stepScaling(state, false); }
+void BM_StepScalingSpread(benchmark::State& state) { stepScaling(state, true); }
 
 // A tick-list entry that does nothing.
 class NoOpEntry : public plat::Behaviour, public FightInterface {
@@ -208,6 +216,13 @@ BENCHMARK(BM_BattleStep)
 BENCHMARK(BM_TickNoOps)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TickScaling)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StepScaling)->ArgName("index")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StepScalingSpread)
+    ->ArgName("index")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_ReplayFastForward)
     ->ArgsProduct({{200}, {1, 0}})
     ->ArgNames({"", "index"})

@@ -47,20 +47,19 @@ bool CollisionCheck::BoxAxes_Box(const plat::Vector3& aPos, const plat::Vector3&
   QuaternionToFloatArray(bQuat, bRot);
   const float a[3] = {aSize.x, aSize.y, aSize.z};
   const float b[3] = {bSize.x, bSize.y, bSize.z};
+  const plat::Vector3 bAxes[3] = {{bRot[0], bRot[1], bRot[2]}, {bRot[3], bRot[4], bRot[5]}, {bRot[6], bRot[7], bRot[8]}};
+  const plat::Vector3 AB = bPos - aPos;
+  const float t[3] = {dot(aRot, 0, AB), dot(aRot, 1, AB), dot(aRot, 2, AB)};
+
+  // A's axes, each row of the rotation between the boxes made when its axis is tested:
+  // a candidate turned away on an early axis skips the later rows.
   float R[3][3];
   float AbsR[3][3];
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {
-      const plat::Vector3 bj{bRot[j * 3], bRot[j * 3 + 1], bRot[j * 3 + 2]};
-      R[i][j] = dot(aRot, i, bj);
+      R[i][j] = dot(aRot, i, bAxes[j]);
       AbsR[i][j] = std::fabs(R[i][j]) + kTolerance;
     }
-  }
-  const plat::Vector3 AB = bPos - aPos;
-  const float t[3] = {dot(aRot, 0, AB), dot(aRot, 1, AB), dot(aRot, 2, AB)};
-
-  // A's axes.
-  for (int i = 0; i < 3; ++i) {
     float ar = a[i];
     float br = b[0] * AbsR[i][0] + b[1] * AbsR[i][1] + b[2] * AbsR[i][2];
     if (std::fabs(t[i]) > ar + br) return false;

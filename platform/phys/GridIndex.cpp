@@ -15,8 +15,6 @@ namespace plat::phys {
 namespace {
 
 constexpr std::size_t kFirstBuckets = 256;
-// Far beyond any battle; keeps cell numbers and their products in range.
-constexpr double kCellLimit = 1 << 28;
 
 void eraseOne(std::vector<int>& ids, int id) {
   auto found = std::find(ids.begin(), ids.end(), id);
@@ -125,23 +123,6 @@ void GridIndex::Forget(WorldEntry& entry) {
   entry.gridSlot = -1;
 }
 
-std::int32_t GridIndex::cellOf(float coordinate) const {
-  const double scaled = double(coordinate) * inverse_;
-  if (!(scaled >= -kCellLimit)) return std::int32_t(-kCellLimit);  // NaN too
-  if (scaled >= kCellLimit) return std::int32_t(kCellLimit);
-  // The floor without a library call (every query and move asks a few): within the limits
-  // the truncation is exact and one below for negative fractions.
-  std::int32_t cell = std::int32_t(scaled);
-  if (double(cell) > scaled) --cell;
-  return cell;
-}
-
-GridIndex::Cells GridIndex::cellsOf(const Bounds& box) const {
-  Vector3 low = box.min();
-  Vector3 high = box.max();
-  return {cellOf(low.x), cellOf(low.z), cellOf(high.x), cellOf(high.z)};
-}
-
 std::size_t GridIndex::bucketOf(std::int32_t x, std::int32_t z) const {
   std::uint32_t h = std::uint32_t(x) * 73856093u ^ std::uint32_t(z) * 19349663u;
   h ^= h >> 15;
@@ -209,7 +190,7 @@ void GridIndex::Rebin(WorldEntry& entry) {
   }
   slot.low = entry.bounds.min();
   slot.high = entry.bounds.max();
-  Cells cells = cellsOf(entry.bounds);
+  Cells cells = cellsOf(slot.low, slot.high);
   if (slot.binned) {
     bool large = cells.count() > kMaxCells;
     if (large ? slot.large : (!slot.large && cells == slot.cells)) return;

@@ -41,6 +41,8 @@ struct WorldEntry;
 class GridIndex {
  public:
   static constexpr int kMaxCells = 64;
+  // Far beyond any battle; keeps cell numbers and their products in range.
+  static constexpr double kCellLimit = 1 << 28;
 
   // Attaches to the world and takes in its present colliders. One index follows a world:
   // a new one takes over, and an index the world no longer feeds (taken over, or its
@@ -88,8 +90,21 @@ class GridIndex {
     std::uint32_t seen = 0;
   };
 
-  Cells cellsOf(const Bounds& box) const;
-  std::int32_t cellOf(float coordinate) const;
+  Cells cellsOf(const Bounds& box) const { return cellsOf(box.min(), box.max()); }
+  Cells cellsOf(const Vector3& low, const Vector3& high) const {
+    return {cellOf(low.x), cellOf(low.z), cellOf(high.x), cellOf(high.z)};
+  }
+  // In the class so that it inlines: every query and move asks a few.
+  std::int32_t cellOf(float coordinate) const {
+    const double scaled = double(coordinate) * inverse_;
+    if (!(scaled >= -kCellLimit)) return std::int32_t(-kCellLimit);  // NaN too
+    if (scaled >= kCellLimit) return std::int32_t(kCellLimit);
+    // The floor without a library call: within the limits the truncation is exact and one
+    // above for negative fractions.
+    std::int32_t cell = std::int32_t(scaled);
+    if (double(cell) > scaled) --cell;
+    return cell;
+  }
   std::size_t bucketOf(std::int32_t x, std::int32_t z) const;
   // Brings the world and the cells up to date.
   void Refresh();

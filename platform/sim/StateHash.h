@@ -52,12 +52,18 @@ class StateHash {
 
  private:
   static std::uint64_t floatBits(float value) { return std::bit_cast<std::uint32_t>(value); }
-  // FNV-1a over the value's eight bytes, lowest first.
+  static constexpr std::uint64_t kPrime = 1099511628211ull;
+  static constexpr std::uint64_t kPrimeTo4 = kPrime * kPrime * kPrime * kPrime;
+  // FNV-1a over the value's eight bytes, lowest first. A zero byte only multiplies, so the
+  // four zero high bytes of a float (or int) are one multiplication by the prime's fourth
+  // power: the same hash for half the steps.
   void Mix(std::uint64_t bits) {
-    for (int i = 0; i < 8; ++i) {
+    const int bytes = (bits >> 32) == 0 ? 4 : 8;
+    for (int i = 0; i < bytes; ++i) {
       hash_ ^= (bits >> (8 * i)) & 0xFFu;
-      hash_ *= 1099511628211ull;
+      hash_ *= kPrime;
     }
+    if (bytes == 4) hash_ *= kPrimeTo4;
   }
   void Keep(std::string_view label, std::uint64_t bits);
   // Each part under the label with ".x", ".y", ".z", ".w" (entries kept).

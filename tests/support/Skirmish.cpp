@@ -151,14 +151,15 @@ void Skirmish::Build(const SkirmishSetup& setup) {
   std::vector<ShipBehaviour*> attackers;
   for (int i = 0; i < n; ++i) {
     float angle = (float(i) + 0.5f) * std::numbers::pi_v<float> / float(n);
-    Vector3 at{kJumpRing * std::cos(angle), mix.Range(-2.0f, 2.0f), kJumpRing * std::sin(angle)};
+    const float radius = kJumpRing * setup.ringScale;
+    Vector3 at{radius * std::cos(angle), mix.Range(-2.0f, 2.0f), radius * std::sin(angle)};
     auto row = shipRow(i, mix);
     if (i == 0) fit(*row, setup.blueprint);
     if (ShipBehaviour* ship = spawn(row, true, at)) attackers.push_back(ship);
   }
   for (int i = 0; i < n; ++i) {
     float angle = float(i) * 2.0f * std::numbers::pi_v<float> / float(n);
-    float radius = kDefenderRing + float(i % 3) * 2.0f;
+    float radius = (kDefenderRing + float(i % 3) * 2.0f) * setup.ringScale;
     Vector3 at{radius * std::cos(angle), mix.Range(-1.0f, 1.0f), radius * std::sin(angle) - 4.0f};
     auto row = shipRow(n + i, mix);
     if (i == 0) fit(*row, setup.blueprint);

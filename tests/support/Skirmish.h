@@ -33,6 +33,9 @@ struct SkirmishSetup {
   std::shared_ptr<BattleRecord> replay{};
   // A blueprint the first ship of each side carries (a copy each), or none.
   std::shared_ptr<const ::Blueprint> blueprint{};
+  // Multiplies the radii of both sides' rings; the benchmark grows it with the ships so
+  // that the ships stand as far apart at every size.
+  float ringScale = 1.0f;
 };
 
 struct SkirmishSurvivor {

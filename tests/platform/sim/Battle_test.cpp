@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "platform/core/Engine.h"
 #include "platform/sim/BattleClock.h"
 #include "platform/sim/BattleRandom.h"
@@ -95,6 +97,24 @@ TEST(StateHash, FloatsHashByBitsAndTheLogNamesTheFirstDifference) {
   plat::sim::StepLog shorter;
   shorter.Record(1, plat::sim::StateHash());
   EXPECT_NE(plat::sim::StepLog::FirstDifference(a, shorter), "");
+}
+
+// The hash is FNV-1a over each value's eight bytes, lowest first, whatever shortcut Mix
+// takes: kept digests and replays depend on these exact bits.
+TEST(StateHash, MixesEightBytesOfEachValueAsFnv1a) {
+  const std::uint64_t values[] = {0u,           1u,          0xFFu,        0x100u,      0x12345u,
+                                  0x3F800000u,  0xFFFFFFFFu, 0x100000000u, 0xFF00000000000000u,
+                                  0x0123456789ABCDEFu, 0xFFFFFFFFFFFFFFFFu};
+  plat::sim::StateHash hash;
+  std::uint64_t expected = 14695981039346656037ull;
+  for (std::uint64_t bits : values) {
+    hash.Add("v", bits);
+    for (int i = 0; i < 8; ++i) {
+      expected ^= (bits >> (8 * i)) & 0xFFu;
+      expected *= 1099511628211ull;
+    }
+    EXPECT_EQ(hash.value(), expected) << std::hex << bits;
+  }
 }
 
 }  // namespace
