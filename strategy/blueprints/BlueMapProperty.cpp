@@ -1,5 +1,8 @@
 #include "strategy/blueprints/BlueMapProperty.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/ResourceDefine.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
@@ -50,4 +53,18 @@ BlueMapProperty::BlueMapProperty(std::int16_t key, float value, const Ship* ship
 
 std::string BlueMapProperty::ValueText(std::int16_t key, float value) {
   return key == 16 ? plat::text::Format("{0:N1}%", value * 100.0f) : plat::text::toText(value);
+}
+
+void BlueMapProperty::AddFirstAttributes(plat::bind::ObservableList<BlueMapProperty>& rows, const Blueprint& blueprint,
+                                         const Ship* ship) {
+  constexpr std::size_t kShown = 3;
+  std::vector<std::int16_t> keys;
+  for (std::int16_t key : blueprint.property.keys()) {
+    if (keys.size() == kShown) break;
+    keys.push_back(key);
+  }
+  std::sort(keys.begin(), keys.end());
+  for (std::int16_t key : keys) {
+    rows.add(std::make_shared<BlueMapProperty>(key, *blueprint.property.find(key), ship, blueprint.RealLevel(), blueprint));
+  }
 }

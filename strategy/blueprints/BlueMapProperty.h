@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/bind/Collection.h"
 #include "platform/bind/Context.h"
 #include "platform/bind/Property.h"
 
@@ -33,4 +34,8 @@ class BlueMapProperty : public plat::bind::Context {
 
   // The shown value: key 16 as a percent with one decimal, the others as they read.
   static std::string ValueText(std::int16_t key, float value);
+  // Appends the rows of the first three attributes read, in ascending key order, at
+  // the blueprint's grade.
+  static void AddFirstAttributes(plat::bind::ObservableList<BlueMapProperty>& rows, const Blueprint& blueprint,
+                                 const Ship* ship);
 };

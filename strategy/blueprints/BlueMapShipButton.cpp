@@ -9,6 +9,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/TextErrors.h"
 #include "player/Player.h"
+#include "strategy/blueprints/TechLevel.h"
 
 namespace {
 
@@ -20,14 +21,6 @@ std::string lockText(std::string_view key, std::int32_t level) {
   } catch (const plat::text::FormatError&) {
     return text;
   }
-}
-
-std::optional<std::int32_t> techLevel() {
-  if (!Player::player || !Player::player->Buildings()) return std::nullopt;
-  const auto& buildings = *Player::player->Buildings();
-  auto it = buildings.find(Player::BLD_TECH);
-  if (it == buildings.end() || !it->second) return std::nullopt;
-  return it->second->level;
 }
 
 }  // namespace
@@ -66,7 +59,7 @@ void BlueMapShipButton::lockByShip() {
 
 void BlueMapShipButton::lockByTechLevel() {
   BlueMapManager* manager = BlueMapManager::Find();
-  const std::optional<std::int32_t> level = techLevel();
+  const std::optional<std::int32_t> level = playerTechLevel();
   if (!m_ship || !manager || !level) return;
   const std::int32_t needed = manager->GetNeedLevelByShipType(static_cast<std::int8_t>(m_ship->type));
   if (*level >= needed) return;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/template/TemplateRegistry.h"
 #include "strategy/blueprints/BlueMapBehaviour.h"
+#include "strategy/blueprints/BlueMapInfoPanel.h"
 #include "strategy/blueprints/BlueMapShopPanel.h"
 #include "strategy/blueprints/BlueMap_View.h"
 #include "strategy/blueprints/ExtractPanel.h"
@@ -24,4 +25,5 @@ void RegisterBlueprintScreens() {
   registerOnce<BlueMapShopPanel>("BlueMapShopPanel");
   registerOnce<InfoPanel_view>("InfoPanel_view");
   registerOnce<BlueMapBehaviour>("BlueMapBehaviour");
+  registerOnce<BlueMapInfoPanel>("BlueMapInfoPanel");
 }
