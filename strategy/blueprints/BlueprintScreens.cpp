@@ -5,6 +5,8 @@
 #include "strategy/blueprints/BlueMapInfoPanel.h"
 #include "strategy/blueprints/BlueMapShopPanel.h"
 #include "strategy/blueprints/BlueMap_View.h"
+#include "strategy/blueprints/BlueprintBehaviour.h"
+#include "strategy/blueprints/BoxBehaviour.h"
 #include "strategy/blueprints/ExtractPanel.h"
 #include "strategy/blueprints/GetBlueMapPanel.h"
 #include "strategy/blueprints/InfoPanel_view.h"
@@ -26,4 +28,14 @@ void RegisterBlueprintScreens() {
   registerOnce<InfoPanel_view>("InfoPanel_view");
   registerOnce<BlueMapBehaviour>("BlueMapBehaviour");
   registerOnce<BlueMapInfoPanel>("BlueMapInfoPanel");
+  registerOnce<BoxBehaviour>("BoxBehaviour");
+  if (!plat::ui::TemplateRegistry::Has("BlueprintBehaviour")) {
+    plat::ui::TemplateRegistry::Register<BlueprintBehaviour>("BlueprintBehaviour", [](BlueprintBehaviour& s, plat::ui::FieldReader& f) {
+      f.read("blueprint", s.blueprint);
+      f.read("platfromTran", s.platfromTran);
+      f.read("card1Trans", s.card1Trans);
+      f.read("card2Trans", s.card2Trans);
+      f.read("card3Trans", s.card3Trans);
+    });
+  }
 }
