@@ -6,6 +6,7 @@
 #include "core/tables/rows/Units.h"
 #include "platform/core/GameObject.h"
 #include "strategy/blueprints/TechLevel.h"
+#include "ui/services/widgets/AchieveAnim.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -152,6 +153,13 @@ void BlueMapItem::SetBlueMap(const std::shared_ptr<Blueprint>& blueprint, const 
 void BlueMapItem::ItemObjectInit(plat::GameObject& object) {
   ItemContext::ItemObjectInit(object);
   m_tween = plat::Ref<plat::ui::PlayTween>(object.GetComponent<plat::ui::PlayTween>());
+}
+
+AchieveAnim* BlueMapItem::anim() {
+  if (!achieveAnim) {
+    if (plat::GameObject* object = itemObject.get()) achieveAnim = plat::Ref<AchieveAnim>(object->GetComponentInChildren<AchieveAnim>(true));
+  }
+  return achieveAnim.get();
 }
 
 void BlueMapItem::ShowInfoPanel() { Messenger::Broadcast(EGameEvent::E_ShowBlueMapInfo, data); }

@@ -16,6 +16,7 @@
 #include "platform/ui/tween/PlayTween.h"
 #include "strategy/blueprints/BlueMapProperty.h"
 
+class AchieveAnim;
 class Blueprint;
 class Ship;
 
@@ -37,6 +38,7 @@ class BlueMapItem : public plat::ui::ItemContext {
   // Withdrawn by the card panel while an equip is under way.
   bool canEquip = true;
   plat::Ref<plat::ui::PlayTween> m_tween;
+  plat::Ref<AchieveAnim> achieveAnim;
 
   plat::bind::Property<std::string> IconProperty;
   plat::bind::Property<bool> IsEquipedProperty{false};
@@ -78,6 +80,8 @@ class BlueMapItem : public plat::ui::ItemContext {
   // The 3v3 card pop-up's fill: icon, attributes, grade sprite and skill only.
   void SetBlueMap(const std::shared_ptr<Blueprint>& blueprint, const Ship& ship);
   void ItemObjectInit(plat::GameObject& object) override;
+  // The achievement animation below the card's widget object, found on first use.
+  AchieveAnim* anim();
 
   // Commands.
   void ShowInfoPanel();

@@ -10,6 +10,7 @@
 #include "strategy/blueprints/ExtractPanel.h"
 #include "strategy/blueprints/GetBlueMapPanel.h"
 #include "strategy/blueprints/InfoPanel_view.h"
+#include "strategy/blueprints/POP_ExtractBlueprint.h"
 #include "strategy/blueprints/POP_ExtractTenBlueprint_View.h"
 
 namespace {
@@ -31,6 +32,7 @@ void RegisterBlueprintScreens() {
   registerOnce<BlueMapInfoPanel>("BlueMapInfoPanel");
   registerOnce<BoxBehaviour>("BoxBehaviour");
   registerOnce<POP_ExtractTenBlueprint_View>("POP_ExtractTenBlueprint_View");
+  registerOnce<POP_ExtractBlueprint>("POP_ExtractBlueprint");
   if (!plat::ui::TemplateRegistry::Has("BlueprintBehaviour")) {
     plat::ui::TemplateRegistry::Register<BlueprintBehaviour>("BlueprintBehaviour", [](BlueprintBehaviour& s, plat::ui::FieldReader& f) {
       f.read("blueprint", s.blueprint);

@@ -6,6 +6,7 @@
 #include "platform/core/ChildComponent.h"
 #include "platform/core/GameObject.h"
 #include "ui/services/effects/UIEffectManager.h"
+#include "ui/services/widgets/AchieveAnim.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -221,6 +222,7 @@ void GetBlueMapPanel_Model::OnEquipBluemap(std::int32_t position) {
   for (const auto& card : BlueMapList.items()) {
     card->canEquip = false;
     if (card->index == position) {
+      if (AchieveAnim* anim = card->anim()) anim->PlayCompleteTween();
       if (effects) {
         if (auto at = childPosition(*card, "BlueMapEquipment/CanEquip/Equip")) effects->ShowTemporaryEffect("UI_Eff_mission_rec", *at);
         if (auto at = childPosition(*card, "BlueMapEquipment/Top")) effects->ShowTemporaryEffect("UI_Eff_bluemap_equip_rec", *at);
