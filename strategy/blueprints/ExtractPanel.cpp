@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "base/blueprints/BlueprintShipIcon.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
@@ -16,6 +15,7 @@
 #include "scene/camera/TBOrbit.h"
 #include "strategy/blueprints/BlueprintBehaviour.h"
 #include "strategy/blueprints/LocalizedFormat.h"
+#include "strategy/blueprints/RevealCard.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UIManager.h"
@@ -351,17 +351,7 @@ void ExtractPanel_Model::ExtractSuccess(const std::shared_ptr<const BlueMapManag
 }
 
 void ExtractPanel_Model::fillSingleCard(Blueprint& blueprint) {
-  IconProperty.set(GetShipIconPathBySid(blueprint).value_or(std::string()));
-  blueprint.GetTypeAndLevel();
-  BGSpriteProperty.set(blueprint.GetBPIcon());
-  PropertyList.clear();
-  const ShipFactoryManager* yard = ShipFactoryManager::Find();
-  const auto ship = yard ? yard->GetShipByShipType(static_cast<std::int8_t>(blueprint.type)) : nullptr;
-  std::vector<std::int16_t> keys(blueprint.property.keys().begin(), blueprint.property.keys().end());
-  std::sort(keys.begin(), keys.end());
-  for (std::int16_t key : keys) {
-    PropertyList.add(std::make_shared<BlueMapProperty>(key, *blueprint.property.find(key), ship.get(), blueprint.RealLevel(), blueprint));
-  }
+  FillRevealCard(blueprint, IconProperty, BGSpriteProperty, PropertyList);
   ShowSkillProperty.set(blueprint.weaponSid != 0);
   if (blueprint.weaponSid != 0) {
     SkillIconProperty.set(blueprint.GetSkillIcon());

@@ -3,12 +3,11 @@
 #include <any>
 
 #include "base/blueprints/BlueMapManager.h"
-#include "base/blueprints/BlueprintShipIcon.h"
-#include "base/shipyard/ShipFactoryManager.h"
 #include "core/tables/rows/Items.h"
 #include "core/tables/rows/Units.h"
 #include "player/Player.h"
 #include "strategy/blueprints/LocalizedFormat.h"
+#include "strategy/blueprints/RevealCard.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UITopManager.h"
@@ -16,18 +15,6 @@
 namespace {
 
 constexpr std::int32_t kLastingGradeAbove = 5;
-
-// Icon, grade sprite and every attribute row of a card; the ship row by its type.
-void fillCard(Blueprint& blueprint, plat::bind::Property<std::string>& icon, plat::bind::Property<std::string>& background,
-              plat::bind::ObservableList<BlueMapProperty>& rows) {
-  icon.set(GetShipIconPathBySid(blueprint).value_or(std::string()));
-  blueprint.GetTypeAndLevel();
-  background.set(blueprint.GetBPIcon());
-  rows.clear();
-  const ShipFactoryManager* yard = ShipFactoryManager::Find();
-  const auto ship = yard ? yard->GetShipByShipType(static_cast<std::int8_t>(blueprint.type)) : nullptr;
-  BlueMapProperty::AddAllAttributes(rows, blueprint, ship.get());
-}
 
 void clearEffects() {
   if (UIEffectManager* effects = UIEffectManager::Instance()) effects->HideAllEffect();
@@ -69,7 +56,7 @@ void POP_ExtractBlueprint_Model::RefreshOnePage() {
     return;
   }
   Blueprint& card = *view->blueprints[bluePrintIndex];
-  fillCard(card, IconProperty, BGSpriteProperty, PropertyList);
+  FillRevealCard(card, IconProperty, BGSpriteProperty, PropertyList);
   if (view->attrReset) {
     for (const auto& row : PropertyList.items()) {
       row->AttrResetProperty.set(true);
@@ -110,7 +97,7 @@ void POP_ExtractBlueprint_Model::RefreshTwoPage() {
   POP_ExtractBlueprint* view = m_view.get();
   if (!view || !view->oldBlueprint) return;
   Blueprint& old = *view->oldBlueprint;
-  fillCard(old, OldIconProperty, OldBGSpriteProperty, OldPropertyList);
+  FillRevealCard(old, OldIconProperty, OldBGSpriteProperty, OldPropertyList);
   if (old.weaponSid != 0) {
     OldSkillIconProperty.set(old.GetSkillIcon());
     OldSkillLableProperty.set(old.GetSkillName());
