@@ -12,6 +12,7 @@
 #include "strategy/blueprints/InfoPanel_view.h"
 #include "strategy/blueprints/POP_ExtractBlueprint.h"
 #include "strategy/blueprints/POP_ExtractTenBlueprint_View.h"
+#include "strategy/blueprints/ResearchRedMap_View.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void RegisterBlueprintScreens() {
   registerOnce<BoxBehaviour>("BoxBehaviour");
   registerOnce<POP_ExtractTenBlueprint_View>("POP_ExtractTenBlueprint_View");
   registerOnce<POP_ExtractBlueprint>("POP_ExtractBlueprint");
+  registerOnce<ResearchRedMap_View>("ResearchRedMap_View");
   if (!plat::ui::TemplateRegistry::Has("BlueprintBehaviour")) {
     plat::ui::TemplateRegistry::Register<BlueprintBehaviour>("BlueprintBehaviour", [](BlueprintBehaviour& s, plat::ui::FieldReader& f) {
       f.read("blueprint", s.blueprint);
