@@ -13,6 +13,7 @@
 #include "strategy/blueprints/POP_ExtractBlueprint.h"
 #include "strategy/blueprints/POP_ExtractTenBlueprint_View.h"
 #include "strategy/blueprints/ResearchRedMap_View.h"
+#include "strategy/blueprints/ResetRedMap_View.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void RegisterBlueprintScreens() {
   registerOnce<POP_ExtractTenBlueprint_View>("POP_ExtractTenBlueprint_View");
   registerOnce<POP_ExtractBlueprint>("POP_ExtractBlueprint");
   registerOnce<ResearchRedMap_View>("ResearchRedMap_View");
+  registerOnce<ResetRedMap_View>("ResetRedMap_View");
   if (!plat::ui::TemplateRegistry::Has("BlueprintBehaviour")) {
     plat::ui::TemplateRegistry::Register<BlueprintBehaviour>("BlueprintBehaviour", [](BlueprintBehaviour& s, plat::ui::FieldReader& f) {
       f.read("blueprint", s.blueprint);
