@@ -11,6 +11,7 @@
 #include "core/Messenger.h"
 #include "core/tables/rows/Units.h"
 #include "tests/base/blueprints/BlueprintRig.h"
+#include "tests/strategy/blueprints/BlueprintPanelTools.h"
 #include "tests/support/BlueprintWire.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
@@ -50,12 +51,7 @@ class CardRig : public UiRig {
   GetBlueMapPanel_Model& model() { return *panel->m_model; }
   std::shared_ptr<Ship> ship(std::int8_t type) { return ShipFactoryManager::Find()->GetShipByShipType(type); }
   std::shared_ptr<Blueprint> own(std::int16_t sid, std::int32_t uid, bool isNew = false, std::int32_t researchLevel = 0) {
-    auto copy = blueprints.tables->blueMapsSample.getInstance(sid);
-    copy->uid = uid;
-    copy->isNew = isNew;
-    copy->researchLevel = researchLevel;
-    blueprints.manager->AddBlueMap(copy);
-    return blueprints.manager->GetBlueprintByUid(uid);
+    return blueprint_tests::own(blueprints, sid, uid, {.researchLevel = researchLevel, .isNew = isNew});
   }
   std::vector<std::int32_t> shownUids() {
     std::vector<std::int32_t> out;

@@ -8,10 +8,10 @@
 #include "core/tables/rows/Items.h"
 #include "player/Player.h"
 #include "tests/base/blueprints/BlueprintRig.h"
+#include "tests/strategy/blueprints/BlueprintPanelTools.h"
 #include "tests/strategy/blueprints/BlueprintStageRig.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
-#include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
 #include "ui/shell/UiTag.h"
 
@@ -33,15 +33,8 @@ class RevealTest : public ::testing::Test {
     copy->uid = uid;
     return copy;
   }
-  static void confirmDialog() {
-    Dialog_View* dialog = Corvane::UI::UITopManager::DialogView();
-    ASSERT_TRUE(dialog && dialog->model);
-    dialog->model->rightButton();
-  }
-  std::vector<std::uint8_t> body(std::uint8_t sub) {
-    const auto* sent = requests.last(3036, sub);
-    return sent ? sent->body : std::vector<std::uint8_t>{};
-  }
+  static void confirmDialog() { blueprint_tests::confirmDialog(); }
+  std::vector<std::uint8_t> body(std::uint8_t sub) { return blueprint_tests::lastBody(requests, sub); }
 
   blueprint_tests::BlueprintStageRig stage;
   blueprint_tests::BlueprintRig blueprints;

@@ -7,10 +7,9 @@
 
 #include "core/tables/rows/Items.h"
 #include "tests/base/blueprints/BlueprintRig.h"
+#include "tests/strategy/blueprints/BlueprintPanelTools.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
-#include "ui/shell/Dialog_View.h"
-#include "ui/shell/UITopManager.h"
 
 namespace {
 
@@ -34,27 +33,15 @@ class ResearchRig : public UiRig {
 
   ResearchRedMap_Model& model() { return *view->m_model; }
   std::shared_ptr<Blueprint> own(std::int16_t sid, std::int32_t uid, std::int32_t researchLevel = 0, bool equipped = false) {
-    auto copy = blueprints.tables->blueMapsSample.getInstance(sid);
-    copy->uid = uid;
-    copy->researchLevel = researchLevel;
-    copy->isEquiped = equipped;
-    blueprints.manager->AddBlueMap(copy);
-    return blueprints.manager->GetBlueprintByUid(uid);
+    return blueprint_tests::own(blueprints, sid, uid, {.researchLevel = researchLevel, .equipped = equipped});
   }
   static std::vector<std::int32_t> uids(const plat::bind::ObservableList<BlueMapListItem>& cards) {
     std::vector<std::int32_t> out;
     for (const auto& card : cards.items()) out.push_back(card->m_bluePrint ? card->m_bluePrint->uid : 0);
     return out;
   }
-  static void confirmDialog() {
-    Dialog_View* dialog = Corvane::UI::UITopManager::DialogView();
-    ASSERT_TRUE(dialog && dialog->model);
-    dialog->model->rightButton();
-  }
-  std::vector<std::uint8_t> body(std::uint8_t sub) {
-    const auto* sent = requests.last(3036, sub);
-    return sent ? sent->body : std::vector<std::uint8_t>{};
-  }
+  static void confirmDialog() { blueprint_tests::confirmDialog(); }
+  std::vector<std::uint8_t> body(std::uint8_t sub) { return blueprint_tests::lastBody(requests, sub); }
 
   blueprint_tests::BlueprintRig blueprints;
   RequestRecorder requests;

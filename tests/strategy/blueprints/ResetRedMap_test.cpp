@@ -9,9 +9,9 @@
 #include "core/tables/rows/Items.h"
 #include "player/Player.h"
 #include "tests/base/blueprints/BlueprintRig.h"
+#include "tests/strategy/blueprints/BlueprintPanelTools.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
-#include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {
@@ -40,11 +40,7 @@ class ResetRig : public UiRig {
 
   ResetRedMap_Model& model() { return *view->m_model; }
   void own(std::int16_t sid, std::int32_t uid, std::int32_t researchLevel = 0, bool equipped = false) {
-    auto copy = blueprints.tables->blueMapsSample.getInstance(sid);
-    copy->uid = uid;
-    copy->researchLevel = researchLevel;
-    copy->isEquiped = equipped;
-    blueprints.manager->AddBlueMap(copy);
+    blueprint_tests::own(blueprints, sid, uid, {.researchLevel = researchLevel, .equipped = equipped});
   }
   std::vector<std::int32_t> listed() {
     std::vector<std::int32_t> out;
@@ -57,10 +53,7 @@ class ResetRig : public UiRig {
     }
     return nullptr;
   }
-  std::vector<std::uint8_t> body(std::uint8_t sub) {
-    const auto* sent = requests.last(3036, sub);
-    return sent ? sent->body : std::vector<std::uint8_t>{};
-  }
+  std::vector<std::uint8_t> body(std::uint8_t sub) { return blueprint_tests::lastBody(requests, sub); }
 
   blueprint_tests::BlueprintRig blueprints;
   RequestRecorder requests;
@@ -146,9 +139,7 @@ TEST(BlueprintRedReset, AnExchangeTakesTheNeededCountInChoiceOrder) {
   rig.model().ReplaceShipList.SelectItem(1);
   EXPECT_TRUE(rig.model().ReplaceShipList.at(1)->ToggleProperty.get());
   rig.model().Replace();
-  Dialog_View* dialog = Corvane::UI::UITopManager::DialogView();
-  ASSERT_TRUE(dialog && dialog->model);
-  dialog->model->rightButton();
+  blueprint_tests::confirmDialog();
   EXPECT_FALSE(rig.model().ShowShipListProperty.get());
   const auto type = static_cast<std::uint8_t>(rig.model().ReplaceShipList.at(1)->m_ship->type);
   EXPECT_EQ(rig.body(9), (std::vector<std::uint8_t>{7, 0, 0, 0, 8, type, 0x12, 3, 3, 4, 2}));
