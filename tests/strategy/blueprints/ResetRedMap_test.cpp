@@ -10,9 +10,11 @@
 #include "player/Player.h"
 #include "tests/base/blueprints/BlueprintRig.h"
 #include "tests/strategy/blueprints/BlueprintPanelTools.h"
+#include "tests/strategy/blueprints/BlueprintStageRig.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
 #include "ui/shell/UITopManager.h"
+#include "ui/shell/UiTag.h"
 
 namespace {
 
@@ -147,6 +149,34 @@ TEST(BlueprintRedReset, AnExchangeTakesTheNeededCountInChoiceOrder) {
   Messenger::Broadcast(EGameEvent::E_REPLACE_RED_MAP_RSP, std::vector<std::int32_t>{3, 4, 2});
   EXPECT_TRUE(rig.model().choosedList.empty());
   EXPECT_EQ(rig.model().ChooseCountProperty.get(), "Choosed:0/3");
+}
+
+}  // namespace
+
+namespace {
+
+// The package's templates of the two red panels through the panel manager.
+TEST(BlueprintRedPanels, TheTemplatesOpenThroughThePanelManager) {
+  blueprint_tests::BlueprintStageRig stage;
+  blueprint_tests::BlueprintRig blueprints;
+  auto red = blueprint_tests::own(blueprints, 107, 1);
+  blueprint_tests::own(blueprints, 107, 2);
+  stage.manager->Enter(Corvane::UI::UiTag::ResearchRedMap, {red});
+  stage.frame();
+  auto* research = stage.panelComponent<ResearchRedMap_View>(Corvane::UI::UiTag::ResearchRedMap);
+  ASSERT_NE(research, nullptr);
+  EXPECT_EQ(research->m_model->curResearchBlueprint, red);
+  EXPECT_TRUE(research->blueMapCost2 && research->blueMapCostGrid && research->m_scrollView && research->addCostScrollView);
+  research->m_model->AddCostBlueMap();
+  EXPECT_EQ(research->m_model->MapList.size(), 1u);
+
+  stage.manager->Enter(Corvane::UI::UiTag::ResetRedMap);
+  stage.frame();
+  auto* reset = stage.panelComponent<ResetRedMap_View>(Corvane::UI::UiTag::ResetRedMap);
+  ASSERT_NE(reset, nullptr);
+  EXPECT_TRUE(reset->m_scrollView);
+  EXPECT_EQ(reset->m_model->PageIndex(), ResetRedMap_Model::Page_Reset);
+  EXPECT_EQ(reset->m_model->MapList.size(), 2u);
 }
 
 }  // namespace
