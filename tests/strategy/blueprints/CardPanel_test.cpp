@@ -11,7 +11,10 @@
 #include "core/Messenger.h"
 #include "core/tables/rows/Units.h"
 #include "tests/base/blueprints/BlueprintRig.h"
+#include "strategy/blueprints/BlueMap_View.h"
+#include "strategy/blueprints/ExtractPanel.h"
 #include "tests/strategy/blueprints/BlueprintPanelTools.h"
+#include "tests/strategy/blueprints/BlueprintStageRig.h"
 #include "tests/support/BlueprintWire.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
@@ -356,6 +359,36 @@ TEST(BlueprintCards, ListenersGoWithTheHideAndTheObject) {
   deliverReply(1246, ok);
   rig.advance(2.5f);  // the unlock went with the panel
   EXPECT_EQ(rig.heard.back(), "lock");
+}
+
+}  // namespace
+
+namespace {
+
+// The package's screen template: the card panel's cards get their widgets, the draw
+// panel finds its single card's tween and effect anchor.
+TEST(BlueprintCards, TheTemplatesCardsAreBoundToTheirWidgets) {
+  blueprint_tests::BlueprintStageRig stage;
+  blueprint_tests::BlueprintRig blueprints;
+  testing_support::RequestRecorder requests;
+  requests.install();
+  blueprint_tests::own(blueprints, 103, 1);
+  blueprint_tests::own(blueprints, 105, 2);
+  stage.manager->Enter(Corvane::UI::UiTag::BlueMap, {true, std::int32_t{1}});
+  stage.advance(0.3f);  // the ship type is selected 0.1 s after the show
+  auto* view = stage.panelComponent<BlueMap_View>(Corvane::UI::UiTag::BlueMap);
+  ASSERT_NE(view, nullptr);
+  GetBlueMapPanel* cards = view->blueMapPanel.get();
+  ASSERT_NE(cards, nullptr);
+  EXPECT_TRUE(cards->scrollView && cards->uIGrid);
+  ASSERT_EQ(cards->m_model->BlueMapList.size(), 2u);
+  for (const auto& card : cards->m_model->BlueMapList.items()) {
+    ASSERT_TRUE(card->itemObject) << "bound to a widget";
+    EXPECT_NE(card->itemObject->FindChild("BlueMapEquipment/CanEquip/Equip"), nullptr);
+  }
+  ExtractPanel* draw = view->extractPanel.get();
+  ASSERT_NE(draw, nullptr);
+  EXPECT_TRUE(draw->tween && draw->singleCardTween && draw->singleCardEffect);
 }
 
 }  // namespace
