@@ -1,8 +1,9 @@
 // The blueprint road against the stand-in game server on loopback: the client logs in;
-// the blueprint screen's opening asks for the box state and the red-blueprint settings
-// (3036/1 -> 1243, 3036/10 -> 1331); the box stage is shown and swiped to box 3; a ten
-// draw (3036/2 -> 1236) opens box 3, whose card stack shows 2.5 s later and is tapped;
-// then an equip (3036/5 -> 1246), a sale (3036/6 -> 1247), a red reset (3036/8 -> 1332)
+// the blueprint screen's opening asks for the red-blueprint settings (3036/10 -> 1331)
+// and its draw panel, shown, for the box state (3036/1 -> 1243) and shows the box stage,
+// which is swiped to box 3; the draw panel's ten draw (3036/2 -> 1236) opens box 3,
+// whose card stack shows 2.5 s later and is tapped, and the panel turns the ten cards
+// over 0.5 s apart until a tap dismisses them; then an equip (3036/5 -> 1246), a sale (3036/6 -> 1247), a red reset (3036/8 -> 1332)
 // with its two-blueprint reveal, keeping the new one (3036/11 -> 1335), and an attribute
 // re-roll (3036/17 -> 1352). Every request and reply is printed with its bytes, the
 // events of each step in order, the stage's state and the owned blueprints per ship type
@@ -26,6 +27,7 @@
 #include "strategy/blueprints/BlueMapBehaviour.h"
 #include "strategy/blueprints/BlueprintBehaviour.h"
 #include "strategy/blueprints/BlueprintScreens.h"
+#include "strategy/blueprints/ExtractPanel.h"
 #include "tests/support/BlueprintTables.h"
 #include "tests/support/BlueprintWire.h"
 #include "tests/support/FakeGameServer.h"
@@ -41,8 +43,6 @@ using testing_support::ServerRequest;
 using BlueprintList = BlueMapManager::BlueprintList;
 
 constexpr std::int16_t kMain = BlueMapManager::kMainId;
-// The ten draw's row (position 6 of the box table: box 3's ten draw).
-constexpr std::int16_t kTenDrawRow = 6;
 constexpr std::int32_t kEquipped = 102, kSoldA = 103, kSoldB = 104, kRed = 101, kReset = 201, kReRolled = 301;
 
 template <class M>
@@ -188,6 +188,15 @@ void printStage(const BlueprintBehaviour& stage) {
               stage.isTrun ? 1 : 0, stage.extractCount, stage.hasExtractCount);
 }
 
+void printDrawPanel(const ExtractPanel_Model& draw) {
+  std::size_t shown = 0;
+  for (const auto& card : draw.ExtractBlueprintList.items()) shown += card->IsHideProperty.get() ? 0 : 1;
+  std::printf("   draw panel: box %d, ten draw costs %s, result on hand %d, ten cards shown %d (%zu turned), over %d\n",
+              draw.curBoxIndex(), draw.TenceCostValueProperty.get().c_str(), draw.CanClickProperty.get() ? 1 : 0,
+              draw.ShowExtractBlueprintsProperty.get() ? 1 : 0, draw.ShowExtractBlueprintsProperty.get() ? shown : 0,
+              draw.playOver ? 1 : 0);
+}
+
 void step(const char* title) { std::printf("-- %s\n", title); }
 
 }  // namespace
@@ -206,7 +215,9 @@ int main(int argc, char** argv) {
   SampleFactoryComponent::setTables(testing_support::blueprintTables());
   InstallShipFactoryManager();
   InstallBlueMapManager();
-  FakeGameServer server(testing_support::SnapshotValues{});
+  testing_support::SnapshotValues snapshot;
+  snapshot.coin = 1000;
+  FakeGameServer server(snapshot);
   script(server);
   demo_support::DemoGameClient client(*wait, true);
   PlayerServices& services = playerServices();
@@ -221,32 +232,33 @@ int main(int argc, char** argv) {
   ShipFactoryManager::Find()->RefreshShipCache();
   BlueMapManager& manager = *BlueMapManager::Find();
 
-  step("the blueprint screen opens in draw mode (3036/1 -> 1243, 3036/10 -> 1331)");
-  manager.SendBlueprintExtract();
-  manager.SendRefreshResetTime();
-  check(client.pumpUntil([&] { return manager.m_restmapInfo.has_value(); }), "the settings did not come");
   plat::Ref<plat::GameObject> stageObject = ResourcesLoader::loadInstance("SceneObj/blueprint");
   BlueprintBehaviour* stage = stageObject ? stageObject->GetComponent<BlueprintBehaviour>() : nullptr;
   if (!check(stage != nullptr, "the stage template is missing")) return 1;
   stageObject->SetActive(false);
-  stage->ShowBlueprintBox();
+  ExtractPanel& panel = ui.h.engine().CreateObject("ExtractBlueMap", &ui.ui.root()).AddComponent<ExtractPanel>();
+  ExtractPanel_Model& draw = *panel.m_model;
+
+  step("the blueprint screen opens in draw mode (3036/10 -> 1331, 3036/1 -> 1243)");
+  manager.SendRefreshResetTime();
+  panel.ShowMySelf({});
+  check(client.pumpUntil([&] { return manager.m_restmapInfo.has_value() && draw.boxInfo.seniouBoxFreeBuyTime != 0; }),
+        "the settings or the box state did not come");
   ui.advance(0.1f);
   printStage(*stage);
+  printDrawPanel(draw);
 
   step("a swipe to the left turns to box 3");
   plat::Gesture swipe;
   swipe.direction = plat::SwipeDirection::Left;
   stage->OnSwipe(swipe);
   ui.advance(2.0f);
-  check(stage->Index() == 3 && !stage->isTrun, "the turn to box 3 did not end");
+  check(stage->Index() == 3 && !stage->isTrun && draw.curBoxIndex() == 3, "the turn to box 3 did not end");
   printStage(*stage);
+  printDrawPanel(draw);
 
-  step("a ten draw on box 3 (3036/2 -> 1236)");
-  const auto row = testing_support::blueprintTables()->blueprintBox.getInstance(kTenDrawRow);
-  manager.hasOperator = true;
-  stage->isTrun = false;
-  stage->canExtract = false;
-  manager.SendBlueprintExtract(row->sid, row->extractCount);
+  step("the draw panel's ten draw on box 3 (3036/2 -> 1236)");
+  draw.BuyTence();
   check(client.pumpUntil([] { return owned(1).size() + owned(2).size() == 10; }), "the draw was not answered");
   check(owned(1) == std::vector<std::int32_t>{101, 103, 105, 107, 109} && owned(2) == std::vector<std::int32_t>{102, 104, 106, 108, 110},
         "the drawn blueprints are not filed by type in draw order");
@@ -258,12 +270,23 @@ int main(int argc, char** argv) {
   check(stack && stack->activeSelf(), "the card stack is not shown 2.5 s after the reply");
   std::printf("   card stack shown: %d\n", stack && stack->activeSelf() ? 1 : 0);
 
-  step("a tap on the card stack");
+  step("a tap on the card stack: the ten cards turn over 0.5 s apart");
   if (stack) stack->GetComponent<BlueMapBehaviour>()->OnClick();
-  ui.advance(0.3f);
+  ui.advance(0.25f);
   std::printf("   card stack shown: %d\n", stack && stack->activeSelf() ? 1 : 0);
-  stage->SetDefauletValue();
+  printDrawPanel(draw);
+  ui.advance(2.0f);
+  printDrawPanel(draw);
+  ui.advance(4.0f);
+  check(draw.playOver, "the ten cards did not finish");
+  printDrawPanel(draw);
+
+  step("a tap dismisses the result");
+  draw.NextBlueprintClick();
+  ui.advance(0.1f);
+  check(stage->canExtract && !draw.CanClickProperty.get(), "the result was not dismissed");
   printStage(*stage);
+  printDrawPanel(draw);
 
   step("the equip of 102 on ship type 2 (3036/5 -> 1246)");
   manager.SendBlueprintEquip(kEquipped, 2);
@@ -297,6 +320,7 @@ int main(int argc, char** argv) {
   check(owned(1) == std::vector<std::int32_t>{105, 107, 109, kReset, kReRolled}, "the re-rolled blueprint is not owned beside the old");
   printOwned();
 
+  panel.HideMySelf();
   GeneralManager::ResetForTests();
   Player::player.reset();
   std::printf(ok ? "blueprint_demo: ok\n" : "blueprint_demo: the end state is not as expected\n");

@@ -214,6 +214,15 @@ void BlueprintBehaviour::OpenBoxSuccess() {
   });
 }
 
+plat::GameObject* BlueprintBehaviour::cardLight(std::int32_t box) const {
+  switch (box) {
+    case 1: return cardLight1.get();
+    case 2: return cardLight2.get();
+    case 3: return cardLight3.get();
+    default: return nullptr;
+  }
+}
+
 void BlueprintBehaviour::showCard(plat::GameObject* card) {
   if (card) card->SetActive(true);
   if (plat::Animator* animator = ani1.get()) animator->SetTrigger("SetPlay");
@@ -225,16 +234,10 @@ void BlueprintBehaviour::ShowCardOne() { showCard(cardOne.get()); }
 void BlueprintBehaviour::ShowCardTence() { showCard(cardTence.get()); }
 
 void BlueprintBehaviour::ShowCardEffect() {
-  plat::GameObject* light = nullptr;
-  const plat::GameObject* anchor = nullptr;
-  switch (index_) {
-    case 1: light = cardLight1.get(), anchor = card1Trans.get(); break;
-    case 2: light = cardLight2.get(), anchor = card2Trans.get(); break;
-    case 3: light = cardLight3.get(), anchor = card3Trans.get(); break;
-    default: return;
-  }
-  if (light) light->SetActive(true);
-  SetCardTrans(anchor);
+  if (index_ < 1 || index_ > 3) return;
+  if (plat::GameObject* light = cardLight(index_)) light->SetActive(true);
+  const plat::GameObject* anchors[] = {card1Trans.get(), card2Trans.get(), card3Trans.get()};
+  SetCardTrans(anchors[index_ - 1]);
 }
 
 void BlueprintBehaviour::SetCardTrans(const plat::GameObject* anchor) {
@@ -247,6 +250,5 @@ void BlueprintBehaviour::SetCardTrans(const plat::GameObject* anchor) {
 }
 
 void BlueprintBehaviour::HideEffect() {
-  plat::GameObject* light = index_ == 1 ? cardLight1.get() : index_ == 2 ? cardLight2.get() : index_ == 3 ? cardLight3.get() : nullptr;
-  if (light) light->SetActive(false);
+  if (plat::GameObject* light = cardLight(index_)) light->SetActive(false);
 }

@@ -116,6 +116,8 @@ class BlueprintBehaviour : public MonoSingleton<BlueprintBehaviour> {
   std::vector<plat::Animator*> boxAnimators() const;
   void turn(std::int32_t nextIndex, float degrees);
   void showCard(plat::GameObject* card);
+  // The card light of box 1 to 3, or null.
+  plat::GameObject* cardLight(std::int32_t box) const;
   void setPlatformAngle(float degrees);
 
   std::int32_t index_ = 1;
