@@ -29,17 +29,17 @@ constexpr float kGuideSeconds = 1.2f;
 constexpr float kListOverSeconds = 0.5f;
 constexpr std::int32_t kLastingEffectGrade = 6;
 constexpr std::int32_t kStoreResources = 2;
-const plat::Vector3 kDrawEffectPoint{0.08f, 0.16f, 0.0f};
+const plat::Vector3 kPanelDrawEffectPoint{0.08f, 0.16f, 0.0f};
 
 std::string twoDigits(std::int32_t n) { return n > 9 ? std::to_string(n) : "0" + std::to_string(n); }
 
 std::int32_t props() { return Player::player ? Player::player->Blueprintboxpropsnum() : 0; }
 
-void setOrbitActive(bool active) {
+void showOrbitCamera(bool active) {
   if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) orbit->gameObject().SetActive(active);
 }
 
-BlueprintBehaviour* stage() { return BlueprintBehaviour::Instance(); }
+BlueprintBehaviour* boxStage() { return BlueprintBehaviour::Instance(); }
 
 // The grade effect of a revealed card: lasting from grade 6, else temporary.
 void showGradeEffect(std::int32_t grade, const plat::Vector3& at) {
@@ -148,7 +148,7 @@ void ExtractPanel_Model::Refresh(const std::vector<std::int32_t>& values) {
     curBoxIndex(1);
     Messenger::Broadcast(EGameEvent::E_blueprint_CanFreeExtract, true);
   }
-  if (BlueprintBehaviour* boxes = stage()) boxes->Index(curBoxIndex());
+  if (BlueprintBehaviour* boxes = boxStage()) boxes->Index(curBoxIndex());
   ShowUI(curBoxIndex());
 }
 
@@ -328,7 +328,7 @@ void ExtractPanel_Model::BuyBox(bool isTence) {
     manager->hasOperator = true;
     manager->SendBlueprintExtract(chosen->sid, chosen->extractCount);
   }
-  if (BlueprintBehaviour* boxes = stage()) {
+  if (BlueprintBehaviour* boxes = boxStage()) {
     boxes->isTrun = false;
     boxes->canExtract = false;
   }
@@ -338,7 +338,7 @@ void ExtractPanel_Model::BuyBox(bool isTence) {
 void ExtractPanel_Model::ExtractSuccess(const std::shared_ptr<const BlueMapManager::BlueprintList>& drawn) {
   if (!drawn) {
     SetDefaultValue();
-    if (BlueprintBehaviour* boxes = stage()) boxes->SetDefauletValue();
+    if (BlueprintBehaviour* boxes = boxStage()) boxes->SetDefauletValue();
     return;
   }
   Messenger::Broadcast(EGameEvent::E_blueprint_LockView, false);
@@ -369,7 +369,7 @@ void ExtractPanel_Model::ShowExtractBlueprint() {
     bluemapindex = 0;
     for (const auto& slot : ExtractBlueprintList.items()) slot->IsHideProperty.set(true);
     revealStep();
-    if (BlueprintBehaviour* boxes = stage()) boxes->canExtract = true;
+    if (BlueprintBehaviour* boxes = boxStage()) boxes->canExtract = true;
     return;
   }
   Blueprint& single = *datas.front();
@@ -462,7 +462,7 @@ void ExtractPanel_Model::NextBlueprintClick() {
   ShowExtractBlueprintsProperty.set(false);
   CanClickProperty.set(false);
   Refresh();
-  if (BlueprintBehaviour* boxes = stage()) boxes->SetDefauletValue();
+  if (BlueprintBehaviour* boxes = boxStage()) boxes->SetDefauletValue();
   Messenger::Broadcast(EGameEvent::E_blueprint_LockView, true);
   Messenger::Broadcast(EGameEvent::E_WhenBlueMapEnd);
 }
@@ -481,7 +481,7 @@ void ExtractPanel_Model::SetDefaultValue() {
 }
 
 void ExtractPanel_Model::NextBox() {
-  BlueprintBehaviour* boxes = stage();
+  BlueprintBehaviour* boxes = boxStage();
   if (boxes && (boxes->isTrun || !boxes->canExtract)) return;
   curBoxIndex(curBoxIndex() >= 3 ? 1 : curBoxIndex() + 1);
   if (boxes) boxes->TrunNextBox();
@@ -489,7 +489,7 @@ void ExtractPanel_Model::NextBox() {
 }
 
 void ExtractPanel_Model::PreBox() {
-  BlueprintBehaviour* boxes = stage();
+  BlueprintBehaviour* boxes = boxStage();
   if (boxes && (boxes->isTrun || !boxes->canExtract)) return;
   curBoxIndex(curBoxIndex() <= 1 ? 3 : curBoxIndex() - 1);
   if (boxes) boxes->TurnPreBox();
@@ -541,7 +541,7 @@ void ExtractPanel_Model::AddListener() {
           this, "drawn", [this](const std::shared_ptr<const BlueMapManager::BlueprintList>& drawn) { ExtractSuccess(drawn); }));
   add(EGameEvent::E_blueprint_ShowExtractBlueprint, Listener<>(this, "show drawn", [this] { ShowExtractBlueprint(); }));
   add(EGameEvent::E_blueprint_ShowUIEffect, Listener<>(this, "draw effect", [] {
-        if (UIEffectManager* effects = UIEffectManager::Instance()) effects->ShowTemporaryEffect("blueprint_extract_2", kDrawEffectPoint);
+        if (UIEffectManager* effects = UIEffectManager::Instance()) effects->ShowTemporaryEffect("blueprint_extract_2", kPanelDrawEffectPoint);
       }));
   add(EGameEvent::E_REFRESH_RED_MAP_RESET_TIME, Listener<>(this, "red reset", [this] { RefreshRedMapResetButton(); }));
 }
@@ -582,7 +582,7 @@ void ExtractPanel::ShowMySelf(const Corvane::UI::UIArgs&) {
     manager->SendBlueprintExtract();
     manager->hasOperator = false;
   }
-  setOrbitActive(false);
+  showOrbitCamera(false);
 }
 
 void ExtractPanel::HideMySelf() {
@@ -591,7 +591,7 @@ void ExtractPanel::HideMySelf() {
   m_model->SetDefaultValue();
   m_model->RemoveListener();
   if (BlueprintBehaviour* boxes = BlueprintBehaviour::Instance()) boxes->HideBlueprintBox();
-  setOrbitActive(true);
+  showOrbitCamera(true);
   resetTick_.cancel();
 }
 
