@@ -19,6 +19,7 @@
 #include "base/refinery/RefineBehaviour.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/workers/SCVManager.h"
+#include "commerce/store/StoreViewManager.h"
 #include "core/scene/SceneHooks.h"
 #include "fleet/FleetWiring.h"
 #include "fleet/defend/DefendManager.h"
@@ -89,6 +90,9 @@ void wirePlayerServices() {
   PlayerServices& s = playerServices();
   s.queueLevelUpPop = [] { addPop(MainViewManager::Type_Upgrade); };
   s.popCoinBuyRes = [](std::int32_t crystal, std::int32_t metal) { StatusBar_Model::popCoinBuyRes(crystal, metal); };
+  if (!s.playBlueprintReveal) s.playBlueprintReveal = [](const std::vector<std::shared_ptr<Blueprint>>& gained) {
+    StoreViewManager::CreatePlayBluePrintAni({gained});
+  };
   if (!s.setCorpsId) s.setCorpsId = [](const std::string& id) { CorpsManager::corpsId = id; };
   s.notEnoughCoinDialog = [](const std::string& key) {
     Corvane::UI::UITopManager::popDialog(key, {}, [] { StatusBar_Model::ToStoreCoin(); });

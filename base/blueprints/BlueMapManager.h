@@ -54,6 +54,8 @@ class BlueMapManager : public IManager {
   BlueprintList GetBlueMapByShipType(std::int8_t shipType);
   std::int32_t GetNeedLevelByShipType(std::int8_t shipType);
   ResearchList GetBlueprintResearchLessLevel(std::int16_t shipType, std::int32_t level) const;
+  // The research rows of a ship type in table order; none for a type without rows.
+  const ResearchList* BlueprintResearchDic(std::int16_t shipType) const { return researchByType_.find(shipType); }
 
   const OwnedMap& hasAllBluemap() const { return owned_; }
   // Files a blueprint under its type (type and level from the catalogue first). The

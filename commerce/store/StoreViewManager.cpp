@@ -4,6 +4,8 @@
 
 #include "core/contents/GameContents.h"
 #include "player/Player.h"
+#include "player/popups/PopupOpeners.h"
+#include "ui/shell/UiTag.h"
 
 std::pair<std::int32_t, std::int32_t> StoreViewManager::GetAvalabileResCount(const Goods& goods) {
   const auto& p = Player::player;
@@ -22,6 +24,10 @@ std::vector<std::shared_ptr<Goods>> StoreViewManager::GetAvaliableRes(std::int32
     if (*it && (*it)->subType == kind && GetAvalabileResCount(**it).first > 0) out.push_back(*it);
   }
   return out;
+}
+
+void StoreViewManager::CreatePlayBluePrintAni(const Corvane::UI::UIArgs& args) {
+  PopupOpeners::OpenUnderPanels(Corvane::UI::UiTagName(Corvane::UI::UiTag::POP_ExtractBlueprint), args);
 }
 
 void StoreViewManager::ResetForTests() {

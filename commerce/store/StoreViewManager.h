@@ -1,7 +1,8 @@
 #pragma once
 // The least of the store manager that the hub reads: the shop and
 // first-charge flags, the new-goods mark, the extra worker's price and the
-// resource goods of the quick-buy box (none until the store lands).
+// resource goods of the quick-buy box (none until the store lands), and the opening
+// of the blueprint reveal pop-up.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/tables/rows/Items.h"
+#include "ui/shell/UIArgs.h"
 
 
 class StoreViewManager {
@@ -30,6 +32,11 @@ class StoreViewManager {
   static std::vector<std::shared_ptr<Goods>> GetAvaliableRes(std::int32_t kind);
   // (amount, coin price) of a goods item.
   static std::pair<std::int32_t, std::int32_t> GetAvalabileResCount(const Goods& goods);
+
+  // A new blueprint reveal pop-up ("POP_ExtractBlueprint") under the panels, shown with
+  // the arguments: element 0 the new blueprints, element 1 when present the old one.
+  // Least form; the store completes it.
+  static void CreatePlayBluePrintAni(const Corvane::UI::UIArgs& args);
 
   // The open store screen's page switch (page, with animation); empty without a store screen.
   static inline std::function<void(std::int32_t page, bool animate)> switchStore;

@@ -3,6 +3,7 @@
 #include "core/Messenger.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MessageTable.h"
+#include "platform/gesture/Gesture.h"
 
 void BlueMapBehaviour::OnClick() {
   if (isClick) return;
@@ -17,4 +18,10 @@ void BlueMapBehaviour::OnClick() {
 bool BlueMapBehaviour::ReceiveMessage(std::string_view method, const std::string& text) {
   static const plat::MessageTable<BlueMapBehaviour> table{{"OnClick", &BlueMapBehaviour::OnClick}};
   return table.Invoke(*this, method, text) || plat::Behaviour::ReceiveMessage(method, text);
+}
+
+bool BlueMapBehaviour::ReceiveGesture(std::string_view method, const plat::Gesture& gesture) {
+  if (method != "OnClick") return plat::Behaviour::ReceiveGesture(method, gesture);
+  OnClick();
+  return true;
 }

@@ -15,6 +15,8 @@ class BlueMapBehaviour : public plat::Behaviour {
 
   void OnClick();
   bool ReceiveMessage(std::string_view method, const std::string& text) override;
+  // The card's tap recogniser reports "OnClick" as a gesture.
+  bool ReceiveGesture(std::string_view method, const plat::Gesture& gesture) override;
   void OnDestroy() override { dismiss_.cancel(); }
 
  private:

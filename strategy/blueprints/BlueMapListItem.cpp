@@ -64,15 +64,7 @@ void BlueMapListItem::Refresh(const std::shared_ptr<Blueprint>& blueprint, std::
   const ShipFactoryManager* yard = ShipFactoryManager::Find();
   const auto ship = yard ? yard->GetShipByShipType(static_cast<std::int8_t>(shipType)) : nullptr;
   IconProperty.set(ship ? ship->buildIconPath() : std::string());
-  std::vector<std::int16_t> keys;
-  for (std::int16_t key : bp.property.keys()) {
-    if (keys.size() == kShownAttributes) break;
-    keys.push_back(key);
-  }
-  std::sort(keys.begin(), keys.end());
-  for (std::int16_t key : keys) {
-    BlueMapPropertyList.add(std::make_shared<BlueMapProperty>(key, *bp.property.find(key), ship.get(), bp.RealLevel(), bp));
-  }
+  BlueMapProperty::AddFirstAttributes(BlueMapPropertyList, bp, ship.get());
   BlueMapManager* manager = BlueMapManager::Find();
   if (auto row = manager ? manager->GetBlueprintBySid(bp.sid) : nullptr) bp.level = row->level;
   BGSpriteProperty.set("SK_scienceBG_0" + std::to_string(bp.RealLevel()));

@@ -19,7 +19,6 @@ class BlueMapListItem : public plat::bind::Context {
   static constexpr std::int32_t Type_Replace = 2;
   static constexpr std::int32_t Type_ResetSkill = 3;
   static constexpr std::int32_t Type_ResetAttr = 4;
-  static constexpr std::size_t kShownAttributes = 3;
 
   BlueMapListItem();
   explicit BlueMapListItem(const std::shared_ptr<Blueprint>& blueprint);

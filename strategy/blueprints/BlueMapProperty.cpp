@@ -1,5 +1,8 @@
 #include "strategy/blueprints/BlueMapProperty.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/ResourceDefine.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
@@ -8,7 +11,9 @@
 #include "core/tables/rows/Units.h"
 #include "platform/text/Format.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/text/Parse.h"
 #include "platform/text/Split.h"
+#include "strategy/blueprints/POP_ExtractBlueprint.h"
 
 BlueMapProperty::BlueMapProperty(std::int16_t key, float value, const Ship* ship, std::int32_t level,
                                  const Blueprint& blueprint) {
@@ -18,6 +23,7 @@ BlueMapProperty::BlueMapProperty(std::int16_t key, float value, const Ship* ship
   registerProperty("ChooseIndex", ChooseIndexProperty);
   registerProperty("AttrReset", AttrResetProperty);
   registerProperty("IsChoosed", IsChoosedProperty);
+  registerCommand("ChooseAttr", [this] { ChooseAttr(); });
   const std::string* range = nullptr;
   switch (key) {
     case 11:
@@ -50,4 +56,47 @@ BlueMapProperty::BlueMapProperty(std::int16_t key, float value, const Ship* ship
 
 std::string BlueMapProperty::ValueText(std::int16_t key, float value) {
   return key == 16 ? plat::text::Format("{0:N1}%", value * 100.0f) : plat::text::toText(value);
+}
+
+namespace {
+
+void addAttributes(plat::bind::ObservableList<BlueMapProperty>& rows, const Blueprint& blueprint, const Ship* ship,
+                   std::size_t most) {
+  std::vector<std::int16_t> keys;
+  for (std::int16_t key : blueprint.property.keys()) {
+    if (keys.size() == most) break;
+    keys.push_back(key);
+  }
+  std::sort(keys.begin(), keys.end());
+  for (std::int16_t key : keys) {
+    rows.add(std::make_shared<BlueMapProperty>(key, *blueprint.property.find(key), ship, blueprint.RealLevel(), blueprint));
+  }
+}
+
+}  // namespace
+
+void BlueMapProperty::AddAllAttributes(plat::bind::ObservableList<BlueMapProperty>& rows, const Blueprint& blueprint,
+                                       const Ship* ship) {
+  addAttributes(rows, blueprint, ship, blueprint.property.size());
+}
+
+void BlueMapProperty::AddFirstAttributes(plat::bind::ObservableList<BlueMapProperty>& rows, const Blueprint& blueprint,
+                                         const Ship* ship) {
+  constexpr std::size_t kShown = 3;
+  addAttributes(rows, blueprint, ship, kShown);
+}
+
+void BlueMapProperty::ChooseAttr() {
+  POP_ExtractBlueprint* pop = popBlueprint.get();
+  if (!pop || ChooseIndex().empty() || !pop->m_model) return;
+  for (const auto& row : pop->m_model->PropertyList.items()) {
+    if (row->ChooseIndex() == ChooseIndex()) {
+      row->IsChoosedProperty.set(!row->IsChoosedProperty.get());
+    } else {
+      row->IsChoosedProperty.set(false);
+    }
+  }
+  const auto key = plat::text::TryParse<std::int32_t>(ChooseIndex());
+  if (!key) return;
+  pop->attrIndex = pop->attrIndex == *key ? -1 : *key;
 }

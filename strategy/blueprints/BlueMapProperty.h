@@ -1,21 +1,26 @@
 #pragma once
 // One attribute row of a blueprint: its icon, its value coloured by how it lies in
 // its grade's range ("[colour]value[-]"), the colour as a faint tint and the key.
-// The choice among a reveal's rows comes with the reveal pop-up.
+// In the reveal pop-up's attribute mode a row is picked with ChooseAttr.
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "platform/bind/Collection.h"
 #include "platform/bind/Context.h"
 #include "platform/bind/Property.h"
+#include "platform/core/Ref.h"
 
 class Blueprint;
+class POP_ExtractBlueprint;
 class Ship;
 
 class BlueMapProperty : public plat::bind::Context {
  public:
   BlueMapProperty(std::int16_t key, float value, const Ship* ship, std::int32_t level, const Blueprint& blueprint);
 
+  // The reveal pop-up in attribute mode whose choice this row sets; none elsewhere.
+  plat::Ref<POP_ExtractBlueprint> popBlueprint;
   // The range text's parts of the blueprint row ("low,high" and the accuracy).
   std::array<std::string, 2> temp{"0", "0"};
 
@@ -33,4 +38,12 @@ class BlueMapProperty : public plat::bind::Context {
 
   // The shown value: key 16 as a percent with one decimal, the others as they read.
   static std::string ValueText(std::int16_t key, float value);
+  // Attribute mode: this row alone chosen, or none when it was; the pop-up's attrIndex follows.
+  void ChooseAttr();
+  // Appends a row for every attribute (or for the first three read), in ascending key
+  // order, at the blueprint's grade.
+  static void AddAllAttributes(plat::bind::ObservableList<BlueMapProperty>& rows, const Blueprint& blueprint,
+                               const Ship* ship);
+  static void AddFirstAttributes(plat::bind::ObservableList<BlueMapProperty>& rows, const Blueprint& blueprint,
+                                 const Ship* ship);
 };

@@ -6,31 +6,9 @@
 #include "core/Messenger.h"
 #include "core/boot/ProcessServices.h"
 #include "core/tables/rows/Units.h"
-#include "platform/text/Format.h"
-#include "platform/text/TextErrors.h"
 #include "player/Player.h"
-
-namespace {
-
-// The localised text with one argument, or its unformatted text when the format is broken.
-std::string lockText(std::string_view key, std::int32_t level) {
-  const std::string text = localizedText(key);
-  try {
-    return plat::text::Format(text, level);
-  } catch (const plat::text::FormatError&) {
-    return text;
-  }
-}
-
-std::optional<std::int32_t> techLevel() {
-  if (!Player::player || !Player::player->Buildings()) return std::nullopt;
-  const auto& buildings = *Player::player->Buildings();
-  auto it = buildings.find(Player::BLD_TECH);
-  if (it == buildings.end() || !it->second) return std::nullopt;
-  return it->second->level;
-}
-
-}  // namespace
+#include "strategy/blueprints/LocalizedFormat.h"
+#include "strategy/blueprints/TechLevel.h"
 
 BlueMapShipButton::BlueMapShipButton(std::shared_ptr<Ship> ship) : m_ship(std::move(ship)) {
   registerProperty("Icon", IconProperty);
@@ -60,19 +38,19 @@ void BlueMapShipButton::fillShown() {
 void BlueMapShipButton::lockByShip() {
   IsLockedProperty.set(true);
   IsSelectProperty.set(false);
-  if (m_ship->produceType == 2) ShipOpenConditionProperty.set(lockText("HugeShipBuild_Not_Enough", m_ship->needLevel));
-  if (m_ship->produceType == 1) ShipOpenConditionProperty.set(lockText("ShipBuild_Not_Enough", m_ship->needLevel));
+  if (m_ship->produceType == 2) ShipOpenConditionProperty.set(LocalizedFormat("HugeShipBuild_Not_Enough", m_ship->needLevel));
+  if (m_ship->produceType == 1) ShipOpenConditionProperty.set(LocalizedFormat("ShipBuild_Not_Enough", m_ship->needLevel));
 }
 
 void BlueMapShipButton::lockByTechLevel() {
   BlueMapManager* manager = BlueMapManager::Find();
-  const std::optional<std::int32_t> level = techLevel();
+  const std::optional<std::int32_t> level = playerTechLevel();
   if (!m_ship || !manager || !level) return;
   const std::int32_t needed = manager->GetNeedLevelByShipType(static_cast<std::int8_t>(m_ship->type));
   if (*level >= needed) return;
   IsLockedProperty.set(true);
   IsSelectProperty.set(false);
-  ShipOpenConditionProperty.set(lockText("Blueprint_Level_notEnough", needed));
+  ShipOpenConditionProperty.set(LocalizedFormat("Blueprint_Level_notEnough", needed));
 }
 
 void BlueMapShipButton::RefrshShipItem(std::shared_ptr<Ship> ship, bool inShop) {

@@ -10,26 +10,11 @@
 #include "core/tables/rows/Items.h"
 #include "core/tables/rows/Units.h"
 #include "platform/core/GameObject.h"
-#include "platform/text/Format.h"
-#include "platform/text/TextErrors.h"
 #include "player/PlayerServices.h"
+#include "strategy/blueprints/LocalizedFormat.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
-
-namespace {
-
-// The localised confirmation, or its unformatted text when the format is broken.
-std::string buyTip(std::int32_t price, std::int32_t grade, const std::string& shipName) {
-  const std::string text = localizedText("BuyBlueprintTip");
-  try {
-    return plat::text::Format(text, price, grade, shipName);
-  } catch (const plat::text::FormatError&) {
-    return text;
-  }
-}
-
-}  // namespace
 
 BlueMapShopPanel_Model::BlueMapShopPanel_Model(plat::Ref<BlueMapShopPanel> view) : m_view(std::move(view)) {
   registerCollection("ShopList", ShopList);
@@ -82,7 +67,7 @@ void BlueMapShopPanel_Model::BuyBlueprint(std::int32_t sid, std::int32_t price) 
   const std::string shipName = selectShip ? localizedText(selectShip->name) : std::string();
   const auto rowId = static_cast<std::int16_t>(sid);
   Corvane::UI::UITopManager::popDialog(
-      buyTip(price, row->RealLevel(), shipName), {},
+      LocalizedFormat("BuyBlueprintTip", price, row->RealLevel(), shipName), {},
       [rowId] {
         if (BlueMapManager* found = BlueMapManager::Find()) {
           found->hasOperator = true;

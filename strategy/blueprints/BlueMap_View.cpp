@@ -129,7 +129,7 @@ void BlueMap_View::SetDefaultValue() {
 }
 
 void BlueMap_View::back() {
-  if (!BlueprintBehaviour::canExtract) return;
+  if (!BlueprintBehaviour::AllowsDraw()) return;
   if (UIEffectManager* effects = UIEffectManager::Instance()) effects->HideAllEffect();
   SetDefaultValue();
   if (auto* ui = Corvane::UI::UIManager::Instance()) ui->Back();

@@ -7,8 +7,11 @@
 #include "base/shipyard/ShipFactoryManager.h"
 #include "core/tables/rows/Items.h"
 #include "core/tables/rows/Units.h"
+#include "platform/core/ChildComponent.h"
 #include "platform/text/Parse.h"
 #include "platform/text/Split.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/SpringPanel.h"
 
 namespace {
 
@@ -153,12 +156,30 @@ void InfoPanel_Model::AddListener() {
 void InfoPanel_Model::RemoveListener() { subscriptions_.clear(); }
 
 void InfoPanel_view::Awake() {
+  scrollView = plat::Ref<plat::ui::ScrollView>(
+      plat::FindChildComponent<plat::ui::ScrollView>(gameObject(), "Context/IfonContext/Skill/List"));
+  if (plat::ui::ScrollView* scroll = scrollView.get()) {
+    dragStarted_ = scroll->onDragStarted.connect([this] { DragStart(); });
+    dragFinished_ = scroll->onDragFinished.connect([this] { DragFinished(); });
+  }
   m_model = std::make_shared<InfoPanel_Model>(plat::Ref<InfoPanel_view>(this));
   initContext(m_model);
 }
 
 void InfoPanel_view::OnDestroy() {
   if (m_model) m_model->RemoveListener();
+}
+
+void InfoPanel_view::DragStart() {
+  if (plat::ui::ScrollView* scroll = scrollView.get()) dragPos = scroll->gameObject().transform().localPosition();
+}
+
+void InfoPanel_view::DragFinished() {
+  plat::ui::ScrollView* scroll = scrollView.get();
+  if (!scroll || scroll->dragEffect != plat::ui::DragEffect::MomentumAndSpring) return;
+  if (scroll->canMoveVertically() && !scroll->contentFits()) return;
+  plat::ui::Panel* clip = scroll->panel();
+  plat::ui::SpringPanel::Begin(clip ? clip->gameObject() : scroll->gameObject(), dragPos, kSpringStrength);
 }
 
 void InfoPanel_view::hide() {

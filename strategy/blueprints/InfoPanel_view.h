@@ -12,6 +12,9 @@
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/ScrollView.h"
 #include "strategy/blueprints/BlueprintLevelItem.h"
 #include "strategy/blueprints/InfoItem.h"
 #include "ui/shell/UIInterface.h"
@@ -67,6 +70,8 @@ class InfoPanel_Model : public Corvane::UI::UIModel {
 
 class InfoPanel_view : public UISubInterface {
  public:
+  static constexpr float kSpringStrength = 8.0f;
+
   InfoPanel_view() = default;
   InfoPanel_view(const InfoPanel_view& other) : UISubInterface(other) {}
 
@@ -79,6 +84,16 @@ class InfoPanel_view : public UISubInterface {
   void ShowMySelf(const Corvane::UI::UIArgs& args) override;
   // Once while shown: the listeners removed.
   void HideMySelf() override;
+  // The skill list's drag: where it started, and a spring back there when the list
+  // cannot scroll vertically.
+  void DragStart();
+  void DragFinished();
 
   std::shared_ptr<InfoPanel_Model> m_model;
+  plat::Ref<plat::ui::ScrollView> scrollView;
+  plat::Vector3 dragPos;
+
+ private:
+  plat::ui::Connection dragStarted_;
+  plat::ui::Connection dragFinished_;
 };

@@ -8,7 +8,8 @@
 //   research    type × 10 + level for levels 1 to 5: keys "11,12", bonus
 //               (level, level / 100) on 11 and (2 × level, 0) on 12, addBlueprint
 //               0.1 a level, unLockSkill at level 3, resetCostCoin 100 × level;
-//   boxes       seven rows 1 to 7 (coin, crystal and prop boxes, single and ten);
+//   boxes       seven rows 1 to 7: the free row, then single and ten draw of boxes 1 to 3,
+//               coin price 10 × sid, crystal or prop price 5 × sid, icon "IC_box_" sid;
 //   colours     row 1001 (ship 1001's first level): atkRange "1,2;2,3;3,4;4,5;5,6;6,7;7,8",
 //               speedRange "1.1,2";
 //   yard ships  1001 (type 1, level 1, build icon "IC_build_1"), 1101 (type 2,
@@ -61,10 +62,12 @@ inline std::shared_ptr<SampleFactory> blueprintTables() {
   }
   for (std::int16_t sid = 1; sid <= 7; ++sid) {
     auto box = row<BlueprintBox>(sid);
-    box->type = static_cast<std::uint8_t>((sid + 1) / 2);
-    box->extractCount = sid % 2 == 1 ? 1 : 10;
+    // Position sid - 1: 0 the free row, 2b - 1 box b's single draw, 2b its ten draw.
+    box->type = static_cast<std::uint8_t>(sid == 1 ? 1 : sid / 2);
+    box->extractCount = sid != 1 && sid % 2 == 1 ? 10 : 1;
     box->uValue = 10 * sid;
     box->materialValue = 5 * sid;
+    box->path = "IC_box_" + std::to_string(sid);
     t->blueprintBox.Add(box);
   }
   auto colours = row<PropertyColor>(1001);

@@ -28,6 +28,7 @@
 #include "ui/services/sound/PlayAud.h"
 #include "ui/services/sound/VoiceAdapter.h"
 #include "ui/services/tooltip/POP_ToolTip_View.h"
+#include "ui/services/widgets/AchieveAnim.h"
 #include "ui/services/widgets/Animations.h"
 #include "ui/services/widgets/CenterOnClick.h"
 #include "ui/services/widgets/ClickFeedback.h"
@@ -207,6 +208,7 @@ void registerWidgets() {
     f.read("duration", t.duration);
     f.read("worldSpace", t.worldSpace);
   });
+  TemplateRegistry::Register<AchieveAnim>("AchieveAnim", [](AchieveAnim& a, FieldReader& f) { f.read("completeTween", a.completeTween); });
   TemplateRegistry::Register<PLEXOSpriteAnimate>("PLEXOSpriteAnimate", [](PLEXOSpriteAnimate& a, FieldReader& f) {
     f.read("m_spritePrefix", a.m_spritePrefix);
     f.read("m_startNum", a.m_startNum);

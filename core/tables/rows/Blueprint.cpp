@@ -233,6 +233,7 @@ const plat::refl::Fields<BlueprintBox>& BlueprintBox::fields() {
                                                          .field("costType", &BlueprintBox::costType)
                                                          .field("materialValue", &BlueprintBox::materialValue)
                                                          .field("uValue", &BlueprintBox::uValue)
-                                                         .field("extractCount", &BlueprintBox::extractCount);
+                                                         .field("extractCount", &BlueprintBox::extractCount)
+                                                         .field("path", &BlueprintBox::path);
   return f;
 }

@@ -382,6 +382,8 @@ class BlueprintBox : public Row<BlueprintBox> {
   std::int32_t uValue = 0;
   // Blueprints asked for: 1 or 10.
   std::int32_t extractCount = 0;
+  // The draw button's icon (read from the ten-draw rows).
+  std::string path;
 
   static const plat::refl::Fields<BlueprintBox>& fields();
 };

@@ -56,10 +56,7 @@ class ScreenRig : public UiRig {
     info = &h.engine().CreateObject("InfoPanel", &layout).AddComponent<InfoPanel_view>();
     view = &root.AddComponent<BlueMap_View>();
   }
-  ~ScreenRig() {
-    BlueprintBehaviour::canExtract = true;
-    stop();
-  }
+  ~ScreenRig() { stop(); }
 
   BlueMap_Model& model() { return *view->m_model; }
   std::vector<std::int16_t> shipTypes() {
@@ -304,10 +301,11 @@ TEST(BlueprintScreen, BackIsRefusedDuringADrawAndResetsOtherwise) {
   rig.view->show({false});
   rig.model().sids = {1, 2};
   rig.model().canTurn = false;
-  BlueprintBehaviour::canExtract = false;
+  auto& stage = rig.h.engine().CreateObject("blueprint").AddComponent<BlueprintBehaviour>();
+  stage.canExtract = false;
   rig.view->back();
   EXPECT_EQ(rig.model().sids.size(), 2u);
-  BlueprintBehaviour::canExtract = true;
+  stage.canExtract = true;
   rig.view->back();
   EXPECT_TRUE(rig.model().sids.empty());
   EXPECT_TRUE(rig.model().canTurn);

@@ -10,6 +10,10 @@
 #include "core/boot/ProcessServices.h"
 #include "core/tables/rows/Units.h"
 #include "tests/base/blueprints/BlueprintRig.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/SpringPanel.h"
+#include "tests/support/Harness.h"
 #include "tests/support/UiRig.h"
 
 namespace {
@@ -114,6 +118,40 @@ TEST(BlueprintInfoPanel, AShopCopyShowsNothingHighlighted) {
   rig.model().CloseInfoPanel();
   rig.panel->ShowMySelf({});
   EXPECT_EQ(rig.model().LevelList.size(), 7u) << "a second show reuses the buttons";
+}
+
+// The skill list springs back to where its drag started only when it cannot scroll.
+TEST(BlueprintInfoPanel, TheSkillListSpringsBackWhenItCannotScroll) {
+  struct Case {
+    plat::ui::Movement movement;
+    plat::ui::DragEffect effect;
+    bool springs;
+  };
+  for (const Case& c : {Case{plat::ui::Movement::Vertical, plat::ui::DragEffect::MomentumAndSpring, true},
+                        Case{plat::ui::Movement::Horizontal, plat::ui::DragEffect::MomentumAndSpring, true},
+                        Case{plat::ui::Movement::Vertical, plat::ui::DragEffect::Momentum, false}}) {
+    blueprint_tests::BlueprintRig blueprints;
+    testing_support::Harness h;
+    plat::GameObject& root = h.engine().CreateObject("InfoPanel");
+    plat::GameObject& list = h.engine().CreateObject(
+        "List", &h.engine().CreateObject("Skill", &h.engine().CreateObject("IfonContext", &h.engine().CreateObject("Context", &root))));
+    list.AddComponent<plat::ui::Panel>();
+    auto& scroll = list.AddComponent<plat::ui::ScrollView>();
+    scroll.movement = c.movement;
+    scroll.dragEffect = c.effect;
+    auto& view = root.AddComponent<InfoPanel_view>();
+    ASSERT_EQ(view.scrollView.get(), &scroll);
+    list.transform().setLocalPosition({0.0f, 40.0f, 0.0f});
+    view.DragStart();
+    list.transform().setLocalPosition({0.0f, 90.0f, 0.0f});
+    view.DragFinished();
+    const auto* spring = list.GetComponent<plat::ui::SpringPanel>();
+    ASSERT_EQ(spring != nullptr, c.springs);
+    if (spring) {
+      EXPECT_EQ(spring->target, (plat::Vector3{0.0f, 40.0f, 0.0f}));
+      EXPECT_EQ(spring->strength, InfoPanel_view::kSpringStrength);
+    }
+  }
 }
 
 }  // namespace

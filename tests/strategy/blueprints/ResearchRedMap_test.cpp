@@ -1,0 +1,161 @@
+#include "strategy/blueprints/ResearchRedMap_View.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/tables/rows/Items.h"
+#include "tests/base/blueprints/BlueprintRig.h"
+#include "tests/strategy/blueprints/BlueprintPanelTools.h"
+#include "tests/support/RequestRecorder.h"
+#include "tests/support/UiRig.h"
+
+namespace {
+
+using namespace testing_support;
+
+// Research rows (tests/support/BlueprintTables.h): levels 1 and 2 consume one
+// blueprint, 3 to 5 two; resetting level n costs 100 × n.
+class ResearchRig : public UiRig {
+ public:
+  ResearchRig() {
+    requests.install();
+    start();
+    plat::GameObject& root = h.engine().CreateObject("ResearchRedMap", &ui.root());
+    plat::GameObject& cost = h.engine().CreateObject(
+        "Cost", &h.engine().CreateObject("NotMax", &h.engine().CreateObject("Research", &h.engine().CreateObject("Layout", &root))));
+    slot2 = &h.engine().CreateObject("BlueMapCost2", &cost);
+    slot2->SetActive(false);
+    view = &root.AddComponent<ResearchRedMap_View>();
+  }
+  ~ResearchRig() { stop(); }
+
+  ResearchRedMap_Model& model() { return *view->m_model; }
+  std::shared_ptr<Blueprint> own(std::int16_t sid, std::int32_t uid, std::int32_t researchLevel = 0, bool equipped = false) {
+    return blueprint_tests::own(blueprints, sid, uid, {.researchLevel = researchLevel, .equipped = equipped});
+  }
+  static std::vector<std::int32_t> uids(const plat::bind::ObservableList<BlueMapListItem>& cards) {
+    std::vector<std::int32_t> out;
+    for (const auto& card : cards.items()) out.push_back(card->m_bluePrint ? card->m_bluePrint->uid : 0);
+    return out;
+  }
+  static void confirmDialog() { blueprint_tests::confirmDialog(); }
+  std::vector<std::uint8_t> body(std::uint8_t sub) { return blueprint_tests::lastBody(requests, sub); }
+
+  blueprint_tests::BlueprintRig blueprints;
+  RequestRecorder requests;
+  plat::GameObject* slot2 = nullptr;
+  ResearchRedMap_View* view = nullptr;
+};
+
+TEST(BlueprintResearch, TheOverlayOffersOnlyWhatMayBeConsumed) {
+  ResearchRig rig;
+  auto target = rig.own(107, 1);
+  rig.own(107, 2);
+  rig.own(107, 3, 0, true);  // fitted
+  rig.own(107, 4, 1);        // researched
+  rig.own(207, 5);           // another ship type
+  rig.own(106, 6);           // not red
+  rig.own(107, 7);
+  rig.view->show({target});
+  EXPECT_EQ(rig.model().PageIndex(), ResearchRedMap_Model::Page_Research);
+  EXPECT_EQ(rig.model().costMap, 1);
+  EXPECT_FALSE(rig.slot2->activeSelf());
+  rig.model().AddCostBlueMap();
+  ASSERT_TRUE(rig.model().ShowAddMap());
+  EXPECT_EQ(rig.uids(rig.model().MapList), (std::vector<std::int32_t>{2, 7}));
+  rig.model().MapList.at(0)->Choose();
+  rig.model().ChooseMap();
+  EXPECT_EQ(rig.model().curCostBlueprint->uid, 2);
+  rig.model().AddCostBlueMap();
+  EXPECT_EQ(rig.uids(rig.model().MapList), (std::vector<std::int32_t>{7})) << "the one in a slot is not offered";
+  rig.model().MapList.at(0)->Choose();
+  rig.view->back();  // back with the overlay open confirms it
+  EXPECT_FALSE(rig.model().ShowAddMap());
+  EXPECT_EQ(rig.model().curCostBlueprint->uid, 7);
+  rig.model().AddCostBlueMap();
+  EXPECT_EQ(rig.uids(rig.model().MapList), (std::vector<std::int32_t>{2})) << "a replaced one is offered again";
+  rig.model().CloseChooseMap();
+
+  rig.model().Research();
+  rig.confirmDialog();
+  EXPECT_EQ(rig.body(13), (std::vector<std::uint8_t>{5, 0, 0, 0, 8, 1, 0x12, 1, 7}));
+}
+
+TEST(BlueprintResearch, TwoConsumedFromLevelThreeAndTheReplyEmptiesTheSlots) {
+  ResearchRig rig;
+  auto target = rig.own(107, 1, 2);
+  rig.own(107, 2);
+  rig.own(107, 3);
+  rig.view->show({target});
+  EXPECT_EQ(rig.model().costMap, 2);
+  EXPECT_TRUE(rig.slot2->activeSelf());
+  ASSERT_EQ(rig.model().BlueprintResearchList.size(), 5u);
+  std::vector<bool> locked;
+  for (const auto& row : rig.model().BlueprintResearchList.items()) locked.push_back(row->IsLocked());
+  EXPECT_EQ(locked, (std::vector<bool>{false, false, true, true, true}));
+  rig.model().AddCostBlueMap();
+  rig.model().MapList.at(0)->Choose();
+  rig.model().ChooseMap();
+  rig.model().Research();
+  EXPECT_EQ(takeBannerWarning(), "Tip_CannotReseach");
+  rig.model().AddCostBlueMap2();
+  rig.model().MapList.at(0)->Choose();
+  rig.model().ChooseMap();
+  rig.model().Research();
+  rig.confirmDialog();
+  EXPECT_EQ(rig.body(13), (std::vector<std::uint8_t>{6, 0, 0, 0, 8, 1, 0x12, 2, 2, 3}));
+
+  target->researchLevel = 3;  // as the reply files it
+  Messenger::Broadcast(EGameEvent::E_ResearchBlueMap_Rsp);
+  EXPECT_FALSE(rig.model().curCostBlueprint);
+  EXPECT_FALSE(rig.model().curCostBlueprint2);
+  EXPECT_FALSE(rig.model().BlueprintResearchList.at(2)->IsLocked());
+  rig.model().AddCostBlueMap();
+  EXPECT_TRUE(rig.model().ShowAddMap());
+
+  // At level 5 the slots are hidden.
+  target->researchLevel = 5;
+  rig.view->hide();
+  rig.view->show({});
+  EXPECT_TRUE(rig.model().ShowMaxProperty.get()) << "the remembered blueprint shows again";
+}
+
+TEST(BlueprintResearch, TheResetPageTogglesItsChoice) {
+  ResearchRig rig;
+  auto target = rig.own(107, 1);
+  rig.own(107, 2, 3);
+  rig.own(207, 3, 1);
+  rig.own(107, 4, 2, true);  // fitted gold: not offered
+  rig.view->show({target});
+  rig.model().ToReset();
+  EXPECT_EQ(rig.uids(rig.model().ResetMapList), (std::vector<std::int32_t>{2, 3}));
+  EXPECT_FALSE(rig.model().NoMapProperty.get());
+  auto card = rig.model().ResetMapList.at(0);
+  card->Choose();
+  EXPECT_TRUE(card->IsChoosed());
+  EXPECT_EQ(rig.model().UCostProperty.get(), 300);
+  card->Choose();  // again: no choice, the price stays
+  EXPECT_FALSE(card->IsChoosed());
+  EXPECT_EQ(rig.model().UCostProperty.get(), 300);
+  rig.model().Reset();
+  EXPECT_EQ(rig.requests.count(3036, 14), 0u);
+  rig.model().ResetMapList.at(1)->Choose();
+  EXPECT_EQ(rig.model().UCostProperty.get(), 100);
+  rig.model().Reset();
+  rig.confirmDialog();
+  EXPECT_EQ(rig.body(14), (std::vector<std::uint8_t>{2, 0, 0, 0, 8, 3}));
+
+  rig.blueprints.manager->GetBlueprintByUid(3)->researchLevel = 0;
+  Messenger::Broadcast(EGameEvent::E_ResetResearchBlueMap_Rsp);
+  EXPECT_EQ(rig.uids(rig.model().ResetMapList), (std::vector<std::int32_t>{2}));
+
+  // Leaving through back empties the panel on its hide.
+  rig.view->back();
+  rig.view->hide();
+  EXPECT_FALSE(rig.model().curResearchBlueprint);
+  EXPECT_TRUE(rig.view->recordArgs.empty());
+}
+
+}  // namespace
