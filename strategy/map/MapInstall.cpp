@@ -12,6 +12,7 @@
 #include "strategy/map/SlgMapunitControl.h"
 #include "strategy/map/SlgGridMath.h"
 #include "strategy/war/GalaxyBattleManager.h"
+#include "strategy/war/MapWarPanels.h"
 #include "ui/services/ResourcesLoader.h"
 
 namespace {
@@ -83,4 +84,5 @@ void InstallMap() {
   installCellViews();
   ResourcesLoader::SetSlgHook([] { return Slg::instance().InSlg(); });
   RegisterMapComponents();
+  RegisterMapWarPanels();
 }

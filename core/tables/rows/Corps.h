@@ -29,6 +29,14 @@ class Corps : public Row<Corps> {
 class CorpsPosition : public Row<CorpsPosition> {
  public:
   static constexpr std::string_view kClassName = "CorpsPosition";
+
+  // Sort weight of the position, higher first in the sign-up list.
+  std::int32_t sortid = 0;
+  static const plat::refl::Fields<CorpsPosition>& fields() {
+    static const plat::refl::Fields<CorpsPosition> f =
+        plat::refl::Fields<CorpsPosition>(std::string(kClassName)).base<Sample>().field("sortid", &CorpsPosition::sortid);
+    return f;
+  }
 };
 
 class CorpsBoss : public Row<CorpsBoss> {

@@ -1,0 +1,13 @@
+#include "strategy/war/MapWarPanels.h"
+
+#include "platform/ui/template/TemplateRegistry.h"
+#include "strategy/war/POP_SlgEnd_View.h"
+#include "strategy/war/SlgGetReady_View.h"
+#include "strategy/war/SlgVictory_View.h"
+
+void RegisterMapWarPanels() {
+  using plat::ui::TemplateRegistry;
+  TemplateRegistry::Register<SlgGetReady_View>("SlgGetReady_View");
+  TemplateRegistry::Register<SlgVictory_View>("SlgVictory_View");
+  TemplateRegistry::Register<POP_SlgEnd_View>("POP_SlgEnd_View");
+}
