@@ -12,7 +12,7 @@
 #include "core/Messenger.h"
 #include "core/tables/rows/UnitServices.h"
 #include "player/Player.h"
-#include "player/map/Slg.h"
+#include "player/map/MarchDisplay.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void ShipBehaviour::UpdateOwnStock() {
   if (unitServices().inMapWar && unitServices().inMapWar()) {
     if (!cell || !fleet.emptyAtkFleetCell) return;
     if (fleet.emptyAtkFleetCell(fleetUid, at) == FleetServices::FleetCell::FleetEmpty) {
-      Slg::instance().RemoveFleet(fleetUid);
+      marchDisplay().RemoveFleet(fleetUid, true, true);
     }
     return;
   }

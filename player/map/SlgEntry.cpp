@@ -231,6 +231,7 @@ void SlgManager::Detail(const Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG& m, const Ent
     }
   }
 
+  Slg::StopTicks(slg.slgAtkMarth);
   slg.slgAtkMarth.clear();
   const MapFleetServices& fleets = mapFleetServices();
   for (int i = 0; i < m.slg_formation_size(); ++i) {
@@ -239,12 +240,16 @@ void SlgManager::Detail(const Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG& m, const Ent
     const std::int32_t uid = fleets.uidOf(*fleet);
     auto march = std::make_shared<FleetMarch>(fleet, uid, 0);
     march->corpsID = record.corps_id();
-    if (slg.slgAtkMarth.contains(uid)) plat::log::warning("map entry: attack fleet " + std::to_string(uid) + " listed twice; the later one kept");
+    if (const auto* earlier = slg.slgAtkMarth.find(uid)) {
+      plat::log::warning("map entry: attack fleet " + std::to_string(uid) + " listed twice; the later one kept");
+      if (*earlier) (*earlier)->RemoveTimeHandlers();
+    }
     slg.slgAtkMarth.insert_or_assign(uid, march);
     march->ReadProtoFormation(record);
-    if (hooks.addTimeHandler) hooks.addTimeHandler(march);
+    march->AddTimeHandler();
   }
 
+  Slg::StopTicks(slg.slgColonMarth);
   slg.slgColonMarth.clear();
   for (int i = 0; i < m.colonize_station_size(); ++i) {
     const Proto::SlgColonizeStation& record = m.colonize_station(i);
@@ -252,10 +257,13 @@ void SlgManager::Detail(const Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG& m, const Ent
     auto march = std::make_shared<FleetMarch>(colon, record.show_id());
     march->ReadProtoColon(record);
     const std::int32_t uid = march->uid();
-    if (slg.slgColonMarth.contains(uid)) plat::log::warning("map entry: colonize ship " + std::to_string(uid) + " listed twice; the later one kept");
+    if (const auto* earlier = slg.slgColonMarth.find(uid)) {
+      plat::log::warning("map entry: colonize ship " + std::to_string(uid) + " listed twice; the later one kept");
+      if (*earlier) (*earlier)->RemoveTimeHandlers();
+    }
     slg.slgColonMarth.insert_or_assign(uid, march);
-    const bool modelled = hooks.hasAtkModel && hooks.hasAtkModel(uid);
-    if (!modelled && hooks.addTimeHandler) hooks.addTimeHandler(march);
+    // Registered whatever the attack models hold: the replaced record's ticks are gone.
+    march->AddTimeHandler();
   }
 
   const UiTag tag = map_replies::CurrentTag();

@@ -44,10 +44,6 @@ class SlgManager : public IManager {
     std::function<void(SlgGridInfo& cell)> refreshCell;
     // The march display shows the fleet models (when it exists).
     std::function<void()> showFleetModel;
-    // An own or foreign march is registered on the per-step ticker.
-    std::function<void(const std::shared_ptr<FleetMarch>&)> addTimeHandler;
-    // The march display holds an attack model under the uid.
-    std::function<bool(std::int32_t uid)> hasAtkModel;
   };
   static inline Hooks hooks;
 

@@ -3,10 +3,12 @@
 #include "battle/session/BattleManager.h"
 #include "platform/phys/Physics.h"
 #include "platform/render/Camera.h"
+#include "player/map/MarchDisplay.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
 #include "player/map/SlgAreaViews.h"
 #include "proto/SlgObjProto.pb.h"
+#include "strategy/map/SlgArmyMarch.h"
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/SlgMapScene.h"
 #include "strategy/map/SlgMapunitControl.h"
@@ -61,6 +63,51 @@ void installCellViews() {
   };
 }
 
+// The march display answers the model's, the map service's and the fleets' calls
+// while it lives.
+void installMarchDisplay() {
+  auto display = [] { return SlgArmyMarch::instance(); };
+  MarchDisplay& marches = marchDisplay();
+  marches.refreshAtkModel = [display](const std::shared_ptr<FleetMarch>& march) {
+    if (SlgArmyMarch* d = display()) d->RefreshAtkModel(march);
+  };
+  marches.removeFleet = [display](std::int32_t uid, bool atk, bool addColonize) {
+    if (SlgArmyMarch* d = display()) {
+      d->RemoveFleet(uid, atk, addColonize);
+    } else {
+      RemoveMarchRecord(uid, atk, addColonize);
+    }
+  };
+  marches.finishMarch = [display](const FleetMarch& march) {
+    if (SlgArmyMarch* d = display()) d->FinishMarch(march);
+  };
+  marches.checkLight = [](std::int32_t key) {
+    if (SlgMapunitControl* root = SlgMapunitControl::instance()) root->CheckLight(key);
+  };
+  SlgManager::hooks.showFleetModel = [display] {
+    if (SlgArmyMarch* d = display()) d->ShowFleetModel();
+  };
+  Slg::hooks.clearFleetModel = [display] {
+    if (SlgArmyMarch* d = display()) d->ClearFleetModel();
+  };
+  SlgAreaViews& views = slgAreaViews();
+  views.changeOtherLine = [display](const std::shared_ptr<FleetMarch>& march) {
+    if (SlgArmyMarch* d = display()) d->ChangeOtherLine(march);
+  };
+  views.showOtherFleets = [display] {
+    SlgArmyMarch* d = display();
+    if (!d || !d->gameObject().activeInHierarchy()) return;
+    d->ShowOtherFleetModel();
+    d->DrawCompanyLine();
+  };
+  views.playSkillAoi = [display](std::int32_t type, std::int32_t x, std::int32_t y) {
+    if (SlgArmyMarch* d = display()) d->PlaySkillAoi(type, x, y);
+  };
+  views.afterAreaPush = [display] {
+    if (SlgArmyMarch* d = display()) d->RefreshMining();
+  };
+}
+
 }  // namespace
 
 void InstallMap() {
@@ -73,5 +120,6 @@ void InstallMap() {
     if (SlgGrid* board = SlgGrid::instance()) board->CleanView();
   };
   installCellViews();
+  installMarchDisplay();
   RegisterMapComponents();
 }
