@@ -54,7 +54,7 @@ void ShipBehaviour::UpdateOwnStock() {
   if (unitServices().inMapWar && unitServices().inMapWar()) {
     if (!cell || !fleet.emptyAtkFleetCell) return;
     if (fleet.emptyAtkFleetCell(fleetUid, at) == FleetServices::FleetCell::FleetEmpty) {
-      marchDisplay().RemoveFleet(fleetUid, true, true);
+      RemoveFleetFromMap(fleetUid, true, true);
     }
     return;
   }

@@ -7,6 +7,7 @@
 #include "player/map/MarchDisplay.h"
 #include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
+#include "player/map/SlgManager.h"
 #include "proto/SlgObjProto.pb.h"
 
 namespace {
@@ -80,8 +81,7 @@ void FleetMarch::OnFinish() {
   starX = endX;
   starY = endY;
   pastTime = static_cast<float>(totalTime);
-  const MarchDisplay& display = marchDisplay();
-  if (display.checkLight && Slg::instance().OnBoard(endX, endY)) display.checkLight(endKey());
+  if (const auto& light = SlgManager::hooks.checkLight; light && Slg::instance().OnBoard(endX, endY)) light(endKey());
   if (NetEventListner* listener = NetEventListner::Instance()) {
     listener->FleetDataUpdate.Remove(this, &FleetMarch::OnUpdate);
   }
@@ -93,5 +93,5 @@ void FleetMarch::OnFinish() {
   }
   // The display may drop the record (a foreign march): keep it alive to the end.
   const std::shared_ptr<FleetMarch> self = weak_from_this().lock();
-  if (display.finishMarch) display.finishMarch(*this);
+  if (const auto& display = marchDisplay().finishMarch) display(*this);
 }

@@ -3,6 +3,7 @@
 #include "player/Player.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
+#include "player/map/SlgManager.h"
 
 MarchDisplay& marchDisplay() {
   static MarchDisplay display;
@@ -13,9 +14,9 @@ void MarchDisplay::RefreshAtkModel(const std::shared_ptr<FleetMarch>& march) con
   if (refreshAtkModel && march) refreshAtkModel(march);
 }
 
-void MarchDisplay::RemoveFleet(std::int32_t uid, bool atk, bool addColonize) const {
-  if (removeFleet) {
-    removeFleet(uid, atk, addColonize);
+void RemoveFleetFromMap(std::int32_t uid, bool atk, bool addColonize) {
+  if (const auto& remove = SlgManager::hooks.removeFleet) {
+    remove(uid, atk, addColonize);
   } else {
     RemoveMarchRecord(uid, atk, addColonize);
   }

@@ -44,6 +44,40 @@ class SlgManager : public IManager {
     std::function<void(SlgGridInfo& cell)> refreshCell;
     // The march display shows the fleet models (when it exists).
     std::function<void()> showFleetModel;
+
+    // --- The march display (SlgArmyMarch, FleetMarch's ticks) ---------------------
+    // The display exists (answers false when empty).
+    std::function<bool()> marchDisplayExists;
+    // SlgArmyMarch::RemoveFleet: the unit's model goes; the record leaves its table
+    // (addColonize: a colonize ship's station returns to the player's list).
+    std::function<void(std::int32_t uid, bool atk, bool addColonize)> removeFleet;
+    // FleetMarch::OnFinish: the leg ends (start = end, ticks off, new state, line told).
+    std::function<void(const std::shared_ptr<FleetMarch>&)> finishLeg;
+    // FleetMarch::AddRepreatTimeHandler (isColonize): the retreat countdown ticks.
+    std::function<void(const std::shared_ptr<FleetMarch>&, bool isColonize)> addRepreatTimeHandler;
+    // SlgArmyMarch::DrwaMarchLine, only while the display is active in the scene.
+    std::function<void(bool immediately)> drwaMarchLine;
+    // SlgArmyMarch::PlayTransEffect: the transfer effect, then the models shown again.
+    std::function<void(const std::shared_ptr<FleetMarch>&, bool isStarGate)> playTransEffect;
+    // SlgArmyMarch::ChangeLine: the own march's line drawn anew (type 1 attack, else colonize).
+    std::function<void(std::int32_t type, std::int32_t uid)> changeLine;
+
+    // --- The map scene (cell views, camera, formation editor) ----------------------
+    // The map camera's target moves to the cell's centre (MoveTargetPosition, false).
+    std::function<void(std::int32_t x, std::int32_t y)> moveCameraToCell;
+    // SlgMapunitControl::CheckLight of a cell key.
+    std::function<void(std::int32_t key)> checkLight;
+    // SlgMapunitControl: an information view exists for the key; all of them refreshed;
+    // one removed when its cell is neither visible nor marked; the scan effect.
+    std::function<bool(std::int32_t key)> hasUnitInfo;
+    std::function<void()> refreshAllInfo;
+    std::function<void(std::int32_t key)> removeInfo;
+    std::function<void(std::int32_t x, std::int32_t y)> showRaderEffect;
+    // SlgGridInfo::RemoveStarGate's scene part: the gate's object back to its pool,
+    // the explosion of kind 3 (the model entry is dropped by the manager).
+    std::function<void(std::int32_t key)> removeStarGateView;
+    // The formation editor in map mode for the fleet, its panel opened (true, uid).
+    std::function<void(std::int32_t fleetUid)> openMapFormation;
   };
   static inline Hooks hooks;
 

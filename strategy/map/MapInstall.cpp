@@ -71,20 +71,37 @@ void installMarchDisplay() {
   marches.refreshAtkModel = [display](const std::shared_ptr<FleetMarch>& march) {
     if (SlgArmyMarch* d = display()) d->RefreshAtkModel(march);
   };
-  marches.removeFleet = [display](std::int32_t uid, bool atk, bool addColonize) {
+  marches.finishMarch = [display](const FleetMarch& march) {
+    if (SlgArmyMarch* d = display()) d->FinishMarch(march);
+  };
+  SlgManager::Hooks& hooks = SlgManager::hooks;
+  hooks.marchDisplayExists = [display] { return display() != nullptr; };
+  hooks.removeFleet = [display](std::int32_t uid, bool atk, bool addColonize) {
     if (SlgArmyMarch* d = display()) {
       d->RemoveFleet(uid, atk, addColonize);
     } else {
       RemoveMarchRecord(uid, atk, addColonize);
     }
   };
-  marches.finishMarch = [display](const FleetMarch& march) {
-    if (SlgArmyMarch* d = display()) d->FinishMarch(march);
+  hooks.finishLeg = [](const std::shared_ptr<FleetMarch>& march) {
+    if (march) march->OnFinish();
   };
-  marches.checkLight = [](std::int32_t key) {
+  hooks.addRepreatTimeHandler = [](const std::shared_ptr<FleetMarch>& march, bool isColonize) {
+    if (march) march->AddRepreatTimeHandler(isColonize);
+  };
+  hooks.drwaMarchLine = [display](bool immediately) {
+    if (SlgArmyMarch* d = display(); d && d->gameObject().activeInHierarchy()) d->DrwaMarchLine(immediately);
+  };
+  hooks.playTransEffect = [display](const std::shared_ptr<FleetMarch>& march, bool isStarGate) {
+    if (SlgArmyMarch* d = display()) d->PlayTransEffect(march, isStarGate);
+  };
+  hooks.changeLine = [display](std::int32_t type, std::int32_t uid) {
+    if (SlgArmyMarch* d = display()) d->ChangeLine(type, uid);
+  };
+  hooks.checkLight = [](std::int32_t key) {
     if (SlgMapunitControl* root = SlgMapunitControl::instance()) root->CheckLight(key);
   };
-  SlgManager::hooks.showFleetModel = [display] {
+  hooks.showFleetModel = [display] {
     if (SlgArmyMarch* d = display()) d->ShowFleetModel();
   };
   Slg::hooks.clearFleetModel = [display] {

@@ -149,7 +149,7 @@ TEST(SlgMarchDisplay, DroppedMarchesLeaveNoTicksBehind) {
   first->AddTimeHandler();
   second->AddTimeHandler();
   ASSERT_EQ(rig.ticks(), 2u);
-  marchDisplay().RemoveFleet(1, true, true);
+  RemoveFleetFromMap(1, true, true);
   EXPECT_FALSE(slg.slgAtkMarth.contains(1));
   EXPECT_EQ(rig.ticks(), 1u) << "removed";
   slg.CleanAll();
