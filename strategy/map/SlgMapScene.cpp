@@ -7,6 +7,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "strategy/map/Dravicam.h"
 #include "strategy/map/DrawLine.h"
+#include "strategy/map/DrawLink.h"
 #include "strategy/map/FortressScale.h"
 #include "strategy/map/MapUnit.h"
 #include "strategy/map/MarchDisplayParts.h"
@@ -72,6 +73,8 @@ void RegisterMapComponents() {
   TemplateRegistry::Register<PlayMarchEffect>("PlayMarchEffect");
   TemplateRegistry::Register<AttackName>("AttackName");
   TemplateRegistry::Register<circleMove>("circleMove");
+  TemplateRegistry::Register<DrawLink>("DrawLink");
+  TemplateRegistry::Register<MarchCircle>("MarchCircle");
   TemplateRegistry::Register<RefreshFleetModel>("RefreshFleetModel");
   RegisterMapUnit();
 }
