@@ -9,12 +9,15 @@
 #include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
 #include "player/map/MarchDisplay.h"
+#include "net/ByteBuffer.h"
+#include "proto/SlgClient.pb.h"
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/map/FleetOffset.h"
 #include "strategy/map/MapUnit.h"
 #include "strategy/map/RefreshFleetModel.h"
 #include "strategy/map/SlgArrows.h"
 #include "tests/strategy/map/MarchRig.h"
+#include "tests/support/MapWire.h"
 
 namespace {
 
@@ -260,6 +263,64 @@ TEST(SlgMarchDisplay, ShipModelsTakeTheScaleOfTheFirstRowNamingThem) {
                                                  {"flagship_3_01", 0.6f}, {"xl_ship_10_01", 0.5f}, {"ship_23_02", 1.0f},
                                                  {"m_ship_01_01", 0.0f}};
   for (const auto& [name, scale] : cases) EXPECT_FLOAT_EQ(RefreshFleetModel::ScaleFor(name), scale) << name;
+}
+
+}  // namespace
+
+namespace {
+
+// An area push (4012) of the scripted war's kind with the marches given.
+void push(std::int32_t number, const std::vector<Proto::SlgMarch>& marches) {
+  Proto::LOGIC_CLIENT_AOI_INFO message;
+  message.set_info_num(number);
+  for (const Proto::SlgMarch& march : marches) *message.add_march_info() = march;
+  Corvane::Net::ByteBuffer reply(testing_support::mapReply(4012, message));
+  SlgManager manager;
+  manager.REFRESH_INFO_MARCH(reply);
+}
+
+Proto::SlgMarch foreignMarch(GridPostion from, GridPostion to) {
+  Proto::SlgMarch march;
+  march.set_march_id("u9_1");
+  march.set_role_name("Raider");
+  march.set_corps_id("c2");
+  march.set_start_x(from.m_x);
+  march.set_start_y(from.m_y);
+  march.set_end_x(to.m_x);
+  march.set_end_y(to.m_y);
+  march.set_total_time(30);
+  return march;
+}
+
+TEST(SlgMarchDisplay, AreaPushesShowForeignMarchesWithArrowsAndLinesAndKeepMiningMarkers) {
+  MarchRig rig;
+  Slg& slg = Slg::instance();
+  slg.CurSlgType = SlgType::Slg3V3War;
+  MarchRig::holdCell(4, 4, MarchRig::kCorps)->set_mineral(3);
+  auto station = std::make_shared<ColonizeStation>();
+  station->uid = 40;
+  station->icon = "1";
+  auto ship = std::make_shared<FleetMarch>(std::make_shared<FleetColon>(station, 2), 2);
+  MarchRig::leg(*ship, {4, 4}, {4, 4}, 0, 0.0f);
+  slg.slgColonMarth.insert_or_assign(40, ship);
+  SlgArmyMarch& display = rig.display();
+  display.ShowFleetModel();
+  ASSERT_TRUE(display.fleetCOLONModel.contains(40));
+  display.minings[40]->SetActive(false);
+
+  push(1, {foreignMarch({5, 4}, {6, 4})});
+  ASSERT_EQ(slg.OtherFleets.size(), 1u);
+  EXPECT_TRUE(slg.OtherFleets[0]->haveHandel) << "ticking";
+  ASSERT_TRUE(display.otherFleet.contains("u9_1"));
+  ASSERT_TRUE(display.othermarchLines.contains("u9_1")) << "its company line";
+  EXPECT_TRUE(display.minings[40]->activeSelf()) << "markers refreshed after the push";
+  const plat::Ref<plat::GameObject> first = display.othermarchLines["u9_1"];
+
+  push(2, {foreignMarch({6, 4}, {5, 4})});
+  EXPECT_EQ(slg.OtherFleets.size(), 1u) << "the same march updated";
+  rig.h.frames(1);
+  EXPECT_FALSE(first.get()) << "the turned-back line was dropped";
+  EXPECT_TRUE(display.othermarchLines["u9_1"].get()) << "and drawn anew";
 }
 
 }  // namespace
