@@ -76,7 +76,7 @@ class FleetMarch : public std::enable_shared_from_this<FleetMarch> {
   static inline std::function<void(std::int32_t kind, std::int32_t uid)> sendMarchCheck;
 
   // Registers OnUpdate on the listener's FleetDataUpdate: only in state 1 and only
-  // once. Nothing without a listener.
+  // once. Nothing without a listener, or for a record no shared_ptr holds.
   void AddTimeHandler();
   // Registers OnRepreatTimeUpdate once, in state 3 or for a colonize countdown; the
   // caller sets RepreatTime first.

@@ -21,16 +21,18 @@ float physicsStep() { return plat::Engine::current().time().fixedDeltaTime(); }
 void FleetMarch::AddTimeHandler() {
   if (haveHandel || state != 1) return;
   NetEventListner* listener = NetEventListner::Instance();
-  if (!listener) return;
-  listener->FleetDataUpdate.Add(shared_from_this(), &FleetMarch::OnUpdate);
+  const std::shared_ptr<FleetMarch> self = weak_from_this().lock();
+  if (!listener || !self) return;
+  listener->FleetDataUpdate.Add(self, &FleetMarch::OnUpdate);
   haveHandel = true;
 }
 
 void FleetMarch::AddRepreatTimeHandler(bool isColonize) {
   if (haveHandel2 || (state != 3 && !isColonize)) return;
   NetEventListner* listener = NetEventListner::Instance();
-  if (!listener) return;
-  listener->FleetDataUpdate.Add(shared_from_this(), &FleetMarch::OnRepreatTimeUpdate);
+  const std::shared_ptr<FleetMarch> self = weak_from_this().lock();
+  if (!listener || !self) return;
+  listener->FleetDataUpdate.Add(self, &FleetMarch::OnRepreatTimeUpdate);
   haveHandel2 = true;
 }
 

@@ -324,3 +324,25 @@ TEST(SlgMarchDisplay, AreaPushesShowForeignMarchesWithArrowsAndLinesAndKeepMinin
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SlgMarchDisplay, SkillEffectsShowByTypeOnVisibleCellsOnly) {
+  struct Case {
+    std::int32_t type;
+    GridPostion cell;
+    const char* effect;
+  } cases[] = {{1, {1, 1}, "shanguang_01"}, {5, {1, 1}, "shanguang_01"}, {2, {1, 1}, "slg_biangeng_1"},
+               {3, {1, 1}, nullptr},        {4, {1, 1}, nullptr},        {1, {9, 9}, nullptr}};
+  for (const Case& c : cases) {
+    MarchRig rig;
+    MarchRig::holdCell(1, 1, MarchRig::kCorps);
+    rig.display().PlaySkillAoi(c.type, c.cell.m_x, c.cell.m_y);
+    for (const char* effect : {"shanguang_01", "slg_biangeng_1"}) {
+      const bool expected = c.effect && std::string(c.effect) == effect;
+      EXPECT_EQ(ResourcesLoader::templateId(effect) != 0, expected) << effect << " type " << c.type << " at " << c.cell.key();
+    }
+  }
+}
+
+}  // namespace
