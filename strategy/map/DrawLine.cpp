@@ -252,7 +252,8 @@ void DrawLine::finishStep() {
   }
   if (plat::GameObject* ring = marchCircle.get()) ring->SetActive(false);
   if (PlayMarchEffect* effect = marchEffect.get()) effect->ShowEfffect(false);
-  if (display) display->CompanyLineFinish(march->otherName);
+  // Own marches have no march id; an empty one must not end a foreign record.
+  if (display && !march->otherName.empty()) display->CompanyLineFinish(march->otherName);
 }
 
 void DrawLine::rise() {
