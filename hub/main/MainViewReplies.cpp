@@ -27,6 +27,7 @@
 #include "proto/sendServerInfo.pb.h"
 #include "player/corps/Corps_Model.h"
 #include "player/map/Slg.h"
+#include "player/map/SlgManager.h"
 #include "strategy/war/GalaxyBattleManager.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -311,7 +312,17 @@ struct MainViewReplies {
       }
       marches[station->uid] = march;
     }
-    slg.slgColonMarth = std::move(marches);
+    const Slg::MarchMap before = std::exchange(slg.slgColonMarth, std::move(marches));
+    // A march dropped or replaced leaves the per-step ticks; a new one joins them.
+    const SlgManager::Hooks& hooks = SlgManager::hooks;
+    for (const auto& [uid, march] : before) {
+      const std::shared_ptr<FleetMarch>* kept = slg.slgColonMarth.find(uid);
+      if ((!kept || *kept != march) && hooks.removeTimeHandlers) hooks.removeTimeHandlers(march);
+    }
+    for (const auto& [uid, march] : slg.slgColonMarth) {
+      const std::shared_ptr<FleetMarch>* held = before.find(uid);
+      if ((!held || *held != march) && hooks.addTimeHandler) hooks.addTimeHandler(march);
+    }
     Messenger::Broadcast(EGameEvent::E_colonizeRefresh);
   }
 };

@@ -88,6 +88,11 @@ class FleetMarch {
   std::string userName;
   bool finish = false;
   bool send = false;
+  // The state check of the leg: steps since it (or its last repeat) went out, the
+  // repeats sent, the one log written when they ran out (march_leg::TickLeg).
+  std::int32_t checkWaitSteps = 0;
+  std::int32_t checkRepeats = 0;
+  bool checkGaveUp = false;
   std::shared_ptr<AtkFleet> slgATK;
   std::shared_ptr<FleetColon> slgColonize;
   std::string corpsID;

@@ -55,6 +55,10 @@ class SlgArmyMarch {
   static void RefreshAtkModel(const std::shared_ptr<FleetMarch>& march) {
     if (refreshAtkModel && march) refreshAtkModel(march);
   }
+  // A unit leaves the map: the display lets its model go and its ticks off
+  // (SlgManager::hooks.removeFleet), then the record leaves its table; with
+  // addColonize a colonize ship's station is free again in the player's list.
+  static void RemoveFleet(std::int32_t uid, bool atk, bool addColonize);
 };
 
 class Slg {
@@ -127,8 +131,6 @@ class Slg {
   std::shared_ptr<FleetMarch> GetColFleetMarch(std::int32_t uid) const;
   std::shared_ptr<FleetMarch> GetColBreak(std::int32_t uid) const;
   std::shared_ptr<FleetColon> GetFleetColon(std::int32_t uid) const;
-  // Drops the own attack march of that fleet uid.
-  void RemoveFleet(std::int32_t uid) { slgAtkMarth.erase(uid); }
 
   // Ownership and sight. A key names no stored cell when its coordinates are
   // off the board; those are skipped before a key is formed, so row -1 never

@@ -16,6 +16,7 @@
 #include "player/corps/Corps_Model.h"
 #include "player/map/MapFleetServices.h"
 #include "player/map/MapReplies.h"
+#include "player/map/MapTails.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
 #include "proto/FiniteFloats.h"
@@ -100,23 +101,19 @@ namespace {
 void readTail(ByteBuffer& reply, std::int32_t formations, std::int32_t stations,
               std::vector<std::shared_ptr<AtkFleet>>& fleetsOut,
               std::vector<std::shared_ptr<ColonizeStation>>& stationsOut) {
-  const MapFleetServices& fleets = mapFleetServices();
-  for (std::int32_t i = 0; i < formations; ++i) {
-    if (!fleets.readAtkFleet) throw Corvane::Net::BufferFormatError("no attack-fleet reader installed");
-    std::shared_ptr<AtkFleet> fleet = fleets.readAtkFleet(reply);
-    if (!fleet) throw Corvane::Net::BufferFormatError("attack-fleet record " + std::to_string(i) + " unreadable");
-    fleetsOut.push_back(std::move(fleet));
-  }
-  const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
-  const auto& readStation = snapshotSections().colonizeStation;
+  for (std::int32_t i = 0; i < formations; ++i) fleetsOut.push_back(map_tails::ReadAtkFleet(reply));
   for (std::int32_t i = 0; i < stations; ++i) {
-    const std::int16_t sid = reply.readShort();
-    std::shared_ptr<ColonizeStation> station = tables ? tables->colonizeStation.getInstance(sid) : nullptr;
+    std::int16_t sid = 0;
+    std::shared_ptr<ColonizeStation> station = map_tails::ReadColonizeStation(reply, sid);
     if (!station) throw Corvane::Net::BufferFormatError("ColonizeStation sid Erro:" + std::to_string(sid));
-    if (!readStation) throw Corvane::Net::BufferFormatError("no colonize-station reader installed");
-    readStation(reply, *station);
     stationsOut.push_back(std::move(station));
   }
+}
+
+// The held marches leave the per-step ticks; the table is emptied.
+void dropMarches(Slg::MarchMap& marches) {
+  for (const auto& [uid, march] : marches) map_replies::Call(SlgManager::hooks.removeTimeHandlers, march);
+  marches.clear();
 }
 
 }  // namespace
@@ -231,7 +228,8 @@ void SlgManager::Detail(const Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG& m, const Ent
     }
   }
 
-  slg.slgAtkMarth.clear();
+  // The marches of the last entry leave the per-step ticks with their records.
+  dropMarches(slg.slgAtkMarth);
   const MapFleetServices& fleets = mapFleetServices();
   for (int i = 0; i < m.slg_formation_size(); ++i) {
     const Proto::SlgFormation& record = m.slg_formation(i);
@@ -239,23 +237,29 @@ void SlgManager::Detail(const Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG& m, const Ent
     const std::int32_t uid = fleets.uidOf(*fleet);
     auto march = std::make_shared<FleetMarch>(fleet, uid, 0);
     march->corpsID = record.corps_id();
-    if (slg.slgAtkMarth.contains(uid)) plat::log::warning("map entry: attack fleet " + std::to_string(uid) + " listed twice; the later one kept");
+    if (const std::shared_ptr<FleetMarch>* twice = slg.slgAtkMarth.find(uid)) {
+      plat::log::warning("map entry: attack fleet " + std::to_string(uid) + " listed twice; the later one kept");
+      map_replies::Call(hooks.removeTimeHandlers, *twice);
+    }
     slg.slgAtkMarth.insert_or_assign(uid, march);
     march->ReadProtoFormation(record);
     if (hooks.addTimeHandler) hooks.addTimeHandler(march);
   }
 
-  slg.slgColonMarth.clear();
+  dropMarches(slg.slgColonMarth);
   for (int i = 0; i < m.colonize_station_size(); ++i) {
     const Proto::SlgColonizeStation& record = m.colonize_station(i);
     auto colon = std::make_shared<FleetColon>(tail.stations[static_cast<std::size_t>(i)], Player::CS_SLGMAP);
     auto march = std::make_shared<FleetMarch>(colon, record.show_id());
     march->ReadProtoColon(record);
     const std::int32_t uid = march->uid();
-    if (slg.slgColonMarth.contains(uid)) plat::log::warning("map entry: colonize ship " + std::to_string(uid) + " listed twice; the later one kept");
+    if (const std::shared_ptr<FleetMarch>* twice = slg.slgColonMarth.find(uid)) {
+      plat::log::warning("map entry: colonize ship " + std::to_string(uid) + " listed twice; the later one kept");
+      map_replies::Call(hooks.removeTimeHandlers, *twice);
+    }
     slg.slgColonMarth.insert_or_assign(uid, march);
-    const bool modelled = hooks.hasAtkModel && hooks.hasAtkModel(uid);
-    if (!modelled && hooks.addTimeHandler) hooks.addTimeHandler(march);
+    // Registered whatever the display's attack models hold: a colonize uid may equal a fleet's.
+    map_replies::Call(hooks.addTimeHandler, march);
   }
 
   const UiTag tag = map_replies::CurrentTag();

@@ -1,17 +1,25 @@
 #include "strategy/map/MapInstall.h"
 
 #include "battle/session/BattleManager.h"
+#include "battle/session/mapwar/MapWarFleets.h"
+#include "core/scene/SceneReference.h"
+#include "fleet/formation/FormatManager.h"
 #include "platform/phys/Physics.h"
 #include "platform/render/Camera.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
 #include "player/map/SlgAreaViews.h"
 #include "proto/SlgObjProto.pb.h"
+#include "strategy/map/Dravicam.h"
+#include "strategy/map/SlgCellViews.h"
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/SlgMapScene.h"
 #include "strategy/map/SlgMapunitControl.h"
 #include "strategy/map/SlgGridMath.h"
+#include "strategy/map/ViewKind.h"
 #include "strategy/war/GalaxyBattleManager.h"
+#include "ui/services/sound/SoundKit.h"
+#include "ui/shell/UIManager.h"
 
 namespace {
 
@@ -61,6 +69,49 @@ void installCellViews() {
   };
 }
 
+// What the march, fleet and mark replies ask of the map scene.
+void installReplyViews() {
+  auto units = [] { return SlgMapunitControl::instance(); };
+  SlgManager::Hooks& hooks = SlgManager::hooks;
+  hooks.checkLight = [units](std::int32_t key) {
+    if (SlgMapunitControl* root = units()) root->CheckLight(key);
+  };
+  hooks.hasUnitInfo = [units](std::int32_t key) {
+    SlgMapunitControl* root = units();
+    return root && root->UnitInfo.contains(key);
+  };
+  hooks.refreshAllInfo = [units] {
+    if (SlgMapunitControl* root = units()) root->RefreshInfo();
+  };
+  hooks.removeInfo = [units](std::int32_t key) {
+    if (SlgMapunitControl* root = units()) root->RemoveInfo(key);
+  };
+  hooks.showRaderEffect = [units](std::int32_t x, std::int32_t y) {
+    if (SlgMapunitControl* root = units()) root->ShowRaderEffect(x, y);
+  };
+  hooks.removeStarGateView = [units](std::int32_t key) {
+    SlgMapunitControl* root = units();
+    if (!root) return;
+    if (SlgCellViews* cell = root->Cell(key)) cell->RemoveBuilding(ViewKind::STARGATE);
+    root->ShowBoomEffect(key, 3);
+  };
+  hooks.moveCameraToCell = [](std::int32_t x, std::int32_t y) {
+    SceneReference* references = SceneReference::Instance();
+    plat::GameObject* camera = references ? references->FindReference("slgCamera") : nullptr;
+    Orvelle::Dravicam* touch = camera ? camera->GetComponent<Orvelle::Dravicam>() : nullptr;
+    SlgGrid* board = SlgGrid::instance();
+    if (touch && board) touch->MoveTargetPosition(board->GetCellCenter(x, y), false);
+  };
+  hooks.openMapFormation = [](std::int32_t fleetUid) {
+    FormationEditTarget::ifslg = true;
+    FormationEditTarget::slgFleetUID = fleetUid;
+    if (auto* panels = Corvane::UI::UIManager::Instance()) panels->Enter(Corvane::UI::UiTag::Formation, {true, fleetUid});
+  };
+  hooks.playSound = [](const std::string& id) { SoundKit::playSound(id); };
+  // A battle ship's death that leaves its map fleet empty takes the fleet off the map.
+  mapWarFleets().removeFleet = [](std::int32_t fleetUid) { SlgArmyMarch::RemoveFleet(fleetUid, true, true); };
+}
+
 }  // namespace
 
 void InstallMap() {
@@ -73,5 +124,6 @@ void InstallMap() {
     if (SlgGrid* board = SlgGrid::instance()) board->CleanView();
   };
   installCellViews();
+  installReplyViews();
   RegisterMapComponents();
 }
