@@ -13,6 +13,7 @@
 #include "core/Messenger.h"
 #include "core/tables/rows/UnitServices.h"
 #include "player/Player.h"
+#include "player/map/MarchDisplay.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ void ShipBehaviour::UpdateOwnStock() {
   if (unitServices().inMapWar && unitServices().inMapWar()) {
     MapWarFleets& mapFleets = mapWarFleets();
     if (!cell || !mapFleets.emptyAtkFleetCell) return;
-    if (mapFleets.emptyAtkFleetCell(fleetUid, at) == MapWarFleets::FleetCell::FleetEmpty && mapFleets.removeFleet) {
-      mapFleets.removeFleet(fleetUid);
+    if (mapFleets.emptyAtkFleetCell(fleetUid, at) == MapWarFleets::FleetCell::FleetEmpty) {
+      RemoveFleetFromMap(fleetUid, true, true);
     }
     return;
   }

@@ -27,7 +27,6 @@
 #include "proto/sendServerInfo.pb.h"
 #include "player/corps/Corps_Model.h"
 #include "player/map/Slg.h"
-#include "player/map/SlgManager.h"
 #include "strategy/war/GalaxyBattleManager.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -309,20 +308,15 @@ struct MainViewReplies {
         auto colon = std::make_shared<FleetColon>(station, Player::CS_SLGMAP);
         march = std::make_shared<FleetMarch>(colon, number);
         slg.slgColonMarth[station->uid] = march;
+        march->AddTimeHandler();
       }
       marches[station->uid] = march;
     }
-    const Slg::MarchMap before = std::exchange(slg.slgColonMarth, std::move(marches));
-    // A march dropped or replaced leaves the per-step ticks; a new one joins them.
-    const SlgManager::Hooks& hooks = SlgManager::hooks;
-    for (const auto& [uid, march] : before) {
-      const std::shared_ptr<FleetMarch>* kept = slg.slgColonMarth.find(uid);
-      if ((!kept || *kept != march) && hooks.removeTimeHandlers) hooks.removeTimeHandlers(march);
+    // A march this list no longer holds stops ticking with its record.
+    for (const auto& [uid, held] : slg.slgColonMarth) {
+      if (held && !marches.contains(uid)) held->RemoveTimeHandlers();
     }
-    for (const auto& [uid, march] : slg.slgColonMarth) {
-      const std::shared_ptr<FleetMarch>* held = before.find(uid);
-      if ((!held || *held != march) && hooks.addTimeHandler) hooks.addTimeHandler(march);
-    }
+    slg.slgColonMarth = std::move(marches);
     Messenger::Broadcast(EGameEvent::E_colonizeRefresh);
   }
 };

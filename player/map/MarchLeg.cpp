@@ -4,9 +4,7 @@
 
 #include "platform/log/Log.h"
 #include "player/map/FleetMarch.h"
-#include "player/map/MapReplies.h"
 #include "player/map/Slg.h"
-#include "player/map/SlgManager.h"
 #include "proto/SlgClient.pb.h"
 
 namespace march_leg {
@@ -22,7 +20,7 @@ bool held(const FleetMarch& march) {
 }
 
 void sendCheck(const FleetMarch& march) {
-  if (SlgManager* manager = SlgManager::Find()) manager->SendMarchCheckReq(march.ftype, march.uid());
+  if (FleetMarch::sendMarchCheck) FleetMarch::sendMarchCheck(march.ftype, march.uid());
 }
 
 }  // namespace
@@ -66,7 +64,7 @@ void CheckAnswered(FleetMarch& march) {
 }
 
 void SycnFleet(const std::shared_ptr<FleetMarch>& march, const Proto::LOGIC_CLIENT_SLG_MARCH& reply) {
-  if (march->starX != reply.x() || march->starY != reply.y()) map_replies::Call(SlgManager::hooks.finishLeg, march);
+  if (march->starX != reply.x() || march->starY != reply.y()) march->OnFinish();
   march->starX = reply.x();
   march->starY = reply.y();
   march->endX = reply.endx();

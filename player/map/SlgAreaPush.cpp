@@ -89,7 +89,7 @@ void applyMarches(Slg& slg, const google::protobuf::RepeatedPtrField<Proto::SlgM
     if (first == last) {
       slg.OtherFleets.push_back(march);
       byId.emplace(march->otherName, march);
-      map_replies::Call(SlgManager::hooks.addTimeHandler, march);
+      march->AddTimeHandler();
       continue;
     }
     for (auto it = first; it != last; ++it) {

@@ -110,12 +110,6 @@ void readTail(ByteBuffer& reply, std::int32_t formations, std::int32_t stations,
   }
 }
 
-// The held marches leave the per-step ticks; the table is emptied.
-void dropMarches(Slg::MarchMap& marches) {
-  for (const auto& [uid, march] : marches) map_replies::Call(SlgManager::hooks.removeTimeHandlers, march);
-  marches.clear();
-}
-
 }  // namespace
 
 void SlgManager::SLG_ENTER_INFO_RSP(ByteBuffer& reply) {
@@ -228,8 +222,8 @@ void SlgManager::Detail(const Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG& m, const Ent
     }
   }
 
-  // The marches of the last entry leave the per-step ticks with their records.
-  dropMarches(slg.slgAtkMarth);
+  Slg::StopTicks(slg.slgAtkMarth);
+  slg.slgAtkMarth.clear();
   const MapFleetServices& fleets = mapFleetServices();
   for (int i = 0; i < m.slg_formation_size(); ++i) {
     const Proto::SlgFormation& record = m.slg_formation(i);
@@ -237,29 +231,30 @@ void SlgManager::Detail(const Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG& m, const Ent
     const std::int32_t uid = fleets.uidOf(*fleet);
     auto march = std::make_shared<FleetMarch>(fleet, uid, 0);
     march->corpsID = record.corps_id();
-    if (const std::shared_ptr<FleetMarch>* twice = slg.slgAtkMarth.find(uid)) {
+    if (const auto* earlier = slg.slgAtkMarth.find(uid)) {
       plat::log::warning("map entry: attack fleet " + std::to_string(uid) + " listed twice; the later one kept");
-      map_replies::Call(hooks.removeTimeHandlers, *twice);
+      if (*earlier) (*earlier)->RemoveTimeHandlers();
     }
     slg.slgAtkMarth.insert_or_assign(uid, march);
     march->ReadProtoFormation(record);
-    if (hooks.addTimeHandler) hooks.addTimeHandler(march);
+    march->AddTimeHandler();
   }
 
-  dropMarches(slg.slgColonMarth);
+  Slg::StopTicks(slg.slgColonMarth);
+  slg.slgColonMarth.clear();
   for (int i = 0; i < m.colonize_station_size(); ++i) {
     const Proto::SlgColonizeStation& record = m.colonize_station(i);
     auto colon = std::make_shared<FleetColon>(tail.stations[static_cast<std::size_t>(i)], Player::CS_SLGMAP);
     auto march = std::make_shared<FleetMarch>(colon, record.show_id());
     march->ReadProtoColon(record);
     const std::int32_t uid = march->uid();
-    if (const std::shared_ptr<FleetMarch>* twice = slg.slgColonMarth.find(uid)) {
+    if (const auto* earlier = slg.slgColonMarth.find(uid)) {
       plat::log::warning("map entry: colonize ship " + std::to_string(uid) + " listed twice; the later one kept");
-      map_replies::Call(hooks.removeTimeHandlers, *twice);
+      if (*earlier) (*earlier)->RemoveTimeHandlers();
     }
     slg.slgColonMarth.insert_or_assign(uid, march);
-    // Registered whatever the display's attack models hold: a colonize uid may equal a fleet's.
-    map_replies::Call(hooks.addTimeHandler, march);
+    // Registered whatever the attack models hold: the replaced record's ticks are gone.
+    march->AddTimeHandler();
   }
 
   const UiTag tag = map_replies::CurrentTag();

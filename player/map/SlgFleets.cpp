@@ -18,6 +18,7 @@
 #include "player/Player.h"
 #include "player/corps/Corps_Model.h"
 #include "player/map/MapFleetServices.h"
+#include "player/map/MarchDisplay.h"
 #include "player/map/MapReplies.h"
 #include "player/map/MapTails.h"
 #include "player/map/NetEventListner.h"
@@ -49,22 +50,6 @@ std::shared_ptr<FleetMarch> newColonMarch(std::shared_ptr<ColonizeStation> stati
 }
 
 }  // namespace
-
-void SlgArmyMarch::RemoveFleet(std::int32_t uid, bool atk, bool addColonize) {
-  Call(SlgManager::hooks.removeFleet, uid, atk);
-  Slg& slg = Slg::instance();
-  if (atk) {
-    slg.slgAtkMarth.erase(uid);
-    return;
-  }
-  if (addColonize) {
-    if (std::shared_ptr<FleetColon> colon = slg.GetFleetColon(uid); colon && colon->colonieStation) {
-      colon->colonieStation->state = Player::CS_FREE;
-      if (Player::player) Player::player->addColonizeStation(colon->colonieStation);
-    }
-  }
-  slg.slgColonMarth.erase(uid);
-}
 
 void SlgManager::AddATK() { slg_requests::sendBare(slg_requests::kFleetMain, 7); }
 
@@ -104,7 +89,7 @@ void SlgManager::SLG_ADD_ATK_RSP(ByteBuffer& reply) {
 void SlgManager::SLG_SYNC_FORMATION(ByteBuffer& reply) {
   const auto message = readReply<Proto::LOGIC_CLIENT_SYNC_FORMATION>(reply);
   if (message.isdelete()) {
-    SlgArmyMarch::RemoveFleet(message.uid(), true, true);
+    RemoveFleetFromMap(message.uid(), true, true);
     Messenger::Broadcast(EGameEvent::E_SLG_REMOVEFLEET_RSP, 1);
     return;
   }
@@ -112,7 +97,7 @@ void SlgManager::SLG_SYNC_FORMATION(ByteBuffer& reply) {
   if (held && held->slgATK) {
     const std::shared_ptr<AtkFleet> snapshot = map_tails::ReadAtkFleet(reply);
     Call(mapFleetServices().syncFleet, *held->slgATK, *snapshot);
-    SlgArmyMarch::RefreshAtkModel(held);
+    marchDisplay().RefreshAtkModel(held);
   }
   Messenger::Broadcast(EGameEvent::E_RefreshAtkFleet);
 }
@@ -135,7 +120,7 @@ void SlgManager::SLG_SYNC_COLON(ByteBuffer& reply) {
   const auto message = readReply<Proto::LOGIC_CLIENT_SYNC_COLONIZESTATION>(reply);
   const bool addColonize = reply.readBool();
   if (message.isdelete()) {
-    SlgArmyMarch::RemoveFleet(message.uid(), false, addColonize);
+    RemoveFleetFromMap(message.uid(), false, addColonize);
     Messenger::Broadcast(EGameEvent::E_SLG_REMOVEFLEET_RSP, 2);
     return;
   }
@@ -165,7 +150,7 @@ void SlgManager::SLG_REMOVEFLEET_RSP(ByteBuffer& reply) {
   const auto message = readReply<Proto::LOGIC_CLIENT_REMOVE_FORMATION>(reply);
   const bool addColonize = reply.readBool();
   if (!map_replies::Succeeded(message.result_info())) return;
-  SlgArmyMarch::RemoveFleet(message.uid(), message.formation_type() == FleetMarch::kAttack, addColonize);
+  RemoveFleetFromMap(message.uid(), message.formation_type() == FleetMarch::kAttack, addColonize);
   Call(hooks.showFleetModel);
   Messenger::Broadcast(EGameEvent::E_SLG_REMOVEFLEET_RSP, message.formation_type());
 }
@@ -202,7 +187,7 @@ void SlgManager::SLG_GET_ATK_COUNT_RSP(ByteBuffer& reply) {
     if (!march) continue;
     march->curState(3);
     march->RepreatTime(static_cast<float>(retreat.time()));
-    Call(hooks.addRepreatTimeHandler, march, false);
+    march->AddRepreatTimeHandler(false);
   }
   Messenger::Broadcast(EGameEvent::E_SLG_REFRESHFLEET_RSP);
   Messenger::Broadcast(EGameEvent::E_Onclick_AtkFleet);

@@ -164,6 +164,9 @@ void SlgManager::CancelMark(std::int32_t x, std::int32_t y) {
 
 bool InstallSlgManager() {
   Corvane::Net::InstallNetEventListner();
+  FleetMarch::sendMarchCheck = [](std::int32_t kind, std::int32_t uid) {
+    if (SlgManager* manager = SlgManager::Find()) manager->SendMarchCheckReq(kind, uid);
+  };
   unitServices().inMapWar = [] { return Slg::instance().InSlg(); };
   playerServices().slgColonizeStation = [](std::int32_t uid) -> std::shared_ptr<ColonizeStation> {
     std::shared_ptr<FleetColon> colon = Slg::instance().GetFleetColon(uid);

@@ -45,22 +45,13 @@ class SlgManager : public IManager {
     std::function<void(SlgGridInfo& cell)> refreshCell;
     // The march display shows the fleet models (when it exists).
     std::function<void()> showFleetModel;
-    // An own or foreign march is registered on the per-step ticker.
-    std::function<void(const std::shared_ptr<FleetMarch>&)> addTimeHandler;
 
     // --- The march display (SlgArmyMarch, FleetMarch's ticks) ---------------------
     // The display exists (answers false when empty).
     std::function<bool()> marchDisplayExists;
-    // The display's part of SlgArmyMarch::RemoveFleet, run while the record is still
-    // held: the unit's model (and a colonize ship's mining marker) deactivated, the
-    // march's ticks unregistered. The record then leaves its table (Slg.h).
-    std::function<void(std::int32_t uid, bool atk)> removeFleet;
-    // A march dropped or replaced outside the display (4516): both its ticks unregistered.
-    std::function<void(const std::shared_ptr<FleetMarch>&)> removeTimeHandlers;
-    // FleetMarch::OnFinish: the leg ends (start = end, ticks off, new state, line told).
-    std::function<void(const std::shared_ptr<FleetMarch>&)> finishLeg;
-    // FleetMarch::AddRepreatTimeHandler (isColonize): the retreat countdown ticks.
-    std::function<void(const std::shared_ptr<FleetMarch>&, bool isColonize)> addRepreatTimeHandler;
+    // SlgArmyMarch::RemoveFleet: the unit's model goes; the record leaves its table
+    // (addColonize: a colonize ship's station returns to the player's list).
+    std::function<void(std::int32_t uid, bool atk, bool addColonize)> removeFleet;
     // SlgArmyMarch::DrwaMarchLine, only while the display is active in the scene.
     std::function<void(bool immediately)> drwaMarchLine;
     // SlgArmyMarch::PlayTransEffect: the transfer effect, then the models shown again.

@@ -62,7 +62,7 @@ void SlgManager::SLG_GETMARCH_RSP(ByteBuffer& reply) {
       const bool newStart = march->starX != message.x() || march->starY != message.y();
       if (newStart) {
         march->finish = true;
-        Call(hooks.finishLeg, march);
+        march->OnFinish();
       }
       march->finish = false;
       march->starX = message.x();
@@ -73,7 +73,7 @@ void SlgManager::SLG_GETMARCH_RSP(ByteBuffer& reply) {
       march->totalTime = message.need_time();
       // A leg under way ticks; one on a new start cell gets its line anew (its old one ended).
       march->curState(1);
-      Call(hooks.addTimeHandler, march);
+      march->AddTimeHandler();
       if (newStart) Call(hooks.changeLine, march->ftype, march->uid());
     } else {
       march->finish = true;
@@ -88,7 +88,7 @@ bool SlgManager::ScynFleet(const Proto::LOGIC_CLIENT_SLG_MARCH& reply) {
   const auto march = march_leg::OwnMarch(reply.formation_type(), reply.uid());
   if (march) {
     march_leg::SycnFleet(march, reply);
-    Call(hooks.addTimeHandler, march);
+    march->AddTimeHandler();
   }
   const bool instant = march && march->totalTime == 0;
   const bool displayed = hooks.marchDisplayExists && hooks.marchDisplayExists();
@@ -117,6 +117,6 @@ void SlgManager::SLG_GETMARCH_BACK_RSP(ByteBuffer& reply) {
   march->endY = message.target_y();
   // The way back is a new leg: its own check, and it keeps ticking.
   march_leg::CheckAnswered(*march);
-  Call(hooks.addTimeHandler, march);
+  march->AddTimeHandler();
   Call(hooks.changeLine, message.formation_type(), message.uid());
 }

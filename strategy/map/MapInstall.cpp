@@ -1,17 +1,18 @@
 #include "strategy/map/MapInstall.h"
 
 #include "battle/session/BattleManager.h"
-#include "battle/session/mapwar/MapWarFleets.h"
 #include "core/scene/SceneReference.h"
 #include "fleet/formation/FormatManager.h"
 #include "platform/phys/Physics.h"
 #include "platform/render/Camera.h"
+#include "player/map/MarchDisplay.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
 #include "player/map/SlgAreaViews.h"
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/map/Dravicam.h"
 #include "strategy/map/SlgCellViews.h"
+#include "strategy/map/SlgArmyMarch.h"
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/SlgMapScene.h"
 #include "strategy/map/SlgMapunitControl.h"
@@ -73,9 +74,6 @@ void installCellViews() {
 void installReplyViews() {
   auto units = [] { return SlgMapunitControl::instance(); };
   SlgManager::Hooks& hooks = SlgManager::hooks;
-  hooks.checkLight = [units](std::int32_t key) {
-    if (SlgMapunitControl* root = units()) root->CheckLight(key);
-  };
   hooks.hasUnitInfo = [units](std::int32_t key) {
     SlgMapunitControl* root = units();
     return root && root->UnitInfo.contains(key);
@@ -108,8 +106,62 @@ void installReplyViews() {
     if (auto* panels = Corvane::UI::UIManager::Instance()) panels->Enter(Corvane::UI::UiTag::Formation, {true, fleetUid});
   };
   hooks.playSound = [](const std::string& id) { SoundKit::playSound(id); };
-  // A battle ship's death that leaves its map fleet empty takes the fleet off the map.
-  mapWarFleets().removeFleet = [](std::int32_t fleetUid) { SlgArmyMarch::RemoveFleet(fleetUid, true, true); };
+}
+
+// The march display answers the model's, the map service's and the fleets' calls
+// while it lives.
+void installMarchDisplay() {
+  auto display = [] { return SlgArmyMarch::instance(); };
+  MarchDisplay& marches = marchDisplay();
+  marches.refreshAtkModel = [display](const std::shared_ptr<FleetMarch>& march) {
+    if (SlgArmyMarch* d = display()) d->RefreshAtkModel(march);
+  };
+  marches.finishMarch = [display](const FleetMarch& march) {
+    if (SlgArmyMarch* d = display()) d->FinishMarch(march);
+  };
+  SlgManager::Hooks& hooks = SlgManager::hooks;
+  hooks.marchDisplayExists = [display] { return display() != nullptr; };
+  hooks.removeFleet = [display](std::int32_t uid, bool atk, bool addColonize) {
+    if (SlgArmyMarch* d = display()) {
+      d->RemoveFleet(uid, atk, addColonize);
+    } else {
+      RemoveMarchRecord(uid, atk, addColonize);
+    }
+  };
+  hooks.drwaMarchLine = [display](bool immediately) {
+    if (SlgArmyMarch* d = display(); d && d->gameObject().activeInHierarchy()) d->DrwaMarchLine(immediately);
+  };
+  hooks.playTransEffect = [display](const std::shared_ptr<FleetMarch>& march, bool isStarGate) {
+    if (SlgArmyMarch* d = display()) d->PlayTransEffect(march, isStarGate);
+  };
+  hooks.changeLine = [display](std::int32_t type, std::int32_t uid) {
+    if (SlgArmyMarch* d = display()) d->ChangeLine(type, uid);
+  };
+  hooks.checkLight = [](std::int32_t key) {
+    if (SlgMapunitControl* root = SlgMapunitControl::instance()) root->CheckLight(key);
+  };
+  hooks.showFleetModel = [display] {
+    if (SlgArmyMarch* d = display()) d->ShowFleetModel();
+  };
+  Slg::hooks.clearFleetModel = [display] {
+    if (SlgArmyMarch* d = display()) d->ClearFleetModel();
+  };
+  SlgAreaViews& views = slgAreaViews();
+  views.changeOtherLine = [display](const std::shared_ptr<FleetMarch>& march) {
+    if (SlgArmyMarch* d = display()) d->ChangeOtherLine(march);
+  };
+  views.showOtherFleets = [display] {
+    SlgArmyMarch* d = display();
+    if (!d || !d->gameObject().activeInHierarchy()) return;
+    d->ShowOtherFleetModel();
+    d->DrawCompanyLine();
+  };
+  views.playSkillAoi = [display](std::int32_t type, std::int32_t x, std::int32_t y) {
+    if (SlgArmyMarch* d = display()) d->PlaySkillAoi(type, x, y);
+  };
+  views.afterAreaPush = [display] {
+    if (SlgArmyMarch* d = display()) d->RefreshMining();
+  };
 }
 
 }  // namespace
@@ -125,5 +177,6 @@ void InstallMap() {
   };
   installCellViews();
   installReplyViews();
+  installMarchDisplay();
   RegisterMapComponents();
 }

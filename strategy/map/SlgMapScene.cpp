@@ -6,11 +6,15 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "strategy/map/Dravicam.h"
+#include "strategy/map/DrawLine.h"
 #include "strategy/map/FortressScale.h"
+#include "strategy/map/MarchDisplayParts.h"
 #include "strategy/map/Mark.h"
 #include "strategy/map/NeedMarkUnit.h"
 #include "strategy/map/RadarInfoUI.h"
 #include "strategy/map/SelectMapUnit.h"
+#include "strategy/map/SlgArmyMarch.h"
+#include "strategy/map/SlgArrows.h"
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/SlgMapunitControl.h"
 #include "strategy/map/take_Fortress.h"
@@ -47,6 +51,9 @@ SlgMapObjects BuildSlgMap(plat::Engine& engine, plat::GameObject* parent) {
 
   map.units = &engine.CreateObject("unitRoot", map.root);
   map.units->AddComponent<SlgMapunitControl>();
+
+  map.marches = &engine.CreateObject("armyMarch", map.root);
+  map.marches->AddComponent<SlgArmyMarch>();
   return map;
 }
 
@@ -58,4 +65,9 @@ void RegisterMapComponents() {
   TemplateRegistry::Register<FortressScale>("FortressScale");
   TemplateRegistry::Register<RadarInfoUI>("RadarInfoUI");
   TemplateRegistry::Register<take_Fortress>("take_Fortress");
+  TemplateRegistry::Register<SlgArrows>("SlgArrows");
+  TemplateRegistry::Register<DrawLine>("DrawLine");
+  TemplateRegistry::Register<PlayMarchEffect>("PlayMarchEffect");
+  TemplateRegistry::Register<AttackName>("AttackName");
+  TemplateRegistry::Register<circleMove>("circleMove");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What a battle ship of a map war asks of the map's attack fleets when it dies:
-// the fleet feature empties the ship's cell, the map takes a fleet that is left
-// empty off the board. Empty entries do nothing (no map fleet).
+// the fleet feature empties the ship's cell (a fleet left empty then leaves the
+// map through RemoveFleetFromMap). Empty: no map fleet.
 #include <cstdint>
 #include <functional>
 
@@ -14,8 +14,6 @@ struct MapWarFleets {
   // Slg.GetAtkFleet (fleetUid): the cell of the fleet's formation for bldType gets ship
   // type 0; FleetEmpty when the fleet then holds no ship (AtkFleet.isEmpty). Fleet installs it.
   std::function<FleetCell(std::int32_t fleetUid, const FleetServices::Cell& cell)> emptyAtkFleetCell;
-  // SlgArmyMarch.RemoveFleet (fleetUid, true, true). The map installs it.
-  std::function<void(std::int32_t fleetUid)> removeFleet;
 };
 
 MapWarFleets& mapWarFleets();

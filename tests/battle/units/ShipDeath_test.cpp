@@ -46,7 +46,6 @@ struct Stock {
       lastCell = c;
       return mapFleet;
     };
-    mapWarFleets().removeFleet = [](std::int32_t uid) { SlgArmyMarch::RemoveFleet(uid, true, true); };
   }
 };
 

@@ -14,9 +14,13 @@
 #include "core/tables/rows/Units.h"
 #include "fleet/formation/AtkFleet.h"
 #include "net/ByteBuffer.h"
+#include "core/boot/BootComponents.h"
+#include "player/map/MarchDisplay.h"
+#include "player/map/NetEventListner.h"
 #include "proto/SlgClient.pb.h"
 #include "tests/strategy/map/MapRig.h"
 #include "tests/support/FormationWire.h"
+#include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
 
 namespace map_tests {
@@ -30,20 +34,23 @@ using testing_support::plainReply;
 struct FleetRig : MapRig {
   FleetRig() {
     SlgManager::Hooks& h = SlgManager::hooks;
-    h.removeFleet = [this](std::int32_t uid, bool atk) { removed.push_back(atk ? uid : -uid); };
+    h.removeFleet = [this](std::int32_t uid, bool atk, bool addColonize) {
+      removed.push_back(atk ? uid : -uid);
+      RemoveMarchRecord(uid, atk, addColonize);
+    };
     h.showFleetModel = [this] { ++shown; };
     h.openMapFormation = [this](std::int32_t uid) { opened.push_back(uid); };
-    h.addRepreatTimeHandler = [this](const std::shared_ptr<FleetMarch>& m, bool colonize) {
-      retreating.push_back(colonize ? -m->uid() : m->uid());
-    };
-    SlgArmyMarch::refreshAtkModel = [this](const std::shared_ptr<FleetMarch>& m) { refreshed.push_back(m->uid()); };
+    marchDisplay().refreshAtkModel = [this](const std::shared_ptr<FleetMarch>& m) { refreshed.push_back(m->uid()); };
     for (const EGameEvent e : {EGameEvent::E_RefreshAtkFleet, EGameEvent::E_SLG_REFRESHFLEET_RSP, EGameEvent::E_Onclick_AtkFleet}) {
       handles.push_back(Messenger::AddListener(e, Listener<>(this, "fleet", [this, e] { events.push_back(e); })));
     }
     handles.push_back(Messenger::AddListener(EGameEvent::E_SLG_REMOVEFLEET_RSP,
                                              Listener<std::int32_t>(this, "removed", [this](std::int32_t kind) { removedKinds.push_back(kind); })));
   }
-  ~FleetRig() { SlgArmyMarch::refreshAtkModel = nullptr; }
+  ~FleetRig() {
+    marchDisplay() = {};
+    BootComponents::ResetForTests();
+  }
 
   std::shared_ptr<FleetMarch> attack(std::int32_t uid) {
     auto fleet = std::make_shared<AtkFleet>();
@@ -60,7 +67,9 @@ struct FleetRig : MapRig {
     return m;
   }
 
-  std::vector<std::int32_t> removed, opened, refreshed, retreating, removedKinds;
+  testing_support::Harness harness;
+  Corvane::Net::NetEventListner* listener = &harness.engine().CreateObject("Boot").AddComponent<Corvane::Net::NetEventListner>();
+  std::vector<std::int32_t> removed, opened, refreshed, removedKinds;
   int shown = 0;
   std::vector<EGameEvent> events;
   std::vector<Messenger::Handle> handles;
@@ -245,7 +254,7 @@ TEST(SlgFleets, TheAttackCountSetsRetreatsAndBuys) {
   EXPECT_EQ(rig.slg().Atk_time(), 0);
   EXPECT_EQ(rig.slg().GetAtkFleetMarch(9)->curState(), 3);
   EXPECT_FLOAT_EQ(rig.slg().GetAtkFleetMarch(9)->RepreatTime(), 6.0f);
-  EXPECT_EQ(rig.retreating, std::vector<std::int32_t>{9});
+  EXPECT_TRUE(rig.slg().GetAtkFleetMarch(9)->haveHandel2) << "the retreat counts down";
   EXPECT_EQ(rig.events, (std::vector<EGameEvent>{EGameEvent::E_SLG_REFRESHFLEET_RSP, EGameEvent::E_Onclick_AtkFleet}));
   auto bought = succeeded<Proto::LOGIC_CLIENT_ADD_FORMATION_COUNT>();
   bought.set_count(3);
@@ -253,7 +262,7 @@ TEST(SlgFleets, TheAttackCountSetsRetreatsAndBuys) {
   bought.set_coin(140);
   rig.deliver(mapReply(4519, bought));
   EXPECT_EQ(rig.slg().CanUseCount, 3);
-  EXPECT_EQ(rig.slg().Atk_time(), 50);
+  EXPECT_EQ(rig.slg().Atk_time(), 49) << "50, and the restarted refill countdown counts its first second at once";
   EXPECT_EQ(Player::player->Coin(), 140);
 }
 

@@ -9,9 +9,13 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "fleet/formation/AtkFleet.h"
+#include "core/boot/BootComponents.h"
+#include "player/map/MarchDisplay.h"
 #include "player/map/MarchLeg.h"
+#include "player/map/NetEventListner.h"
 #include "proto/SlgClient.pb.h"
 #include "tests/strategy/map/MapRig.h"
+#include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
 
 namespace map_tests {
@@ -24,17 +28,11 @@ using testing_support::mapReply;
 constexpr float kStep = 0.02f;
 
 // The rig with the display's and the scene's entries recorded.
-struct MarchRig : MapRig {
-  MarchRig() {
+struct LegRig : MapRig {
+  LegRig() {
     SlgManager::Hooks& h = SlgManager::hooks;
     h.marchDisplayExists = [] { return true; };
-    h.finishLeg = [this](const std::shared_ptr<FleetMarch>& m) {
-      finished.push_back(m->startKey());
-      m->starX = m->endX;
-      m->starY = m->endY;
-      m->curState(0);
-    };
-    h.addTimeHandler = [this](const std::shared_ptr<FleetMarch>&) { ++ticking; };
+    marchDisplay().finishMarch = [this](const FleetMarch& m) { finished.push_back(m.endKey()); };
     h.changeLine = [this](std::int32_t type, std::int32_t uid) { lines.push_back(type * 1000 + uid); };
     h.drwaMarchLine = [this](bool immediately) { redrawn.push_back(immediately); };
     h.playTransEffect = [this](const std::shared_ptr<FleetMarch>& m, bool gate) {
@@ -72,8 +70,9 @@ struct MarchRig : MapRig {
     return at;
   }
 
-  std::vector<std::int32_t> finished;
-  int ticking = 0;
+  testing_support::Harness harness;
+  Corvane::Net::NetEventListner* listener = &harness.engine().CreateObject("Boot").AddComponent<Corvane::Net::NetEventListner>();
+  std::vector<std::int32_t> finished;  // end cells of the legs ended
   std::vector<std::int32_t> lines;
   std::vector<bool> redrawn;
   std::vector<std::int32_t> transfers;
@@ -82,6 +81,11 @@ struct MarchRig : MapRig {
   std::vector<std::string> sounds;
   std::vector<bool> modes;
   Messenger::Handle modeNone;
+
+  ~LegRig() {
+    marchDisplay() = {};
+    BootComponents::ResetForTests();
+  }
 };
 
 Proto::LOGIC_CLIENT_SLG_MARCH marchReply(std::int32_t uid, GridPostion start, GridPostion end, std::int32_t moveTime,
@@ -100,7 +104,7 @@ Proto::LOGIC_CLIENT_SLG_MARCH marchReply(std::int32_t uid, GridPostion start, Gr
 }
 
 TEST(SlgMarches, RequestsCarryTheirMessagesAndClearTheDescentFlag) {
-  MarchRig rig;
+  LegRig rig;
   bool playDown = true;
   rig.manager().SendMarchReq(1, 7, 2, 3, 8, 9, &playDown);
   rig.manager().SendMarchCheckReq(2, 7);
@@ -122,7 +126,7 @@ TEST(SlgMarches, RequestsCarryTheirMessagesAndClearTheDescentFlag) {
 }
 
 TEST(SlgMarches, AOneSecondLegChecksOnStep51AndOnlyOnceWithinFiveSeconds) {
-  MarchRig rig;
+  LegRig rig;
   auto m = rig.attack(7, {1, 1}, {2, 2}, 0.0f, 1);
   const std::vector<int> at = rig.checkSteps(*m, 51 + march_leg::kCheckRetrySteps - 1);
   EXPECT_EQ(at, std::vector<int>{51}) << "float32 steps of 0.02 s reach 1 s on the 51st";
@@ -133,7 +137,7 @@ TEST(SlgMarches, AOneSecondLegChecksOnStep51AndOnlyOnceWithinFiveSeconds) {
 }
 
 TEST(SlgMarches, AnUnansweredCheckIsRepeatedAtFiveTenAndFifteenSecondsThenLoggedOnce) {
-  MarchRig rig;
+  LegRig rig;
   testing_support::LogCapture log;
   auto m = rig.attack(7, {1, 1}, {2, 2}, 0.0f, 1);
   const std::vector<int> at = rig.checkSteps(*m, 51 + 6 * march_leg::kCheckRetrySteps);
@@ -148,7 +152,7 @@ TEST(SlgMarches, AnUnansweredCheckIsRepeatedAtFiveTenAndFifteenSecondsThenLogged
 }
 
 TEST(SlgMarches, NoCheckForAMarchTheModelNoLongerHoldsNorForAForeignOne) {
-  MarchRig rig;
+  LegRig rig;
   auto dropped = rig.attack(7, {1, 1}, {2, 2}, 0.0f, 1);
   rig.slg().slgAtkMarth.erase(7);
   auto replaced = rig.attack(8, {1, 1}, {2, 2}, 0.0f, 1);
@@ -172,16 +176,16 @@ TEST(SlgMarches, MarchRepliesRetimeStartANewLegOrFinish) {
     float past;
     std::int32_t total;
     bool finish;
-    std::vector<std::int32_t> finished;  // start keys of legs ended first
+    std::vector<std::int32_t> finished;  // end cells of the legs ended first
     std::vector<std::int32_t> lines;
   };
   const Case cases[] = {
       {"under way, same start", {1, 1}, -10, 30, 10.0f, 30, false, {}, {}},
-      {"under way, another start", {4, 4}, -10, 30, 10.0f, 30, false, {101}, {1007}},
+      {"under way, another start", {4, 4}, -10, 30, 10.0f, 30, false, {202}, {1007}},
       {"over", {1, 1}, -30, 30, 60.0f, 60, true, {}, {}},
   };
   for (const Case& c : cases) {
-    MarchRig rig;
+    LegRig rig;
     auto m = rig.attack(7, {1, 1}, {2, 2}, 60.0f, 60);
     m->send = true;  // its check went out at the end of the leg
     rig.deliver(mapReply(4009, marchReply(7, c.start, {5, 5}, c.moveTime, c.needTime)));
@@ -196,7 +200,7 @@ TEST(SlgMarches, MarchRepliesRetimeStartANewLegOrFinish) {
       EXPECT_EQ(m->startKey(), GridPostion::KeyOf(c.start.m_x, c.start.m_y)) << c.name;
       EXPECT_EQ(m->endKey(), 505) << c.name;
       EXPECT_EQ(m->curState(), 1) << c.name << ": the new leg marches";
-      EXPECT_EQ(rig.ticking, 1) << c.name;
+      EXPECT_TRUE(m->haveHandel) << c.name << ": ticking";
     } else {
       EXPECT_EQ(TickLeg(*m, kStep), LegTick::Arrived) << c.name << ": arrives on the next tick";
     }
@@ -205,14 +209,14 @@ TEST(SlgMarches, MarchRepliesRetimeStartANewLegOrFinish) {
 
 TEST(SlgMarches, InstantMovesJumpWithTheTransferEffectOrSoundWithout) {
   for (const bool star : {true, false}) {
-    MarchRig rig;
+    LegRig rig;
     auto m = rig.attack(7, {1, 1}, {2, 2}, 0.0f, 0);
     auto reply = marchReply(7, {1, 1}, {6, 6}, 0, 0);
     reply.set_is_star_moving(star);
     rig.deliver(mapReply(4009, reply));
     EXPECT_EQ(m->endKey(), 606);
     EXPECT_EQ(m->curState(), 1);
-    EXPECT_EQ(rig.ticking, 1);
+    EXPECT_TRUE(m->haveHandel);
     EXPECT_EQ(rig.transfers, star ? std::vector<std::int32_t>{7} : std::vector<std::int32_t>{}) << star;
     EXPECT_EQ(rig.camera, star ? std::vector<std::int32_t>{606} : std::vector<std::int32_t>{}) << star;
     EXPECT_EQ(rig.sounds, star ? std::vector<std::string>{} : std::vector<std::string>{"SE_Col_Grid"}) << star;
@@ -223,7 +227,7 @@ TEST(SlgMarches, InstantMovesJumpWithTheTransferEffectOrSoundWithout) {
 }
 
 TEST(SlgMarches, AFailedAnswerLeavesTheMarchAndEndsTheCommandMode) {
-  MarchRig rig;
+  LegRig rig;
   testing_support::LogCapture log;
   auto m = rig.attack(7, {1, 1}, {2, 2}, 3.0f, 9);
   m->send = true;
@@ -241,7 +245,7 @@ TEST(SlgMarches, AFailedAnswerLeavesTheMarchAndEndsTheCommandMode) {
 }
 
 TEST(SlgMarches, ARecallResumesTheWayBackAndChecksAtItsEnd) {
-  MarchRig rig;
+  LegRig rig;
   auto m = rig.attack(7, {1, 1}, {3, 3}, 20.0f, 20);
   m->send = true;  // waiting for an answer when the recall lands
   Proto::LOGIC_CLIENT_MARCH_BACK back;
@@ -260,7 +264,7 @@ TEST(SlgMarches, ARecallResumesTheWayBackAndChecksAtItsEnd) {
   EXPECT_EQ(m->startKey(), 202);
   EXPECT_EQ(m->endKey(), 101);
   EXPECT_FALSE(m->send);
-  EXPECT_EQ(rig.ticking, 1);
+  EXPECT_TRUE(m->haveHandel) << "the way back ticks";
   EXPECT_EQ(rig.lines, std::vector<std::int32_t>{1007});
   const std::vector<int> at = rig.checkSteps(*m, 450);
   ASSERT_EQ(at.size(), 1u) << "the way back is checked at its end";

@@ -1,0 +1,198 @@
+// The march display: placement on a cell, the march ticks and their registration,
+// the end states of a leg, the transfer effect, and ticks left behind by dropped records.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
+#include "core/tables/rows/Buildings.h"
+#include "player/map/MarchDisplay.h"
+#include "proto/SlgObjProto.pb.h"
+#include "strategy/map/FleetOffset.h"
+#include "strategy/map/SlgArrows.h"
+#include "tests/strategy/map/MarchRig.h"
+
+namespace {
+
+using testing_support::MarchRig;
+
+TEST(SlgMarchDisplay, FleetsShareACellByNameAndKind) {
+  const float a = SlgGrid::kDefaultCellSize / 3.0f;
+  struct Case {
+    const char* name;
+    std::int32_t kind;
+    plat::Vector3 offset;
+  } cases[] = {
+      {"01", 1, {-a, 20, -a}}, {"02", 1, {a, 20, -a}}, {"03", 1, {0, 20, 0}}, {"04", 1, {-a, 20, a}},
+      {"05", 1, {a, 15, a}},   {"01", 2, {0, 11, -a}}, {"02", 2, {-a, 11, 0}}, {"03", 2, {a, 11, 0}},
+      {"04", 2, {0, 11, a}},   {"05", 2, {a, 15, a}},  {"06", 1, {0, 0, 0}},   {"06", 2, {0, 0, 0}},
+      {"", 4, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(FleetOffset::SetOffset(c.name, c.kind).Equals(c.offset)) << c.name << " kind " << c.kind;
+  }
+}
+
+TEST(SlgMarchDisplay, AddTimeHandlerRegistersOnceAndOnlyWhileMarching) {
+  MarchRig rig;
+  auto standing = rig.attack(1, 1, {2, 2}, {2, 2}, 0);
+  standing->AddTimeHandler();
+  EXPECT_EQ(rig.ticks(), 0u) << "state 0 registers nothing";
+  auto moving = rig.attack(2, 2, {2, 2}, {4, 2}, 10);
+  moving->AddTimeHandler();
+  moving->AddTimeHandler();
+  EXPECT_EQ(rig.ticks(), 1u);
+  moving->curState(3);
+  moving->RepreatTime(0.1f);
+  moving->AddRepreatTimeHandler(false);
+  moving->AddRepreatTimeHandler(false);
+  EXPECT_EQ(rig.ticks(), 2u);
+  rig.h.fixedSteps(5);
+  EXPECT_EQ(moving->curState(), 0) << "the retreat counted down";
+  EXPECT_FALSE(moving->haveHandel2);
+}
+
+TEST(SlgMarchDisplay, LegsFinishByKind) {
+  MarchRig rig;
+  std::vector<std::pair<std::int32_t, std::int32_t>> checks;
+  FleetMarch::sendMarchCheck = [&](std::int32_t kind, std::int32_t uid) { checks.emplace_back(kind, uid); };
+  int arrived = 0;
+  auto heard = Messenger::AddListener(EGameEvent::E_SlgFleet_Arrive, Listener<>(&rig, "arrive", [&] { ++arrived; }));
+
+  auto instant = rig.attack(1, 1, {2, 2}, {4, 2}, 0);
+  instant->state = 1;
+  instant->AddTimeHandler();
+  rig.h.fixedSteps(1);
+  EXPECT_TRUE(checks.empty()) << "a leg of 0 s finishes without a check";
+  EXPECT_EQ(instant->startKey(), GridPostion::KeyOf(4, 2));
+  EXPECT_EQ(arrived, 1);
+
+  auto own = rig.attack(2, 2, {2, 2}, {4, 2}, 1);
+  own->AddTimeHandler();
+  rig.h.fixedSteps(50);
+  EXPECT_TRUE(checks.empty());
+  rig.h.fixedSteps(1);
+  ASSERT_EQ(checks.size(), 1u) << "a 1 s leg checks on step 51";
+  EXPECT_EQ(checks[0], std::make_pair(1, 2));
+  rig.h.fixedSteps(100);
+  EXPECT_EQ(checks.size(), 1u) << "one check while the answer is awaited";
+
+  Proto::SlgMarch record;
+  record.set_march_id("u9_1");
+  record.set_end_x(3);
+  record.set_total_time(1);
+  auto foreign = std::make_shared<FleetMarch>(record);
+  Slg::instance().OtherFleets.push_back(foreign);
+  rig.display().ShowOtherFleetModel();
+  foreign->AddTimeHandler();
+  rig.h.fixedSteps(51);
+  EXPECT_EQ(checks.size(), 1u) << "a foreign march never checks";
+  EXPECT_TRUE(Slg::instance().OtherFleets.empty()) << "it finished and left the list";
+  EXPECT_FALSE(rig.display().otherFleet.contains("u9_1")) << "with its arrow";
+}
+
+TEST(SlgMarchDisplay, AColonizeShipCollectsOnlyOnAnOwnCellWithMinerals) {
+  struct Case {
+    const char* what;
+    GridPostion cell;
+    const char* corps;
+    std::int32_t mineral;
+    bool fortress;
+    std::int32_t state;
+  } cases[] = {{"own with mineral", {3, 3}, MarchRig::kCorps, 1, false, 2},
+               {"own without", {3, 3}, MarchRig::kCorps, 0, false, 0},
+               {"base", {0, 0}, MarchRig::kCorps, 5, false, 0},
+               {"fortress", {3, 3}, MarchRig::kCorps, 5, true, 0},
+               {"foreign", {3, 3}, "c2", 5, false, 0}};
+  for (const Case& c : cases) {
+    MarchRig rig;
+    MarchRig::holdCell(c.cell.m_x, c.cell.m_y, c.corps)->set_mineral(c.mineral);
+    if (c.fortress) Slg::instance().slgFortress.insert_or_assign(c.cell.key(), std::make_shared<Fortress>());
+    auto station = std::make_shared<ColonizeStation>();
+    station->uid = 40;
+    auto march = std::make_shared<FleetMarch>(std::make_shared<FleetColon>(station, 2), 1);
+    MarchRig::leg(*march, {1, 1}, c.cell, 5, 0.0f);
+    march->OnFinish();
+    EXPECT_EQ(march->curState(), c.state) << c.what;
+  }
+}
+
+TEST(SlgMarchDisplay, ATransferEffectEndsAfterItsTimeAndASecondStartsTheWaitAnew) {
+  MarchRig rig;
+  auto march = rig.attack(1, 1, {2, 2}, {4, 4}, 0);
+  SlgArmyMarch& display = rig.display();
+  display.PlayTransEffect(march, false);
+  ASSERT_TRUE(display.transEffect.get());
+  EXPECT_EQ(display.transEffect->name(), "shanguang_01");
+  rig.h.advance(1.9f);
+  EXPECT_TRUE(display.transEffect.get());
+  rig.h.advance(0.2f);
+  EXPECT_FALSE(display.transEffect.get()) << "2 s for a space teleport";
+
+  display.PlayTransEffect(march, true);
+  rig.h.advance(4.0f);
+  display.PlayTransEffect(march, true);
+  EXPECT_EQ(display.transEffect->name(), "Gate_Teleport_AttackTeam");
+  rig.h.advance(4.0f);
+  EXPECT_TRUE(display.transEffect.get()) << "the wait started anew";
+  rig.h.advance(0.6f);
+  EXPECT_FALSE(display.transEffect.get());
+}
+
+TEST(SlgMarchDisplay, DroppedMarchesLeaveNoTicksBehind) {
+  MarchRig rig;
+  Slg& slg = Slg::instance();
+  auto first = rig.attack(1, 1, {2, 2}, {4, 2}, 10);
+  auto second = rig.attack(2, 2, {2, 2}, {4, 2}, 10);
+  first->AddTimeHandler();
+  second->AddTimeHandler();
+  ASSERT_EQ(rig.ticks(), 2u);
+  RemoveFleetFromMap(1, true, true);
+  EXPECT_FALSE(slg.slgAtkMarth.contains(1));
+  EXPECT_EQ(rig.ticks(), 1u) << "removed";
+  slg.CleanAll();
+  EXPECT_EQ(rig.ticks(), 0u) << "cleaned";
+  EXPECT_FALSE(second->haveHandel);
+  rig.h.fixedSteps(10);
+  EXPECT_FLOAT_EQ(second->pastTime, 0.0f) << "a dropped record held elsewhere stays still";
+}
+
+TEST(SlgMarchDisplay, RecordsShowAsModelsAndArrows) {
+  MarchRig rig;
+  Slg& slg = Slg::instance();
+  auto resting = rig.attack(1, 3, {2, 2}, {2, 2}, 0);
+  auto home = rig.attack(2, 1, {0, 0}, {0, 0}, 0);
+  Proto::SlgMarch record;
+  record.set_march_id("u9_1");
+  record.set_role_name("[ff0000]Raider");
+  record.set_start_x(5);
+  record.set_end_x(6);
+  record.set_total_time(30);
+  slg.OtherFleets.push_back(std::make_shared<FleetMarch>(record));
+  SlgArmyMarch& display = rig.display();
+  display.ShowFleetModel();
+  plat::GameObject* model = display.fleetATKModel[1].get();
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->name(), "1");
+  EXPECT_TRUE(model->activeSelf());
+  EXPECT_TRUE(model->transform().localPosition().Equals(SlgArmyMarch::CellCenter(2, 2) + plat::Vector3{0, 20, 0}));
+  EXPECT_FLOAT_EQ(model->transform().localScale().x, 12.0f);
+  EXPECT_FALSE(display.fleetATKModel[2]->activeSelf()) << "hidden on the base cell";
+  plat::GameObject* arrow = display.otherFleet["u9_1"].get();
+  ASSERT_TRUE(arrow);
+  EXPECT_EQ(arrow->GetComponent<SlgArrows>()->key, "[ff0000]Raider");
+  display.DrawCompanyLine();
+  EXPECT_TRUE(display.othermarchLines.contains("u9_1"));
+  display.ChangeOtherLine(slg.OtherFleets.front());
+  EXPECT_FALSE(display.othermarchLines.contains("u9_1")) << "a turned-back line is dropped";
+  display.SetTarpos(1207);
+  EXPECT_EQ(display.tarPosx, 12);
+  EXPECT_EQ(display.tarPosy, 7);
+  display.ClearFleetModel();
+  EXPECT_TRUE(display.fleetATKModel.empty());
+  EXPECT_TRUE(display.otherFleet.contains("u9_1")) << "foreign arrows end with their marches";
+}
+
+}  // namespace
