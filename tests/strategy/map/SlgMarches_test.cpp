@@ -2,6 +2,7 @@
 // check and the repeats of an unanswered one, and the march and recall replies.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,6 +184,7 @@ TEST(SlgMarches, MarchRepliesRetimeStartANewLegOrFinish) {
       {"under way, same start", {1, 1}, -10, 30, 10.0f, 30, false, {}, {}},
       {"under way, another start", {4, 4}, -10, 30, 10.0f, 30, false, {202}, {1007}},
       {"over", {1, 1}, -30, 30, 60.0f, 60, true, {}, {}},
+      {"begun the most seconds ago", {1, 1}, INT32_MIN, INT32_MAX, 60.0f, 60, true, {}, {}},
   };
   for (const Case& c : cases) {
     LegRig rig;
