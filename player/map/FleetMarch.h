@@ -72,7 +72,8 @@ class FleetMarch : public std::enable_shared_from_this<FleetMarch> {
   // Start and end become the player's base cell.
   void GoHome();
 
-  // The arrival check of an own leg (the map service's 5501/9); empty: none is sent.
+  // The arrival check of an own leg (the map service's 5501/9, installed with it);
+  // empty: none is sent.
   static inline std::function<void(std::int32_t kind, std::int32_t uid)> sendMarchCheck;
 
   // Registers OnUpdate on the listener's FleetDataUpdate: only in state 1 and only
@@ -111,6 +112,11 @@ class FleetMarch : public std::enable_shared_from_this<FleetMarch> {
   std::string userName;
   bool finish = false;
   bool send = false;
+  // The state check of the leg: steps since it (or its last repeat) went out, the
+  // repeats sent, the one log written when they ran out (march_leg::TickLeg).
+  std::int32_t checkWaitSteps = 0;
+  std::int32_t checkRepeats = 0;
+  bool checkGaveUp = false;
   std::shared_ptr<AtkFleet> slgATK;
   std::shared_ptr<FleetColon> slgColonize;
   std::string corpsID;

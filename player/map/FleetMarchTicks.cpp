@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/MarchDisplay.h"
+#include "player/map/MarchLeg.h"
 #include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
@@ -46,17 +47,9 @@ void FleetMarch::RemoveTimeHandlers() {
 }
 
 void FleetMarch::OnUpdate() {
-  pastTime += physicsStep();
-  if (totalTime == 0 || isOther) finish = true;
-  if (pastTime < static_cast<float>(totalTime)) return;
-  if (finish) {
-    OnFinish();
-    Messenger::Broadcast(EGameEvent::E_SlgFleet_Arrive);
-    return;
-  }
-  if (isOther || send) return;
-  send = true;
-  if (sendMarchCheck) sendMarchCheck(ftype, uid());
+  if (march_leg::TickLeg(*this, physicsStep()) != march_leg::LegTick::Arrived) return;
+  OnFinish();
+  Messenger::Broadcast(EGameEvent::E_SlgFleet_Arrive);
 }
 
 void FleetMarch::OnRepreatTimeUpdate() {

@@ -16,6 +16,7 @@
 #include "player/corps/Corps_Model.h"
 #include "player/map/MapFleetServices.h"
 #include "player/map/MapReplies.h"
+#include "player/map/MapTails.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
 #include "proto/FiniteFloats.h"
@@ -100,21 +101,11 @@ namespace {
 void readTail(ByteBuffer& reply, std::int32_t formations, std::int32_t stations,
               std::vector<std::shared_ptr<AtkFleet>>& fleetsOut,
               std::vector<std::shared_ptr<ColonizeStation>>& stationsOut) {
-  const MapFleetServices& fleets = mapFleetServices();
-  for (std::int32_t i = 0; i < formations; ++i) {
-    if (!fleets.readAtkFleet) throw Corvane::Net::BufferFormatError("no attack-fleet reader installed");
-    std::shared_ptr<AtkFleet> fleet = fleets.readAtkFleet(reply);
-    if (!fleet) throw Corvane::Net::BufferFormatError("attack-fleet record " + std::to_string(i) + " unreadable");
-    fleetsOut.push_back(std::move(fleet));
-  }
-  const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
-  const auto& readStation = snapshotSections().colonizeStation;
+  for (std::int32_t i = 0; i < formations; ++i) fleetsOut.push_back(map_tails::ReadAtkFleet(reply));
   for (std::int32_t i = 0; i < stations; ++i) {
-    const std::int16_t sid = reply.readShort();
-    std::shared_ptr<ColonizeStation> station = tables ? tables->colonizeStation.getInstance(sid) : nullptr;
+    std::int16_t sid = 0;
+    std::shared_ptr<ColonizeStation> station = map_tails::ReadColonizeStation(reply, sid);
     if (!station) throw Corvane::Net::BufferFormatError("ColonizeStation sid Erro:" + std::to_string(sid));
-    if (!readStation) throw Corvane::Net::BufferFormatError("no colonize-station reader installed");
-    readStation(reply, *station);
     stationsOut.push_back(std::move(station));
   }
 }

@@ -1,6 +1,8 @@
 #include "strategy/map/MapInstall.h"
 
 #include "battle/session/BattleManager.h"
+#include "core/scene/SceneReference.h"
+#include "fleet/formation/FormatManager.h"
 #include "platform/phys/Physics.h"
 #include "platform/render/Camera.h"
 #include "player/map/MarchDisplay.h"
@@ -8,12 +10,17 @@
 #include "player/map/SlgManager.h"
 #include "player/map/SlgAreaViews.h"
 #include "proto/SlgObjProto.pb.h"
+#include "strategy/map/Dravicam.h"
+#include "strategy/map/SlgCellViews.h"
 #include "strategy/map/SlgArmyMarch.h"
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/SlgMapScene.h"
 #include "strategy/map/SlgMapunitControl.h"
 #include "strategy/map/SlgGridMath.h"
+#include "strategy/map/ViewKind.h"
 #include "strategy/war/GalaxyBattleManager.h"
+#include "ui/services/sound/SoundKit.h"
+#include "ui/shell/UIManager.h"
 
 namespace {
 
@@ -70,6 +77,44 @@ void installCellViews() {
   };
 }
 
+// What the march, fleet and mark replies ask of the map scene.
+void installReplyViews() {
+  auto units = [] { return SlgMapunitControl::instance(); };
+  SlgManager::Hooks& hooks = SlgManager::hooks;
+  hooks.hasUnitInfo = [units](std::int32_t key) {
+    SlgMapunitControl* root = units();
+    return root && root->UnitInfo.contains(key);
+  };
+  hooks.refreshAllInfo = [units] {
+    if (SlgMapunitControl* root = units()) root->RefreshInfo();
+  };
+  hooks.removeInfo = [units](std::int32_t key) {
+    if (SlgMapunitControl* root = units()) root->RemoveInfo(key);
+  };
+  hooks.showRaderEffect = [units](std::int32_t x, std::int32_t y) {
+    if (SlgMapunitControl* root = units()) root->ShowRaderEffect(x, y);
+  };
+  hooks.removeStarGateView = [units](std::int32_t key) {
+    SlgMapunitControl* root = units();
+    if (!root) return;
+    if (SlgCellViews* cell = root->Cell(key)) cell->RemoveBuilding(ViewKind::STARGATE);
+    root->ShowBoomEffect(key, 3);
+  };
+  hooks.moveCameraToCell = [](std::int32_t x, std::int32_t y) {
+    SceneReference* references = SceneReference::Instance();
+    plat::GameObject* camera = references ? references->FindReference("slgCamera") : nullptr;
+    Orvelle::Dravicam* touch = camera ? camera->GetComponent<Orvelle::Dravicam>() : nullptr;
+    SlgGrid* board = SlgGrid::instance();
+    if (touch && board) touch->MoveTargetPosition(board->GetCellCenter(x, y), false);
+  };
+  hooks.openMapFormation = [](std::int32_t fleetUid) {
+    FormationEditTarget::ifslg = true;
+    FormationEditTarget::slgFleetUID = fleetUid;
+    if (auto* panels = Corvane::UI::UIManager::Instance()) panels->Enter(Corvane::UI::UiTag::Formation, {true, fleetUid});
+  };
+  hooks.playSound = [](const std::string& id) { SoundKit::playSound(id); };
+}
+
 // The march display answers the model's, the map service's and the fleets' calls
 // while it lives.
 void installMarchDisplay() {
@@ -89,12 +134,6 @@ void installMarchDisplay() {
     } else {
       RemoveMarchRecord(uid, atk, addColonize);
     }
-  };
-  hooks.finishLeg = [](const std::shared_ptr<FleetMarch>& march) {
-    if (march) march->OnFinish();
-  };
-  hooks.addRepreatTimeHandler = [](const std::shared_ptr<FleetMarch>& march, bool isColonize) {
-    if (march) march->AddRepreatTimeHandler(isColonize);
   };
   hooks.drwaMarchLine = [display](bool immediately) {
     if (SlgArmyMarch* d = display(); d && d->gameObject().activeInHierarchy()) d->DrwaMarchLine(immediately);
@@ -144,6 +183,7 @@ void InstallMap() {
     if (SlgGrid* board = SlgGrid::instance()) board->CleanView();
   };
   installCellViews();
+  installReplyViews();
   installMarchDisplay();
   RegisterMapComponents();
 }

@@ -31,6 +31,7 @@ inline void installMapManager() {
 
 inline void uninstallMapManager() {
   SlgManager::hooks = {};
+  FleetMarch::sendMarchCheck = {};
   SlgManager::Info_num = 0;
   slgAreaViews() = {};
   mapFleetServices() = {};

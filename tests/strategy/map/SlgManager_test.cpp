@@ -96,10 +96,23 @@ TEST(SlgManager, ShipTypeAndMarkRequestsCarryTheirMessages) {
   EXPECT_FALSE(mark.is_add());
 }
 
-TEST(SlgManager, BindsItsFourteenReplies) {
+TEST(SlgManager, BindsItsThirtyThreeRepliesInOrder) {
   MapRig rig;
-  ASSERT_EQ(SlgManager::BoundReplies().size(), 14u);
-  for (const std::int16_t id : SlgManager::BoundReplies()) EXPECT_TRUE(GeneralManager::FindHandler(id)) << id;
+  const std::vector<std::int16_t> order = {2051, 2047, 2043, 4009, 4025, 4013, 4014, 4008, 4005, 1163, 4001,
+                                           4002, 4012, 4015, 4016, 4017, 4018, 4019, 4006, 4007, 4020, 4022,
+                                           4023, 4024, 4021, 1304, 4026, 4518, 4520, 4519, 1365, 1367, 1351};
+  EXPECT_EQ(SlgManager::BoundReplies(), order) << "the table the registration walks";
+  for (const std::int16_t id : order) EXPECT_TRUE(GeneralManager::FindHandler(id)) << id;
+  // The registry keeps the last binding: a binding made before the manager's is replaced.
+  bool stale = false;
+  GeneralManager::RegistProtocal(4009, [&](std::int16_t, Corvane::Net::ByteBuffer&) { stale = true; });
+  rig.manager().RegistNetHandler();
+  Proto::LOGIC_CLIENT_SLG_MARCH failed;
+  std::vector<bool> modes;
+  auto heard = Messenger::AddListener(EGameEvent::E_SetCurModeNONE, Listener<bool>(&rig, "mode", [&](bool f) { modes.push_back(f); }));
+  rig.deliver(mapReply(4009, failed));
+  EXPECT_FALSE(stale);
+  EXPECT_EQ(modes, std::vector<bool>{true});
 }
 
 Proto::LOGIC_CLIENT_LOGIN_SLG_WAR warState(std::int32_t type) {
