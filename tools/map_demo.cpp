@@ -87,7 +87,6 @@ class MapDemo {
     for (const auto& [uid, march] : slg.slgAtkMarth) {
       if (march) std::printf("fleet %d at [%d,%d]\n", uid, march->starX, march->starY);
     }
-    for (const auto& [from, to] : slg.Wormhole) std::printf("wormhole cell %d -> cell %d\n", from, to);
 
     std::printf("== the map opens\n");
     rig_.map.root->SetActive(true);
@@ -96,6 +95,8 @@ class MapDemo {
     rig_.h.frames(1);
     serve();
     printBoard();
+    // The cell views pair the wormholes as they show them.
+    for (const auto& [from, to] : slg.Wormhole) std::printf("wormhole cell %d -> cell %d\n", from, to);
 
     std::printf("== window requests and area pushes\n");
     for (int n = 0; n < 2; ++n) {

@@ -73,11 +73,28 @@ void setTeleportCd(std::int32_t v) { Slg::instance().SpaceTpCD(v); }
 std::int32_t changeGridCd() { return Slg::instance().ChangeGridCD(); }
 void setChangeGridCd(std::int32_t v) { Slg::instance().ChangeGridCD(v); }
 
+// Every radar and star gate of the map model.
+template <class Visit>
+void eachMapTicker(Visit visit) {
+  Slg& model = Slg::instance();
+  for (const auto& [key, radar] : model.SlgRadar) {
+    if (radar) visit(*radar);
+  }
+  for (const auto& [key, gate] : model.slgStargate) {
+    if (gate) visit(*gate);
+  }
+}
+
 }  // namespace
 
 void NetEventListner::Release() {
   RadarUpdate.Clear();
   StarGateUpdate.Clear();
+  eachMapTicker([](auto& record) { record.ForgetSubscription(); });
+}
+
+void NetEventListner::SubscribeMapTicks() {
+  eachMapTicker([](auto& record) { record.Subscribe(); });
 }
 
 void NetEventListner::FixedUpdate() {

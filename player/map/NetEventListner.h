@@ -19,8 +19,11 @@ class NetEventListner : public MonoSingleton<NetEventListner> {
   NetEventListner(const NetEventListner& other) : MonoSingleton<NetEventListner>(other) {}
 
   void Init() override {}
-  // Empties the radar and star-gate lists; the march list stays.
+  // Empties the radar and star-gate lists (the model's gates and radars know they
+  // are off them); the march list stays.
   void Release() override;
+  // The map opens: the model's star gates and radars are listed again (each once).
+  void SubscribeMapTicks();
   void FixedUpdate() override;
 
   // Each stops a running instance of its routine, then starts it anew. The two

@@ -139,7 +139,7 @@ void Slg::StopTicks(const MarchMap& table) {
   }
 }
 
-void Slg::StopTicks(const std::vector<std::shared_ptr<FleetMarch>>& marches) {
+void Slg::StopTicks(const OtherFleetList& marches) {
   for (const auto& march : marches) {
     if (march) march->RemoveTimeHandlers();
   }

@@ -13,6 +13,7 @@
 #include "platform/containers/OrderedMap.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/GridPostion.h"
+#include "player/map/OtherFleetList.h"
 #include "player/map/SlgRecords.h"
 #include "player/map/SlgStatus.h"
 
@@ -119,7 +120,7 @@ class Slg {
   // Takes the ticks of every march of the table off the listener (before the table
   // is emptied or replaced).
   static void StopTicks(const MarchMap& table);
-  static void StopTicks(const std::vector<std::shared_ptr<FleetMarch>>& marches);
+  static void StopTicks(const OtherFleetList& marches);
 
   // Ownership and sight. A key names no stored cell when its coordinates are
   // off the board; those are skipped before a key is formed, so row -1 never
@@ -197,8 +198,8 @@ class Slg {
   MarchMap slgColonMarth;
   MarchMap slgColonBreak;
   MarchMap slgAtkMarth;
-  // Other players' marches in arrival order; several may not share a march_id.
-  std::vector<std::shared_ptr<FleetMarch>> OtherFleets;
+  // Other players' marches in arrival order, indexed by march id.
+  OtherFleetList OtherFleets;
   GridPostion basePosition{-1, -1};
   std::int32_t PushBegintime = 0;
   KeyMap<Fortress> slgFortress;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -73,27 +72,22 @@ std::string userOf(const std::string& marchId) { return marchId.substr(0, marchI
 void applyMarches(Slg& slg, const google::protobuf::RepeatedPtrField<Proto::SlgMarch>& marches) {
   if (marches.empty()) return;
   const std::string& self = Player::player ? Player::player->UserId() : std::string();
-  // Every held entry of a march id, so that each push costs its own size.
-  std::unordered_multimap<std::string, std::shared_ptr<FleetMarch>> byId;
-  byId.reserve(slg.OtherFleets.size());
-  for (const auto& entry : slg.OtherFleets) {
-    if (entry) byId.emplace(entry->otherName, entry);
-  }
   for (const Proto::SlgMarch& record : marches) {
     if (!record.march_id().empty() && userOf(record.march_id()) == self) continue;
     if (!slg.OnBoard(record.start_x(), record.start_y()) || !slg.GridCanSee(record.start_x(), record.start_y())) {
       if (!slg.OnBoard(record.end_x(), record.end_y()) || !slg.GridCanSee(record.end_x(), record.end_y())) continue;
     }
     auto march = std::make_shared<FleetMarch>(record);
-    auto [first, last] = byId.equal_range(march->otherName);
-    if (first == last) {
+    const std::vector<OtherFleetList::Entry>* held = slg.OtherFleets.find(march->otherName);
+    if (!held) {
       slg.OtherFleets.push_back(march);
-      byId.emplace(march->otherName, march);
       march->AddTimeHandler();
       continue;
     }
-    for (auto it = first; it != last; ++it) {
-      FleetMarch& entry = *it->second;
+    // A copy: the march display may change the list while a turned march is redrawn.
+    const std::vector<OtherFleetList::Entry> entries = *held;
+    for (const OtherFleetList::Entry& listed : entries) {
+      FleetMarch& entry = *listed;
       const std::int32_t oldStartKey = entry.startKey();
       entry.starX = march->starX;
       entry.starY = march->starY;
@@ -103,7 +97,7 @@ void applyMarches(Slg& slg, const google::protobuf::RepeatedPtrField<Proto::SlgM
         entry.pastTime = march->pastTime;
         entry.totalTime = march->totalTime;
       }
-      if (oldStartKey == march->endKey()) map_replies::Call(slgAreaViews().changeOtherLine, it->second);
+      if (oldStartKey == march->endKey()) map_replies::Call(slgAreaViews().changeOtherLine, listed);
     }
   }
   map_replies::Call(slgAreaViews().showOtherFleets);
@@ -125,6 +119,7 @@ void applyRadars(Slg& slg, const google::protobuf::RepeatedPtrField<Proto::SlgRa
     } else {
       radar = std::make_shared<Radar>(record);
     }
+    radar->StartTicking();
     kept.insert_or_assign(key, radar);
     map_replies::Call(slgAreaViews().addRadarEffect, key);
   }

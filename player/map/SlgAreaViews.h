@@ -20,6 +20,11 @@ struct SlgAreaViews {
   std::function<void(const std::vector<std::int32_t>& keys)> refreshCells;
   std::function<void(std::int32_t x, std::int32_t y)> refreshInfo;
   std::function<void(std::int32_t key)> addRadarEffect;
+  // A scan ended: the cell's light and the markers round it, while the map shows.
+  std::function<void(std::int32_t x, std::int32_t y)> radarEnded;
+  // A star gate's time is up: true once its view needs nothing more (false while the
+  // cell is not stored, so the gate asks again on the next step).
+  std::function<bool(std::int32_t x, std::int32_t y)> stargateFinish;
   // The buildings of a corps' base cell after the corps left the war.
   std::function<void(std::int32_t key)> removeCellBuildings;
   // The march display: a foreign march turned back, the foreign fleets and

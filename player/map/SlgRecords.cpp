@@ -1,6 +1,10 @@
 #include "player/map/SlgRecords.h"
 
+#include "platform/core/Engine.h"
+#include "player/map/MapReplies.h"
+#include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
+#include "player/map/SlgAreaViews.h"
 #include "proto/SlgClient.pb.h"
 
 OpponetCorp::OpponetCorp(const Proto::SlgCorps& corps)
@@ -31,3 +35,92 @@ StarGate::StarGate(const Proto::LOGIC_CLIENT_CREATE_CORPS_STARGATE& created)
 
 Radar::Radar(const Proto::SlgRadar& radar)
     : x(radar.x()), y(radar.y()), remainTime(static_cast<float>(radar.remain_time())) {}
+
+namespace {
+
+float stepSeconds() {
+  const plat::Engine* engine = plat::Engine::currentOrNull();
+  return engine ? engine->time().fixedDeltaTime() : 0.0f;
+}
+
+Corvane::Net::NetEventListner* listener() { return Corvane::Net::NetEventListner::Instance(); }
+
+
+using Corvane::Net::NetEventListner;
+
+// Lists the record's OnUpdate on one of the listener's tick lists, once; a record no
+// shared_ptr holds cannot be listed (the list holds its owners weakly).
+template <class Record>
+void subscribe(Record& record, plat::TickList NetEventListner::*list, bool& subscribed) {
+  if (subscribed) return;
+  NetEventListner* clock = listener();
+  const std::shared_ptr<Record> self = record.weak_from_this().lock();
+  if (!clock || !self) return;
+  (clock->*list).Add(self, &Record::OnUpdate);
+  subscribed = true;
+}
+
+template <class Record>
+void unsubscribe(Record& record, plat::TickList NetEventListner::*list, bool& subscribed) {
+  if (!subscribed) return;
+  subscribed = false;
+  if (NetEventListner* clock = listener()) (clock->*list).Remove(&record, &Record::OnUpdate);
+}
+
+// Whether the model holds this very record at its cell.
+template <class Record>
+bool heldByModel(const Slg::KeyMap<Record>& records, const Record& record) {
+  const std::shared_ptr<Record>* held = records.find(record.key());
+  return held && held->get() == &record;
+}
+
+}  // namespace
+
+void StarGate::remainTime(float value) {
+  const float before = time;
+  time = value;
+  if (before <= 0.0f) Subscribe();
+}
+
+void StarGate::StartTicking() {
+  if (time > 0.0f) Subscribe();
+}
+
+void StarGate::Subscribe() { subscribe(*this, &NetEventListner::StarGateUpdate, subscribed_); }
+
+void StarGate::Unsubscribe() { unsubscribe(*this, &NetEventListner::StarGateUpdate, subscribed_); }
+
+void StarGate::OnUpdate() {
+  if (!heldByModel(Slg::instance().slgStargate, *this)) {
+    Unsubscribe();
+    return;
+  }
+  if (time > 0.0f) time -= stepSeconds();
+  if (time > 0.0f) return;
+  const auto& finish = slgAreaViews().stargateFinish;
+  if (finish && finish(x, y)) Unsubscribe();
+}
+
+std::int32_t StarGate::key() const { return GridPostion::KeyOf(x, y); }
+
+void Radar::StartTicking() {
+  if (remainTime > 0.0f) Subscribe();
+}
+
+void Radar::Subscribe() { subscribe(*this, &NetEventListner::RadarUpdate, subscribed_); }
+
+void Radar::Unsubscribe() { unsubscribe(*this, &NetEventListner::RadarUpdate, subscribed_); }
+
+void Radar::OnUpdate() {
+  remainTime -= stepSeconds();
+  if (remainTime <= 0.0f) OnFinish();
+}
+
+void Radar::OnFinish() {
+  Unsubscribe();
+  Slg& model = Slg::instance();
+  if (heldByModel(model.SlgRadar, *this)) model.SlgRadar.erase(key());
+  map_replies::Call(slgAreaViews().radarEnded, x, y);
+}
+
+std::int32_t Radar::key() const { return GridPostion::KeyOf(x, y); }

@@ -2,7 +2,13 @@
 // The small records the map model holds: the corps of a war, corps fortresses,
 // star gates, neutral fortresses, radars and queued explosions. Constructors
 // copy from the map schema's records.
+//
+// Star gates and radars count down on the countdown listener's per-step ticks. A
+// flag says whether the record is listed, so a push that touches it again costs no
+// search; the listener's Release clears the flags with the lists, and opening the map
+// lists the model's gates and radars again (SubscribeMapTicks).
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -47,7 +53,7 @@ class Fortress {
 };
 
 // A corps star gate; time is the seconds left until it is finished.
-class StarGate {
+class StarGate : public std::enable_shared_from_this<StarGate> {
  public:
   StarGate() = default;
   explicit StarGate(const Proto::SlgGrid& cell);
@@ -56,12 +62,30 @@ class StarGate {
   explicit StarGate(const Proto::LOGIC_CLIENT_CREATE_CORPS_STARGATE& created);
 
   float remainTime() const { return time; }
-  void remainTime(float value) { time = value; }
+  // A gate that had no time left starts ticking again.
+  void remainTime(float value);
+
+  // Lists the gate on the star-gate tick when it has time left (a new gate).
+  void StartTicking();
+  // Lists it whatever its time (nothing happens for a gate no shared_ptr holds).
+  void Subscribe();
+  void Unsubscribe();
+  bool subscribed() const { return subscribed_; }
+  // The listener dropped its list.
+  void ForgetSubscription() { subscribed_ = false; }
+  // One physics step: the time runs down; from 0 on the cell's view is asked to
+  // finish the gate each step until it has. A gate the model no longer holds stops.
+  void OnUpdate();
+
+  std::int32_t key() const;
 
   std::int32_t x = 0;
   std::int32_t y = 0;
   std::string corpsId;
   float time = 0.0f;
+
+ private:
+  bool subscribed_ = false;
 };
 
 // A neutral fortress cell with its view object.
@@ -75,14 +99,31 @@ class CommonFortress {
 };
 
 // An active scan of the cell (x, y).
-class Radar {
+class Radar : public std::enable_shared_from_this<Radar> {
  public:
   Radar() = default;
   explicit Radar(const Proto::SlgRadar& radar);
 
+  // Lists the radar on the radar tick when it has time left.
+  void StartTicking();
+  void Subscribe();
+  void Unsubscribe();
+  bool subscribed() const { return subscribed_; }
+  void ForgetSubscription() { subscribed_ = false; }
+  // One physics step: the time runs down; at 0 the scan ends (OnFinish).
+  void OnUpdate();
+  // Off the tick; out of the model's radars when it is the one held at its cell;
+  // the cell's light and the markers round it checked again while the map shows.
+  void OnFinish();
+
+  std::int32_t key() const;
+
   std::int32_t x = 0;
   std::int32_t y = 0;
   float remainTime = 0.0f;
+
+ private:
+  bool subscribed_ = false;
 };
 
 // An explosion waiting for the map panel.

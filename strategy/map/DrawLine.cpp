@@ -28,7 +28,7 @@ constexpr float kStartShrunkAt = 0.1f;
 constexpr float kEndShrunkAt = 1e-3f;
 constexpr float kSpareScale = 0.6f;
 constexpr float kRingScale = 0.3f;
-const plat::Vector3 kStartLift{1.0f, 1.0f, 0.0f};
+const plat::Vector3 kLineStartLift{1.0f, 1.0f, 0.0f};
 
 // Start and end colours of a line: another corps, a foreign march of the own corps
 // or none, an own march.
@@ -107,7 +107,7 @@ void DrawLine::Draw(const std::shared_ptr<FleetMarch>& march, bool immediately) 
   if (plat::GameObject* ring = marchCircle.get()) ring->SetActive(true);
   if (!march) return;
   const plat::Vector3 offset = FleetOffset::Horizontal(march->fname, march->ftype);
-  sPos = SlgArmyMarch::CellCenter(march->starX, march->starY) + offset + kStartLift;
+  sPos = SlgArmyMarch::CellCenter(march->starX, march->starY) + offset + kLineStartLift;
   tPos = SlgArmyMarch::CellCenter(march->endX, march->endY) + offset;
   if (plat::GameObject* marker = startPoint.get()) {
     marker->SetActive(true);

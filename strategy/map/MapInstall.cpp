@@ -65,6 +65,13 @@ void installCellViews() {
   views.addRadarEffect = [units](std::int32_t key) {
     if (SlgMapunitControl* root = units()) root->AddRadarEffect(key);
   };
+  views.radarEnded = [units](std::int32_t x, std::int32_t y) {
+    if (SlgMapunitControl* root = units()) root->EndRadar(x, y);
+  };
+  views.stargateFinish = [units](std::int32_t x, std::int32_t y) {
+    SlgMapunitControl* root = units();
+    return root && root->StargateFinish(x, y);
+  };
   views.removeCellBuildings = [units](std::int32_t key) {
     if (SlgMapunitControl* root = units()) root->RemoveAllBuilding(key);
   };

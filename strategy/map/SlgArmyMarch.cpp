@@ -11,6 +11,8 @@
 #include "core/tables/rows/Buildings.h"
 #include "strategy/map/DrawLine.h"
 #include "strategy/map/FleetOffset.h"
+#include "strategy/map/MapUnit.h"
+#include "strategy/map/RefreshFleetModel.h"
 #include "strategy/map/SlgArrows.h"
 #include "strategy/map/SlgGrid.h"
 #include "ui/services/ResourcesLoader.h"
@@ -58,6 +60,21 @@ plat::GameObject* lookup(const Table& table, const Key& key) {
   return held ? held->get() : nullptr;
 }
 
+// The first foreign march of the id leaves the model's list with its ticks.
+void dropFirstOther(const std::string& id) {
+  OtherFleetList& others = Slg::instance().OtherFleets;
+  const std::vector<OtherFleetList::Entry>* listed = others.find(id);
+  if (!listed || listed->empty()) return;
+  const OtherFleetList::Entry first = listed->front();
+  if (first) first->RemoveTimeHandlers();
+  for (auto it = others.begin(); it != others.end(); ++it) {
+    if (*it == first) {
+      others.erase(it);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 SlgArmyMarch* SlgArmyMarch::instance() {
@@ -94,6 +111,11 @@ plat::Ref<plat::GameObject> SlgArmyMarch::RefreshAtkModel(const std::shared_ptr<
     setUniformScale(*made, kModelScale);
     made->setName(std::to_string(uid));
     fleetATKModel.insert_or_assign(uid, model);
+    MapUnit::InitMapUnit(*made, ViewKind::ATK_FLEET_MODEL);
+  }
+  if (RefreshFleetModel* ships = model->GetComponent<RefreshFleetModel>()) {
+    ships->uid = uid;
+    ships->Refresh();
   }
   return model;
 }
@@ -131,6 +153,7 @@ void SlgArmyMarch::showColonizeModels() {
         setUniformScale(*model, kModelScale);
         model->setName(std::to_string(uid));
         fleetCOLONModel.insert_or_assign(uid, made);
+        MapUnit::InitMapUnit(*model, ViewKind::COLON_FLEET_MODEL);
       }
     }
     if (march->state == 1) {
@@ -168,6 +191,7 @@ void SlgArmyMarch::ShowOtherFleetModel() {
         if (SlgArrows* marker = arrow->GetComponent<SlgArrows>()) marker->Init(march->rolename);
         arrow->setName(march->otherName);
         otherFleet.insert_or_assign(march->otherName, made);
+        MapUnit::InitMapUnit(*arrow, ViewKind::ARROW_FLEET_MODEL);
       }
     }
     if (march->state == 1) {
@@ -316,12 +340,15 @@ void SlgArmyMarch::DrwaLineFoward(const std::shared_ptr<FleetMarch>& march) {
   const Objects& lines = march->ftype == FleetMarch::kAttack ? marchATKLines : marchCOLONLines;
   plat::GameObject* model = ModelOf(*march);
   if (!model) {
-    if (startMarch) startMarch(*march, tarPosx, tarPosy);
+    if (MapUnit::sendMarchReq) {
+      MapUnit::sendMarchReq(*march, static_cast<std::int16_t>(tarPosx), static_cast<std::int16_t>(tarPosy), nullptr);
+    }
     return;
   }
   if (lines.contains(march->uid())) return;
   if (const ::DrawLine* line = model->GetComponent<::DrawLine>(); line && line->playUp) return;
-  if (startDescent) startDescent(*model, march, tarPosx, tarPosy);
+  MapUnit* unit = model->GetComponent<MapUnit>();
+  if (unit && !unit->playDown) unit->InitDelayDraw(march, static_cast<std::int16_t>(tarPosx), static_cast<std::int16_t>(tarPosy));
 }
 
 void SlgArmyMarch::DrwaMarchLine(bool immediately) {
@@ -402,26 +429,14 @@ void SlgArmyMarch::OnFinish(const std::string& id) {
   if (plat::GameObject* arrow = lookup(otherFleet, id)) {
     plat::Destroy(*arrow);
     otherFleet.erase(id);
-    std::vector<std::shared_ptr<FleetMarch>>& others = Slg::instance().OtherFleets;
-    for (auto it = others.begin(); it != others.end(); ++it) {
-      if (*it && (*it)->otherName == id) {
-        (*it)->RemoveTimeHandlers();
-        others.erase(it);
-        break;
-      }
-    }
+    dropFirstOther(id);
   }
 }
 
 void SlgArmyMarch::CompanyLineFinish(const std::string& id) {
-  std::vector<std::shared_ptr<FleetMarch>>& others = Slg::instance().OtherFleets;
-  for (auto it = others.begin(); it != others.end(); ++it) {
-    if (!*it || (*it)->otherName != id) continue;
-    endLine(othermarchLines, id);
-    (*it)->RemoveTimeHandlers();
-    others.erase(it);
-    return;
-  }
+  if (!Slg::instance().OtherFleets.find(id)) return;
+  endLine(othermarchLines, id);
+  dropFirstOther(id);
 }
 
 void SlgArmyMarch::FinishMarch(const FleetMarch& march) {

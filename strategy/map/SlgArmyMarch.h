@@ -7,7 +7,6 @@
 // marches or objects that do not exist do nothing; a template that cannot be loaded
 // gives no object and the step that needed it stops. Main thread only.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,13 +35,6 @@ class SlgArmyMarch : public plat::Behaviour {
   static constexpr float kLineEndSeconds = 2.0f;
   static constexpr float kFlashSeconds = 2.0f;
   static constexpr float kGateSeconds = 4.5f;
-
-  // How DrwaLineFoward starts a march: the request at once (a march without a model),
-  // or the model's descent, which sends it when the model has come down. Empty: nothing.
-  static inline std::function<void(const FleetMarch& march, std::int32_t x, std::int32_t y)> startMarch;
-  static inline std::function<void(plat::GameObject& model, const std::shared_ptr<FleetMarch>& march, std::int32_t x,
-                                   std::int32_t y)>
-      startDescent;
 
   // The display that woke last and still lives, or null.
   static SlgArmyMarch* instance();

@@ -13,6 +13,7 @@
 #include "player/map/Slg.h"
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/map/FortressScale.h"
+#include "strategy/map/MapUnit.h"
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/SlgLight.h"
 #include "strategy/map/SlgMapunitControl.h"
@@ -67,6 +68,7 @@ plat::GameObject* SlgCellViews::AddModelToMapDic(std::string_view templateName, 
   }
   view->setName(std::string(viewKindName(kind)) + std::to_string(key));
   m_slgBuildDic.insert_or_assign(kind, view);
+  MapUnit::InitMapUnit(*view, kind);
   return view.get();
 }
 
@@ -95,6 +97,19 @@ void SlgCellViews::RemoveAllBuilding() {
     if (kind != ViewKind::ATK_FLEET_MODEL && kind != ViewKind::COLON_FLEET_MODEL) gone.push_back(kind);
   }
   for (ViewKind kind : gone) RemoveBuilding(kind);
+}
+
+void SlgCellViews::HideALLView(MapUnit& unit) {
+  m_slgBuildDic.erase(unit.unitViewKind);
+  plat::Destroy(unit.gameObject());
+}
+
+bool SlgCellViews::StargateFinish() {
+  plat::GameObject* view = GetBuild(ViewKind::STARGATE);
+  MapUnit* unit = view ? view->GetComponent<MapUnit>() : nullptr;
+  if (!unit) return true;
+  unit->DeletHolo();
+  return false;
 }
 
 void SlgCellViews::RefreshMap(const GridPostion* min, const GridPostion* max) {
@@ -160,15 +175,18 @@ void SlgCellViews::ShowBaseView() {
 // A corps building: its record made from the cell's record when the model has none, and
 // the own or the other template as the kind's view.
 template <class Record>
-void SlgCellViews::showCorpsBuilding(Slg::KeyMap<Record>& records, ViewKind kind, std::string_view own,
-                                     std::string_view other) {
+std::shared_ptr<Record> SlgCellViews::showCorpsBuilding(Slg::KeyMap<Record>& records, ViewKind kind,
+                                                        std::string_view own, std::string_view other) {
   Slg& model = Slg::instance();
+  std::shared_ptr<Record> made;
   if (!records.contains(key)) {
     if (std::shared_ptr<Proto::SlgGrid> record = model.GetGridData(key)) {
-      records.insert_or_assign(key, std::make_shared<Record>(*record));
+      made = std::make_shared<Record>(*record);
+      records.insert_or_assign(key, made);
     }
   }
   if (CanAddView(kind)) AddModelToMapDic(model.GridIsSelf(key) ? own : other, kind);
+  return made;
 }
 
 void SlgCellViews::ShowFortress() {
@@ -176,7 +194,11 @@ void SlgCellViews::ShowFortress() {
 }
 
 void SlgCellViews::ShowStargate() {
-  showCorpsBuilding(Slg::instance().slgStargate, ViewKind::STARGATE, "StarGate", "EnemyStarGate");
+  // A new gate counts down from here; its view looks for it when it is made.
+  if (std::shared_ptr<StarGate> made =
+          showCorpsBuilding(Slg::instance().slgStargate, ViewKind::STARGATE, "StarGate", "EnemyStarGate")) {
+    made->StartTicking();
+  }
 }
 
 void SlgCellViews::ShowChongDong() {

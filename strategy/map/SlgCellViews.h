@@ -18,6 +18,7 @@ class GameObject;
 namespace Proto {
 class SlgGrid;
 }
+class MapUnit;
 class SlgMapunitControl;
 
 class SlgCellViews {
@@ -39,6 +40,11 @@ class SlgCellViews {
   // Every view goes (the march models excepted), each building with its explosion; the
   // cell's fortress and star-gate records go from the model.
   void RemoveAllBuilding();
+  // The unit's object goes back to the pool; the cell forgets its view of the unit's kind.
+  void HideALLView(MapUnit& unit);
+  // A gate whose time is up: true when there is no gate view with a unit to finish;
+  // otherwise the view leaves its hologram look (which stops the gate's tick) and false.
+  bool StargateFinish();
 
   // The refresh of the cell inside the window (min, max); a base is refreshed wherever it
   // is. Null corners refresh it whatever its place.
@@ -55,8 +61,9 @@ class SlgCellViews {
   void ShowOwnState();
   void recolourOwn();
   void ShowBaseView();
+  // The record made for the cell when the model had none, else null.
   template <class Record>
-  void showCorpsBuilding(plat::OrderedMap<std::int32_t, std::shared_ptr<Record>>& records, ViewKind kind,
+  std::shared_ptr<Record> showCorpsBuilding(plat::OrderedMap<std::int32_t, std::shared_ptr<Record>>& records, ViewKind kind,
                          std::string_view own, std::string_view other);
   void ShowFortress();
   void ShowStargate();

@@ -7,11 +7,14 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "strategy/map/Dravicam.h"
 #include "strategy/map/DrawLine.h"
+#include "strategy/map/DrawLink.h"
 #include "strategy/map/FortressScale.h"
+#include "strategy/map/MapUnit.h"
 #include "strategy/map/MarchDisplayParts.h"
 #include "strategy/map/Mark.h"
 #include "strategy/map/NeedMarkUnit.h"
 #include "strategy/map/RadarInfoUI.h"
+#include "strategy/map/RefreshFleetModel.h"
 #include "strategy/map/SelectMapUnit.h"
 #include "strategy/map/SlgArmyMarch.h"
 #include "strategy/map/SlgArrows.h"
@@ -70,4 +73,8 @@ void RegisterMapComponents() {
   TemplateRegistry::Register<PlayMarchEffect>("PlayMarchEffect");
   TemplateRegistry::Register<AttackName>("AttackName");
   TemplateRegistry::Register<circleMove>("circleMove");
+  TemplateRegistry::Register<DrawLink>("DrawLink");
+  TemplateRegistry::Register<MarchCircle>("MarchCircle");
+  TemplateRegistry::Register<RefreshFleetModel>("RefreshFleetModel");
+  RegisterMapUnit();
 }

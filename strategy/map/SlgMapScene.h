@@ -32,5 +32,6 @@ SlgMapObjects BuildSlgMap(plat::Engine& engine, plat::GameObject* parent = nullp
 
 // The map's components that templates name ("SelectMapUnit", "NeedMarkUnit", "Mark",
 // "FortressScale", "RadarInfoUI", "take_Fortress", and the march display's "SlgArrows",
-// "DrawLine", "PlayMarchEffect", "AttackName", "circleMove").
+// "DrawLine", "PlayMarchEffect", "AttackName", "circleMove", "RefreshFleetModel",
+// "DrawLink", "MarchCircle").
 void RegisterMapComponents();

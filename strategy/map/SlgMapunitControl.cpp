@@ -14,7 +14,9 @@
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
 #include "proto/SlgObjProto.pb.h"
+#include "player/map/NetEventListner.h"
 #include "strategy/map/Dravicam.h"
+#include "strategy/map/MapUnit.h"
 #include "strategy/map/NeedMarkUnit.h"
 #include "strategy/map/SlgCellViews.h"
 #include "strategy/map/SlgGrid.h"
@@ -56,7 +58,10 @@ SlgMapunitControl::SlgMapunitControl(const SlgMapunitControl& other)
 SlgMapunitControl* SlgMapunitControl::instance() { return liveRoot().get(); }
 
 void SlgMapunitControl::Awake() { liveRoot() = *this; }
-void SlgMapunitControl::OnEnable() { liveRoot() = *this; }
+void SlgMapunitControl::OnEnable() {
+  liveRoot() = *this;
+  if (auto* clock = Corvane::Net::NetEventListner::Instance()) clock->SubscribeMapTicks();
+}
 
 void SlgMapunitControl::OnDestroy() {
   if (liveRoot().get() == this) liveRoot().reset();
@@ -167,6 +172,27 @@ void SlgMapunitControl::RemoveAllBuilding(std::int32_t key) {
   if (SlgCellViews* cell = Cell(key)) cell->RemoveAllBuilding();
 }
 
+void SlgMapunitControl::EndRadar(std::int32_t x, std::int32_t y) {
+  if (!gameObject().activeInHierarchy()) return;
+  RemoveRadarEffect(x, y);
+  const Slg& model = Slg::instance();
+  for (std::int64_t i = std::int64_t{x} - 1; i <= std::int64_t{x} + 1; ++i) {
+    for (std::int64_t j = std::int64_t{y} - 1; j <= std::int64_t{y} + 1; ++j) {
+      // Off the board a key would alias a cell of the next column.
+      if (model.OnBoard(i, j)) RemoveInfo(GridPostion::KeyOf(i, j));
+    }
+  }
+}
+
+bool SlgMapunitControl::StargateFinish(std::int32_t x, std::int32_t y) {
+  SlgCellViews* cell = Cell(GridPostion::KeyOf(x, y));
+  return cell && cell->StargateFinish();
+}
+
+void SlgMapunitControl::HideALLView(MapUnit& unit) {
+  if (SlgCellViews* cell = Cell(unit.key())) cell->HideALLView(unit);
+}
+
 void SlgMapunitControl::ShowBoomEffect(std::int32_t key, std::int32_t type) {
   if (type <= 0 || type >= static_cast<std::int32_t>(kBoomTemplates.size())) return;
   if (!onMapPanel()) {
@@ -193,6 +219,11 @@ void SlgMapunitControl::MoveToBasePosition() {
 }
 
 void SlgMapunitControl::CleanView() {
+  std::vector<plat::Ref<MapUnit>> units = std::move(mapUnits);
+  mapUnits.clear();
+  for (const plat::Ref<MapUnit>& unit : units) {
+    if (MapUnit* live = unit.get()) HideALLView(*live);
+  }
   if (SlgGrid* board = SlgGrid::instance(); board && board->selectPlane) board->selectPlane->SetActive(false);
   cells_.clear();
   UnitInfo.clear();

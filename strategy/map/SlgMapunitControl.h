@@ -21,6 +21,7 @@ class Material;
 namespace Proto {
 class SlgGrid;
 }
+class MapUnit;
 class NeedMarkUnit;
 class SlgCellViews;
 
@@ -39,6 +40,8 @@ class SlgMapunitControl : public plat::Behaviour {
   // The information markers by cell key.
   plat::OrderedMap<std::int32_t, plat::Ref<NeedMarkUnit>> UnitInfo;
   plat::Ref<plat::GameObject> radarEffect;
+  // The map views that registered themselves (all but the march models).
+  std::vector<plat::Ref<MapUnit>> mapUnits;
 
   // The views of a stored cell (made on first use), or null for a cell not stored.
   SlgCellViews* Cell(std::int32_t key);
@@ -69,6 +72,13 @@ class SlgMapunitControl : public plat::Behaviour {
   void RemoveRadarEffect(std::int32_t x, std::int32_t y);
   void CheckLight(std::int32_t key);
   void RemoveAllBuilding(std::int32_t key);
+  // A scan's end while the unit root is active: the cell's light (unless own), then the
+  // markers of the 3 x 3 block round it that are on the board.
+  void EndRadar(std::int32_t x, std::int32_t y);
+  // The gate's cell view finishes it; false when the cell is not stored.
+  bool StargateFinish(std::int32_t x, std::int32_t y);
+  // The unit's cell drops the view (nothing when the cell is not stored).
+  void HideALLView(MapUnit& unit);
   // An explosion of the type at the cell; queued in the model's Booms while the map panel
   // is not the current one.
   void ShowBoomEffect(std::int32_t key, std::int32_t type);
@@ -78,7 +88,8 @@ class SlgMapunitControl : public plat::Behaviour {
   // "RevealFog" for it (a running one, of an earlier scan, stops).
   void ShowRaderEffect(std::int32_t x, std::int32_t y);
 
-  // Every view and marker gone: the children of the unit root are destroyed.
+  // Every registered view taken off its cell, every view and marker gone: the children
+  // of the unit root are destroyed.
   void CleanView();
 
   SlgMapunitControl();
@@ -86,6 +97,7 @@ class SlgMapunitControl : public plat::Behaviour {
   SlgMapunitControl(const SlgMapunitControl& other);
 
   void Awake() override;
+  // The map opens: the model's gates and radars tick again.
   void OnEnable() override;
   void OnDestroy() override;
 

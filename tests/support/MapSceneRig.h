@@ -6,7 +6,8 @@
 // for the gestures, a UI camera with one widget in the top left corner (for the hover
 // test), and templates: the "SelectMapUnit" marker with its coordinate label, the info
 // point "ShowPoint", the sounds "SE_Button" and "bld_boom", and for every other name a view whose first child has a renderer
-// and whose second child names the template (cameFrom). Statics of
+// and whose second child names the template (cameFrom); star gates carry a MapUnit with
+// a hologram material. Statics of
 // the model, the fog, the bus and the loader are reset on the way in and out.
 // Header-only: it needs the strategy library, which only the test programs that
 // include it link.
@@ -45,6 +46,7 @@ class MapSceneRig {
  public:
   static constexpr plat::Vector2 kWidgetPoint{96.0f, 576.0f};
   static constexpr plat::Vector2 kScreenCentre{480.0f, 320.0f};
+  static constexpr const char* kHoloMaterial = "StarGateHolo";
 
   Harness h;
   GestureDriver fingers{h};
@@ -114,9 +116,11 @@ class MapSceneRig {
     if (name == "SE_Button" || name == "bld_boom") {
       return plat::ui::TemplateBuilder(name).component("AudioAdapter").build("rig");
     }
-    // A cell view: a mesh as its first child, and a child that names the template.
-    return plat::ui::TemplateBuilder(name)
-        .child(plat::ui::TemplateBuilder("mesh").component("Renderer"))
+    // A cell view: a mesh as its first child, and a child that names the template; a
+    // star gate carries its unit with the hologram material.
+    plat::ui::TemplateBuilder view(name);
+    if (name == "StarGate" || name == "EnemyStarGate") view.component("MapUnit", {{"holo", kHoloMaterial}});
+    return view.child(plat::ui::TemplateBuilder("mesh").component("Renderer"))
         .child(plat::ui::TemplateBuilder(templateMark(name)))
         .build("rig");
   }

@@ -6,24 +6,37 @@
 #include <string>
 #include <vector>
 
+#include "core/GeneralManager.h"
 #include "core/boot/GameComponent.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/MapRows.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "net/ByteBuffer.h"
+#include "player/Player.h"
 #include "player/map/Slg.h"
+#include "player/map/SlgManager.h"
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/map/FortressScale.h"
 #include "strategy/map/NeedMarkUnit.h"
 #include "strategy/map/SlgMapunitControl.h"
 #include "tests/support/MapSceneRig.h"
+#include "tests/support/MapTickRig.h"
+#include "tests/support/MapWarScript.h"
 #include "tests/support/TableRows.h"
 #include "ui/services/sound/SoundKit.h"
 
 namespace {
 
 using testing_support::MapSceneRig;
+
+void deliverReply(std::vector<std::uint8_t> bytes) {
+  const std::int16_t id = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+  Corvane::Net::ByteBuffer reply(std::move(bytes));
+  reply.setPosition(2);
+  GeneralManager::FindHandler(id)(id, reply);
+}
 
 struct CellViewStage {
   MapSceneRig rig;
@@ -123,6 +136,32 @@ TEST(SlgCellViews, WormholesPairByTheEntryAddedLast) {
   s.refresh(8, 8);
   EXPECT_EQ(*s.model.Wormhole.find(101), 808);
   EXPECT_EQ(s.model.Wormhole.size(), 1u);
+}
+
+// The entry's two wormholes pair when the map opens on them; the same war entered again
+// redraws the cells in place and keeps the pair.
+TEST(SlgCellViews, TheEntrysWormholesPairWhenTheMapOpens) {
+  testing_support::MapTickRig r;
+  Player::player = std::make_shared<Player>();
+  Player::player->UserId("pilot");
+  r.scene.map.root->SetActive(false);
+  const std::vector<std::uint8_t> entry = testing_support::MapWarScript::entry();
+  deliverReply(entry);
+  EXPECT_TRUE(r.model.Wormhole.empty()) << "no views before the map opens";
+
+  SlgManager& manager = *SlgManager::Find();
+  manager.m_minGrid = GridPostion(0, 0);
+  manager.m_maxGrid = GridPostion(9, 9);
+  r.scene.map.root->SetActive(true);
+  r.scene.grid().RefreshMap(true);
+  ASSERT_EQ(r.model.Wormhole.size(), 1u);
+  EXPECT_EQ(*r.model.Wormhole.find(301), 606);
+  EXPECT_TRUE(r.model.canUseWormhole(301));
+
+  deliverReply(entry);
+  ASSERT_EQ(r.model.Wormhole.size(), 1u);
+  EXPECT_EQ(*r.model.Wormhole.find(301), 606);
+  Player::player.reset();
 }
 
 // A foreign fortress in sight shows at scale 1, shrinks to 0 out of sight and shows again

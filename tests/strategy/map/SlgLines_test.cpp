@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "platform/render/Renderer.h"
+#include "platform/math/Vector4.h"
+#include "platform/render/Material.h"
 #include "strategy/map/DrawLine.h"
+#include "strategy/map/DrawLink.h"
 #include "tests/strategy/map/MarchRig.h"
 
 namespace {
@@ -138,6 +141,28 @@ TEST(SlgLines, ALegWithoutTimeStandsAtItsEndAndTimesOffTheCurveStayBounded) {
   march->totalTime = 10;
   const plat::Vector3 p = line.GetBezierPoint(std::nanf(""));
   EXPECT_FALSE(std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z));
+}
+
+TEST(SlgLines, APreviewArcRisesHalfItsLengthAndRepeatsItsTextureAsOften) {
+  MarchRig rig;
+  plat::Ref<plat::GameObject> object = ResourcesLoader::rentObject("DrawerLink");
+  ASSERT_TRUE(object.get());
+  DrawLink& link = *object->GetComponent<DrawLink>();
+  link.lineRender->setSharedMaterials({std::make_shared<plat::Material>("link")});
+  const plat::Vector3 from{0, 0, 0};
+  const plat::Vector3 to{20, 0, 0};
+  link.Draw(from, to);
+  EXPECT_TRUE(link.endcCircle->activeSelf());
+  rig.h.frames(1);
+  const plat::LineRenderer& line = *link.lineRender;
+  ASSERT_EQ(line.positionCount(), 70);
+  EXPECT_TRUE(line.GetPosition(0).Equals(from));
+  EXPECT_FLOAT_EQ(line.GetPosition(34).y, 5.0f) << "apex 10: B(1/2) is half of it";
+  EXPECT_FLOAT_EQ(line.sharedMaterial()->GetVector("_MainTex_ST")->x, 10.0f);
+  link.Hide();
+  EXPECT_EQ(link.lineRender->positionCount(), 2);
+  EXPECT_FALSE(object->activeSelf());
+  EXPECT_FALSE(link.startCircle->activeSelf());
 }
 
 }  // namespace

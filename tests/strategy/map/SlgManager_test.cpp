@@ -9,7 +9,9 @@
 #include "core/Messenger.h"
 #include "net/ByteBuffer.h"
 #include "proto/SlgClient.pb.h"
+#include "player/map/NetEventListner.h"
 #include "tests/strategy/map/MapRig.h"
+#include "tests/support/Harness.h"
 
 namespace map_tests {
 namespace {
@@ -395,6 +397,34 @@ TEST(SlgManager, PlainRepliesCarryTheCountdownAndTheCorpsStock) {
   EXPECT_EQ(CorpsManager::myCorp->stockCrystal, 1);
   EXPECT_EQ(CorpsManager::myCorp->stockMetal, 2);
   EXPECT_EQ(CorpsManager::myCorp->StockCoin, 3);
+}
+
+}  // namespace
+}  // namespace map_tests
+
+namespace map_tests {
+namespace {
+
+TEST(SlgManager, EnteringAgainReplacesTheMarchesAndOnlyTheNewOnesTick) {
+  testing_support::Harness h;
+  MapRig rig;
+  auto& listener = h.engine().CreateObject("Boot").AddComponent<Corvane::Net::NetEventListner>();
+  auto m = entry("w1");
+  auto* f = m.add_slg_formation();
+  f->set_uid(11);
+  f->mutable_march()->set_end_x(4);
+  f->mutable_march()->set_total_time(30);
+  const auto tail = MapTail().fleet(11).bytes();
+  rig.deliver(mapReply(4001, m, tail));
+  const std::shared_ptr<FleetMarch> first = rig.slg().GetAtkFleetMarch(11);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(listener.FleetDataUpdate.liveCount(), 1u) << "a marching fleet ticks";
+  rig.deliver(mapReply(4001, m, tail));
+  EXPECT_NE(rig.slg().GetAtkFleetMarch(11), first);
+  EXPECT_EQ(listener.FleetDataUpdate.liveCount(), 1u);
+  h.fixedSteps(5);
+  EXPECT_FLOAT_EQ(first->pastTime, 0.0f) << "the replaced record held elsewhere stays still";
+  EXPECT_GT(rig.slg().GetAtkFleetMarch(11)->pastTime, 0.0f);
 }
 
 }  // namespace

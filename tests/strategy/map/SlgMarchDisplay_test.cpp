@@ -11,6 +11,8 @@
 #include "player/map/MarchDisplay.h"
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/map/FleetOffset.h"
+#include "strategy/map/MapUnit.h"
+#include "strategy/map/RefreshFleetModel.h"
 #include "strategy/map/SlgArrows.h"
 #include "tests/strategy/map/MarchRig.h"
 
@@ -185,7 +187,7 @@ TEST(SlgMarchDisplay, RecordsShowAsModelsAndArrows) {
   EXPECT_EQ(arrow->GetComponent<SlgArrows>()->key, "[ff0000]Raider");
   display.DrawCompanyLine();
   EXPECT_TRUE(display.othermarchLines.contains("u9_1"));
-  display.ChangeOtherLine(slg.OtherFleets.front());
+  display.ChangeOtherLine(slg.OtherFleets[0]);
   EXPECT_FALSE(display.othermarchLines.contains("u9_1")) << "a turned-back line is dropped";
   display.SetTarpos(1207);
   EXPECT_EQ(display.tarPosx, 12);
@@ -193,6 +195,71 @@ TEST(SlgMarchDisplay, RecordsShowAsModelsAndArrows) {
   display.ClearFleetModel();
   EXPECT_TRUE(display.fleetATKModel.empty());
   EXPECT_TRUE(display.otherFleet.contains("u9_1")) << "foreign arrows end with their marches";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SlgMarchDisplay, AMarchIsSentWhenItsModelHasComeDownOrAtOnceWhenItCannotDescend) {
+  MarchRig rig;
+  struct Sent {
+    std::int32_t uid;
+    std::int16_t x;
+    std::int16_t y;
+    bool withUnit;
+  };
+  std::vector<Sent> sent;
+  MapUnit::sendMarchReq = [&](const FleetMarch& march, std::int16_t x, std::int16_t y, MapUnit* unit) {
+    sent.push_back({march.uid(), x, y, unit != nullptr});
+  };
+  SlgArmyMarch& display = rig.display();
+  auto hovering = rig.attack(1, 3, {2, 2}, {2, 2}, 0);
+  auto home = rig.attack(2, 1, {0, 0}, {0, 0}, 0);
+  display.ShowFleetModel();
+  display.SetTarpos(405);
+
+  display.DrwaLineFoward(hovering);
+  MapUnit& unit = *display.fleetATKModel[1]->GetComponent<MapUnit>();
+  EXPECT_TRUE(unit.playDown);
+  int steps = 0;
+  while (sent.empty() && steps < 200) {
+    rig.h.fixedSteps(1);
+    ++steps;
+  }
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NEAR(steps, 74, 1) << "from height 20 by 0.04 a step";
+  EXPECT_LT(display.fleetATKModel[1]->transform().position().y, 1.0f);
+  EXPECT_TRUE(sent[0].withUnit && sent[0].x == 4 && sent[0].y == 5);
+  EXPECT_FALSE(unit.playDown);
+  rig.h.fixedSteps(10);
+  EXPECT_EQ(sent.size(), 1u) << "once";
+
+  display.DrwaLineFoward(home);
+  EXPECT_EQ(sent.size(), 2u) << "a model hidden at the base sends at once";
+
+  hovering->starX = 3;
+  display.ShowFleetModel();
+  display.DrwaLineFoward(hovering);
+  unit.SendMoveMsg();
+  EXPECT_EQ(sent.size(), 3u) << "leaving the map sends a descending model's march";
+
+  auto unmodelled = rig.attack(3, 2, {2, 2}, {2, 2}, 0);
+  display.DrwaLineFoward(unmodelled);
+  ASSERT_EQ(sent.size(), 4u);
+  EXPECT_FALSE(sent[3].withUnit) << "no model: no descent";
+  MapUnit::sendMarchReq = {};
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SlgMarchDisplay, ShipModelsTakeTheScaleOfTheFirstRowNamingThem) {
+  const std::pair<const char*, float> cases[] = {{"m_ship_03_01", 0.9f}, {"xl_ship_09_02", 0.7f}, {"ship_19_01", 0.7f},
+                                                 {"flagship_3_01", 0.6f}, {"xl_ship_10_01", 0.5f}, {"ship_23_02", 1.0f},
+                                                 {"m_ship_01_01", 0.0f}};
+  for (const auto& [name, scale] : cases) EXPECT_FLOAT_EQ(RefreshFleetModel::ScaleFor(name), scale) << name;
 }
 
 }  // namespace
