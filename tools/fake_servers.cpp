@@ -6,6 +6,7 @@
 //   fake_servers [--seconds S] [--certify-port P] [--game-port P]
 //                [--version TEXT] [--hostile none|garbage|oversized|truncated|close]
 //                [--push-every S] [--battle S] [--push-replay S] [--push-replay-file FILE S]...
+//                [--map-war]
 //
 // --hostile makes the game server mangle its replies that way. --push-every
 // makes the game server push a round of hub messages (settings, a notice, an
@@ -18,6 +19,8 @@
 // entered the game, as a replay shared with the player arrives. --push-replay-file pushes
 // the 1601 body read from FILE (as battle_demo --save writes it: the body after the reply
 // id) S seconds after the client has entered; repeated, each file is pushed at its own time.
+// --map-war makes the game server answer the scripted map war (its state, the entry, the
+// window requests with area pushes, the results) as the map demo plays it.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -39,6 +42,7 @@
 #include "tests/support/FakeCertifyServer.h"
 #include "tests/support/BattleScenario.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/MapWarScript.h"
 #include "tests/support/ScriptedBattle.h"
 
 namespace {
@@ -68,6 +72,7 @@ struct Options {
   testing_support::Hostile hostile = testing_support::Hostile::None;
   double pushEvery = 0;  // 0: no pushes
   double battleEnd = 0;  // 0: no scripted battle
+  bool mapWar = false;
   double pushReplay = 0;  // 0: no pushed replay
   std::vector<ReplayFile> replayFiles;
 };
@@ -76,7 +81,7 @@ void usage(std::FILE* to) {
   std::fprintf(to,
                "usage: fake_servers [--seconds S] [--certify-port P] [--game-port P] [--version TEXT]\n"
                "                    [--hostile none|garbage|oversized|truncated|close] [--push-every S]\n"
-               "                    [--battle S] [--push-replay S] [--push-replay-file FILE S]...\n");
+               "                    [--battle S] [--push-replay S] [--push-replay-file FILE S]... [--map-war]\n");
 }
 
 bool parsePort(const char* text, std::uint16_t& port) {
@@ -127,6 +132,10 @@ bool parse(int argc, char** argv, Options& o) {
     if (option == "--help") {
       usage(stdout);
       std::exit(0);
+    }
+    if (option == "--map-war") {
+      o.mapWar = true;
+      continue;
     }
     if (i + 1 >= argc) return false;
     const char* value = argv[++i];
@@ -212,12 +221,15 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
+  // Before the server: its handlers call the script until the server has stopped.
+  testing_support::MapWarScript mapWar;
   std::unique_ptr<testing_support::FakeGameServer> game;
   std::unique_ptr<testing_support::FakeCertifyServer> certify;
   std::unique_ptr<testing_support::ScriptedBattle> battle;
   try {
     game = std::make_unique<testing_support::FakeGameServer>(testing_support::SnapshotValues{}, options.gamePort);
     if (options.battleEnd > 0) battle = scriptBattle(*game, options.battleEnd);
+    if (options.mapWar) mapWar.install(*game);
     testing_support::CertifyScript script;
     script.latestVersion = options.version;
     script.gameServers = {game->address()};

@@ -91,12 +91,13 @@ void StarGate::Subscribe() { subscribe(*this, &NetEventListner::StarGateUpdate, 
 void StarGate::Unsubscribe() { unsubscribe(*this, &NetEventListner::StarGateUpdate, subscribed_); }
 
 void StarGate::OnUpdate() {
+  if (time > 0.0f) time -= stepSeconds();
+  if (time > 0.0f) return;
+  // Looked at only now, not each step: a gate the model dropped usually went with it.
   if (!heldByModel(Slg::instance().slgStargate, *this)) {
     Unsubscribe();
     return;
   }
-  if (time > 0.0f) time -= stepSeconds();
-  if (time > 0.0f) return;
   const auto& finish = slgAreaViews().stargateFinish;
   if (finish && finish(x, y)) Unsubscribe();
 }

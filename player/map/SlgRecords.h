@@ -74,7 +74,8 @@ class StarGate : public std::enable_shared_from_this<StarGate> {
   // The listener dropped its list.
   void ForgetSubscription() { subscribed_ = false; }
   // One physics step: the time runs down; from 0 on the cell's view is asked to
-  // finish the gate each step until it has. A gate the model no longer holds stops.
+  // finish the gate each step until it has. A gate the model no longer holds stops
+  // there, asking nothing.
   void OnUpdate();
 
   std::int32_t key() const;

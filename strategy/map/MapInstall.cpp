@@ -21,6 +21,7 @@
 #include "strategy/war/GalaxyBattleManager.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UIManager.h"
+#include "ui/services/ResourcesLoader.h"
 
 namespace {
 
@@ -185,5 +186,6 @@ void InstallMap() {
   installCellViews();
   installReplyViews();
   installMarchDisplay();
+  ResourcesLoader::SetSlgHook([] { return Slg::instance().InSlg(); });
   RegisterMapComponents();
 }

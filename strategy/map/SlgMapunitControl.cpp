@@ -89,8 +89,12 @@ void SlgMapunitControl::RefreshMap() {
   const SlgManager* manager = SlgManager::Find();
   const GridPostion* min = manager ? &manager->m_minGrid : nullptr;
   const GridPostion* max = manager ? &manager->m_maxGrid : nullptr;
+  // The window test first, on the stored records: most cells of a large board lie
+  // outside it, and a refresh could change the store under the walk.
   std::vector<std::int32_t> keys;
-  for (const auto& [key, cell] : Slg::instance().SlgAllGrid) keys.push_back(key);
+  for (const auto& [key, cell] : Slg::instance().SlgAllGrid) {
+    if (cell && cell->data && InRange(*cell->data, min, max)) keys.push_back(key);
+  }
   for (std::int32_t key : keys) {
     if (SlgCellViews* cell = Cell(key)) cell->RefreshMap(min, max);
   }

@@ -12,6 +12,7 @@
 #include <google/protobuf/wrappers.pb.h>
 
 #include "proto/Parse.h"
+#include "proto/SlgClient.pb.h"
 #include "proto/sendResource.pb.h"
 #include "tests/support/HexBytes.h"
 
@@ -34,6 +35,21 @@ TEST(FiniteFloats, NamesTheFirstFieldThatIsNoFiniteNumber) {
   EXPECT_EQ(Proto::nonFiniteField(gains), "incrBlueprint[0].attributeValueMap[1].value");
   gains.mutable_incrgs(1)->set_y(INFINITY);
   EXPECT_EQ(Proto::nonFiniteField(gains), "incrGs[1].y");  // fields in number order
+}
+
+// Lists of records that hold no float are passed over; a float among records of a
+// type that holds some is still found, at any place of the list.
+TEST(FiniteFloats, FindsAFloatBesideRecordsWithoutAny) {
+  Proto::LOGIC_CLIENT_AOI_INFO push;
+  for (int i = 0; i < 3; ++i) push.add_grid_info()->set_x(i);
+  push.add_march_info()->set_speed(2.0);
+  push.add_march_info()->set_speed(1.0);
+  EXPECT_EQ(Proto::nonFiniteField(push), std::nullopt);
+  push.mutable_march_info(1)->set_speed(NAN);
+  EXPECT_EQ(Proto::nonFiniteField(push), "march_info[1].speed");
+  push.mutable_march_info(1)->set_speed(1.0);
+  push.set_march_speed(-INFINITY);
+  EXPECT_EQ(Proto::nonFiniteField(push), "march_speed");
 }
 
 TEST(FiniteFloats, ParseKeepsANaNFromTheWireForTheCheckToFind) {

@@ -2,11 +2,16 @@
 // The map manager as the game installs it, for tests and tools: a colonize-station
 // row 601 whose records are their uid alone, the map's fleets and the map installed,
 // every manager made, bound and initialised. Undone by uninstallMapManager().
+// deliverMapReply hands a reply to its handler.
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/GeneralManager.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "fleet/FleetWiring.h"
+#include "net/ByteBuffer.h"
 #include "player/PlayerServices.h"
 #include "player/SnapshotSections.h"
 #include "player/map/MapFleetServices.h"
@@ -27,6 +32,14 @@ inline void installMapManager() {
   GeneralManager::InitManager();
   GeneralManager::RegistNetHandler();
   GeneralManager::Initialize();
+}
+
+// A reply's payload (reply id first) to its handler, as the network pump hands it.
+inline void deliverMapReply(std::vector<std::uint8_t> bytes) {
+  const std::int16_t id = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+  Corvane::Net::ByteBuffer reply(std::move(bytes));
+  reply.setPosition(2);
+  GeneralManager::FindHandler(id)(id, reply);
 }
 
 inline void uninstallMapManager() {

@@ -216,6 +216,8 @@ void ResourcesLoader::SetBattleSceneHook(std::function<bool()> inBattleScene) {
   state().hooks.inBattleScene = std::move(inBattleScene);
 }
 
+void ResourcesLoader::SetSlgHook(std::function<bool()> inSlg) { state().hooks.inSlg = std::move(inSlg); }
+
 ResourcesLoader::TemplatePtr ResourcesLoader::load(std::string_view path) {
   if (path.empty()) return nullptr;
   LoaderState& s = state();

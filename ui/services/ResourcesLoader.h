@@ -64,6 +64,9 @@ class ResourcesLoader {
   // Only the battle-scene hook, the others kept: the battle session installs it, so that
   // what its battles rent is known and emptied from the pools between battles.
   static void SetBattleSceneHook(std::function<bool()> inBattleScene);
+  // Only the map-war hook, the others kept: the map installs it, so that what a war
+  // rents is known and emptied from the pools when the war is cleaned up.
+  static void SetSlgHook(std::function<bool()> inSlg);
 
   // The cached template of the path, loading and caching it on first use; null for
   // an empty path or one the package does not hold (nothing is cached or logged).

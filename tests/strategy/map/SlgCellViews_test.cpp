@@ -2,18 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "core/GeneralManager.h"
 #include "core/boot/GameComponent.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/MapRows.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
-#include "net/ByteBuffer.h"
 #include "player/Player.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
@@ -21,22 +20,17 @@
 #include "strategy/map/FortressScale.h"
 #include "strategy/map/NeedMarkUnit.h"
 #include "strategy/map/SlgMapunitControl.h"
+#include "tests/support/MapManagerWiring.h"
 #include "tests/support/MapSceneRig.h"
 #include "tests/support/MapTickRig.h"
 #include "tests/support/MapWarScript.h"
 #include "tests/support/TableRows.h"
+#include "ui/services/ResourcesLoader.h"
 #include "ui/services/sound/SoundKit.h"
 
 namespace {
 
 using testing_support::MapSceneRig;
-
-void deliverReply(std::vector<std::uint8_t> bytes) {
-  const std::int16_t id = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
-  Corvane::Net::ByteBuffer reply(std::move(bytes));
-  reply.setPosition(2);
-  GeneralManager::FindHandler(id)(id, reply);
-}
 
 struct CellViewStage {
   MapSceneRig rig;
@@ -146,7 +140,7 @@ TEST(SlgCellViews, TheEntrysWormholesPairWhenTheMapOpens) {
   Player::player->UserId("pilot");
   r.scene.map.root->SetActive(false);
   const std::vector<std::uint8_t> entry = testing_support::MapWarScript::entry();
-  deliverReply(entry);
+  testing_support::deliverMapReply(entry);
   EXPECT_TRUE(r.model.Wormhole.empty()) << "no views before the map opens";
 
   SlgManager& manager = *SlgManager::Find();
@@ -158,10 +152,29 @@ TEST(SlgCellViews, TheEntrysWormholesPairWhenTheMapOpens) {
   EXPECT_EQ(*r.model.Wormhole.find(301), 606);
   EXPECT_TRUE(r.model.canUseWormhole(301));
 
-  deliverReply(entry);
+  testing_support::deliverMapReply(entry);
   ASSERT_EQ(r.model.Wormhole.size(), 1u);
   EXPECT_EQ(*r.model.Wormhole.find(301), 606);
   Player::player.reset();
+}
+
+// The map tells the loader when a war is on: what the views rent then is recorded for
+// the war's clean-up; outside a war nothing is.
+TEST(SlgCellViews, WhatAWarRentsIsRecordedForItsCleanUp) {
+  testing_support::MapTickRig r;
+  auto recorded = [](const char* name) {
+    const std::vector<std::string>& rented = ResourcesLoader::slgSrc();
+    return std::find(rented.begin(), rented.end(), name) != rented.end();
+  };
+  MapSceneRig::holdCell(2, 2, "blue", 2);
+  r.scene.units().RefreshCell(202);
+  EXPECT_TRUE(recorded("Fortress"));
+
+  r.model.CurSlgType = SlgType::None;
+  MapSceneRig::holdCell(3, 3, "blue", 4);
+  r.scene.units().RefreshCell(303);
+  ASSERT_NE(r.scene.units().Cell(303)->GetBuild(ViewKind::STARGATE), nullptr);
+  EXPECT_FALSE(recorded("StarGate"));
 }
 
 // A foreign fortress in sight shows at scale 1, shrinks to 0 out of sight and shows again

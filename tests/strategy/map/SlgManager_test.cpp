@@ -1,5 +1,6 @@
 #include "player/map/SlgManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
