@@ -37,9 +37,13 @@ void SlgManager::Initialize() {
   m_minGrid = GridPostion(0, 0);
   m_maxGrid = GridPostion(0, 0);
   lastRefreshTime = timerNow();
+  if (hooks.unitMarchSender) hooks.unitMarchSender(true);
 }
 
-void SlgManager::UnInitialize() { Slg::instance().CleanAll(); }
+void SlgManager::UnInitialize() {
+  if (hooks.unitMarchSender) hooks.unitMarchSender(false);
+  Slg::instance().CleanAll();
+}
 
 namespace {
 

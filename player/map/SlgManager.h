@@ -45,6 +45,9 @@ class SlgManager : public IManager {
     std::function<void(SlgGridInfo& cell)> refreshCell;
     // The march display shows the fleet models (when it exists).
     std::function<void()> showFleetModel;
+    // The map units' march sender is set (Initialize) or cleared (UnInitialize), so
+    // that no descent sends a march for a manager that has gone.
+    std::function<void(bool on)> unitMarchSender;
 
     // --- The march display (SlgArmyMarch, FleetMarch's ticks) ---------------------
     // The display exists (answers false when empty).

@@ -11,6 +11,7 @@
 #include "player/map/SlgAreaViews.h"
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/map/Dravicam.h"
+#include "strategy/map/MapUnit.h"
 #include "strategy/map/SlgCellViews.h"
 #include "strategy/map/SlgArmyMarch.h"
 #include "strategy/map/SlgGrid.h"
@@ -150,6 +151,17 @@ void installMarchDisplay() {
   };
   hooks.showFleetModel = [display] {
     if (SlgArmyMarch* d = display()) d->ShowFleetModel();
+  };
+  hooks.unitMarchSender = [](bool on) {
+    if (!on) {
+      MapUnit::sendMarchReq = {};
+      return;
+    }
+    MapUnit::sendMarchReq = [](const FleetMarch& march, std::int16_t x, std::int16_t y, MapUnit* unit) {
+      if (SlgManager* manager = SlgManager::Find()) {
+        manager->SendMarchReq(march.ftype, march.uid(), march.starX, march.starY, x, y, unit ? &unit->playDown : nullptr);
+      }
+    };
   };
   Slg::hooks.clearFleetModel = [display] {
     if (SlgArmyMarch* d = display()) d->ClearFleetModel();

@@ -27,6 +27,7 @@ constexpr std::string_view kColonizeGate = "Gate_Teleport_DeffenceTeam";
 constexpr std::string_view kAttackGate = "Gate_Teleport_AttackTeam";
 constexpr std::string_view kHideEffect = "HideEffect";
 constexpr float kMiningScale = 1.0f;
+constexpr float kShowModelsDelay = 0.5f;
 
 plat::Ref<SlgArmyMarch>& live() {
   static plat::Ref<SlgArmyMarch> display;
@@ -319,6 +320,11 @@ void SlgArmyMarch::PlayTransEffect(const std::shared_ptr<FleetMarch>& march, boo
   if (gameObject().activeInHierarchy()) {
     StartRoutine(std::string(kHideEffect), HideEffect(name == kFlash ? kFlashSeconds : kGateSeconds));
   }
+}
+
+plat::Routine SlgArmyMarch::WaitForShowFleetModle() {
+  co_await plat::WaitForSeconds{kShowModelsDelay};
+  ShowFleetModel();
 }
 
 plat::Routine SlgArmyMarch::HideEffect(float seconds) {

@@ -52,6 +52,8 @@ class SlgArmyMarch : public plat::Behaviour {
 
   // Own models laid out (algorithm of the march records), then the foreign arrows.
   void ShowFleetModel();
+  // A routine for a caller to start: ShowFleetModel once, half a second later.
+  plat::Routine WaitForShowFleetModle();
   // The attack fleet's model, made on first use, with its ship models refreshed; null
   // without a march or a loadable template.
   plat::Ref<plat::GameObject> RefreshAtkModel(const std::shared_ptr<FleetMarch>& march);

@@ -9,7 +9,7 @@
 #include "platform/render/Material.h"
 #include "strategy/map/DrawLine.h"
 #include "strategy/map/DrawLink.h"
-#include "tests/strategy/map/MarchRig.h"
+#include "tests/support/MarchRig.h"
 
 namespace {
 

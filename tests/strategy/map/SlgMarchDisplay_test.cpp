@@ -6,17 +6,20 @@
 #include <vector>
 
 #include "core/EGameEvent.h"
+#include "core/GeneralManager.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
 #include "player/map/MarchDisplay.h"
 #include "net/ByteBuffer.h"
+#include "player/GameRequests.h"
 #include "proto/SlgClient.pb.h"
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/map/FleetOffset.h"
 #include "strategy/map/MapUnit.h"
 #include "strategy/map/RefreshFleetModel.h"
 #include "strategy/map/SlgArrows.h"
-#include "tests/strategy/map/MarchRig.h"
+#include "tests/support/MarchRig.h"
+#include "tests/support/MapTickRig.h"
 #include "tests/support/MapWire.h"
 
 namespace {
@@ -162,6 +165,67 @@ TEST(SlgMarchDisplay, DroppedMarchesLeaveNoTicksBehind) {
   EXPECT_FALSE(second->haveHandel);
   rig.h.fixedSteps(10);
   EXPECT_FLOAT_EQ(second->pastTime, 0.0f) << "a dropped record held elsewhere stays still";
+}
+
+TEST(SlgMarchDisplay, AWithdrawalTakesOffItsMarchsTicksAndLeavesTheOthersTicking) {
+  MarchRig rig;
+  auto withdrawn = rig.attack(1, 1, {2, 2}, {4, 2}, 10);
+  auto kept = rig.attack(2, 2, {2, 2}, {4, 2}, 10);
+  withdrawn->AddTimeHandler();
+  kept->AddTimeHandler();
+  ASSERT_EQ(rig.ticks(), 2u);
+  Proto::LOGIC_CLIENT_REMOVE_FORMATION removal;
+  removal.mutable_result_info()->set_is_success(true);
+  removal.set_uid(1);
+  removal.set_formation_type(FleetMarch::kAttack);
+  Corvane::Net::ByteBuffer reply(testing_support::mapReply(4005, removal, testing_support::MapTail().flag(false).bytes()));
+  SlgManager manager;
+  manager.SLG_REMOVEFLEET_RSP(reply);
+  EXPECT_FALSE(Slg::instance().slgAtkMarth.contains(1));
+  EXPECT_EQ(rig.ticks(), 1u);
+  rig.h.fixedSteps(10);
+  EXPECT_FLOAT_EQ(withdrawn->pastTime, 0.0f);
+  EXPECT_GT(kept->pastTime, 0.0f);
+}
+
+TEST(SlgMarchDisplay, WaitForShowFleetModleShowsTheModelsHalfASecondLater) {
+  MarchRig rig;
+  rig.attack(1, 3, {2, 2}, {2, 2}, 0);
+  SlgArmyMarch& display = rig.display();
+  display.StartRoutine(display.WaitForShowFleetModle());
+  rig.h.advance(0.4f);
+  EXPECT_FALSE(display.fleetATKModel.contains(1));
+  rig.h.advance(0.2f);
+  EXPECT_TRUE(display.fleetATKModel.contains(1));
+}
+
+// The map manager sends a model's march (5501/8 from the march's start cell) while it
+// is initialised; after UnInitialize a descent sends nothing.
+TEST(SlgMarchDisplay, AHiddenModelsMarchGoesOutThroughTheManagerUntilItIsUninitialised) {
+  testing_support::MapTickRig rig;
+  std::vector<testing_support::MapRequest> sent;
+  SetGameRequestSender([&](Corvane::Net::ByteBuffer& payload, std::int16_t main, std::int32_t) {
+    sent.push_back(testing_support::decodeMapRequest(payload, main));
+  });
+  auto march = std::make_shared<FleetMarch>(std::make_shared<AtkFleet>(), 7, 1);
+  march->starX = 2;
+  march->starY = 3;
+  plat::GameObject& model = rig.scene.h.engine().CreateObject("7");
+  model.SetActive(false);
+  MapUnit& unit = MapUnit::InitMapUnit(model, ViewKind::ATK_FLEET_MODEL);
+  unit.InitDelayDraw(march, 8, 9);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].sub, 8);
+  const auto request = sent[0].as<Proto::CLIENT_LOGIC_SLG_MARCH>();
+  EXPECT_EQ(request.x() * 1000 + request.y() * 100 + request.endx() * 10 + request.endy(), 2389);
+  EXPECT_EQ(request.uid(), 7);
+  EXPECT_EQ(request.formationtype(), FleetMarch::kAttack);
+  EXPECT_FALSE(unit.playDown);
+
+  GeneralManager::UnInitialize();
+  unit.InitDelayDraw(march, 8, 9);
+  EXPECT_EQ(sent.size(), 1u);
+  SetGameRequestSender({});
 }
 
 TEST(SlgMarchDisplay, RecordsShowAsModelsAndArrows) {
