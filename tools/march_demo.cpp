@@ -17,11 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/GeneralManager.h"
-#include "core/timer/TimerClock.h"
 #include "fleet/formation/AtkFleet.h"
 #include "platform/render/Renderer.h"
-#include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/NetEventListner.h"
@@ -31,11 +28,10 @@
 #include "strategy/map/DrawLine.h"
 #include "strategy/map/SlgArmyMarch.h"
 #include "strategy/map/SlgArrows.h"
-#include "tests/support/HexBytes.h"
-#include "tests/support/MapManagerWiring.h"
 #include "tests/support/MapWarScript.h"
 #include "tests/support/MapWire.h"
 #include "tests/support/MarchRig.h"
+#include "tools/MapDemoSession.h"
 
 namespace {
 
@@ -52,15 +48,6 @@ constexpr std::int32_t kRecalled = 12;  // the fleet called back
 constexpr std::int32_t kAdded = 13;     // the fleet 4002 puts on the map
 constexpr std::int32_t kStation = 601;  // the colonize ship's station
 constexpr int kPrintEvery = 25;
-
-std::string hexOf(const std::vector<std::uint8_t>& bytes, std::size_t from) {
-  if (bytes.size() <= from) return "(none)";
-  return testing_support::hexOf(std::string(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end()));
-}
-
-std::int16_t idOf(const std::vector<std::uint8_t>& payload) {
-  return static_cast<std::int16_t>(payload[0] | (payload[1] << 8));
-}
 
 template <class M>
 M succeeded() {
@@ -93,26 +80,10 @@ std::vector<std::uint8_t> marchReply(std::int32_t uid, GridPostion from, GridPos
 class MarchDemo {
  public:
   MarchDemo() {
-    rig_.map.root->SetActive(false);  // the map opens after the entry
-    setTimerClock([this] { return static_cast<float>(rig_.h.clock().monotonic().count() / 1e9); });
-    testing_support::installMapManager();
-    SetGameRequestSender([this](Corvane::Net::ByteBuffer& payload, std::int16_t, std::int32_t) {
-      sent_.push_back(payload.byteArry());
-    });
-    Player::player = std::make_shared<Player>();
-    Player::player->UserId("pilot");
     auto station = std::make_shared<ColonizeStation>();
     station->uid = kStation;
     Player::player->addColonizeStation(station);
   }
-  ~MarchDemo() {
-    SetGameRequestSender({});
-    setTimerClock({});
-    Player::player.reset();
-    testing_support::uninstallMapManager();
-  }
-  MarchDemo(const MarchDemo&) = delete;
-  MarchDemo& operator=(const MarchDemo&) = delete;
 
   int run() {
     SlgManager& manager = *SlgManager::Find();
@@ -263,17 +234,12 @@ class MarchDemo {
   // Answers every queued request in order, replies included, until none is left: the
   // war's own from the war script, the others by the first scripted reply for them.
   void serve() {
-    while (!sent_.empty()) {
-      const std::vector<std::uint8_t> request = std::move(sent_.front());
-      sent_.pop_front();
-      testing_support::ServerRequest asked;
-      asked.mainId = idOf(request);
-      asked.subId = request.size() > 2 ? request[2] : 0;
-      std::printf("-> %d/%d body %s\n", asked.mainId, asked.subId, hexOf(request, 3).c_str());
+    while (const auto next = session_.next()) {
+      const testing_support::ServerRequest& asked = *next;
       if (asked.mainId == 5500) {
         const auto frames = war_.answer(asked);
         if (frames.empty() && asked.subId != 2 && asked.subId != 12) ++unanswered_;
-        for (const auto& frame : frames) deliver(std::vector<std::uint8_t>(frame.begin() + 4, frame.end()));
+        map_demo::MapDemoSession::deliverFrames(frames);
         continue;
       }
       auto found = scripted_.begin();
@@ -284,13 +250,8 @@ class MarchDemo {
       }
       std::vector<std::uint8_t> reply = std::move(found->reply);
       scripted_.erase(found);
-      deliver(std::move(reply));
+      map_demo::deliver(std::move(reply));
     }
-  }
-
-  void deliver(std::vector<std::uint8_t> payload) {
-    std::printf("<- %d body %s\n", idOf(payload), hexOf(payload, 2).c_str());
-    testing_support::deliverMapReply(std::move(payload));
   }
 
   void steps(int count) {
@@ -430,9 +391,9 @@ class MarchDemo {
   }
 
   MarchRig rig_;
+  map_demo::MapDemoSession session_{rig_.h};
   MapWarScript war_;
   std::deque<Scripted> scripted_;
-  std::deque<std::vector<std::uint8_t>> sent_;
   int unanswered_ = 0;
 };
 
