@@ -23,8 +23,9 @@ class FleetMarch;
 
 class MapUnit : public plat::Behaviour {
  public:
-  // The march request of a fleet towards (x, y) (the map service's 5501/8); the unit
-  // is the model that came down for it, or null. Empty: nothing is sent.
+  // The march request of a fleet towards (x, y) (the map manager's 5501/8, which clears
+  // the unit's playDown); the unit is the model that came down for it, or null. Set
+  // while the map manager is initialised (InstallMap); empty: nothing is sent.
   static inline std::function<void(const FleetMarch& march, std::int16_t x, std::int16_t y, MapUnit* unit)>
       sendMarchReq;
 
