@@ -4,6 +4,7 @@
 
 #include "base/shipyard/ShipFactoryManager.h"
 #include "battle/session/BattleTimers.h"
+#include "battle/session/mapwar/MapWarFleets.h"
 #include "battle/units/FleetServices.h"
 #include "fleet/BattleScreenFleetHooks.h"
 #include "fleet/formation/AtkFleet.h"
@@ -31,12 +32,12 @@ void installFormationHooks() {
     FormatManager* manager = FormatManager::Find();
     return manager && emptyCell(manager->GetFormation(static_cast<std::uint8_t>(cell.bldType)), cell);
   };
-  s.emptyAtkFleetCell = [](std::int32_t fleetUid, const FleetServices::Cell& cell) {
+  mapWarFleets().emptyAtkFleetCell = [](std::int32_t fleetUid, const FleetServices::Cell& cell) {
     std::shared_ptr<AtkFleet> fleet = Slg::instance().GetAtkFleet(fleetUid);
-    if (!fleet) return FleetServices::FleetCell::NoFleet;
+    if (!fleet) return MapWarFleets::FleetCell::NoFleet;
     const std::shared_ptr<Formation>* formation = fleet->formationsDic.find(static_cast<std::uint8_t>(cell.bldType));
     if (formation) emptyCell(*formation, cell);
-    return fleet->isEmpty() ? FleetServices::FleetCell::FleetEmpty : FleetServices::FleetCell::Emptied;
+    return fleet->isEmpty() ? MapWarFleets::FleetCell::FleetEmpty : MapWarFleets::FleetCell::Emptied;
   };
   s.ownedShip = [](std::int8_t shipType) -> std::shared_ptr<Ship> {
     ShipFactoryManager* yard = ShipFactoryManager::Find();
@@ -47,6 +48,13 @@ void installFormationHooks() {
   s.decrShip = [](std::int8_t shipType) {
     if (ShipFactoryManager* yard = ShipFactoryManager::Find()) yard->decrShip(shipType);
   };
+}
+
+// A map fleet held by the model takes a snapshot's formations, keeping its own object.
+void takeFormations(AtkFleet& held, const AtkFleet& snapshot) {
+  held.formations = snapshot.formations;
+  held.formationsDic.clear();
+  for (const auto& [track, formation] : snapshot.formationsDic) held.formationsDic.insert_or_assign(track, formation);
 }
 
 // A supporting fleet of a battle reads its ships and formations as the supporter layout.
@@ -71,6 +79,12 @@ void InstallMapFleets() {
   };
   s.uid = [](const AtkFleet& fleet) { return fleet.uid; };
   s.empty = [](const AtkFleet& fleet) { return fleet.isEmpty(); };
+  s.takeFormations = takeFormations;
+  s.syncFleet = [](AtkFleet& held, const AtkFleet& snapshot) {
+    held.uid = snapshot.uid;
+    takeFormations(held, snapshot);
+    held.formationType = snapshot.formationType;
+  };
 }
 
 void InstallFleet() {

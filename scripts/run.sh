@@ -7,7 +7,8 @@
 # economy demo against the stand-in game server instead; with --demo turrets
 # the turret production and deployment demo; with --demo warehouse the warehouse
 # tabs' demo; with --demo shipyard the ship and weapon production
-# demo; with --demo map the strategic map against a scripted war; with --demo blueprint
+# demo; with --demo map the strategic map against a scripted war; with --demo
+# march the marches, fleets, marks and skills on that map; with --demo blueprint
 # the blueprint road (draw, equip, sale, red reset and re-roll). With --battle
 # it runs the road into "universe" and then one scripted battle against the
 # stand-in game server, played by auto-combat, through its result and its replay
@@ -41,7 +42,10 @@ if [ "${1:-}" = "--demo" ]; then
     blueprint)
       cmake --build build -j"$(nproc)" --target blueprint_demo
       exec build/tools/blueprint_demo ;;
-    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, blueprint)" >&2; exit 2 ;;
+    march)
+      cmake --build build -j"$(nproc)" --target march_demo
+      exec build/tools/march_demo ;;
+    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, blueprint)" >&2; exit 2 ;;
   esac
 fi
 

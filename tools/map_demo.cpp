@@ -11,16 +11,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/GeneralManager.h"
-#include "core/timer/TimerClock.h"
-#include "player/GameRequests.h"
-#include "player/Player.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/FowManager.h"
 #include "player/map/NetEventListner.h"
@@ -30,24 +25,14 @@
 #include "platform/ui/Label.h"
 #include "proto/SlgClient.pb.h"
 #include "strategy/map/SelectMapUnit.h"
-#include "tests/support/HexBytes.h"
-#include "tests/support/MapManagerWiring.h"
 #include "tests/support/MapSceneRig.h"
 #include "tests/support/MapWarScript.h"
+#include "tools/MapDemoSession.h"
 
 namespace {
 
 using testing_support::MapSceneRig;
 using testing_support::MapWarScript;
-
-std::string hexOf(const std::vector<std::uint8_t>& bytes, std::size_t from) {
-  if (bytes.size() <= from) return "(none)";
-  return testing_support::hexOf(std::string(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end()));
-}
-
-std::int16_t idOf(const std::vector<std::uint8_t>& payload) {
-  return static_cast<std::int16_t>(payload[0] | (payload[1] << 8));
-}
 
 // The map scene, the manager as the game installs it and the scripted war; requests
 // are queued as sent and answered by serve().
@@ -55,24 +40,9 @@ class MapDemo {
  public:
   MapDemo() {
     rig_.map.root->SetActive(false);  // the map opens after the entry
-    setTimerClock([this] { return static_cast<float>(rig_.h.clock().monotonic().count() / 1e9); });
-    testing_support::installMapManager();
-    SetGameRequestSender([this](Corvane::Net::ByteBuffer& payload, std::int16_t, std::int32_t) {
-      sent_.push_back(payload.byteArry());
-    });
-    Player::player = std::make_shared<Player>();
-    Player::player->UserId("pilot");
     listener_ = &rig_.h.engine().CreateObject("Boot").AddComponent<Corvane::Net::NetEventListner>();
     rig_.h.frames(1);
   }
-  ~MapDemo() {
-    SetGameRequestSender({});
-    setTimerClock({});
-    Player::player.reset();
-    testing_support::uninstallMapManager();
-  }
-  MapDemo(const MapDemo&) = delete;
-  MapDemo& operator=(const MapDemo&) = delete;
 
   int run() {
     SlgManager& manager = *SlgManager::Find();
@@ -148,13 +118,8 @@ class MapDemo {
 
   // Answers every queued request in order, replies included, until none is left.
   void serve() {
-    while (!sent_.empty()) {
-      const std::vector<std::uint8_t> request = std::move(sent_.front());
-      sent_.pop_front();
-      testing_support::ServerRequest asked;
-      asked.mainId = idOf(request);
-      asked.subId = request.size() > 2 ? request[2] : 0;
-      std::printf("-> %d/%d body %s\n", asked.mainId, asked.subId, hexOf(request, 3).c_str());
+    while (const auto next = session_.next()) {
+      const testing_support::ServerRequest& asked = *next;
       if (asked.mainId == 5500 && asked.subId == 3) {
         const SlgManager& manager = *SlgManager::Find();
         std::printf("   corners [%d,%d] [%d,%d]\n", manager.m_minGrid.m_x, manager.m_minGrid.m_y, manager.m_maxGrid.m_x,
@@ -162,16 +127,8 @@ class MapDemo {
       }
       const auto frames = script_.answer(asked);
       if (frames.empty() && !(asked.mainId == 5500 && (asked.subId == 2 || asked.subId == 12))) ++unanswered_;
-      for (const auto& frame : frames) deliver(std::vector<std::uint8_t>(frame.begin() + 4, frame.end()));
+      map_demo::MapDemoSession::deliverFrames(frames);
     }
-  }
-
-  void deliver(std::vector<std::uint8_t> payload) {
-    const std::int16_t id = idOf(payload);
-    std::printf("<- %d body %s\n", id, hexOf(payload, 2).c_str());
-    Corvane::Net::ByteBuffer reply(std::move(payload));
-    reply.setPosition(2);
-    GeneralManager::FindHandler(id)(id, reply);
   }
 
   // Where a foreign march is now, rounded to its cell.
@@ -246,9 +203,9 @@ class MapDemo {
   }
 
   MapSceneRig rig_;
+  map_demo::MapDemoSession session_{rig_.h};
   MapWarScript script_;
   Corvane::Net::NetEventListner* listener_ = nullptr;
-  std::deque<std::vector<std::uint8_t>> sent_;
   int unanswered_ = 0;
 };
 

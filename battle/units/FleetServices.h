@@ -1,8 +1,8 @@
 #pragma once
-// What the battle units ask of the fleet formations, the defence-layout editor, the
-// attack fleets of the map war and the player's owned ship stacks. The owning features
+// What the battle units ask of the fleet formations, the defence-layout editor and the
+// player's owned ship stacks (the map war's fleets: battle/session/mapwar/MapWarFleets.h). The owning features
 // install the hooks; an empty hook answers as when there is no editor and no formation:
-// not in edit mode, mode 0, no saved formation, no map fleet, no owned stack, no
+// not in edit mode, mode 0, no saved formation, no owned stack, no
 // tactical weapon aimed, nothing done.
 #include <cstdint>
 #include <functional>
@@ -22,9 +22,6 @@ struct FleetServices {
     std::int8_t l = 0;
     std::int8_t w = 0;
   };
-  // What emptying a cell of a map fleet found.
-  enum class FleetCell : std::int32_t { NoFleet = 0, Emptied = 1, FleetEmpty = 2 };
-
   // --- Defence-layout editor -------------------------------------------------------
   // DefendEdit_View.inDefendEditMode.
   std::function<bool()> inDefendEditMode;
@@ -39,11 +36,6 @@ struct FleetServices {
   // FormatManager.GetFormation (bldType): when the formation and its cell (h, l, w)
   // exist, the cell gets ship type 0; whether it did.
   std::function<bool(const Cell& cell)> emptyFormationCell;
-
-  // --- Attack fleets of the map war ------------------------------------------------
-  // Slg.GetAtkFleet (fleetUid): the cell of the fleet's formation for bldType gets ship
-  // type 0; FleetEmpty when the fleet then holds no ship (AtkFleet.isEmpty).
-  std::function<FleetCell(std::int32_t fleetUid, const Cell& cell)> emptyAtkFleetCell;
 
   // --- Owned ship stacks (shipyard) and the tactical weapon -------------------------
   // ShipFactoryManager.Ships: the player's owned stack of the ship type, or none.

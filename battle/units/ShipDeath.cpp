@@ -5,6 +5,7 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/UnitActions.h"
+#include "battle/session/mapwar/MapWarFleets.h"
 #include "battle/units/CombatUnit.h"
 #include "battle/units/FleetServices.h"
 #include "battle/units/ShipBehaviour.h"
@@ -12,7 +13,7 @@
 #include "core/Messenger.h"
 #include "core/tables/rows/UnitServices.h"
 #include "player/Player.h"
-#include "player/map/Slg.h"
+#include "player/map/MarchDisplay.h"
 
 namespace {
 
@@ -52,9 +53,10 @@ void ShipBehaviour::UpdateOwnStock() {
   FleetServices::Cell at{bldType, cell ? cell->m_H : std::int8_t{0}, cell ? cell->m_L : std::int8_t{0},
                          cell ? cell->m_W : std::int8_t{0}};
   if (unitServices().inMapWar && unitServices().inMapWar()) {
-    if (!cell || !fleet.emptyAtkFleetCell) return;
-    if (fleet.emptyAtkFleetCell(fleetUid, at) == FleetServices::FleetCell::FleetEmpty) {
-      Slg::instance().RemoveFleet(fleetUid);
+    MapWarFleets& mapFleets = mapWarFleets();
+    if (!cell || !mapFleets.emptyAtkFleetCell) return;
+    if (mapFleets.emptyAtkFleetCell(fleetUid, at) == MapWarFleets::FleetCell::FleetEmpty) {
+      RemoveFleetFromMap(fleetUid, true, true);
     }
     return;
   }

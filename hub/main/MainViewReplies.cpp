@@ -308,8 +308,13 @@ struct MainViewReplies {
         auto colon = std::make_shared<FleetColon>(station, Player::CS_SLGMAP);
         march = std::make_shared<FleetMarch>(colon, number);
         slg.slgColonMarth[station->uid] = march;
+        march->AddTimeHandler();
       }
       marches[station->uid] = march;
+    }
+    // A march this list no longer holds stops ticking with its record.
+    for (const auto& [uid, held] : slg.slgColonMarth) {
+      if (held && !marches.contains(uid)) held->RemoveTimeHandlers();
     }
     slg.slgColonMarth = std::move(marches);
     Messenger::Broadcast(EGameEvent::E_colonizeRefresh);

@@ -4,6 +4,7 @@
 // end cells and the timing of the current leg. The colonize part of a march,
 // FleetColon, holds its station. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,7 +35,9 @@ class FleetColon {
   std::int32_t crystal = 0;
 };
 
-class FleetMarch {
+// Held by shared_ptr (the model's tables); the per-step ticker holds it weakly,
+// and whoever drops or replaces a record calls RemoveTimeHandlers.
+class FleetMarch : public std::enable_shared_from_this<FleetMarch> {
  public:
   static constexpr std::int32_t kAttack = 1;
   static constexpr std::int32_t kColonize = 2;
@@ -69,6 +72,27 @@ class FleetMarch {
   // Start and end become the player's base cell.
   void GoHome();
 
+  // The arrival check of an own leg (the map service's 5501/9, installed with it);
+  // empty: none is sent.
+  static inline std::function<void(std::int32_t kind, std::int32_t uid)> sendMarchCheck;
+
+  // Registers OnUpdate on the listener's FleetDataUpdate: only in state 1 and only
+  // once. Nothing without a listener, or for a record no shared_ptr holds.
+  void AddTimeHandler();
+  // Registers OnRepreatTimeUpdate once, in state 3 or for a colonize countdown; the
+  // caller sets RepreatTime first.
+  void AddRepreatTimeHandler(bool isColonize);
+  // Takes both ticks off the listener (a dropped or replaced record).
+  void RemoveTimeHandlers();
+  // One physics step of the leg: the time runs on; at its end the leg finishes once
+  // confirmed (at once with total 0 or for a foreign march), else the one check goes out.
+  void OnUpdate();
+  // One physics step of the retreat countdown; at 0 the march stands by.
+  void OnRepreatTimeUpdate();
+  // The leg's end: the march stands on its end cell, the state follows the kind and
+  // the cell, and the display ends the line.
+  void OnFinish();
+
   std::int32_t ftype = 0;
   std::string fname;
   std::int32_t starX = 0;
@@ -88,6 +112,11 @@ class FleetMarch {
   std::string userName;
   bool finish = false;
   bool send = false;
+  // The state check of the leg: steps since it (or its last repeat) went out, the
+  // repeats sent, the one log written when they ran out (march_leg::TickLeg).
+  std::int32_t checkWaitSteps = 0;
+  std::int32_t checkRepeats = 0;
+  bool checkGaveUp = false;
   std::shared_ptr<AtkFleet> slgATK;
   std::shared_ptr<FleetColon> slgColonize;
   std::string corpsID;
@@ -96,4 +125,6 @@ class FleetMarch {
   std::int32_t atkUid_ = 0;
   // The state read from a record: 1 while the leg runs, else standby.
   void stateFromLeg();
+  // The state a colonize ship takes on arriving at its end cell.
+  std::int32_t colonizeArrivalState() const;
 };

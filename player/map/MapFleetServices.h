@@ -16,6 +16,10 @@ struct MapFleetServices {
   // The fleet holds no ships (empty: false).
   std::function<bool(const AtkFleet&)> empty;
 
+  // A held fleet takes a snapshot's formations (4002), or its whole record in place (4006).
+  std::function<void(AtkFleet& held, const AtkFleet& snapshot)> takeFormations;
+  std::function<void(AtkFleet& held, const AtkFleet& snapshot)> syncFleet;
+
   bool isEmpty(const AtkFleet& fleet) const { return empty && empty(fleet); }
   std::int32_t uidOf(const AtkFleet& fleet) const { return uid ? uid(fleet) : 0; }
 };

@@ -133,6 +133,18 @@ void Slg::CheckATK() const {
   for (const std::int32_t uid : empty) manager->RemoveFleet(uid, FleetMarch::kAttack);
 }
 
+void Slg::StopTicks(const MarchMap& table) {
+  for (const auto& march : table.values()) {
+    if (march) march->RemoveTimeHandlers();
+  }
+}
+
+void Slg::StopTicks(const OtherFleetList& marches) {
+  for (const auto& march : marches) {
+    if (march) march->RemoveTimeHandlers();
+  }
+}
+
 void Slg::CleanAll() {
   FowManager::Instance().ShutdowFow();
   MaxY = 0;
@@ -142,8 +154,11 @@ void Slg::CleanAll() {
   basePosition = GridPostion(-1, -1);
   LeftTime(0);
   AllCorpsInWar.clear();
+  StopTicks(slgColonMarth);
   slgColonMarth.clear();
+  StopTicks(slgAtkMarth);
   slgAtkMarth.clear();
+  StopTicks(OtherFleets);
   OtherFleets.clear();
   slgFortress.clear();
   slgStargate.clear();

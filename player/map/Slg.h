@@ -47,17 +47,6 @@ struct SlgMark {
   MarkType markType = MarkType::Normal;
 };
 
-// The map model of an attack march.
-class SlgArmyMarch {
- public:
-  SlgArmyMarch() = delete;
-  // Gets or makes the march's map model and refreshes it; nothing until the map installs it.
-  static inline std::function<void(const std::shared_ptr<FleetMarch>&)> refreshAtkModel;
-  static void RefreshAtkModel(const std::shared_ptr<FleetMarch>& march) {
-    if (refreshAtkModel && march) refreshAtkModel(march);
-  }
-};
-
 class Slg {
  public:
   using MarchMap = plat::OrderedMap<std::int32_t, std::shared_ptr<FleetMarch>>;
@@ -128,8 +117,10 @@ class Slg {
   std::shared_ptr<FleetMarch> GetColFleetMarch(std::int32_t uid) const;
   std::shared_ptr<FleetMarch> GetColBreak(std::int32_t uid) const;
   std::shared_ptr<FleetColon> GetFleetColon(std::int32_t uid) const;
-  // Drops the own attack march of that fleet uid.
-  void RemoveFleet(std::int32_t uid) { slgAtkMarth.erase(uid); }
+  // Takes the ticks of every march of the table off the listener (before the table
+  // is emptied or replaced).
+  static void StopTicks(const MarchMap& table);
+  static void StopTicks(const OtherFleetList& marches);
 
   // Ownership and sight. A key names no stored cell when its coordinates are
   // off the board; those are skipped before a key is formed, so row -1 never

@@ -81,7 +81,7 @@ void applyMarches(Slg& slg, const google::protobuf::RepeatedPtrField<Proto::SlgM
     const std::vector<OtherFleetList::Entry>* held = slg.OtherFleets.find(march->otherName);
     if (!held) {
       slg.OtherFleets.push_back(march);
-      map_replies::Call(SlgManager::hooks.addTimeHandler, march);
+      march->AddTimeHandler();
       continue;
     }
     // A copy: the march display may change the list while a turned march is redrawn.

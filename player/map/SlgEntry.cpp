@@ -16,6 +16,7 @@
 #include "player/corps/Corps_Model.h"
 #include "player/map/MapFleetServices.h"
 #include "player/map/MapReplies.h"
+#include "player/map/MapTails.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
 #include "proto/FiniteFloats.h"
@@ -100,21 +101,11 @@ namespace {
 void readTail(ByteBuffer& reply, std::int32_t formations, std::int32_t stations,
               std::vector<std::shared_ptr<AtkFleet>>& fleetsOut,
               std::vector<std::shared_ptr<ColonizeStation>>& stationsOut) {
-  const MapFleetServices& fleets = mapFleetServices();
-  for (std::int32_t i = 0; i < formations; ++i) {
-    if (!fleets.readAtkFleet) throw Corvane::Net::BufferFormatError("no attack-fleet reader installed");
-    std::shared_ptr<AtkFleet> fleet = fleets.readAtkFleet(reply);
-    if (!fleet) throw Corvane::Net::BufferFormatError("attack-fleet record " + std::to_string(i) + " unreadable");
-    fleetsOut.push_back(std::move(fleet));
-  }
-  const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
-  const auto& readStation = snapshotSections().colonizeStation;
+  for (std::int32_t i = 0; i < formations; ++i) fleetsOut.push_back(map_tails::ReadAtkFleet(reply));
   for (std::int32_t i = 0; i < stations; ++i) {
-    const std::int16_t sid = reply.readShort();
-    std::shared_ptr<ColonizeStation> station = tables ? tables->colonizeStation.getInstance(sid) : nullptr;
+    std::int16_t sid = 0;
+    std::shared_ptr<ColonizeStation> station = map_tails::ReadColonizeStation(reply, sid);
     if (!station) throw Corvane::Net::BufferFormatError("ColonizeStation sid Erro:" + std::to_string(sid));
-    if (!readStation) throw Corvane::Net::BufferFormatError("no colonize-station reader installed");
-    readStation(reply, *station);
     stationsOut.push_back(std::move(station));
   }
 }
@@ -231,6 +222,7 @@ void SlgManager::Detail(const Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG& m, const Ent
     }
   }
 
+  Slg::StopTicks(slg.slgAtkMarth);
   slg.slgAtkMarth.clear();
   const MapFleetServices& fleets = mapFleetServices();
   for (int i = 0; i < m.slg_formation_size(); ++i) {
@@ -239,12 +231,16 @@ void SlgManager::Detail(const Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG& m, const Ent
     const std::int32_t uid = fleets.uidOf(*fleet);
     auto march = std::make_shared<FleetMarch>(fleet, uid, 0);
     march->corpsID = record.corps_id();
-    if (slg.slgAtkMarth.contains(uid)) plat::log::warning("map entry: attack fleet " + std::to_string(uid) + " listed twice; the later one kept");
+    if (const auto* earlier = slg.slgAtkMarth.find(uid)) {
+      plat::log::warning("map entry: attack fleet " + std::to_string(uid) + " listed twice; the later one kept");
+      if (*earlier) (*earlier)->RemoveTimeHandlers();
+    }
     slg.slgAtkMarth.insert_or_assign(uid, march);
     march->ReadProtoFormation(record);
-    if (hooks.addTimeHandler) hooks.addTimeHandler(march);
+    march->AddTimeHandler();
   }
 
+  Slg::StopTicks(slg.slgColonMarth);
   slg.slgColonMarth.clear();
   for (int i = 0; i < m.colonize_station_size(); ++i) {
     const Proto::SlgColonizeStation& record = m.colonize_station(i);
@@ -252,10 +248,13 @@ void SlgManager::Detail(const Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG& m, const Ent
     auto march = std::make_shared<FleetMarch>(colon, record.show_id());
     march->ReadProtoColon(record);
     const std::int32_t uid = march->uid();
-    if (slg.slgColonMarth.contains(uid)) plat::log::warning("map entry: colonize ship " + std::to_string(uid) + " listed twice; the later one kept");
+    if (const auto* earlier = slg.slgColonMarth.find(uid)) {
+      plat::log::warning("map entry: colonize ship " + std::to_string(uid) + " listed twice; the later one kept");
+      if (*earlier) (*earlier)->RemoveTimeHandlers();
+    }
     slg.slgColonMarth.insert_or_assign(uid, march);
-    const bool modelled = hooks.hasAtkModel && hooks.hasAtkModel(uid);
-    if (!modelled && hooks.addTimeHandler) hooks.addTimeHandler(march);
+    // Registered whatever the attack models hold: the replaced record's ticks are gone.
+    march->AddTimeHandler();
   }
 
   const UiTag tag = map_replies::CurrentTag();

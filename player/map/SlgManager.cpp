@@ -10,28 +10,14 @@
 #include "player/PlayerServices.h"
 #include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
+#include "player/map/SlgRequests.h"
 #include "proto/SlgClient.pb.h"
 
 using Corvane::Net::ByteBuffer;
 
 namespace {
 
-constexpr std::int16_t kMapMain = 5500;
-constexpr std::int16_t kFleetMain = 5501;
-constexpr std::int16_t kBuildingMain = 5502;
-constexpr std::int16_t kSkillMain = 5504;
-constexpr std::int16_t kStartTimeMain = 3048;
-
-void sendBare(std::int16_t main, std::uint8_t sub, bool watched = false) { SendGameRequest(main, sub, watched); }
-
-void sendFlag(std::int16_t main, std::uint8_t sub, bool flag, bool watched = false) {
-  SendGameRequest(main, sub, watched, [flag](ByteBuffer& b) { b.writeBool(flag); });
-}
-
-void sendMessage(std::int16_t main, std::uint8_t sub, const google::protobuf::MessageLite& message,
-                 bool watched = false) {
-  SendGameRequest(main, sub, watched, [&message](ByteBuffer& b) { Corvane::Net::ProtoBody::write(b, message); });
-}
+using namespace slg_requests;
 
 void sendShipType(std::uint8_t sub, bool watched, std::int32_t uid, std::int32_t type, std::int32_t fighteType) {
   Proto::CLIENT_LOGIC_UPDATE_FORMATION_SHIP_TYPE message;
@@ -51,27 +37,54 @@ void SlgManager::Initialize() {
   m_minGrid = GridPostion(0, 0);
   m_maxGrid = GridPostion(0, 0);
   lastRefreshTime = timerNow();
+  if (hooks.unitMarchSender) hooks.unitMarchSender(true);
 }
 
-void SlgManager::UnInitialize() { Slg::instance().CleanAll(); }
+void SlgManager::UnInitialize() {
+  if (hooks.unitMarchSender) hooks.unitMarchSender(false);
+  Slg::instance().CleanAll();
+}
 
 namespace {
 
-using ReplyHandler = void (SlgManager::*)(ByteBuffer&);
+using Handler = void (SlgManager::*)(ByteBuffer&);
+struct Binding {
+  std::int16_t id;
+  Handler handler;
+};
 
-// The replies in the order they are bound.
-constexpr std::pair<std::int16_t, ReplyHandler> kReplyTable[] = {
+// The replies in their binding order.
+constexpr Binding kBindings[] = {
+    {2051, &SlgManager::SLG_CREATMARKPOINT_RSP},
+    {2047, &SlgManager::SLG_SYCNCORPSHIP_RSP},
+    {2043, &SlgManager::SLG_SYCN_RES},
+    {4009, &SlgManager::SLG_GETMARCH_RSP},
+    {4025, &SlgManager::SLG_GETMARCH_BACK_RSP},
+    {4013, &SlgManager::SLG_CREATFORTRESS_RSP},
+    {4014, &SlgManager::SLG_CREATSTARGATE_RSP},
+    {4008, &SlgManager::SLG_ADD_COLON_RSP},
+    {4005, &SlgManager::SLG_REMOVEFLEET_RSP},
     {1163, &SlgManager::CORPS_SIGNUP_RSP},
     {4001, &SlgManager::SLG_ENTER_INFO_RSP},
+    {4002, &SlgManager::SLG_ADD_ATK_RSP},
     {4012, &SlgManager::REFRESH_INFO_MARCH},
     {4015, &SlgManager::GET_PERSONAL_REPORT_RSP},
     {4016, &SlgManager::GET_CORPS_REPORT_RSP},
     {4017, &SlgManager::GET_RANK_REPORT_RSP},
+    {4018, &SlgManager::SLG_MARK_RSP},
     {4019, &SlgManager::SLG_MAIN_INFO_RSP},
+    {4006, &SlgManager::SLG_SYNC_FORMATION},
+    {4007, &SlgManager::SLG_SYNC_COLON},
+    {4020, &SlgManager::SLG_SCAN_RSP},
+    {4022, &SlgManager::SLG_RefreshMineral_Rsp},
     {4023, &SlgManager::SLG_STATE_RSP},
     {4024, &SlgManager::SLG_END_INFO_RSP},
     {4021, &SlgManager::SLG_GET_AWARD_RSP},
+    {1304, &SlgManager::ChangeFormationType_Rsp},
     {4026, &SlgManager::SLG_RED_NOTICE},
+    {4518, &SlgManager::USE_SKILL_RSP},
+    {4520, &SlgManager::SLG_GET_ATK_COUNT_RSP},
+    {4519, &SlgManager::SLG_BUY_ATK_COUNT_RSP},
     {1365, &SlgManager::SLG_APPLY_RSP},
     {1367, &SlgManager::GET_SLGAPPLIYLIST_RSP},
     {1351, &SlgManager::GET_STARTBATTLE_COUNTDOWN_RSP},
@@ -81,17 +94,18 @@ constexpr std::pair<std::int16_t, ReplyHandler> kReplyTable[] = {
 
 const std::vector<std::int16_t>& SlgManager::BoundReplies() {
   static const std::vector<std::int16_t> ids = [] {
-    std::vector<std::int16_t> list;
-    for (const auto& entry : kReplyTable) list.push_back(entry.first);
-    return list;
+    std::vector<std::int16_t> out;
+    for (const Binding& binding : kBindings) out.push_back(binding.id);
+    return out;
   }();
   return ids;
 }
 
 void SlgManager::RegistNetHandler() {
-  for (const auto& entry : kReplyTable) {
-    const ReplyHandler handler = entry.second;
-    GeneralManager::RegistProtocal(entry.first, [this, handler](std::int16_t, ByteBuffer& reply) { (this->*handler)(reply); });
+  for (const Binding& binding : kBindings) {
+    const Handler handler = binding.handler;
+    GeneralManager::RegistProtocal(binding.id,
+                                   [this, handler](std::int16_t, ByteBuffer& reply) { (this->*handler)(reply); });
   }
 }
 
@@ -149,16 +163,14 @@ void SlgManager::SendGetOurView() { sendBare(kSkillMain, 3); }
 void SlgManager::SendGetStartBattleCountdown() { sendBare(kStartTimeMain, 2); }
 
 void SlgManager::CancelMark(std::int32_t x, std::int32_t y) {
-  if (!Slg::instance().slgMark.contains(GridPostion::KeyOf(x, y))) return;
-  Proto::CLIENT_LOGIC_MARK message;
-  message.set_x(x);
-  message.set_y(y);
-  message.set_is_add(false);
-  sendMessage(kBuildingMain, 3, message);
+  if (Slg::instance().slgMark.contains(GridPostion::KeyOf(x, y))) MarkUnit(x, y, false, 0);
 }
 
 bool InstallSlgManager() {
   Corvane::Net::InstallNetEventListner();
+  FleetMarch::sendMarchCheck = [](std::int32_t kind, std::int32_t uid) {
+    if (SlgManager* manager = SlgManager::Find()) manager->SendMarchCheckReq(kind, uid);
+  };
   unitServices().inMapWar = [] { return Slg::instance().InSlg(); };
   playerServices().slgColonizeStation = [](std::int32_t uid) -> std::shared_ptr<ColonizeStation> {
     std::shared_ptr<FleetColon> colon = Slg::instance().GetFleetColon(uid);

@@ -19,7 +19,8 @@ class FleetMarch;
 class SlgGridInfo;
 namespace Proto {
 class LOGIC_CLIENT_PLAYER_ENTER_SLG;
-}
+class LOGIC_CLIENT_SLG_MARCH;
+}  // namespace Proto
 
 class SlgManager : public IManager {
  public:
@@ -44,10 +45,41 @@ class SlgManager : public IManager {
     std::function<void(SlgGridInfo& cell)> refreshCell;
     // The march display shows the fleet models (when it exists).
     std::function<void()> showFleetModel;
-    // An own or foreign march is registered on the per-step ticker.
-    std::function<void(const std::shared_ptr<FleetMarch>&)> addTimeHandler;
-    // The march display holds an attack model under the uid.
-    std::function<bool(std::int32_t uid)> hasAtkModel;
+    // The map units' march sender is set (Initialize) or cleared (UnInitialize), so
+    // that no descent sends a march for a manager that has gone.
+    std::function<void(bool on)> unitMarchSender;
+
+    // --- The march display (SlgArmyMarch, FleetMarch's ticks) ---------------------
+    // The display exists (answers false when empty).
+    std::function<bool()> marchDisplayExists;
+    // SlgArmyMarch::RemoveFleet: the unit's model goes; the record leaves its table
+    // (addColonize: a colonize ship's station returns to the player's list).
+    std::function<void(std::int32_t uid, bool atk, bool addColonize)> removeFleet;
+    // SlgArmyMarch::DrwaMarchLine, only while the display is active in the scene.
+    std::function<void(bool immediately)> drwaMarchLine;
+    // SlgArmyMarch::PlayTransEffect: the transfer effect, then the models shown again.
+    std::function<void(const std::shared_ptr<FleetMarch>&, bool isStarGate)> playTransEffect;
+    // SlgArmyMarch::ChangeLine: the own march's line drawn anew (type 1 attack, else colonize).
+    std::function<void(std::int32_t type, std::int32_t uid)> changeLine;
+
+    // --- The map scene (cell views, camera, formation editor) ----------------------
+    // The map camera's target moves to the cell's centre (MoveTargetPosition, false).
+    std::function<void(std::int32_t x, std::int32_t y)> moveCameraToCell;
+    // SlgMapunitControl::CheckLight of a cell key.
+    std::function<void(std::int32_t key)> checkLight;
+    // SlgMapunitControl: an information view exists for the key; all of them refreshed;
+    // one removed when its cell is neither visible nor marked; the scan effect.
+    std::function<bool(std::int32_t key)> hasUnitInfo;
+    std::function<void()> refreshAllInfo;
+    std::function<void(std::int32_t key)> removeInfo;
+    std::function<void(std::int32_t x, std::int32_t y)> showRaderEffect;
+    // SlgGridInfo::RemoveStarGate's scene part: the gate's object back to its pool,
+    // the explosion of kind 3 (the model entry is dropped by the manager).
+    std::function<void(std::int32_t key)> removeStarGateView;
+    // The formation editor in map mode for the fleet, its panel opened (true, uid).
+    std::function<void(std::int32_t fleetUid)> openMapFormation;
+    // A one-shot sound effect by its id.
+    std::function<void(const std::string& id)> playSound;
   };
   static inline Hooks hooks;
 
@@ -83,8 +115,32 @@ class SlgManager : public IManager {
   void GETATKCOUNT();
   void SendGetOurView();
   void SendGetStartBattleCountdown();
-  // 5502/3 with is_add false, only when the model holds a mark on the cell.
+  // 5502/3 with is_add false and kind 0, only when the model holds a mark on the cell.
   void CancelMark(std::int32_t x, std::int32_t y);
+
+  // Marches. 5501/8; a given playDown flag (the map unit's descent) is cleared first.
+  void SendMarchReq(std::int32_t type, std::int32_t uid, std::int32_t x, std::int32_t y, std::int32_t tarPosx,
+                    std::int32_t tarPosy, bool* playDown = nullptr);
+  // 5501/9, the state of a leg past its end.
+  void SendMarchCheckReq(std::int32_t type, std::int32_t uid);
+  // 5501/12, watched: the march turns back.
+  void SendMarchBackReq(std::int32_t type, std::int32_t uid);
+
+  // Fleets on the map: 5501/7, /4, /10, /11 (plain uid and type, watched), /18 (watched).
+  void AddATK();
+  void AddColon(std::int32_t colonID);
+  void SendRefreshMineral();
+  void SaveFormationType(std::int32_t uid, std::int8_t type);
+  void BUYATKCOUNT();
+
+  // Marks, radars, buildings and skills. Cells go out as signed 8-bit values (boards
+  // hold at most 100 rows). Fortress and star gate use the sub ids 5 and 6 in a drill
+  // war, the radar slg_type 2 there.
+  void MarkUnit(std::int32_t x, std::int32_t y, bool add, std::int32_t type);
+  void UseRader(std::int32_t x, std::int32_t y);
+  void CreatFortress(std::int32_t x, std::int32_t y);
+  void CreatStarGate(std::int32_t x, std::int32_t y);
+  void SoloUseSkill(std::int32_t type, std::int32_t x, std::int32_t y, std::int32_t uid);
 
   // The view window: the corners without sending; the camera's check (a corner
   // cell changed and more than 0.5 s of the monotonic clock passed); the request.
@@ -108,6 +164,30 @@ class SlgManager : public IManager {
   void SLG_APPLY_RSP(Corvane::Net::ByteBuffer& reply);
   void GET_SLGAPPLIYLIST_RSP(Corvane::Net::ByteBuffer& reply);
   void GET_STARTBATTLE_COUNTDOWN_RSP(Corvane::Net::ByteBuffer& reply);
+  // Marches.
+  void SLG_GETMARCH_RSP(Corvane::Net::ByteBuffer& reply);
+  void SLG_GETMARCH_BACK_RSP(Corvane::Net::ByteBuffer& reply);
+  // A 4009 reply with move_time 0; true when it was a jump through a star gate or wormhole.
+  bool ScynFleet(const Proto::LOGIC_CLIENT_SLG_MARCH& reply);
+  // Fleets on the map.
+  void SLG_ADD_ATK_RSP(Corvane::Net::ByteBuffer& reply);
+  void SLG_SYNC_FORMATION(Corvane::Net::ByteBuffer& reply);
+  void SLG_ADD_COLON_RSP(Corvane::Net::ByteBuffer& reply);
+  void SLG_SYNC_COLON(Corvane::Net::ByteBuffer& reply);
+  void SLG_REMOVEFLEET_RSP(Corvane::Net::ByteBuffer& reply);
+  void SLG_RefreshMineral_Rsp(Corvane::Net::ByteBuffer& reply);
+  void ChangeFormationType_Rsp(Corvane::Net::ByteBuffer& reply);
+  void SLG_BUY_ATK_COUNT_RSP(Corvane::Net::ByteBuffer& reply);
+  void SLG_GET_ATK_COUNT_RSP(Corvane::Net::ByteBuffer& reply);
+  void SLG_SYCNCORPSHIP_RSP(Corvane::Net::ByteBuffer& reply);
+  void SLG_SYCN_RES(Corvane::Net::ByteBuffer& reply);
+  // Marks, radars, buildings and skills.
+  void SLG_MARK_RSP(Corvane::Net::ByteBuffer& reply);
+  void SLG_CREATMARKPOINT_RSP(Corvane::Net::ByteBuffer& reply);
+  void SLG_SCAN_RSP(Corvane::Net::ByteBuffer& reply);
+  void SLG_CREATFORTRESS_RSP(Corvane::Net::ByteBuffer& reply);
+  void SLG_CREATSTARGATE_RSP(Corvane::Net::ByteBuffer& reply);
+  void USE_SKILL_RSP(Corvane::Net::ByteBuffer& reply);
 
   // The reply ids this manager binds, in binding order.
   static const std::vector<std::int16_t>& BoundReplies();

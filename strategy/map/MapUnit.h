@@ -4,11 +4,13 @@
 // takes them off on clean-up, and a star gate still being built wears its hologram
 // material until its count-down ends.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
 #include "player/map/GridPostion.h"
 #include "strategy/map/ViewKind.h"
 
@@ -17,8 +19,16 @@ class Material;
 class Renderer;
 }  // namespace plat
 
+class FleetMarch;
+
 class MapUnit : public plat::Behaviour {
  public:
+  // The march request of a fleet towards (x, y) (the map manager's 5501/8, which clears
+  // the unit's playDown); the unit is the model that came down for it, or null. Set
+  // while the map manager is initialised (InstallMap); empty: nothing is sent.
+  static inline std::function<void(const FleetMarch& march, std::int16_t x, std::int16_t y, MapUnit* unit)>
+      sendMarchReq;
+
   // Set with the template (a star gate's hologram look).
   std::shared_ptr<plat::Material> holo;
   // The look the renderer had when the unit was initialised.
@@ -27,6 +37,19 @@ class MapUnit : public plat::Behaviour {
   GridPostion unitPos;
   ViewKind unitViewKind = ViewKind::NPC_VIEW;
   std::string viewKey;
+  // The descent of a fleet model before its march (kinds 3 and 4).
+  std::shared_ptr<FleetMarch> fleet;
+  plat::Vector3 direction;
+  plat::Vector3 pos;
+  plat::Vector3 offset;
+  plat::Vector3 tPos;
+  plat::Vector3 sPos;
+  plat::Vector3 dir;
+  bool ifinit = false;
+  bool playDown = false;
+  float deltaStep = 2.0f;
+  std::int16_t tarPosx = 0;
+  std::int16_t tarPosy = 0;
 
   std::int32_t key() const { return unitPos.key(); }
 
@@ -40,6 +63,16 @@ class MapUnit : public plat::Behaviour {
   void MakeHolo();
   // Back to the source look; the model's gate on the cell stops ticking.
   void DeletHolo();
+  // Starts the model's descent towards (x, y); a model not shown sends the request at once.
+  void InitDelayDraw(const std::shared_ptr<FleetMarch>& march, std::int16_t x, std::int16_t y);
+  // A descent under way sends its request now (the map is being left).
+  void SendMoveMsg();
+  // One step of the descent: the model comes down and turns to its course; below
+  // height 1 the request goes out and the model's mining marker hides.
+  void FixedUpdate() override;
+
+ private:
+  void sendMove();
 };
 
 // Registers "MapUnit" for templates; its field "holo" names the hologram material.

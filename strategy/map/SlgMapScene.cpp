@@ -6,12 +6,18 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "strategy/map/Dravicam.h"
+#include "strategy/map/DrawLine.h"
+#include "strategy/map/DrawLink.h"
 #include "strategy/map/FortressScale.h"
 #include "strategy/map/MapUnit.h"
+#include "strategy/map/MarchDisplayParts.h"
 #include "strategy/map/Mark.h"
 #include "strategy/map/NeedMarkUnit.h"
 #include "strategy/map/RadarInfoUI.h"
+#include "strategy/map/RefreshFleetModel.h"
 #include "strategy/map/SelectMapUnit.h"
+#include "strategy/map/SlgArmyMarch.h"
+#include "strategy/map/SlgArrows.h"
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/SlgMapunitControl.h"
 #include "strategy/map/take_Fortress.h"
@@ -48,6 +54,9 @@ SlgMapObjects BuildSlgMap(plat::Engine& engine, plat::GameObject* parent) {
 
   map.units = &engine.CreateObject("unitRoot", map.root);
   map.units->AddComponent<SlgMapunitControl>();
+
+  map.marches = &engine.CreateObject("armyMarch", map.root);
+  map.marches->AddComponent<SlgArmyMarch>();
   return map;
 }
 
@@ -59,5 +68,13 @@ void RegisterMapComponents() {
   TemplateRegistry::Register<FortressScale>("FortressScale");
   TemplateRegistry::Register<RadarInfoUI>("RadarInfoUI");
   TemplateRegistry::Register<take_Fortress>("take_Fortress");
+  TemplateRegistry::Register<SlgArrows>("SlgArrows");
+  TemplateRegistry::Register<DrawLine>("DrawLine");
+  TemplateRegistry::Register<PlayMarchEffect>("PlayMarchEffect");
+  TemplateRegistry::Register<AttackName>("AttackName");
+  TemplateRegistry::Register<circleMove>("circleMove");
+  TemplateRegistry::Register<DrawLink>("DrawLink");
+  TemplateRegistry::Register<MarchCircle>("MarchCircle");
+  TemplateRegistry::Register<RefreshFleetModel>("RefreshFleetModel");
   RegisterMapUnit();
 }

@@ -18,6 +18,8 @@ struct SlgMapObjects {
   plat::GameObject* moveBox = nullptr;
   plat::GameObject* camera = nullptr;
   plat::GameObject* units = nullptr;
+  // The march display "armyMarch" (SlgArmyMarch), parent of fleet models, arrows and lines.
+  plat::GameObject* marches = nullptr;
 };
 
 // The camera's pose over the map: above and before the board, looking down.
@@ -29,5 +31,7 @@ inline constexpr float kSlgCameraPitch = 60.0f;
 SlgMapObjects BuildSlgMap(plat::Engine& engine, plat::GameObject* parent = nullptr);
 
 // The map's components that templates name ("SelectMapUnit", "NeedMarkUnit", "Mark",
-// "FortressScale", "RadarInfoUI", "take_Fortress").
+// "FortressScale", "RadarInfoUI", "take_Fortress", and the march display's "SlgArrows",
+// "DrawLine", "PlayMarchEffect", "AttackName", "circleMove", "RefreshFleetModel",
+// "DrawLink", "MarchCircle").
 void RegisterMapComponents();

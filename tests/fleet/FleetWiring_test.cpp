@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/session/mapwar/MapWarFleets.h"
 #include "battle/units/FleetServices.h"
 #include "tests/fleet/formation/FleetRig.h"
 
@@ -11,7 +12,10 @@ using namespace fleet_tests;
 
 struct Wired : ::testing::Test {
   Wired() { InstallFleet(); }
-  ~Wired() override { fleetServices() = {}; }
+  ~Wired() override {
+    fleetServices() = {};
+    mapWarFleets() = {};
+  }
   FleetRig rig;
 };
 
@@ -33,9 +37,9 @@ TEST_F(Wired, TheBattleEmptiesCellsOfSavedAndMarchingFormations) {
   ByteBuffer fleetIn = readable(fleet);
   march->slgATK->newAttackFleetBytesRead(fleetIn);
   Slg::instance().slgAtkMarth[8] = march;
-  EXPECT_EQ(s.emptyAtkFleetCell(9, {52, 0, 0, 0}), FleetServices::FleetCell::NoFleet);
-  EXPECT_EQ(s.emptyAtkFleetCell(8, {52, 0, 0, 0}), FleetServices::FleetCell::Emptied);
-  EXPECT_EQ(s.emptyAtkFleetCell(8, {52, 0, 0, 1}), FleetServices::FleetCell::FleetEmpty);
+  EXPECT_EQ(mapWarFleets().emptyAtkFleetCell(9, {52, 0, 0, 0}), MapWarFleets::FleetCell::NoFleet);
+  EXPECT_EQ(mapWarFleets().emptyAtkFleetCell(8, {52, 0, 0, 0}), MapWarFleets::FleetCell::Emptied);
+  EXPECT_EQ(mapWarFleets().emptyAtkFleetCell(8, {52, 0, 0, 1}), MapWarFleets::FleetCell::FleetEmpty);
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ void checkModel() {
   for (const auto& [uid, march] : slg.slgColonMarth) {
     if (!march || !march->slgColonize) __builtin_trap();
   }
+  for (const auto& [uid, march] : slg.slgAtkMarth) {
+    if (!march || !march->slgATK) __builtin_trap();
+  }
 }
 
 }  // namespace

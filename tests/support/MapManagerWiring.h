@@ -18,6 +18,7 @@
 #include "player/map/SlgAreaViews.h"
 #include "player/map/SlgManager.h"
 #include "strategy/map/MapInstall.h"
+#include "strategy/map/MapUnit.h"
 #include "tests/support/TableRows.h"
 
 namespace testing_support {
@@ -44,6 +45,8 @@ inline void deliverMapReply(std::vector<std::uint8_t> bytes) {
 
 inline void uninstallMapManager() {
   SlgManager::hooks = {};
+  FleetMarch::sendMarchCheck = {};
+  MapUnit::sendMarchReq = {};
   SlgManager::Info_num = 0;
   slgAreaViews() = {};
   mapFleetServices() = {};

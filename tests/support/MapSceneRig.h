@@ -58,27 +58,7 @@ class MapSceneRig {
     RegisterServiceComponents();
     RegisterMapComponents();
     ResourcesLoader::Hooks hooks;
-    hooks.source = [](std::string_view path) -> ResourcesLoader::TemplatePtr {
-      const std::string name(path);
-      if (name == "SelectMapUnit") {
-        return plat::ui::TemplateBuilder(name)
-            .component("Renderer")
-            .component("SelectMapUnit")
-            .child(plat::ui::TemplateBuilder("root").component("Label"))
-            .build("rig");
-      }
-      if (name == "ShowPoint") return plat::ui::TemplateBuilder(name).component("NeedMarkUnit").build("rig");
-      if (name == "SE_Button" || name == "bld_boom") {
-        return plat::ui::TemplateBuilder(name).component("AudioAdapter").build("rig");
-      }
-      // A cell view: a mesh as its first child, and a child that names the template; a
-      // star gate carries its unit with the hologram material.
-      plat::ui::TemplateBuilder view(name);
-      if (name == "StarGate" || name == "EnemyStarGate") view.component("MapUnit", {{"holo", kHoloMaterial}});
-      return view.child(plat::ui::TemplateBuilder("mesh").component("Renderer"))
-          .child(plat::ui::TemplateBuilder(templateMark(name)))
-          .build("rig");
-    };
+    hooks.source = sceneTemplate;
     ResourcesLoader::SetHooks(std::move(hooks));
     Slg& model = Slg::instance();
     model.MaxX(columns - 1);
@@ -121,6 +101,29 @@ class MapSceneRig {
     return {p.x, p.y};
   }
   plat::addons::Fog* fog = nullptr;
+
+  // The rig's templates by name (see the top of the file).
+  static ResourcesLoader::TemplatePtr sceneTemplate(std::string_view path) {
+    const std::string name(path);
+    if (name == "SelectMapUnit") {
+      return plat::ui::TemplateBuilder(name)
+          .component("Renderer")
+          .component("SelectMapUnit")
+          .child(plat::ui::TemplateBuilder("root").component("Label"))
+          .build("rig");
+    }
+    if (name == "ShowPoint") return plat::ui::TemplateBuilder(name).component("NeedMarkUnit").build("rig");
+    if (name == "SE_Button" || name == "bld_boom") {
+      return plat::ui::TemplateBuilder(name).component("AudioAdapter").build("rig");
+    }
+    // A cell view: a mesh as its first child, and a child that names the template; a
+    // star gate carries its unit with the hologram material.
+    plat::ui::TemplateBuilder view(name);
+    if (name == "StarGate" || name == "EnemyStarGate") view.component("MapUnit", {{"holo", kHoloMaterial}});
+    return view.child(plat::ui::TemplateBuilder("mesh").component("Renderer"))
+        .child(plat::ui::TemplateBuilder(templateMark(name)))
+        .build("rig");
+  }
 
   // The child by which a rented view tells the template it came from.
   static std::string templateMark(std::string_view name) { return "tpl:" + std::string(name); }

@@ -4,6 +4,7 @@
 #include "battle/factories/ShipBehaviorFactory.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/UnitActions.h"
+#include "battle/session/mapwar/MapWarFleets.h"
 #include "battle/units/CombatUnit.h"
 #include "battle/units/FleetServices.h"
 #include "battle/units/ShipBehaviour.h"
@@ -27,7 +28,7 @@ struct Stock {
   int decreased = 0;
   int emptiedCells = 0;
   FleetServices::Cell lastCell;
-  FleetServices::FleetCell mapFleet = FleetServices::FleetCell::NoFleet;
+  MapWarFleets::FleetCell mapFleet = MapWarFleets::FleetCell::NoFleet;
 
   void install() {
     FleetServices& f = fleetServices();
@@ -41,7 +42,7 @@ struct Stock {
       lastCell = c;
       return true;
     };
-    f.emptyAtkFleetCell = [this](std::int32_t, const FleetServices::Cell& c) {
+    mapWarFleets().emptyAtkFleetCell = [this](std::int32_t, const FleetServices::Cell& c) {
       lastCell = c;
       return mapFleet;
     };
@@ -58,6 +59,7 @@ struct DeathStage : UnitStage {
   }
   ~DeathStage() {
     fleetServices() = {};
+    mapWarFleets() = {};
     unitServices().inMapWar = nullptr;
     Player::player.reset();
   }
@@ -131,8 +133,8 @@ TEST(ShipDeath, APlayersLostShipLeavesTheStockOrItsFormationCell) {
 }
 
 TEST(ShipDeath, OnTheMapAFleetLeftWithoutShipsLeavesTheMarchDisplay) {
-  for (auto found : {FleetServices::FleetCell::NoFleet, FleetServices::FleetCell::Emptied,
-                     FleetServices::FleetCell::FleetEmpty}) {
+  for (auto found : {MapWarFleets::FleetCell::NoFleet, MapWarFleets::FleetCell::Emptied,
+                     MapWarFleets::FleetCell::FleetEmpty}) {
     DeathStage stage;
     unitServices().inMapWar = [] { return true; };
     stage.stock.owned = stack(5);
@@ -140,7 +142,7 @@ TEST(ShipDeath, OnTheMapAFleetLeftWithoutShipsLeavesTheMarchDisplay) {
     ShipBehaviour& ship = stage.Ship(BattleCamp::Attacker);
     Slg::instance().slgAtkMarth[ship.fleetUid] = std::make_shared<FleetMarch>();
     DeathStage::Kill(ship);
-    EXPECT_EQ(Slg::instance().GetAtkFleetMarch(ship.fleetUid) == nullptr, found == FleetServices::FleetCell::FleetEmpty);
+    EXPECT_EQ(Slg::instance().GetAtkFleetMarch(ship.fleetUid) == nullptr, found == MapWarFleets::FleetCell::FleetEmpty);
     Slg::ResetForTests();
     EXPECT_EQ(stage.stock.decreased, 0);
     EXPECT_EQ(stage.stock.lastCell.h, 1);

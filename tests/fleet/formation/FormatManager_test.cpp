@@ -5,6 +5,7 @@
 #include "core/Messenger.h"
 #include "net/ProtoBody.h"
 #include "player/SnapshotSections.h"
+#include "player/map/MarchDisplay.h"
 #include "proto/saveFormation.pb.h"
 #include "proto/SlgClient.pb.h"
 #include "tests/fleet/formation/FleetRig.h"
@@ -203,7 +204,7 @@ TEST_F(Formats, AMarchingFleetSwitchAlwaysShowsItsDialogAndTakesTheFormations) {
   march->slgATK->uid = 12;
   Slg::instance().slgAtkMarth[12] = march;
   int refreshed = 0;
-  SlgArmyMarch::refreshAtkModel = [&](const std::shared_ptr<FleetMarch>&) { ++refreshed; };
+  marchDisplay().refreshAtkModel = [&](const std::shared_ptr<FleetMarch>&) { ++refreshed; };
   ByteBuffer body;
   body.writeBool(true);
   writeShipList(body, {});
@@ -213,7 +214,7 @@ TEST_F(Formats, AMarchingFleetSwitchAlwaysShowsItsDialogAndTakesTheFormations) {
   body.writeInt(0);
   body.writeUTF("fill map fleet?");
   FleetRig::reply(1330, body);
-  SlgArmyMarch::refreshAtkModel = {};
+  marchDisplay().refreshAtkModel = {};
   EXPECT_EQ(rig.dialogs, std::vector<std::string>{"fill map fleet?"}) << "cost 0 still shows the dialog";
   EXPECT_TRUE(march->slgATK->formationsDic.contains(58));
   EXPECT_EQ(refreshed, 1);

@@ -18,6 +18,7 @@
 #include "player/SnapshotSections.h"
 #include "proto/sendServerInfo.pb.h"
 #include "player/corps/Corps_Model.h"
+#include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
 #include "strategy/war/GalaxyBattleManager.h"
 #include "platform/ui/Markup.h"
@@ -272,10 +273,15 @@ TEST_F(MainViewManagerTest, ColonizeShipsCommitOnlyAfterTheLastEntry) {
   EXPECT_EQ(slg.GetColFleetMarch(1), kept);
   EXPECT_TRUE(rig.log.contains("ColonizeStation sid Erro:999"));
 
+  auto& listener = rig.h.engine().CreateObject("Boot").AddComponent<Corvane::Net::NetEventListner>();
+  kept->curState(1);
+  kept->AddTimeHandler();
+  ASSERT_EQ(listener.FleetDataUpdate.liveCount(), 1u);
   Bytes none;
   none.i16(0);
   rig.reply(4516, none);
   EXPECT_TRUE(slg.slgColonMarth.empty()) << "stations no longer listed leave";
+  EXPECT_EQ(listener.FleetDataUpdate.liveCount(), 0u) << "with their ticks";
   EXPECT_EQ(slg.slgColonBreak.size(), 1u);
   EXPECT_EQ(refreshed, 1);
 }

@@ -10,7 +10,9 @@
 #include "core/Messenger.h"
 #include "net/ByteBuffer.h"
 #include "proto/SlgClient.pb.h"
+#include "player/map/NetEventListner.h"
 #include "tests/strategy/map/MapRig.h"
+#include "tests/support/Harness.h"
 
 namespace map_tests {
 namespace {
@@ -95,20 +97,23 @@ TEST(SlgManager, ShipTypeAndMarkRequestsCarryTheirMessages) {
   EXPECT_FALSE(mark.is_add());
 }
 
-// The fourteen replies bound here, in their places in the order of the map service's
-// whole reply table (the others are bound by the march code).
-TEST(SlgManager, BindsItsFourteenRepliesInTheTablesOrder) {
+TEST(SlgManager, BindsItsThirtyThreeRepliesInOrder) {
   MapRig rig;
-  const std::vector<std::int16_t> whole{2051, 2047, 2043, 4009, 4025, 4013, 4014, 4008, 4005, 1163, 4001,
-                                        4002, 4012, 4015, 4016, 4017, 4018, 4019, 4006, 4007, 4020, 4022,
-                                        4023, 4024, 4021, 1304, 4026, 4518, 4520, 4519, 1365, 1367, 1351};
-  const std::vector<std::int16_t> mine{1163, 4001, 4012, 4015, 4016, 4017, 4019, 4023, 4024, 4021, 4026, 1365, 1367, 1351};
-  std::vector<std::int16_t> inPlace;
-  for (const std::int16_t id : whole) {
-    if (std::find(mine.begin(), mine.end(), id) != mine.end()) inPlace.push_back(id);
-  }
-  EXPECT_EQ(SlgManager::BoundReplies(), inPlace);
-  for (const std::int16_t id : SlgManager::BoundReplies()) EXPECT_TRUE(GeneralManager::FindHandler(id)) << id;
+  const std::vector<std::int16_t> order = {2051, 2047, 2043, 4009, 4025, 4013, 4014, 4008, 4005, 1163, 4001,
+                                           4002, 4012, 4015, 4016, 4017, 4018, 4019, 4006, 4007, 4020, 4022,
+                                           4023, 4024, 4021, 1304, 4026, 4518, 4520, 4519, 1365, 1367, 1351};
+  EXPECT_EQ(SlgManager::BoundReplies(), order) << "the table the registration walks";
+  for (const std::int16_t id : order) EXPECT_TRUE(GeneralManager::FindHandler(id)) << id;
+  // The registry keeps the last binding: a binding made before the manager's is replaced.
+  bool stale = false;
+  GeneralManager::RegistProtocal(4009, [&](std::int16_t, Corvane::Net::ByteBuffer&) { stale = true; });
+  rig.manager().RegistNetHandler();
+  Proto::LOGIC_CLIENT_SLG_MARCH failed;
+  std::vector<bool> modes;
+  auto heard = Messenger::AddListener(EGameEvent::E_SetCurModeNONE, Listener<bool>(&rig, "mode", [&](bool f) { modes.push_back(f); }));
+  rig.deliver(mapReply(4009, failed));
+  EXPECT_FALSE(stale);
+  EXPECT_EQ(modes, std::vector<bool>{true});
 }
 
 Proto::LOGIC_CLIENT_LOGIN_SLG_WAR warState(std::int32_t type) {
@@ -393,6 +398,34 @@ TEST(SlgManager, PlainRepliesCarryTheCountdownAndTheCorpsStock) {
   EXPECT_EQ(CorpsManager::myCorp->stockCrystal, 1);
   EXPECT_EQ(CorpsManager::myCorp->stockMetal, 2);
   EXPECT_EQ(CorpsManager::myCorp->StockCoin, 3);
+}
+
+}  // namespace
+}  // namespace map_tests
+
+namespace map_tests {
+namespace {
+
+TEST(SlgManager, EnteringAgainReplacesTheMarchesAndOnlyTheNewOnesTick) {
+  testing_support::Harness h;
+  MapRig rig;
+  auto& listener = h.engine().CreateObject("Boot").AddComponent<Corvane::Net::NetEventListner>();
+  auto m = entry("w1");
+  auto* f = m.add_slg_formation();
+  f->set_uid(11);
+  f->mutable_march()->set_end_x(4);
+  f->mutable_march()->set_total_time(30);
+  const auto tail = MapTail().fleet(11).bytes();
+  rig.deliver(mapReply(4001, m, tail));
+  const std::shared_ptr<FleetMarch> first = rig.slg().GetAtkFleetMarch(11);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(listener.FleetDataUpdate.liveCount(), 1u) << "a marching fleet ticks";
+  rig.deliver(mapReply(4001, m, tail));
+  EXPECT_NE(rig.slg().GetAtkFleetMarch(11), first);
+  EXPECT_EQ(listener.FleetDataUpdate.liveCount(), 1u);
+  h.fixedSteps(5);
+  EXPECT_FLOAT_EQ(first->pastTime, 0.0f) << "the replaced record held elsewhere stays still";
+  EXPECT_GT(rig.slg().GetAtkFleetMarch(11)->pastTime, 0.0f);
 }
 
 }  // namespace

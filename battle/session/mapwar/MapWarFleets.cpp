@@ -1,0 +1,6 @@
+#include "battle/session/mapwar/MapWarFleets.h"
+
+MapWarFleets& mapWarFleets() {
+  static MapWarFleets fleets;
+  return fleets;
+}

@@ -1,0 +1,92 @@
+// FleetMarch on the map's per-step ticker: the leg, the retreat countdown, the
+// end of a leg.
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
+#include "platform/core/Engine.h"
+#include "player/map/FleetMarch.h"
+#include "player/map/MarchDisplay.h"
+#include "player/map/MarchLeg.h"
+#include "player/map/NetEventListner.h"
+#include "player/map/Slg.h"
+#include "player/map/SlgManager.h"
+#include "proto/SlgObjProto.pb.h"
+
+namespace {
+
+using Corvane::Net::NetEventListner;
+
+float physicsStep() { return plat::Engine::current().time().fixedDeltaTime(); }
+
+}  // namespace
+
+void FleetMarch::AddTimeHandler() {
+  if (haveHandel || state != 1) return;
+  NetEventListner* listener = NetEventListner::Instance();
+  const std::shared_ptr<FleetMarch> self = weak_from_this().lock();
+  if (!listener || !self) return;
+  listener->FleetDataUpdate.Add(self, &FleetMarch::OnUpdate);
+  haveHandel = true;
+}
+
+void FleetMarch::AddRepreatTimeHandler(bool isColonize) {
+  if (haveHandel2 || (state != 3 && !isColonize)) return;
+  NetEventListner* listener = NetEventListner::Instance();
+  const std::shared_ptr<FleetMarch> self = weak_from_this().lock();
+  if (!listener || !self) return;
+  listener->FleetDataUpdate.Add(self, &FleetMarch::OnRepreatTimeUpdate);
+  haveHandel2 = true;
+}
+
+void FleetMarch::RemoveTimeHandlers() {
+  if (NetEventListner* listener = NetEventListner::Instance()) {
+    listener->FleetDataUpdate.Remove(this, &FleetMarch::OnUpdate);
+    listener->FleetDataUpdate.Remove(this, &FleetMarch::OnRepreatTimeUpdate);
+  }
+  haveHandel = false;
+  haveHandel2 = false;
+}
+
+void FleetMarch::OnUpdate() {
+  if (march_leg::TickLeg(*this, physicsStep()) != march_leg::LegTick::Arrived) return;
+  OnFinish();
+  Messenger::Broadcast(EGameEvent::E_SlgFleet_Arrive);
+}
+
+void FleetMarch::OnRepreatTimeUpdate() {
+  repreatTime -= physicsStep();
+  if (repreatTime > 0.0f) return;
+  if (NetEventListner* listener = NetEventListner::Instance()) {
+    listener->FleetDataUpdate.Remove(this, &FleetMarch::OnRepreatTimeUpdate);
+  }
+  haveHandel2 = false;
+  curState(0);
+}
+
+std::int32_t FleetMarch::colonizeArrivalState() const {
+  const Slg& slg = Slg::instance();
+  const std::int32_t key = endKey();
+  if (!slg.OnBoard(endX, endY) || !slg.GridIsSelf(endX, endY)) return 0;
+  if (endX == slg.basePosition.m_x && endY == slg.basePosition.m_y) return 0;
+  if (slg.slgFortress.contains(key)) return 0;
+  const std::shared_ptr<Proto::SlgGrid> cell = slg.GetGridData(key);
+  return cell && cell->mineral() >= 1 ? 2 : 0;
+}
+
+void FleetMarch::OnFinish() {
+  starX = endX;
+  starY = endY;
+  pastTime = static_cast<float>(totalTime);
+  if (const auto& light = SlgManager::hooks.checkLight; light && Slg::instance().OnBoard(endX, endY)) light(endKey());
+  if (NetEventListner* listener = NetEventListner::Instance()) {
+    listener->FleetDataUpdate.Remove(this, &FleetMarch::OnUpdate);
+  }
+  haveHandel = false;
+  if (ftype == kAttack) {
+    curState(0);
+  } else if (ftype == kColonize) {
+    curState(colonizeArrivalState());
+  }
+  // The display may drop the record (a foreign march): keep it alive to the end.
+  const std::shared_ptr<FleetMarch> self = weak_from_this().lock();
+  if (const auto& display = marchDisplay().finishMarch) display(*this);
+}
