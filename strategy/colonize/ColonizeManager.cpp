@@ -16,6 +16,7 @@
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/PlayerTimers.h"
+#include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
 #include "proto/colonizeshipChangeName.pb.h"
 #include "strategy/colonize/ColonizeEvents.h"
@@ -187,6 +188,18 @@ void resyncRepair(ByteBuffer& b) {
   if (auto station = colonizePlayer().getColonizeStationByUID(event->shipUid)) station->state = ColonizeStation::REPAIRING;
 }
 
+// A station repaired at once leaves the map's broken colonize marches.
+void removeBrokenMarch(std::int32_t uid) {
+  auto& broken = Slg::instance().slgColonBreak;
+  for (const auto& [key, march] : broken) {
+    if (march && march->slgColonize && march->slgColonize->uid() == uid) {
+      const std::int32_t found = key;  // the entry goes with the erase
+      broken.erase(found);
+      return;
+    }
+  }
+}
+
 // 1302 and 1303: crystal, on-map flag, uid; the station is repaired when found.
 template <class Repair, class Announce>
 void onPartsFix(ByteBuffer& b, Repair repair, Announce announce) {
@@ -312,6 +325,32 @@ void ColonizeManager::sendCollectSpaceHulk() { SendGameRequest(COLONIZE_ALL_REQ,
 std::shared_ptr<std::vector<StationPtr>> ColonizeManager::GetColonizeInColonizeFactory() {
   if (!Player::player) return nullptr;
   return std::make_shared<std::vector<StationPtr>>(Player::player->ColonizeStationList());
+}
+
+std::vector<StationPtr> ColonizeManager::GetColonizeShipShow(bool isSlg) {
+  Slg& slg = Slg::instance();
+  std::vector<StationPtr> shown;
+  if (!isSlg) {
+    shown = slg.GetColonizeStationListNotIn3V3();
+    if (!Player::player) return shown;
+    for (const auto& station : Player::player->ColonizeStationList()) {
+      if (station->state == ColonizeStation::SLGMAP) station->state = ColonizeStation::FREE;
+      shown.push_back(station);
+    }
+    return shown;
+  }
+  const std::int32_t base = slg.basePosition.key();
+  for (const auto& march : slg.slgColonMarth.values()) {
+    if (!march || !march->slgColonize || !march->slgColonize->colonieStation) continue;
+    const std::int32_t start = march->startKey();
+    if (start == base || slg.slgFortress.contains(start)) shown.push_back(march->slgColonize->colonieStation);
+  }
+  for (const auto& march : slg.slgColonBreak.values()) {
+    if (march && march->slgColonize && march->slgColonize->colonieStation) {
+      shown.push_back(march->slgColonize->colonieStation);
+    }
+  }
+  return shown;
 }
 
 void ColonizeManager::CollectHulk(const std::shared_ptr<void>& hulk) {
@@ -538,6 +577,7 @@ void ColonizeManager::OnFixFinish(ByteBuffer& b) {
   const std::int32_t coin = b.readInt();
   const std::int32_t uid = b.readInt();
   colonizePlayer().Coin(coin);
+  removeBrokenMarch(uid);
   ColonizeFixOver(uid);
   colonize_events::FixFinish(uid);
 }

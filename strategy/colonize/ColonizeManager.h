@@ -87,6 +87,12 @@ class ColonizeManager final : public IManager {
   // ---- other operations ----
   // A new list of all the player's stations in list order; none without a player.
   static std::shared_ptr<std::vector<StationPtr>> GetColonizeInColonizeFactory();
+  // The stations the factory screen lists. Off the map (isSlg false): the
+  // marches' stations (none when the first has map use 1), then the player's
+  // list, each SLGMAP one first set FREE. On the map: the stations of the
+  // marches that started from the base cell or a fortress cell, then those of
+  // the broken marches.
+  static std::vector<StationPtr> GetColonizeShipShow(bool isSlg);
   static void CollectHulk(const std::shared_ptr<void>& hulk);
   // Loads the rename pop-up "POP_ChangeColoNmae" by name and shows it with args.
   static void CreateChangeNamePage(const Corvane::UI::UIArgs& args);

@@ -18,6 +18,8 @@
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/PlayerTimers.h"
+#include "player/map/FleetMarch.h"
+#include "player/map/Slg.h"
 #include "proto/Write.h"
 #include "proto/colonizeshipChangeName.pb.h"
 #include "strategy/colonize/InstallColonize.h"
@@ -135,6 +137,7 @@ class ColonizeManagerTest : public ::testing::Test {
   }
   ~ColonizeManagerTest() override {
     TimeEventManager::Instance().Release();
+    Slg::ResetForTests();
     ColonizeManager::hooks = {};
     ColonizeManager::openedPages.clear();
     ColonizeManager::m_collectCount = 0;
@@ -554,6 +557,41 @@ TEST_F(ColonizeManagerTest, HulksAndTheFactoryListAndTheRenamePage) {
   ColonizeManager::CreateChangeNamePage({});
   EXPECT_EQ(ColonizeManager::openedPages, std::vector<std::string>{"POP_ChangeColoNmae"});
   EXPECT_TRUE(log.contains("POP_ChangeColoNmae"));
+}
+
+TEST_F(ColonizeManagerTest, TheFactoryListsOnAndOffTheMap) {
+  Slg& slg = Slg::instance();
+  slg.basePosition = GridPostion(3, 4);
+  slg.slgFortress.insert_or_assign(GridPostion::KeyOf(7, 7), nullptr);
+  auto march = [&](std::int32_t uid, std::int32_t x, std::int32_t y, std::int32_t slgType) {
+    auto s = row<ColonizeStation>(kLevel1);
+    s->uid = uid;
+    s->slgType = slgType;
+    auto m = std::make_shared<FleetMarch>(std::make_shared<FleetColon>(s, ColonizeStation::SLGMAP), uid);
+    m->starX = x;
+    m->starY = y;
+    return m;
+  };
+  slg.slgColonMarth.insert_or_assign(20, march(20, 3, 4, 0));
+  slg.slgColonMarth.insert_or_assign(21, march(21, 7, 7, 0));
+  slg.slgColonMarth.insert_or_assign(22, march(22, 5, 5, 0));
+  slg.slgColonBreak.insert_or_assign(23, march(23, 5, 5, 0));
+  station(12)->state = ColonizeStation::SLGMAP;
+  auto ids = [](const std::vector<StationPtr>& list) {
+    std::vector<std::int32_t> out;
+    for (const auto& s : list) out.push_back(s->uid);
+    return out;
+  };
+  EXPECT_EQ(ids(ColonizeManager::GetColonizeShipShow(true)), (std::vector<std::int32_t>{20, 21, 23}))
+      << "from the base or a fortress, then the broken";
+  EXPECT_EQ(ids(ColonizeManager::GetColonizeShipShow(false)), (std::vector<std::int32_t>{20, 21, 22, 11, 12}));
+  EXPECT_EQ(station(12)->state, ColonizeStation::FREE);
+  slg.slgColonMarth.find(20)->get()->slgColonize->colonieStation->slgType = 1;
+  EXPECT_EQ(ids(ColonizeManager::GetColonizeShipShow(false)), (std::vector<std::int32_t>{11, 12})) << "map use 1 first";
+
+  // Repaired at once, a broken march leaves the map.
+  deliverReply(1161, Bytes().b(true).i32(70).i32(23));
+  EXPECT_FALSE(slg.slgColonBreak.contains(23));
 }
 
 }  // namespace
