@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -178,14 +179,19 @@ void stopRepair() {
   p.ColonizeShipFixEvent(nullptr);
 }
 
-// The failed 1160 and 1161: a skipped byte, then the server's repair timer.
-void resyncRepair(ByteBuffer& b) {
+// The rest of a refused 1160 or 1161 after its text (and coin): a skipped
+// byte and the server's repair timer, read first; then the warning, the
+// coin, and the timer in place of the current one.
+void refusedRepair(ByteBuffer& b, const std::string& text, std::optional<std::int32_t> coin = std::nullopt) {
   b.readByte();
   ReadJob<ColonizeShipFixEvent> timer(b);
+  Player& p = colonizePlayer();
+  popColonizeWarning(text);
+  if (coin) p.Coin(*coin);
   stopRepair();
   auto event = timer.keep();
-  colonizePlayer().ColonizeShipFixEvent(event);
-  if (auto station = colonizePlayer().getColonizeStationByUID(event->shipUid)) station->state = ColonizeStation::REPAIRING;
+  p.ColonizeShipFixEvent(event);
+  if (auto station = p.getColonizeStationByUID(event->shipUid)) station->state = ColonizeStation::REPAIRING;
 }
 
 // A station repaired at once leaves the map's broken colonize marches.
@@ -424,11 +430,11 @@ void ColonizeManager::OnProduceFinish(ByteBuffer& b) {
   const std::string text = b.readUTF();
   const std::int32_t coin = b.readInt();
   ReadJob<ColonizeShipProduceEvent> timer(b);
-  colonizePlayer();
+  Player& p = colonizePlayer();
   popColonizeWarning(text);
-  colonizePlayer().Coin(coin);
+  p.Coin(coin);
   stopProduction();
-  colonizePlayer().ColonizeShipProduceEvent(timer.keep());
+  p.ColonizeShipProduceEvent(timer.keep());
 }
 
 void ColonizeManager::OnProduced(ByteBuffer& b) {
@@ -553,10 +559,7 @@ void ColonizeManager::OnFix(ByteBuffer& b) {
 
 void ColonizeManager::OnFixExecute(ByteBuffer& b) {
   if (!b.readBool()) {
-    const std::string text = b.readUTF();
-    colonizePlayer();
-    popColonizeWarning(text);
-    resyncRepair(b);
+    refusedRepair(b, b.readUTF());
     return;
   }
   const std::int32_t uid = b.readInt();
@@ -568,10 +571,7 @@ void ColonizeManager::OnFixFinish(ByteBuffer& b) {
   if (!b.readBool()) {
     const std::string text = b.readUTF();
     const std::int32_t coin = b.readInt();
-    colonizePlayer();
-    popColonizeWarning(text);
-    colonizePlayer().Coin(coin);
-    resyncRepair(b);
+    refusedRepair(b, text, coin);
     return;
   }
   const std::int32_t coin = b.readInt();

@@ -32,7 +32,6 @@
 namespace {
 
 using namespace testing_support;
-using Corvane::Net::BufferFormatError;
 using StationPtr = std::shared_ptr<ColonizeStation>;
 
 constexpr std::int16_t kLevel1 = 501, kLevel2 = 502;
@@ -413,7 +412,7 @@ TEST_F(ColonizeManagerTest, EachReply) {
   }
 }
 
-TEST_F(ColonizeManagerTest, RepliesNamingAnUnknownStationChangeNothing) {
+TEST_F(ColonizeManagerTest, RepliesNamingAnUnknownStationOrCutShortChangeNothing) {
   const std::pair<std::int16_t, std::function<void(Bytes&)>> cases[] = {
       {1075, [](Bytes& b) { b.b(true).i32(1).i32(2).i32(99).i32(99).timer(30, 60); }},
       {1076, [](Bytes& b) { b.b(true).i32(3) << stationRecord(kLevel2, 99); }},
@@ -422,6 +421,10 @@ TEST_F(ColonizeManagerTest, RepliesNamingAnUnknownStationChangeNothing) {
       {1142, [](Bytes& b) { b << stationRecord(777, 13); }},
       // A failure list whose second record names no row: the held list stays.
       {1075, [](Bytes& b) { b.b(false).text("x").i8(2) << stationRecord(kLevel1, 11) << stationRecord(777, 12); }},
+      // Refusals whose repair or production timer is cut short: no warning, no coin.
+      {1161, [](Bytes& b) { b.b(false).text("x").i32(5).u8(0).i32(12).i32(3); }},
+      {1160, [](Bytes& b) { b.b(false).text("x").u8(0).i32(12); }},
+      {1140, [](Bytes& b) { b.b(false).text("x").i32(5).i16(kLevel1).i32(0).i32(3); }},
   };
   for (const auto& [id, body] : cases) {
     reset();
@@ -430,7 +433,7 @@ TEST_F(ColonizeManagerTest, RepliesNamingAnUnknownStationChangeNothing) {
     SCOPED_TRACE(id);
     Bytes b;
     body(b);
-    EXPECT_THROW(deliverReply(id, b), BufferFormatError);
+    EXPECT_THROW(deliverReply(id, b), Corvane::Net::ByteBufferError);
     EXPECT_EQ(uids(), (std::vector<std::int32_t>{11, 12}));
     EXPECT_EQ(station(11)->colonizeUpgradeEvent, timer);
     EXPECT_TRUE(running(timer));
