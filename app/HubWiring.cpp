@@ -38,6 +38,7 @@
 #include "hub/scene/LightingControl.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
 #include "strategy/blueprints/BlueprintScreens.h"
+#include "strategy/colonize/InstallColonize.h"
 #include "hub/statusbar/StatusBar_View.h"
 #include "login/LoginManager.h"
 #include "player/map/SlgManager.h"
@@ -229,6 +230,7 @@ void InstallHub() {
   InstallBlueMapManager();
   InstallBattleSession();
   InstallFleet();
+  InstallColonize();
   installMap();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallDefendManager();

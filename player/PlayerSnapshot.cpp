@@ -205,27 +205,18 @@ void Player::bytesReadTechUpgradeEvents(ByteBuffer& buffer) {
 }
 
 void Player::bytesReadColonizeProduceEvent(ByteBuffer& buffer) {
-  const std::int16_t shipSid = buffer.readShort();
-  const std::int32_t shipUid = buffer.readInt();
-  auto event = ReadTimer<::ColonizeShipProduceEvent>(buffer);
-  event->shipSid = shipSid;
-  event->shipUid = shipUid;
-  ColonizeShipProduceEvent(event);
+  ColonizeShipProduceEvent(::ColonizeShipProduceEvent::Read(buffer));
 }
 
 void Player::bytesReadColonizeFixEvent(ByteBuffer& buffer) {
-  const std::int32_t shipUid = buffer.readInt();
-  auto event = ReadTimer<::ColonizeShipFixEvent>(buffer);
-  event->shipUid = shipUid;
+  auto event = ::ColonizeShipFixEvent::Read(buffer);
   ColonizeShipFixEvent(event);
-  if (auto station = getColonizeStationByUID(shipUid)) station->state = CS_REPAIRING;
+  if (auto station = getColonizeStationByUID(event->shipUid)) station->state = CS_REPAIRING;
 }
 
 void Player::bytesReadColonizeUpgradeEvent(ByteBuffer& buffer) {
-  const std::int32_t shipUid = buffer.readInt();
-  auto event = ReadTimer<ColonizeShipUpgradeEvent>(buffer);
-  event->shipUid = shipUid;
-  auto station = getColonizeStationByUID(shipUid);
+  auto event = ColonizeShipUpgradeEvent::Read(buffer);
+  auto station = getColonizeStationByUID(event->shipUid);
   if (!station) {
     // Nothing holds the job: it must not run on unseen.
     StopTimer(event);

@@ -91,3 +91,46 @@ void MineConvertEvent::sendTimeOver() {
   const std::uint8_t line = pipeline;
   SendGameRequest(3009, 38, false, [line](Corvane::Net::ByteBuffer& b) { b.writeByte_(line); });
 }
+
+namespace {
+// The time-over requests of the colonize jobs name no ids to the connection.
+void sendColonizeTimeOver(std::uint8_t subId, std::int32_t shipUid) {
+  SendGameRequest(3009, subId, false, [shipUid](Corvane::Net::ByteBuffer& b) { b.writeInt(shipUid); });
+}
+}  // namespace
+
+std::shared_ptr<ColonizeShipProduceEvent> ColonizeShipProduceEvent::Read(Corvane::Net::ByteBuffer& buffer) {
+  auto event = std::make_shared<ColonizeShipProduceEvent>();
+  event->shipSid = buffer.readShort();
+  event->shipUid = buffer.readInt();
+  event->timeOverAction = whileAlive(event, &ColonizeShipProduceEvent::timeOver);
+  event->bytesRead(buffer);
+  return event;
+}
+
+void ColonizeShipProduceEvent::timeOver() {
+  if (Player::player && Player::player->ColonizeShipProduceEvent().get() == this) {
+    Player::player->ColonizeShipProduceEvent(nullptr);
+  }
+  sendColonizeTimeOver(31, shipUid);
+}
+
+std::shared_ptr<ColonizeShipFixEvent> ColonizeShipFixEvent::Read(Corvane::Net::ByteBuffer& buffer) {
+  auto event = std::make_shared<ColonizeShipFixEvent>();
+  event->shipUid = buffer.readInt();
+  event->timeOverAction = whileAlive(event, &ColonizeShipFixEvent::timeOver);
+  event->bytesRead(buffer);
+  return event;
+}
+
+void ColonizeShipFixEvent::timeOver() { sendColonizeTimeOver(35, shipUid); }
+
+std::shared_ptr<ColonizeShipUpgradeEvent> ColonizeShipUpgradeEvent::Read(Corvane::Net::ByteBuffer& buffer) {
+  auto event = std::make_shared<ColonizeShipUpgradeEvent>();
+  event->shipUid = buffer.readInt();
+  event->timeOverAction = whileAlive(event, &ColonizeShipUpgradeEvent::timeOver);
+  event->bytesRead(buffer);
+  return event;
+}
+
+void ColonizeShipUpgradeEvent::timeOver() { sendColonizeTimeOver(21, shipUid); }

@@ -69,20 +69,33 @@ class MineConvertEvent : public TimeEvent {
   void sendTimeOver();
 };
 
+// The player's colonize production: int16 produced row id, int32 station
+// uid, then the common timer record. Its end clears the player's production
+// timer (when it is this one) and asks to finish with 3009/31.
 class ColonizeShipProduceEvent : public TimeEvent {
  public:
   std::int16_t shipSid = 0;
   std::int32_t shipUid = 0;
+  static std::shared_ptr<ColonizeShipProduceEvent> Read(Corvane::Net::ByteBuffer& buffer);
+  void timeOver();
 };
 
+// The player's colonize repair: int32 station uid, then the common timer
+// record. Its end asks to finish with 3009/35.
 class ColonizeShipFixEvent : public TimeEvent {
  public:
   std::int32_t shipUid = 0;
+  static std::shared_ptr<ColonizeShipFixEvent> Read(Corvane::Net::ByteBuffer& buffer);
+  void timeOver();
 };
 
+// A colonize station's upgrade: int32 station uid, then the common timer
+// record. Its end asks to finish with 3009/21.
 class ColonizeShipUpgradeEvent : public TimeEvent {
  public:
   std::int32_t shipUid = 0;
+  static std::shared_ptr<ColonizeShipUpgradeEvent> Read(Corvane::Net::ByteBuffer& buffer);
+  void timeOver();
 };
 
 class RefineShipUpEvent : public TimeEvent {

@@ -45,7 +45,7 @@ struct UpgradeRequirement {
 };
 
 // What an attribute line stands for; building lines are NONE.
-enum class AttributeEnum : std::int32_t { NONE = 0, CPU = 1, HANGAR = 2, RESOURCES = 3, LifeValue = 4, TURRET = 5 };
+using AttributeEnum = ColonizeStation::AttributeEnum;
 
 // One attribute line of an upgrade panel.
 struct BuildingInfo {

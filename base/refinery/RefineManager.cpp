@@ -62,8 +62,8 @@ void freeWorker(std::int32_t uid, std::int8_t type) {
 }  // namespace
 
 const std::vector<std::int16_t>& RefineManager::HandledReplies() {
-  static const std::vector<std::int16_t> ids = {REFINE_BLD_ERRO,       REFINE_BLD_UP_RSP,     REFINE_BLD_CANCEL_RSP,
-                                                REFINE_BLD_UPOVER_RSP, REFINE_BLD_FINISH_RSP, REFRESH_RES_COLLECT_RSP};
+  static const std::vector<std::int16_t> ids = {REFINE_BLD_ERRO, REFINE_BLD_UP_RSP, REFINE_BLD_CANCEL_RSP,
+                                                REFINE_BLD_UPOVER_RSP, REFINE_BLD_FINISH_RSP};
   return ids;
 }
 
@@ -74,7 +74,7 @@ void RefineManager::RegistNetHandler() {
   };
   const Entry entries[] = {{REFINE_BLD_ERRO, OnRefineError},       {REFINE_BLD_UP_RSP, OnUpgrade},
                            {REFINE_BLD_CANCEL_RSP, OnCancel},      {REFINE_BLD_UPOVER_RSP, OnUpgradeOver},
-                           {REFINE_BLD_FINISH_RSP, OnFinish},      {REFRESH_RES_COLLECT_RSP, OnCollected}};
+                           {REFINE_BLD_FINISH_RSP, OnFinish}};
   for (const Entry& e : entries) {
     GeneralManager::RegistProtocal(e.id, [handler = e.handler](std::int16_t, ByteBuffer& b) { handler(b); });
   }
@@ -186,17 +186,6 @@ void RefineManager::OnFinish(ByteBuffer& b) {
   player().Coin(coin);
   freeWorker(uid, r.pending.refine->type);
   Messenger::Broadcast(EGameEvent::E_REFINE_BLD_OVER, r.pending.refine);
-}
-
-void RefineManager::OnCollected(ByteBuffer& b) {
-  const std::int8_t type = b.readByte();
-  b.readInt();
-  const std::int32_t crystal = b.readInt();
-  const std::int32_t metal = b.readInt();
-  Player& p = player();
-  p.Crystal(crystal);
-  p.Metal(metal);
-  Messenger::Broadcast(EGameEvent::E_REFRESH_RES_COLLECT_RSP, type);
 }
 
 bool InstallRefineManager() {

@@ -1,7 +1,8 @@
 #pragma once
 // The refinery service: the upgrade, cancel, finish-now and collect requests
 // of the refineries on colonize stations and the five replies that install
-// the server's refinery records. Main thread only.
+// the server's refinery records (the collect's answer is the colonize
+// manager's). Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,8 +15,7 @@
 class RefineManager : public IManager {
  public:
   static constexpr std::int16_t REFINE_BLD_ERRO = 1083, REFINE_BLD_UP_RSP = 1084, REFINE_BLD_CANCEL_RSP = 1085,
-                                REFINE_BLD_UPOVER_RSP = 1086, REFINE_BLD_FINISH_RSP = 1087,
-                                REFRESH_RES_COLLECT_RSP = 1101;
+                                REFINE_BLD_UPOVER_RSP = 1086, REFINE_BLD_FINISH_RSP = 1087;
 
   void Initialize() override {}
   void UnInitialize() override {}
@@ -37,8 +37,6 @@ class RefineManager : public IManager {
   static void OnCancel(Corvane::Net::ByteBuffer& b);
   static void OnUpgradeOver(Corvane::Net::ByteBuffer& b);
   static void OnFinish(Corvane::Net::ByteBuffer& b);
-  // The collect's answer: int8 type, int32 unused, int32 crystal, int32 metal.
-  static void OnCollected(Corvane::Net::ByteBuffer& b);
 
   // Frees the worker of a refinery job (station uid, building type); the
   // worker pool installs it. Empty: nothing.

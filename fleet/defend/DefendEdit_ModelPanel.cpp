@@ -39,8 +39,8 @@ ColonizeChangeShipButton::ColonizeChangeShipButton(std::shared_ptr<ColonizeStati
 
 DefendEditServices DefendEditServices::Defaults() {
   DefendEditServices s;
-  s.GetTurretFixCry = [](const ColonizeStation&) { return 0; };
-  s.GetRefineAndGuardFixCry = [](const ColonizeStation&) { return 0; };
+  s.GetTurretFixCry = [](const ColonizeStation& station) { return station.GetTurretFixCry(); };
+  s.GetRefineAndGuardFixCry = [](const ColonizeStation& station) { return station.GetRefineAndGuardFixCry(); };
   s.SendFixTurret = [](std::int32_t uid, bool isSlg) {
     SendGameRequest(DefendManager::COLONIZE_ALL_REQ, 20, true, [&](Corvane::Net::ByteBuffer& b) {
       b.writeInt(uid);

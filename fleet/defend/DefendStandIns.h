@@ -41,9 +41,9 @@ using GuardStorageButton = ::TurretOrGuardCell;
 struct DefendEditServices {
   using UpgradeEvent = std::shared_ptr<guard_standin::GuardUpgradeEvent>;
   using UpEventPtr = UpgradeEvent;
-  // Crystal to repair the station's damaged turrets; 0 by default.
+  // Crystal to repair the station's damaged turrets (the station's rule by default).
   std::function<std::int32_t(const ColonizeStation&)> GetTurretFixCry;
-  // Crystal to repair its damaged refineries and guard satellites; 0 by default.
+  // Crystal to repair its damaged refineries and guard satellites (the station's rule).
   std::function<std::int32_t(const ColonizeStation&)> GetRefineAndGuardFixCry;
   // 3012/20 (station uid, map flag), watched.
   std::function<void(std::int32_t stationUid, bool isSlg)> SendFixTurret;

@@ -79,17 +79,9 @@ void POP_DestroyDialog_Model::RefreshPage(std::int32_t kind, std::int16_t sid, s
       TipsProperty.set(Localization::Get("Deompose_Coloizeship_Tips"));
       auto station = Player::player ? Player::player->getColonizeStationByUID(uid) : nullptr;
       if (!station) return;
-      // Stand-in of the station's destroy returns: what its refineries give back.
-      std::int64_t crystal = 0, metal = 0;
-      for (const auto& entry : station->buildings) {
-        if (!entry.second) continue;
-        crystal += entry.second->destroyCrystal;
-        metal += entry.second->destroyMetal;
-      }
-      add(DecomposeReturnGoods::Type_Crystal, crystal);
-      add(DecomposeReturnGoods::Type_Metal, metal);
-      // The station record does not carry its experience yet.
-      add(DecomposeReturnGoods::Type_Exp, 0);
+      add(DecomposeReturnGoods::Type_Crystal, station->GetDestroyCrystal());
+      add(DecomposeReturnGoods::Type_Metal, station->GetDestroyMetal());
+      add(DecomposeReturnGoods::Type_Exp, station->totalexp);
       return;
     }
     default:

@@ -300,19 +300,6 @@ TEST_F(RefineManagerTest, RequestsAndCollect) {
   for (const auto& s : rig.sent) EXPECT_TRUE(s.watched);
 }
 
-TEST_F(RefineManagerTest, CollectAnswerSetsTheResources) {
-  int heardType = 0;
-  auto h = Messenger::AddListener(EGameEvent::E_REFRESH_RES_COLLECT_RSP,
-                                  Listener<std::int8_t>(this, "c", [&](const std::int8_t& t) { heardType = t; }));
-  Bytes b;
-  b.i8(31).i32(999).i32(40).i32(70);
-  BaseRig::reply(1101, b);
-  Messenger::RemoveListener(h);
-  EXPECT_EQ(Player::player->Crystal(), 40);
-  EXPECT_EQ(Player::player->Metal(), 70);
-  EXPECT_EQ(heardType, 31);
-}
-
 TEST_F(RefineManagerTest, DeathIsReportedLiveAndNeverInAReplay) {
   auto r = std::static_pointer_cast<RefineBuilding>(rig.tables->buildingSample.getInstance(1101));
   r->life = 10;

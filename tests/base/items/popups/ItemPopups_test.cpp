@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/items/popups/POP_DestroyDialog.h"
+#include "core/tables/rows/Refinery.h"
 #include "base/items/popups/POP_EquipPro.h"
 #include "base/items/popups/POP_EquipUp.h"
 #include "tests/base/equipment/EquipRig.h"
@@ -153,6 +154,27 @@ TEST(DestroyDialog, ListsCrystalMaterialsAndExperienceAndSendsTheUidGiven) {
   dialog->m_model->SendDecompose();
   EXPECT_EQ(rig.lastHex(3026, 2), "85 03 00 00");
   EXPECT_EQ(rig.popup<POP_DestroyDialog>("POP_DestroyDialog"), nullptr);
+}
+
+TEST(DestroyDialog, AColonizeShipReturnsItsHullAndRefineriesCrystalTheirMetalAndItsExperience) {
+  EquipRig rig;
+  rig.station->destroyCrystal = 40;
+  rig.station->totalexp = 9;
+  for (std::int8_t type : {12, 13}) {
+    auto refinery = testing_support::row<RefineBuilding>(1500);
+    refinery->type = type;
+    refinery->destroyCrystal = 5;
+    refinery->destroyMetal = 7;
+    rig.station->buildings.insert(type, refinery);
+  }
+  rig.manager->Pop_DestroyDialog({std::int32_t{4}, std::int16_t{601}, std::int32_t{77}});
+  auto* dialog = rig.popup<POP_DestroyDialog>("POP_DestroyDialog");
+  ASSERT_NE(dialog, nullptr);
+  std::vector<std::string> listed;
+  for (const auto& entry : dialog->m_model->DecomposeReturnList.items()) {
+    listed.push_back(std::to_string(entry->ReturnType) + ":" + entry->ReturnNumber());
+  }
+  EXPECT_EQ(listed, (std::vector<std::string>{"1:50", "2:14", "3:9"}));
 }
 
 TEST(DestroyDialog, OneArgumentShowsAnEmptyDialogWhoseConfirmSendsNothing) {

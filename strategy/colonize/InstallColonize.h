@@ -1,0 +1,5 @@
+#pragma once
+// Installs the colonize subsystem: its managers (before GeneralManager::InitManager),
+// the station record reader of the player snapshot and the population need of a
+// station's fleet cells.
+void InstallColonize();
