@@ -1,9 +1,10 @@
 // The colonize replies on received bytes: the first byte picks the reply (the
-// shape answer 1555 or the shape list 1556), the rest is its body, applied to
-// two held stations. Any bytes give a change, a refused body or a clean
+// shape answer 1555, the shape list 1556 or a skin reply 3101-3105), the rest is
+// its body, applied to two held stations and two table skins. Any bytes give a change, a refused body or a clean
 // ByteBufferError, never a crash.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/log/Log.h"
 #include "player/Player.h"
 #include "strategy/colonize/ShipStateManger.h"
+#include "strategy/colonize/SkinManager.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/UnitTables.h"
 
@@ -21,6 +23,7 @@ void installPlayer() {
   plat::log::setEcho(false);
   auto tables = testing_support::unitTables();
   tables->guardSatelliteSample.Add(testing_support::row<GuardSatellite>(651));
+  for (std::int16_t sid : {1001, 1002}) tables->skinSameple.Add(testing_support::row<Skin>(sid));
   Player::player = std::make_shared<Player>();
   auto list = std::make_shared<Player::StationList>();
   for (std::int32_t uid : {11, 12}) {
@@ -34,6 +37,8 @@ void installPlayer() {
   Player::player->ColonizeStationList(list);
   ShipStateManger::hooks.warning = [](const std::string&) {};
   ShipStateManger::hooks.shownStation = [] { return Player::player->getColonizeStationByUID(11); };
+  SkinManager::hooks.warning = [](const std::string&, bool) {};
+  SkinManager::hooks.success = [](const std::string&) {};
 }
 
 }  // namespace
@@ -47,11 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   Corvane::Net::ByteBuffer buffer(std::vector<std::uint8_t>(data + 1, data + size));
   try {
-    if (data[0] % 2 == 0) {
-      ShipStateManger::SaveShipState(buffer);
-    } else {
-      ShipStateManger::RefreshAllColonizeSate(buffer);
-    }
+    using Reply = void (*)(Corvane::Net::ByteBuffer&);
+    static constexpr Reply replies[] = {ShipStateManger::SaveShipState, ShipStateManger::RefreshAllColonizeSate,
+                                        SkinManager::BUY_SKIN_RSP,      SkinManager::USE_SKIN_RSP,
+                                        SkinManager::REVERSE_SKIN_RSP,  SkinManager::HAVE_SKIN_RSP,
+                                        SkinManager::ALL_SKIN_RSP};
+    replies[data[0] % std::size(replies)](buffer);
   } catch (const Corvane::Net::ByteBufferError&) {
   }
   return 0;
