@@ -12,6 +12,7 @@
 #include "base/items/popups/MaterialInfoData.h"
 #include "base/turrets/deploy/TurretDeploy_View.h"
 #include "battle/effects/BattleComponents.h"
+#include "commerce/store/StoreViewManager.h"
 #include "battle/screens/result/BattleResultHooks.h"
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleWiring.h"
@@ -39,6 +40,7 @@
 #include "scene/scripts/SkyBoxBehaviour.h"
 #include "strategy/blueprints/BlueprintScreens.h"
 #include "strategy/colonize/InstallColonize.h"
+#include "strategy/colonize/SkinManager.h"
 #include "hub/statusbar/StatusBar_View.h"
 #include "login/LoginManager.h"
 #include "player/map/SlgManager.h"
@@ -231,6 +233,7 @@ void InstallHub() {
   InstallBattleSession();
   InstallFleet();
   InstallColonize();
+  SkinManager::hooks.skinGoods = StoreViewManager::SkinGoods;
   installMap();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallDefendManager();

@@ -173,25 +173,9 @@ void ReadStationRefineries(ByteBuffer& buffer, ColonizeStation& station) {
   for (int i = 0; i < n; ++i) read.push_back(ReadRefineEntry(buffer, station.uid));
   for (PendingRefine& pending : read) {
     if (!pending.refine) continue;
-    ReplaceRefine(station, pending.refine);
+    station.replaceBuilding(pending.refine);
     pending.commit();
   }
-}
-
-std::shared_ptr<RefineBuilding> GetRefineByType(const ColonizeStation& station, std::int8_t type) {
-  const auto* refine = station.buildings.find(type);
-  return refine ? *refine : nullptr;
-}
-
-void ReplaceRefine(ColonizeStation& station, const std::shared_ptr<RefineBuilding>& refine) {
-  if (!refine) return;
-  refine->colonizeShipUid = station.uid;
-  auto& slot = station.buildings[refine->type];
-  if (slot && slot != refine) {
-    StopTimer(slot->upgradeEvent);
-    StopTimer(slot->SpeedupEvent());
-  }
-  slot = refine;
 }
 
 void ReplaceRefineShip(RefineBuilding& refine, const std::shared_ptr<RefineShip>& ship) {

@@ -71,11 +71,6 @@ PendingRefine ReadRefineEntry(Corvane::Net::ByteBuffer& buffer, std::int32_t sta
 // installed into the station.
 void ReadStationRefineries(Corvane::Net::ByteBuffer& buffer, ColonizeStation& station);
 
-// The station's refinery of that building type, or none.
-std::shared_ptr<RefineBuilding> GetRefineByType(const ColonizeStation& station, std::int8_t type);
-// Puts the refinery into the slot of its building type; the refinery it
-// replaces loses its upgrade and speed-up timers.
-void ReplaceRefine(ColonizeStation& station, const std::shared_ptr<RefineBuilding>& refine);
 // Puts the ship at every position holding a ship of its uid; the refinery-ship
 // timer of each replaced ship leaves the player's table.
 void ReplaceRefineShip(RefineBuilding& refine, const std::shared_ptr<RefineShip>& ship);

@@ -50,7 +50,7 @@ ReadRefine readRefine(ByteBuffer& b, std::int32_t uid) {
 // station or the row was unknown.
 bool install(ReadRefine& r) {
   if (!r.station || !r.pending.refine) return false;
-  ReplaceRefine(*r.station, r.pending.refine);
+  r.station->replaceBuilding(r.pending.refine);
   r.pending.commit();
   return true;
 }
@@ -87,7 +87,7 @@ void RefineManager::SendColonizeUpgrade(std::int32_t stationUid, std::int8_t typ
 void RefineManager::SendColonizeCancelUpgrade(std::int32_t stationUid, std::int8_t type) {
   if (Player::player) {
     if (auto station = Player::player->getColonizeStationByUID(stationUid)) {
-      if (auto refine = GetRefineByType(*station, type)) {
+      if (auto refine = station->GetRefineByType(type)) {
         StopTimer(refine->upgradeEvent);
         refine->upgradeEvent.reset();
       }

@@ -190,7 +190,7 @@ void POP_StepUpProduction_Model::Refresh_TimeHourglass() {
   } else if (pageType == Type_Refine_Up && m_refine) {
     const std::shared_ptr<ColonizeStation> station =
         Player::player ? Player::player->getColonizeStationByUID(StationUid(*m_refine)) : nullptr;
-    if (const std::shared_ptr<RefineBuilding> current = station ? GetRefineByType(*station, m_refine->type) : nullptr) {
+    if (const std::shared_ptr<RefineBuilding> current = station ? station->GetRefineByType(m_refine->type) : nullptr) {
       m_event = current->upgradeEvent;
     }
   }

@@ -30,10 +30,29 @@ void StoreViewManager::CreatePlayBluePrintAni(const Corvane::UI::UIArgs& args) {
   PopupOpeners::OpenUnderPanels(Corvane::UI::UiTagName(Corvane::UI::UiTag::POP_ExtractBlueprint), args);
 }
 
+std::shared_ptr<Goods> StoreViewManager::SkinGoods(std::int32_t skinSid) {
+  constexpr std::size_t kSidDigits = 4;
+  for (const auto& tab : tabs) {
+    for (const auto& goods : tab) {
+      if (!goods || goods->coloSkinSidStr.size() < kSidDigits) continue;
+      std::int32_t sid = 0;
+      bool digits = true;
+      for (std::size_t i = 0; i < kSidDigits && digits; ++i) {
+        const char c = goods->coloSkinSidStr[i];
+        digits = c >= '0' && c <= '9';
+        sid = sid * 10 + (c - '0');
+      }
+      if (digits && sid == skinSid) return goods;
+    }
+  }
+  return nullptr;
+}
+
 void StoreViewManager::ResetForTests() {
   showShop = firstCharge = isFinished = isGetAllAward = hasNewGoods = false;
   isFirst = true;
   scvPrice.clear();
   resPage.clear();
+  tabs.clear();
   switchStore = {};
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The least of the store manager that the hub reads: the shop and
-// first-charge flags, the new-goods mark, the extra worker's price and the
-// resource goods of the quick-buy box (none until the store lands), and the opening
-// of the blueprint reveal pop-up.
+// The least of the store manager that the hub and the skin shop read: the shop
+// and first-charge flags, the new-goods mark, the extra worker's price, the
+// resource goods of the quick-buy box, the goods that sell a colonize ship skin
+// (none until the store lands), and the opening of the blueprint reveal pop-up.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +43,13 @@ class StoreViewManager {
 
   // The cached resource page; empty until the store fills it.
   static inline std::vector<std::shared_ptr<Goods>> resPage;
+
+  // The cached goods of every store tab, in the cache's order. The least form:
+  // empty until the store fills it (tests supply goods here).
+  static inline std::vector<std::vector<std::shared_ptr<Goods>>> tabs;
+  // The first goods of the tabs whose coloSkinSidStr begins with the skin's row id
+  // in four digits; none when absent. A shorter or non-numeric text never matches.
+  static std::shared_ptr<Goods> SkinGoods(std::int32_t skinSid);
 
   static void ResetForTests();
 };

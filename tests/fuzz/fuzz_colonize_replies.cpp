@@ -1,7 +1,8 @@
 // The colonize replies on received bytes: the first byte picks the reply (the
-// shape answer 1555, the shape list 1556 or one of the colonize manager's
-// replies), the rest is its body, applied to two held stations, one of them
-// upgrading. Any bytes give a change, a refused body or a clean
+// shape answer 1555, the shape list 1556, one of the colonize manager's
+// replies or a skin reply 3101-3105), the rest is its body, applied to two held
+// stations, one of them upgrading, and two table skins. Any bytes give a
+// change, a refused body or a clean
 // ByteBufferError, never a crash.
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "player/PlayerTimers.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/colonize/ShipStateManger.h"
+#include "strategy/colonize/SkinManager.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/UnitTables.h"
 
@@ -32,13 +34,16 @@ const Reply kReplies[] = {
     ColonizeManager::OnFix,             ColonizeManager::OnFixExecute,           ColonizeManager::OnFixFinish,
     ColonizeManager::OnFixCancel,       ColonizeManager::OnTurretFix,            ColonizeManager::OnRefineFix,
     ColonizeManager::OnResCollect,      ColonizeManager::OnCollectHulk,          ColonizeManager::OnChange,
-    ColonizeManager::OnChangeEditor,    ColonizeManager::OnChangeName,
+    ColonizeManager::OnChangeEditor,    ColonizeManager::OnChangeName,           SkinManager::BUY_SKIN_RSP,
+    SkinManager::USE_SKIN_RSP,          SkinManager::REVERSE_SKIN_RSP,           SkinManager::HAVE_SKIN_RSP,
+    SkinManager::ALL_SKIN_RSP,
 };
 
 void installOnce() {
   plat::log::setEcho(false);
   auto tables = testing_support::unitTables();
   tables->guardSatelliteSample.Add(testing_support::row<GuardSatellite>(651));
+  for (std::int16_t sid : {1001, 1002}) tables->skinSameple.Add(testing_support::row<Skin>(sid));
   tables->colonizeStation.Add(testing_support::row<ColonizeStation>(501));
   ShipStateManger::hooks.warning = [](const std::string&) {};
   ShipStateManger::hooks.shownStation = [] { return Player::player->getColonizeStationByUID(11); };
@@ -47,6 +52,8 @@ void installOnce() {
   hooks.success = [](const std::string&) {};
   hooks.playSound = [](const std::string&) {};
   hooks.freeUpgradeWorker = [](std::int32_t) {};
+  SkinManager::hooks.warning = [](const std::string&, bool) {};
+  SkinManager::hooks.success = [](const std::string&) {};
   hooks.marchStations = [] { return std::vector<ColonizeManager::StationPtr>{}; };
 }
 

@@ -62,7 +62,7 @@ TEST_F(RefineryRecordsTest, StationRecordCarriesItsRefineries) {
                 .state = 3, .upgrade = SnapshotTimer{50, 90}, .damaged = true};
   auto station = readStation({r});
   EXPECT_EQ(rest, 0u);
-  auto refine = GetRefineByType(*station, 31);
+  auto refine = station->GetRefineByType(31);
   ASSERT_TRUE(refine);
   EXPECT_EQ(refine->colonizeShipUid, kStation);
   EXPECT_FLOAT_EQ(refine->position().x, 4.0f);
@@ -86,11 +86,11 @@ TEST_F(RefineryRecordsTest, UnknownRowsStillConsumeTheirRecords) {
   after.i32(1234);
   auto station = readStation({unknownShip, unknownRefine}, after);
   EXPECT_EQ(rest, 4u);  // the next record starts where it should
-  auto refine = GetRefineByType(*station, 31);
+  auto refine = station->GetRefineByType(31);
   ASSERT_TRUE(refine);
   ASSERT_EQ(refine->refineShips.size(), 1u);
   EXPECT_EQ(refine->refineShips[0]->uid, 6);
-  EXPECT_FALSE(GetRefineByType(*station, 33));
+  EXPECT_FALSE(station->GetRefineByType(33));
   EXPECT_TRUE(log.contains("refineShipSample sid readerro=999"));
   EXPECT_TRUE(occupied.empty());
   EXPECT_TRUE(Player::RefineShipUpEvents().empty());
@@ -111,7 +111,7 @@ TEST_F(RefineryRecordsTest, ShortRecordStopsWhatItStarted) {
 
 TEST_F(RefineryRecordsTest, SpeedUpFlagFollowsItsTimer) {
   auto station = readStation({{.sid = 1101, .type = 31, .speedUp = SnapshotTimer{2, 4}}});
-  auto refine = GetRefineByType(*station, 31);
+  auto refine = station->GetRefineByType(31);
   ASSERT_TRUE(refine);
   std::vector<bool> changes;
   refine->speedUpChange = [&](bool on) { changes.push_back(on); };
@@ -150,7 +150,7 @@ TEST_F(RefineryRecordsTest, SameShipKeyTwiceKeepsTheLater) {
   EXPECT_EQ(Player::RefineShipUpEvents().size(), 1u);
   EXPECT_FALSE(TimeEventManager::Instance().contains(*first));
   // The replaced ship's timer leaves the table with the ship.
-  auto refine = GetRefineByType(*readStation({}), 31);
+  auto refine = readStation({})->GetRefineByType(31);
   EXPECT_FALSE(refine);
 }
 
@@ -158,14 +158,17 @@ TEST_F(RefineryRecordsTest, ReplacingARefineryStopsItsTimersAndShips) {
   ColonizeStation station;
   station.uid = kStation;
   auto station2 = readStation({{.sid = 1101, .type = 31, .upgrade = SnapshotTimer{5, 9}, .speedUp = SnapshotTimer{5, 9}}});
-  auto old = GetRefineByType(*station2, 31);
+  auto old = station2->GetRefineByType(31);
+  const std::size_t running = TimeEventManager::Instance().count();
+  station2->replaceBuilding(old);
+  EXPECT_EQ(TimeEventManager::Instance().count(), running) << "the same refinery keeps its timers";
   auto copy = RefineRowCopy(1101);
-  ReplaceRefine(*station2, copy);
-  EXPECT_EQ(GetRefineByType(*station2, 31), copy);
+  station2->replaceBuilding(copy);
+  EXPECT_EQ(station2->GetRefineByType(31), copy);
   EXPECT_EQ(TimeEventManager::Instance().count(), 0u);
   // A ship replaced in its refinery takes its timer out of the player's table.
   readStation({{.sid = 1101, .type = 31, .ships = {{2001, 8, SnapshotTimer{10, 20}}}}});
-  auto refine = GetRefineByType(*readStation({{.sid = 1101, .type = 31, .ships = {{2001, 8, SnapshotTimer{10, 20}}}}}), 31);
+  auto refine = readStation({{.sid = 1101, .type = 31, .ships = {{2001, 8, SnapshotTimer{10, 20}}}}})->GetRefineByType(31);
   auto ship = std::make_shared<RefineShip>();
   ship->uid = 8;
   ReplaceRefineShip(*refine, ship);

@@ -268,7 +268,11 @@ void ColonizeStation::replaceBuilding(const std::shared_ptr<RefineBuilding>& ref
   refinery->colonizeShipUid = uid;
   const std::int8_t type = refinery->type;
   if (std::shared_ptr<RefineBuilding>* present = buildings.find(type)) {
-    if (*present && (*present)->upgradeEvent) TimeEventManager::Instance().removeTimeEvent((*present)->upgradeEvent);
+    // The replaced refinery's timers go with it; the same refinery keeps its own.
+    if (*present && *present != refinery) {
+      if ((*present)->upgradeEvent) TimeEventManager::Instance().removeTimeEvent((*present)->upgradeEvent);
+      if ((*present)->SpeedupEvent()) TimeEventManager::Instance().removeTimeEvent((*present)->SpeedupEvent());
+    }
     *present = refinery;
     return;
   }

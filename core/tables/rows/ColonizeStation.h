@@ -184,7 +184,7 @@ class ColonizeStation : public Row<ColonizeStation, Buildable> {
   // The slot of the first turret with the uid, or none.
   const std::int8_t* slotOf(std::int32_t fortUid) const;
   // Adds the refinery, or puts it in place of the one of its type, whose upgrade
-  // timer leaves the timer service.
+  // and speed-up timers leave the timer service.
   void replaceBuilding(const std::shared_ptr<RefineBuilding>& refinery);
   bool checkBuild(std::int8_t type) const { return buildings.contains(type); }
   std::shared_ptr<RefineBuilding> GetRefineByType(std::int32_t type) const;

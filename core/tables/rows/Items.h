@@ -228,6 +228,14 @@ class Goods : public Row<Goods> {
   // The resource page's kind (1 metal, 2 crystal) and the fraction of the cap it tops up to.
   std::int32_t subType = 0;
   float buyValue = 0;
+  // Skin goods: the first four characters are the colonize ship skin's row id.
+  std::string coloSkinSidStr;
+
+  static const plat::refl::Fields<Goods>& fields() {
+    static const plat::refl::Fields<Goods> f =
+        plat::refl::Fields<Goods>(std::string(kClassName)).base<Sample>().field("coloSkinSidStr", &Goods::coloSkinSidStr);
+    return f;
+  }
 };
 
 // A goods row of the material shop: the material it sells.

@@ -88,9 +88,50 @@ class Character : public Row<Character> {
   }
 };
 
+// A colonize ship skin: the base `path` names the hull material. The manager keeps
+// copies whose prices and counts the server overwrites.
 class Skin : public Row<Skin> {
  public:
   static constexpr std::string_view kClassName = "Skin";
+
+  // How a skin is obtained; the same numbers travel in the buy request and its reply.
+  enum CostType : std::int32_t { NotForSale = 0, ByCoin = 1, ByMoney = 2, ByRank = 3, ByContribution = 4, Described = 5, ByOtherPanel = 6 };
+
+  std::int8_t type = 0;
+  std::int32_t useType = 0;  // the colonize station type the skin fits
+  std::string skinName;
+  std::int32_t needRmb = 0;
+  std::int32_t needUb = 0;
+  std::int32_t needrank = 0;
+  std::int16_t defaultSkin = 0;  // the default skin of this skin's ship type
+  std::int32_t needContribution = 0;
+  std::int32_t costType = NotForSale;
+  std::string des;       // localisation key of the description (cost types 5 and 6)
+  std::string showIcon;
+  std::string effectPath;  // template of the effect on the ship model; empty for none
+  std::string jumpTo;      // panel link of cost type 6
+  // Owned state, from the server.
+  std::int32_t MaxCount = 0;
+  std::int32_t LeftCount = 0;
+
+  static const plat::refl::Fields<Skin>& fields() {
+    static const plat::refl::Fields<Skin> f = plat::refl::Fields<Skin>(std::string(kClassName))
+                                                 .base<Sample>()
+                                                 .field("type", &Skin::type)
+                                                 .field("useType", &Skin::useType)
+                                                 .field("skinName", &Skin::skinName)
+                                                 .field("needRmb", &Skin::needRmb)
+                                                 .field("needUb", &Skin::needUb)
+                                                 .field("needrank", &Skin::needrank)
+                                                 .field("defaultSkin", &Skin::defaultSkin)
+                                                 .field("needContribution", &Skin::needContribution)
+                                                 .field("costType", &Skin::costType)
+                                                 .field("des", &Skin::des)
+                                                 .field("showIcon", &Skin::showIcon)
+                                                 .field("effectPath", &Skin::effectPath)
+                                                 .field("jumpTo", &Skin::jumpTo);
+    return f;
+  }
 };
 
 class FriendConfig : public Row<FriendConfig> {

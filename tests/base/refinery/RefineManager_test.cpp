@@ -41,7 +41,7 @@ class RefineManagerTest : public ::testing::Test {
   }
 
   ColonizeStation& station() { return *Player::player->getColonizeStationByUID(kStation); }
-  std::shared_ptr<RefineBuilding> crystal() { return GetRefineByType(station(), 31); }
+  std::shared_ptr<RefineBuilding> crystal() { return station().GetRefineByType(31); }
 
   // Installs a running crystal refinery through the upgrade reply.
   void upgradeCrystal(std::int16_t sid = 1101) {

@@ -12,11 +12,11 @@
 #include "core/tables/rows/Refinery.h"
 #include "player/Player.h"
 #include "proto/ColonizeStationProto.pb.h"
-#include "proto/Write.h"
 #include "strategy/colonize/InstallColonize.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
+#include "tests/support/SizedMessage.h"
 #include "tests/support/TableRows.h"
 
 namespace {
@@ -25,15 +25,6 @@ using namespace testing_support;
 using ShipState = ColonizeStation::ShipState;
 
 constexpr std::int16_t kShapeGuard = 651;
-
-template <class Message>
-Bytes sized(const Message& m) {
-  const std::string body = Proto::serialize(m);
-  Bytes b;
-  b.i32(static_cast<std::int32_t>(body.size()));
-  for (char c : body) b.u8(static_cast<std::uint8_t>(c));
-  return b;
-}
 
 class ShipStateMangerTest : public ::testing::Test {
  protected:
@@ -107,12 +98,12 @@ TEST_F(ShipStateMangerTest, TheSwitchIsSentAsASizedMessageAndWatched) {
   Proto::CLIENT_LOGIC_CHANGE_SHAPE m;
   m.set_colouid(11);
   m.set_shape(1);
-  EXPECT_EQ(r->body, sized(m).data());
+  EXPECT_EQ(r->body, sizedMessage(m).data());
 }
 
 TEST_F(ShipStateMangerTest, AnAnswerRecordsTheShapeAndMovesTheNamedStationsUnits) {
   shown = station(11);
-  deliverReply(ShipStateManger::Loggic_ColonizeState, sized(answer(11, 3)));
+  deliverReply(ShipStateManger::Loggic_ColonizeState, sizedMessage(answer(11, 3)));
   EXPECT_EQ(ShipStateManger::showShipsState.at(11), ShipState::Attack) << "any shape but 0 is attack";
   auto s = station(11);
   ASSERT_EQ(s->fleets.size(), 1u);
@@ -151,7 +142,7 @@ TEST_F(ShipStateMangerTest, FailedUnknownAndUnshownAnswers) {
       m.mutable_result()->set_is_success(false);
       m.mutable_result()->set_err_info("busy");
     }
-    deliverReply(ShipStateManger::Loggic_ColonizeState, sized(m));
+    deliverReply(ShipStateManger::Loggic_ColonizeState, sizedMessage(m));
     EXPECT_EQ(warnings, c.success ? std::vector<std::string>{} : std::vector<std::string>{"busy"});
     const std::size_t moved = station(11)->fleets.size() + station(12)->fleets.size();
     EXPECT_EQ(moved, c.moved ? 1u : 0u);
@@ -166,10 +157,10 @@ TEST_F(ShipStateMangerTest, TheShapeListReplacesEveryShapeAndAnEmptyOneLeavesNon
   Proto::LOGIC_CLIENT_REFRESH_COLO_SHAPE all;
   (*all.mutable_coloshape())[12] = 1;
   (*all.mutable_coloshape())[13] = 0;
-  deliverReply(ShipStateManger::Logic_All_Colonizestate, sized(all));
+  deliverReply(ShipStateManger::Logic_All_Colonizestate, sizedMessage(all));
   EXPECT_EQ(ShipStateManger::showShipsState,
             (std::map<std::int32_t, ShipState>{{12, ShipState::Attack}, {13, ShipState::Defend}}));
-  deliverReply(ShipStateManger::Logic_All_Colonizestate, sized(Proto::LOGIC_CLIENT_REFRESH_COLO_SHAPE{}));
+  deliverReply(ShipStateManger::Logic_All_Colonizestate, sizedMessage(Proto::LOGIC_CLIENT_REFRESH_COLO_SHAPE{}));
   EXPECT_TRUE(ShipStateManger::showShipsState.empty());
 }
 
@@ -178,13 +169,13 @@ TEST_F(ShipStateMangerTest, AGuardRowTheTablesLackEndsTheGuardsAndANonFinitePlac
   auto* unknown = m.add_defend_guard();
   unknown->set_sid(999);
   m.add_defend_guard()->set_sid(kShapeGuard);
-  deliverReply(ShipStateManger::Loggic_ColonizeState, sized(m));
+  deliverReply(ShipStateManger::Loggic_ColonizeState, sizedMessage(m));
   EXPECT_EQ(station(11)->guards.size(), 1u);
   EXPECT_TRUE(log.contains("sid=999"));
 
   auto bad = answer(11, 0);
   bad.mutable_defend_ship(0)->set_x(std::numeric_limits<float>::quiet_NaN());
-  deliverReply(ShipStateManger::Loggic_ColonizeState, sized(bad));
+  deliverReply(ShipStateManger::Loggic_ColonizeState, sizedMessage(bad));
   EXPECT_EQ(station(11)->fleets[0]->uid, 70);
   EXPECT_EQ(station(11)->guards.size(), 1u);
 }
