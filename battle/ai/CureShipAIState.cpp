@@ -60,6 +60,7 @@ FightBehavior* CureShipAIState::GetTargetLock(const UnitList& targets, bool /*lo
   int rankBest = 0;
   const plat::Vector3 selfPosition = self->transform().position();
   const float selfDiagonal = self->colliderDiagonal();
+  const ArmerBehavior::AlertRule alert = self->CurrentAlertRule();
   for (std::size_t i = 0; i < targets.size(); ++i) {
     FightBehavior* candidate = targets[i].get();
     if (!candidate || candidate == self) continue;
@@ -67,7 +68,7 @@ FightBehavior* CureShipAIState::GetTargetLock(const UnitList& targets, bool /*lo
     if (!low && (!ignoreLifePercent || isHealer(*candidate))) continue;
     if (auto* destruct = candidate->getBuff<SelfDestruction>(); destruct && destruct->IsActive()) continue;
     float d = Distance(*candidate, selfPosition, selfDiagonal);
-    if (!self->InAlertRange(d, candidate) || !(d > rangeMin)) continue;
+    if (!self->InAlertRange(alert, d, candidate) || !(d > rangeMin)) continue;
     int rank = (low ? 2 : 0) + (d < m ? 1 : 0);
     if (rank >= rankBest) {
       best = candidate;

@@ -70,6 +70,7 @@ FightBehavior* AIState::GetTargetLock(const UnitList& targets, bool locktarget) 
   // Nothing in the search moves the unit.
   const plat::Vector3 selfPosition = self->transform().position();
   const float selfDiagonal = self->colliderDiagonal();
+  const ArmerBehavior::AlertRule alert = self->CurrentAlertRule();
   FightBehavior* priorityPick = nullptr;
   FightBehavior* plainPick = nullptr;
   // By index: the list is live and is only read here.
@@ -80,10 +81,13 @@ FightBehavior* AIState::GetTargetLock(const UnitList& targets, bool locktarget) 
     // Without a priority buff only a nearer unit can be picked, and the checks below change
     // nothing: a farther one is passed over before them.
     if (!priority && !(d < best)) continue;
+    // The checks only read, so the distance ones go first: they spare the buff lookups
+    // of a unit out of reach.
+    if (!(d > rangeMin) || !alert.reaches(d)) continue;
     if (!candidate->CanBeFind()) continue;
     if (checkClaims && !candidate->CanBeSelected(claimer)) continue;
     if (auto* destruct = candidate->getBuff<SelfDestruction>(); destruct && destruct->IsActive()) continue;
-    if (!self->InAlertRange(d, candidate) || !(d > rangeMin)) continue;
+    if (!self->InAlertRange(alert, d, candidate)) continue;
     if (!priority) {
       if (d < best) {
         plainPick = candidate;

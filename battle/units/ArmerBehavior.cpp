@@ -203,18 +203,33 @@ std::int32_t ArmerBehavior::GetInjuredLevel() const {
   return full ? 2 : 3;
 }
 
-bool ArmerBehavior::InAlertRange(float distance, FightBehavior* unit) const {
+ArmerBehavior::AlertRule ArmerBehavior::CurrentAlertRule() const {
+  AlertRule rule;
   Ship* record = ship();
   bool lockTarget = record && record->lockTarget;
   bool slgBattle = BattleSceneBehaviour::SLGBattle();
-  if (slgBattle && !lockTarget) return true;
-  if (unit && !CanFind(*unit)) return false;
-  if (BattleManager::colonizeState != ColonizeAttackState::None) return true;
-  if (!lockTarget && IsAttacker()) return true;
-  if (record && distance < record->alert) return true;
+  if (slgBattle && !lockTarget) {
+    rule.admitsAll = true;
+    return rule;
+  }
+  if (BattleManager::colonizeState != ColonizeAttackState::None || (!lockTarget && IsAttacker())) {
+    rule.admitsFound = true;
+    return rule;
+  }
+  if (record) {
+    rule.hasAlert = true;
+    rule.alert = record->alert;
+  }
+  // Beyond alert range while the defending colonize ship's station is low, all but turrets.
   ColonizeShipBehaviour* defending = colonizeShip(false);
-  if (slgBattle || !defending || !defending->LowHp()) return false;
-  return m_FightBehaviorType != FightBehaviorType::turret;
+  rule.admitsFound = !slgBattle && defending && defending->LowHp() && m_FightBehaviorType != FightBehaviorType::turret;
+  return rule;
+}
+
+bool ArmerBehavior::InAlertRange(const AlertRule& rule, float distance, FightBehavior* unit) const {
+  if (rule.admitsAll) return true;
+  if (unit && !CanFind(*unit)) return false;
+  return rule.reaches(distance);
 }
 
 bool ArmerBehavior::InAtkRange(FightBehavior* unit) const {

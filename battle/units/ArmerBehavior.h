@@ -71,7 +71,19 @@ class ArmerBehavior : public FightBehavior {
   void RunAI();
   // 0 full life with a shield, 1 hurt with a shield, 2 full life, 3 hurt.
   std::int32_t GetInjuredLevel() const;
-  bool InAlertRange(float distance, FightBehavior* unit) const;
+  // The alert rule at this moment: which units at which distance are in alert range. It
+  // reads only this unit and the battle, so a search over many units reads it once.
+  struct AlertRule {
+    bool admitsAll = false;    // no further check
+    bool admitsFound = false;  // any unit this one can find
+    bool hasAlert = false;     // else one it can find nearer than alert
+    float alert = 0.0f;
+    // The distance part: false rules the unit out whatever it is.
+    bool reaches(float distance) const { return admitsAll || admitsFound || (hasAlert && distance < alert); }
+  };
+  AlertRule CurrentAlertRule() const;
+  bool InAlertRange(const AlertRule& rule, float distance, FightBehavior* unit) const;
+  bool InAlertRange(float distance, FightBehavior* unit) const { return InAlertRange(CurrentAlertRule(), distance, unit); }
   // rangeMin < unit distance < range, both strict; false for none.
   bool InAtkRange(FightBehavior* unit) const override;
 

@@ -136,7 +136,9 @@ bool FightBehavior::IsAlive() const {
 plat::phys::BoxCollider* FightBehavior::boxCollider() const { return dynamic_cast<plat::phys::BoxCollider*>(m_colider.get()); }
 
 plat::Vector3 FightBehavior::colliderSize() const {
-  return m_colider ? m_colider->bounds().size() : plat::Vector3::zero;
+  // One liveness check: the target search reads this for every unit it looks at.
+  const plat::phys::Collider* collider = m_colider.get();
+  return collider ? collider->bounds().size() : plat::Vector3::zero;
 }
 
 // --- Hits --------------------------------------------------------------------------------

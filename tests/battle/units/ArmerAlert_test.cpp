@@ -96,6 +96,11 @@ TEST(ArmerBehavior, AlertLadder) {
     setColonizeState(c.colonizeState);
     EXPECT_EQ(unit.InAlertRange(c.distance, &enemy), c.detected) << c.what;
     EXPECT_EQ(unit.InAlertRange(c.distance, nullptr), c.detected) << c.what;
+    // The target search passes over units the distance part rules out before looking
+    // at them, so that part must let through every unit in range.
+    if (c.detected) {
+      EXPECT_TRUE(unit.CurrentAlertRule().reaches(c.distance)) << c.what;
+    }
   }
 }
 
