@@ -7,7 +7,10 @@
 
 #include "base/blueprints/BlueMapManager.h"
 #include "core/tables/rows/Items.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "player/Player.h"
+#include "strategy/blueprints/POP_ExtractBlueprint.h"
 #include "tests/base/blueprints/BlueprintRig.h"
 #include "tests/strategy/blueprints/BlueprintPanelTools.h"
 #include "tests/strategy/blueprints/BlueprintStageRig.h"
@@ -177,6 +180,22 @@ TEST(BlueprintRedPanels, TheTemplatesOpenThroughThePanelManager) {
   EXPECT_TRUE(reset->m_scrollView);
   EXPECT_EQ(reset->m_model->PageIndex(), ResetRedMap_Model::Page_Reset);
   EXPECT_EQ(reset->m_model->MapList.size(), 2u);
+
+  // The attribute page opens the reveal pop-up in attribute mode on the chosen blueprint.
+  reset->m_model->ChooseAttrReset();
+  Player::player->BlueprintAttrDisplaceCoin(5);
+  ASSERT_EQ(reset->m_model->MapList.size(), 2u);
+  reset->m_model->MapList.at(1)->Choose();
+  const std::int32_t chosen = reset->m_model->m_bluePrint ? reset->m_model->m_bluePrint->uid : 0;
+  reset->m_model->GotoReset();
+  plat::GameObject* opened = stage.h.engine().Find("POP_ExtractBlueprint(Clone)");
+  auto* pop = opened ? opened->GetComponent<POP_ExtractBlueprint>() : nullptr;
+  ASSERT_NE(pop, nullptr);
+  EXPECT_TRUE(pop->attrReset);
+  EXPECT_TRUE(pop->m_model->AttrResetProperty.get());
+  EXPECT_EQ(pop->pageType, POP_ExtractBlueprint::Type_One);
+  ASSERT_EQ(pop->blueprints.size(), 1u);
+  EXPECT_EQ(pop->blueprints[0]->uid, chosen);
 }
 
 }  // namespace
