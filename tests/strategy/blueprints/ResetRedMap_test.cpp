@@ -9,6 +9,7 @@
 #include "core/tables/rows/Items.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Panel.h"
 #include "player/Player.h"
 #include "strategy/blueprints/POP_ExtractBlueprint.h"
 #include "tests/base/blueprints/BlueprintRig.h"
@@ -170,8 +171,15 @@ TEST(BlueprintRedPanels, TheTemplatesOpenThroughThePanelManager) {
   ASSERT_NE(research, nullptr);
   EXPECT_EQ(research->m_model->curResearchBlueprint, red);
   EXPECT_TRUE(research->blueMapCost2 && research->blueMapCostGrid && research->m_scrollView && research->addCostScrollView);
+  plat::ui::Panel* overlay = research->addCostScrollView->panel();
+  ASSERT_NE(overlay, nullptr);
+  overlay->MoveBy({-40.0f, 0.0f, 0.0f});
+  const float moved = overlay->transform().localPosition().x;
   research->m_model->AddCostBlueMap();
   EXPECT_EQ(research->m_model->MapList.size(), 1u);
+  EXPECT_EQ(overlay->transform().localPosition().x, moved) << "the scroll view returns a frame later";
+  stage.frame();
+  EXPECT_NE(overlay->transform().localPosition().x, moved);
 
   stage.manager->Enter(Corvane::UI::UiTag::ResetRedMap);
   stage.frame();
