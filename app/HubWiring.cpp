@@ -93,9 +93,12 @@ void wirePlayerServices() {
   PlayerServices& s = playerServices();
   s.queueLevelUpPop = [] { addPop(MainViewManager::Type_Upgrade); };
   s.popCoinBuyRes = [](std::int32_t crystal, std::int32_t metal) { StatusBar_Model::popCoinBuyRes(crystal, metal); };
-  if (!s.playBlueprintReveal) s.playBlueprintReveal = [](const std::vector<std::shared_ptr<Blueprint>>& gained) {
-    StoreViewManager::CreatePlayBluePrintAni({gained});
-  };
+  if (!s.playBlueprintReveal) {
+    s.playBlueprintReveal = [](const std::vector<std::shared_ptr<Blueprint>>& gained,
+                               const std::shared_ptr<Blueprint>& old) {
+      StoreViewManager::CreatePlayBluePrintAni(blueprintRevealArgs(gained, old));
+    };
+  }
   if (!s.setCorpsId) s.setCorpsId = [](const std::string& id) { CorpsManager::corpsId = id; };
   s.notEnoughCoinDialog = [](const std::string& key) {
     Corvane::UI::UITopManager::popDialog(key, {}, [] { StatusBar_Model::ToStoreCoin(); });

@@ -5,6 +5,12 @@
 //    setting the same flags in the same run; one iteration is one toggle;
 //  - a card panel refresh of 200 cards of one ship type (sorted by grade, dealt onto
 //    the cards) against the stable sort alone on the same keys.
+// Recorded (RelWithDebInfo, a shared 15-core machine under load): grade-filter marking
+// over 5,000 was 4.16 ms against a 15 µs walk while every toggle refilled every shown
+// card; with only the shown cards' marks written again it is 0.23 ms against 11-15 µs
+// (linear, 47 ns a blueprint). The rest is the two events each mark broadcasts and the
+// marks of the 2,500 cards the bench shows. Card panel refresh of 200: 178 µs against
+// a 6 µs sort.
 #include <algorithm>
 #include <memory>
 #include <vector>

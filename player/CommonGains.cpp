@@ -139,7 +139,7 @@ void addBlueprints(const SampleFactory* tables, const google::protobuf::Repeated
              gained.push_back(copy);
            });
   if (!gained.empty() && showsBlueprintReveal(currentPanel()) && services.playBlueprintReveal) {
-    services.playBlueprintReveal(gained);
+    services.playBlueprintReveal(gained, nullptr);
   }
 }
 

@@ -11,3 +11,10 @@ PlayerServices& playerServices() {
   }();
   return services;
 }
+
+Corvane::UI::UIArgs blueprintRevealArgs(const std::vector<std::shared_ptr<Blueprint>>& gained,
+                                        const std::shared_ptr<Blueprint>& old) {
+  Corvane::UI::UIArgs args{gained};
+  if (old) args.emplace_back(old);
+  return args;
+}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/timer/TimeEvent.h"
+#include "ui/shell/UIArgs.h"
 #include "ui/shell/UiTag.h"
 
 class ColonizeStation;
@@ -81,8 +82,10 @@ struct PlayerServices {
   std::function<void(const std::shared_ptr<GuardSatellite>&, const Proto::GuardSatellite&)> gainGuardSatellite;
   std::function<void(const std::shared_ptr<Ship>&, const Proto::Ship&)> gainShip;
   std::function<void(const std::shared_ptr<Blueprint>&, const Proto::Blueprint&)> gainBlueprint;
-  // The store's reveal of blueprints just gained.
-  std::function<void(const std::vector<std::shared_ptr<Blueprint>>&)> playBlueprintReveal;
+  // The store's reveal of blueprints just gained; after a reset, with the
+  // blueprint they replace (none otherwise).
+  std::function<void(const std::vector<std::shared_ptr<Blueprint>>& gained, const std::shared_ptr<Blueprint>& old)>
+      playBlueprintReveal;
   // The panel shown now; empty: the live panel manager's (None without one).
   std::function<Corvane::UI::UiTag()> currentPanel;
   // The get-award pop-up "POP_ShowGetAward" with its title and icons.
@@ -91,6 +94,11 @@ struct PlayerServices {
 
 // The process's services of the player model.
 PlayerServices& playerServices();
+
+// The reveal pop-up's arguments: element 0 the list of gained blueprints,
+// element 1 the replaced blueprint when there is one.
+Corvane::UI::UIArgs blueprintRevealArgs(const std::vector<std::shared_ptr<Blueprint>>& gained,
+                                        const std::shared_ptr<Blueprint>& old);
 
 // The localised text of a key through the services; the key itself without a localiser.
 inline std::string localizedKey(const std::string& key) {

@@ -222,9 +222,10 @@ int main(int argc, char** argv) {
   demo_support::DemoGameClient client(*wait, true);
   PlayerServices& services = playerServices();
   services.currentPanel = [] { return Corvane::UI::UiTag::BlueMap; };
-  services.playBlueprintReveal = [](const BlueprintList& shown) {
+  services.playBlueprintReveal = [](const BlueprintList& shown, const std::shared_ptr<Blueprint>& old) {
     std::printf("   reveal:");
     for (const auto& bp : shown) std::printf(" %d", bp->uid);
+    if (old) std::printf(" %d", old->uid);
     std::printf("\n");
   };
   EventLog events;

@@ -225,9 +225,7 @@ void BlueMapManager::RevealIfShown(const std::shared_ptr<Blueprint>& gained, con
   if (!gained || !revealsOnCurrentPanel()) return;
   const auto& reveal = playerServices().playBlueprintReveal;
   if (!reveal) return;
-  BlueprintList shown{gained};
-  if (old) shown.push_back(old);
-  reveal(shown);
+  reveal({gained}, old);
 }
 
 void BlueMapManager::PlayBlueMapAct(ByteBuffer& buffer, const std::shared_ptr<Blueprint>& old) {

@@ -120,11 +120,7 @@ void BlueMapItem::SetBlueMap(const std::shared_ptr<Blueprint>& blueprint, const 
     if (manager) manager->SendBlueprintNotNew(bp.uid);
     Messenger::Broadcast(EGameEvent::E_blueprint_SeeTheNewBP);
   }
-  IsShowZZProperty.set(bp.isSelect);
-  AvailableProperty.set(bp.isSelect);
-  CanSellProperty.set(bp.CanSell && !Available() && !bp.isEquiped);
-  const bool held = CanSell() || levelNotEnough || Available() || (ship && ship->isLocked);
-  CanEquipProperty.set(held ? bp.isEquiped : true);
+  ShowSaleMarks(ship);
   IconProperty.set(cardShip ? cardShip->buildIconPath() : std::string());
   BlueMapProperty::AddFirstAttributes(BlueMapPropertyList, bp, cardShip.get());
   takeRowLevel(bp);
@@ -135,6 +131,16 @@ void BlueMapItem::SetBlueMap(const std::shared_ptr<Blueprint>& blueprint, const 
   SkillBGProperty.set(!SkillINameProperty.get().empty());
   ShowAllProperty.set(true);
   if (isExtract) playTween();
+}
+
+void BlueMapItem::ShowSaleMarks(const Ship* ship) {
+  if (!data) return;
+  const Blueprint& bp = *data;
+  IsShowZZProperty.set(bp.isSelect);
+  AvailableProperty.set(bp.isSelect);
+  CanSellProperty.set(bp.CanSell && !Available() && !bp.isEquiped);
+  const bool held = CanSell() || levelNotEnough || Available() || (ship && ship->isLocked);
+  CanEquipProperty.set(held ? bp.isEquiped : true);
 }
 
 void BlueMapItem::SetBlueMap(const std::shared_ptr<Blueprint>& blueprint, const Ship& ship) {

@@ -77,6 +77,8 @@ class BlueMapItem : public plat::ui::ItemContext {
 
   // The full fill; a card panel card (not isExtract) reports a new blueprint as seen.
   void SetBlueMap(const std::shared_ptr<Blueprint>& blueprint, const Ship* ship, bool isExtract);
+  // The sale and equip marks of the card's blueprint as they stand now (part of the full fill).
+  void ShowSaleMarks(const Ship* ship);
   // The 3v3 card pop-up's fill: icon, attributes, grade sprite and skill only.
   void SetBlueMap(const std::shared_ptr<Blueprint>& blueprint, const Ship& ship);
   void ItemObjectInit(plat::GameObject& object) override;

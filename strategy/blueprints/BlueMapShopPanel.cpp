@@ -79,7 +79,7 @@ void BlueMapShopPanel_Model::BuyBlueprint(std::int32_t sid, std::int32_t price) 
 
 void BlueMapShopPanel_Model::BuyBlueprintSuccess(const std::shared_ptr<Blueprint>& bought) {
   if (!bought) return;
-  if (const auto& reveal = playerServices().playBlueprintReveal) reveal({bought});
+  if (const auto& reveal = playerServices().playBlueprintReveal) reveal({bought}, nullptr);
   Messenger::Broadcast(EGameEvent::E_blueprint_HasNewBlueprint, bought->type);
   Messenger::Broadcast(EGameEvent::E_blueprint_RefreshShipList, true);
 }

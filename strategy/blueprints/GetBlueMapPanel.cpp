@@ -1,5 +1,7 @@
 #include "strategy/blueprints/GetBlueMapPanel.h"
 
+#include <algorithm>
+
 #include "base/shipyard/ShipFactoryManager.h"
 #include "core/tables/rows/Items.h"
 #include "core/tables/rows/Units.h"
@@ -10,6 +12,9 @@
 #include "ui/shell/UIManager.h"
 
 namespace {
+
+// Cards by grade, highest first.
+bool cardGradeBefore(const Blueprint& a, const Blueprint& b) { return a.RealLevel() > b.RealLevel(); }
 
 constexpr std::string_view kWhite = "ffffff";
 constexpr std::string_view kGrey = "#999999";
@@ -105,6 +110,35 @@ void GetBlueMapPanel_Model::RefreshBlueMap() {
   while (BlueMapList.size() > list.size()) BlueMapList.removeAt(BlueMapList.size() - 1);
 }
 
+void GetBlueMapPanel_Model::RefreshSaleMarks() {
+  const auto cards = BlueMapList.items();
+  if (!cardsShowSortedList(cards)) {
+    RefreshBlueMap();
+    return;
+  }
+  RefreshCurrPageData();
+  HasNewBlueprintFun();
+  ShowBottomProperty.set(true);
+  for (const auto& card : cards) {
+    card->IsNewProperty.set(false);  // as a full fill of a blueprint already seen
+    card->ShowSaleMarks(selectShip.get());
+  }
+  Messenger::Broadcast(EGameEvent::E_blueprint_SeeTheNewBPMain, shownType());
+}
+
+bool GetBlueMapPanel_Model::cardsShowSortedList(const std::vector<std::shared_ptr<BlueMapItem>>& cards) const {
+  const BlueMapManager::BlueprintList* shown = shownList();
+  if (!selectShip || !shown || shown->empty() || shown->size() != cards.size()) return false;
+  if (!std::is_sorted(shown->begin(), shown->end(), [](const auto& a, const auto& b) { return cardGradeBefore(*a, *b); })) {
+    return false;
+  }
+  for (std::size_t i = 0; i < shown->size(); ++i) {
+    const auto& card = cards[i];
+    if (!card || !card->ShowAll() || card->data != (*shown)[i] || (*shown)[i]->isNew) return false;
+  }
+  return true;
+}
+
 void GetBlueMapPanel_Model::RefreshBlueMap(const std::shared_ptr<Ship>& ship) {
   selectShip = ship;
   RefreshBlueMap();
@@ -136,7 +170,7 @@ void GetBlueMapPanel_Model::InitBlueMapItem() {
 void GetBlueMapPanel_Model::SortBlueprint() {
   BlueMapManager* manager = BlueMapManager::Find();
   if (!manager || !shownList()) return;
-  manager->SortBlueMaps(shownType(), [](const Blueprint& a, const Blueprint& b) { return a.RealLevel() > b.RealLevel(); });
+  manager->SortBlueMaps(shownType(), cardGradeBefore);
   RefreshCurrPageData();
 }
 

@@ -76,6 +76,9 @@ class GetBlueMapPanel_Model : public Corvane::UI::UIModel {
   // Cards.
   void RefreshBlueMap();
   void RefreshBlueMap(const std::shared_ptr<Ship>& ship);
+  // After a change of sale marks alone: as RefreshBlueMap, but cards that already
+  // show the sorted list in order only take their marks again.
+  void RefreshSaleMarks();
   // The scroll view back at its start and the grid laid out again.
   void ResetScroll();
   void InitBlueMapItem();
@@ -119,6 +122,8 @@ class GetBlueMapPanel_Model : public Corvane::UI::UIModel {
   const BlueMapManager::BlueprintList* shownList() const;
   void takeDefaultShip();
   void fillCard(BlueMapItem& card, const std::shared_ptr<Blueprint>& blueprint, std::size_t position);
+  // The cards show the shown list, sorted, in order, none of it new: a full fill would change only marks.
+  bool cardsShowSortedList(const std::vector<std::shared_ptr<BlueMapItem>>& cards) const;
   void giveEquipBack();
   void setSelledText();
   void leaveSaleMode();

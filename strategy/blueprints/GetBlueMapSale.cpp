@@ -36,6 +36,21 @@ BlueMapManager::BlueprintList everyOwned(const BlueMapManager::OwnedMap* all) {
   return out;
 }
 
+// The unfitted blueprints of a grade whose mark differs from `marking`, in list order:
+// a snapshot of only those, as the marks' listeners may change the lists.
+BlueMapManager::BlueprintList toMark(const BlueMapManager::OwnedMap* all, std::int32_t grade, bool marking) {
+  BlueMapManager::BlueprintList out;
+  if (!all) return out;
+  for (const auto& [type, list] : *all) {
+    for (const auto& blueprint : list) {
+      if (blueprint && blueprint->RealLevel() == grade && !blueprint->isEquiped && blueprint->isSelect != marking) {
+        out.push_back(blueprint);
+      }
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 void GetBlueMapPanel_Model::setSelledText() {
@@ -78,9 +93,8 @@ void GetBlueMapPanel_Model::OnSelectDesColorChange(std::int32_t grade) {
   auto filter = DestroyColorList.at(static_cast<std::size_t>(canRemoveType - grade));
   lastDesColorSelected(filter.get());
   const bool marking = filter->Toggle();
-  for (const auto& blueprint : everyOwned(allBlueMap())) {
-    if (blueprint->RealLevel() != filter->m_type || blueprint->isEquiped) continue;
-    if (blueprint->isSelect == marking) continue;
+  for (const auto& blueprint : toMark(allBlueMap(), filter->m_type, marking)) {
+    if (blueprint->isEquiped || blueprint->isSelect == marking) continue;  // a listener may have changed it
     blueprint->isSelect = marking;
     blueprint->Selled = marking;
     const std::int32_t value = BlueMapItem::SellValue(*blueprint);
@@ -92,7 +106,7 @@ void GetBlueMapPanel_Model::OnSelectDesColorChange(std::int32_t grade) {
       Messenger::Broadcast(EGameEvent::E_Blueprint_Cancel_Sell, blueprint->uid);
     }
   }
-  RefreshBlueMap();
+  RefreshSaleMarks();
 }
 
 void GetBlueMapPanel_Model::RefreshSelledDarkmatter() {

@@ -159,8 +159,10 @@ void ResearchRedMap_Model::RefreshAddMapPanel(std::int32_t slot) {
     return;
   }
   ShowAddMapProperty.set(true);
-  ResearchRedMap_View* view = m_view.get();
-  if (plat::ui::ScrollView* scroll = view ? view->addCostScrollView.get() : nullptr) scroll->ResetPosition();
+  if (ResearchRedMap_View* view = m_view.get()) {
+    view->StopRoutine("ResetPosition");
+    view->StartRoutine("ResetPosition", view->ResetPosition());
+  }
   addCostIndex = slot;
 }
 
@@ -291,4 +293,9 @@ void ResearchRedMap_View::back() {
   }
   const std::int32_t shipType = m_model->curResearchBlueprint ? m_model->curResearchBlueprint->shipType : 0;
   if (auto* ui = Corvane::UI::UIManager::Instance()) ui->Back({std::any{}, shipType});
+}
+
+plat::Routine ResearchRedMap_View::ResetPosition() {
+  co_await plat::NextFrame{};
+  if (plat::ui::ScrollView* scroll = addCostScrollView.get()) scroll->ResetPosition();
 }

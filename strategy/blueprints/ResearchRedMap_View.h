@@ -15,6 +15,7 @@
 #include "platform/bind/Property.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScrollView.h"
 #include "strategy/blueprints/BlueMapListItem.h"
@@ -108,4 +109,6 @@ class ResearchRedMap_View : public Corvane::UI::UIInterface {
   // The open choice overlay confirms; otherwise back to the blueprint screen on the ship type.
   void back() override;
   void Clear() override {}
+  // Waits one frame, so the refilled overlay list is laid out, then returns its scroll view to the start.
+  plat::Routine ResetPosition();
 };

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   });
   Player::player = std::make_shared<Player>();
   playerServices().currentPanel = [] { return Corvane::UI::UiTag::BlueMap; };
-  playerServices().playBlueprintReveal = [](const BlueMapManager::BlueprintList&) {};
+  playerServices().playBlueprintReveal = [](const BlueMapManager::BlueprintList&, const std::shared_ptr<Blueprint>&) {};
   if (BlueMapManager* manager = BlueMapManager::Find()) {
     manager->Initialize();
     manager->SendBlueprintSell({1, 2});

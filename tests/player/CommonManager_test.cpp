@@ -301,7 +301,11 @@ TEST_F(CommonManagerTest, BlueprintRevealOnlyOnTheRevealPanels) {
   int added = 0;
   services.gainBlueprint = [&](const auto&, const auto&) { ++added; };
   std::vector<std::size_t> reveals;
-  services.playBlueprintReveal = [&](const std::vector<std::shared_ptr<Blueprint>>& list) { reveals.push_back(list.size()); };
+  services.playBlueprintReveal = [&](const std::vector<std::shared_ptr<Blueprint>>& list,
+                                     const std::shared_ptr<Blueprint>& old) {
+    EXPECT_FALSE(old);
+    reveals.push_back(list.size());
+  };
   Corvane::UI::UiTag panel = Corvane::UI::UiTag::MainScreen;
   services.currentPanel = [&] { return panel; };
   Proto::sendAdd gains;

@@ -50,7 +50,9 @@ class BlueprintManager : public ::testing::Test {
  protected:
   BlueprintManager() {
     playerServices().currentPanel = [this] { return panel; };
-    playerServices().playBlueprintReveal = [this](const BlueprintList& shown) { reveals.push_back(shown); };
+    playerServices().playBlueprintReveal = [this](const BlueprintList& gained, const std::shared_ptr<Blueprint>& old) {
+      reveals.push_back({gained, old});
+    };
     listen(EGameEvent::E_blueprint_ChangeDarkMatter, "dark");
     listen(EGameEvent::E_blueprint_SellSucess, "sold");
     listen(EGameEvent::E_REFRESH_RED_MAP_RESET_TIME, "settings");
@@ -109,7 +111,11 @@ class BlueprintManager : public ::testing::Test {
   std::shared_ptr<SampleFactory>& tables = rig.tables;
   BlueMapManager* manager = rig.manager;
   UiTag panel = UiTag::BlueMap;
-  std::vector<BlueprintList> reveals;
+  struct Reveal {
+    BlueprintList gained;
+    std::shared_ptr<Blueprint> old;
+  };
+  std::vector<Reveal> reveals;
   std::vector<std::string> events;
   std::vector<std::int32_t> boxInfo;
   std::vector<Messenger::Subscription> subs;
@@ -346,9 +352,10 @@ TEST_F(BlueprintManager, AResetKeepsBothUntilTheChoiceRemovesOne) {
   deliverReply(1350, reset);
   EXPECT_EQ(uids(1), (std::vector<std::int32_t>{1, 2}));
   ASSERT_EQ(reveals.size(), 1u);
-  EXPECT_EQ(reveals[0].size(), 2u);
-  EXPECT_EQ(reveals[0][0]->uid, 2);
-  EXPECT_EQ(reveals[0][1]->uid, 1);
+  ASSERT_EQ(reveals[0].gained.size(), 1u);
+  EXPECT_EQ(reveals[0].gained[0]->uid, 2);
+  ASSERT_TRUE(reveals[0].old);
+  EXPECT_EQ(reveals[0].old->uid, 1);
   EXPECT_TRUE(manager->HasNewMark(1));
   Proto::LOGIC_CLIENT_SELECT_RESETED_BLUEPRINT chosen;
   chosen.set_success(true);
@@ -389,8 +396,10 @@ TEST_F(BlueprintManager, ExchangeAndResetedRecords) {
   deliverReply(1334, reseted);  // filed once each
   EXPECT_EQ(uids(2), (std::vector<std::int32_t>{3, 5, 6}));
   ASSERT_EQ(reveals.size(), 2u);
-  EXPECT_EQ(reveals[0][0]->uid, 6);
-  EXPECT_EQ(reveals[0][1]->uid, 5);
+  ASSERT_EQ(reveals[0].gained.size(), 1u);
+  EXPECT_EQ(reveals[0].gained[0]->uid, 6);
+  ASSERT_TRUE(reveals[0].old);
+  EXPECT_EQ(reveals[0].old->uid, 5);
   EXPECT_EQ(events, (std::vector<std::string>{"replaced 0", "replaced 2", "new 2", "new 2"}));
 }
 

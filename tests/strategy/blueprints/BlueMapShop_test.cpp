@@ -36,7 +36,10 @@ class ShopRig : public UiRig {
     second->affordable = true;
     second->costValue = 999;
     blueprints.tables->blueMapsSample.Add(second);
-    playerServices().playBlueprintReveal = [this](const BlueprintList& shown) { revealed.push_back(shown); };
+    playerServices().playBlueprintReveal = [this](const BlueprintList& shown, const std::shared_ptr<Blueprint>& old) {
+      revealed.push_back(shown);
+      EXPECT_FALSE(old);
+    };
     start();
     panel = &h.engine().CreateObject("BlueMapShop", &ui.root()).AddComponent<BlueMapShopPanel>();
   }

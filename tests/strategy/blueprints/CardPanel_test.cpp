@@ -290,6 +290,8 @@ TEST(BlueprintSale, GradeFiltersMarkEveryTypeAndTheTotalFollows) {
   rig.model().DestroyColorList.at(2)->OnSelect();  // off: grade 3 marks go, the hand-marked 4 stays
   EXPECT_EQ(rig.model().selledDarkmatter, 4);
   EXPECT_FALSE(rig.blueprints.manager->GetBlueprintByUid(3)->isSelect);
+  EXPECT_FALSE(rig.card(1)->IsShowZZ());
+  EXPECT_TRUE(rig.card(1)->CanSell());
   rig.card(4)->AvailableClick();
   EXPECT_EQ(rig.model().selledDarkmatter, 0);
   EXPECT_TRUE(rig.model().sellEdBluemap.empty());
@@ -303,6 +305,36 @@ TEST(BlueprintSale, GradeFiltersMarkEveryTypeAndTheTotalFollows) {
   EXPECT_EQ(rig.model().selledDarkmatter, 0);
   rig.card(5)->SellBlueMap();
   EXPECT_EQ(rig.model().selledDarkmatter, 6);
+}
+
+TEST(BlueprintSale, AFilterShowsTheSameCardsAsAFullFill) {
+  CardRig rig;
+  rig.own(105, 1);
+  rig.own(103, 2);
+  rig.own(103, 3)->isEquiped = true;
+  rig.panel->ShowMySelf({});
+  rig.model().Sell();
+  rig.own(103, 4, true);  // filed after the last fill: no card yet
+  const auto marks = [&rig] {
+    std::vector<std::string> out;
+    for (const auto& card : rig.model().BlueMapList.items()) {
+      out.push_back(std::to_string(card->data ? card->data->uid : -1) + (card->IsShowZZ() ? " zz" : "") +
+                    (card->Available() ? " marked" : "") + (card->CanSell() ? " sells" : "") +
+                    (card->CanEquip() ? " equips" : "") + (card->IsNew() ? " new" : ""));
+    }
+    return out;
+  };
+  rig.model().DestroyColorList.at(2)->OnSelect();  // grade 3 on, a card to add: every card filled
+  EXPECT_EQ(rig.shownUids(), (std::vector<std::int32_t>{1, 2, 3, 4}));
+  EXPECT_TRUE(rig.card(4)->IsShowZZ());
+  EXPECT_TRUE(rig.card(4)->IsNew());
+  rig.heard.clear();
+  rig.model().DestroyColorList.at(2)->OnSelect();  // off, on the same cards
+  EXPECT_EQ(rig.heard, (std::vector<std::string>{"seen main"}));
+  EXPECT_FALSE(rig.card(2)->IsShowZZ());
+  const auto shown = marks();
+  rig.model().RefreshBlueMap();
+  EXPECT_EQ(shown, marks());
 }
 
 TEST(BlueprintSale, GoldIsOnlySoldAloneAndASaleRemovesWhatWasSold) {

@@ -7,9 +7,13 @@
 
 #include "core/tables/rows/Items.h"
 #include "player/Player.h"
+#include "player/PlayerServices.h"
+#include "player/popups/PopupOpeners.h"
 #include "tests/base/blueprints/BlueprintRig.h"
 #include "tests/strategy/blueprints/BlueprintPanelTools.h"
 #include "tests/strategy/blueprints/BlueprintStageRig.h"
+#include "tests/support/BlueprintWire.h"
+#include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
 #include "ui/shell/UITopManager.h"
@@ -93,6 +97,31 @@ TEST_F(RevealTest, TwoPagesKeepOneOfThemAndIgnoreTheBackground) {
     EXPECT_FALSE(view);
     EXPECT_EQ(body(11), (std::vector<std::uint8_t>{2, 0, 0, 0, 8, static_cast<std::uint8_t>(keepOld ? 10 : 20)}));
   }
+}
+
+TEST_F(RevealTest, AResetReplyOpensTwoPagesWithTheReplacedBlueprint) {
+  // The reveal hook opens the pop-up as the game wires it.
+  plat::Ref<POP_ExtractBlueprint> view;
+  playerServices().currentPanel = [] { return Corvane::UI::UiTag::BlueMap; };
+  playerServices().playBlueprintReveal = [&view](const BlueprintList& gained, const std::shared_ptr<Blueprint>& old) {
+    auto* opened = PopupOpeners::OpenUnderPanels(Corvane::UI::UiTagName(Corvane::UI::UiTag::POP_ExtractBlueprint),
+                                                 blueprintRevealArgs(gained, old));
+    view = plat::Ref<POP_ExtractBlueprint>(dynamic_cast<POP_ExtractBlueprint*>(opened));
+  };
+  blueprint_tests::own(blueprints, 107, 1);
+  testing_support::Bytes reset;
+  reset.b(true).i16(1).i32(1);
+  testing_support::blueprintRecord(reset, {.sid = 107, .uid = 2});
+  testing_support::deliverReply(1350, reset);
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->pageType, POP_ExtractBlueprint::Type_Two);
+  ASSERT_EQ(view->blueprints.size(), 1u);
+  EXPECT_EQ(view->blueprints[0]->uid, 2);
+  ASSERT_TRUE(view->oldBlueprint);
+  EXPECT_EQ(view->oldBlueprint->uid, 1);
+  view->m_model->ChooseOld();
+  confirmDialog();
+  EXPECT_EQ(body(11), (std::vector<std::uint8_t>{2, 0, 0, 0, 8, 1}));
 }
 
 TEST_F(RevealTest, AttributeModePicksOneRowAndChecksTheCards) {

@@ -7,7 +7,10 @@
 
 #include "core/tables/rows/Items.h"
 #include "tests/base/blueprints/BlueprintRig.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
 #include "tests/strategy/blueprints/BlueprintPanelTools.h"
+#include "tests/strategy/blueprints/BlueprintStageRig.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
 
@@ -120,6 +123,31 @@ TEST(BlueprintResearch, TwoConsumedFromLevelThreeAndTheReplyEmptiesTheSlots) {
   rig.view->hide();
   rig.view->show({});
   EXPECT_TRUE(rig.model().ShowMaxProperty.get()) << "the remembered blueprint shows again";
+}
+
+TEST(BlueprintResearch, TheTemplateShowsTheResetPriceAndResearchLevels) {
+  blueprint_tests::BlueprintStageRig stage;
+  blueprint_tests::BlueprintRig blueprints;
+  auto target = blueprint_tests::own(blueprints, 107, 1);
+  blueprint_tests::own(blueprints, 107, 2, {.researchLevel = 3});
+  plat::Ref<ResearchRedMap_View> view(stage.manager->LoadOtherView<ResearchRedMap_View>("ResearchRedMap", {target}));
+  ASSERT_TRUE(view);
+  view->m_model->ToReset();
+  ASSERT_EQ(view->m_model->ResetMapList.size(), 1u);
+  view->m_model->ResetMapList.at(0)->Choose();
+  stage.frame();
+  plat::GameObject* cost = view->gameObject().FindChild("Layout/Reset/Cost");
+  ASSERT_TRUE(cost && cost->GetComponent<plat::ui::Label>());
+  EXPECT_EQ(cost->GetComponent<plat::ui::Label>()->text, "300");
+  plat::GameObject* list = view->gameObject().FindChild("Layout/Reset/Scroll View/List");
+  ASSERT_TRUE(list);
+  std::vector<std::string> levels;
+  for (std::size_t i = 0; i < list->childCount(); ++i) {
+    plat::GameObject* card = list->GetChild(i);
+    plat::GameObject* level = card->activeSelf() ? card->FindChild("Level") : nullptr;
+    if (level && level->activeSelf() && level->GetComponent<plat::ui::Label>()) levels.push_back(level->GetComponent<plat::ui::Label>()->text);
+  }
+  EXPECT_EQ(levels, (std::vector<std::string>{"3"}));
 }
 
 TEST(BlueprintResearch, TheResetPageTogglesItsChoice) {

@@ -7,7 +7,11 @@
 
 #include "base/blueprints/BlueMapManager.h"
 #include "core/tables/rows/Items.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Panel.h"
 #include "player/Player.h"
+#include "strategy/blueprints/POP_ExtractBlueprint.h"
 #include "tests/base/blueprints/BlueprintRig.h"
 #include "tests/strategy/blueprints/BlueprintPanelTools.h"
 #include "tests/strategy/blueprints/BlueprintStageRig.h"
@@ -167,8 +171,15 @@ TEST(BlueprintRedPanels, TheTemplatesOpenThroughThePanelManager) {
   ASSERT_NE(research, nullptr);
   EXPECT_EQ(research->m_model->curResearchBlueprint, red);
   EXPECT_TRUE(research->blueMapCost2 && research->blueMapCostGrid && research->m_scrollView && research->addCostScrollView);
+  plat::ui::Panel* overlay = research->addCostScrollView->panel();
+  ASSERT_NE(overlay, nullptr);
+  overlay->MoveBy({-40.0f, 0.0f, 0.0f});
+  const float moved = overlay->transform().localPosition().x;
   research->m_model->AddCostBlueMap();
   EXPECT_EQ(research->m_model->MapList.size(), 1u);
+  EXPECT_EQ(overlay->transform().localPosition().x, moved) << "the scroll view returns a frame later";
+  stage.frame();
+  EXPECT_NE(overlay->transform().localPosition().x, moved);
 
   stage.manager->Enter(Corvane::UI::UiTag::ResetRedMap);
   stage.frame();
@@ -177,6 +188,22 @@ TEST(BlueprintRedPanels, TheTemplatesOpenThroughThePanelManager) {
   EXPECT_TRUE(reset->m_scrollView);
   EXPECT_EQ(reset->m_model->PageIndex(), ResetRedMap_Model::Page_Reset);
   EXPECT_EQ(reset->m_model->MapList.size(), 2u);
+
+  // The attribute page opens the reveal pop-up in attribute mode on the chosen blueprint.
+  reset->m_model->ChooseAttrReset();
+  Player::player->BlueprintAttrDisplaceCoin(5);
+  ASSERT_EQ(reset->m_model->MapList.size(), 2u);
+  reset->m_model->MapList.at(1)->Choose();
+  const std::int32_t chosen = reset->m_model->m_bluePrint ? reset->m_model->m_bluePrint->uid : 0;
+  reset->m_model->GotoReset();
+  plat::GameObject* opened = stage.h.engine().Find("POP_ExtractBlueprint(Clone)");
+  auto* pop = opened ? opened->GetComponent<POP_ExtractBlueprint>() : nullptr;
+  ASSERT_NE(pop, nullptr);
+  EXPECT_TRUE(pop->attrReset);
+  EXPECT_TRUE(pop->m_model->AttrResetProperty.get());
+  EXPECT_EQ(pop->pageType, POP_ExtractBlueprint::Type_One);
+  ASSERT_EQ(pop->blueprints.size(), 1u);
+  EXPECT_EQ(pop->blueprints[0]->uid, chosen);
 }
 
 }  // namespace
