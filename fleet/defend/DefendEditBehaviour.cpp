@@ -23,7 +23,7 @@
 #include "platform/log/Log.h"
 #include "platform/math/Bounds.h"
 #include "platform/phys/Collider.h"
-#include "base/colonize/ShipState.h"
+#include "battle/units/ShipState.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/sound/SoundKit.h"

@@ -1,5 +1,8 @@
 #include "battle/session/station/ColonizeFight.h"
 
+#include <exception>
+#include <string>
+
 #include "battle/factories/ShipBehaviorFactory.h"
 #include "battle/factories/TurretBehaviorFactory.h"
 #include "battle/factories/UnitModel.h"
@@ -105,6 +108,18 @@ FightBehavior* ColonizeFight::findGuard(std::int32_t uid) {
     if (row && row->uid == uid) return guard;
   }
   return nullptr;
+}
+
+void ColonizeFight::DestroyHandler() {
+  FightBehavior::DestroyHandler();
+  plat::addons::MeshFracture* fracture = meshFracture.get();
+  if (!fracture) return;
+  try {
+    fracture->transform().setPosition(transform().position());
+    fracture->CrackedExplosion(gameObject());
+  } catch (const std::exception& error) {
+    KestrionDebug::LogWarning(std::string("colonize ship shatter failed: ") + error.what());
+  }
 }
 
 StationFight ColonizeFight::View() {

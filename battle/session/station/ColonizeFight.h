@@ -11,6 +11,7 @@
 #include "battle/session/record/ReplayServices.h"
 #include "battle/session/spawn/SpawnServices.h"
 #include "battle/units/FightBehavior.h"
+#include "platform/addons/MeshFracture.h"
 #include "core/tables/rows/Buildings.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
@@ -42,6 +43,13 @@ class ColonizeFight : public FightBehavior, public BattleStationTargets {
   FightBehavior* findFort(std::int32_t index) override;
   // The first existing, active guard satellite with that uid.
   FightBehavior* findGuard(std::int32_t uid) override;
+
+  // The battle's shared shattering effect, set with the battle scene; none: no shatter.
+  static inline plat::Ref<plat::addons::MeshFracture> meshFracture;
+
+  // The base's destroy sound and effect, then the hull shatters where it stood; a
+  // failed shatter is a warning and never reaches the caller.
+  void DestroyHandler() override;
 
   // The spawning's view of it: the station and its units in creation order.
   StationFight View();

@@ -14,6 +14,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/battle/factories/UnitModels.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -177,6 +178,25 @@ TEST(ColonizeFight, AStationMakesItsRefineriesAndGuardsMirroredForTheAttackingSi
     EXPECT_EQ(fight->findGuard(43), nullptr);
   }
   ColonizeFightFactory::initRefinery = {};
+}
+
+TEST(ColonizeFight, ADestroyedStationShattersWhereItStoodAndAFailedShatterIsAWarning) {
+  UnitStage stage;
+  auto station = std::make_shared<ColonizeStation>();
+  station->sid = 501;
+  ColonizeFight* fight = ColonizeFightFactory::CreateForFight(station, nullptr, {0, 0, 10}, {}, false);
+  ASSERT_NE(fight, nullptr);
+  fight->DestroyHandler();  // no shared effect in the scene: nothing to shatter
+  auto& fracture = stage.rig.harness().engine().CreateObject("MeshFracture").AddComponent<plat::addons::MeshFracture>();
+  ColonizeFight::meshFracture = &fracture;
+  fight->DestroyHandler();
+  ASSERT_EQ(fracture.shatters().size(), 1u);
+  EXPECT_EQ(fracture.shatters()[0].position, fight->transform().position());
+  fracture.FailNext("no mesh");
+  testing_support::LogCapture log;
+  EXPECT_NO_THROW(fight->DestroyHandler());
+  EXPECT_TRUE(log.contains("colonize ship shatter failed: MeshFracture: no mesh"));
+  ColonizeFight::meshFracture = {};
 }
 
 }  // namespace
