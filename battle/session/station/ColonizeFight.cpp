@@ -8,6 +8,8 @@
 #include "battle/factories/UnitModel.h"
 #include "battle/guards/GuardBehaviorFactory.h"
 #include "battle/session/BattleManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/record/RecordActions.h"
 #include "battle/session/station/StationFight.h"
 #include "battle/units/CombatUnit.h"
 #include "battle/units/GuardBehaviour.h"
@@ -108,6 +110,16 @@ FightBehavior* ColonizeFight::findGuard(std::int32_t uid) {
     if (row && row->uid == uid) return guard;
   }
   return nullptr;
+}
+
+void ColonizeFight::DieHandler() {
+  const Fightable* unit = GetFightable();
+  if (!unit || !(unit->CurrentLife() <= 0.0f || unit->haveSendDie)) return;
+  if (BattleSceneBehaviour::inReplayMode) return;
+  const bool attacker = battleCamp() == BattleCamp::Attacker;
+  const std::int32_t uid = colonizeStation ? colonizeStation->uid : 0;
+  BattleSceneBehaviour::AddAndRecord(std::make_shared<ColDestoryAction>(uid, attacker));
+  BattleManager::sendColonizeShipDie(colonizeStation ? colonizeStation->type : std::int8_t{0}, attacker);
 }
 
 void ColonizeFight::DestroyHandler() {

@@ -47,6 +47,11 @@ class ColonizeFight : public FightBehavior, public BattleStationTargets {
   // The battle's shared shattering effect, set with the battle scene; none: no shatter.
   static inline plat::Ref<plat::addons::MeshFracture> meshFracture;
 
+  // The station's death, once its record is dead: outside a replay it is recorded for
+  // the replay (ColDestoryAction with the station's uid and side) and reported (3006/13);
+  // the recorded action then takes the station out. A replay only carries out its record.
+  void DieHandler() override;
+
   // The base's destroy sound and effect, then the hull shatters where it stood; a
   // failed shatter is a warning and never reaches the caller.
   void DestroyHandler() override;
