@@ -37,6 +37,7 @@
 #include "hub/scene/LightingControl.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
 #include "strategy/blueprints/BlueprintScreens.h"
+#include "strategy/colonize/InstallColonize.h"
 #include "hub/statusbar/StatusBar_View.h"
 #include "login/LoginManager.h"
 #include "player/map/SlgManager.h"
@@ -225,6 +226,7 @@ void InstallHub() {
   InstallBlueMapManager();
   InstallBattleSession();
   InstallFleet();
+  InstallColonize();
   installMap();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallDefendManager();

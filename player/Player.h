@@ -51,10 +51,12 @@ class Player : public std::enable_shared_from_this<Player> {
   // Building types the record reads.
   static constexpr std::int8_t BLD_COMMAND_CENTER = 1, BLD_CRYSTAL_STORE = 6, BLD_METAL_STORE = 7, BLD_TECH = 21,
                                BLD_HANGAR = 57, BLD_COLONIZE_FACTORY = 80;
-  // Colonize-station states.
-  static constexpr std::int8_t CS_NONE = -1, CS_FREE = 0, CS_DEFEND_HOME = 1, CS_SLGMAP = 2, CS_BROKEN = 4,
-                               CS_REPAIRING = 5, CS_UPGRADING = 6, CS_CANCELUPGRADE = 7, CS_RANKING_Free = 10,
-                               CS_RANKING_DH = 11;
+  // Colonize-station states, under the names the player's callers use.
+  using CS = ColonizeStation::State;
+  static constexpr CS CS_NONE = CS::NONE, CS_FREE = CS::FREE, CS_DEFEND_HOME = CS::DEFEND_HOME,
+                      CS_SLGMAP = CS::SLGMAP, CS_BROKEN = CS::BROKEN, CS_REPAIRING = CS::REPAIRING,
+                      CS_UPGRADING = CS::UPGRADING, CS_CANCELUPGRADE = CS::CANCELUPGRADE,
+                      CS_RANKING_Free = CS::RANKING_Free, CS_RANKING_DH = CS::RANKING_DH;
 
   using BuildingMap = std::map<std::int8_t, std::shared_ptr<Building>>;
   using ShipMap = std::map<std::int8_t, std::shared_ptr<Ship>>;

@@ -179,8 +179,8 @@ void ReadStationRefineries(ByteBuffer& buffer, ColonizeStation& station) {
 }
 
 std::shared_ptr<RefineBuilding> GetRefineByType(const ColonizeStation& station, std::int8_t type) {
-  auto it = station.buildings.find(type);
-  return it == station.buildings.end() ? nullptr : it->second;
+  const auto* refine = station.buildings.find(type);
+  return refine ? *refine : nullptr;
 }
 
 void ReplaceRefine(ColonizeStation& station, const std::shared_ptr<RefineBuilding>& refine) {

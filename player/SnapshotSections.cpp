@@ -97,18 +97,18 @@ std::vector<std::shared_ptr<GuardSatellite>> readStationGuards(ByteBuffer& b) {
 
 void readColonizeStation(ByteBuffer& b, ColonizeStation& station) {
   station.uid = b.readInt();
-  station.name = b.readUTF();
-  b.readShort();  // skin row id
-  station.state = b.readByte();
+  station.m_customName = b.readUTF();
+  station.m_skinSid = b.readShort();
+  station.state = static_cast<ColonizeStation::State>(b.readByte());
   station.planetId = b.readInt();
-  if (b.readBool()) station.state = 4;
+  if (b.readBool()) station.state = ColonizeStation::BROKEN;
   ReadStationRefineries(b, station);
   auto forts = readStationForts(b);
   requireEmpty(b.readShort(), "colonize station fleets");
   auto equipments = ReadStationEquipments(b);
   auto guards = readStationGuards(b);
-  b.readInt();  // map type
-  b.readInt();  // colonize state
+  station.slgType = b.readInt();
+  station.colonizeState = b.readInt();
   station.forts = std::move(forts);
   station.equipments = std::move(equipments);
   station.guards = std::move(guards);

@@ -58,7 +58,7 @@ void printState(TurretPanel_Model& tab, const char* title) {
   std::printf("\n");
   for (const auto& station : Player::player->ColonizeStationList()) {
     std::printf("   station %d slots unlocked \"%s\", energy %d/%d:", station->uid, station->unlockAmm.c_str(),
-                station->currentPopNum, station->popNum);
+                station->currentPopNum(), station->popNum());
     if (station->forts->empty()) std::printf(" (no turret)");
     for (const auto& [slot, fort] : *station->forts) std::printf(" slot %d = turret %d", slot, fort ? fort->uid : 0);
     std::printf("\n");
@@ -115,7 +115,7 @@ std::shared_ptr<SampleFactory> tables() {
   auto station = row<ColonizeStation>(kStationRow);
   station->type = 1;
   station->unlockAmm = "0,1,2";
-  station->popNum = 10;
+  station->_popNum = 10;
   t->colonizeStation.Add(station);
   return t;
 }

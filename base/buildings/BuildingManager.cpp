@@ -55,10 +55,10 @@ void BuildingManager::SendColonizeUpgrade(std::int32_t stationUid, std::int8_t t
 void BuildingManager::SendColonizeCancelUpgrade(std::int32_t stationUid, std::int8_t type) {
   if (Player::player) {
     if (auto station = Player::player->getColonizeStationByUID(stationUid)) {
-      const auto it = station->buildings.find(type);
-      if (it != station->buildings.end() && it->second) {
-        StopTimer(it->second->upgradeEvent);
-        it->second->upgradeEvent.reset();
+      const auto* refine = station->buildings.find(type);
+      if (refine && *refine) {
+        StopTimer((*refine)->upgradeEvent);
+        (*refine)->upgradeEvent.reset();
       }
     }
   }

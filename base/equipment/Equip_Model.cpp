@@ -99,7 +99,7 @@ std::shared_ptr<EquipContainerButton> Equip_Model::SlotCell(std::int32_t pos) co
 }
 
 bool Equip_Model::Unlocked(std::int32_t pos) const {
-  return targetStation && station_equipment::CheckEquipUnlock(*targetStation, pos);
+  return targetStation && targetStation->CheckEquipUnlock(pos);
 }
 
 void Equip_Model::InitColonizeStation(const std::shared_ptr<ColonizeStation>& station) {
@@ -115,7 +115,7 @@ void Equip_Model::RefreshEquipContainer() {
   for (std::int32_t pos = 1; pos <= 2 * kSlotsPerColumn; ++pos) SlotCell(pos)->Refresh(nullptr, true);
   lastInstalledSelected.reset();
   if (!targetStation) return;
-  for (std::int32_t pos : station_equipment::UnlockEquipList(*targetStation)) {
+  for (std::int32_t pos : targetStation->unlockEquipList()) {
     if (pos <= 0 || pos == station_equipment::kSpecialPos) continue;
     if (auto cell = SlotCell(pos)) cell->Refresh(nullptr, false);
   }

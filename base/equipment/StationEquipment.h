@@ -1,10 +1,8 @@
 #pragma once
-// The colonize station's equipment side as the equipment screen needs it: the
-// unlocked positions of its level row, wearing and taking off (the item moves
-// between the station and the player's equipment), the special item of slot 4,
-// the energy its kind-6 items add, and the station list of the colonize
-// factory. Stand-ins until the colonize feature lands with its own station
-// operations. Main thread only.
+// The colonize station's equipment side that needs the player: wearing and
+// taking off (the item moves between the station and the player's equipment),
+// the special item of slot 4, the energy its kind-6 items add, and the station
+// list of the colonize factory. Main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -21,16 +19,8 @@ namespace station_equipment {
 // Positions 1 to 8; 4 is the special slot.
 constexpr std::uint8_t kSpecialPos = 4;
 
-// The level rows' unlockEquip texts by level row id, until the station row
-// carries the field.
-std::map<std::int16_t, std::string>& UnlockEquipRows();
-// The unlockEquip of the station's level row read as integers; a piece that is
-// no number is skipped with a log.
-std::vector<std::int32_t> UnlockEquipList(const ColonizeStation& station);
-bool CheckEquipUnlock(const ColonizeStation& station, std::int32_t pos);
 // Puts the item at the position; an item already there goes back to the
-// player's equipment first. Nothing for no item. Keeps popNum in step with
-// the kind-6 items worn.
+// player's equipment first. Nothing for no item.
 void Equip(Player& player, ColonizeStation& station, const std::shared_ptr<Equipment>& item, std::uint8_t pos);
 // Gives the item at the position back to the player's equipment and empties
 // the position; nothing when it is empty.

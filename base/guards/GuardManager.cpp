@@ -6,7 +6,6 @@
 
 #include "base/turrets/DefenceNotices.h"
 #include "base/turrets/DefenceUnits.h"
-#include "base/turrets/StationUnits.h"
 #include "base/workers/SCVManager.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"

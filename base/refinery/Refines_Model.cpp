@@ -79,9 +79,9 @@ void Refines_Model::Refresh_TimeHourglass() {
   if (!selRefine || !Player::player) return;
   auto station = Player::player->getColonizeStationByUID(selRefine->colonizeShipUid);
   if (!station) return;
-  auto found = station->buildings.find(selRefine->type);
-  if (found == station->buildings.end() || !found->second || !found->second->upgradeEvent) return;
-  RefreshRefine(found->second);
+  const auto* found = station->buildings.find(selRefine->type);
+  if (!found || !*found || !(*found)->upgradeEvent) return;
+  RefreshRefine(*found);
 }
 
 void Refines_Model::OnPlayerCrstalChange(std::int32_t amount) { RefreshCost(amount, PlayerResType::Crystal); }

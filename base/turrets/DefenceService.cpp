@@ -2,7 +2,6 @@
 
 #include "base/turrets/DefenceNotices.h"
 #include "base/turrets/DefenceUnits.h"
-#include "base/turrets/StationUnits.h"
 #include "core/Messenger.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
@@ -20,10 +19,10 @@ void TurretDefenceKind::Produced(const std::shared_ptr<TurretProduceEvent>& even
 }
 void TurretDefenceKind::Idled(Fort& unit) { unit.index = -1; }
 void TurretDefenceKind::RemoveFromStation(const std::shared_ptr<ColonizeStation>& station, std::int32_t uid) {
-  station_units::RemoveTurret(station, uid);
+  RemoveTurret(station, uid);
 }
 void TurretDefenceKind::ReplaceInStation(ColonizeStation& station, const std::shared_ptr<Fort>& unit) {
-  station_units::ReplaceTurret(station, unit);
+  station.ReplaceTurret(unit);
 }
 
 std::shared_ptr<GuardSatellite> GuardDefenceKind::Make(std::int16_t sid) { return defence_units::OwnedGuardOf(sid); }
@@ -31,10 +30,10 @@ void GuardDefenceKind::Produced(const std::shared_ptr<GuardProduceEvent>& event,
   Messenger::Broadcast(EGameEvent::E_Guard_BUILD_RSP, event, unit);
 }
 void GuardDefenceKind::RemoveFromStation(const std::shared_ptr<ColonizeStation>& station, std::int32_t uid) {
-  station_units::RemoveGuard(*station, uid);
+  station->RemoveGuard(uid);
 }
 void GuardDefenceKind::ReplaceInStation(ColonizeStation& station, const std::shared_ptr<GuardSatellite>& unit) {
-  station_units::ReplaceGuard(station, unit);
+  station.ReplaceGuard(unit);
 }
 
 // ---- the service ----

@@ -7,7 +7,6 @@
 
 #include "base/turrets/DefenceNotices.h"
 #include "base/turrets/DefenceUnits.h"
-#include "base/turrets/StationUnits.h"
 #include "base/workers/SCVManager.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
@@ -139,8 +138,8 @@ void TurretManager::sendRemoveTurret(std::int32_t uid, std::int8_t slot) {
 bool TurretManager::InstallTurret(std::int8_t slot, const std::shared_ptr<Fort>& fort) {
   auto station = shownStation();
   if (!station || !fort) return false;
-  if (!station_units::CheckTurretUnlock(*station, slot) || station->forts->contains(slot)) return false;
-  if (station_units::IsPopAvaliable(*station, fort->needPop)) {
+  if (!station->checkTurretUnlock(slot) || station->forts->contains(slot)) return false;
+  if (station->IsPopAvaliable(fort->needPop)) {
     pendingInstall_ = station;
     sendInstallTurret(station->uid, fort->uid, slot);
     PlayDefenceSound("SE_Switch_Turret");
@@ -167,7 +166,7 @@ void TurretManager::UnInstallTurret(std::int8_t slot) {
     return;
   }
   if (!held) return;
-  std::shared_ptr<Fort> fort = station_units::UnInstallTurret(station, slot);
+  std::shared_ptr<Fort> fort = unInstallTurret(station, slot);
   if (!fort) return;
   fort->index = -1;
   units_.push_back(fort);
@@ -228,7 +227,7 @@ void TurretManager::OnInstall(ByteBuffer& b) {
   std::shared_ptr<Fort> fort = *it;
   units_.erase(it);
   fort->index = slot;
-  station_units::InstallTurret(station, slot, fort);
+  installTurret(station, slot, fort);
   if (auto record = p.getColonizeStationByUID(station->uid); record && record != station) record->forts = station->forts;
 }
 

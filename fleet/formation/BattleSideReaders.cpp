@@ -101,7 +101,7 @@ void InstallBattleSideReaders() {
   s.setDefendStation = [](std::shared_ptr<ColonizeStation> station) { DefendManager::defendStation = std::move(station); };
   s.isTurret = [] { return DefendManager::isTurret; };
   s.clearTurret = [] { DefendManager::isTurret = false; };
-  AtkFleet::readStationFight = ReadStationFight;
+  AtkFleet::readStationFight = fightBytesRead;
   s.stationFight = [](Corvane::Net::ByteBuffer& b, ColonizeStation& station, bool immediate) {
     return AtkFleet::readStationFight && AtkFleet::readStationFight(b, station, immediate);
   };

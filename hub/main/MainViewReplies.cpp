@@ -127,14 +127,14 @@ struct MainViewReplies {
       entries.push_back({key, b.readInt()});
     }
     for (const Entry& e : entries) {
-      auto it = station->buildings.find(e.key);
-      if (it == station->buildings.end() || !it->second) {
+      const auto* refine = station->buildings.find(e.key);
+      if (!refine || !*refine) {
         plat::log::warning("refinery stock for key " + std::to_string(e.key) + " of station " + std::to_string(uid) +
                            ", which has no such refinery");
         continue;
       }
-      it->second->ResCount(e.stock);
-      const float cap = static_cast<float>(it->second->resourceCap);
+      (*refine)->ResCount(e.stock);
+      const float cap = static_cast<float>((*refine)->resourceCap);
       const float fraction = cap > 0 ? static_cast<float>(e.stock) / cap : 0.0f;
       Messenger::Broadcast(EGameEvent::E_REFRESH_RES_RSP, uid, true, fraction >= 0.3f);
     }

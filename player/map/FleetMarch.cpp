@@ -10,7 +10,7 @@
 
 FleetColon::FleetColon(std::shared_ptr<ColonizeStation> station, std::int8_t state) {
   SetStation(std::move(station));
-  if (colonieStation) colonieStation->state = state;
+  if (colonieStation) colonieStation->state = static_cast<ColonizeStation::State>(state);
 }
 
 void FleetColon::SetStation(std::shared_ptr<ColonizeStation> station) {

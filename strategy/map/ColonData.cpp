@@ -27,7 +27,7 @@ ColonData::ColonData(std::shared_ptr<ColonizeStation> station, std::weak_ptr<Col
   levelProperty.set(fmt::format("{}{}", plat::ui::Localization::Get("LV"), curStation->level));
   level2Property.set(std::to_string(curStation->level));
   turretCountProperty.set(std::to_string(curStation->forts ? curStation->forts->size() : 0));
-  memberCountProperty.set(std::to_string(curStation->currentPopNum));
+  memberCountProperty.set(std::to_string(curStation->currentPopNum()));
   colonizeIconProperty.set("IC_SLG_ship_0" + curStation->icon);
 }
 

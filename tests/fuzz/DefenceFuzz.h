@@ -65,7 +65,7 @@ inline void setUpDefence(float& now) {
     auto s = tables->colonizeStation.getInstance(501);
     s->uid = uid;
     s->unlockAmm = "0,1,2";
-    s->popNum = 5;
+    s->_popNum = 5;
     stations->push_back(s);
   }
   p.ColonizeStationList(stations);

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   ColonizeStation station;
   station.sid = 601;
-  station_equipment::UnlockEquipRows()[601] = text;
-  for (std::int32_t pos : station_equipment::UnlockEquipList(station)) (void)pos;
+  station.unlockEquip = text;
+  for (std::int32_t pos : station.unlockEquipList()) (void)pos;
   return 0;
 }

@@ -55,7 +55,7 @@ TEST(PlayerCollections, ColonizeStationLookups) {
   auto station = [&](std::int32_t uid, std::int8_t state, std::int32_t level) {
     auto s = rig.tables->colonizeStation.getInstance(601);
     s->uid = uid;
-    s->state = state;
+    s->state = static_cast<ColonizeStation::State>(state);
     s->level = level;
     s->planetId = uid * 10;
     p.addColonizeStation(s);

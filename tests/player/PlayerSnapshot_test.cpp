@@ -264,7 +264,7 @@ TEST_F(SnapshotTest, StationRefreshReadsIntoTheHeldStation) {
   auto list = Player::player->bytesReadColonizeStationList(buf, true);
   ASSERT_EQ(list->size(), 1u);
   EXPECT_EQ((*list)[0], held);
-  EXPECT_EQ(held->name, "renamed");
+  EXPECT_EQ(held->m_customName, "renamed");
 }
 
 TEST_F(SnapshotTest, SecondSnapshotMarksOnlyUnseenPropsNew) {

@@ -61,5 +61,4 @@ void ResetItemPopupsForTests() {
   EquipManager::createPOP_Component = {};
   MaterialInfoData::hooks = {};
   Equip_Model::shipIndex = 0;
-  station_equipment::UnlockEquipRows().clear();
 }

@@ -183,7 +183,7 @@ void TurretDeploy_Model::FillInfo(const Fort& turret) {
 
 void TurretDeploy_Model::RefreshPopInfo(const ColonizeStation* station) {
   if (!station) return;
-  PopInfoProperty.set(std::to_string(station->currentPopNum) + "/" + std::to_string(station->popNum));
+  PopInfoProperty.set(std::to_string(station->currentPopNum()) + "/" + std::to_string(station->popNum()));
 }
 
 void TurretDeploy_Model::OnDrop(std::int32_t p, std::int32_t s) {

@@ -161,23 +161,21 @@ ColonizeFight* ColonizeFightFactory::CreateForFight(const std::shared_ptr<Coloni
 
   const plat::Ref<plat::GameObject> root(parent);
   makeBuildings(fight, *station, root, isAttack);
-  const StationFightRecord* block = StationFightOf(*station);
-  if (!block) return &fight;
   const float stationZ = object.transform().position().z;
-  for (const auto& cell : block->fleets) {
+  for (const auto& cell : station->fleets) {
     std::shared_ptr<Ship> row = shipOf ? shipOf(cell->ShipType()) : nullptr;
     if (!row) continue;
     if (ShipBehaviour* ship = ShipBehaviorFactory::CreateShip(row, root, cell, isAttack, stationZ)) {
       fight.fightShips.emplace_back(ship);
     }
   }
-  for (const auto& guard : block->guards) {
+  for (const auto& guard : station->guards) {
     auto row = std::make_shared<GuardSatellite>(*guard);
     if (GuardBehaviour* unit = GuardBehaviorFactory::CreateGuard(row, root, row->position(), isAttack, stationZ)) {
       fight.fightGuards.emplace_back(unit);
     }
   }
-  for (const auto& [index, fort] : block->forts) {
+  for (const auto& [index, fort] : *station->forts) {
     auto row = std::make_shared<Fort>(*fort);
     if (TurretBehaviour* turret = TurretBehaviorFactory::CreateFight(row, plat::Ref<plat::GameObject>(&object), isAttack)) {
       fight.fightTurrets.emplace_back(turret);

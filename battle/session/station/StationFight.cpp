@@ -85,58 +85,62 @@ std::shared_ptr<GuardSatellite> readGuard(ByteBuffer& b, const SampleFactory& ta
 
 }  // namespace
 
-bool ReadStationFight(ByteBuffer& b, ColonizeStation& station, bool immediate) {
+bool fightBytesRead(ByteBuffer& b, ColonizeStation& station, bool immediate) {
   const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
   if (!tables) {
-    KestrionDebug::LogError("station fight block: no tables");
+    KestrionDebug::LogError("station battle form: no tables");
     return false;
   }
   try {
+    ColonizeStation scratch(station);
+    scratch.forts = std::make_shared<ColonizeStation::FortMap>();
+    scratch.buildings.clear();
+    scratch.fleets.clear();
+    scratch.guards.clear();
     const float life = finite(b, "the station's life");
-    auto record = std::make_shared<StationFightRecord>();
-    record->customName = b.readUTF();
-    record->skinSid = b.readShort();
-    const std::int8_t armorType = b.readByte();
-    std::array<float, 3> armorArgs = station.armorArgs;
-    for (float& divisor : armorArgs) divisor = finite(b, "the station's armour");
+    scratch.m_customName = b.readUTF();
+    scratch.m_skinSid = b.readShort();
+    scratch.armorType = b.readByte();
+    for (float& divisor : scratch.armorArgs) divisor = finite(b, "the station's armour");
 
-    std::map<std::int8_t, std::shared_ptr<RefineBuilding>> buildings;
     for (int i = 0, n = b.readByte(); i < n; ++i) {
       auto building = readRefinery(b, *tables, station.uid);
       const std::int8_t type = building->type;
-      buildings[type] = std::move(building);
+      if (!scratch.buildings.insert(type, std::move(building))) throw Refused{fmt::format("a second refinery of type {}", type)};
     }
     for (int i = 0, n = b.readByte(); i < n; ++i) {
       auto fort = readFort(b, *tables);
       const std::int8_t index = fort->index;
-      record->forts.insert_or_assign(index, std::move(fort));
+      if (!scratch.forts->insert(index, std::move(fort))) throw Refused{fmt::format("a second turret in slot {}", index)};
     }
     for (int i = 0, n = b.readShort(); i < n; ++i) {
       auto cell = std::make_shared<CombatUnit>();
-      if (!cell->defendFightBytesRead(b)) throw Refused{"a placed ship is refused"};
-      record->fleets.push_back(std::move(cell));
+      if (!cell->defendFightBytesRead(b)) throw Refused{"a fleet cell is refused"};
+      scratch.fleets.push_back(std::move(cell));
     }
-    for (int i = 0, n = b.readByte_(); i < n; ++i) record->guards.push_back(readGuard(b, *tables));
+    for (int i = 0, n = b.readByte_(); i < n; ++i) scratch.guards.push_back(readGuard(b, *tables));
     for (int i = 0, n = b.readByte(); i < n; ++i) {
-      auto item = rowCopy(tables->equipmentSample, b.readShort(), "equipment");
-      record->equipments.insert_or_assign(b.readByte_(), std::move(item));
+      const std::int16_t sid = b.readShort();
+      const std::uint8_t pos = b.readByte_();
+      auto item = tables->equipmentSample.getInstance(sid);
+      if (!item) {
+        KestrionDebug::LogError(UnknownRowText(&tables->equipmentSample, "equipment", sid));
+        continue;
+      }
+      item->equipPos = pos;
+      scratch.equipments.insert_or_assign(pos, std::move(item));
     }
 
     if (immediate) {
-      station.life = life;
-      station.setCurrentLife(life);
+      scratch.life = life;
+      scratch.setCurrentLife(life);
     } else {
-      station.curlife = life;
+      scratch.curlife = life;
     }
-    station.armorType = armorType;
-    station.armorArgs = armorArgs;
-    station.buildings = std::move(buildings);
-    station.fightRecord = std::move(record);
+    station = std::move(scratch);
     return true;
   } catch (const Refused& refused) {
-    KestrionDebug::LogError(fmt::format("station {} fight block: {}", station.sid, refused.why));
+    KestrionDebug::LogError(fmt::format("station {} battle form: {}", station.sid, refused.why));
     return false;
   }
 }
-
-const StationFightRecord* StationFightOf(const ColonizeStation& station) { return station.fightRecord.get(); }

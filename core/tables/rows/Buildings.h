@@ -16,7 +16,6 @@
 #include "core/tables/rows/Units.h"
 
 class RefineBuilding;
-struct StationFightRecord;
 
 // The levelled base of buildings and colonize stations: one row per level,
 // chained by the next level's row id; a row holds the price and time of
@@ -125,59 +124,6 @@ class Building : public Row<Building, Buildable> {
   void placeOnStation(std::int32_t index) {
     buildLocation = LOCATION_STATION;
     sortIndex = index;
-  }
-};
-
-class ColonizeStation : public Row<ColonizeStation, Buildable> {
- public:
-  static constexpr std::string_view kClassName = "ColonizeStation";
-
-  std::int32_t level = 0;
-  // Owned state, read from replies.
-  std::int32_t uid = 0;
-  std::int8_t state = -1;
-  std::int32_t planetId = 0;
-  // The station's side in a colonize battle (1 attacking) and the life its fight block carried.
-  std::int32_t colonizeState = 0;
-  // The kind of map the station's record was read for (1: a 3v3 war's).
-  std::int32_t slgType = 0;
-  float curlife = 0.0f;
-  // The rest of its fight block (the battle's), or none.
-  std::shared_ptr<StationFightRecord> fightRecord;
-  std::shared_ptr<TimeEvent> colonizeUpgradeEvent;
-  // The station's refineries by their key.
-  std::map<std::int8_t, std::shared_ptr<RefineBuilding>> buildings;
-  // The installed turrets by slot index. Shared: the player's record of a station and
-  // the station on the deployment stage may hold the same map.
-  using FortMap = plat::OrderedMap<std::int8_t, std::shared_ptr<Fort>>;
-  std::shared_ptr<FortMap> forts = std::make_shared<FortMap>();
-  // The placed guard satellites in the server's order.
-  std::vector<std::shared_ptr<GuardSatellite>> guards;
-  // The worn equipment by position (1 to 8), in the order the record listed it.
-  using EquipMap = plat::OrderedMap<std::uint8_t, std::shared_ptr<Equipment>>;
-  EquipMap equipments;
-  // Level row: the unlocked turret slots, comma-separated decimal indices.
-  std::string unlockAmm;
-  // Energy capacity and the energy its units use.
-  std::int32_t popNum = 0;
-  std::int32_t currentPopNum = 0;
-  // The name the player gave the station; empty when none.
-  std::string customName;
-  // The icon index; also the suffix of the station's map model template.
-  std::string icon;
-
-  // The custom name, else the localised name of its type (1 to 3) with its uid
-  // ("{0}-H{1}", "{0}-R{1}", "{0}-K{1}"); empty for another type. Shown verbatim.
-  std::string GetName() const;
-  // The custom name, else "H ", "R " or "K " and the uid for the types 1 to 3; empty for another type.
-  std::string GetSlgName() const;
-  static const plat::refl::Fields<ColonizeStation>& fields() {
-    static const plat::refl::Fields<ColonizeStation> f =
-        plat::refl::Fields<ColonizeStation>(std::string(kClassName)).base<Buildable>()
-        .field("level", &ColonizeStation::level)
-        .field("unlockAmm", &ColonizeStation::unlockAmm)
-        .field("icon", &ColonizeStation::icon);
-    return f;
   }
 };
 
@@ -319,9 +265,20 @@ class AmmunitionBuilding : public Row<AmmunitionBuilding, Building> {
   }
 };
 
+// The colonize factory's building row (BLD_COLONIZE_FACTORY).
 class ColonizeStationBuilding : public Row<ColonizeStationBuilding, Building> {
  public:
   static constexpr std::string_view kClassName = "ColonizeStationBuilding";
+  ColonizeStationBuilding() { placeOnStation(5); }
+
+  // The colonize ships the factory holds at this level.
+  std::int32_t maxCount = 1;
+  static const plat::refl::Fields<ColonizeStationBuilding>& fields() {
+    static const plat::refl::Fields<ColonizeStationBuilding> f =
+        plat::refl::Fields<ColonizeStationBuilding>(std::string(kClassName)).base<Building>()
+        .field("maxCount", &ColonizeStationBuilding::maxCount);
+    return f;
+  }
 };
 
 class TacticsWeaponBuilding : public Row<TacticsWeaponBuilding, Building> {
@@ -344,5 +301,6 @@ class TacticsWeaponBuilding : public Row<TacticsWeaponBuilding, Building> {
   }
 };
 
-// The refinery rows of colonize stations.
+// The refinery rows and the colonize station.
 #include "core/tables/rows/Refinery.h"
+#include "core/tables/rows/ColonizeStation.h"

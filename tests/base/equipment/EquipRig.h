@@ -38,13 +38,12 @@ class EquipRig : public screens_testing::ScreensRig {
     player().ColonizeStationList(list);
     player().EquipDic(std::make_shared<Player::EquipMap>());
     player().PropDic(std::make_shared<Player::PropMap>());
-    station_equipment::UnlockEquipRows()[601] = "1,2,5,6";
+    station->unlockEquip = "1,2,5,6";
     addProbePanel("Store", "Probe_View");
     for (const std::string& name : probes) addProbePanel(name, "Probe_View");
     startManager();
   }
   ~EquipRig() {
-    station_equipment::UnlockEquipRows().clear();
     GeneralManager::ResetForTests();
   }
 

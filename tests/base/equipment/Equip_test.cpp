@@ -109,7 +109,7 @@ TEST(EquipScreen, AWearReplyMovesTheItemOntoTheStationItWasSentFor) {
 
 TEST(EquipScreen, DropsReadTheSurfaceTagNameAndColumn) {
   EquipRig rig;
-  station_equipment::UnlockEquipRows()[601] = "1,2,5,6,7";
+  rig.station->unlockEquip = "1,2,5,6,7";
   rig.addRow(20, "7,2");
   rig.hold(20, 900);
   Equip_Model& m = open(rig);
@@ -243,7 +243,7 @@ TEST(EquipScreen, SpecialSlotPreviewsTheFirstLevelOfItsTypeOnceAttacksAreOpen) {
 
 TEST(EquipScreen, StrengthenReselectsItsSlotExceptPositions4And8) {
   EquipRig rig;
-  station_equipment::UnlockEquipRows()[601] = "1,2,5,6,8";
+  rig.station->unlockEquip = "1,2,5,6,8";
   rig.addRow(20, "6,8");
   rig.wear(20, 500, 6);
   rig.wear(20, 501, 8);
@@ -334,15 +334,15 @@ TEST(EquipScreen, WearingAndRemovingAKind6ItemMovesTheStationsEnergy) {
   auto pop = rig.addRow(20, "1", 1, 6);
   pop->addValue = 3.7f;
   rig.hold(20, 900);
-  rig.station->popNum = 10;
+  rig.station->_popNum = 10;
   Equip_Model& m = open(rig);
   m.Operating();
   rig.reply(EquipManager::EQUIP_COL_WEAR_RSP, Bytes().b(true));
-  EXPECT_EQ(rig.station->popNum, 13);
+  EXPECT_EQ(rig.station->popNum(), 13);
   m.SelectContainer(false, 0);
   m.Operating();
   rig.reply(EquipManager::EQUIP_COL_REMOVE_RSP, Bytes().b(true));
-  EXPECT_EQ(rig.station->popNum, 10);
+  EXPECT_EQ(rig.station->popNum(), 10);
 }
 
 TEST(EquipScreen, UpgradeOfAWornItemStrengthensItOnItsStationSlot) {

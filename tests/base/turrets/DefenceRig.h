@@ -56,7 +56,7 @@ class DefenceRig : public BaseRig {
     auto s = std::make_shared<ColonizeStation>();
     s->uid = uid;
     s->unlockAmm = unlocked;
-    s->popNum = pop;
+    s->_popNum = pop;
     return s;
   }
   // An owned turret or guard of the row with the uid.

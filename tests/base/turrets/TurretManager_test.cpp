@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/turrets/StationUnits.h"
 #include "tests/base/turrets/DefenceRig.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ReplyCases.h"
@@ -349,17 +348,17 @@ TEST_F(TurretServiceTest, InstallChecksSlotAndEnergyBeforeSending) {
   auto home = rig.stationOf(11);
   rig.show(home);
   installed(11, 1, 3201, 9);
-  station_units::Recount(*home);
+  home->RefreshPopNum();
   auto fort = DefenceRig::fort(3001, 40);  // needs 2 energy; 1 of 5 in use
   m().addTurret(fort);
   EXPECT_FALSE(m().InstallTurret(3, fort)) << "locked";
   EXPECT_FALSE(m().InstallTurret(1, fort)) << "taken";
   EXPECT_TRUE(rig.sent.empty());
   EXPECT_TRUE(rig.warnings.empty());
-  home->currentPopNum = 4;
+  home->m_currentPopNum = 4;
   EXPECT_FALSE(m().InstallTurret(0, fort));
   EXPECT_EQ(rig.warnings, std::vector<std::string>{"not_enough_energy"});
-  home->currentPopNum = 3;
+  home->m_currentPopNum = 3;
   EXPECT_TRUE(m().InstallTurret(0, fort));
   EXPECT_EQ(rig.sounds, std::vector<std::string>{"SE_Switch_Turret"});
   EXPECT_EQ(rig.sentHex(), std::vector<std::string>{"C4 0B 01 0B 00 00 00 28 00 00 00 00"});
@@ -380,7 +379,7 @@ TEST_F(TurretServiceTest, TheInstallReplyAppliesToTheStationTheInstallNamed) {
   ASSERT_TRUE(home->forts->find(2));
   EXPECT_EQ((*home->forts->find(2))->index, 2);
   EXPECT_TRUE(other->forts->empty());
-  EXPECT_EQ(home->currentPopNum, 2);
+  EXPECT_EQ(home->currentPopNum(), 2);
   EXPECT_EQ(heard(EGameEvent::E_OnInstallTurret), 1);
   EXPECT_EQ(heard(EGameEvent::E_TURRET_INSTALL_RSP), 0);
 
@@ -442,7 +441,7 @@ TEST_F(TurretServiceTest, UnlockedSlotsReadDecimalPiecesAndSkipJunk) {
   s.unlockAmm = "0, 2,x,,+3,4.5";
   std::vector<int> open;
   for (int slot = -1; slot < 6; ++slot) {
-    if (station_units::CheckTurretUnlock(s, static_cast<std::int8_t>(slot))) open.push_back(slot);
+    if (s.checkTurretUnlock(slot)) open.push_back(slot);
   }
   EXPECT_EQ(open, (std::vector<int>{0, 2, 3}));
 }

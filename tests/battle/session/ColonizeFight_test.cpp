@@ -30,14 +30,12 @@ TEST(ColonizeFight, AStationMakesItsPlacedShipsAndTurretsAndFindsThemByUidAndSlo
   auto station = std::make_shared<ColonizeStation>();
   station->sid = 501;
   station->life = 4000.0f;
-  auto record = std::make_shared<StationFightRecord>();
-  record->fleets = {std::make_shared<CombatUnit>(5, std::int8_t{1}, plat::Vector3{1, 0, 2}),
+  station->fleets = {std::make_shared<CombatUnit>(5, std::int8_t{1}, plat::Vector3{1, 0, 2}),
                     std::make_shared<CombatUnit>(6, std::int8_t{1}, plat::Vector3{-1, 0, 2}),
                     std::make_shared<CombatUnit>(7, std::int8_t{9}, plat::Vector3{0, 0, 0})};
   auto turret = UnitStage::Turret("turret_n");
   turret->index = 2;
-  record->forts.insert(2, turret);
-  station->fightRecord = record;
+  station->forts->insert(2, turret);
   ColonizeFightFactory::ShipOf shipOf = [](std::int8_t type) { return type == 1 ? UnitStage::Row() : nullptr; };
 
   ColonizeFight* fight = ColonizeFightFactory::CreateForFight(station, nullptr, {0, 0, 10}, shipOf, true);
@@ -134,13 +132,11 @@ TEST(ColonizeFight, AStationMakesItsRefineriesAndGuardsMirroredForTheAttackingSi
     bound.clear();
     auto station = std::make_shared<ColonizeStation>();
     station->sid = 501;
-    station->buildings[3] = refinery(3, {2, 0, 3});
-    station->buildings[4] = refinery(4, {0, 0, 0});
-    station->buildings[5] = refinery(5, {1, 0, 1}, "bare_refinery");
-    station->buildings[3]->setCurrentLife(0.0f);
-    auto record = std::make_shared<StationFightRecord>();
-    record->guards = {guardRow(41, {1, 0, 2}), guardRow(42, {-1, 0, 4})};
-    station->fightRecord = record;
+    station->buildings.insert(3, refinery(3, {2, 0, 3}));
+    station->buildings.insert(4, refinery(4, {0, 0, 0}));
+    station->buildings.insert(5, refinery(5, {1, 0, 1}, "bare_refinery"));
+    (*station->buildings.find(3))->setCurrentLife(0.0f);
+    station->guards = {guardRow(41, {1, 0, 2}), guardRow(42, {-1, 0, 4})};
 
     ColonizeFight* fight = ColonizeFightFactory::CreateForFight(station, nullptr, {0, 0, 10}, {}, attacks);
     ASSERT_NE(fight, nullptr);
@@ -167,7 +163,7 @@ TEST(ColonizeFight, AStationMakesItsRefineriesAndGuardsMirroredForTheAttackingSi
     ASSERT_EQ(fight->fightGuards.size(), 2u);
     auto* first = dynamic_cast<GuardBehaviour*>(fight->findGuard(41));
     ASSERT_NE(first, nullptr);
-    EXPECT_NE(first->m_guard, record->guards[0]) << "the guard fights with its own copy";
+    EXPECT_NE(first->m_guard, station->guards[0]) << "the guard fights with its own copy";
     EXPECT_EQ(first->battleCamp(), camp);
     EXPECT_EQ(first->gameObject().tag(), tag);
     const plat::Vector3 guardAt = BattleManager::GetColonizeShipPos(attacks, {1, 0, 2});

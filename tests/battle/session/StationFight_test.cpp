@@ -37,7 +37,7 @@ class StationFightRead : public ::testing::Test {
     ByteBuffer out;
     writeStationFight(out, block);
     ByteBuffer in(out.byteArry());
-    const bool ok = ReadStationFight(in, *station, immediate);
+    const bool ok = fightBytesRead(in, *station, immediate);
     if (ok) {
       EXPECT_EQ(in.remaining(), 0);
     }
@@ -67,25 +67,23 @@ TEST_F(StationFightRead, TheWholeBlockGoesIntoTheStationAndItsLifeIsKeptUnlessIm
   EXPECT_FLOAT_EQ(station->curlife, 4200.0f);
   EXPECT_FLOAT_EQ(station->life, 3000.0f) << "kept for the caller to apply";
   EXPECT_EQ(station->armorArgs[2], 4.0f);
-  ASSERT_EQ(station->buildings.count(12), 1u);
-  const RefineBuilding& refinery = *station->buildings.at(12);
+  ASSERT_TRUE(station->buildings.contains(12));
+  const RefineBuilding& refinery = **station->buildings.find(12);
   EXPECT_EQ(refinery.colonizeShipUid, 31);
   EXPECT_FLOAT_EQ(refinery.CurrentLife(), 800.0f);
   EXPECT_EQ(refinery.positionY, 2.0f);
   EXPECT_EQ(refinery.refineShips.size(), 1u);
-  const StationFightRecord* record = StationFightOf(*station);
-  ASSERT_NE(record, nullptr);
-  EXPECT_EQ(record->customName, "Outpost");
-  EXPECT_EQ(record->skinSid, 3);
-  ASSERT_EQ(record->forts.size(), 2u);
-  EXPECT_EQ(record->forts.begin()->first, 2) << "turrets keep the order they came in";
-  EXPECT_EQ((*record->forts.find(0))->uid, 10);
-  ASSERT_EQ(record->fleets.size(), 1u);
-  EXPECT_FLOAT_EQ(record->fleets[0]->curLifeRate, 0.5f);
-  ASSERT_EQ(record->guards.size(), 1u);
-  EXPECT_EQ(record->guards[0]->uid, 44);
-  EXPECT_EQ(record->guards[0]->position().z, -4.0f);
-  EXPECT_EQ(record->equipments.size(), 2u);
+  EXPECT_EQ(station->m_customName, "Outpost");
+  EXPECT_EQ(station->m_skinSid, 3);
+  ASSERT_EQ(station->forts->size(), 2u);
+  EXPECT_EQ(station->forts->begin()->first, 2) << "turrets keep the order they came in";
+  EXPECT_EQ((*station->forts->find(0))->uid, 10);
+  ASSERT_EQ(station->fleets.size(), 1u);
+  EXPECT_FLOAT_EQ(station->fleets[0]->curLifeRate, 0.5f);
+  ASSERT_EQ(station->guards.size(), 1u);
+  EXPECT_EQ(station->guards[0]->uid, 44);
+  EXPECT_EQ(station->guards[0]->position().z, -4.0f);
+  EXPECT_EQ(station->equipments.size(), 2u);
 
   StationFightBlock lifeOnly;
   lifeOnly.life = 2500.0f;
@@ -93,12 +91,12 @@ TEST_F(StationFightRead, TheWholeBlockGoesIntoTheStationAndItsLifeIsKeptUnlessIm
   EXPECT_FLOAT_EQ(station->life, 2500.0f);
   EXPECT_FLOAT_EQ(station->CurrentLife(), 2500.0f);
   EXPECT_TRUE(station->buildings.empty());
-  EXPECT_TRUE(StationFightOf(*station)->forts.empty());
+  EXPECT_TRUE(station->forts->empty());
+  EXPECT_TRUE(station->fleets.empty());
 }
 
 TEST_F(StationFightRead, AnUnknownRowOrANonFiniteNumberRefusesTheBlockAndChangesNothing) {
   ASSERT_TRUE(read(fullBlock(), false));
-  const StationFightRecord* before = StationFightOf(*station);
   struct Case {
     const char* name;
     void (*spoil)(StationFightBlock&);
@@ -107,7 +105,6 @@ TEST_F(StationFightRead, AnUnknownRowOrANonFiniteNumberRefusesTheBlockAndChanges
       {"turret row", [](StationFightBlock& b) { b.forts[0].sid = 999; }},
       {"guard row", [](StationFightBlock& b) { b.guards[0].sid = 999; }},
       {"refinery row", [](StationFightBlock& b) { b.refineries[0].sid = 998; }},
-      {"equipment row", [](StationFightBlock& b) { b.equipments[0].first = 999; }},
       {"life", [](StationFightBlock& b) { b.life = std::numeric_limits<float>::quiet_NaN(); }},
       {"guard position", [](StationFightBlock& b) { b.guards[0].position[0] = std::numeric_limits<float>::infinity(); }},
   };
@@ -119,9 +116,29 @@ TEST_F(StationFightRead, AnUnknownRowOrANonFiniteNumberRefusesTheBlockAndChanges
     EXPECT_FALSE(read(block, true));
     EXPECT_FLOAT_EQ(station->life, 3000.0f);
     EXPECT_FLOAT_EQ(station->curlife, 4200.0f);
-    EXPECT_EQ(StationFightOf(*station), before);
+    EXPECT_EQ(station->m_customName, "Outpost");
+    EXPECT_EQ(station->forts->size(), 2u);
+    EXPECT_EQ(station->guards.size(), 1u);
   }
-  EXPECT_GE(log.count(plat::LogLevel::Error, "fight block"), 6);
+  EXPECT_GE(log.count(plat::LogLevel::Error, "battle form"), 5);
+}
+
+TEST_F(StationFightRead, AnEmptyFormIs26BytesWithItsThreeArmourFloatsAndEndsAfterTheGuards) {
+  StationFightBlock empty;
+  empty.name.clear();
+  ByteBuffer out;
+  writeStationFight(out, empty);
+  EXPECT_EQ(out.byteArry().size(), 26u) << "14 bytes and three armour floats";
+  ASSERT_TRUE(read(empty, true));
+  EXPECT_EQ(station->m_customName, "");
+}
+
+TEST_F(StationFightRead, AnUnknownEquipmentRowSkipsItsEntryAndTheReadGoesOn) {
+  StationFightBlock block = fullBlock();
+  block.equipments[0].first = 999;
+  ASSERT_TRUE(read(block, true));
+  EXPECT_EQ(station->equipments.size(), 1u);
+  EXPECT_EQ(station->m_customName, "Outpost");
 }
 
 }  // namespace

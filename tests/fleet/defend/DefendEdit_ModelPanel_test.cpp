@@ -20,7 +20,7 @@ class DefendEditPanelTest : public ::testing::Test {
   std::shared_ptr<ColonizeStation> station(std::int32_t uid, std::int8_t state, std::int32_t level, std::int8_t type) {
     auto s = rig.tables->colonizeStation.getInstance(690);
     s->uid = uid;
-    s->state = state;
+    s->state = static_cast<ColonizeStation::State>(state);
     s->level = level;
     s->type = type;
     return s;

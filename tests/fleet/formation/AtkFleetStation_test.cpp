@@ -16,7 +16,7 @@ class AtkFleetStation : public ::testing::Test {
   AtkFleetStation() {
     rig.tables->fortSample.Add(row<Fort>(kFort));
     rig.tables->guardSatelliteSample.Add(row<GuardSatellite>(kGuard));
-    AtkFleet::readStationFight = ReadStationFight;
+    AtkFleet::readStationFight = fightBytesRead;
   }
 
   static StationFightBlock block(float life) {
@@ -50,16 +50,15 @@ TEST_F(AtkFleetStation, TheRecordIsReadWholeIntoACopyOfTheStationRow) {
   EXPECT_NE(side.guard, rig.tables->colonizeStation.get(kStationRow)) << "a copy of the row";
   EXPECT_FLOAT_EQ(side.guard->life, 4200.0f) << "a defender's station takes its life at once";
   EXPECT_FLOAT_EQ(side.guard->CurrentLife(), 4200.0f);
-  const StationFightRecord* record = StationFightOf(*side.guard);
-  ASSERT_NE(record, nullptr);
-  EXPECT_EQ(record->customName, "Bastion");
-  ASSERT_EQ(record->forts.size(), 1u);
-  EXPECT_EQ((*record->forts.find(2))->uid, 9);
-  ASSERT_EQ(record->fleets.size(), 1u);
-  EXPECT_FLOAT_EQ(record->fleets[0]->curLifeRate, 0.5f);
-  ASSERT_EQ(record->guards.size(), 1u);
-  EXPECT_EQ(record->guards[0]->uid, 44);
-  EXPECT_EQ(record->equipments.size(), 1u);
+  const ColonizeStation& record = *side.guard;
+  EXPECT_EQ(record.m_customName, "Bastion");
+  ASSERT_EQ(record.forts->size(), 1u);
+  EXPECT_EQ((*record.forts->find(2))->uid, 9);
+  ASSERT_EQ(record.fleets.size(), 1u);
+  EXPECT_FLOAT_EQ(record.fleets[0]->curLifeRate, 0.5f);
+  ASSERT_EQ(record.guards.size(), 1u);
+  EXPECT_EQ(record.guards[0]->uid, 44);
+  EXPECT_EQ(record.equipments.size(), 1u);
   EXPECT_TRUE(rig.sent.sent.empty());
 
   // An attacking colonize ship keeps the record's life as the current life; the life
@@ -112,7 +111,6 @@ TEST_F(AtkFleetStation, AnUnknownRowIsLoggedAndReportedOnceAndTheReadRefused) {
   const Case cases[] = {
       {"turret", [](StationFightBlock& b) { b.forts[0].sid = 999; }},
       {"guard satellite", [](StationFightBlock& b) { b.guards[0].sid = 999; }},
-      {"equipment", [](StationFightBlock& b) { b.equipments[0].first = 999; }},
   };
   AtkFleet side;
   side.roleName = "before";

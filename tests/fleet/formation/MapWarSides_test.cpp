@@ -104,9 +104,7 @@ TEST_F(MapWarSidesTest, AStationAgainstAFleetAndAnUnknownStationRow) {
   ASSERT_TRUE(BattleManager::attacker() && BattleManager::attacker()->guard);
   EXPECT_EQ(BattleManager::attacker()->guard->colonizeState, 1);
   EXPECT_EQ(BattleManager::attacker()->formationType, 2);
-  const StationFightRecord* block = StationFightOf(*BattleManager::attacker()->guard);
-  ASSERT_NE(block, nullptr);
-  EXPECT_EQ(block->fleets.size(), 12u) << "the bastion's placed ships";
+  EXPECT_EQ(BattleManager::attacker()->guard->fleets.size(), 12u) << "the bastion's placed ships";
   ASSERT_TRUE(BattleManager::defender());
   EXPECT_EQ(BattleManager::defender()->ships.size(), 3u);
   EXPECT_EQ(BattleManager::battleMode, BattleType::SLG_ATTACK_FORMATION);

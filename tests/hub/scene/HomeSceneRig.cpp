@@ -74,7 +74,7 @@ std::shared_ptr<Building> HomeSceneRig::ownCenter(std::int32_t level, bool upgra
 std::shared_ptr<ColonizeStation> HomeSceneRig::ownStation(std::int32_t uid, std::int8_t state) {
   auto station = std::make_shared<ColonizeStation>();
   station->uid = uid;
-  station->state = state;
+  station->state = static_cast<ColonizeStation::State>(state);
   station->path = "colony_1";
   Player::player->addColonizeStation(station);
   return station;

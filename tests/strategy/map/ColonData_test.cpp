@@ -15,7 +15,7 @@ std::shared_ptr<ColonizeStation> station(std::int32_t uid) {
   s->type = 2;
   s->level = 3;
   s->icon = "4";
-  s->currentPopNum = 12;
+  s->m_currentPopNum = 12;
   s->forts->insert_or_assign(1, nullptr);
   return s;
 }

@@ -83,8 +83,8 @@ class DeployRig : public screens_testing::ScreensRig {
     auto s = std::make_shared<ColonizeStation>();
     s->uid = uid;
     s->unlockAmm = unlocked;
-    s->popNum = pop;
-    s->state = state;
+    s->_popNum = pop;
+    s->state = static_cast<ColonizeStation::State>(state);
     s->type = 1;
     return s;
   }
@@ -105,7 +105,7 @@ class DeployRig : public screens_testing::ScreensRig {
     f->index = slot;
     auto s = stationOf(stationUid);
     s->forts->insert_or_assign(slot, f);
-    s->currentPopNum += f->needPop;
+    s->m_currentPopNum += f->needPop;
     return f;
   }
 

@@ -196,7 +196,7 @@ TEST_F(TurretDeployTest, ATurretThatDoesNotFitWarnsByTheColonizeFactorysLevel) {
       factory->nextLevelSid = c.factoryNext;
       (*rig.player().Buildings())[Building::BLD_COLONIZE_FACTORY] = factory;
     }
-    rig.stationOf(11)->currentPopNum = 4;
+    rig.stationOf(11)->m_currentPopNum = 4;
     rig.idle(3001, 7);  // needs 2 of the 1 left
     rig.open({std::int32_t{11}});
     rig.model().OnDrop(0, 1);
@@ -492,7 +492,7 @@ TEST(ColonizeStationName, IsTheCustomNameVerbatimOrTheTypeNameWithTheUid) {
     ColonizeStation s;
     s.uid = 42;
     s.type = c.type;
-    s.customName = c.custom;
+    s.m_customName = c.custom;
     EXPECT_EQ(s.GetName(), c.shown) << int(c.type) << " " << c.custom;
   }
   plat::ui::Localization::Reset();

@@ -100,9 +100,9 @@ class TabsRig : public testing_support::UiRig {
     auto s = std::make_shared<ColonizeStation>();
     s->uid = uid;
     s->type = type;
-    s->state = state;
+    s->state = static_cast<ColonizeStation::State>(state);
     s->unlockAmm = "0,1,2";
-    s->popNum = 100;
+    s->_popNum = 100;
     return s;
   }
   std::shared_ptr<ColonizeStation> stationOf(std::int32_t uid) { return Player::player->getColonizeStationByUID(uid); }
