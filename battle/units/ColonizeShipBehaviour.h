@@ -1,6 +1,7 @@
 #pragma once
-// The colony ship's scene behaviour: its station record, thrusters, colliders, the hulks
-// floating around it, whether it charges toward the centre and whether it is low on life;
+// The colony ship's scene behaviour, the one component of the model: in battle a fighting
+// unit (ColonizeFight) that closes in on the centre; its station record, thrusters,
+// colliders, the hulks floating around it and whether it is low on life;
 // its shape (defend or attack) with the hull body, the batteries its turret mounts hang
 // on and the engine flames (ColonizeShipShape.cpp); and the animated switch between the
 // shapes (ColonizeShipSwitch.cpp).
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/session/station/ColonizeFight.h"
 #include "battle/units/ShipState.h"
 #include "core/tables/rows/Buildings.h"
 #include "platform/anim/Animator.h"
@@ -37,7 +39,7 @@ class ColonizeShipEditor {
   virtual void RebuildLowered() = 0;
 };
 
-class ColonizeShipBehaviour : public plat::Behaviour {
+class ColonizeShipBehaviour : public ColonizeFight {
  public:
   // The shown colony ship whose hulks and dredgers are live, or none.
   static inline plat::Ref<ColonizeShipBehaviour> current;
@@ -54,9 +56,9 @@ class ColonizeShipBehaviour : public plat::Behaviour {
   static constexpr int kSwitchTimeoutFrames = 400;
   static constexpr float kSwitchTimeoutSeconds = 8.0f;
 
-  std::shared_ptr<ColonizeStation> colonizeStation;
   std::vector<plat::Ref<plat::GameObject>> debrisList;
-  // The ship charges toward the centre.
+  // The approach is under way: set when the ship is placed for battle, cleared for good
+  // once it stands within the stop distance of the centre.
   bool isMove = false;
   bool releasedDredgers = false;
   // Used by way finding only; normally disabled.
@@ -85,6 +87,17 @@ class ColonizeShipBehaviour : public plat::Behaviour {
   void startThruster(bool on);
   // Switches every collider below the ship on or off.
   void setColliderEnable(bool on);
+
+  // ---- battle approach (ColonizeShipApproach.cpp) ----
+  // The base's step, then the approach.
+  void C_FixedUpdate() override;
+  // While a colonize battle runs and the ship is farther than the stop distance from the
+  // centre: one approach step toward z = 0, its refineries, ships and guards alive
+  // following. Transforms only: the hull's body stays frozen, and the state hash reads
+  // the units' poses as for any unit.
+  void FormationMove();
+  // The ship's own step toward z = 0.
+  void StartMove();
 
   // ---- shape (ColonizeShipShape.cpp) ----
   void Awake() override;

@@ -22,6 +22,7 @@ void show(const plat::Ref<plat::GameObject>& object, bool on) {
 }  // namespace
 
 void ColonizeShipBehaviour::Awake() {
+  ColonizeFight::Awake();
   bases.clear();
   for (TurretBaseBehaviour* mount : gameObject().GetComponentsInChildren<TurretBaseBehaviour>(true)) {
     bases.emplace_back(mount);
@@ -29,12 +30,17 @@ void ColonizeShipBehaviour::Awake() {
   InitState();
 }
 
-void ColonizeShipBehaviour::OnEnable() { InitState(); }
+void ColonizeShipBehaviour::OnEnable() {
+  // Not the base's: a model joins the battle's tick list only when it is placed for
+  // battle, so the orbit, stage and editor models stay out of the battle's step and hash.
+  C_OnEnable();
+  InitState();
+}
 
 bool ColonizeShipBehaviour::ReceiveMessage(std::string_view method, const std::string& text) {
   static const plat::MessageTable<ColonizeShipBehaviour> table{
       {"AnimationFrameEvent", &ColonizeShipBehaviour::AnimationFrameEvent}};
-  return table.Invoke(*this, method, text) || Behaviour::ReceiveMessage(method, text);
+  return table.Invoke(*this, method, text) || ColonizeFight::ReceiveMessage(method, text);
 }
 
 void ColonizeShipBehaviour::InitState() {

@@ -19,6 +19,7 @@
 #include "core/tables/rows/Refinery.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Quaternion.h"
+#include "platform/phys/Rigidbody.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 
 namespace {
@@ -112,6 +113,10 @@ FightBehavior* ColonizeFight::findGuard(std::int32_t uid) {
   return nullptr;
 }
 
+bool ColonizeFight::BroughtUnits() const {
+  return !fightShips.empty() || !fightGuards.empty() || !fightTurrets.empty() || !fightBuildings.empty();
+}
+
 void ColonizeFight::DieHandler() {
   const Fightable* unit = GetFightable();
   if (!unit || !(unit->CurrentLife() <= 0.0f || unit->haveSendDie)) return;
@@ -153,9 +158,11 @@ ColonizeFight* ColonizeFightFactory::CreateForFight(const std::shared_ptr<Coloni
   object.setTag(isAttack ? "0" : "1");
   object.transform().setPosition(BattleManager::GetColonizeShipPos(isAttack, position));
   if (isAttack) object.transform().setLocalRotation(plat::Quaternion::Euler(0.0f, 180.0f, 0.0f));
-  object.AddComponent<ColonizeShipBehaviour>().colonizeStation = station;
-  ColonizeFight& fight = object.AddComponent<ColonizeFight>();
+  ColonizeShipBehaviour& fight = object.AddComponent<ColonizeShipBehaviour>();
+  BattleSceneBehaviour::AddFightInfo(fight, fight);
   fight.colonizeStation = station;
+  fight.isMove = true;
+  if (auto* body = object.GetComponent<plat::phys::Rigidbody>()) body->setConstraints(plat::phys::kFreezeAll);
   fight.record = station;
   fight.setBattleCamp(isAttack ? BattleCamp::Attacker : BattleCamp::Defender);
 
