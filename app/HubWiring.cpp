@@ -183,6 +183,9 @@ void wireBattleSession() {
   ColonizeFightFactory::initRefinery = [](FightBehavior& unit, const std::shared_ptr<RefineBuilding>& row) {
     if (auto* refinery = dynamic_cast<RefineBehaviour*>(&unit)) refinery->InitBuilding(row, true);
   };
+  ColonizeFightFactory::refineryStartMove = [](FightBehavior& unit) {
+    if (auto* refinery = dynamic_cast<RefineBehaviour*>(&unit)) refinery->StartMove();
+  };
 }
 
 // What the scene kit and the screens below the hub do with the hub's status bar and

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/buildings/BuildingManager.h"
+#include "base/colonize/ColonizeFactoryBehavior.h"
 #include "battle/ammo/AmmoManager.h"
 #include "base/turrets/DefenceWiring.h"
 #include "base/techs/TechRules.h"
@@ -43,6 +44,9 @@ void InstallBase() {
     SCVManager::AvaliableCount(SCVManager::TotalCount());
   };
   s.occupyWorker = occupy;
+  s.refreshColonizeFactory = [](std::int16_t shipSid) {
+    if (ColonizeFactoryBehavior* apron = ColonizeFactoryBehavior::Instance.get()) apron->refreshModel(shipSid);
+  };
   BuildingManager::ammoFlagshipRefresh = [](std::int16_t, Corvane::Net::ByteBuffer& b) {
     AmmoManager::AMMO_FLAGSHIP_REFRESH(b);
   };

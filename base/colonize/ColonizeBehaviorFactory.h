@@ -1,5 +1,6 @@
 #pragma once
 // The least of the colony ship factory: the planet-scene model of a station.
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -11,6 +12,18 @@
 class ColonizeBehaviorFactory {
  public:
   ColonizeBehaviorFactory() = delete;
+
+  // The layer a released model and its children go back to.
+  static inline std::int32_t defaultLayer = 0;
+
+  // A pooled model of the station's template (its path) under the parent at its origin,
+  // frozen, bound to the station in its shape, and the model in focus (current). Null,
+  // with the error "loadInstance is null=" and the path, when it cannot be rented.
+  static ColonizeShipBehaviour* Create(const std::shared_ptr<ColonizeStation>& station,
+                                       const plat::Ref<plat::GameObject>& parent);
+  // Releases a model made by Create: unbound, detached, back on the default layer and in
+  // its template's pool. Nothing for none.
+  static void DisableModel(ColonizeShipBehaviour* model);
 
   // Told of every planet-scene model made: the home scene makes it the planet's ship
   // and the orbit camera's target.

@@ -20,6 +20,7 @@
 #include "platform/ui/Widget.h"
 #include "player/Player.h"
 #include "base/colonize/ColonizeBehaviorFactory.h"
+#include "base/colonize/ColonizeOrbitChange.h"
 #include "battle/units/TurretBaseBehaviour.h"
 
 namespace {
@@ -136,11 +137,8 @@ ColonizeShipBehaviour* ColonizeStageBehaviour::changePlanetModel(const plat::Ref
                                                                  const std::shared_ptr<ColonizeStation>& station) {
   ColonizeShipBehaviour* model = ColonizeBehaviorFactory::CreatePlanetColonize(station, nullptr);
   if (!model) return nullptr;
-  if (plat::GameObject* old = oldModel.get()) {
-    model->transform().setPosition(old->transform().position());
-    model->transform().setRotation(old->transform().rotation());
-    old->SetActive(false);
-  }
+  plat::GameObject& flight = plat::Engine::current().CreateObject("ColonizeOrbitChange");
+  flight.AddComponent<ColonizeOrbitChange>().Begin(oldModel, *model);
   return model;
 }
 

@@ -30,8 +30,9 @@ class ColonizeStageBehaviour {
   // Takes the turret of the slot out (the turret service's uninstall); set by the wiring.
   static inline std::function<void(std::int8_t slot)> takeOutTurret;
 
-  // Keeps the old model for the change-over (hidden) and returns a new planet-scene
-  // model of the station at the old one's position and rotation.
+  // Flies the old model out of orbit and a new planet-scene model of the station in
+  // (ColonizeOrbitChange); returns the new model, or null when it cannot be made (the
+  // old one then stays).
   static ColonizeShipBehaviour* changePlanetModel(const plat::Ref<plat::GameObject>& oldModel,
                                                   const std::shared_ptr<ColonizeStation>& station);
 

@@ -24,7 +24,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/tween/PlayTween.h"
-#include "base/colonize/ShipState.h"
+#include "battle/units/ShipState.h"
 #include "ui/services/anchored/DUIAdapter.h"
 
 class RefineBehaviour : public FightBehavior, public DUIBindTarget {

@@ -1,28 +1,82 @@
 #pragma once
-// The least of the colony ship's scene behaviour that the home scene and the battle
-// units drive: its station record, thrusters, colliders, the hulks floating around it,
-// whether it charges toward the centre and whether it is low on life. The ship's
-// battle, refinery and fleet work comes with the colonize feature.
+// The colony ship's scene behaviour, the one component of the model: in battle a fighting
+// unit (ColonizeFight) that closes in on the centre; its station record, thrusters,
+// colliders, the hulks floating around it and whether it is low on life;
+// its shape (defend or attack) with the hull body, the batteries its turret mounts hang
+// on and the engine flames (ColonizeShipShape.cpp); and the animated switch between the
+// shapes (ColonizeShipSwitch.cpp).
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "battle/session/station/ColonizeFight.h"
+#include "battle/units/ShipState.h"
 #include "core/tables/rows/Buildings.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 #include "platform/phys/Collider.h"
 
-class ColonizeShipBehaviour : public plat::Behaviour {
+class TurretBaseBehaviour;
+
+// What the shape switch asks of the defence editor that sits on the model. The fleet's
+// editor fills it; without one the switch has no units to move.
+class ColonizeShipEditor {
+ public:
+  virtual ~ColonizeShipEditor() = default;
+  // The editor is on screen: the switch rebuilds its units behind the hull.
+  virtual bool IsShown() const = 0;
+  // The ship, refinery and guard objects the editor shows, in that order.
+  virtual std::vector<plat::Ref<plat::GameObject>> Units() const = 0;
+  // Destroys every unit object and empties the editor's lists.
+  virtual void ClearUnits() = 0;
+  // Ends editing, saving the layout (sending it) under the pre-switch shape.
+  virtual void EditEnd(bool send, std::int32_t colonizeState) = 0;
+  // Rebuilds the units 10 lower in z than stored, lowering the stored z by 10.
+  virtual void RebuildLowered() = 0;
+};
+
+class ColonizeShipBehaviour : public ColonizeFight {
  public:
   // The shown colony ship whose hulks and dredgers are live, or none.
   static inline plat::Ref<ColonizeShipBehaviour> current;
+  // Sends a station's new shape to the server (installed by the shape-state manager);
+  // empty: the shape stays local.
+  static inline std::function<void(std::int32_t uid, std::int32_t colonizeState)> sendShipState;
 
-  std::shared_ptr<ColonizeStation> colonizeStation;
+  // Frames of the units' flight off and back, and the slide of the hull body per frame.
+  static constexpr int kLeaveFrames = 50;
+  static constexpr int kComeFrames = 20;
+  static constexpr float kSlidePerFrame = 0.006f;
+  // A switch whose keyframe never comes (a model without the animation) clears
+  // isTranslating after this many frames and seconds, beyond the longest switch.
+  static constexpr int kSwitchTimeoutFrames = 400;
+  static constexpr float kSwitchTimeoutSeconds = 8.0f;
+
   std::vector<plat::Ref<plat::GameObject>> debrisList;
-  // The ship charges toward the centre.
+  // The approach is under way: set when the ship is placed for battle, cleared for good
+  // once it stands within the stop distance of the centre.
   bool isMove = false;
   bool releasedDredgers = false;
   // Used by way finding only; normally disabled.
   plat::Ref<plat::phys::Collider> findWayCollider;
+
+  // Shape parts, found by InitState.
+  plat::Ref<plat::GameObject> defendBatteryTran;
+  plat::Ref<plat::GameObject> attackBatteryTran;
+  plat::Ref<plat::GameObject> defendFlameTran;
+  plat::Ref<plat::GameObject> attackFlameTran;
+  plat::Ref<plat::GameObject> ShipBodyTrans;
+  plat::Ref<plat::Animator> m_Animator;
+  // Every turret mount under the model, found when it wakes.
+  std::vector<plat::Ref<TurretBaseBehaviour>> bases;
+  // The defence editor on the model, or none.
+  std::shared_ptr<ColonizeShipEditor> defendEdit;
+  // The units' settling after a switch does not announce its end.
+  bool IsBroad = false;
 
   // The station's life is below 80 % of its full life.
   bool LowHp() const { return colonizeStation && colonizeStation->CurrentLife() < colonizeStation->life * 0.8f; }
@@ -33,4 +87,75 @@ class ColonizeShipBehaviour : public plat::Behaviour {
   void startThruster(bool on);
   // Switches every collider below the ship on or off.
   void setColliderEnable(bool on);
+
+  // ---- battle approach (ColonizeShipApproach.cpp) ----
+  // The base's step, then the approach.
+  void C_FixedUpdate() override;
+  // While a colonize battle runs and the ship is farther than the stop distance from the
+  // centre: one approach step toward z = 0, its refineries, ships and guards alive
+  // following. Transforms only: the hull's body stays frozen, and the state hash reads
+  // the units' poses as for any unit.
+  void FormationMove();
+  // The ship's own step toward z = 0.
+  void StartMove();
+
+  // ---- shape (ColonizeShipShape.cpp) ----
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  bool ReceiveMessage(std::string_view method, const std::string& text) override;
+
+  ShipState CurrentState() const { return currentstate_; }
+  // Stores the shape and places body and mounts for it (InitAnimationr).
+  void SetCurrentState(ShipState state);
+  // Finds the shape parts and takes the shape of the battle's shared layout, a drill or
+  // double colonize attack (attack), else the record's; without a record it logs and
+  // keeps the shape.
+  void InitState();
+  // The animator's "state", the body at the shape's z and the mounts on its battery; a
+  // model without an animator always takes the defend placement.
+  void InitAnimationr(ShipState state);
+  // Hangs every mount on the same-named anchor of the shape's battery; a missing anchor
+  // is logged and its mount stays.
+  void SetTurretPos(bool attack);
+  // Shows the shape's engine flame, hides the other.
+  void SetEffect(bool attack);
+  // The mount of that slot, or null.
+  TurretBaseBehaviour* findBase(std::int32_t index) const;
+
+  // ---- shape switch (ColonizeShipSwitch.cpp) ----
+  // Starts the switch to the other shape; with the editor flag the layout is saved first.
+  void SetColnizeShipAnimator(bool defendEditor);
+  // The transformation's keyframe: the mounts change battery; in the editor the units are
+  // rebuilt and fly back, else the switch ends here.
+  void AnimationFrameEvent();
+  // Slides the hull body to the target's local z when it is more than 1 away.
+  void ShipMove(const plat::Vector3& target);
+  void ShipLeave();
+  void ShipCome();
+  // Settles the editor's units by a short physics pass; with isBroad set the end is not
+  // announced.
+  void ResetShipPos(bool isBroad);
+  // The switch sound of the station type; another type logs an error.
+  static void PlaySound(std::int32_t type, bool attackToDefend);
+
+ private:
+  plat::Routine ChangeShipLeave();
+  plat::Routine shipChangeMove(float startZ, float endZ);
+  plat::Routine SendShipStateRoutine();
+  plat::Routine ChangeShipCome();
+  plat::Routine SetShipPos();
+  plat::Routine SetColliderSmall();
+  plat::Routine SwitchTimeout();
+  void SetColliderBig();
+  void SendPendingShape();
+  // Ends the switch: isTranslating cleared, E_Translating_Over when announced.
+  void EndTranslating(bool announce);
+  void FinishTranslating(bool announce);
+  void SetAnimatorInt(const char* name, int value);
+
+  ShipState currentstate_ = ShipState::Defend;
+  bool shapeSendPending_ = false;
+  // This model's switch holds isTranslating.
+  bool switching_ = false;
 };

@@ -23,7 +23,8 @@
 #include "platform/log/Log.h"
 #include "platform/math/Bounds.h"
 #include "platform/phys/Collider.h"
-#include "base/colonize/ShipState.h"
+#include "battle/units/ShipState.h"
+#include "fleet/defend/DefendEditShape.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/sound/SoundKit.h"
@@ -99,6 +100,10 @@ DefendEditBehaviour* DefendEditBehaviour::Current() {
 }
 
 void DefendEditBehaviour::Awake() {
+  // The model the editor sits on moves its units through it when it switches shape.
+  if (auto* model = gameObject().GetComponentInParent<ColonizeShipBehaviour>(true)) {
+    model->defendEdit = std::make_shared<DefendEditShape>(*this, *model);
+  }
   revocation_ = Messenger::AddListener(EGameEvent::E_Revocation,
                                        Listener<>(this, "DefendEditBehaviour.Revocation", [this] { Revocation(); }));
 }

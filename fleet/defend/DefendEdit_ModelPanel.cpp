@@ -21,7 +21,7 @@
 #include "platform/ui/Sprite.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "base/colonize/ShipState.h"
+#include "battle/units/ShipState.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "player/map/Slg.h"
 #include "ui/shell/UIManager.h"

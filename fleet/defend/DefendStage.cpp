@@ -3,6 +3,7 @@
 #include "base/refinery/RefineBehaviour.h"
 #include "core/tables/rows/Refinery.h"
 #include "fleet/defend/DefendEditBehaviour.h"
+#include "fleet/defend/DefendEditShape.h"
 #include "fleet/defend/DefendParts.h"
 #include "fleet/defend/StationDefence.h"
 #include "fleet/defend/RuntimeCollider.h"
@@ -33,19 +34,7 @@ ColonizeShipBehaviour& populate(ColonizeShipBehaviour& model, ColonizeDefendPart
   if (station) {
     editor->GuardsChange(Defence(*station).guards, false);
     editor->fleetsChange(Defence(*station).fleets, false);
-    for (const auto& [key, refine] : station->buildings) {
-      if (!refine || refine->position() == plat::Vector3::zero || !DefendEditBehaviour::hooks.loadRefine) continue;
-      plat::GameObject* object = DefendEditBehaviour::hooks.loadRefine(*refine);
-      if (!object) continue;
-      object->SetParent(&root, false);
-      object->transform().setLocalPosition(refine->position());
-      EnsureTriggerBox(*object);
-      auto* behaviour = object->GetComponent<RefineBehaviour>();
-      if (!behaviour) behaviour = &object->AddComponent<RefineBehaviour>();
-      behaviour->InitBuilding(refine, false);
-      editor->BuildUnits.emplace_back(*behaviour);
-      if (refine->isDamage) object->SetActive(false);
-    }
+    InitEditorBuildings(*editor, root, *station, false);
   }
   range->SetActive(false);
   editor->ClearStack();

@@ -47,6 +47,10 @@ class Rigidbody final : public Behaviour {
   void setConstraints(std::uint32_t constraints) { constraints_ = constraints; }
   float maxAngularVelocity() const { return maxAngularVelocity_; }
   void setMaxAngularVelocity(float cap) { maxAngularVelocity_ = cap; }
+  // Whether the step's push-apart pass moves this body out of other such bodies' solid
+  // boxes (phys/PushApart.h). Off by default; battle bodies never set it.
+  bool pushApart() const { return pushApart_; }
+  void setPushApart(bool on) { pushApart_ = on; }
 
   // The object's world pose; writes teleport the body.
   Vector3 position() const;
@@ -93,6 +97,7 @@ class Rigidbody final : public Behaviour {
   std::uint32_t constraints_ = kFreezeNone;
   bool isKinematic_ = false;
   bool useGravity_ = true;
+  bool pushApart_ = false;
   GenerationMark mark_;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/phys/Collider.h"
 #include "platform/phys/PointerSet.h"
+#include "platform/phys/PushApart.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/phys/WorldState.h"
 
@@ -314,6 +315,7 @@ void World::Step() {
   for (Rigidbody* body : s.stepBodies) {
     if (!body->destroying()) body->Integrate(dt, gravity_);
   }
+  PushApart(s.stepBodies);
   s.Sync();
   s.broadphase.calculateOverlappingPairs(&s.dispatcher);
   StepContacts(s, engine_, layers_, counts_).Run();

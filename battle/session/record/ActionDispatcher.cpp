@@ -33,6 +33,12 @@ plat::Behaviour* dispatchStationOf(bool attacker) {
   return (attacker ? BattleSceneBehaviour::attackColonizeShip : BattleSceneBehaviour::defenderColonizeShip).get();
 }
 
+// The side's station when it names units of its own, else none.
+BattleStationTargets* dispatchTargetsOf(bool attacker) {
+  auto* targets = dynamic_cast<BattleStationTargets*>(dispatchStationOf(attacker));
+  return targets && targets->BroughtUnits() ? targets : nullptr;
+}
+
 bool dispatchLive(const FightBehavior& unit) { return !unit.destroying() && unit.gameObject().activeInHierarchy(); }
 
 // The unit leaves its side's list and dies.
@@ -97,9 +103,9 @@ void dispatchStationDeath(const NormalDestoryAction& a) {
     dispatchRemoveAndDie(dynamic_cast<FightBehavior*>(station), a.isAttacker);
     return;
   }
-  auto* targets = dynamic_cast<BattleStationTargets*>(station);
+  BattleStationTargets* targets = dispatchTargetsOf(a.isAttacker);
   // A side whose station is missing while the other side's gives its units: nothing.
-  if (!targets && dynamic_cast<BattleStationTargets*>(dispatchStationOf(!a.isAttacker))) return;
+  if (!targets && dispatchTargetsOf(!a.isAttacker)) return;
   FightBehavior* unit = nullptr;
   switch (a.type) {
     case ShipDestoryAction::kType:

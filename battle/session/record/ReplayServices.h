@@ -47,4 +47,7 @@ class BattleStationTargets {
   virtual FightBehavior* findBuild(std::int32_t buildingType) = 0;
   virtual FightBehavior* findFort(std::int32_t slot) = 0;
   virtual FightBehavior* findGuard(std::int32_t uid) = 0;
+  // The station brought units of its own into the battle; one that brought none (a bare
+  // model standing for the side's colonize ship) names no units, its side's lists do.
+  virtual bool BroughtUnits() const = 0;
 };

@@ -1,10 +1,15 @@
 #include "battle/session/station/ColonizeFight.h"
 
+#include <exception>
+#include <string>
+
 #include "battle/factories/ShipBehaviorFactory.h"
 #include "battle/factories/TurretBehaviorFactory.h"
 #include "battle/factories/UnitModel.h"
 #include "battle/guards/GuardBehaviorFactory.h"
 #include "battle/session/BattleManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/record/RecordActions.h"
 #include "battle/session/station/StationFight.h"
 #include "battle/units/CombatUnit.h"
 #include "battle/units/GuardBehaviour.h"
@@ -14,6 +19,7 @@
 #include "core/tables/rows/Refinery.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Quaternion.h"
+#include "platform/phys/Rigidbody.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 
 namespace {
@@ -107,6 +113,32 @@ FightBehavior* ColonizeFight::findGuard(std::int32_t uid) {
   return nullptr;
 }
 
+bool ColonizeFight::BroughtUnits() const {
+  return !fightShips.empty() || !fightGuards.empty() || !fightTurrets.empty() || !fightBuildings.empty();
+}
+
+void ColonizeFight::DieHandler() {
+  const Fightable* unit = GetFightable();
+  if (!unit || !(unit->CurrentLife() <= 0.0f || unit->haveSendDie)) return;
+  if (BattleSceneBehaviour::inReplayMode) return;
+  const bool attacker = battleCamp() == BattleCamp::Attacker;
+  const std::int32_t uid = colonizeStation ? colonizeStation->uid : 0;
+  BattleSceneBehaviour::AddAndRecord(std::make_shared<ColDestoryAction>(uid, attacker));
+  BattleManager::sendColonizeShipDie(colonizeStation ? colonizeStation->type : std::int8_t{0}, attacker);
+}
+
+void ColonizeFight::DestroyHandler() {
+  FightBehavior::DestroyHandler();
+  plat::addons::MeshFracture* fracture = meshFracture.get();
+  if (!fracture) return;
+  try {
+    fracture->transform().setPosition(transform().position());
+    fracture->CrackedExplosion(gameObject());
+  } catch (const std::exception& error) {
+    KestrionDebug::LogWarning(std::string("colonize ship shatter failed: ") + error.what());
+  }
+}
+
 StationFight ColonizeFight::View() {
   StationFight view;
   view.station = plat::Ref<FightBehavior>(this);
@@ -126,9 +158,11 @@ ColonizeFight* ColonizeFightFactory::CreateForFight(const std::shared_ptr<Coloni
   object.setTag(isAttack ? "0" : "1");
   object.transform().setPosition(BattleManager::GetColonizeShipPos(isAttack, position));
   if (isAttack) object.transform().setLocalRotation(plat::Quaternion::Euler(0.0f, 180.0f, 0.0f));
-  object.AddComponent<ColonizeShipBehaviour>().colonizeStation = station;
-  ColonizeFight& fight = object.AddComponent<ColonizeFight>();
+  ColonizeShipBehaviour& fight = object.AddComponent<ColonizeShipBehaviour>();
+  BattleSceneBehaviour::AddFightInfo(fight, fight);
   fight.colonizeStation = station;
+  fight.isMove = true;
+  if (auto* body = object.GetComponent<plat::phys::Rigidbody>()) body->setConstraints(plat::phys::kFreezeAll);
   fight.record = station;
   fight.setBattleCamp(isAttack ? BattleCamp::Attacker : BattleCamp::Defender);
 

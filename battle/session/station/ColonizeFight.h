@@ -11,6 +11,7 @@
 #include "battle/session/record/ReplayServices.h"
 #include "battle/session/spawn/SpawnServices.h"
 #include "battle/units/FightBehavior.h"
+#include "platform/addons/MeshFracture.h"
 #include "core/tables/rows/Buildings.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
@@ -42,6 +43,19 @@ class ColonizeFight : public FightBehavior, public BattleStationTargets {
   FightBehavior* findFort(std::int32_t index) override;
   // The first existing, active guard satellite with that uid.
   FightBehavior* findGuard(std::int32_t uid) override;
+  bool BroughtUnits() const override;
+
+  // The battle's shared shattering effect, set with the battle scene; none: no shatter.
+  static inline plat::Ref<plat::addons::MeshFracture> meshFracture;
+
+  // The station's death, once its record is dead: outside a replay it is recorded for
+  // the replay (ColDestoryAction with the station's uid and side) and reported (3006/13);
+  // the recorded action then takes the station out. A replay only carries out its record.
+  void DieHandler() override;
+
+  // The base's destroy sound and effect, then the hull shatters where it stood; a
+  // failed shatter is a warning and never reaches the caller.
+  void DestroyHandler() override;
 
   // The spawning's view of it: the station and its units in creation order.
   StationFight View();
@@ -64,11 +78,15 @@ class ColonizeFightFactory {
   // unit was placed and given the record; installed by the base's refineries. Empty:
   // the refinery fights with the record alone.
   static inline std::function<void(FightBehavior& unit, const std::shared_ptr<RefineBuilding>& row)> initRefinery;
+  // A refinery's own approach step with its colonize ship; installed with initRefinery.
+  // Empty: the refinery stays where it was placed.
+  static inline std::function<void(FightBehavior& unit)> refineryStartMove;
 
   // The ship row of a placed ship's type, from the station's side.
   using ShipOf = std::function<std::shared_ptr<Ship>(std::int8_t shipType)>;
 
-  // The station's battle object under the parent at the position moved for the
+  // The station's battle object (the model's one component, its approach under way and
+  // its body frozen) under the parent at the position moved for the
   // colonize shape and side (an attacking station turned by 180° about the vertical
   // axis), tagged "0" or "1", with its refinery buildings (from its buildings) and its
   // placed ships, guard satellites and turrets (from its fight block); none without a

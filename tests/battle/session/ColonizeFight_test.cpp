@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/session/BattleManager.h"
+#include "battle/session/BattleRecord.h"
+#include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/record/RecordActions.h"
 #include "battle/session/station/StationFight.h"
 #include "battle/units/CombatUnit.h"
 #include "battle/units/GuardBehaviour.h"
@@ -14,6 +17,8 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/battle/factories/UnitModels.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RequestRecorder.h"
 
 namespace {
 
@@ -173,6 +178,62 @@ TEST(ColonizeFight, AStationMakesItsRefineriesAndGuardsMirroredForTheAttackingSi
     EXPECT_EQ(fight->findGuard(43), nullptr);
   }
   ColonizeFightFactory::initRefinery = {};
+}
+
+TEST(ColonizeFight, ADestroyedStationShattersWhereItStoodAndAFailedShatterIsAWarning) {
+  UnitStage stage;
+  auto station = std::make_shared<ColonizeStation>();
+  station->sid = 501;
+  ColonizeFight* fight = ColonizeFightFactory::CreateForFight(station, nullptr, {0, 0, 10}, {}, false);
+  ASSERT_NE(fight, nullptr);
+  fight->DestroyHandler();  // no shared effect in the scene: nothing to shatter
+  auto& fracture = stage.rig.harness().engine().CreateObject("MeshFracture").AddComponent<plat::addons::MeshFracture>();
+  ColonizeFight::meshFracture = &fracture;
+  fight->DestroyHandler();
+  ASSERT_EQ(fracture.shatters().size(), 1u);
+  EXPECT_EQ(fracture.shatters()[0].position, fight->transform().position());
+  fracture.FailNext("no mesh");
+  testing_support::LogCapture log;
+  EXPECT_NO_THROW(fight->DestroyHandler());
+  EXPECT_TRUE(log.contains("colonize ship shatter failed: MeshFracture: no mesh"));
+  ColonizeFight::meshFracture = {};
+}
+
+TEST(ColonizeFight, ADeadStationIsRecordedAndReportedOnceItsRecordIsDeadButNeverInAReplay) {
+  for (bool replay : {false, true}) {
+    SCOPED_TRACE(replay ? "replay" : "live");
+    UnitStage stage;
+    testing_support::RequestRecorder requests;
+    requests.install();
+    BattleSceneBehaviour::record = std::make_shared<BattleRecord>();
+    auto station = std::make_shared<ColonizeStation>();
+    station->sid = 501;
+    station->uid = 77;
+    station->type = 2;
+    station->life = 1000.0f;
+    station->ResetLife();
+    ColonizeFight* fight = ColonizeFightFactory::CreateForFight(station, nullptr, {0, 0, 10}, {}, true);
+    ASSERT_NE(fight, nullptr);
+    BattleSceneBehaviour::inReplayMode = replay;
+    fight->DieHandler();
+    EXPECT_TRUE(requests.sent.empty()) << "a living station reports nothing";
+    station->setCurrentLife(0.0f);
+    fight->DieHandler();
+    if (replay) {
+      EXPECT_TRUE(requests.sent.empty());
+      EXPECT_TRUE(BattleSceneBehaviour::record->actions.empty());
+      BattleSceneBehaviour::inReplayMode = false;
+      continue;
+    }
+    ASSERT_EQ(requests.count(3006, 13), 1u);
+    EXPECT_EQ(requests.last(3006, 13)->body.front(), 2) << "the station's type first";
+    EXPECT_EQ(requests.last(3006, 13)->body.back(), 1) << "the attacking side last";
+    ASSERT_EQ(BattleSceneBehaviour::record->actions.size(), 1u);
+    auto* action = dynamic_cast<ColDestoryAction*>(BattleSceneBehaviour::record->actions.front().get());
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->uid, 77);
+    EXPECT_TRUE(action->isAttacker);
+  }
 }
 
 }  // namespace

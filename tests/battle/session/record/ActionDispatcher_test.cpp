@@ -39,6 +39,8 @@ class FakeStation : public plat::Behaviour, public BattleStationTargets {
   FightBehavior* findBuild(std::int32_t type) override { return answer("build", type, build); }
   FightBehavior* findFort(std::int32_t slot) override { return answer("fort", slot, fort); }
   FightBehavior* findGuard(std::int32_t uid) override { return answer("guard", uid, guard); }
+  bool brought = true;
+  bool BroughtUnits() const override { return brought; }
 
  private:
   FightBehavior* answer(const std::string& what, std::int32_t n, FightBehavior* unit) {
@@ -151,6 +153,15 @@ TEST_F(ActionDispatcherTest, StationDeathsAskTheSideStation) {
   attacker.ship = nullptr;
   ShipDestoryAction(8, true).replayAction();
   EXPECT_EQ(attacker.asked.back(), "ship 8");
+
+  // Bare models that brought no units name none: the side's list does.
+  TestShip& listedShip = rig.Ship("listed", BattleCamp::Attacker);
+  listedShip.formationUid = 3;
+  attacker.brought = false;
+  defender.brought = false;
+  ShipDestoryAction(3, true).replayAction();
+  EXPECT_TRUE(listedShip.destroying());
+  EXPECT_EQ(attacker.asked.size(), 5u) << "not asked";
 }
 
 TEST_F(ActionDispatcherTest, WithoutStationsAShipDeathTakesTheShipOfThatUidFromTheSideList) {

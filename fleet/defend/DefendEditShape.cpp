@@ -1,0 +1,74 @@
+#include "fleet/defend/DefendEditShape.h"
+
+#include "base/refinery/RefineBehaviour.h"
+#include "battle/units/GuardBehaviour.h"
+#include "battle/units/ShipBehaviour.h"
+#include "core/tables/rows/Refinery.h"
+#include "fleet/defend/DefendEditBehaviour.h"
+#include "fleet/defend/RuntimeCollider.h"
+#include "fleet/defend/StationDefence.h"
+#include "platform/core/GameObject.h"
+
+void InitEditorBuildings(DefendEditBehaviour& editor, plat::GameObject& model, ColonizeStation& station, bool lowered) {
+  editor.ClearRefines();
+  for (const auto& [key, refine] : station.buildings) {
+    if (!refine || refine->position() == plat::Vector3::zero || !DefendEditBehaviour::hooks.loadRefine) continue;
+    plat::GameObject* object = DefendEditBehaviour::hooks.loadRefine(*refine);
+    if (!object) continue;
+    if (lowered) refine->positionZ -= 10.0f;
+    object->SetParent(&model, false);
+    object->transform().setLocalPosition(refine->position());
+    EnsureTriggerBox(*object);
+    auto* behaviour = object->GetComponent<RefineBehaviour>();
+    if (!behaviour) behaviour = &object->AddComponent<RefineBehaviour>();
+    behaviour->InitBuilding(refine, false);
+    editor.BuildUnits.emplace_back(*behaviour);
+    if (refine->isDamage) object->SetActive(false);
+  }
+}
+
+DefendEditShape::DefendEditShape(DefendEditBehaviour& editor, ColonizeShipBehaviour& model)
+    : editor_(&editor), model_(&model) {}
+
+bool DefendEditShape::IsShown() const {
+  if (editorShown) return editorShown();
+  DefendEditBehaviour* editor = editor_.get();
+  return editor && editor->gameObject().activeInHierarchy();
+}
+
+std::vector<plat::Ref<plat::GameObject>> DefendEditShape::Units() const {
+  std::vector<plat::Ref<plat::GameObject>> units;
+  DefendEditBehaviour* editor = editor_.get();
+  if (!editor) return units;
+  auto add = [&units](const auto& list) {
+    for (const auto& unit : list) {
+      if (unit) units.emplace_back(&unit->gameObject());
+    }
+  };
+  add(editor->ShipUnits);
+  add(editor->BuildUnits);
+  add(editor->GuardUnits);
+  return units;
+}
+
+void DefendEditShape::ClearUnits() {
+  DefendEditBehaviour* editor = editor_.get();
+  if (!editor) return;
+  editor->ClearShips();
+  editor->ClearRefines();
+  editor->ClearGuards();
+}
+
+void DefendEditShape::EditEnd(bool send, std::int32_t colonizeState) {
+  if (DefendEditBehaviour* editor = editor_.get()) editor->EditEnd(send, colonizeState);
+}
+
+void DefendEditShape::RebuildLowered() {
+  DefendEditBehaviour* editor = editor_.get();
+  ColonizeShipBehaviour* model = model_.get();
+  if (!editor || !model || !model->colonizeStation) return;
+  ColonizeStation& station = *model->colonizeStation;
+  InitEditorBuildings(*editor, model->gameObject(), station, true);
+  editor->GuardsChange(Defence(station).guards, true);
+  editor->fleetsChange(Defence(station).fleets, true);
+}

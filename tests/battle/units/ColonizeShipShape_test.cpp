@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "battle/session/BattleManager.h"
+#include "battle/units/ColonizeShipBehaviour.h"
+#include "battle/units/TurretBaseBehaviour.h"
+#include "tests/battle/units/ColonizeShipRig.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using colonize_ship_testing::ColonizeShipStage;
+
+TEST(ColonizeShipModel, InitStateTakesTheShapeOfTheBattleOrTheRecord) {
+  struct Case {
+    const char* what;
+    std::int32_t recordShape;
+    bool drill;
+    bool bossDouble;
+    int sharedShape;  // -1: no shared layout
+    ShipState expected;
+    std::int32_t recordAfter;
+  };
+  const Case cases[] = {
+      {"record defend", 0, false, false, -1, ShipState::Defend, 0},
+      {"record attack", 1, false, false, -1, ShipState::Attack, 1},
+      {"drill", 0, true, false, -1, ShipState::Attack, 0},
+      {"boss double attack", 0, false, true, -1, ShipState::Attack, 0},
+      {"shared attack marks the record", 0, true, false, 1, ShipState::Attack, 1},
+      {"shared defend wins over the record", 1, false, false, 0, ShipState::Defend, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ColonizeShipStage stage;
+    stage.station->colonizeState = c.recordShape;
+    BattleManager::isDrill = c.drill;
+    if (c.bossDouble) {
+      BattleManager::battleMode = BattleType::BOSS_BATTLE;
+      BattleManager::colonizeState = ColonizeAttackState::DoubleColonizeAttack;
+    }
+    if (c.sharedShape >= 0) {
+      BattleManager::shareColoMsg = std::make_shared<ColonizeStation>();
+      BattleManager::shareColoMsg->colonizeState = c.sharedShape;
+    }
+    ColonizeShipBehaviour& model = stage.Model();
+    EXPECT_EQ(model.CurrentState(), c.expected);
+    EXPECT_EQ(stage.station->colonizeState, c.recordAfter);
+    bool attack = c.expected == ShipState::Attack;
+    // The attack flame stands at z 6 in the template: the body's offset in attack shape.
+    EXPECT_FLOAT_EQ(ColonizeShipStage::BodyZ(model), attack ? 6.0f : 0.0f);
+    EXPECT_EQ(model.m_Animator->GetInteger("state"), static_cast<int>(c.expected));
+    EXPECT_EQ(model.attackFlameTran->activeSelf(), attack);
+    EXPECT_EQ(model.defendFlameTran->activeSelf(), !attack);
+    ASSERT_EQ(model.bases.size(), 6u);
+    for (const auto& mount : model.bases) {
+      EXPECT_EQ(ColonizeShipStage::BatteryOf(*mount), attack ? "BatteryNew" : "BatteryOld") << mount->index;
+      EXPECT_EQ(mount->transform().localPosition(), plat::Vector3::zero);
+    }
+    BattleManager::shareColoMsg.reset();
+  }
+}
+
+TEST(ColonizeShipModel, MountsTakeTheirSlotFromTheNameAndAMissingAnchorKeepsOneInPlace) {
+  ColonizeShipStage stage;
+  ColonizeShipBehaviour& model = stage.Model();
+  for (std::int32_t slot = 1; slot <= 6; ++slot) {
+    ASSERT_NE(model.findBase(slot), nullptr) << slot;
+    EXPECT_EQ(model.findBase(slot)->gameObject().name(), std::to_string(slot));
+  }
+  EXPECT_EQ(model.findBase(7), nullptr);
+
+  plat::DestroyImmediate(*model.attackBatteryTran->FindChild("3"));
+  testing_support::LogCapture log;
+  model.SetTurretPos(true);
+  EXPECT_TRUE(log.contains("turret name not parent name:3 state:attack"));
+  EXPECT_EQ(ColonizeShipStage::BatteryOf(*model.findBase(3)), "BatteryOld");
+  EXPECT_EQ(ColonizeShipStage::BatteryOf(*model.findBase(4)), "BatteryNew");
+
+  plat::GameObject& odd = plat::GameObject::Create("mount_x");
+  testing_support::LogCapture oddLog;
+  auto& mount = odd.AddComponent<TurretBaseBehaviour>();
+  EXPECT_EQ(mount.index, 0);
+  EXPECT_TRUE(oddLog.contains("turret mount name is not a slot number: mount_x"));
+}
+
+TEST(ColonizeShipModel, WithoutARecordOrBatteriesTheShapeStaysAndIsLogged) {
+  ColonizeShipStage stage;
+  ColonizeShipBehaviour& model = stage.Model();
+  model.SetCurrentState(ShipState::Attack);
+  model.colonizeStation.reset();
+  testing_support::LogCapture log;
+  model.InitState();
+  EXPECT_TRUE(log.contains("colonizeStation is null"));
+  EXPECT_EQ(model.CurrentState(), ShipState::Attack);
+
+  plat::DestroyImmediate(*model.defendBatteryTran);
+  model.SetTurretPos(false);
+  EXPECT_TRUE(log.contains("attackBatteryTran or defendBatteryTran is null"));
+}
+
+}  // namespace
