@@ -1,11 +1,13 @@
 #include "strategy/colonize/InstallColonize.h"
 
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "battle/units/CombatUnit.h"
 #include "core/GeneralManager.h"
 #include "fleet/defend/StationDefence.h"
 #include "player/SnapshotSections.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/colonize/ShipStateManger.h"
+#include "strategy/colonize/ShownStation.h"
 #include "strategy/colonize/SkinManager.h"
 #include "strategy/colonize/StationRecord.h"
 
@@ -15,6 +17,15 @@ void InstallColonize() {
   GeneralManager::SetFactory("SkinManager", [] { return std::make_unique<SkinManager>(); });
   snapshotSections().colonizeStation = [](Corvane::Net::ByteBuffer& buffer, ColonizeStation& station) {
     bytesRead(buffer, station);
+  };
+  // The 3D ship sends its settled shape through the shape manager; the manager
+  // asks the shown ship which station it shows and rebuilds it on a change.
+  ColonizeShipBehaviour::sendShipState = [](std::int32_t uid, std::int32_t shape) {
+    ShipStateManger::SendShipState(uid, shape);
+  };
+  ShipStateManger::hooks.shownStation = ShownColonizeStation;
+  ShipStateManger::hooks.refreshShownModel = [] {
+    if (ColonizeShipBehaviour* shown = ColonizeShipBehaviour::current.get()) shown->InitState();
   };
   ColonizeStation::fleetCellPop = [](const CombatUnit& cell) { return station_defence::ShipNeedPop(cell.ShipType()); };
 }

@@ -16,6 +16,7 @@
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "proto/Client.pb.h"
+#include "strategy/colonize/ShownStation.h"
 #include "strategy/colonize/SkinEvents.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -79,11 +80,6 @@ std::shared_ptr<Skin> tableCopy(const Proto::Skin& entry, std::int16_t sid) {
   }
   BytesRead(entry, *skin);
   return skin;
-}
-
-std::shared_ptr<ColonizeStation> shownStation() {
-  const ColonizeShipBehaviour* shown = ColonizeShipBehaviour::current.get();
-  return shown ? shown->colonizeStation : nullptr;
 }
 
 template <class Message>
@@ -172,7 +168,7 @@ void SkinManager::BuySkin(const Skin& skin) {
     default:
       return;
   }
-  const std::shared_ptr<ColonizeStation> station = shownStation();
+  const std::shared_ptr<ColonizeStation> station = ShownColonizeStation();
   if (!station) {
     KestrionDebug::LogError(fmt::format("skin {} not bought: no colonize ship shown", skin.sid));
     return;
