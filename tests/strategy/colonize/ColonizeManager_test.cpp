@@ -52,8 +52,9 @@ class HeardEvents {
         {EGameEvent::E_COLONIZE_FIX_FINISH, "FixFinish"},    {EGameEvent::E_COLONIZE_FIX_CANCEL, "FixCancel"},
         {EGameEvent::E_COLONIZE_TURRET_FIX, "TurretFix"},    {EGameEvent::E_COLONIZE_DEFENSE_FIX, "DefenseFix"},
         {EGameEvent::E_ChangeColonizeName_RSP, "NameChanged"}};
-    for (const auto& [event, name] : byUid) {
-      add(event, Listener<std::int32_t>(this, name, [this, name](const std::int32_t& uid) { say(name, uid); }));
+    for (const auto& entry : byUid) {
+      const char* name = entry.second;
+      add(entry.first, Listener<std::int32_t>(this, name, [this, name](const std::int32_t& uid) { say(name, uid); }));
     }
     add(EGameEvent::E_REFRESH_RES_COLLECT_RSP,
         Listener<std::int8_t>(this, "collect", [this](const std::int8_t& t) { say("ResCollect", int{t}); }));
