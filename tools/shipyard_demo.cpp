@@ -216,6 +216,15 @@ int main(int argc, char** argv) {
   demo_support::DemoGameClient client(*wait, true);
   if (!client.login(server, "shipyard_demo")) return 1;
   ShipFactoryManager& service = *ShipFactoryManager::Find();
+  // The buys' answers counted as the client applies them: the local queue and
+  // population move before the answer, which re-times the queue when it lands.
+  int buyAnswers = 0;
+  const auto applyBuyAnswer = GeneralManager::FindHandler(ShipFactoryManager::SHIP_BUY_RSP);
+  GeneralManager::RegistProtocal(ShipFactoryManager::SHIP_BUY_RSP,
+                                 [&buyAnswers, applyBuyAnswer](std::int16_t id, Corvane::Net::ByteBuffer& b) {
+                                   if (applyBuyAnswer) applyBuyAnswer(id, b);
+                                   ++buyAnswers;
+                                 });
 
   // The screen's model as the shown panel has it, without the panel's widgets.
   ShipFactory_Model screen{plat::Ref<ShipFactory_View>()};
@@ -228,7 +237,7 @@ int main(int argc, char** argv) {
 
   // A tap on the selected cell.
   screen.buttons.SelectItem(0);
-  if (!client.pumpUntil([&] { return state.queuedShips == 1 && screen.ShipCap() == (kOwned + 1) * kUnitPop; })) {
+  if (!client.pumpUntil([&] { return buyAnswers == 1 && state.queuedShips == 1 && screen.ShipCap() == (kOwned + 1) * kUnitPop; })) {
     return fail("the tap's buy was not answered");
   }
   // A hold on the cell: the first delay and three intervals, at 0.125 s frames.
@@ -238,7 +247,7 @@ int main(int argc, char** argv) {
   hold.Start(kDelay, kInterval);
   for (int frame = 0; frame < 10; ++frame) hold.Step({true, true, &cellObject, false, kFrame});
   hold.Step({false, false, nullptr, false, kFrame});
-  if (!client.pumpUntil([&] { return state.queuedShips == 4 && screen.ShipCap() == (kOwned + 4) * kUnitPop; })) {
+  if (!client.pumpUntil([&] { return buyAnswers == 2 && state.queuedShips == 4 && screen.ShipCap() == (kOwned + 4) * kUnitPop; })) {
     return fail("the hold's buy was not answered");
   }
   printState(screen, "after a tap and a hold (3003/10 x1 -> 1004, 3003/10 x3 -> 1004)");
