@@ -1,7 +1,9 @@
 #include "platform/ui/Panel.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
 
 namespace plat::ui {
@@ -67,21 +69,44 @@ void Panel::SetClipOffset(Vector2 offset) {
   onClipMove(*this);
 }
 
-Vector2 Panel::CalculateConstrainOffset(Vector2 contentMin, Vector2 contentMax) const {
+Vector2 Panel::CalculateConstrainOffset(Vector2 contentMin, Vector2 contentMax, Vector2 smallContentAt) const {
   const Vector4 r = finalClipRegion();
   const Vector2 viewMin{r.x - r.z * 0.5f, r.y - r.w * 0.5f};
   const Vector2 viewMax{r.x + r.z * 0.5f, r.y + r.w * 0.5f};
-  auto axis = [](float cMin, float cMax, float vMin, float vMax, bool alignToMax) {
+  auto axis = [](float cMin, float cMax, float vMin, float vMax, float at) {
     if (cMax - cMin > vMax - vMin) {
       if (cMin > vMin) return vMin - cMin;
       if (cMax < vMax) return vMax - cMax;
       return 0.0f;
     }
-    return alignToMax ? vMax - cMax : vMin - cMin;
+    // Exact at the ends: 0 is the low side, 1 the high side.
+    return (vMin * (1.0f - at) + vMax * at) - (cMin * (1.0f - at) + cMax * at);
   };
-  // Small content sits at the left and at the top.
-  return {axis(contentMin.x, contentMax.x, viewMin.x, viewMax.x, false),
-          axis(contentMin.y, contentMax.y, viewMin.y, viewMax.y, true)};
+  return {axis(contentMin.x, contentMax.x, viewMin.x, viewMax.x, smallContentAt.x),
+          axis(contentMin.y, contentMax.y, viewMin.y, viewMax.y, smallContentAt.y)};
+}
+
+bool Panel::isAnchored() const {
+  return leftAnchor.target || rightAnchor.target || bottomAnchor.target || topAnchor.target;
+}
+
+void Panel::UpdateAnchors() {
+  if (!isAnchored()) return;
+  const Vector4 r = finalClipRegion();
+  RectEdges edges{r.x - r.z * 0.5f, r.y - r.w * 0.5f, r.x + r.z * 0.5f, r.y + r.w * 0.5f};
+  PlaceAnchoredEdges(leftAnchor, rightAnchor, bottomAnchor, topAnchor, &transform(), edges);
+  const float width = std::max(0.0f, edges.right - edges.left);
+  const float height = std::max(0.0f, edges.top - edges.bottom);
+  baseClipRegion = {(edges.left + edges.right) * 0.5f - clipOffset.x, (edges.bottom + edges.top) * 0.5f - clipOffset.y,
+                    width, height};
+  onClipMove(*this);
+}
+
+void Panel::RemapReferences(const CloneMap& map) {
+  map.Remap(leftAnchor.target);
+  map.Remap(rightAnchor.target);
+  map.Remap(bottomAnchor.target);
+  map.Remap(topAnchor.target);
 }
 
 }  // namespace plat::ui

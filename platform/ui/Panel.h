@@ -9,6 +9,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
 #include "platform/ui/Event.h"
+#include "platform/ui/Widget.h"
 
 namespace plat::ui {
 
@@ -28,6 +29,11 @@ class Panel : public Behaviour {
   Vector2 clipSoftness{4.0f, 4.0f};
   // Called whenever the clip region moved (a wrap-around list re-wraps here).
   Delegate<void(Panel&)> onClipMove;
+  // Edges of the clip region held to targets, placed by UpdateAnchors.
+  AnchorPoint leftAnchor;
+  AnchorPoint rightAnchor;
+  AnchorPoint bottomAnchor;
+  AnchorPoint topAnchor;
 
   // Alpha with every panel above multiplied in.
   float finalAlpha() const;
@@ -50,9 +56,15 @@ class Panel : public Behaviour {
   void SetClipOffset(Vector2 offset);
 
   // The offset that would bring a content box [min, max] (panel-local) inside the clip
-  // region: content larger than the region keeps it covered, smaller content sits at
-  // the region's top left.
-  Vector2 CalculateConstrainOffset(Vector2 contentMin, Vector2 contentMax) const;
+  // region: content larger than the region keeps it covered, smaller content puts its
+  // point at `smallContentAt` (0..1 across and up; top left by default) onto the region's.
+  Vector2 CalculateConstrainOffset(Vector2 contentMin, Vector2 contentMax, Vector2 smallContentAt = {0.0f, 1.0f}) const;
+
+  bool isAnchored() const;
+  // Places the region's edges held by anchors (in the panel's own plane, so the region
+  // stays where it is placed while a scroll view moves the panel); the others keep theirs.
+  void UpdateAnchors();
+  void RemapReferences(const CloneMap& map) override;
 
   // The nearest panel on the object or above it.
   static Panel* Find(const GameObject& object);

@@ -65,7 +65,7 @@ bool ScrollView::RestrictWithinBounds(bool instant) {
   Panel* owner = panel();
   if (!owner) return false;
   const auto [low, high] = contentBounds();
-  Vector2 offset = owner->CalculateConstrainOffset(low, high);
+  Vector2 offset = owner->CalculateConstrainOffset(low, high, pivotFraction(contentPivot));
   if (!canMoveHorizontally()) offset.x = 0.0f;
   if (!canMoveVertically()) offset.y = 0.0f;
   if (offset.sqrMagnitude() < 0.0001f) return false;
@@ -84,9 +84,12 @@ void ScrollView::ResetPosition() {
   if (!owner) return;
   const auto [low, high] = contentBounds();
   const Vector4 region = owner->finalClipRegion();
-  // Content's top left onto the region's top left, along the axes it moves.
-  Vector3 move{canMoveHorizontally() ? (region.x - region.z * 0.5f) - low.x : 0.0f,
-               canMoveVertically() ? (region.y + region.w * 0.5f) - high.y : 0.0f, 0.0f};
+  const Vector2 at = pivotFraction(contentPivot);
+  auto pointOf = [](float from, float to, float fraction) { return from * (1.0f - fraction) + to * fraction; };
+  const float regionX = pointOf(region.x - region.z * 0.5f, region.x + region.z * 0.5f, at.x);
+  const float regionY = pointOf(region.y - region.w * 0.5f, region.y + region.w * 0.5f, at.y);
+  const Vector3 move{canMoveHorizontally() ? regionX - pointOf(low.x, high.x, at.x) : 0.0f,
+                     canMoveVertically() ? regionY - pointOf(low.y, high.y, at.y) : 0.0f, 0.0f};
   if (move.x != 0.0f || move.y != 0.0f) owner->MoveBy(move);
 }
 

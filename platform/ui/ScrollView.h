@@ -7,6 +7,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/UiEvents.h"
+#include "platform/ui/Widget.h"
 
 namespace plat::ui {
 
@@ -23,6 +24,10 @@ class ScrollView : public Behaviour {
   DragEffect dragEffect = DragEffect::MomentumAndSpring;
   bool restrictWithinPanel = true;
   bool disableDragIfFits = false;
+  // Where the content rests in the region: ResetPosition puts this point of the content's
+  // box onto the same point of the region, and content smaller than the region springs
+  // back to it.
+  Pivot contentPivot = Pivot::TopLeft;
 
   Event<> onDragStarted;
   Event<> onDragFinished;
@@ -45,7 +50,7 @@ class ScrollView : public Behaviour {
   void MoveRelative(const Vector3& relative);
   // Brings the content inside the region: at once, or by springing. False when it was inside.
   bool RestrictWithinBounds(bool instant);
-  // Puts the content back at its start (top left inside the region).
+  // Puts the content back at its start (its contentPivot onto the region's), along the axes it moves.
   void ResetPosition();
 
   // Driven by DragScrollView (or directly by code).

@@ -57,12 +57,8 @@ bool Widget::isAnchored() const {
 
 namespace {
 
-struct Edges {
-  float left, bottom, right, top;
-};
-
 // The target's rectangle in the plane of `space` (the anchored widget's parent).
-Edges targetEdges(GameObject& target, const Transform* space) {
+RectEdges targetEdges(GameObject& target, const Transform* space) {
   std::array<Vector3, 4> corners{};
   if (const Widget* widget = target.GetComponent<Widget>()) {
     corners = widget->worldCorners();
@@ -71,7 +67,7 @@ Edges targetEdges(GameObject& target, const Transform* space) {
   } else {
     corners.fill(target.transform().position());
   }
-  Edges edges{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  RectEdges edges{INFINITY, INFINITY, -INFINITY, -INFINITY};
   for (const Vector3& world : corners) {
     const Vector3 local = space ? space->InverseTransformPoint(world) : world;
     edges.left = std::min(edges.left, local.x);
@@ -82,11 +78,25 @@ Edges targetEdges(GameObject& target, const Transform* space) {
   return edges;
 }
 
-float anchoredEdge(const Widget::AnchorPoint& anchor, float low, float high) {
+float anchoredEdge(const AnchorPoint& anchor, float low, float high) {
   return low + (high - low) * anchor.relative + static_cast<float>(anchor.absolute);
 }
 
 }  // namespace
+
+void PlaceAnchoredEdges(const AnchorPoint& left, const AnchorPoint& right, const AnchorPoint& bottom,
+                        const AnchorPoint& top, const Transform* space, RectEdges& edges) {
+  auto apply = [space](const AnchorPoint& anchor, bool horizontal, float& edge) {
+    GameObject* target = anchor.target.get();
+    if (!target) return;
+    const RectEdges t = targetEdges(*target, space);
+    edge = horizontal ? anchoredEdge(anchor, t.left, t.right) : anchoredEdge(anchor, t.bottom, t.top);
+  };
+  apply(left, true, edges.left);
+  apply(right, true, edges.right);
+  apply(bottom, false, edges.bottom);
+  apply(top, false, edges.top);
+}
 
 void Widget::UpdateAnchors() {
   if (!isAnchored()) return;
@@ -95,19 +105,9 @@ void Widget::UpdateAnchors() {
   const Vector3 scale = own.localScale();
   const Vector3 position = own.localPosition();
   const std::array<Vector3, 4> corners = localCorners();
-  Edges now{position.x + corners[0].x * scale.x, position.y + corners[0].y * scale.y,
-            position.x + corners[2].x * scale.x, position.y + corners[2].y * scale.y};
-
-  auto apply = [&](const AnchorPoint& anchor, bool horizontal, float& edge) {
-    GameObject* target = anchor.target.get();
-    if (!target) return;
-    const Edges t = targetEdges(*target, space);
-    edge = horizontal ? anchoredEdge(anchor, t.left, t.right) : anchoredEdge(anchor, t.bottom, t.top);
-  };
-  apply(leftAnchor, true, now.left);
-  apply(rightAnchor, true, now.right);
-  apply(bottomAnchor, false, now.bottom);
-  apply(topAnchor, false, now.top);
+  RectEdges now{position.x + corners[0].x * scale.x, position.y + corners[0].y * scale.y,
+                position.x + corners[2].x * scale.x, position.y + corners[2].y * scale.y};
+  PlaceAnchoredEdges(leftAnchor, rightAnchor, bottomAnchor, topAnchor, space, now);
 
   const float sx = scale.x == 0.0f ? 1.0f : scale.x;
   const float sy = scale.y == 0.0f ? 1.0f : scale.y;

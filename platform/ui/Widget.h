@@ -13,6 +13,7 @@
 
 namespace plat {
 class GameObject;
+class Transform;
 }
 
 namespace plat::ui {
@@ -24,15 +25,28 @@ enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bott
 // 0..1 across and up: TopLeft is (0, 1), Center (0.5, 0.5).
 Vector2 pivotFraction(Pivot pivot);
 
+// One edge held to a target: the edge sits at the target's edge interpolated by
+// `relative` (0 its left/bottom, 1 its right/top) plus `absolute` units. The target's
+// rectangle is its widget's, else its panel's region, else a point at its position.
+struct AnchorPoint {
+  Ref<GameObject> target;
+  float relative = 0.0f;
+  int absolute = 0;
+};
+
+// A rectangle's edges in one plane.
+struct RectEdges {
+  float left, bottom, right, top;
+};
+
+// Moves each edge whose anchor has a target onto its anchored place, the targets read
+// in the plane of `space` (null: world space); edges without a target keep their place.
+void PlaceAnchoredEdges(const AnchorPoint& left, const AnchorPoint& right, const AnchorPoint& bottom,
+                        const AnchorPoint& top, const Transform* space, RectEdges& edges);
+
 class Widget : public Behaviour {
  public:
-  // One edge held to a target: the edge sits at the target's edge interpolated by
-  // `relative` (0 its left/bottom, 1 its right/top) plus `absolute` units.
-  struct AnchorPoint {
-    Ref<GameObject> target;
-    float relative = 0.0f;
-    int absolute = 0;
-  };
+  using AnchorPoint = ui::AnchorPoint;
 
   Color color = Color::white;
   int depth = 0;

@@ -72,9 +72,12 @@ View* openAttached(std::string_view templateName, const std::function<Hooks()>& 
 }
 
 // A pop-up of another subsystem, known here only by its view base.
-Corvane::UI::UIInterface* openPlain(std::string_view templateName, const Corvane::UI::UIArgs& args) {
+Corvane::UI::UIInterface* openPlain(std::string_view templateName, const Corvane::UI::UIArgs& args,
+                                    const std::function<void(Corvane::UI::UIInterface&)>& prepare = {}) {
   auto* view = placeView<Corvane::UI::UIInterface>(templateName);
-  if (view) view->show(args);
+  if (!view) return nullptr;
+  if (prepare) prepare(*view);
+  view->show(args);
   return view;
 }
 
@@ -120,8 +123,9 @@ Corvane::UI::UIInterface* PopupOpeners::CreatePOP_StepUpProduction(std::function
 }
 
 Corvane::UI::UIInterface* PopupOpeners::OpenUnderPanels(std::string_view templateName,
-                                                        const Corvane::UI::UIArgs& args) {
-  return openPlain(templateName, args);
+                                                        const Corvane::UI::UIArgs& args,
+                                                        const std::function<void(Corvane::UI::UIInterface&)>& prepare) {
+  return openPlain(templateName, args, prepare);
 }
 
 POP_Upgrade_View* PopupOpeners::PlayerUpgradeHandler() {

@@ -55,8 +55,10 @@ class PopupOpeners {
   static Corvane::UI::UIInterface* CreatePOP_StepUpProduction(std::function<void()> finishNow,
                                                               std::function<void()> cancel,
                                                               const Corvane::UI::UIArgs& args);
-  // A pop-up of another subsystem by its template name, placed the same way.
-  static Corvane::UI::UIInterface* OpenUnderPanels(std::string_view templateName, const Corvane::UI::UIArgs& args);
+  // A pop-up of another subsystem by its template name, placed the same way; `prepare`
+  // (when given) sets the view up after it is placed and before its one show.
+  static Corvane::UI::UIInterface* OpenUnderPanels(std::string_view templateName, const Corvane::UI::UIArgs& args,
+                                                   const std::function<void(Corvane::UI::UIInterface&)>& prepare = {});
   static POP_Upgrade_View* PlayerUpgradeHandler();
   // The open level-up pop-up ("POP_Upgrade(Clone)"), or null.
   static plat::GameObject* GetUpgradeobj();

@@ -4,7 +4,6 @@
 
 #include "base/blueprints/BlueMapManager.h"
 #include "core/scene/SceneReference.h"
-#include "core/tools/HostTools.h"
 #include "platform/core/ChildComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/text/Parse.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/tween/PlayTween.h"
 #include "scene/camera/TBOrbit.h"
 #include "strategy/blueprints/BlueMapShopPanel.h"
+#include "strategy/blueprints/BlueprintAnchors.h"
 #include "strategy/blueprints/BlueprintBehaviour.h"
 #include "strategy/blueprints/ExtractPanel.h"
 #include "strategy/blueprints/GetBlueMapPanel.h"
@@ -55,13 +55,7 @@ void BlueMap_View::Awake() {
 }
 
 void BlueMap_View::anchorCardList() {
-  plat::ui::Widget* list = blueListPanel.get();
-  if (!list || !layout || !HostTools::JudgeNeedSetAnchor()) return;
-  list->leftAnchor = {layout, 0.0f, 71};
-  list->rightAnchor = {layout, 1.0f, 25};
-  list->bottomAnchor = {layout, 0.0f, 77};
-  list->topAnchor = {layout, 0.5f, 144};
-  list->UpdateAnchors();
+  if (BlueprintPanelsNeedAnchors()) AnchorToLayout(blueListPanel.get(), layout, kCardListAnchors);
 }
 
 void BlueMap_View::OnDestroy() {

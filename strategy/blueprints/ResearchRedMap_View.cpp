@@ -6,6 +6,7 @@
 #include "core/boot/ProcessServices.h"
 #include "core/tables/rows/Items.h"
 #include "platform/core/ChildComponent.h"
+#include "strategy/blueprints/BlueprintAnchors.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -160,6 +161,10 @@ void ResearchRedMap_Model::RefreshAddMapPanel(std::int32_t slot) {
   }
   ShowAddMapProperty.set(true);
   if (ResearchRedMap_View* view = m_view.get()) {
+    // A few entries sit in the middle of the overlay; a longer row starts at its left.
+    if (plat::ui::ScrollView* scroll = view->addCostScrollView.get()) {
+      scroll->contentPivot = offered.size() <= 3 ? plat::ui::Pivot::Center : plat::ui::Pivot::Left;
+    }
     view->StopRoutine("ResetPosition");
     view->StartRoutine("ResetPosition", view->ResetPosition());
   }
@@ -250,12 +255,21 @@ void ResearchRedMap_Model::AddListener() {
 void ResearchRedMap_View::Awake() {
   plat::GameObject& root = gameObject();
   m_scrollView = plat::Ref<plat::ui::ScrollView>(plat::FindChildComponent<plat::ui::ScrollView>(root, "Layout/Reset/Scroll View"));
+  scrollPanel = plat::Ref<plat::ui::Panel>(plat::FindChildComponent<plat::ui::Panel>(root, "Layout/Reset/Scroll View"));
   layout = plat::Ref<plat::GameObject>(root.FindChild("Layout"));
+  topTip = plat::Ref<plat::ui::Widget>(plat::FindChildComponent<plat::ui::Widget>(root, "Layout/Top/Tips/Icon"));
   blueMapCost2 = plat::Ref<plat::GameObject>(root.FindChild("Layout/Research/NotMax/Cost/BlueMapCost2"));
   blueMapCostGrid = plat::Ref<plat::ui::Grid>(plat::FindChildComponent<plat::ui::Grid>(root, "Layout/Research/NotMax/Cost"));
   addCostScrollView = plat::Ref<plat::ui::ScrollView>(plat::FindChildComponent<plat::ui::ScrollView>(root, "Layout/RedMapList/Scroll View"));
   m_model = std::make_shared<ResearchRedMap_Model>(plat::Ref<ResearchRedMap_View>(this));
   initContext(m_model);
+  SetAnchors();
+}
+
+void ResearchRedMap_View::SetAnchors() {
+  if (!BlueprintPanelsNeedAnchors()) return;
+  AnchorToLayout(scrollPanel.get(), layout, kCardListAnchors);
+  AnchorToLayout(topTip.get(), layout, kTopTipAnchors);
 }
 
 void ResearchRedMap_View::OnDestroy() {

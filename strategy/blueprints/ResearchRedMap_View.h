@@ -17,7 +17,9 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Widget.h"
 #include "strategy/blueprints/BlueMapListItem.h"
 #include "strategy/blueprints/BlueprintResearchListItem.h"
 #include "ui/shell/UIInterface.h"
@@ -96,7 +98,9 @@ class ResearchRedMap_View : public Corvane::UI::UIInterface {
   bool clearOnHide = false;
   Corvane::UI::UIArgs recordArgs;
   plat::Ref<plat::ui::ScrollView> m_scrollView;
+  plat::Ref<plat::ui::Panel> scrollPanel;
   plat::Ref<plat::GameObject> layout;
+  plat::Ref<plat::ui::Widget> topTip;
   plat::Ref<plat::GameObject> blueMapCost2;
   plat::Ref<plat::ui::Grid> blueMapCostGrid;
   plat::Ref<plat::ui::ScrollView> addCostScrollView;
@@ -109,6 +113,8 @@ class ResearchRedMap_View : public Corvane::UI::UIInterface {
   // The open choice overlay confirms; otherwise back to the blueprint screen on the ship type.
   void back() override;
   void Clear() override {}
+  // The reset list's clipping panel and the top tip, when the device asks for anchors.
+  void SetAnchors();
   // Waits one frame, so the refilled overlay list is laid out, then returns its scroll view to the start.
   plat::Routine ResetPosition();
 };

@@ -10,6 +10,7 @@
 #include "platform/core/ChildComponent.h"
 #include "player/Player.h"
 #include "player/popups/PopupOpeners.h"
+#include "strategy/blueprints/BlueprintAnchors.h"
 #include "strategy/blueprints/LocalizedFormat.h"
 #include "strategy/blueprints/POP_ExtractBlueprint.h"
 #include "ui/shell/UIManager.h"
@@ -173,11 +174,11 @@ void ResetRedMap_Model::GotoReset() {
   } else if (PageIndex() == Page_ResetSkill) {
     if (manager) manager->SendResetSkill(m_bluePrint->uid, info().skillResetCostType);
   } else {
-    auto* pop = dynamic_cast<POP_ExtractBlueprint*>(
-        PopupOpeners::OpenUnderPanels(Corvane::UI::UiTagName(Corvane::UI::UiTag::POP_ExtractBlueprint), {}));
-    if (!pop) return;
-    pop->attrReset = true;
-    pop->show({std::vector<std::shared_ptr<Blueprint>>{m_bluePrint}});
+    // Attribute mode is set before the pop-up's one show, which reads it.
+    PopupOpeners::OpenUnderPanels(Corvane::UI::UiTagName(Corvane::UI::UiTag::POP_ExtractBlueprint),
+                                  {std::vector<std::shared_ptr<Blueprint>>{m_bluePrint}}, [](Corvane::UI::UIInterface& view) {
+                                    if (auto* pop = dynamic_cast<POP_ExtractBlueprint*>(&view)) pop->attrReset = true;
+                                  });
   }
 }
 
@@ -257,10 +258,20 @@ void ResetRedMap_Model::AddListener() {
 }
 
 void ResetRedMap_View::Awake() {
-  m_scrollView = plat::Ref<plat::ui::ScrollView>(
-      plat::FindChildComponent<plat::ui::ScrollView>(gameObject(), "Layout/BlueMapView/Scroll View"));
+  plat::GameObject& root = gameObject();
+  m_scrollView = plat::Ref<plat::ui::ScrollView>(plat::FindChildComponent<plat::ui::ScrollView>(root, "Layout/BlueMapView/Scroll View"));
+  scrollPanel = plat::Ref<plat::ui::Panel>(plat::FindChildComponent<plat::ui::Panel>(root, "Layout/BlueMapView/Scroll View"));
+  layout = plat::Ref<plat::GameObject>(root.FindChild("Layout"));
+  topTip = plat::Ref<plat::ui::Widget>(plat::FindChildComponent<plat::ui::Widget>(root, "Layout/Top/Tips/Icon"));
   m_model = std::make_shared<ResetRedMap_Model>(plat::Ref<ResetRedMap_View>(this));
   initContext(m_model);
+  SetAnchors();
+}
+
+void ResetRedMap_View::SetAnchors() {
+  if (!BlueprintPanelsNeedAnchors()) return;
+  AnchorToLayout(scrollPanel.get(), layout, kCardListAnchors);
+  AnchorToLayout(topTip.get(), layout, kTopTipAnchors);
 }
 
 void ResetRedMap_View::OnDestroy() {

@@ -13,7 +13,10 @@
 #include "platform/bind/Property.h"
 #include "platform/bind/Signal.h"
 #include "platform/core/Ref.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Widget.h"
 #include "strategy/blueprints/BlueMapListItem.h"
 #include "strategy/blueprints/BlueMapShipItem.h"
 #include "ui/shell/UIInterface.h"
@@ -86,6 +89,9 @@ class ResetRedMap_View : public Corvane::UI::UIInterface {
 
   std::shared_ptr<ResetRedMap_Model> m_model;
   plat::Ref<plat::ui::ScrollView> m_scrollView;
+  plat::Ref<plat::ui::Panel> scrollPanel;
+  plat::Ref<plat::GameObject> layout;
+  plat::Ref<plat::ui::Widget> topTip;
 
   void Awake() override;
   void OnDestroy() override;
@@ -94,4 +100,6 @@ class ResetRedMap_View : public Corvane::UI::UIInterface {
   void hide() override;
   void back() override;
   void Clear() override {}
+  // The list's clipping panel and the top tip, when the device asks for anchors.
+  void SetAnchors();
 };

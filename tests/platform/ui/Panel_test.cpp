@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "tests/support/Harness.h"
 
 namespace {
@@ -25,6 +27,50 @@ TEST(PanelTest, ConstrainOffsetKeepsContentCoveringTheRegion) {
     EXPECT_FLOAT_EQ(got.x, c.offset.x);
     EXPECT_FLOAT_EQ(got.y, c.offset.y);
   }
+  // Small content at another point: the centre, the bottom right.
+  const plat::Vector2 centred = panel.CalculateConstrainOffset({-40, -20}, {60, 20}, {0.5f, 0.5f});
+  EXPECT_FLOAT_EQ(centred.x, -10.0f);
+  EXPECT_FLOAT_EQ(centred.y, 0.0f);
+  const plat::Vector2 corner = panel.CalculateConstrainOffset({-40, -20}, {40, 20}, {1.0f, 0.0f});
+  EXPECT_FLOAT_EQ(corner.x, 60.0f);
+  EXPECT_FLOAT_EQ(corner.y, -30.0f);
+}
+
+TEST(PanelTest, AnchoredRegionEdgesFollowTheirTargetAndStayWhileThePanelScrolls) {
+  testing_support::Harness h;
+  plat::GameObject& root = h.engine().CreateObject("Layout");
+  auto& frame = root.AddComponent<plat::ui::Widget>();
+  frame.width = 1000;
+  frame.height = 600;  // edges -500..500, -300..300
+  plat::GameObject& view = h.engine().CreateObject("Scroll View", &root);
+  view.transform().setLocalPosition({100, 50, 0});
+  auto& panel = view.AddComponent<plat::ui::Panel>();
+  panel.clipping = plat::ui::Clipping::Clip;
+  panel.MoveBy({-30, 0, 0});  // scrolled before the anchors apply
+  const plat::Ref<plat::GameObject> layout(root);
+  panel.leftAnchor = {layout, 0.0f, 71};
+  panel.rightAnchor = {layout, 1.0f, 25};
+  panel.bottomAnchor = {layout, 0.0f, 77};
+  panel.topAnchor = {layout, 0.5f, 144};
+  int moves = 0;
+  panel.onClipMove = [&](plat::ui::Panel&) { ++moves; };
+  panel.UpdateAnchors();
+  EXPECT_EQ(moves, 1);
+  // In the layout's plane: x -429..525, y -223..144.
+  const std::array<plat::Vector3, 4> corners = panel.worldCorners();
+  EXPECT_FLOAT_EQ(corners[0].x, -429.0f);
+  EXPECT_FLOAT_EQ(corners[0].y, -223.0f);
+  EXPECT_FLOAT_EQ(corners[2].x, 525.0f);
+  EXPECT_FLOAT_EQ(corners[2].y, 144.0f);
+  panel.MoveBy({-200, 0, 0});
+  EXPECT_FLOAT_EQ(panel.worldCorners()[0].x, -429.0f) << "scrolling leaves the region in place";
+
+  // Only the edges with a target move.
+  panel.leftAnchor = {};
+  panel.rightAnchor.absolute = 0;
+  panel.UpdateAnchors();
+  EXPECT_FLOAT_EQ(panel.worldCorners()[0].x, -429.0f);
+  EXPECT_FLOAT_EQ(panel.worldCorners()[2].x, 500.0f);
 }
 
 TEST(PanelTest, MovingThePanelMovesTheRegionBackAndAlphaMultiplies) {

@@ -29,6 +29,23 @@ std::shared_ptr<const plat::ui::Template> listView(const char* effect) {
       .build();
 }
 
+// A horizontal row of `entries` 80-wide cells in a 300 x 200 clipped view.
+std::shared_ptr<const plat::ui::Template> rowView(int entries) {
+  TemplateBuilder content("Content");
+  for (int i = 0; i < entries; ++i) {
+    content.child(TemplateBuilder("Cell" + std::to_string(i))
+                      .position({80.0f * static_cast<float>(i), 0, 0})
+                      .component("Widget", {{"width", 80}, {"height", 80}})
+                      .component("Collider")
+                      .component("DragScrollView"));
+  }
+  return TemplateBuilder("View")
+      .component("Panel", {{"clipping", "Clip"}, {"baseClipRegion", {0, 0, 300, 200}}})
+      .component("ScrollView", {{"movement", "Horizontal"}})
+      .child(content)
+      .build();
+}
+
 class ScrollViewTest : public ::testing::Test {
  protected:
   testing_support::Harness h;
@@ -59,6 +76,36 @@ TEST_F(ScrollViewTest, DragsTheContentAndSpringsBackInside) {
   EXPECT_NEAR(view.transform().localPosition().y, 0.0f, 0.05f);
   EXPECT_EQ(events, (std::vector<std::string>{"started", "finished", "stopped"}));
   EXPECT_FALSE(plat::ui::IsUiDragging());
+}
+
+TEST_F(ScrollViewTest, TheContentPivotPlacesTheContentAndSmallContentSpringsBackToIt) {
+  using plat::ui::Pivot;
+  struct Case {
+    Pivot pivot;
+    int entries;
+    float x;  // the view's x after ResetPosition (region -150..150; cells from -40)
+  };
+  const Case cases[] = {
+      {Pivot::TopLeft, 3, -110.0f},  // the default: the left edges meet
+      {Pivot::Left, 5, -110.0f},     // wider than the region: from its left
+      {Pivot::Center, 3, -80.0f},    // narrower: centre on centre
+      {Pivot::Center, 5, -160.0f},
+      {Pivot::Right, 3, -50.0f},
+  };
+  for (const Case& c : cases) {
+    GameObject& view = ui.show(*rowView(c.entries));
+    auto* scroll = view.GetComponent<plat::ui::ScrollView>();
+    scroll->contentPivot = c.pivot;
+    scroll->ResetPosition();
+    EXPECT_FLOAT_EQ(view.transform().localPosition().x, c.x) << c.entries << " entries";
+    EXPECT_FLOAT_EQ(view.transform().localPosition().y, 0.0f) << "a horizontal view keeps its height";
+    if (c.pivot == Pivot::Center && c.entries == 3) {
+      ASSERT_TRUE(ui.drag("UIRoot/View/Content/Cell1", {60, 0}));
+      h.advance(2.0f);
+      EXPECT_NEAR(view.transform().localPosition().x, c.x, 0.05f) << "back to the centre, not to the left";
+    }
+    plat::DestroyImmediate(view);
+  }
 }
 
 TEST_F(ScrollViewTest, CentresOnTheNearestChildWhenADragEnds) {

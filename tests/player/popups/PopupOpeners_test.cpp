@@ -20,7 +20,11 @@ class StepUpProbe_View : public Corvane::UI::UIInterface, public StepUpProductio
  public:
   StepUpProbe_View() = default;
   StepUpProbe_View(const StepUpProbe_View& other) : Corvane::UI::UIInterface(other) {}
-  void show(const Corvane::UI::UIArgs& args) override { shownWith = args.size(); }
+  void show(const Corvane::UI::UIArgs& args) override {
+    shownWith = args.size();
+    ++shows;
+    preparedAtShow = prepared;
+  }
   void back() override {}
   void Clear() override {}
   void RefreshActions(std::function<void()> finish, std::function<void()> cancel) override {
@@ -28,6 +32,8 @@ class StepUpProbe_View : public Corvane::UI::UIInterface, public StepUpProductio
     this->cancel = std::move(cancel);
   }
   std::size_t shownWith = 0;
+  int shows = 0;
+  bool prepared = false, preparedAtShow = false;
   std::function<void()> finishNow, cancel;
 };
 
@@ -77,6 +83,20 @@ TEST_F(PopupOpenersTest, ProductionPopupTakesItsActionsAfterItsShow) {
   ASSERT_TRUE(view->finishNow);
   view->finishNow();
   EXPECT_EQ(finished, 1);
+}
+
+TEST_F(PopupOpenersTest, APopupOfAnotherSubsystemIsPreparedBeforeItsOneShow) {
+  auto* view = dynamic_cast<StepUpProbe_View*>(PopupOpeners::OpenUnderPanels(
+      "POP_StepUpProduction", {1, 2, 3}, [](Corvane::UI::UIInterface& placed) {
+        auto* probe = dynamic_cast<StepUpProbe_View*>(&placed);
+        ASSERT_NE(probe, nullptr);
+        EXPECT_EQ(probe->shows, 0);
+        probe->prepared = true;
+      }));
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->shows, 1);
+  EXPECT_TRUE(view->preparedAtShow);
+  EXPECT_EQ(view->shownWith, 3u);
 }
 
 TEST_F(PopupOpenersTest, MissingRootTemplateOrViewOpensNothingAndSaysWhy) {

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "base/blueprints/BlueMapManager.h"
+#include "core/boot/ProcessServices.h"
 #include "core/tables/rows/Items.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
 #include "player/Player.h"
 #include "strategy/blueprints/POP_ExtractBlueprint.h"
 #include "tests/base/blueprints/BlueprintRig.h"
@@ -177,22 +179,57 @@ TEST(BlueprintRedPanels, TheTemplatesOpenThroughThePanelManager) {
   const float moved = overlay->transform().localPosition().x;
   research->m_model->AddCostBlueMap();
   EXPECT_EQ(research->m_model->MapList.size(), 1u);
+  EXPECT_EQ(research->addCostScrollView->contentPivot, plat::ui::Pivot::Center) << "three or fewer: centred";
   EXPECT_EQ(overlay->transform().localPosition().x, moved) << "the scroll view returns a frame later";
   stage.frame();
   EXPECT_NE(overlay->transform().localPosition().x, moved);
+  research->m_model->CloseChooseMap();
+  for (std::int32_t uid = 3; uid <= 5; ++uid) blueprint_tests::own(blueprints, 107, uid);
+  research->m_model->AddCostBlueMap();
+  EXPECT_EQ(research->m_model->MapList.size(), 4u);
+  EXPECT_EQ(research->addCostScrollView->contentPivot, plat::ui::Pivot::Left) << "four or more: from the left";
+  research->m_model->CloseChooseMap();
+
+  // Both red panels hold their list's clipping panel and top tip to "Layout", only for
+  // a host that asks for anchors.
+  ProcessServices services = processServices();
+  services.needSetAnchor = [] { return true; };
+  setProcessServices(std::move(services));
+  auto expectAnchored = [](const auto& anchored, const plat::ui::Widget& tip, plat::GameObject* layout) {
+    EXPECT_EQ(anchored.leftAnchor.target.get(), layout);
+    EXPECT_EQ(anchored.leftAnchor.absolute, 71);
+    EXPECT_EQ(anchored.rightAnchor.relative, 1.0f);
+    EXPECT_EQ(anchored.rightAnchor.absolute, 25);
+    EXPECT_EQ(anchored.bottomAnchor.absolute, 77);
+    EXPECT_EQ(anchored.topAnchor.relative, 0.5f);
+    EXPECT_EQ(anchored.topAnchor.absolute, 144);
+    EXPECT_EQ(tip.leftAnchor.target.get(), layout);
+    EXPECT_EQ(tip.leftAnchor.absolute, 68);
+    EXPECT_EQ(tip.rightAnchor.absolute, 130);
+    EXPECT_EQ(tip.bottomAnchor.relative, 1.0f);
+    EXPECT_EQ(tip.bottomAnchor.absolute, -211);
+    EXPECT_EQ(tip.topAnchor.absolute, -149);
+  };
+  ASSERT_TRUE(research->scrollPanel && research->topTip && research->layout);
+  EXPECT_FALSE(research->scrollPanel->isAnchored() || research->topTip->isAnchored()) << "woken without the flag";
+  research->SetAnchors();
+  expectAnchored(*research->scrollPanel, *research->topTip, research->layout.get());
 
   stage.manager->Enter(Corvane::UI::UiTag::ResetRedMap);
   stage.frame();
   auto* reset = stage.panelComponent<ResetRedMap_View>(Corvane::UI::UiTag::ResetRedMap);
   ASSERT_NE(reset, nullptr);
   EXPECT_TRUE(reset->m_scrollView);
+  ASSERT_TRUE(reset->scrollPanel && reset->topTip && reset->layout);
+  reset->SetAnchors();
+  expectAnchored(*reset->scrollPanel, *reset->topTip, reset->layout.get());
   EXPECT_EQ(reset->m_model->PageIndex(), ResetRedMap_Model::Page_Reset);
-  EXPECT_EQ(reset->m_model->MapList.size(), 2u);
+  EXPECT_EQ(reset->m_model->MapList.size(), 5u);
 
   // The attribute page opens the reveal pop-up in attribute mode on the chosen blueprint.
   reset->m_model->ChooseAttrReset();
   Player::player->BlueprintAttrDisplaceCoin(5);
-  ASSERT_EQ(reset->m_model->MapList.size(), 2u);
+  ASSERT_EQ(reset->m_model->MapList.size(), 5u);
   reset->m_model->MapList.at(1)->Choose();
   const std::int32_t chosen = reset->m_model->m_bluePrint ? reset->m_model->m_bluePrint->uid : 0;
   reset->m_model->GotoReset();
