@@ -28,7 +28,8 @@ void TickList::Run(float step) {
       continue;
     }
     try {
-      entry.invoke(entry.target, entry, step);
+      // Add listed the key from a shared_ptr to a non-const owner.
+      entry.invoke(const_cast<void*>(entry.ownerKey), entry, step);
     } catch (...) {
       reportFailure(entry, std::current_exception());
     }

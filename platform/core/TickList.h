@@ -43,7 +43,6 @@ class TickList {
     Entry entry = makeEntry(owner.get(), operation);
     if (find(entry) != npos) return false;
     entry.owner = owner;
-    entry.target = owner.get();
     writable().push_back(std::move(entry));
     return true;
   }
@@ -78,8 +77,8 @@ class TickList {
   static constexpr std::size_t kOperationBytes = 2 * sizeof(void*);
 
   struct Entry {
+    // 64 bytes on 64-bit targets: one cache line an entry.
     std::weak_ptr<void> owner;
-    void* target = nullptr;
     const void* ownerKey = nullptr;
     const std::type_info* ownerType = nullptr;
     alignas(void*) unsigned char operation[kOperationBytes] = {};
