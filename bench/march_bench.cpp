@@ -38,7 +38,7 @@ void BM_MarchTicks(benchmark::State& state) {
     march->AddTimeHandler();
     marches.push_back(std::move(march));
   }
-  for (auto _ : state) listener.FleetDataUpdate.Run();
+  for (auto _ : state) listener.FleetDataUpdate.Run(kStep);
   state.SetItemsProcessed(state.iterations() * n);
 }
 

@@ -17,18 +17,19 @@ std::size_t TickList::liveCount() const {
       std::count_if(entries_->begin(), entries_->end(), [](const Entry& entry) { return !entry.owner.expired(); }));
 }
 
-void TickList::Run() {
+void TickList::Run(float step) {
   // Holding the entries keeps this pass's list whatever the operations change.
   std::shared_ptr<const std::vector<Entry>> pass = entries_;
   bool sawExpired = false;
   for (const Entry& entry : *pass) {
-    std::shared_ptr<void> owner = entry.owner.lock();
-    if (!owner) {
+    // A plain load; whatever ends the owner during the call holds it (see the header).
+    if (entry.owner.expired()) {
       sawExpired = true;
       continue;
     }
     try {
-      entry.invoke(owner.get(), entry);
+      // Add listed the key from a shared_ptr to a non-const owner.
+      entry.invoke(const_cast<void*>(entry.ownerKey), entry, step);
     } catch (...) {
       reportFailure(entry, std::current_exception());
     }

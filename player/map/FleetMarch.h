@@ -86,9 +86,9 @@ class FleetMarch : public std::enable_shared_from_this<FleetMarch> {
   void RemoveTimeHandlers();
   // One physics step of the leg: the time runs on; at its end the leg finishes once
   // confirmed (at once with total 0 or for a foreign march), else the one check goes out.
-  void OnUpdate();
+  void OnUpdate(float step);
   // One physics step of the retreat countdown; at 0 the march stands by.
-  void OnRepreatTimeUpdate();
+  void OnRepreatTimeUpdate(float step);
   // The leg's end: the march stands on its end cell, the state follows the kind and
   // the cell, and the display ends the line.
   void OnFinish();

@@ -2,7 +2,6 @@
 // end of a leg.
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
-#include "platform/core/Engine.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/MarchDisplay.h"
 #include "player/map/MarchLeg.h"
@@ -14,8 +13,6 @@
 namespace {
 
 using Corvane::Net::NetEventListner;
-
-float physicsStep() { return plat::Engine::current().time().fixedDeltaTime(); }
 
 }  // namespace
 
@@ -46,15 +43,17 @@ void FleetMarch::RemoveTimeHandlers() {
   haveHandel2 = false;
 }
 
-void FleetMarch::OnUpdate() {
-  if (march_leg::TickLeg(*this, physicsStep()) != march_leg::LegTick::Arrived) return;
+void FleetMarch::OnUpdate(float step) {
+  if (march_leg::TickLeg(*this, step) != march_leg::LegTick::Arrived) return;
   OnFinish();
   Messenger::Broadcast(EGameEvent::E_SlgFleet_Arrive);
 }
 
-void FleetMarch::OnRepreatTimeUpdate() {
-  repreatTime -= physicsStep();
+void FleetMarch::OnRepreatTimeUpdate(float step) {
+  repreatTime -= step;
   if (repreatTime > 0.0f) return;
+  // The stand-by broadcast may drop the record.
+  const std::shared_ptr<FleetMarch> self = weak_from_this().lock();
   if (NetEventListner* listener = NetEventListner::Instance()) {
     listener->FleetDataUpdate.Remove(this, &FleetMarch::OnRepreatTimeUpdate);
   }
@@ -73,6 +72,9 @@ std::int32_t FleetMarch::colonizeArrivalState() const {
 }
 
 void FleetMarch::OnFinish() {
+  // The state's broadcast and the display may drop the record (a foreign march): keep it
+  // alive to the end.
+  const std::shared_ptr<FleetMarch> self = weak_from_this().lock();
   starX = endX;
   starY = endY;
   pastTime = static_cast<float>(totalTime);
@@ -86,7 +88,5 @@ void FleetMarch::OnFinish() {
   } else if (ftype == kColonize) {
     curState(colonizeArrivalState());
   }
-  // The display may drop the record (a foreign march): keep it alive to the end.
-  const std::shared_ptr<FleetMarch> self = weak_from_this().lock();
   if (const auto& display = marchDisplay().finishMarch) display(*this);
 }

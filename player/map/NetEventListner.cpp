@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/boot/BootComponents.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "player/map/MapReplies.h"
 #include "player/map/Slg.h"
@@ -98,9 +99,10 @@ void NetEventListner::SubscribeMapTicks() {
 }
 
 void NetEventListner::FixedUpdate() {
-  FleetDataUpdate.Run();
-  RadarUpdate.Run();
-  StarGateUpdate.Run();
+  const float step = plat::Engine::current().time().fixedDeltaTime();
+  FleetDataUpdate.Run(step);
+  RadarUpdate.Run(step);
+  StarGateUpdate.Run(step);
 }
 
 void NetEventListner::restart(std::string_view name, plat::Routine routine) {

@@ -1,6 +1,5 @@
 #include "player/map/SlgRecords.h"
 
-#include "platform/core/Engine.h"
 #include "player/map/MapReplies.h"
 #include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
@@ -37,11 +36,6 @@ Radar::Radar(const Proto::SlgRadar& radar)
     : x(radar.x()), y(radar.y()), remainTime(static_cast<float>(radar.remain_time())) {}
 
 namespace {
-
-float stepSeconds() {
-  const plat::Engine* engine = plat::Engine::currentOrNull();
-  return engine ? engine->time().fixedDeltaTime() : 0.0f;
-}
 
 Corvane::Net::NetEventListner* listener() { return Corvane::Net::NetEventListner::Instance(); }
 
@@ -90,9 +84,11 @@ void StarGate::Subscribe() { subscribe(*this, &NetEventListner::StarGateUpdate, 
 
 void StarGate::Unsubscribe() { unsubscribe(*this, &NetEventListner::StarGateUpdate, subscribed_); }
 
-void StarGate::OnUpdate() {
-  if (time > 0.0f) time -= stepSeconds();
+void StarGate::OnUpdate(float step) {
+  if (time > 0.0f) time -= step;
   if (time > 0.0f) return;
+  // The finish may drop the model's reference, the last one.
+  const std::shared_ptr<StarGate> self = weak_from_this().lock();
   // Looked at only now, not each step: a gate the model dropped usually went with it.
   if (!heldByModel(Slg::instance().slgStargate, *this)) {
     Unsubscribe();
@@ -112,12 +108,14 @@ void Radar::Subscribe() { subscribe(*this, &NetEventListner::RadarUpdate, subscr
 
 void Radar::Unsubscribe() { unsubscribe(*this, &NetEventListner::RadarUpdate, subscribed_); }
 
-void Radar::OnUpdate() {
-  remainTime -= stepSeconds();
+void Radar::OnUpdate(float step) {
+  remainTime -= step;
   if (remainTime <= 0.0f) OnFinish();
 }
 
 void Radar::OnFinish() {
+  // The model may hold the last reference: erasing it must not end the radar here.
+  const std::shared_ptr<Radar> self = weak_from_this().lock();
   Unsubscribe();
   Slg& model = Slg::instance();
   if (heldByModel(model.SlgRadar, *this)) model.SlgRadar.erase(key());

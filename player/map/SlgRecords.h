@@ -76,7 +76,7 @@ class StarGate : public std::enable_shared_from_this<StarGate> {
   // One physics step: the time runs down; from 0 on the cell's view is asked to
   // finish the gate each step until it has. A gate the model no longer holds stops
   // there, asking nothing.
-  void OnUpdate();
+  void OnUpdate(float step);
 
   std::int32_t key() const;
 
@@ -112,7 +112,7 @@ class Radar : public std::enable_shared_from_this<Radar> {
   bool subscribed() const { return subscribed_; }
   void ForgetSubscription() { subscribed_ = false; }
   // One physics step: the time runs down; at 0 the scan ends (OnFinish).
-  void OnUpdate();
+  void OnUpdate(float step);
   // Off the tick; out of the model's radars when it is the one held at its cell;
   // the cell's light and the markers round it checked again while the map shows.
   void OnFinish();

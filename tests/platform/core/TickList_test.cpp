@@ -14,20 +14,24 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
+constexpr float kStep = 0.02f;
+
 // A record with two tick operations; each call is written down, and a hook lets a test
 // change the list from inside a pass.
 struct Ticker {
   Ticker(Calls& calls, std::string name) : calls(calls), name(std::move(name)) {}
-  void Tick() {
+  void Tick(float step) {
     calls.push_back(name);
+    lastStep = step;
     if (onTick) onTick();
   }
-  void Other() { calls.push_back(name + ".other"); }
-  void Throw() { throw std::runtime_error(name + " broke"); }
+  void Other(float) { calls.push_back(name + ".other"); }
+  void Throw(float) { throw std::runtime_error(name + " broke"); }
 
   Calls& calls;
   std::string name;
   std::function<void()> onTick;
+  float lastStep = 0.0f;
 };
 
 TEST(TickList, CallsInRegistrationOrderOncePerPairAndRemovesOnlyThePair) {
@@ -40,21 +44,22 @@ TEST(TickList, CallsInRegistrationOrderOncePerPairAndRemovesOnlyThePair) {
   EXPECT_TRUE(list.Add(a, &Ticker::Other));
   EXPECT_FALSE(list.Add(a, &Ticker::Tick));  // listed already
   EXPECT_FALSE(list.Add(std::shared_ptr<Ticker>(), &Ticker::Tick));
-  list.Run();
+  list.Run(kStep);
   EXPECT_EQ(calls, (Calls{"a", "b", "a.other"}));
+  EXPECT_EQ(b->lastStep, kStep);
 
   EXPECT_TRUE(list.Remove(a.get(), &Ticker::Tick));
   EXPECT_FALSE(list.Remove(a.get(), &Ticker::Tick));
   EXPECT_TRUE(list.Contains(a.get(), &Ticker::Other));
   calls.clear();
-  list.Run();
+  list.Run(kStep);
   EXPECT_EQ(calls, (Calls{"b", "a.other"}));
   EXPECT_EQ(list.liveCount(), 2u);
 
   list.Clear();
   EXPECT_TRUE(list.empty());
   calls.clear();
-  list.Run();
+  list.Run(kStep);
   EXPECT_TRUE(calls.empty());
 }
 
@@ -76,10 +81,10 @@ TEST(TickList, PassRunsOnTheEntriesListedWhenItBegan) {
     c.reset();  // the model drops its record
     a->onTick = nullptr;
   };
-  list.Run();
+  list.Run(kStep);
   EXPECT_EQ(calls, (Calls{"a", "b"}));
   calls.clear();
-  list.Run();
+  list.Run(kStep);
   EXPECT_EQ(calls, (Calls{"a", "added"}));
   EXPECT_EQ(list.liveCount(), 2u);
 }
@@ -95,8 +100,42 @@ TEST(TickList, GoneOwnerIsSkippedAndANewOwnerAtItsAddressIsListed) {
   EXPECT_FALSE(list.Contains(oldAddress, &Ticker::Tick));
   auto next = std::make_shared<Ticker>(calls, "new");
   EXPECT_TRUE(list.Add(next, &Ticker::Tick));
-  list.Run();
+  list.Run(kStep);
   EXPECT_EQ(calls, (Calls{"new"}));
+}
+
+// The list does not hold an owner during its call: one whose tick drops its last
+// reference keeps itself for the rest of the call, ends when the call returns, and the
+// pass goes on (under ASan a use after the drop would show here).
+TEST(TickList, AnOwnerDroppingItsLastReferenceInItsTickEndsAfterTheCall) {
+  struct SelfDropping : std::enable_shared_from_this<SelfDropping> {
+    std::shared_ptr<SelfDropping>* holder = nullptr;
+    Calls* calls = nullptr;
+    std::string name = "radar";
+    void Tick(float) {
+      const std::shared_ptr<SelfDropping> self = weak_from_this().lock();
+      holder->reset();
+      calls->push_back(name + " ended");
+    }
+  };
+  Calls calls;
+  plat::TickList list("RadarUpdate");
+  // Its own allocation (not make_shared, whose block outlives the owner while the list's
+  // weak reference stays), so that the drop frees it.
+  std::shared_ptr<SelfDropping> dropping(new SelfDropping);
+  dropping->holder = &dropping;
+  dropping->calls = &calls;
+  const std::weak_ptr<SelfDropping> watch = dropping;
+  auto next = std::make_shared<Ticker>(calls, "next");
+  list.Add(dropping, &SelfDropping::Tick);
+  list.Add(next, &Ticker::Tick);
+  list.Run(kStep);
+  EXPECT_EQ(calls, (Calls{"radar ended", "next"}));
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(list.liveCount(), 1u);
+  calls.clear();
+  list.Run(kStep);
+  EXPECT_EQ(calls, (Calls{"next"}));
 }
 
 TEST(TickList, AThrowIsLoggedAndTheRestRun) {
@@ -107,7 +146,7 @@ TEST(TickList, AThrowIsLoggedAndTheRestRun) {
   auto fine = std::make_shared<Ticker>(calls, "fine");
   list.Add(broken, &Ticker::Throw);
   list.Add(fine, &Ticker::Tick);
-  list.Run();
+  list.Run(kStep);
   EXPECT_EQ(calls, (Calls{"fine"}));
   EXPECT_EQ(log.count(plat::LogLevel::Exception, "tick RadarUpdate of"), 1);
   EXPECT_EQ(log.count(plat::LogLevel::Exception, "radar broke"), 1);

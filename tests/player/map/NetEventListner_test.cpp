@@ -21,7 +21,7 @@ using Corvane::Net::NetEventListner;
 struct Recorder {
   std::vector<std::string>* calls;
   std::string name;
-  void OnUpdate() { calls->push_back(name); }
+  void OnUpdate(float) { calls->push_back(name); }
 };
 
 // A listener on the boot object of an engine stepped by the test, the map
