@@ -6,6 +6,8 @@
 // record comes back as a replay that hashes alike at every live step and leaves at its end
 // marker. The start turns the main orbit camera, which the hub gives the battle, to the
 // battle scene. After a formation preview and another battle the hashes are the same.
+// Colonize battles (1541: two stations; 1543: a station and a fleet) go the same way from
+// their request to the replay, again after another battle.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -150,6 +152,9 @@ class WireRig : public UiRig {
     }
     return false;
   }
+
+  // The scenario's tables, installed.
+  SampleFactory& tables() { return *tables_; }
 
   FakeGameServer server;
   std::shared_ptr<GameTcpClient> connection = std::make_shared<GameTcpClient>();
@@ -431,6 +436,75 @@ TEST(BattleWireMilestone, ABattleThroughTheConnectionReplaysHashForHashAndAgainA
   rig.step();
   EXPECT_EQ(allListeners(), listening) << "the battle, its replay and their clearing leave no listener behind";
   EXPECT_TRUE(BattleEffectManager::effectList().empty()) << "every effect handed back";
+  BattleStepHashes::SetKeepEntries(false);
+}
+
+// One colonize battle through the connection: readied by its reply to the request, started
+// by 1008, fought for a while, ended by the server, uploaded and replayed. The live
+// hashes, or empty when a step of the way failed; `desync` as the replay's check gives it.
+struct ColonizeRun {
+  std::vector<std::uint64_t> liveHashes;
+  std::string desync = "not replayed";
+};
+
+ColonizeRun colonizeFightAndReplay(WireRig& rig, const BattleScenario& scenario, std::int32_t request,
+                                   std::int16_t reply, std::vector<std::uint8_t> (BattleScenario::*body)() const) {
+  constexpr int kSteps = 400;
+  ColonizeRun run;
+  rig.server.on(kBattle, request, [&scenario, reply, body](const ServerRequest&) {
+    return std::vector<Frame>{ScriptedServer::reply(reply, (scenario.*body)())};
+  });
+  const std::size_t requests = rig.sent(kBattle, request).size();
+  (request == 38 ? &BattleManager::sendColonizeAtttackDouble : &BattleManager::sendColonizeAttack)();
+  if (!rig.arrived(kBattle, request, requests + 1) ||
+      !rig.until([] { return BattleManager::sceneState == BattleState::BATTLE_READY; })) {
+    return run;
+  }
+  BattleManager::StartBattle();
+  rig.push(1008, scenario.body1008());
+  for (int i = 0; i < kSteps; ++i) step(rig);
+  const plat::sim::StepLog live = BattleStepHashes::log();
+  run.liveHashes = hashesOf(live);
+  const std::size_t uploads = rig.sent(3020, 1).size();
+  rig.server.on(3020, 1, [](const ServerRequest&) { return std::vector<Frame>{}; });
+  rig.push(1012, scenario.body1012(ScenarioReport{}));
+  if (!rig.arrived(3020, 1, uploads + 1)) return run;
+  rig.push(1601, scenario.body1601FromUpload(rig.sent(3020, 1).back().payload));
+  rig.advance(1.1f);  // the replay screen's fade
+  for (int i = 0; i < kSteps + 40; ++i) step(rig);
+  run.desync = BattleStepHashes::Desync(live, BattleStepHashes::log());
+  return run;
+}
+
+// Colonize battles of both kinds (stations with refineries, turrets, 50 placed ships and
+// guards) replay hash for hash, and again after another battle on the same pools.
+TEST(BattleWireMilestone, ColonizeBattlesReplayHashForHashAndAgainAfterAnother) {
+  WireRig rig;
+  BattleStepHashes::SetKeepEntries(true);
+  ASSERT_TRUE(rig.connected);
+  AddColonizeScenarioRows(rig.tables());
+  rig.server.onFrames(kBattle, 2, {});
+  struct Case {
+    const char* name;
+    BattleScenario scenario;
+    std::int32_t request;
+    std::int16_t reply;
+    std::vector<std::uint8_t> (BattleScenario::*body)() const;
+  };
+  const Case cases[] = {
+      {"both stations", BattleScenario(7, NamedSide("colony"), NamedSide("frontier")), 38, 1541, &BattleScenario::body1541},
+      {"station and fleet", BattleScenario(7, NamedSide("colony"), NamedSide("raiders")), 40, 1543, &BattleScenario::body1543},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ColonizeRun first = colonizeFightAndReplay(rig, c.scenario, c.request, c.reply, c.body);
+    ASSERT_FALSE(first.liveHashes.empty()) << "not readied";
+    EXPECT_NE(first.liveHashes.front(), first.liveHashes.back()) << "the battle moves";
+    EXPECT_EQ(first.desync, "");
+    const ColonizeRun again = colonizeFightAndReplay(rig, c.scenario, c.request, c.reply, c.body);
+    EXPECT_EQ(again.desync, "");
+    EXPECT_EQ(again.liveHashes, first.liveHashes) << "a battle before changes nothing";
+  }
   BattleStepHashes::SetKeepEntries(false);
 }
 

@@ -9,12 +9,15 @@
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/TableScramble.h"
+#include "core/tables/rows/Refinery.h"
+#include "core/tables/rows/Units.h"
 #include "platform/res/Package.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Award.h"
 #include "tests/support/ShotTemplates.h"
 #include "tests/support/StationFightWire.h"
+#include "tests/support/TableRows.h"
 
 namespace testing_support {
 
@@ -123,6 +126,15 @@ void writeReportAward(ByteBuffer& b, const ScenarioReport& r) {
   }
 }
 
+// The colonize battles' bodies up to the defender: success, seed, the attacking station.
+ByteBuffer colonizeAttackHead(std::uint32_t seed, const ScenarioSide& attacker) {
+  ByteBuffer b;
+  b.writeBool(true);
+  b.writeInt(std::int32_t(seed));
+  writeStationBlock(b, attacker, true);
+  return b;
+}
+
 std::int8_t kindOf(const ScenarioSide& side) { return side.station ? 2 : 1; }
 
 // A fleet side of formations on the given tracks, each filled with ships of one type.
@@ -155,7 +167,37 @@ ScenarioSide stationSide(std::string name, FleetOwner owner, int ships, int type
   return side;
 }
 
+// A station side of 50 placed ships of five types with its two refineries (one ship
+// each), two turrets and two guards.
+ScenarioSide colonySide(std::string name, FleetOwner owner, std::int32_t uid) {
+  ScenarioSide side = stationSide(std::move(name), std::move(owner), 50, 5);
+  side.stationUid = uid;
+  const UnitStats refineShip = ScenarioShipEntry(2).stats;
+  side.refineries = {{scenario::kCrystalRefinery, 600.0f, {-6.0f, 0.0f, 3.0f}, {{scenario::kRefineShip, refineShip}}},
+                     {scenario::kMetalRefinery, 600.0f, {6.0f, 0.0f, 3.0f}, {{scenario::kRefineShip, refineShip}}}};
+  for (std::int8_t index : {1, 4}) {
+    side.forts.push_back({scenario::kFort, uid * 10 + index, index, ScenarioShipEntry(3).stats});
+  }
+  for (int i = 0; i < 2; ++i) {
+    side.guards.push_back({scenario::kGuard, uid * 10 + 7 + i, ScenarioShipEntry(1).stats,
+                           {float(i * 8 - 4), 2.0f, 5.0f}});
+  }
+  return side;
+}
+
 }  // namespace
+
+void AddColonizeScenarioRows(SampleFactory& tables) {
+  for (auto [sid, type] : {std::pair{scenario::kCrystalRefinery, RefineBuilding::REFINE_TYPE_CRYSTAL},
+                           std::pair{scenario::kMetalRefinery, RefineBuilding::REFINE_TYPE_METAL}}) {
+    auto refinery = row<RefineBuilding>(sid);
+    refinery->type = std::int8_t(type);
+    tables.buildingSample.Add(refinery);
+  }
+  tables.refineShipSample.Add(row<RefineShip>(scenario::kRefineShip));
+  tables.fortSample.Add(row<Fort>(scenario::kFort));
+  tables.guardSatelliteSample.Add(row<GuardSatellite>(scenario::kGuard));
+}
 
 std::shared_ptr<SampleFactory> ScenarioTables() {
   // The sample package keeps its tables as plain XML; the loader reads them scrambled,
@@ -234,6 +276,8 @@ ScenarioSide NamedSide(std::string_view name) {
   if (name == "vanguard") return fleetSide("vanguard", {"u-van", "Vanguard", 9}, {{4, 4}});
   if (name == "outpost") return stationSide("outpost", {"u-keep", "Keeper", 11}, 6, 3);
   if (name == "bastion") return stationSide("bastion", {"u-bast", "Bastion", 20}, 12, 5);
+  if (name == "colony") return colonySide("colony", {"u-colo", "Colonist", 18}, 78);
+  if (name == "frontier") return colonySide("frontier", {"u-front", "Frontier", 18}, 79);
   throw std::invalid_argument(fmt::format("no scenario side named {}", name));
 }
 
@@ -290,6 +334,9 @@ void writeStationFight(ByteBuffer& b, const ScenarioSide& side) {
     block.fleets.push_back({cell.uid, {cell.position.x, cell.position.y, cell.position.z}, cell.shipType,
                             cell.lifePercent});
   }
+  block.refineries = side.refineries;
+  block.forts = side.forts;
+  block.guards = side.guards;
   writeStationFight(b, block);
 }
 
@@ -376,6 +423,18 @@ Bytes BattleScenario::body1360() const {
   writeFleetShipsByTrack(b, defender_.fleetShips);
   writeFormationsWithType(b, attacker_.formations, attacker_.formationType);
   writeFleetShipsByTrack(b, attacker_.fleetShips);
+  return b.byteArry();
+}
+
+Bytes BattleScenario::body1541() const {
+  ByteBuffer b = colonizeAttackHead(seed_, attacker_);
+  writeStationBlock(b, defender_, true);
+  return b.byteArry();
+}
+
+Bytes BattleScenario::body1543() const {
+  ByteBuffer b = colonizeAttackHead(seed_, attacker_);
+  writeFleetBlock(b, defender_);
   return b.byteArry();
 }
 

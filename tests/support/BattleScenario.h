@@ -22,6 +22,7 @@
 
 #include "platform/math/Vector3.h"
 #include "tests/support/FormationWire.h"
+#include "tests/support/StationFightWire.h"
 #include "ui/services/ResourcesLoader.h"
 
 class SampleFactory;
@@ -39,6 +40,13 @@ constexpr std::int16_t kMissile = 5203;
 constexpr std::int16_t kTactical = 5250;
 constexpr std::int16_t kAmmoRows[] = {5401, 5402};
 constexpr std::int16_t kStation = 5301;
+// The colonize rows the "colony" and "frontier" stations name (added by
+// AddColonizeScenarioRows): refineries of both kinds, their ship, a turret, a guard.
+constexpr std::int16_t kCrystalRefinery = 5701;
+constexpr std::int16_t kMetalRefinery = 5702;
+constexpr std::int16_t kRefineShip = 5711;
+constexpr std::int16_t kFort = 5721;
+constexpr std::int16_t kGuard = 5731;
 // A blueprint whose skill weapon carries a skill the player releases (trigger 3).
 constexpr std::int16_t kBlueprint = 5501;
 constexpr std::int16_t kSkillWeapon = 5260;
@@ -87,12 +95,20 @@ struct ScenarioSide {
   float stationMaxLife = 8000.0f;
   std::vector<FleetShipEntry> stationShips{};
   std::vector<StationCell> cells{};
+  // The rest of the station's battle form; none by default.
+  std::vector<StationRefinery> refineries{};
+  std::vector<StationFort> forts{};
+  std::vector<StationGuard> guards{};
 };
 
 // "raiders": a fleet of three formations (cannon, laser and missile ships);
 // "vanguard": a fleet of one formation of four; "outpost": a station with six ships of
 // three types; "bastion": a station with twelve ships. Throws for any other name.
+// "colony" and "frontier": stations (uids 78 and 79) with two refineries, two turrets,
+// 50 placed ships of five types and two guards, whose rows AddColonizeScenarioRows adds.
 ScenarioSide NamedSide(std::string_view name);
+// Adds the rows the "colony" and "frontier" stations name to the tables.
+void AddColonizeScenarioRows(SampleFactory& tables);
 // Sides a damaged body carries: "raiders" whose first ship names the row `sid`, "outpost"
 // whose station names the row `sid`, and either side with no ships at all.
 ScenarioSide RaidersWithShipRow(std::int16_t sid);
@@ -152,6 +168,11 @@ class BattleScenario {
   std::vector<std::uint8_t> body1012(const ScenarioReport& report) const;
   // 1360: success, seed, defender then attacker as fleets with formation types.
   std::vector<std::uint8_t> body1360() const;
+  // 1541: success, seed, both sides as stations (block S).
+  std::vector<std::uint8_t> body1541() const;
+  // 1543: success, seed, the attacker as a station (block S), the defender as a fleet
+  // with uid and its ships by track.
+  std::vector<std::uint8_t> body1543() const;
   // 1545: mode, seed, the defender's name, corps and rank, both kinds and blocks.
   std::vector<std::uint8_t> body1545(std::int32_t mode) const;
   // Both sides' blocks as 1545 and the raw rest of 4010 carry them: a fleet's formations

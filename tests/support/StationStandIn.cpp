@@ -1,11 +1,17 @@
 #include "tests/support/StationStandIn.h"
 
+#include "battle/session/BattleSceneBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
+
 namespace testing_support {
 
 ColonizeFight& MakeStation(BattleRig& rig, const std::string& name, BattleCamp camp, const plat::Vector3& position) {
   auto& object = rig.harness().engine().CreateObject(name);
   object.transform().setPosition(position);
-  auto& station = object.AddComponent<ColonizeFight>();
+  // The real model, which joins the battle's step only when placed for battle: joined here
+  // as its battle factory joins it.
+  auto& station = object.AddComponent<ColonizeShipBehaviour>();
+  BattleSceneBehaviour::AddFightInfo(station, station);
   station.record = std::make_shared<Fightable>();
   station.record->name = name;
   station.record->life = 1000.0f;

@@ -1,8 +1,8 @@
 #pragma once
 // A colonize station stand-in for buff tests and the buff demo: the station's battle
-// object on a side of the rig's battle, set as that side's station, with turrets of
-// given weapon cooldowns, and guard satellite records; its fighting ships are the
-// caller's to list.
+// model (ColonizeShipBehaviour, standing still) on a side of the rig's battle, set as
+// that side's station, with turrets of given weapon cooldowns, and guard satellite
+// records; its fighting ships are the caller's to list.
 //
 //   auto& station = testing_support::MakeStation(rig, "station", BattleCamp::Attacker, {0, 0, 0});
 //   station.fightShips = {plat::Ref<ShipBehaviour>(ship)};

@@ -6,6 +6,7 @@
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleSides.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/ColonizeStation.h"
 #include "fleet/formation/AtkFleet.h"
 #include "fleet/formation/BattleSideReaders.h"
 #include "net/ByteBuffer.h"
@@ -144,6 +145,52 @@ TEST_F(ScenarioRepliesTest, EachReadyingAndStartBodyReadsWholeIntoTheSides) {
   EXPECT_EQ(BattleManager::attacker()->guard->uid, 77);
   EXPECT_EQ(readied, 3);
   EXPECT_EQ(requests.count(3006, 31), 0u) << "every row of the scenario is known";
+}
+
+// Both colonize readying bodies: stations whole (refineries, turrets, placed ships,
+// guards) on the side they come from, the other side a station or a fleet.
+TEST_F(ScenarioRepliesTest, TheColonizeBattleBodiesReadTheirStationsWhole) {
+  AddColonizeScenarioRows(*tables_);
+  struct Case {
+    const char* name;
+    BattleScenario scenario;
+    void (*handler)(ByteBuffer&);
+    std::vector<std::uint8_t> (BattleScenario::*body)() const;
+    ColonizeAttackState state;
+    bool defenderIsStation;
+  };
+  const Case cases[] = {
+      {"1541", BattleScenario(11, NamedSide("colony"), NamedSide("frontier")),
+       &BattleManager::GET_COLONIZE_ATTACKDOUBLE_BACK, &BattleScenario::body1541,
+       ColonizeAttackState::DoubleColonizeAttack, true},
+      {"1543", BattleScenario(12, NamedSide("colony"), NamedSide("raiders")), &BattleManager::GET_COLONIZE_ATTACK_BACK,
+       &BattleScenario::body1543, ColonizeAttackState::ColonizeAttack, false},
+  };
+  int expectedReadied = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    deliver(c.handler, (c.scenario.*c.body)());
+    EXPECT_EQ(readied, ++expectedReadied);
+    EXPECT_EQ(BattleManager::colonizeState, c.state);
+    ASSERT_TRUE(BattleManager::attacker() && BattleManager::defender());
+    std::vector<std::pair<const ScenarioSide*, const AtkFleet*>> stations{{&c.scenario.attacker(), BattleManager::attacker().get()}};
+    if (c.defenderIsStation) stations.emplace_back(&c.scenario.defender(), BattleManager::defender().get());
+    for (const auto& [side, read] : stations) {
+      ASSERT_TRUE(read->guard) << side->name;
+      const ColonizeStation& station = *read->guard;
+      EXPECT_EQ(station.uid, side->stationUid);
+      EXPECT_EQ(station.fleets.size(), 50u);
+      EXPECT_EQ(station.buildings.size(), 2u) << "both refineries";
+      EXPECT_EQ(station.forts->size(), 2u);
+      EXPECT_EQ(station.guards.size(), 2u);
+      EXPECT_EQ(read->ships.size(), 5u) << "five ship types";
+    }
+    if (!c.defenderIsStation) {
+      EXPECT_FALSE(BattleManager::defender()->guard);
+      EXPECT_EQ(BattleManager::defender()->ships.size(), 3u) << "the raiders' three tracks";
+    }
+  }
+  EXPECT_EQ(requests.count(3006, 31), 0u) << "every row the stations name is known";
 }
 
 }  // namespace
