@@ -13,10 +13,10 @@ FleetPopulation AttackFleetPopulation(const AtkFleet& fleet) {
   FleetPopulation population;
   for (const auto& [type, formation] : fleet.formationsDic) {
     if (!formation) continue;
-    const auto track = std::dynamic_pointer_cast<PortalBuilding>(fleet_screen::RealBuilding(formation->bindBldType));
-    if (!track) continue;
+    const std::shared_ptr<Building> building = fleet_screen::RealBuilding(formation->bindBldType);
+    if (!building) continue;
     population.total += formation->getTotalUnitsPop();
-    population.sum += track->popNum;
+    if (const auto track = std::dynamic_pointer_cast<PortalBuilding>(building)) population.sum += track->popNum;
   }
   return population;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/session/BattleManager.h"
+#include "core/boot/GameComponent.h"
 #include "core/scene/SceneReference.h"
 #include "core/tables/rows/ColonizeStation.h"
 #include "fleet/formation/AtkFleet.h"
@@ -43,6 +44,7 @@ class SlgPanelRig : public testing_support::UiRig {
     });
     Player::player = std::make_shared<Player>();
     Player::player->UserId("me");
+    GameComponent::m_isFXSoundOpen = true;
     for (const char* sound : {"SE_Button", "SE_Cancel"}) {
       addTemplate(sound, plat::ui::TemplateBuilder(sound).component("AudioAdapter"));
     }
@@ -78,6 +80,7 @@ class SlgPanelRig : public testing_support::UiRig {
     Slg::ResetForTests();
     Slg_Model::ResetForTests();
     SoundKit::ResetForTests();
+    GameComponent::m_isFXSoundOpen = false;
     CorpsManager::myCorp.reset();
     Player::player.reset();
     Slg3v3Manager::needExtract = false;

@@ -14,9 +14,12 @@
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
 #include "proto/SlgClient.pb.h"
+#include "strategy/map/Dravicam.h"
 #include "strategy/map/SoloEnergyItem.h"
 #include "tests/strategy/map/SlgPanelRig.h"
 #include "ui/services/sound/SoundKit.h"
+#include "ui/shell/Dialog_View.h"
+#include "ui/shell/UITopManager.h"
 
 namespace {
 
@@ -40,6 +43,7 @@ std::vector<std::int32_t> colonKinds(const Slg_Model& model) {
 void openAttackList(SlgPanelRig& rig) {
   ASSERT_TRUE(rig.ui.click("UIRoot/UIManager/SLG/Layout/AtkButton"));
   Messenger::Broadcast(EGameEvent::E_SLG_REFRESHFLEET_RSP);
+  rig.frame();
 }
 
 TEST(SlgPanel, ShowSendsOneViewWindowAndTurnsTheSceneToTheMap) {
@@ -68,6 +72,9 @@ TEST(SlgPanel, ShowSendsOneViewWindowAndTurnsTheSceneToTheMap) {
   rig.manager->Enter(UiTag::SlgGetReady);
   rig.frame();
   EXPECT_FALSE(model.listening());
+  for (EGameEvent event : {EGameEvent::E_SLG_REFRESH_LIST, EGameEvent::E_Send_Exit_Slg, EGameEvent::E_SlgFleetUi_Show}) {
+    EXPECT_EQ(Messenger::ListenerCount(event), 0u) << static_cast<int>(event);
+  }
   EXPECT_FALSE(rig.map.root->activeSelf());
   EXPECT_FALSE(rig.map.camera->activeSelf());
 }
@@ -121,6 +128,7 @@ TEST(SlgPanel, ShrinkingTheAttackListDropsTheDiscardedEntriesListeners) {
   ASSERT_EQ(rig.model().atkFleet.size(), 1u);
   rig.frame();
   EXPECT_TRUE(last.expired());
+  EXPECT_EQ(Messenger::ListenerCount(EGameEvent::E_SLG_REFRESH_ATK_TIME), 1u);
   rig.slg().Atk_time(42);
   EXPECT_EQ(rig.model().atkFleet.at(0)->TimeProperty.get(), 42);
 }
@@ -192,6 +200,92 @@ TEST(SlgPanel, ListButtonsToggleAndTheGuideMissionHoldsTheColonizeList) {
   ASSERT_TRUE(rig.ui.click(colon));
   EXPECT_EQ(Slg_Model::slgMode, SlgShowMode::slgAtk);
   EXPECT_EQ(clicks, 3);
+}
+
+TEST(SlgPanel, FleetCommandsActOnTheChosenMarch) {
+  struct Case {
+    const char* command;
+    std::int32_t state, x, y;
+    std::vector<std::string> requests;
+    const char* sound;
+  };
+  const std::vector<Case> cases = {
+      {"GoHome", 0, 5, 5, {"5501/8"}, "SE_Button"},
+      {"GoHome", 1, 5, 5, {}, nullptr},
+      {"BackLast", 1, 5, 5, {"5501/12"}, nullptr},
+      {"BackLast", 0, 5, 5, {}, nullptr},
+      {"RemoveFleet", 0, 2, 3, {"5501/6"}, "SE_Cancel"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.command << " in state " << c.state);
+    SlgPanelRig rig;
+    rig.slg().MaxAttackFleet = 1;
+    rig.addAttackMarch(10, c.x, c.y, c.state);
+    rig.open();
+    openAttackList(rig);
+    ASSERT_TRUE(rig.ui.selectRow("UIRoot/UIManager/SLG/Layout/AtkList", 0));
+    EXPECT_EQ(rig.model().LastSelectAtkItem(), rig.model().atkFleet.at(0));
+    EXPECT_EQ(FormationEditTarget::slgFleetUID, 10);
+    rig.takeSent();
+    EXPECT_TRUE(rig.model().Invoke(c.command));
+    EXPECT_EQ(rig.takeSent(), c.requests);
+    EXPECT_EQ(SoundKit::latest("SE_Button") != nullptr, c.sound && std::string(c.sound) == "SE_Button");
+    EXPECT_EQ(SoundKit::latest("SE_Cancel") != nullptr, c.sound && std::string(c.sound) == "SE_Cancel");
+  }
+}
+
+TEST(SlgPanel, CommandsWithoutAChosenFleetWarn) {
+  SlgPanelRig rig;
+  rig.slg().MaxAttackFleet = 2;
+  rig.slg().CanUseCount = 2;
+  rig.open();
+  openAttackList(rig);
+  for (const char* command : {"GoHome", "EditColon", "EditAtk"}) {
+    SCOPED_TRACE(command);
+    EXPECT_TRUE(rig.model().Invoke(command));
+    EXPECT_EQ(takeBannerWarning(), "cannot_fix_fleet");
+  }
+  rig.takeSent();
+  rig.model().RemoveFleet();
+  rig.model().BackLast();
+  EXPECT_TRUE(rig.takeSent().empty());
+}
+
+TEST(SlgPanel, SlotEntriesAddAFleetOrBuyASlotAfterConfirmation) {
+  SlgPanelRig rig;
+  rig.slg().MaxAttackFleet = 2;
+  rig.slg().CanUseCount = 1;
+  Player::player->Coin(5);
+  rig.open();
+  openAttackList(rig);
+  ASSERT_EQ(kinds(rig.model()), (std::vector<std::int32_t>{0, 1}));
+  rig.takeSent();
+  const std::string list = "UIRoot/UIManager/SLG/Layout/AtkList";
+  ASSERT_TRUE(rig.ui.selectRow(list, 0));
+  EXPECT_EQ(rig.takeSent(), std::vector<std::string>{"5501/7"});
+  ASSERT_TRUE(rig.ui.selectRow(list, 1));
+  EXPECT_TRUE(rig.takeSent().empty());
+  Dialog_View* dialog = Corvane::UI::UITopManager::DialogView();
+  ASSERT_TRUE(dialog && dialog->model);
+  dialog->model->rightButton();
+  EXPECT_EQ(rig.takeSent(), std::vector<std::string>{"5501/18"});
+}
+
+TEST(SlgPanel, EnergyButtonAsksOnlyWhenTheEnergyPanelComesOut) {
+  SlgPanelRig rig;
+  rig.open();
+  rig.takeSent();
+  ASSERT_TRUE(rig.ui.click("UIRoot/UIManager/SLG/Layout/EnergyButton"));
+  EXPECT_TRUE(rig.model().showEnergy);
+  EXPECT_EQ(rig.takeSent(), std::vector<std::string>{"5501/14"});
+  // A tap on the map pulls it back and returns to the plain map.
+  rig.model().ChangeMode(SlgShowMode::slgAtk);
+  rig.takeSent();
+  ASSERT_TRUE(Orvelle::Dravicam::panelClick);
+  Orvelle::Dravicam::panelClick();
+  EXPECT_FALSE(rig.model().showEnergy);
+  EXPECT_EQ(Slg_Model::slgMode, SlgShowMode::slg);
+  EXPECT_TRUE(rig.takeSent().empty());
 }
 
 TEST(SlgPanel, EditAtkWithFewerThanTwoEntriesIsSilent) {
