@@ -14,6 +14,7 @@
 #include "platform/ui/tween/Tweener.h"
 #include "player/Player.h"
 #include "player/host/Sharing.h"
+#include "player/popups/PopupOpeners.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
@@ -623,8 +624,7 @@ void Slg_Model::Show3V3Ships() {
 void Slg_Model::Share() {
   HideUIProperty.set(true);
   Messenger::Broadcast(EGameEvent::E_Onclick_Share);
-  Slg_View* panel = view.get();
-  if (panel && hooks.createShare) hooks.createShare(panel->gameObject());
+  if (Slg_View* panel = view.get()) PopupOpeners::OpenUnderPanels("POP_Share", {&panel->gameObject()});
 }
 
 void Slg_Model::EnergyBtnClick() {

@@ -35,7 +35,7 @@ enum class SlgShowMode : std::int32_t { None = -1, slg = 0, slgColon = 1, slgAtk
 class Slg_Model : public Corvane::UI::UIModel {
  public:
   // What the panel asks of the libraries above it (chat, matching, camp war,
-  // sharing). Every entry may be empty; an empty entry does nothing (or
+  // the share switch). Every entry may be empty; an empty entry does nothing (or
   // answers false).
   struct Hooks {
     // The chat panel's model is told to show or hide (its ifshow).
@@ -46,9 +46,8 @@ class Slg_Model : public Corvane::UI::UIModel {
     std::function<void(std::int32_t page)> createGuidePage;
     // The camp war's manager puts the stations on the map (once a war).
     std::function<void(const std::vector<std::int32_t>& stationUids)> addCampColonize;
-    // Sharing screenshots is offered; the share pop-up with the panel's object.
+    // Sharing screenshots is offered.
     std::function<bool()> canShare;
-    std::function<void(plat::GameObject& panel)> createShare;
   };
   static inline Hooks hooks;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "player/map/SlgManager.h"
 #include "proto/SlgClient.pb.h"
 #include "strategy/map/Dravicam.h"
+#include "strategy/map/SlgBattle_View.h"
+#include "strategy/map/SlgGrid.h"
 #include "strategy/map/SoloEnergyItem.h"
 #include "tests/strategy/map/SlgPanelRig.h"
 #include "ui/services/sound/SoundKit.h"
@@ -61,11 +64,7 @@ TEST(SlgPanel, ShowSendsOneViewWindowAndTurnsTheSceneToTheMap) {
   EXPECT_EQ(Slg_Model::slgMode, SlgShowMode::slg);
   Slg_Model& model = rig.model();
   EXPECT_EQ(model.ShowIndex(), 0);
-  EXPECT_TRUE(model.ShowCorpsProperty.get());
-  EXPECT_FALSE(model.ShowSoloProperty.get());
   EXPECT_EQ(model.CurSlgTypeProperty.get(), static_cast<std::int32_t>(SlgType::CorpsWar));
-  EXPECT_TRUE(panel->buildButton->activeSelf());
-  EXPECT_FALSE(panel->shipButton->activeSelf());
   EXPECT_TRUE(BattleManager::isSlg);
   EXPECT_TRUE(model.listening());
 
@@ -77,6 +76,31 @@ TEST(SlgPanel, ShowSendsOneViewWindowAndTurnsTheSceneToTheMap) {
   }
   EXPECT_FALSE(rig.map.root->activeSelf());
   EXPECT_FALSE(rig.map.camera->activeSelf());
+}
+
+TEST(SlgPanel, DecorationsAndTheCardPopUpFollowTheWarKind) {
+  struct Case {
+    SlgType war;
+    bool build, ships, corps, solo, extracted;
+  };
+  for (const Case& c : std::vector<Case>{{SlgType::CorpsWar, true, false, true, false, false},
+                                         {SlgType::Slg3V3War, false, true, false, true, true},
+                                         {SlgType::SoloWar, false, false, false, true, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.war));
+    SlgPanelRig rig;
+    rig.slg().CurSlgType = c.war;
+    Slg3v3Manager::needExtract = true;
+    int extracts = 0;
+    Slg_Model::hooks.createExtractTenBluePrint = [&extracts] { ++extracts; };
+    Slg_View* panel = rig.open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->buildButton->activeSelf(), c.build);
+    EXPECT_EQ(panel->shipButton->activeSelf(), c.ships);
+    EXPECT_EQ(rig.model().ShowCorpsProperty.get(), c.corps);
+    EXPECT_EQ(rig.model().ShowSoloProperty.get(), c.solo);
+    EXPECT_EQ(extracts, c.extracted ? 1 : 0);
+    EXPECT_EQ(Slg3v3Manager::needExtract, !c.extracted);
+  }
 }
 
 TEST(SlgPanel, EntryEventAndFormationReturnReachThePanel) {
@@ -313,7 +337,41 @@ TEST(SlgPanel, GotoPosAcceptsTheBoardsEdgesAndRefusesOutside) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     Messenger::Broadcast(EGameEvent::E_SLG_GOTO_SHARE_POS, c.x, c.y);
     EXPECT_EQ(takeBannerWarning(), c.refused ? "超出" : "");
+    if (c.refused) continue;
+    SlgGrid& board = *SlgGrid::instance();
+    ASSERT_TRUE(board.selectPlane);
+    const plat::Vector3 marked = board.selectPlane->transform().position();
+    EXPECT_EQ(board.GetCell(marked).key(), GridPostion::KeyOf(c.x, c.y));
   }
+}
+
+TEST(SlgPanel, ShowEffectPlaysTheHeldExplosionsOnceAndKeepsThemWhenThePanelLeftFirst) {
+  SlgPanelRig rig;
+  const std::vector<Boom> booms = {{GridPostion::KeyOf(1, 1), 1}, {GridPostion::KeyOf(2, 2), 1}};
+  rig.slg().Booms = booms;
+  rig.open();
+  rig.manager->Enter(UiTag::SlgGetReady);
+  rig.advance(0.3f);
+  EXPECT_EQ(rig.slg().Booms.size(), 2u);
+  EXPECT_EQ(SoundKit::latest("bld_boom"), nullptr);
+
+  rig.open();
+  EXPECT_EQ(rig.slg().Booms.size(), 2u);
+  rig.advance(0.2f);
+  EXPECT_TRUE(rig.slg().Booms.empty());
+  EXPECT_NE(SoundKit::latest("bld_boom"), nullptr);
+}
+
+TEST(SlgPanel, BattlePanelSwapsTheMapInForTheStation) {
+  SlgPanelRig rig;
+  rig.map.root->SetActive(false);
+  plat::GameObject& object = rig.h.engine().CreateObject("SlgBattle");
+  auto& battle = object.AddComponent<SlgBattle_View>();
+  battle.show({});
+  EXPECT_TRUE(rig.map.root->activeSelf());
+  EXPECT_TRUE(battle.model->UIState());
+  battle.hide();
+  EXPECT_FALSE(rig.map.root->activeSelf());
 }
 
 TEST(SlgPanel, StatusLinesUseASpaceInTheAttackListAndALineBreakInTheColonizeList) {
@@ -346,17 +404,26 @@ TEST(SlgPanel, StatusLinesUseASpaceInTheAttackListAndALineBreakInTheColonizeList
 }
 
 TEST(SlgPanel, SoloEnergyShowsTheWholeBaseSpeedAndOneEntryPerRecord) {
+  struct Case {
+    double speed;
+    std::int32_t shown;
+  };
   SlgPanelRig rig;
   rig.open();
-  Proto::LOGIC_CLIENT_GET_SOLO_COLLECTION_INFO info;
-  info.set_base_collect_speed(2.9);
-  info.add_collectioninfo()->set_uid(1);
-  info.add_collectioninfo()->set_uid(2);
-  Messenger::Broadcast(EGameEvent::E_Solo_Energy_Refresh, info);
   Slg_Model& model = rig.model();
-  EXPECT_EQ(model.baseEnergyProperty.get(), 2);
-  ASSERT_EQ(model.EnergyList.size(), 2u);
-  EXPECT_EQ(model.EnergyList.selectedIndex(), 0);
+  for (const Case& c : std::vector<Case>{{2.9, 2},
+                                         {std::numeric_limits<double>::quiet_NaN(), 0},
+                                         {1e12, std::numeric_limits<std::int32_t>::max()}}) {
+    SCOPED_TRACE(c.speed);
+    Proto::LOGIC_CLIENT_GET_SOLO_COLLECTION_INFO info;
+    info.set_base_collect_speed(c.speed);
+    info.add_collectioninfo()->set_uid(1);
+    info.add_collectioninfo()->set_uid(2);
+    Messenger::Broadcast(EGameEvent::E_Solo_Energy_Refresh, info);
+    EXPECT_EQ(model.baseEnergyProperty.get(), c.shown);
+    ASSERT_EQ(model.EnergyList.size(), 2u);
+    EXPECT_EQ(model.EnergyList.selectedIndex(), 0);
+  }
 }
 
 TEST(SlgPanel, CollectionRecordsSetMineralsFullnessAndTheReturnCountdown) {
