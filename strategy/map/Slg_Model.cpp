@@ -295,19 +295,24 @@ void Slg_Model::RefreshSlgColon() {
 void Slg_Model::RefreshList() {
   const Slg& slg = Slg::instance();
   if (slgMode == SlgShowMode::slgAtk) {
-    ShowIndex(2);
-    for (const auto& entry : atkFleet.items()) {
-      if (!entry->fleetData) continue;
-      if (auto current = slg.GetAtkFleetMarch(entry->fleetData->UseUid())) entry->fleetData = current;
-      if (curFleet && curFleet->uid() == entry->fleetData->uid() && entry->ShowIndex() == 2) FleetSelect(entry->fleetData);
-    }
+    refreshMarches(atkFleet, slg.slgAtkMarth, 2);
   } else if (slgMode == SlgShowMode::slgColon) {
-    ShowIndex(2);
-    for (const auto& entry : colonFleetsLst.items()) {
-      if (!entry->fleetData) continue;
-      if (auto current = slg.GetColFleetMarch(entry->fleetData->UseUid())) entry->fleetData = current;
-      if (curFleet && curFleet->uid() == entry->fleetData->uid() && entry->ShowIndex() == 1) FleetSelect(entry->fleetData);
+    refreshMarches(colonFleetsLst, slg.slgColonMarth, 1);
+  }
+}
+
+template <class Item>
+void Slg_Model::refreshMarches(plat::bind::ObservableList<Item>& list, const Slg::MarchMap& table, std::int32_t kind) {
+  ShowIndex(2);
+  // Raised on every march's change, with the list open: no copies of the list or the records.
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::shared_ptr<Item> entry = list.at(i);
+    std::shared_ptr<FleetMarch>& march = entry->fleetData;
+    if (!march) continue;
+    if (const std::shared_ptr<FleetMarch>* current = table.find(march->UseUid()); current && *current && *current != march) {
+      march = *current;
     }
+    if (curFleet && curFleet->uid() == march->uid() && entry->ShowIndex() == kind) FleetSelect(march);
   }
 }
 

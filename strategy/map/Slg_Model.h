@@ -13,6 +13,7 @@
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
+#include "player/map/Slg.h"
 #include "strategy/map/ColonData.h"
 #include "strategy/map/SlgView_AtkItem.h"
 #include "strategy/map/SlgViewConItem.h"
@@ -167,6 +168,10 @@ class Slg_Model : public Corvane::UI::UIModel {
 
  private:
   void hideSelectionRing();
+  // RefreshList over one open list: each entry takes the table's record of its uid,
+  // and the chosen entry of that kind is chosen again.
+  template <class Item>
+  void refreshMarches(plat::bind::ObservableList<Item>& list, const Slg::MarchMap& table, std::int32_t kind);
   std::weak_ptr<SlgView_AtkItem> lastSelectAtkItem_;
   std::vector<Messenger::Subscription> listeners_;
   std::vector<plat::bind::Subscription> selections_;

@@ -258,6 +258,54 @@ TEST(SlgPanel, FleetCommandsActOnTheChosenMarch) {
   }
 }
 
+TEST(SlgPanel, ChoosingAFleetSetsItsCommandGroupAndColours) {
+  struct Case {
+    const char* where;
+    std::int32_t state, x, y;
+    std::int32_t showIndex;
+    const char* backColor;
+    bool canEdit;
+  };
+  const std::vector<Case> cases = {
+      {"standing on the base", 0, 2, 3, 1, "#ddaa35", true},
+      {"standing on a fortress", 0, 6, 6, 1, "#ddaa35", true},
+      {"standing elsewhere", 0, 5, 5, 2, "#ddaa35", false},
+      {"collecting", 2, 2, 3, 2, "#ddaa35", false},
+      {"marching", 1, 2, 3, 5, "#707070", false},
+      {"retreating", 3, 2, 3, 2, "#707070", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    SlgPanelRig rig;
+    rig.slg().slgFortress.insert_or_assign(GridPostion::KeyOf(6, 6), std::make_shared<Fortress>());
+    rig.slg().MaxAttackFleet = 1;
+    rig.addAttackMarch(10, c.x, c.y, c.state);
+    rig.open();
+    openAttackList(rig);
+    ASSERT_TRUE(rig.ui.selectRow("UIRoot/UIManager/SLG/Layout/AtkList", 0));
+    const Slg_Model& model = rig.model();
+    EXPECT_EQ(model.ShowIndex(), c.showIndex);
+    EXPECT_EQ(model.backColorProperty.get(), c.backColor);
+    EXPECT_EQ(model.CanEditProperty.get(), c.canEdit);
+    EXPECT_EQ(model.ShowRemoveColonizeProperty.get(), c.canEdit);
+  }
+}
+
+TEST(SlgPanel, AStateChangeGivesTheEntriesTheCurrentRecordsAndChoosesAgain) {
+  SlgPanelRig rig;
+  rig.slg().MaxAttackFleet = 1;
+  rig.addAttackMarch(10, 2, 3);
+  rig.open();
+  openAttackList(rig);
+  ASSERT_TRUE(rig.ui.selectRow("UIRoot/UIManager/SLG/Layout/AtkList", 0));
+  ASSERT_EQ(rig.model().ShowIndex(), 1);
+  auto moving = rig.addAttackMarch(10, 2, 3, 1);
+  Messenger::Broadcast(EGameEvent::E_SLG_REFRESH_LIST);
+  EXPECT_EQ(rig.model().atkFleet.at(0)->fleetData, moving);
+  EXPECT_EQ(rig.model().curFleet, moving);
+  EXPECT_EQ(rig.model().ShowIndex(), 5);
+}
+
 TEST(SlgPanel, CommandsWithoutAChosenFleetWarn) {
   SlgPanelRig rig;
   rig.slg().MaxAttackFleet = 2;

@@ -1,0 +1,93 @@
+// The map screens' hot paths, each beside a plain baseline in the same run:
+// - an area push (4012) bringing 100 new foreign marches, each of which announces
+//   E_SLG_REFRESH_LIST as it starts moving, with the map panel's attack list of 20
+//   entries open (one RefreshList per announcement), against the same push with the
+//   panel hidden (nobody listens) and the map shown alike, so that both draw the
+//   same foreign fleets. Recorded (RelWithDebInfo, on a shared machine): 196-206 us
+//   against 140-184 us, 1.1-1.4x (aim: at most 1.5x).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "player/map/FleetMarch.h"
+#include "player/map/Slg.h"
+#include "player/map/SlgManager.h"
+#include "proto/SlgClient.pb.h"
+#include "proto/SlgObjProto.pb.h"
+#include "tests/strategy/map/SlgPanelRig.h"
+#include "tests/support/MapWire.h"
+
+namespace {
+
+constexpr std::int32_t kSide = 10;
+constexpr std::int32_t kPushed = 100;
+constexpr std::int32_t kAttackFleets = 20;
+constexpr const char* kSelf = "A";
+
+// Every cell own, so every pushed march is in sight; 20 attack fleets on the base.
+void holdWar(map_tests::SlgPanelRig& rig) {
+  Slg& model = rig.slg();
+  model.CurSlgType = SlgType::CorpsWar;
+  model.selfCorpsID = kSelf;
+  for (std::int32_t x = 0; x < kSide; ++x) {
+    for (std::int32_t y = 0; y < kSide; ++y) testing_support::MapSceneRig::holdCell(x, y, kSelf);
+  }
+  model.MaxAttackFleet = kAttackFleets;
+  for (std::int32_t i = 0; i < kAttackFleets; ++i) rig.addAttackMarch(100 + i, 2, 3);
+}
+
+std::vector<std::uint8_t> marchPush() {
+  Proto::LOGIC_CLIENT_AOI_INFO m;
+  m.set_war_type(1);
+  m.set_info_num(1);
+  for (std::int32_t i = 0; i < kPushed; ++i) {
+    Proto::SlgMarch& march = *m.add_march_info();
+    march.set_march_id("pushed_" + std::to_string(i));
+    march.set_corps_id("B");
+    march.set_start_x(i % kSide);
+    march.set_start_y(i / kSide);
+    march.set_end_x((i + 1) % kSide);
+    march.set_end_y(i / kSide);
+    march.set_total_time(30);
+    march.set_start_time(-5);
+  }
+  return testing_support::mapReply(4012, m);
+}
+
+// Delivers the push to a model without foreign marches, so each one is new again.
+void pushNewMarches(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
+  Slg& model = Slg::instance();
+  for (auto _ : state) {
+    state.PauseTiming();
+    Slg::StopTicks(model.OtherFleets);
+    model.OtherFleets.clear();
+    SlgManager::Info_num = 0;
+    state.ResumeTiming();
+    testing_support::deliverMapReply(bytes);
+  }
+  state.counters["foreign"] = static_cast<double>(model.OtherFleets.size());
+}
+
+void BM_MarchPushWithAttackList(benchmark::State& state) {
+  map_tests::SlgPanelRig rig;
+  holdWar(rig);
+  rig.open();
+  rig.model().ShowAttacker();
+  Messenger::Broadcast(EGameEvent::E_SLG_REFRESHFLEET_RSP);
+  state.counters["entries"] = static_cast<double>(rig.model().atkFleet.size());
+  pushNewMarches(state, marchPush());
+}
+BENCHMARK(BM_MarchPushWithAttackList)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainMarchPush(benchmark::State& state) {
+  map_tests::SlgPanelRig rig;
+  holdWar(rig);
+  rig.map.root->SetActive(true);
+  pushNewMarches(state, marchPush());
+}
+BENCHMARK(BM_PlainMarchPush)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
