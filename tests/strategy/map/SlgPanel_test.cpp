@@ -49,6 +49,21 @@ void openAttackList(SlgPanelRig& rig) {
   rig.frame();
 }
 
+// The panel opened on a war of so many attack slots and free ones, its attack list open.
+void openAttackList(SlgPanelRig& rig, std::int32_t maxAttack, std::int32_t canUse) {
+  rig.slg().MaxAttackFleet = maxAttack;
+  rig.slg().CanUseCount = canUse;
+  rig.open();
+  openAttackList(rig);
+}
+
+// The panel with one attack fleet (uid 10) in its open list, chosen by a tap.
+void chooseOnlyAttackMarch(SlgPanelRig& rig, std::int32_t state, std::int32_t x, std::int32_t y) {
+  rig.addAttackMarch(10, x, y, state);
+  openAttackList(rig, 1, 0);
+  ASSERT_TRUE(rig.ui.selectRow("UIRoot/UIManager/SLG/Layout/AtkList", 0));
+}
+
 TEST(SlgPanel, ShowSendsOneViewWindowAndTurnsTheSceneToTheMap) {
   SlgPanelRig rig;
   rig.slg().CurSlgType = SlgType::CorpsWar;
@@ -128,11 +143,8 @@ TEST(SlgPanel, AttackListHoldsMarchesFreeSlotsAndABuySlot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.maxAttack << "/" << c.canUse << "/" << c.marches);
     SlgPanelRig rig;
-    rig.slg().MaxAttackFleet = c.maxAttack;
-    rig.slg().CanUseCount = c.canUse;
     for (std::int32_t i = 0; i < c.marches; ++i) rig.addAttackMarch(10 + i, 2, 3);
-    rig.open();
-    openAttackList(rig);
+    openAttackList(rig, c.maxAttack, c.canUse);
     EXPECT_EQ(kinds(rig.model()), c.expected);
     EXPECT_EQ(rig.model().ShowIndex(), -1);
   }
@@ -140,10 +152,7 @@ TEST(SlgPanel, AttackListHoldsMarchesFreeSlotsAndABuySlot) {
 
 TEST(SlgPanel, ShrinkingTheAttackListDropsTheDiscardedEntriesListeners) {
   SlgPanelRig rig;
-  rig.slg().MaxAttackFleet = 5;
-  rig.slg().CanUseCount = 3;
-  rig.open();
-  openAttackList(rig);
+  openAttackList(rig, 5, 3);
   ASSERT_EQ(rig.model().atkFleet.size(), 4u);
   std::weak_ptr<SlgView_AtkItem> last = rig.model().atkFleet.at(3);
 
@@ -243,11 +252,7 @@ TEST(SlgPanel, FleetCommandsActOnTheChosenMarch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.command << " in state " << c.state);
     SlgPanelRig rig;
-    rig.slg().MaxAttackFleet = 1;
-    rig.addAttackMarch(10, c.x, c.y, c.state);
-    rig.open();
-    openAttackList(rig);
-    ASSERT_TRUE(rig.ui.selectRow("UIRoot/UIManager/SLG/Layout/AtkList", 0));
+    chooseOnlyAttackMarch(rig, c.state, c.x, c.y);
     EXPECT_EQ(rig.model().LastSelectAtkItem(), rig.model().atkFleet.at(0));
     EXPECT_EQ(FormationEditTarget::slgFleetUID, 10);
     rig.takeSent();
@@ -278,11 +283,7 @@ TEST(SlgPanel, ChoosingAFleetSetsItsCommandGroupAndColours) {
     SCOPED_TRACE(c.where);
     SlgPanelRig rig;
     rig.slg().slgFortress.insert_or_assign(GridPostion::KeyOf(6, 6), std::make_shared<Fortress>());
-    rig.slg().MaxAttackFleet = 1;
-    rig.addAttackMarch(10, c.x, c.y, c.state);
-    rig.open();
-    openAttackList(rig);
-    ASSERT_TRUE(rig.ui.selectRow("UIRoot/UIManager/SLG/Layout/AtkList", 0));
+    chooseOnlyAttackMarch(rig, c.state, c.x, c.y);
     const Slg_Model& model = rig.model();
     EXPECT_EQ(model.ShowIndex(), c.showIndex);
     EXPECT_EQ(model.backColorProperty.get(), c.backColor);
@@ -293,11 +294,7 @@ TEST(SlgPanel, ChoosingAFleetSetsItsCommandGroupAndColours) {
 
 TEST(SlgPanel, AStateChangeGivesTheEntriesTheCurrentRecordsAndChoosesAgain) {
   SlgPanelRig rig;
-  rig.slg().MaxAttackFleet = 1;
-  rig.addAttackMarch(10, 2, 3);
-  rig.open();
-  openAttackList(rig);
-  ASSERT_TRUE(rig.ui.selectRow("UIRoot/UIManager/SLG/Layout/AtkList", 0));
+  chooseOnlyAttackMarch(rig, 0, 2, 3);
   ASSERT_EQ(rig.model().ShowIndex(), 1);
   auto moving = rig.addAttackMarch(10, 2, 3, 1);
   Messenger::Broadcast(EGameEvent::E_SLG_REFRESH_LIST);
@@ -308,10 +305,7 @@ TEST(SlgPanel, AStateChangeGivesTheEntriesTheCurrentRecordsAndChoosesAgain) {
 
 TEST(SlgPanel, CommandsWithoutAChosenFleetWarn) {
   SlgPanelRig rig;
-  rig.slg().MaxAttackFleet = 2;
-  rig.slg().CanUseCount = 2;
-  rig.open();
-  openAttackList(rig);
+  openAttackList(rig, 2, 2);
   for (const char* command : {"GoHome", "EditColon", "EditAtk"}) {
     SCOPED_TRACE(command);
     EXPECT_TRUE(rig.model().Invoke(command));
@@ -325,11 +319,8 @@ TEST(SlgPanel, CommandsWithoutAChosenFleetWarn) {
 
 TEST(SlgPanel, SlotEntriesAddAFleetOrBuyASlotAfterConfirmation) {
   SlgPanelRig rig;
-  rig.slg().MaxAttackFleet = 2;
-  rig.slg().CanUseCount = 1;
   Player::player->Coin(5);
-  rig.open();
-  openAttackList(rig);
+  openAttackList(rig, 2, 1);
   ASSERT_EQ(kinds(rig.model()), (std::vector<std::int32_t>{0, 1}));
   rig.takeSent();
   const std::string list = "UIRoot/UIManager/SLG/Layout/AtkList";
@@ -362,10 +353,7 @@ TEST(SlgPanel, EnergyButtonAsksOnlyWhenTheEnergyPanelComesOut) {
 
 TEST(SlgPanel, EditAtkWithFewerThanTwoEntriesIsSilent) {
   SlgPanelRig rig;
-  rig.slg().MaxAttackFleet = 1;
-  rig.slg().CanUseCount = 1;
-  rig.open();
-  openAttackList(rig);
+  openAttackList(rig, 1, 1);
   ASSERT_EQ(rig.model().atkFleet.size(), 1u);
   ASSERT_TRUE(rig.ui.click("UIRoot/UIManager/SLG/Layout/EditAtk"));
   EXPECT_EQ(takeBannerWarning(), "");
@@ -510,10 +498,7 @@ TEST(SlgPanel, CollectionRecordsSetMineralsFullnessAndTheReturnCountdown) {
 
 TEST(SlgPanel, HiddenPanelHearsNothing) {
   SlgPanelRig rig;
-  rig.slg().MaxAttackFleet = 2;
-  rig.slg().CanUseCount = 1;
-  rig.open();
-  openAttackList(rig);
+  openAttackList(rig, 2, 1);
   Slg_Model& model = rig.model();
   rig.manager->Enter(UiTag::SlgGetReady);
   rig.frame();
