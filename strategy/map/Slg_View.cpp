@@ -212,7 +212,6 @@ void Slg_View::show(const Corvane::UI::UIArgs& args) {
 void Slg_View::hide() {
   model->RemoveListener();
   StopRefreshMarchTime();
-  if (Slg_Model::hooks.chatShown) Slg_Model::hooks.chatShown(false);
   map_panel::showChat(false);
   setActive(selectFleetCircle.get(), false);
   showSlgStatusBar(false);

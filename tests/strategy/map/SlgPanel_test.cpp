@@ -17,6 +17,7 @@
 #include "proto/SlgClient.pb.h"
 #include "strategy/map/Dravicam.h"
 #include "strategy/map/SlgBattle_View.h"
+#include "strategy/map/SlgCamera.h"
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/SoloEnergyItem.h"
 #include "tests/strategy/map/SlgPanelRig.h"
@@ -349,6 +350,30 @@ TEST(SlgPanel, EnergyButtonAsksOnlyWhenTheEnergyPanelComesOut) {
   EXPECT_FALSE(rig.model().showEnergy);
   EXPECT_EQ(Slg_Model::slgMode, SlgShowMode::slg);
   EXPECT_TRUE(rig.takeSent().empty());
+}
+
+TEST(SlgPanel, MapTapsAndDragsCloseTheDispatchPanelOrReturnToThePlainMap) {
+  SlgPanelRig rig;
+  rig.open();
+  Slg_Model& model = rig.model();
+  model.ChangeMode(SlgShowMode::slgAtk);
+  model.ShowSlgFleetUIProperty.set(true);
+  Orvelle::Dravicam::panelClick();
+  EXPECT_FALSE(model.ShowSlgFleetUI());
+  EXPECT_EQ(Slg_Model::slgMode, SlgShowMode::slgAtk);
+
+  SlgCamera& camera = rig.h.engine().CreateObject("camera").AddComponent<SlgCamera>();
+  plat::Gesture gesture;
+  gesture.position = {480.0f, 320.0f};
+  model.ShowSlgFleetUIProperty.set(true);
+  camera.OnTap(gesture);
+  EXPECT_FALSE(model.ShowSlgFleetUI());
+  EXPECT_EQ(Slg_Model::slgMode, SlgShowMode::slgAtk);
+  gesture.phase = plat::GesturePhase::Updated;
+  gesture.deltaMove = {4.0f, 0.0f};
+  camera.OnDefaultDrag(gesture);
+  camera.FixedUpdate();
+  EXPECT_EQ(Slg_Model::slgMode, SlgShowMode::slg);
 }
 
 TEST(SlgPanel, EditAtkWithFewerThanTwoEntriesIsSilent) {
