@@ -380,7 +380,10 @@ void Slg_Model::OnSelectAtk() {
       break;
     case 1:
       if (Player::CheckPlayerRes(PlayerResType::Coin, kBuySlotCoins)) {
-        Corvane::UI::UITopManager::popDialog("buy_atk_fleet_count_now", {}, [this] { buy(); });
+        // The dialog may outlive the panel: the confirmation reaches a live model only.
+        Corvane::UI::UITopManager::popDialog("buy_atk_fleet_count_now", {}, [self = handle()] {
+          if (auto* model = static_cast<Slg_Model*>(self.get())) model->buy();
+        });
       }
       break;
     case 2:
