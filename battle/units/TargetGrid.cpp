@@ -17,6 +17,11 @@ constexpr std::size_t kCellsPerUnit = 4;
 
 const unsigned char* handleBytes(const UnitList& list) { return reinterpret_cast<const unsigned char*>(list.data()); }
 
+void eraseOne(std::vector<std::size_t>& from, std::size_t value) {
+  auto found = std::find(from.begin(), from.end(), value);
+  if (found != from.end()) from.erase(found);
+}
+
 }  // namespace
 
 void TargetGrid::Reset() {
@@ -48,11 +53,8 @@ std::int32_t TargetGrid::CellOf(const Side& side, float x, float z) const {
 
 void TargetGrid::Unfile(Side& side, std::size_t i) {
   Unit& unit = side.units[i];
-  if (unit.cell >= 0) {
-    std::vector<std::size_t>& cell = side.cells[std::size_t(unit.cell)];
-    cell.erase(std::find(cell.begin(), cell.end(), i));
-  }
-  if (unit.loose) side.loose.erase(std::find(side.loose.begin(), side.loose.end(), i));
+  if (unit.cell >= 0) eraseOne(side.cells[std::size_t(unit.cell)], i);
+  if (unit.loose) eraseOne(side.loose, i);
   unit.cell = -1;
   unit.loose = false;
 }
@@ -161,6 +163,10 @@ bool TargetGrid::Nearest(plat::phys::GridIndex& index, const UnitList& list, con
     best = d;
     found = std::int64_t(i);
   };
+  // Cells counted exactly in doubles; a unit farther out than that is left to the scan.
+  const double sx = std::floor((double(position.x) - side.originX) / side.cellSize);
+  const double sz = std::floor((double(position.z) - side.originZ) / side.cellSize);
+  if (!(std::fabs(sx) < 0x1p40 && std::fabs(sz) < 0x1p40)) return false;
   for (std::size_t i : side.loose) {
     if (FightBehavior* unit = list[i].get()) consider(i, AIState::Distance(*unit, position, diagonal));
   }
@@ -168,9 +174,9 @@ bool TargetGrid::Nearest(plat::phys::GridIndex& index, const UnitList& list, con
   // Rings of cells round the unit's own, nearest first. A unit filed in ring r lies at least
   // (r - 1) cells away across; one cell more is given for positions rounded into a
   // neighbouring cell, and the relative margins cover the rounding of the distance itself.
-  const double sx = std::floor((double(position.x) - side.originX) / side.cellSize);
-  const double sz = std::floor((double(position.z) - side.originZ) / side.cellSize);
   const double lastX = side.width - 1, lastZ = side.depth - 1;
+  // Rings nearer than the grid hold none of its cells, and none lies beyond the last.
+  const double firstRing = std::max({0.0, -sx, sx - lastX, -sz, sz - lastZ});
   const double rings = std::max({std::fabs(sx), std::fabs(sx - lastX), std::fabs(sz), std::fabs(sz - lastZ)});
   const double reach = (double(side.maxDiagonal) + diagonal) / 4.0 * (1.0 + 1e-4) + 1e-3;
   auto visit = [&](double x, double z) {
@@ -180,21 +186,21 @@ bool TargetGrid::Nearest(plat::phys::GridIndex& index, const UnitList& list, con
       consider(i, UnitDistance::FromDiagonals(unit.position, unit.diagonal, position, diagonal));
     }
   };
-  for (double r = 0.0; r <= rings; r += 1.0) {
+  for (double r = firstRing; r <= rings; r += 1.0) {
     double bound = (r - 2.0) * side.cellSize * (1.0 - 1e-4) - reach;
     if (bound > double(best) || bound >= double(below)) break;
     if (r == 0.0) {
       visit(sx, sz);
       continue;
     }
-    // The ring's rows, then its columns between them.
-    for (double x = std::max(sx - r, 0.0); x <= std::min(sx + r, lastX); x += 1.0) {
-      visit(x, sz - r);
-      visit(x, sz + r);
+    // The ring's rows, then its columns between them; only their parts on the grid.
+    for (double z : {sz - r, sz + r}) {
+      if (z < 0.0 || z > lastZ) continue;
+      for (double x = std::max(sx - r, 0.0); x <= std::min(sx + r, lastX); x += 1.0) visit(x, z);
     }
-    for (double z = std::max(sz - r + 1.0, 0.0); z <= std::min(sz + r - 1.0, lastZ); z += 1.0) {
-      visit(sx - r, z);
-      visit(sx + r, z);
+    for (double x : {sx - r, sx + r}) {
+      if (x < 0.0 || x > lastX) continue;
+      for (double z = std::max(sz - r + 1.0, 0.0); z <= std::min(sz + r - 1.0, lastZ); z += 1.0) visit(x, z);
     }
   }
   return true;
