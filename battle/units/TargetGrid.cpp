@@ -67,7 +67,10 @@ void TargetGrid::Read(Side& side, std::size_t i) {
   FightBehavior* unit = (*side.list)[i].get();
   if (!unit) return;
   plat::phys::Collider* collider = unit->m_colider.get();
-  if (collider) side.byCollider[collider] = i;
+  if (collider && collider != record.collider) {
+    side.byCollider[collider] = i;
+    record.collider = collider;
+  }
   bool followed = collider && collider->inWorld() && !collider->destroying() &&
                   collider->transform().IsChildOf(unit->transform());
   if (!followed) {
@@ -144,7 +147,12 @@ bool TargetGrid::Nearest(plat::phys::GridIndex& index, const UnitList& list, con
     for (Side& side : sides_) side.built = false;
   }
   for (Side& side : sides_) {
-    if (side.built && HandlesChanged(side)) side.built = false;
+    // The other side's list only needs its length to take the notes: the whole comparison
+    // waits for that side's own search, which rebuilds it if need be.
+    bool searched = side.list == &list;
+    if (side.built && (side.list->size() != side.units.size() || (searched && HandlesChanged(side)))) {
+      side.built = false;
+    }
     if (!side.built) continue;
     for (const plat::phys::Collider* collider : noted_) {
       auto filed = side.byCollider.find(collider);

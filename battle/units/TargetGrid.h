@@ -58,6 +58,8 @@ class TargetGrid {
   struct Unit {
     plat::Vector3 position;
     float diagonal = 0.0f;
+    // The collider it is filed under in byCollider, if any.
+    const plat::phys::Collider* collider = nullptr;
     // Its cell, or -1: read live (loose), or never picked (kept = false).
     std::int32_t cell = -1;
     bool loose = false;
