@@ -11,6 +11,7 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/units/FightBehavior.h"
 #include "battle/units/UnitQueries.h"
+#include "platform/phys/Collider.h"
 #include "platform/phys/GridIndex.h"
 #include "tests/support/Skirmish.h"
 
@@ -111,6 +112,44 @@ TEST(TargetGrid, PicksAsTheFullScanFromRandomPointsWhileTheBattleRuns) {
   }
   EXPECT_GT(searches, 1000);
   EXPECT_GT(picked, searches / 4);
+  skirmish.Clear();
+}
+
+TEST(TargetGrid, AUnitAsNearAsTheBestWinsOnlyWithALowerIndex) {
+  GridSwitch scanning(false);
+  BattleRig rig;
+  Skirmish skirmish(rig);
+  skirmish.Build({.seed = 4, .perSide = 30});
+  skirmish.Step();
+  const UnitList& list = BattleSceneBehaviour::Defenders;
+  ASSERT_GT(list.size(), 20u);
+  FightBehavior& low = *list[3];
+  FightBehavior& high = *list[17];
+  // The same shape and pose but for the side of the point each stands on.
+  auto* lowBox = dynamic_cast<plat::phys::BoxCollider*>(low.m_colider.get());
+  auto* highBox = dynamic_cast<plat::phys::BoxCollider*>(high.m_colider.get());
+  ASSERT_TRUE(lowBox && highBox);
+  highBox->setSize(lowBox->size());
+  highBox->setCenter(lowBox->center());
+  high.transform().setLocalScale(low.transform().localScale());
+  high.transform().setRotation(low.transform().rotation());
+  TargetGrid grid;
+  plat::phys::GridIndex& index = *BattleSceneBehaviour::unitIndex();
+  auto admitsAll = [](std::size_t, float) { return true; };
+  for (float across : {30.0f, -30.0f}) {
+    SCOPED_TRACE(across);
+    low.transform().setPosition({across, 0, 0});
+    high.transform().setPosition({-across, 0, 0});
+    const Vector3 at{0, 0, 0};
+    ASSERT_EQ(AIState::Distance(low, at, 0.5f), AIState::Distance(high, at, 0.5f));
+    // Only the two can be picked, so the tie decides.
+    auto onlyTheTwo = [&](std::size_t i, float) { return i == 3 || i == 17; };
+    std::int64_t found = -1;
+    ASSERT_TRUE(grid.Nearest(index, list, at, 0.5f, std::numeric_limits<float>::infinity(), onlyTheTwo, found));
+    EXPECT_EQ(found, 3);
+    ASSERT_TRUE(grid.Nearest(index, list, at, 0.5f, std::numeric_limits<float>::infinity(), admitsAll, found));
+    EXPECT_EQ(found, scan(list, at, 0.5f, admitsAll));
+  }
   skirmish.Clear();
 }
 
