@@ -22,20 +22,20 @@ using testing_support::BattleRig;
 using testing_support::Skirmish;
 using testing_support::SkirmishResult;
 
-struct GridSwitch {
-  explicit GridSwitch(bool on) : before(UnitQueries::settings().targetGrid) { UnitQueries::settings().targetGrid = on; }
-  ~GridSwitch() { UnitQueries::settings().targetGrid = before; }
+struct TargetGridSwitch {
+  explicit TargetGridSwitch(bool on) : before(UnitQueries::settings().targetGrid) { UnitQueries::settings().targetGrid = on; }
+  ~TargetGridSwitch() { UnitQueries::settings().targetGrid = before; }
   bool before;
 };
 
-struct Battle {
+struct GridBattle {
   std::uint32_t seed;
   int perSide;
   float ringScale;
 };
 
-SkirmishResult fight(bool grid, const Battle& battle) {
-  GridSwitch path(grid);
+SkirmishResult fightWithTargetGrid(bool grid, const GridBattle& battle) {
+  TargetGridSwitch path(grid);
   BattleRig rig;
   Skirmish skirmish(rig);
   skirmish.Build({.seed = battle.seed, .perSide = battle.perSide, .ringScale = battle.ringScale});
@@ -45,11 +45,11 @@ SkirmishResult fight(bool grid, const Battle& battle) {
 }
 
 TEST(TargetGrid, BattlesHashAlikeStepForStepWithTheGridSearchAndWithTheFullScan) {
-  const Battle battles[] = {{5, 8, 1.0f}, {12, 60, 1.0f}, {21, 60, 4.0f}};
-  for (const Battle& battle : battles) {
+  const GridBattle battles[] = {{5, 8, 1.0f}, {12, 60, 1.0f}, {21, 60, 4.0f}};
+  for (const GridBattle& battle : battles) {
     SCOPED_TRACE(battle.seed);
-    SkirmishResult grid = fight(true, battle);
-    SkirmishResult scan = fight(false, battle);
+    SkirmishResult grid = fightWithTargetGrid(true, battle);
+    SkirmishResult scan = fightWithTargetGrid(false, battle);
     EXPECT_EQ(testing_support::FirstDifferingStep(grid.stepHashes, scan.stepHashes), 0);
     EXPECT_EQ(grid.digest, scan.digest);
     EXPECT_GT(grid.steps, 100);
@@ -57,7 +57,7 @@ TEST(TargetGrid, BattlesHashAlikeStepForStepWithTheGridSearchAndWithTheFullScan)
 }
 
 // The full scan's answer: the least distance among the admitted, ties to the lower index.
-std::int64_t scan(const UnitList& list, const Vector3& at, float diagonal, const TargetGrid::Admits& admits) {
+std::int64_t fullScanPick(const UnitList& list, const Vector3& at, float diagonal, const TargetGrid::Admits& admits) {
   std::int64_t found = -1;
   float best = std::numeric_limits<float>::max();
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -74,7 +74,7 @@ std::int64_t scan(const UnitList& list, const Vector3& at, float diagonal, const
 
 TEST(TargetGrid, PicksAsTheFullScanFromRandomPointsWhileTheBattleRuns) {
   // The index has one reader of its notes: this record, not the units' own searches.
-  GridSwitch scanning(false);
+  TargetGridSwitch scanning(false);
   BattleRig rig;
   Skirmish skirmish(rig);
   skirmish.Build({.seed = 9, .perSide = 50, .ringScale = 2.0f});
@@ -103,7 +103,7 @@ TEST(TargetGrid, PicksAsTheFullScanFromRandomPointsWhileTheBattleRuns) {
         };
         std::int64_t found = -2;
         ASSERT_TRUE(grid.Nearest(*index, *list, at, diagonal, below, admits, found));
-        std::int64_t expected = scan(*list, at, diagonal, admits);
+        std::int64_t expected = fullScanPick(*list, at, diagonal, admits);
         ASSERT_EQ(found, expected) << "step " << step << " query " << q;
         if (found >= 0) ++picked;
         ++searches;
@@ -116,7 +116,7 @@ TEST(TargetGrid, PicksAsTheFullScanFromRandomPointsWhileTheBattleRuns) {
 }
 
 TEST(TargetGrid, AUnitAsNearAsTheBestWinsOnlyWithALowerIndex) {
-  GridSwitch scanning(false);
+  TargetGridSwitch scanning(false);
   BattleRig rig;
   Skirmish skirmish(rig);
   skirmish.Build({.seed = 4, .perSide = 30});
@@ -148,7 +148,7 @@ TEST(TargetGrid, AUnitAsNearAsTheBestWinsOnlyWithALowerIndex) {
     ASSERT_TRUE(grid.Nearest(index, list, at, 0.5f, std::numeric_limits<float>::infinity(), onlyTheTwo, found));
     EXPECT_EQ(found, 3);
     ASSERT_TRUE(grid.Nearest(index, list, at, 0.5f, std::numeric_limits<float>::infinity(), admitsAll, found));
-    EXPECT_EQ(found, scan(list, at, 0.5f, admitsAll));
+    EXPECT_EQ(found, fullScanPick(list, at, 0.5f, admitsAll));
   }
   skirmish.Clear();
 }
