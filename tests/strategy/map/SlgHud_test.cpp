@@ -381,7 +381,8 @@ TEST(SlgHud, DispatchCommands) {
   }
 }
 
-// The cooldown labels and the sign buttons, which send nothing.
+// The cooldown labels; the sign buttons, which send nothing; the march reply's reset of
+// the mode.
 TEST(SlgHud, CooldownLabelsAndSigns) {
   HudRig rig;
   HudRig::model().CurSlgType = SlgType::Slg3V3War;
@@ -399,6 +400,10 @@ TEST(SlgHud, CooldownLabelsAndSigns) {
   hud.SignAttack();
   EXPECT_TRUE(rig.sent.empty());
   EXPECT_FALSE(hud.ifOpenBtnVisible);
+
+  hud.curMode = OperationMode::ATTACK;
+  Messenger::Broadcast(EGameEvent::E_SetCurModeNONE, true);
+  EXPECT_EQ(hud.curMode, OperationMode::NONE);
 }
 
 }  // namespace
