@@ -165,19 +165,18 @@ GridPostion UISelectUnit::cur() const {
 void UISelectUnit::bindFields() {
   const plat::GameObject& root = gameObject();
 #define HUD_BIND(field) bindNamed(root, field, #field)
-  HUD_BIND(scanBtn), HUD_BIND(atkBtn), HUD_BIND(moveAtkBtn), HUD_BIND(moveColonBtn), HUD_BIND(buildBtn);
-  HUD_BIND(command), HUD_BIND(starGate), HUD_BIND(sendCorpShip), HUD_BIND(backCorpShip), HUD_BIND(ChongDong);
-  HUD_BIND(ChangeGrid), HUD_BIND(spaceTP), HUD_BIND(mark_fortress), HUD_BIND(share_pos), HUD_BIND(graBtn);
-  HUD_BIND(grid), HUD_BIND(funMenu);
-  HUD_BIND(MarkOrCancel), HUD_BIND(FortressMarkOrCancel), HUD_BIND(moveAtkText), HUD_BIND(moveColoText);
-  HUD_BIND(moveAtkIcon1), HUD_BIND(moveAtkIcon2), HUD_BIND(moveColoIcon1), HUD_BIND(moveColoIcon2);
-  HUD_BIND(scanTextObj), HUD_BIND(scanTextObj2), HUD_BIND(spaceTpTextObj), HUD_BIND(spaceTpTextObj2);
-  HUD_BIND(changeGridTextObj), HUD_BIND(changeGridTextObj2);
-  HUD_BIND(scanText), HUD_BIND(spaceTpText), HUD_BIND(changeGridText), HUD_BIND(name2);
-  HUD_BIND(Info), HUD_BIND(Lv), HUD_BIND(CorpsName), HUD_BIND(PlayerName), HUD_BIND(Res);
-  HUD_BIND(MyCount), HUD_BIND(EnemyCount), HUD_BIND(FortCount), HUD_BIND(Describe);
-  HUD_BIND(Count1), HUD_BIND(Count2), HUD_BIND(Count3), HUD_BIND(DesGo), HUD_BIND(Line2), HUD_BIND(Line3);
-  HUD_BIND(All), HUD_BIND(bg), HUD_BIND(CoprsHead), HUD_BIND(spSlg), HUD_BIND(spSolo);
+  HUD_BIND(scanBtn); HUD_BIND(atkBtn); HUD_BIND(moveAtkBtn); HUD_BIND(moveColonBtn); HUD_BIND(buildBtn);
+  HUD_BIND(command); HUD_BIND(starGate); HUD_BIND(sendCorpShip); HUD_BIND(backCorpShip); HUD_BIND(ChongDong);
+  HUD_BIND(ChangeGrid); HUD_BIND(spaceTP); HUD_BIND(mark_fortress); HUD_BIND(share_pos); HUD_BIND(graBtn);
+  HUD_BIND(grid); HUD_BIND(funMenu); HUD_BIND(MarkOrCancel); HUD_BIND(FortressMarkOrCancel); HUD_BIND(moveAtkText);
+  HUD_BIND(moveColoText); HUD_BIND(moveAtkIcon1); HUD_BIND(moveAtkIcon2); HUD_BIND(moveColoIcon1);
+  HUD_BIND(moveColoIcon2); HUD_BIND(scanTextObj); HUD_BIND(scanTextObj2); HUD_BIND(spaceTpTextObj);
+  HUD_BIND(spaceTpTextObj2); HUD_BIND(changeGridTextObj); HUD_BIND(changeGridTextObj2); HUD_BIND(scanText);
+  HUD_BIND(spaceTpText); HUD_BIND(changeGridText); HUD_BIND(name2); HUD_BIND(Info); HUD_BIND(Lv);
+  HUD_BIND(CorpsName); HUD_BIND(PlayerName); HUD_BIND(Res); HUD_BIND(MyCount); HUD_BIND(EnemyCount);
+  HUD_BIND(FortCount); HUD_BIND(Describe); HUD_BIND(Count1); HUD_BIND(Count2); HUD_BIND(Count3); HUD_BIND(DesGo);
+  HUD_BIND(Line2); HUD_BIND(Line3); HUD_BIND(All); HUD_BIND(bg); HUD_BIND(CoprsHead); HUD_BIND(spSlg);
+  HUD_BIND(spSolo);
 #undef HUD_BIND
 }
 

@@ -181,6 +181,53 @@ TEST(SlgHud, MarkLimits) {
   EXPECT_EQ(marks(), (Sent{{false, 3}}));
 }
 
+// The info texts: the owner in a drill war by side, the corps by the war's corps list,
+// names shown as plain text whatever markup they hold, the level by the cell's row.
+TEST(SlgHud, InfoTexts) {
+  struct Case {
+    const char* name;
+    SlgType war;
+    const char* owner;
+    const char* player;  // "" : the label keeps its text
+    const char* corps;
+  };
+  const std::vector<Case> cases = {
+      {"drill war, own cell", SlgType::Slg3V3War, "blue", "[ff0000]Me[-]", "[url=x]Blues[/url]"},
+      {"drill war, enemy cell", SlgType::Slg3V3War, "red", "Them", "Reds"},
+      {"drill war, a third side", SlgType::CampBattle, "green", "star_vagrancy", ""},
+      {"corps war, NPC cell", SlgType::CorpsWar, "NPC", "", "star_vagrancy"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HudRig rig;
+    auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
+    auto kind = testing_support::row<SlgGridConfig>(12);
+    kind->level = 7;
+    tables->slgGridUnitSample.Add(kind);
+    SampleFactoryComponent::setTables(tables);
+    Slg& model = HudRig::model();
+    model.CurSlgType = c.war;
+    model.selfName = "[ff0000]Me[-]";
+    model.enemyName = "Them";
+    OpponetCorp blues, reds;
+    blues.uid = "blue";
+    blues.corpsName = "[url=x]Blues[/url]";
+    reds.uid = "red";
+    reds.corpsName = "Reds";
+    model.AllCorpsInWar = {blues, reds};
+    HudRig::own(4, 4, 4, 4);
+    auto record = HudRig::cell(5, 5, c.owner);
+    record->set_sid(12);
+    record->set_mineral(4321);
+    UISelectUnit& hud = rig.select(5, 5);
+    EXPECT_EQ(hud.PlayerName->shownText(), c.player);
+    EXPECT_EQ(hud.CorpsName->shownText(), c.corps);
+    EXPECT_EQ(hud.Lv->text, "LV-7");
+    EXPECT_EQ(hud.Res->text, "4321");
+    EXPECT_TRUE(hud.Info->activeSelf());
+  }
+}
+
 // The info rows: own at -103, then 23 and 40 steps, the background and container
 // following the running position.
 TEST(SlgHud, RefreshPosNumbers) {
