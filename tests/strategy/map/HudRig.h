@@ -1,9 +1,9 @@
 #pragma once
-// The cell HUD on the map scene: MapSceneRig's board, the test package's HUD template
-// "UISelectUnit" and pop-ups on an overlay, the map manager with a recorder of the
-// requests sent, a player "me" and a corps "blue" whose side the model plays. select
-// taps a cell through the board; the first selection makes the marker and binds the
-// HUD to it as the marker's adapter does.
+// The cell HUD on the map scene: MapSceneRig's board, the test package's marker
+// "SelectMapUnit" (whose adapter makes the HUD "UISelectUnit" and binds it) and pop-ups
+// on an overlay, the map manager with a recorder of the requests sent, a player "me"
+// and a corps "blue" whose side the model plays. select selects a cell through the
+// board, as a tap does.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -27,7 +27,6 @@
 #include "tests/support/MapWire.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/TemplateFiles.h"
-#include "ui/services/anchored/DUIAdapter.h"
 #include "ui/shell/Banner_View.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/ShellComponents.h"
@@ -44,7 +43,9 @@ class HudRig {
     RegisterShellComponents();
     ResourcesLoader::Hooks hooks;
     hooks.source = [](std::string_view path) -> ResourcesLoader::TemplatePtr {
-      if (path == "UISelectUnit" || path.starts_with("POP_")) return LoadTemplateFromPackage(path);
+      if (path == "SelectMapUnit" || path == "UISelectUnit" || path.starts_with("POP_")) {
+        return LoadTemplateFromPackage(path);
+      }
       return testing_support::MapSceneRig::sceneTemplate(path);
     };
     ResourcesLoader::SetHooks(std::move(hooks));
@@ -60,7 +61,6 @@ class HudRig {
     model().enemyCorpsID = "red";
   }
   ~HudRig() {
-    if (hudObject) scene.h.engine().DestroyImmediate(*hudObject);
     testing_support::uninstallMapManager();
     SetGameRequestSender({});
     Player::player.reset();
@@ -76,18 +76,14 @@ class HudRig {
 
   static Slg& model() { return Slg::instance(); }
 
-  // Selects the cell as a tap on it does, binding the HUD on the first selection.
+  // Selects the cell as a tap on it does; the first selection makes the marker, whose
+  // adapter makes and binds the HUD when it starts, a frame later.
   UISelectUnit& select(std::int32_t x, std::int32_t y) {
     scene.grid().SelectPlane(scene.grid().GetCellCenter(x, y));
-    SelectMapUnit& marker = *scene.grid().tar;
     if (!hudObject) {
-      hudObject = ResourcesLoader::loadInstance("UISelectUnit");
-      // The adapter's holder stays inactive: the HUD is placed by hand here.
-      plat::GameObject& holder = scene.h.engine().CreateObject("adapter");
-      holder.SetActive(false);
-      DUIAdapter& adapter = holder.AddComponent<DUIAdapter>();
-      adapter.uiObj = hudObject;
-      marker.OnDUIBind("BindUnitUI", adapter);
+      scene.h.frames(1);
+      SelectMapUnit& marker = *scene.grid().tar;
+      hudObject = marker.uiobj;
     }
     return hud();
   }

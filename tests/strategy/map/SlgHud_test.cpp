@@ -297,7 +297,8 @@ TEST(SlgHud, WarAvoidRowCrossingOne) {
   EXPECT_EQ(other->avoid_war_time(), 7);
 }
 
-// The marker labels the selected cell; the HUD announces it after its buttons.
+// The marker's adapter makes and binds the HUD; the marker labels the selected cell and
+// the HUD announces it after its buttons.
 TEST(SlgHud, CoordinatesAndSelectedPlot) {
   HudRig rig(20, 20);
   HudRig::model().CurSlgType = SlgType::CorpsWar;
@@ -307,8 +308,12 @@ TEST(SlgHud, CoordinatesAndSelectedPlot) {
       Listener<std::int32_t, std::int32_t>(&plots, "plot", [&](const std::int32_t& x, const std::int32_t& y) {
         plots.emplace_back(x, y);
       }));
-  rig.select(12, 7);
-  EXPECT_EQ(rig.scene.grid().tar->position->text, "[12,7]");
+  UISelectUnit& hud = rig.select(12, 7);
+  SelectMapUnit& marker = *rig.scene.grid().tar;
+  EXPECT_EQ(marker.hud.get(), &hud);
+  EXPECT_EQ(UISelectUnit::instance(), &hud);
+  EXPECT_EQ(hud.selectplane.get(), &marker.gameObject());
+  EXPECT_EQ(marker.position->text, "[12,7]");
   ASSERT_FALSE(plots.empty());
   EXPECT_EQ(plots.back(), std::make_pair(12, 7));
 }
