@@ -25,8 +25,10 @@
 #include "player/corps/Corps_Model.h"
 #include "player/map/SlgManager.h"
 #include "proto/SlgObjProto.pb.h"
+#include "strategy/map/MapPanels.h"
 #include "strategy/map/SelectMapUnit.h"
 #include "strategy/map/SlgArmyMarch.h"
+#include "strategy/map/Slg_View.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/UITopManager.h"
@@ -224,12 +226,8 @@ void UISelectUnit::SetFollowPos() {
 }
 
 void UISelectUnit::GetStatus() {
-  showCellOnMapPanel();
+  if (Slg_View* panel = CurrentMapPanel(); panel && panel->model) panel->model->ChangeMode(SlgShowMode::slg);
   ShowOpenBtn(true);
-}
-
-void UISelectUnit::showCellOnMapPanel() {
-  // Least form: the map panel's return to its plain mode joins when the panel lands.
 }
 
 void UISelectUnit::ShowOpenBtn(bool ifshow) {

@@ -156,7 +156,6 @@ class UISelectUnit : public plat::Behaviour {
   // with onCell, on it); else the warning for no free march or for none that fits.
   void openWithFreeMarch(const Slg::MarchMap& dic, bool onCell, const char* noFree, const char* noneFit,
                          OperationMode mode);
-  void showCellOnMapPanel();
   void hideSelection();
   void sign(std::int32_t kind);
   void restartAvoidCountdown();
