@@ -15,7 +15,10 @@
 #include "platform/ui/Widget.h"
 #include "player/map/SlgRequests.h"
 #include "proto/SlgClient.pb.h"
+#include "strategy/map/SlgGrid.h"
+#include "strategy/map/Slg_Model.h"
 #include "tests/strategy/map/HudRig.h"
+#include "tests/strategy/map/SlgPanelRig.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TableRows.h"
 
@@ -456,6 +459,19 @@ TEST(SlgHud, CooldownLabelsAndSigns) {
   hud.curMode = OperationMode::ATTACK;
   Messenger::Broadcast(EGameEvent::E_SetCurModeNONE, true);
   EXPECT_EQ(hud.curMode, OperationMode::NONE);
+}
+
+// A selection under the map panel returns the panel to the plain map.
+TEST(SlgHud, SelectionReturnsTheMapPanelToThePlainMap) {
+  map_tests::SlgPanelRig rig;
+  rig.slg().CurSlgType = SlgType::CorpsWar;
+  ASSERT_NE(rig.open(), nullptr);
+  rig.model().ChangeMode(SlgShowMode::slgAtk);
+  SlgGrid& board = *rig.map.board->GetComponent<SlgGrid>();
+  board.SelectPlane(board.GetCellCenter(4, 4));
+  rig.frame();  // the marker's adapter makes and binds the HUD
+  ASSERT_NE(UISelectUnit::instance(), nullptr);
+  EXPECT_EQ(Slg_Model::slgMode, SlgShowMode::slg);
 }
 
 }  // namespace
