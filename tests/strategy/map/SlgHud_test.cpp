@@ -461,8 +461,9 @@ TEST(SlgHud, CooldownLabelsAndSigns) {
   EXPECT_EQ(hud.curMode, OperationMode::NONE);
 }
 
-// A selection under the map panel returns the panel to the plain map.
-TEST(SlgHud, SelectionReturnsTheMapPanelToThePlainMap) {
+// Under the map panel a selection returns the panel to the plain map, and a move opens
+// the panel's dispatch and hides the selection.
+TEST(SlgHud, UnderTheMapPanel) {
   map_tests::SlgPanelRig rig;
   rig.slg().CurSlgType = SlgType::CorpsWar;
   ASSERT_NE(rig.open(), nullptr);
@@ -470,8 +471,15 @@ TEST(SlgHud, SelectionReturnsTheMapPanelToThePlainMap) {
   SlgGrid& board = *rig.map.board->GetComponent<SlgGrid>();
   board.SelectPlane(board.GetCellCenter(4, 4));
   rig.frame();  // the marker's adapter makes and binds the HUD
-  ASSERT_NE(UISelectUnit::instance(), nullptr);
+  UISelectUnit* hud = UISelectUnit::instance();
+  ASSERT_NE(hud, nullptr);
   EXPECT_EQ(Slg_Model::slgMode, SlgShowMode::slg);
+
+  rig.addAttackMarch(1, 1, 1);
+  hud->MoveAtk();
+  EXPECT_EQ(hud->curMode, OperationMode::MOVEATK);
+  EXPECT_TRUE(rig.model().ShowSlgFleetUI());
+  EXPECT_FALSE(hud->ifOpenBtnVisible);
 }
 
 }  // namespace
