@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "hub/SceneWiring.h"
+#include "hub/ShareFacts.h"
 #include "app/BattleScreenWiring.h"
 #include "base/BaseComponents.h"
 #include "base/BaseWiring.h"
@@ -46,6 +47,7 @@
 #include "player/map/SlgManager.h"
 #include "social/matching/MapWarStates.h"
 #include "strategy/map/MapInstall.h"
+#include "strategy/map/Slg_Model.h"
 #include "login/LoginWiring.h"
 #include "login/role/StationScene.h"
 #include "login/settings/SettingsServices.h"
@@ -221,6 +223,7 @@ void wireHubScreens() {
 void installMap() {
   InstallMap();
   InstallMapWarStates();
+  Slg_Model::hooks.canShare = CanShareNow;
   SlgManager::hooks.clearPendingAward = [] {
     MainViewManager* main = MainViewManager::Find();
     if (!main) return;
