@@ -14,7 +14,8 @@ class FleetColon;
 class FleetMarch;
 class SlgFleet_Model;
 
-class FleetCol : public plat::bind::Context {
+// Held by shared_ptr (the model's lists).
+class FleetCol : public plat::bind::Context, public std::enable_shared_from_this<FleetCol> {
  public:
   static constexpr std::string_view kChosenColor = "#000000";
   static constexpr std::string_view kUnchosenColor = "#dcdccd";
@@ -64,3 +65,10 @@ class CorpsShipItem : public plat::bind::Context {
   void Plus();
   void Minus();
 };
+
+class AtkFleet;
+
+// "total/sum" over the attack fleet's formations (by track): each formation whose bound
+// building the player has adds its unit population to total and that building's
+// population capacity to sum; the others are skipped. "0/0" without a fleet.
+std::string AtkFleetMemberCount(const AtkFleet* fleet);

@@ -13,6 +13,7 @@
 #include "strategy/map/Dravicam.h"
 #include "strategy/map/MapUnit.h"
 #include "strategy/map/SlgCellViews.h"
+#include "strategy/map/SlgFleet_View.h"
 #include "strategy/map/SlgArmyMarch.h"
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/SlgMapScene.h"
@@ -24,6 +25,7 @@
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UIManager.h"
 #include "ui/services/ResourcesLoader.h"
+#include "platform/ui/template/TemplateRegistry.h"
 
 namespace {
 
@@ -202,4 +204,6 @@ void InstallMap() {
   ResourcesLoader::SetSlgHook([] { return Slg::instance().InSlg(); });
   RegisterMapComponents();
   RegisterMapWarPanels();
+  // The fleet dispatch panel.
+  plat::ui::TemplateRegistry::Register<SlgFleet_View>("SlgFleet_View");
 }
