@@ -16,6 +16,7 @@
 #include "core/tables/rows/Corps.h"
 #include "core/tables/rows/Units.h"
 #include "fleet/screen/FormationBehaviour.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/GameRequests.h"
@@ -23,6 +24,8 @@
 #include "player/corps/Corps_Model.h"
 #include "proto/SlgClient.pb.h"
 #include "strategy/map/SlgGrid.h"
+#include "strategy/map/DrawLink.h"
+#include "strategy/map/FleetOffset.h"
 #include "strategy/map/SlgFleet_View.h"
 #include "strategy/map/Slg_View.h"
 #include "tests/support/MapManagerWiring.h"
@@ -99,6 +102,17 @@ class DispatchRig : public testing_support::MarchRig {
     for (const auto& entry : list.items()) out.push_back(entry->uid());
     return out;
   }
+  std::string label(const char* child) const {
+    const plat::GameObject* object = panel->FindChild(child);
+    const plat::ui::Label* text = object ? object->GetComponent<plat::ui::Label>() : nullptr;
+    return text ? text->text : std::string("<none>");
+  }
+  // The start and end markers of a preview line.
+  static std::pair<plat::Vector3, plat::Vector3> ends(const plat::Ref<plat::GameObject>& line) {
+    const DrawLink* link = line ? line->GetComponent<DrawLink>() : nullptr;
+    if (!link || !link->startCircle || !link->endcCircle) return {};
+    return {link->startCircle->transform().position(), link->endcCircle->transform().position()};
+  }
   std::vector<std::int32_t> chosen() const {
     std::vector<std::int32_t> out;
     for (const auto& entry : view->model->curFleets) out.push_back(entry->uid());
@@ -138,6 +152,8 @@ TEST(SlgDispatch, TheNearestFleetIsFocusedWithItsDistanceAndTime) {
     EXPECT_EQ(model.disProperty.get(), c.dis);
     EXPECT_EQ(model.timeProperty.get(), Player::getTime(std::stoi(c.dis) * static_cast<std::int32_t>(kSpeed)));
     EXPECT_EQ(model.gridPosProperty.get(), "(5,5)");
+    rig.h.frames(1);
+    EXPECT_EQ(rig.label("Dis"), c.dis) << "the template binds the model";
   }
 }
 
@@ -273,6 +289,55 @@ TEST(SlgDispatch, CorpsShipsCountWithinTheirStockAndConfirmNothing) {
   model.DoneClick();
   EXPECT_TRUE(rig.sent.empty());
   EXPECT_EQ(rig.closed, 0);
+}
+
+TEST(SlgDispatch, PreviewLinesJoinTheFleetOrTheBaseToTheMarker) {
+  struct Case {
+    OperationMode mode;
+    GridPostion from, to;  // cells; the fleet's own line adds its place on the cell
+  } cases[] = {
+      {OperationMode::MOVEATK, {1, 1}, kTarget},
+      {OperationMode::SENDCORPSHIP, {0, 0}, kTarget},
+      {OperationMode::BACKCORPSHIP, kTarget, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    DispatchRig rig;
+    rig.fleet(1, {1, 1});
+    SlgFleet_Model& model = rig.open(c.mode);
+    const bool own = c.mode == OperationMode::MOVEATK;
+    const plat::Ref<plat::GameObject> line = own ? rig.view->lines[1] : rig.view->line;
+    ASSERT_TRUE(line);
+    const plat::Vector3 offset = own ? FleetOffset::Horizontal("01", FleetMarch::kAttack) : plat::Vector3::zero;
+    const auto [from, to] = DispatchRig::ends(line);
+    EXPECT_TRUE(from.Equals(SlgArmyMarch::CellCenter(c.from.m_x, c.from.m_y) + offset));
+    EXPECT_TRUE(to.Equals(SlgArmyMarch::CellCenter(c.to.m_x, c.to.m_y) + offset));
+    model.DoneClick();
+    EXPECT_TRUE(rig.view->lines.empty());
+    EXPECT_FALSE(rig.view->line && rig.view->line->activeSelf()) << "every line is put away";
+  }
+}
+
+TEST(SlgDispatch, TabsRebuildTheListsForTheOtherKind) {
+  DispatchRig rig;
+  rig.fleet(1, kTarget);
+  rig.ship(2, kTarget);
+  SlgManager::Find()->moveorattack = false;
+  SlgFleet_Model& model = rig.open(OperationMode::ATTACK);
+  EXPECT_TRUE(model.ShowColonizeChooseProperty.get()) << "a fleet and a ship on the cell";
+  EXPECT_EQ(DispatchRig::uids(model.atkFleet), std::vector<std::int32_t>{1});
+  model.OnClick_Colonship();
+  EXPECT_EQ(rig.view->curMode, OperationMode::ColonAttack);
+  EXPECT_FALSE(model.IsAttackProperty.get());
+  EXPECT_TRUE(model.showColonProperty.get() && !model.showAtkProperty.get());
+  EXPECT_EQ(DispatchRig::uids(model.colonFleetsLst), std::vector<std::int32_t>{2});
+  EXPECT_EQ(model.curFleet->uid(), 2) << "the first entry is chosen";
+  SlgManager::Find()->moveorattack = true;
+  model.OnClick_AttackShip();
+  EXPECT_EQ(rig.view->curMode, OperationMode::MOVEATK);
+  EXPECT_TRUE(model.IsAttackProperty.get());
+  EXPECT_TRUE(model.atkFleet.size() == 0) << "the fleet stands on the cell: nothing to move";
+  EXPECT_EQ(testing_support::takeBannerWarning(), "please_add_attack_formation_C");
 }
 
 TEST(SlgDispatch, LeavingTheMapCancelsAnOpenPanelOnly) {
