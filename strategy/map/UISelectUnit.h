@@ -7,6 +7,8 @@
 // known cell's war-avoid time down once a second. One live instance.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Messenger.h"
@@ -35,9 +37,16 @@ class UISelectUnit : public plat::Behaviour {
   static constexpr int kOwnRow = -103;
   static constexpr int kRowStep = 23;
   static constexpr int kAvoidStep = 40;
+  // Marks the player may hold: defence and attack marks each, fortress marks.
+  static constexpr int kMaxMarks = 3;
+  static constexpr int kMaxFortressMarks = 2;
 
   // The live HUD, or null.
   static UISelectUnit* instance() { return instance_; }
+
+  UISelectUnit() = default;
+  // A copy starts unbound: its parts are found by name when it wakes.
+  UISelectUnit(const UISelectUnit& other) : plat::Behaviour(other) {}
 
   // Selection.
   plat::Ref<plat::GameObject> selectplane;
@@ -79,6 +88,8 @@ class UISelectUnit : public plat::Behaviour {
   bool Hide(bool state);
   void RefreshPos();
   void RefreshSLGGridShow();
+  // One pass of the war-avoid countdown: a second off every known cell, then the text.
+  void CountDownAvoidWarTime();
   void RefreshText(std::int32_t type, std::int32_t value);
   void SetCurModeNONE(bool ignored);
   void SetButton(plat::GameObject* btn, bool isActive);
@@ -126,17 +137,29 @@ class UISelectUnit : public plat::Behaviour {
   bool CanMove(const Slg::MarchMap& dic) const;
   bool canChongdong(const Slg::MarchMap& dic) const;
 
+  // The buttons' clicks: the commands above by name.
+  bool ReceiveMessage(std::string_view method, const std::string& text) override;
+
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
+  // Fields left unset take the object of their own name under the HUD.
+  void bindFields();
   void openDispatch(OperationMode mode);
+  // A mark button: not in a solo war, nor in the corps war without power, nor on a cell
+  // holding a mark of the refused type; the label says cancel or mark.
+  bool offerMark(SlgMark::MarkType refused, plat::ui::Label* label, std::string_view markKey) const;
+  // Opens the dispatch with the mode when a free march of dic stands off the cell (or,
+  // with onCell, on it); else the warning for no free march or for none that fits.
+  void openWithFreeMarch(const Slg::MarchMap& dic, bool onCell, const char* noFree, const char* noneFit,
+                         OperationMode mode);
+  void showCellOnMapPanel();
   void hideSelection();
   void sign(std::int32_t kind);
   void restartAvoidCountdown();
-  void refreshAvoidWarTimeOnce();
 
   static inline UISelectUnit* instance_ = nullptr;
   std::vector<Messenger::Subscription> listeners_;
