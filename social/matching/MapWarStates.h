@@ -1,4 +1,4 @@
 #pragma once
 // Entering a 3v3 or solo map war sets the matching's room state and the solo
-// state: the map manager's hooks for them.
+// state: the map manager's hooks for them; the map panel's 3v3 card pop-up.
 void InstallMapWarStates();

@@ -11,6 +11,7 @@
 #include "player/map/SlgAreaViews.h"
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/map/Dravicam.h"
+#include "strategy/map/MapPanels.h"
 #include "strategy/map/MapUnit.h"
 #include "strategy/map/SlgCellViews.h"
 #include "strategy/map/SlgFleet_View.h"
@@ -204,6 +205,8 @@ void InstallMap() {
   ResourcesLoader::SetSlgHook([] { return Slg::instance().InSlg(); });
   RegisterMapComponents();
   RegisterMapWarPanels();
+  // The map panel.
+  InstallMapPanels();
   // The fleet dispatch panel.
   plat::ui::TemplateRegistry::Register<SlgFleet_View>("SlgFleet_View");
 }

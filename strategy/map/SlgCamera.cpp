@@ -12,7 +12,10 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/UiCamera.h"
 #include "player/map/Slg.h"
+#include "core/Messenger.h"
+#include "strategy/map/MapPanels.h"
 #include "strategy/map/SlgGrid.h"
+#include "strategy/map/Slg_View.h"
 
 namespace {
 // The camera's position line of every physics step is a debugging aid: debug builds only.
@@ -69,6 +72,7 @@ void SlgCamera::FixedUpdate() {
       const plat::Vector3 here = cachedTransform->position();
       cachedTransform->setPosition(smoothSpeed > 0.0f ? plat::Vector3::Lerp(here, idealPos, dt * smoothSpeed) : idealPos);
     }
+    if (Slg_View* panel = CurrentMapPanel(); panel && panel->model) panel->model->ChangeMode(SlgShowMode::slg);
   }
   if (ifMove) {
     idealPos = plat::Vector3::Lerp(idealPos, lastPos, dt * kGlideRate);
@@ -113,4 +117,7 @@ void SlgCamera::OnDefaultDrag(const plat::Gesture& gesture) {
 void SlgCamera::OnTap(const plat::Gesture& gesture) {
   if (plat::ui::UiCamera::IsOverUi(gesture.position)) return;
   if (SlgGrid* board = SlgGrid::instance()) board->RayPos(gesture.position);
+  if (Slg_View* panel = CurrentMapPanel(); panel && panel->model && panel->model->ShowSlgFleetUI()) {
+    Messenger::Broadcast(EGameEvent::E_SlgFleetUi_Show, false);
+  }
 }

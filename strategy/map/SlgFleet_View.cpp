@@ -14,6 +14,7 @@
 #include "strategy/map/SelectMapUnit.h"
 #include "strategy/map/SlgArmyMarch.h"
 #include "strategy/map/SlgGrid.h"
+#include "strategy/map/UISelectUnit.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/shell/UITopManager.h"
 
@@ -21,7 +22,11 @@ namespace {
 
 using Corvane::UI::UITopManager;
 
-OperationMode currentHudMode() { return SlgFleet_View::hudMode ? SlgFleet_View::hudMode() : OperationMode::NONE; }
+// The cell HUD's mode; NONE without a HUD.
+OperationMode currentHudMode() {
+  const UISelectUnit* hud = UISelectUnit::instance();
+  return hud ? hud->curMode : OperationMode::NONE;
+}
 
 // The selection marker, or null.
 SelectMapUnit* selectionMarker() {

@@ -5,7 +5,6 @@
 // and on confirmation starts the marches, the attack, the wormhole jump or the space
 // teleport. Corps-ship modes list the corps' ships and confirm nothing. Main thread only.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,10 +70,6 @@ class SlgFleet_View : public UISubInterface {
  public:
   // The preview line template, drawn by its DrawLink.
   static constexpr std::string_view kLink = "DrawerLink";
-
-  // The cell HUD's current mode (its curMode), read on opening and for corps-ship
-  // lines; empty: NONE. The map's installation maps it onto the HUD.
-  static inline std::function<OperationMode()> hudMode;
 
   SlgFleet_View() = default;
   SlgFleet_View(const SlgFleet_View& other) : UISubInterface(other) {}

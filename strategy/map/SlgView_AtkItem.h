@@ -11,7 +11,17 @@
 #include "platform/bind/Property.h"
 #include "platform/ui/binding/ItemContext.h"
 
+class AtkFleet;
 class FleetMarch;
+
+// The population of an attack fleet as its entries show it: each formation whose
+// bound building the player has adds its placed ships' population to total and
+// that building's capacity (popNum) to sum; formations without one are skipped.
+struct FleetPopulation {
+  std::int64_t total = 0;
+  std::int64_t sum = 0;
+};
+FleetPopulation AttackFleetPopulation(const AtkFleet& fleet);
 
 class SlgView_AtkItem : public plat::ui::ItemContext {
  public:

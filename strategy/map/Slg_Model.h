@@ -4,6 +4,7 @@
 // solo energy, the badges and the share. The show mode is one value for the
 // process (slgMode), kept across showings; the rigs reset it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "strategy/map/ColonData.h"
 #include "strategy/map/SlgView_AtkItem.h"
 #include "strategy/map/SlgViewConItem.h"
+#include "ui/shell/UIInterface.h"
 #include "ui/shell/UIModel.h"
 
 class FleetMarch;
@@ -30,13 +32,32 @@ class LOGIC_CLIENT_GET_SOLO_COLLECTION_INFO;
 
 enum class SlgShowMode : std::int32_t { None = -1, slg = 0, slgColon = 1, slgAtk = 2, playerColon = 3 };
 
-// One collection record of the solo energy list.
-class SoloEnergyEntry;
-
 class Slg_Model : public Corvane::UI::UIModel {
  public:
+  // What the panel asks of the libraries above it (chat, matching, camp war,
+  // sharing). Every entry may be empty; an empty entry does nothing (or
+  // answers false).
+  struct Hooks {
+    // The chat panel's model is told to show or hide (its ifshow).
+    std::function<void(bool shown)> chatShown;
+    // The 3v3 card pop-up for extracting ten blueprints, no arguments.
+    std::function<void()> createExtractTenBluePrint;
+    // The 3v3 guide pop-up with its one argument.
+    std::function<void(std::int32_t page)> createGuidePage;
+    // The camp war's manager puts the stations on the map (once a war).
+    std::function<void(const std::vector<std::int32_t>& stationUids)> addCampColonize;
+    // Sharing screenshots is offered; the share pop-up with the panel's object.
+    std::function<bool()> canShare;
+    std::function<void(plat::GameObject& panel)> createShare;
+  };
+  static inline Hooks hooks;
+
   static inline SlgShowMode slgMode = SlgShowMode::None;
-  static void ResetForTests() { slgMode = SlgShowMode::None; }
+  // The rigs' reset of the process values (mode and hooks).
+  static void ResetForTests() {
+    slgMode = SlgShowMode::None;
+    hooks = {};
+  }
 
   Slg_Model();
   ~Slg_Model() override;
@@ -118,7 +139,7 @@ class Slg_Model : public Corvane::UI::UIModel {
   std::shared_ptr<ColonData> curColon() const { return colonChoice->curColon.lock(); }
   bool showEnergy = false;
   plat::Ref<Slg_View> view;
-  plat::Ref<plat::GameObject> shipsView;
+  plat::Ref<Corvane::UI::UIInterface> shipsView;
 
   plat::bind::Property<std::int32_t> CurSlgTypeProperty{0};
   plat::bind::Property<bool> HideUIProperty{false};

@@ -47,6 +47,11 @@ class Slg_View : public Corvane::UI::UIInterface {
   plat::GameObject* slgMapRoot();
   plat::GameObject* slgCamer();
 
+  // The dispatch sub-panel's view on "Layout/SlgFleetUI", or null.
+  UISubInterface* dispatchPanel() const;
+  // The marks list refreshes (E_SLG_REFRESH_UIMARK).
+  void RefreshMarks();
+
   // The status routine: one pass now, then one a second until stopped.
   void StartRefreshMarchTime();
   void StopRefreshMarchTime();

@@ -28,6 +28,7 @@
 #include "strategy/map/FleetOffset.h"
 #include "strategy/map/SlgFleet_View.h"
 #include "strategy/map/Slg_View.h"
+#include "strategy/map/UISelectUnit.h"
 #include "tests/support/MapManagerWiring.h"
 #include "tests/support/MapWire.h"
 #include "tests/support/MarchRig.h"
@@ -57,7 +58,7 @@ class DispatchRig : public testing_support::MarchRig {
     Player::player = std::make_shared<Player>();
     Slg::instance().Speed = kSpeed;
     h.engine().CreateObject("Overlay").AddComponent<UITopManager>();
-    SlgFleet_View::hudMode = [this] { return hudCurMode; };
+    hud = &h.engine().CreateObject("Hud").AddComponent<UISelectUnit>();
     panel = ResourcesLoader::loadInstance("SlgFleetUI", {}).get();
     view = panel ? panel->GetComponent<SlgFleet_View>() : nullptr;
     closes = Messenger::Subscription(Messenger::AddListener(
@@ -69,7 +70,6 @@ class DispatchRig : public testing_support::MarchRig {
     sent.clear();
   }
   ~DispatchRig() {
-    SlgFleet_View::hudMode = {};
     closes.reset();
     colonizeMoves.reset();
     mapWarServices().encodeRequest = {};
@@ -93,7 +93,7 @@ class DispatchRig : public testing_support::MarchRig {
   }
 
   SlgFleet_Model& open(OperationMode mode) {
-    hudCurMode = mode;
+    hud->curMode = mode;
     view->ShowMySelf({});
     return *view->model;
   }
@@ -120,7 +120,7 @@ class DispatchRig : public testing_support::MarchRig {
   }
 
   std::vector<MapRequest> sent;
-  OperationMode hudCurMode = OperationMode::NONE;
+  UISelectUnit* hud = nullptr;
   plat::GameObject* panel = nullptr;
   SlgFleet_View* view = nullptr;
   int closed = 0;
