@@ -1,26 +1,16 @@
 #include "strategy/map/FleetCol.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "core/ResourceDefine.h"
-#include "core/tables/rows/Buildings.h"
 #include "core/tables/rows/ColonizeStation.h"
 #include "core/tables/rows/Units.h"
-#include "fleet/formation/AtkFleet.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Localization.h"
-#include "player/Player.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
 #include "strategy/map/SlgFleet_View.h"
+#include "strategy/map/SlgView_AtkItem.h"
 
 namespace {
-
-std::int32_t saturated(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                           std::numeric_limits<std::int32_t>::max()));
-}
 
 std::string marchStatus(std::int32_t state) {
   switch (state) {
@@ -32,22 +22,6 @@ std::string marchStatus(std::int32_t state) {
 }
 
 }  // namespace
-
-std::string AtkFleetMemberCount(const AtkFleet* fleet) {
-  std::int64_t total = 0;
-  std::int64_t sum = 0;
-  const std::shared_ptr<Player::BuildingMap> buildings = Player::player ? Player::player->RealBuildings() : nullptr;
-  if (fleet && buildings) {
-    for (const auto& [track, formation] : fleet->formationsDic) {
-      if (!formation) continue;
-      auto built = buildings->find(formation->bindBldType);
-      if (built == buildings->end() || !built->second) continue;
-      total += formation->getTotalUnitsPop();
-      if (auto portal = std::dynamic_pointer_cast<PortalBuilding>(built->second)) sum += portal->popNum;
-    }
-  }
-  return plat::text::Format("{0}/{1}", saturated(total), saturated(sum));
-}
 
 FleetCol::FleetCol(std::weak_ptr<SlgFleet_Model> model, std::shared_ptr<FleetMarch> march)
     : fleetModel(std::move(model)), _netData(std::move(march)) {
@@ -85,14 +59,16 @@ void FleetCol::Init(OperationMode mode) {
     const ColonizeStation* station = fleetConlon ? fleetConlon->colonieStation.get() : nullptr;
     if (!station) return;
     levelProperty.set(plat::text::Format("{0}-{1}", plat::ui::Localization::Get("LV"), station->level));
-    memberCountProperty.set(std::to_string(station->m_currentPopNum));
-    if (auto model = fleetModel.lock()) model->memberCountProperty.set(station->m_currentPopNum);
+    memberCountProperty.set(std::to_string(station->currentPopNum()));
+    if (auto model = fleetModel.lock()) model->memberCountProperty.set(station->currentPopNum());
     turretCountProperty.set(station->forts ? static_cast<std::int32_t>(station->forts->size()) : 0);
     colonizeIconProperty.set("IC_SLG_ship_0" + station->icon);
     return;
   }
   const std::shared_ptr<FleetMarch> held = Slg::instance().GetAtkFleetMarch(march.uid());
-  memberCountProperty.set(AtkFleetMemberCount(held ? held->slgATK.get() : nullptr));
+  FleetPopulation population;
+  if (held && held->slgATK) population = AttackFleetPopulation(*held->slgATK);
+  memberCountProperty.set(plat::text::Format("{0}/{1}", population.total, population.sum));
 }
 
 void FleetCol::OnSelect() {

@@ -65,10 +65,3 @@ class CorpsShipItem : public plat::bind::Context {
   void Plus();
   void Minus();
 };
-
-class AtkFleet;
-
-// "total/sum" over the attack fleet's formations (by track): each formation whose bound
-// building the player has adds its unit population to total and that building's
-// population capacity to sum; the others are skipped. "0/0" without a fleet.
-std::string AtkFleetMemberCount(const AtkFleet* fleet);
