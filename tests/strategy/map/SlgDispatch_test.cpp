@@ -221,6 +221,7 @@ TEST(SlgDispatch, EachModeConfirmsWithItsRequest) {
     std::uint8_t sub;
   } cases[] = {
       {"attack on the cell", OperationMode::ATTACK, kTarget, 3006, 27},
+      {"colonize ship's attack on the cell", OperationMode::ColonAttack, kTarget, 3006, 27},
       {"move", OperationMode::MOVEATK, {2, 5}, 5501, 8},
       {"wormhole from the cell", OperationMode::CHONGDONGATK, kTarget, 5501, 8},
       {"teleport after its dialog", OperationMode::TPATK, {2, 5}, 5504, 2},
@@ -229,7 +230,12 @@ TEST(SlgDispatch, EachModeConfirmsWithItsRequest) {
     SCOPED_TRACE(c.what);
     DispatchRig rig;
     plat::ui::Localization::SetTable("EN", {{"spaceTp_tip", "cost {0}"}});
-    rig.fleet(7, c.start);
+    const bool colonize = c.mode == OperationMode::ColonAttack;
+    if (colonize) {
+      rig.ship(7, c.start);
+    } else {
+      rig.fleet(7, c.start);
+    }
     SlgFleet_Model& model = rig.open(c.mode);
     ASSERT_TRUE(model.curFleet);
     model.DoneClick();
@@ -245,7 +251,7 @@ TEST(SlgDispatch, EachModeConfirmsWithItsRequest) {
     EXPECT_EQ(rig.sent[0].sub, c.sub);
     if (c.main == 3006) {
       const auto request = rig.sent[0].as<Proto::CLIENT_LOGIC_GET_DEF_COLONIZE_OR_FORMATION>();
-      EXPECT_EQ(request.formation_type(), FleetMarch::kAttack);
+      EXPECT_EQ(request.formation_type(), colonize ? FleetMarch::kColonize : FleetMarch::kAttack);
       EXPECT_EQ(request.uid(), 7);
       EXPECT_EQ(request.x(), kTarget.m_x);
       EXPECT_EQ(request.y(), kTarget.m_y);
