@@ -11,6 +11,7 @@
 #include "player/map/SlgAreaViews.h"
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/map/Dravicam.h"
+#include "strategy/map/MapBarInstall.h"
 #include "strategy/map/MapUnit.h"
 #include "strategy/map/SlgCellViews.h"
 #include "strategy/map/SlgArmyMarch.h"
@@ -202,4 +203,5 @@ void InstallMap() {
   ResourcesLoader::SetSlgHook([] { return Slg::instance().InSlg(); });
   RegisterMapComponents();
   RegisterMapWarPanels();
+  InstallMapBar();
 }
