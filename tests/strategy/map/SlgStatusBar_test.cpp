@@ -20,10 +20,15 @@
 #include "platform/ui/tween/PlayTween.h"
 #include "player/CommonManager.h"
 #include "player/GameRequests.h"
+#include "player/OwnedRecords.h"
 #include "player/Player.h"
 #include "player/PlayerTimers.h"
+#include "player/host/Sharing.h"
+#include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
+#include "strategy/map/MapUnit.h"
 #include "strategy/map/SLGStatusBar_View.h"
+#include "strategy/map/SlgArmyMarch.h"
 #include "strategy/map/SlgStausBehavior.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MapManagerWiring.h"
@@ -152,6 +157,32 @@ TEST(SlgStatusBar, MainInfoAndTheModelsLeftTimeReachTheBoundTexts) {
   EXPECT_EQ(rig.ui.text(bar + "/layout/bg/remainTime"), Player::getRemainTime(59)) << "written through the instance";
 }
 
+TEST(SlgStatusBar, TheAnnouncementAndTheScreenshotHideFollowTheirEvents) {
+  StatusBarRig rig;
+  rig.showBar();
+  auto* common = dynamic_cast<CommonManager*>(GeneralManager::FindManager("CommonManager"));
+  ASSERT_NE(common, nullptr);
+  common->announceList.push_back(std::make_shared<AnnounceItem>());
+  rig.manager->Jump(UiTag::Expedition_View);
+  EXPECT_TRUE(rig.model().ShowAnnounceProperty.get()) << "a panel switch to a panel that rolls announcements";
+  EXPECT_TRUE(common->hasAnnounce);
+  common->announceList.clear();
+  Messenger::Broadcast(EGameEvent::E_Top_Announce_Over);
+  EXPECT_FALSE(rig.model().ShowAnnounceProperty.get());
+  EXPECT_FALSE(common->hasAnnounce);
+
+  Messenger::Broadcast(EGameEvent::E_Onclick_Share);
+  rig.frame();
+  EXPECT_TRUE(rig.model().HideUIProperty.get());
+  const auto* back = rig.bar().backBtn->GetComponent<plat::ui::Widget>();
+  ASSERT_NE(back, nullptr);
+  EXPECT_FALSE(back->isVisible()) << "hidden while the screenshot is taken";
+  Messenger::Broadcast(EGameEvent::E_ScreenShoot_Suc, Screenshot{});
+  rig.frame();
+  EXPECT_FALSE(rig.model().HideUIProperty.get());
+  EXPECT_TRUE(back->isVisible());
+}
+
 TEST(SlgStatusBar, IconsShowNormalBuffsBelowType9AndType11Always) {
   StatusBarRig rig;
   rig.addBuff(1, 1, 8);
@@ -270,6 +301,48 @@ TEST(SlgStatusBar, BackFirstClosesTheListThenLeavesTheMap) {
   EXPECT_TRUE(rig.bar().canShow);
   EXPECT_EQ(rig.manager->currentTag, UiTag::Expedition_View);
   EXPECT_TRUE(rig.manager->UIHistory.empty());
+}
+
+// A ticking record for the countdown listener's lists.
+struct Ticker {
+  void tick(float) {}
+};
+
+TEST(SlgStatusBar, LeavingSendsPendingMovesAndClearsTheModelsAndCountdowns) {
+  StatusBarRig rig;
+  rig.showBar();
+  auto& countdowns = rig.h.engine().CreateObject("Boot").AddComponent<Corvane::Net::NetEventListner>();
+  auto ticker = std::make_shared<Ticker>();
+  countdowns.RadarUpdate.Add(ticker, &Ticker::tick);
+  auto& marches = rig.h.engine().CreateObject("Marches").AddComponent<SlgArmyMarch>();
+  std::vector<std::string> moves;
+  MapUnit::sendMarchReq = [&moves](const FleetMarch& march, std::int16_t x, std::int16_t y, MapUnit*) {
+    moves.push_back(march.fname + "->" + std::to_string(x) + "," + std::to_string(y));
+  };
+  auto addModel = [&](SlgArmyMarch::Objects& models, std::int32_t uid, bool descending) {
+    plat::GameObject& model = rig.h.engine().CreateObject("model" + std::to_string(uid));
+    auto& unit = model.AddComponent<MapUnit>();
+    auto march = std::make_shared<FleetMarch>();
+    march->fname = "m" + std::to_string(uid);
+    unit.fleet = march;
+    unit.playDown = descending;
+    unit.tarPosx = static_cast<std::int16_t>(uid);
+    unit.tarPosy = 4;
+    models.insert_or_assign(uid, plat::Ref<plat::GameObject>(model));
+  };
+  addModel(marches.fleetCOLONModel, 2, true);
+  addModel(marches.fleetATKModel, 1, true);
+  addModel(marches.fleetATKModel, 3, false);
+  PanelStandIn panel;
+  panel.listOpen = false;
+
+  ASSERT_TRUE(rig.ui.click(std::string(kBar) + "/layout/bg/back"));
+  EXPECT_EQ(moves, (std::vector<std::string>{"m1->1,4", "m2->2,4"})) << "attack fleets first, only those coming down";
+  EXPECT_TRUE(marches.fleetATKModel.empty());
+  EXPECT_TRUE(marches.fleetCOLONModel.empty());
+  EXPECT_TRUE(countdowns.RadarUpdate.empty());
+  EXPECT_EQ(rig.manager->currentTag, UiTag::Expedition_View);
+  MapUnit::sendMarchReq = {};
 }
 
 TEST(SlgStatusBar, ARefusedLeaveChangesNothing) {
