@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@
 #include "tests/support/TableRows.h"
 #include "tests/support/UiRig.h"
 #include "ui/services/sound/SoundKit.h"
+#include "ui/shell/PopupContracts.h"
 
 namespace {
 
@@ -260,6 +262,39 @@ TEST(SlgStatusBar, TheBackButtonIsAnchoredOnlyWhenTheDeviceAsks) {
   EXPECT_EQ(back->width, 72);
   EXPECT_EQ(back->height, 62);
   common->needSetAnchor = false;
+}
+
+// A rules pop-up that records the page it was set to and its show's arguments.
+struct RulesProbe : testing_support::Probe_View, Corvane::UI::GuidePagePopup {
+  void setPage(std::int32_t page) override { pages.push_back(page); }
+  std::vector<std::int32_t> pages;
+};
+
+TEST(SlgStatusBar, TheRulesPopUpFollowsTheWarsKind) {
+  struct Case {
+    SlgType war;
+    const char* popUp;
+    std::int32_t guideType;
+  };
+  for (const Case& c : {Case{SlgType::CorpsWar, "SLGGuide", 0}, Case{SlgType::SoloWar, "SLGGuide", 1},
+                        Case{SlgType::CampBattle, "SLGGuide", 2}, Case{SlgType::None, "SLGGuide", 0},
+                        Case{SlgType::Slg3V3War, "POP_Match3V3Guide", 0}}) {
+    if (!plat::ui::TemplateRegistry::Has("RulesProbe")) plat::ui::TemplateRegistry::Register<RulesProbe>("RulesProbe");
+    StatusBarRig rig;
+    for (const char* name : {"SLGGuide", "POP_Match3V3Guide"}) {
+      rig.addTemplate(name, plat::ui::TemplateBuilder(name).layer(8).component("DataContext").component("RulesProbe"));
+    }
+    rig.showBar();
+    rig.slg().CurSlgType = c.war;
+    ASSERT_TRUE(rig.ui.click(std::string(kBar) + "/layout/bg/Rules"));
+    ASSERT_TRUE(rig.manager->GuideUI) << c.popUp;
+    EXPECT_EQ(rig.manager->GuideUI->name().rfind(c.popUp, 0), 0u) << rig.manager->GuideUI->name();
+    auto* rules = rig.manager->GuideUI->GetComponent<RulesProbe>();
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->pages, std::vector<std::int32_t>{0});
+    ASSERT_EQ(rules->lastArgs.size(), 2u);
+    EXPECT_EQ(std::any_cast<std::int32_t>(rules->lastArgs[1]), c.guideType) << c.popUp;
+  }
 }
 
 // Stands in for the map panel's answer to E_Send_Exit_Slg: the first ask closes its
