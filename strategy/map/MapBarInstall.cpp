@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/session/ReplayReport.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/template/FieldReader.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/map/Slg.h"
