@@ -6,11 +6,15 @@
 #include <string>
 
 #include "core/tables/rows/ColonizeStation.h"
+#include "platform/core/GameObject.h"
 #include "player/Player.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
 #include "proto/SlgObjProto.pb.h"
+#include "platform/phys/Physics.h"
 #include "strategy/map/SoloEnergyItem.h"
+#include "strategy/map/SoloGuidePos.h"
+#include "tests/support/MapSceneRig.h"
 
 namespace {
 
@@ -73,6 +77,26 @@ TEST(SlgSolo, AnIdleShipAnEmptyCapacityAndAnUnknownShip) {
                            &unknown.info2Property, &unknown.info3Property}) {
     EXPECT_TRUE(text->get().empty());
   }
+}
+
+TEST(SlgSolo, ATapOnTheGuideHighlightSelectsTheCellBeneathIt) {
+  testing_support::MapSceneRig rig(100, 100);
+  plat::GameObject* highlight = rig.h.engine().Find("Button");
+  ASSERT_NE(highlight, nullptr);
+  const plat::Vector2 point = testing_support::MapSceneRig::kWidgetPoint;
+  rig.fingers.tap(point);
+  rig.h.frames(1);
+  EXPECT_FALSE(rig.grid().selectPlane) << "a tap over a plain widget selects nothing";
+
+  highlight->AddComponent<SoloGuidePos>();
+  rig.fingers.tap(point);
+  rig.h.frames(1);
+  plat::phys::RaycastHit hit;
+  ASSERT_TRUE(plat::phys::Physics::Raycast(rig.lens().ScreenPointToRay({point.x, point.y, 0.0f}), hit));
+  const plat::Vector3 centre = rig.grid().GetCellCenter(rig.grid().GetCell(hit.point));
+  ASSERT_TRUE(rig.grid().selectPlane);
+  EXPECT_NEAR(rig.grid().selectPlane->transform().position().x, centre.x, 0.01f);
+  EXPECT_NEAR(rig.grid().selectPlane->transform().position().z, centre.z, 0.01f);
 }
 
 }  // namespace
