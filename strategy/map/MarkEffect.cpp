@@ -33,7 +33,9 @@ plat::Vector3 lookedAtPoint(const plat::Camera& world) {
 void MarkEffect::FixedUpdate() {
   if (!followUI) return;
   const plat::Camera* world = plat::Camera::main();
-  if (!world) {
+  const plat::ui::UiCamera* ui = uicamera.get();
+  // Without either camera there is nowhere to project the mark to.
+  if (!world || !ui) {
     followUI->SetActive(false);
     return;
   }
@@ -46,8 +48,7 @@ void MarkEffect::FixedUpdate() {
     const float phi = std::atan2(dz, dx);
     p = {g.x + kNearDistance * std::cos(phi), 0.0f, g.z + kNearDistance * std::sin(phi)};
   }
-  const plat::ui::UiCamera* ui = uicamera.get();
-  const plat::Vector3 u = ui ? ui->ScreenToWorldPoint(world->WorldToScreenPoint(p)) : plat::Vector3::zero;
+  const plat::Vector3 u = ui->ScreenToWorldPoint(world->WorldToScreenPoint(p));
   float x = u.x;
   float y = u.y;
   if (TL_Anchor && BR_Anchor) {

@@ -3,7 +3,7 @@
 // step the mark, brought within 200 of the point the map camera looks at, is
 // projected into the UI; the pointer shows only while that point lies outside the
 // area between the two anchors, pinned to the area's border and turned towards
-// the mark.
+// the mark. Without the main or the UI camera the pointer is hidden.
 #include <cstdint>
 
 #include "platform/core/Behaviour.h"
