@@ -11,6 +11,7 @@
 #include "player/map/SlgAreaViews.h"
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/map/Dravicam.h"
+#include "strategy/map/MapBarInstall.h"
 #include "strategy/map/MapPanels.h"
 #include "strategy/map/MapUnit.h"
 #include "strategy/map/SlgCellViews.h"
@@ -209,4 +210,6 @@ void InstallMap() {
   InstallMapPanels();
   // The fleet dispatch panel.
   plat::ui::TemplateRegistry::Register<SlgFleet_View>("SlgFleet_View");
+  // The status bar, mark pointers and solo items.
+  InstallMapBar();
 }
