@@ -19,6 +19,7 @@
 #include "platform/phys/Rigidbody.h"
 #include "platform/res/Package.h"
 #include "tests/battle/factories/UnitModels.h"
+#include "tests/support/ColonizeShipSounds.h"
 #include "ui/services/ServiceComponents.h"
 #include "ui/services/TemplateFiles.h"
 #include "ui/services/sound/SoundKit.h"
@@ -86,10 +87,7 @@ struct ColonizeShipStage : unit_models::UnitStage {
     GameComponent::m_isFXSoundOpen = true;
     ResourcesLoader::Hooks hooks;
     hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
-      if (path.find("AttackTo") != std::string_view::npos || path.find("DefendTo") != std::string_view::npos) {
-        sounds.emplace_back(path);
-        return plat::ui::TemplateBuilder(std::string(path)).build(std::string(path));
-      }
+      if (auto sound = testing_support::SwitchSoundTemplate(path, sounds)) return sound;
       if (auto found = LoadTemplateFromPackage(path)) return found;
       return unit_models::unitTemplate(path);
     };
