@@ -20,7 +20,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/GameRequests.h"
 #include "strategy/colonize/InstallColonize.h"
-#include "tests/support/ColonizeShipSounds.h"
+#include "tests/support/ColonizeShipTemplates.h"
 #include "tests/support/Harness.h"
 #include "tools/DemoGameClient.h"
 #include "ui/services/ResourcesLoader.h"
@@ -67,17 +67,7 @@ inline int RunSwitch() {
     if (!plat::ui::TemplateRegistry::Has("ColonizeShipBehaviour")) {
       plat::ui::TemplateRegistry::Register<ColonizeShipBehaviour>("ColonizeShipBehaviour");
     }
-    ProcessServices services;
-    services.package = std::make_shared<plat::Package>(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package");
-    setProcessServices(std::move(services));
-    GameComponent::m_isFXSoundOpen = true;
-    // The switch sounds are played by name; the package holds no sound templates.
-    ResourcesLoader::Hooks hooks;
-    hooks.source = [&out](std::string_view path) -> ResourcesLoader::TemplatePtr {
-      if (auto sound = testing_support::SwitchSoundTemplate(path, out.sounds)) return sound;
-      return LoadTemplateFromPackage(path);
-    };
-    ResourcesLoader::SetHooks(hooks);
+    testing_support::UseColonizeShipTemplates(out.sounds);
     InstallColonize();
     SetGameRequestSender([&out](Corvane::Net::ByteBuffer& b, std::int16_t, std::int32_t) {
       const auto& bytes = b.byteArry();
