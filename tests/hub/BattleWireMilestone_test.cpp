@@ -467,7 +467,8 @@ ColonizeSkill releasedSkill(const plat::Ref<plat::Behaviour>& station) {
 
 ColonizeRun colonizeFightAndReplay(WireRig& rig, const BattleScenario& scenario, std::int32_t request,
                                    std::int16_t reply, std::vector<std::uint8_t> (BattleScenario::*body)() const) {
-  constexpr int kSteps = 400;
+  // Long enough for the first units to fall (about step 420).
+  constexpr int kSteps = 600;
   ColonizeRun run;
   rig.server.on(kBattle, request, [&scenario, reply, body](const ServerRequest&) {
     return std::vector<Frame>{ScriptedServer::reply(reply, (scenario.*body)())};

@@ -82,6 +82,15 @@ ResourcesLoader::TemplatePtr stationTemplate() {
   return station.build(scenario::kStationPath);
 }
 
+// A colonize station's armed unit: its behaviour, a box, one slot per weapon kind.
+ResourcesLoader::TemplatePtr stationUnitTemplate(const char* path, const char* behaviour, bool body) {
+  TemplateBuilder unit(path);
+  unit.component(behaviour).component("BoxCollider", {{"size", {1.5, 1.5, 1.5}}});
+  if (body) unit.component("Rigidbody", {{"mass", 1.0}});
+  unit.component("Renderer").child(TemplateBuilder("cannon")).child(TemplateBuilder("laser")).child(TemplateBuilder("missile"));
+  return unit.build(path);
+}
+
 void writeOwnerWithLevel(ByteBuffer& b, const FleetOwner& owner) {
   b.writeUTF(owner.userID);
   b.writeUTF(owner.roleName);
@@ -205,8 +214,13 @@ void AddColonizeScenarioRows(SampleFactory& tables) {
     tables.buildingSample.Add(refinery);
   }
   tables.refineShipSample.Add(row<RefineShip>(scenario::kRefineShip));
-  tables.fortSample.Add(row<Fort>(scenario::kFort));
-  tables.guardSatelliteSample.Add(row<GuardSatellite>(scenario::kGuard));
+  auto fort = row<Fort>(scenario::kFort);
+  fort->path = scenario::kTurretPath;
+  fort->kind = Ship::KIND_TURRET;
+  tables.fortSample.Add(fort);
+  auto guard = row<GuardSatellite>(scenario::kGuard);
+  guard->path = scenario::kGuardPath;
+  tables.guardSatelliteSample.Add(guard);
   // The skills: the attack bonus (30 s, +50 %, from 1 s) and the turret fire rate (from
   // 1 s, 30 s, cool-down halved), each with the package's hit effect.
   struct Skill {
@@ -272,6 +286,8 @@ ResourcesLoader::TemplatePtr BattleHullTemplate(std::string_view path, std::stri
 ResourcesLoader::TemplatePtr ScenarioTemplate(std::string_view path) {
   if (path == scenario::kScenePath) return sceneTemplate();
   if (path == scenario::kStationPath) return stationTemplate();
+  if (path == scenario::kTurretPath) return stationUnitTemplate(scenario::kTurretPath, "TurretBehaviour", false);
+  if (path == scenario::kGuardPath) return stationUnitTemplate(scenario::kGuardPath, "GuardBehaviour", true);
   if (auto hull = BattleHullTemplate(path, scenario::kHullPath)) return hull;
   return ShotTemplate(path);
 }

@@ -59,9 +59,12 @@ constexpr std::int16_t kBlueprint = 5501;
 constexpr std::int16_t kSkillWeapon = 5260;
 constexpr std::int16_t kSkillEffect = 5601;
 // The hull every ship row uses (its model path is "scenario_hull_01" at model level 1),
-// and the station's model.
+// the station's model and the turret's and guard's.
 constexpr const char* kHullPath = "scenario_hull";
 constexpr const char* kStationPath = "scenario_station";
+// The models of the colonize rows' turret and guard (weapon slots like the hull's).
+constexpr const char* kTurretPath = "scenario_turret";
+constexpr const char* kGuardPath = "scenario_guard";
 constexpr const char* kScenePath = "BattleScene";
 // The attacking player's formation slots (groups under "attackFleets") and the AVA groups
 // under each of "ava_L", "ava_R" and "attackers_showPoint".
@@ -75,7 +78,8 @@ std::shared_ptr<SampleFactory> ScenarioTables();
 // path starting with the prefix, the target line and the two rings every battle ship
 // carries; none otherwise.
 ResourcesLoader::TemplatePtr BattleHullTemplate(std::string_view path, std::string_view hullPrefix);
-// The scenario's templates (its hull, station and scene, the shots); none for any other path.
+// The scenario's templates (its hull, station, turret, guard and scene, the shots); none
+// for any other path.
 ResourcesLoader::TemplatePtr ScenarioTemplate(std::string_view path);
 
 // One placed ship of a station's defence.
