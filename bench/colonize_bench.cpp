@@ -8,8 +8,8 @@
 // ship fighting), against the same ships with no colonize ships (Plain); a fixed number
 // of steps each, so both see the same stretch of the battle.
 // The station list of 10 stations, each with 200 placed ships and 6 refineries, read
-// through the player's list reader into stations against a plain walk of the same bytes
-// with the buffer's reads (Plain).
+// through the player's list reader into stations (freed untimed) against a plain walk of
+// the same bytes with the buffer's reads (Plain).
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -277,6 +277,10 @@ void BM_StationListRead(benchmark::State& state) {
     Corvane::Net::ByteBuffer buffer{std::vector<std::uint8_t>(stage.bytes)};
     auto list = Player::player->bytesReadColonizeStationList(buffer, false);
     benchmark::DoNotOptimize(list);
+    // What the read made is freed outside the timing (the walk makes nothing).
+    state.PauseTiming();
+    list.reset();
+    state.ResumeTiming();
   }
 }
 
