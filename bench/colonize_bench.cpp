@@ -4,9 +4,10 @@
 // Each iteration starts from the overlapping layout again (untimed), as the pass runs
 // on units that have just come back behind the hull.
 // Battle steps of a station battle: each side a fleet of 50 ships and a colonize ship
-// carrying 0, 50 or 200 placed ships, after the approach (the stations stopped, every
-// ship fighting), against the same ships with no colonize ships (Plain); a fixed number
-// of steps each, so both see the same stretch of the battle.
+// carrying 0, 50 or 200 placed ships, the cells behind the station (the sides meet face
+// to face), after the approach (the stations stopped, every ship fighting), against the
+// same ships with no colonize ships (Plain); a fixed number of steps each after the same
+// warm-up, so both see the same stretch of the battle.
 // The station list of 10 stations, each with 200 placed ships and 6 refineries, read
 // through the player's list reader into stations (freed untimed) against a plain walk of
 // the same bytes with the buffer's reads (Plain).
@@ -26,7 +27,6 @@
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "battle/units/CombatUnit.h"
 #include "battle/units/ShipBehaviour.h"
-#include "battle/units/WeaponBehaviour.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Refinery.h"
@@ -88,7 +88,8 @@ BENCHMARK(BM_PlainEditorSwitchFrame)->Arg(100)->Arg(400)->Unit(benchmark::kMicro
 
 constexpr int kFleetShips = 50;
 constexpr int kBattleSteps = 200;
-constexpr int kWarmUpSteps = 20;
+// Steps run before timing: the sides have closed in and fight.
+constexpr int kWarmUpSteps = 150;
 
 class StationBattle {
  public:
@@ -104,7 +105,7 @@ class StationBattle {
       std::vector<std::shared_ptr<CombatUnit>> aboard;
       for (int i = 0; i < kFleetShips + carried; ++i) {
         auto cell = std::make_shared<CombatUnit>(uid++, std::int8_t{1},
-                                                 plat::Vector3{float(i % 10 - 5) * 3.0f, 0.0f, 6.0f + float(i / 10) * 3.0f});
+                                                 plat::Vector3{float(i % 10 - 5) * 3.0f + 1.5f, 0.0f, -6.0f - float(i / 10) * 3.0f});
         cell->curLifeRate = 1.0f;
         (i < kFleetShips ? fleet : aboard).push_back(cell);
       }
@@ -175,20 +176,13 @@ class StationBattle {
   std::vector<plat::Ref<ShipBehaviour>> ships_;
 };
 
-// Units still fighting and weapons that have fired, over both sides.
+// Units still fighting, over both sides.
 void fightCounters(benchmark::State& state) {
-  double fighting = 0.0, fired = 0.0;
+  double fighting = 0.0;
   for (const auto* side : {&BattleSceneBehaviour::Attackers, &BattleSceneBehaviour::Defenders}) {
-    for (const auto& unit : *side) {
-      auto* armed = dynamic_cast<ArmerBehavior*>(unit.get());
-      if (!unit || unit->destroying() || unit->IsDead()) continue;
-      fighting += 1.0;
-      if (!armed) continue;
-      for (const auto& weapon : armed->weapons) fired += weapon && weapon->m_lastFireTime >= 0.0f ? 1.0 : 0.0;
-    }
+    for (const auto& unit : *side) fighting += unit && !unit->destroying() && !unit->IsDead() ? 1.0 : 0.0;
   }
   state.counters["fighting"] = fighting;
-  state.counters["fired"] = fired;
 }
 
 void runBattle(benchmark::State& state, bool stations) {
