@@ -19,6 +19,7 @@
 #include "platform/phys/Rigidbody.h"
 #include "platform/res/Package.h"
 #include "tests/battle/factories/UnitModels.h"
+#include "tests/support/ColonizeShipTemplates.h"
 #include "ui/services/ServiceComponents.h"
 #include "ui/services/TemplateFiles.h"
 #include "ui/services/sound/SoundKit.h"
@@ -80,20 +81,7 @@ struct ColonizeShipStage : unit_models::UnitStage {
   ColonizeShipStage() {
     RegisterServiceComponents();
     plat::ui::TemplateRegistry::Register<ColonizeShipBehaviour>("ColonizeShipBehaviour");
-    ProcessServices services;
-    services.package = std::make_shared<plat::Package>(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package");
-    setProcessServices(std::move(services));
-    GameComponent::m_isFXSoundOpen = true;
-    ResourcesLoader::Hooks hooks;
-    hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
-      if (path.find("AttackTo") != std::string_view::npos || path.find("DefendTo") != std::string_view::npos) {
-        sounds.emplace_back(path);
-        return plat::ui::TemplateBuilder(std::string(path)).build(std::string(path));
-      }
-      if (auto found = LoadTemplateFromPackage(path)) return found;
-      return unit_models::unitTemplate(path);
-    };
-    ResourcesLoader::SetHooks(hooks);
+    testing_support::UseColonizeShipTemplates(sounds, unit_models::unitTemplate);
     ColonizeShipBehaviour::sendShipState = [this](std::int32_t uid, std::int32_t shape) { sent.emplace_back(uid, shape); };
     station->uid = 41;
     station->type = 1;
