@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "core/scene/SceneReference.h"
 #include "platform/phys/Physics.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Screen.h"
 #include "ui/services/ResourcesLoader.h"
 
 namespace {
-
-constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 
 // The point the map camera ("slgCamera") looks at through the screen's centre; zero
 // when its ray hits nothing.
@@ -61,7 +59,7 @@ void MarkEffect::FixedUpdate() {
   followUI->SetActive(isActive);
   if (!isActive) return;
   followUI->transform().setPosition({x, y, 0.0f});
-  const float alpha = std::atan2(u.y - y, u.x - x) * kDegrees;
+  const float alpha = std::atan2(u.y - y, u.x - x) * plat::Mathf::Rad2Deg;
   followUI->transform().setEulerAngles({0.0f, 0.0f, alpha + 90.0f});
 }
 

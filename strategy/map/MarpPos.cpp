@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/core/Engine.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiRoot.h"
@@ -12,8 +12,6 @@
 #include "strategy/map/SlgGrid.h"
 
 namespace {
-
-constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 
 void setScale(plat::GameObject* object, const plat::Vector3& scale) {
   if (object) object->transform().setLocalScale(scale);
@@ -82,7 +80,7 @@ void MarpPos::place(Info& info) {
   }
   setScale(pointer, plat::Vector3::one);
   const plat::Vector3 local = world->transform().InverseTransformPoint(info.targetPos);
-  const float angle = std::atan2(local.y, local.x) * kDegrees;
+  const float angle = std::atan2(local.y, local.x) * plat::Mathf::Rad2Deg;
   if (plat::GameObject* arrow = info.Arrow()) arrow->transform().setLocalEulerAngles({0.0f, 0.0f, angle - 180.0f});
   const plat::Vector2 edge = convert(static_cast<float>(weight), static_cast<float>(high), angle, kBorderOffset);
   pointer->transform().setLocalPosition({edge.x, edge.y, 0.0f});
@@ -93,12 +91,12 @@ bool MarpPos::OnScreen(const plat::Vector3& viewport) {
 }
 
 plat::Vector2 MarpPos::convert(float width, float height, float angle, float offset) {
-  const float a0 = std::atan(height / width) * kDegrees;
+  const float a0 = std::atan(height / width) * plat::Mathf::Rad2Deg;
   if (angle < 0.0f) angle += 360.0f;
   const float w = (width - 2.0f * offset) / 2.0f;
   const float h = (height - 2.0f * offset) / 2.0f;
-  const float r = angle / kDegrees;
-  constexpr float pi = std::numbers::pi_v<float>;
+  const float r = angle / plat::Mathf::Rad2Deg;
+  constexpr float pi = plat::Mathf::PI;
   if (angle < a0 || angle >= 360.0f - a0) return {w, w * std::tan(r)};
   if (angle < 180.0f - a0) return {h * std::tan(pi / 2.0f - r), h};
   if (angle < 180.0f + a0) return {-w, w * std::tan(pi - r)};
