@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/ui/UiEvents.h"
+#include "player/Player.h"
 #include "ui/services/ResourcesLoader.h"
 
 namespace {
@@ -47,6 +48,14 @@ void TurretBaseBehaviour::OnEnable() {
       EGameEvent::E_OnInstallTurret,
       Install(this, "OnInstallTurret", [this](const auto& station, const auto& slot, const auto& turret) {
         OnInstallTurret(station, slot, turret);
+      })));
+  listening_.events.emplace_back(Messenger::AddListener(
+      EGameEvent::E_TURRET_UPG_DONE_RSP,
+      Listener<std::int32_t>(this, "TURRET_UPG_DONE_RSP", [this](const std::int32_t& uid) { RefreshTurretInfo(uid); })));
+  listening_.events.emplace_back(Messenger::AddListener(
+      EGameEvent::E_TURRET_UPGRADE_FINISH_RSP,
+      Listener<bool, std::int32_t>(this, "TURRET_UPGRADE_FINISH_RSP", [this](const bool& ok, const std::int32_t& uid) {
+        if (ok) RefreshTurretInfo(uid);
       })));
   if (plat::GameObject* widget = labelObj.get()) contextBind(*widget);
 }
@@ -145,4 +154,19 @@ TurretBehaviour* TurretBaseBehaviour::NormalResetTurret(const std::shared_ptr<Fo
   TurretBehaviour* made = TurretBehaviorFactory::CreateNormal(turret, plat::Ref<plat::GameObject>(&gameObject()));
   turretObj = made ? &made->gameObject() : nullptr;
   return made;
+}
+
+void TurretBaseBehaviour::RefreshTurretInfo(std::int32_t stationUid) {
+  if (!m_turret) return;
+  Player* player = Player::player.get();
+  std::shared_ptr<ColonizeStation> station = player ? player->getColonizeStationByUID(stationUid) : nullptr;
+  if (!station) return;
+  for (const auto& [slot, fort] : *station->forts) {
+    if (fort && fort->uid == m_turret->uid) {
+      m_turret = fort;
+      m_level = fort->level;
+      break;
+    }
+  }
+  if (plat::GameObject* widget = labelObj.get()) contextBind(*widget);
 }

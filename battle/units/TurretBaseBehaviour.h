@@ -68,6 +68,10 @@ class TurretBaseBehaviour : public plat::Behaviour, public DUIBindTarget {
   // Shows the turret outside battle in place of the one shown; none when its model
   // cannot be made.
   TurretBehaviour* NormalResetTurret(const std::shared_ptr<Fort>& turret);
+  // After an upgrade on the station of that uid: the shown turret read again from the
+  // player's station (its level with it) and the label refreshed; nothing when the mount
+  // shows none or the station does not hold it.
+  void RefreshTurretInfo(std::int32_t stationUid);
 
  private:
   void Reset(const std::shared_ptr<Fort>& turret);

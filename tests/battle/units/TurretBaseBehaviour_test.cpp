@@ -5,6 +5,7 @@
 #include "battle/units/TurretBehaviour.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiEvents.h"
+#include "player/Player.h"
 #include "tests/battle/factories/UnitModels.h"
 
 namespace {
@@ -94,6 +95,49 @@ TEST(TurretBaseBehaviour, InstallsOfItsSlotShowOnTheLabelAndATapWithinASecondIsI
   (void)unInstallTurret(station, 3);
   ASSERT_TRUE(installTurret(station, 3, other));
   EXPECT_EQ(stage.mount->m_turret, turret);
+}
+
+TEST(TurretBaseBehaviour, AnUpgradeOfItsStationRereadsTheShownTurret) {
+  struct Case {
+    const char* what;
+    bool success;
+    std::int32_t stationUid;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"done on its station", true, 31, "LV-5"},
+      {"done on another station", true, 32, "LV-3"},
+      {"failed", false, 31, "LV-3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MountStage stage;
+    auto station = std::make_shared<ColonizeStation>();
+    station->uid = 31;
+    auto other = std::make_shared<ColonizeStation>();
+    other->uid = 32;
+    Player::player = std::make_shared<Player>();
+    Player::player->ColonizeStationList(std::make_shared<Player::StationList>(Player::StationList{station, other}));
+    auto shown = UnitStage::Turret("turret_a");
+    shown->uid = 70;
+    shown->level = 3;
+    stage.mount->NormalResetTurret(shown);
+    stage.mount->SetLevel(3);
+    stage.mount->contextBind(*stage.widget);
+    // The station's own record of the turret after the upgrade.
+    auto upgraded = UnitStage::Turret("turret_a");
+    upgraded->uid = 70;
+    upgraded->level = 5;
+    station->forts->insert(3, upgraded);
+    if (c.success) {
+      Messenger::Broadcast(EGameEvent::E_TURRET_UPGRADE_FINISH_RSP, true, c.stationUid);
+    } else {
+      Messenger::Broadcast(EGameEvent::E_TURRET_UPGRADE_FINISH_RSP, false, std::int32_t{0});
+    }
+    EXPECT_EQ(stage.Text(), c.label);
+    EXPECT_EQ(stage.mount->m_turret, std::string(c.label) == "LV-5" ? upgraded : shown);
+    Player::player.reset();
+  }
 }
 
 }  // namespace
