@@ -1,10 +1,12 @@
 #pragma once
 // The colony ship's scene behaviour, the one component of the model: in battle a fighting
 // unit (ColonizeFight) that closes in on the centre; its station record, thrusters,
-// colliders, the hulks floating around it and whether it is low on life;
-// its shape (defend or attack) with the hull body, the batteries its turret mounts hang
-// on and the engine flames (ColonizeShipShape.cpp); and the animated switch between the
-// shapes (ColonizeShipSwitch.cpp).
+// colliders, the turrets on its mounts, the guards and hulks around it and the
+// refineries' shape (ColonizeShipBehaviour.cpp); what it hears while enabled
+// (ColonizeShipListeners.cpp); its skin (ColonizeShipSkin.cpp); the defence range marker
+// (ColonizeShipRange.cpp); its shape (defend or attack) with the hull body, the batteries
+// its turret mounts hang on and the engine flames (ColonizeShipShape.cpp); and the
+// animated switch between the shapes (ColonizeShipSwitch.cpp).
 #include <cstdint>
 #include <functional>
 #include <memory>

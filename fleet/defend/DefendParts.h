@@ -2,8 +2,6 @@
 // The defence parts of a colonize station model, beside its ColonizeShipBehaviour
 // (which holds the range marker carrying the scene editor): the head object that
 // placed units must keep clear of and the layer marks.
-#include <vector>
-
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
