@@ -65,6 +65,21 @@ void ColonizeShipBehaviour::ClearTurrets() {
   }
 }
 
+void ColonizeShipBehaviour::ShowInstallTurretDUI(bool open) {
+  for (const auto& held : bases) {
+    TurretBaseBehaviour* mount = held.get();
+    if (!mount) continue;
+    if (!open || !colonizeStation || !colonizeStation->checkTurretUnlock(mount->index)) {
+      mount->SetDuiVisible(false);
+      continue;
+    }
+    mount->SetDuiVisible(true);
+    std::shared_ptr<Fort>* fort = colonizeStation->forts->find(static_cast<std::int8_t>(mount->index));
+    mount->SetLevel(fort && *fort ? (*fort)->level : 0);
+    if (auto* collider = mount->gameObject().GetComponent<plat::phys::Collider>()) collider->setEnabled(true);
+  }
+}
+
 void ColonizeShipBehaviour::InitGuards(bool local) {
   if (!defendEdit) return;
   defendEdit->ClearGuards();

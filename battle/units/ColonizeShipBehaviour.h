@@ -132,6 +132,9 @@ class ColonizeShipBehaviour : public ColonizeFight {
   // For every mount: the record's turret of its slot shown, or the mount emptied.
   void initTurrets();
   void ClearTurrets();
+  // Opened: every mount of an unlocked slot shows its label with the level of the
+  // slot's turret (0 for none) and takes taps; the others, and all when closed, hide it.
+  void ShowInstallTurretDUI(bool open);
   // The editor's guards rebuilt from the record's placed guards (those at (0, 0, 0) are
   // not placed) under the range marker's parent, at local or world positions.
   void InitGuards(bool local);

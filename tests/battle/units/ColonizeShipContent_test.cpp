@@ -208,6 +208,29 @@ TEST(ColonizeShipContent, MountsShowTheRecordsTurretsAndFollowInstalls) {
   EXPECT_EQ(shown(), "");
 }
 
+TEST(ColonizeShipContent, InstallLabelsOpenOnUnlockedSlotsOnly) {
+  ContentStage stage;
+  stage.station->unlockAmm = "1,2,4";
+  auto turret = unit_models::UnitStage::Turret("turret_a");
+  turret->level = 3;
+  stage.station->forts->insert(2, turret);
+  ColonizeShipBehaviour& model = stage.Shown();
+  for (const auto& mount : model.bases) mount->gameObject().GetComponent<plat::phys::Collider>()->setEnabled(false);
+  auto labels = [&model] {
+    std::string shown;
+    for (const auto& mount : model.bases) {
+      if (!mount->m_IsDuiVisible) continue;
+      const bool taps = mount->gameObject().GetComponent<plat::phys::Collider>()->enabled();
+      shown += std::to_string(mount->index) + ":" + std::to_string(mount->m_level) + (taps ? " " : "x ");
+    }
+    return shown;
+  };
+  model.ShowInstallTurretDUI(true);
+  EXPECT_EQ(labels(), "1:0 2:3 4:0 ");
+  model.ShowInstallTurretDUI(false);
+  EXPECT_EQ(labels(), "");
+}
+
 TEST(ColonizeShipContent, GuardsAtTheOriginAreNotPlaced) {
   ContentStage stage;
   plat::GameObject& layout = plat::GameObject::Create("layout");
