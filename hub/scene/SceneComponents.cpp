@@ -45,7 +45,7 @@ void registerStation() {
   TemplateRegistry::Register<BuildingBehaviour>("BuildingBehaviour", [](BuildingBehaviour& b, FieldReader& f) {
     f.read("buildingType", b.buildingType);
   });
-  TemplateRegistry::Register<ColonizeShipBehaviour>("ColonizeShipBehaviour");
+  TemplateRegistry::Register<ColonizeShipBehaviour>("ColonizeShipBehaviour", ColonizeShipBehaviour::ReadTemplate);
 }
 
 // The scene objects to register, as paths below the component's object.

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/units/ColonizeRefinery.h"
 #include "battle/units/ColonizeShipBehaviour.h"
+#include "battle/units/GuardBehaviour.h"
 #include "battle/units/TurretBaseBehaviour.h"
 #include "core/boot/GameComponent.h"
 #include "core/boot/ProcessServices.h"
@@ -59,6 +61,27 @@ class EditorStandIn : public ColonizeShipEditor {
       units.emplace_back(&Make(p));
     }
   }
+  // What the model hands the editor, as calls in order.
+  std::vector<std::string> calls;
+  std::vector<plat::Ref<GuardBehaviour>> guards;
+  std::vector<ColonizeRefinery*> refineries;
+  void ShowStationUnits(bool releaseDredgers) override {
+    calls.push_back(releaseDredgers ? "units+dredgers" : "units");
+  }
+  void fleetsChange(const std::vector<std::shared_ptr<CombatUnit>>& list, bool lowered) override {
+    calls.push_back("fleets " + std::to_string(list.size()) + (lowered ? " lowered" : ""));
+  }
+  void GuardsChange(const std::vector<std::shared_ptr<GuardSatellite>>& list, bool lowered) override {
+    calls.push_back("guards " + std::to_string(list.size()) + (lowered ? " lowered" : ""));
+  }
+  void ClearGuards() override {
+    for (auto& guard : guards) {
+      if (guard) plat::Destroy(guard->gameObject());
+    }
+    guards.clear();
+  }
+  void AddGuard(GuardBehaviour& guard) override { guards.emplace_back(&guard); }
+  std::vector<ColonizeRefinery*> Refineries() const override { return refineries; }
 
  private:
   plat::GameObject& Make(const plat::Vector3& local) {
