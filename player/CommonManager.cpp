@@ -14,6 +14,7 @@
 #include "player/CommonGains.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "ui/shell/UIManager.h"
 
 using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;
@@ -187,6 +188,14 @@ const std::vector<std::pair<std::int16_t, Handler>>& handlers() {
 
 void CommonManager::ShowTopAnnounce() {
   if (!announceList.empty() && announceList.front()) hasAnnounce = true;
+}
+
+bool CommonManager::showTopAnnounce() const {
+  using Corvane::UI::UiTag;
+  const Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
+  if (!ui || announceList.empty()) return false;
+  const UiTag t = ui->currentTag;
+  return t == UiTag::MainScreen || t == UiTag::Expedition_View || t == UiTag::ColonizeShip || t == UiTag::SLG;
 }
 
 void CommonManager::SendExpBar_Add(std::int32_t beforeExp, std::int32_t addExp, std::int32_t localLevel) {

@@ -54,6 +54,9 @@ class CommonManager final : public IManager {
   void ShowTopAnnounce();
   // The mark cleared.
   void StopShowTopAnnounce() { hasAnnounce = false; }
+  // Whether the top announcement rolls: an announcement is waiting and the current
+  // panel is MainScreen, Expedition_View, ColonizeShip or SLG.
+  bool showTopAnnounce() const;
   // The status bar's experience count-up: E_ExpBar_Add (before, added, level).
   static void SendExpBar_Add(std::int32_t beforeExp, std::int32_t addExp, std::int32_t localLevel);
 

@@ -9,7 +9,9 @@
 # tabs' demo; with --demo shipyard the ship and weapon production
 # demo; with --demo map the strategic map against a scripted war; with --demo
 # march the marches, fleets, marks and skills on that map; with --demo blueprint
-# the blueprint road (draw, equip, sale, red reset and re-roll). With --battle
+# the blueprint road (draw, equip, sale, red reset and re-roll); with --demo
+# colonize [jobs|battle|switch] the colonize stations' jobs, a battle of two
+# stations with its replay, and the ship's shape switch. With --battle
 # it runs the road into "universe" and then one scripted battle against the
 # stand-in game server, played by auto-combat, through its result and its replay
 # (tools/battle_client). --push-replay S makes the stand-in game server push one
@@ -45,7 +47,10 @@ if [ "${1:-}" = "--demo" ]; then
     march)
       cmake --build build -j"$(nproc)" --target march_demo
       exec build/tools/march_demo ;;
-    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, blueprint)" >&2; exit 2 ;;
+    colonize)
+      cmake --build build -j"$(nproc)" --target colonize_demo
+      exec build/tools/colonize_demo "${@:3}" ;;
+    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, blueprint, colonize)" >&2; exit 2 ;;
   esac
 fi
 

@@ -46,7 +46,8 @@ ColonizeShipBehaviour* ColonizeBehaviorFactory::Create(const std::shared_ptr<Col
 void ColonizeBehaviorFactory::DisableModel(ColonizeShipBehaviour* model) {
   if (!model) return;
   const std::string path = model->colonizeStation ? model->colonizeStation->path : model->gameObject().name();
-  model->colonizeStation.reset();
+  // The pooled copy keeps no turrets, hulks, units or record.
+  model->ClearAll();
   if (ColonizeShipBehaviour::current.get() == model) ColonizeShipBehaviour::current = {};
   plat::GameObject& object = model->gameObject();
   object.SetParent(nullptr, false);

@@ -21,8 +21,8 @@ class ColonizeBehaviorFactory {
   // with the error "loadInstance is null=" and the path, when it cannot be rented.
   static ColonizeShipBehaviour* Create(const std::shared_ptr<ColonizeStation>& station,
                                        const plat::Ref<plat::GameObject>& parent);
-  // Releases a model made by Create: unbound, detached, back on the default layer and in
-  // its template's pool. Nothing for none.
+  // Releases a model made by Create: cleared (ClearAll), detached, back on the default
+  // layer and in its template's pool. Nothing for none.
   static void DisableModel(ColonizeShipBehaviour* model);
 
   // Told of every planet-scene model made: the home scene makes it the planet's ship

@@ -7,7 +7,6 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/Units.h"
-#include "core/timer/TimerClock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
@@ -16,7 +15,6 @@
 #include "platform/ui/Collider.h"
 #include "platform/ui/DragDropItem.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/UiEvents.h"
 #include "platform/ui/Widget.h"
 #include "player/Player.h"
 #include "base/colonize/ColonizeBehaviorFactory.h"
@@ -29,19 +27,10 @@ namespace {
 constexpr float kMarkerX = -60.0f, kMarkerStep = 90.0f, kMarkerY = 120.0f;
 constexpr int kMarkerSize = 70;
 
-// The marker's tap goes to the stage.
-class SlotMarker : public plat::Behaviour, public plat::ui::UiEventHandler {
- public:
-  std::int8_t slot = 0;
-  void OnUiClick() override { ColonizeStageBehaviour::TapMarker(slot); }
-};
-
 struct StageState {
   plat::Ref<plat::GameObject> root;
   plat::Ref<ColonizeShipBehaviour> model;
   std::map<std::int8_t, plat::Ref<plat::GameObject>> markers;
-  // When the slot's turret was placed (timer clock).
-  std::map<std::int8_t, float> placedAt;
   std::vector<Messenger::Subscription> subscriptions;
   bool shown = false;
   bool anchor = false;
@@ -78,18 +67,6 @@ std::vector<std::int8_t> unlockedSlots(const ColonizeStation& station) {
   return slots;
 }
 
-void refreshMarker(std::int8_t slot) {
-  StageState& s = state();
-  auto found = s.markers.find(slot);
-  if (found == s.markers.end() || !found->second) return;
-  plat::GameObject* levelObject = found->second->FindChild("Level");
-  auto* label = levelObject ? levelObject->GetComponent<plat::ui::Label>() : nullptr;
-  if (!label) return;
-  auto station = shownStation();
-  std::shared_ptr<Fort>* fort = station ? station->forts->find(slot) : nullptr;
-  label->text = fort && *fort ? "LV-" + std::to_string((*fort)->level) : std::string();
-}
-
 plat::GameObject& makeMarker(std::int8_t slot, std::size_t order, plat::GameObject& modelObject) {
   StageState& s = state();
   plat::Engine& engine = plat::Engine::current();
@@ -101,19 +78,18 @@ plat::GameObject& makeMarker(std::int8_t slot, std::size_t order, plat::GameObje
   widget.height = kMarkerSize;
   marker.AddComponent<plat::ui::Collider>();
   marker.AddComponent<plat::ui::DragDropContainer>();
-  marker.AddComponent<SlotMarker>().slot = slot;
-  engine.CreateObject("Level", &marker).AddComponent<plat::ui::Label>();
+  plat::GameObject& group = engine.CreateObject("uesed", &marker);
+  engine.CreateObject("level", &group).AddComponent<plat::ui::Label>();
   plat::SetLayerOverTree(marker, parent->layer());
   s.markers[slot] = &marker;
   return marker;
 }
 
-void onStationChange(const std::shared_ptr<ColonizeStation>& station, const std::int8_t& slot,
-                     const std::shared_ptr<Fort>& fort, bool placed) {
-  if (!station || station != shownStation()) return;
-  if (placed && fort) state().placedAt[slot] = timerNow();
-  if (!placed) state().placedAt.erase(slot);
-  refreshMarker(slot);
+// The stage shows no turret objects, so a slot emptied on the shown station empties its label.
+void onTurretGone(const std::shared_ptr<ColonizeStation>& station, const std::int8_t& slot) {
+  ColonizeShipBehaviour* model = state().model.get();
+  if (!station || station != shownStation() || !model) return;
+  if (TurretBaseBehaviour* mount = model->findBase(slot)) mount->SetLevel(0);
 }
 
 void releaseModel() {
@@ -123,7 +99,6 @@ void releaseModel() {
     if (plat::GameObject* object = marker.get()) plat::Destroy(*object);
   }
   s.markers.clear();
-  s.placedAt.clear();
   if (ColonizeShipBehaviour* model = s.model.get()) {
     if (ColonizeShipBehaviour::current.get() == model) ColonizeShipBehaviour::current = {};
     plat::Destroy(model->gameObject());
@@ -178,26 +153,28 @@ ColonizeShipBehaviour& ColonizeStageBehaviour::CreateForTurretDeploy(const std::
   s.model = &model;
   ColonizeShipBehaviour::current = &model;
   if (!station) return model;
-  const float now = timerNow();
   std::size_t order = 0;
   for (std::int8_t slot : unlockedSlots(*station)) {
-    plat::GameObject& mount = engine.CreateObject(std::to_string(slot), &object);
-    mount.AddComponent<TurretBaseBehaviour>().index = slot;
-    if (station->forts->contains(slot)) s.placedAt[slot] = now;
-    makeMarker(slot, order++, object);
-    refreshMarker(slot);
+    plat::GameObject& mountObject = engine.CreateObject(std::to_string(slot), &object);
+    auto& mount = mountObject.AddComponent<TurretBaseBehaviour>();
+    mount.index = slot;
+    model.bases.emplace_back(&mount);
+    mount.contextBind(makeMarker(slot, order++, object));
+    mount.SetDuiVisible(true);
+    // A turret found on the slot counts as placed now: its label shows, and a tap
+    // within the second after does not take it out.
+    if (std::shared_ptr<Fort>* fort = station->forts->find(slot); fort && *fort) {
+      mount.OnInstallTurret(station, slot, *fort);
+    }
   }
   using Change = Listener<std::shared_ptr<ColonizeStation>, std::int8_t, std::shared_ptr<Fort>>;
   const void* owner = &s;
   s.subscriptions.emplace_back(Messenger::AddListener(
-      EGameEvent::E_OnInstallTurret,
-      Change(owner, "stageInstall", [](const auto& st, const auto& slot, const auto& f) { onStationChange(st, slot, f, true); })));
-  s.subscriptions.emplace_back(Messenger::AddListener(
       EGameEvent::E_OnUninstallTurret,
-      Change(owner, "stageUninstall", [](const auto& st, const auto& slot, const auto& f) { onStationChange(st, slot, f, false); })));
+      Change(owner, "stageUninstall", [](const auto& st, const auto& slot, const auto&) { onTurretGone(st, slot); })));
   s.subscriptions.emplace_back(Messenger::AddListener(
       EGameEvent::E_OnDestroy_Colonize_Turret,
-      Change(owner, "stageDestroy", [](const auto& st, const auto& slot, const auto& f) { onStationChange(st, slot, f, false); })));
+      Change(owner, "stageDestroy", [](const auto& st, const auto& slot, const auto&) { onTurretGone(st, slot); })));
   return model;
 }
 
@@ -207,23 +184,18 @@ plat::GameObject* ColonizeStageBehaviour::marker(std::int8_t slot) {
 }
 
 void ColonizeStageBehaviour::TapMarker(std::int8_t slot) {
-  auto station = shownStation();
-  if (!station || !station->forts->contains(slot)) return;
-  auto placed = state().placedAt.find(slot);
-  if (placed != state().placedAt.end() && timerNow() - placed->second <= kTapAfterPlaceSeconds) return;
-  if (takeOutTurret) takeOutTurret(slot);
+  ColonizeShipBehaviour* model = state().model.get();
+  if (TurretBaseBehaviour* mount = model ? model->findBase(slot) : nullptr) mount->BaseButtonClick();
 }
 
 void ColonizeStageBehaviour::ResetForTests() {
   StageState& s = state();
   s.subscriptions.clear();
   s.markers.clear();
-  s.placedAt.clear();
   s.model = {};
   s.root = {};
   s.shown = false;
   s.anchor = false;
   s.lastUid = 0;
   markerRoot = {};
-  takeOutTurret = {};
 }

@@ -3,9 +3,9 @@
 // shows one station's model at a time. For turret deployment it builds the model with
 // a mount per unlocked slot and a slot marker per mount; the markers are UI widgets
 // (named by the slot index, each a drop target) under the marker root, so the UI
-// camera's pick finds them at a drag release and at a tap. A marker shows "LV-" and
-// the level of the slot's turret, or nothing; tapping it more than 1 s after a turret
-// was placed there asks for the turret to be taken out. Main thread only.
+// camera's pick finds them at a drag release and at a tap. Each marker is its mount's
+// label (TurretBaseBehaviour): "LV-" and the level of the slot's turret, or nothing,
+// and a tap more than 1 s after the turret was placed takes it out. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,13 +22,8 @@ class ColonizeStageBehaviour {
  public:
   ColonizeStageBehaviour() = delete;
 
-  // A tap on a marker takes the slot's turret out only this long after it was placed.
-  static constexpr float kTapAfterPlaceSeconds = 1.0f;
-
   // Where slot markers go (a UI object; they take its layer); none: under the model.
   static inline plat::Ref<plat::GameObject> markerRoot;
-  // Takes the turret of the slot out (the turret service's uninstall); set by the wiring.
-  static inline std::function<void(std::int8_t slot)> takeOutTurret;
 
   // Flies the old model out of orbit and a new planet-scene model of the station in
   // (ColonizeOrbitChange); returns the new model, or null when it cannot be made (the
@@ -53,7 +48,7 @@ class ColonizeStageBehaviour {
   static ColonizeShipBehaviour& CreateForTurretDeploy(const std::shared_ptr<ColonizeStation>& station);
   // The marker of the slot, or null (a locked slot has none).
   static plat::GameObject* marker(std::int8_t slot);
-  // A tap on the slot's marker (what the marker's click runs).
+  // A tap on the slot's marker (what the marker's click runs): its mount's BaseButtonClick.
   static void TapMarker(std::int8_t slot);
 
   // Drops the stage objects and state; for tests.

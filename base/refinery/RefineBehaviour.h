@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/refinery/DredgerBehaviour.h"
+#include "battle/units/ColonizeRefinery.h"
 #include "battle/units/FightBehavior.h"
 #include "core/tables/rows/Refinery.h"
 #include "platform/anim/Animator.h"
@@ -27,7 +28,7 @@
 #include "battle/units/ShipState.h"
 #include "ui/services/anchored/DUIAdapter.h"
 
-class RefineBehaviour : public FightBehavior, public DUIBindTarget {
+class RefineBehaviour : public FightBehavior, public DUIBindTarget, public ColonizeRefinery {
  public:
   static constexpr const char* kStartPoint = "main/circle-big/StartPoint";
   static constexpr float kCollectEffectSeconds = 1.0f;
@@ -67,7 +68,7 @@ class RefineBehaviour : public FightBehavior, public DUIBindTarget {
   void refreshCollectTag();
   void refreshDredgers();
   void ReleaseDredgers();
-  void SetAnimator(std::string_view name, int value);
+  void SetAnimator(std::string_view name, int value) override;
   void StartMove();
   void collect();
   void CollectMyTypeRes();

@@ -2,12 +2,12 @@
 
 #include "base/guards/GuardManager.h"
 #include "base/turrets/TurretManager.h"
+#include "battle/units/TurretBaseBehaviour.h"
 #include "core/tables/rows/UnitReaders.h"
 #include "platform/log/Log.h"
 #include "player/PlayerServices.h"
 #include "player/SnapshotSections.h"
 #include "proto/sendResource.pb.h"
-#include "base/colonize/ColonizeStageBehaviour.h"
 
 using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;
@@ -59,8 +59,8 @@ void InstallDefence() {
     guard->isNew = true;
     m->AddGuard(guard);
   };
-  // A marker tap on the colonize stage takes the slot's turret out.
-  ColonizeStageBehaviour::takeOutTurret = [](std::int8_t slot) {
-    if (TurretManager* m = TurretManager::Find()) m->UnInstallTurret(slot);
+  // A tap on a mount's label (the colonize stage's slot marker) takes the slot's turret out.
+  TurretBaseBehaviour::unInstallTurret = [](std::int32_t index) {
+    if (TurretManager* m = TurretManager::Find()) m->UnInstallTurret(static_cast<std::int8_t>(index));
   };
 }

@@ -171,8 +171,9 @@ bool BattleManager::InAtkFleet() {
 }
 
 plat::Vector3 BattleManager::GetColonizeShipPos(bool attacks, const plat::Vector3& point) {
-  const CommonSetting* settings = CommonSetting::Ins();
-  float distance = settings ? float(settings->殖民舰开始距中心点距离) : 0.0f;
+  // The settings' value, or its default without a live settings object (the stations
+  // would stand at the centre and never start their approach).
+  const float distance = float(CommonSetting::Tuning().殖民舰开始距中心点距离);
   float sign = 0.0f;
   switch (colonizeState) {
     case ColonizeAttackState::ColonizeAttack: sign = 1.0f; break;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "battle/ammo/AmmoManager.h"
 #include "battle/effects/BattleEffectManager.h"
@@ -26,6 +27,7 @@
 #include "battle/session/spawn/SpawnServices.h"
 #include "battle/session/station/ColonizeFight.h"
 #include "core/GeneralManager.h"
+#include "core/tables/rows/Items.h"
 #include "platform/ui/template/FieldReader.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "ui/services/ResourcesLoader.h"
@@ -111,6 +113,17 @@ void wireStations() {
         ColonizeFightFactory::CreateForFight(sides.guard(*side), plat::Ref<plat::GameObject>(parent), point, shipOf, attacker);
     if (!fight) return std::nullopt;
     return fight->View();
+  };
+  // The effects of the side's station equipment: its worn pieces in their order, 0 for a
+  // piece without one.
+  spawn.equipmentEffects = [](bool attacker) {
+    std::vector<std::int32_t> sids;
+    const BattleSideServices& sides = battleSideServices();
+    const std::shared_ptr<AtkFleet> side = sideOf(attacker);
+    const std::shared_ptr<ColonizeStation> station = side && sides.guard ? sides.guard(*side) : nullptr;
+    if (!station) return sids;
+    for (const auto& [position, item] : station->equipments) sids.push_back(item ? item->effectSid : 0);
+    return sids;
   };
   spawn.setColonizeSkill = [](bool attackStation, bool release, ColonizeSkill skill) {
     if (ColonizeFight* fight = stationInScene(attackStation)) {

@@ -8,6 +8,7 @@
 #include "battle/buffs/ShotBoundDebuffs.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/units/ArmerBehavior.h"
+#include "battle/units/UnitQueries.h"
 #include "core/RandomNew.h"
 #include "core/tools/UnitDistance.h"
 
@@ -71,36 +72,51 @@ FightBehavior* AIState::GetTargetLock(const UnitList& targets, bool locktarget) 
   const plat::Vector3 selfPosition = self->transform().position();
   const float selfDiagonal = self->colliderDiagonal();
   const ArmerBehavior::AlertRule alert = self->CurrentAlertRule();
+  // The checks only read. The distance ones go first: they spare the buff lookups of a
+  // unit out of reach.
+  auto admits = [&](FightBehavior* candidate, float d) {
+    if (!candidate || candidate == self) return false;
+    if (!(d > rangeMin) || !alert.reaches(d)) return false;
+    if (!candidate->CanBeFind()) return false;
+    if (checkClaims && !candidate->CanBeSelected(claimer)) return false;
+    if (auto* destruct = candidate->getBuff<SelfDestruction>(); destruct && destruct->IsActive()) return false;
+    return self->InAlertRange(alert, d, candidate);
+  };
   FightBehavior* priorityPick = nullptr;
   FightBehavior* plainPick = nullptr;
-  // By index: the list is live and is only read here.
-  for (std::size_t i = 0; i < targets.size(); ++i) {
-    FightBehavior* candidate = targets[i].get();
-    if (!candidate || candidate == self) continue;
-    float d = Distance(*candidate, selfPosition, selfDiagonal);
-    // Without a priority buff only a nearer unit can be picked, and the checks below change
-    // nothing: a farther one is passed over before them.
-    if (!priority && !(d < best)) continue;
-    // The checks only read, so the distance ones go first: they spare the buff lookups
-    // of a unit out of reach.
-    if (!(d > rangeMin) || !alert.reaches(d)) continue;
-    if (!candidate->CanBeFind()) continue;
-    if (checkClaims && !candidate->CanBeSelected(claimer)) continue;
-    if (auto* destruct = candidate->getBuff<SelfDestruction>(); destruct && destruct->IsActive()) continue;
-    if (!self->InAlertRange(alert, d, candidate)) continue;
-    if (!priority) {
-      if (d < best) {
+  // Without a priority buff the pick is the nearest admitted unit, ties to the lower index:
+  // the nearest-first search finds it without reading every unit.
+  std::int64_t nearest = -1;
+  auto admitsAt = [&](std::size_t i, float d) { return admits(targets[i].get(), d); };
+  float below = alert.admitsAll || alert.admitsFound ? std::numeric_limits<float>::infinity()
+                : alert.hasAlert                     ? alert.alert
+                                                     : -std::numeric_limits<float>::infinity();
+  if (!priority && UnitQueries::NearestTarget(targets, selfPosition, selfDiagonal, below, admitsAt, nearest)) {
+    plainPick = nearest >= 0 ? targets[std::size_t(nearest)].get() : nullptr;
+  } else {
+    // By index: the list is live and is only read here.
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      FightBehavior* candidate = targets[i].get();
+      if (!candidate || candidate == self) continue;
+      float d = Distance(*candidate, selfPosition, selfDiagonal);
+      // Without a priority buff only a nearer unit can be picked, and the checks change
+      // nothing: a farther one is passed over before them.
+      if (!priority && !(d < best)) continue;
+      if (!admits(candidate, d)) continue;
+      if (!priority) {
+        if (d < best) {
+          plainPick = candidate;
+          best = d;
+        }
+      } else if (priority->IsBuffTarget(candidate)) {
+        if (d < best || !priorityPick) {
+          priorityPick = candidate;
+          best = d;
+        }
+      } else if (!priorityPick && d < best) {
         plainPick = candidate;
         best = d;
       }
-    } else if (priority->IsBuffTarget(candidate)) {
-      if (d < best || !priorityPick) {
-        priorityPick = candidate;
-        best = d;
-      }
-    } else if (!priorityPick && d < best) {
-      plainPick = candidate;
-      best = d;
     }
   }
   FightBehavior* result = priorityPick ? priorityPick : plainPick;

@@ -1,10 +1,12 @@
 #pragma once
 // The colony ship's scene behaviour, the one component of the model: in battle a fighting
 // unit (ColonizeFight) that closes in on the centre; its station record, thrusters,
-// colliders, the hulks floating around it and whether it is low on life;
-// its shape (defend or attack) with the hull body, the batteries its turret mounts hang
-// on and the engine flames (ColonizeShipShape.cpp); and the animated switch between the
-// shapes (ColonizeShipSwitch.cpp).
+// colliders, the turrets on its mounts, the guards and hulks around it and the
+// refineries' shape (ColonizeShipBehaviour.cpp); what it hears while enabled
+// (ColonizeShipListeners.cpp); its skin (ColonizeShipSkin.cpp); the defence range marker
+// (ColonizeShipRange.cpp); its shape (defend or attack) with the hull body, the batteries
+// its turret mounts hang on and the engine flames (ColonizeShipShape.cpp); and the
+// animated switch between the shapes (ColonizeShipSwitch.cpp).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,14 +15,26 @@
 
 #include "battle/session/station/ColonizeFight.h"
 #include "battle/units/ShipState.h"
+#include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
 #include "platform/anim/Animator.h"
+#include "platform/bind/Signal.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/phys/Collider.h"
+#include "platform/render/Renderer.h"
+
+namespace plat::ui {
+class FieldReader;
+}
 
 class TurretBaseBehaviour;
+class Skin;
+class GuardSatellite;
+class CombatUnit;
+class ColonizeRefinery;
+class GuardBehaviour;
 
 // What the shape switch asks of the defence editor that sits on the model. The fleet's
 // editor fills it; without one the switch has no units to move.
@@ -37,15 +51,32 @@ class ColonizeShipEditor {
   virtual void EditEnd(bool send, std::int32_t colonizeState) = 0;
   // Rebuilds the units 10 lower in z than stored, lowering the stored z by 10.
   virtual void RebuildLowered() = 0;
+  // Rebuilds the refinery, ship and guard objects from the station's records (not
+  // lowered); with the flag the refineries send out their dredgers.
+  virtual void ShowStationUnits(bool releaseDredgers) = 0;
+  // Rebuilds the ship or guard objects from the lists (with `lowered` their stored z 10 lower).
+  virtual void fleetsChange(const std::vector<std::shared_ptr<CombatUnit>>& units, bool lowered) = 0;
+  virtual void GuardsChange(const std::vector<std::shared_ptr<GuardSatellite>>& guards, bool lowered) = 0;
+  // Destroys the guard objects and empties the guard list; AddGuard lists one more.
+  virtual void ClearGuards() = 0;
+  virtual void AddGuard(GuardBehaviour& guard) = 0;
+  // The refinery objects the editor shows.
+  virtual std::vector<ColonizeRefinery*> Refineries() const = 0;
 };
 
 class ColonizeShipBehaviour : public ColonizeFight {
  public:
   // The shown colony ship whose hulks and dredgers are live, or none.
   static inline plat::Ref<ColonizeShipBehaviour> current;
+  // The defence range marker is still growing or shrinking toward its size: the
+  // defence editor ignores taps meanwhile.
+  static inline bool inLerp = false;
   // Sends a station's new shape to the server (installed by the shape-state manager);
   // empty: the shape stays local.
   static inline std::function<void(std::int32_t uid, std::int32_t colonizeState)> sendShipState;
+  // The skin manager's skin of that row id, or none (installed with the skin manager);
+  // empty: no skin is known, so none is put on.
+  static inline std::function<std::shared_ptr<Skin>(std::int16_t sid)> skinOf;
 
   // Frames of the units' flight off and back, and the slide of the hull body per frame.
   static constexpr int kLeaveFrames = 50;
@@ -77,16 +108,72 @@ class ColonizeShipBehaviour : public ColonizeFight {
   std::shared_ptr<ColonizeShipEditor> defendEdit;
   // The units' settling after a switch does not announce its end.
   bool IsBroad = false;
+  // Every renderer under the hull body (found by InitState): a skin's material goes onto them.
+  std::vector<plat::Ref<plat::Renderer>> material;
+  // The skin effect's holder, "Skin", found when the model wakes.
+  plat::Ref<plat::GameObject> m_skin;
+  // The defence range marker's sizes: the orbit camera distances it follows, smallest
+  // first, largest last (set with the template); its size it grows toward.
+  std::vector<float> rangeSteps;
+  plat::Vector3 IdealScale;
 
   // The station's life is below 80 % of its full life.
   bool LowHp() const { return colonizeStation && colonizeStation->CurrentLife() < colonizeStation->life * 0.8f; }
 
-  // Binds the station; thrusters off.
+  // Binds the station (nothing for none); thrusters off, the editor's units, the
+  // turrets and the hulks shown, the refineries in the record's shape.
   void init(std::shared_ptr<ColonizeStation> station, bool releaseDredgers);
   // Switches every thruster below the ship on or off.
   void startThruster(bool on);
   // Switches every collider below the ship on or off.
   void setColliderEnable(bool on);
+
+  // ---- content (ColonizeShipBehaviour.cpp) ----
+  // For every mount: the record's turret of its slot shown, or the mount emptied.
+  void initTurrets();
+  void ClearTurrets();
+  // Opened: every mount of an unlocked slot shows its label with the level of the
+  // slot's turret (0 for none) and takes taps; the others, and all when closed, hide it.
+  void ShowInstallTurretDUI(bool open);
+  // The editor's guards rebuilt from the record's placed guards (those at (0, 0, 0) are
+  // not placed) under the range marker's parent, at local or world positions.
+  void InitGuards(bool local);
+  // The home station's hulks around the model, each turned at random (visual draws);
+  // none for another station or without hulks.
+  void initSpaceHulk();
+  void clearDebrisList();
+  // An animator integer of every refinery object, in the editor and in battle.
+  void SetRefine(std::string_view name, int value);
+  // SetRefine "state" with the record's shape (15 attack, 0 defend).
+  void SetRefineState();
+  // Destroys the ship, turret and refinery objects made for battle (the lists keep
+  // their entries; guards are left to the battle's clear).
+  void clearAllUnits();
+  // Releases the model's content: hulks, battle units, turrets, the editor's units and
+  // the record.
+  void ClearAll();
+
+  // ---- defence range marker (ColonizeShipRange.cpp) ----
+  // The template's fields: "defendRange" (the marker carrying the defence editor) and
+  // "rangeSteps" (numbers; others are a mismatch and skipped).
+  static void ReadTemplate(ColonizeShipBehaviour& model, plat::ui::FieldReader& fields);
+  bool DefendMode() const { return editModel_; }
+  // Stores the mode and shows or hides the marker.
+  void DefendMode(bool on);
+  // The base's step (the life bar), then in defend mode the marker's step: its size
+  // trails the main orbit camera's distance (clamped to rangeSteps) by one step.
+  void FixedUpdate() override;
+
+  // ---- skin (ColonizeShipSkin.cpp) ----
+  // Puts the skin on: 0 is the default skin of the record's type (row type × 1000 + 1);
+  // nothing without a record, a default row or a skin the manager holds; a path that is
+  // no material leaves the renderers; a failed effect is logged.
+  void ChangeSkin(std::int16_t sid);
+  // Shows the skin effect's parts of the current shape (and moves the effect between
+  // "Skin" and "ChangeSkin" on models with both).
+  void ChangeHMSkin();
+  // Hides the skin effect.
+  void CloseSkin();
 
   // ---- battle approach (ColonizeShipApproach.cpp) ----
   // The base's step, then the approach.
@@ -103,6 +190,7 @@ class ColonizeShipBehaviour : public ColonizeFight {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   bool ReceiveMessage(std::string_view method, const std::string& text) override;
 
   ShipState CurrentState() const { return currentstate_; }
@@ -154,7 +242,27 @@ class ColonizeShipBehaviour : public ColonizeFight {
   void FinishTranslating(bool announce);
   void SetAnimatorInt(const char* name, int value);
 
+  // The model's event subscriptions while it is enabled (ColonizeShipListeners.cpp).
+  void AddListeners();
+  void RemoveListeners();
+  void addTurretEvent(const std::shared_ptr<ColonizeStation>& station, const std::int8_t& slot,
+                      const std::shared_ptr<Fort>& fort);
+  void removeTurretEvent(const std::shared_ptr<ColonizeStation>& station, const std::int8_t& slot,
+                         const std::shared_ptr<Fort>& fort);
+  void colonizeStationListChange(const std::shared_ptr<std::vector<std::shared_ptr<ColonizeStation>>>& list);
+  void colonizeStationSkinChange(const std::shared_ptr<Skin>& skin);
+
+  // A copied model subscribes on its own.
+  struct Listening {
+    std::vector<Messenger::Subscription> events;
+    std::vector<plat::bind::Subscription> signals;
+    Listening() = default;
+    Listening(const Listening&) {}
+    Listening& operator=(const Listening&) { return *this; }
+  };
+  Listening listening_;
   ShipState currentstate_ = ShipState::Defend;
+  bool editModel_ = false;
   bool shapeSendPending_ = false;
   // This model's switch holds isTranslating.
   bool switching_ = false;

@@ -27,6 +27,7 @@ void ColonizeShipBehaviour::Awake() {
   for (TurretBaseBehaviour* mount : gameObject().GetComponentsInChildren<TurretBaseBehaviour>(true)) {
     bases.emplace_back(mount);
   }
+  m_skin = childRef(gameObject(), "Skin");
   InitState();
 }
 
@@ -34,7 +35,21 @@ void ColonizeShipBehaviour::OnEnable() {
   // Not the base's: a model joins the battle's tick list only when it is placed for
   // battle, so the orbit, stage and editor models stay out of the battle's step and hash.
   C_OnEnable();
+  AddListeners();
   InitState();
+}
+
+void ColonizeShipBehaviour::OnDestroy() {
+  ColonizeFight::OnDestroy();
+  // In battle the battle's clear takes the units the model made.
+  if (BattleManager::InBattle()) {
+    clearDebrisList();
+    ClearTurrets();
+    if (defendEdit) defendEdit->ClearUnits();
+    colonizeStation.reset();
+    return;
+  }
+  ClearAll();
 }
 
 bool ColonizeShipBehaviour::ReceiveMessage(std::string_view method, const std::string& text) {
@@ -51,6 +66,10 @@ void ColonizeShipBehaviour::InitState() {
   attackFlameTran = childRef(model, "effect/effectNew");
   ShipBodyTrans = childRef(model, "BoneAnimation");
   m_Animator = plat::Ref<plat::Animator>(model.GetComponent<plat::Animator>());
+  material.clear();
+  if (plat::GameObject* body = ShipBodyTrans.get()) {
+    for (plat::Renderer* renderer : body->GetComponentsInChildren<plat::Renderer>(true)) material.emplace_back(renderer);
+  }
   if (!colonizeStation) {
     plat::log::info("colonizeStation is null");
     return;

@@ -216,6 +216,7 @@ void ColonizeShipBehaviour::FinishTranslating(bool announce) {
 
 void ColonizeShipBehaviour::OnDisable() {
   ColonizeFight::OnDisable();
+  RemoveListeners();
   // A model that leaves mid-switch still tells the server its shape and frees the taps.
   SendPendingShape();
   if (switching_) FinishTranslating(false);

@@ -1,11 +1,35 @@
 #include "battle/units/TurretBaseBehaviour.h"
 
 #include <charconv>
+#include <string>
 
 #include <fmt/format.h>
 
+#include "battle/factories/TurretBehaviorFactory.h"
+#include "battle/units/RealTime.h"
+#include "battle/units/TurretBehaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
+#include "platform/ui/UiEvents.h"
+#include "player/Player.h"
+#include "ui/services/ResourcesLoader.h"
+
+namespace {
+
+// The label widget's tap goes to its mount.
+class MountLabelTap : public plat::Behaviour, public plat::ui::UiEventHandler {
+ public:
+  plat::Ref<TurretBaseBehaviour> mount;
+  void OnUiClick() override {
+    if (TurretBaseBehaviour* target = mount.get()) target->BaseButtonClick();
+  }
+};
+
+void show(const plat::Ref<plat::GameObject>& object, bool on) {
+  if (plat::GameObject* target = object.get()) target->SetActive(on);
+}
+
+}  // namespace
 
 void TurretBaseBehaviour::Awake() {
   const std::string& name = gameObject().name();
@@ -16,4 +40,133 @@ void TurretBaseBehaviour::Awake() {
     return;
   }
   plat::log::warning(fmt::format("turret mount name is not a slot number: {}; its index stays {}", name, index));
+}
+
+void TurretBaseBehaviour::OnEnable() {
+  using Install = Listener<std::shared_ptr<ColonizeStation>, std::int8_t, std::shared_ptr<Fort>>;
+  listening_.events.emplace_back(Messenger::AddListener(
+      EGameEvent::E_OnInstallTurret,
+      Install(this, "OnInstallTurret", [this](const auto& station, const auto& slot, const auto& turret) {
+        OnInstallTurret(station, slot, turret);
+      })));
+  listening_.events.emplace_back(Messenger::AddListener(
+      EGameEvent::E_TURRET_UPG_DONE_RSP,
+      Listener<std::int32_t>(this, "TURRET_UPG_DONE_RSP", [this](const std::int32_t& uid) { RefreshTurretInfo(uid); })));
+  listening_.events.emplace_back(Messenger::AddListener(
+      EGameEvent::E_TURRET_UPGRADE_FINISH_RSP,
+      Listener<bool, std::int32_t>(this, "TURRET_UPGRADE_FINISH_RSP", [this](const bool& ok, const std::int32_t& uid) {
+        if (ok) RefreshTurretInfo(uid);
+      })));
+  if (plat::GameObject* widget = labelObj.get()) contextBind(*widget);
+}
+
+void TurretBaseBehaviour::OnDisable() {
+  listening_.events.clear();
+  show(labelObj, false);
+}
+
+bool TurretBaseBehaviour::OnDUIBind(std::string_view method, DUIAdapter& adapter) {
+  if (method != "contextBind") return false;
+  adapter.gameObject().setTag("TBASE");
+  if (plat::GameObject* widget = adapter.uiObj.get()) contextBind(*widget);
+  return true;
+}
+
+void TurretBaseBehaviour::contextBind(plat::GameObject& widget) {
+  labelObj = &widget;
+  child = widget.FindChild("uesed");
+  plat::GameObject* levelObject = widget.FindChild("uesed/level");
+  levelLabel = levelObject ? levelObject->GetComponent<plat::ui::Label>() : nullptr;
+  if (plat::ui::Label* label = levelLabel.get()) label->text.clear();
+  if (turretObj) {
+    SetLevel(m_level);
+  } else {
+    show(child, false);
+  }
+  auto* tap = widget.GetComponent<MountLabelTap>();
+  if (!tap) tap = &widget.AddComponent<MountLabelTap>();
+  tap->mount = this;
+  widget.SetActive(m_IsDuiVisible);
+}
+
+void TurretBaseBehaviour::SetLevel(std::int32_t level) {
+  m_level = level;
+  plat::ui::Label* label = levelLabel.get();
+  if (!label) return;
+  if (level == 0) {
+    label->text.clear();
+    return;
+  }
+  show(child, true);
+  label->text = "LV-" + std::to_string(level);
+}
+
+void TurretBaseBehaviour::SetDuiVisible(bool visible) {
+  m_IsDuiVisible = visible;
+  show(labelObj, visible);
+}
+
+void TurretBaseBehaviour::OnInstallTurret(const std::shared_ptr<ColonizeStation>& station, const std::int8_t& slot,
+                                          const std::shared_ptr<Fort>& turret) {
+  if (slot != index) return;
+  m_turret = turret;
+  if (turret && station) turret->colonizeUid = station->uid;
+  installTurret = RealNow();
+  plat::GameObject* widget = labelObj.get();
+  if (!widget) return;
+  show(child, true);
+  plat::GameObject* levelObject = widget->FindChild("uesed/level");
+  levelLabel = levelObject ? levelObject->GetComponent<plat::ui::Label>() : nullptr;
+  if (plat::ui::Label* label = levelLabel.get(); label && turret) label->text = "LV-" + std::to_string(turret->level);
+}
+
+void TurretBaseBehaviour::BaseButtonClick() {
+  if (RealNow() - installTurret < kTapAfterInstallSeconds) return;
+  if (plat::ui::Label* label = levelLabel.get()) label->text.clear();
+  if (unInstallTurret) unInstallTurret(index);
+}
+
+void TurretBaseBehaviour::removeTurret() {
+  plat::GameObject* object = turretObj.get();
+  if (!object) return;
+  show(child, false);
+  plat::Destroy(*object);
+  m_turret.reset();
+  turretObj = {};
+}
+
+void TurretBaseBehaviour::DestroyTurret() {
+  plat::GameObject* object = turretObj.get();
+  if (!object || !m_turret) return;
+  ResourcesLoader::returnObjectByName(m_turret->path, plat::Ref<plat::GameObject>(object));
+}
+
+void TurretBaseBehaviour::Reset(const std::shared_ptr<Fort>& turret) {
+  removeTurret();
+  m_turret = turret;
+  // The turret service works the station out again when it lists its turrets.
+  turret->colonizeUid = 0;
+}
+
+TurretBehaviour* TurretBaseBehaviour::NormalResetTurret(const std::shared_ptr<Fort>& turret) {
+  if (!turret) return nullptr;
+  Reset(turret);
+  TurretBehaviour* made = TurretBehaviorFactory::CreateNormal(turret, plat::Ref<plat::GameObject>(&gameObject()));
+  turretObj = made ? &made->gameObject() : nullptr;
+  return made;
+}
+
+void TurretBaseBehaviour::RefreshTurretInfo(std::int32_t stationUid) {
+  if (!m_turret) return;
+  Player* player = Player::player.get();
+  std::shared_ptr<ColonizeStation> station = player ? player->getColonizeStationByUID(stationUid) : nullptr;
+  if (!station) return;
+  for (const auto& [slot, fort] : *station->forts) {
+    if (fort && fort->uid == m_turret->uid) {
+      m_turret = fort;
+      m_level = fort->level;
+      break;
+    }
+  }
+  if (plat::GameObject* widget = labelObj.get()) contextBind(*widget);
 }

@@ -6,6 +6,7 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/UnitActions.h"
 #include "core/boot/CommonSetting.h"
+#include "core/tables/rows/Units.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Turns.h"
@@ -127,9 +128,7 @@ void TurretBehaviour::RotateToTarget(const Vector3& point, bool /*immediately*/)
 void TurretBehaviour::DieHandler() {
   if (!IsDead()) return;
   if (!BattleSceneBehaviour::inReplayMode) {
-    plat::GameObject* mount = gameObject().parent();
-    const auto* base = mount ? mount->GetComponent<TurretBaseBehaviour>() : nullptr;
-    const std::int32_t slot = base ? base->index : 0;
+    const std::int32_t slot = Slot();
     BattleSceneBehaviour::AddAndRecord(std::make_shared<FortDestoryAction>(slot, IsAttacker()));
     BattleManager::sendTurretDie(slot, battleCamp() == BattleCamp::Attacker);
   }
@@ -140,6 +139,13 @@ void TurretBehaviour::DieHandler() {
       break;
     }
   }
+}
+
+std::int32_t TurretBehaviour::Slot() const {
+  const plat::GameObject* mount = gameObject().parent();
+  if (const auto* base = mount ? mount->GetComponent<TurretBaseBehaviour>() : nullptr) return base->index;
+  const auto* fort = dynamic_cast<const Fort*>(GetFightable());
+  return fort ? fort->index : 0;
 }
 
 void TurretBehaviour::RemapReferences(const plat::CloneMap& map) {

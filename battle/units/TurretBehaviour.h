@@ -44,6 +44,9 @@ class TurretBehaviour : public ArmerBehavior {
   void C_Start() override;
   // Queues and records the death (unless replaying), reports it, leaves the defenders.
   void DieHandler() override;
+  // The slot it stands on: its mount's index; a battle's turret stands on the station
+  // itself, without a mount, and has its record's slot. Its death is recorded by it.
+  std::int32_t Slot() const;
   // Missile turrets find everything; gun turrets what lies within the elevation limits.
   bool CanFind(FightBehavior& unit) const override;
   // One aiming step toward the point.

@@ -37,4 +37,16 @@ const std::vector<plat::phys::RaycastHit>& RaycastAll(const plat::Ray& ray, floa
   return hits;
 }
 
+bool NearestTarget(const UnitList& list, const plat::Vector3& position, float diagonal, float below,
+                   const TargetGrid::Admits& admits, std::int64_t& found) {
+  // Only the side lists, which outlive every search: the record keeps its lists.
+  if (!settings().targetGrid || (&list != &BattleSceneBehaviour::Attackers && &list != &BattleSceneBehaviour::Defenders)) {
+    return false;
+  }
+  plat::phys::GridIndex* index = activeIndex();
+  if (!index) return false;
+  static TargetGrid grid;
+  return grid.Nearest(*index, list, position, diagonal, below, admits, found);
+}
+
 }  // namespace UnitQueries

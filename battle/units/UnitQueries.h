@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/units/TargetGrid.h"
 #include "platform/math/Ray.h"
 #include "platform/math/Vector3.h"
 #include "platform/phys/Contacts.h"
@@ -22,6 +23,8 @@ struct Settings {
   // The grid's cell side, about the reach of a unit's separation box and a few cells along
   // the 10-long line of fire; read when the battle scene makes its index.
   float cellSize = 2.0f;
+  // Off makes the target search scan the whole list (tests compare the two).
+  bool targetGrid = true;
 };
 Settings& settings();
 
@@ -30,5 +33,11 @@ const std::vector<plat::phys::Collider*>& OverlapSphere(const plat::Vector3& pos
                                                         std::uint32_t mask);
 // Physics::RaycastAll's answer.
 const std::vector<plat::phys::RaycastHit>& RaycastAll(const plat::Ray& ray, float maxDistance, std::uint32_t mask);
+
+// The nearest-first target search (TargetGrid) over one of the battle's two side lists,
+// through the scene's index: found is the pick's list index, or -1. False when it is off,
+// there is no index or the list is another: the caller scans the list.
+bool NearestTarget(const UnitList& list, const plat::Vector3& position, float diagonal, float below,
+                   const TargetGrid::Admits& admits, std::int64_t& found);
 
 }  // namespace UnitQueries

@@ -94,8 +94,8 @@ DefendEditBehaviour::Hooks DefendEditBehaviour::DefaultHooks() {
 }
 
 DefendEditBehaviour* DefendEditBehaviour::Current() {
-  ColonizeDefendParts* parts = ColonizeDefendParts::Current();
-  plat::GameObject* range = parts ? parts->defendRange.get() : nullptr;
+  ColonizeShipBehaviour* model = ColonizeShipBehaviour::current.get();
+  plat::GameObject* range = model ? model->defendRange.get() : nullptr;
   return range ? range->GetComponent<DefendEditBehaviour>() : nullptr;
 }
 
@@ -148,7 +148,7 @@ void DefendEditBehaviour::warnFull() const {
 void DefendEditBehaviour::OnTap(const plat::Gesture& gesture) { Tap(gesture.selection.get(), gesture.hitPoint); }
 
 void DefendEditBehaviour::Tap(plat::GameObject* hit, const plat::Vector3& point) {
-  if (ColonizeDefendParts::inLerp) {
+  if (ColonizeShipBehaviour::inLerp) {
     plat::log::info("-------ColonizeShipBehaviour.inLerp------");
     return;
   }

@@ -25,27 +25,13 @@ void RegisterDefendEditor() {
     v.sourceTag = static_cast<Corvane::UI::UiTag>(tag);
   });
   if (!TemplateRegistry::Has("ColonizeShipBehaviour")) {
-    TemplateRegistry::Register<ColonizeShipBehaviour>("ColonizeShipBehaviour");
+    TemplateRegistry::Register<ColonizeShipBehaviour>("ColonizeShipBehaviour", ColonizeShipBehaviour::ReadTemplate);
   }
   TemplateRegistry::Register<DefendEditBehaviour>("DefendEditBehaviour");
   TemplateRegistry::Register<OverLapWarning>("OverLapWarning");
   TemplateRegistry::Register<ColonizeDefendParts>("ColonizeDefendParts", [](ColonizeDefendParts& p, FieldReader& f) {
-    f.read("defendRange", p.defendRange);
     f.read("headObj", p.headObj);
     f.read("rangeObj", p.rangeObj);
-    const auto it = f.json().find("rangeSteps");
-    if (it == f.json().end()) return;
-    if (!it->is_array()) {
-      f.mismatch("rangeSteps", "a list of camera distances");
-      return;
-    }
-    for (const auto& step : *it) {
-      if (!step.is_number()) {
-        f.mismatch("rangeSteps", "numbers");
-        continue;
-      }
-      p.rangeSteps.push_back(step.get<float>());
-    }
   });
 }
 

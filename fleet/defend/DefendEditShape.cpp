@@ -9,7 +9,8 @@
 #include "fleet/defend/StationDefence.h"
 #include "platform/core/GameObject.h"
 
-void InitEditorBuildings(DefendEditBehaviour& editor, plat::GameObject& model, ColonizeStation& station, bool lowered) {
+void InitEditorBuildings(DefendEditBehaviour& editor, plat::GameObject& model, ColonizeStation& station, bool lowered,
+                         bool releaseDredgers) {
   editor.ClearRefines();
   for (const auto& [key, refine] : station.buildings) {
     if (!refine || refine->position() == plat::Vector3::zero || !DefendEditBehaviour::hooks.loadRefine) continue;
@@ -21,7 +22,7 @@ void InitEditorBuildings(DefendEditBehaviour& editor, plat::GameObject& model, C
     EnsureTriggerBox(*object);
     auto* behaviour = object->GetComponent<RefineBehaviour>();
     if (!behaviour) behaviour = &object->AddComponent<RefineBehaviour>();
-    behaviour->InitBuilding(refine, false);
+    behaviour->InitBuilding(refine, releaseDredgers);
     editor.BuildUnits.emplace_back(*behaviour);
     if (refine->isDamage) object->SetActive(false);
   }
@@ -71,4 +72,40 @@ void DefendEditShape::RebuildLowered() {
   InitEditorBuildings(*editor, model->gameObject(), station, true);
   editor->GuardsChange(Defence(station).guards, true);
   editor->fleetsChange(Defence(station).fleets, true);
+}
+
+void DefendEditShape::ShowStationUnits(bool releaseDredgers) {
+  DefendEditBehaviour* editor = editor_.get();
+  ColonizeShipBehaviour* model = model_.get();
+  if (!editor || !model || !model->colonizeStation) return;
+  ColonizeStation& station = *model->colonizeStation;
+  InitEditorBuildings(*editor, model->gameObject(), station, false, releaseDredgers);
+  editor->fleetsChange(Defence(station).fleets, false);
+  editor->GuardsChange(Defence(station).guards, false);
+}
+
+void DefendEditShape::fleetsChange(const std::vector<std::shared_ptr<CombatUnit>>& units, bool lowered) {
+  if (DefendEditBehaviour* editor = editor_.get()) editor->fleetsChange(units, lowered);
+}
+
+void DefendEditShape::GuardsChange(const std::vector<std::shared_ptr<GuardSatellite>>& guards, bool lowered) {
+  if (DefendEditBehaviour* editor = editor_.get()) editor->GuardsChange(guards, lowered);
+}
+
+void DefendEditShape::ClearGuards() {
+  if (DefendEditBehaviour* editor = editor_.get()) editor->ClearGuards();
+}
+
+void DefendEditShape::AddGuard(GuardBehaviour& guard) {
+  if (DefendEditBehaviour* editor = editor_.get()) editor->GuardUnits.emplace_back(&guard);
+}
+
+std::vector<ColonizeRefinery*> DefendEditShape::Refineries() const {
+  std::vector<ColonizeRefinery*> refineries;
+  if (DefendEditBehaviour* editor = editor_.get()) {
+    for (const auto& refine : editor->BuildUnits) {
+      if (RefineBehaviour* behaviour = refine.get()) refineries.push_back(behaviour);
+    }
+  }
+  return refineries;
 }

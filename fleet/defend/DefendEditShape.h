@@ -13,8 +13,10 @@ class DefendEditBehaviour;
 
 // Rebuilds the editor's refinery objects under the model from the station's refinery
 // records (those at (0, 0, 0) are not placed); with `lowered` each record's z is lowered
-// by 10 first and the object stands there.
-void InitEditorBuildings(DefendEditBehaviour& editor, plat::GameObject& model, ColonizeStation& station, bool lowered);
+// by 10 first and the object stands there; with `releaseDredgers` the refineries send
+// out their dredgers.
+void InitEditorBuildings(DefendEditBehaviour& editor, plat::GameObject& model, ColonizeStation& station, bool lowered,
+                         bool releaseDredgers = false);
 
 class DefendEditShape : public ColonizeShipEditor {
  public:
@@ -29,6 +31,12 @@ class DefendEditShape : public ColonizeShipEditor {
   void ClearUnits() override;
   void EditEnd(bool send, std::int32_t colonizeState) override;
   void RebuildLowered() override;
+  void ShowStationUnits(bool releaseDredgers) override;
+  void fleetsChange(const std::vector<std::shared_ptr<CombatUnit>>& units, bool lowered) override;
+  void GuardsChange(const std::vector<std::shared_ptr<GuardSatellite>>& guards, bool lowered) override;
+  void ClearGuards() override;
+  void AddGuard(GuardBehaviour& guard) override;
+  std::vector<ColonizeRefinery*> Refineries() const override;
 
  private:
   plat::Ref<DefendEditBehaviour> editor_;

@@ -81,8 +81,8 @@ void DefendEdit_Model::lastSelected(std::shared_ptr<DefendUnitButton> button) {
 DefendEditBehaviour* DefendEdit_Model::Editor() { return DefendEditBehaviour::Current(); }
 
 void DefendEdit_Model::ShowEditorObject(bool shown) {
-  ColonizeDefendParts* parts = ColonizeDefendParts::Current();
-  if (plat::GameObject* range = parts ? parts->defendRange.get() : nullptr) range->SetActive(shown);
+  ColonizeShipBehaviour* model = ColonizeShipBehaviour::current.get();
+  if (plat::GameObject* range = model ? model->defendRange.get() : nullptr) range->SetActive(shown);
 }
 
 void DefendEdit_Model::Cancel() {

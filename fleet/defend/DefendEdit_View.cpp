@@ -375,11 +375,10 @@ void DefendEdit_View::SetScene(bool isShow, int lightType) {
 }
 
 void DefendEdit_View::setCameraDistance(const ColonizeShipBehaviour* stationModel) {
-  const ColonizeDefendParts* parts = ColonizeDefendParts::Of(stationModel);
   TBOrbit* o = orbit();
-  if (!parts || parts->rangeSteps.empty() || !o) return;
-  o->minDistance = parts->rangeSteps.front();
-  o->maxDistance = parts->rangeSteps.back();
+  if (!stationModel || stationModel->rangeSteps.empty() || !o) return;
+  o->minDistance = stationModel->rangeSteps.front();
+  o->maxDistance = stationModel->rangeSteps.back();
 }
 
 void DefendEdit_View::DestoryObj(plat::GameObject* object) {

@@ -1,9 +1,7 @@
 #pragma once
-// The defence parts of a colonize station model, beside its ColonizeShipBehaviour:
-// the defence range object that carries the scene editor and takes its taps, and
-// the head object that placed units must keep clear of.
-#include <vector>
-
+// The defence parts of a colonize station model, beside its ColonizeShipBehaviour
+// (which holds the range marker carrying the scene editor): the head object that
+// placed units must keep clear of and the layer marks.
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -12,15 +10,9 @@ class ColonizeShipBehaviour;
 
 class ColonizeDefendParts : public plat::Behaviour {
  public:
-  // The station model is moving between its defend and attack shapes.
-  static inline bool inLerp = false;
-
-  plat::Ref<plat::GameObject> defendRange;
   plat::Ref<plat::GameObject> headObj;
   // The layer marks the layer slider shows, when the model has them.
   plat::Ref<plat::GameObject> rangeObj;
-  // The orbit camera's distance steps around the model, nearest first.
-  std::vector<float> rangeSteps;
 
   // The parts of the station model, or none.
   static ColonizeDefendParts* Of(const ColonizeShipBehaviour* model);

@@ -20,12 +20,11 @@ namespace {
 
 // Makes the model the colonize ship in view, re-creates its placed units from the
 // station's records and empties the undo history.
-ColonizeShipBehaviour& populate(ColonizeShipBehaviour& model, ColonizeDefendParts& parts,
-                                const std::shared_ptr<ColonizeStation>& station) {
+ColonizeShipBehaviour& populate(ColonizeShipBehaviour& model, const std::shared_ptr<ColonizeStation>& station) {
   plat::GameObject& root = model.gameObject();
   model.colonizeStation = station;
   ColonizeShipBehaviour::current = &model;
-  plat::GameObject* range = parts.defendRange.get();
+  plat::GameObject* range = model.defendRange.get();
   DefendEditBehaviour* editor = range ? range->GetComponent<DefendEditBehaviour>() : nullptr;
   if (!editor) {
     plat::log::error("colonize stage: the station model has no scene editor on its range");
@@ -58,12 +57,12 @@ ColonizeShipBehaviour& CreateForDefendEdit(const std::shared_ptr<ColonizeStation
   rangeBox.setSize(shape.range);
   rangeBox.setIsTrigger(true);
   range.AddComponent<DefendEditBehaviour>();
+  model.defendRange = &range;
   auto& parts = root.AddComponent<ColonizeDefendParts>();
-  parts.defendRange = &range;
   plat::GameObject& head = engine.CreateObject("headObj", &root);
   head.AddComponent<plat::phys::BoxCollider>().setSize(shape.head);
   parts.headObj = &head;
-  return populate(model, parts, station);
+  return populate(model, station);
 }
 
 ColonizeShipBehaviour& CreateForDefendEdit(const std::shared_ptr<ColonizeStation>& station, plat::GameObject& parent,
@@ -72,8 +71,7 @@ ColonizeShipBehaviour& CreateForDefendEdit(const std::shared_ptr<ColonizeStation
   plat::Ref<plat::GameObject> made = ResourcesLoader::loadInstance(templatePath, plat::Ref<plat::GameObject>(parent));
   plat::GameObject* root = made.get();
   auto* model = root ? root->GetComponent<ColonizeShipBehaviour>() : nullptr;
-  auto* parts = root ? root->GetComponent<ColonizeDefendParts>() : nullptr;
-  plat::GameObject* range = parts ? parts->defendRange.get() : nullptr;
+  plat::GameObject* range = model ? model->defendRange.get() : nullptr;
   if (!model || !range || !range->GetComponent<DefendEditBehaviour>()) {
     plat::log::warning(fmt::format("colonize stage: template \"{}\" is no station model for editing; built in code",
                                    templatePath));
@@ -81,7 +79,7 @@ ColonizeShipBehaviour& CreateForDefendEdit(const std::shared_ptr<ColonizeStation
     return CreateForDefendEdit(station, parent, Shape{});
   }
   for (auto* collider : range->GetComponents<plat::phys::Collider>()) collider->setIsTrigger(true);
-  return populate(*model, *parts, station);
+  return populate(*model, station);
 }
 
 }  // namespace defend_stage

@@ -22,8 +22,8 @@ struct Shape {
 // The previous model under the parent is destroyed first.
 ColonizeShipBehaviour& CreateForDefendEdit(const std::shared_ptr<ColonizeStation>& station, plat::GameObject& parent,
                                            const Shape& shape = {});
-// The same from the station model's scene template (a ColonizeShipBehaviour with its
-// ColonizeDefendParts, the range carrying the scene editor); without a usable template
+// The same from the station model's scene template (a ColonizeShipBehaviour whose range
+// marker carries the scene editor, with its ColonizeDefendParts); without a usable template
 // the model is built in code. The range's colliders become triggers.
 ColonizeShipBehaviour& CreateForDefendEdit(const std::shared_ptr<ColonizeStation>& station, plat::GameObject& parent,
                                            std::string_view templatePath);

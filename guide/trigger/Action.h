@@ -1,10 +1,9 @@
 #pragma once
 // The least of the trigger engine's guide actions: the base with its chained
 // action and the table that creates actions by tag.
-#include <cstdint>
-#include <functional>
-#include <map>
 #include <memory>
+
+#include "guide/trigger/TagFactory.h"
 
 namespace Corvane::Trigger {
 
@@ -21,22 +20,6 @@ class Action {
   virtual std::shared_ptr<Action> Clone() const { return std::make_shared<Action>(*this); }
 };
 
-// Creates actions by their tag; the features register their kinds.
-class ActionFactory {
- public:
-  using Maker = std::function<std::shared_ptr<Action>()>;
-  static void Register(std::int32_t tag, Maker maker) { makers()[tag] = std::move(maker); }
-  // Null for a tag no feature registered.
-  static std::shared_ptr<Action> Create(std::int32_t tag) {
-    const auto it = makers().find(tag);
-    return it == makers().end() || !it->second ? nullptr : it->second();
-  }
-
- private:
-  static std::map<std::int32_t, Maker>& makers() {
-    static std::map<std::int32_t, Maker> table;
-    return table;
-  }
-};
+using ActionFactory = TagFactory<Action>;
 
 }  // namespace Corvane::Trigger

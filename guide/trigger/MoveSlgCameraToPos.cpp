@@ -5,6 +5,7 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/scene/SceneReference.h"
+#include "guide/trigger/GetSoloOurView.h"
 #include "strategy/map/Dravicam.h"
 #include "strategy/map/SlgGrid.h"
 
@@ -24,4 +25,5 @@ std::string MoveSlgCameraToPos::ToString() const { return fmt::format("MoveSlgCa
 
 void RegisterMapGuideActions() {
   Corvane::Trigger::ActionFactory::Register(MoveSlgCameraToPos::kTag, [] { return std::make_shared<MoveSlgCameraToPos>(); });
+  Corvane::Trigger::ActionFactory::Register(GetSoloOurView::kTag, [] { return std::make_shared<GetSoloOurView>(); });
 }

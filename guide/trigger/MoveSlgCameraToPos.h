@@ -21,5 +21,5 @@ class MoveSlgCameraToPos : public Corvane::Trigger::Action {
   std::shared_ptr<Corvane::Trigger::Action> Clone() const override { return std::make_shared<MoveSlgCameraToPos>(*this); }
 };
 
-// Registers the map's guide actions with the trigger factory.
+// Registers the map's guide actions (20 and 21) with the trigger factory.
 void RegisterMapGuideActions();

@@ -5,6 +5,7 @@
 #include "hub/scene/ARIOSConfig.h"
 #include "scene/scripts/DebrisBehaviour.h"
 #include "guide/trigger/MoveSlgCameraToPos.h"
+#include "guide/trigger/SlgColonizeConditions.h"
 #include "hub/scene/GuideActions.h"
 #include "hub/scene/PlanetBehaviour.h"
 #include "hub/scene/SpaceStationBehaviour.h"
@@ -44,26 +45,13 @@ void registerStation() {
   TemplateRegistry::Register<BuildingBehaviour>("BuildingBehaviour", [](BuildingBehaviour& b, FieldReader& f) {
     f.read("buildingType", b.buildingType);
   });
-  TemplateRegistry::Register<ColonizeShipBehaviour>("ColonizeShipBehaviour");
+  TemplateRegistry::Register<ColonizeShipBehaviour>("ColonizeShipBehaviour", ColonizeShipBehaviour::ReadTemplate);
 }
 
 // The scene objects to register, as paths below the component's object.
 void registerSceneReference() {
   TemplateRegistry::Register<SceneReference>("SceneReference", [](SceneReference& r, FieldReader& f) {
-    const auto it = f.json().find("references");
-    if (it == f.json().end()) return;
-    if (!it->is_array()) {
-      f.mismatch("references", "a list of object paths");
-      return;
-    }
-    for (const auto& path : *it) {
-      plat::GameObject* object = path.is_string() ? f.object().FindChild(path.get<std::string>()) : nullptr;
-      if (!object) {
-        f.mismatch("references", "paths of objects below it");
-        continue;
-      }
-      r.references.emplace_back(object);
-    }
+    f.read("references", r.references);
   });
 }
 
@@ -132,6 +120,7 @@ void RegisterSceneComponents() {
   registerPhysics();
   RegisterGuideActions();
   RegisterMapGuideActions();
+  RegisterMapGuideConditions();
   TemplateRegistry::Register<ARIOSComponent>("ARIOSComponent");
   ARIOSConfig::Install();
 }

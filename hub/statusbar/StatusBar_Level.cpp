@@ -9,10 +9,10 @@
 #include "core/ResourceDefine.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tools/NumberTexts.h"
-#include "hub/statusbar/ListEntries.h"
 #include "hub/statusbar/StatusBar_View.h"
 #include "login/LoginManager.h"
 #include "login/LoginWiring.h"
+#include "platform/bind/ListEntries.h"
 #include "platform/core/Engine.h"
 #include "platform/text/Format.h"
 #include "player/CommonManager.h"
@@ -36,13 +36,9 @@ std::shared_ptr<const MilitaryRank> rankRow(std::int16_t sid) {
 
 CommonManager* common() { return dynamic_cast<CommonManager*>(GeneralManager::FindManager("CommonManager")); }
 
-// The common manager's rule: announcements roll on these panels while any are queued.
 bool showTopAnnounce() {
-  const UIManager* ui = UIManager::Instance();
   const CommonManager* c = common();
-  if (!ui || !c || c->announceList.empty()) return false;
-  const UiTag t = ui->currentTag;
-  return t == UiTag::MainScreen || t == UiTag::Expedition_View || t == UiTag::ColonizeShip || t == UiTag::SLG;
+  return c && c->showTopAnnounce();
 }
 
 std::string buffIcon(std::int16_t sid) {

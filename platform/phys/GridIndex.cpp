@@ -91,6 +91,9 @@ void GridIndex::DropRecords() {
   large_.clear();
   queued_.clear();
   binned_ = 0;
+  // A reader's record may hold what was dropped: it reads everything afresh.
+  notedOverflow_ = noting_;
+  noted_.clear();
 }
 
 std::size_t GridIndex::binnedCount() const { return binned_; }
@@ -106,6 +109,7 @@ void GridIndex::Note(WorldEntry& entry) {
 }
 
 void GridIndex::Forget(WorldEntry& entry) {
+  NoteForReader(entry.collider);
   if (entry.gridQueued) {
     auto found = std::find(queued_.begin(), queued_.end(), &entry);
     if (found != queued_.end()) {
@@ -204,9 +208,35 @@ void GridIndex::Refresh() {
   world_->state_->Sync();
   for (WorldEntry* entry : queued_) {
     entry->gridQueued = false;
+    NoteForReader(entry->collider);
     Rebin(*entry);
   }
   queued_.clear();
+}
+
+void GridIndex::NoteForReader(Collider* collider) {
+  if (!noting_ || notedOverflow_) return;
+  // Repeats are kept (the reader reads a collider again); the limit bounds what a reader
+  // that stopped asking leaves behind.
+  if (noted_.size() >= 4 * slots_.size() + 1024) {
+    notedOverflow_ = true;
+    noted_.clear();
+    return;
+  }
+  noted_.push_back(collider);
+}
+
+bool GridIndex::TakeNoted(std::vector<Collider*>& colliders, bool& overflowed) {
+  colliders.clear();
+  overflowed = false;
+  if (!world_) return false;
+  Refresh();
+  overflowed = notedOverflow_ || !noting_;
+  noting_ = true;
+  notedOverflow_ = false;
+  colliders.swap(noted_);
+  noted_.clear();
+  return true;
 }
 
 namespace {

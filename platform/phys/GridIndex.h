@@ -58,6 +58,14 @@ class GridIndex {
   // Physics::RaycastAll's answer.
   void RaycastAll(const Ray& ray, float maxDistance, std::uint32_t mask, std::vector<RaycastHit>& hits);
 
+  // For a caller that keeps its own record of some colliders (their positions, say): the
+  // colliders the world placed, moved or took out since the caller's last call, once the
+  // world is up to date as for a query. The pointers are only for matching: one taken out
+  // may be gone. Noting starts with the first call; past a limit it stops and reports an
+  // overflow instead, and the caller then reads everything afresh. One reader per index:
+  // each call takes what the last one left. False when the index follows no world.
+  bool TakeNoted(std::vector<Collider*>& colliders, bool& overflowed);
+
   // Drops every record and takes the world's present colliders in afresh.
   void Clear();
   float cellSize() const { return cellSize_; }
@@ -139,6 +147,11 @@ class GridIndex {
   std::vector<WorldEntry*> queued_;
   std::uint32_t stamp_ = 0;
   std::size_t binned_ = 0;
+  // What TakeNoted hands out.
+  void NoteForReader(Collider* collider);
+  std::vector<Collider*> noted_;
+  bool noting_ = false;
+  bool notedOverflow_ = false;
 };
 
 }  // namespace plat::phys

@@ -1,6 +1,7 @@
 #include "platform/phys/PushApart.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -12,11 +13,14 @@
 namespace plat::phys {
 namespace {
 
-// A solid box of a taking part body, its world box as the pass began and its body's slot.
+// A solid box of a taking part body, its world box as the pass began (with its corners,
+// which the pair search reads often) and its body's slot.
 struct PushBox {
   BoxCollider* collider = nullptr;
   std::size_t body = 0;
   Bounds start;
+  Vector3 low;
+  Vector3 high;
 };
 
 // A body taking part and how far the pass has moved it so far.
@@ -48,7 +52,8 @@ void collect(std::span<Rigidbody* const> bodies, std::vector<PushBody>& movers, 
     for (BoxCollider* box : body->gameObject().GetComponentsInChildren<BoxCollider>()) {
       if (!box->inWorld() || box->isTrigger() || box->attachedRigidbody() != body) continue;
       if (movers.empty() || movers.back().body != body) movers.push_back({body, Vector3::zero});
-      boxes.push_back({box, movers.size() - 1, box->bounds()});
+      const Bounds start = box->bounds();
+      boxes.push_back({box, movers.size() - 1, start, start.min(), start.max()});
     }
   }
   std::sort(boxes.begin(), boxes.end(), [](const PushBox& a, const PushBox& b) {
@@ -57,30 +62,37 @@ void collect(std::span<Rigidbody* const> bodies, std::vector<PushBody>& movers, 
 }
 
 // The pairs overlapping as the pass starts, found by a sweep along x, in registration
-// order (the boxes are in that order, so by their indices).
+// order (the boxes are in that order, so by their indices): grouped by their first box,
+// each group's second boxes in order.
 std::vector<std::pair<std::size_t, std::size_t>> startPairs(const std::vector<PushBox>& boxes) {
   std::vector<std::size_t> byMinX(boxes.size());
   for (std::size_t i = 0; i < boxes.size(); ++i) byMinX[i] = i;
   std::sort(byMinX.begin(), byMinX.end(), [&boxes](std::size_t a, std::size_t b) {
-    float minA = boxes[a].start.min().x, minB = boxes[b].start.min().x;
+    float minA = boxes[a].low.x, minB = boxes[b].low.x;
     return minA < minB || (minA == minB && a < b);
   });
-  std::vector<std::pair<std::size_t, std::size_t>> pairs;
+  std::vector<std::pair<std::size_t, std::size_t>> found;
   std::vector<std::size_t> open;
   for (std::size_t index : byMinX) {
-    const Bounds& box = boxes[index].start;
-    std::erase_if(open, [&](std::size_t other) { return boxes[other].start.max().x <= box.min().x; });
+    const PushBox& box = boxes[index];
+    std::erase_if(open, [&](std::size_t other) { return boxes[other].high.x <= box.low.x; });
     for (std::size_t other : open) {
-      const Bounds& o = boxes[other].start;
-      bool meets = o.min().y < box.max().y && box.min().y < o.max().y && o.min().z < box.max().z &&
-                   box.min().z < o.max().z;
-      if (meets && boxes[index].body != boxes[other].body) {
-        pairs.emplace_back(std::min(index, other), std::max(index, other));
-      }
+      const PushBox& o = boxes[other];
+      bool meets = o.low.y < box.high.y && box.low.y < o.high.y && o.low.z < box.high.z && box.low.z < o.high.z;
+      if (meets && box.body != o.body) found.emplace_back(std::min(index, other), std::max(index, other));
     }
     open.push_back(index);
   }
-  std::sort(pairs.begin(), pairs.end());
+  // Placed by first box (a counting pass), then each group sorted: the order of a full sort.
+  std::vector<std::size_t> start(boxes.size() + 1, 0);
+  for (const auto& pair : found) ++start[pair.first + 1];
+  for (std::size_t i = 0; i < boxes.size(); ++i) start[i + 1] += start[i];
+  std::vector<std::pair<std::size_t, std::size_t>> pairs(found.size());
+  std::vector<std::size_t> next(start.begin(), start.end() - 1);
+  for (const auto& pair : found) pairs[next[pair.first]++] = pair;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    std::sort(pairs.begin() + std::ptrdiff_t(start[i]), pairs.begin() + std::ptrdiff_t(start[i + 1]));
+  }
   return pairs;
 }
 

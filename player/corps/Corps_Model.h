@@ -22,4 +22,6 @@ class CorpsManager {
   static inline std::string corpsId;
   // The player's corps; null without one.
   static inline std::shared_ptr<Corps> myCorp;
+  // The player's position row id in the corps' member list; 0 without a corps or a row.
+  static std::int16_t GetMyPosition() { return myCorp ? myCorp->myPosition : std::int16_t{0}; }
 };

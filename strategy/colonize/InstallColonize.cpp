@@ -23,6 +23,10 @@ void InstallColonize() {
   ColonizeShipBehaviour::sendShipState = [](std::int32_t uid, std::int32_t shape) {
     ShipStateManger::SendShipState(uid, shape);
   };
+  ColonizeShipBehaviour::skinOf = [](std::int16_t sid) -> std::shared_ptr<Skin> {
+    std::shared_ptr<Skin>* skin = SkinManager::Skins.find(sid);
+    return skin ? *skin : nullptr;
+  };
   ShipStateManger::hooks.shownStation = ShownColonizeStation;
   ShipStateManger::hooks.refreshShownModel = [] {
     if (ColonizeShipBehaviour* shown = ColonizeShipBehaviour::current.get()) shown->InitState();

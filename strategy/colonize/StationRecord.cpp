@@ -1,5 +1,6 @@
 #include "strategy/colonize/StationRecord.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -35,9 +36,15 @@ float finite(ByteBuffer& b, const char* what) {
   return *value;
 }
 
+// A fleet cell's bytes: uid, three floats, ship type.
+constexpr int kFleetCellBytes = 4 + 3 * 4 + 1;
+
 std::vector<std::shared_ptr<CombatUnit>> readFleetSection(ByteBuffer& b) {
   std::vector<std::shared_ptr<CombatUnit>> fleets;
-  for (int i = 0, n = b.readShort(); i < n; ++i) {
+  const int n = b.readShort();
+  // Room for the cells the count names, never more than the bytes left can hold.
+  if (n > 0) fleets.reserve(std::size_t(std::min(n, b.remaining() / kFleetCellBytes)));
+  for (int i = 0; i < n; ++i) {
     auto cell = std::make_shared<CombatUnit>();
     if (!cell->defendBytesRead(b)) refuse("a fleet cell has a position that is not a number");
     fleets.push_back(std::move(cell));

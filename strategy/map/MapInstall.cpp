@@ -11,9 +11,11 @@
 #include "player/map/SlgAreaViews.h"
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/map/Dravicam.h"
+#include "strategy/map/MapBarInstall.h"
 #include "strategy/map/MapPanels.h"
 #include "strategy/map/MapUnit.h"
 #include "strategy/map/SlgCellViews.h"
+#include "strategy/map/SlgFleet_View.h"
 #include "strategy/map/SlgArmyMarch.h"
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/SlgMapScene.h"
@@ -25,6 +27,7 @@
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UIManager.h"
 #include "ui/services/ResourcesLoader.h"
+#include "platform/ui/template/TemplateRegistry.h"
 
 namespace {
 
@@ -205,4 +208,8 @@ void InstallMap() {
   RegisterMapWarPanels();
   // The map panel.
   InstallMapPanels();
+  // The fleet dispatch panel.
+  plat::ui::TemplateRegistry::Register<SlgFleet_View>("SlgFleet_View");
+  // The status bar, mark pointers and solo items.
+  InstallMapBar();
 }

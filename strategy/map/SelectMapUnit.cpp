@@ -12,6 +12,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Label.h"
 #include "strategy/map/SlgGrid.h"
+#include "strategy/map/UISelectUnit.h"
 
 void SelectMapUnit::Awake() {
   if (!render) render = gameObject().GetComponent<plat::Renderer>();
@@ -20,6 +21,40 @@ void SelectMapUnit::Awake() {
   plat::GameObject* board = plat::GameObject::Find("map_grid");
   slgGrid = board ? board->GetComponent<SlgGrid>() : nullptr;
   if (!slgGrid) KestrionDebug::LogError("slg grid is null");
+  listeners_.emplace_back(Messenger::AddListener(
+      EGameEvent::E_GET_GRID_INFO,
+      Listener<std::int32_t, std::int32_t>(this, "ShowInfo", [this](const std::int32_t& collectNum, const std::int32_t& memberCount) {
+        ShowInfo(collectNum, memberCount);
+      })));
+}
+
+void SelectMapUnit::OnDestroy() { listeners_.clear(); }
+
+void SelectMapUnit::ShowInfo(std::int32_t, std::int32_t) {}
+
+bool SelectMapUnit::OnDUIBind(std::string_view method, DUIAdapter& dui) {
+  if (method == "BindUnitUI") {
+    BindUnitUI(dui);
+  } else if (method == "ChangeScale") {
+    ChangeScale(dui);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void SelectMapUnit::BindUnitUI(DUIAdapter& dui) {
+  adapter = dui;
+  dui.IsVisiable(true);
+  plat::GameObject* object = dui.uiObj.get();
+  if (object) object->SetActive(true);
+  dui.offset = plat::Vector3::zero;
+  uiobj = object;
+  hud = object ? object->GetComponent<UISelectUnit>() : nullptr;
+  if (UISelectUnit* shown = hud.get()) {
+    shown->selectplane = gameObject();
+    shown->SetFollowPos();
+  }
 }
 
 GridPostion SelectMapUnit::cur() const {
@@ -40,15 +75,30 @@ void SelectMapUnit::Update() {
 }
 
 void SelectMapUnit::ShowHud() {
-  if (plat::Renderer* shown = render.get()) {
-    if (std::shared_ptr<plat::Material> material = shown->material()) material->setColor(red);
+  UISelectUnit* shown = hud.get();
+  if (!shown) {
+    // No HUD on this marker: the selection is still marked and announced.
+    if (plat::Renderer* drawn = render.get()) {
+      if (std::shared_ptr<plat::Material> material = drawn->material()) material->setColor(red);
+    }
+    ShowRoot(true);
+    const GridPostion cell = cur();
+    Messenger::Broadcast(EGameEvent::E_Selected_Plot, cell.m_x, cell.m_y);
+    return;
   }
+  if (plat::Renderer* drawn = render.get()) {
+    if (std::shared_ptr<plat::Material> material = drawn->material()) material->setColor(CheckNegiborGrid());
+  }
+  shown->SetFollowPos();
+  if (plat::GameObject* object = uiobj.get()) object->SetActive(true);
   ShowRoot(true);
-  const GridPostion cell = cur();
-  Messenger::Broadcast(EGameEvent::E_Selected_Plot, cell.m_x, cell.m_y);
 }
 
 void SelectMapUnit::HideHud(bool state) {
+  if (UISelectUnit* shown = hud.get()) {
+    if (shown->Hide(state)) ShowRoot(false);
+    return;
+  }
   const bool showing = root && root->activeSelf();
   if (state || showing) ShowRoot(false);
 }

@@ -16,6 +16,8 @@
 #include "strategy/map/RadarInfoUI.h"
 #include "strategy/map/RefreshFleetModel.h"
 #include "strategy/map/SelectMapUnit.h"
+#include "strategy/map/UIMapUnit_View.h"
+#include "strategy/map/UISelectUnit.h"
 #include "strategy/map/SlgArmyMarch.h"
 #include "strategy/map/SlgArrows.h"
 #include "strategy/map/SlgGrid.h"
@@ -63,6 +65,8 @@ SlgMapObjects BuildSlgMap(plat::Engine& engine, plat::GameObject* parent) {
 void RegisterMapComponents() {
   using plat::ui::TemplateRegistry;
   TemplateRegistry::Register<SelectMapUnit>("SelectMapUnit");
+  TemplateRegistry::Register<UISelectUnit>("UISelectUnit");
+  TemplateRegistry::Register<UIMapUnit_View>("UIMapUnit_View");
   TemplateRegistry::Register<NeedMarkUnit>("NeedMarkUnit");
   TemplateRegistry::Register<Mark>("Mark");
   TemplateRegistry::Register<FortressScale>("FortressScale");

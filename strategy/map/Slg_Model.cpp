@@ -43,7 +43,7 @@ constexpr const char* kIdleColour = "#707070";
 
 void warn(const std::string& key) { Corvane::UI::UITopManager::popWarning(key); }
 
-SlgManager* manager() { return SlgManager::Find(); }
+SlgManager* mapService() { return SlgManager::Find(); }
 
 // Stands by at home: on the player's base cell, a fortress of the map or a common fortress.
 bool standsAtHome(const FleetMarch& march) {
@@ -60,7 +60,7 @@ std::shared_ptr<FleetMarch> emptyMarch(std::int32_t ftype) {
 }
 
 // The model object of an own march in the march display, or null.
-plat::GameObject* fleetModel(const FleetMarch& march) {
+plat::GameObject* marchModelObject(const FleetMarch& march) {
   SlgArmyMarch* display = SlgArmyMarch::instance();
   return display ? display->ModelOf(march) : nullptr;
 }
@@ -188,7 +188,7 @@ void Slg_Model::ChangeMode(SlgShowMode mode) {
       if (!march || march->curState() == 1) continue;
       march->curState(slg.CanGetMetrail(march->endKey()) ? 2 : 0);
     }
-    if (SlgManager* m = manager()) m->SendRefreshMineral();
+    if (SlgManager* m = mapService()) m->SendRefreshMineral();
   }
   ShowSoloProperty.set(slg.InDrillWar());
   switch (mode) {
@@ -204,7 +204,7 @@ void Slg_Model::ChangeMode(SlgShowMode mode) {
       break;
     case SlgShowMode::slgAtk:
       ShowIndex(2);
-      if (SlgManager* m = manager()) m->GETATKCOUNT();
+      if (SlgManager* m = mapService()) m->GETATKCOUNT();
       showChat(false);
       break;
     case SlgShowMode::playerColon:
@@ -376,7 +376,7 @@ void Slg_Model::OnSelectAtk() {
   FleetSelect(entry->fleetData);
   switch (entry->ShowIndex()) {
     case 0:
-      if (SlgManager* m = manager()) m->AddATK();
+      if (SlgManager* m = mapService()) m->AddATK();
       break;
     case 1:
       if (Player::CheckPlayerRes(PlayerResType::Coin, kBuySlotCoins)) {
@@ -389,7 +389,7 @@ void Slg_Model::OnSelectAtk() {
     case 2:
       if (entry->fleetData) {
         FormationEditTarget::slgFleetUID = entry->fleetData->UseUid();
-        MoveToView(entry->fleetData, fleetModel(*entry->fleetData));
+        MoveToView(entry->fleetData, marchModelObject(*entry->fleetData));
       }
       break;
     default:
@@ -403,7 +403,7 @@ void Slg_Model::buy() {
     warn("Tip_BuyAtkCount_Retry");
     return;
   }
-  if (SlgManager* m = manager()) m->BUYATKCOUNT();
+  if (SlgManager* m = mapService()) m->BUYATKCOUNT();
   plat::GameObject* widget = selected->itemObject.get();
   if (UIEffectManager* effects = UIEffectManager::Instance(); effects && widget) {
     effects->ShowFinishNow(widget->transform().position());
@@ -426,7 +426,7 @@ void Slg_Model::OnSelectColon() {
   for (const auto& other : colonFleetsLst.items()) {
     if (other != entry) other->ifselect(false);
   }
-  if (entry->ShowIndex() == 1 && entry->fleetData) MoveToView(entry->fleetData, fleetModel(*entry->fleetData));
+  if (entry->ShowIndex() == 1 && entry->fleetData) MoveToView(entry->fleetData, marchModelObject(*entry->fleetData));
   Messenger::Broadcast(EGameEvent::E_OnSelect_SLGColon);
 }
 
@@ -520,7 +520,7 @@ void Slg_Model::SetColonFleet() {
       if (hooks.addCampColonize) hooks.addCampColonize(uids);
     });
   } else if (const std::shared_ptr<ColonData> chosen = curColon(); curFleet && chosen) {
-    if (SlgManager* m = manager()) m->AddColon(chosen->colonIDProperty.get());
+    if (SlgManager* m = mapService()) m->AddColon(chosen->colonIDProperty.get());
   } else {
     // No chosen march, or the chosen station left the map while the choice was open.
     warn("there_is_no_editable_fleet_C");
@@ -568,7 +568,7 @@ void Slg_Model::EditAtk() {
 
 void Slg_Model::RemoveFleet() {
   if (!curFleet) return;
-  if (SlgManager* m = manager()) m->RemoveFleet(curFleet->UseUid(), curFleet->ftype);
+  if (SlgManager* m = mapService()) m->RemoveFleet(curFleet->UseUid(), curFleet->ftype);
   playSound("SE_Cancel");
 }
 
@@ -578,11 +578,11 @@ void Slg_Model::GoHome() {
     return;
   }
   if (backColorProperty.get() == kIdleColour || curFleet->curState() == 1) return;
-  plat::GameObject* model = fleetModel(*curFleet);
+  plat::GameObject* model = marchModelObject(*curFleet);
   MapUnit* unit = model ? model->GetComponent<MapUnit>() : nullptr;
   if (!unit) plat::log::error("no such key:" + std::to_string(curFleet->UseUid()));
   const GridPostion& base = Slg::instance().basePosition;
-  if (SlgManager* m = manager()) {
+  if (SlgManager* m = mapService()) {
     m->SendMarchReq(curFleet->ftype, curFleet->uid(), curFleet->starX, curFleet->starY, base.m_x, base.m_y,
                     unit ? &unit->playDown : nullptr);
   }
@@ -592,7 +592,7 @@ void Slg_Model::GoHome() {
 
 void Slg_Model::BackLast() {
   if (!curFleet || curFleet->curState() != 1) return;
-  if (SlgManager* m = manager()) m->SendMarchBackReq(curFleet->ftype, curFleet->uid());
+  if (SlgManager* m = mapService()) m->SendMarchBackReq(curFleet->ftype, curFleet->uid());
 }
 
 void Slg_Model::StationClick() {
@@ -643,7 +643,7 @@ void Slg_Model::EnergyBtnClick() {
     showEnergy = false;
     return;
   }
-  if (SlgManager* m = manager()) m->GetEnergy();
+  if (SlgManager* m = mapService()) m->GetEnergy();
   if (tween) tween->PlayReverse();
   showEnergy = true;
 }
@@ -691,7 +691,7 @@ void Slg_Model::SLG_REMOVEFLEET_RSP(std::int32_t kind) {
     curFleet.reset();
     Slg::instance().CanUseCount += 1;
     RefreshAtkFleet();
-    if (SlgManager* m = manager()) m->GETATKCOUNT();
+    if (SlgManager* m = mapService()) m->GETATKCOUNT();
   } else if (kind == FleetMarch::kColonize) {
     colonChoice->curColon.reset();
     RefreshSlgColon();

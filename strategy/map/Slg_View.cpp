@@ -37,7 +37,7 @@ plat::GameObject* sceneReference(std::string_view name) {
   return references ? references->FindReference(name) : nullptr;
 }
 
-void setActive(plat::GameObject* object, bool active) {
+void activate(plat::GameObject* object, bool active) {
   if (object) object->SetActive(active);
 }
 
@@ -152,7 +152,7 @@ plat::Routine Slg_View::ShowEffect() {
 
 void Slg_View::show(const Corvane::UI::UIArgs& args) {
   Slg& slg = Slg::instance();
-  setActive(slgCamer(), true);
+  activate(slgCamer(), true);
   if (SlgManager* manager = SlgManager::Find()) manager->SendRefreshMap();
   SlgManager::Info_num = 0;
 
@@ -170,11 +170,11 @@ void Slg_View::show(const Corvane::UI::UIArgs& args) {
 
   if (Slg_Model::hooks.chatShown) Slg_Model::hooks.chatShown(true);
   if (playTween) playTween->Play(true);
-  setActive(selectFleetCircle.get(), false);
+  activate(selectFleetCircle.get(), false);
   slg.CheckATK();
-  setActive(slgMapRoot(), true);
+  activate(slgMapRoot(), true);
   if (SlgGrid* board = SlgGrid::instance()) board->RefreshMap(true);
-  setActive(sceneReference("HomeScene"), false);
+  activate(sceneReference("HomeScene"), false);
   if (playTween) playTween->Play(true);
 
   model->ChangeMode(SlgShowMode::slg);
@@ -213,14 +213,14 @@ void Slg_View::hide() {
   model->RemoveListener();
   StopRefreshMarchTime();
   map_panel::showChat(false);
-  setActive(selectFleetCircle.get(), false);
+  activate(selectFleetCircle.get(), false);
   showSlgStatusBar(false);
   fleet_screen::ShowStatusBar(true);
   setOrbitActive(true);
-  setActive(slgMapRoot(), false);
+  activate(slgMapRoot(), false);
   hideSelectionMarker();
   if (UISubInterface* dispatch = dispatchPanel()) dispatch->HideMySelf();
-  setActive(slgCamer(), false);
+  activate(slgCamer(), false);
   Slg3v3Manager::needExtract = false;
   Corvane::UI::UIInterface::hide();
 }
@@ -228,9 +228,9 @@ void Slg_View::hide() {
 void Slg_View::back() {
   if (Slg_Model::hooks.chatShown) Slg_Model::hooks.chatShown(false);
   showSlgStatusBar(false);
-  setActive(selectFleetCircle.get(), false);
+  activate(selectFleetCircle.get(), false);
   map_panel::enter(Corvane::UI::UiTag::Expedition_View);
-  setActive(sceneReference("universe-SceneEffect"), true);
+  activate(sceneReference("universe-SceneEffect"), true);
   hideSelectionMarker();
   Slg_Model::slgMode = SlgShowMode::None;
 }

@@ -6,10 +6,12 @@
 // record comes back as a replay that hashes alike at every live step and leaves at its end
 // marker. The start turns the main orbit camera, which the hub gives the battle, to the
 // battle scene. After a formation preview and another battle the hashes are the same.
-// Colonize battles (1541: two stations; 1543: a station and a fleet) go the same way from
-// their request to the replay, again after another battle.
+// Colonize battles (1541: two stations, whose ships close in and die and whose skill
+// items release their skills; 1543: a station and a fleet) go the same way from their
+// request to the replay, again after another battle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -31,6 +33,7 @@
 #include "battle/session/BattleWiring.h"
 #include "battle/session/GroupBehaviour.h"
 #include "battle/session/StateHash.h"
+#include "battle/session/station/ColonizeFight.h"
 #include "battle/session/UnitActions.h"
 #include "battle/session/commands/BattleCommands.h"
 #include "battle/session/record/RecordActions.h"
@@ -445,11 +448,27 @@ TEST(BattleWireMilestone, ABattleThroughTheConnectionReplaysHashForHashAndAgainA
 struct ColonizeRun {
   std::vector<std::uint64_t> liveHashes;
   std::string desync = "not replayed";
+  // The units each side fights with as the battle starts and after the live steps.
+  std::size_t attackersAtStart = 0, attackersAtEnd = 0, defendersAtStart = 0, defendersAtEnd = 0;
+  // The skills the stations release.
+  ColonizeSkill attackerSkill = ColonizeSkill::None, defenderSkill = ColonizeSkill::None;
 };
+
+std::size_t fightingUnits(const std::vector<plat::Ref<FightBehavior>>& side) {
+  return std::size_t(std::count_if(side.begin(), side.end(), [](const plat::Ref<FightBehavior>& unit) {
+    return unit && !unit->destroying() && !unit->IsDead();
+  }));
+}
+
+ColonizeSkill releasedSkill(const plat::Ref<plat::Behaviour>& station) {
+  const auto* fight = dynamic_cast<const ColonizeFight*>(station.get());
+  return fight ? fight->colonizeSkill_Release : ColonizeSkill::None;
+}
 
 ColonizeRun colonizeFightAndReplay(WireRig& rig, const BattleScenario& scenario, std::int32_t request,
                                    std::int16_t reply, std::vector<std::uint8_t> (BattleScenario::*body)() const) {
-  constexpr int kSteps = 400;
+  // Long enough for the first units to fall (about step 420).
+  constexpr int kSteps = 600;
   ColonizeRun run;
   rig.server.on(kBattle, request, [&scenario, reply, body](const ServerRequest&) {
     return std::vector<Frame>{ScriptedServer::reply(reply, (scenario.*body)())};
@@ -462,7 +481,13 @@ ColonizeRun colonizeFightAndReplay(WireRig& rig, const BattleScenario& scenario,
   }
   BattleManager::StartBattle();
   rig.push(1008, scenario.body1008());
+  run.attackersAtStart = fightingUnits(BattleSceneBehaviour::Attackers);
+  run.defendersAtStart = fightingUnits(BattleSceneBehaviour::Defenders);
+  run.attackerSkill = releasedSkill(BattleSceneBehaviour::attackColonizeShip);
+  run.defenderSkill = releasedSkill(BattleSceneBehaviour::defenderColonizeShip);
   for (int i = 0; i < kSteps; ++i) step(rig);
+  run.attackersAtEnd = fightingUnits(BattleSceneBehaviour::Attackers);
+  run.defendersAtEnd = fightingUnits(BattleSceneBehaviour::Defenders);
   const plat::sim::StepLog live = BattleStepHashes::log();
   run.liveHashes = hashesOf(live);
   const std::size_t uploads = rig.sent(3020, 1).size();
@@ -501,6 +526,14 @@ TEST(BattleWireMilestone, ColonizeBattlesReplayHashForHashAndAgainAfterAnother) 
     ASSERT_FALSE(first.liveHashes.empty()) << "not readied";
     EXPECT_NE(first.liveHashes.front(), first.liveHashes.back()) << "the battle moves";
     EXPECT_EQ(first.desync, "");
+    if (c.request == 38) {
+      // Both stations bring their units and close in: each side loses some and each
+      // station releases the skill its item names.
+      EXPECT_LT(first.attackersAtEnd, first.attackersAtStart);
+      EXPECT_LT(first.defendersAtEnd, first.defendersAtStart);
+      EXPECT_EQ(first.attackerSkill, ColonizeSkill::Release_AttackAdd);
+      EXPECT_EQ(first.defenderSkill, ColonizeSkill::Release_AddTurretHurt);
+    }
     const ColonizeRun again = colonizeFightAndReplay(rig, c.scenario, c.request, c.reply, c.body);
     EXPECT_EQ(again.desync, "");
     EXPECT_EQ(again.liveHashes, first.liveHashes) << "a battle before changes nothing";

@@ -9,6 +9,8 @@
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/TableScramble.h"
+#include "core/tables/rows/BattleEffect.h"
+#include "core/tables/rows/Items.h"
 #include "core/tables/rows/Refinery.h"
 #include "core/tables/rows/Units.h"
 #include "platform/res/Package.h"
@@ -78,6 +80,15 @@ ResourcesLoader::TemplatePtr stationTemplate() {
   station.component("BoxCollider", {{"size", {6.0, 3.0, 10.0}}}).component("Renderer");
   station.child(TemplateBuilder("defendRange"));
   return station.build(scenario::kStationPath);
+}
+
+// A colonize station's armed unit: its behaviour, a box, one slot per weapon kind.
+ResourcesLoader::TemplatePtr stationUnitTemplate(const char* path, const char* behaviour, bool body) {
+  TemplateBuilder unit(path);
+  unit.component(behaviour).component("BoxCollider", {{"size", {1.5, 1.5, 1.5}}});
+  if (body) unit.component("Rigidbody", {{"mass", 1.0}});
+  unit.component("Renderer").child(TemplateBuilder("cannon")).child(TemplateBuilder("laser")).child(TemplateBuilder("missile"));
+  return unit.build(path);
 }
 
 void writeOwnerWithLevel(ByteBuffer& b, const FleetOwner& owner) {
@@ -168,10 +179,17 @@ ScenarioSide stationSide(std::string name, FleetOwner owner, int ships, int type
 }
 
 // A station side of 50 placed ships of five types with its two refineries (one ship
-// each), two turrets and two guards.
-ScenarioSide colonySide(std::string name, FleetOwner owner, std::int32_t uid) {
+// each), two turrets, two guards and the skill item in the special slot.
+ScenarioSide colonySide(std::string name, FleetOwner owner, std::int32_t uid, std::int16_t skillItem) {
   ScenarioSide side = stationSide(std::move(name), std::move(owner), 50, 5);
   side.stationUid = uid;
+  // The cells stand behind the station (the enemy comes from +z, the attacker's side
+  // mirrored), off the centre line, so that the mirrored sides meet face to face: laid
+  // out across the centre, each ship would have its enemy straight behind it, where a
+  // turn toward it never starts.
+  for (std::size_t i = 0; i < side.cells.size(); ++i) {
+    side.cells[i].position = {float(int(i % 4) - 2) * 4.0f + 3.0f, 0.0f, -(float(i / 4) * 4.0f + 6.0f)};
+  }
   const UnitStats refineShip = ScenarioShipEntry(2).stats;
   side.refineries = {{scenario::kCrystalRefinery, 600.0f, {-6.0f, 0.0f, 3.0f}, {{scenario::kRefineShip, refineShip}}},
                      {scenario::kMetalRefinery, 600.0f, {6.0f, 0.0f, 3.0f}, {{scenario::kRefineShip, refineShip}}}};
@@ -182,6 +200,7 @@ ScenarioSide colonySide(std::string name, FleetOwner owner, std::int32_t uid) {
     side.guards.push_back({scenario::kGuard, uid * 10 + 7 + i, ScenarioShipEntry(1).stats,
                            {float(i * 8 - 4), 2.0f, 5.0f}});
   }
+  side.equipments = {{skillItem, std::uint8_t(4)}};
   return side;
 }
 
@@ -195,8 +214,36 @@ void AddColonizeScenarioRows(SampleFactory& tables) {
     tables.buildingSample.Add(refinery);
   }
   tables.refineShipSample.Add(row<RefineShip>(scenario::kRefineShip));
-  tables.fortSample.Add(row<Fort>(scenario::kFort));
-  tables.guardSatelliteSample.Add(row<GuardSatellite>(scenario::kGuard));
+  auto fort = row<Fort>(scenario::kFort);
+  fort->path = scenario::kTurretPath;
+  fort->kind = Ship::KIND_TURRET;
+  tables.fortSample.Add(fort);
+  auto guard = row<GuardSatellite>(scenario::kGuard);
+  guard->path = scenario::kGuardPath;
+  tables.guardSatelliteSample.Add(guard);
+  // The skills: the attack bonus (30 s, +50 %, from 1 s) and the turret fire rate (from
+  // 1 s, 30 s, cool-down halved), each with the package's hit effect.
+  struct Skill {
+    std::int16_t item, effect;
+    std::int32_t type;
+    const char* parms[4];
+  };
+  const Skill skills[] = {
+      {scenario::kAttackBonusItem, scenario::kAttackBonusEffect, 52, {"30", "0.5", "1", "fx_hit,fx_hit"}},
+      {scenario::kTurretRateItem, scenario::kTurretRateEffect, 54, {"1", "30", "0.5", "fx_hit"}},
+  };
+  for (const Skill& skill : skills) {
+    auto effect = row<BattleEffect>(skill.effect);
+    effect->type = skill.type;
+    effect->parm1 = skill.parms[0];
+    effect->parm2 = skill.parms[1];
+    effect->parm3 = skill.parms[2];
+    effect->parm4 = skill.parms[3];
+    tables.battleEffectSample.Add(effect);
+    auto item = row<Equipment>(skill.item);
+    item->effectSid = skill.effect;
+    tables.equipmentSample.Add(item);
+  }
 }
 
 std::shared_ptr<SampleFactory> ScenarioTables() {
@@ -239,6 +286,8 @@ ResourcesLoader::TemplatePtr BattleHullTemplate(std::string_view path, std::stri
 ResourcesLoader::TemplatePtr ScenarioTemplate(std::string_view path) {
   if (path == scenario::kScenePath) return sceneTemplate();
   if (path == scenario::kStationPath) return stationTemplate();
+  if (path == scenario::kTurretPath) return stationUnitTemplate(scenario::kTurretPath, "TurretBehaviour", false);
+  if (path == scenario::kGuardPath) return stationUnitTemplate(scenario::kGuardPath, "GuardBehaviour", true);
   if (auto hull = BattleHullTemplate(path, scenario::kHullPath)) return hull;
   return ShotTemplate(path);
 }
@@ -276,8 +325,8 @@ ScenarioSide NamedSide(std::string_view name) {
   if (name == "vanguard") return fleetSide("vanguard", {"u-van", "Vanguard", 9}, {{4, 4}});
   if (name == "outpost") return stationSide("outpost", {"u-keep", "Keeper", 11}, 6, 3);
   if (name == "bastion") return stationSide("bastion", {"u-bast", "Bastion", 20}, 12, 5);
-  if (name == "colony") return colonySide("colony", {"u-colo", "Colonist", 18}, 78);
-  if (name == "frontier") return colonySide("frontier", {"u-front", "Frontier", 18}, 79);
+  if (name == "colony") return colonySide("colony", {"u-colo", "Colonist", 18}, 78, scenario::kAttackBonusItem);
+  if (name == "frontier") return colonySide("frontier", {"u-front", "Frontier", 18}, 79, scenario::kTurretRateItem);
   throw std::invalid_argument(fmt::format("no scenario side named {}", name));
 }
 
@@ -337,6 +386,7 @@ void writeStationFight(ByteBuffer& b, const ScenarioSide& side) {
   block.refineries = side.refineries;
   block.forts = side.forts;
   block.guards = side.guards;
+  block.equipments = side.equipments;
   writeStationFight(b, block);
 }
 

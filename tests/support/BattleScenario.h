@@ -47,14 +47,24 @@ constexpr std::int16_t kMetalRefinery = 5702;
 constexpr std::int16_t kRefineShip = 5711;
 constexpr std::int16_t kFort = 5721;
 constexpr std::int16_t kGuard = 5731;
+// The skill items the "colony" and "frontier" stations wear in their special slot, and
+// the battle effects they name: the fleet attack bonus (type 52) and the turret fire
+// rate (type 54).
+constexpr std::int16_t kAttackBonusItem = 5741;
+constexpr std::int16_t kTurretRateItem = 5742;
+constexpr std::int16_t kAttackBonusEffect = 5611;
+constexpr std::int16_t kTurretRateEffect = 5612;
 // A blueprint whose skill weapon carries a skill the player releases (trigger 3).
 constexpr std::int16_t kBlueprint = 5501;
 constexpr std::int16_t kSkillWeapon = 5260;
 constexpr std::int16_t kSkillEffect = 5601;
 // The hull every ship row uses (its model path is "scenario_hull_01" at model level 1),
-// and the station's model.
+// the station's model and the turret's and guard's.
 constexpr const char* kHullPath = "scenario_hull";
 constexpr const char* kStationPath = "scenario_station";
+// The models of the colonize rows' turret and guard (weapon slots like the hull's).
+constexpr const char* kTurretPath = "scenario_turret";
+constexpr const char* kGuardPath = "scenario_guard";
 constexpr const char* kScenePath = "BattleScene";
 // The attacking player's formation slots (groups under "attackFleets") and the AVA groups
 // under each of "ava_L", "ava_R" and "attackers_showPoint".
@@ -68,7 +78,8 @@ std::shared_ptr<SampleFactory> ScenarioTables();
 // path starting with the prefix, the target line and the two rings every battle ship
 // carries; none otherwise.
 ResourcesLoader::TemplatePtr BattleHullTemplate(std::string_view path, std::string_view hullPrefix);
-// The scenario's templates (its hull, station and scene, the shots); none for any other path.
+// The scenario's templates (its hull, station, turret, guard and scene, the shots); none
+// for any other path.
 ResourcesLoader::TemplatePtr ScenarioTemplate(std::string_view path);
 
 // One placed ship of a station's defence.
@@ -99,13 +110,16 @@ struct ScenarioSide {
   std::vector<StationRefinery> refineries{};
   std::vector<StationFort> forts{};
   std::vector<StationGuard> guards{};
+  // Worn equipment: row id and position.
+  std::vector<std::pair<std::int16_t, std::uint8_t>> equipments{};
 };
 
 // "raiders": a fleet of three formations (cannon, laser and missile ships);
 // "vanguard": a fleet of one formation of four; "outpost": a station with six ships of
 // three types; "bastion": a station with twelve ships. Throws for any other name.
 // "colony" and "frontier": stations (uids 78 and 79) with two refineries, two turrets,
-// 50 placed ships of five types and two guards, whose rows AddColonizeScenarioRows adds.
+// 50 placed ships of five types, two guards and a skill item (the attack bonus and the
+// turret fire rate), whose rows AddColonizeScenarioRows adds.
 ScenarioSide NamedSide(std::string_view name);
 // Adds the rows the "colony" and "frontier" stations name to the tables.
 void AddColonizeScenarioRows(SampleFactory& tables);

@@ -125,6 +125,15 @@ class MapSceneRig {
         .build("rig");
   }
 
+  // A mark on the cell in the model's mark table.
+  static void markCell(std::int32_t x, std::int32_t y, SlgMark::MarkType type) {
+    auto mark = std::make_shared<SlgMark>();
+    mark->x = x;
+    mark->y = y;
+    mark->markType = type;
+    Slg::instance().slgMark.insert_or_assign(GridPostion::KeyOf(x, y), mark);
+  }
+
   // The child by which a rented view tells the template it came from.
   static std::string templateMark(std::string_view name) { return "tpl:" + std::string(name); }
   static bool cameFrom(const plat::GameObject* view, std::string_view name) {

@@ -21,7 +21,6 @@
 #include "core/tables/rows/Weapon.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
-#include "battle/units/TurretBaseBehaviour.h"
 
 namespace {
 
@@ -74,11 +73,7 @@ ShipBehaviour* dispatchShipByUid(bool attacker, std::int32_t uid) {
 // A turret standing on the slot of that index: on the side's list, else one that already
 // left it when its life ran out.
 TurretBehaviour* dispatchTurretOnSlot(bool attacker, std::int32_t slot) {
-  auto onSlot = [slot](const TurretBehaviour& turret) {
-    plat::GameObject* mount = turret.gameObject().parent();
-    const auto* base = mount ? mount->GetComponent<TurretBaseBehaviour>() : nullptr;
-    return base && base->index == slot;
-  };
+  auto onSlot = [slot](const TurretBehaviour& turret) { return turret.Slot() == slot; };
   for (const auto& unit : dispatchSideList(attacker)) {
     auto* turret = dynamic_cast<TurretBehaviour*>(unit.get());
     if (turret && dispatchLive(*turret) && onSlot(*turret)) return turret;

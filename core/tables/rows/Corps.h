@@ -24,6 +24,8 @@ class Corps : public Row<Corps> {
   // The corps' ships by ship type and its techs by tech id.
   plat::OrderedMap<std::int8_t, std::shared_ptr<CorpsShip>> CorpShips;
   plat::OrderedMap<std::uint8_t, std::shared_ptr<CorpsTech>> techMap;
+  // The player's own position row id among the members; 0 when absent.
+  std::int16_t myPosition = 0;
 };
 
 class CorpsPosition : public Row<CorpsPosition> {

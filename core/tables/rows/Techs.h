@@ -53,6 +53,15 @@ class Tech : public Row<Tech> {
 class CorpsTech : public Row<CorpsTech, Tech> {
  public:
   static constexpr std::string_view kClassName = "CorpsTech";
+
+  // The row the tech names in another table (tech 17: the map-cell row whose resource
+  // is the corps fortress cost).
+  std::int16_t targetSid = 0;
+  static const plat::refl::Fields<CorpsTech>& fields() {
+    static const plat::refl::Fields<CorpsTech> f =
+        plat::refl::Fields<CorpsTech>(std::string(kClassName)).base<Tech>().field("targetSid", &CorpsTech::targetSid);
+    return f;
+  }
 };
 
 class ShipTech : public Row<ShipTech, Tech> {

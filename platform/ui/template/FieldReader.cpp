@@ -139,7 +139,26 @@ GameObject* FieldReader::resolve(std::string_view key) {
     mismatch(key, "a path");
     return nullptr;
   }
-  const std::string& path = value->get_ref<const std::string&>();
+  return lookUp(key, value->get_ref<const std::string&>());
+}
+
+void FieldReader::read(std::string_view key, std::vector<Ref<GameObject>>& out) {
+  const nlohmann::json* value = find(key);
+  if (!value) return;
+  if (!value->is_array()) {
+    mismatch(key, "a list of paths");
+    return;
+  }
+  for (const nlohmann::json& path : *value) {
+    if (!path.is_string()) {
+      mismatch(key, "a list of paths");
+      continue;
+    }
+    if (GameObject* target = lookUp(key, path.get_ref<const std::string&>())) out.emplace_back(target);
+  }
+}
+
+GameObject* FieldReader::lookUp(std::string_view key, const std::string& path) {
   GameObject* target = nullptr;
   if (path == "." || path.empty()) {
     target = object_;

@@ -7,7 +7,7 @@
 // 3 or 4 numbers; colours as "RRGGBB", "RRGGBBAA" (optionally with "#") or [r, g, b, a];
 // enumerations by name; references as a path to an object of the template: relative
 // to the component's own object ("Bg/Icon", "." for itself), or from the template's root
-// when it starts with "/".
+// when it starts with "/"; lists of references as arrays of such paths.
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -15,6 +15,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -79,6 +80,10 @@ class FieldReader {
     }
   }
 
+  // The objects at a list of paths, appended in order; a path that leads nowhere is
+  // reported and left out.
+  void read(std::string_view key, std::vector<Ref<GameObject>>& out);
+
   // A reader of a field that holds an object of fields itself (same object and root);
   // null when the field is absent or no object (reported).
   std::optional<FieldReader> nested(std::string_view key);
@@ -88,6 +93,8 @@ class FieldReader {
 
  private:
   const nlohmann::json* find(std::string_view key) const;
+  // The object at one path, or null (reported under the key).
+  GameObject* lookUp(std::string_view key, const std::string& path);
   bool readNumbers(std::string_view key, float* out, std::size_t count, std::size_t minimum);
 
   const nlohmann::json* fields_;

@@ -100,16 +100,19 @@ TEST(ShipBehaviorFactory, AttackShipIsNamedTaggedColouredAndEntersWithItsCellsLi
 TEST(ShipBehaviorFactory, ColonizeFleetShipOfTheAttackersIsMirroredThroughTheColonizeShip) {
   UnitStage stage;
   BattleManager::colonizeState = ColonizeAttackState::DoubleColonizeAttack;
+  // Moved the start distance out (+ for the attacker, − for the defender), the attacker's
+  // then mirrored through the colonize ship's z.
+  const float start = float(CommonSetting::Tuning().殖民舰开始距中心点距离);
   auto attacking = ShipBehaviorFactory::CreateShip(UnitStage::Row(), nullptr, cell(1, {3, 1, 25}, 42), true, 20.0f);
   ASSERT_NE(attacking, nullptr);
-  expectNear(attacking->transform().position(), {-3, 1, 15});
-  expectNear(attacking->DefendersPosition, {-3, 1, 15});
+  expectNear(attacking->transform().position(), {-3, 1, 15 - start});
+  expectNear(attacking->DefendersPosition, {-3, 1, 15 - start});
   EXPECT_NEAR(attacking->transform().eulerAngles().y, 180.0f, 1e-3f);
   EXPECT_EQ(attacking->gameObject().tag(), "0");
   EXPECT_EQ(attacking->formationUid, 42);
   EXPECT_EQ(UnitStage::Colour(*attacking), "ship_blue");
   auto defending = ShipBehaviorFactory::CreateShip(UnitStage::Row(), nullptr, cell(1, {3, 1, 25}), false, 20.0f);
-  expectNear(defending->transform().position(), {3, 1, 25});
+  expectNear(defending->transform().position(), {3, 1, 25 - start});
   EXPECT_EQ(defending->gameObject().tag(), "1");
   EXPECT_EQ(defending->battleCamp(), BattleCamp::Defender);
   EXPECT_EQ(UnitStage::Colour(*defending), "ship_red");

@@ -26,13 +26,15 @@ struct ApproachCase {
 };
 
 TEST(ColonizeBattle, TheShipClosesInWithItsShipsUntilTheStopDistanceOnlyInAColonizeBattle) {
+  const CommonSetting& tuning = CommonSetting::Tuning();
+  // Placed the start distance out along +z: at 2 from the centre.
+  const float withinStop = 2.0f - float(tuning.殖民舰开始距中心点距离);
   const ApproachCase cases[] = {
       {"attacker far out", true, ColonizeAttackState::DoubleColonizeAttack, 10.0f, true},
-      {"defender far out", false, ColonizeAttackState::DoubleColonizeAttack, 10.0f, true},
-      {"within the stop distance", true, ColonizeAttackState::DoubleColonizeAttack, 2.0f, false},
+      {"defender far out", false, ColonizeAttackState::DoubleColonizeAttack, -10.0f, true},
+      {"within the stop distance", true, ColonizeAttackState::DoubleColonizeAttack, withinStop, false},
       {"no colonize battle", true, ColonizeAttackState::None, 10.0f, false},
   };
-  const CommonSetting& tuning = CommonSetting::Tuning();
   for (const ApproachCase& c : cases) {
     SCOPED_TRACE(c.name);
     UnitStage stage;

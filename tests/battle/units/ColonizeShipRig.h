@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/units/ColonizeRefinery.h"
 #include "battle/units/ColonizeShipBehaviour.h"
+#include "battle/units/GuardBehaviour.h"
 #include "battle/units/TurretBaseBehaviour.h"
 #include "core/boot/GameComponent.h"
 #include "core/boot/ProcessServices.h"
@@ -19,6 +21,7 @@
 #include "platform/phys/Rigidbody.h"
 #include "platform/res/Package.h"
 #include "tests/battle/factories/UnitModels.h"
+#include "tests/support/ColonizeShipTemplates.h"
 #include "ui/services/ServiceComponents.h"
 #include "ui/services/TemplateFiles.h"
 #include "ui/services/sound/SoundKit.h"
@@ -58,6 +61,27 @@ class EditorStandIn : public ColonizeShipEditor {
       units.emplace_back(&Make(p));
     }
   }
+  // What the model hands the editor, as calls in order.
+  std::vector<std::string> calls;
+  std::vector<plat::Ref<GuardBehaviour>> guards;
+  std::vector<ColonizeRefinery*> refineries;
+  void ShowStationUnits(bool releaseDredgers) override {
+    calls.push_back(releaseDredgers ? "units+dredgers" : "units");
+  }
+  void fleetsChange(const std::vector<std::shared_ptr<CombatUnit>>& list, bool lowered) override {
+    calls.push_back("fleets " + std::to_string(list.size()) + (lowered ? " lowered" : ""));
+  }
+  void GuardsChange(const std::vector<std::shared_ptr<GuardSatellite>>& list, bool lowered) override {
+    calls.push_back("guards " + std::to_string(list.size()) + (lowered ? " lowered" : ""));
+  }
+  void ClearGuards() override {
+    for (auto& guard : guards) {
+      if (guard) plat::Destroy(guard->gameObject());
+    }
+    guards.clear();
+  }
+  void AddGuard(GuardBehaviour& guard) override { guards.emplace_back(&guard); }
+  std::vector<ColonizeRefinery*> Refineries() const override { return refineries; }
 
  private:
   plat::GameObject& Make(const plat::Vector3& local) {
@@ -80,20 +104,7 @@ struct ColonizeShipStage : unit_models::UnitStage {
   ColonizeShipStage() {
     RegisterServiceComponents();
     plat::ui::TemplateRegistry::Register<ColonizeShipBehaviour>("ColonizeShipBehaviour");
-    ProcessServices services;
-    services.package = std::make_shared<plat::Package>(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package");
-    setProcessServices(std::move(services));
-    GameComponent::m_isFXSoundOpen = true;
-    ResourcesLoader::Hooks hooks;
-    hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
-      if (path.find("AttackTo") != std::string_view::npos || path.find("DefendTo") != std::string_view::npos) {
-        sounds.emplace_back(path);
-        return plat::ui::TemplateBuilder(std::string(path)).build(std::string(path));
-      }
-      if (auto found = LoadTemplateFromPackage(path)) return found;
-      return unit_models::unitTemplate(path);
-    };
-    ResourcesLoader::SetHooks(hooks);
+    testing_support::UseColonizeShipTemplates(sounds, unit_models::unitTemplate);
     ColonizeShipBehaviour::sendShipState = [this](std::int32_t uid, std::int32_t shape) { sent.emplace_back(uid, shape); };
     station->uid = 41;
     station->type = 1;

@@ -30,9 +30,14 @@ TEST(TurretBehaviour, AngleBetweenWrapsTheArcThroughZero) {
 }
 
 struct TurretStage : UnitStage {
-  TurretBehaviour& Fight(const std::string& path, const std::string& weapons = "30001", bool attacks = false) {
-    plat::Ref<plat::GameObject> mount = ResourcesLoader::loadInstance("mount");
-    TurretBehaviour* turret = TurretBehaviorFactory::CreateFight(UnitStage::Turret(path, weapons), mount, attacks);
+  // On a mount of slot 4, or (a battle's station) on a plain object, its record's slot 2.
+  TurretBehaviour& Fight(const std::string& path, const std::string& weapons = "30001", bool attacks = false,
+                         bool mounted = true) {
+    plat::Ref<plat::GameObject> mount = mounted ? ResourcesLoader::loadInstance("mount")
+                                                : plat::Ref<plat::GameObject>(&rig.harness().engine().CreateObject("station"));
+    auto row = UnitStage::Turret(path, weapons);
+    row->index = 2;
+    TurretBehaviour* turret = TurretBehaviorFactory::CreateFight(row, mount, attacks);
     EXPECT_NE(turret, nullptr);
     BattleSceneBehaviour::Defenders.emplace_back(turret);
     return *turret;
@@ -144,13 +149,20 @@ TEST(TurretBehaviour, WithoutAYawPartItIsAimedAtAnythingNotWellBehindIt) {
   }
 }
 
-TEST(TurretBehaviour, DeathIsRecordedAndReportedByTheMountsSlotExceptInAReplay) {
-  for (bool replay : {false, true}) {
+TEST(TurretBehaviour, DeathIsRecordedAndReportedByTheMountsSlotOrItsOwnWithoutOneExceptInAReplay) {
+  struct Case {
+    bool replay;
+    bool mounted;
+    std::uint8_t slot;
+  };
+  for (const Case& c : {Case{false, true, 4}, Case{true, true, 4}, Case{false, false, 2}}) {
+    SCOPED_TRACE(c.mounted ? "mounted" : "on the station");
+    const bool replay = c.replay;
     TurretStage stage;
     testing_support::RequestRecorder requests;
     requests.install();
     BattleSceneBehaviour::record = std::make_shared<BattleRecord>();
-    TurretBehaviour& turret = stage.Fight("turret_a");
+    TurretBehaviour& turret = stage.Fight("turret_a", "30001", false, c.mounted);
     BattleSceneBehaviour::inReplayMode = replay;
     turret.record->setCurrentLife(0.0f);
     turret.DieHandler();
@@ -161,11 +173,11 @@ TEST(TurretBehaviour, DeathIsRecordedAndReportedByTheMountsSlotExceptInAReplay) 
       continue;
     }
     ASSERT_EQ(requests.count(3006, 9), 1u);
-    EXPECT_EQ(requests.last(3006, 9)->body, (std::vector<std::uint8_t>{4, 0}));
+    EXPECT_EQ(requests.last(3006, 9)->body, (std::vector<std::uint8_t>{c.slot, 0}));
     ASSERT_EQ(BattleSceneBehaviour::record->actions.size(), 1u);
     auto* action = dynamic_cast<FortDestoryAction*>(BattleSceneBehaviour::record->actions.front().get());
     ASSERT_NE(action, nullptr);
-    EXPECT_EQ(action->uid, 4);
+    EXPECT_EQ(action->uid, c.slot) << "the replay finds the turret by this slot";
     EXPECT_FALSE(action->isAttacker);
     // Carried out, the record removes the model.
     plat::Ref<plat::GameObject> model = turret.gameObject();

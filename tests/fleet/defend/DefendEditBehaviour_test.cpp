@@ -204,10 +204,10 @@ TEST_F(DefendEditTest, LockedEditingChangesNothing) {
   DefendEditBehaviour::hooks.in3V3 = [] { return true; };
   rig.tap({10, 0, 0});
   EXPECT_EQ(rig.shown.back(), "warning:can_not_update_colonize_in_melee_slg");
-  ColonizeDefendParts::inLerp = true;
+  ColonizeShipBehaviour::inLerp = true;
   DefendEditBehaviour::hooks.in3V3 = nullptr;
   rig.tap({10, 0, 0});
-  ColonizeDefendParts::inLerp = false;
+  ColonizeShipBehaviour::inLerp = false;
   EXPECT_TRUE(editor().ShipUnits.empty());
 }
 

@@ -61,9 +61,7 @@ TEST_F(DefendEditViewTest, OpensOnTheStationDefendingHomeFromTheStageTemplate) {
   ColonizeShipBehaviour* stationModel = ColonizeShipBehaviour::current.get();
   ASSERT_NE(stationModel, nullptr);
   EXPECT_EQ(stationModel->colonizeStation, rig.station);
-  ColonizeDefendParts* parts = ColonizeDefendParts::Of(stationModel);
-  ASSERT_NE(parts, nullptr);
-  EXPECT_EQ(parts->rangeSteps, (std::vector<float>{4, 6, 8, 10, 12}));
+  EXPECT_EQ(stationModel->rangeSteps, (std::vector<float>{4, 6, 8, 10, 12}));
   ASSERT_NE(rig.editor(), nullptr);
   // Unplaced refineries first, then owned ship types; no corps ships.
   EXPECT_EQ(shipButtons(), (std::vector<std::string>{"refine31", "refine32", "ship1x4"}));

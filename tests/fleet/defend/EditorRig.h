@@ -24,8 +24,8 @@ class EditorRig : public DefendRig {
     auto& range = stage.engine().CreateObject("defendRange", editorParent);
     range.AddComponent<plat::phys::BoxCollider>().setSize({100, 100, 100});
     editor = &range.AddComponent<DefendEditBehaviour>();
+    colonizeShip->defendRange = &range;
     auto& parts = colonizeShip->gameObject().AddComponent<ColonizeDefendParts>();
-    parts.defendRange = &range;
     auto& head = stage.engine().CreateObject("head", editorParent);
     head.AddComponent<plat::phys::BoxCollider>().setSize({2, 2, 2});
     parts.headObj = &head;

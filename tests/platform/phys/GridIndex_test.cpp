@@ -257,4 +257,45 @@ TEST(GridIndex, ChecksInputAsPhysicsAndOutlivesNothing) {
   EXPECT_THROW(GridIndex(stage.world(), 0.0f), std::invalid_argument);
 }
 
+TEST(GridIndex, HandsItsReaderWhatWasPlacedMovedOrTakenOutSinceItsLastCall) {
+  StageRig stage;
+  GridIndex index(stage.world(), 2.0f);
+  auto& still = stage.box("still", {0, 0, 0});
+  auto& mover = stage.box("mover", {5, 0, 0});
+  GameObject& carrier = stage.engine().CreateObject("carrier");
+  auto& carried = stage.sphere("carried", {-5, 0, 0}, 0.5f, &carrier);
+  using List = std::vector<Collider*>;
+  List noted;
+  bool overflowed = false;
+  ASSERT_TRUE(index.TakeNoted(noted, overflowed));
+  EXPECT_TRUE(overflowed);  // the first call: the reader reads everything
+  ASSERT_TRUE(index.TakeNoted(noted, overflowed));
+  EXPECT_FALSE(overflowed);
+  EXPECT_EQ(noted, List{});
+
+  mover.transform().setPosition({6, 0, 0});
+  carrier.transform().setPosition({0, 0, 3});  // a write above the collider
+  ASSERT_TRUE(index.TakeNoted(noted, overflowed));
+  std::sort(noted.begin(), noted.end());
+  List moved{&mover, &carried};
+  std::sort(moved.begin(), moved.end());
+  EXPECT_EQ(noted, moved);
+
+  still.setEnabled(false);
+  ASSERT_TRUE(index.TakeNoted(noted, overflowed));
+  EXPECT_EQ(noted, (List{&still}));
+  plat::DestroyImmediate(mover.gameObject());
+  const Collider* gone = &mover;
+  ASSERT_TRUE(index.TakeNoted(noted, overflowed));
+  ASSERT_EQ(noted.size(), 1u);
+  EXPECT_EQ(noted[0], gone);
+  EXPECT_FALSE(overflowed);
+
+  index.Clear();
+  ASSERT_TRUE(index.TakeNoted(noted, overflowed));
+  EXPECT_TRUE(overflowed);
+  GridIndex second(stage.world(), 2.0f);
+  EXPECT_FALSE(index.TakeNoted(noted, overflowed));
+}
+
 }  // namespace

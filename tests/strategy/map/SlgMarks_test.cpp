@@ -15,15 +15,6 @@ namespace {
 
 using testing_support::MapSceneRig;
 
-
-void markCell(std::int32_t x, std::int32_t y, SlgMark::MarkType type) {
-  auto mark = std::make_shared<SlgMark>();
-  mark->x = x;
-  mark->y = y;
-  mark->markType = type;
-  Slg::instance().slgMark.insert_or_assign(GridPostion::KeyOf(x, y), mark);
-}
-
 // The card of an info point: three icons and two badges with their texts.
 struct Card {
   plat::GameObject* object;
@@ -51,10 +42,10 @@ TEST(SlgCellViews, MarkIconFollowsTheMarkAndTheCellOwner) {
   model.selfCorpsID = "blue";
   MapSceneRig::holdCell(1, 1, "blue");
   MapSceneRig::holdCell(2, 2, "red");
-  markCell(1, 1, SlgMark::MarkType::Normal);
-  markCell(2, 2, SlgMark::MarkType::Normal);
-  markCell(3, 3, SlgMark::MarkType::Normal);  // no cell record: not the player's
-  markCell(4, 4, SlgMark::MarkType::Fortress);
+  MapSceneRig::markCell(1, 1, SlgMark::MarkType::Normal);
+  MapSceneRig::markCell(2, 2, SlgMark::MarkType::Normal);
+  MapSceneRig::markCell(3, 3, SlgMark::MarkType::Normal);  // no cell record: not the player's
+  MapSceneRig::markCell(4, 4, SlgMark::MarkType::Fortress);
   Card card(rig.h.engine());
   struct Case {
     std::int32_t key;
@@ -101,7 +92,7 @@ TEST(SlgCellViews, InfoPointCardCountsAndScale) {
   EXPECT_EQ(info.otherCount->text, "2");
   EXPECT_TRUE(card.self->transform().localScale().Equals(plat::Vector3::one));
 
-  markCell(2, 3, SlgMark::MarkType::Normal);
+  MapSceneRig::markCell(2, 3, SlgMark::MarkType::Normal);
   info.RefreshInfo();
   EXPECT_TRUE(card.object->activeSelf());
   EXPECT_TRUE(card.shows(card.mark->def));

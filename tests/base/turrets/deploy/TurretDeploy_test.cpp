@@ -46,7 +46,7 @@ class TurretDeployTest : public ::testing::Test {
   }
   std::string markerText(std::int8_t slot) {
     plat::GameObject* marker = ColonizeStageBehaviour::marker(slot);
-    return marker ? marker->FindChild("Level")->GetComponent<plat::ui::Label>()->text : "no marker";
+    return marker ? marker->FindChild("uesed/level")->GetComponent<plat::ui::Label>()->text : "no marker";
   }
 
   DeployRig rig;
@@ -77,7 +77,7 @@ TEST_F(TurretDeployTest, OpensOnTheHomeStationWithTheIdleTurretsSortedAndMarkers
     ASSERT_NE(marker, nullptr) << int(slot);
     EXPECT_EQ(marker->name(), std::to_string(slot));
     EXPECT_EQ(marker->layer(), 8);
-    EXPECT_EQ(marker->FindChild("Level")->layer(), 8);
+    EXPECT_EQ(marker->FindChild("uesed/level")->layer(), 8);
   }
   EXPECT_EQ(ColonizeStageBehaviour::marker(3), nullptr);
   EXPECT_EQ(markerText(1), "LV-2");

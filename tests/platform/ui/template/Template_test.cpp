@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/res/Package.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
@@ -22,6 +25,7 @@ class WakeProbe : public plat::Behaviour {
  public:
   int level = 0;
   plat::Ref<GameObject> partner;
+  std::vector<plat::Ref<GameObject>> crew;
   int levelAtAwake = -1;
   bool partnerAtAwake = false;
   std::size_t childrenAtAwake = 0;
@@ -39,6 +43,7 @@ class TemplateTest : public ::testing::Test {
     plat::ui::TemplateRegistry::Register<WakeProbe>("WakeProbe", [](WakeProbe& p, plat::ui::FieldReader& f) {
       f.read("level", p.level);
       f.read("partner", p.partner);
+      f.read("crew", p.crew);
     });
   }
   testing_support::LogCapture log;
@@ -123,6 +128,32 @@ TEST_F(TemplateTest, ABadFieldOrUnknownComponentLosesOnlyThat) {
   EXPECT_EQ(made.GetComponent<plat::ui::Toggle>()->group, 3);
   EXPECT_EQ(log.count(plat::LogLevel::Warning, "unknown component type 'Hologram'"), 1);
   EXPECT_EQ(log.count(plat::LogLevel::Warning, "field '"), 4);
+}
+
+TEST_F(TemplateTest, AListOfReferencesKeepsTheObjectsItFindsInOrder) {
+  struct Case {
+    nlohmann::json crew;
+    std::vector<std::string> found;
+    int warnings;
+  };
+  const Case cases[] = {
+      {nlohmann::json::array({"B", ".", "/A/Inner"}), {"B", "Root", "Inner"}, 0},
+      {nlohmann::json::array({"A", "Nowhere", 7, "B"}), {"A", "B"}, 2},
+      {"A", {}, 1},
+  };
+  for (const Case& c : cases) {
+    const int before = log.count(plat::LogLevel::Warning, "field 'crew'");
+    auto pattern = TemplateBuilder("Root")
+                       .component("WakeProbe", {{"crew", c.crew}})
+                       .child(TemplateBuilder("A").child(TemplateBuilder("Inner")))
+                       .child(TemplateBuilder("B"))
+                       .build();
+    GameObject& made = pattern->Instantiate(h.engine());
+    std::vector<std::string> found;
+    for (const auto& member : made.GetComponent<WakeProbe>()->crew) found.push_back(member->name());
+    EXPECT_EQ(found, c.found) << c.crew.dump();
+    EXPECT_EQ(log.count(plat::LogLevel::Warning, "field 'crew'") - before, c.warnings) << c.crew.dump();
+  }
 }
 
 }  // namespace

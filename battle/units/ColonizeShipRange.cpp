@@ -1,0 +1,44 @@
+// The colony ship's defence range marker: in defend mode it grows and shrinks with the
+// orbit camera's distance, and the editor on it waits while it is still on its way.
+#include <algorithm>
+#include <cmath>
+
+#include "battle/units/ColonizeShipBehaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/template/FieldReader.h"
+#include "scene/camera/TBOrbit.h"
+
+void ColonizeShipBehaviour::ReadTemplate(ColonizeShipBehaviour& model, plat::ui::FieldReader& fields) {
+  fields.read("defendRange", model.defendRange);
+  const auto it = fields.json().find("rangeSteps");
+  if (it == fields.json().end()) return;
+  if (!it->is_array()) {
+    fields.mismatch("rangeSteps", "a list of camera distances");
+    return;
+  }
+  for (const auto& step : *it) {
+    if (!step.is_number()) {
+      fields.mismatch("rangeSteps", "numbers");
+      continue;
+    }
+    model.rangeSteps.push_back(step.get<float>());
+  }
+}
+
+void ColonizeShipBehaviour::DefendMode(bool on) {
+  editModel_ = on;
+  if (plat::GameObject* marker = defendRange.get()) marker->SetActive(on);
+}
+
+void ColonizeShipBehaviour::FixedUpdate() {
+  ColonizeFight::FixedUpdate();
+  plat::GameObject* marker = defendRange.get();
+  const TBOrbit* orbit = TBOrbit::mainOrbit.get();
+  if (!editModel_ || !marker || !orbit || rangeSteps.empty()) return;
+  const float d = std::min(std::max(orbit->Distance(), rangeSteps.front()), rangeSteps.back());
+  plat::Transform& scale = marker->transform();
+  scale.setLocalScale(plat::Vector3::Lerp(scale.localScale(), IdealScale, plat::Engine::current().time().deltaTime() * 10.0f));
+  IdealScale = {d, d, d};
+  inLerp = std::abs(std::trunc(scale.localScale().x * 1000.0f) - std::trunc(IdealScale.x * 1000.0f)) > 10.0f;
+}

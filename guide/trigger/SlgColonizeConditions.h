@@ -1,0 +1,38 @@
+#pragma once
+// Guide conditions on the player's colonize ships on the map: 39 holds when having
+// one equals needColonizeShip, 40 when having one whose station has placed a refine
+// building equals needRefine.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "guide/trigger/Condition.h"
+
+class SlgHasColonizeShip : public Corvane::Trigger::Condition {
+ public:
+  static constexpr std::int32_t kTag = 39;
+
+  bool needColonizeShip = false;
+
+  bool checkCondition() override;
+  std::string ToString() const override;
+  std::shared_ptr<Corvane::Trigger::Condition> Clone() const override {
+    return std::make_shared<SlgHasColonizeShip>(*this);
+  }
+};
+
+class SlgColonizeHasRefine : public Corvane::Trigger::Condition {
+ public:
+  static constexpr std::int32_t kTag = 40;
+
+  bool needRefine = false;
+
+  bool checkCondition() override;
+  std::string ToString() const override;
+  std::shared_ptr<Corvane::Trigger::Condition> Clone() const override {
+    return std::make_shared<SlgColonizeHasRefine>(*this);
+  }
+};
+
+// Registers the map's guide conditions with the trigger factory.
+void RegisterMapGuideConditions();

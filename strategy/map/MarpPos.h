@@ -1,0 +1,58 @@
+#pragma once
+// MarpPos: the map panel's edge pointers of the marks (its marpPos). Refresh gives
+// every mark of the model a pointer of its kind (attack 0-2, defence 3-5, fortress
+// 6-7; a further mark of a kind shares the last pointer of the kind) aimed at its
+// cell's centre; each frame a mark on screen hides its pointer and one off screen
+// (or on the viewport's border) pins it to the screen's edge, turned towards it.
+// A mark whose cell has no record counts as not the player's: an attack mark.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+
+class MarpPos : public plat::Behaviour {
+ public:
+  // The pointers of each kind in `mark`: first and last entry.
+  static constexpr std::size_t kFirstAttack = 0, kLastAttack = 2;
+  static constexpr std::size_t kFirstDefence = 3, kLastDefence = 5;
+  static constexpr std::size_t kFirstFortress = 6, kLastFortress = 7;
+  // A pointer stands this far inside the design frame's edges.
+  static constexpr float kBorderOffset = 40.0f;
+  // Where a pointer aims, from its cell's centre.
+  static constexpr plat::Vector3 kTargetOffset{-10.0f, 10.0f, 0.0f};
+  static constexpr const char* kUiRootName = "UI Root (2D)";
+
+  struct Info {
+    plat::Ref<plat::GameObject> mark;
+    // Child 1 of the pointer, looked up on first use.
+    plat::Ref<plat::GameObject> arrow;
+    bool isAtk = false;
+    plat::Vector3 targetPos;
+    plat::Vector3 target;
+
+    plat::GameObject* Arrow();
+  };
+
+  std::vector<plat::Ref<plat::GameObject>> mark;
+  std::vector<Info> Pos;
+  // Height and width of the UI's design frame.
+  std::int32_t high = 750;
+  std::int32_t weight = 1300;
+
+  void Refresh();
+  void Start() override;
+  void Update() override;
+
+  // The point on the border of a W x H frame, `offset` inside each edge, in the
+  // direction of the angle (degrees, counter-clockwise from the right).
+  static plat::Vector2 convert(float width, float height, float angle, float offset);
+  // Whether a viewport point lies strictly inside the screen (the border is outside).
+  static bool OnScreen(const plat::Vector3& viewport);
+
+ private:
+  void place(Info& info);
+};

@@ -1,0 +1,74 @@
+// Colonize stations in three parts, each also alone; without a mode all three run in turn.
+//   jobs    production, upgrade and repair against the stand-in game server on its fake
+//           clock: requests and replies with their bytes, the frame each timer expires
+//           at, the stations, workers and resources after each step
+//   battle  two stations fight for the steps asked: hash and digest every 100 steps, the
+//           final digest, then the replay of the uploaded record compared step by step
+//   switch  the 3D ship's shape switch frame by frame with the shape requests' bytes
+// Two runs print the same bytes. Exits 0 when every part did what it shows.
+//
+//   colonize_demo [jobs|battle|switch] [--seed S] [--steps N] [--seconds S]
+//   (battle: seed 7 and 300 steps by default; S seconds: the longest wait for one reply)
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tools/colonize_demo_battle.h"
+#include "tools/colonize_demo_jobs.h"
+#include "tools/colonize_demo_switch.h"
+
+namespace {
+
+constexpr long kMaxSteps = 10000;
+
+bool readNumber(const char* text, long low, long high, long& value) {
+  char* end = nullptr;
+  value = std::strtol(text, &end, 10);
+  return end && end != text && *end == '\0' && value >= low && value <= high;
+}
+
+int usage() {
+  std::fprintf(stderr, "usage: colonize_demo [jobs|battle|switch] [--seed S] [--steps N] [--seconds S]   (N from 100 to %ld)\n",
+               kMaxSteps);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string mode;
+  long seed = 7;
+  long steps = 300;
+  long seconds = 10;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "jobs" || arg == "battle" || arg == "switch") {
+      if (!mode.empty()) return usage();
+      mode = arg;
+      continue;
+    }
+    if (i + 1 >= argc) return usage();
+    const char* value = argv[++i];
+    bool read = false;
+    if (arg == "--seed") read = readNumber(value, 0, 2147483646, seed);
+    if (arg == "--steps") read = readNumber(value, 100, kMaxSteps, steps);
+    if (arg == "--seconds") read = readNumber(value, 1, 600, seconds);
+    if (!read) return usage();
+  }
+  int status = 0;
+  if (mode.empty() || mode == "jobs") {
+    std::printf("=== jobs\n");
+    status |= colonize_demo::RunJobs(std::chrono::seconds(seconds));
+  }
+  if (mode.empty() || mode == "battle") {
+    std::printf("=== battle\n");
+    status |= colonize_demo::RunBattle(CORVANE_TOOL_PACKAGE_DIR, std::uint32_t(seed), steps);
+  }
+  if (mode.empty() || mode == "switch") {
+    std::printf("=== switch\n");
+    status |= colonize_demo::RunSwitch();
+  }
+  std::printf(status == 0 ? "colonize_demo: ok\n" : "colonize_demo: failed\n");
+  return status;
+}
