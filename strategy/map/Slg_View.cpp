@@ -19,6 +19,8 @@
 #include "scene/camera/TBOrbit.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
 #include "strategy/map/MapPanelCalls.h"
+#include "strategy/map/MarpPos.h"
+#include "strategy/map/SlgFleet_View.h"
 #include "strategy/map/SlgArmyMarch.h"
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/SlgMapunitControl.h"
@@ -109,7 +111,8 @@ UISubInterface* Slg_View::dispatchPanel() const {
 }
 
 void Slg_View::RefreshMarks() {
-  // Least form: the marks list refreshes itself once it is built on marpPos.
+  plat::GameObject* marks = marpPos.get();
+  if (MarpPos* pointers = marks ? marks->GetComponent<MarpPos>() : nullptr) pointers->Refresh();
 }
 
 plat::GameObject* Slg_View::slgMapRoot() {
@@ -219,7 +222,8 @@ void Slg_View::hide() {
   setOrbitActive(true);
   activate(slgMapRoot(), false);
   hideSelectionMarker();
-  if (UISubInterface* dispatch = dispatchPanel()) dispatch->HideMySelf();
+  plat::GameObject* dispatch = slgFleet_View.get();
+  if (SlgFleet_View* lines = dispatch ? dispatch->GetComponent<SlgFleet_View>() : nullptr) lines->HideAllLines();
   activate(slgCamer(), false);
   Slg3v3Manager::needExtract = false;
   Corvane::UI::UIInterface::hide();
