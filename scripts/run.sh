@@ -8,7 +8,9 @@
 # the turret production and deployment demo; with --demo warehouse the warehouse
 # tabs' demo; with --demo shipyard the ship and weapon production
 # demo; with --demo map the strategic map against a scripted war; with --demo
-# march the marches, fleets, marks and skills on that map; with --demo blueprint
+# march the marches, fleets, marks and skills on that map; with --demo
+# map-screens the map's panel, status bar, cell HUD and a fleet's dispatch to its
+# arrival, after the login and the war's entry; with --demo blueprint
 # the blueprint road (draw, equip, sale, red reset and re-roll); with --demo
 # colonize [jobs|battle|switch] the colonize stations' jobs, a battle of two
 # stations with its replay, and the ship's shape switch. With --battle
@@ -47,10 +49,13 @@ if [ "${1:-}" = "--demo" ]; then
     march)
       cmake --build build -j"$(nproc)" --target march_demo
       exec build/tools/march_demo ;;
+    map-screens)
+      cmake --build build -j"$(nproc)" --target map_screens_demo
+      exec build/tools/map_screens_demo ;;
     colonize)
       cmake --build build -j"$(nproc)" --target colonize_demo
       exec build/tools/colonize_demo "${@:3}" ;;
-    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, blueprint, colonize)" >&2; exit 2 ;;
+    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize)" >&2; exit 2 ;;
   esac
 fi
 

@@ -36,7 +36,7 @@ inline std::optional<std::chrono::milliseconds> WaitArgument(int argc, char** ar
 class DemoGameClient {
  public:
   // withBytes: requests and replies are printed with their bytes.
-  DemoGameClient(std::chrono::milliseconds wait, bool withBytes) : wait_(wait), client_(hooks(withBytes)) {
+  DemoGameClient(std::chrono::milliseconds wait, bool withBytes) : wait_(wait), client_(hooks(withBytes, replies_)) {
     SetGameRequestSender([this, withBytes](Corvane::Net::ByteBuffer& b, std::int16_t mainId, std::int32_t subId) {
       const auto bytes = b.byteArry();
       const int main = bytes.size() > 1 ? bytes[0] | (bytes[1] << 8) : 0;
@@ -91,16 +91,20 @@ class DemoGameClient {
     return true;
   }
 
+  // The replies handed to their handlers so far, the login's included.
+  std::size_t replies() const { return replies_; }
+
   static std::string hex(const std::vector<std::uint8_t>& bytes, std::size_t from = 0) {
     return from < bytes.size() ? testing_support::hexOf(std::string(bytes.begin() + from, bytes.end())) : std::string();
   }
 
  private:
-  static Corvane::Net::NetHooks hooks(bool withBytes) {
+  static Corvane::Net::NetHooks hooks(bool withBytes, std::size_t& replies) {
     Corvane::Net::NetHooks h;
-    h.findHandler = [withBytes](std::int16_t id) -> Corvane::Net::ReplyHandler {
+    h.findHandler = [withBytes, &replies](std::int16_t id) -> Corvane::Net::ReplyHandler {
       auto handler = GeneralManager::FindHandler(id);
-      return [id, handler, withBytes](std::int16_t replyId, Corvane::Net::ByteBuffer& b) {
+      return [id, handler, withBytes, &replies](std::int16_t replyId, Corvane::Net::ByteBuffer& b) {
+        ++replies;
         if (!withBytes) {
           std::printf("<- reply %d\n", id);
         } else if (id == testing_support::FakeGameServer::kPlayerLoginRsp) {
@@ -116,6 +120,7 @@ class DemoGameClient {
   }
 
   std::chrono::milliseconds wait_;
+  std::size_t replies_ = 0;  // before the connection, whose handlers count into it
   Corvane::Net::GameTcpClient client_;
   bool loggedIn_ = false;
 };
