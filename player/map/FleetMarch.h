@@ -120,6 +120,8 @@ class FleetMarch : public std::enable_shared_from_this<FleetMarch> {
   std::int32_t checkWaitSteps = 0;
   std::int32_t checkRepeats = 0;
   bool checkGaveUp = false;
+  // The leg's speed; nothing reads it, and a space teleport sets it to 0.
+  float speed = 0.0f;
   std::shared_ptr<AtkFleet> slgATK;
   std::shared_ptr<FleetColon> slgColonize;
   std::string corpsID;
