@@ -139,7 +139,31 @@ GameObject* FieldReader::resolve(std::string_view key) {
     mismatch(key, "a path");
     return nullptr;
   }
-  const std::string& path = value->get_ref<const std::string&>();
+  return at(key, value->get_ref<const std::string&>());
+}
+
+void FieldReader::read(std::string_view key, std::vector<Ref<GameObject>>& out) {
+  const nlohmann::json* value = find(key);
+  if (!value) return;
+  if (!value->is_array()) {
+    mismatch(key, "a list of paths");
+    return;
+  }
+  std::vector<Ref<GameObject>> refs;
+  refs.reserve(value->size());
+  for (const nlohmann::json& path : *value) {
+    GameObject* target = nullptr;
+    if (path.is_string()) {
+      target = at(key, path.get_ref<const std::string&>());
+    } else {
+      mismatch(key, "a list of paths");
+    }
+    refs.push_back(target ? Ref<GameObject>(target) : Ref<GameObject>());
+  }
+  out = std::move(refs);
+}
+
+GameObject* FieldReader::at(std::string_view key, const std::string& path) {
   GameObject* target = nullptr;
   if (path == "." || path.empty()) {
     target = object_;

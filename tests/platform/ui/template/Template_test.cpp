@@ -22,6 +22,7 @@ class WakeProbe : public plat::Behaviour {
  public:
   int level = 0;
   plat::Ref<GameObject> partner;
+  std::vector<plat::Ref<GameObject>> marks;
   int levelAtAwake = -1;
   bool partnerAtAwake = false;
   std::size_t childrenAtAwake = 0;
@@ -39,6 +40,7 @@ class TemplateTest : public ::testing::Test {
     plat::ui::TemplateRegistry::Register<WakeProbe>("WakeProbe", [](WakeProbe& p, plat::ui::FieldReader& f) {
       f.read("level", p.level);
       f.read("partner", p.partner);
+      f.read("marks", p.marks);
     });
   }
   testing_support::LogCapture log;
@@ -69,6 +71,29 @@ TEST_F(TemplateTest, BuildsTheWholeTreeBeforeAnythingWakes) {
   // A copy made by the engine keeps its references inside the copy.
   GameObject& copy = plat::Instantiate(made);
   EXPECT_EQ(copy.GetComponent<WakeProbe>()->partner.get(), copy.FindChild("Body/Tick"));
+}
+
+// Each entry of a list of paths resolves as a single reference does; a bad entry stays
+// empty in its place, a field that is no list leaves the member as it was.
+TEST_F(TemplateTest, AListOfPathsKeepsEachEntryInItsPlace) {
+  auto pattern = TemplateBuilder("Root")
+                     .component("WakeProbe", {{"marks", {"Body", "/", "Body/Nowhere", 4, "."}}})
+                     .child(TemplateBuilder("Body"))
+                     .build();
+  GameObject& made = pattern->Instantiate(h.engine());
+  const auto& marks = made.GetComponent<WakeProbe>()->marks;
+  ASSERT_EQ(marks.size(), 5u);
+  EXPECT_EQ(marks[0].get(), made.FindChild("Body"));
+  EXPECT_EQ(marks[1].get(), &made);
+  EXPECT_EQ(marks[2].get(), nullptr);
+  EXPECT_EQ(marks[3].get(), nullptr);
+  EXPECT_EQ(marks[4].get(), &made);
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "field 'marks'"), 2);
+
+  log.clear();
+  auto notAList = TemplateBuilder("Root").component("WakeProbe", {{"marks", "Body"}}).build();
+  EXPECT_TRUE(notAList->Instantiate(h.engine()).GetComponent<WakeProbe>()->marks.empty());
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "a list of paths"), 1);
 }
 
 TEST_F(TemplateTest, LoadsFromThePackageByPath) {
