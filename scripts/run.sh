@@ -8,9 +8,7 @@
 # the turret production and deployment demo; with --demo warehouse the warehouse
 # tabs' demo; with --demo shipyard the ship and weapon production
 # demo; with --demo map the strategic map against a scripted war; with --demo
-# march the marches, fleets, marks and skills on that map; with --demo
-# map-screens the map's panel, status bar, cell HUD and a fleet's dispatch to its
-# arrival, after the login and the war's entry; with --demo blueprint
+# march the marches, fleets, marks and skills on that map; with --demo blueprint
 # the blueprint road (draw, equip, sale, red reset and re-roll); with --demo
 # colonize [jobs|battle|switch] the colonize stations' jobs, a battle of two
 # stations with its replay, and the ship's shape switch. With --battle
@@ -28,33 +26,12 @@ configure_plain_tree >/dev/null
 
 if [ "${1:-}" = "--demo" ]; then
   case "${2:-}" in
-    buildings)
-      cmake --build build -j"$(nproc)" --target buildings_demo
-      exec build/tools/buildings_demo ;;
-    turrets)
-      cmake --build build -j"$(nproc)" --target turrets_demo
-      exec build/tools/turrets_demo ;;
-    warehouse)
-      cmake --build build -j"$(nproc)" --target warehouse_demo
-      exec build/tools/warehouse_demo ;;
-    shipyard)
-      cmake --build build -j"$(nproc)" --target shipyard_demo
-      exec build/tools/shipyard_demo ;;
-    map)
-      cmake --build build -j"$(nproc)" --target map_demo
-      exec build/tools/map_demo ;;
-    blueprint)
-      cmake --build build -j"$(nproc)" --target blueprint_demo
-      exec build/tools/blueprint_demo ;;
-    march)
-      cmake --build build -j"$(nproc)" --target march_demo
-      exec build/tools/march_demo ;;
-    map-screens)
-      cmake --build build -j"$(nproc)" --target map_screens_demo
-      exec build/tools/map_screens_demo ;;
-    colonize)
-      cmake --build build -j"$(nproc)" --target colonize_demo
-      exec build/tools/colonize_demo "${@:3}" ;;
+    # Each demo is the tool of its name (dashes as underscores); what follows the
+    # name goes to it.
+    buildings|turrets|warehouse|shipyard|map|march|map-screens|blueprint|colonize)
+      tool="${2//-/_}_demo"
+      cmake --build build -j"$(nproc)" --target "$tool"
+      exec "build/tools/$tool" "${@:3}" ;;
     *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize)" >&2; exit 2 ;;
   esac
 fi
