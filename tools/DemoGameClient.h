@@ -44,8 +44,11 @@ class DemoGameClient {
                   withBytes ? hex(bytes).c_str() : "", mainId != 0 || subId != 0 ? " (watched)" : "");
       client_.Send(b, mainId, subId);
     });
-    InstallBase();
-    GeneralManager::InitManager();
+    // A demo over a rig that made the managers installed the base with them.
+    if (!GeneralManager::FindManager(GeneralManager::ManagerOrder().front())) {
+      InstallBase();
+      GeneralManager::InitManager();
+    }
     GeneralManager::RegistNetHandler();
     GeneralManager::RegistProtocal(testing_support::FakeGameServer::kPlayerLoginRsp,
                                    [this](std::int16_t, Corvane::Net::ByteBuffer& b) {
@@ -89,6 +92,12 @@ class DemoGameClient {
       client_.Update();
     }
     return true;
+  }
+
+  // Pumps until every request sent is written out (each write in turn waits for
+  // the one before it); false when the wait ran out.
+  bool sendAll() {
+    return pumpUntil([this] { return !client_.writeInFlight() && client_.queuedRequests() == 0; });
   }
 
   // The replies handed to their handlers so far, the login's included.

@@ -18,11 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "base/BaseWiring.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/timer/TimerClock.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "player/map/FleetMarch.h"
+#include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
 #include "proto/SlgClient.pb.h"
@@ -36,7 +38,6 @@
 #include "tests/support/MapWire.h"
 #include "tests/support/PlayerSampleTables.h"
 #include "tools/DemoGameClient.h"
-#include "ui/services/ResourcesLoader.h"
 
 namespace {
 
@@ -49,8 +50,9 @@ using testing_support::ServerRequest;
 constexpr std::int16_t kFleetMain = 5501;
 const GridPostion kStart{2, 1};   // where the war's fleets stand
 const GridPostion kTarget{4, 1};  // the tapped cell
-constexpr std::int32_t kNeedTime = 3;
+constexpr std::int32_t kNeedTime = 4;  // the leg's time the dispatch shows
 constexpr int kMostSeconds = 30;
+constexpr int kMostFrames = 600;  // the longest a step may take, the fleet's descent included
 constexpr const char* kPanel = "UIRoot/UIManager/SLG";
 constexpr const char* kBar = "UIRoot/UIManager/SLGStatusBar";
 
@@ -59,14 +61,20 @@ Frame framed(const std::vector<std::uint8_t>& payload) {
                                                 std::span<const std::uint8_t>(payload).subspan(2));
 }
 
-// A 4009 of the asked fleet's leg to the tapped cell, moveTime seconds into it.
-Frame marchReply(const ServerRequest& asked, std::int32_t moveTime) {
-  Proto::CLIENT_LOGIC_SLG_MARCH request;
-  const std::vector<std::uint8_t>& bytes = asked.payload;
-  if (bytes.size() > 7) request.ParseFromArray(bytes.data() + 7, static_cast<int>(bytes.size() - 7));
+// The request's message after its ids and size.
+template <class M>
+M asked(const ServerRequest& request) {
+  M m;
+  const std::vector<std::uint8_t>& bytes = request.payload;
+  if (bytes.size() > 7) m.ParseFromArray(bytes.data() + 7, static_cast<int>(bytes.size() - 7));
+  return m;
+}
+
+// A 4009 of the fleet's leg to the tapped cell, moveTime seconds into it.
+Frame marchReply(std::int32_t uid, std::int32_t moveTime) {
   Proto::LOGIC_CLIENT_SLG_MARCH m;
   m.mutable_resultinfo()->set_is_success(true);
-  m.set_uid(request.uid());
+  m.set_uid(uid);
   m.set_formation_type(FleetMarch::kAttack);
   m.set_x(kStart.m_x);
   m.set_y(kStart.m_y);
@@ -86,8 +94,13 @@ void script(FakeGameServer& server, MapWarScript& war) {
     count.set_count(2);
     return std::vector<Frame>{framed(mapReply(4520, count))};
   });
-  server.on(kFleetMain, 8, [](const ServerRequest& asked) { return std::vector<Frame>{marchReply(asked, 0)}; });
-  server.on(kFleetMain, 9, [](const ServerRequest& asked) { return std::vector<Frame>{marchReply(asked, -kNeedTime)}; });
+  // The march sets out, and its state asked at the leg's end is the arrival.
+  server.on(kFleetMain, 8, [](const ServerRequest& request) {
+    return std::vector<Frame>{marchReply(asked<Proto::CLIENT_LOGIC_SLG_MARCH>(request).uid(), 0)};
+  });
+  server.on(kFleetMain, 9, [](const ServerRequest& request) {
+    return std::vector<Frame>{marchReply(asked<Proto::CLIENT_LOGIC_GET_MARCH_STATE>(request).uid(), -kNeedTime)};
+  });
 }
 
 // Every active label under the object, by its path below it, in child order.
@@ -105,8 +118,10 @@ void printLabels(const plat::GameObject& object, const std::string& path = {}) {
 
 class MapScreensDemo {
  public:
-  explicit MapScreensDemo(std::chrono::milliseconds wait) : server_(snapshot()), client_(wait, false) {
+  explicit MapScreensDemo(std::chrono::milliseconds wait) : rig_(&InstallBase), server_(snapshot()), client_(wait, false) {
     setTimerClock([this] { return static_cast<float>(rig_.h.clock().monotonic().count() / 1e9); });
+    // The per-step ticker the game boots with: marches and countdowns run on it.
+    rig_.h.engine().CreateObject("Boot").AddComponent<Corvane::Net::NetEventListner>();
     script(server_, war_);
   }
   ~MapScreensDemo() { setTimerClock({}); }
@@ -125,7 +140,7 @@ class MapScreensDemo {
 
     std::printf("== \"universe\"\n");
     if (!rig_.manager) return fail("no panel manager");
-    std::printf("panel manager up, map panel %s\n", rig_.panel() ? "open" : "closed");
+    std::printf("panel manager up, current panel %s\n", std::string(Corvane::UI::UiTagName(rig_.manager->currentTag)).c_str());
 
     std::printf("== the corps war asked, the map\n");
     SlgManager::Find()->GetSlgState(false);
@@ -138,6 +153,9 @@ class MapScreensDemo {
     std::printf("== the attack list\n");
     if (!rig_.ui.click(std::string(kPanel) + "/Layout/AtkButton")) return fail("the attack button did not answer");
     if (!settleUntil([&slg] { return slg.CanUseCount == 2; })) return fail("the attack count did not come");
+    // The status lines are written by the list's 1 s routine.
+    rig_.advance(1.0f);
+    settle();
     printTexts();
 
     std::printf("== a tapped cell\n");
@@ -195,21 +213,25 @@ class MapScreensDemo {
     return 1;
   }
 
-  // Steps a frame, then until the server has answered every request and each answer
-  // was applied, a frame after each round of answers.
+  // Steps a frame, then until every request is out, the server has answered each
+  // and each answer was applied, a frame after each round of answers.
   void settle() {
     for (;;) {
       rig_.frame();
-      if (!server_.waitIdle()) return;
+      if (!client_.sendAll() || !server_.waitIdle()) return;
       const std::size_t answered = server_.framesSent();
       if (client_.replies() == answered) return;
       if (!client_.pumpUntil([&] { return client_.replies() == answered; })) return;
     }
   }
+  // Settles frame after frame until the condition holds; false after kMostFrames.
   template <class Done>
   bool settleUntil(const Done& done) {
-    settle();
-    return done();
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+      settle();
+      if (done()) return true;
+    }
+    return false;
   }
 
   static UISelectUnit* selectedHud() {
@@ -217,16 +239,10 @@ class MapScreensDemo {
     plat::GameObject* shown = marker ? marker->uiobj.get() : nullptr;
     return shown ? shown->GetComponent<UISelectUnit>() : nullptr;
   }
-  // The panel's dispatch sub-panel; the package's "SlgFleetUI" on its own while the
-  // panel's template holds none.
+  // The panel's dispatch sub-panel.
   SlgFleet_View* dispatchView() {
     Slg_View* panel = rig_.panel();
     plat::GameObject* shown = panel ? panel->slgFleet_View.get() : nullptr;
-    if (!shown || !shown->GetComponent<SlgFleet_View>()) {
-      if (!standalone_) standalone_ = ResourcesLoader::loadInstance("SlgFleetUI", {});
-      shown = standalone_.get();
-      if (SlgFleet_View* view = shown ? shown->GetComponent<SlgFleet_View>() : nullptr) view->ShowMySelf({});
-    }
     return shown ? shown->GetComponent<SlgFleet_View>() : nullptr;
   }
 
@@ -242,7 +258,6 @@ class MapScreensDemo {
   MapWarScript war_;
   FakeGameServer server_;
   demo_support::DemoGameClient client_;
-  plat::Ref<plat::GameObject> standalone_;
 };
 
 }  // namespace

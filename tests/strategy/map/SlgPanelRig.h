@@ -4,7 +4,8 @@
 // map), with the map manager installed and its requests recorded. Sounds and
 // the selection ring are templates written here; every other scene template is
 // the map scene rig's. Statics of the panel, the map and the shell are reset on
-// the way in and out.
+// the way in and out. A demo installs other services with the map's (before the
+// managers are made) through installAlso.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,7 +38,8 @@ namespace map_tests {
 
 class SlgPanelRig : public testing_support::UiRig {
  public:
-  SlgPanelRig() : UiRig(&resetMap) {
+  explicit SlgPanelRig(void (*installAlso)() = nullptr) : UiRig(&resetMap) {
+    if (installAlso) installAlso();
     testing_support::installMapManager();
     SetGameRequestSender([this](Corvane::Net::ByteBuffer& payload, std::int16_t main, std::int32_t) {
       sent.push_back(testing_support::decodeMapRequest(payload, main));
