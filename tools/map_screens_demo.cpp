@@ -1,13 +1,15 @@
 // The map screens against the stand-in game server on loopback, playing the scripted
-// war: the login (3000 -> 1001), "universe"'s panel manager, the corps war asked as the
-// hub asks it (5500/9 -> 4023, 5500/1 -> 4001), the map panel "SLG" and its status bar
-// with their bound texts (remaining time, occupancy, scores, ping); the attack list
-// (5501/19 -> 4520) with its status lines; a tapped cell's HUD; the dispatch of a fleet
-// from it (fleet, distance, time; 5501/8 -> 4009), the march's status each second to
-// its arrival (5501/9 -> 4009); the leave through the status bar's back button
-// (5500/2). Every request is printed as "main/sub", every reply by its id. The demo
-// waits on applied answers, never on time: two runs print the same. Exits 0 when every
-// step was answered.
+// war: the login (3000 -> 1001), "universe"'s panel manager on its first panel, the
+// corps war asked as the hub asks it (5500/9 -> 4023, 5500/1 -> 4001), the map panel
+// "SLG" and its status bar with their bound texts (remaining time, occupancy, scores,
+// ping); the panel asks the removal of the war's fleets that hold no ships (5501/6, left
+// unanswered: the fleets stay); the attack list (5501/19 -> 4520) with its status lines;
+// a tapped cell's HUD; the dispatch of a fleet from it (fleet, distance, time;
+// 5501/8 -> 4009), the march's status each second to its arrival (5501/9 -> 4009); the
+// leave through the status bar's back button, twice with the list open (the scripted
+// war is a drill war: 5500/12), back to Expedition_View. Every request is printed as
+// "main/sub", every reply by its id. The demo waits on applied answers, never on time:
+// two runs print the same. Exits 0 when every step was answered.
 //
 //   map_screens_demo [--seconds S]   (S: the longest wait for one reply, default 10)
 #include <chrono>
@@ -23,6 +25,7 @@
 #include "core/timer/TimerClock.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
@@ -37,6 +40,7 @@
 #include "tests/support/MapWarScript.h"
 #include "tests/support/MapWire.h"
 #include "tests/support/PlayerSampleTables.h"
+#include "tests/support/ProbeView.h"
 #include "tools/DemoGameClient.h"
 
 namespace {
@@ -118,7 +122,7 @@ void printLabels(const plat::GameObject& object, const std::string& path = {}) {
 
 class MapScreensDemo {
  public:
-  explicit MapScreensDemo(std::chrono::milliseconds wait) : rig_(&InstallBase), server_(snapshot()), client_(wait, false) {
+  explicit MapScreensDemo(std::chrono::milliseconds wait) : rig_(&prepare), server_(snapshot()), client_(wait, false) {
     setTimerClock([this] { return static_cast<float>(rig_.h.clock().monotonic().count() / 1e9); });
     // The per-step ticker the game boots with: marches and countdowns run on it.
     rig_.h.engine().CreateObject("Boot").AddComponent<Corvane::Net::NetEventListner>();
@@ -140,7 +144,7 @@ class MapScreensDemo {
 
     std::printf("== \"universe\"\n");
     if (!rig_.manager) return fail("no panel manager");
-    std::printf("panel manager up, current panel %s\n", std::string(Corvane::UI::UiTagName(rig_.manager->currentTag)).c_str());
+    std::printf("panel manager up, current panel %s\n", currentPanel().c_str());
 
     std::printf("== the corps war asked, the map\n");
     SlgManager::Find()->GetSlgState(false);
@@ -176,7 +180,7 @@ class MapScreensDemo {
     std::printf("fleet %d, distance %s, time %s, to %s\n", choice.curFleet->uid(), choice.disProperty.get().c_str(),
                 choice.timeProperty.get().c_str(), choice.gridPosProperty.get().c_str());
     const std::shared_ptr<FleetMarch> march = slg.GetAtkFleetMarch(choice.curFleet->uid());
-    choice.DoneClick();
+    choice.DoneClick();  // the sub-panel's confirm
     if (!march || !settleUntil([&march] { return march->state == 1; })) return fail("the march did not go out");
 
     std::printf("== the march\n");
@@ -195,12 +199,25 @@ class MapScreensDemo {
     for (int press = 1; press <= 2 && slg.InSlg(); ++press) {
       if (!rig_.ui.click(back)) return fail("the back button did not answer");
       settle();
+      std::printf("back %d: attack list %s, dispatch %s, current panel %s\n", press,
+                  rig_.panel() && rig_.model().showSlgAtkFleet() ? "open" : "closed", dispatchOpen() ? "open" : "closed",
+                  currentPanel().c_str());
     }
-    std::printf("in war: %s, map panel %s\n", slg.InSlg() ? "yes" : "no", rig_.panel() ? "open" : "closed");
+    std::printf("in war: %s\n", slg.InSlg() ? "yes" : "no");
     return slg.InSlg() ? fail("the leave was not applied") : 0;
   }
 
  private:
+  // The base services the login's snapshot fills; stand-ins of the hub's first panel
+  // and of the panel the leave returns to, which this package does not hold.
+  static void prepare(map_tests::SlgPanelRig& rig) {
+    InstallBase();
+    if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
+      plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
+    }
+    for (const char* panel : {"MainScreen", "Expedition_View"}) rig.addProbePanel(panel, "Probe_View");
+  }
+
   static testing_support::SnapshotValues snapshot() {
     testing_support::SnapshotValues values;
     values.userId = "pilot";
@@ -245,6 +262,9 @@ class MapScreensDemo {
     plat::GameObject* shown = panel ? panel->slgFleet_View.get() : nullptr;
     return shown ? shown->GetComponent<SlgFleet_View>() : nullptr;
   }
+
+  std::string currentPanel() const { return Corvane::UI::UiTagName(rig_.manager->currentTag); }
+  bool dispatchOpen() { return rig_.panel() && rig_.model().ShowSlgFleetUI(); }
 
   void printTexts() {
     for (const char* path : {kPanel, kBar}) {

@@ -4,8 +4,8 @@
 // map), with the map manager installed and its requests recorded. Sounds and
 // the selection ring are templates written here; every other scene template is
 // the map scene rig's. Statics of the panel, the map and the shell are reset on
-// the way in and out. A demo installs other services with the map's (before the
-// managers are made) through installAlso.
+// the way in and out. A demo adds its services and panels through prepare, which
+// runs before the managers are made and the panel manager starts.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,8 +38,9 @@ namespace map_tests {
 
 class SlgPanelRig : public testing_support::UiRig {
  public:
-  explicit SlgPanelRig(void (*installAlso)() = nullptr) : UiRig(&resetMap) {
-    if (installAlso) installAlso();
+  using Prepare = void (*)(SlgPanelRig&);
+  explicit SlgPanelRig(Prepare prepare = nullptr) : UiRig(&resetMap) {
+    if (prepare) prepare(*this);
     testing_support::installMapManager();
     SetGameRequestSender([this](Corvane::Net::ByteBuffer& payload, std::int16_t main, std::int32_t) {
       sent.push_back(testing_support::decodeMapRequest(payload, main));
