@@ -6,8 +6,9 @@
 // unanswered: the fleets stay); the attack list (5501/19 -> 4520) with its status lines;
 // a tapped cell's HUD; the dispatch of a fleet from it (fleet, distance, time;
 // 5501/8 -> 4009), the march's status each second to its arrival (5501/9 -> 4009); the
-// leave through the status bar's back button, twice with the list open (the scripted
-// war is a drill war: 5500/12), back to Expedition_View. Every request is printed as
+// HUD of an enemy cell (owner, corps, minerals); the leave through the status bar's
+// back button, the first press closing the dispatch still open (the scripted war is a
+// drill war: 5500/12), back to Expedition_View. Every request is printed as
 // "main/sub", every reply by its id. The demo waits on applied answers, never on time:
 // two runs print the same. Exits 0 when every step was answered.
 //
@@ -53,7 +54,8 @@ using testing_support::ServerRequest;
 
 constexpr std::int16_t kFleetMain = 5501;
 const GridPostion kStart{2, 1};   // where the war's fleets stand
-const GridPostion kTarget{4, 1};  // the tapped cell
+const GridPostion kTarget{4, 1};     // the tapped cell the fleet is sent to
+const GridPostion kEnemyCell{7, 8};  // a cell of the enemy corps, tapped after the march
 constexpr std::int32_t kNeedTime = 4;  // the leg's time the dispatch shows
 constexpr int kMostSeconds = 30;
 constexpr int kMostFrames = 600;  // the longest a step may take, the fleet's descent included
@@ -163,13 +165,8 @@ class MapScreensDemo {
     printTexts();
 
     std::printf("== a tapped cell\n");
-    SlgGrid& board = *SlgGrid::instance();
-    board.SelectPlane(board.GetCellCenter(kTarget.m_x, kTarget.m_y));
-    settle();
-    UISelectUnit* hud = selectedHud();
+    UISelectUnit* hud = tapCell(kTarget);
     if (!hud) return fail("the tap made no HUD");
-    std::printf("HUD of [%d,%d]\n", kTarget.m_x, kTarget.m_y);
-    printLabels(hud->gameObject());
 
     std::printf("== the dispatch\n");
     hud->MoveAtk();
@@ -194,14 +191,17 @@ class MapScreensDemo {
     }
     printTexts();
 
+    std::printf("== an enemy cell tapped\n");
+    if (!tapCell(kEnemyCell)) return fail("the tap made no HUD");
+
     std::printf("== leave\n");
     const std::string back = std::string(kBar) + "/layout/bg/back";
-    for (int press = 1; press <= 2 && slg.InSlg(); ++press) {
+    // Each back closes what is open over the map first.
+    printOpen("before");
+    for (int press = 1; press <= 3 && slg.InSlg(); ++press) {
       if (!rig_.ui.click(back)) return fail("the back button did not answer");
       settle();
-      std::printf("back %d: attack list %s, dispatch %s, current panel %s\n", press,
-                  rig_.panel() && rig_.model().showSlgAtkFleet() ? "open" : "closed", dispatchOpen() ? "open" : "closed",
-                  currentPanel().c_str());
+      printOpen("back " + std::to_string(press));
     }
     std::printf("in war: %s\n", slg.InSlg() ? "yes" : "no");
     return slg.InSlg() ? fail("the leave was not applied") : 0;
@@ -251,6 +251,18 @@ class MapScreensDemo {
     return false;
   }
 
+  // The cell chosen as a tap chooses it; its HUD, printed, or null.
+  UISelectUnit* tapCell(GridPostion cell) {
+    SlgGrid& board = *SlgGrid::instance();
+    board.SelectPlane(board.GetCellCenter(cell.m_x, cell.m_y));
+    settle();
+    UISelectUnit* hud = selectedHud();
+    if (!hud) return nullptr;
+    std::printf("HUD of [%d,%d]\n", cell.m_x, cell.m_y);
+    printLabels(hud->gameObject());
+    return hud;
+  }
+
   static UISelectUnit* selectedHud() {
     SelectMapUnit* marker = SlgGrid::instance()->tar.get();
     plat::GameObject* shown = marker ? marker->uiobj.get() : nullptr;
@@ -264,7 +276,13 @@ class MapScreensDemo {
   }
 
   std::string currentPanel() const { return Corvane::UI::UiTagName(rig_.manager->currentTag); }
-  bool dispatchOpen() { return rig_.panel() && rig_.model().ShowSlgFleetUI(); }
+  void printOpen(const std::string& when) {
+    const Slg_View* panel = rig_.panel();
+    const bool list = panel && panel->model && panel->model->showSlgAtkFleet();
+    const bool dispatch = panel && panel->model && panel->model->ShowSlgFleetUI();
+    std::printf("%s: attack list %s, dispatch %s, current panel %s\n", when.c_str(), list ? "open" : "closed",
+                dispatch ? "open" : "closed", currentPanel().c_str());
+  }
 
   void printTexts() {
     for (const char* path : {kPanel, kBar}) {
