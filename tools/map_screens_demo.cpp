@@ -5,12 +5,13 @@
 // ping); the panel asks the removal of the war's fleets that hold no ships (5501/6, left
 // unanswered: the fleets stay); the attack list (5501/19 -> 4520) with its status lines;
 // a tapped cell's HUD; the dispatch of a fleet from it (fleet, distance, time;
-// 5501/8 -> 4009), the march's status each second to its arrival (5501/9 -> 4009); the
-// HUD of an enemy cell (owner, corps, minerals); the leave through the status bar's
-// back button, the first press closing the dispatch still open (the scripted war is a
-// drill war: 5500/12), back to Expedition_View. Every request is printed as
-// "main/sub", every reply by its id. The demo waits on applied answers, never on time:
-// two runs print the same. Exits 0 when every step was answered.
+// 5501/8 -> 4009), the march's status and its line in the attack list each second to
+// its arrival (5501/9 -> 4009); the HUD of an enemy cell (owner, corps, minerals); the
+// leave through the status bar's back button, the first press closing the dispatch
+// still open (the scripted war is a drill war: 5500/12), back to Expedition_View.
+// Every request is printed as "main/sub", every reply by its id. The demo waits on
+// applied answers, never on time: two runs print the same. Exits 0 when every step
+// was answered.
 //
 //   map_screens_demo [--seconds S]   (S: the longest wait for one reply, default 10)
 #include <chrono>
@@ -109,13 +110,13 @@ void script(FakeGameServer& server, MapWarScript& war) {
   });
 }
 
-// Every active label under the object, by its path below it, in child order.
+// Every shown label with text under the object, by its path below it, in child order.
 void printLabels(const plat::GameObject& object, const std::string& path = {}) {
   for (std::size_t i = 0; i < object.childCount(); ++i) {
     const plat::GameObject* child = object.GetChild(i);
     if (!child || !child->activeSelf()) continue;
     const std::string at = path.empty() ? child->name() : path + "/" + child->name();
-    if (const auto* label = child->GetComponent<plat::ui::Label>(); label && !label->text.empty()) {
+    if (const auto* label = child->GetComponent<plat::ui::Label>(); label && label->isVisible() && !label->text.empty()) {
       std::printf("   %s: \"%s\"\n", at.c_str(), label->text.c_str());
     }
     printLabels(*child, at);
@@ -180,10 +181,13 @@ class MapScreensDemo {
     choice.DoneClick();  // the sub-panel's confirm
     if (!march || !settleUntil([&march] { return march->state == 1; })) return fail("the march did not go out");
 
-    std::printf("== the march\n");
+    std::printf("== the march, the attack list open\n");
+    if (!rig_.ui.click(std::string(kPanel) + "/Layout/AtkButton")) return fail("the attack button did not answer");
+    if (!settleUntil([this] { return rig_.model().showSlgAtkFleet(); })) return fail("the attack list did not open");
     for (int second = 0; second <= kMostSeconds; ++second) {
-      std::printf("%d s: fleet %d state %d [%d,%d] -> [%d,%d] %.0f of %d s\n", second, march->uid(), march->state,
-                  march->starX, march->starY, march->endX, march->endY, march->pastTime, march->totalTime);
+      std::printf("%d s: fleet %d state %d [%d,%d] -> [%d,%d] %.0f of %d s, list \"%s\"\n", second, march->uid(),
+                  march->state, march->starX, march->starY, march->endX, march->endY, march->pastTime, march->totalTime,
+                  statusLine(march->uid()).c_str());
       if (march->state != 1) break;
       if (second == kMostSeconds) return fail("the march did not arrive");
       rig_.advance(1.0f);
@@ -276,6 +280,14 @@ class MapScreensDemo {
   }
 
   std::string currentPanel() const { return Corvane::UI::UiTagName(rig_.manager->currentTag); }
+  // The attack list's status line of the fleet.
+  std::string statusLine(std::int32_t uid) {
+    for (const auto& entry : rig_.model().atkFleet.items()) {
+      if (entry->fleetData && entry->fleetData->uid() == uid) return entry->stauslabProperty.get();
+    }
+    return {};
+  }
+
   void printOpen(const std::string& when) {
     const Slg_View* panel = rig_.panel();
     const bool list = panel && panel->model && panel->model->showSlgAtkFleet();
