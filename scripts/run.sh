@@ -8,7 +8,8 @@
 # the turret production and deployment demo; with --demo warehouse the warehouse
 # tabs' demo; with --demo shipyard the ship and weapon production
 # demo; with --demo map the strategic map against a scripted war; with --demo
-# march the marches, fleets, marks and skills on that map; with --demo blueprint
+# march the marches, fleets, marks and skills on that map; with --demo map-screens
+# the map's panel, status bar, cell HUD and fleet dispatch; with --demo blueprint
 # the blueprint road (draw, equip, sale, red reset and re-roll); with --demo
 # colonize [jobs|battle|switch] the colonize stations' jobs, a battle of two
 # stations with its replay, and the ship's shape switch. With --battle
