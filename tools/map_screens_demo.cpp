@@ -26,6 +26,7 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/timer/TimerClock.h"
 #include "platform/core/GameObject.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/map/FleetMarch.h"
@@ -142,7 +143,7 @@ class MapScreensDemo {
     SampleFactoryComponent::setTables(testing_support::playerSampleTables());
     const bool loggedIn = client_.login(server_, "map_screens_demo");
     SampleFactoryComponent::setTables(mapTables);
-    if (!loggedIn) return 1;
+    if (!loggedIn) return fail("the login was not applied");
     std::printf("player %s\n", Player::player->UserId().c_str());
 
     std::printf("== \"universe\"\n");
@@ -229,8 +230,13 @@ class MapScreensDemo {
     return values;
   }
 
-  static int fail(const char* why) {
+  // The rig keeps the log from the console: on a failure it goes to stderr, where a
+  // reply its reader refused shows why.
+  int fail(const char* why) {
     std::printf("FAILED: %s\n", why);
+    for (const auto& line : rig_.log.lines()) {
+      std::fprintf(stderr, "[%s] %s\n", plat::logLevelName(line.level), line.text.c_str());
+    }
     return 1;
   }
 
