@@ -22,6 +22,8 @@ struct PushBox {
   Bounds start;
   Vector3 low;
   Vector3 high;
+  // What a box of the start's size has as extents.
+  Vector3 half;
 };
 
 // A body taking part and how far the pass has moved it so far.
@@ -67,7 +69,7 @@ void collect(std::span<Rigidbody* const> bodies, std::vector<PushBody>& movers, 
       if (!box.inWorld() || box.isTrigger() || box.attachedRigidbody() != body) return;
       if (movers.empty() || movers.back().body != body) movers.push_back({body, Vector3::zero});
       const Bounds start = box.bounds();
-      boxes.push_back({&box, movers.size() - 1, start, start.min(), start.max()});
+      boxes.push_back({&box, movers.size() - 1, start, start.min(), start.max(), start.size() * 0.5f});
     };
     forEachBoxBelow(body->gameObject(), take);
   }
@@ -115,7 +117,8 @@ const std::vector<std::pair<std::size_t, std::size_t>>& startPairs(PassLists& li
     const PushBox& box = boxes[index];
     std::erase_if(open, [&](const OpenBox& other) { return other.highX <= box.low.x; });
     for (const OpenBox& o : open) {
-      bool meets = o.lowY < box.high.y && box.low.y < o.highY && o.lowZ < box.high.z && box.low.z < o.highZ;
+      // z first: bodies stand about the plane, so z turns most away.
+      bool meets = o.lowZ < box.high.z && box.low.z < o.highZ && o.lowY < box.high.y && box.low.y < o.highY;
       if (meets && box.body != o.body) found.emplace_back(std::min(index, o.index), std::max(index, o.index));
     }
     open.push_back({box.high.x, box.low.y, box.high.y, box.low.z, box.high.z, index, box.body});
@@ -139,13 +142,15 @@ const std::vector<std::pair<std::size_t, std::size_t>>& startPairs(PassLists& li
 void separate(const PushBox& a, const PushBox& b, std::vector<PushBody>& movers) {
   PushBody& moverA = movers[a.body];
   PushBody& moverB = movers[b.body];
-  const Bounds boxA{a.start.center + moverA.moved, a.start.size()};
-  const Bounds boxB{b.start.center + moverB.moved, b.start.size()};
+  // The boxes' corners as Bounds{start centre + moved, start size} gives them.
+  const Vector3 centreA = a.start.center + moverA.moved;
+  const Vector3 centreB = b.start.center + moverB.moved;
+  const Vector3 lowA = centreA - a.half, highA = centreA + a.half;
+  const Vector3 lowB = centreB - b.half, highB = centreB + b.half;
   int axis = -1;
   float least = 0.0f;
   for (int i = 0; i < 3; ++i) {
-    float overlap = std::min(component(boxA.max(), i), component(boxB.max(), i)) -
-                    std::max(component(boxA.min(), i), component(boxB.min(), i));
+    float overlap = std::min(component(highA, i), component(highB, i)) - std::max(component(lowA, i), component(lowB, i));
     if (overlap <= 0.0f) return;
     if (axis < 0 || overlap < least) {
       axis = i;
@@ -153,7 +158,7 @@ void separate(const PushBox& a, const PushBox& b, std::vector<PushBody>& movers)
     }
   }
   // A on the lower side moves down the axis; equal centres push A down.
-  float sign = component(boxA.center, axis) <= component(boxB.center, axis) ? -1.0f : 1.0f;
+  float sign = component(centreA, axis) <= component(centreB, axis) ? -1.0f : 1.0f;
   bool freeA = axisFree(*moverA.body, axis);
   bool freeB = axisFree(*moverB.body, axis);
   if (!freeA && !freeB) return;
