@@ -12,6 +12,14 @@
 // The station list of 10 stations, each with 200 placed ships and 6 refineries, read
 // through the player's list reader into stations (freed untimed) against a plain walk of
 // the same bytes with the buffer's reads (Plain).
+// Recorded (RelWithDebInfo, a shared 15-core machine, load 6-10, least of 9 interleaved
+// runs): push-apart 45.7 against 24.0 us at 100 units (1.90x), 208 against 108 us at 400
+// (1.93x); the pass itself 1.42 M instructions a step at 400 before its lists were kept and
+// its boxes walked in place, 1.07 M after; the rest of the difference is the world placing
+// the pushed units again and its broadphase dropping the pairs they left. Battle step
+// with 0, 50 and 200 carried cells against the same battle without them: 125 against
+// 125 us (1.00x, the same battle twice: the noise), 235 against 232 us (1.01x), 624 against
+// 624 us (1.00x), 102, 202 and 502 units fighting in both.
 #include <cmath>
 #include <memory>
 #include <vector>
