@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -211,6 +212,7 @@ void AddColonizeScenarioRows(SampleFactory& tables) {
                            std::pair{scenario::kMetalRefinery, RefineBuilding::REFINE_TYPE_METAL}}) {
     auto refinery = row<RefineBuilding>(sid);
     refinery->type = std::int8_t(type);
+    refinery->path = scenario::kRefineryPath;
     tables.buildingSample.Add(refinery);
   }
   tables.refineShipSample.Add(row<RefineShip>(scenario::kRefineShip));
@@ -288,6 +290,13 @@ ResourcesLoader::TemplatePtr ScenarioTemplate(std::string_view path) {
   if (path == scenario::kStationPath) return stationTemplate();
   if (path == scenario::kTurretPath) return stationUnitTemplate(scenario::kTurretPath, "TurretBehaviour", false);
   if (path == scenario::kGuardPath) return stationUnitTemplate(scenario::kGuardPath, "GuardBehaviour", true);
+  if (path == scenario::kRefineryPath) {
+    return TemplateBuilder(scenario::kRefineryPath)
+        .component("RefineBehaviour")
+        .component("BoxCollider", {{"size", {3.0, 2.0, 3.0}}})
+        .component("Renderer")
+        .build(scenario::kRefineryPath);
+  }
   if (auto hull = BattleHullTemplate(path, scenario::kHullPath)) return hull;
   return ShotTemplate(path);
 }
