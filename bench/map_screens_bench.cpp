@@ -8,6 +8,10 @@
 //   panel hidden (nobody listens) and the map shown alike, so that both draw the
 //   same foreign fleets. Recorded (RelWithDebInfo, on a shared machine): 196-206 us
 //   against 140-184 us, 1.1-1.4x (aim: at most 1.5x).
+// - a map frame with the panel, its status bar, the HUD of a selected cell and the
+//   mark pointers (four marks) on screen, against the same frame of the map alone
+//   over the same board and fleets; aim: at most 1.5x. Recorded (RelWithDebInfo, on a
+//   shared machine): 8.9-9.0 us against 3.1 us, 2.9x: above the aim, not yet examined.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +24,8 @@
 #include "player/map/SlgManager.h"
 #include "proto/SlgClient.pb.h"
 #include "proto/SlgObjProto.pb.h"
+#include "strategy/map/SelectMapUnit.h"
+#include "strategy/map/SlgGrid.h"
 #include "strategy/map/UISelectUnit.h"
 #include "tests/strategy/map/SlgPanelRig.h"
 #include "tests/support/Harness.h"
@@ -138,5 +144,41 @@ void BM_PlainMarchPush(benchmark::State& state) {
   pushNewMarches(state, marchPush());
 }
 BENCHMARK(BM_PlainMarchPush)->Unit(benchmark::kMicrosecond);
+
+// Four marks on enemy, unknown and own cells, so that the pointers have each kind.
+void holdMarks() {
+  for (std::int32_t x : {1, 8}) testing_support::MapSceneRig::holdCell(x, 8, "B");
+  testing_support::MapSceneRig::markCell(1, 8, SlgMark::MarkType::Normal);
+  testing_support::MapSceneRig::markCell(8, 8, SlgMark::MarkType::Normal);
+  testing_support::MapSceneRig::markCell(9, 0, SlgMark::MarkType::Normal);
+  testing_support::MapSceneRig::markCell(4, 4, SlgMark::MarkType::Normal);
+}
+
+void stepFrames(benchmark::State& state, map_tests::SlgPanelRig& rig) {
+  for (auto _ : state) rig.h.frames(1);
+}
+
+void BM_MapFrameWithScreens(benchmark::State& state) {
+  map_tests::SlgPanelRig rig;
+  holdWar(rig);
+  holdMarks();
+  rig.open();
+  SlgGrid& board = *SlgGrid::instance();
+  board.SelectPlane(board.GetCellCenter(4, 4));
+  rig.h.frames(1);
+  rig.panel()->RefreshMarks();
+  state.counters["hud"] = board.tar && board.tar->uiobj && board.tar->uiobj->activeInHierarchy() ? 1 : 0;
+  stepFrames(state, rig);
+}
+BENCHMARK(BM_MapFrameWithScreens)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainMapFrame(benchmark::State& state) {
+  map_tests::SlgPanelRig rig;
+  holdWar(rig);
+  holdMarks();
+  rig.map.root->SetActive(true);
+  stepFrames(state, rig);
+}
+BENCHMARK(BM_PlainMapFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -26,30 +26,10 @@ configure_plain_tree >/dev/null
 
 if [ "${1:-}" = "--demo" ]; then
   case "${2:-}" in
-    buildings)
-      cmake --build build -j"$(nproc)" --target buildings_demo
-      exec build/tools/buildings_demo ;;
-    turrets)
-      cmake --build build -j"$(nproc)" --target turrets_demo
-      exec build/tools/turrets_demo ;;
-    warehouse)
-      cmake --build build -j"$(nproc)" --target warehouse_demo
-      exec build/tools/warehouse_demo ;;
-    shipyard)
-      cmake --build build -j"$(nproc)" --target shipyard_demo
-      exec build/tools/shipyard_demo ;;
-    map)
-      cmake --build build -j"$(nproc)" --target map_demo
-      exec build/tools/map_demo ;;
-    blueprint)
-      cmake --build build -j"$(nproc)" --target blueprint_demo
-      exec build/tools/blueprint_demo ;;
-    march)
-      cmake --build build -j"$(nproc)" --target march_demo
-      exec build/tools/march_demo ;;
-    colonize)
-      cmake --build build -j"$(nproc)" --target colonize_demo
-      exec build/tools/colonize_demo "${@:3}" ;;
+    # Each demo is the tool of its name; what follows the name goes to it.
+    buildings|turrets|warehouse|shipyard|map|march|blueprint|colonize)
+      cmake --build build -j"$(nproc)" --target "${2}_demo"
+      exec "build/tools/${2}_demo" "${@:3}" ;;
     *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, blueprint, colonize)" >&2; exit 2 ;;
   esac
 fi

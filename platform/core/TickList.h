@@ -3,8 +3,10 @@
 // per Run with the step's length in seconds (a component's FixedUpdate runs it once per
 // physics step, reading the length once for the whole pass).
 //
-// - An entry is an (owner, operation) pair; adding a pair that is listed does nothing,
-//   removing takes that pair only (the owner's other operations stay).
+// - An entry is an (owner, operation) pair, the operation named at compile time
+//   (Add<&Radar::OnUpdate>(radar)), so a call is one indirect call straight into it;
+//   adding a pair that is listed does nothing, removing takes that pair only (the
+//   owner's other operations stay).
 // - The list holds owners weakly: an owner that has gone is skipped and dropped. It does
 //   not hold an owner during its call (that costs two atomic operations an entry each
 //   step): an operation that may drop its owner's last reference, itself or through
@@ -15,19 +17,43 @@
 //   class; the pass goes on with the next entry.
 //
 // The entries are shared with a running pass and copied only when changed during it,
-// so a pass with no changes copies nothing.
+// so a pass with no changes copies nothing. Adding an owner not yet listed costs no
+// walk of the list (a count of entries by owner answers it).
 #include <cstddef>
-#include <cstring>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace plat {
 
 class TickList {
+  template <class Member>
+  struct OperationOf;
+  template <class Class>
+  struct OperationOf<void (Class::*)(float step)> {
+    using Owner = Class;
+  };
+
+  // One per listed operation, shared by its entries; its address names the operation.
+  struct Operation {
+    void (*invoke)(void* owner, float step);
+    const std::type_info* ownerType;
+  };
+
+  template <auto operation>
+  static void invoke(void* owner, float step) {
+    using Owner = typename OperationOf<decltype(operation)>::Owner;
+    (static_cast<Owner*>(owner)->*operation)(step);
+  }
+
+  // Not const, so that no linker folds two equal records into one.
+  template <auto operation>
+  static inline Operation listedOperation{&invoke<operation>, &typeid(typename OperationOf<decltype(operation)>::Owner)};
+
  public:
   explicit TickList(std::string name) : name_(std::move(name)) {}
   TickList(const TickList&) = delete;
@@ -36,30 +62,27 @@ class TickList {
   const std::string& name() const { return name_; }
 
   // Lists the pair; returns false when it was listed already (nothing changes) or the
-  // owner or operation is null.
-  template <class Owner>
-  bool Add(const std::shared_ptr<Owner>& owner, void (Owner::*operation)(float step)) {
-    if (!owner || !operation) return false;
-    Entry entry = makeEntry(owner.get(), operation);
-    if (find(entry) != npos) return false;
-    entry.owner = owner;
-    writable().push_back(std::move(entry));
+  // owner is null.
+  template <auto operation>
+  bool Add(const std::shared_ptr<typename OperationOf<decltype(operation)>::Owner>& owner) {
+    if (!owner) return false;
+    const Operation* op = &listedOperation<operation>;
+    const void* key = static_cast<const void*>(owner.get());
+    if (find(key, op) != npos) return false;
+    writable().push_back(Entry{owner, key, op});
+    ++listedByKey_[key];
     return true;
   }
 
   // Takes the pair off; returns false when it was not listed.
-  template <class Owner>
-  bool Remove(const Owner* owner, void (Owner::*operation)(float step)) {
-    std::size_t index = find(makeEntry(owner, operation));
-    if (index == npos) return false;
-    std::vector<Entry>& entries = writable();
-    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
-    return true;
+  template <auto operation>
+  bool Remove(const typename OperationOf<decltype(operation)>::Owner* owner) {
+    return removeAt(find(static_cast<const void*>(owner), &listedOperation<operation>));
   }
 
-  template <class Owner>
-  bool Contains(const Owner* owner, void (Owner::*operation)(float step)) const {
-    return find(makeEntry(owner, operation)) != npos;
+  template <auto operation>
+  bool Contains(const typename OperationOf<decltype(operation)>::Owner* owner) const {
+    return find(static_cast<const void*>(owner), &listedOperation<operation>) != npos;
   }
 
   void Clear();
@@ -73,49 +96,25 @@ class TickList {
 
  private:
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-  // Room for a member function pointer of any class of single or multiple inheritance.
-  static constexpr std::size_t kOperationBytes = 2 * sizeof(void*);
 
   struct Entry {
-    // 64 bytes on 64-bit targets: one cache line an entry.
+    // 32 bytes on 64-bit targets: two entries a cache line.
     std::weak_ptr<void> owner;
     const void* ownerKey = nullptr;
-    const std::type_info* ownerType = nullptr;
-    alignas(void*) unsigned char operation[kOperationBytes] = {};
-    void (*invoke)(void* owner, const Entry& entry, float step) = nullptr;
-    bool (*sameOperation)(const Entry& a, const Entry& b) = nullptr;
+    const Operation* operation = nullptr;
   };
 
-  template <class Owner>
-  static Entry makeEntry(const Owner* owner, void (Owner::*operation)(float step)) {
-    using Operation = void (Owner::*)(float);
-    static_assert(sizeof(Operation) <= kOperationBytes, "member pointer too large for a tick entry");
-    Entry entry;
-    entry.ownerKey = static_cast<const void*>(owner);
-    entry.ownerType = &typeid(Owner);
-    std::memcpy(entry.operation, &operation, sizeof(Operation));
-    entry.invoke = [](void* target, const Entry& self, float step) {
-      Operation call;
-      std::memcpy(&call, self.operation, sizeof(Operation));
-      (static_cast<Owner*>(target)->*call)(step);
-    };
-    entry.sameOperation = [](const Entry& a, const Entry& b) {
-      Operation left;
-      Operation right;
-      std::memcpy(&left, a.operation, sizeof(Operation));
-      std::memcpy(&right, b.operation, sizeof(Operation));
-      return left == right;
-    };
-    return entry;
-  }
-
-  std::size_t find(const Entry& probe) const;
+  std::size_t find(const void* key, const Operation* operation) const;
+  bool removeAt(std::size_t index);
   // The entries for a change: copied first when a running pass shares them.
   std::vector<Entry>& writable();
+  void forgetKey(const void* key);
   void reportFailure(const Entry& entry, const std::exception_ptr& error) const;
 
   std::string name_;
   std::shared_ptr<std::vector<Entry>> entries_ = std::make_shared<std::vector<Entry>>();
+  // Entries (live or gone, not yet dropped) by owner key.
+  std::unordered_map<const void*, std::uint32_t> listedByKey_;
 };
 
 }  // namespace plat

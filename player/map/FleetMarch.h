@@ -93,16 +93,20 @@ class FleetMarch : public std::enable_shared_from_this<FleetMarch> {
   // the cell, and the display ends the line.
   void OnFinish();
 
+  // What every tick of a leg reads, together at the front of the record (beside the
+  // shared_ptr's count, which the ticker reads first).
+  float pastTime = 0.0f;
+  std::int32_t totalTime = 0;
   std::int32_t ftype = 0;
+  bool isOther = false;
+  bool finish = false;
+
   std::string fname;
   std::int32_t starX = 0;
   std::int32_t starY = 0;
-  bool isOther = false;
   std::string otherName;
   std::int32_t endX = 0;
   std::int32_t endY = 0;
-  float pastTime = 0.0f;
-  std::int32_t totalTime = 0;
   std::string rolename;
   std::int32_t _lastedTime = 0;
   bool haveHandel = false;
@@ -110,13 +114,14 @@ class FleetMarch : public std::enable_shared_from_this<FleetMarch> {
   float repreatTime = 0.0f;
   std::int32_t state = 0;
   std::string userName;
-  bool finish = false;
   bool send = false;
   // The state check of the leg: steps since it (or its last repeat) went out, the
   // repeats sent, the one log written when they ran out (march_leg::TickLeg).
   std::int32_t checkWaitSteps = 0;
   std::int32_t checkRepeats = 0;
   bool checkGaveUp = false;
+  // The leg's speed; nothing reads it, and a space teleport sets it to 0.
+  float speed = 0.0f;
   std::shared_ptr<AtkFleet> slgATK;
   std::shared_ptr<FleetColon> slgColonize;
   std::string corpsID;

@@ -21,7 +21,7 @@ void FleetMarch::AddTimeHandler() {
   NetEventListner* listener = NetEventListner::Instance();
   const std::shared_ptr<FleetMarch> self = weak_from_this().lock();
   if (!listener || !self) return;
-  listener->FleetDataUpdate.Add(self, &FleetMarch::OnUpdate);
+  listener->FleetDataUpdate.Add<&FleetMarch::OnUpdate>(self);
   haveHandel = true;
 }
 
@@ -30,14 +30,14 @@ void FleetMarch::AddRepreatTimeHandler(bool isColonize) {
   NetEventListner* listener = NetEventListner::Instance();
   const std::shared_ptr<FleetMarch> self = weak_from_this().lock();
   if (!listener || !self) return;
-  listener->FleetDataUpdate.Add(self, &FleetMarch::OnRepreatTimeUpdate);
+  listener->FleetDataUpdate.Add<&FleetMarch::OnRepreatTimeUpdate>(self);
   haveHandel2 = true;
 }
 
 void FleetMarch::RemoveTimeHandlers() {
   if (NetEventListner* listener = NetEventListner::Instance()) {
-    listener->FleetDataUpdate.Remove(this, &FleetMarch::OnUpdate);
-    listener->FleetDataUpdate.Remove(this, &FleetMarch::OnRepreatTimeUpdate);
+    listener->FleetDataUpdate.Remove<&FleetMarch::OnUpdate>(this);
+    listener->FleetDataUpdate.Remove<&FleetMarch::OnRepreatTimeUpdate>(this);
   }
   haveHandel = false;
   haveHandel2 = false;
@@ -55,7 +55,7 @@ void FleetMarch::OnRepreatTimeUpdate(float step) {
   // The stand-by broadcast may drop the record.
   const std::shared_ptr<FleetMarch> self = weak_from_this().lock();
   if (NetEventListner* listener = NetEventListner::Instance()) {
-    listener->FleetDataUpdate.Remove(this, &FleetMarch::OnRepreatTimeUpdate);
+    listener->FleetDataUpdate.Remove<&FleetMarch::OnRepreatTimeUpdate>(this);
   }
   haveHandel2 = false;
   curState(0);
@@ -80,7 +80,7 @@ void FleetMarch::OnFinish() {
   pastTime = static_cast<float>(totalTime);
   if (const auto& light = SlgManager::hooks.checkLight; light && Slg::instance().OnBoard(endX, endY)) light(endKey());
   if (NetEventListner* listener = NetEventListner::Instance()) {
-    listener->FleetDataUpdate.Remove(this, &FleetMarch::OnUpdate);
+    listener->FleetDataUpdate.Remove<&FleetMarch::OnUpdate>(this);
   }
   haveHandel = false;
   if (ftype == kAttack) {

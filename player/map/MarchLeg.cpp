@@ -11,8 +11,6 @@ namespace march_leg {
 
 namespace {
 
-bool foreign(const FleetMarch& march) { return march.isOther || march.ftype == FleetMarch::kOther; }
-
 // The model still holds this very march (a dropped one sends no check).
 bool held(const FleetMarch& march) {
   const std::shared_ptr<FleetMarch> own = OwnMarch(march.ftype, march.uid());
@@ -30,10 +28,7 @@ std::shared_ptr<FleetMarch> OwnMarch(std::int32_t formationType, std::int32_t ui
   return formationType == FleetMarch::kAttack ? slg.GetAtkFleetMarch(uid) : slg.GetColFleetMarch(uid);
 }
 
-LegTick TickLeg(FleetMarch& march, float step) {
-  march.pastTime += step;
-  if (march.totalTime == 0 || foreign(march)) march.finish = true;
-  if (march.pastTime < static_cast<float>(march.totalTime)) return LegTick::Running;
+LegTick EndOfLeg(FleetMarch& march) {
   if (march.finish) return LegTick::Arrived;
   if (!held(march)) return LegTick::Waiting;
   if (!march.send) {

@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <memory>
 
-class FleetMarch;
+#include "player/map/FleetMarch.h"
+
 namespace Proto {
 class LOGIC_CLIENT_SLG_MARCH;
 }
@@ -26,8 +27,17 @@ enum class LegTick {
   Arrived,  // the leg is over: the caller ends it (OnFinish) and announces the arrival
 };
 
-// One physics step of the leg (the fleet ticker's OnUpdate calls it).
-LegTick TickLeg(FleetMarch& march, float step);
+// Past the leg's end: the arrival, or the check sent once and repeated while unanswered.
+LegTick EndOfLeg(FleetMarch& march);
+
+// One physics step of the leg (the fleet ticker's OnUpdate calls it); a running leg
+// reads only the fields at the front of its record.
+inline LegTick TickLeg(FleetMarch& march, float step) {
+  march.pastTime += step;
+  if (march.totalTime == 0 || march.isOther || march.ftype == FleetMarch::kOther) march.finish = true;
+  if (march.pastTime < static_cast<float>(march.totalTime)) return LegTick::Running;
+  return EndOfLeg(march);
+}
 
 // A reply answered the check: send cleared, the repeats of the leg forgotten.
 void CheckAnswered(FleetMarch& march);

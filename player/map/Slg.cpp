@@ -74,6 +74,11 @@ std::shared_ptr<Proto::SlgGrid> Slg::GetGridData(std::int32_t key) const {
   return info ? info->data : nullptr;
 }
 
+const Proto::SlgGrid* Slg::GridRecord(std::int32_t key) const {
+  const std::shared_ptr<SlgGridInfo>* cell = SlgAllGrid.find(key);
+  return cell && *cell ? (*cell)->data.get() : nullptr;
+}
+
 std::shared_ptr<Proto::SlgGrid> Slg::GetGridData(std::int32_t x, std::int32_t y) const {
   return GetGridData(GridPostion::KeyOf(x, y));
 }

@@ -112,6 +112,9 @@ class Slg {
   std::shared_ptr<SlgGridInfo> GetGridInfo(std::int32_t x, std::int32_t y) const;
   std::shared_ptr<Proto::SlgGrid> GetGridData(std::int32_t key) const;
   std::shared_ptr<Proto::SlgGrid> GetGridData(std::int32_t x, std::int32_t y) const;
+  // The stored record without taking a share of it (no reference counting, for the
+  // per-cell queries of a refresh); valid only until the cell store changes.
+  const Proto::SlgGrid* GridRecord(std::int32_t key) const;
   std::shared_ptr<FleetMarch> GetAtkFleetMarch(std::int32_t uid) const;
   std::shared_ptr<AtkFleet> GetAtkFleet(std::int32_t uid) const;
   std::shared_ptr<FleetMarch> GetColFleetMarch(std::int32_t uid) const;

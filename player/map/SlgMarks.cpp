@@ -186,6 +186,7 @@ void SlgManager::USE_SKILL_RSP(ByteBuffer& reply) {
       march->starY = march->endY = message.y();
       march->totalTime = 0;
       march->pastTime = 0.0f;
+      march->speed = 0.0f;
       Call(hooks.playTransEffect, march, false);
     }
   }

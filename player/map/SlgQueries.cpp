@@ -10,7 +10,7 @@ constexpr std::string_view kNeutral = "NPC";
 }  // namespace
 
 bool Slg::GridIsSelf(std::int32_t key) const {
-  std::shared_ptr<Proto::SlgGrid> record = GetGridData(key);
+  const Proto::SlgGrid* record = GridRecord(key);
   return record && record->corps_id() == selfCorpsID;
 }
 
@@ -82,7 +82,7 @@ bool Slg::GridHasColonizeShip(std::int32_t x, std::int32_t y) const {
 }
 
 std::int64_t Slg::GetCount(std::int32_t key, std::int64_t& my, std::int64_t& other) const {
-  std::shared_ptr<Proto::SlgGrid> record = GetGridData(key);
+  const Proto::SlgGrid* record = GridRecord(key);
   if (!record) return 0;
   std::int64_t neutral = 0;
   for (const Proto::SlgGarrison& garrison : record->slggarrison()) {
@@ -106,7 +106,7 @@ std::int64_t Slg::GetCount(std::int32_t key, std::int64_t& my, std::int64_t& oth
 namespace {
 template <class Pick>
 std::int64_t sumGarrison(const Slg& slg, std::int32_t key, Pick pick) {
-  std::shared_ptr<Proto::SlgGrid> record = slg.GetGridData(key);
+  const Proto::SlgGrid* record = slg.GridRecord(key);
   std::int64_t sum = 0;
   if (!record) return sum;
   for (const Proto::SlgGarrison& garrison : record->slggarrison()) {

@@ -50,7 +50,7 @@ void subscribe(Record& record, plat::TickList NetEventListner::*list, bool& subs
   NetEventListner* clock = listener();
   const std::shared_ptr<Record> self = record.weak_from_this().lock();
   if (!clock || !self) return;
-  (clock->*list).Add(self, &Record::OnUpdate);
+  (clock->*list).Add<&Record::OnUpdate>(self);
   subscribed = true;
 }
 
@@ -58,7 +58,7 @@ template <class Record>
 void unsubscribe(Record& record, plat::TickList NetEventListner::*list, bool& subscribed) {
   if (!subscribed) return;
   subscribed = false;
-  if (NetEventListner* clock = listener()) (clock->*list).Remove(&record, &Record::OnUpdate);
+  if (NetEventListner* clock = listener()) (clock->*list).Remove<&Record::OnUpdate>(&record);
 }
 
 // Whether the model holds this very record at its cell.

@@ -9,6 +9,7 @@
 #include "core/tables/rows/Units.h"
 #include "fleet/formation/AtkFleet.h"
 #include "fleet/formation/Formation.h"
+#include "platform/core/CloneMap.h"
 #include "platform/math/Quaternion.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
@@ -46,6 +47,13 @@ float RefreshFleetModel::ScaleFor(std::string_view name) {
 plat::GameObject& RefreshFleetModel::SetScale(plat::GameObject& model) {
   if (const float s = ScaleFor(model.name()); s > 0.0f) model.transform().setLocalScale({s, s, s});
   return model;
+}
+
+void RefreshFleetModel::RemapReferences(const plat::CloneMap& map) {
+  for (auto* models : {&Pos, &notUseFleet, &useFleet}) {
+    for (plat::Ref<plat::GameObject>& model : *models) map.Remap(model);
+  }
+  map.Remap(Temp);
 }
 
 void RefreshFleetModel::Clear() {

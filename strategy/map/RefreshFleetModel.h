@@ -23,6 +23,9 @@ class RefreshFleetModel : public plat::Behaviour {
   std::vector<plat::Ref<plat::GameObject>> notUseFleet;
   std::vector<plat::Ref<plat::GameObject>> useFleet;
 
+  // A copy's anchors, parking place and ship models are its own.
+  void RemapReferences(const plat::CloneMap& map) override;
+
   // The ship models of the own attack fleet uid; none without its march.
   void Refresh();
   // Every used model parked, last first.

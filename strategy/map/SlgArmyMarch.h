@@ -36,7 +36,8 @@ class SlgArmyMarch : public plat::Behaviour {
   static constexpr float kFlashSeconds = 2.0f;
   static constexpr float kGateSeconds = 4.5f;
 
-  // The display that woke last and still lives, or null.
+  // The display that woke last and still lives, or null (before any has woken, or after
+  // it went); every caller treats null as a display that holds no models.
   static SlgArmyMarch* instance();
 
   Objects marchATKLines;

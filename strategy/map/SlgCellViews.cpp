@@ -230,10 +230,11 @@ void SlgCellViews::ShowCommonFortress() {
 
 void SlgCellViews::CheckLight() {
   SlgLight::CheckLight(key);
-  const std::shared_ptr<Proto::SlgGrid> record = Slg::instance().GetGridData(key);
+  const Proto::SlgGrid* record = Slg::instance().GridRecord(key);
   if (!record) return;
+  const bool base = record->type() == kBaseCell;
   CheckBuild();
-  if (record->type() == kBaseCell) CheckBase(Slg::instance().GridCanSee(key));
+  if (base) CheckBase(Slg::instance().GridCanSee(key));
 }
 
 void SlgCellViews::showBySight(ViewKind kind, bool seen) {

@@ -79,6 +79,9 @@ void RegisterMapComponents() {
   TemplateRegistry::Register<circleMove>("circleMove");
   TemplateRegistry::Register<DrawLink>("DrawLink");
   TemplateRegistry::Register<MarchCircle>("MarchCircle");
-  TemplateRegistry::Register<RefreshFleetModel>("RefreshFleetModel");
+  TemplateRegistry::Register<RefreshFleetModel>("RefreshFleetModel", [](RefreshFleetModel& m, plat::ui::FieldReader& f) {
+    f.read("Pos", m.Pos);
+    f.read("Temp", m.Temp);
+  });
   RegisterMapUnit();
 }

@@ -42,6 +42,31 @@ plat::Ref<SlgMapunitControl>& liveRoot() {
   return root;
 }
 
+// The view window widened by the settings' margin, read once for a whole test or walk.
+class WidenedWindow {
+ public:
+  WidenedWindow(const GridPostion* min, const GridPostion* max) : open_(!min || !max) {
+    if (open_) return;
+    const std::int64_t margin = CommonSetting::Tuning().军团战可视范围外圈;
+    minX_ = std::int64_t{min->m_x} - margin;
+    maxX_ = std::int64_t{max->m_x} + margin;
+    minY_ = std::int64_t{min->m_y} - margin;
+    maxY_ = std::int64_t{max->m_y} + margin;
+  }
+
+  bool contains(const Proto::SlgGrid& record) const {
+    if (open_ || record.type() == kBaseCellType) return true;
+    return minX_ <= record.x() && record.x() <= maxX_ && minY_ <= record.y() && record.y() <= maxY_;
+  }
+
+ private:
+  bool open_;
+  std::int64_t minX_ = 0;
+  std::int64_t maxX_ = 0;
+  std::int64_t minY_ = 0;
+  std::int64_t maxY_ = 0;
+};
+
 bool onMapPanel() {
   const Corvane::UI::UIManager* panels = Corvane::UI::UIManager::Instance();
   return panels && panels->currentTag == Corvane::UI::UiTag::SLG;
@@ -91,9 +116,10 @@ void SlgMapunitControl::RefreshMap() {
   const GridPostion* max = manager ? &manager->m_maxGrid : nullptr;
   // The window test first, on the stored records: most cells of a large board lie
   // outside it, and a refresh could change the store under the walk.
+  const WidenedWindow window(min, max);
   std::vector<std::int32_t> keys;
   for (const auto& [key, cell] : Slg::instance().SlgAllGrid) {
-    if (cell && cell->data && InRange(*cell->data, min, max)) keys.push_back(key);
+    if (cell && cell->data && window.contains(*cell->data)) keys.push_back(key);
   }
   for (std::int32_t key : keys) {
     if (SlgCellViews* cell = Cell(key)) cell->RefreshMap(min, max);
@@ -107,8 +133,7 @@ bool SlgMapunitControl::InRange(std::int32_t a, std::int32_t min, std::int32_t m
 }
 
 bool SlgMapunitControl::InRange(const Proto::SlgGrid& record, const GridPostion* min, const GridPostion* max) const {
-  if (!min || !max || record.type() == kBaseCellType) return true;
-  return InRange(record.x(), min->m_x, max->m_x) && InRange(record.y(), min->m_y, max->m_y);
+  return WidenedWindow(min, max).contains(record);
 }
 
 void SlgMapunitControl::RefreshCellInfo(std::int32_t key) {

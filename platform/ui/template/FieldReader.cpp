@@ -139,7 +139,7 @@ GameObject* FieldReader::resolve(std::string_view key) {
     mismatch(key, "a path");
     return nullptr;
   }
-  return lookUp(key, value->get_ref<const std::string&>());
+  return at(key, value->get_ref<const std::string&>());
 }
 
 void FieldReader::read(std::string_view key, std::vector<Ref<GameObject>>& out) {
@@ -149,16 +149,21 @@ void FieldReader::read(std::string_view key, std::vector<Ref<GameObject>>& out) 
     mismatch(key, "a list of paths");
     return;
   }
+  std::vector<Ref<GameObject>> refs;
+  refs.reserve(value->size());
   for (const nlohmann::json& path : *value) {
-    if (!path.is_string()) {
+    GameObject* target = nullptr;
+    if (path.is_string()) {
+      target = at(key, path.get_ref<const std::string&>());
+    } else {
       mismatch(key, "a list of paths");
-      continue;
     }
-    if (GameObject* target = lookUp(key, path.get_ref<const std::string&>())) out.emplace_back(target);
+    refs.push_back(target ? Ref<GameObject>(target) : Ref<GameObject>());
   }
+  out = std::move(refs);
 }
 
-GameObject* FieldReader::lookUp(std::string_view key, const std::string& path) {
+GameObject* FieldReader::at(std::string_view key, const std::string& path) {
   GameObject* target = nullptr;
   if (path == "." || path.empty()) {
     target = object_;

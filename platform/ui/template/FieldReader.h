@@ -80,10 +80,9 @@ class FieldReader {
     }
   }
 
-  // The objects at a list of paths, appended in order; a path that leads nowhere is
-  // reported and left out.
+  // A list of paths, one reference each; an entry leading nowhere is reported and left
+  // empty in its place (the list's order may carry meaning). No list: reported, out kept.
   void read(std::string_view key, std::vector<Ref<GameObject>>& out);
-
   // A reader of a field that holds an object of fields itself (same object and root);
   // null when the field is absent or no object (reported).
   std::optional<FieldReader> nested(std::string_view key);
@@ -93,8 +92,8 @@ class FieldReader {
 
  private:
   const nlohmann::json* find(std::string_view key) const;
-  // The object at one path, or null (reported under the key).
-  GameObject* lookUp(std::string_view key, const std::string& path);
+  // The object at a path of field key, or null (reported).
+  GameObject* at(std::string_view key, const std::string& path);
   bool readNumbers(std::string_view key, float* out, std::size_t count, std::size_t minimum);
 
   const nlohmann::json* fields_;

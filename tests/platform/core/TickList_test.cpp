@@ -39,18 +39,18 @@ TEST(TickList, CallsInRegistrationOrderOncePerPairAndRemovesOnlyThePair) {
   plat::TickList list("RadarUpdate");
   auto a = std::make_shared<Ticker>(calls, "a");
   auto b = std::make_shared<Ticker>(calls, "b");
-  EXPECT_TRUE(list.Add(a, &Ticker::Tick));
-  EXPECT_TRUE(list.Add(b, &Ticker::Tick));
-  EXPECT_TRUE(list.Add(a, &Ticker::Other));
-  EXPECT_FALSE(list.Add(a, &Ticker::Tick));  // listed already
-  EXPECT_FALSE(list.Add(std::shared_ptr<Ticker>(), &Ticker::Tick));
+  EXPECT_TRUE(list.Add<&Ticker::Tick>(a));
+  EXPECT_TRUE(list.Add<&Ticker::Tick>(b));
+  EXPECT_TRUE(list.Add<&Ticker::Other>(a));
+  EXPECT_FALSE(list.Add<&Ticker::Tick>(a));  // listed already
+  EXPECT_FALSE(list.Add<&Ticker::Tick>(std::shared_ptr<Ticker>()));
   list.Run(kStep);
   EXPECT_EQ(calls, (Calls{"a", "b", "a.other"}));
   EXPECT_EQ(b->lastStep, kStep);
 
-  EXPECT_TRUE(list.Remove(a.get(), &Ticker::Tick));
-  EXPECT_FALSE(list.Remove(a.get(), &Ticker::Tick));
-  EXPECT_TRUE(list.Contains(a.get(), &Ticker::Other));
+  EXPECT_TRUE(list.Remove<&Ticker::Tick>(a.get()));
+  EXPECT_FALSE(list.Remove<&Ticker::Tick>(a.get()));
+  EXPECT_TRUE(list.Contains<&Ticker::Other>(a.get()));
   calls.clear();
   list.Run(kStep);
   EXPECT_EQ(calls, (Calls{"b", "a.other"}));
@@ -61,6 +61,14 @@ TEST(TickList, CallsInRegistrationOrderOncePerPairAndRemovesOnlyThePair) {
   calls.clear();
   list.Run(kStep);
   EXPECT_TRUE(calls.empty());
+
+  // Removed or cleared pairs can be listed again, once.
+  EXPECT_TRUE(list.Add<&Ticker::Tick>(a));
+  EXPECT_FALSE(list.Add<&Ticker::Tick>(a));
+  EXPECT_TRUE(list.Remove<&Ticker::Tick>(a.get()));
+  EXPECT_TRUE(list.Add<&Ticker::Tick>(a));
+  list.Run(kStep);
+  EXPECT_EQ(calls, Calls{"a"});
 }
 
 // During a pass: an entry removed later in the list still runs, one added waits for
@@ -72,12 +80,12 @@ TEST(TickList, PassRunsOnTheEntriesListedWhenItBegan) {
   auto b = std::make_shared<Ticker>(calls, "b");
   auto c = std::make_shared<Ticker>(calls, "c");
   auto added = std::make_shared<Ticker>(calls, "added");
-  list.Add(a, &Ticker::Tick);
-  list.Add(b, &Ticker::Tick);
-  list.Add(c, &Ticker::Tick);
+  list.Add<&Ticker::Tick>(a);
+  list.Add<&Ticker::Tick>(b);
+  list.Add<&Ticker::Tick>(c);
   a->onTick = [&] {
-    list.Remove(b.get(), &Ticker::Tick);
-    list.Add(added, &Ticker::Tick);
+    list.Remove<&Ticker::Tick>(b.get());
+    list.Add<&Ticker::Tick>(added);
     c.reset();  // the model drops its record
     a->onTick = nullptr;
   };
@@ -93,13 +101,13 @@ TEST(TickList, GoneOwnerIsSkippedAndANewOwnerAtItsAddressIsListed) {
   Calls calls;
   plat::TickList list("StarGateUpdate");
   auto gate = std::make_shared<Ticker>(calls, "old");
-  list.Add(gate, &Ticker::Tick);
+  list.Add<&Ticker::Tick>(gate);
   const Ticker* oldAddress = gate.get();
   gate.reset();
   EXPECT_TRUE(list.empty());
-  EXPECT_FALSE(list.Contains(oldAddress, &Ticker::Tick));
+  EXPECT_FALSE(list.Contains<&Ticker::Tick>(oldAddress));
   auto next = std::make_shared<Ticker>(calls, "new");
-  EXPECT_TRUE(list.Add(next, &Ticker::Tick));
+  EXPECT_TRUE(list.Add<&Ticker::Tick>(next));
   list.Run(kStep);
   EXPECT_EQ(calls, (Calls{"new"}));
 }
@@ -127,8 +135,8 @@ TEST(TickList, AnOwnerDroppingItsLastReferenceInItsTickEndsAfterTheCall) {
   dropping->calls = &calls;
   const std::weak_ptr<SelfDropping> watch = dropping;
   auto next = std::make_shared<Ticker>(calls, "next");
-  list.Add(dropping, &SelfDropping::Tick);
-  list.Add(next, &Ticker::Tick);
+  list.Add<&SelfDropping::Tick>(dropping);
+  list.Add<&Ticker::Tick>(next);
   list.Run(kStep);
   EXPECT_EQ(calls, (Calls{"radar ended", "next"}));
   EXPECT_TRUE(watch.expired());
@@ -144,8 +152,8 @@ TEST(TickList, AThrowIsLoggedAndTheRestRun) {
   plat::TickList list("RadarUpdate");
   auto broken = std::make_shared<Ticker>(calls, "radar");
   auto fine = std::make_shared<Ticker>(calls, "fine");
-  list.Add(broken, &Ticker::Throw);
-  list.Add(fine, &Ticker::Tick);
+  list.Add<&Ticker::Throw>(broken);
+  list.Add<&Ticker::Tick>(fine);
   list.Run(kStep);
   EXPECT_EQ(calls, (Calls{"fine"}));
   EXPECT_EQ(log.count(plat::LogLevel::Exception, "tick RadarUpdate of"), 1);

@@ -63,10 +63,10 @@ TEST(NetEventListner, EachStepTicksMarchesThenRadarsThenGatesAndARemovedTickStil
   auto march = std::make_shared<Recorder>(Recorder{&calls, "march"});
   auto radar = std::make_shared<Recorder>(Recorder{&calls, "radar"});
   auto gate = std::make_shared<Recorder>(Recorder{&calls, "gate"});
-  rig.listener->StarGateUpdate.Add(gate, &Recorder::OnUpdate);
-  rig.listener->RadarUpdate.Add(radar, &Recorder::OnUpdate);
-  rig.listener->FleetDataUpdate.Add(march, &Recorder::OnUpdate);
-  EXPECT_FALSE(rig.listener->FleetDataUpdate.Add(march, &Recorder::OnUpdate)) << "once per owner and operation";
+  rig.listener->StarGateUpdate.Add<&Recorder::OnUpdate>(gate);
+  rig.listener->RadarUpdate.Add<&Recorder::OnUpdate>(radar);
+  rig.listener->FleetDataUpdate.Add<&Recorder::OnUpdate>(march);
+  EXPECT_FALSE(rig.listener->FleetDataUpdate.Add<&Recorder::OnUpdate>(march)) << "once per owner and operation";
   rig.h.fixedSteps(1);
   EXPECT_EQ(calls, (std::vector<std::string>{"march", "radar", "gate"}));
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Widget.h"
 #include "player/map/SlgRequests.h"
 #include "proto/SlgClient.pb.h"
+#include "strategy/map/SlgFleet_View.h"
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/Slg_Model.h"
 #include "tests/strategy/map/HudRig.h"
@@ -462,7 +463,8 @@ TEST(SlgHud, CooldownLabelsAndSigns) {
 }
 
 // Under the map panel a selection returns the panel to the plain map, and a move opens
-// the panel's dispatch and hides the selection.
+// the panel's dispatch (the package's sub-panel, in the HUD's mode, listing the march)
+// and hides the selection; E_SlgFleetUi_Show (false) closes it again.
 TEST(SlgHud, UnderTheMapPanel) {
   map_tests::SlgPanelRig rig;
   rig.slg().CurSlgType = SlgType::CorpsWar;
@@ -480,6 +482,16 @@ TEST(SlgHud, UnderTheMapPanel) {
   EXPECT_EQ(hud->curMode, OperationMode::MOVEATK);
   EXPECT_TRUE(rig.model().ShowSlgFleetUI());
   EXPECT_FALSE(hud->ifOpenBtnVisible);
+  auto* dispatch = dynamic_cast<SlgFleet_View*>(rig.panel()->dispatchPanel());
+  ASSERT_NE(dispatch, nullptr);
+  EXPECT_EQ(dispatch->curMode, OperationMode::MOVEATK);
+  ASSERT_EQ(dispatch->model->atkFleet.size(), 1u);
+  EXPECT_TRUE(dispatch->model->showAtkProperty.get());
+  EXPECT_TRUE(dispatch->model->UIState());
+
+  Messenger::Broadcast(EGameEvent::E_SlgFleetUi_Show, false);
+  EXPECT_FALSE(rig.model().ShowSlgFleetUI());
+  EXPECT_FALSE(dispatch->model->UIState());
 }
 
 }  // namespace

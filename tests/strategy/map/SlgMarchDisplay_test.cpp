@@ -9,6 +9,7 @@
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
+#include "platform/ui/template/Template.h"
 #include "player/map/MarchDisplay.h"
 #include "net/ByteBuffer.h"
 #include "player/GameRequests.h"
@@ -18,9 +19,11 @@
 #include "strategy/map/MapUnit.h"
 #include "strategy/map/RefreshFleetModel.h"
 #include "strategy/map/SlgArrows.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/MarchRig.h"
 #include "tests/support/MapTickRig.h"
 #include "tests/support/MapWire.h"
+#include "ui/services/TemplateFiles.h"
 
 namespace {
 
@@ -327,6 +330,44 @@ TEST(SlgMarchDisplay, ShipModelsTakeTheScaleOfTheFirstRowNamingThem) {
                                                  {"flagship_3_01", 0.6f}, {"xl_ship_10_01", 0.5f}, {"ship_23_02", 1.0f},
                                                  {"m_ship_01_01", 0.0f}};
   for (const auto& [name, scale] : cases) EXPECT_FLOAT_EQ(RefreshFleetModel::ScaleFor(name), scale) << name;
+}
+
+// The template sets the anchors per formation count and the parking place; an anchor
+// path leading nowhere keeps its entry (empty) so the later counts keep their anchors.
+TEST(SlgMarchDisplay, ShipModelsGoOnTheTemplatesAnchorsAndParkUnderItsTemp) {
+  testing_support::LogCapture log;
+  MarchRig rig;
+  const std::shared_ptr<const plat::ui::Template> pattern = LoadTemplateFromPackage("FleetShipAnchors");
+  ASSERT_NE(pattern, nullptr);
+  plat::GameObject& model = pattern->Instantiate(rig.h.engine());
+  auto& ships = *model.GetComponent<RefreshFleetModel>();
+  ASSERT_EQ(ships.Pos.size(), 3u);
+  EXPECT_EQ(ships.Pos[1].get(), model.FindChild("Two"));
+  EXPECT_EQ(ships.Pos[2].get(), nullptr);
+  EXPECT_EQ(ships.Temp.get(), model.FindChild("Temp"));
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "'Gone' leads nowhere"), 1);
+
+  for (const char* name : {"m_ship_03_01", "ship_22_01"}) {
+    ships.useFleet.emplace_back(&rig.h.engine().CreateObject(name));
+  }
+  ships.SetParent(1);
+  EXPECT_EQ(ships.useFleet[0]->transform().parent(), &model.FindChild("Two/1")->transform());
+  EXPECT_EQ(ships.useFleet[1]->transform().parent(), &model.FindChild("Two/2")->transform());
+  EXPECT_FLOAT_EQ(ships.useFleet[0]->transform().localScale().x, 0.9f);
+  ships.SetParent(2);  // no anchors for three formations: the models stay
+  EXPECT_EQ(ships.useFleet[0]->transform().parent(), &model.FindChild("Two/1")->transform());
+
+  plat::GameObject& copy = plat::Instantiate(model);
+  const auto& copied = *copy.GetComponent<RefreshFleetModel>();
+  EXPECT_EQ(copied.Pos[0].get(), copy.FindChild("One"));
+  EXPECT_EQ(copied.useFleet[1].get(), copy.FindChild("Two/2/ship_22_01"));
+
+  ships.Clear();
+  ASSERT_EQ(ships.notUseFleet.size(), 2u);
+  for (const auto& parked : ships.notUseFleet) {
+    EXPECT_EQ(parked->transform().parent(), &ships.Temp->transform());
+    EXPECT_FLOAT_EQ(parked->transform().localScale().x, 0.0f);
+  }
 }
 
 }  // namespace

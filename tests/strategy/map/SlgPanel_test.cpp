@@ -16,6 +16,7 @@
 #include "player/map/SlgManager.h"
 #include "proto/SlgClient.pb.h"
 #include "strategy/map/Dravicam.h"
+#include "strategy/map/MarpPos.h"
 #include "strategy/map/SlgBattle_View.h"
 #include "strategy/map/SlgCamera.h"
 #include "strategy/map/SlgGrid.h"
@@ -538,6 +539,31 @@ TEST(SlgPanel, HiddenPanelHearsNothing) {
   EXPECT_EQ(model.atkFleet.size(), 2u);
   EXPECT_TRUE(rig.takeSent().empty());
   EXPECT_EQ(takeBannerWarning(), "");
+}
+
+// The package's marpPos holds the eight pointers: a marks change shows the new mark's
+// pointer on the panel, pinned to the edge towards its cell, and moves it with the mark.
+TEST(SlgPanel, AMarksChangeMovesItsPointerOnThePanel) {
+  SlgPanelRig rig;
+  Slg_View* panel = rig.open();
+  ASSERT_NE(panel, nullptr);
+  MarpPos* pointers = panel->marpPos->GetComponent<MarpPos>();
+  ASSERT_NE(pointers, nullptr);
+  ASSERT_EQ(pointers->mark.size(), 8u);
+  plat::GameObject& fortress = *pointers->mark[MarpPos::kFirstFortress];
+  EXPECT_EQ(fortress.transform().localScale(), plat::Vector3::zero);
+
+  std::vector<plat::Vector3> places;
+  for (std::int32_t x : {-400, 400}) {
+    testing_support::MapSceneRig::markCell(x, 5, SlgMark::MarkType::Fortress);
+    Messenger::Broadcast(EGameEvent::E_SLG_REFRESH_UIMARK);
+    rig.frame();
+    EXPECT_EQ(fortress.transform().localScale(), plat::Vector3::one) << x;
+    places.push_back(fortress.transform().localPosition());
+    Slg::instance().slgMark.clear();
+  }
+  EXPECT_LT(places[0].x, 0.0f);
+  EXPECT_GT(places[1].x, 0.0f);
 }
 
 TEST(SlgPanel, BackInsideTheStationChoiceDoesNothingUntilItIsLeft) {

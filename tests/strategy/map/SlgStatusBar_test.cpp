@@ -348,7 +348,7 @@ TEST(SlgStatusBar, LeavingSendsPendingMovesAndClearsTheModelsAndCountdowns) {
   rig.showBar();
   auto& countdowns = rig.h.engine().CreateObject("Boot").AddComponent<Corvane::Net::NetEventListner>();
   auto ticker = std::make_shared<Ticker>();
-  countdowns.RadarUpdate.Add(ticker, &Ticker::tick);
+  countdowns.RadarUpdate.Add<&Ticker::tick>(ticker);
   auto& marches = rig.h.engine().CreateObject("Marches").AddComponent<SlgArmyMarch>();
   std::vector<std::string> moves;
   MapUnit::sendMarchReq = [&moves](const FleetMarch& march, std::int16_t x, std::int16_t y, MapUnit*) {

@@ -26,6 +26,7 @@ class WakeProbe : public plat::Behaviour {
   int level = 0;
   plat::Ref<GameObject> partner;
   std::vector<plat::Ref<GameObject>> crew;
+  std::vector<plat::Ref<GameObject>> marks;
   int levelAtAwake = -1;
   bool partnerAtAwake = false;
   std::size_t childrenAtAwake = 0;
@@ -44,6 +45,7 @@ class TemplateTest : public ::testing::Test {
       f.read("level", p.level);
       f.read("partner", p.partner);
       f.read("crew", p.crew);
+      f.read("marks", p.marks);
     });
   }
   testing_support::LogCapture log;
@@ -74,6 +76,29 @@ TEST_F(TemplateTest, BuildsTheWholeTreeBeforeAnythingWakes) {
   // A copy made by the engine keeps its references inside the copy.
   GameObject& copy = plat::Instantiate(made);
   EXPECT_EQ(copy.GetComponent<WakeProbe>()->partner.get(), copy.FindChild("Body/Tick"));
+}
+
+// Each entry of a list of paths resolves as a single reference does; a bad entry stays
+// empty in its place, a field that is no list leaves the member as it was.
+TEST_F(TemplateTest, AListOfPathsKeepsEachEntryInItsPlace) {
+  auto pattern = TemplateBuilder("Root")
+                     .component("WakeProbe", {{"marks", {"Body", "/", "Body/Nowhere", 4, "."}}})
+                     .child(TemplateBuilder("Body"))
+                     .build();
+  GameObject& made = pattern->Instantiate(h.engine());
+  const auto& marks = made.GetComponent<WakeProbe>()->marks;
+  ASSERT_EQ(marks.size(), 5u);
+  EXPECT_EQ(marks[0].get(), made.FindChild("Body"));
+  EXPECT_EQ(marks[1].get(), &made);
+  EXPECT_EQ(marks[2].get(), nullptr);
+  EXPECT_EQ(marks[3].get(), nullptr);
+  EXPECT_EQ(marks[4].get(), &made);
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "field 'marks'"), 2);
+
+  log.clear();
+  auto notAList = TemplateBuilder("Root").component("WakeProbe", {{"marks", "Body"}}).build();
+  EXPECT_TRUE(notAList->Instantiate(h.engine()).GetComponent<WakeProbe>()->marks.empty());
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "a list of paths"), 1);
 }
 
 TEST_F(TemplateTest, LoadsFromThePackageByPath) {
@@ -130,7 +155,7 @@ TEST_F(TemplateTest, ABadFieldOrUnknownComponentLosesOnlyThat) {
   EXPECT_EQ(log.count(plat::LogLevel::Warning, "field '"), 4);
 }
 
-TEST_F(TemplateTest, AListOfReferencesKeepsTheObjectsItFindsInOrder) {
+TEST_F(TemplateTest, AListOfReferencesKeepsItsObjectsInOrderAndAMissOnlyEmptiesItsPlace) {
   struct Case {
     nlohmann::json crew;
     std::vector<std::string> found;
@@ -138,7 +163,7 @@ TEST_F(TemplateTest, AListOfReferencesKeepsTheObjectsItFindsInOrder) {
   };
   const Case cases[] = {
       {nlohmann::json::array({"B", ".", "/A/Inner"}), {"B", "Root", "Inner"}, 0},
-      {nlohmann::json::array({"A", "Nowhere", 7, "B"}), {"A", "B"}, 2},
+      {nlohmann::json::array({"A", "Nowhere", 7, "B"}), {"A", "", "", "B"}, 2},
       {"A", {}, 1},
   };
   for (const Case& c : cases) {
@@ -150,7 +175,7 @@ TEST_F(TemplateTest, AListOfReferencesKeepsTheObjectsItFindsInOrder) {
                        .build();
     GameObject& made = pattern->Instantiate(h.engine());
     std::vector<std::string> found;
-    for (const auto& member : made.GetComponent<WakeProbe>()->crew) found.push_back(member->name());
+    for (const auto& member : made.GetComponent<WakeProbe>()->crew) found.push_back(member ? member->name() : "");
     EXPECT_EQ(found, c.found) << c.crew.dump();
     EXPECT_EQ(log.count(plat::LogLevel::Warning, "field 'crew'") - before, c.warnings) << c.crew.dump();
   }
