@@ -443,7 +443,7 @@ TEST(BattleWireMilestone, ABattleThroughTheConnectionReplaysHashForHashAndAgainA
 }
 
 // One colonize battle through the connection: readied by its reply to the request, started
-// by 1008, fought for a while, ended by the server, uploaded and replayed. The live
+// by 1008, fought for the steps, ended by the server, uploaded and replayed. The live
 // hashes, or empty when a step of the way failed; `desync` as the replay's check gives it.
 struct ColonizeRun {
   std::vector<std::uint64_t> liveHashes;
@@ -466,9 +466,8 @@ ColonizeSkill releasedSkill(const plat::Ref<plat::Behaviour>& station) {
 }
 
 ColonizeRun colonizeFightAndReplay(WireRig& rig, const BattleScenario& scenario, std::int32_t request,
-                                   std::int16_t reply, std::vector<std::uint8_t> (BattleScenario::*body)() const) {
-  // Long enough for the first units to fall (about step 420).
-  constexpr int kSteps = 600;
+                                   std::int16_t reply, std::vector<std::uint8_t> (BattleScenario::*body)() const,
+                                   int steps) {
   ColonizeRun run;
   rig.server.on(kBattle, request, [&scenario, reply, body](const ServerRequest&) {
     return std::vector<Frame>{ScriptedServer::reply(reply, (scenario.*body)())};
@@ -485,7 +484,7 @@ ColonizeRun colonizeFightAndReplay(WireRig& rig, const BattleScenario& scenario,
   run.defendersAtStart = fightingUnits(BattleSceneBehaviour::Defenders);
   run.attackerSkill = releasedSkill(BattleSceneBehaviour::attackColonizeShip);
   run.defenderSkill = releasedSkill(BattleSceneBehaviour::defenderColonizeShip);
-  for (int i = 0; i < kSteps; ++i) step(rig);
+  for (int i = 0; i < steps; ++i) step(rig);
   run.attackersAtEnd = fightingUnits(BattleSceneBehaviour::Attackers);
   run.defendersAtEnd = fightingUnits(BattleSceneBehaviour::Defenders);
   const plat::sim::StepLog live = BattleStepHashes::log();
@@ -496,13 +495,14 @@ ColonizeRun colonizeFightAndReplay(WireRig& rig, const BattleScenario& scenario,
   if (!rig.arrived(3020, 1, uploads + 1)) return run;
   rig.push(1601, scenario.body1601FromUpload(rig.sent(3020, 1).back().payload));
   rig.advance(1.1f);  // the replay screen's fade
-  for (int i = 0; i < kSteps + 40; ++i) step(rig);
+  for (int i = 0; i < steps + 40; ++i) step(rig);
   run.desync = BattleStepHashes::Desync(live, BattleStepHashes::log());
   return run;
 }
 
 // Colonize battles of both kinds (stations with refineries, turrets, 50 placed ships and
-// guards) replay hash for hash, and again after another battle on the same pools.
+// guards, against a station or against a fleet whose formations wait side by side without
+// jumping) replay hash for hash, and again after another battle on the same pools.
 TEST(BattleWireMilestone, ColonizeBattlesReplayHashForHashAndAgainAfterAnother) {
   WireRig rig;
   BattleStepHashes::SetKeepEntries(true);
@@ -515,26 +515,31 @@ TEST(BattleWireMilestone, ColonizeBattlesReplayHashForHashAndAgainAfterAnother) 
     std::int32_t request;
     std::int16_t reply;
     std::vector<std::uint8_t> (BattleScenario::*body)() const;
+    // Long enough for the first units to fall: about step 420 between the stations; the
+    // raiders, met only once the station's ships are carried to them, about step 900.
+    int steps;
   };
   const Case cases[] = {
-      {"both stations", BattleScenario(7, NamedSide("colony"), NamedSide("frontier")), 38, 1541, &BattleScenario::body1541},
-      {"station and fleet", BattleScenario(7, NamedSide("colony"), NamedSide("raiders")), 40, 1543, &BattleScenario::body1543},
+      {"both stations", BattleScenario(7, NamedSide("colony"), NamedSide("frontier")), 38, 1541,
+       &BattleScenario::body1541, 600},
+      {"station and fleet", BattleScenario(7, NamedSide("colony"), NamedSide("raiders")), 40, 1543,
+       &BattleScenario::body1543, 1000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const ColonizeRun first = colonizeFightAndReplay(rig, c.scenario, c.request, c.reply, c.body);
+    const ColonizeRun first = colonizeFightAndReplay(rig, c.scenario, c.request, c.reply, c.body, c.steps);
     ASSERT_FALSE(first.liveHashes.empty()) << "not readied";
     EXPECT_NE(first.liveHashes.front(), first.liveHashes.back()) << "the battle moves";
     EXPECT_EQ(first.desync, "");
+    EXPECT_LT(first.defendersAtEnd, first.defendersAtStart) << "the defenders are fought";
     if (c.request == 38) {
       // Both stations bring their units and close in: each side loses some and each
       // station releases the skill its item names.
       EXPECT_LT(first.attackersAtEnd, first.attackersAtStart);
-      EXPECT_LT(first.defendersAtEnd, first.defendersAtStart);
       EXPECT_EQ(first.attackerSkill, ColonizeSkill::Release_AttackAdd);
       EXPECT_EQ(first.defenderSkill, ColonizeSkill::Release_AddTurretHurt);
     }
-    const ColonizeRun again = colonizeFightAndReplay(rig, c.scenario, c.request, c.reply, c.body);
+    const ColonizeRun again = colonizeFightAndReplay(rig, c.scenario, c.request, c.reply, c.body, c.steps);
     EXPECT_EQ(again.desync, "");
     EXPECT_EQ(again.liveHashes, first.liveHashes) << "a battle before changes nothing";
   }
