@@ -39,6 +39,7 @@
 #include "battle/session/record/RecordActions.h"
 #include "battle/session/record/ReplayServices.h"
 #include "battle/units/ShipBehaviour.h"
+#include "battle/units/TurretBehaviour.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Ray.h"
 #include "core/EGameEvent.h"
@@ -450,6 +451,8 @@ struct ColonizeRun {
   std::string desync = "not replayed";
   // The units each side fights with as the battle starts and after the live steps.
   std::size_t attackersAtStart = 0, attackersAtEnd = 0, defendersAtStart = 0, defendersAtEnd = 0;
+  // The turrets the attacking station brings on its mounts.
+  std::size_t attackerTurrets = 0;
   // The skills the stations release.
   ColonizeSkill attackerSkill = ColonizeSkill::None, defenderSkill = ColonizeSkill::None;
 };
@@ -482,6 +485,9 @@ ColonizeRun colonizeFightAndReplay(WireRig& rig, const BattleScenario& scenario,
   rig.push(1008, scenario.body1008());
   run.attackersAtStart = fightingUnits(BattleSceneBehaviour::Attackers);
   run.defendersAtStart = fightingUnits(BattleSceneBehaviour::Defenders);
+  run.attackerTurrets = std::size_t(std::count_if(
+      BattleSceneBehaviour::Attackers.begin(), BattleSceneBehaviour::Attackers.end(),
+      [](const plat::Ref<FightBehavior>& unit) { return dynamic_cast<const TurretBehaviour*>(unit.get()) != nullptr; }));
   run.attackerSkill = releasedSkill(BattleSceneBehaviour::attackColonizeShip);
   run.defenderSkill = releasedSkill(BattleSceneBehaviour::defenderColonizeShip);
   for (int i = 0; i < steps; ++i) step(rig);
@@ -532,6 +538,7 @@ TEST(BattleWireMilestone, ColonizeBattlesReplayHashForHashAndAgainAfterAnother) 
     EXPECT_NE(first.liveHashes.front(), first.liveHashes.back()) << "the battle moves";
     EXPECT_EQ(first.desync, "");
     EXPECT_LT(first.defendersAtEnd, first.defendersAtStart) << "the defenders are fought";
+    EXPECT_EQ(first.attackerTurrets, 2u) << "the turrets of slots 1 and 4 on their mounts";
     if (c.request == 38) {
       // Both stations bring their units and close in: each side loses some and each
       // station releases the skill its item names.

@@ -76,10 +76,18 @@ ResourcesLoader::TemplatePtr sceneTemplate() {
   return scene.build(scenario::kScenePath);
 }
 
+// The station's hull with its defence range and the turret mounts "1" to "6" in two rows
+// on its top. The mounts have no colliders (the battle would switch them off): the
+// battles against this station hash as they did before it had mounts.
 ResourcesLoader::TemplatePtr stationTemplate() {
   TemplateBuilder station = withComponent(TemplateBuilder(scenario::kStationPath), "ColonizeShipBehaviour");
   station.component("BoxCollider", {{"size", {6.0, 3.0, 10.0}}}).component("Renderer");
   station.child(TemplateBuilder("defendRange"));
+  for (int slot = 1; slot <= scenario::kMounts; ++slot) {
+    const float x = slot <= scenario::kMounts / 2 ? -2.0f : 2.0f;
+    const float z = float((slot - 1) % (scenario::kMounts / 2)) * 3.0f - 3.0f;
+    station.child(TemplateBuilder(std::to_string(slot)).component("TurretBaseBehaviour").position({x, 1.0f, z}));
+  }
   return station.build(scenario::kStationPath);
 }
 

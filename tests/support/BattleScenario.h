@@ -62,6 +62,8 @@ constexpr std::int16_t kSkillEffect = 5601;
 // the station's model and the turret's and guard's.
 constexpr const char* kHullPath = "scenario_hull";
 constexpr const char* kStationPath = "scenario_station";
+// The station model's turret mounts, named "1" to "6" by their slots.
+constexpr int kMounts = 6;
 // The models of the colonize rows' turret and guard (weapon slots like the hull's) and
 // of the refineries (a box with the refinery behaviour).
 constexpr const char* kTurretPath = "scenario_turret";
