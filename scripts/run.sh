@@ -11,8 +11,9 @@
 # march the marches, fleets, marks and skills on that map; with --demo map-screens
 # the map's panel, status bar, cell HUD and fleet dispatch; with --demo blueprint
 # the blueprint road (draw, equip, sale, red reset and re-roll); with --demo
-# colonize [jobs|battle|switch] the colonize stations' jobs, a battle of two
-# stations with its replay, and the ship's shape switch. With --battle
+# colonize [jobs|battle|switch] the colonize stations' jobs, a station's battle
+# with its replay (against a station, or a fleet with --against raiders), and
+# the ship's shape switch. With --battle
 # it runs the road into "universe" and then one scripted battle against the
 # stand-in game server, played by auto-combat, through its result and its replay
 # (tools/battle_client). --push-replay S makes the stand-in game server push one

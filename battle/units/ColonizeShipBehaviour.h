@@ -131,6 +131,10 @@ class ColonizeShipBehaviour : public ColonizeFight {
   // ---- content (ColonizeShipBehaviour.cpp) ----
   // For every mount: the record's turret of its slot shown, or the mount emptied.
   void initTurrets();
+  // In battle: the hull's "Head" and every mount take no hits themselves; each mount
+  // fights with its own copy of the record's turret of its slot (listed in fightTurrets)
+  // or is emptied.
+  void fightInitTurrets(bool isAttack);
   void ClearTurrets();
   // Opened: every mount of an unlocked slot shows its label with the level of the
   // slot's turret (0 for none) and takes taps; the others, and all when closed, hide it.
