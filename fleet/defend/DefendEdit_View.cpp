@@ -11,7 +11,6 @@
 #include "fleet/defend/DefendEditBehaviour.h"
 #include "fleet/defend/DefendManager.h"
 #include "fleet/defend/DefendParts.h"
-#include "fleet/defend/StationDefence.h"
 #include "fleet/screen/Formation_View.h"
 #include "fleet/screen/PanelParts.h"
 #include "fleet/screen/ScreenReads.h"
@@ -185,7 +184,7 @@ void DefendEdit_View::applyArguments(const UIArgs& args) {
     if (BattleManager::isDrill) {
       (*second == 1 ? DefendManager::attackStation : DefendManager::defendStation) = station;
     } else if (BattleManager::isSlg) {
-      Defence(*station).colonizeState = *second;
+      station->colonizeState = *second;
     }
   }
   if (const auto* locked = ArgAt<bool>(args, 2)) model->isSLG = *locked;
@@ -209,7 +208,7 @@ void DefendEdit_View::show(const UIArgs& args) {
   model->resetLayer();
   setCameraDistance(ColonizeShipBehaviour::current.get());
   if (DUIManager* dui = DUIManager::Instance()) dui->switchTo(DUIManager::UiTag::DefendEdit);
-  model->refreshDefendPopnum(Defence(*station).currentPopNum);
+  model->refreshDefendPopnum(station->currentPopNum());
   SetScene(false, SkyBoxBehaviour::STAGE);
   model->refresh();
   model->ShipEdit();
@@ -249,7 +248,7 @@ void DefendEdit_View::show(const UIArgs& args) {
   model->TeamNameProperty.set(DefendManager::Localize("SelectSquad"));
   model->ShowMaskProperty.set(false);
   auto inView = DefendManager::CurrentStation();
-  model->ShipStateBtn(Defence(inView ? *inView : *station).colonizeState == 0);
+  model->ShipStateBtn((inView ? *inView : *station).colonizeState == 0);
   if (DefendEdit_Model::services.ResetShipPos) DefendEdit_Model::services.ResetShipPos(true);
   model->TurretNeedFixProperty.set(DefendEdit_Model::services.GetTurretFixCry(*station) > 0);
   StartRefreshLastedTime();
@@ -261,7 +260,7 @@ void DefendEdit_View::hide() {
   if (!slgInBattle() && !BattleManager::isDrill) {
     if (DefendEditBehaviour* editor = DefendEditBehaviour::Current()) {
       auto s = DefendManager::CurrentStation();
-      editor->EditEnd(!locked, s ? Defence(*s).colonizeState : 0);
+      editor->EditEnd(!locked, s ? s->colonizeState : 0);
     }
   }
   if (hooks.hideStage) hooks.hideStage();
@@ -331,7 +330,7 @@ void DefendEdit_View::leave() {
   if (defaultBackUI == UiTag::ColonizeShip || defaultBackUI == UiTag::ColonizeFactory) {
     auto s = DefendManager::CurrentStation();
     if (BattleManager::isSlg && s) {
-      panels->Back({std::any(Defence(*s).colonizeState)});
+      panels->Back({std::any(s->colonizeState)});
     } else {
       panels->Back();
     }

@@ -1,9 +1,7 @@
 #include "strategy/colonize/InstallColonize.h"
 
 #include "battle/units/ColonizeShipBehaviour.h"
-#include "battle/units/CombatUnit.h"
 #include "core/GeneralManager.h"
-#include "fleet/defend/StationDefence.h"
 #include "player/SnapshotSections.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/colonize/ShipStateManger.h"
@@ -31,5 +29,4 @@ void InstallColonize() {
   ShipStateManger::hooks.refreshShownModel = [] {
     if (ColonizeShipBehaviour* shown = ColonizeShipBehaviour::current.get()) shown->InitState();
   };
-  ColonizeStation::fleetCellPop = [](const CombatUnit& cell) { return station_defence::ShipNeedPop(cell.ShipType()); };
 }

@@ -70,7 +70,7 @@ TEST_F(DefendEditPanelTest, ShapeChangeSavesFirstThenFlipsAndTheMaskWaitsForTheE
   // Saved in the old shape, then the shape and the hint turn.
   ASSERT_NE(rig.requests.last(3012, 3), nullptr);
   EXPECT_EQ(rig.lastHex(3012, 3).substr(0, 11), "00 00 00 00");
-  EXPECT_EQ(Defence(*rig.station).colonizeState, 1);
+  EXPECT_EQ(rig.station->colonizeState, 1);
   EXPECT_FALSE(model->ShipStateBtnProperty.get());
   EXPECT_EQ(DefendEdit_Model::TipsProperty.get(), "L(Editor_Attack_Tips)");
   // The least stage ends the change at once.
@@ -94,7 +94,7 @@ TEST_F(DefendEditPanelTest, ShareTargetsFollowTheCorpsAndAClickSharesToThatChann
   ASSERT_EQ(model->ShareList.size(), 2u);
   EXPECT_EQ(model->ShareList.at(1)->ChatTypeProperty.get(), 2);
 
-  Defence(*rig.station).m_skinSid = 7;
+  rig.station->m_skinSid = 7;
   model->ShareList.at(1)->OnClick();
   EXPECT_FALSE(model->ShowShareProperty.get());
   const auto* sent = rig.requests.last(3044, 2);
