@@ -1,5 +1,8 @@
 #include "fleet/defend/DefendManager.h"
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "fleet/defend/DefendEdit_Model.h"
@@ -257,12 +260,36 @@ TEST_F(DefendManagerTest, SwitchAppliesToTheStationAskedAndRefreshesOnlyInView) 
   EXPECT_EQ(refreshed, 0);
 }
 
-TEST_F(DefendManagerTest, SwitchWithAnUnknownGuardChangesNothing) {
-  auto m = switchReply(0);
-  m.mutable_defend_guard(0)->set_sid(999);
-  DefendRig::protoReply(1355, m);
-  EXPECT_TRUE(rig.station->fleets.empty());
-  EXPECT_TRUE(rig.shown.empty());
+TEST_F(DefendManagerTest, SwitchWithAnUnknownRowOrASlotTwiceChangesNothing) {
+  rig.installTurret(802, 4, 9100);
+  const std::vector<std::pair<const char*, std::function<void(Proto::LOGIC_CLIENT_CHANGE_COLO_FORMATION&)>>> cases = {
+      {"unknown guard", [](auto& m) { m.mutable_defend_guard(0)->set_sid(999); }},
+      {"unknown turret", [](auto& m) { m.mutable_defend_fort(0)->set_sid(999); }},
+      {"slot twice", [](auto& m) { *m.add_defend_fort() = m.defend_fort(0); }},
+  };
+  for (const auto& [name, spoil] : cases) {
+    SCOPED_TRACE(name);
+    auto m = switchReply(0);
+    spoil(m);
+    DefendRig::protoReply(1355, m);
+    EXPECT_TRUE(rig.station->fleets.empty());
+    ASSERT_EQ(rig.station->forts->size(), 1u);
+    EXPECT_TRUE(rig.station->forts->contains(4));
+    EXPECT_TRUE(rig.shown.empty());
+  }
+}
+
+TEST_F(DefendManagerTest, ASwitchRefillsTheStationsOwnTurretMapAndPlacesItsRefinery) {
+  rig.installTurret(802, 4, 9100);
+  auto refine = std::static_pointer_cast<RefineBuilding>(rig.tables->buildingSample.getInstance(1101));
+  rig.station->buildings = {{31, refine}};
+  const ColonizeStation::FortMap* shared = rig.station->forts.get();
+  DefendRig::protoReply(1355, switchReply(0));
+  EXPECT_EQ(rig.station->forts.get(), shared) << "the deployment stage may hold the same map";
+  EXPECT_EQ(std::vector<std::int8_t>(rig.station->forts->keys().begin(), rig.station->forts->keys().end()),
+            std::vector<std::int8_t>{1});
+  EXPECT_EQ(refine->position(), plat::Vector3(0, 0, 5));
+  EXPECT_EQ(refine->colonizeShipUid, kStation);
 }
 
 TEST_F(DefendManagerTest, FillReply) {
