@@ -1,5 +1,6 @@
 #include "strategy/colonize/InstallColonize.h"
 
+#include "base/equipment/Equip_Model.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "core/GeneralManager.h"
 #include "player/SnapshotSections.h"
@@ -29,4 +30,5 @@ void InstallColonize() {
   ShipStateManger::hooks.refreshShownModel = [] {
     if (ColonizeShipBehaviour* shown = ColonizeShipBehaviour::current.get()) shown->InitState();
   };
+  Equip_Model::colonizeFactoryStations = ColonizeManager::GetColonizeInColonizeFactory;
 }
