@@ -47,16 +47,11 @@ DefendEditServices DefendEditServices::Defaults() {
     });
   };
   s.FixTurretOver = [](ColonizeStation& station) { station.FixTurretOver(); };
+  // The stage's station model switches shape: with the editor's flag it first ends
+  // editing with a layout save; it sends the new shape half a second later and
+  // announces E_Translating_Over when the move ends.
   s.SetColnizeShipAnimator = [](bool defendEdit) {
-    auto station = DefendManager::CurrentStation();
-    if (!station) return;
-    ColonizeStation& defence = *station;
-    if (defendEdit) {
-      if (DefendEditBehaviour* editor = DefendEditBehaviour::Current()) editor->EditEnd(true, defence.colonizeState);
-    }
-    // Without the shape animation the change is over at once.
-    defence.colonizeState = defence.colonizeState == 0 ? 1 : 0;
-    Messenger::Broadcast(EGameEvent::E_Translating_Over);
+    if (ColonizeShipBehaviour* model = ColonizeShipBehaviour::current.get()) model->SetColnizeShipAnimator(defendEdit);
   };
   s.inSlg = [] { return Slg::instance().InSlg(); };
   s.openGuardUpgrade = [](const GuardStorageButton& cell, std::int32_t kind) {

@@ -242,6 +242,7 @@ void DefendEdit_View::show(const UIArgs& args) {
   SetColList(BattleManager::isDrill || BattleManager::battleMode == BattleType::BOSS_BATTLE);
   model->ShowShipListProperty.set(!slgInBattle() && !fromMap());
   model->CreatColonizeList();
+  if (hooks.defendEditShown) hooks.defendEditShown(true);
   model->SelectShip(station->uid);
   model->ShowColonBtnProperty.set(BattleManager::isOpenColoAttack() && !BattleManager::InBattleScene());
   model->IsDrillProperty.set(BattleManager::isDrill);
@@ -266,6 +267,7 @@ void DefendEdit_View::hide() {
   if (hooks.hideStage) hooks.hideStage();
   model->RemoveListener();
   if (sourceTag == UiTag::None) fleet_screen::ShowStatusBar(true);
+  if (hooks.defendEditShown) hooks.defendEditShown(false);
   StopLastedTime();
   model->ShowShareProperty.set(false);
   UIInterface::hide();
@@ -273,6 +275,7 @@ void DefendEdit_View::hide() {
 
 void DefendEdit_View::back() {
   if (DefendEdit_Model::services.stageChanging && DefendEdit_Model::services.stageChanging()) return;
+  if (hooks.defendEditShown) hooks.defendEditShown(false);
   UIManager* panels = UIManager::Instance();
   if (slgInBattle()) {
     if (panels) {

@@ -3,6 +3,8 @@
 #include "base/equipment/Equip_Model.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "core/GeneralManager.h"
+#include "fleet/defend/DefendEditShape.h"
+#include "fleet/defend/DefendEdit_View.h"
 #include "player/SnapshotSections.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/colonize/ShipStateManger.h"
@@ -31,4 +33,6 @@ void InstallColonize() {
     if (ColonizeShipBehaviour* shown = ColonizeShipBehaviour::current.get()) shown->InitState();
   };
   Equip_Model::colonizeFactoryStations = ColonizeManager::GetColonizeInColonizeFactory;
+  DefendEdit_View::hooks.defendEditShown = [](bool shown) { ColonizeManager::defendEditIsShow = shown; };
+  DefendEditShape::editorShown = [] { return ColonizeManager::defendEditIsShow; };
 }

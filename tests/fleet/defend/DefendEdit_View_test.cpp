@@ -191,6 +191,18 @@ TEST_F(DefendEditViewTest, ReadyCountdownHandsOverToTheBattlePanelOnce) {
   EXPECT_EQ(heard, 2);  // the countdown and its one repeat for the ready panel
 }
 
+TEST_F(DefendEditViewTest, TheColonizeManagersEditorFlagIsSetOnShowAndClearedOnBackAndHide) {
+  std::vector<bool> flags;
+  DefendEdit_View::hooks.defendEditShown = [&flags](bool shown) { flags.push_back(shown); };
+  rig.open();
+  EXPECT_EQ(flags, std::vector<bool>{true});
+  model().BackOtherPage();
+  ASSERT_GE(flags.size(), 2u);
+  EXPECT_EQ(flags[1], false);
+  EXPECT_EQ(flags.back(), false);
+  DefendEdit_View::hooks.defendEditShown = {};
+}
+
 TEST_F(DefendEditViewTest, BackStaysOnAFlaggedUnitAndOtherwiseFliesHome) {
   rig.own(DefendScreenRig::kShip1, 4);
   rig.open();
