@@ -46,12 +46,14 @@ DefendEditServices DefendEditServices::Defaults() {
       b.writeBool(isSlg);
     });
   };
-  s.FixTurretOver = [](ColonizeStation& station) { station.FixTurretOver(); };
   // The stage's station model switches shape: with the editor's flag it first ends
   // editing with a layout save; it sends the new shape half a second later and
   // announces E_Translating_Over when the move ends.
   s.SetColnizeShipAnimator = [](bool defendEdit) {
     if (ColonizeShipBehaviour* model = ColonizeShipBehaviour::current.get()) model->SetColnizeShipAnimator(defendEdit);
+  };
+  s.ResetShipPos = [](bool isBroad) {
+    if (ColonizeShipBehaviour* model = ColonizeShipBehaviour::current.get()) model->ResetShipPos(isBroad);
   };
   s.inSlg = [] { return Slg::instance().InSlg(); };
   s.openGuardUpgrade = [](const GuardStorageButton& cell, std::int32_t kind) {
@@ -246,7 +248,7 @@ void DefendEdit_Model::SureFixTurret() {
 void DefendEdit_Model::COLONIZE_TURRET_FIX(std::int32_t stationUid) {
   DefendEdit_View* view = view_.get();
   if (!view || !view->station || view->station->uid != stationUid) return;
-  services.FixTurretOver(*view->station);
+  view->station->FixTurretOver();
   TurretNeedFixProperty.set(false);
 }
 
