@@ -6,7 +6,6 @@
 #include "core/tables/rows/Refinery.h"
 #include "fleet/defend/DefendEditBehaviour.h"
 #include "fleet/defend/RuntimeCollider.h"
-#include "fleet/defend/StationDefence.h"
 #include "platform/core/GameObject.h"
 
 void InitEditorBuildings(DefendEditBehaviour& editor, plat::GameObject& model, ColonizeStation& station, bool lowered,
@@ -70,8 +69,8 @@ void DefendEditShape::RebuildLowered() {
   if (!editor || !model || !model->colonizeStation) return;
   ColonizeStation& station = *model->colonizeStation;
   InitEditorBuildings(*editor, model->gameObject(), station, true);
-  editor->GuardsChange(Defence(station).guards, true);
-  editor->fleetsChange(Defence(station).fleets, true);
+  editor->GuardsChange(station.guards, true);
+  editor->fleetsChange(station.fleets, true);
 }
 
 void DefendEditShape::ShowStationUnits(bool releaseDredgers) {
@@ -80,8 +79,8 @@ void DefendEditShape::ShowStationUnits(bool releaseDredgers) {
   if (!editor || !model || !model->colonizeStation) return;
   ColonizeStation& station = *model->colonizeStation;
   InitEditorBuildings(*editor, model->gameObject(), station, false, releaseDredgers);
-  editor->fleetsChange(Defence(station).fleets, false);
-  editor->GuardsChange(Defence(station).guards, false);
+  editor->fleetsChange(station.fleets, false);
+  editor->GuardsChange(station.guards, false);
 }
 
 void DefendEditShape::fleetsChange(const std::vector<std::shared_ptr<CombatUnit>>& units, bool lowered) {

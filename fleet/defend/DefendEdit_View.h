@@ -88,6 +88,9 @@ class DefendEdit_View : public Corvane::UI::UIInterface {
     std::function<bool()> isSlginBattle;
     // The editor was opened from the map.
     std::function<bool()> isShowColoEditor;
+    // The colonize manager's flag that the editor is open: set on show, cleared on
+    // hide and on back.
+    std::function<void(bool)> defendEditShown;
   };
   static inline Hooks hooks;
 

@@ -11,7 +11,7 @@ namespace {
 TEST(ShapeSwitch, TheEditorsRecordsEndTenLowerWhileItsUnitsStandWhereTheyStood) {
   EditorRig rig;
   rig.ownShips({{101, 3}});
-  StationDefenceRecord& defence = Defence(*rig.station);
+  ColonizeStation& defence = *rig.station;
   defence.fleets = {std::make_shared<CombatUnit>(5, std::int8_t{1}, plat::Vector3{1, 0, 20})};
   auto guard = MakeOwnedGuard(701);
   guard->uid = 9;
