@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/colonize/ColonizeStageBehaviour.h"
 #include "player/Player.h"
 
 namespace station_equipment {
@@ -47,16 +48,12 @@ std::int32_t EquipPop(const Equipment& item) {
   return static_cast<std::int32_t>(std::trunc(item.addValue));
 }
 
-namespace {
-std::weak_ptr<ColonizeStation>& stageStation() {
-  static std::weak_ptr<ColonizeStation> station;
-  return station;
+void CreateForEquip(const std::shared_ptr<ColonizeStation>& station) { ColonizeStageBehaviour::CreateForEquip(station); }
+
+std::shared_ptr<ColonizeStation> EquipStageStation() {
+  ColonizeShipBehaviour* shown = ColonizeStageBehaviour::curModel();
+  return shown ? shown->colonizeStation : nullptr;
 }
-}  // namespace
-
-void CreateForEquip(const std::shared_ptr<ColonizeStation>& station) { stageStation() = station; }
-
-std::shared_ptr<ColonizeStation> EquipStageStation() { return stageStation().lock(); }
 
 std::vector<std::shared_ptr<ColonizeStation>> GetColonizeInColonizeFactory() {
   if (!Player::player) return {};

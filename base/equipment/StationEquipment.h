@@ -29,8 +29,8 @@ void Deequip(Player& player, ColonizeStation& station, std::uint8_t pos);
 std::shared_ptr<Equipment> SpecialItem(const ColonizeStation& station);
 // The energy an item adds to its station: the whole part of addValue for kind 6.
 std::int32_t EquipPop(const Equipment& item);
-// The colonize stage builds the station's model for the equipment screen;
-// the stand-in records the station shown.
+// The colonize stage builds the station's model for the equipment screen
+// (ColonizeStageBehaviour::CreateForEquip); the station the stage shows, or none.
 void CreateForEquip(const std::shared_ptr<ColonizeStation>& station);
 std::shared_ptr<ColonizeStation> EquipStageStation();
 // The player's stations in their order; empty without a player.
