@@ -85,6 +85,12 @@ void ColonizeOrbitChange::OnShipFinish() {
 }
 
 void ColonizeOrbitChange::OnDestroy() {
-  // A scene load takes the flight with it: no change is left under way.
-  if (running_ == this) running_ = nullptr;
+  // A scene load takes the flight with it: no change is left under way, and a camera
+  // that outlives the scene is free again.
+  if (running_ != this) return;
+  running_ = nullptr;
+  if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) {
+    orbit->setEnabled(true);
+    orbit->IsLockCamera(false);
+  }
 }

@@ -82,11 +82,16 @@ TEST(ColonizeStage, AChangeWhoseShipIsGoneOrWhoseSceneIsLeftEndsAtOnce) {
   {
     OrbitStage stage;
     stage.h.engine().scenes().Register("elsewhere", [](plat::Engine&) {});
+    plat::GameObject& camera = stage.h.engine().CreateObject("Main Camera");
+    plat::DontDestroyOnLoad(camera);
+    TBOrbit& orbit = camera.AddComponent<TBOrbit>();
     ColonizeStageBehaviour::changePlanetModel(stage.old, stage.station);
     stage.h.frames(5);
     stage.h.engine().scenes().LoadScene("elsewhere");
     stage.h.frames(1);
     EXPECT_TRUE(ColonizeOrbitChange::changeFinshed());
+    EXPECT_TRUE(orbit.enabled()) << "a camera kept across the load is free again";
+    EXPECT_FALSE(orbit.IsLockCamera());
   }
 }
 
