@@ -122,10 +122,23 @@ void releaseModel() {
   plat::Destroy(model->gameObject());
 }
 
-ColonizeShipBehaviour* show(ColonizeShipBehaviour* model) {
+ColonizeShipBehaviour* putOnStage(ColonizeShipBehaviour* model) {
   StageState& s = state();
   s.model = model;
   s.pooled = true;
+  return model;
+}
+
+// The station's plain model on the stage under the own camera, thrusters off; no
+// station (or no model): the stage is emptied and null returned.
+ColonizeShipBehaviour* showUnderOwnCamera(const std::shared_ptr<ColonizeStation>& station) {
+  if (!station) {
+    releaseModel();
+    return nullptr;
+  }
+  ColonizeStageBehaviour::ResetStage(true);
+  ColonizeShipBehaviour* model = putOnStage(ColonizeBehaviorFactory::Create(station, &rootObject()));
+  if (model) model->startThruster(false);
   return model;
 }
 
@@ -186,14 +199,8 @@ std::shared_ptr<ColonizeStation> ColonizeStageBehaviour::GetLastColonize() {
 }
 
 ColonizeShipBehaviour* ColonizeStageBehaviour::ChangeModelWithSelfCamera(const std::shared_ptr<ColonizeStation>& station) {
-  if (!station) {
-    releaseModel();
-    return nullptr;
-  }
-  ResetStage(true);
-  ColonizeShipBehaviour* model = show(ColonizeBehaviorFactory::Create(station, &rootObject()));
+  ColonizeShipBehaviour* model = showUnderOwnCamera(station);
   if (!model) return nullptr;
-  model->startThruster(false);
   if (SpinTarget* spinner = SpinTarget::Instance()) spinner->target(&model->gameObject());
   plat::Transform& pose = model->transform();
   pose.setPosition(pose.position() + plat::Vector3{0.0f, kSelfCameraRaise, 0.0f});
@@ -203,14 +210,8 @@ ColonizeShipBehaviour* ColonizeStageBehaviour::ChangeModelWithSelfCamera(const s
 }
 
 ColonizeShipBehaviour* ColonizeStageBehaviour::ChangeModelWithSelfCamera2(const std::shared_ptr<ColonizeStation>& station) {
-  if (!station) {
-    releaseModel();
-    return nullptr;
-  }
-  ResetStage(true);
-  ColonizeShipBehaviour* model = show(ColonizeBehaviorFactory::Create(station, &rootObject()));
+  ColonizeShipBehaviour* model = showUnderOwnCamera(station);
   if (!model) return nullptr;
-  model->startThruster(false);
   model->initTurrets();
   if (model->defendEdit) model->defendEdit->ShowStationUnits(false);
   model->setColliderEnable(true);
@@ -221,12 +222,12 @@ ColonizeShipBehaviour* ColonizeStageBehaviour::ChangeModelWithSelfCamera2(const 
 
 ColonizeShipBehaviour* ColonizeStageBehaviour::CreateForRefine(const std::shared_ptr<ColonizeStation>& station) {
   ResetStage(false);
-  return show(ColonizeBehaviorFactory::CreateForRefine(station, &rootObject()));
+  return putOnStage(ColonizeBehaviorFactory::CreateForRefine(station, &rootObject()));
 }
 
 ColonizeShipBehaviour* ColonizeStageBehaviour::CreateForDefendEdit(const std::shared_ptr<ColonizeStation>& station) {
   ResetStage(false);
-  ColonizeShipBehaviour* model = show(ColonizeBehaviorFactory::CreateForDefendEdit(station, &rootObject()));
+  ColonizeShipBehaviour* model = putOnStage(ColonizeBehaviorFactory::CreateForDefendEdit(station, &rootObject()));
   ColonizeShipBehaviour* focus = ColonizeShipBehaviour::current.get();
   if (focus && focus->defendEdit) focus->defendEdit->ClearStack();
   return model;
@@ -234,7 +235,7 @@ ColonizeShipBehaviour* ColonizeStageBehaviour::CreateForDefendEdit(const std::sh
 
 ColonizeShipBehaviour* ColonizeStageBehaviour::CreateForEquip(const std::shared_ptr<ColonizeStation>& station) {
   ResetStage(false);
-  return show(ColonizeBehaviorFactory::CreateForEquip(station, &rootObject()));
+  return putOnStage(ColonizeBehaviorFactory::CreateForEquip(station, &rootObject()));
 }
 
 void ColonizeStageBehaviour::DisableModel(ColonizeShipBehaviour* model) {
