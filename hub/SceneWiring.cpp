@@ -4,6 +4,7 @@
 
 #include "core/scene/SceneHooks.h"
 #include "core/scene/SceneReference.h"
+#include "scene/camera/TBOrbit.h"
 #include "hub/scene/PlanetBehaviour.h"
 #include "hub/scene/SceneComponents.h"
 #include "hub/scene/SpaceStationBehaviour.h"
@@ -84,5 +85,6 @@ void InstallHomeScene() {
     if (PlanetBehaviour* planet = PlanetBehaviour::selectedPlanet.get()) {
       planet->playerColonialShip = plat::Ref<ColonizeShipBehaviour>(&model);
     }
+    if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) orbit->target = plat::Ref<plat::GameObject>(&model.gameObject());
   };
 }

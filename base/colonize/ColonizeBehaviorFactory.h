@@ -38,7 +38,8 @@ class ColonizeBehaviorFactory {
   // layer and in its template's pool. Nothing for none.
   static void DisableModel(ColonizeShipBehaviour* model);
 
-  // Told of every planet-orbit model made: the home scene makes it the planet's ship.
+  // Told of every planet-orbit model made: the home scene makes it the planet's ship and
+  // the orbit camera's target (its template carries no orbit settings).
   static inline std::function<void(ColonizeShipBehaviour& model)> planetModelMade;
 
   // The orbit model: bound with its refineries releasing their dredgers, install labels
