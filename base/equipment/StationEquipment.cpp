@@ -1,15 +1,8 @@
 #include "base/equipment/StationEquipment.h"
 
+#include "base/colonize/ColonizeStageBehaviour.h"
+
 namespace station_equipment {
-
-namespace {
-
-std::weak_ptr<ColonizeStation>& stageStation() {
-  static std::weak_ptr<ColonizeStation> station;
-  return station;
-}
-
-}  // namespace
 
 std::shared_ptr<Equipment> SpecialItem(const ColonizeStation& station) {
   for (const auto& entry : station.equipments) {
@@ -18,8 +11,11 @@ std::shared_ptr<Equipment> SpecialItem(const ColonizeStation& station) {
   return nullptr;
 }
 
-void CreateForEquip(const std::shared_ptr<ColonizeStation>& station) { stageStation() = station; }
+void CreateForEquip(const std::shared_ptr<ColonizeStation>& station) { ColonizeStageBehaviour::CreateForEquip(station); }
 
-std::shared_ptr<ColonizeStation> EquipStageStation() { return stageStation().lock(); }
+std::shared_ptr<ColonizeStation> EquipStageStation() {
+  ColonizeShipBehaviour* shown = ColonizeStageBehaviour::curModel();
+  return shown ? shown->colonizeStation : nullptr;
+}
 
 }  // namespace station_equipment

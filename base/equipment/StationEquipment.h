@@ -11,8 +11,8 @@ namespace station_equipment {
 
 // The first worn item (in map order) with a battle effect, or none.
 std::shared_ptr<Equipment> SpecialItem(const ColonizeStation& station);
-// The colonize stage builds the station's model for the equipment screen;
-// the stand-in records the station shown.
+// The colonize stage builds the station's model for the equipment screen
+// (ColonizeStageBehaviour::CreateForEquip); the station the stage shows, or none.
 void CreateForEquip(const std::shared_ptr<ColonizeStation>& station);
 std::shared_ptr<ColonizeStation> EquipStageStation();
 

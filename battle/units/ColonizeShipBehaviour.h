@@ -62,6 +62,10 @@ class ColonizeShipEditor {
   virtual void AddGuard(GuardBehaviour& guard) = 0;
   // The refinery objects the editor shows.
   virtual std::vector<ColonizeRefinery*> Refineries() const = 0;
+  // Rebuilds the refinery objects alone from the station's records (not lowered).
+  virtual void InitBuildings(bool /*releaseDredgers*/) {}
+  // Empties the editor's undo history.
+  virtual void ClearStack() {}
 };
 
 class ColonizeShipBehaviour : public ColonizeFight {

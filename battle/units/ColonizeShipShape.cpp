@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include "battle/session/BattleManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "battle/units/TurretBaseBehaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MessageTable.h"
 #include "platform/log/Log.h"
+#include "scene/camera/TBOrbit.h"
 
 namespace {
 
@@ -41,6 +43,12 @@ void ColonizeShipBehaviour::OnEnable() {
 
 void ColonizeShipBehaviour::OnDestroy() {
   ColonizeFight::OnDestroy();
+  // A ship destroyed in battle while the camera orbits it hands the camera to the battle.
+  TBOrbit* orbit = TBOrbit::mainOrbit.get();
+  BattleSceneBehaviour* battle = BattleSceneBehaviour::current.get();
+  if (BattleManager::InBattle() && orbit && battle && orbit->Target() == &gameObject()) {
+    orbit->Target(&battle->gameObject());
+  }
   // In battle the battle's clear takes the units the model made.
   if (BattleManager::InBattle()) {
     clearDebrisList();

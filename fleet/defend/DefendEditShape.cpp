@@ -108,3 +108,14 @@ std::vector<ColonizeRefinery*> DefendEditShape::Refineries() const {
   }
   return refineries;
 }
+
+void DefendEditShape::InitBuildings(bool releaseDredgers) {
+  DefendEditBehaviour* editor = editor_.get();
+  ColonizeShipBehaviour* model = model_.get();
+  if (!editor || !model || !model->colonizeStation) return;
+  InitEditorBuildings(*editor, model->gameObject(), *model->colonizeStation, false, releaseDredgers);
+}
+
+void DefendEditShape::ClearStack() {
+  if (DefendEditBehaviour* editor = editor_.get()) editor->ClearStack();
+}

@@ -37,6 +37,8 @@ class DefendEditShape : public ColonizeShipEditor {
   void ClearGuards() override;
   void AddGuard(GuardBehaviour& guard) override;
   std::vector<ColonizeRefinery*> Refineries() const override;
+  void InitBuildings(bool releaseDredgers) override;
+  void ClearStack() override;
 
  private:
   plat::Ref<DefendEditBehaviour> editor_;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/colonize/ColonizeStageBehaviour.h"
 #include "battle/session/BattleManager.h"
 #include "core/boot/CommonSetting.h"
 #include "core/scene/SceneReference.h"
@@ -54,10 +55,23 @@ bool holdsTutorial() {
 
 }  // namespace
 
+DefendEdit_View::Hooks DefendEdit_View::StageHooks() {
+  Hooks h;
+  h.createForDefendEdit = [](const std::shared_ptr<ColonizeStation>& station) {
+    ColonizeStageBehaviour::CreateForDefendEdit(station);
+  };
+  h.showStage = [] { ColonizeStageBehaviour::ShowStage(false); };
+  h.hideStage = [] { ColonizeStageBehaviour::HideStage(false); };
+  h.lastColonize = &ColonizeStageBehaviour::GetLastColonize;
+  return h;
+}
+
+DefendEdit_View::Hooks DefendEdit_View::hooks = DefendEdit_View::StageHooks();
+
 void DefendEdit_View::ResetStatics() {
   current.reset();
   inDefendEditMode = false;
-  hooks = {};
+  hooks = StageHooks();
 }
 
 DefendEdit_View::DefendEdit_View(const DefendEdit_View& other)
