@@ -55,5 +55,44 @@ TEST(ShapeSwitch, TheEditorsRecordsEndTenLowerWhileItsUnitsStandWhereTheyStood) 
   DefendEditShape::editorShown = {};
 }
 
+TEST(DefendEditShape, TheModelHidesAndResetsTheEditorsShipsAndRefineriesButNotItsGuards) {
+  EditorRig rig;
+  rig.ownShips({{101, 3}});
+  StationDefenceRecord& defence = Defence(*rig.station);
+  defence.fleets = {std::make_shared<CombatUnit>(5, std::int8_t{1}, plat::Vector3{1, 0, 20})};
+  auto guard = MakeOwnedGuard(701);
+  guard->uid = 9;
+  guard->positionZ = 15.0f;
+  defence.guards = {guard};
+  auto refine = std::static_pointer_cast<RefineBuilding>(rig.tables->buildingSample.getInstance(1101));
+  refine->positionX = 2.0f;
+  refine->positionZ = 3.0f;
+  rig.station->buildings[31] = refine;
+  ColonizeShipBehaviour& model = *rig.colonizeShip;
+  rig.editor->fleetsChange(defence.fleets, false);
+  rig.editor->GuardsChange(defence.guards, false);
+  InitEditorBuildings(*rig.editor, model.gameObject(), *rig.station, false);
+  const std::vector<plat::Ref<plat::GameObject>> units = model.defendEdit->Units();  // ship, refinery, guard
+  ASSERT_EQ(units.size(), 3u);
+  const plat::Vector3 places[] = {{1, 0, 20}, {2, 0, 3}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    units[i]->transform().setLocalPosition({9, 9, 9});
+    units[i]->transform().setLocalRotation(plat::Quaternion::Euler(0, 45, 0));
+  }
+
+  model.setUnitsVisiable(false);
+  EXPECT_FALSE(units[0]->activeSelf());
+  EXPECT_FALSE(units[1]->activeSelf());
+  EXPECT_TRUE(units[2]->activeSelf());
+  model.setUnitsVisiable(true);
+  model.resetALlShipPosition();
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(units[i]->activeSelf());
+    EXPECT_EQ(units[i]->transform().localPosition(), places[i]);
+    EXPECT_EQ(units[i]->transform().localRotation(), plat::Quaternion::identity);
+  }
+}
+
 }  // namespace
 }  // namespace fleet_tests
