@@ -1,5 +1,6 @@
 #include "strategy/colonize/InstallColonize.h"
 
+#include "base/refinery/RefineryScene.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "battle/units/CombatUnit.h"
 #include "core/GeneralManager.h"
@@ -32,4 +33,9 @@ void InstallColonize() {
     if (ColonizeShipBehaviour* shown = ColonizeShipBehaviour::current.get()) shown->InitState();
   };
   ColonizeStation::fleetCellPop = [](const CombatUnit& cell) { return station_defence::ShipNeedPop(cell.ShipType()); };
+  // The dredgers collect hulks while the colonize ship screen has switched collection on,
+  // and hand each emptied one to the manager.
+  RefineryScene& refinery = RefineryScene::hooks();
+  refinery.collectingHulks = [] { return ColonizeManager::m_incollect; };
+  refinery.collectHulk = [](DebrisBehaviour& hulk) { ColonizeManager::CollectHulk(&hulk); };
 }
