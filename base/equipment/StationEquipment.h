@@ -1,6 +1,6 @@
 #pragma once
 // What the equipment screen reads of a colonize station beyond its record: the
-// special item of slot 4 and the stand-in for the colonize stage's equipment view.
+// special item of slot 4 and the colonize stage's equipment view.
 // Main thread only.
 #include <memory>
 

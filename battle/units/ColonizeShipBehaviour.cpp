@@ -174,3 +174,29 @@ void ColonizeShipBehaviour::ClearAll() {
   if (defendEdit) defendEdit->ClearUnits();
   colonizeStation.reset();
 }
+
+void ColonizeShipBehaviour::Refresh() {
+  if (!colonizeStation) return;
+  releasedDredgers = true;
+  startThruster(false);
+  if (defendEdit) defendEdit->ShowStationUnits(true);
+  initTurrets();
+  SetRefineState();
+}
+
+void ColonizeShipBehaviour::setUnitsVisiable(bool visible) {
+  if (!defendEdit) return;
+  for (const auto& unit : defendEdit->ShipAndRefineryPlaces()) {
+    if (plat::GameObject* object = unit.object.get()) object->SetActive(visible);
+  }
+}
+
+void ColonizeShipBehaviour::resetALlShipPosition() {
+  if (!defendEdit) return;
+  for (const auto& unit : defendEdit->ShipAndRefineryPlaces()) {
+    plat::GameObject* object = unit.object.get();
+    if (!object) continue;
+    object->transform().setLocalPosition(unit.place);
+    object->transform().setLocalRotation(plat::Quaternion::identity);
+  }
+}

@@ -66,6 +66,14 @@ class ColonizeShipEditor {
   virtual void InitBuildings(bool /*releaseDredgers*/) {}
   // Empties the editor's undo history.
   virtual void ClearStack() {}
+  // An editor object with the local position its record gives it.
+  struct UnitPlace {
+    plat::Ref<plat::GameObject> object;
+    plat::Vector3 place;
+  };
+  // The ship objects at their layout cells' positions, then the refinery objects at
+  // their records' positions; not the guards.
+  virtual std::vector<UnitPlace> ShipAndRefineryPlaces() const = 0;
 };
 
 class ColonizeShipBehaviour : public ColonizeFight {
@@ -160,6 +168,14 @@ class ColonizeShipBehaviour : public ColonizeFight {
   // Releases the model's content: hulks, battle units, turrets, the editor's units and
   // the record.
   void ClearAll();
+  // With a bound record: thrusters off, the editor's units rebuilt from the record with
+  // the dredgers out, the turrets and the refineries' shape (the hulks stay).
+  void Refresh();
+  // Shows or hides the editor's ship and refinery objects (not the guards).
+  void setUnitsVisiable(bool visible);
+  // Puts the editor's ships back on their layout cells and its refineries on their
+  // records' positions, unturned.
+  void resetALlShipPosition();
 
   // ---- defence range marker (ColonizeShipRange.cpp) ----
   // The template's fields: "defendRange" (the marker carrying the defence editor) and
@@ -218,6 +234,8 @@ class ColonizeShipBehaviour : public ColonizeFight {
   void SetEffect(bool attack);
   // The mount of that slot, or null.
   TurretBaseBehaviour* findBase(std::int32_t index) const;
+  // The localised name of the shape: "Attack_State" unless it is Defend, "Defend_State".
+  std::string GetStateStr() const;
 
   // ---- shape switch (ColonizeShipSwitch.cpp) ----
   // Starts the switch to the other shape; with the editor flag the layout is saved first.

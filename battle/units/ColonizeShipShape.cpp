@@ -10,6 +10,7 @@
 #include "platform/core/MessageTable.h"
 #include "platform/log/Log.h"
 #include "scene/camera/TBOrbit.h"
+#include "platform/ui/Localization.h"
 
 namespace {
 
@@ -144,4 +145,8 @@ TurretBaseBehaviour* ColonizeShipBehaviour::findBase(std::int32_t index) const {
     if (mount && mount->index == index) return mount.get();
   }
   return nullptr;
+}
+
+std::string ColonizeShipBehaviour::GetStateStr() const {
+  return plat::ui::Localization::Get(currentstate_ != ShipState::Defend ? "Attack_State" : "Defend_State");
 }

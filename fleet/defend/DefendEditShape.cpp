@@ -2,6 +2,7 @@
 
 #include "base/refinery/RefineBehaviour.h"
 #include "battle/units/GuardBehaviour.h"
+#include "battle/units/CombatUnit.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/tables/rows/Refinery.h"
 #include "fleet/defend/DefendEditBehaviour.h"
@@ -118,4 +119,19 @@ void DefendEditShape::InitBuildings(bool releaseDredgers) {
 
 void DefendEditShape::ClearStack() {
   if (DefendEditBehaviour* editor = editor_.get()) editor->ClearStack();
+}
+
+std::vector<ColonizeShipEditor::UnitPlace> DefendEditShape::ShipAndRefineryPlaces() const {
+  std::vector<UnitPlace> places;
+  DefendEditBehaviour* editor = editor_.get();
+  if (!editor) return places;
+  for (const auto& held : editor->ShipUnits) {
+    ShipBehaviour* ship = held.get();
+    if (ship && ship->formationUnit) places.push_back({plat::Ref<plat::GameObject>(&ship->gameObject()), ship->formationUnit->Position});
+  }
+  for (const auto& held : editor->BuildUnits) {
+    RefineBehaviour* refine = held.get();
+    if (refine && refine->refine()) places.push_back({plat::Ref<plat::GameObject>(&refine->gameObject()), refine->refine()->position()});
+  }
+  return places;
 }

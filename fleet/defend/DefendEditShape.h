@@ -39,6 +39,7 @@ class DefendEditShape : public ColonizeShipEditor {
   std::vector<ColonizeRefinery*> Refineries() const override;
   void InitBuildings(bool releaseDredgers) override;
   void ClearStack() override;
+  std::vector<UnitPlace> ShipAndRefineryPlaces() const override;
 
  private:
   plat::Ref<DefendEditBehaviour> editor_;

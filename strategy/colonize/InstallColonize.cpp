@@ -1,6 +1,7 @@
 #include "strategy/colonize/InstallColonize.h"
 
 #include "base/equipment/Equip_Model.h"
+#include "base/refinery/RefineryScene.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "core/GeneralManager.h"
 #include "fleet/defend/DefendEditShape.h"
@@ -35,4 +36,9 @@ void InstallColonize() {
   Equip_Model::colonizeFactoryStations = ColonizeManager::GetColonizeInColonizeFactory;
   DefendEdit_View::hooks.defendEditShown = [](bool shown) { ColonizeManager::defendEditIsShow = shown; };
   DefendEditShape::editorShown = [] { return ColonizeManager::defendEditIsShow; };
+  // The dredgers collect hulks while the colonize ship screen has switched collection on,
+  // and hand each emptied one to the manager.
+  RefineryScene& refinery = RefineryScene::hooks();
+  refinery.collectingHulks = [] { return ColonizeManager::m_incollect; };
+  refinery.collectHulk = [](DebrisBehaviour& hulk) { ColonizeManager::CollectHulk(&hulk); };
 }
