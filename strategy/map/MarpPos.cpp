@@ -64,14 +64,16 @@ void MarpPos::Refresh() {
 }
 
 void MarpPos::Update() {
-  for (Info& info : Pos) place(info);
-}
-
-void MarpPos::place(Info& info) {
+  if (Pos.empty()) return;
+  // One look-up of each camera a frame: finding the main camera walks the scene.
   const plat::Camera* world = plat::Camera::main();
   const plat::ui::UiCamera* ui = plat::ui::UiCamera::FindCameraFor(gameObject());
   if (!world || !ui) return;
-  info.target = ui->WorldToViewportPoint(ui->ScreenToWorldPoint(world->WorldToScreenPoint(info.targetPos)));
+  for (Info& info : Pos) place(info, *world, *ui);
+}
+
+void MarpPos::place(Info& info, const plat::Camera& world, const plat::ui::UiCamera& ui) {
+  info.target = ui.WorldToViewportPoint(ui.ScreenToWorldPoint(world.WorldToScreenPoint(info.targetPos)));
   plat::GameObject* pointer = info.mark.get();
   if (!pointer) return;
   if (OnScreen(info.target)) {
@@ -79,7 +81,7 @@ void MarpPos::place(Info& info) {
     return;
   }
   setScale(pointer, plat::Vector3::one);
-  const plat::Vector3 local = world->transform().InverseTransformPoint(info.targetPos);
+  const plat::Vector3 local = world.transform().InverseTransformPoint(info.targetPos);
   const float angle = std::atan2(local.y, local.x) * plat::Mathf::Rad2Deg;
   if (plat::GameObject* arrow = info.Arrow()) arrow->transform().setLocalEulerAngles({0.0f, 0.0f, angle - 180.0f});
   const plat::Vector2 edge = convert(static_cast<float>(weight), static_cast<float>(high), angle, kBorderOffset);

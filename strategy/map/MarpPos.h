@@ -14,6 +14,13 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
+namespace plat {
+class Camera;
+namespace ui {
+class UiCamera;
+}
+}  // namespace plat
+
 class MarpPos : public plat::Behaviour {
  public:
   // The pointers of each kind in `mark`: first and last entry.
@@ -54,5 +61,5 @@ class MarpPos : public plat::Behaviour {
   static bool OnScreen(const plat::Vector3& viewport);
 
  private:
-  void place(Info& info);
+  void place(Info& info, const plat::Camera& world, const plat::ui::UiCamera& ui);
 };
