@@ -23,10 +23,11 @@ constexpr float kMinimumSize = 1e-5f;
 
 float clamp01(float value) { return std::isfinite(value) ? Mathf::Clamp01(value) : 0.0f; }
 
-// Every camera in existence (main thread only).
+// Every camera in existence (main thread only). Never destroyed, so that a camera that
+// outlives the statics at exit can still take itself off.
 std::vector<Camera*>& listedCameras() {
-  static std::vector<Camera*> cameras;
-  return cameras;
+  static auto* cameras = new std::vector<Camera*>();
+  return *cameras;
 }
 
 void unlist(Camera* camera) {
