@@ -54,6 +54,7 @@ ColonizeShipBehaviour* ColonizeBehaviorFactory::Create(const std::shared_ptr<Col
 void ColonizeBehaviorFactory::DisableModel(ColonizeShipBehaviour* model) {
   if (!model) return;
   const std::string path = model->colonizeStation ? model->colonizeStation->path : model->gameObject().name();
+  model->RecoverTBObitDistance();
   SetTBObit(*model, true);
   // The pooled copy keeps no turrets, hulks, units or record.
   model->ClearAll();
@@ -97,6 +98,7 @@ ColonizeShipBehaviour* ColonizeBehaviorFactory::CreateForDefendEdit(const std::s
     orbit->Target(&model->gameObject());
     orbit->IsLockCamera(true);
   }
+  model->resetALlShipPosition();
   model->DefendMode(true);
   return model;
 }

@@ -33,7 +33,8 @@ class ColonizeBehaviorFactory {
   // and the path, when it cannot be rented; null for no station.
   static ColonizeShipBehaviour* Create(const std::shared_ptr<ColonizeStation>& station,
                                        const plat::Ref<plat::GameObject>& parent);
-  // Releases a model made by Create: orbit settings enabled again, cleared (ClearAll),
+  // Releases a model made by Create: orbit settings enabled again with their own
+  // distance limits, cleared (ClearAll),
   // unbound, detached, install labels closed, out of defend mode, back on the default
   // layer and in its template's pool. Nothing for none.
   static void DisableModel(ColonizeShipBehaviour* model);
@@ -51,7 +52,8 @@ class ColonizeBehaviorFactory {
                                                      const plat::Ref<plat::GameObject>& parent);
   // The defence editor's model: thrusters off, turrets and the editor's refineries, ships
   // and guards from the station's records (no dredgers, not lowered), colliders on, the
-  // camera unlocked, targeting the model and locked again, defend mode on.
+  // camera unlocked, targeting the model and locked again, the units on their layout
+  // places, defend mode on.
   static ColonizeShipBehaviour* CreateForDefendEdit(const std::shared_ptr<ColonizeStation>& station,
                                                     const plat::Ref<plat::GameObject>& parent);
   // The equipment screen's model: thrusters off, the camera targets it, colliders off,

@@ -23,8 +23,10 @@ void ColonizeOrbitChange::Begin(const plat::Ref<plat::GameObject>& leaving, Colo
   _cacheModel_1 = leaving;
   _cacheModel_2 = &arriving;
   plat::GameObject* old = leaving.get();
-  if (old) {
-    if (auto* oldShip = old->GetComponent<ColonizeShipBehaviour>()) oldShip->startThruster(true);
+  if (auto* oldShip = old ? old->GetComponent<ColonizeShipBehaviour>() : nullptr) {
+    if (oldShip->defendEdit) oldShip->defendEdit->HideRefinesBar();
+    oldShip->startThruster(true);
+    if (oldShip->defendEdit) oldShip->defendEdit->SetDredgesEngine(false);
   }
   TBOrbitAdapter* settings = orbitSettingsOf(&arriving.gameObject());
   if (settings) {
@@ -34,6 +36,7 @@ void ColonizeOrbitChange::Begin(const plat::Ref<plat::GameObject>& leaving, Colo
   arriving.transform().setPosition(waitPos);
   if (old) arriving.transform().setRotation(old->transform().rotation());
   arriving.startThruster(true);
+  if (arriving.defendEdit) arriving.defendEdit->SetDredgesEngine(false);
   running_ = this;
   // The arriving model keeps the view the camera had on the leaving one.
   if (TBOrbitAdapter* oldSettings = orbitSettingsOf(old); oldSettings && settings) settings->state = oldSettings->state;
@@ -73,6 +76,8 @@ void ColonizeOrbitChange::OnShipFinish() {
   if (focus) {
     focus->startThruster(false);
     focus->setColliderEnable(true);
+    if (focus->colonizeStation && refreshRes) refreshRes(*focus->colonizeStation);
+    focus->resetALlShipPosition();
   }
   if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) {
     orbit->setEnabled(true);

@@ -4,11 +4,14 @@
 // left; the main orbit camera stays locked and off until the new ship is in orbit, when
 // the leaving one goes back to its pool and the camera targets the new one. It lives on
 // an object of its own in the scene, so a scene load ends it.
+#include <functional>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 
 class ColonizeShipBehaviour;
+class ColonizeStation;
 
 class ColonizeOrbitChange : public plat::Behaviour {
  public:
@@ -19,6 +22,10 @@ class ColonizeOrbitChange : public plat::Behaviour {
   // Shares of the way left per frame: the arriving and the leaving ship.
   static constexpr float speed = 0.19f;
   static constexpr float oldSpeed = 0.033f;
+
+  // Asks the server for the refinery stock of the station that settled in orbit
+  // (installed with the colonize manager); empty: nothing is asked.
+  static inline std::function<void(const ColonizeStation& station)> refreshRes;
 
   // No orbit change is under way.
   static bool changeFinshed() { return running_ == nullptr; }

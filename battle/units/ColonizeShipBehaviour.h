@@ -62,6 +62,9 @@ class ColonizeShipEditor {
   virtual void AddGuard(GuardBehaviour& guard) = 0;
   // The refinery objects the editor shows.
   virtual std::vector<ColonizeRefinery*> Refineries() const = 0;
+  // Hides the stock bars of the refinery objects; switches their dredgers' engine trails.
+  virtual void HideRefinesBar() {}
+  virtual void SetDredgesEngine(bool /*enable*/) {}
   // Rebuilds the refinery objects alone from the station's records (not lowered).
   virtual void InitBuildings(bool /*releaseDredgers*/) {}
   // Empties the editor's undo history.
@@ -128,6 +131,9 @@ class ColonizeShipBehaviour : public ColonizeFight {
   // first, largest last (set with the template); its size it grows toward.
   std::vector<float> rangeSteps;
   plat::Vector3 IdealScale;
+  // The orbit settings' distance limits saved by SetTBObitDistance.
+  float originMinDistance = 0.0f;
+  float originMaxDistance = 0.0f;
 
   // The station's life is below 80 % of its full life.
   bool LowHp() const { return colonizeStation && colonizeStation->CurrentLife() < colonizeStation->life * 0.8f; }
@@ -187,6 +193,13 @@ class ColonizeShipBehaviour : public ColonizeFight {
   // The base's step (the life bar), then in defend mode the marker's step: its size
   // trails the main orbit camera's distance (clamped to rangeSteps) by one step.
   void FixedUpdate() override;
+
+  // ---- orbit settings (ColonizeShipOrbit.cpp) ----
+  // Replaces the distance limits of the model's orbit settings, saving the old ones; a
+  // second call before RecoverTBObitDistance keeps the first saved limits.
+  void SetTBObitDistance(float minDistance, float maxDistance);
+  // Restores the saved limits; nothing when none are replaced.
+  void RecoverTBObitDistance();
 
   // ---- skin (ColonizeShipSkin.cpp) ----
   // Puts the skin on: 0 is the default skin of the record's type (row type × 1000 + 1);
@@ -290,6 +303,7 @@ class ColonizeShipBehaviour : public ColonizeFight {
   ShipState currentstate_ = ShipState::Defend;
   bool editModel_ = false;
   bool shapeSendPending_ = false;
+  bool orbitDistanceReplaced_ = false;
   // This model's switch holds isTranslating.
   bool switching_ = false;
 };

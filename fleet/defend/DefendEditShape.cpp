@@ -110,6 +110,14 @@ std::vector<ColonizeRefinery*> DefendEditShape::Refineries() const {
   return refineries;
 }
 
+void DefendEditShape::HideRefinesBar() {
+  if (DefendEditBehaviour* editor = editor_.get()) editor->HideRefinesBar();
+}
+
+void DefendEditShape::SetDredgesEngine(bool enable) {
+  if (DefendEditBehaviour* editor = editor_.get()) editor->SetDredgesEngine(enable);
+}
+
 void DefendEditShape::InitBuildings(bool releaseDredgers) {
   DefendEditBehaviour* editor = editor_.get();
   ColonizeShipBehaviour* model = model_.get();

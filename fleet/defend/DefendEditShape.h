@@ -37,6 +37,8 @@ class DefendEditShape : public ColonizeShipEditor {
   void ClearGuards() override;
   void AddGuard(GuardBehaviour& guard) override;
   std::vector<ColonizeRefinery*> Refineries() const override;
+  void HideRefinesBar() override;
+  void SetDredgesEngine(bool enable) override;
   void InitBuildings(bool releaseDredgers) override;
   void ClearStack() override;
   std::vector<UnitPlace> ShipAndRefineryPlaces() const override;

@@ -39,6 +39,7 @@
 #include "player/popups/PopupOpeners.h"
 #include "social/friends/FriendManager.h"
 #include "strategy/colonize/SkinManager.h"
+#include "strategy/colonize/StationRefresh.h"
 #include "player/map/SlgManager.h"
 #include "ui/services/anchored/DUIManager.h"
 #include "ui/services/sound/BGMManager.h"
@@ -58,11 +59,6 @@ plat::Ref<plat::GameObject> child(plat::GameObject& root, std::string_view path)
 void setPlanetTappable(bool on) {
   plat::GameObject* planet = MainScreen_View::HomePlanet();
   if (auto* collider = planet ? planet->GetComponent<plat::ui::Collider>() : nullptr) collider->setEnabled(on);
-}
-
-// The refinery stock of a colonize station (3010/11); its reply is 1055.
-void sendRefreshRes(std::int32_t uid) {
-  SendGameRequest(3010, 11, true, [uid](Corvane::Net::ByteBuffer& b) { b.writeInt(uid); });
 }
 
 // The common level check: a rise since the stored "Level" is reported (3015/9).
@@ -317,10 +313,7 @@ void MainScreen_View::SetPlanetAlertState() {
   }
   if (MissionManager::IsNewPlayerGuide()) return;
   if (p) {
-    if (auto station = p->getColonizeStationByState(Player::CS_DEFEND_HOME)) {
-      const std::int32_t uid = station->uid;
-      sendRefreshRes(uid);
-    }
+    if (auto station = p->getColonizeStationByState(Player::CS_DEFEND_HOME)) sendRefreshRes(*station);
   }
 }
 
@@ -422,7 +415,7 @@ plat::Routine MainScreen_View::refreshRes() {
     co_await plat::WaitForSeconds{kRefineSeconds};
     const auto& p = Player::player;
     if (auto station = p ? p->getColonizeStationByState(Player::CS_DEFEND_HOME) : nullptr) {
-      sendRefreshRes(station->uid);
+      sendRefreshRes(*station);
     }
   }
 }

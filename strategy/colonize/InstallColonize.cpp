@@ -1,5 +1,6 @@
 #include "strategy/colonize/InstallColonize.h"
 
+#include "base/colonize/ColonizeOrbitChange.h"
 #include "base/equipment/Equip_Model.h"
 #include "base/refinery/RefineryScene.h"
 #include "battle/units/ColonizeShipBehaviour.h"
@@ -12,6 +13,7 @@
 #include "strategy/colonize/ShownStation.h"
 #include "strategy/colonize/SkinManager.h"
 #include "strategy/colonize/StationRecord.h"
+#include "strategy/colonize/StationRefresh.h"
 
 void InstallColonize() {
   GeneralManager::SetFactory("ColonizeManager", [] { return std::make_unique<ColonizeManager>(); });
@@ -33,6 +35,7 @@ void InstallColonize() {
   ShipStateManger::hooks.refreshShownModel = [] {
     if (ColonizeShipBehaviour* shown = ColonizeShipBehaviour::current.get()) shown->InitState();
   };
+  ColonizeOrbitChange::refreshRes = sendRefreshRes;
   Equip_Model::colonizeFactoryStations = ColonizeManager::GetColonizeInColonizeFactory;
   DefendEdit_View::hooks.defendEditShown = [](bool shown) { ColonizeManager::defendEditIsShow = shown; };
   DefendEditShape::editorShown = [] { return ColonizeManager::defendEditIsShow; };

@@ -12,11 +12,11 @@
 #include "fleet/defend/DefendEditComponents.h"
 #include "fleet/defend/DefendManager.h"
 #include "fleet/defend/DefendParts.h"
-#include "fleet/defend/DefendStage.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "base/colonize/ColonizeStageBehaviour.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "player/map/Slg.h"
 #include "tests/support/ProbeView.h"
@@ -65,6 +65,7 @@ T& unitAt(const plat::Ref<plat::GameObject>& parent, const plat::Vector3& at, bo
 }  // namespace
 
 void DefendScreenRig::reset() {
+  ColonizeStageBehaviour::ResetForTests();
   ColonizeShipBehaviour::current.reset();
   DefendManager::Reset();
   ResetDefendEditorForTests();
@@ -94,6 +95,7 @@ DefendScreenRig::DefendScreenRig(PlayerState state) : UiRig(&DefendScreenRig::re
   t->buildingSample.Add(refineRow(kMetalRefinery, 32, RefineBuilding::REFINE_TYPE_METAL));
   auto colonize = row<ColonizeStation>(kStationRow);
   colonize->type = 3;
+  colonize->path = "ColonizeStage";
   t->colonizeStation.Add(colonize);
   tables = t;
   SampleFactoryComponent::setTables(t);
@@ -139,9 +141,7 @@ DefendScreenRig::DefendScreenRig(PlayerState state) : UiRig(&DefendScreenRig::re
   start();
   stageRoot = &h.engine().CreateObject("Stage");
 
-  DefendEdit_View::hooks.createForDefendEdit = [this](const std::shared_ptr<ColonizeStation>& s) {
-    defend_stage::CreateForDefendEdit(s, *stageRoot, "ColonizeStage");
-  };
+  ColonizeStageBehaviour::stageRoot = stageRoot;
   DefendEditBehaviour::Hooks& hooks = DefendEditBehaviour::hooks;
   hooks.warning = [this](const std::string& key) { shown.push_back("warning:" + key); };
   hooks.createDeployShip = [](const std::shared_ptr<Ship>& r, const plat::Ref<plat::GameObject>& parent,

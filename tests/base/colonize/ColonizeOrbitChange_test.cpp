@@ -12,6 +12,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "scene/camera/CameraComponents.h"
 #include "scene/camera/TBOrbit.h"
+#include "tests/battle/units/ColonizeShipRig.h"
 #include "tests/support/Harness.h"
 #include "ui/services/ResourcesLoader.h"
 
@@ -67,6 +68,32 @@ TEST(ColonizeStage, TheNewShipArrivesInOrbitOnThe40thFrameAndTheOldOneIsReleased
   EXPECT_LT(plat::Vector3::Distance(arriving->transform().position(), ColonizeOrbitChange::targetPos), 0.1f);
   stage.h.frames(1);
   EXPECT_FALSE(stage.old);
+}
+
+TEST(ColonizeStage, TheShipsEnginesAndBarsGoQuietAndTheArrivalAsksForItsStockWithUnitsInPlace) {
+  using colonize_ship_testing::EditorStandIn;
+  OrbitStage stage;
+  stage.station->uid = 31;
+  std::vector<std::int32_t> asked;
+  ColonizeOrbitChange::refreshRes = [&asked](const ColonizeStation& s) { asked.push_back(s.uid); };
+  auto leavingEditor = std::make_shared<EditorStandIn>();
+  stage.old->GetComponent<ColonizeShipBehaviour>()->defendEdit = leavingEditor;
+
+  ColonizeShipBehaviour* arriving = ColonizeStageBehaviour::changePlanetModel(stage.old, stage.station);
+  ASSERT_NE(arriving, nullptr);
+  EXPECT_EQ(leavingEditor->calls, (std::vector<std::string>{"hide bars", "dredgers off"}));
+  auto arrivingEditor = std::make_shared<EditorStandIn>();
+  arriving->defendEdit = arrivingEditor;
+  plat::GameObject& unit = stage.h.engine().CreateObject("unit", &arriving->gameObject());
+  unit.transform().setLocalPosition({3.0f, 0.0f, -9.0f});
+  arrivingEditor->places.push_back({plat::Ref<plat::GameObject>(&unit), {1.0f, 0.0f, 2.0f}});
+
+  stage.h.frames(39);
+  EXPECT_TRUE(asked.empty()) << "still on its way";
+  stage.h.frames(1);
+  EXPECT_EQ(asked, (std::vector<std::int32_t>{31}));
+  EXPECT_EQ(unit.transform().localPosition(), (plat::Vector3{1.0f, 0.0f, 2.0f})) << "back on its layout place";
+  ColonizeOrbitChange::refreshRes = {};
 }
 
 TEST(ColonizeStage, AChangeWhoseShipIsGoneOrWhoseSceneIsLeftEndsAtOnce) {

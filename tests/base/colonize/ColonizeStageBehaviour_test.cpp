@@ -85,8 +85,15 @@ TEST(ColonizeStage, AModelLeavesTheStageOnLayerZeroWithItsOrbitSettingsOnAndTheC
     EXPECT_EQ(object.FindChild("Hull")->layer(), c.layer);
     EXPECT_EQ(rig.spinner->target() == &object, c.spun);
     EXPECT_EQ(object.GetComponent<TBOrbitAdapter>()->enabled(), c.orbitable);
+    TBOrbitAdapter& settings = *object.GetComponent<TBOrbitAdapter>();
+    const float ownMin = settings.minDistance, ownMax = settings.maxDistance;
+    model->SetTBObitDistance(ownMin + 1.0f, ownMax + 1.0f);
+    model->SetTBObitDistance(ownMin + 2.0f, ownMax + 2.0f);
+    EXPECT_FLOAT_EQ(settings.minDistance, ownMin + 1.0f) << "a second replacement waits for the restore";
 
     ColonizeStageBehaviour::HideStage(false);
+    EXPECT_FLOAT_EQ(settings.minDistance, ownMin);
+    EXPECT_FLOAT_EQ(settings.maxDistance, ownMax);
     EXPECT_EQ(ColonizeStageBehaviour::curModel(), nullptr);
     EXPECT_FALSE(ColonizeShipBehaviour::current);
     EXPECT_EQ(object.layer(), 0);

@@ -82,6 +82,8 @@ class EditorStandIn : public ColonizeShipEditor {
   }
   void AddGuard(GuardBehaviour& guard) override { guards.emplace_back(&guard); }
   std::vector<ColonizeRefinery*> Refineries() const override { return refineries; }
+  void HideRefinesBar() override { calls.push_back("hide bars"); }
+  void SetDredgesEngine(bool enable) override { calls.push_back(enable ? "dredgers on" : "dredgers off"); }
   // The ship and refinery objects with their recorded places.
   std::vector<UnitPlace> places;
   std::vector<UnitPlace> ShipAndRefineryPlaces() const override { return places; }
