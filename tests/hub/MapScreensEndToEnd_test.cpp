@@ -16,15 +16,19 @@
 #include "core/Messenger.h"
 #include "fleet/formation/FormatManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
 #include "player/Player.h"
 #include "player/map/FleetMarch.h"
+#include "player/map/GridPostion.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
 #include "proto/SlgClient.pb.h"
 #include "strategy/map/SLGStatusBar_Model.h"
 #include "strategy/map/SLGStatusBar_View.h"
+#include "strategy/map/SelectMapUnit.h"
 #include "strategy/map/SlgArmyMarch.h"
 #include "strategy/map/SlgFleet_View.h"
+#include "strategy/map/SlgGrid.h"
 #include "strategy/map/Slg_Model.h"
 #include "strategy/map/UISelectUnit.h"
 #include "tests/hub/MapScreensWireRig.h"
@@ -114,16 +118,30 @@ void addAFleet(MapScreensWireRig& rig) {
   ASSERT_EQ(rig.current(), UiTag::SLG);
 }
 
-// A tap on the cell through the touch injector: the HUD on it.
-UISelectUnit* tapTheCell(MapScreensWireRig& rig, std::int32_t x, std::int32_t y) {
-  rig.tapCell(x, y);
+// The cell just selected: the marker on it with its coordinates, the HUD bound to it.
+UISelectUnit* selected(MapScreensWireRig& rig, std::int32_t x, std::int32_t y) {
+  SelectMapUnit* marker = SlgGrid::instance() ? SlgGrid::instance()->tar.get() : nullptr;
+  EXPECT_NE(marker, nullptr);
+  if (marker && marker->position) {
+    EXPECT_EQ(marker->position->text, "[" + std::to_string(x) + "," + std::to_string(y) + "]");
+  }
   UISelectUnit* hud = rig.hud();
   EXPECT_NE(hud, nullptr);
+  if (hud) {
+    EXPECT_EQ(hud->cur().key(), GridPostion::KeyOf(x, y));
+  }
   return hud;
 }
 
-// The HUD's command, the dispatch panel it opens with the nearest fleet focused.
-SlgFleet_Model* openDispatch(MapScreensWireRig& rig, UISelectUnit& hud, const char* command) {
+// A tap on the cell through the touch injector.
+UISelectUnit* tapTheCell(MapScreensWireRig& rig, std::int32_t x, std::int32_t y) {
+  rig.tapCell(x, y);
+  return selected(rig, x, y);
+}
+
+// The HUD's shown button and the command it sends; the dispatch panel it opens.
+SlgFleet_Model* openDispatch(MapScreensWireRig& rig, UISelectUnit& hud, plat::GameObject* button, const char* command) {
+  EXPECT_TRUE(button && button->activeSelf()) << command << " is offered";
   EXPECT_TRUE(hud.ReceiveMessage(command, {}));
   rig.step();
   Slg_View* panel = rig.panel();
@@ -137,7 +155,7 @@ SlgFleet_Model* openDispatch(MapScreensWireRig& rig, UISelectUnit& hud, const ch
 void marchToTheCell(MapScreensWireRig& rig) {
   UISelectUnit* hud = tapTheCell(rig, kTargetX, kTargetY);
   ASSERT_NE(hud, nullptr);
-  SlgFleet_Model* dispatch = openDispatch(rig, *hud, "MoveAtk");
+  SlgFleet_Model* dispatch = openDispatch(rig, *hud, hud->moveAtkBtn.get(), "MoveAtk");
   ASSERT_NE(dispatch, nullptr);
   ASSERT_TRUE(dispatch->curFleet);
   EXPECT_EQ(dispatch->curFleet->uid(), kFirstFleet) << "a tie between the two on (2, 1) goes to the earlier";
@@ -174,6 +192,7 @@ void marchToTheCell(MapScreensWireRig& rig) {
   const auto check = parsed<Proto::CLIENT_LOGIC_GET_MARCH_STATE>(rig.wire.lastBody(kFleets, 9));
   EXPECT_EQ(check.uid(), kFirstFleet);
   ASSERT_TRUE(rig.until([&] { return march->state != 1; })) << "the check's 4009 ends the leg";
+  ASSERT_TRUE(rig.stepUntil(10.0f, [&] { return march->state == 0; })) << "at rest on the cell";
   EXPECT_EQ(march->starX, kTargetX);
   EXPECT_EQ(march->starY, kTargetY);
 }
@@ -182,9 +201,13 @@ void marchToTheCell(MapScreensWireRig& rig) {
 // panel's confirm, 3006/27 with the fleet and the cell; the server's refusal shown as
 // its warning, the status bar shown again.
 void attackFromTheCell(MapScreensWireRig& rig) {
-  UISelectUnit* hud = tapTheCell(rig, kTargetX, kTargetY);
+  // The cell chosen on the board as a tap chooses it: at this camera's distance the HUD
+  // of the move, shown again, covers the cell's point on the screen.
+  SlgGrid::instance()->SelectPlane(SlgGrid::instance()->GetCellCenter(kTargetX, kTargetY));
+  rig.step();
+  UISelectUnit* hud = selected(rig, kTargetX, kTargetY);
   ASSERT_NE(hud, nullptr);
-  SlgFleet_Model* dispatch = openDispatch(rig, *hud, "Attack");
+  SlgFleet_Model* dispatch = openDispatch(rig, *hud, hud->atkBtn.get(), "Attack");
   ASSERT_NE(dispatch, nullptr);
   ASSERT_TRUE(dispatch->curFleet);
   EXPECT_EQ(dispatch->curFleet->uid(), kFirstFleet);

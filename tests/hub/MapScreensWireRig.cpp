@@ -35,7 +35,6 @@ namespace {
 
 using testing_support::MapWarScript;
 
-constexpr int kFinger = 3;
 
 void resetMapStatics() {
   Slg_Model::ResetForTests();
@@ -112,8 +111,9 @@ void MapScreensWireRig::tapCell(std::int32_t x, std::int32_t y) {
   const plat::Vector3 centre = SlgGrid::instance()->GetCellCenter(x, y);
   const plat::Vector3 onScreen = map.camera->GetComponent<plat::Camera>()->WorldToScreenPoint(centre);
   plat::input::TouchInjector& touches = ui.runtime().touches();
-  touches.Press(kFinger, {onScreen.x, onScreen.y});
-  touches.Release(kFinger);
+  const int finger = nextFinger_++;
+  touches.Press(finger, {onScreen.x, onScreen.y});
+  touches.Release(finger);
   while (!touches.idle()) step();
   step();
 }

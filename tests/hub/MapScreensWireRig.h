@@ -58,6 +58,9 @@ class MapScreensWireRig : public HubRig {
   LoopbackGame wire{server};
   SlgMapObjects map;
   plat::GameObject* home = nullptr;
+
+ private:
+  int nextFinger_ = 1;
 };
 
 }  // namespace hub_testing
