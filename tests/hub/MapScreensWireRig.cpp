@@ -2,18 +2,14 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
-#include <utility>
 
 #include "core/GeneralManager.h"
 #include "core/boot/GameComponent.h"
-#include "core/scene/SceneReference.h"
 #include "fleet/formation/FormatManager.h"
 #include "platform/input/TouchInjector.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiRuntime.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "player/PlayerServices.h"
 #include "player/corps/Corps_Model.h"
 #include "player/map/NetEventListner.h"
@@ -23,9 +19,7 @@
 #include "strategy/map/SelectMapUnit.h"
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/UISelectUnit.h"
-#include "tests/support/MapSceneRig.h"
-#include "ui/services/ResourcesLoader.h"
-#include "ui/services/TemplateFiles.h"
+#include "tests/support/MapPanelScene.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UITopManager.h"
 
@@ -51,19 +45,8 @@ MapScreensWireRig::MapScreensWireRig() {
   war.install(server);
   plat::ui::Screen::setSize(960, 640);
   GameComponent::m_isFXSoundOpen = true;
-  for (const char* sound : {"SE_Button", "SE_Cancel"}) {
-    addTemplate(sound, plat::ui::TemplateBuilder(sound).component("AudioAdapter"));
-  }
-  addTemplate("selectFleetCircle", plat::ui::TemplateBuilder("selectFleetCircle").component("circleMove"));
-  // The book first, then the package (the map's panels, HUD and march pieces), then
-  // the map scene's stand-ins for its cell views.
-  ResourcesLoader::Hooks hooks;
-  hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
-    if (auto found = fromBook(path)) return found;
-    if (auto packaged = LoadTemplateFromPackage(path)) return packaged;
-    return testing_support::MapSceneRig::sceneTemplate(path);
-  };
-  ResourcesLoader::SetHooks(std::move(hooks));
+  // The map's panels, HUD and march pieces from the package.
+  testing_support::addMapPanelTemplates(*this);
 
   // Server texts are shown as they come, as the player's wiring has them.
   playerServices().popWarning = [](const std::string& text) { Corvane::UI::UITopManager::popWarning(text, {}, true); };
@@ -76,18 +59,11 @@ MapScreensWireRig::MapScreensWireRig() {
   CorpsManager::myCorp = std::make_shared<Corps>();
   CorpsManager::myCorp->uid = MapWarScript::kSelf;
 
-  plat::Engine& e = h.engine();
-  map = BuildSlgMap(e);
+  const testing_support::MapPanelScene scene = testing_support::buildMapPanelScene(h.engine());
+  map = scene.map;
+  home = scene.home;
   map.camera->GetComponent<Orvelle::Dravicam>()->IsSmoothingEnabled = false;
-  home = &e.CreateObject("HomeScene");
-  plat::GameObject& references = e.CreateObject("SceneReference");
-  references.SetActive(false);
-  auto& refs = references.AddComponent<SceneReference>();
-  refs.references.emplace_back(*map.root);
-  refs.references.emplace_back(*map.camera);
-  refs.references.emplace_back(*home);
-  references.SetActive(true);
-  e.CreateObject("Boot").AddComponent<Corvane::Net::NetEventListner>();
+  h.engine().CreateObject("Boot").AddComponent<Corvane::Net::NetEventListner>();
   openMain();
 }
 
