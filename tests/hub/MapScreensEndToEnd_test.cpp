@@ -201,8 +201,8 @@ void marchToTheCell(MapScreensWireRig& rig) {
 // panel's confirm, 3006/27 with the fleet and the cell; the server's refusal shown as
 // its warning, the status bar shown again.
 void attackFromTheCell(MapScreensWireRig& rig) {
-  // The cell chosen on the board as a tap chooses it: at this camera's distance the HUD
-  // of the move, shown again, covers the cell's point on the screen.
+  // The cell chosen on the board as a tap chooses it: after the march the move's HUD
+  // stands over the cell with its move button active, and a tap there lands on it.
   SlgGrid::instance()->SelectPlane(SlgGrid::instance()->GetCellCenter(kTargetX, kTargetY));
   rig.step();
   UISelectUnit* hud = selected(rig, kTargetX, kTargetY);
