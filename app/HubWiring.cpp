@@ -17,8 +17,6 @@
 #include "battle/screens/result/BattleResultHooks.h"
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleWiring.h"
-#include "battle/session/station/ColonizeFight.h"
-#include "base/refinery/RefineBehaviour.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/workers/SCVManager.h"
 #include "commerce/store/StoreViewManager.h"
@@ -181,12 +179,6 @@ void wireBattleSession() {
   result.officialQQKey = [] {
     const LoginManager* login = FindLoginManager();
     return login ? login->OfficialQQKey : std::string();
-  };
-  ColonizeFightFactory::initRefinery = [](FightBehavior& unit, const std::shared_ptr<RefineBuilding>& row) {
-    if (auto* refinery = dynamic_cast<RefineBehaviour*>(&unit)) refinery->InitBuilding(row, true);
-  };
-  ColonizeFightFactory::refineryStartMove = [](FightBehavior& unit) {
-    if (auto* refinery = dynamic_cast<RefineBehaviour*>(&unit)) refinery->StartMove();
   };
 }
 

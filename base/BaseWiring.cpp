@@ -4,6 +4,7 @@
 
 #include "base/buildings/BuildingManager.h"
 #include "base/colonize/ColonizeFactoryBehavior.h"
+#include "base/refinery/RefineryBattle.h"
 #include "battle/ammo/AmmoManager.h"
 #include "base/turrets/DefenceWiring.h"
 #include "base/techs/TechRules.h"
@@ -37,6 +38,7 @@ void InstallBase() {
   InstallBuildingManager();
   InstallSCVManager();
   InstallDefence();
+  InstallRefineryBattle();
   PlayerServices& s = playerServices();
   s.setWorkers = [](std::int8_t total, bool extraBought) {
     SCVManager::TotalCount(total);

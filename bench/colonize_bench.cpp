@@ -6,11 +6,20 @@
 // Battle steps of a station battle: each side a fleet of 50 ships and a colonize ship
 // carrying 0, 50 or 200 placed ships, the cells behind the station (the sides meet face
 // to face), after the approach (the stations stopped, every ship fighting), against the
-// same ships with no colonize ships (Plain); a fixed number of steps each after the same
-// warm-up, so both see the same stretch of the battle.
+// same battle with the same colonize ships carrying no cells and those ships joining as
+// fleet ships (Plain), so the difference is what the carried cells cost; a fixed number
+// of steps each after the same warm-up, so both see the same stretch of the battle.
 // The station list of 10 stations, each with 200 placed ships and 6 refineries, read
 // through the player's list reader into stations (freed untimed) against a plain walk of
 // the same bytes with the buffer's reads (Plain).
+// Recorded (RelWithDebInfo, a shared 15-core machine, load 6-10, least of 9 interleaved
+// runs): push-apart 45.7 against 24.0 us at 100 units (1.90x), 208 against 108 us at 400
+// (1.93x); the pass itself 1.42 M instructions a step at 400 before its lists were kept and
+// its boxes walked in place, 1.07 M after; the rest of the difference is the world placing
+// the pushed units again and its broadphase dropping the pairs they left. Battle step
+// with 0, 50 and 200 carried cells against the same battle without them: 125 against
+// 125 us (1.00x, the same battle twice: the noise), 235 against 232 us (1.01x), 624 against
+// 624 us (1.00x), 102, 202 and 502 units fighting in both.
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -93,7 +102,7 @@ constexpr int kWarmUpSteps = 150;
 
 class StationBattle {
  public:
-  StationBattle(int carried, bool stations) {
+  StationBattle(int carried, bool aboard) {
     BattleStepHashes::SetEnabled(false);
     // The AI's idle states and the shots, as the battle scene installs them.
     NoTargetStateRule::Install();
@@ -102,31 +111,31 @@ class StationBattle {
     std::int32_t uid = 1;
     for (bool attacks : {true, false}) {
       std::vector<std::shared_ptr<CombatUnit>> fleet;
-      std::vector<std::shared_ptr<CombatUnit>> aboard;
+      std::vector<std::shared_ptr<CombatUnit>> cells;
       for (int i = 0; i < kFleetShips + carried; ++i) {
         auto cell = std::make_shared<CombatUnit>(uid++, std::int8_t{1},
                                                  plat::Vector3{float(i % 10 - 5) * 3.0f + 1.5f, 0.0f, -6.0f - float(i / 10) * 3.0f});
         cell->curLifeRate = 1.0f;
-        (i < kFleetShips ? fleet : aboard).push_back(cell);
+        (i < kFleetShips ? fleet : cells).push_back(cell);
       }
-      if (stations) {
-        auto station = std::make_shared<ColonizeStation>();
-        station->sid = 501;
-        station->life = 1.0e7f;
-        station->ResetLife();
-        station->fleets = aboard;
-        ColonizeFightFactory::ShipOf shipOf = [](std::int8_t) { return unit_models::UnitStage::Row(); };
-        auto* model = dynamic_cast<ColonizeShipBehaviour*>(
-            ColonizeFightFactory::CreateForFight(station, nullptr, plat::Vector3::zero, shipOf, attacks));
-        // The approach is over.
-        model->isMove = false;
-        (attacks ? BattleSceneBehaviour::attackColonizeShip : BattleSceneBehaviour::defenderColonizeShip) =
-            plat::Ref<plat::Behaviour>(*model);
-        side(attacks).emplace_back(*model);
-        objects_.emplace_back(&model->gameObject());
-        for (const auto& ship : model->fightShips) join(ship.get(), attacks);
-      } else {
-        for (const auto& cell : aboard) join(make(cell, attacks), attacks);
+      auto station = std::make_shared<ColonizeStation>();
+      station->sid = 501;
+      station->life = 1.0e7f;
+      station->ResetLife();
+      if (aboard) station->fleets = cells;
+      ColonizeFightFactory::ShipOf shipOf = [](std::int8_t) { return unit_models::UnitStage::Row(); };
+      auto* model = dynamic_cast<ColonizeShipBehaviour*>(
+          ColonizeFightFactory::CreateForFight(station, nullptr, plat::Vector3::zero, shipOf, attacks));
+      // The approach is over.
+      model->isMove = false;
+      (attacks ? BattleSceneBehaviour::attackColonizeShip : BattleSceneBehaviour::defenderColonizeShip) =
+          plat::Ref<plat::Behaviour>(*model);
+      side(attacks).emplace_back(*model);
+      objects_.emplace_back(&model->gameObject());
+      for (const auto& ship : model->fightShips) join(ship.get(), attacks);
+      // Placed as the station places the ships it carries.
+      if (!aboard) {
+        for (const auto& cell : cells) join(make(cell, attacks, model->transform().position().z), attacks);
       }
       for (const auto& cell : fleet) join(make(cell, attacks), attacks);
     }
@@ -159,8 +168,8 @@ class StationBattle {
   static std::vector<plat::Ref<FightBehavior>>& side(bool attacks) {
     return attacks ? BattleSceneBehaviour::Attackers : BattleSceneBehaviour::Defenders;
   }
-  static ShipBehaviour* make(const std::shared_ptr<CombatUnit>& cell, bool attacks) {
-    return ShipBehaviorFactory::CreateShip(unit_models::UnitStage::Row(), nullptr, cell, attacks, 0.0f);
+  static ShipBehaviour* make(const std::shared_ptr<CombatUnit>& cell, bool attacks, float stationZ = 0.0f) {
+    return ShipBehaviorFactory::CreateShip(unit_models::UnitStage::Row(), nullptr, cell, attacks, stationZ);
   }
   // A ship in the side's list and the battle's tick.
   void join(ShipBehaviour* ship, bool attacks) {
@@ -185,8 +194,8 @@ void fightCounters(benchmark::State& state) {
   state.counters["fighting"] = fighting;
 }
 
-void runBattle(benchmark::State& state, bool stations) {
-  StationBattle battle(int(state.range(0)), stations);
+void runBattle(benchmark::State& state, bool aboard) {
+  StationBattle battle(int(state.range(0)), aboard);
   for (auto _ : state) battle.step();
   fightCounters(state);
 }

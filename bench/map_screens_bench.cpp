@@ -10,8 +10,12 @@
 //   against 140-184 us, 1.1-1.4x (aim: at most 1.5x).
 // - a map frame with the panel, its status bar, the HUD of a selected cell and the
 //   mark pointers (four marks) on screen, against the same frame of the map alone
-//   over the same board and fleets; aim: at most 1.5x. Recorded (RelWithDebInfo, on a
-//   shared machine): 8.9-9.0 us against 3.1 us, 2.9x: above the aim, not yet examined.
+//   over the same board and fleets (their cell views and fleet models drawn as the
+//   panel's opening draws them); aim: at most 1.5x. Recorded (RelWithDebInfo, load
+//   3-9): 2.5-2.6 us against 2.2-2.3 us, 1.1-1.2x (instructions a frame: 20.2 k
+//   against 17.2 k). Before: 8.9-9.0 us against 3.1 us (2.9x), where finding the main
+//   camera walked the whole scene (four times a frame for the pointers) and the
+//   baseline drew no cell views.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,7 +28,9 @@
 #include "player/map/SlgManager.h"
 #include "proto/SlgClient.pb.h"
 #include "proto/SlgObjProto.pb.h"
+#include "strategy/map/MapUnit.h"
 #include "strategy/map/SelectMapUnit.h"
+#include "strategy/map/SlgArmyMarch.h"
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/UISelectUnit.h"
 #include "tests/strategy/map/SlgPanelRig.h"
@@ -168,6 +174,7 @@ void BM_MapFrameWithScreens(benchmark::State& state) {
   rig.h.frames(1);
   rig.panel()->RefreshMarks();
   state.counters["hud"] = board.tar && board.tar->uiobj && board.tar->uiobj->activeInHierarchy() ? 1 : 0;
+  state.counters["units"] = static_cast<double>(rig.h.engine().FindObjectsOfType<MapUnit>().size());
   stepFrames(state, rig);
 }
 BENCHMARK(BM_MapFrameWithScreens)->Unit(benchmark::kMicrosecond);
@@ -177,6 +184,11 @@ void BM_PlainMapFrame(benchmark::State& state) {
   holdWar(rig);
   holdMarks();
   rig.map.root->SetActive(true);
+  // The board's cell views and the fleet models, as the panel's opening draws them.
+  SlgGrid::instance()->RefreshMap(true);
+  if (SlgArmyMarch* display = SlgArmyMarch::instance()) display->ShowFleetModel();
+  rig.h.frames(1);
+  state.counters["units"] = static_cast<double>(rig.h.engine().FindObjectsOfType<MapUnit>().size());
   stepFrames(state, rig);
 }
 BENCHMARK(BM_PlainMapFrame)->Unit(benchmark::kMicrosecond);

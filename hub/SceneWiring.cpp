@@ -15,6 +15,7 @@
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "base/colonize/ColonizeBehaviorFactory.h"
+#include "strategy/colonize/ColonizeManager.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/scene/CameraFade.h"
 
@@ -86,5 +87,14 @@ void InstallHomeScene() {
       planet->playerColonialShip = plat::Ref<ColonizeShipBehaviour>(&model);
     }
     if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) orbit->target = plat::Ref<plat::GameObject>(&model.gameObject());
+  };
+  // The colonize manager going away hands the planet's orbit model back to the pool of
+  // its template.
+  ColonizeManager::hooks.releasePlanetModel = [] {
+    PlanetBehaviour* planet = PlanetBehaviour::selectedPlanet.get();
+    ColonizeShipBehaviour* ship = planet ? planet->playerColonialShip.get() : nullptr;
+    if (!ship) return;
+    const std::string path = ship->colonizeStation ? ship->colonizeStation->path : ship->gameObject().name();
+    ResourcesLoader::returnObjectByName(path, plat::Ref<plat::GameObject>(&ship->gameObject()));
   };
 }

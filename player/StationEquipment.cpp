@@ -4,6 +4,7 @@
 
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/log/Log.h"
+#include "player/Player.h"
 
 ColonizeStation::EquipMap ReadStationEquipments(Corvane::Net::ByteBuffer& buffer) {
   ColonizeStation::EquipMap worn;
@@ -23,4 +24,21 @@ ColonizeStation::EquipMap ReadStationEquipments(Corvane::Net::ByteBuffer& buffer
     worn.insert_or_assign(position, std::move(item));
   }
   return worn;
+}
+
+void Equip(Player& player, ColonizeStation& station, const std::shared_ptr<Equipment>& item, std::uint8_t pos) {
+  if (!item) return;
+  Deequip(player, station, pos);
+  item->equipPos = pos;
+  station.equipments.insert_or_assign(pos, item);
+}
+
+void Deequip(Player& player, ColonizeStation& station, std::uint8_t pos) {
+  std::shared_ptr<Equipment>* worn = station.equipments.find(pos);
+  if (!worn) return;
+  std::shared_ptr<Equipment> item = *worn;
+  station.equipments.erase(pos);
+  if (!item) return;
+  item->equipPos = 0;
+  player.AddEquipment(item);
 }

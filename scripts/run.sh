@@ -8,10 +8,12 @@
 # the turret production and deployment demo; with --demo warehouse the warehouse
 # tabs' demo; with --demo shipyard the ship and weapon production
 # demo; with --demo map the strategic map against a scripted war; with --demo
-# march the marches, fleets, marks and skills on that map; with --demo blueprint
+# march the marches, fleets, marks and skills on that map; with --demo map-screens
+# the map's panel, status bar, cell HUD and fleet dispatch; with --demo blueprint
 # the blueprint road (draw, equip, sale, red reset and re-roll); with --demo
-# colonize [jobs|battle|switch] the colonize stations' jobs, a battle of two
-# stations with its replay, and the ship's shape switch. With --battle
+# colonize [jobs|battle|switch] the colonize stations' jobs, a station's battle
+# with its replay (against a station, or a fleet with --against raiders), and
+# the ship's shape switch. With --battle
 # it runs the road into "universe" and then one scripted battle against the
 # stand-in game server, played by auto-combat, through its result and its replay
 # (tools/battle_client). --push-replay S makes the stand-in game server push one
@@ -26,11 +28,13 @@ configure_plain_tree >/dev/null
 
 if [ "${1:-}" = "--demo" ]; then
   case "${2:-}" in
-    # Each demo is the tool of its name; what follows the name goes to it.
-    buildings|turrets|warehouse|shipyard|map|march|blueprint|colonize)
-      cmake --build build -j"$(nproc)" --target "${2}_demo"
-      exec "build/tools/${2}_demo" "${@:3}" ;;
-    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, blueprint, colonize)" >&2; exit 2 ;;
+    # Each demo is the tool of its name (dashes as underscores); what follows the
+    # name goes to it.
+    buildings|turrets|warehouse|shipyard|map|march|map-screens|blueprint|colonize)
+      tool="${2//-/_}_demo"
+      cmake --build build -j"$(nproc)" --target "$tool"
+      exec "build/tools/$tool" "${@:3}" ;;
+    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize)" >&2; exit 2 ;;
   esac
 fi
 

@@ -36,7 +36,7 @@ inline std::optional<std::chrono::milliseconds> WaitArgument(int argc, char** ar
 class DemoGameClient {
  public:
   // withBytes: requests and replies are printed with their bytes.
-  DemoGameClient(std::chrono::milliseconds wait, bool withBytes) : wait_(wait), client_(hooks(withBytes)) {
+  DemoGameClient(std::chrono::milliseconds wait, bool withBytes) : wait_(wait), client_(hooks(withBytes, replies_)) {
     SetGameRequestSender([this, withBytes](Corvane::Net::ByteBuffer& b, std::int16_t mainId, std::int32_t subId) {
       const auto bytes = b.byteArry();
       const int main = bytes.size() > 1 ? bytes[0] | (bytes[1] << 8) : 0;
@@ -44,8 +44,11 @@ class DemoGameClient {
                   withBytes ? hex(bytes).c_str() : "", mainId != 0 || subId != 0 ? " (watched)" : "");
       client_.Send(b, mainId, subId);
     });
-    InstallBase();
-    GeneralManager::InitManager();
+    // A demo over a rig that made the managers installed the base with them.
+    if (!GeneralManager::FindManager(GeneralManager::ManagerOrder().front())) {
+      InstallBase();
+      GeneralManager::InitManager();
+    }
     GeneralManager::RegistNetHandler();
     GeneralManager::RegistProtocal(testing_support::FakeGameServer::kPlayerLoginRsp,
                                    [this](std::int16_t, Corvane::Net::ByteBuffer& b) {
@@ -91,16 +94,26 @@ class DemoGameClient {
     return true;
   }
 
+  // Pumps until every request sent is written out (each write in turn waits for
+  // the one before it); false when the wait ran out.
+  bool sendAll() {
+    return pumpUntil([this] { return !client_.writeInFlight() && client_.queuedRequests() == 0; });
+  }
+
+  // The replies handed to their handlers so far, the login's included.
+  std::size_t replies() const { return replies_; }
+
   static std::string hex(const std::vector<std::uint8_t>& bytes, std::size_t from = 0) {
     return from < bytes.size() ? testing_support::hexOf(std::string(bytes.begin() + from, bytes.end())) : std::string();
   }
 
  private:
-  static Corvane::Net::NetHooks hooks(bool withBytes) {
+  static Corvane::Net::NetHooks hooks(bool withBytes, std::size_t& replies) {
     Corvane::Net::NetHooks h;
-    h.findHandler = [withBytes](std::int16_t id) -> Corvane::Net::ReplyHandler {
+    h.findHandler = [withBytes, &replies](std::int16_t id) -> Corvane::Net::ReplyHandler {
       auto handler = GeneralManager::FindHandler(id);
-      return [id, handler, withBytes](std::int16_t replyId, Corvane::Net::ByteBuffer& b) {
+      return [id, handler, withBytes, &replies](std::int16_t replyId, Corvane::Net::ByteBuffer& b) {
+        ++replies;
         if (!withBytes) {
           std::printf("<- reply %d\n", id);
         } else if (id == testing_support::FakeGameServer::kPlayerLoginRsp) {
@@ -116,6 +129,7 @@ class DemoGameClient {
   }
 
   std::chrono::milliseconds wait_;
+  std::size_t replies_ = 0;  // before the connection, whose handlers count into it
   Corvane::Net::GameTcpClient client_;
   bool loggedIn_ = false;
 };

@@ -2,13 +2,14 @@
 //   jobs    production, upgrade and repair against the stand-in game server on its fake
 //           clock: requests and replies with their bytes, the frame each timer expires
 //           at, the stations, workers and resources after each step
-//   battle  two stations fight for the steps asked: hash and digest every 100 steps, the
-//           final digest, then the replay of the uploaded record compared step by step
+//   battle  a station fights another station ("frontier") or a fleet ("raiders") for the
+//           steps asked: hash and digest every 100 steps, the final digest, then the
+//           replay of the uploaded record compared step by step
 //   switch  the 3D ship's shape switch frame by frame with the shape requests' bytes
 // Two runs print the same bytes. Exits 0 when every part did what it shows.
 //
-//   colonize_demo [jobs|battle|switch] [--seed S] [--steps N] [--seconds S]
-//   (battle: seed 7 and 300 steps by default; S seconds: the longest wait for one reply)
+//   colonize_demo [jobs|battle|switch] [--seed S] [--steps N] [--against frontier|raiders] [--seconds S]
+//   (battle: seed 7, 300 steps and "frontier" by default; S seconds: the longest wait for one reply)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +30,9 @@ bool readNumber(const char* text, long low, long high, long& value) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: colonize_demo [jobs|battle|switch] [--seed S] [--steps N] [--seconds S]   (N from 100 to %ld)\n",
+  std::fprintf(stderr,
+               "usage: colonize_demo [jobs|battle|switch] [--seed S] [--steps N] [--against frontier|raiders] "
+               "[--seconds S]   (N from 100 to %ld)\n",
                kMaxSteps);
   return 2;
 }
@@ -41,6 +44,7 @@ int main(int argc, char** argv) {
   long seed = 7;
   long steps = 300;
   long seconds = 10;
+  const colonize_demo::battle::Opponent* against = colonize_demo::battle::opponentNamed("frontier");
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "jobs" || arg == "battle" || arg == "switch") {
@@ -54,6 +58,7 @@ int main(int argc, char** argv) {
     if (arg == "--seed") read = readNumber(value, 0, 2147483646, seed);
     if (arg == "--steps") read = readNumber(value, 100, kMaxSteps, steps);
     if (arg == "--seconds") read = readNumber(value, 1, 600, seconds);
+    if (arg == "--against") read = (against = colonize_demo::battle::opponentNamed(value)) != nullptr;
     if (!read) return usage();
   }
   int status = 0;
@@ -63,7 +68,7 @@ int main(int argc, char** argv) {
   }
   if (mode.empty() || mode == "battle") {
     std::printf("=== battle\n");
-    status |= colonize_demo::RunBattle(CORVANE_TOOL_PACKAGE_DIR, std::uint32_t(seed), steps);
+    status |= colonize_demo::RunBattle(CORVANE_TOOL_PACKAGE_DIR, *against, std::uint32_t(seed), steps);
   }
   if (mode.empty() || mode == "switch") {
     std::printf("=== switch\n");

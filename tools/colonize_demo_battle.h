@@ -1,7 +1,8 @@
 #pragma once
-// The colonize demo's battle: two stations ("colony" attacking, "frontier" defending, each
-// with refineries, turrets, 50 placed ships, guards and a skill item) readied by 1541,
-// started by 1008 and fought in the headless client for the steps asked. Every 100 steps
+// The colonize demo's battle: the station "colony" (refineries, turrets, 50 placed ships,
+// guards and a skill item) attacks either the station "frontier" (alike, readied by 1541)
+// or the fleet "raiders" (formations placed side by side, readied by 1543); started by
+// 1008 and fought in the headless client for the steps asked. Every 100 steps
 // it prints the step's state hash, the digest of the steps so far and the units each side
 // still fights with; then the final digest. The server's end report makes the client
 // upload its record, whose replay (1601) is played and compared step by step: "replay:
@@ -26,7 +27,25 @@ namespace colonize_demo {
 
 namespace battle {
 
-constexpr std::int16_t kDoubleAttackReply = 1541;
+// The defending side, and the request and reply that ready the battle against it.
+struct Opponent {
+  const char* name;
+  void (*request)();
+  std::int16_t reply;
+  std::vector<std::uint8_t> (testing_support::BattleScenario::*body)() const;
+};
+
+inline const Opponent* opponentNamed(const std::string& name) {
+  static const Opponent opponents[] = {
+      {"frontier", &BattleManager::sendColonizeAtttackDouble, 1541, &testing_support::BattleScenario::body1541},
+      {"raiders", &BattleManager::sendColonizeAttack, 1543, &testing_support::BattleScenario::body1543},
+  };
+  for (const Opponent& opponent : opponents) {
+    if (name == opponent.name) return &opponent;
+  }
+  return nullptr;
+}
+
 // The replay runs on past the live steps to the record's end marker (30 steps after).
 constexpr std::int64_t kReplayExtraSteps = 200;
 
@@ -64,7 +83,7 @@ inline void stepsUntil(battle_tools::BattleToolStage& stage, std::size_t steps, 
 
 }  // namespace battle
 
-inline int RunBattle(const char* package, std::uint32_t seed, std::int64_t steps) {
+inline int RunBattle(const char* package, const battle::Opponent& against, std::uint32_t seed, std::int64_t steps) {
   using namespace battle;
   const auto fail = [](const char* what) {
     std::fprintf(stderr, "colonize_demo: battle: %s\n", what);
@@ -76,11 +95,14 @@ inline int RunBattle(const char* package, std::uint32_t seed, std::int64_t steps
   auto tables = testing_support::ScenarioTables();
   testing_support::AddColonizeScenarioRows(*tables);
   const testing_support::BattleScenario scenario(seed, testing_support::NamedSide("colony"),
-                                                 testing_support::NamedSide("frontier"));
-  std::printf("battle: \"colony\" against \"frontier\", seed %u, %lld steps\n", seed, static_cast<long long>(steps));
-  BattleManager::sendColonizeAtttackDouble();
-  deliver(stage, kDoubleAttackReply, scenario.body1541());
-  if (BattleManager::sceneState != BattleState::BATTLE_READY) return fail("1541 readied nothing");
+                                                 testing_support::NamedSide(against.name));
+  std::printf("battle: \"colony\" against \"%s\", seed %u, %lld steps\n", against.name, seed,
+              static_cast<long long>(steps));
+  against.request();
+  deliver(stage, against.reply, (scenario.*against.body)());
+  if (BattleManager::sceneState != BattleState::BATTLE_READY) {
+    return fail((std::to_string(against.reply) + " readied nothing").c_str());
+  }
   BattleManager::StartBattle();
   stage.advance(0.3f);
   deliver(stage, 1008, scenario.body1008());

@@ -92,6 +92,14 @@ std::optional<Lines> storeLines(const StoreBuilding& b) {
   return lines;
 }
 
+// The number of colonize ships the factory holds, against the next level (the row
+// itself while the player has no factory yet).
+std::optional<Lines> colonizeFactoryLines(const ColonizeStationBuilding& b) {
+  const auto next = nextOf<ColonizeStationBuilding>(b);
+  if (!next) return std::nullopt;
+  return Lines{bar("IC_6_population_01", "ColonizeFactory_cap", b.maxCount, next->maxCount)};
+}
+
 // The rows of a comma-separated id text; pieces that are no 16-bit number and
 // ids without a row of the class are left out.
 template <class T, class Table>
@@ -119,6 +127,7 @@ std::optional<std::vector<BuildingInfo>> getInfo(const Building& building) {
   if (const auto* h = dynamic_cast<const HangarBuilding*>(&building)) return hangarLines(*h);
   if (const auto* t = dynamic_cast<const PortalBuilding*>(&building)) return trackLines(*t);
   if (const auto* s = dynamic_cast<const StoreBuilding*>(&building)) return storeLines(*s);
+  if (const auto* f = dynamic_cast<const ColonizeStationBuilding*>(&building)) return colonizeFactoryLines(*f);
   return baseLines(building);
 }
 

@@ -242,8 +242,6 @@ RequirementList GetUpgradeDetail(const Building& building) {
   return list;
 }
 
-namespace {
-
 void offerCoinBuy(const UpgradeRequirement& r) {
   const auto& buy = playerServices().popCoinBuyRes;
   if (!buy) return;
@@ -251,8 +249,6 @@ void offerCoinBuy(const UpgradeRequirement& r) {
   if (r.m_errorType == UpgradeError::CRYSTAL) buy(r.m_value - (p ? p->Crystal() : 0), 0);
   if (r.m_errorType == UpgradeError::METAL) buy(0, r.m_value - (p ? p->Metal() : 0));
 }
-
-}  // namespace
 
 bool CheckUpgradeAndPopTip(const Building& building) {
   const UpgradeRequirement r = CanUpgradWithOne(building);
@@ -266,23 +262,31 @@ bool CheckUpgradeAndPopTip(const Building& building) {
   return false;
 }
 
-void CheckUpgrade(const Building& building, bool& showWarning, std::string& tip, bool needPopbuy,
-                  bool needPopWarning) {
-  const UpgradeRequirement r = CanUpgradWithOne(building);
-  if (r.m_errorType == UpgradeError::NONE) return;
+bool ReactToCommonRequirement(const UpgradeRequirement& r, bool& showWarning, std::string& tip, bool needPopbuy,
+                              bool needPopWarning) {
   tip = r.GetTip();
   switch (r.m_errorType) {
     case UpgradeError::CRYSTAL:
     case UpgradeError::METAL:
       showWarning = true;
       if (needPopbuy) offerCoinBuy(r);
-      return;
+      return true;
     case UpgradeError::COMMANDCENTER_LEVEL:
     case UpgradeError::PLAYERLEVEL:
     case UpgradeError::NO_COMMANDCENTER:
       showWarning = true;
       if (needPopWarning) Corvane::UI::UITopManager::popWarning(tip, {}, true);
-      return;
+      return true;
+    default: return false;
+  }
+}
+
+void CheckUpgrade(const Building& building, bool& showWarning, std::string& tip, bool needPopbuy,
+                  bool needPopWarning) {
+  const UpgradeRequirement r = CanUpgradWithOne(building);
+  if (r.m_errorType == UpgradeError::NONE) return;
+  if (ReactToCommonRequirement(r, showWarning, tip, needPopbuy, needPopWarning)) return;
+  switch (r.m_errorType) {
     case UpgradeError::SCV:
       showWarning = true;
       if (needPopbuy) Corvane::UI::UITopManager::popWarning(tip, [] { if (buyWorkerOffer) buyWorkerOffer(); }, true);

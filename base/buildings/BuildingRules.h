@@ -108,6 +108,18 @@ RequirementList CanUpgradeWithDetail(const Building& building);
 // Met and unmet, for the upgrade panel.
 RequirementList GetUpgradeDetail(const Building& building);
 
+// The status bar's coin offer for what a CRYSTAL or METAL requirement lacks
+// (the required value less what the player holds); nothing for other kinds.
+void offerCoinBuy(const UpgradeRequirement& requirement);
+
+// The reaction of an upgrade button that every row shares, for a requirement
+// that is not NONE: `tip` takes its tip; missing crystal or metal sets the
+// flag and, with needPopbuy, is offered for coin; a centre or player level
+// sets the flag and, with needPopWarning, warns the tip. False (only the tip
+// set) for the other kinds, which each row handles its own way.
+bool ReactToCommonRequirement(const UpgradeRequirement& requirement, bool& showWarning, std::string& tip,
+                              bool needPopbuy, bool needPopWarning);
+
 // True when the upgrade may go ahead; otherwise offers the missing resource
 // for coin or warns, by code.
 bool CheckUpgradeAndPopTip(const Building& building);

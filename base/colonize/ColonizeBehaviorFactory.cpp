@@ -2,23 +2,26 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
-#include "platform/phys/Rigidbody.h"
 #include "platform/log/Log.h"
+#include "platform/phys/Rigidbody.h"
+#include "scene/camera/TBOrbit.h"
+#include "scene/camera/TBOrbitAdapter.h"
 #include "ui/services/ResourcesLoader.h"
 
-ColonizeShipBehaviour* ColonizeBehaviorFactory::CreatePlanetColonize(const std::shared_ptr<ColonizeStation>& station,
-                                                                     const plat::Ref<plat::GameObject>& parent) {
-  if (!station) return nullptr;
-  plat::Ref<plat::GameObject> object = ResourcesLoader::loadInstance(station->path, parent);
-  if (!object) {
-    plat::log::warning("no colony ship model \"" + station->path + "\"");
-    return nullptr;
-  }
-  auto* model = object->GetComponent<ColonizeShipBehaviour>();
-  if (!model) model = &object->AddComponent<ColonizeShipBehaviour>();
-  model->init(station, true);
-  if (planetModelMade) planetModelMade(*model);
-  return model;
+namespace {
+
+Corvane::Camera::TBOrbitAdapter* orbitSettings(ColonizeShipBehaviour& model) {
+  return model.gameObject().GetComponent<Corvane::Camera::TBOrbitAdapter>();
+}
+
+}  // namespace
+
+void ColonizeBehaviorFactory::TargetCamera(ColonizeShipBehaviour& model) {
+  if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) orbit->Target(&model.gameObject());
+}
+
+void ColonizeBehaviorFactory::SetTBObit(ColonizeShipBehaviour& model, bool on) {
+  if (auto* settings = orbitSettings(model)) settings->setEnabled(on);
 }
 
 ColonizeShipBehaviour* ColonizeBehaviorFactory::Create(const std::shared_ptr<ColonizeStation>& station,
@@ -39,18 +42,87 @@ ColonizeShipBehaviour* ColonizeBehaviorFactory::Create(const std::shared_ptr<Col
   object->transform().setLocalScale(plat::Vector3::one);
   model->init(station, false);
   model->InitState();
+  model->ChangeSkin(station->m_skinSid);
   ColonizeShipBehaviour::current = model;
+  if (auto* settings = orbitSettings(*model)) {
+    settings->usePersetView = true;
+    settings->useLastView = false;
+  }
   return model;
 }
 
 void ColonizeBehaviorFactory::DisableModel(ColonizeShipBehaviour* model) {
   if (!model) return;
   const std::string path = model->colonizeStation ? model->colonizeStation->path : model->gameObject().name();
+  SetTBObit(*model, true);
   // The pooled copy keeps no turrets, hulks, units or record.
   model->ClearAll();
   if (ColonizeShipBehaviour::current.get() == model) ColonizeShipBehaviour::current = {};
   plat::GameObject& object = model->gameObject();
   object.SetParent(nullptr, false);
+  model->ShowInstallTurretDUI(false);
+  model->DefendMode(false);
   plat::SetLayerOverTree(object, defaultLayer);
   ResourcesLoader::returnObjectByName(path, plat::Ref<plat::GameObject>(&object));
+}
+
+ColonizeShipBehaviour* ColonizeBehaviorFactory::CreatePlanetChangeColonize(
+    const std::shared_ptr<ColonizeStation>& station, const plat::Ref<plat::GameObject>& parent) {
+  ColonizeShipBehaviour* model = Create(station, parent);
+  if (!model) return nullptr;
+  model->init(station, true);
+  model->ShowInstallTurretDUI(false);
+  model->startThruster(false);
+  if (planetModelMade) planetModelMade(*model);
+  return model;
+}
+
+ColonizeShipBehaviour* ColonizeBehaviorFactory::CreatePlanetColonize(const std::shared_ptr<ColonizeStation>& station,
+                                                                     const plat::Ref<plat::GameObject>& parent) {
+  ColonizeShipBehaviour* model = CreatePlanetChangeColonize(station, parent);
+  if (model) TargetCamera(*model);
+  return model;
+}
+
+ColonizeShipBehaviour* ColonizeBehaviorFactory::CreateForDefendEdit(const std::shared_ptr<ColonizeStation>& station,
+                                                                    const plat::Ref<plat::GameObject>& parent) {
+  ColonizeShipBehaviour* model = Create(station, parent);
+  if (!model) return nullptr;
+  model->startThruster(false);
+  model->initTurrets();
+  if (model->defendEdit) model->defendEdit->ShowStationUnits(false);
+  model->setColliderEnable(true);
+  if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) {
+    orbit->IsLockCamera(false);
+    orbit->Target(&model->gameObject());
+    orbit->IsLockCamera(true);
+  }
+  model->DefendMode(true);
+  return model;
+}
+
+ColonizeShipBehaviour* ColonizeBehaviorFactory::CreateForEquip(const std::shared_ptr<ColonizeStation>& station,
+                                                               const plat::Ref<plat::GameObject>& parent) {
+  ColonizeShipBehaviour* model = Create(station, parent);
+  if (!model) return nullptr;
+  model->startThruster(false);
+  TargetCamera(*model);
+  model->setColliderEnable(false);
+  SetTBObit(*model, false);
+  if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) {
+    orbit->minDistance = kEquipMinDistance;
+    orbit->maxDistance = kEquipMaxDistance;
+    orbit->IdealDistance(kEquipIdealDistance);
+  }
+  return model;
+}
+
+ColonizeShipBehaviour* ColonizeBehaviorFactory::CreateForRefine(const std::shared_ptr<ColonizeStation>& station,
+                                                                const plat::Ref<plat::GameObject>& parent) {
+  ColonizeShipBehaviour* model = Create(station, parent);
+  if (!model) return nullptr;
+  model->startThruster(false);
+  if (model->defendEdit) model->defendEdit->InitBuildings(false);
+  model->setColliderEnable(false);
+  return model;
 }

@@ -1,21 +1,46 @@
 #include "base/colonize/ColonizeOrbitChange.h"
 
+#include "base/colonize/ColonizeStageBehaviour.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "scene/camera/TBOrbit.h"
+#include "scene/camera/TBOrbitAdapter.h"
+
+namespace {
+
+using Corvane::Camera::TBOrbitAdapter;
+
+TBOrbitAdapter* orbitSettingsOf(plat::GameObject* object) {
+  return object ? object->GetComponent<TBOrbitAdapter>() : nullptr;
+}
+
+}  // namespace
 
 void ColonizeOrbitChange::Begin(const plat::Ref<plat::GameObject>& leaving, ColonizeShipBehaviour& arriving) {
   _cacheModel_1 = leaving;
   _cacheModel_2 = &arriving;
-  if (plat::GameObject* old = leaving.get()) {
+  plat::GameObject* old = leaving.get();
+  if (old) {
     if (auto* oldShip = old->GetComponent<ColonizeShipBehaviour>()) oldShip->startThruster(true);
-    arriving.transform().setRotation(old->transform().rotation());
+  }
+  TBOrbitAdapter* settings = orbitSettingsOf(&arriving.gameObject());
+  if (settings) {
+    settings->usePersetView = false;
+    settings->useLastView = false;
   }
   arriving.transform().setPosition(waitPos);
+  if (old) arriving.transform().setRotation(old->transform().rotation());
   arriving.startThruster(true);
   running_ = this;
+  // The arriving model keeps the view the camera had on the leaving one.
+  if (TBOrbitAdapter* oldSettings = orbitSettingsOf(old); oldSettings && settings) settings->state = oldSettings->state;
+  if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) {
+    orbit->IsLockCamera(true);
+    orbit->setEnabled(false);
+  }
 }
 
 void ColonizeOrbitChange::Update() {
@@ -35,21 +60,37 @@ void ColonizeOrbitChange::Update() {
 
 void ColonizeOrbitChange::OnShipFinish() {
   if (plat::GameObject* old = _cacheModel_1.get()) {
-    if (auto* oldShip = old->GetComponent<ColonizeShipBehaviour>()) oldShip->startThruster(false);
-    plat::Destroy(*old);
+    if (auto* oldShip = old->GetComponent<ColonizeShipBehaviour>()) {
+      oldShip->startThruster(false);
+      ColonizeStageBehaviour::DisableModel(oldShip);
+    } else {
+      plat::Destroy(*old);
+    }
   }
   _cacheModel_1 = {};
-  if (ColonizeShipBehaviour* arriving = _cacheModel_2.get()) {
-    arriving->startThruster(false);
-    arriving->setColliderEnable(true);
-  }
   _cacheModel_2 = {};
+  ColonizeShipBehaviour* focus = ColonizeShipBehaviour::current.get();
+  if (focus) {
+    focus->startThruster(false);
+    focus->setColliderEnable(true);
+  }
+  if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) {
+    orbit->setEnabled(true);
+    orbit->IsLockCamera(false);
+    if (focus) orbit->Target(&focus->gameObject());
+  }
   if (running_ == this) running_ = nullptr;
   Messenger::Broadcast(EGameEvent::E_Translating_Over);
   plat::Destroy(gameObject());
 }
 
 void ColonizeOrbitChange::OnDestroy() {
-  // A scene load takes the flight with it: no change is left under way.
-  if (running_ == this) running_ = nullptr;
+  // A scene load takes the flight with it: no change is left under way, and a camera
+  // that outlives the scene is free again.
+  if (running_ != this) return;
+  running_ = nullptr;
+  if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) {
+    orbit->setEnabled(true);
+    orbit->IsLockCamera(false);
+  }
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The flight of an orbit change: the ship leaving the home planet's orbit flies off
 // while the new one flies in from behind the planet, each frame a fixed share of the way
-// left. It lives on an object of its own in the scene, so a scene load ends it.
+// left; the main orbit camera stays locked and off until the new ship is in orbit, when
+// the leaving one goes back to its pool and the camera targets the new one. It lives on
+// an object of its own in the scene, so a scene load ends it.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
@@ -27,7 +29,8 @@ class ColonizeOrbitChange : public plat::Behaviour {
   void OnDestroy() override;
 
  private:
-  // The leaving ship is released, the arriving one settles in orbit, E_Translating_Over.
+  // The leaving ship is released, the model in focus settles in orbit with the camera
+  // on it, E_Translating_Over.
   void OnShipFinish();
 
   // The flight under way, or none.

@@ -17,6 +17,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "player/Player.h"
+#include "scene/camera/SpinTarget.h"
+#include "scene/scripts/SkyBoxBehaviour.h"
+#include "ui/services/sound/SoundKit.h"
+#include "platform/phys/Collider.h"
 #include "base/colonize/ColonizeBehaviorFactory.h"
 #include "base/colonize/ColonizeOrbitChange.h"
 #include "battle/units/TurretBaseBehaviour.h"
@@ -32,6 +36,8 @@ struct StageState {
   plat::Ref<ColonizeShipBehaviour> model;
   std::map<std::int8_t, plat::Ref<plat::GameObject>> markers;
   std::vector<Messenger::Subscription> subscriptions;
+  // The model came from the factory (its pool); else the stage built it.
+  bool pooled = false;
   bool shown = false;
   bool anchor = false;
   std::int32_t lastUid = 0;
@@ -42,10 +48,16 @@ StageState& state() {
   return s;
 }
 
-plat::GameObject& stageRoot() {
+plat::GameObject& rootObject() {
   StageState& s = state();
+  if (ColonizeStageBehaviour::stageRoot) return *ColonizeStageBehaviour::stageRoot;
   if (!s.root) s.root = &plat::Engine::current().CreateObject("ColonizeStage");
   return *s.root;
+}
+
+void showAnchor(bool on) {
+  state().anchor = on;
+  if (plat::GameObject* anchor = ColonizeStageBehaviour::m_selfAnchor.get()) anchor->SetActive(on);
 }
 
 std::shared_ptr<ColonizeStation> shownStation() {
@@ -99,18 +111,42 @@ void releaseModel() {
     if (plat::GameObject* object = marker.get()) plat::Destroy(*object);
   }
   s.markers.clear();
-  if (ColonizeShipBehaviour* model = s.model.get()) {
-    if (ColonizeShipBehaviour::current.get() == model) ColonizeShipBehaviour::current = {};
-    plat::Destroy(model->gameObject());
-  }
+  ColonizeShipBehaviour* model = s.model.get();
   s.model = {};
+  if (!model) return;
+  if (s.pooled) {
+    ColonizeStageBehaviour::DisableModel(model);
+    return;
+  }
+  if (ColonizeShipBehaviour::current.get() == model) ColonizeShipBehaviour::current = {};
+  plat::Destroy(model->gameObject());
+}
+
+ColonizeShipBehaviour* putOnStage(ColonizeShipBehaviour* model) {
+  StageState& s = state();
+  s.model = model;
+  s.pooled = true;
+  return model;
+}
+
+// The station's plain model on the stage under the own camera, thrusters off; no
+// station (or no model): the stage is emptied and null returned.
+ColonizeShipBehaviour* showUnderOwnCamera(const std::shared_ptr<ColonizeStation>& station) {
+  if (!station) {
+    releaseModel();
+    return nullptr;
+  }
+  ColonizeStageBehaviour::ResetStage(true);
+  ColonizeShipBehaviour* model = putOnStage(ColonizeBehaviorFactory::Create(station, &rootObject()));
+  if (model) model->startThruster(false);
+  return model;
 }
 
 }  // namespace
 
 ColonizeShipBehaviour* ColonizeStageBehaviour::changePlanetModel(const plat::Ref<plat::GameObject>& oldModel,
                                                                  const std::shared_ptr<ColonizeStation>& station) {
-  ColonizeShipBehaviour* model = ColonizeBehaviorFactory::CreatePlanetColonize(station, nullptr);
+  ColonizeShipBehaviour* model = ColonizeBehaviorFactory::CreatePlanetChangeColonize(station, nullptr);
   if (!model) return nullptr;
   plat::GameObject& flight = plat::Engine::current().CreateObject("ColonizeOrbitChange");
   flight.AddComponent<ColonizeOrbitChange>().Begin(oldModel, *model);
@@ -119,18 +155,37 @@ ColonizeShipBehaviour* ColonizeStageBehaviour::changePlanetModel(const plat::Ref
 
 void ColonizeStageBehaviour::ShowStage(bool withAnchor) {
   StageState& s = state();
-  stageRoot().SetActive(true);
+  rootObject().SetActive(true);
   s.shown = true;
-  s.anchor = withAnchor;
+  if (withAnchor && !s.anchor) showAnchor(true);
 }
 
-void ColonizeStageBehaviour::HideStage(bool withAnchor) {
+void ColonizeStageBehaviour::HideStage(bool) {
   StageState& s = state();
   if (auto station = shownStation()) s.lastUid = station->uid;
   releaseModel();
-  if (s.root) s.root->SetActive(false);
+  if (s.anchor) showAnchor(false);
+  rootObject().SetActive(false);
   s.shown = false;
-  if (withAnchor) s.anchor = false;
+}
+
+void ColonizeStageBehaviour::ResetStage(bool ownCamera) {
+  releaseModel();
+  showAnchor(ownCamera);
+}
+
+void ColonizeStageBehaviour::SetBg(bool production) {
+  const auto& anchors = colonizeShipAnchors;
+  if (anchors.size() > 0 && anchors[0]) anchors[0]->SetActive(!production);
+  if (anchors.size() > 1 && anchors[1]) anchors[1]->SetActive(production);
+  if (SkyBoxBehaviour* sky = SkyBoxBehaviour::Instance()) {
+    sky->setSkybox(production ? SkyBoxBehaviour::NONE : SkyBoxBehaviour::STAGE);
+  }
+}
+
+void ColonizeStageBehaviour::ChangeLight(bool show) {
+  plat::GameObject* light = m_light.get();
+  if (light && light->activeSelf() != show) light->SetActive(show);
 }
 
 bool ColonizeStageBehaviour::stageShown() { return state().shown; }
@@ -143,14 +198,66 @@ std::shared_ptr<ColonizeStation> ColonizeStageBehaviour::GetLastColonize() {
   return Player::player->getColonizeStationByUID(uid);
 }
 
+ColonizeShipBehaviour* ColonizeStageBehaviour::ChangeModelWithSelfCamera(const std::shared_ptr<ColonizeStation>& station) {
+  ColonizeShipBehaviour* model = showUnderOwnCamera(station);
+  if (!model) return nullptr;
+  if (SpinTarget* spinner = SpinTarget::Instance()) spinner->target(&model->gameObject());
+  plat::Transform& pose = model->transform();
+  pose.setPosition(pose.position() + plat::Vector3{0.0f, kSelfCameraRaise, 0.0f});
+  SoundKit::playSound("SE_Switch_Colonize");
+  plat::SetLayerOverTree(model->gameObject(), kSelfCameraLayer);
+  return model;
+}
+
+ColonizeShipBehaviour* ColonizeStageBehaviour::ChangeModelWithSelfCamera2(const std::shared_ptr<ColonizeStation>& station) {
+  ColonizeShipBehaviour* model = showUnderOwnCamera(station);
+  if (!model) return nullptr;
+  model->initTurrets();
+  if (model->defendEdit) model->defendEdit->ShowStationUnits(false);
+  model->setColliderEnable(true);
+  ColonizeBehaviorFactory::TargetCamera(*model);
+  SoundKit::playSound("SE_Switch_Colonize");
+  return model;
+}
+
+ColonizeShipBehaviour* ColonizeStageBehaviour::CreateForRefine(const std::shared_ptr<ColonizeStation>& station) {
+  ResetStage(false);
+  return putOnStage(ColonizeBehaviorFactory::CreateForRefine(station, &rootObject()));
+}
+
+ColonizeShipBehaviour* ColonizeStageBehaviour::CreateForDefendEdit(const std::shared_ptr<ColonizeStation>& station) {
+  ResetStage(false);
+  ColonizeShipBehaviour* model = putOnStage(ColonizeBehaviorFactory::CreateForDefendEdit(station, &rootObject()));
+  ColonizeShipBehaviour* focus = ColonizeShipBehaviour::current.get();
+  if (focus && focus->defendEdit) focus->defendEdit->ClearStack();
+  return model;
+}
+
+ColonizeShipBehaviour* ColonizeStageBehaviour::CreateForEquip(const std::shared_ptr<ColonizeStation>& station) {
+  ResetStage(false);
+  return putOnStage(ColonizeBehaviorFactory::CreateForEquip(station, &rootObject()));
+}
+
+void ColonizeStageBehaviour::DisableModel(ColonizeShipBehaviour* model) {
+  if (!model) return;
+  if (ColonizeShipBehaviour::current.get() == model) {
+    if (plat::phys::Collider* collider = model->m_colider.get()) collider->setEnabled(true);
+    ColonizeShipBehaviour::current = {};
+  }
+  SpinTarget* spinner = SpinTarget::Instance();
+  if (spinner && spinner->target() == &model->gameObject()) spinner->target(nullptr);
+  ColonizeBehaviorFactory::DisableModel(model);
+}
+
 ColonizeShipBehaviour& ColonizeStageBehaviour::CreateForTurretDeploy(const std::shared_ptr<ColonizeStation>& station) {
-  releaseModel();
+  ResetStage(false);
   StageState& s = state();
   plat::Engine& engine = plat::Engine::current();
-  plat::GameObject& object = engine.CreateObject("ColonizeShip", &stageRoot());
+  plat::GameObject& object = engine.CreateObject("ColonizeShip", &rootObject());
   auto& model = object.AddComponent<ColonizeShipBehaviour>();
   model.colonizeStation = station;
   s.model = &model;
+  s.pooled = false;
   ColonizeShipBehaviour::current = &model;
   if (!station) return model;
   std::size_t order = 0;
@@ -194,8 +301,13 @@ void ColonizeStageBehaviour::ResetForTests() {
   s.markers.clear();
   s.model = {};
   s.root = {};
+  s.pooled = false;
   s.shown = false;
   s.anchor = false;
   s.lastUid = 0;
   markerRoot = {};
+  colonizeShipAnchors.clear();
+  m_selfAnchor = {};
+  m_light = {};
+  stageRoot = {};
 }

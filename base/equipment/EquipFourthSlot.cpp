@@ -89,7 +89,7 @@ void Equip_Model::registerSpecialSlot() {
 }
 
 void Equip_Model::RefreshSpecialCell() {
-  auto cell = SlotCell(station_equipment::kSpecialPos);
+  auto cell = SlotCell(ColonizeStation::POS_4);
   if (!cell || !targetStation) return;
   if (targetStation->level < lockLevel) {
     cell->UnlockLevelProperty.set(LevelText(lockLevel));
@@ -230,12 +230,12 @@ void Equip_Model::OnClick_Back() {
 
 void Equip_Model::OnClick_UpLevel() {
   EquipStorageManager* storage = EquipStorageManager::Find();
-  if (storage && targetStation) storage->SendShipEquip(targetStation->uid, station_equipment::kSpecialPos);
+  if (storage && targetStation) storage->SendShipEquip(targetStation->uid, ColonizeStation::POS_4);
   if (view) view->PlayLevelUpEffects();
 }
 
 void Equip_Model::OnShipUplevel(std::int16_t sid, std::int32_t pos, std::int32_t stationUid) {
-  if (pos != station_equipment::kSpecialPos) {
+  if (pos != ColonizeStation::POS_4) {
     plat::log::warning(fmt::format("equipment pos is error pos{}", pos));
     return;
   }
@@ -245,8 +245,8 @@ void Equip_Model::OnShipUplevel(std::int16_t sid, std::int32_t pos, std::int32_t
     plat::log::warning(fmt::format("special slot level-up {} for station {} names what is missing", sid, stationUid));
     return;
   }
-  item->equipPos = station_equipment::kSpecialPos;
-  station->equipments.insert_or_assign(station_equipment::kSpecialPos, item);
+  item->equipPos = ColonizeStation::POS_4;
+  station->equipments.insert_or_assign(ColonizeStation::POS_4, item);
   if (station != targetStation) return;
   isZero = false;
   IsLockProperty.set(false);

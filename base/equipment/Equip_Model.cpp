@@ -14,6 +14,7 @@
 #include "platform/text/Parse.h"
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
+#include "player/StationEquipment.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UITopManager.h"
@@ -116,12 +117,12 @@ void Equip_Model::RefreshEquipContainer() {
   lastInstalledSelected.reset();
   if (!targetStation) return;
   for (std::int32_t pos : targetStation->unlockEquipList()) {
-    if (pos <= 0 || pos == station_equipment::kSpecialPos) continue;
+    if (pos <= 0 || pos == ColonizeStation::POS_4) continue;
     if (auto cell = SlotCell(pos)) cell->Refresh(nullptr, false);
   }
   RefreshSpecialCell();
   for (const auto& entry : targetStation->equipments) {
-    if (!entry.second || entry.first == station_equipment::kSpecialPos) continue;
+    if (!entry.second || entry.first == ColonizeStation::POS_4) continue;
     if (auto cell = SlotCell(entry.first)) cell->Refresh(entry.second, false);
   }
 }
@@ -301,9 +302,9 @@ void Equip_Model::OnWear(std::int32_t stationUid, std::int32_t itemUid, std::uin
     return;
   }
   SoundKit::playSound("SE_ColEquip");
-  station_equipment::Equip(*player, *station, item, pos);
+  Equip(*player, *station, item, pos);
   player->RemoveEquipment(itemUid);
-  if (station == targetStation && pos != station_equipment::kSpecialPos) {
+  if (station == targetStation && pos != ColonizeStation::POS_4) {
     if (auto cell = SlotCell(pos)) {
       UIEffectManager* effects = UIEffectManager::Instance();
       if (effects && cell->itemObject && view && view->gameObject().activeInHierarchy()) {
@@ -329,7 +330,7 @@ void Equip_Model::OnRemove(std::int32_t stationUid, std::int32_t, std::uint8_t p
   Player* player = Player::player.get();
   auto station = player ? player->getColonizeStationByUID(stationUid) : nullptr;
   if (!station) return;
-  station_equipment::Deequip(*player, *station, pos);
+  Deequip(*player, *station, pos);
   DePos = 0;
   if (station != targetStation) return;
   RefreshEquipContainer();
@@ -366,18 +367,18 @@ void Equip_Model::Upgrade() {
 }
 
 void Equip_Model::ShipLeftClick() {
-  const auto list = station_equipment::GetColonizeInColonizeFactory();
-  if (shipIndex <= 0 || static_cast<std::size_t>(shipIndex - 1) >= list.size()) return;
-  nextStation = list[static_cast<std::size_t>(shipIndex - 1)];
+  const auto list = colonizeFactoryStations ? colonizeFactoryStations() : nullptr;
+  if (!list || shipIndex <= 0 || static_cast<std::size_t>(shipIndex - 1) >= list->size()) return;
+  nextStation = (*list)[static_cast<std::size_t>(shipIndex - 1)];
   if (!nextStation) return;
   --shipIndex;
   InitColonizeStation(nextStation);
 }
 
 void Equip_Model::ShipRightClick() {
-  const auto list = station_equipment::GetColonizeInColonizeFactory();
-  if (shipIndex < 0 || static_cast<std::size_t>(shipIndex) + 1 >= list.size()) return;
-  nextStation = list[static_cast<std::size_t>(shipIndex + 1)];
+  const auto list = colonizeFactoryStations ? colonizeFactoryStations() : nullptr;
+  if (!list || shipIndex < 0 || static_cast<std::size_t>(shipIndex) + 1 >= list->size()) return;
+  nextStation = (*list)[static_cast<std::size_t>(shipIndex + 1)];
   if (!nextStation) return;
   ++shipIndex;
   InitColonizeStation(nextStation);

@@ -9,6 +9,7 @@
 // and applies it to the station and item the reply's request named. Main
 // thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ class Equip_Model : public Corvane::UI::UIModel {
   static constexpr std::int16_t shipKeyOne = 10701, shipKeytwo = 10801, shipKeythree = 10901;
   // Index of the shown station in the colonize factory's list; the factory sets it.
   static inline std::int32_t shipIndex = 0;
+  // The colonize factory's station list (the colonize manager's, installed with it);
+  // empty or answering none: the arrows step nowhere.
+  static inline std::function<std::shared_ptr<std::vector<std::shared_ptr<ColonizeStation>>>()>
+      colonizeFactoryStations;
 
   explicit Equip_Model(plat::Ref<Equip_View> view);
 

@@ -2,6 +2,7 @@
 
 #include "base/refinery/Aircraft.h"
 #include "base/refinery/DredgerBehaviour.h"
+#include "base/refinery/RefineBehaviour.h"
 #include "platform/ui/template/TemplateRegistry.h"
 
 void RegisterRefineryComponents() {
@@ -24,4 +25,5 @@ void RegisterRefineryComponents() {
   if (!TemplateRegistry::Has("Asteroid")) {
     TemplateRegistry::Register<Asteroid>("Asteroid", [](Asteroid& a, FieldReader& f) { f.read("HP", a.HP); });
   }
+  if (!TemplateRegistry::Has("RefineBehaviour")) TemplateRegistry::Register<RefineBehaviour>("RefineBehaviour");
 }

@@ -7,12 +7,14 @@
 #include "base/shipyard/FlagshipRepairEvent.h"
 #include "player/production/SaturatedSum.h"
 #include "base/workers/SCVManager.h"
+#include "battle/units/CombatUnit.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/KestrionDebug.h"
 #include "core/Messenger.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Buildings.h"
+#include "core/tables/rows/ColonizeStation.h"
 #include "core/tables/rows/Items.h"
 #include "core/tables/rows/UnitReaders.h"
 #include "core/tables/rows/UnitServices.h"
@@ -350,6 +352,14 @@ bool InstallShipFactoryManager() {
   playerServices().gainShip = [](const std::shared_ptr<Ship>& copy, const Proto::Ship& record) {
     copy->protoByteRead(record);
     if (ShipFactoryManager* manager = ShipFactoryManager::Find()) manager->gainShip(copy);
+  };
+  // A colonize station's fleet cell needs the population of the player's ship row
+  // of its type; a type the player has no row for needs none.
+  ColonizeStation::fleetCellPop = [](const CombatUnit& cell) -> std::int32_t {
+    ShipFactoryManager* manager = ShipFactoryManager::Find();
+    if (!manager) return 0;
+    auto it = manager->Ships()->find(cell.ShipType());
+    return it != manager->Ships()->end() && it->second ? it->second->needPop : 0;
   };
   installUnitHooks();
   return registered;

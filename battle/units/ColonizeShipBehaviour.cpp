@@ -59,6 +59,28 @@ void ColonizeShipBehaviour::initTurrets() {
   }
 }
 
+void ColonizeShipBehaviour::fightInitTurrets(bool isAttack) {
+  const auto colliderOff = [](plat::GameObject& object) {
+    if (auto* collider = object.GetComponent<plat::phys::Collider>()) collider->setEnabled(false);
+  };
+  if (plat::GameObject* head = gameObject().FindChild("Head")) colliderOff(*head);
+  for (const auto& held : bases) {
+    TurretBaseBehaviour* mount = held.get();
+    if (!mount) continue;
+    colliderOff(mount->gameObject());
+    std::shared_ptr<Fort>* fort =
+        colonizeStation ? colonizeStation->forts->find(static_cast<std::int8_t>(mount->index)) : nullptr;
+    if (!fort || !*fort) {
+      mount->removeTurret();
+      continue;
+    }
+    // The battle's damage stays off the player's own turret record.
+    if (TurretBehaviour* turret = mount->FightResetTurret(std::make_shared<Fort>(**fort), isAttack)) {
+      fightTurrets.emplace_back(turret);
+    }
+  }
+}
+
 void ColonizeShipBehaviour::ClearTurrets() {
   for (const auto& held : bases) {
     if (TurretBaseBehaviour* mount = held.get()) mount->removeTurret();
@@ -151,4 +173,30 @@ void ColonizeShipBehaviour::ClearAll() {
   ClearTurrets();
   if (defendEdit) defendEdit->ClearUnits();
   colonizeStation.reset();
+}
+
+void ColonizeShipBehaviour::Refresh() {
+  if (!colonizeStation) return;
+  releasedDredgers = true;
+  startThruster(false);
+  if (defendEdit) defendEdit->ShowStationUnits(true);
+  initTurrets();
+  SetRefineState();
+}
+
+void ColonizeShipBehaviour::setUnitsVisiable(bool visible) {
+  if (!defendEdit) return;
+  for (const auto& unit : defendEdit->ShipAndRefineryPlaces()) {
+    if (plat::GameObject* object = unit.object.get()) object->SetActive(visible);
+  }
+}
+
+void ColonizeShipBehaviour::resetALlShipPosition() {
+  if (!defendEdit) return;
+  for (const auto& unit : defendEdit->ShipAndRefineryPlaces()) {
+    plat::GameObject* object = unit.object.get();
+    if (!object) continue;
+    object->transform().setLocalPosition(unit.place);
+    object->transform().setLocalRotation(plat::Quaternion::identity);
+  }
 }

@@ -62,6 +62,18 @@ class ColonizeShipEditor {
   virtual void AddGuard(GuardBehaviour& guard) = 0;
   // The refinery objects the editor shows.
   virtual std::vector<ColonizeRefinery*> Refineries() const = 0;
+  // Rebuilds the refinery objects alone from the station's records (not lowered).
+  virtual void InitBuildings(bool /*releaseDredgers*/) {}
+  // Empties the editor's undo history.
+  virtual void ClearStack() {}
+  // An editor object with the local position its record gives it.
+  struct UnitPlace {
+    plat::Ref<plat::GameObject> object;
+    plat::Vector3 place;
+  };
+  // The ship objects at their layout cells' positions, then the refinery objects at
+  // their records' positions; not the guards.
+  virtual std::vector<UnitPlace> ShipAndRefineryPlaces() const = 0;
 };
 
 class ColonizeShipBehaviour : public ColonizeFight {
@@ -131,6 +143,10 @@ class ColonizeShipBehaviour : public ColonizeFight {
   // ---- content (ColonizeShipBehaviour.cpp) ----
   // For every mount: the record's turret of its slot shown, or the mount emptied.
   void initTurrets();
+  // In battle: the hull's "Head" and every mount take no hits themselves; each mount
+  // fights with its own copy of the record's turret of its slot (listed in fightTurrets)
+  // or is emptied.
+  void fightInitTurrets(bool isAttack);
   void ClearTurrets();
   // Opened: every mount of an unlocked slot shows its label with the level of the
   // slot's turret (0 for none) and takes taps; the others, and all when closed, hide it.
@@ -152,6 +168,14 @@ class ColonizeShipBehaviour : public ColonizeFight {
   // Releases the model's content: hulks, battle units, turrets, the editor's units and
   // the record.
   void ClearAll();
+  // With a bound record: thrusters off, the editor's units rebuilt from the record with
+  // the dredgers out, the turrets and the refineries' shape (the hulks stay).
+  void Refresh();
+  // Shows or hides the editor's ship and refinery objects (not the guards).
+  void setUnitsVisiable(bool visible);
+  // Puts the editor's ships back on their layout cells and its refineries on their
+  // records' positions, unturned.
+  void resetALlShipPosition();
 
   // ---- defence range marker (ColonizeShipRange.cpp) ----
   // The template's fields: "defendRange" (the marker carrying the defence editor) and
@@ -210,6 +234,8 @@ class ColonizeShipBehaviour : public ColonizeFight {
   void SetEffect(bool attack);
   // The mount of that slot, or null.
   TurretBaseBehaviour* findBase(std::int32_t index) const;
+  // The localised name of the shape: "Attack_State" unless it is Defend, "Defend_State".
+  std::string GetStateStr() const;
 
   // ---- shape switch (ColonizeShipSwitch.cpp) ----
   // Starts the switch to the other shape; with the editor flag the layout is saved first.

@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include "battle/session/BattleManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "battle/units/TurretBaseBehaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MessageTable.h"
 #include "platform/log/Log.h"
+#include "scene/camera/TBOrbit.h"
+#include "platform/ui/Localization.h"
 
 namespace {
 
@@ -41,6 +44,12 @@ void ColonizeShipBehaviour::OnEnable() {
 
 void ColonizeShipBehaviour::OnDestroy() {
   ColonizeFight::OnDestroy();
+  // A ship destroyed in battle while the camera orbits it hands the camera to the battle.
+  TBOrbit* orbit = TBOrbit::mainOrbit.get();
+  BattleSceneBehaviour* battle = BattleSceneBehaviour::current.get();
+  if (BattleManager::InBattle() && orbit && battle && orbit->Target() == &gameObject()) {
+    orbit->Target(&battle->gameObject());
+  }
   // In battle the battle's clear takes the units the model made.
   if (BattleManager::InBattle()) {
     clearDebrisList();
@@ -136,4 +145,8 @@ TurretBaseBehaviour* ColonizeShipBehaviour::findBase(std::int32_t index) const {
     if (mount && mount->index == index) return mount.get();
   }
   return nullptr;
+}
+
+std::string ColonizeShipBehaviour::GetStateStr() const {
+  return plat::ui::Localization::Get(currentstate_ != ShipState::Defend ? "Attack_State" : "Defend_State");
 }

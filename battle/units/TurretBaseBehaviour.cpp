@@ -148,12 +148,21 @@ void TurretBaseBehaviour::Reset(const std::shared_ptr<Fort>& turret) {
   turret->colonizeUid = 0;
 }
 
+TurretBehaviour* TurretBaseBehaviour::Shown(TurretBehaviour* made) {
+  turretObj = made ? &made->gameObject() : nullptr;
+  return made;
+}
+
 TurretBehaviour* TurretBaseBehaviour::NormalResetTurret(const std::shared_ptr<Fort>& turret) {
   if (!turret) return nullptr;
   Reset(turret);
-  TurretBehaviour* made = TurretBehaviorFactory::CreateNormal(turret, plat::Ref<plat::GameObject>(&gameObject()));
-  turretObj = made ? &made->gameObject() : nullptr;
-  return made;
+  return Shown(TurretBehaviorFactory::CreateNormal(turret, plat::Ref<plat::GameObject>(&gameObject())));
+}
+
+TurretBehaviour* TurretBaseBehaviour::FightResetTurret(const std::shared_ptr<Fort>& turret, bool isAttack) {
+  if (!turret) return nullptr;
+  Reset(turret);
+  return Shown(TurretBehaviorFactory::CreateFight(turret, plat::Ref<plat::GameObject>(&gameObject()), isAttack));
 }
 
 void TurretBaseBehaviour::RefreshTurretInfo(std::int32_t stationUid) {

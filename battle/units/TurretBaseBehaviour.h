@@ -68,6 +68,10 @@ class TurretBaseBehaviour : public plat::Behaviour, public DUIBindTarget {
   // Shows the turret outside battle in place of the one shown; none when its model
   // cannot be made.
   TurretBehaviour* NormalResetTurret(const std::shared_ptr<Fort>& turret);
+  // Shows the turret in battle in place of the one shown: its fighting object under the
+  // mount, with full life, on the attacking or defending side; none when its model cannot
+  // be made.
+  TurretBehaviour* FightResetTurret(const std::shared_ptr<Fort>& turret, bool isAttack);
   // After an upgrade on the station of that uid: the shown turret read again from the
   // player's station (its level with it) and the label refreshed; nothing when the mount
   // shows none or the station does not hold it.
@@ -75,6 +79,8 @@ class TurretBaseBehaviour : public plat::Behaviour, public DUIBindTarget {
 
  private:
   void Reset(const std::shared_ptr<Fort>& turret);
+  // The made turret becomes the one shown.
+  TurretBehaviour* Shown(TurretBehaviour* made);
   // A copied mount subscribes on its own.
   struct Listening {
     std::vector<Messenger::Subscription> events;

@@ -17,7 +17,6 @@
 #include "fleet/defend/DefendUnitButton.h"
 #include "fleet/defend/OverLapWarning.h"
 #include "fleet/defend/RuntimeCollider.h"
-#include "fleet/defend/StationDefence.h"
 #include "platform/core/Engine.h"
 #include "platform/core/MessageTable.h"
 #include "platform/log/Log.h"
@@ -138,7 +137,7 @@ bool DefendEditBehaviour::checkFull(const DefendUnitButton& button) const {
   const Ship* row = button.PopRow();
   auto station = currentStation();
   if (!row || !station) return false;
-  return Defence(*station).popNum < nowPopnum + row->needPop;
+  return station->popNum() < nowPopnum + row->needPop;
 }
 
 void DefendEditBehaviour::warnFull() const {
@@ -241,7 +240,7 @@ void DefendEditBehaviour::placeRefine(DefendUnitButton& button, const plat::Vect
   button.Decr();
   push(place, build, *object);
   auto station = currentStation();
-  const ShipState shape = station ? ShipStateOf(Defence(*station).colonizeState) : ShipState::Defend;
+  const ShipState shape = station ? ShipStateOf(station->colonizeState) : ShipState::Defend;
   if (refine->animator) refine->animator->SetInteger("state", static_cast<int>(shape));
   AddHideEffects();
 }
@@ -596,8 +595,8 @@ void DefendEditBehaviour::refreshNowPopnum() {
       if (auto row = rowOf<OwnedGuard>(*g)) n += row->needPop;
     }
   }
-  station_defence::RefreshPopNum(*station);
-  nowPopnum = n + Defence(*station).currentFortPopNum;
+  station->RefreshPopNum();
+  nowPopnum = n + station->currentFortPopNum();
   if (popnumChange) popnumChange(nowPopnum);
 }
 

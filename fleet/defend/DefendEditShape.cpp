@@ -2,11 +2,11 @@
 
 #include "base/refinery/RefineBehaviour.h"
 #include "battle/units/GuardBehaviour.h"
+#include "battle/units/CombatUnit.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/tables/rows/Refinery.h"
 #include "fleet/defend/DefendEditBehaviour.h"
 #include "fleet/defend/RuntimeCollider.h"
-#include "fleet/defend/StationDefence.h"
 #include "platform/core/GameObject.h"
 
 void InitEditorBuildings(DefendEditBehaviour& editor, plat::GameObject& model, ColonizeStation& station, bool lowered,
@@ -70,8 +70,8 @@ void DefendEditShape::RebuildLowered() {
   if (!editor || !model || !model->colonizeStation) return;
   ColonizeStation& station = *model->colonizeStation;
   InitEditorBuildings(*editor, model->gameObject(), station, true);
-  editor->GuardsChange(Defence(station).guards, true);
-  editor->fleetsChange(Defence(station).fleets, true);
+  editor->GuardsChange(station.guards, true);
+  editor->fleetsChange(station.fleets, true);
 }
 
 void DefendEditShape::ShowStationUnits(bool releaseDredgers) {
@@ -80,8 +80,8 @@ void DefendEditShape::ShowStationUnits(bool releaseDredgers) {
   if (!editor || !model || !model->colonizeStation) return;
   ColonizeStation& station = *model->colonizeStation;
   InitEditorBuildings(*editor, model->gameObject(), station, false, releaseDredgers);
-  editor->fleetsChange(Defence(station).fleets, false);
-  editor->GuardsChange(Defence(station).guards, false);
+  editor->fleetsChange(station.fleets, false);
+  editor->GuardsChange(station.guards, false);
 }
 
 void DefendEditShape::fleetsChange(const std::vector<std::shared_ptr<CombatUnit>>& units, bool lowered) {
@@ -108,4 +108,30 @@ std::vector<ColonizeRefinery*> DefendEditShape::Refineries() const {
     }
   }
   return refineries;
+}
+
+void DefendEditShape::InitBuildings(bool releaseDredgers) {
+  DefendEditBehaviour* editor = editor_.get();
+  ColonizeShipBehaviour* model = model_.get();
+  if (!editor || !model || !model->colonizeStation) return;
+  InitEditorBuildings(*editor, model->gameObject(), *model->colonizeStation, false, releaseDredgers);
+}
+
+void DefendEditShape::ClearStack() {
+  if (DefendEditBehaviour* editor = editor_.get()) editor->ClearStack();
+}
+
+std::vector<ColonizeShipEditor::UnitPlace> DefendEditShape::ShipAndRefineryPlaces() const {
+  std::vector<UnitPlace> places;
+  DefendEditBehaviour* editor = editor_.get();
+  if (!editor) return places;
+  for (const auto& held : editor->ShipUnits) {
+    ShipBehaviour* ship = held.get();
+    if (ship && ship->formationUnit) places.push_back({plat::Ref<plat::GameObject>(&ship->gameObject()), ship->formationUnit->Position});
+  }
+  for (const auto& held : editor->BuildUnits) {
+    RefineBehaviour* refine = held.get();
+    if (refine && refine->refine()) places.push_back({plat::Ref<plat::GameObject>(&refine->gameObject()), refine->refine()->position()});
+  }
+  return places;
 }

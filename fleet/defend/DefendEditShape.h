@@ -37,6 +37,9 @@ class DefendEditShape : public ColonizeShipEditor {
   void ClearGuards() override;
   void AddGuard(GuardBehaviour& guard) override;
   std::vector<ColonizeRefinery*> Refineries() const override;
+  void InitBuildings(bool releaseDredgers) override;
+  void ClearStack() override;
+  std::vector<UnitPlace> ShipAndRefineryPlaces() const override;
 
  private:
   plat::Ref<DefendEditBehaviour> editor_;

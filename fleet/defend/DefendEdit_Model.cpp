@@ -15,7 +15,6 @@
 #include "fleet/defend/DefendEdit_View.h"
 #include "scene/camera/TBOrbit.h"
 #include "platform/ui/ProgressBar.h"
-#include "fleet/defend/StationDefence.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
 #include "player/GameRequests.h"
@@ -227,7 +226,7 @@ void DefendEdit_Model::initButtons() {
 void DefendEdit_Model::initGuardButtons() {
   std::size_t k = 0;
   if (auto station = DefendManager::CurrentStation()) {
-    for (const auto& guard : Defence(*station).guards) {
+    for (const auto& guard : station->guards) {
       if (!guard || guard->positionX != 0.0f || guard->positionY != 0.0f || guard->positionZ != 0.0f) continue;
       buttonAt(GuardButtons, k++)->Refresh(guard);
     }
@@ -345,7 +344,7 @@ void DefendEdit_Model::refresh() {
 }
 
 void DefendEdit_Model::refreshDefendPopnum(std::int32_t n) {
-  if (auto station = DefendManager::CurrentStation()) PopNumInfoProperty.set(fmt::format("{}/{}", n, Defence(*station).popNum));
+  if (auto station = DefendManager::CurrentStation()) PopNumInfoProperty.set(fmt::format("{}/{}", n, station->popNum()));
 }
 
 void DefendEdit_Model::InitColFormationList() {
@@ -507,7 +506,7 @@ bool DefendEdit_Model::SaveToPVE() {
     return false;
   }
   auto station = DefendManager::CurrentStation();
-  editor->EditEnd(true, station ? Defence(*station).colonizeState : 0);
+  editor->EditEnd(true, station ? station->colonizeState : 0);
   const std::string name = InputNameProperty.get();
   SendGameRequest(3004, 2, false, [&name](Corvane::Net::ByteBuffer& b) { b.writeUTF(name); });
   return true;

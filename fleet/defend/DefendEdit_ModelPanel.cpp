@@ -14,7 +14,6 @@
 #include "fleet/defend/DefendEditBehaviour.h"
 #include "fleet/defend/DefendEdit_Model.h"
 #include "fleet/defend/DefendEdit_View.h"
-#include "fleet/defend/StationDefence.h"
 #include "fleet/screen/PanelParts.h"
 #include "platform/log/Log.h"
 #include "platform/text/Format.h"
@@ -47,21 +46,14 @@ DefendEditServices DefendEditServices::Defaults() {
       b.writeBool(isSlg);
     });
   };
-  s.FixTurretOver = [](ColonizeStation& station) {
-    for (const auto& fort : Defence(station).forts) {
-      if (fort) fort->isDamage = false;
-    }
-  };
+  // The stage's station model switches shape: with the editor's flag it first ends
+  // editing with a layout save; it sends the new shape half a second later and
+  // announces E_Translating_Over when the move ends.
   s.SetColnizeShipAnimator = [](bool defendEdit) {
-    auto station = DefendManager::CurrentStation();
-    if (!station) return;
-    StationDefenceRecord& defence = Defence(*station);
-    if (defendEdit) {
-      if (DefendEditBehaviour* editor = DefendEditBehaviour::Current()) editor->EditEnd(true, defence.colonizeState);
-    }
-    // Without the shape animation the change is over at once.
-    defence.colonizeState = defence.colonizeState == 0 ? 1 : 0;
-    Messenger::Broadcast(EGameEvent::E_Translating_Over);
+    if (ColonizeShipBehaviour* model = ColonizeShipBehaviour::current.get()) model->SetColnizeShipAnimator(defendEdit);
+  };
+  s.ResetShipPos = [](bool isBroad) {
+    if (ColonizeShipBehaviour* model = ColonizeShipBehaviour::current.get()) model->ResetShipPos(isBroad);
   };
   s.inSlg = [] { return Slg::instance().InSlg(); };
   s.openGuardUpgrade = [](const GuardStorageButton& cell, std::int32_t kind) {
@@ -211,7 +203,7 @@ void DefendEdit_Model::EditTurret() {
     auto current = DefendManager::CurrentStation();
     DefendEditBehaviour* editor = Editor();
     if (!BattleManager::isDrill) {
-      if (editor) editor->EditEnd(true, current ? Defence(*current).colonizeState : 0);
+      if (editor) editor->EditEnd(true, current ? current->colonizeState : 0);
     } else if (ColonizeShipBehaviour* model = ColonizeShipBehaviour::current.get(); model && current) {
       DefendManager::isTurret = true;
       if (editor) editor->SendFormation(*model);
@@ -221,7 +213,7 @@ void DefendEdit_Model::EditTurret() {
     if (view) view->recordFormation = true;
     Corvane::UI::UIArgs args;
     if (BattleManager::isSlg) {
-      const bool attackShape = current && ShipStateOf(Defence(*current).colonizeState) == ShipState::Attack;
+      const bool attackShape = current && ShipStateOf(current->colonizeState) == ShipState::Attack;
       args = {viewed ? viewed->uid : 0, attackShape ? 1 : 0};
     } else {
       args = {current ? current->uid : 0};
@@ -256,7 +248,7 @@ void DefendEdit_Model::SureFixTurret() {
 void DefendEdit_Model::COLONIZE_TURRET_FIX(std::int32_t stationUid) {
   DefendEdit_View* view = view_.get();
   if (!view || !view->station || view->station->uid != stationUid) return;
-  services.FixTurretOver(*view->station);
+  view->station->FixTurretOver();
   TurretNeedFixProperty.set(false);
 }
 
@@ -301,7 +293,7 @@ void DefendEdit_Model::SendShareColToOther(std::int32_t index) {
     plat::log::warning(fmt::format("layout share to chat {}, which is no chat channel", index));
     return;
   }
-  const StationDefenceRecord& defence = Defence(*station);
+  const ColonizeStation& defence = *station;
   DefendManager::SendShareCol(defence.colonizeState, defence.m_skinSid, static_cast<std::uint8_t>(index), editorUnits());
 }
 
@@ -401,7 +393,7 @@ void DefendEdit_Model::RefreshDefendStage() {
   if (station && DefendEdit_View::hooks.createForDefendEdit) DefendEdit_View::hooks.createForDefendEdit(station);
   station = DefendManager::CurrentStation();
   initButtons();
-  refreshDefendPopnum(station ? Defence(*station).currentPopNum : 0);
+  refreshDefendPopnum(station ? station->currentPopNum() : 0);
   refresh();
   RefreshColFormationList(0);
 }

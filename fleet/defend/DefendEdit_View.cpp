@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/colonize/ColonizeStageBehaviour.h"
 #include "battle/session/BattleManager.h"
 #include "core/boot/CommonSetting.h"
 #include "core/scene/SceneReference.h"
@@ -11,7 +12,6 @@
 #include "fleet/defend/DefendEditBehaviour.h"
 #include "fleet/defend/DefendManager.h"
 #include "fleet/defend/DefendParts.h"
-#include "fleet/defend/StationDefence.h"
 #include "fleet/screen/Formation_View.h"
 #include "fleet/screen/PanelParts.h"
 #include "fleet/screen/ScreenReads.h"
@@ -55,10 +55,23 @@ bool holdsTutorial() {
 
 }  // namespace
 
+DefendEdit_View::Hooks DefendEdit_View::StageHooks() {
+  Hooks h;
+  h.createForDefendEdit = [](const std::shared_ptr<ColonizeStation>& station) {
+    ColonizeStageBehaviour::CreateForDefendEdit(station);
+  };
+  h.showStage = [] { ColonizeStageBehaviour::ShowStage(false); };
+  h.hideStage = [] { ColonizeStageBehaviour::HideStage(false); };
+  h.lastColonize = &ColonizeStageBehaviour::GetLastColonize;
+  return h;
+}
+
+DefendEdit_View::Hooks DefendEdit_View::hooks = DefendEdit_View::StageHooks();
+
 void DefendEdit_View::ResetStatics() {
   current.reset();
   inDefendEditMode = false;
-  hooks = {};
+  hooks = StageHooks();
 }
 
 DefendEdit_View::DefendEdit_View(const DefendEdit_View& other)
@@ -185,7 +198,7 @@ void DefendEdit_View::applyArguments(const UIArgs& args) {
     if (BattleManager::isDrill) {
       (*second == 1 ? DefendManager::attackStation : DefendManager::defendStation) = station;
     } else if (BattleManager::isSlg) {
-      Defence(*station).colonizeState = *second;
+      station->colonizeState = *second;
     }
   }
   if (const auto* locked = ArgAt<bool>(args, 2)) model->isSLG = *locked;
@@ -209,7 +222,7 @@ void DefendEdit_View::show(const UIArgs& args) {
   model->resetLayer();
   setCameraDistance(ColonizeShipBehaviour::current.get());
   if (DUIManager* dui = DUIManager::Instance()) dui->switchTo(DUIManager::UiTag::DefendEdit);
-  model->refreshDefendPopnum(Defence(*station).currentPopNum);
+  model->refreshDefendPopnum(station->currentPopNum());
   SetScene(false, SkyBoxBehaviour::STAGE);
   model->refresh();
   model->ShipEdit();
@@ -243,13 +256,14 @@ void DefendEdit_View::show(const UIArgs& args) {
   SetColList(BattleManager::isDrill || BattleManager::battleMode == BattleType::BOSS_BATTLE);
   model->ShowShipListProperty.set(!slgInBattle() && !fromMap());
   model->CreatColonizeList();
+  if (hooks.defendEditShown) hooks.defendEditShown(true);
   model->SelectShip(station->uid);
   model->ShowColonBtnProperty.set(BattleManager::isOpenColoAttack() && !BattleManager::InBattleScene());
   model->IsDrillProperty.set(BattleManager::isDrill);
   model->TeamNameProperty.set(DefendManager::Localize("SelectSquad"));
   model->ShowMaskProperty.set(false);
   auto inView = DefendManager::CurrentStation();
-  model->ShipStateBtn(Defence(inView ? *inView : *station).colonizeState == 0);
+  model->ShipStateBtn((inView ? *inView : *station).colonizeState == 0);
   if (DefendEdit_Model::services.ResetShipPos) DefendEdit_Model::services.ResetShipPos(true);
   model->TurretNeedFixProperty.set(DefendEdit_Model::services.GetTurretFixCry(*station) > 0);
   StartRefreshLastedTime();
@@ -261,12 +275,13 @@ void DefendEdit_View::hide() {
   if (!slgInBattle() && !BattleManager::isDrill) {
     if (DefendEditBehaviour* editor = DefendEditBehaviour::Current()) {
       auto s = DefendManager::CurrentStation();
-      editor->EditEnd(!locked, s ? Defence(*s).colonizeState : 0);
+      editor->EditEnd(!locked, s ? s->colonizeState : 0);
     }
   }
   if (hooks.hideStage) hooks.hideStage();
   model->RemoveListener();
   if (sourceTag == UiTag::None) fleet_screen::ShowStatusBar(true);
+  if (hooks.defendEditShown) hooks.defendEditShown(false);
   StopLastedTime();
   model->ShowShareProperty.set(false);
   UIInterface::hide();
@@ -274,6 +289,7 @@ void DefendEdit_View::hide() {
 
 void DefendEdit_View::back() {
   if (DefendEdit_Model::services.stageChanging && DefendEdit_Model::services.stageChanging()) return;
+  if (hooks.defendEditShown) hooks.defendEditShown(false);
   UIManager* panels = UIManager::Instance();
   if (slgInBattle()) {
     if (panels) {
@@ -331,7 +347,7 @@ void DefendEdit_View::leave() {
   if (defaultBackUI == UiTag::ColonizeShip || defaultBackUI == UiTag::ColonizeFactory) {
     auto s = DefendManager::CurrentStation();
     if (BattleManager::isSlg && s) {
-      panels->Back({std::any(Defence(*s).colonizeState)});
+      panels->Back({std::any(s->colonizeState)});
     } else {
       panels->Back();
     }

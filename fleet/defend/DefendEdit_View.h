@@ -72,7 +72,7 @@ class DefendEdit_View : public Corvane::UI::UIInterface {
   bool recordFormation = false;
 
   // What the view opens and ends through; each empty entry does nothing (or answers
-  // false).
+  // false). The stage's four start on the colonize stage (StageHooks).
   struct Hooks {
     // The stage builds the station model for editing and makes it current.
     std::function<void(const std::shared_ptr<ColonizeStation>&)> createForDefendEdit;
@@ -88,8 +88,13 @@ class DefendEdit_View : public Corvane::UI::UIInterface {
     std::function<bool()> isSlginBattle;
     // The editor was opened from the map.
     std::function<bool()> isShowColoEditor;
+    // The colonize manager's flag that the editor is open: set on show, cleared on
+    // hide and on back.
+    std::function<void(bool)> defendEditShown;
   };
-  static inline Hooks hooks;
+  static Hooks hooks;
+  // Hooks whose model, stage and last station are the colonize stage's.
+  static Hooks StageHooks();
 
   DefendEdit_View() = default;
   // A copy keeps the template's settings: no model, no widgets found yet.

@@ -27,7 +27,7 @@
 #include "fleet/defend/OwnedUnitLists.h"
 #include "fleet/defend/DefendParts.h"
 #include "fleet/defend/ProtoBody.h"
-#include "fleet/defend/StationDefence.h"
+#include "fleet/defend/StationLayoutReaders.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
 #include "player/GameRequests.h"
@@ -95,13 +95,13 @@ bool writeLayout(ByteBuffer& b, ColonizeStation& station, const DefendUnitLists&
     if (DUIAdapter* bar = refine->refinebar.get()) bar->gameObject().SetActive(false);
   }
   b.writeShort(static_cast<std::int16_t>(ships.size()));
-  Defence(station).fleets.clear();
+  station.fleets.clear();
   for (ShipBehaviour* ship : ships) {
     const plat::Vector3 p = localPosition(*ship);
     auto unit = ship->formationUnit;
     if (!unit) unit = std::make_shared<CombatUnit>();
     unit->Position = p;
-    Defence(station).fleets.push_back(unit);
+    station.fleets.push_back(unit);
     auto row = rowOf<Ship>(*ship);
     b.writeInt(unit->uid);
     b.writeByte(row ? row->type : unit->ShipType());
@@ -109,7 +109,7 @@ bool writeLayout(ByteBuffer& b, ColonizeStation& station, const DefendUnitLists&
     b.writeFloat(p.y);
     b.writeFloat(p.z);
   }
-  Defence(station).guards.clear();
+  station.guards.clear();
   b.writeShort(static_cast<std::int16_t>(guards.size()));
   for (GuardBehaviour* guard : guards) {
     const plat::Vector3 p = localPosition(*guard);
@@ -122,15 +122,15 @@ bool writeLayout(ByteBuffer& b, ColonizeStation& station, const DefendUnitLists&
       row->positionX = p.x;
       row->positionY = p.y;
       row->positionZ = p.z;
-      Defence(station).guards.push_back(row);
+      station.guards.push_back(row);
     }
   }
-  b.writeInt(static_cast<std::int32_t>(Defence(station).forts.size()));
-  for (const auto& fort : Defence(station).forts) {
+  b.writeInt(static_cast<std::int32_t>(station.forts->size()));
+  for (const auto& fort : station.forts->values()) {
     b.writeByte(fort ? fort->index : std::int8_t{0});
     b.writeInt(fort ? fort->uid : 0);
   }
-  station_defence::RefreshPopNum(station);
+  station.RefreshPopNum();
   return true;
 }
 
@@ -334,7 +334,7 @@ void DefendManager::SaveColFormation_Req(std::int32_t index, const std::string& 
     info->set_y(p.y);
     info->set_z(p.z);
   }
-  for (const auto& fort : Defence(*station).forts) {
+  for (const auto& fort : station->forts->values()) {
     if (!fort) continue;
     Proto::DefendFortPosInfo* info = m.add_fort_pos_info();
     info->set_index(fort->index);
@@ -406,7 +406,7 @@ ShareColoMsg DefendManager::BuildShareColoMsg(std::int32_t shipState, std::int16
     msg.guardUnits.push_back(u);
   }
   if (station) {
-    for (const auto& fort : Defence(*station).forts) {
+    for (const auto& fort : station->forts->values()) {
       if (fort) msg.turretUnits.push_back({.uid = fort->uid, .index = fort->index, .sid = fort->sid});
     }
   }
@@ -514,7 +514,7 @@ void DefendManager::OnChangeColFormation(ByteBuffer& b) {
     guard->uid = r.uid();
     guards.push_back(guard);
   }
-  if (!station_defence::BytesReadDefendViewByProto(*station, m)) return;
+  if (!BytesReadDefendViewByProto(*station, m)) return;
   if (ShipFactoryManager* yard = ShipFactoryManager::Find()) yard->ReplaceShips(ships);
   if (GuardManager* guardService = GuardManager::Find()) guardService->GuardList() = std::move(guards);
   if (station == inView) Messenger::Broadcast(EGameEvent::E_RefreshDefendStage);
@@ -537,7 +537,7 @@ void DefendManager::OnFillShip(ByteBuffer& b) {
     plat::log::warning(fmt::format("fill reply for station {}, which the player does not hold", m.colo_uid()));
     return;
   }
-  if (!station_defence::BytesReadFleetsByProto(*station, m)) return;
+  if (!BytesReadFleetsByProto(*station, m)) return;
   Messenger::Broadcast(EGameEvent::E_RefreshDefendStage);
   if (notices.success) notices.success(m.result_info().err_info());
 }

@@ -5,7 +5,6 @@
 #include "fleet/defend/DefendEditBehaviour.h"
 #include "fleet/defend/DefendEditShape.h"
 #include "fleet/defend/DefendParts.h"
-#include "fleet/defend/StationDefence.h"
 #include "fleet/defend/RuntimeCollider.h"
 #include "platform/core/Engine.h"
 #include "platform/phys/Collider.h"
@@ -31,8 +30,8 @@ ColonizeShipBehaviour& populate(ColonizeShipBehaviour& model, const std::shared_
     return model;
   }
   if (station) {
-    editor->GuardsChange(Defence(*station).guards, false);
-    editor->fleetsChange(Defence(*station).fleets, false);
+    editor->GuardsChange(station->guards, false);
+    editor->fleetsChange(station->fleets, false);
     InitEditorBuildings(*editor, root, *station, false);
   }
   range->SetActive(false);

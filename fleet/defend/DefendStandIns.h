@@ -47,12 +47,10 @@ struct DefendEditServices {
   std::function<std::int32_t(const ColonizeStation&)> GetRefineAndGuardFixCry;
   // 3012/20 (station uid, map flag), watched.
   std::function<void(std::int32_t stationUid, bool isSlg)> SendFixTurret;
-  // The station's turrets marked repaired.
-  std::function<void(ColonizeStation&)> FixTurretOver;
   // The station model changes shape; with the edit flag editing ends with a save first.
   std::function<void(bool defendEdit)> SetColnizeShipAnimator;
   // The station model settles its placed units again; with isBroad set it does not
-  // announce the end (E_Translating_Over). Nothing by default.
+  // announce the end (E_Translating_Over).
   std::function<void(bool isBroad)> ResetShipPos;
   // The quick-buy offer of the missing crystal; nothing by default.
   std::function<void(std::int32_t missing)> popCoinBuyRes;

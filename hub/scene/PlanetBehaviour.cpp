@@ -9,6 +9,7 @@
 #include "platform/phys/Collider.h"
 #include "player/Player.h"
 #include "base/colonize/ColonizeBehaviorFactory.h"
+#include "base/colonize/ColonizeStageBehaviour.h"
 #include "ui/services/scene/CameraFade.h"
 #include "ui/shell/UIManager.h"
 

@@ -1,9 +1,13 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/Screen.h"
@@ -19,11 +23,66 @@ constexpr float kMinimumSize = 1e-5f;
 
 float clamp01(float value) { return std::isfinite(value) ? Mathf::Clamp01(value) : 0.0f; }
 
+// Every camera in existence (main thread only). Never destroyed, so that a camera that
+// outlives the statics at exit can still take itself off.
+std::vector<Camera*>& listedCameras() {
+  static auto* cameras = new std::vector<Camera*>();
+  return *cameras;
+}
+
+void unlist(Camera* camera) {
+  std::vector<Camera*>& cameras = listedCameras();
+  const auto found = std::find(cameras.begin(), cameras.end(), camera);
+  if (found != cameras.end()) {
+    *found = cameras.back();
+    cameras.pop_back();
+  }
+}
+
+// Whether a search of the engine's scenes (Engine::Find's order) would stop at this
+// camera: enabled, on an active object tagged as the main camera that no destroy has
+// reached, in the engine's active or surviving scene (so of this engine).
+bool qualifies(const Camera& camera, const Engine& engine) {
+  if (!camera.attached() || !camera.enabled()) return false;
+  const GameObject& object = camera.gameObject();
+  if (!object.activeInHierarchy() || !object.CompareTag(Camera::kMainCameraTag)) return false;
+  const Scene* scene = object.scene();
+  if (scene != &engine.scenes().activeScene() && scene != &engine.scenes().persistentScene()) return false;
+  for (const GameObject* node = &object; node; node = node->parent()) {
+    if (node->destroying()) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+Camera::Camera() { listedCameras().push_back(this); }
+
+Camera::Camera(const Camera& other)
+    : Behaviour(other),
+      fieldOfView(other.fieldOfView),
+      orthographic(other.orthographic),
+      orthographicSize(other.orthographicSize),
+      nearClipPlane(other.nearClipPlane),
+      farClipPlane(other.farClipPlane),
+      depth(other.depth),
+      cullingMask(other.cullingMask),
+      rect_(other.rect_),
+      warnedDegenerate_(other.warnedDegenerate_) {
+  listedCameras().push_back(this);
+}
+
+Camera::~Camera() { unlist(this); }
 
 Camera* Camera::main() {
   Engine* engine = Engine::currentOrNull();
   if (!engine) return nullptr;
+  Camera* only = nullptr;
+  std::size_t qualified = 0;
+  for (Camera* camera : listedCameras()) {
+    if (qualifies(*camera, *engine) && ++qualified == 1) only = camera;
+  }
+  if (qualified <= 1) return only;
   for (GameObject* object : engine->FindGameObjectsWithTag(kMainCameraTag)) {
     for (Camera* camera : object->GetComponents<Camera>()) {
       if (camera->enabled()) return camera;

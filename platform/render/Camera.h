@@ -34,8 +34,14 @@ class Camera : public Behaviour {
   // Layers shown (bit n = layer n); -1 shows all.
   int cullingMask = -1;
 
+  // Every camera is listed while it exists, so that main() need not walk the scene.
+  Camera();
+  Camera(const Camera& other);
+  ~Camera() override;
+
   // The first enabled camera on an active object tagged "MainCamera" (the order of
-  // Engine::Find), or null.
+  // Engine::Find), or null. Answered from the listed cameras when one alone qualifies;
+  // with several the scene is searched in that order.
   static Camera* main();
 
   // The part of the screen drawn into, 0..1; set values are clamped to the screen.

@@ -9,6 +9,7 @@
 
 #include "base/ServerText.h"
 #include "base/workers/SCVManager.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "core/KestrionDebug.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
@@ -19,10 +20,15 @@
 #include "player/PlayerTimers.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
+#include "platform/core/GameObject.h"
 #include "proto/colonizeshipChangeName.pb.h"
+#include "scene/scripts/DebrisBehaviour.h"
 #include "strategy/colonize/ColonizeEvents.h"
 #include "strategy/colonize/StationRecord.h"
+#include "ui/services/ResourcesLoader.h"
 #include "ui/services/sound/SoundKit.h"
+#include "ui/shell/UIInterface.h"
+#include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 
 using Corvane::Net::BufferFormatError;
@@ -161,7 +167,8 @@ void putUpgrade(ColonizeStation& station, const std::shared_ptr<ColonizeShipUpgr
 
 // The next level's station takes the old one's place at the end of the list.
 void replaceByNextLevel(const StationPtr& old, const StationPtr& next) {
-  if (colonizeHooks().replaceShownStation) colonizeHooks().replaceShownStation(old->uid, next);
+  ColonizeShipBehaviour* shown = ColonizeShipBehaviour::current.get();
+  if (shown && shown->colonizeStation && shown->colonizeStation->uid == old->uid) shown->colonizeStation = next;
   Player& p = colonizePlayer();
   p.removeColonizeStation(old->uid);
   p.addColonizeStation(next);
@@ -359,19 +366,29 @@ std::vector<StationPtr> ColonizeManager::GetColonizeShipShow(bool isSlg) {
   return shown;
 }
 
-void ColonizeManager::CollectHulk(const std::shared_ptr<void>& hulk) {
-  if (hooks.removeHulk) hooks.removeHulk(hulk);
+void ColonizeManager::CollectHulk(DebrisBehaviour* hulk) {
+  ColonizeShipBehaviour* shown = ColonizeShipBehaviour::current.get();
+  if (hulk && shown) {
+    const plat::GameObject* emptied = &hulk->gameObject();
+    std::erase_if(shown->debrisList, [emptied](const plat::Ref<plat::GameObject>& held) { return held.get() == emptied; });
+  }
   ++m_collectCount;
 }
 
 void ColonizeManager::CreateChangeNamePage(const Corvane::UI::UIArgs& args) {
   static const std::string kPage = "POP_ChangeColoNmae";
-  if (hooks.openPage) {
-    hooks.openPage(kPage, args);
+  Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
+  plat::Ref<plat::GameObject> page;
+  if (ui) page = ResourcesLoader::loadInstance(kPage, plat::Ref<plat::GameObject>(&ui->gameObject()));
+  Corvane::UI::UIInterface* view = page ? page->GetComponent<Corvane::UI::UIInterface>() : nullptr;
+  if (!view) {
+    if (page) plat::Destroy(*page);
+    KestrionDebug::Log(fmt::format("{} requested; its view is not built yet", kPage));
+    openedPages.push_back(kPage);
     return;
   }
-  KestrionDebug::Log(fmt::format("{} requested; its view is not built yet", kPage));
-  openedPages.push_back(kPage);
+  page->transform().setLocalScale(plat::Vector3::one);
+  view->show(args);
 }
 
 bool ColonizeManager::ColonizeFixOver(std::int32_t uid) {

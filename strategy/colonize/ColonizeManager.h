@@ -16,6 +16,8 @@
 #include "net/ByteBuffer.h"
 #include "ui/shell/UIArgs.h"
 
+class DebrisBehaviour;
+
 class ColonizeManager final : public IManager {
  public:
   static constexpr std::int16_t COLONIZE_ALL_REQ = 3012, BUILD_ALL_REQ = 3009;
@@ -41,14 +43,11 @@ class ColonizeManager final : public IManager {
   static inline std::int32_t m_hunkSum = 0;
   static inline std::int32_t m_collectCount = 0;
 
-  // What the manager asks of the scene and the shell. Empty: nothing shown,
-  // the shared banner and success pop-up, no sound.
+  // What the manager asks of the home scene, the shell and the map. Empty: no
+  // planet model released, the shared banner and success pop-up, no sound.
   struct Hooks {
-    // Points the shown 3D ship at the new station when it shows the old one's uid.
-    std::function<void(std::int32_t oldUid, const StationPtr& next)> replaceShownStation;
-    // Removes a hulk from the shown 3D ship's list of hulks.
-    std::function<void(const std::shared_ptr<void>& hulk)> removeHulk;
-    // Returns the model of the selected planet to its pool (on UnInitialize).
+    // Returns the model of the selected planet to its pool (on UnInitialize;
+    // installed with the home scene).
     std::function<void()> releasePlanetModel;
     std::function<void(const std::string& text)> warning;
     std::function<void(const std::string& text)> success;
@@ -57,10 +56,8 @@ class ColonizeManager final : public IManager {
     std::function<void(std::int32_t uid)> freeUpgradeWorker;
     // The strategic map's stations of the player's colonize marches.
     std::function<std::vector<StationPtr>()> marchStations;
-    // Opens a pop-up by its template name; empty: the load is logged and
-    // recorded in openedPages (the rename view is not built yet).
-    std::function<void(const std::string& name, const Corvane::UI::UIArgs& args)> openPage;
   };
+  // Pop-ups asked for whose template or view is missing (logged too).
   static inline std::vector<std::string> openedPages;
   static inline Hooks hooks;
 
@@ -93,8 +90,12 @@ class ColonizeManager final : public IManager {
   // marches that started from the base cell or a fortress cell, then those of
   // the broken marches.
   static std::vector<StationPtr> GetColonizeShipShow(bool isSlg);
-  static void CollectHulk(const std::shared_ptr<void>& hulk);
-  // Loads the rename pop-up "POP_ChangeColoNmae" by name and shows it with args.
+  // A dredger emptied the hulk: it leaves the shown 3D ship's hulks (none: only
+  // counted) and m_collectCount rises by 1.
+  static void CollectHulk(DebrisBehaviour* hulk);
+  // Loads the rename pop-up "POP_ChangeColoNmae" by name under the panel
+  // manager at scale 1 and shows it with args; without its template or view
+  // (or a panel manager) the load is logged and recorded in openedPages.
   static void CreateChangeNamePage(const Corvane::UI::UIArgs& args);
   // Repair completion of a station: FREE, everything repaired, the repair timer
   // stopped and cleared. False (nothing changed) when the player lacks it.

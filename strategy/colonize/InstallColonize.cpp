@@ -1,9 +1,11 @@
 #include "strategy/colonize/InstallColonize.h"
 
+#include "base/equipment/Equip_Model.h"
+#include "base/refinery/RefineryScene.h"
 #include "battle/units/ColonizeShipBehaviour.h"
-#include "battle/units/CombatUnit.h"
 #include "core/GeneralManager.h"
-#include "fleet/defend/StationDefence.h"
+#include "fleet/defend/DefendEditShape.h"
+#include "fleet/defend/DefendEdit_View.h"
 #include "player/SnapshotSections.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/colonize/ShipStateManger.h"
@@ -31,5 +33,12 @@ void InstallColonize() {
   ShipStateManger::hooks.refreshShownModel = [] {
     if (ColonizeShipBehaviour* shown = ColonizeShipBehaviour::current.get()) shown->InitState();
   };
-  ColonizeStation::fleetCellPop = [](const CombatUnit& cell) { return station_defence::ShipNeedPop(cell.ShipType()); };
+  Equip_Model::colonizeFactoryStations = ColonizeManager::GetColonizeInColonizeFactory;
+  DefendEdit_View::hooks.defendEditShown = [](bool shown) { ColonizeManager::defendEditIsShow = shown; };
+  DefendEditShape::editorShown = [] { return ColonizeManager::defendEditIsShow; };
+  // The dredgers collect hulks while the colonize ship screen has switched collection on,
+  // and hand each emptied one to the manager.
+  RefineryScene& refinery = RefineryScene::hooks();
+  refinery.collectingHulks = [] { return ColonizeManager::m_incollect; };
+  refinery.collectHulk = [](DebrisBehaviour& hulk) { ColonizeManager::CollectHulk(&hulk); };
 }

@@ -1,12 +1,24 @@
 #include "strategy/colonize/StationUpgrade.h"
 
+#include <functional>
+#include <utility>
+
 #include "base/workers/SCVManager.h"
 #include "player/Player.h"
+#include "ui/shell/UITopManager.h"
 
 namespace {
 
 // The buff type that speeds up colonize station upgrades.
 constexpr std::int32_t kStationUpgradeBuff = 19;
+
+void offerStationWorker() {
+  if (BuildingRules::buyWorkerOffer) BuildingRules::buyWorkerOffer();
+}
+
+void warnStationTip(const std::string& tip, std::function<void()> action = {}) {
+  Corvane::UI::UITopManager::popWarning(tip, std::move(action), true);
+}
 
 }  // namespace
 
@@ -45,4 +57,33 @@ RequirementList CanUpgradeWithDetail(ColonizeStation& station) {
   RequirementList list;
   CommonUpgradeDetail(station, &list);
   return list;
+}
+
+void CheckUpgrade(ColonizeStation& station, bool& showWarning, std::string& tip, bool needPopbuy,
+                  bool needPopWarning) {
+  const UpgradeRequirement r = CanUpgradWithOne(station);
+  if (r.m_errorType == UpgradeError::NONE) return;
+  if (BuildingRules::ReactToCommonRequirement(r, showWarning, tip, needPopbuy, needPopWarning)) return;
+  // A missing worker is offered at once; the other kinds change nothing more.
+  if (r.m_errorType != UpgradeError::SCV) return;
+  showWarning = true;
+  if (needPopbuy) offerStationWorker();
+}
+
+bool CheckUpgradeAndPopTip(ColonizeStation& station) {
+  const UpgradeRequirement r = CanUpgradWithOne(station);
+  switch (r.m_errorType) {
+    case UpgradeError::NONE: return true;
+    case UpgradeError::CRYSTAL:
+    case UpgradeError::METAL: BuildingRules::offerCoinBuy(r); break;
+    case UpgradeError::SCV: warnStationTip(r.GetTip(), offerStationWorker); break;
+    case UpgradeError::COMMANDCENTER_LEVEL:
+    case UpgradeError::PLAYERLEVEL:
+    case UpgradeError::NO_COMMANDCENTER:
+    case UpgradeError::COLONIZELEVEL:
+    case UpgradeError::INWORKING:
+    case UpgradeError::ISMAX: warnStationTip(r.GetTip()); break;
+    default: break;
+  }
+  return false;
 }

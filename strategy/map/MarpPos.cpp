@@ -1,11 +1,17 @@
 #include "strategy/map/MarpPos.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiRoot.h"
 #include "player/map/Slg.h"
@@ -13,8 +19,18 @@
 
 namespace {
 
+// The pointers are placed every frame, mostly where they already stand: a pose is
+// written only when it changes (a write is logged for the scene's readers).
 void setScale(plat::GameObject* object, const plat::Vector3& scale) {
-  if (object) object->transform().setLocalScale(scale);
+  if (object && !object->transform().localScale().Equals(scale)) object->transform().setLocalScale(scale);
+}
+
+void setLocalPosition(plat::Transform& pose, const plat::Vector3& position) {
+  if (!pose.localPosition().Equals(position)) pose.setLocalPosition(position);
+}
+
+void setLocalRotation(plat::Transform& pose, const plat::Quaternion& rotation) {
+  if (!pose.localRotation().Equals(rotation)) pose.setLocalRotation(rotation);
 }
 
 // The next pointer of a kind: stays on the kind's last entry once there.
@@ -22,6 +38,29 @@ std::size_t takePointer(std::size_t& next, std::size_t last) {
   const std::size_t taken = next;
   next = std::min(next + 1, last);
   return taken;
+}
+
+void pushBits(std::vector<std::uint32_t>& out, float value) { out.push_back(std::bit_cast<std::uint32_t>(value)); }
+
+void pushBits(std::vector<std::uint32_t>& out, const plat::Vector3& v) {
+  for (float value : {v.x, v.y, v.z}) pushBits(out, value);
+}
+
+// The local poses up the chain, which fix the object's world pose and its inverse.
+void pushChain(std::vector<std::uint32_t>& out, const plat::Transform& pose) {
+  for (const plat::Transform* node = &pose; node; node = node->parent()) {
+    pushBits(out, node->localPosition());
+    const plat::Quaternion& rotation = node->localRotation();
+    for (float value : {rotation.x, rotation.y, rotation.z, rotation.w}) pushBits(out, value);
+    pushBits(out, node->localScale());
+  }
+  out.push_back(0xFFFFFFFFu);
+}
+
+bool sameBits(const plat::Vector3& a, const plat::Vector3& b) {
+  return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+         std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+         std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
 }
 
 }  // namespace
@@ -64,14 +103,38 @@ void MarpPos::Refresh() {
 }
 
 void MarpPos::Update() {
-  for (Info& info : Pos) place(info);
-}
-
-void MarpPos::place(Info& info) {
+  if (Pos.empty()) return;
+  // One look-up of each camera a frame: finding the main camera walks the scene.
   const plat::Camera* world = plat::Camera::main();
   const plat::ui::UiCamera* ui = plat::ui::UiCamera::FindCameraFor(gameObject());
   if (!world || !ui) return;
-  info.target = ui->WorldToViewportPoint(ui->ScreenToWorldPoint(world->WorldToScreenPoint(info.targetPos)));
+  readView(*world, *ui);
+  const bool sameView = view_ == lastView_;
+  for (Info& info : Pos) place(info, *world, *ui, sameView);
+  std::swap(view_, lastView_);
+}
+
+void MarpPos::readView(const plat::Camera& world, const plat::ui::UiCamera& ui) {
+  view_.clear();
+  pushChain(view_, world.transform());
+  for (float value : {world.fieldOfView, world.orthographicSize, world.nearClipPlane, world.farClipPlane,
+                      world.rect().x, world.rect().y, world.rect().width, world.rect().height}) {
+    pushBits(view_, value);
+  }
+  view_.push_back(world.orthographic ? 1u : 0u);
+  pushChain(view_, ui.transform());
+  pushBits(view_, ui.orthographicSize);
+  view_.push_back(static_cast<std::uint32_t>(plat::ui::Screen::width()));
+  view_.push_back(static_cast<std::uint32_t>(plat::ui::Screen::height()));
+}
+
+void MarpPos::place(Info& info, const plat::Camera& world, const plat::ui::UiCamera& ui, bool sameView) {
+  if (!sameView || !info.projected || !sameBits(info.projectedFrom, info.targetPos)) {
+    info.target = ui.WorldToViewportPoint(ui.ScreenToWorldPoint(world.WorldToScreenPoint(info.targetPos)));
+    info.projected = true;
+    info.projectedFrom = info.targetPos;
+    info.angle.reset();
+  }
   plat::GameObject* pointer = info.mark.get();
   if (!pointer) return;
   if (OnScreen(info.target)) {
@@ -79,11 +142,14 @@ void MarpPos::place(Info& info) {
     return;
   }
   setScale(pointer, plat::Vector3::one);
-  const plat::Vector3 local = world->transform().InverseTransformPoint(info.targetPos);
-  const float angle = std::atan2(local.y, local.x) * plat::Mathf::Rad2Deg;
-  if (plat::GameObject* arrow = info.Arrow()) arrow->transform().setLocalEulerAngles({0.0f, 0.0f, angle - 180.0f});
+  if (!info.angle) {
+    const plat::Vector3 local = world.transform().InverseTransformPoint(info.targetPos);
+    info.angle = std::atan2(local.y, local.x) * plat::Mathf::Rad2Deg;
+  }
+  const float angle = *info.angle;
+  if (plat::GameObject* arrow = info.Arrow()) setLocalRotation(arrow->transform(), plat::Quaternion::Euler({0.0f, 0.0f, angle - 180.0f}));
   const plat::Vector2 edge = convert(static_cast<float>(weight), static_cast<float>(high), angle, kBorderOffset);
-  pointer->transform().setLocalPosition({edge.x, edge.y, 0.0f});
+  setLocalPosition(pointer->transform(), {edge.x, edge.y, 0.0f});
 }
 
 bool MarpPos::OnScreen(const plat::Vector3& viewport) {

@@ -6,6 +6,7 @@
 // (or on the viewport's border) pins it to the screen's edge, turned towards it.
 // A mark whose cell has no record counts as not the player's: an attack mark.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -13,6 +14,13 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+
+namespace plat {
+class Camera;
+namespace ui {
+class UiCamera;
+}
+}  // namespace plat
 
 class MarpPos : public plat::Behaviour {
  public:
@@ -33,6 +41,11 @@ class MarpPos : public plat::Behaviour {
     bool isAtk = false;
     plat::Vector3 targetPos;
     plat::Vector3 target;
+    // The projection of targetPos is kept while the view stays the same (see view_);
+    // the pointer's turn is worked out when it first shows off screen.
+    bool projected = false;
+    plat::Vector3 projectedFrom;
+    std::optional<float> angle;
 
     plat::GameObject* Arrow();
   };
@@ -54,5 +67,11 @@ class MarpPos : public plat::Behaviour {
   static bool OnScreen(const plat::Vector3& viewport);
 
  private:
-  void place(Info& info);
+  // What placing a pointer reads from the two cameras and the screen, bit for bit, this
+  // frame and the last: while it stays the same, each pointer keeps its projection.
+  void readView(const plat::Camera& world, const plat::ui::UiCamera& ui);
+  void place(Info& info, const plat::Camera& world, const plat::ui::UiCamera& ui, bool sameView);
+
+  std::vector<std::uint32_t> view_;
+  std::vector<std::uint32_t> lastView_;
 };

@@ -4,6 +4,7 @@
 #include "platform/phys/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "strategy/map/Dravicam.h"
 #include "strategy/map/DrawLine.h"
@@ -73,10 +74,18 @@ void RegisterMapComponents() {
   TemplateRegistry::Register<RadarInfoUI>("RadarInfoUI");
   TemplateRegistry::Register<take_Fortress>("take_Fortress");
   TemplateRegistry::Register<SlgArrows>("SlgArrows");
-  TemplateRegistry::Register<DrawLine>("DrawLine");
-  TemplateRegistry::Register<PlayMarchEffect>("PlayMarchEffect");
-  TemplateRegistry::Register<AttackName>("AttackName");
-  TemplateRegistry::Register<circleMove>("circleMove");
+  TemplateRegistry::Register<DrawLine>("DrawLine", [](DrawLine& l, plat::ui::FieldReader& f) {
+    f.read("marchEffect", l.marchEffect);
+    f.read("rowLine", l.rowLine);
+    f.read("lineRender", l.lineRender);
+    f.read("curModel", l.curModel);
+    f.read("startPoint", l.startPoint);
+    f.read("endPoint", l.endPoint);
+    f.read("marchCircle", l.marchCircle);
+  });
+  TemplateRegistry::Register<PlayMarchEffect>("PlayMarchEffect", [](PlayMarchEffect& e, plat::ui::FieldReader& f) { f.read("effect", e.effect); });
+  TemplateRegistry::Register<AttackName>("AttackName", [](AttackName& n, plat::ui::FieldReader& f) { f.read("nameLabel", n.nameLabel); });
+  TemplateRegistry::Register<circleMove>("circleMove", [](circleMove& c, plat::ui::FieldReader& f) { f.read("Target", c.Target); });
   TemplateRegistry::Register<DrawLink>("DrawLink");
   TemplateRegistry::Register<MarchCircle>("MarchCircle");
   TemplateRegistry::Register<RefreshFleetModel>("RefreshFleetModel", [](RefreshFleetModel& m, plat::ui::FieldReader& f) {

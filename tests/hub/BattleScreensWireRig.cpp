@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/refinery/RefineryBattle.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "battle/ammo/AmmoManager.h"
 #include "battle/effects/BattleComponents.h"
@@ -85,6 +86,7 @@ BattleScreensWireRig::BattleScreensWireRig(testing_support::ScriptedBattle::Opti
   RegisterBattleComponents();
   RegisterUnitComponents();
   RegisterSceneComponents();
+  InstallRefineryBattle();
   registerWireSubPanels();
   addTemplate("BattleResult", wirePanel("BattleResult", "BattleEnd_View"));
   addTemplate("BattleReplay", wirePanel("BattleReplay", "BattleReplay_View"));

@@ -39,6 +39,7 @@
 #include "battle/session/record/RecordActions.h"
 #include "battle/session/record/ReplayServices.h"
 #include "battle/units/ShipBehaviour.h"
+#include "battle/units/TurretBehaviour.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Ray.h"
 #include "core/EGameEvent.h"
@@ -443,13 +444,15 @@ TEST(BattleWireMilestone, ABattleThroughTheConnectionReplaysHashForHashAndAgainA
 }
 
 // One colonize battle through the connection: readied by its reply to the request, started
-// by 1008, fought for a while, ended by the server, uploaded and replayed. The live
+// by 1008, fought for the steps, ended by the server, uploaded and replayed. The live
 // hashes, or empty when a step of the way failed; `desync` as the replay's check gives it.
 struct ColonizeRun {
   std::vector<std::uint64_t> liveHashes;
   std::string desync = "not replayed";
   // The units each side fights with as the battle starts and after the live steps.
   std::size_t attackersAtStart = 0, attackersAtEnd = 0, defendersAtStart = 0, defendersAtEnd = 0;
+  // The turrets the attacking station brings on its mounts.
+  std::size_t attackerTurrets = 0;
   // The skills the stations release.
   ColonizeSkill attackerSkill = ColonizeSkill::None, defenderSkill = ColonizeSkill::None;
 };
@@ -466,9 +469,8 @@ ColonizeSkill releasedSkill(const plat::Ref<plat::Behaviour>& station) {
 }
 
 ColonizeRun colonizeFightAndReplay(WireRig& rig, const BattleScenario& scenario, std::int32_t request,
-                                   std::int16_t reply, std::vector<std::uint8_t> (BattleScenario::*body)() const) {
-  // Long enough for the first units to fall (about step 420).
-  constexpr int kSteps = 600;
+                                   std::int16_t reply, std::vector<std::uint8_t> (BattleScenario::*body)() const,
+                                   int steps) {
   ColonizeRun run;
   rig.server.on(kBattle, request, [&scenario, reply, body](const ServerRequest&) {
     return std::vector<Frame>{ScriptedServer::reply(reply, (scenario.*body)())};
@@ -483,9 +485,12 @@ ColonizeRun colonizeFightAndReplay(WireRig& rig, const BattleScenario& scenario,
   rig.push(1008, scenario.body1008());
   run.attackersAtStart = fightingUnits(BattleSceneBehaviour::Attackers);
   run.defendersAtStart = fightingUnits(BattleSceneBehaviour::Defenders);
+  run.attackerTurrets = std::size_t(std::count_if(
+      BattleSceneBehaviour::Attackers.begin(), BattleSceneBehaviour::Attackers.end(),
+      [](const plat::Ref<FightBehavior>& unit) { return dynamic_cast<const TurretBehaviour*>(unit.get()) != nullptr; }));
   run.attackerSkill = releasedSkill(BattleSceneBehaviour::attackColonizeShip);
   run.defenderSkill = releasedSkill(BattleSceneBehaviour::defenderColonizeShip);
-  for (int i = 0; i < kSteps; ++i) step(rig);
+  for (int i = 0; i < steps; ++i) step(rig);
   run.attackersAtEnd = fightingUnits(BattleSceneBehaviour::Attackers);
   run.defendersAtEnd = fightingUnits(BattleSceneBehaviour::Defenders);
   const plat::sim::StepLog live = BattleStepHashes::log();
@@ -496,13 +501,14 @@ ColonizeRun colonizeFightAndReplay(WireRig& rig, const BattleScenario& scenario,
   if (!rig.arrived(3020, 1, uploads + 1)) return run;
   rig.push(1601, scenario.body1601FromUpload(rig.sent(3020, 1).back().payload));
   rig.advance(1.1f);  // the replay screen's fade
-  for (int i = 0; i < kSteps + 40; ++i) step(rig);
+  for (int i = 0; i < steps + 40; ++i) step(rig);
   run.desync = BattleStepHashes::Desync(live, BattleStepHashes::log());
   return run;
 }
 
 // Colonize battles of both kinds (stations with refineries, turrets, 50 placed ships and
-// guards) replay hash for hash, and again after another battle on the same pools.
+// guards, against a station or against a fleet whose formations wait side by side without
+// jumping) replay hash for hash, and again after another battle on the same pools.
 TEST(BattleWireMilestone, ColonizeBattlesReplayHashForHashAndAgainAfterAnother) {
   WireRig rig;
   BattleStepHashes::SetKeepEntries(true);
@@ -515,26 +521,32 @@ TEST(BattleWireMilestone, ColonizeBattlesReplayHashForHashAndAgainAfterAnother) 
     std::int32_t request;
     std::int16_t reply;
     std::vector<std::uint8_t> (BattleScenario::*body)() const;
+    // Long enough for the first units to fall: about step 420 between the stations; the
+    // raiders, met only once the station's ships are carried to them, about step 900.
+    int steps;
   };
   const Case cases[] = {
-      {"both stations", BattleScenario(7, NamedSide("colony"), NamedSide("frontier")), 38, 1541, &BattleScenario::body1541},
-      {"station and fleet", BattleScenario(7, NamedSide("colony"), NamedSide("raiders")), 40, 1543, &BattleScenario::body1543},
+      {"both stations", BattleScenario(7, NamedSide("colony"), NamedSide("frontier")), 38, 1541,
+       &BattleScenario::body1541, 600},
+      {"station and fleet", BattleScenario(7, NamedSide("colony"), NamedSide("raiders")), 40, 1543,
+       &BattleScenario::body1543, 1000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const ColonizeRun first = colonizeFightAndReplay(rig, c.scenario, c.request, c.reply, c.body);
+    const ColonizeRun first = colonizeFightAndReplay(rig, c.scenario, c.request, c.reply, c.body, c.steps);
     ASSERT_FALSE(first.liveHashes.empty()) << "not readied";
     EXPECT_NE(first.liveHashes.front(), first.liveHashes.back()) << "the battle moves";
     EXPECT_EQ(first.desync, "");
+    EXPECT_LT(first.defendersAtEnd, first.defendersAtStart) << "the defenders are fought";
+    EXPECT_EQ(first.attackerTurrets, 2u) << "the turrets of slots 1 and 4 on their mounts";
     if (c.request == 38) {
       // Both stations bring their units and close in: each side loses some and each
       // station releases the skill its item names.
       EXPECT_LT(first.attackersAtEnd, first.attackersAtStart);
-      EXPECT_LT(first.defendersAtEnd, first.defendersAtStart);
       EXPECT_EQ(first.attackerSkill, ColonizeSkill::Release_AttackAdd);
       EXPECT_EQ(first.defenderSkill, ColonizeSkill::Release_AddTurretHurt);
     }
-    const ColonizeRun again = colonizeFightAndReplay(rig, c.scenario, c.request, c.reply, c.body);
+    const ColonizeRun again = colonizeFightAndReplay(rig, c.scenario, c.request, c.reply, c.body, c.steps);
     EXPECT_EQ(again.desync, "");
     EXPECT_EQ(again.liveHashes, first.liveHashes) << "a battle before changes nothing";
   }

@@ -3,9 +3,10 @@
 // battle without the boot: the components the scene and battle templates name, the
 // battle session and fleet wiring, the managers and their reply handlers, the bare battle,
 // result and replay panels, and the reset of the session's statics. Header-only: it needs
-// the hub, fleet and battle libraries, which only the programs that include it link.
+// the hub, base, fleet and battle libraries, which only the programs that include it link.
 #include <string_view>
 
+#include "base/refinery/RefineryBattle.h"
 #include "battle/effects/BattleComponents.h"
 #include "battle/factories/UnitComponents.h"
 #include "battle/session/BattleManager.h"
@@ -35,13 +36,15 @@ inline void ResetBattleClient() {
   GeneralManager::ResetForTests();
 }
 
-// The components, the session and fleet wiring, the managers and their replies; the
-// ready panel offers the start (the fleet comes in the server's readying reply).
+// The components, the session and fleet wiring (a station's refineries with theirs), the
+// managers and their replies; the ready panel offers the start (the fleet comes in the
+// server's readying reply).
 inline void InstallBattleClient() {
   RegisterServiceComponents();
   RegisterBattleComponents();
   RegisterUnitComponents();
   RegisterSceneComponents();
+  InstallRefineryBattle();
   InstallBattleSession();
   InstallFleet();
   GeneralManager::InitManager();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -75,10 +76,18 @@ ResourcesLoader::TemplatePtr sceneTemplate() {
   return scene.build(scenario::kScenePath);
 }
 
+// The station's hull with its defence range and the turret mounts "1" to "6" in two rows
+// on its top. The mounts have no colliders (the battle would switch them off): the
+// battles against this station hash as they did before it had mounts.
 ResourcesLoader::TemplatePtr stationTemplate() {
   TemplateBuilder station = withComponent(TemplateBuilder(scenario::kStationPath), "ColonizeShipBehaviour");
   station.component("BoxCollider", {{"size", {6.0, 3.0, 10.0}}}).component("Renderer");
   station.child(TemplateBuilder("defendRange"));
+  for (int slot = 1; slot <= scenario::kMounts; ++slot) {
+    const float x = slot <= scenario::kMounts / 2 ? -2.0f : 2.0f;
+    const float z = float((slot - 1) % (scenario::kMounts / 2)) * 3.0f - 3.0f;
+    station.child(TemplateBuilder(std::to_string(slot)).component("TurretBaseBehaviour").position({x, 1.0f, z}));
+  }
   return station.build(scenario::kStationPath);
 }
 
@@ -211,6 +220,7 @@ void AddColonizeScenarioRows(SampleFactory& tables) {
                            std::pair{scenario::kMetalRefinery, RefineBuilding::REFINE_TYPE_METAL}}) {
     auto refinery = row<RefineBuilding>(sid);
     refinery->type = std::int8_t(type);
+    refinery->path = scenario::kRefineryPath;
     tables.buildingSample.Add(refinery);
   }
   tables.refineShipSample.Add(row<RefineShip>(scenario::kRefineShip));
@@ -288,6 +298,13 @@ ResourcesLoader::TemplatePtr ScenarioTemplate(std::string_view path) {
   if (path == scenario::kStationPath) return stationTemplate();
   if (path == scenario::kTurretPath) return stationUnitTemplate(scenario::kTurretPath, "TurretBehaviour", false);
   if (path == scenario::kGuardPath) return stationUnitTemplate(scenario::kGuardPath, "GuardBehaviour", true);
+  if (path == scenario::kRefineryPath) {
+    return TemplateBuilder(scenario::kRefineryPath)
+        .component("RefineBehaviour")
+        .component("BoxCollider", {{"size", {3.0, 2.0, 3.0}}})
+        .component("Renderer")
+        .build(scenario::kRefineryPath);
+  }
   if (auto hull = BattleHullTemplate(path, scenario::kHullPath)) return hull;
   return ShotTemplate(path);
 }

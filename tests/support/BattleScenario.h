@@ -62,9 +62,13 @@ constexpr std::int16_t kSkillEffect = 5601;
 // the station's model and the turret's and guard's.
 constexpr const char* kHullPath = "scenario_hull";
 constexpr const char* kStationPath = "scenario_station";
-// The models of the colonize rows' turret and guard (weapon slots like the hull's).
+// The station model's turret mounts, named "1" to "6" by their slots.
+constexpr int kMounts = 6;
+// The models of the colonize rows' turret and guard (weapon slots like the hull's) and
+// of the refineries (a box with the refinery behaviour).
 constexpr const char* kTurretPath = "scenario_turret";
 constexpr const char* kGuardPath = "scenario_guard";
+constexpr const char* kRefineryPath = "scenario_refinery";
 constexpr const char* kScenePath = "BattleScene";
 // The attacking player's formation slots (groups under "attackFleets") and the AVA groups
 // under each of "ava_L", "ava_R" and "attackers_showPoint".

@@ -13,7 +13,6 @@
 #include "fleet/defend/DefendManager.h"
 #include "fleet/defend/DefendParts.h"
 #include "fleet/defend/DefendStage.h"
-#include "fleet/defend/StationDefence.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
@@ -68,7 +67,6 @@ T& unitAt(const plat::Ref<plat::GameObject>& parent, const plat::Vector3& at, bo
 void DefendScreenRig::reset() {
   ColonizeShipBehaviour::current.reset();
   DefendManager::Reset();
-  ResetDefences();
   ResetDefendEditorForTests();
   Player::player.reset();
   SampleFactoryComponent::setTables(nullptr);
@@ -170,7 +168,7 @@ DefendScreenRig::~DefendScreenRig() { stop(); }
 bool DefendScreenRig::useStation() {
   station = Player::player ? Player::player->getColonizeStationByUID(kStation) : nullptr;
   if (!station) return false;
-  Defence(*station).popNum = 20;
+  station->_popNum = 20;
   return true;
 }
 

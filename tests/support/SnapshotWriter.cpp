@@ -40,6 +40,12 @@ void writeForts(Bytes& out, const std::vector<FortEntry>& forts) {
   for (const FortEntry& f : forts) out.i16(f.sid).i32(f.uid).i8(f.index).b(f.damaged);
 }
 
+void writeFleetCells(Bytes& out, const std::vector<StationFleetCell>& cells) {
+  for (const StationFleetCell& c : cells) {
+    out.i32(c.uid).f32(c.position[0]).f32(c.position[1]).f32(c.position[2]).i8(c.shipType);
+  }
+}
+
 void writeGuards(Bytes& out, const std::vector<GuardEntry>& guards) {
   for (const GuardEntry& g : guards) out.i16(g.sid).i32(g.uid).f32(g.x).f32(g.y).f32(g.z).b(g.damaged);
 }
@@ -98,7 +104,7 @@ std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
     auto units = s.stationUnits.find(st.uid);
     const SnapshotValues::StationUnits none;
     const auto& held = units == s.stationUnits.end() ? none : units->second;
-    o.i16(st.sid).i32(st.uid).text("home").i16(0).i8(st.state).i32(5).b(false);
+    o.i16(st.sid).i32(st.uid).text(st.name).i16(st.skin).i8(st.state).i32(st.planet).b(st.broken);
     if (held.refineries.empty()) {
       o.i8(0);
     } else {
@@ -106,12 +112,13 @@ std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
     }
     o.i8(static_cast<std::int8_t>(held.forts.size()));
     writeForts(o, held.forts);
-    o.i16(0);  // fleets
+    o.i16(static_cast<std::int16_t>(st.fleets.size()));
+    writeFleetCells(o, st.fleets);
     o.i16(static_cast<std::int16_t>(held.equipments.size()));
     for (const auto& e : held.equipments) o.i16(e.sid).i32(e.uid).u8(e.pos);
     o.u8(static_cast<std::uint8_t>(held.guards.size()));
     writeGuards(o, held.guards);
-    o.i32(0).i32(0);
+    o.i32(st.slgType).i32(st.shape);
   }
   writeUnitTimers(o, s.fortProduce, true);
   writeUnitTimers(o, s.fortUpgrades, false);
@@ -120,12 +127,13 @@ std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
     o.i16(r);
     if (r != 0) o.timer(100, 200);
   }
+  const SnapshotTimer& job = s.colonizeTimer;
   o.u8(s.colonizeProduce ? 1 : 0);
-  if (s.colonizeProduce) o.i16(3).i32(77).timer(100, 200);
+  if (s.colonizeProduce) o.i16(s.produceSid).i32(s.produceUid).timer(job.remain, job.total);
   o.u8(s.colonizeFix ? 1 : 0);
-  if (s.colonizeFix) o.i32(s.fixUid).timer(100, 200);
+  if (s.colonizeFix) o.i32(s.fixUid).timer(job.remain, job.total);
   o.u8(static_cast<std::uint8_t>(s.colonizeUpgrades.size()));
-  for (auto uid : s.colonizeUpgrades) o.i32(uid).timer(100, 200);
+  for (auto uid : s.colonizeUpgrades) o.i32(uid).timer(job.remain, job.total);
   o.u8(static_cast<std::uint8_t>(s.conversions.size()));
   for (auto p : s.conversions) o.u8(p).i32(5).i32(6).timer(100, 200);
   writeUnitTimers(o, s.guardProduce, true);

@@ -2,6 +2,7 @@
 // Builds the bytes of a player snapshot from named values, so that a test
 // states only what it checks. Lists whose records belong to other subsystems
 // are written empty.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -54,8 +55,16 @@ struct UnitTimer {
   std::int32_t uid = 0;
   std::int32_t remain = 100, total = 200;
 };
+// A placed ship of a colonize station's defence: uid, position, ship type.
+struct StationFleetCell {
+  std::int32_t uid = 0;
+  std::array<float, 3> position{};
+  std::int8_t shipType = 1;
+};
 // (int16 row id, record) entries without their count.
 void writeForts(Bytes& out, const std::vector<FortEntry>& forts);
+// The defence cells without their count.
+void writeFleetCells(Bytes& out, const std::vector<StationFleetCell>& cells);
 void writeGuards(Bytes& out, const std::vector<GuardEntry>& guards);
 // int8 count, then the timers (with the row id when production).
 void writeUnitTimers(Bytes& out, const std::vector<UnitTimer>& timers, bool production);
@@ -97,6 +106,13 @@ struct SnapshotValues {
     std::int16_t sid;
     std::int32_t uid;
     std::int8_t state = 0;  // the station record's state byte (1 defending home)
+    std::string name = "home";
+    std::int16_t skin = 0;
+    std::int32_t planet = 5;
+    bool broken = false;
+    std::vector<StationFleetCell> fleets{};
+    std::int32_t slgType = 0;
+    std::int32_t shape = 0;  // 0 defend, 1 attack
   };
   std::vector<Station> stations;
   // The refineries, turrets and guards installed in a station, by station uid.
@@ -123,6 +139,10 @@ struct SnapshotValues {
   bool colonizeFix = false;
   std::int32_t fixUid = 0;
   std::vector<std::int32_t> colonizeUpgrades;  // station uids
+  // The production timer's row id and new station uid, and every colonize timer's time.
+  std::int16_t produceSid = 3;
+  std::int32_t produceUid = 77;
+  SnapshotTimer colonizeTimer;
   std::vector<std::uint8_t> conversions;       // pipelines
   std::vector<std::int16_t> achievements;
   bool missionRefresh = false;

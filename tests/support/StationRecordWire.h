@@ -13,12 +13,6 @@
 
 namespace testing_support {
 
-struct StationFleetCell {
-  std::int32_t uid = 0;
-  std::array<float, 3> position{};
-  std::int8_t shipType = 1;
-};
-
 struct StationRecord {
   std::int32_t uid = 7;
   std::string name;
@@ -45,9 +39,7 @@ inline Bytes& writeStationRecord(Bytes& o, const StationRecord& s) {
   o.i8(s.fortCount.value_or(static_cast<std::int8_t>(s.forts.size())));
   writeForts(o, s.forts);
   o.i16(s.fleetCount.value_or(static_cast<std::int16_t>(s.fleets.size())));
-  for (const StationFleetCell& c : s.fleets) {
-    o.i32(c.uid).f32(c.position[0]).f32(c.position[1]).f32(c.position[2]).i8(c.shipType);
-  }
+  writeFleetCells(o, s.fleets);
   o.i16(s.equipCount.value_or(static_cast<std::int16_t>(s.equipments.size())));
   for (const auto& e : s.equipments) o.i16(e.sid).i32(e.uid).u8(e.pos);
   o.u8(static_cast<std::uint8_t>(s.guards.size()));

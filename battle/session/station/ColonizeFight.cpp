@@ -4,7 +4,6 @@
 #include <string>
 
 #include "battle/factories/ShipBehaviorFactory.h"
-#include "battle/factories/TurretBehaviorFactory.h"
 #include "battle/factories/UnitModel.h"
 #include "battle/guards/GuardBehaviorFactory.h"
 #include "battle/session/BattleManager.h"
@@ -74,6 +73,21 @@ void makeBuildings(ColonizeFight& fight, const ColonizeStation& station, const p
     unit->setBattleCamp(isAttack ? BattleCamp::Attacker : BattleCamp::Defender);
     fight.fightBuildings.emplace_back(unit);
   }
+}
+
+// A fresh copy of the station's model under the parent, its mounts with it; a station
+// whose model is missing fights as a bare hull without mounts (logged).
+ColonizeShipBehaviour& battleModel(const ColonizeStation& station, const plat::Ref<plat::GameObject>& parent) {
+  plat::Ref<plat::GameObject> model = TakeUnitModel(station.path, ModelSource::Fresh);
+  if (plat::GameObject* object = model.get()) {
+    if (auto* fight = object->GetComponent<ColonizeShipBehaviour>()) {
+      PlaceUnitModel(*object, parent);
+      return *fight;
+    }
+    plat::Destroy(*object);
+  }
+  KestrionDebug::LogWarning("colonize ship model missing: " + station.path);
+  return plat::Engine::current().CreateObject("colonizeShip", parent.get()).AddComponent<ColonizeShipBehaviour>();
 }
 
 }  // namespace
@@ -154,11 +168,11 @@ ColonizeFight* ColonizeFightFactory::CreateForFight(const std::shared_ptr<Coloni
                                                     const plat::Ref<plat::GameObject>& parent,
                                                     const plat::Vector3& position, const ShipOf& shipOf, bool isAttack) {
   if (!station) return nullptr;
-  plat::GameObject& object = plat::Engine::current().CreateObject("colonizeShip", parent.get());
+  ColonizeShipBehaviour& fight = battleModel(*station, parent);
+  plat::GameObject& object = fight.gameObject();
   object.setTag(isAttack ? "0" : "1");
   object.transform().setPosition(BattleManager::GetColonizeShipPos(isAttack, position));
   if (isAttack) object.transform().setLocalRotation(plat::Quaternion::Euler(0.0f, 180.0f, 0.0f));
-  ColonizeShipBehaviour& fight = object.AddComponent<ColonizeShipBehaviour>();
   BattleSceneBehaviour::AddFightInfo(fight, fight);
   fight.colonizeStation = station;
   fight.isMove = true;
@@ -182,11 +196,6 @@ ColonizeFight* ColonizeFightFactory::CreateForFight(const std::shared_ptr<Coloni
       fight.fightGuards.emplace_back(unit);
     }
   }
-  for (const auto& [index, fort] : *station->forts) {
-    auto row = std::make_shared<Fort>(*fort);
-    if (TurretBehaviour* turret = TurretBehaviorFactory::CreateFight(row, plat::Ref<plat::GameObject>(&object), isAttack)) {
-      fight.fightTurrets.emplace_back(turret);
-    }
-  }
+  fight.fightInitTurrets(isAttack);
   return &fight;
 }

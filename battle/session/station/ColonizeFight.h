@@ -85,12 +85,13 @@ class ColonizeFightFactory {
   // The ship row of a placed ship's type, from the station's side.
   using ShipOf = std::function<std::shared_ptr<Ship>(std::int8_t shipType)>;
 
-  // The station's battle object (the model's one component, its approach under way and
-  // its body frozen) under the parent at the position moved for the
-  // colonize shape and side (an attacking station turned by 180° about the vertical
-  // axis), tagged "0" or "1", with its refinery buildings (from its buildings) and its
-  // placed ships, guard satellites and turrets (from its fight block); none without a
-  // station.
+  // The station's battle object (a fresh copy of the station's model, whose one component
+  // this is, its approach under way and its body frozen; a bare hull without mounts when
+  // the model is missing) under the parent at the position moved for the colonize shape
+  // and side (an attacking station turned by 180 degrees about the vertical axis), tagged
+  // "0" or "1", with its refinery buildings (from its buildings), its placed ships and
+  // guard satellites (from its fight block) and on each mount the turret of its slot;
+  // none without a station.
   static ColonizeFight* CreateForFight(const std::shared_ptr<ColonizeStation>& station,
                                        const plat::Ref<plat::GameObject>& parent, const plat::Vector3& position,
                                        const ShipOf& shipOf, bool isAttack);

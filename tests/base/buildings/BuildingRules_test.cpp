@@ -176,6 +176,46 @@ TEST(BuildingRules, BarLinesOfTheKinds) {
   EXPECT_FLOAT_EQ((*lines)[1].m_percent, 0.5f);
 }
 
+TEST(BuildingRules, ColonizeFactoryLineComparesTheShipsItHolds) {
+  struct Case {
+    const char* what;
+    std::int32_t ownedLevel;  // 0: no factory yet, the level-1 row is asked
+    std::int32_t askedLevel;
+    bool hasLine;
+    float percent, nextPercent;
+    std::int32_t value;
+    float offset;
+  };
+  const Case cases[] = {
+      {"owned: against the next level", 1, 1, true, 1.0f / 4.0f, 3.0f / 4.0f, 1, 2.0f},
+      {"not built: against itself", 0, 1, true, 0.5f, 0.5f, 1, 0.0f},
+      {"top level: none", 2, 2, false, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BuildingRig rig;
+    for (std::int32_t lv : {1, 2}) {
+      auto factory = testing_support::level<ColonizeStationBuilding>(80, lv, 2);
+      factory->maxCount = lv == 1 ? 1 : 3;
+      rig.tables->buildingSample.Add(factory);
+    }
+    std::shared_ptr<Building> b = c.ownedLevel > 0 ? rig.own(80, c.ownedLevel)
+                                                   : rig.tables->buildingSample.getInstance(sidOf(80, c.askedLevel));
+    const auto lines = BuildingRules::getInfo(*b);
+    ASSERT_EQ(lines.has_value(), c.hasLine);
+    if (!c.hasLine) continue;
+    ASSERT_EQ(lines->size(), 1u);
+    const BuildingInfo& line = lines->front();
+    EXPECT_EQ(line.m_icon, "IC_6_population_01");
+    EXPECT_EQ(line.m_name, "ColonizeFactory_cap");
+    EXPECT_FLOAT_EQ(line.m_percent, c.percent);
+    EXPECT_FLOAT_EQ(line.m_nextPercent, c.nextPercent);
+    EXPECT_EQ(line.m_value, c.value);
+    EXPECT_FLOAT_EQ(line.m_offset, c.offset);
+    EXPECT_EQ(line.m_index, AttributeEnum::NONE);
+  }
+}
+
 TEST(BuildingRules, TrackLinesChangeAtLevelTenAndRoundHalvesToEven) {
   BuildingRig rig;
   rig.own(57, 2);

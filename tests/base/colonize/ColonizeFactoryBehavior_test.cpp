@@ -32,12 +32,13 @@ struct ApronStage {
       return plat::ui::TemplateBuilder(std::string(path)).component("Rigidbody").build(std::string(path));
     };
     ResourcesLoader::SetHooks(hooks);
-    // Rows 651 and 652 of types 1 and 2; 653 of type 4, which has no apron; 654 without a template.
+    // Rows 651 and 652 of types 1 and 2; 653 of type 4 and 655 of type 0, which have no
+    // apron; 654 without a template.
     const struct {
       std::int16_t sid;
       std::int8_t type;
       const char* path;
-    } rows[] = {{651, 1, "colo_1"}, {652, 2, "colo_2"}, {653, 4, "colo_1"}, {654, 3, "missing"}};
+    } rows[] = {{651, 1, "colo_1"}, {652, 2, "colo_2"}, {653, 4, "colo_1"}, {654, 3, "missing"}, {655, 0, "colo_1"}};
     for (const auto& r : rows) {
       auto station = row<ColonizeStation>(r.sid);
       station->type = r.type;
@@ -64,6 +65,7 @@ TEST(ColonizeStage, TheApronShowsTheTypeUnderProductionAndEmptiesOnAnyOtherRow) 
                         {0, nullptr, nullptr},
                         {999, nullptr, nullptr},
                         {653, nullptr, "no apron for type 4"},
+                        {655, nullptr, "no apron for type 0"},
                         {654, nullptr, "need add in ResourcesPreloader path=missing"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sid);

@@ -39,11 +39,16 @@ class EquipRig : public screens_testing::ScreensRig {
     player().EquipDic(std::make_shared<Player::EquipMap>());
     player().PropDic(std::make_shared<Player::PropMap>());
     station->unlockEquip = "1,2,5,6";
+    // The colonize factory's list as the colonize manager gives it: the player's stations.
+    Equip_Model::colonizeFactoryStations = [this] {
+      return std::make_shared<Player::StationList>(player().ColonizeStationList());
+    };
     addProbePanel("Store", "Probe_View");
     for (const std::string& name : probes) addProbePanel(name, "Probe_View");
     startManager();
   }
   ~EquipRig() {
+    Equip_Model::colonizeFactoryStations = {};
     GeneralManager::ResetForTests();
   }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "base/shipyard/FlagshipRepairEvent.h"
+#include "battle/units/CombatUnit.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
+#include "core/tables/rows/ColonizeStation.h"
 #include "core/tables/rows/Items.h"
 #include "core/tables/rows/UnitServices.h"
 #include "core/timer/TimeEventManager.h"
@@ -93,6 +95,20 @@ TEST_F(Shipyard, TheAllRefreshReadsTheShipTechsBeforeTheShipList) {
   EXPECT_EQ(log.count(plat::LogLevel::Error, "read shipTechs Erro Sid=9999"), 1);
   ASSERT_EQ(manager->Ships()->size(), 1u);
   EXPECT_EQ(manager->Ships()->at(1)->Count(), 4);
+}
+
+TEST_F(Shipyard, AColonizeStationsFleetCellsNeedThePopulationOfTheOwnedShipOfTheirType) {
+  ByteBuffer in(shipList({{1001, {.count = 5}}}));
+  manager->BytesReadShips(in, false);
+  manager->Ships()->at(1)->needPop = 3;
+  ColonizeStation station;
+  for (std::int8_t type : {1, 1, 6}) {  // no owned ship of type 6: it needs none
+    station.fleets.push_back(std::make_shared<CombatUnit>(static_cast<std::int32_t>(station.fleets.size()), type,
+                                                          plat::Vector3{}));
+  }
+  station.RefreshPopNum();
+  EXPECT_EQ(station.currentFleetPopNum(), 6);
+  EXPECT_EQ(station.currentPopNum(), 6);
 }
 
 TEST_F(Shipyard, TheSnapshotReadsItsShipsThroughTheShipyard) {

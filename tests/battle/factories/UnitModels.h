@@ -64,6 +64,16 @@ inline std::shared_ptr<const plat::ui::Template> unitTemplate(std::string_view p
     return TemplateBuilder(name).component("TurretBehaviour").child(slot("cannon")).child(slot("missile")).build(name);
   }
   if (path == "mount") return TemplateBuilder(name).component("TurretBaseBehaviour", {{"index", 4}}).build(name);
+  // A colonize ship with its head and the turret mounts "1" and "2".
+  if (path == "colony") {
+    auto mount = [](const char* slot) { return TemplateBuilder(slot).component("TurretBaseBehaviour").component("BoxCollider"); };
+    return TemplateBuilder(name)
+        .component("ColonizeShipBehaviour")
+        .child(TemplateBuilder("Head").component("BoxCollider"))
+        .child(mount("1"))
+        .child(mount("2").position({2.0f, 1.0f, 0.0f}))
+        .build(name);
+  }
   return nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include "core/boot/CommonSetting.h"
 #include "core/tables/rows/Refinery.h"
 #include "platform/ui/template/TemplateBuilder.h"
+#include "platform/phys/Collider.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/battle/factories/UnitModels.h"
@@ -27,8 +28,12 @@ using unit_models::UnitStage;
 TEST(ColonizeFight, AStationMakesItsPlacedShipsAndTurretsAndFindsThemByUidAndSlot) {
   UnitStage stage;
   BattleManager::colonizeState = ColonizeAttackState::DoubleColonizeAttack;
+  if (!plat::ui::TemplateRegistry::Has("ColonizeShipBehaviour")) {
+    plat::ui::TemplateRegistry::Register<ColonizeShipBehaviour>("ColonizeShipBehaviour");
+  }
   auto station = std::make_shared<ColonizeStation>();
   station->sid = 501;
+  station->path = "colony";
   station->life = 4000.0f;
   station->fleets = {std::make_shared<CombatUnit>(5, std::int8_t{1}, plat::Vector3{1, 0, 2}),
                     std::make_shared<CombatUnit>(6, std::int8_t{1}, plat::Vector3{-1, 0, 2}),
@@ -49,6 +54,14 @@ TEST(ColonizeFight, AStationMakesItsPlacedShipsAndTurretsAndFindsThemByUidAndSlo
   ASSERT_EQ(fight->fightShips.size(), 2u) << "a ship type the side does not hold makes no ship";
   ASSERT_EQ(fight->fightTurrets.size(), 1u);
   EXPECT_NE(fight->fightTurrets[0]->GetFightable(), turret.get()) << "the unit fights with its own copy";
+  // The turret hangs on its slot's mount, whose own collider (and the head's) takes no hits.
+  plat::GameObject* mount = fight->gameObject().FindChild("2");
+  ASSERT_NE(mount, nullptr);
+  EXPECT_EQ(fight->fightTurrets[0]->transform().parent(), &mount->transform());
+  EXPECT_EQ(fight->fightTurrets[0]->battleCamp(), BattleCamp::Attacker);
+  for (const char* part : {"Head", "1", "2"}) {
+    EXPECT_FALSE(fight->gameObject().FindChild(part)->GetComponent<plat::phys::Collider>()->enabled()) << part;
+  }
 
   auto* six = dynamic_cast<ShipBehaviour*>(fight->findShip(6));
   ASSERT_NE(six, nullptr);

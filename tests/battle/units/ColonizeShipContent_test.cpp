@@ -11,6 +11,7 @@
 #include "core/tables/rows/ColonizeStationSignals.h"
 #include "core/tables/rows/Progress.h"
 #include "platform/render/Material.h"
+#include "platform/ui/Localization.h"
 #include "player/Player.h"
 #include "scene/camera/TBOrbit.h"
 #include "scene/scripts/DebrisBehaviour.h"
@@ -356,6 +357,80 @@ TEST(ColonizeShipContent, ListenersHandTheEditorItsListsWhileEnabled) {
   model.gameObject().SetActive(false);
   ColonizeStationSignals::fleetsChange.emit({});
   EXPECT_TRUE(stage.editor->calls.empty());
+}
+
+TEST(ColonizeShipContent, RefreshRebuildsTheUnitsWithDredgersAndKeepsTheHulks) {
+  ContentStage stage;
+  stage.station->forts->insert(2, unit_models::UnitStage::Turret("turret_a"));
+  ColonizeShipBehaviour& model = stage.Shown();
+  RecordingRefinery refinery;
+  stage.editor->refineries = {&refinery};
+  plat::Ref<plat::GameObject> hulk(&plat::GameObject::Create("hulk", &model.gameObject()));
+  model.debrisList.push_back(hulk);
+  stage.editor->calls.clear();
+
+  stage.station->forts->erase(2);
+  stage.station->forts->insert(4, unit_models::UnitStage::Turret("turret_a"));
+  stage.station->colonizeState = 1;
+  model.Refresh();
+  stage.frames(1);
+  EXPECT_EQ(stage.editor->calls, (std::vector<std::string>{"units+dredgers"}));
+  EXPECT_FALSE(model.findBase(2)->turretObj);
+  EXPECT_TRUE(model.findBase(4)->turretObj);
+  EXPECT_EQ(refinery.values, (std::vector<std::pair<std::string, int>>{{"state", 15}}));
+  EXPECT_TRUE(hulk) << "the hulks are not shown again";
+  EXPECT_EQ(model.debrisList.size(), 1u);
+
+  // Without a record nothing is rebuilt.
+  model.ClearAll();
+  stage.editor->calls.clear();
+  model.Refresh();
+  EXPECT_TRUE(stage.editor->calls.empty());
+}
+
+TEST(ColonizeShipContent, TheEditorsShipsAndRefineriesHideTogetherAndGoBackToTheirRecords) {
+  ContentStage stage;
+  ColonizeShipBehaviour& model = stage.Shown();
+  plat::GameObject& ship = plat::GameObject::Create("ship", &model.gameObject());
+  plat::GameObject& refinery = plat::GameObject::Create("refinery", &model.gameObject());
+  plat::GameObject& guard = plat::GameObject::Create("guard", &model.gameObject());
+  stage.editor->places = {{plat::Ref<plat::GameObject>(&ship), {1, 0, 2}},
+                          {plat::Ref<plat::GameObject>(&refinery), {-3, 0, 5}}};
+  for (plat::GameObject* moved : {&ship, &refinery}) {
+    moved->transform().setLocalPosition({9, 9, 9});
+    moved->transform().setLocalRotation(plat::Quaternion::Euler(0, 90, 0));
+  }
+
+  model.setUnitsVisiable(false);
+  EXPECT_FALSE(ship.activeSelf());
+  EXPECT_FALSE(refinery.activeSelf());
+  EXPECT_TRUE(guard.activeSelf()) << "guards are not the editor's units here";
+  model.setUnitsVisiable(true);
+  EXPECT_TRUE(ship.activeSelf());
+  EXPECT_TRUE(refinery.activeSelf());
+
+  model.resetALlShipPosition();
+  EXPECT_EQ(ship.transform().localPosition(), (plat::Vector3{1, 0, 2}));
+  EXPECT_EQ(refinery.transform().localPosition(), (plat::Vector3{-3, 0, 5}));
+  EXPECT_EQ(ship.transform().localRotation(), plat::Quaternion::identity);
+  EXPECT_EQ(refinery.transform().localRotation(), plat::Quaternion::identity);
+
+  // A unit destroyed meanwhile is passed over.
+  plat::DestroyImmediate(ship);
+  model.setUnitsVisiable(false);
+  model.resetALlShipPosition();
+  EXPECT_FALSE(refinery.activeSelf());
+}
+
+TEST(ColonizeShipContent, TheStateTextNamesTheShape) {
+  ContentStage stage;
+  plat::ui::Localization::SetTable("en", {{"Attack_State", "Attack"}, {"Defend_State", "Defence"}});
+  ColonizeShipBehaviour& model = stage.Shown();
+  model.SetCurrentState(ShipState::Attack);
+  EXPECT_EQ(model.GetStateStr(), "Attack");
+  model.SetCurrentState(ShipState::Defend);
+  EXPECT_EQ(model.GetStateStr(), "Defence");
+  plat::ui::Localization::Reset();
 }
 
 TEST(ColonizeShipRange, TheMarkerTrailsTheCameraDistanceWithinItsStepsInDefendModeOnly) {

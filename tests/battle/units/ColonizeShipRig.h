@@ -82,6 +82,9 @@ class EditorStandIn : public ColonizeShipEditor {
   }
   void AddGuard(GuardBehaviour& guard) override { guards.emplace_back(&guard); }
   std::vector<ColonizeRefinery*> Refineries() const override { return refineries; }
+  // The ship and refinery objects with their recorded places.
+  std::vector<UnitPlace> places;
+  std::vector<UnitPlace> ShipAndRefineryPlaces() const override { return places; }
 
  private:
   plat::GameObject& Make(const plat::Vector3& local) {

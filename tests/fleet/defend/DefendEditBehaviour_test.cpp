@@ -18,7 +18,7 @@ class DefendEditTest : public ::testing::Test {
 };
 
 TEST_F(DefendEditTest, ExactCapacityFitsOneMoreIsRefused) {
-  Defence(*rig.station).popNum = 5;
+  rig.station->_popNum = 5;
   auto heavy = rig.shipButton(201, 1);  // needPop 3
   rig.select(heavy);
   rig.tap({10, 0, 0});
@@ -191,7 +191,7 @@ TEST_F(DefendEditTest, EndingTheEditSavesAndForgetsRemovedUnits) {
   EXPECT_TRUE(editor().stepStack.empty());
   EXPECT_EQ(DefendEdit_Model::lastSelected(), nullptr);
   ASSERT_EQ(rig.requests.count(3012, 3), 1u);
-  EXPECT_EQ(Defence(*rig.station).fleets.size(), 1u);
+  EXPECT_EQ(rig.station->fleets.size(), 1u);
 }
 
 TEST_F(DefendEditTest, LockedEditingChangesNothing) {

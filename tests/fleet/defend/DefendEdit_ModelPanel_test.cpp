@@ -1,7 +1,11 @@
 // The defence editor model's panel side: station switcher, turrets, shape, sharing
 // and guard upgrades.
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "battle/session/BattleManager.h"
 #include "fleet/defend/DefendEdit_Model.h"
 #include "player/corps/Corps_Model.h"
 #include "tests/fleet/defend/EditorRig.h"
@@ -70,11 +74,24 @@ TEST_F(DefendEditPanelTest, ShapeChangeSavesFirstThenFlipsAndTheMaskWaitsForTheE
   // Saved in the old shape, then the shape and the hint turn.
   ASSERT_NE(rig.requests.last(3012, 3), nullptr);
   EXPECT_EQ(rig.lastHex(3012, 3).substr(0, 11), "00 00 00 00");
-  EXPECT_EQ(Defence(*rig.station).colonizeState, 1);
+  EXPECT_EQ(rig.station->colonizeState, 1);
   EXPECT_FALSE(model->ShipStateBtnProperty.get());
   EXPECT_EQ(DefendEdit_Model::TipsProperty.get(), "L(Editor_Attack_Tips)");
-  // The least stage ends the change at once.
+  // The station model switches: the new shape goes out half a second in, and the
+  // mask stays until the model's move has ended.
+  std::vector<std::pair<std::int32_t, std::int32_t>> shapes;
+  ColonizeShipBehaviour::sendShipState = [&shapes](std::int32_t uid, std::int32_t shape) {
+    shapes.emplace_back(uid, shape);
+  };
+  EXPECT_TRUE(BattleManager::isTranslating);
+  rig.stage.harness().frames(51);
+  EXPECT_TRUE(model->ShowMaskProperty.get());
+  rig.colonizeShip->AnimationFrameEvent();  // this model has no animator: the keyframe by hand
+  rig.stage.harness().frames(21);
+  rig.stage.harness().advance(1.6f);
+  EXPECT_EQ(shapes, (std::vector<std::pair<std::int32_t, std::int32_t>>{{kStation, 1}}));
   EXPECT_FALSE(model->ShowMaskProperty.get());
+  ColonizeShipBehaviour::sendShipState = {};
   DefendEdit_Model::services.SetColnizeShipAnimator = [](bool) {};
   model->ChangeCShipState();
   EXPECT_TRUE(model->ShowMaskProperty.get());
@@ -94,7 +111,7 @@ TEST_F(DefendEditPanelTest, ShareTargetsFollowTheCorpsAndAClickSharesToThatChann
   ASSERT_EQ(model->ShareList.size(), 2u);
   EXPECT_EQ(model->ShareList.at(1)->ChatTypeProperty.get(), 2);
 
-  Defence(*rig.station).m_skinSid = 7;
+  rig.station->m_skinSid = 7;
   model->ShareList.at(1)->OnClick();
   EXPECT_FALSE(model->ShowShareProperty.get());
   const auto* sent = rig.requests.last(3044, 2);

@@ -8,7 +8,6 @@
 #include "core/Messenger.h"
 #include "fleet/defend/DefendManager.h"
 #include "fleet/defend/DefendParts.h"
-#include "fleet/defend/StationDefence.h"
 #include "core/scene/SceneReference.h"
 #include "fleet/screen/Formation_View.h"
 #include "platform/render/Camera.h"
@@ -98,7 +97,7 @@ TEST_F(DefendEditViewTest, TapsPlaceUnitsAndHidingThePanelSavesTheLayout) {
   const auto& body = rig.requests.last(3012, 3)->body;
   // shipState 0, station 42, no refinery, 4 ships.
   EXPECT_EQ(testing_support::hexOf(std::string(body.begin(), body.begin() + 11)), "00 00 00 00 2A 00 00 00 00 04 00");
-  EXPECT_EQ(Defence(*rig.station).fleets.size(), 4u);
+  EXPECT_EQ(rig.station->fleets.size(), 4u);
 }
 
 TEST_F(DefendEditViewTest, DrillArgumentsPickTheSideAndOpenTheGuardTabAndHidingDoesNotSave) {
@@ -192,6 +191,18 @@ TEST_F(DefendEditViewTest, ReadyCountdownHandsOverToTheBattlePanelOnce) {
   EXPECT_EQ(heard, 2);  // the countdown and its one repeat for the ready panel
 }
 
+TEST_F(DefendEditViewTest, TheColonizeManagersEditorFlagIsSetOnShowAndClearedOnBackAndHide) {
+  std::vector<bool> flags;
+  DefendEdit_View::hooks.defendEditShown = [&flags](bool shown) { flags.push_back(shown); };
+  rig.open();
+  EXPECT_EQ(flags, std::vector<bool>{true});
+  model().BackOtherPage();
+  ASSERT_GE(flags.size(), 2u);
+  EXPECT_EQ(flags[1], false);
+  EXPECT_EQ(flags.back(), false);
+  DefendEdit_View::hooks.defendEditShown = {};
+}
+
 TEST_F(DefendEditViewTest, BackStaysOnAFlaggedUnitAndOtherwiseFliesHome) {
   rig.own(DefendScreenRig::kShip1, 4);
   rig.open();
@@ -216,7 +227,7 @@ TEST_F(DefendEditViewTest, TurretRepairOffersCrystalOrConfirmsAndFollowsTheReply
   auto fort = MakeOwnedFort(DefendScreenRig::kFort);
   fort->uid = 90;
   fort->isDamage = true;
-  Defence(*rig.station).forts.push_back(fort);
+  rig.station->forts->insert(fort->index, fort);
   std::int32_t cost = 30;
   DefendEdit_Model::services.GetTurretFixCry = [&cost](const ColonizeStation& s) {
     return s.uid == DefendScreenRig::kStation ? cost : 0;

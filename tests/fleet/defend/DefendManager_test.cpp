@@ -1,9 +1,11 @@
 #include "fleet/defend/DefendManager.h"
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "fleet/defend/DefendEdit_Model.h"
-#include "fleet/defend/StationDefence.h"
 #include "platform/core/Object.h"
 #include "proto/saveColoFormation.pb.h"
 #include "tests/fleet/defend/DefendRig.h"
@@ -31,10 +33,11 @@ TEST_F(DefendManagerTest, EmptyLayoutSaveStillListsEveryTurret) {
   want.i32(1).i32(kStation).i8(0).i16(0).i16(0).i32(2).i8(0).i32(9001).i8(1).i32(9002);
   EXPECT_EQ(rig.lastHex(3012, 3), DefendRig::hex(want));
   EXPECT_TRUE(rig.requests.last(3012, 3)->watched);
-  EXPECT_EQ(Defence(*rig.station).currentFortPopNum, 4);
+  EXPECT_EQ(rig.station->currentFortPopNum(), 4);
 }
 
 TEST_F(DefendManagerTest, LayoutSaveSkipsGoneUnitsAndUpdatesTheStation) {
+  rig.ownShips({{101, 1}});
   rig.installTurret(801, 2, 9001);
   auto& refine = rig.placeRefine(1101, {1, 2, 3});
   rig.placeShip(101, 5, {4, 0, -2});
@@ -56,13 +59,13 @@ TEST_F(DefendManagerTest, LayoutSaveSkipsGoneUnitsAndUpdatesTheStation) {
 
   EXPECT_EQ(refine.gameObject().tag(), "TAG_BLD");
   EXPECT_EQ(refine.m_refine->position(), plat::Vector3(1, 2, 3));
-  ASSERT_EQ(Defence(*rig.station).fleets.size(), 1u);
-  EXPECT_EQ(Defence(*rig.station).fleets[0]->uid, 5);
-  EXPECT_EQ(Defence(*rig.station).fleets[0]->Position, plat::Vector3(4, 0, -2));
-  ASSERT_EQ(Defence(*rig.station).guards.size(), 1u);
-  EXPECT_EQ(Defence(*rig.station).guards[0]->positionY, 1.0f);
+  ASSERT_EQ(rig.station->fleets.size(), 1u);
+  EXPECT_EQ(rig.station->fleets[0]->uid, 5);
+  EXPECT_EQ(rig.station->fleets[0]->Position, plat::Vector3(4, 0, -2));
+  ASSERT_EQ(rig.station->guards.size(), 1u);
+  EXPECT_EQ(rig.station->guards[0]->positionY, 1.0f);
   // 2 (ship type 1) + 4 (guard) + 2 (turret).
-  EXPECT_EQ(Defence(*rig.station).currentPopNum, 8);
+  EXPECT_EQ(rig.station->currentPopNum(), 8);
 }
 
 TEST_F(DefendManagerTest, DrillSaveOpensWithSideFlagAndOne) {
@@ -78,7 +81,7 @@ TEST_F(DefendManagerTest, CountsPastTheirFieldRefuseTheSave) {
   for (int i = 0; i < 128; ++i) rig.placeRefine(1101, {float(i), 0, 0});
   EXPECT_FALSE(DefendManager::SendSaveDefendDeployment(rig.units(), 0));
   EXPECT_TRUE(rig.requests.sent.empty());
-  EXPECT_TRUE(Defence(*rig.station).fleets.empty());
+  EXPECT_TRUE(rig.station->fleets.empty());
 }
 
 TEST_F(DefendManagerTest, SmallRequests) {
@@ -198,9 +201,9 @@ TEST_F(DefendManagerTest, SwitchReplyByState) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
-    Defence(*rig.station).fleets.clear();
-    Defence(*rig.station).forts.clear();
-    Defence(*rig.station).guards.clear();
+    rig.station->fleets.clear();
+    rig.station->forts->clear();
+    rig.station->guards.clear();
     rig.ownShips({{201, 3}});
     GuardManager::Find()->GuardList().clear();
     rig.shown.clear();
@@ -213,12 +216,14 @@ TEST_F(DefendManagerTest, SwitchReplyByState) {
     EXPECT_EQ(refreshed, c.applied ? 1 : 0);
     const auto& stock = *ShipFactoryManager::Find()->Ships();
     if (c.applied) {
-      ASSERT_EQ(Defence(*rig.station).fleets.size(), 1u);
-      EXPECT_EQ(Defence(*rig.station).fleets[0]->uid, 12);
-      ASSERT_EQ(Defence(*rig.station).forts.size(), 1u);
-      EXPECT_EQ(Defence(*rig.station).forts[0]->uid, 9001);
-      ASSERT_EQ(Defence(*rig.station).guards.size(), 1u);
-      EXPECT_EQ(Defence(*rig.station).guards[0]->positionY, 2.0f);
+      ASSERT_EQ(rig.station->fleets.size(), 1u);
+      EXPECT_EQ(rig.station->fleets[0]->uid, 12);
+      ASSERT_EQ(rig.station->forts->size(), 1u);
+      const auto* slot1 = rig.station->forts->find(1);
+      ASSERT_TRUE(slot1 && *slot1);
+      EXPECT_EQ((*slot1)->uid, 9001);
+      ASSERT_EQ(rig.station->guards.size(), 1u);
+      EXPECT_EQ(rig.station->guards[0]->positionY, 2.0f);
       ASSERT_EQ(stock.size(), 1u);
       EXPECT_EQ(stock.at(1)->Count(), 6);
       EXPECT_EQ(stock.at(1)->modelLevel(), 2);
@@ -227,7 +232,7 @@ TEST_F(DefendManagerTest, SwitchReplyByState) {
       ASSERT_EQ(GuardManager::Find()->GuardList().size(), 1u);
       EXPECT_EQ(GuardManager::Find()->GuardList()[0]->uid, 78);
     } else {
-      EXPECT_TRUE(Defence(*rig.station).fleets.empty());
+      EXPECT_TRUE(rig.station->fleets.empty());
       EXPECT_EQ(stock.count(2), 1u);
     }
   }
@@ -250,17 +255,41 @@ TEST_F(DefendManagerTest, SwitchAppliesToTheStationAskedAndRefreshesOnlyInView) 
   auto sub = DefendRig::counter(EGameEvent::E_RefreshDefendStage, refreshed);
   DefendManager::SendChangeColFormation_Req(1, 43);
   DefendRig::protoReply(1355, switchReply(0));
-  EXPECT_EQ(Defence(*other).fleets.size(), 1u);
-  EXPECT_TRUE(Defence(*rig.station).fleets.empty());
+  EXPECT_EQ(other->fleets.size(), 1u);
+  EXPECT_TRUE(rig.station->fleets.empty());
   EXPECT_EQ(refreshed, 0);
 }
 
-TEST_F(DefendManagerTest, SwitchWithAnUnknownGuardChangesNothing) {
-  auto m = switchReply(0);
-  m.mutable_defend_guard(0)->set_sid(999);
-  DefendRig::protoReply(1355, m);
-  EXPECT_TRUE(Defence(*rig.station).fleets.empty());
-  EXPECT_TRUE(rig.shown.empty());
+TEST_F(DefendManagerTest, SwitchWithAnUnknownRowOrASlotTwiceChangesNothing) {
+  rig.installTurret(802, 4, 9100);
+  const std::vector<std::pair<const char*, std::function<void(Proto::LOGIC_CLIENT_CHANGE_COLO_FORMATION&)>>> cases = {
+      {"unknown guard", [](auto& m) { m.mutable_defend_guard(0)->set_sid(999); }},
+      {"unknown turret", [](auto& m) { m.mutable_defend_fort(0)->set_sid(999); }},
+      {"slot twice", [](auto& m) { *m.add_defend_fort() = m.defend_fort(0); }},
+  };
+  for (const auto& [name, spoil] : cases) {
+    SCOPED_TRACE(name);
+    auto m = switchReply(0);
+    spoil(m);
+    DefendRig::protoReply(1355, m);
+    EXPECT_TRUE(rig.station->fleets.empty());
+    ASSERT_EQ(rig.station->forts->size(), 1u);
+    EXPECT_TRUE(rig.station->forts->contains(4));
+    EXPECT_TRUE(rig.shown.empty());
+  }
+}
+
+TEST_F(DefendManagerTest, ASwitchRefillsTheStationsOwnTurretMapAndPlacesItsRefinery) {
+  rig.installTurret(802, 4, 9100);
+  auto refine = std::static_pointer_cast<RefineBuilding>(rig.tables->buildingSample.getInstance(1101));
+  rig.station->buildings = {{31, refine}};
+  const ColonizeStation::FortMap* shared = rig.station->forts.get();
+  DefendRig::protoReply(1355, switchReply(0));
+  EXPECT_EQ(rig.station->forts.get(), shared) << "the deployment stage may hold the same map";
+  EXPECT_EQ(std::vector<std::int8_t>(rig.station->forts->keys().begin(), rig.station->forts->keys().end()),
+            std::vector<std::int8_t>{1});
+  EXPECT_EQ(refine->position(), plat::Vector3(0, 0, 5));
+  EXPECT_EQ(refine->colonizeShipUid, kStation);
 }
 
 TEST_F(DefendManagerTest, FillReply) {
@@ -276,7 +305,7 @@ TEST_F(DefendManagerTest, FillReply) {
   m.add_defend_ship()->set_uid(4);
   DefendRig::protoReply(1356, m);
   EXPECT_EQ(rig.shown.back(), "success:filled");
-  EXPECT_EQ(Defence(*rig.station).fleets.size(), 2u);
+  EXPECT_EQ(rig.station->fleets.size(), 2u);
 }
 
 TEST_F(DefendManagerTest, SavedLayoutCache) {

@@ -20,7 +20,6 @@
 #include "battle/units/ShipBehaviour.h"
 #include "core/GeneralManager.h"
 #include "fleet/defend/DefendManager.h"
-#include "fleet/defend/StationDefence.h"
 #include "net/ByteBuffer.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/player/PlayerRig.h"
@@ -41,7 +40,6 @@ class DefendRig : public player_tests::PlayerRig {
  public:
   DefendRig() {
     DefendManager::Reset();
-    ResetDefences();
     BattleManager::isDrill = false;
     ship(101, 1, 2, 1, 1);
     ship(201, 2, 3, 2, 1);
@@ -65,7 +63,7 @@ class DefendRig : public player_tests::PlayerRig {
     p.Coin(100);
     station = tables->colonizeStation.getInstance(690);
     station->uid = kStation;
-    Defence(*station).popNum = 20;
+    station->_popNum = 20;
     p.ColonizeStationList(std::make_shared<Player::StationList>(Player::StationList{station}));
 
     auto& model = stage.engine().CreateObject("ColonizeShip");
@@ -90,7 +88,6 @@ class DefendRig : public player_tests::PlayerRig {
   ~DefendRig() {
     ColonizeShipBehaviour::current.reset();
     DefendManager::Reset();
-    ResetDefences();
     BattleManager::isDrill = false;
   }
 
@@ -136,7 +133,7 @@ class DefendRig : public player_tests::PlayerRig {
     auto f = MakeOwnedFort(sid);
     f->index = index;
     f->uid = uid;
-    Defence(*station).forts.push_back(f);
+    station->forts->insert(index, f);
   }
 
   // Placed units under the station model, at local positions.

@@ -9,12 +9,12 @@ namespace {
 TEST(DefendStageTest, RebuildsThePlacedUnitsFromTheStation) {
   fleet_tests::EditorRig rig;
   rig.ownShips({{101, 3}, {201, 2}});
-  Defence(*rig.station).fleets = {std::make_shared<CombatUnit>(4, 1, plat::Vector3(10, 0, 0)),
+  rig.station->fleets = {std::make_shared<CombatUnit>(4, 1, plat::Vector3(10, 0, 0)),
                          std::make_shared<CombatUnit>(8, 2, plat::Vector3(20, 0, 0))};
   auto guard = MakeOwnedGuard(701);
   guard->positionX = 30;
   guard->isDamage = true;
-  Defence(*rig.station).guards = {guard};
+  rig.station->guards = {guard};
   auto refine = std::static_pointer_cast<RefineBuilding>(rig.tables->buildingSample.getInstance(1101));
   refine->positionZ = 15;
   rig.station->buildings = {{31, refine}};

@@ -8,8 +8,10 @@
 #include "hub/scene/GuideActions.h"
 #include "hub/scene/VisualScripts.h"
 #include "platform/phys/Collider.h"
+#include "strategy/colonize/ColonizeManager.h"
 #include "tests/hub/scene/HomeSceneRig.h"
 #include "tests/support/LogCapture.h"
+#include "ui/services/ResourcesLoader.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -75,6 +77,26 @@ TEST_F(PlanetTest, TapWithADefendingShipFadesToItInOrbitAndOpensThePanel) {
   EXPECT_TRUE(colliderOn());
   EXPECT_FALSE(field->activeSelf());
   EXPECT_FALSE(ColonizeShipBehaviour::current);
+}
+
+TEST_F(PlanetTest, TheColonizeManagerGoingAwayHandsTheOrbitModelBackToItsPool) {
+  auto station = rig.ownStation(9, Player::CS_DEFEND_HOME);
+  plat::Ref<plat::GameObject> model = ResourcesLoader::rentObject(station->path);
+  ASSERT_TRUE(model);
+  auto* ship = model->GetComponent<ColonizeShipBehaviour>();
+  if (!ship) ship = &model->AddComponent<ColonizeShipBehaviour>();
+  ship->colonizeStation = station;
+  planet->playerColonialShip = plat::Ref<ColonizeShipBehaviour>(ship);
+  ASSERT_EQ(PlanetBehaviour::selectedPlanet.get(), planet);
+  ASSERT_TRUE(ColonizeManager::hooks.releasePlanetModel) << "installed with the home scene";
+  ColonizeManager::hooks.releasePlanetModel();
+  EXPECT_TRUE(ResourcesLoader::isIdle(*model));
+  EXPECT_FALSE(model->activeSelf());
+  EXPECT_EQ(ResourcesLoader::idleCount(station->path), 1u);
+
+  planet->playerColonialShip = {};
+  ColonizeManager::hooks.releasePlanetModel();  // no model in orbit: nothing
+  EXPECT_EQ(ResourcesLoader::idleCount(station->path), 1u);
 }
 
 TEST_F(PlanetTest, ShipVisibilityActsOnTheLastPlanet) {

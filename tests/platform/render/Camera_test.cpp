@@ -94,6 +94,43 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMain) {
   EXPECT_EQ(plat::Camera::main(), &tagged);
 }
 
+// With one tagged camera left that the scene search would take, main() answers from
+// the listed cameras: those the search skips must be skipped there too.
+TEST_F(CameraTest, MainSkipsWhatTheSceneSearchSkips) {
+  struct Case {
+    const char* name;
+    void (*hide)(plat::Camera& camera, plat::GameObject& parent);
+  };
+  const Case cases[] = {
+      {"inactive parent", [](plat::Camera&, plat::GameObject& parent) { parent.SetActive(false); }},
+      {"parent being destroyed", [](plat::Camera&, plat::GameObject& parent) { plat::Destroy(parent); }},
+      {"camera disabled", [](plat::Camera& camera, plat::GameObject&) { camera.setEnabled(false); }},
+      {"untagged", [](plat::Camera& camera, plat::GameObject&) { camera.gameObject().setTag("Untagged"); }},
+  };
+  plat::Camera& other = cameraAt(Vector3::zero);
+  other.gameObject().setTag("MainCamera");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::GameObject& parent = h.engine().CreateObject("rig");
+    plat::GameObject& object = h.engine().CreateObject("Main Camera", &parent);
+    object.setTag("MainCamera");
+    plat::Camera& camera = object.AddComponent<plat::Camera>();
+    other.setEnabled(false);
+    EXPECT_EQ(plat::Camera::main(), &camera) << "the only one left";
+    c.hide(camera, parent);
+    EXPECT_EQ(plat::Camera::main(), nullptr);
+    other.setEnabled(true);
+    EXPECT_EQ(plat::Camera::main(), &other);
+    plat::DestroyImmediate(parent);
+  }
+  // A copy is listed as well; gone, it is no longer.
+  plat::GameObject& copy = plat::Instantiate(other.gameObject());
+  other.setEnabled(false);
+  EXPECT_EQ(plat::Camera::main(), copy.GetComponent<plat::Camera>());
+  plat::DestroyImmediate(copy);
+  EXPECT_EQ(plat::Camera::main(), nullptr);
+}
+
 TEST_F(CameraTest, DegenerateLensGivesFiniteResultsAndOneWarning) {
   struct Case {
     const char* name;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,11 @@
 #include "proto/Write.h"
 #include "proto/colonizeshipChangeName.pb.h"
 #include "strategy/colonize/InstallColonize.h"
+#include "base/refinery/RefineryScene.h"
+#include "battle/units/ColonizeShipBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "scene/scripts/DebrisBehaviour.h"
+#include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
@@ -129,13 +135,12 @@ class ColonizeManagerTest : public ::testing::Test {
     hooks.playSound = [this](const std::string& t) { sounds.push_back(t); };
     hooks.freeUpgradeWorker = [this](std::int32_t uid) { freed.push_back(uid); };
     hooks.marchStations = [this] { return onMap; };
-    hooks.replaceShownStation = [this](std::int32_t old, const StationPtr& next) {
-      if (shown && shown->uid == old) shown = next;
-    };
     playerServices().occupyWorker = [this](const std::shared_ptr<TimeEvent>& job) { occupied.push_back(job); };
     reset();
   }
   ~ColonizeManagerTest() override {
+    ColonizeShipBehaviour::current = {};
+    harness.reset();
     TimeEventManager::Instance().Release();
     Slg::ResetForTests();
     ColonizeManager::hooks = {};
@@ -171,7 +176,6 @@ class ColonizeManagerTest : public ::testing::Test {
     occupied.clear();
     onMap.clear();
     sent.sent.clear();
-    shown = nullptr;
   }
 
   Player& p() { return *Player::player; }
@@ -190,6 +194,17 @@ class ColonizeManagerTest : public ::testing::Test {
     station(uid)->colonizeUpgradeEvent = event;
     return event;
   }
+  // The 3D ship in focus, made on first use, showing the station.
+  ColonizeShipBehaviour& showModel(const StationPtr& s) {
+    if (!model) {
+      harness = std::make_unique<Harness>();
+      model = &harness->engine().CreateObject("colonizeShip").AddComponent<ColonizeShipBehaviour>();
+      ColonizeShipBehaviour::current = model;
+    }
+    model->colonizeStation = s;
+    return *model;
+  }
+  StationPtr shownStation() const { return model ? model->colonizeStation : nullptr; }
   bool running(const std::shared_ptr<TimeEvent>& e) { return e && TimeEventManager::Instance().contains(*e); }
   // Runs frames of 0.1 s; the frame (from 1) at which the first request of the ids was sent, or 0.
   int framesUntil(std::int16_t mainId, std::uint8_t subId, int frames) {
@@ -209,7 +224,8 @@ class ColonizeManagerTest : public ::testing::Test {
   std::vector<std::int32_t> freed;
   std::vector<std::shared_ptr<TimeEvent>> occupied;
   std::vector<StationPtr> onMap;
-  StationPtr shown;
+  std::unique_ptr<Harness> harness;
+  ColonizeShipBehaviour* model = nullptr;
   LogCapture log;
 };
 
@@ -318,11 +334,11 @@ TEST_F(ColonizeManagerTest, EachReply) {
        [&] {
          EXPECT_EQ(uids(), (std::vector<std::int32_t>{12, 11})) << "the next level at the end";
          EXPECT_EQ(station(11)->sid, kLevel2);
-         EXPECT_EQ(shown, station(11)) << "the 3D ship shows the new object";
+         EXPECT_EQ(shownStation(), station(11)) << "the 3D ship shows the new object";
          EXPECT_FALSE(running(old));
          EXPECT_EQ(freed, std::vector<std::int32_t>{11});
        },
-       [&] { old = upgradeTimer(11, 50); shown = station(11); }},
+       [&] { old = upgradeTimer(11, 50); showModel(station(11)); }},
       {1076, [](Bytes& b) { b.b(true).i32(80) << stationRecord(kLevel2, 11); }, {"FinishUpgrade 11"}, {300, 300, 80},
        [&] {
          EXPECT_EQ(uids(), (std::vector<std::int32_t>{12, 11}));
@@ -548,7 +564,23 @@ TEST_F(ColonizeManagerTest, AFailedUpgradeOverEndsTheNamedUpgradeThenAppliesTheS
 
 TEST_F(ColonizeManagerTest, HulksAndTheFactoryListAndTheRenamePage) {
   ColonizeManager::CollectHulk(nullptr);
-  ColonizeManager::CollectHulk(nullptr);
+  EXPECT_EQ(ColonizeManager::m_collectCount, 1);
+  // An emptied hulk leaves the shown ship's hulks; the dredgers reach the manager
+  // through the refinery scene while collection is on.
+  ColonizeShipBehaviour& ship = showModel(station(11));
+  plat::GameObject& kept = harness->engine().CreateObject("hulk");
+  plat::GameObject& emptied = harness->engine().CreateObject("hulk");
+  auto& emptiedHulk = emptied.AddComponent<DebrisBehaviour>();
+  ship.debrisList = {plat::Ref<plat::GameObject>(&kept), plat::Ref<plat::GameObject>(&emptied)};
+  RefineryScene& scene = RefineryScene::hooks();
+  ColonizeManager::m_incollect = true;
+  ASSERT_TRUE(scene.collectingHulks && scene.collectHulk);
+  EXPECT_TRUE(scene.collectingHulks());
+  scene.collectHulk(emptiedHulk);
+  ColonizeManager::m_incollect = false;
+  EXPECT_FALSE(scene.collectingHulks());
+  ASSERT_EQ(ship.debrisList.size(), 1u);
+  EXPECT_EQ(ship.debrisList[0].get(), &kept);
   EXPECT_EQ(ColonizeManager::m_collectCount, 2);
 
   auto copy = ColonizeManager::GetColonizeInColonizeFactory();

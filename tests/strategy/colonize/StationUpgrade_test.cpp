@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "base/workers/SCVManager.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "player/Player.h"
+#include "player/PlayerServices.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/UiRig.h"
+#include "ui/shell/Banner_View.h"
 
 namespace {
 
@@ -35,6 +41,8 @@ class ColonizeStationUpgrade : public ::testing::Test {
   }
   ~ColonizeStationUpgrade() override {
     BuildingRules::activeBuffPercent = {};
+    BuildingRules::buyWorkerOffer = {};
+    playerServices().popCoinBuyRes = {};
     SCVManager::AvaliableCount(0);
     Player::player.reset();
     SampleFactoryComponent::setTables(nullptr);
@@ -74,6 +82,79 @@ TEST_F(ColonizeStationUpgrade, PreconditionsComeInTheirOrderAndTheTopLevelStillC
   auto top = tables->colonizeStation.getInstance(102);
   EXPECT_EQ(CanUpgrade(*top), UpgradeError::ISMAX);
   EXPECT_EQ(kinds(CanUpgradeWithDetail(*top)), (std::vector<UpgradeError>{UpgradeError::ISMAX, UpgradeError::SCV}));
+}
+
+// The warning banner of the overlay, which the checks raise.
+struct BannerRig : testing_support::UiRig {
+  BannerRig() { start(); }
+};
+
+TEST_F(ColonizeStationUpgrade, TheChecksReactToTheFirstUnmetPrecondition) {
+  struct Case {
+    const char* what;
+    std::int16_t sid;
+    std::function<void()> setup;
+    bool showWarning;
+    const char* tip;  // "keep": left as it was
+    std::vector<std::pair<std::int32_t, std::int32_t>> coinOffers;  // crystal, metal: per check
+    int workerOffers;  // by CheckUpgrade, then by confirming CheckUpgradeAndPopTip's warning
+    const char* banner;  // CheckUpgradeAndPopTip's warning, "" for none
+  };
+  const Case cases[] = {
+      {"can upgrade", 101, [] {}, false, "keep", {}, 0, ""},
+      {"top level: tip only, then its warning", 102, [] {}, false, "Tech_maxLevel", {}, 0, "Tech_maxLevel"},
+      {"no worker: the worker offer, then a warning confirming it", 101, [] { SCVManager::AvaliableCount(0); }, true,
+       "not_enough_SCV", {}, 2, "not_enough_SCV"},
+      {"metal short: the missing metal for coin", 101, [] { Player::player->Metal(200); }, true, "not_enough_metal",
+       {{0, 300}, {0, 300}}, 0, ""},
+      {"crystal short: the missing crystal for coin", 101, [] { Player::player->Crystal(100); }, true,
+       "not_enough_crystal", {{200, 0}, {200, 0}}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BannerRig ui;
+    SCVManager::AvaliableCount(1);
+    Player::player->Metal(1000);
+    Player::player->Crystal(1000);
+    c.setup();
+    std::vector<std::pair<std::int32_t, std::int32_t>> offers;
+    int workerOffers = 0;
+    playerServices().popCoinBuyRes = [&](std::int32_t crystal, std::int32_t metal) { offers.emplace_back(crystal, metal); };
+    BuildingRules::buyWorkerOffer = [&] { ++workerOffers; };
+    auto s = tables->colonizeStation.getInstance(c.sid);
+
+    bool showWarning = false;
+    std::string tip = "keep";
+    CheckUpgrade(*s, showWarning, tip, true, true);
+    EXPECT_EQ(showWarning, c.showWarning);
+    EXPECT_EQ(tip, c.tip);
+    EXPECT_EQ(testing_support::takeBannerWarning(), "") << "no check warns from CheckUpgrade here";
+
+    EXPECT_EQ(CheckUpgradeAndPopTip(*s), std::string(c.tip) == "keep");
+    Banner_View* banner = Corvane::UI::UITopManager::warningView();
+    if (banner && banner->model) banner->model->Onclick();
+    EXPECT_EQ(testing_support::takeBannerWarning(), c.banner);
+    EXPECT_EQ(offers, c.coinOffers);
+    EXPECT_EQ(workerOffers, c.workerOffers);
+  }
+}
+
+TEST_F(ColonizeStationUpgrade, WithoutBuyingOrWarningTheCheckOnlyFlagsAndTips) {
+  BannerRig ui;
+  int offers = 0;
+  playerServices().popCoinBuyRes = [&](std::int32_t, std::int32_t) { ++offers; };
+  BuildingRules::buyWorkerOffer = [&] { ++offers; };
+  auto s = tables->colonizeStation.getInstance(101);
+  for (auto short_of : {+[] { Player::player->Metal(0); }, +[] { SCVManager::AvaliableCount(0); }}) {
+    short_of();
+    bool showWarning = false;
+    std::string tip;
+    CheckUpgrade(*s, showWarning, tip, false, false);
+    EXPECT_TRUE(showWarning);
+    EXPECT_FALSE(tip.empty());
+  }
+  EXPECT_EQ(offers, 0);
+  EXPECT_EQ(testing_support::takeBannerWarning(), "");
 }
 
 }  // namespace

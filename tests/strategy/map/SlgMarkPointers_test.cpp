@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/UiCamera.h"
 #include "player/map/SlgManager.h"
@@ -113,6 +114,48 @@ TEST(SlgMarkPointers, OnlyAMarkStrictlyInsideTheViewportHidesItsPointer) {
   const bool onVerticalEdge = std::abs(std::abs(p.x) - 610.0f) < 0.01f && std::abs(p.y) <= 335.01f;
   const bool onHorizontalEdge = std::abs(std::abs(p.y) - 335.0f) < 0.01f && std::abs(p.x) <= 610.01f;
   EXPECT_TRUE(onVerticalEdge || onHorizontalEdge) << p.x << "," << p.y;
+}
+
+// The pointers keep their projection while the view stays the same; every change of the
+// view shows in the next frame.
+TEST(SlgMarkPointers, APointerFollowsEachChangeOfTheView) {
+  struct Case {
+    const char* name;
+    void (*change)(plat::Camera& camera, bool away);
+  };
+  const Case cases[] = {
+      {"camera moved",
+       [](plat::Camera& camera, bool away) {
+         plat::Transform& pose = camera.transform();
+         pose.setLocalPosition(pose.localPosition() + plat::Vector3{away ? 5000.0f : -5000.0f, 0, 0});
+       }},
+      {"parent moved",
+       [](plat::Camera& camera, bool away) {
+         plat::Transform* parent = camera.transform().parent();
+         ASSERT_NE(parent, nullptr);
+         parent->setLocalPosition(parent->localPosition() + plat::Vector3{0, 0, away ? 5000.0f : -5000.0f});
+       }},
+      {"lens narrowed", [](plat::Camera& camera, bool away) { camera.fieldOfView = away ? 0.01f : 60.0f; }},
+  };
+  PointerRig rig;
+  // Held still: the touch camera would pull a moved camera back over the board.
+  rig.camera().setEnabled(false);
+  plat::Camera& camera = *rig.map.camera->GetComponent<plat::Camera>();
+  ASSERT_EQ(camera.fieldOfView, 60.0f);
+  const GridPostion looked = rig.grid().GetCell(rig.camera().transform().position() + plat::Vector3{0, -400, 200});
+  MapSceneRig::markCell(looked.m_x, looked.m_y, SlgMark::MarkType::Normal);
+  rig.pointers.Refresh();
+  rig.h.frames(1);
+  ASSERT_FALSE(rig.shown(0));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change(camera, true);
+    rig.h.frames(1);
+    EXPECT_TRUE(rig.shown(0)) << "off screen";
+    c.change(camera, false);
+    rig.h.frames(1);
+    EXPECT_FALSE(rig.shown(0)) << "back on screen";
+  }
 }
 
 TEST(SlgMarkPointers, AMarkEffectPinsItsPointerOnlyOutsideTheAnchors) {

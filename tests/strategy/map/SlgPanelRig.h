@@ -4,7 +4,8 @@
 // map), with the map manager installed and its requests recorded. Sounds and
 // the selection ring are the map panel scene's templates; every other scene template
 // is the map scene rig's. Statics of the panel, the map and the shell are reset on
-// the way in and out.
+// the way in and out. A demo adds its services and panels through prepare, which
+// runs before the managers are made and the panel manager starts.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,7 +39,9 @@ namespace map_tests {
 
 class SlgPanelRig : public testing_support::UiRig {
  public:
-  SlgPanelRig() : UiRig(&resetMap) {
+  using Prepare = void (*)(SlgPanelRig&);
+  explicit SlgPanelRig(Prepare prepare = nullptr) : UiRig(&resetMap) {
+    if (prepare) prepare(*this);
     testing_support::installMapManager();
     SetGameRequestSender([this](Corvane::Net::ByteBuffer& payload, std::int16_t main, std::int32_t) {
       sent.push_back(testing_support::decodeMapRequest(payload, main));

@@ -1,45 +1,29 @@
-#include "fleet/defend/StationDefence.h"
+#include "fleet/defend/StationLayoutReaders.h"
 
 #include <cmath>
-#include <map>
+#include <memory>
 #include <vector>
 
 #include <fmt/format.h>
 
-#include "base/shipyard/ShipFactoryManager.h"
+#include "base/guards/OwnedUnits.h"
 #include "battle/units/CombatUnit.h"
 #include "core/KestrionDebug.h"
-#include "core/tables/SampleFactory.h"
-#include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/ColonizeStation.h"
 #include "core/tables/rows/Refinery.h"
 #include "proto/saveColoFormation.pb.h"
 
 namespace {
 
-std::map<std::int32_t, StationDefenceRecord>& records() {
-  static std::map<std::int32_t, StationDefenceRecord> all;
-  return all;
-}
-
-}  // namespace
-
-StationDefenceRecord& Defence(const ColonizeStation& station) { return records()[station.uid]; }
-
-void ResetDefences() { records().clear(); }
-
-namespace station_defence {
-
-namespace {
-
 template <class Position>
-bool finite(const Position& p) {
+bool finitePosition(const Position& p) {
   return std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(p.z());
 }
 
-bool readShips(const google::protobuf::RepeatedPtrField<Proto::DefendObjPosInfo>& records,
-               std::vector<std::shared_ptr<CombatUnit>>& out) {
+bool readLayoutShips(const google::protobuf::RepeatedPtrField<Proto::DefendObjPosInfo>& records,
+                     std::vector<std::shared_ptr<CombatUnit>>& out) {
   for (const Proto::DefendObjPosInfo& r : records) {
-    if (!finite(r)) {
+    if (!finitePosition(r)) {
       KestrionDebug::LogError(fmt::format("defend ship {} has a position that is not finite", r.uid()));
       return false;
     }
@@ -50,39 +34,16 @@ bool readShips(const google::protobuf::RepeatedPtrField<Proto::DefendObjPosInfo>
 
 }  // namespace
 
-std::int32_t ShipNeedPop(std::int8_t shipType) {
-  if (ShipFactoryManager* yard = ShipFactoryManager::Find()) {
-    auto it = yard->Ships()->find(shipType);
-    if (it != yard->Ships()->end() && it->second) return it->second->needPop;
-  }
-  if (auto tables = SampleFactoryComponent::Tables()) {
-    for (const Ship& row : tables->shipSample) {
-      if (row.type == shipType) return row.needPop;
-    }
-  }
-  return 0;
-}
-
-void RefreshPopNum(ColonizeStation& station) {
-  std::int32_t forts = 0;
-  for (const auto& fort : Defence(station).forts) forts += fort ? fort->needPop : 0;
-  std::int32_t total = forts;
-  for (const auto& unit : Defence(station).fleets) total += unit ? ShipNeedPop(unit->ShipType()) : 0;
-  for (const auto& guard : Defence(station).guards) total += guard ? guard->needPop : 0;
-  Defence(station).currentFortPopNum = forts;
-  Defence(station).currentPopNum = total;
-}
-
 bool BytesReadDefendViewByProto(ColonizeStation& station, const Proto::LOGIC_CLIENT_CHANGE_COLO_FORMATION& message) {
   std::vector<std::shared_ptr<CombatUnit>> fleets;
-  if (!readShips(message.defend_ship(), fleets)) return false;
+  if (!readLayoutShips(message.defend_ship(), fleets)) return false;
   for (const Proto::DefendObjPosInfo& r : message.defend_refine()) {
-    if (!finite(r)) {
+    if (!finitePosition(r)) {
       KestrionDebug::LogError(fmt::format("defend refinery {} has a position that is not finite", r.type()));
       return false;
     }
   }
-  std::vector<std::shared_ptr<OwnedFort>> forts;
+  ColonizeStation::FortMap forts;
   for (const Proto::DefendFortPosInfo& r : message.defend_fort()) {
     auto fort = MakeOwnedFort(static_cast<std::int16_t>(r.sid()));
     if (!fort) {
@@ -91,12 +52,15 @@ bool BytesReadDefendViewByProto(ColonizeStation& station, const Proto::LOGIC_CLI
     }
     fort->index = static_cast<std::int8_t>(r.index());
     fort->uid = r.uid();
-    forts.push_back(std::move(fort));
+    if (!forts.insert(fort->index, fort)) {
+      KestrionDebug::LogError(fmt::format("defend layout names turret slot {} twice", r.index()));
+      return false;
+    }
   }
-  std::vector<std::shared_ptr<OwnedGuard>> guards;
+  std::vector<std::shared_ptr<GuardSatellite>> guards;
   for (const Proto::DefendObj& r : message.defend_guard()) {
     auto guard = MakeOwnedGuard(static_cast<std::int16_t>(r.sid()));
-    if (!guard || !finite(r)) {
+    if (!guard || !finitePosition(r)) {
       KestrionDebug::LogError(fmt::format("guard is null ,sid:{}", r.sid()));
       return false;
     }
@@ -107,26 +71,26 @@ bool BytesReadDefendViewByProto(ColonizeStation& station, const Proto::LOGIC_CLI
     guard->positionZ = r.z();
     guards.push_back(std::move(guard));
   }
-  Defence(station).fleets = std::move(fleets);
-  for (auto& [key, refine] : station.buildings) {
+  station.fleets = std::move(fleets);
+  for (const auto& refine : station.buildings.values()) {
     if (!refine) continue;
     for (const Proto::DefendObjPosInfo& r : message.defend_refine()) {
       if (r.type() != refine->type) continue;
+      refine->colonizeShipUid = station.uid;
       refine->positionX = r.x();
       refine->positionY = r.y();
       refine->positionZ = r.z();
     }
   }
-  Defence(station).forts = std::move(forts);
-  Defence(station).guards = std::move(guards);
+  // In place: the deployment stage may hold the same turret map.
+  *station.forts = std::move(forts);
+  station.guards = std::move(guards);
   return true;
 }
 
 bool BytesReadFleetsByProto(ColonizeStation& station, const Proto::LOGIC_CLIENT_FILL_ALL_COLO_FORMATION& message) {
   std::vector<std::shared_ptr<CombatUnit>> fleets;
-  if (!readShips(message.defend_ship(), fleets)) return false;
-  Defence(station).fleets = std::move(fleets);
+  if (!readLayoutShips(message.defend_ship(), fleets)) return false;
+  station.fleets = std::move(fleets);
   return true;
 }
-
-}  // namespace station_defence
