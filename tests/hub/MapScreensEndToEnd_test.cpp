@@ -155,6 +155,9 @@ SlgFleet_Model* openDispatch(MapScreensWireRig& rig, UISelectUnit& hud, plat::Ga
 void marchToTheCell(MapScreensWireRig& rig) {
   UISelectUnit* hud = tapTheCell(rig, kTargetX, kTargetY);
   ASSERT_NE(hud, nullptr);
+  // The player reads the HUD before choosing: past the first selection's HUD, which the
+  // grid shows again 0.1 s after it made the marker.
+  rig.stepFor(0.5f);
   SlgFleet_Model* dispatch = openDispatch(rig, *hud, hud->moveAtkBtn.get(), "MoveAtk");
   ASSERT_NE(dispatch, nullptr);
   ASSERT_TRUE(dispatch->curFleet);
@@ -195,17 +198,16 @@ void marchToTheCell(MapScreensWireRig& rig) {
   ASSERT_TRUE(rig.stepUntil(10.0f, [&] { return march->state == 0; })) << "at rest on the cell";
   EXPECT_EQ(march->starX, kTargetX);
   EXPECT_EQ(march->starY, kTargetY);
+  EXPECT_FALSE(hud->moveAtkBtn->activeSelf()) << "the confirmed move hid the HUD until the next selection";
+  EXPECT_FALSE(hud->atkBtn->activeSelf());
 }
 
 // From the arrived cell, which is not the player's: the HUD's attack, the dispatch
 // panel's confirm, 3006/27 with the fleet and the cell; the server's refusal shown as
 // its warning, the status bar shown again.
 void attackFromTheCell(MapScreensWireRig& rig) {
-  // The cell chosen on the board as a tap chooses it: after the march the move's HUD
-  // stands over the cell with its move button active, and a tap there lands on it.
-  SlgGrid::instance()->SelectPlane(SlgGrid::instance()->GetCellCenter(kTargetX, kTargetY));
-  rig.step();
-  UISelectUnit* hud = selected(rig, kTargetX, kTargetY);
+  // A new selection decides the buttons over the fleet that now stands there.
+  UISelectUnit* hud = tapTheCell(rig, kTargetX, kTargetY);
   ASSERT_NE(hud, nullptr);
   SlgFleet_Model* dispatch = openDispatch(rig, *hud, hud->atkBtn.get(), "Attack");
   ASSERT_NE(dispatch, nullptr);
