@@ -139,10 +139,20 @@ UISelectUnit* tapTheCell(MapScreensWireRig& rig, std::int32_t x, std::int32_t y)
   return selected(rig, x, y);
 }
 
-// The HUD's shown button and the command it sends; the dispatch panel it opens.
-SlgFleet_Model* openDispatch(MapScreensWireRig& rig, UISelectUnit& hud, plat::GameObject* button, const char* command) {
-  EXPECT_TRUE(button && button->activeSelf()) << command << " is offered";
-  EXPECT_TRUE(hud.ReceiveMessage(command, {}));
+// The engine path of an object, as a click finds it.
+std::string enginePath(const plat::GameObject& object) {
+  std::string found = object.name();
+  for (const plat::GameObject* up = object.parent(); up; up = up->parent()) found = up->name() + "/" + found;
+  return found;
+}
+
+// A click on the HUD's shown button; the dispatch panel its command opens.
+SlgFleet_Model* openDispatch(MapScreensWireRig& rig, plat::GameObject* button) {
+  if (!button) {
+    ADD_FAILURE() << "no such button";
+    return nullptr;
+  }
+  EXPECT_TRUE(rig.ui.click(enginePath(*button)));
   rig.step();
   Slg_View* panel = rig.panel();
   auto* dispatch = panel ? dynamic_cast<SlgFleet_View*>(panel->dispatchPanel()) : nullptr;
@@ -158,7 +168,7 @@ void marchToTheCell(MapScreensWireRig& rig) {
   // The player reads the HUD before choosing: past the first selection's HUD, which the
   // grid shows again 0.1 s after it made the marker.
   rig.stepFor(0.5f);
-  SlgFleet_Model* dispatch = openDispatch(rig, *hud, hud->moveAtkBtn.get(), "MoveAtk");
+  SlgFleet_Model* dispatch = openDispatch(rig, hud->moveAtkBtn.get());
   ASSERT_NE(dispatch, nullptr);
   ASSERT_TRUE(dispatch->curFleet);
   EXPECT_EQ(dispatch->curFleet->uid(), kFirstFleet) << "a tie between the two on (2, 1) goes to the earlier";
@@ -209,7 +219,7 @@ void attackFromTheCell(MapScreensWireRig& rig) {
   // A new selection decides the buttons over the fleet that now stands there.
   UISelectUnit* hud = tapTheCell(rig, kTargetX, kTargetY);
   ASSERT_NE(hud, nullptr);
-  SlgFleet_Model* dispatch = openDispatch(rig, *hud, hud->atkBtn.get(), "Attack");
+  SlgFleet_Model* dispatch = openDispatch(rig, hud->atkBtn.get());
   ASSERT_NE(dispatch, nullptr);
   ASSERT_TRUE(dispatch->curFleet);
   EXPECT_EQ(dispatch->curFleet->uid(), kFirstFleet);
