@@ -7,8 +7,8 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/MapRows.h"
 #include "core/tools/ToolKit.h"
+#include "platform/bind/Context.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MessageTable.h"
 #include "platform/log/Log.h"
 #include "platform/math/Color.h"
 #include "platform/text/Format.h"
@@ -19,6 +19,7 @@
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/binding/DataContext.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/tween/Tweener.h"
 #include "player/Player.h"
@@ -154,6 +155,35 @@ void bindNamed(const plat::GameObject& root, plat::Ref<T>& field, std::string_vi
   if (plat::GameObject* object = findNamed(root, name)) field = object->GetComponent<T>();
 }
 
+struct NamedHudCommand {
+  std::string_view name;
+  void (UISelectUnit::*run)();
+};
+
+constexpr NamedHudCommand kHudCommands[] = {
+    {"MoveAtk", &UISelectUnit::MoveAtk},           {"MoveColon", &UISelectUnit::MoveColon},
+    {"Attack", &UISelectUnit::Attack},             {"UseSpaceTP", &UISelectUnit::UseSpaceTP},
+    {"UseChongDong", &UISelectUnit::UseChongDong}, {"SendCorpShip", &UISelectUnit::SendCorpShip},
+    {"UseRader", &UISelectUnit::UseRader},         {"CreatFortress", &UISelectUnit::CreatFortress},
+    {"CreatStargate", &UISelectUnit::CreatStargate}, {"UseChangeGrid", &UISelectUnit::UseChangeGrid},
+    {"Commad", &UISelectUnit::Commad},             {"MarkFortress", &UISelectUnit::MarkFortress},
+    {"SharePos", &UISelectUnit::SharePos},         {"SignAttack", &UISelectUnit::SignAttack},
+    {"SignGuard", &UISelectUnit::SignGuard},       {"SignMove", &UISelectUnit::SignMove},
+    {"SignCancle", &UISelectUnit::SignCancle}};
+
+// The context the HUD's button bindings run their commands on: each runs on the HUD
+// while it lives, and does nothing after.
+class HudCommandContext final : public plat::bind::Context {
+ public:
+  explicit HudCommandContext(plat::Ref<UISelectUnit> hud) {
+    for (const NamedHudCommand& command : kHudCommands) {
+      registerCommand(std::string(command.name), [hud, run = command.run] {
+        if (UISelectUnit* shown = hud.get()) (shown->*run)();
+      });
+    }
+  }
+};
+
 }  // namespace
 
 // ---- Selection and display ----
@@ -184,6 +214,10 @@ void UISelectUnit::bindFields() {
 
 void UISelectUnit::Awake() {
   bindFields();
+  plat::GameObject& root = gameObject();
+  plat::ui::DataContext* buttons = root.GetComponent<plat::ui::DataContext>();
+  if (!buttons) buttons = &root.AddComponent<plat::ui::DataContext>();
+  buttons->SetContext(std::make_shared<HudCommandContext>(plat::Ref<UISelectUnit>(this)));
   for (const plat::Ref<plat::GameObject>* hidden :
        {&atkBtn, &graBtn, &buildBtn, &command, &scanBtn, &Info, &spaceTP, &ChongDong, &ChangeGrid, &name2}) {
     setActive(*hidden, false);
@@ -664,17 +698,12 @@ void UISelectUnit::SharePos() {
 }
 
 bool UISelectUnit::ReceiveMessage(std::string_view method, const std::string& text) {
-  static const plat::MessageTable<UISelectUnit> commands{
-      {"MoveAtk", &UISelectUnit::MoveAtk},           {"MoveColon", &UISelectUnit::MoveColon},
-      {"Attack", &UISelectUnit::Attack},             {"UseSpaceTP", &UISelectUnit::UseSpaceTP},
-      {"UseChongDong", &UISelectUnit::UseChongDong}, {"SendCorpShip", &UISelectUnit::SendCorpShip},
-      {"UseRader", &UISelectUnit::UseRader},         {"CreatFortress", &UISelectUnit::CreatFortress},
-      {"CreatStargate", &UISelectUnit::CreatStargate}, {"UseChangeGrid", &UISelectUnit::UseChangeGrid},
-      {"Commad", &UISelectUnit::Commad},             {"MarkFortress", &UISelectUnit::MarkFortress},
-      {"SharePos", &UISelectUnit::SharePos},         {"SignAttack", &UISelectUnit::SignAttack},
-      {"SignGuard", &UISelectUnit::SignGuard},       {"SignMove", &UISelectUnit::SignMove},
-      {"SignCancle", &UISelectUnit::SignCancle}};
-  return commands.Invoke(*this, method, text) || Behaviour::ReceiveMessage(method, text);
+  for (const NamedHudCommand& command : kHudCommands) {
+    if (command.name != method) continue;
+    (this->*command.run)();
+    return true;
+  }
+  return Behaviour::ReceiveMessage(method, text);
 }
 
 void UISelectUnit::sign(std::int32_t) {

@@ -137,7 +137,7 @@ class UISelectUnit : public plat::Behaviour {
   bool CanMove(const Slg::MarchMap& dic) const;
   bool canChongdong(const Slg::MarchMap& dic) const;
 
-  // The buttons' clicks: the commands above by name.
+  // The commands above by name (the buttons bind them through the HUD's data context).
   bool ReceiveMessage(std::string_view method, const std::string& text) override;
 
   void Awake() override;

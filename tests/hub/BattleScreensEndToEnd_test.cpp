@@ -354,7 +354,7 @@ TEST(BattleScreensEndToEnd, ABattleFromTheReadyPanelThroughThrowsAWeaponAndASkil
   options.report = awardedVictory();
   testing_support::LogCapture log;
   BattleScreensWireRig rig(options);
-  ASSERT_TRUE(rig.connected);
+  ASSERT_TRUE(rig.wire.connected);
   ASSERT_NO_FATAL_FAILURE(requestBattle(rig));
   ASSERT_NO_FATAL_FAILURE(checkReadyPanel(rig));
   ASSERT_NO_FATAL_FAILURE(clickStart(rig));
@@ -395,7 +395,7 @@ TEST(BattleScreensEndToEnd, ABattleFromTheReadyPanelThroughThrowsAWeaponAndASkil
 TEST(BattleScreensEndToEnd, TheClockRunningOutEndsTheBattleAsATimeOver) {
   testing_support::LogCapture log;
   BattleScreensWireRig rig;
-  ASSERT_TRUE(rig.connected);
+  ASSERT_TRUE(rig.wire.connected);
   ASSERT_NO_FATAL_FAILURE(requestBattle(rig));
   ASSERT_NO_FATAL_FAILURE(clickStart(rig));
   ASSERT_NO_FATAL_FAILURE(fightFor(rig, 0.5f));
@@ -414,7 +414,7 @@ TEST(BattleScreensEndToEnd, TheServerEndsTheBattleByItsOwnClock) {
   options.endAfter = std::chrono::milliseconds(100);
   testing_support::LogCapture log;
   BattleScreensWireRig rig(options);
-  ASSERT_TRUE(rig.connected);
+  ASSERT_TRUE(rig.wire.connected);
   ASSERT_NO_FATAL_FAILURE(requestBattle(rig));
   ASSERT_NO_FATAL_FAILURE(clickStart(rig));
   ASSERT_NO_FATAL_FAILURE(expectResult(rig));
@@ -426,7 +426,7 @@ TEST(BattleScreensEndToEnd, TheServerEndsTheBattleByItsOwnClock) {
 
 TEST(BattleScreensEndToEnd, ARetreatThroughTheDisplaysDialogAsksTheServerToEndOnlyOnceConfirmed) {
   BattleScreensWireRig rig;
-  ASSERT_TRUE(rig.connected);
+  ASSERT_TRUE(rig.wire.connected);
   ASSERT_NO_FATAL_FAILURE(requestBattle(rig));
   ASSERT_NO_FATAL_FAILURE(clickStart(rig));
   ASSERT_NO_FATAL_FAILURE(fightFor(rig, 0.5f));
@@ -457,7 +457,7 @@ TEST(BattleScreensEndToEnd, ARetreatThroughTheDisplaysDialogAsksTheServerToEndOn
 
 TEST(BattleScreensEndToEnd, TheLookOverShowsTheOtherPlayersColonizeShipAndLeadsBack) {
   BattleScreensWireRig rig;
-  ASSERT_TRUE(rig.connected);
+  ASSERT_TRUE(rig.wire.connected);
   rig.manager->Enter(kFrom);
   rig.step();
   // The profile pop-up's part: it asks for the ship and opens the screen with true on the answer.

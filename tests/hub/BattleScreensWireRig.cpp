@@ -19,13 +19,11 @@
 #include "core/tables/rows/Buildings.h"
 #include "core/tables/rows/Combat.h"
 #include "hub/scene/SceneComponents.h"
-#include "net/wiring/GameConnection.h"
 #include "platform/gesture/Gesture.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UiRuntime.h"
 #include "platform/ui/template/TemplateRegistry.h"
-#include "player/GameRequests.h"
 #include "tests/support/BareBattlePanel.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/ServiceComponents.h"
@@ -35,7 +33,6 @@ namespace hub_testing {
 
 namespace {
 
-using testing_support::ScriptedServer;
 namespace scenario = testing_support::scenario;
 
 // The piloting panel the test package's screen names, as a bare sub-panel that only
@@ -125,20 +122,9 @@ BattleScreensWireRig::BattleScreensWireRig(testing_support::ScriptedBattle::Opti
   camera = &eye.AddComponent<TBOrbit>();
   TBOrbit::mainOrbit = plat::Ref<TBOrbit>(camera);
   frame();
-
-  Corvane::Net::NetWiring wiring;
-  wiring.tables = [] { return std::shared_ptr<const SampleFactory>(); };
-  Corvane::Net::wireConnection(*connection, wiring);
-  connected = !connection->PreConect(ScriptedServer::kHost, std::to_string(server.port())) && !connection->Connect();
-  std::weak_ptr<Corvane::Net::GameTcpClient> weak = connection;
-  SetGameRequestSender([weak](Corvane::Net::ByteBuffer& payload, std::int16_t mainId, std::int32_t subId) {
-    if (auto live = weak.lock()) live->Send(payload, mainId, subId);
-  });
 }
 
 BattleScreensWireRig::~BattleScreensWireRig() {
-  SetGameRequestSender({});
-  connection->DisConnect();
   if (plat::GameObject* scene = scene_.get()) h.engine().DestroyImmediate(*scene);
   BattleSceneBehaviour::ClearScene();
   battleSideServices() = {};
@@ -172,32 +158,12 @@ void BattleScreensWireRig::holdTouch(bool down, plat::Vector2 at) {
 
 void BattleScreensWireRig::step() {
   frame();
-  connection->Update();
+  wire.pump();
 }
 
 void BattleScreensWireRig::stepFor(float seconds) {
   const int frames = static_cast<int>(seconds / h.frameSeconds() + 0.5f);
   for (int i = 0; i < frames; ++i) step();
-}
-
-bool BattleScreensWireRig::arrived(std::int16_t mainId, std::int32_t subId, std::size_t count) {
-  for (int i = 0; i < 100; ++i) {
-    connection->Update();
-    if (server.waitFor(mainId, subId, count, std::chrono::milliseconds(50))) return server.waitIdle();
-  }
-  return false;
-}
-
-std::size_t BattleScreensWireRig::sentCount(std::int16_t mainId, std::int32_t subId) const {
-  return server.count(mainId, subId);
-}
-
-std::vector<std::uint8_t> BattleScreensWireRig::lastBody(std::int16_t mainId, std::int32_t subId) const {
-  std::vector<std::uint8_t> body;
-  for (const testing_support::ServerRequest& r : server.requests()) {
-    if (r.mainId == mainId && r.subId == subId) body.assign(r.payload.begin() + 3, r.payload.end());
-  }
-  return body;
 }
 
 }  // namespace hub_testing

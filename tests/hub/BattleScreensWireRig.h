@@ -5,7 +5,6 @@
 // display and piloting panel as bare sub-panels until those land), a probe panel to
 // start from, and one scripted battle on the server. A frame runs on the fake clock and
 // the connection is pumped after it, as the network pump does.
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,9 +12,9 @@
 #include "battle/screens/BattleScreen_View.h"
 #include "battle/screens/fight/BattlePanel_Model.h"
 #include "scene/camera/TBOrbit.h"
-#include "net/GameTcpClient.h"
 #include "platform/math/Vector2.h"
 #include "tests/hub/HubRig.h"
+#include "tests/hub/LoopbackGame.h"
 #include "tests/support/BattleScenario.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/ScriptedBattle.h"
@@ -34,26 +33,21 @@ class BattleScreensWireRig : public HubRig {
   // Pumps the connection (frames running) until `done`; false after about 5 s.
   template <class Done>
   bool until(Done done) {
-    for (int i = 0; i < 100; ++i) {
-      step();
-      if (done()) return true;
-      connection->waitForIncoming(std::chrono::milliseconds(50), 1);
-    }
-    return false;
+    return wire.until([this] { step(); }, done);
   }
-  // Waits for the server to have read that many requests with these ids and answered
-  // them: the script's own record of a request is written while it answers.
-  bool arrived(std::int16_t mainId, std::int32_t subId, std::size_t count = 1);
+  bool arrived(std::int16_t mainId, std::int32_t subId, std::size_t count = 1) {
+    return wire.arrived(mainId, subId, count);
+  }
   // The loadout's tactical weapon: its type and how many the player holds.
   static constexpr std::int8_t kWeaponType = 1;
   static constexpr std::int32_t kWeaponCount = 2;
   // The scene's tuning: seconds a tactical weapon charges.
   static constexpr float kChargeSeconds = 2.0f;
 
-  // Requests with these ids the server has read so far.
-  std::size_t sentCount(std::int16_t mainId, std::int32_t subId) const;
-  // The last such request's body after its ids; empty without one.
-  std::vector<std::uint8_t> lastBody(std::int16_t mainId, std::int32_t subId) const;
+  std::size_t sentCount(std::int16_t mainId, std::int32_t subId) const { return wire.sentCount(mainId, subId); }
+  std::vector<std::uint8_t> lastBody(std::int16_t mainId, std::int32_t subId) const {
+    return wire.lastBody(mainId, subId);
+  }
 
   BattleScreen_View* screen() { return panelComponent<BattleScreen_View>(Corvane::UI::UiTag::Battle); }
   // The in-battle display's model; none before the screen is open.
@@ -66,8 +60,7 @@ class BattleScreensWireRig : public HubRig {
 
   testing_support::FakeGameServer server;
   testing_support::ScriptedBattle battle;
-  std::shared_ptr<Corvane::Net::GameTcpClient> connection = std::make_shared<Corvane::Net::GameTcpClient>();
-  bool connected = false;
+  LoopbackGame wire{server};
   TBOrbit* camera = nullptr;
 
  private:

@@ -32,6 +32,25 @@ Proto::SlgMarch foreignMarch(const std::string& id, std::int32_t startTime) {
   return m;
 }
 
+// The request's message: the bytes after its ids and the size word.
+template <class M>
+M requestMessage(const ServerRequest& request) {
+  M m;
+  if (request.payload.size() > 7) {
+    m.ParseFromArray(request.payload.data() + 7, static_cast<int>(request.payload.size() - 7));
+  }
+  return m;
+}
+
+Proto::LOGIC_CLIENT_SLG_MARCH marchReply(std::int32_t type, std::int32_t uid) {
+  Proto::LOGIC_CLIENT_SLG_MARCH m;
+  m.mutable_resultinfo()->set_is_success(true);
+  m.set_formation_type(type);
+  m.set_uid(uid);
+  m.set_need_time(MapWarScript::kMarchSeconds);
+  return m;
+}
+
 Frame framed(const std::vector<std::uint8_t>& payload) {
   return ScriptedServer::reply(static_cast<std::int16_t>(payload[0] | (payload[1] << 8)),
                                std::span<const std::uint8_t>(payload).subspan(2));
@@ -47,11 +66,11 @@ std::vector<std::uint8_t> MapWarScript::warState() {
   return mapReply(4023, m);
 }
 
-std::vector<std::uint8_t> MapWarScript::entry() {
+std::vector<std::uint8_t> MapWarScript::entry(std::int32_t warType) {
   Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG m;
   m.mutable_result_info()->set_is_success(true);
   m.set_slg_warid(kWarId);
-  m.set_slg_wartype(3);
+  m.set_slg_wartype(warType);
   m.set_max_x(9);
   m.set_max_y(9);
   m.set_born_x(1);
@@ -98,10 +117,10 @@ std::vector<std::uint8_t> MapWarScript::entry() {
   return mapReply(4001, m, tail);
 }
 
-std::vector<std::uint8_t> MapWarScript::areaPush(std::int32_t n) {
+std::vector<std::uint8_t> MapWarScript::areaPush(std::int32_t n, std::int32_t warType) {
   Proto::LOGIC_CLIENT_AOI_INFO m;
   m.set_info_num(n);
-  m.set_war_type(3);
+  m.set_war_type(warType);
   m.set_march_speed(2.0);
   *m.add_grid_info() = mapCell(3, 2, n % 2 ? kSelf : kEnemy, 0);  // changes hands each push
   *m.add_march_info() = foreignMarch("rival_1", n == 1 ? -5 : -12);  // re-timed on the second push
@@ -133,15 +152,77 @@ std::vector<std::uint8_t> MapWarScript::endInfo() {
   return mapReply(4024, m);
 }
 
+std::vector<std::uint8_t> MapWarScript::attackSlots() {
+  Proto::LOGIC_CLIENT_GET_FORMATION_COUNT_STATE m;
+  m.mutable_result_info()->set_is_success(true);
+  m.set_count(kFreeSlots);
+  return mapReply(4520, m);
+}
+
+std::vector<std::uint8_t> MapWarScript::addedFleet() {
+  Proto::LOGIC_CLIENT_PLAYER_ADD_FORMATION m;
+  m.mutable_result_info()->set_is_success(true);
+  m.set_uid(kAddedFleet);
+  m.set_show_id(3);
+  return mapReply(4002, m, MapTail().fleet(kAddedFleet).bytes());
+}
+
+std::vector<std::uint8_t> MapWarScript::defenderRefused() {
+  Proto::LOGIC_CLIENT_GET_DEF_COLONIZE_OR_FORMATION m;
+  m.mutable_result_info()->set_is_success(false);
+  m.mutable_result_info()->set_err_info(kDefenderRefused);
+  return mapReply(4010, m);
+}
+
+std::vector<Frame> MapWarScript::marchLeg(const ServerRequest& request) {
+  const auto asked = requestMessage<Proto::CLIENT_LOGIC_SLG_MARCH>(request);
+  const Leg leg{asked.x(), asked.y(), asked.endx(), asked.endy()};
+  legs_[{asked.formationtype(), asked.uid()}] = leg;
+  Proto::LOGIC_CLIENT_SLG_MARCH m = marchReply(asked.formationtype(), asked.uid());
+  m.set_x(leg.x);
+  m.set_y(leg.y);
+  m.set_endx(leg.endX);
+  m.set_endy(leg.endY);
+  return {framed(mapReply(4009, m))};
+}
+
+std::vector<Frame> MapWarScript::marchCheck(const ServerRequest& request) {
+  const auto asked = requestMessage<Proto::CLIENT_LOGIC_GET_MARCH_STATE>(request);
+  const auto found = legs_.find({asked.formation_type(), asked.uid()});
+  if (found == legs_.end()) return {};
+  Proto::LOGIC_CLIENT_SLG_MARCH m = marchReply(asked.formation_type(), asked.uid());
+  m.set_x(found->second.x);
+  m.set_y(found->second.y);
+  m.set_endx(found->second.endX);
+  m.set_endy(found->second.endY);
+  m.set_move_time(-kMarchSeconds);  // the whole leg has passed
+  return {framed(mapReply(4009, m))};
+}
+
 std::vector<Frame> MapWarScript::answer(const ServerRequest& request) {
+  if (request.mainId == 5501) {
+    switch (request.subId) {
+      case 19:
+        return {framed(attackSlots())};
+      case 7:
+        return {framed(addedFleet())};
+      case 8:
+        return marchLeg(request);
+      case 9:
+        return marchCheck(request);
+      default:
+        return {};
+    }
+  }
+  if (request.mainId == 3006) return request.subId == 27 ? std::vector<Frame>{framed(defenderRefused())} : std::vector<Frame>{};
   if (request.mainId != 5500) return {};
   switch (request.subId) {
     case 9:
       return {framed(warState())};
     case 1:
-      return {framed(entry())};
+      return {framed(entry(warType_))};
     case 3:
-      return {framed(areaPush(++pushes_))};
+      return {framed(areaPush(++pushes_, warType_))};
     case 10:
       return {framed(endInfo())};
     default:
@@ -150,9 +231,10 @@ std::vector<Frame> MapWarScript::answer(const ServerRequest& request) {
 }
 
 void MapWarScript::install(ScriptedServer& server) {
-  for (const std::int32_t sub : {9, 1, 3, 10}) {
-    server.on(5500, sub, [this](const ServerRequest& request) { return answer(request); });
-  }
+  const auto answers = [this](const ServerRequest& request) { return answer(request); };
+  for (const std::int32_t sub : {9, 1, 3, 10}) server.on(5500, sub, answers);
+  for (const std::int32_t sub : {19, 7, 8, 9}) server.on(5501, sub, answers);
+  server.on(3006, 27, answers);
 }
 
 }  // namespace testing_support

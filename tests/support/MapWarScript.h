@@ -4,9 +4,15 @@
 // enemy cells, the base, a corps fortress, a star gate 30 s from finished, a
 // wormhole pair, two attack fleets and foreign marches), each window request
 // 5500/3 by an area push 4012 (an owner change, a radar, a re-timed march)
-// and the results 5500/10 by 4024. The same bytes on every run.
+// and the results 5500/10 by 4024. The player's fleets: the slot state 5501/19
+// by 4520 (three free slots), an added fleet 5501/7 by 4002 (fleet 13), a march
+// 5501/8 by 4009 (the asked leg, 2 s) and its check 5501/9 by 4009 (the leg run
+// out), the defender asked 3006/27 by a refused 4010. The leave 5500/2 and
+// 5500/12 go unanswered. The same bytes on every run.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/FakeGameServer.h"
@@ -18,21 +24,44 @@ class MapWarScript {
   static constexpr const char* kWarId = "war-1";
   static constexpr const char* kSelf = "A";
   static constexpr const char* kEnemy = "B";
+  // The entry's war kinds: the 3v3 drill war unless the corps war is asked.
+  static constexpr std::int32_t kDrillWar = 3;
+  static constexpr std::int32_t kCorpsWar = 1;
+  static constexpr std::int32_t kFreeSlots = 3;
+  static constexpr std::int32_t kAddedFleet = 13;
+  static constexpr std::int32_t kMarchSeconds = 2;
+  // The refused defender's reason, shown as the warning.
+  static constexpr const char* kDefenderRefused = "target_in_battle";
+
+  explicit MapWarScript(std::int32_t warType = kDrillWar) : warType_(warType) {}
 
   // Replies as payloads (reply id first), without the frame's length.
   static std::vector<std::uint8_t> warState();
-  static std::vector<std::uint8_t> entry();
+  static std::vector<std::uint8_t> entry(std::int32_t warType = kDrillWar);
   // The n-th area push (n from 1).
-  static std::vector<std::uint8_t> areaPush(std::int32_t n);
+  static std::vector<std::uint8_t> areaPush(std::int32_t n, std::int32_t warType = kDrillWar);
   static std::vector<std::uint8_t> endInfo();
+  static std::vector<std::uint8_t> attackSlots();
+  static std::vector<std::uint8_t> addedFleet();
+  static std::vector<std::uint8_t> defenderRefused();
 
   // The frames that answer one request; none for a request the war does not script.
   std::vector<Frame> answer(const ServerRequest& request);
-  // Scripts the four requests on the server.
+  // Scripts every request above on the server.
   void install(ScriptedServer& server);
 
  private:
+  // A march's 4009: the leg asked for, the server's clock at its start or its end.
+  std::vector<Frame> marchLeg(const ServerRequest& request);
+  std::vector<Frame> marchCheck(const ServerRequest& request);
+
+  struct Leg {
+    std::int32_t x = 0, y = 0, endX = 0, endY = 0;
+  };
+  std::int32_t warType_;
   std::int32_t pushes_ = 0;
+  // The last leg asked for each fleet, keyed by formation type and uid.
+  std::map<std::pair<std::int32_t, std::int32_t>, Leg> legs_;
 };
 
 }  // namespace testing_support

@@ -2,8 +2,8 @@
 // The map panel "SLG" of the test package under the panel manager, over the map
 // objects as the game builds them (BuildSlgMap, registered in the scene reference
 // map), with the map manager installed and its requests recorded. Sounds and
-// the selection ring are templates written here; every other scene template is
-// the map scene rig's. Statics of the panel, the map and the shell are reset on
+// the selection ring are the map panel scene's templates; every other scene template
+// is the map scene rig's. Statics of the panel, the map and the shell are reset on
 // the way in and out. A demo adds its services and panels through prepare, which
 // runs before the managers are made and the panel manager starts.
 #include <cstdint>
@@ -28,6 +28,7 @@
 #include "strategy/map/SlgMapScene.h"
 #include "strategy/map/Slg_View.h"
 #include "tests/support/MapManagerWiring.h"
+#include "tests/support/MapPanelScene.h"
 #include "tests/support/MapSceneRig.h"
 #include "tests/support/MapWire.h"
 #include "tests/support/UiRig.h"
@@ -48,33 +49,15 @@ class SlgPanelRig : public testing_support::UiRig {
     Player::player = std::make_shared<Player>();
     Player::player->UserId("me");
     GameComponent::m_isFXSoundOpen = true;
-    for (const char* sound : {"SE_Button", "SE_Cancel"}) {
-      addTemplate(sound, plat::ui::TemplateBuilder(sound).component("AudioAdapter"));
-    }
-    addTemplate("selectFleetCircle", plat::ui::TemplateBuilder("selectFleetCircle").component("circleMove"));
-    // Book first, then the package, then the map scene's stand-ins.
-    ResourcesLoader::Hooks hooks;
-    hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
-      if (auto found = fromBook(path)) return found;
-      if (auto packaged = LoadTemplateFromPackage(path)) return packaged;
-      return testing_support::MapSceneRig::sceneTemplate(path);
-    };
-    ResourcesLoader::SetHooks(std::move(hooks));
+    testing_support::addMapPanelTemplates(*this);
     Slg& model = Slg::instance();
     model.MaxX(9);
     model.MaxY = 9;
     model.basePosition = {2, 3};
     start();
-    plat::Engine& e = h.engine();
-    map = BuildSlgMap(e);
-    home = &e.CreateObject("HomeScene");
-    plat::GameObject& references = e.CreateObject("SceneReference");
-    references.SetActive(false);
-    auto& refs = references.AddComponent<SceneReference>();
-    refs.references.emplace_back(*map.root);
-    refs.references.emplace_back(*map.camera);
-    refs.references.emplace_back(*home);
-    references.SetActive(true);
+    const testing_support::MapPanelScene scene = testing_support::buildMapPanelScene(h.engine());
+    map = scene.map;
+    home = scene.home;
     startManager();
   }
   ~SlgPanelRig() { stop(); }

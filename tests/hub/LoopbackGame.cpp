@@ -1,0 +1,48 @@
+#include "tests/hub/LoopbackGame.h"
+
+#include <string>
+
+#include "net/ByteBuffer.h"
+#include "net/wiring/GameConnection.h"
+#include "player/GameRequests.h"
+
+namespace hub_testing {
+
+LoopbackGame::LoopbackGame(testing_support::FakeGameServer& server) : server_(server) {
+  Corvane::Net::NetWiring wiring;
+  wiring.tables = [] { return std::shared_ptr<const SampleFactory>(); };
+  Corvane::Net::wireConnection(*connection, wiring);
+  connected = !connection->PreConect(testing_support::ScriptedServer::kHost, std::to_string(server_.port())) &&
+              !connection->Connect();
+  std::weak_ptr<Corvane::Net::GameTcpClient> weak = connection;
+  SetGameRequestSender([weak](Corvane::Net::ByteBuffer& payload, std::int16_t mainId, std::int32_t subId) {
+    if (auto live = weak.lock()) live->Send(payload, mainId, subId);
+  });
+}
+
+LoopbackGame::~LoopbackGame() {
+  SetGameRequestSender({});
+  connection->DisConnect();
+}
+
+bool LoopbackGame::arrived(std::int16_t mainId, std::int32_t subId, std::size_t count) {
+  for (int i = 0; i < 100; ++i) {
+    connection->Update();
+    if (server_.waitFor(mainId, subId, count, std::chrono::milliseconds(50))) return server_.waitIdle();
+  }
+  return false;
+}
+
+std::size_t LoopbackGame::sentCount(std::int16_t mainId, std::int32_t subId) const {
+  return server_.count(mainId, subId);
+}
+
+std::vector<std::uint8_t> LoopbackGame::lastBody(std::int16_t mainId, std::int32_t subId) const {
+  std::vector<std::uint8_t> body;
+  for (const testing_support::ServerRequest& r : server_.requests()) {
+    if (r.mainId == mainId && r.subId == subId) body.assign(r.payload.begin() + 3, r.payload.end());
+  }
+  return body;
+}
+
+}  // namespace hub_testing

@@ -1,0 +1,55 @@
+#pragma once
+// What the map panel's rigs share on a UI rig: the panel's templates written in code (its
+// two sounds and the fleet ring), the template source (the rig's book, then the test
+// package, then the map scene rig's stand-ins), and the map objects as the game builds
+// them (BuildSlgMap) beside a home scene object, both registered in the scene reference
+// map. Header-only: it needs the strategy library, which only the test programs that
+// include it link.
+#include <string_view>
+#include <utility>
+
+#include "core/scene/SceneReference.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "strategy/map/SlgMapScene.h"
+#include "tests/support/MapSceneRig.h"
+#include "tests/support/UiRig.h"
+#include "ui/services/ResourcesLoader.h"
+#include "ui/services/TemplateFiles.h"
+
+namespace testing_support {
+
+inline void addMapPanelTemplates(UiRig& rig) {
+  for (const char* sound : {"SE_Button", "SE_Cancel"}) {
+    rig.addTemplate(sound, plat::ui::TemplateBuilder(sound).component("AudioAdapter"));
+  }
+  rig.addTemplate("selectFleetCircle", plat::ui::TemplateBuilder("selectFleetCircle").component("circleMove"));
+  ResourcesLoader::Hooks hooks;
+  hooks.source = [&rig](std::string_view path) -> ResourcesLoader::TemplatePtr {
+    if (auto found = rig.fromBook(path)) return found;
+    if (auto packaged = LoadTemplateFromPackage(path)) return packaged;
+    return MapSceneRig::sceneTemplate(path);
+  };
+  ResourcesLoader::SetHooks(std::move(hooks));
+}
+
+struct MapPanelScene {
+  SlgMapObjects map;
+  plat::GameObject* home = nullptr;
+};
+
+inline MapPanelScene buildMapPanelScene(plat::Engine& e) {
+  MapPanelScene scene;
+  scene.map = BuildSlgMap(e);
+  scene.home = &e.CreateObject("HomeScene");
+  plat::GameObject& references = e.CreateObject("SceneReference");
+  references.SetActive(false);
+  auto& refs = references.AddComponent<SceneReference>();
+  refs.references.emplace_back(*scene.map.root);
+  refs.references.emplace_back(*scene.map.camera);
+  refs.references.emplace_back(*scene.home);
+  references.SetActive(true);
+  return scene;
+}
+
+}  // namespace testing_support
