@@ -81,10 +81,12 @@ void Transform::markWritten() {
   log.writes.objects.emplace_back(*owner_);
 }
 
-Transform::Writes Transform::TakeWrites() {
+void Transform::TakeWrites(Writes& into) {
   WriteLog& log = writeLog();
   ++log.cycle;
-  return std::exchange(log.writes, Writes{});
+  into.objects.clear();
+  into.overflowed = false;
+  std::swap(into, log.writes);
 }
 
 void Transform::CopyLocalPose(const Transform& other) {

@@ -93,7 +93,9 @@ class Transform {
     bool overflowed = false;
   };
   static constexpr std::size_t kWriteLogLimit = 4096;
-  static Writes TakeWrites();
+  // Moves the log into `into` (emptied first) and starts the next; the log goes on in
+  // `into`'s old storage, so a reader that keeps one Writes allocates nothing once grown.
+  static void TakeWrites(Writes& into);
 
  private:
   GameObject* owner_;

@@ -218,7 +218,9 @@ void World::State::Unplace(WorldEntry& entry) {
 void World::State::Sync() {
   std::uint64_t newest = Transform::lastWriteStamp();
   if (newest == syncedStamp && !shapesDirty) return;
-  Transform::Writes writes = Transform::TakeWrites();
+  // The storage of the last look's list, kept (a nested look would find it empty).
+  Transform::Writes writes = std::move(keptWrites);
+  Transform::TakeWrites(writes);
   auto stale = [](const Collider& collider) {
     return collider.slot_.shapeDirty || collider.poseStamp() > collider.slot_.syncedStamp;
   };
@@ -249,6 +251,8 @@ void World::State::Sync() {
   }
   syncedStamp = newest;
   shapesDirty = false;
+  writes.objects.clear();
+  keptWrites = std::move(writes);
 }
 
 const std::vector<WorldEntry*>& World::State::AlongSegment(const Vector3& from, const Vector3& to,

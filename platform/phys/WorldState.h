@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Transform.h"
 #include "platform/phys/BoxFrame.h"
 #include "platform/phys/Shape.h"
 #include "platform/phys/World.h"
@@ -119,6 +120,7 @@ struct World::State {
   std::unordered_map<const GameObject*, std::vector<WorldEntry*>> below;
   std::vector<const GameObject*> chainScratch;
   std::vector<WorldEntry*> resyncScratch;
+  Transform::Writes keptWrites;
   std::uint32_t nextRegistration = 0;
   std::uint64_t syncedStamp = 0;
   bool shapesDirty = false;
