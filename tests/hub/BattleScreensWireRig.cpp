@@ -125,6 +125,7 @@ BattleScreensWireRig::BattleScreensWireRig(testing_support::ScriptedBattle::Opti
 }
 
 BattleScreensWireRig::~BattleScreensWireRig() {
+  hangUp();
   if (plat::GameObject* scene = scene_.get()) h.engine().DestroyImmediate(*scene);
   BattleSceneBehaviour::ClearScene();
   battleSideServices() = {};
@@ -154,16 +155,6 @@ void BattleScreensWireRig::holdTouch(bool down, plat::Vector2 at) {
   } else {
     ui.runtime().touches().Release(kFinger);
   }
-}
-
-void BattleScreensWireRig::step() {
-  frame();
-  wire.pump();
-}
-
-void BattleScreensWireRig::stepFor(float seconds) {
-  const int frames = static_cast<int>(seconds / h.frameSeconds() + 0.5f);
-  for (int i = 0; i < frames; ++i) step();
 }
 
 }  // namespace hub_testing

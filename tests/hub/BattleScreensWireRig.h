@@ -13,41 +13,24 @@
 #include "battle/screens/fight/BattlePanel_Model.h"
 #include "scene/camera/TBOrbit.h"
 #include "platform/math/Vector2.h"
-#include "tests/hub/HubRig.h"
-#include "tests/hub/LoopbackGame.h"
+#include "tests/hub/LoopbackHubRig.h"
 #include "tests/support/BattleScenario.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/ScriptedBattle.h"
 
 namespace hub_testing {
 
-class BattleScreensWireRig : public HubRig {
+class BattleScreensWireRig : public LoopbackHubRig {
  public:
   explicit BattleScreensWireRig(testing_support::ScriptedBattle::Options options = {});
   ~BattleScreensWireRig();
 
-  // One frame, then the connection pumped.
-  void step();
-  // Steps for that long on the fake clock, a frame (one battle step) at a time.
-  void stepFor(float seconds);
-  // Pumps the connection (frames running) until `done`; false after about 5 s.
-  template <class Done>
-  bool until(Done done) {
-    return wire.until([this] { step(); }, done);
-  }
-  bool arrived(std::int16_t mainId, std::int32_t subId, std::size_t count = 1) {
-    return wire.arrived(mainId, subId, count);
-  }
   // The loadout's tactical weapon: its type and how many the player holds.
   static constexpr std::int8_t kWeaponType = 1;
   static constexpr std::int32_t kWeaponCount = 2;
   // The scene's tuning: seconds a tactical weapon charges.
   static constexpr float kChargeSeconds = 2.0f;
 
-  std::size_t sentCount(std::int16_t mainId, std::int32_t subId) const { return wire.sentCount(mainId, subId); }
-  std::vector<std::uint8_t> lastBody(std::int16_t mainId, std::int32_t subId) const {
-    return wire.lastBody(mainId, subId);
-  }
 
   BattleScreen_View* screen() { return panelComponent<BattleScreen_View>(Corvane::UI::UiTag::Battle); }
   // The in-battle display's model; none before the screen is open.
@@ -58,9 +41,7 @@ class BattleScreensWireRig : public HubRig {
   void holdTouch(bool down, plat::Vector2 at = {300.0f, 200.0f});
   Corvane::UI::UiTag current() const { return manager->currentTag; }
 
-  testing_support::FakeGameServer server;
   testing_support::ScriptedBattle battle;
-  LoopbackGame wire{server};
   TBOrbit* camera = nullptr;
 
  private:

@@ -68,6 +68,7 @@ MapScreensWireRig::MapScreensWireRig() {
 }
 
 MapScreensWireRig::~MapScreensWireRig() {
+  hangUp();
   stop();
   resetMapStatics();
 }
@@ -92,16 +93,6 @@ void MapScreensWireRig::tapCell(std::int32_t x, std::int32_t y) {
   touches.Release(finger);
   while (!touches.idle()) step();
   step();
-}
-
-void MapScreensWireRig::step() {
-  frame();
-  wire.pump();
-}
-
-void MapScreensWireRig::stepFor(float seconds) {
-  const int frames = static_cast<int>(seconds / h.frameSeconds() + 0.5f);
-  for (int i = 0; i < frames; ++i) step();
 }
 
 }  // namespace hub_testing

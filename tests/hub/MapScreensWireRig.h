@@ -9,9 +9,7 @@
 
 #include "strategy/map/SlgMapScene.h"
 #include "strategy/map/Slg_View.h"
-#include "tests/hub/HubRig.h"
-#include "tests/hub/LoopbackGame.h"
-#include "tests/support/FakeGameServer.h"
+#include "tests/hub/LoopbackHubRig.h"
 #include "tests/support/MapWarScript.h"
 
 class SLGStatusBar_View;
@@ -19,20 +17,11 @@ class UISelectUnit;
 
 namespace hub_testing {
 
-class MapScreensWireRig : public HubRig {
+class MapScreensWireRig : public LoopbackHubRig {
  public:
   MapScreensWireRig();
   ~MapScreensWireRig();
 
-  // One frame, then the connection pumped.
-  void step();
-  // Steps for that long on the fake clock.
-  void stepFor(float seconds);
-  // Steps until `done`; false after about 5 s.
-  template <class Done>
-  bool until(Done done) {
-    return wire.until([this] { step(); }, done);
-  }
   // Steps without waiting until `done`, for at most that long on the fake clock.
   template <class Done>
   bool stepUntil(float seconds, Done done) {
@@ -54,8 +43,6 @@ class MapScreensWireRig : public HubRig {
   Corvane::UI::UiTag current() const { return manager->currentTag; }
 
   testing_support::MapWarScript war{testing_support::MapWarScript::kCorpsWar};
-  testing_support::FakeGameServer server;
-  LoopbackGame wire{server};
   SlgMapObjects map;
   plat::GameObject* home = nullptr;
 
