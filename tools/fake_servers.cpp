@@ -20,7 +20,9 @@
 // the 1601 body read from FILE (as battle_demo --save writes it: the body after the reply
 // id) S seconds after the client has entered; repeated, each file is pushed at its own time.
 // --map-war makes the game server answer the scripted map war (its state, the entry, the
-// window requests with area pushes, the results) as the map demo plays it.
+// window requests with area pushes, the results) as the map demo plays it, and the
+// scripted camp war (information, sign-up and cancel, last result, colonize ships,
+// commander hand-over).
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -42,6 +44,7 @@
 #include "tests/support/FakeCertifyServer.h"
 #include "tests/support/BattleScenario.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/CampWarScript.h"
 #include "tests/support/MapWarScript.h"
 #include "tests/support/ScriptedBattle.h"
 
@@ -223,13 +226,17 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, onSignal);
   // Before the server: its handlers call the script until the server has stopped.
   testing_support::MapWarScript mapWar;
+  const testing_support::CampWarScript campWar;
   std::unique_ptr<testing_support::FakeGameServer> game;
   std::unique_ptr<testing_support::FakeCertifyServer> certify;
   std::unique_ptr<testing_support::ScriptedBattle> battle;
   try {
     game = std::make_unique<testing_support::FakeGameServer>(testing_support::SnapshotValues{}, options.gamePort);
     if (options.battleEnd > 0) battle = scriptBattle(*game, options.battleEnd);
-    if (options.mapWar) mapWar.install(*game);
+    if (options.mapWar) {
+      mapWar.install(*game);
+      campWar.install(*game);
+    }
     testing_support::CertifyScript script;
     script.latestVersion = options.version;
     script.gameServers = {game->address()};

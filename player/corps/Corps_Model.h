@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/tables/rows/Corps.h"
+#include "player/Player.h"
 
 class Corps_Model {
  public:
@@ -22,6 +23,9 @@ class CorpsManager {
   static inline std::string corpsId;
   // The player's corps; null without one.
   static inline std::shared_ptr<Corps> myCorp;
-  // The player's position row id in the corps' member list; 0 without a corps or a row.
-  static std::int16_t GetMyPosition() { return myCorp ? myCorp->myPosition : std::int16_t{0}; }
+  // The player's position row id in the corps' member list; 0 without a corps,
+  // a player or a member entry.
+  static std::int16_t GetMyPosition() {
+    return myCorp && Player::player ? myCorp->GetMyPosition(Player::player->UserId()) : std::int16_t{0};
+  }
 };

@@ -1,11 +1,15 @@
 #include "social/matching/MapWarStates.h"
 
+#include <memory>
+
+#include "core/GeneralManager.h"
 #include "player/map/SlgManager.h"
+#include "player/match3v3/SoloManager.h"
 #include "social/matching/MatchingManager.h"
-#include "social/matching/SoloManager.h"
 #include "strategy/map/Slg_Model.h"
 
 void InstallMapWarStates() {
+  GeneralManager::SetFactory("MatchingManager", [] { return std::make_unique<MatchingManager>(); });
   SlgManager::hooks.roomInGame = [] { MatchingManager::m_curRoomState(Matching3v3StateType::INGAME); };
   SlgManager::hooks.soloInGame = [] { SoloManager::curState(6); };
   Slg_Model::hooks.createExtractTenBluePrint = [] { MatchingManager::CreateExtractTenBluePrint({}); };

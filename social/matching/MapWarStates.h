@@ -1,4 +1,5 @@
 #pragma once
 // Entering a 3v3 or solo map war sets the matching's room state and the solo
-// state: the map manager's hooks for them; the map panel's 3v3 card pop-up.
+// state: the map manager's hooks for them; the map panel's 3v3 card pop-up;
+// the matching manager's factory.
 void InstallMapWarStates();

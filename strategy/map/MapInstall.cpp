@@ -23,6 +23,7 @@
 #include "strategy/map/SlgGridMath.h"
 #include "strategy/map/ViewKind.h"
 #include "strategy/war/GalaxyBattleManager.h"
+#include "strategy/war/InstallCampWar.h"
 #include "strategy/war/MapWarPanels.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UIManager.h"
@@ -206,6 +207,7 @@ void InstallMap() {
   ResourcesLoader::SetSlgHook([] { return Slg::instance().InSlg(); });
   RegisterMapComponents();
   RegisterMapWarPanels();
+  InstallCampWar();
   // The map panel.
   InstallMapPanels();
   // The fleet dispatch panel.

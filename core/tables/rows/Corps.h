@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/tables/Sample.h"
 #include "platform/containers/OrderedMap.h"
@@ -12,25 +13,51 @@
 class CorpsShip;
 class CorpsTech;
 
+// The least of a corps member: who it is and the position row id held.
+struct CorpsMember {
+  std::string userId;
+  std::int16_t positionSid = 0;
+};
+
 class Corps : public Row<Corps> {
  public:
   static constexpr std::string_view kClassName = "Corps";
 
   // Owned state of the player's corps, read from replies.
   std::string uid;
+  std::string corpsName;
+  std::int16_t level = 0;
+  // Emblem index and emblem colour (a 32-bit colour number).
+  std::uint8_t CorpsIconIndex = 0;
+  std::int32_t CorpsColor = 0;
+  std::vector<CorpsMember> memberList;
   std::int32_t stockCrystal = 0;
   std::int32_t stockMetal = 0;
   std::int32_t StockCoin = 0;
   // The corps' ships by ship type and its techs by tech id.
   plat::OrderedMap<std::int8_t, std::shared_ptr<CorpsShip>> CorpShips;
   plat::OrderedMap<std::uint8_t, std::shared_ptr<CorpsTech>> techMap;
-  // The player's own position row id among the members; 0 when absent.
-  std::int16_t myPosition = 0;
+
+  // The position row id of the member with that user id; 0 when none is.
+  std::int16_t GetMyPosition(std::string_view userId) const {
+    for (const CorpsMember& member : memberList) {
+      if (member.userId == userId) return member.positionSid;
+    }
+    return 0;
+  }
 };
 
 class CorpsPosition : public Row<CorpsPosition> {
  public:
   static constexpr std::string_view kClassName = "CorpsPosition";
+  // The corps master's position id.
+  static constexpr std::int16_t MASTER = 1;
+
+  // The position's title icon: "Icon_corps_lv" and the id for ids 0 to 4, else that of 0.
+  static std::string GetTitleIcon(std::int16_t positionSid) {
+    const int shown = positionSid >= 0 && positionSid <= 4 ? positionSid : 0;
+    return "Icon_corps_lv" + std::to_string(shown);
+  }
 
   // Sort weight of the position, higher first in the sign-up list.
   std::int32_t sortid = 0;

@@ -28,7 +28,7 @@ namespace {
 using map_tests::HudRig;
 using Buttons = std::vector<std::string>;
 
-void setPosition(std::int16_t sid) { CorpsManager::myCorp->myPosition = sid; }
+void setPosition(std::int16_t sid) { CorpsManager::myCorp->memberList = {{"me", sid}}; }
 
 // Which buttons a selection offers, by the kind of war, the cell's owner, the player's
 // marches and the board's edges.

@@ -613,4 +613,23 @@ TEST(SlgPanel, SettingAColonizeShipNeedsAChosenStation) {
   EXPECT_TRUE(rig.takeSent().empty());
 }
 
+TEST(SlgPanel, InACampWarTheConfirmedShipsJoinThroughTheCampWarManager) {
+  SlgPanelRig rig;
+  rig.slg().MaxColonFleet = 2;
+  rig.addStation(7, Player::CS_FREE);
+  rig.addStation(8, Player::CS_FREE);
+  rig.open();
+  rig.slg().CurSlgType = SlgType::CampBattle;
+  Slg_Model& model = rig.model();
+  model.ChangeMode(SlgShowMode::slgColon);
+  model.ShowPlayerColon();
+  rig.takeSent();
+  ASSERT_FALSE(model.colonChoice->colonLst.empty());
+  for (const auto& entry : model.colonChoice->colonLst) entry->ifselect(true);
+  model.SetColonFleet();
+  EXPECT_TRUE(rig.takeSent().empty()) << "the dialog first";
+  Corvane::UI::UITopManager::DialogView()->model->rightButton();
+  EXPECT_EQ(rig.takeSent(), std::vector<std::string>{"5504/6"});
+}
+
 }  // namespace

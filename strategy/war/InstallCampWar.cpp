@@ -1,0 +1,23 @@
+#include "strategy/war/InstallCampWar.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/GeneralManager.h"
+#include "player/match3v3/Slg3v3Manager.h"
+#include "player/match3v3/SoloManager.h"
+#include "player/rankings/RankViewManager.h"
+#include "strategy/map/Slg_Model.h"
+#include "strategy/war/GalaxyBattleManager.h"
+#include "strategy/war/SlgCampBattleManager.h"
+
+void InstallCampWar() {
+  GeneralManager::SetFactory("GalaxyBattleManager", [] { return std::make_unique<GalaxyBattleManager>(); });
+  GeneralManager::SetFactory("SlgCampBattleManager", [] { return std::make_unique<SlgCampBattleManager>(); });
+  GeneralManager::SetFactory("SoloManager", [] { return std::make_unique<SoloManager>(); });
+  GeneralManager::SetFactory("Slg3v3Manager", [] { return std::make_unique<Slg3v3Manager>(); });
+  GeneralManager::SetFactory("RankViewManager", [] { return std::make_unique<RankViewManager>(); });
+  Slg_Model::hooks.addCampColonize = [](const std::vector<std::int32_t>& stationUids) {
+    SlgCampBattleManager::AddColonize(stationUids);
+  };
+}
