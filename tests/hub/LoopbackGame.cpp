@@ -15,7 +15,8 @@ LoopbackGame::LoopbackGame(testing_support::FakeGameServer& server) : server_(se
   connected = !connection->PreConect(testing_support::ScriptedServer::kHost, std::to_string(server_.port())) &&
               !connection->Connect();
   std::weak_ptr<Corvane::Net::GameTcpClient> weak = connection;
-  SetGameRequestSender([weak](Corvane::Net::ByteBuffer& payload, std::int16_t mainId, std::int32_t subId) {
+  SetGameRequestSender([this, weak](Corvane::Net::ByteBuffer& payload, std::int16_t mainId, std::int32_t subId) {
+    handed_.emplace_back(mainId, subId);
     if (auto live = weak.lock()) live->Send(payload, mainId, subId);
   });
 }
@@ -31,6 +32,12 @@ bool LoopbackGame::arrived(std::int16_t mainId, std::int32_t subId, std::size_t 
     if (server_.waitFor(mainId, subId, count, std::chrono::milliseconds(50))) return server_.waitIdle();
   }
   return false;
+}
+
+std::size_t LoopbackGame::handedCount(std::int16_t mainId, std::int32_t subId) const {
+  std::size_t count = 0;
+  for (const auto& ids : handed_) count += ids == std::pair(mainId, subId) ? 1 : 0;
+  return count;
 }
 
 std::size_t LoopbackGame::sentCount(std::int16_t mainId, std::int32_t subId) const {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "net/GameTcpClient.h"
@@ -36,6 +37,9 @@ class LoopbackGame {
   // Waits for the server to have read that many requests with these ids and answered
   // them: the script's own record of a request is written while it answers.
   bool arrived(std::int16_t mainId, std::int32_t subId, std::size_t count = 1);
+  // Requests with these ids the client has handed to its connection so far: counted on
+  // the client's side, so a frame-stepping wait on it does not race the server's thread.
+  std::size_t handedCount(std::int16_t mainId, std::int32_t subId) const;
   // Requests with these ids the server has read so far.
   std::size_t sentCount(std::int16_t mainId, std::int32_t subId) const;
   // The last such request's body after its ids; empty without one.
@@ -46,6 +50,7 @@ class LoopbackGame {
 
  private:
   testing_support::FakeGameServer& server_;
+  std::vector<std::pair<std::int16_t, std::int32_t>> handed_;
 };
 
 }  // namespace hub_testing

@@ -188,7 +188,7 @@ void marchToTheCell(MapScreensWireRig& rig) {
   rig.step();
   EXPECT_LT(model->transform().position().y, height) << "the model comes down";
   EXPECT_EQ(rig.wire.sentCount(kFleets, 8), 0u) << "nothing sent while it does";
-  ASSERT_TRUE(rig.stepUntil(10.0f, [&] { return rig.wire.sentCount(kFleets, 8) == 1; })) << "sent once it is down";
+  ASSERT_TRUE(rig.stepUntil(10.0f, [&] { return rig.wire.handedCount(kFleets, 8) == 1; })) << "sent once it is down";
   ASSERT_TRUE(rig.wire.arrived(kFleets, 8));
   const auto asked = parsed<Proto::CLIENT_LOGIC_SLG_MARCH>(rig.wire.lastBody(kFleets, 8));
   EXPECT_EQ(asked.uid(), kFirstFleet);
@@ -200,7 +200,7 @@ void marchToTheCell(MapScreensWireRig& rig) {
 
   ASSERT_TRUE(rig.until([&] { return march->state == 1; })) << "the 4009 starts the leg";
   EXPECT_EQ(march->totalTime, MapWarScript::kMarchSeconds);
-  ASSERT_TRUE(rig.stepUntil(10.0f, [&] { return rig.wire.sentCount(kFleets, 9) == 1; })) << "the leg's time ran out";
+  ASSERT_TRUE(rig.stepUntil(10.0f, [&] { return rig.wire.handedCount(kFleets, 9) == 1; })) << "the leg's time ran out";
   ASSERT_TRUE(rig.wire.arrived(kFleets, 9));
   const auto check = parsed<Proto::CLIENT_LOGIC_GET_MARCH_STATE>(rig.wire.lastBody(kFleets, 9));
   EXPECT_EQ(check.uid(), kFirstFleet);
