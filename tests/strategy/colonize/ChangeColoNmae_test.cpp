@@ -132,6 +132,8 @@ TEST(ChangeColoNmae, ARefusedRenameStaysOpenAndAnyConfirmedOneClosesIt) {
   ColonizeManager::CreateChangeNamePage({std::string("31")});
   ASSERT_NE(rig.page(), nullptr);
   EXPECT_EQ(rig.page()->colonizeUid, 31) << "the uid read from the argument's text";
+  rig.page()->show({std::string("31")});  // shown again: still one listener
+  EXPECT_EQ(Messenger::ListenerCount(EGameEvent::E_ChangeColonizeName_RSP), before + 1);
 
   rig.reply(false, 31);
   EXPECT_EQ(rig.warnings, std::vector<std::string>{"name taken"});

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/GeneralManager.h"
+#include "core/timer/TimeEventManager.h"
 #include "proto/Client.pb.h"
 #include "proto/colonizeshipChangeName.pb.h"
 #include "strategy/colonize/ColonizeManager.h"
