@@ -37,23 +37,7 @@ class ColonizeUniverse : public ColonizeUniverseIds {
   // Sets the tables and the player; both go with the universe.
   ColonizeUniverse() {
     tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
-    auto dredger = row<RefineShip>(kDredger);
-    dredger->proResource = 40;
-    tables->refineShipSample.Add(dredger);
-    addRefinery(kCrystalRefinery, kCrystalType, RefineBuilding::REFINE_TYPE_CRYSTAL);
-    addRefinery(kMetalRefinery, kMetalType, RefineBuilding::REFINE_TYPE_METAL);
-    addLevel(kLevel1, 1, kLevel2, "1501,1502");
-    addLevel(kLevel2, 2, 0, "1501,1502");
-    for (const auto& [sid, cost] : {std::pair{kDefaultSkin, 0}, std::pair{kCoinSkin, 1}, std::pair{kRankSkin, 3}}) {
-      auto skin = row<Skin>(sid);
-      skin->useType = ColonizeStation::ColonizeType_01;
-      skin->defaultSkin = kDefaultSkin;
-      skin->costType = cost;
-      skin->needUb = 200;
-      skin->skinName = "skin " + std::to_string(sid);
-      skin->showIcon = "skin_" + std::to_string(sid);
-      tables->skinSameple.Add(skin);
-    }
+    AddRows(*tables);
     SampleFactoryComponent::setTables(tables);
 
     Player::player = std::make_shared<Player>();
@@ -73,6 +57,27 @@ class ColonizeUniverse : public ColonizeUniverseIds {
   }
   ColonizeUniverse(const ColonizeUniverse&) = delete;
   ColonizeUniverse& operator=(const ColonizeUniverse&) = delete;
+
+  // The universe's rows, added to tables that lack them (a demo's player tables).
+  static void AddRows(SampleFactory& t) {
+    auto dredger = row<RefineShip>(kDredger);
+    dredger->proResource = 40;
+    t.refineShipSample.Add(dredger);
+    addRefinery(t, kCrystalRefinery, kCrystalType, RefineBuilding::REFINE_TYPE_CRYSTAL);
+    addRefinery(t, kMetalRefinery, kMetalType, RefineBuilding::REFINE_TYPE_METAL);
+    addLevel(t, kLevel1, 1, kLevel2, "1501,1502");
+    addLevel(t, kLevel2, 2, 0, "1501,1502");
+    for (const auto& [sid, cost] : {std::pair{kDefaultSkin, 0}, std::pair{kCoinSkin, 1}, std::pair{kRankSkin, 3}}) {
+      auto skin = row<Skin>(sid);
+      skin->useType = ColonizeStation::ColonizeType_01;
+      skin->defaultSkin = kDefaultSkin;
+      skin->costType = cost;
+      skin->needUb = 200;
+      skin->skinName = "skin " + std::to_string(sid);
+      skin->showIcon = "skin_" + std::to_string(sid);
+      t.skinSameple.Add(skin);
+    }
+  }
 
   StationPtr defender() const { return Player::player->getColonizeStationByUID(kDefender); }
   StationPtr spare() const { return Player::player->getColonizeStationByUID(kSpare); }
@@ -102,16 +107,16 @@ class ColonizeUniverse : public ColonizeUniverseIds {
   std::shared_ptr<SampleFactory> tables;
 
  private:
-  void addRefinery(std::int16_t sid, std::int8_t type, std::int32_t refineType) {
+  static void addRefinery(SampleFactory& t, std::int16_t sid, std::int8_t type, std::int32_t refineType) {
     auto refinery = row<RefineBuilding>(sid);
     refinery->type = type;
     refinery->refineType = refineType;
     refinery->shipCount = 2;
     refinery->proResource = 600;
     refinery->resourceCap = 1000;
-    tables->buildingSample.Add(refinery);
+    t.buildingSample.Add(refinery);
   }
-  void addLevel(std::int16_t sid, std::int32_t level, std::int16_t next, const char* refineries) {
+  static void addLevel(SampleFactory& t, std::int16_t sid, std::int32_t level, std::int16_t next, const char* refineries) {
     auto s = row<ColonizeStation>(sid);
     s->type = ColonizeStation::ColonizeType_01;
     s->level = level;
@@ -126,7 +131,7 @@ class ColonizeUniverse : public ColonizeUniverseIds {
     s->exp = 20 * level;
     s->fixCrystal = 50;
     s->fixTime = 2;
-    tables->colonizeStation.Add(s);
+    t.colonizeStation.Add(s);
   }
   StationPtr station(std::int16_t sid, std::int32_t uid, ColonizeStation::State state) {
     auto s = tables->colonizeStation.getInstance(sid);
