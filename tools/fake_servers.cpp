@@ -6,7 +6,7 @@
 //   fake_servers [--seconds S] [--certify-port P] [--game-port P]
 //                [--version TEXT] [--hostile none|garbage|oversized|truncated|close]
 //                [--push-every S] [--battle S] [--push-replay S] [--push-replay-file FILE S]...
-//                [--map-war]
+//                [--map-war] [--colonize]
 //
 // --hostile makes the game server mangle its replies that way. --push-every
 // makes the game server push a round of hub messages (settings, a notice, an
@@ -23,6 +23,11 @@
 // window requests with area pushes, the results) as the map demo plays it, and the
 // scripted camp war (information, sign-up and cancel, last result, colonize ships,
 // commander hand-over).
+// --colonize makes the player log in holding the colonize universe (the defending
+// station with two refineries, a spare station, hulks) and the game server answer the
+// colonize screens' requests (upgrades, hulks, production, the defender's change,
+// destroy, rename, collection, skins, drills) with short timers, as the colonize
+// screens' demo plays them; the client needs that universe's tables.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -43,6 +48,7 @@
 
 #include "tests/support/FakeCertifyServer.h"
 #include "tests/support/BattleScenario.h"
+#include "tests/support/ColonizeScript.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/CampWarScript.h"
 #include "tests/support/MapWarScript.h"
@@ -76,6 +82,7 @@ struct Options {
   double pushEvery = 0;  // 0: no pushes
   double battleEnd = 0;  // 0: no scripted battle
   bool mapWar = false;
+  bool colonize = false;
   double pushReplay = 0;  // 0: no pushed replay
   std::vector<ReplayFile> replayFiles;
 };
@@ -84,7 +91,8 @@ void usage(std::FILE* to) {
   std::fprintf(to,
                "usage: fake_servers [--seconds S] [--certify-port P] [--game-port P] [--version TEXT]\n"
                "                    [--hostile none|garbage|oversized|truncated|close] [--push-every S]\n"
-               "                    [--battle S] [--push-replay S] [--push-replay-file FILE S]... [--map-war]\n");
+               "                    [--battle S] [--push-replay S] [--push-replay-file FILE S]... [--map-war]\n"
+               "                    [--colonize]\n");
 }
 
 bool parsePort(const char* text, std::uint16_t& port) {
@@ -138,6 +146,10 @@ bool parse(int argc, char** argv, Options& o) {
     }
     if (option == "--map-war") {
       o.mapWar = true;
+      continue;
+    }
+    if (option == "--colonize") {
+      o.colonize = true;
       continue;
     }
     if (i + 1 >= argc) return false;
@@ -227,16 +239,20 @@ int main(int argc, char** argv) {
   // Before the server: its handlers call the script until the server has stopped.
   testing_support::MapWarScript mapWar;
   const testing_support::CampWarScript campWar;
+  testing_support::ColonizeScript colonize;
   std::unique_ptr<testing_support::FakeGameServer> game;
   std::unique_ptr<testing_support::FakeCertifyServer> certify;
   std::unique_ptr<testing_support::ScriptedBattle> battle;
   try {
-    game = std::make_unique<testing_support::FakeGameServer>(testing_support::SnapshotValues{}, options.gamePort);
+    game = std::make_unique<testing_support::FakeGameServer>(
+        options.colonize ? testing_support::ColonizeUniverseIds::Snapshot() : testing_support::SnapshotValues{},
+        options.gamePort);
     if (options.battleEnd > 0) battle = scriptBattle(*game, options.battleEnd);
     if (options.mapWar) {
       mapWar.install(*game);
       campWar.install(*game);
     }
+    if (options.colonize) colonize.install(*game);
     testing_support::CertifyScript script;
     script.latestVersion = options.version;
     script.gameServers = {game->address()};
