@@ -1,6 +1,7 @@
 #include "fleet/defend/ColonizeChangeShipButton.h"
 
 #include "core/ResourceDefine.h"
+#include "platform/ui/Markup.h"
 
 ColonizeChangeShipButton::ColonizeChangeShipButton(std::shared_ptr<ColonizeStation> station) {
   registerProperty("Toggle", ToggleProperty);
@@ -25,7 +26,7 @@ void ColonizeChangeShipButton::refresh(std::shared_ptr<ColonizeStation> station)
   LevelProperty.set(ship.level);
   MetalProperty.set(ship.forts ? static_cast<std::int32_t>(ship.forts->size()) : 0);
   CystalProperty.set(ship.currentPopNum());
-  NameProperty.set(ship.GetName());
+  NameProperty.set(plat::ui::EscapeMarkup(ship.GetName()));
   SetSignIcon();
 }
 

@@ -28,6 +28,7 @@ class ColonizeChangeShipButton : public plat::bind::Context {
   plat::bind::Property<std::string> SignProperty;
   plat::bind::Property<std::string> SignToggleProperty;
   plat::bind::Property<std::int32_t> LevelProperty{0};
+  // The display name as typed: its markup escaped for the label.
   plat::bind::Property<std::string> NameProperty;
   // Bound, never set.
   plat::bind::Property<std::string> SkinNameProperty;

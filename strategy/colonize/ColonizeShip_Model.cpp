@@ -12,6 +12,7 @@
 #include "fleet/defend/DefendEditBehaviour.h"
 #include "fleet/defend/DefendManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Markup.h"
 #include "player/Player.h"
 #include "player/popups/PopupOpeners.h"
 #include "scene/camera/TBOrbit.h"
@@ -269,7 +270,7 @@ void ColonizeShip_Model::ChangeColonizeName_RSP(std::int32_t uid) {
   if (!record) return;
   for (const auto& row : ColonShipList.items()) {
     if (row->shipUID != uid) continue;
-    row->Name(record->m_customName);
+    row->Name(plat::ui::EscapeMarkup(record->m_customName));
     row->myShip = record;
     return;
   }

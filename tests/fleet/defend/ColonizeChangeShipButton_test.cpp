@@ -34,7 +34,7 @@ TEST(ColonizeChangeShipButton, RefreshFillsTheRowAndTheSignsFollowTheState) {
                         {ColonizeStation::RANKING_DH, "", ""}};
   for (const Case& c : cases) {
     auto s = station(31, c.state);
-    s->m_customName = "Aster";
+    s->m_customName = "[FF0000]Aster";
     (*s->forts)[1] = std::make_shared<Fort>();
     (*s->forts)[2] = std::make_shared<Fort>();
     ColonizeChangeShipButton row(s);
@@ -44,7 +44,7 @@ TEST(ColonizeChangeShipButton, RefreshFillsTheRowAndTheSignsFollowTheState) {
     EXPECT_EQ(row.myShip, s) << "shared, never copied";
     EXPECT_EQ(row.Icon(), "IC_warship_2");
     EXPECT_EQ(row.Level(), 4);
-    EXPECT_EQ(row.Name(), "Aster");
+    EXPECT_EQ(row.Name(), "[[]FF0000]Aster") << "shown as typed";
     EXPECT_EQ(row.Cystal(), 9) << "the population";
     EXPECT_EQ(row.Metal(), 2) << "the turret count";
     EXPECT_EQ(row.SkinNameProperty.get(), "");

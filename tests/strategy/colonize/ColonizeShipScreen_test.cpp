@@ -59,6 +59,29 @@ TEST(ColonizeShipScreen, ChangeListKeepsFreeDefendingAndArenaShipsInTheirOrderAn
   EXPECT_EQ(rig.rowUids(), (std::vector<std::int32_t>{9}));
 }
 
+// The way in: panel 9 from its package template, with the paths the view looks for.
+TEST(ColonizeShipScreen, ThePanelOpensFromItsTemplateOnTheShipInOrbit) {
+  ShipScreenRig rig;
+  rig.addStation(7, 5, 2);
+  rig.startManager();
+  rig.putInOrbit(rig.station);
+  BattleManager::currentShip = rig.station;
+  rig.manager->Enter(Corvane::UI::UiTag::ColonizeShip, {true, false});
+  rig.frame();
+  auto* view = rig.panelComponent<ColonizeShip_View>(Corvane::UI::UiTag::ColonizeShip);
+  ASSERT_NE(view, nullptr);
+  EXPECT_NE(view->collectHunkBtn.get(), nullptr);
+  EXPECT_NE(view->m_upgradeView.get(), nullptr) << "the embedded upgrade pop-up";
+  EXPECT_NE(view->m_changeTween.get(), nullptr);
+  EXPECT_NE(view->m_scrollview.get(), nullptr);
+  EXPECT_EQ(ColonizeShipBehaviour::current.get(), rig.orbit.get());
+  EXPECT_EQ(view->m_model->ShipUIState(), Model::STATE_UPGRADE);
+  const std::string panel = "UIRoot/UIManager/ColonizeShip/Layout/";
+  EXPECT_EQ(rig.ui.text(panel + "Bottom/InfoBar/middleAnchors/Level"), "LV0");
+  EXPECT_EQ(view->m_model->ColonShipList.size(), 2u);
+  EXPECT_EQ(rig.requests.count(4010, 4), 1u) << "the skins owned";
+}
+
 TEST(ColonizeShipScreen, SortIsStableOnEqualKeysAndReadsTheKindAsSigned) {
   auto make = [](std::int32_t uid, std::int32_t level, std::int8_t type) {
     auto s = std::make_shared<ColonizeStation>();
@@ -116,6 +139,18 @@ TEST(ColonizeShipScreen, AnAcceptedChangeSwapsTheOrbitShipAndRefreshesBothRows) 
   EXPECT_EQ(rig.model().ColonShipList.at(1)->Sign(), "IC_JPdestroy");
   EXPECT_EQ(rig.model().ShipLevelProperty.get(), "LV5");
   EXPECT_TRUE(rig.model().m_CanChange);
+}
+
+TEST(ColonizeShipScreen, TheRenameEchoPutsTheNewNameOnItsRowOnly) {
+  ShipScreenRig rig;
+  rig.addStation(7, 5, 2);
+  rig.open();
+  const std::string before = rig.model().ColonShipList.at(0)->Name();
+  rig.station->m_customName = "[00FF00]Nova";
+  colonize_events::ChangeNameRsp(kHome);
+  colonize_events::ChangeNameRsp(99);
+  EXPECT_EQ(rig.model().ColonShipList.at(1)->Name(), "[[]00FF00]Nova");
+  EXPECT_EQ(rig.model().ColonShipList.at(0)->Name(), before);
 }
 
 TEST(ColonizeShipScreen, BackClimbsTheLadderOneStepAPress) {
