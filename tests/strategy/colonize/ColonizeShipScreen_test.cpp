@@ -14,6 +14,7 @@
 #include "scene/camera/TBOrbit.h"
 #include "strategy/colonize/ColonizeEvents.h"
 #include "strategy/colonize/ColonizeShipSort.h"
+#include "strategy/colonize/SkinManager.h"
 #include "tests/strategy/colonize/ShipScreenRig.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/UiRig.h"
@@ -348,6 +349,74 @@ TEST(ColonizeShipScreen, UpgradeAndCancelAnswersActOnlyForTheShownShip) {
   EXPECT_EQ(m.ShipUIState(), Model::STATE_NORMAL);
   EXPECT_FALSE(m.IsUpgradingProperty.get());
   EXPECT_FALSE(rig.view->refreshTimeCostRunning());
+}
+
+// The skins of the station's type (3): the default 1001, 1002 for coin, 1003 for a rank
+// that exists, 1004 for one that does not; 2001 fits another type.
+void addSkins(ShipScreenRig& rig) {
+  auto skin = [](std::int16_t sid, std::int32_t useType, std::int32_t costType) {
+    auto s = std::make_shared<Skin>();
+    s->sid = sid;
+    s->useType = useType;
+    s->defaultSkin = 1001;
+    s->costType = costType;
+    SkinManager::Skins.insert(sid, s);
+    return s;
+  };
+  skin(1001, 3, Skin::NotForSale);
+  skin(1002, 3, Skin::ByCoin)->needUb = 300;
+  skin(1003, 3, Skin::ByRank)->needrank = 5;
+  skin(1004, 3, Skin::ByRank)->needrank = 9;
+  skin(2001, 2, Skin::ByCoin);
+  auto rank = testing_support::row<MilitaryRank>(5);
+  rank->rankIcon = "IC_rank5";
+  rank->name = "rank_5";
+  rig.tables->miltaryRank.Add(rank);
+}
+
+TEST(ColonizeShipScreen, TheSkinPanelSelectsTheWornSkinAndShowsEachCostKind) {
+  ShipScreenRig rig;
+  addSkins(rig);
+  rig.open();
+  Model& m = rig.model();
+  auto selectedSid = [&] { return m.skinList.selectedItem() ? m.skinList.selectedItem()->skin->sid : 0; };
+  m.Skin();
+  EXPECT_TRUE(m.ShowSkinProperty.get());
+  ASSERT_EQ(m.skinList.size(), 4u) << "only the ship type's skins";
+  EXPECT_EQ(selectedSid(), 1001) << "no skin worn: the default";
+  EXPECT_TRUE(m.ShowEquipProperty.get());
+  m.EquipSkin();
+  EXPECT_EQ(rig.requests.count(4010, 3), 1u) << "putting on the default takes the skin off";
+
+  struct Case {
+    int row;
+    std::int32_t costType;
+    bool canBuy;
+    const char* condition;
+    const char* rankIcon;
+  };
+  const Case cases[] = {{1, Skin::ByCoin, true, "300", ""},
+                        {2, Skin::ByRank, false, "Skin_Rank_Conditionrank_5", "IC_rank5"},
+                        {3, Skin::ByRank, false, "Skin_Rank_Conditionrank_5", "IC_rank5"}};  // no rank row: unchanged
+  for (const Case& c : cases) {
+    m.skinList.SelectItem(c.row);
+    EXPECT_EQ(m.CostTypeProperty.get(), c.costType);
+    EXPECT_EQ(m.CanBuyProperty.get(), c.canBuy);
+    EXPECT_EQ(m.conditionProperty.get(), c.condition);
+    EXPECT_EQ(m.RankIconProperty.get(), c.rankIcon);
+  }
+  m.EquipSkin();
+  EXPECT_EQ(testing_support::takeBannerWarning(), "no_skin") << "no free copy";
+  EXPECT_EQ(rig.requests.count(4010, 2), 0u);
+
+  m.Skin();
+  EXPECT_FALSE(m.ShowSkinProperty.get());
+  rig.station->m_skinSid = 1002;
+  m.Skin();
+  EXPECT_EQ(selectedSid(), 1002) << "the worn skin";
+  EXPECT_FALSE(m.ShowEquipProperty.get());
+  m.EquipSkin();
+  EXPECT_EQ(rig.requests.count(4010, 2) + rig.requests.count(4010, 3), 1u) << "worn already: nothing sent";
 }
 
 }  // namespace

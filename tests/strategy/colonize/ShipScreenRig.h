@@ -18,6 +18,7 @@
 #include "strategy/colonize/ColonizeShipScene.h"
 #include "strategy/colonize/ColonizeShip_View.h"
 #include "strategy/colonize/ColonizeShip_Model.h"
+#include "strategy/colonize/SkinManager.h"
 #include "player/popups/PopupOpeners.h"
 #include "tests/support/DefendScreenRig.h"
 #include "ui/shell/ShellServices.h"
@@ -60,6 +61,7 @@ class ShipScreenRig : public fleet_testing::DefendScreenRig {
   ~ShipScreenRig() {
     ColonizeShipScene::hooks() = ColonizeShipScene{};
     PopupOpeners::SetHooks({});
+    SkinManager::Skins.clear();
     ColonizeManager::m_incollect = false;
     ColonizeManager::m_collectCount = ColonizeManager::m_hunkSum = 0;
     ColonizeShip_Model::m_collectSumMetal = ColonizeShip_Model::m_collectSumCoin = 0;
