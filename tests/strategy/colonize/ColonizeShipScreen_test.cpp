@@ -343,6 +343,12 @@ TEST(ColonizeShipScreen, UpgradeAndCancelAnswersActOnlyForTheShownShip) {
   colonize_events::Upgrade(kHome);
   EXPECT_EQ(m.ShipUIState(), Model::STATE_UPGRADING);
   EXPECT_TRUE(rig.view->refreshTimeCostRunning());
+  rig.advance(1.1f);
+  EXPECT_FALSE(m.TimeRemainProperty.get().empty()) << "the upgrading panel each second";
+  EXPECT_GT(m.BuildPerentProperty.get(), 0.4f);
+  m.UpgradeSure();
+  EXPECT_EQ(testing_support::takeBannerWarning(), "Building_upgrading");
+  EXPECT_EQ(rig.requests.count(3012, 8), 0u);
   colonize_events::CancelUpgrade(kHome + 1);
   EXPECT_EQ(m.ShipUIState(), Model::STATE_UPGRADING);
   colonize_events::CancelUpgrade(kHome);
