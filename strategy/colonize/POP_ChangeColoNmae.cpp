@@ -63,6 +63,7 @@ POP_ChangeColoNmae_Model::POP_ChangeColoNmae_Model(plat::Ref<POP_ChangeColoNmae>
 }
 
 void POP_ChangeColoNmae_Model::AddListener() {
+  renamed_.reset();  // a second show listens once
   renamed_ = Messenger::Subscription(Messenger::AddListener(
       EGameEvent::E_ChangeColonizeName_RSP, this, &POP_ChangeColoNmae_Model::ChangeColonizeName_RSP));
 }
