@@ -35,7 +35,8 @@ void ColonizeShip_Model::RefreshSkinByColon(std::int32_t type) {
   skinList.clear();
   const std::shared_ptr<ColonizeStation> record = ShownColonizeStation();
   const std::int16_t worn = record ? record->m_skinSid : 0;
-  std::weak_ptr<SkinListHost> host = std::static_pointer_cast<SkinListHost>(shared_from_this());
+  // A model not held by a shared pointer gives rows without a host, which select alone.
+  std::weak_ptr<SkinListHost> host = weak_from_this();
   for (const std::shared_ptr<::Skin>& skin : SkinManager::Skins.values()) {
     if (!skin || skin->useType != type) continue;
     auto row = std::make_shared<SkinButton>(skin, host);
