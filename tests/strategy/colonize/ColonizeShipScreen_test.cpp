@@ -10,6 +10,7 @@
 #include "core/Messenger.h"
 #include "core/timer/TimeEvent.h"
 #include "core/tools/PlayerValues.h"
+#include "net/ByteBuffer.h"
 #include "platform/core/Engine.h"
 #include "scene/camera/TBOrbit.h"
 #include "strategy/colonize/ColonizeEvents.h"
@@ -139,6 +140,21 @@ TEST(ColonizeShipScreen, AnAcceptedChangeSwapsTheOrbitShipAndRefreshesBothRows) 
   EXPECT_EQ(rig.model().ColonShipList.at(0)->Level(), 6);
   EXPECT_EQ(rig.model().ColonShipList.at(1)->Sign(), "IC_JPdestroy");
   EXPECT_EQ(rig.model().ShipLevelProperty.get(), "LV5");
+  EXPECT_TRUE(rig.model().m_CanChange);
+}
+
+TEST(ColonizeShipScreen, TheServersChangeAnswerMovesTheDefenceToTheChosenShip) {
+  ShipScreenRig rig;
+  auto other = rig.addStation(7, 5, 2);
+  rig.open();
+  rig.choose(7);
+  Corvane::Net::ByteBuffer reply(std::vector<std::uint8_t>{1, 7, 0, 0, 0});
+  ColonizeManager::OnChange(reply);
+  EXPECT_EQ(other->state, ColonizeStation::DEFEND_HOME);
+  EXPECT_EQ(rig.station->state, ColonizeStation::FREE);
+  EXPECT_EQ(rig.replaced, std::vector<std::int32_t>{7});
+  EXPECT_EQ(BattleManager::currentShip, other);
+  EXPECT_EQ(rig.model().ColonShipList.at(1)->Sign(), "IC_JPdestroy") << "the old defender's row";
   EXPECT_TRUE(rig.model().m_CanChange);
 }
 
