@@ -11,6 +11,8 @@
 #include "core/tools/PlayerValues.h"
 #include "platform/core/Engine.h"
 #include "platform/text/DateTime.h"
+#include "net/ByteBuffer.h"
+#include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/popups/PopupOpeners.h"
 #include "strategy/colonize/ColonizeManager.h"
@@ -43,6 +45,11 @@ int localDayOfMonth(const plat::Engine& engine) {
     if (localtime_r(&when, &local)) offset = static_cast<int>(local.tm_gmtoff / 60);
   }
   return plat::text::DateTime::FromUnixSeconds(now, offset).day;
+}
+
+// 3009/20 and 3009/22 go out with zeros: no waiting screen shows.
+void sendUnwatched(std::uint8_t subId, std::int32_t uid) {
+  SendGameRequest(ColonizeManager::BUILD_ALL_REQ, subId, false, [uid](Corvane::Net::ByteBuffer& b) { b.writeInt(uid); });
 }
 
 void startDrillBattle() {
@@ -218,7 +225,8 @@ void ColonizeShip_Model::StepUpProduction() {
 void ColonizeShip_Model::FinishNow() {
   StationPtr station = shownStation();
   if (!station || !Player::CheckPlayerRes(PlayerResType::Coin, MineCostProperty.get())) return;
-  ColonizeManager::sendFinishUpgrade(station->uid);
+  constexpr std::uint8_t kFinishUpgrade = 20;
+  sendUnwatched(kFinishUpgrade, station->uid);
 }
 
 void ColonizeShip_Model::Cancel() {
@@ -229,7 +237,8 @@ void ColonizeShip_Model::Cancel() {
 }
 
 void ColonizeShip_Model::SendCancelUp() {
-  if (StationPtr station = shownStation()) ColonizeManager::sendCancelUpgrade(station->uid);
+  constexpr std::uint8_t kCancelUpgrade = 22;
+  if (StationPtr station = shownStation()) sendUnwatched(kCancelUpgrade, station->uid);
 }
 
 void ColonizeShip_Model::CloseUpgrade() {

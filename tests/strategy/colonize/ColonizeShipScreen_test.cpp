@@ -343,6 +343,7 @@ TEST(ColonizeShipScreen, FinishNowSendsWithExactlyTheCoinAndNotOneShort) {
   rig.model().FinishNow();
   ASSERT_EQ(rig.requests.count(3009, 20), 1u);
   EXPECT_EQ(rig.requests.last(3009, 20)->body, (std::vector<std::uint8_t>{kHome, 0, 0, 0}));
+  EXPECT_FALSE(rig.requests.last(3009, 20)->watched) << "no waiting screen";
 }
 
 // Mended: another ship's upgrade or cancel leaves the shown ship's panel alone.
