@@ -114,16 +114,16 @@ class ColonizeScreensDemo {
     settle();
     std::printf("current panel %s (a stand-in until the screen lands)\n", currentPanel().c_str());
     ColonizeManager::SendProduceColonize(ColonizeUniverse::kLevel1);
-    const std::int32_t made = ColonizeScript::kFirstProduced;
-    if (!countdown([made] { return station(made) != nullptr; })) return fail("no station was produced");
+    constexpr std::int32_t made = ColonizeScript::kFirstProduced;
+    if (!countdown([] { return station(made) != nullptr; })) return fail("no station was produced");
 
     std::printf("== upgrade the new station\n");
     ColonizeManager::sendUpgarde(made);
-    if (!countdown([made] { return station(made) && station(made)->level == 2; })) return fail("the upgrade did not end");
+    if (!countdown([] { return station(made) && station(made)->level == 2; })) return fail("the upgrade did not end");
 
     std::printf("== rename\n");
     ColonizeManager::SendChangeName(made, "Ark");
-    if (!settleUntil([made] { return station(made)->m_customName == "Ark"; })) return fail("the rename was not applied");
+    if (!settleUntil([] { return station(made)->m_customName == "Ark"; })) return fail("the rename was not applied");
     printStations();
 
     std::printf("== destroy\n");

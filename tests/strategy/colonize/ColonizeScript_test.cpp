@@ -64,7 +64,10 @@ class ColonizeScriptTest : public ::testing::Test {
   std::vector<std::int16_t> serve(const ServerRequest& asked) {
     std::vector<std::int16_t> ids;
     for (const Frame& frame : script.answer(asked)) {
-      EXPECT_GE(frame.size(), 6u);
+      if (frame.size() < 6) {
+        ADD_FAILURE() << "a frame without its reply id";
+        continue;
+      }
       const auto id = static_cast<std::int16_t>(frame[4] | (frame[5] << 8));
       ids.push_back(id);
       if (!GeneralManager::FindHandler(id)) continue;  // the battle's replies are read above strategy
