@@ -5,6 +5,7 @@
 #include "core/scene/SceneHooks.h"
 #include "core/scene/SceneReference.h"
 #include "scene/camera/TBOrbit.h"
+#include "hub/scene/ColonizeShipSceneWiring.h"
 #include "hub/scene/PlanetBehaviour.h"
 #include "hub/scene/SceneComponents.h"
 #include "hub/scene/SpaceStationBehaviour.h"
@@ -97,4 +98,5 @@ void InstallHomeScene() {
     const std::string path = ship->colonizeStation ? ship->colonizeStation->path : ship->gameObject().name();
     ResourcesLoader::returnObjectByName(path, plat::Ref<plat::GameObject>(&ship->gameObject()));
   };
+  InstallColonizeShipScene();
 }

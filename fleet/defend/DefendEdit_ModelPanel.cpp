@@ -31,11 +31,6 @@ using guard_standin::GuardStorageButton;
 
 // ---- the services' least forms ----
 
-ColonizeChangeShipButton::ColonizeChangeShipButton(std::shared_ptr<ColonizeStation> station)
-    : shipUID(station ? station->uid : 0), myShip(std::move(station)) {
-  registerProperty("Toggle", ToggleProperty);
-}
-
 DefendEditServices DefendEditServices::Defaults() {
   DefendEditServices s;
   s.GetTurretFixCry = [](const ColonizeStation& station) { return station.GetTurretFixCry(); };

@@ -1,8 +1,9 @@
 #pragma once
 // The least of the colonize, guard and status-bar services that the defence editor
-// calls, until those services land beside it: the station switcher row, the running
-// upgrade of a guard satellite and the guard warehouse cell that the upgrade pop-up
-// takes, and the calls the editor makes into those services (DefendEditServices).
+// calls, until those services land beside it: the running upgrade of a guard satellite,
+// the guard warehouse cell that the upgrade pop-up takes, and the calls the editor makes
+// into those services (DefendEditServices). The station switcher row is the colonize
+// screens' own (ColonizeChangeShipButton).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,19 +11,9 @@
 #include "base/guards/OwnedUnits.h"
 #include "base/turrets/upgrade/TurretOrGuardCell.h"
 #include "core/tables/rows/Buildings.h"
+#include "fleet/defend/ColonizeChangeShipButton.h"
 #include "platform/bind/Context.h"
 #include "platform/bind/Property.h"
-
-// One station of the editor's station switcher.
-class ColonizeChangeShipButton : public plat::bind::Context {
- public:
-  explicit ColonizeChangeShipButton(std::shared_ptr<ColonizeStation> station);
-  std::int32_t shipUID = 0;
-  std::shared_ptr<ColonizeStation> myShip;
-  plat::bind::Property<bool> ToggleProperty{false};
-  bool Toggle() const { return ToggleProperty.get(); }
-  void Toggle(bool v) { ToggleProperty.set(v); }
-};
 
 namespace guard_standin {
 

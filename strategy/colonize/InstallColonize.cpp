@@ -5,11 +5,14 @@
 #include "base/refinery/RefineryScene.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "core/GeneralManager.h"
+#include "fleet/defend/ColonizeChangeShipButton.h"
 #include "fleet/defend/DefendEditShape.h"
 #include "fleet/defend/DefendEdit_View.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "player/SnapshotSections.h"
 #include "strategy/colonize/ColonUpgrade_View.h"
 #include "strategy/colonize/ColonizeManager.h"
+#include "strategy/colonize/ColonizeShip_View.h"
 #include "strategy/colonize/POP_ChangeColoNmae.h"
 #include "strategy/colonize/ShipStateManger.h"
 #include "strategy/colonize/ShownStation.h"
@@ -51,4 +54,7 @@ void InstallColonize() {
   // The templates of the embedded upgrade pop-up and the rename pop-up name their views.
   ColonUpgrade_View::Register();
   POP_ChangeColoNmae::Register();
+  // The colonize ship screen and its rows.
+  if (!plat::ui::TemplateRegistry::Has("ColonizeShip_View")) plat::ui::TemplateRegistry::Register<ColonizeShip_View>("ColonizeShip_View");
+  ColonizeChangeShipButton::openChangeName = ColonizeManager::CreateChangeNamePage;
 }

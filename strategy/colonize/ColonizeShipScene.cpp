@@ -1,0 +1,6 @@
+#include "strategy/colonize/ColonizeShipScene.h"
+
+ColonizeShipScene& ColonizeShipScene::hooks() {
+  static ColonizeShipScene scene;
+  return scene;
+}
