@@ -187,6 +187,9 @@ void registerWidgets() {
     int height = root.manualHeight();
     f.read("manualHeight", height);
     if (height != root.manualHeight()) root.setManualHeight(height);
+    int width = root.manualWidth();
+    f.read("manualWidth", width);
+    if (width != root.manualWidth()) root.setManualWidth(width);
   });
   R::Register<Typewriter>("Typewriter", [](Typewriter& t, FieldReader& f) { f.read("charsPerSecond", t.charsPerSecond); });
 }
