@@ -37,6 +37,10 @@ class Behaviour : public Component {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
+  // The first renderer on the object came into the view of an enabled camera, or left
+  // the view of all of them (render/Visibility.h); a renderer starts invisible.
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
 
   // SendMessage target: runs the named method when the class lists it (MessageTable.h)
   // and returns whether it did. The base lists none.

@@ -20,6 +20,7 @@ enum PhaseBits : std::uint8_t {
   kPhaseUpdate = 2,
   kPhaseLateUpdate = 4,
   kPhaseApplication = 8,  // OnApplicationPause, OnApplicationFocus, OnApplicationQuit
+  kPhaseVisibility = 16,  // OnBecameVisible, OnBecameInvisible
 };
 
 // What the engine knows of a component class, filled once per class by AddComponent<T>.

@@ -16,7 +16,10 @@ struct FrameHooks {
   std::function<void(Engine&)> physics;
   // After the fixed steps, before Update: UI event routing (press, click, drag) and gestures.
   std::function<void(Engine&)> uiEvents;
-  // After LateUpdate.
+  // After LateUpdate: renderers' visibility against the cameras, told to the behaviours
+  // beside them (render/Visibility.h installs it when a renderer is enabled).
+  std::function<void(Engine&)> visibility;
+  // After the visibility point.
   std::function<void(Engine&)> render;
   // After the render point.
   std::function<void(Engine&)> audio;

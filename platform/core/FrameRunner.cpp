@@ -47,6 +47,8 @@ void Engine::Step() {
 
     lifecycle_.lateUpdates().Run([this](Behaviour& b) { lifecycle_.Invoke(b, "LateUpdate", [&] { b.LateUpdate(); }); });
     lifecycle_.FinishDestroys();
+    runHook(hooks_.visibility, "visibility");
+    lifecycle_.FinishDestroys();
 
     runHook(hooks_.render, "render");
     runHook(hooks_.audio, "audio");

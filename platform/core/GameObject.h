@@ -48,6 +48,9 @@ std::uint8_t phasesOf() {
         PLAT_OVERRIDES(T, OnApplicationQuit, Plain)) {
       phases |= kPhaseApplication;
     }
+    if (PLAT_OVERRIDES(T, OnBecameVisible, Plain) || PLAT_OVERRIDES(T, OnBecameInvisible, Plain)) {
+      phases |= kPhaseVisibility;
+    }
   }
   return phases;
 }

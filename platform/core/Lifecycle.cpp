@@ -93,6 +93,7 @@ void Lifecycle::list(Behaviour& behaviour) {
   if (type.phases & kPhaseUpdate) updates_.Add(behaviour, order, sequence);
   if (type.phases & kPhaseLateUpdate) lateUpdates_.Add(behaviour, order, sequence);
   if (type.phases & kPhaseApplication) applicationListeners_.Add(behaviour, order, sequence);
+  if (type.phases & kPhaseVisibility) visibilityListeners_.Add(behaviour, order, sequence);
   behaviour.listed_ = true;
 }
 
@@ -105,6 +106,7 @@ void Lifecycle::unlist(Behaviour& behaviour) {
     if (type.phases & kPhaseUpdate) updates_.Remove(order, sequence);
     if (type.phases & kPhaseLateUpdate) lateUpdates_.Remove(order, sequence);
     if (type.phases & kPhaseApplication) applicationListeners_.Remove(order, sequence);
+    if (type.phases & kPhaseVisibility) visibilityListeners_.Remove(order, sequence);
     behaviour.listed_ = false;
   }
   if (behaviour.queuedForStart_) {

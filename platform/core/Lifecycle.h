@@ -43,6 +43,7 @@ class Lifecycle {
   PhaseList& updates() { return updates_; }
   PhaseList& lateUpdates() { return lateUpdates_; }
   PhaseList& applicationListeners() { return applicationListeners_; }
+  PhaseList& visibilityListeners() { return visibilityListeners_; }
 
   // Runs one callback; a failure is logged with the behaviour, its object and the call.
   template <class F>
@@ -74,6 +75,7 @@ class Lifecycle {
   PhaseList updates_;
   PhaseList lateUpdates_;
   PhaseList applicationListeners_;
+  PhaseList visibilityListeners_;
   std::vector<Behaviour*> pendingStarts_;
   std::vector<Behaviour*> startBatch_;
   std::vector<std::shared_ptr<Object>> marked_;

@@ -74,6 +74,8 @@ Camera::Camera(const Camera& other)
 
 Camera::~Camera() { unlist(this); }
 
+const std::vector<Camera*>& Camera::all() { return listedCameras(); }
+
 Camera* Camera::main() {
   Engine* engine = Engine::currentOrNull();
   if (!engine) return nullptr;

@@ -9,6 +9,7 @@
 // for the maths, with one warning until the lens is valid again, so every conversion
 // gives finite numbers.
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/math/Matrix4x4.h"
@@ -43,6 +44,8 @@ class Camera : public Behaviour {
   // Engine::Find), or null. Answered from the listed cameras when one alone qualifies;
   // with several the scene is searched in that order.
   static Camera* main();
+  // Every camera in existence (enabled or not), in no set order.
+  static const std::vector<Camera*>& all();
 
   // The part of the screen drawn into, 0..1; set values are clamped to the screen.
   const Rect& rect() const { return rect_; }

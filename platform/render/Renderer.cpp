@@ -6,11 +6,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/math/Matrix4x4.h"
+#include "platform/render/Visibility.h"
 
 namespace plat {
 
 Renderer::Renderer(const Renderer& other)
     : Behaviour(other), localBounds(other.localBounds), materials_(other.materials_), owned_(other.materials_.size(), false) {}
+
+void Renderer::OnEnable() { Visibility::Install(engine()); }
 
 Bounds Renderer::bounds() const {
   const Transform& pose = transform();

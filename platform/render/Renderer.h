@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -32,6 +33,14 @@ class Renderer : public Behaviour {
   // The world box around localBounds as the object's pose places it.
   Bounds bounds() const;
 
+  // Whether the last visibility pass found the bounds in an enabled camera's view (false
+  // until a pass has seen it, and while the renderer is disabled).
+  bool isVisible() const { return visible_; }
+  // Tests decide visibility here in place of the cameras; nullopt gives it back to them.
+  void forceVisibility(std::optional<bool> visible) { forced_ = visible; }
+
+  void OnEnable() override;
+
   const MaterialList& sharedMaterials() const { return materials_; }
   void setSharedMaterials(MaterialList materials);
   std::shared_ptr<Material> sharedMaterial() const { return materials_.empty() ? nullptr : materials_.front(); }
@@ -47,6 +56,13 @@ class Renderer : public Behaviour {
   MaterialList materials_;
   // Whether each slot holds this renderer's own material.
   std::vector<bool> owned_;
+
+  friend class Visibility;
+  std::optional<bool> forced_;
+  bool visible_ = false;
+  bool wasVisible_ = false;
+  // The frame of the pass that last set visible_ (-1: none).
+  std::int64_t visibilityFrame_ = -1;
 };
 
 // A renderer whose mesh deforms with a skeleton; units look for one among their children

@@ -16,6 +16,7 @@ class Delivering {
  public:
   Delivering(UiCamera* camera, const TouchRecord& record) : state_(detail::eventState()) {
     state_.currentCamera = Ref<UiCamera>(camera);
+    if (camera) state_.lastEventCamera = state_.currentCamera;
     state_.currentTouch = &record;
   }
   ~Delivering() {
@@ -46,6 +47,7 @@ TouchRouter::~TouchRouter() {
   state.hovered.reset();
   state.selected.reset();
   state.currentCamera.reset();
+  state.lastEventCamera.reset();
   state.currentTouch = nullptr;
 }
 

@@ -154,7 +154,9 @@ std::optional<UiHit> UiCamera::RaycastAllCameras(Vector2 screenPoint, UiCamera**
 bool UiCamera::IsOverUi(Vector2 screenPoint) { return RaycastAllCameras(screenPoint).has_value(); }
 
 UiCamera* UiCamera::current() {
-  if (UiCamera* delivering = detail::eventState().currentCamera.get()) return delivering;
+  const detail::UiEventState& state = detail::eventState();
+  if (UiCamera* delivering = state.currentCamera.get()) return delivering;
+  if (UiCamera* last = state.lastEventCamera.get()) return last;
   std::vector<UiCamera*> list = cameras();
   return list.empty() ? nullptr : list.front();
 }

@@ -92,7 +92,8 @@ class UiCamera : public Behaviour {
   // Whether a screen point is over a widget that takes touches (the hover test).
   static bool IsOverUi(Vector2 screenPoint);
 
-  // The camera of the event being delivered, else the frontmost camera; null when none.
+  // The camera of the event being delivered; outside events the last event's camera
+  // while it exists, else the frontmost camera; null when none.
   static UiCamera* current();
   // The touch being delivered, or null outside a delivery.
   static const TouchRecord* currentTouch();

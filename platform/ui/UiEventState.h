@@ -10,6 +10,8 @@ namespace plat::ui::detail {
 
 struct UiEventState {
   Ref<UiCamera> currentCamera;
+  // The camera of the last event delivered, which stays current between events.
+  Ref<UiCamera> lastEventCamera;
   const TouchRecord* currentTouch = nullptr;
   Vector2 lastTouchPosition;
   Vector3 lastWorldPosition;

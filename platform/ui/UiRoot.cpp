@@ -17,6 +17,14 @@ void UiRoot::setManualHeight(int height) {
   UpdateScale();
 }
 
+void UiRoot::setManualWidth(int width) {
+  if (width < 1) {
+    log::warning(fmt::format("UiRoot: manual width {} refused", width));
+    return;
+  }
+  manualWidth_ = width;
+}
+
 float UiRoot::pixelsPerUnit() const { return static_cast<float>(Screen::height()) / static_cast<float>(manualHeight_); }
 
 void UiRoot::Awake() { UpdateScale(); }

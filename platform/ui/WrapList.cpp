@@ -89,11 +89,14 @@ void WrapList::ResetChildPositions() {
   }
 }
 
+int WrapList::positionOf(const Vector3& local) const {
+  if (itemSize <= 0) return 0;
+  const float size = static_cast<float>(itemSize);
+  return horizontal_ ? roundToInt(local.x / size) : roundToInt(-local.y / size);
+}
+
 void WrapList::UpdateItem(Transform& row, int slot) {
-  const Vector3 p = row.localPosition();
-  const int realIndex = horizontal_ ? roundToInt(p.x / static_cast<float>(itemSize))
-                                    : roundToInt(-p.y / static_cast<float>(itemSize));
-  onInitializeItem(row.gameObject(), slot, realIndex);
+  onInitializeItem(row.gameObject(), slot, entryAt(positionOf(row.localPosition())));
 }
 
 void WrapList::WrapContent() {
@@ -105,7 +108,6 @@ void WrapList::WrapContent() {
   const float extents = static_cast<float>(itemSize) * static_cast<float>(children_.size()) * 0.5f;
   const float span = extents * 2.0f;
   const bool bounded = minIndex != maxIndex;
-  const float size = static_cast<float>(itemSize);
 
   for (std::size_t i = 0; i < children_.size(); ++i) {
     GameObject* rowObject = children_[i].get();
@@ -119,8 +121,8 @@ void WrapList::WrapContent() {
     if (shift != 0.0f) {
       Vector3 moved = p;
       (horizontal_ ? moved.x : moved.y) += shift;
-      const int realIndex = horizontal_ ? roundToInt(moved.x / size) : roundToInt(-moved.y / size);
-      if (!bounded || (minIndex <= realIndex && realIndex <= maxIndex)) {
+      const int position = positionOf(moved);
+      if (!bounded || (minIndex <= position && position <= maxIndex)) {
         row->setLocalPosition(moved);
         UpdateItem(*row, static_cast<int>(i));
       }

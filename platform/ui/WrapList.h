@@ -4,13 +4,15 @@
 // other side, and onInitializeItem is told which entry each moved row now shows.
 //
 // Rows are itemSize apart along the axis the scroll view above moves (vertical rows go
-// down). Entry indices count from 0 at the list's start: realIndex = position / itemSize
-// (downwards for a vertical list). minIndex..maxIndex bounds the entries rows may move to;
-// equal bounds leave the list unbounded.
+// down). A row's list position is its place in item sizes, counted from 0 at the list's
+// start (downwards for a vertical list), and it shows the entry of that index.
+// minIndex..maxIndex bounds the positions rows may move to; equal bounds leave the list
+// unbounded. Subclasses may count positions and entries otherwise (positionOf, entryAt).
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
 #include "platform/ui/Event.h"
 
 namespace plat {
@@ -52,6 +54,10 @@ class WrapList : public Behaviour {
   void ResetChildPositions();
   // Tells onInitializeItem which entry a row shows.
   virtual void UpdateItem(Transform& row, int slot);
+  // The list position of a row's local place, which minIndex..maxIndex bound.
+  virtual int positionOf(const Vector3& local) const;
+  // The entry a row at that position shows.
+  virtual int entryAt(int position) const { return position; }
   // True during the first pass after sorting.
   bool firstTime_ = false;
   std::vector<Ref<GameObject>> children_;

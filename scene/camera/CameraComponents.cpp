@@ -11,6 +11,7 @@
 #include "scene/camera/TB2DOrbit.h"
 #include "scene/camera/TBOrbit.h"
 #include "scene/camera/TBOrbitAdapter.h"
+#include "platform/phys/Collider.h"
 #include "platform/ui/template/TemplateRegistry.h"
 
 namespace {
@@ -97,7 +98,11 @@ void registerScripts() {
   });
   TemplateRegistry::Register<CameraPath>("CameraPath");
   TemplateRegistry::Register<CameraControl>("CameraControl");
-  TemplateRegistry::Register<TBPan>("TBPan", [](TBPan& p, FieldReader& f) { readIf(f, "target", p.target); });
+  TemplateRegistry::Register<plat::PanCamera>("TBPan", [](plat::PanCamera& p, FieldReader& f) {
+    readIf(f, "target", p.target);
+    readIf(f, "moveArea", p.moveArea);
+    readIf(f, "sensitivity", p.sensitivity);
+  });
   TemplateRegistry::Register<TBPinchZoom>("TBPinchZoom");
   TemplateRegistry::Register<StarShipFollow>("StarShipFollow",
                                              [](StarShipFollow& s, FieldReader& f) { readIf(f, "target", s.target); });

@@ -7,7 +7,7 @@ using Corvane::Camera::setOn;
 
 void CameraControl::Start() {
   mainOrbit = plat::Ref<TBOrbit>(gameObject().GetComponent<TBOrbit>());
-  battleTBPan = plat::Ref<TBPan>(gameObject().GetComponent<TBPan>());
+  battleTBPan = plat::Ref<plat::PanCamera>(gameObject().GetComponent<plat::PanCamera>());
   battlePitch = plat::Ref<TBPinchZoom>(gameObject().GetComponent<TBPinchZoom>());
   starShipFollow = plat::Ref<StarShipFollow>(gameObject().GetComponent<StarShipFollow>());
 }
@@ -25,7 +25,7 @@ void CameraControl::switchViewMode(CameraMode mode) {
       setOn(starShipFollow, false);
       setOn(battleTBPan, true);
       setOn(battlePitch, true);
-      if (TBPan* pan = battleTBPan.get()) {
+      if (plat::PanCamera* pan = battleTBPan.get()) {
         pan->transform().setRotation(plat::Quaternion::Euler(panCameraEuler));
         if (const plat::GameObject* goal = pan->target.get()) pan->FlyTo(goal->transform().position());
       }

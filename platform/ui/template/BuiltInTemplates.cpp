@@ -7,6 +7,7 @@
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MultiRowWrapContent.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/ScrollView.h"
@@ -187,6 +188,9 @@ void registerWidgets() {
     int height = root.manualHeight();
     f.read("manualHeight", height);
     if (height != root.manualHeight()) root.setManualHeight(height);
+    int width = root.manualWidth();
+    f.read("manualWidth", width);
+    if (width != root.manualWidth()) root.setManualWidth(width);
   });
   R::Register<Typewriter>("Typewriter", [](Typewriter& t, FieldReader& f) { f.read("charsPerSecond", t.charsPerSecond); });
 }
@@ -212,6 +216,7 @@ void registerContainers() {
     f.read("hideInactive", t.hideInactive);
   });
   R::Register<WrapList>("WrapList", ReadWrapListFields);
+  R::Register<MultiRowWrapContent>("MultiRowWrapContent", ReadWrapListFields);
   R::Register<CenterOnChild>("CenterOnChild", [](CenterOnChild& c, FieldReader& f) { f.read("springStrength", c.springStrength); });
   R::Register<DragDropItem>("DragDropItem", [](DragDropItem& d, FieldReader& f) {
     f.read("restriction", d.restriction,

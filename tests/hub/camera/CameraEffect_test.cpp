@@ -85,7 +85,7 @@ TEST_F(CameraEffectTest, FlareBloomAndBlurSwitches) {
 TEST_F(CameraEffectTest, CameraControlSwitchesTheControllers) {
   TBOrbit& orbit = rig.makeCamera();
   plat::GameObject& camera = orbit.gameObject();
-  TBPan& pan = camera.AddComponent<TBPan>();
+  plat::PanCamera& pan = camera.AddComponent<plat::PanCamera>();
   TBPinchZoom& zoom = camera.AddComponent<TBPinchZoom>();
   StarShipFollow& follow = camera.AddComponent<StarShipFollow>();
   camera.AddComponent<CameraControl>();
@@ -97,7 +97,8 @@ TEST_F(CameraEffectTest, CameraControlSwitchesTheControllers) {
   EXPECT_FALSE(orbit.enabled());
   EXPECT_TRUE(pan.enabled() && zoom.enabled());
   EXPECT_FALSE(follow.enabled());
-  EXPECT_EQ(pan.flightGoal, (plat::Vector3{5, 0, 7}));
+  EXPECT_TRUE(pan.isFlying());
+  EXPECT_EQ(pan.goal(), (plat::Vector3{5, camera.transform().position().y, 7}));
   EXPECT_EQ(camera.transform().eulerAngles(), (plat::Vector3{60, 130, 0}));
   CameraControl::switchViewMode(CameraControl::CameraMode::BATTLE_STARSHIP_VIEW);
   EXPECT_TRUE(follow.enabled());

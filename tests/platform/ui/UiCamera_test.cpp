@@ -212,4 +212,21 @@ TEST_F(UiCameraTest, ConvertsBetweenWorldViewportAndScreen) {
   EXPECT_EQ(plat::ui::UiCamera::FindCameraForLayer(5), nullptr);
 }
 
+TEST_F(UiCameraTest, OutsideEventsTheCurrentCameraIsTheLastEventsElseTheFrontmost) {
+  GameObject& frontObject = h.engine().CreateObject("Front");
+  auto& front = frontObject.AddComponent<plat::ui::UiCamera>();
+  front.depth = 5;
+  front.cullingMask = 1 << 20;
+  // A touch that hits nothing makes no camera current.
+  ui.tap({2, 2});
+  EXPECT_EQ(plat::ui::UiCamera::current(), &front);
+
+  showDialog();
+  EXPECT_TRUE(ui.click("UIRoot/Dialog/Ok"));
+  EXPECT_EQ(plat::ui::UiCamera::current(), &ui.camera());
+
+  h.engine().DestroyImmediate(ui.camera());
+  EXPECT_EQ(plat::ui::UiCamera::current(), &front);
+}
+
 }  // namespace

@@ -4,26 +4,19 @@
 
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "tests/support/UiDriver.h"
+#include "tests/support/WrapRows.h"
 
 namespace {
 
 using plat::GameObject;
-using plat::ui::TemplateBuilder;
 
 TEST(WrapListTest, MovesRowsThatLeaveTheRegionAndNamesTheirEntries) {
   testing_support::Harness h;
   testing_support::UiDriver ui{h};
-  TemplateBuilder rows("Rows");
-  for (int i = 0; i < 4; ++i) rows.child(TemplateBuilder("R" + std::to_string(i)).component("Widget", {{"height", 100}}));
-  rows.component("WrapList", {{"itemSize", 100}, {"minIndex", 0}, {"maxIndex", 9}});
-  GameObject& view = ui.show(*TemplateBuilder("View")
-                                  .component("Panel", {{"clipping", "Clip"}, {"baseClipRegion", {0, -100, 300, 200}}})
-                                  .component("ScrollView", {{"movement", "Vertical"}})
-                                  .child(rows)
-                                  .build());
-  auto* list = view.FindChild("Rows")->GetComponent<plat::ui::WrapList>();
+  auto* list = &testing_support::showWrapRows<plat::ui::WrapList>(ui, "WrapList",
+                                                                  {{"itemSize", 100}, {"minIndex", 0}, {"maxIndex", 9}});
+  GameObject& view = *list->gameObject().parent();
   std::vector<std::pair<std::string, int>> shown;
   list->onInitializeItem = [&](GameObject& row, int, int entry) { shown.emplace_back(row.name(), entry); };
   list->SortBasedOnScrollMovement();
