@@ -1,0 +1,3 @@
+#pragma once
+// Makes the campaign's scene components nameable in templates. Idempotent.
+void RegisterCampaignComponents();
