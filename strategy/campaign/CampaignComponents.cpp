@@ -7,6 +7,8 @@
 
 #include "platform/log/Log.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "platform/ui/Label.h"
+#include "strategy/campaign/PveInfoPos.h"
 #include "strategy/campaign/PveManager.h"
 #include "strategy/campaign/SceneBehaviour.h"
 #include "strategy/campaign/StarBehaviour.h"
@@ -14,6 +16,13 @@
 void RegisterCampaignComponents() {
   using plat::ui::TemplateRegistry;
   TemplateRegistry::Register<PveManager>("PveManager");
+  TemplateRegistry::Register<PveInfoPos>("PveInfoPos", [](PveInfoPos& pos, plat::ui::FieldReader& f) {
+    f.read("LeftObj", pos.LeftObj);
+    f.read("RightObj", pos.RightObj);
+    f.read("LockObj", pos.LockObj);
+    f.read("LeftLable", pos.LeftLable);
+    f.read("RightLabel", pos.RightLabel);
+  });
   TemplateRegistry::Register<SceneBehaviour>("SceneBehaviour", [](SceneBehaviour& scene, plat::ui::FieldReader& f) {
     f.read("fileName", scene.fileName);
   });

@@ -20,6 +20,7 @@
 #include "player/popups/PopupOpeners.h"
 #include "proto/SlgClient.pb.h"
 #include "proto/refreshPlayerAttributes.pb.h"
+#include "ui/services/anchored/DynSelectStarMap.h"
 #include "ui/shell/UITopManager.h"
 
 using Corvane::Net::ByteBuffer;
@@ -177,5 +178,18 @@ bool InstallStarMapManager() {
         return false;
     }
   };
+  DynSelectStarMap_Model::Hooks selection;
+  selection.newestStar = [] { return Player::player ? Player::player->unlock_newStar : std::int16_t{0}; };
+  selection.starUnlocked = [](std::int16_t sid) { return Player::player && Player::player->fieldStars.contains(sid); };
+  selection.setCurPveType = [](std::int32_t pveType) {
+    StarMapManager* manager = StarMapManager::Find();
+    if (!manager) return;
+    if (pveType < static_cast<std::int32_t>(PveType::None) || pveType > static_cast<std::int32_t>(PveType::SaiNa)) {
+      plat::log::warning(fmt::format("campaign: no campaign kind {}, kept", pveType));
+      return;
+    }
+    manager->CurPveType = static_cast<PveType>(pveType);
+  };
+  DynSelectStarMap_Model::SetHooks(std::move(selection));
   return GeneralManager::SetFactory("StarMapManager", [] { return std::make_unique<StarMapManager>(); });
 }

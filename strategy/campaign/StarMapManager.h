@@ -52,5 +52,6 @@ class StarMapManager final : public IManager {
   void OnEliteRefresh(Corvane::Net::ByteBuffer& buffer);
 };
 
-// Registers the manager's factory and fills FieldStar's campaign lookup.
+// Registers the manager's factory and fills FieldStar's campaign lookup and the
+// campaign selection layer's hooks.
 bool InstallStarMapManager();

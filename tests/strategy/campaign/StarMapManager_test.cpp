@@ -18,6 +18,7 @@
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/SizedMessage.h"
+#include "ui/services/anchored/DynSelectStarMap.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ class StarMapManagerTest : public ::testing::Test {
   ~StarMapManagerTest() override {
     listeners.clear();
     StarMapManager::hooks = {};
+    DynSelectStarMap_Model::SetHooks({});
     FieldStar::campaign = {};
     Player::player.reset();
     SampleFactoryComponent::setTables(nullptr);
@@ -273,6 +275,18 @@ TEST_F(StarMapManagerTest, EliteRefreshChangesHeldStarsInPlaceAndSkipsOthers) {
   EXPECT_EQ(held->metalReward, 11);
   EXPECT_EQ(held->crystalReward, 12);
   EXPECT_FALSE(Player::player->fieldStars2.contains(204));
+}
+
+TEST_F(StarMapManagerTest, TheSelectionLayerSetsTheCampaignShown) {
+  Player::player->unlock_newStar = 104;
+  DynSelectStarMap_Model selection;
+  selection.ClickRed();
+  EXPECT_EQ(manager().CurPveType, PveType::None) << "the elite campaign stays locked";
+  selection.ClickBlue();
+  EXPECT_EQ(manager().CurPveType, PveType::LaiEn);
+  own(Player::player->fieldStars, 104);
+  selection.ClickRed();
+  EXPECT_EQ(manager().CurPveType, PveType::SaiNa);
 }
 
 // Hands one scripted frame (32-bit length, 16-bit reply id, body) to its handler.
