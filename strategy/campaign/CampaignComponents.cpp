@@ -11,11 +11,13 @@
 #include "strategy/campaign/PveInfoPos.h"
 #include "strategy/campaign/PveManager.h"
 #include "strategy/campaign/SceneBehaviour.h"
+#include "strategy/campaign/SelectStarMap_View.h"
 #include "strategy/campaign/StarBehaviour.h"
 
 void RegisterCampaignComponents() {
   using plat::ui::TemplateRegistry;
   TemplateRegistry::Register<PveManager>("PveManager");
+  TemplateRegistry::Register<SelectStarMap_View>("SelectStarMap_View");
   TemplateRegistry::Register<PveInfoPos>("PveInfoPos", [](PveInfoPos& pos, plat::ui::FieldReader& f) {
     f.read("LeftObj", pos.LeftObj);
     f.read("RightObj", pos.RightObj);

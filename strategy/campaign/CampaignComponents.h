@@ -1,3 +1,4 @@
 #pragma once
-// Makes the campaign's scene components nameable in templates. Idempotent.
+// Makes the campaign's scene components and its region choice panel nameable in
+// templates. Idempotent.
 void RegisterCampaignComponents();
