@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/tables/rows/MapRows.h"
 #include "hub/SceneWiring.h"
 #include "hub/ShareFacts.h"
 #include "app/BattleScreenWiring.h"
@@ -38,6 +39,7 @@
 #include "hub/scene/LightingControl.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
 #include "strategy/blueprints/BlueprintScreens.h"
+#include "strategy/campaign/StarMapManager.h"
 #include "strategy/colonize/InstallColonize.h"
 #include "strategy/colonize/SkinManager.h"
 #include "hub/statusbar/StatusBar_View.h"
@@ -205,6 +207,7 @@ void wireHubScreens() {
   };
   TurretDeploy_View::hooks.goToPlanet = [] { MainScreen_Model::GoToPlanet(false, false); };
   MaterialInfoData::hooks.goToPlanet = [] { MainScreen_Model::GoToPlanet(false, false); };
+  MaterialInfoData::hooks.canAttack = [](const FieldStar& star) { return star.canAttack(); };
   TBOrbit::tapHooks.mainScreenWaiting = [] {
     const Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
     return ui && ui->currentTag == Corvane::UI::UiTag::MainScreen && !MainScreen_View::Ready();
@@ -234,6 +237,7 @@ void InstallHub() {
   InstallBattleSession();
   InstallFleet();
   InstallColonize();
+  InstallStarMapManager();
   SkinManager::hooks.skinGoods = StoreViewManager::SkinGoods;
   installMap();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };

@@ -31,14 +31,6 @@ const SampleFactory& loadedTables() {
 
 void skip(ByteBuffer& buffer, int bytes) { buffer.readSpan(static_cast<std::size_t>(bytes)); }
 
-void readFieldStarRecord(ByteBuffer& buffer, FieldStar& star) {
-  star.takenAgain = buffer.readBool();
-  star.score = buffer.readByte();
-  star.metalAward = buffer.readInt();
-  star.crystalAward = buffer.readInt();
-  if (buffer.readBool()) star.refreshEvent = ReadTimer<FieldStarRefreshEvent>(buffer);
-}
-
 }  // namespace
 
 Player::SafeTimeCDMapType Player::bytesReadSafeTimeCDMap(ByteBuffer& buffer) {
@@ -154,7 +146,7 @@ Player::StarMap Player::bytesReadFieldStars(ByteBuffer& buffer) {
     const std::int16_t sid = buffer.readShort();
     auto star = loadedTables().fieldStarSample.getInstance(sid);
     if (!star) unreadableEntry("FieldStar sid err :", sid);
-    readFieldStarRecord(buffer, *star);
+    star->bytesRead(buffer);
     auto& slot = map[sid];
     if (slot) StopTimer(slot->refreshEvent);
     slot = star;

@@ -117,8 +117,6 @@ class BuildingEvent : public TimeEvent {
   bool isBorn = false;
 };
 
-class FieldStarRefreshEvent : public TimeEvent {};
-
 // An energy purchase: uint8 purchase count, then the common timer record.
 class EnergyBuyEvent : public TimeEvent {
  public:

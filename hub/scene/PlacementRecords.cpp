@@ -1,24 +1,5 @@
 #include "hub/scene/PlacementRecords.h"
 
-void Star::initTransform(const plat::Transform& node) {
-  const plat::Vector3 p = node.position();
-  x = p.x;
-  y = p.y;
-  z = p.z;
-  r = node.localScale().x;
-}
-
-const plat::refl::Fields<Star>& Star::fields() {
-  static const plat::refl::Fields<Star> f = plat::refl::Fields<Star>(std::string(kClassName))
-                                                .field("name", &Star::name)
-                                                .field("sid", &Star::sid)
-                                                .field("x", &Star::x)
-                                                .field("y", &Star::y)
-                                                .field("z", &Star::z)
-                                                .field("r", &Star::r);
-  return f;
-}
-
 void PlanetBase::initTransform(const plat::Transform& node) {
   const plat::Vector3 p = node.position();
   x = p.x;

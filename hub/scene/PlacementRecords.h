@@ -1,6 +1,6 @@
 #pragma once
-// Placement records of the campaign map's star list: a star and a planet base,
-// written and read field by field in the platform's binary object format.
+// Placement records of the campaign map: a planet base (the star entry is the star
+// list file's Star), written and read field by field in the platform's binary object format.
 #include <cstdint>
 #include <string>
 
@@ -8,21 +8,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/refl/Fields.h"
-
-class Star {
- public:
-  static constexpr std::string_view kClassName = "Star";
-  std::string name;
-  std::int16_t sid = 0;
-  float x = 0, y = 0, z = 0;
-  float r = 1;
-
-  // Keeps the node's world position and its local scale along x.
-  void initTransform(const plat::Transform& node);
-  plat::Vector3 getPosition() const { return {x, y, z}; }
-  plat::Vector3 getScale() const { return {r, r, r}; }
-  static const plat::refl::Fields<Star>& fields();
-};
+#include "strategy/campaign/Star.h"
 
 class PlanetBase {
  public:

@@ -4,6 +4,8 @@
 #include "hub/scene/ARIOSComponent.h"
 #include "hub/scene/ARIOSConfig.h"
 #include "scene/scripts/DebrisBehaviour.h"
+#include "strategy/campaign/CampaignComponents.h"
+#include "guide/trigger/CampaignTriggers.h"
 #include "guide/trigger/MoveSlgCameraToPos.h"
 #include "guide/trigger/SlgColonizeConditions.h"
 #include "hub/scene/GuideActions.h"
@@ -121,6 +123,8 @@ void RegisterSceneComponents() {
   RegisterGuideActions();
   RegisterMapGuideActions();
   RegisterMapGuideConditions();
+  RegisterCampaignTriggers();
+  RegisterCampaignComponents();
   TemplateRegistry::Register<ARIOSComponent>("ARIOSComponent");
   ARIOSConfig::Install();
 }

@@ -435,7 +435,7 @@ TEST(BattleStartPanel, ACampaignStarListsItsRecommendedGearAndOffersPilotingAsIt
     BattleType mode;
     int where;  // 0 the player's stars, 1 the elite stars, 2 the star table only
     std::int32_t shipSwitch;
-    bool takenAgain;
+    bool reoccupy;
     const char* lineup;
     std::size_t gear;
     bool pilot;
@@ -459,7 +459,7 @@ TEST(BattleStartPanel, ACampaignStarListsItsRecommendedGearAndOffersPilotingAsIt
     auto star = testing_support::row<FieldStar>(5);
     star->recommendLineup = c.lineup;
     star->starShipSwitch = c.shipSwitch;
-    star->takenAgain = c.takenAgain;
+    star->reoccupy = c.reoccupy;
     if (c.where == 2) {
       rig.tables->fieldStarSample.Add(star);
     } else {

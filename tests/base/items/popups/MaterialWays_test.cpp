@@ -72,7 +72,7 @@ TEST(MaterialWays, GetWayTextsListEnterOrCloseTheGuide) {
 TEST(MaterialWays, StarEntriesUseThePlayersRecordAndShowTheCoolDownInMinutes) {
   WaysRig rig;
   auto held = testing_support::row<FieldStar>(7);
-  held->refreshEvent = std::make_shared<TimeEvent>();
+  held->refreshEvent = std::make_shared<StarRefreshTimeEvent>();
   held->refreshEvent->InitEvent(119, 300);
   rig.player().fieldStars[7] = held;
   MaterialInfoData entry("", "", MaterialWay::Fight, 3001, 7);

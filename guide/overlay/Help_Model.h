@@ -1,0 +1,18 @@
+#pragma once
+// The least of the guide overlay: the action its click target runs once at the player's
+// next tap, then forgets.
+#include <functional>
+
+class Help_Model {
+ public:
+  Help_Model() = delete;
+
+  static inline std::function<void()> m_OnClickCallback;
+
+  // The tap on the click target: runs the held callback, if any, once.
+  static void OnClickTarget() {
+    std::function<void()> callback = std::move(m_OnClickCallback);
+    m_OnClickCallback = nullptr;
+    if (callback) callback();
+  }
+};
