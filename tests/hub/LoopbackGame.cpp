@@ -1,5 +1,6 @@
 #include "tests/hub/LoopbackGame.h"
 
+#include <span>
 #include <string>
 
 #include "net/ByteBuffer.h"
@@ -7,6 +8,15 @@
 #include "player/GameRequests.h"
 
 namespace hub_testing {
+namespace {
+// A request's ids as its payload opens: main id (16 bits, little end first), then sub id.
+std::pair<std::int16_t, std::int32_t> requestIds(const Corvane::Net::ByteBuffer& payload) {
+  const std::span<const std::uint8_t> bytes = payload.buffer();
+  if (payload.length() < 3) return {0, 0};
+  const auto mainId = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+  return {mainId, bytes[2]};
+}
+}  // namespace
 
 LoopbackGame::LoopbackGame(testing_support::FakeGameServer& server) : server_(server) {
   Corvane::Net::NetWiring wiring;
@@ -16,7 +26,7 @@ LoopbackGame::LoopbackGame(testing_support::FakeGameServer& server) : server_(se
               !connection->Connect();
   std::weak_ptr<Corvane::Net::GameTcpClient> weak = connection;
   SetGameRequestSender([this, weak](Corvane::Net::ByteBuffer& payload, std::int16_t mainId, std::int32_t subId) {
-    handed_.emplace_back(mainId, subId);
+    handed_.push_back(requestIds(payload));
     if (auto live = weak.lock()) live->Send(payload, mainId, subId);
   });
 }
