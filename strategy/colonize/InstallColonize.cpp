@@ -8,6 +8,7 @@
 #include "fleet/defend/DefendEditShape.h"
 #include "fleet/defend/DefendEdit_View.h"
 #include "player/SnapshotSections.h"
+#include "strategy/colonize/ColonizeFactory_View.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/colonize/ShipStateManger.h"
 #include "strategy/colonize/ShownStation.h"
@@ -44,4 +45,5 @@ void InstallColonize() {
   RefineryScene& refinery = RefineryScene::hooks();
   refinery.collectingHulks = [] { return ColonizeManager::m_incollect; };
   refinery.collectHulk = [](DebrisBehaviour& hulk) { ColonizeManager::CollectHulk(&hulk); };
+  ColonizeFactory_View::Register();
 }

@@ -11,6 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/tween/Tweener.h"
 #include "player/Player.h"
 #include "player/host/Sharing.h"
