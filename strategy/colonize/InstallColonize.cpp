@@ -8,18 +8,22 @@
 #include "fleet/defend/DefendEditShape.h"
 #include "fleet/defend/DefendEdit_View.h"
 #include "player/SnapshotSections.h"
+#include "strategy/colonize/ColonUpgrade_View.h"
 #include "strategy/colonize/ColonizeFactory_View.h"
 #include "strategy/colonize/ColonizeManager.h"
+#include "strategy/colonize/POP_ChangeColoNmae.h"
 #include "strategy/colonize/ShipStateManger.h"
 #include "strategy/colonize/ShownStation.h"
 #include "strategy/colonize/SkinManager.h"
 #include "strategy/colonize/StationRecord.h"
 #include "strategy/colonize/StationRefresh.h"
+#include "strategy/rankings/RankChallengeManager.h"
 
 void InstallColonize() {
   GeneralManager::SetFactory("ColonizeManager", [] { return std::make_unique<ColonizeManager>(); });
   GeneralManager::SetFactory("ShipStateManger", [] { return std::make_unique<ShipStateManger>(); });
   GeneralManager::SetFactory("SkinManager", [] { return std::make_unique<SkinManager>(); });
+  GeneralManager::SetFactory("RankChallengeManager", [] { return std::make_unique<RankChallengeManager>(); });
   snapshotSections().colonizeStation = [](Corvane::Net::ByteBuffer& buffer, ColonizeStation& station) {
     bytesRead(buffer, station);
   };
@@ -45,5 +49,8 @@ void InstallColonize() {
   RefineryScene& refinery = RefineryScene::hooks();
   refinery.collectingHulks = [] { return ColonizeManager::m_incollect; };
   refinery.collectHulk = [](DebrisBehaviour& hulk) { ColonizeManager::CollectHulk(&hulk); };
+  // The templates of the embedded upgrade pop-up and the rename pop-up name their views.
+  ColonUpgrade_View::Register();
+  POP_ChangeColoNmae::Register();
   ColonizeFactory_View::Register();
 }

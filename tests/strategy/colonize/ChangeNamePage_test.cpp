@@ -5,6 +5,8 @@
 
 #include "platform/core/GameObject.h"
 #include "strategy/colonize/ColonizeManager.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/UiRig.h"
 #include "ui/shell/UIManager.h"
@@ -13,11 +15,15 @@ namespace {
 
 using testing_support::Probe_View;
 
-// The panel manager, with or without a template for the rename pop-up.
+// The panel manager, with a template for the rename pop-up with or without a view.
 struct RenamePageRig : testing_support::UiRig {
-  explicit RenamePageRig(bool withTemplate) {
+  explicit RenamePageRig(bool withView) {
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
-    if (withTemplate) addProbePanel("POP_ChangeColoNmae", "Probe_View");
+    if (withView) {
+      addProbePanel("POP_ChangeColoNmae", "Probe_View");
+    } else {
+      addTemplate("POP_ChangeColoNmae", plat::ui::TemplateBuilder("POP_ChangeColoNmae").layer(8).component("DataContext"));
+    }
     start();
     makeManager();
     ColonizeManager::openedPages.clear();
@@ -42,7 +48,7 @@ TEST(ColonizeRenamePage, LoadsUnderThePanelManagerAtScaleOneAndShowsTheArguments
   EXPECT_TRUE(ColonizeManager::openedPages.empty());
 }
 
-TEST(ColonizeRenamePage, WithoutItsTemplateTheRequestIsLoggedAndRecorded) {
+TEST(ColonizeRenamePage, WithoutItsViewTheRequestIsLoggedAndRecorded) {
   RenamePageRig rig(false);
   ColonizeManager::CreateChangeNamePage({});
   EXPECT_EQ(rig.page(), nullptr);
