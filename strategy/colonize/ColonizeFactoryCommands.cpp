@@ -12,6 +12,7 @@
 #include "strategy/colonize/ColonizeFactory_View.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/colonize/StationUpgrade.h"
+#include "strategy/rankings/RankChallengeManager.h"
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -255,6 +256,7 @@ void ColonizeFactory_Model::ChangeColonizeName_RSP(std::int32_t uid) {
 
 void ColonizeFactory_Model::PlayerColonizeAni() {
   if (ColonizeShipBehaviour* shown = ColonizeShipBehaviour::current.get()) shown->SetColnizeShipAnimator(false);
+  if (RankChallengeManager::InArenaGuide()) RankChallengeManager::GuideOver();
 }
 
 void ColonizeFactory_Model::AddListener() {
@@ -333,6 +335,8 @@ void ColonizeFactory_Model::AddListener() {
   on(EGameEvent::E_ChangeColonizeName_RSP,
      Listener<std::int32_t>(this, "name", [this](const std::int32_t& uid) { ChangeColonizeName_RSP(uid); }));
   on(EGameEvent::E_PlayerColonizeAni, Listener<>(this, "ani", [this] { PlayerColonizeAni(); }));
+  on(EGameEvent::E_buySkin, Listener<std::int16_t>(this, "buyskin", [this](const std::int16_t& sid) { BuySkinAndChange(sid); }));
+  on(EGameEvent::E_ChangeSkin, Listener<>(this, "changeskin", [this] { RefreshSkinName(); }));
 }
 
 void ColonizeFactory_Model::RemoveListener() { listeners_.clear(); }

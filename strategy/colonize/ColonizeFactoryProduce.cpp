@@ -8,7 +8,7 @@
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/PlayerTimers.h"
-#include "strategy/colonize/ColonizeEvents.h"
+#include "strategy/colonize/ColonizeScreenEvents.h"
 #include "strategy/colonize/ColonizeFactory_Model.h"
 #include "strategy/colonize/ColonizeFactory_View.h"
 #include "strategy/colonize/ColonizeManager.h"
@@ -47,7 +47,7 @@ void offerCoinFor(std::int32_t crystal, std::int32_t metal) {
 }  // namespace
 
 void ColonizeFactory_Model::Produce() {
-  Messenger::Broadcast(EGameEvent::E_OpenProduceColonize_Panel);
+  colonize_events::OpenProduceColonizePanel();
   ShowSkinProperty.set(false);
   ShowChangeNameProperty.set(false);
   ColonizeStageBehaviour::ChangeLight(true);

@@ -10,6 +10,7 @@
 #include "player/map/Slg.h"
 #include "strategy/colonize/ColonizeFactory_View.h"
 #include "strategy/colonize/ColonizeManager.h"
+#include "strategy/rankings/RankChallengeManager.h"
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/UIManager.h"
 
@@ -19,17 +20,13 @@ using Corvane::UI::Localize;
 using Corvane::UI::UIManager;
 using Corvane::UI::UiTag;
 
-bool hasArenaGuideMission() {
-  const auto& missions = Player::player ? Player::player->Missions() : nullptr;
-  return missions && missions->contains(ColonizeFactory_Model::kArenaGuideMission);
-}
-
 }  // namespace
 
 ColonizeFactory_Model::ColonizeFactory_Model(plat::Ref<ColonizeFactory_View> view) : m_view(std::move(view)) {
   registerValues();
   selections_.push_back(ColonProduceList.onSelectionChanged([this] { OnProduceShipSelected(); }));
   selections_.push_back(ColonShipList.onSelectionChanged([this] { onOwnShipSelected(); }));
+  selections_.push_back(skinList.onSelectionChanged([this] { OnChangeShipSkinSelected(); }));
 }
 
 ColonizeFactory_Model::~ColonizeFactory_Model() { RemoveListener(); }
@@ -68,6 +65,7 @@ void ColonizeFactory_Model::registerValues() {
   registerProperty("Color", ColorProperty);
   registerCollection("ColonShipList", ColonShipList);
   registerCollection("ColonProduceList", ColonProduceList);
+  registerCollection("skinList", skinList);
   registerCommand("Upgrade", [this] { Upgrade(); });
   registerCommand("UpgradeSure", [this] { UpgradeSure(); });
   registerCommand("FixSure", [this] { FixSure(); });
@@ -87,6 +85,10 @@ void ColonizeFactory_Model::registerValues() {
   registerCommand("ProduceCancel", [this] { ProduceCancel(); });
   registerCommand("LeftClick", [this] { LeftClick(); });
   registerCommand("RightClick", [this] { RightClick(); });
+  registerCommand("Skin", [this] { Skin(); });
+  registerCommand("BuySkin", [this] { BuySkin(); });
+  registerCommand("EquipSkin", [this] { EquipSkin(); });
+  registerCommand("UnsalSkin", [this] { UnsalSkin(); });
 }
 
 // ---- state with side effects ----
@@ -98,7 +100,7 @@ void ColonizeFactory_Model::FactoryState(std::int32_t state) {
   if (!view) return;
   view->refreshViewPort();
   const bool upgradeChanged = (before == STATE_UPGRADE) != (state == STATE_UPGRADE);
-  if (upgradeChanged) view->PlayUpgradeTween();
+  if (upgradeChanged) view->PlayUpgradeTween(state == STATE_UPGRADE);
 }
 
 void ColonizeFactory_Model::LastOwnSelected(const RowPtr& row) {
@@ -120,6 +122,7 @@ void ColonizeFactory_Model::LastOwnSelected(const RowPtr& row) {
     }
   }
   lastOwnSelected_ = row;
+  if (ShowSkinProperty.get() && row && row->myShip) RefreshSkinByColon(row->myShip->type);
 }
 
 void ColonizeFactory_Model::lastProduceSelected(const std::shared_ptr<ColonizeProduceBtn>& row) {
@@ -240,7 +243,7 @@ void ColonizeFactory_Model::onOwnShipSelected() {
 void ColonizeFactory_Model::refreshShapeOfShownShip() {
   ColonizeShipBehaviour* shown = ColonizeShipBehaviour::current.get();
   if (!shown || !shown->colonizeStation) return;
-  if (hasArenaGuideMission()) {
+  if (RankChallengeManager::InArenaGuide()) {
     shown->colonizeStation->colonizeState = 0;
     shown->SetCurrentState(ColonizeStation::ShipState::Defend);
   } else if (canSelectRankShip && shown->CurrentState() == ColonizeStation::ShipState::Defend) {

@@ -17,11 +17,12 @@
 #include "platform/core/Ref.h"
 #include "strategy/colonize/ColonizeProduceBtn.h"
 #include "strategy/colonize/ColonizeShipButton.h"
+#include "strategy/colonize/SkinButton.h"
 #include "ui/shell/UIModel.h"
 
 class ColonizeFactory_View;
 
-class ColonizeFactory_Model : public Corvane::UI::UIModel {
+class ColonizeFactory_Model : public Corvane::UI::UIModel, public SkinListHost {
  public:
   using StationPtr = std::shared_ptr<ColonizeStation>;
   using RowPtr = std::shared_ptr<ColonizeShipButton>;
@@ -29,8 +30,6 @@ class ColonizeFactory_Model : public Corvane::UI::UIModel {
   static constexpr std::int32_t STATE_NORMAL = 0, STATE_UPGRADE = 1, STATE_PRODUCE = 2, STATE_PRODUCING = 3;
   // Player.Buildings' key of the colonize factory building.
   static constexpr std::int8_t BLD_COLONIZE_FACTORY = 80;
-  // The mission rows that change the ship's shape on selection.
-  static constexpr std::int16_t kArenaGuideMission = 2019;
 
   explicit ColonizeFactory_Model(plat::Ref<ColonizeFactory_View> view);
   ~ColonizeFactory_Model() override;
@@ -75,6 +74,7 @@ class ColonizeFactory_Model : public Corvane::UI::UIModel {
 
   plat::bind::ObservableList<ColonizeShipButton> ColonShipList;
   plat::bind::ObservableList<ColonizeProduceBtn> ColonProduceList;
+  plat::bind::ObservableList<SkinButton> skinList;
 
   // ---- state with side effects ----
   std::int32_t FactoryState() const { return FactoryStateProperty.get(); }
@@ -142,6 +142,18 @@ class ColonizeFactory_Model : public Corvane::UI::UIModel {
   // The per-second part of produce mode.
   void RefreshProduceTimer();
 
+  // ---- the skin panel ----
+  void Skin();
+  void BuySkin();
+  void EquipSkin();
+  void UnsalSkin();
+  void RefreshSkinByColon(std::int32_t kind);
+  void OnChangeShipSkinSelected();
+  void BuySkinAndChange(std::int16_t sid);
+  void RefreshSkinName();
+  std::shared_ptr<ColonizeStation> SkinStation() const override;
+  plat::bind::ObservableList<SkinButton>& SkinRows() override { return skinList; }
+
  private:
   void registerValues();
   void showOnStage(const StationPtr& station);
@@ -156,6 +168,8 @@ class ColonizeFactory_Model : public Corvane::UI::UIModel {
   void ShipUpgradeFinishHandler(std::int32_t uid);
   void ChangeColonizeName_RSP(std::int32_t uid);
   void PlayerColonizeAni();
+  void refreshEquipOffer(const SkinButton& row);
+  void showSkinPrice(const ::Skin& skin);
 
   RowPtr lastOwnSelected_;
   std::shared_ptr<ColonizeProduceBtn> lastProduceSelected_;

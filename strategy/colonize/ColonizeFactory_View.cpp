@@ -74,9 +74,11 @@ void ColonizeFactory_View::Register() {
 void ColonizeFactory_View::Awake() {
   plat::GameObject& root = gameObject();
   layout = plat::Ref<plat::GameObject>(root.FindChild("Layout"));
+  if (plat::GameObject* upgradePanel = root.FindChild("Layout/UpgradePanel")) {
+    upgradeView = ColonUpgrade_View::Embed(*upgradePanel);
+  }
   upPanelLayout = plat::Ref<plat::GameObject>(root.FindChild("Layout/UpgradePanel/colonUpgrade_View/Layout"));
   finishProduceBtn = plat::Ref<plat::GameObject>(root.FindChild("Layout/ProducePanel/Bottom/Producing/FinishBtn"));
-  upgradeViewObject = plat::Ref<plat::GameObject>(root.FindChild("Layout/UpgradePanel/colonUpgrade_View"));
   mTween = plat::FindChildComponent<plat::ui::PlayTween>(root, "Layout/Bottom");
   produceTween = plat::FindChildComponent<plat::ui::PlayTween>(root, "Layout/ProducePanel");
   m_scrollview = plat::FindChildComponent<plat::ui::ScrollView>(root, "Layout/GameObject/fleetbg");
@@ -230,6 +232,25 @@ void ColonizeFactory_View::SelRankColonize() {
   }
 }
 
-void ColonizeFactory_View::InitUpgradeView(const std::shared_ptr<ColonizeStation>& /*station*/) {}
+void ColonizeFactory_View::InitUpgradeView(const std::shared_ptr<ColonizeStation>& station) {
+  ColonUpgrade_View* upgrade = upgradeView.get();
+  if (!upgrade) return;
+  if (station) {
+    upgrade->InitUpgradeModel(station);
+    return;
+  }
+  upgrade->Clear();
+  if (upgrade->model && upgrade->model->UIState()) upgrade->hide();
+}
 
-void ColonizeFactory_View::PlayUpgradeTween() { ++upgradeTweenPlays_; }
+void ColonizeFactory_View::PlayUpgradeTween(bool entering) {
+  ++upgradeTweenPlays_;
+  ColonUpgrade_View* upgrade = upgradeView.get();
+  if (!upgrade) return;
+  upgrade->TweenPlay();
+  if (entering) {
+    upgrade->show({});
+  } else if (upgrade->model && upgrade->model->UIState()) {
+    upgrade->hide();
+  }
+}

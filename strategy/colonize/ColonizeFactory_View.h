@@ -13,6 +13,7 @@
 #include "core/timer/PendingDelay.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "strategy/colonize/ColonUpgrade_View.h"
 #include "strategy/colonize/ColonizeFactory_Model.h"
 #include "ui/shell/UIInterface.h"
 
@@ -40,7 +41,7 @@ class ColonizeFactory_View : public Corvane::UI::UIInterface {
   plat::Ref<plat::GameObject> layout;
   plat::Ref<plat::GameObject> upPanelLayout;
   plat::Ref<plat::GameObject> finishProduceBtn;
-  plat::Ref<plat::GameObject> upgradeViewObject;
+  plat::Ref<ColonUpgrade_View> upgradeView;
   plat::Ref<plat::ui::PlayTween> mTween;
   plat::Ref<plat::ui::PlayTween> produceTween;
   plat::Ref<plat::ui::ScrollView> m_scrollview;
@@ -60,9 +61,10 @@ class ColonizeFactory_View : public Corvane::UI::UIInterface {
   void SelRankColonize();
   bool routineRunning() const { return refresh_.running(); }
 
-  // The embedded upgrade view: filled for the station, and its tween.
+  // The embedded upgrade view: filled for the station (none: emptied and hidden).
   void InitUpgradeView(const std::shared_ptr<ColonizeStation>& station);
-  void PlayUpgradeTween();
+  // Its tween, played as state 1 is entered (the view shows) and left (it hides).
+  void PlayUpgradeTween(bool entering);
   std::int32_t upgradeTweenPlays() const { return upgradeTweenPlays_; }
 
  private:

@@ -3,6 +3,7 @@
 #include "core/ResourceDefine.h"
 #include "player/Player.h"
 #include "player/map/Slg.h"
+#include "strategy/rankings/RankChallengeManager.h"
 #include "ui/shell/ShellServices.h"
 
 namespace {
@@ -168,6 +169,7 @@ void ColonizeShipButton::OperateClick() {
 
 void ColonizeShipButton::SetRankShip() {
   if (!myShip || myShip->state == ColonizeStation::SLGMAP) return;
+  RankChallengeManager::EnterSeason(myShip->uid);
   myShip->UseColonizeShipRank(true);
   CanReplaceProperty.set(false);
   CanSetProperty.set(false);

@@ -143,6 +143,25 @@ TEST_F(ColonizeFactoryScreen, StatesSetTheViewportsAndTheUpgradeTween) {
   EXPECT_EQ(rig.selectedUid(), 4) << "the list is filled again on leaving produce mode";
 }
 
+TEST_F(ColonizeFactoryScreen, UpgradeFillsTheEmbeddedViewAndItsButtonChecksFirst) {
+  auto s = rig.own(4, 1, 1);
+  rig.open();
+  ColonUpgrade_View* pop = rig.view().upgradeView.get();
+  ASSERT_NE(pop, nullptr);
+  rig.model().Upgrade();
+  EXPECT_TRUE(pop->model->UIState());
+  EXPECT_EQ(pop->model->myShip, s);
+  rig.model().UpgradeSure();
+  EXPECT_EQ(rig.warning(), "max_level");
+  upgrade(s, 60, 60);
+  rig.model().UpgradeSure();
+  EXPECT_EQ(rig.warning(), "Building_upgrading");
+  EXPECT_EQ(rig.count(3012, 8), 0u);
+  rig.view().back();
+  EXPECT_FALSE(pop->model->UIState());
+  EXPECT_EQ(rig.model().FactoryState(), ColonizeFactory_Model::STATE_NORMAL);
+}
+
 TEST_F(ColonizeFactoryScreen, OperateButtonByState) {
   struct Case {
     State state;

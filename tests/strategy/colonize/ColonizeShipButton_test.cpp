@@ -8,6 +8,7 @@
 #include "player/Player.h"
 #include "player/PlayerTimers.h"
 #include "player/map/Slg.h"
+#include "tests/support/RequestRecorder.h"
 #include "tests/support/TableRows.h"
 
 namespace {
@@ -129,13 +130,16 @@ TEST_F(ColonizeShipButtonTest, ABrokenMapStationTakesItsCommandsAndAMapStationRe
   ColonizeShipButton mapRow(onMap, count(operated), count(ranked), true, false);
   EXPECT_TRUE(mapRow.IsSLGProperty.get());
   mapRow.OperateClick();
+  testing_support::SentRequests sent;
   mapRow.SetRankShip();
+  EXPECT_TRUE(sent.sent.empty()) << "not even the request";
   EXPECT_EQ(operated, 1);
   EXPECT_EQ(ranked, 0);
   EXPECT_EQ(onMap->state, State::SLGMAP) << "a map station does not enter the arena";
 }
 
 TEST_F(ColonizeShipButtonTest, EnteringAndLeavingTheArena) {
+  testing_support::SentRequests sent;
   auto s = station(State::FREE);
   int changed = 0;
   ColonizeShipButton r(s, {}, [&changed](const StationPtr&) { ++changed; }, false, true);
@@ -145,6 +149,8 @@ TEST_F(ColonizeShipButtonTest, EnteringAndLeavingTheArena) {
   EXPECT_TRUE(r.InRankingProperty.get());
   EXPECT_FALSE(r.CanSetProperty.get());
   EXPECT_EQ(changed, 1);
+  ASSERT_EQ(sent.count(3043, 1), 1u);
+  EXPECT_EQ(sent.last(3043, 1)->body, (std::vector<std::uint8_t>{7, 0, 0, 0}));
   r.ExitRank();
   EXPECT_EQ(s->state, State::FREE);
   EXPECT_FALSE(r.InRankingProperty.get());

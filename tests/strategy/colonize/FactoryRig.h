@@ -21,6 +21,7 @@
 #include "strategy/colonize/ColonizeFactory_View.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/colonize/InstallColonize.h"
+#include "strategy/colonize/SkinManager.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/TableRows.h"
@@ -42,6 +43,7 @@ inline void resetFactoryStatics() {
   ColonizeManager::hooks = {};
   ColonizeManager::openedPages.clear();
   Equip_Model::shipIndex = 0;
+  SkinManager::Skins.clear();
   BattleManager::colonizeState = ColonizeAttackState::None;
   GeneralManager::ResetForTests();
 }
