@@ -3,10 +3,10 @@
 // war, and what hide leaves behind.
 #include <gtest/gtest.h>
 
-#include "core/timer/TimerClock.h"
 #include "platform/render/Camera.h"
 #include "tests/strategy/colonize/FactoryRig.h"
 #include "ui/shell/Dialog_View.h"
+#include "ui/shell/ShellServices.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {
@@ -31,8 +31,6 @@ std::vector<std::int32_t> intArgs(const UIArgs& args) {
 
 class ColonizeFactoryScreen : public ::testing::Test {
  protected:
-  ColonizeFactoryScreen() { setTimerClock([this] { return now; }); }
-  ~ColonizeFactoryScreen() override { setTimerClock({}); }
 
   // Stations 9 (defender, kind 3, level 1), 3 (kind 1, level 2), 5 (kind 2, level 1),
   // 4 and 2 (kind 1, level 1).
@@ -58,13 +56,9 @@ class ColonizeFactoryScreen : public ::testing::Test {
     Player::player->ColonizeShipFixEvent(e);
   }
 
-  // The timers' clock and the frames move together.
-  void later(float seconds) {
-    now += seconds;
-    rig.advance(seconds);
-  }
+  // The timers run on the engine's clock, as the frames do.
+  void later(float seconds) { rig.advance(seconds); }
 
-  float now = 50.0f;
   FactoryRig rig;
 };
 
@@ -119,6 +113,59 @@ TEST_F(ColonizeFactoryScreen, OpeningArgumentsSelectAndLead) {
       ASSERT_NE(popUp(rig, "POP_StepUpProduction"), nullptr);
     }
   }
+}
+
+TEST_F(ColonizeFactoryScreen, FromTheMatchingScreenItOpensInProduceModeAndBackLeavesAtOnce) {
+  rig.own(4, 1, 1);
+  rig.startManager();
+  rig.manager->Enter(UiTag::MatchingInterface);
+  rig.frame();
+  rig.open({std::string("Produce")});
+  EXPECT_EQ(rig.model().FactoryState(), ColonizeFactory_Model::STATE_PRODUCE);
+  rig.view().back();
+  rig.frame();
+  EXPECT_EQ(rig.manager->currentTag, UiTag::MatchingInterface);
+}
+
+TEST_F(ColonizeFactoryScreen, APanelLinkReachesTheScreenWhenThePlayerHasTheBuilding) {
+  rig.own(4, 1, 1);
+  rig.startManager();
+  Corvane::UI::shellServices().hasBuilding = [](std::int8_t kind) { return kind == 80; };
+  rig.manager->JumpToOtherPage("ColonizeFactory:4:2");
+  rig.frame();
+  ASSERT_NE(rig.probe(UiTag::Refines), nullptr);
+  EXPECT_EQ(intArgs(rig.probe(UiTag::Refines)->lastArgs), (std::vector<std::int32_t>{4, 2}));
+  EXPECT_EQ(rig.manager->UIHistory.back(), UiTag::ColonizeFactory);
+}
+
+TEST_F(ColonizeFactoryScreen, JobEventsUpdateTheirRowAndTheRefreshDropsEndedJobs) {
+  auto s = rig.own(4, 1, 1, State::BROKEN);
+  rig.open();
+  ColonizeFactory_Model& m = rig.model();
+  repairing(s, 2);
+  s->state = State::BROKEN;
+  Messenger::Broadcast(EGameEvent::E_COLONIZE_FIX, std::int32_t{4});
+  auto row = m.getOwnListButton(4);
+  EXPECT_EQ(s->state, State::REPAIRING);
+  EXPECT_EQ(row->SignIconProperty.get(), "IC_Umoney_01");
+  EXPECT_TRUE(m.CanShowCancelProperty.get());
+  ASSERT_EQ(m.upgradingButtons.size(), 1u);
+  later(1.0f);
+  EXPECT_NEAR(row->RepairPercentProperty.get(), 0.5f, 0.05f);
+  EXPECT_EQ(m.upgradingButtons.size(), 1u);
+  Messenger::Broadcast(EGameEvent::E_COLONIZE_FIX_CANCEL, std::int32_t{4});
+  EXPECT_EQ(s->state, State::BROKEN);
+  later(3.0f);
+  EXPECT_TRUE(m.upgradingButtons.empty()) << "the repair timer has run out";
+
+  auto next = rig.own(4, 1, 2);
+  std::erase(Player::player->ColonizeStationList(), s);
+  Messenger::Broadcast(EGameEvent::E_Colonize_UpgradeOver, std::int32_t{4});
+  EXPECT_EQ(m.curStation(), next);
+  EXPECT_EQ(row->myShip, next);
+  EXPECT_EQ(row->LevelProperty.get(), 2);
+  Messenger::Broadcast(EGameEvent::E_Colonize_UpgradeOver, std::int32_t{99});  // no such row: nothing
+  EXPECT_EQ(m.curStation(), next);
 }
 
 TEST_F(ColonizeFactoryScreen, StatesSetTheViewportsAndTheUpgradeTween) {
@@ -224,12 +271,12 @@ TEST_F(ColonizeFactoryScreen, FinishNowSendsOnlyForARunningJobThePlayerCanPay) {
   const std::int32_t price = Player::getTimeCost(e->RemainTime());
   struct Case {
     std::int32_t coin;
-    float pass;
+    bool over;
     std::size_t sends;
-  } cases[] = {{price, 0.0f, 1}, {price - 1, 0.0f, 0}, {price * 2, 700.0f, 0}};
+  } cases[] = {{price, false, 1}, {price - 1, false, 0}, {price * 2, true, 0}};
   for (const Case& c : cases) {
     Player::player->Coin(c.coin);
-    now += c.pass;
+    if (c.over) upgrade(s, 0, 600);
     const std::size_t before = rig.count(3009, 20);
     rig.model().FinishNow();
     EXPECT_EQ(rig.count(3009, 20) - before, c.sends) << c.coin;
