@@ -2,6 +2,7 @@
 #include "base/equipment/Equip_Model.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Markup.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
@@ -247,7 +248,7 @@ void ColonizeFactory_Model::ChangeColonizeName_RSP(std::int32_t uid) {
   RowPtr row = getOwnListButton(uid);
   auto station = Player::player ? Player::player->getColonizeStationByUID(uid) : nullptr;
   if (row && station) {
-    row->NameProperty.set(station->m_customName);
+    row->NameProperty.set(plat::ui::EscapeMarkup(station->m_customName));
     row->myShip = station;
     if (curStation_ && curStation_->uid == uid) curStation_ = station;
   }

@@ -5,6 +5,7 @@
 #include "base/colonize/ColonizeStageBehaviour.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Markup.h"
 #include "platform/ui/ScrollView.h"
 #include "player/Player.h"
 #include "player/map/Slg.h"
@@ -295,7 +296,7 @@ void ColonizeFactory_Model::RefreshUpTime() {
 
 void ColonizeFactory_Model::RefreshColoNameAndLevel() {
   if (!lastOwnSelected_ || !lastOwnSelected_->myShip) return;
-  CurColoShipNameProperty.set(lastOwnSelected_->myShip->GetName());
+  CurColoShipNameProperty.set(plat::ui::EscapeMarkup(lastOwnSelected_->myShip->GetName()));
   CurColoShipLevelProperty.set(plat::text::Format("{0}{1}", Localize("LV"), lastOwnSelected_->myShip->level));
 }
 

@@ -1,6 +1,7 @@
 #include "strategy/colonize/ColonizeShipButton.h"
 
 #include "core/ResourceDefine.h"
+#include "platform/ui/Markup.h"
 #include "player/Player.h"
 #include "player/map/Slg.h"
 #include "strategy/rankings/RankChallengeManager.h"
@@ -60,7 +61,8 @@ void ColonizeShipButton::Refresh(const StationPtr& ship, bool isSlg, bool /*isRa
   InRankingProperty.set(ship->InRanking());
   CanReplaceProperty.set(false);
   CanSetProperty.set(false);
-  NameProperty.set(ship->GetName());
+  // A custom name is the player's text: shown as written, never read as markup.
+  NameProperty.set(plat::ui::EscapeMarkup(ship->GetName()));
   RefreshTurretPopulation();
   SetSignIcon(false);
 }

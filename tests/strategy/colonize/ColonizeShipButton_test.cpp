@@ -156,6 +156,12 @@ TEST_F(ColonizeShipButtonTest, EnteringAndLeavingTheArena) {
   EXPECT_FALSE(r.InRankingProperty.get());
 }
 
+TEST_F(ColonizeShipButtonTest, ACustomNameShowsAsWrittenNotAsMarkup) {
+  auto s = station(State::FREE);
+  s->m_customName = "[FF0000]red";
+  EXPECT_EQ(row(s).NameProperty.get(), "[[]FF0000]red");
+}
+
 TEST_F(ColonizeShipButtonTest, JobOverFollowsTheUpgradeTimerElseThePlayersRepair) {
   auto s = station(State::REPAIRING);
   ColonizeShipButton r = row(s);
