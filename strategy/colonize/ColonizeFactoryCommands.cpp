@@ -31,7 +31,7 @@ constexpr std::int32_t kStepUpColonizeUpgrade = 6;
 // The destroy dialog's kind of a colonize ship.
 constexpr std::int32_t kDestroyColonizeShip = 4;
 
-void warn(const std::string& key) { UITopManager::popWarning(key); }
+void factoryWarning(const std::string& key) { UITopManager::popWarning(key); }
 
 void offerCrystal(std::int32_t missing) {
   if (auto& offer = playerServices().popCoinBuyRes) offer(missing, 0);
@@ -56,7 +56,7 @@ void ColonizeFactory_Model::OperateBarHandler(const StationPtr& station) {
   if (station->state == ColonizeStation::FREE) {
     const std::string refusal = station->CanDelete();
     if (!refusal.empty()) {
-      warn(refusal);
+      factoryWarning(refusal);
       return;
     }
     if (UIManager* panels = UIManager::Instance(); panels && curStation_)
@@ -68,9 +68,9 @@ void ColonizeFactory_Model::OperateBarHandler(const StationPtr& station) {
     return;
   }
   if (station->InDefendHome()) {
-    warn("state_defendHome");
+    factoryWarning("state_defendHome");
   } else if (station->InRanking()) {
-    warn("enter_quailfying_already");
+    factoryWarning("enter_quailfying_already");
   }
 }
 
@@ -94,11 +94,11 @@ void ColonizeFactory_Model::Upgrade() {
 void ColonizeFactory_Model::UpgradeSure() {
   if (!curStation_) return;
   if (curStation_->colonizeUpgradeEvent) {
-    warn("Building_upgrading");
+    factoryWarning("Building_upgrading");
   } else if (curStation_->nextColonize()) {
     if (CheckUpgradeAndPopTip(*curStation_)) ColonizeManager::sendUpgarde(curStation_->uid);
   } else {
-    warn("max_level");
+    factoryWarning("max_level");
   }
 }
 
@@ -107,7 +107,7 @@ void ColonizeFactory_Model::FixSure() {
   if (!lastOwnSelected_ || !lastOwnSelected_->myShip) return;
   const ColonizeStation& station = *lastOwnSelected_->myShip;
   if (playerRepairing()) {
-    warn("The_Other_Colonize_ship_is_fixing");
+    factoryWarning("The_Other_Colonize_ship_is_fixing");
   } else if (playerCrystal() < station.allFixCrystal) {
     offerCrystal(station.allFixCrystal - playerCrystal());
   } else {
@@ -207,7 +207,7 @@ void ColonizeFactory_Model::defenseFleets() {
 void ColonizeFactory_Model::Refine() {
   if (!curStation_) return;
   if (!curStation_->HasDeployedBuilding()) {
-    warn("No_Refine");
+    factoryWarning("No_Refine");
     return;
   }
   enterWithUid(UiTag::Refines, curStation_->uid);
@@ -231,7 +231,7 @@ void ColonizeFactory_Model::ChangeName() {
 
 void ColonizeFactory_Model::MarkSlg() {
   const Slg& slg = Slg::instance();
-  warn(slg.In3V3() || slg.InCampBattle() ? "colonize_can_not_operate" : "not_in_slg");
+  factoryWarning(slg.In3V3() || slg.InCampBattle() ? "colonize_can_not_operate" : "not_in_slg");
 }
 
 // ---- listeners ----

@@ -17,7 +17,7 @@ using Corvane::UI::Localize;
 // The ways a skin is obtained (Skin.costType).
 enum SkinCost : std::int32_t { Free = 0, Ub = 1, Rmb = 2, Rank = 3, Contribution = 4, Told = 5, ToldAndSold = 6 };
 
-bool isDefault(const Skin& skin) { return skin.sid == skin.defaultSkin; }
+bool isKindDefault(const Skin& skin) { return skin.sid == skin.defaultSkin; }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void ColonizeFactory_Model::RefreshSkinByColon(std::int32_t kind) {
     skinList.add(std::make_shared<SkinButton>(skin, host));
     // Kept as asked: a station without a skin selects the first row once its
     // kind's default skin is listed, whichever row that is.
-    if (worn == 0 && isDefault(*skin)) {
+    if (worn == 0 && isKindDefault(*skin)) {
       skinList.SelectItem(0);
     } else if (skin->sid == worn) {
       skinList.SelectItem(static_cast<int>(skinList.size()) - 1);
@@ -53,7 +53,7 @@ void ColonizeFactory_Model::RefreshSkinByColon(std::int32_t kind) {
 }
 
 void ColonizeFactory_Model::refreshEquipOffer(const SkinButton& row) {
-  ShowEquipProperty.set(row.skin && (isDefault(*row.skin) || !row.IsEquip()));
+  ShowEquipProperty.set(row.skin && (isKindDefault(*row.skin) || !row.IsEquip()));
 }
 
 void ColonizeFactory_Model::showSkinPrice(const ::Skin& skin) {
@@ -114,7 +114,7 @@ void ColonizeFactory_Model::EquipSkin() {
   if (!row || !row->skin || !station) return;
   const ::Skin& skin = *row->skin;
   if (station->m_skinSid == skin.sid) return;
-  if (isDefault(skin)) {
+  if (isKindDefault(skin)) {
     SkinManager::ReverseSkin(station->uid);
   } else if (skin.LeftCount < 1) {
     Corvane::UI::UITopManager::popWarning("no_skin");

@@ -55,7 +55,7 @@ void setMainViewport(float x) {
   if (plat::Camera* camera = plat::Camera::main()) camera->setRect({x, 0.0f, 1.0f, 1.0f});
 }
 
-void setSceneObjectActive(std::string_view name, bool active) {
+void setFactorySceneObject(std::string_view name, bool active) {
   SceneReference* scene = SceneReference::Instance();
   if (plat::GameObject* object = scene ? scene->FindReference(name) : nullptr) object->SetActive(active);
 }
@@ -127,9 +127,9 @@ void ColonizeFactory_View::show(const UIArgs& args) {
   ColonizeStageBehaviour::ShowStage(false);
   ColonizeStageBehaviour::ChangeLight(false);
   if (SceneReference* scene = SceneReference::Instance()) scene->SetMainSceneVisible(false);
-  if (!UIManager::IsQuickNaviComeFromMainScene()) setSceneObjectActive("SlgMap", false);
-  setSceneObjectActive("Main Camera", true);
-  setSceneObjectActive("slgCamera", false);
+  if (!UIManager::IsQuickNaviComeFromMainScene()) setFactorySceneObject("SlgMap", false);
+  setFactorySceneObject("Main Camera", true);
+  setFactorySceneObject("slgCamera", false);
   CameraEffect::SetFlareOnMain(false);
   m.FactoryState(ColonizeFactory_Model::STATE_NORMAL);
   playForward(mTween);

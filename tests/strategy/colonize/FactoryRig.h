@@ -22,6 +22,7 @@
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/colonize/InstallColonize.h"
 #include "strategy/colonize/SkinManager.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/TableRows.h"
@@ -31,6 +32,7 @@ namespace factory_testing {
 
 using StationPtr = std::shared_ptr<ColonizeStation>;
 using Corvane::UI::UiTag;
+using testing_support::Probe_View;
 
 inline void resetFactoryStatics() {
   Player::player.reset();
