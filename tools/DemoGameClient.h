@@ -100,6 +100,29 @@ class DemoGameClient {
     return pumpUntil([this] { return !client_.writeInFlight() && client_.queuedRequests() == 0; });
   }
 
+  // Runs one frame, then pumps until every request is out, the server has answered
+  // each and each answer was applied, one frame more after each round of answers;
+  // returns early when a wait ran out.
+  template <class StepFrame>
+  void settle(const testing_support::ScriptedServer& server, const StepFrame& frame) {
+    for (;;) {
+      frame();
+      if (!sendAll() || !server.waitIdle()) return;
+      const std::size_t answered = server.framesSent();
+      if (replies_ == answered) return;
+      if (!pumpUntil([&] { return replies_ == answered; })) return;
+    }
+  }
+  // Settles frame after frame until the condition holds; false after `frames` frames.
+  template <class StepFrame, class Done>
+  bool settleUntil(const testing_support::ScriptedServer& server, const StepFrame& frame, const Done& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      settle(server, frame);
+      if (done()) return true;
+    }
+    return false;
+  }
+
   // The replies handed to their handlers so far, the login's included.
   std::size_t replies() const { return replies_; }
 

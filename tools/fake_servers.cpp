@@ -6,7 +6,7 @@
 //   fake_servers [--seconds S] [--certify-port P] [--game-port P]
 //                [--version TEXT] [--hostile none|garbage|oversized|truncated|close]
 //                [--push-every S] [--battle S] [--push-replay S] [--push-replay-file FILE S]...
-//                [--map-war]
+//                [--map-war] [--colonize]
 //
 // --hostile makes the game server mangle its replies that way. --push-every
 // makes the game server push a round of hub messages (settings, a notice, an
@@ -21,6 +21,11 @@
 // id) S seconds after the client has entered; repeated, each file is pushed at its own time.
 // --map-war makes the game server answer the scripted map war (its state, the entry, the
 // window requests with area pushes, the results) as the map demo plays it.
+// --colonize makes the player log in holding the colonize universe (the defending
+// station with two refineries, a spare station, hulks) and the game server answer the
+// colonize screens' requests (upgrades, hulks, production, the defender's change,
+// destroy, rename, collection, skins, drills) with short timers, as the colonize
+// screens' demo plays them; the client needs that universe's tables.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -41,6 +46,7 @@
 
 #include "tests/support/FakeCertifyServer.h"
 #include "tests/support/BattleScenario.h"
+#include "tests/support/ColonizeScript.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/MapWarScript.h"
 #include "tests/support/ScriptedBattle.h"
@@ -73,6 +79,7 @@ struct Options {
   double pushEvery = 0;  // 0: no pushes
   double battleEnd = 0;  // 0: no scripted battle
   bool mapWar = false;
+  bool colonize = false;
   double pushReplay = 0;  // 0: no pushed replay
   std::vector<ReplayFile> replayFiles;
 };
@@ -81,7 +88,8 @@ void usage(std::FILE* to) {
   std::fprintf(to,
                "usage: fake_servers [--seconds S] [--certify-port P] [--game-port P] [--version TEXT]\n"
                "                    [--hostile none|garbage|oversized|truncated|close] [--push-every S]\n"
-               "                    [--battle S] [--push-replay S] [--push-replay-file FILE S]... [--map-war]\n");
+               "                    [--battle S] [--push-replay S] [--push-replay-file FILE S]... [--map-war]\n"
+               "                    [--colonize]\n");
 }
 
 bool parsePort(const char* text, std::uint16_t& port) {
@@ -135,6 +143,10 @@ bool parse(int argc, char** argv, Options& o) {
     }
     if (option == "--map-war") {
       o.mapWar = true;
+      continue;
+    }
+    if (option == "--colonize") {
+      o.colonize = true;
       continue;
     }
     if (i + 1 >= argc) return false;
@@ -223,13 +235,17 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, onSignal);
   // Before the server: its handlers call the script until the server has stopped.
   testing_support::MapWarScript mapWar;
+  testing_support::ColonizeScript colonize;
   std::unique_ptr<testing_support::FakeGameServer> game;
   std::unique_ptr<testing_support::FakeCertifyServer> certify;
   std::unique_ptr<testing_support::ScriptedBattle> battle;
   try {
-    game = std::make_unique<testing_support::FakeGameServer>(testing_support::SnapshotValues{}, options.gamePort);
+    game = std::make_unique<testing_support::FakeGameServer>(
+        options.colonize ? testing_support::ColonizeUniverseIds::Snapshot() : testing_support::SnapshotValues{},
+        options.gamePort);
     if (options.battleEnd > 0) battle = scriptBattle(*game, options.battleEnd);
     if (options.mapWar) mapWar.install(*game);
+    if (options.colonize) colonize.install(*game);
     testing_support::CertifyScript script;
     script.latestVersion = options.version;
     script.gameServers = {game->address()};

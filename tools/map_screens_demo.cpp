@@ -233,23 +233,11 @@ class MapScreensDemo {
 
   // Steps a frame, then until every request is out, the server has answered each
   // and each answer was applied, a frame after each round of answers.
-  void settle() {
-    for (;;) {
-      rig_.frame();
-      if (!client_.sendAll() || !server_.waitIdle()) return;
-      const std::size_t answered = server_.framesSent();
-      if (client_.replies() == answered) return;
-      if (!client_.pumpUntil([&] { return client_.replies() == answered; })) return;
-    }
-  }
+  void settle() { client_.settle(server_, [this] { rig_.frame(); }); }
   // Settles frame after frame until the condition holds; false after kMostFrames.
   template <class Done>
   bool settleUntil(const Done& done) {
-    for (int frame = 0; frame < kMostFrames; ++frame) {
-      settle();
-      if (done()) return true;
-    }
-    return false;
+    return client_.settleUntil(server_, [this] { rig_.frame(); }, done, kMostFrames);
   }
 
   // The cell chosen as a tap chooses it; its HUD, printed, or null.

@@ -14,12 +14,12 @@
 namespace {
 
 // The cost, in red markup when the player holds less.
-std::string CostText(std::int32_t cost, std::int32_t held) {
+std::string UpgradeCostText(std::int32_t cost, std::int32_t held) {
   return held < cost ? plat::text::Format("[EE2C2C]{0}[-]", cost) : std::to_string(cost);
 }
 
-std::int32_t PlayerCrystal() { return Player::player ? Player::player->Crystal() : 0; }
-std::int32_t PlayerMetal() { return Player::player ? Player::player->Metal() : 0; }
+std::int32_t UpgradeHeldCrystal() { return Player::player ? Player::player->Crystal() : 0; }
+std::int32_t UpgradeHeldMetal() { return Player::player ? Player::player->Metal() : 0; }
 
 }  // namespace
 
@@ -75,8 +75,8 @@ void ColonUpgrade_Model::Refresh() {
   using plat::ui::Localization;
   NextLevelProperty.set(
       plat::text::Format("{0}  {1}{2}", Localization::Get("UpgradeTo"), Localization::Get("LV"), target->level));
-  CrystalProperty.set(CostText(target->levelUpCrystal, PlayerCrystal()));
-  MetalProperty.set(CostText(target->levelUpMetal, PlayerMetal()));
+  CrystalProperty.set(UpgradeCostText(target->levelUpCrystal, UpgradeHeldCrystal()));
+  MetalProperty.set(UpgradeCostText(target->levelUpMetal, UpgradeHeldMetal()));
   TimeProperty.set(Player::getRemainTime(IsShowNeed() ? GetLevelUpTime(*target) : 0));
   std::int32_t crystalShips = 0, metalShips = 0;
   for (const auto& refinery : target->GetRefineBuilding()) {
@@ -98,7 +98,7 @@ void ColonUpgrade_Model::Refresh() {
 
 void ColonUpgrade_Model::RefreshRepair() {
   if (!myShip) return;
-  CrystalProperty.set(CostText(myShip->GetFixCrystal(), PlayerCrystal()));
+  CrystalProperty.set(UpgradeCostText(myShip->GetFixCrystal(), UpgradeHeldCrystal()));
   MetalProperty.set("0");
   TimeProperty.set(Player::getRemainTime(myShip->GetFixTime()));
   fillBars(true);

@@ -10,7 +10,7 @@
 namespace {
 
 // The first code point of the name, whole (never half of a surrogate pair).
-std::string FirstLetter(const std::string& name) {
+std::string BarFirstLetter(const std::string& name) {
   if (name.empty()) return {};
   std::size_t pos = 0;
   std::string letter;
@@ -31,7 +31,7 @@ ColonizeAttributeBar::ColonizeAttributeBar(BuildingInfo line, bool repair) : inf
 
 void ColonizeAttributeBar::Refresh(bool repair) {
   NameProperty.set(info.m_name);
-  LetterProperty.set(FirstLetter(info.m_name));
+  LetterProperty.set(BarFirstLetter(info.m_name));
   PercentProperty.set(info.m_percent);
   const std::string value = NumberTexts::GetNumberAbbreviation(info.m_value);
   if (repair) {

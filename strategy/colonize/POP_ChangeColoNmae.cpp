@@ -14,13 +14,13 @@
 
 namespace {
 
-struct CodePoint {
+struct NamePoint {
   char32_t value;
   int units;
 };
 
-std::vector<CodePoint> CodePoints(std::string_view text) {
-  std::vector<CodePoint> points;
+std::vector<NamePoint> NamePoints(std::string_view text) {
+  std::vector<NamePoint> points;
   for (std::size_t pos = 0; pos < text.size();) {
     const char32_t c = plat::text::DecodeUtf8(text, pos);
     std::string one;
@@ -30,31 +30,31 @@ std::vector<CodePoint> CodePoints(std::string_view text) {
   return points;
 }
 
-std::string Joined(const std::vector<CodePoint>& points) {
+std::string JoinedName(const std::vector<NamePoint>& points) {
   std::string text;
-  for (const CodePoint& point : points) plat::text::AppendUtf8(text, point.value);
+  for (const NamePoint& point : points) plat::text::AppendUtf8(text, point.value);
   return text;
 }
 
-bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+bool IsControlPoint(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 }  // namespace
 
 std::string CutToDisplayUnits(std::string_view text, int units) {
-  std::vector<CodePoint> points = CodePoints(text);
+  std::vector<NamePoint> points = NamePoints(text);
   int measure = 0;
-  for (const CodePoint& point : points) measure += point.units;
+  for (const NamePoint& point : points) measure += point.units;
   while (measure > units && !points.empty()) {
     measure -= points.back().units;
     points.pop_back();
   }
-  return Joined(points);
+  return JoinedName(points);
 }
 
 std::string ColonizeNameToSend(std::string_view text) {
-  std::vector<CodePoint> points = CodePoints(text);
-  std::erase_if(points, [](const CodePoint& point) { return IsControl(point.value); });
-  return CutToDisplayUnits(Joined(points), kColonizeNameUnits);
+  std::vector<NamePoint> points = NamePoints(text);
+  std::erase_if(points, [](const NamePoint& point) { return IsControlPoint(point.value); });
+  return CutToDisplayUnits(JoinedName(points), kColonizeNameUnits);
 }
 
 POP_ChangeColoNmae_Model::POP_ChangeColoNmae_Model(plat::Ref<POP_ChangeColoNmae> page) : view(std::move(page)) {
@@ -63,6 +63,7 @@ POP_ChangeColoNmae_Model::POP_ChangeColoNmae_Model(plat::Ref<POP_ChangeColoNmae>
 }
 
 void POP_ChangeColoNmae_Model::AddListener() {
+  renamed_.reset();  // a second show listens once
   renamed_ = Messenger::Subscription(Messenger::AddListener(
       EGameEvent::E_ChangeColonizeName_RSP, this, &POP_ChangeColoNmae_Model::ChangeColonizeName_RSP));
 }

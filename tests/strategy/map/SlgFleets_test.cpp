@@ -78,7 +78,7 @@ struct FleetRig : MapRig {
 // An attack-fleet snapshot with one formation of the track.
 std::vector<std::uint8_t> fleetSnapshot(std::int32_t uid, std::int8_t track) {
   Corvane::Net::ByteBuffer b;
-  testing_support::writeFleetWithUid(b, uid, {FormationRecord::filled(track, 1, 2)}, 1);
+  testing_support::writeFleetWithUid(b, uid, {testing_support::FormationRecord::filled(track, 1, 2)}, 1);
   return b.byteArry();
 }
 
