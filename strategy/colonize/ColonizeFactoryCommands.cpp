@@ -171,8 +171,13 @@ void ColonizeFactory_Model::UpgradeCancel() {
 
 void ColonizeFactory_Model::CloseProcess() { CanShowCancelProperty.set(false); }
 
-void ColonizeFactory_Model::repairFor(std::int32_t cost, const std::string& sureKey,
-                                      void (*send)(std::int32_t, bool)) {
+void ColonizeFactory_Model::repairOrOpen(std::int32_t cost, UiTag panel, const std::string& sureKey,
+                                         void (*send)(std::int32_t, bool)) {
+  if (!curStation_) return;
+  if (cost < 1) {
+    enterWithUid(panel, curStation_->uid);
+    return;
+  }
   if (playerCrystal() < cost) {
     offerCrystal(cost - playerCrystal());
     return;
@@ -185,23 +190,14 @@ void ColonizeFactory_Model::repairFor(std::int32_t cost, const std::string& sure
 }
 
 void ColonizeFactory_Model::TurrentFactory() {
-  if (!curStation_) return;
-  const std::int32_t cost = curStation_->GetTurretFixCry();
-  if (cost < 1) {
-    enterWithUid(UiTag::TurretDeploy, curStation_->uid);
-    return;
-  }
-  repairFor(cost, "Fix_Turret_Sure", &ColonizeManager::SendFixTurret);
+  if (curStation_)
+    repairOrOpen(curStation_->GetTurretFixCry(), UiTag::TurretDeploy, "Fix_Turret_Sure", &ColonizeManager::SendFixTurret);
 }
 
 void ColonizeFactory_Model::defenseFleets() {
-  if (!curStation_) return;
-  const std::int32_t cost = curStation_->GetRefineAndGuardFixCry();
-  if (cost < 1) {
-    enterWithUid(UiTag::DefendEdit, curStation_->uid);
-    return;
-  }
-  repairFor(cost, "Fix_Defense_Sure", &ColonizeManager::SendFixRefine);
+  if (curStation_)
+    repairOrOpen(curStation_->GetRefineAndGuardFixCry(), UiTag::DefendEdit, "Fix_Defense_Sure",
+                 &ColonizeManager::SendFixRefine);
 }
 
 void ColonizeFactory_Model::Refine() {

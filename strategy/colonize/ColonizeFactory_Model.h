@@ -19,6 +19,7 @@
 #include "strategy/colonize/ColonizeShipButton.h"
 #include "strategy/colonize/SkinButton.h"
 #include "ui/shell/UIModel.h"
+#include "ui/shell/UiTag.h"
 
 class ColonizeFactory_View;
 
@@ -161,8 +162,10 @@ class ColonizeFactory_Model : public Corvane::UI::UIModel, public SkinListHost {
   void refreshAllTurretCounts();
   void forgetUpgrading(const ColonizeShipButton* row);
   void joinUpgrading(const RowPtr& row);
-  // Checks the crystal against the cost; sends when it holds, else offers coin.
-  void repairFor(std::int32_t cost, const std::string& sureKey, void (*send)(std::int32_t, bool));
+  // Nothing to repair (cost below 1): the panel opens with the uid. Otherwise the crystal
+  // is checked against the cost: short, the coin offer; else the confirmation, then send.
+  void repairOrOpen(std::int32_t cost, Corvane::UI::UiTag panel, const std::string& sureKey,
+                    void (*send)(std::int32_t, bool));
   void UpgradeCancel();
   void FixCancel();
   void ShipUpgradeFinishHandler(std::int32_t uid);

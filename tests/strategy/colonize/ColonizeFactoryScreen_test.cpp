@@ -262,6 +262,51 @@ TEST_F(ColonizeFactoryScreen, OperateButtonByState) {
   }
 }
 
+TEST_F(ColonizeFactoryScreen, TurretAndDefenceButtonsOpenTheirPanelOrRepairAfterTheChecks) {
+  auto s = rig.own(4, 1, 1);
+  auto fort = std::make_shared<Fort>();
+  fort->fixCrystal = 300;
+  s->forts->insert(0, fort);
+  auto guard = std::make_shared<GuardSatellite>();
+  guard->fixCrystal = 200;
+  s->guards.push_back(guard);
+  rig.open();
+  struct Case {
+    bool turret;
+    bool damaged;
+    std::int32_t crystal;
+    UiTag opens;
+    std::size_t offers;
+    std::uint8_t sends;  // the repair's sub id once confirmed, 0 for none
+  } cases[] = {
+      {true, false, 1000, UiTag::TurretDeploy, 0, 0}, {true, true, 100, UiTag::None, 1, 0},
+      {true, true, 1000, UiTag::None, 0, 20},         {false, false, 1000, UiTag::DefendEdit, 0, 0},
+      {false, true, 100, UiTag::None, 1, 0},          {false, true, 1000, UiTag::None, 0, 21},
+  };
+  for (const Case& c : cases) {
+    fort->isDamage = c.turret && c.damaged;
+    guard->isDamage = !c.turret && c.damaged;
+    Player::player->Crystal(c.crystal);
+    rig.coinOffers.clear();
+    const int shownBefore = c.opens == UiTag::None ? 0 : rig.probe(c.opens) ? rig.probe(c.opens)->shows : 0;
+    c.turret ? rig.model().TurrentFactory() : rig.model().defenseFleets();
+    rig.frame();
+    if (c.opens != UiTag::None) {
+      ASSERT_NE(rig.probe(c.opens), nullptr);
+      EXPECT_EQ(rig.probe(c.opens)->shows, shownBefore + 1);
+      EXPECT_EQ(intArgs(rig.probe(c.opens)->lastArgs), std::vector<std::int32_t>{4});
+      rig.open();
+      continue;
+    }
+    EXPECT_EQ(rig.coinOffers.size(), c.offers);
+    if (c.sends) {
+      EXPECT_EQ(rig.count(3012, c.sends), 0u) << "asks first";
+      ASSERT_TRUE(rig.ui.click("UIRoot/Overlay/POP_Dialog(Clone)/Content/Right"));
+      EXPECT_EQ(rig.count(3012, c.sends), 1u);
+    }
+  }
+}
+
 TEST_F(ColonizeFactoryScreen, FinishNowSendsOnlyForARunningJobThePlayerCanPay) {
   auto s = rig.own(4, 1, 1);
   rig.open();
