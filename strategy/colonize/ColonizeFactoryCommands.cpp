@@ -256,6 +256,17 @@ void ColonizeFactory_Model::PlayerColonizeAni() {
   if (RankChallengeManager::InArenaGuide()) RankChallengeManager::GuideOver();
 }
 
+void ColonizeFactory_Model::partRepaired(std::int32_t uid, void (ColonizeStation::*markRepaired)(),
+                                         plat::bind::Property<bool>& needFix) {
+  if (!curStation_ || curStation_->uid != uid) return;
+  ((*curStation_).*markRepaired)();
+  needFix.set(false);
+  if (lastOwnSelected_) {
+    lastOwnSelected_->ChangeColonizeFixState();
+    curStation(lastOwnSelected_->myShip);
+  }
+}
+
 void ColonizeFactory_Model::AddListener() {
   RemoveListener();
   using Station = std::shared_ptr<ColonizeStation>;
@@ -299,22 +310,10 @@ void ColonizeFactory_Model::AddListener() {
        RefreshShipBar(uid, ColonizeStation::BROKEN);
      }));
   on(EGameEvent::E_COLONIZE_TURRET_FIX, Listener<std::int32_t>(this, "turretfix", [this](const std::int32_t& uid) {
-       if (!curStation_ || curStation_->uid != uid) return;
-       curStation_->FixTurretOver();
-       TurretNeedFixProperty.set(false);
-       if (lastOwnSelected_) {
-         lastOwnSelected_->ChangeColonizeFixState();
-         curStation(lastOwnSelected_->myShip);
-       }
+       partRepaired(uid, &ColonizeStation::FixTurretOver, TurretNeedFixProperty);
      }));
   on(EGameEvent::E_COLONIZE_DEFENSE_FIX, Listener<std::int32_t>(this, "defensefix", [this](const std::int32_t& uid) {
-       if (!curStation_ || curStation_->uid != uid) return;
-       curStation_->FixRefineAndGuardOver();
-       DefenseNeedFixProperty.set(false);
-       if (lastOwnSelected_) {
-         lastOwnSelected_->ChangeColonizeFixState();
-         curStation(lastOwnSelected_->myShip);
-       }
+       partRepaired(uid, &ColonizeStation::FixRefineAndGuardOver, DefenseNeedFixProperty);
      }));
   for (EGameEvent event :
        {EGameEvent::E_OnInstallTurret, EGameEvent::E_OnUninstallTurret, EGameEvent::E_OnDestroy_Colonize_Turret})

@@ -166,6 +166,8 @@ class ColonizeFactory_Model : public Corvane::UI::UIModel, public SkinListHost {
   // is checked against the cost: short, the coin offer; else the confirmation, then send.
   void repairOrOpen(std::int32_t cost, Corvane::UI::UiTag panel, const std::string& sureKey,
                     void (*send)(std::int32_t, bool));
+  // A turret or defence repair of the shown station ended: its parts are marked repaired.
+  void partRepaired(std::int32_t uid, void (ColonizeStation::*markRepaired)(), plat::bind::Property<bool>& needFix);
   void UpgradeCancel();
   void FixCancel();
   void ShipUpgradeFinishHandler(std::int32_t uid);

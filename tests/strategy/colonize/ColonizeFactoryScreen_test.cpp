@@ -305,6 +305,14 @@ TEST_F(ColonizeFactoryScreen, TurretAndDefenceButtonsOpenTheirPanelOrRepairAfter
       EXPECT_EQ(rig.count(3012, c.sends), 1u);
     }
   }
+  fort->isDamage = guard->isDamage = true;
+  rig.model().CheckShipState();
+  ASSERT_TRUE(rig.model().TurretNeedFixProperty.get() && rig.model().DefenseNeedFixProperty.get());
+  Messenger::Broadcast(EGameEvent::E_COLONIZE_TURRET_FIX, std::int32_t{4});
+  EXPECT_FALSE(fort->isDamage || rig.model().TurretNeedFixProperty.get());
+  EXPECT_TRUE(guard->isDamage) << "the defence waits for its own reply";
+  Messenger::Broadcast(EGameEvent::E_COLONIZE_DEFENSE_FIX, std::int32_t{4});
+  EXPECT_FALSE(guard->isDamage || rig.model().DefenseNeedFixProperty.get());
 }
 
 TEST_F(ColonizeFactoryScreen, FinishNowSendsOnlyForARunningJobThePlayerCanPay) {
