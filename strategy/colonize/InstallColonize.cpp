@@ -11,6 +11,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/SnapshotSections.h"
 #include "strategy/colonize/ColonUpgrade_View.h"
+#include "strategy/colonize/ColonizeFactory_View.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/colonize/ColonizeShip_View.h"
 #include "strategy/colonize/POP_ChangeColoNmae.h"
@@ -57,4 +58,5 @@ void InstallColonize() {
   // The colonize ship screen and its rows.
   if (!plat::ui::TemplateRegistry::Has("ColonizeShip_View")) plat::ui::TemplateRegistry::Register<ColonizeShip_View>("ColonizeShip_View");
   ColonizeChangeShipButton::openChangeName = ColonizeManager::CreateChangeNamePage;
+  ColonizeFactory_View::Register();
 }
