@@ -33,22 +33,6 @@ bool TryStart(BattleBuff& buff, float clock) {
 
 BattleBuffMgr::BattleBuffMgr(FightBehavior& holder) : mHolder(holder) {}
 
-const BuffList* BattleBuffMgr::ListOf(const BuffSet& set, std::int32_t classId) const {
-  for (const auto& entry : set) {
-    if (entry.classId == classId) return entry.list.get();
-  }
-  return nullptr;
-}
-
-BattleBuff* BattleBuffMgr::FirstActive(const BuffSet& set, std::int32_t classId) const {
-  const BuffList* list = ListOf(set, classId);
-  if (!list) return nullptr;
-  for (const auto& buff : *list) {
-    if (buff->IsActive()) return buff.get();
-  }
-  return nullptr;
-}
-
 bool BattleBuffMgr::CanAddBuf(std::int32_t type) {
   if (type > 27 || type < 0) return true;
   FightBehavior* holder = mHolder.get();

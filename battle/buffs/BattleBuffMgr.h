@@ -87,8 +87,21 @@ class BattleBuffMgr : public std::enable_shared_from_this<BattleBuffMgr> {
   // active flag, creation time and level.
   void HashInto(plat::sim::StateHash& hash) const;
 
-  BattleBuff* FirstActive(const BuffSet& set, std::int32_t classId) const;
-  const BuffList* ListOf(const BuffSet& set, std::int32_t classId) const;
+  // In the header: the units ask these millions of times a battle, mostly of short sets.
+  BattleBuff* FirstActive(const BuffSet& set, std::int32_t classId) const {
+    const BuffList* list = ListOf(set, classId);
+    if (!list) return nullptr;
+    for (const auto& buff : *list) {
+      if (buff->IsActive()) return buff.get();
+    }
+    return nullptr;
+  }
+  const BuffList* ListOf(const BuffSet& set, std::int32_t classId) const {
+    for (const auto& entry : set) {
+      if (entry.classId == classId) return entry.list.get();
+    }
+    return nullptr;
+  }
 
  private:
   BattleBuff* File(BuffSet& set, std::shared_ptr<BattleBuff> buff);

@@ -14,7 +14,7 @@ GameObject::GameObject(Key, Engine& engine, std::string name) : transform_(*this
   Object::engine_ = &engine;
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { transform_.takeOffLog(); }
 
 GameObject& GameObject::Create(std::string name, GameObject* parent) {
   return Engine::current().CreateObject(std::move(name), parent);

@@ -61,9 +61,10 @@ struct WriteLog {
   // Transforms logged in this cycle carry its number; TakeWrites starts the next.
   std::uint64_t cycle = 1;
 };
+// Never freed: transforms that outlive the statics still look at it.
 WriteLog& writeLog() {
-  static WriteLog log;
-  return log;
+  static auto* log = new WriteLog();
+  return *log;
 }
 }  // namespace
 
@@ -78,7 +79,14 @@ void Transform::markWritten() {
     log.writes.objects.clear();
     return;
   }
-  log.writes.objects.emplace_back(*owner_);
+  loggedAt_ = log.writes.objects.size();
+  log.writes.objects.push_back(owner_);
+}
+
+void Transform::takeOffLog() {
+  WriteLog& log = writeLog();
+  if (loggedInCycle_ != log.cycle || loggedAt_ >= log.writes.objects.size()) return;
+  if (log.writes.objects[loggedAt_] == owner_) log.writes.objects[loggedAt_] = nullptr;
 }
 
 void Transform::TakeWrites(Writes& into) {

@@ -88,8 +88,10 @@ class Transform {
   // The objects whose transforms were written since the last call, each once, so a
   // reader visits what moved and not everything. Past kWriteLogLimit objects the log
   // stops and reports an overflow instead: the reader then looks at everything.
+  // An object whose destruction starts while listed is taken off the open log (null in its
+  // place), so a reader that walks what it took at once meets no freed object.
   struct Writes {
-    std::vector<Ref<GameObject>> objects;
+    std::vector<GameObject*> objects;
     bool overflowed = false;
   };
   static constexpr std::size_t kWriteLogLimit = 4096;
@@ -104,6 +106,11 @@ class Transform {
   Vector3 localScale_ = Vector3::one;
   std::uint64_t writeStamp_ = ++writeCounter_;
   std::uint64_t loggedInCycle_ = 0;
+  // Its place in the log of the cycle it was logged in.
+  std::size_t loggedAt_ = 0;
+  friend class GameObject;
+  // Called as its object's destruction starts.
+  void takeOffLog();
   static inline std::uint64_t writeCounter_ = 0;
 };
 

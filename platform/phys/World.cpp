@@ -231,9 +231,8 @@ void World::State::Sync() {
   } else {
     // Only colliders at or below a written transform can have moved: those filed under it,
     // as a walk of its subtree would find them (none below an object being destroyed).
-    for (const Ref<GameObject>& written : writes.objects) {
-      const GameObject* object = written.get();
-      if (!object) continue;
+    for (const GameObject* object : writes.objects) {
+      if (!object || object->destroyed()) continue;
       auto filed = below.find(object);
       if (filed == below.end()) continue;
       resyncScratch.assign(filed->second.begin(), filed->second.end());

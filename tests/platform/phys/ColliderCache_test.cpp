@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/phys/Collider.h"
+#include "platform/phys/Physics.h"
 #include "platform/phys/PointerSet.h"
 #include "platform/phys/Rigidbody.h"
 #include "tests/support/StageRig.h"
@@ -15,6 +16,8 @@ namespace {
 
 using plat::GameObject;
 using plat::Vector3;
+using plat::phys::Collider;
+using plat::phys::Physics;
 using plat::phys::Rigidbody;
 using testing_support::StageRig;
 
@@ -61,6 +64,27 @@ TEST(ColliderCache, AttachedBodyFollowsBodiesMadeMarkedRemovedAndNewParents) {
   auto& own = box.gameObject().AddComponent<Rigidbody>();
   own.setEnabled(false);  // a disabled body still counts
   EXPECT_EQ(box.attachedRigidbody(), &own);
+}
+
+TEST(ColliderCache, ObjectsMovedThenFreedBeforeTheWorldsNextLookAreNotVisited) {
+  StageRig stage;
+  auto& first = stage.sphere("first", Vector3::zero, 0.5f);
+  EXPECT_EQ(Physics::OverlapSphere(Vector3::zero, 1.0f), std::vector<Collider*>{&first});
+  // Each freed object was moved first (so listed as written); a later one may take its
+  // address and is moved too.
+  std::vector<Collider*> kept;
+  for (int i = 0; i < 20; ++i) {
+    auto& gone = stage.sphere("gone", Vector3::zero, 0.5f);
+    gone.transform().setPosition({5, 0, 0});
+    plat::DestroyImmediate(gone.gameObject());
+    auto& stays = stage.sphere("stays", Vector3::zero, 0.5f);
+    stays.transform().setPosition({5, 0, 0});
+    kept.push_back(&stays);
+  }
+  first.transform().setPosition({5, 0, 0});
+  kept.insert(kept.begin(), &first);
+  EXPECT_EQ(Physics::OverlapSphere({5, 0, 0}, 1.0f), kept);
+  EXPECT_EQ(Physics::OverlapSphere(Vector3::zero, 1.0f), std::vector<Collider*>{});
 }
 
 TEST(ColliderCache, PointerSetAgreesWithAnOrderedSet) {
