@@ -33,7 +33,7 @@ void BM_MarchTicks(benchmark::State& state) {
   std::vector<std::shared_ptr<FleetMarch>> marches;
   for (int i = 0; i < n; ++i) {
     auto march = std::make_shared<FleetMarch>();
-    march->totalTime = kLongLeg;
+    march->totalTime() = kLongLeg;
     march->state = 1;
     march->AddTimeHandler();
     marches.push_back(std::move(march));
@@ -73,22 +73,22 @@ void BM_MarchLines(benchmark::State& state) {
     line.lineRender = plat::Ref<plat::LineRenderer>(object.GetComponent<plat::LineRenderer>());
     line.curModel = plat::Ref<plat::GameObject>(&h.engine().CreateObject("model"));
     auto march = std::make_shared<FleetMarch>();
-    march->totalTime = 10;
+    march->totalTime() = 10;
     lines.push_back({&line, march});
   }
   for (auto _ : state) {
     for (Line& l : lines) {
       DrawLine& line = *l.line;
-      l.march->pastTime = 0.0f;
+      l.march->pastTime() = 0.0f;
       line.marchFleet = l.march;
       line.High(30);
       line.startCircle = false;
       line.DrawCurveImmediately({0, 1, 0}, {60, 0, 40});
       for (int s = 0; s < kMoveSteps; ++s) {
-        l.march->pastTime += kStep;
+        l.march->pastTime() += kStep;
         line.FixedUpdate();
       }
-      l.march->pastTime = static_cast<float>(l.march->totalTime);
+      l.march->pastTime() = static_cast<float>(l.march->totalTime());
       line.startCircle = true;
       for (int s = 0; s < kEndSteps; ++s) line.FixedUpdate();
       benchmark::DoNotOptimize(line.lineRender->positions().data());

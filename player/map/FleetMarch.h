@@ -93,13 +93,18 @@ class FleetMarch : public std::enable_shared_from_this<FleetMarch> {
   // the cell, and the display ends the line.
   void OnFinish();
 
-  // What every tick of a leg reads, together at the front of the record (beside the
-  // shared_ptr's count, which the ticker reads first).
-  float pastTime = 0.0f;
-  std::int32_t totalTime = 0;
-  std::int32_t ftype = 0;
-  bool isOther = false;
-  bool finish = false;
+  // What every tick of a leg reads (the leg's clock), reached through these so that
+  // the clock can live apart from the record.
+  float& pastTime() { return clock_.pastTime; }
+  float pastTime() const { return clock_.pastTime; }
+  std::int32_t& totalTime() { return clock_.totalTime; }
+  std::int32_t totalTime() const { return clock_.totalTime; }
+  std::int32_t& ftype() { return clock_.ftype; }
+  std::int32_t ftype() const { return clock_.ftype; }
+  bool& isOther() { return clock_.isOther; }
+  bool isOther() const { return clock_.isOther; }
+  bool& finish() { return clock_.finish; }
+  bool finish() const { return clock_.finish; }
 
   std::string fname;
   std::int32_t starX = 0;
@@ -127,6 +132,15 @@ class FleetMarch : public std::enable_shared_from_this<FleetMarch> {
   std::string corpsID;
 
  private:
+  struct LegClock {
+    float pastTime = 0.0f;
+    std::int32_t totalTime = 0;
+    std::int32_t ftype = 0;
+    bool isOther = false;
+    bool finish = false;
+  };
+  // At the front of the record, beside the shared_ptr's count the ticker reads first.
+  LegClock clock_;
   std::int32_t atkUid_ = 0;
   // The state read from a record: 1 while the leg runs, else standby.
   void stateFromLeg();

@@ -77,15 +77,15 @@ void FleetMarch::OnFinish() {
   const std::shared_ptr<FleetMarch> self = weak_from_this().lock();
   starX = endX;
   starY = endY;
-  pastTime = static_cast<float>(totalTime);
+  pastTime() = static_cast<float>(totalTime());
   if (const auto& light = SlgManager::hooks.checkLight; light && Slg::instance().OnBoard(endX, endY)) light(endKey());
   if (NetEventListner* listener = NetEventListner::Instance()) {
     listener->FleetDataUpdate.Remove<&FleetMarch::OnUpdate>(this);
   }
   haveHandel = false;
-  if (ftype == kAttack) {
+  if (ftype() == kAttack) {
     curState(0);
-  } else if (ftype == kColonize) {
+  } else if (ftype() == kColonize) {
     curState(colonizeArrivalState());
   }
   if (const auto& display = marchDisplay().finishMarch) display(*this);

@@ -33,9 +33,9 @@ LegTick EndOfLeg(FleetMarch& march);
 // One physics step of the leg (the fleet ticker's OnUpdate calls it); a running leg
 // reads only the fields at the front of its record.
 inline LegTick TickLeg(FleetMarch& march, float step) {
-  march.pastTime += step;
-  if (march.totalTime == 0 || march.isOther || march.ftype == FleetMarch::kOther) march.finish = true;
-  if (march.pastTime < static_cast<float>(march.totalTime)) return LegTick::Running;
+  march.pastTime() += step;
+  if (march.totalTime() == 0 || march.isOther() || march.ftype() == FleetMarch::kOther) march.finish() = true;
+  if (march.pastTime() < static_cast<float>(march.totalTime())) return LegTick::Running;
   return EndOfLeg(march);
 }
 
