@@ -42,6 +42,7 @@
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/MapWarScript.h"
 #include "tests/support/MapWire.h"
+#include "tests/support/MarchLegReply.h"
 #include "tests/support/PlayerSampleTables.h"
 #include "tests/support/ProbeView.h"
 #include "tools/DemoGameClient.h"
@@ -80,17 +81,7 @@ M asked(const ServerRequest& request) {
 
 // A 4009 of the fleet's leg to the tapped cell, moveTime seconds into it.
 Frame marchReply(std::int32_t uid, std::int32_t moveTime) {
-  Proto::LOGIC_CLIENT_SLG_MARCH m;
-  m.mutable_resultinfo()->set_is_success(true);
-  m.set_uid(uid);
-  m.set_formation_type(FleetMarch::kAttack);
-  m.set_x(kStart.m_x);
-  m.set_y(kStart.m_y);
-  m.set_endx(kTarget.m_x);
-  m.set_endy(kTarget.m_y);
-  m.set_move_time(moveTime);
-  m.set_need_time(kNeedTime);
-  return framed(mapReply(4009, m));
+  return framed(mapReply(4009, testing_support::marchLeg(uid, kStart, kTarget, moveTime, kNeedTime)));
 }
 
 // The war as MapWarScript plays it, the attack count and the march of the fleet sent.

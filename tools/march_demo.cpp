@@ -30,6 +30,7 @@
 #include "strategy/map/SlgArrows.h"
 #include "tests/support/MapWarScript.h"
 #include "tests/support/MapWire.h"
+#include "tests/support/MarchLegReply.h"
 #include "tests/support/MarchRig.h"
 #include "tools/MapDemoSession.h"
 
@@ -59,18 +60,7 @@ M succeeded() {
 // A 4009 of an attack fleet's leg from one cell to another.
 std::vector<std::uint8_t> marchReply(std::int32_t uid, GridPostion from, GridPostion to, std::int32_t moveTime,
                                      std::int32_t needTime, bool starMoving = false) {
-  Proto::LOGIC_CLIENT_SLG_MARCH m;
-  m.mutable_resultinfo()->set_is_success(true);
-  m.set_uid(uid);
-  m.set_formation_type(FleetMarch::kAttack);
-  m.set_x(from.m_x);
-  m.set_y(from.m_y);
-  m.set_endx(to.m_x);
-  m.set_endy(to.m_y);
-  m.set_move_time(moveTime);
-  m.set_need_time(needTime);
-  m.set_is_star_moving(starMoving);
-  return mapReply(4009, m);
+  return mapReply(4009, testing_support::marchLeg(uid, from, to, moveTime, needTime, starMoving));
 }
 
 // The map scene with the march display and its templates, the manager as the game

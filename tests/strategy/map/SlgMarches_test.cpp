@@ -18,6 +18,7 @@
 #include "tests/strategy/map/MapRig.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MarchLegReply.h"
 
 namespace map_tests {
 namespace {
@@ -25,6 +26,7 @@ namespace {
 using march_leg::LegTick;
 using march_leg::TickLeg;
 using testing_support::mapReply;
+using testing_support::marchLeg;
 
 constexpr float kStep = 0.02f;
 
@@ -89,21 +91,6 @@ struct LegRig : MapRig {
   }
 };
 
-Proto::LOGIC_CLIENT_SLG_MARCH marchReply(std::int32_t uid, GridPostion start, GridPostion end, std::int32_t moveTime,
-                                         std::int32_t needTime) {
-  Proto::LOGIC_CLIENT_SLG_MARCH m;
-  m.mutable_resultinfo()->set_is_success(true);
-  m.set_uid(uid);
-  m.set_formation_type(1);
-  m.set_x(start.m_x);
-  m.set_y(start.m_y);
-  m.set_endx(end.m_x);
-  m.set_endy(end.m_y);
-  m.set_move_time(moveTime);
-  m.set_need_time(needTime);
-  return m;
-}
-
 TEST(SlgMarches, RequestsCarryTheirMessagesAndClearTheDescentFlag) {
   LegRig rig;
   bool playDown = true;
@@ -145,7 +132,7 @@ TEST(SlgMarches, AnUnansweredCheckIsRepeatedAtFiveTenAndFifteenSecondsThenLogged
   EXPECT_EQ(at, (std::vector<int>{51, 301, 551, 801}));
   EXPECT_EQ(log.count(plat::LogLevel::Warning, "no answer to its state check"), 1);
   // An answer starts the count of a new leg afresh.
-  rig.deliver(mapReply(4009, marchReply(7, {2, 2}, {3, 3}, -1, 2)));
+  rig.deliver(mapReply(4009, marchLeg(7, {2, 2}, {3, 3}, -1, 2)));
   rig.sent.clear();
   const std::vector<int> again = rig.checkSteps(*m, 60 + march_leg::kCheckRetrySteps);
   ASSERT_EQ(again.size(), 2u);
@@ -190,7 +177,7 @@ TEST(SlgMarches, MarchRepliesRetimeStartANewLegOrFinish) {
     LegRig rig;
     auto m = rig.attack(7, {1, 1}, {2, 2}, 60.0f, 60);
     m->send = true;  // its check went out at the end of the leg
-    rig.deliver(mapReply(4009, marchReply(7, c.start, {5, 5}, c.moveTime, c.needTime)));
+    rig.deliver(mapReply(4009, marchLeg(7, c.start, {5, 5}, c.moveTime, c.needTime)));
     EXPECT_EQ(m->finish(), c.finish) << c.name;
     EXPECT_FALSE(m->send) << c.name;
     EXPECT_FLOAT_EQ(m->pastTime(), c.past) << c.name;
@@ -213,7 +200,7 @@ TEST(SlgMarches, InstantMovesJumpWithTheTransferEffectOrSoundWithout) {
   for (const bool star : {true, false}) {
     LegRig rig;
     auto m = rig.attack(7, {1, 1}, {2, 2}, 0.0f, 0);
-    auto reply = marchReply(7, {1, 1}, {6, 6}, 0, 0);
+    auto reply = marchLeg(7, {1, 1}, {6, 6}, 0, 0);
     reply.set_is_star_moving(star);
     rig.deliver(mapReply(4009, reply));
     EXPECT_EQ(m->endKey(), 606);
@@ -233,7 +220,7 @@ TEST(SlgMarches, AFailedAnswerLeavesTheMarchAndEndsTheCommandMode) {
   testing_support::LogCapture log;
   auto m = rig.attack(7, {1, 1}, {2, 2}, 3.0f, 9);
   m->send = true;
-  auto reply = marchReply(7, {4, 4}, {5, 5}, -1, 9);
+  auto reply = marchLeg(7, {4, 4}, {5, 5}, -1, 9);
   reply.mutable_resultinfo()->set_is_success(false);
   reply.mutable_resultinfo()->set_err_info("slg_march_fail");
   rig.deliver(mapReply(4009, reply));
@@ -242,7 +229,7 @@ TEST(SlgMarches, AFailedAnswerLeavesTheMarchAndEndsTheCommandMode) {
   EXPECT_EQ(m->startKey(), 101);
   EXPECT_FLOAT_EQ(m->pastTime(), 3.0f);
   // An answer for a march the model does not hold still ends the mode.
-  rig.deliver(mapReply(4009, marchReply(99, {4, 4}, {5, 5}, -1, 9)));
+  rig.deliver(mapReply(4009, marchLeg(99, {4, 4}, {5, 5}, -1, 9)));
   EXPECT_EQ(rig.modes, (std::vector<bool>{true, false}));
 }
 
