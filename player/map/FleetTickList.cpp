@@ -80,15 +80,18 @@ void FleetTickList::runMarches(float step) {
   running_ = true;
   // Entries added by a tick go to the back and wait for the next pass.
   const std::size_t count = marches_.size();
+  const Entry* entries = marches_.data();
   for (std::size_t i = 0; i < count; ++i) {
-    // A copy: a tick may grow the list.
-    const Entry entry = marches_[i];
-    if (!entry.clock->owner) {
+    LegClock* clock = entries[i].clock;
+    const Tick tick = entries[i].tick;
+    if (!clock->owner) {
       dropAfterPass_ = true;
       continue;
     }
-    if (entry.tick == Tick::Leg && !march_leg::AdvanceLeg(*entry.clock, step)) continue;
-    callOwner(entry, step);
+    if (tick == Tick::Leg && !march_leg::AdvanceLeg(*clock, step)) continue;
+    callOwner(*clock->owner, tick, step);
+    // The record's part may have grown the list.
+    entries = marches_.data();
   }
   running_ = false;
   if (!dropAfterPass_) return;
@@ -96,12 +99,12 @@ void FleetTickList::runMarches(float step) {
   dropFinished();
 }
 
-void FleetTickList::callOwner(const Entry& entry, float step) {
+void FleetTickList::callOwner(FleetMarch& march, Tick tick, float step) {
   try {
-    if (entry.tick == Tick::Leg) {
-      entry.clock->owner->OnLegEnd();
+    if (tick == Tick::Leg) {
+      march.OnLegEnd();
     } else {
-      entry.clock->owner->OnRepreatTimeUpdate(step);
+      march.OnRepreatTimeUpdate(step);
     }
   } catch (...) {
     plat::log::exception("tick " + name_ + " of " + plat::typeName(typeid(FleetMarch)) +

@@ -81,7 +81,7 @@ class FleetTickList {
   std::size_t find(const FleetMarch* march, Tick tick) const;
   void runMarches(float step);
   // The record's part of a tick: the end of a leg, a countdown step.
-  void callOwner(const Entry& entry, float step);
+  void callOwner(FleetMarch& march, Tick tick, float step);
   // Drops the removed entries and those of marches that have gone.
   void dropFinished();
 
