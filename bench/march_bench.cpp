@@ -2,6 +2,14 @@
 // one physics step of N ticking marches against N plain callbacks, and N lines
 // through their whole life (drawn, moved along, ended) against the same vertices
 // computed into plain arrays.
+//
+// Figures (RelWithDebInfo, median of 5, load 13 on 15 cores):
+//   ticks   100: 188 ns against 275 ns plain; 1,000: 1.68 against 2.88 us;
+//           10,000: 17.6 against 22.4 us (each march's leg ticked on its pooled
+//           clock from a dense list of 16-byte entries; before it, with the record
+//           behind a weak reference: 2.9x at 10,000).
+//   lines   10: 91.8 against 27.5 us; 100: 909 against 279 us; 1,000: 9.73 against
+//           2.81 ms (3.3x to 3.5x).
 #include <benchmark/benchmark.h>
 
 #include <functional>
