@@ -40,9 +40,10 @@ class FleetColon {
   std::int32_t crystal = 0;
 };
 
-// Held by shared_ptr (the model's tables); the per-step ticker names only its leg
-// clock, which skips it once it has gone, and whoever drops or replaces a record
-// calls RemoveTimeHandlers. Not copied: the clock's slot is the record's own.
+// Held by shared_ptr (the model's tables); the per-step ticker names only the
+// record's leg clock and skips it once the record has gone, and whoever drops or
+// replaces a record calls RemoveTimeHandlers. Not copied: the clock's slot is the
+// record's own.
 class FleetMarch : public std::enable_shared_from_this<FleetMarch> {
  public:
   static constexpr std::int32_t kAttack = 1;
