@@ -2,6 +2,14 @@
 // one physics step of N ticking marches against N plain callbacks, and N lines
 // through their whole life (drawn, moved along, ended) against the same vertices
 // computed into plain arrays.
+//
+// Figures (RelWithDebInfo, median of 5, load 13 on 15 cores):
+//   ticks   100: 188 ns against 275 ns plain; 1,000: 1.68 against 2.88 us;
+//           10,000: 17.6 against 22.4 us (each march's leg ticked on its pooled
+//           clock from a dense list of 16-byte entries; before it, with the record
+//           behind a weak reference: 2.9x at 10,000).
+//   lines   10: 91.8 against 27.5 us; 100: 909 against 279 us; 1,000: 9.73 against
+//           2.81 ms (3.3x to 3.5x).
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -33,7 +41,7 @@ void BM_MarchTicks(benchmark::State& state) {
   std::vector<std::shared_ptr<FleetMarch>> marches;
   for (int i = 0; i < n; ++i) {
     auto march = std::make_shared<FleetMarch>();
-    march->totalTime = kLongLeg;
+    march->totalTime() = kLongLeg;
     march->state = 1;
     march->AddTimeHandler();
     marches.push_back(std::move(march));
@@ -73,22 +81,22 @@ void BM_MarchLines(benchmark::State& state) {
     line.lineRender = plat::Ref<plat::LineRenderer>(object.GetComponent<plat::LineRenderer>());
     line.curModel = plat::Ref<plat::GameObject>(&h.engine().CreateObject("model"));
     auto march = std::make_shared<FleetMarch>();
-    march->totalTime = 10;
+    march->totalTime() = 10;
     lines.push_back({&line, march});
   }
   for (auto _ : state) {
     for (Line& l : lines) {
       DrawLine& line = *l.line;
-      l.march->pastTime = 0.0f;
+      l.march->pastTime() = 0.0f;
       line.marchFleet = l.march;
       line.High(30);
       line.startCircle = false;
       line.DrawCurveImmediately({0, 1, 0}, {60, 0, 40});
       for (int s = 0; s < kMoveSteps; ++s) {
-        l.march->pastTime += kStep;
+        l.march->pastTime() += kStep;
         line.FixedUpdate();
       }
-      l.march->pastTime = static_cast<float>(l.march->totalTime);
+      l.march->pastTime() = static_cast<float>(l.march->totalTime());
       line.startCircle = true;
       for (int s = 0; s < kEndSteps; ++s) line.FixedUpdate();
       benchmark::DoNotOptimize(line.lineRender->positions().data());

@@ -133,7 +133,7 @@ class MapDemo {
 
   // Where a foreign march is now, rounded to its cell.
   static bool marchIsAt(const FleetMarch& march, std::int32_t x, std::int32_t y) {
-    const float part = march.totalTime > 0 ? std::min(1.0f, march.pastTime / static_cast<float>(march.totalTime)) : 1.0f;
+    const float part = march.totalTime() > 0 ? std::min(1.0f, march.pastTime() / static_cast<float>(march.totalTime())) : 1.0f;
     const auto at = [part](std::int32_t from, std::int32_t to) {
       return static_cast<std::int32_t>(std::lround(static_cast<float>(from) + part * static_cast<float>(to - from)));
     };
@@ -170,7 +170,7 @@ class MapDemo {
     for (const auto& march : slg.OtherFleets) {
       if (!march) continue;
       std::printf("march %s [%d,%d] -> [%d,%d] %.1f of %d s\n", march->rolename.c_str(), march->starX, march->starY,
-                  march->endX, march->endY, march->pastTime, march->totalTime);
+                  march->endX, march->endY, march->pastTime(), march->totalTime());
     }
     printRevealers();
     printCountdowns();

@@ -178,7 +178,7 @@ class MapScreensDemo {
     if (!settleUntil([this] { return rig_.model().showSlgAtkFleet(); })) return fail("the attack list did not open");
     for (int second = 0; second <= kMostSeconds; ++second) {
       std::printf("%d s: fleet %d state %d [%d,%d] -> [%d,%d] %.0f of %d s, list \"%s\"\n", second, march->uid(),
-                  march->state, march->starX, march->starY, march->endX, march->endY, march->pastTime, march->totalTime,
+                  march->state, march->starX, march->starY, march->endX, march->endY, march->pastTime(), march->totalTime(),
                   statusLine(march->uid()).c_str());
       if (march->state != 1) break;
       if (second == kMostSeconds) return fail("the march did not arrive");

@@ -311,7 +311,7 @@ class MarchDemo {
 
   void printMarch(int step, const FleetMarch& march) {
     std::printf("step %d: fleet %d state %d [%d,%d] -> [%d,%d] %.2f of %d s", step, march.uid(), march.state,
-                march.starX, march.starY, march.endX, march.endY, march.pastTime, march.totalTime);
+                march.starX, march.starY, march.endX, march.endY, march.pastTime(), march.totalTime());
     if (plat::GameObject* model = modelOf(march.uid())) {
       std::printf(", model %s%s", vec(model->transform().position()).c_str(), model->activeSelf() ? "" : " hidden");
     }

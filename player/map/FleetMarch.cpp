@@ -28,20 +28,20 @@ FleetMarch::FleetMarch() {
 }
 
 FleetMarch::FleetMarch(std::shared_ptr<FleetColon> colon, std::int32_t showId) : FleetMarch() {
-  ftype = kColonize;
+  ftype() = kColonize;
   slgColonize = std::move(colon);
   fname = "0" + std::to_string(showId);
 }
 
 FleetMarch::FleetMarch(std::shared_ptr<AtkFleet> fleet, std::int32_t atkUid, std::int32_t showId) : FleetMarch() {
-  ftype = kAttack;
+  ftype() = kAttack;
   slgATK = std::move(fleet);
   atkUid_ = atkUid;
   fname = "0" + std::to_string(showId);
 }
 
 std::int32_t FleetMarch::uid() const {
-  if (ftype == kAttack) return slgATK ? atkUid_ : 0;
+  if (ftype() == kAttack) return slgATK ? atkUid_ : 0;
   return slgColonize ? slgColonize->uid() : 0;
 }
 
@@ -50,7 +50,7 @@ std::int32_t FleetMarch::startKey() const { return GridPostion::KeyOf(starX, sta
 std::int32_t FleetMarch::endKey() const { return GridPostion::KeyOf(endX, endY); }
 
 std::int32_t FleetMarch::lastedTime() {
-  _lastedTime = plat::Mathf::TruncateToInt(static_cast<double>(totalTime) - static_cast<double>(pastTime));
+  _lastedTime = plat::Mathf::TruncateToInt(static_cast<double>(totalTime()) - static_cast<double>(pastTime()));
   return _lastedTime;
 }
 
@@ -66,4 +66,4 @@ void FleetMarch::GoHome() {
   starY = endY = base.m_y;
 }
 
-void FleetMarch::stateFromLeg() { state = pastTime < static_cast<float>(totalTime) ? 1 : 0; }
+void FleetMarch::stateFromLeg() { state = pastTime() < static_cast<float>(totalTime()) ? 1 : 0; }

@@ -8,8 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "player/map/LegClock.h"
+
 class AtkFleet;
 class ColonizeStation;
+namespace Corvane::Net {
+class FleetTickList;
+}
 namespace Proto {
 class SlgMarch;
 class SlgFormation;
@@ -35,8 +40,10 @@ class FleetColon {
   std::int32_t crystal = 0;
 };
 
-// Held by shared_ptr (the model's tables); the per-step ticker holds it weakly,
-// and whoever drops or replaces a record calls RemoveTimeHandlers.
+// Held by shared_ptr (the model's tables); the per-step ticker names only the
+// record's leg clock and skips it once the record has gone, and whoever drops or
+// replaces a record calls RemoveTimeHandlers. Not copied: the clock's slot is the
+// record's own.
 class FleetMarch : public std::enable_shared_from_this<FleetMarch> {
  public:
   static constexpr std::int32_t kAttack = 1;
@@ -93,13 +100,20 @@ class FleetMarch : public std::enable_shared_from_this<FleetMarch> {
   // the cell, and the display ends the line.
   void OnFinish();
 
-  // What every tick of a leg reads, together at the front of the record (beside the
-  // shared_ptr's count, which the ticker reads first).
-  float pastTime = 0.0f;
-  std::int32_t totalTime = 0;
-  std::int32_t ftype = 0;
-  bool isOther = false;
-  bool finish = false;
+  // What every tick of a leg reads (the leg's clock, in its own slot).
+  float& pastTime() { return clock_->pastTime; }
+  float pastTime() const { return clock_->pastTime; }
+  std::int32_t& totalTime() { return clock_->totalTime; }
+  std::int32_t totalTime() const { return clock_->totalTime; }
+  std::int32_t& ftype() { return clock_->ftype; }
+  std::int32_t ftype() const { return clock_->ftype; }
+  bool& isOther() { return clock_->isOther; }
+  bool isOther() const { return clock_->isOther; }
+  bool& finish() { return clock_->finish; }
+  bool finish() const { return clock_->finish; }
+  // The slot of those fields, which the fleet ticker's entries name.
+  LegClock& legClock() { return *clock_; }
+  const LegClock& legClock() const { return *clock_; }
 
   std::string fname;
   std::int32_t starX = 0;
@@ -127,6 +141,12 @@ class FleetMarch : public std::enable_shared_from_this<FleetMarch> {
   std::string corpsID;
 
  private:
+  // The fleet ticker runs a leg on its clock and calls the record only at the leg's end.
+  friend class Corvane::Net::FleetTickList;
+  // The leg's time is up: the arrival, or the state check.
+  void OnLegEnd();
+
+  LegClockSlot clock_{leg_clock_pool::Take(this)};
   std::int32_t atkUid_ = 0;
   // The state read from a record: 1 while the leg runs, else standby.
   void stateFromLeg();

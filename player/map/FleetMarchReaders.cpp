@@ -5,15 +5,15 @@
 #include "proto/SlgObjProto.pb.h"
 
 FleetMarch::FleetMarch(const Proto::SlgMarch& march) {
-  ftype = kOther;
+  ftype() = kOther;
   starX = march.start_x();
   starY = march.start_y();
   endX = march.end_x();
   endY = march.end_y();
-  pastTime = -static_cast<float>(march.start_time());
-  totalTime = march.total_time();
+  pastTime() = -static_cast<float>(march.start_time());
+  totalTime() = march.total_time();
   curState(1);
-  isOther = true;
+  isOther() = true;
   otherName = march.march_id();
   rolename = march.role_name();
   corpsID = march.corps_id();
@@ -25,8 +25,8 @@ void FleetMarch::ReadProtoMarth(const Proto::SlgMarch& march) {
   starY = march.start_y();
   endX = march.end_x();
   endY = march.end_y();
-  totalTime = march.total_time();
-  pastTime = -static_cast<float>(march.start_time());
+  totalTime() = march.total_time();
+  pastTime() = -static_cast<float>(march.start_time());
   corpsID = Slg::instance().selfCorpsID;
 }
 
@@ -55,7 +55,7 @@ void FleetMarch::ReadProtoColon(const Proto::SlgColonizeStation& colon) {
     starY = endY = colon.y();
     corpsID = slg.selfCorpsID;
   }
-  if (pastTime < static_cast<float>(totalTime)) {
+  if (pastTime() < static_cast<float>(totalTime())) {
     state = 1;
     return;
   }

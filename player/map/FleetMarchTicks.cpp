@@ -21,7 +21,7 @@ void FleetMarch::AddTimeHandler() {
   NetEventListner* listener = NetEventListner::Instance();
   const std::shared_ptr<FleetMarch> self = weak_from_this().lock();
   if (!listener || !self) return;
-  listener->FleetDataUpdate.Add<&FleetMarch::OnUpdate>(self);
+  listener->FleetDataUpdate.AddLeg(self);
   haveHandel = true;
 }
 
@@ -30,21 +30,25 @@ void FleetMarch::AddRepreatTimeHandler(bool isColonize) {
   NetEventListner* listener = NetEventListner::Instance();
   const std::shared_ptr<FleetMarch> self = weak_from_this().lock();
   if (!listener || !self) return;
-  listener->FleetDataUpdate.Add<&FleetMarch::OnRepreatTimeUpdate>(self);
+  listener->FleetDataUpdate.AddCountdown(self);
   haveHandel2 = true;
 }
 
 void FleetMarch::RemoveTimeHandlers() {
   if (NetEventListner* listener = NetEventListner::Instance()) {
-    listener->FleetDataUpdate.Remove<&FleetMarch::OnUpdate>(this);
-    listener->FleetDataUpdate.Remove<&FleetMarch::OnRepreatTimeUpdate>(this);
+    listener->FleetDataUpdate.RemoveLeg(this);
+    listener->FleetDataUpdate.RemoveCountdown(this);
   }
   haveHandel = false;
   haveHandel2 = false;
 }
 
 void FleetMarch::OnUpdate(float step) {
-  if (march_leg::TickLeg(*this, step) != march_leg::LegTick::Arrived) return;
+  if (march_leg::AdvanceLeg(*clock_, step)) OnLegEnd();
+}
+
+void FleetMarch::OnLegEnd() {
+  if (march_leg::EndOfLeg(*this) != march_leg::LegTick::Arrived) return;
   OnFinish();
   Messenger::Broadcast(EGameEvent::E_SlgFleet_Arrive);
 }
@@ -55,7 +59,7 @@ void FleetMarch::OnRepreatTimeUpdate(float step) {
   // The stand-by broadcast may drop the record.
   const std::shared_ptr<FleetMarch> self = weak_from_this().lock();
   if (NetEventListner* listener = NetEventListner::Instance()) {
-    listener->FleetDataUpdate.Remove<&FleetMarch::OnRepreatTimeUpdate>(this);
+    listener->FleetDataUpdate.RemoveCountdown(this);
   }
   haveHandel2 = false;
   curState(0);
@@ -77,15 +81,15 @@ void FleetMarch::OnFinish() {
   const std::shared_ptr<FleetMarch> self = weak_from_this().lock();
   starX = endX;
   starY = endY;
-  pastTime = static_cast<float>(totalTime);
+  pastTime() = static_cast<float>(totalTime());
   if (const auto& light = SlgManager::hooks.checkLight; light && Slg::instance().OnBoard(endX, endY)) light(endKey());
   if (NetEventListner* listener = NetEventListner::Instance()) {
-    listener->FleetDataUpdate.Remove<&FleetMarch::OnUpdate>(this);
+    listener->FleetDataUpdate.RemoveLeg(this);
   }
   haveHandel = false;
-  if (ftype == kAttack) {
+  if (ftype() == kAttack) {
     curState(0);
-  } else if (ftype == kColonize) {
+  } else if (ftype() == kColonize) {
     curState(colonizeArrivalState());
   }
   if (const auto& display = marchDisplay().finishMarch) display(*this);

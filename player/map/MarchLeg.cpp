@@ -13,12 +13,12 @@ namespace {
 
 // The model still holds this very march (a dropped one sends no check).
 bool held(const FleetMarch& march) {
-  const std::shared_ptr<FleetMarch> own = OwnMarch(march.ftype, march.uid());
+  const std::shared_ptr<FleetMarch> own = OwnMarch(march.ftype(), march.uid());
   return own.get() == &march;
 }
 
 void sendCheck(const FleetMarch& march) {
-  if (FleetMarch::sendMarchCheck) FleetMarch::sendMarchCheck(march.ftype, march.uid());
+  if (FleetMarch::sendMarchCheck) FleetMarch::sendMarchCheck(march.ftype(), march.uid());
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ std::shared_ptr<FleetMarch> OwnMarch(std::int32_t formationType, std::int32_t ui
 }
 
 LegTick EndOfLeg(FleetMarch& march) {
-  if (march.finish) return LegTick::Arrived;
+  if (march.finish()) return LegTick::Arrived;
   if (!held(march)) return LegTick::Waiting;
   if (!march.send) {
     sendCheck(march);
@@ -44,7 +44,7 @@ LegTick EndOfLeg(FleetMarch& march) {
     sendCheck(march);
   } else if (!march.checkGaveUp) {
     march.checkGaveUp = true;
-    plat::log::warning("march " + std::to_string(march.uid()) + " (kind " + std::to_string(march.ftype) +
+    plat::log::warning("march " + std::to_string(march.uid()) + " (kind " + std::to_string(march.ftype()) +
                        "): no answer to its state check after " + std::to_string(kCheckRetries) +
                        " repeats; it waits at the end of its leg");
   }
@@ -64,9 +64,9 @@ void SycnFleet(const std::shared_ptr<FleetMarch>& march, const Proto::LOGIC_CLIE
   march->starY = reply.y();
   march->endX = reply.endx();
   march->endY = reply.endy();
-  march->pastTime = static_cast<float>(reply.move_time());
-  march->totalTime = reply.need_time();
-  march->finish = false;
+  march->pastTime() = static_cast<float>(reply.move_time());
+  march->totalTime() = reply.need_time();
+  march->finish() = false;
   CheckAnswered(*march);
   march->curState(1);
 }

@@ -30,13 +30,17 @@ enum class LegTick {
 // Past the leg's end: the arrival, or the check sent once and repeated while unanswered.
 LegTick EndOfLeg(FleetMarch& march);
 
-// One physics step of the leg (the fleet ticker's OnUpdate calls it); a running leg
-// reads only the fields at the front of its record.
+// One physics step of a leg's clock; true once its time is up (the caller then
+// runs EndOfLeg). Reads and writes nothing but the clock.
+inline bool AdvanceLeg(LegClock& clock, float step) {
+  clock.pastTime += step;
+  if (clock.totalTime == 0 || clock.isOther || clock.ftype == FleetMarch::kOther) clock.finish = true;
+  return !(clock.pastTime < static_cast<float>(clock.totalTime));
+}
+
+// One physics step of the leg (the fleet ticker's OnUpdate).
 inline LegTick TickLeg(FleetMarch& march, float step) {
-  march.pastTime += step;
-  if (march.totalTime == 0 || march.isOther || march.ftype == FleetMarch::kOther) march.finish = true;
-  if (march.pastTime < static_cast<float>(march.totalTime)) return LegTick::Running;
-  return EndOfLeg(march);
+  return AdvanceLeg(march.legClock(), step) ? EndOfLeg(march) : LegTick::Running;
 }
 
 // A reply answered the check: send cleared, the repeats of the leg forgotten.

@@ -9,6 +9,7 @@
 #include "core/MonoSingleton.h"
 #include "platform/core/Routine.h"
 #include "platform/core/TickList.h"
+#include "player/map/FleetTickList.h"
 
 namespace Corvane::Net {
 
@@ -38,7 +39,7 @@ class NetEventListner : public MonoSingleton<NetEventListner> {
   // Leaving the map: neither remaining-time counter runs on.
   void StopLeftTimeCounts();
 
-  plat::TickList FleetDataUpdate{"FleetDataUpdate"};
+  FleetTickList FleetDataUpdate{"FleetDataUpdate"};
   plat::TickList RadarUpdate{"RadarUpdate"};
   plat::TickList StarGateUpdate{"StarGateUpdate"};
 

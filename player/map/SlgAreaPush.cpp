@@ -93,9 +93,9 @@ void applyMarches(Slg& slg, const google::protobuf::RepeatedPtrField<Proto::SlgM
       entry.starY = march->starY;
       entry.endX = march->endX;
       entry.endY = march->endY;
-      if (std::fabs(entry.pastTime - march->pastTime) > kMarchDrift) {
-        entry.pastTime = march->pastTime;
-        entry.totalTime = march->totalTime;
+      if (std::fabs(entry.pastTime() - march->pastTime()) > kMarchDrift) {
+        entry.pastTime() = march->pastTime();
+        entry.totalTime() = march->totalTime();
       }
       if (oldStartKey == march->endKey()) map_replies::Call(slgAreaViews().changeOtherLine, listed);
     }

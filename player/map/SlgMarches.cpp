@@ -61,22 +61,22 @@ void SlgManager::SLG_GETMARCH_RSP(ByteBuffer& reply) {
     if (message.need_time() > elapsed) {
       const bool newStart = march->starX != message.x() || march->starY != message.y();
       if (newStart) {
-        march->finish = true;
+        march->finish() = true;
         march->OnFinish();
       }
-      march->finish = false;
+      march->finish() = false;
       march->starX = message.x();
       march->starY = message.y();
       march->endX = message.endx();
       march->endY = message.endy();
-      march->pastTime = static_cast<float>(elapsed);
-      march->totalTime = message.need_time();
+      march->pastTime() = static_cast<float>(elapsed);
+      march->totalTime() = message.need_time();
       // A leg under way ticks; one on a new start cell gets its line anew (its old one ended).
       march->curState(1);
       march->AddTimeHandler();
-      if (newStart) Call(hooks.changeLine, march->ftype, march->uid());
+      if (newStart) Call(hooks.changeLine, march->ftype(), march->uid());
     } else {
-      march->finish = true;
+      march->finish() = true;
     }
     march_leg::CheckAnswered(*march);
   }
@@ -90,14 +90,14 @@ bool SlgManager::ScynFleet(const Proto::LOGIC_CLIENT_SLG_MARCH& reply) {
     march_leg::SycnFleet(march, reply);
     march->AddTimeHandler();
   }
-  const bool instant = march && march->totalTime == 0;
+  const bool instant = march && march->totalTime() == 0;
   const bool displayed = hooks.marchDisplayExists && hooks.marchDisplayExists();
   if (!instant || !displayed || !(reply.is_star_moving() || reply.is_hole_moving())) {
     if (displayed) Call(hooks.drwaMarchLine, false);
     return false;
   }
-  march->pastTime = 0.0f;
-  march->totalTime = 0;
+  march->pastTime() = 0.0f;
+  march->totalTime() = 0;
   Call(hooks.playTransEffect, march, true);
   Call(hooks.moveCameraToCell, reply.endx(), reply.endy());
   return true;
@@ -108,9 +108,9 @@ void SlgManager::SLG_GETMARCH_BACK_RSP(ByteBuffer& reply) {
   if (!map_replies::Succeeded(message.result_info())) return;
   const auto march = march_leg::OwnMarch(message.formation_type(), message.uid());
   if (!march) return;
-  march->finish = false;
-  march->pastTime = static_cast<float>(message.use_time());
-  march->totalTime = message.total_time();
+  march->finish() = false;
+  march->pastTime() = static_cast<float>(message.use_time());
+  march->totalTime() = message.total_time();
   march->starX = message.start_x();
   march->starY = message.start_y();
   march->endX = message.target_x();

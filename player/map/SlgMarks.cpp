@@ -184,8 +184,8 @@ void SlgManager::USE_SKILL_RSP(ByteBuffer& reply) {
     if (const std::shared_ptr<FleetMarch> march = slg.GetAtkFleetMarch(message.uid())) {
       march->starX = march->endX = message.x();
       march->starY = march->endY = message.y();
-      march->totalTime = 0;
-      march->pastTime = 0.0f;
+      march->totalTime() = 0;
+      march->pastTime() = 0.0f;
       march->speed = 0.0f;
       Call(hooks.playTransEffect, march, false);
     }

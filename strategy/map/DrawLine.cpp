@@ -58,7 +58,7 @@ plat::Vector3 DrawLine::CalculateCubicBezierPoint(float t, const plat::Vector3& 
 
 plat::Vector3 DrawLine::GetBezierPoint(float time) const {
   float t = 1.0f;
-  const std::int32_t total = marchFleet ? marchFleet->totalTime : 0;
+  const std::int32_t total = marchFleet ? marchFleet->totalTime() : 0;
   if (total > 0) {
     t = time / static_cast<float>(total);
     t = std::isnan(t) ? 1.0f : plat::Mathf::Clamp(t, -1.0f, 1.0f);
@@ -106,7 +106,7 @@ void DrawLine::Draw(const std::shared_ptr<FleetMarch>& march, bool immediately) 
   }
   if (plat::GameObject* ring = marchCircle.get()) ring->SetActive(true);
   if (!march) return;
-  const plat::Vector3 offset = FleetOffset::Horizontal(march->fname, march->ftype);
+  const plat::Vector3 offset = FleetOffset::Horizontal(march->fname, march->ftype());
   sPos = SlgArmyMarch::CellCenter(march->starX, march->starY) + offset + kLineStartLift;
   tPos = SlgArmyMarch::CellCenter(march->endX, march->endY) + offset;
   if (plat::GameObject* marker = startPoint.get()) {
@@ -215,19 +215,19 @@ void DrawLine::FixedUpdate() {
     }
   }
   if (!marchFleet) return;
-  if (marchFleet->pastTime < static_cast<float>(marchFleet->totalTime)) {
+  if (marchFleet->pastTime() < static_cast<float>(marchFleet->totalTime())) {
     ifMoving = true;
     FleetModelMove();
     return;
   }
-  if (marchFleet->finish) finishStep();
+  if (marchFleet->finish()) finishStep();
 }
 
 void DrawLine::finishStep() {
   const std::shared_ptr<FleetMarch> march = marchFleet;
   if (curModel.get() && playUp && !marchFinished_) {
     marchFinished_ = true;
-    if (!ifCompany) curModel->transform().setPosition(GetBezierPoint(static_cast<float>(march->totalTime)));
+    if (!ifCompany) curModel->transform().setPosition(GetBezierPoint(static_cast<float>(march->totalTime())));
     march->OnFinish();
   }
   ifMoving = false;
@@ -259,7 +259,7 @@ void DrawLine::finishStep() {
 void DrawLine::rise() {
   plat::GameObject* model = curModel.get();
   if (!model) return;
-  const float target = FleetOffset::SetOffset(marchFleet->fname, marchFleet->ftype).y;
+  const float target = FleetOffset::SetOffset(marchFleet->fname, marchFleet->ftype()).y;
   curHigh = plat::Mathf::Lerp(curHigh, target, physicsStep() * deltaStep);
   const plat::Vector3 at = model->transform().position();
   model->transform().setPosition({at.x, curHigh, at.z});
@@ -274,7 +274,7 @@ void DrawLine::FleetModelMove() {
   plat::GameObject* model = curModel.get();
   if (!model) return;
   if (!model->activeSelf()) model->SetActive(true);
-  const plat::Vector3 p = GetBezierPoint(marchFleet->pastTime);
+  const plat::Vector3 p = GetBezierPoint(marchFleet->pastTime());
   if (p.x == 0.0f && p.y == 0.0f && p.z == 0.0f) return;
   model->transform().setPosition(p);
   model->transform().LookAt({tPos.x, p.y, tPos.z});

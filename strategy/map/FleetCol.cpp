@@ -54,7 +54,7 @@ void FleetCol::Init(OperationMode mode) {
   const FleetMarch& march = *_netData;
   if (std::string status = marchStatus(march.state); !status.empty()) stauslabProperty.set(std::move(status));
   fleetNameProperty.set(march.fname);
-  if (march.ftype == FleetMarch::kColonize) {
+  if (march.ftype() == FleetMarch::kColonize) {
     fleetConlon = Slg::instance().GetFleetColon(march.uid());
     const ColonizeStation* station = fleetConlon ? fleetConlon->colonieStation.get() : nullptr;
     if (!station) return;

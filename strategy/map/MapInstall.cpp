@@ -165,7 +165,7 @@ void installMarchDisplay() {
     }
     MapUnit::sendMarchReq = [](const FleetMarch& march, std::int16_t x, std::int16_t y, MapUnit* unit) {
       if (SlgManager* manager = SlgManager::Find()) {
-        manager->SendMarchReq(march.ftype, march.uid(), march.starX, march.starY, x, y, unit ? &unit->playDown : nullptr);
+        manager->SendMarchReq(march.ftype(), march.uid(), march.starX, march.starY, x, y, unit ? &unit->playDown : nullptr);
       }
     };
   };

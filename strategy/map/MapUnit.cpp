@@ -60,7 +60,7 @@ void MapUnit::InitDelayDraw(const std::shared_ptr<FleetMarch>& march, std::int16
   if (!march) return;
   direction = plat::Vector3::zero;
   pos = transform().position();
-  offset = FleetOffset::Horizontal(march->fname, march->ftype);
+  offset = FleetOffset::Horizontal(march->fname, march->ftype());
   tPos = SlgArmyMarch::CellCenter(x, y) + offset;
   sPos = SlgArmyMarch::CellCenter(march->starX, march->starY) + offset + kDescentStartLift;
   dir = (tPos - sPos).normalized();
@@ -100,7 +100,7 @@ void MapUnit::FixedUpdate() {
   if (direction.sqrMagnitude() > 0.0f) transform().setRotation(plat::Quaternion::LookRotation(direction));
   transform().setPosition(pos);
   if (pos.y >= kLandedHeight) return;
-  const std::int32_t kind = fleet->ftype;
+  const std::int32_t kind = fleet->ftype();
   const std::int32_t uid = fleet->uid();
   sendMove();
   display->HideFleetModel(kind, uid);

@@ -95,8 +95,8 @@ plat::Vector3 SlgArmyMarch::CellCenter(std::int32_t x, std::int32_t y) {
 }
 
 plat::GameObject* SlgArmyMarch::ModelOf(const FleetMarch& march) const {
-  if (march.ftype == FleetMarch::kAttack) return lookup(fleetATKModel, march.uid());
-  if (march.ftype == FleetMarch::kColonize) return lookup(fleetCOLONModel, march.uid());
+  if (march.ftype() == FleetMarch::kAttack) return lookup(fleetATKModel, march.uid());
+  if (march.ftype() == FleetMarch::kColonize) return lookup(fleetCOLONModel, march.uid());
   return nullptr;
 }
 
@@ -133,7 +133,7 @@ void SlgArmyMarch::showAttackModels() {
     } else if (model) {
       model->SetActive(true);
       if (!marchATKLines.contains(march->uid())) {
-        model->transform().setLocalPosition(start + FleetOffset::SetOffset(march->fname, march->ftype));
+        model->transform().setLocalPosition(start + FleetOffset::SetOffset(march->fname, march->ftype()));
       }
     }
   }
@@ -160,7 +160,7 @@ void SlgArmyMarch::showColonizeModels() {
     if (march->state == 1) {
       forward(uid, start, CellCenter(march->endX, march->endY), false);
     } else if (model) {
-      const plat::Vector3 offset = FleetOffset::SetOffset(march->fname, march->ftype);
+      const plat::Vector3 offset = FleetOffset::SetOffset(march->fname, march->ftype());
       if (atBase(march->starX, march->starY)) {
         model->SetActive(false);
         if (plat::GameObject* mining = lookup(minings, uid)) mining->SetActive(false);
@@ -203,7 +203,7 @@ void SlgArmyMarch::ShowOtherFleetModel() {
       } else {
         arrow->SetActive(true);
         if (!othermarchLines.contains(march->otherName)) {
-          arrow->transform().setLocalPosition(start + FleetOffset::SetOffset(march->fname, march->ftype));
+          arrow->transform().setLocalPosition(start + FleetOffset::SetOffset(march->fname, march->ftype()));
         }
       }
     }
@@ -238,7 +238,7 @@ void SlgArmyMarch::AddMining(std::int32_t uid, const plat::Vector3& position) {
 void SlgArmyMarch::RefreshMining() {
   for (const std::shared_ptr<FleetMarch>& march : Slg::instance().slgColonMarth.values()) {
     if (!march || march->state == 1 || !lookup(fleetCOLONModel, march->uid())) continue;
-    const plat::Vector3 offset = FleetOffset::SetOffset(march->fname, march->ftype);
+    const plat::Vector3 offset = FleetOffset::SetOffset(march->fname, march->ftype());
     AddMining(march->uid(), CellCenter(march->starX, march->starY) + plat::Vector3{offset.x, 0.0f, offset.z});
   }
 }
@@ -304,7 +304,7 @@ void SlgArmyMarch::PlayTransEffect(const std::shared_ptr<FleetMarch>& march, boo
   if (!march) return;
   StopEffectNow();
   std::string_view name = kFlash;
-  if (march->ftype == FleetMarch::kColonize) {
+  if (march->ftype() == FleetMarch::kColonize) {
     name = kColonizeGate;
   } else if (isStarGate) {
     name = kAttackGate;
@@ -343,7 +343,7 @@ void SlgArmyMarch::SetTarpos(std::int32_t key) {
 
 void SlgArmyMarch::DrwaLineFoward(const std::shared_ptr<FleetMarch>& march) {
   if (!march) return;
-  const Objects& lines = march->ftype == FleetMarch::kAttack ? marchATKLines : marchCOLONLines;
+  const Objects& lines = march->ftype() == FleetMarch::kAttack ? marchATKLines : marchCOLONLines;
   plat::GameObject* model = ModelOf(*march);
   if (!model) {
     if (MapUnit::sendMarchReq) {
@@ -361,7 +361,7 @@ void SlgArmyMarch::DrwaMarchLine(bool immediately) {
   for (Slg::MarchMap* table : {&Slg::instance().slgAtkMarth, &Slg::instance().slgColonMarth}) {
     for (const std::shared_ptr<FleetMarch>& march : table->values()) {
       if (!march || march->state != 1) continue;
-      const Objects& lines = march->ftype == FleetMarch::kAttack ? marchATKLines : marchCOLONLines;
+      const Objects& lines = march->ftype() == FleetMarch::kAttack ? marchATKLines : marchCOLONLines;
       if (!lines.contains(march->uid())) DrawLine(march, false, immediately);
     }
   }
@@ -370,7 +370,7 @@ void SlgArmyMarch::DrwaMarchLine(bool immediately) {
 void SlgArmyMarch::DrawCompanyLine() {
   for (const std::shared_ptr<FleetMarch>& march : Slg::instance().OtherFleets) {
     if (!march || march->state != 1 || othermarchLines.contains(march->otherName)) continue;
-    if (march->pastTime <= static_cast<float>(march->totalTime)) DrawLine(march, true, false);
+    if (march->pastTime() <= static_cast<float>(march->totalTime())) DrawLine(march, true, false);
   }
 }
 
@@ -388,7 +388,7 @@ plat::Ref<plat::GameObject> SlgArmyMarch::DrawLine(const std::shared_ptr<FleetMa
   line->Draw(march, immediately);
   if (company) {
     othermarchLines.insert_or_assign(march->otherName, object);
-  } else if (march->ftype == FleetMarch::kAttack) {
+  } else if (march->ftype() == FleetMarch::kAttack) {
     marchATKLines.insert_or_assign(march->uid(), object);
   } else {
     marchCOLONLines.insert_or_assign(march->uid(), object);
@@ -446,9 +446,9 @@ void SlgArmyMarch::CompanyLineFinish(const std::string& id) {
 }
 
 void SlgArmyMarch::FinishMarch(const FleetMarch& march) {
-  if (march.isOther) {
+  if (march.isOther()) {
     OnFinish(march.otherName);
   } else {
-    OnFinish(march.uid(), march.ftype == FleetMarch::kAttack);
+    OnFinish(march.uid(), march.ftype() == FleetMarch::kAttack);
   }
 }

@@ -212,7 +212,7 @@ void SlgFleet_Model::DoneClick() {
 void SlgFleet_View::slgBattle() {
   if (!model || !model->curFleet || !model->curFleet->netData()) return;
   const FleetMarch& march = *model->curFleet->netData();
-  MapWarBattles::SlgRequest(march.ftype, march.UseUid(), model->curPos.m_x, model->curPos.m_y);
+  MapWarBattles::SlgRequest(march.ftype(), march.UseUid(), model->curPos.m_x, model->curPos.m_y);
   FormationBehaviour::slgFleetUID = march.uid();
   Slg_View::lastFid = march.uid();
 }

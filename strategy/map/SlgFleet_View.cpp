@@ -304,7 +304,7 @@ void SlgFleet_View::DrawLine(std::int32_t uid) {
   } else {
     if (!entry || !entry->netData()) return;
     const FleetMarch& march = *entry->netData();
-    const plat::Vector3 offset = FleetOffset::Horizontal(march.fname, march.ftype);
+    const plat::Vector3 offset = FleetOffset::Horizontal(march.fname, march.ftype());
     from = SlgArmyMarch::CellCenter(march.starX, march.starY) + offset;
     to = target + offset;
   }

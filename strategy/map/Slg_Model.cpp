@@ -56,7 +56,7 @@ bool standsAtHome(const FleetMarch& march) {
 
 std::shared_ptr<FleetMarch> emptyMarch(std::int32_t ftype) {
   auto march = std::make_shared<FleetMarch>();
-  march->ftype = ftype;
+  march->ftype() = ftype;
   return march;
 }
 
@@ -237,7 +237,7 @@ void Slg_Model::FleetSelect(const std::shared_ptr<FleetMarch>& march) {
       ShowRemoveColonizeProperty.set(true);
     }
   }
-  ucoinProperty.set(Player::getTimeCost(static_cast<float>(march->totalTime) - march->pastTime));
+  ucoinProperty.set(Player::getTimeCost(static_cast<float>(march->totalTime()) - march->pastTime()));
 }
 
 bool Slg_Model::CanEditFleet(const std::shared_ptr<FleetMarch>& march) const {
@@ -569,7 +569,7 @@ void Slg_Model::EditAtk() {
 
 void Slg_Model::RemoveFleet() {
   if (!curFleet) return;
-  if (SlgManager* m = mapService()) m->RemoveFleet(curFleet->UseUid(), curFleet->ftype);
+  if (SlgManager* m = mapService()) m->RemoveFleet(curFleet->UseUid(), curFleet->ftype());
   playSound("SE_Cancel");
 }
 
@@ -584,7 +584,7 @@ void Slg_Model::GoHome() {
   if (!unit) plat::log::error("no such key:" + std::to_string(curFleet->UseUid()));
   const GridPostion& base = Slg::instance().basePosition;
   if (SlgManager* m = mapService()) {
-    m->SendMarchReq(curFleet->ftype, curFleet->uid(), curFleet->starX, curFleet->starY, base.m_x, base.m_y,
+    m->SendMarchReq(curFleet->ftype(), curFleet->uid(), curFleet->starX, curFleet->starY, base.m_x, base.m_y,
                     unit ? &unit->playDown : nullptr);
   }
   playSound("SE_Button");
@@ -593,7 +593,7 @@ void Slg_Model::GoHome() {
 
 void Slg_Model::BackLast() {
   if (!curFleet || curFleet->curState() != 1) return;
-  if (SlgManager* m = mapService()) m->SendMarchBackReq(curFleet->ftype, curFleet->uid());
+  if (SlgManager* m = mapService()) m->SendMarchBackReq(curFleet->ftype(), curFleet->uid());
 }
 
 void Slg_Model::StationClick() {

@@ -39,7 +39,7 @@ void checkModel() {
     if (!cell || !cell->data || SlgExtensions::GetKey(*cell->data) != key) __builtin_trap();
   }
   for (const auto& march : slg.OtherFleets) {
-    if (!march || !march->isOther) __builtin_trap();
+    if (!march || !march->isOther()) __builtin_trap();
   }
   for (const auto& [uid, march] : slg.slgColonMarth) {
     if (!march || !march->slgColonize) __builtin_trap();

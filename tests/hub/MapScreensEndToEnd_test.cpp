@@ -199,7 +199,7 @@ void marchToTheCell(MapScreensWireRig& rig) {
   EXPECT_EQ(asked.endy(), kTargetY);
 
   ASSERT_TRUE(rig.until([&] { return march->state == 1; })) << "the 4009 starts the leg";
-  EXPECT_EQ(march->totalTime, MapWarScript::kMarchSeconds);
+  EXPECT_EQ(march->totalTime(), MapWarScript::kMarchSeconds);
   ASSERT_TRUE(rig.stepUntil(10.0f, [&] { return rig.wire.handedCount(kFleets, 9) == 1; })) << "the leg's time ran out";
   ASSERT_TRUE(rig.wire.arrived(kFleets, 9));
   const auto check = parsed<Proto::CLIENT_LOGIC_GET_MARCH_STATE>(rig.wire.lastBody(kFleets, 9));

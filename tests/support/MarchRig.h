@@ -72,8 +72,8 @@ class MarchRig : public MapSceneRig {
     march.starY = from.m_y;
     march.endX = to.m_x;
     march.endY = to.m_y;
-    march.totalTime = total;
-    march.pastTime = past;
+    march.totalTime() = total;
+    march.pastTime() = past;
     march.state = past < static_cast<float>(total) ? 1 : 0;
   }
 

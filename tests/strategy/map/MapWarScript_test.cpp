@@ -54,7 +54,7 @@ TEST(MapWarScript, TheWarIsEnteredAndItsPushesAndResultsApplied) {
   EXPECT_EQ(SlgManager::Info_num, 2);
   EXPECT_EQ(slg.GetGridData(302)->corps_id(), testing_support::MapWarScript::kEnemy);
   ASSERT_EQ(slg.OtherFleets.size(), 1u);
-  EXPECT_FLOAT_EQ(slg.OtherFleets[0]->pastTime, 12.0f) << "re-timed: 7 s of drift";
+  EXPECT_FLOAT_EQ(slg.OtherFleets[0]->pastTime(), 12.0f) << "re-timed: 7 s of drift";
   EXPECT_TRUE(slg.SlgRadar.contains(707));
   EXPECT_EQ(slg.KillScore, 2);
 

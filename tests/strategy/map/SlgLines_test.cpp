@@ -85,7 +85,7 @@ TEST(SlgLines, AFinishedOwnMarchRisesToItsHoverHeightInAbout74StepsAndFinishesOn
   MarchRig rig;
   auto march = rig.attack(7, 1, {2, 2}, {3, 2}, 10, 10.0f);
   march->state = 1;
-  march->finish = true;
+  march->finish() = true;
   rig.display().RefreshAtkModel(march);
   DrawLine& line = lineOf(rig.display().DrawLine(march, false, true));
   int finished = 0;
@@ -133,12 +133,12 @@ TEST(SlgLines, ALegWithoutTimeStandsAtItsEndAndTimesOffTheCurveStayBounded) {
   EXPECT_LT(before.x, line.sPos.x) << "a start still ahead lies before the start";
   EXPECT_TRUE(line.GetBezierPoint(-1e9f).Equals(line.GetBezierPoint(-10.0f))) << "bounded at one curve";
   EXPECT_TRUE(line.GetBezierPoint(1e9f).Equals(line.tPos));
-  march->totalTime = 0;
+  march->totalTime() = 0;
   for (float time : {0.0f, 3.0f, -3.0f, std::nanf("")}) {
     const plat::Vector3 p = line.GetBezierPoint(time);
     EXPECT_TRUE(p.Equals(line.tPos)) << time;
   }
-  march->totalTime = 10;
+  march->totalTime() = 10;
   const plat::Vector3 p = line.GetBezierPoint(std::nanf(""));
   EXPECT_FALSE(std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z));
 }

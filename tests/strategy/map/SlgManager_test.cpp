@@ -424,8 +424,8 @@ TEST(SlgManager, EnteringAgainReplacesTheMarchesAndOnlyTheNewOnesTick) {
   EXPECT_NE(rig.slg().GetAtkFleetMarch(11), first);
   EXPECT_EQ(listener.FleetDataUpdate.liveCount(), 1u);
   h.fixedSteps(5);
-  EXPECT_FLOAT_EQ(first->pastTime, 0.0f) << "the replaced record held elsewhere stays still";
-  EXPECT_GT(rig.slg().GetAtkFleetMarch(11)->pastTime, 0.0f);
+  EXPECT_FLOAT_EQ(first->pastTime(), 0.0f) << "the replaced record held elsewhere stays still";
+  EXPECT_GT(rig.slg().GetAtkFleetMarch(11)->pastTime(), 0.0f);
 }
 
 }  // namespace

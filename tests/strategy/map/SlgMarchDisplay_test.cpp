@@ -167,7 +167,7 @@ TEST(SlgMarchDisplay, DroppedMarchesLeaveNoTicksBehind) {
   EXPECT_EQ(rig.ticks(), 0u) << "cleaned";
   EXPECT_FALSE(second->haveHandel);
   rig.h.fixedSteps(10);
-  EXPECT_FLOAT_EQ(second->pastTime, 0.0f) << "a dropped record held elsewhere stays still";
+  EXPECT_FLOAT_EQ(second->pastTime(), 0.0f) << "a dropped record held elsewhere stays still";
 }
 
 TEST(SlgMarchDisplay, AWithdrawalTakesOffItsMarchsTicksAndLeavesTheOthersTicking) {
@@ -187,8 +187,8 @@ TEST(SlgMarchDisplay, AWithdrawalTakesOffItsMarchsTicksAndLeavesTheOthersTicking
   EXPECT_FALSE(Slg::instance().slgAtkMarth.contains(1));
   EXPECT_EQ(rig.ticks(), 1u);
   rig.h.fixedSteps(10);
-  EXPECT_FLOAT_EQ(withdrawn->pastTime, 0.0f);
-  EXPECT_GT(kept->pastTime, 0.0f);
+  EXPECT_FLOAT_EQ(withdrawn->pastTime(), 0.0f);
+  EXPECT_GT(kept->pastTime(), 0.0f);
 }
 
 TEST(SlgMarchDisplay, WaitForShowFleetModleShowsTheModelsHalfASecondLater) {

@@ -55,8 +55,8 @@ struct LegRig : MapRig {
     m->starY = start.m_y;
     m->endX = end.m_x;
     m->endY = end.m_y;
-    m->pastTime = past;
-    m->totalTime = total;
+    m->pastTime() = past;
+    m->totalTime() = total;
     m->state = 1;
     slg().slgAtkMarth.insert_or_assign(uid, m);
     return m;
@@ -148,8 +148,8 @@ TEST(SlgMarches, NoCheckForAMarchTheModelNoLongerHoldsNorForAForeignOne) {
   EXPECT_TRUE(rig.checkSteps(*dropped, 100).empty());
   EXPECT_TRUE(rig.checkSteps(*replaced, 100).empty());
   auto foreign = std::make_shared<FleetMarch>();
-  foreign->isOther = true;
-  foreign->totalTime = 1;
+  foreign->isOther() = true;
+  foreign->totalTime() = 1;
   int steps = 1;
   while (TickLeg(*foreign, kStep) != LegTick::Arrived) ++steps;
   EXPECT_EQ(steps, 51) << "a foreign march arrives when its time is up";
@@ -178,10 +178,10 @@ TEST(SlgMarches, MarchRepliesRetimeStartANewLegOrFinish) {
     auto m = rig.attack(7, {1, 1}, {2, 2}, 60.0f, 60);
     m->send = true;  // its check went out at the end of the leg
     rig.deliver(mapReply(4009, marchLeg(7, c.start, {5, 5}, c.moveTime, c.needTime)));
-    EXPECT_EQ(m->finish, c.finish) << c.name;
+    EXPECT_EQ(m->finish(), c.finish) << c.name;
     EXPECT_FALSE(m->send) << c.name;
-    EXPECT_FLOAT_EQ(m->pastTime, c.past) << c.name;
-    EXPECT_EQ(m->totalTime, c.total) << c.name;
+    EXPECT_FLOAT_EQ(m->pastTime(), c.past) << c.name;
+    EXPECT_EQ(m->totalTime(), c.total) << c.name;
     EXPECT_EQ(rig.finished, c.finished) << c.name;
     EXPECT_EQ(rig.lines, c.lines) << c.name;
     EXPECT_EQ(rig.modes, std::vector<bool>{false}) << c.name;
@@ -227,7 +227,7 @@ TEST(SlgMarches, AFailedAnswerLeavesTheMarchAndEndsTheCommandMode) {
   EXPECT_EQ(rig.modes, std::vector<bool>{true});
   EXPECT_TRUE(m->send);
   EXPECT_EQ(m->startKey(), 101);
-  EXPECT_FLOAT_EQ(m->pastTime, 3.0f);
+  EXPECT_FLOAT_EQ(m->pastTime(), 3.0f);
   // An answer for a march the model does not hold still ends the mode.
   rig.deliver(mapReply(4009, marchLeg(99, {4, 4}, {5, 5}, -1, 9)));
   EXPECT_EQ(rig.modes, (std::vector<bool>{true, false}));
@@ -248,8 +248,8 @@ TEST(SlgMarches, ARecallResumesTheWayBackAndChecksAtItsEnd) {
   back.set_use_time(4);
   back.set_total_time(12);
   rig.deliver(mapReply(4025, back));
-  EXPECT_FLOAT_EQ(m->pastTime, 4.0f);
-  EXPECT_EQ(m->totalTime, 12);
+  EXPECT_FLOAT_EQ(m->pastTime(), 4.0f);
+  EXPECT_EQ(m->totalTime(), 12);
   EXPECT_EQ(m->startKey(), 202);
   EXPECT_EQ(m->endKey(), 101);
   EXPECT_FALSE(m->send);

@@ -186,8 +186,8 @@ TEST(SlgMarks, ASecondStarGateTurnsTheFirstCellToType3) {
 TEST(SlgMarks, WeaponSkillsTeleportAHeldFleetOrTakeTheCellWithItsOwnerChange) {
   MarkRig rig;
   auto fleet = std::make_shared<FleetMarch>(std::make_shared<AtkFleet>(), 9, 1);
-  fleet->totalTime = 30;
-  fleet->pastTime = 12.0f;
+  fleet->totalTime() = 30;
+  fleet->pastTime() = 12.0f;
   fleet->speed = 3.0f;
   rig.slg().slgAtkMarth.insert_or_assign(9, fleet);
   auto teleport = succeeded<Proto::LOGIC_CLIENT_SOLO_USE_ARMS>(5, 6);
@@ -197,8 +197,8 @@ TEST(SlgMarks, WeaponSkillsTeleportAHeldFleetOrTakeTheCellWithItsOwnerChange) {
   rig.deliver(mapReply(4518, teleport));
   EXPECT_EQ(fleet->startKey(), 506);
   EXPECT_EQ(fleet->endKey(), 506);
-  EXPECT_EQ(fleet->totalTime, 0);
-  EXPECT_FLOAT_EQ(fleet->pastTime, 0.0f);
+  EXPECT_EQ(fleet->totalTime(), 0);
+  EXPECT_FLOAT_EQ(fleet->pastTime(), 0.0f);
   EXPECT_FLOAT_EQ(fleet->speed, 0.0f);
   EXPECT_EQ(rig.slg().EnergyCount(), 40);
   teleport.set_uid(10);  // not on the map: no march moves, no effect

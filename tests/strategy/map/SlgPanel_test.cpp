@@ -441,13 +441,13 @@ TEST(SlgPanel, StatusLinesUseASpaceInTheAttackListAndALineBreakInTheColonizeList
   rig.slg().MaxAttackFleet = 1;
   rig.slg().MaxColonFleet = 1;
   auto attack = rig.addAttackMarch(10, 2, 3, 1);
-  attack->totalTime = 70;
-  attack->pastTime = 5.0f;
+  attack->totalTime() = 70;
+  attack->pastTime() = 5.0f;
   auto retreating = rig.addAttackMarch(11, 2, 3, 3);
   retreating->RepreatTime(9.0f);
   auto colon = rig.addColonizeMarch(601, 1);
-  colon->totalTime = 70;
-  colon->pastTime = 5.0f;
+  colon->totalTime() = 70;
+  colon->pastTime() = 5.0f;
   rig.open();
   openAttackList(rig);
   // The routine's first pass ran as the list opened, before its entries arrived.
@@ -460,7 +460,7 @@ TEST(SlgPanel, StatusLinesUseASpaceInTheAttackListAndALineBreakInTheColonizeList
   rig.model().ChangeMode(SlgShowMode::slgColon);
   rig.advance(1.0f);
   EXPECT_EQ(rig.model().colonFleetsLst.at(0)->stauslabProperty.get(), march + "\n" + clock);
-  colon->pastTime = 10.0f;
+  colon->pastTime() = 10.0f;
   rig.advance(1.0f);
   EXPECT_EQ(rig.model().colonFleetsLst.at(0)->stauslabProperty.get(), march + "\n" + Player::getTime(60));
 }

@@ -184,7 +184,7 @@ TEST(SlgViewWindow, ForeignMarchesAreKeptByIdAndReTimedOnlyPastThreeSeconds) {
     ASSERT_EQ(p.slg.OtherFleets.size(), 2u) << "the new one appended";
     EXPECT_EQ(p.slg.OtherFleets[0], kept);
     EXPECT_EQ(kept->starY, 7) << "cells always follow";
-    EXPECT_FLOAT_EQ(kept->pastTime, c.past);
+    EXPECT_FLOAT_EQ(kept->pastTime(), c.past);
   }
 }
 
