@@ -187,7 +187,7 @@ void marchToTheCell(MapScreensWireRig& rig) {
   const float height = model->transform().position().y;
   rig.step();
   EXPECT_LT(model->transform().position().y, height) << "the model comes down";
-  EXPECT_EQ(rig.wire.sentCount(kFleets, 8), 0u) << "nothing sent while it does";
+  EXPECT_EQ(rig.wire.handedCount(kFleets, 8), 0u) << "nothing sent while it does";
   ASSERT_TRUE(rig.stepUntil(10.0f, [&] { return rig.wire.handedCount(kFleets, 8) == 1; })) << "sent once it is down";
   ASSERT_TRUE(rig.wire.arrived(kFleets, 8));
   const auto asked = parsed<Proto::CLIENT_LOGIC_SLG_MARCH>(rig.wire.lastBody(kFleets, 8));
