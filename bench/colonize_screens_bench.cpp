@@ -78,7 +78,28 @@ void BM_FactoryListRefill(benchmark::State& state) {
 }
 BENCHMARK(BM_FactoryListRefill)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
 
+// The rows built afresh as the shown list shows them: the list emptied, then a new row
+// added per station, its widgets instantiated by the list's binding. The emptied rows'
+// widgets go in a frame outside the timing.
 void BM_PlainRowsAfresh(benchmark::State& state) {
+  FactoryRig rig;
+  ownStations(rig, static_cast<std::int32_t>(state.range(0)), false);
+  rig.open();
+  auto& rows = rig.model().ColonShipList;
+  const auto stations = ColonizeManager::GetColonizeShipShow(false);
+  for (auto _ : state) {
+    rows.clear();
+    for (const auto& station : stations) rows.add(std::make_shared<ColonizeShipButton>(station, nullptr, nullptr, false, false));
+    state.PauseTiming();
+    rig.frame();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PlainRowsAfresh)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The row models alone, into a list no widget shows: a floor under the work above.
+void BM_PlainRowModelsAfresh(benchmark::State& state) {
   FactoryRig rig;
   ownStations(rig, static_cast<std::int32_t>(state.range(0)), false);
   const auto stations = ColonizeManager::GetColonizeShipShow(false);
@@ -89,6 +110,6 @@ void BM_PlainRowsAfresh(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PlainRowsAfresh)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainRowModelsAfresh)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

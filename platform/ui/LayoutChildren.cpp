@@ -37,6 +37,20 @@ Matrix4x4 localPose(const Transform& pose) {
   return Matrix4x4::TRS(pose.localPosition(), pose.localRotation(), pose.localScale());
 }
 
+// The map from a child's plane into the plane its parent's `toSpace` maps into. Most UI
+// objects are only moved: their pose is then a shift of the parent's.
+Matrix4x4 childPose(const Matrix4x4& toSpace, const Transform& child) {
+  const Quaternion& turn = child.localRotation();
+  const bool unturned = turn.x == 0.0f && turn.y == 0.0f && turn.z == 0.0f && turn.w == 1.0f;
+  if (!unturned || !child.localScale().Equals(Vector3::one)) return toSpace * localPose(child);
+  Matrix4x4 moved = toSpace;
+  const Vector3 at = toSpace.MultiplyPoint3x4(child.localPosition());
+  moved.at(0, 3) = at.x;
+  moved.at(1, 3) = at.y;
+  moved.at(2, 3) = at.z;
+  return moved;
+}
+
 // The map from the object's plane into the plane of `space` (the world's for null), when
 // `space` is the object's own transform or an ancestor's; none otherwise.
 std::optional<Matrix4x4> poseWithin(const GameObject& object, const Transform* space) {
@@ -65,7 +79,7 @@ void addBoundsBelow(const GameObject& object, const Matrix4x4& toSpace, const Tr
   for (std::size_t i = 0; i < object.childCount(); ++i) {
     const GameObject* child = object.GetChild(i);
     if (child->activeInHierarchy())
-      addBoundsBelow(*child, toSpace * localPose(child->transform()), outside, enabledOnly, box);
+      addBoundsBelow(*child, childPose(toSpace, child->transform()), outside, enabledOnly, box);
   }
 }
 
