@@ -278,8 +278,13 @@ void DrawLine::FleetModelMove() {
   if (p.x == 0.0f && p.y == 0.0f && p.z == 0.0f) return;
   model->transform().setPosition(p);
   model->transform().LookAt({tPos.x, p.y, tPos.z});
-  marchEffect = plat::Ref<PlayMarchEffect>(model->GetComponent<PlayMarchEffect>());
-  if (PlayMarchEffect* effect = marchEffect.get()) effect->ShowEfffect(true);
+  // The model's effect is looked up again only when the model changed or had none.
+  PlayMarchEffect* effect = marchEffect.get();
+  if (!effect || &effect->gameObject() != model) {
+    marchEffect = plat::Ref<PlayMarchEffect>(model->GetComponent<PlayMarchEffect>());
+    effect = marchEffect.get();
+  }
+  if (effect) effect->ShowEfffect(true);
   if (plat::LineRenderer* line = lineRender.get()) {
     if (!marchFleet->corpsID.empty() && !Slg::instance().FleetIsSelf(marchFleet->corpsID)) {
       line->startColor = kOtherCorps;
