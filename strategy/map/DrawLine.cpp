@@ -278,9 +278,10 @@ void DrawLine::FleetModelMove() {
   if (p.x == 0.0f && p.y == 0.0f && p.z == 0.0f) return;
   model->transform().setPosition(p);
   model->transform().LookAt({tPos.x, p.y, tPos.z});
-  // The model's effect is looked up again only when the model changed or had none.
+  // The model's effect is looked up again only when the model changed, had none, or
+  // its effect is going.
   PlayMarchEffect* effect = marchEffect.get();
-  if (!effect || &effect->gameObject() != model) {
+  if (!effect || effect->destroying() || &effect->gameObject() != model) {
     marchEffect = plat::Ref<PlayMarchEffect>(model->GetComponent<PlayMarchEffect>());
     effect = marchEffect.get();
   }
