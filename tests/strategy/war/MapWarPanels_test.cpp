@@ -16,6 +16,7 @@
 #include "strategy/war/SlgApplyOrder.h"
 #include "strategy/war/SlgGetReady_View.h"
 #include "strategy/war/SlgVictory_View.h"
+#include "tests/strategy/war/WarPanelRig.h"
 #include "tests/support/MapManagerWiring.h"
 #include "tests/support/MapWire.h"
 #include "tests/support/TableRows.h"
@@ -25,52 +26,10 @@
 namespace {
 
 using Corvane::UI::UiTag;
+using testing_support::ids;
 using testing_support::MapRequest;
+using testing_support::WarPanelRig;
 using testing_support::mapReply;
-
-// The panel manager over the test package with the map manager installed (which
-// registers the war panels), the requests recorded, and the UI effects' root.
-class WarPanelRig : public testing_support::UiRig {
- public:
-  WarPanelRig() : UiRig(&resetMap) {
-    testing_support::installMapManager();
-    SetGameRequestSender([this](Corvane::Net::ByteBuffer& payload, std::int16_t main, std::int32_t) {
-      sent.push_back(testing_support::decodeMapRequest(payload, main));
-    });
-    Player::player = std::make_shared<Player>();
-    Player::player->UserId("me");
-    addTemplate("UI_Eff_coin_finish", plat::ui::TemplateBuilder("UI_Eff_coin_finish").component("ParticleSystem"));
-    start();
-    plat::GameObject& effectRoot = h.engine().CreateObject("UIEffect", &ui.root());
-    effectRoot.SetActive(false);
-    h.engine().CreateObject("EffectAnchor", &effectRoot);
-    h.engine().CreateObject("Pool", &effectRoot);
-    h.engine().CreateObject("Camera", &effectRoot).AddComponent<plat::ui::UiCamera>();
-    effects = &effectRoot.AddComponent<UIEffectManager>();
-    effectRoot.SetActive(true);
-    startManager();
-  }
-  ~WarPanelRig() { stop(); }
-
-  static void resetMap() {
-    Slg::ResetForTests();
-    CorpsManager::myCorp.reset();
-    Player::player.reset();
-    testing_support::uninstallMapManager();
-    SetGameRequestSender({});
-  }
-
-  Slg& slg() { return Slg::instance(); }
-  template <class View>
-  View* view(UiTag tag) {
-    return manager->GetView<View>(tag);
-  }
-
-  UIEffectManager* effects = nullptr;
-  std::vector<MapRequest> sent;
-};
-
-std::string ids(const MapRequest& request) { return std::to_string(request.main) + "/" + std::to_string(request.sub); }
 
 Proto::LOGIC_CLIENT_LOGIN_SLG_WAR warState(std::int32_t type, bool needPlay) {
   Proto::LOGIC_CLIENT_LOGIN_SLG_WAR m;
