@@ -18,6 +18,7 @@
 #include "platform/ui/Markup.h"
 #include "platform/ui/MultiRowWrapContent.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/tween/PlayTween.h"
 #include "player/Player.h"
 #include "player/corps/Corps_Model.h"
 #include "player/map/Slg.h"
@@ -211,6 +212,7 @@ void SlgVictory_View::Awake() {
     personListWrap = plat::Ref<plat::ui::MultiRowWrapContent>(list->GetComponent<plat::ui::MultiRowWrapContent>());
   if (plat::GameObject* view = gameObject().FindChild(kPersonRankViewPath))
     personRankView = plat::Ref<plat::ui::ScrollView>(view->GetComponent<plat::ui::ScrollView>());
+  playTween = plat::Ref<plat::ui::PlayTween>(gameObject().GetComponent<plat::ui::PlayTween>());
   model = std::make_shared<SlgVictory_Model>(plat::Ref<SlgVictory_View>(this));
   if (plat::ui::MultiRowWrapContent* list = personListWrap.get()) {
     list->onInitializeItem = [held = std::weak_ptr<SlgVictory_Model>(model)](plat::GameObject& row, int slot, int entry) {
@@ -224,6 +226,7 @@ void SlgVictory_View::show(const Corvane::UI::UIArgs& args) {
   showBlur(true);
   if (const auto& statusBar = battleScreenHooks().showStatusBar) statusBar(false);
   model->ShowCorpsPanel();
+  if (plat::ui::PlayTween* tween = playTween.get()) tween->Play(true);
   UIInterface::show(args);
 }
 

@@ -18,6 +18,7 @@
 
 namespace plat::ui {
 class MultiRowWrapContent;
+class PlayTween;
 class ScrollView;
 }  // namespace plat::ui
 
@@ -89,6 +90,8 @@ class SlgVictory_View : public Corvane::UI::UIInterface {
   std::shared_ptr<SlgVictory_Model> model;
   plat::Ref<plat::ui::MultiRowWrapContent> personListWrap;
   plat::Ref<plat::ui::ScrollView> personRankView;
+  // The panel's opening tween, played forward on every show.
+  plat::Ref<plat::ui::PlayTween> playTween;
 
   SlgVictory_View() = default;
   SlgVictory_View(const SlgVictory_View& other) : Corvane::UI::UIInterface(other) {}
