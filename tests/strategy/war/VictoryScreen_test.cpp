@@ -157,6 +157,11 @@ TEST_F(VictoryScreen, ScrollingTwelveResultsWrapsTheRowsWithinTheList) {
   testing_support::scrollRows(list, 8);
   EXPECT_FALSE(model.PersonRank.at(1)->ShowItemProperty.get());
   EXPECT_TRUE(model.PersonRank.at(0)->ShowItemProperty.get());
+
+  // The delayed layout idles once the panel is gone.
+  model.ShowPersonPanel();
+  rig.h.engine().DestroyImmediate(view.gameObject());
+  rig.advance(0.2f);
 }
 
 TEST_F(VictoryScreen, OwnValuesAndTheClaim) {
