@@ -103,6 +103,24 @@ std::vector<std::uint8_t> MapWarScript::signUpList() {
   return mapReply(1367, m);
 }
 
+std::vector<std::uint8_t> MapWarScript::settledWarState() {
+  Proto::LOGIC_CLIENT_LOGIN_SLG_WAR m;
+  m.mutable_result_info()->set_is_success(true);
+  m.set_return_type(3);
+  m.set_need_play(true);
+  m.set_apply(true);
+  m.mutable_settlement_result()->set_corpsrank(kSettledRank);
+  return mapReply(4023, m);
+}
+
+std::vector<std::uint8_t> MapWarScript::awardClaimed() {
+  Proto::LOGIC_CLIENT_GET_PLAYER_AWARD m;
+  m.mutable_result_info()->set_is_success(true);
+  m.set_total_coin(kClaimedCoin);
+  m.set_total_contribution(kClaimedContribution);
+  return mapReply(4021, m);
+}
+
 std::vector<std::uint8_t> MapWarScript::entry(std::int32_t warType) {
   Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG m;
   m.mutable_result_info()->set_is_success(true);
@@ -255,11 +273,14 @@ std::vector<Frame> MapWarScript::answer(const ServerRequest& request) {
   if (request.mainId != 5500) return {};
   switch (request.subId) {
     case 9:
+      if (settled_) return {framed(settledWarState())};
       return {framed(opened_ ? warState() : warNotBegun())};
     case 15:
       return {framed(signedUp())};
     case 16:
       return {framed(signUpList())};
+    case 8:
+      return {framed(awardClaimed())};
     case 1:
       return {framed(entry(warType_))};
     case 3:
@@ -273,7 +294,7 @@ std::vector<Frame> MapWarScript::answer(const ServerRequest& request) {
 
 void MapWarScript::install(ScriptedServer& server) {
   const auto answers = [this](const ServerRequest& request) { return answer(request); };
-  for (const std::int32_t sub : {9, 1, 3, 10, 15, 16}) server.on(5500, sub, answers);
+  for (const std::int32_t sub : {9, 8, 1, 3, 10, 15, 16}) server.on(5500, sub, answers);
   for (const std::int32_t sub : {19, 7, 8, 9}) server.on(5501, sub, answers);
   server.on(3006, 27, answers);
 }

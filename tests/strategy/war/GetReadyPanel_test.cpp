@@ -28,7 +28,7 @@
 namespace {
 
 using Corvane::UI::UiTag;
-using war_tests::WarPanelRig;
+using testing_support::WarPanelRig;
 
 // The rig with the localised texts the panel fills in, the panel not yet shown.
 struct ReadyRig : WarPanelRig {

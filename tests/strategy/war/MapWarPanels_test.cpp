@@ -16,22 +16,20 @@
 #include "strategy/war/SlgApplyOrder.h"
 #include "strategy/war/SlgGetReady_View.h"
 #include "strategy/war/SlgVictory_View.h"
+#include "tests/strategy/war/WarPanelRig.h"
 #include "tests/support/MapManagerWiring.h"
 #include "tests/support/MapWire.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/UiRig.h"
-#include "tests/strategy/war/WarPanelRig.h"
 #include "ui/services/effects/UIEffectManager.h"
 
 namespace {
 
 using Corvane::UI::UiTag;
+using testing_support::ids;
 using testing_support::MapRequest;
+using testing_support::WarPanelRig;
 using testing_support::mapReply;
-
-using war_tests::WarPanelRig;
-
-std::string ids(const MapRequest& request) { return std::to_string(request.main) + "/" + std::to_string(request.sub); }
 
 Proto::LOGIC_CLIENT_LOGIN_SLG_WAR warState(std::int32_t type, bool needPlay) {
   Proto::LOGIC_CLIENT_LOGIN_SLG_WAR m;

@@ -14,7 +14,7 @@
 namespace {
 
 using Corvane::UI::UiTag;
-using war_tests::WarPanelRig;
+using testing_support::WarPanelRig;
 using StartModel = SLGStartWar_Model;
 
 std::shared_ptr<Corps> corpsOf(std::int16_t level, std::size_t members, std::int32_t crystal) {

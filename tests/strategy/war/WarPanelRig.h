@@ -1,36 +1,41 @@
 #pragma once
 // The panel manager over the test package with the map manager installed (which
-// registers the war panels), the requests recorded, and the UI effects' root.
+// registers the war panels), the requests recorded, and the UI effects' root. The
+// main screen, the hub and the map are probe panels.
 #include <string>
 #include <vector>
 
 #include "battle/session/BattleManager.h"
+#include "core/Messenger.h"
 #include "fleet/screen/PanelParts.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/template/TemplateBuilder.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/corps/Corps_Model.h"
 #include "player/map/Slg.h"
 #include "tests/support/MapManagerWiring.h"
 #include "tests/support/MapWire.h"
+#include "tests/support/ProbeView.h"
 #include "tests/support/UiRig.h"
 #include "ui/services/effects/UIEffectManager.h"
 
-namespace war_tests {
+namespace testing_support {
 
-using testing_support::MapRequest;
-using Corvane::UI::UiTag;
-
-class WarPanelRig : public testing_support::UiRig {
+class WarPanelRig : public UiRig {
  public:
   WarPanelRig() : UiRig(&resetMap) {
-    testing_support::installMapManager();
+    installMapManager();
     SetGameRequestSender([this](Corvane::Net::ByteBuffer& payload, std::int16_t main, std::int32_t) {
-      sent.push_back(testing_support::decodeMapRequest(payload, main));
+      sent.push_back(decodeMapRequest(payload, main));
     });
     Player::player = std::make_shared<Player>();
     Player::player->UserId("me");
+    // The main screen, the hub and the map stand as probes: panels the war screens come
+    // from and go to.
+    if (!plat::ui::TemplateRegistry::Has("Probe_View")) plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
+    for (const char* name : {"MainScreen", "Expedition_View", "SLG"}) addProbePanel(name, "Probe_View");
     addTemplate("UI_Eff_coin_finish", plat::ui::TemplateBuilder("UI_Eff_coin_finish").component("ParticleSystem"));
     start();
     plat::GameObject& effectRoot = h.engine().CreateObject("UIEffect", &ui.root());
@@ -51,13 +56,13 @@ class WarPanelRig : public testing_support::UiRig {
     BattleManager::slgLimitLevel = 0;
     BattleManager::battleMode = BattleType::NONE;
     fleet_screen::statusBar = {};
-    testing_support::uninstallMapManager();
+    uninstallMapManager();
     SetGameRequestSender({});
   }
 
   Slg& slg() { return Slg::instance(); }
   template <class View>
-  View* view(UiTag tag) {
+  View* view(Corvane::UI::UiTag tag) {
     return manager->GetView<View>(tag);
   }
 
@@ -73,4 +78,8 @@ class WarPanelRig : public testing_support::UiRig {
   std::vector<MapRequest> sent;
 };
 
-}  // namespace war_tests
+inline std::string ids(const MapRequest& request) {
+  return std::to_string(request.main) + "/" + std::to_string(request.sub);
+}
+
+}  // namespace testing_support
