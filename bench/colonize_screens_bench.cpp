@@ -5,6 +5,8 @@
 //   plain frame; aim: at most 10x.
 // - a list refill of 20 and of 200 stations over the rows already listed, against
 //   building the same rows afresh into a new list; aim: at most 1x.
+// - a frame with the colonize ship screen on a station with 2 refineries amid 30 hulks,
+//   against the frame of the same scene with the screen not shown; aim: at most 1.5x.
 // Recorded (RelWithDebInfo, shared machine, load 11-14, three repetitions):
 // - frame: 0.22-0.23 us against 0.20-0.28 us, about 1.1x (aim met); the extra is the
 //   stage's ship model stepping with the engine.
@@ -20,7 +22,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "scene/scripts/DebrisBehaviour.h"
 #include "tests/strategy/colonize/FactoryRig.h"
+#include "tests/strategy/colonize/ShipScreenRig.h"
 
 namespace {
 
@@ -90,5 +94,38 @@ void BM_PlainRowsAfresh(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlainRowsAfresh)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The ship screen's rig (station 42 with both refineries) with the player holding 30
+// hulks, each an object around the ship in orbit.
+constexpr int kShipScreenHulks = 30;
+void orbitAmidHulks(colonize_tests::ShipScreenRig& rig) {
+  Player::player->DebrisList.assign(kShipScreenHulks, SpaceHulk{});
+  ColonizeShipBehaviour* ship = rig.putInOrbit(rig.station);
+  for (int i = 0; i < kShipScreenHulks; ++i) {
+    plat::GameObject& hulk = rig.h.engine().CreateObject("hulk", &ship->gameObject());
+    hulk.AddComponent<DebrisBehaviour>().isMove = false;
+    ship->debrisList.emplace_back(&hulk);
+  }
+}
+
+void BM_ShipScreenFrame(benchmark::State& state) {
+  colonize_tests::ShipScreenRig rig;
+  orbitAmidHulks(rig);
+  BattleManager::currentShip = rig.station;
+  rig.view->show({});
+  rig.frame();
+  for (auto _ : state) rig.frame();
+  state.counters["refineries"] = static_cast<double>(rig.model().refineList.size());
+  state.counters["hulks"] = static_cast<double>(rig.orbit->debrisList.size());
+}
+BENCHMARK(BM_ShipScreenFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainOrbitFrame(benchmark::State& state) {
+  colonize_tests::ShipScreenRig rig;
+  orbitAmidHulks(rig);
+  rig.frame();
+  for (auto _ : state) rig.frame();
+}
+BENCHMARK(BM_PlainOrbitFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
