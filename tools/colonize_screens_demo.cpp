@@ -1,20 +1,21 @@
 // The colonize screens' road against the stand-in game server on loopback, over the
 // colonize universe: the login (3000 -> 1001) holding the defending station 11 with two
-// refineries, the spare station 12 and three hulks; "universe"'s panel manager on its
-// first panel; the main screen's way to the planet (GoToPlanet, the planet's fade, then
-// its loginColonialShip) opening the colonize ship screen (9) over the defender in
-// orbit amid its hulks, printing its name, level and refinery rows; the defender
-// changed from the screen's change list (3012/17 -> 1158, the orbit model swapped);
+// refineries, the spare station 12, three hulks and two stores; "universe"'s panel
+// manager on its first panel over the package's home scene; the main screen's way to
+// the planet (GoToPlanet, the planet's fade, then its loginColonialShip putting the
+// defender's model in orbit amid its hulks) opening the colonize ship screen (9),
+// printing its name, level and refinery rows; the defender changed from the screen's
+// change list to the spare station and back (3012/17 -> 1158, the orbit model swapped);
 // collect all (3010/12 -> 1101 per refinery); the hulks (3012/13 -> 1111), each mined
 // by a dredger ("hulks n/N"), then the chat lines; then the colonize factory (33): a
-// station produced (3012/16 -> 1137, its timer's end 3009/31 -> 1138, 1142), upgraded
-// (3012/8 -> 1075, its row each second, 3009/21 -> 1077), renamed (3012/25 -> 1366) and
-// destroyed (3012/19 -> 1141, whose E_Colonize_Delete the factory answers by taking the
-// station off its list). The main screen is a probe panel marked ready; the home scene
-// is its planet alone. Every request is printed as "main/sub" with its bytes, every
-// reply by its id with its bytes. The timers run on the fake clock and the demo waits
-// on applied answers, never on time: two runs print the same. Exits 0 when every step
-// was answered.
+// station produced in produce mode (3012/16 -> 1137, its timer's end 3009/31 -> 1138,
+// 1142) and selected, upgraded (3012/8 -> 1075, its row each second, 3009/21 -> 1077),
+// renamed (3012/25 -> 1366) and destroyed (3012/19 -> 1141, whose E_Colonize_Delete the
+// factory answers by taking the selected station off its list). The main screen is a
+// probe panel marked ready. Every request is printed as "main/sub" with its bytes,
+// every reply by its id with its bytes. The timers run on the fake clock and the demo
+// waits on applied answers, never on time: two runs print the same. Exits 0 when every
+// step was answered.
 //
 //   colonize_screens_demo [--seconds S]   (S: the longest wait for one reply, default 10)
 #include <chrono>
@@ -25,18 +26,21 @@
 #include <vector>
 
 #include "base/BaseWiring.h"
+#include "base/colonize/ColonizeBehaviorFactory.h"
+#include "base/colonize/ColonizeOrbitChange.h"
+#include "base/refinery/RefineBehaviour.h"
 #include "base/refinery/RefineryScene.h"
-#include "battle/session/BattleManager.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
-#include "core/scene/SceneReference.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/timer/TimerClock.h"
+#include "fleet/defend/DefendEditBehaviour.h"
+#include "fleet/defend/DefendEditComponents.h"
+#include "hub/SceneWiring.h"
 #include "hub/main/MainScreen_Model.h"
 #include "hub/main/MainScreen_View.h"
 #include "hub/scene/PlanetBehaviour.h"
-#include "platform/phys/Collider.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "scene/scripts/DebrisBehaviour.h"
@@ -50,6 +54,7 @@
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/PlayerSampleTables.h"
 #include "tests/support/ProbeView.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/UiRig.h"
 #include "tools/DemoGameClient.h"
 #include "ui/shell/UiTag.h"
@@ -63,10 +68,16 @@ using Corvane::UI::UiTag;
 
 constexpr int kMostFrames = 600;
 constexpr int kMostSeconds = 10;
+// Stores holding more than the universe's player has, so that the collects are taken.
+constexpr std::int16_t kCrystalStore = 9106, kMetalStore = 9107;
+constexpr std::int32_t kStoreCap = 20000;
+constexpr const char* kShipModel = "ColonizeStage";
+constexpr const char* kRefineryModel = "DefendUnit";
 
 // The panel manager with a stand-in of the main screen and the package's colonize
 // screens; the universe's tables beside the player's; the base and colonize services;
-// the home orbit's ship, as the home scene would put it there.
+// the package's home scene ("universe_home": the planet "homeworld", the orbit camera)
+// wired as the program wires it, so that the planet puts the ship in orbit itself.
 struct ScreensRig : testing_support::UiRig {
   ScreensRig() {
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
@@ -75,83 +86,60 @@ struct ScreensRig : testing_support::UiRig {
     for (const char* panel : {"MainScreen", "POP_StepUpProduction"}) addProbePanel(panel, "Probe_View");
     auto tables = testing_support::playerSampleTables();
     ColonizeUniverse::AddRows(*tables);
+    for (const auto& [sid, type] : {std::pair{kCrystalStore, Player::BLD_CRYSTAL_STORE}, std::pair{kMetalStore, Player::BLD_METAL_STORE}}) {
+      auto store = testing_support::row<StoreBuilding>(sid);
+      store->type = static_cast<std::int8_t>(type);
+      store->crystalCap = store->metalCap = kStoreCap;
+      tables->buildingSample.Add(store);
+    }
     SampleFactoryComponent::setTables(tables);
     GeneralManager::ResetForTests();
     InstallBase();
     InstallColonize();
+    RegisterDefendEditor();
+    InstallHomeScene();
     GeneralManager::InitManager();
-    ColonizeShipScene& scene = ColonizeShipScene::hooks();
-    scene.orbitShip = [this] { return orbit.get(); };
-    scene.replaceColonialShip = [this](const std::shared_ptr<ColonizeStation>& s) { return putInOrbit(s); };
     start();
     setTimerClock([this] { return static_cast<float>(h.clock().monotonic().count() / 1e9); });
     startManager();
-    makeHomePlanet();
+    BuildHomeScene();
   }
   ~ScreensRig() {
     MainScreen_View::Ready(false);
     ColonizeShipScene::hooks() = ColonizeShipScene{};
+    ColonizeBehaviorFactory::planetModelMade = nullptr;
     ColonizeShipBehaviour::current = {};
     stop();
     Player::player.reset();
     SampleFactoryComponent::setTables(nullptr);
     GeneralManager::ResetForTests();
   }
-
-  // The station's ship in orbit amid the player's hulks, the model in focus.
-  ColonizeShipBehaviour* putInOrbit(const std::shared_ptr<ColonizeStation>& s) {
-    if (!s) return nullptr;
-    plat::GameObject& object = h.engine().CreateObject("colonizeShip");
-    auto& ship = object.AddComponent<ColonizeShipBehaviour>();
-    ship.colonizeStation = s;
-    for (const SpaceHulk& held : Player::player->DebrisList) {
-      plat::GameObject& hulk = h.engine().CreateObject("hulk", &object);
-      auto& debris = hulk.AddComponent<DebrisBehaviour>();
-      debris.isMove = false;
-      debris.beLock = true;
-      debris.hulk = held;
-      ship.debrisList.emplace_back(&hulk);
-    }
-    orbit = plat::Ref<ColonizeShipBehaviour>(&ship);
-    ColonizeShipBehaviour::current = orbit;
-    return &ship;
-  }
-
-  // The home scene's planet, "homeworld" under the registered "HomeScene".
-  void makeHomePlanet() {
-    plat::GameObject& home = h.engine().CreateObject("HomeScene");
-    plat::GameObject& world = h.engine().CreateObject("homeworld", &home);
-    world.AddComponent<plat::phys::SphereCollider>();
-    planet = plat::Ref<PlanetBehaviour>(&world.AddComponent<PlanetBehaviour>());
-    auto& references = h.engine().CreateObject("SceneReference").AddComponent<SceneReference>();
-    references.references.emplace_back(&home);
-    references.Init();
-  }
-
-  plat::Ref<ColonizeShipBehaviour> orbit;
-  plat::Ref<PlanetBehaviour> planet;
 };
+
+// The universe's login with the stores.
+testing_support::SnapshotValues snapshot() {
+  testing_support::SnapshotValues values = ColonizeUniverse::Snapshot();
+  values.buildings = {{kCrystalStore}, {kMetalStore}};
+  return values;
+}
 
 class ColonizeScreensDemo {
  public:
   explicit ColonizeScreensDemo(std::chrono::milliseconds wait)
-      : server_(ColonizeUniverse::Snapshot()), client_(wait, true) {
+      : server_(snapshot()), client_(wait, true) {
     script_.install(server_);
   }
 
   int run() {
     std::printf("== login\n");
     if (!client_.login(server_, "colonize_screens_demo")) return fail("the login was not applied");
+    dressStations();
     printStations();
 
     std::printf("== \"universe\", the planet, the colonize ship screen\n");
     std::printf("panel manager up, current panel %s\n", currentPanel().c_str());
-    // The planet keeps the defender's ship in orbit; the main screen flies the camera
-    // there, and the planet logs the ship in when the fade has ended.
-    PlanetBehaviour* planet = rig_.planet.get();
-    if (!planet) return fail("no home planet");
-    planet->playerColonialShip =
-        plat::Ref<ColonizeShipBehaviour>(rig_.putInOrbit(Player::player->getColonizeStationByState(Player::CS_DEFEND_HOME)));
+    // The main screen flies the camera to the planet, which puts the defender's ship in
+    // orbit when the fade has ended and opens the ship screen on it.
     MainScreen_View::Ready(true);
     MainScreen_Model::GoToPlanet(false, false);
     if (!settleUntilAdvanced([this] { return rig_.manager->currentTag == UiTag::ColonizeShip; })) {
@@ -163,14 +151,18 @@ class ColonizeScreensDemo {
     printShipScreen(*ship);
 
     std::printf("== the defender changed\n");
-    if (!chooseShip(*ship, ColonizeUniverse::kSpare)) return fail("the spare station is not in the change list");
-    if (!settleUntil([] { return station(ColonizeUniverse::kSpare)->InDefendHome(); })) return fail("no new defender");
-    settle();
-    std::printf("in orbit: station %d\n", shownUid());
-    printShipScreen(*ship);
+    // To the spare station and back to the one with the refineries, each by the change list.
+    for (const std::int32_t next : {ColonizeUniverse::kSpare, ColonizeUniverse::kDefender}) {
+      if (!chooseRow(ship->ColonShipList, next)) return fail("the station is not in the change list");
+      if (!settleUntil([next] { return station(next)->InDefendHome(); })) return fail("no new defender");
+      if (!settleUntilAdvanced([] { return ColonizeOrbitChange::changeFinshed(); })) return fail("the swap did not end");
+      std::printf("in orbit: station %d\n", shownUid());
+      printShipScreen(*ship);
+    }
     printStations();
 
     std::printf("== collect all\n");
+    showRefineryBars();
     ship->CollectAllRes();
     settle();
     printResources();
@@ -198,12 +190,22 @@ class ColonizeScreensDemo {
     ColonizeFactory_Model* factory = factoryScreen();
     if (!factory) return fail("the colonize factory did not open");
     printFactory(*factory);
+    // In produce mode the universe's kind is made (its level row is not one the mode
+    // lists, so it is asked for by the manager); the back button leaves the mode and
+    // lists the new station, which the player then selects.
+    factory->Produce();
+    std::printf("factory state %d\n", factory->FactoryState());
     ColonizeManager::SendProduceColonize(ColonizeUniverse::kLevel1);
     constexpr std::int32_t made = ColonizeScript::kFirstProduced;
     if (!countdown([] { return station(made) != nullptr; }, [this] { printStations(); })) {
       return fail("no station was produced");
     }
+    rig_.panelComponent<ColonizeFactory_View>(UiTag::ColonizeFactory)->back();
+    settle();
+    std::printf("factory state %d\n", factory->FactoryState());
     printFactory(*factory);
+    if (!chooseRow(factory->ColonShipList, made)) return fail("the new station is not in the factory's list");
+    settle();
 
     std::printf("== upgrade the new station\n");
     ColonizeManager::sendUpgarde(made);
@@ -244,17 +246,45 @@ class ColonizeScreensDemo {
     auto* view = rig_.panelComponent<ColonizeFactory_View>(UiTag::ColonizeFactory);
     return view ? view->model.get() : nullptr;
   }
-  std::int32_t shownUid() const {
-    const ColonizeShipBehaviour* ship = rig_.orbit.get();
+  static std::int32_t shownUid() {
+    const PlanetBehaviour* planet = PlanetBehaviour::selectedPlanet.get();
+    const ColonizeShipBehaviour* ship = planet ? planet->playerColonialShip.get() : nullptr;
     return ship && ship->colonizeStation ? ship->colonizeStation->uid : 0;
   }
 
-  // The player's choice of the station's row in the change list.
-  static bool chooseShip(ColonizeShip_Model& ship, std::int32_t uid) {
-    const auto rows = ship.ColonShipList.items();
+  // The universe's rows carry no name or model; the player's records get the name the
+  // ship screen shows and the package's colonize ship and refinery models.
+  static void dressStations() {
+    for (const auto& s : Player::player->ColonizeStationList()) {
+      s->name = "colony_ship_lv" + std::to_string(s->level);
+      s->path = kShipModel;
+      for (const auto& refinery : s->buildings.values()) {
+        refinery->path = kRefineryModel;
+        refinery->ResCount(ColonizeUniverse::kStock);
+      }
+    }
+  }
+
+  // Each placed refinery of the ship in orbit with the stock bar that the anchored
+  // interface gives it, shown when it holds enough to collect.
+  static void showRefineryBars() {
+    DefendEditBehaviour* editor = DefendEditBehaviour::Current();
+    if (!editor) return;
+    for (const auto& placed : editor->BuildUnits) {
+      RefineBehaviour* refinery = placed.get();
+      if (!refinery || refinery->refinebar) continue;
+      refinery->BindRefinebar(refinery->gameObject().AddComponent<DUIAdapter>());
+      refinery->refreshCollectTag();
+    }
+  }
+
+  // The player's choice of the station's row in a list (the change list, the factory's).
+  template <class Rows>
+  static bool chooseRow(Rows& list, std::int32_t uid) {
+    const auto rows = list.items();
     for (std::size_t i = 0; i < rows.size(); ++i) {
       if (rows[i]->shipUID != uid) continue;
-      ship.ColonShipList.SelectItem(static_cast<int>(i));
+      list.SelectItem(static_cast<int>(i));
       return true;
     }
     return false;
