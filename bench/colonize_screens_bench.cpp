@@ -1,4 +1,4 @@
-// The colonize factory's hot paths, each beside a plain baseline in the same run:
+// The colonize screens' hot paths, each beside a plain baseline in the same run:
 // - a frame with the factory open on 20 stations, against the frame with only the
 //   main screen up over the same player; aim: at most 1.5x.
 // - that frame carrying the one-second refresh of 20 working rows, against the same
@@ -6,7 +6,8 @@
 // - a list refill of 20 and of 200 stations over the rows already listed, against
 //   building the same rows afresh into a new list; aim: at most 1x.
 // - a frame with the colonize ship screen on a station with 2 refineries amid 30 hulks,
-//   against the frame of the same scene with the screen not shown; aim: at most 1.5x.
+//   against the frame of the same ship and hulks in orbit with only the main screen up;
+//   aim: at most 1.5x.
 // Recorded (RelWithDebInfo, shared machine, load 11-14, three repetitions):
 // - frame: 0.22-0.23 us against 0.20-0.28 us, about 1.1x (aim met); the extra is the
 //   stage's ship model stepping with the engine.
@@ -17,12 +18,15 @@
 //   pay the rows' texts (name, state label, captions); the refill also pays the list's
 //   scroll view going back to its start, which measures the bounds of every row's
 //   widgets, and the selection and sort of the refill.
+// - ship screen frame (load 16-18, three repetitions): 15.3-15.7 us against 14.7-16.1 us,
+//   about 1.0x (aim met); both sides pay the 30 hulk objects' updates in the engine;
+//   the screen adds its bound texts and two refinery rows, which change only on events.
 #include <cstdint>
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
-#include "scene/scripts/DebrisBehaviour.h"
+#include "hub/scene/SceneComponents.h"
 #include "tests/strategy/colonize/FactoryRig.h"
 #include "tests/strategy/colonize/ShipScreenRig.h"
 
@@ -95,37 +99,47 @@ void BM_PlainRowsAfresh(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainRowsAfresh)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// The ship screen's rig (station 42 with both refineries) with the player holding 30
-// hulks, each an object around the ship in orbit.
+// The ship screen's rig: station 42 defending home with both refineries placed, the
+// player holding 30 small hulks, which the model in orbit shows around itself.
 constexpr int kShipScreenHulks = 30;
-void orbitAmidHulks(colonize_tests::ShipScreenRig& rig) {
-  Player::player->DebrisList.assign(kShipScreenHulks, SpaceHulk{});
-  ColonizeShipBehaviour* ship = rig.putInOrbit(rig.station);
+void placeRefineriesAmidHulks(colonize_tests::ShipScreenRig& rig) {
+  RegisterSceneComponents();  // the hulks' template components
+  rig.place(RefineBuilding::REFINE_TYPE_CRYSTAL, -5.0f);
+  rig.place(RefineBuilding::REFINE_TYPE_METAL, 5.0f);
+  auto& hulks = Player::player->DebrisList;
+  hulks.clear();
   for (int i = 0; i < kShipScreenHulks; ++i) {
-    plat::GameObject& hulk = rig.h.engine().CreateObject("hulk", &ship->gameObject());
-    hulk.AddComponent<DebrisBehaviour>().isMove = false;
-    ship->debrisList.emplace_back(&hulk);
+    SpaceHulk hulk;
+    hulk.uid = 900 + i;
+    hulk.tonsLevel = 1;
+    hulk.x = static_cast<float>(i % 6) * 4.0f;
+    hulk.z = static_cast<float>(i / 6) * 4.0f;
+    hulks.push_back(hulk);
   }
 }
 
 void BM_ShipScreenFrame(benchmark::State& state) {
   colonize_tests::ShipScreenRig rig;
-  orbitAmidHulks(rig);
-  BattleManager::currentShip = rig.station;
-  rig.view->show({});
-  rig.frame();
+  placeRefineriesAmidHulks(rig);
+  rig.open();
   for (auto _ : state) rig.frame();
   state.counters["refineries"] = static_cast<double>(rig.model().refineList.size());
-  state.counters["hulks"] = static_cast<double>(rig.orbit->debrisList.size());
+  state.counters["hulks"] = static_cast<double>(rig.orbit ? rig.orbit->debrisList.size() : 0);
 }
 BENCHMARK(BM_ShipScreenFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_PlainOrbitFrame(benchmark::State& state) {
+// The same ship in orbit amid the same hulks with only the main screen up.
+void BM_PlainMainScreenOrbitFrame(benchmark::State& state) {
   colonize_tests::ShipScreenRig rig;
-  orbitAmidHulks(rig);
+  placeRefineriesAmidHulks(rig);
+  ColonizeShipBehaviour* ship = rig.putInOrbit(rig.station);
+  if (ship) ship->initSpaceHulk();
+  rig.startManager();
+  rig.manager->Enter(Corvane::UI::UiTag::MainScreen);
   rig.frame();
   for (auto _ : state) rig.frame();
+  state.counters["hulks"] = static_cast<double>(ship ? ship->debrisList.size() : 0);
 }
-BENCHMARK(BM_PlainOrbitFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainMainScreenOrbitFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
