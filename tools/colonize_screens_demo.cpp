@@ -9,9 +9,10 @@
 // collect all (3010/12 -> 1101 per refinery); the hulks (3012/13 -> 1111), each mined
 // by a dredger ("hulks n/N"), then the chat lines; then the colonize factory (33): a
 // station produced in produce mode (3012/16 -> 1137, its timer's end 3009/31 -> 1138,
-// 1142) and selected, upgraded (3012/8 -> 1075, its row each second, 3009/21 -> 1077),
-// renamed (3012/25 -> 1366) and destroyed (3012/19 -> 1141, whose E_Colonize_Delete the
-// factory answers by taking the selected station off its list). The main screen is a
+// 1142) and selected, upgraded from its upgrade panel (3012/8 -> 1075, its row each
+// second, 3009/21 -> 1077), renamed in the rename pop-up (3012/25 -> 1366) and destroyed
+// from its row's destroy dialog (3012/19 -> 1141, whose E_Colonize_Delete the factory
+// answers by taking the selected station off its list). The main screen is a
 // probe panel marked ready. Every request is printed as "main/sub" with its bytes,
 // every reply by its id with its bytes. The timers run on the fake clock and the demo
 // waits on applied answers, never on time: two runs print the same. Exits 0 when every
@@ -28,6 +29,8 @@
 #include "base/BaseWiring.h"
 #include "base/colonize/ColonizeBehaviorFactory.h"
 #include "base/colonize/ColonizeOrbitChange.h"
+#include "base/items/popups/ItemPopups.h"
+#include "base/items/popups/POP_DestroyDialog.h"
 #include "base/refinery/RefineBehaviour.h"
 #include "base/refinery/RefineryScene.h"
 #include "battle/units/ColonizeShipBehaviour.h"
@@ -43,12 +46,14 @@
 #include "hub/scene/PlanetBehaviour.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
+#include "scene/camera/CameraComponents.h"
 #include "scene/scripts/DebrisBehaviour.h"
 #include "strategy/colonize/ColonizeFactory_View.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/colonize/ColonizeShipScene.h"
 #include "strategy/colonize/ColonizeShip_View.h"
 #include "strategy/colonize/InstallColonize.h"
+#include "strategy/colonize/POP_ChangeColoNmae.h"
 #include "tests/support/ColonizeScript.h"
 #include "tests/support/ColonizeUniverse.h"
 #include "tests/support/FakeGameServer.h"
@@ -96,7 +101,9 @@ struct ScreensRig : testing_support::UiRig {
     GeneralManager::ResetForTests();
     InstallBase();
     InstallColonize();
+    RegisterCameraComponents();
     RegisterDefendEditor();
+    RegisterItemPopups();
     InstallHomeScene();
     GeneralManager::InitManager();
     start();
@@ -200,6 +207,7 @@ class ColonizeScreensDemo {
     if (!countdown([] { return station(made) != nullptr; }, [this] { printStations(); })) {
       return fail("no station was produced");
     }
+    dressStations();
     rig_.panelComponent<ColonizeFactory_View>(UiTag::ColonizeFactory)->back();
     settle();
     std::printf("factory state %d\n", factory->FactoryState());
@@ -208,7 +216,10 @@ class ColonizeScreensDemo {
     settle();
 
     std::printf("== upgrade the new station\n");
-    ColonizeManager::sendUpgarde(made);
+    // The factory's upgrade button opens its embedded upgrade panel, whose confirm sends.
+    factory->Upgrade();
+    std::printf("factory state %d\n", factory->FactoryState());
+    factory->UpgradeSure();
     auto printRow = [this] {
       if (ColonizeFactory_Model* f = factoryScreen()) printFactoryRow(*f, made);
     };
@@ -218,12 +229,28 @@ class ColonizeScreensDemo {
     printRow();
 
     std::printf("== rename\n");
-    ColonizeManager::SendChangeName(made, "Ark");
+    // The factory's rename button opens the rename pop-up on the selected station.
+    factory->ChangeName();
+    settle();
+    POP_ChangeColoNmae* rename = shownPage<POP_ChangeColoNmae>();
+    if (!rename || !rename->nameInput || !rename->model) return fail("the rename pop-up did not open");
+    std::printf("rename pop-up for station %d\n", rename->colonizeUid);
+    rename->nameInput->setValue("Ark");
+    rename->model->SureChangeName();
     if (!settleUntil([] { return station(made)->m_customName == "Ark"; })) return fail("the rename was not applied");
+    std::printf("rename pop-up %s\n", shownPage<POP_ChangeColoNmae>() ? "open" : "closed");
     printRow();
 
     std::printf("== destroy\n");
-    ColonizeManager::SendDelete(made);
+    // The free station's row offers the destroy, whose dialog confirms it.
+    const auto row = factory->getOwnListButton(made);
+    if (!row) return fail("the new station has no row");
+    row->OperateClick();
+    settle();
+    POP_DestroyDialog* dialog = shownPage<POP_DestroyDialog>();
+    if (!dialog || !dialog->m_model) return fail("the destroy dialog did not open");
+    std::printf("destroy dialog: \"%s\"\n", dialog->m_model->TipsProperty.get().c_str());
+    dialog->m_model->SendDecompose();
     if (!settleUntil([this] { return factoryScreen() && !factoryScreen()->getOwnListButton(made); })) {
       return fail("the factory kept the destroyed station");
     }
@@ -234,6 +261,15 @@ class ColonizeScreensDemo {
   }
 
  private:
+  // The pop-up of that kind shown under the panel manager, or none.
+  template <class Page>
+  Page* shownPage() {
+    for (Page* page : rig_.manager->gameObject().template GetComponentsInChildren<Page>(false)) {
+      if (page->gameObject().activeInHierarchy()) return page;
+    }
+    return nullptr;
+  }
+
   static std::shared_ptr<ColonizeStation> station(std::int32_t uid) {
     return Player::player ? Player::player->getColonizeStationByUID(uid) : nullptr;
   }
@@ -252,10 +288,12 @@ class ColonizeScreensDemo {
     return ship && ship->colonizeStation ? ship->colonizeStation->uid : 0;
   }
 
-  // The universe's rows carry no name or model; the player's records get the name the
-  // ship screen shows and the package's colonize ship and refinery models.
+  // The universe's rows carry no name or model; each new record of the player gets the
+  // name the ship screen shows, the package's colonize ship and refinery models, and its
+  // refineries the stock that the universe gives them.
   static void dressStations() {
     for (const auto& s : Player::player->ColonizeStationList()) {
+      if (!s->path.empty()) continue;
       s->name = "colony_ship_lv" + std::to_string(s->level);
       s->path = kShipModel;
       for (const auto& refinery : s->buildings.values()) {
@@ -320,9 +358,10 @@ class ColonizeScreensDemo {
       std::printf("factory row %d: none\n", uid);
       return;
     }
-    std::printf("factory row %d: \"%s\" level %d state \"%s\" info \"%s\" sign %s\n", uid, row->NameProperty.get().c_str(),
-                row->LevelProperty.get(), row->StateLabelProperty.get().c_str(), row->InfoProperty.get().c_str(),
-                row->SignIconProperty.get().c_str());
+    std::printf("factory row %d: \"%s\" level %d state \"%s\" info \"%s\" sign %s%s progress %.2f\n", uid,
+                row->NameProperty.get().c_str(), row->LevelProperty.get(), row->StateLabelProperty.get().c_str(),
+                row->InfoProperty.get().c_str(), row->SignIconProperty.get().c_str(),
+                row->InWorkingProperty.get() ? " working" : "", row->RepairPercentProperty.get());
   }
   static void printFactory(ColonizeFactory_Model& factory) {
     std::printf("factory list:");
