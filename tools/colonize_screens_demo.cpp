@@ -6,8 +6,8 @@
 // defender's model in orbit amid its hulks) opening the colonize ship screen (9),
 // printing its name, level and refinery rows; the defender changed from the screen's
 // change list to the spare station and back (3012/17 -> 1158, the orbit model swapped);
-// collect all (3010/12 -> 1101 per refinery); the hulks (3012/13 -> 1111), each mined
-// by a dredger ("hulks n/N"), then the chat lines; then the colonize factory (33): a
+// collect all (3010/12 -> 1101 per refinery); the hulks (3012/13 -> 1111), each reported
+// mined as a dredger reports it ("hulks n/N"), then the chat lines; then the colonize factory (33): a
 // station produced in produce mode (3012/16 -> 1137, its timer's end 3009/31 -> 1138,
 // 1142) and selected, upgraded from its upgrade panel (3012/8 -> 1075, its row each
 // second, 3009/21 -> 1077), renamed in the rename pop-up (3012/25 -> 1366) and destroyed
@@ -264,7 +264,7 @@ class ColonizeScreensDemo {
   // The pop-up of that kind shown under the panel manager, or none.
   template <class Page>
   Page* shownPage() {
-    for (Page* page : rig_.manager->gameObject().template GetComponentsInChildren<Page>(false)) {
+    for (Page* page : rig_.manager->gameObject().GetComponentsInChildren<Page>(false)) {
       if (page->gameObject().activeInHierarchy()) return page;
     }
     return nullptr;
@@ -328,7 +328,8 @@ class ColonizeScreensDemo {
     return false;
   }
 
-  // One hulk around the focused ship mined to nothing, as a dredger reports it.
+  // One hulk around the focused ship mined to nothing, reported as a dredger reports it:
+  // the package holds no dredger model to fly out.
   bool mineHulk() {
     ColonizeShipBehaviour* ship = ColonizeShipBehaviour::current.get();
     if (!ship || ship->debrisList.empty() || !RefineryScene::hooks().collectHulk) return false;
