@@ -6,8 +6,8 @@
 // defender's model in orbit amid its hulks) opening the colonize ship screen (9),
 // printing its name, level and refinery rows; the defender changed from the screen's
 // change list to the spare station and back (3012/17 -> 1158, the orbit model swapped);
-// collect all (3010/12 -> 1101 per refinery); the hulks (3012/13 -> 1111), each reported
-// mined as a dredger reports it ("hulks n/N"), then the chat lines; then the colonize factory (33): a
+// collect all (3010/12 -> 1101 per refinery); the hulks (3012/13 -> 1111), mined by the
+// refineries' dredgers one by one ("hulks n/N"), then the chat lines; then the colonize factory (33): a
 // station produced in produce mode (3012/16 -> 1137, its timer's end 3009/31 -> 1138,
 // 1142) and selected, upgraded from its upgrade panel (3012/8 -> 1075, its row each
 // second, 3009/21 -> 1077), renamed in the rename pop-up (3012/25 -> 1366) and destroyed
@@ -31,8 +31,10 @@
 #include "base/colonize/ColonizeOrbitChange.h"
 #include "base/items/popups/ItemPopups.h"
 #include "base/items/popups/POP_DestroyDialog.h"
+#include "base/refinery/DredgerBehaviour.h"
 #include "base/refinery/RefineBehaviour.h"
-#include "base/refinery/RefineryScene.h"
+#include "core/boot/CommonSetting.h"
+#include "platform/phys/Rigidbody.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
@@ -47,7 +49,6 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "scene/camera/CameraComponents.h"
-#include "scene/scripts/DebrisBehaviour.h"
 #include "strategy/colonize/ColonizeFactory_View.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/colonize/ColonizeShipScene.h"
@@ -56,6 +57,7 @@
 #include "strategy/colonize/POP_ChangeColoNmae.h"
 #include "tests/support/ColonizeScript.h"
 #include "tests/support/ColonizeUniverse.h"
+#include "tests/support/DredgerTemplate.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/PlayerSampleTables.h"
 #include "tests/support/ProbeView.h"
@@ -73,6 +75,8 @@ using Corvane::UI::UiTag;
 
 constexpr int kMostFrames = 600;
 constexpr int kMostSeconds = 10;
+constexpr int kMostMiningSeconds = 300;
+constexpr float kDredgerDrag = 2.0f;
 // Stores holding more than the universe's player has, so that the collects are taken.
 constexpr std::int16_t kCrystalStore = 9106, kMetalStore = 9107;
 constexpr std::int32_t kStoreCap = 20000;
@@ -89,6 +93,8 @@ struct ScreensRig : testing_support::UiRig {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
     for (const char* panel : {"MainScreen", "POP_StepUpProduction"}) addProbePanel(panel, "Probe_View");
+    // The package holds no dredger model: the refineries' dredgers are built from one in code.
+    addTemplate(DredgerBehaviour::kTemplate, testing_support::DredgerTemplate());
     auto tables = testing_support::playerSampleTables();
     ColonizeUniverse::AddRows(*tables);
     for (const auto& [sid, type] : {std::pair{kCrystalStore, Player::BLD_CRYSTAL_STORE}, std::pair{kMetalStore, Player::BLD_METAL_STORE}}) {
@@ -109,6 +115,8 @@ struct ScreensRig : testing_support::UiRig {
     start();
     setTimerClock([this] { return static_cast<float>(h.clock().monotonic().count() / 1e9); });
     startManager();
+    // The game's settings object, which carries the dredgers' turning speed.
+    h.engine().CreateObject("CommonSetting").AddComponent<CommonSetting>();
     BuildHomeScene();
   }
   ~ScreensRig() {
@@ -141,6 +149,7 @@ class ColonizeScreensDemo {
     std::printf("== login\n");
     if (!client_.login(server_, "colonize_screens_demo")) return fail("the login was not applied");
     dressStations();
+    spreadHulks();
     printStations();
 
     std::printf("== \"universe\", the planet, the colonize ship screen\n");
@@ -180,13 +189,22 @@ class ColonizeScreensDemo {
         EGameEvent::E_AddMsg, Listener<std::string, std::string>(this, "chat", [&chat](const auto& icon, const auto& text) {
           chat.push_back(icon + " " + text);
         })));
+    // The dredgers fly out and mine the hulks one by one, with the drag of the game's model.
+    for (DredgerBehaviour* dredger : rig_.h.engine().FindObjectsOfType<DredgerBehaviour>()) {
+      if (auto* body = dredger->gameObject().GetComponent<plat::phys::Rigidbody>()) body->setDrag(kDredgerDrag);
+    }
     ship->CollectHulks();
     settle();
-    std::printf("hulks %s\n", ship->CollectPercentLabelProperty.get().c_str());
-    while (mineHulk()) {
+    std::string mined = ship->CollectPercentLabelProperty.get();
+    std::printf("hulks %s\n", mined.c_str());
+    for (int tenth = 0; tenth < 10 * kMostMiningSeconds && orbitHulks() > 0; ++tenth) {
+      rig_.advance(0.1f);
       settle();
-      std::printf("hulks %s\n", ship->CollectPercentLabelProperty.get().c_str());
+      if (ship->CollectPercentLabelProperty.get() == mined) continue;
+      mined = ship->CollectPercentLabelProperty.get();
+      std::printf("hulks %s after %.1f s\n", mined.c_str(), static_cast<float>(tenth + 1) / 10.0f);
     }
+    if (orbitHulks() > 0) return fail("the dredgers left hulks");
     for (const auto& line : chat) std::printf("chat: %s\n", line.c_str());
     printResources();
 
@@ -328,18 +346,21 @@ class ColonizeScreensDemo {
     return false;
   }
 
-  // One hulk around the focused ship mined to nothing, reported as a dredger reports it:
-  // the package holds no dredger model to fly out.
-  bool mineHulk() {
-    ColonizeShipBehaviour* ship = ColonizeShipBehaviour::current.get();
-    if (!ship || ship->debrisList.empty() || !RefineryScene::hooks().collectHulk) return false;
-    plat::GameObject* object = ship->debrisList.front().get();
-    DebrisBehaviour* hulk = object ? object->GetComponent<DebrisBehaviour>() : nullptr;
-    if (!hulk) return false;
-    RefineryScene::hooks().collectHulk(*hulk);
-    Messenger::Broadcast(EGameEvent::E_CollectedHulk);
-    rig_.h.engine().DestroyImmediate(*object);
-    return true;
+  // The hulks still around the ship in focus.
+  static std::size_t orbitHulks() {
+    const ColonizeShipBehaviour* ship = ColonizeShipBehaviour::current.get();
+    return ship ? ship->debrisList.size() : 0;
+  }
+  // The universe's hulks lie where the refineries stand; the records put them apart
+  // around the ship, as the server places them, so that the dredgers fly to them.
+  static void spreadHulks() {
+    float x = -20.0f;
+    for (SpaceHulk& hulk : Player::player->DebrisList) {
+      hulk.x = x;
+      hulk.y = 4.0f;
+      hulk.z = 30.0f;
+      x += 20.0f;
+    }
   }
 
   static void printShipScreen(ColonizeShip_Model& ship) {
