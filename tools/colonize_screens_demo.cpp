@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/BaseWiring.h"
@@ -64,6 +66,7 @@
 #include "tests/support/TableRows.h"
 #include "tests/support/UiRig.h"
 #include "tools/DemoGameClient.h"
+#include "ui/shell/ShellServices.h"
 #include "ui/shell/UiTag.h"
 
 namespace {
@@ -97,7 +100,8 @@ struct ScreensRig : testing_support::UiRig {
     addTemplate(DredgerBehaviour::kTemplate, testing_support::DredgerTemplate());
     auto tables = testing_support::playerSampleTables();
     ColonizeUniverse::AddRows(*tables);
-    for (const auto& [sid, type] : {std::pair{kCrystalStore, Player::BLD_CRYSTAL_STORE}, std::pair{kMetalStore, Player::BLD_METAL_STORE}}) {
+    for (const auto& [sid, type] :
+         {std::pair{kCrystalStore, Player::BLD_CRYSTAL_STORE}, std::pair{kMetalStore, Player::BLD_METAL_STORE}}) {
       auto store = testing_support::row<StoreBuilding>(sid);
       store->type = static_cast<std::int8_t>(type);
       store->crystalCap = store->metalCap = kStoreCap;
@@ -115,6 +119,12 @@ struct ScreensRig : testing_support::UiRig {
     start();
     setTimerClock([this] { return static_cast<float>(h.clock().monotonic().count() / 1e9); });
     startManager();
+    // Without the package's texts a chat line's format shows its key and the amount.
+    Corvane::UI::ShellServices services = Corvane::UI::shellServices();
+    services.localize = [](std::string_view key) {
+      return key.starts_with("add_res_") ? std::string(key) + " {0}" : std::string(key);
+    };
+    Corvane::UI::setShellServices(std::move(services));
     // The game's settings object, which carries the dredgers' turning speed.
     h.engine().CreateObject("CommonSetting").AddComponent<CommonSetting>();
     BuildHomeScene();
