@@ -191,6 +191,7 @@ class ColonizeScreensDemo {
     showRefineryBars();
     ship->CollectAllRes();
     settle();
+    printShipScreen(*ship);
     printResources();
 
     std::printf("== the hulks\n");
