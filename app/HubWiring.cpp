@@ -45,9 +45,11 @@
 #include "hub/statusbar/StatusBar_View.h"
 #include "login/LoginManager.h"
 #include "player/map/SlgManager.h"
+#include "social/friends/OtherPlayerInfoManager.h"
 #include "social/matching/MapWarStates.h"
 #include "strategy/map/MapInstall.h"
 #include "strategy/map/Slg_Model.h"
+#include "strategy/war/WarInfomation_View.h"
 #include "login/LoginWiring.h"
 #include "login/role/StationScene.h"
 #include "login/settings/SettingsServices.h"
@@ -219,6 +221,9 @@ void installMap() {
   InstallMap();
   InstallMapWarStates();
   Slg_Model::hooks.canShare = CanShareNow;
+  WarInfomation_Model::hooks.lookOverPlayerInfo = [](const std::string& userId) {
+    OtherPlayerInfoManager::SendLookOverPlayerInfo(userId);
+  };
   SlgManager::hooks.clearPendingAward = [] {
     MainViewManager* main = MainViewManager::Find();
     if (!main) return;

@@ -6,6 +6,7 @@
 #include "strategy/war/SLGStartWar_View.h"
 #include "strategy/war/SlgGetReady_View.h"
 #include "strategy/war/SlgVictory_View.h"
+#include "strategy/war/WarInfomation_View.h"
 
 void RegisterMapWarPanels() {
   using plat::ui::TemplateRegistry;
@@ -14,4 +15,5 @@ void RegisterMapWarPanels() {
   TemplateRegistry::Register<POP_SlgEnd_View>("POP_SlgEnd_View");
   TemplateRegistry::Register<SLGJoinWar_View>("SLGJoinWar_View");
   TemplateRegistry::Register<SLGStartWar_View>("SLGStartWar_View");
+  TemplateRegistry::Register<WarInfomation_View>("WarInfomation_View");
 }
