@@ -11,9 +11,12 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/map/Slg.h"
+#include "proto/SlgClient.pb.h"
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/war/SlgContributionInfo.h"
 #include "strategy/war/SlgPersonalInfo.h"
+#include "ui/shell/Dialog_View.h"
+#include "ui/shell/UITopManager.h"
 #include "tests/strategy/war/WarPanelRig.h"
 #include "tests/strategy/war/WarReportTables.h"
 
@@ -193,6 +196,31 @@ TEST_F(WarReportRows, OnlyTheCampCommanderHandsOverToAnotherPlainMember) {
     const SlgContributionInfo row(record);
     EXPECT_EQ(row.CanTransferProperty.get(), c.canTransfer) << c.what;
     EXPECT_EQ(row.IconProperty.get(), c.position == 0 ? "r61" : "") << c.what;
+  }
+}
+
+TEST_F(WarReportRows, TheHandOverIsSentOnConfirmationWhileStillTheCommander) {
+  rig.slg().CurSlgType = SlgType::CampBattle;
+  Proto::SlgPlayerRankInfo record;
+  record.set_role_name("Other");
+  record.set_userid("other-id");
+  SlgContributionInfo row(record);
+  for (const bool stillCommander : {true, false}) {
+    rig.slg().isCommander = true;
+    rig.sent.clear();
+    row.Transfer();
+    EXPECT_TRUE(rig.sent.empty()) << "the dialog first";
+    rig.slg().isCommander = stillCommander;
+    Corvane::UI::UITopManager::DialogView()->model->rightButton();
+    if (!stillCommander) {
+      EXPECT_TRUE(rig.sent.empty()) << "no longer the commander";
+      continue;
+    }
+    ASSERT_EQ(rig.sent.size(), 1u);
+    EXPECT_EQ(testing_support::ids(rig.sent[0]), "5504/4");
+    const auto asked = rig.sent[0].as<Proto::LOGIC_DISTRIBUTION_MINERAL>();
+    EXPECT_EQ(asked.send_user_name(), "me");
+    EXPECT_EQ(asked.target_user_name(), "other-id");
   }
 }
 
