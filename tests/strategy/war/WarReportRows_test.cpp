@@ -1,6 +1,7 @@
 // The rows of the war information screen: the personal report row, the ranking row.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "net/ByteBuffer.h"
+#include "platform/core/GameObject.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/map/Slg.h"
@@ -157,6 +159,25 @@ TEST_F(WarReportRows, ACollectRowShowsTheBaseCellAndFoldsItsAwards) {
   battle->OnClick();
   EXPECT_EQ(details, 1);
   EXPECT_FALSE(battle->ShoeAwardProperty.get());
+}
+
+TEST_F(WarReportRows, AssignOpensTheAllocationPopUpForTheRowsPlayer) {
+  rig.addProbePanel("AllocateRes_View", "Probe_View");
+  Proto::SlgPlayerRankInfo record;
+  record.set_role_name("[b]Wing");
+  record.set_userid("wing-id");
+  record.set_portrait(2);
+  SlgContributionInfo(record).Assign();
+  // The pop-up stands beside the panels, the one probe shown with three arguments.
+  const testing_support::Probe_View* popUp = nullptr;
+  for (const auto* probe : rig.manager->gameObject().parent()->GetComponentsInChildren<testing_support::Probe_View>()) {
+    if (probe->lastArgs.size() == 3) popUp = probe;
+  }
+  ASSERT_NE(popUp, nullptr);
+  const auto& args = popUp->lastArgs;
+  ASSERT_EQ(args.size(), 3u);
+  EXPECT_EQ(std::any_cast<std::string>(args[0]), "[b]Wing") << "the name as sent: the pop-up shows it itself";
+  EXPECT_EQ(std::any_cast<std::string>(args[2]), "wing-id");
 }
 
 TEST_F(WarReportRows, RankColours) {
