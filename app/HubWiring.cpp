@@ -48,6 +48,7 @@
 #include "social/matching/MapWarStates.h"
 #include "strategy/map/MapInstall.h"
 #include "strategy/map/Slg_Model.h"
+#include "strategy/war/Expedition_Model.h"
 #include "login/LoginWiring.h"
 #include "login/role/StationScene.h"
 #include "login/settings/SettingsServices.h"
@@ -194,6 +195,12 @@ void wireHubScreens() {
       bar->show({});
     } else {
       bar->hide();
+    }
+  };
+  Expedition_Model::hooks.showMainStatusBar = [] {
+    if (StatusBar_View* bar = StatusBar_View::statusBar.get()) {
+      bar->switchStatusMode(StatusBar_View::MAIN);
+      bar->show({});
     }
   };
   fleet_screen::statusBar.showEnergy = [](bool shown) {

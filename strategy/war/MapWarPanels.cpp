@@ -1,6 +1,7 @@
 #include "strategy/war/MapWarPanels.h"
 
 #include "platform/ui/template/TemplateRegistry.h"
+#include "strategy/war/Expedition_View.h"
 #include "strategy/war/POP_SlgEnd_View.h"
 #include "strategy/war/SlgGetReady_View.h"
 #include "strategy/war/SlgVictory_View.h"
@@ -10,4 +11,5 @@ void RegisterMapWarPanels() {
   TemplateRegistry::Register<SlgGetReady_View>("SlgGetReady_View");
   TemplateRegistry::Register<SlgVictory_View>("SlgVictory_View");
   TemplateRegistry::Register<POP_SlgEnd_View>("POP_SlgEnd_View");
+  TemplateRegistry::Register<Expedition_View>("Expedition_View");
 }
