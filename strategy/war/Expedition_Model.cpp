@@ -11,6 +11,7 @@
 #include "fleet/screen/PanelParts.h"
 #include "platform/log/Log.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Markup.h"
 #include "player/Player.h"
 #include "player/corps/Corps_Model.h"
 #include "player/map/Slg.h"
@@ -251,7 +252,7 @@ void Expedition_Model::RefreshPage(const Corvane::UI::UIArgs& args) {
 void Expedition_Model::RefreshPvp() {
   pvpCostMetalProperty.set(std::to_string(pvpMetalCost()));
   PVPIsLockedProperty.set(!BattleManager::pvpIsOpen);
-  if (!BattleManager::pvpIsOpen) PVPLockedTipProperty.set(BattleManager::pvpLockedTips);
+  if (!BattleManager::pvpIsOpen) PVPLockedTipProperty.set(plat::ui::EscapeMarkup(BattleManager::pvpLockedTips));
   if (Expedition_View* view = owner_.get()) view->restartPvp();
 }
 
@@ -303,10 +304,10 @@ void Expedition_Model::RefreshRankTime() {
 void Expedition_Model::mapWarTime(std::int32_t seconds, const std::string& text, bool textAlone, std::string& tips,
                                   plat::bind::Property<std::string>& shown, int routine) {
   if (textAlone) {
-    shown.set(text);
+    shown.set(plat::ui::EscapeMarkup(text));
     return;
   }
-  tips = text;
+  tips = plat::ui::EscapeMarkup(text);
   if (Expedition_View* view = owner_.get()) view->restartMapWar(static_cast<Expedition_View::Countdown>(routine), seconds);
 }
 

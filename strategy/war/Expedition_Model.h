@@ -2,7 +2,8 @@
 // The battle-mode hub's model (panel Expedition_View, 18): the entries' locks, notices
 // and countdown texts, and the choice of a battle mode. It keeps no state of the modes:
 // it reads the feature managers, makes them send their requests and reacts to the
-// events their replies broadcast, listening only while shown.
+// events their replies broadcast, listening only while shown. The server's notices
+// are shown with their markup escaped.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -11,6 +11,7 @@
 #include "platform/core/ChildComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Markup.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "player/Player.h"
 #include "player/corps/Corps_Model.h"
@@ -168,7 +169,7 @@ plat::Routine Expedition_View::mapWarCountdown(Countdown countdown, std::int32_t
 }
 
 plat::Routine Expedition_View::pvpCountdown() {
-  const std::string notice = BattleManager::pvpTips;
+  const std::string notice = plat::ui::EscapeMarkup(BattleManager::pvpTips);
   while (hasTimeLeft(BattleManager::pvpCountDownEvent)) {
     co_await plat::WaitForSeconds{kTickSeconds};
     if (!BattleManager::pvpCountDownEvent) break;

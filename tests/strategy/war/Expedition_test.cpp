@@ -254,8 +254,8 @@ TEST(Expedition, ZeroAndNegativeCountdownEventsShowTheTextAloneOrNothing) {
     ExpeditionRig rig;
     Expedition_Model& m = rig.openModel();
     (m.*c.text).set("before");
-    Messenger::Broadcast(c.event, std::int32_t{0}, std::string("soon"));
-    EXPECT_EQ((m.*c.text).get(), "soon") << static_cast<int>(c.event);
+    Messenger::Broadcast(c.event, std::int32_t{0}, std::string("[FF0000]soon"));
+    EXPECT_EQ((m.*c.text).get(), "[[]FF0000]soon") << "the server's markup escaped";
     (m.*c.text).set("before");
     Messenger::Broadcast(c.event, std::int32_t{-5}, std::string("later"));
     rig.advance(2.0f);
@@ -290,6 +290,30 @@ TEST(Expedition, SeasonAndBossCountdownsFollowTheirTimers) {
   CorpsBossManager::m_BossCurState = CorpsBossManager::kNoBossFight;
   Messenger::Broadcast(EGameEvent::E_CORPS_BOSS_GET_BOSSLIST_RSP);
   EXPECT_EQ(m.CorpsBossCountdownProperty.get(), "Not_Open_Corps_Battle") << "at once";
+}
+
+TEST(Expedition, PvpEntryShowsItsCostAndTheServersNoticesEscaped) {
+  ExpeditionRig rig;
+  BattleManager::pvpIsOpen = false;
+  BattleManager::pvpLockedTips = "[00FF00]closed";
+  Expedition_Model& m = rig.openModel();
+  EXPECT_EQ(m.pvpCostMetalProperty.get(), std::to_string(ExpeditionRig::kPvpMetal));
+  EXPECT_TRUE(m.PVPIsLockedProperty.get());
+  EXPECT_EQ(m.PVPLockedTipProperty.get(), "[[]00FF00]closed");
+  // The season time reply sets the notice and the timer, then tells the hub.
+  BattleManager::pvpTips = "[b]Next: ";
+  BattleManager::pvpCountDownEvent = std::make_shared<PvpCountDown>();
+  BattleManager::pvpCountDownEvent->InitEvent(3, 3);
+  Messenger::Broadcast(EGameEvent::E_Refresh_Pvp_Time);
+  EXPECT_EQ(m.PvpCountDownProperty.get(), "") << "for the first second";
+  rig.advance(Expedition_View::kTickSeconds);
+  const auto left = static_cast<std::int32_t>(BattleManager::pvpCountDownEvent->RemainTime());
+  EXPECT_EQ(m.PvpCountDownProperty.get(), "[[]b]Next: " + Player::getRemainTime(left));
+  rig.advance(3.0f);
+  EXPECT_EQ(m.PvpCountDownProperty.get(), "[[]b]Next: " + Player::getRemainTime(0)) << "the last tick shows no time left";
+  EXPECT_FALSE(rig.hub->countdownRunning(Expedition_View::PvpCountDown));
+  BattleManager::pvpLockedTips.clear();
+  BattleManager::pvpTips.clear();
 }
 
 TEST(Expedition, WithoutACorpsTheBossEntryTellsSoAndAsksNothing) {
@@ -370,12 +394,22 @@ TEST(Expedition, MapEntryOpensTheMapAfterTheSlideAndOpeningsRunWhenTheHubWasHidd
     rig.advance(Expedition_View::kOpenDelaySeconds + 0.1f);
     EXPECT_EQ(rig.manager->currentTag, UiTag::SLG);
   }
-  ExpeditionRig hidden;
-  hidden.open().model->EnterRank();
-  hidden.manager->Enter(UiTag::MainScreen);
-  hidden.frame();
-  hidden.advance(Expedition_View::kOpenDelaySeconds + 0.1f);
-  EXPECT_EQ(hidden.manager->currentTag, UiTag::RankChallenge);
+  {
+    ExpeditionRig hidden;
+    hidden.open().model->EnterRank();
+    hidden.manager->Enter(UiTag::MainScreen);
+    hidden.frame();
+    hidden.advance(Expedition_View::kOpenDelaySeconds + 0.1f);
+    EXPECT_EQ(hidden.manager->currentTag, UiTag::RankChallenge);
+  }
+  // Once the hub's object is gone its opening does nothing.
+  ExpeditionRig gone;
+  gone.open().model->EnterRank();
+  gone.manager->Enter(UiTag::MainScreen);
+  gone.frame();
+  gone.h.engine().DestroyImmediate(gone.hub->gameObject());
+  gone.advance(Expedition_Model::kOcclusionSeconds + 0.1f);
+  EXPECT_EQ(gone.manager->currentTag, UiTag::MainScreen);
 }
 
 }  // namespace
