@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/EGameEvent.h"
@@ -373,6 +374,15 @@ TEST(Expedition, ArgumentsChooseThePageAndAnEntry) {
     EXPECT_EQ(m.PanelIDProperty.get(), c.page);
     EXPECT_EQ(rig.requests(5500, 13).size(), c.soloAsks);
     EXPECT_EQ(rig.requests(5500, 9).size(), c.corpsWarAsks);
+  }
+  {
+    // Show asks in its order: the mode times, the entry of the arguments, the season, the boss list.
+    ExpeditionRig rig;
+    rig.joinCorps();
+    rig.open({std::string("1"), std::int32_t{4}});
+    std::vector<std::pair<int, int>> ids;
+    for (const Request& r : rig.sent) ids.emplace_back(r.main, r.sub);
+    EXPECT_EQ(ids, (std::vector<std::pair<int, int>>{{3048, 1}, {5500, 13}, {3043, 7}, {3063, 1}}));
   }
   // Without arguments the hub reopens on the page it showed last; back resets it.
   ExpeditionRig rig;
