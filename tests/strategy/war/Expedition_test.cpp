@@ -394,15 +394,29 @@ TEST(Expedition, ArgumentsChooseThePageAndAnEntry) {
   EXPECT_EQ(hub.model->PanelIDProperty.get(), Expedition_Model::PageOne);
 }
 
-TEST(Expedition, MapEntryOpensTheMapAfterTheSlideAndOpeningsRunWhenTheHubWasHidden) {
-  {
+TEST(Expedition, EntryEventsOpenTheirPanelAfterTheSlideAndOpeningsRunWhenTheHubWasHidden) {
+  struct Case {
+    const char* name;
+    std::function<void()> broadcast;
+    UiTag panel;
+  };
+  const Case cases[] = {
+      {"map entry", [] { Messenger::Broadcast(EGameEvent::E_INTO_SLG); }, UiTag::SLG},
+      {"battle ready", [] { Messenger::Broadcast(EGameEvent::E_INTO_PVP); }, UiTag::Battle},
+      {"no solo game", [] { Messenger::Broadcast(EGameEvent::E_Get_Solo_State_RSP, std::int32_t{2}); },
+       UiTag::MatchingInterface},
+      {"a solo game runs", [] { Messenger::Broadcast(EGameEvent::E_Get_Solo_State_RSP, std::int32_t{1}); },
+       UiTag::Expedition_View},
+  };
+  for (const Case& c : cases) {
     ExpeditionRig rig;
     rig.open();
-    Messenger::Broadcast(EGameEvent::E_INTO_SLG);
+    c.broadcast();
     rig.frame();
-    EXPECT_EQ(rig.manager->currentTag, UiTag::Expedition_View) << "the map's own fallback stands back";
+    // The map's own fallback stands back while the hub hears the entry itself.
+    EXPECT_EQ(rig.manager->currentTag, UiTag::Expedition_View) << c.name << ": not before the slide";
     rig.advance(Expedition_View::kOpenDelaySeconds + 0.1f);
-    EXPECT_EQ(rig.manager->currentTag, UiTag::SLG);
+    EXPECT_EQ(rig.manager->currentTag, c.panel) << c.name;
   }
   {
     ExpeditionRig hidden;
