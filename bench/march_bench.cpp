@@ -8,8 +8,13 @@
 //           10,000: 17.6 against 22.4 us (each march's leg ticked on its pooled
 //           clock from a dense list of 16-byte entries; before it, with the record
 //           behind a weak reference: 2.9x at 10,000).
-//   lines   10: 91.8 against 27.5 us; 100: 909 against 279 us; 1,000: 9.73 against
-//           2.81 ms (3.3x to 3.5x).
+//   lines   10: 80.6 against 27.3 us; 100: 816 against 273 us; 1,000: 8.02 against
+//           2.72 ms (2.9x to 3.0x; load 14). The vertices are written into the
+//           line's own storage (before: a new array each retraction step), those the
+//           retraction passed are one point computed once, and the arc's ends are
+//           read into locals the writes cannot alias: 3.3x to 3.5x before. About
+//           half of what is left is the model's facing (LookAt each step it moves),
+//           which the plain loop does not compute.
 #include <benchmark/benchmark.h>
 
 #include <functional>

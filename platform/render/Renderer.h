@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -89,6 +90,13 @@ class LineRenderer : public Renderer {
   void SetPosition(int index, const Vector3& position);
   Vector3 GetPosition(int index) const;
   void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
+  // Sets the count (as setPositionCount) and gives the points to write in place, so a
+  // line rewritten each frame allocates nothing once grown. The span holds until the
+  // count changes again.
+  std::span<Vector3> WritePositions(int count) {
+    setPositionCount(count);
+    return positions_;
+  }
   const std::vector<Vector3>& positions() const { return positions_; }
 
  private:

@@ -1,6 +1,8 @@
 #include "strategy/map/DrawLine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -61,7 +63,7 @@ plat::Vector3 DrawLine::GetBezierPoint(float time) const {
   const std::int32_t total = marchFleet ? marchFleet->totalTime() : 0;
   if (total > 0) {
     t = time / static_cast<float>(total);
-    t = std::isnan(t) ? 1.0f : plat::Mathf::Clamp(t, -1.0f, 1.0f);
+    t = std::isnan(t) ? 1.0f : std::clamp(t, -1.0f, 1.0f);
   }
   return march_curve::Point(t, sPos, march_curve::Control(sPos, tPos, static_cast<float>(High())), tPos);
 }
@@ -128,13 +130,25 @@ void DrawLine::Draw(const std::shared_ptr<FleetMarch>& march, bool immediately) 
 void DrawLine::writeVertices(float from) {
   plat::LineRenderer* line = lineRender.get();
   if (!line || SEGMENT_COUNT < 1) return;
-  const plat::Vector3 c = march_curve::Control(sPos, tPos, static_cast<float>(High()));
-  std::vector<plat::Vector3> points(static_cast<std::size_t>(SEGMENT_COUNT));
-  for (std::int32_t i = 1; i <= SEGMENT_COUNT; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(SEGMENT_COUNT);
-    points[static_cast<std::size_t>(i - 1)] = from <= 0.0f && i == 1 ? sPos : march_curve::Point(std::max(from, t), sPos, c, tPos);
+  // Written in place (the line keeps its storage from frame to frame) from local copies
+  // of the ends, which the writes cannot alias.
+  const std::int32_t count = SEGMENT_COUNT;
+  const plat::Vector3 p1 = sPos;
+  const plat::Vector3 p2 = tPos;
+  const plat::Vector3 c = march_curve::Control(p1, p2, static_cast<float>(High()));
+  // A vertex the retraction has passed (max(from, t) is from) stands at its point,
+  // computed once.
+  const plat::Vector3 retracted = march_curve::Point(from, p1, c, p2);
+  const std::span<plat::Vector3> points = line->WritePositions(count);
+  for (std::int32_t i = 1; i <= count; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(count);
+    plat::Vector3& point = points[static_cast<std::size_t>(i - 1)];
+    if (from <= 0.0f && i == 1) {
+      point = p1;
+    } else {
+      point = from < t ? march_curve::Point(t, p1, c, p2) : retracted;
+    }
   }
-  line->SetPositions(std::move(points));
 }
 
 void DrawLine::DrawCurveImmediately(const plat::Vector3& p1, const plat::Vector3& p2) {
@@ -167,8 +181,9 @@ void DrawLine::OnDisable() {
   if (drawing) DrawCurveImmediately(sPos, tPos);
 }
 
-void DrawLine::growMarker(bool& growing, float& delta, plat::GameObject* marker) {
+void DrawLine::growMarker(bool& growing, float& delta, const plat::Ref<plat::GameObject>& markerRef) {
   if (!growing) return;
+  plat::GameObject* marker = markerRef.get();
   delta = plat::Mathf::Lerp(delta, kMarkerScale, kGrowRate);
   setScale(marker, delta);
   if (delta > kGrownAt) {
@@ -179,8 +194,8 @@ void DrawLine::growMarker(bool& growing, float& delta, plat::GameObject* marker)
 }
 
 void DrawLine::FixedUpdate() {
-  growMarker(openScale, scaleDelta, startPoint.get());
-  growMarker(openScale2, scaleDelta2, endPoint.get());
+  growMarker(openScale, scaleDelta, startPoint);
+  growMarker(openScale2, scaleDelta2, endPoint);
   if (startCircle) {
     if (plat::GameObject* marker = startPoint.get()) {
       const plat::Vector3 s = plat::Vector3::Lerp(marker->transform().localScale(), plat::Vector3::zero, kShrinkRate);
@@ -278,8 +293,14 @@ void DrawLine::FleetModelMove() {
   if (p.x == 0.0f && p.y == 0.0f && p.z == 0.0f) return;
   model->transform().setPosition(p);
   model->transform().LookAt({tPos.x, p.y, tPos.z});
-  marchEffect = plat::Ref<PlayMarchEffect>(model->GetComponent<PlayMarchEffect>());
-  if (PlayMarchEffect* effect = marchEffect.get()) effect->ShowEfffect(true);
+  // The model's effect is looked up again only when the model changed, had none, or
+  // its effect is going.
+  PlayMarchEffect* effect = marchEffect.get();
+  if (!effect || effect->destroying() || &effect->gameObject() != model) {
+    marchEffect = plat::Ref<PlayMarchEffect>(model->GetComponent<PlayMarchEffect>());
+    effect = marchEffect.get();
+  }
+  if (effect) effect->ShowEfffect(true);
   if (plat::LineRenderer* line = lineRender.get()) {
     if (!marchFleet->corpsID.empty() && !Slg::instance().FleetIsSelf(marchFleet->corpsID)) {
       line->startColor = kOtherCorps;
@@ -295,9 +316,9 @@ void DrawLine::FleetModelMove() {
   if (plat::GameObject* ring = marchCircle.get()) {
     ring->transform().setLocalPosition({p.x, 0.0f, p.z});
     if (plat::LineRenderer* drop = rowLine.get()) {
-      drop->setPositionCount(2);
-      drop->SetPosition(0, ring->transform().localPosition());
-      drop->SetPosition(1, p);
+      const std::span<plat::Vector3> ends = drop->WritePositions(2);
+      ends[0] = ring->transform().localPosition();
+      ends[1] = p;
     }
   }
 }

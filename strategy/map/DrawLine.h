@@ -79,7 +79,7 @@ class DrawLine : public plat::Behaviour {
  private:
   plat::Routine DrawCurve(plat::Vector3 p1, plat::Vector3 p2);
   void writeVertices(float from);
-  void growMarker(bool& growing, float& delta, plat::GameObject* marker);
+  void growMarker(bool& growing, float& delta, const plat::Ref<plat::GameObject>& marker);
   void finishStep();
   void rise();
 

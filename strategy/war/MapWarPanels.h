@@ -1,4 +1,4 @@
 #pragma once
-// Registers the map war's panels for their templates: the sign-up panel, the
-// victory screen and the war-end pop-up.
+// Registers the map war's panels for their templates: the get-ready panel, the
+// join and start panels, the victory screen and the war-end pop-up.
 void RegisterMapWarPanels();

@@ -1,6 +1,7 @@
 #include "tests/support/MapWarScript.h"
 
 #include <memory>
+#include <tuple>
 
 #include "proto/SlgClient.pb.h"
 #include "tests/support/MapWire.h"
@@ -64,6 +65,60 @@ std::vector<std::uint8_t> MapWarScript::warState() {
   m.set_return_type(1);
   m.set_apply(true);
   return mapReply(4023, m);
+}
+
+std::vector<std::uint8_t> MapWarScript::warNotBegun() {
+  Proto::LOGIC_CLIENT_LOGIN_SLG_WAR m;
+  m.mutable_result_info()->set_is_success(true);
+  m.set_return_type(0);
+  m.set_all_count(kMembers);
+  m.set_apply_count(kSignedUp);
+  m.mutable_not_beginning_result()->set_slg_open_time(kOpensIn);
+  m.mutable_not_beginning_result()->set_slg_next_open_time_notice(kNextOpening);
+  return mapReply(4023, m);
+}
+
+std::vector<std::uint8_t> MapWarScript::signedUp() {
+  Proto::LOGIC_CLIENT_SLG_APPLY m;
+  m.mutable_result_info()->set_is_success(true);
+  m.mutable_result_info()->set_err_info("slg_apply_ok");
+  m.set_apply_all_count(kMembers);
+  m.set_apply_count(kSignedUp + 1);
+  return mapReply(1365, m);
+}
+
+std::vector<std::uint8_t> MapWarScript::signUpList() {
+  Proto::LOGIC_CLIENT_SIGNED_MEMBERS m;
+  m.mutable_result_info()->set_is_success(true);
+  m.set_all_count(kMembers);
+  m.set_apply_count(kSignedUp);
+  for (const auto& [name, position, level, signedUp] :
+       {std::tuple{"Idle", 3, 30, false}, std::tuple{"[ff0000]Red", 1, 10, true}, std::tuple{"pilot", 1, 20, true}}) {
+    auto* member = m.add_signed_member();
+    member->set_name(name);
+    member->set_position(position);
+    member->set_level(level);
+    member->set_issign(signedUp);
+  }
+  return mapReply(1367, m);
+}
+
+std::vector<std::uint8_t> MapWarScript::settledWarState() {
+  Proto::LOGIC_CLIENT_LOGIN_SLG_WAR m;
+  m.mutable_result_info()->set_is_success(true);
+  m.set_return_type(3);
+  m.set_need_play(true);
+  m.set_apply(true);
+  m.mutable_settlement_result()->set_corpsrank(kSettledRank);
+  return mapReply(4023, m);
+}
+
+std::vector<std::uint8_t> MapWarScript::awardClaimed() {
+  Proto::LOGIC_CLIENT_GET_PLAYER_AWARD m;
+  m.mutable_result_info()->set_is_success(true);
+  m.set_total_coin(kClaimedCoin);
+  m.set_total_contribution(kClaimedContribution);
+  return mapReply(4021, m);
 }
 
 std::vector<std::uint8_t> MapWarScript::entry(std::int32_t warType) {
@@ -218,7 +273,14 @@ std::vector<Frame> MapWarScript::answer(const ServerRequest& request) {
   if (request.mainId != 5500) return {};
   switch (request.subId) {
     case 9:
-      return {framed(warState())};
+      if (settled_) return {framed(settledWarState())};
+      return {framed(opened_ ? warState() : warNotBegun())};
+    case 15:
+      return {framed(signedUp())};
+    case 16:
+      return {framed(signUpList())};
+    case 8:
+      return {framed(awardClaimed())};
     case 1:
       return {framed(entry(warType_))};
     case 3:
@@ -232,7 +294,7 @@ std::vector<Frame> MapWarScript::answer(const ServerRequest& request) {
 
 void MapWarScript::install(ScriptedServer& server) {
   const auto answers = [this](const ServerRequest& request) { return answer(request); };
-  for (const std::int32_t sub : {9, 1, 3, 10}) server.on(5500, sub, answers);
+  for (const std::int32_t sub : {9, 8, 1, 3, 10, 15, 16}) server.on(5500, sub, answers);
   for (const std::int32_t sub : {19, 7, 8, 9}) server.on(5501, sub, answers);
   server.on(3006, 27, answers);
 }

@@ -8,7 +8,12 @@
 // by 4520 (three free slots), an added fleet 5501/7 by 4002 (fleet 13), a march
 // 5501/8 by 4009 (the asked leg, 2 s) and its check 5501/9 by 4009 (the leg run
 // out), the defender asked 3006/27 by a refused 4010. The leave 5500/2 and
-// 5500/12 go unanswered. The same bytes on every run.
+// 5500/12 go unanswered. Before the war (waitForOpening) the war state says the
+// war opens in kOpensIn seconds, the sign-up 5500/15 is answered by 1365 and the
+// member list 5500/16 by 1367 (three members, two signed up). Once settled, the
+// war state answers 4023 settled (the corps ranked kSettledRank, the end pop-up
+// asked for) and the award claim 5500/8 is answered by 4021 (the totals
+// kClaimedCoin, kClaimedContribution). The same bytes on every run.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -32,11 +37,28 @@ class MapWarScript {
   static constexpr std::int32_t kMarchSeconds = 2;
   // The refused defender's reason, shown as the warning.
   static constexpr const char* kDefenderRefused = "target_in_battle";
+  static constexpr std::int32_t kSettledRank = 2;
+  static constexpr std::int32_t kClaimedCoin = 900;
+  static constexpr std::int32_t kClaimedContribution = 60;
+
+  // Before the war: its opening, the text of the next opening and the corps' sign-up counts.
+  static constexpr std::int32_t kOpensIn = 600;
+  static constexpr const char* kNextOpening = "[ffcc00]Monday[-] 20:00";
+  static constexpr std::int32_t kMembers = 30;
+  static constexpr std::int32_t kSignedUp = 2;
 
   explicit MapWarScript(std::int32_t warType = kDrillWar) : warType_(warType) {}
 
+  // The war state answers that the war has not begun.
+  void waitForOpening() { opened_ = false; }
+
   // Replies as payloads (reply id first), without the frame's length.
   static std::vector<std::uint8_t> warState();
+  static std::vector<std::uint8_t> warNotBegun();
+  static std::vector<std::uint8_t> signedUp();
+  static std::vector<std::uint8_t> signUpList();
+  static std::vector<std::uint8_t> settledWarState();
+  static std::vector<std::uint8_t> awardClaimed();
   static std::vector<std::uint8_t> entry(std::int32_t warType = kDrillWar);
   // The n-th area push (n from 1).
   static std::vector<std::uint8_t> areaPush(std::int32_t n, std::int32_t warType = kDrillWar);
@@ -49,6 +71,8 @@ class MapWarScript {
   std::vector<Frame> answer(const ServerRequest& request);
   // Scripts every request above on the server.
   void install(ScriptedServer& server);
+  // From now on the war is over: the war state answers settled.
+  void settle() { settled_ = true; }
 
  private:
   // A march's 4009: the leg asked for, the server's clock at its start or its end.
@@ -59,7 +83,9 @@ class MapWarScript {
     std::int32_t x = 0, y = 0, endX = 0, endY = 0;
   };
   std::int32_t warType_;
+  bool opened_ = true;
   std::int32_t pushes_ = 0;
+  bool settled_ = false;
   // The last leg asked for each fleet, keyed by formation type and uid.
   std::map<std::pair<std::int32_t, std::int32_t>, Leg> legs_;
 };

@@ -4,9 +4,9 @@
 #include "battle/session/BattleManager.h"
 #include "core/boot/CommonSetting.h"
 #include "scene/scripts/DebrisBehaviour.h"
+#include "tests/support/DredgerTemplate.h"
 #include "platform/phys/Collider.h"
 #include "platform/phys/Rigidbody.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "ui/services/ResourcesLoader.h"
@@ -15,19 +15,8 @@ namespace testing_support {
 
 namespace {
 
-using plat::ui::TemplateBuilder;
-
 std::shared_ptr<const plat::ui::Template> dredgerTemplate() {
-  static auto built = TemplateBuilder(DredgerBehaviour::kTemplate)
-                          .component("Rigidbody", {{"useGravity", false}, {"mass", 1.0}})
-                          .component("Aircraft")
-                          .component("DredgerBehaviour")
-                          .child(TemplateBuilder("laser").component("LineRenderer", {{"positionCount", 2}}))
-                          .child(TemplateBuilder("hitEffect").component("ParticleSystem", {{"playOnAwake", false}}))
-                          .child(TemplateBuilder("targetLinker").component("LineRenderer", {{"positionCount", 2}}))
-                          .child(TemplateBuilder("effect"))
-                          .child(TemplateBuilder("engine").component("TrailRenderer"))
-                          .build(DredgerBehaviour::kTemplate);
+  static auto built = DredgerTemplate().build(DredgerBehaviour::kTemplate);
   return built;
 }
 

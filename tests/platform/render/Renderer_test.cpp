@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "platform/core/Engine.h"
 #include "platform/render/ParticleSystem.h"
 #include "tests/support/Harness.h"
@@ -113,6 +115,20 @@ TEST(LineRendererTest, ANewLineHasTwoPointsAndPositionsOutsideTheCountWarn) {
   EXPECT_EQ(line.GetPosition(1), (Vector3{1, 2, 3}));
   EXPECT_EQ(line.GetPosition(5), Vector3::zero);
   line.setPositionCount(-3);
+  EXPECT_EQ(line.positionCount(), 0);
+}
+
+TEST(LineRendererTest, WrittenPositionsResizeAsTheCountAndKeepTheirStorage) {
+  testing_support::Harness h;
+  auto& line = h.engine().CreateObject("Line").AddComponent<plat::LineRenderer>();
+  std::span<Vector3> points = line.WritePositions(3);
+  ASSERT_EQ(points.size(), 3u);
+  EXPECT_EQ(points[2], Vector3::zero) << "new points at the origin";
+  points[2] = {1, 2, 3};
+  EXPECT_TRUE(line.GetPosition(2).Equals({1, 2, 3}));
+  const Vector3* storage = line.positions().data();
+  EXPECT_EQ(line.WritePositions(3).data(), storage) << "a rewrite of the same count keeps its storage";
+  EXPECT_TRUE(line.WritePositions(-1).empty());
   EXPECT_EQ(line.positionCount(), 0);
 }
 

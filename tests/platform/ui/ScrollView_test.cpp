@@ -108,6 +108,46 @@ TEST_F(ScrollViewTest, TheContentPivotPlacesTheContentAndSmallContentSpringsBack
   }
 }
 
+TEST_F(ScrollViewTest, ContentBoundsFollowTurnedAndScaledWidgetsWhereverTheViewSits) {
+  // In the view's plane: "Turned" covers x 5..15, y -20..60 (40 x 10, scaled 2 along its
+  // x, a quarter turn, at (10, 20)); "Inner", 30 up its parent's y, covers x -25..-15,
+  // y 10..30. A disabled widget and an inactive child far away count for nothing.
+  TemplateBuilder turned("Turned");
+  turned.position({10, 20, 0})
+      .rotation({0, 0, 90})
+      .scale({2, 1, 1})
+      .component("Widget", {{"width", 40}, {"height", 10}})
+      .child(TemplateBuilder("Inner").position({0, 30, 0}).component("Widget", {{"width", 10}, {"height", 10}}));
+  const auto view = TemplateBuilder("View")
+                        .component("Panel", {{"clipping", "Clip"}, {"baseClipRegion", {0, 0, 300, 200}}})
+                        .component("ScrollView", {{"movement", "Vertical"}})
+                        .child(TemplateBuilder("Content")
+                                   .child(turned)
+                                   .child(TemplateBuilder("Hidden").position({500, 500, 0}).component(
+                                       "Widget", {{"width", 10}, {"height", 10}, {"enabled", false}}))
+                                   .child(TemplateBuilder("Away").active(false).position({-500, -500, 0}).component(
+                                       "Widget", {{"width", 10}, {"height", 10}})));
+  struct Case {
+    const char* holder;
+    plat::Vector3 position, rotation, scale;
+  };
+  const Case cases[] = {
+      {"plain", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+      {"moved, turned and stretched", {100, 50, 0}, {0, 0, 30}, {0.5f, 2, 1}},
+      {"shrunk to nothing, as a pop-up opening from zero", {0, 0, 0}, {0, 0, 0}, {0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    GameObject& holder =
+        ui.show(*TemplateBuilder("Holder").position(c.position).rotation(c.rotation).scale(c.scale).child(view).build());
+    const auto [low, high] = holder.FindChild("View")->GetComponent<plat::ui::ScrollView>()->contentBounds();
+    EXPECT_NEAR(low.x, -25.0f, 1e-3f) << c.holder;
+    EXPECT_NEAR(low.y, -20.0f, 1e-3f) << c.holder;
+    EXPECT_NEAR(high.x, 15.0f, 1e-3f) << c.holder;
+    EXPECT_NEAR(high.y, 60.0f, 1e-3f) << c.holder;
+    plat::DestroyImmediate(holder);
+  }
+}
+
 TEST_F(ScrollViewTest, CentresOnTheNearestChildWhenADragEnds) {
   GameObject& view = ui.show(*listView("None"));
   auto& center = view.FindChild("Content")->AddComponent<plat::ui::CenterOnChild>();

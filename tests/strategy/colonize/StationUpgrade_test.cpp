@@ -43,7 +43,7 @@ class ColonizeStationUpgrade : public ::testing::Test {
     BuildingRules::activeBuffPercent = {};
     BuildingRules::buyWorkerOffer = {};
     playerServices().popCoinBuyRes = {};
-    SCVManager::AvaliableCount(0);
+    SCVManager::ResetForTests();
     Player::player.reset();
     SampleFactoryComponent::setTables(nullptr);
   }

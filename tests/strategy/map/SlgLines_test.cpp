@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/render/Renderer.h"
 #include "platform/math/Vector4.h"
@@ -56,6 +57,7 @@ TEST(SlgLines, TheEndShrinksTheStartRetractsInTenStepsAndShrinksTheEndMarker) {
   MarchRig rig;
   auto march = rig.attack(7, 1, {0, 0}, {3, 2}, 10);
   DrawLine& line = lineOf(rig.display().DrawLine(march, false, true));
+  const std::vector<plat::Vector3> drawn = line.lineRender->positions();
   line.startCircle = true;
   int shrink = 0;
   while (line.startCircle && shrink < 100) {
@@ -68,6 +70,17 @@ TEST(SlgLines, TheEndShrinksTheStartRetractsInTenStepsAndShrinksTheEndMarker) {
   while (line.lineFade && fade < 100) {
     rig.h.fixedSteps(1);
     ++fade;
+    if (fade != 4) continue;
+    // Vertices the retraction passed stand at one point; the others stay where drawn.
+    const std::vector<plat::Vector3>& now = line.lineRender->positions();
+    ASSERT_EQ(now.size(), drawn.size());
+    int passedCount = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      const bool passed = static_cast<float>(i + 1) / 80.0f <= line.fadeDelta;
+      passedCount += passed ? 1 : 0;
+      EXPECT_TRUE(now[i].Equals(passed ? now[0] : drawn[i])) << "vertex " << i;
+    }
+    EXPECT_NEAR(passedCount, 32, 1) << "four tenths retracted";
   }
   EXPECT_EQ(fade, 10);
   const plat::Vector3 end = line.lineRender->GetPosition(79);

@@ -16,6 +16,7 @@
 #include "strategy/war/SlgApplyOrder.h"
 #include "strategy/war/SlgGetReady_View.h"
 #include "strategy/war/SlgVictory_View.h"
+#include "tests/strategy/war/WarPanelRig.h"
 #include "tests/support/MapManagerWiring.h"
 #include "tests/support/MapWire.h"
 #include "tests/support/TableRows.h"
@@ -25,52 +26,10 @@
 namespace {
 
 using Corvane::UI::UiTag;
+using testing_support::ids;
 using testing_support::MapRequest;
+using testing_support::WarPanelRig;
 using testing_support::mapReply;
-
-// The panel manager over the test package with the map manager installed (which
-// registers the war panels), the requests recorded, and the UI effects' root.
-class WarPanelRig : public testing_support::UiRig {
- public:
-  WarPanelRig() : UiRig(&resetMap) {
-    testing_support::installMapManager();
-    SetGameRequestSender([this](Corvane::Net::ByteBuffer& payload, std::int16_t main, std::int32_t) {
-      sent.push_back(testing_support::decodeMapRequest(payload, main));
-    });
-    Player::player = std::make_shared<Player>();
-    Player::player->UserId("me");
-    addTemplate("UI_Eff_coin_finish", plat::ui::TemplateBuilder("UI_Eff_coin_finish").component("ParticleSystem"));
-    start();
-    plat::GameObject& effectRoot = h.engine().CreateObject("UIEffect", &ui.root());
-    effectRoot.SetActive(false);
-    h.engine().CreateObject("EffectAnchor", &effectRoot);
-    h.engine().CreateObject("Pool", &effectRoot);
-    h.engine().CreateObject("Camera", &effectRoot).AddComponent<plat::ui::UiCamera>();
-    effects = &effectRoot.AddComponent<UIEffectManager>();
-    effectRoot.SetActive(true);
-    startManager();
-  }
-  ~WarPanelRig() { stop(); }
-
-  static void resetMap() {
-    Slg::ResetForTests();
-    CorpsManager::myCorp.reset();
-    Player::player.reset();
-    testing_support::uninstallMapManager();
-    SetGameRequestSender({});
-  }
-
-  Slg& slg() { return Slg::instance(); }
-  template <class View>
-  View* view(UiTag tag) {
-    return manager->GetView<View>(tag);
-  }
-
-  UIEffectManager* effects = nullptr;
-  std::vector<MapRequest> sent;
-};
-
-std::string ids(const MapRequest& request) { return std::to_string(request.main) + "/" + std::to_string(request.sub); }
 
 Proto::LOGIC_CLIENT_LOGIN_SLG_WAR warState(std::int32_t type, bool needPlay) {
   Proto::LOGIC_CLIENT_LOGIN_SLG_WAR m;
@@ -131,9 +90,15 @@ std::vector<std::string> names(const std::vector<Proto::SignedMember>& members) 
   return out;
 }
 
+std::vector<std::string> names(const plat::bind::ObservableList<SlgApplyListItem>& rows) {
+  std::vector<std::string> out;
+  for (const auto& row : rows.items()) out.push_back(row->PlayerNameProperty.get());
+  return out;
+}
+
 TEST(MapWarPanels, SignUpListOrder) {
   SampleContext<CorpsPosition> positions;
-  for (auto [sid, weight] : {std::pair{1, 30}, std::pair{2, 20}, std::pair{3, 20}}) {
+  for (auto [sid, weight] : {std::pair{1, 30}, std::pair{2, 20}, std::pair{3, 20}, std::pair{4, 5}, std::pair{5, 1}}) {
     auto row = testing_support::row<CorpsPosition>(static_cast<std::int16_t>(sid));
     row->sortid = weight;
     positions.Add(row);
@@ -153,6 +118,9 @@ TEST(MapWarPanels, SignUpListOrder) {
       {"signed before unsigned, each side still sorted",
        {member("a", 1, 9, false), member("b", 2, 3, true), member("c", 2, 7, false), member("d", 3, 4, true)},
        {"d", "b", "a", "c"}},
+      {"signed first, then weight, then level",
+       {member("a", 4, 30, false), member("b", 5, 10, true), member("c", 5, 20, true)},
+       {"c", "b", "a"}},
       {"an unknown or out-of-range position weighs nothing",
        {member("a", 99, 50, true), member("b", 70000, 60, true), member("c", 2, 1, true)},
        {"c", "b", "a"}},
@@ -169,6 +137,7 @@ TEST(MapWarPanels, SignUpPanelSignsUpOnceAndListsTheReply) {
   rig.slg().isWorldSLG = true;
   rig.manager->Enter(UiTag::SlgGetReady);
   SlgGetReady_Model& model = *rig.view<SlgGetReady_View>(UiTag::SlgGetReady)->model;
+  EXPECT_EQ(rig.takeSent(), std::vector<std::string>{"3015/16"}) << "showing asks for the player's zone";
 
   model.SlgApply();
   model.LookOver();
@@ -202,9 +171,9 @@ TEST(MapWarPanels, SignUpPanelSignsUpOnceAndListsTheReply) {
   EXPECT_EQ(rig.sent.size(), 2u) << "no sign-up once signed up";
 
   rig.manager->Enter(UiTag::Rules);
-  EXPECT_TRUE(model.ApplyList.empty());
+  EXPECT_EQ(model.ApplyList.size(), 0u);
   testing_support::deliverMapReply(mapReply(1367, list));
-  EXPECT_TRUE(model.ApplyList.empty()) << "the hidden panel no longer listens";
+  EXPECT_EQ(model.ApplyList.size(), 0u) << "the hidden panel no longer listens";
 }
 
 TEST(MapWarPanels, VictoryScreenClaimsTheAwardOnce) {

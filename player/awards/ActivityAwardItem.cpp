@@ -1,0 +1,44 @@
+#include "player/awards/ActivityAwardItem.h"
+
+#include <string_view>
+#include <utility>
+
+#include "core/ResourceDefine.h"
+#include "core/tools/NumberTexts.h"
+
+ActivityAwardItem::ActivityAwardItem(const Proto::Icon& icon) {
+  registerAll();
+  Refresh(icon);
+}
+
+ActivityAwardItem::ActivityAwardItem(std::string iconName, std::int64_t count) {
+  registerAll();
+  Refresh(std::move(iconName), count);
+}
+
+void ActivityAwardItem::registerAll() {
+  registerProperty("Icon", IconProperty);
+  registerProperty("Name", NameProperty);
+  registerProperty("Count", CountProperty);
+  registerProperty("ShowQuality", ShowQualityProperty);
+  registerProperty("QualityColor", QualityColorProperty);
+  registerProperty("Tip", TipProperty);
+}
+
+void ActivityAwardItem::Refresh(const Proto::Icon& icon) {
+  IconProperty.set(icon.path());
+  NameProperty.set(icon.name());
+  CountProperty.set(icon.counttip());
+  ShowQualityProperty.set(icon.quality() != 0);
+  QualityColorProperty.set(std::string(ResourceDefine::GetEquipQulityCololr(icon.quality()).value_or(std::string_view{})));
+  TipProperty.set(icon.tip());
+}
+
+void ActivityAwardItem::Refresh(std::string iconName, std::int64_t count) {
+  IconProperty.set(std::move(iconName));
+  NameProperty.set(std::string{});
+  CountProperty.set(NumberTexts::GetNumberAbbreviation(count));
+  ShowQualityProperty.set(false);
+  QualityColorProperty.set(std::string{});
+  TipProperty.set(std::string{});
+}

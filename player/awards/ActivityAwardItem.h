@@ -1,0 +1,30 @@
+#pragma once
+// ActivityAwardItem: the award cell of activity and war award lists. Filled from a
+// server icon record (its picture, name, count text, quality and tip) or from a
+// sprite and a count (the count abbreviated, no name, no quality). Refreshed in
+// place, so a reused list keeps its cells.
+#include <cstdint>
+#include <string>
+
+#include "platform/bind/Property.h"
+#include "platform/ui/binding/ItemContext.h"
+#include "proto/Object.pb.h"
+
+class ActivityAwardItem : public plat::ui::ItemContext {
+ public:
+  explicit ActivityAwardItem(const Proto::Icon& icon);
+  ActivityAwardItem(std::string iconName, std::int64_t count);
+
+  void Refresh(const Proto::Icon& icon);
+  void Refresh(std::string iconName, std::int64_t count);
+
+  plat::bind::Property<std::string> IconProperty;
+  plat::bind::Property<std::string> NameProperty;
+  plat::bind::Property<std::string> CountProperty;
+  plat::bind::Property<bool> ShowQualityProperty{false};
+  plat::bind::Property<std::string> QualityColorProperty;
+  plat::bind::Property<std::string> TipProperty;
+
+ private:
+  void registerAll();
+};
