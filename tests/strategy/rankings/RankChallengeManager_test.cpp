@@ -14,6 +14,7 @@
 #include "net/ByteBuffer.h"
 #include "player/Player.h"
 #include "strategy/colonize/InstallColonize.h"
+#include "tests/strategy/rankings/SeasonReply.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/TableRows.h"
 
@@ -81,23 +82,14 @@ TEST(RankChallengeManager, TheSeasonReplyStartsItsTimerAndACutOneChangesNothing)
       Listener<std::int32_t, bool, std::int32_t>(&heard, "season", [&](std::int32_t id, bool running, std::int32_t s) {
         heard.push_back(std::to_string(id) + (running ? " running " : " waiting ") + std::to_string(s));
       }));
-  auto reply = [](bool running, std::int32_t seconds) {
-    Corvane::Net::ByteBuffer b;
-    b.writeInt(5);
-    b.writeUTF("robot");
-    b.writeBool(running);
-    b.writeInt(0);
-    b.writeInt(seconds);
-    return b.byteArry();
-  };
-  Corvane::Net::ByteBuffer running(reply(true, 90));
+  Corvane::Net::ByteBuffer running(seasonReply(true, 90));
   handler(2065, running);
   EXPECT_TRUE(RankChallengeManager::StartSeason);
   ASSERT_TRUE(RankChallengeManager::m_stopRankTime);
   EXPECT_FLOAT_EQ(RankChallengeManager::m_stopRankTime->allTime, 90.0f);
   EXPECT_FALSE(RankChallengeManager::m_startNextRankTime);
 
-  std::vector<std::uint8_t> cutBytes = reply(false, 30);
+  std::vector<std::uint8_t> cutBytes = seasonReply(false, 30);
   cutBytes.resize(cutBytes.size() - 2);
   Corvane::Net::ByteBuffer cut(std::move(cutBytes));
   EXPECT_THROW(handler(2065, cut), Corvane::Net::ByteBufferError);

@@ -12,6 +12,7 @@
 #include "core/Messenger.h"
 #include "proto/SlgClient.pb.h"
 #include "strategy/war/Expedition_View.h"
+#include "tests/strategy/rankings/SeasonReply.h"
 #include "tests/strategy/war/ExpeditionRig.h"
 #include "tests/support/MapWire.h"
 #include "ui/shell/Dialog_View.h"
@@ -34,18 +35,8 @@ std::string dialogText(bool confirm = false) {
   return text;
 }
 
-std::vector<std::uint8_t> seasonReply(bool running, std::int32_t seconds) {
-  Corvane::Net::ByteBuffer b;
-  b.writeInt(5);
-  b.writeUTF("robot");
-  b.writeBool(running);
-  b.writeInt(0);
-  b.writeInt(seconds);
-  return b.byteArry();
-}
-
 void deliverSeason(bool running, std::int32_t seconds) {
-  Corvane::Net::ByteBuffer reply(seasonReply(running, seconds));
+  Corvane::Net::ByteBuffer reply(rank_challenge_tests::seasonReply(running, seconds));
   RankChallengeManager::GetRankSeason_Rsp(reply);
 }
 
