@@ -43,7 +43,8 @@ class ColonizeStationUpgrade : public ::testing::Test {
     BuildingRules::activeBuffPercent = {};
     BuildingRules::buyWorkerOffer = {};
     playerServices().popCoinBuyRes = {};
-    SCVManager::AvaliableCount(0);
+    // The process's free workers as they were: later suites count on them.
+    SCVManager::AvaliableCount(freeWorkers_);
     Player::player.reset();
     SampleFactoryComponent::setTables(nullptr);
   }
@@ -55,6 +56,9 @@ class ColonizeStationUpgrade : public ::testing::Test {
   }
 
   std::shared_ptr<SampleFactory> tables;
+
+ private:
+  const std::int32_t freeWorkers_ = SCVManager::AvaliableCount();
 };
 
 TEST_F(ColonizeStationUpgrade, TwoType19BuffsOfAQuarterTurnAnHourInto2400Seconds) {
