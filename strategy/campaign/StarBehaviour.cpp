@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/tables/SampleFactoryComponent.h"
+#include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/gesture/PanCamera.h"
@@ -67,12 +68,8 @@ void StarBehaviour::lastSelect(plat::ui::Toggle* toggle) {
 }
 
 void StarBehaviour::Awake() {
-  const std::string& name = gameObject().name();
-  if (const auto parsed = plat::text::TryParse<std::int16_t>(name)) {
-    AssignSid(*parsed);
-  } else {
-    plat::log::warning(fmt::format("star object \"{}\" is named by no star number: it has no star", name));
-  }
+  // A star made from the star list is named and numbered after it wakes (AssignSid).
+  if (const auto parsed = plat::text::TryParse<std::int16_t>(gameObject().name())) AssignSid(*parsed);
 }
 
 void StarBehaviour::AssignSid(std::int16_t value) {
@@ -108,6 +105,10 @@ bool StarBehaviour::OnDUIBind(std::string_view method, DUIAdapter& adapter) {
 
 void StarBehaviour::BindStarState(DUIAdapter& adapter) {
   starState = plat::Ref<DUIAdapter>(adapter);
+  if (!named_) {
+    plat::log::warning(
+        fmt::format("star object \"{}\" is named by no star number: its label stays empty", gameObject().name()));
+  }
   plat::GameObject* label = adapter.uiObj.get();
   if (label) {
     starButton = plat::Ref<plat::ui::Button>(label->GetComponent<plat::ui::Button>());
@@ -226,6 +227,10 @@ void StarBehaviour::OnDestroy() {
   refreshListener_.reset();
   clickConnection_.reset();
   if (lastSelected().get() && lastSelected().get() == toggle.get()) lastSelected() = {};
+}
+
+void StarBehaviour::RemapReferences(const plat::CloneMap& map) {
+  for (plat::Ref<plat::GameObject>& linked : linkStars) map.Remap(linked);
 }
 
 void StarBehaviour::StartRotateCanAtk() {

@@ -96,6 +96,7 @@ class StarBehaviour : public plat::Behaviour, public DUIBindTarget {
   void OnBecameVisible() override;
   void OnBecameInvisible() override;
   void OnDestroy() override;
+  void RemapReferences(const plat::CloneMap& map) override;
 
  private:
   // The player's owned record of sid, normal stars first; none without one.

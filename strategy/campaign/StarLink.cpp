@@ -1,5 +1,6 @@
 #include "strategy/campaign/StarLink.h"
 
+#include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Renderer.h"
@@ -10,6 +11,11 @@ void StarLink::Awake() {
     if (plat::GameObject* object = star.get()) poses.push_back(object->transform().position());
   }
   count = static_cast<int>(poses.size());
+}
+
+void StarLink::RemapReferences(const plat::CloneMap& map) {
+  for (plat::Ref<plat::GameObject>& star : stars) map.Remap(star);
+  map.Remap(line);
 }
 
 void StarLink::Start() {

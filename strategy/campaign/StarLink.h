@@ -25,6 +25,7 @@ class StarLink : public plat::Behaviour {
 
   void Awake() override;
   void Start() override;
+  void RemapReferences(const plat::CloneMap& map) override;
 
  private:
   plat::Routine drawLine();

@@ -1,5 +1,6 @@
 #include "strategy/campaign/StarMapBehaviour.h"
 
+#include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/gesture/PanCamera.h"
@@ -37,6 +38,11 @@ void StarMapBehaviour::Awake() {
   plat::GameObject* camera = gameObject().FindChild("starMapCamera");
   starmapCamera = plat::Ref<plat::PanCamera>(camera ? camera->GetComponent<plat::PanCamera>() : nullptr);
   HideStar();
+}
+
+void StarMapBehaviour::RemapReferences(const plat::CloneMap& map) {
+  for (plat::Ref<plat::GameObject>* object : {&Star1, &Star2, &target1, &target2, &stars1, &stars2}) map.Remap(*object);
+  map.Remap(panCamera);
 }
 
 void StarMapBehaviour::HideStar() {

@@ -32,6 +32,7 @@ class StarMapBehaviour : public plat::Behaviour {
   PveType p = PveType::None;
 
   void Awake() override;
+  void RemapReferences(const plat::CloneMap& map) override;
   // Both maps inactive.
   void HideStar();
   // Shows the map of the manager's CurPveType and flies the camera to the frontier star.

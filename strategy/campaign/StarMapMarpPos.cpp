@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/scene/SceneReference.h"
+#include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -32,6 +33,10 @@ void StarMapMarpPos::Start() {
     weight = ui->manualWidth();
     high = ui->manualHeight();
   }
+}
+
+void StarMapMarpPos::RemapReferences(const plat::CloneMap& map) {
+  for (plat::Ref<plat::GameObject>& marker : mark) map.Remap(marker);
 }
 
 plat::Camera* StarMapMarpPos::starMapCamera() {

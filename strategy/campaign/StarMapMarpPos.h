@@ -39,6 +39,7 @@ class StarMapMarpPos : public plat::Behaviour {
 
   void Start() override;
   void Update() override;
+  void RemapReferences(const plat::CloneMap& map) override;
   // Hides every marker and points one at the star the scene names, if any.
   void RefreshTarget();
 

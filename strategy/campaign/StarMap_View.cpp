@@ -11,6 +11,7 @@
 #include "core/timer/TimerGuard.h"
 #include "core/tools/HostTools.h"
 #include "platform/core/ChildComponent.h"
+#include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -82,6 +83,12 @@ void StarMap_View::Awake() {
   model = std::make_shared<StarMap_Model>(plat::Ref<StarMap_View>(this));
   initContext(model);
   anchorOutputButton();
+}
+
+void StarMap_View::RemapReferences(const plat::CloneMap& map) {
+  UIInterface::RemapReferences(map);
+  map.Remap(marpPos);
+  map.Remap(m_gride);
 }
 
 void StarMap_View::anchorOutputButton() {

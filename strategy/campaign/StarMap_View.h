@@ -60,6 +60,7 @@ class StarMap_View : public Corvane::UI::UIInterface {
   void back() override;
   void Clear() override;
   void LateUpdate() override;
+  void RemapReferences(const plat::CloneMap& map) override;
 
   // Shows the campaign of that star (CurPveType for 0) and chooses the star.
   void RefreshUI(std::int16_t sid);

@@ -65,7 +65,6 @@ TEST_F(StarMapSceneTest, AStarNamedByNoNumberHasNoContextAndChoosingItTellsNone)
   plat::GameObject& odd = rig.h.engine().CreateObject("nebula", rig.map().stars1.get());
   StarBehaviour& star = odd.AddComponent<StarBehaviour>();
   EXPECT_FALSE(star.starContext());
-  EXPECT_TRUE(rig.log.contains("named by no star number"));
   rig.model().CurrentStar(rig.star(101).starContext());
   ASSERT_TRUE(rig.model().ShowStarInfo());
   star.selectStar();
@@ -133,6 +132,24 @@ TEST_F(StarMapSceneTest, LabelsFadeWithDistanceUnlessChosen) {
   EXPECT_EQ(star.starName->fontSize, 30) << "the chosen star keeps its full size";
   EXPECT_EQ(StarBehaviour::currentSid, 102);
   EXPECT_EQ(battleSessionHooks().currentStarSid(), 102) << "the battle reads the chosen star";
+}
+
+TEST_F(StarMapSceneTest, TheLabelFadesOnlyWhileTheStarIsVisible) {
+  rig.open(PveType::LaiEn);
+  StarBehaviour& star = rig.star(102);
+  plat::Renderer& renderer = *star.gameObject().GetComponent<plat::Renderer>();
+  cameraAbove(star, 900.0f);
+  renderer.forceVisibility(true);
+  rig.advance(0.25f);
+  EXPECT_EQ(star.starName->fontSize, 18);
+  renderer.forceVisibility(false);
+  rig.advance(0.05f);
+  cameraAbove(star, 100.0f);
+  rig.advance(0.25f);
+  EXPECT_EQ(star.starName->fontSize, 18) << "an invisible star's label is left as it was";
+  renderer.forceVisibility(true);
+  rig.advance(0.25f);
+  EXPECT_EQ(star.starName->fontSize, 28) << "100 away: 30 x 0.95";
 }
 
 TEST_F(StarMapSceneTest, TheRingScalesWithDistanceAndMoreOnTheEliteMap) {
