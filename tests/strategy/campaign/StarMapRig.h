@@ -59,7 +59,7 @@ class StarMapRig : public testing_support::UiRig {
     GeneralManager::ResetForTests();
   }
 
-  StarMapManager& manager() { return *StarMapManager::Find(); }
+  StarMapManager& campaign() { return *StarMapManager::Find(); }
   StarMapBehaviour& map() { return *StarMapBehaviour::instance; }
   StarMap_Model& model() { return *view->model; }
   // The star object of that row id on either map.
@@ -78,7 +78,7 @@ class StarMapRig : public testing_support::UiRig {
   }
   // Opens the screen on the campaign and lets the first set-up and choice run.
   void open(PveType campaign, const Corvane::UI::UIArgs& args = {}) {
-    manager().CurPveType = campaign;
+    this->campaign().CurPveType = campaign;
     view->show(args);
     advance(0.6f);
   }

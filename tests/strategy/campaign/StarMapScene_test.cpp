@@ -89,7 +89,7 @@ TEST_F(StarMapSceneTest, TheCameraStartsOnTheFrontierStarOfEachMap) {
     player().fieldStars2.clear();
     for (std::int16_t sid : c.normal) rig.own(player().fieldStars, sid, 1);
     for (std::int16_t sid : c.elite) rig.own(player().fieldStars2, sid, 1);
-    rig.manager().CurPveType = c.campaign;
+    rig.campaign().CurPveType = c.campaign;
     rig.map().SetStar();
     const plat::Vector3 goal = rig.map().panCamera->goal();
     const plat::Vector3 at = rig.star(c.expected).transform().position();
@@ -111,7 +111,7 @@ TEST_F(StarMapSceneTest, TheEdgeMarkerPointsAtARetakenStarBeforeAnOpenDefenceSta
     rig.own(player().fieldStars, 101, 1);
     rig.own(player().fieldStars, 102, 1, c.retaken);
     rig.own(player().fieldStars, 103, 0);
-    rig.manager().CurPveType = c.campaign;
+    rig.campaign().CurPveType = c.campaign;
     rig.map().SetStar();
     StarBehaviour* marked = rig.map().GetStarMaskPos();
     ASSERT_TRUE(marked);

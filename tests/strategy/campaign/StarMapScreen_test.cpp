@@ -52,7 +52,7 @@ TEST_F(StarMapScreenTest, ReopeningTheSameCampaignChoosesTheLastStarAnotherCampa
 
   rig.sent.sent.clear();
   rig.open(PveType::LaiEn, {std::int16_t{202}});
-  EXPECT_EQ(rig.manager().CurPveType, PveType::SaiNa) << "the star's campaign wins";
+  EXPECT_EQ(rig.campaign().CurPveType, PveType::SaiNa) << "the star's campaign wins";
   EXPECT_EQ(chosen(), 202);
   EXPECT_TRUE(requests().empty()) << "the elite map collects nothing";
 }
@@ -193,7 +193,7 @@ TEST_F(StarMapScreenTest, EdgePointsLieFortyInsideTheReferenceScreen) {
 TEST_F(StarMapScreenTest, TheEdgeMarkerShowsHalfASecondAfterTheScreenAndUsesTheRetakenMark) {
   rig.own(player().fieldStars, 101, 1);
   rig.own(player().fieldStars, 102, 1, true);
-  rig.manager().CurPveType = PveType::LaiEn;
+  rig.campaign().CurPveType = PveType::LaiEn;
   rig.view->show({});
   StarMapMarpPos& marker = *rig.view->marpPos;
   EXPECT_FALSE(marker.gameObject().activeSelf());
@@ -217,6 +217,25 @@ TEST_F(StarMapScreenTest, HidingPutsTheSceneBackAndBackHonoursTheRegionGuide) {
   BattleManager::sceneState = BattleState::BATTLE_READY;
   rig.view->back();
   EXPECT_EQ(BattleManager::sceneState, BattleState::BATTLE_END);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StarMapPanel, TheBattleManagersCampaignSwitchOpensThePanelOnItsStar) {
+  campaign_tests::StarMapRig rig;
+  rig.startManager();
+  rig.campaign().CurPveType = PveType::LaiEn;
+  BattleManager::SwitchToPVE(BattleType::PVE, 203);
+  rig.advance(0.6f);
+  ASSERT_EQ(rig.manager->currentTag, Corvane::UI::UiTag::StarMap);
+  auto* view = rig.panelComponent<StarMap_View>(Corvane::UI::UiTag::StarMap);
+  ASSERT_TRUE(view);
+  ASSERT_TRUE(view->model->CurrentStar());
+  EXPECT_EQ(view->model->CurrentStar()->sid, 203);
+  EXPECT_EQ(rig.campaign().CurPveType, PveType::SaiNa);
+  EXPECT_EQ(view->model->StarName(), "star_203");
 }
 
 }  // namespace
