@@ -9,6 +9,8 @@
 #include "core/Messenger.h"
 #include "core/tools/PlayerValues.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/gesture/PanCamera.h"
 #include "strategy/campaign/StarMapMarpPos.h"
 #include "tests/strategy/campaign/StarMapRig.h"
 
@@ -202,6 +204,28 @@ TEST_F(StarMapScreenTest, TheEdgeMarkerShowsHalfASecondAfterTheScreenAndUsesTheR
   ASSERT_EQ(marker.Pos.size(), 1u);
   EXPECT_EQ(marker.Pos[0].mark.get(), marker.mark[1].get()) << "102 is re-occupied";
   EXPECT_EQ(marker.Pos[0].targetPos, rig.star(102).transform().position());
+}
+
+TEST_F(StarMapScreenTest, AnOnScreenStarHasNoMarkerAndOneAboveTheCameraSitsCentredOnTheTopEdge) {
+  rig.open(PveType::LaiEn);
+  plat::PanCamera& camera = *StarMapBehaviour::starmapCamera;
+  camera.setEnabled(false);
+  camera.transform().setPosition(plat::Vector3(0.0f, 600.0f, 0.0f));
+  StarMapMarpPos& marker = *rig.view->marpPos;
+  marker.RefreshTarget();
+  rig.frame();
+  ASSERT_EQ(marker.Pos.size(), 1u) << "101, not yet the player's";
+  EXPECT_EQ(marker.mark[0]->transform().localScale().x, 0.0f) << "straight below the camera: on screen";
+
+  rig.star(101).transform().setPosition(plat::Vector3(0.0f, 0.0f, 5000.0f));
+  marker.RefreshTarget();
+  rig.frame();
+  plat::GameObject& shown = *marker.mark[0];
+  EXPECT_EQ(shown.transform().localScale().x, 1.0f);
+  EXPECT_TRUE(shown.activeSelf());
+  EXPECT_NEAR(shown.transform().localPosition().x, 0.0f, 1e-2f);
+  EXPECT_NEAR(shown.transform().localPosition().y, 750.0f / 2.0f - 40.0f, 1e-2f);
+  EXPECT_NEAR(shown.GetChild(1)->transform().localEulerAngles().z, 270.0f, 1e-2f) << "angle 90 - 180";
 }
 
 TEST_F(StarMapScreenTest, HidingPutsTheSceneBackAndBackHonoursTheRegionGuide) {
