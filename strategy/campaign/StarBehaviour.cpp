@@ -20,7 +20,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Toggle.h"
 #include "player/Player.h"
-#include "strategy/campaign/ActiveWhenChanged.h"
+#include "strategy/campaign/SceneSwitches.h"
 #include "strategy/campaign/StarMapBehaviour.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/sound/SoundKit.h"

@@ -5,7 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/gesture/PanCamera.h"
 #include "player/Player.h"
-#include "strategy/campaign/ActiveWhenChanged.h"
+#include "strategy/campaign/SceneSwitches.h"
 #include "strategy/campaign/StarBehaviour.h"
 #include "strategy/campaign/StarMapManager.h"
 

@@ -13,11 +13,10 @@
 #include "platform/ui/UiRoot.h"
 #include "strategy/campaign/StarBehaviour.h"
 #include "strategy/campaign/StarMapBehaviour.h"
-#include "strategy/map/MarpPos.h"
 
 namespace {
 
-void setScale(plat::GameObject& object, float scale) {
+void scaleTo(plat::GameObject& object, float scale) {
   object.transform().setLocalScale(plat::Vector3(scale, scale, scale));
 }
 
@@ -52,7 +51,7 @@ plat::Camera* StarMapMarpPos::starMapCamera() {
 void StarMapMarpPos::RefreshTarget() {
   for (const plat::Ref<plat::GameObject>& marker : mark) {
     if (plat::GameObject* object = marker.get()) {
-      setScale(*object, 0.0f);
+      scaleTo(*object, 0.0f);
       object->SetActive(false);
     }
   }
@@ -63,7 +62,7 @@ void StarMapMarpPos::RefreshTarget() {
   const std::shared_ptr<FieldStar>& context = star->starContext();
   const std::size_t which = context && context->reoccupy ? 1 : 0;
   if (which >= mark.size() || !mark[which]) return;
-  setScale(*mark[which], 1.0f);
+  scaleTo(*mark[which], 1.0f);
   Info info;
   info.mark = mark[which];
   info.targetPos = star->transform().position();
@@ -83,14 +82,13 @@ void StarMapMarpPos::follow(Info& info) {
   const plat::Vector3 screen = camera->WorldToScreenPoint(info.targetPos);
   info.target = ui->WorldToViewportPoint(ui->ScreenToWorldPoint(screen));
   if (info.target.x > 0.0f && info.target.x < 1.0f && info.target.y > 0.0f && info.target.y < 1.0f) {
-    setScale(*marker, 0.0f);
+    scaleTo(*marker, 0.0f);
     return;
   }
-  setScale(*marker, 1.0f);
+  scaleTo(*marker, 1.0f);
   const plat::Vector3 local = camera->transform().InverseTransformPoint(info.targetPos);
   const float angle = std::atan2(local.y, local.x) * plat::Mathf::Rad2Deg;
-  if (!info.arrow) info.arrow = plat::Ref<plat::GameObject>(marker->GetChild(1));
-  if (plat::GameObject* arrow = info.arrow.get()) {
+  if (plat::GameObject* arrow = info.Arrow()) {
     arrow->transform().setLocalEulerAngles(plat::Vector3(0.0f, 0.0f, angle - 180.0f));
   }
   const plat::Vector2 edge =

@@ -8,6 +8,7 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "strategy/map/MarpPos.h"
 
 namespace plat {
 class Camera;
@@ -17,15 +18,9 @@ class StarMapMarpPos : public plat::Behaviour {
  public:
   static constexpr float kEdgeOffset = 40.0f;
 
-  struct Info {
-    plat::Ref<plat::GameObject> mark;
-    // The marker's second child, found once.
-    plat::Ref<plat::GameObject> arrow;
-    bool isAtk = false;
-    plat::Vector3 targetPos;
-    // The last viewport position.
-    plat::Vector3 target;
-  };
+  // A target: its marker, the marker's arrow (second child, found once), the star's
+  // world position and its last viewport position; the map pointers' record.
+  using Info = MarpPos::Info;
 
   // 0 the ordinary marker, 1 the marker of a re-occupied star.
   std::vector<plat::Ref<plat::GameObject>> mark;

@@ -12,7 +12,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
-#include "strategy/campaign/ActiveWhenChanged.h"
+#include "strategy/campaign/SceneSwitches.h"
 #include "strategy/campaign/StarMapBehaviour.h"
 #include "strategy/campaign/StarMapManager.h"
 #include "strategy/campaign/StarMap_View.h"

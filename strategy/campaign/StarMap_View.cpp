@@ -23,7 +23,7 @@
 #include "player/missions/MissionManager.h"
 #include "scene/camera/TBOrbit.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
-#include "strategy/campaign/ActiveWhenChanged.h"
+#include "strategy/campaign/SceneSwitches.h"
 #include "strategy/campaign/StarBehaviour.h"
 #include "strategy/campaign/StarMapBehaviour.h"
 #include "strategy/campaign/StarMapManager.h"
@@ -40,12 +40,8 @@ plat::GameObject* sceneObject(std::string_view name) {
   return scene ? scene->FindReference(name) : nullptr;
 }
 
-void setOrbitActive(bool active) {
+void showHomeOrbit(bool active) {
   if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) orbit->gameObject().SetActive(active);
-}
-
-void switchAnchoredLayer(DUIManager::UiTag tag) {
-  if (DUIManager* anchored = DUIManager::Instance()) anchored->switchTo(tag);
 }
 
 // A star row id argument: a number or its text; none for anything else.
@@ -122,7 +118,7 @@ void StarMap_View::show(const Corvane::UI::UIArgs& args) {
   if (args.size() >= 2) m.autoEnterBattle = Corvane::UI::ArgBool(args[1]).value_or(false);
   RefreshUI(sid);
   Messenger::Broadcast(EGameEvent::RefreshPveInfo);
-  setOrbitActive(false);
+  showHomeOrbit(false);
   SetActiveWhenChanged(sceneObject("Starmap"), true);
   if (BGMManager* music = BGMManager::Instance()) music->switchBGM(BGMManager::BgmTag::starmapBGM);
   m.ShowOutputPanelProperty.set(false);
@@ -145,11 +141,11 @@ void StarMap_View::RefreshUI(std::int16_t sid) {
   StarMap_Model& m = *model;
   m.cur = manager ? manager->CurPveType : PveType::None;
   if (m.cur == PveType::LaiEn) {
-    switchAnchoredLayer(DUIManager::UiTag::StarMap);
+    SwitchAnchoredLayer(DUIManager::UiTag::StarMap);
     StarMapManager::SendGetStarmapAward();
     m.ColonOutPutShowProperty.set(true);
   } else {
-    switchAnchoredLayer(DUIManager::UiTag::EliteStarMap);
+    SwitchAnchoredLayer(DUIManager::UiTag::EliteStarMap);
     m.ColonOutPutShowProperty.set(false);
   }
   if (m.initStar) {
@@ -183,8 +179,8 @@ void StarMap_View::hide() {
   StarBehaviour::lastSelect(nullptr);
   lastSid = m.CurrentStar() ? m.CurrentStar()->sid : std::int16_t{0};
   m.CurrentStar(nullptr);
-  switchAnchoredLayer(DUIManager::UiTag::None);
-  setOrbitActive(true);
+  SwitchAnchoredLayer(DUIManager::UiTag::None);
+  showHomeOrbit(true);
   SetActiveWhenChanged(sceneObject("Starmap"), false);
   m.ShowOutputPanelProperty.set(false);
   UIInterface::hide();
