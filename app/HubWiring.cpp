@@ -40,6 +40,7 @@
 #include "scene/scripts/SkyBoxBehaviour.h"
 #include "strategy/blueprints/BlueprintScreens.h"
 #include "strategy/campaign/StarMapManager.h"
+#include "strategy/campaign/StarMap_View.h"
 #include "strategy/colonize/InstallColonize.h"
 #include "strategy/colonize/SkinManager.h"
 #include "hub/statusbar/StatusBar_View.h"
@@ -215,6 +216,12 @@ void wireHubScreens() {
   TurretDeploy_View::hooks.goToPlanet = [] { MainScreen_Model::GoToPlanet(false, false); };
   MaterialInfoData::hooks.goToPlanet = [] { MainScreen_Model::GoToPlanet(false, false); };
   MaterialInfoData::hooks.canAttack = [](const FieldStar& star) { return star.canAttack(); };
+  StarMap_View::showMainStatusBar = [] {
+    StatusBar_View* bar = StatusBar_View::statusBar.get();
+    if (!bar) return;
+    bar->switchStatusMode(StatusBar_View::MAIN);
+    bar->show({});
+  };
   TBOrbit::tapHooks.mainScreenWaiting = [] {
     const Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
     return ui && ui->currentTag == Corvane::UI::UiTag::MainScreen && !MainScreen_View::Ready();
