@@ -2,6 +2,7 @@
 // scripted camp war's replies.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "fleet/screen/PanelParts.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "player/popups/PopupOpeners.h"
 #include "player/popups/ReportPopup_View.h"
@@ -22,6 +25,7 @@
 #include "tests/strategy/war/WarPanelRig.h"
 #include "tests/support/CampWarScript.h"
 #include "tests/support/MapWire.h"
+#include "ui/shell/PopupContracts.h"
 
 namespace {
 
@@ -210,6 +214,37 @@ TEST_F(CampWarScreens, TheStoreOpensAsTheCampWarStore) {
   const int* kind = Corvane::UI::ArgAt<int>(probe->lastArgs, 0);
   ASSERT_NE(kind, nullptr);
   EXPECT_EQ(*kind, 2);
+}
+
+// A guide pop-up that records the page it was set to and its show's arguments.
+struct CampGuideProbe : testing_support::Probe_View, Corvane::UI::GuidePagePopup {
+  void setPage(std::int32_t page) override { pages.push_back(page); }
+  std::vector<std::int32_t> pages;
+};
+
+TEST_F(CampWarScreens, TheGuideOpensAtItsFirstPageForTheCampWar) {
+  if (!plat::ui::TemplateRegistry::Has("CampGuideProbe")) plat::ui::TemplateRegistry::Register<CampGuideProbe>("CampGuideProbe");
+  rig.addTemplate("SLGGuide", plat::ui::TemplateBuilder("SLGGuide").layer(8).component("DataContext").component("CampGuideProbe"));
+  enterPanel();
+  ASSERT_TRUE(rig.ui.click(std::string(kPanel) + "/Help"));
+  ASSERT_TRUE(rig.manager->GuideUI);
+  auto* guide = rig.manager->GuideUI->GetComponent<CampGuideProbe>();
+  ASSERT_NE(guide, nullptr);
+  EXPECT_EQ(guide->pages, std::vector<std::int32_t>{0});
+  ASSERT_EQ(guide->lastArgs.size(), 2u);
+  EXPECT_EQ(std::any_cast<std::int32_t>(guide->lastArgs[1]), 2);
+}
+
+TEST_F(CampWarScreens, BackLeavesForTheHubWithAFreshHistory) {
+  rig.manager->Enter(UiTag::Expedition_View);
+  enterPanel();
+  BattleManager::battleMode = BattleType::GalaxyBattle;
+  statusBarShown.clear();
+  ASSERT_TRUE(rig.ui.click(std::string(kPanel) + "/Back"));
+  EXPECT_EQ(rig.manager->currentTag, UiTag::Expedition_View);
+  EXPECT_TRUE(rig.manager->UIHistory.empty());
+  EXPECT_EQ(BattleManager::battleMode, BattleType::NONE);
+  EXPECT_EQ(statusBarShown, std::vector<bool>{true});
 }
 
 TEST_F(CampWarScreens, TheResultRanksByRankWithTheWinnersAndOwnRowMarked) {
