@@ -26,7 +26,7 @@ using Corvane::UI::UiTag;
 namespace {
 
 void setBlur(bool on) {
-  if (CameraEffect* effect = CameraEffect::m_mainCameraEffect.get()) on ? effect->ShowBlur() : effect->HideBlur();
+  if (CameraEffect* effect = CameraEffect::m_mainCameraEffect.get()) effect->SetBlur(on);
 }
 
 }  // namespace
