@@ -13,6 +13,7 @@
 #include "fleet/screen/PanelParts.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/Markup.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
@@ -328,6 +329,24 @@ TEST_F(CampWarScreens, EqualRanksKeepTheirOrderAndTheFirstRowTakesTheTopColourWi
   EXPECT_EQ(GalaxyBattleManager::playerInfo.front().username(), "b");
   // Without the player's own record the own values stay.
   EXPECT_EQ(m.NameProperty.get(), "kept");
+}
+
+TEST_F(CampWarScreens, NamesAndCampsShowAsTyped) {
+  const std::string typed = "[ff0000]red[-] [url=x]y[/url]";
+  Proto::LOGIC_CLIENT_CAMP_WAR_HISTORY history;
+  history.mutable_result()->set_is_success(true);
+  history.set_unionname(typed);
+  history.set_icanosname(typed);
+  Proto::CampPlayerAwardInfo mine = camper("pilot", 1, true, true);
+  mine.set_rolename(typed);
+  mine.set_corpsname(typed);
+  *history.add_playerinfo() = mine;
+  const GalaxyVector_Model& m = *result(mapReply(3928, history)).model;
+  const GalaxyPersonInfoItem& row = *m.GalaxyRank.at(0);
+  for (const std::string* shown : {&m.TeamAProperty.get(), &m.TeamBProperty.get(), &m.NameProperty.get(),
+                                   &row.NameProperty.get(), &row.TeamNameProperty.get()}) {
+    EXPECT_EQ(plat::ui::StripMarkup(*shown), typed);
+  }
 }
 
 TEST_F(CampWarScreens, OnSureGoesBackToAFreshCampWarPanelAndStopsListening) {
