@@ -40,6 +40,7 @@
 #include "scene/scripts/SkyBoxBehaviour.h"
 #include "strategy/blueprints/BlueprintScreens.h"
 #include "strategy/campaign/StarMapManager.h"
+#include "strategy/campaign/StarMap_View.h"
 #include "strategy/colonize/InstallColonize.h"
 #include "strategy/colonize/SkinManager.h"
 #include "hub/statusbar/StatusBar_View.h"
@@ -49,6 +50,7 @@
 #include "social/matching/MapWarStates.h"
 #include "strategy/map/MapInstall.h"
 #include "strategy/map/Slg_Model.h"
+#include "strategy/war/Expedition_Model.h"
 #include "strategy/war/WarInfomation_View.h"
 #include "login/LoginWiring.h"
 #include "login/role/StationScene.h"
@@ -198,6 +200,12 @@ void wireHubScreens() {
       bar->hide();
     }
   };
+  Expedition_Model::hooks.showMainStatusBar = [] {
+    if (StatusBar_View* bar = StatusBar_View::statusBar.get()) {
+      bar->switchStatusMode(StatusBar_View::MAIN);
+      bar->show({});
+    }
+  };
   fleet_screen::statusBar.showEnergy = [](bool shown) {
     if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->ShowEnergy(shown);
   };
@@ -210,6 +218,12 @@ void wireHubScreens() {
   TurretDeploy_View::hooks.goToPlanet = [] { MainScreen_Model::GoToPlanet(false, false); };
   MaterialInfoData::hooks.goToPlanet = [] { MainScreen_Model::GoToPlanet(false, false); };
   MaterialInfoData::hooks.canAttack = [](const FieldStar& star) { return star.canAttack(); };
+  StarMap_View::showMainStatusBar = [] {
+    StatusBar_View* bar = StatusBar_View::statusBar.get();
+    if (!bar) return;
+    bar->switchStatusMode(StatusBar_View::MAIN);
+    bar->show({});
+  };
   TBOrbit::tapHooks.mainScreenWaiting = [] {
     const Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
     return ui && ui->currentTag == Corvane::UI::UiTag::MainScreen && !MainScreen_View::Ready();

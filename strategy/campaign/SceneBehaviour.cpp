@@ -68,7 +68,7 @@ void SceneBehaviour::addStar(const Star& entry) {
   star->transform().setLocalScale(entry.getScale());
   StarBehaviour* behaviour = star->GetComponent<StarBehaviour>();
   if (!behaviour) behaviour = &star->AddComponent<StarBehaviour>();
-  behaviour->sid = entry.sid;
+  behaviour->AssignSid(entry.sid);
 }
 
 bool SceneBehaviour::updateScene(const std::filesystem::path& target) const {

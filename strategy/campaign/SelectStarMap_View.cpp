@@ -3,16 +3,9 @@
 #include "battle/session/BattleManager.h"
 #include "core/scene/SceneReference.h"
 #include "player/missions/MissionManager.h"
+#include "strategy/campaign/SceneSwitches.h"
 #include "ui/services/anchored/DUIManager.h"
 #include "ui/shell/UIManager.h"
-
-namespace {
-
-void switchAnchoredLayer(DUIManager::UiTag tag) {
-  if (DUIManager* anchored = DUIManager::Instance()) anchored->switchTo(tag);
-}
-
-}  // namespace
 
 void SelectStarMap_View::Awake() {
   m_model = std::make_shared<SelectStarMap_Model>();
@@ -20,7 +13,7 @@ void SelectStarMap_View::Awake() {
 }
 
 void SelectStarMap_View::show(const Corvane::UI::UIArgs&) {
-  switchAnchoredLayer(DUIManager::UiTag::SelectStarMap);
+  SwitchAnchoredLayer(DUIManager::UiTag::SelectStarMap);
   if (SceneReference* scene = SceneReference::Instance()) {
     scene->SetSelectStarMapSceneVisible(true);
     scene->SetMainSceneVisible(false);
@@ -30,7 +23,7 @@ void SelectStarMap_View::show(const Corvane::UI::UIArgs&) {
 }
 
 void SelectStarMap_View::hide() {
-  switchAnchoredLayer(DUIManager::UiTag::None);
+  SwitchAnchoredLayer(DUIManager::UiTag::None);
   if (SceneReference* scene = SceneReference::Instance()) scene->SetSelectStarMapSceneVisible(false);
   MissionManager::localGuideMissionDic.erase(kRegionGuideMission);
   UIInterface::hide();

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/session/BattleSessionHooks.h"
 #include "core/Messenger.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
@@ -20,6 +21,9 @@
 #include "player/popups/PopupOpeners.h"
 #include "proto/SlgClient.pb.h"
 #include "proto/refreshPlayerAttributes.pb.h"
+#include "strategy/campaign/SelectStarMap_View.h"
+#include "strategy/campaign/StarBehaviour.h"
+#include "strategy/campaign/StarMapBehaviour.h"
 #include "ui/services/anchored/DynSelectStarMap.h"
 #include "ui/shell/UITopManager.h"
 
@@ -191,5 +195,13 @@ bool InstallStarMapManager() {
     manager->CurPveType = static_cast<PveType>(pveType);
   };
   DynSelectStarMap_Model::SetHooks(std::move(selection));
+  battleSessionHooks().currentStarSid = [] { return StarBehaviour::currentSid; };
+  battleSessionHooks().curPveType = [] {
+    const StarMapManager* manager = StarMapManager::Find();
+    return static_cast<std::int32_t>(manager ? manager->CurPveType : PveType::None);
+  };
+  SelectStarMap_View::hideStarMapStars = [] {
+    if (StarMapBehaviour* map = StarMapBehaviour::instance.get()) map->HideStar();
+  };
   return GeneralManager::SetFactory("StarMapManager", [] { return std::make_unique<StarMapManager>(); });
 }

@@ -52,6 +52,7 @@ class StarMapManager final : public IManager {
   void OnEliteRefresh(Corvane::Net::ByteBuffer& buffer);
 };
 
-// Registers the manager's factory and fills FieldStar's campaign lookup and the
-// campaign selection layer's hooks.
+// Registers the manager's factory and fills FieldStar's campaign lookup, the campaign
+// selection layer's hooks, the battle's reads of the chosen star and the campaign, and
+// the region choice's hiding of the star maps.
 bool InstallStarMapManager();

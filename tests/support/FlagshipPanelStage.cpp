@@ -5,6 +5,7 @@
 #include "battle/session/BattleCamera.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/BattleSessionHooks.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/tables/SampleFactory.h"
@@ -70,8 +71,7 @@ void installStageTables() {
 FlagshipPanelStage::FlagshipPanelStage() {
   DriveShipPanel2::Register();
   installStageTables();
-  starMap->CurrentStarSid(kStar);
-  StarMap_Model::SetCurrent(starMap);
+  battleSessionHooks().currentStarSid = [this] { return starSid; };
   BattleOrbitCamera::Install(std::make_shared<StageOrbitCamera>());
 
   plat::Engine& e = engine();
@@ -99,7 +99,7 @@ FlagshipPanelStage::FlagshipPanelStage() {
 FlagshipPanelStage::~FlagshipPanelStage() {
   TimeEventManager::Instance().Release();
   BattleOrbitCamera::Install(nullptr);
-  StarMap_Model::SetCurrent(nullptr);
+  battleSessionHooks().currentStarSid = {};
   SampleFactoryComponent::setTables(nullptr);
   Player::player.reset();
   BattleManager::ResetDriveShipGuide(false);

@@ -13,7 +13,6 @@
 #include "battle/flagship/DriveShip.h"
 #include "battle/flagship/panel/DriveShipPanel2.h"
 #include "battle/screens/BattleScreen_View.h"
-#include "player/starmap_standin/StarMap_Model.h"
 #include "tests/support/BareBattlePanel.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/FlagshipRig.h"
@@ -46,7 +45,8 @@ class FlagshipPanelStage {
   BattleRig& rig = flight.rig;
   // The UI root and camera the panel lives under (the sight's screen point, the markers).
   UiDriver ui{rig.harness()};
-  std::shared_ptr<StarMap_Model> starMap = std::make_shared<StarMap_Model>();
+  // The campaign star the battle reads through its hooks.
+  std::int16_t starSid = kStar;
   plat::Ref<BattleScreen_View> view;
   plat::Ref<BareBattlePanel> display;
   plat::Ref<DriveShipPanel2> panel;

@@ -13,6 +13,7 @@
 #include "battle/session/BattleCamera.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/BattleSessionHooks.h"
 #include "core/EGameEvent.h"
 #include "core/tables/rows/Units.h"
 #include "core/timer/TimeEventManager.h"
@@ -24,7 +25,6 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
-#include "player/starmap_standin/StarMap_Model.h"
 #include "ui/services/ResourcesLoader.h"
 
 namespace {
@@ -198,8 +198,8 @@ void DriveShipPanel2::ShowMySelf(const Corvane::UI::UIArgs&) {
 }
 
 bool DriveShipPanel2::createDriveShip() {
-  const std::shared_ptr<StarMap_Model> starMap = StarMap_Model::Current();
-  const std::int32_t starSid = starMap ? starMap->CurrentStarSid() : 0;
+  const auto& currentStar = battleSessionHooks().currentStarSid;
+  const std::int32_t starSid = currentStar ? currentStar() : 0;
   BattleOrbitCamera* orbit = BattleOrbitCamera::main();
   const plat::Vector3 cameraPosition = orbit ? orbit->position() : plat::Vector3();
   DriveShip* created = drive_ship_spawn::SpawnDriveShip(starSid, cameraPosition, cockpit_);

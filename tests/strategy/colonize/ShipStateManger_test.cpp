@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/units/CombatUnit.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Refinery.h"

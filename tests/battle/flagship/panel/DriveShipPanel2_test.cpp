@@ -16,7 +16,6 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/sim/DrawCheck.h"
-#include "player/starmap_standin/StarMap_Model.h"
 #include "tests/support/FlagshipPanelStage.h"
 #include "tests/support/LogCapture.h"
 
@@ -33,7 +32,7 @@ class DriveShipPanelTest : public ::testing::Test {
 
   testing_support::FlagshipPanelStage stage;
   testing_support::BattleRig& rig = stage.rig;
-  std::shared_ptr<StarMap_Model>& starMap = stage.starMap;
+  std::int16_t& starSid = stage.starSid;
   plat::Ref<BattleScreen_View>& view = stage.view;
   plat::Ref<testing_support::BareBattlePanel>& display = stage.display;
   plat::Ref<DriveShipPanel2>& panel = stage.panel;
@@ -92,7 +91,7 @@ TEST_F(DriveShipPanelTest, TwoLaunchersHideTheThirdButtonAndADeadFlagshipStaysDe
 }
 
 TEST_F(DriveShipPanelTest, AStarWithoutAShipRowKeepsThePanelClosed) {
-  starMap->CurrentStarSid(3);
+  starSid = 3;
   testing_support::LogCapture log;
   open();
   EXPECT_FALSE(panel->driveShip);
