@@ -105,7 +105,10 @@ ColonizeShip_Model::ColonizeShip_Model(plat::Ref<ColonizeShip_View> view) : m_vi
       {"BuySkin", &ColonizeShip_Model::BuySkin},
       {"EquipSkin", &ColonizeShip_Model::EquipSkin},
       {"UnsalSkin", &ColonizeShip_Model::UnsalSkin}};
-  for (const auto& [name, command] : commands) registerCommand(name, [this, command] { (this->*command)(); });
+  for (const auto& entry : commands) {
+    const auto command = entry.second;
+    registerCommand(entry.first, [this, command] { (this->*command)(); });
+  }
   selections_.push_back(ColonShipList.onSelectionChanged([this] { OnChangeShipSelected(); }));
   selections_.push_back(skinList.onSelectionChanged([this] { OnChangeShipSkinSelected(); }));
 }
