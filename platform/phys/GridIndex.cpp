@@ -292,15 +292,14 @@ void GridIndex::ForEachCandidate(const Bounds& box, std::uint32_t mask, F&& visi
 }
 
 template <class F>
-void GridIndex::ForEachAlong(const Vector3& from, const Vector3& to, const Vector3& reach, std::uint32_t mask,
-                             F&& visit) {
+void GridIndex::ForEachAlong(const Vector3& from, const Vector3& to, std::uint32_t mask, F&& visit) {
   NextStamp();
   const float pad = segmentPadding(from, to);
-  const Vector3 low = Vector3::Min(from, to) - Vector3::one * pad - reach;
-  const Vector3 high = Vector3::Max(from, to) + Vector3::one * pad + reach;
+  const Vector3 low = Vector3::Min(from, to) - Vector3::one * pad;
+  const Vector3 high = Vector3::Max(from, to) + Vector3::one * pad;
   auto consider = [&](Slot& slot) {
     if (InMask(slot.object->layer(), mask) && boxesMeet(slot.low, slot.high, low, high) &&
-        segmentNearBox(from, to, slot.low - reach, slot.high + reach, pad)) {
+        segmentNearBox(from, to, slot.low, slot.high, pad)) {
       visit(*slot.entry);
     }
   };
@@ -310,38 +309,20 @@ void GridIndex::ForEachAlong(const Vector3& from, const Vector3& to, const Vecto
   if (VisitAllInstead(query, consider)) return;
   // Column by column, only the cells the segment's z takes within the column's x.
   const double dx = double(to.x) - from.x, dz = double(to.z) - from.z;
-  const double padX = double(pad) + reach.x, padZ = double(pad) + reach.z;
   for (std::int32_t x = query.x0; x <= query.x1; ++x) {
     std::int32_t z0 = query.z0, z1 = query.z1;
     if (std::fabs(dx) > 1e-9) {
-      double t0 = (double(x) * cellSize_ - padX - from.x) / dx;
-      double t1 = (double(x + 1) * cellSize_ + padX - from.x) / dx;
+      double t0 = (double(x) * cellSize_ - pad - from.x) / dx;
+      double t1 = (double(x + 1) * cellSize_ + pad - from.x) / dx;
       if (t0 > t1) std::swap(t0, t1);
       t0 = std::clamp(t0, 0.0, 1.0);
       t1 = std::clamp(t1, 0.0, 1.0);
       double za = from.z + dz * t0, zb = from.z + dz * t1;
-      z0 = std::max(z0, cellOf(float(std::min(za, zb) - padZ)));
-      z1 = std::min(z1, cellOf(float(std::max(za, zb) + padZ)));
+      z0 = std::max(z0, cellOf(float(std::min(za, zb) - pad)));
+      z1 = std::min(z1, cellOf(float(std::max(za, zb) + pad)));
     }
     VisitColumn(x, z0, z1, consider);
   }
-}
-
-void GridIndex::EntriesInBox(const Bounds& box, std::uint32_t mask, std::vector<WorldEntry*>& found) {
-  found.clear();
-  Refresh();
-  ForEachCandidate(box, mask, [&](WorldEntry& entry) {
-    if (worldAnswers(entry)) found.push_back(&entry);
-  });
-}
-
-void GridIndex::EntriesAlong(const Vector3& from, const Vector3& to, const Vector3& reach, std::uint32_t mask,
-                             std::vector<WorldEntry*>& found) {
-  found.clear();
-  Refresh();
-  ForEachAlong(from, to, reach, mask, [&](WorldEntry& entry) {
-    if (worldAnswers(entry)) found.push_back(&entry);
-  });
 }
 
 void GridIndex::OverlapSphere(const Vector3& position, float radius, std::uint32_t mask,
@@ -376,7 +357,7 @@ void GridIndex::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t mask
   if (!PrepareCast(*world_, "RaycastAll", ray.origin, ray.direction, 0.0f, maxDistance, unit)) return;
   Refresh();
   const Vector3& origin = ray.origin;
-  ForEachAlong(origin, origin + unit * maxDistance, Vector3::zero, mask, [&](WorldEntry& entry) {
+  ForEachAlong(origin, origin + unit * maxDistance, mask, [&](WorldEntry& entry) {
     if (!worldAnswers(entry)) return;
     ShapeHit hit;
     if (RayShape(entry.shape, origin, unit, maxDistance, hit)) hits.push_back(ToHit(entry.collider, hit));

@@ -75,13 +75,6 @@ class GridIndex {
 
   // Called by the world.
   void Note(WorldEntry& entry);
-  // For the world's own queries, the world up to date: the entries they would read, in no
-  // set order (they sort what they keep). Those placed, not being destroyed and in the
-  // mask, whose bounds meet the box, or pass within `reach` of the segment (with the
-  // padding for rounding that the index's own casts use).
-  void EntriesInBox(const Bounds& box, std::uint32_t mask, std::vector<WorldEntry*>& found);
-  void EntriesAlong(const Vector3& from, const Vector3& to, const Vector3& reach, std::uint32_t mask,
-                    std::vector<WorldEntry*>& found);
   void Forget(WorldEntry& entry);
   void Detach();
 
@@ -140,9 +133,9 @@ class GridIndex {
   // Calls visit(entry) once for each binned entry in the mask whose bounds meet the box.
   template <class F>
   void ForEachCandidate(const Bounds& box, std::uint32_t mask, F&& visit);
-  // The same for the box round a segment widened by reach, reading only the cells near it.
+  // The same for the box round a segment, reading only the cells near the segment.
   template <class F>
-  void ForEachAlong(const Vector3& from, const Vector3& to, const Vector3& reach, std::uint32_t mask, F&& visit);
+  void ForEachAlong(const Vector3& from, const Vector3& to, std::uint32_t mask, F&& visit);
 
   World* world_;
   float cellSize_;

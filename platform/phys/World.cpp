@@ -255,7 +255,7 @@ void World::State::Sync() {
 }
 
 const std::vector<WorldEntry*>& World::State::AlongSegment(const Vector3& from, const Vector3& to,
-                                                          const Vector3& sweptHalf, float slack, std::uint32_t mask) {
+                                                          const Vector3& sweptHalf, std::uint32_t mask) {
   Collect collect(mask, candidates);
   btVector3 start = ToBullet(from);
   btVector3 end = ToBullet(to);
@@ -268,32 +268,13 @@ const std::vector<WorldEntry*>& World::State::AlongSegment(const Vector3& from, 
   collect.m_signs[1] = collect.m_rayDirectionInverse[1] < 0;
   collect.m_signs[2] = collect.m_rayDirectionInverse[2] < 0;
   collect.m_lambda_max = direction.dot(delta);
-  const btVector3 sweptLow = -ToBullet(sweptHalf), sweptHigh = ToBullet(sweptHalf);
-  if (!grid) {
-    broadphase.rayTest(start, end, collect, sweptLow, sweptHigh);
-    return candidates;
-  }
-  // The grid finds the entries near the sweep; of those, the broadphase's own test on
-  // each one's tree box keeps the ones its walk would have reported (that box may be
-  // wider than the bounds, and a query can accept a shape just outside them, by slack).
-  grid->EntriesAlong(from, to, sweptHalf + Vector3::one * slack, mask, candidates);
-  std::erase_if(candidates, [&](WorldEntry* entry) {
-    const auto* proxy = static_cast<const btDbvtProxy*>(entry->object.getBroadphaseHandle());
-    const btDbvtVolume& volume = proxy->leaf->volume;
-    const btVector3 bounds[2] = {volume.Mins() - sweptHigh, volume.Maxs() - sweptLow};
-    btScalar nearest = 1;
-    return !btRayAabb2(start, collect.m_rayDirectionInverse, collect.m_signs, bounds, nearest, 0, collect.m_lambda_max);
-  });
+  broadphase.rayTest(start, end, collect, -ToBullet(sweptHalf), ToBullet(sweptHalf));
   return candidates;
 }
 
 const std::vector<WorldEntry*>& World::State::InBox(const Bounds& box, std::uint32_t mask) {
-  if (grid) {
-    grid->EntriesInBox(box, mask, candidates);
-  } else {
-    Collect collect(mask, candidates);
-    broadphase.aabbTest(ToBullet(box.min()), ToBullet(box.max()), collect);
-  }
+  Collect collect(mask, candidates);
+  broadphase.aabbTest(ToBullet(box.min()), ToBullet(box.max()), collect);
   std::erase_if(candidates, [&](const WorldEntry* entry) { return !entry->bounds.Intersects(box); });
   return candidates;
 }

@@ -35,8 +35,7 @@ std::vector<RaycastHit> World::RaycastAll(const Vector3& origin, const Vector3& 
                                           std::uint32_t mask) {
   state_->Sync();
   std::vector<RaycastHit> hits;
-  const Vector3 end = origin + direction * maxDistance;
-  for (WorldEntry* entry : state_->AlongSegment(origin, end, Vector3::zero, 0.0f, mask)) {
+  for (WorldEntry* entry : state_->AlongSegment(origin, origin + direction * maxDistance, Vector3::zero, mask)) {
     ShapeHit hit;
     if (RayShape(entry->shape, origin, direction, maxDistance, hit)) hits.push_back(toHit(*entry, hit));
   }
@@ -57,8 +56,7 @@ std::vector<RaycastHit> World::SphereCastAll(const Vector3& origin, float radius
   state_->Sync();
   std::vector<RaycastHit> hits;
   Vector3 reach{radius, radius, radius};
-  const Vector3 end = origin + direction * maxDistance;
-  for (WorldEntry* entry : state_->AlongSegment(origin, end, reach, 1e-3f * radius, mask)) {
+  for (WorldEntry* entry : state_->AlongSegment(origin, origin + direction * maxDistance, reach, mask)) {
     if (SphereOverlapsShape(entry->shape, origin, radius)) {
       if (startOverlaps) hits.push_back(startOverlap(*entry, direction));
       continue;
@@ -79,10 +77,7 @@ std::vector<RaycastHit> World::BoxCastAll(const Vector3& center, const Vector3& 
   btTransform from = ToBullet(center, orientation);
   btTransform to = ToBullet(center + direction * maxDistance, orientation);
   std::vector<RaycastHit> hits;
-  // The pair test reports boxes within its contact threshold, a small share of the size.
-  const float slack = 0.04f * halfExtents.magnitude() + 1e-2f;
-  for (WorldEntry* entry :
-       state_->AlongSegment(center, center + direction * maxDistance, box.bounds().extents, slack, mask)) {
+  for (WorldEntry* entry : state_->AlongSegment(center, center + direction * maxDistance, box.bounds().extents, mask)) {
     if (state_->Touching(box, query.frame, query.object, entry->shape, entry->boxFrame(), entry->posedObject())) {
       hits.push_back(startOverlap(*entry, direction));
       continue;

@@ -93,12 +93,11 @@ struct World::State {
   void FileChain(WorldEntry& entry);
   void UnfileChain(WorldEntry& entry);
   void Unplace(WorldEntry& entry);
-  // Candidates whose broadphase box meets the segment swept by a box of those half sizes;
-  // slack: how far outside its bounds the query may still accept a shape. Both fill and
-  // return `candidates`: valid until the next call, and nothing a query runs calls back
-  // into the world.
+  // Candidates whose broadphase box meets the segment swept by a box of those half sizes.
+  // Both fill and return `candidates`: valid until the next call, and nothing a query
+  // runs calls back into the world.
   const std::vector<WorldEntry*>& AlongSegment(const Vector3& from, const Vector3& to, const Vector3& sweptHalf,
-                                               float slack, std::uint32_t mask);
+                                               std::uint32_t mask);
   const std::vector<WorldEntry*>& InBox(const Bounds& box, std::uint32_t mask);
   // Whether two convex shapes (temporary or placed) touch or overlap; boxes come with
   // their frames.
