@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
-jobs=$(nproc)
+# CORVANE_JOBS caps the parallel jobs on a machine shared with other work.
+jobs=${CORVANE_JOBS:-$(nproc)}
 fuzz_seconds=${FUZZ_SECONDS:-30}
 # The tree options (debug information, unity batches, compiler cache), shared with run.sh.
 source scripts/tree-options.sh
