@@ -28,9 +28,10 @@
 #include "platform/core/Input.h"
 #include "platform/gesture/Gesture.h"
 #include "platform/math/Ray.h"
-#include "platform/render/Camera.h"
 
 namespace plat {
+
+class Camera;
 
 // What a pick found under a screen point: the object and the hit point.
 struct GesturePick {
