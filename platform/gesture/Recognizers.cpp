@@ -26,6 +26,11 @@ GesturePicker& picker() {
   return hook;
 }
 
+Ref<Camera>& pickCamera() {
+  static Ref<Camera> camera;
+  return camera;
+}
+
 bool isDown(const Touch& touch) { return touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled; }
 
 const Touch* findFinger(const std::vector<Touch>& touches, int fingerId) {
@@ -61,8 +66,15 @@ Vector2 centreOf(const std::vector<const Touch*>& touches) {
 
 void GestureRecognizer::setPicker(GesturePicker hook) { picker() = hook ? std::move(hook) : GesturePicker(physicsPick); }
 
+void GestureRecognizer::setPickCamera(Camera* camera) { pickCamera() = Ref<Camera>(camera); }
+
+Camera* GestureRecognizer::PickCamera() {
+  if (Camera* camera = pickCamera().get()) return camera;
+  return Camera::main();
+}
+
 std::optional<GesturePick> GestureRecognizer::Pick(Vector2 screenPoint) {
-  Camera* camera = Camera::main();
+  Camera* camera = PickCamera();
   if (!camera || !picker()) return std::nullopt;
   return picker()(camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f}));
 }

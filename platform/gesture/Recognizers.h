@@ -2,7 +2,7 @@
 // Gesture recognisers: behaviours that read the touches the global touch filter lets
 // through (UiRuntime::onGestureTouches, at the frame's UI events point) and report
 // gestures by event name through SendGesture (MessageTable methods taking a Gesture):
-// to their own object, or with sendToSelection to the object the main camera picks under
+// to their own object, or with sendToSelection to the object the pick camera picks under
 // the gesture's start point (their own object when nothing is picked).
 //
 //   TapRecognizer     "OnTap"         press and release in place; taps counts a quick run
@@ -12,8 +12,9 @@
 //   FingerEvents      "OnFingerDown" / "OnFingerUp"  each finger going down and up
 //
 // A recogniser listens from OnEnable to OnDisable to the UI runtime installed when it was
-// enabled (none installed: a warning, and it hears nothing). The pick casts the main
-// camera's ray into the physics world; tests may replace it (setPicker).
+// enabled (none installed: a warning, and it hears nothing). The pick casts the ray of the
+// pick camera (setPickCamera; the main camera while none is set or once it is gone) into the
+// physics world, where disabled colliders take no part; tests may replace it (setPicker).
 #include <functional>
 #include <limits>
 #include <optional>
@@ -30,6 +31,8 @@
 
 namespace plat {
 
+class Camera;
+
 // What a pick found under a screen point: the object and the hit point.
 struct GesturePick {
   Ref<GameObject> object;
@@ -45,7 +48,11 @@ class GestureRecognizer : public Behaviour {
   // The ray query used for selections; null restores the default, the physics world's
   // nearest hit.
   static void setPicker(GesturePicker picker);
-  // The object under the screen point through the main camera, or none.
+  // The camera selections are cast through; null goes back to the main camera.
+  static void setPickCamera(Camera* camera);
+  // The set pick camera while it lives, else the main camera (null when neither).
+  static Camera* PickCamera();
+  // The object under the screen point through the pick camera, or none.
   static std::optional<GesturePick> Pick(Vector2 screenPoint);
 
   void OnEnable() override;

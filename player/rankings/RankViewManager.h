@@ -2,17 +2,29 @@
 // The least of the leaderboard manager: the player's zone, asked for with
 // 3015/16 (answered by 3212), and the request to change zone, 3021/47
 // (answered by 1380). Below the features so that the war's sign-up panel
-// reaches it. Main thread only.
+// reaches it; it also keeps the rows the leaderboard panel shows. Main thread only.
 #include <cstdint>
+#include <vector>
 
 #include "core/IManager.h"
 #include "net/ByteBuffer.h"
+#include "player/rankings/Rank.h"
 
 class RankViewManager : public IManager {
  public:
   void Initialize() override {}
   void UnInitialize() override {}
   void RegistNetHandler() override;
+
+  // The rows the leaderboard panel shows.
+  static inline std::vector<Rank> RankList;
+  // RankList cleared and refilled with one corps boss row per record, in order (the corps
+  // boss ranking's rows).
+  template <class Records>
+  static void RefillCorpsBossRank(const Records& records) {
+    RankList.clear();
+    for (const Proto::CorpsProgress& record : records) RankList.push_back(Rank::FromCorpsProgress(record));
+  }
 
   // 3015/16, no body, unwatched.
   static void RefreshPlayerZone_Req();

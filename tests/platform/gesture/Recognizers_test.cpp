@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/MessageTable.h"
+#include "platform/math/Quaternion.h"
 #include "platform/phys/Collider.h"
 #include "platform/render/Camera.h"
 #include "tests/support/GestureDriver.h"
@@ -66,7 +67,10 @@ class GestureTest : public ::testing::Test {
       return plat::GesturePick{ship->gameObject(), ray.GetPoint(10.0f)};
     });
   }
-  ~GestureTest() override { plat::GestureRecognizer::setPicker(nullptr); }
+  ~GestureTest() override {
+    plat::GestureRecognizer::setPicker(nullptr);
+    plat::GestureRecognizer::setPickCamera(nullptr);
+  }
 
   testing_support::Harness h;
   testing_support::GestureDriver fingers;
@@ -108,6 +112,42 @@ TEST_F(GestureTest, TheDefaultPickIsThePhysicsWorldsNearestHit) {
   EXPECT_EQ(targetLog.seen[0].gesture.selection.get(), &target);
   EXPECT_NEAR(targetLog.seen[0].gesture.hitPoint.z, 9.5f, 1e-4f);
   EXPECT_EQ(scene->seen.size(), 1u);
+}
+
+// A map seen from above through its own camera: a tap reaches the cell through the cell's
+// root collider, the model's disabled colliders taking no part; once that camera is gone
+// the pick is the main camera's again.
+TEST_F(GestureTest, ThePickCastsThroughTheSetCameraAndSkipsDisabledColliders) {
+  plat::GestureRecognizer::setPicker(nullptr);
+  plat::GameObject& mapCamera = h.engine().CreateObject("BossMapCamera");
+  mapCamera.transform().setPosition({100, 50, 0});
+  mapCamera.transform().setRotation(plat::Quaternion::Euler(90, 0, 0));
+  mapCamera.AddComponent<plat::Camera>();
+  plat::GameObject& cell = h.engine().CreateObject("BossMapGrid");
+  cell.transform().setPosition({100, 0, 0});
+  cell.AddComponent<plat::phys::BoxCollider>().setSize({10, 1, 10});
+  auto& cellLog = cell.AddComponent<GestureLog>();
+  plat::GameObject& model = h.engine().CreateObject("Model", &cell);
+  auto& modelCollider = model.AddComponent<plat::phys::BoxCollider>();
+  modelCollider.setSize({20, 8, 20});
+  modelCollider.setEnabled(false);
+  auto& taps = plat::EnsureGesture<plat::TapRecognizer>(scene->gameObject(), "OnTap");
+  taps.sendToSelection = true;
+
+  fingers.tap({480, 320});
+  EXPECT_TRUE(cellLog.seen.empty()) << "the main camera looks past the map";
+  plat::GestureRecognizer::setPickCamera(mapCamera.GetComponent<plat::Camera>());
+  EXPECT_EQ(plat::GestureRecognizer::PickCamera(), mapCamera.GetComponent<plat::Camera>());
+  fingers.tap({480, 320});
+  ASSERT_EQ(cellLog.seen.size(), 1u);
+  EXPECT_EQ(cellLog.seen[0].gesture.selection.get(), &cell) << "the root, not the model";
+  EXPECT_NEAR(cellLog.seen[0].gesture.hitPoint.y, 0.5f, 1e-4f);
+
+  h.engine().DestroyImmediate(mapCamera);
+  EXPECT_EQ(plat::GestureRecognizer::PickCamera(), plat::Camera::main());
+  fingers.tap({480, 320});
+  EXPECT_EQ(cellLog.seen.size(), 1u);
+  EXPECT_EQ(scene->seen.size(), 2u);
 }
 
 TEST_F(GestureTest, TapCountsRunsAndLastTapTimeIsThePreviousTap) {
