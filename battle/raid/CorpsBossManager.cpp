@@ -115,7 +115,9 @@ CorpsBossManager* CorpsBossManager::Find() {
   return dynamic_cast<CorpsBossManager*>(GeneralManager::FindManager("CorpsBossManager"));
 }
 
-void CorpsBossManager::GetBossList() { sendSized(CORPS_BOSS_SEND, Get_Boss_List, ::CLIENT_LOGIC_CHOOSE_CORPS_BOSS()); }
+void CorpsBossManager::GetBossList() {
+  sendSized(CORPS_BOSS_SEND, Get_Boss_List, ::CLIENT_LOGIC_CHOOSE_CORPS_BOSS());
+}
 
 void CorpsBossManager::GetCorpsBossProgress() {
   sendSized(CORPS_BOSS_SEND, Get_Corps_Boss_Rank, ::CLIENT_LOGIC_GET_CORPS_BOSS_RANK());
@@ -127,7 +129,9 @@ void CorpsBossManager::GetPersonContributionRank(std::int32_t bossSid) {
   sendSized(CORPS_BOSS_SEND, Get_Contribution, request);
 }
 
-void CorpsBossManager::GetBossMapInfo() { sendSized(CORPS_BOSS_SEND, Get_Map_Info, ::CLIENT_LOGIC_CORPS_BOSS_GET_MAP()); }
+void CorpsBossManager::GetBossMapInfo() {
+  sendSized(CORPS_BOSS_SEND, Get_Map_Info, ::CLIENT_LOGIC_CORPS_BOSS_GET_MAP());
+}
 
 void CorpsBossManager::ChooseBossBattle(std::int32_t bossSid) {
   ::CLIENT_LOGIC_CHOOSE_CORPS_BOSS request;

@@ -242,10 +242,9 @@ TEST(CorpsBossManager, MapCellsAreKeyedBy64BitKeysAndOffMapCellsDropped) {
   EXPECT_TRUE(rig.log.contains("cell (10000, 1) off the map"));
 
   std::vector<std::int32_t> refreshed;
+  const auto onCell = [&](const Proto::CorpsBossGrid& c) { refreshed.push_back(c.sid()); };
   auto listener = Messenger::AddListener(EGameEvent::E_CORPS_BOSS_REFRESH_ONE_MAP_GRID,
-                                         Listener<Proto::CorpsBossGrid>(&rig, "cell", [&](const Proto::CorpsBossGrid& c) {
-                                           refreshed.push_back(c.sid());
-                                         }));
+                                         Listener<Proto::CorpsBossGrid>(&rig, "cell", onCell));
   ::LOGIC_CLIENT_REFRESH_ONE_MAP_GRID push;
   *push.mutable_grid() = cell(3, 7, 2, true);
   push.mutable_grid()->set_sid(9);
