@@ -104,10 +104,8 @@ std::shared_ptr<const ColonizeStation> CorpsBoss::GetBoss() {
   if (!tables) return nullptr;
   for (const auto& monster : MonsterList()) {
     if (!monster->isBoss) continue;
-    std::int16_t sid = 0;
     if (monster->coloSid < INT16_MIN || monster->coloSid > INT16_MAX) return nullptr;
-    sid = static_cast<std::int16_t>(monster->coloSid);
-    return tables->colonizeStation.get(sid);
+    return tables->colonizeStation.get(static_cast<std::int16_t>(monster->coloSid));
   }
   return nullptr;
 }
