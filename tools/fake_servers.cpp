@@ -6,7 +6,7 @@
 //   fake_servers [--seconds S] [--certify-port P] [--game-port P]
 //                [--version TEXT] [--hostile none|garbage|oversized|truncated|close]
 //                [--push-every S] [--battle S] [--push-replay S] [--push-replay-file FILE S]...
-//                [--map-war] [--colonize]
+//                [--map-war] [--colonize] [--boss]
 //
 // --hostile makes the game server mangle its replies that way. --push-every
 // makes the game server push a round of hub messages (settings, a notice, an
@@ -28,6 +28,9 @@
 // colonize screens' requests (upgrades, hulks, production, the defender's change,
 // destroy, rename, collection, skins, drills) with short timers, as the colonize
 // screens' demo plays them; the client needs that universe's tables.
+// --boss makes the game server answer the corps boss raid (the boss list, the choice,
+// the boss map, the start of a fight with the boss destroyed and the end page, the
+// contribution ranking).
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -48,6 +51,7 @@
 
 #include "tests/support/FakeCertifyServer.h"
 #include "tests/support/BattleScenario.h"
+#include "tests/support/BossRaidScript.h"
 #include "tests/support/ColonizeScript.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/CampWarScript.h"
@@ -83,6 +87,7 @@ struct Options {
   double battleEnd = 0;  // 0: no scripted battle
   bool mapWar = false;
   bool colonize = false;
+  bool bossRaid = false;
   double pushReplay = 0;  // 0: no pushed replay
   std::vector<ReplayFile> replayFiles;
 };
@@ -92,7 +97,7 @@ void usage(std::FILE* to) {
                "usage: fake_servers [--seconds S] [--certify-port P] [--game-port P] [--version TEXT]\n"
                "                    [--hostile none|garbage|oversized|truncated|close] [--push-every S]\n"
                "                    [--battle S] [--push-replay S] [--push-replay-file FILE S]... [--map-war]\n"
-               "                    [--colonize]\n");
+               "                    [--colonize] [--boss]\n");
 }
 
 bool parsePort(const char* text, std::uint16_t& port) {
@@ -150,6 +155,10 @@ bool parse(int argc, char** argv, Options& o) {
     }
     if (option == "--colonize") {
       o.colonize = true;
+      continue;
+    }
+    if (option == "--boss") {
+      o.bossRaid = true;
       continue;
     }
     if (i + 1 >= argc) return false;
@@ -240,6 +249,7 @@ int main(int argc, char** argv) {
   testing_support::MapWarScript mapWar;
   const testing_support::CampWarScript campWar;
   testing_support::ColonizeScript colonize;
+  const testing_support::BossRaidScript bossRaid;
   std::unique_ptr<testing_support::FakeGameServer> game;
   std::unique_ptr<testing_support::FakeCertifyServer> certify;
   std::unique_ptr<testing_support::ScriptedBattle> battle;
@@ -253,6 +263,7 @@ int main(int argc, char** argv) {
       campWar.install(*game);
     }
     if (options.colonize) colonize.install(*game);
+    if (options.bossRaid) bossRaid.install(*game);
     testing_support::CertifyScript script;
     script.latestVersion = options.version;
     script.gameServers = {game->address()};

@@ -8,6 +8,7 @@
 #include "battle/effects/BattleEffectManager.h"
 #include "battle/flagship/FlagshipComponents.h"
 #include "battle/flagship/panel/DriveShipPanel2.h"
+#include "battle/raid/CorpsBossManager.h"
 #include "battle/screens/result/BattleEnd_View.h"
 #include "battle/screens/BattleScreen_View.h"
 #include "battle/session/AutomaticCombatStateManager.h"
@@ -180,6 +181,7 @@ void InstallBattleSession() {
   FightLog::InstallFightLog();
   InstallBattleTimerReplies();
   InstallMapWarReplies();
+  InstallCorpsBossManager();
   InstallReplayReplies();
   RegisterSceneScriptComponents();
   registerSceneComponents();

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "battle/standins/mapwar/CorpsBossManager.h"
+#include "battle/raid/CorpsBossManager.h"
 #include "core/EGameEvent.h"
 #include "core/boot/ProcessServices.h"
 #include "core/tables/SampleFactoryComponent.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/standins/mapwar/CorpsBossManager.h"
+#include "battle/raid/CorpsBossManager.h"
 #include "core/boot/GameComponent.h"
 #include "core/boot/ProcessServices.h"
 #include "core/scene/SceneReference.h"
@@ -195,8 +195,14 @@ plat::Routine Expedition_View::seasonCountdown(bool running) {
 }
 
 plat::Routine Expedition_View::corpsBossCountdown() {
-  const std::shared_ptr<TimeEvent> timer = CorpsBossManager::m_BossTimeEvent;
-  while (CorpsBossManager::m_BossCurState != CorpsBossManager::kNoBossFight && timer && !timer->isOver()) {
+  // The manager is looked up on each step, so the routine never holds on to it.
+  const auto bossFightOn = [] {
+    const CorpsBossManager* boss = CorpsBossManager::Find();
+    return boss && boss->m_HasBossAtk();
+  };
+  const CorpsBossManager* boss = CorpsBossManager::Find();
+  const std::shared_ptr<TimeEvent> timer = boss ? boss->m_BossTimeEvent : nullptr;
+  while (bossFightOn() && timer && !timer->isOver()) {
     co_await plat::WaitForSeconds{kTickSeconds};
     model->CorpsBossCountdownProperty.set(plat::text::Format("{0}:{1}", localizedText("Reset_Time"), remainText(timer)));
   }

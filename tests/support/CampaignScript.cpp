@@ -1,23 +1,13 @@
 #include "tests/support/CampaignScript.h"
 
-#include <span>
 #include <string>
 
 #include "proto/SlgClient.pb.h"
-#include "proto/Write.h"
+#include "tests/support/ScriptPayloads.h"
 
 namespace testing_support {
 
 namespace {
-
-template <class Message>
-std::vector<std::uint8_t> sizedReply(std::int16_t id, const Message& m) {
-  const std::string body = Proto::serialize(m);
-  Bytes b;
-  b.i16(id).i32(static_cast<std::int32_t>(body.size()));
-  for (const char c : body) b.u8(static_cast<std::uint8_t>(c));
-  return b.data();
-}
 
 template <class Message>
 void addAwards(Message& m) {
@@ -26,11 +16,6 @@ void addAwards(Message& m) {
     award->set_sid(sid);
     award->set_count(count);
   }
-}
-
-Frame framed(const std::vector<std::uint8_t>& payload) {
-  return ScriptedServer::reply(static_cast<std::int16_t>(payload[0] | (payload[1] << 8)),
-                               std::span<const std::uint8_t>(payload).subspan(2));
 }
 
 }  // namespace
@@ -42,7 +27,7 @@ std::vector<std::uint8_t> CampaignScript::collection() {
   m.set_crystal(kCrystal);
   m.set_last_collection_time(kCollectedSeconds);
   addAwards(m);
-  return sizedReply(3006, m);
+  return sizedPayload(3006, m);
 }
 
 std::vector<std::uint8_t> CampaignScript::rates() {
@@ -51,7 +36,7 @@ std::vector<std::uint8_t> CampaignScript::rates() {
   m.set_metal(kMetal);
   m.set_crystal(kCrystal);
   addAwards(m);
-  return sizedReply(3007, m);
+  return sizedPayload(3007, m);
 }
 
 std::vector<std::uint8_t> CampaignScript::starRecord(std::int16_t replyId, std::int16_t sid, std::int8_t score) {
@@ -62,13 +47,13 @@ std::vector<std::uint8_t> CampaignScript::starRecord(std::int16_t replyId, std::
 
 std::vector<Frame> CampaignScript::answer(const ServerRequest& request) const {
   if (request.mainId == 3049) {
-    if (request.subId == 1) return {framed(collection())};
-    if (request.subId == 2) return {framed(rates())};
+    if (request.subId == 1) return {framedPayload(collection())};
+    if (request.subId == 2) return {framedPayload(rates())};
     return {};
   }
   if (request.mainId != 3006) return {};
-  if (request.subId == 6) return {framed(starRecord(1025, normalStar_, 3))};
-  if (request.subId == 35) return {framed(starRecord(1343, eliteStar_, 2))};
+  if (request.subId == 6) return {framedPayload(starRecord(1025, normalStar_, 3))};
+  if (request.subId == 35) return {framedPayload(starRecord(1343, eliteStar_, 2))};
   return {};
 }
 

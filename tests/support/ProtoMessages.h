@@ -108,12 +108,13 @@ inline void expectFieldShape(const FieldShape& shape) {
   EXPECT_EQ(field->is_repeated(), shape.repeated);
 }
 
-// A generated schema file: proto3 in package Proto without enums, its imports
-// in order, and its messages at these descriptor indices.
+// A generated schema file: proto3 in its package (Proto unless named) without
+// enums, its imports in order, and its messages at these descriptor indices.
 struct FileLayout {
   const char* file;
   std::vector<std::string> imports;
   std::vector<std::string> messages;
+  std::string package = "Proto";
 };
 
 inline void expectFileLayout(const FileLayout& layout) {
@@ -121,7 +122,7 @@ inline void expectFileLayout(const FileLayout& layout) {
   const auto* file = google::protobuf::DescriptorPool::generated_pool()->FindFileByName(layout.file);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->syntax(), google::protobuf::FileDescriptor::SYNTAX_PROTO3);
-  EXPECT_EQ(file->package(), "Proto");
+  EXPECT_EQ(file->package(), layout.package);
   EXPECT_EQ(file->enum_type_count(), 0);
   ASSERT_EQ(file->dependency_count(), static_cast<int>(layout.imports.size()));
   for (int i = 0; i < file->dependency_count(); ++i) EXPECT_EQ(file->dependency(i)->name(), layout.imports[i]);

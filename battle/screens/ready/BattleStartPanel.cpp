@@ -14,7 +14,7 @@
 #include "battle/session/BattleSides.h"
 #include "battle/session/BattleTimers.h"
 #include "battle/session/station/ColonizeFight.h"
-#include "battle/standins/mapwar/CorpsBossManager.h"
+#include "battle/raid/CorpsBossManager.h"
 #include "core/EGameEvent.h"
 #include "core/boot/ProcessServices.h"
 #include "core/ResourceDefine.h"

@@ -68,12 +68,71 @@ class CorpsPosition : public Row<CorpsPosition> {
   }
 };
 
-class CorpsBoss : public Row<CorpsBoss> {
- public:
-  static constexpr std::string_view kClassName = "CorpsBoss";
-};
+class Props;
+class ColonizeStation;
 
+// A monster row of a boss map; its colonize-station row gives its model, icon and
+// background.
 class CorpsBossMonster : public Row<CorpsBossMonster> {
  public:
   static constexpr std::string_view kClassName = "CorpsBossMonster";
+
+  std::string tips;
+  // The monster is the boss itself.
+  bool isBoss = false;
+  std::int32_t coloSid = 0;
+  std::int16_t coloSkinSid = 0;
+  std::string killAwardStr;
+
+  static const plat::refl::Fields<CorpsBossMonster>& fields();
+};
+
+// A boss row of the raid, copied for each boss received and carrying its live state.
+class CorpsBoss : public Row<CorpsBoss> {
+ public:
+  static constexpr std::string_view kClassName = "CorpsBoss";
+
+  static constexpr std::int32_t State_None = -2, State_Ready = -1, State_Atk = 0, State_Die = 1;
+
+  std::string tips;
+  // Locked while this is at or above the corps's unlocked level.
+  std::int32_t prelevel = 0;
+  // "propSid:count" entries separated by ",".
+  std::string awardStr;
+  // Monster row ids separated by ",".
+  std::string monsterSidStr;
+  // Further groups separated by ";", ids by ","; only counted.
+  std::string monsterArrSidStr;
+  // Caches: 0 or empty until first asked for.
+  std::int32_t monsterCount = 0;
+  std::vector<std::shared_ptr<Props>> awardList;
+  std::vector<std::shared_ptr<CorpsBossMonster>> monsterList;
+
+  // Live state from the boss status record.
+  std::int32_t m_State = State_None;
+  std::string m_BestCorpsName;
+  std::int32_t m_Contribution = 0;
+
+  // The number of monster ids of both id texts, empty pieces included.
+  std::int32_t MonsterCount();
+  // Copies of the award props with their counts; bad entries and unknown props skipped.
+  const std::vector<std::shared_ptr<Props>>& AwardList();
+  // Copies of the monster rows of monsterSidStr in order; unknown ids skipped.
+  const std::vector<std::shared_ptr<CorpsBossMonster>>& MonsterList();
+  // The shared colonize-station row of the first boss monster, or none.
+  std::shared_ptr<const ColonizeStation> GetBoss();
+  // The boss station's icon and background names; empty without one.
+  std::string GetIcon();
+  std::string GetBG();
+
+  // Reads state and best corps from a status record (Proto::CorpsBoss), and the
+  // contribution only when asked.
+  template <class Record>
+  void ByteRead(const Record& record, bool readContribution) {
+    m_State = record.state();
+    m_BestCorpsName = record.best_corps_name();
+    if (readContribution) m_Contribution = record.contribution();
+  }
+
+  static const plat::refl::Fields<CorpsBoss>& fields();
 };

@@ -20,6 +20,7 @@
 #include "platform/phys/Collider.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/res/Package.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "tests/battle/factories/UnitModels.h"
 #include "tests/support/ColonizeShipTemplates.h"
 #include "ui/services/ServiceComponents.h"

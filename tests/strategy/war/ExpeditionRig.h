@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "battle/session/BattleManager.h"
-#include "battle/standins/mapwar/CorpsBossManager.h"
+#include "battle/raid/CorpsBossManager.h"
 #include "core/boot/ProcessServices.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/UnitServices.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
@@ -44,6 +45,7 @@ class ExpeditionRig : public testing_support::UiRig {
   static constexpr std::int32_t kPvpMetal = 300;
 
   ExpeditionRig() : UiRig(&resetHub) {
+    InstallCorpsBossManager();
     testing_support::installMapManager();
     auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
     tables->colonizeStation.Add(testing_support::row<ColonizeStation>(601));
@@ -80,12 +82,19 @@ class ExpeditionRig : public testing_support::UiRig {
   }
   ~ExpeditionRig() { stop(); }
 
+  // The registered boss raid manager.
+  CorpsBossManager& boss() {
+    CorpsBossManager* found = CorpsBossManager::Find();
+    if (!found) throw std::logic_error("the boss raid manager is not registered");
+    return *found;
+  }
+
   static void resetHub() {
     Slg::ResetForTests();
     Slg_Model::ResetForTests();
     GalaxyBattleManager::ResetForTests();
     RankChallengeManager::ResetForTests();
-    CorpsBossManager::ResetForTests();
+    unitServices().inBossBattle = {};
     Expedition_Model::hooks = {};
     CorpsManager::myCorp.reset();
     CorpsManager::corpsId.clear();

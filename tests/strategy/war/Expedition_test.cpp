@@ -272,14 +272,15 @@ TEST(Expedition, SeasonAndBossCountdownsFollowTheirTimers) {
   EXPECT_EQ(rig.requests(3043, 7).size(), 2u) << "asked again once the next season is due";
 
   m.CorpsBossCountdownProperty.set("old");
-  CorpsBossManager::m_BossCurState = 1;
-  CorpsBossManager::m_BossTimeEvent = std::make_shared<TimeEvent>();
-  CorpsBossManager::m_BossTimeEvent->InitEvent(10, 10);
+  CorpsBossManager& boss = rig.boss();
+  boss.m_BossCurState = CorpsBoss::State_Atk;
+  boss.m_BossTimeEvent = std::make_shared<BossTimeEvent>();
+  boss.m_BossTimeEvent->InitEvent(10, 10);
   Messenger::Broadcast(EGameEvent::E_CORPS_BOSS_GET_BOSSLIST_RSP);
   EXPECT_EQ(m.CorpsBossCountdownProperty.get(), "old") << "for the first second";
   rig.advance(Expedition_View::kTickSeconds);
   EXPECT_EQ(m.CorpsBossCountdownProperty.get(), "Reset_Time:" + Player::getRemainTime(9));
-  CorpsBossManager::m_BossCurState = CorpsBossManager::kNoBossFight;
+  boss.m_BossCurState = CorpsBoss::State_None;
   Messenger::Broadcast(EGameEvent::E_CORPS_BOSS_GET_BOSSLIST_RSP);
   EXPECT_EQ(m.CorpsBossCountdownProperty.get(), "Not_Open_Corps_Battle") << "at once";
 }
@@ -327,9 +328,10 @@ TEST(Expedition, HideRemovesTheListenersAndStopsFiveOfTheSevenCountdowns) {
     Messenger::Broadcast(event, std::int32_t{30}, std::string("t"));
   }
   deliverSeason(true, 30);
-  CorpsBossManager::m_BossCurState = 1;
-  CorpsBossManager::m_BossTimeEvent = std::make_shared<TimeEvent>();
-  CorpsBossManager::m_BossTimeEvent->InitEvent(30, 30);
+  CorpsBossManager& boss = rig.boss();
+  boss.m_BossCurState = CorpsBoss::State_Atk;
+  boss.m_BossTimeEvent = std::make_shared<BossTimeEvent>();
+  boss.m_BossTimeEvent->InitEvent(30, 30);
   Messenger::Broadcast(EGameEvent::E_CORPS_BOSS_GET_BOSSLIST_RSP);
   for (int c = 0; c < Expedition_View::kCountdowns; ++c) {
     EXPECT_TRUE(hub.countdownRunning(static_cast<Expedition_View::Countdown>(c))) << c;

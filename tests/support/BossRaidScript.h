@@ -1,0 +1,34 @@
+#pragma once
+// The corps boss raid scripted for a stand-in game server: the boss list 3063/1
+// answered by 7072 (boss 1 not engaged, boss 2 under attack, 60 s left, 2 of 5 challenges
+// left), the choice 3063/8 by 7076, the map 3063/4 by 7073 (10 by 6: the base at
+// (0, 0), a member's ship at (1, 0), a destroyed fortress at (5, 3) and the boss at
+// (9, 5)), the start of the fight 3006/43 by 7077 (the boss destroyed) and the end
+// page 7080 (won, two awards), the contribution ranking 3063/3 by 7075. The attack
+// 3006/42 is the battle's, answered by another script. The same bytes on every run.
+#include <cstdint>
+#include <vector>
+
+#include "tests/support/FakeGameServer.h"
+
+namespace testing_support {
+
+class BossRaidScript {
+ public:
+  static constexpr std::int32_t kBoss = 2, kBossX = 9, kBossY = 5, kEndTime = 60;
+
+  // Replies as payloads (reply id first), without the frame's length.
+  static std::vector<std::uint8_t> bossList();
+  static std::vector<std::uint8_t> chosen();
+  static std::vector<std::uint8_t> bossMap();
+  static std::vector<std::uint8_t> bossDestroyed();
+  static std::vector<std::uint8_t> endPage();
+  static std::vector<std::uint8_t> contributionRank();
+
+  // The frames that answer one request; none for a request the raid does not script.
+  std::vector<Frame> answer(const ServerRequest& request) const;
+  // Scripts every request above on the server.
+  void install(ScriptedServer& server) const;
+};
+
+}  // namespace testing_support
