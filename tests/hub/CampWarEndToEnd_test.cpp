@@ -84,10 +84,11 @@ void joinTheShipsAndHandOver(CampWarWireRig& rig) {
   ASSERT_TRUE(rig.wire.arrived(kCamp, 6));
   const auto ships = parsed<Proto::CLIENT_LOGIC_ADD_MELEE_COLO>(rig.wire.lastBody(kCamp, 6));
   EXPECT_EQ(std::vector<std::int32_t>(ships.uid().begin(), ships.uid().end()), (std::vector<std::int32_t>{601, 602}));
-  ASSERT_TRUE(rig.until([] { return Slg::instance().isAlreadyAddColonize && GalaxyBattleManager::isEnd; }));
+  ASSERT_TRUE(rig.until([] { return Slg::instance().isAlreadyAddColonize; }));
   EXPECT_TRUE(events.seen.empty()) << "the event waits its tenth of a second";
   rig.stepFor(0.2f);
   EXPECT_EQ(events.seen, std::vector<bool>{true});
+  ASSERT_TRUE(rig.until([] { return GalaxyBattleManager::isEnd; })) << "the room chat offered";
   SlgCampBattleManager::AddColonize({603});
   rig.step();
   EXPECT_EQ(rig.wire.handedCount(kCamp, 6), 1u) << "the ships join once a war";
