@@ -46,9 +46,12 @@
 #include "hub/statusbar/StatusBar_View.h"
 #include "login/LoginManager.h"
 #include "player/map/SlgManager.h"
+#include "social/friends/OtherPlayerInfoManager.h"
 #include "social/matching/MapWarStates.h"
 #include "strategy/map/MapInstall.h"
 #include "strategy/map/Slg_Model.h"
+#include "strategy/war/Expedition_Model.h"
+#include "strategy/war/WarInfomation_View.h"
 #include "login/LoginWiring.h"
 #include "login/role/StationScene.h"
 #include "login/settings/SettingsServices.h"
@@ -197,6 +200,12 @@ void wireHubScreens() {
       bar->hide();
     }
   };
+  Expedition_Model::hooks.showMainStatusBar = [] {
+    if (StatusBar_View* bar = StatusBar_View::statusBar.get()) {
+      bar->switchStatusMode(StatusBar_View::MAIN);
+      bar->show({});
+    }
+  };
   fleet_screen::statusBar.showEnergy = [](bool shown) {
     if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->ShowEnergy(shown);
   };
@@ -226,6 +235,9 @@ void installMap() {
   InstallMap();
   InstallMapWarStates();
   Slg_Model::hooks.canShare = CanShareNow;
+  WarInfomation_Model::hooks.lookOverPlayerInfo = [](const std::string& userId) {
+    OtherPlayerInfoManager::SendLookOverPlayerInfo(userId);
+  };
   SlgManager::hooks.clearPendingAward = [] {
     MainViewManager* main = MainViewManager::Find();
     if (!main) return;

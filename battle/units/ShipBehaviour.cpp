@@ -75,8 +75,7 @@ void ShipBehaviour::RotateToTarget(const Vector3& point, bool immediately) {
   }
   m_rig->setAngularVelocity(Vector3::Cross(transform().forward(), d) * RotateSpeed());
   // Ships never bank: the roll is dropped from the body's rotation.
-  Vector3 euler = m_rig->rotation().eulerAngles();
-  m_rig->setRotation(plat::Quaternion::Euler(euler.x, euler.y, 0.0f));
+  m_rig->setRotation(m_rig->rotation().withoutRoll());
 }
 
 void ShipBehaviour::C_FixedUpdate() {

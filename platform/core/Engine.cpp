@@ -48,7 +48,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
   auto object = std::make_shared<GameObject>(GameObject::Key{}, *this, std::move(name));
   GameObject& created = *object;
   if (parent) {
-    created.parent_ = parent;
+    created.setParentLink(parent);
     created.scene_ = parent->scene_;
     created.activeInHierarchy_ = parent->activeInHierarchy_;
     created.destroying_ = parent->destroying();

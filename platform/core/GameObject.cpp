@@ -79,7 +79,7 @@ void GameObject::attach(std::shared_ptr<Component> component, const ComponentTyp
 
 std::shared_ptr<GameObject> GameObject::takeFromContainer() {
   auto* container = parent_ ? &parent_->children_ : scene_ ? &scene_->roots_ : nullptr;
-  parent_ = nullptr;
+  setParentLink(nullptr);
   ++parentChanges_;
   if (container) {
     for (auto it = container->begin(); it != container->end(); ++it) {
@@ -116,7 +116,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   std::shared_ptr<GameObject> self = takeFromContainer();
   if (parent) {
     parent->children_.push_back(std::move(self));
-    parent_ = parent;
+    setParentLink(parent);
     setSceneOfTree(parent->scene_);
   } else {
     scene->roots_.push_back(std::move(self));

@@ -209,6 +209,11 @@ class GameObject final : public Object {
   // Removes this object from its parent's children or its scene's roots.
   std::shared_ptr<GameObject> takeFromContainer();
   void setSceneOfTree(Scene* scene);
+  // The one way the parent changes, so that the transform's link follows.
+  void setParentLink(GameObject* parent) {
+    parent_ = parent;
+    transform_.parent_ = parent ? &parent->transform_ : nullptr;
+  }
   static std::vector<std::string_view> splitPath(std::string_view path);
   template <class T>
   void collectInChildren(bool includeInactive, std::vector<T*>& found) const {

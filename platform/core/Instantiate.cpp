@@ -46,7 +46,7 @@ GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent, 
     for (const auto& child : source.children_) {
       if (child->destroying()) continue;
       std::shared_ptr<GameObject> childCopy = self(self, *child);
-      childCopy->parent_ = copy.get();
+      childCopy->setParentLink(copy.get());
       copy->children_.push_back(std::move(childCopy));
     }
     return copy;
@@ -63,7 +63,7 @@ GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent, 
     }
   }
   if (parent) {
-    copy.parent_ = parent;
+    copy.setParentLink(parent);
     copy.setSceneOfTree(parent->scene_);
     parent->children_.push_back(std::move(root));
   } else {

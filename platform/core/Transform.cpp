@@ -9,11 +9,6 @@ namespace {
 float inverseOrZero(float f) { return f == 0.0f ? 0.0f : 1.0f / f; }
 }  // namespace
 
-Transform* Transform::parent() const {
-  GameObject* up = owner_->parent();
-  return up ? &up->transform() : nullptr;
-}
-
 Vector3 Transform::TransformPoint(const Vector3& point) const {
   Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, point);
   const Transform* up = parent();

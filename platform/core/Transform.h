@@ -22,8 +22,9 @@ class Transform {
   Transform& operator=(const Transform&) = delete;
 
   GameObject& gameObject() const { return *owner_; }
-  // The parent's transform, or null for a root object.
-  Transform* parent() const;
+  // The parent's transform, or null for a root object. Kept by the object as its parent
+  // changes: every pose read walks it.
+  Transform* parent() const { return parent_; }
 
   const Vector3& localPosition() const { return localPosition_; }
   void setLocalPosition(const Vector3& position) {
@@ -101,6 +102,7 @@ class Transform {
 
  private:
   GameObject* owner_;
+  Transform* parent_ = nullptr;
   Vector3 localPosition_{};
   Quaternion localRotation_ = Quaternion::identity;
   Vector3 localScale_ = Vector3::one;

@@ -68,8 +68,11 @@ Quaternion Quaternion::Euler(float x, float y, float z) {
   return (qy * qx) * qz;
 }
 
-Vector3 Quaternion::eulerAngles() const {
-  const Basis basis = toBasis(*this);
+namespace {
+
+// Pitch, yaw and, when asked for, roll in degrees; the roll is 0 when not.
+Vector3 eulerOf(const Quaternion& rotation, bool withRoll) {
+  const Basis basis = toBasis(rotation);
   const auto& m = basis.m;
   // For R = Ry * Rx * Rz: m[1][2] = -sin(pitch), m[1][0] and m[1][1] carry
   // cos(pitch) times the roll, m[0][2] and m[2][2] cos(pitch) times the yaw.
@@ -81,7 +84,7 @@ Vector3 Quaternion::eulerAngles() const {
   if (cosPitch > kGimbalCosine) {
     pitch = std::atan2(sinPitch, cosPitch);
     yaw = std::atan2(m[0][2], m[2][2]);
-    roll = std::atan2(m[1][0], m[1][1]);
+    if (withRoll) roll = std::atan2(m[1][0], m[1][1]);
   } else if (sinPitch > 0.0f) {
     pitch = Mathf::PI * 0.5f;
     yaw = std::atan2(m[0][1], m[0][0]);
@@ -91,6 +94,15 @@ Vector3 Quaternion::eulerAngles() const {
   }
   return {makePositive(pitch * Mathf::Rad2Deg), makePositive(yaw * Mathf::Rad2Deg),
           makePositive(roll * Mathf::Rad2Deg)};
+}
+
+}  // namespace
+
+Vector3 Quaternion::eulerAngles() const { return eulerOf(*this, true); }
+
+Quaternion Quaternion::withoutRoll() const {
+  const Vector3 angles = eulerOf(*this, false);
+  return Euler(angles.x, angles.y, 0.0f);
 }
 
 Quaternion Quaternion::AngleAxis(float angle, const Vector3& axis) {

@@ -25,6 +25,8 @@ struct Quaternion {
   static Quaternion Euler(float x, float y, float z);
   static Quaternion Euler(const Vector3& angles) { return Euler(angles.x, angles.y, angles.z); }
   Vector3 eulerAngles() const;
+  // Euler(eulerAngles().x, eulerAngles().y, 0), without working out the roll it drops.
+  Quaternion withoutRoll() const;
 
   // Rotation of angle degrees about axis; identity for a (near) zero axis.
   static Quaternion AngleAxis(float angle, const Vector3& axis);

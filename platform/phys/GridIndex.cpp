@@ -35,8 +35,8 @@ float segmentPadding(const Vector3& from, const Vector3& to) {
 }
 
 // Narrows [enter, leave] to where the segment's coordinate o + t·d lies in [lo, hi]; false
-// when nothing is left.
-bool clipSlab(double o, double d, double lo, double hi, double& enter, double& leave) {
+// when nothing is left. Both inline: each ray tests a few candidates.
+[[gnu::always_inline]] inline bool clipSlab(double o, double d, double lo, double hi, double& enter, double& leave) {
   if (d == 0.0) return o >= lo && o <= hi;
   double t1 = (lo - o) / d, t2 = (hi - o) / d;
   if (t1 > t2) std::swap(t1, t2);
@@ -46,7 +46,7 @@ bool clipSlab(double o, double d, double lo, double hi, double& enter, double& l
 }
 
 // Whether the segment, in double, passes within the box widened by pad.
-bool segmentNearBox(const Vector3& from, const Vector3& to, const Vector3& low, const Vector3& high, double pad) {
+[[gnu::always_inline]] inline bool segmentNearBox(const Vector3& from, const Vector3& to, const Vector3& low, const Vector3& high, double pad) {
   double enter = 0.0, leave = 1.0;
   return clipSlab(from.x, double(to.x) - from.x, double(low.x) - pad, double(high.x) + pad, enter, leave) &&
          clipSlab(from.z, double(to.z) - from.z, double(low.z) - pad, double(high.z) + pad, enter, leave) &&
@@ -125,12 +125,6 @@ void GridIndex::Forget(WorldEntry& entry) {
   slot = Slot{};
   freeSlots_.push_back(id);
   entry.gridSlot = -1;
-}
-
-std::size_t GridIndex::bucketOf(std::int32_t x, std::int32_t z) const {
-  std::uint32_t h = std::uint32_t(x) * 73856093u ^ std::uint32_t(z) * 19349663u;
-  h ^= h >> 15;
-  return std::size_t(h) & (buckets_.size() - 1);
 }
 
 void GridIndex::Bin(Slot& slot, int id) {

@@ -113,7 +113,11 @@ class GridIndex {
     if (double(cell) > scaled) --cell;
     return cell;
   }
-  std::size_t bucketOf(std::int32_t x, std::int32_t z) const;
+  std::size_t bucketOf(std::int32_t x, std::int32_t z) const {
+    std::uint32_t h = std::uint32_t(x) * 73856093u ^ std::uint32_t(z) * 19349663u;
+    h ^= h >> 15;
+    return std::size_t(h) & (buckets_.size() - 1);
+  }
   // Brings the world and the cells up to date.
   void Refresh();
   void Rebin(WorldEntry& entry);

@@ -10,6 +10,7 @@
 #include "strategy/map/Dravicam.h"
 #include "strategy/map/SlgBattle_View.h"
 #include "strategy/map/Slg_View.h"
+#include "strategy/war/Expedition_View.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -38,8 +39,10 @@ void mapTapped() {
   }
 }
 
-// Least form of the war seasons' entry: the map panel opens on E_INTO_SLG.
+// The map panel opens on E_INTO_SLG, except while the battle-mode hub is shown: its
+// own listener opens the panel after the list's slide-out.
 void enterSlg() {
+  if (Expedition_View::HearsMapEntry()) return;
   if (auto* panels = Corvane::UI::UIManager::Instance()) panels->Enter(UiTag::SLG);
 }
 

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "core/GeneralManager.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "player/match3v3/Slg3v3Manager.h"
 #include "player/match3v3/SoloManager.h"
 #include "player/rankings/RankViewManager.h"
 #include "strategy/map/Slg_Model.h"
 #include "strategy/war/GalaxyBattleManager.h"
+#include "strategy/war/GalaxyBattle_View.h"
+#include "strategy/war/GalaxyVector_View.h"
 #include "strategy/war/SlgCampBattleManager.h"
 
 void InstallCampWar() {
@@ -20,4 +23,7 @@ void InstallCampWar() {
   Slg_Model::hooks.addCampColonize = [](const std::vector<std::int32_t>& stationUids) {
     SlgCampBattleManager::AddColonize(stationUids);
   };
+  plat::ui::TemplateRegistry::Register<GalaxyBattle_View>("GalaxyBattle_View");
+  plat::ui::TemplateRegistry::Register<GalaxyVector_View>("GalaxyVector_View");
+  GalaxyBattleManager::loadResultPanel = [] { GalaxyVector_View::Load(); };
 }

@@ -1,4 +1,5 @@
 #pragma once
 // Registers the map war's panels for their templates: the get-ready panel, the
-// join and start panels, the victory screen and the war-end pop-up.
+// join and start panels, the victory screen, the war-end pop-up and the war
+// information screen.
 void RegisterMapWarPanels();

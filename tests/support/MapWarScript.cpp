@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include "proto/SlgClient.pb.h"
 #include "tests/support/MapWire.h"
@@ -229,6 +230,55 @@ std::vector<std::uint8_t> MapWarScript::defenderRefused() {
   return mapReply(4010, m);
 }
 
+std::vector<std::uint8_t> MapWarScript::personalReport() {
+  Proto::LOGIC_CLIENT_GET_SLG_REPORT m;
+  m.mutable_result_info()->set_is_success(true);
+  m.set_contribution(40);
+  m.set_win(2.9);
+  m.set_get_mineral(300);
+  auto* battle = m.add_battle_report();
+  battle->set_is_atk(true);
+  battle->set_is_win(true);
+  battle->set_enemy_name("NPC");
+  battle->set_battle_time(kBattleTime);
+  battle->set_atk_show_id(2);
+  battle->set_long_uid(77);
+  auto* collect = m.add_collect_report();
+  collect->set_collect_time(kCollectTime);
+  collect->set_mineral(120);
+  return mapReply(4015, m);
+}
+
+std::vector<std::uint8_t> MapWarScript::corpsReport() {
+  Proto::LOGIC_CLIENT_SLG_CORPS_DATA m;
+  m.mutable_result_info()->set_is_success(true);
+  m.set_corps_minteral(900);
+  m.set_kill_player(4);
+  for (const char* text : {kCorpsLogText, "held"}) {
+    auto* entry = m.add_corpsmessage();
+    entry->set_type(1);
+    entry->set_x(3);
+    entry->set_y(4);
+    entry->set_content(text);
+  }
+  return mapReply(4016, m);
+}
+
+std::vector<std::uint8_t> MapWarScript::rankReport() {
+  Proto::LOGIC_CLIENT_GET_RANKING_BOARD m;
+  m.mutable_result_info()->set_is_success(true);
+  m.set_self_rank(2);
+  m.set_self_total_con(40);
+  for (const auto& [name, position] : {std::pair{kCommander, 1}, std::pair{"Wing", 0}}) {
+    auto* row = m.add_rankinfo();
+    row->set_rank(m.rankinfo_size());
+    row->set_role_name(name);
+    row->set_userid(std::string("id-") + name);
+    row->set_position(position);
+  }
+  return mapReply(4017, m);
+}
+
 std::vector<Frame> MapWarScript::marchLeg(const ServerRequest& request) {
   const auto asked = requestMessage<Proto::CLIENT_LOGIC_SLG_MARCH>(request);
   const Leg leg{asked.x(), asked.y(), asked.endx(), asked.endy()};
@@ -287,6 +337,12 @@ std::vector<Frame> MapWarScript::answer(const ServerRequest& request) {
       return {framed(areaPush(++pushes_, warType_))};
     case 10:
       return {framed(endInfo())};
+    case 5:
+      return {framed(personalReport())};
+    case 6:
+      return {framed(corpsReport())};
+    case 7:
+      return {framed(rankReport())};
     default:
       return {};
   }
@@ -294,7 +350,7 @@ std::vector<Frame> MapWarScript::answer(const ServerRequest& request) {
 
 void MapWarScript::install(ScriptedServer& server) {
   const auto answers = [this](const ServerRequest& request) { return answer(request); };
-  for (const std::int32_t sub : {9, 8, 1, 3, 10, 15, 16}) server.on(5500, sub, answers);
+  for (const std::int32_t sub : {9, 8, 1, 3, 10, 15, 16, 5, 6, 7}) server.on(5500, sub, answers);
   for (const std::int32_t sub : {19, 7, 8, 9}) server.on(5501, sub, answers);
   server.on(3006, 27, answers);
 }

@@ -13,7 +13,10 @@
 // member list 5500/16 by 1367 (three members, two signed up). Once settled, the
 // war state answers 4023 settled (the corps ranked kSettledRank, the end pop-up
 // asked for) and the award claim 5500/8 is answered by 4021 (the totals
-// kClaimedCoin, kClaimedContribution). The same bytes on every run.
+// kClaimedCoin, kClaimedContribution). The reports 5500/5, /6, /7 are answered by
+// 4015 (a battle and a newer collect report), 4016 (two corps log entries, one with
+// markup in its text) and 4017 (two ranking rows, the first the commander's). The
+// same bytes on every run.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -47,6 +50,13 @@ class MapWarScript {
   static constexpr std::int32_t kMembers = 30;
   static constexpr std::int32_t kSignedUp = 2;
 
+  // The reports: the personal report's times (the collect report the newer), the corps
+  // log's marked-up text and the ranking's commander.
+  static constexpr std::int32_t kBattleTime = 1700000000;
+  static constexpr std::int32_t kCollectTime = 1700000060;
+  static constexpr const char* kCorpsLogText = "[ff0000]taken[-]";
+  static constexpr const char* kCommander = "Chief";
+
   explicit MapWarScript(std::int32_t warType = kDrillWar) : warType_(warType) {}
 
   // The war state answers that the war has not begun.
@@ -66,6 +76,9 @@ class MapWarScript {
   static std::vector<std::uint8_t> attackSlots();
   static std::vector<std::uint8_t> addedFleet();
   static std::vector<std::uint8_t> defenderRefused();
+  static std::vector<std::uint8_t> personalReport();
+  static std::vector<std::uint8_t> corpsReport();
+  static std::vector<std::uint8_t> rankReport();
 
   // The frames that answer one request; none for a request the war does not script.
   std::vector<Frame> answer(const ServerRequest& request);

@@ -8,3 +8,7 @@
 void CorpsBossManager::StartAttack() {
   SendGameRequest(3006, 43, false, [](Corvane::Net::ByteBuffer& b) { WriteSizedRecord(b, std::string()); });
 }
+
+void CorpsBossManager::GetBossList() {
+  SendGameRequest(3063, 1, false, [](Corvane::Net::ByteBuffer& b) { WriteSizedRecord(b, std::string()); });
+}

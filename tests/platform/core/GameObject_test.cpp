@@ -167,4 +167,32 @@ TEST(GameObject, ReparentingKeepsTheWorldPoseAndRefusesCycles) {
   EXPECT_EQ(h.engine().scenes().activeScene().rootCount(), 2u);
 }
 
+TEST(GameObject, ItsTransformsParentFollowsEveryWayTheParentChanges) {
+  Harness h;
+  plat::Engine& e = h.engine();
+  plat::GameObject& a = e.CreateObject("a");
+  plat::GameObject& b = e.CreateObject("b", &a);
+  e.CreateObject("c", &b);
+  auto linked = [](const plat::GameObject& object) {
+    const plat::GameObject* up = object.parent();
+    return object.transform().parent() == (up ? &up->transform() : nullptr);
+  };
+  auto treeLinked = [&](const auto& self, const plat::GameObject& object) -> bool {
+    if (!linked(object)) return false;
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+      if (!self(self, *object.GetChild(i))) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(treeLinked(treeLinked, a));
+  plat::GameObject& other = e.CreateObject("other");
+  b.SetParent(&other);
+  EXPECT_TRUE(treeLinked(treeLinked, other));
+  EXPECT_TRUE(linked(a));
+  b.SetParent(nullptr);
+  EXPECT_TRUE(treeLinked(treeLinked, b));
+  EXPECT_TRUE(treeLinked(treeLinked, plat::Instantiate(b)));
+  EXPECT_TRUE(treeLinked(treeLinked, plat::Instantiate(b, &a)));
+}
+
 }  // namespace

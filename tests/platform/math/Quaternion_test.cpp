@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/VectorExpect.h"
@@ -53,6 +55,20 @@ TEST(Quaternion, EulerAnglesRoundTripIntoZeroTo360) {
       EXPECT_LT(angle, 360.0f);
     }
     expectSameRotation(Quaternion::Euler(e), q);
+  }
+}
+
+TEST(Quaternion, WithoutRollIsTheEulerRoundTripWithRollZeroBitForBit) {
+  const Vector3 angles[] = {{10, 20, 30}, {-10, -20, -30}, {80, 200, 350}, {0, 0, 0},  {90, 30, 0},
+                            {270, 40, 15}, {100, 0, 0},   {89.99f, 10, 20}, {0, 180, 0}, {-0.0f, 0, -5}};
+  for (const Vector3& in : angles) {
+    SCOPED_TRACE(testing::Message() << in.x << "," << in.y << "," << in.z);
+    const Quaternion q = Quaternion::Euler(in);
+    const Vector3 e = q.eulerAngles();
+    const Quaternion expected = Quaternion::Euler(e.x, e.y, 0.0f);
+    const Quaternion got = q.withoutRoll();
+    const float pairs[4][2] = {{got.x, expected.x}, {got.y, expected.y}, {got.z, expected.z}, {got.w, expected.w}};
+    for (const auto& pair : pairs) EXPECT_EQ(std::bit_cast<std::uint32_t>(pair[0]), std::bit_cast<std::uint32_t>(pair[1]));
   }
 }
 

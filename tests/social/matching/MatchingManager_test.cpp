@@ -1,4 +1,5 @@
-// The matching manager's room questions: requests byte for byte and the in-room answer.
+// The matching manager's room questions: requests byte for byte, the battle-mode hub's
+// way to them and the in-room answer.
 #include "social/matching/MatchingManager.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,12 @@
 
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "core/GeneralManager.h"
 #include "player/GameRequests.h"
+#include "player/map/SlgManager.h"
+#include "social/matching/MapWarStates.h"
+#include "strategy/map/Slg_Model.h"
+#include "strategy/war/Expedition_Model.h"
 
 namespace {
 
@@ -46,6 +52,20 @@ TEST(MatchingManager, RoomQuestionsByteForByte) {
     EXPECT_EQ(rec.sent[0], c.bytes) << c.what;
     EXPECT_FALSE(rec.watched[0]) << c.what;
   }
+}
+
+TEST(MatchingManager, TheBattleModeHubAsksThroughTheInstalledHooks) {
+  Recorded rec;
+  InstallMapWarStates();
+  ASSERT_TRUE(Expedition_Model::hooks.sendGet3v3State);
+  ASSERT_TRUE(Expedition_Model::hooks.sendGetPlayerIsInRoom);
+  Expedition_Model::hooks.sendGet3v3State();
+  Expedition_Model::hooks.sendGetPlayerIsInRoom();
+  EXPECT_EQ(rec.sent, (std::vector<Bytes>{{0xEF, 0x0B, 1, 0, 0, 0, 0}, {0x7C, 0x15, 17}}));
+  Expedition_Model::hooks = {};
+  SlgManager::hooks = {};
+  Slg_Model::hooks = {};
+  GeneralManager::ResetForTests();
 }
 
 TEST(MatchingManager, InRoomAnswerIsAnnouncedAsItCame) {

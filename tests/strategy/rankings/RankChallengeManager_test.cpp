@@ -1,14 +1,20 @@
-// The arena manager's least form: its two requests and the arena guide's mission.
+// The arena manager's least form: its requests, the season reply and the arena guide's mission.
 #include "strategy/rankings/RankChallengeManager.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
+#include "core/Messenger.h"
+#include "core/timer/TimeEventManager.h"
+#include "net/ByteBuffer.h"
 #include "player/Player.h"
 #include "strategy/colonize/InstallColonize.h"
+#include "tests/strategy/rankings/SeasonReply.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/TableRows.h"
 
@@ -51,6 +57,48 @@ TEST(RankChallengeManager, TheColonizeInstallReplacesThePlaceholder) {
   InstallColonize();
   GeneralManager::InitManager();
   EXPECT_NE(dynamic_cast<RankChallengeManager*>(GeneralManager::FindManager("RankChallengeManager")), nullptr);
+  GeneralManager::ResetForTests();
+}
+
+TEST(RankChallengeManager, TheSeasonReplyStartsItsTimerAndACutOneChangesNothing) {
+  RequestRecorder sent;
+  sent.install();
+  RankChallengeManager::GetSeasonInfo();
+  ASSERT_EQ(sent.sent.size(), 1u);
+  EXPECT_EQ(sent.sent[0].mainId, 3043);
+  EXPECT_EQ(sent.sent[0].subId, 7);
+  EXPECT_FALSE(sent.sent[0].watched);
+  EXPECT_TRUE(sent.sent[0].body.empty());
+
+  GeneralManager::ResetForTests();
+  InstallColonize();
+  GeneralManager::InitManager();
+  GeneralManager::RegistNetHandler();
+  const auto handler = GeneralManager::FindHandler(2065);
+  ASSERT_TRUE(handler);
+  std::vector<std::string> heard;
+  auto listener = Messenger::AddListener(
+      EGameEvent::E_challenge_GetRankSeason,
+      Listener<std::int32_t, bool, std::int32_t>(&heard, "season", [&](std::int32_t id, bool running, std::int32_t s) {
+        heard.push_back(std::to_string(id) + (running ? " running " : " waiting ") + std::to_string(s));
+      }));
+  Corvane::Net::ByteBuffer running(seasonReply(true, 90));
+  handler(2065, running);
+  EXPECT_TRUE(RankChallengeManager::StartSeason);
+  ASSERT_TRUE(RankChallengeManager::m_stopRankTime);
+  EXPECT_FLOAT_EQ(RankChallengeManager::m_stopRankTime->allTime, 90.0f);
+  EXPECT_FALSE(RankChallengeManager::m_startNextRankTime);
+
+  std::vector<std::uint8_t> cutBytes = seasonReply(false, 30);
+  cutBytes.resize(cutBytes.size() - 2);
+  Corvane::Net::ByteBuffer cut(std::move(cutBytes));
+  EXPECT_THROW(handler(2065, cut), Corvane::Net::ByteBufferError);
+  EXPECT_TRUE(RankChallengeManager::StartSeason);
+  EXPECT_FALSE(RankChallengeManager::m_startNextRankTime);
+  EXPECT_EQ(heard, (std::vector<std::string>{"5 running 90"}));
+
+  RankChallengeManager::ResetForTests();
+  TimeEventManager::Instance().Release();
   GeneralManager::ResetForTests();
 }
 
