@@ -1,5 +1,5 @@
 // The camp war's managers against the stand-in game server over a loopback socket, in a
-// season's order: the information opens the camp war panel (a probe here) with its
+// season's order: the information opens the camp war panel with its
 // countdown and tip, the sign-up and its cancel, the colonize ships joining the war with
 // their late event and the room chat offered, the commander handed over, and the last
 // result with its rates. Every request is checked by its bytes.
@@ -26,8 +26,7 @@ using testing_support::CampWarScript;
 
 constexpr std::int16_t kMap = 5500, kCamp = 5504;
 
-// The map screens' rig with the camp war scripted beside the map war (its panel is one of
-// the hub's probes).
+// The map screens' rig with the camp war scripted beside the map war.
 struct CampWarWireRig : MapScreensWireRig {
   CampWarWireRig() { camp.install(server); }
   ~CampWarWireRig() { GalaxyBattleManager::ResetForTests(); }
