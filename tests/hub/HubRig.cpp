@@ -105,7 +105,7 @@ HubRig::HubRig() : UiRig(&HubRig::resetHub) {
   plat::ui::TemplateRegistry::Register<HubProbe_View>("HubProbe_View");
   for (const char* name : {"Building", "Commander", "Corps", "NoCorps", "AllMissions", "EquipStorage", "Expedition_View",
                            "GameSetting", "Store", "FestivalActivity", "NoviceActivity", "WeekReward", "MonthCardReward",
-                           "BattlePass_View", "SlgVictory", "Formation", "ColonizeShip", "Rank"}) {
+                           "BattlePass_View", "Formation", "ColonizeShip", "Rank"}) {
     addProbePanel(name, "HubProbe_View");
   }
   GeneralManager::InitManager();

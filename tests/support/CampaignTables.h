@@ -14,19 +14,24 @@
 
 namespace testing_support {
 
-inline std::shared_ptr<SampleFactory> campaignTables() {
-  auto t = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
+// The campaign's rows added to tables of another rig.
+inline void addCampaignRows(SampleFactory& t) {
   std::string text =
       plat::fileio::readFile(std::string(CORVANE_TEST_DATA_DIR) + "/campaign/sample.fieldstar.xml", 1 << 16).bytes;
   pugi::xml_document document;
   tablexml::parse(document, text);
-  tablexml::readRows(document, t->fieldStarSample);
+  tablexml::readRows(document, t.fieldStarSample);
   const std::pair<std::int16_t, std::int32_t> props[] = {{301, 30}, {302, 10}, {303, 20}};
   for (const auto& [sid, sortid] : props) {
     auto p = row<Props>(sid);
     p->sortid = sortid;
-    t->propsSample.Add(p);
+    t.propsSample.Add(p);
   }
+}
+
+inline std::shared_ptr<SampleFactory> campaignTables() {
+  auto t = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
+  addCampaignRows(*t);
   return t;
 }
 

@@ -28,6 +28,7 @@
 #include "strategy/campaign/StarMap_View.h"
 #include "tests/support/CampaignTables.h"
 #include "tests/support/RequestRecorder.h"
+#include "tests/support/StarMapScene.h"
 #include "tests/support/UiRig.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/anchored/DUIManager.h"
@@ -91,11 +92,7 @@ class StarMapRig : public testing_support::UiRig {
 
  private:
   static void resetOwn() {
-    StarBehaviour::currentSid = 0;
-    StarBehaviour::lastSelect(nullptr);
-    StarMapBehaviour::instance = {};
-    StarMapBehaviour::starmapCamera = {};
-    SelectStarMap_View::hideStarMapStars = {};
+    testing_support::resetStarMapScene();
     battleSessionHooks() = {};
     FieldStar::campaign = {};
     BattleManager::sceneState = BattleState::BATTLE_END;
@@ -104,26 +101,9 @@ class StarMapRig : public testing_support::UiRig {
   }
 
   void buildScene() {
-    plat::Engine& e = h.engine();
-    plat::GameObject& scene = e.CreateObject("Scene");
-    plat::GameObject& anchored = e.CreateObject("DUI", &scene);
-    anchored.SetActive(false);
-    for (const char* layer : {"StarMap", "EliteStarMap"}) e.CreateObject(layer, &anchored);
-    anchored.AddComponent<DUIManager>();
-    anchored.SetActive(true);
-    plat::GameObject& camera2d = e.CreateObject("2dCamera", &scene);
-    uiCamera = &camera2d.AddComponent<plat::ui::UiCamera>();
-    plat::Ref<plat::GameObject> loaded = ResourcesLoader::loadInstance("Starmap");
-    if (!loaded) throw std::runtime_error("no Starmap template");
-    starmap = loaded.get();
-    starmap->setName("Starmap");
-    starmap->SetParent(&scene);
-    plat::GameObject& references = e.CreateObject("SceneReference", &scene);
-    references.SetActive(false);
-    auto& refs = references.AddComponent<SceneReference>();
-    refs.references.emplace_back(*starmap);
-    refs.references.emplace_back(camera2d);
-    references.SetActive(true);
+    const testing_support::StarMapScene scene = testing_support::buildStarMapScene(h.engine());
+    starmap = scene.starmap;
+    uiCamera = scene.uiCamera;
     plat::Ref<plat::GameObject> panel = ResourcesLoader::loadInstance("StarMap", plat::Ref<plat::GameObject>(ui.root()));
     if (!panel) throw std::runtime_error("no StarMap panel template");
     view = panel->GetComponent<StarMap_View>();
