@@ -41,6 +41,7 @@
 #include "strategy/blueprints/BlueprintScreens.h"
 #include "strategy/campaign/StarMapManager.h"
 #include "strategy/campaign/StarMap_View.h"
+#include "strategy/boss/InstallBossRaid.h"
 #include "strategy/colonize/InstallColonize.h"
 #include "strategy/colonize/SkinManager.h"
 #include "hub/statusbar/StatusBar_View.h"
@@ -234,6 +235,7 @@ void wireHubScreens() {
 void installMap() {
   InstallMap();
   InstallMapWarStates();
+  InstallBossRaid();
   Slg_Model::hooks.canShare = CanShareNow;
   WarInfomation_Model::hooks.lookOverPlayerInfo = [](const std::string& userId) {
     OtherPlayerInfoManager::SendLookOverPlayerInfo(userId);
