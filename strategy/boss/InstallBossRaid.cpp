@@ -9,6 +9,9 @@
 
 #include "battle/raid/CorpsBossManager.h"
 #include "platform/log/Log.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "strategy/boss/POP_AtkBossContribution_View.h"
+#include "strategy/boss/POP_BossBattleEnd_View.h"
 #include "ui/shell/UIArgs.h"
 #include "ui/shell/UIManager.h"
 
@@ -16,9 +19,17 @@ namespace {
 
 using Opener = std::function<void(Corvane::UI::UIManager&, const Corvane::UI::UIArgs&)>;
 
+template <class View>
+Opener opener() {
+  return [](Corvane::UI::UIManager& ui, const Corvane::UI::UIArgs& args) { ui.LoadOtherView<View>(View::kTemplate, args); };
+}
+
 // The raid's pop-ups by template name.
 const std::map<std::string, Opener, std::less<>>& popupOpeners() {
-  static const std::map<std::string, Opener, std::less<>> openers{};
+  static const std::map<std::string, Opener, std::less<>> openers{
+      {POP_BossBattleEnd_View::kTemplate, opener<POP_BossBattleEnd_View>()},
+      {POP_AtkBossContribution_View::kTemplate, opener<POP_AtkBossContribution_View>()},
+  };
   return openers;
 }
 
@@ -40,5 +51,8 @@ void openBossPopup(std::string_view panel, const Corvane::UI::UIArgs& args) {
 }  // namespace
 
 void InstallBossRaid() {
+  using plat::ui::TemplateRegistry;
+  TemplateRegistry::Register<POP_BossBattleEnd_View>("POP_BossBattleEnd_View");
+  TemplateRegistry::Register<POP_AtkBossContribution_View>("POP_AtkBossContribution_View");
   CorpsBossManager::hooks.openPopup = openBossPopup;
 }
