@@ -14,6 +14,7 @@
 #include "base/items/popups/MaterialInfoData.h"
 #include "base/turrets/deploy/TurretDeploy_View.h"
 #include "battle/effects/BattleComponents.h"
+#include "commerce/store/StorePropItem.h"
 #include "commerce/store/StoreViewManager.h"
 #include "battle/screens/result/BattleResultHooks.h"
 #include "battle/session/BattleSessionHooks.h"
@@ -41,6 +42,9 @@
 #include "strategy/blueprints/BlueprintScreens.h"
 #include "strategy/campaign/StarMapManager.h"
 #include "strategy/campaign/StarMap_View.h"
+#include "strategy/boss/AttackBossContriRankItem.h"
+#include "strategy/boss/InstallBossRaid.h"
+#include "strategy/boss/POP_BossBattleEnd_View.h"
 #include "strategy/colonize/InstallColonize.h"
 #include "strategy/colonize/SkinManager.h"
 #include "hub/statusbar/StatusBar_View.h"
@@ -234,6 +238,13 @@ void wireHubScreens() {
 void installMap() {
   InstallMap();
   InstallMapWarStates();
+  InstallBossRaid();
+  POP_BossBattleEnd_Model::hooks.awardItem = [](const Proto::Icon& icon) {
+    return std::make_shared<StorePropItem>(icon);
+  };
+  AttackBossContriRankItem::hooks.lookOverPlayerInfo = [](const std::string& userId) {
+    OtherPlayerInfoManager::SendLookOverPlayerInfo(userId);
+  };
   Slg_Model::hooks.canShare = CanShareNow;
   WarInfomation_Model::hooks.lookOverPlayerInfo = [](const std::string& userId) {
     OtherPlayerInfoManager::SendLookOverPlayerInfo(userId);
