@@ -6,12 +6,14 @@
 
 #include "battle/raid/CorpsBossManager.h"
 #include "battle/session/BattleManager.h"
+#include "core/tools/HostTools.h"
 #include "core/tables/rows/Corps.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ChildComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/Widget.h"
 #include "player/Player.h"
 #include "ui/shell/UIManager.h"
 
@@ -19,6 +21,43 @@ void BossView_View::Awake() {
   m_Model = std::make_shared<BossView_Model>(plat::Ref<BossView_View>(this));
   initContext(m_Model);
   scroll = plat::Ref<plat::ui::Slider>(plat::FindChildComponent<plat::ui::Slider>(gameObject(), "Layout/Slider"));
+  SetAnchors();
+}
+
+void BossView_View::SetAnchors() {
+  if (!HostTools::JudgeNeedSetAnchor()) return;
+  const plat::Ref<plat::GameObject> layout(gameObject().FindChild("Layout"));
+  if (!layout) return;
+  // Per widget: left, right, bottom and top as (relative, offset in pixels).
+  struct Anchors {
+    const char* path;
+    float l;
+    int lo;
+    float r;
+    int ro;
+    float b;
+    int bo;
+    float t;
+    int to;
+  };
+  static constexpr Anchors kAnchors[] = {
+      {"Layout/BossListView", 0, 51, 0, 151, 0.5f, -247, 0.5f, 247},
+      {"Layout/CorpsRankAndBossStore", 0, 498, 0, 598, 0, 23, 0, 122},
+      {"Layout/Award", 0, 498, 0, 598, 0.5f, -277, 0.5f, -177},
+      {"Layout/ResetTime", 0, 305, 0, 833, 0.5f, -150, 0.5f, -126},
+      {"Layout/Info", 0, 344, 0, 444, 1, -502, 1, -402},
+      {"Layout/Line", 0, 278, 0, 282, 0, 1, 1, -71},
+      {"Layout/MenuBG2", 0, 282, 1, 6, 0, 0, 0, 84},
+  };
+  for (const Anchors& a : kAnchors) {
+    plat::ui::Widget* widget = plat::FindChildComponent<plat::ui::Widget>(gameObject(), a.path);
+    if (!widget) continue;
+    widget->leftAnchor = {layout, a.l, a.lo};
+    widget->rightAnchor = {layout, a.r, a.ro};
+    widget->bottomAnchor = {layout, a.b, a.bo};
+    widget->topAnchor = {layout, a.t, a.to};
+    widget->UpdateAnchors();
+  }
 }
 
 void BossView_View::OnDestroy() {

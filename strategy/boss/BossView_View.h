@@ -44,5 +44,7 @@ class BossView_View : public Corvane::UI::UIInterface {
   void StopRefreshCountdown() { StopRoutine(kCountdown); }
 
  private:
+  // Each widget that exists held to "Layout", when the device needs it.
+  void SetAnchors();
   plat::Routine RefreshCountdown();
 };
