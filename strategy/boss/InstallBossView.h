@@ -1,0 +1,3 @@
+#pragma once
+// Registers the boss raid screen for its template ("BossView_View").
+void InstallBossView();
