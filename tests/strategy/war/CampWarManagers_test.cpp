@@ -13,6 +13,7 @@
 #include "strategy/war/SlgCampBattleManager.h"
 #include "tests/strategy/war/CampWarRig.h"
 #include "tests/support/MapWire.h"
+#include "ui/shell/Dialog_View.h"
 
 namespace camp_war_tests {
 namespace {
