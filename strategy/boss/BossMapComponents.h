@@ -1,0 +1,3 @@
+#pragma once
+// Makes the boss map's scene components nameable in templates. Idempotent.
+void RegisterBossMapComponents();

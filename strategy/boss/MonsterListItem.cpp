@@ -1,0 +1,82 @@
+#include "strategy/boss/MonsterListItem.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
+#include "core/tables/SampleFactory.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/ColonizeStation.h"
+#include "core/tables/rows/Corps.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/Markup.h"
+
+namespace {
+
+constexpr std::int32_t kMonsterCell = 2;
+constexpr std::int32_t kDefendStance = 1;
+
+bool fitsRowId(std::int32_t sid) { return sid >= INT16_MIN && sid <= INT16_MAX; }
+
+// The icon of the station row that the monster row of sid names; empty when either
+// row is missing.
+std::string monsterIcon(std::int32_t monsterSid) {
+  const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
+  if (!tables || !fitsRowId(monsterSid)) return {};
+  const auto monster = tables->corpsBossMonsterSample.get(static_cast<std::int16_t>(monsterSid));
+  if (!monster || !fitsRowId(monster->coloSid)) return {};
+  const auto station = tables->colonizeStation.get(static_cast<std::int16_t>(monster->coloSid));
+  return station ? station->GetIcon() : std::string();
+}
+
+}  // namespace
+
+MonsterListItem::MonsterListItem(const Proto::CorpsBossGrid* cell, bool inBattle, int lineVis) {
+  registerProperty("MonsterIcon", MonsterIconProperty);
+  registerProperty("MonsterName", MonsterNameProperty);
+  registerProperty("DefendType", DefendTypeProperty);
+  registerProperty("IsColonize", IsColonizeProperty);
+  registerProperty("Level", LevelProperty);
+  registerProperty("MembersCount", MembersCountProperty);
+  registerProperty("InBattle", InBattleProperty);
+  registerProperty("LineVis", LineVisProperty);
+  registerCommand("Goto", [this] { Goto(); });
+  Refresh(cell, inBattle, lineVis);
+}
+
+void MonsterListItem::Refresh(const Proto::CorpsBossGrid* cell, bool inBattle, int lineVis) {
+  using plat::ui::Localization;
+  if (!cell) {
+    m_Data.reset();
+    return;
+  }
+  m_Data = *cell;
+  InBattleProperty.set(inBattle);
+  LineVisProperty.set(lineVis);
+  std::string name;
+  if (cell->type() == kMonsterCell) {
+    IsColonizeProperty.set(true);
+    MonsterIconProperty.set(monsterIcon(cell->sid()));
+    DefendTypeProperty.set(Localization::Get(cell->defend_type() == kDefendStance ? "Defend_State" : "Attack_State"));
+    name = plat::ui::EscapeMarkup(cell->fleet_name());
+  } else {
+    IsColonizeProperty.set(false);
+    MonsterIconProperty.set(kFortressIcon);
+    name = Localization::Get("fort");
+    DefendTypeProperty.set(name);
+  }
+  MonsterNameProperty.set(name);
+  MembersCountProperty.set(cell->is_damage() ? 0 : cell->person_num());
+  if (inBattle && cell->is_damage()) {
+    LevelProperty.set(plat::text::Format("[B70000]{0}[-]", Localization::Get("Defeated")));
+  } else {
+    LevelProperty.set(plat::text::Format("[A1A1A1]{0}.{1}[-]", Localization::Get("LV"), cell->fleet_level()));
+  }
+}
+
+void MonsterListItem::Goto() {
+  if (!m_Data) return;
+  Messenger::Broadcast(EGameEvent::E_CORPS_BOSS_MOVE_TO_POINT, std::int32_t{m_Data->x()}, std::int32_t{m_Data->y()});
+}
