@@ -10,6 +10,8 @@
 #include "battle/raid/CorpsBossManager.h"
 #include "platform/log/Log.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "strategy/boss/BossMapComponents.h"
+#include "strategy/boss/BossView_View.h"
 #include "strategy/boss/POP_AtkBossContribution_View.h"
 #include "strategy/boss/POP_BossBattleEnd_View.h"
 #include "ui/shell/UIArgs.h"
@@ -52,6 +54,8 @@ void openBossPopup(std::string_view panel, const Corvane::UI::UIArgs& args) {
 
 void InstallBossRaid() {
   using plat::ui::TemplateRegistry;
+  TemplateRegistry::Register<BossView_View>("BossView_View");
+  RegisterBossMapComponents();
   TemplateRegistry::Register<POP_BossBattleEnd_View>("POP_BossBattleEnd_View");
   TemplateRegistry::Register<POP_AtkBossContribution_View>("POP_AtkBossContribution_View");
   CorpsBossManager::hooks.openPopup = openBossPopup;
