@@ -11,6 +11,7 @@
 #include "hub/scene/SpaceStationBehaviour.h"
 #include "login/road/LoginRoad.h"
 #include "login/role/StationScene.h"
+#include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/phys/Collider.h"
 #include "player/Player.h"
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr const char* kHomeSceneTemplate = "universe_home";
+constexpr const char* kStarMapTemplate = "Starmap";
 constexpr const char* kBattleSceneTemplate = "BattleScene";
 
 plat::GameObject* homeworld() {
@@ -66,12 +68,33 @@ plat::GameObject* sceneRoot(const char* path, const char* what) {
 
 plat::GameObject* BuildHomeScene() { return sceneRoot(kHomeSceneTemplate, "home scene"); }
 
+plat::GameObject* BuildStarMap() {
+  SceneReference* references = SceneReference::Instance();
+  if (!references) {
+    plat::log::warning("no home scene to register the star map in; it is not built");
+    return nullptr;
+  }
+  plat::GameObject* map = sceneRoot(kStarMapTemplate, "star map");
+  if (!map) return nullptr;
+  // The template's root is active, so the map has woken (its stars and camera known)
+  // before it is hidden for its screen.
+  map->SetActive(false);
+  // The screens look it up by the scene object's name, not the copy's.
+  map->setName(kStarMapTemplate);
+  if (!references->Register(*map)) {
+    plat::Destroy(*map);
+    return nullptr;
+  }
+  return map;
+}
+
 plat::GameObject* BuildBattleScene() { return sceneRoot(kBattleSceneTemplate, "battle scene"); }
 
 void InstallHomeScene() {
   RegisterSceneComponents();
   SetUniverseContent([](plat::Engine&) {
     BuildHomeScene();
+    BuildStarMap();
     BuildBattleScene();
   });
   wireStationSceneObjects();

@@ -13,6 +13,12 @@ class GameObject;
 // asteroid fields, registered in SceneReference) as a root of the active scene; null
 // with a warning when the package has none.
 plat::GameObject* BuildHomeScene();
+// The star map template "Starmap" of the package (both campaigns' stars and the pan
+// camera) as a root of the active scene, registered in the home scene's SceneReference
+// as "Starmap" and hidden until the star screen shows it. Null, and nothing kept, with a
+// warning when the package has none or there is no home scene to register it in, with an
+// error when the home scene already holds a "Starmap".
+plat::GameObject* BuildStarMap();
 // The battle scene template "BattleScene" of the package (the battle driver, the player's
 // commands, the orbit view settings and the fleet anchors) as a root of the active scene,
 // so that a battle or a replay the server starts in "universe" has its scene; null with a

@@ -63,6 +63,8 @@ struct PlayerServices {
   std::function<void(std::int8_t buildingType)> refreshStationEffect;
   std::function<void(std::int16_t shipSid)> refreshColonizeFactory;
   std::function<bool()> inSlg3v3;
+  // The camp war's id, which a report made from the camp war panel carries; empty: none.
+  std::function<std::string()> galaxyWarId;
   // Colonize station of the strategic map's fleets, while on the map.
   std::function<std::shared_ptr<ColonizeStation>(std::int32_t uid)> slgColonizeStation;
   // Resource proofreading request 3010/18.

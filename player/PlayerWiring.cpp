@@ -71,6 +71,11 @@ ReportPopupHooks reportHooks() {
   ReportPopupHooks hooks;
   hooks.localize = tableText;
   hooks.currentPanel = currentPanelName;
+  // Read when the report is sent, so it holds whether the camp war was installed before or after this wiring.
+  hooks.galaxyWarId = [] {
+    const auto& warId = playerServices().galaxyWarId;
+    return warId ? warId() : std::string();
+  };
   hooks.popWarning = [](const std::string& key) { UITopManager::popWarning(key); };
   hooks.popSuccess = [](const std::string& text) { UITopManager::PopSucess(text); };
   hooks.reportOther = [](const std::string& userId, std::int8_t type, std::int32_t warType, const std::string& warId) {

@@ -8,13 +8,22 @@
 void SceneReference::Init() {
   for (const plat::Ref<plat::GameObject>& entry : references) {
     plat::GameObject* object = entry.get();
-    if (!object) continue;
-    if (!refDic.try_emplace(object->name(), entry).second) {
+    if (object && !add(*object)) {
       plat::log::error(fmt::format("SceneReference: the name \"{}\" is registered twice; the objects after it are not registered",
                                    object->name()));
       return;
     }
   }
+}
+
+bool SceneReference::Register(plat::GameObject& object) {
+  if (add(object)) return true;
+  plat::log::error(fmt::format("SceneReference: the name \"{}\" is taken; the later object is not registered", object.name()));
+  return false;
+}
+
+bool SceneReference::add(plat::GameObject& object) {
+  return refDic.try_emplace(object.name(), plat::Ref<plat::GameObject>(object)).second;
 }
 
 void SceneReference::Release() {

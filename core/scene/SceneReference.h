@@ -28,6 +28,9 @@ class SceneReference : public MonoSingleton<SceneReference> {
   // occurs twice is an error: registration stops there and the objects after
   // it are not registered.
   void Init() override;
+  // Registers one more object under its name: a part of the scene built from its
+  // own template after the scene woke. False, with an error, when the name is taken.
+  bool Register(plat::GameObject& object);
   // Empties the map and forgets the references.
   void Release() override;
 
@@ -47,4 +50,7 @@ class SceneReference : public MonoSingleton<SceneReference> {
     plat::GameObject* object = FindReference("2dCamera");
     return object ? object->GetComponent<Camera>() : nullptr;
   }
+
+ private:
+  bool add(plat::GameObject& object);
 };

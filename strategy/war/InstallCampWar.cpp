@@ -5,6 +5,7 @@
 
 #include "core/GeneralManager.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "player/PlayerServices.h"
 #include "player/match3v3/Slg3v3Manager.h"
 #include "player/match3v3/SoloManager.h"
 #include "player/rankings/RankViewManager.h"
@@ -23,6 +24,7 @@ void InstallCampWar() {
   Slg_Model::hooks.addCampColonize = [](const std::vector<std::int32_t>& stationUids) {
     SlgCampBattleManager::AddColonize(stationUids);
   };
+  playerServices().galaxyWarId = [] { return GalaxyBattleManager::warID; };
   plat::ui::TemplateRegistry::Register<GalaxyBattle_View>("GalaxyBattle_View");
   plat::ui::TemplateRegistry::Register<GalaxyVector_View>("GalaxyVector_View");
   GalaxyBattleManager::loadResultPanel = [] { GalaxyVector_View::Load(); };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/GeneralManager.h"
@@ -49,6 +50,28 @@ TEST_F(PlayerWiringTest, FillsTheBootSlotsAndTheEmptyServicesOnly) {
   EXPECT_EQ(host->calls(), (std::vector<plat::HostCall>{{"handleGetPackageName", {}},
                                                         {"judgeNeedSetAnchor", {}},
                                                         {"ClearLocalNotifications", {}}}));
+}
+
+// The camp war installs its id before or after this wiring; the report reads it when sent.
+TEST_F(PlayerWiringTest, AReportCarriesTheCampWarIdWhicheverWasInstalledFirst) {
+  struct Case {
+    bool campWarFirst;
+    const char* warId;
+  };
+  for (const Case c : {Case{true, "W1"}, Case{false, "W2"}}) {
+    reset();
+    const auto campWar = [&c] { playerServices().galaxyWarId = [id = std::string(c.warId)] { return id; }; };
+    if (c.campWarFirst) campWar();
+    InstallPlayerWiring({host, {}, {}});
+    if (!c.campWarFirst) campWar();
+    ASSERT_TRUE(PopupOpeners::Hooks().report) << c.warId;
+    const ReportPopupHooks report = PopupOpeners::Hooks().report();
+    ASSERT_TRUE(report.galaxyWarId) << c.warId;
+    EXPECT_EQ(report.galaxyWarId(), c.warId);
+  }
+  reset();
+  InstallPlayerWiring({host, {}, {}});
+  EXPECT_EQ(PopupOpeners::Hooks().report().galaxyWarId(), "") << "no camp war: no id";
 }
 
 TEST_F(PlayerWiringTest, RequestsWithoutANetworkPumpAreDroppedWithAWarning) {

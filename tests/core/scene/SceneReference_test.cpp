@@ -64,6 +64,17 @@ TEST_F(SceneReferenceTest, ARepeatedNameStopsTheRegistration) {
   EXPECT_EQ(log.count(plat::LogLevel::Error, "HomeScene"), 1);
 }
 
+TEST_F(SceneReferenceTest, AnObjectBuiltLaterIsRegisteredUnderAFreeNameOnly) {
+  SceneReference& map = build({"HomeScene"});
+  plat::GameObject& starmap = h.engine().CreateObject("Starmap");
+  EXPECT_TRUE(map.Register(starmap));
+  EXPECT_EQ(map.FindReference("Starmap"), &starmap);
+  plat::GameObject& second = h.engine().CreateObject("HomeScene");
+  EXPECT_FALSE(map.Register(second));
+  EXPECT_NE(map.FindReference("HomeScene"), &second);
+  EXPECT_EQ(log.count(plat::LogLevel::Error, "\"HomeScene\" is taken"), 1);
+}
+
 TEST_F(SceneReferenceTest, MainSceneVisibilityAlwaysEndsWithTheEffectsOff) {
   SceneReference& map = build({"HomeScene", "AsteroidFields"});
   map.SetMainSceneVisible(false);

@@ -8,6 +8,7 @@
 #include "battle/session/commands/BattleCommands.h"
 #include "core/scene/SceneHooks.h"
 #include "core/scene/SceneReference.h"
+#include "core/tables/SampleFactoryComponent.h"
 #include "scene/camera/CameraComponents.h"
 #include "scene/camera/TBOrbitAdapter.h"
 #include "hub/scene/PlanetBehaviour.h"
@@ -16,6 +17,9 @@
 #include "login/role/StationScene.h"
 #include "platform/phys/Collider.h"
 #include "player/PlayerServices.h"
+#include "strategy/campaign/StarMapBehaviour.h"
+#include "strategy/campaign/StarMapManager.h"
+#include "tests/support/CampaignTables.h"
 #include "tests/hub/scene/HomeSceneRig.h"
 #include "tests/support/LogCapture.h"
 
@@ -82,6 +86,36 @@ TEST_F(HomeSceneWiringTest, RoleCreationDrivesTheRealScene) {
   rig.h.fixedSteps(520);
   ASSERT_EQ(rig.launches.size(), 1u);
   EXPECT_EQ(rig.launches[0], (std::vector<std::uint8_t>{0xBA, 0x0B, 0x04, 31, 0, 0, 0}));
+}
+
+// The star map as "universe" builds it beside the home scene, then the star screen
+// opened through the panel manager finds it there and shows the campaign's map.
+TEST_F(HomeSceneWiringTest, TheStarScreenShowsThePackageStarMapRegisteredWithTheHomeScene) {
+  SampleFactoryComponent::setTables(testing_support::campaignTables());
+  build();
+  plat::GameObject* starmap = BuildStarMap();
+  ASSERT_NE(starmap, nullptr);
+  EXPECT_EQ(find("Starmap"), starmap);
+  EXPECT_FALSE(starmap->activeSelf()) << "hidden until its screen shows it";
+  StarMapBehaviour* map = StarMapBehaviour::instance.get();
+  ASSERT_NE(map, nullptr) << "woken while built";
+  EXPECT_EQ(&map->gameObject(), starmap);
+  EXPECT_NE(StarMapBehaviour::starmapCamera.get(), nullptr);
+
+  rig.openMain();
+  StarMapManager::Find()->CurPveType = PveType::LaiEn;
+  rig.manager->Enter(Corvane::UI::UiTag::StarMap);
+  rig.advance(0.6f);
+  EXPECT_TRUE(starmap->activeSelf());
+  EXPECT_FALSE(find("HomeScene")->activeSelf());
+  EXPECT_TRUE(map->Star1->activeSelf());
+  EXPECT_FALSE(map->Star2->activeSelf());
+  EXPECT_EQ(map->m_allStars.size(), 4u);
+  rig.manager->Enter(Corvane::UI::UiTag::MainScreen);
+  rig.frame();
+  EXPECT_FALSE(starmap->activeSelf());
+  EXPECT_EQ(BuildStarMap(), nullptr) << "one star map";
+  EXPECT_EQ(log.count(plat::LogLevel::Error, "\"Starmap\" is taken"), 1);
 }
 
 TEST_F(HomeSceneWiringTest, PlayerJobEventsRefreshTheWorkingEffect) {

@@ -17,6 +17,7 @@
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
+#include "player/PlayerServices.h"
 #include "player/popups/PopupOpeners.h"
 #include "player/popups/ReportPopup_View.h"
 #include "proto/SlgClient.pb.h"
@@ -281,8 +282,10 @@ TEST_F(CampWarScreens, TheResultRanksByRankWithTheWinnersAndOwnRowMarked) {
   EXPECT_EQ(m.MyIndexProperty.get(), "No.1");
   EXPECT_EQ(m.MyGiveProperty.get(), "300");
   EXPECT_EQ(m.MyAwardList.size(), 1u);
-  // With this tag a report from a row carries the camp war's id.
+  // With this tag a report from a row carries the camp war's id, the result's.
   EXPECT_EQ(rig.manager->currentTag, UiTag::GalaxyBattle_View);
+  ASSERT_TRUE(playerServices().galaxyWarId);
+  EXPECT_EQ(playerServices().galaxyWarId(), CampWarScript::kWarId);
 }
 
 TEST_F(CampWarScreens, ARowReportsItsPlayer) {
