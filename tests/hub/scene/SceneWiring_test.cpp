@@ -15,6 +15,7 @@
 #include "hub/scene/SpaceStationBehaviour.h"
 #include "hub/scene/VisualScripts.h"
 #include "login/role/StationScene.h"
+#include "platform/gesture/PanCamera.h"
 #include "platform/phys/Collider.h"
 #include "player/PlayerServices.h"
 #include "strategy/campaign/StarMapBehaviour.h"
