@@ -64,7 +64,7 @@
 #include "player/PlayerServices.h"
 #include "player/popups/PopupOpeners.h"
 #include "social/chat/Chat_View.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "social/chat/POP_Announce_View.h"
 #include "base/blueprints/BlueMapManager.h"
 #include "ui/services/effects/UIEffectManager.h"
@@ -268,6 +268,7 @@ void InstallHub() {
   InstallFleet();
   InstallColonize();
   InstallStarMapManager();
+  InstallCorpsManager();
   SkinManager::hooks.skinGoods = StoreViewManager::SkinGoods;
   installMap();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
