@@ -109,7 +109,7 @@ void wirePlayerServices() {
       StoreViewManager::CreatePlayBluePrintAni(blueprintRevealArgs(gained, old));
     };
   }
-  if (!s.setCorpsId) s.setCorpsId = [](const std::string& id) { CorpsManager::corpsId = id; };
+  if (!s.setCorpsId) s.setCorpsId = CorpsManager::SetCorpsIdFromSnapshot;
   s.notEnoughCoinDialog = [](const std::string& key) {
     Corvane::UI::UITopManager::popDialog(key, {}, [] { StatusBar_Model::ToStoreCoin(); });
   };

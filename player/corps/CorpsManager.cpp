@@ -63,6 +63,16 @@ std::int16_t saturatedShort(std::int32_t value) {
 
 }  // namespace
 
+void CorpsManager::SetCorpsIdFromSnapshot(const std::string& id) {
+  if (myCorp && myCorp->uid != id) {
+    myCorp.reset();
+    corpsMetaList.clear();
+    ResetAllocate();
+    DeleteIndex = 0;
+  }
+  corpsId = id;
+}
+
 void CorpsManager::sendRefreshCorpsList() { sendCorps(1); }
 
 void CorpsManager::SendCreateCorps(const std::string& name, std::uint8_t icon, std::int32_t colour,

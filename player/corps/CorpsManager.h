@@ -38,6 +38,11 @@ class CorpsManager : public IManager {
   // 1-based queue position of the ship whose cancellation is pending; 0 for none.
   static inline std::int32_t DeleteIndex = 0;
 
+  // The corps id of a login snapshot. Another corps than the record's (another
+  // account, or the player left meanwhile) drops the record, the list, the
+  // pending allocation and the pending cancellation first.
+  static void SetCorpsIdFromSnapshot(const std::string& id);
+
   // The player's position row id in the corps' member list; 0 without a corps,
   // a player or a member entry.
   static std::int16_t GetMyPosition() {

@@ -34,7 +34,10 @@ class CorpsManagerTest : public ::testing::Test {
  protected:
   void TearDown() override {
     CorpsManager::myCorp.reset();
+    CorpsManager::corpsMetaList.clear();
+    CorpsManager::DeleteIndex = 0;
     CorpsManager::ResetAllocate();
+    CorpsManager::corpsId.clear();
     Messenger::ResetForTests();
     UITopManager::ResetForTests();
   }
@@ -187,6 +190,38 @@ TEST_F(CorpsManagerTest, EverySetOfTheCorpsIdIsAnnounced) {
   CorpsManager::corpsId.clear();
   EXPECT_TRUE(CorpsManager::corpsId.empty());
   EXPECT_EQ(heard, (std::vector<std::string>{"c1", "c1", ""}));
+}
+
+TEST_F(CorpsManagerTest, ASnapshotOfAnotherCorpsDropsTheOldCorpsState) {
+  struct Case {
+    const char* what;
+    const char* snapshotId;
+    bool kept;
+  };
+  const Case cases[] = {{"the same corps", "c1", true}, {"another corps", "c2", false}, {"no corps", "", false}};
+  for (const Case& c : cases) {
+    CorpsManager::myCorp = std::make_shared<Corps>();
+    CorpsManager::myCorp->uid = "c1";
+    CorpsManager::corpsMetaList = {std::make_shared<Corps>()};
+    CorpsManager::ChangeAllocateNumber(+1, 3, 1);
+    CorpsManager::DeleteIndex = 2;
+    std::vector<std::string> heard;
+    Messenger::AddListener(EGameEvent::E_corpsIdChange,
+                           Listener<std::string>(&heard, "heard", [&](const std::string& id) {
+                             heard.push_back(id + (CorpsManager::myCorp ? " with a record" : ""));
+                           }));
+
+    CorpsManager::SetCorpsIdFromSnapshot(c.snapshotId);
+    EXPECT_EQ(CorpsManager::myCorp != nullptr, c.kept) << c.what;
+    EXPECT_EQ(CorpsManager::corpsMetaList.size(), c.kept ? 1u : 0u) << c.what;
+    EXPECT_EQ(CorpsManager::allocateShipNumber, c.kept ? 1 : 0) << c.what;
+    EXPECT_EQ(CorpsManager::allocateDic.size(), c.kept ? 1u : 0u) << c.what;
+    EXPECT_EQ(CorpsManager::DeleteIndex, c.kept ? 2 : 0) << c.what;
+    EXPECT_EQ(heard, std::vector<std::string>{std::string(c.snapshotId) + (c.kept ? " with a record" : "")})
+        << c.what;
+    Messenger::ResetForTests();
+    CorpsManager::ResetAllocate();
+  }
 }
 
 TEST_F(CorpsManagerTest, TheRegistryMakesTheRealManagerUnderItsName) {
