@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <limits>
+#include <string>
 
 #include "core/GeneralManager.h"
 #include "core/KestrionDebug.h"
