@@ -65,7 +65,7 @@
 #include "player/PlayerServices.h"
 #include "player/popups/PopupOpeners.h"
 #include "social/chat/Chat_View.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "social/chat/POP_Announce_View.h"
 #include "base/blueprints/BlueMapManager.h"
 #include "ui/services/effects/UIEffectManager.h"
@@ -110,7 +110,7 @@ void wirePlayerServices() {
       StoreViewManager::CreatePlayBluePrintAni(blueprintRevealArgs(gained, old));
     };
   }
-  if (!s.setCorpsId) s.setCorpsId = [](const std::string& id) { CorpsManager::corpsId = id; };
+  if (!s.setCorpsId) s.setCorpsId = CorpsManager::SetCorpsIdFromSnapshot;
   s.notEnoughCoinDialog = [](const std::string& key) {
     Corvane::UI::UITopManager::popDialog(key, {}, [] { StatusBar_Model::ToStoreCoin(); });
   };
@@ -269,6 +269,7 @@ void InstallHub() {
   InstallFleet();
   InstallColonize();
   InstallStarMapManager();
+  InstallCorpsManager();
   SkinManager::hooks.skinGoods = StoreViewManager::SkinGoods;
   installMap();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };

@@ -39,6 +39,9 @@ constexpr const char* kReplySchemas[] = {
     // the attribute refreshes.
     "proto/SlgObjProto.proto", "proto/SlgClient.proto", "proto/soloSlg.proto", "proto/soloSlgObj.proto",
     "proto/Slg3V3Obj.proto", "proto/refreshPlayerAttributes.proto",
+    // The corps' own messages, the corps and match stores, the 3v3 rooms and the seasons.
+    "proto/CorpsClient.proto", "proto/corpsStore.proto", "proto/MatchObj.proto", "proto/MatchClientProto.proto",
+    "proto/SeasonClientProto.proto",
 };
 
 const std::vector<const Message*>& prototypes() {

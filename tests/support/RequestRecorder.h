@@ -3,10 +3,12 @@
 // each with its ids, whether it was watched, and its body after the ids.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "net/ByteBuffer.h"
 #include "player/GameRequests.h"
+#include "tests/support/HexBytes.h"
 
 namespace testing_support {
 
@@ -16,6 +18,14 @@ struct RecordedRequest {
   bool watched = false;
   std::vector<std::uint8_t> body;  // after the two ids
 };
+
+// The whole request as hex, ids first: "CD 0B 2E".
+inline std::string requestHex(const RecordedRequest& r) {
+  std::string bytes{static_cast<char>(r.mainId & 0xFF), static_cast<char>((r.mainId >> 8) & 0xFF),
+                    static_cast<char>(r.subId)};
+  bytes.append(r.body.begin(), r.body.end());
+  return hexOf(bytes);
+}
 
 class RequestRecorder {
  public:

@@ -33,6 +33,7 @@ class Corps : public Row<Corps> {
   std::vector<CorpsMember> memberList;
   std::int32_t stockCrystal = 0;
   std::int32_t stockMetal = 0;
+  std::int32_t StockMineral = 0;
   std::int32_t StockCoin = 0;
   // The corps' ships by ship type and its techs by tech id.
   plat::OrderedMap<std::int8_t, std::shared_ptr<CorpsShip>> CorpShips;

@@ -1,0 +1,106 @@
+#pragma once
+// The corps feature manager: the one owner of the player's corps record, the
+// corps id, the last corps list and the pending ship allocation, and the
+// sender of every corps request. Corps state is class-wide, so readers below
+// the screens reach it without the registry; the registered instance binds
+// the reply handlers. Main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/IManager.h"
+#include "core/tables/rows/Corps.h"
+#include "platform/containers/OrderedMap.h"
+#include "player/Player.h"
+#include "player/corps/CorpsId.h"
+
+class CorpsManager : public IManager {
+ public:
+  // Main ids of the corps module and of the contribution store.
+  static constexpr std::int16_t CORPS_PORT_REQ = 3021;
+  static constexpr std::int16_t CORPS_STORE = 3051;
+
+  // State is kept across snapshots and logins.
+  void Initialize() override {}
+  void UnInitialize() override {}
+  void RegistNetHandler() override {}
+
+  // Empty when the player belongs to no corps.
+  static inline CorpsId corpsId;
+  // The player's corps; null without one or before its first full body.
+  static inline std::shared_ptr<Corps> myCorp;
+  // The rows of the last corps list, search or language filter.
+  static inline std::vector<std::shared_ptr<Corps>> corpsMetaList;
+  // Ships to hand over by ship type, and their total.
+  static inline plat::OrderedMap<std::int8_t, std::int32_t> allocateDic;
+  static inline std::int32_t allocateShipNumber = 0;
+  // 1-based queue position of the ship whose cancellation is pending; 0 for none.
+  static inline std::int32_t DeleteIndex = 0;
+
+  // The corps id of a login snapshot. Another corps than the record's (another
+  // account, or the player left meanwhile) drops the record, the list, the
+  // pending allocation and the pending cancellation first.
+  static void SetCorpsIdFromSnapshot(const std::string& id);
+
+  // The player's position row id in the corps' member list; 0 without a corps,
+  // a player or a member entry.
+  static std::int16_t GetMyPosition() {
+    return myCorp && Player::player ? myCorp->GetMyPosition(Player::player->UserId()) : std::int16_t{0};
+  }
+
+  // Requests on 3021, by sub id; every one is watched unless noted.
+  static void sendRefreshCorpsList();                                                           // 1
+  static void SendCreateCorps(const std::string& name, std::uint8_t icon, std::int32_t colour,  // 2
+                              std::uint8_t language, std::uint8_t condition, std::int16_t levelLimit,
+                              std::int16_t honorLimit, const std::string& info);
+  static void sendApplyJoin(const std::string& corpsUid);                   // 3
+  static void SendAgree(const std::string& userId);                         // 5, accepted
+  static void SendReject(const std::string& userId);                        // 5, refused
+  static void sendKick(const std::string& userId);                          // 6
+  static void sendNotice(const std::string& text);                          // 7
+  // The record takes the icon and colour at once; the rest waits for the reply.
+  static void SendEditCorps(std::uint8_t icon, std::int32_t colour, std::uint8_t language,  // 8
+                            std::uint8_t condition, std::int16_t levelLimit, std::int16_t honorLimit,
+                            const std::string& info);
+  static void sendQuitCorps();                                              // 10
+  static void sendAssistant(const std::string& userId, std::int16_t positionSid);  // 11
+  static void sendChangeLeader(const std::string& userId);                  // 11, position 1
+  static void SendDisqualification(const std::string& userId);              // 11, position 0
+  static void sendApplyList();                                              // 12
+  static void SeachCorps(const std::string& text);                          // 13
+  static void UpgradeTechAction(std::uint8_t techType);                     // 18
+  static void SendTaxModify(std::uint8_t rate);                             // 20
+  static void SendDonate(std::int32_t amount);                              // 21
+  static void DeleteCorpsShip(std::int8_t shipType, std::int32_t enterTime);  // 26
+  static void SendCancelProduce(std::int32_t shipUid);                      // 26
+  static void SendGetCorpInfo();                                            // 27
+  static void SendCancelUpgrade(std::int32_t shipUid);                      // 31, not watched
+  static void SendBuyMaster();                                              // 33
+  static void SendProduceShip(std::int8_t shipType);                        // 34, the type as an i16
+  // The entries of allocateDic in its order, counts as i16 (saturated).
+  static void SendAllocate(const std::string& userId);                      // 35
+  static void SendBuyProduceCD();                                           // 36
+  static void SendVerifyName(const std::string& name);                      // 37
+  static void refreshLocationIndex(std::uint8_t language);                  // 38
+  static void SeneEmail(const std::string& userId, const std::string& content);  // 39
+  static void SendSystemNoticeRefresh();                                    // 40
+  static void SendAllocate(bool single, std::int32_t mineral, const std::string& userId);  // 44
+  static void SendBuyCorpsPersonTech(std::int32_t techType);                // 45
+  static void GetTechLastedTime();                                          // 46, no body
+  // Requests on 3051.
+  static void SendRefreshCorpsStore();                                      // 1, no body
+  static void SendBuyCorpsGoods(std::int32_t goodsSid, std::int32_t count);  // 3
+
+  // Adds the change to allocateShipNumber and records number ships of the
+  // type; a number below 1 removes the type.
+  static void ChangeAllocateNumber(std::int32_t change, std::int8_t shipType, std::int32_t number);
+  static void ResetAllocate();
+  // Whether the corps stock covers the mineral and the corps coin; warns
+  // "not_enough_crystal" first, else "not_enough_corpscoin". A missing
+  // record counts as an empty stock.
+  static bool CheckStockEnough(std::int32_t mineral, std::int32_t coin);
+};
+
+// Makes the registry create this class under "CorpsManager".
+bool InstallCorpsManager();
