@@ -14,7 +14,9 @@
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/core/GameObject.h"
+#include "platform/gesture/Recognizers.h"
 #include "platform/gesture/PanCamera.h"
+#include "platform/render/Camera.h"
 #include "platform/phys/Collider.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
@@ -219,6 +221,25 @@ TEST_F(BossMapCellsTest, TapsSelectTheCellAndOpenOnlyLivingEnemiesCards) {
   tapped.clear();
   Messenger::Broadcast(EGameEvent::E_CORPS_BOSS_MOVE_TO_POINT, std::int32_t{2}, std::int32_t{1});
   EXPECT_TRUE(tapped.empty()) << "a disabled cell listens no more";
+}
+
+TEST_F(BossMapCellsTest, AScreenTapThroughTheMapCameraReachesTheCellPastItsModel) {
+  const plat::Camera* camera = rig.map->m_Camera->gameObject().GetComponent<plat::Camera>();
+  ASSERT_NE(camera, nullptr);
+  const plat::Vector3 boss = camera->WorldToScreenPoint(rig.map->GetPosInMap(5, 3));
+  ASSERT_GT(boss.z, 0.0f) << "the boss is in front of the map's camera";
+  rig.ui.tap({boss.x, boss.y});
+  EXPECT_TRUE(shown(cell(5, 3), "Boss")) << "the boss model's own colliders are off";
+
+  int empty = 0;
+  Messenger::Subscription listener(
+      Messenger::AddListener(EGameEvent::E_CLICK_3D_EMPTY, Listener<>(this, "empty", [&] { ++empty; })));
+  rig.ui.tap({2.0f, 2.0f});
+  EXPECT_EQ(empty, 1);
+  EXPECT_FALSE(cell(5, 3).m_Adapter->uiObj->activeSelf()) << "a tap on nothing closes the card";
+
+  rig.map->HideStage();
+  EXPECT_NE(plat::GestureRecognizer::PickCamera(), camera) << "the hidden map gives the pick camera back";
 }
 
 TEST_F(BossMapCellsTest, TheTwoRightHandColumnsShiftTheirCards) {
