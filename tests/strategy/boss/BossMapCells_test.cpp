@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/effects/BattleEffectManager.h"
 #include "battle/session/BattleManager.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "core/EGameEvent.h"
@@ -262,6 +263,26 @@ TEST_F(BossMapCellsTest, PushesRefreshTheCellAndAFallPlaysItsDestruction) {
   cell(2, 1).OnTap();
   EXPECT_FALSE(cell(2, 1).m_Adapter->uiObj->activeSelf()) << "a fallen cell's card stays closed";
   EXPECT_EQ(model(cell(4, 0)), nullptr) << "a cell that fell before the rebuild has no model";
+
+  Proto::CorpsBossGrid boss = cell(5, 3).m_Data;
+  boss.set_is_damage(true);
+  Messenger::Broadcast(EGameEvent::E_CORPS_BOSS_REFRESH_ONE_MAP_GRID, boss);
+  struct Case {
+    std::int32_t x, y;
+    float scale;
+  } cases[] = {{2, 1, Grid::kDestroyScale}, {5, 3, Grid::kBossDestroyScale}};
+  for (const Case& c : cases) {
+    const plat::Vector3 at = rig.map->GetPosInMap(c.x, c.y);
+    int played = 0;
+    for (const auto& [name, ref] : BattleEffectManager::effectList()) {
+      const plat::GameObject* effect = ref.get();
+      if (!effect || name != Grid::kDestroyEffect) continue;
+      if ((effect->transform().position() - at).magnitude() > 1e-3f) continue;
+      ++played;
+      EXPECT_FLOAT_EQ(effect->transform().localScale().x, c.scale) << c.x << ", " << c.y;
+    }
+    EXPECT_EQ(played, 1) << c.x << ", " << c.y;
+  }
 }
 
 TEST_F(BossMapCellsTest, BattleButtonsAskForTheBattleOfTheirKind) {
