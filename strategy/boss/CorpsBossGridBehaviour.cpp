@@ -1,6 +1,5 @@
 #include "strategy/boss/CorpsBossGridBehaviour.h"
 
-#include <climits>
 #include <string>
 #include <utility>
 
@@ -128,7 +127,6 @@ void CorpsBossGridBehaviour::BindBossInfo(DUIAdapter& adapter) {
     if (!context) context = &root->AddComponent<plat::ui::DataContext>();
     commands_ = std::make_shared<GridCardCommands>(plat::Ref<CorpsBossGridBehaviour>(this));
     context->SetContext(commands_);
-    context->NotifyBindings();
   }
   SetModel();
   if (m_Data.is_damage()) HandleDie(false);
