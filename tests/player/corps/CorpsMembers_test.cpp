@@ -111,6 +111,14 @@ TEST_F(CorpsRecord, MemberOrderIsTheExchangeProceduresIncludingAmongEqualKeys) {
   }
 }
 
+TEST_F(CorpsRecord, NaturalMemberOrderIsByWeekContributionThenUserId) {
+  const CorpsMemberList m = rankedMembers({{'a', 0, 0, 5}, {'b', 0, 0, 9}, {'c', 0, 0, 5}});
+  EXPECT_TRUE(m[1]->ContributesBefore(*m[0]));
+  EXPECT_TRUE(m[0]->ContributesBefore(*m[2])) << "equal contributions: by user id";
+  EXPECT_FALSE(m[2]->ContributesBefore(*m[0]));
+  EXPECT_FALSE(m[0]->ContributesBefore(*m[0]));
+}
+
 TEST_F(CorpsRecord, MemberOrderIsFullyOrderedForEveryPermutationWithTies) {
   // Keys with ties in every key: two equal masters, equal rank scores, equal weeks.
   const std::vector<Ranked> keys{{'a', 1, 5, 5}, {'b', 1, 5, 5}, {'c', 2, 9, 1}, {'d', 0, 3, 3},
