@@ -15,6 +15,7 @@
 #include "platform/sys/AppPaths.h"
 #include "platform/ui/UrlOpener.h"
 #include "player/CommonManager.h"
+#include "player/CorpsRowHooks.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/host/JShareManager.h"
@@ -212,6 +213,7 @@ bool InstallPlayerWiring(PlayerWiringSettings settings) {
   openers.upgrade = [host] { return upgradeHooks(host); };
   PopupOpeners::SetHooks(std::move(openers));
   fillPlayerServices();
+  InstallCorpsRowHooks();
 
   PushComponentFacts facts;
   facts.isAndroid = [] { return GameFramwork::Platform::IsAndroid; };

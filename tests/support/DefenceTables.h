@@ -12,19 +12,10 @@
 #include "core/tables/SampleFactory.h"
 #include "core/tables/TableXml.h"
 #include "platform/sys/FileIo.h"
+#include "tests/support/FixtureRows.h"
 #include "tests/support/TableRows.h"
 
 namespace testing_support {
-
-template <class T>
-SampleContext<T> readFixtureRows(const std::string& file) {
-  std::string text = plat::fileio::readFile(std::string(CORVANE_TEST_DATA_DIR) + "/tables/" + file, 1 << 20).bytes;
-  pugi::xml_document document;
-  tablexml::parse(document, text);
-  SampleContext<T> table;
-  tablexml::readRows(document, table);
-  return table;
-}
 
 inline void addDefenceTables(SampleFactory& t) {
   for (const Fort& r : readFixtureRows<Fort>("sample.fort.xml")) t.fortSample.Add(std::make_shared<Fort>(r));

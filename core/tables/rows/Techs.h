@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/tables/Sample.h"
+#include "core/timer/UnsharedTimer.h"
 
 class Tech : public Row<Tech> {
  public:
@@ -50,18 +51,46 @@ class Tech : public Row<Tech> {
   }
 };
 
+class TimeEvent;
+
+// One level of a corps tech ("sample.corpstech.xml"). A copy starts without a buff
+// timer.
 class CorpsTech : public Row<CorpsTech, Tech> {
  public:
   static constexpr std::string_view kClassName = "CorpsTech";
+  // The tech whose effect value is the stock cap.
+  static constexpr std::uint8_t kStockCapType = 19;
 
-  // The row the tech names in another table (tech 17: the map-cell row whose resource
-  // is the corps fortress cost).
+  // Corps stock the next level needs.
+  std::int32_t levelUpStone = 0;
+  std::int32_t levelUpNeedCoin = 0;
+  float increaseVal = 0.0f;
+  // The personal buff this tech grants (tech 17: the map-cell row whose resource is the
+  // corps fortress cost).
   std::int16_t targetSid = 0;
-  static const plat::refl::Fields<CorpsTech>& fields() {
-    static const plat::refl::Fields<CorpsTech> f =
-        plat::refl::Fields<CorpsTech>(std::string(kClassName)).base<Tech>().field("targetSid", &CorpsTech::targetSid);
-    return f;
-  }
+  std::int32_t buffTime = 0;
+  std::int32_t needContribution = 0;
+  // Seconds left of the local player's buff as last sent; 0 or less is none.
+  std::int32_t lastedTime = 0;
+  std::string mark;
+  float increasePer = 0.0f;
+  std::int32_t needCorpsLevel = 0;
+  std::int32_t levelUpNeedExp = 0;
+  std::int32_t currentExp = 0;
+  std::uint8_t baseLevel = 0;
+  std::uint8_t width = 0;
+  std::int16_t height = 0;
+
+  // The personal buff timer, made on first use.
+  const std::shared_ptr<TimeEvent>& TechBuffEvevt();
+  // Restarts the buff timer with the buff id of the tech's row and the seconds as both
+  // the remaining and the total time; the previous run is taken off the timer service.
+  void WriteBuffTime(std::int32_t seconds);
+
+  static const plat::refl::Fields<CorpsTech>& fields();
+
+ private:
+  UnsharedTimer<TimeEvent> techBuffEvevt;
 };
 
 class ShipTech : public Row<ShipTech, Tech> {

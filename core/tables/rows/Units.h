@@ -17,9 +17,11 @@
 
 #include "core/tables/Sample.h"
 #include "core/tables/rows/BattleEffect.h"
+#include "core/tables/rows/CorpsShipTimers.h"
 #include "core/tables/rows/Items.h"
 #include "core/tables/rows/Weapon.h"
 #include "core/timer/TimeEvent.h"
+#include "core/timer/UnsharedTimer.h"
 #include "platform/math/Vector3.h"
 
 // The side a unit fights on; defined with the fight behaviour.
@@ -471,7 +473,29 @@ class GuardSatellite : public Row<GuardSatellite, Ship> {
   mutable bool nextGuardLooked_ = false;
 };
 
+// A corps colony ship ("sample.corpsship.xml", merged into the ship table): the stock
+// entry of its type, whose count the corps owns, or a copy of it queued for production.
+// A copy has no production timer of its own until it reads one.
 class CorpsShip : public Row<CorpsShip, Ship> {
  public:
   static constexpr std::string_view kClassName = "CorpsShip";
+  enum CorpsShipState : std::int32_t { NONE = 0, HOME = 1, SLGMAP = 2 };
+
+  // When the ship entered the production queue, as the server sends it.
+  std::int32_t enterTime = 0;
+  CorpsShipState state = NONE;
+  std::int32_t speedUpTime = 0;
+
+  const std::shared_ptr<CorpsColonProduceEvent>& ProduceEvent() const { return produceEvent.timer; }
+  // Takes the production timer off the timer service and replaces it (none: no timer).
+  void ProduceEvent(std::shared_ptr<CorpsColonProduceEvent> timer);
+  // The queue entry after its ship type: int32 enter time, then a production timer,
+  // which starts at once; the replaced timer is taken off the timer service.
+  template <class Buffer>
+  CorpsShip& bytesReadProduce(Buffer& buffer);
+  // Seconds left of the production timer; 0 without one.
+  float RemainSeconds() const;
+
+ private:
+  UnsharedTimer<CorpsColonProduceEvent> produceEvent;
 };

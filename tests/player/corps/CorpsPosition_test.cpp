@@ -7,6 +7,7 @@
 #include "core/tables/rows/Corps.h"
 #include "player/Player.h"
 #include "player/corps/Corps_Model.h"
+#include "tests/support/CorpsRecords.h"
 
 namespace {
 
@@ -16,17 +17,18 @@ TEST(CorpsPosition, MyPositionIsTheMemberEntryOfThePlayerElseNone) {
     std::function<void()> setup;
     std::int16_t position;
   };
-  const auto corps = [](std::vector<CorpsMember> members) {
+  using testing_support::memberOf;
+  const auto corps = [](CorpsMemberList members) {
     CorpsManager::myCorp = std::make_shared<Corps>();
     CorpsManager::myCorp->memberList = std::move(members);
   };
   const Case cases[] = {
-      {"the player's entry", [&] { corps({{"other", 1}, {"me", 3}}); }, 3},
-      {"not among the members", [&] { corps({{"other", 1}}); }, 0},
+      {"the player's entry", [&] { corps({memberOf("other", 1), memberOf("me", 3)}); }, 3},
+      {"not among the members", [&] { corps({memberOf("other", 1)}); }, 0},
       {"no corps", [] { CorpsManager::myCorp.reset(); }, 0},
       {"no player",
        [&] {
-         corps({{"me", 2}});
+         corps({memberOf("me", 2)});
          Player::player.reset();
        },
        0},
@@ -46,8 +48,8 @@ TEST(CorpsPosition, TitleIconsCoverTheFiveRanksAndFallBackToTheFirst) {
     std::int16_t sid;
     const char* icon;
   };
-  const Case cases[] = {{0, "Icon_corps_lv0"}, {CorpsPosition::MASTER, "Icon_corps_lv1"}, {4, "Icon_corps_lv4"},
-                        {5, "Icon_corps_lv0"}, {-1, "Icon_corps_lv0"}};
+  const Case cases[] = {{0, "Icon_corps_lv0"}, {CorpsPosition::MASTER, "Icon_corps_lv1"}, {3, "Icon_corps_lv3"},
+                        {4, "Icon_corps_lv4"}, {5, "Icon_corps_lv0"}, {7, "Icon_corps_lv0"}, {-1, "Icon_corps_lv0"}};
   for (const Case& c : cases) EXPECT_EQ(CorpsPosition::GetTitleIcon(c.sid), c.icon) << c.sid;
 }
 

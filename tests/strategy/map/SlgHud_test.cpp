@@ -22,13 +22,14 @@
 #include "tests/strategy/map/SlgPanelRig.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/CorpsRecords.h"
 
 namespace {
 
 using map_tests::HudRig;
 using Buttons = std::vector<std::string>;
 
-void setPosition(std::int16_t sid) { CorpsManager::myCorp->memberList = {{"me", sid}}; }
+void setPosition(std::int16_t sid) { CorpsManager::myCorp->memberList = {testing_support::memberOf("me", sid)}; }
 
 // Which buttons a selection offers, by the kind of war, the cell's owner, the player's
 // marches and the board's edges.

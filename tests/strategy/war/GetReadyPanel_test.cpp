@@ -24,6 +24,7 @@
 #include "tests/support/MapWarScript.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
+#include "tests/support/CorpsRecords.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ struct ReadyRig : WarPanelRig {
 
 std::shared_ptr<Corps> corpsWithMe(std::int16_t position) {
   auto corps = std::make_shared<Corps>();
-  corps->memberList.push_back({"someone", 1});
-  corps->memberList.push_back({"me", position});
+  corps->memberList.push_back(testing_support::memberOf("someone", 1));
+  corps->memberList.push_back(testing_support::memberOf("me", position));
   return corps;
 }
 

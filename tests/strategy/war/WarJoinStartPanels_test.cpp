@@ -10,6 +10,7 @@
 #include "strategy/war/SLGJoinWar_View.h"
 #include "strategy/war/SLGStartWar_View.h"
 #include "tests/strategy/war/WarPanelRig.h"
+#include "tests/support/CorpsRecords.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using StartModel = SLGStartWar_Model;
 std::shared_ptr<Corps> corpsOf(std::int16_t level, std::size_t members, std::int32_t crystal) {
   auto corps = std::make_shared<Corps>();
   corps->level = level;
-  corps->memberList.resize(members);
+  for (std::size_t i = 0; i < members; ++i) corps->memberList.push_back(testing_support::memberOf("m" + std::to_string(i)));
   corps->stockCrystal = crystal;
   return corps;
 }
