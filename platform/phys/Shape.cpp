@@ -117,9 +117,10 @@ Vector3 toLocal(const WorldShape& shape, const Vector3& point) {
 
 bool rayBox(const WorldShape& shape, const Vector3& half, const Vector3& origin, const Vector3& direction,
             float maxDistance, ShapeHit& hit) {
-  Quaternion inverse = Quaternion::Inverse(shape.rotation);
+  // One basis turns both the origin and the direction into the box's frame.
+  const Basis inverse = toBasis(Quaternion::Inverse(shape.rotation));
   ShapeHit local;
-  if (!rayLocalBox(half, toLocal(shape, origin), inverse * direction, maxDistance, local)) return false;
+  if (!rayLocalBox(half, inverse * (origin - shape.center), inverse * direction, maxDistance, local)) return false;
   hit.distance = local.distance;
   hit.point = origin + direction * local.distance;
   hit.normal = shape.rotation * local.normal;
@@ -150,10 +151,11 @@ void WorldShape::segment(Vector3& a, Vector3& b) const {
 Bounds WorldShape::bounds() const {
   Vector3 extents;
   if (kind == Kind::Box) {
+    const Basis basis = toBasis(rotation);
     for (int i = 0; i < 3; ++i) {
       Vector3 unit;
       unit[i] = 1.0f;
-      Vector3 column = rotation * unit;
+      Vector3 column = basis * unit;
       extents.x += std::fabs(column.x) * halfExtents[i];
       extents.y += std::fabs(column.y) * halfExtents[i];
       extents.z += std::fabs(column.z) * halfExtents[i];
