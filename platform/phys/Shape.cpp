@@ -111,10 +111,6 @@ bool rayCapsule(const Vector3& a, const Vector3& b, float radius, const Vector3&
   return found;
 }
 
-Vector3 toLocal(const WorldShape& shape, const Vector3& point) {
-  return Quaternion::Inverse(shape.rotation) * (point - shape.center);
-}
-
 bool rayBox(const WorldShape& shape, const Vector3& half, const Vector3& origin, const Vector3& direction,
             float maxDistance, ShapeHit& hit) {
   // One basis turns both the origin and the direction into the box's frame.
@@ -239,9 +235,13 @@ bool SphereSweepShape(const WorldShape& shape, const Vector3& origin, float radi
 }
 
 bool SphereOverlapsShape(const WorldShape& shape, const Vector3& center, float radius) {
+  return SphereOverlapsShape(shape, shape.kind == WorldShape::Kind::Box ? ToShapeFrame(shape) : Basis{}, center, radius);
+}
+
+bool SphereOverlapsShape(const WorldShape& shape, const Basis& toShape, const Vector3& center, float radius) {
   double r2 = double(radius) * radius;
   if (shape.kind == WorldShape::Kind::Box) {
-    Vector3 local = toLocal(shape, center);
+    Vector3 local = toShape * (center - shape.center);
     double d2 = 0.0;
     for (int i = 0; i < 3; ++i) {
       double excess = std::fabs(local[i]) - shape.halfExtents[i];
