@@ -22,14 +22,10 @@ float dot(const std::array<float, 9>& axes, int i, const plat::Vector3& v) {
 
 std::array<float, 9>& CollisionCheck::QuaternionToFloatArray(const plat::Quaternion& rotation,
                                                              std::array<float, 9>& out) {
+  // The turned right, up and forward axes are the basis's columns.
   const plat::Basis basis = plat::toBasis(rotation);
-  const plat::Vector3 axes[3] = {basis * plat::Vector3::right, basis * plat::Vector3::up,
-                                 basis * plat::Vector3::forward};
-  for (int i = 0; i < 3; ++i) {
-    out[i * 3] = axes[i].x;
-    out[i * 3 + 1] = axes[i].y;
-    out[i * 3 + 2] = axes[i].z;
-  }
+  const auto& m = basis.m;
+  out = {m[0][0], m[1][0], m[2][0], m[0][1], m[1][1], m[2][1], m[0][2], m[1][2], m[2][2]};
   return out;
 }
 

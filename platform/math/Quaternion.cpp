@@ -58,14 +58,22 @@ constexpr float kGimbalCosine = 0.0001f;
 
 }  // namespace
 
-Quaternion Quaternion::Euler(float x, float y, float z) {
+namespace {
+
+// The pitch and yaw turns of Euler, then its roll turn qz.
+Quaternion pitchYawThen(float x, float y, const Quaternion& qz) {
   const float hx = x * Mathf::Deg2Rad * 0.5f;
   const float hy = y * Mathf::Deg2Rad * 0.5f;
-  const float hz = z * Mathf::Deg2Rad * 0.5f;
   const Quaternion qx(std::sin(hx), 0.0f, 0.0f, std::cos(hx));
   const Quaternion qy(0.0f, std::sin(hy), 0.0f, std::cos(hy));
-  const Quaternion qz(0.0f, 0.0f, std::sin(hz), std::cos(hz));
   return (qy * qx) * qz;
+}
+
+}  // namespace
+
+Quaternion Quaternion::Euler(float x, float y, float z) {
+  const float hz = z * Mathf::Deg2Rad * 0.5f;
+  return pitchYawThen(x, y, Quaternion(0.0f, 0.0f, std::sin(hz), std::cos(hz)));
 }
 
 namespace {
@@ -102,7 +110,8 @@ Vector3 Quaternion::eulerAngles() const { return eulerOf(*this, true); }
 
 Quaternion Quaternion::withoutRoll() const {
   const Vector3 angles = eulerOf(*this, false);
-  return Euler(angles.x, angles.y, 0.0f);
+  // sin and cos of a zero roll are exactly 0 and 1: the roll turn is the identity.
+  return pitchYawThen(angles.x, angles.y, identity);
 }
 
 Quaternion Quaternion::AngleAxis(float angle, const Vector3& axis) {

@@ -334,7 +334,7 @@ void GridIndex::OverlapSphere(const Vector3& position, float radius, std::uint32
   Refresh();
   const Bounds box{position, Vector3::one * (2.0f * radius)};
   ForEachCandidate(box, mask, [&](WorldEntry& entry) {
-    if (worldAnswers(entry) && SphereOverlapsShape(entry.shape, position, radius)) {
+    if (worldAnswers(entry) && SphereOverlapsShape(entry.shape, entry.toShape(), position, radius)) {
       found.push_back(entry.collider);
     }
   });

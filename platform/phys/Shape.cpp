@@ -111,15 +111,12 @@ bool rayCapsule(const Vector3& a, const Vector3& b, float radius, const Vector3&
   return found;
 }
 
-Vector3 toLocal(const WorldShape& shape, const Vector3& point) {
-  return Quaternion::Inverse(shape.rotation) * (point - shape.center);
-}
-
 bool rayBox(const WorldShape& shape, const Vector3& half, const Vector3& origin, const Vector3& direction,
             float maxDistance, ShapeHit& hit) {
-  Quaternion inverse = Quaternion::Inverse(shape.rotation);
+  // One basis turns both the origin and the direction into the box's frame.
+  const Basis inverse = toBasis(Quaternion::Inverse(shape.rotation));
   ShapeHit local;
-  if (!rayLocalBox(half, toLocal(shape, origin), inverse * direction, maxDistance, local)) return false;
+  if (!rayLocalBox(half, inverse * (origin - shape.center), inverse * direction, maxDistance, local)) return false;
   hit.distance = local.distance;
   hit.point = origin + direction * local.distance;
   hit.normal = shape.rotation * local.normal;
@@ -150,10 +147,11 @@ void WorldShape::segment(Vector3& a, Vector3& b) const {
 Bounds WorldShape::bounds() const {
   Vector3 extents;
   if (kind == Kind::Box) {
+    const Basis basis = toBasis(rotation);
     for (int i = 0; i < 3; ++i) {
       Vector3 unit;
       unit[i] = 1.0f;
-      Vector3 column = rotation * unit;
+      Vector3 column = basis * unit;
       extents.x += std::fabs(column.x) * halfExtents[i];
       extents.y += std::fabs(column.y) * halfExtents[i];
       extents.z += std::fabs(column.z) * halfExtents[i];
@@ -237,9 +235,13 @@ bool SphereSweepShape(const WorldShape& shape, const Vector3& origin, float radi
 }
 
 bool SphereOverlapsShape(const WorldShape& shape, const Vector3& center, float radius) {
+  return SphereOverlapsShape(shape, shape.kind == WorldShape::Kind::Box ? ToShapeFrame(shape) : Basis{}, center, radius);
+}
+
+bool SphereOverlapsShape(const WorldShape& shape, const Basis& toShape, const Vector3& center, float radius) {
   double r2 = double(radius) * radius;
   if (shape.kind == WorldShape::Kind::Box) {
-    Vector3 local = toLocal(shape, center);
+    Vector3 local = toShape * (center - shape.center);
     double d2 = 0.0;
     for (int i = 0; i < 3; ++i) {
       double excess = std::fabs(local[i]) - shape.halfExtents[i];

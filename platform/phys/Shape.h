@@ -52,6 +52,10 @@ bool SphereSweepShape(const WorldShape& shape, const Vector3& origin, float radi
                       float maxDistance, ShapeHit& hit);
 // Whether the sphere touches or overlaps the shape.
 bool SphereOverlapsShape(const WorldShape& shape, const Vector3& center, float radius);
+// The same with the turn into the shape's frame given (ToShapeFrame of the shape), for a
+// shape that many spheres are tested against.
+bool SphereOverlapsShape(const WorldShape& shape, const Basis& toShape, const Vector3& center, float radius);
+inline Basis ToShapeFrame(const WorldShape& shape) { return toBasis(Quaternion::Inverse(shape.rotation)); }
 bool ContainsPoint(const WorldShape& shape, const Vector3& point);
 
 }  // namespace plat::phys

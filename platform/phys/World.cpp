@@ -196,6 +196,7 @@ void World::State::Place(WorldEntry& entry) {
   }
   entry.shape = shape;
   entry.frameKnown = false;
+  entry.toShapeKnown = false;
   entry.bounds = placement.bounds;
   entry.poseKnown = false;
   if (!entry.placed) {

@@ -98,7 +98,7 @@ std::vector<Collider*> World::OverlapSphere(const Vector3& center, float radius,
   state_->Sync();
   std::vector<Collider*> found;
   for (WorldEntry* entry : state_->InBox(Bounds{center, Vector3::one * (2.0f * radius)}, mask)) {
-    if (SphereOverlapsShape(entry->shape, center, radius)) found.push_back(entry->collider);
+    if (SphereOverlapsShape(entry->shape, entry->toShape(), center, radius)) found.push_back(entry->collider);
   }
   SortByRegistration(found);
   return found;

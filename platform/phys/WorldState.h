@@ -35,6 +35,17 @@ struct WorldEntry {
   }
   BoxFrame frame{};
   bool frameKnown = false;
+  // The turn into the shape's frame, for the sphere tests: made at the first after each
+  // placement.
+  const Basis& toShape() {
+    if (!toShapeKnown) {
+      toShapeBasis = ToShapeFrame(shape);
+      toShapeKnown = true;
+    }
+    return toShapeBasis;
+  }
+  Basis toShapeBasis{};
+  bool toShapeKnown = false;
   // The Bullet object, its transform set to the shape's pose at the first use after each
   // placement (the broadphase reads the bounds given to it, not the transform).
   btCollisionObject& posedObject() {
