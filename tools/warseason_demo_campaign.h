@@ -5,7 +5,9 @@
 // started (3006/7 -> 1008) and the battle fought by auto-combat until the defenders are
 // down (the server then ends it) or the time is over (3006/5): 1012 with the stars and,
 // when won, the star's record 1025; the result screen closed, the star map shows the star passed,
-// its ring handed on and its link drawn, and collects again.
+// its ring handed on and its link drawn, and collects again. Then the elite region, open
+// now: its first star fought alike (its record 1343), then its defence star (3006/35,
+// started by 3006/36).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -55,8 +57,10 @@ inline void printStars() {
   }
 }
 
+// The score of the player's star on the current map's list (0 when not held).
 inline std::int8_t scoreOf(std::int16_t sid) {
-  const auto& stars = Player::player->fieldStars;
+  const bool elite = StarMapManager::Find()->CurPveType == PveType::SaiNa;
+  const auto& stars = elite ? Player::player->fieldStars2 : Player::player->fieldStars;
   const auto found = stars.find(sid);
   return found != stars.end() && found->second ? found->second->score : std::int8_t(0);
 }
@@ -84,9 +88,15 @@ inline std::int8_t starsOf(int standing, int sent, int defending, int defenders)
   return 3 * standing >= sent ? 2 : 1;
 }
 
-// The frontier star's battle from the attack button to the result screen's close.
-inline int fightTheStar(CampaignRig& rig) {
+// The star chosen, its battle from the attack button to the result screen's close.
+inline int fightTheStar(CampaignRig& rig, std::int16_t sid) {
   SeasonWire& wire = rig.season();
+  std::printf("== campaign: star %d attacked\n", sid);
+  StarBehaviour* star = rig.star(sid);
+  if (!star) return wire.fail("no star " + std::to_string(sid));
+  star->ClickStar();
+  if (!wire.settle()) return wire.fail("the star's choice was not settled");
+  wire.printPanel(UiTag::StarMap);
   if (!wire.click(kAttack)) return wire.fail("the attack button did not answer");
   if (!wire.settleUntil([&] { return wire.current() == UiTag::Battle && readyPanel(rig); })) {
     return wire.fail("the battle screen did not open");
@@ -133,40 +143,57 @@ inline int fightTheStar(CampaignRig& rig) {
   std::printf("battle result: %s, %d stars; at the end attackers %d of %d, defenders %d of %d fighting\n",
               result.IsWinProperty.get() ? "victory" : "defeat", result.StarLevelProperty.get(), standing, sent, defending,
               defenders);
-  std::printf("campaign: star %d passed with %d stars\n", kFrontier, scoreOf(kFrontier));
+  std::printf("campaign: star %d passed with %d stars\n", sid, scoreOf(sid));
   result.Close();
+  if (!wire.settleUntil([&] { return wire.current() == UiTag::StarMap; })) return wire.fail("the star map did not return");
+  return 0;
+}
+
+// A region of the region choice: its star map opened and its stars set up.
+template <class Choose>
+int openTheStarMap(CampaignRig& rig, const char* region, const Choose& choose, std::int16_t firstStar) {
+  SeasonWire& wire = rig.season();
+  std::printf("== campaign: the region choice, the %s region\n", region);
+  rig.manager->Enter(UiTag::SelectStarMap);
+  if (!wire.settleUntil([&] { return wire.current() == UiTag::SelectStarMap; })) return wire.fail("no region choice");
+  DynSelectStarMap_Model choice;
+  choose(choice);
+  if (!wire.settleUntil([&] { return wire.current() == UiTag::StarMap; })) return wire.fail("the star map did not open");
+  std::printf("campaign type %d\n", static_cast<int>(StarMapManager::Find()->CurPveType));
+  if (!wire.settleUntil([&] { return rig.star(firstStar) && rig.star(firstStar)->inited; })) {
+    return wire.fail("the stars were not set up");
+  }
   return 0;
 }
 
 inline int RunCampaign(CampaignRig& rig) {
   SeasonWire& wire = rig.season();
-  std::printf("== campaign: the region choice\n");
-  rig.manager->Enter(UiTag::SelectStarMap);
-  if (!wire.settleUntil([&] { return wire.current() == UiTag::SelectStarMap; })) return wire.fail("no region choice");
-  DynSelectStarMap_Model region;
-  region.ClickBlue();
-  if (!wire.settleUntil([&] { return wire.current() == UiTag::StarMap; })) return wire.fail("the star map did not open");
-  std::printf("campaign type %d\n", static_cast<int>(StarMapManager::Find()->CurPveType));
-  if (!wire.settleUntil([&] { return rig.collectionPages().size() == 1 && rig.star(kFrontier) && rig.star(kFrontier)->inited; })) {
-    return wire.fail("the output was not collected or the stars not set up");
+  if (const int status = openTheStarMap(rig, "normal", [](DynSelectStarMap_Model& choice) { choice.ClickBlue(); }, kFrontier);
+      status != 0) {
+    return status;
   }
+  if (!wire.settleUntil([&] { return rig.collectionPages().size() == 1; })) return wire.fail("the output was not collected");
   printCollections(rig);
   printStars();
-
-  std::printf("== campaign: star %d attacked\n", kFrontier);
-  rig.star(kFrontier)->ClickStar();
-  if (!wire.settle()) return wire.fail("the star's choice was not settled");
-  wire.printPanel(UiTag::StarMap);
-  if (const int status = fightTheStar(rig); status != 0) return status;
-
+  if (const int status = fightTheStar(rig, kFrontier); status != 0) return status;
   std::printf("== campaign: back on the star map\n");
-  if (!wire.settleUntil([&] { return wire.current() == UiTag::StarMap && rig.collectionPages().size() == 2; })) {
-    return wire.fail("the star map did not collect again");
-  }
+  if (!wire.settleUntil([&] { return rig.collectionPages().size() == 2; })) return wire.fail("the star map did not collect again");
   std::printf("battle state %d\n", static_cast<int>(BattleManager::sceneState));
   printCollections(rig);
   printStars();
   wire.printPanel(UiTag::StarMap);
+
+  // The elite campaign, open now that the frontier star is held: its first star, then
+  // the defence star after it.
+  if (const int status = openTheStarMap(rig, "elite", [](DynSelectStarMap_Model& choice) { choice.ClickRed(); }, kEliteStar);
+      status != 0) {
+    return status;
+  }
+  printStars();
+  for (const std::int16_t sid : {kEliteStar, kEliteDefence}) {
+    if (const int status = fightTheStar(rig, sid); status != 0) return status;
+    printStars();
+  }
   return 0;
 }
 

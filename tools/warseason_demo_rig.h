@@ -4,9 +4,10 @@
 // The campaign's: the battle screens' rig (the scenario's tables, templates and battle
 // scene, the battle scripted) with the campaign's rows, script and star map scene, the
 // collection page as a probe, auto-combat, and the campaign's battle of the frontier star
-// scripted: its request 3006/6 readied by 1007, its start 3006/7 started by 1008, its end
-// (the server's own once the defenders are down, or the time over 3006/5 judged as the
-// fight stood) reported by 1012 with the stars and, when won, the star's record 1025. The wars': the map screens' rig (the map war scripted, corps "A")
+// scripted: its request (3006/6, a defence star's 3006/35) readied by 1007, its start
+// (3006/7, 3006/36) started by 1008, its end (the server's own once the defenders are
+// down, or the time over 3006/5 judged as the fight stood) reported by 1012 with the stars
+// and, when won, the star's record (1025 on the normal map, 1343 on the elite one). The wars': the map screens' rig (the map war scripted, corps "A")
 // with the camp war scripted beside it.
 #include <atomic>
 #include <chrono>
@@ -40,8 +41,8 @@
 
 namespace warseason_demo {
 
-// The star the campaign's battle passes, and the elite star the campaign's script names.
-constexpr std::int16_t kFrontier = 101, kEliteStar = 201;
+// The normal campaign's frontier star; the elite campaign's first star and its defence star.
+constexpr std::int16_t kFrontier = 101, kEliteStar = 201, kEliteDefence = 202;
 
 // The units of the side still fighting.
 inline int fighting(const std::vector<plat::Ref<FightBehavior>>& side) {
@@ -102,20 +103,6 @@ class CampaignRig : public hub_testing::BattleScreensWireRig {
   testing_support::CampaignScript campaign{kFrontier, kEliteStar};
 
  private:
-  std::vector<testing_support::Frame> battleEnd(std::int8_t stars) const {
-    testing_support::ScenarioReport report;
-    report.isWin = stars > 0;
-    report.starLevel = stars;
-    std::vector<testing_support::Frame> frames{
-        testing_support::ScriptedServer::reply(1012, battle.scenario().body1012(report))};
-    if (stars > 0) {
-      const std::vector<std::uint8_t> record = testing_support::CampaignScript::starRecord(1025, kFrontier, stars);
-      frames.push_back(testing_support::ScriptedServer::reply(
-          1025, std::vector<std::uint8_t>(record.begin() + 2, record.end())));
-    }
-    return frames;
-  }
-
   // The panel under the manager as its start preloads the listed panels, and the
   // manager's panels taken in again: the battle screens' rig has started the manager
   // before the region choice's template was added.
@@ -129,21 +116,47 @@ class CampaignRig : public hub_testing::BattleScreensWireRig {
     advance(Corvane::UI::UIManager::kFirstPanelDelaySeconds + 0.1f);
   }
 
+  // 1012, then for a won fight the record of the star fought: 1025 on the normal map,
+  // 1343 on the elite one.
+  std::vector<testing_support::Frame> battleEnd(std::int8_t stars) const {
+    testing_support::ScenarioReport report;
+    report.isWin = stars > 0;
+    report.starLevel = stars;
+    std::vector<testing_support::Frame> frames{
+        testing_support::ScriptedServer::reply(1012, battle.scenario().body1012(report))};
+    if (stars > 0) {
+      const std::int16_t sid = star_.load();
+      const std::int16_t replyId = sid / 100 == kEliteStar / 100 ? 1343 : 1025;
+      const std::vector<std::uint8_t> record = testing_support::CampaignScript::starRecord(replyId, sid, stars);
+      frames.push_back(testing_support::ScriptedServer::reply(
+          replyId, std::vector<std::uint8_t>(record.begin() + 2, record.end())));
+    }
+    return frames;
+  }
+
+  // The attack (3006/6) and the defence (3006/35) of a star readied alike, and started
+  // alike (3006/7, 3006/36); the star is the request's 16-bit row id.
   void scriptTheStarBattle() {
     using testing_support::Frame;
     using testing_support::ServerRequest;
-    server.on(3006, 6, [this](const ServerRequest&) {
-      return std::vector<Frame>{testing_support::ScriptedServer::reply(1007, battle.scenario().body1007())};
-    });
-    server.on(3006, 7, [this](const ServerRequest&) {
-      return std::vector<Frame>{testing_support::ScriptedServer::reply(1008, battle.scenario().body1008())};
-    });
+    for (const std::int32_t sub : {6, 35}) {
+      server.on(3006, sub, [this](const ServerRequest& request) {
+        if (request.payload.size() >= 5) star_ = static_cast<std::int16_t>(request.payload[3] | (request.payload[4] << 8));
+        return std::vector<Frame>{testing_support::ScriptedServer::reply(1007, battle.scenario().body1007())};
+      });
+    }
+    for (const std::int32_t sub : {7, 36}) {
+      server.on(3006, sub, [this](const ServerRequest&) {
+        return std::vector<Frame>{testing_support::ScriptedServer::reply(1008, battle.scenario().body1008())};
+      });
+    }
     // The time over, judged as the fight stood.
     server.on(3006, 5, [this](const ServerRequest&) { return battleEnd(timeOverStars_.load()); });
   }
 
   std::shared_ptr<SampleFactory> tables_;
   std::atomic<std::int8_t> timeOverStars_{0};
+  std::atomic<std::int16_t> star_{0};
   std::unique_ptr<SeasonWire> wire_;
 };
 

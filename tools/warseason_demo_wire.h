@@ -146,6 +146,8 @@ class SeasonWire {
     testing_support::SnapshotValues values;
     values.userId = values.roleName = "pilot";
     values.corpsId = testing_support::MapWarScript::kSelf;
+    // The elite campaign opens once the normal campaign's first star is held.
+    values.newestUnlockedStar = 101;
     return values;
   }
 
