@@ -7,8 +7,9 @@
 // scripted: its request (3006/6, a defence star's 3006/35) readied by 1007, its start
 // (3006/7, 3006/36) started by 1008, its end (the server's own once the defenders are
 // down, or the time over 3006/5 judged as the fight stood) reported by 1012 with the stars
-// and, when won, the star's record (1025 on the normal map, 1343 on the elite one). The wars': the map screens' rig (the map war scripted, corps "A")
-// with the camp war scripted beside it.
+// and, when won, the star's record (1025 on the normal map, 1343 on the elite one).
+// The wars': the map screens' rig (the map war scripted, corps "A") with the camp war
+// scripted beside it.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -20,9 +21,9 @@
 #include "battle/session/AutomaticCombatStateManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/units/FightBehavior.h"
+#include "core/PveType.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Vector3.h"
-#include "ui/services/ResourcesLoader.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/missions/MissionManager.h"
@@ -38,6 +39,7 @@
 #include "tests/support/ProbeView.h"
 #include "tests/support/StarMapScene.h"
 #include "tools/warseason_demo_wire.h"
+#include "ui/services/ResourcesLoader.h"
 
 namespace warseason_demo {
 
@@ -116,8 +118,8 @@ class CampaignRig : public hub_testing::BattleScreensWireRig {
     advance(Corvane::UI::UIManager::kFirstPanelDelaySeconds + 0.1f);
   }
 
-  // 1012, then for a won fight the record of the star fought: 1025 on the normal map,
-  // 1343 on the elite one.
+  // 1012, then for a won fight the record of the star fought: 1025 for a star of the
+  // normal campaign, 1343 for one of the elite campaign. The tables are read only.
   std::vector<testing_support::Frame> battleEnd(std::int8_t stars) const {
     testing_support::ScenarioReport report;
     report.isWin = stars > 0;
@@ -126,7 +128,8 @@ class CampaignRig : public hub_testing::BattleScreensWireRig {
         testing_support::ScriptedServer::reply(1012, battle.scenario().body1012(report))};
     if (stars > 0) {
       const std::int16_t sid = star_.load();
-      const std::int16_t replyId = sid / 100 == kEliteStar / 100 ? 1343 : 1025;
+      const auto row = tables_->fieldStarSample.get(sid);
+      const std::int16_t replyId = row && row->field == static_cast<std::int32_t>(PveType::SaiNa) ? 1343 : 1025;
       const std::vector<std::uint8_t> record = testing_support::CampaignScript::starRecord(replyId, sid, stars);
       frames.push_back(testing_support::ScriptedServer::reply(
           replyId, std::vector<std::uint8_t>(record.begin() + 2, record.end())));
