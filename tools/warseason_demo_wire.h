@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/GeneralManager.h"
@@ -185,6 +184,7 @@ class SeasonWire {
       Corvane::Net::ReplyHandler handler = inner ? inner(id) : nullptr;
       return [this, id, handler](std::int16_t replyId, Corvane::Net::ByteBuffer& b) {
         ++replies_;
+        if (id == testing_support::FakeGameServer::kPingRsp) ++pongs_;
         if (printing_) printReply(id, b);
         if (handler) handler(replyId, b);
       };
@@ -199,14 +199,17 @@ class SeasonWire {
     }
   }
 
-  // The replies counted before the printing are those the server sent less those still
-  // to be dispatched.
+  // What the rig's own set-up asked is answered and dispatched unprinted: a heartbeat
+  // sent after the server has answered the rest comes back after every earlier reply.
   void drainUnprinted() {
     rig_.server.waitIdle();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const std::size_t answered = rig_.server.framesSent();
-    replies_ = answered - connection().receivedMessages();
-    pumpUntil([&] { return replies_ == answered; });
+    Corvane::Net::ByteBuffer ping;
+    ping.writeShort(testing_support::FakeGameServer::kPing);
+    connection().Send(ping, 0, 0);
+    pongs_ = 0;
+    pumpUntil([this] { return pongs_ > 0; });
+    rig_.server.waitIdle();
+    replies_ = rig_.server.framesSent();
     printing_ = true;
   }
 
@@ -232,6 +235,7 @@ class SeasonWire {
   RequestSender carried_;
   Corvane::Net::HandlerLookup lookup_;
   std::size_t replies_ = 0;
+  std::size_t pongs_ = 0;
   bool loggedIn_ = false;
   bool printing_ = false;
   UiTag shown_ = UiTag::None;
