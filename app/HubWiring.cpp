@@ -7,6 +7,7 @@
 #include "hub/SceneWiring.h"
 #include "hub/ShareFacts.h"
 #include "app/BattleScreenWiring.h"
+#include "app/PushSourcesWiring.h"
 #include "base/BaseComponents.h"
 #include "base/BaseWiring.h"
 #include "base/EconomyWiring.h"
@@ -282,6 +283,7 @@ void InstallHub() {
   wireBattleSession();
   WireBattleScreens();
   wireHubScreens();
+  InstallPushSources();
 }
 
 void WireHubLoginHooks(LoginManager* login) {

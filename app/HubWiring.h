@@ -5,7 +5,7 @@
 // purchase, the status bar's name, icons and showing for the fleet screens, the
 // way back to the planet, the settings panel's bar and clipboard, the flying
 // effects' targets, the station scene, the sky box and the battle screens'
-// orbit and profile hooks). Main thread only.
+// orbit and profile hooks, the background notifications' sources). Main thread only.
 class LoginManager;
 
 // Before the managers are made (the login scene's boot). Idempotent.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/timer/TimeEvent.h"
+#include "player/host/PushNotifications.h"
 #include "ui/shell/UIArgs.h"
 #include "ui/shell/UiTag.h"
 
@@ -65,6 +66,9 @@ struct PlayerServices {
   std::function<bool()> inSlg3v3;
   // The camp war's id, which a report made from the camp war panel carries; empty: none.
   std::function<std::string()> galaxyWarId;
+  // What the background notifications are built from, gathered from the features
+  // above the player model when the game goes to the background; empty: none running.
+  std::function<PushSources()> pushSources;
   // Colonize station of the strategic map's fleets, while on the map.
   std::function<std::shared_ptr<ColonizeStation>(std::int32_t uid)> slgColonizeStation;
   // Resource proofreading request 3010/18.

@@ -157,6 +157,11 @@ void fillPlayerServices() {
 std::shared_ptr<PushMessageManager> makePushManager(const std::shared_ptr<plat::Host>& host) {
   PushHooks hooks;
   hooks.localize = tableText;
+  // Read when the notifications are scheduled: the features install theirs after this wiring.
+  hooks.sources = [] {
+    const auto& sources = playerServices().pushSources;
+    return sources ? sources() : PushSources{};
+  };
   hooks.setNeedSetAnchor = [](bool need) {
     if (CommonManager* common = commonManager()) common->needSetAnchor = need;
   };

@@ -1,18 +1,20 @@
 // The campaign against the stand-in game server over a loopback socket, as a player
-// meets it from the region choice on: the normal region opens the star map, whose
-// opening collects the output (3049/1, 3006) into the collection page of kind 2; the
-// frontier star chosen and attacked (3006/6), the battle's record (1025) passes it, and
-// once the battle screen is left (ExitBattleUI) the star map shows it passed, its ring
-// handed to the next star and its link drawn, and collects again.
+// meets it from the battle-mode hub on: the hub shows (3048/1, 3043/7, no corps so no
+// boss list) and its campaign button leads, the list slid out, to the region choice
+// (the second region is open); the normal region opens the star map, whose opening
+// collects the output (3049/1, 3006) into the collection page of kind 2; the frontier
+// star chosen and attacked (3006/6), the battle's record (1025) passes it, and once the
+// battle screen is left (ExitBattleUI) the star map shows it passed, its ring handed to
+// the next star and its link drawn, and collects again.
 //
 // The battle itself does not run here: its screen is a probe, and its result is the
-// record the script answers the attack with. The hub's step before the region choice
-// (its battle-mode panel) joins the road where `enterFromTheHub` stands.
+// record the script answers the attack with.
 #include <gtest/gtest.h>
 
 #include <any>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/session/BattleManager.h"
@@ -28,6 +30,7 @@
 #include "strategy/campaign/StarMapManager.h"
 #include "strategy/campaign/StarMap_Model.h"
 #include "strategy/campaign/StarMap_View.h"
+#include "strategy/war/Expedition_View.h"
 #include "tests/hub/LoopbackHubRig.h"
 #include "tests/support/CampaignScript.h"
 #include "tests/support/CampaignTables.h"
@@ -44,23 +47,38 @@ using testing_support::Probe_View;
 
 constexpr std::int16_t kCollect = 3049, kBattle = 3006;
 constexpr std::int16_t kFrontier = 101, kNext = 102, kElite = 201;
+// The star whose holding opens the second region: held, outside the map's stars.
+constexpr std::int16_t kRegionKey = 105;
+constexpr std::int16_t kSlgAndSoloTimes = 3048, kRankSeason = 3043, kBossList = 3063;
+constexpr const char* kHubCampaign = "UIRoot/UIManager/Expedition_View/Layout/BattleModelList1/battleModelList/Model1";
 constexpr const char* kAttack = "UIRoot/UIManager/StarMap/Bottom/StarInfo/Transcript/Panel/Attack";
 
-// The hub over loopback with the campaign's rows, its scene, the region choice panel,
-// the battle screen and the collection page as probes, and the campaign scripted.
+// The hub over loopback with the campaign's rows, its scene, the battle-mode hub from
+// the package, the region choice panel, the battle screen and the collection page as
+// probes, and the campaign scripted.
 class CampaignWireRig : public hub_testing::LoopbackHubRig {
  public:
   CampaignWireRig() {
     campaign.install(server);
+    // What the hub asks on showing goes unanswered here; scripted, the server reads its sub ids.
+    for (const auto& [mainId, subId] : {std::pair{kSlgAndSoloTimes, 1}, {kRankSeason, 7}, {kBossList, 1}}) {
+      server.onFrames(mainId, subId, {});
+    }
     testing_support::addCampaignRows(*tables);
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
     for (const char* name : {"Battle", "ItemCollection_View"}) addProbePanel(name, "Probe_View");
+    removeTemplate("Expedition_View");
     addTemplate("SelectStarMap", plat::ui::TemplateBuilder("SelectStarMap")
                                      .layer(8)
                                      .component("DataContext")
                                      .component("SelectStarMap_View"));
     Player& player = makePlayer();
     player.Missions(std::make_shared<Player::MissionMap>());
+    auto key = std::make_shared<FieldStar>();
+    key->sid = kRegionKey;
+    key->score = 3;
+    player.fieldStars[kRegionKey] = key;
+    player.unlock_newStar = kRegionKey;
     testing_support::buildStarMapScene(h.engine());
     openMain();
   }
@@ -104,11 +122,28 @@ int linesOf(StarBehaviour& star) {
   return lines;
 }
 
-// Where the battle-mode hub's campaign button leads: its panel joins here when it lands.
+// The battle-mode hub shown: the map wars' times and the rank season asked for without
+// a body, no boss list without a corps. Its campaign button masks the hub, slides the
+// list out and, 0.5 s later, opens the region choice (the second region being open).
 void enterFromTheHub(CampaignWireRig& rig) {
-  rig.manager->Enter(UiTag::SelectStarMap);
+  rig.manager->Enter(UiTag::Expedition_View);
   rig.step();
-  ASSERT_EQ(rig.current(), UiTag::SelectStarMap);
+  ASSERT_EQ(rig.current(), UiTag::Expedition_View);
+  auto* hub = rig.panelComponent<Expedition_View>(UiTag::Expedition_View);
+  ASSERT_NE(hub, nullptr) << "the package's hub, not a probe";
+  ASSERT_TRUE(rig.wire.arrived(kSlgAndSoloTimes, 1));
+  EXPECT_TRUE(rig.wire.lastBody(kSlgAndSoloTimes, 1).empty());
+  ASSERT_TRUE(rig.wire.arrived(kRankSeason, 7));
+  EXPECT_TRUE(rig.wire.lastBody(kRankSeason, 7).empty());
+  EXPECT_EQ(hub->model->CorpsBossCountdownProperty.get(), "not_corps_war");
+
+  ASSERT_TRUE(rig.ui.click(kHubCampaign));
+  EXPECT_EQ(BattleManager::battleMode, BattleType::PVE);
+  EXPECT_TRUE(hub->model->IsOcclusionProperty.get()) << "the choice masks the hub";
+  rig.step();
+  EXPECT_EQ(rig.current(), UiTag::Expedition_View) << "the list slides out first";
+  ASSERT_TRUE(rig.until([&] { return rig.current() == UiTag::SelectStarMap; }));
+  EXPECT_EQ(rig.sentCount(kBossList, 1), 0u);
 }
 
 // The normal region: the star map opens on the normal campaign, collects its output
@@ -172,7 +207,7 @@ void leaveTheBattle(CampaignWireRig& rig) {
   EXPECT_EQ(Player::player->Metal(), 2 * CampaignScript::kMetal);
 }
 
-TEST(CampaignEndToEnd, TheFrontierStarPassedFromTheRegionChoiceToTheCollection) {
+TEST(CampaignEndToEnd, TheFrontierStarPassedFromTheHubToTheCollection) {
   CampaignWireRig rig;
   ASSERT_TRUE(rig.wire.connected);
   ASSERT_NO_FATAL_FAILURE(enterFromTheHub(rig));

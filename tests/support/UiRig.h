@@ -90,6 +90,10 @@ class UiRig {
   void addTemplate(const std::string& path, const plat::ui::TemplateBuilder& builder) {
     book_.insert_or_assign(path, builder);
   }
+  // Drops the template written in code for the path, so the package's serves again.
+  void removeTemplate(std::string_view path) {
+    if (auto it = book_.find(path); it != book_.end()) book_.erase(it);
+  }
   // The template written in code for the path, or none.
   ResourcesLoader::TemplatePtr fromBook(std::string_view path) const {
     auto it = book_.find(path);
