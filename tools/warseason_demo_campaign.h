@@ -1,13 +1,15 @@
 #pragma once
-// The war seasons' demo: the campaign road. The region choice opens the normal star map,
-// whose opening collects the output (3049/1 -> 3006) into the collection page of kind 2;
-// the frontier star chosen and attacked (3006/6 -> 1007), the battle screen's ready panel
-// started (3006/7 -> 1008) and the battle fought by auto-combat until the defenders are
-// down (the server then ends it) or the time is over (3006/5): 1012 with the stars and,
-// when won, the star's record 1025; the result screen closed, the star map shows the star passed,
-// its ring handed on and its link drawn, and collects again. Then the elite region, open
-// now: its first star fought alike (its record 1343), then its defence star (3006/35,
-// started by 3006/36).
+// The war seasons' demo: the campaign road. The battle-mode hub's campaign button
+// (3048/1, 3043/7 asked on the hub's showing) opens the normal star map while the elite
+// region is closed, whose opening collects the output (3049/1 -> 3006) into the collection
+// page of kind 2; the frontier star chosen and attacked (3006/6 -> 1007), the battle
+// screen's ready panel started (3006/7 -> 1008) and the battle fought by auto-combat
+// until the defenders are down (the server then ends it) or the time is over (3006/5):
+// 1012 with the stars and, when won, the star's record 1025; the result screen closed,
+// the star map shows the star passed, its ring handed on and its link drawn, and collects
+// again. Then the hub's campaign button again, the region choice now, and its elite
+// region: its first star fought alike (its record 1343),
+// then its defence star (3006/35; the server also starts one asked by 3006/36).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -25,11 +27,13 @@
 #include "platform/ui/ProgressBar.h"
 #include "player/Player.h"
 #include "strategy/campaign/StarMapManager.h"
+#include "strategy/war/Expedition_View.h"
 #include "tools/warseason_demo_rig.h"
 #include "ui/services/anchored/DynSelectStarMap.h"
 
 namespace warseason_demo {
 
+constexpr const char* kHubCampaign = "UIRoot/UIManager/Expedition_View/Layout/BattleModelList1/battleModelList/Model1";
 constexpr const char* kAttack = "UIRoot/UIManager/StarMap/Bottom/StarInfo/Transcript/Panel/Attack";
 // The longest fight: the battle's 210 s clock and its end, in frames.
 constexpr int kMostBattleFrames = 12000;
@@ -145,20 +149,33 @@ inline int fightTheStar(CampaignRig& rig, std::int16_t sid) {
               defenders);
   std::printf("campaign: star %d passed with %d stars\n", sid, scoreOf(sid));
   result.Close();
-  if (!wire.settleUntil([&] { return wire.current() == UiTag::StarMap; })) return wire.fail("the star map did not return");
+  if (!wire.settleUntil([&] { return wire.current() == UiTag::StarMap || wire.current() == UiTag::SelectStarMap; })) {
+    return wire.fail("neither the star map nor the region choice returned");
+  }
   return 0;
 }
 
-// A region of the region choice: its star map opened and its stars set up.
+// From the battle-mode hub, a region's star map opened (through the region choice once
+// it shows) and its stars set up.
 template <class Choose>
 int openTheStarMap(CampaignRig& rig, const char* region, const Choose& choose, std::int16_t firstStar) {
   SeasonWire& wire = rig.season();
-  std::printf("== campaign: the region choice, the %s region\n", region);
-  rig.manager->Enter(UiTag::SelectStarMap);
-  if (!wire.settleUntil([&] { return wire.current() == UiTag::SelectStarMap; })) return wire.fail("no region choice");
-  DynSelectStarMap_Model choice;
-  choose(choice);
-  if (!wire.settleUntil([&] { return wire.current() == UiTag::StarMap; })) return wire.fail("the star map did not open");
+  std::printf("== campaign: the battle-mode hub, the %s region\n", region);
+  rig.manager->Enter(UiTag::Expedition_View);
+  if (!wire.settleUntil([&] { return wire.current() == UiTag::Expedition_View; })) return wire.fail("no battle-mode hub");
+  if (!rig.panelComponent<Expedition_View>(UiTag::Expedition_View)) return wire.fail("the hub is not the package's");
+  wire.printPanel(UiTag::Expedition_View);
+  // The campaign button masks the hub, slides the list out and opens the region choice,
+  // or the normal star map while the elite region is closed.
+  if (!wire.click(kHubCampaign)) return wire.fail("the hub's campaign button did not answer");
+  if (!wire.settleUntil([&] { return wire.current() == UiTag::SelectStarMap || wire.current() == UiTag::StarMap; })) {
+    return wire.fail("neither the region choice nor the star map opened");
+  }
+  if (wire.current() == UiTag::SelectStarMap) {
+    DynSelectStarMap_Model choice;
+    choose(choice);
+    if (!wire.settleUntil([&] { return wire.current() == UiTag::StarMap; })) return wire.fail("the star map did not open");
+  }
   std::printf("campaign type %d\n", static_cast<int>(StarMapManager::Find()->CurPveType));
   if (!wire.settleUntil([&] { return rig.star(firstStar) && rig.star(firstStar)->inited; })) {
     return wire.fail("the stars were not set up");
@@ -177,7 +194,9 @@ inline int RunCampaign(CampaignRig& rig) {
   printStars();
   if (const int status = fightTheStar(rig, kFrontier); status != 0) return status;
   std::printf("== campaign: back on the star map\n");
-  if (!wire.settleUntil([&] { return rig.collectionPages().size() == 2; })) return wire.fail("the star map did not collect again");
+  if (!wire.settleUntil([&] { return wire.current() == UiTag::StarMap && rig.collectionPages().size() == 2; })) {
+    return wire.fail("the star map did not collect again");
+  }
   std::printf("battle state %d\n", static_cast<int>(BattleManager::sceneState));
   printCollections(rig);
   printStars();
@@ -190,10 +209,20 @@ inline int RunCampaign(CampaignRig& rig) {
     return status;
   }
   printStars();
-  for (const std::int16_t sid : {kEliteStar, kEliteDefence}) {
-    if (const int status = fightTheStar(rig, sid); status != 0) return status;
+  // An elite battle's close goes back to the region choice: the elite region again.
+  const auto backOnTheEliteMap = [&] {
+    if (wire.current() != UiTag::SelectStarMap) return true;
+    DynSelectStarMap_Model choice;
+    choice.ClickRed();
+    if (!wire.settleUntil([&] { return wire.current() == UiTag::StarMap; })) return false;
     printStars();
+    return true;
+  };
+  for (const std::int16_t sid : {kEliteStar, kEliteDefence}) {
+    if (!backOnTheEliteMap()) return wire.fail("the elite star map did not open");
+    if (const int status = fightTheStar(rig, sid); status != 0) return status;
   }
+  if (!backOnTheEliteMap()) return wire.fail("the elite star map did not open");
   return 0;
 }
 

@@ -3,7 +3,7 @@
 // to the stand-in game server with the demo's wire (tools/warseason_demo_wire.h) made last.
 // The campaign's: the battle screens' rig (the scenario's tables, templates and battle
 // scene, the battle scripted) with the campaign's rows, script and star map scene, the
-// collection page as a probe, auto-combat, and the campaign's battle of the frontier star
+// package's battle-mode hub, the collection page as a probe, auto-combat, and the campaign's battle of the frontier star
 // scripted: its request (3006/6, a defence star's 3006/35) readied by 1007, its start
 // (3006/7, 3006/36) started by 1008, its end (the server's own once the defenders are
 // down, or the time over 3006/5 judged as the fight stood) reported by 1012 with the stars
@@ -13,8 +13,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/shipyard/ShipFactoryManager.h"
@@ -63,11 +65,17 @@ class CampaignRig : public hub_testing::BattleScreensWireRig {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
     addProbePanel("ItemCollection_View", "Probe_View");
+    // What the battle-mode hub asks on showing goes unanswered; scripted, the server reads
+    // its sub ids.
+    for (const auto& [mainId, subId] : {std::pair<std::int16_t, std::int32_t>{3048, 1}, {3043, 7}, {3063, 1}}) {
+      server.onFrames(mainId, subId, {});
+    }
+    removeTemplate("Expedition_View");
     addTemplate("SelectStarMap", plat::ui::TemplateBuilder("SelectStarMap")
                                      .layer(8)
                                      .component("DataContext")
                                      .component("SelectStarMap_View"));
-    preloadPanel("SelectStarMap");
+    preloadPanels({"Expedition_View", "SelectStarMap"});
     testing_support::buildStarMapScene(h.engine());
     // Auto-combat, which the game's boot object carries.
     h.engine().CreateObject("AutomaticCombat").AddComponent<AutomaticCombatStateManager>();
@@ -105,15 +113,18 @@ class CampaignRig : public hub_testing::BattleScreensWireRig {
   testing_support::CampaignScript campaign{kFrontier, kEliteStar};
 
  private:
-  // The panel under the manager as its start preloads the listed panels, and the
-  // manager's panels taken in again: the battle screens' rig has started the manager
-  // before the region choice's template was added.
-  void preloadPanel(const std::string& path) {
-    plat::Ref<plat::GameObject> copy = ResourcesLoader::loadInstance(path);
-    if (!copy) return;
-    copy->SetParent(&manager->gameObject(), true);
-    copy->transform().setLocalScale(plat::Vector3::one);
-    copy->setName(path);
+  // The panels under the manager as its start preloads them (the package's battle-mode
+  // hub for the probe, the region choice), and the manager's panels taken in again: the
+  // battle screens' rig has started the manager before.
+  void preloadPanels(std::initializer_list<const char*> paths) {
+    for (const char* path : paths) {
+      if (plat::GameObject* old = manager->gameObject().FindChild(path)) h.engine().DestroyImmediate(*old);
+      plat::Ref<plat::GameObject> copy = ResourcesLoader::loadInstance(path);
+      if (!copy) continue;
+      copy->SetParent(&manager->gameObject(), true);
+      copy->transform().setLocalScale(plat::Vector3::one);
+      copy->setName(path);
+    }
     manager->InitUI();
     advance(Corvane::UI::UIManager::kFirstPanelDelaySeconds + 0.1f);
   }
