@@ -92,6 +92,40 @@ inline std::int8_t starsOf(int standing, int sent, int defending, int defenders)
   return 3 * standing >= sent ? 2 : 1;
 }
 
+// The units fighting on each side: the most seen and the last seen.
+struct FightCount {
+  int sent = 0, defenders = 0, standing = 0, defending = 0;
+};
+
+// The battle's frames until it is over, its units printed every 500 frames: ended by the
+// server once the defenders are down, else judged at the time over as it stood.
+inline bool fightToTheEnd(CampaignRig& rig, FightCount& count) {
+  std::int32_t printed = 0;
+  return rig.season().settleUntil(
+      [&] {
+        if (!BattleManager::InBattle()) return true;
+        count.standing = fighting(BattleSceneBehaviour::Attackers);
+        count.defending = fighting(BattleSceneBehaviour::Defenders);
+        count.sent = std::max(count.sent, count.standing);
+        count.defenders = std::max(count.defenders, count.defending);
+        if (BattleSceneBehaviour::battleFrame / 500 > printed) {
+          printed = BattleSceneBehaviour::battleFrame / 500;
+          std::printf("battle frame %d: attackers %d, defenders %d, %.0f s left\n", BattleSceneBehaviour::battleFrame,
+                      count.standing, count.defending, BattleManager::battleRemainTime);
+        }
+        const std::int8_t stars = starsOf(count.standing, count.sent, count.defending, count.defenders);
+        if (count.sent > 0 && count.defending == 0) {
+          std::printf("battle frame %d: the defenders are down, %d of %d attackers fighting\n",
+                      BattleSceneBehaviour::battleFrame, count.standing, count.sent);
+          rig.endTheBattle(stars);
+          return true;
+        }
+        rig.judgeTimeOver(stars);
+        return false;
+      },
+      kMostBattleFrames);
+}
+
 // The star chosen, its battle from the attack button to the result screen's close.
 inline int fightTheStar(CampaignRig& rig, std::int16_t sid) {
   SeasonWire& wire = rig.season();
@@ -113,31 +147,8 @@ inline int fightTheStar(CampaignRig& rig, std::int16_t sid) {
   BattlePanel_Model& fight = *rig.display();
   fight.AutomaticCombat();
   std::printf("battle: started, auto-combat %s\n", fight.IsAutomaticCombatProperty.get() ? "on" : "off");
-  int sent = 0, defenders = 0, standing = 0, defending = 0;
-  std::int32_t printed = 0;
-  const bool over = wire.settleUntil(
-      [&] {
-        if (!BattleManager::InBattle()) return true;
-        standing = fighting(BattleSceneBehaviour::Attackers);
-        defending = fighting(BattleSceneBehaviour::Defenders);
-        sent = std::max(sent, standing);
-        defenders = std::max(defenders, defending);
-        if (BattleSceneBehaviour::battleFrame / 500 > printed) {
-          printed = BattleSceneBehaviour::battleFrame / 500;
-          std::printf("battle frame %d: attackers %d, defenders %d, %.0f s left\n", BattleSceneBehaviour::battleFrame,
-                      standing, defending, BattleManager::battleRemainTime);
-        }
-        const std::int8_t stars = starsOf(standing, sent, defending, defenders);
-        if (sent > 0 && defending == 0) {
-          std::printf("battle frame %d: the defenders are down, %d of %d attackers fighting\n",
-                      BattleSceneBehaviour::battleFrame, standing, sent);
-          rig.endTheBattle(stars);
-          return true;
-        }
-        rig.judgeTimeOver(stars);
-        return false;
-      },
-      kMostBattleFrames);
+  FightCount count;
+  const bool over = fightToTheEnd(rig, count);
   if (!over) return wire.fail("the battle did not end");
   if (!wire.settleUntil([&] { return wire.current() == UiTag::BattleResult && resultScreen(rig); })) {
     return wire.fail("the result screen did not open");
@@ -145,8 +156,8 @@ inline int fightTheStar(CampaignRig& rig, std::int16_t sid) {
   if (!wire.settleFor(1.0f)) return wire.fail("the result screen was not settled");
   BattleEnd_Model& result = *resultScreen(rig);
   std::printf("battle result: %s, %d stars; at the end attackers %d of %d, defenders %d of %d fighting\n",
-              result.IsWinProperty.get() ? "victory" : "defeat", result.StarLevelProperty.get(), standing, sent, defending,
-              defenders);
+              result.IsWinProperty.get() ? "victory" : "defeat", result.StarLevelProperty.get(), count.standing, count.sent,
+              count.defending, count.defenders);
   std::printf("campaign: star %d passed with %d stars\n", sid, scoreOf(sid));
   result.Close();
   if (!wire.settleUntil([&] { return wire.current() == UiTag::StarMap || wire.current() == UiTag::SelectStarMap; })) {
