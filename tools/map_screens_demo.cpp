@@ -27,7 +27,6 @@
 #include "core/timer/TimerClock.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/NetEventListner.h"
@@ -46,6 +45,7 @@
 #include "tests/support/PlayerSampleTables.h"
 #include "tests/support/ProbeView.h"
 #include "tools/DemoGameClient.h"
+#include "tools/DemoLabels.h"
 
 namespace {
 
@@ -102,18 +102,7 @@ void script(FakeGameServer& server, MapWarScript& war) {
   });
 }
 
-// Every shown label with text under the object, by its path below it, in child order.
-void printLabels(const plat::GameObject& object, const std::string& path = {}) {
-  for (std::size_t i = 0; i < object.childCount(); ++i) {
-    const plat::GameObject* child = object.GetChild(i);
-    if (!child || !child->activeSelf()) continue;
-    const std::string at = path.empty() ? child->name() : path + "/" + child->name();
-    if (const auto* label = child->GetComponent<plat::ui::Label>(); label && label->isVisible() && !label->text.empty()) {
-      std::printf("   %s: \"%s\"\n", at.c_str(), label->text.c_str());
-    }
-    printLabels(*child, at);
-  }
-}
+using demo_support::printLabels;
 
 class MapScreensDemo {
  public:

@@ -95,7 +95,7 @@ std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
     const auto& stars = map == 0 ? s.fieldStars : std::vector<std::int16_t>{};
     o.i16(static_cast<std::int16_t>(stars.size()));
     for (auto sid : stars) o.i16(sid).b(false).i8(3).i32(10).i32(20).b(false);
-    if (map == 0) o.i16(7);  // newest unlocked star
+    if (map == 0) o.i16(s.newestUnlockedStar);
   }
   o.i16(static_cast<std::int16_t>(s.forts.size()));
   writeForts(o, s.forts);

@@ -102,6 +102,8 @@ struct SnapshotValues {
   // The normal attack formations (a formation list).
   std::vector<FormationRecord> attackFleets;
   std::vector<std::int16_t> fieldStars;
+  // The normal campaign's star whose hold opens the elite campaign.
+  std::int16_t newestUnlockedStar = 7;
   struct Station {
     std::int16_t sid;
     std::int32_t uid;
