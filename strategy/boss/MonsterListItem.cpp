@@ -12,10 +12,11 @@
 #include "platform/text/Format.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Markup.h"
+#include "strategy/boss/BossCellType.h"
+#include "strategy/boss/BossMapBehaviour.h"
 
 namespace {
 
-constexpr std::int32_t kMonsterCell = 2;
 constexpr std::int32_t kDefendStance = 1;
 
 bool fitsRowId(std::int32_t sid) { return sid >= INT16_MIN && sid <= INT16_MAX; }
@@ -56,7 +57,7 @@ void MonsterListItem::Refresh(const Proto::CorpsBossGrid* cell, bool inBattle, i
   InBattleProperty.set(inBattle);
   LineVisProperty.set(lineVis);
   std::string name;
-  if (cell->type() == kMonsterCell) {
+  if (cell->type() == boss_cell::kMonster) {
     IsColonizeProperty.set(true);
     MonsterIconProperty.set(monsterIcon(cell->sid()));
     DefendTypeProperty.set(Localization::Get(cell->defend_type() == kDefendStance ? "Defend_State" : "Attack_State"));
@@ -78,5 +79,7 @@ void MonsterListItem::Refresh(const Proto::CorpsBossGrid* cell, bool inBattle, i
 
 void MonsterListItem::Goto() {
   if (!m_Data) return;
-  Messenger::Broadcast(EGameEvent::E_CORPS_BOSS_MOVE_TO_POINT, std::int32_t{m_Data->x()}, std::int32_t{m_Data->y()});
+  const std::int32_t x = m_Data->x(), y = m_Data->y();
+  Messenger::Broadcast(EGameEvent::E_CORPS_BOSS_MOVE_TO_POINT, x, y);
+  if (BossMapBehaviour* map = BossMapBehaviour::Instance()) map->MoveToPoint(x, y);
 }
