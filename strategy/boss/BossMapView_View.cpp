@@ -5,10 +5,23 @@
 #include "battle/raid/CorpsBossManager.h"
 #include "core/scene/SceneReference.h"
 #include "platform/ui/Localization.h"
+#include "platform/log/Log.h"
 #include "player/Player.h"
+#include "strategy/boss/BossMapBehaviour.h"
 #include "strategy/campaign/SceneSwitches.h"
 #include "ui/services/sound/BGMManager.h"
 #include "ui/shell/UIManager.h"
+
+namespace {
+
+// The map object, or none (logged) when the package made none.
+BossMapBehaviour* bossMap() {
+  BossMapBehaviour* map = BossMapBehaviour::Instance();
+  if (!map) plat::log::warning("boss map panel: no boss map object, the map stays empty");
+  return map;
+}
+
+}  // namespace
 
 void BossMapView_View::Awake() {
   m_Model = std::make_shared<BossMapView_Model>(plat::Ref<BossMapView_View>(this));
@@ -24,6 +37,7 @@ void BossMapView_View::show(const Corvane::UI::UIArgs&) {
   if (SceneReference* scene = SceneReference::Instance()) scene->SetMainSceneVisible(false);
   SwitchAnchoredLayer(DUIManager::UiTag::BossMap);
   if (BGMManager* music = BGMManager::Instance()) music->switchBGM(BGMManager::BgmTag::slgBGM);
+  if (BossMapBehaviour* map = bossMap()) map->ShowStage();
   m_Model->AddListener();
   // With no enemy left the panel has gone back and hidden: nothing more runs on it.
   if (!m_Model->RefreshButtonInfo()) return;
@@ -33,6 +47,7 @@ void BossMapView_View::show(const Corvane::UI::UIArgs&) {
 void BossMapView_View::hide() {
   StopRefreshCountdown();
   m_Model->RemoveListener();
+  if (BossMapBehaviour* map = BossMapBehaviour::Instance()) map->HideStage();
   UIInterface::hide();
 }
 

@@ -83,6 +83,7 @@ TEST_F(BossMapViewTest, ShowCountsTheTriesAndTheEnemiesAndCountsDownEverySecond)
   ASSERT_NE(map, nullptr);
   enterMap();
   EXPECT_EQ(rig.manager->currentTag, UiTag::BossMapView);
+  EXPECT_TRUE(map->gameObject().activeSelf()) << "the stage is shown";
   EXPECT_EQ(model().RemainCountProperty.get(), "Tries:3/5");
   EXPECT_EQ(model().EnemyshipCountProperty.get(), "Enemies：6/10");
   EXPECT_EQ(model().RemainTimeProperty.get(), "") << "the first text comes a second later";
@@ -95,6 +96,21 @@ TEST_F(BossMapViewTest, ShowCountsTheTriesAndTheEnemiesAndCountsDownEverySecond)
   rig.advance(2.0f);
   EXPECT_FALSE(view->m_Countdown.running()) << "an ended phase ends the countdown";
   EXPECT_FALSE(model().RemainTimeProperty.get().empty()) << "the last text stays";
+
+  rig.manager->Back();
+  EXPECT_FALSE(map->gameObject().activeSelf()) << "hiding hides the stage";
+  rig.frame();
+  EXPECT_EQ(map->shipParent->childCount(), 0u) << "and destroys the cells";
+}
+
+TEST_F(BossMapViewTest, WithoutAMapObjectThePanelWarnsAndStillCounts) {
+  rig.h.engine().DestroyImmediate(map->gameObject());
+  enterMap();
+  EXPECT_EQ(rig.manager->currentTag, UiTag::BossMapView);
+  EXPECT_TRUE(rig.log.contains("no boss map object"));
+  EXPECT_EQ(model().EnemyshipCountProperty.get(), "Enemies：6/10");
+  rig.manager->Back();
+  EXPECT_EQ(rig.manager->currentTag, UiTag::BossView);
 }
 
 TEST_F(BossMapViewTest, WithNoEnemyLeftShowGoesBackAndLeavesNoListenerOrCountdownBehind) {
@@ -102,6 +118,7 @@ TEST_F(BossMapViewTest, WithNoEnemyLeftShowGoesBackAndLeavesNoListenerOrCountdow
   enterMap();
   EXPECT_EQ(rig.manager->currentTag, UiTag::BossView);
   EXPECT_FALSE(view->m_Countdown.running());
+  EXPECT_FALSE(map->gameObject().activeSelf()) << "going back hid the stage";
   Messenger::Broadcast(EGameEvent::E_ONCLICK_BOSS_MAP, bossCell(3, 2, kMonsterCell, 20));
   EXPECT_FALSE(model().m_LastSelGrid) << "the hidden panel no longer listens";
 }
@@ -166,7 +183,8 @@ TEST_F(BossMapViewTest, TheLastTappedCellIsSelectedAgainAfterTheRebuildAndForgot
         moved.emplace_back(x, y);
       }));
   enterMap();
-  Messenger::Broadcast(EGameEvent::E_BOSSMAP_REFRESH_OVER);
+  EXPECT_TRUE(moved.empty()) << "not before the rebuild is over";
+  rig.advance(0.5f);
   EXPECT_EQ(moved, (std::vector<std::pair<std::int32_t, std::int32_t>>{{3, 2}}));
   EXPECT_TRUE(map->m_Camera->isFlying());
 

@@ -1,6 +1,6 @@
 #pragma once
 // The boss raid manager's rig with the raid's screens installed, their templates
-// taken from the boss raid's fixture package, so the manager's replies open the
+// taken from the boss raid's fixture package (in "ui", then at its root), so the manager's replies open the
 // real pop-ups; every other template comes from the rig's own sources. Panels are
 // probes unless a test swaps in the fixture's; the map object is made on demand.
 #include <filesystem>
@@ -29,8 +29,9 @@ class BossPopupRig : public BossRaidRig {
     RegisterServiceComponents();
     ResourcesLoader::Hooks hooks;
     hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
-      const std::string file = "ui/" + std::string(path);
-      if (fixtures_.contains(file)) return plat::ui::Template::Load(fixtures_, file);
+      for (const std::string& file : {"ui/" + std::string(path), std::string(path)}) {
+        if (fixtures_.contains(file)) return plat::ui::Template::Load(fixtures_, file);
+      }
       if (auto found = fromBook(path)) return found;
       return LoadTemplateFromPackage(path);
     };
