@@ -1,14 +1,20 @@
 #pragma once
 // The boss raid manager's rig with the boss map object made from the fixture
-// package's "SceneObj/BossMapBehaviour" and every template looked up in that
-// package first (at its root, then in "ui"), then in the rig's own sources.
+// package's "SceneObj/BossMapBehaviour", the boss map's tables (BossMapTables.h), and
+// every template looked up in that package first (at its root, then in "ui"), then in
+// the rig's own sources.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "battle/factories/UnitComponents.h"
 #include "battle/raid/CorpsBossManager.h"
+#include "battle/units/ColonizeShipBehaviour.h"
+#include "core/tables/SampleFactoryComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/phys/Collider.h"
 #include "platform/res/Package.h"
@@ -18,7 +24,10 @@
 #include "scene/camera/CameraComponents.h"
 #include "strategy/boss/BossMapBehaviour.h"
 #include "strategy/boss/BossMapComponents.h"
+#include "strategy/boss/CorpsBossGridBehaviour.h"
 #include "tests/battle/raid/BossRaidRig.h"
+#include "tests/strategy/boss/BossMapTables.h"
+#include "ui/services/anchored/DUIAdapter.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/ServiceComponents.h"
 #include "ui/services/TemplateFiles.h"
@@ -41,6 +50,8 @@ class BossMapRig : public BossRaidRig {
     RegisterServiceComponents();
     RegisterCameraComponents();
     RegisterBossMapComponents();
+    RegisterUnitComponents();
+    plat::ui::TemplateRegistry::Register<ColonizeShipBehaviour>("ColonizeShipBehaviour");
     if (!plat::ui::TemplateRegistry::Has("BoxCollider")) {
       plat::ui::TemplateRegistry::Register<plat::phys::BoxCollider>("BoxCollider");
     }
@@ -53,6 +64,8 @@ class BossMapRig : public BossRaidRig {
       return LoadTemplateFromPackage(path);
     };
     ResourcesLoader::SetHooks(std::move(hooks));
+    SampleFactoryComponent::setTables(bossMapTables());
+    card_ = plat::ui::Template::Load(fixtures_, "ui/BossMapGridCard");
     plat::Ref<plat::GameObject> made = ResourcesLoader::loadInstance("SceneObj/BossMapBehaviour");
     if (made) made->SetActive(true);
     map = BossMapBehaviour::Instance();
@@ -69,10 +82,25 @@ class BossMapRig : public BossRaidRig {
     }
   }
 
+  // Shows the map, runs the rebuild to its end and gives every cell its card, as the
+  // card layer does when a cell starts (the process's package holds no card template).
+  void showWithCards() {
+    map->ShowStage();
+    h.fixedSteps(static_cast<int>(bosses().m_CorpsBossMonsterDic.size()) + 1);
+    for (const plat::Ref<CorpsBossGridBehaviour>& ref : map->corpsBossGrids) {
+      CorpsBossGridBehaviour* grid = ref.get();
+      DUIAdapter* adapter = grid ? grid->gameObject().GetComponent<DUIAdapter>() : nullptr;
+      if (!adapter || adapter->uiObj) continue;
+      adapter->uiPerfab = card_;
+      if (adapter->init()) adapter->IsVisiable(adapter->defaultActive);
+    }
+  }
+
   BossMapBehaviour* map = nullptr;
 
  private:
   plat::Package fixtures_;
+  std::shared_ptr<const plat::ui::Template> card_;
 };
 
 }  // namespace boss_raid_tests
