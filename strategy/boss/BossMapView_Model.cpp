@@ -10,6 +10,7 @@
 #include "strategy/boss/BossCellType.h"
 #include "strategy/boss/BossMapBehaviour.h"
 #include "strategy/boss/BossMapView_View.h"
+#include "strategy/boss/CorpsBossGridBehaviour.h"
 #include "strategy/boss/POP_BossMonsterList_View.h"
 #include "ui/shell/UIManager.h"
 
@@ -78,9 +79,12 @@ void BossMapView_Model::OnBossState() {
 void BossMapView_Model::OnMapRefreshOver() {
   if (!m_LastSelGrid) return;
   const std::int32_t x = m_LastSelGrid->x(), y = m_LastSelGrid->y();
-  BossMapBehaviour* map = BossMapBehaviour::Instance();
-  if (map) map->MoveToPoint(x, y);
+  if (BossMapBehaviour* map = BossMapBehaviour::Instance()) map->MoveToPoint(x, y);
   Messenger::Broadcast(EGameEvent::E_CORPS_BOSS_MOVE_TO_POINT, x, y);
+  // The listeners may have hidden the map: it is looked up again.
+  BossMapBehaviour* map = BossMapBehaviour::Instance();
+  CorpsBossGridBehaviour* grid = map ? map->GetGridBehaviour(x, y) : nullptr;
+  if (grid && grid->m_Data.is_damage()) grid->HandleDie(true);
 }
 
 void BossMapView_Model::AddListener() {

@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/effects/BattleEffectManager.h"
 #include "battle/raid/BossTimeEvent.h"
 #include "battle/raid/CorpsBossManager.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/Corps.h"
 #include "platform/gesture/PanCamera.h"
+#include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
 #include "proto/CorpsServer.pb.h"
@@ -31,6 +33,13 @@ using namespace boss_raid_tests;
 using Corvane::UI::UiTag;
 
 constexpr std::int32_t kBoss = 2;
+constexpr const char* kDestroyEffect = "Monster_Destroy_Effect";
+
+std::size_t destroyEffects() {
+  std::size_t count = 0;
+  for (const auto& [name, effect] : BattleEffectManager::effectList()) count += name == kDestroyEffect ? 1 : 0;
+  return count;
+}
 
 class BossMapViewTest : public ::testing::Test {
  protected:
@@ -119,6 +128,7 @@ TEST_F(BossMapViewTest, WithNoEnemyLeftShowGoesBackAndLeavesNoListenerOrCountdow
   EXPECT_EQ(rig.manager->currentTag, UiTag::BossView);
   EXPECT_FALSE(view->m_Countdown.running());
   EXPECT_FALSE(map->gameObject().activeSelf()) << "going back hid the stage";
+  EXPECT_FALSE(rig.log.contains("BossMapView_View not started")) << "no countdown is started on the hidden panel";
   Messenger::Broadcast(EGameEvent::E_ONCLICK_BOSS_MAP, bossCell(3, 2, kMonsterCell, 20));
   EXPECT_FALSE(model().m_LastSelGrid) << "the hidden panel no longer listens";
 }
@@ -182,11 +192,17 @@ TEST_F(BossMapViewTest, TheLastTappedCellIsSelectedAgainAfterTheRebuildAndForgot
       Listener<std::int32_t, std::int32_t>(this, "moved", [&moved](const std::int32_t& x, const std::int32_t& y) {
         moved.emplace_back(x, y);
       }));
+  // Meanwhile the cell fell: its fall plays once the rebuild has made it again.
+  auto& cells = rig.bosses().m_CorpsBossMonsterDic;
+  cells.insert_or_assign(CorpsBossManager::GetKey(3, 2), destroyed(tapped));
+  rig.addTemplate(kDestroyEffect, plat::ui::TemplateBuilder(kDestroyEffect));
+  const auto effectsBefore = destroyEffects();
   enterMap();
   EXPECT_TRUE(moved.empty()) << "not before the rebuild is over";
   rig.advance(0.5f);
   EXPECT_EQ(moved, (std::vector<std::pair<std::int32_t, std::int32_t>>{{3, 2}}));
   EXPECT_TRUE(map->m_Camera->isFlying());
+  EXPECT_EQ(destroyEffects(), effectsBefore + 1);
 
   view->back();
   EXPECT_EQ(rig.manager->currentTag, UiTag::BossView);
