@@ -34,6 +34,25 @@ void BossMapView_Model::GoBack() {
   if (BossMapView_View* view = m_View.get()) view->back();
 }
 
+std::int32_t BossMapView_Model::AliveEnemies() {
+  std::int32_t alive = 0, dead = 0, all = 0;
+  if (const CorpsBossManager* manager = CorpsBossManager::Find()) manager->GetEnemyCount(alive, dead, all);
+  return alive;
+}
+
+void BossMapView_Model::OnRefreshOneGrid(const Proto::CorpsBossGrid& cell) {
+  if (cell.is_damage() && AliveEnemies() < 1) {
+    BossMapBehaviour* map = BossMapBehaviour::Instance();
+    CorpsBossGridBehaviour* grid = map ? map->GetGridBehaviour(cell.x(), cell.y()) : nullptr;
+    // A cell that heard the push before the panel has played its fall already.
+    if (grid && !grid->m_Data.is_damage()) {
+      grid->m_Data = cell;
+      grid->HandleDie(true);
+    }
+  }
+  RefreshButtonInfo();
+}
+
 bool BossMapView_Model::RefreshButtonInfo() {
   using plat::ui::Localization;
   const CorpsBossManager* manager = CorpsBossManager::Find();
@@ -92,7 +111,7 @@ void BossMapView_Model::AddListener() {
   using Cell = Proto::CorpsBossGrid;
   listeners_.emplace_back(Messenger::AddListener(
       EGameEvent::E_CORPS_BOSS_REFRESH_ONE_MAP_GRID,
-      Listener<Cell>(this, "RefreshButtonInfo", [this](const Cell&) { RefreshButtonInfo(); })));
+      Listener<Cell>(this, "OnRefreshOneGrid", [this](const Cell& cell) { OnRefreshOneGrid(cell); })));
   listeners_.emplace_back(Messenger::AddListener(
       EGameEvent::E_CORPS_BOSS_SEND_BOSS_STATE_TO_MEMBERS,
       Listener<std::int32_t>(this, "OnBossState", [this](const std::int32_t&) { OnBossState(); })));

@@ -29,6 +29,9 @@ class BossMapView_Model : public Corvane::UI::UIModel {
   bool RefreshButtonInfo();
   void EnemyInfo();
   void ContributionRank();
+  // A one-cell push: the counts again. When it took the last enemy, the cell's fall
+  // plays before the panel goes back and hides the map with the cell unheard.
+  void OnRefreshOneGrid(const Proto::CorpsBossGrid& cell);
   // Goes back when the phase's timer is missing or over or the boss is not under attack.
   void OnBossState();
   // Selects the last tapped cell again, and plays its fall if it fell meanwhile.
@@ -39,6 +42,8 @@ class BossMapView_Model : public Corvane::UI::UIModel {
 
  private:
   void GoBack();
+  // The enemies alive on the manager's map; 0 without a manager.
+  static std::int32_t AliveEnemies();
 
   plat::Ref<BossMapView_View> m_View;
   std::vector<Messenger::Subscription> listeners_;

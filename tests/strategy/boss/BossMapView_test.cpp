@@ -133,19 +133,28 @@ TEST_F(BossMapViewTest, WithNoEnemyLeftShowGoesBackAndLeavesNoListenerOrCountdow
   EXPECT_FALSE(model().m_LastSelGrid) << "the hidden panel no longer listens";
 }
 
-TEST_F(BossMapViewTest, TheLastKillClosesThePanelAndAnotherPushOnlyRecounts) {
-  enterMap();
-  LOGIC_CLIENT_REFRESH_ONE_MAP_GRID push;
-  *push.mutable_grid() = destroyed(bossCell(3, 2, kMonsterCell, 20));
-  rig.deliver(CorpsBossManager::CORPS_BOSS_REFRESH_ONE_MAP_GRID, push);
-  EXPECT_EQ(rig.manager->currentTag, UiTag::BossMapView);
-  EXPECT_EQ(model().EnemyshipCountProperty.get(), "Enemies：5/10");
-
-  for (const auto& cell : {destroyed(bossCell(6, 1, kFortCell, 30, 2)), destroyed(asBoss(bossCell(9, 5, kMonsterCell, 4)))}) {
-    *push.mutable_grid() = cell;
+TEST_F(BossMapViewTest, TheLastKillPlaysItsFallOnceAndClosesThePanelAndAnotherPushOnlyRecounts) {
+  rig.addTemplate(kDestroyEffect, plat::ui::TemplateBuilder(kDestroyEffect));
+  // The last kill is the boss (its cell made at once, heard the push before the
+  // panel) or an ordinary monster (made later, hears it after the panel).
+  const Proto::CorpsBossGrid boss = asBoss(bossCell(9, 5, kMonsterCell, 4));
+  const Proto::CorpsBossGrid monster = bossCell(3, 2, kMonsterCell, 20);
+  for (const auto& [first, last] : {std::pair{monster, boss}, std::pair{boss, monster}}) {
+    setCells({bossCell(0, 0, kBaseCell, 1), destroyed(bossCell(6, 1, kFortCell, 30, 2)), boss, monster});
+    enterMap();
+    rig.advance(0.5f);
+    LOGIC_CLIENT_REFRESH_ONE_MAP_GRID push;
+    *push.mutable_grid() = destroyed(first);
     rig.deliver(CorpsBossManager::CORPS_BOSS_REFRESH_ONE_MAP_GRID, push);
+    EXPECT_EQ(rig.manager->currentTag, UiTag::BossMapView);
+    EXPECT_EQ(model().EnemyshipCountProperty.get(), "Enemies：1/10");
+
+    const auto effectsBefore = destroyEffects();
+    *push.mutable_grid() = destroyed(last);
+    rig.deliver(CorpsBossManager::CORPS_BOSS_REFRESH_ONE_MAP_GRID, push);
+    EXPECT_EQ(destroyEffects(), effectsBefore + 1) << "the fall of " << last.sid() << " plays once";
+    EXPECT_EQ(rig.manager->currentTag, UiTag::BossView) << "no enemy left";
   }
-  EXPECT_EQ(rig.manager->currentTag, UiTag::BossView) << "no enemy left";
 }
 
 TEST_F(BossMapViewTest, AStatePushGoesBackWhenThePhaseIsOverOrTheBossNoLongerUnderAttack) {
