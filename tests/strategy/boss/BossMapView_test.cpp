@@ -15,15 +15,17 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/Corps.h"
+#include "platform/core/GameObject.h"
 #include "platform/gesture/PanCamera.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/template/TemplateBuilder.h"
 #include "player/Player.h"
 #include "proto/CorpsServer.pb.h"
 #include "strategy/boss/BossMapBehaviour.h"
 #include "strategy/boss/BossMapView_View.h"
 #include "tests/strategy/boss/BossCells.h"
 #include "tests/strategy/boss/BossPopupRig.h"
+#include "ui/services/anchored/DUIManager.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UiTag.h"
 
@@ -90,9 +92,14 @@ class BossMapViewTest : public ::testing::Test {
 TEST_F(BossMapViewTest, ShowCountsTheTriesAndTheEnemiesAndCountsDownEverySecond) {
   ASSERT_NE(view, nullptr);
   ASSERT_NE(map, nullptr);
+  plat::GameObject& anchoredRoot = rig.h.engine().CreateObject("DUIRoot");
+  plat::GameObject& mapLayer = rig.h.engine().CreateObject("BossMap", &anchoredRoot);
+  DUIManager& anchored = anchoredRoot.AddComponent<DUIManager>();
   enterMap();
   EXPECT_EQ(rig.manager->currentTag, UiTag::BossMapView);
   EXPECT_TRUE(map->gameObject().activeSelf()) << "the stage is shown";
+  EXPECT_EQ(anchored.curTag, DUIManager::UiTag::BossMap);
+  EXPECT_EQ(anchored.currentUI.get(), &mapLayer);
   EXPECT_EQ(model().RemainCountProperty.get(), "Tries:3/5");
   EXPECT_EQ(model().EnemyshipCountProperty.get(), "Enemies：6/10");
   EXPECT_EQ(model().RemainTimeProperty.get(), "") << "the first text comes a second later";
