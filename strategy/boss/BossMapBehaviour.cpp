@@ -11,8 +11,10 @@
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/phys/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Sprite.h"
 #include "scene/camera/TBOrbit.h"
+#include "scene/input/TapSelectionHandler.h"
 #include "strategy/boss/CorpsBossGridBehaviour.h"
 #include "strategy/boss/DestroyChildren.h"
 #include "ui/services/ResourcesLoader.h"
@@ -49,6 +51,11 @@ void BossMapBehaviour::Init() {
     camera->sensitivity = kPanSensitivity;
     camera->moveArea = m_CameraMoveArea;
   }
+  // Taps pick through the map's camera while the map is shown; a miss is an empty click.
+  auto* taps = gameObject().GetComponent<TapSelectionHandler>();
+  if (!taps) taps = &gameObject().AddComponent<TapSelectionHandler>();
+  const plat::PanCamera* pan = m_Camera.get();
+  taps->SetPickCamera(pan ? pan->gameObject().GetComponent<plat::Camera>() : nullptr);
 }
 
 void BossMapBehaviour::InitMap() {

@@ -49,7 +49,8 @@ class BossMapBehaviour : public MonoSingleton<BossMapBehaviour> {
   plat::Ref<plat::ui::Sprite> m_SelRender;
   plat::Vector3 m_InitMoveAreaSize;
 
-  // Finds the parts; a missing one is logged and its steps skipped.
+  // Finds the parts (a missing one is logged and its steps skipped) and picks taps
+  // through "BossMapCamera" while the map is active.
   void Init() override;
   void Release() override {}
 

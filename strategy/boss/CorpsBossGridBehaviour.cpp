@@ -1,6 +1,5 @@
 #include "strategy/boss/CorpsBossGridBehaviour.h"
 
-#include <climits>
 #include <string>
 #include <utility>
 
@@ -60,13 +59,13 @@ plat::Ref<T> partComponent(plat::GameObject& root, std::string_view path) {
   return plat::Ref<T>(part ? part->GetComponent<T>() : nullptr);
 }
 
-void setText(const plat::Ref<plat::ui::Label>& label, std::string text) {
+void setCardText(const plat::Ref<plat::ui::Label>& label, std::string text) {
   if (plat::ui::Label* shown = label.get()) shown->text = std::move(text);
 }
 
 // The station row a member (its sid) or monster (its monster row's coloSid) cell
 // stands for; none when a row is missing.
-std::shared_ptr<const ColonizeStation> stationOf(const Proto::CorpsBossGrid& cell, std::int32_t& stationSid) {
+std::shared_ptr<const ColonizeStation> cellStation(const Proto::CorpsBossGrid& cell, std::int32_t& stationSid) {
   const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
   stationSid = cell.sid();
   if (!tables) return nullptr;
@@ -128,7 +127,6 @@ void CorpsBossGridBehaviour::BindBossInfo(DUIAdapter& adapter) {
     if (!context) context = &root->AddComponent<plat::ui::DataContext>();
     commands_ = std::make_shared<GridCardCommands>(plat::Ref<CorpsBossGridBehaviour>(this));
     context->SetContext(commands_);
-    context->NotifyBindings();
   }
   SetModel();
   if (m_Data.is_damage()) HandleDie(false);
@@ -156,7 +154,7 @@ void CorpsBossGridBehaviour::SetModel() {
     case Type_Member:
     case Type_Monster: {
       std::int32_t stationSid = 0;
-      const std::shared_ptr<const ColonizeStation> row = stationOf(m_Data, stationSid);
+      const std::shared_ptr<const ColonizeStation> row = cellStation(m_Data, stationSid);
       if (!row) {
         plat::log::warning("boss monster colonizeship sid: " + std::to_string(stationSid) + " is error");
         return;
@@ -218,21 +216,21 @@ void CorpsBossGridBehaviour::RefreshInfo() {
       }
       const std::string members = Format("{0}", m_Data.person_num());
       if (m_Data.is_boss()) {
-        setText(card.bossName, Format("{0}Lv.{1}", fleetName, m_Data.fleet_level()));
-        setText(card.bossTip, Localization::Get(m_Data.tips()));
-        setText(card.bossMembers, members);
+        setCardText(card.bossName, Format("{0}Lv.{1}", fleetName, m_Data.fleet_level()));
+        setCardText(card.bossTip, Localization::Get(m_Data.tips()));
+        setCardText(card.bossMembers, members);
         RefreshAwardList(card.bossAwards.get());
       } else {
-        setText(card.monsterName, Format("{0}Lv.{1}({2})", fleetName, m_Data.fleet_level(), model->GetStateStr()));
+        setCardText(card.monsterName, Format("{0}Lv.{1}({2})", fleetName, m_Data.fleet_level(), model->GetStateStr()));
         RefreshAwardList(card.monsterAwards.get());
-        setText(card.monsterMembers, members);
+        setCardText(card.monsterMembers, members);
       }
       return;
     }
     case Type_Fortress:
-      setText(card.fortressName, Format("{0}Lv.{1}", Localization::Get("fort"), m_Data.fleet_level()));
-      setText(card.fortressLevel, Format("{0}：Lv.{1}", Localization::Get("Battle_colonize_info"), m_Data.fleet_level()));
-      setText(card.fortressRemain,
+      setCardText(card.fortressName, Format("{0}Lv.{1}", Localization::Get("fort"), m_Data.fleet_level()));
+      setCardText(card.fortressLevel, Format("{0}：Lv.{1}", Localization::Get("Battle_colonize_info"), m_Data.fleet_level()));
+      setCardText(card.fortressRemain,
               Format("{0}：{1}", Localization::Get("Remain_ColonizeShip_Count"), m_Data.person_num()));
       RefreshAwardList(card.fortressAwards.get());
       return;
@@ -252,7 +250,7 @@ void CorpsBossGridBehaviour::RefreshAwardList(plat::GameObject* parent) {
       return;
     }
     if (auto sprite = partComponent<plat::ui::Sprite>(*made, "Icon"); sprite.get()) sprite->setSpriteName(icon.path());
-    setText(partComponent<plat::ui::Label>(*made, "Label"),
+    setCardText(partComponent<plat::ui::Label>(*made, "Label"),
             icon.count() >= 1 ? plat::text::Format("X{0}", icon.count()) : std::string());
   }
   if (auto* grid = parent->GetComponent<plat::ui::Grid>()) grid->Reposition();

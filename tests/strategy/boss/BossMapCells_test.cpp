@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/effects/BattleEffectManager.h"
 #include "battle/session/BattleManager.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "core/EGameEvent.h"
@@ -14,7 +15,9 @@
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/core/GameObject.h"
+#include "platform/gesture/Recognizers.h"
 #include "platform/gesture/PanCamera.h"
+#include "platform/render/Camera.h"
 #include "platform/phys/Collider.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
@@ -221,6 +224,25 @@ TEST_F(BossMapCellsTest, TapsSelectTheCellAndOpenOnlyLivingEnemiesCards) {
   EXPECT_TRUE(tapped.empty()) << "a disabled cell listens no more";
 }
 
+TEST_F(BossMapCellsTest, AScreenTapThroughTheMapCameraReachesTheCellPastItsModel) {
+  const plat::Camera* camera = rig.map->m_Camera->gameObject().GetComponent<plat::Camera>();
+  ASSERT_NE(camera, nullptr);
+  const plat::Vector3 boss = camera->WorldToScreenPoint(rig.map->GetPosInMap(5, 3));
+  ASSERT_GT(boss.z, 0.0f) << "the boss is in front of the map's camera";
+  rig.ui.tap({boss.x, boss.y});
+  EXPECT_TRUE(shown(cell(5, 3), "Boss")) << "the boss model's own colliders are off";
+
+  int empty = 0;
+  Messenger::Subscription listener(
+      Messenger::AddListener(EGameEvent::E_CLICK_3D_EMPTY, Listener<>(this, "empty", [&] { ++empty; })));
+  rig.ui.tap({2.0f, 2.0f});
+  EXPECT_EQ(empty, 1);
+  EXPECT_FALSE(cell(5, 3).m_Adapter->uiObj->activeSelf()) << "a tap on nothing closes the card";
+
+  rig.map->HideStage();
+  EXPECT_NE(plat::GestureRecognizer::PickCamera(), camera) << "the hidden map gives the pick camera back";
+}
+
 TEST_F(BossMapCellsTest, TheTwoRightHandColumnsShiftTheirCards) {
   EXPECT_EQ(cell(8, 2).m_Adapter->offset, Grid::kRightColumnOffset);
   EXPECT_EQ(cell(5, 3).m_Adapter->offset, plat::Vector3::zero);
@@ -241,6 +263,26 @@ TEST_F(BossMapCellsTest, PushesRefreshTheCellAndAFallPlaysItsDestruction) {
   cell(2, 1).OnTap();
   EXPECT_FALSE(cell(2, 1).m_Adapter->uiObj->activeSelf()) << "a fallen cell's card stays closed";
   EXPECT_EQ(model(cell(4, 0)), nullptr) << "a cell that fell before the rebuild has no model";
+
+  Proto::CorpsBossGrid boss = cell(5, 3).m_Data;
+  boss.set_is_damage(true);
+  Messenger::Broadcast(EGameEvent::E_CORPS_BOSS_REFRESH_ONE_MAP_GRID, boss);
+  struct Case {
+    std::int32_t x, y;
+    float scale;
+  } cases[] = {{2, 1, Grid::kDestroyScale}, {5, 3, Grid::kBossDestroyScale}};
+  for (const Case& c : cases) {
+    const plat::Vector3 at = rig.map->GetPosInMap(c.x, c.y);
+    int played = 0;
+    for (const auto& [name, ref] : BattleEffectManager::effectList()) {
+      const plat::GameObject* effect = ref.get();
+      if (!effect || name != Grid::kDestroyEffect) continue;
+      if ((effect->transform().position() - at).magnitude() > 1e-3f) continue;
+      ++played;
+      EXPECT_FLOAT_EQ(effect->transform().localScale().x, c.scale) << c.x << ", " << c.y;
+    }
+    EXPECT_EQ(played, 1) << c.x << ", " << c.y;
+  }
 }
 
 TEST_F(BossMapCellsTest, BattleButtonsAskForTheBattleOfTheirKind) {

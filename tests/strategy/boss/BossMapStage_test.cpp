@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Sprite.h"
+#include "scene/camera/TBOrbit.h"
 #include "strategy/boss/CorpsBossGridBehaviour.h"
 #include "tests/strategy/boss/BossMapRig.h"
 #include "ui/services/scene/CameraFade.h"
@@ -56,7 +57,11 @@ class BossMapStageTest : public ::testing::Test {
 };
 
 TEST_F(BossMapStageTest, TheBaseAndTheBossComeFirstThenOneCellPerFixedStep) {
+  plat::GameObject& orbit = rig.h.engine().CreateObject("MainCamera");
+  TBOrbit::mainOrbit = &orbit.AddComponent<TBOrbit>();
   rig.map->ShowStage();
+  TBOrbit::mainOrbit = {};
+  EXPECT_FALSE(orbit.activeSelf()) << "the home scene's orbit camera is hidden";
   EXPECT_TRUE(rig.map->gameObject().activeSelf());
   EXPECT_FLOAT_EQ(rig.map->GetPosInMap(0, 0).x, -100.0f) << "laid out for the manager's 10 x 6";
   const plat::GameObject* fade = rig.h.engine().Find("fade");
