@@ -18,7 +18,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/gesture/PanCamera.h"
 #include "platform/ui/Localization.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "player/Player.h"
 #include "proto/CorpsServer.pb.h"
 #include "strategy/boss/BossMapBehaviour.h"
@@ -141,7 +140,6 @@ TEST_F(BossMapViewTest, WithNoEnemyLeftShowGoesBackAndLeavesNoListenerOrCountdow
 }
 
 TEST_F(BossMapViewTest, TheLastKillPlaysItsFallOnceAndClosesThePanelAndAnotherPushOnlyRecounts) {
-  rig.addTemplate(kDestroyEffect, plat::ui::TemplateBuilder(kDestroyEffect));
   // The last kill is the boss (its cell made at once, heard the push before the
   // panel) or an ordinary monster (made later, hears it after the panel).
   const Proto::CorpsBossGrid boss = asBoss(bossCell(9, 5, kMonsterCell, 4));
@@ -211,7 +209,6 @@ TEST_F(BossMapViewTest, TheLastTappedCellIsSelectedAgainAfterTheRebuildAndForgot
   // Meanwhile the cell fell: its fall plays once the rebuild has made it again.
   auto& cells = rig.bosses().m_CorpsBossMonsterDic;
   cells.insert_or_assign(CorpsBossManager::GetKey(3, 2), destroyed(tapped));
-  rig.addTemplate(kDestroyEffect, plat::ui::TemplateBuilder(kDestroyEffect));
   const auto effectsBefore = destroyEffects();
   enterMap();
   EXPECT_TRUE(moved.empty()) << "not before the rebuild is over";
