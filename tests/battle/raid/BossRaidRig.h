@@ -1,6 +1,6 @@
 #pragma once
 // The boss raid manager as the game installs it, under a panel manager that knows
-// the corps panel, the raid screen and the boss map (probes), with tables of three
+// the corps panel, the raid screen, the boss map and the rankings (probes), with tables of three
 // bosses, their monsters, a boss station and two props, every request recorded as
 // its bytes, and the pop-ups it opens recorded by name.
 #include <any>
@@ -30,7 +30,10 @@ struct OpenedPopup {
 
 class BossRaidRig : public testing_support::UiRig {
  public:
-  BossRaidRig() : UiRig(&reset) {
+  // Runs before the panel manager makes its panels, the tables and the manager in place.
+  using BeforePanels = void (*)(BossRaidRig&);
+
+  explicit BossRaidRig(BeforePanels beforePanels = nullptr) : UiRig(&reset) {
     auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
     addBoss(*tables, 1, "1,2,3", "4,5;6", "101:5,bad,102:1,999:2");
     addBoss(*tables, 2, "4", "", "");
@@ -59,7 +62,8 @@ class BossRaidRig : public testing_support::UiRig {
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
-    for (const char* name : {"MainScreen", "Corps", "BossView", "BossMapView"}) addProbePanel(name, "Probe_View");
+    for (const char* name : {"MainScreen", "Corps", "BossView", "BossMapView", "Rank"}) addProbePanel(name, "Probe_View");
+    if (beforePanels) beforePanels(*this);
     start();
     startManager();
     boss_ = CorpsBossManager::Find();

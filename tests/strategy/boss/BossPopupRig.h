@@ -1,8 +1,10 @@
 #pragma once
 // The boss raid manager's rig with the raid's screens installed, their templates
 // taken from the boss raid's fixture package, so the manager's replies open the
-// real pop-ups; every other template comes from the rig's own sources.
+// real pop-ups; every other template comes from the rig's own sources. The raid
+// screen stays a probe unless the rig is asked for the real one.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,21 +20,28 @@ namespace boss_raid_tests {
 
 class BossPopupRig : public BossRaidRig {
  public:
-  BossPopupRig() : fixtures_(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "bossraid") {
+  // The raid screen a probe, or the real panel from the fixture template.
+  enum class RaidScreen { Probe, Fixture };
+
+  explicit BossPopupRig(RaidScreen screen = RaidScreen::Probe)
+      : BossRaidRig(screen == RaidScreen::Fixture ? &installScreens : nullptr) {
+    if (screen == RaidScreen::Probe) installScreens(*this);
+  }
+
+ private:
+  static void installScreens(BossRaidRig& rig) {
     RegisterServiceComponents();
+    auto fixtures = std::make_shared<plat::Package>(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "bossraid");
     ResourcesLoader::Hooks hooks;
-    hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
+    hooks.source = [&rig, fixtures](std::string_view path) -> ResourcesLoader::TemplatePtr {
       const std::string file = "ui/" + std::string(path);
-      if (fixtures_.contains(file)) return plat::ui::Template::Load(fixtures_, file);
-      if (auto found = fromBook(path)) return found;
+      if (fixtures->contains(file)) return plat::ui::Template::Load(*fixtures, file);
+      if (auto found = rig.fromBook(path)) return found;
       return LoadTemplateFromPackage(path);
     };
     ResourcesLoader::SetHooks(std::move(hooks));
     InstallBossRaid();
   }
-
- private:
-  plat::Package fixtures_;
 };
 
 }  // namespace boss_raid_tests

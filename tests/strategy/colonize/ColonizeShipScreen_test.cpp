@@ -12,6 +12,7 @@
 #include "core/tools/PlayerValues.h"
 #include "net/ByteBuffer.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/ScrollView.h"
 #include "scene/camera/TBOrbit.h"
 #include "strategy/colonize/ColonizeEvents.h"
 #include "strategy/colonize/ColonizeShipSort.h"
