@@ -14,7 +14,9 @@
 # colonize [jobs|battle|switch] the colonize stations' jobs, a station's battle
 # with its replay (against a station, or a fleet with --against raiders), and
 # the ship's shape switch; with --demo colonize_screens the colonize screens'
-# road (defender, collection, hulks, production, upgrade, rename, destroy). With --battle
+# road (defender, collection, hulks, production, upgrade, rename, destroy); with
+# --demo bossraid the corps boss raid's road (list, choice, map, battle, end page,
+# ranking). With --battle
 # it runs the road into "universe" and then one scripted battle against the
 # stand-in game server, played by auto-combat, through its result and its replay
 # (tools/battle_client). --push-replay S makes the stand-in game server push one
@@ -31,11 +33,11 @@ if [ "${1:-}" = "--demo" ]; then
   case "${2:-}" in
     # Each demo is the tool of its name (dashes as underscores); what follows the
     # name goes to it.
-    buildings|turrets|warehouse|shipyard|map|march|map-screens|blueprint|colonize|colonize_screens)
+    buildings|turrets|warehouse|shipyard|map|march|map-screens|blueprint|colonize|colonize_screens|bossraid)
       tool="${2//-/_}_demo"
       cmake --build build -j"$(nproc)" --target "$tool"
       exec "build/tools/$tool" "${@:3}" ;;
-    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize, colonize_screens)" >&2; exit 2 ;;
+    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize, colonize_screens, bossraid)" >&2; exit 2 ;;
   esac
 fi
 
