@@ -1,12 +1,24 @@
 #include "strategy/boss/BossMapBehaviour.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "battle/raid/CorpsBossManager.h"
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
 #include "platform/core/GameObject.h"
 #include "platform/gesture/PanCamera.h"
 #include "platform/log/Log.h"
+#include "platform/math/Mathf.h"
 #include "platform/phys/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Sprite.h"
+#include "scene/camera/TBOrbit.h"
+#include "scene/input/TapSelectionHandler.h"
+#include "strategy/boss/CorpsBossGridBehaviour.h"
+#include "strategy/boss/DestroyChildren.h"
+#include "ui/services/ResourcesLoader.h"
+#include "ui/services/scene/CameraFade.h"
 
 namespace {
 
@@ -15,6 +27,11 @@ plat::GameObject* findPart(plat::GameObject& root, const char* name) {
   if (!part) plat::log::warning(std::string("boss map: no part \"") + name + "\"");
   return part;
 }
+
+constexpr std::int32_t kOwnBaseCell = 0;
+
+// The own base and the boss appear before the other cells.
+bool appearsAtOnce(const Proto::CorpsBossGrid& cell) { return cell.type() == kOwnBaseCell || cell.is_boss(); }
 
 }  // namespace
 
@@ -34,6 +51,11 @@ void BossMapBehaviour::Init() {
     camera->sensitivity = kPanSensitivity;
     camera->moveArea = m_CameraMoveArea;
   }
+  // Taps pick through the map's camera while the map is shown; a miss is an empty click.
+  auto* taps = gameObject().GetComponent<TapSelectionHandler>();
+  if (!taps) taps = &gameObject().AddComponent<TapSelectionHandler>();
+  const plat::PanCamera* pan = m_Camera.get();
+  taps->SetPickCamera(pan ? pan->gameObject().GetComponent<plat::Camera>() : nullptr);
 }
 
 void BossMapBehaviour::InitMap() {
@@ -62,4 +84,91 @@ plat::Vector3 BossMapBehaviour::GetPosInMap(std::int32_t x, std::int32_t y) cons
 
 void BossMapBehaviour::MoveToPoint(std::int32_t x, std::int32_t y) {
   if (plat::PanCamera* camera = m_Camera.get()) camera->FlyTo(GetPosInMap(x, y));
+}
+
+void BossMapBehaviour::ShowStage() {
+  transform().setPosition(plat::Vector3::zero);
+  if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) orbit->gameObject().SetActive(false);
+  if (!gameObject().activeSelf()) gameObject().SetActive(true);
+  if (const CorpsBossManager* manager = CorpsBossManager::Find()) {
+    m_MapX = manager->m_MapX;
+    m_MapY = manager->m_MapY;
+  }
+  InitMap();
+  StopRoutine(kRebuildRoutine);
+  StartRoutine(kRebuildRoutine, RefreshMap());
+}
+
+void BossMapBehaviour::HideStage() {
+  StopRoutine(kRebuildRoutine);
+  if (plat::GameObject* marker = m_SelObj.get()) marker->SetActive(false);
+  clearCells();
+  gameObject().SetActive(false);
+}
+
+void BossMapBehaviour::clearCells() {
+  corpsBossGrids.clear();
+  if (plat::GameObject* parent = shipParent.get()) DestroyChildren(*parent);
+}
+
+plat::Routine BossMapBehaviour::RefreshMap() {
+  clearCells();
+  Corvane::Effect::CameraFade::StartAlphaFade(plat::Color::black, true, kRebuildFadeSeconds);
+  // Keys only: a one-cell push during the rebuild is read when its cell is made.
+  std::vector<std::int64_t> later;
+  if (const CorpsBossManager* manager = CorpsBossManager::Find()) {
+    for (const auto& [key, cell] : manager->m_CorpsBossMonsterDic) {
+      if (appearsAtOnce(cell)) {
+        createCell(key);
+      } else {
+        later.push_back(key);
+      }
+    }
+  }
+  for (const std::int64_t key : later) {
+    createCell(key);
+    co_await plat::WaitForFixedStep{};
+  }
+  Messenger::Broadcast(EGameEvent::E_BOSSMAP_REFRESH_OVER);
+}
+
+void BossMapBehaviour::createCell(std::int64_t key) {
+  const CorpsBossManager* manager = CorpsBossManager::Find();
+  plat::GameObject* parent = shipParent.get();
+  if (!manager || !parent) return;
+  const Proto::CorpsBossGrid* cell = manager->m_CorpsBossMonsterDic.find(key);
+  if (!cell) return;
+  const plat::Ref<plat::GameObject> made = ResourcesLoader::loadInstance(
+      kCellTemplate, GetPosInMap(cell->x(), cell->y()), parent->transform().rotation(), plat::Ref<plat::GameObject>(parent));
+  CorpsBossGridBehaviour* grid = made.get() ? made->GetComponent<CorpsBossGridBehaviour>() : nullptr;
+  if (!grid) {
+    plat::log::warning(std::string("boss map: no cell template \"") + kCellTemplate + "\"");
+    return;
+  }
+  grid->Init(*cell);
+  corpsBossGrids.emplace_back(grid);
+}
+
+void BossMapBehaviour::MoveToMineBase() {
+  for (const plat::Ref<CorpsBossGridBehaviour>& ref : corpsBossGrids) {
+    if (const CorpsBossGridBehaviour* grid = ref.get(); grid && grid->m_Data.type() == kOwnBaseCell) {
+      MoveToPoint(grid->m_Data.x(), grid->m_Data.y());
+      return;
+    }
+  }
+}
+
+CorpsBossGridBehaviour* BossMapBehaviour::GetGridBehaviour(std::int32_t x, std::int32_t y) const {
+  for (const plat::Ref<CorpsBossGridBehaviour>& ref : corpsBossGrids) {
+    CorpsBossGridBehaviour* grid = ref.get();
+    if (grid && grid->m_Data.x() == x && grid->m_Data.y() == y) return grid;
+  }
+  return nullptr;
+}
+
+void BossMapBehaviour::AniAlpha() {
+  const plat::GameObject* marker = m_SelObj.get();
+  plat::ui::Sprite* sprite = m_SelRender.get();
+  if (!marker || !marker->activeInHierarchy() || !sprite) return;
+  sprite->setAlpha(plat::Mathf::PingPong(engine().time().time(), 1.0f));
 }

@@ -12,21 +12,20 @@
 #include "platform/text/Format.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Markup.h"
+#include "strategy/boss/RowIds.h"
 
 namespace {
 
 constexpr std::int32_t kMonsterCell = 2;
 constexpr std::int32_t kDefendStance = 1;
 
-bool fitsRowId(std::int32_t sid) { return sid >= INT16_MIN && sid <= INT16_MAX; }
-
 // The icon of the station row that the monster row of sid names; empty when either
 // row is missing.
 std::string monsterIcon(std::int32_t monsterSid) {
   const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
-  if (!tables || !fitsRowId(monsterSid)) return {};
+  if (!tables || !FitsRowId(monsterSid)) return {};
   const auto monster = tables->corpsBossMonsterSample.get(static_cast<std::int16_t>(monsterSid));
-  if (!monster || !fitsRowId(monster->coloSid)) return {};
+  if (!monster || !FitsRowId(monster->coloSid)) return {};
   const auto station = tables->colonizeStation.get(static_cast<std::int16_t>(monster->coloSid));
   return station ? station->GetIcon() : std::string();
 }

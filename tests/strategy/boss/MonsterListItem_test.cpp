@@ -2,25 +2,21 @@
 // fortress rows, the defeated mark only from the boss map, no members on a fallen cell,
 // and Goto naming the cell.
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
-#include "core/tables/TableXml.h"
 #include "core/tables/rows/ColonizeStation.h"
 #include "core/tables/rows/Corps.h"
-#include "platform/res/Package.h"
 #include "platform/ui/Localization.h"
 #include "strategy/boss/MonsterListItem.h"
-#include "tests/support/TableRows.h"
+#include "tests/strategy/boss/BossMapTables.h"
 
 namespace {
 
@@ -28,21 +24,9 @@ class MonsterListItemTest : public testing::Test {
  protected:
   void SetUp() override {
     plat::ui::Localization::Reset();
-    auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
-    readTable("sample.corpsbossmonster.xml", tables->corpsBossMonsterSample);
-    readTable("sample.colonizestation.xml", tables->colonizeStation);
-    auto stationless = testing_support::row<CorpsBossMonster>(202);
-    stationless->coloSid = 9999;
-    tables->corpsBossMonsterSample.Add(stationless);
+    auto tables = boss_raid_tests::bossMapTables();
     SampleFactoryComponent::setTables(tables);
     stationIcon_ = tables->colonizeStation.get(5401)->GetIcon();
-  }
-  template <class Row>
-  static void readTable(const std::string& file, SampleContext<Row>& table) {
-    std::string text = plat::Package(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "bossraid").readText(file);
-    pugi::xml_document document;
-    tablexml::parse(document, text);
-    tablexml::readRows(document, table);
   }
   void TearDown() override {
     SampleFactoryComponent::setTables(nullptr);
