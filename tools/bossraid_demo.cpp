@@ -103,8 +103,12 @@ class BossRaidDemo {
     }
   }
 
+  // A frame, then the connection pumped: a panel the frame switches to is printed
+  // before the replies the pump hands on.
   void step() {
-    rig_.step();
+    rig_.frame();
+    notePanel();
+    rig_.wire.pump();
     notePanel();
   }
   void notePanel() {

@@ -11,9 +11,11 @@
 #include "platform/log/Log.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "strategy/boss/BossMapComponents.h"
+#include "strategy/boss/BossMapView_View.h"
 #include "strategy/boss/BossView_View.h"
 #include "strategy/boss/POP_AtkBossContribution_View.h"
 #include "strategy/boss/POP_BossBattleEnd_View.h"
+#include "strategy/boss/POP_BossMonsterList_View.h"
 #include "ui/shell/UIArgs.h"
 #include "ui/shell/UIManager.h"
 
@@ -31,6 +33,7 @@ const std::map<std::string, Opener, std::less<>>& popupOpeners() {
   static const std::map<std::string, Opener, std::less<>> openers{
       {POP_BossBattleEnd_View::kTemplate, opener<POP_BossBattleEnd_View>()},
       {POP_AtkBossContribution_View::kTemplate, opener<POP_AtkBossContribution_View>()},
+      {POP_BossMonsterList_View::kTemplate, opener<POP_BossMonsterList_View>()},
   };
   return openers;
 }
@@ -55,7 +58,9 @@ void openBossPopup(std::string_view panel, const Corvane::UI::UIArgs& args) {
 void InstallBossRaid() {
   using plat::ui::TemplateRegistry;
   TemplateRegistry::Register<BossView_View>("BossView_View");
+  TemplateRegistry::Register<BossMapView_View>("BossMapView_View");
   RegisterBossMapComponents();
+  TemplateRegistry::Register<POP_BossMonsterList_View>("POP_BossMonsterList_View");
   TemplateRegistry::Register<POP_BossBattleEnd_View>("POP_BossBattleEnd_View");
   TemplateRegistry::Register<POP_AtkBossContribution_View>("POP_AtkBossContribution_View");
   CorpsBossManager::hooks.openPopup = openBossPopup;

@@ -12,11 +12,12 @@
 #include "platform/text/Format.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Markup.h"
+#include "strategy/boss/BossCellType.h"
+#include "strategy/boss/BossMapBehaviour.h"
 #include "strategy/boss/RowIds.h"
 
 namespace {
 
-constexpr std::int32_t kMonsterCell = 2;
 constexpr std::int32_t kDefendStance = 1;
 
 // The icon of the station row that the monster row of sid names; empty when either
@@ -55,7 +56,7 @@ void MonsterListItem::Refresh(const Proto::CorpsBossGrid* cell, bool inBattle, i
   InBattleProperty.set(inBattle);
   LineVisProperty.set(lineVis);
   std::string name;
-  if (cell->type() == kMonsterCell) {
+  if (cell->type() == boss_cell::kMonster) {
     IsColonizeProperty.set(true);
     MonsterIconProperty.set(monsterIcon(cell->sid()));
     DefendTypeProperty.set(Localization::Get(cell->defend_type() == kDefendStance ? "Defend_State" : "Attack_State"));
@@ -77,5 +78,7 @@ void MonsterListItem::Refresh(const Proto::CorpsBossGrid* cell, bool inBattle, i
 
 void MonsterListItem::Goto() {
   if (!m_Data) return;
-  Messenger::Broadcast(EGameEvent::E_CORPS_BOSS_MOVE_TO_POINT, std::int32_t{m_Data->x()}, std::int32_t{m_Data->y()});
+  const std::int32_t x = m_Data->x(), y = m_Data->y();
+  Messenger::Broadcast(EGameEvent::E_CORPS_BOSS_MOVE_TO_POINT, x, y);
+  if (BossMapBehaviour* map = BossMapBehaviour::Instance()) map->MoveToPoint(x, y);
 }

@@ -18,7 +18,8 @@ class MonsterListItem : public plat::ui::ItemContext {
 
   // No cell forgets the row's cell and keeps the shown values.
   void Refresh(const Proto::CorpsBossGrid* cell, bool inBattle, int lineVis);
-  // Broadcasts E_CORPS_BOSS_MOVE_TO_POINT with the cell's x and y; nothing without a cell.
+  // Broadcasts E_CORPS_BOSS_MOVE_TO_POINT with the cell's x and y and flies the map's
+  // camera there; nothing without a cell.
   void Goto();
 
   const std::optional<Proto::CorpsBossGrid>& data() const { return m_Data; }

@@ -1,7 +1,7 @@
 #pragma once
 // The boss raid manager as the game installs it, under a panel manager that knows
-// the corps panel, the raid screen, the boss map and the rankings (probes), with tables of three
-// bosses, their monsters, a boss station and two props, every request recorded as
+// the corps panel, the raid screen, the boss map and the rankings (probes), with
+// tables of three bosses, their monsters, a boss station and two props, every request recorded as
 // its bytes, and the pop-ups it opens recorded by name.
 #include <any>
 #include <cstdint>
@@ -30,10 +30,7 @@ struct OpenedPopup {
 
 class BossRaidRig : public testing_support::UiRig {
  public:
-  // Runs before the panel manager makes its panels, the tables and the manager in place.
-  using BeforePanels = void (*)(BossRaidRig&);
-
-  explicit BossRaidRig(BeforePanels beforePanels = nullptr) : UiRig(&reset) {
+  BossRaidRig() : UiRig(&reset) {
     auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
     addBoss(*tables, 1, "1,2,3", "4,5;6", "101:5,bad,102:1,999:2");
     addBoss(*tables, 2, "4", "", "");
@@ -62,8 +59,9 @@ class BossRaidRig : public testing_support::UiRig {
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
-    for (const char* name : {"MainScreen", "Corps", "BossView", "BossMapView", "Rank"}) addProbePanel(name, "Probe_View");
-    if (beforePanels) beforePanels(*this);
+    for (const char* name : {"MainScreen", "Corps", "BossView", "BossMapView", "Rank"}) {
+      addProbePanel(name, "Probe_View");
+    }
     start();
     startManager();
     boss_ = CorpsBossManager::Find();

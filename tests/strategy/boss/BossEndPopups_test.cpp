@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -56,11 +55,9 @@ class BossEndPopupsTest : public ::testing::Test {
     rig.deliver(CorpsBossManager::CORPS_BOSS_SEND_BOSS_END_PAGE, page);
     return plat::Ref<POP_BossBattleEnd_View>(opened<POP_BossBattleEnd_View>());
   }
-  // The pop-up of the kind the panel manager keeps, while it stands.
   template <class View>
   View* opened() {
-    const auto found = rig.manager->cachePopView.find(std::type_index(typeid(View)));
-    return found == rig.manager->cachePopView.end() ? nullptr : dynamic_cast<View*>(found->second.get());
+    return rig.popup<View>();
   }
   static std::string corpsLabel(POP_BossBattleEnd_View& view) {
     return view.gameObject().FindChild("corpslabel")->GetComponent<plat::ui::Label>()->text;

@@ -1,15 +1,20 @@
 #pragma once
 // The boss raid manager's rig with the raid's screens installed, their templates
-// taken from the boss raid's fixture package, so the manager's replies open the
-// real pop-ups; every other template comes from the rig's own sources. The raid
-// screen stays a probe unless the rig is asked for the real one.
+// taken from the boss raid's fixture package (in "ui", then at its root), so the manager's replies open the
+// real pop-ups; every other template comes from the rig's own sources. Panels are
+// probes unless a test swaps in the fixture's; the map object is made on demand.
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
+#include "platform/core/GameObject.h"
+#include "platform/phys/Collider.h"
 #include "platform/res/Package.h"
 #include "platform/ui/template/Template.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "scene/camera/CameraComponents.h"
+#include "strategy/boss/BossMapBehaviour.h"
 #include "strategy/boss/InstallBossRaid.h"
 #include "tests/battle/raid/BossRaidRig.h"
 #include "ui/services/ResourcesLoader.h"
@@ -20,28 +25,57 @@ namespace boss_raid_tests {
 
 class BossPopupRig : public BossRaidRig {
  public:
-  // The raid screen a probe, or the real panel from the fixture template.
-  enum class RaidScreen { Probe, Fixture };
-
-  explicit BossPopupRig(RaidScreen screen = RaidScreen::Probe)
-      : BossRaidRig(screen == RaidScreen::Fixture ? &installScreens : nullptr) {
-    if (screen == RaidScreen::Probe) installScreens(*this);
-  }
-
- private:
-  static void installScreens(BossRaidRig& rig) {
+  BossPopupRig() : fixtures_(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "bossraid") {
     RegisterServiceComponents();
-    auto fixtures = std::make_shared<plat::Package>(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "bossraid");
     ResourcesLoader::Hooks hooks;
-    hooks.source = [&rig, fixtures](std::string_view path) -> ResourcesLoader::TemplatePtr {
-      const std::string file = "ui/" + std::string(path);
-      if (fixtures->contains(file)) return plat::ui::Template::Load(*fixtures, file);
-      if (auto found = rig.fromBook(path)) return found;
+    hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
+      for (const std::string& file : {"ui/" + std::string(path), std::string(path)}) {
+        if (fixtures_.contains(file)) return plat::ui::Template::Load(fixtures_, file);
+      }
+      if (auto found = fromBook(path)) return found;
       return LoadTemplateFromPackage(path);
     };
     ResourcesLoader::SetHooks(std::move(hooks));
     InstallBossRaid();
   }
+
+  // The pop-up of the kind the panel manager keeps, while it stands.
+  template <class View>
+  View* popup() {
+    const auto found = manager->cachePopView.find(std::type_index(typeid(View)));
+    return found == manager->cachePopView.end() ? nullptr : dynamic_cast<View*>(found->second.get());
+  }
+
+  // Replaces the probe panel of that name by the fixture package's panel.
+  template <class View>
+  View* useFixturePanel(const std::string& name) {
+    if (auto found = manager->UI.find(name); found != manager->UI.end() && found->second) {
+      h.engine().DestroyImmediate(found->second->gameObject());
+    }
+    plat::GameObject* made =
+        ResourcesLoader::loadInstance(name, plat::Ref<plat::GameObject>(&manager->gameObject())).get();
+    View* view = made ? made->GetComponent<View>() : nullptr;
+    if (!view) return nullptr;
+    made->setName(name);
+    made->SetActive(false);
+    manager->UI[name] = plat::Ref<Corvane::UI::UIInterface>(view);
+    return view;
+  }
+
+  // The fixture's boss map object, made and active.
+  BossMapBehaviour* makeMap() {
+    RegisterCameraComponents();
+    if (!plat::ui::TemplateRegistry::Has("BoxCollider")) {
+      plat::ui::TemplateRegistry::Register<plat::phys::BoxCollider>("BoxCollider");
+    }
+    const auto made = plat::ui::Template::Load(fixtures_, "SceneObj/BossMapBehaviour");
+    if (!made) return nullptr;
+    made->Instantiate(h.engine()).SetActive(true);
+    return BossMapBehaviour::Instance();
+  }
+
+ private:
+  plat::Package fixtures_;
 };
 
 }  // namespace boss_raid_tests

@@ -32,6 +32,7 @@ class BossViewPanelTest : public ::testing::Test {
  protected:
   BossViewPanelTest() {
     rig.addProbePanel("POP_MatchStore_View", "Probe_View");
+    rig.useFixturePanel<BossView_View>("BossView");
   }
 
   // The panel entered from the main screen; its model.
@@ -61,7 +62,7 @@ class BossViewPanelTest : public ::testing::Test {
                             : testing_support::hexOf(std::string(rig.sent.back().begin(), rig.sent.back().end()));
   }
 
-  BossPopupRig rig{BossPopupRig::RaidScreen::Fixture};
+  BossPopupRig rig;
 };
 
 TEST_F(BossViewPanelTest, ShowAsksTheListAndListensUntilTheHideLeavesTheRaidsMode) {
