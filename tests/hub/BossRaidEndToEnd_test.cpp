@@ -1,9 +1,9 @@
 // The corps boss raid against the stand-in game server over a loopback socket, as a
 // corps member meets it: the battle-mode hub's boss entry opens the raid screen, whose
 // show asks for the list; the main button chooses the open boss, whose choice asks for
-// the map; the map's reply fades into the boss map; the attack readies the raid's battle,
-// whose units see a boss battle; the ready panel's start reaches the server through the
-// raid's own request, whose answers destroy the boss and open the end page; its close
+// the map; the map's reply fades into the boss map, rebuilt cell by cell; a tap selects
+// the boss, whose ship battle readies the raid's battle, whose units see a boss battle;
+// the ready panel's start reaches the server through the raid's own request, whose answers destroy the boss and open the end page; its close
 // asks for the contribution ranking and goes back to the raid screen. Every request is
 // checked by its bytes. Each phase is a function.
 #include <gtest/gtest.h>
@@ -15,10 +15,16 @@
 
 #include "battle/raid/CorpsBossManager.h"
 #include "battle/session/BattleManager.h"
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
 #include "core/tables/rows/Corps.h"
 #include "core/tables/rows/UnitServices.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/gesture/Gesture.h"
+#include "strategy/boss/BossMapBehaviour.h"
 #include "strategy/boss/BossView_Model.h"
+#include "strategy/boss/CorpsBossGridBehaviour.h"
 #include "strategy/boss/BossView_View.h"
 #include "strategy/boss/POP_AtkBossContribution_View.h"
 #include "strategy/boss/POP_BossBattleEnd_View.h"
@@ -98,11 +104,38 @@ void chooseAndFadeIntoTheMap(BossRaidWireRig& rig, BossView_Model& model) {
   EXPECT_EQ(rig.current(), UiTag::BossMapView);
 }
 
-// The boss cell's fleet battle, as the cell's battle button sends it: 3006/42 with the
-// cell and the type, its ready reply opens the battle screen after its fade.
-void attackTheBoss(BossRaidWireRig& rig) {
+struct RebuildWatch {
+  int over = 0;
+  void Over() { ++over; }
+};
+
+// The map rebuilt under its panel: one cell object per cell, the base and the boss
+// first, then E_BOSSMAP_REFRESH_OVER. A tap on the boss cell selects it.
+CorpsBossGridBehaviour* rebuildAndTapTheBoss(BossRaidWireRig& rig, const RebuildWatch& rebuild) {
+  BossMapBehaviour* map = BossMapBehaviour::Instance();
+  EXPECT_NE(map, nullptr);
+  if (!map) return nullptr;
+  EXPECT_TRUE(rig.until([&] { return rebuild.over == 1; }));
+  std::vector<std::int32_t> types;
+  for (const auto& grid : map->corpsBossGrids) types.push_back(grid->m_Data.type());
+  EXPECT_EQ(types, (std::vector<std::int32_t>{0, 2, 1, 3})) << "the base and the boss at once, then in order";
+  CorpsBossGridBehaviour* boss = map->GetGridBehaviour(BossRaidScript::kBossX, BossRaidScript::kBossY);
+  EXPECT_NE(boss, nullptr);
+  if (!boss) return nullptr;
+  plat::Gesture tap;
+  tap.eventName = "OnTap";
+  boss->gameObject().SendGesture(tap.eventName, tap);
+  rig.step();
+  EXPECT_TRUE(map->m_SelObj && map->m_SelObj->activeSelf()) << "the marker on the tapped cell";
+  return boss;
+}
+
+// The boss cell's ship battle: 3006/42 with the cell and the type, its ready reply opens
+// the battle screen after its fade. The raid screen's hide left the mode NONE and the map
+// sets it nowhere: the road sets it as the expedition hub did.
+void attackTheBoss(BossRaidWireRig& rig, CorpsBossGridBehaviour& boss) {
   BattleManager::battleMode = BattleType::BOSS_BATTLE;
-  CorpsBossManager::AttackMonster(BossRaidScript::kBossX, BossRaidScript::kBossY, 1);
+  boss.OnclickShipBattle();
   ASSERT_TRUE(rig.arrived(kBattle, 42));
   EXPECT_EQ(rig.lastBody(kBattle, 42), (std::vector<std::uint8_t>{6, 0, 0, 0, 0x08, 0x09, 0x10, 0x05, 0x18, 0x01}));
   ASSERT_TRUE(rig.until([] { return BattleManager::sceneState == BattleState::BATTLE_READY; }));
@@ -166,8 +199,13 @@ TEST(BossRaidEndToEnd, FromTheHubThroughTheMapAndTheBattleToTheRanking) {
   BossView_Model* raid = enterFromTheHub(rig);
   ASSERT_NE(raid, nullptr);
   ASSERT_NO_FATAL_FAILURE(readTheList(rig, *raid));
+  RebuildWatch rebuild;
+  const Messenger::Subscription watching(
+      Messenger::AddListener(EGameEvent::E_BOSSMAP_REFRESH_OVER, &rebuild, &RebuildWatch::Over));
   ASSERT_NO_FATAL_FAILURE(chooseAndFadeIntoTheMap(rig, *raid));
-  ASSERT_NO_FATAL_FAILURE(attackTheBoss(rig));
+  CorpsBossGridBehaviour* boss = rebuildAndTapTheBoss(rig, rebuild);
+  ASSERT_NE(boss, nullptr);
+  ASSERT_NO_FATAL_FAILURE(attackTheBoss(rig, *boss));
   ASSERT_NE(startAndKillTheBoss(rig), nullptr);
   ASSERT_NO_FATAL_FAILURE(closeIntoTheRanking(rig));
 }

@@ -5,10 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/phys/Collider.h"
 #include "platform/res/Package.h"
 #include "platform/ui/template/Template.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/corps/Corps_Model.h"
+#include "scene/camera/CameraComponents.h"
 #include "tests/support/BattleScenario.h"
 #include "tests/support/BossRaidTables.h"
 #include "ui/services/TemplateFiles.h"
@@ -53,6 +55,21 @@ BossRaidWireRig::BossRaidWireRig() : BattleScreensWireRig({}, &addRaidTemplates)
   CorpsManager::myCorp = std::make_shared<Corps>();
   CorpsManager::myCorp->corpsName = kCorpsName;
   CorpsManager::corpsId = "c1";
+  makeBossMap();
+}
+
+void BossRaidWireRig::makeBossMap() {
+  RegisterCameraComponents();
+  if (!plat::ui::TemplateRegistry::Has("BoxCollider")) {
+    plat::ui::TemplateRegistry::Register<plat::phys::BoxCollider>("BoxCollider");
+  }
+  // Woken, then parked inactive, as the universe scene's loader makes its stages (the
+  // fixture's template is kept inactive).
+  if (plat::GameObject* made = ResourcesLoader::loadInstance(kBossMapStage).get()) {
+    made->SetActive(true);
+    made->SetActive(false);
+  }
+  frame();
 }
 
 BossRaidWireRig::~BossRaidWireRig() {

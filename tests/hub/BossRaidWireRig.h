@@ -3,8 +3,9 @@
 // battle screens' rig (the hub as the game installs it, the boss raid's screens among
 // it, one scripted battle) with the fresh raid scripted beside it, the attack 3006/42
 // answered by the battle's ready reply, the boss raid's rows and templates from its
-// fixture package, the battle-mode hub from the test package, and the player in corps
-// "Vanguard". A panel whose screen has not landed yet is a probe.
+// fixture package (the boss map's object made as the universe scene makes it), the
+// battle-mode hub from the test package, and the player in corps "Vanguard". A panel
+// whose screen has not landed yet is a probe.
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@ namespace hub_testing {
 class BossRaidWireRig : public BattleScreensWireRig {
  public:
   static constexpr const char* kCorpsName = "Vanguard";
+  static constexpr const char* kBossMapStage = "SceneObj/BossMapBehaviour";
 
   BossRaidWireRig();
   ~BossRaidWireRig();
@@ -32,6 +34,8 @@ class BossRaidWireRig : public BattleScreensWireRig {
  private:
   // The raid's templates in front of the battle screens' before the panels are made.
   static void addRaidTemplates(BattleScreensWireRig& rig);
+  // The boss map's object from its stage template.
+  void makeBossMap();
 
   std::shared_ptr<SampleFactory> tables_;
 };
