@@ -16,7 +16,9 @@
 # the ship's shape switch; with --demo colonize_screens the colonize screens'
 # road (defender, collection, hulks, production, upgrade, rename, destroy); with
 # --demo warseason [--road campaign|camp|war] the war seasons' roads (the campaign's
-# star battle, the camp war, the map war's sign-up and award). With --battle
+# star battle, the camp war, the map war's sign-up and award); with
+# --demo bossraid the corps boss raid's road (list, choice, map, battle, end page,
+# ranking). With --battle
 # it runs the road into "universe" and then one scripted battle against the
 # stand-in game server, played by auto-combat, through its result and its replay
 # (tools/battle_client). --push-replay S makes the stand-in game server push one
@@ -33,11 +35,11 @@ if [ "${1:-}" = "--demo" ]; then
   case "${2:-}" in
     # Each demo is the tool of its name (dashes as underscores); what follows the
     # name goes to it.
-    buildings|turrets|warehouse|shipyard|map|march|map-screens|blueprint|colonize|colonize_screens|warseason)
+    buildings|turrets|warehouse|shipyard|map|march|map-screens|blueprint|colonize|colonize_screens|warseason|bossraid)
       tool="${2//-/_}_demo"
       cmake --build build -j"$(nproc)" --target "$tool"
       exec "build/tools/$tool" "${@:3}" ;;
-    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize, colonize_screens, warseason)" >&2; exit 2 ;;
+    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize, colonize_screens, warseason, bossraid)" >&2; exit 2 ;;
   esac
 fi
 

@@ -80,7 +80,8 @@ void holdTacticalWeapon(Player& player, const SampleFactory& tables) {
 
 }  // namespace
 
-BattleScreensWireRig::BattleScreensWireRig(testing_support::ScriptedBattle::Options options)
+BattleScreensWireRig::BattleScreensWireRig(testing_support::ScriptedBattle::Options options,
+                                           BeforePanels beforePanels)
     : battle(server, wireScenario(), std::move(options)) {
   RegisterServiceComponents();
   RegisterBattleComponents();
@@ -90,20 +91,10 @@ BattleScreensWireRig::BattleScreensWireRig(testing_support::ScriptedBattle::Opti
   registerWireSubPanels();
   addTemplate("BattleResult", wirePanel("BattleResult", "BattleEnd_View"));
   addTemplate("BattleReplay", wirePanel("BattleReplay", "BattleReplay_View"));
-  ResourcesLoader::Hooks hooks;
-  hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
-    // The test package keeps the screen under its own name (its sub-panels are the tests').
-    if (path == "Battle") return LoadTemplateFromPackage("BattleScreens");
-    if (auto found = fromBook(path)) return found;
-    // The package's battle scene carries the player's commands and the orbit view settings.
-    if (path == testing_support::scenario::kScenePath) return LoadTemplateFromPackage(path);
-    if (auto found = testing_support::ScenarioTemplate(path)) return found;
-    return LoadTemplateFromPackage(path);
-  };
-  hooks.inBattleScene = [] { return BattleManager::sceneState != BattleState::BATTLE_END; };
-  ResourcesLoader::SetHooks(std::move(hooks));
+  ResourcesLoader::SetHooks(loaderHooks());
   h.engine().CreateObject("Settings").AddComponent<CommonSetting>().战术武器读条时间 = kChargeSeconds;
   Player& player = makePlayer();
+  if (beforePanels) beforePanels(*this);
   openMain();
   // The ready panel offers the start only with ships in the attack fleets.
   battleSideServices().hasShipInFleet = [] { return true; };
@@ -122,6 +113,21 @@ BattleScreensWireRig::BattleScreensWireRig(testing_support::ScriptedBattle::Opti
   camera = &eye.AddComponent<TBOrbit>();
   TBOrbit::mainOrbit = plat::Ref<TBOrbit>(camera);
   frame();
+}
+
+ResourcesLoader::Hooks BattleScreensWireRig::loaderHooks() {
+  ResourcesLoader::Hooks hooks;
+  hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
+    // The test package keeps the screen under its own name (its sub-panels are the tests').
+    if (path == "Battle") return LoadTemplateFromPackage("BattleScreens");
+    if (auto found = fromBook(path)) return found;
+    // The package's battle scene carries the player's commands and the orbit view settings.
+    if (path == testing_support::scenario::kScenePath) return LoadTemplateFromPackage(path);
+    if (auto found = testing_support::ScenarioTemplate(path)) return found;
+    return LoadTemplateFromPackage(path);
+  };
+  hooks.inBattleScene = [] { return BattleManager::sceneState != BattleState::BATTLE_END; };
+  return hooks;
 }
 
 BattleScreensWireRig::~BattleScreensWireRig() {

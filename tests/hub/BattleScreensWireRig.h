@@ -17,12 +17,17 @@
 #include "tests/support/BattleScenario.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/ScriptedBattle.h"
+#include "ui/services/ResourcesLoader.h"
 
 namespace hub_testing {
 
 class BattleScreensWireRig : public LoopbackHubRig {
  public:
-  explicit BattleScreensWireRig(testing_support::ScriptedBattle::Options options = {});
+  // Runs before the panel manager makes its panels, the rig's templates and player set.
+  using BeforePanels = void (*)(BattleScreensWireRig&);
+
+  explicit BattleScreensWireRig(testing_support::ScriptedBattle::Options options = {},
+                                BeforePanels beforePanels = nullptr);
   ~BattleScreensWireRig();
 
   // The loadout's tactical weapon: its type and how many the player holds.
@@ -43,6 +48,10 @@ class BattleScreensWireRig : public LoopbackHubRig {
 
   testing_support::ScriptedBattle battle;
   TBOrbit* camera = nullptr;
+
+  // Where the rig's templates come from, and its battle-scene report: a derived rig
+  // puts its own sources in front.
+  ResourcesLoader::Hooks loaderHooks();
 
  private:
   std::shared_ptr<SampleFactory> scenarioTables_;

@@ -15,10 +15,10 @@ void setCell(Proto::CorpsBossGrid& cell, std::int32_t x, std::int32_t y, std::in
   cell.set_type(type);
 }
 
-Proto::CorpsBossGrid bossCell(bool destroyed) {
+Proto::CorpsBossGrid bossCell(std::int32_t monster, bool destroyed) {
   Proto::CorpsBossGrid cell;
   setCell(cell, BossRaidScript::kBossX, BossRaidScript::kBossY, 2);
-  cell.set_sid(4);
+  cell.set_sid(monster);
   cell.set_is_boss(true);
   cell.set_tips("boss_tip");
   cell.set_person_num(1);
@@ -28,10 +28,11 @@ Proto::CorpsBossGrid bossCell(bool destroyed) {
 
 }  // namespace
 
-std::vector<std::uint8_t> BossRaidScript::bossList() {
+std::vector<std::uint8_t> BossRaidScript::bossList() const {
+  const bool fresh = raid_ == Raid::Fresh;
   ::LOGIC_CLIENT_CORPS_BOSS_GET_BOSSLIST m;
   m.mutable_result()->set_is_success(true);
-  m.set_max_level(3);
+  m.set_max_level(fresh ? kFreshMaxLevel : 3);
   m.set_end_time(kEndTime);
   m.set_all_change_count(5);
   m.set_remain_change_count(2);
@@ -40,7 +41,7 @@ std::vector<std::uint8_t> BossRaidScript::bossList() {
   idle->set_state(-2);
   auto* engaged = m.add_boss_list();
   engaged->set_boss_sid(kBoss);
-  engaged->set_state(0);
+  engaged->set_state(fresh ? -2 : 0);
   engaged->set_contribution(40);
   engaged->set_monster_num(2);
   engaged->set_best_corps_name("Vanguard");
@@ -53,7 +54,18 @@ std::vector<std::uint8_t> BossRaidScript::chosen() {
   return sizedPayload(7076, m);
 }
 
-std::vector<std::uint8_t> BossRaidScript::bossMap() {
+std::vector<std::uint8_t> BossRaidScript::bossEngaged() {
+  ::LOGIC_CLIENT_SEND_BOSS_STATE_TO_MEMBERS m;
+  m.mutable_boss()->set_boss_sid(kBoss);
+  m.mutable_boss()->set_state(0);
+  m.mutable_boss()->set_monster_num(2);
+  m.set_max_level(kFreshMaxLevel);
+  m.set_remain_time(kEndTime);
+  m.set_remain_change_count(2);
+  return sizedPayload(7079, m);
+}
+
+std::vector<std::uint8_t> BossRaidScript::bossMap() const {
   ::LOGIC_CLIENT_CORPS_BOSS_GET_MAP m;
   m.mutable_result()->set_is_success(true);
   m.set_maxx(10);
@@ -67,13 +79,13 @@ std::vector<std::uint8_t> BossRaidScript::bossMap() {
   setCell(*fortress, 5, 3, 3);
   fortress->set_person_num(5);
   fortress->set_is_damage(true);
-  *m.add_grids() = bossCell(false);
+  *m.add_grids() = bossCell(bossMonster(), false);
   return sizedPayload(7073, m);
 }
 
-std::vector<std::uint8_t> BossRaidScript::bossDestroyed() {
+std::vector<std::uint8_t> BossRaidScript::bossDestroyed() const {
   ::LOGIC_CLIENT_REFRESH_ONE_MAP_GRID m;
-  *m.mutable_grid() = bossCell(true);
+  *m.mutable_grid() = bossCell(bossMonster(), true);
   return sizedPayload(7077, m);
 }
 
@@ -107,7 +119,9 @@ std::vector<Frame> BossRaidScript::answer(const ServerRequest& request) const {
       case 1: return {framedPayload(bossList())};
       case 3: return {framedPayload(contributionRank())};
       case 4: return {framedPayload(bossMap())};
-      case 8: return {framedPayload(chosen())};
+      case 8:
+        if (raid_ == Raid::Fresh) return {framedPayload(chosen()), framedPayload(bossEngaged())};
+        return {framedPayload(chosen())};
       default: return {};
     }
   }

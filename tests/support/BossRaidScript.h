@@ -6,6 +6,11 @@
 // (9, 5)), the start of the fight 3006/43 by 7077 (the boss destroyed) and the end
 // page 7080 (won, two awards), the contribution ranking 3063/3 by 7075. The attack
 // 3006/42 is the battle's, answered by another script. The same bytes on every run.
+//
+// A fresh raid plays over the rows of the boss raid's fixture package: the list has no
+// boss engaged and the corps at level 5 (bosses 1 and 2 open, 3 locked), the choice's
+// 7076 is followed by the push 7079 that engages boss 2, and the boss cell names the
+// fixture's boss monster 104.
 #include <cstdint>
 #include <vector>
 
@@ -16,12 +21,19 @@ namespace testing_support {
 class BossRaidScript {
  public:
   static constexpr std::int32_t kBoss = 2, kBossX = 9, kBossY = 5, kEndTime = 60;
+  static constexpr std::int32_t kFreshMaxLevel = 5, kFreshBossMonster = 104;
+
+  enum class Raid { Engaged, Fresh };
+
+  explicit BossRaidScript(Raid raid = Raid::Engaged) : raid_(raid) {}
 
   // Replies as payloads (reply id first), without the frame's length.
-  static std::vector<std::uint8_t> bossList();
+  std::vector<std::uint8_t> bossList() const;
   static std::vector<std::uint8_t> chosen();
-  static std::vector<std::uint8_t> bossMap();
-  static std::vector<std::uint8_t> bossDestroyed();
+  // The fresh raid's push after the choice: boss 2 engaged.
+  static std::vector<std::uint8_t> bossEngaged();
+  std::vector<std::uint8_t> bossMap() const;
+  std::vector<std::uint8_t> bossDestroyed() const;
   static std::vector<std::uint8_t> endPage();
   static std::vector<std::uint8_t> contributionRank();
 
@@ -29,6 +41,11 @@ class BossRaidScript {
   std::vector<Frame> answer(const ServerRequest& request) const;
   // Scripts every request above on the server.
   void install(ScriptedServer& server) const;
+
+ private:
+  std::int32_t bossMonster() const { return raid_ == Raid::Fresh ? kFreshBossMonster : 4; }
+
+  Raid raid_;
 };
 
 }  // namespace testing_support

@@ -1,7 +1,7 @@
 #pragma once
 // The boss raid manager as the game installs it, under a panel manager that knows
-// the corps panel, the raid screen and the boss map (probes), with tables of three
-// bosses, their monsters, a boss station and two props, every request recorded as
+// the corps panel, the raid screen, the boss map and the rankings (probes), with
+// tables of three bosses, their monsters, a boss station and two props, every request recorded as
 // its bytes, and the pop-ups it opens recorded by name.
 #include <any>
 #include <cstdint>
@@ -59,7 +59,9 @@ class BossRaidRig : public testing_support::UiRig {
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
-    for (const char* name : {"MainScreen", "Corps", "BossView", "BossMapView"}) addProbePanel(name, "Probe_View");
+    for (const char* name : {"MainScreen", "Corps", "BossView", "BossMapView", "Rank"}) {
+      addProbePanel(name, "Probe_View");
+    }
     start();
     startManager();
     boss_ = CorpsBossManager::Find();
