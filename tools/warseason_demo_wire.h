@@ -23,6 +23,7 @@
 #include "player/Player.h"
 #include "player/corps/Corps_Model.h"
 #include "tests/hub/LoopbackHubRig.h"
+#include "tests/support/CorpsRecords.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/MapWarScript.h"
 #include "tests/support/SnapshotWriter.h"
@@ -156,7 +157,7 @@ class SeasonWire {
     auto corps = std::make_shared<Corps>();
     corps->uid = testing_support::MapWarScript::kSelf;
     corps->corpsName = "Alpha";
-    corps->memberList.push_back({Player::player->UserId(), CorpsPosition::MASTER});
+    corps->memberList.push_back(testing_support::memberOf(Player::player->UserId(), CorpsPosition::MASTER));
     CorpsManager::myCorp = corps;
     if (!tables.corpsPositionSample.getInstance(CorpsPosition::MASTER)) {
       auto master = testing_support::row<CorpsPosition>(CorpsPosition::MASTER);
