@@ -113,8 +113,6 @@ class CorpsManager : public IManager {
   // Files the removal in the record, asks the server to delete its line, then
   // broadcasts E_RemoveCorpNotice with the item.
   static void NoticeRemove(const std::shared_ptr<NoticeItem>& item);
-  // Opens the applicant pop-up.
-  static void CreateApplyList();
   static std::int32_t getTitleCount(std::int16_t positionSid) {
     return myCorp ? myCorp->getTitleCount(positionSid) : 0;
   }
