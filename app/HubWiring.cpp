@@ -55,6 +55,7 @@
 #include "social/matching/MapWarStates.h"
 #include "strategy/map/MapInstall.h"
 #include "strategy/map/Slg_Model.h"
+#include "strategy/map/Slg_View.h"
 #include "strategy/war/Expedition_Model.h"
 #include "strategy/war/WarInfomation_View.h"
 #include "login/LoginWiring.h"
@@ -270,6 +271,8 @@ void InstallHub() {
   InstallColonize();
   InstallStarMapManager();
   InstallCorpsManager();
+  CorpsManager::replyHooks = {.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); },
+                              .reinitMapView = [] { Slg_View::IfInit = true; }};
   SkinManager::hooks.skinGoods = StoreViewManager::SkinGoods;
   installMap();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };

@@ -65,6 +65,8 @@ std::int16_t saturatedShort(std::int32_t value) {
 
 }  // namespace
 
+void CorpsManager::RegistNetHandler() { RegisterCorpsReplies(); }
+
 void CorpsManager::SetCorpsIdFromSnapshot(const std::string& id) {
   if (myCorp && myCorp->uid != id) {
     myCorp.reset();

@@ -5,6 +5,7 @@
 // the screens reach it without the registry; the registered instance binds
 // the reply handlers. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ class CorpsManager : public IManager {
   // State is kept across snapshots and logins.
   void Initialize() override {}
   void UnInitialize() override {}
-  void RegistNetHandler() override {}
+  void RegistNetHandler() override;
 
   // Empty when the player belongs to no corps.
   static inline CorpsId corpsId;
@@ -91,6 +92,35 @@ class CorpsManager : public IManager {
   // Requests on 3051.
   static void SendRefreshCorpsStore();                                      // 1, no body
   static void SendBuyCorpsGoods(std::int32_t goodsSid, std::int32_t count);  // 3
+
+  // Replies, pushes and change events of members, positions, notices and mail
+  // (player/corps/CorpsReplies.cpp).
+  // What the replies ask of the layers above: the store's coin tab, and the
+  // strategic map view's re-initialisation on leaving.
+  struct ReplyHooks {
+    std::function<void()> toStoreCoin;
+    std::function<void()> reinitMapView;
+  };
+  static inline ReplyHooks replyHooks;
+  // A notice item being removed: its kind, its applicant (kind 5) and its line.
+  struct NoticeItem {
+    static constexpr std::int32_t NOTICE_PUBLISH = 4, NOTICE_APPLY = 5;
+    std::int32_t kind = 0;
+    std::shared_ptr<CorpsMember> applicant;
+    std::shared_ptr<NoticeData> line;
+  };
+  static void RegisterCorpsReplies();
+  // Files the removal in the record, asks the server to delete its line, then
+  // broadcasts E_RemoveCorpNotice with the item.
+  static void NoticeRemove(const std::shared_ptr<NoticeItem>& item);
+  static std::int32_t getTitleCount(std::int16_t positionSid) {
+    return myCorp ? myCorp->getTitleCount(positionSid) : 0;
+  }
+  static void SortMemberList(CorpsMemberList& members) { ::SortMemberList(members); }
+  static std::string GetActivityColor(float fraction) { return ::GetActivityColor(fraction); }
+  // The steps of leaving a corps: the map view re-initialises, the map is
+  // cleaned unless it holds a corps of its own, the id and the record go.
+  static void LeaveCorps();
 
   // Adds the change to allocateShipNumber and records number ships of the
   // type; a number below 1 removes the type.
