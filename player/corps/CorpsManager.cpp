@@ -71,6 +71,7 @@ void CorpsManager::SetCorpsIdFromSnapshot(const std::string& id) {
     corpsMetaList.clear();
     ResetAllocate();
     DeleteIndex = 0;
+    pendingCancel.reset();
   }
   corpsId = id;
 }
@@ -130,6 +131,7 @@ void CorpsManager::SendDonate(std::int32_t amount) {
 }
 
 void CorpsManager::DeleteCorpsShip(std::int8_t shipType, std::int32_t enterTime) {
+  pendingCancel = PendingCancel{shipType, enterTime};
   sendCorps(26, [&](ByteBuffer& b) {
     b.writeByte(shipType);
     b.writeInt(enterTime);
