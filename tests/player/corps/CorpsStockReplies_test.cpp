@@ -379,6 +379,18 @@ TEST_F(CorpsStockReplies, ShipAllocationEmptiesTableAndTotal) {
   EXPECT_EQ(CorpsManager::allocateShipNumber, 0);
 }
 
+TEST_F(CorpsStockReplies, OwnShipListGoesToTheInstalledReaderAndLeavesTheCorps) {
+  makeCorps();
+  deliver(reply(1199).u8(0));  // no reader: skipped
+  std::int32_t readFrom = -1;
+  CorpsManager::readOwnShips = [&readFrom](Corvane::Net::ByteBuffer& b) { readFrom = b.position(); };
+  deliver(reply(1199).u8(0));
+  CorpsManager::readOwnShips = nullptr;
+  EXPECT_EQ(readFrom, 2);
+  EXPECT_EQ(shipCount(kTypeA), 4);
+  EXPECT_TRUE(take().empty());
+}
+
 TEST_F(CorpsStockReplies, BuffTimeWrittenTwiceRunsOneTimer) {
   auto tech = SampleFactoryComponent::Tables()->corpsTechSample.getInstance(901);
   const std::size_t before = TimeEventManager::Instance().count();
