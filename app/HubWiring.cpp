@@ -23,6 +23,7 @@
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/workers/SCVManager.h"
 #include "commerce/store/StoreViewManager.h"
+#include "core/GeneralManager.h"
 #include "core/scene/SceneHooks.h"
 #include "fleet/FleetWiring.h"
 #include "fleet/defend/DefendManager.h"
@@ -66,6 +67,7 @@
 #include "player/PlayerServices.h"
 #include "player/popups/PopupOpeners.h"
 #include "social/chat/Chat_View.h"
+#include "net/ByteBuffer.h"
 #include "player/corps/CorpsManager.h"
 #include "social/chat/POP_Announce_View.h"
 #include "base/blueprints/BlueMapManager.h"
@@ -273,6 +275,11 @@ void InstallHub() {
   InstallCorpsManager();
   CorpsManager::replyHooks = {.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); },
                               .reinitMapView = [] { Slg_View::IfInit = true; }};
+  CorpsManager::readOwnShips = [](Corvane::Net::ByteBuffer& b) {
+    if (auto* ships = dynamic_cast<ShipFactoryManager*>(GeneralManager::FindManager("ShipFactoryManager"))) {
+      ships->BytesReadShips(b, false);
+    }
+  };
   SkinManager::hooks.skinGoods = StoreViewManager::SkinGoods;
   installMap();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };

@@ -62,15 +62,15 @@ ScienceBuffActiveEvent& ScienceBuffActiveEvent::bytesRead(Corvane::Net::ByteBuff
 }
 
 void ScienceBuffActiveEvent::BuffOver() {
-  auto& player = Player::player;
-  if (!player) return;
-  auto& table = player->BuffActiveEvents();
-  auto* held = table.find(buffSid);
-  if (!held) return;
-  // A normal buff filed under the same id is not this timer's to remove.
-  if (static_cast<const TimeEvent*>(held->get()) == this) {
-    table.erase(buffSid);
-    Messenger::Broadcast(EGameEvent::E_BuffActiveEventsChange);
+  // The tech panel hears of the end whether or not the buff table filed this timer;
+  // a normal buff filed under the same id is not this timer's to remove.
+  if (auto& player = Player::player) {
+    auto& table = player->BuffActiveEvents();
+    auto* held = table.find(buffSid);
+    if (held && static_cast<const TimeEvent*>(held->get()) == this) {
+      table.erase(buffSid);
+      Messenger::Broadcast(EGameEvent::E_BuffActiveEventsChange);
+    }
   }
   Messenger::Broadcast(EGameEvent::E_SCIENCEBUFF_OVERTIME, buffSid);
 }

@@ -65,7 +65,10 @@ std::int16_t saturatedShort(std::int32_t value) {
 
 }  // namespace
 
-void CorpsManager::RegistNetHandler() { RegisterCorpsReplies(); }
+void CorpsManager::RegistNetHandler() {
+  RegisterCorpsReplies();
+  RegisterStockReplies();
+}
 
 void CorpsManager::SetCorpsIdFromSnapshot(const std::string& id) {
   if (myCorp && myCorp->uid != id) {
@@ -73,6 +76,7 @@ void CorpsManager::SetCorpsIdFromSnapshot(const std::string& id) {
     corpsMetaList.clear();
     ResetAllocate();
     DeleteIndex = 0;
+    pendingCancel.reset();
   }
   corpsId = id;
 }
@@ -132,6 +136,7 @@ void CorpsManager::SendDonate(std::int32_t amount) {
 }
 
 void CorpsManager::DeleteCorpsShip(std::int8_t shipType, std::int32_t enterTime) {
+  pendingCancel = PendingCancel{shipType, enterTime};
   sendCorps(26, [&](ByteBuffer& b) {
     b.writeByte(shipType);
     b.writeInt(enterTime);

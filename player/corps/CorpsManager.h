@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 #include "platform/containers/OrderedMap.h"
 #include "player/Player.h"
 #include "player/corps/CorpsId.h"
+
+namespace Corvane::Net {
+class ByteBuffer;
+}
 
 class CorpsManager : public IManager {
  public:
@@ -130,6 +135,21 @@ class CorpsManager : public IManager {
   // "not_enough_crystal" first, else "not_enough_corpscoin". A missing
   // record counts as an empty stock.
   static bool CheckStockEnough(std::int32_t mineral, std::int32_t coin);
+
+  // Stock, tech, ship and store replies (CorpsStockReplies.cpp).
+  // The queued ship (type, enter time) whose cancellation DeleteCorpsShip sent; 1167
+  // cancels it if still queued, then clears it.
+  struct PendingCancel {
+    std::int8_t shipType = 0;
+    std::int32_t enterTime = 0;
+  };
+  static inline std::optional<PendingCancel> pendingCancel;
+  // Reads the player's own ship list (1199) without adding blueprints; installed by
+  // the game's wiring, whose shipyards own the list. Empty: the body is skipped.
+  static inline std::function<void(Corvane::Net::ByteBuffer&)> readOwnShips;
+  // Restarts the tech's personal buff timer for the seconds.
+  static void WriteBuffTime(const std::shared_ptr<CorpsTech>& tech, std::int32_t seconds);
+  static void RegisterStockReplies();
 };
 
 // Makes the registry create this class under "CorpsManager".

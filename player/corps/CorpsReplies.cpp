@@ -388,6 +388,7 @@ void CorpsManager::LeaveCorps() {
   Slg& map = Slg::instance();
   if (map.selfCorpsID.empty()) map.CleanAll();
   corpsId.clear();
+  pendingCancel.reset();
   corps_member_replies::takeCorps(nullptr);
 }
 

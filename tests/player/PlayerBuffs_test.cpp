@@ -105,11 +105,13 @@ TEST_F(PlayerBuffsTest, CorpsTechEndRemovesOnlyItsOwnEntry) {
   EXPECT_EQ(order(), std::vector<std::int16_t>{5});
   EXPECT_EQ(changes, before);
   EXPECT_EQ(techEnds, std::vector<std::int16_t>{5});
-  // A tech whose id the table lacks: nothing changes, nothing is announced.
+  // A tech whose id the table lacks: the table stays as it is, the end is still announced.
   auto other = std::make_shared<ScienceBuffActiveEvent>();
   other->bytesRead(buf);
   passTime(11);
-  EXPECT_EQ(techEnds, std::vector<std::int16_t>{5});
+  EXPECT_EQ(order(), std::vector<std::int16_t>{5});
+  EXPECT_EQ(changes, before);
+  EXPECT_EQ(techEnds, (std::vector<std::int16_t>{5, 8}));
 }
 
 TEST_F(PlayerBuffsTest, ConversionEndSendsItsTimeOver) {
