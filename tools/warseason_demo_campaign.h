@@ -7,9 +7,10 @@
 // until the defenders are down (the server then ends it) or the time is over (3006/5):
 // 1012 with the stars and, when won, the star's record 1025; the result screen closed,
 // the star map shows the star passed, its ring handed on and its link drawn, and collects
-// again. Then the hub's campaign button again, the region choice now, and its elite
-// region: its first star fought alike (its record 1343),
-// then its defence star (3006/35; the server also starts one asked by 3006/36).
+// again. Then the star map's back to the hub, its campaign button again, the region
+// choice now, and its elite region: its first star fought alike (its record 1343), then
+// its defence star (3006/35; the stand-in server readies it as an attack star, by 1007,
+// and also starts one asked by 3006/36), each close back on the elite star map.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +28,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "player/Player.h"
 #include "strategy/campaign/StarMapManager.h"
+#include "strategy/campaign/StarMap_View.h"
 #include "strategy/war/Expedition_View.h"
 #include "tools/warseason_demo_rig.h"
 #include "ui/services/anchored/DynSelectStarMap.h"
@@ -160,9 +162,7 @@ inline int fightTheStar(CampaignRig& rig, std::int16_t sid) {
               count.defending, count.defenders);
   std::printf("campaign: star %d passed with %d stars\n", sid, scoreOf(sid));
   result.Close();
-  if (!wire.settleUntil([&] { return wire.current() == UiTag::StarMap || wire.current() == UiTag::SelectStarMap; })) {
-    return wire.fail("neither the star map nor the region choice returned");
-  }
+  if (!wire.settleUntil([&] { return wire.current() == UiTag::StarMap; })) return wire.fail("the star map did not return");
   return 0;
 }
 
@@ -172,7 +172,15 @@ template <class Choose>
 int openTheStarMap(CampaignRig& rig, const char* region, const Choose& choose, std::int16_t firstStar) {
   SeasonWire& wire = rig.season();
   std::printf("== campaign: the battle-mode hub, the %s region\n", region);
-  rig.manager->Enter(UiTag::Expedition_View);
+  // As the player goes: from the star map by its back through the panel history, else
+  // entered. Entering from the star map would leave it on the history, and a later
+  // battle's close would then go back past it.
+  StarMap_View* map = wire.current() == UiTag::StarMap ? rig.panelComponent<StarMap_View>(UiTag::StarMap) : nullptr;
+  if (map) {
+    map->back();
+  } else {
+    rig.manager->Enter(UiTag::Expedition_View);
+  }
   if (!wire.settleUntil([&] { return wire.current() == UiTag::Expedition_View; })) return wire.fail("no battle-mode hub");
   if (!rig.panelComponent<Expedition_View>(UiTag::Expedition_View)) return wire.fail("the hub is not the package's");
   wire.printPanel(UiTag::Expedition_View);
@@ -220,20 +228,12 @@ inline int RunCampaign(CampaignRig& rig) {
     return status;
   }
   printStars();
-  // An elite battle's close goes back to the region choice: the elite region again.
-  const auto backOnTheEliteMap = [&] {
-    if (wire.current() != UiTag::SelectStarMap) return true;
-    DynSelectStarMap_Model choice;
-    choice.ClickRed();
-    if (!wire.settleUntil([&] { return wire.current() == UiTag::StarMap; })) return false;
-    printStars();
-    return true;
-  };
   for (const std::int16_t sid : {kEliteStar, kEliteDefence}) {
-    if (!backOnTheEliteMap()) return wire.fail("the elite star map did not open");
     if (const int status = fightTheStar(rig, sid); status != 0) return status;
+    std::printf("== campaign: back on the elite star map\n");
+    if (!wire.settle()) return wire.fail("the elite star map was not settled");
+    printStars();
   }
-  if (!backOnTheEliteMap()) return wire.fail("the elite star map did not open");
   return 0;
 }
 
