@@ -229,13 +229,14 @@ class BossRaidDemo {
   void rebuildTheMap() {
     until("rebuilt map", [this] { return rebuildSteps_ >= 0; });
     std::printf("mode: %s\n", BattleTypeName(BattleManager::battleMode));
-    std::printf("the rebuild: %zu cells in %lld fixed steps (base and boss at once, then one per step)\n",
+    std::printf("the rebuild: %zu cells, over after %lld fixed steps"
+                " (the base and the boss at once, then each other cell and a fixed step)\n",
                 BossMapBehaviour::Instance()->corpsBossGrids.size(), static_cast<long long>(rebuildSteps_));
   }
 
-  // The cell template names its card by the package's name, which the rig's loader
-  // serves from the raid's fixtures: the card is made from there, as the card layer
-  // makes it on a device.
+  // The cell template's adapter looks its card up in the process's package, which here
+  // lacks the raid's templates: the card comes through the rig's loader, which serves
+  // them, and is made as the adapter makes it when its cell starts.
   static void giveTheCard(DUIAdapter* card) {
     if (!card || card->uiObj) return;
     if (!card->uiPerfab) card->uiPerfab = ResourcesLoader::load(kCardTemplate);
@@ -246,7 +247,8 @@ class BossRaidDemo {
   // then asks for the battle.
   void tapTheBossCell() {
     std::printf("== the boss cell's card\n");
-    CorpsBossGridBehaviour* boss = BossMapBehaviour::Instance()->GetGridBehaviour(BossRaidScript::kBossX, BossRaidScript::kBossY);
+    CorpsBossGridBehaviour* boss =
+        BossMapBehaviour::Instance()->GetGridBehaviour(BossRaidScript::kBossX, BossRaidScript::kBossY);
     if (!boss) throw Failed("no boss cell");
     DUIAdapter* card = boss->gameObject().GetComponent<DUIAdapter>();
     giveTheCard(card);
