@@ -2,8 +2,9 @@
 // the player in corps "Vanguard" (installed through the corps record): the battle-mode
 // hub's boss entry, the raid screen and its list (3063/1 -> 7072), the choice of the
 // open boss (3063/8 -> 7076 and the push 7079) and its map (3063/4 -> 7073) with its
-// cells, the 3 s fade into the boss map, the boss cell's battle (3006/42 -> 1007) and
-// its ready panel, whose start is the raid's own (3006/43 -> 7077, the boss destroyed,
+// cells, the 3 s fade into the boss map and its rebuild (each cell with the fixed step
+// that made it), the tap on the boss cell and the battle asked from its card's button
+// (3006/42 -> 1007) and its ready panel, whose start is the raid's own (3006/43 -> 7077, the boss destroyed,
 // and 7080, the end page), the end page's close within its first second and after it
 // (3063/3 -> 7075, the contribution ranking) and the way back to the raid screen.
 // Every request is printed with its bytes, every reply with its id and body, every
@@ -22,16 +23,24 @@
 
 #include "battle/raid/CorpsBossManager.h"
 #include "battle/session/BattleManager.h"
+#include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
+#include "core/Messenger.h"
 #include "core/tables/rows/Corps.h"
 #include "core/tables/rows/UnitServices.h"
+#include "platform/gesture/Gesture.h"
+#include "platform/ui/binding/ClickCommandBinding.h"
 #include "player/GameRequests.h"
+#include "strategy/boss/BossMapBehaviour.h"
 #include "strategy/boss/BossView_Model.h"
 #include "strategy/boss/BossView_View.h"
+#include "strategy/boss/CorpsBossGridBehaviour.h"
 #include "strategy/boss/POP_AtkBossContribution_View.h"
 #include "strategy/boss/POP_BossBattleEnd_View.h"
 #include "tests/hub/BossRaidWireRig.h"
 #include "tests/support/HexBytes.h"
+#include "ui/services/ResourcesLoader.h"
+#include "ui/services/anchored/DUIAdapter.h"
 #include "ui/shell/UiTag.h"
 
 namespace {
@@ -42,6 +51,8 @@ using testing_support::BossRaidScript;
 
 constexpr const char* kBossEntry = "Expedition_View/Layout/BattleModelList2/battleModelList/Model9";
 constexpr const char* kStartButton = "UIRoot/UIManager/Battle/Layout/Start/READY/StartButton";
+constexpr const char* kBossCardButton = "Boss/ShipBattle";
+constexpr const char* kCardTemplate = "BossMapGridCard";
 // The replies printed as they reach their handlers: the raid's ten and the battle's ready.
 constexpr std::int16_t kReplies[] = {7071, 7072, 7073, 7074, 7075, 7076, 7077, 7078, 7079, 7080, 1007};
 
@@ -70,6 +81,8 @@ class BossRaidDemo {
     enterFromTheHub();
     chooseTheBoss();
     fadeIntoTheMap();
+    rebuildTheMap();
+    tapTheBossCell();
     fightTheBoss();
     closeIntoTheRanking();
   }
@@ -104,10 +117,11 @@ class BossRaidDemo {
   }
 
   // A frame, then the connection pumped: a panel the frame switches to is printed
-  // before the replies the pump hands on.
+  // before the replies the pump hands on, and so is a cell the frame's fixed step made.
   void step() {
     rig_.frame();
     notePanel();
+    noteCells();
     rig_.wire.pump();
     notePanel();
   }
@@ -116,6 +130,25 @@ class BossRaidDemo {
     if (now == shown_) return;
     shown_ = now;
     std::printf("panel: %s\n", Corvane::UI::UiTagName(now).c_str());
+  }
+  std::int64_t fixedStep() { return rig_.h.engine().time().fixedStepCount(); }
+  // Cells as the map's rebuild makes them, by the rebuild's own fixed-step number (0 the
+  // step the map was shown in); a hidden map has none, and its next rebuild counts anew.
+  void noteCells() {
+    const BossMapBehaviour* map = BossMapBehaviour::Instance();
+    const std::size_t made = map ? map->corpsBossGrids.size() : 0;
+    if (made < cellsPrinted_) cellsPrinted_ = 0;
+    for (; cellsPrinted_ < made; ++cellsPrinted_) {
+      const CorpsBossGridBehaviour* grid = map->corpsBossGrids[cellsPrinted_].get();
+      if (!grid) continue;
+      if (cellsPrinted_ == 0) rebuildStart_ = fixedStep();
+      std::printf("rebuild step %lld: cell (%d, %d) type %d\n", static_cast<long long>(fixedStep() - rebuildStart_),
+                  grid->m_Data.x(), grid->m_Data.y(), grid->m_Data.type());
+    }
+  }
+  void rebuildOver() {
+    rebuildSteps_ = fixedStep() - rebuildStart_;
+    std::printf("rebuild over at step %lld\n", static_cast<long long>(rebuildSteps_));
   }
   template <class Done>
   void until(const char* what, Done done) {
@@ -193,10 +226,49 @@ class BossRaidDemo {
     if (rig_.current() != UiTag::BossMapView) throw Failed("the map did not open after the fade");
   }
 
+  void rebuildTheMap() {
+    until("rebuilt map", [this] { return rebuildSteps_ >= 0; });
+    std::printf("mode: %s\n", BattleTypeName(BattleManager::battleMode));
+    std::printf("the rebuild: %zu cells, over after %lld fixed steps"
+                " (the base and the boss at once, then each other cell and a fixed step)\n",
+                BossMapBehaviour::Instance()->corpsBossGrids.size(), static_cast<long long>(rebuildSteps_));
+  }
+
+  // The cell template's adapter looks its card up in the process's package, which here
+  // lacks the raid's templates: the card comes through the rig's loader, which serves
+  // them, and is made as the adapter makes it when its cell starts.
+  static void giveTheCard(DUIAdapter* card) {
+    if (!card || card->uiObj) return;
+    if (!card->uiPerfab) card->uiPerfab = ResourcesLoader::load(kCardTemplate);
+    if (card->init()) card->IsVisiable(true);
+  }
+
+  // The tap reaches the cell as the gesture recognizer hands it on; the card's button
+  // then asks for the battle.
+  void tapTheBossCell() {
+    std::printf("== the boss cell's card\n");
+    CorpsBossGridBehaviour* boss =
+        BossMapBehaviour::Instance()->GetGridBehaviour(BossRaidScript::kBossX, BossRaidScript::kBossY);
+    if (!boss) throw Failed("no boss cell");
+    DUIAdapter* card = boss->gameObject().GetComponent<DUIAdapter>();
+    giveTheCard(card);
+    std::printf("tap: cell (%d, %d)\n", BossRaidScript::kBossX, BossRaidScript::kBossY);
+    plat::Gesture tap;
+    tap.eventName = "OnTap";
+    boss->gameObject().SendGesture(tap.eventName, tap);
+    step();
+    const plat::GameObject* marker = BossMapBehaviour::Instance()->m_SelObj.get();
+    std::printf("marker: %s\n", marker && marker->activeSelf() ? "shown" : "hidden");
+    plat::GameObject* button = card && card->uiObj ? card->uiObj->FindChild(kBossCardButton) : nullptr;
+    auto* binding = button ? button->GetComponent<plat::ui::ClickCommandBinding>() : nullptr;
+    if (!binding) throw Failed(std::string("no card button ") + kBossCardButton);
+    std::printf("tap: card %s\n", kBossCardButton);
+    if (!binding->Invoke()) throw Failed(std::string("cannot tap card button ") + kBossCardButton);
+    std::printf("mode: %s\n", BattleTypeName(BattleManager::battleMode));
+  }
+
   void fightTheBoss() {
     std::printf("== the boss cell's battle\n");
-    BattleManager::battleMode = BattleType::BOSS_BATTLE;
-    CorpsBossManager::AttackMonster(BossRaidScript::kBossX, BossRaidScript::kBossY, 1);
     until("ready battle", [] { return BattleManager::sceneState == BattleState::BATTLE_READY; });
     stepFor(1.1f);
     if (rig_.current() != UiTag::Battle) throw Failed("no battle screen");
@@ -236,6 +308,11 @@ class BossRaidDemo {
   BossRaidWireRig rig_;
   BossView_Model* raid_ = nullptr;
   UiTag shown_ = UiTag::None;
+  std::size_t cellsPrinted_ = 0;
+  std::int64_t rebuildStart_ = 0;
+  std::int64_t rebuildSteps_ = -1;
+  const Messenger::Subscription rebuild_{
+      Messenger::AddListener(EGameEvent::E_BOSSMAP_REFRESH_OVER, this, &BossRaidDemo::rebuildOver)};
   std::map<std::int16_t, int> handled_;
 };
 

@@ -147,6 +147,9 @@ void CorpsBossManager::GetBossInfo(std::int32_t bossSid) {
 }
 
 void CorpsBossManager::AttackMonster(std::int32_t x, std::int32_t y, std::int32_t type) {
+  // The raid screen's hide left the mode NONE on the way to the map: the battle asked
+  // here is the raid's, so its ready panel's start must reach StartAttack.
+  BattleManager::battleMode = BattleType::BOSS_BATTLE;
   ::CLIENT_LOGIC_GET_CORPS_BOSS_MONSTER request;
   request.set_x(x);
   request.set_y(y);

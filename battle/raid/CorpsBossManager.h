@@ -81,7 +81,8 @@ class CorpsBossManager final : public IManager {
   static void GetBossMapInfo();
   static void ChooseBossBattle(std::int32_t bossSid);
   static void GetBossInfo(std::int32_t bossSid);
-  // type: 0 against a fortress, 1 a ship battle, 2 a colonize-ship battle.
+  // type: 0 against a fortress, 1 a ship battle, 2 a colonize-ship battle. Sets the
+  // battle mode BOSS_BATTLE for the battle it asks for.
   static void AttackMonster(std::int32_t x, std::int32_t y, std::int32_t type);
   static void StartAttack();
 

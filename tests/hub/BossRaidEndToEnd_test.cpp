@@ -131,11 +131,12 @@ CorpsBossGridBehaviour* rebuildAndTapTheBoss(BossRaidWireRig& rig, const Rebuild
 }
 
 // The boss cell's ship battle: 3006/42 with the cell and the type, its ready reply opens
-// the battle screen after its fade. The raid screen's hide left the mode NONE and the map
-// sets it nowhere: the road sets it as the expedition hub did.
+// the battle screen after its fade. The raid screen's hide left the mode NONE: the
+// request itself makes the battle the raid's.
 void attackTheBoss(BossRaidWireRig& rig, CorpsBossGridBehaviour& boss) {
-  BattleManager::battleMode = BattleType::BOSS_BATTLE;
+  EXPECT_EQ(BattleManager::battleMode, BattleType::NONE) << "the raid screen's hide";
   boss.OnclickShipBattle();
+  EXPECT_EQ(BattleManager::battleMode, BattleType::BOSS_BATTLE);
   ASSERT_TRUE(rig.arrived(kBattle, 42));
   EXPECT_EQ(rig.lastBody(kBattle, 42), (std::vector<std::uint8_t>{6, 0, 0, 0, 0x08, 0x09, 0x10, 0x05, 0x18, 0x01}));
   ASSERT_TRUE(rig.until([] { return BattleManager::sceneState == BattleState::BATTLE_READY; }));

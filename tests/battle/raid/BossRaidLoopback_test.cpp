@@ -59,7 +59,6 @@ TEST(BossRaidLoopback, TheRoadRunsOverTheStandInServer) {
   EXPECT_EQ(rig.manager->currentTag, UiTag::BossMapView);
 
   CorpsBossManager::AttackMonster(BossRaidScript::kBossX, BossRaidScript::kBossY, 1);
-  BattleManager::battleMode = BattleType::BOSS_BATTLE;
   BattleManager::sceneState = BattleState::BATTLE_READY;
   EXPECT_TRUE(unitServices().inBossBattle());
   CorpsBossManager::StartAttack();

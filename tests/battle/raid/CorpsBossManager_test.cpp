@@ -100,6 +100,7 @@ TEST(CorpsBossManager, RequestsGoOutUnwatchedAsTheirBytes) {
     ASSERT_EQ(rig.sent.size(), 1u) << c.hex;
     EXPECT_EQ(hexOfBytes(rig.sent[0]), c.hex);
   }
+  BattleManager::battleMode = BattleType::NONE;
 }
 
 TEST(CorpsBossManager, HandlersAreRegisteredForTheTenReplies) {

@@ -299,6 +299,7 @@ TEST_F(BossMapCellsTest, BattleButtonsAskForTheBattleOfTheirKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     BattleManager::isColonizeAttack = false;
+    BattleManager::battleMode = BattleType::NONE;  // as the raid screen's hide leaves it
     cell(c.x, c.y).OnTap();  // the card's part is shown, its buttons wake
     rig.sent.clear();
     plat::GameObject* button = cell(c.x, c.y).m_Adapter->uiObj->FindChild(c.button);
@@ -306,8 +307,10 @@ TEST_F(BossMapCellsTest, BattleButtonsAskForTheBattleOfTheirKind) {
     ASSERT_EQ(rig.sent.size(), 1u);
     EXPECT_EQ(lastSent(), c.sent);
     EXPECT_EQ(BattleManager::isColonizeAttack, c.colonizeAttack);
+    EXPECT_EQ(BattleManager::battleMode, BattleType::BOSS_BATTLE);
   }
   BattleManager::isColonizeAttack = false;
+  BattleManager::battleMode = BattleType::NONE;
 }
 
 }  // namespace
