@@ -37,8 +37,9 @@ class CorpsManagerTest : public ::testing::Test {
     CorpsManager::corpsMetaList.clear();
     CorpsManager::DeleteIndex = 0;
     CorpsManager::ResetAllocate();
-    CorpsManager::corpsId.clear();
+    // Listeners first: a test's listener may hold what its body owned.
     Messenger::ResetForTests();
+    CorpsManager::corpsId.clear();
     UITopManager::ResetForTests();
   }
 };
