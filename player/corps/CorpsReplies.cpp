@@ -378,8 +378,8 @@ void CorpsManager::RegisterCorpsReplies() {
       {Protocol::CORPS_DELETE_NOTICE_RSP, onDeleteNotice},
       {Protocol::CORPS_REFRESH_ACTIVITY, onActivity},
       {Protocol::CORPS_VERIFY_NAME, onVerifyName}};
-  for (const auto& [id, handler] : entries) {
-    GeneralManager::RegistProtocal(id, [handler](std::int16_t, ByteBuffer& b) { handler(b); });
+  for (const auto& entry : entries) {
+    GeneralManager::RegistProtocal(entry.first, [handler = entry.second](std::int16_t, ByteBuffer& b) { handler(b); });
   }
 }
 

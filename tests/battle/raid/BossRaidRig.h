@@ -13,6 +13,7 @@
 #include "core/GeneralManager.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/UnitServices.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/GameRequests.h"
 #include "tests/support/ProbeView.h"

@@ -11,6 +11,7 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "platform/core/GameObject.h"
+#include "platform/gesture/PanCamera.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Sprite.h"
 #include "scene/camera/TBOrbit.h"
