@@ -13,6 +13,7 @@
 #include "player/GameRequests.h"
 #include "proto/CorpsClient.pb.h"
 #include "proto/corpsStore.pb.h"
+#include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 
 using Corvane::Net::ByteBuffer;
@@ -243,6 +244,15 @@ bool CorpsManager::CheckStockEnough(std::int32_t mineral, std::int32_t coin) {
     return false;
   }
   return true;
+}
+
+void CorpsManager::CreateApplyList() {
+  Corvane::UI::UIManager* panels = Corvane::UI::UIManager::Instance();
+  if (!panels) {
+    KestrionDebug::LogWarning("CreateApplyList: no panel manager");
+    return;
+  }
+  panels->PopUnderRoot(Corvane::UI::UiTag::POP_ApplyList);
 }
 
 bool InstallCorpsManager() {

@@ -121,6 +121,9 @@ class CorpsManager : public IManager {
   static std::int32_t getTitleCount(std::int16_t positionSid) {
     return myCorp ? myCorp->getTitleCount(positionSid) : 0;
   }
+  // Opens the applicant pop-up: a new copy of its template under the panel
+  // manager, shown with no arguments; logged and nothing opened without a manager.
+  static void CreateApplyList();
   static void SortMemberList(CorpsMemberList& members) { ::SortMemberList(members); }
   static std::string GetActivityColor(float fraction) { return ::GetActivityColor(fraction); }
   // The steps of leaving a corps: the map view re-initialises, the map is

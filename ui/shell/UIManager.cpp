@@ -286,15 +286,18 @@ void UIManager::PopAnnounce(const std::string& msg, plat::GameObject* parent) {
   announce->SetMsg(msg);
 }
 
-void UIManager::Pop_DestroyDialog(const UIArgs& args) {
-  plat::GameObject* made = instantiateUnder(UiTagName(UiTag::POP_DestroyDialog), &gameObject());
-  if (!made) return;
+void UIManager::Pop_DestroyDialog(const UIArgs& args) { PopUnderRoot(UiTag::POP_DestroyDialog, args); }
+
+UIInterface* UIManager::PopUnderRoot(UiTag tag, const UIArgs& args) {
+  plat::GameObject* made = instantiateUnder(UiTagName(tag), &gameObject());
+  if (!made) return nullptr;
   UIInterface* view = made->GetComponent<UIInterface>();
   if (!view) {
     warnMissingView(made->name());
-    return;
+    return nullptr;
   }
   view->show(args);
+  return view;
 }
 
 void UIManager::showBeside(UiTag tag) {

@@ -156,6 +156,9 @@ class UIManager : public MonoSingleton<UIManager> {
   void popRewardTip(const std::string& msg, float seconds);
   void PopAnnounce(const std::string& msg, plat::GameObject* parent);
   void Pop_DestroyDialog(const UIArgs& args);
+  // A new copy of the tag's pop-up template under the manager at scale one,
+  // shown with args; null (logged) when the template is missing or has no view.
+  UIInterface* PopUnderRoot(UiTag tag, const UIArgs& args = {});
   // Shown beside the current panel: no switch, no history, no announcement.
   void ShowChat();
   void ShowSlgStatusBar();

@@ -14,10 +14,13 @@
 #include "core/Messenger.h"
 #include "core/tables/rows/CorpsServices.h"
 #include "core/timer/TimeEventManager.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
 #include "tests/support/CorpsTables.h"
 #include "tests/support/CorpsWire.h"
+#include "tests/support/ProbeView.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
@@ -385,6 +388,70 @@ TEST_F(CorpsRepliesTest, RefusedFoundingAndCheckOfAStrangerChangeNothing) {
   EXPECT_TRUE(CorpsManager::myCorp->getMember("a1"));
   EXPECT_TRUE(CorpsManager::myCorp->applyList.empty());
   EXPECT_EQ(heard, (std::vector<std::string>{"check nobody true", "check a1 true"}));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kDialogMsg = "UIRoot/Overlay/POP_Dialog(Clone)/Content/Msg";
+constexpr const char* kDialogCancel = "UIRoot/Overlay/POP_Dialog(Clone)/Content/Left";
+constexpr const char* kDialogConfirm = "UIRoot/Overlay/POP_Dialog(Clone)/Content/Right";
+
+// A refused founding or leader purchase shows the server's text as sent in the
+// coin-store dialog: default buttons, confirm opens the coin tab, cancel nothing.
+TEST_F(CorpsRepliesTest, RefusedFoundingOrPurchaseShowsTheCoinStoreDialog) {
+  plat::ui::Localization::SetTable("EN", {{"POP_Dialog_no", "Cancel"},
+                                          {"POP_Dialog_yes", "OK"},
+                                          {"need_coin", "More coin is needed"}});
+  int storeOpened = 0;
+  CorpsManager::replyHooks.toStoreCoin = [&] { ++storeOpened; };
+  joinCorps();
+  for (const std::int16_t id : {std::int16_t{1028}, std::int16_t{1185}}) {
+    SCOPED_TRACE(id);
+    storeOpened = 0;
+    Bytes refused;
+    testing_support::refusal(refused, "need_coin");  // a key of the table, shown as sent
+    deliver(id, refused);
+    frame();
+    EXPECT_EQ(ui.text(kDialogMsg), "need_coin");
+    EXPECT_EQ(ui.text(std::string(kDialogCancel) + "/Text"), "Cancel");
+    EXPECT_EQ(ui.text(std::string(kDialogConfirm) + "/Text"), "OK");
+    ASSERT_TRUE(ui.click(kDialogCancel));
+    EXPECT_EQ(storeOpened, 0);
+
+    deliver(id, refused);
+    frame();
+    ASSERT_TRUE(ui.click(kDialogConfirm));
+    EXPECT_EQ(storeOpened, 1);
+    EXPECT_EQ(testing_support::takeBannerWarning(), "");
+  }
+  EXPECT_EQ(positionOf("me"), 2);
+  EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(CorpsRepliesTest, ApplyListPopUpIsANewCopyUnderThePanelManager) {
+  CorpsManager::CreateApplyList();
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "CreateApplyList: no panel manager"), 1);
+
+  if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
+    plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
+  }
+  addProbePanel("POP_ApplyList", "Probe_View");
+  makeManager();
+  CorpsManager::CreateApplyList();
+  CorpsManager::CreateApplyList();
+  std::vector<plat::GameObject*> copies;
+  const plat::GameObject& root = manager->gameObject();
+  for (std::size_t i = 0; i < root.childCount(); ++i) {
+    if (root.GetChild(i)->name() == "POP_ApplyList(Clone)") copies.push_back(root.GetChild(i));
+  }
+  ASSERT_EQ(copies.size(), 2u);
+  auto* popup = copies[0]->GetComponent<testing_support::Probe_View>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->shows, 1);
+  EXPECT_TRUE(popup->lastArgs.empty());
+  EXPECT_EQ(copies[0]->transform().localScale(), plat::Vector3::one);
 }
 
 }  // namespace
