@@ -1,5 +1,6 @@
 #pragma once
-// The rows of one table fixture of tests/data/tables, read as the loader reads XML.
+// The rows of one table fixture of tests/data/tables (or another folder of tests/data,
+// such as the plain tables of "package"), read as the loader reads XML.
 #include <string>
 
 #include <pugixml.hpp>
@@ -11,8 +12,8 @@
 namespace testing_support {
 
 template <class T>
-SampleContext<T> readFixtureRows(const std::string& file) {
-  std::string text = plat::fileio::readFile(std::string(CORVANE_TEST_DATA_DIR) + "/tables/" + file, 1 << 20).bytes;
+SampleContext<T> readFixtureRows(const std::string& file, const std::string& folder = "tables") {
+  std::string text = plat::fileio::readFile(std::string(CORVANE_TEST_DATA_DIR) + "/" + folder + "/" + file, 1 << 20).bytes;
   pugi::xml_document document;
   tablexml::parse(document, text);
   SampleContext<T> table;

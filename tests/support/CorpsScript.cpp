@@ -1,0 +1,167 @@
+#include "tests/support/CorpsScript.h"
+
+#include "proto/CorpsClient.pb.h"
+#include "proto/corpsStore.pb.h"
+#include "tests/support/CorpsWire.h"
+#include "tests/support/ScriptPayloads.h"
+
+namespace testing_support {
+
+namespace {
+
+// The corps stock after each step: mineral, then corps coin.
+constexpr std::int32_t kMineral = 300, kCoin = 400;
+constexpr std::int32_t kDonation = 50;
+constexpr std::int32_t kProduceMineral = 100, kProduceCoin = 200;
+
+Bytes replyOf(std::int16_t id) {
+  Bytes b;
+  b.i16(id);
+  return b;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> CorpsScript::corpsInfo() {
+  CorpsBodyWire body;
+  body.levelSid = 2;
+  body.uid = kCorpsId;
+  body.mineral = kMineral;
+  body.coin = kCoin;
+  body.techs = {901, 1701, 1901};
+  body.members = {{.userId = "u2", .roleName = "Two", .level = 8, .rankScore = 30, .activity = 20},
+                  {.userId = kUserId, .roleName = "Me", .position = 2, .level = 12, .rankScore = 50},
+                  {.userId = "lead", .roleName = "Leader", .position = 1, .level = 20, .rankScore = 90}};
+  body.ships = {{.sid = 801, .count = 2}, {.sid = 802, .count = 0}};
+  body.queue = {{.shipType = kQueuedType, .enterTime = 100, .remain = kQueuedRemain, .total = kQueuedTotal}};
+  Bytes b = replyOf(1168);
+  b.b(true);
+  return corpsBody(b, body).data();
+}
+
+std::vector<std::uint8_t> CorpsScript::applicants() {
+  Bytes b = replyOf(1113);
+  b.i16(2);
+  corpsMember(b, {.userId = "a1", .roleName = "Applicant", .level = 6, .applied = true});
+  corpsMember(b, {.userId = "a2", .roleName = "Second", .level = 4, .applied = true});
+  return b.data();
+}
+
+std::vector<std::vector<std::uint8_t>> CorpsScript::memberPushes() {
+  Bytes joined = replyOf(1112);
+  corpsMember(joined, {.userId = "a1", .roleName = "Applicant", .level = 6});
+  Bytes title = replyOf(1110);
+  title.text("u2").i16(3);
+  Bytes leader = replyOf(1116);
+  leader.text("lead").text("u2");
+  Bytes notice = replyOf(1157);
+  noticeLine(notice, 31, 2, "a1 joined", 1000);
+  return {joined.data(), title.data(), leader.data(), notice.data()};
+}
+
+std::vector<std::uint8_t> CorpsScript::donated() {
+  Bytes b = replyOf(1156);
+  // Mine left, the stock's mineral, the contribution, the week's contribution, unused.
+  b.b(true).i32(150).i32(kMineral + kDonation).i32(kDonation).i32(kDonation).i32(0);
+  return b.data();
+}
+
+std::vector<std::uint8_t> CorpsScript::produced() {
+  Bytes b = replyOf(1190);
+  b.b(true).i32(kMineral + kDonation - kProduceMineral).i32(kCoin - kProduceCoin);
+  queueEntry(b, {.shipType = kProducedType, .enterTime = kProducedEnterTime, .remain = kProducedSeconds,
+                 .total = kProducedSeconds});
+  return b.data();
+}
+
+std::vector<std::uint8_t> CorpsScript::shipFinished() {
+  Bytes b = replyOf(1175);
+  produceTimer(b, kProducedSeconds, kProducedSeconds);
+  return b.data();
+}
+
+std::vector<std::uint8_t> CorpsScript::cancelled() {
+  Bytes b = replyOf(1167);
+  // The stock refunded, then the head leaves with no ship behind it (no timer).
+  b.b(true).i32(kMineral + kDonation).i32(kCoin).b(true);
+  return b.data();
+}
+
+std::vector<std::uint8_t> CorpsScript::personalTechBought() {
+  Proto::LOGIC_CLIENT_BUY_PERSONAL_TECH m;
+  m.set_issuccess(true);
+  m.set_buf_sid(901);
+  m.set_contribute(20);
+  return sizedPayload(1287, m);
+}
+
+std::vector<std::uint8_t> CorpsScript::buffTimes() {
+  Proto::LOGIC_CLIENT_GET_PERSONAL_TECH_LASTEDTIME m;
+  m.set_issuccess(true);
+  auto* buff = m.add_corps_tech_buff();
+  buff->set_type(kPersonalTechType);
+  buff->set_lasted_time(kBuffSeconds);
+  return sizedPayload(1300, m);
+}
+
+std::vector<std::uint8_t> CorpsScript::store() {
+  Proto::LOGIC_CLIENT_REFRESH_CORPS_STORE m;
+  m.set_next_refresh_time(7200);
+  auto* open = m.add_corps_store_goods();
+  open->set_sid(kGoodsSid);
+  open->set_name("goods_shield");
+  open->set_cost_value(15);
+  open->set_count(3);
+  open->set_unlocked(true);
+  auto* locked = m.add_corps_store_goods();
+  locked->set_sid(kGoodsSid + 1);
+  locked->set_name("goods_engine");
+  locked->set_cost_value(40);
+  locked->set_unlock_msg("corps_level_3");
+  return sizedPayload(1340, m);
+}
+
+std::vector<std::uint8_t> CorpsScript::exchanged() {
+  Proto::LOGIC_CLIENT_CORPS_STORE_EXCHANGE m;
+  m.mutable_result_info()->set_is_success(true);
+  m.set_sid(kGoodsSid);
+  m.set_count(1);
+  return sizedPayload(1341, m);
+}
+
+std::vector<std::uint8_t> CorpsScript::left() {
+  Bytes b = replyOf(1104);
+  b.b(true);
+  return b.data();
+}
+
+std::vector<Frame> CorpsScript::answer(const ServerRequest& request) {
+  if (request.mainId == 3051) {
+    if (request.subId == 1) return {framedPayload(store())};
+    if (request.subId == 3) return {framedPayload(exchanged())};
+    return {};
+  }
+  if (request.mainId != 3021) return {};
+  switch (request.subId) {
+    case 10: return {framedPayload(left())};
+    case 12: {
+      std::vector<Frame> frames{framedPayload(applicants())};
+      for (const auto& push : memberPushes()) frames.push_back(framedPayload(push));
+      return frames;
+    }
+    case 21: return {framedPayload(donated())};
+    case 26: return {framedPayload(cancelled())};
+    case 27: return {framedPayload(corpsInfo())};
+    case 34: return {framedPayload(produced())};
+    case 45: return {framedPayload(personalTechBought())};
+    case 46: return {framedPayload(buffTimes())};
+    default: return {};
+  }
+}
+
+void CorpsScript::install(ScriptedServer& server) {
+  for (const std::int32_t sub : {10, 12, 21, 26, 27, 34, 45, 46}) server.on(3021, sub, answer);
+  for (const std::int32_t sub : {1, 3}) server.on(3051, sub, answer);
+}
+
+}  // namespace testing_support
