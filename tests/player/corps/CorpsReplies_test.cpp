@@ -390,10 +390,6 @@ TEST_F(CorpsRepliesTest, RefusedFoundingAndCheckOfAStrangerChangeNothing) {
   EXPECT_EQ(heard, (std::vector<std::string>{"check nobody true", "check a1 true"}));
 }
 
-}  // namespace
-
-namespace {
-
 constexpr const char* kDialogMsg = "UIRoot/Overlay/POP_Dialog(Clone)/Content/Msg";
 constexpr const char* kDialogCancel = "UIRoot/Overlay/POP_Dialog(Clone)/Content/Left";
 constexpr const char* kDialogConfirm = "UIRoot/Overlay/POP_Dialog(Clone)/Content/Right";
