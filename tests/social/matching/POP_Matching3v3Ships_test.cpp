@@ -126,6 +126,11 @@ TEST_F(ShipsPopupTest, ShowListsBySortIdAndTheSelectedShipsDetails) {
   m.ShipList.SelectItem(1);
   EXPECT_EQ(m.DefendValueProperty.get(), 1000.0f) << "a missing second piece adds 0";
   EXPECT_EQ(m.UpgradePointProperty.get(), POP_Matching3v3Ships_Model::kNoNextLevel);
+
+  m.ShipList.SelectItem(0);
+  EXPECT_EQ(m.WeaponValueProperty.get(), 0.0f) << "not the attack of the ship shown before";
+  EXPECT_EQ(m.WeaponIconProperty.get(), "");
+  EXPECT_EQ(m.BluePrintNameProperty.get(), "");
 }
 
 TEST_F(ShipsPopupTest, UpgradeSendsOnlyWithANextLevel) {
