@@ -53,6 +53,7 @@
 #include "login/LoginManager.h"
 #include "player/map/SlgManager.h"
 #include "social/friends/OtherPlayerInfoManager.h"
+#include "social/matching/InstallMatch3v3Loadout.h"
 #include "social/matching/MapWarStates.h"
 #include "strategy/map/MapInstall.h"
 #include "strategy/map/Slg_Model.h"
@@ -241,6 +242,7 @@ void wireHubScreens() {
 // The map, with the hooks of the pieces above the strategy library.
 void installMap() {
   InstallMap();
+  InstallMatch3v3Loadout();
   InstallMapWarStates();
   InstallBossRaid();
   POP_BossBattleEnd_Model::hooks.awardItem = [](const Proto::Icon& icon) {

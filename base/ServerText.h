@@ -1,6 +1,3 @@
 #pragma once
-// Warnings carrying a server's text: a localisation key shows its text, any
-// other text shows as it stands with its markup escaped.
-#include <string>
-
-void PopServerWarning(const std::string& text);
+// The server-text warning lives with the shell, where the player's managers reach it too.
+#include "ui/shell/ServerText.h"

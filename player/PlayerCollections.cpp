@@ -3,6 +3,8 @@
 #include "core/Messenger.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "player/PlayerServices.h"
+#include "player/map/Slg.h"
+#include "player/match3v3/Slg3v3Manager.h"
 
 using Corvane::Net::ByteBuffer;
 
@@ -49,8 +51,7 @@ void Player::Buildings(std::shared_ptr<BuildingMap> map) {
 }
 
 std::shared_ptr<Player::BuildingMap> Player::RealBuildings() const {
-  auto& in3v3 = playerServices().inSlg3v3;
-  if (in3v3 && in3v3()) return nullptr;  // the 3v3 manager's buildings, once that subsystem lands
+  if (Slg::instance().In3V3()) return Slg3v3Manager::BuildingsView();
   return buildings_;
 }
 

@@ -63,7 +63,6 @@ struct PlayerServices {
   // The home station's working effect of a building type.
   std::function<void(std::int8_t buildingType)> refreshStationEffect;
   std::function<void(std::int16_t shipSid)> refreshColonizeFactory;
-  std::function<bool()> inSlg3v3;
   // The camp war's id, which a report made from the camp war panel carries; empty: none.
   std::function<std::string()> galaxyWarId;
   // What the background notifications are built from, gathered from the features

@@ -2,36 +2,105 @@
 
 #include <utility>
 
+#include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
 #include "net/ProtoBody.h"
 #include "net/Protocol.h"
 #include "net/SubProtocal.h"
-#include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/map/MapReplies.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
+#include "player/map/SlgRequests.h"
+#include "proto/Slg3V3Obj.pb.h"
 #include "proto/SlgClient.pb.h"
+#include "ui/shell/ServerText.h"
 #include "ui/shell/UITopManager.h"
 
+using Corvane::Net::ByteBuffer;
+using Corvane::Net::Protocol;
+using Corvane::Net::SubProtocal;
+
+void Slg3v3Manager::UnInitialize() { Reset(); }
+
+void Slg3v3Manager::Reset() {
+  Clear();
+  totalUpgradePoint_ = 0;
+  needExtract = false;
+}
+
 void Slg3v3Manager::RegistNetHandler() {
-  GeneralManager::RegistProtocal(Corvane::Net::Protocol::SendAllocate_Rsp,
-                                 [](std::int16_t, Corvane::Net::ByteBuffer& reply) { SendAllocate_Rsp(reply); });
+  GeneralManager::RegistProtocal(Protocol::RefreshShipsIn3v3, [](std::int16_t, ByteBuffer& reply) { RefreshShipsIn3v3(reply); });
+  GeneralManager::RegistProtocal(Protocol::RefreshBuildingsIn3v3,
+                                 [](std::int16_t, ByteBuffer& reply) { RefreshBuildingsIn3v3(reply); });
+  GeneralManager::RegistProtocal(Protocol::UpgradeShip_Rsp, [](std::int16_t, ByteBuffer& reply) { UpgradeShip_Rsp(reply); });
+  GeneralManager::RegistProtocal(Protocol::SendAllocate_Rsp, [](std::int16_t, ByteBuffer& reply) { SendAllocate_Rsp(reply); });
+}
+
+void Slg3v3Manager::Clear() {
+  ReplaceShips({});
+  ReplaceBuildings({});
+  ammos_ = {};
+  battleAmmo_ = {};
+}
+
+void Slg3v3Manager::ReplaceShips(ShipTable ships) {
+  ships_ = std::move(ships);
+  auto view = std::make_shared<ShipsByType>();
+  for (const auto& [type, ship] : ships_) (*view)[type] = ship;
+  shipsView_ = std::move(view);
+}
+
+void Slg3v3Manager::ReplaceBuildings(BuildingTable buildings) {
+  buildings_ = std::move(buildings);
+  auto view = std::make_shared<BuildingsByType>();
+  for (const auto& [type, building] : buildings_) (*view)[type] = building;
+  buildingsView_ = std::move(view);
 }
 
 void Slg3v3Manager::SetShips(ShipTable ships) {
-  ships_ = std::move(ships);
+  ReplaceShips(std::move(ships));
   Messenger::Broadcast(EGameEvent::E_Refresh3V3Ships);
 }
 
+// ---- requests ----
+
 void Slg3v3Manager::GetShips() {
-  SendGameRequest(Corvane::Net::Protocol::SLG_ABOUT_FLEET, static_cast<std::uint8_t>(Corvane::Net::SubProtocal::GetShipsIn3V3), false);
+  slg_requests::sendBare(slg_requests::kFleetMain, static_cast<std::uint8_t>(SubProtocal::GetShipsIn3V3));
 }
 
-void Slg3v3Manager::SendAllocate_Rsp(Corvane::Net::ByteBuffer& reply) {
+void Slg3v3Manager::GetBuildings() {
+  slg_requests::sendBare(slg_requests::kFleetMain, static_cast<std::uint8_t>(SubProtocal::GetBuildingsIn3V3));
+}
+
+void Slg3v3Manager::UpgradeShip(std::int8_t shipType, std::int32_t level) {
+  Proto::LOGIC_SLG_UPGRADE_SHIPS message;
+  message.set_ship_type(shipType);
+  message.set_ship_level(level);
+  slg_requests::sendMessage(slg_requests::kSkillMain, static_cast<std::uint8_t>(SubProtocal::UpgradeShip), message);
+}
+
+void Slg3v3Manager::SendAllocate(const std::string& userId, const std::string& tarUserId, std::int32_t count) {
+  Proto::LOGIC_DISTRIBUTION_MINERAL message;
+  message.set_send_user_name(userId);
+  message.set_target_user_name(tarUserId);
+  message.set_count(count);
+  slg_requests::sendMessage(slg_requests::kSkillMain, static_cast<std::uint8_t>(SubProtocal::SendAllocate), message);
+}
+
+// ---- replies ----
+
+void Slg3v3Manager::UpgradeShip_Rsp(ByteBuffer& reply) {
+  const auto message = Corvane::Net::ProtoBody::readReply<Proto::LOGIC_CLIENT_UPGRADE_SHIPS>(reply);
+  if (!message.result().is_success()) PopServerWarning(message.result().err_info());
+}
+
+void Slg3v3Manager::SendAllocate_Rsp(ByteBuffer& reply) {
   const auto message = Corvane::Net::ProtoBody::readReply<Proto::LOGIC_CLIENT_DISTRIBUTION_MINERAL>(reply);
-  if (!map_replies::Succeeded(message.result_info())) return;
+  if (!message.result_info().is_success()) {
+    PopServerWarning(message.result_info().err_info());
+    return;
+  }
   Slg& slg = Slg::instance();
   if (message.distribution_type() != 0) {
     const std::string self = Player::player ? Player::player->UserId() : std::string();
@@ -49,7 +118,4 @@ void Slg3v3Manager::SendAllocate_Rsp(Corvane::Net::ByteBuffer& reply) {
   Corvane::UI::UITopManager::PopSucess(message.result_info().err_info());
 }
 
-void Slg3v3Manager::ResetForTests() {
-  needExtract = false;
-  ships_.clear();
-}
+void Slg3v3Manager::ResetForTests() { Reset(); }

@@ -1,4 +1,4 @@
-#include "base/ServerText.h"
+#include "ui/shell/ServerText.h"
 
 #include "platform/ui/Markup.h"
 #include "ui/shell/ShellServices.h"

@@ -1,0 +1,106 @@
+// The loadout's readers: the ships push 4530, the buildings push 4531 and the ammo
+// block of a map battle. Each reads into fresh tables and replaces the held ones only
+// once the whole body has been read.
+#include <algorithm>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "core/EGameEvent.h"
+#include "core/KestrionDebug.h"
+#include "core/Messenger.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/UnitReaders.h"
+#include "net/ProtoBody.h"
+#include "player/SnapshotSections.h"
+#include "player/match3v3/Slg3v3Manager.h"
+#include "proto/Slg3V3Obj.pb.h"
+#include "ui/shell/ServerText.h"
+
+using Corvane::Net::ByteBuffer;
+
+namespace {
+
+// The least ship entry: row id, count, model level, piece count, blueprint flag.
+constexpr std::int32_t kLeastShipEntry = 2 + 2 + 1 + 1 + 1;
+constexpr std::int32_t kBuildingEntry = 2;
+
+// A count read from the wire: negatives are none; more entries than the bytes left can
+// hold fail the reply before anything is reserved.
+std::int32_t checkedCount(std::int32_t count, std::int32_t leastEntry, const ByteBuffer& buffer, const char* what) {
+  if (count <= 0) return 0;
+  if (static_cast<std::int64_t>(count) * leastEntry > buffer.remaining()) {
+    throw Corvane::Net::BufferFormatError(fmt::format("{}: {} entries cannot fit in the {} bytes left", what, count,
+                                                      buffer.remaining()));
+  }
+  return count;
+}
+
+}  // namespace
+
+void Slg3v3Manager::RefreshShipsIn3v3(ByteBuffer& reply) {
+  const auto message = Corvane::Net::ProtoBody::readReply<Proto::LOGIC_CLIENT_3V3_REFRESHSHIPS>(reply);
+  if (!message.result().is_success()) {
+    PopServerWarning(message.result().err_info());
+    return;
+  }
+  auto tables = SampleFactoryComponent::Tables();
+  ShipTable ships;
+  const std::int32_t n = checkedCount(reply.readByte(), kLeastShipEntry, reply, "3v3 ships");
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::int16_t sid = reply.readShort();
+    std::shared_ptr<Ship> ship = tables ? tables->shipSample.getInstance(sid) : nullptr;
+    if (!ship) {
+      // Only the row knows its record's length: the rest of the block cannot be read.
+      KestrionDebug::LogError(fmt::format("read ship Erro[{}] Sid={}", i, sid));
+      break;
+    }
+    // The fitted blueprint belongs to this ship only, not to the player's collection.
+    ship->canAddMap = false;
+    ship->bytesRead(reply);
+    // Sorted once here, so that the price and the details read the same first piece.
+    auto& pieces = ship->Equips();
+    std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) { return a->sortid < b->sortid; });
+    const std::int8_t type = ship->type;
+    ships.insert_or_assign(type, std::move(ship));
+  }
+  totalUpgradePoint_ = message.upgrade_point();
+  SetShips(std::move(ships));
+}
+
+void Slg3v3Manager::RefreshBuildingsIn3v3(ByteBuffer& reply) {
+  reply.setPosition(2);
+  auto tables = SampleFactoryComponent::Tables();
+  BuildingTable buildings;
+  const std::int32_t n = checkedCount(reply.readShort(), kBuildingEntry, reply, "3v3 buildings");
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::int16_t sid = reply.readShort();
+    std::shared_ptr<Building> row = tables ? tables->buildingSample.getInstance(sid) : nullptr;
+    if (!std::dynamic_pointer_cast<PortalBuilding>(row)) continue;
+    const std::int8_t type = row->type;
+    buildings.insert_or_assign(type, std::move(row));
+  }
+  ReplaceBuildings(std::move(buildings));
+}
+
+void Slg3v3Manager::BytesReadAmmos(ByteBuffer& buffer) {
+  const std::vector<OwnedWeaponRecord> entries = ReadOwnedWeaponBlock(buffer);
+  auto tables = SampleFactoryComponent::Tables();
+  std::vector<std::shared_ptr<Ammo>> read;
+  AmmoTable battle;
+  for (const OwnedWeaponRecord& e : entries) {
+    std::shared_ptr<Ammo> ammo = tables ? tables->ammoSample.getInstance(e.sid) : nullptr;
+    if (!ammo) continue;
+    ammo->Count = e.count;
+    ammo->isEquiped = e.equipped;
+    ammo->PosIndex = e.slot;
+    // The slot alone decides: an unequipped weapon in a slot is carried into battle.
+    if (e.slot != 0) battle.insert_or_assign(ammo->type, ammo);
+    read.push_back(ammo);
+  }
+  std::stable_sort(read.begin(), read.end(), [](const auto& a, const auto& b) { return a->sortId < b->sortId; });
+  AmmoTable all;
+  for (const auto& ammo : read) all.insert_or_assign(ammo->type, ammo);
+  ammos_ = std::move(all);
+  battleAmmo_ = std::move(battle);
+}

@@ -1,0 +1,249 @@
+// The 3v3 loadout: the ships and buildings pushes read whole into fresh tables, the
+// ammo block's two tables, the requests byte for byte, and the by-type views the
+// shared accessors hand out.
+#include "player/match3v3/Slg3v3Manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/EGameEvent.h"
+#include "core/GeneralManager.h"
+#include "core/Messenger.h"
+#include "core/tables/rows/UnitServices.h"
+#include "player/Player.h"
+#include "platform/ui/Markup.h"
+#include "player/map/Slg.h"
+#include "tests/player/PlayerRig.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Match3v3LoadoutWire.h"
+#include "tests/support/ReplyDelivery.h"
+#include "tests/support/RequestRecorder.h"
+#include "tests/support/UiRig.h"
+#include "tests/support/UnitTables.h"
+#include "ui/shell/UITopManager.h"
+
+namespace {
+
+using testing_support::AmmoEntry3v3;
+using testing_support::Bytes;
+using testing_support::ShipEntry3v3;
+
+// The overlay with the package's warning banner.
+class WarningRig : public testing_support::UiRig {
+ public:
+  WarningRig() { start(); }
+};
+
+// Ship rows 1001 (type 1) and 3001 (type 3), pieces 951 and 952, blueprint 701; ammo
+// rows 41..43 (types 1..3, sort ids 5, 1, 3); building rows 52 (a portal) and 1 (the
+// command centre).
+class Slg3v3ManagerTest : public ::testing::Test {
+ protected:
+  Slg3v3ManagerTest() {
+    player_tests::PlayerRig::reset();
+    tables = testing_support::unitTables();
+    tables->shipSample.Add(testing_support::unitShip(3001, Ship::KIND_NORMAL, 3));
+    const std::uint8_t sortIds[] = {5, 1, 3};
+    for (std::int8_t i = 0; i < 3; ++i) {
+      auto ammo = testing_support::row<Ammo>(static_cast<std::int16_t>(41 + i));
+      ammo->type = static_cast<std::int8_t>(i + 1);
+      ammo->sortId = sortIds[i];
+      tables->ammoSample.Add(ammo);
+    }
+    auto portal = testing_support::row<PortalBuilding>(52);
+    portal->type = 52;
+    tables->buildingSample.Add(portal);
+    auto centre = testing_support::row<Building>(1);
+    centre->type = 1;
+    tables->buildingSample.Add(centre);
+    GeneralManager::SetFactory("Slg3v3Manager", [] { return std::make_unique<Slg3v3Manager>(); });
+    GeneralManager::InitManager();
+    GeneralManager::RegistNetHandler();
+    GeneralManager::Initialize();
+    refreshes = Messenger::Subscription(Messenger::AddListener(
+        EGameEvent::E_Refresh3V3Ships, Listener<>(this, "3v3 ships", [this] { ++refreshed; })));
+    unitServices().addOwnedBlueprint = [this](const std::shared_ptr<Blueprint>&) { ++ownedAdded; };
+    requests.install();
+  }
+  ~Slg3v3ManagerTest() override {
+    refreshes = {};
+    Slg3v3Manager::ResetForTests();
+    Slg::ResetForTests();
+    unitServices() = {};
+    Corvane::UI::UITopManager::ResetForTests();
+    player_tests::PlayerRig::reset();
+  }
+
+  static void deliver(const Bytes& body) {
+    Corvane::Net::ByteBuffer peek(std::vector<std::uint8_t>(body.data()));
+    testing_support::deliverReply(peek.readShort(), body);
+  }
+  static std::vector<std::int8_t> shipTypes() {
+    std::vector<std::int8_t> out;
+    for (const auto& [type, ship] : Slg3v3Manager::Ships()) out.push_back(type);
+    return out;
+  }
+  static std::vector<std::int8_t> types(const Slg3v3Manager::AmmoTable& table) {
+    std::vector<std::int8_t> out;
+    for (const auto& [type, ammo] : table) out.push_back(type);
+    return out;
+  }
+  // Two ships held and 7 points, the events of setting it up forgotten.
+  void holdTwoShips() {
+    deliver(testing_support::shipsPush3v3(true, 7, {{.sid = 3001}, {.sid = 1001, .pieces = {951, 952}}}));
+    ASSERT_EQ(shipTypes(), (std::vector<std::int8_t>{3, 1}));
+    refreshed = 0;
+  }
+
+  WarningRig ui;
+  std::shared_ptr<SampleFactory> tables;
+  Messenger::Subscription refreshes;
+  int refreshed = 0;
+  int ownedAdded = 0;
+  testing_support::RequestRecorder requests;
+};
+
+TEST_F(Slg3v3ManagerTest, ShipsPushReplacesTheShipsInTheServersOrder) {
+  const testing_support::BlueprintRecord blueprint{.sid = 701, .uid = 5};
+  deliver(testing_support::shipsPush3v3(
+      true, 12, {{.sid = 3001, .count = 4}, {.sid = 1001, .modelLevel = 3, .pieces = {951, 952}, .blueprint = blueprint}}));
+  EXPECT_EQ(shipTypes(), (std::vector<std::int8_t>{3, 1}));
+  EXPECT_EQ(Slg3v3Manager::TotalUpgradePoint(), 12);
+  EXPECT_EQ(refreshed, 1);
+  const Ship& fitted = **Slg3v3Manager::Ships().find(1);
+  EXPECT_EQ(fitted.equipLevel, 5) << "the pieces' levels 3 + 2";
+  EXPECT_EQ(fitted.modelLevel(), 3);
+  ASSERT_TRUE(fitted.EquipedBPData);
+  EXPECT_TRUE(fitted.EquipedBPData->isEquiped);
+  EXPECT_EQ(ownedAdded, 0) << "a 3v3 ship's blueprint is not the player's";
+  EXPECT_EQ((*Slg3v3Manager::Ships().find(3))->Count(), 4);
+  EXPECT_NE(Slg3v3Manager::Ships().find(3)->get(), tables->shipSample.get(3001).get()) << "a copy of the row";
+  ASSERT_EQ(Slg3v3Manager::ShipsView()->size(), 2u);
+  EXPECT_EQ(Slg3v3Manager::ShipsView()->at(1), *Slg3v3Manager::Ships().find(1)) << "the view holds the same copies";
+}
+
+TEST_F(Slg3v3ManagerTest, ShipsPushFaultsChangeOnlyWhatTheyShould) {
+  struct Case {
+    const char* what;
+    Bytes body;
+    std::vector<std::int8_t> ships;
+    std::int32_t points;
+    int refreshes;
+    std::string warning;
+    bool throws = false;
+  };
+  const std::vector<Case> cases = {
+      {"a refusal: warning, nothing changed", testing_support::shipsPush3v3(false, 99, {}, std::nullopt, "no war"),
+       {3, 1}, 7, 0, "no war"},
+      {"count 0: no ships, points taken", testing_support::shipsPush3v3(true, 4, {}), {}, 4, 1, ""},
+      {"count -3: no ships", testing_support::shipsPush3v3(true, 5, {}, std::int8_t{-3}), {}, 5, 1, ""},
+      {"an unknown row ends the block, keeping the ships before it",
+       testing_support::shipsPush3v3(true, 6, {{.sid = 3001}, {.sid = 777}, {.sid = 1001}}), {3}, 6, 1, ""},
+      {"a type twice: the second replaces the first in its place",
+       testing_support::shipsPush3v3(true, 6, {{.sid = 1001}, {.sid = 3001}, {.sid = 1001, .count = 9}}), {1, 3}, 6, 1,
+       ""},
+      {"more entries than bytes: refused before reading", testing_support::shipsPush3v3(true, 8, {}, std::int8_t{100}),
+       {3, 1}, 7, 0, "", true},
+      {"a record cut short: nothing applied",
+       [] {
+         Bytes b = testing_support::shipsPush3v3(true, 8, {{.sid = 3001}, {.sid = 1001, .pieces = {951}}});
+         std::vector<std::uint8_t> cut = b.data();
+         cut.resize(cut.size() - 2);
+         Bytes out;
+         return out.append(cut);
+       }(),
+       {3, 1}, 7, 0, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    holdTwoShips();
+    testing_support::LogCapture log;
+    if (c.throws) {
+      EXPECT_ANY_THROW(deliver(c.body));
+    } else {
+      deliver(c.body);
+    }
+    EXPECT_EQ(shipTypes(), c.ships);
+    EXPECT_EQ(Slg3v3Manager::TotalUpgradePoint(), c.points);
+    EXPECT_EQ(refreshed, c.refreshes);
+    EXPECT_EQ(testing_support::takeBannerWarning(), c.warning);
+    if (std::string(c.what).rfind("an unknown", 0) == 0) {
+      EXPECT_TRUE(log.contains("read ship Erro[1] Sid=777"));
+    }
+  }
+  EXPECT_EQ((*Slg3v3Manager::Ships().find(1))->Count(), 1) << "the held ships after the last case";
+}
+
+TEST_F(Slg3v3ManagerTest, BuildingsPushKeepsOnlyPortals) {
+  deliver(testing_support::buildingsPush3v3({1, 52, 999}));
+  ASSERT_EQ(Slg3v3Manager::Buildings().size(), 1u);
+  EXPECT_TRUE(Slg3v3Manager::Buildings().contains(52));
+  EXPECT_EQ(Slg3v3Manager::BuildingsView()->count(52), 1u);
+  EXPECT_ANY_THROW(deliver(testing_support::buildingsPush3v3({52}, std::int16_t{3000}))) << "count past the frame";
+  EXPECT_TRUE(Slg3v3Manager::Buildings().contains(52)) << "nothing changed";
+  deliver(testing_support::buildingsPush3v3({}, std::int16_t{-2}));
+  EXPECT_TRUE(Slg3v3Manager::Buildings().empty());
+  EXPECT_EQ(refreshed, 0) << "nothing is broadcast";
+}
+
+TEST_F(Slg3v3ManagerTest, AmmoBlockSortsAllByIdAndKeepsTheSlottedInArrivalOrder) {
+  Bytes block;
+  testing_support::ammoBlock3v3(block, {{.sid = 41, .count = 2, .equipped = true, .slot = 0},
+                                        {.sid = 43, .count = 6, .equipped = false, .slot = 2},
+                                        {.sid = 99, .count = 1, .slot = 1},
+                                        {.sid = 42, .count = 4, .equipped = true, .slot = 1}});
+  block.i32(0x5A5A5A5A);
+  Corvane::Net::ByteBuffer buffer(std::vector<std::uint8_t>(block.data()));
+  Slg3v3Manager::BytesReadAmmos(buffer);
+  EXPECT_EQ(buffer.remaining(), 4) << "the block alone is read";
+  EXPECT_EQ(types(Slg3v3Manager::Ammos()), (std::vector<std::int8_t>{2, 3, 1})) << "sort ids 1, 3, 5; row 99 skipped";
+  EXPECT_EQ(types(Slg3v3Manager::BattleAmmo()), (std::vector<std::int8_t>{3, 2})) << "slot, not flag; arrival order";
+  const Ammo& unequippedInSlot = **Slg3v3Manager::BattleAmmo().find(3);
+  EXPECT_EQ(unequippedInSlot.Count, 6);
+  EXPECT_FALSE(unequippedInSlot.isEquiped);
+  EXPECT_EQ(unequippedInSlot.PosIndex, 2);
+  EXPECT_EQ(*Slg3v3Manager::BattleAmmo().find(3), *Slg3v3Manager::Ammos().find(3)) << "one copy in both tables";
+
+  Bytes cut;
+  cut.i8(2).i16(41).i32(1).b(false);
+  Corvane::Net::ByteBuffer short_(std::vector<std::uint8_t>(cut.data()));
+  EXPECT_ANY_THROW(Slg3v3Manager::BytesReadAmmos(short_));
+  EXPECT_EQ(Slg3v3Manager::Ammos().size(), 3u) << "a block cut short changes nothing";
+}
+
+TEST_F(Slg3v3ManagerTest, RequestsGoOutUnwatchedByteForByte) {
+  Slg3v3Manager::GetShips();
+  Slg3v3Manager::GetBuildings();
+  Slg3v3Manager::UpgradeShip(3, 7);
+  Slg3v3Manager::SendAllocate("me", "u2", 300);
+  ASSERT_EQ(requests.sent.size(), 4u);
+  EXPECT_EQ(testing_support::requestHex(requests.sent[0]), "7D 15 14");
+  EXPECT_EQ(testing_support::requestHex(requests.sent[1]), "7D 15 15");
+  EXPECT_EQ(testing_support::requestHex(requests.sent[2]), "80 15 05 04 00 00 00 08 03 10 07");
+  EXPECT_EQ(testing_support::requestHex(requests.sent[3]),
+            "80 15 04 0B 00 00 00 0A 02 6D 65 12 02 75 32 18 AC 02");
+  for (const auto& r : requests.sent) EXPECT_FALSE(r.watched);
+}
+
+TEST_F(Slg3v3ManagerTest, UpgradeRefusalWarnsAndLoginEmptiesEverything) {
+  Proto::LOGIC_CLIENT_UPGRADE_SHIPS refused;
+  refused.mutable_result()->set_err_info("points [b]short[/b]");
+  Bytes body;
+  body.i16(4532).append(testing_support::sizedMessage(refused).data());
+  holdTwoShips();
+  deliver(body);
+  EXPECT_EQ(testing_support::takeBannerWarning(), plat::ui::EscapeMarkup("points [b]short[/b]"))
+      << "the server's text, its markup escaped";
+  EXPECT_EQ(shipTypes(), (std::vector<std::int8_t>{3, 1}));
+
+  Slg3v3Manager::needExtract = true;
+  GeneralManager::UnInitialize();
+  EXPECT_TRUE(Slg3v3Manager::Ships().empty());
+  EXPECT_TRUE(Slg3v3Manager::ShipsView()->empty());
+  EXPECT_EQ(Slg3v3Manager::TotalUpgradePoint(), 0);
+  EXPECT_FALSE(Slg3v3Manager::needExtract);
+}
+
+}  // namespace
