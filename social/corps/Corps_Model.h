@@ -1,9 +1,6 @@
 #pragma once
-// The two costs of the server settings that the corps screens show. The
-// manager comes along, as the landed readers of the corps reach it here.
+// The two costs of the server settings that the corps screens show.
 #include <cstdint>
-
-#include "player/corps/CorpsManager.h"
 
 class Corps_Model {
  public:
