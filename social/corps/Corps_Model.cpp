@@ -126,6 +126,7 @@ void Corps_Model::registerValues() {
   registerProperty("IsSendingEmail", IsSendingEmailProperty);
   registerProperty("Receiver", ReceiverProperty);
   registerProperty("EmailContent", EmailContentProperty);
+  registerCollection("ShipAllocateList", ShipAllocateList);
 }
 
 void Corps_Model::registerCommands() {

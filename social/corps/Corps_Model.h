@@ -11,6 +11,8 @@
 
 #include "core/Messenger.h"
 #include "core/tables/rows/CorpsMember.h"
+#include "platform/bind/Collection.h"
+#include "platform/bind/Context.h"
 #include "platform/bind/Property.h"
 #include "ui/shell/UIModel.h"
 
@@ -79,6 +81,10 @@ class Corps_Model : public Corvane::UI::UIModel {
   plat::bind::Property<bool> IsSendingEmailProperty{false};
   plat::bind::Property<std::string> ReceiverProperty;
   plat::bind::Property<std::string> EmailContentProperty;
+
+  // The corps ship allocation items; created empty, emptied by the screen's
+  // Clear (their item class comes with the ship allocation).
+  plat::bind::ObservableList<plat::bind::Context> ShipAllocateList;
 
   // The member of the last single-member allocation.
   std::shared_ptr<CorpsMember> curAllocateMem;

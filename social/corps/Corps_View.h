@@ -21,7 +21,8 @@ class Corps_View : public Corvane::UI::UIInterface {
   void show(const Corvane::UI::UIArgs& args) override;
   void hide() override;
   void back() override;
-  // Releases the data of the member, tech, notice and store tabs.
+  // Releases the data of the member, tech, notice and store tabs and empties
+  // the ship allocation list.
   void Clear() override;
 
   // Shows the tab's sub-panel, then hides the others in ascending order.

@@ -203,6 +203,8 @@ TEST_F(CorpsMainScreen, AKickOfThePlayerLeadsOutAndClearsTheFourTabsOfOthersOnly
   EXPECT_EQ(m.CorpsPopProperty.get(), "2/50");
   EXPECT_EQ(rig.manager->currentTag, UiTag::Corps);
 
+  EXPECT_EQ(m.ShipAllocateList.size(), 0u) << "created empty";
+  m.ShipAllocateList.add(std::make_shared<plat::bind::Context>());
   CorpsManager::myCorp.reset();
   Messenger::Broadcast(EGameEvent::E_CORPS_PUSH_KICKOUT, std::string("me"));
   rig.frame();
@@ -211,6 +213,7 @@ TEST_F(CorpsMainScreen, AKickOfThePlayerLeadsOutAndClearsTheFourTabsOfOthersOnly
   std::vector<int> clears;
   for (std::int32_t t = 1; t <= 6; ++t) clears.push_back(rig.tab(t).clears);
   EXPECT_EQ(clears, (std::vector<int>{1, 0, 0, 1, 1, 1})) << "members, techs, notices and the store";
+  EXPECT_EQ(m.ShipAllocateList.size(), 0u) << "the ship allocation items go with the clear";
 
   // Hidden, the screen follows nothing.
   Messenger::Broadcast(EGameEvent::E_CORPS_QUIT_RSP);
@@ -338,6 +341,20 @@ TEST_F(CorpsMainScreen, TheValueEventsRefreshTheirOwnValues) {
   Messenger::Broadcast(EGameEvent::E_CORPS_BUY_MASTER_POS);
   EXPECT_FALSE(m.NoMasterProperty.get());
   EXPECT_TRUE(m.CanEditProperty.get());
+
+  // Out of the member list, the player loses the flags and keeps the own values.
+  corps.getMember("me")->PositionSid(CorpsPosition::ASSISTANT);
+  Messenger::Broadcast(EGameEvent::E_CORPS_PUSH_INFO);
+  ASSERT_TRUE(m.CanCheckApplyProperty.get());
+  corps.RemoveMember("me");
+  Player::player->Mine(1);
+  Messenger::Broadcast(EGameEvent::E_CORPS_LEVELUP_RSP);
+  EXPECT_FALSE(m.CanCheckApplyProperty.get());
+  EXPECT_FALSE(m.CanEditProperty.get());
+  EXPECT_FLOAT_EQ(m.ActivityPercentProperty.get(), 0.6f);
+  EXPECT_EQ(m.StockMineralShortProperty.get(), "777/" + NumberTexts::GetNumberAbbreviation(50000));
+  Messenger::Broadcast(EGameEvent::E_CORPS_APPLY_REFRESH);
+  EXPECT_FALSE(m.ApplyAlertProperty.get());
 }
 
 }  // namespace
