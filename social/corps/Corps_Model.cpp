@@ -164,36 +164,34 @@ void Corps_Model::AddListener() {
   bare(E::E_CORPS_GETINFO_RSP, "info", &Corps_Model::enterView);
   bare(E::E_CORPS_PUSH_INFO, "push info", &Corps_Model::refreshCorpsInfo);
   bare(E::E_CORPS_LEVELUP_RSP, "level up", &Corps_Model::refreshCorpsInfo);
-  on(E::E_CORPS_TITLE_RSP, Listener<std::uint8_t, S, std::int16_t>(this, "title", [this](const std::uint8_t& kind, const S&, const std::int16_t&) {
-       if (kind == 3) enterView();
-     }));
-  on(E::E_CORPS_PUSH_TITLECHANGE, Listener<S, std::int16_t>(this, "title push", [this](const S& userId, const std::int16_t&) {
+  on(E::E_CORPS_TITLE_RSP, Listener<std::uint8_t, S, std::int16_t>(
+                               this, "title", [this](const std::uint8_t& kind, const S&, const std::int16_t&) {
+                                 if (kind == 3) enterView();
+                               }));
+  on(E::E_CORPS_PUSH_TITLECHANGE,
+     Listener<S, std::int16_t>(this, "title push", [this](const S& userId, const std::int16_t&) {
        if (IsMe(userId)) enterView();
      }));
   on(E::E_CORPS_PUSH_LEADERCHANGE, Listener<S, S>(this, "leader", [this](const S& oldLeader, const S& newLeader) {
        if (IsMe(oldLeader) || IsMe(newLeader)) enterView();
      }));
   on(E::E_CORPS_PUSH_KICKOUT, Listener<S>(this, "kick", [this](const S& userId) { onKick(userId); }));
-  on(E::E_CORPS_PUSH_ADD, Listener<>(this, "add", [this] {
-       if (const Corps* corps = Record()) CorpsPopProperty.set(fmt::format("{}/50", MemberCount(*corps)));
-     }));
+  bare(E::E_CORPS_PUSH_ADD, "add", &Corps_Model::refreshCorpsPop);
   on(E::E_CORPS_QUIT_RSP, Listener<>(this, "quit", [this] { m_view.NoCropsView(); }));
   on(E::E_CORPS_DISMISS_RSP, Listener<>(this, "dismiss", [this] { m_view.NoCropsView(); }));
-  on(E::E_CORPS_TECH_UPGRAGE_RSP,
-     Listener<std::shared_ptr<CorpsTech>>(this, "tech", [this](const std::shared_ptr<CorpsTech>&) { onTechUpgrade(); }));
+  on(E::E_CORPS_TECH_UPGRAGE_RSP, Listener<std::shared_ptr<CorpsTech>>(
+                                      this, "tech", [this](const std::shared_ptr<CorpsTech>&) { onTechUpgrade(); }));
   for (E money : {E::E_CORPS_ALLOCATE_RSP, E::E_CORPS_FEE_RSP, E::E_CORPS_PRODUCE_RSP, E::E_CORPS_REFRESH_CORPSSTORAGE,
                   E::E_CORPS_REFRESH_PRODUCE_SHIP, E::E_CORPS_CANCEL_PRODUCE_RSP, E::E_CORPS_REFRESH_CANCEL_PRODUCE}) {
     bare(money, "money", &Corps_Model::RefreshCorpsMoney);
   }
-  on(E::E_CORPS_REFRESH_RESOURCE, Listener<std::uint8_t, S>(this, "resource", [this](const std::uint8_t& kind, const S&) {
+  on(E::E_CORPS_REFRESH_RESOURCE,
+     Listener<std::uint8_t, S>(this, "resource", [this](const std::uint8_t& kind, const S&) {
        if (kind != 1) return;
        if (const Corps* corps = Record()) SlgStarSLGProperty.set(corps->SLGStar);
      }));
-  auto ownMineral = [this] {
-    if (const Player* player = Player::player.get()) setStockMineralShort(Abbreviated(player->Mine()));
-  };
-  on(E::E_CORPS_DONATE_RSP, Listener<I>(this, "donate", [ownMineral](const I&) { ownMineral(); }));
-  on(E::E_REFRESH_PLAYER_RESOURCE, Listener<>(this, "resource", [ownMineral] { ownMineral(); }));
+  on(E::E_CORPS_DONATE_RSP, Listener<I>(this, "donate", [this](const I&) { refreshOwnMineral(); }));
+  bare(E::E_REFRESH_PLAYER_RESOURCE, "resource", &Corps_Model::refreshOwnMineral);
   on(E::E_Player_Contribute_Change,
      Listener<I>(this, "contribution", [this](const I& value) { MyContributionProperty.set(Abbreviated(value)); }));
   on(E::E_CORPS_TAX_SUCCESS, Listener<>(this, "tax", [this] {
@@ -245,7 +243,7 @@ void Corps_Model::refreshCorpsInfo() {
   SlgStarSLGProperty.set(corps->SLGStar);
   CorpsExpLabelProperty.set(fmt::format("{}/{}", corps->currentExp, corps->levelUpNeedExp));
   CorpsHonorProperty.set(corps->currentHonorPoints);
-  CorpsPopProperty.set(fmt::format("{}/50", MemberCount(*corps)));
+  refreshCorpsPop();
   CorpsCoinProperty.set(Abbreviated(corps->StockCoin));
   TechnologyLevelProperty.set(corps->allTechLevel);
   const Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
@@ -267,7 +265,7 @@ void Corps_Model::refreshMyCorpsInfo() {
     CanEditProperty.set(me->canOperation());
     TitleIconProperty.set(Player::GetMyHead());
     setActivity(me->activity);
-    if (const Player* player = Player::player.get()) setStockMineralShort(Abbreviated(player->Mine()));
+    refreshOwnMineral();
   } else {
     CanEditProperty.set(false);
   }
@@ -289,8 +287,16 @@ void Corps_Model::ShowApplyAlert() {
   ApplyAlertProperty.set(corps && !corps->applyList.empty() && me && me->canALLOWMEMBERJOIN());
 }
 
-void Corps_Model::setStockMineralShort(const std::string& mine) {
-  StockMineralShortProperty.set(fmt::format("{}/{}", mine, Abbreviated(CommandCentreMineralCap())));
+void Corps_Model::refreshOwnMineral() {
+  const Player* player = Player::player.get();
+  if (!player) return;
+  StockMineralShortProperty.set(
+      fmt::format("{}/{}", Abbreviated(player->Mine()), Abbreviated(CommandCentreMineralCap())));
+}
+
+void Corps_Model::refreshCorpsPop() {
+  // The second number is fixed, whatever the corps level.
+  if (const Corps* corps = Record()) CorpsPopProperty.set(fmt::format("{}/50", MemberCount(*corps)));
 }
 
 void Corps_Model::setActivity(std::int32_t activity) {
@@ -304,7 +310,7 @@ void Corps_Model::onKick(const std::string& userId) {
     m_view.NoCropsView();
     return;
   }
-  if (const Corps* corps = Record()) CorpsPopProperty.set(fmt::format("{}/50", MemberCount(*corps)));
+  refreshCorpsPop();
 }
 
 void Corps_Model::onTechUpgrade() {
@@ -324,7 +330,8 @@ void Corps_Model::Operation() {
   CanDistributionProperty.set(me && me->canAllocateMineral());
   CanAllMailProperty.set(me && me->positionSid == CorpsPosition::MASTER);
   CanAgreeApplyProperty.set(me && me->canALLOWMEMBERJOIN());
-  CanSettingProperty.set(me && (me->positionSid == CorpsPosition::MASTER || me->positionSid == CorpsPosition::ASSISTANT));
+  CanSettingProperty.set(me &&
+                         (me->positionSid == CorpsPosition::MASTER || me->positionSid == CorpsPosition::ASSISTANT));
   ShowOptionsBoxProperty.set(!ShowOptionsBoxProperty.get());
 }
 
@@ -362,12 +369,14 @@ void Corps_Model::quitCorps() {
 void Corps_Model::BuyMaster() {
   const std::string text =
       WithFirstArgument(plat::ui::Localization::Get("Corps_Master_Buy_Cost_Tip"), std::to_string(buyMaster));
-  UITopManager::popDialog(text, {}, [] { CorpsManager::SendBuyMaster(); }, true);
+  UITopManager::popDialog(
+      text, {}, [] { CorpsManager::SendBuyMaster(); }, true);
 }
 
 void Corps_Model::GuideClick() {
   if (OptionIndex() == TAB_SHIP) return;
-  if (Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance()) ui->popGuide(Corvane::UI::UiTag::CorpsGuide, 1, 0);
+  if (Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance())
+    ui->popGuide(Corvane::UI::UiTag::CorpsGuide, 1, 0);
 }
 
 void Corps_Model::ShowAllocate(const std::shared_ptr<CorpsMember>& member) {

@@ -142,7 +142,9 @@ class Corps_Model : public Corvane::UI::UIModel {
  private:
   void chooseTab(std::int32_t tab, bool closesOptions);
   void closeOptions() { ShowOptionsBoxProperty.set(false); }
-  void setStockMineralShort(const std::string& mine);
+  // "{own mineral}/{command centre's cap}".
+  void refreshOwnMineral();
+  void refreshCorpsPop();
   void setActivity(std::int32_t activity);
   void onKick(const std::string& userId);
   void onTechUpgrade();

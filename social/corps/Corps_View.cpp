@@ -96,7 +96,8 @@ void Corps_View::back() {
 }
 
 void Corps_View::Clear() {
-  for (std::int32_t tab : {Corps_Model::TAB_MEMBER, Corps_Model::TAB_TECH, Corps_Model::TAB_NOTICE, Corps_Model::TAB_STORE}) {
+  for (std::int32_t tab :
+       {Corps_Model::TAB_MEMBER, Corps_Model::TAB_TECH, Corps_Model::TAB_NOTICE, Corps_Model::TAB_STORE}) {
     if (UISubInterface* panel = subPanel(tab)) panel->ManulClear();
   }
   if (model) model->ShipAllocateList.clear();

@@ -68,7 +68,7 @@ TEST_F(CorpsDialogs, TheAmountRuleHoldsForTypedTextAndSmallStocks) {
   const struct {
     const char* typed;
     std::int32_t amount;
-  } cases[] = {{"12x3456", 10000}, {"-5", 10000}, {"0", 10000}, {"999999999", 123456},
+  } cases[] = {{"12x3456", 10000},     {"-5", 10000},       {"0", 10000}, {"999999999", 123456},
                {"99999999999", 10000}, {" +20000 ", 20000}, {"", 10000}};
   for (const auto& c : cases) {
     typeAmount(c.typed);

@@ -230,11 +230,19 @@ TEST_F(CorpsMainScreen, AnEmptyCorpsIdAtTheReplyLeadsOutAndLeadershipEventsFollo
     void (*broadcast)();
     bool refreshes;
   } cases[] = {
-      {"title change of another", [] { Messenger::Broadcast(EGameEvent::E_CORPS_PUSH_TITLECHANGE, std::string("u3"), std::int16_t{2}); }, false},
-      {"leadership between others", [] { Messenger::Broadcast(EGameEvent::E_CORPS_PUSH_LEADERCHANGE, std::string("boss"), std::string("u3")); }, false},
-      {"position given", [] { Messenger::Broadcast(EGameEvent::E_CORPS_TITLE_RSP, std::uint8_t{2}, std::string("u3"), std::int16_t{2}); }, false},
-      {"weekly contribution", [] { Messenger::Broadcast(EGameEvent::E_CORPS_REFRESH_RESOURCE, std::uint8_t{2}, std::string("u3")); }, false},
-      {"leadership handed over", [] { Messenger::Broadcast(EGameEvent::E_CORPS_TITLE_RSP, std::uint8_t{3}, std::string("u3"), std::int16_t{0}); }, true},
+      {"title change of another",
+       [] { Messenger::Broadcast(EGameEvent::E_CORPS_PUSH_TITLECHANGE, std::string("u3"), std::int16_t{2}); }, false},
+      {"leadership between others",
+       [] { Messenger::Broadcast(EGameEvent::E_CORPS_PUSH_LEADERCHANGE, std::string("boss"), std::string("u3")); },
+       false},
+      {"position given",
+       [] { Messenger::Broadcast(EGameEvent::E_CORPS_TITLE_RSP, std::uint8_t{2}, std::string("u3"), std::int16_t{2}); },
+       false},
+      {"weekly contribution",
+       [] { Messenger::Broadcast(EGameEvent::E_CORPS_REFRESH_RESOURCE, std::uint8_t{2}, std::string("u3")); }, false},
+      {"leadership handed over",
+       [] { Messenger::Broadcast(EGameEvent::E_CORPS_TITLE_RSP, std::uint8_t{3}, std::string("u3"), std::int16_t{0}); },
+       true},
   };
   for (const auto& c : cases) {
     m.MyCorpsNameProperty.set("Nova");
