@@ -52,6 +52,7 @@
 #include "hub/statusbar/StatusBar_View.h"
 #include "login/LoginManager.h"
 #include "player/map/SlgManager.h"
+#include "social/corps/InstallCorpsScreens.h"
 #include "social/friends/OtherPlayerInfoManager.h"
 #include "social/matching/MapWarStates.h"
 #include "strategy/map/MapInstall.h"
@@ -282,6 +283,7 @@ void InstallHub() {
   };
   SkinManager::hooks.skinGoods = StoreViewManager::SkinGoods;
   installMap();
+  InstallCorpsScreens();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallDefendManager();
   DefendManager::notices.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
