@@ -112,10 +112,15 @@ TEST_F(CorpsMainScreen, AnArgumentChoosesTheTabAtOnceAndTheReplyKeepsItAndTheLev
     EXPECT_TRUE(rig.shownTabs().empty()) << "closing hides every tab";
     EXPECT_EQ(m.OptionIndex(), 0);
   }
-  // Any other argument, or more than one, chooses nothing.
+  // Any other argument, or more than one, chooses nothing; nor does an opening
+  // of the screen already shown, which is not shown twice.
   for (const Corvane::UI::UIArgs& args : {Corvane::UI::UIArgs{3}, Corvane::UI::UIArgs{6, 6}}) {
     rig.open(args);
     EXPECT_EQ(rig.model().OptionIndex(), 0);
+    rig.requests.sent.clear();
+    rig.open({6});
+    EXPECT_EQ(rig.model().OptionIndex(), 0);
+    EXPECT_TRUE(rig.requests.sent.empty());
     rig.manager->Enter(UiTag::MainScreen);
     rig.frame();
   }
