@@ -14,6 +14,7 @@
 #include "core/Messenger.h"
 #include "core/tools/NumberTexts.h"
 #include "platform/ui/Markup.h"
+#include "scene/scripts/SkyBoxBehaviour.h"
 #include "tests/social/corps/CorpsMainRig.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
@@ -48,8 +49,11 @@ class CorpsMainScreen : public ::testing::Test {
 
 TEST_F(CorpsMainScreen, OpeningAsksInOrderAndTheReplyChoosesTheNoticeTabAndFillsTheValues) {
   Corps& corps = rig.makeCorps();
+  SkyBoxBehaviour& sky = rig.h.engine().CreateObject("Sky").AddComponent<SkyBoxBehaviour>();
+  sky.setSkybox(SkyBoxBehaviour::MAIN_STATION);
   rig.requests.sent.clear();
   Corps_View& view = rig.open();
+  EXPECT_EQ(sky.currentSkyboxType, SkyBoxBehaviour::NONE) << "no sky box behind the screen";
   ASSERT_EQ(rig.requests.sent.size(), 2u);
   EXPECT_EQ(testing_support::requestHex(rig.requests.sent[0]), "CD 0B 1B") << "information first";
   EXPECT_EQ(testing_support::requestHex(rig.requests.sent[1]), "CD 0B 0C") << "then the applicants";
