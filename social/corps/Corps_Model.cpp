@@ -13,6 +13,7 @@
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/text/Parse.h"
+#include "platform/text/Trim.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Markup.h"
 #include "player/Player.h"
@@ -487,7 +488,7 @@ void Corps_Model::CancelEmail() {
 
 void Corps_Model::SendEmail() {
   const std::string& content = EmailContentProperty.get();
-  if (content.find_first_not_of(" \t\n\v\f\r") == std::string::npos) {
+  if (plat::text::IsNullOrWhiteSpace(content)) {
     UITopManager::popWarning("Please_Input_EmailContent");
     return;
   }

@@ -164,7 +164,7 @@ TEST_F(CorpsDialogs, MailIsRefusedBlankSentAsWrittenAndAddressedToTheMemberItWas
   EXPECT_EQ(m.ReceiverProperty.get(), "<everyone_01>");
 
   rig.requests.sent.clear();
-  m.EmailContentProperty.set(" \t\n ");
+  m.EmailContentProperty.set(" \t\n\u3000 ");
   m.SendEmail();
   EXPECT_EQ(testing_support::takeBannerWarning(), "Please_Input_EmailContent");
   EXPECT_TRUE(rig.requests.sent.empty());
