@@ -374,4 +374,31 @@ TEST_F(CorpsMainScreen, TheValueEventsRefreshTheirOwnValues) {
   EXPECT_FALSE(m.ApplyAlertProperty.get());
 }
 
+TEST_F(CorpsMainScreen, TheOptionsBoxOffersWhatThePlayersPositionAllows) {
+  const struct {
+    const char* who;
+    std::int16_t position;  // -1: not in the member list
+    bool distribution, allMail, agreeApply, setting;
+  } cases[] = {{"master", CorpsPosition::MASTER, true, true, true, true},
+               {"assistant", CorpsPosition::ASSISTANT, false, false, true, true},
+               {"commander", CorpsPosition::COMMANDER, false, false, false, false},
+               {"member", CorpsPosition::NORMAL, false, false, false, false},
+               {"no record", -1, false, false, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.who);
+    Corps& corps = rig.makeCorps(c.position < 0 ? CorpsPosition::NORMAL : c.position);
+    if (c.position < 0) corps.RemoveMember("me");
+    Corps_Model& m = *rig.open().model;
+    m.Operation();
+    EXPECT_TRUE(m.ShowOptionsBoxProperty.get());
+    EXPECT_EQ(m.CanDistributionProperty.get(), c.distribution);
+    EXPECT_EQ(m.CanAllMailProperty.get(), c.allMail);
+    EXPECT_EQ(m.CanAgreeApplyProperty.get(), c.agreeApply);
+    EXPECT_EQ(m.CanSettingProperty.get(), c.setting);
+    m.Operation();
+    rig.manager->Enter(UiTag::MainScreen);
+    rig.frame();
+  }
+}
+
 }  // namespace
