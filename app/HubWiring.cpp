@@ -52,6 +52,7 @@
 #include "hub/statusbar/StatusBar_View.h"
 #include "login/LoginManager.h"
 #include "player/map/SlgManager.h"
+#include "social/corps/InstallCorpsScreens.h"
 #include "social/friends/OtherPlayerInfoManager.h"
 #include "social/matching/InstallMatch3v3Loadout.h"
 #include "social/matching/MapWarStates.h"
@@ -284,6 +285,7 @@ void InstallHub() {
   };
   SkinManager::hooks.skinGoods = StoreViewManager::SkinGoods;
   installMap();
+  InstallCorpsScreens();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallDefendManager();
   DefendManager::notices.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };

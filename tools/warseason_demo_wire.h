@@ -21,7 +21,7 @@
 #include "platform/log/Log.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "tests/hub/LoopbackHubRig.h"
 #include "tests/support/CorpsRecords.h"
 #include "tests/support/HexBytes.h"

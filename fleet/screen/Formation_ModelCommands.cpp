@@ -18,7 +18,7 @@
 #include "fleet/screen/ScreenReads.h"
 #include "fleet/screen/ScreenRequests.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
 #include "ui/services/effects/UIEffectManager.h"

@@ -10,7 +10,7 @@
 #include "platform/ui/Widget.h"
 #include "player/CommonManager.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 
 namespace fleet_screen {
 

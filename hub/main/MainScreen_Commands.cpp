@@ -25,7 +25,7 @@
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/popups/PopupOpeners.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "social/matching/MatchingManager.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"

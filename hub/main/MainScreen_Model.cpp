@@ -19,7 +19,7 @@
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/popups/PopupOpeners.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 

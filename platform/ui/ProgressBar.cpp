@@ -88,4 +88,6 @@ void Slider::OnUiDrag(Vector2) {
   if (const TouchRecord* touch = UiCamera::currentTouch()) setValue(ValueAtScreenPoint(touch->position));
 }
 
+void Slider::OnUiDragEnd() { onDragFinished.emit(value()); }
+
 }  // namespace plat::ui

@@ -46,11 +46,16 @@ class ProgressBar : public Behaviour {
 
 class Slider : public ProgressBar, public UiEventHandler {
  public:
+  // Raised with the value when the player lets go after dragging; onChange still
+  // fires on every change, programmatic sets included.
+  Event<float> onDragFinished;
+
   // The value at a screen point over the bar's background (or foreground) widget.
   float ValueAtScreenPoint(Vector2 screenPoint) const;
 
   void OnUiPress(bool pressed) override;
   void OnUiDrag(Vector2 delta) override;
+  void OnUiDragEnd() override;
 };
 
 }  // namespace plat::ui

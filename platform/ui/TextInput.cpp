@@ -124,7 +124,10 @@ void TextInput::Awake() { show(); }
 
 void TextInput::OnDisable() { setSelected(false); }
 
-void TextInput::OnUiSelect(bool selected) { setSelected(selected); }
+void TextInput::OnUiSelect(bool selected) {
+  setSelected(selected);
+  if (onSelect) onSelect(selected);
+}
 
 void TextInput::RemapReferences(const CloneMap& map) { map.Remap(label); }
 

@@ -4,6 +4,7 @@
 // and cut at characterLimit (characters; 0 is no limit). Its label shows the value
 // escaped (what players type is never markup), stars for a password, the default text
 // when empty and not selected.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,9 @@ class TextInput : public Behaviour, public UiEventHandler {
   Event<const std::string&> onChange;
   // Raised when the player submits (return key).
   Event<const std::string&> onSubmit;
+  // Told when the input gains (true) or loses (false) the focus; one listener,
+  // setting it replaces the one before.
+  std::function<void(bool)> onSelect;
 
   const std::string& value() const { return value_; }
   // Sets the text (validated and cut to the limit like typed text) and shows it.

@@ -13,7 +13,7 @@
 #include "platform/log/Log.h"
 #include "player/Player.h"
 #include "player/SnapshotSections.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/MapFleetServices.h"
 #include "player/map/MapReplies.h"
 #include "player/map/MapTails.h"

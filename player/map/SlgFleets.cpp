@@ -16,7 +16,7 @@
 #include "net/ProtoBody.h"
 #include "platform/log/Log.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/MapFleetServices.h"
 #include "player/map/MarchDisplay.h"
 #include "player/map/MapReplies.h"

@@ -10,7 +10,7 @@
 #include "net/ProtoBody.h"
 #include "platform/log/Log.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/MapReplies.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgAwardSum.h"

@@ -5,7 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/math/Quaternion.h"
 #include "platform/text/Format.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
 #include "scene/camera/TBOrbit.h"

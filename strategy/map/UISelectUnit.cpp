@@ -23,7 +23,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/tween/Tweener.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/SlgManager.h"
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/map/MapPanels.h"

@@ -13,7 +13,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/Markup.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
 #include "player/match3v3/SoloManager.h"

@@ -14,7 +14,7 @@
 #include "platform/ui/Markup.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
 #include "scene/camera/TBOrbit.h"
 #include "scene/scripts/SkyBoxBehaviour.h"

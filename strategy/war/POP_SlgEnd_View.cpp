@@ -7,7 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Markup.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
 #include "ui/services/effects/UIEffectManager.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
 #include "scene/camera/CameraEffect.h"

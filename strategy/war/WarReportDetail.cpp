@@ -13,7 +13,7 @@
 #include "core/tools/DateTexts.h"
 #include "platform/ui/Markup.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
 #include "player/production/SaturatedSum.h"
 #include "proto/SlgObjProto.pb.h"

@@ -9,7 +9,7 @@
 #include "platform/res/Package.h"
 #include "platform/ui/template/Template.h"
 #include "platform/ui/template/TemplateRegistry.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "scene/camera/CameraComponents.h"
 #include "tests/support/BattleScenario.h"
 #include "tests/support/BossRaidTables.h"

@@ -11,7 +11,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiRuntime.h"
 #include "player/PlayerServices.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
 #include "strategy/map/Dravicam.h"

@@ -14,7 +14,7 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/TableRows.h"

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ProgressBar.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiCamera.h"
@@ -132,6 +133,17 @@ void UiDriver::tap(Vector2 screenPoint) {
   if (!input->isSelected()) return ::testing::AssertionFailure() << "'" << path << "' was not selected by the click";
   input->Insert(text);
   if (submit) input->Submit();
+  frames(1);
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult UiDriver::slide(std::string_view path, float value) {
+  GameObject* object = nullptr;
+  if (::testing::AssertionResult ok = find(path, object); !ok) return ok;
+  auto* slider = object->GetComponent<plat::ui::Slider>();
+  if (!slider) return ::testing::AssertionFailure() << "'" << path << "' has no slider";
+  slider->setValue(value);
+  slider->OnUiDragEnd();
   frames(1);
   return ::testing::AssertionSuccess();
 }

@@ -58,6 +58,9 @@ class UiDriver {
   void tap(plat::Vector2 screenPoint);
   // Clicks the text input at the path to select it, types the text and (with submit) submits it.
   ::testing::AssertionResult type(std::string_view path, std::string_view text, bool submit = false);
+  // Drags the slider at the path to the value: the value changes, then the drag
+  // ends. Fails when there is no active slider there.
+  ::testing::AssertionResult slide(std::string_view path, float value);
   // Clicks row `index` of the list binding on the object at the path.
   ::testing::AssertionResult selectRow(std::string_view listPath, std::size_t index);
   // The shown text of the label at the path; empty, with a test failure, when there is none.

@@ -7,7 +7,7 @@
 
 #include "battle/session/BattleManager.h"
 #include "fleet/defend/DefendEdit_Model.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "tests/fleet/defend/EditorRig.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "fleet/screen/FormationBehaviour.h"
 #include "fleet/screen/ScreenReads.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "tests/support/FormationScreenRig.h"
 #include "tests/support/UiRig.h"
 

@@ -6,7 +6,7 @@
 #include "hub/HubPlatform.h"
 #include "hub/main/MainScreen_Model.h"
 #include "hub/scene/SpaceStationBehaviour.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
 #include "tests/hub/HubProbe.h"
 #include "platform/ui/Markup.h"

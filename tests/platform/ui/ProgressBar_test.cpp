@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "platform/ui/Sprite.h"
+#include "platform/ui/template/TemplateBuilder.h"
 #include "tests/support/Harness.h"
+#include "tests/support/UiDriver.h"
 
 namespace {
 
@@ -44,6 +46,34 @@ TEST(ProgressBarTest, ShowsTheValueOnItsForeground) {
   EXPECT_EQ(plain.width, 50);
   sized.setValue(1.0f);
   EXPECT_EQ(plain.width, 200) << "the full width is remembered";
+}
+
+TEST(ProgressBarTest, ASliderTellsTheEndOfADragApartFromItsChanges) {
+  testing_support::Harness h;
+  testing_support::UiDriver ui(h);
+  ui.show(*plat::ui::TemplateBuilder("Bar")
+               .component("Widget", {{"width", 200}, {"height", 20}})
+               .component("Collider")
+               .component("Slider", {{"backgroundWidget", "."}})
+               .build());
+  auto* slider = h.engine().Find("UIRoot/Bar")->GetComponent<plat::ui::Slider>();
+  ASSERT_NE(slider, nullptr);
+  slider->setValue(0.5f);
+  std::vector<float> changes;
+  std::vector<float> ends;
+  plat::bind::Subscription changed = slider->onChange.connect([&](float v) { changes.push_back(v); });
+  plat::bind::Subscription ended = slider->onDragFinished.connect([&](float v) { ends.push_back(v); });
+
+  slider->setValue(0.75f);
+  EXPECT_EQ(changes, std::vector<float>{0.75f}) << "a set is a change";
+  EXPECT_TRUE(ends.empty()) << "but no drag";
+
+  changes.clear();
+  ASSERT_TRUE(ui.drag("UIRoot/Bar", {-50.0f, 0.0f}));
+  EXPECT_GE(changes.size(), 2u) << "the press and each move";
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_FLOAT_EQ(ends[0], 0.25f) << "the value where the finger let go";
+  EXPECT_FLOAT_EQ(slider->value(), 0.25f);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "core/tables/rows/Corps.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "tests/support/CorpsRecords.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "proto/CorpsServer.pb.h"
 #include "strategy/boss/AttackBossContriRankItem.h"
 #include "strategy/boss/POP_AtkBossContribution_View.h"

@@ -17,7 +17,7 @@
 #include "platform/ui/Localization.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/map/SelectMapUnit.h"

@@ -15,7 +15,7 @@
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/SnapshotSections.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/MapFleetServices.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgAreaViews.h"

@@ -22,7 +22,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "proto/SlgClient.pb.h"
 #include "strategy/map/DrawLink.h"
 #include "strategy/map/FleetOffset.h"

@@ -20,7 +20,7 @@
 #include "platform/ui/template/TemplateBuilder.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"

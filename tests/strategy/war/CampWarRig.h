@@ -10,7 +10,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
 #include "strategy/map/Slg_Model.h"
 #include "strategy/war/GalaxyBattleManager.h"

@@ -18,7 +18,7 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
 #include "strategy/map/Slg_Model.h"
 #include "strategy/rankings/RankChallengeManager.h"

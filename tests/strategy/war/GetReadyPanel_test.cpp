@@ -14,7 +14,7 @@
 #include "core/boot/ProcessServices.h"
 #include "fleet/screen/PanelParts.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
 #include "proto/SlgClient.pb.h"

@@ -9,7 +9,7 @@
 #include "platform/ui/template/TemplateBuilder.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
 #include "proto/SlgClient.pb.h"
 #include "strategy/war/POP_SlgEnd_View.h"

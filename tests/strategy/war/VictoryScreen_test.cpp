@@ -10,7 +10,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/MultiRowWrapContent.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/war/SlgVictory_View.h"

@@ -5,7 +5,7 @@
 
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
 #include "strategy/war/POP_SlgEnd_View.h"
 #include "tests/strategy/war/WarPanelRig.h"

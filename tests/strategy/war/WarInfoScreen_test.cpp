@@ -14,7 +14,7 @@
 #include "core/ResourceDefine.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/war/WarInfomation_View.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "strategy/war/SLGJoinWar_View.h"
 #include "strategy/war/SLGStartWar_View.h"
 #include "tests/strategy/war/WarPanelRig.h"

@@ -13,7 +13,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/corps/Corps_Model.h"
+#include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
 #include "tests/support/MapManagerWiring.h"
 #include "tests/support/MapWire.h"
