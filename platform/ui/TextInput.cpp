@@ -103,6 +103,7 @@ void TextInput::setSelected(bool selected) {
     current.reset();
   }
   show();
+  onSelect(selected);
 }
 
 void TextInput::show() {
