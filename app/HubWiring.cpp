@@ -70,6 +70,7 @@
 #include "net/ByteBuffer.h"
 #include "player/corps/CorpsManager.h"
 #include "social/chat/POP_Announce_View.h"
+#include "social/corps/NoCorps_View.h"
 #include "base/blueprints/BlueMapManager.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/BGMManager.h"
@@ -91,6 +92,7 @@ void registerComponents() {
   RegisterCameraComponents();
   POP_Announce_View::Register();
   Chat_View::Register();
+  NoCorps_View::Register();
   RegisterBaseScreens();
   RegisterBlueprintScreens();
   RegisterFormationScreen();
