@@ -3,6 +3,7 @@
 // the check point of a page.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/bind/Property.h"
 #include "platform/ui/binding/ItemContext.h"

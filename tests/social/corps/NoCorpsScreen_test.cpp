@@ -233,6 +233,15 @@ TEST(NoCorpsScreen, TheLanguageFilterIsChosenOncePerOpening) {
   EXPECT_EQ(testing_support::requestHex(rig.requests.sent.back()), "CD 0B 26 0F");
 }
 
+TEST(NoCorpsScreen, AnOpeningArgumentThatIsNoModeKeepsTheModeWithAWarning) {
+  NoCorpsRig rig;
+  rig.manager->Enter(UiTag::NoCorps, {std::string("3")});
+  rig.frame();
+  EXPECT_EQ(rig.model().MyUIState(), NoCorps_Model::STATE_SEARCH);
+  EXPECT_EQ(rig.takeSent(), (std::vector<std::string>{"3021/1"}));
+  EXPECT_TRUE(rig.log.contains("not a 32-bit mode"));
+}
+
 TEST(NoCorpsScreen, BackLeavesEachModeItsOwnWay) {
   {
     NoCorpsRig rig;
