@@ -72,6 +72,7 @@
 #include "net/ByteBuffer.h"
 #include "player/corps/CorpsManager.h"
 #include "social/chat/POP_Announce_View.h"
+#include "social/corps/NoCorps_View.h"
 #include "base/blueprints/BlueMapManager.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/BGMManager.h"
@@ -93,6 +94,7 @@ void registerComponents() {
   RegisterCameraComponents();
   POP_Announce_View::Register();
   Chat_View::Register();
+  NoCorps_View::Register();
   RegisterBaseScreens();
   RegisterBlueprintScreens();
   RegisterFormationScreen();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/Messenger.h"
-#include "login/screen/LocationItem.h"
+#include "ui/services/widgets/LocationItem.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "login/screen/LocationItem.h"
+#include "ui/services/widgets/LocationItem.h"
 #include "login/settings/SupportItem.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"

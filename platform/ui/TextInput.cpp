@@ -103,6 +103,7 @@ void TextInput::setSelected(bool selected) {
     current.reset();
   }
   show();
+  onSelect(selected);
 }
 
 void TextInput::show() {
@@ -126,7 +127,6 @@ void TextInput::OnDisable() { setSelected(false); }
 
 void TextInput::OnUiSelect(bool selected) {
   setSelected(selected);
-  if (onSelect) onSelect(selected);
 }
 
 void TextInput::RemapReferences(const CloneMap& map) { map.Remap(label); }

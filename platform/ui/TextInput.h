@@ -31,9 +31,9 @@ class TextInput : public Behaviour, public UiEventHandler {
   Event<const std::string&> onChange;
   // Raised when the player submits (return key).
   Event<const std::string&> onSubmit;
-  // Told when the input gains (true) or loses (false) the focus; one listener,
-  // setting it replaces the one before.
-  std::function<void(bool)> onSelect;
+  // Called with true when the input gains the focus and false when it loses it; one
+  // listener, replaced by the next assignment.
+  Delegate<void(bool)> onSelect;
 
   const std::string& value() const { return value_; }
   // Sets the text (validated and cut to the limit like typed text) and shows it.

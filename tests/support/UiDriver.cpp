@@ -124,13 +124,36 @@ void UiDriver::tap(Vector2 screenPoint) {
   frames(2);
 }
 
-::testing::AssertionResult UiDriver::type(std::string_view path, std::string_view text, bool submit) {
+::testing::AssertionResult UiDriver::findInput(std::string_view path, plat::ui::TextInput*& input) {
   GameObject* object = nullptr;
   if (::testing::AssertionResult ok = find(path, object); !ok) return ok;
-  auto* input = object->GetComponent<plat::ui::TextInput>();
+  input = object->GetComponent<plat::ui::TextInput>();
   if (!input) return ::testing::AssertionFailure() << "'" << path << "' has no text input";
-  if (::testing::AssertionResult ok = clickObject(*object); !ok) return ok;
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult UiDriver::focus(std::string_view path) {
+  plat::ui::TextInput* input = nullptr;
+  if (::testing::AssertionResult ok = findInput(path, input); !ok) return ok;
+  if (::testing::AssertionResult ok = clickObject(input->gameObject()); !ok) return ok;
   if (!input->isSelected()) return ::testing::AssertionFailure() << "'" << path << "' was not selected by the click";
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult UiDriver::blur(std::string_view path) {
+  plat::ui::TextInput* input = nullptr;
+  if (::testing::AssertionResult ok = findInput(path, input); !ok) return ok;
+  if (!input->isSelected()) return ::testing::AssertionFailure() << "'" << path << "' has no focus to lose";
+  plat::ui::UiCamera::SetSelectedObject(nullptr);
+  frames(1);
+  if (input->isSelected()) return ::testing::AssertionFailure() << "'" << path << "' kept the focus";
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult UiDriver::type(std::string_view path, std::string_view text, bool submit) {
+  if (::testing::AssertionResult ok = focus(path); !ok) return ok;
+  plat::ui::TextInput* input = nullptr;
+  if (::testing::AssertionResult ok = findInput(path, input); !ok) return ok;
   input->Insert(text);
   if (submit) input->Submit();
   frames(1);

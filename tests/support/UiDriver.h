@@ -24,6 +24,7 @@ class GameObject;
 
 namespace plat::ui {
 class Template;
+class TextInput;
 class UiCamera;
 }
 
@@ -56,6 +57,10 @@ class UiDriver {
   ::testing::AssertionResult drag(std::string_view path, plat::Vector2 delta, int steps = 4);
   // Presses at a screen point and releases there (tests of what lies where).
   void tap(plat::Vector2 screenPoint);
+  // Clicks the text input at the path so that it takes the focus (its onSelect hears true).
+  ::testing::AssertionResult focus(std::string_view path);
+  // Takes the focus off the text input at the path, which must hold it, and steps a frame.
+  ::testing::AssertionResult blur(std::string_view path);
   // Clicks the text input at the path to select it, types the text and (with submit) submits it.
   ::testing::AssertionResult type(std::string_view path, std::string_view text, bool submit = false);
   // Drags the slider at the path to the value: the value changes, then the drag
@@ -77,6 +82,7 @@ class UiDriver {
  private:
   // The object at the path, or a failure naming why there is none.
   ::testing::AssertionResult find(std::string_view path, plat::GameObject*& object);
+  ::testing::AssertionResult findInput(std::string_view path, plat::ui::TextInput*& input);
   // The screen point over the object's collider that a touch would reach, or a failure.
   ::testing::AssertionResult reachable(plat::GameObject& object, plat::Vector2& point);
   ::testing::AssertionResult clickObject(plat::GameObject& object);

@@ -2,6 +2,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CenterOnChild.h"
+#include "platform/ui/ColorPicker.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/DragDropItem.h"
 #include "platform/ui/EventListener.h"
@@ -238,6 +239,7 @@ void registerControls() {
     f.read("startsActive", t.startsActive);
     f.read("optionCanBeNone", t.optionCanBeNone);
   });
+  R::Register<ColorPicker>("ColorPicker");
   R::Register<TextInput>("TextInput", [](TextInput& i, FieldReader& f) {
     f.read("label", i.label);
     f.read("defaultText", i.defaultText);

@@ -4,7 +4,9 @@
 
 #include "platform/ui/Label.h"
 #include "platform/ui/UiCamera.h"
+#include "platform/ui/template/TemplateBuilder.h"
 #include "tests/support/Harness.h"
+#include "tests/support/UiDriver.h"
 
 namespace {
 
@@ -68,6 +70,32 @@ TEST(TextInputTest, OnlyTheSelectedInputTakesTypingAndItsLabelShowsItSafely) {
   input.inputType = plat::ui::InputType::Password;
   input.setValue("secret");
   EXPECT_EQ(label.text, "******");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextInputTest, OnSelectHearsTheFocusComeAndGoWithOneListener) {
+  testing_support::Harness h;
+  testing_support::UiDriver ui(h);
+  using plat::ui::TemplateBuilder;
+  auto field = [](const char* name, float x) {
+    return TemplateBuilder(name).position({x, 0, 0}).component("Widget").component("Collider").component("TextInput");
+  };
+  plat::GameObject& form = ui.show(*TemplateBuilder("Form").child(field("Name", -200)).child(field("Info", 200)).build());
+  auto& name = *form.FindChild("Name")->GetComponent<plat::ui::TextInput>();
+  std::vector<std::string> heard;
+  name.onSelect = [&](bool on) { heard.push_back(on ? "first+" : "first-"); };
+  name.onSelect = [&](bool on) { heard.push_back(on ? "+" : "-"); };
+
+  EXPECT_TRUE(ui.focus("UIRoot/Form/Name"));
+  EXPECT_TRUE(ui.focus("UIRoot/Form/Name"));
+  EXPECT_TRUE(ui.blur("UIRoot/Form/Name"));
+  EXPECT_FALSE(ui.blur("UIRoot/Form/Name"));
+  EXPECT_TRUE(ui.focus("UIRoot/Form/Name"));
+  EXPECT_TRUE(ui.focus("UIRoot/Form/Info"));
+  EXPECT_EQ(heard, (std::vector<std::string>{"+", "-", "+", "-"}));
 }
 
 }  // namespace

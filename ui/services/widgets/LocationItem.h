@@ -1,8 +1,8 @@
 #pragma once
 // One row of a centring language or country list (the login screen's country
-// list, the settings panel's language list): a localised name, a toggle and a
-// flag icon "IC_flag_<index>". A centring asked for before the row has its
-// widget object is carried out once the list binds the row.
+// list, the settings panel's language list, the corps pages' language list): a
+// localised name, a toggle and a flag icon "IC_flag_<index>". A centring asked
+// for before the row has its widget object is carried out once the list binds it.
 #include <cstdint>
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "login/screen/LocationItem.h"
+#include "ui/services/widgets/LocationItem.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Localization.h"

@@ -1,0 +1,223 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/CenterOnChild.h"
+#include "platform/ui/ColorPicker.h"
+#include "social/corps/NoCorps_View.h"
+#include "tests/social/corps/NoCorpsRig.h"
+
+namespace {
+
+using testing_support::NoCorpsRig;
+using Corvane::UI::UiTag;
+
+const std::string kNameInput = std::string(NoCorpsRig::kPanel) + "/Layout/CreatePanel/EditName/Input";
+
+std::string lastRequestHex(const NoCorpsRig& rig) {
+  return rig.requests.sent.empty() ? std::string() : testing_support::requestHex(rig.requests.sent.back());
+}
+
+// The list opened, then founding begun.
+NoCorps_Model& founding(NoCorpsRig& rig) {
+  NoCorps_Model& m = *rig.open(NoCorps_Model::STATE_SEARCH).model;
+  m.CreateCorps();
+  rig.takeSent();
+  return m;
+}
+
+std::shared_ptr<Corps> ownCorps() {
+  auto own = testing_support::corpsRow({"mine"});
+  own->levelLimit = 12;
+  own->honorLimit = 3;
+  own->conditionType = 2;
+  own->CorpsIconIndex = 4;
+  own->CorpsColor = 0x0000FF01;
+  own->Location = 2;
+  return own;
+}
+
+TEST(CorpsCreate, ABlankNameIsRefusedHereAndEveryKeystrokeOfAnotherIsVerified) {
+  NoCorpsRig rig;
+  NoCorps_Model& m = founding(rig);
+  EXPECT_EQ(m.EditState(), NoCorps_Model::PAGE_NAME);
+  EXPECT_FALSE(m.NameIsOkProperty.get());
+
+  for (const char* blank : {"   ", "\u3000"}) {
+    ASSERT_TRUE(rig.ui.type(kNameInput, blank));
+    EXPECT_EQ(m.NameWarningProperty.get(), "<Corps_noName>") << blank;
+    EXPECT_EQ(rig.takeSent(), (std::vector<std::string>{})) << blank;
+    rig.manager->GetView<NoCorps_View>(UiTag::NoCorps)->nameInput->setValue("");
+  }
+  rig.takeSent();
+  for (const char* key : {" ", "N", "o", "v", "a"}) ASSERT_TRUE(rig.ui.type(kNameInput, key));
+  EXPECT_EQ(rig.takeSent(), (std::vector<std::string>(4, "3021/37")));
+  EXPECT_EQ(m.EditCorpsNameProperty.get(), " Nova");
+
+  m.RightClick();
+  EXPECT_EQ(m.EditState(), NoCorps_Model::PAGE_NAME);
+  Messenger::Broadcast(EGameEvent::E_CORPS_VERIFY_NAME, false, std::string("taken"));
+  EXPECT_EQ(m.NameWarningProperty.get(), "taken");
+  Messenger::Broadcast(EGameEvent::E_CORPS_VERIFY_NAME, true, std::string());
+  EXPECT_EQ(m.NameWarningProperty.get(), "taken");
+  m.RightClick();
+  EXPECT_EQ(m.EditState(), NoCorps_Model::PAGE_LANGUAGE);
+}
+
+TEST(CorpsCreate, TheStepsStayWithinTheirRanges) {
+  struct Case {
+    const char* name;
+    std::int32_t start;
+    void (NoCorps_Model::*step)();
+    plat::bind::Property<std::int32_t> NoCorps_Model::*value;
+    std::vector<std::int32_t> seen;
+  };
+  const Case cases[] = {
+      {"level up from 12", 12, &NoCorps_Model::incrPlayerLevel, &NoCorps_Model::LimitPlayerLevelProperty,
+       {17, 22, 27, 32, 37, 42, 47, 52, 57, 62, 67, 72, 77, 82, 87, 92, 92}},
+      {"level down to 0", 10, &NoCorps_Model::decrPlayerLevel, &NoCorps_Model::LimitPlayerLevelProperty, {5, 0, 0}},
+      {"level at 95", 95, &NoCorps_Model::incrPlayerLevel, &NoCorps_Model::LimitPlayerLevelProperty, {95}},
+      {"honour up to 15", 13, &NoCorps_Model::incrHonorLevel, &NoCorps_Model::HonorLimitLevelProperty, {14, 15, 15}},
+      {"honour down to 0", 1, &NoCorps_Model::decrHonorLevel, &NoCorps_Model::HonorLimitLevelProperty, {0, 0}},
+  };
+  NoCorpsRig rig;
+  NoCorps_Model& m = founding(rig);
+  for (const Case& c : cases) {
+    (m.*c.value).set(c.start);
+    std::vector<std::int32_t> seen;
+    for (std::size_t i = 0; i < c.seen.size(); ++i) {
+      (m.*c.step)();
+      seen.push_back((m.*c.value).get());
+    }
+    EXPECT_EQ(seen, c.seen) << c.name;
+  }
+  EXPECT_EQ(m.HornorLimitIconProperty.get(), "Icon_Medal_01");
+  m.incrHonorLevel();
+  m.incrHonorLevel();
+  EXPECT_EQ(m.HornorLimitIconProperty.get(), "Icon_Medal_02");
+}
+
+TEST(CorpsCreate, FoundingSendsWhatThePreviewShowsAfterTheServersCost) {
+  NoCorpsRig rig;
+  Corps_Model::creatUb = 300;
+  NoCorps_Model& m = founding(rig);
+  EXPECT_EQ(m.CheckPointList.size(), 5u);
+  EXPECT_EQ(m.SelectedCorpsIconProperty.get(), "Corps_Head_1");
+  EXPECT_EQ(m.SelectCorpsColorProperty.get(), "#dcdcdc");
+  EXPECT_EQ(m.selectedIconIndex, 1);
+  EXPECT_EQ(static_cast<std::uint32_t>(m.corpsColorInt), 0xDCDCDCFFu);
+  EXPECT_EQ(m.CreateCostProperty.get(), 250);
+  EXPECT_EQ(m.IconList.size(), 10u);
+  EXPECT_EQ(m.Conditions.size(), 3u);
+
+  m.EditCorpsNameProperty.set("Nova");
+  m.NameIsOkProperty.set(true);
+  m.RightClick();
+  m.RightClick();
+  EXPECT_EQ(m.EditState(), NoCorps_Model::PAGE_INTRODUCE);
+  struct Attempt {
+    const char* corpsName;
+    const char* info;
+    const char* warning;
+  };
+  for (const Attempt& a : {Attempt{" ", "Hi", "<Corps_noName>"}, Attempt{"Nova", " \u3000", "<Corps_noInfo>"}}) {
+    m.EditCorpsNameProperty.set(a.corpsName);
+    m.EditCorpsInfoProperty.set(a.info);
+    m.RightClick();
+    EXPECT_EQ(NoCorpsRig::dialogText(true), "Found for 300?") << a.warning;
+    EXPECT_EQ(testing_support::takeBannerWarning(), a.warning) << a.warning;
+    EXPECT_EQ(rig.takeSent(), (std::vector<std::string>{})) << a.warning;
+  }
+
+  m.EditCorpsNameProperty.set("Nova");
+  m.EditCorpsInfoProperty.set("Hi");
+  m.RightClick();
+  EXPECT_EQ(NoCorpsRig::dialogText(true), "Found for 300?");
+  EXPECT_EQ(lastRequestHex(rig), "CD 0B 02 04 4E 6F 76 61 01 02 48 69 00 00 00 00 01 FF DC DC DC 01");
+  EXPECT_EQ(m.EditState(), NoCorps_Model::PAGE_INTRODUCE);
+
+  CorpsManager::myCorp = testing_support::corpsRow({"new"});
+  Messenger::Broadcast(EGameEvent::E_CORPS_CREATE_RSP);
+  EXPECT_EQ(m.EditState(), NoCorps_Model::PAGE_ICON);
+  EXPECT_TRUE(m.CheckPointList.at(3)->ToggleProperty.get());
+  EXPECT_FALSE(m.CheckPointList.at(0)->ToggleProperty.get());
+  rig.takeSent();
+  m.FinishEdit();
+  rig.frame();
+  EXPECT_EQ(rig.takeSent(), (std::vector<std::string>{"3021/8"}));
+  EXPECT_EQ(rig.manager->currentTag, UiTag::Corps);
+}
+
+TEST(CorpsCreate, EditingStartsOnTheLanguagePageWithTheOwnCorpsValues) {
+  NoCorpsRig rig;
+  CorpsManager::myCorp = ownCorps();
+  NoCorps_View& view = rig.open(NoCorps_Model::STATE_EDIT);
+  NoCorps_Model& m = *view.model;
+  EXPECT_EQ(m.EditState(), NoCorps_Model::PAGE_LANGUAGE);
+  ASSERT_EQ(m.CheckPointList.size(), 4u);
+  EXPECT_TRUE(m.CheckPointList.at(0)->ToggleProperty.get());
+  EXPECT_EQ(m.LimitPlayerLevelProperty.get(), 12);
+  EXPECT_EQ(m.HonorLimitLevelProperty.get(), 3);
+  EXPECT_EQ(m.HornorLimitIconProperty.get(), "Icon_Medal_03");
+  EXPECT_EQ(m.SelectCorpsColorProperty.get(), "0000FF01");
+  EXPECT_EQ(m.SelectedCorpsIconProperty.get(), "Corps_Head_4");
+  EXPECT_EQ(m.SelectLocationIndex, 2);
+  EXPECT_EQ(m.EditCorpsNameProperty.get(), "Name mine");
+
+  m.LeftClick();
+  EXPECT_EQ(m.EditState(), NoCorps_Model::PAGE_LANGUAGE);
+  m.RightClick();
+  m.RightClick();
+  EXPECT_EQ(NoCorpsRig::dialogText(), "");
+  EXPECT_EQ(m.EditState(), NoCorps_Model::PAGE_ICON);
+  m.RightClick();
+  EXPECT_EQ(m.EditState(), NoCorps_Model::PAGE_LIMIT);
+  EXPECT_EQ(m.Conditions.selectedIndex(), 1);
+  EXPECT_TRUE(m.Conditions.at(1)->ToggleProperty.get());
+  m.Conditions.SelectItem(2);
+  EXPECT_EQ(m.SelectConditionIndex, 3);
+  EXPECT_FALSE(m.Conditions.at(1)->ToggleProperty.get());
+
+  // An emptied introduction warns, sends nothing and still leads to the corps screen.
+  m.EditCorpsInfoProperty.set("  ");
+  rig.takeSent();
+  view.back();
+  rig.frame();
+  EXPECT_EQ(testing_support::takeBannerWarning(), "<Corps_noInfo>");
+  EXPECT_EQ(rig.takeSent(), (std::vector<std::string>{}));
+  EXPECT_EQ(rig.manager->currentTag, UiTag::Corps);
+}
+
+TEST(CorpsCreate, CentredItemsAreReadByTheirNamesAndTheColourIsPackedRedFirst) {
+  NoCorpsRig rig;
+  NoCorps_Model& m = founding(rig);
+  NoCorps_View& view = *rig.manager->GetView<NoCorps_View>(UiTag::NoCorps);
+  plat::GameObject& icons = view.iconCenterOn->gameObject();
+  auto centre = [](plat::GameObject& grid, const char* cell) {
+    grid.GetComponent<plat::ui::CenterOnChild>()->CenterOn(*grid.FindChild(cell));
+  };
+
+  centre(icons, "7");
+  EXPECT_EQ(m.selectedIconIndex, 8);
+  EXPECT_EQ(m.IconList.at(7)->IconColorProperty.get(), "#dcdcdc");
+  centre(icons, "x");
+  EXPECT_EQ(m.selectedIconIndex, 8);
+  centre(icons, "3");
+  EXPECT_EQ(m.selectedIconIndex, 4);
+  EXPECT_EQ(m.IconList.at(7)->IconColorProperty.get(), "#dcdcdc");
+  EXPECT_EQ(m.IconList.selectedIndex(), 3);
+
+  view.corpsColorSelector->setValue({1.0f, 0.5f, 0.25f, 1.0f});
+  EXPECT_EQ(static_cast<std::uint32_t>(m.corpsColorInt), 0xFF8040FFu);
+  EXPECT_EQ(m.SelectCorpsColorProperty.get(), "FF8040FF");
+  EXPECT_EQ(m.IconList.at(3)->IconColorProperty.get(), "FF8040FF");
+  EXPECT_EQ(PackCorpsColor({0.0f, 0.0f, 1.0f, 1.0f / 255.0f}), 0x0000FF01);
+
+  centre(view.languageCenterOn->gameObject(), "4");
+  EXPECT_EQ(m.SelectLocationIndex, 5);
+  EXPECT_TRUE(m.Locations.at(4)->Toggle());
+  EXPECT_EQ(m.Locations.selectedIndex(), 4);
+}
+
+}  // namespace

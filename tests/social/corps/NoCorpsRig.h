@@ -1,0 +1,186 @@
+#pragma once
+// The no-corps panel opened by the panel manager from a template with the widget
+// paths the view looks up: the corps rows (a name label, an apply button and a
+// "Sended" tween each), the search input, the name input, the two centring grids with
+// cells named "0", "1", … (plus one named "x") and the colour picker. The main screen
+// and the corps main screen are probes; requests are recorded; texts localise as
+// "<key>" (the cost tip as "Found for {0}?"); the inputs take 16 characters; the player has level 3, honour level 2 and zone 2.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/Progress.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "player/Player.h"
+#include "player/corps/CorpsManager.h"
+#include "social/corps/Corps_Model.h"
+#include "social/corps/NoCorps_View.h"
+#include "tests/support/PlayerSampleTables.h"
+#include "tests/support/ProbeView.h"
+#include "tests/support/RequestRecorder.h"
+#include "tests/support/UiRig.h"
+#include "ui/shell/Dialog_View.h"
+
+namespace testing_support {
+
+// A corps list row as the manager keeps it.
+struct CorpsRowSpec {
+  std::string uid;
+  std::int16_t level = 1;
+  std::uint8_t condition = 1;
+  std::int32_t zone = 2;
+  std::int32_t levelLimit = 0;
+  std::int32_t honorLimit = 0;
+  bool applied = false;
+};
+
+inline std::shared_ptr<Corps> corpsRow(const CorpsRowSpec& s) {
+  auto c = std::make_shared<Corps>();
+  c->uid = s.uid;
+  c->corpsName = "Name " + s.uid;
+  c->corpsInfo = "Info " + s.uid;
+  c->level = s.level;
+  c->conditionType = s.condition;
+  c->CorpsZoneIndex(s.zone);
+  c->levelLimit = s.levelLimit;
+  c->honorLimit = s.honorLimit;
+  c->hasApplied = s.applied;
+  c->Location = 3;
+  c->count = 12;
+  return c;
+}
+
+class NoCorpsRig : public UiRig {
+ public:
+  NoCorpsRig() : UiRig(&resetCorps) {
+    ProcessServices services = processServices();
+    services.localize = [](std::string_view key) {
+      return key == "Corps_Creation_Cost_Tip" ? std::string("Found for {0}?") : "<" + std::string(key) + ">";
+    };
+    setProcessServices(std::move(services));
+    auto tables = playerSampleTables();
+    for (std::int16_t sid = 1; sid <= 3; ++sid) {
+      auto rank = std::make_shared<MilitaryRank>();
+      rank->sid = sid;
+      rank->level = sid;
+      tables->miltaryRank.Add(rank);
+    }
+    SampleFactoryComponent::setTables(tables);
+    Player::player = std::make_shared<Player>();
+    Player::player->UserId("me");
+    Player::player->LevelSid(3);
+    Player::player->HonorSid(2);
+    Player::player->ZoneIndex(2);
+    requests.install();
+    if (!plat::ui::TemplateRegistry::Has("Probe_View")) plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
+    if (!plat::ui::TemplateRegistry::Has("NoCorps_View")) NoCorps_View::Register();
+    for (const char* name : {"MainScreen", "Corps"}) addProbePanel(name, "Probe_View");
+    addTemplate("NoCorps", panelTemplate());
+    start();
+    startManager();
+  }
+  ~NoCorpsRig() { stop(); }
+
+  static void resetCorps() {
+    CorpsManager::myCorp.reset();
+    CorpsManager::corpsMetaList.clear();
+    CorpsManager::corpsId.clear();
+    Corps_Model::creatUb = 0;
+    Player::player.reset();
+    SampleFactoryComponent::setTables(nullptr);
+  }
+
+  // Opens the panel in the mode and steps a frame.
+  NoCorps_View& open(std::int32_t mode) {
+    manager->Enter(Corvane::UI::UiTag::NoCorps, {mode});
+    frame();
+    return *manager->GetView<NoCorps_View>(Corvane::UI::UiTag::NoCorps);
+  }
+  NoCorps_Model& model() { return *manager->GetView<NoCorps_View>(Corvane::UI::UiTag::NoCorps)->model; }
+
+  // Replaces the manager's list and broadcasts the list reply's event.
+  void listArrives(const std::vector<CorpsRowSpec>& rows) {
+    CorpsManager::corpsMetaList.clear();
+    for (const CorpsRowSpec& r : rows) CorpsManager::corpsMetaList.push_back(corpsRow(r));
+    Messenger::Broadcast(EGameEvent::E_CORPS_CORPSLIST_RSP);
+  }
+  // The uids of the rows in order.
+  std::vector<std::string> rowUids() {
+    std::vector<std::string> out;
+    for (const auto& row : model().CorpsList.items()) out.push_back(row->corps ? row->corps->uid : "?");
+    return out;
+  }
+
+  // The requests since the last call, as "main/sub".
+  std::vector<std::string> takeSent() {
+    std::vector<std::string> out;
+    for (const RecordedRequest& r : requests.sent) out.push_back(std::to_string(r.mainId) + "/" + std::to_string(r.subId));
+    requests.sent.clear();
+    return out;
+  }
+
+  // The shown dialog's text, or empty; confirmed when asked.
+  static std::string dialogText(bool confirm = false) {
+    Dialog_View* dialog = Corvane::UI::UITopManager::DialogView();
+    if (!dialog || !dialog->gameObject().activeInHierarchy()) return {};
+    std::string text = dialog->model->Msg();
+    if (confirm) dialog->model->rightButton();
+    return text;
+  }
+
+  static constexpr const char* kPanel = "UIRoot/UIManager/NoCorps";
+  RequestRecorder requests;
+
+ private:
+  static plat::ui::TemplateBuilder cells(const char* name, int count, bool junkCell) {
+    plat::ui::TemplateBuilder grid(name);
+    grid.layer(8).component("CenterOnChild");
+    for (int i = 0; i < count; ++i) grid.child(plat::ui::TemplateBuilder(std::to_string(i)).layer(8).position({0, -40.0f * i, 0}));
+    if (junkCell) grid.child(plat::ui::TemplateBuilder("x").layer(8));
+    return grid;
+  }
+  static plat::ui::TemplateBuilder scroll(plat::ui::TemplateBuilder grid) {
+    return plat::ui::TemplateBuilder("Scroll View").layer(8).component("Panel").component("ScrollView").child(grid);
+  }
+  static plat::ui::TemplateBuilder input(const char* name, float x, const char* binding) {
+    plat::ui::TemplateBuilder field(name);
+    field.layer(8).position({x, 280, 0}).component("Widget", {{"width", 120}, {"height", 30}, {"depth", 200}}).component("Collider")
+        .component("TextInput", {{"characterLimit", 16}});
+    if (binding) field.component("InputBinding", {{"path", binding}});
+    return field;
+  }
+  static plat::ui::TemplateBuilder panelTemplate() {
+    using plat::ui::TemplateBuilder;
+    TemplateBuilder row("Row");
+    row.layer(8).active(false).component("Widget", {{"width", 200}, {"height", 30}}).component("Collider")
+        .child(TemplateBuilder("Name").layer(8).component("Label").component("TextBinding", {{"path", "CorpsName"}}))
+        .child(TemplateBuilder("Sended").layer(8).component("PlayTween"));
+    TemplateBuilder rows("Grid");
+    rows.layer(8).component("Grid", {{"cellHeight", 32}, {"maxPerLine", 1}})
+        .component("ItemsSourceBinding", {{"path", "CorpsList"}, {"itemTemplate", "Row"}, {"selectOnClick", true}})
+        .child(row);
+    TemplateBuilder list("cropListBox");
+    list.layer(8).component("PlayTween")
+        .child(TemplateBuilder("corpsListBox").layer(8).position({-300, 0, 0}).component("Panel").component("ScrollView").child(rows))
+        .child(TemplateBuilder("Top").layer(8).child(input("search", -300, "SearchStr")));
+    TemplateBuilder info("infoBox");
+    info.layer(8).component("PlayTween")
+        .child(TemplateBuilder("Name").layer(8).component("Label").component("TextBinding", {{"path", "SelectCorpsName"}}));
+    TemplateBuilder create("CreatePanel");
+    create.layer(8).component("PlayTween")
+        .child(TemplateBuilder("EditName").layer(8).child(input("Input", 300, nullptr)))
+        .child(TemplateBuilder("EditLanguage").layer(8).child(scroll(cells("Grid", NoCorps_Model::kLanguages, false))))
+        .child(TemplateBuilder("EditIcon").layer(8)
+                   .child(TemplateBuilder("Vertical").layer(8).child(scroll(cells("Grid", NoCorps_Model::kIcons, true))))
+                   .child(TemplateBuilder("colorBox").layer(8).component("ColorPicker")));
+    TemplateBuilder panel("NoCorps");
+    panel.layer(8).component("Panel", {{"depth", 50}}).component("DataContext").component("NoCorps_View", {{"View", "."}})
+        .child(TemplateBuilder("Layout").layer(8).child(list).child(info).child(create));
+    return panel;
+  }
+};
+
+}  // namespace testing_support
