@@ -348,8 +348,7 @@ void Corps_Model::AllMail() {
 
 void Corps_Model::OpenApply() {
   closeOptions();
-  // The applicant pop-up is the apply list's own screen, not built yet.
-  plat::log::info("corps: the applicant list pop-up is not available");
+  CorpsManager::CreateApplyList();
   ApplyAlertProperty.set(false);
 }
 
