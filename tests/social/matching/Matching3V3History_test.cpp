@@ -1,0 +1,202 @@
+// The 3v3 history screen over the package's template: the standing from the
+// held history, the lines and their heads refreshed in place, the page without
+// a history, and a line opening its result screen with nothing sent.
+#include "social/matching/Matching3V3History_View.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/tables/SampleFactory.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/MapRows.h"
+#include "core/tools/DateTexts.h"
+#include "core/boot/ProcessServices.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "player/Player.h"
+#include "social/matching/InstallMatch3v3Screens.h"
+#include "social/matching/MatchingManager.h"
+#include "tests/support/MatchWire.h"
+#include "tests/support/ProbeView.h"
+#include "tests/support/RequestRecorder.h"
+#include "tests/support/UiRig.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UiTag.h"
+
+namespace {
+
+using Corvane::UI::UiTag;
+using testing_support::matchWar;
+
+constexpr std::int16_t kGoldSegment = 4;
+
+class HistoryRig : public testing_support::UiRig {
+ public:
+  HistoryRig() : UiRig(&HistoryRig::resetOwn) {
+    Player::player = std::make_shared<Player>();
+    Player::player->UserId("me");
+    Player::player->roleName = "Captain";
+    auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
+    auto gold = std::make_shared<SoloSlgSegment>();
+    gold->sid = kGoldSegment;
+    gold->name = "seg_gold";
+    gold->color = "ffd700";
+    tables->soloSegment.Add(gold);
+    SampleFactoryComponent::setTables(tables);
+    ProcessServices services = saved_;
+    services.localize = [](std::string_view key) -> std::string {
+      if (key == "slgindex") return "<rank {0}>";
+      if (key == "Point") return "pt";
+      if (key == "seg_gold") return "Gold";
+      return "<" + std::string(key) + ">";
+    };
+    setProcessServices(std::move(services));
+    InstallMatch3v3Screens();
+    if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
+      plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
+    }
+    for (const char* name : {"MainScreen", "Matching3v3Result"}) addProbePanel(name, "Probe_View");
+    requests.install();
+    start();
+    startManager();
+  }
+  ~HistoryRig() {
+    stop();
+    setProcessServices(saved_);
+  }
+
+  static void resetOwn() {
+    Player::player.reset();
+    MatchingManager::ResetForTests();
+    SampleFactoryComponent::setTables(nullptr);
+  }
+
+  Matching3V3History_Model& open() {
+    manager->Enter(UiTag::Matching3V3History);
+    frame();
+    return *manager->GetView<Matching3V3History_View>(UiTag::Matching3V3History)->m_model;
+  }
+
+  testing_support::RequestRecorder requests;
+
+ private:
+  ProcessServices saved_ = processServices();
+};
+
+// A game with its uid, score change, result and team sizes; heads numbered from `firstHead`.
+Proto::WarEndSettleInfo game(const std::string& uid, std::int32_t change, std::int32_t result, int ours = 3,
+                             int others = 3, std::int32_t firstHead = 1) {
+  Proto::WarEndSettleInfo w = matchWar(uid, change, result);
+  w.set_starttime(1700000000);
+  w.set_duration(754);
+  std::int32_t head = firstHead;
+  for (int i = 0; i < ours; ++i) w.add_ourlist()->set_headicon(head++);
+  for (int i = 0; i < others; ++i) w.add_enemylist()->set_headicon(head++);
+  return w;
+}
+
+void holdHistory(std::int32_t rank, std::int32_t segment, const std::vector<Proto::WarEndSettleInfo>& games) {
+  auto h = std::make_shared<MatchingManager::History>();
+  h->set_rank(rank);
+  h->set_sid(segment);
+  h->set_score(1234);
+  h->set_session("S3 10/12");
+  h->set_corps_name("Nova");
+  for (const auto& g : games) h->add_history_list()->CopyFrom(g);
+  MatchingManager::warEndSettleInfo = h;
+}
+
+std::vector<std::string> lines(const Matching3V3History_Model& m) {
+  std::vector<std::string> out;
+  for (const auto& line : m.HistoryList.items()) out.push_back(line->m_data->uid() + line->ScoreProperty.get());
+  return out;
+}
+
+std::vector<std::string> icons(const plat::bind::ObservableList<HeadIcon>& heads) {
+  std::vector<std::string> out;
+  for (const auto& head : heads.items()) out.push_back(head->IconProperty.get());
+  return out;
+}
+
+TEST(Matching3V3History, StandingAndLinesFromTheHeldHistory) {
+  HistoryRig rig;
+  holdHistory(7, kGoldSegment, {game("g1", 0, 1, 3, 2, 12), game("g2", -25, 3), game("g3", 18, 2)});
+  Matching3V3History_Model& m = rig.open();
+  EXPECT_EQ(m.SelfIconProperty.get(), Player::GetMyHead());
+  EXPECT_EQ(m.SelfnameProperty.get(), "Captain");
+  EXPECT_EQ(m.SelfCorpProperty.get(), "Nova");
+  EXPECT_EQ(m.SelfRankProperty.get(), "<rank 7>");
+  EXPECT_EQ(m.SelfSocreProperty.get(), "[ffd700]Gold[-]  1234pt");
+  EXPECT_EQ(m.SoloCountProperty.get(), "S3 10/12");
+  EXPECT_EQ(lines(m), (std::vector<std::string>{"g1+0", "g2-25", "g3+18"}));
+  const Mat3v3HistoryItem& first = *m.HistoryList.at(0);
+  EXPECT_EQ(first.IsWinProperty.get(), 1);
+  EXPECT_EQ(m.HistoryList.at(1)->IsWinProperty.get(), 3);
+  EXPECT_EQ(first.StartTimeProperty.get(), DateTexts::UnixToDatetime(1700000000));
+  EXPECT_EQ(first.TimeProperty.get(), Player::getRemainTime(754));
+  EXPECT_EQ(icons(first.OurHeadList), (std::vector<std::string>{"Head_12", "Head_13", "Head_1"}))
+      << "index 14 has no icon: the first shows";
+  EXPECT_EQ(icons(first.OtherHeadList), (std::vector<std::string>{"Head_1", "Head_1"}));
+
+  rig.manager->Back();
+  rig.frame();
+  holdHistory(0, 99, {game("g4", 5, 1)});
+  Matching3V3History_Model& again = rig.open();
+  EXPECT_EQ(again.SelfRankProperty.get(), "<No_Rank>");
+  EXPECT_EQ(again.SelfSocreProperty.get(), "[ffd700]Gold[-]  1234pt") << "a segment without a row keeps the text";
+  EXPECT_EQ(rig.requests.sent.size(), 0u) << "the screen sends nothing";
+}
+
+TEST(Matching3V3History, LinesAndHeadsRefreshInPlaceByPosition) {
+  HistoryRig rig;
+  std::vector<Proto::WarEndSettleInfo> eight;
+  for (int i = 0; i < 8; ++i) eight.push_back(game("a" + std::to_string(i), i, 1));
+  holdHistory(1, kGoldSegment, eight);
+  Matching3V3History_Model& m = rig.open();
+  ASSERT_EQ(m.HistoryList.size(), 8u);
+  const auto kept = m.HistoryList.at(2);
+  const auto keptHead = kept->OurHeadList.at(0);
+  rig.manager->Back();
+  rig.frame();
+
+  std::vector<Proto::WarEndSettleInfo> five;
+  for (int i = 0; i < 5; ++i) five.push_back(game("b" + std::to_string(i), -i, 2, 2, 1, 5));
+  holdHistory(1, kGoldSegment, five);
+  Matching3V3History_Model& again = rig.open();
+  EXPECT_EQ(&again, &m) << "the panel kept";
+  EXPECT_EQ(lines(again), (std::vector<std::string>{"b0+0", "b1-1", "b2-2", "b3-3", "b4-4"}));
+  EXPECT_EQ(again.HistoryList.at(2), kept) << "the line kept, refreshed";
+  EXPECT_EQ(kept->OurHeadList.at(0), keptHead);
+  EXPECT_EQ(icons(kept->OurHeadList), (std::vector<std::string>{"Head_5", "Head_6"}));
+  EXPECT_EQ(icons(kept->OtherHeadList), (std::vector<std::string>{"Head_7"}));
+}
+
+TEST(Matching3V3History, WithoutAHistoryOnlyIconAndNameAreSet) {
+  HistoryRig rig;
+  Matching3V3History_Model& m = rig.open();
+  EXPECT_EQ(m.SelfnameProperty.get(), "Captain");
+  EXPECT_EQ(m.SelfRankProperty.get(), "");
+  EXPECT_TRUE(m.HistoryList.empty());
+}
+
+TEST(Matching3V3History, LookEntersTheResultScreenAsHistoryAndBackReturnsWithoutARequest) {
+  HistoryRig rig;
+  holdHistory(2, kGoldSegment, {game("g1", 4, 1), game("g2", -3, 3)});
+  Matching3V3History_Model& m = rig.open();
+  m.HistoryList.at(1)->Look();
+  rig.frame();
+  ASSERT_EQ(rig.manager->currentTag, UiTag::Matching3v3Result);
+  const auto& args = rig.panelComponent<testing_support::Probe_View>(UiTag::Matching3v3Result)->lastArgs;
+  const auto* entry = Corvane::UI::ArgAt<MatchingManager::WarEntry>(args, 0);
+  ASSERT_TRUE(entry && *entry);
+  EXPECT_EQ((*entry)->uid(), "g2");
+  EXPECT_TRUE(*Corvane::UI::ArgAt<bool>(args, 1)) << "from the history";
+  rig.manager->Back();
+  rig.frame();
+  EXPECT_EQ(rig.manager->currentTag, UiTag::Matching3V3History);
+  EXPECT_EQ(rig.requests.sent.size(), 0u);
+}
+
+}  // namespace
