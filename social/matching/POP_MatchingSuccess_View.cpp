@@ -110,12 +110,14 @@ void POP_MatchingSuccess_Model::OnOutcome(std::int32_t outcome) {
 void POP_MatchingSuccess_Model::AddListener() {
   RemoveListener();
   subscriptions_.emplace_back(Messenger::AddListener(
-      EGameEvent::E_MAT3V3_STATE_CHANGE, Listener<Matching3v3StateType>(this, "ready check state", [this](Matching3v3StateType s) {
-        CurStateProperty.set(static_cast<std::int32_t>(s));
+      EGameEvent::E_MAT3V3_STATE_CHANGE,
+      Listener<Matching3v3StateType>(this, "ready check state", [this](Matching3v3StateType state) {
+        CurStateProperty.set(static_cast<std::int32_t>(state));
       })));
   subscriptions_.emplace_back(Messenger::AddListener(
       EGameEvent::E_MAT3V3_CONFIRM_MATCH_RSP,
-      Listener<std::string>(this, "ready check confirm", [this](const std::string& user) { ChangePlayerState(user, true); })));
+      Listener<std::string>(this, "ready check confirm",
+                            [this](const std::string& user) { ChangePlayerState(user, true); })));
   subscriptions_.emplace_back(Messenger::AddListener(
       EGameEvent::E_MAT3V3_MATCH_MODIFY_READY_STATE,
       Listener<std::string, bool>(this, "ready check mark",
