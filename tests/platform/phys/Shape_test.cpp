@@ -116,7 +116,9 @@ TEST(WorldShapeBounds, BoxExtentsMatchTheTurnedAxesBitForBit) {
   Vector3 got = broken.bounds().extents;
   for (int axis = 0; axis < 3; ++axis) {
     EXPECT_EQ(std::isnan(got[axis]), std::isnan(expected[axis])) << axis;
-    if (!std::isnan(expected[axis])) EXPECT_EQ(got[axis], expected[axis]) << axis;
+    if (!std::isnan(expected[axis])) {
+      EXPECT_EQ(got[axis], expected[axis]) << axis;
+    }
   }
 }
 
