@@ -180,7 +180,22 @@ class SlgGridConfig : public Row<SlgGridConfig> {
   static const plat::refl::Fields<SlgGridConfig>& fields();
 };
 
+// A segment (rank by score) of the match modes, "sample.soloslgsegment.xml"; shown as
+// its localised name in its colour. All columns load; the client reads the name and
+// the colour only.
 class SoloSlgSegment : public Row<SoloSlgSegment> {
  public:
   static constexpr std::string_view kClassName = "SoloSlgSegment";
+
+  std::int32_t level = 0;
+  std::int32_t nextLevelSid = 0;
+  std::int32_t minScore = 0;
+  std::int32_t needScore = 0;
+  std::int32_t winK = 0;
+  std::int32_t failK = 0;
+  // Six hexadecimal digits, RRGGBB.
+  std::string color;
+  std::string gearId;
+
+  static const plat::refl::Fields<SoloSlgSegment>& fields();
 };

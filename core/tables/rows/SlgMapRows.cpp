@@ -22,3 +22,17 @@ const plat::refl::Fields<SlgGridConfig>& SlgGridConfig::fields() {
                                                          .field("conversion", &SlgGridConfig::conversion);
   return f;
 }
+
+const plat::refl::Fields<SoloSlgSegment>& SoloSlgSegment::fields() {
+  static const plat::refl::Fields<SoloSlgSegment> f = plat::refl::Fields<SoloSlgSegment>(std::string(kClassName))
+                                                          .base<Sample>()
+                                                          .field("level", &SoloSlgSegment::level)
+                                                          .field("nextLevelSid", &SoloSlgSegment::nextLevelSid)
+                                                          .field("minScore", &SoloSlgSegment::minScore)
+                                                          .field("needScore", &SoloSlgSegment::needScore)
+                                                          .field("winK", &SoloSlgSegment::winK)
+                                                          .field("failK", &SoloSlgSegment::failK)
+                                                          .field("color", &SoloSlgSegment::color)
+                                                          .field("gearId", &SoloSlgSegment::gearId);
+  return f;
+}

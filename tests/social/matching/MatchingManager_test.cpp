@@ -1,10 +1,11 @@
-// The matching manager's room questions: requests byte for byte, the battle-mode hub's
-// way to them and the in-room answer.
+// The matching manager's requests byte for byte, the battle-mode hub's way to
+// them and the in-room answer.
 #include "social/matching/MatchingManager.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/EGameEvent.h"
@@ -15,6 +16,7 @@
 #include "social/matching/MapWarStates.h"
 #include "strategy/map/Slg_Model.h"
 #include "strategy/war/Expedition_Model.h"
+#include "tests/support/HexBytes.h"
 
 namespace {
 
@@ -35,22 +37,45 @@ struct Recorded {
   std::vector<bool> watched;
 };
 
-TEST(MatchingManager, RoomQuestionsByteForByte) {
+TEST(MatchingManager, EveryRequestByteForByte) {
   struct Case {
     const char* what;
     std::function<void()> send;
-    Bytes bytes;
+    std::string hex;
+    bool watched = false;
   };
+  // 3055 is EF 0B; room requests carry an int32 size, then the message.
   const Case cases[] = {
-      {"room state, an empty message", [] { MatchingManager::SendGet3v3State(); }, {0xEF, 0x0B, 1, 0, 0, 0, 0}},
-      {"in a room", [] { MatchingManager::SendGetPLayerIsInRoom(); }, {0x7C, 0x15, 17}},
+      {"1 room state, an empty message", [] { MatchingManager::SendGet3v3State(); }, "EF 0B 01 00 00 00 00"},
+      {"2 corps shout", [] { MatchingManager::SendCorpsShot(); }, "EF 0B 02 00 00 00 00"},
+      {"3 join", [] { MatchingManager::SendJoinRoom("host", "r9"); },
+       "EF 0B 03 0A 00 00 00 0A 04 68 6F 73 74 12 02 72 39"},
+      {"4 friends of list 2", [] { MatchingManager::SendGetFriendList(2); }, "EF 0B 04 02 00 00 00 08 02"},
+      {"5 invite", [] { MatchingManager::SendInvatate(1, "f1"); }, "EF 0B 05 06 00 00 00 0A 02 66 31 10 01"},
+      {"6 accept", [] { MatchingManager::SendRespond(true, "r9", "host"); },
+       "EF 0B 06 0C 00 00 00 08 01 12 02 72 39 1A 04 68 6F 73 74"},
+      {"6 refuse", [] { MatchingManager::SendRespond(false, "r9", "host"); },
+       "EF 0B 06 0A 00 00 00 12 02 72 39 1A 04 68 6F 73 74"},
+      {"7 kick", [] { MatchingManager::SendOutPeople("ally"); }, "EF 0B 07 06 00 00 00 0A 04 61 6C 6C 79"},
+      {"8 exit", [] { MatchingManager::SendExitRoom("me"); }, "EF 0B 08 04 00 00 00 0A 02 6D 65"},
+      {"9 start", [] { MatchingManager::SendBegainMatch(); }, "EF 0B 09 00 00 00 00"},
+      {"10 cancel", [] { MatchingManager::CancelMatch(); }, "EF 0B 0A 00 00 00 00"},
+      {"11 ready", [] { MatchingManager::SendReady(true); }, "EF 0B 0B 02 00 00 00 08 01"},
+      {"12 countdown over", [] { MatchingManager::SendReadyCountdownOver(); }, "EF 0B 0C 00 00 00 00"},
+      {"13 enter game", [] { MatchingManager::IntoGame(); }, "EF 0B 0D 00 00 00 00"},
+      {"14 room list: a zero size", [] { MatchingManager::SendGetRoomPlayerList(); }, "EF 0B 0E 00 00 00 00"},
+      {"14 season award: nothing after the sub id", [] { MatchingManager::SendGetAwardInfo(); }, "EF 0B 0E"},
+      {"store list of type 1, watched", [] { MatchingManager::SendGetStoreInfo(1); }, "81 15 01 01", true},
+      {"store exchange, watched", [] { MatchingManager::SendBuyGoods(7, 2, 1); },
+       "81 15 03 06 00 00 00 08 07 10 02 18 01", true},
+      {"in a room", [] { MatchingManager::SendGetPLayerIsInRoom(); }, "7C 15 11"},
   };
   for (const Case& c : cases) {
     Recorded rec;
     c.send();
     ASSERT_EQ(rec.sent.size(), 1u) << c.what;
-    EXPECT_EQ(rec.sent[0], c.bytes) << c.what;
-    EXPECT_FALSE(rec.watched[0]) << c.what;
+    EXPECT_EQ(testing_support::hexOf(std::string(rec.sent[0].begin(), rec.sent[0].end())), c.hex) << c.what;
+    EXPECT_EQ(rec.watched[0], c.watched) << c.what;
   }
 }
 

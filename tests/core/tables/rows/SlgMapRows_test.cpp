@@ -38,4 +38,22 @@ TEST(SlgMapRows, CellKindsWithAndWithoutAViewAndTheFortressKind) {
   EXPECT_EQ(forts.get(1)->crystal, 9000);
 }
 
+TEST(SlgMapRows, SegmentsLoadEveryColumn) {
+  const auto segments = readTable<SoloSlgSegment>("sample.soloslgsegment.xml");
+  ASSERT_EQ(segments.Count(), 3u);
+  const auto silver = segments.get(4);
+  EXPECT_EQ(silver->name, "seg_silver");
+  EXPECT_EQ(silver->path, "seg_2");
+  EXPECT_EQ(silver->level, 2);
+  EXPECT_EQ(silver->nextLevelSid, 5);
+  EXPECT_EQ(silver->minScore, 100);
+  EXPECT_EQ(silver->needScore, 300);
+  EXPECT_EQ(silver->winK, 25);
+  EXPECT_EQ(silver->failK, 25);
+  EXPECT_EQ(silver->color, "c0c0c0");
+  EXPECT_EQ(silver->gearId, "g2");
+  EXPECT_EQ(segments.get(5)->color, "FFD700");
+  EXPECT_TRUE(segments.get(5)->gearId.empty());
+}
+
 }  // namespace
