@@ -54,6 +54,7 @@
 #include "player/map/SlgManager.h"
 #include "social/friends/OtherPlayerInfoManager.h"
 #include "social/matching/MapWarStates.h"
+#include "social/matching/Matching3v3Result_View.h"
 #include "social/matching/POP_Match3V3Guide_View.h"
 #include "strategy/map/MapInstall.h"
 #include "strategy/map/Slg_Model.h"
@@ -93,6 +94,7 @@ void registerComponents() {
   POP_Announce_View::Register();
   Chat_View::Register();
   POP_Match3V3Guide_View::Register();
+  Matching3v3Result_View::Register();
   RegisterBaseScreens();
   RegisterBlueprintScreens();
   RegisterFormationScreen();

@@ -15,7 +15,7 @@
 namespace {
 
 using Corvane::UI::UiTag;
-using Model = POP_Match3V3Guide_Model;
+using GuideModel = POP_Match3V3Guide_Model;
 
 constexpr const char* kPopup = "UIRoot/POP_Match3V3Guide(Clone)";
 // Past the template's 0.2 s scale tween.
@@ -44,15 +44,15 @@ struct GuideRig : testing_support::UiRig {
   std::shared_ptr<plat::DesktopHost> host = std::make_shared<plat::DesktopHost>();
 };
 
-struct Shown {
+struct GuideShown {
   std::int32_t page;
   std::int32_t tab;
-  bool operator==(const Shown&) const = default;
+  bool operator==(const GuideShown&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Shown& s) { return out << "page " << s.page << " tab " << s.tab; }
+std::ostream& operator<<(std::ostream& out, const GuideShown& s) { return out << "page " << s.page << " tab " << s.tab; }
 
-Shown shown(const POP_Match3V3Guide_View& view) {
+GuideShown guideGuideShown(const POP_Match3V3Guide_View& view) {
   return {view.m_model->PageProperty.get(), view.m_model->TabIndexProperty.get()};
 }
 
@@ -60,18 +60,18 @@ TEST(Match3V3Guide, OpeningShowsTheFirstPageWithItsTabAtFullScaleAndPlaysTheTwee
   struct Case {
     const char* what;
     Corvane::UI::UIArgs args;
-    Shown expected;
+    GuideShown expected;
   };
   const Case cases[] = {{"room screen's rules", {}, {0, 0}},
-                        {"colony selection", {std::int32_t{Model::Page_ColonizeFactroy}}, {9, 7}},
-                        {"ships pop-up", {std::int32_t{Model::Page_BluePrint}}, {11, 11}},
+                        {"colony selection", {std::int32_t{GuideModel::Page_ColonizeFactroy}}, {9, 7}},
+                        {"ships pop-up", {std::int32_t{GuideModel::Page_BluePrint}}, {11, 11}},
                         {"not a page number", {std::string("9")}, {0, 0}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GuideRig rig;
     plat::Ref<POP_Match3V3Guide_View> view(rig.open(c.args));
     ASSERT_TRUE(view);
-    EXPECT_EQ(shown(*view), c.expected);
+    EXPECT_EQ(guideGuideShown(*view), c.expected);
     EXPECT_FALSE(view->m_model->ShowBtnProperty.get());
     EXPECT_TRUE(view->m_model->UIState());
     ASSERT_TRUE(view->mTween) << "the template's tween is cached";
@@ -87,11 +87,11 @@ TEST(Match3V3Guide, APageOutsideTheGuideKeepsTheTabAndLeafingWrapsRound) {
   ASSERT_TRUE(view);
   // Reopened while active: the same pop-up, at page 20 with tab 7 kept.
   ASSERT_EQ(rig.open({std::int32_t{20}}), view.get());
-  EXPECT_EQ(shown(*view), (Shown{20, 7}));
+  EXPECT_EQ(guideGuideShown(*view), (GuideShown{20, 7}));
 
   struct Step {
     const char* button;
-    Shown expected;
+    GuideShown expected;
   };
   const Step steps[] = {{"Pre", {19, 7}}, {"Next", {0, 0}}, {"Pre", {13, 13}}, {"Next", {0, 0}},
                         {"Next", {1, 1}}, {"Next", {2, 1}}, {"Next", {3, 1}},  {"Next", {4, 4}},
@@ -102,7 +102,7 @@ TEST(Match3V3Guide, APageOutsideTheGuideKeepsTheTabAndLeafingWrapsRound) {
     const int before = tweensPlayed;
     rig.click(s.button);
     rig.frame();
-    EXPECT_EQ(shown(*view), s.expected) << s.button;
+    EXPECT_EQ(guideGuideShown(*view), s.expected) << s.button;
     EXPECT_EQ(tweensPlayed, before + 1) << "every leaf plays the tween";
   }
 }
@@ -111,15 +111,15 @@ TEST(Match3V3Guide, EachTabOpensAtItsFirstPageAndThePageSwitchLeavesTheTab) {
   GuideRig rig;
   plat::Ref<POP_Match3V3Guide_View> view(rig.open());
   ASSERT_TRUE(view);
-  const Shown firstPages[] = {{0, 0}, {1, 1}, {4, 4}, {7, 7}, {11, 11}, {12, 12}, {13, 13}};
+  const GuideShown firstPages[] = {{0, 0}, {1, 1}, {4, 4}, {7, 7}, {11, 11}, {12, 12}, {13, 13}};
   for (int tab = 6; tab >= 0; --tab) {
     rig.click("Tabs/Tab" + std::to_string(tab));
-    EXPECT_EQ(shown(*view), firstPages[tab]) << "Choose" << tab;
+    EXPECT_EQ(guideGuideShown(*view), firstPages[tab]) << "Choose" << tab;
   }
   view->setPage(10);
-  EXPECT_EQ(shown(*view), (Shown{10, 0}));
+  EXPECT_EQ(guideGuideShown(*view), (GuideShown{10, 0}));
   rig.click("Next");
-  EXPECT_EQ(shown(*view), (Shown{11, 11}));
+  EXPECT_EQ(guideGuideShown(*view), (GuideShown{11, 11}));
 }
 
 TEST(Match3V3Guide, CloseDestroysThePopupAndTheNextOpeningStartsAfresh) {
@@ -131,7 +131,7 @@ TEST(Match3V3Guide, CloseDestroysThePopupAndTheNextOpeningStartsAfresh) {
   EXPECT_FALSE(view) << "destroyed";
   plat::Ref<POP_Match3V3Guide_View> again(rig.open());
   ASSERT_TRUE(again);
-  EXPECT_EQ(shown(*again), (Shown{0, 0}));
+  EXPECT_EQ(guideGuideShown(*again), (GuideShown{0, 0}));
 }
 
 TEST(Match3V3Guide, TheGroupJoinGoesOutOnlyOnceTheSettingsGaveAPrintableKey) {
