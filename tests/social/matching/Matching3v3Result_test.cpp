@@ -14,6 +14,8 @@
 #include "core/tables/rows/MapRows.h"
 #include "core/tools/DateTexts.h"
 #include "player/Player.h"
+#include "player/popups/PopupOpeners.h"
+#include "player/popups/ReportPopup_View.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/FixtureRows.h"
 #include "tests/support/ProbeView.h"
@@ -192,6 +194,19 @@ TEST(Match3v3Result, ReportModeSkipsTheOwnRowAndARefreshEndsIt) {
   EXPECT_FALSE(m.IsReportProperty.get());
   EXPECT_EQ(reportShown(m), std::vector<bool>(6, false));
   EXPECT_FALSE(m.ShowReportBtnProperty.get()) << "no report switch from the history";
+}
+
+TEST(Match3v3Result, ARowsReportOpensTheReportPopupOnThatPlayer) {
+  ResultRig rig;
+  PopupOpeners::RegisterViews();
+  rig.enter(warSettlement(ResultModel::Result_Win, 10), false);
+  rig.model().OtherPlayerList.at(1)->Report();
+  plat::GameObject* popup = rig.manager->gameObject().FindChild("POP_Report(Clone)");
+  ASSERT_NE(popup, nullptr);
+  POP_Report_Model* report = popup->GetComponent<POP_Report_View>()->report();
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(report->m_userid, "foe1");
+  EXPECT_EQ(report->UserId, "[00ff00]Foe") << "the role name as the server sent it";
 }
 
 TEST(Match3v3Result, BackAfterAGameEndAsksTheRoomStateOnceFromTheHistoryNothing) {

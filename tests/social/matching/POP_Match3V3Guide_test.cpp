@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/host/DesktopHost.h"
+#include "social/matching/MatchingManager.h"
 #include "tests/support/UiRig.h"
 #include "ui/shell/UiTag.h"
 
@@ -33,11 +34,12 @@ struct GuideRig : testing_support::UiRig {
     plat::setCurrentHost(std::make_shared<plat::DesktopHost>());
   }
 
-  // Opened, and its opening tween played to the end (the buttons sit still under a click).
+  // Opened through the manager's opener, and its opening tween played to the end (the buttons sit still under a click).
   POP_Match3V3Guide_View* open(const Corvane::UI::UIArgs& args = {}) {
-    auto* view = manager->LoadOtherView<POP_Match3V3Guide_View>(Corvane::UI::UiTagName(UiTag::POP_Match3V3Guide), args);
+    MatchingManager::CreateGuidePage(args);
     advance(kTweenSeconds);
-    return view;
+    plat::GameObject* popup = h.engine().Find(kPopup);
+    return popup ? popup->GetComponent<POP_Match3V3Guide_View>() : nullptr;
   }
   void click(const std::string& button) { ASSERT_TRUE(ui.click(std::string(kPopup) + "/" + button)); }
 
