@@ -70,9 +70,7 @@ void sendRoom(std::int32_t sub, const google::protobuf::MessageLite& message) {
 
 // A pop-up beside the panels by its tag's name; the pop-ups' classes live above.
 void openPopup(UiTag tag, const Corvane::UI::UIArgs& args) {
-  if (auto* panels = Corvane::UI::UIManager::Instance()) {
-    panels->LoadOtherView<Corvane::UI::UIInterface>(Corvane::UI::UiTagName(tag), args);
-  }
+  if (auto* panels = Corvane::UI::UIManager::Instance()) panels->LoadOtherViewNamed(Corvane::UI::UiTagName(tag), args);
 }
 
 }  // namespace matching_requests

@@ -75,6 +75,8 @@ class UIManager : public MonoSingleton<UIManager> {
   std::vector<UiTag> ignoreTag;
   // Pop-ups opened by LoadOtherView, one per view type.
   std::map<std::type_index, plat::Ref<UIInterface>> cachePopView;
+  // Pop-ups opened by LoadOtherViewNamed, one per template name.
+  std::map<std::string, plat::Ref<UIInterface>, std::less<>> cachePopViewNamed;
   // The text field being edited; the host's hide-keyboard callback deselects it.
   plat::Ref<plat::ui::TextInput> currentInput;
   // Filled at start-up by the panel preloader.
@@ -132,20 +134,12 @@ class UIManager : public MonoSingleton<UIManager> {
   // when the template is missing or has no T.
   template <class T>
   T* LoadOtherView(std::string_view path, const UIArgs& args = {}) {
-    plat::Ref<UIInterface>& cached = cachePopView[std::type_index(typeid(T))];
-    T* view = dynamic_cast<T*>(cached.get());
-    if (!view || !view->gameObject().activeInHierarchy()) {
-      cached.reset();
-      plat::GameObject* made = instantiateBesidePanels(path);
-      view = made ? made->GetComponent<T>() : nullptr;
-      if (!view) {
-        if (made) warnMissingView(made->name());
-        return nullptr;
-      }
-      cached = plat::Ref<UIInterface>(static_cast<UIInterface*>(view));
-    }
-    view->show(args);
-    return view;
+    return loadBesidePanels<T>(cachePopView[std::type_index(typeid(T))], path, args);
+  }
+  // The same for a pop-up whose view class its opener cannot name: one per
+  // template name, so two such pop-ups open at once stay apart.
+  UIInterface* LoadOtherViewNamed(std::string_view path, const UIArgs& args = {}) {
+    return loadBesidePanels<UIInterface>(cachePopViewNamed[std::string(path)], path, args);
   }
 
   // Opens the rule guide of the tag unless one is open.
@@ -176,6 +170,24 @@ class UIManager : public MonoSingleton<UIManager> {
   static bool IsQuickNaviComeFromMainScene();
 
  private:
+  // The cached pop-up while it is active in the hierarchy, else a new copy of
+  // the template; shown with args.
+  template <class T>
+  T* loadBesidePanels(plat::Ref<UIInterface>& cached, std::string_view path, const UIArgs& args) {
+    T* view = dynamic_cast<T*>(cached.get());
+    if (!view || !view->gameObject().activeInHierarchy()) {
+      cached.reset();
+      plat::GameObject* made = instantiateBesidePanels(path);
+      view = made ? made->GetComponent<T>() : nullptr;
+      if (!view) {
+        if (made) warnMissingView(made->name());
+        return nullptr;
+      }
+      cached = plat::Ref<UIInterface>(static_cast<UIInterface*>(view));
+    }
+    view->show(args);
+    return view;
+  }
   void openFirstPanel();
   // Makes a template instance under parent at scale one; null (logged) when missing.
   static plat::GameObject* instantiateUnder(std::string_view path, plat::GameObject* parent);

@@ -47,7 +47,9 @@ class MatchRig : public testing_support::UiRig {
     manager_.RegistNetHandler();
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
     for (const char* name : {"MainScreen", "Matching3V3_View", "Matching3v3Result", "Pop_Invatation",
-                             "POP_MatchingSuccess", "POP_MatchSeasonInfo", "POP_MatchMission_View"}) {
+                             "POP_MatchingSuccess", "POP_Matching3v3Ships", "POP_MatchAward_View",
+                             "POP_MatchMission_View", "POP_MatchStore_View", "POP_MatchSeasonInfo",
+                             "POP_Match3V3Guide"}) {
       addProbePanel(name, "Probe_View");
     }
     start();

@@ -16,6 +16,7 @@
 #include "social/matching/MapWarStates.h"
 #include "strategy/map/Slg_Model.h"
 #include "strategy/war/Expedition_Model.h"
+#include "tests/social/matching/MatchRig.h"
 #include "tests/support/HexBytes.h"
 
 namespace {
@@ -105,6 +106,32 @@ TEST(MatchingManager, InRoomAnswerIsAnnouncedAsItCame) {
     MatchingManager::GetPLayerIsInRoom_Rsp(reply);
   }
   EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+TEST(MatchingManager, EachOpenerShowsItsPopUpByTagName) {
+  struct Opener {
+    void (*open)(const Corvane::UI::UIArgs&);
+    const char* popup;
+  };
+  const Opener openers[] = {
+      {MatchingManager::CreateInvatationPage, "Pop_Invatation"},
+      {MatchingManager::CreateMatchingSucPage, "POP_MatchingSuccess"},
+      {MatchingManager::CreateMatchingShips, "POP_Matching3v3Ships"},
+      {MatchingManager::CreateMatchAwardView, "POP_MatchAward_View"},
+      {MatchingManager::CreateMatchMissionView, "POP_MatchMission_View"},
+      {MatchingManager::CreateMatchStoreView, "POP_MatchStore_View"},
+      {MatchingManager::CreateSeasonInfoPage, "POP_MatchSeasonInfo"},
+      {MatchingManager::CreateGuidePage, "POP_Match3V3Guide"},
+  };
+  match_testing::MatchRig rig;
+  for (const Opener& o : openers) {
+    o.open({std::int32_t{11}});
+    testing_support::Probe_View* shown = rig.popup(o.popup);
+    ASSERT_NE(shown, nullptr) << o.popup;
+    const auto* page = Corvane::UI::ArgAt<std::int32_t>(shown->lastArgs, 0);
+    EXPECT_TRUE(page && *page == 11) << o.popup;
+  }
+  for (const Opener& o : openers) EXPECT_EQ(rig.popup(o.popup)->shows, 1) << o.popup << ": each its own pop-up";
 }
 
 }  // namespace

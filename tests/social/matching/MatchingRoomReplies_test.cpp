@@ -215,7 +215,7 @@ TEST(MatchingRoomReplies, EveryRoomReplyOnSuccessAndRefusal) {
   }
 }
 
-TEST(MatchingRoomReplies, PopUpsGetTheInviterAndBothTeams) {
+TEST(MatchingRoomReplies, PopUpsGetTheirArgumentsAndStayApart) {
   MatchRig rig;
   Proto::LOGIC_CLIENT_ROOM_INVATATION invitation;
   *invitation.mutable_player_info() = matchPlayer("host", true);
@@ -228,7 +228,6 @@ TEST(MatchingRoomReplies, PopUpsGetTheInviterAndBothTeams) {
   ASSERT_TRUE(inviter && room);
   EXPECT_EQ((*inviter)->user_name(), "host");
   EXPECT_EQ(*room, "r9");
-  invite->gameObject().SetActive(false);  // answered
 
   Proto::LOGIC_CLIENT_ROOM_MATCH_RESULT found;
   *found.mutable_resultinfo() = matchOk();
@@ -237,7 +236,8 @@ TEST(MatchingRoomReplies, PopUpsGetTheInviterAndBothTeams) {
   addPlayers(found.mutable_right_player_info(), matchPlayer("e1"), matchPlayer("e2"), matchPlayer("e3"));
   rig.deliver(matchReply(3914, found));
   Probe_View* ready = rig.popup("POP_MatchingSuccess");
-  ASSERT_NE(ready, nullptr);
+  ASSERT_NE(ready, nullptr) << "the ready check opens beside the invitation still open";
+  EXPECT_EQ(invite->shows, 1);
   using Players = MatchingManager::PlayerList;
   const auto* countdown = Corvane::UI::ArgAt<std::int32_t>(ready->lastArgs, 0);
   const auto* ours = Corvane::UI::ArgAt<Players>(ready->lastArgs, 1);
