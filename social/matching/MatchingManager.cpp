@@ -14,7 +14,6 @@
 #include "proto/MatchClientProto.pb.h"
 #include "proto/corpsStore.pb.h"
 #include "social/matching/MatchingReplies.h"
-#include "social/matching/POP_Match3V3Guide_View.h"
 #include "strategy/blueprints/POP_ExtractTenBlueprint_View.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIManager.h"
@@ -243,12 +242,7 @@ void MatchingManager::CreateExtractTenBluePrint(const Corvane::UI::UIArgs& args)
   }
 }
 
-// By its own view type: the panel manager keeps one opened pop-up per type.
-void MatchingManager::CreateGuidePage(const Corvane::UI::UIArgs& args) {
-  if (auto* panels = Corvane::UI::UIManager::Instance()) {
-    panels->LoadOtherView<POP_Match3V3Guide_View>(Corvane::UI::UiTagName(UiTag::POP_Match3V3Guide), args);
-  }
-}
+void MatchingManager::CreateGuidePage(const Corvane::UI::UIArgs& args) { openPopup(UiTag::POP_Match3V3Guide, args); }
 
 void MatchingManager::ResetForTests() {
   roomState_ = Matching3v3StateType::NONE;
