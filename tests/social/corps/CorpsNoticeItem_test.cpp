@@ -21,6 +21,7 @@ namespace {
 using corps_screen_tests::CorpsMainRig;
 using corps_screen_tests::member;
 using corps_screen_tests::noticeLine;
+using Item = ::CorpsNoticeItem;
 
 class CorpsNoticeItemTest : public ::testing::Test {
  protected:
@@ -29,8 +30,8 @@ class CorpsNoticeItemTest : public ::testing::Test {
 
 TEST_F(CorpsNoticeItemTest, ShowsANoticeLineOrAnApplicantAndComparesByTime) {
   rig.makeCorps();
-  CorpsNoticeItem line;
-  line.Refresh(noticeLine(7, CorpsNoticeItem::NOTICE_SYSTEM, 90, "Raid [b]now[/b]"));
+  Item line;
+  line.Refresh(noticeLine(7, Item::NOTICE_SYSTEM, 90, "Raid [b]now[/b]"));
   EXPECT_EQ(line.NorticeTypeProperty.get(), 3);
   EXPECT_EQ(line.MsgProperty.get(), plat::ui::EscapeMarkup("Raid [b]now[/b]")) << "shown as text";
   EXPECT_EQ(line.TimeProperty.get(), Player::getRemainTime(90));
@@ -41,14 +42,14 @@ TEST_F(CorpsNoticeItemTest, ShowsANoticeLineOrAnApplicantAndComparesByTime) {
   applicant->playerLevel = 31;
   applicant->iconIndex = 4;
   applicant->activity = 45;
-  CorpsNoticeItem apply(CorpsNoticeItem::NOTICE_APPLY, 20, "", applicant);
+  Item apply(Item::NOTICE_APPLY, 20, "", applicant);
   EXPECT_EQ(apply.PlayerNameProperty.get(), plat::ui::EscapeMarkup("Ann [i]"));
   EXPECT_EQ(apply.LevelProperty.get(), 31);
   EXPECT_EQ(apply.TitleIconProperty.get(), "Head_4");
   EXPECT_FLOAT_EQ(apply.ActivityPercentProperty.get(), 0.45f) << "not rounded";
   EXPECT_EQ(apply.ActivityColorProperty.get(), "22ac38");
 
-  CorpsNoticeItem same(1, 20, "x");
+  Item same(1, 20, "x");
   EXPECT_EQ(apply.CompareTo(same), 1);
   EXPECT_EQ(same.CompareTo(apply), 1) << "never equal";
   EXPECT_EQ(line.CompareTo(same), 1);
@@ -64,11 +65,11 @@ TEST_F(CorpsNoticeItemTest, ClosePerKindFilesTheRecordSendsTheDeleteOnlyWithALin
     bool applicantLeaves;
   };
   const std::vector<Case> cases = {
-      {CorpsNoticeItem::NOTICE_NORMAL, true, true, false, false},
-      {CorpsNoticeItem::NOTICE_BATTLE, true, true, false, false},
-      {CorpsNoticeItem::NOTICE_SYSTEM, true, true, false, false},
-      {CorpsNoticeItem::NOTICE_PUBLISH, true, false, true, false},
-      {CorpsNoticeItem::NOTICE_APPLY, false, false, false, true},
+      {Item::NOTICE_NORMAL, true, true, false, false},
+      {Item::NOTICE_BATTLE, true, true, false, false},
+      {Item::NOTICE_SYSTEM, true, true, false, false},
+      {Item::NOTICE_PUBLISH, true, false, true, false},
+      {Item::NOTICE_APPLY, false, false, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -77,7 +78,7 @@ TEST_F(CorpsNoticeItemTest, ClosePerKindFilesTheRecordSendsTheDeleteOnlyWithALin
     corps.noticeMsgList = {line};
     auto applicant = member("a1", CorpsPosition::NORMAL);
     corps.applyList = {applicant};
-    CorpsNoticeItem item;
+    Item item;
     if (c.withLine) item.Refresh(line);
     else item.Refresh(c.kind, 60, "", applicant);
     std::vector<std::shared_ptr<CorpsManager::NoticeItem>> heard;
@@ -98,11 +99,11 @@ TEST_F(CorpsNoticeItemTest, ClosePerKindFilesTheRecordSendsTheDeleteOnlyWithALin
 
 TEST_F(CorpsNoticeItemTest, AgreeAndRejectNameTheApplicantAndNeedOne) {
   rig.makeCorps();
-  CorpsNoticeItem none(CorpsNoticeItem::NOTICE_APPLY, 0, "");
+  Item none(Item::NOTICE_APPLY, 0, "");
   none.Agree();
   none.Reject();
   EXPECT_EQ(rig.requests.count(CorpsManager::CORPS_PORT_REQ, 5), 0u);
-  CorpsNoticeItem apply(CorpsNoticeItem::NOTICE_APPLY, 0, "", member("a1", CorpsPosition::NORMAL));
+  Item apply(Item::NOTICE_APPLY, 0, "", member("a1", CorpsPosition::NORMAL));
   apply.Agree();
   EXPECT_EQ(rig.lastRequest(5), "CD 0B 05 02 61 31 01");
   apply.Reject();

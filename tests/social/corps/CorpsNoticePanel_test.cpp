@@ -22,22 +22,23 @@ using corps_screen_tests::CorpsMainRig;
 using corps_screen_tests::installRaid;
 using corps_screen_tests::noticeLine;
 using corps_screen_tests::tenLinesNewestFirst;
+using NoticeTab = ::CorpsNoticePanel;
 
 // The registry the fake raid fills goes after the rig's objects.
 struct ManagerRegistry {
   ~ManagerRegistry() { GeneralManager::ResetForTests(); }
 };
 
-class CorpsNoticePanelTest : public ::testing::Test {
+class CorpsNoticePanel : public ::testing::Test {
  protected:
-  CorpsNoticePanel& openNoticeTab(std::int16_t myPosition = CorpsPosition::ASSISTANT) {
+  NoticeTab& openNoticeTab(std::int16_t myPosition = CorpsPosition::ASSISTANT) {
     rig.makeCorps(myPosition);
     rig.open();
     rig.requests.sent.clear();
     rig.view()->ShowPanel(Corps_Model::TAB_NOTICE);
     return panel();
   }
-  CorpsNoticePanel& panel() { return static_cast<CorpsNoticePanel&>(rig.tab(Corps_Model::TAB_NOTICE)); }
+  NoticeTab& panel() { return static_cast<NoticeTab&>(rig.tab(Corps_Model::TAB_NOTICE)); }
   CorpsNoticePanel_Model& model() { return *panel().model; }
   // The server's notice list: the record takes the lines, then the event.
   void listReply(std::vector<std::shared_ptr<NoticeData>> lines) {
@@ -66,8 +67,8 @@ class CorpsNoticePanelTest : public ::testing::Test {
   CorpsMainRig rig;
 };
 
-TEST_F(CorpsNoticePanelTest, ShowAsksForTheListThenTheRaidAndFillsFromTheReplyInAscendingTime) {
-  CorpsNoticePanel& tab = openNoticeTab(CorpsPosition::COMMANDER);
+TEST_F(CorpsNoticePanel, ShowAsksForTheListThenTheRaidAndFillsFromTheReplyInAscendingTime) {
+  NoticeTab& tab = openNoticeTab(CorpsPosition::COMMANDER);
   ASSERT_EQ(rig.requests.sent.size(), 2u);
   EXPECT_EQ(testing_support::requestHex(rig.requests.sent[0]), "CD 0B 28") << "the notice list";
   EXPECT_EQ(rig.requests.sent[1].mainId, CorpsBossManager::CORPS_BOSS_SEND);
@@ -103,7 +104,7 @@ TEST_F(CorpsNoticePanelTest, ShowAsksForTheListThenTheRaidAndFillsFromTheReplyIn
   EXPECT_EQ(model().PublishMsgProperty.get(), plat::ui::EscapeMarkup("Hold [b]the line[/b]"));
 }
 
-TEST_F(CorpsNoticePanelTest, EventsWhileShownAddRemoveAndPublishAndNothingWhileHidden) {
+TEST_F(CorpsNoticePanel, EventsWhileShownAddRemoveAndPublishAndNothingWhileHidden) {
   openNoticeTab(CorpsPosition::NORMAL);
   listReply({noticeLine(1, 1, 30, "x"), noticeLine(2, 1, 10, "y")});
   EXPECT_FALSE(model().CanEditProperty.get()) << "an ordinary member may not edit";
@@ -149,7 +150,7 @@ TEST_F(CorpsNoticePanelTest, EventsWhileShownAddRemoveAndPublishAndNothingWhileH
   EXPECT_EQ(model().NoticeList.size(), 0u) << "the screen's Clear empties the lines";
 }
 
-TEST_F(CorpsNoticePanelTest, BossTipEverySecondWhileTheRaidRunsAndAtOnceWithoutOne) {
+TEST_F(CorpsNoticePanel, BossTipEverySecondWhileTheRaidRunsAndAtOnceWithoutOne) {
   plat::ui::Localization::SetTable("EN", {{"In_CorpsPanel_Corps_Tips", "{0} {1}/{2} {3} {4}"},
                                           {"Boss1", "Dread"},
                                           {"Remain_Time", "left"}});
@@ -188,7 +189,7 @@ TEST_F(CorpsNoticePanelTest, BossTipEverySecondWhileTheRaidRunsAndAtOnceWithoutO
   EXPECT_EQ(model().CorpsTipsProperty.get(), "Not_Open_Corps_Battle");
 }
 
-TEST_F(CorpsNoticePanelTest, GotoBossOpensTheRaidScreen) {
+TEST_F(CorpsNoticePanel, GotoBossOpensTheRaidScreen) {
   openNoticeTab();
   model().GotoBoss();
   rig.frame();

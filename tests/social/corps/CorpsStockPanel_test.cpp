@@ -22,12 +22,13 @@ namespace {
 using corps_screen_tests::CorpsMainRig;
 using corps_screen_tests::setStockCap;
 using Model = CorpsStockPanel_Model;
+using StockTab = ::CorpsStockPanel;
 
 constexpr const char* kTaxSlider = "UIRoot/UIManager/Corps/Layout/ListBox/stockBox/TaxBox/SliderBar";
 constexpr const char* kDonateSlider = "UIRoot/UIManager/Corps/Layout/ListBox/stockBox/donateMineral/SliderBar";
 constexpr const char* kDonateInput = "UIRoot/UIManager/Corps/Layout/ListBox/stockBox/donateMineral/Border";
 
-class CorpsStockPanelTest : public ::testing::Test {
+class CorpsStockPanel : public ::testing::Test {
  protected:
   // The stock tab shown for a corps with the cap and stock, the player owning own.
   Model& openStock(std::int32_t cap, std::int32_t stock, std::int32_t own,
@@ -43,7 +44,7 @@ class CorpsStockPanelTest : public ::testing::Test {
     rig.requests.sent.clear();
     return model();
   }
-  CorpsStockPanel& panel() { return static_cast<CorpsStockPanel&>(rig.tab(Corps_Model::TAB_STOCK)); }
+  StockTab& panel() { return static_cast<StockTab&>(rig.tab(Corps_Model::TAB_STOCK)); }
   Model& model() { return *panel().model; }
   // The warning the donation command shows; "dialog" for the confirmation.
   std::string donateOutcome() {
@@ -57,7 +58,7 @@ class CorpsStockPanelTest : public ::testing::Test {
   CorpsMainRig rig;
 };
 
-TEST_F(CorpsStockPanelTest, DonationMaximumCountAndCommandFollowTheStockRoomAndOwnMineral) {
+TEST_F(CorpsStockPanel, DonationMaximumCountAndCommandFollowTheStockRoomAndOwnMineral) {
   struct Case {
     const char* what;
     std::int32_t cap, stock, own;
@@ -89,7 +90,7 @@ TEST_F(CorpsStockPanelTest, DonationMaximumCountAndCommandFollowTheStockRoomAndO
   }
 }
 
-TEST_F(CorpsStockPanelTest, TypedAndSlidCountsAreClampedWholeNumbersAndTwentyMillionAndOneIsSentExactly) {
+TEST_F(CorpsStockPanel, TypedAndSlidCountsAreClampedWholeNumbersAndTwentyMillionAndOneIsSentExactly) {
   Model& m = openStock(1000000, 500000, 10001);
   ASSERT_TRUE(rig.ui.focus(kDonateInput));
   EXPECT_EQ(m.ShowMineralDonateCountProperty.get(), "") << "focus clears the shown count";
@@ -111,7 +112,7 @@ TEST_F(CorpsStockPanelTest, TypedAndSlidCountsAreClampedWholeNumbersAndTwentyMil
   EXPECT_EQ(rig.lastRequest(21), "CD 0B 15 01 2D 31 01");
 }
 
-TEST_F(CorpsStockPanelTest, TaxRatioFromTheSliderIsClampedAndSentOnlyWhenItChanges) {
+TEST_F(CorpsStockPanel, TaxRatioFromTheSliderIsClampedAndSentOnlyWhenItChanges) {
   const std::vector<std::pair<float, int>> ratios = {
       {0.05f, 10}, {0.337f, 33}, {1.0f, 100}, {0.0f, 10}, {2.6f, 100}, {-1.0f, 10},
       {std::numeric_limits<float>::quiet_NaN(), 10}};
@@ -145,7 +146,7 @@ TEST_F(CorpsStockPanelTest, TaxRatioFromTheSliderIsClampedAndSentOnlyWhenItChang
   EXPECT_EQ(successes, 1);
 }
 
-TEST_F(CorpsStockPanelTest, EventsWhileShownRefreshTheValuesAndNothingWhileHidden) {
+TEST_F(CorpsStockPanel, EventsWhileShownRefreshTheValuesAndNothingWhileHidden) {
   Model& m = openStock(1000000, 100000, 50000, CorpsPosition::NORMAL);
   EXPECT_FALSE(m.CanTaxProperty.get());
   Corps& corps = *CorpsManager::myCorp;
