@@ -103,6 +103,12 @@ TEST_F(CorpsStockPanel, TypedAndSlidCountsAreClampedWholeNumbersAndTwentyMillion
   m.MineralDonateCount(std::numeric_limits<double>::quiet_NaN());
   EXPECT_EQ(m.MineralDonateCountProperty.get(), 10000);
 
+  // Own mineral spent since the fill: more than the player holds.
+  Model& spent = openStock(1000000, 0, 50000);
+  spent.OnMineralDonateChange(false, "40000");
+  Player::player->Mine(20000);
+  EXPECT_EQ(donateOutcome(), "not_enough_mineral");
+
   // Above 2^24 a float count would lose the last digit.
   openStock(100000000, 0, 20000001);
   ASSERT_TRUE(rig.ui.slide(kDonateSlider, 1.0f));
