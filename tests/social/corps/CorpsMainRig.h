@@ -46,12 +46,30 @@ inline constexpr const char* kTabClasses[7] = {"",
                                                "CorpsTechPanel",
                                                "CorpsContributionStore"};
 
+// The member tab's list: the scroll view "MemberList", its grid with the tween,
+// and the member cell with its title box "TitlePanel".
+inline plat::ui::TemplateBuilder memberTabBlock() {
+  using plat::ui::TemplateBuilder;
+  TemplateBuilder cell("Member");
+  cell.layer(8).active(false).component("Widget", {{"width", 200}, {"height", 30}})
+      .child(TemplateBuilder("Name").layer(8).component("Label").component("TextBinding", {{"path", "MemberName"}}))
+      .child(TemplateBuilder("TitlePanel").layer(8).component("PlayTween"));
+  TemplateBuilder grid("Grid");
+  grid.layer(8).component("Grid", {{"cellHeight", 32}, {"maxPerLine", 1}}).component("PlayTween")
+      .component("ItemsSourceBinding", {{"path", "MemberList"}, {"itemTemplate", "Member"}})
+      .child(cell);
+  return TemplateBuilder("MemberList").layer(8).component("Panel").component("ScrollView").child(grid);
+}
+
 inline plat::ui::TemplateBuilder corpsTemplate() {
   using plat::ui::TemplateBuilder;
   TemplateBuilder list("ListBox");
   for (int tab = 1; tab <= 6; ++tab) {
     const std::string path = kTabPaths[tab];
-    list.child(TemplateBuilder(path.substr(path.rfind('/') + 1)).component("DataContext").component(kTabClasses[tab]));
+    TemplateBuilder box(path.substr(path.rfind('/') + 1));
+    box.component("DataContext").component(kTabClasses[tab]);
+    if (tab == 1) box.child(memberTabBlock());
+    list.child(box);
   }
   TemplateBuilder allocate = TemplateBuilder("AllocateMineral")
                                  .child(TemplateBuilder("SliderBar")
