@@ -3,6 +3,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "social/corps/CorpsContributionStore.h"
 #include "social/corps/CorpsMemberPanel.h"
+#include "social/corps/CorpsNoticeItem.h"
 #include "social/corps/CorpsNoticePanel.h"
 #include "social/corps/CorpsShipPanel.h"
 #include "social/corps/CorpsStockPanel.h"
@@ -18,4 +19,9 @@ void InstallCorpsScreens() {
   TemplateRegistry::Register<CorpsNoticePanel>("CorpsNoticePanel");
   TemplateRegistry::Register<CorpsTechPanel>("CorpsTechPanel");
   TemplateRegistry::Register<CorpsContributionStore>("CorpsContributionStore");
+  TemplateRegistry::Register<CorpsNoticeItem_View>("CorpsNoticeItem_View",
+                                                   [](CorpsNoticeItem_View& view, plat::ui::FieldReader& fields) {
+                                                     fields.read("label", view.label);
+                                                     fields.read("mInput", view.mInput);
+                                                   });
 }

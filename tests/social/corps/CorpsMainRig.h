@@ -21,6 +21,8 @@
 #include "social/corps/CorpsTabPanel.h"
 #include "social/corps/Corps_View.h"
 #include "social/corps/InstallCorpsScreens.h"
+#include "tests/social/corps/CorpsNoticeRig.h"
+#include "tests/social/corps/CorpsStockRig.h"
 #include "tests/support/CorpsTables.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
@@ -66,9 +68,13 @@ inline plat::ui::TemplateBuilder corpsTemplate() {
   TemplateBuilder list("ListBox");
   for (int tab = 1; tab <= 6; ++tab) {
     const std::string path = kTabPaths[tab];
-    TemplateBuilder box(path.substr(path.rfind('/') + 1));
-    box.component("DataContext").component(kTabClasses[tab]);
-    if (tab == 1) box.child(memberTabBlock());
+    TemplateBuilder box = TemplateBuilder(path.substr(path.rfind('/') + 1)).component("DataContext").component(kTabClasses[tab]);
+    // The member tab's objects.
+    if (tab == Corps_Model::TAB_MEMBER) box.child(memberTabBlock());
+    // The notice tab's objects.
+    if (tab == Corps_Model::TAB_NOTICE) addNoticeTabObjects(box);
+    // The stock tab's objects.
+    if (tab == Corps_Model::TAB_STOCK) addStockTabObjects(box);
     list.child(box);
   }
   TemplateBuilder allocate = TemplateBuilder("AllocateMineral")
@@ -109,7 +115,7 @@ class CorpsMainRig : public testing_support::UiRig {
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
-    for (const char* name : {"MainScreen", "NoCorps", "CorpsGuide"}) addProbePanel(name, "Probe_View");
+    for (const char* name : {"MainScreen", "NoCorps", "CorpsGuide", "BossView"}) addProbePanel(name, "Probe_View");
     addTemplate("Corps", corpsTemplate());
     plat::ui::Localization::SetTable("EN", {{"needNewLeader", "<needNewLeader>"},
                                             {"Corps_Master_Buy_Cost_Tip", "<buy for {0}>"},
