@@ -9,6 +9,7 @@
 #include "social/corps/CorpsStockPanel.h"
 #include "social/corps/CorpsTechPanel.h"
 #include "social/corps/Corps_View.h"
+#include "social/corps/POP_ApplyList.h"
 
 void InstallCorpsScreens() {
   using plat::ui::TemplateRegistry;
@@ -19,6 +20,7 @@ void InstallCorpsScreens() {
   TemplateRegistry::Register<CorpsNoticePanel>("CorpsNoticePanel");
   TemplateRegistry::Register<CorpsTechPanel>("CorpsTechPanel");
   TemplateRegistry::Register<CorpsContributionStore>("CorpsContributionStore");
+  TemplateRegistry::Register<POP_ApplyList>("POP_ApplyList");
   TemplateRegistry::Register<CorpsNoticeItem_View>("CorpsNoticeItem_View",
                                                    [](CorpsNoticeItem_View& view, plat::ui::FieldReader& fields) {
                                                      fields.read("label", view.label);
