@@ -7,7 +7,7 @@
 #include "core/tools/DateTexts.h"
 #include "player/Player.h"
 #include "social/matching/MatchingManager.h"
-#include "social/matching/RefreshInPlace.h"
+#include "social/matching/ListRefresh.h"
 
 Mat3v3HistoryItem::Mat3v3HistoryItem(Game game) {
   registerProperty("IsWin", IsWinProperty);
@@ -37,7 +37,7 @@ void Mat3v3HistoryItem::RefreshMat3v3(Game entry) {
 }
 
 void Mat3v3HistoryItem::RefreshHeads(plat::bind::ObservableList<HeadIcon>& heads, const Players& players) {
-  matching_lists::RefreshInPlace(
+  RefreshListInPlace(
       heads, players, [](const Proto::WarEndPlayerInfo& p) { return std::make_shared<HeadIcon>(p.headicon()); },
       [](HeadIcon& head, const Proto::WarEndPlayerInfo& p) { head.Refresh(p.headicon()); });
 }

@@ -7,7 +7,7 @@
 #include "core/tables/rows/MapRows.h"
 #include "platform/text/Format.h"
 #include "player/Player.h"
-#include "social/matching/RefreshInPlace.h"
+#include "social/matching/ListRefresh.h"
 #include "strategy/blueprints/LocalizedFormat.h"
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/UIManager.h"
@@ -53,7 +53,7 @@ void Matching3V3History_Model::RefreshHIstoryList() {
   const std::shared_ptr<const MatchingManager::History> history = info;
   // Each line's game shares the held history, so a replaced history stays valid for it.
   auto entry = [&history](const Proto::WarEndSettleInfo& game) { return Mat3v3HistoryItem::Game(history, &game); };
-  matching_lists::RefreshInPlace(
+  RefreshListInPlace(
       HistoryList, history->history_list(),
       [&entry](const Proto::WarEndSettleInfo& game) { return std::make_shared<Mat3v3HistoryItem>(entry(game)); },
       [&entry](Mat3v3HistoryItem& line, const Proto::WarEndSettleInfo& game) { line.RefreshMat3v3(entry(game)); });

@@ -10,7 +10,7 @@
 #include "platform/text/Format.h"
 #include "player/Player.h"
 #include "player/match3v3/SoloManager.h"
-#include "social/matching/RefreshInPlace.h"
+#include "social/matching/ListRefresh.h"
 #include "ui/shell/ShellServices.h"
 
 namespace {
@@ -65,7 +65,7 @@ void POP_MatchingSuccess_Model::RefreshPage(std::int32_t countdown, const Matchi
 }
 
 void POP_MatchingSuccess_Model::RefreshList(Rows& rows, const MatchingManager::PlayerList& players) {
-  matching_lists::RefreshInPlace(
+  RefreshListInPlace(
       rows, players, [](const auto& player) { return std::make_shared<MatchSucPlayerItem>(player); },
       [](MatchSucPlayerItem& row, const auto& player) { row.Refresh(player); });
 }

@@ -1,6 +1,7 @@
 // The 3v3 history screen over the package's template: the standing from the
 // held history, the lines and their heads refreshed in place, the page without
-// a history, and a line opening its result screen with nothing sent.
+// a history, and a line opening its result screen, and back from it, with
+// nothing sent.
 #include "social/matching/Matching3V3History_View.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "social/matching/InstallMatch3v3Screens.h"
+#include "social/matching/Matching3v3Result_View.h"
 #include "social/matching/MatchingManager.h"
 #include "tests/support/MatchWire.h"
 #include "tests/support/ProbeView.h"
@@ -54,10 +56,11 @@ class HistoryRig : public testing_support::UiRig {
     };
     setProcessServices(std::move(services));
     InstallMatch3v3Screens();
+    Matching3v3Result_View::Register();
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
-    for (const char* name : {"MainScreen", "Matching3v3Result"}) addProbePanel(name, "Probe_View");
+    addProbePanel("MainScreen", "Probe_View");
     requests.install();
     start();
     startManager();
@@ -188,12 +191,13 @@ TEST(Matching3V3History, LookEntersTheResultScreenAsHistoryAndBackReturnsWithout
   m.HistoryList.at(1)->Look();
   rig.frame();
   ASSERT_EQ(rig.manager->currentTag, UiTag::Matching3v3Result);
-  const auto& args = rig.panelComponent<testing_support::Probe_View>(UiTag::Matching3v3Result)->lastArgs;
-  const auto* entry = Corvane::UI::ArgAt<MatchingManager::WarEntry>(args, 0);
-  ASSERT_TRUE(entry && *entry);
-  EXPECT_EQ((*entry)->uid(), "g2");
-  EXPECT_TRUE(*Corvane::UI::ArgAt<bool>(args, 1)) << "from the history";
-  rig.manager->Back();
+  auto* result = rig.manager->GetView<Matching3v3Result_View>(UiTag::Matching3v3Result);
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->prePageIsHistory) << "entered from the history";
+  ASSERT_TRUE(result->m_model->m_data);
+  EXPECT_EQ(result->m_model->m_data->uid(), "g2");
+  EXPECT_EQ(result->m_model->m_data.get(), &MatchingManager::warEndSettleInfo->history_list(1)) << "the held game";
+  result->back();
   rig.frame();
   EXPECT_EQ(rig.manager->currentTag, UiTag::Matching3V3History);
   EXPECT_EQ(rig.requests.sent.size(), 0u);
