@@ -55,6 +55,7 @@
 #include "social/corps/InstallCorpsScreens.h"
 #include "social/friends/OtherPlayerInfoManager.h"
 #include "social/matching/InstallMatch3v3Loadout.h"
+#include "social/matching/Matching3V3_Screens.h"
 #include "social/matching/MapWarStates.h"
 #include "strategy/map/MapInstall.h"
 #include "strategy/map/Slg_Model.h"
@@ -246,6 +247,7 @@ void wireHubScreens() {
 void installMap() {
   InstallMap();
   InstallMatch3v3Loadout();
+  InstallMatch3v3RoomScreens();
   InstallMapWarStates();
   InstallBossRaid();
   POP_BossBattleEnd_Model::hooks.awardItem = [](const Proto::Icon& icon) {
