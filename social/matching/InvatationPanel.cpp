@@ -1,5 +1,6 @@
 #include "social/matching/InvatationPanel.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "core/EGameEvent.h"

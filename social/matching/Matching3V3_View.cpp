@@ -1,5 +1,6 @@
 #include "social/matching/Matching3V3_View.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "core/EGameEvent.h"
