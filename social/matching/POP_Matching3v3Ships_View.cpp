@@ -11,6 +11,7 @@
 #include "core/tables/rows/Items.h"
 #include "core/tables/rows/Units.h"
 #include "player/match3v3/Slg3v3Manager.h"
+#include "social/matching/MatchingManager.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ void POP_Matching3v3Ships_Model::Close() {
 }
 
 void POP_Matching3v3Ships_Model::Explanation() {
-  if (openGuide) openGuide({kGuideBlueprintPage});
+  MatchingManager::CreateGuidePage({kGuideBlueprintPage});
 }
 
 void POP_Matching3v3Ships_Model::AddListener() {

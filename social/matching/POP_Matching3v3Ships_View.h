@@ -4,7 +4,6 @@
 // upgrade of the selected ship. The map panel keeps the view and shows it again; hiding
 // clears the selection and stops listening. Main thread only.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,9 +24,6 @@ class POP_Matching3v3Ships_Model : public Corvane::UI::UIModel {
   static constexpr std::int32_t kNoNextLevel = 2147483647;
   // The guide's blueprint page.
   static constexpr std::int32_t kGuideBlueprintPage = 11;
-
-  // The guide opener (the matching manager's, with its page list); empty: nothing opens.
-  static inline std::function<void(const std::vector<std::int32_t>& pages)> openGuide;
 
   explicit POP_Matching3v3Ships_Model(plat::Ref<POP_Matching3v3Ships_View> view);
 
@@ -61,6 +57,7 @@ class POP_Matching3v3Ships_Model : public Corvane::UI::UIModel {
   // The selected ship's upgrade (5504/5) unless it has no next level.
   void Upgrade();
   void Close();
+  // The 3v3 guide opened at the blueprint page.
   void Explanation();
   void AddListener();
   void RemoveListener();

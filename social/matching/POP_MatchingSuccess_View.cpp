@@ -97,11 +97,8 @@ void POP_MatchingSuccess_Model::OnOutcome(std::int32_t outcome) {
         view->BattleCountdown();
       }
       break;
+    // Back into the queue (the room screen asks for matching again) or back to the room.
     case kBackToQueue:
-      // Only the host may start matching: a member's request drew a refusal.
-      if (Player::player && MatchingManager::IsRoomHost(Player::player->UserId())) MatchingManager::SendBegainMatch();
-      ExitPage();
-      break;
     case kBackToRoom: ExitPage(); break;
     default: break;
   }

@@ -22,6 +22,7 @@
 #include "player/match3v3/Slg3v3Manager.h"
 #include "proto/corpsStore.pb.h"
 #include "social/matching/MatchingManager.h"
+#include "social/matching/Matching3V3_Screens.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/ReplyDelivery.h"
@@ -36,7 +37,9 @@ using State = Matching3v3StateType;
 
 class MatchRig : public testing_support::UiRig {
  public:
-  MatchRig() : UiRig(&MatchRig::resetOwn) {
+  // With roomScreens the room screen, its invitation panel and the invitation
+  // pop-up are the real ones, beside probe panels for where they lead.
+  explicit MatchRig(bool roomScreens = false) : UiRig(&MatchRig::resetOwn) {
     SetGameRequestSender([this](Corvane::Net::ByteBuffer& payload, std::int16_t watchedMain, std::int32_t) {
       const auto bytes = payload.byteArry();
       sent.push_back(testing_support::hexOf(std::string(bytes.begin(), bytes.end())));
@@ -46,11 +49,16 @@ class MatchRig : public testing_support::UiRig {
     Player::player->UserId("me");
     manager_.RegistNetHandler();
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
-    for (const char* name : {"MainScreen", "Matching3V3_View", "Matching3v3Result", "Pop_Invatation",
-                             "POP_MatchingSuccess", "POP_Matching3v3Ships", "POP_MatchAward_View",
-                             "POP_MatchMission_View", "POP_MatchStore_View", "POP_MatchSeasonInfo",
-                             "POP_Match3V3Guide"}) {
+    for (const char* name : {"MainScreen", "Matching3v3Result", "POP_MatchingSuccess", "POP_Matching3v3Ships",
+                             "POP_MatchAward_View", "POP_MatchMission_View", "POP_MatchStore_View",
+                             "POP_MatchSeasonInfo", "POP_Match3V3Guide"}) {
       addProbePanel(name, "Probe_View");
+    }
+    if (roomScreens) {
+      InstallMatch3v3RoomScreens();
+      for (const char* name : {"SLG", "Rank", "Matching3V3History", "Chat"}) addProbePanel(name, "Probe_View");
+    } else {
+      for (const char* name : {"Matching3V3_View", "Pop_Invatation"}) addProbePanel(name, "Probe_View");
     }
     start();
     startManager();

@@ -12,10 +12,12 @@
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "player/match3v3/Slg3v3Manager.h"
 #include "social/matching/InstallMatch3v3Loadout.h"
 #include "tests/player/PlayerRig.h"
 #include "tests/support/Match3v3LoadoutWire.h"
+#include "tests/support/ProbeView.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
@@ -31,6 +33,10 @@ class ShipsPopupRig : public testing_support::UiRig {
  public:
   ShipsPopupRig() {
     InstallMatch3v3Loadout();
+    if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
+      plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
+    }
+    addProbePanel("POP_Match3V3Guide", "Probe_View");
     start();
     makeManager();
   }
@@ -60,7 +66,6 @@ class ShipsPopupTest : public ::testing::Test {
   }
   ~ShipsPopupTest() override {
     Slg3v3Manager::ResetForTests();
-    POP_Matching3v3Ships_Model::openGuide = nullptr;
   }
 
   POP_Matching3v3Ships_View* open() {
@@ -175,13 +180,17 @@ TEST_F(ShipsPopupTest, HideKeepsTheViewAndStopsListeningTheWarsEndHidesIt) {
   push({{.sid = 3001}});
   EXPECT_EQ(m.ShipList.size(), 3u) << "hidden: no refresh";
 
-  std::vector<std::int32_t> pages;
-  POP_Matching3v3Ships_Model::openGuide = [&](const std::vector<std::int32_t>& p) { pages = p; };
   view->show({});
   EXPECT_EQ(m.ShipList.size(), 1u);
   EXPECT_EQ(requests.count(5501, 20), 2u) << "each show asks again";
   m.Explanation();
-  EXPECT_EQ(pages, (std::vector<std::int32_t>{11}));
+  plat::GameObject* guide = rig.h.engine().Find("UIRoot/POP_Match3V3Guide(Clone)");
+  auto* probe = guide ? guide->GetComponent<testing_support::Probe_View>() : nullptr;
+  ASSERT_TRUE(probe) << "the guide opens";
+  ASSERT_EQ(probe->lastArgs.size(), 1u);
+  const std::int32_t* page = Corvane::UI::ArgAt<std::int32_t>(probe->lastArgs, 0);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(*page, 11) << "at the blueprint page";
   m.Close();
   EXPECT_FALSE(m.UIState());
 }

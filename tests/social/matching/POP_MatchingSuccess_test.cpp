@@ -181,13 +181,14 @@ TEST_F(ReadyCheckTest, NoMapRequestInBattleOrAfterTheRoomWasLeft) {
   EXPECT_EQ(countdownsOver(), 0u);
 }
 
-TEST_F(ReadyCheckTest, FailedCheckClosesAndOnlyTheHostQueuesAgain) {
+TEST_F(ReadyCheckTest, FailedCheckClosesAndSendsNothing) {
   struct Case {
     std::int32_t outcome;
     bool host;
     std::size_t requeues;
   };
-  for (const Case& c : {Case{2, true, 1}, Case{2, false, 0}, Case{3, true, 0}}) {
+  // Asking for matching again is the room screen's, not the pop-up's.
+  for (const Case& c : {Case{2, true, 0}, Case{2, false, 0}, Case{3, true, 0}}) {
     SCOPED_TRACE(testing::Message() << c.outcome << (c.host ? " host" : " member"));
     MatchingManager::match3v3PlayerList.front()->set_ishost(c.host);
     const std::size_t before = requests.count(3055, 9);
