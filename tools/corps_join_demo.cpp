@@ -72,12 +72,6 @@ class CorpsJoinDemo {
     auto* view = rig_.manager->GetView<Corps_View>(UiTag::Corps);
     return view ? view->model.get() : nullptr;
   }
-  std::shared_ptr<CorpsButton> row(const std::string& uid) {
-    for (const auto& r : noCorps().CorpsList.items()) {
-      if (r->corps && r->corps->uid == uid) return r;
-    }
-    return nullptr;
-  }
 
   void printRows() {
     for (const auto& r : noCorps().CorpsList.items()) {
@@ -117,8 +111,8 @@ class CorpsJoinDemo {
   }
 
   bool join() {
-    const auto closed = row(CorpsScript::kClosedCorpsId);
-    const auto open = row(CorpsScript::kCorpsId);
+    const auto closed = rig_.row(CorpsScript::kClosedCorpsId);
+    const auto open = rig_.row(CorpsScript::kCorpsId);
     if (!closed || !open) return fail("the search's rows");
     if (!step("apply to the closed corps", [&] { closed->ApplyForJoin(); })) return false;
     std::printf("   warning \"%s\"\n", testing_support::takeBannerWarning().c_str());

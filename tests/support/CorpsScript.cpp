@@ -170,9 +170,13 @@ std::vector<std::uint8_t> CorpsScript::left() {
   return b.data();
 }
 
-std::vector<std::uint8_t> CorpsScript::corpsList() { return corpsListReply(1027, {closedCorpsRow(), openCorpsRow(), applyCorpsRow()}).data(); }
+std::vector<std::uint8_t> CorpsScript::corpsList() {
+  return corpsListReply(1027, {closedCorpsRow(), openCorpsRow(), applyCorpsRow()}).data();
+}
 
-std::vector<std::uint8_t> CorpsScript::searched() { return corpsListReply(1115, {closedCorpsRow(), openCorpsRow()}).data(); }
+std::vector<std::uint8_t> CorpsScript::searched() {
+  return corpsListReply(1115, {closedCorpsRow(), openCorpsRow()}).data();
+}
 
 std::vector<std::uint8_t> CorpsScript::joinRoadInfo() {
   Bytes b = replyOf(1168);

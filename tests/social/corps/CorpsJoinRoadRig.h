@@ -72,6 +72,13 @@ class CorpsJoinRoadRig : public UiRig {
     for (const auto& row : model().CorpsList.items()) out.push_back(row->corps ? row->corps->uid : "?");
     return out;
   }
+  // The list's row showing the corps, or null.
+  std::shared_ptr<CorpsButton> row(const std::string& uid) {
+    for (const auto& r : model().CorpsList.items()) {
+      if (r->corps && r->corps->uid == uid) return r;
+    }
+    return nullptr;
+  }
   static std::string dialogText(bool confirm = false) { return NoCorpsRig::dialogText(confirm); }
 
   // Connects, sends every request through the connection and logs in; false when the

@@ -23,23 +23,16 @@ class CorpsJoinRoad : public ::testing::Test {
  protected:
   NoCorps_Model& noCorps() { return rig.model(); }
   Corps_Model& corps() { return *rig.manager->GetView<Corps_View>(UiTag::Corps)->model; }
-  bool corpsShown() { return rig.manager->currentTag == UiTag::Corps && rig.manager->GetView<Corps_View>(UiTag::Corps); }
-  std::shared_ptr<CorpsButton> row(const std::string& uid) {
-    for (const auto& r : noCorps().CorpsList.items()) {
-      if (r->corps && r->corps->uid == uid) return r;
-    }
-    return nullptr;
+  bool corpsShown() {
+    return rig.manager->currentTag == UiTag::Corps && rig.manager->GetView<Corps_View>(UiTag::Corps) != nullptr;
   }
-  std::string logText() {
-    std::string text;
-    for (const auto& line : rig.log.lines()) text += line.text + "\n";
-    return text;
-  }
+  std::shared_ptr<CorpsButton> row(const std::string& uid) { return rig.row(uid); }
   // Settles until the step's requests and replies could have come (a panel opened by a
   // reply shows a frame or more later), then checks them.
   void expectStep(const Strings& requests, const Ids& replies, const char* step) {
-    ASSERT_TRUE(rig.settleUntil([&] { return rig.sent.size() >= requests.size() && rig.replies.size() >= replies.size(); }))
-        << step << ": " << rig.sent.size() << " requests, " << rig.replies.size() << " replies, " << logText();
+    const auto came = [&] { return rig.sent.size() >= requests.size() && rig.replies.size() >= replies.size(); };
+    ASSERT_TRUE(rig.settleUntil(came)) << step << ": " << rig.sent.size() << " requests, " << rig.replies.size()
+                                       << " replies";
     EXPECT_EQ(rig.takeRequests(), requests) << step;
     EXPECT_EQ(rig.takeReplies(), replies) << step;
   }
