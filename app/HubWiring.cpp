@@ -56,6 +56,8 @@
 #include "social/friends/OtherPlayerInfoManager.h"
 #include "social/matching/InstallMatch3v3Loadout.h"
 #include "social/matching/MapWarStates.h"
+#include "social/matching/Matching3v3Result_View.h"
+#include "social/matching/POP_Match3V3Guide_View.h"
 #include "strategy/map/MapInstall.h"
 #include "strategy/map/Slg_Model.h"
 #include "strategy/map/Slg_View.h"
@@ -95,6 +97,8 @@ void registerComponents() {
   POP_Announce_View::Register();
   Chat_View::Register();
   NoCorps_View::Register();
+  POP_Match3V3Guide_View::Register();
+  Matching3v3Result_View::Register();
   RegisterBaseScreens();
   RegisterBlueprintScreens();
   RegisterFormationScreen();
@@ -178,6 +182,18 @@ void wireSettings() {
   s.showStatusBar = [](bool shown) { fleet_screen::ShowStatusBar(shown); };
 }
 
+// The official chat group of the server's settings, as the result screen and the 3v3
+// guide offer it; empty texts until the settings came.
+std::string officialGroupNumber() {
+  const LoginManager* login = FindLoginManager();
+  return login ? login->OfficialQQGroupNumber : std::string();
+}
+
+std::string officialGroupKey() {
+  const LoginManager* login = FindLoginManager();
+  return login ? login->OfficialQQKey : std::string();
+}
+
 // What the battle session asks of the map war and the station's screens.
 void wireBattleSession() {
   BattleSessionHooks& battle = battleSessionHooks();
@@ -190,14 +206,8 @@ void wireBattleSession() {
   result.showBlur = [] {
     if (CameraEffect* effect = CameraEffect::m_mainCameraEffect.get()) effect->ShowBlur();
   };
-  result.officialQQGroupNumber = [] {
-    const LoginManager* login = FindLoginManager();
-    return login ? login->OfficialQQGroupNumber : std::string();
-  };
-  result.officialQQKey = [] {
-    const LoginManager* login = FindLoginManager();
-    return login ? login->OfficialQQKey : std::string();
-  };
+  result.officialQQGroupNumber = officialGroupNumber;
+  result.officialQQKey = officialGroupKey;
 }
 
 // What the scene kit and the screens below the hub do with the hub's status bar and
@@ -278,6 +288,7 @@ void InstallHub() {
   InstallColonize();
   InstallStarMapManager();
   InstallCorpsManager();
+  POP_Match3V3Guide_Model::hooks = {.officialGroupNumber = officialGroupNumber, .officialGroupKey = officialGroupKey};
   CorpsManager::replyHooks = {.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); },
                               .reinitMapView = [] { Slg_View::IfInit = true; }};
   CorpsManager::readOwnShips = [](Corvane::Net::ByteBuffer& b) {

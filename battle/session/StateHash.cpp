@@ -35,6 +35,8 @@ struct HashedEntry {
   const FightBehavior* unit = nullptr;
   const ArmerBehavior* armed = nullptr;
   int number = 0;
+  // Its place in the tick list.
+  std::size_t place = 0;
 };
 
 bool ownerBefore(const HashedEntry& a, const HashedEntry& b) { return std::less<>()(a.owner, b.owner); }
@@ -81,17 +83,26 @@ plat::sim::StateHash BattleStateHash::Of(bool keepEntries) {
         number = int(collider->registration() - base);
       }
     }
-    numbers.push_back({owner, unit, entries[i].armed, number});
+    numbers.push_back({owner, unit, entries[i].armed, number, i});
   }
-  // Looked up by owner: sorted by address, the first place of each owner kept.
+  // Looked up by owner: sorted by address, the first place of each owner kept. Each place
+  // learns its owner's record as the copies are dropped, so only targets are searched.
   std::stable_sort(numbers.begin(), numbers.end(), ownerBefore);
-  numbers.erase(std::unique(numbers.begin(), numbers.end(),
-                            [](const HashedEntry& a, const HashedEntry& b) { return a.owner == b.owner; }),
-                numbers.end());
+  std::vector<std::size_t> recordOf(entries.size(), 0);
+  std::size_t kept = 0;
+  for (std::size_t n = 0; n < numbers.size(); ++n) {
+    if (n > 0 && numbers[n].owner == numbers[kept - 1].owner) {
+      recordOf[numbers[n].place] = kept - 1;
+      continue;
+    }
+    recordOf[numbers[n].place] = kept;
+    numbers[kept++] = numbers[n];
+  }
+  numbers.resize(kept);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const plat::Behaviour* owner = entries[i].tick ? entries[i].owner.get() : nullptr;
     if (!owner || owner->destroying()) continue;
-    const HashedEntry* numbered = findEntry(numbers, owner);
+    const HashedEntry* numbered = &numbers[recordOf[i]];
     hash.Add("entry", numbered->number);
     const FightBehavior* unit = numbered->unit;
     hash.Add("kind", unit ? int(unit->m_FightBehaviorType) : kNotAUnit);

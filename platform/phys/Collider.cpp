@@ -84,19 +84,29 @@ const Collider::Placement& Collider::placement() const {
   // stamp means nothing up the chain was written; shape edits clear `valid`.
   std::uint64_t stamp = poseStamp();
   if (!placement_.valid || placement_.stamp != stamp) {
-    placement_.shape = computeWorldShape();
-    placement_.bounds = placement_.shape.bounds();
+    const Transform& t = transform();
+    if (t.parent()) {
+      placement_.shape = computeWorldShape(nullptr);
+      placement_.bounds = placement_.shape.bounds();
+    } else {
+      // A root's rotation is its own: one basis of it places the centre and bounds a box.
+      const Basis turn = toBasis(t.localRotation());
+      placement_.shape = computeWorldShape(&turn);
+      placement_.bounds = placement_.shape.bounds(turn);
+    }
     placement_.stamp = stamp;
     placement_.valid = true;
   }
   return placement_;
 }
 
-WorldShape Collider::computeWorldShape() const {
+WorldShape Collider::computeWorldShape(const Basis* rootTurn) const {
   WorldShape shape = localShape();
   const Transform& t = transform();
   Vector3 scale = absolute(t.lossyScale());
-  shape.center = t.TransformPoint(shape.center);
+  // TransformPoint's sum for a root, with the basis given.
+  shape.center = rootTurn ? t.localPosition() + *rootTurn * Vector3::Scale(t.localScale(), shape.center)
+                          : t.TransformPoint(shape.center);
   shape.rotation = t.rotation();
   switch (shape.kind) {
     case WorldShape::Kind::Box:

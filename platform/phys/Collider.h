@@ -78,7 +78,8 @@ class Collider : public Behaviour {
     bool valid = false;
   };
   bool bodyLookupHolds() const;
-  WorldShape computeWorldShape() const;
+  // rootTurn: toBasis of the rotation of a root object's pose, which places the centre.
+  WorldShape computeWorldShape(const Basis* rootTurn) const;
   // The newest pose write on the object or up its parents: a pose is unchanged while it is.
   std::uint64_t poseStamp() const;
   // World bookkeeping; a copy starts outside the world.

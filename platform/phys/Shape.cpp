@@ -133,9 +133,15 @@ double segmentDistanceSq(const Vector3& p, const Vector3& a, const Vector3& b) {
 }  // namespace
 
 bool WorldShape::finite() const {
-  return isFinite(center) && std::isfinite(rotation.x) && std::isfinite(rotation.y) &&
-         std::isfinite(rotation.z) && std::isfinite(rotation.w) && isFinite(halfExtents) &&
-         std::isfinite(radius) && std::isfinite(halfSegment);
+  // A finite value times zero is a signed zero, an infinite or NaN one is NaN: the sum of
+  // the products is zero exactly when every value is finite. Without a branch per value:
+  // every placement asks.
+  const float values[] = {center.x,      center.y,      center.z,      rotation.x, rotation.y,
+                          rotation.z,    rotation.w,    halfExtents.x, halfExtents.y,
+                          halfExtents.z, radius,        halfSegment};
+  float zeros = 0.0f;
+  for (float value : values) zeros += value * 0.0f;
+  return zeros == 0.0f;
 }
 
 void WorldShape::segment(Vector3& a, Vector3& b) const {
@@ -144,10 +150,28 @@ void WorldShape::segment(Vector3& a, Vector3& b) const {
   b = center + along;
 }
 
-Bounds WorldShape::bounds() const {
+Bounds WorldShape::bounds() const { return bounds(kind == Kind::Box ? toBasis(rotation) : Basis{}); }
+
+Bounds WorldShape::bounds(const Basis& basis) const {
   Vector3 extents;
   if (kind == Kind::Box) {
-    const Basis basis = toBasis(rotation);
+    const auto& m = basis.m;
+    // A column of a finite basis is its three entries: the turned unit axis adds only
+    // signed zeros, which the absolute value drops. Same bits, a third of the work; a
+    // basis with an entry that is not finite takes the full product (its NaNs spread).
+    float zeros = 0.0f;
+    for (const auto& row : m) zeros += row[0] * 0.0f + row[1] * 0.0f + row[2] * 0.0f;
+    if (zeros == 0.0f) {
+      for (int i = 0; i < 3; ++i) {
+        extents.x += std::fabs(m[0][i]) * halfExtents[i];
+        extents.y += std::fabs(m[1][i]) * halfExtents[i];
+        extents.z += std::fabs(m[2][i]) * halfExtents[i];
+      }
+      Bounds box;
+      box.center = center;
+      box.extents = extents;
+      return box;
+    }
     for (int i = 0; i < 3; ++i) {
       Vector3 unit;
       unit[i] = 1.0f;

@@ -32,6 +32,8 @@ struct WorldShape {
   bool finite() const;
   // World axis-aligned box of the rotated shape.
   Bounds bounds() const;
+  // The same with toBasis(rotation) given, for a caller that made it already.
+  Bounds bounds(const Basis& turn) const;
   // The capsule's core segment ends (a sphere's are both its centre).
   void segment(Vector3& a, Vector3& b) const;
 };

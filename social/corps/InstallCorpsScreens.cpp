@@ -3,11 +3,13 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "social/corps/CorpsContributionStore.h"
 #include "social/corps/CorpsMemberPanel.h"
+#include "social/corps/CorpsNoticeItem.h"
 #include "social/corps/CorpsNoticePanel.h"
 #include "social/corps/CorpsShipPanel.h"
 #include "social/corps/CorpsStockPanel.h"
 #include "social/corps/CorpsTechPanel.h"
 #include "social/corps/Corps_View.h"
+#include "social/corps/POP_ApplyList.h"
 
 void InstallCorpsScreens() {
   using plat::ui::TemplateRegistry;
@@ -18,4 +20,10 @@ void InstallCorpsScreens() {
   TemplateRegistry::Register<CorpsNoticePanel>("CorpsNoticePanel");
   TemplateRegistry::Register<CorpsTechPanel>("CorpsTechPanel");
   TemplateRegistry::Register<CorpsContributionStore>("CorpsContributionStore");
+  TemplateRegistry::Register<POP_ApplyList>("POP_ApplyList");
+  TemplateRegistry::Register<CorpsNoticeItem_View>("CorpsNoticeItem_View",
+                                                   [](CorpsNoticeItem_View& view, plat::ui::FieldReader& fields) {
+                                                     fields.read("label", view.label);
+                                                     fields.read("mInput", view.mInput);
+                                                   });
 }

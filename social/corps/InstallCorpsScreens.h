@@ -1,4 +1,4 @@
 #pragma once
-// Registers the corps main screen and its six tabs with the template registry,
-// so the panel templates "Corps" can name them.
+// Registers the corps main screen, its six tabs and the applicant pop-up with the
+// template registry, so the panel templates can name them.
 void InstallCorpsScreens();

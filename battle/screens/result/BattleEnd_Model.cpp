@@ -14,7 +14,6 @@
 #include "core/tools/HostTools.h"
 #include "player/map/Slg.h"
 #include "player/missions/MissionManager.h"
-#include "platform/log/Log.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Localization.h"
 #include "player/BattleReport.h"
@@ -34,11 +33,6 @@ std::string padded(std::int32_t value) { return "     " + std::to_string(value);
 std::shared_ptr<const MilitaryRank> honourRankRow(std::int16_t sid) {
   const auto tables = SampleFactoryComponent::Tables();
   return tables ? tables->miltaryRank.get(sid) : nullptr;
-}
-
-bool printableGroupKey(const std::string& key) {
-  if (key.empty() || key.size() > BattleEnd_Model::kMaxGroupKeyLength) return false;
-  return std::all_of(key.begin(), key.end(), [](char c) { return c > 0x20 && c < 0x7f; });
 }
 
 std::string hookText(const std::function<std::string()>& hook) { return hook ? hook() : std::string(); }
@@ -251,12 +245,8 @@ void BattleEnd_Model::ExitPage() {
 }
 
 void BattleEnd_Model::JoinQQGroup() {
-  const std::string key = hookText(battleResultHooks().officialQQKey);
-  if (!printableGroupKey(key)) {
-    plat::log::warning("official group join refused: the key is empty, too long or not printable");
-    return;
-  }
-  HostTools::JoinGroup(hookText(battleResultHooks().officialQQGroupNumber), key);
+  HostTools::JoinOfficialGroup(hookText(battleResultHooks().officialQQGroupNumber),
+                               hookText(battleResultHooks().officialQQKey));
 }
 
 void BattleEnd_Model::hide() {

@@ -23,8 +23,6 @@ class BattleEnd_Model : public Corvane::UI::UIModel {
   static constexpr int kMaxStars = 3;
   // A unit of this kind is shown as restricted in the lost-unit list.
   static constexpr std::int32_t kRestrictedKind = 8;
-  // A join key longer than this, or with a byte that is not printable, is refused.
-  static constexpr std::size_t kMaxGroupKeyLength = 64;
 
   explicit BattleEnd_Model(plat::Ref<BattleEnd_View> view);
 
@@ -65,8 +63,8 @@ class BattleEnd_Model : public Corvane::UI::UIModel {
   void Close();
   // Leaves at once and zeroes the counted figures.
   void ExitPage();
-  // Opens the official group's join page; a key that is empty, longer than
-  // kMaxGroupKeyLength or not printable is logged and nothing is called.
+  // Opens the official group's join page through HostTools::JoinOfficialGroup, which
+  // refuses (and logs) a key that is empty, too long or not printable.
   void JoinQQGroup();
 
   // Clears ShowReplay and drops the share service's screenshot.

@@ -1,5 +1,6 @@
 // What a collider keeps between reads (world bounds, its body) must follow every change
 // that would change a fresh answer.
+#include <cstring>
 #include <random>
 #include <set>
 
@@ -107,6 +108,35 @@ TEST(ColliderCache, PointerSetAgreesWithAnOrderedSet) {
   ASSERT_EQ(set.size(), expected.size());
   for (const int& slot : pool) EXPECT_EQ(set.contains(&slot), expected.count(&slot) == 1);
   EXPECT_FALSE(set.contains(nullptr));
+}
+
+TEST(ColliderCache, RootAndChildPlacementsAreThePosesOwnSums) {
+  StageRig stage;
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> angle(-180.0f, 180.0f);
+  std::uniform_real_distribution<float> spot(-50.0f, 50.0f);
+  std::uniform_real_distribution<float> scale(0.1f, 3.0f);
+  GameObject& parent = stage.engine().CreateObject("parent");
+  auto& root = stage.box("root", Vector3::zero, {1.5f, 0.5f, 2.0f});
+  auto& child = stage.box("child", Vector3::zero, {0.5f, 1.0f, 0.25f}, &parent);
+  for (int i = 0; i < 200; ++i) {
+    for (GameObject* object : {&root.gameObject(), &parent, &child.gameObject()}) {
+      object->transform().setLocalPosition({spot(random), spot(random), spot(random)});
+      object->transform().setLocalRotation(plat::Quaternion::Euler(angle(random), angle(random), angle(random)));
+      object->transform().setLocalScale({scale(random), scale(random), scale(random)});
+    }
+    root.setCenter({spot(random) * 0.01f, 0.3f, -0.2f});
+    child.setCenter({0.1f, spot(random) * 0.01f, 0.0f});
+    for (plat::phys::BoxCollider* box : {&root, &child}) {
+      const plat::phys::WorldShape shape = box->worldShape();
+      const Vector3 centre = box->transform().TransformPoint(box->center());
+      EXPECT_EQ(std::memcmp(&shape.center, &centre, sizeof centre), 0) << box->gameObject().name() << " " << i;
+      const plat::Bounds fresh = shape.bounds();
+      const plat::Bounds kept = box->bounds();
+      EXPECT_EQ(std::memcmp(&kept.extents, &fresh.extents, sizeof fresh.extents), 0) << i;
+      EXPECT_EQ(std::memcmp(&kept.center, &fresh.center, sizeof fresh.center), 0) << i;
+    }
+  }
 }
 
 }  // namespace

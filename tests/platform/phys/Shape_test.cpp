@@ -1,8 +1,12 @@
 #include "platform/phys/Shape.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +77,68 @@ TEST(ClassifyBoxes, OverlapQueryAgreesWithPointSamples) {
     }
   }
   EXPECT_GT(settled, 30);
+}
+
+// The box's extents as the turned unit axes give them, each column a full product.
+Vector3 extentsByColumns(const WorldShape& shape) {
+  const plat::Basis basis = plat::toBasis(shape.rotation);
+  Vector3 extents;
+  for (int i = 0; i < 3; ++i) {
+    Vector3 unit;
+    unit[i] = 1.0f;
+    Vector3 column = basis * unit;
+    extents.x += std::fabs(column.x) * shape.halfExtents[i];
+    extents.y += std::fabs(column.y) * shape.halfExtents[i];
+    extents.z += std::fabs(column.z) * shape.halfExtents[i];
+  }
+  return extents;
+}
+
+bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+TEST(WorldShapeBounds, BoxExtentsMatchTheTurnedAxesBitForBit) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> angle(-360.0f, 360.0f);
+  std::uniform_real_distribution<float> size(0.001f, 40.0f);
+  std::vector<Quaternion> turns = {Quaternion::identity, Quaternion::Euler(90, 0, 0), Quaternion::Euler(0, 180, 0),
+                                   Quaternion::Euler(0, 0, -90), Quaternion(-0.0f, 0.0f, -0.0f, 1.0f)};
+  for (int i = 0; i < 500; ++i) turns.push_back(Quaternion::Euler(angle(random), angle(random), angle(random)));
+  for (std::size_t i = 0; i < turns.size(); ++i) {
+    WorldShape shape = box({1, -2, 3}, {size(random), size(random), size(random)}, turns[i]);
+    Vector3 expected = extentsByColumns(shape);
+    Vector3 got = shape.bounds().extents;
+    for (int axis = 0; axis < 3; ++axis) EXPECT_TRUE(sameBits(got[axis], expected[axis])) << "turn " << i;
+  }
+  // A turn that is not finite spreads into every extent, as the full product does.
+  float inf = std::numeric_limits<float>::infinity();
+  WorldShape broken = box({0, 0, 0}, {1, 1, 1}, Quaternion(inf, 0.0f, 0.0f, 1.0f));
+  Vector3 expected = extentsByColumns(broken);
+  Vector3 got = broken.bounds().extents;
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_EQ(std::isnan(got[axis]), std::isnan(expected[axis])) << axis;
+    if (!std::isnan(expected[axis])) {
+      EXPECT_EQ(got[axis], expected[axis]) << axis;
+    }
+  }
+}
+
+TEST(WorldShapeFinite, EachValueThatIsNotFiniteCounts) {
+  const float big = std::numeric_limits<float>::max();
+  WorldShape shape = box({big, -big, 0.0f}, {big, 1e-38f, -0.0f}, Quaternion(-0.0f, 0.0f, 0.0f, 1.0f));
+  shape.radius = -big;
+  EXPECT_TRUE(shape.finite());
+  float* values[] = {&shape.center.x,     &shape.center.y,     &shape.center.z,     &shape.rotation.x,
+                     &shape.rotation.y,   &shape.rotation.z,   &shape.rotation.w,   &shape.halfExtents.x,
+                     &shape.halfExtents.y, &shape.halfExtents.z, &shape.radius,       &shape.halfSegment};
+  for (float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                    std::numeric_limits<float>::quiet_NaN()}) {
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+      float kept = *values[i];
+      *values[i] = bad;
+      EXPECT_FALSE(shape.finite()) << "value " << i << " = " << bad;
+      *values[i] = kept;
+    }
+  }
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST_F(CorpsJoinRoad, JoinsAnOpenCorpsQuitsAndFoundsNova) {
   EXPECT_EQ(noCorps().SelectCorpsNameProperty.get(), "Closed");
 
   row(CorpsScript::kCorpsId)->ApplyForJoin();
-  expectStep({"3021/3", "3021/27", "3021/12"}, {1029, 1168, 1113, 1112, 1110, 1116, 1157}, "the apply");
+  // The notice tab asks for its lines (3021/40) and the corps boss list (3063/1).
+  expectStep({"3021/3", "3021/27", "3021/12", "3021/40", "3063/1"}, {1029, 1168, 1113, 1112, 1110, 1116, 1157}, "the apply");
   ASSERT_TRUE(corpsShown());
   EXPECT_EQ(CorpsManager::corpsId.str(), CorpsScript::kCorpsId);
 
@@ -120,7 +121,7 @@ TEST_F(CorpsJoinRoad, JoinsAnOpenCorpsQuitsAndFoundsNova) {
   EXPECT_EQ(noCorps().EditState(), NoCorps_Model::PAGE_LIMIT);
 
   rig.manager->GetView<NoCorps_View>(UiTag::NoCorps)->back();
-  expectStep({"3021/8", "3021/27", "3021/12"}, {1103, 1168, 1113, 1112, 1110, 1116, 1157}, "the edit");
+  expectStep({"3021/8", "3021/27", "3021/12", "3021/40", "3063/1"}, {1103, 1168, 1113, 1112, 1110, 1116, 1157}, "the edit");
   ASSERT_TRUE(corpsShown());
   ASSERT_TRUE(CorpsManager::myCorp);
   EXPECT_EQ(CorpsManager::myCorp->corpsInfo, "about");

@@ -21,6 +21,8 @@
 #include "social/corps/CorpsTabPanel.h"
 #include "social/corps/Corps_View.h"
 #include "social/corps/InstallCorpsScreens.h"
+#include "tests/social/corps/CorpsNoticeRig.h"
+#include "tests/social/corps/CorpsStockRig.h"
 #include "tests/support/CorpsTables.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
@@ -46,12 +48,34 @@ inline constexpr const char* kTabClasses[7] = {"",
                                                "CorpsTechPanel",
                                                "CorpsContributionStore"};
 
+// The member tab's list: the scroll view "MemberList", its grid with the tween,
+// and the member cell with its title box "TitlePanel".
+inline plat::ui::TemplateBuilder memberTabBlock() {
+  using plat::ui::TemplateBuilder;
+  TemplateBuilder cell("Member");
+  cell.layer(8).active(false).component("Widget", {{"width", 200}, {"height", 30}})
+      .child(TemplateBuilder("Name").layer(8).component("Label").component("TextBinding", {{"path", "MemberName"}}))
+      .child(TemplateBuilder("TitlePanel").layer(8).component("PlayTween"));
+  TemplateBuilder grid("Grid");
+  grid.layer(8).component("Grid", {{"cellHeight", 32}, {"maxPerLine", 1}}).component("PlayTween")
+      .component("ItemsSourceBinding", {{"path", "MemberList"}, {"itemTemplate", "Member"}})
+      .child(cell);
+  return TemplateBuilder("MemberList").layer(8).component("Panel").component("ScrollView").child(grid);
+}
+
 inline plat::ui::TemplateBuilder corpsTemplate() {
   using plat::ui::TemplateBuilder;
   TemplateBuilder list("ListBox");
   for (int tab = 1; tab <= 6; ++tab) {
     const std::string path = kTabPaths[tab];
-    list.child(TemplateBuilder(path.substr(path.rfind('/') + 1)).component("DataContext").component(kTabClasses[tab]));
+    TemplateBuilder box = TemplateBuilder(path.substr(path.rfind('/') + 1)).component("DataContext").component(kTabClasses[tab]);
+    // The member tab's objects.
+    if (tab == Corps_Model::TAB_MEMBER) box.child(memberTabBlock());
+    // The notice tab's objects.
+    if (tab == Corps_Model::TAB_NOTICE) addNoticeTabObjects(box);
+    // The stock tab's objects.
+    if (tab == Corps_Model::TAB_STOCK) addStockTabObjects(box);
+    list.child(box);
   }
   TemplateBuilder allocate = TemplateBuilder("AllocateMineral")
                                  .child(TemplateBuilder("SliderBar")
@@ -91,7 +115,7 @@ class CorpsMainRig : public testing_support::UiRig {
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
-    for (const char* name : {"MainScreen", "NoCorps", "CorpsGuide"}) addProbePanel(name, "Probe_View");
+    for (const char* name : {"MainScreen", "NoCorps", "CorpsGuide", "BossView"}) addProbePanel(name, "Probe_View");
     addTemplate("Corps", corpsTemplate());
     plat::ui::Localization::SetTable("EN", {{"needNewLeader", "<needNewLeader>"},
                                             {"Corps_Master_Buy_Cost_Tip", "<buy for {0}>"},

@@ -16,6 +16,7 @@
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
+#include "proto/SlgClient.pb.h"
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/war/WarInfomation_View.h"
 #include "tests/strategy/war/WarPanelRig.h"
