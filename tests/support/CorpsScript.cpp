@@ -20,23 +20,58 @@ Bytes replyOf(std::int16_t id) {
   return b;
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> CorpsScript::corpsInfo() {
+// The corps "c1" of the roads with the mineral stock given.
+CorpsBodyWire roadCorpsBody(std::int32_t mineral) {
   CorpsBodyWire body;
   body.levelSid = 2;
-  body.uid = kCorpsId;
-  body.mineral = kMineral;
+  body.uid = CorpsScript::kCorpsId;
+  body.mineral = mineral;
   body.coin = kCoin;
   body.techs = {901, 1701, 1901};
   body.members = {{.userId = "u2", .roleName = "Two", .level = 8, .rankScore = 30, .activity = 20},
-                  {.userId = kUserId, .roleName = "Me", .position = 2, .level = 12, .rankScore = 50},
+                  {.userId = CorpsScript::kUserId, .roleName = "Me", .position = 2, .level = 12, .rankScore = 50},
                   {.userId = "lead", .roleName = "Leader", .position = 1, .level = 20, .rankScore = 90}};
   body.ships = {{.sid = 801, .count = 2}, {.sid = 802, .count = 0}};
-  body.queue = {{.shipType = kQueuedType, .enterTime = 100, .remain = kQueuedRemain, .total = kQueuedTotal}};
+  body.queue = {{.shipType = CorpsScript::kQueuedType, .enterTime = 100, .remain = CorpsScript::kQueuedRemain,
+                 .total = CorpsScript::kQueuedTotal}};
+  return body;
+}
+
+// The list's rows: the open corps "c1" (no limits), the closed "c9" and "c5", which
+// takes applications.
+CorpsListRowWire openCorpsRow() {
+  return {.levelSid = 2, .uid = CorpsScript::kCorpsId, .name = "Open", .info = "all welcome", .condition = 1,
+          .levelLimit = 0, .honorLimit = 0};
+}
+CorpsListRowWire closedCorpsRow() {
+  return {.levelSid = 1, .uid = CorpsScript::kClosedCorpsId, .name = "Closed", .info = "none", .condition = 3,
+          .levelLimit = 0, .honorLimit = 0};
+}
+
+CorpsListRowWire applyCorpsRow() {
+  return {.levelSid = 1, .uid = "c5", .name = "Rival", .info = "apply first", .condition = 2, .levelLimit = 0,
+          .honorLimit = 0};
+}
+
+Bytes corpsListReply(std::int16_t id, const std::vector<CorpsListRowWire>& rows) {
+  Bytes b = replyOf(id);
+  b.u8(static_cast<std::uint8_t>(rows.size()));
+  for (const auto& row : rows) corpsListRow(b, row);
+  return b;
+}
+
+std::vector<std::uint8_t> flaggedCorpsReply(std::int16_t id) {
+  Bytes b = replyOf(id);
+  b.b(true);
+  return b.data();
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> CorpsScript::corpsInfo() {
   Bytes b = replyOf(1168);
   b.b(true);
-  return corpsBody(b, body).data();
+  return corpsBody(b, roadCorpsBody(kMineral)).data();
 }
 
 std::vector<std::uint8_t> CorpsScript::applicants() {
@@ -135,6 +170,67 @@ std::vector<std::uint8_t> CorpsScript::left() {
   return b.data();
 }
 
+std::vector<std::uint8_t> CorpsScript::corpsList() {
+  return corpsListReply(1027, {closedCorpsRow(), openCorpsRow(), applyCorpsRow()}).data();
+}
+
+std::vector<std::uint8_t> CorpsScript::searched() {
+  return corpsListReply(1115, {closedCorpsRow(), openCorpsRow()}).data();
+}
+
+std::vector<std::uint8_t> CorpsScript::joinRoadInfo() {
+  Bytes b = replyOf(1168);
+  b.b(true);
+  return corpsBody(b, roadCorpsBody(kJoinRoadMineral)).data();
+}
+
+std::vector<std::uint8_t> CorpsScript::joined() {
+  // Succeeded, joined, then the corps.
+  Bytes b = replyOf(1029);
+  b.b(true).b(true);
+  return corpsBody(b, roadCorpsBody(kJoinRoadMineral)).data();
+}
+
+std::vector<std::uint8_t> CorpsScript::allocated() {
+  Proto::LOGIC_CLIENT_ALLOCATE_MINERAL m;
+  m.set_issuccess(true);
+  m.set_mineral(kJoinRoadMineral - kJoinRoadAllocation);
+  return sizedPayload(1289, m);
+}
+
+std::vector<std::uint8_t> CorpsScript::mailed() { return flaggedCorpsReply(1195); }
+
+std::vector<std::uint8_t> CorpsScript::nameAccepted() { return flaggedCorpsReply(2025); }
+
+std::vector<std::uint8_t> CorpsScript::founded() {
+  Bytes b = replyOf(1028);
+  b.b(true);
+  return corpsBody(b, roadCorpsBody(kJoinRoadMineral)).data();
+}
+
+std::vector<std::uint8_t> CorpsScript::edited() {
+  // The language, the introduction, the two limits and the condition as kept.
+  Bytes b = replyOf(1103);
+  b.b(true).u8(2).text("about").i16(5).i16(3).u8(2);
+  return b.data();
+}
+
+std::vector<Frame> CorpsScript::answerJoinRoad(const ServerRequest& request) {
+  if (request.mainId != 3021) return {};
+  switch (request.subId) {
+    case 1: return {framedPayload(corpsList())};
+    case 2: return {framedPayload(founded())};
+    case 3: return {framedPayload(joined())};
+    case 8: return {framedPayload(edited())};
+    case 13: return {framedPayload(searched())};
+    case 27: return {framedPayload(joinRoadInfo())};
+    case 37: return {framedPayload(nameAccepted())};
+    case 39: return {framedPayload(mailed())};
+    case 44: return {framedPayload(allocated())};
+    default: return {};
+  }
+}
+
 std::vector<Frame> CorpsScript::answer(const ServerRequest& request) {
   if (request.mainId == 3051) {
     if (request.subId == 1) return {framedPayload(store())};
@@ -162,6 +258,11 @@ std::vector<Frame> CorpsScript::answer(const ServerRequest& request) {
 void CorpsScript::install(ScriptedServer& server) {
   for (const std::int32_t sub : {10, 12, 21, 26, 27, 34, 45, 46}) server.on(3021, sub, answer);
   for (const std::int32_t sub : {1, 3}) server.on(3051, sub, answer);
+}
+
+void CorpsScript::installJoinRoad(ScriptedServer& server) {
+  install(server);
+  for (const std::int32_t sub : {1, 2, 3, 8, 13, 27, 37, 39, 44}) server.on(3021, sub, answerJoinRoad);
 }
 
 }  // namespace testing_support

@@ -10,6 +10,13 @@
 // times 3021/46 by 1300, the contribution store 3051/1 by 1340 and its exchange 3051/3
 // by 1341, and the leave 3021/10 by 1104. The first ship's end, 1175, is pushed by
 // whoever plays the road once its time has passed. The same bytes on every run.
+// The joining road, for a player without a corps: the list 3021/1 by 1027 (the closed
+// corps "c9", the open "c1" and "c5", which takes applications), the search 3021/13 by
+// 1115 ("c9" and "c1"), the apply
+// 3021/3 by 1029 (joined to "c1"), the allocation 3021/44 by 1289, the mail 3021/39 by
+// 1195, the name check 3021/37 by 2025 (accepted), the founding 3021/2 by 1028 (the
+// same corps) and the edit 3021/8 by 1103; the corps information there has a mineral
+// stock to allocate from. installJoinRoad scripts them over the ones above.
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +36,10 @@ class CorpsScript {
   static constexpr std::int32_t kProducedEnterTime = 101, kProducedSeconds = 90;
   static constexpr std::int32_t kPersonalTechType = 9, kBuffSeconds = 3600;
   static constexpr std::int32_t kGoodsSid = 7;
+  // The joining road: the closed corps of the list, the corps' mineral stock there and
+  // the amount allocated from it.
+  static constexpr const char* kClosedCorpsId = "c9";
+  static constexpr std::int32_t kJoinRoadMineral = 50000, kJoinRoadAllocation = 20000;
 
   // Replies as payloads (reply id first), without the frame's length.
   static std::vector<std::uint8_t> corpsInfo();
@@ -45,11 +56,26 @@ class CorpsScript {
   static std::vector<std::uint8_t> store();
   static std::vector<std::uint8_t> exchanged();
   static std::vector<std::uint8_t> left();
+  // The joining road's replies.
+  static std::vector<std::uint8_t> corpsList();
+  // The corps information of the joining road: "c1" with kJoinRoadMineral in stock.
+  static std::vector<std::uint8_t> joinRoadInfo();
+  static std::vector<std::uint8_t> searched();
+  static std::vector<std::uint8_t> joined();
+  static std::vector<std::uint8_t> allocated();
+  static std::vector<std::uint8_t> mailed();
+  static std::vector<std::uint8_t> nameAccepted();
+  static std::vector<std::uint8_t> founded();
+  static std::vector<std::uint8_t> edited();
 
   // The frames that answer one request; none for a request the road does not script.
   static std::vector<Frame> answer(const ServerRequest& request);
   // Scripts every request above on the server.
   static void install(ScriptedServer& server);
+  // The joining road's frames; none for a request it does not script.
+  static std::vector<Frame> answerJoinRoad(const ServerRequest& request);
+  // Scripts the joining road's requests as well as the ones above.
+  static void installJoinRoad(ScriptedServer& server);
 };
 
 }  // namespace testing_support

@@ -152,6 +152,8 @@ class NoCorpsRig : public UiRig {
     if (binding) field.component("InputBinding", {{"path", binding}});
     return field;
   }
+ public:
+  // The "NoCorps" template, for rigs that open it beside other screens.
   static plat::ui::TemplateBuilder panelTemplate() {
     using plat::ui::TemplateBuilder;
     TemplateBuilder row("Row");
