@@ -437,6 +437,10 @@ void Corps_Model::AllocateChange() {
     const float product = static_cast<float>(StockMineral()) * percent;
     SetAllocateMineralCount(plat::Mathf::FloorToInt(product));
   }
+  RefreshAllocateAverage();
+}
+
+void Corps_Model::RefreshAllocateAverage() {
   const std::int32_t amount = AllocateMineralCountProperty.get();
   if (amount != 0) {
     const Corps* corps = Record();
@@ -456,6 +460,9 @@ void Corps_Model::OnFinish(bool selected, const std::string& typed) {
     return;
   }
   SetAllocateMineralCount(plat::text::TryParse<std::int32_t>(typed, false).value_or(0));
+  // The slider's echo of the typed amount is not taken back as a move, so the
+  // average follows the typed amount here.
+  RefreshAllocateAverage();
 }
 
 void Corps_Model::SendAllocate() {

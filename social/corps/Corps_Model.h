@@ -125,6 +125,8 @@ class Corps_Model : public Corvane::UI::UIModel {
   void ShowAllocate(const std::shared_ptr<CorpsMember>& member);
   void SetAllocateMineralCount(std::int64_t value);
   void OnAllocateCountChange();
+  // The per-member average of the amount ("0" and the slider at 0 for an empty stock).
+  void RefreshAllocateAverage();
   // The amount rule is writing the slider's position: what the slider tells
   // meanwhile is that write coming back.
   bool writingPercent() const { return writingPercent_; }

@@ -101,6 +101,9 @@ TEST_F(CorpsDialogs, ATypedAmountIsNotRoundedBackByTheSlider) {
   rig.frame();
   EXPECT_EQ(m.AllocateMineralCountProperty.get(), 15436);
   EXPECT_FLOAT_EQ(m.MineralAllocatePercentProperty.get(), 15436.0f / 123456.0f);
+  ASSERT_FALSE(corps.memberList.empty());
+  EXPECT_EQ(m.AllocateAvarageProperty.get(), Abbreviated(15436 / static_cast<std::int32_t>(corps.memberList.size())))
+      << "the average follows the typed amount";
   // Letting go of the slider where the amount put it keeps the amount.
   ASSERT_TRUE(rig.ui.slide(kSlider, m.MineralAllocatePercentProperty.get()));
   EXPECT_EQ(m.AllocateMineralCountProperty.get(), 15436);
