@@ -1,5 +1,6 @@
 #include "social/corps/InstallCorpsScreens.h"
 
+#include "platform/ui/Label.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "social/corps/CorpsContributionStore.h"
 #include "social/corps/CorpsMemberPanel.h"

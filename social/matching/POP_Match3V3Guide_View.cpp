@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/tools/HostTools.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/ui/template/TemplateRegistry.h"

@@ -5,6 +5,7 @@
 #include "core/EGameEvent.h"
 #include "core/ResourceDefine.h"
 #include "core/boot/ProcessServices.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Markup.h"
