@@ -173,4 +173,11 @@ class UiRig {
   ResetStatics resetOwn_ = nullptr;
 };
 
+// A rig with nothing of its own, started at once: the overlay with the
+// package's warning banner.
+class StartedUiRig : public UiRig {
+ public:
+  StartedUiRig() { start(); }
+};
+
 }  // namespace testing_support

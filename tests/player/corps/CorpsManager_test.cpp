@@ -25,10 +25,7 @@ using Corvane::UI::UITopManager;
 using testing_support::requestHex;
 
 // The overlay with the package's warning banner.
-class WarningRig : public testing_support::UiRig {
- public:
-  WarningRig() { start(); }
-};
+using WarningRig = testing_support::StartedUiRig;
 
 class CorpsManagerTest : public ::testing::Test {
  protected:

@@ -31,10 +31,7 @@ using testing_support::Bytes;
 using testing_support::ShipEntry3v3;
 
 // The overlay with the package's warning banner.
-class WarningRig : public testing_support::UiRig {
- public:
-  WarningRig() { start(); }
-};
+using WarningRig = testing_support::StartedUiRig;
 
 // Ship rows 1001 (type 1) and 3001 (type 3), pieces 951 and 952, blueprint 701; ammo
 // rows 41..43 (types 1..3, sort ids 5, 1, 3); building rows 52 (a portal) and 1 (the

@@ -17,7 +17,7 @@ using Corvane::UI::UiTag;
 using testing_support::CorpsJoinRoadRig;
 using testing_support::CorpsScript;
 using Strings = std::vector<std::string>;
-using Ids = std::vector<std::int16_t>;
+using ReplyIds = std::vector<std::int16_t>;
 
 class CorpsJoinRoad : public ::testing::Test {
  protected:
@@ -29,7 +29,7 @@ class CorpsJoinRoad : public ::testing::Test {
   std::shared_ptr<CorpsButton> row(const std::string& uid) { return rig.row(uid); }
   // Settles until the step's requests and replies could have come (a panel opened by a
   // reply shows a frame or more later), then checks them.
-  void expectStep(const Strings& requests, const Ids& replies, const char* step) {
+  void expectStep(const Strings& requests, const ReplyIds& replies, const char* step) {
     const auto came = [&] { return rig.sent.size() >= requests.size() && rig.replies.size() >= replies.size(); };
     ASSERT_TRUE(rig.settleUntil(came)) << step << ": " << rig.sent.size() << " requests, " << rig.replies.size()
                                        << " replies";
@@ -105,7 +105,7 @@ TEST_F(CorpsJoinRoad, JoinsAnOpenCorpsQuitsAndFoundsNova) {
   // Founding "Nova": each keystroke checks the name, the cost dialog founds it.
   noCorps().CreateCorps();
   for (const char* key : {"N", "o", "v", "a"}) ASSERT_TRUE(rig.ui.type(CorpsJoinRoadRig::kNameInput, key));
-  expectStep(Strings(4, "3021/37"), Ids(4, 2025), "the name");
+  expectStep(Strings(4, "3021/37"), ReplyIds(4, 2025), "the name");
   EXPECT_TRUE(noCorps().NameIsOkProperty.get());
   noCorps().RightClick();
   noCorps().RightClick();

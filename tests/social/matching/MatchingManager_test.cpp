@@ -21,7 +21,7 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using SentBytes = std::vector<std::uint8_t>;
 
 struct Recorded {
   Recorded() {
@@ -34,7 +34,7 @@ struct Recorded {
     SetGameRequestSender({});
     Messenger::ResetForTests();
   }
-  std::vector<Bytes> sent;
+  std::vector<SentBytes> sent;
   std::vector<bool> watched;
 };
 
@@ -87,7 +87,7 @@ TEST(MatchingManager, TheBattleModeHubAsksThroughTheInstalledHooks) {
   ASSERT_TRUE(Expedition_Model::hooks.sendGetPlayerIsInRoom);
   Expedition_Model::hooks.sendGet3v3State();
   Expedition_Model::hooks.sendGetPlayerIsInRoom();
-  EXPECT_EQ(rec.sent, (std::vector<Bytes>{{0xEF, 0x0B, 1, 0, 0, 0, 0}, {0x7C, 0x15, 17}}));
+  EXPECT_EQ(rec.sent, (std::vector<SentBytes>{{0xEF, 0x0B, 1, 0, 0, 0, 0}, {0x7C, 0x15, 17}}));
   Expedition_Model::hooks = {};
   SlgManager::hooks = {};
   Slg_Model::hooks = {};
