@@ -1,0 +1,129 @@
+#include "tests/support/Match3v3Script.h"
+
+#include "proto/MatchClientProto.pb.h"
+#include "proto/MatchObj.pb.h"
+#include "proto/Slg3V3Obj.pb.h"
+#include "proto/SlgClient.pb.h"
+#include "tests/support/Match3v3LoadoutWire.h"
+#include "tests/support/MapWarScript.h"
+#include "tests/support/MatchWire.h"
+#include "tests/support/ScriptPayloads.h"
+
+namespace testing_support {
+
+namespace {
+
+template <class M>
+std::vector<std::uint8_t> succeeded(std::int16_t id, M message) {
+  *message.mutable_resultinfo() = matchOk();
+  return matchReply(id, message).data();
+}
+
+Proto::PlayerMatchInfo self(bool ready = false) { return matchPlayer(Match3v3Script::kUserId, true, ready); }
+
+}  // namespace
+
+std::vector<std::uint8_t> Match3v3Script::roomCreated() {
+  Proto::LOGIC_CLIENT_CREATE_MATCH_ROOM m;
+  *m.mutable_player_match_info() = self();
+  return succeeded(3901, m);
+}
+
+std::vector<std::uint8_t> Match3v3Script::friends() {
+  Proto::LOGIC_CLIENT_GET_FRIENDS m;
+  m.set_status(1);
+  addPlayers(m.mutable_friends(), matchPlayer(kFriend), matchPlayer("f2"));
+  return succeeded(3903, m);
+}
+
+std::vector<std::uint8_t> Match3v3Script::invited() {
+  Proto::LOGIC_CLIENT_INVATATE_OTHER m;
+  m.set_user_name(kFriend);
+  m.set_status(1);
+  return succeeded(3904, m);
+}
+
+std::vector<std::uint8_t> Match3v3Script::friendJoined() {
+  Proto::LOGIC_CLIENT_ADD_ROOM_MEMBER m;
+  *m.mutable_player_info() = matchPlayer(kFriend);
+  return matchReply(3907, m).data();
+}
+
+std::vector<std::uint8_t> Match3v3Script::matchingStarted() {
+  Proto::LOGIC_CLIENT_START_ROOM_MATCH m;
+  m.set_match_time(0);
+  m.set_plan_time(60);
+  return succeeded(3912, m);
+}
+
+std::vector<std::uint8_t> Match3v3Script::opponentsFound() {
+  Proto::LOGIC_CLIENT_ROOM_MATCH_RESULT m;
+  m.set_countdown(10);
+  addPlayers(m.mutable_left_player_info(), self(), matchPlayer(kFriend));
+  addPlayers(m.mutable_right_player_info(), matchPlayer("e1", true), matchPlayer("e2"));
+  return succeeded(3914, m);
+}
+
+std::vector<std::uint8_t> Match3v3Script::confirmed() {
+  Proto::LOGIC_CLIENT_CONFIRM_ROOM_MATCH m;
+  m.set_user_name(kUserId);
+  return succeeded(3915, m);
+}
+
+std::vector<std::uint8_t> Match3v3Script::allConfirmed() {
+  Proto::LOGIC_CLIENT_ROOM_MATCH_CONFIRM_RESULT m;
+  m.set_state(1);
+  return succeeded(3916, m);
+}
+
+std::vector<std::uint8_t> Match3v3Script::ships() {
+  return shipsPush3v3(true, 4, {{.sid = 1001, .count = 3, .modelLevel = 2, .pieces = {951, 952}},
+                                {.sid = 6001, .count = 1, .modelLevel = 1}})
+      .data();
+}
+
+std::vector<std::uint8_t> Match3v3Script::buildings() { return buildingsPush3v3({kPortal}).data(); }
+
+std::vector<std::uint8_t> Match3v3Script::upgraded() {
+  Proto::LOGIC_CLIENT_UPGRADE_SHIPS m;
+  *m.mutable_result() = matchOk();
+  m.set_ship_type(1);
+  m.set_ship_level(3);
+  m.set_upgrade_point(3);
+  Bytes b;
+  b.i16(4532).append(sizedMessage(m).data());
+  return b.data();
+}
+
+std::vector<std::uint8_t> Match3v3Script::warEnded() {
+  Proto::LOGIC_CLIENT_MELEE_END_INFO m;
+  *m.mutable_war_end_info() = matchWar(kWarUid, kScoreChange);
+  m.set_add_into_table(true);
+  m.set_score(1225);
+  return matchReply(3949, m).data();
+}
+
+std::vector<std::uint8_t> Match3v3Script::history() {
+  Proto::LOGIC_CLIENT_MELEE_HISTORY m;
+  *m.mutable_resultinfo() = matchOk();
+  *m.add_history_list() = matchWar(kWarUid, kScoreChange);
+  *m.add_history_list() = matchWar("w2", -10, 2);
+  m.set_season_index("S1");
+  m.set_season_time("May");
+  return matchReply(3950, m).data();
+}
+
+void Match3v3Script::install(ScriptedServer& server) {
+  auto asked = std::make_shared<int>(0);
+  server.on(3055, 1, [asked](const ServerRequest&) {
+    return std::vector<Frame>{framedPayload((*asked)++ == 0 ? roomCreated() : history())};
+  });
+  server.onFrames(3055, 4, {framedPayload(friends())});
+  server.onFrames(3055, 5, {framedPayload(invited()), framedPayload(friendJoined())});
+  server.onFrames(3055, 9, {framedPayload(matchingStarted()), framedPayload(opponentsFound())});
+  server.onFrames(3055, 11, {framedPayload(confirmed()), framedPayload(allConfirmed())});
+  server.onFrames(5500, 11, {framedPayload(MapWarScript::entry()), framedPayload(ships()), framedPayload(buildings())});
+  server.onFrames(5504, 5, {framedPayload(upgraded()), framedPayload(warEnded())});
+}
+
+}  // namespace testing_support
