@@ -20,7 +20,9 @@
 # --demo bossraid the corps boss raid's road (list, choice, map, battle, end page,
 # ranking); with --demo corps the corps road (information, members, donation,
 # production, techs, store, leave); with --demo corps_join the corps screens' joining
-# road (list, search, apply, corps screen, allocation, mail, quit, founding). With --battle
+# road (list, search, apply, corps screen, allocation, mail, quit, founding); with
+# --demo corps_members the corps officer's road (members, appointment, kick, notices,
+# applicants, tax, donation). With --battle
 # it runs the road into "universe" and then one scripted battle against the
 # stand-in game server, played by auto-combat, through its result and its replay
 # (tools/battle_client). --push-replay S makes the stand-in game server push one
@@ -37,11 +39,11 @@ if [ "${1:-}" = "--demo" ]; then
   case "${2:-}" in
     # Each demo is the tool of its name (dashes as underscores); what follows the
     # name goes to it.
-    buildings|turrets|warehouse|shipyard|map|march|map-screens|blueprint|colonize|colonize_screens|warseason|bossraid|corps|corps_join)
+    buildings|turrets|warehouse|shipyard|map|march|map-screens|blueprint|colonize|colonize_screens|warseason|bossraid|corps|corps_join|corps_members)
       tool="${2//-/_}_demo"
       cmake --build build -j"$(nproc)" --target "$tool"
       exec "build/tools/$tool" "${@:3}" ;;
-    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize, colonize_screens, warseason, bossraid, corps, corps_join)" >&2; exit 2 ;;
+    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize, colonize_screens, warseason, bossraid, corps, corps_join, corps_members)" >&2; exit 2 ;;
   esac
 fi
 
