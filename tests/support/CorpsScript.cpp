@@ -2,6 +2,7 @@
 
 #include "proto/CorpsClient.pb.h"
 #include "proto/corpsStore.pb.h"
+#include "tests/support/BossRaidScript.h"
 #include "tests/support/CorpsWire.h"
 #include "tests/support/ScriptPayloads.h"
 
@@ -215,6 +216,50 @@ std::vector<std::uint8_t> CorpsScript::edited() {
   return b.data();
 }
 
+std::vector<std::uint8_t> CorpsScript::appointed() {
+  // Succeeded, kind 2 (a position given), the member and the position.
+  Bytes b = replyOf(1109);
+  b.b(true).u8(2).text(kOfficerTarget).i16(kAppointedPosition);
+  return b.data();
+}
+
+std::vector<std::uint8_t> CorpsScript::kicked() {
+  Bytes b = replyOf(1031);
+  b.b(true).text(kOfficerTarget);
+  return b.data();
+}
+
+std::vector<std::uint8_t> CorpsScript::noticeLines() {
+  Bytes b = replyOf(1196);
+  b.i16(kNoticeLines);
+  noticeLine(b, 43, 2, "u2 joined", 3000);
+  noticeLine(b, 42, 1, "level up", 2000);
+  noticeLine(b, 41, 3, "tax set", 1000);
+  return b.data();
+}
+
+std::vector<std::uint8_t> CorpsScript::published() {
+  Bytes b = replyOf(1102);
+  b.b(true).text(kPublished);
+  return b.data();
+}
+
+std::vector<std::uint8_t> CorpsScript::noticeRemoved() { return flaggedCorpsReply(1201); }
+
+std::vector<std::uint8_t> CorpsScript::accepted() {
+  Bytes b = replyOf(1030);
+  b.b(true).text(kAccepted).b(true);
+  return b.data();
+}
+
+std::vector<std::uint8_t> CorpsScript::taxed() { return flaggedCorpsReply(1155); }
+
+std::vector<std::uint8_t> CorpsScript::taxRefreshed() {
+  Bytes b = replyOf(1211);
+  b.u8(kOfficerTax);
+  return b.data();
+}
+
 std::vector<Frame> CorpsScript::answerJoinRoad(const ServerRequest& request) {
   if (request.mainId != 3021) return {};
   switch (request.subId) {
@@ -263,6 +308,30 @@ void CorpsScript::install(ScriptedServer& server) {
 void CorpsScript::installJoinRoad(ScriptedServer& server) {
   install(server);
   for (const std::int32_t sub : {1, 2, 3, 8, 13, 27, 37, 39, 44}) server.on(3021, sub, answerJoinRoad);
+}
+
+std::vector<Frame> CorpsScript::answerOfficerRoad(const ServerRequest& request) {
+  if (request.mainId == 3063) {
+    return request.subId == 1 ? std::vector<Frame>{framedPayload(BossRaidScript().bossList())} : std::vector<Frame>{};
+  }
+  if (request.mainId != 3021) return {};
+  switch (request.subId) {
+    case 5: return {framedPayload(accepted())};
+    case 6: return {framedPayload(kicked())};
+    case 7: return {framedPayload(published())};
+    case 11: return {framedPayload(appointed())};
+    case 12: return {framedPayload(applicants())};
+    case 20: return {framedPayload(taxed()), framedPayload(taxRefreshed())};
+    case 40: return {framedPayload(noticeLines())};
+    case 42: return {framedPayload(noticeRemoved())};
+    default: return {};
+  }
+}
+
+void CorpsScript::installOfficerRoad(ScriptedServer& server) {
+  install(server);
+  for (const std::int32_t sub : {5, 6, 7, 11, 12, 20, 40, 42}) server.on(3021, sub, answerOfficerRoad);
+  server.on(3063, 1, answerOfficerRoad);
 }
 
 }  // namespace testing_support

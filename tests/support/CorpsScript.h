@@ -17,6 +17,13 @@
 // 1195, the name check 3021/37 by 2025 (accepted), the founding 3021/2 by 1028 (the
 // same corps) and the edit 3021/8 by 1103; the corps information there has a mineral
 // stock to allocate from. installJoinRoad scripts them over the ones above.
+// The officer's road, for "me" as the assistant of "c1": the applicants 3021/12 by 1113
+// alone, the appointment 3021/11 by 1109 ("u2" made commander) and the kick 3021/6 by
+// 1031 ("u2" leaves), the notice lines 3021/40 by 1196 (three lines, newest first), the
+// boss raid's list 3063/1 by 7072 (the boss raid script's engaged raid), the notice
+// 3021/7 by 1102, a line's removal 3021/42 by 1201, the applicant's acceptance 3021/5 by
+// 1030 ("a1"), the tax 3021/20 by 1155 and 1211 (kOfficerTax) and the donation 3021/21
+// by 1156; installOfficerRoad scripts them over the ones above.
 #include <cstdint>
 #include <vector>
 
@@ -68,6 +75,22 @@ class CorpsScript {
   static std::vector<std::uint8_t> founded();
   static std::vector<std::uint8_t> edited();
 
+  // The officer's road: the member appointed and kicked.
+  static constexpr const char* kOfficerTarget = "u2";
+  static constexpr std::int16_t kAppointedPosition = 3;
+  static std::vector<std::uint8_t> appointed();
+  static std::vector<std::uint8_t> kicked();
+  static constexpr std::int32_t kNoticeLines = 3;
+  static constexpr const char* kPublished = "meet at dawn";
+  static constexpr const char* kAccepted = "a1";
+  static constexpr std::uint8_t kOfficerTax = 50;
+  static std::vector<std::uint8_t> noticeLines();
+  static std::vector<std::uint8_t> published();
+  static std::vector<std::uint8_t> noticeRemoved();
+  static std::vector<std::uint8_t> accepted();
+  static std::vector<std::uint8_t> taxed();
+  static std::vector<std::uint8_t> taxRefreshed();
+
   // The frames that answer one request; none for a request the road does not script.
   static std::vector<Frame> answer(const ServerRequest& request);
   // Scripts every request above on the server.
@@ -76,6 +99,10 @@ class CorpsScript {
   static std::vector<Frame> answerJoinRoad(const ServerRequest& request);
   // Scripts the joining road's requests as well as the ones above.
   static void installJoinRoad(ScriptedServer& server);
+  // The officer's road's frames; none for a request it does not script.
+  static std::vector<Frame> answerOfficerRoad(const ServerRequest& request);
+  // Scripts the officer's road's requests as well as the first ones.
+  static void installOfficerRoad(ScriptedServer& server);
 };
 
 }  // namespace testing_support

@@ -4,7 +4,8 @@
 // the sample package's corps tables and a stand-in game server playing the corps
 // script's joining road for the player "me", who logs in without a corps, and a game
 // client on loopback to it that records each request ("main/sub" and its bytes) and
-// each reply's id. Main thread only.
+// each reply's id. Main thread only. The officer's road plays the same stage with "me"
+// logged in to "c1" and the server playing the officer's script (CorpsRoad::officer()).
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -21,8 +22,10 @@
 #include "player/PlayerServices.h"
 #include "player/corps/CorpsManager.h"
 #include "social/corps/InstallCorpsScreens.h"
+#include "tests/social/corps/ApplyListTemplate.h"
 #include "tests/social/corps/CorpsMainRig.h"
 #include "tests/social/corps/NoCorpsRig.h"
+#include "tests/support/BossRaidTables.h"
 #include "tests/support/CorpsScript.h"
 #include "tests/support/CorpsTables.h"
 #include "tests/support/FakeGameServer.h"
@@ -31,9 +34,18 @@
 
 namespace testing_support {
 
+// The road the stand-in server plays, whether "me" logs in with the corps "c1" (and
+// mineral enough to donate) and whether the boss raid's rows are in the tables.
+struct CorpsRoad {
+  bool inCorps = false;
+  void (*install)(ScriptedServer&) = &CorpsScript::installJoinRoad;
+  bool bossRows = false;
+  static CorpsRoad officer() { return {true, &CorpsScript::installOfficerRoad, true}; }
+};
+
 class CorpsJoinRoadRig : public UiRig {
  public:
-  CorpsJoinRoadRig() : UiRig(&NoCorpsRig::resetCorps) {
+  explicit CorpsJoinRoadRig(CorpsRoad road = {}) : UiRig(&NoCorpsRig::resetCorps), server{snapshot(road.inCorps)} {
     ProcessServices services = processServices();
     services.localize = [](std::string_view key) {
       return key == "Corps_Creation_Cost_Tip" ? std::string("Found for {0}?") : "<" + std::string(key) + ">";
@@ -41,6 +53,7 @@ class CorpsJoinRoadRig : public UiRig {
     setProcessServices(std::move(services));
     auto tables = playerSampleTables();
     addCorpsTables(*tables, "package");
+    if (road.bossRows) addBossRaidRows(*tables);
     SampleFactoryComponent::setTables(tables);
     corpsRowServices().userId = [] { return std::string(CorpsScript::kUserId); };
     playerServices().setCorpsId = CorpsManager::SetCorpsIdFromSnapshot;
@@ -53,7 +66,8 @@ class CorpsJoinRoadRig : public UiRig {
     for (const char* name : {"MainScreen", "CorpsGuide"}) addProbePanel(name, "Probe_View");
     addTemplate("NoCorps", NoCorpsRig::panelTemplate());
     addTemplate("Corps", corps_screen_tests::corpsTemplate());
-    CorpsScript::installJoinRoad(server);
+    addTemplate("POP_ApplyList", corps_screen_tests::applyListTemplate());
+    road.install(server);
     start();
     startManager();
   }
@@ -147,18 +161,24 @@ class CorpsJoinRoadRig : public UiRig {
   std::vector<SentRequest> sent;
   std::vector<std::int16_t> replies;
 
-  static SnapshotValues snapshot() {
+  static SnapshotValues snapshot(bool inCorps) {
     SnapshotValues s;
     s.userId = CorpsScript::kUserId;
     s.roleName = "Me";
     s.mine = kMine;
+    if (inCorps) {
+      s.corpsId = CorpsScript::kCorpsId;
+      s.mine = kOfficerMine;
+    }
     return s;
   }
 
   // The player's own mineral; no command centre, so no cap.
   static constexpr std::int32_t kMine = 1500;
+  // The officer's mineral, enough for a donation.
+  static constexpr std::int32_t kOfficerMine = 40000;
   static constexpr const char* kNameInput = "UIRoot/UIManager/NoCorps/Layout/CreatePanel/EditName/Input";
-  FakeGameServer server{snapshot()};
+  FakeGameServer server;
   std::chrono::milliseconds wait{10000};
 
  private:

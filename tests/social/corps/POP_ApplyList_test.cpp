@@ -12,27 +12,15 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "social/corps/POP_ApplyList.h"
+#include "tests/social/corps/ApplyListTemplate.h"
 #include "tests/social/corps/CorpsMemberRig.h"
 
 namespace {
 
+using corps_screen_tests::applyListTemplate;
 using corps_screen_tests::CorpsMemberRig;
 using corps_screen_tests::member;
 using Ids = std::vector<std::string>;
-
-// The pop-up with its scroll view "ApplyList/ApplyList" and the lines' grid.
-plat::ui::TemplateBuilder applyListTemplate() {
-  using plat::ui::TemplateBuilder;
-  TemplateBuilder line("Applicant");
-  line.layer(8).active(false).component("Widget", {{"width", 200}, {"height", 30}});
-  TemplateBuilder grid("Grid");
-  grid.layer(8).component("Grid", {{"cellHeight", 32}, {"maxPerLine", 1}})
-      .component("ItemsSourceBinding", {{"path", "ApplyNoticeList"}, {"itemTemplate", "Applicant"}})
-      .child(line);
-  return TemplateBuilder("POP_ApplyList").layer(8).component("DataContext").component("POP_ApplyList")
-      .child(TemplateBuilder("ApplyList").layer(8).child(
-          TemplateBuilder("ApplyList").layer(8).component("Panel").component("ScrollView").child(grid)));
-}
 
 class POP_ApplyListTest : public ::testing::Test {
  protected:
