@@ -18,7 +18,7 @@ std::shared_ptr<Mail> Mail::bytesRead(ByteBuffer& buffer) {
   m->isReceive = buffer.readBool();
   const int n = buffer.readByte();
   for (int i = 0; i < n; ++i) {
-    MailAward a;
+    MailAwards a;
     a.icon = buffer.readUTF();
     a.count = buffer.readInt();
     a.quality = buffer.readByte();

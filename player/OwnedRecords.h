@@ -15,7 +15,7 @@
 #include "player/Award.h"
 #include "player/BattleReport.h"
 
-struct MailAward {
+struct MailAwards {
   std::string icon;
   std::int32_t count = 0;
   std::int8_t quality = 0;
@@ -36,7 +36,7 @@ class Mail {
   std::uint8_t displayType = 0;
   bool isReceive = false;
   bool hasReward = false;
-  std::vector<MailAward> awards;
+  std::vector<MailAwards> awards;
   std::string userId;
 
   static std::shared_ptr<Mail> bytesRead(Corvane::Net::ByteBuffer& buffer);

@@ -2,7 +2,10 @@
 
 #include "platform/ui/template/TemplateRegistry.h"
 #include "social/matching/Matching3V3History_View.h"
+#include "social/matching/MatchingInterface_View.h"
 #include "social/matching/POP_MatchingSuccess_View.h"
+#include "social/matching/SoloEnd_View.h"
+#include "social/matching/SoloHistory_View.h"
 
 namespace {
 
@@ -16,4 +19,7 @@ void registerOnce(const char* name) {
 void InstallMatch3v3Screens() {
   registerOnce<POP_MatchingSuccess_View>("POP_MatchingSuccess_View");
   registerOnce<Matching3V3History_View>("Matching3V3History_View");
+  registerOnce<MatchingInterface_View>("MatchingInterface_View");
+  registerOnce<SoloEnd_View>("SoloEnd_View");
+  registerOnce<SoloHistory_View>("SoloHistory_View");
 }

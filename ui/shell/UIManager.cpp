@@ -288,8 +288,10 @@ void UIManager::PopAnnounce(const std::string& msg, plat::GameObject* parent) {
 
 void UIManager::Pop_DestroyDialog(const UIArgs& args) { PopUnderRoot(UiTag::POP_DestroyDialog, args); }
 
-UIInterface* UIManager::PopUnderRoot(UiTag tag, const UIArgs& args) {
-  plat::GameObject* made = instantiateUnder(UiTagName(tag), &gameObject());
+UIInterface* UIManager::PopUnderRoot(UiTag tag, const UIArgs& args) { return PopUnderRoot(UiTagName(tag), args); }
+
+UIInterface* UIManager::PopUnderRoot(std::string_view templateName, const UIArgs& args) {
+  plat::GameObject* made = instantiateUnder(templateName, &gameObject());
   if (!made) return nullptr;
   UIInterface* view = made->GetComponent<UIInterface>();
   if (!view) {

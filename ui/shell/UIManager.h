@@ -153,6 +153,8 @@ class UIManager : public MonoSingleton<UIManager> {
   // A new copy of the tag's pop-up template under the manager at scale one,
   // shown with args; null (logged) when the template is missing or has no view.
   UIInterface* PopUnderRoot(UiTag tag, const UIArgs& args = {});
+  // The same for a pop-up template that is not a tagged panel.
+  UIInterface* PopUnderRoot(std::string_view templateName, const UIArgs& args = {});
   // Shown beside the current panel: no switch, no history, no announcement.
   void ShowChat();
   void ShowSlgStatusBar();

@@ -34,7 +34,7 @@ class Match3v3RoadRig : public MatchRig {
     tables->buildingSample.Add(portal);
     SampleFactoryComponent::setTables(tables);
     loadout_.RegistNetHandler();
-    solo_.RegistNetHandler();
+    solo_.Initialize();
     testing_support::Match3v3Script::install(server);
   }
   ~Match3v3RoadRig() {
