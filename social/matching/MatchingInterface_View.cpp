@@ -1,7 +1,6 @@
 #include "social/matching/MatchingInterface_View.h"
 
 #include <cstdint>
-#include <limits>
 #include <utility>
 
 #include "base/buildings/BuildingManager.h"
@@ -9,8 +8,6 @@
 #include "core/EGameEvent.h"
 #include "core/ResourceDefine.h"
 #include "core/boot/ProcessServices.h"
-#include "core/tables/SampleFactoryComponent.h"
-#include "core/tables/rows/MapRows.h"
 #include "core/tools/NumberTexts.h"
 #include "fleet/screen/PanelParts.h"
 #include "platform/text/Format.h"
@@ -18,6 +15,7 @@
 #include "player/Player.h"
 #include "player/match3v3/SoloManager.h"
 #include "social/matching/MatchingManager.h"
+#include "social/matching/SoloSegmentRow.h"
 #include "strategy/blueprints/LocalizedFormat.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -181,10 +179,7 @@ void MatchingInterface_Model::RefreshSeason() {
 }
 
 std::string MatchingInterface_Model::SegmentText(std::int32_t segmentSid, std::int32_t score) {
-  const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
-  const bool inRange = segmentSid >= std::numeric_limits<std::int16_t>::min() &&
-                       segmentSid <= std::numeric_limits<std::int16_t>::max();
-  const auto row = tables && inRange ? tables->soloSegment.get(static_cast<std::int16_t>(segmentSid)) : nullptr;
+  const auto row = SoloSegmentRow(segmentSid);
   if (!row) return {};
   const std::string segment = plat::text::Format("[{0}]{1}[-]", row->color, localizedText(row->name));
   return score < 0 ? segment : plat::text::Format("{0}\n{1}", segment, score);

@@ -1,6 +1,5 @@
 #include "social/matching/SoloEnd_View.h"
 
-#include <limits>
 #include <utility>
 
 #include "battle/session/BattleManager.h"
@@ -8,13 +7,14 @@
 #include "core/boot/ProcessServices.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Items.h"
-#include "core/tables/rows/MapRows.h"
+#include "core/tables/rows/UnitReaders.h"
 #include "core/timer/TimerGuard.h"
 #include "platform/log/Log.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Markup.h"
 #include "player/Player.h"
 #include "player/map/Slg.h"
+#include "social/matching/SoloSegmentRow.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -30,17 +30,9 @@ UiTag currentTag() {
   return panels ? panels->currentTag : UiTag::None;
 }
 
-bool rowId(std::int32_t sid, std::int16_t& out) {
-  if (sid < std::numeric_limits<std::int16_t>::min() || sid > std::numeric_limits<std::int16_t>::max()) return false;
-  out = static_cast<std::int16_t>(sid);
-  return true;
-}
-
 // "[color]name" of the segment row; nothing without the row.
 bool segmentText(std::int32_t sid, std::string& out) {
-  const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
-  std::int16_t id = 0;
-  const auto row = tables && rowId(sid, id) ? tables->soloSegment.get(id) : nullptr;
+  const auto row = SoloSegmentRow(sid);
   if (!row) return false;
   out = plat::text::Format("[{0}]{1}", row->color, localizedText(row->name));
   return true;
@@ -135,8 +127,8 @@ void SoloEnd_Model::RefreshAwards(const Proto::SoloPlayerInfo& info) {
   }
   const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
   for (const Proto::Award& award : info.award()) {
-    std::int16_t id = 0;
-    const auto row = tables && rowId(award.sid(), id) ? tables->propsSample.get(id) : nullptr;
+    const auto id = unitwire::rowId(award.sid());
+    const auto row = tables && id ? tables->propsSample.get(*id) : nullptr;
     if (!row) {
       plat::log::warning(plat::text::Format("solo end: reward {0} names no Props row, skipped", award.sid()));
       continue;

@@ -4,14 +4,13 @@
 
 #include "core/ResourceDefine.h"
 #include "core/boot/ProcessServices.h"
-#include "core/tables/SampleFactoryComponent.h"
-#include "core/tables/rows/MapRows.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Markup.h"
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
 #include "player/match3v3/SoloManager.h"
 #include "social/matching/ListRefresh.h"
+#include "social/matching/SoloSegmentRow.h"
 #include "strategy/blueprints/LocalizedFormat.h"
 #include "ui/shell/UIManager.h"
 
@@ -39,8 +38,7 @@ void SoloHistory_Model::RefreshList() {
   Selfname.set(player ? plat::ui::EscapeMarkup(player->roleName) : std::string());
   const auto& corps = CorpsManager::myCorp;
   SelfCorp.set(corps ? plat::ui::EscapeMarkup(corps->corpsName) : localizedText("No_Corps"));
-  const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
-  const auto segment = tables && player ? tables->soloSegment.get(player->SoloSegmentSid()) : nullptr;
+  const auto segment = player ? SoloSegmentRow(player->SoloSegmentSid()) : nullptr;
   if (segment) {
     SelfSocre.set(plat::text::Format("[{0}]{1}[-]  {2}{3}", segment->color, localizedText(segment->name),
                                      player->SoloScore(), localizedText("Point")));
