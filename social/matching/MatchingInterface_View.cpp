@@ -28,7 +28,7 @@ using Corvane::UI::UiTag;
 using Model = MatchingInterface_Model;
 
 constexpr std::int8_t kColonizeFactoryBuilding = 80;
-constexpr std::int32_t kBattleCountdownSeconds = 5;
+constexpr std::int32_t kSoloBattleCountdownSeconds = 5;
 constexpr float kTaskStepSeconds = 1.0f;
 constexpr const char* kHidden = "???";
 
@@ -55,7 +55,7 @@ plat::Routine countdownTask(Model* model) {
 }
 
 plat::Routine battleCountdownTask(Model* model) {
-  for (std::int32_t left = kBattleCountdownSeconds; left >= 1; --left) {
+  for (std::int32_t left = kSoloBattleCountdownSeconds; left >= 1; --left) {
     model->BattleCountdown.set(left);
     co_await plat::WaitForSeconds{kTaskStepSeconds};
   }
