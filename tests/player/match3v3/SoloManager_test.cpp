@@ -143,7 +143,7 @@ TEST(SoloManager, RepliesSetTheStateAnnounceAndCount) {
       {"neither", 3, matchReply(4502, soloConfirmed(false, false, false)), 3, false, {"ready(fff)"}},
       {"other ready in 4", 4, matchReply(4505, otherReady), 5, false, {"state(5)", "other(rival f)"}},
       {"other ready in 3", 3, matchReply(4505, otherReady), 3, false, {"other(rival f)"}},
-      {"entered", 2, matchReply(4506, soloEntered(true, false)), 5, false, {"state(5)", "joined(tf)"}},
+      {"entered", 2, matchReply(4506, soloEntered(true, false)), 5, true, {"state(5)", "joined(tf)"}},
       {"entry failed, cancelled", 5, matchReply(4506, soloEntered(false, true)), 1, false,
        {"state(1)", "joined(ft)"}},
       {"entry failed, again", 5, matchReply(4506, soloEntered(false, false)), 2, true, {"state(2)", "joined(ff)"}},

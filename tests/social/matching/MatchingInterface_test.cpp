@@ -35,7 +35,6 @@ TEST(MatchingInterface, TheCentreAreaFollowsTheState) {
     const char* tipsTwo;
   };
   const Row rows[] = {
-      {1, "<Start_Match>", "8F712F", false, ""},
       {2, "<CancelMatch>", "781224", false, ""},
       {3, "<Ready_Over>", "8F712F", true, ""},
       {4, "<Ready_Over>", "8F712F", true, "<Wait_Other>"},
@@ -45,6 +44,8 @@ TEST(MatchingInterface, TheCentreAreaFollowsTheState) {
   };
   SoloScreensRig rig;
   MatchingInterface_Model& m = rig.openMatching();
+  EXPECT_EQ(m.CenterButtonState.get(), "<Start_Match>");
+  EXPECT_EQ(m.CenterBtnColor.get(), "8F712F");
   for (const Row& r : rows) {
     m.PlayerReady.set(true);
     m.MatchWaitTime.set("kept");
