@@ -6,6 +6,7 @@
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
+#include "core/tables/rows/UnitReaders.h"
 #include "core/timer/TimeEventManager.h"
 #include "net/ProtoBody.h"
 #include "net/Protocol.h"
@@ -41,6 +42,9 @@ bool accepted(const Result& result) {
 void sendMatch(std::uint8_t sub, const google::protobuf::MessageLite& message) {
   slg_requests::sendMessage(kMatchMain, sub, message, true);
 }
+
+// A segment id past the row id range names no row (0) rather than another row.
+std::int16_t segmentId(std::int32_t sid) { return unitwire::rowId(sid).value_or(0); }
 
 template <class Handler>
 void registerReply(std::int16_t id, Handler handler) {
@@ -207,7 +211,7 @@ void SoloManager::NewSolo(ByteBuffer& reply) {
   soloRank = message.rank();
   solo_join_count = message.join_count();
   win_count = message.win_count();
-  if (Player::player) Player::player->SoloSegmentSid(static_cast<std::int16_t>(message.segment_sid()));
+  if (Player::player) Player::player->SoloSegmentSid(segmentId(message.segment_sid()));
 }
 
 void SoloManager::SoloEndInfo(ByteBuffer& reply) {
@@ -240,7 +244,7 @@ void SoloManager::PLAYER_SOLO_INFO(ByteBuffer& reply) {
   corpsName = message.corps_name();
   Player* player = Player::player.get();
   if (player) {
-    player->SoloSegmentSid(static_cast<std::int16_t>(message.solo_segment_sid()));
+    player->SoloSegmentSid(segmentId(message.solo_segment_sid()));
     player->SoloScore(message.solo_score());
   }
   soloRank = message.solo_rank();

@@ -314,6 +314,9 @@ TEST(SoloManager, TheStandingPushReplacesTheHistoryAndAWarGoesInFront) {
   EXPECT_EQ(Player::player->SoloScore(), 440);
   EXPECT_EQ(Player::player->SoloSegmentSid(), 4);
   EXPECT_TRUE(rig.heard.empty());
+  war.set_segment_sid(70000);  // past the row id range: no row, not row 4464
+  rig.deliver(matchReply(4508, war));
+  EXPECT_EQ(Player::player->SoloSegmentSid(), 0);
 }
 
 TEST(SoloManager, EnergyAndCollectionPushesReachTheMap) {
