@@ -348,7 +348,14 @@ void GridIndex::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t mask
     return;
   }
   Vector3 unit;
-  if (!PrepareCast(*world_, "RaycastAll", ray.origin, ray.direction, 0.0f, maxDistance, unit)) return;
+  // A short cast needs no clip at the world's reach (which reads the broadphase): every
+  // placed shape lies within the reach, so the clip never takes a hit away. A long or
+  // infinite one is clipped as the world clips it, which keeps its segment finite.
+  if (maxDistance <= kUnclippedCast) {
+    if (!CheckCast("RaycastAll", ray.origin, ray.direction, maxDistance, unit)) return;
+  } else if (!PrepareCast(*world_, "RaycastAll", ray.origin, ray.direction, 0.0f, maxDistance, unit)) {
+    return;
+  }
   Refresh();
   const Vector3& origin = ray.origin;
   ForEachAlong(origin, origin + unit * maxDistance, mask, [&](WorldEntry& entry) {

@@ -15,7 +15,9 @@
 // - the kept ones are sorted as the world sorts them (QueryOrder.h): overlaps by
 //   registration number, all-hit casts by distance, ties by registration number. These keys
 //   are unique, so the order of the cells plays no part.
-// Input is checked and clipped as Physics does, with the same warnings.
+// Input is checked as Physics checks it, with the same warnings; a cast longer than
+// kUnclippedCast is clipped at the world's reach as Physics clips it, a shorter one needs
+// no clip (no placed shape lies beyond the reach).
 //
 // Colliders whose bounds span more than kMaxCells cells are kept in one list that every
 // query reads. Results go into the caller's vectors; once those and the grid's own lists
@@ -43,6 +45,8 @@ class GridIndex {
   static constexpr int kMaxCells = 64;
   // Far beyond any battle; keeps cell numbers and their products in range.
   static constexpr double kCellLimit = 1 << 28;
+  // Casts up to this length are not clipped at the world's reach (see RaycastAll).
+  static constexpr float kUnclippedCast = 1.0e4f;
 
   // Attaches to the world and takes in its present colliders. One index follows a world:
   // a new one takes over, and an index the world no longer feeds (taken over, or its

@@ -15,8 +15,7 @@ bool RefuseQuery(const char* call, const char* what) {
   return false;
 }
 
-bool PrepareCast(World& world, const char* call, const Vector3& origin, const Vector3& direction, float padding,
-                 float& distance, Vector3& unit) {
+bool CheckCast(const char* call, const Vector3& origin, const Vector3& direction, float distance, Vector3& unit) {
   if (!isFinite(origin)) return RefuseQuery(call, "the origin is not finite");
   if (!isFinite(direction) || direction.magnitude() <= Vector3::kEpsilon) {
     return RefuseQuery(call, "the direction is zero or not finite");
@@ -25,6 +24,12 @@ bool PrepareCast(World& world, const char* call, const Vector3& origin, const Ve
     return RefuseQuery(call, "the distance is zero, negative or not a number");
   }
   unit = direction.normalized();
+  return true;
+}
+
+bool PrepareCast(World& world, const char* call, const Vector3& origin, const Vector3& direction, float padding,
+                 float& distance, Vector3& unit) {
+  if (!CheckCast(call, origin, direction, distance, unit)) return false;
   float reach = world.reachFrom(origin);
   if (reach <= 0.0f) return false;
   distance = std::min(distance, reach + padding);

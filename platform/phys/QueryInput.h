@@ -9,6 +9,9 @@ class World;
 
 // One warning "Physics.<call>: <what>; no hit"; returns false.
 bool RefuseQuery(const char* call, const char* what);
+// A cast's input checked as PrepareCast checks it (same warnings), the direction made a
+// unit one; the distance is left as given.
+bool CheckCast(const char* call, const Vector3& origin, const Vector3& direction, float distance, Vector3& unit);
 // A cast's input made usable: unit direction, a finite distance within the world's reach
 // plus padding. False (after one warning for bad input) when nothing can be hit.
 bool PrepareCast(World& world, const char* call, const Vector3& origin, const Vector3& direction, float padding,

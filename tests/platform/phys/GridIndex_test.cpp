@@ -175,6 +175,32 @@ TEST(GridIndex, AnswersAsTheWorldInRandomScenes) {
   }
 }
 
+// Casts longer than the world is wide (the world clips them at its reach, the grid leaves
+// short ones as given): the same hits, up to the last collider's far side, and none once
+// every collider is out.
+TEST(GridIndex, AnswersAsTheWorldWhenTheCastOutreachesTheWorld) {
+  StageRig stage;
+  Collider& near = stage.box("near", {0, 0, 0}, {0.5f, 0.5f, 0.5f});
+  Collider& far = stage.sphere("far", {0, 0, 3}, 0.4f);
+  far.transform().setRotation(Quaternion::Euler(0, 30, 0));
+  GridIndex index(stage.world(), 2.0f);
+  const float distances[] = {0.3f, 2.0f, 3.4f, 9.9f, 10.0f, 500.0f, GridIndex::kUnclippedCast, 2.0e4f, 1.0e30f,
+                             Physics::kNoLimit};
+  const Ray rays[] = {Ray({0, 0, -2}, Vector3::forward), Ray({0, 0, 8}, Vector3::back), Ray({-3, 0.1f, 3}, Vector3::right),
+                      Ray({-1, 0, -1}, Vector3{1, 0, 4}), Ray({0, 0, 0.1f}, Vector3::forward)};
+  std::size_t hit = 0;
+  for (float distance : distances) {
+    for (const Ray& ray : rays) {
+      SCOPED_TRACE(distance);
+      hit += expectSameRay(index, ray, distance, plat::phys::kAllLayers);
+    }
+  }
+  EXPECT_GT(hit, std::size_t(20));
+  near.setEnabled(false);
+  far.setEnabled(false);
+  for (float distance : distances) EXPECT_EQ(expectSameRay(index, rays[0], distance, plat::phys::kAllLayers), 0u);
+}
+
 TEST(GridIndex, FollowsMovesNewUnitsDeathsPooledShotsLayersAndClearing) {
   StageRig stage;
   GridIndex index(stage.world(), 2.0f);
