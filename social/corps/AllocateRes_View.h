@@ -1,0 +1,43 @@
+#pragma once
+// The map war's mineral hand-over pop-up ("AllocateRes_View"), opened beside the
+// panels from the war's contribution list with the receiver's name, head icon
+// and user id; its model is AllocateRes_Model.
+#include <memory>
+
+#include "platform/core/Ref.h"
+#include "platform/ui/Event.h"
+#include "social/corps/AllocateRes_Model.h"
+#include "ui/shell/UIInterface.h"
+
+namespace plat::ui {
+class PlayTween;
+class Slider;
+class TextInput;
+}  // namespace plat::ui
+
+class AllocateRes_View : public Corvane::UI::UIInterface {
+ public:
+  AllocateRes_View() = default;
+  AllocateRes_View(const AllocateRes_View& other) : UIInterface(other) {}
+
+  void Awake() override;
+  // With at least three arguments (name, head icon, user id: texts) opens for
+  // that receiver; then the base show.
+  void show(const Corvane::UI::UIArgs& args) override;
+  void back() override {}
+  void Clear() override {}
+
+  // The slider moved or let go: ignored while the amount writes it.
+  void AllocateChange(float value);
+  // The input gained or lost the focus.
+  void OnFinish(bool selected);
+
+  std::shared_ptr<AllocateRes_Model> model;
+  plat::Ref<plat::ui::PlayTween> tween;
+  plat::Ref<plat::ui::Slider> slider;
+  plat::Ref<plat::ui::TextInput> input;
+
+ private:
+  plat::ui::Connection sliderChanged_;
+  plat::ui::Connection sliderDropped_;
+};
