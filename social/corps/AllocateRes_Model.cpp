@@ -3,7 +3,6 @@
 #include "core/tools/NumberTexts.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Markup.h"
-#include "platform/ui/ProgressBar.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "player/Player.h"
 #include "player/map/Slg.h"
@@ -29,7 +28,7 @@ AllocateRes_Model::AllocateRes_Model(AllocateRes_View& view) : m_view(view) {
 void AllocateRes_Model::ShowAllocate(const std::string& name, const std::string& icon, const std::string& userId) {
   tarUserId = userId;
   EnergeCout = Slg::instance().EnergyCount();
-  if (plat::ui::Slider* slider = m_view.slider.get()) slider->gameObject().SetActive(true);
+  m_view.widgets.showSlider();
   RefreshAllocateNum();
   // Another player's name: shown as typed.
   AllocateNameProperty.set(plat::ui::EscapeMarkup(name));

@@ -37,11 +37,12 @@ class AllocateRes_Model : public Corvane::UI::UIModel {
   void RefreshAllocateNum();
   // Clamps the amount to 10000 .. the map mineral (all of it when less).
   void AllocateMineralCount(std::int64_t value) { amount_.set(value, EnergeCout); }
-  // The slider moved or let go.
+  // The slider at its value again: the count from it.
   void AllocateChange() { amount_.slide(EnergeCout); }
+  // The slider moved or let go at the fraction (not the count's own write coming back).
+  void SliderMoved(float fraction) { amount_.moved(fraction, EnergeCout); }
   // The input gained or lost the focus with its text.
   void OnFinish(bool selected, const std::string& typed) { amount_.typed(selected, typed, EnergeCout); }
-  bool writingPercent() const { return amount_.writing(); }
 
   // Commands.
   void CancelAllocate();

@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "platform/core/ChildComponent.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/ProgressBar.h"
-#include "platform/ui/TextInput.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "ui/shell/UIArgs.h"
 
@@ -14,24 +11,15 @@ void AllocateRes_View::Awake() {
   initContext(model);
   plat::GameObject& root = gameObject();
   tween = plat::Ref<plat::ui::PlayTween>(root.GetComponent<plat::ui::PlayTween>());
-  slider = plat::Ref<plat::ui::Slider>(plat::FindChildComponent<plat::ui::Slider>(root, "SliderBar"));
-  input = plat::Ref<plat::ui::TextInput>(plat::FindChildComponent<plat::ui::TextInput>(root, "MineralBg"));
-  // The widgets are children of this pop-up and go with it; the listeners still
-  // check the pop-up through a handle.
   const plat::Ref<AllocateRes_View> self(*this);
-  if (plat::ui::Slider* bar = slider.get()) {
-    bar->gameObject().SetActive(false);
-    auto moved = [self](float value) {
-      if (AllocateRes_View* view = self.get()) view->AllocateChange(value);
-    };
-    sliderChanged_ = bar->onChange.connect(moved);
-    sliderDropped_ = bar->onDragFinished.connect(moved);
-  }
-  if (plat::ui::TextInput* field = input.get()) {
-    field->onSelect = [self](bool selected) {
-      if (AllocateRes_View* view = self.get()) view->OnFinish(selected);
-    };
-  }
+  widgets.connect(
+      root, "SliderBar", "MineralBg",
+      [self](float value) {
+        if (AllocateRes_View* view = self.get(); view && view->model) view->model->SliderMoved(value);
+      },
+      [self](bool selected, const std::string& typed) {
+        if (AllocateRes_View* view = self.get(); view && view->model) view->model->OnFinish(selected, typed);
+      });
 }
 
 void AllocateRes_View::show(const Corvane::UI::UIArgs& args) {
@@ -42,16 +30,4 @@ void AllocateRes_View::show(const Corvane::UI::UIArgs& args) {
     model->ShowAllocate(name ? *name : std::string(), icon ? *icon : std::string(), userId ? *userId : std::string());
   }
   UIInterface::show({});
-}
-
-void AllocateRes_View::AllocateChange(float value) {
-  if (!model || model->writingPercent()) return;
-  model->MineralAllocatePercentProperty.set(value);
-  model->AllocateChange();
-}
-
-void AllocateRes_View::OnFinish(bool selected) {
-  if (!model) return;
-  const plat::ui::TextInput* field = input.get();
-  model->OnFinish(selected, field ? field->value() : std::string());
 }

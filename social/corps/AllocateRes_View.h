@@ -5,15 +5,13 @@
 #include <memory>
 
 #include "platform/core/Ref.h"
-#include "platform/ui/Event.h"
 #include "social/corps/AllocateRes_Model.h"
+#include "social/corps/MineralAmountWidgets.h"
 #include "ui/shell/UIInterface.h"
 
 namespace plat::ui {
 class PlayTween;
-class Slider;
-class TextInput;
-}  // namespace plat::ui
+}
 
 class AllocateRes_View : public Corvane::UI::UIInterface {
  public:
@@ -27,17 +25,8 @@ class AllocateRes_View : public Corvane::UI::UIInterface {
   void back() override {}
   void Clear() override {}
 
-  // The slider moved or let go: ignored while the amount writes it.
-  void AllocateChange(float value);
-  // The input gained or lost the focus.
-  void OnFinish(bool selected);
-
   std::shared_ptr<AllocateRes_Model> model;
   plat::Ref<plat::ui::PlayTween> tween;
-  plat::Ref<plat::ui::Slider> slider;
-  plat::Ref<plat::ui::TextInput> input;
-
- private:
-  plat::ui::Connection sliderChanged_;
-  plat::ui::Connection sliderDropped_;
+  // "SliderBar" and "MineralBg".
+  MineralAmountWidgets widgets;
 };

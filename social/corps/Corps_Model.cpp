@@ -379,7 +379,7 @@ void Corps_Model::GuideClick() {
 }
 
 void Corps_Model::ShowAllocate(const std::shared_ptr<CorpsMember>& member) {
-  if (plat::ui::Slider* slider = m_view.allocateSlider.get()) slider->gameObject().SetActive(true);
+  m_view.allocateWidgets.showSlider();
   IsAllocatingProperty.set(true);
   RefreshAllocateNum();
   if (member) {
@@ -408,6 +408,10 @@ void Corps_Model::RefreshAllocateNum() {
 void Corps_Model::AllocateChange() {
   allocation_.slide(StockMineral());
   RefreshAllocateAverage();
+}
+
+void Corps_Model::SliderMoved(float fraction) {
+  if (allocation_.moved(fraction, StockMineral())) RefreshAllocateAverage();
 }
 
 void Corps_Model::RefreshAllocateAverage() {

@@ -127,11 +127,10 @@ class Corps_Model : public Corvane::UI::UIModel {
   void SetAllocateMineralCount(std::int64_t value);
   // The per-member average of the amount ("0" and the slider at 0 for an empty stock).
   void RefreshAllocateAverage();
-  // The amount rule is writing the slider's position: what the slider tells
-  // meanwhile is that write coming back.
-  bool writingPercent() const { return allocation_.writing(); }
   void RefreshAllocateNum();
   void AllocateChange();
+  // The slider moved or let go at the fraction (not the amount's own write coming back).
+  void SliderMoved(float fraction);
   // The typed text read when the input loses the focus; cleared when it gains it.
   void OnFinish(bool selected, const std::string& typed);
   void SendAllocate();

@@ -31,6 +31,13 @@ void MineralAllocationAmount::slide(std::int32_t source) {
   set(plat::Mathf::FloorToInt(static_cast<float>(source) * fraction), source);
 }
 
+bool MineralAllocationAmount::moved(float fraction, std::int32_t source) {
+  if (writing_) return false;
+  percent_.set(fraction);
+  slide(source);
+  return true;
+}
+
 void MineralAllocationAmount::typed(bool selected, const std::string& text, std::int32_t source) {
   if (selected) {
     shown_.set("");

@@ -26,13 +26,14 @@ class MineralAllocationAmount {
   // The slider now at its fraction: the floor of the source at it (saturated,
   // NaN as 0), unless that fraction is the amount's own echo.
   void slide(std::int32_t source);
+  // The slider reported the fraction: a move (the slider's value taken, then
+  // slide) unless the amount is writing it; true for a move.
+  bool moved(float fraction, std::int32_t source);
   // The input gained the focus (its text is cleared) or lost it with the typed
   // text, read as a 32-bit whole number (0 when it is none).
   void typed(bool selected, const std::string& text, std::int32_t source);
   // Puts the slider at 0 without moving the amount.
   void zeroSlider() { writePercent(0.0f); }
-  // The amount is writing the slider: what the slider reports now is that write.
-  bool writing() const { return writing_; }
 
  private:
   void writePercent(float fraction);

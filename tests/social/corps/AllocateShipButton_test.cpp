@@ -11,7 +11,8 @@
 #include "social/corps/AllocateShipButton.h"
 #include "tests/social/corps/CorpsMainRig.h"
 
-namespace {
+// A named namespace: the fixture bears the name of the class it tests.
+namespace ship_item_tests {
 
 using ShipItem = ::AllocateShipButton;
 
@@ -74,4 +75,4 @@ TEST_F(AllocateShipButton, PlusAndMinusKeepToTheShipsCountAndSixInAll) {
   EXPECT_EQ(CorpsManager::allocateDic.find(4), nullptr);
 }
 
-}  // namespace
+}  // namespace ship_item_tests

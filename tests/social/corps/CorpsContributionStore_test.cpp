@@ -16,7 +16,8 @@
 #include "social/corps/CorpsContributionStore.h"
 #include "tests/social/corps/CorpsMainRig.h"
 
-namespace {
+// A named namespace: the fixture bears the name of the class it tests.
+namespace store_tab_tests {
 
 using corps_screen_tests::CorpsMainRig;
 using corps_screen_tests::goodsAToD;
@@ -207,4 +208,4 @@ TEST_F(CorpsContributionStore, APurchaseReplyUpdatesItsCellAndResetsThePage) {
   EXPECT_EQ(model().RemingCountProperty.get(), "left 3");
 }
 
-}  // namespace
+}  // namespace store_tab_tests

@@ -80,18 +80,8 @@ inline plat::ui::TemplateBuilder corpsTemplate() {
     if (tab == Corps_Model::TAB_STORE) addStoreTabObjects(box);
     list.child(box);
   }
-  TemplateBuilder allocate = TemplateBuilder("AllocateMineral")
-                                 .child(TemplateBuilder("SliderBar")
-                                            .component("Widget", {{"width", 200}, {"height", 20}})
-                                            .component("Collider")
-                                            .component("Slider", {{"backgroundWidget", "."}})
-                                            .component("SliderBinding", {{"path", "MineralAllocatePercent"}}))
-                                 .child(TemplateBuilder("MineralBg")
-                                            .position({0, -100, 0})
-                                            .component("Widget", {{"width", 200}, {"height", 40}})
-                                            .component("Collider")
-                                            .component("TextInput")
-                                            .component("InputBinding", {{"path", "ShowAllocateMineralCount"}}));
+  TemplateBuilder allocate("AllocateMineral");
+  addMineralAmountWidgets(allocate);
   TemplateBuilder mail = TemplateBuilder("EmailPanel").child(TemplateBuilder("bg"));
   return TemplateBuilder("Corps")
       .layer(8)

@@ -50,14 +50,11 @@ inline std::vector<Proto::CorpsStoreGoods> goodsAToD() {
           storeGoods(4, true, 40, 3)};
 }
 
-// The hand-over pop-up: its tween on the root, the slider and the amount input.
-inline plat::ui::TemplateBuilder allocateResTemplate() {
+// The slider "SliderBar" and the amount input "MineralBg" of both mineral
+// hand-out dialogs, bound to their model's values.
+inline plat::ui::TemplateBuilder& addMineralAmountWidgets(plat::ui::TemplateBuilder& dialog) {
   using plat::ui::TemplateBuilder;
-  return TemplateBuilder("AllocateRes_View")
-      .layer(8)
-      .component("DataContext")
-      .component("PlayTween")
-      .component("AllocateRes_View")
+  return dialog
       .child(TemplateBuilder("SliderBar")
                  .component("Widget", {{"width", 200}, {"height", 20}})
                  .component("Collider")
@@ -69,6 +66,13 @@ inline plat::ui::TemplateBuilder allocateResTemplate() {
                  .component("Collider")
                  .component("TextInput")
                  .component("InputBinding", {{"path", "ShowAllocateMineralCount"}}));
+}
+
+// The hand-over pop-up: its tween on the root, the slider and the amount input.
+inline plat::ui::TemplateBuilder allocateResTemplate() {
+  plat::ui::TemplateBuilder popUp("AllocateRes_View");
+  popUp.layer(8).component("DataContext").component("PlayTween").component("AllocateRes_View");
+  return addMineralAmountWidgets(popUp);
 }
 
 // The player's mineral on the map.

@@ -13,7 +13,8 @@
 #include "social/store/ConStoreItem.h"
 #include "tests/social/corps/CorpsMainRig.h"
 
-namespace {
+// A named namespace: the fixture bears the name of the class it tests.
+namespace store_cell_tests {
 
 using Cell = ::ConStoreItem;
 using corps_screen_tests::storeGoods;
@@ -91,4 +92,4 @@ TEST_F(ConStoreItem, ExchangeWarnsForLockedAndSoldOutElseOpensThePage) {
   EXPECT_EQ(heard, (std::vector<std::string>{"open 7", "quick"}));
 }
 
-}  // namespace
+}  // namespace store_cell_tests
