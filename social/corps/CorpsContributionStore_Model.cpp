@@ -82,7 +82,7 @@ void CorpsContributionStore_Model::RefreshExchangePage(const Goods& goods) {
   curGoods = goods;
   m_view.SetInputText("0");
   ExchangeCountProperty.set(0);
-  RemingCountProperty.set(LocalizedFormat("Remaining_Can_Exchange_Count", goods->count()));
+  RemingCountProperty.set(FormatOrText(plat::ui::Localization::Get("Remaining_Can_Exchange_Count"), goods->count()));
   HaveCountProperty.set(PlayerContribution());
   NeedCount(0);
   GoodsIconProperty.set(goods->icon_path());

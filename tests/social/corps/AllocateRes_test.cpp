@@ -16,8 +16,6 @@ namespace {
 
 using corps_screen_tests::CorpsMainRig;
 
-constexpr const char* kHandOverSlider = "UIRoot/AllocateRes_View/SliderBar";
-constexpr const char* kHandOverInput = "UIRoot/AllocateRes_View/MineralBg";
 constexpr std::int16_t kHandOverMain = 5504;
 
 class AllocateRes : public ::testing::Test {
@@ -34,12 +32,14 @@ class AllocateRes : public ::testing::Test {
     auto* view = dynamic_cast<AllocateRes_View*>(rig.manager->LoadOtherViewNamed(
         "AllocateRes_View", {std::any(std::string("[b]Wing")), std::any(std::string("Head_2")), std::any(userId)}));
     EXPECT_NE(view, nullptr);
+    popUpPath_ = "UIRoot/" + view->gameObject().name();
     rig.frame();
     rig.requests.sent.clear();
     return *view->model;
   }
+  std::string slider() const { return popUpPath_ + "/SliderBar"; }
   void typeCount(const std::string& text) {
-    ASSERT_TRUE(rig.ui.type(kHandOverInput, text));
+    ASSERT_TRUE(rig.ui.type(popUpPath_ + "/MineralBg", text));
     testing_support::blurInputs(rig.h);
   }
   std::string handOverSent() const {
@@ -48,6 +48,7 @@ class AllocateRes : public ::testing::Test {
   }
 
   CorpsMainRig rig;
+  std::string popUpPath_;
 };
 
 TEST_F(AllocateRes, TheContributionRowOpensItForItsPlayerApartFromTheMapsOtherPopUps) {
@@ -58,9 +59,9 @@ TEST_F(AllocateRes, TheContributionRowOpensItForItsPlayerApartFromTheMapsOtherPo
   record.set_role_name("[b]Wing");
   record.set_userid("wing-id");
   SlgContributionInfo(record).Assign();
-  auto* view = rig.h.engine().Find("UIRoot/AllocateRes_View");
-  ASSERT_NE(view, nullptr);
-  AllocateRes_Model& m = *view->GetComponent<AllocateRes_View>()->model;
+  const auto popUps = rig.manager->gameObject().parent()->GetComponentsInChildren<AllocateRes_View>();
+  ASSERT_EQ(popUps.size(), 1u);
+  AllocateRes_Model& m = *popUps.front()->model;
   EXPECT_TRUE(m.UIState());
   EXPECT_EQ(m.tarUserId, "wing-id");
   EXPECT_EQ(m.AllocateNameProperty.get(), "[[]b]Wing") << "another player's name shows as typed";
@@ -71,7 +72,7 @@ TEST_F(AllocateRes, TheContributionRowOpensItForItsPlayerApartFromTheMapsOtherPo
 
 TEST_F(AllocateRes, TheCountHoldsToTenThousandAndTheMapMineral) {
   AllocateRes_Model& m = open(250000);
-  EXPECT_NE(rig.h.engine().Find(kHandOverSlider), nullptr) << "the slider is active once opened for a receiver";
+  EXPECT_NE(rig.h.engine().Find(slider()), nullptr) << "the slider is active once opened for a receiver";
   EXPECT_EQ(m.AllocateMineralCountProperty.get(), 10000);
   EXPECT_FLOAT_EQ(m.MineralAllocatePercentProperty.get(), 0.0f);
   const struct {
@@ -84,9 +85,9 @@ TEST_F(AllocateRes, TheCountHoldsToTenThousandAndTheMapMineral) {
   }
   // The slider's echo of the typed count, and letting go where the count put it, keep it.
   rig.frame();
-  ASSERT_TRUE(rig.ui.slide(kHandOverSlider, m.MineralAllocatePercentProperty.get()));
+  ASSERT_TRUE(rig.ui.slide(slider(), m.MineralAllocatePercentProperty.get()));
   EXPECT_EQ(m.AllocateMineralCountProperty.get(), 123457);
-  ASSERT_TRUE(rig.ui.slide(kHandOverSlider, 0.5f));
+  ASSERT_TRUE(rig.ui.slide(slider(), 0.5f));
   EXPECT_EQ(m.AllocateMineralCountProperty.get(), 125000);
   EXPECT_EQ(m.ShowAllocateMineralCountProperty.get(), NumberTexts::GetNumberAbbreviation(125000));
 
@@ -102,7 +103,7 @@ TEST_F(AllocateRes, TheCountHoldsToTenThousandAndTheMapMineral) {
   EXPECT_EQ(handOverSent(), "80 15 04 10 00 00 00 0A 02 6D 65 12 07 77 69 6E 67 2D 69 64 18 F0 2E");
 
   AllocateRes_Model& empty = open(0);
-  ASSERT_TRUE(rig.ui.slide(kHandOverSlider, 0.7f));
+  ASSERT_TRUE(rig.ui.slide(slider(), 0.7f));
   EXPECT_EQ(empty.AllocateMineralCountProperty.get(), 0);
   EXPECT_FLOAT_EQ(empty.MineralAllocatePercentProperty.get(), 0.0f);
   empty.SendAllocate();

@@ -169,7 +169,9 @@ TEST_F(CorpsContributionStore, APurchaseIsCheckedInOrderThenSent) {
   EXPECT_EQ(buy(), "Insufficient_Contribution");
   Player::player->Contribute(120);
   EXPECT_EQ(model().HaveCountProperty.get(), 120);
-  typeQuantity("6");
+  EXPECT_EQ(model().ColorNeedProperty.get(), "#EF3E3E") << "the colour is set with the need";
+  model().ReduceCount();
+  model().AddCount();
   EXPECT_EQ(model().ColorNeedProperty.get(), "#DCDCDC");
   EXPECT_EQ(buy(), "sent") << "a need equal to the contribution";
   EXPECT_EQ(testing_support::requestHex(*rig.requests.last(kStoreMain, 3)), "EB 0B 03 04 00 00 00 08 02 10 06");
