@@ -28,13 +28,14 @@ AllocateRes_Model::AllocateRes_Model(AllocateRes_View& view) : m_view(view) {
 void AllocateRes_Model::ShowAllocate(const std::string& name, const std::string& icon, const std::string& userId) {
   tarUserId = userId;
   EnergeCout = Slg::instance().EnergyCount();
-  m_view.widgets.showSlider();
+  AllocateRes_View* view = m_view.get();
+  if (view) view->widgets.showSlider();
   RefreshAllocateNum();
   // Another player's name: shown as typed.
   AllocateNameProperty.set(plat::ui::EscapeMarkup(name));
   AllocateIconProperty.set(icon);
   isAllocateSingleProperty.set(true);
-  if (plat::ui::PlayTween* tween = m_view.tween.get()) tween->Play(true);
+  if (plat::ui::PlayTween* tween = view ? view->tween.get() : nullptr) tween->Play(true);
 }
 
 void AllocateRes_Model::RefreshAllocateNum() {
@@ -42,7 +43,9 @@ void AllocateRes_Model::RefreshAllocateNum() {
   MineralAllocateMaxProperty.set(NumberTexts::GetNumberAbbreviation(EnergeCout));
 }
 
-void AllocateRes_Model::CancelAllocate() { m_view.hide(); }
+void AllocateRes_Model::CancelAllocate() {
+  if (AllocateRes_View* view = m_view.get()) view->hide();
+}
 
 void AllocateRes_Model::SendAllocate() {
   using Corvane::UI::UITopManager;
@@ -58,5 +61,5 @@ void AllocateRes_Model::SendAllocate() {
     return;
   }
   Slg3v3Manager::SendAllocate(Player::player ? Player::player->UserId() : std::string(), tarUserId, count);
-  m_view.hide();
+  CancelAllocate();
 }

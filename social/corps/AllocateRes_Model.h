@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/bind/Property.h"
+#include "platform/core/Ref.h"
 #include "social/corps/MineralAllocationAmount.h"
 #include "ui/shell/UIModel.h"
 
@@ -52,7 +53,8 @@ class AllocateRes_Model : public Corvane::UI::UIModel {
   void SendAllocate();
 
  private:
-  AllocateRes_View& m_view;
+  // The pop-up, checked before use: the model may outlive it in a binding.
+  plat::Ref<AllocateRes_View> m_view;
   MineralAllocationAmount amount_{AllocateMineralCountProperty, ShowAllocateMineralCountProperty,
                                   MineralAllocatePercentProperty};
 };

@@ -45,7 +45,7 @@ void CorpsContributionStore_Model::AddListener() {
   auto on = [this](E event, auto listener) { subscriptions_.emplace_back(Messenger::AddListener(event, listener)); };
   on(E::E_REFRESH_CORPS_STORE,
      Listener<std::int32_t, GoodsList>(this, "store", [this](const std::int32_t& seconds, const GoodsList& goods) {
-       m_view.StartRefreNextTime(seconds);
+       if (CorpsContributionStore* tab = m_view.get()) tab->StartRefreNextTime(seconds);
        RefreStoreList(goods);
      }));
   on(E::E_BUY_CORPS_GOODS_RSP, Listener<std::int32_t, std::int32_t>(
@@ -80,7 +80,7 @@ void CorpsContributionStore_Model::ShowCountDown(std::int32_t seconds) {
 void CorpsContributionStore_Model::RefreshExchangePage(const Goods& goods) {
   if (!goods) return;
   curGoods = goods;
-  m_view.SetInputText("0");
+  if (CorpsContributionStore* tab = m_view.get()) tab->SetInputText("0");
   ExchangeCountProperty.set(0);
   RemingCountProperty.set(FormatOrText(plat::ui::Localization::Get("Remaining_Can_Exchange_Count"), goods->count()));
   HaveCountProperty.set(PlayerContribution());

@@ -12,6 +12,7 @@
 #include "core/Messenger.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
+#include "platform/core/Ref.h"
 #include "proto/corpsStore.pb.h"
 #include "social/store/ConStoreItem.h"
 #include "ui/shell/UIModel.h"
@@ -64,6 +65,7 @@ class CorpsContributionStore_Model : public Corvane::UI::UIModel {
  private:
   void onBought(std::int32_t sid, std::int32_t count);
 
-  CorpsContributionStore& m_view;
+  // The tab, checked before use: the model may outlive it in a binding.
+  plat::Ref<CorpsContributionStore> m_view;
   std::vector<Messenger::Subscription> subscriptions_;
 };
