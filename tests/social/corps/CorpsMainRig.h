@@ -23,6 +23,7 @@
 #include "social/corps/InstallCorpsScreens.h"
 #include "tests/social/corps/CorpsNoticeRig.h"
 #include "tests/social/corps/CorpsStockRig.h"
+#include "tests/social/corps/CorpsTechRig.h"
 #include "tests/support/CorpsTables.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
@@ -75,6 +76,8 @@ inline plat::ui::TemplateBuilder corpsTemplate() {
     if (tab == Corps_Model::TAB_NOTICE) addNoticeTabObjects(box);
     // The stock tab's objects.
     if (tab == Corps_Model::TAB_STOCK) addStockTabObjects(box);
+    // The tech tab's objects.
+    if (tab == Corps_Model::TAB_TECH) addTechTabObjects(box);
     list.child(box);
   }
   TemplateBuilder allocate = TemplateBuilder("AllocateMineral")
