@@ -113,7 +113,9 @@ void CorpsTechButton::ItemObjectInit(plat::GameObject& object) {
   buyButton = button ? plat::Ref<plat::GameObject>(*button) : plat::Ref<plat::GameObject>();
 }
 
-void CorpsTechButton::Upgrade() { Messenger::Broadcast(EGameEvent::E_ShowTechUpPanel, m_tech); }
+void CorpsTechButton::Upgrade() {
+  if (m_tech) Messenger::Broadcast(EGameEvent::E_ShowTechUpPanel, m_tech);
+}
 
 void CorpsTechButton::BuyPersonScience() {
   if (!m_tech) return;

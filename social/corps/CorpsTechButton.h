@@ -60,7 +60,7 @@ class CorpsTechButton : public plat::ui::ItemContext {
 
   void ItemObjectInit(plat::GameObject& object) override;
 
-  // Broadcasts E_ShowTechUpPanel with the tech.
+  // Broadcasts E_ShowTechUpPanel with the tech; nothing without one.
   void Upgrade();
   // Warns "Insufficient_Contribution" when the player's contribution is short,
   // else sends the purchase and plays the finish effect at the buy button.
