@@ -24,6 +24,7 @@
 #include "tests/social/corps/CorpsNoticeRig.h"
 #include "tests/social/corps/CorpsStockRig.h"
 #include "tests/social/corps/CorpsStoreRig.h"
+#include "tests/social/corps/CorpsTechRig.h"
 #include "tests/support/CorpsTables.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
@@ -78,6 +79,8 @@ inline plat::ui::TemplateBuilder corpsTemplate() {
     if (tab == Corps_Model::TAB_STOCK) addStockTabObjects(box);
     // The store tab's objects.
     if (tab == Corps_Model::TAB_STORE) addStoreTabObjects(box);
+    // The tech tab's objects.
+    if (tab == Corps_Model::TAB_TECH) addTechTabObjects(box);
     list.child(box);
   }
   TemplateBuilder allocate("AllocateMineral");

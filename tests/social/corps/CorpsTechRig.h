@@ -1,0 +1,112 @@
+#pragma once
+// The tech tab's objects of the "Corps" template (the personal and the map
+// list, each a grid of item cells with the buy button, and the upgrade detail's
+// button), corps tech rows of kinds 1, 5 and 6 with and without a next level,
+// and the UI effect manager with the two effects the tab plays.
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "core/tables/SampleFactory.h"
+#include "core/tables/rows/Corps.h"
+#include "core/tables/rows/Techs.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "tests/support/UiRig.h"
+#include "ui/services/effects/UIEffectManager.h"
+
+namespace corps_screen_tests {
+
+inline plat::ui::TemplateBuilder techListBlock(const char* name, const char* listPath) {
+  using plat::ui::TemplateBuilder;
+  TemplateBuilder cell = TemplateBuilder("TechItem")
+                             .active(false)
+                             .component("Widget", {{"width", 200}, {"height", 30}})
+                             .child(TemplateBuilder("Name").component("Label").component("TextBinding", {{"path", "TechName"}}))
+                             .child(TemplateBuilder("PersonScience")
+                                        .child(TemplateBuilder("ZeroLevel")
+                                                   .child(TemplateBuilder("Buy").position({40, 0, 0}).component(
+                                                       "Widget", {{"width", 40}, {"height", 20}}))));
+  TemplateBuilder grid = TemplateBuilder("techGrid")
+                             .component("PlayTween")
+                             .component("Grid", {{"cellHeight", 32}, {"maxPerLine", 1}})
+                             .component("ItemsSourceBinding", {{"path", listPath}, {"itemTemplate", "TechItem"}})
+                             .child(cell);
+  return TemplateBuilder(name).child(grid);
+}
+
+inline void addTechTabObjects(plat::ui::TemplateBuilder& box) {
+  using plat::ui::TemplateBuilder;
+  box.child(techListBlock("techList", "TechList"))
+      .child(techListBlock("SLGtechList", "SLGTechList"))
+      .child(TemplateBuilder("DetailPanel_UP")
+                 .child(TemplateBuilder("UpgradePanel")
+                            .child(TemplateBuilder("UpgradeButton").position({0, -200, 0}).component(
+                                "Widget", {{"width", 80}, {"height", 30}}))));
+}
+
+// One corps tech level row.
+struct TechRowSpec {
+  std::int16_t sid;
+  std::int8_t kind;
+  std::uint8_t type;
+  std::int8_t level;
+  std::int16_t nextLevelSid;
+  std::int16_t targetSid = 0;
+  std::int32_t needContribution = 0;
+};
+
+// Personal techs of types 1 (levels 0 and 1, the second the top), 2 (one level
+// below a next one) and 3 (top); map techs of kind 5 (type 5, with a next level)
+// and kind 6 (type 6, top). Each costs 700 mineral and 300 corps coin, a buff
+// lasts an hour.
+inline void addTechRows(SampleFactory& tables) {
+  const std::initializer_list<TechRowSpec> rows = {
+      {101, 1, 1, 0, 102, 61, 50}, {102, 1, 1, 1, 0, 61, 80}, {201, 1, 2, 1, 202, 62, 40},
+      {202, 1, 2, 2, 0, 62, 40},   {301, 1, 3, 1, 0, 63, 30}, {501, 5, 5, 1, 502},
+      {502, 5, 5, 2, 0},           {601, 6, 6, 1, 0}};
+  for (const TechRowSpec& spec : rows) {
+    auto row = std::make_shared<CorpsTech>();
+    row->sid = spec.sid;
+    row->name = "tech_" + std::to_string(spec.sid);
+    row->des = "des_" + std::to_string(spec.sid);
+    row->icon = "icon_" + std::to_string(spec.type);
+    row->kind = spec.kind;
+    row->type = spec.type;
+    row->level = spec.level;
+    row->nextLevelSid = spec.nextLevelSid;
+    row->targetSid = spec.targetSid;
+    row->needContribution = spec.needContribution;
+    row->buffTime = 3600;
+    row->levelUpStone = 700;
+    row->levelUpNeedCoin = 300;
+    tables.corpsTechSample.Add(row);
+  }
+}
+
+// The corps' techs become new copies of the rows, in the order given.
+inline void giveTechs(Corps& corps, const SampleFactory& tables, std::initializer_list<std::int16_t> sids) {
+  for (std::int16_t sid : sids) corps.replaceTech(tables.corpsTechSample.getInstance(sid));
+}
+
+inline void addEffectTemplates(testing_support::UiRig& rig) {
+  for (const char* name : {"UI_Eff_coin_finish", "UI_Eff_Tech_up"}) {
+    rig.addTemplate(name, plat::ui::TemplateBuilder(name).component("ParticleSystem"));
+  }
+}
+
+// The effect manager under the UI root, as the shell has it.
+inline UIEffectManager& installEffects(testing_support::UiRig& rig) {
+  plat::GameObject& root = rig.h.engine().CreateObject("UIEffect", &rig.ui.root());
+  root.SetActive(false);
+  rig.h.engine().CreateObject("EffectAnchor", &root);
+  rig.h.engine().CreateObject("Pool", &root);
+  rig.h.engine().CreateObject("Camera", &root).AddComponent<plat::ui::UiCamera>();
+  UIEffectManager& effects = root.AddComponent<UIEffectManager>();
+  root.SetActive(true);
+  return effects;
+}
+
+}  // namespace corps_screen_tests
