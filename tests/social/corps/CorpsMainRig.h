@@ -22,6 +22,7 @@
 #include "social/corps/Corps_View.h"
 #include "social/corps/InstallCorpsScreens.h"
 #include "tests/social/corps/CorpsNoticeRig.h"
+#include "tests/social/corps/CorpsShipRig.h"
 #include "tests/social/corps/CorpsStockRig.h"
 #include "tests/support/CorpsTables.h"
 #include "tests/support/ProbeView.h"
@@ -75,6 +76,8 @@ inline plat::ui::TemplateBuilder corpsTemplate() {
     if (tab == Corps_Model::TAB_NOTICE) addNoticeTabObjects(box);
     // The stock tab's objects.
     if (tab == Corps_Model::TAB_STOCK) addStockTabObjects(box);
+    // The ship tab's objects.
+    if (tab == Corps_Model::TAB_SHIP) addShipTabObjects(box);
     list.child(box);
   }
   TemplateBuilder allocate = TemplateBuilder("AllocateMineral")
