@@ -38,7 +38,14 @@ std::string Duration(std::int32_t seconds) { return Player::getRemainTime(second
 
 std::string NoTime() { return plat::text::Format("0{0}", plat::ui::Localization::Get("second")); }
 
-void TemporaryEffectAt(const char* name, const plat::Ref<plat::GameObject>& at) {
+// Where the tab's anchor of that member is; none without the tab or the anchor.
+const plat::GameObject* EffectAnchor(const plat::Ref<CorpsShipPanel>& tab,
+                                     plat::Ref<plat::GameObject> CorpsShipPanel::*anchor) {
+  const CorpsShipPanel* view = tab.get();
+  return view ? ((*view).*anchor).get() : nullptr;
+}
+
+void TemporaryEffectAt(const char* name, const plat::GameObject* at) {
   UIEffectManager* effects = UIEffectManager::Instance();
   if (effects && at) effects->ShowTemporaryEffect(name, at->transform().position());
 }
@@ -90,13 +97,13 @@ void CorpsShipPanel_Model::AddListener() {
   auto on = [this](E event, auto listener) { subscriptions_.emplace_back(Messenger::AddListener(event, listener)); };
   on(E::E_CORPS_PRODUCE_RSP, Listener<>(this, "produce", [this] {
        RefreshWaitShip();
-       m_view.StartProducingRoutine();
+       if (CorpsShipPanel* view = m_view.get()) view->StartProducingRoutine();
        if (curShip()) RefreshRes();
        SoundKit::playSound("SE_buySuccess");
      }));
   on(E::E_CORPS_REFRESH_PRODUCE_SHIP, Listener<>(this, "produce push", [this] {
        RefreshWaitShip();
-       m_view.StartProducingRoutine();
+       if (CorpsShipPanel* view = m_view.get()) view->StartProducingRoutine();
      }));
   on(E::E_CORPS_SHIP_PRODUCED_RSP, Listener<std::int8_t>(this, "produced", [this](const std::int8_t& type) {
        RefreshWaitShip();
@@ -170,7 +177,7 @@ void CorpsShipPanel_Model::RefreshWaitShip() {
   }
   if (WaitShipList.size() == 0) {
     // The buttons may outlive the tab: they call it back through a handle.
-    const plat::Ref<CorpsShipPanel> tab(m_view);
+    const plat::Ref<CorpsShipPanel> tab = m_view;
     for (std::int32_t slot = kFirstWaitSlot; slot <= kLastWaitSlot; ++slot) {
       WaitShipList.add(std::make_shared<CorpShipButton>(slot, [tab](std::int32_t index) {
         if (CorpsShipPanel* view = tab.get(); view && view->model) view->model->DeleteCorpsShip(index);
@@ -196,7 +203,7 @@ CorpsShipPanel_Model::SpeedUp CorpsShipPanel_Model::SpeedUpOf(float remain, std:
 }
 
 float CorpsShipPanel_Model::ReduceMark(float total, float remain, float seconds) {
-  if (!(total > 0.0f)) return 0.0f;
+  if (!(total > 0.0f) || std::isnan(remain) || std::isnan(seconds)) return 0.0f;
   const float mark = (total - std::max(0.0f, remain - seconds)) / total;
   return std::isnan(mark) ? 0.0f : std::clamp(mark, 0.0f, 1.0f);
 }
@@ -291,7 +298,7 @@ void CorpsShipPanel_Model::OrderShip() {
   if (corps->stockCrystal < ship->needCorpsCrystal) return warn("not_enough_crystal");
   CorpsManager::SendProduceShip(ship->type);
   SoundKit::playSound("SE_Produce");
-  TemporaryEffectAt("UI_Eff_CCS_build", m_view.orderBtn);
+  TemporaryEffectAt("UI_Eff_CCS_build", EffectAnchor(m_view, &CorpsShipPanel::orderBtn));
 }
 
 void CorpsShipPanel_Model::BuyProduceCD() {
@@ -304,9 +311,10 @@ void CorpsShipPanel_Model::BuyProduceCD() {
   const float remain = timer ? timer->RemainTime() : 0.0f;
   if (!Player::CheckPlayerRes(PlayerResType::Coin, Player::getTimeCost(remain))) return;
   CorpsManager::SendBuyProduceCD();
-  TemporaryEffectAt("UI_Eff_CCS_speedup", m_view.speedUpEffect);
+  TemporaryEffectAt("UI_Eff_CCS_speedup", EffectAnchor(m_view, &CorpsShipPanel::speedUpEffect));
   UIEffectManager* effects = UIEffectManager::Instance();
-  if (effects && m_view.speedUpBtn) effects->ShowFinishNow(m_view.speedUpBtn->transform().position());
+  const plat::GameObject* finishAt = EffectAnchor(m_view, &CorpsShipPanel::speedUpBtn);
+  if (effects && finishAt) effects->ShowFinishNow(finishAt->transform().position());
 }
 
 void CorpsShipPanel_Model::DeleteCorpsShip(std::int32_t index) {

@@ -16,6 +16,7 @@
 #include "core/Messenger.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
+#include "platform/core/Ref.h"
 #include "social/corps/CorpShipButton.h"
 #include "ui/shell/UIModel.h"
 
@@ -123,6 +124,7 @@ class CorpsShipPanel_Model : public Corvane::UI::UIModel {
   void showType(std::int8_t type);
   void warn(const char* key) const;
 
-  CorpsShipPanel& m_view;
+  // The tab through a handle: the model may outlive it in a binding.
+  plat::Ref<CorpsShipPanel> m_view;
   std::vector<Messenger::Subscription> subscriptions_;
 };

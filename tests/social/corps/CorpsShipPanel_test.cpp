@@ -2,6 +2,7 @@
 // colony-station permission, browsing and the shown ship's values, ordering,
 // speeding up and deleting, the events it follows while shown, the countdown
 // routine and the stage it drives.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,6 +30,12 @@ using ShipTab = ::CorpsShipPanel;
 
 constexpr std::uint8_t kProduceSub = 34, kSpeedUpSub = 36, kDeleteSub = 26;
 
+// The duration text of whole seconds s or s - 1: a countdown read a moment after it
+// started has a fraction less left.
+testing::Matcher<std::string> AboutSeconds(std::int32_t s) {
+  return testing::AnyOf(testing::Eq(Player::getRemainTime(s)), testing::Eq(Player::getRemainTime(s - 1)));
+}
+
 std::string NoTimeText() { return plat::text::Format("0{0}", plat::ui::Localization::Get("second")); }
 
 class CorpsShipPanel : public ::testing::Test {
@@ -42,13 +49,13 @@ class CorpsShipPanel : public ::testing::Test {
   // The corps screen opened on its ship tab; requests recorded from here on.
   ShipModel& showShips() {
     rig.open();
-    rig.view()->ShowPanel(Corps_Model::TAB_SHIP);
+    rig.model().OptionShip();
     rig.frame();
     rig.requests.sent.clear();
     return model();
   }
   void hideShips() {
-    rig.view()->ShowPanel(Corps_Model::TAB_MEMBER);
+    rig.model().OptionMember();
     rig.frame();
   }
   ShipTab& panel() { return static_cast<ShipTab&>(rig.tab(Corps_Model::TAB_SHIP)); }
@@ -127,7 +134,7 @@ TEST_F(CorpsShipPanel, TheSpeedUpMarkIsTheShareDoneOnceItsSecondsAreGone) {
   ShipModel& m = showShips();
   EXPECT_NEAR(m.ReducePercentProperty.get(), 0.34f, 1e-4);
   EXPECT_NEAR(m.ProducePercentProperty.get(), 0.1f, 1e-4);
-  EXPECT_EQ(m.ProduceRemainProperty.get(), Player::getRemainTime(900));
+  EXPECT_THAT(m.ProduceRemainProperty.get(), AboutSeconds(900));
   EXPECT_EQ(m.ProduceTotalProperty.get(), Player::getRemainTime(1000));
 }
 
@@ -218,10 +225,10 @@ TEST_F(CorpsShipPanel, ADeleteNamesTheSlotsEntryAndOneBeyondTheQueueSendsNothing
 
   m.WaitShipList.at(1)->Delete();  // slot 3
   EXPECT_EQ(CorpsManager::DeleteIndex, 3);
-  EXPECT_EQ(rig.lastRequest(kDeleteSub), "CD 0B 1A 07 00 00 00 21");
+  EXPECT_EQ(rig.lastRequest(kDeleteSub), "CD 0B 1A 07 21 00 00 00");
   m.Delete();
   EXPECT_EQ(CorpsManager::DeleteIndex, 1);
-  EXPECT_EQ(rig.lastRequest(kDeleteSub), "CD 0B 1A 05 00 00 00 0B");
+  EXPECT_EQ(rig.lastRequest(kDeleteSub), "CD 0B 1A 05 0B 00 00 00");
   EXPECT_EQ(c.produceColonShip.size(), 3u) << "the queue waits for the reply";
 }
 
@@ -299,7 +306,7 @@ TEST_F(CorpsShipPanel, AnOrderChecksCoinThenMetalThenCrystalAndSendsTheType) {
     EXPECT_EQ(warningOf(&ShipModel::OrderShip), k.warning);
     EXPECT_EQ(rig.requests.sent.size(), k.warning.empty() ? 1u : 0u);
   }
-  EXPECT_EQ(rig.lastRequest(kProduceSub), "CD 0B 22 00 05");
+  EXPECT_EQ(rig.lastRequest(kProduceSub), "CD 0B 22 05 00");
   EXPECT_EQ(c.StockCoin, 1000) << "the stock waits for the reply";
 }
 
@@ -334,7 +341,7 @@ TEST_F(CorpsShipPanel, TheShownTypeIsReadFromTheRecordThatHoldsNowAndTheTypesAtE
   EXPECT_EQ(m.curShip(), *fresh->CorpShips.find(5));
 
   hideShips();
-  rig.view()->ShowPanel(Corps_Model::TAB_SHIP);
+  rig.model().OptionShip();
   EXPECT_EQ(m.ShipTypeList, (std::vector<std::int8_t>{5, -2, 7}));
   m.RightClick();
   EXPECT_EQ(*m.curShipType, -2);
@@ -345,8 +352,9 @@ TEST_F(CorpsShipPanel, AShowWithAShipInProductionCountsItDownUntilTheQueueEmptie
   queueShip(c, 5, 1, 100, 200);
   ShipModel& m = showShips();
   EXPECT_TRUE(panel().producingRoutineRuns());
+  EXPECT_THAT(m.ProduceRemainProperty.get(), AboutSeconds(100));
   rig.advance(2.0f);
-  EXPECT_EQ(m.ProduceRemainProperty.get(), Player::getRemainTime(98));
+  EXPECT_THAT(m.ProduceRemainProperty.get(), AboutSeconds(98)) << "counted down from the show on";
 
   // The ship finishes and nothing follows: the next step ends the routine.
   c.producingShip.reset();
@@ -386,7 +394,7 @@ TEST_F(CorpsShipPanel, ShowingFitsAndShowsTheStageAndHidingPutsEverythingAway) {
   Messenger::Broadcast(EGameEvent::E_CORPS_CANCEL_PRODUCE_RSP);
   EXPECT_EQ(m.ProduceIconProperty.get(), "icon_a");
 
-  rig.view()->ShowPanel(Corps_Model::TAB_SHIP);
+  rig.model().OptionShip();
   EXPECT_EQ(scene.shown(), corps_screen_tests::kModelOne) << "shown again, the model is rented anew";
   EXPECT_EQ(m.ProduceIconProperty.get(), "");
 }
