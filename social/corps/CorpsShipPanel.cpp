@@ -1,6 +1,7 @@
 #include "social/corps/CorpsShipPanel.h"
 
 #include "core/scene/SceneReference.h"
+#include "player/corps/CorpsManager.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/Viewport.h"
 #include "social/corps/CorpsShipStageBehavior.h"
@@ -43,7 +44,7 @@ void CorpsShipPanel::ShowMySelf(const Corvane::UI::UIArgs&) {
   model->RefreshShip();
   if (CorpsShipStageBehavior* stage = CorpsShipStageBehavior::Instance()) stage->ShowStage();
   // A ship already in production counts down from the show on.
-  if (model->RefreshProducingTime()) StartProducingRoutine();
+  if (CorpsManager::myCorp && CorpsManager::myCorp->producingShip) StartProducingRoutine();
 }
 
 void CorpsShipPanel::HideMySelf() {
