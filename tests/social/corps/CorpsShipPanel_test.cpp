@@ -284,6 +284,11 @@ TEST_F(CorpsShipPanel, TheShownShipsBarsCostsAndTexts) {
   EXPECT_EQ(m.ShipMetalProperty.get(), "3000");
   EXPECT_EQ(m.ShipCrystalProperty.get(), ResourceDefine::GetRedWords(3000));
   EXPECT_EQ(m.ShipTimeProperty.get(), Player::getRemainTime(m.curShip()->BuildTime()));
+
+  // A name text starts no colour of its own.
+  m.curShip()->name = "Nova[ff0000]";
+  m.RefreshCorpsShip();
+  EXPECT_EQ(m.ShipNameProperty.get(), "Nova[[]ff0000]");
 }
 
 TEST_F(CorpsShipPanel, AnOrderChecksCoinThenMetalThenCrystalAndSendsTheType) {
