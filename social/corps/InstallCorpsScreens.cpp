@@ -8,6 +8,7 @@
 #include "social/corps/CorpsNoticeItem.h"
 #include "social/corps/CorpsNoticePanel.h"
 #include "social/corps/CorpsShipPanel.h"
+#include "social/corps/CorpsShipStageBehavior.h"
 #include "social/corps/CorpsStockPanel.h"
 #include "social/corps/CorpsTechPanel.h"
 #include "social/corps/Corps_View.h"
@@ -18,6 +19,7 @@ void InstallCorpsScreens() {
   TemplateRegistry::Register<Corps_View>("Corps_View");
   TemplateRegistry::Register<CorpsMemberPanel>("CorpsMemberPanel");
   TemplateRegistry::Register<CorpsShipPanel>("CorpsShipPanel");
+  RegisterCorpsShipStage();
   TemplateRegistry::Register<CorpsStockPanel>("CorpsStockPanel");
   TemplateRegistry::Register<CorpsNoticePanel>("CorpsNoticePanel");
   TemplateRegistry::Register<CorpsTechPanel>("CorpsTechPanel");

@@ -22,6 +22,7 @@
 #include "social/corps/Corps_View.h"
 #include "social/corps/InstallCorpsScreens.h"
 #include "tests/social/corps/CorpsNoticeRig.h"
+#include "tests/social/corps/CorpsShipRig.h"
 #include "tests/social/corps/CorpsStockRig.h"
 #include "tests/social/corps/CorpsStoreRig.h"
 #include "tests/social/corps/CorpsTechRig.h"
@@ -81,6 +82,8 @@ inline plat::ui::TemplateBuilder corpsTemplate() {
     if (tab == Corps_Model::TAB_STORE) addStoreTabObjects(box);
     // The tech tab's objects.
     if (tab == Corps_Model::TAB_TECH) addTechTabObjects(box);
+    // The ship tab's objects.
+    if (tab == Corps_Model::TAB_SHIP) addShipTabObjects(box);
     list.child(box);
   }
   TemplateBuilder allocate("AllocateMineral");
