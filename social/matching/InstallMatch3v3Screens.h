@@ -1,3 +1,5 @@
 #pragma once
-// Registers the 3v3 screens' views for their templates.
+// Registers the 3v3 screens' views for their templates: the room screen, its
+// invitation sub-panel, the invitation pop-up, the ready check and the history
+// (once; a second call changes nothing).
 void InstallMatch3v3Screens();
