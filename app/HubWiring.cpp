@@ -56,7 +56,6 @@
 #include "social/friends/OtherPlayerInfoManager.h"
 #include "social/matching/InstallMatch3v3Loadout.h"
 #include "social/matching/InstallMatch3v3Screens.h"
-#include "social/matching/Matching3V3_Screens.h"
 #include "social/matching/MapWarStates.h"
 #include "social/matching/Matching3v3Result_View.h"
 #include "social/matching/POP_Match3V3Guide_View.h"
@@ -259,7 +258,6 @@ void installMap() {
   InstallMap();
   InstallMatch3v3Loadout();
   InstallMatch3v3Screens();
-  InstallMatch3v3RoomScreens();
   InstallMapWarStates();
   InstallBossRaid();
   POP_BossBattleEnd_Model::hooks.awardItem = [](const Proto::Icon& icon) {

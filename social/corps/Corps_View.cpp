@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
 #include "player/corps/CorpsManager.h"
+#include "social/ComponentAt.h"
 #include "social/corps/CorpsContributionStore.h"
 #include "social/corps/CorpsMemberPanel.h"
 #include "social/corps/CorpsNoticePanel.h"
@@ -14,12 +15,6 @@
 #include "ui/shell/UiTag.h"
 
 namespace {
-
-template <class T>
-plat::Ref<T> ComponentAt(plat::GameObject& root, std::string_view path) {
-  plat::GameObject* child = root.FindChild(path);
-  return plat::Ref<T>(child ? child->template GetComponent<T>() : nullptr);
-}
 
 template <class Panel>
 plat::Ref<UISubInterface> TabAt(plat::GameObject& root, std::string_view path) {

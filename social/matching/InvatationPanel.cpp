@@ -8,6 +8,7 @@
 #include "core/boot/ProcessServices.h"
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
+#include "social/matching/ListRefresh.h"
 #include "social/matching/Matching3V3_SeatTexts.h"
 
 MatchingPlayer::MatchingPlayer(std::shared_ptr<Proto::PlayerMatchInfo> data) {
@@ -80,14 +81,9 @@ plat::bind::ObservableList<MatchingPlayer>* InvatationPanel_Model::listOf(std::i
 void InvatationPanel_Model::OnFriends(std::int32_t kind, const MatchingManager::PlayerList& players) {
   plat::bind::ObservableList<MatchingPlayer>* list = listOf(kind);
   if (!list) return;
-  for (std::size_t i = 0; i < players.size(); ++i) {
-    if (i < list->size()) {
-      list->at(i)->Refresh(players[i]);
-    } else {
-      list->add(std::make_shared<MatchingPlayer>(players[i]));
-    }
-  }
-  while (list->size() > players.size()) list->removeAt(list->size() - 1);
+  RefreshListInPlace(
+      *list, players, [](const auto& player) { return std::make_shared<MatchingPlayer>(player); },
+      [](MatchingPlayer& item, const auto& player) { item.Refresh(player); });
 }
 
 void InvatationPanel_Model::ChangeUserState(std::int32_t kind, const std::string& userId) {

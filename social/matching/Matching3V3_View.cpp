@@ -14,6 +14,7 @@
 #include "platform/text/Format.h"
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
+#include "social/ComponentAt.h"
 #include "social/matching/InvatationPanel.h"
 #include "social/matching/Matching3V3_SeatTexts.h"
 #include "ui/shell/UIManager.h"
@@ -25,12 +26,6 @@ namespace {
 using Corvane::UI::UIManager;
 using Corvane::UI::UiTag;
 using State = Matching3v3StateType;
-
-template <class T>
-plat::Ref<T> ComponentAt(plat::GameObject& root, std::string_view path) {
-  plat::GameObject* child = root.FindChild(path);
-  return plat::Ref<T>(child ? child->template GetComponent<T>() : nullptr);
-}
 
 void enter(UiTag tag, const Corvane::UI::UIArgs& args = {}) {
   if (UIManager* ui = UIManager::Instance()) ui->Enter(tag, args);

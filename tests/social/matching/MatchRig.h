@@ -22,7 +22,7 @@
 #include "player/match3v3/Slg3v3Manager.h"
 #include "proto/corpsStore.pb.h"
 #include "social/matching/MatchingManager.h"
-#include "social/matching/Matching3V3_Screens.h"
+#include "social/matching/InstallMatch3v3Screens.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/ReplyDelivery.h"
@@ -55,7 +55,7 @@ class MatchRig : public testing_support::UiRig {
       addProbePanel(name, "Probe_View");
     }
     if (roomScreens) {
-      InstallMatch3v3RoomScreens();
+      InstallMatch3v3Screens();
       for (const char* name : {"SLG", "Rank", "Matching3V3History", "Chat"}) addProbePanel(name, "Probe_View");
     } else {
       for (const char* name : {"Matching3V3_View", "Pop_Invatation"}) addProbePanel(name, "Probe_View");
