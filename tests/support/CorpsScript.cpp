@@ -311,10 +311,7 @@ void CorpsScript::installJoinRoad(ScriptedServer& server) {
 }
 
 std::vector<Frame> CorpsScript::answerOfficerRoad(const ServerRequest& request) {
-  if (request.mainId == 3063) {
-    if (request.subId == 1) return {framedPayload(BossRaidScript().bossList())};
-    return request.subId == 4 ? std::vector<Frame>{framedPayload(BossRaidScript().bossMap())} : std::vector<Frame>{};
-  }
+  if (request.mainId == 3063) return BossRaidScript().answer(request);
   if (request.mainId != 3021) return {};
   switch (request.subId) {
     case 5: return {framedPayload(accepted())};
