@@ -15,10 +15,10 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 #include "tests/social/corps/CorpsJoinRoadRig.h"
+#include "tools/CorpsDemoSteps.h"
 #include "tools/DemoGameClient.h"
 
 namespace {
@@ -34,39 +34,12 @@ class CorpsJoinDemo {
   explicit CorpsJoinDemo(std::chrono::milliseconds wait) { rig_.wait = wait; }
 
   bool run() {
-    std::printf("== login\n");
-    if (!rig_.login()) return fail("the login");
-    printTraffic();
+    if (!steps_.login()) return false;
     std::printf("   corps id %s\n", corpsIdText().c_str());
     return list() && join() && corpsScreen() && quit() && found();
   }
 
  private:
-  bool fail(const char* step) {
-    std::fprintf(stderr, "corps_join_demo: %s did not finish\n", step);
-    return false;
-  }
-
-  // Runs the action, settles and prints what went and came; false when the wait ran out.
-  bool step(const char* title, const std::function<void()>& action) {
-    std::printf("== %s\n", title);
-    action();
-    if (!rig_.settle()) return fail(title);
-    printTraffic();
-    return true;
-  }
-
-  void printTraffic() {
-    for (const auto& r : rig_.sent) std::printf("-> request %s  %s\n", r.ids.c_str(), r.hex.c_str());
-    rig_.sent.clear();
-    for (const std::int16_t id : rig_.takeReplies()) std::printf("<- reply %d\n", id);
-    const UiTag current = rig_.manager->currentTag;
-    if (current != shown_) {
-      shown_ = current;
-      std::printf("   panel %s\n", Corvane::UI::UiTagName(current).c_str());
-    }
-  }
-
   NoCorps_Model& noCorps() { return rig_.model(); }
   Corps_Model* corps() {
     auto* view = rig_.manager->GetView<Corps_View>(UiTag::Corps);
@@ -96,11 +69,12 @@ class CorpsJoinDemo {
   }
 
   bool list() {
-    if (!step("the corps button without a corps", [this] { rig_.manager->Enter(UiTag::NoCorps, {std::int32_t{1}}); })) {
+    if (!steps_.step("the corps button without a corps",
+                     [this] { rig_.manager->Enter(UiTag::NoCorps, {std::int32_t{1}}); })) {
       return false;
     }
     printRows();
-    if (!step("a search for \"e\"", [this] {
+    if (!steps_.step("a search for \"e\"", [this] {
           noCorps().SearchStrProperty.set("e");
           noCorps().Search();
         })) {
@@ -113,50 +87,46 @@ class CorpsJoinDemo {
   bool join() {
     const auto closed = rig_.row(CorpsScript::kClosedCorpsId);
     const auto open = rig_.row(CorpsScript::kCorpsId);
-    if (!closed || !open) return fail("the search's rows");
-    if (!step("apply to the closed corps", [&] { closed->ApplyForJoin(); })) return false;
+    if (!closed || !open) return steps_.fail("the search's rows");
+    if (!steps_.step("apply to the closed corps", [&] { closed->ApplyForJoin(); })) return false;
     std::printf("   warning \"%s\"\n", testing_support::takeBannerWarning().c_str());
-    if (!step("apply to the open corps", [&] { open->ApplyForJoin(); })) return false;
+    if (!steps_.step("apply to the open corps", [&] { open->ApplyForJoin(); })) return false;
     std::printf("   corps id %s\n", corpsIdText().c_str());
     printCorpsValues();
-    return rig_.manager->currentTag == UiTag::Corps || fail("the corps screen");
+    return rig_.manager->currentTag == UiTag::Corps || steps_.fail("the corps screen");
   }
 
   bool corpsScreen() {
     Corps_Model* m = corps();
-    if (!m) return fail("the corps screen");
+    if (!m) return steps_.fail("the corps screen");
     m->Distribution();
     if (!rig_.ui.type(corps_screen_tests::kAmount, std::to_string(CorpsScript::kJoinRoadAllocation))) {
-      return fail("typing the amount");
+      return steps_.fail("typing the amount");
     }
     testing_support::blurInputs(rig_.h);
     std::printf("== the allocation dialog: %d of %s, each %s\n", m->AllocateMineralCountProperty.get(),
                 m->MineralAllocateMaxProperty.get().c_str(), m->AllocateAvarageProperty.get().c_str());
-    if (!step("allocate to the whole corps", [m] { m->SendAllocate(); })) return false;
+    if (!steps_.step("allocate to the whole corps", [m] { m->SendAllocate(); })) return false;
     printCorpsValues();
     m->AllMail();
     std::printf("== the mail to %s\n", m->ReceiverProperty.get().c_str());
     m->EmailContentProperty.set("hello all");
-    return step("send the mail", [m] { m->SendEmail(); });
+    return steps_.step("send the mail", [m] { m->SendEmail(); });
   }
 
   bool quit() {
     Corps_Model* m = corps();
-    if (!m) return fail("the corps screen");
+    if (!m) return steps_.fail("the corps screen");
     m->quitCorps();
-    if (!step("quit, confirmed", [] {
-          std::printf("   dialog \"%s\"\n", CorpsJoinRoadRig::dialogText(true).c_str());
-        })) {
-      return false;
-    }
+    if (!steps_.confirm("quit, confirmed")) return false;
     std::printf("   corps id %s, mode %d\n", corpsIdText().c_str(),
                 noCorps().MyUIStateProperty.get());
-    return rig_.manager->currentTag == UiTag::NoCorps || fail("the list after the quit");
+    return rig_.manager->currentTag == UiTag::NoCorps || steps_.fail("the list after the quit");
   }
 
   bool found() {
     noCorps().CreateCorps();
-    if (!step("type the name \"Nova\"", [this] {
+    if (!steps_.step("type the name \"Nova\"", [this] {
           for (const char* key : {"N", "o", "v", "a"}) rig_.ui.type(CorpsJoinRoadRig::kNameInput, key);
         })) {
       return false;
@@ -166,22 +136,18 @@ class CorpsJoinDemo {
     noCorps().RightClick();
     noCorps().EditCorpsInfoProperty.set("about");
     noCorps().RightClick();
-    if (!step("the cost dialog, confirmed", [] {
-          std::printf("   dialog \"%s\"\n", CorpsJoinRoadRig::dialogText(true).c_str());
-        })) {
-      return false;
-    }
+    if (!steps_.confirm("the cost dialog, confirmed")) return false;
     std::printf("   page %d, corps \"%s\"\n", noCorps().EditState(),
                 CorpsManager::myCorp ? CorpsManager::myCorp->corpsName.c_str() : "none");
     noCorps().RightClick();
     std::printf("   page %d\n", noCorps().EditState());
-    if (!step("back", [this] { rig_.manager->GetView<NoCorps_View>(UiTag::NoCorps)->back(); })) return false;
+    if (!steps_.step("back", [this] { rig_.manager->GetView<NoCorps_View>(UiTag::NoCorps)->back(); })) return false;
     printCorpsValues();
-    return rig_.manager->currentTag == UiTag::Corps || fail("the corps screen after founding");
+    return rig_.manager->currentTag == UiTag::Corps || steps_.fail("the corps screen after founding");
   }
 
   CorpsJoinRoadRig rig_;
-  UiTag shown_ = UiTag::MainScreen;
+  demo_support::CorpsDemoSteps steps_{"corps_join_demo", rig_};
 };
 
 }  // namespace

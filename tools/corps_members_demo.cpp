@@ -3,8 +3,9 @@
 // member tab (3021/27, 3021/12 -> 1168, 1113) with the members in their order, "u2" made
 // commander (3021/11 -> 1109) and kicked after the confirmation (3021/6 -> 1031), the
 // leader's profile (3042/1) and a practice fight with him (3006/18); the notice tab
-// (3021/40, 3063/1 -> 1196, 7072) with its lines and the boss raid's tip each second, a
-// notice published (3021/7 -> 1102) and a line closed (3021/42 -> 1201); the applicants
+// (3021/40, 3063/1 -> 1196, 7072, and the raid's map 3063/4 -> 7073) with its lines and
+// the boss raid's tip each second, a notice published (3021/7 -> 1102) and a line closed
+// (3021/42 -> 1201); the applicants
 // (3021/12 -> 1113) and one accepted (3021/5 -> 1030); the stock tab, the tax dragged
 // (3021/20 -> 1155, 1211) and a donation confirmed (3021/21 -> 1156). Every request is
 // printed with its ids and bytes, every reply by its id, the items and bound values
@@ -15,7 +16,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +24,7 @@
 #include "social/corps/CorpsStockPanel.h"
 #include "social/corps/POP_ApplyList.h"
 #include "tests/social/corps/CorpsJoinRoadRig.h"
+#include "tools/CorpsDemoSteps.h"
 #include "tools/DemoGameClient.h"
 
 namespace {
@@ -42,39 +43,12 @@ class CorpsMembersDemo {
   explicit CorpsMembersDemo(std::chrono::milliseconds wait) { rig_.wait = wait; }
 
   bool run() {
-    std::printf("== login\n");
-    if (!rig_.login()) return fail("the login");
-    printTraffic();
+    if (!steps_.login()) return false;
     std::printf("   corps id %s\n", CorpsManager::corpsId.str().c_str());
     return memberTab() && noticeTab() && applicants() && stockTab();
   }
 
  private:
-  bool fail(const char* step) {
-    std::fprintf(stderr, "corps_members_demo: %s did not finish\n", step);
-    return false;
-  }
-
-  // Runs the action, settles and prints what went and came; false when the wait ran out.
-  bool step(const char* title, const std::function<void()>& action) {
-    std::printf("== %s\n", title);
-    action();
-    if (!rig_.settle()) return fail(title);
-    printTraffic();
-    return true;
-  }
-
-  void printTraffic() {
-    for (const auto& r : rig_.sent) std::printf("-> request %s  %s\n", r.ids.c_str(), r.hex.c_str());
-    rig_.sent.clear();
-    for (const std::int16_t id : rig_.takeReplies()) std::printf("<- reply %d\n", id);
-    const UiTag current = rig_.manager->currentTag;
-    if (current != shown_) {
-      shown_ = current;
-      std::printf("   panel %s\n", Corvane::UI::UiTagName(current).c_str());
-    }
-  }
-
   Corps_View* view() { return rig_.manager->GetView<Corps_View>(UiTag::Corps); }
   template <class Panel>
   auto& tabModel(std::int32_t tab) {
@@ -126,64 +100,62 @@ class CorpsMembersDemo {
   }
 
   bool memberTab() {
-    if (!step("the corps screen on the member tab", [this] { rig_.manager->Enter(UiTag::Corps, {std::int32_t{1}}); })) {
+    if (!steps_.step("the corps screen on the member tab",
+                     [this] { rig_.manager->Enter(UiTag::Corps, {std::int32_t{1}}); })) {
       return false;
     }
-    if (!view()) return fail("the corps screen");
-    // The tab showed before the record came and nothing lists it again on 1168.
-    members().RefreshMemberList();
+    if (!view()) return steps_.fail("the corps screen");
     printMembers();
     const auto target = item(CorpsScript::kOfficerTarget);
-    if (!target) return fail("the member row");
-    target->KickOut();
-    if (!step("kick \"u2\", confirmed", [] {
-          std::printf("   dialog \"%s\"\n", CorpsJoinRoadRig::dialogText(true).c_str());
-        })) {
-      return false;
-    }
+    if (!target) return steps_.fail("the member row");
+    target->AppointedCommander();
+    if (!steps_.confirm("make \"u2\" commander, confirmed")) return false;
+    printMembers();
+    const auto appointed = item(CorpsScript::kOfficerTarget);
+    if (!appointed) return steps_.fail("the appointed member's row");
+    appointed->KickOut();
+    if (!steps_.confirm("kick \"u2\", confirmed")) return false;
     printMembers();
     const auto leader = item("lead");
-    if (!leader) return fail("the leader's row");
-    if (!step("the leader's profile", [&] { leader->GetPlayerInfo(); })) return false;
+    if (!leader) return steps_.fail("the leader's row");
+    if (!steps_.step("the leader's profile", [&] { leader->GetPlayerInfo(); })) return false;
     leader->CorpFight();
-    return step("a practice fight with the leader, confirmed", [] {
-      std::printf("   dialog \"%s\"\n", CorpsJoinRoadRig::dialogText(true).c_str());
-    });
+    return steps_.confirm("a practice fight with the leader, confirmed");
   }
 
   bool noticeTab() {
-    if (!step("the notice tab", [this] { view()->model->OptionNotice(); })) return false;
+    if (!steps_.step("the notice tab", [this] { view()->model->OptionNotice(); })) return false;
     printNotices();
     for (int second = 1; second <= 3; ++second) {
       rig_.advance(1.0f);
       std::printf("   after %d s: tip \"%s\"\n", second, notices().CorpsTipsProperty.get().c_str());
     }
-    if (!rig_.ui.type(kNoticeEdit, CorpsScript::kPublished)) return fail("typing the notice");
-    if (!step("publish the notice", [this] {
+    if (!rig_.ui.type(kNoticeEdit, CorpsScript::kPublished)) return steps_.fail("typing the notice");
+    if (!steps_.step("publish the notice", [this] {
           notices().ShowSurePanel();
           notices().SendPublicNotice();
         })) {
       return false;
     }
     std::printf("   corps notice \"%s\"\n", CorpsManager::myCorp ? CorpsManager::myCorp->notice.c_str() : "");
-    if (notices().NoticeList.items().empty()) return fail("the notice lines");
+    if (notices().NoticeList.items().empty()) return steps_.fail("the notice lines");
     const auto first = notices().NoticeList.items().front();
-    if (!step("close the first line", [&] { first->Close(); })) return false;
+    if (!steps_.step("close the first line", [&] { first->Close(); })) return false;
     printNotices();
     return true;
   }
 
   bool applicants() {
-    if (!step("the applicants", [this] { view()->model->OpenApply(); })) return false;
+    if (!steps_.step("the applicants", [this] { view()->model->OpenApply(); })) return false;
     POP_ApplyList* popup = applyList();
-    if (!popup || !popup->m_model) return fail("the applicant pop-up");
+    if (!popup || !popup->m_model) return steps_.fail("the applicant pop-up");
     for (const auto& line : popup->m_model->ApplyNoticeList.items()) {
       std::printf("   applicant %s \"%s\"\n", line->member ? line->member->userId.c_str() : "?",
                   line->PlayerNameProperty.get().c_str());
     }
-    if (popup->m_model->ApplyNoticeList.items().empty()) return fail("the applicant lines");
+    if (popup->m_model->ApplyNoticeList.items().empty()) return steps_.fail("the applicant lines");
     const auto first = popup->m_model->ApplyNoticeList.items().front();
-    if (!step("accept the first", [&] { first->Agree(); })) return false;
+    if (!steps_.step("accept the first", [&] { first->Agree(); })) return false;
     std::printf("   \"%s\" a member: %s\n", CorpsScript::kAccepted,
                 CorpsManager::myCorp && CorpsManager::myCorp->getMember(CorpsScript::kAccepted) ? "yes" : "no");
     if (POP_ApplyList* open = applyList(); open && open->m_model) open->m_model->Close();
@@ -191,9 +163,9 @@ class CorpsMembersDemo {
   }
 
   bool stockTab() {
-    if (!step("the stock tab", [this] { view()->model->OptionStock(); })) return false;
+    if (!steps_.step("the stock tab", [this] { view()->model->OptionStock(); })) return false;
     printStock();
-    if (!step("drag the tax to the half", [this] {
+    if (!steps_.step("drag the tax to the half", [this] {
           stock().OnChangeTax(kTaxDrag);
           stock().OnChangeTaxEnd(kTaxDrag);
         })) {
@@ -202,17 +174,13 @@ class CorpsMembersDemo {
     printStock();
     stock().MineralDonateCount(kDonation);
     stock().DonateMineral();
-    if (!step("donate, confirmed", [] {
-          std::printf("   dialog \"%s\"\n", CorpsJoinRoadRig::dialogText(true).c_str());
-        })) {
-      return false;
-    }
+    if (!steps_.confirm("donate, confirmed")) return false;
     printStock();
     return true;
   }
 
   CorpsJoinRoadRig rig_{CorpsRoad::officer()};
-  UiTag shown_ = UiTag::MainScreen;
+  demo_support::CorpsDemoSteps steps_{"corps_members_demo", rig_};
 };
 
 }  // namespace

@@ -66,6 +66,8 @@ void CorpsMemberPanel_Model::AddListener() {
      }));
   on(E::E_CORPS_CHECK_RSP, Listener<S, bool>(this, "check", [this](const S&, const bool&) { RefreshMemberList(); }));
   refresh(E::E_CORPS_PUSH_ADD, "add");
+  // A tab shown before the corps record came (opened on this tab) lists it when it comes.
+  refresh(E::E_CORPS_GETINFO_RSP, "info");
   on(E::E_CORPS_REFRESH_RESOURCE, Listener<std::uint8_t, S>(this, "resource", [this](const std::uint8_t& kind,
                                                                                       const S& userId) {
        if (kind != 2) return;

@@ -27,7 +27,7 @@ class CorpsMemberPanel_Model : public Corvane::UI::UIModel {
   // The corps record, or none without a corps.
   static Corps* CorpsData();
 
-  // The ten corps listeners, added or removed as a pair.
+  // The ten corps listeners and the record's arrival, added or removed as a pair.
   void AddListener();
   void RemoveListener();
   bool listening() const { return !listeners_.empty(); }

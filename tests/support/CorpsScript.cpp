@@ -311,9 +311,7 @@ void CorpsScript::installJoinRoad(ScriptedServer& server) {
 }
 
 std::vector<Frame> CorpsScript::answerOfficerRoad(const ServerRequest& request) {
-  if (request.mainId == 3063) {
-    return request.subId == 1 ? std::vector<Frame>{framedPayload(BossRaidScript().bossList())} : std::vector<Frame>{};
-  }
+  if (request.mainId == 3063) return BossRaidScript().answer(request);
   if (request.mainId != 3021) return {};
   switch (request.subId) {
     case 5: return {framedPayload(accepted())};
@@ -331,7 +329,7 @@ std::vector<Frame> CorpsScript::answerOfficerRoad(const ServerRequest& request) 
 void CorpsScript::installOfficerRoad(ScriptedServer& server) {
   install(server);
   for (const std::int32_t sub : {5, 6, 7, 11, 12, 20, 40, 42}) server.on(3021, sub, answerOfficerRoad);
-  server.on(3063, 1, answerOfficerRoad);
+  for (const std::int32_t sub : {1, 4}) server.on(3063, sub, answerOfficerRoad);
 }
 
 }  // namespace testing_support

@@ -20,8 +20,8 @@
 // The officer's road, for "me" as the assistant of "c1": the applicants 3021/12 by 1113
 // alone, the appointment 3021/11 by 1109 ("u2" made commander) and the kick 3021/6 by
 // 1031 ("u2" leaves), the notice lines 3021/40 by 1196 (three lines, newest first), the
-// boss raid's list 3063/1 by 7072 (the boss raid script's engaged raid), the notice
-// 3021/7 by 1102, a line's removal 3021/42 by 1201, the applicant's acceptance 3021/5 by
+// boss raid's list 3063/1 by 7072 (the boss raid script's engaged raid) and its map
+// 3063/4 by 7073, the notice 3021/7 by 1102, a line's removal 3021/42 by 1201, the applicant's acceptance 3021/5 by
 // 1030 ("a1"), the tax 3021/20 by 1155 and 1211 (kOfficerTax) and the donation 3021/21
 // by 1156; installOfficerRoad scripts them over the ones above.
 #include <cstdint>

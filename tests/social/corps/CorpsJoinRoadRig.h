@@ -13,10 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "battle/raid/CorpsBossManager.h"
 #include "core/GeneralManager.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/CorpsServices.h"
 #include "net/GameTcpClient.h"
+#include "platform/ui/Localization.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
@@ -53,11 +55,18 @@ class CorpsJoinRoadRig : public UiRig {
     setProcessServices(std::move(services));
     auto tables = playerSampleTables();
     addCorpsTables(*tables, "package");
-    if (road.bossRows) addBossRaidRows(*tables);
+    if (road.bossRows) {
+      addBossRaidRows(*tables);
+      // The boss raid tip's texts, so that the tip shows its counts and time.
+      plat::ui::Localization::SetTable("EN", {{"In_CorpsPanel_Corps_Tips", "{0}: {1}/{2} alive, {3} {4}"},
+                                              {"Remain_Time", "left"}});
+    }
     SampleFactoryComponent::setTables(tables);
     corpsRowServices().userId = [] { return std::string(CorpsScript::kUserId); };
     playerServices().setCorpsId = CorpsManager::SetCorpsIdFromSnapshot;
     InstallCorpsManager();
+    // The boss raid's manager, as the app has it: it reads 7072 for the notice tab's tip.
+    InstallCorpsBossManager();
     GeneralManager::InitManager();
     GeneralManager::RegistNetHandler();
     InstallCorpsScreens();

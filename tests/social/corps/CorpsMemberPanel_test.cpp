@@ -1,6 +1,6 @@
 // The corps member tab: the list in the member order kept in step with the
-// record across shows, the ten corps reactions while shown, the player's level
-// fix-up and the player's own item found by user id.
+// record across shows, the ten corps reactions and the record's arrival while
+// shown, the player's level fix-up and the player's own item found by user id.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -60,6 +60,23 @@ TEST_F(CorpsMemberPanelTest, EachShowBringsTheListToTheRecordReusingItemsByPosit
 
   panel.ManulClear();
   EXPECT_EQ(rig.members().MemberList.size(), 0u);
+}
+
+// Mended: the screen opened on the member tab shows it before the corps record
+// comes, and nothing listed the record when it came.
+TEST_F(CorpsMemberPanelTest, ATabShownBeforeTheRecordListsItWhenItComes) {
+  CorpsManager::corpsId = std::string("c1");
+  rig.open({std::int32_t{1}});
+  ASSERT_EQ(rig.shownTabs(), (std::vector<std::int32_t>{Corps_Model::TAB_MEMBER}));
+  EXPECT_EQ(rig.members().MemberList.size(), 0u);
+  rig.makeFive();
+  Messenger::Broadcast(EGameEvent::E_CORPS_GETINFO_RSP);
+  EXPECT_EQ(rig.listed(), kFiveInOrder);
+
+  rig.panel().HideMySelf();
+  rig.makeSeven();
+  Messenger::Broadcast(EGameEvent::E_CORPS_GETINFO_RSP);
+  EXPECT_EQ(rig.listed(), kFiveInOrder) << "a hidden tab waits for its next show";
 }
 
 TEST_F(CorpsMemberPanelTest, TheCorpsEventsWhileShown) {

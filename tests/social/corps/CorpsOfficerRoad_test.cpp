@@ -1,8 +1,8 @@
 // The officer's road over loopback against the stand-in game server: "me", the
 // assistant of "c1", opens the corps screen on the member tab, sees the members in
-// their order, kicks "u2" after the confirmation, looks at a
+// their order, makes "u2" commander and kicks him after the confirmations, looks at a
 // member's profile and asks a practice fight with the leader; on the notice tab reads the
-// lines, publishes a notice and closes a line; opens
+// lines and the boss raid's tip each second, publishes a notice and closes a line; opens
 // the applicants and accepts one; on the stock tab drags the tax and donates mineral.
 #include <gtest/gtest.h>
 
@@ -11,15 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "player/Player.h"
 #include "social/corps/CorpsMemberPanel.h"
 #include "social/corps/CorpsNoticePanel.h"
 #include "social/corps/CorpsStockPanel.h"
 #include "social/corps/POP_ApplyList.h"
 #include "tests/social/corps/CorpsJoinRoadRig.h"
+#include "tests/support/BossRaidScript.h"
 
 namespace corps_officer_road {
 
 using Corvane::UI::UiTag;
+using testing_support::BossRaidScript;
 using testing_support::CorpsJoinRoadRig;
 using testing_support::CorpsRoad;
 using testing_support::CorpsScript;
@@ -79,11 +82,15 @@ TEST_F(CorpsOfficerRoad, ManagesTheMembers) {
   expectStep({"3021/27", "3021/12"}, {1168, 1113}, "the corps screen");
   ASSERT_TRUE(view());
   EXPECT_EQ(view()->model->OptionIndexProperty.get(), Corps_Model::TAB_MEMBER);
-  // The tab showed before the record came and nothing lists it again on 1168: refreshed here.
-  members().RefreshMemberList();
   EXPECT_EQ(listed(), (Strings{"lead", "me", "u2"})) << "by position, the leader first, then by rank score";
 
   ASSERT_TRUE(item(CorpsScript::kOfficerTarget));
+  item(CorpsScript::kOfficerTarget)->AppointedCommander();
+  EXPECT_EQ(CorpsJoinRoadRig::dialogText(true), "appoint_commander");
+  expectStep({"3021/11"}, {1109}, "the appointment");
+  ASSERT_TRUE(item(CorpsScript::kOfficerTarget));
+  EXPECT_EQ(item(CorpsScript::kOfficerTarget)->member->positionSid, CorpsScript::kAppointedPosition);
+
   item(CorpsScript::kOfficerTarget)->KickOut();
   EXPECT_EQ(CorpsJoinRoadRig::dialogText(true), "Corps_kick_sure");
   expectStep({"3021/6"}, {1031}, "the kick");
@@ -97,8 +104,16 @@ TEST_F(CorpsOfficerRoad, ManagesTheMembers) {
   expectStep({"3006/18"}, {}, "the practice fight");
 
   view()->model->OptionNotice();
-  expectStep({"3021/40", "3063/1"}, {1196, 7072}, "the notice tab");
+  // A boss under attack on the corps screen: the raid's manager asks for its map too,
+  // whose one living monster cell the tip counts against the boss row's six.
+  expectStep({"3021/40", "3063/1", "3063/4"}, {1196, 7072, 7073}, "the notice tab");
   EXPECT_EQ(notices().NoticeList.items().size(), static_cast<std::size_t>(CorpsScript::kNoticeLines));
+  for (std::int32_t second = 1; second <= 2; ++second) {
+    rig.advance(1.0f);
+    EXPECT_EQ(notices().CorpsTipsProperty.get(),
+              "boss_hydra: 1/6 alive, left " + Player::getRemainTime(BossRaidScript::kEndTime - second))
+        << "the tip after " << second << " s";
+  }
   ASSERT_TRUE(rig.ui.type(kNoticeEdit, CorpsScript::kPublished));
   notices().ShowSurePanel();
   notices().SendPublicNotice();
