@@ -122,7 +122,7 @@ std::vector<std::uint8_t> Match3v3Script::invitationReceived() {
 
 std::vector<std::uint8_t> Match3v3Script::invitationAccepted() {
   Proto::LOGIC_CLIENT_RESPOND_ROOM_INVATATION m;
-  addPlayers(m.mutable_player_info(), matchPlayer(kInviter, true), self());
+  addPlayers(m.mutable_player_info(), matchPlayer(kInviter, true), matchPlayer(kUserId));
   return succeeded(3906, m);
 }
 

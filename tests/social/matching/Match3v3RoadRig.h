@@ -16,7 +16,10 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/ColonizeStation.h"
 #include "player/match3v3/SoloManager.h"
+#include "strategy/map/Slg_Model.h"
+#include "strategy/war/Expedition_Model.h"
 #include "social/matching/InvatationPanel.h"
+#include "social/matching/MapWarStates.h"
 #include "social/matching/Matching3V3History_View.h"
 #include "social/matching/Matching3V3_View.h"
 #include "social/matching/Matching3v3Result_View.h"
@@ -35,7 +38,7 @@ namespace match_testing {
 
 class Match3v3RoadRig : public MatchRig {
  public:
-  Match3v3RoadRig() : MatchRig(Screens::Road, &testing_support::installMapManager) {
+  Match3v3RoadRig() : MatchRig(Screens::Road, &installMap) {
     auto tables = testing_support::playerSampleTables();
     tables->shipSample.Add(testing_support::unitShip(1001, Ship::KIND_NORMAL, 1));
     tables->shipSample.Add(testing_support::unitShip(6001, Ship::KIND_FLIVVER, 6));
@@ -53,6 +56,8 @@ class Match3v3RoadRig : public MatchRig {
     client_.reset();
     stop();
     testing_support::uninstallMapManager();
+    Slg_Model::hooks = {};
+    Expedition_Model::hooks = {};
   }
 
   // Connects, sends every request through the connection and logs in; false when the
@@ -129,6 +134,11 @@ class Match3v3RoadRig : public MatchRig {
   testing_support::FakeGameServer server{snapshot()};
 
  private:
+  // The map manager, and the room's state set by its entry reply as the game wires it.
+  static void installMap() {
+    testing_support::installMapManager();
+    InstallMapWarStates();
+  }
   static testing_support::SnapshotValues snapshot() {
     testing_support::SnapshotValues s;
     s.userId = testing_support::Match3v3Script::kUserId;

@@ -59,7 +59,7 @@ TEST_F(Match3v3Road, FromTheRoomThroughTheWarToTheHistory) {
   MatchingManager::SendGet3v3State();
   expectStep({"3055/1"}, {3901}, UiTag::Matching3V3_View, "room");
   ASSERT_NE(rig.room(), nullptr);
-  EXPECT_EQ(rig.room()->MinePlayerName.get(), "me");
+  EXPECT_EQ(rig.room()->MinePlayerName.get(), "role_me");
   EXPECT_TRUE(rig.room()->IsHost.get());
   EXPECT_FALSE(rig.room()->LeftHasPeople.get());
 
@@ -73,7 +73,7 @@ TEST_F(Match3v3Road, FromTheRoomThroughTheWarToTheHistory) {
   EXPECT_FALSE(rig.friendRow(Match3v3Script::kFriend)->CanInvatation.get());
   EXPECT_EQ(rig.members(), (Strings{"me*", "f1"}));
   EXPECT_TRUE(rig.room()->LeftHasPeople.get());
-  EXPECT_EQ(rig.room()->LeftPlayerPlayerName.get(), "f1");
+  EXPECT_EQ(rig.room()->LeftPlayerPlayerName.get(), "role_f1");
 
   rig.room()->Invoke("BegainMatch");
   expectStep({"3055/9"}, {3912, 3914}, UiTag::Matching3V3_View, "matching");
