@@ -6,6 +6,7 @@
 // stand-in game server playing the 3v3 script for the player "me" and the loopback
 // road client to it, which records each request ("main/sub" and its bytes) and each
 // reply's id and body. Main thread only.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,8 +17,6 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/ColonizeStation.h"
 #include "player/match3v3/SoloManager.h"
-#include "strategy/map/Slg_Model.h"
-#include "strategy/war/Expedition_Model.h"
 #include "social/matching/InvatationPanel.h"
 #include "social/matching/MapWarStates.h"
 #include "social/matching/Matching3V3History_View.h"
@@ -25,6 +24,8 @@
 #include "social/matching/Matching3v3Result_View.h"
 #include "social/matching/POP_MatchingSuccess_View.h"
 #include "social/matching/Pop_Invatation_View.h"
+#include "strategy/map/Slg_Model.h"
+#include "strategy/war/Expedition_Model.h"
 #include "tests/social/matching/MatchRig.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/LoopbackGameClient.h"
