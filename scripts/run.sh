@@ -21,8 +21,8 @@
 # ranking); with --demo corps the corps road (information, members, donation,
 # production, techs, store, leave); with --demo corps_join the corps screens' joining
 # road (list, search, apply, corps screen, allocation, mail, quit, founding); with
-# --demo match3v3 the 3v3 road (room, invitation, matching, ready check, war entry and
-# loadout, upgrade, result, history); with --demo corps_members the corps officer's road
+# --demo match3v3 the 3v3 road through its screens (room, invitation, matching, ready
+# check, war entry and loadout, upgrade, result, history, an invitation accepted); with --demo corps_members the corps officer's road
 # (members, appointment, kick, notices, applicants, tax, donation). With --battle
 # it runs the road into "universe" and then one scripted battle against the
 # stand-in game server, played by auto-combat, through its result and its replay

@@ -14,6 +14,7 @@
 #include "net/ByteBuffer.h"
 #include "player/PlayerServices.h"
 #include "player/SnapshotSections.h"
+#include "player/map/FleetMarch.h"
 #include "player/map/MapFleetServices.h"
 #include "player/map/SlgAreaViews.h"
 #include "player/map/SlgManager.h"

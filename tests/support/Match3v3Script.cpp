@@ -113,6 +113,19 @@ std::vector<std::uint8_t> Match3v3Script::history() {
   return matchReply(3950, m).data();
 }
 
+std::vector<std::uint8_t> Match3v3Script::invitationReceived() {
+  Proto::LOGIC_CLIENT_ROOM_INVATATION m;
+  *m.mutable_player_info() = matchPlayer(kInviter, true);
+  m.set_room_uid(kInvitingRoom);
+  return matchReply(3905, m).data();
+}
+
+std::vector<std::uint8_t> Match3v3Script::invitationAccepted() {
+  Proto::LOGIC_CLIENT_RESPOND_ROOM_INVATATION m;
+  addPlayers(m.mutable_player_info(), matchPlayer(kInviter, true), matchPlayer(kUserId));
+  return succeeded(3906, m);
+}
+
 void Match3v3Script::install(ScriptedServer& server) {
   auto asked = std::make_shared<int>(0);
   server.on(3055, 1, [asked](const ServerRequest&) {
@@ -124,6 +137,7 @@ void Match3v3Script::install(ScriptedServer& server) {
   server.onFrames(3055, 11, {framedPayload(confirmed()), framedPayload(allConfirmed())});
   server.onFrames(5500, 11, {framedPayload(MapWarScript::entry()), framedPayload(ships()), framedPayload(buildings())});
   server.onFrames(5504, 5, {framedPayload(upgraded()), framedPayload(warEnded())});
+  server.onFrames(3055, 6, {framedPayload(invitationAccepted())});
 }
 
 }  // namespace testing_support

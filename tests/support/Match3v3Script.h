@@ -6,6 +6,8 @@
 // opponents "e1", "e2"), the ready 3055/11 by 3915 and 3916 (outcome 1), the join
 // 5500/11 by the map war's entry 4001 and the loadout 4530 (ships of types 1 and 6)
 // and 4531 (the portal 52), and the upgrade 5504/5 by 4532 and the war's end 3949.
+// Beside the road: the invitation of "f2" into the room "r9" (the push 3905, sent when
+// the test asks) and its acceptance 3055/6 answered by 3906 (the room of "f2" and "me").
 // The same bytes on every run.
 #include <cstdint>
 #include <memory>
@@ -20,6 +22,8 @@ class Match3v3Script {
   static constexpr const char* kUserId = "me";
   static constexpr const char* kFriend = "f1";
   static constexpr const char* kWarUid = "w3";
+  static constexpr const char* kInviter = "f2";
+  static constexpr const char* kInvitingRoom = "r9";
   static constexpr std::int16_t kPortal = 52;
   static constexpr std::int32_t kScoreChange = 25;
 
@@ -37,6 +41,8 @@ class Match3v3Script {
   static std::vector<std::uint8_t> upgraded();
   static std::vector<std::uint8_t> warEnded();
   static std::vector<std::uint8_t> history();
+  static std::vector<std::uint8_t> invitationReceived();
+  static std::vector<std::uint8_t> invitationAccepted();
 
   // Scripts every request above on the server; the state's answer changes after the
   // first (kept by the server's script for its lifetime).

@@ -2,9 +2,9 @@
 // The corps joining road's stage: the no-corps screen and the corps main screen from
 // their rigs' templates under one panel manager, the corps manager with its replies,
 // the sample package's corps tables and a stand-in game server playing the corps
-// script's joining road for the player "me", who logs in without a corps, and a game
-// client on loopback to it that records each request ("main/sub" and its bytes) and
-// each reply's id. Main thread only. The officer's road plays the same stage with "me"
+// script's joining road for the player "me", who logs in without a corps, and the
+// loopback road client to it, which records each request ("main/sub" and its bytes)
+// and each reply's id. Main thread only. The officer's road plays the same stage with "me"
 // logged in to "c1" and the server playing the officer's script (CorpsRoad::officer()).
 #include <chrono>
 #include <cstdint>
@@ -17,7 +17,6 @@
 #include "core/GeneralManager.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/CorpsServices.h"
-#include "net/GameTcpClient.h"
 #include "platform/ui/Localization.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
@@ -31,7 +30,7 @@
 #include "tests/support/CorpsScript.h"
 #include "tests/support/CorpsTables.h"
 #include "tests/support/FakeGameServer.h"
-#include "tests/support/HexBytes.h"
+#include "tests/support/LoopbackGameClient.h"
 #include "tests/support/PlayerSampleTables.h"
 
 namespace testing_support {
@@ -81,8 +80,7 @@ class CorpsJoinRoadRig : public UiRig {
     startManager();
   }
   ~CorpsJoinRoadRig() {
-    if (connection_) connection_->DisConnect();
-    SetGameRequestSender({});
+    connection_.reset();
     corpsRowServices() = {};
     playerServices().setCorpsId = {};
     stop();
@@ -107,51 +105,25 @@ class CorpsJoinRoadRig : public UiRig {
   // Connects, sends every request through the connection and logs in; false when the
   // connection or the snapshot fails.
   bool login() {
-    connection_ = std::make_unique<Corvane::Net::GameTcpClient>(hooks());
-    const std::string port = std::to_string(server.port());
-    if (connection_->PreConect(ScriptedServer::kHost, port) || connection_->Connect()) return false;
-    SetGameRequestSender([this](Corvane::Net::ByteBuffer& b, std::int16_t mainId, std::int32_t subId) {
-      const std::vector<std::uint8_t> bytes = b.byteArry();
-      const int main = bytes.size() > 1 ? bytes[0] | (bytes[1] << 8) : 0;
-      sent.push_back({std::to_string(main) + "/" + std::to_string(bytes.size() > 2 ? bytes[2] : 0),
-                      hexOf(std::string(bytes.begin(), bytes.end()))});
-      connection_->Send(b, mainId, subId);
-    });
-    GeneralManager::RegistProtocal(FakeGameServer::kPlayerLoginRsp, [this](std::int16_t, Corvane::Net::ByteBuffer& b) {
-      if (!b.readBool()) return;
-      Player::player = std::make_shared<Player>();
-      Player::ReadSnapshot(b, SnapshotSource::Login);
-      loggedIn_ = true;
-    });
-    Corvane::Net::ByteBuffer request;
-    request.writeShort(FakeGameServer::kPlayerLoginReq);
-    connection_->Send(request, 0, 0);
-    return pumpUntil([this] { return loggedIn_; });
+    connection_ = std::make_unique<LoopbackGameClient>(
+        wait,
+        [this](const std::vector<std::uint8_t>& bytes, std::int16_t, std::int32_t) {
+          sent.push_back({LoopbackGameClient::idsOf(bytes), LoopbackGameClient::hex(bytes)});
+        },
+        [this](std::int16_t id, Corvane::Net::ByteBuffer&) { replies.push_back(id); });
+    return connection_->connect(server.address()) && connection_->logIn();
   }
 
   // One frame, then every request out, answered by the server and applied, a frame
   // more after each round of answers; false when a wait ran out.
   bool settle() {
-    for (;;) {
-      frame();
-      if (!pumpUntil([this] { return !connection_->writeInFlight() && connection_->queuedRequests() == 0; })) {
-        return false;
-      }
-      if (!server.waitIdle()) return false;
-      const std::size_t answered = server.framesSent();
-      if (applied_ == answered) return true;
-      if (!pumpUntil([&] { return applied_ == answered; })) return false;
-    }
+    return connection_->settle(server, [this] { frame(); });
   }
 
   // Settles frame after frame until the condition holds; false after `frames` frames.
   template <class Done>
   bool settleUntil(const Done& done, int frames = 30) {
-    for (int i = 0; i < frames; ++i) {
-      if (!settle()) return false;
-      if (done()) return true;
-    }
-    return false;
+    return connection_->settleUntil(server, [this] { frame(); }, done, frames);
   }
 
   // The requests and the reply ids since the last call.
@@ -191,34 +163,7 @@ class CorpsJoinRoadRig : public UiRig {
   std::chrono::milliseconds wait{10000};
 
  private:
-  Corvane::Net::NetHooks hooks() {
-    Corvane::Net::NetHooks h;
-    h.findHandler = [this](std::int16_t id) -> Corvane::Net::ReplyHandler {
-      auto handler = GeneralManager::FindHandler(id);
-      return [this, id, handler](std::int16_t replyId, Corvane::Net::ByteBuffer& b) {
-        replies.push_back(id);
-        ++applied_;
-        if (handler) handler(replyId, b);
-      };
-    };
-    h.lookupName = [](const std::string&) -> std::vector<Corvane::Net::IpAddress> { return {}; };
-    return h;
-  }
-
-  template <class Done>
-  bool pumpUntil(const Done& done) {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      connection_->waitForIncoming(std::chrono::milliseconds(20));
-      connection_->Update();
-    }
-    return true;
-  }
-
-  std::unique_ptr<Corvane::Net::GameTcpClient> connection_;
-  std::size_t applied_ = 0;  // every reply handed on, the login's included
-  bool loggedIn_ = false;
+  std::unique_ptr<LoopbackGameClient> connection_;
 };
 
 }  // namespace testing_support

@@ -1,8 +1,11 @@
 #pragma once
-// The 3v3 road's stage: the matching rig's probes and events, the 3v3 loadout and solo
-// managers with their replies, a stand-in game server playing the 3v3 script for the
-// player "me" and a game client on loopback to it that records each request
-// ("main/sub") and each reply's id. Main thread only.
+// The 3v3 road's stage: the matching rig with the road's real screens (room screen,
+// invitation panel and pop-up, ready check, result and history screens) and probes
+// where they lead (the map panel "SLG" among them), the map manager whose entry reply
+// moves the room into the war, the 3v3 loadout and solo managers with their replies, a
+// stand-in game server playing the 3v3 script for the player "me" and the loopback
+// road client to it, which records each request ("main/sub" and its bytes) and each
+// reply's id and body. Main thread only.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -10,12 +13,23 @@
 #include <utility>
 #include <vector>
 
-#include "core/GeneralManager.h"
+#include "battle/session/BattleManager.h"
 #include "core/tables/SampleFactoryComponent.h"
-#include "net/GameTcpClient.h"
+#include "core/tables/rows/ColonizeStation.h"
 #include "player/match3v3/SoloManager.h"
+#include "social/matching/InvatationPanel.h"
+#include "social/matching/MapWarStates.h"
+#include "social/matching/Matching3V3History_View.h"
+#include "social/matching/Matching3V3_View.h"
+#include "social/matching/Matching3v3Result_View.h"
+#include "social/matching/POP_MatchingSuccess_View.h"
+#include "social/matching/Pop_Invatation_View.h"
+#include "strategy/map/Slg_Model.h"
+#include "strategy/war/Expedition_Model.h"
 #include "tests/social/matching/MatchRig.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/LoopbackGameClient.h"
+#include "tests/support/MapManagerWiring.h"
 #include "tests/support/Match3v3Script.h"
 #include "tests/support/PlayerSampleTables.h"
 #include "tests/support/TableRows.h"
@@ -25,70 +39,92 @@ namespace match_testing {
 
 class Match3v3RoadRig : public MatchRig {
  public:
-  Match3v3RoadRig() {
+  Match3v3RoadRig() : MatchRig(Screens::Road, &installMap) {
     auto tables = testing_support::playerSampleTables();
     tables->shipSample.Add(testing_support::unitShip(1001, Ship::KIND_NORMAL, 1));
     tables->shipSample.Add(testing_support::unitShip(6001, Ship::KIND_FLIVVER, 6));
     auto portal = testing_support::row<PortalBuilding>(testing_support::Match3v3Script::kPortal);
     portal->type = static_cast<std::int8_t>(testing_support::Match3v3Script::kPortal);
     tables->buildingSample.Add(portal);
+    tables->colonizeStation.Add(testing_support::row<ColonizeStation>(601));
     SampleFactoryComponent::setTables(tables);
+    BattleManager::sceneState = BattleState::BATTLE_END;
     loadout_.RegistNetHandler();
     solo_.Initialize();
     testing_support::Match3v3Script::install(server);
   }
   ~Match3v3RoadRig() {
-    if (connection_) connection_->DisConnect();
-    SetGameRequestSender({});
-    SampleFactoryComponent::setTables(nullptr);
+    client_.reset();
+    stop();
+    testing_support::uninstallMapManager();
+    Slg_Model::hooks = {};
+    Expedition_Model::hooks = {};
   }
 
   // Connects, sends every request through the connection and logs in; false when the
   // connection or the snapshot fails.
   bool login() {
-    connection_ = std::make_unique<Corvane::Net::GameTcpClient>(hooks());
-    if (connection_->PreConect(testing_support::ScriptedServer::kHost, std::to_string(server.port())) ||
-        connection_->Connect()) {
-      return false;
-    }
-    SetGameRequestSender([this](Corvane::Net::ByteBuffer& b, std::int16_t mainId, std::int32_t subId) {
-      const std::vector<std::uint8_t> bytes = b.byteArry();
-      const int main = bytes.size() > 1 ? bytes[0] | (bytes[1] << 8) : 0;
-      requests.push_back(std::to_string(main) + "/" + std::to_string(bytes.size() > 2 ? bytes[2] : 0));
-      requestHex.push_back(testing_support::hexOf(std::string(bytes.begin(), bytes.end())));
-      connection_->Send(b, mainId, subId);
-    });
-    GeneralManager::RegistProtocal(testing_support::FakeGameServer::kPlayerLoginRsp,
-                                   [this](std::int16_t, Corvane::Net::ByteBuffer& b) {
-                                     if (!b.readBool()) return;
-                                     Player::player = std::make_shared<Player>();
-                                     Player::ReadSnapshot(b, SnapshotSource::Login);
-                                     loggedIn_ = true;
-                                   });
-    Corvane::Net::ByteBuffer request;
-    request.writeShort(testing_support::FakeGameServer::kPlayerLoginReq);
-    connection_->Send(request, 0, 0);
-    return pumpUntil([this] { return loggedIn_; });
+    client_ = std::make_unique<testing_support::LoopbackGameClient>(
+        std::chrono::seconds(10),
+        [this](const std::vector<std::uint8_t>& bytes, std::int16_t, std::int32_t) {
+          requests.push_back(testing_support::LoopbackGameClient::idsOf(bytes));
+          requestHex.push_back(testing_support::LoopbackGameClient::hex(bytes));
+        },
+        [this](std::int16_t id, Corvane::Net::ByteBuffer& b) {
+          if (id == testing_support::FakeGameServer::kPlayerLoginRsp) return;
+          replies.push_back(id);
+          replyHex.push_back(testing_support::LoopbackGameClient::bodyHex(b));
+        });
+    return client_->connect(server.address()) && client_->logIn();
   }
 
   // Frames until every request is out, answered and applied, and the counts of
   // requests and replies since the last take have come; false when a wait ran out or
   // after 30 frames.
   bool settleFor(std::size_t requestCount, std::size_t replyCount) {
-    for (int i = 0; i < 30; ++i) {
-      frame();
-      if (!pumpUntil([this] { return !connection_->writeInFlight() && connection_->queuedRequests() == 0; })) {
-        return false;
-      }
-      if (!server.waitIdle()) return false;
-      const std::size_t answered = server.framesSent();
-      if (!pumpUntil([&] { return applied_ == answered; })) return false;
-      if (requests.size() >= requestCount && replies.size() >= replyCount) {
-        frame();  // a panel entered by a reply shows on the next frame
-        return true;
-      }
+    if (!client_->settleUntil(server, [this] { frame(); },
+                              [&] { return requests.size() >= requestCount && replies.size() >= replyCount; })) {
+      return false;
     }
-    return false;
+    frame();  // a panel entered by a reply shows on the next frame
+    return true;
+  }
+
+  // The road's screens, or null while they are not open.
+  Matching3V3_Model* room() {
+    auto* view = manager->GetView<Matching3V3_View>(UiTag::Matching3V3_View);
+    return view ? view->m_model.get() : nullptr;
+  }
+  InvatationPanel_Model* invitations() {
+    auto* view = manager->GetView<Matching3V3_View>(UiTag::Matching3V3_View);
+    InvatationPanel* panel = view ? view->m_invatationPanel.get() : nullptr;
+    return panel && panel->shown() ? panel->m_model.get() : nullptr;
+  }
+  // The model of a pop-up opened beside the panels while it is shown, or null.
+  template <class View>
+  decltype(std::declval<View&>().m_model.get()) popupModel(const std::string& name) {
+    plat::GameObject* made = h.engine().Find("UIRoot/" + name + "(Clone)");
+    View* view = made ? made->GetComponent<View>() : nullptr;
+    return view && view->m_model && view->m_model->UIState() ? view->m_model.get() : nullptr;
+  }
+  POP_MatchingSuccess_Model* readyCheck() { return popupModel<POP_MatchingSuccess_View>("POP_MatchingSuccess"); }
+  Pop_Invatation_Model* invitation() { return popupModel<Pop_Invatation_View>("Pop_Invatation"); }
+  Matching3v3Result_Model* result() {
+    auto* view = manager->GetView<Matching3v3Result_View>(UiTag::Matching3v3Result);
+    return view && manager->currentTag == UiTag::Matching3v3Result ? view->m_model.get() : nullptr;
+  }
+  Matching3V3History_Model* history() {
+    auto* view = manager->GetView<Matching3V3History_View>(UiTag::Matching3V3History);
+    return view && manager->currentTag == UiTag::Matching3V3History ? view->m_model.get() : nullptr;
+  }
+  // The invitation panel's friend with the user id, or null.
+  std::shared_ptr<MatchingPlayer> friendRow(const std::string& userId) {
+    InvatationPanel_Model* panel = invitations();
+    if (!panel) return nullptr;
+    for (const auto& row : panel->FriendsList.items()) {
+      if (row->m_data && row->m_data->user_name() == userId) return row;
+    }
+    return nullptr;
   }
 
   // Since the last take: the requests ("main/sub") with their bytes, and the replies'
@@ -99,6 +135,11 @@ class Match3v3RoadRig : public MatchRig {
   testing_support::FakeGameServer server{snapshot()};
 
  private:
+  // The map manager, and the room's state set by its entry reply as the game wires it.
+  static void installMap() {
+    testing_support::installMapManager();
+    InstallMapWarStates();
+  }
   static testing_support::SnapshotValues snapshot() {
     testing_support::SnapshotValues s;
     s.userId = testing_support::Match3v3Script::kUserId;
@@ -106,40 +147,9 @@ class Match3v3RoadRig : public MatchRig {
     return s;
   }
 
-  Corvane::Net::NetHooks hooks() {
-    Corvane::Net::NetHooks h;
-    h.findHandler = [this](std::int16_t id) -> Corvane::Net::ReplyHandler {
-      auto handler = GeneralManager::FindHandler(id);
-      return [this, id, handler](std::int16_t replyId, Corvane::Net::ByteBuffer& b) {
-        if (id != testing_support::FakeGameServer::kPlayerLoginRsp) {
-          const std::vector<std::uint8_t> bytes = b.byteArry();
-          replies.push_back(id);
-          replyHex.push_back(testing_support::hexOf(std::string(bytes.begin() + b.position(), bytes.end())));
-        }
-        ++applied_;
-        if (handler) handler(replyId, b);
-      };
-    };
-    h.lookupName = [](const std::string&) -> std::vector<Corvane::Net::IpAddress> { return {}; };
-    return h;
-  }
-
-  template <class Done>
-  bool pumpUntil(const Done& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      connection_->waitForIncoming(std::chrono::milliseconds(20));
-      connection_->Update();
-    }
-    return true;
-  }
-
   Slg3v3Manager loadout_;
   SoloManager solo_;
-  std::unique_ptr<Corvane::Net::GameTcpClient> connection_;
-  std::size_t applied_ = 0;  // every reply handed on, the login's included
-  bool loggedIn_ = false;
+  std::unique_ptr<testing_support::LoopbackGameClient> client_;
 };
 
 }  // namespace match_testing

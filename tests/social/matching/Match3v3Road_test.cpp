@@ -1,7 +1,10 @@
-// The 3v3 road over loopback against the stand-in game server: the room made, a friend
-// listed, invited and joined, the matching started and the opponents found, the ready
-// confirmed by all, the join, the war's entry and loadout, a ship upgraded, the war's
-// end with its result, and back for the history.
+// The 3v3 road over loopback against the stand-in game server, through the screens: the
+// room made and its screen entered, a friend listed by the invitation panel, invited
+// from his row and joined, the matching started from the room screen and the
+// opponents found, the ready confirmed on the ready check, whose five seconds ask to
+// join, the war's entry into the map panel and its loadout, a ship upgraded, the war's
+// end on the result screen, its back asking the state, answered by the history, which
+// the history screen shows. Beside it, an invitation accepted on its pop-up.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "tests/social/matching/Match3v3RoadRig.h"
+#include "tests/support/ScriptPayloads.h"
 
 namespace {
 
@@ -22,12 +26,14 @@ using ReplyIds = std::vector<std::int16_t>;
 
 class Match3v3Road : public ::testing::Test {
  protected:
-  // Settles until the step's requests and replies have come, then checks them.
-  void expectStep(const Strings& requests, const ReplyIds& replies, const char* step) {
+  // Settles until the step's requests and replies have come, then checks them and
+  // the panel current after them.
+  void expectStep(const Strings& requests, const ReplyIds& replies, UiTag panel, const char* step) {
     ASSERT_TRUE(rig.settleFor(requests.size(), replies.size()))
         << step << ": " << rig.requests.size() << " requests, " << rig.replies.size() << " replies";
     EXPECT_EQ(std::exchange(rig.requests, {}), requests) << step;
     EXPECT_EQ(std::exchange(rig.replies, {}), replies) << step;
+    EXPECT_EQ(rig.manager->currentTag, panel) << step;
     rig.requestHex.clear();
     rig.replyHex.clear();
   }
@@ -36,10 +42,10 @@ class Match3v3Road : public ::testing::Test {
     for (const auto& [type, ship] : Slg3v3Manager::Ships()) out.push_back(type);
     return out;
   }
-  static Strings historyUids() {
+  template <class Rows>
+  static Strings names(const Rows& rows) {
     Strings out;
-    if (!MatchingManager::warEndSettleInfo) return out;
-    for (const auto& war : MatchingManager::warEndSettleInfo->history_list()) out.push_back(war.uid());
+    for (const auto& row : rows.items()) out.push_back(row->m_info->user_name() + (row->IsReadyProperty.get() ? "+" : ""));
     return out;
   }
 
@@ -51,44 +57,76 @@ TEST_F(Match3v3Road, FromTheRoomThroughTheWarToTheHistory) {
   rig.heard.clear();
 
   MatchingManager::SendGet3v3State();
-  expectStep({"3055/1"}, {3901}, "room");
-  EXPECT_EQ(MatchingManager::m_curRoomState(), State::WAITPLAYERJOIN);
-  EXPECT_EQ(rig.members(), (Strings{"me*"}));
-  EXPECT_TRUE(MatchingManager::IsRoomHost(Match3v3Script::kUserId));
-  EXPECT_EQ(rig.shows(UiTag::Matching3V3_View), 1);
+  expectStep({"3055/1"}, {3901}, UiTag::Matching3V3_View, "room");
+  ASSERT_NE(rig.room(), nullptr);
+  EXPECT_EQ(rig.room()->MinePlayerName.get(), "role_me");
+  EXPECT_TRUE(rig.room()->IsHost.get());
+  EXPECT_FALSE(rig.room()->LeftHasPeople.get());
 
-  MatchingManager::SendGetFriendList(1);
-  expectStep({"3055/4"}, {3903}, "friends");
-  MatchingManager::SendInvatate(1, Match3v3Script::kFriend);
-  expectStep({"3055/5"}, {3904, 3907}, "invitation");
+  rig.room()->Invoke("InvitationToJoin");
+  expectStep({"3055/4"}, {3903}, UiTag::Matching3V3_View, "friends");
+  ASSERT_NE(rig.friendRow(Match3v3Script::kFriend), nullptr);
+  EXPECT_EQ(rig.invitations()->FriendsList.size(), 2u);
+
+  rig.friendRow(Match3v3Script::kFriend)->Invoke("Invatation");
+  expectStep({"3055/5"}, {3904, 3907}, UiTag::Matching3V3_View, "invitation");
+  EXPECT_FALSE(rig.friendRow(Match3v3Script::kFriend)->CanInvatation.get());
   EXPECT_EQ(rig.members(), (Strings{"me*", "f1"}));
+  EXPECT_TRUE(rig.room()->LeftHasPeople.get());
+  EXPECT_EQ(rig.room()->LeftPlayerPlayerName.get(), "role_f1");
 
-  MatchingManager::SendBegainMatch();
-  expectStep({"3055/9"}, {3912, 3914}, "matching");
+  rig.room()->Invoke("BegainMatch");
+  expectStep({"3055/9"}, {3912, 3914}, UiTag::Matching3V3_View, "matching");
   EXPECT_EQ(MatchingManager::m_curRoomState(), State::MATCHINGSUCCESS);
-  EXPECT_NE(rig.popup("POP_MatchingSuccess"), nullptr);
+  ASSERT_NE(rig.readyCheck(), nullptr);
+  EXPECT_EQ(names(rig.readyCheck()->OurPlayerList), (Strings{"me", "f1"}));
+  EXPECT_EQ(names(rig.readyCheck()->OtherPlayerList), (Strings{"e1", "e2"}));
 
-  MatchingManager::SendReady(true);
-  expectStep({"3055/11"}, {3915, 3916}, "ready");
-  EXPECT_EQ(rig.members(), (Strings{"me*+", "f1"}));
+  rig.readyCheck()->Invoke("Ready");
+  expectStep({"3055/11"}, {3915, 3916}, UiTag::Matching3V3_View, "ready");
+  EXPECT_EQ(names(rig.readyCheck()->OurPlayerList), (Strings{"me+", "f1"}));
   EXPECT_EQ(MatchingManager::m_curRoomState(), State::WAITGAMEBEGAIN);
   EXPECT_TRUE(Slg3v3Manager::needExtract);
 
-  SoloManager::JoinSolo();
-  expectStep({"5500/11"}, {4001, 4530, 4531}, "war entered");
+  rig.advance(4.5f);
+  EXPECT_TRUE(rig.requests.empty()) << "the join waits for the countdown's five seconds";
+  rig.advance(0.5f);
+  expectStep({"5500/11"}, {4001, 4530, 4531}, UiTag::SLG, "war entered");
+  EXPECT_EQ(rig.readyCheck(), nullptr) << "the ready check closes on the map's entry";
+  EXPECT_EQ(MatchingManager::m_curRoomState(), State::INGAME);
   EXPECT_EQ(shipTypes(), (std::vector<std::int8_t>{1, 6}));
   EXPECT_EQ(Slg3v3Manager::TotalUpgradePoint(), 4);
   EXPECT_EQ(Slg3v3Manager::Buildings().size(), 1u);
 
   Slg3v3Manager::UpgradeShip(1, 3);
-  expectStep({"5504/5"}, {4532, 3949}, "upgrade and the war's end");
-  EXPECT_EQ(historyUids(), (Strings{Match3v3Script::kWarUid}));
-  EXPECT_EQ(rig.shows(UiTag::Matching3v3Result), 1);
+  expectStep({"5504/5"}, {4532, 3949}, UiTag::Matching3v3Result, "upgrade and the war's end");
+  ASSERT_NE(rig.result(), nullptr);
+  EXPECT_EQ(rig.result()->ResultProperty.get(), 1) << "a win";
 
-  MatchingManager::SendGet3v3State();
-  expectStep({"3055/1"}, {3950}, "history");
-  EXPECT_EQ(historyUids(), (Strings{Match3v3Script::kWarUid, "w2"}));
+  rig.manager->currentUI()->back();
+  expectStep({"3055/1"}, {3950}, UiTag::Expedition_View, "back for the state");
+
+  rig.manager->Enter(UiTag::Matching3V3_View);
+  rig.frame();
+  rig.room()->Invoke("HistoricalRecord");
+  expectStep({}, {}, UiTag::Matching3V3History, "history");
+  ASSERT_NE(rig.history(), nullptr);
+  EXPECT_EQ(rig.history()->HistoryList.size(), 2u);
   EXPECT_EQ(rig.warning(), "");
+}
+
+TEST_F(Match3v3Road, AnInvitationAcceptedOnItsPopUpEntersTheInvitersRoom) {
+  ASSERT_TRUE(rig.login());
+  rig.server.push({testing_support::framedPayload(Match3v3Script::invitationReceived())});
+  expectStep({}, {3905}, UiTag::MainScreen, "invitation received");
+  ASSERT_NE(rig.invitation(), nullptr);
+  EXPECT_EQ(rig.invitation()->m_playerInfo->user_name(), Match3v3Script::kInviter);
+
+  rig.invitation()->Invoke("Sure");
+  expectStep({"3055/6"}, {3906}, UiTag::Matching3V3_View, "accepted");
+  EXPECT_EQ(rig.invitation(), nullptr) << "the answer closes the pop-up";
+  EXPECT_EQ(rig.members(), (Strings{"f2*", "me"}));
+  EXPECT_FALSE(rig.room()->IsHost.get());
 }
 
 }  // namespace

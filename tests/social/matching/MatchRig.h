@@ -1,6 +1,6 @@
 #pragma once
 // The matching manager over the shell: probe panels for the main, room and
-// result screens, probe pop-ups for the manager's openers, the player "me",
+// result screens (or some of them real), probe pop-ups for the manager's openers, the player "me",
 // the requests sent, the warnings shown and every matching event heard, in
 // order, as one text each.
 #include <cstdint>
@@ -23,6 +23,7 @@
 #include "proto/corpsStore.pb.h"
 #include "social/matching/MatchingManager.h"
 #include "social/matching/InstallMatch3v3Screens.h"
+#include "social/matching/Matching3v3Result_View.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/ReplyDelivery.h"
@@ -37,9 +38,12 @@ using State = Matching3v3StateType;
 
 class MatchRig : public testing_support::UiRig {
  public:
-  // With roomScreens the room screen, its invitation panel and the invitation
-  // pop-up are the real ones, beside probe panels for where they lead.
-  explicit MatchRig(bool roomScreens = false) : UiRig(&MatchRig::resetOwn) {
+  // Which screens are the real ones: none (probes for all), the room screen with its
+  // invitation panel and the invitation pop-up, or those and the ready check, the
+  // result and the history screens (the road's); probe panels for where they lead.
+  enum class Screens { Probes, Room, Road };
+  explicit MatchRig(bool roomScreens = false) : MatchRig(roomScreens ? Screens::Room : Screens::Probes) {}
+  explicit MatchRig(Screens screens, void (*prepare)() = nullptr) : UiRig(&MatchRig::resetOwn) {
     SetGameRequestSender([this](Corvane::Net::ByteBuffer& payload, std::int16_t watchedMain, std::int32_t) {
       const auto bytes = payload.byteArry();
       sent.push_back(testing_support::hexOf(std::string(bytes.begin(), bytes.end())));
@@ -49,17 +53,24 @@ class MatchRig : public testing_support::UiRig {
     Player::player->UserId("me");
     manager_.RegistNetHandler();
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
-    for (const char* name : {"MainScreen", "Matching3v3Result", "POP_MatchingSuccess", "POP_Matching3v3Ships",
-                             "POP_MatchAward_View", "POP_MatchMission_View", "POP_MatchStore_View",
-                             "POP_MatchSeasonInfo", "POP_Match3V3Guide"}) {
+    for (const char* name : {"MainScreen", "POP_Matching3v3Ships", "POP_MatchAward_View", "POP_MatchMission_View",
+                             "POP_MatchStore_View", "POP_MatchSeasonInfo", "POP_Match3V3Guide"}) {
       addProbePanel(name, "Probe_View");
     }
-    if (roomScreens) {
-      InstallMatch3v3Screens();
-      for (const char* name : {"SLG", "Rank", "Matching3V3History", "Chat"}) addProbePanel(name, "Probe_View");
-    } else {
+    if (screens == Screens::Probes) {
       for (const char* name : {"Matching3V3_View", "Pop_Invatation"}) addProbePanel(name, "Probe_View");
+    } else {
+      InstallMatch3v3Screens();
+      for (const char* name : {"SLG", "Rank", "Chat"}) addProbePanel(name, "Probe_View");
     }
+    if (screens == Screens::Road) {
+      Matching3v3Result_View::Register();
+      addProbePanel("Expedition_View", "Probe_View");
+    } else {
+      for (const char* name : {"Matching3v3Result", "POP_MatchingSuccess"}) addProbePanel(name, "Probe_View");
+    }
+    if (screens == Screens::Room) addProbePanel("Matching3V3History", "Probe_View");
+    if (prepare) prepare();
     start();
     startManager();
     listenToAll();
