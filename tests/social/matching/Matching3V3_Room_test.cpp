@@ -28,7 +28,7 @@ using match_testing::State;
 using Corvane::UI::UiTag;
 using testing_support::matchPlayer;
 
-Proto::PlayerMatchInfo member(const std::string& id, std::int32_t portrait = 3, float winRate = 0.5f) {
+Proto::PlayerMatchInfo roomMember(const std::string& id, std::int32_t portrait = 3, float winRate = 0.5f) {
   Proto::PlayerMatchInfo p = matchPlayer(id, id == "me");
   p.set_role_name("name-" + id);
   p.set_portrait(portrait);
@@ -39,7 +39,7 @@ Proto::PlayerMatchInfo member(const std::string& id, std::int32_t portrait = 3, 
 
 MatchingManager::PlayerList held(const std::vector<std::string>& ids) {
   MatchingManager::PlayerList out;
-  for (const auto& id : ids) out.push_back(std::make_shared<Proto::PlayerMatchInfo>(member(id)));
+  for (const auto& id : ids) out.push_back(std::make_shared<Proto::PlayerMatchInfo>(roomMember(id)));
   return out;
 }
 
@@ -75,7 +75,7 @@ TEST_F(RoomScreenTest, ShowReadsTheRoomAndAsksForItsStateWhenIdleOrMatching) {
     std::vector<int> asked;
   } cases[] = {{State::NONE, false, {1}}, {State::WAITPLAYERJOIN, true, {}}, {State::MATCHING, true, {1}}};
   for (const Case& c : cases) {
-    rig.seat(c.state, {member("me"), member("a")});
+    rig.seat(c.state, {roomMember("me"), roomMember("a")});
     MatchingManager::matchingTimer = 59;
     rig.sent.clear();
     Matching3V3_View* view = enter();
@@ -92,7 +92,7 @@ TEST_F(RoomScreenTest, ShowReadsTheRoomAndAsksForItsStateWhenIdleOrMatching) {
 
 TEST_F(RoomScreenTest, SeatsShowTheOwnEntryAndTheFirstTwoOthers) {
   rig.seat(State::WAITPLAYERJOIN,
-           {member("a", 0, 0.5f), member("me", 5, 0.555f), member("b", 14, 0.625f), member("c"), member("d")});
+           {roomMember("a", 0, 0.5f), roomMember("me", 5, 0.555f), roomMember("b", 14, 0.625f), roomMember("c"), roomMember("d")});
   const Matching3V3_Model& m = *enter()->m_model;
   EXPECT_TRUE(m.IsHost.get());
   EXPECT_EQ(m.m_playerInfo->user_name(), "me");
@@ -115,9 +115,9 @@ TEST_F(RoomScreenTest, SeatsShowTheOwnEntryAndTheFirstTwoOthers) {
 }
 
 TEST_F(RoomScreenTest, ServerNamesAndRatesCannotBreakTheLabels) {
-  Proto::PlayerMatchInfo odd = member("x", -5, std::numeric_limits<float>::quiet_NaN());
+  Proto::PlayerMatchInfo odd = roomMember("x", -5, std::numeric_limits<float>::quiet_NaN());
   odd.set_role_name("[ff0000]boss[-]");
-  rig.seat(State::WAITPLAYERJOIN, {member("me"), odd});
+  rig.seat(State::WAITPLAYERJOIN, {roomMember("me"), odd});
   const Matching3V3_Model& m = *enter()->m_model;
   EXPECT_EQ(m.LeftPlayerPlayerName.get(), plat::ui::EscapeMarkup("[ff0000]boss[-]"));
   EXPECT_NE(m.LeftPlayerPlayerName.get(), "[ff0000]boss[-]");
@@ -126,7 +126,7 @@ TEST_F(RoomScreenTest, ServerNamesAndRatesCannotBreakTheLabels) {
 }
 
 TEST_F(RoomScreenTest, MatchingClockCountsUpWhileMatchingOnly) {
-  rig.seat(State::WAITPLAYERJOIN, {member("me")});
+  rig.seat(State::WAITPLAYERJOIN, {roomMember("me")});
   Matching3V3_Model& m = *enter()->m_model;
   MatchingManager::m_curRoomState(State::MATCHING);
   EXPECT_EQ(m.CurState.get(), static_cast<int>(State::MATCHING));
@@ -162,7 +162,7 @@ TEST_F(RoomScreenTest, MatchingClockCountsUpWhileMatchingOnly) {
 }
 
 TEST_F(RoomScreenTest, BackPageLeavesAtOnceAloneAndAsksWithOthers) {
-  rig.seat(State::WAITPLAYERJOIN, {member("me")});
+  rig.seat(State::WAITPLAYERJOIN, {roomMember("me")});
   Matching3V3_Model* m = enter()->m_model.get();
   rig.sent.clear();
   m->Invoke("BackPage");
@@ -170,7 +170,7 @@ TEST_F(RoomScreenTest, BackPageLeavesAtOnceAloneAndAsksWithOthers) {
   EXPECT_EQ(roomRequests(), std::vector<int>{8});
   EXPECT_EQ(rig.manager->currentTag, UiTag::MainScreen);
 
-  rig.seat(State::WAITPLAYERJOIN, {member("me"), member("a")});
+  rig.seat(State::WAITPLAYERJOIN, {roomMember("me"), roomMember("a")});
   m = enter()->m_model.get();
   rig.sent.clear();
   m->Invoke("BackPage");
@@ -187,7 +187,7 @@ TEST_F(RoomScreenTest, MapEntryKickAndExitLeaveTheScreen) {
                {EGameEvent::E_MATCH_Kicked_Out_Room, UiTag::MainScreen},
                {EGameEvent::E_MATCH_EXIT_ROOM_RSP, UiTag::MainScreen}};
   for (const Case& c : cases) {
-    rig.seat(State::WAITPLAYERJOIN, {member("me")});
+    rig.seat(State::WAITPLAYERJOIN, {roomMember("me")});
     enter();
     Messenger::Broadcast(c.event);
     rig.frame();
@@ -201,7 +201,7 @@ TEST_F(RoomScreenTest, MapEntryKickAndExitLeaveTheScreen) {
 }
 
 TEST_F(RoomScreenTest, InvitationPanelAsksOnlyOnAPageChange) {
-  rig.seat(State::WAITPLAYERJOIN, {member("me")});
+  rig.seat(State::WAITPLAYERJOIN, {roomMember("me")});
   Matching3V3_View* view = enter();
   InvatationPanel* panel = view->m_invatationPanel.get();
   ASSERT_TRUE(panel);
@@ -255,7 +255,7 @@ TEST_F(RoomScreenTest, InvitationPanelAsksOnlyOnAPageChange) {
 
 TEST_F(RoomScreenTest, CorpsMemberSeesTheCorpsTab) {
   CorpsManager::corpsId = std::string("c-9");
-  rig.seat(State::WAITPLAYERJOIN, {member("me")});
+  rig.seat(State::WAITPLAYERJOIN, {roomMember("me")});
   Matching3V3_View* view = enter();
   EXPECT_TRUE(view->m_model->CanShot.get());
   view->m_model->Invoke("InvitationToJoin");
@@ -270,7 +270,7 @@ class InvitationPopupTest : public RoomScreenTest {
     return plat::Ref<Pop_Invatation_View>(made ? made->GetComponent<Pop_Invatation_View>() : nullptr);
   }
   static Corvane::UI::UIArgs invitation(float winRate = 0.625f) {
-    auto inviter = std::make_shared<Proto::PlayerMatchInfo>(member("host", 2, winRate));
+    auto inviter = std::make_shared<Proto::PlayerMatchInfo>(roomMember("host", 2, winRate));
     inviter->set_corps_name("Corps [b]x[/b]");
     return {inviter, std::string("room-7")};
   }
@@ -285,7 +285,7 @@ TEST_F(InvitationPopupTest, ShowsTheInviterWithThePlainFraction) {
   EXPECT_EQ(m.CorpsName.get(), plat::ui::EscapeMarkup("Corps [b]x[/b]"));
   EXPECT_EQ(m.HeadIcon.get(), "Head_2");
   EXPECT_EQ(view->roomId, "room-7");
-  MatchingPlayer item(std::make_shared<Proto::PlayerMatchInfo>(member("host", 2, 0.625f)));
+  MatchingPlayer item(std::make_shared<Proto::PlayerMatchInfo>(roomMember("host", 2, 0.625f)));
   EXPECT_EQ(item.WinRate.get(), localizedText("WinRate") + ":62.5%");
 }
 
