@@ -48,7 +48,7 @@ std::string profileFormat(std::string_view key, const Arg& arg) {
   return FormatOrText(plat::ui::Localization::Get(key), arg);
 }
 
-void enterPanel(UiTag tag, const Corvane::UI::UIArgs& args) {
+void enterFromProfile(UiTag tag, const Corvane::UI::UIArgs& args) {
   if (auto* panels = Corvane::UI::UIManager::Instance()) panels->Enter(tag, args);
 }
 
@@ -193,7 +193,7 @@ void POP_PersonalInfo_Model::GoToColonizeShip() {
 void POP_PersonalInfo_Model::onColonizeShipReady() {
   // The pop-up goes first; the model may go with it, so nothing of it is read after.
   ExitPage();
-  enterPanel(UiTag::Battle, {true});
+  enterFromProfile(UiTag::Battle, {true});
 }
 
 void POP_PersonalInfo_Model::ShowMailPamel() {
@@ -208,12 +208,12 @@ void POP_PersonalInfo_Model::Report() {
 }
 
 void POP_PersonalInfo_Model::JoinCorps() {
-  if (CorpsManager::corpsId.empty()) enterPanel(UiTag::NoCorps, {std::int32_t{1}});
+  if (CorpsManager::corpsId.empty()) enterFromProfile(UiTag::NoCorps, {std::int32_t{1}});
   ExitPage();
 }
 
 void POP_PersonalInfo_Model::ChangeName() {
-  enterPanel(UiTag::Login, {true});
+  enterFromProfile(UiTag::Login, {true});
   ExitPage();
 }
 

@@ -30,16 +30,16 @@ TEST(OtherPlayerInfoManager, LookUpAndRelationRequestsCarryTheUserIdAndAreWatche
     std::function<void()> send;
     std::string hex;
   };
-  // 3042 = F2 0B, 3052 = FC 0B; "u-7" as text, or as field 1 of a message behind its int32 size.
+  // 3042 = E2 0B, 3052 = EC 0B; "u-7" as text, or as field 1 of a message behind its int32 size.
   const std::vector<Case> cases{
-      {"profile", [] { OtherPlayerInfoManager::SendLookOverPlayerInfo("u-7"); }, "F2 0B 01 03 75 2D 37"},
-      {"military", [] { OtherPlayerInfoManager::SendLookOverMilitrayData("u-7"); }, "F2 0B 02 03 75 2D 37"},
-      {"colonize ship", [] { OtherPlayerInfoManager::SendLookOverColonizeShip("u-7"); }, "F2 0B 03 03 75 2D 37"},
+      {"profile", [] { OtherPlayerInfoManager::SendLookOverPlayerInfo("u-7"); }, "E2 0B 01 03 75 2D 37"},
+      {"military", [] { OtherPlayerInfoManager::SendLookOverMilitrayData("u-7"); }, "E2 0B 02 03 75 2D 37"},
+      {"colonize ship", [] { OtherPlayerInfoManager::SendLookOverColonizeShip("u-7"); }, "E2 0B 03 03 75 2D 37"},
       {"invite", [] { FriendManager::SEND_CLIENT_LOGIC_SEND_INVITE("u-7"); },
-       "FC 0B 02 05 00 00 00 0A 03 75 2D 37"},
-      {"block", [] { FriendManager::SEND_CLIENT_LOGIC_BLOCK_PEOPLE("u-7"); }, "FC 0B 08 05 00 00 00 0A 03 75 2D 37"},
+       "EC 0B 02 05 00 00 00 0A 03 75 2D 37"},
+      {"block", [] { FriendManager::SEND_CLIENT_LOGIC_BLOCK_PEOPLE("u-7"); }, "EC 0B 08 05 00 00 00 0A 03 75 2D 37"},
       {"unblock", [] { FriendManager::SEND_CLIENT_LOGIC_REVERT_BLOCK_PEOPLE("u-7"); },
-       "FC 0B 09 05 00 00 00 0A 03 75 2D 37"},
+       "EC 0B 09 05 00 00 00 0A 03 75 2D 37"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -65,7 +65,7 @@ TEST(OtherPlayerInfoManager, AProfileReplyStoresItClearsTheMilitaryDataAndOpensT
   ASSERT_TRUE(rig.popup());
   EXPECT_TRUE(rig.model().IsMain.get());
   EXPECT_EQ(rig.model().PlayerName.get(), "Nova");
-  EXPECT_EQ(rig.sentBy([] { OtherPlayerInfoManager::LookOverPlayerInfoAgain(); }), "F2 0B 01 03 75 2D 37");
+  EXPECT_EQ(rig.sentBy([] { OtherPlayerInfoManager::LookOverPlayerInfoAgain(); }), "E2 0B 01 03 75 2D 37");
 
   // Over another panel the pop-up is told so; the same pop-up is shown again.
   rig.manager->Enter(Corvane::UI::UiTag::Battle);

@@ -18,13 +18,11 @@
 namespace {
 
 using Corvane::UI::UiTag;
-using profile_tests::kDialogConfirm;
-using profile_tests::kDialogMsg;
 using profile_tests::otherPlayer;
 using profile_tests::person;
 using profile_tests::ProfileRig;
 using testing_support::militaryReply;
-using Model = POP_PersonalInfo_Model;
+using ProfileModel = POP_PersonalInfo_Model;
 
 void setProfileTexts() {
   plat::ui::Localization::SetTable(
@@ -41,8 +39,8 @@ TEST(ProfilePopup, TheProfilePageShowsTheReplysPlayer) {
   p.m_name = "[00ff00]Nova";
   rig.showProfile(p);
   ASSERT_TRUE(rig.popup());
-  Model& m = rig.model();
-  EXPECT_EQ(m.TabIndex.get(), Model::TYPE_Person);
+  ProfileModel& m = rig.model();
+  EXPECT_EQ(m.TabIndex.get(), ProfileModel::TYPE_Person);
   EXPECT_FALSE(m.IsMine.get());
   EXPECT_EQ(m.PlayerName.get(), "[[]00ff00]Nova") << "another player's name is text";
   EXPECT_EQ(m.PlayerLevel.get(), "LV.23");
@@ -115,12 +113,12 @@ TEST(ProfilePopup, TheMilitaryPageIsAskedOncePerProfileAndItsCellsRefreshInPlace
   ProfileRig rig;
   setProfileTexts();
   rig.showProfile(otherPlayer());
-  Model& m = rig.model();
-  EXPECT_EQ(rig.sentBy([&] { m.ShowMilitaryPage(); }), "F2 0B 02 03 75 2D 37");
-  EXPECT_EQ(m.TabIndex.get(), Model::TYPE_Militray);
+  ProfileModel& m = rig.model();
+  EXPECT_EQ(rig.sentBy([&] { m.ShowMilitaryPage(); }), "E2 0B 02 03 75 2D 37");
+  EXPECT_EQ(m.TabIndex.get(), ProfileModel::TYPE_Militray);
   testing_support::deliverReply(1298, militaryReply({{11, 1, 2}, {12, 1, 3}, {13, 1, 1}}, {{21, 1}, {22, 1}}));
   m.ShowPersonPage();
-  EXPECT_EQ(m.TabIndex.get(), Model::TYPE_Person);
+  EXPECT_EQ(m.TabIndex.get(), ProfileModel::TYPE_Person);
   EXPECT_EQ(rig.sentBy([&] { m.ShowMilitaryPage(); }), "") << "held data is not asked again";
 
   ASSERT_EQ(m.WeaponList.size(), 5u);
@@ -140,13 +138,13 @@ TEST(ProfilePopup, TheMilitaryPageIsAskedOncePerProfileAndItsCellsRefreshInPlace
 
   // A new profile reply drops the data: the page asks again.
   rig.showProfile(otherPlayer("u-8"));
-  EXPECT_EQ(rig.sentBy([&] { m.ShowMilitaryPage(); }), "F2 0B 02 03 75 2D 38");
+  EXPECT_EQ(rig.sentBy([&] { m.ShowMilitaryPage(); }), "E2 0B 02 03 75 2D 38");
 }
 
 TEST(ProfilePopup, TheColonizeShipIsAskedThenThePopupLeavesForTheBattlePanel) {
   ProfileRig rig;
   rig.showProfile(otherPlayer());
-  EXPECT_EQ(rig.sentBy([&] { rig.model().GoToColonizeShip(); }), "F2 0B 03 03 75 2D 37");
+  EXPECT_EQ(rig.sentBy([&] { rig.model().GoToColonizeShip(); }), "E2 0B 03 03 75 2D 37");
   Messenger::Broadcast(EGameEvent::E_GET_OTHER_COLONIZESHIP_RSP);
   rig.frame();
   EXPECT_FALSE(rig.popup());
@@ -179,7 +177,7 @@ TEST(ProfilePopup, TheFriendInvitationChecksBlockThenFriendThenAFullList) {
     if (c.full) FriendManager::MAX_FRIEND_NUM = static_cast<std::int32_t>(FriendManager::friendList.size());
     const std::string sent = rig.sentBy([&] { rig.model().OnAddFriendBtn(); });
     EXPECT_EQ(testing_support::takeBannerWarning(), c.warning);
-    EXPECT_EQ(sent, c.warning.empty() ? "FC 0B 02 05 00 00 00 0A 03 75 2D 37" : "");
+    EXPECT_EQ(sent, c.warning.empty() ? "EC 0B 02 05 00 00 00 0A 03 75 2D 37" : "");
     EXPECT_EQ(rig.model().IsAlreadySendInvite.get(), c.warning.empty());
   }
 }
@@ -189,17 +187,17 @@ TEST(ProfilePopup, BlockingAsksFirstAndUsesTheIdOfThePressUnblockingLikewise) {
   rig.showProfile(otherPlayer());
   rig.model().OnBlockBtn();
   rig.frame();
-  EXPECT_EQ(rig.ui.text(kDialogMsg), "Friend_Screenpeople");
+  EXPECT_EQ(rig.ui.text(profile_tests::kDialogMsg), "Friend_Screenpeople");
   // Another profile arrives before the confirmation: the pressed one is blocked.
   rig.showProfile(otherPlayer("u-8"));
-  EXPECT_EQ(rig.sentBy([&] { ASSERT_TRUE(rig.ui.click(kDialogConfirm)); }), "FC 0B 08 05 00 00 00 0A 03 75 2D 37");
+  EXPECT_EQ(rig.sentBy([&] { ASSERT_TRUE(rig.ui.click(profile_tests::kDialogConfirm)); }), "EC 0B 08 05 00 00 00 0A 03 75 2D 37");
 
   FriendManager::blockList.push_back(person("u-8"));
   rig.frame();
   rig.model().OnBlockBtn();
   rig.frame();
-  EXPECT_EQ(rig.ui.text(kDialogMsg), "Friend_Screenout");
-  EXPECT_EQ(rig.sentBy([&] { ASSERT_TRUE(rig.ui.click(kDialogConfirm)); }), "FC 0B 09 05 00 00 00 0A 03 75 2D 38");
+  EXPECT_EQ(rig.ui.text(profile_tests::kDialogMsg), "Friend_Screenout");
+  EXPECT_EQ(rig.sentBy([&] { ASSERT_TRUE(rig.ui.click(profile_tests::kDialogConfirm)); }), "EC 0B 09 05 00 00 00 0A 03 75 2D 38");
 
   // A full block list refuses at once, with no dialog.
   rig.showProfile(otherPlayer("u-9"));
@@ -215,7 +213,7 @@ TEST(ProfilePopup, FriendEventsChangeThePopupOnlyForTheShownPlayer) {
   ProfileRig rig;
   setProfileTexts();
   rig.showProfile(otherPlayer());
-  Model& m = rig.model();
+  ProfileModel& m = rig.model();
   m.IsAlreadySendInvite.set(true);
   // About someone else: nothing moves.
   Messenger::Broadcast(EGameEvent::E_Block_People, person("u-2"));
