@@ -301,6 +301,7 @@ void InstallHub() {
   SkinManager::hooks.skinGoods = StoreViewManager::SkinGoods;
   installMap();
   InstallCorpsScreens();
+  OtherPlayerInfoManager::Install();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallDefendManager();
   DefendManager::notices.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
