@@ -239,7 +239,7 @@ void ScriptedServer::serve() {
 
 bool ScriptedServer::waitIdle(std::chrono::milliseconds limit) const {
   const auto idle = [this] {
-    if (busy_) return false;
+    if (busy_ || !pushes_.empty()) return false;  // a push not yet sent is work to come
     pollfd pending{listener_, POLLIN, 0};
     if (::poll(&pending, 1, 0) > 0) return false;
     for (const auto& c : connections_) {
