@@ -54,6 +54,8 @@
 #include "player/map/SlgManager.h"
 #include "social/corps/InstallCorpsScreens.h"
 #include "social/friends/OtherPlayerInfoManager.h"
+#include "social/mail/InstallMailScreens.h"
+#include "player/missions/MissionManager.h"
 #include "social/matching/InstallMatch3v3Loadout.h"
 #include "social/matching/InstallMatch3v3Screens.h"
 #include "social/matching/Matching3V3_Screens.h"
@@ -303,6 +305,8 @@ void InstallHub() {
   SkinManager::hooks.skinGoods = StoreViewManager::SkinGoods;
   installMap();
   InstallCorpsScreens();
+  InstallMailScreens();
+  InstallMissionManager();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallDefendManager();
   DefendManager::notices.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
