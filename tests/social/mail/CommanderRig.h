@@ -2,12 +2,13 @@
 // The mailbox window under a panel manager: the "Commander" template written here
 // (the layout's tweens, the mail list and content scroll areas, the receive button,
 // the report list with its row holding "ships", the mission view), probe panels
-// for the main screen and the arena, the player "me", localised texts as "<key>",
-// a fixed wall clock and every request recorded.
+// for the main screen and the arena, the player "me", a few localised texts, the
+// mail and report reply handlers, a fixed wall clock and every request recorded.
 #include <chrono>
 #include <memory>
 #include <string>
 
+#include "player/CommonManager.h"
 #include "player/Player.h"
 #include "player/missions/MissionManager.h"
 #include "platform/sys/Clipboard.h"
@@ -91,6 +92,7 @@ class CommanderRig : public testing_support::UiRig {
     h.clock().setWall(std::chrono::system_clock::time_point(std::chrono::seconds(kNow)));
     startManager();
     missions_.RegistNetHandler();
+    common_.RegistNetHandler();
   }
   ~CommanderRig() { stop(); }
 
@@ -131,6 +133,7 @@ class CommanderRig : public testing_support::UiRig {
 
  private:
   MissionManager missions_;
+  CommonManager common_;
 };
 
 }  // namespace mailbox_testing

@@ -46,7 +46,9 @@ TEST(CommanderMails, TheOpeningArgumentsChooseTheTab) {
     EXPECT_EQ(m.OptionIndex(), c.tab);
     EXPECT_EQ(m.inFromRank, c.fromRank);
     EXPECT_EQ(rig.requests.count(3020, 5), 1u);
-    if (c.tab == Commander_Model::TAB_MAIL) EXPECT_EQ(m.MailType.get(), 3);
+    if (c.tab == Commander_Model::TAB_MAIL) {
+      EXPECT_EQ(m.MailType.get(), 3);
+    }
   }
 }
 
