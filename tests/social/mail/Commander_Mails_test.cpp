@@ -217,6 +217,21 @@ TEST(CommanderMails, BackReturnsTheHomeSceneUnlessTheArenaOpenedIt) {
   }
 }
 
+TEST(CommanderMails, ReplyingOpensTheSendMailPopUpForTheSender) {
+  CommanderRig rig;
+  rig.addProbePanel("POP_SendEmail", "Probe_View");
+  rig.mails({{.uid = 1, .sender = "Ann"}});
+  Commander_Model& m = rig.open();
+  ASSERT_TRUE(m.Invoke("ShowMailPamel"));
+  rig.frame();
+  auto* ui = Corvane::UI::UIManager::Instance();
+  auto* probe = dynamic_cast<testing_support::Probe_View*>(ui->cachePopViewNamed["POP_SendEmail"].get());
+  ASSERT_NE(probe, nullptr);
+  ASSERT_EQ(probe->lastArgs.size(), 2u);
+  EXPECT_EQ(std::any_cast<std::string>(probe->lastArgs[0]), "Ann");
+  EXPECT_EQ(std::any_cast<std::string>(probe->lastArgs[1]), "u-Ann");
+}
+
 TEST(CommanderMails, TheSupportAddressComesFromTheSettings) {
   CommanderRig rig;
   Commander_Model& m = rig.open();

@@ -159,16 +159,32 @@ TEST(CommanderReports, RevengeAsksFirstUnderProtection) {
   EXPECT_EQ(rig.requests.count(3006, 17), 0u);
   ASSERT_NE(Corvane::UI::UITopManager::DialogObj(), nullptr);
   EXPECT_TRUE(Corvane::UI::UITopManager::DialogObj()->activeSelf());
-
-  Player::player->RemainSafeTime(0);
-  row.Revenge();
+  ASSERT_TRUE(rig.ui.click("UIRoot/Overlay/POP_Dialog(Clone)/Content/Right"));
   ASSERT_EQ(rig.requests.count(3006, 17), 1u);
   EXPECT_EQ(rig.requests.last(3006, 17)->body, Bytes().i64(8).data());
 
+  Player::player->RemainSafeTime(0);
+  row.Revenge();
+  EXPECT_EQ(rig.requests.count(3006, 17), 2u);
+
   rig.deliver(1150, Bytes().i64(8).b(false));
   EXPECT_FALSE(row.CanRevenge.get());
+  EXPECT_FALSE(row.report->canRevenge);
   row.Revenge();
-  EXPECT_EQ(rig.requests.count(3006, 17), 1u);
+  EXPECT_EQ(rig.requests.count(3006, 17), 2u);
+}
+
+TEST(CommanderReports, UnfoldingTheShipsPlaysTheRowsStrip) {
+  CommanderRig rig;
+  rig.reports({{.uid = 1, .leftTime = static_cast<std::int32_t>(kNow), .shipKinds = 2}});
+  Commander_Model& m = openReports(rig);
+  ReportBanner& row = *m.Reports.at(0);
+  row.ShowShip();
+  EXPECT_TRUE(row.IsShowShip.get());
+  ASSERT_NE(row.shipTween.get(), nullptr);
+  EXPECT_EQ(row.shipTween->gameObject().name(), "ships");
+  row.ShowShip();
+  EXPECT_FALSE(row.IsShowShip.get());
 }
 
 TEST(CommanderReports, TheProfileOfTheOpponent) {
