@@ -39,8 +39,10 @@ void Commander_Model::refreshReports(std::uint8_t kind) {
   if (!Player::player) return;
   RefreshNewReportState();
   auto& reports = Player::player->Reports();
+  // By battle time; absent entries last.
   std::stable_sort(reports.begin(), reports.end(), [](const auto& a, const auto& b) {
-    return a && b && a->leftTime < b->leftTime;
+    if (!a || !b) return a && !b;
+    return a->leftTime < b->leftTime;
   });
   std::size_t index = 0;
   for (const auto& report : reports) {

@@ -103,9 +103,14 @@ TEST(CommanderMails, AttachmentsFillTheCellsAndAMailWithoutThemLeavesThemAlone) 
   EXPECT_EQ(m.AwardList.at(1)->AwardIcon.get(), "IC_item_2");
   EXPECT_TRUE(m.CanReceive.get());
   EXPECT_FALSE(m.Received.get());
+  const plat::ui::Panel* area = plat::ui::Panel::Find(rig.view()->m_EmailContontView->gameObject());
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->bottomAnchor.absolute, 241);
+  EXPECT_EQ(area->leftAnchor.absolute, -207);
   m.Mails.at(1)->ReadMail();
   EXPECT_FALSE(m.CanReceive.get());
   EXPECT_EQ(m.AwardList.size(), 2u);
+  EXPECT_EQ(area->bottomAnchor.absolute, 100);
 }
 
 TEST(CommanderMails, AClaimMarksTheRowOfTheMailTheReplyNames) {
