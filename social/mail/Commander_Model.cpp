@@ -1,5 +1,6 @@
 #include "social/mail/Commander_Model.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "player/missions/MissionManager.h"
 #include "player/popups/PopupOpeners.h"
 #include "social/mail/Commander_View.h"
+#include "social/matching/ListRefresh.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -135,19 +137,14 @@ void Commander_Model::RefreshMail() {
     return;
   }
   HasMails.set(true);
-  MailNew.set(false);
-  std::size_t index = 0;
+  Player::MailList shown;
   for (const auto& mail : mails) {
-    if (!mail) continue;
-    if (!mail->isRead) MailNew.set(true);
-    if (auto row = Mails.at(index)) {
-      row->Refresh(mail);
-    } else {
-      Mails.add(std::make_shared<MailBanner>(mail));
-    }
-    ++index;
+    if (mail) shown.push_back(mail);
   }
-  while (Mails.size() > index) Mails.removeAt(Mails.size() - 1);
+  MailNew.set(std::any_of(shown.begin(), shown.end(), [](const auto& mail) { return !mail->isRead; }));
+  RefreshListInPlace(
+      Mails, shown, [](const std::shared_ptr<Mail>& mail) { return std::make_shared<MailBanner>(mail); },
+      [](MailBanner& row, const std::shared_ptr<Mail>& mail) { row.Refresh(mail); });
 }
 
 void Commander_Model::onReadMail(const std::shared_ptr<MailBanner>& row) {

@@ -6,6 +6,7 @@
 #include "player/Player.h"
 #include "social/mail/Commander_Model.h"
 #include "social/mail/Commander_View.h"
+#include "social/matching/ListRefresh.h"
 
 namespace {
 
@@ -44,24 +45,16 @@ void Commander_Model::refreshReports(std::uint8_t kind) {
     if (!a || !b) return a && !b;
     return a->leftTime < b->leftTime;
   });
-  std::size_t index = 0;
+  Player::ReportList shown;
   for (const auto& report : reports) {
-    if (!report || report->type != kind) continue;
-    std::shared_ptr<ReportBanner> row = Reports.at(index);
-    if (row) {
-      row->Refresh(report);
-    } else {
-      row = std::make_shared<ReportBanner>(report);
-      Reports.add(row);
-    }
-    RefreshReportsTime(row);
-    ++index;
+    if (report && report->type == kind) shown.push_back(report);
   }
-  // A removed row's countdown goes with it.
-  while (Reports.size() > index) {
-    if (auto row = Reports.at(Reports.size() - 1)) StopReportsTime(*row);
-    Reports.removeAt(Reports.size() - 1);
-  }
+  // A removed row's countdown goes with it; a refilled row's restarts below.
+  for (std::size_t i = shown.size(); i < Reports.size(); ++i) StopReportsTime(*Reports.at(i));
+  RefreshListInPlace(
+      Reports, shown, [](const std::shared_ptr<BattleReport>& report) { return std::make_shared<ReportBanner>(report); },
+      [](ReportBanner& row, const std::shared_ptr<BattleReport>& report) { row.Refresh(report); });
+  for (const auto& row : Reports.items()) RefreshReportsTime(row);
 }
 
 void Commander_Model::StopReportsTime(ReportBanner& row) {
