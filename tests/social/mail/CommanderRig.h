@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/scene/SceneReference.h"
 #include "player/CommonManager.h"
 #include "player/Player.h"
 #include "player/missions/MissionManager.h"
@@ -108,6 +109,15 @@ class CommanderRig : public testing_support::UiRig {
     manager->Enter(UiTag::Commander, args);
     frame();
     return *view()->model;
+  }
+  // A home scene known to the scene references; its object's active state is its visibility.
+  plat::GameObject& homeScene() {
+    plat::GameObject& home = h.engine().CreateObject("HomeScene");
+    plat::GameObject& references = h.engine().CreateObject("SceneReference");
+    references.SetActive(false);
+    references.AddComponent<SceneReference>().references.emplace_back(home);
+    references.SetActive(true);
+    return home;
   }
   Commander_View* view() { return manager->GetView<Commander_View>(UiTag::Commander); }
   int shows(UiTag tag) {

@@ -207,16 +207,19 @@ TEST(CommanderMails, BackReturnsTheHomeSceneUnlessTheArenaOpenedIt) {
   for (bool fromRank : {false, true}) {
     SCOPED_TRACE(fromRank);
     CommanderRig rig;
+    plat::GameObject& home = rig.homeScene();
     rig.manager->Enter(UiTag::Rank);
     rig.frame();
     rig.manager->Enter(UiTag::Commander, {std::int32_t{4}, fromRank});
     rig.frame();
     Commander_View& view = *rig.view();
     EXPECT_EQ(view.model->inFromRank, fromRank);
+    EXPECT_FALSE(home.activeSelf());
     const int before = rig.shows(UiTag::Rank);
     view.back();
     rig.frame();
     EXPECT_EQ(rig.shows(UiTag::Rank), before + 1);
+    EXPECT_EQ(home.activeSelf(), !fromRank);
     EXPECT_FALSE(view.model->inFromRank);
     EXPECT_EQ(view.model->OptionIndex(), 0);
   }
