@@ -52,10 +52,10 @@
 #include "hub/statusbar/StatusBar_View.h"
 #include "login/LoginManager.h"
 #include "player/map/SlgManager.h"
+#include "player/missions/MissionManager.h"
+#include "social/mail/InstallMailScreens.h"
 #include "social/corps/InstallCorpsScreens.h"
 #include "social/friends/OtherPlayerInfoManager.h"
-#include "social/mail/InstallMailScreens.h"
-#include "player/missions/MissionManager.h"
 #include "social/matching/InstallMatch3v3Loadout.h"
 #include "social/matching/InstallMatch3v3Screens.h"
 #include "social/matching/Matching3V3_Screens.h"
@@ -305,12 +305,12 @@ void InstallHub() {
   SkinManager::hooks.skinGoods = StoreViewManager::SkinGoods;
   installMap();
   InstallCorpsScreens();
-  InstallMailScreens();
-  InstallMissionManager();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallDefendManager();
   DefendManager::notices.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallStationEconomy();
+  InstallMailScreens();
+  InstallMissionManager();
   registerComponents();
   InstallHomeScene();
   wirePlayerServices();

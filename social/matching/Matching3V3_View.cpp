@@ -9,7 +9,6 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/MapRows.h"
 #include "fleet/screen/PanelParts.h"
-#include "platform/core/ChildComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/text/Format.h"
@@ -26,6 +25,12 @@ namespace {
 using Corvane::UI::UIManager;
 using Corvane::UI::UiTag;
 using State = Matching3v3StateType;
+
+template <class T>
+plat::Ref<T> ComponentAt(plat::GameObject& root, std::string_view path) {
+  plat::GameObject* child = root.FindChild(path);
+  return plat::Ref<T>(child ? child->template GetComponent<T>() : nullptr);
+}
 
 void enter(UiTag tag, const Corvane::UI::UIArgs& args = {}) {
   if (UIManager* ui = UIManager::Instance()) ui->Enter(tag, args);
@@ -249,9 +254,9 @@ void Matching3V3_View::Awake() {
   m_model = std::make_shared<Matching3V3_Model>(plat::Ref<Matching3V3_View>(this));
   initContext(m_model);
   plat::GameObject& root = gameObject();
-  m_invatationPanel = plat::Ref<InvatationPanel>(plat::FindChildComponent<InvatationPanel>(root, "InvatationPanel"));
-  playerInfoTween = plat::Ref<plat::ui::PlayTween>(plat::FindChildComponent<plat::ui::PlayTween>(root, "MainPage/Center/PlayerList"));
-  timerTween = plat::Ref<plat::ui::PlayTween>(plat::FindChildComponent<plat::ui::PlayTween>(root, "MainPage/Center/InMatching"));
+  m_invatationPanel = ComponentAt<InvatationPanel>(root, "InvatationPanel");
+  playerInfoTween = ComponentAt<plat::ui::PlayTween>(root, "MainPage/Center/PlayerList");
+  timerTween = ComponentAt<plat::ui::PlayTween>(root, "MainPage/Center/InMatching");
 }
 
 void Matching3V3_View::OnDestroy() {

@@ -15,7 +15,7 @@
 
 namespace testing_support {
 
-struct MailSpec {
+struct MailFields {
   std::int32_t uid = 1;
   std::uint8_t displayType = Mail::MailType_Person;
   bool isRead = false;
@@ -26,25 +26,25 @@ struct MailSpec {
   std::string title = "hello";
 };
 
-inline std::shared_ptr<Mail> mailRecord(const MailSpec& spec) {
+inline std::shared_ptr<Mail> mailRecord(const MailFields& f) {
   auto m = std::make_shared<Mail>();
-  m->uid = spec.uid;
-  m->displayType = spec.displayType;
-  m->isRead = spec.isRead;
-  m->isReceive = spec.isReceive;
-  m->leftTime = spec.leftTime;
-  m->sender = spec.sender;
-  m->title = spec.title;
-  m->contents = spec.title + " text";
-  m->userId = "u-" + spec.sender;
-  for (std::int32_t i = 0; i < spec.attachments; ++i) {
+  m->uid = f.uid;
+  m->displayType = f.displayType;
+  m->isRead = f.isRead;
+  m->isReceive = f.isReceive;
+  m->leftTime = f.leftTime;
+  m->sender = f.sender;
+  m->title = f.title;
+  m->contents = f.title + " text";
+  m->userId = "u-" + f.sender;
+  for (std::int32_t i = 0; i < f.attachments; ++i) {
     m->awards.push_back({"IC_item_" + std::to_string(i + 1), 100 * (i + 1), static_cast<std::int8_t>(i % 4 + 1)});
   }
   m->hasReward = !m->awards.empty();
   return m;
 }
 
-struct ReportSpec {
+struct ReportFields {
   std::int64_t uid = 1;
   std::uint8_t type = BattleReport::ReportType_Pvp;
   std::int32_t leftTime = 0;
@@ -57,22 +57,22 @@ struct ReportSpec {
   int shipKinds = 0;
 };
 
-inline std::shared_ptr<BattleReport> reportRecord(const ReportSpec& spec) {
+inline std::shared_ptr<BattleReport> reportRecord(const ReportFields& f) {
   auto r = std::make_shared<BattleReport>();
-  r->uid = spec.uid;
-  r->type = spec.type;
-  r->leftTime = spec.leftTime;
-  r->isAttack = spec.isAttack;
-  r->canShare = spec.canShare;
-  r->canRevenge = spec.canRevenge;
-  r->shareCD = spec.shareCD;
-  r->addRanking = spec.addRanking;
-  r->addScore = spec.addScore;
+  r->uid = f.uid;
+  r->type = f.type;
+  r->leftTime = f.leftTime;
+  r->isAttack = f.isAttack;
+  r->canShare = f.canShare;
+  r->canRevenge = f.canRevenge;
+  r->shareCD = f.shareCD;
+  r->addRanking = f.addRanking;
+  r->addScore = f.addScore;
   r->attackerName = "att[ff0000]";
   r->defenderName = "def";
   r->atk_user_name = "atk-id";
   r->def_user_name = "def-id";
-  for (int i = 0; i < spec.shipKinds; ++i) {
+  for (int i = 0; i < f.shipKinds; ++i) {
     auto ship = row<Ship>(static_cast<std::int16_t>(100 + i));
     ship->count = static_cast<std::int16_t>(i + 1);
     r->ships[ship->sid] = ship;

@@ -128,14 +128,14 @@ class CommanderRig : public testing_support::UiRig {
     testing_support::deliverReply(id, body);
     frame();
   }
-  void mails(std::initializer_list<testing_support::MailSpec> specs) {
+  void mails(std::initializer_list<testing_support::MailFields> list_of) {
     Player::MailList list;
-    for (const auto& s : specs) list.push_back(testing_support::mailRecord(s));
+    for (const auto& s : list_of) list.push_back(testing_support::mailRecord(s));
     Player::player->Mails(std::move(list));
   }
-  void reports(std::initializer_list<testing_support::ReportSpec> specs) {
+  void reports(std::initializer_list<testing_support::ReportFields> list_of) {
     Player::ReportList list;
-    for (const auto& s : specs) list.push_back(testing_support::reportRecord(s));
+    for (const auto& s : list_of) list.push_back(testing_support::reportRecord(s));
     Player::player->Reports(std::move(list));
   }
 

@@ -17,7 +17,7 @@ namespace {
 using mailbox_testing::CommanderRig;
 using mailbox_testing::UiTag;
 using testing_support::Bytes;
-using testing_support::MailSpec;
+using testing_support::MailFields;
 using Args = Corvane::UI::UIArgs;
 
 std::vector<std::uint8_t> uidBody(std::int32_t uid) { return Bytes().i32(uid).data(); }

@@ -17,7 +17,7 @@ namespace {
 using mailbox_testing::CommanderRig;
 using mailbox_testing::kNow;
 using testing_support::Bytes;
-using testing_support::ReportSpec;
+using testing_support::ReportFields;
 
 constexpr std::int32_t kWeek = 604800;
 
