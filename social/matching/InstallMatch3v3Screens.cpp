@@ -1,16 +1,31 @@
 #include "social/matching/InstallMatch3v3Screens.h"
 
+#include "platform/ui/template/TemplateRegistry.h"
+#include "social/matching/InvatationPanel.h"
 #include "social/matching/Matching3V3History_View.h"
+#include "social/matching/Matching3V3_View.h"
 #include "social/matching/MatchingInterface_View.h"
 #include "social/matching/POP_MatchingSuccess_View.h"
+#include "social/matching/Pop_Invatation_View.h"
 #include "social/matching/SoloEnd_View.h"
 #include "social/matching/SoloHistory_View.h"
-#include "social/matching/RegisterScreenOnce.h"
+
+namespace {
+
+template <class View>
+void registerMatch3v3View(const char* name) {
+  if (!plat::ui::TemplateRegistry::Has(name)) plat::ui::TemplateRegistry::Register<View>(name);
+}
+
+}  // namespace
 
 void InstallMatch3v3Screens() {
-  RegisterScreenOnce<POP_MatchingSuccess_View>("POP_MatchingSuccess_View");
-  RegisterScreenOnce<Matching3V3History_View>("Matching3V3History_View");
-  RegisterScreenOnce<MatchingInterface_View>("MatchingInterface_View");
-  RegisterScreenOnce<SoloEnd_View>("SoloEnd_View");
-  RegisterScreenOnce<SoloHistory_View>("SoloHistory_View");
+  registerMatch3v3View<Matching3V3_View>("Matching3V3_View");
+  registerMatch3v3View<InvatationPanel>("InvatationPanel");
+  registerMatch3v3View<Pop_Invatation_View>("Pop_Invatation_View");
+  registerMatch3v3View<POP_MatchingSuccess_View>("POP_MatchingSuccess_View");
+  registerMatch3v3View<Matching3V3History_View>("Matching3V3History_View");
+  registerMatch3v3View<MatchingInterface_View>("MatchingInterface_View");
+  registerMatch3v3View<SoloEnd_View>("SoloEnd_View");
+  registerMatch3v3View<SoloHistory_View>("SoloHistory_View");
 }

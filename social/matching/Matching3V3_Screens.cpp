@@ -1,12 +1,21 @@
 #include "social/matching/Matching3V3_Screens.h"
 
+#include "platform/ui/template/TemplateRegistry.h"
 #include "social/matching/InvatationPanel.h"
 #include "social/matching/Matching3V3_View.h"
 #include "social/matching/Pop_Invatation_View.h"
-#include "social/matching/RegisterScreenOnce.h"
+
+namespace {
+
+template <class View>
+void registerOnce(const char* name) {
+  if (!plat::ui::TemplateRegistry::Has(name)) plat::ui::TemplateRegistry::Register<View>(name);
+}
+
+}  // namespace
 
 void InstallMatch3v3RoomScreens() {
-  RegisterScreenOnce<Matching3V3_View>("Matching3V3_View");
-  RegisterScreenOnce<InvatationPanel>("InvatationPanel");
-  RegisterScreenOnce<Pop_Invatation_View>("Pop_Invatation_View");
+  registerOnce<Matching3V3_View>("Matching3V3_View");
+  registerOnce<InvatationPanel>("InvatationPanel");
+  registerOnce<Pop_Invatation_View>("Pop_Invatation_View");
 }
