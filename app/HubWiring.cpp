@@ -52,6 +52,8 @@
 #include "hub/statusbar/StatusBar_View.h"
 #include "login/LoginManager.h"
 #include "player/map/SlgManager.h"
+#include "player/missions/MissionManager.h"
+#include "social/mail/InstallMailScreens.h"
 #include "social/corps/InstallCorpsScreens.h"
 #include "social/friends/OtherPlayerInfoManager.h"
 #include "social/matching/InstallMatch3v3Loadout.h"
@@ -306,6 +308,8 @@ void InstallHub() {
   InstallDefendManager();
   DefendManager::notices.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallStationEconomy();
+  InstallMailScreens();
+  InstallMissionManager();
   registerComponents();
   InstallHomeScene();
   wirePlayerServices();

@@ -75,9 +75,16 @@ void refreshHourglass(ByteBuffer& b) {
   Messenger::Broadcast(EGameEvent::E_Refresh_TimeHourglass);
 }
 
+// A list count from the wire that the bytes left cannot hold fails the message.
+int checkedCount(ByteBuffer& b, std::int32_t entryBytes) {
+  const std::int32_t n = b.readInt();
+  if (n < 0 || n > b.remaining() / entryBytes) throw BufferFormatError("list count beyond the bytes left");
+  return n;
+}
+
 void receiveMailAwards(ByteBuffer& b) {
   const std::int32_t type = b.readInt();
-  const int n = b.readInt();
+  const int n = checkedCount(b, 4);
   std::vector<std::int32_t> pending;
   for (int i = 0; i < n; ++i) pending.push_back(b.readInt());
   std::vector<std::int32_t> received;
@@ -152,7 +159,7 @@ const std::vector<std::pair<std::int16_t, Handler>>& handlers() {
          Messenger::Broadcast(EGameEvent::E_Report_Share_RSP, uid);
        }},
       {1256, [](CommonManager&, ByteBuffer& b) {
-         const int n = b.readInt();
+         const int n = checkedCount(b, 12);
          for (int i = 0; i < n; ++i) {
            const std::int64_t uid = b.readLong();
            setShareCD(uid, b.readInt());

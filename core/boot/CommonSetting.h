@@ -39,6 +39,8 @@ class CommonSetting : public plat::Behaviour {
   std::uint16_t overseasInfoPort = 13001;
   std::uint16_t touchEventPort = 6262;
   std::string publicAddressUrl;
+  // The support contact address the mailbox copies for the player.
+  std::string supportMail = "support@example.net";
   // E-mail login build; debug login is its negation. While the connection is
   // down in "login", a send reconnects to the certify server only when set.
   bool 邮箱登录 = false;

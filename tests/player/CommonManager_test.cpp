@@ -132,6 +132,33 @@ TEST_F(CommonManagerTest, ReceivedMailAwardsReportOnlyMatchedUids) {
   EXPECT_EQ(got, (std::vector<std::int32_t>{2, 1}));  // mail order: unread first
 }
 
+TEST_F(CommonManagerTest, ListCountsBeyondTheBytesLeftFailTheMessage) {
+  auto report = std::make_shared<BattleReport>();
+  report->uid = 5;
+  report->shareCD = 9;
+  Player::player->Reports({report});
+  int heardReceive = 0;
+  auto h = Messenger::AddListener(EGameEvent::E_ONE_BTN_RECEIVE_MAILAWARD_RSP,
+                                  Listener<std::int32_t, std::vector<std::int32_t>>(
+                                      this, "n", [&](const std::int32_t&, const std::vector<std::int32_t>&) { ++heardReceive; }));
+  const struct {
+    std::int16_t id;
+    Bytes body;
+  } cases[] = {{6020, Bytes().i32(1).i32(1000000).i32(2)},
+               {6020, Bytes().i32(1).i32(-1)},
+               {1256, Bytes().i32(2).i64(5).i32(1)},
+               {1256, Bytes().i32(0x7fffffff)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_THROW(reply(c.id, c.body), Corvane::Net::BufferFormatError);
+  }
+  Messenger::RemoveListener(h);
+  EXPECT_EQ(heardReceive, 0);
+  EXPECT_EQ(report->shareCD, 9);  // nothing applied from a refused list
+  reply(1256, Bytes().i32(1).i64(5).i32(3));
+  EXPECT_EQ(report->shareCD, 3);
+}
+
 TEST_F(CommonManagerTest, UnInitializeKeepsTheProcessValues) {
   manager->canShareWeChat = true;
   manager->BuyRankCountCost = 5;
