@@ -40,6 +40,8 @@ struct CorpsRoad {
   bool inCorps = false;
   void (*install)(ScriptedServer&) = &CorpsScript::installJoinRoad;
   bool bossRows = false;
+  // More rows for the road's tables, added after the sample package's; none when null.
+  void (*addRows)(SampleFactory&) = nullptr;
   static CorpsRoad officer() { return {true, &CorpsScript::installOfficerRoad, true}; }
 };
 
@@ -54,6 +56,7 @@ class CorpsJoinRoadRig : public UiRig {
     auto tables = playerSampleTables();
     addCorpsTables(*tables, "package");
     if (road.bossRows) addBossRaidRows(*tables);
+    if (road.addRows) road.addRows(*tables);
     SampleFactoryComponent::setTables(tables);
     corpsRowServices().userId = [] { return std::string(CorpsScript::kUserId); };
     playerServices().setCorpsId = CorpsManager::SetCorpsIdFromSnapshot;
