@@ -191,7 +191,7 @@ class CorpsTechShipsDemo {
     rig_.advance(static_cast<float>(CorpsScript::kHeadLeftAfterSpeedUp) + 1.0f);
     printQueue();
     if (!step("the scout's end (pushed)",
-              [this] { rig_.server.push({testing_support::framedPayload(CorpsScript::workshopShipFinished())}); }, 0,
+              [this] { rig_.pushShipFinished(); }, 0,
               1)) {
       return false;
     }

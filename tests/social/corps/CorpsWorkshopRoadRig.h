@@ -26,6 +26,7 @@
 #include "tests/social/corps/CorpsShipRig.h"
 #include "tests/social/corps/CorpsStoreRig.h"
 #include "tests/support/FixtureRows.h"
+#include "tests/support/ScriptPayloads.h"
 
 namespace testing_support {
 
@@ -73,6 +74,9 @@ class CorpsWorkshopRoadRig : public CorpsJoinRoadRig {
     sent.clear();
     return t;
   }
+
+  // The server pushes the end of the ship in production.
+  void pushShipFinished() { server.push({framedPayload(CorpsScript::workshopShipFinished())}); }
 
   Corps_View* view() { return manager->GetView<Corps_View>(Corvane::UI::UiTag::Corps); }
   CorpsTechPanel_Model& tech() { return *tab<::CorpsTechPanel>(Corps_Model::TAB_TECH).model; }

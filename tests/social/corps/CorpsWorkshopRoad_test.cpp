@@ -130,7 +130,7 @@ TEST_F(CorpsWorkshopRoad, UpgradesTechsBuildsShipsSpendsContributionAndHandsOver
   EXPECT_EQ(CorpsManager::myCorp->produceColonShip.size(), 1u);
 
   rig.advance(static_cast<float>(CorpsScript::kHeadLeftAfterSpeedUp) + 1.0f);
-  expectTraffic([&] { rig.server.push({testing_support::framedPayload(CorpsScript::workshopShipFinished())}); }, {},
+  expectTraffic([&] { rig.pushShipFinished(); }, {},
                 {1175}, "the scout's end");
   EXPECT_EQ(rig.ships().ProduceIconProperty.get(), "");
   EXPECT_EQ((*CorpsManager::myCorp->CorpShips.find(CorpsScript::kScoutType))->Count(), 2);
