@@ -4,6 +4,7 @@
 // carrier, watches the countdown, speeds the scout up, cancels the carrier and sees the
 // scout finish; in the contribution store sees the cells in order and exchanges two of
 // a goods; then hands map mineral to "Kite" from the map war's contribution row.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -123,7 +124,10 @@ TEST_F(CorpsWorkshopRoad, UpgradesTechsBuildsShipsSpendsContributionAndHandsOver
 
   expectTraffic([&] { rig.ships().BuyProduceCD(); }, {"3021/36"}, {1192}, "the speed-up");
   EXPECT_EQ(Player::player->Coin(), CorpsScript::kWorkshopCoin - 2);
-  EXPECT_EQ(rig.ships().ProduceRemainProperty.get(), Player::getRemainTime(CorpsScript::kHeadLeftAfterSpeedUp));
+  // Read a frame or so after the reply: a fraction of a second may be gone.
+  EXPECT_THAT(rig.ships().ProduceRemainProperty.get(),
+              testing::AnyOf(Player::getRemainTime(CorpsScript::kHeadLeftAfterSpeedUp),
+                             Player::getRemainTime(CorpsScript::kHeadLeftAfterSpeedUp - 1)));
 
   expectTraffic([&] { rig.ships().DeleteCorpsShip(2); }, {"3021/26"}, {1167}, "the cancellation");
   EXPECT_EQ(slotIcons(), (Strings{"", "", "", "", ""}));
