@@ -34,7 +34,6 @@ using Corvane::UI::UiTag;
 using testing_support::CorpsScript;
 using testing_support::CorpsWorkshopRoadRig;
 
-constexpr const char* kExchangeInput = "UIRoot/UIManager/Corps/Layout/ListBox/contributionStore/ExchangePanel/Center/Input";
 constexpr const char* kHandOverCount = "60000";
 
 const char* yesNo(bool v) { return v ? "yes" : "no"; }
@@ -211,7 +210,7 @@ class CorpsTechShipsDemo {
     if (!cell) return fail("the goods' cell");
     std::printf("== open the exchange of goods %d, type %d\n", CorpsScript::kBoughtGoodsSid, CorpsScript::kExchanged);
     cell->Exchange();
-    if (!rig_.ui.type(kExchangeInput, std::to_string(CorpsScript::kExchanged))) return fail("typing the count");
+    rig_.typeExchangeCount(std::to_string(CorpsScript::kExchanged));
     printExchange();
     if (!step("exchange", [this] { rig_.store().SureExchange(); }, 1, 1)) return false;
     printExchange();

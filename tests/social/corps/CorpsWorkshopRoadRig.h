@@ -6,16 +6,19 @@
 // models, the "AllocateRes_View" pop-up template, and the player's contribution. Each
 // step runs an action and settles until the requests and replies it expects came; the
 // tabs' models are reached through the corps screen. Main thread only.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/tables/SampleFactory.h"
 #include "core/tables/rows/Corps.h"
 #include "core/tables/rows/Units.h"
+#include "platform/ui/TextInput.h"
 #include "proto/SlgObjProto.pb.h"
 #include "social/corps/AllocateRes_View.h"
 #include "social/corps/CorpsContributionStore.h"
@@ -76,7 +79,17 @@ class CorpsWorkshopRoadRig : public CorpsJoinRoadRig {
   }
 
   // The server pushes the end of the ship in production.
-  void pushShipFinished() { server.push({framedPayload(CorpsScript::workshopShipFinished())}); }
+  // Returns once the server has written it; a settle then applies it.
+  void pushShipFinished() {
+    const std::size_t before = server.framesSent();
+    server.push({framedPayload(CorpsScript::workshopShipFinished())});
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (server.framesSent() == before && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  }
+  // Types into the exchange page's quantity input, as its text changes.
+  void typeExchangeCount(const std::string& text) {
+    tab<::CorpsContributionStore>(Corps_Model::TAB_STORE).countInput->setValue(text);
+  }
 
   Corps_View* view() { return manager->GetView<Corps_View>(Corvane::UI::UiTag::Corps); }
   CorpsTechPanel_Model& tech() { return *tab<::CorpsTechPanel>(Corps_Model::TAB_TECH).model; }

@@ -26,7 +26,6 @@ using testing_support::CorpsWorkshopRoadRig;
 using Strings = std::vector<std::string>;
 using Ids = std::vector<std::int16_t>;
 
-constexpr const char* kExchangeInput = "UIRoot/UIManager/Corps/Layout/ListBox/contributionStore/ExchangePanel/Center/Input";
 
 class CorpsWorkshopRoad : public ::testing::Test {
  protected:
@@ -112,7 +111,7 @@ TEST_F(CorpsWorkshopRoad, UpgradesTechsBuildsShipsSpendsContributionAndHandsOver
   EXPECT_FLOAT_EQ(shownScale(), 0.65f);
 
   expectTraffic([&] { rig.ships().OrderShip(); }, {"3021/34"}, {1190}, "the order");
-  EXPECT_EQ(lastHex, "CD 0B 22 06");
+  EXPECT_EQ(lastHex, "CD 0B 22 06 00");
   EXPECT_EQ(slotIcons(), (Strings{"icon_carrier", "", "", "", ""}));
 
   // The countdown runs from the show on, a second a step.
@@ -147,7 +146,7 @@ TEST_F(CorpsWorkshopRoad, UpgradesTechsBuildsShipsSpendsContributionAndHandsOver
   ASSERT_TRUE(rig.cell(CorpsScript::kBoughtGoodsSid));
   rig.cell(CorpsScript::kBoughtGoodsSid)->Exchange();
   EXPECT_TRUE(rig.store().ShowExchangeProperty.get());
-  ASSERT_TRUE(rig.ui.type(kExchangeInput, std::to_string(CorpsScript::kExchanged)));
+  rig.typeExchangeCount(std::to_string(CorpsScript::kExchanged));
   EXPECT_EQ(rig.store().NeedCountProperty.get(), 30);
   expectTraffic([&] { rig.store().SureExchange(); }, {"3051/3"}, {1341}, "the exchange");
   EXPECT_EQ(rig.cell(CorpsScript::kBoughtGoodsSid)->m_corpsStore->count(), 1);
