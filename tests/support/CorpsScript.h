@@ -103,6 +103,38 @@ class CorpsScript {
   static std::vector<Frame> answerOfficerRoad(const ServerRequest& request);
   // Scripts the officer's road's requests as well as the first ones.
   static void installOfficerRoad(ScriptedServer& server);
+
+  // The workshop road, for "me" as the master of "c1" with the workshop's corps tables
+  // (tests/data/corps_workshop): its own login snapshot (coin for speed-ups), the corps
+  // information 3021/27 by 1168 (the techs 101, 201 and 501; the scout and the carrier;
+  // the scout in production), the applicants 3021/12 by 1113 alone, the buff times
+  // 3021/46 by 1300 (the shield's buff running), the shield's upgrade 3021/18 by 1123,
+  // the engine's buff 3021/45 by 1287, the carrier's order 3021/34 by 1190, the
+  // speed-up 3021/36 by 1192, the carrier's cancellation 3021/26 by 1167, the store
+  // 3051/1 by 1340 (goods A to D: locked, unlocked, locked, unlocked) and the exchange
+  // 3051/3 by 1341; the scout's end, 1175 (workshopShipFinished), is pushed by whoever
+  // plays the road once its time has passed. installWorkshopRoad scripts them over the
+  // first ones.
+  static constexpr const char* kWorkshopTables = "corps_workshop";
+  static constexpr std::int32_t kWorkshopCoin = 5000;
+  static constexpr std::int32_t kHeadRemain = 300, kHeadTotal = 600, kHeadLeftAfterSpeedUp = 57;
+  static constexpr std::int8_t kScoutType = 5, kCarrierType = 6;
+  static constexpr std::int32_t kShieldType = 1, kShieldBuffLeft = 1800, kEngineBuff = 62;
+  static constexpr std::int32_t kBoughtGoodsSid = 2, kExchanged = 2;
+  static SnapshotValues workshopSnapshot();
+  static std::vector<std::uint8_t> workshopInfo();
+  static std::vector<std::uint8_t> workshopBuffTimes();
+  static std::vector<std::uint8_t> techUpgraded();
+  static std::vector<std::uint8_t> engineBought();
+  static std::vector<std::uint8_t> carrierOrdered();
+  static std::vector<std::uint8_t> speededUp();
+  static std::vector<std::uint8_t> carrierCancelled();
+  static std::vector<std::uint8_t> workshopShipFinished();
+  static std::vector<std::uint8_t> workshopStore();
+  static std::vector<std::uint8_t> workshopExchanged();
+  // The workshop road's frames; none for a request it does not script.
+  static std::vector<Frame> answerWorkshopRoad(const ServerRequest& request);
+  static void installWorkshopRoad(ScriptedServer& server);
 };
 
 }  // namespace testing_support

@@ -41,6 +41,8 @@ struct CorpsRoad {
   bool inCorps = false;
   void (*install)(ScriptedServer&) = &CorpsScript::installJoinRoad;
   bool bossRows = false;
+  // More rows for the road's tables, added after the sample package's; none when null.
+  void (*addRows)(SampleFactory&) = nullptr;
   static CorpsRoad officer() { return {true, &CorpsScript::installOfficerRoad, true}; }
 };
 
@@ -60,6 +62,7 @@ class CorpsJoinRoadRig : public UiRig {
       plat::ui::Localization::SetTable("EN", {{"In_CorpsPanel_Corps_Tips", "{0}: {1}/{2} alive, {3} {4}"},
                                               {"Remain_Time", "left"}});
     }
+    if (road.addRows) road.addRows(*tables);
     SampleFactoryComponent::setTables(tables);
     corpsRowServices().userId = [] { return std::string(CorpsScript::kUserId); };
     playerServices().setCorpsId = CorpsManager::SetCorpsIdFromSnapshot;
