@@ -12,7 +12,6 @@
 #include "core/tools/NumberTexts.h"
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
-#include "platform/text/Parse.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Markup.h"
@@ -380,7 +379,7 @@ void Corps_Model::GuideClick() {
 }
 
 void Corps_Model::ShowAllocate(const std::shared_ptr<CorpsMember>& member) {
-  if (plat::ui::Slider* slider = m_view.allocateSlider.get()) slider->gameObject().SetActive(true);
+  m_view.allocateWidgets.showSlider();
   IsAllocatingProperty.set(true);
   RefreshAllocateNum();
   if (member) {
@@ -399,45 +398,20 @@ void Corps_Model::ShowAllocate(const std::shared_ptr<CorpsMember>& member) {
   if (plat::ui::PlayTween* tween = m_view.allocateTween.get()) tween->Play(true);
 }
 
-void Corps_Model::SetAllocateMineralCount(std::int64_t value) {
-  const std::int32_t stock = StockMineral();
-  if (value < kMinAllocate) value = kMinAllocate;
-  if (value > stock) value = stock;
-  const auto amount = static_cast<std::int32_t>(value);
-  AllocateMineralCountProperty.set(amount);
-  ShowAllocateMineralCountProperty.set(Abbreviated(amount));
-  OnAllocateCountChange();
-}
-
-void Corps_Model::OnAllocateCountChange() {
-  const std::int32_t stock = StockMineral();
-  const float percent =
-      stock == 0 ? 0.0f : static_cast<float>(AllocateMineralCountProperty.get()) / static_cast<float>(stock);
-  writtenPercent_ = percent;
-  writingPercent_ = true;
-  MineralAllocatePercentProperty.set(percent);
-  writingPercent_ = false;
-}
+void Corps_Model::SetAllocateMineralCount(std::int64_t value) { allocation_.set(value, StockMineral()); }
 
 void Corps_Model::RefreshAllocateNum() {
-  SetAllocateMineralCount(0);
-  writingPercent_ = true;
-  MineralAllocatePercentProperty.set(0.0f);
-  writingPercent_ = false;
-  // The reset's 0 is where the slider starts, not a position the amount gave.
-  writtenPercent_ = std::nanf("");
+  allocation_.reset(StockMineral());
   MineralAllocateMaxProperty.set(Abbreviated(StockMineral()));
 }
 
 void Corps_Model::AllocateChange() {
-  const float percent = MineralAllocatePercentProperty.get();
-  // The slider at the position the amount itself gave: the amount stands (the
-  // product of the two would round it one down).
-  if (percent != writtenPercent_) {
-    const float product = static_cast<float>(StockMineral()) * percent;
-    SetAllocateMineralCount(plat::Mathf::FloorToInt(product));
-  }
+  allocation_.slide(StockMineral());
   RefreshAllocateAverage();
+}
+
+void Corps_Model::SliderMoved(float fraction) {
+  if (allocation_.moved(fraction, StockMineral())) RefreshAllocateAverage();
 }
 
 void Corps_Model::RefreshAllocateAverage() {
@@ -448,18 +422,13 @@ void Corps_Model::RefreshAllocateAverage() {
     AllocateAvarageProperty.set(Abbreviated(members == 0 ? 0 : amount / members));
   } else {
     AllocateAvarageProperty.set("0");
-    writingPercent_ = true;
-    MineralAllocatePercentProperty.set(0.0f);
-    writingPercent_ = false;
+    allocation_.zeroSlider();
   }
 }
 
 void Corps_Model::OnFinish(bool selected, const std::string& typed) {
-  if (selected) {
-    ShowAllocateMineralCountProperty.set("");
-    return;
-  }
-  SetAllocateMineralCount(plat::text::TryParse<std::int32_t>(typed, false).value_or(0));
+  allocation_.typed(selected, typed, StockMineral());
+  if (selected) return;
   // The slider's echo of the typed amount is not taken back as a move, so the
   // average follows the typed amount here.
   RefreshAllocateAverage();

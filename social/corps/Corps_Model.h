@@ -14,6 +14,8 @@
 #include "platform/bind/Collection.h"
 #include "platform/bind/Context.h"
 #include "platform/bind/Property.h"
+#include "social/corps/AllocateShipButton.h"
+#include "social/corps/MineralAllocationAmount.h"
 #include "ui/shell/UIModel.h"
 
 class Corps;
@@ -25,7 +27,7 @@ class Corps_Model : public Corvane::UI::UIModel {
   static constexpr std::int32_t TAB_MEMBER = 1, TAB_SHIP = 2, TAB_STOCK = 3;
   static constexpr std::int32_t TAB_NOTICE = 4, TAB_TECH = 5, TAB_STORE = 6;
   // The fewest mineral one allocation hands out, unless the stock is smaller.
-  static constexpr std::int32_t kMinAllocate = 10000;
+  static constexpr std::int32_t kMinAllocate = MineralAllocationAmount::kMin;
 
   // Coin to found a corps and to buy its leadership, from the server settings; 0
   // until they arrive.
@@ -82,9 +84,8 @@ class Corps_Model : public Corvane::UI::UIModel {
   plat::bind::Property<std::string> ReceiverProperty;
   plat::bind::Property<std::string> EmailContentProperty;
 
-  // The corps ship allocation items; created empty, emptied by the screen's
-  // Clear (their item class comes with the ship allocation).
-  plat::bind::ObservableList<plat::bind::Context> ShipAllocateList;
+  // The corps ship allocation items; created empty, emptied by the screen's Clear.
+  plat::bind::ObservableList<AllocateShipButton> ShipAllocateList;
 
   // The member of the last single-member allocation.
   std::shared_ptr<CorpsMember> curAllocateMem;
@@ -124,14 +125,12 @@ class Corps_Model : public Corvane::UI::UIModel {
   // one), the amount rule, the slider, typing, sending and cancelling.
   void ShowAllocate(const std::shared_ptr<CorpsMember>& member);
   void SetAllocateMineralCount(std::int64_t value);
-  void OnAllocateCountChange();
   // The per-member average of the amount ("0" and the slider at 0 for an empty stock).
   void RefreshAllocateAverage();
-  // The amount rule is writing the slider's position: what the slider tells
-  // meanwhile is that write coming back.
-  bool writingPercent() const { return writingPercent_; }
   void RefreshAllocateNum();
   void AllocateChange();
+  // The slider moved or let go at the fraction (not the amount's own write coming back).
+  void SliderMoved(float fraction);
   // The typed text read when the input loses the focus; cleared when it gains it.
   void OnFinish(bool selected, const std::string& typed);
   void SendAllocate();
@@ -155,8 +154,6 @@ class Corps_Model : public Corvane::UI::UIModel {
 
   Corps_View& m_view;
   std::vector<Messenger::Subscription> subscriptions_;
-  // The slider position the amount rule wrote last (NaN after a reset): the
-  // slider telling it back is an echo, not a move.
-  float writtenPercent_ = 0.0f;
-  bool writingPercent_ = false;
+  MineralAllocationAmount allocation_{AllocateMineralCountProperty, ShowAllocateMineralCountProperty,
+                                      MineralAllocatePercentProperty};
 };

@@ -42,25 +42,15 @@ void Corps_View::Awake() {
   mainTween = ComponentAt<plat::ui::PlayTween>(root, "Layout/Main");
   allocateTween = ComponentAt<plat::ui::PlayTween>(root, "Layout/AllocateMineral");
   emailTween = ComponentAt<plat::ui::PlayTween>(root, "Layout/EmailPanel/bg");
-  allocateSlider = ComponentAt<plat::ui::Slider>(root, "Layout/AllocateMineral/SliderBar");
-  m_inputBox = ComponentAt<plat::ui::TextInput>(root, "Layout/AllocateMineral/MineralBg");
-  // The widgets are children of this panel and go with it; the listeners still
-  // check the view through a handle.
   const plat::Ref<Corps_View> self(*this);
-  if (plat::ui::Slider* slider = allocateSlider.get()) {
-    slider->gameObject().SetActive(false);
-    sliderChanged_ = slider->onChange.connect([self](float value) {
-      if (Corps_View* view = self.get()) view->AllocateChange(value);
-    });
-    sliderDropped_ = slider->onDragFinished.connect([self](float value) {
-      if (Corps_View* view = self.get()) view->AllocateChange(value);
-    });
-  }
-  if (plat::ui::TextInput* input = m_inputBox.get()) {
-    input->onSelect = [self](bool selected) {
-      if (Corps_View* view = self.get()) view->OnFinish(selected);
-    };
-  }
+  allocateWidgets.connect(
+      root, "Layout/AllocateMineral/SliderBar", "Layout/AllocateMineral/MineralBg",
+      [self](float value) {
+        if (Corps_View* view = self.get(); view && view->model) view->model->SliderMoved(value);
+      },
+      [self](bool selected, const std::string& typed) {
+        if (Corps_View* view = self.get(); view && view->model) view->model->OnFinish(selected, typed);
+      });
 }
 
 void Corps_View::show(const Corvane::UI::UIArgs& args) {
@@ -119,18 +109,6 @@ void Corps_View::ShowPanel(std::int32_t tab) {
 void Corps_View::NoCropsView() {
   if (Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance()) ui->Enter(Corvane::UI::UiTag::NoCorps, {1});
   Clear();
-}
-
-void Corps_View::AllocateChange(float value) {
-  if (!model || model->writingPercent()) return;
-  model->MineralAllocatePercentProperty.set(value);
-  model->AllocateChange();
-}
-
-void Corps_View::OnFinish(bool selected) {
-  if (!model) return;
-  const plat::ui::TextInput* input = m_inputBox.get();
-  model->OnFinish(selected, input ? input->value() : std::string());
 }
 
 void Corps_View::NoticeChange() {

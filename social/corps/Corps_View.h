@@ -10,6 +10,7 @@
 #include "platform/ui/TextInput.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "social/corps/Corps_Model.h"
+#include "social/corps/MineralAmountWidgets.h"
 #include "ui/shell/UIInterface.h"
 
 class Corps_View : public Corvane::UI::UIInterface {
@@ -29,10 +30,6 @@ class Corps_View : public Corvane::UI::UIInterface {
   void ShowPanel(std::int32_t tab);
   // The no-corps screen in its list mode, then Clear.
   void NoCropsView();
-  // The slider moved or let go: the model recomputes the amount.
-  void AllocateChange(float value);
-  // The amount input gained or lost the focus.
-  void OnFinish(bool selected);
   // Called by the template when the notice text changes.
   void NoticeChange();
 
@@ -45,10 +42,6 @@ class Corps_View : public Corvane::UI::UIInterface {
   plat::Ref<plat::ui::PlayTween> mainTween;
   plat::Ref<plat::ui::PlayTween> allocateTween;
   plat::Ref<plat::ui::PlayTween> emailTween;
-  plat::Ref<plat::ui::Slider> allocateSlider;
-  plat::Ref<plat::ui::TextInput> m_inputBox;
-
- private:
-  plat::ui::Connection sliderChanged_;
-  plat::ui::Connection sliderDropped_;
+  // The allocation dialog's slider and amount input.
+  MineralAmountWidgets allocateWidgets;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Label.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "social/corps/AllocateRes_View.h"
 #include "social/corps/CorpsContributionStore.h"
 #include "social/corps/CorpsMemberPanel.h"
 #include "social/corps/CorpsNoticeItem.h"
@@ -22,6 +23,7 @@ void InstallCorpsScreens() {
   TemplateRegistry::Register<CorpsTechPanel>("CorpsTechPanel");
   TemplateRegistry::Register<CorpsContributionStore>("CorpsContributionStore");
   TemplateRegistry::Register<POP_ApplyList>("POP_ApplyList");
+  TemplateRegistry::Register<AllocateRes_View>("AllocateRes_View");
   TemplateRegistry::Register<CorpsNoticeItem_View>("CorpsNoticeItem_View",
                                                    [](CorpsNoticeItem_View& view, plat::ui::FieldReader& fields) {
                                                      fields.read("label", view.label);

@@ -8,14 +8,14 @@
 namespace {
 
 template <class View>
-void registerOnce(const char* name) {
+void registerRoomScreenOnce(const char* name) {
   if (!plat::ui::TemplateRegistry::Has(name)) plat::ui::TemplateRegistry::Register<View>(name);
 }
 
 }  // namespace
 
 void InstallMatch3v3RoomScreens() {
-  registerOnce<Matching3V3_View>("Matching3V3_View");
-  registerOnce<InvatationPanel>("InvatationPanel");
-  registerOnce<Pop_Invatation_View>("Pop_Invatation_View");
+  registerRoomScreenOnce<Matching3V3_View>("Matching3V3_View");
+  registerRoomScreenOnce<InvatationPanel>("InvatationPanel");
+  registerRoomScreenOnce<Pop_Invatation_View>("Pop_Invatation_View");
 }

@@ -72,7 +72,9 @@ const char* SlgContributionInfo::RankColor(std::int32_t rank) {
 void SlgContributionInfo::Assign() {
   Corvane::UI::UIManager* panels = Corvane::UI::UIManager::Instance();
   if (!panels) return;
-  panels->LoadOtherView<Corvane::UI::UIInterface>(
+  // The hand-over pop-up's class lies above the map war: it is kept by its template name,
+  // apart from the other pop-ups the map opens by the base class.
+  panels->LoadOtherViewNamed(
       "AllocateRes_View", {std::any(roleName), std::any(HeadIconProperty.get()), std::any(userId)});
 }
 

@@ -23,6 +23,7 @@
 #include "social/corps/InstallCorpsScreens.h"
 #include "tests/social/corps/CorpsNoticeRig.h"
 #include "tests/social/corps/CorpsStockRig.h"
+#include "tests/social/corps/CorpsStoreRig.h"
 #include "tests/support/CorpsTables.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
@@ -75,20 +76,12 @@ inline plat::ui::TemplateBuilder corpsTemplate() {
     if (tab == Corps_Model::TAB_NOTICE) addNoticeTabObjects(box);
     // The stock tab's objects.
     if (tab == Corps_Model::TAB_STOCK) addStockTabObjects(box);
+    // The store tab's objects.
+    if (tab == Corps_Model::TAB_STORE) addStoreTabObjects(box);
     list.child(box);
   }
-  TemplateBuilder allocate = TemplateBuilder("AllocateMineral")
-                                 .child(TemplateBuilder("SliderBar")
-                                            .component("Widget", {{"width", 200}, {"height", 20}})
-                                            .component("Collider")
-                                            .component("Slider", {{"backgroundWidget", "."}})
-                                            .component("SliderBinding", {{"path", "MineralAllocatePercent"}}))
-                                 .child(TemplateBuilder("MineralBg")
-                                            .position({0, -100, 0})
-                                            .component("Widget", {{"width", 200}, {"height", 40}})
-                                            .component("Collider")
-                                            .component("TextInput")
-                                            .component("InputBinding", {{"path", "ShowAllocateMineralCount"}}));
+  TemplateBuilder allocate("AllocateMineral");
+  addMineralAmountWidgets(allocate);
   TemplateBuilder mail = TemplateBuilder("EmailPanel").child(TemplateBuilder("bg"));
   return TemplateBuilder("Corps")
       .layer(8)

@@ -213,7 +213,7 @@ TEST_F(CorpsMainScreen, AKickOfThePlayerLeadsOutAndClearsTheFourTabsOfOthersOnly
   EXPECT_EQ(rig.manager->currentTag, UiTag::Corps);
 
   EXPECT_EQ(m.ShipAllocateList.size(), 0u) << "created empty";
-  m.ShipAllocateList.add(std::make_shared<plat::bind::Context>());
+  m.ShipAllocateList.add(std::make_shared<AllocateShipButton>(nullptr));
   CorpsManager::myCorp.reset();
   Messenger::Broadcast(EGameEvent::E_CORPS_PUSH_KICKOUT, std::string("me"));
   rig.frame();
