@@ -38,6 +38,7 @@
 #include "hub/main/MainScreen_Model.h"
 #include "hub/main/MainScreen_View.h"
 #include "hub/main/MainViewManager.h"
+#include "player/missions/MissionManager.h"
 #include "hub/scene/DynMainScene.h"
 #include "hub/scene/LightingControl.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
@@ -56,6 +57,8 @@
 #include "social/friends/OtherPlayerInfoManager.h"
 #include "social/matching/InstallMatch3v3Loadout.h"
 #include "social/matching/InstallMatch3v3Screens.h"
+#include "commerce/store/InstallMatchStore.h"
+#include "social/matching/POP_MatchSeasonInfo.h"
 #include "social/matching/Matching3V3_Screens.h"
 #include "social/matching/MapWarStates.h"
 #include "social/matching/Matching3v3Result_View.h"
@@ -260,6 +263,11 @@ void installMap() {
   InstallMatch3v3Loadout();
   InstallMatch3v3Screens();
   InstallMatch3v3RoomScreens();
+  InstallMatchStore();
+  POP_MatchSeasonInfo::closePopView = [] {
+    if (MainViewManager* m = MainViewManager::Find()) m->ClosePopView();
+  };
+  MissionManager::showMissionHook = [] { MainScreen_Model::refreshMissionAlertState(); };
   InstallMapWarStates();
   InstallBossRaid();
   POP_BossBattleEnd_Model::hooks.awardItem = [](const Proto::Icon& icon) {

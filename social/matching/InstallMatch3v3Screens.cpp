@@ -3,9 +3,12 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "social/matching/Matching3V3History_View.h"
 #include "social/matching/MatchingInterface_View.h"
+#include "social/matching/POP_MatchAward_View.h"
+#include "social/matching/POP_MatchSeasonInfo.h"
 #include "social/matching/POP_MatchingSuccess_View.h"
 #include "social/matching/SoloEnd_View.h"
 #include "social/matching/SoloHistory_View.h"
+#include "social/rankings/POP_MatchMission_View.h"
 
 namespace {
 
@@ -22,4 +25,7 @@ void InstallMatch3v3Screens() {
   registerOnce<MatchingInterface_View>("MatchingInterface_View");
   registerOnce<SoloEnd_View>("SoloEnd_View");
   registerOnce<SoloHistory_View>("SoloHistory_View");
+  registerOnce<POP_MatchAward_View>("POP_MatchAward_View");
+  registerOnce<POP_MatchSeasonInfo>("POP_MatchSeasonInfo");
+  registerOnce<POP_MatchMission_View>("POP_MatchMission_View");
 }
