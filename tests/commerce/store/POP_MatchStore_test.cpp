@@ -235,12 +235,12 @@ TEST_F(MatchStoreTest, ExchangeChecksInOrderAndChangeNothingLocally) {
   model().curGoods->set_count(0);
   EXPECT_EQ(exchange(), "Count_Not_Enough");
   model().curGoods->set_count(7);
-  model().SetCout(5);
+  model().SetCout(6);
   EXPECT_EQ(exchange(), "Insufficient_Galaxies");
-  model().SetCout(4);
+  model().SetCout(5);
   EXPECT_EQ(exchange(), "sent");
   EXPECT_EQ(model().curGoods->count(), 7) << "nothing changes before the answer";
-  EXPECT_EQ(model().ExchangeCountProperty.get(), 4);
+  EXPECT_EQ(model().ExchangeCountProperty.get(), 5);
   EXPECT_TRUE(model().ShowExchangeProperty.get());
 }
 
@@ -269,7 +269,7 @@ TEST_F(MatchStoreTest, HeldButtonRepeatsFirstAfterAPauseThenEveryFrame) {
   touches.Press(1, rig.ui.screenPointOf(*add));
   std::vector<int> stepFrames;
   std::int32_t last = 0;
-  for (int f = 1; f <= 120; ++f) {
+  for (int f = 1; f <= 250; ++f) {
     rig.frame();
     if (model().ExchangeCountProperty.get() != last) {
       stepFrames.push_back(f);
@@ -278,12 +278,13 @@ TEST_F(MatchStoreTest, HeldButtonRepeatsFirstAfterAPauseThenEveryFrame) {
   }
   touches.Release(1);
   rig.frame();
-  ASSERT_GE(stepFrames.size(), 3u);
+  ASSERT_GE(stepFrames.size(), 20u);
   EXPECT_GE(stepFrames[0], 15) << "more than 0.3 s before the first step";
   EXPECT_LE(stepFrames[0], 17);
   EXPECT_GT(stepFrames[1] - stepFrames[0], 1) << "then sooner by a frame each time";
   const std::size_t n = stepFrames.size();
   EXPECT_EQ(stepFrames[n - 1] - stepFrames[n - 2], 1) << "at last every frame, the 0.01 s floor below a frame";
+  last = model().ExchangeCountProperty.get();
   EXPECT_EQ(input(), std::to_string(last));
   rig.advance(1.0f);
   EXPECT_EQ(model().ExchangeCountProperty.get(), last) << "released: no more steps";
