@@ -314,4 +314,26 @@ TEST_F(MatchStoreTest, PanelSwitchClosesItAndRemovesItsListeners) {
   rig.advance(4.0f);
 }
 
+TEST(MatchStorePackage, TheTemplateHoldsTheInputAndTheCountButtons) {
+  MatchStoreRig rig;
+  rig.removeTemplate("POP_MatchStore_View");
+  Player::player->MatchCrystal(100);
+  POP_MatchStore_View* view = rig.open({std::any(2)});
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->countInput.get(), nullptr);
+  Messenger::Broadcast(EGameEvent::E_REFRESH_MATCH_STORE, std::int32_t{60}, GoodsList{storeGoods(2, true, 20, 7)},
+                       std::string("IC_gift"), std::string("Galaxy"));
+  rig.frame();
+  EXPECT_TRUE(rig.ui.click("UIRoot/POP_MatchStore_View(Clone)/StoreItemList/ConStoreItem"));
+  rig.frame();
+  ASSERT_TRUE(view->m_model->ShowExchangeProperty.get());
+  EXPECT_TRUE(rig.ui.click("UIRoot/POP_MatchStore_View(Clone)/ExchangePanel/Add"));
+  rig.frame();
+  EXPECT_EQ(view->m_model->ExchangeCountProperty.get(), 1);
+  EXPECT_EQ(view->countInput->value(), "1");
+  EXPECT_TRUE(rig.ui.click("UIRoot/POP_MatchStore_View(Clone)/ClosePage"));
+  rig.frame();
+  EXPECT_EQ(rig.view(), nullptr);
+}
+
 }  // namespace
