@@ -38,6 +38,7 @@
 #include "hub/main/MainScreen_Model.h"
 #include "hub/main/MainScreen_View.h"
 #include "hub/main/MainViewManager.h"
+#include "player/missions/MissionManager.h"
 #include "hub/scene/DynMainScene.h"
 #include "hub/scene/LightingControl.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
@@ -52,12 +53,13 @@
 #include "hub/statusbar/StatusBar_View.h"
 #include "login/LoginManager.h"
 #include "player/map/SlgManager.h"
-#include "player/missions/MissionManager.h"
 #include "social/mail/InstallMailScreens.h"
 #include "social/corps/InstallCorpsScreens.h"
 #include "social/friends/OtherPlayerInfoManager.h"
 #include "social/matching/InstallMatch3v3Loadout.h"
 #include "social/matching/InstallMatch3v3Screens.h"
+#include "commerce/store/InstallMatchStore.h"
+#include "social/matching/POP_MatchSeasonInfo.h"
 #include "social/matching/MapWarStates.h"
 #include "social/matching/Matching3v3Result_View.h"
 #include "social/matching/POP_Match3V3Guide_View.h"
@@ -260,6 +262,11 @@ void installMap() {
   InstallMap();
   InstallMatch3v3Loadout();
   InstallMatch3v3Screens();
+  InstallMatchStore();
+  POP_MatchSeasonInfo::closePopView = [] {
+    if (MainViewManager* m = MainViewManager::Find()) m->ClosePopView();
+  };
+  MissionManager::showMissionHook = [] { MainScreen_Model::refreshMissionAlertState(); };
   InstallMapWarStates();
   InstallBossRaid();
   POP_BossBattleEnd_Model::hooks.awardItem = [](const Proto::Icon& icon) {

@@ -11,6 +11,11 @@ ActivityAwardItem::ActivityAwardItem(const Proto::Icon& icon) {
   Refresh(icon);
 }
 
+ActivityAwardItem::ActivityAwardItem(const Proto::Reward& reward) {
+  registerAll();
+  Refresh(reward);
+}
+
 ActivityAwardItem::ActivityAwardItem(std::string iconName, std::int64_t count) {
   registerAll();
   Refresh(std::move(iconName), count);
@@ -32,6 +37,15 @@ void ActivityAwardItem::Refresh(const Proto::Icon& icon) {
   ShowQualityProperty.set(icon.quality() != 0);
   QualityColorProperty.set(std::string(ResourceDefine::GetEquipQulityCololr(icon.quality()).value_or(std::string_view{})));
   TipProperty.set(icon.tip());
+}
+
+void ActivityAwardItem::Refresh(const Proto::Reward& reward) {
+  IconProperty.set(reward.path());
+  NameProperty.set(std::string{});
+  CountProperty.set(reward.foot_mark());
+  ShowQualityProperty.set(reward.quality() != 0);
+  QualityColorProperty.set(std::string(ResourceDefine::GetEquipQulityCololr(reward.quality()).value_or(std::string_view{})));
+  TipProperty.set(std::string{});
 }
 
 void ActivityAwardItem::Refresh(std::string iconName, std::int64_t count) {

@@ -1,6 +1,7 @@
 #pragma once
 // ActivityAwardItem: the award cell of activity and war award lists. Filled from a
-// server icon record (its picture, name, count text, quality and tip) or from a
+// server icon record (its picture, name, count text, quality and tip), from a
+// season reward (its picture, the text under it and its quality) or from a
 // sprite and a count (the count abbreviated, no name, no quality). Refreshed in
 // place, so a reused list keeps its cells.
 #include <cstdint>
@@ -9,13 +10,16 @@
 #include "platform/bind/Property.h"
 #include "platform/ui/binding/ItemContext.h"
 #include "proto/Object.pb.h"
+#include "proto/SeasonClientProto.pb.h"
 
 class ActivityAwardItem : public plat::ui::ItemContext {
  public:
   explicit ActivityAwardItem(const Proto::Icon& icon);
+  explicit ActivityAwardItem(const Proto::Reward& reward);
   ActivityAwardItem(std::string iconName, std::int64_t count);
 
   void Refresh(const Proto::Icon& icon);
+  void Refresh(const Proto::Reward& reward);
   void Refresh(std::string iconName, std::int64_t count);
 
   plat::bind::Property<std::string> IconProperty;

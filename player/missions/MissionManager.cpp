@@ -1,5 +1,8 @@
 #include "player/missions/MissionManager.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
 #include "player/GameRequests.h"
@@ -38,6 +41,21 @@ bool InstallMissionManager() {
   return GeneralManager::SetFactory("MissionManager", [] { return std::make_unique<MissionManager>(); });
 }
 
+namespace {
+
+// Where a mission's state sorts: what can be collected first, what is collected last.
+int StateRank(Mission::MissionState state) {
+  switch (state) {
+    case Mission::MissionState::finished: return 0;
+    case Mission::MissionState::notFinish: return 1;
+    case Mission::MissionState::havemission: return 2;
+    case Mission::MissionState::gotAward: return 3;
+  }
+  return 4;
+}
+
+}  // namespace
+
 bool MissionManager::IsNewPlayerGuide() {
   const auto& player = Player::player;
   if (!player || player->Level() > 10 || !player->Missions()) return false;
@@ -55,4 +73,29 @@ bool MissionManager::BackToMainScreen() {
     if (player->Missions()->contains(sid)) return true;
   }
   return false;
+}
+
+void MissionManager::SortMissionList(bool chapter) {
+  MissionList& list = chapter ? chapterMissionList : dailyMissionList;
+  list.clear();
+  const auto& player = Player::player;
+  if (!player || !player->Missions()) return;
+  for (const auto& [sid, mission] : *player->Missions()) {
+    if (!mission || (mission->type == kChapterMission) != chapter) continue;
+    list.push_back(mission);
+  }
+  std::stable_sort(list.begin(), list.end(), [](const std::shared_ptr<Mission>& a, const std::shared_ptr<Mission>& b) {
+    return std::tuple(StateRank(a->State()), a->sid) < std::tuple(StateRank(b->State()), b->sid);
+  });
+}
+
+void MissionManager::ShowMission() {
+  if (showMissionHook) showMissionHook();
+}
+
+bool MissionManager::HasMatchMissionAlert() {
+  return std::any_of(dailyMissionList.begin(), dailyMissionList.end(), [](const std::shared_ptr<Mission>& m) {
+    return m && m->subType == kMatchDailySubType && !m->RewardGotten() &&
+           m->State() == Mission::MissionState::finished;
+  });
 }

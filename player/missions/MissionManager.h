@@ -1,12 +1,20 @@
 #pragma once
-// The least of the mission manager that the main hub, the battle screens and the
-// mailbox ask: whether the new-player guide runs, the mission page the tip leads
-// to, whether leaving a battle returns to the main screen, and the claim of one
-// mail's attachments (3005/3, answered by 1291). Registered in place of the core
-// placeholder through InstallMissionManager().
+// The least of the mission manager that the main hub, the battle screens, the
+// mailbox and the match screens ask: whether the new-player guide runs, the
+// mission page the tip leads to, whether leaving a battle returns to the main
+// screen, the claim of one mail's attachments (3005/3, answered by 1291), and
+// the daily mission list sorted from the player's missions with the match
+// screens' alert over it. Registered in place of the core placeholder through
+// InstallMissionManager().
+// Least form: the mission replies that broadcast E_MISSION_GET_AWARD_RSP (bool
+// success, int16 mission row id), E_MISSION_REFRESH, E_MISSION_REPLACE (bool
+// success, int16 old row id, the new std::shared_ptr<Mission>) and
+// E_DAILYMISSION_REFRESH come with the mission screens.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "core/IManager.h"
 #include "player/Player.h"
@@ -35,6 +43,27 @@ class MissionManager final : public IManager {
 
   // True while the player holds mission 290 or 230, or the local guide holds 2025.
   static bool BackToMainScreen();
+
+  // The type of chapter missions, kept out of the daily list.
+  static constexpr std::int8_t kChapterMission = 5;
+  // The match modes' daily missions.
+  static constexpr std::int32_t kMatchDailySubType = 1;
+
+  using MissionList = std::vector<std::shared_ptr<Mission>>;
+  // The player's non-chapter missions as last sorted.
+  static inline MissionList dailyMissionList;
+  // The player's chapter missions as last sorted.
+  static inline MissionList chapterMissionList;
+
+  // Rebuilds the daily list (false) or the chapter list (true) from the
+  // player's missions: finished first, then unfinished, then those rewarded,
+  // each by ascending row id. Without a player the list is empty.
+  static void SortMissionList(bool chapter);
+  // Refreshes the main screen's mission alert and tip, through the hook the hub installs.
+  static void ShowMission();
+  static inline std::function<void()> showMissionHook;
+  // True while the daily list holds a match daily mission finished and not yet rewarded.
+  static bool HasMatchMissionAlert();
 
   static inline std::int32_t needJumpIndex = 0;
   // The local guide missions by row id.

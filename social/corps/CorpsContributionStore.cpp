@@ -45,17 +45,9 @@ void CorpsContributionStore::ManulClear() {
 
 void CorpsContributionStore::StartRefreNextTime(std::int32_t seconds) {
   StopRoutine(kRefreshTime);
-  StartRoutine(kRefreshTime, RefreshTime(seconds));
+  StartRoutine(kRefreshTime, StoreRefreshCountdown(model, seconds));
 }
 
 void CorpsContributionStore::SetInputText(const std::string& text) {
   if (plat::ui::TextInput* input = countInput.get()) input->setValue(text);
-}
-
-plat::Routine CorpsContributionStore::RefreshTime(std::int32_t seconds) {
-  while (seconds > 0) {
-    --seconds;
-    co_await plat::WaitForSeconds{1.0f};
-    if (model) model->ShowCountDown(seconds);
-  }
 }

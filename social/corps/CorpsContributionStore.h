@@ -37,7 +37,5 @@ class CorpsContributionStore : public CorpsTabPanel {
   plat::Ref<plat::ui::TextInput> countInput;
 
  private:
-  plat::Routine RefreshTime(std::int32_t seconds);
-
   plat::ui::Connection countTyped_;
 };

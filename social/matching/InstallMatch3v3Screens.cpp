@@ -5,10 +5,13 @@
 #include "social/matching/Matching3V3History_View.h"
 #include "social/matching/Matching3V3_View.h"
 #include "social/matching/MatchingInterface_View.h"
+#include "social/matching/POP_MatchAward_View.h"
+#include "social/matching/POP_MatchSeasonInfo.h"
 #include "social/matching/POP_MatchingSuccess_View.h"
 #include "social/matching/Pop_Invatation_View.h"
 #include "social/matching/SoloEnd_View.h"
 #include "social/matching/SoloHistory_View.h"
+#include "social/rankings/POP_MatchMission_View.h"
 
 namespace {
 
@@ -28,4 +31,7 @@ void InstallMatch3v3Screens() {
   registerMatch3v3View<MatchingInterface_View>("MatchingInterface_View");
   registerMatch3v3View<SoloEnd_View>("SoloEnd_View");
   registerMatch3v3View<SoloHistory_View>("SoloHistory_View");
+  registerMatch3v3View<POP_MatchAward_View>("POP_MatchAward_View");
+  registerMatch3v3View<POP_MatchSeasonInfo>("POP_MatchSeasonInfo");
+  registerMatch3v3View<POP_MatchMission_View>("POP_MatchMission_View");
 }

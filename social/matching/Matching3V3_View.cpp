@@ -13,6 +13,7 @@
 #include "platform/log/Log.h"
 #include "platform/text/Format.h"
 #include "player/Player.h"
+#include "player/missions/MissionManager.h"
 #include "player/corps/CorpsManager.h"
 #include "social/ComponentAt.h"
 #include "social/matching/InvatationPanel.h"
@@ -154,8 +155,7 @@ void Matching3V3_Model::RefreshRightInfo() {
 }
 
 void Matching3V3_Model::RefreshMissionAlert() {
-  // The daily mission list is not held yet: nothing is finished and unclaimed.
-  MissionsAlert.set(false);
+  MissionsAlert.set(MissionManager::HasMatchMissionAlert());
 }
 
 void Matching3V3_Model::BackPage() {

@@ -13,6 +13,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/Markup.h"
 #include "player/Player.h"
+#include "player/missions/MissionManager.h"
 #include "player/match3v3/SoloManager.h"
 #include "social/matching/MatchingManager.h"
 #include "social/matching/SoloSegmentRow.h"
@@ -209,8 +210,7 @@ void MatchingInterface_Model::RefreshOtherInfo(bool show) {
 }
 
 void MatchingInterface_Model::RefreshMissionAlert() {
-  // Least form: the daily match missions are not held yet, so none is finished and unclaimed.
-  MissionsAlert.set(false);
+  MissionsAlert.set(MissionManager::HasMatchMissionAlert());
 }
 
 void MatchingInterface_Model::JoinSolo() { SoloManager::SendGetSoloState(); }

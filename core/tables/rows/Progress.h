@@ -52,19 +52,32 @@ class Mission : public Row<Mission> {
   // The type of the special guide's missions, which never raise the missions alert.
   static constexpr std::int8_t SpecialGuide = 3;
 
+  // How far a mission is: finished when its value reached its need (or it has none).
+  enum class MissionState : std::int32_t { notFinish = 0, finished = 1, havemission = 2, gotAward = 3 };
+
   std::int8_t type = 0;
+  // The mission's group within its type: 1 the match modes' daily missions.
+  std::int32_t subType = 0;
   // Owned state.
   bool canRefresh = false;
   std::uint8_t resType = 0;
   std::int32_t value = 0;
   // The goal the progress must reach.
   std::int32_t needValue = 0;
+  // The reward has been collected.
   bool picked = false;
   std::int32_t state = 0;
+
+  bool RewardGotten() const { return picked; }
+  MissionState State() const {
+    if (picked) return MissionState::gotAward;
+    return needValue <= 0 || value >= needValue ? MissionState::finished : MissionState::notFinish;
+  }
   static const plat::refl::Fields<Mission>& fields() {
     static const plat::refl::Fields<Mission> f =
         plat::refl::Fields<Mission>(std::string(kClassName)).base<Sample>()
-        .field("type", &Mission::type);
+        .field("type", &Mission::type)
+        .field("subType", &Mission::subType);
     return f;
   }
 };

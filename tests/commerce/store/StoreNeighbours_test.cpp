@@ -25,7 +25,7 @@ TEST(MatchStoreViewTest, TheShowRecordsTheStoreType) {
   for (const Case& c : cases) {
     const int before = log.count(plat::LogLevel::Warning, "store type");
     view.show(c.args);
-    EXPECT_EQ(view.model->storeType, c.storeType);
+    EXPECT_EQ(view.storeType, c.storeType);
     EXPECT_EQ(log.count(plat::LogLevel::Warning, "store type") - before, c.warnings);
   }
 }
