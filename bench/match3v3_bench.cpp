@@ -2,8 +2,10 @@
 // baseline in the same run:
 // - the ships push 4530 with 100 ships (two pieces and a blueprint each) read into the
 //   loadout (row copies, pieces, blueprint, the sort and the table swap), against a
-//   bare walk of the same bytes that builds nothing; aim: at most 3x. The row copies
-//   alone (ships, pieces, blueprints copied from the tables) are timed too as a floor.
+//   bare walk of the same bytes that builds nothing; aim: at most 3x. The push repeats,
+//   as it does after each upgrade, so the read reuses the ships it replaced. Fresh row
+//   copies alone (ships, pieces, blueprints cloned from the tables) are timed too: what
+//   a read without that reuse would pay before a byte is read.
 // - the history screen over 500 games refreshed in place over the rows already listed
 //   (two held histories in turn, so that every line changes), against rebuilding the
 //   rows as the list shows them (the list emptied, a new row per game with its
@@ -87,9 +89,8 @@ void BM_ShipsPushBareWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_ShipsPushBareWalk)->Unit(benchmark::kMicrosecond);
 
-// The row copies the read makes and nothing else: per ship its row, its two pieces and
-// its blueprint copied from the tables, the previous round's copies freed; a floor under
-// the read that no bytes are walked for.
+// Fresh row copies and nothing else: per ship its row, its two pieces and its blueprint
+// cloned from the tables, the previous round's copies freed; no bytes are walked.
 void BM_ShipsRowCopiesAlone(benchmark::State& state) {
   (void)hundredShipsPush();
   auto tables = SampleFactoryComponent::Tables();

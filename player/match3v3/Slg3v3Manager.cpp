@@ -39,16 +39,34 @@ void Slg3v3Manager::RegistNetHandler() {
 
 void Slg3v3Manager::Clear() {
   ReplaceShips({});
+  spareShips_.clear();
+  spareTable_ = {};
   ReplaceBuildings({});
   ammos_ = {};
   battleAmmo_ = {};
 }
 
 void Slg3v3Manager::ReplaceShips(ShipTable ships) {
-  ships_ = std::move(ships);
-  auto view = std::make_shared<ShipsByType>();
-  for (const auto& [type, ship] : ships_) (*view)[type] = ship;
-  shipsView_ = std::move(view);
+  ShipTable old = std::exchange(ships_, std::move(ships));
+  shipsView_.reset();
+  // The replaced ships are storage for the next read; whether another holder keeps one
+  // is looked at when it is taken.
+  spareShips_.clear();
+  spareShips_.reserve(old.size());
+  for (auto& ship : old.values()) {
+    if (ship) spareShips_.push_back(std::move(ship));
+  }
+  old.clear();
+  spareTable_ = std::move(old);
+}
+
+std::shared_ptr<Slg3v3Manager::ShipsByType> Slg3v3Manager::ShipsView() {
+  if (!shipsView_) {
+    auto view = std::make_shared<ShipsByType>();
+    for (const auto& [type, ship] : ships_) (*view)[type] = ship;
+    shipsView_ = std::move(view);
+  }
+  return shipsView_;
 }
 
 void Slg3v3Manager::ReplaceBuildings(BuildingTable buildings) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/IManager.h"
 #include "core/tables/rows/Buildings.h"
@@ -17,6 +18,8 @@
 #include "core/tables/rows/Units.h"
 #include "net/ByteBuffer.h"
 #include "platform/containers/OrderedMap.h"
+
+class SampleFactory;
 
 class Slg3v3Manager : public IManager {
  public:
@@ -48,8 +51,9 @@ class Slg3v3Manager : public IManager {
   // The unspent upgrade points of the last successful 4530.
   static std::int32_t TotalUpgradePoint() { return totalUpgradePoint_; }
 
-  // The by-type views for the accessors; never null.
-  static std::shared_ptr<ShipsByType> ShipsView() { return shipsView_; }
+  // The by-type views for the accessors; never null. The ships' view is built on the
+  // first ask after the ships change and then handed out until the next change.
+  static std::shared_ptr<ShipsByType> ShipsView();
   static std::shared_ptr<BuildingsByType> BuildingsView() { return buildingsView_; }
   // The weapons for the battle code, whose uses and slots change the rows' state.
   static AmmoTable& WarAmmos() { return ammos_; }
@@ -100,6 +104,9 @@ class Slg3v3Manager : public IManager {
   static void Clear();
   static void Reset();
   static void ReplaceShips(ShipTable ships);
+  // A copy of the ship row with that id, or none: a spare ship of the same class that
+  // nobody else holds is overwritten with the row, else the row is cloned.
+  static std::shared_ptr<Ship> ShipCopy(const SampleFactory& tables, std::int16_t sid);
   static void ReplaceBuildings(BuildingTable buildings);
 
   static inline ShipTable ships_;
@@ -107,6 +114,11 @@ class Slg3v3Manager : public IManager {
   static inline AmmoTable ammos_;
   static inline AmmoTable battleAmmo_;
   static inline std::int32_t totalUpgradePoint_ = 0;
-  static inline std::shared_ptr<ShipsByType> shipsView_ = std::make_shared<ShipsByType>();
+  // Null until asked for after a change.
+  static inline std::shared_ptr<ShipsByType> shipsView_;
+  // The ships the last replacement let go, kept as storage for the next read's copies.
+  static inline std::vector<std::shared_ptr<Ship>> spareShips_;
+  // The replaced table, emptied: its slots and index buckets serve the next read.
+  static inline ShipTable spareTable_;
   static inline std::shared_ptr<BuildingsByType> buildingsView_ = std::make_shared<BuildingsByType>();
 };

@@ -2,6 +2,8 @@
 // block of a map battle. Each reads into fresh tables and replaces the held ones only
 // once the whole body has been read.
 #include <algorithm>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -9,6 +11,7 @@
 #include "core/EGameEvent.h"
 #include "core/KestrionDebug.h"
 #include "core/Messenger.h"
+#include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/UnitReaders.h"
 #include "net/ProtoBody.h"
@@ -38,6 +41,25 @@ std::int32_t checkedCount(std::int32_t count, std::int32_t leastEntry, const Byt
 
 }  // namespace
 
+std::shared_ptr<Ship> Slg3v3Manager::ShipCopy(const SampleFactory& tables, std::int16_t sid) {
+  const std::shared_ptr<const Ship> row = tables.shipSample.get(sid);
+  if (!row) return nullptr;
+  const Ship& source = *row;
+  if (typeid(source) == typeid(Ship)) {
+    while (!spareShips_.empty()) {
+      std::shared_ptr<Ship> spare = std::move(spareShips_.back());
+      spareShips_.pop_back();
+      const Ship& held = *spare;
+      // One still held elsewhere stays as its holder sees it; one of a derived class
+      // would be cut down to a Ship by the assignment.
+      if (spare.use_count() != 1 || typeid(held) != typeid(Ship)) continue;
+      *spare = source;
+      return spare;
+    }
+  }
+  return std::static_pointer_cast<Ship>(source.Clone());
+}
+
 void Slg3v3Manager::RefreshShipsIn3v3(ByteBuffer& reply) {
   const auto message = Corvane::Net::ProtoBody::readReply<Proto::LOGIC_CLIENT_3V3_REFRESHSHIPS>(reply);
   if (!message.result().is_success()) {
@@ -45,11 +67,11 @@ void Slg3v3Manager::RefreshShipsIn3v3(ByteBuffer& reply) {
     return;
   }
   auto tables = SampleFactoryComponent::Tables();
-  ShipTable ships;
+  ShipTable ships = std::exchange(spareTable_, {});
   const std::int32_t n = checkedCount(reply.readByte(), kLeastShipEntry, reply, "3v3 ships");
   for (std::int32_t i = 0; i < n; ++i) {
     const std::int16_t sid = reply.readShort();
-    std::shared_ptr<Ship> ship = tables ? tables->shipSample.getInstance(sid) : nullptr;
+    std::shared_ptr<Ship> ship = tables ? ShipCopy(*tables, sid) : nullptr;
     if (!ship) {
       // Only the row knows its record's length: the rest of the block cannot be read.
       KestrionDebug::LogError(fmt::format("read ship Erro[{}] Sid={}", i, sid));

@@ -121,6 +121,34 @@ TEST_F(Slg3v3ManagerTest, ShipsPushReplacesTheShipsInTheServersOrder) {
   EXPECT_EQ(Slg3v3Manager::ShipsView()->at(1), *Slg3v3Manager::Ships().find(1)) << "the view holds the same copies";
 }
 
+// Each read's ships start from their rows, whatever earlier reads left in the storage
+// they reuse, and a ship some holder still keeps is never written again.
+TEST_F(Slg3v3ManagerTest, ShipsPushCopiesStartFromTheRowAndSpareHeldShips) {
+  const testing_support::BlueprintRecord blueprint{.sid = 701, .uid = 5};
+  deliver(testing_support::shipsPush3v3(
+      true, 1, {{.sid = 1001, .count = 4, .modelLevel = 3, .pieces = {951, 952}, .blueprint = blueprint}, {.sid = 3001}}));
+  const std::shared_ptr<Ship> kept = *Slg3v3Manager::Ships().find(1);
+  (*Slg3v3Manager::Ships().find(3))->haveSendDie = true;  // as a battle marks its ship
+  for (int round = 0; round < 3; ++round) {
+    deliver(testing_support::shipsPush3v3(true, 1, {{.sid = 3001, .count = 2, .modelLevel = 0}, {.sid = 1001, .modelLevel = 0}}));
+    for (const auto& [type, ship] : Slg3v3Manager::Ships()) {
+      SCOPED_TRACE(::testing::Message() << "round " << round << " type " << int{type});
+      EXPECT_NE(ship, kept);
+      EXPECT_EQ(ship->sid, type == 1 ? 1001 : 3001);
+      EXPECT_EQ(ship->Count(), type == 1 ? 1 : 2);
+      EXPECT_EQ(ship->modelLevel(), 1);
+      EXPECT_TRUE(ship->Equips().empty());
+      EXPECT_FALSE(ship->EquipedBPData);
+      EXPECT_FALSE(ship->haveSendDie);
+    }
+  }
+  EXPECT_EQ(kept->sid, 1001);
+  EXPECT_EQ(kept->Count(), 4);
+  EXPECT_EQ(kept->modelLevel(), 3);
+  EXPECT_EQ(kept->Equips().size(), 2u);
+  EXPECT_TRUE(kept->EquipedBPData);
+}
+
 TEST_F(Slg3v3ManagerTest, ShipsPushFaultsChangeOnlyWhatTheyShould) {
   struct Case {
     const char* what;
