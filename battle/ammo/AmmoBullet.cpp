@@ -5,6 +5,7 @@
 #include "battle/units/ArmerBehavior.h"
 #include "battle/units/HitEvent.h"
 #include "platform/phys/Collider.h"
+#include "battle/units/UnitQueries.h"
 #include "platform/phys/Physics.h"
 
 using plat::phys::Physics;
@@ -32,7 +33,7 @@ void AmmoBulletBehaviour::C_FixedUpdate() {
 std::vector<RaycastHit> AmmoBulletBehaviour::GetHitedObjs() {
   const plat::Transform& self = transform();
   plat::Vector3 centre = self.position() + self.forward() * (step * 0.5f);
-  return Physics::BoxCastAll(centre, halfex, self.forward(), self.rotation(), step * 0.5f, kHitMask);
+  return UnitQueries::BoxCastAll(centre, halfex, self.forward(), self.rotation(), step * 0.5f, kHitMask);
 }
 
 RaycastHit AmmoBulletBehaviour::GetHitedObj(const std::vector<RaycastHit>& hits) {

@@ -12,12 +12,12 @@
 #include "core/boot/CommonSetting.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Mathf.h"
+#include "battle/units/UnitQueries.h"
 #include "platform/phys/Physics.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/sim/BattleRandom.h"
 
 namespace Mathf = plat::Mathf;
-using plat::phys::Physics;
 using plat::phys::RaycastHit;
 
 namespace {
@@ -210,8 +210,8 @@ std::vector<RaycastHit> AmmoMissile::GetHitedObjs() {
   float m = stepSeconds() * speed * k;
   self.setPosition(self.position() + self.forward() * m);
   if (!EnableHit()) return {};
-  return Physics::BoxCastAll(self.position(), plat::Vector3(0.01f, 0.01f, m / 2.0f), self.forward(), self.rotation(),
-                             m / 2.0f, kHitMask);
+  return UnitQueries::BoxCastAll(self.position(), plat::Vector3(0.01f, 0.01f, m / 2.0f), self.forward(),
+                                 self.rotation(), m / 2.0f, kHitMask);
 }
 
 RaycastHit AmmoMissile::GetHitedObj(const std::vector<RaycastHit>& hits) { return NearestAccepted(hits); }

@@ -37,6 +37,19 @@ const std::vector<plat::phys::RaycastHit>& RaycastAll(const plat::Ray& ray, floa
   return hits;
 }
 
+const std::vector<plat::phys::RaycastHit>& BoxCastAll(const plat::Vector3& center, const plat::Vector3& halfExtents,
+                                                      const plat::Vector3& direction,
+                                                      const plat::Quaternion& orientation, float maxDistance,
+                                                      std::uint32_t mask) {
+  static std::vector<plat::phys::RaycastHit> hits;
+  if (plat::phys::GridIndex* index = activeIndex()) {
+    index->BoxCastAll(center, halfExtents, direction, orientation, maxDistance, mask, hits);
+  } else {
+    hits = plat::phys::Physics::BoxCastAll(center, halfExtents, direction, orientation, maxDistance, mask);
+  }
+  return hits;
+}
+
 bool NearestTarget(const UnitList& list, const plat::Vector3& position, float diagonal, float below,
                    const TargetGrid::Admits& admits, std::int64_t& found) {
   // Only the side lists, which outlive every search: the record keeps its lists.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/units/TargetGrid.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Ray.h"
 #include "platform/math/Vector3.h"
 #include "platform/phys/Contacts.h"
@@ -33,6 +34,11 @@ const std::vector<plat::phys::Collider*>& OverlapSphere(const plat::Vector3& pos
                                                         std::uint32_t mask);
 // Physics::RaycastAll's answer.
 const std::vector<plat::phys::RaycastHit>& RaycastAll(const plat::Ray& ray, float maxDistance, std::uint32_t mask);
+// Physics::BoxCastAll's answer.
+const std::vector<plat::phys::RaycastHit>& BoxCastAll(const plat::Vector3& center, const plat::Vector3& halfExtents,
+                                                      const plat::Vector3& direction,
+                                                      const plat::Quaternion& orientation, float maxDistance,
+                                                      std::uint32_t mask);
 
 // The nearest-first target search (TargetGrid) over one of the battle's two side lists,
 // through the scene's index: found is the pick's list index, or -1. False when it is off,

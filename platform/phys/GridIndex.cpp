@@ -9,6 +9,7 @@
 #include "platform/phys/Physics.h"
 #include "platform/phys/QueryInput.h"
 #include "platform/phys/QueryOrder.h"
+#include "platform/phys/SegmentReach.h"
 #include "platform/phys/WorldState.h"
 
 namespace plat::phys {
@@ -25,33 +26,6 @@ void eraseOne(std::vector<int>& ids, int id) {
 
 // Whether the world's queries see the entry, its layer already found in the mask.
 bool worldAnswers(const WorldEntry& entry) { return entry.placed && !entry.collider->destroying(); }
-
-// How far a segment's candidates reach past it, so that rounding in a shape's bounds or in
-// the cell walk can never leave out a shape the segment meets.
-float segmentPadding(const Vector3& from, const Vector3& to) {
-  float reach = std::max({std::fabs(from.x), std::fabs(from.y), std::fabs(from.z), std::fabs(to.x), std::fabs(to.y),
-                          std::fabs(to.z)});
-  return 1e-3f + 1e-5f * reach;
-}
-
-// Narrows [enter, leave] to where the segment's coordinate o + t·d lies in [lo, hi]; false
-// when nothing is left. Both inline: each ray tests a few candidates.
-[[gnu::always_inline]] inline bool clipSlab(double o, double d, double lo, double hi, double& enter, double& leave) {
-  if (d == 0.0) return o >= lo && o <= hi;
-  double t1 = (lo - o) / d, t2 = (hi - o) / d;
-  if (t1 > t2) std::swap(t1, t2);
-  enter = std::max(enter, t1);
-  leave = std::min(leave, t2);
-  return enter <= leave;
-}
-
-// Whether the segment, in double, passes within the box widened by pad.
-[[gnu::always_inline]] inline bool segmentNearBox(const Vector3& from, const Vector3& to, const Vector3& low, const Vector3& high, double pad) {
-  double enter = 0.0, leave = 1.0;
-  return clipSlab(from.x, double(to.x) - from.x, double(low.x) - pad, double(high.x) + pad, enter, leave) &&
-         clipSlab(from.z, double(to.z) - from.z, double(low.z) - pad, double(high.z) + pad, enter, leave) &&
-         clipSlab(from.y, double(to.y) - from.y, double(low.y) - pad, double(high.y) + pad, enter, leave);
-}
 
 }  // namespace
 
@@ -233,14 +207,6 @@ bool GridIndex::TakeNoted(std::vector<Collider*>& colliders, bool& overflowed) {
   return true;
 }
 
-namespace {
-
-bool boxesMeet(const Vector3& lowA, const Vector3& highA, const Vector3& lowB, const Vector3& highB) {
-  return lowA.x <= highB.x && highA.x >= lowB.x && lowA.y <= highB.y && highA.y >= lowB.y && lowA.z <= highB.z &&
-         highA.z >= lowB.z;
-}
-
-}  // namespace
 
 void GridIndex::NextStamp() {
   if (++stamp_ == 0) {
@@ -286,11 +252,12 @@ void GridIndex::ForEachCandidate(const Bounds& box, std::uint32_t mask, F&& visi
 }
 
 template <class F>
-void GridIndex::ForEachAlong(const Vector3& from, const Vector3& to, std::uint32_t mask, F&& visit) {
+void GridIndex::ForEachAlong(const Vector3& from, const Vector3& to, const Vector3& swept, std::uint32_t mask,
+                             F&& visit) {
   NextStamp();
-  const float pad = segmentPadding(from, to);
-  const Vector3 low = Vector3::Min(from, to) - Vector3::one * pad;
-  const Vector3 high = Vector3::Max(from, to) + Vector3::one * pad;
+  const Vector3 pad = segmentPad(from, to, swept);
+  const Vector3 low = Vector3::Min(from, to) - pad;
+  const Vector3 high = Vector3::Max(from, to) + pad;
   auto consider = [&](Slot& slot) {
     if (InMask(slot.object->layer(), mask) && boxesMeet(slot.low, slot.high, low, high) &&
         segmentNearBox(from, to, slot.low, slot.high, pad)) {
@@ -306,17 +273,37 @@ void GridIndex::ForEachAlong(const Vector3& from, const Vector3& to, std::uint32
   for (std::int32_t x = query.x0; x <= query.x1; ++x) {
     std::int32_t z0 = query.z0, z1 = query.z1;
     if (std::fabs(dx) > 1e-9) {
-      double t0 = (double(x) * cellSize_ - pad - from.x) / dx;
-      double t1 = (double(x + 1) * cellSize_ + pad - from.x) / dx;
+      double t0 = (double(x) * cellSize_ - pad.x - from.x) / dx;
+      double t1 = (double(x + 1) * cellSize_ + pad.x - from.x) / dx;
       if (t0 > t1) std::swap(t0, t1);
       t0 = std::clamp(t0, 0.0, 1.0);
       t1 = std::clamp(t1, 0.0, 1.0);
       double za = from.z + dz * t0, zb = from.z + dz * t1;
-      z0 = std::max(z0, cellOf(float(std::min(za, zb) - pad)));
-      z1 = std::min(z1, cellOf(float(std::max(za, zb) + pad)));
+      z0 = std::max(z0, cellOf(float(std::min(za, zb) - pad.z)));
+      z1 = std::min(z1, cellOf(float(std::max(za, zb) + pad.z)));
     }
     VisitColumn(x, z0, z1, consider);
   }
+}
+
+float GridIndex::ReachFrom(const Vector3& origin) const {
+  // The world's formula on the union of the placed bounds, which lies within the
+  // broadphase's whole-world box: never more than the world's reach.
+  bool any = false;
+  Vector3 lo, hi;
+  for (const Slot& slot : slots_) {
+    if (!slot.binned) continue;
+    lo = any ? Vector3::Min(lo, slot.low) : slot.low;
+    hi = any ? Vector3::Max(hi, slot.high) : slot.high;
+    any = true;
+  }
+  if (!any) return 0.0f;
+  double far2 = 0.0;
+  for (int i = 0; i < 3; ++i) {
+    double d = std::max(std::fabs(double(origin[i]) - lo[i]), std::fabs(double(origin[i]) - hi[i]));
+    far2 += d * d;
+  }
+  return float(std::sqrt(far2)) + 1.0f;
 }
 
 void GridIndex::OverlapSphere(const Vector3& position, float radius, std::uint32_t mask,
@@ -358,10 +345,44 @@ void GridIndex::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t mask
   }
   Refresh();
   const Vector3& origin = ray.origin;
-  ForEachAlong(origin, origin + unit * maxDistance, mask, [&](WorldEntry& entry) {
+  ForEachAlong(origin, origin + unit * maxDistance, Vector3::zero, mask, [&](WorldEntry& entry) {
     if (!worldAnswers(entry)) return;
     ShapeHit hit;
     if (RayShape(entry.shape, origin, unit, maxDistance, hit)) hits.push_back(ToHit(entry.collider, hit));
+  });
+  SortHits(hits);
+}
+
+void GridIndex::BoxCastAll(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
+                           const Quaternion& orientation, float maxDistance, std::uint32_t mask,
+                           std::vector<RaycastHit>& hits) {
+  hits.clear();
+  Vector3 unit;
+  if (!world_ || !CheckBox("BoxCastAll", halfExtents, orientation) ||
+      !CheckCast("BoxCastAll", center, direction, maxDistance, unit)) {
+    if (!world_) hits = Physics::BoxCastAll(center, halfExtents, direction, orientation, maxDistance, mask);
+    return;
+  }
+  Refresh();
+  // The world clips the cast at its reach plus the box's size, and a sweep's distances
+  // round with the cast's length: only a cast the clip provably leaves as it is (within
+  // the placed bounds' reach, never more than the world's) is answered here.
+  // The world's reach is at least 1 once anything is placed, which spares the measure for
+  // the short sweeps of shots.
+  const float padding = halfExtents.magnitude();
+  const bool unclipped = binned_ > 0 && (maxDistance <= 1.0f + padding || maxDistance <= ReachFrom(center) + padding);
+  if (!unclipped) {
+    hits = Physics::BoxCastAll(center, halfExtents, direction, orientation, maxDistance, mask);
+    return;
+  }
+  World::State& state = *world_->state_;
+  BoxSweep sweep(center, halfExtents, unit, orientation.normalized(), maxDistance);
+  const Vector3 end = center + unit * maxDistance;
+  const Vector3 swept = sweep.box.bounds().extents;
+  ForEachAlong(center, end, swept, mask, [&](WorldEntry& entry) {
+    if (worldAnswers(entry) && segmentCandidate(center, end, swept, entry.bounds.min(), entry.bounds.max())) {
+      state.SweepBoxAgainst(sweep, entry, hits);
+    }
   });
   SortHits(hits);
 }

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/math/Bounds.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Ray.h"
 #include "platform/math/Vector3.h"
 #include "platform/phys/Contacts.h"
@@ -61,6 +62,9 @@ class GridIndex {
   void OverlapSphere(const Vector3& position, float radius, std::uint32_t mask, std::vector<Collider*>& found);
   // Physics::RaycastAll's answer.
   void RaycastAll(const Ray& ray, float maxDistance, std::uint32_t mask, std::vector<RaycastHit>& hits);
+  // Physics::BoxCastAll's answer; a cast the world's reach might shorten goes to Physics.
+  void BoxCastAll(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
+                  const Quaternion& orientation, float maxDistance, std::uint32_t mask, std::vector<RaycastHit>& hits);
 
   // For a caller that keeps its own record of some colliders (their positions, say): the
   // colliders the world placed, moved or took out since the caller's last call, once the
@@ -141,9 +145,12 @@ class GridIndex {
   // Calls visit(entry) once for each binned entry in the mask whose bounds meet the box.
   template <class F>
   void ForEachCandidate(const Bounds& box, std::uint32_t mask, F&& visit);
-  // The same for the box round a segment, reading only the cells near the segment.
+  // The same for the box round a segment swept by a box of half sizes `swept`, reading
+  // only the cells near the segment.
   template <class F>
-  void ForEachAlong(const Vector3& from, const Vector3& to, std::uint32_t mask, F&& visit);
+  void ForEachAlong(const Vector3& from, const Vector3& to, const Vector3& swept, std::uint32_t mask, F&& visit);
+  // The world's reach from the origin measured on the placed bounds (0 with none placed).
+  float ReachFrom(const Vector3& origin) const;
 
   World* world_;
   float cellSize_;

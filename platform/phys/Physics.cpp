@@ -23,15 +23,7 @@ bool prepareCast(const char* call, const Vector3& origin, const Vector3& directi
 bool checkRadius(const char* call, float radius) { return CheckRadius(call, radius); }
 
 bool checkBox(const char* call, const Vector3& halfExtents, const Quaternion& orientation) {
-  if (!isFinite(halfExtents) || halfExtents.x < 0.0f || halfExtents.y < 0.0f || halfExtents.z < 0.0f ||
-      halfExtents.Equals(Vector3::zero)) {
-    return refuse(call, "the box size is zero, negative or not finite");
-  }
-  if (!std::isfinite(orientation.x) || !std::isfinite(orientation.y) || !std::isfinite(orientation.z) ||
-      !std::isfinite(orientation.w)) {
-    return refuse(call, "the orientation is not finite");
-  }
-  return true;
+  return CheckBox(call, halfExtents, orientation);
 }
 
 template <class T>

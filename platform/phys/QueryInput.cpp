@@ -41,4 +41,16 @@ bool CheckRadius(const char* call, float radius) {
   return true;
 }
 
+bool CheckBox(const char* call, const Vector3& halfExtents, const Quaternion& orientation) {
+  if (!isFinite(halfExtents) || halfExtents.x < 0.0f || halfExtents.y < 0.0f || halfExtents.z < 0.0f ||
+      halfExtents.Equals(Vector3::zero)) {
+    return RefuseQuery(call, "the box size is zero, negative or not finite");
+  }
+  if (!std::isfinite(orientation.x) || !std::isfinite(orientation.y) || !std::isfinite(orientation.z) ||
+      !std::isfinite(orientation.w)) {
+    return RefuseQuery(call, "the orientation is not finite");
+  }
+  return true;
+}
+
 }  // namespace plat::phys

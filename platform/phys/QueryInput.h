@@ -1,6 +1,7 @@
 #pragma once
 // The input checks of the scene queries, shared by Physics and the grid index so both
 // refuse, warn and clip alike.
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
 namespace plat::phys {
@@ -17,5 +18,7 @@ bool CheckCast(const char* call, const Vector3& origin, const Vector3& direction
 bool PrepareCast(World& world, const char* call, const Vector3& origin, const Vector3& direction, float padding,
                  float& distance, Vector3& unit);
 bool CheckRadius(const char* call, float radius);
+// A box's size and orientation as the box queries check them.
+bool CheckBox(const char* call, const Vector3& halfExtents, const Quaternion& orientation);
 
 }  // namespace plat::phys

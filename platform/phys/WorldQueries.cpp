@@ -4,6 +4,7 @@
 
 #include "platform/phys/Collider.h"
 #include "platform/phys/QueryOrder.h"
+#include "platform/phys/SegmentReach.h"
 #include "platform/phys/WorldState.h"
 
 namespace plat::phys {
@@ -68,27 +69,43 @@ std::vector<RaycastHit> World::SphereCastAll(const Vector3& origin, float radius
   return hits;
 }
 
+BoxSweep::BoxSweep(const Vector3& center, const Vector3& halfExtents, const Vector3& direction_,
+                   const Quaternion& orientation, float maxDistance_)
+    : box(WorldShape::Box(center, halfExtents, orientation)),
+      query(box),
+      from(ToBullet(center, orientation)),
+      to(ToBullet(center + direction_ * maxDistance_, orientation)),
+      direction(direction_),
+      maxDistance(maxDistance_) {}
+
+void World::State::SweepBoxAgainst(BoxSweep& sweep, WorldEntry& entry, std::vector<RaycastHit>& hits) {
+  if (Touching(sweep.box, sweep.query.frame, sweep.query.object, entry.shape, entry.boxFrame(), entry.posedObject())) {
+    hits.push_back(startOverlap(entry, sweep.direction));
+    return;
+  }
+  AllSweeps found;
+  btCollisionObject& object = entry.posedObject();
+  auto* convex = static_cast<btConvexShape*>(sweep.query.bulletShape.get());
+  btCollisionWorld::objectQuerySingle(convex, sweep.from, sweep.to, &object, entry.bulletShape.get(),
+                                      object.getWorldTransform(), found, 0);
+  if (!found.hit) return;
+  float distance = float(found.fraction) * sweep.maxDistance;
+  hits.push_back({entry.collider, FromBullet(found.point), FromBullet(found.normal).normalized(), distance});
+}
+
 std::vector<RaycastHit> World::BoxCastAll(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
                                           const Quaternion& orientation, float maxDistance, std::uint32_t mask) {
   state_->Sync();
-  WorldShape box = WorldShape::Box(center, halfExtents, orientation);
-  LooseObject query(box);
-  auto* convex = static_cast<btConvexShape*>(query.bulletShape.get());
-  btTransform from = ToBullet(center, orientation);
-  btTransform to = ToBullet(center + direction * maxDistance, orientation);
+  BoxSweep sweep(center, halfExtents, direction, orientation, maxDistance);
   std::vector<RaycastHit> hits;
-  for (WorldEntry* entry : state_->AlongSegment(center, center + direction * maxDistance, box.bounds().extents, mask)) {
-    if (state_->Touching(box, query.frame, query.object, entry->shape, entry->boxFrame(), entry->posedObject())) {
-      hits.push_back(startOverlap(*entry, direction));
-      continue;
+  const Vector3 end = center + direction * maxDistance;
+  const Vector3 swept = sweep.box.bounds().extents;
+  // The broadphase's boxes may be wider than the placed bounds, and the exact tests accept
+  // shapes a little apart: only the placed bounds decide, as in the grid index.
+  for (WorldEntry* entry : state_->AlongSegment(center, end, swept, mask)) {
+    if (segmentCandidate(center, end, swept, entry->bounds.min(), entry->bounds.max())) {
+      state_->SweepBoxAgainst(sweep, *entry, hits);
     }
-    AllSweeps sweep;
-    btCollisionObject& object = entry->posedObject();
-    btCollisionWorld::objectQuerySingle(convex, from, to, &object, entry->bulletShape.get(), object.getWorldTransform(),
-                                        sweep, 0);
-    if (!sweep.hit) continue;
-    float distance = float(sweep.fraction) * maxDistance;
-    hits.push_back({entry->collider, FromBullet(sweep.point), FromBullet(sweep.normal).normalized(), distance});
   }
   SortHits(hits);
   return hits;

@@ -93,6 +93,17 @@ struct LooseObject {
   btCollisionObject object;
 };
 
+// A box cast's query shape and its start and end, shared by its candidates' tests.
+struct BoxSweep {
+  BoxSweep(const Vector3& center, const Vector3& halfExtents, const Vector3& direction, const Quaternion& orientation,
+           float maxDistance);
+  WorldShape box;
+  LooseObject query;
+  btTransform from, to;
+  Vector3 direction;
+  float maxDistance;
+};
+
 struct World::State {
   State() : dispatcher(&config), world(&dispatcher, &broadphase, &config) {}
 
@@ -114,6 +125,9 @@ struct World::State {
   // their frames.
   bool Touching(const WorldShape& a, const BoxFrame& frameA, btCollisionObject& objectA, const WorldShape& b,
                 const BoxFrame& frameB, btCollisionObject& objectB);
+  // The box cast's test of one candidate: a start overlap at distance 0, else the sweep's
+  // first touch, added to hits.
+  void SweepBoxAgainst(BoxSweep& sweep, WorldEntry& entry, std::vector<RaycastHit>& hits);
   bool Touching(WorldEntry& a, WorldEntry& b) {
     return Touching(a.shape, a.boxFrame(), a.posedObject(), b.shape, b.boxFrame(), b.posedObject());
   }

@@ -38,10 +38,7 @@ std::size_t expectSameOverlap(GridIndex& index, const Vector3& center, float rad
   return found.size();
 }
 
-std::size_t expectSameRay(GridIndex& index, const Ray& ray, float distance, std::uint32_t mask) {
-  std::vector<RaycastHit> hits;
-  index.RaycastAll(ray, distance, mask, hits);
-  std::vector<RaycastHit> expected = Physics::RaycastAll(ray, distance, mask);
+std::size_t expectSameHits(const std::vector<RaycastHit>& hits, const std::vector<RaycastHit>& expected) {
   EXPECT_EQ(hits.size(), expected.size());
   for (std::size_t i = 0; i < std::min(hits.size(), expected.size()); ++i) {
     EXPECT_EQ(hits[i].collider, expected[i].collider);
@@ -50,6 +47,19 @@ std::size_t expectSameRay(GridIndex& index, const Ray& ray, float distance, std:
     EXPECT_EQ(hits[i].normal, expected[i].normal);
   }
   return hits.size();
+}
+
+std::size_t expectSameRay(GridIndex& index, const Ray& ray, float distance, std::uint32_t mask) {
+  std::vector<RaycastHit> hits;
+  index.RaycastAll(ray, distance, mask, hits);
+  return expectSameHits(hits, Physics::RaycastAll(ray, distance, mask));
+}
+
+std::size_t expectSameBoxCast(GridIndex& index, const Vector3& center, const Vector3& half, const Vector3& direction,
+                              const Quaternion& turn, float distance, std::uint32_t mask) {
+  std::vector<RaycastHit> hits;
+  index.BoxCastAll(center, half, direction, turn, distance, mask, hits);
+  return expectSameHits(hits, Physics::BoxCastAll(center, half, direction, turn, distance, mask));
 }
 
 // A random battle-like scene: clusters of touching units and loose ones far apart, every
@@ -172,6 +182,32 @@ TEST(GridIndex, AnswersAsTheWorldInRandomScenes) {
     // The scenes are dense enough that many answers hold colliders.
     EXPECT_GT(overlapped, std::size_t(c.queries / 2));
     EXPECT_GT(hit, std::size_t(c.queries / 10));
+  }
+}
+
+// Box sweeps as the shots make them (thin boxes along their flight, a step or so long),
+// some from inside a collider, some longer than the world is wide (left to the world).
+TEST(GridIndex, AnswersBoxCastsAsTheWorldInRandomScenes) {
+  const unsigned seeds[] = {11, 12, 13};
+  for (unsigned seed : seeds) {
+    SCOPED_TRACE(seed);
+    StageRig stage;
+    RandomScene scene(stage, seed, 400);
+    GridIndex index(stage.world(), 2.0f);
+    std::size_t hit = 0;
+    for (int q = 0; q < 1500; ++q) {
+      if (q % 25 == 0) scene.change();
+      Vector3 direction{scene.uniform(-1, 1), scene.uniform(-0.2f, 0.2f), scene.uniform(-1, 1)};
+      if (direction.magnitude() < 1e-3f) direction = Vector3::forward;
+      const Quaternion turn = Quaternion::LookRotation(direction.normalized());
+      const float length = scene.pick(30) == 0 ? scene.uniform(50, 500) : scene.uniform(0.05f, 3.0f);
+      const Vector3 half = scene.pick(3) == 0 ? Vector3{0.01f, 0.01f, length / 2}
+                                              : Vector3{scene.uniform(0.01f, 0.5f), scene.uniform(0.01f, 0.3f), 0.2f};
+      const Vector3 center = scene.queryPoint() + Vector3{scene.uniform(-1, 1), scene.uniform(-0.3f, 0.3f), scene.uniform(-1, 1)};
+      hit += expectSameBoxCast(index, center, half, direction, turn, length, kMasks[scene.pick(6)]);
+      if (HasFailure()) return;
+    }
+    EXPECT_GT(hit, std::size_t(300));
   }
 }
 
