@@ -16,6 +16,7 @@
 #include "core/Messenger.h"
 #include "core/timer/TimeEventManager.h"
 #include "player/Player.h"
+#include "tests/support/HeardEvents.h"
 #include "tests/support/RankWire.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
@@ -27,7 +28,7 @@ using testing_support::Bytes;
 using testing_support::RankCorpsWire;
 using testing_support::RankPlayerWire;
 
-class RankManagerRig : public testing_support::UiRig {
+class RankManagerRig : public testing_support::UiRig, public testing_support::HeardEvents {
  public:
   RankManagerRig() : UiRig(&RankManagerRig::resetOwn) {
     Player::player = std::make_shared<Player>();
@@ -44,10 +45,7 @@ class RankManagerRig : public testing_support::UiRig {
     RankViewManager::rankRefreshEvent.reset();
   }
 
-  void deliver(const Bytes& reply) {
-    const auto id = static_cast<std::int16_t>(reply.data()[0] | (reply.data()[1] << 8));
-    testing_support::deliverReply(id, reply);
-  }
+  void deliver(const Bytes& reply) { testing_support::deliverReply(reply); }
   // Each row as "kind index name third/second p" (p for a player row).
   static std::vector<std::string> rows() {
     std::vector<std::string> out;
@@ -57,23 +55,11 @@ class RankManagerRig : public testing_support::UiRig {
     }
     return out;
   }
-  std::vector<std::string> sentIds() const {
-    std::vector<std::string> out;
-    for (const auto& r : requests.sent) out.push_back(fmt::format("{}/{}{}", r.mainId, r.subId, r.watched ? "w" : ""));
-    return out;
-  }
+  std::vector<std::string> sentIds() const { return requests.ids(); }
 
   testing_support::RequestRecorder requests;
-  std::vector<std::string> heard;
 
  private:
-  template <class... Args>
-  void on(EGameEvent event, const char* name, std::type_identity_t<std::function<std::string(const Args&...)>> text) {
-    subscriptions_.emplace_back(Messenger::AddListener(
-        event, Listener<Args...>(this, name, [this, name, text](const Args&... a) {
-          heard.push_back(fmt::format("{}({})", name, text(a...)));
-        })));
-  }
   void listen() {
     using S = std::string;
     using I = std::int32_t;
@@ -95,7 +81,6 @@ class RankManagerRig : public testing_support::UiRig {
   }
 
   RankViewManager manager_;
-  std::vector<Messenger::Subscription> subscriptions_;
 };
 
 Bytes bareReply(std::int16_t id, const std::function<void(Bytes&)>& body) {
