@@ -16,7 +16,10 @@
 #include "core/Messenger.h"
 #include "core/timer/TimeEventManager.h"
 #include "player/Player.h"
+#include "platform/sys/FileIo.h"
+#include "tests/fuzz/ReplyRun.h"
 #include "tests/support/HeardEvents.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RankWire.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
@@ -230,6 +233,28 @@ TEST(RankViewManager, TheListRequestNamesItsKindAndZone) {
   EXPECT_EQ(hex[1], "C9 0B 02 00 00 64 00 01");
   EXPECT_EQ(hex[6], "C9 0B 08 00 00 64 00 01");
   EXPECT_EQ(rig.sentIds()[5], "3017/6w");
+}
+
+TEST(RankViewManager, TheFuzzSeedsAreWholeReplies) {
+  // Each seed's replies read through without a parse failure, so the fuzzer starts deep.
+  struct Case {
+    const char* seed;
+    std::size_t events;
+  };
+  const Case cases[] = {{"lists", 2}, {"map_war", 4}, {"solo", 2}, {"own_places", 3}, {"no_player", 5}};
+  for (const Case& c : cases) {
+    RankManagerRig rig;
+    testing_support::LogCapture log;
+    const std::string bytes =
+        plat::fileio::readFile(std::string(CORVANE_SOURCE_DIR) + "/tests/fuzz/corpus/rank_replies/" + c.seed, 1 << 16)
+            .bytes;
+    ASSERT_FALSE(bytes.empty()) << c.seed;
+    if (bytes[0] & 1) Player::player->ZoneIndex(bytes[0] & 2 ? 2 : 0);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    fuzz_support::dispatchReplyRun(data + 1, bytes.size() - 1, [] {});
+    EXPECT_EQ(log.count(plat::LogLevel::Log, "msg parser error"), 0) << c.seed;
+    EXPECT_EQ(rig.heard.size(), c.events) << c.seed;
+  }
 }
 
 }  // namespace
