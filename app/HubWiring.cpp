@@ -78,6 +78,7 @@
 #include "social/chat/Chat_View.h"
 #include "net/ByteBuffer.h"
 #include "player/corps/CorpsManager.h"
+#include "player/rankings/RankViewManager.h"
 #include "social/chat/POP_Announce_View.h"
 #include "social/corps/NoCorps_View.h"
 #include "base/blueprints/BlueMapManager.h"
@@ -299,6 +300,7 @@ void InstallHub() {
   InstallColonize();
   InstallStarMapManager();
   InstallCorpsManager();
+  InstallRankViewManager();
   POP_Match3V3Guide_Model::hooks = {.officialGroupNumber = officialGroupNumber, .officialGroupKey = officialGroupKey};
   CorpsManager::replyHooks = {.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); },
                               .reinitMapView = [] { Slg_View::IfInit = true; }};

@@ -19,4 +19,9 @@ inline void deliverReply(std::int16_t id, const Bytes& body) {
   handler(id, buffer);
 }
 
+// A whole reply, its id first, to the handler of that id.
+inline void deliverReply(const Bytes& reply) {
+  deliverReply(static_cast<std::int16_t>(reply.data()[0] | (reply.data()[1] << 8)), reply);
+}
+
 }  // namespace testing_support

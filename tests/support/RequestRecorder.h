@@ -62,6 +62,15 @@ class RequestRecorder {
     return nullptr;
   }
 
+  // Every request so far as "main/sub", "w" added when watched.
+  std::vector<std::string> ids() const {
+    std::vector<std::string> out;
+    for (const RecordedRequest& r : sent) {
+      out.push_back(std::to_string(r.mainId) + "/" + std::to_string(r.subId) + (r.watched ? "w" : ""));
+    }
+    return out;
+  }
+
   std::vector<RecordedRequest> sent;
 };
 

@@ -13,16 +13,32 @@ class MilitaryRank : public Row<MilitaryRank> {
   static constexpr std::string_view kClassName = "MilitaryRank";
 
   std::int32_t level = 0;
+  std::int16_t nextLevelSid = 0;
   std::string rankIcon;  // the rank's icon name
   std::int32_t minScore = 0;   // score at the start of the rank
   std::int32_t needScore = 0;  // score to the next rank
+  float addition = 0.0f;
+  // Tier 1 to 6: the colours of the rank's banner.
+  std::int32_t subLevel = 0;
+  // The daily reward: the military integral, and the count of its second item.
+  std::int32_t dailyRewardIntegral = 0;
+  std::int32_t rewardUicon = 0;
+  std::int32_t newGrade = 0;
+  std::string expect;
   static const plat::refl::Fields<MilitaryRank>& fields() {
     static const plat::refl::Fields<MilitaryRank> f =
         plat::refl::Fields<MilitaryRank>(std::string(kClassName)).base<Sample>()
         .field("level", &MilitaryRank::level)
+        .field("nextLevelSid", &MilitaryRank::nextLevelSid)
         .field("rankIcon", &MilitaryRank::rankIcon)
         .field("minScore", &MilitaryRank::minScore)
-        .field("needScore", &MilitaryRank::needScore);
+        .field("needScore", &MilitaryRank::needScore)
+        .field("addition", &MilitaryRank::addition)
+        .field("subLevel", &MilitaryRank::subLevel)
+        .field("dailyRewardIntegral", &MilitaryRank::dailyRewardIntegral)
+        .field("rewardUicon", &MilitaryRank::rewardUicon)
+        .field("newGrade", &MilitaryRank::newGrade)
+        .field("expect", &MilitaryRank::expect);
     return f;
   }
 };

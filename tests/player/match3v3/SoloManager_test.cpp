@@ -19,6 +19,7 @@
 #include "player/Player.h"
 #include "player/map/Slg.h"
 #include "player/match3v3/Timer.h"
+#include "tests/support/HeardEvents.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
@@ -32,7 +33,7 @@ using Corvane::UI::UiTag;
 using testing_support::Bytes;
 using testing_support::matchReply;
 
-class SoloManagerRig : public testing_support::UiRig {
+class SoloManagerRig : public testing_support::UiRig, public testing_support::HeardEvents {
  public:
   SoloManagerRig() : UiRig(&SoloManagerRig::resetOwn) {
     Player::player = std::make_shared<Player>();
@@ -56,30 +57,15 @@ class SoloManagerRig : public testing_support::UiRig {
     Slg::ResetForTests();
   }
 
-  void deliver(const Bytes& reply) {
-    const auto id = static_cast<std::int16_t>(reply.data()[0] | (reply.data()[1] << 8));
-    testing_support::deliverReply(id, reply);
-  }
+  void deliver(const Bytes& reply) { testing_support::deliverReply(reply); }
   testing_support::Probe_View* endPopup() const {
     return dynamic_cast<testing_support::Probe_View*>(SoloManager::soloEnd_View.get());
   }
-  std::vector<std::string> sentIds() const {
-    std::vector<std::string> out;
-    for (const auto& r : requests.sent) out.push_back(fmt::format("{}/{}{}", r.mainId, r.subId, r.watched ? "w" : ""));
-    return out;
-  }
+  std::vector<std::string> sentIds() const { return requests.ids(); }
 
   testing_support::RequestRecorder requests;
-  std::vector<std::string> heard;
 
  private:
-  template <class... Args>
-  void on(EGameEvent event, const char* name, std::type_identity_t<std::function<std::string(const Args&...)>> text) {
-    subscriptions_.emplace_back(Messenger::AddListener(
-        event, Listener<Args...>(this, name, [this, name, text](const Args&... a) {
-          heard.push_back(fmt::format("{}({})", name, text(a...)));
-        })));
-  }
   void listen() {
     auto flag = [](bool b) { return b ? "t" : "f"; };
     on<std::int32_t>(EGameEvent::E_Solo_State_Change, "state", [](std::int32_t s) { return std::to_string(s); });
@@ -101,7 +87,6 @@ class SoloManagerRig : public testing_support::UiRig {
   }
 
   SoloManager manager_;
-  std::vector<Messenger::Subscription> subscriptions_;
 };
 
 Bytes refused(std::int16_t id) {
