@@ -60,7 +60,9 @@ class MailboxDemo {
   }
 
   void shareFirst() {
-    if (auto row = model_->Reports.at(0)) row->Invoke("ShareToCorps");
+    for (const auto& row : model_->Reports.items()) {
+      if (row->ReportUID.get() == testing_support::MailScript::kFirstReport) row->Invoke("ShareToCorps");
+    }
   }
 
   bool countDown() {

@@ -20,7 +20,9 @@ SnapshotValues MailScript::snapshot() {
   s.userId = kUserId;
   s.roleName = "Me";
   s.mails = {{kFirstMail, Mail::MailType_Person}, {kSecondMail, Mail::MailType_Person}, {kSystemMail, Mail::MailType_System}};
+  // The player keeps the snapshot's closing report list, the one after the contribution.
   s.reports = {kFirstReport, kSecondReport};
+  s.lastReports = s.reports;
   return s;
 }
 

@@ -27,6 +27,13 @@ std::vector<std::int32_t> roadMailUids(const Commander_Model& m) {
   return uids;
 }
 
+std::shared_ptr<ReportBanner> roadReportRow(const Commander_Model& m, std::int64_t uid) {
+  for (const auto& row : m.Reports.items()) {
+    if (row->ReportUID.get() == uid) return row;
+  }
+  return nullptr;
+}
+
 class MailboxRoad : public ::testing::Test {
  protected:
   // Settles until the step's requests and replies have come, then checks them.
@@ -61,16 +68,18 @@ TEST_F(MailboxRoad, FromTheMailsToASharedReport) {
   EXPECT_TRUE(Player::player->Mails().front()->isReceive);
 
   m.Invoke("Delete");
-  expectStep({"3005/2"}, {}, "deleted");
+  expectStep({"3005/2", "3005/1"}, {}, "deleted, and the next mail read");
   EXPECT_EQ(roadMailUids(m), (std::vector<std::int32_t>{MailScript::kSecondMail}));
 
   m.Invoke("OneBtnRead");
   expectStep({"3005/9"}, {6022}, "all read");
-  EXPECT_FALSE(m.PersonMailNew.get());
+  EXPECT_TRUE(m.Mails.at(0)->m_Mail->isRead);
+  EXPECT_TRUE(m.PersonMailNew.get()) << "its attachments are not received yet";
 
   m.Invoke("OneBtnReceive");
   expectStep({"3005/7"}, {6020}, "all received");
   EXPECT_TRUE(m.Received.get());
+  EXPECT_FALSE(m.PersonMailNew.get());
 
   m.Invoke("OneBtnDelete");
   expectStep({"3005/8"}, {6021}, "all deleted");
@@ -81,7 +90,8 @@ TEST_F(MailboxRoad, FromTheMailsToASharedReport) {
   m.Invoke("OptionReport");
   expectStep({}, {}, "reports");
   ASSERT_EQ(m.Reports.size(), 2u);
-  auto report = m.Reports.at(0);
+  auto report = roadReportRow(m, MailScript::kFirstReport);
+  ASSERT_NE(report, nullptr);
   ASSERT_TRUE(report->CanReplay.get());
   rig.advance(1.0f);
   ASSERT_TRUE(report->CanShare.get()) << "no cool-down left after the share times";
