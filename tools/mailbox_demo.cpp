@@ -3,7 +3,8 @@
 // the window opened (3020/5 -> 1256, and the first personal mail read, 3005/1), its
 // attachments claimed (3005/3 -> 1291), the mail deleted (3005/2), the rest read,
 // received and deleted with the one-button commands (3005/9 -> 6022, 3005/7 -> 6020,
-// 3005/8 -> 6021), the report tab and a report shared (3020/4 -> 1255), its cool-down
+// 3005/8 -> 6021), the report tab, a report's replay asked (3020/2; its record is not
+// played) and the report shared (3020/4 -> 1255), its cool-down
 // printed each second until it ran out. Every request is printed as "main/sub" with
 // its bytes, every reply by its id with its body, the window's mails and reports after
 // each step. Each step waits on its applied answers, never on time: two runs print the
@@ -33,7 +34,8 @@ class MailboxDemo {
            step("delete all", 1, 1, [this] { model_->Invoke("OneBtnDelete"); }) && printMails() &&
            step("the reports", 0, 0, [this] { model_->Invoke("OptionReport"); }) && printReports() &&
            step("a second on", 0, 0, [this] { rig_.advance(1.0f); }) && printReports() &&
-           step("share", 1, 1, [this] { shareFirst(); }) && printReports() && countDown();
+           step("replay", 1, 0, [this] { onFirstReport("Replay"); }) &&
+           step("share", 1, 1, [this] { onFirstReport("ShareToCorps"); }) && printReports() && countDown();
   }
 
  private:
@@ -59,9 +61,9 @@ class MailboxDemo {
     return true;
   }
 
-  void shareFirst() {
+  void onFirstReport(const char* command) {
     for (const auto& row : model_->Reports.items()) {
-      if (row->ReportUID.get() == testing_support::MailScript::kFirstReport) row->Invoke("ShareToCorps");
+      if (row->ReportUID.get() == testing_support::MailScript::kFirstReport) row->Invoke(command);
     }
   }
 

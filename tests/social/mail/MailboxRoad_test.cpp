@@ -2,7 +2,7 @@
 // window: "me" logs in with mails and reports, opens the mailbox, which asks the share
 // times and reads the first personal mail; claims its attachments, deletes it, reads,
 // receives and deletes the rest with the one-button commands, turns to the reports
-// and shares one, whose cool-down counts down. Beside it, a report's opponent looked at:
+// and asks one's replay and shares it, whose cool-down counts down. Beside it, a report's opponent looked at:
 // his profile pop-up, its military page with the cells, a friend invitation and a block.
 #include <gtest/gtest.h>
 
@@ -95,6 +95,14 @@ TEST_F(MailboxRoad, FromTheMailsToASharedReport) {
   ASSERT_TRUE(report->CanReplay.get());
   rig.advance(1.0f);
   ASSERT_TRUE(report->CanShare.get()) << "no cool-down left after the share times";
+
+  // The replay's request goes out; its battle record is not played here.
+  report->Invoke("Replay");
+  ASSERT_TRUE(rig.settleFor(1, 0));
+  EXPECT_EQ(rig.sent, RoadIds{"3020/2"});
+  EXPECT_EQ(rig.sentHex, std::vector<std::string>{"CC 0B 02 01 29 00 00 00 00 00 00 00"});
+  rig.sent.clear();
+  rig.sentHex.clear();
 
   report->Invoke("ShareToCorps");
   expectStep({"3020/4"}, {1255}, "shared");
