@@ -1,0 +1,147 @@
+// The mailbox road over loopback against the stand-in game server, through the
+// window: "me" logs in with mails and reports, opens the mailbox, which asks the share
+// times and reads the first personal mail; claims its attachments, deletes it, reads,
+// receives and deletes the rest with the one-button commands, turns to the reports
+// and asks one's replay and shares it, whose cool-down counts down. Beside it, a report's opponent looked at:
+// his profile pop-up, its military page with the cells, a friend invitation and a block.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/social/mail/MailboxRoadRig.h"
+
+namespace {
+
+using mailbox_testing::MailboxRoadRig;
+using mailbox_testing::UiTag;
+using testing_support::MailScript;
+using RoadIds = std::vector<std::string>;
+using RoadReplies = std::vector<std::int16_t>;
+
+std::vector<std::int32_t> roadMailUids(const Commander_Model& m) {
+  std::vector<std::int32_t> uids;
+  for (const auto& row : m.Mails.items()) uids.push_back(row->m_Mail ? row->m_Mail->uid : -1);
+  return uids;
+}
+
+std::shared_ptr<ReportBanner> roadReportRow(const Commander_Model& m, std::int64_t uid) {
+  for (const auto& row : m.Reports.items()) {
+    if (row->ReportUID.get() == uid) return row;
+  }
+  return nullptr;
+}
+
+class MailboxRoad : public ::testing::Test {
+ protected:
+  // Settles until the step's requests and replies have come, then checks them.
+  void expectStep(const RoadIds& requests, const RoadReplies& replies, const char* step) {
+    ASSERT_TRUE(rig.settleFor(requests.size(), replies.size()))
+        << step << ": " << rig.sent.size() << " requests, " << rig.replies.size() << " replies";
+    EXPECT_EQ(std::exchange(rig.sent, {}), requests) << step;
+    EXPECT_EQ(std::exchange(rig.replies, {}), replies) << step;
+    rig.sentHex.clear();
+    rig.replyHex.clear();
+  }
+
+  MailboxRoadRig rig;
+};
+
+TEST_F(MailboxRoad, FromTheMailsToASharedReport) {
+  ASSERT_TRUE(rig.login());
+  ASSERT_EQ(Player::player->Mails().size(), 3u);
+  ASSERT_EQ(Player::player->Reports().size(), 2u);
+
+  Commander_Model& m = rig.open();
+  expectStep({"3020/5", "3005/1"}, {1256}, "opened");
+  EXPECT_EQ(m.OptionIndex(), Commander_Model::TAB_MAIL);
+  EXPECT_EQ(roadMailUids(m), (std::vector<std::int32_t>{MailScript::kFirstMail, MailScript::kSecondMail}));
+  ASSERT_NE(m.LastSelMail(), nullptr);
+  EXPECT_EQ(m.LastSelMail()->m_Mail->uid, MailScript::kFirstMail);
+  EXPECT_TRUE(m.LastSelMail()->m_Mail->isRead);
+
+  m.Invoke("ReceiveMailAwad");
+  expectStep({"3005/3"}, {1291}, "claimed");
+  EXPECT_TRUE(m.Received.get());
+  EXPECT_TRUE(Player::player->Mails().front()->isReceive);
+
+  m.Invoke("Delete");
+  expectStep({"3005/2", "3005/1"}, {}, "deleted, and the next mail read");
+  EXPECT_EQ(roadMailUids(m), (std::vector<std::int32_t>{MailScript::kSecondMail}));
+
+  m.Invoke("OneBtnRead");
+  expectStep({"3005/9"}, {6022}, "all read");
+  EXPECT_TRUE(m.Mails.at(0)->m_Mail->isRead);
+  EXPECT_TRUE(m.PersonMailNew.get()) << "its attachments are not received yet";
+
+  m.Invoke("OneBtnReceive");
+  expectStep({"3005/7"}, {6020}, "all received");
+  EXPECT_TRUE(m.Received.get());
+  EXPECT_FALSE(m.PersonMailNew.get());
+
+  m.Invoke("OneBtnDelete");
+  expectStep({"3005/8"}, {6021}, "all deleted");
+  EXPECT_TRUE(m.Mails.empty());
+  EXPECT_FALSE(m.HasMails.get());
+  EXPECT_EQ(Player::player->Mails().size(), 1u) << "the system mail stays";
+
+  m.Invoke("OptionReport");
+  expectStep({}, {}, "reports");
+  ASSERT_EQ(m.Reports.size(), 2u);
+  auto report = roadReportRow(m, MailScript::kFirstReport);
+  ASSERT_NE(report, nullptr);
+  ASSERT_TRUE(report->CanReplay.get());
+  rig.advance(1.0f);
+  ASSERT_TRUE(report->CanShare.get()) << "no cool-down left after the share times";
+
+  // The replay's request goes out; its battle record is not played here.
+  report->Invoke("Replay");
+  ASSERT_TRUE(rig.settleFor(1, 0));
+  EXPECT_EQ(rig.sent, RoadIds{"3020/2"});
+  EXPECT_EQ(rig.sentHex, std::vector<std::string>{"CC 0B 02 01 29 00 00 00 00 00 00 00"});
+  rig.sent.clear();
+  rig.sentHex.clear();
+
+  report->Invoke("ShareToCorps");
+  expectStep({"3020/4"}, {1255}, "shared");
+  EXPECT_FALSE(report->CanShare.get());
+  const std::string first = report->ShareCD.get();
+  EXPECT_FALSE(first.empty());
+  rig.advance(1.0f);
+  EXPECT_NE(report->ShareCD.get(), first) << "the cool-down counts down";
+  rig.advance(1.0f);
+  rig.advance(1.0f);
+  EXPECT_TRUE(report->CanShare.get()) << "the cool-down ran out";
+}
+
+TEST_F(MailboxRoad, AReportsOpponentOnTheProfilePopUp) {
+  ASSERT_TRUE(rig.login());
+  Commander_Model& m = rig.open({std::int32_t{Commander_Model::TAB_REPORT}});
+  expectStep({"3020/5"}, {1256}, "opened on the reports");
+  ASSERT_EQ(m.Reports.size(), 2u);
+
+  m.Reports.at(0)->Invoke("GetInfo");
+  expectStep({"3042/1"}, {1296}, "profile");
+  ASSERT_NE(rig.profile(), nullptr);
+  EXPECT_EQ(rig.profile()->PlayerName.get(), "d");
+  EXPECT_FALSE(rig.profile()->IsMine.get());
+
+  rig.profile()->Invoke("ShowMilitaryPage");
+  expectStep({"3042/2"}, {1298}, "military page");
+  ASSERT_NE(rig.profile(), nullptr);
+  EXPECT_EQ(rig.profile()->TabIndex.get(), POP_PersonalInfo_Model::TYPE_Militray);
+  EXPECT_EQ(rig.profile()->WeaponList.size(), 2u) << "the ship's cell, then the weapon's";
+
+  rig.profile()->Invoke("OnAddFriendBtn");
+  expectStep({"3052/2"}, {}, "friend invitation");
+  EXPECT_TRUE(rig.profile()->IsAlreadySendInvite.get());
+
+  rig.profile()->Invoke("OnBlockBtn");
+  rig.frame();
+  ASSERT_TRUE(rig.ui.click("UIRoot/Overlay/POP_Dialog(Clone)/Content/Right"));
+  expectStep({"3052/8"}, {}, "block confirmed");
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// The mailbox road through its window against the stand-in game server on loopback,
+// the player "me" logged in with two personal mails, a system mail and two reports:
+// the window opened (3020/5 -> 1256, and the first personal mail read, 3005/1), its
+// attachments claimed (3005/3 -> 1291), the mail deleted (3005/2), the rest read,
+// received and deleted with the one-button commands (3005/9 -> 6022, 3005/7 -> 6020,
+// 3005/8 -> 6021), the report tab, a report's replay asked (3020/2; its record is not
+// played) and the report shared (3020/4 -> 1255), its cool-down
+// printed each second until it ran out. Every request is printed as "main/sub" with
+// its bytes, every reply by its id with its body, the window's mails and reports after
+// each step. Each step waits on its applied answers, never on time: two runs print the
+// same. Exits 0 when the road finished.
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "tests/social/mail/MailboxRoadRig.h"
+
+namespace {
+
+using mailbox_testing::MailboxRoadRig;
+
+class MailboxDemo {
+ public:
+  bool run() {
+    std::printf("== login\n");
+    if (!rig_.login()) return fail("the login");
+    std::printf("   mails %zu, reports %zu\n", Player::player->Mails().size(), Player::player->Reports().size());
+    return step("the window", 2, 1, [this] { model_ = &rig_.open(); }) && printMails() &&
+           step("claim", 1, 1, [this] { model_->Invoke("ReceiveMailAwad"); }) && printMails() &&
+           step("delete", 1, 0, [this] { model_->Invoke("Delete"); }) && printMails() &&
+           step("read all", 1, 1, [this] { model_->Invoke("OneBtnRead"); }) && printMails() &&
+           step("receive all", 1, 1, [this] { model_->Invoke("OneBtnReceive"); }) && printMails() &&
+           step("delete all", 1, 1, [this] { model_->Invoke("OneBtnDelete"); }) && printMails() &&
+           step("the reports", 0, 0, [this] { model_->Invoke("OptionReport"); }) && printReports() &&
+           step("a second on", 0, 0, [this] { rig_.advance(1.0f); }) && printReports() &&
+           step("replay", 1, 0, [this] { onFirstReport("Replay"); }) &&
+           step("share", 1, 1, [this] { onFirstReport("ShareToCorps"); }) && printReports() && countDown();
+  }
+
+ private:
+  static bool fail(const char* step) {
+    std::fprintf(stderr, "mailbox_demo: %s did not finish\n", step);
+    return false;
+  }
+
+  bool step(const char* title, std::size_t requests, std::size_t replies, const std::function<void()>& action) {
+    std::printf("== %s\n", title);
+    action();
+    if (!rig_.settleFor(requests, replies)) return fail(title);
+    for (std::size_t i = 0; i < rig_.sent.size(); ++i) {
+      std::printf("-> request %s  %s\n", rig_.sent[i].c_str(), rig_.sentHex[i].c_str());
+    }
+    for (std::size_t i = 0; i < rig_.replies.size(); ++i) {
+      std::printf("<- reply %d  %s\n", rig_.replies[i], rig_.replyHex[i].c_str());
+    }
+    rig_.sent.clear();
+    rig_.sentHex.clear();
+    rig_.replies.clear();
+    rig_.replyHex.clear();
+    return true;
+  }
+
+  void onFirstReport(const char* command) {
+    for (const auto& row : model_->Reports.items()) {
+      if (row->ReportUID.get() == testing_support::MailScript::kFirstReport) row->Invoke(command);
+    }
+  }
+
+  bool countDown() {
+    for (int second = 1; second <= 3; ++second) {
+      rig_.advance(1.0f);
+      std::printf("== %d s after the share\n", second);
+      if (!printReports()) return false;
+    }
+    return true;
+  }
+
+  bool printMails() {
+    if (!model_) return fail("the window");
+    std::printf("   tab %d, mail type %d, new %d:", model_->OptionIndex(), model_->MailType.get(),
+                model_->PersonMailNew.get() ? 1 : 0);
+    for (const auto& row : model_->Mails.items()) {
+      const Mail* mail = row->m_Mail.get();
+      if (!mail) continue;
+      std::printf(" [%d%s%s%s]", mail->uid, mail->isRead ? " read" : "", mail->isReceive ? " received" : "",
+                  row->BeSelect.get() ? " selected" : "");
+    }
+    std::printf("\n   shown \"%s\" / \"%s\", received %d; mails held %zu\n", model_->Title.get().c_str(),
+                model_->Sender.get().c_str(), model_->Received.get() ? 1 : 0, Player::player->Mails().size());
+    return true;
+  }
+
+  bool printReports() {
+    if (!model_) return fail("the window");
+    std::printf("   tab %d:", model_->OptionIndex());
+    for (const auto& row : model_->Reports.items()) {
+      std::printf(" [%lld%s%s cd \"%s\"]", static_cast<long long>(row->ReportUID.get()),
+                  row->CanReplay.get() ? " replay" : "", row->CanShare.get() ? " share" : "", row->ShareCD.get().c_str());
+    }
+    std::printf("\n");
+    return true;
+  }
+
+  MailboxRoadRig rig_;
+  Commander_Model* model_ = nullptr;
+};
+
+}  // namespace
+
+int main() {
+  MailboxDemo demo;
+  if (!demo.run()) return 1;
+  std::printf("mailbox_demo: done\n");
+  return 0;
+}
