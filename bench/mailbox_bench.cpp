@@ -1,8 +1,10 @@
 // The mailbox window, each measure beside a plain baseline in the same run:
 // - opening the mail tab over 100, 1,000 and 5,000 personal mails with attachments
-//   (the list sorted, its rows made or refreshed, the first mail read) followed by a
-//   one-button receive reply (6020) that names every mail, against a stable sort of a
-//   copy of the same mails alone; aim: at most 3x at 5,000 and no worse than N log N.
+//   (the list sorted, its rows refreshed in place or made, the first mail read)
+//   followed by a one-button receive reply (6020) that names every mail, against a
+//   stable sort of a copy of the same mails alone; aim: at most 3x at 5,000 and no
+//   worse than N log N. BM_OpenMailTab/N/0 comes back to the tab from the report tab,
+//   its rows kept; /N/1 opens it with no rows yet, as the window's first opening.
 // - 1,000 frames of the open report tab with 500 rows whose share countdowns run,
 //   against 1,000 frames of the window on its mail tab with 500 bare routines that
 //   wait a second a turn; aim: at most 1.5x.
@@ -51,6 +53,7 @@ testing_support::Bytes receiveAll(int count) {
 
 void BM_OpenMailTab(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
+  const bool newRows = state.range(1) != 0;
   CommanderRig rig;
   Commander_Model& model = rig.open();
   Player::player->Mails(benchMails(count));
@@ -58,7 +61,7 @@ void BM_OpenMailTab(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     model.OptionIndex(Commander_Model::TAB_REPORT);
-    model.Mails.clear();
+    if (newRows) model.Mails.clear();
     renew(Player::player->Mails());
     rig.requests.sent.clear();
     state.ResumeTiming();
@@ -66,9 +69,10 @@ void BM_OpenMailTab(benchmark::State& state) {
     testing_support::deliverReply(6020, reply);
   }
   state.counters["rows"] = static_cast<double>(model.Mails.size());
-  state.SetComplexityN(count);
 }
-BENCHMARK(BM_OpenMailTab)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_OpenMailTab)
+    ->ArgsProduct({{100, 1000, 5000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_SortMailsAlone(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
@@ -81,9 +85,8 @@ void BM_SortMailsAlone(benchmark::State& state) {
     });
     benchmark::DoNotOptimize(copy.data());
   }
-  state.SetComplexityN(count);
 }
-BENCHMARK(BM_SortMailsAlone)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_SortMailsAlone)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // Battle reports of the last minutes, so each can be replayed and shared, each with a
 // share cool-down longer than any run.
