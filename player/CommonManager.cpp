@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
 #include <utility>
 
 #include <fmt/format.h>
@@ -85,16 +86,18 @@ int checkedCount(ByteBuffer& b, std::int32_t entryBytes) {
 void receiveMailAwards(ByteBuffer& b) {
   const std::int32_t type = b.readInt();
   const int n = checkedCount(b, 4);
-  std::vector<std::int32_t> pending;
-  for (int i = 0; i < n; ++i) pending.push_back(b.readInt());
+  // Each uid named marks one mail of the list, in the list's order; counted by uid so
+  // that a reply naming thousands of mails stays linear.
+  std::unordered_map<std::int32_t, int> pending;
+  for (int i = 0; i < n; ++i) ++pending[b.readInt()];
   std::vector<std::int32_t> received;
   for (const auto& mail : held().GetMailsByMailType(type)) {
-    if (pending.empty()) break;
-    auto it = std::find(pending.begin(), pending.end(), mail->uid);
-    if (it == pending.end()) continue;
+    if (received.size() == static_cast<std::size_t>(n)) break;
+    auto it = pending.find(mail->uid);
+    if (it == pending.end() || it->second == 0) continue;
     mail->isReceive = true;
-    received.push_back(*it);
-    pending.erase(it);
+    received.push_back(mail->uid);
+    --it->second;
   }
   Messenger::Broadcast(EGameEvent::E_ONE_BTN_RECEIVE_MAILAWARD_RSP, type, received);
 }

@@ -50,14 +50,24 @@ void Player::incrMail(const std::shared_ptr<Mail>& mail) {
 }
 
 Player::MailList Player::GetMailsByMailType(std::int32_t displayType) const {
-  MailList list;
+  // Unread first, then by time; the keys are sorted beside the mails so that a long
+  // list does not follow every mail's pointer at each comparison.
+  struct Keyed {
+    bool isRead;
+    std::int32_t leftTime;
+    const std::shared_ptr<Mail>* mail;
+  };
+  std::vector<Keyed> keyed;
   for (const auto& m : mails_) {
-    if (m->displayType == displayType) list.push_back(m);
+    if (m->displayType == displayType) keyed.push_back({m->isRead, m->leftTime, &m});
   }
-  std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-    if (a->isRead != b->isRead) return !a->isRead;
-    return a->leftTime < b->leftTime;
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.isRead != b.isRead) return !a.isRead;
+    return a.leftTime < b.leftTime;
   });
+  MailList list;
+  list.reserve(keyed.size());
+  for (const Keyed& k : keyed) list.push_back(*k.mail);
   return list;
 }
 

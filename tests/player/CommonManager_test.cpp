@@ -132,6 +132,28 @@ TEST_F(CommonManagerTest, ReceivedMailAwardsReportOnlyMatchedUids) {
   EXPECT_EQ(got, (std::vector<std::int32_t>{2, 1}));  // mail order: unread first
 }
 
+TEST_F(CommonManagerTest, ReceivedMailAwardsMarkEachNamedMailOnce) {
+  std::vector<std::int32_t> got;
+  auto h = Messenger::AddListener(EGameEvent::E_ONE_BTN_RECEIVE_MAILAWARD_RSP,
+                                  Listener<std::int32_t, std::vector<std::int32_t>>(
+                                      this, "once", [&](const std::int32_t&, const std::vector<std::int32_t>& u) { got = u; }));
+  const struct {
+    std::vector<std::int32_t> named;
+    std::vector<std::int32_t> received;
+  } cases[] = {{{2, 2, 1}, {2, 1}}, {{1, 1, 1}, {1}}, {{3}, {}}, {{}, {}}};
+  for (const auto& c : cases) {
+    Bytes b;
+    b.i32(1).i32(static_cast<std::int32_t>(c.named.size()));
+    for (std::int32_t uid : c.named) b.i32(uid);
+    got = {-1};
+    reply(6020, b);
+    EXPECT_EQ(got, c.received) << ::testing::PrintToString(c.named);
+  }
+  Messenger::RemoveListener(h);
+  EXPECT_TRUE(Player::player->Mails()[1]->isReceive);
+  EXPECT_FALSE(Player::player->Mails()[2]->isReceive);  // uid 3 is another type's mail
+}
+
 TEST_F(CommonManagerTest, ListCountsBeyondTheBytesLeftFailTheMessage) {
   auto report = std::make_shared<BattleReport>();
   report->uid = 5;

@@ -70,6 +70,53 @@ inline std::shared_ptr<Proto::People> person(const std::string& userId) {
   return p;
 }
 
+// The rows the pop-up reads: ship rows 11 to 13 (sort order 30, 10, 20), ammo rows 21
+// and 22, weapons 301 and 302 with their effects, military rank 5, corps positions 0 and
+// 2, solo segment 3.
+inline std::shared_ptr<SampleFactory> profileTables() {
+  using testing_support::row;
+  auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
+  const std::int32_t sortOrders[] = {30, 10, 20};
+  for (std::int16_t i = 0; i < 3; ++i) {
+    auto ship = row<Ship>(static_cast<std::int16_t>(11 + i));
+    ship->type = static_cast<std::int8_t>(1 + i);
+    ship->kind = Ship::KIND_NORMAL;
+    ship->sortid = sortOrders[i];
+    ship->buildIconPath("Ship_" + std::to_string(11 + i));
+    tables->shipSample.Add(ship);
+  }
+  for (std::int16_t sid : {21, 22}) {
+    auto ammo = row<Ammo>(sid);
+    ammo->buildIconPath = "Ammo_" + std::to_string(sid);
+    ammo->level = static_cast<std::int8_t>(sid - 18);
+    tables->ammoSample.Add(ammo);
+  }
+  auto weapon = row<Weapon>(301);
+  weapon->buffsids = "401";
+  tables->weaponSample.Add(weapon);
+  auto twoEffects = row<Weapon>(302);
+  twoEffects->buffsids = "401,402";
+  tables->weaponSample.Add(twoEffects);
+  auto effect = row<BattleEffect>(401);
+  effect->icon = "Skill_401";
+  tables->battleEffectSample.Add(effect);
+  // Military rank 5 is a row, 6 is not.
+  auto rank = row<MilitaryRank>(5);
+  rank->name = "Rank_Major";
+  rank->rankIcon = "IC_Rank_5";
+  tables->miltaryRank.Add(rank);
+  for (std::int16_t sid : {0, 2}) {
+    auto position = row<CorpsPosition>(sid);
+    position->name = sid == 0 ? "Corps_Member" : "Corps_Assistant";
+    tables->corpsPositionSample.Add(position);
+  }
+  auto segment = row<SoloSlgSegment>(3);
+  segment->name = "Segment_Gold";
+  segment->color = "f2b61b";
+  tables->soloSegment.Add(segment);
+  return tables;
+}
+
 struct ProfileRig : testing_support::UiRig {
   ProfileRig() : UiRig(&ProfileRig::resetOwn) {
     POP_PersonalInformation::Register();
@@ -123,46 +170,7 @@ struct ProfileRig : testing_support::UiRig {
 
  private:
   void installTables() {
-    using testing_support::row;
-    tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
-    const std::int32_t sortOrders[] = {30, 10, 20};
-    for (std::int16_t i = 0; i < 3; ++i) {
-      auto ship = row<Ship>(static_cast<std::int16_t>(11 + i));
-      ship->type = static_cast<std::int8_t>(1 + i);
-      ship->kind = Ship::KIND_NORMAL;
-      ship->sortid = sortOrders[i];
-      ship->buildIconPath("Ship_" + std::to_string(11 + i));
-      tables->shipSample.Add(ship);
-    }
-    for (std::int16_t sid : {21, 22}) {
-      auto ammo = row<Ammo>(sid);
-      ammo->buildIconPath = "Ammo_" + std::to_string(sid);
-      ammo->level = static_cast<std::int8_t>(sid - 18);
-      tables->ammoSample.Add(ammo);
-    }
-    auto weapon = row<Weapon>(301);
-    weapon->buffsids = "401";
-    tables->weaponSample.Add(weapon);
-    auto twoEffects = row<Weapon>(302);
-    twoEffects->buffsids = "401,402";
-    tables->weaponSample.Add(twoEffects);
-    auto effect = row<BattleEffect>(401);
-    effect->icon = "Skill_401";
-    tables->battleEffectSample.Add(effect);
-    // Military rank 5 is a row, 6 is not.
-    auto rank = row<MilitaryRank>(5);
-    rank->name = "Rank_Major";
-    rank->rankIcon = "IC_Rank_5";
-    tables->miltaryRank.Add(rank);
-    for (std::int16_t sid : {0, 2}) {
-      auto position = row<CorpsPosition>(sid);
-      position->name = sid == 0 ? "Corps_Member" : "Corps_Assistant";
-      tables->corpsPositionSample.Add(position);
-    }
-    auto segment = row<SoloSlgSegment>(3);
-    segment->name = "Segment_Gold";
-    segment->color = "f2b61b";
-    tables->soloSegment.Add(segment);
+    tables = profileTables();
     SampleFactoryComponent::setTables(tables);
   }
 
