@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "battle/session/BattleManager.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/ColonizeStation.h"
@@ -88,6 +90,19 @@ class Match3v3RoadRig : public MatchRig {
     }
     frame();  // a panel entered by a reply shows on the next frame
     return true;
+  }
+
+  // Settles until the step's requests and replies have come, then checks them and the
+  // panel current after them; the hex of both is dropped.
+  void expectStep(const std::vector<std::string>& wantRequests, const std::vector<std::int16_t>& wantReplies,
+                  UiTag panel, const char* step) {
+    ASSERT_TRUE(settleFor(wantRequests.size(), wantReplies.size()))
+        << step << ": " << requests.size() << " requests, " << replies.size() << " replies";
+    EXPECT_EQ(std::exchange(requests, {}), wantRequests) << step;
+    EXPECT_EQ(std::exchange(replies, {}), wantReplies) << step;
+    EXPECT_EQ(manager->currentTag, panel) << step;
+    requestHex.clear();
+    replyHex.clear();
   }
 
   // The road's screens, or null while they are not open.

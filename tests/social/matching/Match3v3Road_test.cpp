@@ -29,13 +29,7 @@ class Match3v3Road : public ::testing::Test {
   // Settles until the step's requests and replies have come, then checks them and
   // the panel current after them.
   void expectStep(const Strings& requests, const ReplyIds& replies, UiTag panel, const char* step) {
-    ASSERT_TRUE(rig.settleFor(requests.size(), replies.size()))
-        << step << ": " << rig.requests.size() << " requests, " << rig.replies.size() << " replies";
-    EXPECT_EQ(std::exchange(rig.requests, {}), requests) << step;
-    EXPECT_EQ(std::exchange(rig.replies, {}), replies) << step;
-    EXPECT_EQ(rig.manager->currentTag, panel) << step;
-    rig.requestHex.clear();
-    rig.replyHex.clear();
+    rig.expectStep(requests, replies, panel, step);
   }
   static std::vector<std::int8_t> shipTypes() {
     std::vector<std::int8_t> out;
