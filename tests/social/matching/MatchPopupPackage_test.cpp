@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/ProgressBar.h"
 #include "social/matching/POP_MatchAward_View.h"
 #include "social/matching/POP_MatchSeasonInfo.h"
 #include "social/rankings/POP_MatchMission_View.h"
