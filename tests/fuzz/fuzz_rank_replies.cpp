@@ -32,9 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Player::player = std::make_shared<Player>();
     if (data[0] & 2) Player::player->ZoneIndex(2);
   }
-  fuzz_support::dispatchReplyRun(data + 1, size - 1, [] {
+  // Other managers' replies start timers of their own, so the refresh timer is
+  // followed by identity: one that a later reply replaced must no longer run.
+  std::shared_ptr<RankRefreshEvent> seen;
+  fuzz_support::dispatchReplyRun(data + 1, size - 1, [&seen] {
     if (RankViewManager::RankList.size() > 32767) __builtin_trap();
-    if (TimeEventManager::Instance().count() > 1) __builtin_trap();
+    const std::shared_ptr<RankRefreshEvent>& current = RankViewManager::rankRefreshEvent;
+    if (seen && seen != current && TimeEventManager::Instance().contains(*seen)) __builtin_trap();
+    seen = current;
   });
   now += 100.0f;
   TimeEventManager::Instance().scan();
