@@ -94,7 +94,7 @@ class ShipStageScene {
 };
 
 // A colony ship type of the corps' ship table.
-struct ShipSpec {
+struct ShipValues {
   std::int8_t type;
   const char* path;
   const char* icon;
@@ -104,32 +104,32 @@ struct ShipSpec {
   std::int16_t count;
 };
 
-inline std::shared_ptr<CorpsShip> corpsShip(const ShipSpec& spec) {
+inline std::shared_ptr<CorpsShip> corpsShip(const ShipValues& values) {
   auto ship = std::make_shared<CorpsShip>();
-  ship->type = spec.type;
+  ship->type = values.type;
   ship->kind = Ship::KIND_CORPSHIP;
-  ship->name = "corps_ship_" + std::to_string(spec.type);
-  ship->path = spec.path;
+  ship->name = "corps_ship_" + std::to_string(values.type);
+  ship->path = values.path;
   ship->level = 3;
-  ship->dps = spec.dps;
-  ship->speed = spec.speed;
-  ship->life = spec.life;
+  ship->dps = values.dps;
+  ship->speed = values.speed;
+  ship->life = values.life;
   ship->needCorpsCoin = 1000;
   ship->needMetal = 3000;
   ship->needCorpsCrystal = 3000;
   ship->buildTime = 3600;
-  ship->buildIconPath(spec.icon);
-  ship->Count(spec.count);
+  ship->buildIconPath(values.icon);
+  ship->Count(values.count);
   return ship;
 }
 
 // Four types in this order, the third without a build icon.
 inline void addCorpsShips(Corps& corps) {
-  const ShipSpec specs[] = {{5, kModelOne, "icon_a", 12345, 7.2f, 45000.0f, 2},
+  const ShipValues shipValues[] = {{5, kModelOne, "icon_a", 12345, 7.2f, 45000.0f, 2},
                             {6, kModelTwo, "icon_b", 5000, 3.6f, 22500.0f, 0},
                             {-2, kModelThree, "", 2250, 1.8f, 9000.0f, 1},
                             {7, kModelTwoOne, "icon_d", 250, 0.0f, 0.0f, 4}};
-  for (const ShipSpec& spec : specs) corps.CorpShips.insert_or_assign(spec.type, corpsShip(spec));
+  for (const ShipValues& values : shipValues) corps.CorpShips.insert_or_assign(values.type, corpsShip(values));
 }
 
 // Queues a copy of the type's entry, entered at the time; the first queued one is

@@ -48,7 +48,7 @@ inline void addTechTabObjects(plat::ui::TemplateBuilder& box) {
 }
 
 // One corps tech level row.
-struct TechRowSpec {
+struct TechRowValues {
   std::int16_t sid;
   std::int8_t kind;
   std::uint8_t type;
@@ -63,22 +63,22 @@ struct TechRowSpec {
 // and kind 6 (type 6, top). Each costs 700 mineral and 300 corps coin, a buff
 // lasts an hour.
 inline void addTechRows(SampleFactory& tables) {
-  const std::initializer_list<TechRowSpec> rows = {
+  const std::initializer_list<TechRowValues> rows = {
       {101, 1, 1, 0, 102, 61, 50}, {102, 1, 1, 1, 0, 61, 80}, {201, 1, 2, 1, 202, 62, 40},
       {202, 1, 2, 2, 0, 62, 40},   {301, 1, 3, 1, 0, 63, 30}, {501, 5, 5, 1, 502},
       {502, 5, 5, 2, 0},           {601, 6, 6, 1, 0}};
-  for (const TechRowSpec& spec : rows) {
+  for (const TechRowValues& values : rows) {
     auto row = std::make_shared<CorpsTech>();
-    row->sid = spec.sid;
-    row->name = "tech_" + std::to_string(spec.sid);
-    row->des = "des_" + std::to_string(spec.sid);
-    row->icon = "icon_" + std::to_string(spec.type);
-    row->kind = spec.kind;
-    row->type = spec.type;
-    row->level = spec.level;
-    row->nextLevelSid = spec.nextLevelSid;
-    row->targetSid = spec.targetSid;
-    row->needContribution = spec.needContribution;
+    row->sid = values.sid;
+    row->name = "tech_" + std::to_string(values.sid);
+    row->des = "des_" + std::to_string(values.sid);
+    row->icon = "icon_" + std::to_string(values.type);
+    row->kind = values.kind;
+    row->type = values.type;
+    row->level = values.level;
+    row->nextLevelSid = values.nextLevelSid;
+    row->targetSid = values.targetSid;
+    row->needContribution = values.needContribution;
     row->buffTime = 3600;
     row->levelUpStone = 700;
     row->levelUpNeedCoin = 300;
