@@ -86,13 +86,15 @@ int checkedCount(ByteBuffer& b, std::int32_t entryBytes) {
 void receiveMailAwards(ByteBuffer& b) {
   const std::int32_t type = b.readInt();
   const int n = checkedCount(b, 4);
-  // Each uid named marks one mail of the list, in the list's order; counted by uid so
-  // that a reply naming thousands of mails stays linear.
+  // Each uid named marks one mail of that type, in the held list's order; counted by
+  // uid so that a reply naming thousands of mails stays linear.
   std::unordered_map<std::int32_t, int> pending;
+  pending.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) ++pending[b.readInt()];
   std::vector<std::int32_t> received;
-  for (const auto& mail : held().GetMailsByMailType(type)) {
+  for (const auto& mail : held().Mails()) {
     if (received.size() == static_cast<std::size_t>(n)) break;
+    if (mail->displayType != type) continue;
     auto it = pending.find(mail->uid);
     if (it == pending.end() || it->second == 0) continue;
     mail->isReceive = true;

@@ -58,6 +58,7 @@ Player::MailList Player::GetMailsByMailType(std::int32_t displayType) const {
     const std::shared_ptr<Mail>* mail;
   };
   std::vector<Keyed> keyed;
+  keyed.reserve(mails_.size());
   for (const auto& m : mails_) {
     if (m->displayType == displayType) keyed.push_back({m->isRead, m->leftTime, &m});
   }

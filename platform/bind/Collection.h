@@ -51,6 +51,8 @@ class CollectionBase {
   bool empty() const { return items_.empty(); }
   // Null outside the list.
   std::shared_ptr<Context> contextAt(std::size_t index) const;
+  // The same without taking a share: valid until the list next changes.
+  Context* contextPtrAt(std::size_t index) const { return index < items_.size() ? items_[index].get() : nullptr; }
 
   // -1 when nothing is selected.
   int selectedIndex() const { return selected_; }
@@ -118,6 +120,8 @@ class ObservableList final : public CollectionBase {
 
   // Null outside the list.
   ItemPtr at(std::size_t index) const { return std::static_pointer_cast<Item>(contextAt(index)); }
+  // Null outside the list; valid until the list next changes (for walks that change no rows' places).
+  Item* ptrAt(std::size_t index) const { return static_cast<Item*>(contextPtrAt(index)); }
   // A copy, safe to walk while the list changes.
   std::vector<ItemPtr> items() const {
     std::vector<ItemPtr> copy;

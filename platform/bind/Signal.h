@@ -81,15 +81,15 @@ class Signal {
   // Arguments must not refer into the owner: it may die during the pass.
   void emit(const Args&... args) const {
     std::shared_ptr<State> state = state_;
-    std::vector<std::shared_ptr<Slot>> pass = state->slots;
+    // The pass is the slots as they were when it began; one slot needs no list of its own.
+    if (state->slots.size() == 1) {
+      const std::shared_ptr<Slot> only = state->slots.front();
+      deliver(*state, *only, args...);
+      return;
+    }
+    const std::vector<std::shared_ptr<Slot>> pass = state->slots;
     for (const std::shared_ptr<Slot>& slot : pass) {
-      if (state->closed) return;
-      if (!slot->connected || !slot->callback) continue;
-      try {
-        slot->callback(args...);
-      } catch (const std::exception& failure) {
-        detail::reportCallbackFailure(failure);
-      }
+      if (!deliver(*state, *slot, args...)) return;
     }
   }
 
@@ -101,6 +101,18 @@ class Signal {
     Callback callback;
     bool connected = true;
   };
+  struct State;
+  // False once the signal was closed.
+  static bool deliver(const State& state, const Slot& slot, const Args&... args) {
+    if (state.closed) return false;
+    if (!slot.connected || !slot.callback) return true;
+    try {
+      slot.callback(args...);
+    } catch (const std::exception& failure) {
+      detail::reportCallbackFailure(failure);
+    }
+    return true;
+  }
   struct State final : detail::SignalCore {
     std::vector<std::shared_ptr<Slot>> slots;
     std::uint64_t nextId = 1;

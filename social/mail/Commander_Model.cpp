@@ -137,13 +137,9 @@ void Commander_Model::RefreshMail() {
     return;
   }
   HasMails.set(true);
-  Player::MailList shown;
-  for (const auto& mail : mails) {
-    if (mail) shown.push_back(mail);
-  }
-  MailNew.set(std::any_of(shown.begin(), shown.end(), [](const auto& mail) { return !mail->isRead; }));
+  MailNew.set(std::any_of(mails.begin(), mails.end(), [](const auto& mail) { return !mail->isRead; }));
   RefreshListInPlace(
-      Mails, shown, [](const std::shared_ptr<Mail>& mail) { return std::make_shared<MailBanner>(mail); },
+      Mails, mails, [](const std::shared_ptr<Mail>& mail) { return std::make_shared<MailBanner>(mail); },
       [](MailBanner& row, const std::shared_ptr<Mail>& mail) { row.Refresh(mail); });
 }
 
@@ -287,8 +283,8 @@ void Commander_Model::onOneBtnRead() {
 }
 
 void Commander_Model::onOneBtnReceive(const std::vector<std::int32_t>& uids) {
-  const std::unordered_set<std::int32_t> received(uids.begin(), uids.end());
-  for (const auto& row : Mails.items()) row->SetReceive(received);
+  const std::unordered_set<std::int32_t> received(uids.begin(), uids.end(), uids.size());
+  for (std::size_t i = 0; i < Mails.size(); ++i) Mails.ptrAt(i)->SetReceive(received);
   if (lastSelMail_ && lastSelMail_->m_Mail && lastSelMail_->m_Mail->isReceive) Received.set(true);
   refreshNewMailState();
 }

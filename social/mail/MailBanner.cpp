@@ -14,15 +14,19 @@ MailBanner::MailBanner(std::shared_ptr<Mail> mail) {
   registerProperty("AwardGrey", AwardGrey);
   registerProperty("Title", Title);
   registerProperty("Sender", Sender);
-  Refresh(std::move(mail));
+  Refresh(mail);
 }
 
-void MailBanner::Refresh(std::shared_ptr<Mail> mail) {
+void MailBanner::Refresh(const std::shared_ptr<Mail>& mail) {
   if (!mail) return;
-  m_Mail = std::move(mail);
-  const bool personal = m_Mail->displayType == Mail::MailType_Person;
-  Title.set(personal ? plat::ui::EscapeMarkup(m_Mail->title) : m_Mail->title);
-  Sender.set(personal ? plat::ui::EscapeMarkup(m_Mail->sender) : m_Mail->sender);
+  // A mail's texts are set once, when it is read from the wire: the row shows them again
+  // only for another mail.
+  if (m_Mail != mail) {
+    m_Mail = mail;
+    const bool personal = m_Mail->displayType == Mail::MailType_Person;
+    Title.set(personal ? plat::ui::EscapeMarkup(m_Mail->title) : m_Mail->title);
+    Sender.set(personal ? plat::ui::EscapeMarkup(m_Mail->sender) : m_Mail->sender);
+  }
   HasAward.set(m_Mail->hasReward);
   IsRead.set(m_Mail->isRead);
   AwardGrey.set(m_Mail->hasReward && m_Mail->isReceive);

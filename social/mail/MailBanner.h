@@ -27,7 +27,7 @@ class MailBanner : public plat::ui::ItemContext, public std::enable_shared_from_
 
   // Shows another mail (an absent one changes nothing). Personal mails show their
   // title and sender escaped: another player wrote them.
-  void Refresh(std::shared_ptr<Mail> mail);
+  void Refresh(const std::shared_ptr<Mail>& mail);
   // Marks the row and the mail read, asks the server (3005/1) only when the mail
   // was unread, and announces the row with E_READMAIL.
   void ReadMail();

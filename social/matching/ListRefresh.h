@@ -12,7 +12,7 @@ void RefreshListInPlace(plat::bind::ObservableList<Item>& list, const Entries& e
   std::size_t index = 0;
   for (const auto& entry : entries) {
     if (index < list.size()) {
-      refresh(*list.at(index), entry);
+      refresh(*list.ptrAt(index), entry);
     } else {
       list.add(make(entry));
     }

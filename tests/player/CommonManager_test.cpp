@@ -129,7 +129,7 @@ TEST_F(CommonManagerTest, ReceivedMailAwardsReportOnlyMatchedUids) {
   b.i32(1).i32(3).i32(7).i32(2).i32(1);
   reply(6020, b);
   Messenger::RemoveListener(h);
-  EXPECT_EQ(got, (std::vector<std::int32_t>{2, 1}));  // mail order: unread first
+  EXPECT_EQ(got, (std::vector<std::int32_t>{1, 2}));  // the held list's order
 }
 
 TEST_F(CommonManagerTest, ReceivedMailAwardsMarkEachNamedMailOnce) {
@@ -140,7 +140,7 @@ TEST_F(CommonManagerTest, ReceivedMailAwardsMarkEachNamedMailOnce) {
   const struct {
     std::vector<std::int32_t> named;
     std::vector<std::int32_t> received;
-  } cases[] = {{{2, 2, 1}, {2, 1}}, {{1, 1, 1}, {1}}, {{3}, {}}, {{}, {}}};
+  } cases[] = {{{2, 2, 1}, {1, 2}}, {{1, 1, 1}, {1}}, {{3}, {}}, {{}, {}}};
   for (const auto& c : cases) {
     Bytes b;
     b.i32(1).i32(static_cast<std::int32_t>(c.named.size()));
