@@ -20,6 +20,7 @@
 
 #include "tests/social/matching/Match3v3RoadRig.h"
 #include "tests/support/ScriptPayloads.h"
+#include "tools/RoadDemoStep.h"
 
 namespace {
 
@@ -53,26 +54,7 @@ class Match3v3Demo {
   }
 
   bool step(const char* title, std::size_t requests, std::size_t replies, const std::function<void()>& action) {
-    std::printf("== %s\n", title);
-    action();
-    if (!rig_.settleFor(requests, replies)) return fail(title);
-    for (std::size_t i = 0; i < rig_.requests.size(); ++i) {
-      std::printf("-> request %s  %s\n", rig_.requests[i].c_str(), rig_.requestHex[i].c_str());
-    }
-    for (std::size_t i = 0; i < rig_.replies.size(); ++i) {
-      std::printf("<- reply %d  %s\n", rig_.replies[i], rig_.replyHex[i].c_str());
-    }
-    rig_.requests.clear();
-    rig_.requestHex.clear();
-    rig_.replies.clear();
-    rig_.replyHex.clear();
-    if (rig_.manager->currentTag != shown_) {
-      shown_ = rig_.manager->currentTag;
-      std::printf("   panel %s\n", Corvane::UI::UiTagName(shown_).c_str());
-    }
-    const std::string warning = rig_.warning();
-    if (!warning.empty()) std::printf("   warning \"%s\"\n", warning.c_str());
-    return true;
+    return demo_support::RoadDemoStep(rig_, shown_, "match3v3_demo", title, requests, replies, action);
   }
 
   void inviteFriend() {

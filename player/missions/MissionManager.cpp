@@ -7,6 +7,7 @@
 #include "core/Messenger.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
+#include "ui/services/sound/SoundKit.h"
 #include "ui/shell/ServerText.h"
 
 namespace {
@@ -35,6 +36,11 @@ void MissionManager::RegistNetHandler() {
 
 void MissionManager::SendReceiveMailAward(std::int32_t mailUid) {
   SendGameRequest(3005, 3, true, [mailUid](Corvane::Net::ByteBuffer& b) { b.writeInt(mailUid); });
+}
+
+void MissionManager::GetAward(std::int16_t missionSid) {
+  SoundKit::playSound("SE_button_reward");
+  SendGameRequest(3016, 1, true, [missionSid](Corvane::Net::ByteBuffer& b) { b.writeShort(missionSid); });
 }
 
 bool InstallMissionManager() {

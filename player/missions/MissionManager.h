@@ -30,6 +30,9 @@ class MissionManager final : public IManager {
 
   // Claims one mail's attachments: 3005/3 with the uid, watched.
   static void SendReceiveMailAward(std::int32_t mailUid);
+  // Claims a mission's reward: the sound "SE_button_reward", then 3016/1 with the
+  // 16-bit row id, watched. Least form: its answer 1090 comes with the mission screens.
+  static void GetAward(std::int16_t missionSid);
 
   static constexpr std::int8_t kMainMission = 1;
   static constexpr std::int8_t kSpecialGuideMission = 3;

@@ -1,7 +1,11 @@
 #include "tests/support/SoloScript.h"
 
 #include <memory>
+#include <string>
+#include <tuple>
 
+#include "proto/SeasonClientProto.pb.h"
+#include "proto/corpsStore.pb.h"
 #include "tests/support/MapWarScript.h"
 #include "tests/support/ScriptPayloads.h"
 #include "tests/support/SoloWire.h"
@@ -64,6 +68,63 @@ std::vector<std::uint8_t> SoloScript::standing() {
   return matchReply(1322, m).data();
 }
 
+std::vector<std::uint8_t> SoloScript::seasonSettled() {
+  Proto::LOGIC_CLIENT_SEASON_SETTLE_INFO m;
+  m.set_settle_tip("Season 3 ended");
+  m.set_segment_path("seg_icon_3");
+  m.set_new_seg_tip("Season 4 starts");
+  m.set_new_seg_path("seg_icon_2");
+  for (const auto& [path, mark, quality] : {std::tuple("IC_crystal", "x200", 0), std::tuple("IC_box", "x1", 3)}) {
+    Proto::Reward* r = m.add_reward();
+    r->set_path(path);
+    r->set_foot_mark(mark);
+    r->set_quality(quality);
+  }
+  return matchReply(1374, m).data();
+}
+
+std::vector<std::uint8_t> SoloScript::seasonAwards() {
+  Proto::LOGIC_CLIENT_SHOW_GALAXY_SEASON_REWARD m;
+  m.set_season_info("Season 3");
+  for (std::int16_t sid = 1; sid <= kSegments; ++sid) {
+    Proto::SegmentReward* seg = m.add_seg_reward();
+    // As the server tags it: the row's colour, then its name.
+    seg->set_seg_name("[c" + std::to_string(sid) + "]seg_" + std::to_string(sid));
+    seg->set_seg_score(std::to_string(sid * 100));
+    Proto::Reward* r = seg->add_reward();
+    r->set_path("IC_crystal");
+    r->set_foot_mark("x" + std::to_string(sid * 50));
+  }
+  return matchReply(1373, m).data();
+}
+
+std::vector<std::uint8_t> SoloScript::storeGoods() {
+  Proto::LOGIC_CLIENT_REFRESH_CORPS_STORE m;
+  m.set_next_refresh_time(3);
+  m.set_store_type(1);
+  for (const auto& [sid, unlocked, count] :
+       {std::tuple(1, false, 5), std::tuple(kGoodsB, true, 10), std::tuple(3, false, 5), std::tuple(4, true, 2)}) {
+    Proto::CorpsStoreGoods* g = m.add_corps_store_goods();
+    g->set_sid(sid);
+    g->set_cost_value(20);
+    g->set_icon_path("goods_" + std::to_string(sid));
+    g->set_unlocked(unlocked);
+    g->set_count(count);
+    g->set_name("goods " + std::string(1, static_cast<char>('A' + sid - 1)));
+  }
+  // The plain tail: the gift icon, the player's match crystal, the title.
+  return matchReply(1371, m, Bytes().text("IC_gift").i32(450).text("Match store")).data();
+}
+
+std::vector<std::uint8_t> SoloScript::goodsBought() {
+  Proto::LOGIC_CLIENT_CORPS_STORE_EXCHANGE m;
+  *m.mutable_result_info() = matchOk();
+  m.set_sid(kGoodsB);
+  m.set_count(kGoodsBLeft);
+  m.set_store_type(1);
+  return matchReply(1372, m).data();
+}
+
 void SoloScript::install(ScriptedServer& server) {
   auto asked = std::make_shared<int>(0);
   server.on(5500, 13, [asked](const ServerRequest&) {
@@ -74,6 +135,9 @@ void SoloScript::install(ScriptedServer& server) {
   server.onFrames(3050, 3, {framedPayload(cancelled())});
   server.onFrames(5500, 11, {framedPayload(MapWarScript::entry()), framedPayload(settled()),
                              framedPayload(warRecorded()), framedPayload(standing())});
+  server.onFrames(3055, 14, {framedPayload(seasonAwards())});
+  server.onFrames(5505, 1, {framedPayload(storeGoods())});
+  server.onFrames(5505, 3, {framedPayload(goodsBought())});
 }
 
 }  // namespace testing_support

@@ -5,7 +5,11 @@
 // 10 s to confirm); the confirm 3050/2 by 4502 (waiting for the other), 4505 (the
 // rival ready) and 4506 (entered); the cancel 3050/3 by 4503; the join 5500/11 by
 // the map war's entry, then the settlement 4509, the war's record 4508 and the
-// standing 1322. The same bytes on every run.
+// standing 1322. Then the match pop-ups: the season's settlement pushed (1374), the
+// season awards 3055/14 by 1373 (five segments, the player's the third), the match
+// store 5505/1 by 1371 (goods A locked, B unlocked, C locked, D unlocked; 450
+// crystal) and an exchange 5505/3 by 1372 (goods B, 3 left). The same bytes on
+// every run.
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +33,16 @@ class SoloScript {
   static std::vector<std::uint8_t> settled();
   static std::vector<std::uint8_t> warRecorded();
   static std::vector<std::uint8_t> standing();
+  static std::vector<std::uint8_t> seasonSettled();
+  static std::vector<std::uint8_t> seasonAwards();
+  static std::vector<std::uint8_t> storeGoods();
+  static std::vector<std::uint8_t> goodsBought();
+
+  // The segment rows the awards name: sids 1 to 5, "seg_N" in colour "cN".
+  static constexpr std::int16_t kSegments = 5;
+  // The goods B, whose exchange the script answers, and the count it leaves.
+  static constexpr std::int32_t kGoodsB = 2;
+  static constexpr std::int32_t kGoodsBLeft = 3;
 
   static void install(ScriptedServer& server);
 };

@@ -74,6 +74,11 @@ class Mission : public Row<Mission> {
   std::int8_t type = 0;
   // The mission's group within its type: 1 the match modes' daily missions.
   std::int32_t subType = 0;
+  // The rewards: coin, metal, crystal and match crystal.
+  std::int32_t coin = 0;
+  std::int32_t metal = 0;
+  std::int32_t crystal = 0;
+  std::int32_t slgCrystal = 0;
   // Owned state.
   bool canRefresh = false;
   std::uint8_t resType = 0;
@@ -93,7 +98,12 @@ class Mission : public Row<Mission> {
     static const plat::refl::Fields<Mission> f =
         plat::refl::Fields<Mission>(std::string(kClassName)).base<Sample>()
         .field("type", &Mission::type)
-        .field("subType", &Mission::subType);
+        .field("subType", &Mission::subType)
+        .field("needValue", &Mission::needValue)
+        .field("coin", &Mission::coin)
+        .field("metal", &Mission::metal)
+        .field("crystal", &Mission::crystal)
+        .field("slgCrystal", &Mission::slgCrystal);
     return f;
   }
 };

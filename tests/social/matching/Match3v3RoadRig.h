@@ -50,6 +50,7 @@ class Match3v3RoadRig : public MatchRig {
     tables->buildingSample.Add(portal);
     tables->colonizeStation.Add(testing_support::row<ColonizeStation>(601));
     SampleFactoryComponent::setTables(tables);
+    sampleTables = tables;
     BattleManager::sceneState = BattleState::BATTLE_END;
     loadout_.RegistNetHandler();
     solo_.Initialize();
@@ -148,6 +149,8 @@ class Match3v3RoadRig : public MatchRig {
   std::vector<std::int16_t> replies;
   std::vector<std::string> replyHex;
   testing_support::FakeGameServer server{snapshot()};
+  // The configuration tables in place, for a derived stage's further rows.
+  std::shared_ptr<SampleFactory> sampleTables;
 
  private:
   // The map manager, and the room's state set by its entry reply as the game wires it.

@@ -3,15 +3,21 @@
 // from its centre button and the rival found, the ready confirmed and the war entered,
 // whose five seconds ask the state again and join the war, the map's entry, the
 // settlement on the end pop-up, its close, and the war's record and the standing on
-// the history screen.
+// the history screen. Then the match pop-ups from the matching screen: the season's
+// settlement pushed (both pages), the season awards with the slider at the player's
+// row, and the daily missions' rows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
+#include "platform/ui/ProgressBar.h"
 #include "player/match3v3/SoloManager.h"
 #include "tests/social/matching/SoloRoadRig.h"
+#include "tests/support/ScriptPayloads.h"
 
 namespace {
 
@@ -26,13 +32,7 @@ class SoloRoad : public ::testing::Test {
 };
 
 TEST_F(SoloRoad, FromTheMatchingScreenThroughTheWarToTheHistory) {
-  ASSERT_TRUE(rig.loginWithStations());
-
-  SoloManager::SendGetSoloState();
-  rig.expectStep({"5500/13"}, {4507}, UiTag::MainScreen, "state");
-  rig.manager->Enter(UiTag::MatchingInterface);
-  rig.frame();
-  ASSERT_NE(matching(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(rig.enterMatching());
 
   matching()->OnclickCenterBtn();
   rig.expectStep({"3050/1"}, {4501, 4504}, UiTag::MatchingInterface, "matching");
@@ -58,6 +58,59 @@ TEST_F(SoloRoad, FromTheMatchingScreenThroughTheWarToTheHistory) {
   ASSERT_EQ(rig.history()->SoloList.size(), 2u);
   EXPECT_EQ(rig.history()->SoloList.at(0)->Enemyname.get(), "role_rival");
   EXPECT_EQ(rig.history()->SoloCount.get(), "2/3");
+}
+
+TEST_F(SoloRoad, TheMatchPopUpsFromTheMatchingScreen) {
+  ASSERT_NO_FATAL_FAILURE(rig.enterMatching());
+  int closes = 0;
+  auto closed =
+      Messenger::AddListener(EGameEvent::E_Close_SeasonInfo, Listener<>(this, "road closes", [&] { ++closes; }));
+
+  rig.server.push({testing_support::framedPayload(testing_support::SoloScript::seasonSettled())});
+  rig.expectStep({}, {1374}, UiTag::MatchingInterface, "settlement");
+  POP_MatchSeasonInfo* season = rig.seasonInfo();
+  ASSERT_NE(season, nullptr);
+  const POP_MatchSeasonInfo_Model& page = *season->m_model;
+  EXPECT_EQ(page.PageTypeProperty.get(), POP_MatchSeasonInfo_Model::Type_Old);
+  EXPECT_EQ(page.TitleProperty.get(), "Season 3 ended");
+  ASSERT_EQ(page.AwardList.size(), 2u);
+  EXPECT_EQ(page.AwardList.at(1)->IconProperty.get(), "IC_box");
+  ASSERT_TRUE(rig.ui.click("UIRoot/POP_MatchSeasonInfo(Clone)/Close"));
+  rig.frame();
+  EXPECT_EQ(page.PageTypeProperty.get(), POP_MatchSeasonInfo_Model::Type_New);
+  EXPECT_EQ(page.IconProperty.get(), "seg_icon_2");
+  EXPECT_EQ(closes, 0);
+  ASSERT_TRUE(rig.ui.click("UIRoot/POP_MatchSeasonInfo(Clone)/Close"));
+  rig.frame();
+  EXPECT_EQ(rig.seasonInfo(), nullptr);
+  EXPECT_EQ(closes, 1);
+
+  Player::player->SoloSegmentSid(3);
+  matching()->Invoke("LookAward");
+  rig.expectStep({"3055/14"}, {1373}, UiTag::MatchingInterface, "awards");
+  POP_MatchAward_View* awards = rig.awards();
+  ASSERT_NE(awards, nullptr);
+  ASSERT_EQ(awards->m_model->SegmentList.size(), 5u);
+  EXPECT_EQ(awards->m_model->SegmentList.at(4)->ScoreProperty.get(), "500");
+  rig.advance(0.2f);
+  EXPECT_FLOAT_EQ(awards->m_slider.get()->value(), 0.5f) << "the third of five rows";
+  awards->ExitPage();
+  rig.frame();
+
+  matching()->Invoke("DailyMission");
+  rig.frame();
+  POP_MatchMission_Model* missions = rig.missions();
+  ASSERT_NE(missions, nullptr);
+  ASSERT_EQ(missions->DailyMissionList.size(), 2u) << "the match missions not rewarded";
+  const MatchDailyMissionData& first = *missions->DailyMissionList.at(0);
+  EXPECT_EQ(first.m_mission->sid, 701) << "finished first";
+  EXPECT_EQ(first.ButtonLabelProperty.get(), "MainScreen_get");
+  ASSERT_EQ(first.AwardList.size(), 2u) << "crystal and match crystal";
+  EXPECT_EQ(first.AwardList.at(1)->ResIconProperty.get(), "IC_3v3_zy");
+  EXPECT_EQ(missions->DailyMissionList.at(1)->ProgressProperty.get(), "3/10");
+  ASSERT_TRUE(rig.ui.click("UIRoot/POP_MatchMission_View(Clone)/DailyMissionList/MatchDailyMissionData/Main/Button"));
+  rig.expectStep({"3016/1"}, {}, UiTag::MatchingInterface, "claim");
+  EXPECT_TRUE(first.IsCompleteProperty.get());
 }
 
 }  // namespace

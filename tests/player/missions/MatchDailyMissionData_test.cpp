@@ -1,0 +1,148 @@
+// The match daily mission row: its reward cells by the reward kind, its button by
+// the mission's state, and its claim (3016/1 with the row id), asked first when the
+// crystal or metal store is full, and never before the goal or twice.
+#include "player/missions/MatchDailyMissionData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "player/Player.h"
+#include "tests/support/RequestRecorder.h"
+#include "tests/support/UiRig.h"
+
+namespace {
+
+struct RowMissionSpec {
+  std::int32_t value = 10;
+  bool picked = false;
+  std::uint8_t resType = MatchDailyMissionData::RES_OTHER;
+  std::int32_t metal = 0, crystal = 0, coin = 0, slgCrystal = 0;
+};
+
+std::shared_ptr<Mission> rowMission(const RowMissionSpec& s) {
+  auto m = std::make_shared<Mission>();
+  m->sid = 701;
+  m->name = "mission_701";
+  m->subType = 1;
+  m->needValue = 10;
+  m->value = s.value;
+  m->picked = s.picked;
+  m->resType = s.resType;
+  m->metal = s.metal;
+  m->crystal = s.crystal;
+  m->coin = s.coin;
+  m->slgCrystal = s.slgCrystal;
+  return m;
+}
+
+std::vector<std::string> cellsOf(const MatchDailyMissionData& row) {
+  std::vector<std::string> cells;
+  for (const auto& cell : row.AwardList.items())
+    cells.push_back(cell->ResIconProperty.get() + " " + cell->ResCountProperty.get());
+  return cells;
+}
+
+TEST(MatchDailyMissionData, RewardCellsFollowTheRewardKind) {
+  struct Case {
+    const char* name;
+    RowMissionSpec spec;
+    std::vector<std::string> cells;
+  };
+  const std::vector<Case> cases{
+      {"metal, shown at 0", {.resType = 1}, {"IC_mineral 0"}},
+      {"crystal", {.resType = 2, .metal = 5, .crystal = 15000}, {"IC_crystal_01 15.00K"}},
+      {"coin", {.resType = 3, .coin = 7}, {"IC_Umoney_01 7"}},
+      {"all four, zeros left out, in order",
+       {.resType = 4, .crystal = 50, .slgCrystal = 20},
+       {"IC_crystal_01 50", "IC_3v3_zy 20"}},
+      {"every one",
+       {.resType = 4, .metal = 1, .crystal = 2, .coin = 3, .slgCrystal = 4},
+       {"IC_mineral 1", "IC_crystal_01 2", "IC_Umoney_01 3", "IC_3v3_zy 4"}},
+      {"an unknown kind", {.resType = 9, .metal = 1}, {}},
+  };
+  MatchDailyMissionData row(rowMission({.resType = 1, .metal = 3}));
+  for (const Case& c : cases) {
+    row.Refresh(rowMission(c.spec));
+    EXPECT_EQ(cellsOf(row), c.cells) << c.name << ": refreshed, the cells rebuilt";
+  }
+}
+
+TEST(MatchDailyMissionData, ButtonFollowsTheMissionsState) {
+  struct Case {
+    RowMissionSpec spec;
+    const char* colour;
+    const char* label;
+    bool complete;
+  };
+  const Case cases[] = {{{.value = 3}, "#454545", "MainScreen_get", false},
+                        {{.value = 10}, "#2f7938", "MainScreen_get", false},
+                        {{.value = 10, .picked = true}, "#2F3132", "Received", true}};
+  for (const Case& c : cases) {
+    MatchDailyMissionData row(rowMission(c.spec));
+    EXPECT_EQ(row.MissionStatesProperty.get(), c.colour);
+    EXPECT_EQ(row.ButtonLabelProperty.get(), c.label);
+    EXPECT_EQ(row.IsCompleteProperty.get(), c.complete);
+  }
+}
+
+class MatchDailyClaim : public ::testing::Test {
+ protected:
+  MatchDailyClaim() {
+    requests.install();
+    Player::player = std::make_shared<Player>();
+  }
+  ~MatchDailyClaim() override { Player::player.reset(); }
+
+  testing_support::StartedUiRig rig;
+  testing_support::RequestRecorder requests;
+};
+
+TEST_F(MatchDailyClaim, SendsTheRowIdOnceTheGoalIsReachedAndNeverTwice) {
+  auto row = std::make_shared<MatchDailyMissionData>(rowMission({.value = 9, .resType = 4, .crystal = 50}));
+  row->Invoke("GetAward");
+  row->Refresh(rowMission({.value = 10, .picked = true}));
+  row->Invoke("GetAward");
+  EXPECT_TRUE(requests.sent.empty()) << "before the goal, and once rewarded: nothing";
+
+  row->Refresh(rowMission({.value = 10, .resType = 4, .crystal = 50}));
+  row->Invoke("GetAward");
+  ASSERT_EQ(requests.count(3016, 1), 1u);
+  const testing_support::RecordedRequest& sent = requests.sent.back();
+  EXPECT_TRUE(sent.watched);
+  EXPECT_EQ(sent.body, (std::vector<std::uint8_t>{0xBD, 0x02})) << "the 16-bit row id 701";
+  EXPECT_TRUE(row->IsCompleteProperty.get());
+  row->Invoke("GetAward");
+  EXPECT_EQ(requests.count(3016, 1), 1u) << "asked for: the answer is awaited";
+  row->Refresh(rowMission({.value = 10, .resType = 4, .crystal = 50}));
+  row->Invoke("GetAward");
+  EXPECT_EQ(requests.count(3016, 1), 2u) << "refreshed unclaimed (a refused claim): asked again";
+}
+
+TEST_F(MatchDailyClaim, AFullStoreAsksFirstAndAGoneRowClaimsNothing) {
+  // No store built: both caps are 0, so both stores count as full.
+  for (std::uint8_t kind : {MatchDailyMissionData::RES_CRYSTAL, MatchDailyMissionData::RES_METAL}) {
+    SCOPED_TRACE(kind);
+    auto row = std::make_shared<MatchDailyMissionData>(rowMission({.resType = kind}));
+    row->Invoke("GetAward");
+    rig.frame();
+    EXPECT_TRUE(requests.sent.empty()) << "asked, not sent";
+    EXPECT_EQ(rig.ui.text("UIRoot/Overlay/POP_Dialog(Clone)/Content/Msg"),
+              kind == MatchDailyMissionData::RES_CRYSTAL ? "GetRewardFull1" : "GetRewardFull2");
+    ASSERT_TRUE(rig.ui.click("UIRoot/Overlay/POP_Dialog(Clone)/Content/Right"));
+    EXPECT_EQ(requests.count(3016, 1), 1u) << "confirmed";
+    EXPECT_TRUE(row->IsCompleteProperty.get());
+    requests.sent.clear();
+  }
+  auto row = std::make_shared<MatchDailyMissionData>(rowMission({.resType = MatchDailyMissionData::RES_CRYSTAL}));
+  row->Invoke("GetAward");
+  rig.frame();
+  row.reset();
+  ASSERT_TRUE(rig.ui.click("UIRoot/Overlay/POP_Dialog(Clone)/Content/Right"));
+  EXPECT_TRUE(requests.sent.empty()) << "the row went before the confirmation";
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// One step of a road demo over a loopback road stage (the 3v3 and solo roads): the
+// action, then the stage settled until the step's requests and replies have come;
+// each request printed as "MAIN/SUB" with its bytes, each reply by its id with its
+// body, the panel when it became current and a warning shown. Main thread only.
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "ui/shell/UiTag.h"
+
+namespace demo_support {
+
+// False, with the step named on stderr, when the answers did not come.
+template <class Rig>
+bool RoadDemoStep(Rig& rig, Corvane::UI::UiTag& shown, const char* demo, const char* title, std::size_t requests,
+                  std::size_t replies, const std::function<void()>& action) {
+  std::printf("== %s\n", title);
+  action();
+  if (!rig.settleFor(requests, replies)) {
+    std::fprintf(stderr, "%s: %s did not finish\n", demo, title);
+    return false;
+  }
+  for (std::size_t i = 0; i < rig.requests.size(); ++i) {
+    std::printf("-> request %s  %s\n", rig.requests[i].c_str(), rig.requestHex[i].c_str());
+  }
+  for (std::size_t i = 0; i < rig.replies.size(); ++i) {
+    std::printf("<- reply %d  %s\n", rig.replies[i], rig.replyHex[i].c_str());
+  }
+  rig.requests.clear();
+  rig.requestHex.clear();
+  rig.replies.clear();
+  rig.replyHex.clear();
+  if (rig.manager->currentTag != shown) {
+    shown = rig.manager->currentTag;
+    std::printf("   panel %s\n", Corvane::UI::UiTagName(shown).c_str());
+  }
+  const std::string warning = rig.warning();
+  if (!warning.empty()) std::printf("   warning \"%s\"\n", warning.c_str());
+  return true;
+}
+
+}  // namespace demo_support
