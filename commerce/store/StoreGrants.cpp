@@ -133,7 +133,12 @@ void StoreOrders::applied(const GrantHead& head, const char* reply) {
   pending().Delete(head.id);
 }
 
-void StoreOrders::refusedGrant(const std::string& text) { PopServerWarning(text); }
+bool StoreOrders::settle(const GrantHead& head, const char* reply, const std::string& refusal) {
+  applied(head, reply);
+  endInRmbPay();
+  if (!head.success) PopServerWarning(refusal);
+  return head.success;
+}
 
 void StoreOrders::PURCHASE_RSP(ByteBuffer& b) {
   const GrantHead head = readGrantHead(b);
@@ -147,13 +152,10 @@ void StoreOrders::PURCHASE_RSP(ByteBuffer& b) {
   } else {
     text = b.readUTF();
   }
-  applied(head, "1011");
-  endInRmbPay();
-  if (head.success) {
+  if (settle(head, "1011", text)) {
     grantPlayer().Coin(coin);
     buyActionCallback(head.sid, head.price, head.payType, currency, localPrice);
   } else {
-    refusedGrant(text);
     if (GameFramwork::Platform::IsAndroid) {
       const std::string name = sources.tableGoodsName ? sources.tableGoodsName(head.sid) : tableGoodsName(head.sid);
       callGrantHost("SetPurchase", joinHostFields({hostExact("False"), hostText(name),
@@ -181,12 +183,7 @@ void StoreOrders::STORE_BUY_SCV_RSP(ByteBuffer& b) {
   } else {
     text = b.readUTF();
   }
-  applied(head, "1188");
-  endInRmbPay();
-  if (!head.success) {
-    refusedGrant(text);
-    return;
-  }
+  if (!settle(head, "1188", text)) return;
   SCVManager::TotalCount(total);
   SCVManager::AvaliableCount(free);
   grantPlayer().Coin(coin);
@@ -198,12 +195,7 @@ void StoreOrders::BUY_MONTHCARD_RECV_COMMAND(ByteBuffer& b) {
   if (repeated(head, "2056")) return;
   const std::string text = b.readUTF();
   const std::string localPrice = head.success ? b.readUTF() : std::string();
-  applied(head, "2056");
-  endInRmbPay();
-  if (!head.success) {
-    refusedGrant(text);
-    return;
-  }
+  if (!settle(head, "2056", text)) return;
   buyActionCallback(head.sid, head.price, head.payType, text, localPrice);
 }
 
@@ -231,12 +223,7 @@ void StoreOrders::BUY_BUFFBOX_COMMAND(ByteBuffer& b) {
   } else {
     text = b.readUTF();
   }
-  applied(head, "2057");
-  endInRmbPay();
-  if (!head.success) {
-    refusedGrant(text);
-    return;
-  }
+  if (!settle(head, "2057", text)) return;
   Player& player = grantPlayer();
   player.Coin(coin);
   const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
@@ -275,7 +262,7 @@ void StoreOrders::GiftBag_Refresh(ByteBuffer& b) {
     applyGift(gift);
     Messenger::Broadcast(EGameEvent::E_BuyGift_Success, head.sid);
   } else {
-    refusedGrant(text);
+    PopServerWarning(text);
   }
   if (report) buyActionCallback(head.sid, head.price, head.payType, currency, localPrice);
 }

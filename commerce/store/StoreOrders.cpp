@@ -102,6 +102,7 @@ void StoreOrders::ResetForTests() {
   goods.reset();
   inRmbPayTimer_.reset();
   applied_.clear();
+  installed_ = false;
 }
 
 void StoreOrders::GenerateOrderByWeChat(std::int16_t sid, std::int32_t price) {

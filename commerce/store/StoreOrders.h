@@ -127,7 +127,8 @@ class StoreOrders {
   // Remembers the identifier (the last kAppliedKept) and removes it from the
   // pending purchases; an empty one is logged and removes nothing.
   void applied(const GrantHead& head, const char* reply);
-  static void refusedGrant(const std::string& text);
+  // applied, the payment mark cleared and a refusal shown; the grant's success.
+  bool settle(const GrantHead& head, const char* reply, const std::string& refusal);
   void endInRmbPay();
   void orderCreated(Corvane::Net::ByteBuffer& b, const char* method, const char* channel);
   std::int64_t now() const;

@@ -70,7 +70,8 @@ TEST(GameCenterManager, APurchaseRecordBecomesTheReceiptOnlyWhenWellFormed) {
   rig.host->inject("GetPurchaseID", "{\"a\":\"" + std::string(64 * 1024, 'x') + "\"}!s");
   EXPECT_TRUE(rig.requests.sent.empty());
   EXPECT_EQ(rig.takeEvents().size(), 4u) << "the oversized text is dropped by the host bridge itself";
-  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "GetPurchaseID: "), 4);
+  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "; nothing is sent"), 4) << "one line per malformed text";
+  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "Host: ignored GetPurchaseID"), 1);
 }
 
 TEST(GameCenterManager, SignInResultsBindOrLogIn) {

@@ -72,9 +72,9 @@ TEST(StoreGrants, ARefusedCoinGrantWarnsAndReportsTheTableRow) {
 TEST(StoreGrants, WorkerMonthCardAndBuffBoxGrants) {
   StoreOrdersRig rig;
   rig.prefs->SetString("PURCHASE_ORDER", "w-1&m-1&b-1&pidA,receipt-of-the-box-purchase-0001");
-  auto workers = over(testing_support::workerGrant(GrantWire{.id = "w-1"}, 5, 2, 40));
+  auto workers = over(testing_support::workerGrant(GrantWire{.id = "w-1"}, 3, 2, 40));
   rig.orders.STORE_BUY_SCV_RSP(workers);
-  EXPECT_EQ(SCVManager::TotalCount(), 5);
+  EXPECT_EQ(SCVManager::TotalCount(), 3);
   EXPECT_EQ(SCVManager::AvaliableCount(), 2);
   EXPECT_EQ(Player::player->Coin(), 40);
   auto card = over(testing_support::monthCardGrant(GrantWire{.id = "m-1", .payType = 9}));
@@ -145,9 +145,9 @@ class GiftRig : public StoreOrdersRig {
  public:
   GiftRig() {
     auto tables = testing_support::blueprintTables();
+    InstallBlueMapManager();
     base_tests::installDefenceForTests(*tables, warnings, sounds);
     SampleFactoryComponent::setTables(tables);
-    InstallBlueMapManager();
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
