@@ -23,8 +23,13 @@ namespace {
 
 constexpr std::size_t kMaxPurchaseRecordBytes = 64 * 1024;
 
-std::vector<plat::HostSubscription>& callbackSubscriptions() {
-  static std::vector<plat::HostSubscription> subscriptions;
+struct CallbackSubscriptions {
+  std::weak_ptr<plat::Host> host;
+  std::vector<plat::HostSubscription> list;
+};
+
+CallbackSubscriptions& callbackSubscriptions() {
+  static CallbackSubscriptions subscriptions;
   return subscriptions;
 }
 
@@ -51,10 +56,12 @@ std::optional<std::int16_t> recordRow(const nlohmann::json& record) {
 }  // namespace
 
 void GameCenterManager::Install() {
-  auto& subscriptions = callbackSubscriptions();
-  if (!subscriptions.empty()) return;
+  CallbackSubscriptions& installed = callbackSubscriptions();
   auto host = plat::currentHost();
-  if (!host) return;
+  if (!host || (!installed.list.empty() && installed.host.lock() == host)) return;
+  installed.list.clear();
+  installed.host = host;
+  std::vector<plat::HostSubscription>& subscriptions = installed.list;
   plat::HostCallbacks& callbacks = host->callbacks();
   subscriptions.push_back(callbacks.on("GetPurchaseID", GetPurchaseID));
   subscriptions.push_back(callbacks.on("PopGooglePayWarning", PopGooglePayWarning));
@@ -66,10 +73,6 @@ void GameCenterManager::Install() {
 void GameCenterManager::Verify(bool bind) {
   isGameCenterBind = bind;
   if (const auto& call = playerServices().callHost) call("GameCenterVerify", bind ? "1" : "0");
-}
-
-void GameCenterManager::VerifyRefused() {
-  Corvane::UI::UITopManager::popWarning("Please Login GameCenter Firstly");
 }
 
 void GameCenterManager::GetPurchaseID(const std::string& text) {
@@ -177,5 +180,5 @@ void GameCenterManager::ResetForTests() {
   sid = 0;
   purchaseProduct.clear();
   hooks = {};
-  callbackSubscriptions().clear();
+  callbackSubscriptions() = {};
 }

@@ -26,13 +26,11 @@ class GameCenterManager {
   // The product of the last platform-store purchase, bought again on "connectFailed".
   static inline std::string purchaseProduct;
 
-  // Registers the callbacks with the host. Idempotent.
+  // Registers the callbacks with the current host; again only once another host is installed.
   static void Install();
 
   // Remembers the mode and asks the host to authenticate ("GameCenterVerify").
   static void Verify(bool bind);
-  // The platform refused the sign-in.
-  static void VerifyRefused();
 
   // Purchase record and signature joined by "!": the receipt 3007/5.
   static void GetPurchaseID(const std::string& text);

@@ -66,8 +66,6 @@ StoreOrders::StoreOrders() = default;
 StoreOrders::~StoreOrders() = default;
 
 void StoreOrders::Install() {
-  if (installed_) return;
-  installed_ = true;
   Corvane::UI::shellServices().storeOrder = [weak = std::weak_ptr<int>(alive_), this](Corvane::UI::StoreOrder kind,
                                                                                        const std::any& goods) {
     if (weak.lock()) Route(kind, goods);
@@ -102,7 +100,6 @@ void StoreOrders::ResetForTests() {
   goods.reset();
   inRmbPayTimer_.reset();
   applied_.clear();
-  installed_ = false;
 }
 
 void StoreOrders::GenerateOrderByWeChat(std::int16_t sid, std::int32_t price) {

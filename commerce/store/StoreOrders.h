@@ -51,8 +51,8 @@ class StoreOrders {
   // orders report it.
   std::optional<PayGoods> goods;
 
-  // The order route of the overlay, the resume hook and the purchase service's
-  // results. Idempotent.
+  // The overlay's order route and the host's payment callbacks; safe to repeat
+  // (after the shell's services or the host were replaced).
   void Install();
   void RegistNetHandler();
   // Back at login: no pop-up goods, no payment mark timer, grant memory kept.
@@ -138,5 +138,4 @@ class StoreOrders {
   std::deque<std::string> applied_;
   std::shared_ptr<DelyEvent> inRmbPayTimer_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-  bool installed_ = false;
 };

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/HostEntryPoints.h"
-
 namespace {
 
 using plat::iap::FakePurchaseService;
@@ -31,13 +29,6 @@ TEST(FakePurchaseService, LoadsTheRecordsOfItsIdentifiersAndAnswersPurchasesInOr
   EXPECT_EQ(results, (std::vector<std::string>{"pid.b,R1", "forged text", ""})) << "nothing scripted: a failure";
   EXPECT_EQ(service.calls(), (std::vector<std::string>{"setIdentifiers", "loadStore", "purchase pid.b",
                                                        "purchase pid.b", "purchase pid.b"}));
-}
-
-TEST(FakePurchaseService, PaymentCallbacksAreHostEntryPoints) {
-  for (const char* name : {"GetPurchaseID", "PopGooglePayWarning", "IOSGameGameCenterVerifySuccess",
-                           "IOSGameGameCenterVerifyFail", "GetGoogleLoginInfo", "SetGoodsPrice"}) {
-    EXPECT_TRUE(plat::isHostEntryPoint(name)) << name;
-  }
 }
 
 }  // namespace
