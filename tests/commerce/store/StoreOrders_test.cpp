@@ -103,6 +103,45 @@ TEST(StoreOrders, WeChatAndAliPayOrdersGoToTheHostAndThePendingList) {
   EXPECT_TRUE(rig.takeHostCalls().empty()) << "the report is Android's";
 }
 
+// Stored settings that remember what the last save made durable.
+class DurablePrefs : public plat::MemoryPrefs {
+ public:
+  bool Save() override {
+    durable = GetString("PURCHASE_ORDER");
+    return true;
+  }
+  std::string durable;
+};
+
+// A host that notes, at each call, what the settings had made durable.
+class NotingHost : public plat::DesktopHost {
+ public:
+  explicit NotingHost(const DurablePrefs& prefs) : prefs_(prefs) {}
+  std::vector<std::string> durableAtCall;
+
+ protected:
+  void send(const plat::HostCall& call) override {
+    durableAtCall.push_back(call.method + ":" + prefs_.durable);
+    DesktopHost::send(call);
+  }
+
+ private:
+  const DurablePrefs& prefs_;
+};
+
+TEST(StoreOrders, ThePendingOrderIsSavedBeforeTheHostIsCalled) {
+  StoreOrdersRig rig;
+  auto prefs = std::make_shared<DurablePrefs>();
+  auto host = std::make_shared<NotingHost>(*prefs);
+  processServices().prefs = prefs;
+  plat::setCurrentHost(host);
+  auto created = over(testing_support::orderCreated(true, "params", "ord-1"));
+  rig.orders.ALIPAY_RSP(created);
+  EXPECT_EQ(host->durableAtCall, std::vector<std::string>{"aliPay:ord-1"});
+  plat::setCurrentHost(rig.host);
+  processServices().prefs = rig.prefs;
+}
+
 TEST(StoreOrders, ChannelOrdersHandTheHostTheirPieces) {
   StoreOrdersRig rig;
   Proto::QUICK_ADD_ORDER_RESULT quick;
