@@ -8,6 +8,7 @@
 
 #include "base/blueprints/BlueMapManager.h"
 #include "base/guards/GuardManager.h"
+#include "base/turrets/DefenceUnits.h"
 #include "base/turrets/TurretManager.h"
 #include "base/workers/SCVManager.h"
 #include "commerce/store/PendingPurchases.h"
@@ -57,7 +58,9 @@ struct GiftContents {
   BlueMapManager::BlueprintList blueprints;
 };
 
-// The gift contents of 1292; turrets and guards are filed only when `file` is set.
+// The gift contents of 1292. Turrets and guards are filed (added, marked new)
+// only when `file` is set; otherwise they are read and dropped, which proves
+// the reply whole before anything is filed.
 GiftContents readGift(ByteBuffer& b, bool file) {
   GiftContents gift;
   gift.coin = b.readInt();
@@ -68,11 +71,16 @@ GiftContents readGift(ByteBuffer& b, bool file) {
   gift.darkMatter = b.readInt();
   gift.props = grantPlayer().BytesReadProps(b);
   gift.gears = Player::BytesReadGears(b);
-  TurretManager* turrets = TurretManager::Find();
-  GuardManager* guards = GuardManager::Find();
-  if (!turrets || !guards) throw std::runtime_error("gift: no turret or guard manager to read its units");
-  turrets->bytesReadFortList(b, file, file);
-  guards->BytesReadGuardLis(b, file, file);
+  if (file) {
+    TurretManager* turrets = TurretManager::Find();
+    GuardManager* guards = GuardManager::Find();
+    if (!turrets || !guards) throw std::runtime_error("gift: no turret or guard manager to file its units");
+    turrets->bytesReadFortList(b, true, true);
+    guards->BytesReadGuardLis(b, true, true);
+  } else {
+    defence_units::ReadForts(b, b.readShort());
+    defence_units::ReadGuards(b, b.readShort());
+  }
   gift.blueprints = BlueMapManager::ReadBlueprintList(b);
   return gift;
 }

@@ -77,16 +77,21 @@ inline Bytes buffBoxGrant(const GrantWire& g, std::int32_t coin, const std::vect
 
 struct GiftWire {
   std::int32_t coin = 100, metal = 200, crystal = 300, mineral = 400, military = 50, darkMatter = 7;
+  std::vector<FortEntry> forts;
+  std::vector<GuardEntry> guards;
   std::vector<BlueprintRecord> blueprints;
 };
 
-// 1292: report flag, head, the gift contents (no props, gears, turrets or guards) or a text, then the report texts.
+// 1292: report flag, head, the gift contents (no props or gears) or a text, then the report texts.
 inline Bytes giftGrant(bool report, const GrantWire& g, const GiftWire& gift = {}) {
   Bytes b;
   b.b(report).append(grantHead(g).data());
   if (g.success) {
     b.i32(gift.coin).i32(gift.metal).i32(gift.crystal).i32(gift.mineral).i32(gift.military).i32(gift.darkMatter);
-    b.i16(0).i16(0).i16(0).i16(0);
+    b.i16(0).i16(0).i16(static_cast<std::int16_t>(gift.forts.size()));
+    writeForts(b, gift.forts);
+    b.i16(static_cast<std::int16_t>(gift.guards.size()));
+    writeGuards(b, gift.guards);
     blueprintList(b, gift.blueprints);
   } else {
     b.text("refused");

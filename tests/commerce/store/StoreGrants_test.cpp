@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "base/blueprints/BlueMapManager.h"
+#include "base/guards/GuardManager.h"
+#include "base/turrets/TurretManager.h"
 #include "base/workers/SCVManager.h"
 #include "tests/base/turrets/DefenceInstall.h"
 #include "tests/commerce/store/StoreOrdersRig.h"
@@ -172,6 +174,8 @@ TEST(StoreGrants, AGiftSetsEveryValueAndOpensOneRevealForItsBlueprints) {
   rig.prefs->SetString("PURCHASE_ORDER", "order-1");
   testing_support::GiftWire gift;
   gift.blueprints = {{.sid = 101, .uid = 11}, {.sid = 202, .uid = 12}};
+  gift.forts = {{.sid = 3001, .uid = 31}};
+  gift.guards = {{.sid = 4001, .uid = 41}};
   auto grant = over(testing_support::giftGrant(false, GrantWire{}, gift));
   rig.orders.GiftBag_Refresh(grant);
   const Player& player = *Player::player;
@@ -182,6 +186,10 @@ TEST(StoreGrants, AGiftSetsEveryValueAndOpensOneRevealForItsBlueprints) {
   EXPECT_EQ(player.MilitaryIntegral(), 50);
   EXPECT_EQ(player.darkMatter, 7);
   EXPECT_EQ(rig.pendingText(), "");
+  ASSERT_EQ(TurretManager::Find()->FortList().size(), 1u);
+  EXPECT_EQ(TurretManager::Find()->FortList().front()->uid, 31) << "filed once, though the reply is read twice";
+  EXPECT_TRUE(TurretManager::Find()->FortList().front()->isNew);
+  ASSERT_EQ(GuardManager::Find()->GuardList().size(), 1u);
   BlueMapManager* blueprints = BlueMapManager::Find();
   ASSERT_NE(blueprints, nullptr);
   EXPECT_NE(blueprints->GetBlueprintByUid(11), nullptr);
