@@ -76,7 +76,8 @@ void GameCenterManager::Verify(bool bind) {
 }
 
 void GameCenterManager::GetPurchaseID(const std::string& text) {
-  const std::size_t bang = text.find('!');
+  // The signature (base64) holds no "!", the record may.
+  const std::size_t bang = text.rfind('!');
   if (bang == std::string::npos) {
     payFailed("GetPurchaseID", "no \"!\" between record and signature", true);
     return;

@@ -46,7 +46,7 @@ TEST(GameCenterManager, APurchaseRecordBecomesTheReceiptOnlyWhenWellFormed) {
   StoreOrdersRig rig;
   GameCenterManager::sid = 2001;
   rig.orders.sources.sidOfProduct = [](const std::string& pid) -> std::int16_t { return pid == "pid.b" ? 2002 : 0; };
-  const std::string record = R"({"orderId":"GPA.1","productId":"pid.b","purchaseToken":"TOKEN-SECRET"})";
+  const std::string record = R"({"orderId":"GPA.1!","productId":"pid.b","purchaseToken":"TOKEN-SECRET"})";
   EXPECT_TRUE(rig.host->inject("GetPurchaseID", record + "!SIG-SECRET"));
   const auto* receipt = rig.requests.last(3007, 5);
   ASSERT_NE(receipt, nullptr);
