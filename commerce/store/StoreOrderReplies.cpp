@@ -45,8 +45,12 @@ void StoreOrders::orderCreated(ByteBuffer& b, const char* method, const char* ch
   if (b.readBool()) {
     const std::string parameters = b.readUTF();
     const std::string orderId = b.readUTF();
-    if (orderId.empty()) plat::log::warning(std::string(method) + " order: the server named no order identifier");
-    pending().Add(orderId, now());
+    if (orderId.empty() || orderId.find(',') != std::string::npos) {
+      // Such an entry could never be matched by its grant (or would pass for a receipt).
+      plat::log::warning(std::string(method) + " order: no usable order identifier; nothing is kept pending");
+    } else {
+      pending().Add(orderId, now());
+    }
     callHostMethod(method, parameters);
     return;
   }

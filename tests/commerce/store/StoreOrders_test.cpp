@@ -85,6 +85,11 @@ TEST(StoreOrders, WeChatAndAliPayOrdersGoToTheHostAndThePendingList) {
   EXPECT_EQ(rig.takeHostCalls(), std::vector<std::string>{"wechatPay:appid=1&sign=x"});
   EXPECT_EQ(rig.pendingText(), "ord-9");
   EXPECT_EQ(rig.takeEvents(), std::vector<std::string>{"RECHARGE()"});
+  auto commaId = over(testing_support::orderCreated(true, "p2", "ord,10"));
+  rig.orders.RECHARGE_WECHAT_UNIFIEDORDER(commaId);
+  EXPECT_EQ(rig.pendingText(), "ord-9") << "an id holding \",\" could never be matched by its grant";
+  EXPECT_EQ(rig.takeHostCalls(), std::vector<std::string>{"wechatPay:p2"});
+  rig.takeEvents();
 
   rig.orders.goods = PayGoods{2001, 600, "Gems, big"};
   auto refused = over(testing_support::orderCreated(false, "order_refused"));
