@@ -58,7 +58,9 @@
 #include "social/friends/OtherPlayerInfoManager.h"
 #include "social/matching/InstallMatch3v3Loadout.h"
 #include "social/matching/InstallMatch3v3Screens.h"
+#include "commerce/store/GameCenterManager.h"
 #include "commerce/store/InstallMatchStore.h"
+#include "commerce/store/POP_Pay_View.h"
 #include "social/matching/POP_MatchSeasonInfo.h"
 #include "social/matching/MapWarStates.h"
 #include "social/matching/Matching3v3Result_View.h"
@@ -310,6 +312,20 @@ void InstallHub() {
     }
   };
   SkinManager::hooks.skinGoods = StoreViewManager::SkinGoods;
+  StoreViewManager::orders.Install();
+  StoreViewManager::orders.RegistNetHandler();
+  POP_Pay_View::Register();
+  GameCenterManager::hooks = {
+      .sendGoogleBind = [](const std::string& kind, const std::string& text) {
+        if (auto* login = dynamic_cast<LoginManager*>(GeneralManager::FindManager("LoginManager"))) {
+          login->SendGoogleBind(kind, text);
+        }
+      },
+      .quickLoginSuc = [](const std::string& text) {
+        if (auto* login = dynamic_cast<LoginManager*>(GeneralManager::FindManager("LoginManager"))) {
+          login->QuickLoginSuc(text);
+        }
+      }};
   installMap();
   InstallCorpsScreens();
   OtherPlayerInfoManager::Install();

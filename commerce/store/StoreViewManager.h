@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "commerce/store/StoreOrders.h"
 #include "core/tables/rows/Items.h"
 #include "ui/shell/UIArgs.h"
 
@@ -50,6 +51,9 @@ class StoreViewManager {
   // The first goods of the tabs whose coloSkinSidStr begins with the skin's row id
   // in four digits; none when absent. A shorter or non-numeric text never matches.
   static std::shared_ptr<Goods> SkinGoods(std::int32_t skinSid);
+
+  // The real-money orders, receipts and grants.
+  static inline StoreOrders orders;
 
   static void ResetForTests();
 };

@@ -30,13 +30,22 @@ enum class AccountPlatform : std::uint8_t {
 
 namespace GameFramwork {
 
-// This build: Android, on a phone.
+// The platform this run plays: Android on a phone unless the run sets another
+// (tests and the desktop host also play iOS and a desktop). Main thread only.
 struct Platform {
+  enum class Run : std::uint8_t { Android, IOS, Desktop };
+
   static constexpr bool IsZanduEditor = false;
   static constexpr bool IsStandalone = false;
-  static constexpr bool IsIOS = false;
-  static constexpr bool IsAndroid = true;
-  static constexpr bool IsMobile = true;
+  static inline bool IsIOS = false;
+  static inline bool IsAndroid = true;
+  static inline bool IsMobile = true;
+
+  static void Use(Run run) {
+    IsIOS = run == Run::IOS;
+    IsAndroid = run == Run::Android;
+    IsMobile = run != Run::Desktop;
+  }
 };
 
 }  // namespace GameFramwork

@@ -73,7 +73,7 @@ std::string outChinaText() {
 DevicePlatform devicePlatform() {
   if (storage().devicePlatform) return storage().devicePlatform();
   if constexpr (GameFramwork::Platform::IsZanduEditor) return DevicePlatform::Editor;
-  if constexpr (GameFramwork::Platform::IsIOS) return DevicePlatform::IOS;
+  if (GameFramwork::Platform::IsIOS) return DevicePlatform::IOS;
   return DevicePlatform::Android;
 }
 

@@ -107,7 +107,7 @@ void Client::Resume() {
   ResetPing();
   const std::chrono::duration<double> away = engine().time().wallNow() - mPauseTime_;
   LoginHooks& login = setup_.hooks.login;
-  switch (PauseResume::onResume(away.count(), purchasePending(), activeScene())) {
+  switch (PauseResume::onResume(away.count(), purchasePending(), isConnected(), activeScene())) {
     case PauseResume::Action::None:
       break;
     case PauseResume::Action::AskStoreOrder:

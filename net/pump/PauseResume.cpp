@@ -4,9 +4,10 @@
 
 namespace Corvane::Net {
 
-PauseResume::Action PauseResume::onResume(double awaySeconds, bool purchasePending, std::string_view scene) {
+PauseResume::Action PauseResume::onResume(double awaySeconds, bool purchasePending, bool lineUp,
+                                          std::string_view scene) {
   if (!(awaySeconds > kBackSeconds)) return Action::None;
-  if (purchasePending) return Action::AskStoreOrder;
+  if (purchasePending) return lineUp ? Action::AskStoreOrder : Action::Reconnect;
   if (awaySeconds > kReconnectSeconds) return Action::Reconnect;
   return scene == SceneNames::universe ? Action::BackGame : Action::None;
 }

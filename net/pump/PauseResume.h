@@ -19,8 +19,10 @@ struct PauseResume {
   enum class Action { None, AskStoreOrder, Reconnect, BackGame };
 
   // The threshold step of a resume after `awaySeconds` of wall time (negative
-  // when the phone's clock was set back, which counts as no time away).
-  static Action onResume(double awaySeconds, bool purchasePending, std::string_view scene);
+  // when the phone's clock was set back, which counts as no time away). A store
+  // order can only be asked over a live line: with the line down the client
+  // logs in again, and the login carries the pending purchases.
+  static Action onResume(double awaySeconds, bool purchasePending, bool lineUp, std::string_view scene);
   // Whether a resume also reconnects to the certify server.
   static bool reconnectsCertify(std::string_view scene, std::int32_t loginState, AccountPlatform channel);
 };

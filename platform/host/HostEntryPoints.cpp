@@ -8,7 +8,7 @@ namespace plat {
 namespace {
 
 // Spelt as the host sends them.
-constexpr std::array<std::string_view, 25> kEntryPoints = {
+constexpr std::array<std::string_view, 31> kEntryPoints = {
     // network pump
     "DoLogout",
     "DoExitGame",
@@ -39,6 +39,13 @@ constexpr std::array<std::string_view, 25> kEntryPoints = {
     // channel account panel
     "SetPlayerAccountInfo",  // Facebook and Google bound flags, comma-separated
     "PopInfo",               // a success flag and a message, comma-separated
+    // real-money payments and platform sign-in
+    "GetPurchaseID",                   // purchase record and signature joined by "!"
+    "PopGooglePayWarning",             // a decimal error code
+    "IOSGameGameCenterVerifySuccess",  // the sign-in result
+    "IOSGameGameCenterVerifyFail",     // an error text
+    "GetGoogleLoginInfo",              // sign-in result and a bind flag, comma-separated
+    "SetGoodsPrice",                   // a price list object (member "goods")
 };
 
 }  // namespace

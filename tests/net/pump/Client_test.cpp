@@ -150,6 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ResumeCase{"login", 61, false, {}, false, "login", 2},
                       ResumeCase{"login", 19, false, {}, true, "login", 1}));
 
+TEST(ClientResume, PendingPurchasesOverADroppedLineLogInAgain) {
+  PumpRig rig("universe");
+  rig.connect();
+  rig.prefs->SetString("PURCHASE_ORDER", "order-1");
+  rig.connection->DisConnect();
+  rig.h.pause(25);
+  rig.h.frames(1);
+  EXPECT_EQ(rig.scene(), "login") << "the store state cannot be asked over a dropped line";
+}
+
 TEST(ClientResume, OnTheHuaweiChannelOrWithALoginUnderWayLoginResumesStayPut) {
   for (auto [channel, state] : {std::pair{AccountPlatform::huawei, 0}, std::pair{AccountPlatform::Brightmoor, 2}}) {
     PumpRig rig("login");

@@ -28,9 +28,16 @@ TEST(PauseResume, ThresholdsAreStrictlyMoreThan) {
       {-3600.0, false, "universe", Action::None},  // the phone's clock was set back
   };
   for (const ThresholdCase& c : cases) {
-    EXPECT_EQ(PauseResume::onResume(c.away, c.purchasePending, c.scene), c.expected)
+    EXPECT_EQ(PauseResume::onResume(c.away, c.purchasePending, true, c.scene), c.expected)
         << c.away << " " << c.purchasePending << " " << c.scene;
   }
+}
+
+TEST(PauseResume, PendingPurchasesOverADownLineLogInAgain) {
+  EXPECT_EQ(PauseResume::onResume(30.0, true, false, "universe"), Action::Reconnect);
+  EXPECT_EQ(PauseResume::onResume(30.0, true, true, "universe"), Action::AskStoreOrder);
+  EXPECT_EQ(PauseResume::onResume(30.0, false, false, "universe"), Action::BackGame) << "no purchase: the usual steps";
+  EXPECT_EQ(PauseResume::onResume(20.0, true, false, "universe"), Action::None);
 }
 
 TEST(PauseResume, EveryLoginResumeReconnectsTheCertifyServerUnlessBusyOrOnHuawei) {

@@ -23,7 +23,10 @@ TEST(HostEntryPoints, ListsExactlyTheHostsCallbacks) {
                                                   "GooglePlayLoginSuccessCallBack", "GooglePlayLoginFailedCallBack",
                                                   "SetPlatform", "SetQuick", "SetIDFA", "SetSerialNumber", "QuickLoginSuc",
                                                   "MuMuLoginSuc", "WeChatLoginSuccessCallBack", "WeChatLoginFailedCallBack",
-                                                  "ExpireFailed", "SetPlayerAccountInfo", "PopInfo"};
+                                                  "ExpireFailed", "SetPlayerAccountInfo", "PopInfo",
+                                                  "GetPurchaseID", "PopGooglePayWarning",
+                                                  "IOSGameGameCenterVerifySuccess", "IOSGameGameCenterVerifyFail",
+                                                  "GetGoogleLoginInfo", "SetGoodsPrice"};
   auto listed = plat::hostEntryPoints();
   EXPECT_EQ(std::vector<std::string_view>(listed.begin(), listed.end()), expected);
   for (std::string_view name : {"", "dologout", "DoLogout ", "SendMessage", "Destroy", "QuickChangeAccountSuc"})

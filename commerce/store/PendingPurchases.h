@@ -1,0 +1,55 @@
+#pragma once
+// The purchases paid but not yet granted, kept in stored settings so that they
+// outlive the process: "PURCHASE_ORDER" holds the entries joined by "&" (the
+// login request and the network pump read the same text). An entry is a
+// WeChat or AliPay order identifier, or an iOS purchase "pid,receipt". Order
+// entries also get their creation time in "PURCHASE_ORDER_TIME" (entries
+// "<unix seconds>,<id>" joined by "&") so that one never granted expires.
+// Every change is saved before it returns, so a host or service call made
+// after it cannot outrun it. Main thread only.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+class Prefs;
+}
+
+class PendingPurchases {
+ public:
+  static constexpr std::string_view kKey = "PURCHASE_ORDER";
+  static constexpr std::string_view kTimeKey = "PURCHASE_ORDER_TIME";
+  static constexpr std::int64_t kOrderLifeSeconds = 24 * 60 * 60;
+
+  explicit PendingPurchases(plat::Prefs& prefs) : prefs_(prefs) {}
+
+  // The entries in order; empty parts ("&&") are skipped.
+  std::vector<std::string> Entries() const;
+  // The stored text is not empty.
+  bool Pending() const;
+  // Adds an entry that is not present yet (an empty one is refused); false
+  // when nothing changed. An order entry (no ",") is stamped with `nowSeconds`.
+  bool Add(const std::string& entry, std::int64_t nowSeconds);
+  // Removes the entries that name the identifier exactly: an order entry equal
+  // to it; a "pid,receipt" entry whose receipt equals it or, for identifiers of
+  // 16 characters or more, contains it. "" names nothing. The count removed.
+  std::size_t Delete(const std::string& id);
+  // Drops the order entries stamped more than a day before `nowSeconds`
+  // (entries without a stamp get one now); the dropped entries.
+  std::vector<std::string> DropExpired(std::int64_t nowSeconds);
+
+  // Whether `entry` names the identifier under the rules of Delete.
+  static bool Names(std::string_view entry, std::string_view id);
+  static bool IsReceipt(std::string_view entry) { return entry.find(',') != std::string_view::npos; }
+
+ private:
+  struct Stamp {
+    std::int64_t seconds = 0;
+    std::string id;
+  };
+  std::vector<Stamp> Stamps() const;
+  void Store(const std::vector<std::string>& entries, const std::vector<Stamp>& stamps);
+
+  plat::Prefs& prefs_;
+};
