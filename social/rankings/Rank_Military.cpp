@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/KestrionDebug.h"
 #include "core/boot/ProcessServices.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/core/GameObject.h"
@@ -112,7 +113,7 @@ void Rank_Model::SetIconSelected(std::int32_t index) {
   const auto item = RewardList.at(static_cast<std::size_t>(index));
   plat::GameObject* widget = item ? item->itemObject.get() : nullptr;
   if (!widget) {
-    plat::log::info(plat::text::Format("{0}is null", index));
+    KestrionDebug::Log(plat::text::Format("{0}is null", index));
     return;
   }
   if (auto* centre = widget->GetComponent<UICenterOnClickScale>()) centre->SetClick();
