@@ -67,6 +67,8 @@ HonorBanner::HonorBanner(std::shared_ptr<const MilitaryRank> row) : rank(std::mo
 }
 
 void HonorBanner::ItemObjectInit(plat::GameObject& object) {
+  // A new widget is laid out anew; the same widget only once.
+  if (itemObject.get() != &object) isInit = false;
   ItemContext::ItemObjectInit(object);
   Refresh();
 }

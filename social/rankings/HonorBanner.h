@@ -1,7 +1,7 @@
 #pragma once
 // One military rank on the military ranks page: title, starting integral, tier, icon,
-// whether it is the player's rank, and the colours and heights of its tier. Its widget
-// is laid out once ("Root" sprite height, "indicate" height), when it is attached.
+// whether it is the player's rank, and the colours and heights of its tier. Each widget
+// attached to it is laid out once ("Root" sprite height, "indicate" height).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,7 +29,7 @@ class HonorBanner : public plat::ui::ItemContext {
   // By tier; 0 for a tier outside 1 to 6.
   std::int32_t height = 0;
   std::int32_t indicateheight = 0;
-  // The widget has been laid out.
+  // The attached widget has been laid out.
   bool isInit = false;
 
   void ItemObjectInit(plat::GameObject& object) override;

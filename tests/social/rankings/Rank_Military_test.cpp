@@ -76,7 +76,11 @@ TEST(RankMilitaryTest, BannersTakeTheirTiersLookOnceAndKeepTheirRows) {
   root->height = 1;
   model.ClickPersonalGlobal();
   model.ClickMilitary();
-  EXPECT_EQ(root->height, 1) << "laid out once per banner";
+  EXPECT_EQ(root->height, 1) << "laid out once per widget";
+  plat::GameObject& other = rig.h.engine().CreateObject("OtherBanner");
+  auto& otherRoot = rig.h.engine().CreateObject("Root", &other).AddComponent<plat::ui::Sprite>();
+  top->ItemObjectInit(other);
+  EXPECT_EQ(otherRoot.height, 530) << "a new widget is laid out";
 
   // A second opening keeps the banners and marks the player's rank anew.
   rig.manager->Enter(Corvane::UI::UiTag::MainScreen);

@@ -73,6 +73,9 @@ TEST(RankModelTest, OpensOnTheArgumentsTabElseTheFlagsElseTheMilitaryPage) {
     EXPECT_EQ(rig.takeRequests(), c.sent);
     EXPECT_EQ(model.CenterText.get(), c.heading);
     EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "Rank: the tab argument"), c.warnings);
+    // Other panels of the package have no views here; this one's template binds cleanly.
+    EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "ui/Rank:"), 0);
+    EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "Binding") + rig.log.count(plat::LogLevel::Error, "Binding"), 0);
     EXPECT_TRUE(model.IsConquer.get());
     EXPECT_FALSE(model.ShowChangeZone.get());
     EXPECT_EQ(model.ZoneName.get(), "Zone of the login");
