@@ -81,6 +81,8 @@
 #include "net/ByteBuffer.h"
 #include "player/corps/CorpsManager.h"
 #include "player/rankings/RankViewManager.h"
+#include "social/rankings/InstallRankScreen.h"
+#include "social/rankings/Rank_Model.h"
 #include "social/chat/POP_Announce_View.h"
 #include "social/corps/NoCorps_View.h"
 #include "base/blueprints/BlueMapManager.h"
@@ -303,6 +305,11 @@ void InstallHub() {
   InstallStarMapManager();
   InstallCorpsManager();
   InstallRankViewManager();
+  InstallRankScreen();
+  Rank_Model::hooks = {.rankChange = [] { return StatusBar_Model::RankChangeProperty.get(); },
+                       .showRankTip = [](std::int32_t tag, std::int32_t number) {
+                         StatusBar_Model::showRankTip(tag, number);
+                       }};
   POP_Match3V3Guide_Model::hooks = {.officialGroupNumber = officialGroupNumber, .officialGroupKey = officialGroupKey};
   CorpsManager::replyHooks = {.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); },
                               .reinitMapView = [] { Slg_View::IfInit = true; }};

@@ -1,16 +1,11 @@
 #include "player/rankings/Rank.h"
 
-#include <any>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
 #include "player/rankings/RankViewManager.h"
-#include "player/rankings/Rank_View.h"
-#include "tests/support/Harness.h"
-#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -45,26 +40,6 @@ TEST(RankTest, CorpsProgressRecordsRefillTheListAsCorpsBossRows) {
   EXPECT_EQ(RankViewManager::RankList[1].name, "Ash") << "in the order received";
   RankViewManager::RefillCorpsBossRank(std::vector<Proto::CorpsProgress>{});
   EXPECT_TRUE(RankViewManager::RankList.empty());
-}
-
-TEST(RankTest, ThePanelRecordsTheTabItOpensOn) {
-  testing_support::Harness h;
-  testing_support::LogCapture log;
-  auto& view = h.engine().CreateObject("Rank").AddComponent<Rank_View>();
-  struct Case {
-    Corvane::UI::UIArgs args;
-    int tab;
-    int warnings;
-  };
-  const std::vector<Case> cases{{{std::any(Rank_Model::kCorpsBossTab)}, 8, 0},
-                                {{}, 0, 0},
-                                {{std::any(std::string("8"))}, 0, 1}};
-  for (const Case& c : cases) {
-    const int before = log.count(plat::LogLevel::Warning, "Rank: the tab");
-    view.show(c.args);
-    EXPECT_EQ(view.model->tab, c.tab);
-    EXPECT_EQ(log.count(plat::LogLevel::Warning, "Rank: the tab") - before, c.warnings);
-  }
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the leaderboard panel's view ("Rank_View") for templates. Idempotent.
+void InstallRankScreen();
