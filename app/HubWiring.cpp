@@ -58,6 +58,7 @@
 #include "social/friends/OtherPlayerInfoManager.h"
 #include "social/matching/InstallMatch3v3Loadout.h"
 #include "social/matching/InstallMatch3v3Screens.h"
+#include "social/rankings/RankChallenge_View.h"
 #include "commerce/store/InstallMatchStore.h"
 #include "social/matching/POP_MatchSeasonInfo.h"
 #include "social/matching/MapWarStates.h"
@@ -263,6 +264,7 @@ void installMap() {
   InstallMap();
   InstallMatch3v3Loadout();
   InstallMatch3v3Screens();
+  RankChallenge_View::Register();
   InstallMatchStore();
   POP_MatchSeasonInfo::closePopView = [] {
     if (MainViewManager* m = MainViewManager::Find()) m->ClosePopView();
