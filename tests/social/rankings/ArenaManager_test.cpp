@@ -8,7 +8,10 @@
 
 #include "core/timer/TimeEventManager.h"
 #include "net/ByteBuffer.h"
+#include "platform/sys/FileIo.h"
+#include "tests/fuzz/ReplyRun.h"
 #include "tests/social/rankings/ArenaRig.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RequestRecorder.h"
 
 namespace {
@@ -244,6 +247,22 @@ TEST(ArenaManager, ARefusedBattleGoesBackAndUnInitializeKeepsTheSeason) {
   EXPECT_EQ(RankChallengeManager::rankdata.rankValue, 1001);
   EXPECT_TRUE(RankChallengeManager::StartSeason);
   EXPECT_EQ(RankChallengeManager::ChallengeCount, 4);
+}
+
+TEST(ArenaManager, TheFuzzSeedIsWholeReplies) {
+  // The seed's replies read through without a parse failure, so the fuzzer starts deep.
+  ArenaRig rig;
+  testing_support::LogCapture log;
+  const std::string bytes =
+      plat::fileio::readFile(std::string(CORVANE_SOURCE_DIR) + "/tests/fuzz/corpus/rank_replies/arena", 1 << 16).bytes;
+  ASSERT_FALSE(bytes.empty());
+  RankChallengeManager::StartSeason = (bytes[0] & 4) != 0;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  fuzz_support::dispatchReplyRun(data + 1, bytes.size() - 1, [] {});
+  EXPECT_EQ(log.count(plat::LogLevel::Log, "msg parser error"), 0);
+  EXPECT_EQ(rig.heard, (std::vector<std::string>{"season(5 true 600)", "open(20,3,1,77,0,4,2)", "change(4 0)", "list()",
+                                                 "change(6 30)", "bought(7)", "season(6 false 300)"}));
+  EXPECT_EQ(rig.sentIds(), (std::vector<std::string>{"3043/1", "3043/7", "3043/9"}));
 }
 
 }  // namespace
