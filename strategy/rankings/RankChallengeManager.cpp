@@ -132,7 +132,7 @@ void RankChallengeManager::GetPlayer_RSP(ByteBuffer& reply) {
   const bool entered = reply.readBool();
   if (!entered) {
     const bool second = reply.readBool();
-    isEnterSeason = false;
+    if (!second || !StartSeason) isEnterSeason = false;
     if (!second) {
       if (!StartSeason) return;
       if (!std::exchange(autoRetryAllowed_, false)) {
