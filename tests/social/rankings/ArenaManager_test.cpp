@@ -158,6 +158,9 @@ TEST(ArenaManager, ChangeAndPurchaseRepliesStoreWhatTheServerSent) {
   EXPECT_EQ(RankChallengeManager::challengers.size(), 1u);
   EXPECT_FALSE(RankChallengeManager::isEnterSeason);
   EXPECT_EQ(rig.heard.size(), 2u);
+  rig.deliver(2063, Bytes().b(true));
+  EXPECT_TRUE(RankChallengeManager::isEnterSeason);
+  EXPECT_TRUE(takeBannerWarning().empty());
 }
 
 TEST(ArenaManager, SeasonRepliesReplaceOnlyTheirOwnCountdown) {

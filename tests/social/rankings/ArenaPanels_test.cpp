@@ -3,6 +3,7 @@
 // own-row mark and own-rank bar.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,21 @@ TEST(ArenaPanels, TheOwnRankBarFollowsTheScroll) {
     page.OnPlayerScollFinish();
     EXPECT_EQ(r.ShowYourRank.get(), c.shown) << c.playerRank << " at " << c.scrolled;
   }
+}
+
+TEST(ArenaPanels, RecordAndFleetCommandsOpenTheirPanels) {
+  ArenaPanelRig rig;
+  rig.main().ShowRecord();
+  rig.advance(1.0f);
+  EXPECT_EQ(rig.manager->currentTag, Corvane::UI::UiTag::Commander);
+  auto* commander = rig.manager->GetView<testing_support::Probe_View>(Corvane::UI::UiTag::Commander);
+  ASSERT_NE(commander, nullptr);
+  ASSERT_EQ(commander->lastArgs.size(), 2u);
+  EXPECT_EQ(std::any_cast<std::int32_t>(commander->lastArgs[0]), 4) << "the arena report tab";
+  EXPECT_TRUE(std::any_cast<bool>(commander->lastArgs[1])) << "opened from the arena";
+  rig.main().AdjustFleet();
+  rig.advance(1.0f);
+  EXPECT_EQ(rig.manager->currentTag, Corvane::UI::UiTag::ColonizeFactory);
 }
 
 }  // namespace

@@ -96,14 +96,15 @@ class ArenaRig : public testing_support::UiRig, public testing_support::HeardEve
     listen();
   }
 
-  // The panel manager on a probe main screen, the arena's views known and the sound of
-  // the season's end playable; then enterArena opens the package's template.
+  // The panel manager on a probe main screen (and probe report and factory panels), the
+  // arena's views known and the sound of the season's end playable; then enterArena
+  // opens the package's template.
   void prepareArena() {
     RankChallenge_View::Register();
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
-    addProbePanel("MainScreen", "Probe_View");
+    for (const char* panel : {"MainScreen", "Commander", "ColonizeFactory"}) addProbePanel(panel, "Probe_View");
     addTemplate("SE_battle_win", plat::ui::TemplateBuilder("SE_battle_win").component("AudioAdapter"));
     GameComponent::m_isFXSoundOpen = true;
     startManager();
