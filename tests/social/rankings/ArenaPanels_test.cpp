@@ -141,7 +141,12 @@ TEST(ArenaPanels, TheSeasonEndsOnceWhenTheCountdownReachesZero) {
   EXPECT_TRUE(rig.main().PlayerList.at(0)->IsStopSeason.get());
   EXPECT_EQ(rig.main().countDown.get(), "0second");
   EXPECT_NE(SoundKit::latest("SE_battle_win"), nullptr);
+  Banner_View* banner = Corvane::UI::UITopManager::warningView();
+  ASSERT_NE(banner, nullptr);
   EXPECT_EQ(takeBannerWarning(), "FinishRankChallenge");
+  banner->model->Onclick();
+  rig.advance(1.0f);
+  EXPECT_EQ(rig.manager->currentTag, Corvane::UI::UiTag::Expedition_View) << "the dismissal opens the hub";
   rig.advance(3.0f);
   EXPECT_EQ(rig.requests.count(3043, 9), 2u) << "the routine ended";
   EXPECT_TRUE(takeBannerWarning().empty());

@@ -104,7 +104,7 @@ class ArenaRig : public testing_support::UiRig, public testing_support::HeardEve
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
-    for (const char* panel : {"MainScreen", "Commander", "ColonizeFactory"}) addProbePanel(panel, "Probe_View");
+    for (const char* panel : {"MainScreen", "Commander", "ColonizeFactory", "Expedition_View"}) addProbePanel(panel, "Probe_View");
     addTemplate("SE_battle_win", plat::ui::TemplateBuilder("SE_battle_win").component("AudioAdapter"));
     GameComponent::m_isFXSoundOpen = true;
     startManager();
