@@ -11,7 +11,8 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
-#include "player/CommonManager.h"
+#include "ui/shell/Dialog_View.h"
+#include "ui/shell/UITopManager.h"
 #include "tests/social/rankings/ArenaRig.h"
 
 namespace {
@@ -91,7 +92,6 @@ struct ArenaCountCase {
 TEST(ArenaPanels, ChallengeCountsDecideBetweenChangeAndPurchase) {
   for (const ArenaCountCase& c : {ArenaCountCase{0, false, false, "0/10"}, {10, true, true, "10/10"}}) {
     ArenaPanelRig rig({}, c.left);
-    auto common = std::make_unique<CommonManager>();
     ChallengeMainPanel_Model& m = rig.main();
     EXPECT_EQ(m.HasChallengeCount.get(), c.has) << c.left;
     EXPECT_EQ(m.CountEnough.get(), c.full) << c.left;
@@ -101,7 +101,12 @@ TEST(ArenaPanels, ChallengeCountsDecideBetweenChangeAndPurchase) {
     EXPECT_EQ(rig.requests.count(3043, 10), c.has ? 1u : 0u) << c.left;
   }
   ArenaPanelRig rig({}, 0);
-  rig.main().SureBuyCount();
+  Player::player->Coin(1000);
+  rig.main().Change();
+  Dialog_View* dialog = Corvane::UI::UITopManager::DialogView();
+  ASSERT_NE(dialog, nullptr) << "no challenges left: the purchase is offered";
+  EXPECT_EQ(dialog->model->Msg(), "<buyRankScoreTip>");
+  dialog->model->rightButton();
   EXPECT_EQ(testing_support::requestHex(rig.requests.sent.back()), "E3 0B 03 05 00 00 00");
   RankChallengeManager::StartSeason = false;
   rig.main().HasChallengeCount.set(true);
