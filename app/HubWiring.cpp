@@ -59,6 +59,7 @@
 #include "social/matching/InstallMatch3v3Loadout.h"
 #include "social/matching/InstallMatch3v3Screens.h"
 #include "commerce/store/GameCenterManager.h"
+#include "social/rankings/RankChallenge_View.h"
 #include "commerce/store/InstallMatchStore.h"
 #include "commerce/store/POP_Pay_View.h"
 #include "social/matching/POP_MatchSeasonInfo.h"
@@ -267,6 +268,7 @@ void installMap() {
   InstallMap();
   InstallMatch3v3Loadout();
   InstallMatch3v3Screens();
+  RankChallenge_View::Register();
   InstallMatchStore();
   POP_MatchSeasonInfo::closePopView = [] {
     if (MainViewManager* m = MainViewManager::Find()) m->ClosePopView();

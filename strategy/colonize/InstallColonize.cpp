@@ -26,7 +26,7 @@ void InstallColonize() {
   GeneralManager::SetFactory("ColonizeManager", [] { return std::make_unique<ColonizeManager>(); });
   GeneralManager::SetFactory("ShipStateManger", [] { return std::make_unique<ShipStateManger>(); });
   GeneralManager::SetFactory("SkinManager", [] { return std::make_unique<SkinManager>(); });
-  GeneralManager::SetFactory("RankChallengeManager", [] { return std::make_unique<RankChallengeManager>(); });
+  InstallRankChallengeManager();
   snapshotSections().colonizeStation = [](Corvane::Net::ByteBuffer& buffer, ColonizeStation& station) {
     bytesRead(buffer, station);
   };

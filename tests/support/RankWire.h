@@ -98,4 +98,118 @@ inline Bytes rankRefused(std::int16_t id, const std::string& text) {
   return out;
 }
 
+// ---- the challenge arena: reply bodies after their id ----
+
+struct ArenaChallengerWire {
+  std::int32_t rank = 1;
+  bool player = true;
+  std::string name = "rival";
+  std::int32_t stationSid = 702;
+  std::int32_t icon = 2;
+  std::string customName;
+  std::string userId = "u";
+};
+
+struct ArenaRankRowWire {
+  std::int32_t rank = 1;
+  std::string name = "holder";
+  std::int32_t stationSid = 702;
+  std::int32_t stationUid = 9;
+  std::int32_t wins = 1;
+  std::int32_t losses = 0;
+  std::int32_t militarySid = 2;
+  std::string customName;
+  std::string userId = "u";
+  std::int32_t head = 3;
+};
+
+// The seven values of the player reply.
+struct ArenaPlayerWire {
+  std::int32_t rank = 20;
+  std::int32_t wins = 3;
+  std::int32_t losses = 1;
+  std::int32_t shipUid = 77;
+  std::int32_t recover = 90;
+  std::int16_t left = 4;
+  std::int16_t zone = 2;
+};
+
+inline ArenaChallengerWire arenaChallenger(std::int32_t rank, bool player = true) {
+  ArenaChallengerWire c;
+  c.rank = rank;
+  c.player = player;
+  return c;
+}
+
+inline ArenaRankRowWire arenaRankRow(std::int32_t rank, const std::string& name = "holder") {
+  ArenaRankRowWire r;
+  r.rank = rank;
+  r.name = name;
+  return r;
+}
+
+inline void writeArenaChallengers(Bytes& out, const std::vector<ArenaChallengerWire>& list) {
+  out.i16(static_cast<std::int16_t>(list.size()));
+  for (const ArenaChallengerWire& c : list) {
+    out.i32(c.rank).b(c.player);
+    if (c.player) out.text(c.name).i32(c.stationSid).i32(c.icon).text(c.customName).text(c.userId);
+  }
+}
+
+// 2064 with the player's data (entered); not entered: the second flag and the data
+// only when it is true.
+inline Bytes arenaPlayerBody(const ArenaPlayerWire& p, const std::vector<ArenaChallengerWire>& list,
+                             bool entered = true, bool second = true) {
+  Bytes out;
+  out.b(entered);
+  if (!entered) {
+    out.b(second);
+    if (!second) return out;
+  }
+  out.i32(p.rank).i32(p.wins).i32(p.losses).i32(p.shipUid).i32(p.recover).i16(p.left).i16(p.zone);
+  writeArenaChallengers(out, list);
+  return out;
+}
+
+// 2065.
+inline Bytes arenaSeasonBody(bool running, std::int32_t seconds, const std::string& robot = "Robot_Name",
+                             std::int32_t id = 5) {
+  Bytes out;
+  out.i32(id).text(robot).b(running).i32(0).i32(seconds);
+  return out;
+}
+
+// 2058 on success.
+inline Bytes arenaChangeBody(std::int16_t left, std::int32_t recover, const std::vector<ArenaChallengerWire>& list) {
+  Bytes out;
+  out.b(true).i16(left).i32(recover);
+  writeArenaChallengers(out, list);
+  return out;
+}
+
+// 2059 on success.
+inline Bytes arenaBuyBody(std::int32_t coins, std::int16_t left) {
+  Bytes out;
+  out.b(true).i32(coins).i16(left);
+  return out;
+}
+
+// 2060.
+inline Bytes arenaRankListBody(std::int32_t section, const std::vector<ArenaRankRowWire>& rows) {
+  Bytes out;
+  out.i32(section).i32(0).i32(0).i16(static_cast<std::int16_t>(rows.size()));
+  for (const ArenaRankRowWire& r : rows) {
+    out.i32(r.rank).text(r.name).i32(r.stationSid).i32(r.stationUid).i32(r.wins).i32(r.losses).i32(r.militarySid);
+    out.text(r.customName).text(r.userId).i32(r.head);
+  }
+  return out;
+}
+
+// 2058, 2059, 2063 or 2066 refused: the flag, then the text.
+inline Bytes arenaRefusedBody(const std::string& text) {
+  Bytes out;
+  out.b(false).text(text);
+  return out;
+}
+
 }  // namespace testing_support

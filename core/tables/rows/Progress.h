@@ -43,9 +43,25 @@ class MilitaryRank : public Row<MilitaryRank> {
   }
 };
 
+// One arena season reward: the award of a range of ranks in one section.
 class RankAward : public Row<RankAward> {
  public:
   static constexpr std::string_view kClassName = "RankAward";
+
+  std::uint8_t season = 0;  // the section, 1 to 4
+  std::int32_t minRankValue = 0;
+  std::int32_t maxRankValue = 0;  // inclusive
+  std::int32_t award = 0;
+
+  static const plat::refl::Fields<RankAward>& fields() {
+    static const plat::refl::Fields<RankAward> f = plat::refl::Fields<RankAward>(std::string(kClassName))
+                                                      .base<Sample>()
+                                                      .field("season", &RankAward::season)
+                                                      .field("minRankValue", &RankAward::minRankValue)
+                                                      .field("maxRankValue", &RankAward::maxRankValue)
+                                                      .field("award", &RankAward::award);
+    return f;
+  }
 };
 
 class DailyAward : public Row<DailyAward> {
