@@ -80,6 +80,8 @@
 #include "player/corps/CorpsManager.h"
 #include "player/rankings/RankViewManager.h"
 #include "social/chat/POP_Announce_View.h"
+#include "social/chat/PlayerAnnounce.h"
+#include "player/announce/RollingAnnounceItem.h"
 #include "social/corps/NoCorps_View.h"
 #include "base/blueprints/BlueMapManager.h"
 #include "ui/services/effects/UIEffectManager.h"
@@ -101,6 +103,8 @@ void registerComponents() {
   TemplateRegistry::Register<Light>("Light");
   RegisterCameraComponents();
   POP_Announce_View::Register();
+  RollingAnnounceItem::Register();
+  PlayerAnnounce::Register();
   Chat_View::Register();
   NoCorps_View::Register();
   POP_Match3V3Guide_View::Register();
