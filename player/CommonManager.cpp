@@ -155,7 +155,12 @@ const std::vector<std::pair<std::int16_t, Handler>>& handlers() {
          Messenger::Broadcast(EGameEvent::E_ReportChange, uid, b.readBool());
        }},
       {1254, [](CommonManager& m, ByteBuffer& b) {
-         m.announceList.push_back(AnnounceItem::ByteRead(b));
+         auto announce = AnnounceItem::ByteRead(b);
+         if (m.announceList.size() >= CommonManager::kMaxQueuedAnnouncements) {
+           plat::log::warning("announcement dropped: the queue is full");
+           return;
+         }
+         m.announceList.push_back(std::move(announce));
          if (!m.hasAnnounce) Messenger::Broadcast(EGameEvent::E_GetAnnounce_RSP);
        }},
       {1255, [](CommonManager&, ByteBuffer& b) {

@@ -39,6 +39,9 @@ class CommonManager final : public IManager {
   bool needSetAnchor = false;
   std::vector<UpgradeInfo> upgradeInfoList;
   std::int32_t BuyRankCountCost = 0;
+  // The banner's queue; a push beyond kMaxQueuedAnnouncements waiting is dropped, so
+  // that a flood cannot grow it (records that end at once are taken one by one).
+  static constexpr std::size_t kMaxQueuedAnnouncements = 64;
   std::vector<std::shared_ptr<AnnounceItem>> announceList;
   bool hasAnnounce = false;
   std::string shareAwardTips;

@@ -68,6 +68,8 @@ TEST_F(BannerTest, PushesReadIntoTheBannersFields) {
   EXPECT_EQ(other->m_type, static_cast<AnnounceType>(5));
   EXPECT_TRUE(other->m_annoceText.empty()) << "another type carries nothing more";
   EXPECT_EQ(common->announceList.size(), 3u);
+  for (int i = 0; i < 70; ++i) still(1);
+  EXPECT_EQ(common->announceList.size(), CommonManager::kMaxQueuedAnnouncements) << "a flood is not queued";
 }
 
 TEST_F(BannerTest, OnePassRunsFromRightToLeftOfTheMiddleThenLeavesTheQueue) {
@@ -86,7 +88,8 @@ TEST_F(BannerTest, OnePassRunsFromRightToLeftOfTheMiddleThenLeavesTheQueue) {
     if (ended == 0) lowest = std::min(lowest, holder->transform().localPosition().x);
   }
   EXPECT_EQ(steps, 458) << "2 units each 0.02 s until within 5 units of -460";
-  EXPECT_NEAR(lowest, -460, 5);
+  EXPECT_EQ(lowest, -454) << "the step before the last was not yet within 5 units";
+  EXPECT_NEAR(460.0f - 2.0f * static_cast<float>(steps), -460, 5) << "the last step reached -456";
   EXPECT_EQ(item->rollingNum, 0);
   EXPECT_TRUE(common->announceList.empty());
   EXPECT_EQ(holder->transform().localPosition().x, 460) << "back at the start after the pass";

@@ -87,6 +87,7 @@ TEST(NoticePopupTest, TabsSwitchBodiesAndOnlyTheLatestPictureShows) {
   ASSERT_EQ(rig.http->calls().size(), 1u) << "the first tab fetches its picture";
   EXPECT_EQ(rig.http->last().url(), "http://cdn.test/a.png");
   auto slowA = rig.http->calls().at(0).request;
+  rig.h.frames(1);  // the tab grid lays its rows out
 
   ASSERT_TRUE(rig.ui.selectRow(std::string(kPopupPath) + "/Content/Tabs", 1));
   EXPECT_EQ(view.model->MsgProperty.get(), "two");
