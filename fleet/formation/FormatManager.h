@@ -134,7 +134,9 @@ class FormatManager : public IManager {
   // Saves the selected preset with the formation type and name; nothing, with a
   // warning, when no preset is selected.
   void SendSaveAtkFleet(std::int32_t formationType, const std::string& name);
-  // Saves a shared fleet into the preset at the list position (position + 1 when there is none).
+  // Saves a shared fleet into the preset at the 0-based list position (a slot's own
+  // position, in every path of the share card); without a preset there, the wire
+  // number is position + 1 with an empty name.
   void SendSaveAtkFleet(int position, const ShareMsg& share);
   // Nothing, with the warning "cannot_share_a_empty_formation", when a held formation has no ship type.
   void SendShareAtkFleet(std::int32_t formationType, std::uint8_t chatType);
