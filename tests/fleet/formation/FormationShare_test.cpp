@@ -24,6 +24,15 @@ TEST(ShareMsgReadTest, WhatIsWrittenReadsBackAndUnknownShipsAreLeftOut) {
   EXPECT_EQ(back->buildingShipType[0].shipStage, 2);
   EXPECT_EQ(ShareMsg::Read(sent.ToJson(), {})->buildingShipType.size(), 2u) << "no check keeps every entry";
 
+  // The server posts the payload with "[" and "]" as "<" and ">"; putting them back
+  // gives the written text again, since texts carry their brackets escaped.
+  std::string posted = sent.ToJson();
+  for (char& c : posted) c = c == '[' ? '<' : c == ']' ? '>' : c;
+  std::string restored = posted;
+  for (char& c : restored) c = c == '<' ? '[' : c == '>' ? ']' : c;
+  EXPECT_EQ(posted.find_first_of("[]"), std::string::npos);
+  EXPECT_EQ(restored, sent.ToJson());
+
   EXPECT_EQ(ShareMsg{}.ToJson(), R"({"corpsName":"","deployType":0,"buildingShipType":[],"playerLevel":0})");
   auto sparse = ShareMsg::Read(R"({"playerLevel":5,"extra":{"a":[1]}})", knownShipType);
   ASSERT_TRUE(sparse) << "missing members keep their defaults, unknown ones are skipped";
