@@ -85,6 +85,8 @@
 #include "social/rankings/InstallRankScreen.h"
 #include "social/rankings/Rank_Model.h"
 #include "social/chat/POP_Announce_View.h"
+#include "social/chat/PlayerAnnounce.h"
+#include "player/announce/RollingAnnounceItem.h"
 #include "social/corps/NoCorps_View.h"
 #include "base/blueprints/BlueMapManager.h"
 #include "ui/services/effects/UIEffectManager.h"
@@ -106,6 +108,8 @@ void registerComponents() {
   TemplateRegistry::Register<Light>("Light");
   RegisterCameraComponents();
   POP_Announce_View::Register();
+  RollingAnnounceItem::Register();
+  PlayerAnnounce::Register();
   Chat_View::Register();
   NoCorps_View::Register();
   POP_Match3V3Guide_View::Register();

@@ -10,11 +10,13 @@
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "player/Award.h"
 #include "player/CommonGains.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "player/announce/RollingAnnounceItem.h"
 #include "ui/shell/UIManager.h"
 
 using Corvane::Net::BufferFormatError;
@@ -155,7 +157,12 @@ const std::vector<std::pair<std::int16_t, Handler>>& handlers() {
          Messenger::Broadcast(EGameEvent::E_ReportChange, uid, b.readBool());
        }},
       {1254, [](CommonManager& m, ByteBuffer& b) {
-         m.announceList.push_back(AnnounceItem::ByteRead(b));
+         auto announce = AnnounceItem::ByteRead(b);
+         if (m.announceList.size() >= CommonManager::kMaxQueuedAnnouncements) {
+           plat::log::warning("announcement dropped: the queue is full");
+           return;
+         }
+         m.announceList.push_back(std::move(announce));
          if (!m.hasAnnounce) Messenger::Broadcast(EGameEvent::E_GetAnnounce_RSP);
        }},
       {1255, [](CommonManager&, ByteBuffer& b) {
@@ -198,8 +205,23 @@ const std::vector<std::pair<std::int16_t, Handler>>& handlers() {
 
 }  // namespace
 
-void CommonManager::ShowTopAnnounce() {
-  if (!announceList.empty() && announceList.front()) hasAnnounce = true;
+namespace {
+
+RollingAnnounceItem* bannerOn(plat::GameObject* announceObj) {
+  return announceObj ? announceObj->GetComponent<RollingAnnounceItem>() : nullptr;
+}
+
+}  // namespace
+
+void CommonManager::ShowTopAnnounce(plat::GameObject* announceObj) {
+  if (announceList.empty() || !announceList.front()) return;
+  if (RollingAnnounceItem* banner = bannerOn(announceObj)) banner->StartShow(announceList.front());
+  hasAnnounce = true;
+}
+
+void CommonManager::StopShowTopAnnounce(plat::GameObject* announceObj) {
+  if (RollingAnnounceItem* banner = bannerOn(announceObj)) banner->StopShow();
+  hasAnnounce = false;
 }
 
 bool CommonManager::showTopAnnounce() const {

@@ -18,6 +18,10 @@
 
 class Ship;
 
+namespace plat {
+class GameObject;
+}
+
 struct UpgradeInfo {
   std::int32_t level = 0;
   std::int32_t crystal = 0;
@@ -35,6 +39,9 @@ class CommonManager final : public IManager {
   bool needSetAnchor = false;
   std::vector<UpgradeInfo> upgradeInfoList;
   std::int32_t BuyRankCountCost = 0;
+  // The banner's queue; a push beyond kMaxQueuedAnnouncements waiting is dropped, so
+  // that a flood cannot grow it (records that end at once are taken one by one).
+  static constexpr std::size_t kMaxQueuedAnnouncements = 64;
   std::vector<std::shared_ptr<AnnounceItem>> announceList;
   bool hasAnnounce = false;
   std::string shareAwardTips;
@@ -49,11 +56,12 @@ class CommonManager final : public IManager {
   // than the lines, is logged and the list left as it is. Defined in WeaponLines.cpp.
   static void RefreshInfoList(Ship& ship, plat::bind::ObservableList<InfoListButton>& list);
 
-  // The top announcement marked as showing, when the list has a first record; no
-  // banner is drawn here, so the mark is all there is to start.
-  void ShowTopAnnounce();
-  // The mark cleared.
-  void StopShowTopAnnounce() { hasAnnounce = false; }
+  // When the queue has a first record: the banner (RollingAnnounceItem) on announceObj
+  // starts showing it and it is marked as showing. An object without a banner, or none,
+  // only sets the mark.
+  void ShowTopAnnounce(plat::GameObject* announceObj);
+  // Stops the banner on announceObj (when there is one) and clears the mark.
+  void StopShowTopAnnounce(plat::GameObject* announceObj);
   // Whether the top announcement rolls: an announcement is waiting and the current
   // panel is MainScreen, Expedition_View, ColonizeShip or SLG.
   bool showTopAnnounce() const;

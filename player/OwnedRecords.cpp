@@ -64,9 +64,11 @@ plat::Ref<plat::GameObject> SpaceHulk::getModel() const {
 
 std::shared_ptr<AnnounceItem> AnnounceItem::ByteRead(ByteBuffer& buffer) {
   auto a = std::make_shared<AnnounceItem>();
-  a->type = buffer.readByte();
-  if (a->type == 2) a->runs = buffer.readByte();
-  if (a->type == 1) a->showTime = buffer.readInt();
-  if (a->type == 1 || a->type == 2) a->text = buffer.readUTF();
+  a->m_type = static_cast<AnnounceType>(buffer.readByte());
+  if (a->m_type == AnnounceType::RollingAnnounce) a->rollingNum = buffer.readByte();
+  if (a->m_type == AnnounceType::StaticAnnounce) a->lastedTime = static_cast<float>(buffer.readInt());
+  if (a->m_type == AnnounceType::StaticAnnounce || a->m_type == AnnounceType::RollingAnnounce) {
+    a->m_annoceText = buffer.readUTF();
+  }
   return a;
 }

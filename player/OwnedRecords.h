@@ -61,11 +61,19 @@ struct SpaceHulk {
   plat::Vector3 Position() const { return {x, y, z}; }
 };
 
+enum class AnnounceType : std::int8_t { NONE = 0, StaticAnnounce = 1, RollingAnnounce = 2 };
+
+// One server announcement of the top banner. The banner counts rollingNum and
+// lastedTime down in the record itself, so a stopped one goes on with what is left.
 class AnnounceItem {
  public:
-  std::int8_t type = 0;
-  std::int8_t runs = 0;
-  std::int32_t showTime = 0;
-  std::string text;
+  AnnounceType m_type = AnnounceType::NONE;
+  std::string m_annoceText;
+  // Passes still to scroll (rolling).
+  std::int32_t rollingNum = 0;
+  // Seconds still to show (static).
+  float lastedTime = 0.0f;
+  // int8 type; a rolling one then int8 passes, a static one int32 seconds; both
+  // then the text. Another type carries nothing more.
   static std::shared_ptr<AnnounceItem> ByteRead(Corvane::Net::ByteBuffer& buffer);
 };

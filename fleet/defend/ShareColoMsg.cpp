@@ -1,11 +1,10 @@
 #include "fleet/defend/ShareColoMsg.h"
 
 #include <cmath>
-#include <exception>
 
 #include <fmt/format.h>
 
-#include "platform/refl/JsonForm.h"
+#include "fleet/ShareRecordText.h"
 
 const plat::refl::Fields<ShipUnit>& ShipUnit::fields() {
   static const auto f = plat::refl::Fields<ShipUnit>("ShipUnit")
@@ -61,42 +60,9 @@ const plat::refl::Fields<ShareColoMsg>& ShareColoMsg::fields() {
   return f;
 }
 
-std::string EscapeShareBrackets(std::string_view json) {
-  std::string out;
-  out.reserve(json.size());
-  bool inString = false;
-  bool escaped = false;
-  for (char c : json) {
-    if (!inString) {
-      inString = c == '"';
-      out += c;
-      continue;
-    }
-    if (escaped) {
-      escaped = false;
-      out += c;
-      continue;
-    }
-    switch (c) {
-      case '\\': escaped = true; out += c; break;
-      case '"': inString = false; out += c; break;
-      case '<': out += "\\u003C"; break;
-      case '>': out += "\\u003E"; break;
-      case '[': out += "\\u005B"; break;
-      case ']': out += "\\u005D"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-std::string ShareColoMsg::ToJson() const {
-  return EscapeShareBrackets(plat::refl::json::dumpLine(plat::refl::json::toJson(*this)));
-}
+std::string ShareColoMsg::ToJson() const { return share_text::Write(*this); }
 
 namespace {
-
-using plat::refl::json::Json;
 
 bool positionOk(float x, float y, float z) {
   for (float v : {x, y, z}) {
@@ -130,39 +96,14 @@ std::string validate(const ShareColoMsg& m, const ShareColoMsg::RowCheck& rows) 
   return {};
 }
 
-// List lengths are checked on the parsed text, before any list is filled.
-std::string checkLists(const Json& json) {
-  if (!json.is_object()) return "not a JSON object";
-  for (const char* key : {"shipUnits", "guardUnits", "buildUnits", "turretUnits"}) {
-    auto it = json.find(key);
-    if (it == json.end()) continue;
-    if (!it->is_array()) return fmt::format("{} is not a list", key);
-    if (it->size() > ShareColoMsg::kMaxUnits) return fmt::format("{} holds {} entries", key, it->size());
-  }
-  return {};
-}
-
 }  // namespace
 
 std::optional<ShareColoMsg> ShareColoMsg::Read(std::string_view text, const RowCheck& rows, std::string* error) {
   std::string reason;
-  std::optional<ShareColoMsg> result;
-  if (text.size() > kMaxTextBytes) {
-    reason = "record too long";
-  } else {
-    try {
-      const Json json = Json::parse(text.begin(), text.end());
-      reason = checkLists(json);
-      if (reason.empty()) {
-        ShareColoMsg m;
-        plat::refl::json::fromJson(json, m);
-        reason = validate(m, rows);
-        if (reason.empty()) result = std::move(m);
-      }
-    } catch (const std::exception& e) {
-      reason = e.what();
-    }
-  }
+  std::optional<ShareColoMsg> result = share_text::ReadRecord<ShareColoMsg>(
+      text, {"shipUnits", "guardUnits", "buildUnits", "turretUnits"}, kMaxUnits, reason);
+  if (result) reason = validate(*result, rows);
+  if (!reason.empty()) result.reset();
   if (!result && error) *error = reason;
   return result;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fleet/ShareRecordText.h"
 #include "platform/refl/Fields.h"
 
 struct ShipUnit {
@@ -59,11 +60,11 @@ struct ShareColoMsg {
   static constexpr std::size_t kMaxUnits = 64;
   static constexpr float kMaxCoordinate = 1000.0f;
   static constexpr std::int8_t kMaxTurretSlot = 32;
-  static constexpr std::size_t kMaxTextBytes = 64 * 1024;
+  static constexpr std::size_t kMaxTextBytes = share_text::kMaxTextBytes;
 
   // Compact JSON, keys in declared order. "<", ">", "[" and "]" inside texts are
   // written as \u003C, \u003E, \u005B and \u005D, so chat's bracket mapping
-  // cannot reach into a name.
+  // cannot reach into a name (share_text::Write).
   std::string ToJson() const;
 
   // Which row ids the configuration tables know; each answers true for a known row.
@@ -71,11 +72,8 @@ struct ShareColoMsg {
     std::function<bool(std::int16_t)> colonize, ship, guard, refine, turret;
   };
   // Reads a record shared by another player. None, with the reason in `error`,
-  // for text that is not such a record, an unknown row, a position that is not
+  // for text that is not such a record (share_text::Parse), an unknown row, a position that is not
   // finite or lies beyond kMaxCoordinate, a list longer than kMaxUnits, or a
   // turret slot outside 0 .. kMaxTurretSlot - 1. Never throws.
   static std::optional<ShareColoMsg> Read(std::string_view text, const RowCheck& rows, std::string* error = nullptr);
 };
-
-// Escapes "<", ">", "[" and "]" inside the JSON strings of a compact JSON text.
-std::string EscapeShareBrackets(std::string_view json);

@@ -14,10 +14,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/IManager.h"
 #include "fleet/formation/Formation.h"
+#include "platform/refl/Fields.h"
 
 namespace Corvane::Net {
 class ByteBuffer;
@@ -64,16 +66,28 @@ struct ShareShipItem {
   std::int32_t blueprintWeaponEffectSid = 0;
   std::int32_t blueprintLevel = 0;
   std::int32_t shipStage = 0;
+  static const plat::refl::Fields<ShareShipItem>& fields();
 };
 
-// The attack-fleet share record, written to chat as compact JSON in this field order.
+// The attack-fleet share record, written to chat as compact JSON in this field
+// order (share_text::Write), lists as arrays, an empty one as [].
 struct ShareMsg {
+  // One entry per formation slot.
+  static constexpr std::size_t kMaxShips = 6;
+
   std::string corpsName{};
   std::int32_t deployType = 0;
   std::vector<ShareShipItem> buildingShipType{};
   std::int32_t playerLevel = 0;
+  static const plat::refl::Fields<ShareMsg>& fields();
 
   std::string ToJson() const;
+  // Reads a fleet shared by another player. None, with the reason in `error`, for
+  // text that is not such a record (share_text::Parse), more than kMaxShips entries,
+  // or a field of the wrong type or range. Entries whose ship type knownShip refuses
+  // are left out (all are kept without a check). Never throws.
+  static std::optional<ShareMsg> Read(std::string_view text, const std::function<bool(std::int32_t)>& knownShip,
+                                      std::string* error = nullptr);
 };
 
 class FormatManager : public IManager {
@@ -120,7 +134,9 @@ class FormatManager : public IManager {
   // Saves the selected preset with the formation type and name; nothing, with a
   // warning, when no preset is selected.
   void SendSaveAtkFleet(std::int32_t formationType, const std::string& name);
-  // Saves a shared fleet into the preset at the list position (position + 1 when there is none).
+  // Saves a shared fleet into the preset at the 0-based list position (a slot's own
+  // position, in every path of the share card); without a preset there, the wire
+  // number is position + 1 with an empty name.
   void SendSaveAtkFleet(int position, const ShareMsg& share);
   // Nothing, with the warning "cannot_share_a_empty_formation", when a held formation has no ship type.
   void SendShareAtkFleet(std::int32_t formationType, std::uint8_t chatType);

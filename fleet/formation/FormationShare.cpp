@@ -1,61 +1,43 @@
-// The attack-fleet share record: built from the fleet the screen works on and
-// written as compact JSON with its members in declared order.
-#include <nlohmann/json.hpp>
-
+// The attack-fleet share record: built from the fleet the screen works on,
+// written as compact JSON with its members in declared order and read back from
+// other players' shares.
 #include "base/shipyard/ShipFactoryManager.h"
 #include "core/tables/rows/Items.h"
+#include "fleet/ShareRecordText.h"
 #include "fleet/formation/FormatManager.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 
-namespace {
-
-// Chat maps brackets and tags inside a message: inside strings they go out as
-// escapes, which every JSON reader takes back unchanged.
-std::string escapeMarkup(const std::string& json) {
-  std::string out;
-  out.reserve(json.size());
-  bool inString = false;
-  bool escaped = false;
-  for (const char c : json) {
-    if (inString && !escaped) {
-      const char* code = c == '<' ? "\\u003C" : c == '>' ? "\\u003E" : c == '[' ? "\\u005B" : c == ']' ? "\\u005D" : nullptr;
-      if (code) {
-        out += code;
-        continue;
-      }
-    }
-    out += c;
-    if (escaped) {
-      escaped = false;
-    } else if (c == '\\' && inString) {
-      escaped = true;
-    } else if (c == '"') {
-      inString = !inString;
-    }
-  }
-  return out;
+const plat::refl::Fields<ShareShipItem>& ShareShipItem::fields() {
+  static const auto f = plat::refl::Fields<ShareShipItem>("ShareShipItem")
+                            .field("trackType", &ShareShipItem::trackType)
+                            .field("shipType", &ShareShipItem::shipType)
+                            .field("blueprintWeaponEffectSid", &ShareShipItem::blueprintWeaponEffectSid)
+                            .field("blueprintLevel", &ShareShipItem::blueprintLevel)
+                            .field("shipStage", &ShareShipItem::shipStage);
+  return f;
 }
 
-}  // namespace
+const plat::refl::Fields<ShareMsg>& ShareMsg::fields() {
+  static const auto f = plat::refl::Fields<ShareMsg>("ShareMsg")
+                            .field("corpsName", &ShareMsg::corpsName)
+                            .field("deployType", &ShareMsg::deployType)
+                            .field("buildingShipType", &ShareMsg::buildingShipType)
+                            .field("playerLevel", &ShareMsg::playerLevel);
+  return f;
+}
 
-std::string ShareMsg::ToJson() const {
-  nlohmann::ordered_json items = nlohmann::ordered_json::array();
-  for (const ShareShipItem& item : buildingShipType) {
-    nlohmann::ordered_json entry;
-    entry["trackType"] = item.trackType;
-    entry["shipType"] = item.shipType;
-    entry["blueprintWeaponEffectSid"] = item.blueprintWeaponEffectSid;
-    entry["blueprintLevel"] = item.blueprintLevel;
-    entry["shipStage"] = item.shipStage;
-    items.push_back(std::move(entry));
+std::string ShareMsg::ToJson() const { return share_text::Write(*this); }
+
+std::optional<ShareMsg> ShareMsg::Read(std::string_view text, const std::function<bool(std::int32_t)>& knownShip,
+                                       std::string* error) {
+  std::string reason;
+  std::optional<ShareMsg> result = share_text::ReadRecord<ShareMsg>(text, {"buildingShipType"}, kMaxShips, reason);
+  if (result && knownShip) {
+    std::erase_if(result->buildingShipType, [&](const ShareShipItem& item) { return !knownShip(item.shipType); });
   }
-  nlohmann::ordered_json record;
-  record["corpsName"] = corpsName;
-  record["deployType"] = deployType;
-  record["buildingShipType"] = std::move(items);
-  record["playerLevel"] = playerLevel;
-  return escapeMarkup(record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+  if (!result && error) *error = reason;
+  return result;
 }
 
 std::optional<ShareMsg> FormatManager::BuildShare(std::int32_t formationType) const {

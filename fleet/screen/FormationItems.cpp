@@ -34,10 +34,10 @@ void IndexListItem::Refresh(bool locked, bool full) {
 
 void IndexListItem::OnClick() { Messenger::Broadcast(EGameEvent::E_FormationChange, IndexProperty.get() - 1); }
 
-ShareButton::ShareButton(std::int32_t chatType) {
-  registerProperty("ChatType", ChatTypeProperty);
-  registerCommand("OnClick", [this] { OnClick(); });
-  ChatTypeProperty.set(chatType);
+ShareButton::ShareButton(std::int32_t index) {
+  registerProperty("Index", IndexProperty);
+  registerCommand("ShareAttackFleetToOther", [this] { ShareAttackFleetToOther(); });
+  IndexProperty.set(index);
 }
 
-void ShareButton::OnClick() { Messenger::Broadcast(EGameEvent::E_ClickShareShip, ChatTypeProperty.get()); }
+void ShareButton::ShareAttackFleetToOther() { Messenger::Broadcast(EGameEvent::E_ClickShareShip, IndexProperty.get()); }

@@ -33,10 +33,11 @@ class IndexListItem : public plat::bind::Context {
   plat::bind::Property<std::string> LockTipProperty;
 };
 
-// One chat a fleet can be shared to; a tap sends E_ClickShareShip with its chat type.
+// One channel of a share menu: 1 the channel open to all players, 2 the corps channel.
 class ShareButton : public plat::bind::Context {
  public:
-  explicit ShareButton(std::int32_t chatType);
-  void OnClick();
-  plat::bind::Property<std::int32_t> ChatTypeProperty{0};
+  explicit ShareButton(std::int32_t index);
+  // Broadcasts E_ClickShareShip with the index; the open share menu's screen sends the share.
+  void ShareAttackFleetToOther();
+  plat::bind::Property<std::int32_t> IndexProperty{0};
 };

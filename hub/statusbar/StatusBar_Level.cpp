@@ -258,10 +258,11 @@ void StatusBar_Model::ShowTopAnnounce() {
   ShowAnnounceProperty.set(shown);
   CommonManager* c = common();
   if (!c) return;
+  plat::GameObject* banner = m_view ? m_view->topAnnounceObj.get() : nullptr;
   if (shown) {
-    c->ShowTopAnnounce();
+    c->ShowTopAnnounce(banner);
   } else {
-    c->StopShowTopAnnounce();
+    c->StopShowTopAnnounce(banner);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/text/Utf.h"
@@ -15,6 +16,11 @@ std::vector<char32_t> codePoints(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) points.push_back(text::DecodeUtf8(text, pos));
   return points;
+}
+
+TextMeasure& installedMeasure() {
+  static TextMeasure measure;
+  return measure;
 }
 
 }  // namespace
@@ -87,5 +93,29 @@ std::string Label::GetUrlAtCharacterIndex(int index) const {
 std::string Label::GetUrlAtPosition(const Vector3& worldPoint) const {
   return GetUrlAtCharacterIndex(GetCharacterIndexAtPosition(worldPoint));
 }
+
+Vector2 Label::HeadlessMeasure(const Label& label) {
+  int longest = 0;
+  int lines = 0;
+  int column = 0;
+  for (const char32_t c : codePoints(label.shownText())) {
+    if (lines == 0) lines = 1;
+    if (c == U'\n') {
+      ++lines;
+      column = 0;
+      continue;
+    }
+    longest = std::max(longest, ++column);
+  }
+  const float size = static_cast<float>(std::max(label.fontSize, 0));
+  return {static_cast<float>(longest) * size * 0.5f, static_cast<float>(lines) * size};
+}
+
+Vector2 Label::printedSize() const {
+  const TextMeasure& measure = installedMeasure();
+  return measure ? measure(*this) : HeadlessMeasure(*this);
+}
+
+void Label::SetTextMeasure(TextMeasure measure) { installedMeasure() = std::move(measure); }
 
 }  // namespace plat::ui

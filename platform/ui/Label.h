@@ -5,6 +5,11 @@
 // Headless layout, for hits on characters: glyphs advance fontSize / 2 units, lines
 // are fontSize units high, text starts at the rectangle's top left, wraps at its
 // width and at "\n".
+//
+// printedSize() is the room the text needs, unwrapped: the longest line's glyphs times
+// fontSize / 2 wide, fontSize per line high, markup taken out. A TextMeasure installed
+// with SetTextMeasure replaces that measure (tests give texts the widths they need).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +17,9 @@
 #include "platform/ui/Widget.h"
 
 namespace plat::ui {
+
+class Label;
+using TextMeasure = std::function<Vector2(const Label&)>;
 
 class Label : public Widget {
  public:
@@ -33,6 +41,13 @@ class Label : public Widget {
   // The link payload of a character, or empty.
   std::string GetUrlAtCharacterIndex(int index) const;
   std::string GetUrlAtPosition(const Vector3& worldPoint) const;
+
+  // The size of the shown text (see the top of this file); (0, 0) for an empty text.
+  Vector2 printedSize() const;
+  // The headless measure, used while no other is installed.
+  static Vector2 HeadlessMeasure(const Label& label);
+  // Replaces the measure of every label; an empty one restores the headless measure.
+  static void SetTextMeasure(TextMeasure measure);
 };
 
 }  // namespace plat::ui

@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/template/FieldReader.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "player/announce/RollingAnnounceItem.h"
 #include "player/map/Slg.h"
 #include "strategy/map/FollowUI.h"
 #include "strategy/map/MarkEffect.h"
@@ -20,6 +21,7 @@ void registerComponents() {
   using plat::ui::FieldReader;
   using plat::ui::TemplateRegistry;
   TemplateRegistry::Register<SLGStatusBar_View>("SLGStatusBar_View");
+  RollingAnnounceItem::Register();
   TemplateRegistry::Register<SlgStausBehavior>("SlgStausBehavior", [](SlgStausBehavior& status, FieldReader& fields) {
     fields.read("readyLab", status.readyLab);
     fields.read("matchingLab", status.matchingLab);

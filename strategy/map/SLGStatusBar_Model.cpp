@@ -121,10 +121,11 @@ void SLGStatusBar_Model::ShowTopAnnounce() {
   const bool shown = common && common->showTopAnnounce();
   ShowAnnounceProperty.set(shown);
   if (!common) return;
+  plat::GameObject* banner = view_ ? view_->topAnnounceObj.get() : nullptr;
   if (shown) {
-    common->ShowTopAnnounce();
+    common->ShowTopAnnounce(banner);
   } else {
-    common->StopShowTopAnnounce();
+    common->StopShowTopAnnounce(banner);
   }
 }
 

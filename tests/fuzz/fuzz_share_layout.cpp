@@ -35,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (u.index < 0 || u.index >= ShareColoMsg::kMaxTurretSlot) std::abort();
   }
   const std::string written = read->ToJson();
+  // Escaped brackets make a text longer; one pushed past the limit is refused as too long.
+  if (written.size() > ShareColoMsg::kMaxTextBytes) return 0;
   auto again = ShareColoMsg::Read(written, rows);
   if (!again || again->ToJson() != written) std::abort();
   return 0;

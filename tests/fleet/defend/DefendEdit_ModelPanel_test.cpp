@@ -109,10 +109,10 @@ TEST_F(DefendEditPanelTest, ShareTargetsFollowTheCorpsAndAClickSharesToThatChann
   CorpsManager::corpsId = "c1";
   model->ShareColFormation();
   ASSERT_EQ(model->ShareList.size(), 2u);
-  EXPECT_EQ(model->ShareList.at(1)->ChatTypeProperty.get(), 2);
+  EXPECT_EQ(model->ShareList.at(1)->IndexProperty.get(), 2);
 
   rig.station->m_skinSid = 7;
-  model->ShareList.at(1)->OnClick();
+  model->ShareList.at(1)->ShareAttackFleetToOther();
   EXPECT_FALSE(model->ShowShareProperty.get());
   const auto* sent = rig.requests.last(3044, 2);
   ASSERT_NE(sent, nullptr);

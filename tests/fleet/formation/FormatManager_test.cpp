@@ -292,6 +292,10 @@ TEST_F(Formats, PresetsSaveAndRefresh) {
   EXPECT_EQ(shared.name(), "");
   EXPECT_EQ(shared.formation_index(), 7);
   EXPECT_EQ(shared.map().at(53), 6);
+  m().SendSaveAtkFleet(1, share);
+  const auto held = parsed<Proto::CLIENT_LOGIC_SAVE_FORMATION>(rig.sent.sent.at(2));
+  EXPECT_EQ(held.index(), 2) << "the 0-based slot 1 is the record at position 1, not the next slot's";
+  EXPECT_EQ(held.name(), "2");
 
   Proto::LOGIC_CLIENT_REFRESH_FORMATION push;
   for (int i = 1; i <= 4; ++i) {

@@ -209,7 +209,7 @@ TEST_F(FormationModel, PresetSlotsChooseAndClearAndShareTargetsFollowTheCorps) {
   CorpsManager::corpsId = "c1";
   m.ShareAttackFleet();
   EXPECT_EQ(m.ShareList.size(), 2u);
-  m.ShareList.at(0)->OnClick();
+  m.ShareList.at(0)->ShareAttackFleetToOther();
   EXPECT_FALSE(m.ShowShareProperty.get());
   EXPECT_EQ(rig.count(3044, 2), 1u);
 }

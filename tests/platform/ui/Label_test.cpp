@@ -50,3 +50,34 @@ TEST(LabelTest, WrapsAtItsWidthAndShowsRawTextWithoutEncoding) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LabelTest, PrintedSizeMeasuresTheShownTextUnlessAMeasureIsInstalled) {
+  testing_support::Harness h;
+  plat::ui::Label& label = makeLabel(h.engine(), "");
+  struct Case {
+    const char* text;
+    int fontSize;
+    float width, height;
+  };
+  const Case cases[] = {
+      {"", 20, 0, 0},
+      {"hello", 20, 50, 20},                       // wider than nothing, not wrapped at 200
+      {"[ff0000]red[-] [url=x]link[/url]", 20, 80, 20},  // markup taken out
+      {"ab\nabcd\n", 10, 20, 30},                  // the longest line, three lines
+      {"\xC3\xA9t\xC3\xA9", 16, 24, 16},           // code points, not bytes
+  };
+  for (const Case& c : cases) {
+    label.text = c.text;
+    label.fontSize = c.fontSize;
+    EXPECT_EQ(label.printedSize().x, c.width) << c.text;
+    EXPECT_EQ(label.printedSize().y, c.height) << c.text;
+  }
+  plat::ui::Label::SetTextMeasure([](const plat::ui::Label&) { return plat::Vector2(200, 24); });
+  EXPECT_EQ(label.printedSize().x, 200);
+  plat::ui::Label::SetTextMeasure({});
+  EXPECT_EQ(label.printedSize().x, 24) << "the headless measure is back";
+}
+
+}  // namespace

@@ -420,4 +420,22 @@ TEST(SlgStatusBar, TheStatusCountdownStopsWithItsLastSecondShown) {
   SlgStausBehavior::instance.reset();
 }
 
+TEST(SlgStatusBar, TheBannerShowsTheFirstAnnouncementUntilItsTimeRunsOut) {
+  StatusBarRig rig;
+  rig.showBar();
+  auto* common = dynamic_cast<CommonManager*>(GeneralManager::FindManager("CommonManager"));
+  ASSERT_NE(common, nullptr);
+  auto notice = std::make_shared<AnnounceItem>();
+  notice->m_type = AnnounceType::StaticAnnounce;
+  notice->lastedTime = 1.0f;
+  notice->m_annoceText = "Maintenance at 10:00";
+  common->announceList.push_back(notice);
+  rig.manager->Jump(UiTag::Expedition_View);
+  EXPECT_EQ(rig.ui.text(std::string(kBar) + "/layout/bg/Announce/RollAnnounce/RollAnnounceItem"), "Maintenance at 10:00");
+  rig.advance(1.3f);
+  EXPECT_TRUE(common->announceList.empty()) << "its second ran out";
+  EXPECT_FALSE(rig.model().ShowAnnounceProperty.get()) << "the end asked the bar again";
+  EXPECT_FALSE(common->hasAnnounce);
+}
+
 }  // namespace
