@@ -1,5 +1,6 @@
 #include "ui/shell/UIManager.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -79,7 +80,11 @@ TEST_F(UIManagerTest, StartUpMapsPanelsAndOpensTheFirstPanelHalfASecondLater) {
   EXPECT_EQ(rig.log.count(plat::LogLevel::Error, "HelpLayer"), 1);
   EXPECT_TRUE(manager.gameObject().FindChild("HelpLayer")->activeSelf()) << "not named after a tag";
   EXPECT_EQ(manager.GetUIObject("Rank"), nullptr);
-  EXPECT_EQ(rig.log.count(plat::LogLevel::Error, "Rank"), 1);
+  const auto& lines = rig.log.lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const auto& line) { return line.level == plat::LogLevel::Error && line.text == "Rank"; }),
+            1)
+      << "one error for the panel without a view (\"RankChallenge\" is another)";
   EXPECT_FALSE(manager.gameObject().FindChild("Rank")->activeSelf());
   EXPECT_FALSE(active(UiTag::Store));
   for (UiTag delayed : {UiTag::Building, UiTag::Shipyard, UiTag::Refines}) EXPECT_TRUE(active(delayed));
