@@ -78,7 +78,7 @@ inline std::string replayLine(std::int64_t code, const std::string& rest) { retu
 inline std::string fleetLink() {
   return R"([url={"deployType":1,"playerName":"Ann","ships":<>}]Ann's formation[/url])";
 }
-inline std::string colonyLink() { return R"([url={"rank":2,"shipState":1}]my station[/url])"; }
+inline std::string colonyLink() { return R"([url={"rank":2,"shipState":1}]my colony[/url])"; }
 inline std::string roomLink(const std::string& room, const std::string& host) {
   return R"(join [url={"roomid":")" + room + R"(","invitename":")" + host + R"("}]my room[/url])";
 }

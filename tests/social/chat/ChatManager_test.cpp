@@ -134,6 +134,10 @@ TEST(ChatManager, PushesAreAnnouncedWithTheirMapAndBecomeTheLastLineUnlessTheSen
 
 TEST(ChatManager, RepliesAreAnnouncedWithWhatTheyCarryAndMissingTextsCountAsEmpty) {
   ChatRig rig;
+  // Without the panel, which reads the lists first.
+  if (plat::GameObject* panel = rig.manager->GetUIObject(chat_testing::UiTag::Chat)) {
+    rig.h.engine().DestroyImmediate(*panel);
+  }
   ChatEvents events;
   const std::string notice = "welcome";
   const std::string refused = "full";
