@@ -107,7 +107,7 @@ void ChatMsg::examine() {
   if (!chat_line::HasLinkSuffix(rawMsg)) return;
   const EGameEvent event =
       chat_line::EndsAsSharedFleet(rawMsg) ? EGameEvent::E_ShowShareShip : EGameEvent::E_ShowShareColo;
-  Messenger::Broadcast(event, shared_from_this());
+  if (std::shared_ptr<ChatMsg> self = weak_from_this().lock()) Messenger::Broadcast(event, self);
 }
 
 void ChatMsg::GetPlayerInfo() { OtherPlayerInfoManager::SendLookOverPlayerInfo(userID); }

@@ -14,5 +14,6 @@ MessageData::MessageData(std::string icon, std::string text, TapAction onTap, st
 }
 
 void MessageData::OnClick() {
-  if (onTap_) onTap_(shared_from_this());
+  std::shared_ptr<MessageData> self = weak_from_this().lock();
+  if (onTap_ && self) onTap_(self);
 }
