@@ -79,6 +79,7 @@
 #include "player/PlayerServices.h"
 #include "player/popups/PopupOpeners.h"
 #include "social/chat/Chat_View.h"
+#include "social/chat/ChatManager.h"
 #include "net/ByteBuffer.h"
 #include "player/corps/CorpsManager.h"
 #include "player/rankings/RankViewManager.h"
@@ -189,6 +190,18 @@ void wireScene() {
   };
   WireCameraHooks(effects);
   UIEffectManager::SetHooks(std::move(effects));
+}
+
+// The chat panel: its manager, the world line's price from the hub's configuration
+// and the strategic map's show flag.
+void wireChat() {
+  ChatManager::Install();
+  Chat_Model::hooks.worldLinePrice = [] { return MainScreen_Model::ChatCostProperty.get(); };
+  Slg_Model::hooks.chatShown = [](bool shown) {
+    auto* panels = Corvane::UI::UIManager::Instance();
+    Chat_View* chat = panels ? panels->GetView<Chat_View>(Corvane::UI::UiTag::Chat) : nullptr;
+    if (chat && chat->model) chat->model->ifshow.set(shown);
+  };
 }
 
 void wireSettings() {
@@ -347,6 +360,7 @@ void InstallHub() {
   DefendManager::notices.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallStationEconomy();
   InstallMailScreens();
+  wireChat();
   InstallMissionManager();
   registerComponents();
   InstallHomeScene();

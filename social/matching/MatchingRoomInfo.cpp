@@ -1,6 +1,23 @@
 #include "social/matching/MatchingRoomInfo.h"
 
 #include "platform/refl/JsonForm.h"
+#include "platform/text/Utf.h"
+
+namespace {
+
+// A room uid or user id from another player's link: printable, not too long.
+bool plainRoomField(const std::string& text) {
+  if (text.empty() || !plat::text::IsValidUtf8(text)) return false;
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const char32_t c = plat::text::DecodeUtf8(text, pos);
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) return false;
+    if (++count > MatchingRoomInfo::kMaxFieldCharacters) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 const plat::refl::Fields<MatchingRoomInfo>& MatchingRoomInfo::fields() {
   static const auto f = plat::refl::Fields<MatchingRoomInfo>("MatchingRoomInfo")
@@ -20,5 +37,6 @@ std::optional<MatchingRoomInfo> MatchingRoomInfo::Read(std::string_view text) {
   }
   MatchingRoomInfo link;
   plat::refl::json::fromJson(json, link);
+  if (!plainRoomField(link.roomid) || !plainRoomField(link.invitename)) return std::nullopt;
   return link;
 }

@@ -17,8 +17,11 @@ struct MatchingRoomInfo {
 
   // Longest link text read; chat texts come from other players.
   static constexpr std::size_t kMaxTextBytes = 4096;
+  // Longest room uid or user id, in characters; control characters are refused.
+  static constexpr std::size_t kMaxFieldCharacters = 64;
 
   // The link in a chat text: none for text that is no JSON object holding both
-  // members as texts, or that is longer than kMaxTextBytes. Never throws.
+  // members as texts, that is longer than kMaxTextBytes, or whose members are empty,
+  // longer than kMaxFieldCharacters or hold control characters. Never throws.
   static std::optional<MatchingRoomInfo> Read(std::string_view text);
 };

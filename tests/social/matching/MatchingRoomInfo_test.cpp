@@ -14,7 +14,12 @@ TEST(MatchingRoomInfo, ReadsALinkAndRefusesEverythingElse) {
   EXPECT_EQ(link->invitename, "host");
 
   const std::string tooLong = R"({"roomid":")" + std::string(MatchingRoomInfo::kMaxTextBytes, 'r') + R"(","invitename":"h"})";
-  for (const std::string& text : {std::string("hello"), std::string(R"({"roomid":"r9"})"),
+  // Ids from another player's link: 64 printable characters at most.
+  const std::string longId = R"({"roomid":")" + std::string(65, 'r') + R"(","invitename":"h"})";
+  const std::string longestId = R"({"roomid":")" + std::string(64, 'r') + R"(","invitename":"h"})";
+  EXPECT_TRUE(MatchingRoomInfo::Read(longestId));
+  for (const std::string& text : {longId, std::string(R"({"roomid":"r\n9","invitename":"h"})"),
+                                  std::string(R"({"roomid":"","invitename":"h"})"), std::string("hello"), std::string(R"({"roomid":"r9"})"),
                                   std::string(R"({"roomid":9,"invitename":"h"})"), std::string(R"(["roomid","invitename"])"),
                                   std::string(R"({"roomid":"r9","invitename":)"), tooLong}) {
     EXPECT_FALSE(MatchingRoomInfo::Read(text)) << text.substr(0, 40);

@@ -1,0 +1,88 @@
+#include "social/chat/ChatLineText.h"
+
+#include <array>
+
+#include "platform/text/Parse.h"
+#include "platform/text/Split.h"
+#include "platform/text/Utf16Ops.h"
+#include "platform/text/Utf.h"
+
+namespace chat_line {
+
+namespace {
+
+constexpr int kSuffixUnits = 10;
+constexpr std::array<std::u16string_view, 3> kFleetSuffixes = {u"\u6218\u8230\u9635\u578b[/url]", u"tion[/url]",
+                                                               u"\u6230\u8266\u9663\u578b[/url]"};
+
+}  // namespace
+
+std::optional<std::pair<std::int64_t, std::string>> ReplayCode(std::string_view text) {
+  const std::size_t s = text.find('[');
+  const std::size_t e = text.find(']');
+  if (e == std::string_view::npos || e < 1 || s == std::string_view::npos || e < s) return std::nullopt;
+  const std::optional<std::int64_t> code = plat::text::TryParse<std::int64_t>(text.substr(s + 1, e - s - 1));
+  if (!code || *code == 0) return std::nullopt;
+  std::string rest(text.substr(0, s));
+  rest.append(text.substr(e + 1));
+  return std::make_pair(*code, std::move(rest));
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> MapPosition(std::string_view text) {
+  if (text.find('[') == std::string_view::npos || text.find(']') == std::string_view::npos) return std::nullopt;
+  for (const std::string& piece : plat::text::SplitAny(text, "[]")) {
+    if (piece.find(',') == std::string::npos) continue;
+    const std::vector<std::string> parts = plat::text::Split(piece, U',');
+    if (parts.size() != 2) continue;
+    const auto x = plat::text::TryParse<std::int32_t>(parts[0]);
+    const auto y = plat::text::TryParse<std::int32_t>(parts[1]);
+    if (!x || !y) return std::nullopt;
+    return std::make_pair(*x, *y);
+  }
+  return std::nullopt;
+}
+
+bool HasLinkSuffix(std::string_view text) { return plat::text::Utf16Length(text) >= kSuffixUnits; }
+
+bool EndsAsSharedFleet(std::string_view text) {
+  const std::u16string units = plat::text::ToUtf16(text);
+  if (units.size() < static_cast<std::size_t>(kSuffixUnits)) return false;
+  const std::u16string_view tail = std::u16string_view(units).substr(units.size() - kSuffixUnits);
+  for (std::u16string_view suffix : kFleetSuffixes) {
+    if (tail == suffix) return true;
+  }
+  return false;
+}
+
+std::string EscapeKeepingLinks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 8);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t open = text.find('[', i);
+    if (open == std::string_view::npos) {
+      out.append(text.substr(i));
+      break;
+    }
+    out.append(text.substr(i, open - i));
+    const std::string_view rest = text.substr(open);
+    if (rest.starts_with("[/url]")) {
+      out.append("[/url]");
+      i = open + 6;
+      continue;
+    }
+    if (rest.starts_with("[url=")) {
+      const std::size_t close = rest.find(']');
+      if (close != std::string_view::npos) {
+        out.append(rest.substr(0, close + 1));
+        i = open + close + 1;
+        continue;
+      }
+    }
+    out.append("[[]");
+    i = open + 1;
+  }
+  return out;
+}
+
+}  // namespace chat_line

@@ -1,0 +1,27 @@
+#pragma once
+// The markup the server puts into chat texts, read from a line's raw text: the
+// battle replay code, the map cell, the shared-fleet suffix and the text as shown
+// (every "[" escaped but the link markup, so typed colours show as typed).
+// Positions are UTF-16 units, compared ordinally; numbers follow TryParse rules.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace chat_line {
+
+// The code between the first "[" and the first "]" (not 0) and the text without
+// that bracket pair; none when the brackets are missing, out of order or hold no code.
+std::optional<std::pair<std::int64_t, std::string>> ReplayCode(std::string_view text);
+// The first bracketed piece that splits into exactly two parts at ",": both whole
+// 32-bit numbers give the cell, anything else no cell.
+std::optional<std::pair<std::int32_t, std::int32_t>> MapPosition(std::string_view text);
+// Whether the last ten UTF-16 units name a shared fleet; false for shorter texts.
+bool EndsAsSharedFleet(std::string_view text);
+// Ten or more UTF-16 units.
+bool HasLinkSuffix(std::string_view text);
+// The text with every "[" written as "[[]" except those opening "[url=...]" and "[/url]".
+std::string EscapeKeepingLinks(std::string_view text);
+
+}  // namespace chat_line

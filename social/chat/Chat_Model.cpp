@@ -1,0 +1,448 @@
+#include "social/chat/Chat_Model.h"
+
+#include <utility>
+
+#include "core/contents/GameConst.h"
+#include "platform/log/Log.h"
+#include "platform/text/Format.h"
+#include "platform/text/Parse.h"
+#include "platform/ui/Localization.h"
+#include "player/Player.h"
+#include "player/corps/CorpsManager.h"
+#include "player/host/Sharing.h"
+#include "player/map/Slg.h"
+#include "social/chat/ChatLineText.h"
+#include "social/chat/Chat_View.h"
+#include "social/friends/FriendManager.h"
+#include "social/matching/MatchingManager.h"
+#include "strategy/war/GalaxyBattleManager.h"
+#include "ui/services/sound/SoundKit.h"
+#include "ui/shell/ServerText.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UITopManager.h"
+#include "ui/shell/UiTag.h"
+
+namespace {
+
+using Corvane::UI::UiTag;
+
+UiTag currentPanel() {
+  const auto* panels = Corvane::UI::UIManager::Instance();
+  return panels ? panels->currentTag : UiTag::None;
+}
+
+std::shared_ptr<ChatMsg> chatRow(const ChatEntry& e, std::int32_t channel) {
+  return std::make_shared<ChatMsg>(channel, e.portrait, e.titleSid, e.userID, e.rolename, e.leftTime, e.msg,
+                                   channel == Chat_Model::Type_Corps ? e.rankSid : std::int16_t{0});
+}
+
+void refillRow(ChatMsg& row, const ChatEntry& e, std::int32_t channel) {
+  row.Refresh(channel, e.portrait, e.titleSid, e.userID, e.rolename, e.leftTime, e.msg,
+              channel == Chat_Model::Type_Corps ? e.rankSid : std::int16_t{0});
+}
+
+std::string channelChangeNotice(const ChannelPair& pair) {
+  return plat::text::Format(plat::ui::Localization::Get("channel_change"), pair.first, pair.second);
+}
+
+}  // namespace
+
+Chat_Model::Chat_Model(plat::Ref<Chat_View> v) : view(std::move(v)) {
+  registerCollection("GlobalChatList", GlobalChatList);
+  registerCollection("ChatList", ChatList);
+  registerCollection("RoomChatList", RoomChatList);
+  registerCollection("Messages", Messages);
+  registerCollection("Notice", Notice);
+  registerCollection("ShipList", ShipList);
+  registerCollection("FleetList", FleetList);
+  registerProperty("ShowChat", ShowChat);
+  registerProperty("IsChatShow", IsChatShow);
+  registerProperty("ChatAll", ChatAll);
+  registerProperty("ShowRollMsg", ShowRollMsg);
+  registerProperty("LastMsg", LastMsgProperty);
+  registerProperty("ChatIndex", ChatIndex);
+  registerProperty("ShowCorpsChannel", ShowCorpsChannel);
+  registerProperty("ShowRoomChannel", ShowRoomChannel);
+  registerProperty("InputMsg", InputMsg);
+  registerProperty("CanSend", CanSend);
+  registerProperty("NoticeStr", NoticeStr);
+  registerProperty("ChatCost", ChatCost);
+  registerProperty("HideUI", HideUI);
+  registerProperty("ifshow", ifshow);
+  registerProperty("ShowChatButton", ShowChatButton);
+  registerProperty("IsShowFriendRedDot", IsShowFriendRedDot);
+  registerProperty("IsShowChannel", IsShowChannel);
+  registerProperty("CurChannelStr", CurChannelStr);
+  registerProperty("ShowShare", ShowShare);
+  registerProperty("ShowSave", ShowSave);
+  registerCommand("ChatClick", [this] { ChatClick(); });
+  registerCommand("OpenChat", [this] { OpenChat(); });
+  registerCommand("CloseChat", [this] { CloseChat(); });
+  registerCommand("SwitchToGlobal", [this] { SwitchToGlobal(); });
+  registerCommand("SwitchToCorps", [this] { SwitchToCorps(); });
+  registerCommand("SwitchToNotice", [this] { SwitchToNotice(); });
+  registerCommand("SwitchToRoom", [this] { SwitchToRoom(); });
+  registerCommand("ChatSend", [this] { ChatSend(); });
+  registerCommand("OnBtnFriendClick", [this] { OnBtnFriendClick(); });
+  registerCommand("SaveFleet", [this] { SaveFleet(); });
+  registerCommand("CloseSave", [this] { CloseSave(); });
+  registerCommand("ShareBack", [this] { ShareBack(); });
+  // Setter effects, whoever sets the value (the input's binding included).
+  propertyLinks_.push_back(InputMsg.subscribe([this](const std::string& text) { CanSend.set(!text.empty()); }));
+  propertyLinks_.push_back(ShowCorpsChannel.subscribe([this](bool shown) {
+    if (Chat_View* v = view.get()) v->SetTab(v->tap_corps, shown);
+  }));
+  propertyLinks_.push_back(ShowRoomChannel.subscribe([this](bool shown) {
+    if (Chat_View* v = view.get()) v->SetTab(v->tap_room, shown);
+  }));
+}
+
+void Chat_Model::LastMsg(const std::string& rawText) {
+  LastMsgProperty.set(chat_line::EscapeKeepingLinks(rawText));
+  if (!ShowChat.get()) ShowRollMsg.set(true);
+}
+
+std::int32_t Chat_Model::worldLinePrice() const { return hooks.worldLinePrice ? hooks.worldLinePrice() : 0; }
+
+plat::bind::ObservableList<ChatMsg>& Chat_Model::listOf(std::int32_t channel) {
+  if (channel == Type_Corps) return ChatList;
+  if (channel == Type_Room) return RoomChatList;
+  return GlobalChatList;
+}
+
+// ---- window ----
+
+void Chat_Model::ChatClick() {
+  if (IsChatShow.get()) {
+    CloseChat();
+  } else {
+    OpenChat();
+  }
+}
+
+void Chat_Model::OpenChat() {
+  if (Slg::instance().In3V3() || currentPanel() == UiTag::Matching3V3_View) SwitchToRoom();
+  IsChatShow.set(true);
+  ChatAll.set(false);
+  ShowRollMsg.set(false);
+  ShowLast = false;
+  SoundKit::playSound("SE_chat_open");
+  ShowCorpsChannel.set(!CorpsManager::corpsId.empty());
+  ShowRoomChannel.set(Slg::instance().InCampBattle() ||
+                      MatchingManager::m_curRoomState() != Matching3v3StateType::NONE || GalaxyBattleManager::isEnd);
+  ShowChat.set(true);
+  if (Chat_View* v = view.get()) v->PlayChatTween();
+}
+
+void Chat_Model::CloseChat() {
+  IsChatShow.set(false);
+  ChatAll.set(true);
+  ShowRollMsg.set(true);
+  ShowLast = true;
+  SoundKit::playSound("SE_chat_close");
+  ShowChat.set(false);
+  if (Chat_View* v = view.get()) v->PlayChatTween();
+}
+
+void Chat_Model::SwitchToGlobal() {
+  ChatIndex.set(Type_Global);
+  if (Chat_View* v = view.get()) v->ResetWorld();
+}
+
+void Chat_Model::SwitchToCorps() {
+  ChatIndex.set(Type_Corps);
+  if (Chat_View* v = view.get()) v->ResetCorps();
+}
+
+void Chat_Model::SwitchToNotice() {
+  ChatIndex.set(Type_Notice);
+  if (Chat_View* v = view.get()) {
+    v->ResetWorld();
+    v->ResetCorps();
+  }
+}
+
+void Chat_Model::SwitchToRoom() {
+  ChatIndex.set(Type_Room);
+  if (Chat_View* v = view.get()) v->ResetRoom();
+}
+
+// ---- sending ----
+
+void Chat_Model::ChatSend() {
+  const std::string text = InputMsg.get();
+  if (text.empty()) return;
+  switch (ChatIndex.get()) {
+    case Type_Corps:
+      ChatManager::SendCorps(text);
+      return;
+    case Type_Room:
+      ChatManager::SendRoomChat(text);
+      return;
+    case Type_Global:
+      break;
+    default:
+      return;
+  }
+  ChatCost.set(worldLinePrice());
+  if (isFirstGlobalChat && ChatCost.get() > 0) {
+    std::weak_ptr<Chat_Model> weak = weak_from_this();
+    Corvane::UI::UITopManager::popDialog(
+        plat::text::Format(plat::ui::Localization::Get("MainScreen_global_chat"), ChatCost.get()), {},
+        [weak] {
+          if (auto self = weak.lock()) self->sendGlobalChat();
+        },
+        true);
+    return;
+  }
+  sendGlobalChat();
+}
+
+void Chat_Model::sendGlobalChat() {
+  isFirstGlobalChat = false;
+  // The server takes the coins and reports the new amount; a refused line costs nothing.
+  if (!Player::CheckPlayerRes(PlayerResType::Coin, ChatCost.get())) return;
+  ChatManager::SendGlobalChat(InputMsg.get());
+}
+
+void Chat_Model::OnBtnFriendClick() { FriendManager::SendGetFriendManagerList(true); }
+
+void Chat_Model::OnInputChange(const std::string& text) {
+  if (text.empty()) {
+    CanSend.set(false);
+    return;
+  }
+  CanSend.set(true);
+  ShowRollMsg.set(false);
+}
+
+// ---- lists ----
+
+void Chat_Model::ListReply(Corvane::Net::ByteBuffer& buffer, std::int32_t channel) {
+  const bool corps = channel == Type_Corps;
+  const auto entries = ReadChatEntries(buffer, corps, corps ? "CORPS_CHAT_RSP" : "GLOBAL_CHAT_RSP");
+  if (!entries) return;
+  plat::bind::ObservableList<ChatMsg>& list = listOf(channel);
+  Chat_View* v = view.get();
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < entries->size(); ++i) {
+    const ChatEntry& e = (*entries)[i];
+    if (FriendManager::IsBlock(e.userID)) continue;
+    if (k < list.size()) {
+      refillRow(*list.at(k), e, channel);
+    } else {
+      list.add(chatRow(e, channel));
+      if (corps && v) v->CorpsListLayout(list.size());
+    }
+    ++k;
+    if (i == 0) PickLatestMessage();
+  }
+  while (list.size() > k) list.removeAt(list.size() - 1);
+  if (!corps && v && v->NoticeShown()) v->ShowNotice(false);
+}
+
+void Chat_Model::Push(const ChatEntry& entry, std::int32_t channel) {
+  const UiTag current = currentPanel();
+  if (current == UiTag::MainScreen || (channel != Type_Global && current == UiTag::SLG)) {
+    SoundKit::playSound("SE_newMsg");
+  }
+  plat::bind::ObservableList<ChatMsg>& list = listOf(channel);
+  Chat_View* v = view.get();
+  if (list.size() > static_cast<std::size_t>(GameConst::CHAT_MAX - 1)) {
+    list.removeAt(list.size() - 1);
+    if (channel == Type_Global && v && v->NoticeShown()) v->ShowNotice(false);
+  }
+  list.insert(0, chatRow(entry, channel));
+  if (v) {
+    if (channel == Type_Global) {
+      v->RepositionWorld();
+    } else if (channel == Type_Corps) {
+      v->CorpsListLayout(list.size());
+      v->RepositionCorps();
+    } else {
+      v->RoomListToBottom();
+    }
+  }
+  LastMsg(entry.msg);
+  if (Player::player && entry.userID == Player::player->UserId()) InputMsg.set("");
+}
+
+void Chat_Model::PickLatestMessage() {
+  const auto world = GlobalChatList.at(0);
+  const auto corps = ChatList.at(0);
+  if (world && corps) {
+    LastMsg(world->m_leftTime < corps->m_leftTime ? world->rawMsg : corps->rawMsg);
+  } else if (world || corps) {
+    LastMsg((world ? world : corps)->rawMsg);
+  }
+}
+
+// ---- world sub-channel ----
+
+void Chat_Model::ChangeChannelDisplay(const std::optional<ChannelPair>& pair, const std::string& text) {
+  Chat_View* v = view.get();
+  if (!pair) {
+    restoreChannelLabel();
+    return;
+  }
+  const std::string label =
+      plat::text::Format("{0}{1}{2}{3}{4}", "[f2b61b]", plat::ui::Localization::Get("channel_select"), pair->first,
+                         "[-]", plat::ui::Localization::Get("channel_Tip"));
+  if (v) v->SetChannelLabel(label);
+  NoticeStr.set(text.empty() ? channelChangeNotice(*pair) : text);
+  _channelInfo = label;
+  if (v) v->CurChannelID = pair->first;
+}
+
+void Chat_Model::restoreChannelLabel() {
+  if (Chat_View* v = view.get()) v->SetChannelLabel(_channelInfo);
+}
+
+void Chat_Model::OnFinish(const std::string& fieldText) {
+  Chat_View* v = view.get();
+  const std::int32_t current = v ? v->CurChannelID : 0;
+  const std::optional<std::int32_t> wanted = plat::text::TryParse<std::int32_t>(fieldText);
+  if (fieldText.empty() || (wanted && *wanted == current) || !wanted || *wanted <= 0) {
+    // The same channel, nothing, or no channel number: the label as it was.
+    if (v && v->ChangeChannel) v->ChangeChannel->setValue("");
+    restoreChannelLabel();
+    return;
+  }
+  ChatManager::SendChannelChange(*wanted);
+}
+
+void Chat_Model::ChangedChannel(const std::optional<ChannelPair>& pair, const std::optional<std::string>& failure,
+                                const std::string& text) {
+  if (failure || !pair) {
+    restoreChannelLabel();
+    if (failure) PopServerWarning(*failure);
+    return;
+  }
+  ChangeChannelDisplay(pair, {});
+  if (const auto first = ChatList.at(0)) LastMsg(first->rawMsg);
+  Chat_View* v = view.get();
+  if (v) v->ParkNotice(true);
+  GlobalChatList.clear();
+  NoticeStr.set(text.empty() ? channelChangeNotice(*pair) : text);
+  if (v) {
+    v->ParkNotice(false);
+    v->ShowNotice(true);
+    v->ResetWorld();
+  }
+}
+
+// ---- system messages ----
+
+void Chat_Model::AddMessage(const std::string& icon, const std::string& text) {
+  std::weak_ptr<Chat_Model> weak = weak_from_this();
+  Messages.insert(0, std::make_shared<MessageData>(icon, text, [weak](const std::shared_ptr<MessageData>& row) {
+                    if (auto self = weak.lock()) self->Messages.remove(row.get());
+                  }));
+}
+
+void Chat_Model::AddServerMessage(const std::string& icon, const std::string& text, std::int16_t type,
+                                  const std::vector<std::string>& texts) {
+  AddMessage(icon, text);
+  if (type <= 0) return;
+  if (Notice.size() > kMaxNotices - 1) Notice.removeAt(kMaxNotices - 1);
+  std::weak_ptr<Chat_Model> weak = weak_from_this();
+  Notice.insert(0, std::make_shared<MessageData>(
+                       icon, text,
+                       [weak](const std::shared_ptr<MessageData>& row) {
+                         if (auto self = weak.lock()) self->Notice.remove(row.get());
+                       },
+                       texts));
+}
+
+void Chat_Model::RoomStateChanged(std::int32_t state) {
+  if (state != static_cast<std::int32_t>(Matching3v3StateType::NONE)) {
+    ShowRoomChannel.set(true);
+    return;
+  }
+  RoomChatList.clear();
+  ShowRoomChannel.set(false);
+}
+
+// ---- shared content (least form) ----
+
+void Chat_Model::ShowShareShip(const std::shared_ptr<ChatMsg>& line) {
+  plat::log::info("chat: shared fleet card not built yet (least form); line of " +
+                                                   (line ? line->userID : std::string()));
+}
+
+void Chat_Model::ShowShareColo(const std::shared_ptr<ChatMsg>& line) {
+  plat::log::info("chat: shared colony layout view not built yet (least form); line of " +
+                                                   (line ? line->userID : std::string()));
+}
+
+void Chat_Model::SharePos(std::int32_t x, std::int32_t y) {
+  plat::log::info("chat: map cell share not built yet (least form); cell " +
+                                                   std::to_string(x) + "," + std::to_string(y));
+}
+
+void Chat_Model::SaveFleet() { plat::log::info("chat: SaveFleet (least form)"); }
+void Chat_Model::CloseSave() { ShowSave.set(false); }
+void Chat_Model::ShareBack() { ShowShare.set(false); }
+
+// ---- listeners ----
+
+void Chat_Model::AddListeners() {
+  if (!subscriptions_.empty()) return;
+  using E = EGameEvent;
+  auto add = [this](E event, auto listener) {
+    subscriptions_.emplace_back(Messenger::AddListener(event, std::move(listener)));
+  };
+  using BufferPtr = Corvane::Net::ByteBuffer*;
+  add(E::E_GLOBAL_CHAT_RSP, Listener<BufferPtr>(this, "world list", [this](BufferPtr b) {
+        if (b) ListReply(*b, Type_Global);
+      }));
+  add(E::E_CORPS_CHAT_RSP, Listener<BufferPtr>(this, "corps list", [this](BufferPtr b) {
+        if (b) ListReply(*b, Type_Corps);
+      }));
+  add(E::E_GLOBAL_CHAT_PUSH, Listener<ChatMessageDic>(this, "world push", [this](const ChatMessageDic& d) {
+        Push(ChatEntryFromDic(d), Type_Global);
+      }));
+  add(E::E_CORPS_CHAT_PUSH, Listener<ChatMessageDic>(this, "corps push", [this](const ChatMessageDic& d) {
+        Push(ChatEntryFromDic(d), Type_Corps);
+      }));
+  add(E::E_ROOM_CHAT_PUSH, Listener<ChatMessageDic>(this, "room push", [this](const ChatMessageDic& d) {
+        Push(ChatEntryFromDic(d), Type_Room);
+      }));
+  add(E::E_CHANGE_CHANNEL_RSP,
+      Listener<ChannelPair, std::string>(this, "channel", [this](const ChannelPair& p, const std::string& text) {
+        ChangeChannelDisplay(p, text);
+      }));
+  add(E::E_CHANGED_CHANNEL_RSP,
+      Listener<std::optional<ChannelPair>, std::optional<std::string>, std::string>(
+          this, "channel changed",
+          [this](const std::optional<ChannelPair>& p, const std::optional<std::string>& failure,
+                 const std::string& text) { ChangedChannel(p, failure, text); }));
+  add(E::E_SERVER_MSG,
+      Listener<std::string, std::string, std::int16_t, std::vector<std::string>>(
+          this, "server message",
+          [this](const std::string& icon, const std::string& text, std::int16_t type,
+                 const std::vector<std::string>& texts) { AddServerMessage(icon, text, type, texts); }));
+  add(E::E_AddMsg, Listener<std::string, std::string>(this, "message", [this](const std::string& icon,
+                                                                             const std::string& text) {
+        AddMessage(icon, text);
+      }));
+  add(E::E_CORPS_QUIT_RSP, Listener<>(this, "corps quit", [this] {
+        ChatList.clear();
+        ShowCorpsChannel.set(false);
+        ChatIndex.set(Type_Global);
+      }));
+  add(E::E_ShowCorpsChat, Listener<>(this, "corps joined", [this] { ShowCorpsChannel.set(true); }));
+  add(E::E_MAT3V3_STATE_CHANGE, Listener<Matching3v3StateType>(this, "room state", [this](Matching3v3StateType s) {
+        RoomStateChanged(static_cast<std::int32_t>(s));
+      }));
+  add(E::E_Onclick_Share, Listener<>(this, "share", [this] { HideUI.set(true); }));
+  add(E::E_ScreenShoot_Suc, Listener<Screenshot>(this, "shot", [this](const Screenshot&) { HideUI.set(false); }));
+  using LinePtr = std::shared_ptr<ChatMsg>;
+  add(E::E_ShowShareShip, Listener<LinePtr>(this, "share ship", [this](const LinePtr& l) { ShowShareShip(l); }));
+  add(E::E_ShowShareColo, Listener<LinePtr>(this, "share colo", [this](const LinePtr& l) { ShowShareColo(l); }));
+  add(E::E_SLG_SHARE_POS, Listener<std::int32_t, std::int32_t>(this, "share pos", [this](std::int32_t x, std::int32_t y) {
+        SharePos(x, y);
+      }));
+}
+
+void Chat_Model::RemoveListeners() { subscriptions_.clear(); }

@@ -1,0 +1,109 @@
+// The chat's road over loopback against the stand-in game server's chat script: the
+// panel shown asks its sub-channel, the lists arrive, the player's lines on the world
+// and corps channels come back as pushes and clear the input, fifty-one world pushes
+// leave fifty rows, a sub-channel change is answered and a refused one restores the
+// label, and the server's messages reach the main screen's list as rows.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "social/chat/TieItem.h"
+#include "tests/social/chat/ChatRig.h"
+#include "tests/support/ChatScript.h"
+#include "tests/support/FakeGameServer.h"
+#include "tests/support/LoopbackGameClient.h"
+
+namespace {
+
+using chat_testing::ChatRig;
+using testing_support::ChatScript;
+using testing_support::LoopbackGameClient;
+
+class ChatRoadRig : public chat_testing::ChatRig {
+ public:
+  ChatRoadRig() { ChatScript::install(server); }
+  ~ChatRoadRig() { client_.reset(); }
+
+  bool login() {
+    client_ = std::make_unique<LoopbackGameClient>(
+        std::chrono::seconds(10),
+        [this](const std::vector<std::uint8_t>& bytes, std::int16_t, std::int32_t) {
+          sent.push_back(LoopbackGameClient::idsOf(bytes));
+        },
+        [this](std::int16_t id, Corvane::Net::ByteBuffer&) {
+          if (id != testing_support::FakeGameServer::kPlayerLoginRsp) replies.push_back(id);
+        });
+    return client_->connect(server.address()) && client_->logIn();
+  }
+  // Frames until the counts of requests and replies have come and all is applied.
+  bool settleFor(std::size_t requestCount, std::size_t replyCount) {
+    return client_->settleUntil(server, [this] { frame(); },
+                                [&] { return sent.size() >= requestCount && replies.size() >= replyCount; });
+  }
+  void push(std::int16_t id, const testing_support::Bytes& body) { server.push({ChatScript::framed(id, body)}); }
+
+  std::vector<std::string> sent;
+  std::vector<std::int16_t> replies;
+  testing_support::FakeGameServer server{ChatScript::snapshot()};
+
+ private:
+  std::unique_ptr<LoopbackGameClient> client_;
+};
+
+TEST(ChatRoad, LinesChannelsAndServerMessagesOverLoopback) {
+  ChatRoadRig rig;
+  ASSERT_TRUE(rig.login());
+  Chat_Model& chat = rig.show();
+  ASSERT_TRUE(rig.settleFor(1, 1));
+  EXPECT_EQ(rig.sent, (std::vector<std::string>{"3040/2"}));
+  EXPECT_EQ(chat.NoticeStr.get(), ChatScript::kWelcome);
+  EXPECT_EQ(rig.view()->CurChannelID, ChatScript::kChannel);
+
+  rig.push(chat_testing::kWorldList, testing_support::chatList({{"u1", "Ann", 1, 1, 50, "older", 0}}, false));
+  rig.push(chat_testing::kCorpsList, testing_support::chatList({{"u2", "Bo", 1, 1, 20, "corps news", 4}}, true));
+  ASSERT_TRUE(rig.settleFor(1, 3));
+  EXPECT_EQ(chat.LastMsg(), "corps news");
+
+  chat.InputMsg.set("hello world");
+  chat.ChatSend();
+  ASSERT_TRUE(rig.settleFor(2, 4));
+  EXPECT_EQ(ChatRig::texts(chat.GlobalChatList), (std::vector<std::string>{"hello world", "older"}));
+  EXPECT_EQ(chat.InputMsg.get(), "");
+  chat.ChatIndex.set(Chat_Model::Type_Corps);
+  chat.InputMsg.set("to the corps");
+  chat.ChatSend();
+  ASSERT_TRUE(rig.settleFor(3, 5));
+  EXPECT_EQ(chat.ChatList.at(0)->rawMsg, "to the corps");
+  EXPECT_EQ(chat.InputMsg.get(), "");
+
+  for (int i = 0; i < 51; ++i) {
+    rig.push(chat_testing::kWorldPush, testing_support::chatPush({"u9", "Cy", 1, 1, 0, "push " + std::to_string(i), 0}));
+  }
+  ASSERT_TRUE(rig.settleFor(3, 56));
+  EXPECT_EQ(chat.GlobalChatList.size(), 50u);
+  EXPECT_EQ(chat.GlobalChatList.at(0)->rawMsg, "push 50");
+
+  chat.OnFinish("9");
+  ASSERT_TRUE(rig.settleFor(4, 57));
+  EXPECT_TRUE(chat.GlobalChatList.empty());
+  EXPECT_EQ(rig.view()->CurChannelID, 9);
+  const std::string label = rig.view()->ChannelLabelText();
+  chat.OnFinish("150");
+  ASSERT_TRUE(rig.settleFor(5, 58));
+  EXPECT_EQ(rig.view()->ChannelLabelText(), label);
+  EXPECT_EQ(testing_support::takeBannerWarning(), "channel_full");
+
+  std::vector<std::string> ties;
+  Messenger::Subscription heard(Messenger::AddListener(
+      EGameEvent::E_ADDTIE_RSP, Listener<std::shared_ptr<TieItem>>(&rig, "ties", [&](const std::shared_ptr<TieItem>& t) {
+        ties.push_back(t->TieLableProperty.get());
+      })));
+  rig.push(chat_testing::kServerMsg, testing_support::serverMessages({"maintenance at 5", "[ff0000]event"}));
+  ASSERT_TRUE(rig.settleFor(5, 59));
+  EXPECT_EQ(ties, (std::vector<std::string>{"maintenance at 5", "[[]ff0000]event"}));
+}
+
+}  // namespace

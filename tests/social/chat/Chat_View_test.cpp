@@ -1,0 +1,297 @@
+// The chat panel: lists filled by pushes (newest first, at most 50) and by list
+// replies refilled in place without blocked senders, the strip's latest message,
+// the channel tabs following the corps and the 3v3 room, sending on each channel,
+// the world sub-channel, system messages and notices, and the panel's listeners
+// gone with it.
+#include "social/chat/Chat_View.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Messenger.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiCamera.h"
+#include "tests/social/chat/ChatRig.h"
+#include "ui/shell/Dialog_View.h"
+#include "ui/shell/UITopManager.h"
+
+namespace {
+
+using chat_testing::ChatRig;
+using chat_testing::UiTag;
+using testing_support::ChatLine;
+
+ChatLine numbered(int i, std::int32_t age = 30) {
+  return ChatLine{"u" + std::to_string(i), "P" + std::to_string(i), 1, 1, age, "line " + std::to_string(i), 0};
+}
+
+std::vector<ChatLine> numberedLines(int from, int count) {
+  std::vector<ChatLine> lines;
+  for (int i = from; i < from + count; ++i) lines.push_back(numbered(i));
+  return lines;
+}
+
+TEST(ChatPanel, PushesGoFirstAndTheFiftyFirstDropsTheOldestAndTheNotice) {
+  ChatRig rig;
+  Chat_Model& chat = rig.show();
+  Chat_View& view = *rig.view();
+  ASSERT_TRUE(view.notice);
+  EXPECT_EQ(view.notice->name(), "0");
+  view.ShowNotice(true);
+  for (int i = 1; i <= 50; ++i) rig.worldPush(numbered(i));
+  ASSERT_EQ(chat.GlobalChatList.size(), 50u);
+  EXPECT_TRUE(view.NoticeShown());
+  rig.worldPush(numbered(51));
+  EXPECT_EQ(chat.GlobalChatList.size(), 50u);
+  EXPECT_EQ(chat.GlobalChatList.at(0)->rawMsg, "line 51");
+  EXPECT_EQ(chat.GlobalChatList.at(49)->rawMsg, "line 2");
+  EXPECT_FALSE(view.NoticeShown());
+  EXPECT_EQ(chat.LastMsg(), "line 51");
+
+  // Corps and room lines go to their own lists; the room list rests at the bottom.
+  rig.corpsPush(numbered(60));
+  rig.deliver(chat_testing::kRoomPush, testing_support::chatPush(numbered(61)));
+  EXPECT_EQ(ChatRig::texts(chat.ChatList), (std::vector<std::string>{"line 60"}));
+  EXPECT_EQ(ChatRig::texts(chat.RoomChatList), (std::vector<std::string>{"line 61"}));
+  EXPECT_EQ(view.roomView->contentPivot, plat::ui::Pivot::Bottom);
+  EXPECT_EQ(view.cropsView->contentPivot, plat::ui::Pivot::Top) << "four rows or fewer";
+}
+
+TEST(ChatPanel, ListRepliesRefillRowsInPlaceAndSkipBlockedSenders) {
+  ChatRig rig;
+  Chat_Model& chat = rig.show();
+  rig.deliver(chat_testing::kCorpsList, testing_support::chatList(numberedLines(1, 10), true));
+  ASSERT_EQ(chat.ChatList.size(), 10u);
+  EXPECT_EQ(rig.view()->cropsView->contentPivot, plat::ui::Pivot::Bottom) << "more than four rows";
+  const auto firstRow = chat.ChatList.at(0);
+  rig.deliver(chat_testing::kCorpsList, testing_support::chatList(numberedLines(20, 3), true));
+  EXPECT_EQ(ChatRig::texts(chat.ChatList), (std::vector<std::string>{"line 20", "line 21", "line 22"}));
+  EXPECT_EQ(chat.ChatList.at(0), firstRow) << "row 0 refilled, not replaced";
+  EXPECT_EQ(chat.LastMsg(), "line 20");
+
+  // A blocked first entry: row 0 takes the second entry and the strip is left alone.
+  chat.LastMsg("before");
+  rig.block("u30");
+  rig.deliver(chat_testing::kCorpsList, testing_support::chatList(numberedLines(30, 2), true));
+  EXPECT_EQ(ChatRig::texts(chat.ChatList), (std::vector<std::string>{"line 31"}));
+  EXPECT_EQ(chat.LastMsg(), "before");
+
+  // A count the body cannot hold reads nothing and keeps the list.
+  testing_support::Bytes lying;
+  lying.u8(250).text("u1");
+  rig.deliver(chat_testing::kCorpsList, lying);
+  EXPECT_EQ(chat.ChatList.size(), 1u);
+}
+
+TEST(ChatPanel, TheLatestMessageIsTheYoungerFirstRowAndATieGoesToTheCorps) {
+  ChatRig rig;
+  Chat_Model& chat = rig.show();
+  chat.LastMsg("kept");
+  chat.PickLatestMessage();
+  EXPECT_EQ(chat.LastMsg(), "kept") << "both lists empty";
+  rig.deliver(chat_testing::kWorldList, testing_support::chatList({numbered(1, 30)}, false));
+  EXPECT_EQ(chat.LastMsg(), "line 1") << "no corps rows";
+  rig.deliver(chat_testing::kCorpsList, testing_support::chatList({numbered(2, 30)}, true));
+  EXPECT_EQ(chat.LastMsg(), "line 2") << "equal ages: the corps row";
+  rig.deliver(chat_testing::kWorldList, testing_support::chatList({numbered(3, 29)}, false));
+  EXPECT_EQ(chat.LastMsg(), "line 3");
+  // A typed colour shows on the strip as typed.
+  rig.worldPush(ChatLine{"u9", "X", 1, 1, 0, "[ff0000]loud", 0});
+  EXPECT_EQ(plat::ui::StripMarkup(chat.LastMsg()), "[ff0000]loud");
+}
+
+TEST(ChatPanel, TabsFollowTheCorpsAndTheRoom) {
+  ChatRig rig;
+  Chat_Model& chat = rig.show();
+  Chat_View& view = *rig.view();
+  EXPECT_FALSE(view.tap_corps->activeSelf());
+  Messenger::Broadcast(EGameEvent::E_ShowCorpsChat);
+  EXPECT_TRUE(chat.ShowCorpsChannel.get());
+  EXPECT_TRUE(view.tap_corps->activeSelf());
+  rig.corpsPush(numbered(1));
+  chat.SwitchToCorps();
+  Messenger::Broadcast(EGameEvent::E_CORPS_QUIT_RSP);
+  EXPECT_TRUE(chat.ChatList.empty());
+  EXPECT_FALSE(chat.ShowCorpsChannel.get());
+  EXPECT_FALSE(view.tap_corps->activeSelf());
+  EXPECT_EQ(chat.ChatIndex.get(), Chat_Model::Type_Global);
+
+  MatchingManager::m_curRoomState(Matching3v3StateType::WAITPLAYERJOIN);
+  EXPECT_TRUE(chat.ShowRoomChannel.get());
+  rig.deliver(chat_testing::kRoomPush, testing_support::chatPush(numbered(2)));
+  MatchingManager::m_curRoomState(Matching3v3StateType::NONE);
+  EXPECT_TRUE(chat.RoomChatList.empty());
+  EXPECT_FALSE(chat.ShowRoomChannel.get());
+  EXPECT_FALSE(view.tap_room->activeSelf());
+
+  // Opened over the 3v3 room screen the room channel is selected; the corps tab follows the corps id.
+  rig.manager->Enter(UiTag::Matching3V3_View);
+  rig.frame();
+  CorpsManager::corpsId = std::string("c1");
+  chat.OpenChat();
+  EXPECT_EQ(chat.ChatIndex.get(), Chat_Model::Type_Room);
+  EXPECT_TRUE(chat.ShowCorpsChannel.get());
+  EXPECT_TRUE(chat.IsChatShow.get());
+  EXPECT_FALSE(chat.ChatAll.get());
+  chat.ChatClick();
+  EXPECT_FALSE(chat.ShowChat.get());
+  EXPECT_TRUE(chat.ShowRollMsg.get());
+}
+
+TEST(ChatPanel, LinesGoOutOnTheSelectedChannelAndTheOwnPushClearsTheInput) {
+  ChatRig rig;
+  Chat_Model& chat = rig.show();
+  EXPECT_EQ(rig.requests.count(3040, 2), 1u) << "the panel asks for its sub-channel when shown";
+  rig.requests.sent.clear();
+  struct Case {
+    std::int32_t channel;
+    std::int16_t mainId;
+    std::uint8_t subId;
+  };
+  for (const Case& c : {Case{Chat_Model::Type_Corps, 3021, 4}, Case{Chat_Model::Type_Room, 3019, 4},
+                        Case{Chat_Model::Type_Global, 3019, 3}}) {
+    chat.ChatIndex.set(c.channel);
+    chat.InputMsg.set("hello");
+    EXPECT_TRUE(chat.CanSend.get());
+    chat.ChatSend();
+    EXPECT_EQ(rig.requests.count(c.mainId, c.subId), 1u) << c.channel;
+    EXPECT_EQ(chat.InputMsg.get(), "hello") << "kept until the server pushes it back";
+  }
+  chat.ChatIndex.set(Chat_Model::Type_Notice);
+  chat.ChatSend();
+  EXPECT_EQ(rig.requests.sent.size(), 3u) << "the notice channel sends nothing";
+
+  rig.worldPush(ChatLine{"u2", "Bo", 1, 1, 0, "other", 0});
+  EXPECT_EQ(chat.InputMsg.get(), "hello");
+  rig.worldPush(ChatLine{"me", "Me", 1, 1, 0, "hello", 0});
+  EXPECT_EQ(chat.InputMsg.get(), "");
+  EXPECT_FALSE(chat.CanSend.get());
+}
+
+TEST(ChatPanel, APricedWorldLineAsksFirstAndLeavesTheCoinsToTheServer) {
+  ChatRig rig;
+  Chat_Model::hooks.worldLinePrice = [] { return 5; };
+  Chat_Model& chat = rig.show();
+  Player::player->Coin(100);
+  rig.requests.sent.clear();
+  chat.InputMsg.set("hi all");
+  chat.ChatSend();
+  EXPECT_EQ(rig.requests.count(3019, 3), 0u);
+  Dialog_View* dialog = Corvane::UI::UITopManager::DialogView();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->model->Msg(), "costs 5");
+  dialog->model->rightButton();
+  EXPECT_EQ(rig.requests.count(3019, 3), 1u);
+  EXPECT_EQ(Player::player->Coin(), 100) << "the server answers with the new amount";
+  chat.ChatSend();
+  EXPECT_EQ(rig.requests.count(3019, 3), 2u) << "asked once";
+
+  // A player short of coins sends nothing and keeps the line.
+  Player::player->Coin(2);
+  chat.ChatSend();
+  EXPECT_EQ(rig.requests.count(3019, 3), 2u);
+  EXPECT_EQ(chat.InputMsg.get(), "hi all");
+}
+
+TEST(ChatPanel, TheSubChannelShowsChangesAndRestoresItsLabel) {
+  ChatRig rig;
+  Chat_Model& chat = rig.show();
+  Chat_View& view = *rig.view();
+  rig.deliver(chat_testing::kChannelViews, testing_support::channelViews(12, 40, nullptr));
+  const std::string label = "[f2b61b]Channel 12[-] (change)";
+  EXPECT_EQ(view.ChannelLabelText(), label);
+  EXPECT_EQ(chat.NoticeStr.get(), "now in 12 of 40");
+  EXPECT_EQ(view.CurChannelID, 12);
+
+  rig.requests.sent.clear();
+  for (const char* text : {"12", "", "abc", "0", "-3"}) {
+    view.SetChannelLabel("typing");
+    chat.OnFinish(text);
+    EXPECT_EQ(view.ChannelLabelText(), label) << text;
+  }
+  EXPECT_TRUE(rig.requests.sent.empty());
+  chat.OnFinish("15");
+  EXPECT_EQ(rig.requests.count(3040, 1), 1u);
+
+  // Refused: the label back and the server's text, escaped, as a warning.
+  view.SetChannelLabel("typing");
+  rig.deliver(chat_testing::kChannelChanged, testing_support::channelRefused("[ff0000]full"));
+  EXPECT_EQ(view.ChannelLabelText(), label);
+  EXPECT_EQ(plat::ui::StripMarkup(testing_support::takeBannerWarning()), "[ff0000]full");
+
+  // Changed: the world list emptied, the notice kept in it, the corps text on the strip.
+  rig.worldPush(numbered(1));
+  rig.corpsPush(numbered(2));
+  rig.worldPush(numbered(3));
+  view.ShowNotice(false);
+  rig.deliver(chat_testing::kChannelChanged, testing_support::channelChanged(15, 41, nullptr));
+  EXPECT_TRUE(chat.GlobalChatList.empty());
+  EXPECT_EQ(chat.LastMsg(), "line 2");
+  EXPECT_EQ(chat.NoticeStr.get(), "now in 15 of 41");
+  EXPECT_TRUE(view.NoticeShown());
+  EXPECT_EQ(view.notice->parent(), &view.globalGrid->gameObject());
+  EXPECT_EQ(view.CurChannelID, 15);
+}
+
+TEST(ChatPanel, SystemMessagesListAndAFourthNoticeDropsTheOldestKept) {
+  ChatRig rig;
+  Chat_Model& chat = rig.show();
+  Messenger::Broadcast(EGameEvent::E_AddMsg, std::string(), std::string("mined"));
+  ASSERT_EQ(chat.Messages.size(), 1u);
+  EXPECT_EQ(chat.Messages.at(0)->Icon.get(), "Icon_inform");
+  for (int i = 1; i <= 4; ++i) {
+    Messenger::Broadcast(EGameEvent::E_SERVER_MSG, std::string("ic"), "notice " + std::to_string(i), std::int16_t{1},
+                         std::vector<std::string>{});
+  }
+  ASSERT_EQ(chat.Notice.size(), 3u);
+  EXPECT_EQ(chat.Notice.at(0)->Msg.get(), "notice 4");
+  EXPECT_EQ(chat.Notice.at(2)->Msg.get(), "notice 2");
+  EXPECT_EQ(chat.Messages.size(), 5u);
+  chat.Notice.at(0)->OnClick();
+  EXPECT_EQ(chat.Notice.size(), 2u);
+  chat.Messages.at(4)->OnClick();
+  EXPECT_EQ(chat.Messages.size(), 4u);
+}
+
+TEST(ChatPanel, ARoomLinkJoinsOnlyWhenTheTouchIsOnTheLink) {
+  ChatRig rig;
+  Chat_Model& chat = rig.show();
+  rig.corpsPush(ChatLine{"u1", "Ann", 1, 1, 0, testing_support::roomLink("r7", "host"), 0});
+  rig.frame();
+  const auto row = chat.ChatList.at(0);
+  ASSERT_TRUE(row->itemObject);
+  auto* msg = row->itemObject->FindChild("msg");
+  ASSERT_NE(msg, nullptr);
+  auto* label = msg->GetComponent<plat::ui::Label>();
+  ASSERT_NE(label, nullptr);
+  // Glyphs are half the font size wide: "join " is five characters, the link follows.
+  const auto corners = label->localCorners();
+  auto pointAt = [&](int character) {
+    const float half = static_cast<float>(label->fontSize) * 0.5f;
+    return rig.ui.camera().WorldToScreenPoint(label->transform().TransformPoint(
+        plat::Vector3{corners[1].x + half * (static_cast<float>(character) + 0.5f), corners[1].y - half, 0}));
+  };
+  rig.ui.tap(plat::Vector2{pointAt(1).x, pointAt(1).y});
+  rig.frame();
+  EXPECT_EQ(rig.requests.count(3055, 3), 0u) << "touch on the plain text";
+  rig.ui.tap(plat::Vector2{pointAt(7).x, pointAt(7).y});
+  rig.frame();
+  ASSERT_EQ(rig.requests.count(3055, 3), 1u);
+}
+
+TEST(ChatPanel, ItsListenersGoWithThePanel) {
+  ChatRig rig;
+  rig.show();
+  EXPECT_GT(Messenger::ListenerCount(EGameEvent::E_GLOBAL_CHAT_PUSH), 0u);
+  rig.h.engine().DestroyImmediate(*rig.manager->GetUIObject(UiTag::Chat));
+  rig.frame();
+  EXPECT_EQ(Messenger::ListenerCount(EGameEvent::E_GLOBAL_CHAT_PUSH), 0u);
+  EXPECT_EQ(Messenger::ListenerCount(EGameEvent::E_AddMsg), 0u);
+  rig.worldPush(numbered(1));  // reaches nobody
+  EXPECT_EQ(ChatManager::lastMsg, "line 1");
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// The public chat scripted for a stand-in game server, for the player "me": the
+// sub-channel asked (3040/2) is answered by 1253 (channel kChannel of kPlayers, with
+// the welcome text); a world, corps or room line (3019/3, 3021/4, 3019/4) comes back
+// as the channel's push from "me" (1252, 1120, 3920); a sub-channel change (3040/1)
+// is answered by 1273, refused with "channel_full" from kFullFrom on. Pushes of other
+// players' lines, the list replies and the server messages are framed here for the
+// road to push. The same bytes on every run.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/support/ChatWire.h"
+#include "tests/support/FakeGameServer.h"
+#include "tests/support/ScriptPayloads.h"
+
+namespace testing_support {
+
+struct ChatScript {
+  static constexpr const char* kUserId = "me";
+  static constexpr std::int32_t kChannel = 7;
+  static constexpr std::int32_t kPlayers = 120;
+  static constexpr std::int32_t kFullFrom = 100;
+  static constexpr const char* kWelcome = "welcome to channel 7";
+
+  static SnapshotValues snapshot() {
+    SnapshotValues s;
+    s.userId = kUserId;
+    s.roleName = "Me";
+    return s;
+  }
+
+  static Frame framed(std::int16_t id, const Bytes& body) { return framedPayload(Bytes().i16(id).append(body.data()).data()); }
+
+  // The line of a chat request: its one text after the ids (short texts only).
+  static std::string lineOf(const ServerRequest& r) {
+    if (r.payload.size() < 4) return {};
+    const std::size_t length = r.payload[3];
+    if (length > 127 || r.payload.size() < 4 + length) return {};
+    return std::string(r.payload.begin() + 4, r.payload.begin() + 4 + static_cast<std::ptrdiff_t>(length));
+  }
+
+  static void install(ScriptedServer& server) {
+    const std::string welcome = kWelcome;
+    server.onFrames(3040, 2, {framed(1253, channelViews(kChannel, kPlayers, &welcome))});
+    auto echo = [](std::int16_t id, bool corps) {
+      return [id, corps](const ServerRequest& r) {
+        return std::vector<Frame>{framed(id, chatPush({kUserId, "Me", 1, 2, 0, lineOf(r), 3}, corps))};
+      };
+    };
+    server.on(3019, 3, echo(1252, false));
+    server.on(3021, 4, echo(1120, true));
+    server.on(3019, 4, echo(3920, false));
+    server.on(3040, 1, [](const ServerRequest& r) {
+      std::int32_t wanted = 0;
+      for (std::size_t i = 0; i < 4 && 3 + i < r.payload.size(); ++i) {
+        wanted |= static_cast<std::int32_t>(r.payload[3 + i]) << (8 * i);
+      }
+      if (wanted >= kFullFrom) return std::vector<Frame>{framed(1273, channelRefused("channel_full"))};
+      return std::vector<Frame>{framed(1273, channelChanged(wanted, kPlayers, nullptr))};
+    });
+  }
+};
+
+}  // namespace testing_support
