@@ -309,7 +309,15 @@ void InstallHub() {
       ships->BytesReadShips(b, false);
     }
   };
-  SkinManager::hooks.skinGoods = StoreViewManager::SkinGoods;
+  SkinManager::hooks.skinGoods = [](std::int32_t skinSid) -> std::shared_ptr<Goods> {
+    const StoreViewManager* store = StoreViewManager::Find();
+    return store ? store->SkinGoods(skinSid) : nullptr;
+  };
+  StoreViewManager::Install();
+  StoreViewManager::hooks.loginRegion = [] {
+    const auto* login = dynamic_cast<const LoginManager*>(GeneralManager::FindManager("LoginManager"));
+    return login ? login->region : 0;
+  };
   installMap();
   InstallCorpsScreens();
   OtherPlayerInfoManager::Install();
