@@ -110,6 +110,8 @@ TEST_F(StoreManagerTest, TheStoreStateFillsTabsFromTheWireOverTheRowsLastValues)
   GameComponent::AccountPLATFORM_TYPE = AccountPlatform::Qlm;
   std::vector<std::string> asked;
   StoreViewManager::hooks.loadProducts = [&](const std::vector<std::string>& ids) { asked = ids; };
+  int resent = 0;
+  StoreViewManager::hooks.resendCachedPurchases = [&resent] { ++resent; };
   auto card = wireOf(2000, 1, 14, 2);
   card.remainTime = 500;
   card.productIdStr = "27_1_a,com.game.CARD";
@@ -141,6 +143,7 @@ TEST_F(StoreManagerTest, TheStoreStateFillsTabsFromTheWireOverTheRowsLastValues)
   for (const auto& [quality, sum] : *store().boxCanGetSum) sums.emplace_back(quality, sum);
   EXPECT_EQ(sums, (std::vector<std::pair<int, int>>{{1, 30}, {2, 20}})) << "a repeated quality keeps the last sum";
   EXPECT_EQ(asked, std::vector<std::string>{"com.game.card"});
+  EXPECT_EQ(resent, 1) << "the purchase service's held purchases are re-sent after the prices";
   EXPECT_EQ(rig.hostCalls(), std::vector<std::string>{"getGoodsPrice(com.game.card)"});
 
   card.remainTime.reset();
@@ -148,6 +151,9 @@ TEST_F(StoreManagerTest, TheStoreStateFillsTabsFromTheWireOverTheRowsLastValues)
   EXPECT_EQ(store().GetGoodsBySid(2000)->remainTime, 500) << "no remaining time on the wire keeps the last one";
   EXPECT_EQ(store().GetGoodsBySid(2003), nullptr) << "left out of the cache";
   EXPECT_NE(store().GoodsRow(2003), nullptr) << "still a row";
+  store().UnInitialize();
+  EXPECT_TRUE(store().m_storeCache.empty());
+  EXPECT_EQ(store().GoodsRow(2000)->remainTime, 500) << "the rows keep their last values across logins";
 }
 
 TEST_F(StoreManagerTest, AStoreStateThatDoesNotFitItsBytesChangesNothing) {
@@ -180,6 +186,9 @@ TEST_F(StoreManagerTest, QueriesOverTheCache) {
   auto metal = store().GetGoodsBySid(2001);
   metal->buyValue = 0.5f;
   EXPECT_EQ(StoreViewManager::GetAvalabileResCount(*metal).first, 100);
+  metal->buyValue = 0.7f;
+  EXPECT_EQ(StoreViewManager::GetAvalabileResCount(*metal).first, 300) << "0.7f x 1000 is 700 in 32-bit floats";
+  metal->buyValue = 0.5f;
   store().GetGoodsBySid(2002)->buyValue = 1.0f;
   EXPECT_EQ(sidsOf(&*std::make_unique<StoreViewManager::GoodsList>(store().GetAvaliableRes(1))),
             std::vector<std::int16_t>{2001});
