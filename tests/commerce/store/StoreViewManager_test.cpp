@@ -85,8 +85,10 @@ TEST_F(StoreManagerTest, TheEmptyCacheHasATabPerStoreTypeOfTheTableInTableOrder)
   }
   EXPECT_EQ(types, (std::vector<StoreType>{StoreType::COIN, StoreType::RES, StoreType::OTHER, StoreType::SKIN,
                                            StoreType::GEAR, StoreType::CORPS}));
-  EXPECT_TRUE(store().isFirst);
   EXPECT_FALSE(store().boxCanGetSum.has_value());
+  store().isFirst = false;
+  store().Initialize();
+  EXPECT_TRUE(store().isFirst) << "every player snapshot sets it again";
 }
 
 TEST_F(StoreManagerTest, AnEmptyStoreStateEmptiesEveryTabAndStillAsksPrices) {
