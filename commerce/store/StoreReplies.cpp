@@ -3,6 +3,7 @@
 // before anything is kept for it.
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -176,15 +177,19 @@ void StoreViewManager::Shop_Refresh(ByteBuffer& buffer) {
 
   for (auto& [type, list] : m_storeCache) list.clear();
   showShop = false;
+  // Where each (tab, row id) went in its tab, so that a repeated one replaces its first copy.
+  std::unordered_map<std::int64_t, std::size_t> placed;
+  placed.reserve(rows.size());
   for (const auto& row : rows) {
     m_goodsRows.insert_or_assign(row->sid, row);
     auto copy = std::static_pointer_cast<Goods>(row->Clone());
     GoodsList& list = listOf(copy->storeType());
-    const auto same = std::find_if(list.begin(), list.end(), [&](const auto& g) { return g->sid == copy->sid; });
-    if (same != list.end()) {
-      *same = copy;
+    const std::int64_t key = (std::int64_t{copy->type} << 16) | static_cast<std::uint16_t>(copy->sid);
+    const auto [at, added] = placed.try_emplace(key, list.size());
+    if (added) {
+      list.push_back(std::move(copy));
     } else {
-      list.push_back(copy);
+      list[at->second] = std::move(copy);
     }
   }
   for (auto& [type, list] : m_storeCache) {
@@ -193,11 +198,15 @@ void StoreViewManager::Shop_Refresh(ByteBuffer& buffer) {
   }
   boxCanGetSum = std::move(sums);
 
+  // The last info of each row id: with several, the last one stays.
+  std::unordered_map<std::int32_t, const Proto::GoodsInfo*> infoOf;
+  infoOf.reserve(static_cast<std::size_t>(infos.goodsinfo_size()));
+  for (const Proto::GoodsInfo& info : infos.goodsinfo()) infoOf.insert_or_assign(info.sid(), &info);
   std::vector<std::string> productIds;
   for (auto& [type, list] : m_storeCache) {
     for (const auto& g : list) {
-      for (const Proto::GoodsInfo& info : infos.goodsinfo()) {
-        if (info.sid() != g->sid) continue;
+      if (const auto found = infoOf.find(g->sid); found != infoOf.end()) {
+        const Proto::GoodsInfo& info = *found->second;
         std::vector<GoodsIcon> icons;
         icons.reserve(static_cast<std::size_t>(info.icon_size()));
         for (const Proto::Icon& icon : info.icon()) icons.push_back(toGoodsIcon(icon));
