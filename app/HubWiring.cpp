@@ -22,7 +22,6 @@
 #include "battle/session/BattleWiring.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/workers/SCVManager.h"
-#include "commerce/store/StoreViewManager.h"
 #include "core/GeneralManager.h"
 #include "core/scene/SceneHooks.h"
 #include "fleet/FleetWiring.h"
@@ -337,7 +336,15 @@ void InstallHub() {
       ships->BytesReadShips(b, false);
     }
   };
-  SkinManager::hooks.skinGoods = StoreViewManager::SkinGoods;
+  SkinManager::hooks.skinGoods = [](std::int32_t skinSid) -> std::shared_ptr<Goods> {
+    const StoreViewManager* store = StoreViewManager::Find();
+    return store ? store->SkinGoods(skinSid) : nullptr;
+  };
+  StoreViewManager::Install();
+  StoreViewManager::hooks.loginRegion = [] {
+    const auto* login = dynamic_cast<const LoginManager*>(GeneralManager::FindManager("LoginManager"));
+    return login ? login->region : 0;
+  };
   StoreViewManager::orders.Install();
   StoreViewManager::orders.RegistNetHandler();
   POP_Pay_View::Register();

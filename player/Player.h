@@ -313,6 +313,9 @@ class Player : public std::enable_shared_from_this<Player> {
   static Player& ReadSnapshot(Corvane::Net::ByteBuffer& buffer, SnapshotSource source);
 
   static SafeTimeCDMapType bytesReadSafeTimeCDMap(Corvane::Net::ByteBuffer& buffer);
+  // One cool-down record: int16 goods row id, then its timer (started); its end
+  // removes it from the held record's map while the map holds it.
+  static std::shared_ptr<SafeTimeCD> bytesReadSafeTimeCD(Corvane::Net::ByteBuffer& buffer);
   // A signed 8-bit count, then that many records, read whole before any job starts;
   // a record of an unknown row is logged and skipped.
   static std::shared_ptr<BuildingMap> bytesReadBuildings(Corvane::Net::ByteBuffer& buffer);

@@ -33,22 +33,28 @@ void skip(ByteBuffer& buffer, int bytes) { buffer.readSpan(static_cast<std::size
 
 }  // namespace
 
+std::shared_ptr<SafeTimeCD> Player::bytesReadSafeTimeCD(ByteBuffer& buffer) {
+  const std::int16_t sid = buffer.readShort();
+  auto cd = std::make_shared<SafeTimeCD>();
+  cd->sid = sid;
+  cd->bytesRead(buffer);
+  std::weak_ptr<SafeTimeCD> weak = cd;
+  // Each cool-down leaves the held record's map when it ends.
+  cd->timeOverAction = [sid, weak] {
+    if (!player) return;
+    auto& held = player->safeTimeCDMap_;
+    auto it = held.find(sid);
+    if (it != held.end() && it->second == weak.lock()) held.erase(it);
+  };
+  return cd;
+}
+
 Player::SafeTimeCDMapType Player::bytesReadSafeTimeCDMap(ByteBuffer& buffer) {
   SafeTimeCDMapType map;
   const int n = buffer.readByte();
   for (int i = 0; i < n; ++i) {
-    const std::int16_t sid = buffer.readShort();
-    auto cd = std::make_shared<SafeTimeCD>();
-    cd->sid = sid;
-    cd->bytesRead(buffer);
-    std::weak_ptr<SafeTimeCD> weak = cd;
-    // Each cool-down leaves the held record's map when it ends.
-    cd->timeOverAction = [sid, weak] {
-      if (!player) return;
-      auto& held = player->safeTimeCDMap_;
-      auto it = held.find(sid);
-      if (it != held.end() && it->second == weak.lock()) held.erase(it);
-    };
+    auto cd = bytesReadSafeTimeCD(buffer);
+    const std::int16_t sid = cd->sid;
     auto [it, added] = map.emplace(sid, cd);
     if (!added) {
       StopTimer(it->second);

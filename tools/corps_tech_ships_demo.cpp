@@ -121,8 +121,8 @@ class CorpsTechShipsDemo {
     CorpsContributionStore_Model& s = rig_.store();
     for (const auto& c : s.StoreItemList.items()) {
       std::printf("   cell %d \"%s\" price \"%s\" open %s \"%s\"\n", c->m_corpsStore ? c->m_corpsStore->sid() : 0,
-                  c->GoodsNameProperty.get().c_str(), c->CostProperty.get().c_str(), yesNo(c->IsLockProperty.get()),
-                  c->CountProperty.get().c_str());
+                  c->NameProperty.get().c_str(), c->NeedValueProperty.get().c_str(), yesNo(c->IsLockProperty.get()),
+                  c->RemainingAcountProperty.get().c_str());
     }
     std::printf("   countdown \"%s\"\n", s.CountDownTimeProperty.get().c_str());
   }

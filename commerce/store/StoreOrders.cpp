@@ -223,7 +223,9 @@ std::int64_t StoreOrders::now() const {
 std::string StoreOrders::cachedName(std::int16_t sid) const {
   if (sources.cachedGoodsName) return sources.cachedGoodsName(sid);
   std::string name;
-  for (const auto& tab : StoreViewManager::tabs) {
+  const StoreViewManager* store = StoreViewManager::Find();
+  if (!store) return name;
+  for (const auto& [type, tab] : store->m_storeCache) {
     for (const auto& row : tab) {
       if (row && row->sid == sid) name = row->name;
     }
@@ -233,7 +235,9 @@ std::string StoreOrders::cachedName(std::int16_t sid) const {
 
 std::int16_t StoreOrders::SidOfProduct(const std::string& productId) const {
   if (sources.sidOfProduct) return sources.sidOfProduct(productId);
-  for (const auto& tab : StoreViewManager::tabs) {
+  const StoreViewManager* store = StoreViewManager::Find();
+  if (!store) return 0;
+  for (const auto& [type, tab] : store->m_storeCache) {
     for (const auto& row : tab) {
       if (row && sellsProduct(*row, productId)) return row->sid;
     }

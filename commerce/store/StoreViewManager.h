@@ -1,59 +1,140 @@
 #pragma once
-// The least of the store manager that the hub and the skin shop read: the shop
-// and first-charge flags, the new-goods mark, the extra worker's price, the
-// resource goods of the quick-buy box, the goods that sell a colonize ship skin
-// (none until the store lands), and the opening of the blueprint reveal pop-up.
+// The store's feature manager: the goods on offer per store tab (from the
+// store state reply 1293 only), the questions the store screen, status bar,
+// main screen, quick-buy entries, skin shop and pass ask of them, the
+// purchases for game currency (confirmation dialog, request, reply), the
+// first-charge state and the product price question. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "commerce/store/StoreOrders.h"
+#include "core/IManager.h"
 #include "core/tables/rows/Items.h"
+#include "net/ByteBuffer.h"
+#include "platform/containers/OrderedMap.h"
 #include "ui/shell/UIArgs.h"
 
-
-class StoreViewManager {
+class StoreViewManager final : public IManager {
  public:
-  StoreViewManager() = delete;
+  using GoodsList = std::vector<std::shared_ptr<Goods>>;
 
-  static inline bool showShop = false;
-  static inline bool firstCharge = false;
-  static inline bool isFinished = false;
-  static inline bool isGetAllAward = false;
-  static inline bool isFirst = true;
-  static inline bool hasNewGoods = false;
-  static inline std::string scvPrice;
+  // Requests of the store (main id 3018) and the first-charge award (3042/4).
+  static constexpr std::int16_t STORE_RES_REQ = 3018, FIRST_CHARGE_REQ = 3042;
+  static constexpr std::uint8_t BUY_RES_STORE = 1, BuySafe = 4, BUY_SCV_STORE = 8, BUY_UCOIN_STORE = 13,
+                                BUY_BUFF_STORE = 15, GetLastInfoSub = 18, GetRefreshInfo = 19, FirstChargeAward = 4;
+  // A goods row is at least this many bytes on the wire, its row id included.
+  static constexpr std::int32_t kMinGoodsBytes = 43;
 
-  static bool HasNewGoods() { return hasNewGoods; }
-  static const std::string& GetSCVPrice() { return scvPrice; }
-  // Goods of kind 1 metal or 2 crystal that would add at least one unit now.
-  static std::vector<std::shared_ptr<Goods>> GetAvaliableRes(std::int32_t kind);
-  // (amount, coin price) of a goods item.
-  static std::pair<std::int32_t, std::int32_t> GetAvalabileResCount(const Goods& goods);
-
-  // A new blueprint reveal pop-up ("POP_ExtractBlueprint") under the panels, shown with
-  // the arguments: element 0 the new blueprints, element 1 when present the old one.
-  // Least form; the store completes it.
-  static void CreatePlayBluePrintAni(const Corvane::UI::UIArgs& args);
+  // What the manager asks of pieces above it or outside the client.
+  struct Hooks {
+    // The login region (2 overseas); empty: 0.
+    std::function<std::int32_t()> loginRegion;
+    // Gives the product ids to the purchase service and asks it to load its store.
+    std::function<void(const std::vector<std::string>& ids)> loadProducts;
+    // The store screen re-sends the purchases the purchase service still holds.
+    std::function<void()> resendCachedPurchases;
+  };
+  static inline Hooks hooks;
 
   // The open store screen's page switch (page, with animation); empty without a store screen.
   static inline std::function<void(std::int32_t page, bool animate)> switchStore;
 
-  // The cached resource page; empty until the store fills it.
-  static inline std::vector<std::shared_ptr<Goods>> resPage;
+  // Registers the manager's factory. Idempotent.
+  static bool Install();
+  // The registered manager, or none.
+  static StoreViewManager* Find();
 
-  // The cached goods of every store tab, in the cache's order. The least form:
-  // empty until the store fills it (tests supply goods here).
-  static inline std::vector<std::vector<std::shared_ptr<Goods>>> tabs;
-  // The first goods of the tabs whose coloSkinSidStr begins with the skin's row id
-  // in four digits; none when absent. A shorter or non-numeric text never matches.
-  static std::shared_ptr<Goods> SkinGoods(std::int32_t skinSid);
+  // Set again by every player snapshot; the store screen clears it when it first opens.
+  bool isFirst = true;
+  // The goods on offer by tab, tabs in goods-table order, each list by sortId.
+  plat::OrderedMap<StoreType, GoodsList> m_storeCache;
+  std::string m_SCVPrice;
+  std::shared_ptr<Goods> m_buyItem;
+  bool showShop = false;
+  // Material sums of a lucky box by box quality; none before the first store state.
+  std::optional<plat::OrderedMap<std::uint8_t, std::int32_t>> boxCanGetSum;
+  bool firstCharge = true;
+  bool isFinished = false;
+  bool isGetAllAward = false;
+  std::int32_t CanReceiveDay = 0;
+  std::vector<std::int32_t> receivedDays;
+  // The goods of the payment channel pop-up.
+  std::shared_ptr<Goods> goods;
+
+  void Initialize() override;
+  void UnInitialize() override;
+  // A plain list of registrations, one per reply id.
+  void RegistNetHandler() override;
+
+  // An empty list for every store type of the goods table, in table order.
+  void InitStore();
+  // The last values the store state read for a goods row id (the configuration
+  // row until then, or none). The configuration tables stay as loaded.
+  std::shared_ptr<const Goods> GoodsRow(std::int16_t sid) const;
+
+  // Queries.
+  const GoodsList* GetStoreGoods(StoreType type) const;
+  std::shared_ptr<Goods> GetGoodsBySid(std::int16_t sid) const;
+  std::shared_ptr<Goods> GetBuyItem(const std::string& productId) const;
+  std::shared_ptr<Goods> SkinGoods(std::int32_t skinSid) const;
+  // Metal (1) or crystal (2) goods of the RES tab that would add at least one unit, last first.
+  GoodsList GetAvaliableRes(std::int32_t kind) const;
+  // (amount, coin cost) of a resource goods; (0, 0) for other kinds or without a player.
+  static std::pair<std::int32_t, std::int32_t> GetAvalabileResCount(const Goods& goods);
+  static std::int32_t GetCost(const Goods& goods);
+  std::string GetSCVPriceStr(const Goods& goods) const;
+  const std::string& GetSCVPrice() const { return m_SCVPrice; }
+  bool ListHasNewGoods(StoreType type) const;
+  static bool ListHasNewGoods(const GoodsList* list);
+  bool HasNewGoods() const;
+
+  // Commands.
+  void BuyGoods(const std::shared_ptr<Goods>& item);
+  bool BuyTips(const std::string& key, const std::string& arg0, const std::string& arg1, std::function<void()> confirm);
+  void RemoveCoinSCV();
+  void OnReceiveProductCallBack(const std::string& productId, const std::string& price);
+  void LoadPrice(const std::vector<std::string>& productIds);
+  // A new blueprint reveal pop-up ("POP_ExtractBlueprint") under the panels, shown with
+  // the arguments: element 0 the new blueprints, element 1 when present the old one.
+  static void CreatePlayBluePrintAni(const Corvane::UI::UIArgs& args);
+
+  // Requests.
+  static void SendRefreshStore();
+  static void GetLastInfo();
+  void buyRes();
+  void buySafe();
+  static void buyScv(std::int16_t sid);
+  void BuyUcoin();
+  void BuyBuff();
+  static void SendGetFirstChargeAward(std::int32_t day);
+
+  // Replies: each reads its body whole before it changes anything; a short or
+  // malformed body throws the buffer's error (the pump logs it) and changes nothing.
+  void STORE_RES_RSP(Corvane::Net::ByteBuffer& buffer);
+  void STORE_SAFE_RSP(Corvane::Net::ByteBuffer& buffer);
+  void STORE_CHEST_RSP(Corvane::Net::ByteBuffer& buffer);
+  void RES_EQUIPSTORAGE_REFRESH(Corvane::Net::ByteBuffer& buffer);
+  void Shop_Refresh(Corvane::Net::ByteBuffer& buffer);
+  void Ucoin_Buy_RSP(Corvane::Net::ByteBuffer& buffer);
+  void RefreshMoonCardTime(Corvane::Net::ByteBuffer& buffer);
+  void FirstCharge(Corvane::Net::ByteBuffer& buffer);
+  void FirstChargeInfor(Corvane::Net::ByteBuffer& buffer);
+  void RECEIVE_FIRSTCHARGE_AWARD_RSP(Corvane::Net::ByteBuffer& buffer);
 
   // The real-money orders, receipts and grants.
   static inline StoreOrders orders;
 
   static void ResetForTests();
+
+ private:
+  GoodsList& listOf(StoreType type) { return m_storeCache[type]; }
+  void confirmWith(const std::string& key, const std::string& arg0, const std::string& arg1, std::function<void()> confirm);
+
+  // The goods rows as the store state last wrote them, by row id.
+  plat::OrderedMap<std::int16_t, std::shared_ptr<Goods>> m_goodsRows;
 };

@@ -20,8 +20,11 @@ inline constexpr std::string_view quickExit = "quickExit";
 inline constexpr std::string_view quickLogOut = "quickLogOut";
 // Joins the chat group whose key is the argument.
 inline constexpr std::string_view joinQQGroup = "joinQQGroup";
+// Asks the local prices of the product ids (joined by ","); the host answers with SetGoodsPrice.
+inline constexpr std::string_view getGoodsPrice = "getGoodsPrice";
 
-inline constexpr std::array<std::string_view, 6> kAll{SetLogout, SignOut, quickLogin, quickExit, quickLogOut, joinQQGroup};
+inline constexpr std::array<std::string_view, 7> kAll{SetLogout,   SignOut,     quickLogin,   quickExit,
+                                                     quickLogOut, joinQQGroup, getGoodsPrice};
 
 bool isKnown(std::string_view method);
 

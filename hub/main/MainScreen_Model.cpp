@@ -220,7 +220,8 @@ void MainScreen_Model::Time_Refresh(bool canClaim, std::int32_t seconds) {
 }
 
 void MainScreen_Model::RefreshShop() {
-  if (view) view->SetButton(view->shop, StoreViewManager::showShop || FestivalActivityManager::hasActivity);
+  const StoreViewManager* store = StoreViewManager::Find();
+  if (view) view->SetButton(view->shop, (store && store->showShop) || FestivalActivityManager::hasActivity);
 }
 
 void MainScreen_Model::RefreshMonthCard() {
@@ -256,8 +257,9 @@ void MainScreen_Model::RefreshBattlePass() {
 }
 
 void MainScreen_Model::RefreshFirstCharge() {
-  if (StoreViewManager::firstCharge && StoreViewManager::isGetAllAward) {
-    if (StoreViewManager::isFinished) HasFirstChargeProperty.set(true);
+  const StoreViewManager* store = StoreViewManager::Find();
+  if (store && store->firstCharge && store->isGetAllAward) {
+    if (store->isFinished) HasFirstChargeProperty.set(true);
     return;
   }
   if (view) view->DestoryFirstCharge();

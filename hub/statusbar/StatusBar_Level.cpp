@@ -87,7 +87,8 @@ void StatusBar_Model::LevelChangeEffect() {
 void StatusBar_Model::ShowMain(UiTag tag) {
   if (tag != UiTag::MainScreen) return;
   if (m_view) m_view->setExpBarShown(true);
-  if (StoreViewManager::isFirst) HasNewGoodsProperty.set(StoreViewManager::HasNewGoods());
+  const StoreViewManager* store = StoreViewManager::Find();
+  if (store && store->isFirst) HasNewGoodsProperty.set(store->HasNewGoods());
 }
 
 void StatusBar_Model::HideMain(UiTag tag) {

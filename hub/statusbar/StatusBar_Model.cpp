@@ -43,15 +43,6 @@ void enterStore(std::int32_t page) {
 
 }  // namespace
 
-QuikBuyButton::QuikBuyButton() {
-  registerProperty("Title", TitleProperty);
-  registerProperty("Name", NameProperty);
-}
-void QuikBuyButton::Refresh(QuickGetType k, const std::string& title, std::string goodsName) {
-  kind = k;
-  TitleProperty.set(title);
-  NameProperty.set(std::move(goodsName));
-}
 SCVButton::SCVButton() {
   registerProperty("CanBuy", CanBuyProperty);
   registerProperty("Percent", PercentProperty);
@@ -385,24 +376,33 @@ void StatusBar_Model::ShowQuickBuy(std::int32_t resType) {
   RefreshQuickBuy(resType);
 }
 
+void StatusBar_Model::AddQuickButton(std::size_t at, QuikBuyButton::QuickGetType type, std::shared_ptr<Goods> item,
+                                     const std::string& heading) {
+  if (at < quickList.size()) {
+    quickList.at(at)->Refresh(type, std::move(item), heading);
+    return;
+  }
+  quickList.add(std::make_shared<QuikBuyButton>(
+      type, [this](QuikBuyButton& entry) { QuickBuyCallback(entry); }, std::move(item), heading));
+}
+
 void StatusBar_Model::RefreshQuickBuy(std::int32_t resType) {
   std::size_t i = 0;
-  const auto goods = StoreViewManager::GetAvaliableRes(resType);
+  const StoreViewManager* store = StoreViewManager::Find();
+  const auto goods = store ? store->GetAvaliableRes(resType) : StoreViewManager::GoodsList{};
   if (!goods.empty()) {
-    EntryAt(quickList, i++).Refresh(QuikBuyButton::NONE, localizedKey("Buy"), {});
-    for (const auto& g : goods) {
-      EntryAt(quickList, i++).Refresh(QuikBuyButton::BUY, {}, g->name.empty() ? "...goods info null..." : localizedKey(g->name));
-    }
+    AddQuickButton(i++, QuikBuyButton::NONE, nullptr, localizedKey("Buy"));
+    for (const auto& g : goods) AddQuickButton(i++, QuikBuyButton::BUY, g, {});
   }
-  EntryAt(quickList, i++).Refresh(QuikBuyButton::NONE, localizedKey("other_way_to_get"), {});
-  EntryAt(quickList, i++).Refresh(QuikBuyButton::PLANET, {}, localizedKey("Planet"));
-  EntryAt(quickList, i++).Refresh(QuikBuyButton::PVE, {}, localizedKey("BattleMode_pve"));
+  AddQuickButton(i++, QuikBuyButton::NONE, nullptr, localizedKey("other_way_to_get"));
+  AddQuickButton(i++, QuikBuyButton::PLANET, nullptr, {});
+  AddQuickButton(i++, QuikBuyButton::PVE, nullptr, {});
   TrimTo(quickList, i);
   if (m_view) m_view->SetBGSize(static_cast<std::int32_t>(i));
 }
 
 void StatusBar_Model::QuickBuyCallback(const QuikBuyButton& entry) {
-  if (entry.kind == QuikBuyButton::PVE || entry.kind == QuikBuyButton::PLANET) CloseQuikBuy();
+  if (entry.m_type == QuikBuyButton::PVE || entry.m_type == QuikBuyButton::PLANET) CloseQuikBuy();
 }
 
 void StatusBar_Model::CloseQuikBuy() {

@@ -13,6 +13,7 @@
 
 #include "base/buffs/BuffButtons.h"
 #include "base/workers/SCVManager.h"
+#include "core/tables/rows/Items.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
 #include "platform/bind/Collection.h"
@@ -26,15 +27,31 @@ namespace plat {
 class GameObject;
 }
 
-// One entry of the quick-buy box: a heading, a goods item or a link.
+// One entry of the quick-buy box: a heading, a resource goods to buy for coin,
+// or a way to go and get more (the campaign, the home planet).
 class QuikBuyButton : public plat::bind::Context {
  public:
   enum QuickGetType : std::int32_t { NONE = 0, BUY = 1, PVE = 2, PLANET = 3 };
-  QuikBuyButton();
-  void Refresh(QuickGetType kind, const std::string& title, std::string goodsName);
-  QuickGetType kind = NONE;
-  plat::bind::Property<std::string> TitleProperty;
-  plat::bind::Property<std::string> NameProperty;
+  // Called first by both commands with the entry.
+  using Callback = std::function<void(QuikBuyButton&)>;
+
+  QuikBuyButton(QuickGetType type, Callback callback, std::shared_ptr<Goods> item, const std::string& heading);
+  // Takes the kind, goods and heading; a buy entry's text and price follow the goods.
+  void Refresh(QuickGetType type, std::shared_ptr<Goods> item, const std::string& heading);
+  // Text and coin price of resource goods; other goods leave both as they were.
+  void RefreshItem();
+  // The callback, then the store's purchase of the goods.
+  void BuyClick();
+  // The callback, then the campaign (PVE) or the home planet (PLANET), the panel history emptied.
+  void GoClick();
+
+  std::shared_ptr<Goods> m_item;
+  QuickGetType m_type = NONE;
+  Callback m_callback;
+  plat::bind::Property<std::int32_t> cost{0};
+  plat::bind::Property<std::string> des;
+  plat::bind::Property<std::string> title;
+  plat::bind::Property<std::int32_t> getType{0};
 };
 
 // One entry of the worker list: a running job, a free worker or the offer to
@@ -168,6 +185,9 @@ class StatusBar_Model : public Corvane::UI::UIModel {
   void ShowQuickBuy(std::int32_t resType);
   void RefreshQuickBuy(std::int32_t resType);
   void QuickBuyCallback(const QuikBuyButton& entry);
+  // Entry `at` of the quick-buy box refreshed in place, or made and appended.
+  void AddQuickButton(std::size_t at, QuikBuyButton::QuickGetType type, std::shared_ptr<Goods> item,
+                      const std::string& heading);
   void CloseQuikBuy();
   void OnBuyResSuccess(std::int32_t type);
   void openStore();

@@ -110,7 +110,8 @@ void StatusBar_View::show(const Corvane::UI::UIArgs&) {
   model->RefreshIconBuffs();
   model->m_RefreshSCV();
   UIInterface::show({});
-  model->SCVPriceProperty.set(StoreViewManager::GetSCVPrice());
+  const StoreViewManager* store = StoreViewManager::Find();
+  model->SCVPriceProperty.set(store ? store->GetSCVPrice() : std::string());
   StopRoutine("RefreshSCVSlider");
   StartRoutine("RefreshSCVSlider", RefreshSCVSlider());
   if (mTween) mTween->Play(true);

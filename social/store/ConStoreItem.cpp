@@ -10,6 +10,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/Markup.h"
 #include "player/Player.h"
+#include "strategy/war/GalaxyBattleManager.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {
@@ -22,13 +23,14 @@ std::string ShownText(const std::string& key) { return plat::ui::EscapeMarkup(pl
 }  // namespace
 
 ConStoreItem::ConStoreItem(std::shared_ptr<Proto::CorpsStoreGoods> goods, std::int32_t type) {
-  registerProperty("GoodsName", GoodsNameProperty);
-  registerProperty("GoodsIcon", GoodsIconProperty);
+  registerProperty("Name", NameProperty);
+  registerProperty("Icon", IconProperty);
   registerProperty("ShowQuality", ShowQualityProperty);
-  registerProperty("QualityColor", QualityColorProperty);
-  registerProperty("Cost", CostProperty);
+  registerProperty("Quality", QualityProperty);
+  registerProperty("NeedValue", NeedValueProperty);
   registerProperty("IsLock", IsLockProperty);
-  registerProperty("Count", CountProperty);
+  registerProperty("RemainingAcount", RemainingAcountProperty);
+  registerProperty("GiftIcons", GiftIconsProperty);
   registerCommand("Exchange", [this] { Exchange(); });
   Refresh(std::move(goods), type);
 }
@@ -36,33 +38,37 @@ ConStoreItem::ConStoreItem(std::shared_ptr<Proto::CorpsStoreGoods> goods, std::i
 std::int64_t ConStoreItem::Balance(std::int32_t type) {
   const Player* player = Player::player.get();
   if (!player) return 0;
-  return type == Type_Match ? player->MatchCrystal() : player->Contribute();
+  if (type == Type_Match) return player->MatchCrystal();
+  return type == Type_Corps ? player->Contribute() : 0;
 }
 
 void ConStoreItem::Refresh(std::shared_ptr<Proto::CorpsStoreGoods> goods, std::int32_t type) {
   m_corpsStore = std::move(goods);
-  storeType = type;
+  m_storeType = type;
   const Proto::CorpsStoreGoods* g = m_corpsStore.get();
   if (!g) return;
-  GoodsNameProperty.set(ShownText(g->name()));
-  GoodsIconProperty.set(g->icon_path());
+  NameProperty.set(ShownText(g->name()));
+  IconProperty.set(g->icon_path());
   const auto colour = ResourceDefine::GetEquipQulityCololr(g->quality());
   ShowQualityProperty.set(g->quality() != 0);
-  QualityColorProperty.set(colour ? std::string(*colour) : std::string());
+  QualityProperty.set(colour ? std::string(*colour) : std::string());
   const char* priceFormat = Balance(type) < g->cost_value() ? kRedText : "[FFFFFF]{0}[-]";
-  CostProperty.set(plat::text::Format(priceFormat, NumberTexts::GetNumberAbbreviation(g->cost_value())));
+  NeedValueProperty.set(plat::text::Format(priceFormat, NumberTexts::GetNumberAbbreviation(g->cost_value())));
   IsLockProperty.set(g->unlocked());
   if (g->unlocked()) {
     RefreshCount(g->count());
   } else {
-    CountProperty.set(plat::text::Format(kRedText, ShownText(g->unlock_msg())));
+    RemainingAcountProperty.set(plat::text::Format(kRedText, ShownText(g->unlock_msg())));
   }
+  RefreshIconPath();
 }
+
+void ConStoreItem::RefreshIconPath() { GiftIconsProperty.set(GalaxyBattleManager::storeIconPath); }
 
 void ConStoreItem::RefreshCount(std::int32_t count) {
   const std::string label = plat::ui::Localization::Get("Remaining_Count_CurWeek");
   const char* format = count == 0 ? "[DCDCDC]{0}[-][FF4444]{1}[-]" : "[DCDCDC]{0}{1}[-]";
-  CountProperty.set(plat::text::Format(format, label, count));
+  RemainingAcountProperty.set(plat::text::Format(format, label, count));
 }
 
 void ConStoreItem::Exchange() {
@@ -72,7 +78,7 @@ void ConStoreItem::Exchange() {
     Corvane::UI::UITopManager::popWarning("Locked");
     return;
   }
-  if (goods->count() == 0) {
+  if (goods->count() <= 0) {
     Corvane::UI::UITopManager::popWarning("Count_Not_Enough");
     return;
   }

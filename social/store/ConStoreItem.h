@@ -4,7 +4,6 @@
 // player's balance of the store's currency, and either how many the player may
 // still buy this week or why it is locked. Its command asks the store to open
 // the exchange page for it.
-// Least form: what the corps store needs of the cell; the match store completes it here.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,25 +22,29 @@ class ConStoreItem : public plat::ui::ItemContext {
   // Shared with the exchange page that opens for it, so a purchase's new count
   // shows in both.
   std::shared_ptr<Proto::CorpsStoreGoods> m_corpsStore;
-  std::int32_t storeType = Type_Corps;
+  std::int32_t m_storeType = Type_Corps;
 
-  plat::bind::Property<std::string> GoodsNameProperty;
-  plat::bind::Property<std::string> GoodsIconProperty;
+  plat::bind::Property<std::string> NameProperty;
+  plat::bind::Property<std::string> IconProperty;
   plat::bind::Property<bool> ShowQualityProperty{false};
-  plat::bind::Property<std::string> QualityColorProperty;
-  plat::bind::Property<std::string> CostProperty;
+  plat::bind::Property<std::string> QualityProperty;
+  plat::bind::Property<std::string> NeedValueProperty;
   // Holds the goods' unlocked flag (true: it may be bought), as the cell templates read it.
   plat::bind::Property<bool> IsLockProperty{false};
-  plat::bind::Property<std::string> CountProperty;
+  plat::bind::Property<std::string> RemainingAcountProperty;
+  // The icon of the store's currency.
+  plat::bind::Property<std::string> GiftIconsProperty;
 
   // Shows the goods (none shows nothing) in the store's currency.
   void Refresh(std::shared_ptr<Proto::CorpsStoreGoods> goods, std::int32_t type);
   // The remaining purchases this week, red at 0.
   void RefreshCount(std::int32_t count);
-  // Warns "Locked" or "Count_Not_Enough"; otherwise broadcasts E_Open_Exchange
-  // with the goods, then E_StartQuickRecive.
+  // The currency icon the match store's refresh last stored.
+  void RefreshIconPath();
+  // Warns "Locked", or "Count_Not_Enough" for a count of 0 or less; otherwise
+  // broadcasts E_Open_Exchange with the goods, then E_StartQuickRecive.
   void Exchange();
 
-  // The player's balance of the store's currency; 0 without a player.
+  // The player's balance of the store's currency; 0 without a player or for another store type.
   static std::int64_t Balance(std::int32_t type);
 };

@@ -221,21 +221,129 @@ class Equipment : public Row<Equipment> {
   mutable std::shared_ptr<const Equipment> maxEquip_;
 };
 
+// The store tab of a goods row.
+enum class StoreType : std::int32_t { NONE = 0, COIN = 1, RES = 2, OTHER = 3, CORPS = 4, GEAR = 5, SKIN = 6 };
+
+// One content entry of a goods row as the store shows it (the fields of the
+// protocol's icon record that the store reads and writes).
+struct GoodsIcon {
+  std::string path;
+  std::string name;
+  std::string countTip;
+  std::int32_t quality = 0;
+  std::int32_t count = 0;
+  std::string tip;
+  bool operator==(const GoodsIcon&) const = default;
+};
+
+// One offer of the store: a configuration row that the store state reply
+// overwrites field by field (bytesRead). The product ids and the contents are
+// held by value, so a copy (Clone) never shares them with its source.
 class Goods : public Row<Goods> {
  public:
   static constexpr std::string_view kClassName = "Goods";
+  static constexpr std::int32_t SUB_RECHARGE_COIN = 0, SUB_METAL = 1, SUB_CRYSTAL = 2, SUB_SAFE = 10, SUB_SCV = 11,
+                                SUB_BOX = 12, SUB_BUFF = 13, SUB_MONTH_CARD = 14, SUB_SCV_COIN = 15, SUB_RMB = 16,
+                                SUB_UCOIN = 17;
 
-  // The resource page's kind (1 metal, 2 crystal) and the fraction of the cap it tops up to.
+  std::int32_t type = 0;
   std::int32_t subType = 0;
+  // "channel_platform_tag,productId" parts joined by ";".
+  std::string productIdStr;
+  std::string directSid;
+  std::string tip;
+  std::string tip2;
+  std::int32_t costValue = 0;
+  std::int32_t meritValue = 0;
+  // The share of the resource cap, the protection seconds or the shown amount, by kind.
   float buyValue = 0;
+  std::int32_t present = 0;
+  // Real-money price in cents.
+  std::int32_t free = 0;
+  // "propSid:count" pairs joined by ",".
+  std::string gearId;
+  std::int32_t bg = 0;
+  std::string multiple;
+  std::string discount;
+  std::int8_t couldBuyCount = 0;
+  std::int32_t sortId = 0;
+  std::int32_t getCoin = 0;
   // Skin goods: the first four characters are the colonize ship skin's row id.
   std::string coloSkinSidStr;
+  std::int32_t remainTime = 0;
+  bool isNew = false;
+  // Local price texts from the host's price list and from the purchase service.
+  std::string cPrice;
+  bool isDouble = false;
+  std::string costStr;
+  bool IsVisible = true;
+  std::int32_t showType_ = 0;
+  std::string platformKey;
 
-  static const plat::refl::Fields<Goods>& fields() {
-    static const plat::refl::Fields<Goods> f =
-        plat::refl::Fields<Goods>(std::string(kClassName)).base<Sample>().field("coloSkinSidStr", &Goods::coloSkinSidStr);
-    return f;
+  StoreType storeType() const { return static_cast<StoreType>(type); }
+
+  // Product ids by "channel_platform" key, parsed once from productIdStr; none
+  // when it is empty. A part without "," is skipped; a repeated key keeps its first id.
+  const plat::OrderedMap<std::string, std::string>* productIds();
+  // The product id of this client's channel and platform; "" on channel 0 or
+  // without an entry. The first id found stays for the life of the row.
+  const std::string& productId();
+
+  // The contents, built from gearId on first use.
+  std::vector<GoodsIcon>& AwardList();
+  void SetAwardList(std::vector<GoodsIcon> icons) { awardList_ = std::move(icons); }
+  // A new list from gearId: a pair that is not "id:count" of two numbers, or
+  // names no prop row, is logged and left out.
+  std::vector<GoodsIcon> InitAwardList() const;
+
+  // The wire form after the row id (22 fields); a template so that core needs
+  // nothing of the network layer. Throws the buffer's error on a short row.
+  template <class Buffer>
+  Goods& bytesRead(Buffer& buffer) {
+    couldBuyCount = buffer.readByte();
+    buffer.readInt();
+    isNew = buffer.readBool();
+    if (buffer.readBool()) remainTime = buffer.readInt();
+    name = buffer.readUTF();
+    type = buffer.readByte();
+    subType = buffer.readByte();
+    path = buffer.readUTF();
+    bg = buffer.readByte();
+    tip = WrapLines(buffer.readUTF());
+    sortId = buffer.readInt();
+    directSid = buffer.readUTF();
+    costValue = buffer.readInt();
+    meritValue = buffer.readInt();
+    buyValue = buffer.readFloat();
+    getCoin = buffer.readInt();
+    gearId = buffer.readUTF();
+    const std::int8_t figure = buffer.readByte();
+    multiple = figure >= 1 ? std::to_string(figure) : std::string();
+    discount = std::to_string(buffer.readByte_());
+    productIdStr = buffer.readUTF();
+    free = buffer.readInt();
+    // A new id text is parsed afresh.
+    productIds_.reset();
+    return *this;
   }
+
+  static const plat::refl::Fields<Goods>& fields();
+
+ private:
+  static std::string WrapLines(std::string text);
+
+  std::optional<plat::OrderedMap<std::string, std::string>> productIds_;
+  std::string productId_;
+  std::optional<std::vector<GoodsIcon>> awardList_;
+};
+
+// The host application's price list: {"goods":[{"productId":..,"price":..}]}.
+struct GoodsPriceItem {
+  std::string productId;
+  std::string price;
+};
+struct GoodsPrice {
+  std::vector<GoodsPriceItem> goods;
 };
 
 // A goods row of the material shop: the material it sells.
@@ -252,9 +360,23 @@ class MilitaryGoods : public Row<MilitaryGoods> {
   }
 };
 
+// The contents of a lucky box, read by the chest show and the month-card cell.
 class LuckyBox : public Row<LuckyBox> {
  public:
   static constexpr std::string_view kClassName = "LuckyBox";
+
+  std::string sidStr;
+  // Names the box model "Box_<quality>".
+  std::int32_t quality = 0;
+  // Chances, one per entry of showColor.
+  std::string posiblility;
+  // Preview groups joined by "|", each a comma list of material row ids.
+  std::string showMaterial;
+  std::string showColor;
+  // The count a month-card cell shows as "x<random>".
+  std::int32_t random = 0;
+
+  static const plat::refl::Fields<LuckyBox>& fields();
 };
 
 class BattleEffect;
@@ -451,6 +573,15 @@ std::vector<std::shared_ptr<const BlueprintResearch>> BlueprintResearchUpTo(std:
 class MonthCard : public Row<MonthCard> {
  public:
   static constexpr std::string_view kClassName = "MonthCard";
+
+  std::int32_t type = 0;
+  std::int32_t time = 0;
+  std::int32_t coins = 0;
+  std::int32_t merits = 0;
+  // The LuckyBox row whose random count the goods cell shows.
+  std::int32_t luckBox = 0;
+
+  static const plat::refl::Fields<MonthCard>& fields();
 };
 
 class TimeHourglass : public Row<TimeHourglass> {

@@ -169,7 +169,7 @@ TEST_F(MatchStoreTest, GoodsListUnlockedFirstInCellsRefreshedInPlace) {
   list(60, {storeGoods(9, true, 5, 1)});
   EXPECT_EQ(cellSids(), std::vector<std::int32_t>{9});
   EXPECT_EQ(model().StoreItemList.at(0), first) << "the cell at the same index is refreshed, not replaced";
-  EXPECT_EQ(first->storeType, ConStoreItem::Type_Match);
+  EXPECT_EQ(first->m_storeType, ConStoreItem::Type_Match);
 }
 
 TEST_F(MatchStoreTest, CountdownShowsEachSecondDownToZeroThenStops) {

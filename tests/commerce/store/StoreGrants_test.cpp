@@ -7,6 +7,7 @@
 #include "base/guards/GuardManager.h"
 #include "base/turrets/TurretManager.h"
 #include "base/workers/SCVManager.h"
+#include "core/GeneralManager.h"
 #include "tests/base/turrets/DefenceInstall.h"
 #include "tests/commerce/store/StoreOrdersRig.h"
 #include "tests/support/BlueprintTables.h"
@@ -27,9 +28,19 @@ std::shared_ptr<Goods> cachedGoods(std::int16_t sid, const std::string& name) {
   return goods;
 }
 
+// The store manager registered, with goods cached in its tabs; unregistered at the end.
+struct CachedStore {
+  explicit CachedStore(std::initializer_list<std::pair<StoreType, std::shared_ptr<Goods>>> cached) {
+    StoreViewManager::Install();
+    GeneralManager::InitManager();
+    for (const auto& [type, goods] : cached) StoreViewManager::Find()->m_storeCache[type].push_back(goods);
+  }
+  ~CachedStore() { GeneralManager::ResetForTests(); }
+};
+
 TEST(StoreGrants, ACoinGrantSetsTheCoinRemovesItsOrderAndReports) {
   StoreOrdersRig rig;
-  StoreViewManager::tabs = {{cachedGoods(2001, "Old")}, {cachedGoods(2001, "Gems")}};
+  CachedStore store{{StoreType::COIN, cachedGoods(2001, "Old")}, {StoreType::RES, cachedGoods(2001, "Gems")}};
   rig.prefs->SetString("PURCHASE_ORDER", "order-1&order-2");
   auto grant = over(testing_support::coinGrant(GrantWire{}, 500));
   rig.orders.PURCHASE_RSP(grant);

@@ -93,9 +93,9 @@ TEST_F(StatusBarTest, QuickBuyWithoutGoodsHoldsThreeEntries) {
   EXPECT_TRUE(StatusBar_Model::IsQuickBuyProperty.get());
   EXPECT_EQ(m().m_curBuyResType, 2);
   ASSERT_EQ(m().quickList.size(), 3u);
-  EXPECT_EQ(m().quickList.at(0)->kind, QuikBuyButton::NONE);
-  EXPECT_EQ(m().quickList.at(1)->kind, QuikBuyButton::PLANET);
-  EXPECT_EQ(m().quickList.at(2)->kind, QuikBuyButton::PVE);
+  EXPECT_EQ(m().quickList.at(0)->m_type, QuikBuyButton::NONE);
+  EXPECT_EQ(m().quickList.at(1)->m_type, QuikBuyButton::PLANET);
+  EXPECT_EQ(m().quickList.at(2)->m_type, QuikBuyButton::PVE);
   m().QuickBuyCallback(*m().quickList.at(1));
   EXPECT_FALSE(StatusBar_Model::IsQuickBuyProperty.get());
 }

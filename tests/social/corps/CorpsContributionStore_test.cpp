@@ -198,7 +198,7 @@ TEST_F(CorpsContributionStore, APurchaseReplyUpdatesItsCellAndResetsThePage) {
   Messenger::Broadcast(EGameEvent::E_BUY_CORPS_GOODS_RSP, 2, 4);
   const auto cell = model().StoreItemList.at(0);
   EXPECT_EQ(cell->m_corpsStore->count(), 4);
-  EXPECT_EQ(cell->CountProperty.get(), "[DCDCDC]Remaining_Count_CurWeek4[-]");
+  EXPECT_EQ(cell->RemainingAcountProperty.get(), "[DCDCDC]Remaining_Count_CurWeek4[-]");
   EXPECT_EQ(model().curGoods, cell->m_corpsStore);
   EXPECT_EQ(model().ExchangeCountProperty.get(), 0);
   EXPECT_EQ(model().RemingCountProperty.get(), "left 4");

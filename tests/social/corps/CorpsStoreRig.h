@@ -18,7 +18,7 @@ inline void addStoreTabObjects(plat::ui::TemplateBuilder& box) {
   TemplateBuilder cell = TemplateBuilder("StoreCell")
                              .active(false)
                              .component("Widget", {{"width", 100}, {"height", 100}})
-                             .child(TemplateBuilder("Count").component("Label").component("TextBinding", {{"path", "Count"}}));
+                             .child(TemplateBuilder("Count").component("Label").component("TextBinding", {{"path", "RemainingAcount"}}));
   TemplateBuilder grid = TemplateBuilder("StoreGrid")
                              .component("Grid", {{"cellHeight", 100}, {"maxPerLine", 4}})
                              .component("ItemsSourceBinding", {{"path", "StoreItemList"}, {"itemTemplate", "StoreCell"}})

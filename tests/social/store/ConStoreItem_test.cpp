@@ -11,6 +11,7 @@
 #include "core/Messenger.h"
 #include "player/Player.h"
 #include "social/store/ConStoreItem.h"
+#include "strategy/war/GalaxyBattleManager.h"
 #include "tests/social/corps/CorpsMainRig.h"
 
 // A named namespace: the fixture bears the name of the class it tests.
@@ -39,33 +40,35 @@ TEST_F(ConStoreItem, ThePriceIsRedOnlyBelowTheBalanceOfTheStoresCurrency) {
                {"one more than the contribution", Cell::Type_Corps, 501, "[FF4444]501[-]"},
                {"crystal equal to the price", Cell::Type_Match, 80, "[FFFFFF]80[-]"},
                {"one more than the crystal", Cell::Type_Match, 81, "[FF4444]81[-]"},
-               {"the largest price", Cell::Type_Corps, 2147483647, "[FF4444]2.15BN[-]"}};
+               {"the largest price", Cell::Type_Corps, 2147483647, "[FF4444]2.15BN[-]"},
+               {"another store has no balance", 3, 1, "[FF4444]1[-]"},
+               {"another store, free", 3, 0, "[FFFFFF]0[-]"}};
   for (const auto& c : cases) {
     Cell cell(cellGoods(true, c.cost, 3), c.type);
-    EXPECT_EQ(cell.CostProperty.get(), c.price) << c.what;
+    EXPECT_EQ(cell.NeedValueProperty.get(), c.price) << c.what;
   }
 }
 
 TEST_F(ConStoreItem, OpenLockedAndSoldOutCells) {
   Cell cell(cellGoods(true, 10, 3), Cell::Type_Corps);
-  EXPECT_EQ(cell.GoodsNameProperty.get(), "[[]ff0000]Crate") << "the server's text starts no colour";
-  EXPECT_EQ(cell.GoodsIconProperty.get(), "Icon_7");
+  EXPECT_EQ(cell.NameProperty.get(), "[[]ff0000]Crate") << "the server's text starts no colour";
+  EXPECT_EQ(cell.IconProperty.get(), "Icon_7");
   EXPECT_TRUE(cell.IsLockProperty.get()) << "holds the unlocked flag";
-  EXPECT_EQ(cell.CountProperty.get(), "[DCDCDC]Remaining_Count_CurWeek3[-]");
+  EXPECT_EQ(cell.RemainingAcountProperty.get(), "[DCDCDC]Remaining_Count_CurWeek3[-]");
 
   auto locked = cellGoods(false, 10, 3);
   locked->set_unlock_msg("[00ff00]Level 5");
   locked->set_quality(0);
   cell.Refresh(locked, Cell::Type_Corps);
   EXPECT_FALSE(cell.IsLockProperty.get());
-  EXPECT_EQ(cell.CountProperty.get(), "[FF4444][[]00ff00]Level 5[-]");
+  EXPECT_EQ(cell.RemainingAcountProperty.get(), "[FF4444][[]00ff00]Level 5[-]");
   EXPECT_FALSE(cell.ShowQualityProperty.get());
-  EXPECT_EQ(cell.QualityColorProperty.get(), "");
+  EXPECT_EQ(cell.QualityProperty.get(), "");
 
   cell.Refresh(cellGoods(true, 10, 0), Cell::Type_Corps);
-  EXPECT_EQ(cell.CountProperty.get(), "[DCDCDC]Remaining_Count_CurWeek[-][FF4444]0[-]");
+  EXPECT_EQ(cell.RemainingAcountProperty.get(), "[DCDCDC]Remaining_Count_CurWeek[-][FF4444]0[-]");
   EXPECT_TRUE(cell.ShowQualityProperty.get());
-  EXPECT_EQ(cell.QualityColorProperty.get(), "00a0e9") << "quality 2 of sid 7";
+  EXPECT_EQ(cell.QualityProperty.get(), "00a0e9") << "quality 2 of sid 7";
 }
 
 TEST_F(ConStoreItem, ExchangeWarnsForLockedAndSoldOutElseOpensThePage) {
@@ -81,7 +84,7 @@ TEST_F(ConStoreItem, ExchangeWarnsForLockedAndSoldOutElseOpensThePage) {
     bool unlocked;
     std::int32_t count;
     std::string warning;
-  } cases[] = {{false, 3, "Locked"}, {false, 0, "Locked"}, {true, 0, "Count_Not_Enough"}};
+  } cases[] = {{false, 3, "Locked"}, {false, 0, "Locked"}, {true, 0, "Count_Not_Enough"}, {true, -1, "Count_Not_Enough"}};
   for (const auto& c : cases) {
     testing_support::takeBannerWarning();
     Cell(cellGoods(c.unlocked, 10, c.count), Cell::Type_Corps).Exchange();
@@ -90,6 +93,16 @@ TEST_F(ConStoreItem, ExchangeWarnsForLockedAndSoldOutElseOpensThePage) {
   EXPECT_TRUE(heard.empty());
   Cell(cellGoods(true, 10, 1), Cell::Type_Corps).Exchange();
   EXPECT_EQ(heard, (std::vector<std::string>{"open 7", "quick"}));
+}
+
+TEST_F(ConStoreItem, TheCurrencyIconIsTheOneTheMatchStoreLastStored) {
+  GalaxyBattleManager::storeIconPath = "IC_gift";
+  Cell cell(cellGoods(true, 10, 3), Cell::Type_Match);
+  EXPECT_EQ(cell.GiftIconsProperty.get(), "IC_gift");
+  GalaxyBattleManager::storeIconPath = "IC_other";
+  cell.RefreshIconPath();
+  EXPECT_EQ(cell.GiftIconsProperty.get(), "IC_other");
+  GalaxyBattleManager::storeIconPath.clear();
 }
 
 }  // namespace store_cell_tests
