@@ -3,18 +3,25 @@
 // the window opened (3020/5 -> 1256, and the first personal mail read, 3005/1), its
 // attachments claimed (3005/3 -> 1291), the mail deleted (3005/2), the rest read,
 // received and deleted with the one-button commands (3005/9 -> 6022, 3005/7 -> 6020,
-// 3005/8 -> 6021), the report tab, a report's replay asked (3020/2; its record is not
-// played) and the report shared (3020/4 -> 1255), its cool-down
-// printed each second until it ran out. Every request is printed as "main/sub" with
-// its bytes, every reply by its id with its body, the window's mails and reports after
-// each step. Each step waits on its applied answers, never on time: two runs print the
+// 3005/8 -> 6021), the report tab, the report shared (3020/4 -> 1255), its cool-down
+// printed each second until it ran out, its revenge opened by the server (1150), its
+// replay (3020/2 -> 1601, the recorded battle behind the replay screen) and the revenge
+// taken (3006/17 -> 1147, the battle panel after the fade); then the opponent's profile
+// (3042/1 -> 1296), his military page (3042/2 -> 1298) with its cells, a friend
+// invitation (3052/2), a block (3052/8) and his colonize ship (3042/3 -> 1299, the
+// pop-up left for the battle panel 19). Every request is printed as "main/sub" with its
+// bytes, every reply by its id with its body, the window's mails and reports, the battle
+// manager's sides and the profile after each step. Each step waits on its applied answers, never on time: two runs print the
 // same. Exits 0 when the road finished.
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "fleet/formation/AtkFleet.h"
 #include "tests/social/mail/MailboxRoadRig.h"
+#include "tests/support/ScriptPayloads.h"
 
 namespace {
 
@@ -34,8 +41,17 @@ class MailboxDemo {
            step("delete all", 1, 1, [this] { model_->Invoke("OneBtnDelete"); }) && printMails() &&
            step("the reports", 0, 0, [this] { model_->Invoke("OptionReport"); }) && printReports() &&
            step("a second on", 0, 0, [this] { rig_.advance(1.0f); }) && printReports() &&
-           step("replay", 1, 0, [this] { onFirstReport("Replay"); }) &&
-           step("share", 1, 1, [this] { onFirstReport("ShareToCorps"); }) && printReports() && countDown();
+           step("share", 1, 1, [this] { onFirstReport("ShareToCorps"); }) && printReports() && countDown() &&
+           step("revenge opened", 0, 1, [this] { pushRevengeOpened(); }) && printReports() &&
+           step("replay", 1, 1, [this] { onFirstReport("Replay"); }) && printBattle() &&
+           step("revenge", 1, 1, [this] { onFirstReport("Revenge"); }) && printBattle() &&
+           step("after the fade", 0, 0, [this] { rig_.advance(1.5f); }) && printBattle() &&
+           step("the opponent's profile", 1, 1, [this] { onFirstReport("GetInfo"); }) && printProfile() &&
+           step("his military page", 1, 1, [this] { onProfile("ShowMilitaryPage"); }) && printProfile() &&
+           step("a friend invitation", 1, 0, [this] { onProfile("OnAddFriendBtn"); }) && printProfile() &&
+           step("a block", 1, 0, [this] { block(); }) && printProfile() &&
+           step("his colonize ship", 1, 1, [this] { onProfile("GoToColonizeShip"); }) && printBattle() &&
+           printProfile();
   }
 
  private:
@@ -67,6 +83,48 @@ class MailboxDemo {
     }
   }
 
+  void pushRevengeOpened() {
+    rig_.server.push({testing_support::framedPayload(testing_support::MailScript::revengeOpened())});
+  }
+
+  void onProfile(const char* command) {
+    if (POP_PersonalInfo_Model* profile = rig_.profile()) profile->Invoke(command);
+  }
+
+  // The block asked, and its dialog confirmed.
+  void block() {
+    onProfile("OnBlockBtn");
+    rig_.frame();
+    if (!rig_.ui.click("UIRoot/Overlay/POP_Dialog(Clone)/Content/Right")) std::printf("   no block dialog\n");
+  }
+
+  // The open panel and what the battle manager holds.
+  bool printBattle() {
+    const auto side = [](const std::shared_ptr<AtkFleet>& fleet) { return fleet ? fleet->roleName : std::string("-"); };
+    std::printf("   panel %d, battle state %d, mode %d, attacker \"%s\", defender \"%s\"\n",
+                static_cast<int>(rig_.manager->currentTag), static_cast<int>(BattleManager::sceneState),
+                static_cast<int>(BattleManager::battleMode), side(BattleManager::m_attacker).c_str(),
+                side(BattleManager::m_defender).c_str());
+    return true;
+  }
+
+  bool printProfile() {
+    POP_PersonalInfo_Model* profile = rig_.profile();
+    if (!profile) {
+      std::printf("   no profile shown\n");
+      return true;
+    }
+    std::printf("   profile \"%s\" level \"%s\", page %d, invited %d, block \"%s\", cells:", profile->PlayerName.get().c_str(),
+                profile->PlayerLevel.get().c_str(), profile->TabIndex.get(), profile->IsAlreadySendInvite.get() ? 1 : 0,
+                profile->BlockBtnTxt.get().c_str());
+    for (const auto& cell : profile->WeaponList.items()) {
+      std::printf(" [type %d \"%s\" level \"%s\"]", cell->WeaponTypeProperty.get(), cell->WeaponIconProperty.get().c_str(),
+                  cell->WeaponLevelProperty.get().c_str());
+    }
+    std::printf("\n");
+    return true;
+  }
+
   bool countDown() {
     for (int second = 1; second <= 3; ++second) {
       rig_.advance(1.0f);
@@ -95,8 +153,9 @@ class MailboxDemo {
     if (!model_) return fail("the window");
     std::printf("   tab %d:", model_->OptionIndex());
     for (const auto& row : model_->Reports.items()) {
-      std::printf(" [%lld%s%s cd \"%s\"]", static_cast<long long>(row->ReportUID.get()),
-                  row->CanReplay.get() ? " replay" : "", row->CanShare.get() ? " share" : "", row->ShareCD.get().c_str());
+      std::printf(" [%lld%s%s%s cd \"%s\"]", static_cast<long long>(row->ReportUID.get()),
+                  row->CanReplay.get() ? " replay" : "", row->CanShare.get() ? " share" : "",
+                  row->CanRevenge.get() ? " revenge" : "", row->ShareCD.get().c_str());
     }
     std::printf("\n");
     return true;

@@ -42,6 +42,8 @@ std::vector<std::uint8_t> MailScript::allDeleted() { return reply(6021, Bytes().
 
 std::vector<std::uint8_t> MailScript::shared() { return reply(1255, Bytes().i64(kFirstReport).i32(kShareSeconds)); }
 
+std::vector<std::uint8_t> MailScript::revengeOpened() { return reply(1150, Bytes().i64(kFirstReport).b(true)); }
+
 std::vector<std::uint8_t> MailScript::profile() {
   PlayerInfo p;
   p.userId = kOpponent;

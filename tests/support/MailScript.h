@@ -4,7 +4,8 @@
 // (41, 42): the share times 3020/5 answered by 1256 (no wait for either report), a
 // claim 3005/3 by 1291, the one-button read 3005/9 by 6022, receive 3005/7 by 6020
 // (both personal mails) and delete 3005/8 by 6021, all for the personal mails, and
-// the share 3020/4 by 1255 (a cool-down of kShareSeconds); the reports' opponent
+// the share 3020/4 by 1255 (a cool-down of kShareSeconds), and a push that opens the
+// first report's revenge (1150); the reports' opponent
 // "du" looked at, 3042/1 answered by 1296 (his profile) and 3042/2 by 1298 (one ship of
 // the row kProfileShip, one tactical weapon of the row kProfileAmmo). The same bytes on
 // every run.
@@ -39,6 +40,8 @@ class MailScript {
   static std::vector<std::uint8_t> allReceived();
   static std::vector<std::uint8_t> allDeleted();
   static std::vector<std::uint8_t> shared();
+  // Pushed: the first report may be avenged (1150).
+  static std::vector<std::uint8_t> revengeOpened();
   static std::vector<std::uint8_t> profile();
   static std::vector<std::uint8_t> military();
 

@@ -2,7 +2,7 @@
 // The mailbox window under a panel manager: the "Commander" template written here
 // (the layout's tweens, the mail list and content scroll areas, the receive button,
 // the report list with its row holding "ships", the mission view), probe panels
-// for the main screen and the arena, the player "me", a few localised texts, the
+// for the main screen, the arena and the battle screens, the player "me", a few localised texts, the
 // mail and report reply handlers, a fixed wall clock and every request recorded.
 #include <chrono>
 #include <memory>
@@ -80,7 +80,7 @@ class CommanderRig : public testing_support::UiRig {
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
-    for (const char* name : {"MainScreen", "Rank"}) addProbePanel(name, "Probe_View");
+    for (const char* name : {"MainScreen", "Rank", "Battle", "BattleReplay"}) addProbePanel(name, "Probe_View");
     addTemplate("Commander", commanderTemplate());
     plat::ui::Localization::SetTable("EN", {{"Before", "ago"},
                                             {"Mail_Delete_Tips", "kept 7 days"},

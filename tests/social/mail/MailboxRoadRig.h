@@ -3,7 +3,8 @@
 // playing the mail script for the player "me" and the loopback road client to it,
 // which records each request ("main/sub" and its bytes) and each reply's id and body;
 // beside the window the package's profile pop-up with the profile manager's replies and
-// the rows the profile's cells read.
+// the rows the profile's cells read, and the battle manager's replies to the road's
+// battles (the replay, the revenge and the colonize ship's look) with their sides' reader.
 // The wall clock stands a little after the reports' battles, so that they can still
 // be replayed and shared. Main thread only.
 #include <chrono>
@@ -12,15 +13,23 @@
 #include <string>
 #include <vector>
 
+#include "battle/session/BattleManager.h"
+#include "battle/session/BattleSessionReset.h"
+#include "battle/session/BattleSides.h"
+#include "battle/session/ReplayReport.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/ColonizeStation.h"
 #include "core/tables/rows/Units.h"
 #include "core/tables/rows/Weapon.h"
 #include "social/friends/FriendManager.h"
 #include "social/friends/OtherPlayerInfoManager.h"
+#include "fleet/formation/BattleSideReaders.h"
 #include "social/friends/POP_PersonalInformation.h"
 #include "tests/social/mail/CommanderRig.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/BattleScenario.h"
 #include "tests/support/LoopbackGameClient.h"
+#include "tests/support/MailBattleScript.h"
 #include "tests/support/MailScript.h"
 #include "tests/support/PlayerSampleTables.h"
 #include "tests/support/TableRows.h"
@@ -34,10 +43,15 @@ class MailboxRoadRig : public CommanderRig {
     auto tables = testing_support::playerSampleTables();
     tables->shipSample.Add(testing_support::row<Ship>(MailScript::kProfileShip));
     tables->ammoSample.Add(testing_support::row<Ammo>(MailScript::kProfileAmmo));
+    tables->colonizeStation.Add(testing_support::row<ColonizeStation>(testing_support::scenario::kStation));
     SampleFactoryComponent::setTables(tables);
     POP_PersonalInformation::Register();
     profiles_.RegistNetHandler();
+    InstallBattleSideReaders();
+    BattleManager::RegistReply(1601, &ReplayReport::Bttle_Report);
+    battles_.RegistNetHandler();
     MailScript::install(server);
+    testing_support::MailBattleScript::install(server);
     h.clock().setWall(std::chrono::system_clock::time_point(std::chrono::seconds(kBattleClock)));
   }
   ~MailboxRoadRig() {
@@ -45,6 +59,8 @@ class MailboxRoadRig : public CommanderRig {
     OtherPlayerInfoManager::playerInfo.reset();
     OtherPlayerInfoManager::militaryData.reset();
     FriendManager::Reset();
+    ResetBattleSession();
+    battleSideServices() = {};
     SampleFactoryComponent::setTables(nullptr);
   }
 
@@ -96,6 +112,7 @@ class MailboxRoadRig : public CommanderRig {
 
  private:
   OtherPlayerInfoManager profiles_;
+  BattleManager battles_;
   std::unique_ptr<testing_support::LoopbackGameClient> client_;
 };
 

@@ -2,16 +2,21 @@
 // window: "me" logs in with mails and reports, opens the mailbox, which asks the share
 // times and reads the first personal mail; claims its attachments, deletes it, reads,
 // receives and deletes the rest with the one-button commands, turns to the reports
-// and asks one's replay and shares it, whose cool-down counts down. Beside it, a report's opponent looked at:
-// his profile pop-up, its military page with the cells, a friend invitation and a block.
+// and shares one, whose cool-down counts down, then watches its replay and takes revenge.
+// Beside it, a report's opponent looked at: his profile pop-up, its military page with
+// the cells, a friend invitation, a block and his colonize ship.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "battle/session/BattleState.h"
+#include "fleet/formation/AtkFleet.h"
 #include "tests/social/mail/MailboxRoadRig.h"
+#include "tests/support/ScriptPayloads.h"
 
 namespace {
 
@@ -96,14 +101,6 @@ TEST_F(MailboxRoad, FromTheMailsToASharedReport) {
   rig.advance(1.0f);
   ASSERT_TRUE(report->CanShare.get()) << "no cool-down left after the share times";
 
-  // The replay's request goes out; its battle record is not played here.
-  report->Invoke("Replay");
-  ASSERT_TRUE(rig.settleFor(1, 0));
-  EXPECT_EQ(rig.sent, RoadIds{"3020/2"});
-  EXPECT_EQ(rig.sentHex, std::vector<std::string>{"CC 0B 02 01 29 00 00 00 00 00 00 00"});
-  rig.sent.clear();
-  rig.sentHex.clear();
-
   report->Invoke("ShareToCorps");
   expectStep({"3020/4"}, {1255}, "shared");
   EXPECT_FALSE(report->CanShare.get());
@@ -114,6 +111,36 @@ TEST_F(MailboxRoad, FromTheMailsToASharedReport) {
   rig.advance(1.0f);
   rig.advance(1.0f);
   EXPECT_TRUE(report->CanShare.get()) << "the cool-down ran out";
+
+  // The server opens the report's revenge while the window shows.
+  EXPECT_FALSE(report->CanRevenge.get());
+  rig.server.push({testing_support::framedPayload(MailScript::revengeOpened())});
+  expectStep({}, {1150}, "revenge opened");
+  EXPECT_TRUE(report->CanRevenge.get());
+
+  // The replay asked with the report's kind and uid; the recorded battle comes back and
+  // the battle manager puts it behind the replay screen.
+  report->Invoke("Replay");
+  ASSERT_TRUE(rig.settleFor(1, 1));
+  EXPECT_EQ(rig.sentHex, std::vector<std::string>{"CC 0B 02 01 29 00 00 00 00 00 00 00"});
+  expectStep({"3020/2"}, {1601}, "replayed");
+  EXPECT_EQ(rig.shows(UiTag::BattleReplay), 1);
+  ASSERT_NE(BattleManager::m_attacker, nullptr);
+  ASSERT_NE(BattleManager::m_defender, nullptr);
+  EXPECT_EQ(BattleManager::m_attacker->roleName, "Raider");
+  EXPECT_EQ(BattleManager::m_defender->roleName, "Vanguard");
+
+  // Without a protection timer the revenge is asked at once, and the opponent's station
+  // is readied to fight.
+  ASSERT_EQ(Player::player->safeTimeEvent(), nullptr);
+  report->Invoke("Revenge");
+  expectStep({"3006/17"}, {1147}, "revenge");
+  EXPECT_EQ(BattleManager::battleMode, BattleType::REVENGE);
+  EXPECT_EQ(BattleManager::sceneState, BattleState::BATTLE_READY);
+  ASSERT_NE(BattleManager::m_defender, nullptr);
+  EXPECT_EQ(BattleManager::m_defender->roleName, "Keeper");
+  rig.advance(1.5f);
+  EXPECT_EQ(rig.shows(UiTag::Battle), 1) << "the battle panel after the fade";
 }
 
 TEST_F(MailboxRoad, AReportsOpponentOnTheProfilePopUp) {
@@ -142,6 +169,23 @@ TEST_F(MailboxRoad, AReportsOpponentOnTheProfilePopUp) {
   rig.frame();
   ASSERT_TRUE(rig.ui.click("UIRoot/Overlay/POP_Dialog(Clone)/Content/Right"));
   expectStep({"3052/8"}, {}, "block confirmed");
+
+  // His colonize ship looked at: the pop-up leaves and the battle panel shows the
+  // station the battle manager readied, asked to clear the battle mode.
+  ASSERT_NE(rig.profile(), nullptr);
+  rig.profile()->Invoke("GoToColonizeShip");
+  expectStep({"3042/3"}, {1299}, "colonize ship");
+  EXPECT_EQ(BattleManager::sceneState, BattleState::LOOKOVER_COLONIZESHIP);
+  ASSERT_NE(BattleManager::m_defender, nullptr);
+  EXPECT_EQ(BattleManager::m_defender->roleName, "Keeper");
+  EXPECT_EQ(rig.profile(), nullptr);
+  ASSERT_EQ(rig.shows(UiTag::Battle), 1);
+  auto* battle = rig.panelComponent<testing_support::Probe_View>(UiTag::Battle);
+  ASSERT_NE(battle, nullptr);
+  ASSERT_EQ(battle->lastArgs.size(), 1u);
+  const bool* clearMode = std::any_cast<bool>(&battle->lastArgs.at(0));
+  ASSERT_NE(clearMode, nullptr);
+  EXPECT_TRUE(*clearMode);
 }
 
 }  // namespace
