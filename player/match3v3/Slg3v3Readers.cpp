@@ -2,6 +2,7 @@
 // block of a map battle. Each reads into fresh tables and replaces the held ones only
 // once the whole body has been read.
 #include <algorithm>
+#include <iterator>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -82,8 +83,13 @@ void Slg3v3Manager::RefreshShipsIn3v3(ByteBuffer& reply) {
     ship->canAddMap = false;
     ship->bytesRead(reply, &spareParts_);
     // Sorted once here, so that the price and the details read the same first piece.
+    // A stable insertion sort: a ship carries a few pieces, and stable_sort would take
+    // a scratch buffer for each.
     auto& pieces = ship->Equips();
-    std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) { return a->sortid < b->sortid; });
+    const auto bySortId = [](const auto& a, const auto& b) { return a->sortid < b->sortid; };
+    for (auto it = pieces.begin(); it != pieces.end(); ++it) {
+      std::rotate(std::upper_bound(pieces.begin(), it, *it, bySortId), it, std::next(it));
+    }
     const std::int8_t type = ship->type;
     ships.insert_or_assign(type, std::move(ship));
   }

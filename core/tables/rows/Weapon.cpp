@@ -72,6 +72,13 @@ void Weapon::AssignCopy(const Weapon& row) {
   if (this == &row) return;
   *this = row;
   _buffs.clear();
+  if (buffsids.empty()) {
+    // No effects to copy: the lists stay empty (and keep their storage).
+    AttackBuff.clear();
+    HitBuff.clear();
+    BeforeHitBuff.clear();
+    return;
+  }
   AttackBuff = GetBattleBuff(BuffTriggerType::ATTACK);
   HitBuff = GetBattleBuff(BuffTriggerType::HIT);
   BeforeHitBuff = GetBattleBuff(BuffTriggerType::BEFOREHIT);
