@@ -134,7 +134,6 @@ void Ship::PartsInto(SpareParts& spares) {
   EquipedBPData.reset();
 }
 
-
 // ---- screen values ----
 
 std::string Ship::buildIconPath() const {
