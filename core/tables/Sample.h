@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 
 #include "platform/refl/Fields.h"
 
@@ -53,3 +55,16 @@ class Row : public Base {
     return f;
   }
 };
+
+// A copy of the row as Clone gives it, written over `spare` when the spare is of the
+// row's class T exactly and nobody else holds it, so that its storage serves again;
+// else a new copy. T opts in with AssignCopy(row), which must leave the target as
+// Clone would make it (Weapon, Equipment, Blueprint, Ship).
+template <class T>
+std::shared_ptr<T> CopyOver(const T& row, std::shared_ptr<T> spare) {
+  if (spare && spare.use_count() == 1 && typeid(*spare) == typeid(T) && typeid(row) == typeid(T)) {
+    spare->AssignCopy(row);
+    return spare;
+  }
+  return std::static_pointer_cast<T>(row.Clone());
+}

@@ -67,6 +67,14 @@ class SampleContext {
     return std::static_pointer_cast<T>(it->second->Clone());
   }
 
+  // The same copy written over `spare` where CopyOver allows (the spare dropped for an
+  // unknown id).
+  std::shared_ptr<T> instanceOver(std::int16_t sid, std::shared_ptr<T> spare) const {
+    auto it = map_.find(sid);
+    if (it == map_.end()) return nullptr;
+    return CopyOver<T>(*it->second, std::move(spare));
+  }
+
   // Runs the row's init, then lists it and maps it by sid. A failing init, or
   // a sid already mapped, logs the warning "Sample add err:..."; a repeated
   // sid keeps the row in the list while the map keeps the earlier row.

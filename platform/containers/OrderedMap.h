@@ -92,6 +92,22 @@ class OrderedMap {
   OrderedMap(std::initializer_list<std::pair<K, V>> items) {
     for (const auto& [k, v] : items) insert(k, v);
   }
+  OrderedMap(const OrderedMap&) = default;
+  OrderedMap(OrderedMap&&) = default;
+  OrderedMap& operator=(OrderedMap&&) = default;
+  // The other's entries, order and free slots, written into this map's own storage.
+  OrderedMap& operator=(const OrderedMap& other) {
+    if (this == &other) return *this;
+    slots_.resize(other.slots_.size());
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+      slots_[i].entry.reset();
+      if (other.slots_[i].entry) slots_[i].entry.emplace(*other.slots_[i].entry);
+      slots_[i].nextFree = other.slots_[i].nextFree;
+    }
+    index_ = other.index_;
+    freeList_ = other.freeList_;
+    return *this;
+  }
 
   size_type size() const { return index_.size(); }
   bool empty() const { return index_.empty(); }

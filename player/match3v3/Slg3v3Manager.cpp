@@ -40,6 +40,7 @@ void Slg3v3Manager::RegistNetHandler() {
 void Slg3v3Manager::Clear() {
   ReplaceShips({});
   spareShips_.clear();
+  spareParts_.clear();
   spareTable_ = {};
   ReplaceBuildings({});
   ammos_ = {};

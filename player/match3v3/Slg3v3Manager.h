@@ -105,7 +105,8 @@ class Slg3v3Manager : public IManager {
   static void Reset();
   static void ReplaceShips(ShipTable ships);
   // A copy of the ship row with that id, or none: a spare ship of the same class that
-  // nobody else holds is overwritten with the row, else the row is cloned.
+  // nobody else holds is overwritten with the row (its items and blueprint put among
+  // the read's spare parts), else the row is cloned.
   static std::shared_ptr<Ship> ShipCopy(const SampleFactory& tables, std::int16_t sid);
   static void ReplaceBuildings(BuildingTable buildings);
 
@@ -120,5 +121,7 @@ class Slg3v3Manager : public IManager {
   static inline std::vector<std::shared_ptr<Ship>> spareShips_;
   // The replaced table, emptied: its slots and index buckets serve the next read.
   static inline ShipTable spareTable_;
+  // During a read, the items and blueprints of the spares being rewritten.
+  static inline Ship::SpareParts spareParts_;
   static inline std::shared_ptr<BuildingsByType> buildingsView_ = std::make_shared<BuildingsByType>();
 };

@@ -2,6 +2,7 @@
 // block of a map battle. Each reads into fresh tables and replaces the held ones only
 // once the whole body has been read.
 #include <algorithm>
+#include <iterator>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -53,8 +54,9 @@ std::shared_ptr<Ship> Slg3v3Manager::ShipCopy(const SampleFactory& tables, std::
       // One still held elsewhere stays as its holder sees it; one of a derived class
       // would be cut down to a Ship by the assignment.
       if (spare.use_count() != 1 || typeid(held) != typeid(Ship)) continue;
-      *spare = source;
-      return spare;
+      // Its items and blueprint serve the entry's own, read next.
+      spare->PartsInto(spareParts_);
+      return CopyOver(source, std::move(spare));
     }
   }
   return std::static_pointer_cast<Ship>(source.Clone());
@@ -79,13 +81,20 @@ void Slg3v3Manager::RefreshShipsIn3v3(ByteBuffer& reply) {
     }
     // The fitted blueprint belongs to this ship only, not to the player's collection.
     ship->canAddMap = false;
-    ship->bytesRead(reply);
+    ship->bytesRead(reply, &spareParts_);
     // Sorted once here, so that the price and the details read the same first piece.
+    // A stable insertion sort: a ship carries a few pieces, and stable_sort would take
+    // a scratch buffer for each.
     auto& pieces = ship->Equips();
-    std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) { return a->sortid < b->sortid; });
+    const auto bySortId = [](const auto& a, const auto& b) { return a->sortid < b->sortid; };
+    for (auto it = pieces.begin(); it != pieces.end(); ++it) {
+      std::rotate(std::upper_bound(pieces.begin(), it, *it, bySortId), it, std::next(it));
+    }
     const std::int8_t type = ship->type;
     ships.insert_or_assign(type, std::move(ship));
   }
+  // Parts no entry took are let go with the read.
+  spareParts_.clear();
   totalUpgradePoint_ = message.upgrade_point();
   SetShips(std::move(ships));
 }

@@ -40,10 +40,21 @@ std::string_view BlueprintGradeColor(std::int32_t grade) {
 }
 
 std::shared_ptr<Sample> Blueprint::Clone() const {
-  auto copy = std::make_shared<Blueprint>(*this);
-  copy->allProperty.clear();
-  copy->property.clear();
+  auto copy = std::make_shared<Blueprint>();
+  copy->AssignCopy(*this);
   return copy;
+}
+
+void Blueprint::AssignCopy(const Blueprint& row) {
+  if (this == &row) return;
+  // The maps are set aside so that their storage outlives the field copy.
+  Values all = std::move(allProperty);
+  Values own = std::move(property);
+  *this = row;
+  allProperty = std::move(all);
+  property = std::move(own);
+  allProperty.clear();
+  property.clear();
 }
 
 void Blueprint::GetTypeAndLevel() {

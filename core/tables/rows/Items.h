@@ -149,6 +149,9 @@ class Equipment : public Row<Equipment> {
   std::int32_t UID = 0;
   bool IsNew = false;
 
+  // This item made a field copy of the row, as Clone does (CopyOver).
+  void AssignCopy(const Equipment& row) { *this = row; }
+
   // pos parsed, kept once filled.
   const std::vector<std::int32_t>& PosList() const;
   // The shared row of nextSid, kept; none at the top level.
@@ -439,6 +442,8 @@ class Blueprint : public Row<Blueprint> {
 
   // A field copy with empty attribute maps.
   std::shared_ptr<Sample> Clone() const override;
+  // This blueprint made such a copy of the row (CopyOver); its maps keep their storage.
+  void AssignCopy(const Blueprint& row);
 
   // The raw owned record after the row id: uid, research level, new flag, skill
   // weapon, then a uint8 count of (uint8 key, float value) entries into property.

@@ -33,12 +33,35 @@ float baseAttack(const Ship& ship) {
   return ship.weapons.empty() || !ship.weapons.front() ? float(ship.dps) : ship.weapons.front()->configAtk();
 }
 
+// `into` made a copy of `from`, item by item: an item of `into` at the same place is
+// written over where CopyOver allows, else the item is cloned. Null items are kept in
+// place, or without keepNull left out.
+template <class T>
+void copyListOver(const std::vector<std::shared_ptr<T>>& from, std::vector<std::shared_ptr<T>>& into, bool keepNull) {
+  std::size_t n = 0;
+  for (const auto& item : from) {
+    if (!item && !keepNull) continue;
+    std::shared_ptr<T> spare = n < into.size() ? std::move(into[n]) : nullptr;
+    std::shared_ptr<T> copy = item ? CopyOver<T>(*item, std::move(spare)) : nullptr;
+    if (n < into.size()) {
+      into[n] = std::move(copy);
+    } else {
+      into.push_back(std::move(copy));
+    }
+    ++n;
+  }
+  into.resize(n);
+}
+
 }  // namespace
 
 Ship::Ship(const Ship& other) : Row<Ship, Attacker>(other) { *this = other; }
 
 Ship& Ship::operator=(const Ship& other) {
   if (this == &other) return *this;
+  // The weapons this copy owns are set aside, to be written over where they fit.
+  std::vector<std::shared_ptr<Weapon>> ownWeapons;
+  ownWeapons.swap(weapons);
   Row<Ship, Attacker>::operator=(other);
   type = other.type;
   kind = other.kind;
@@ -82,19 +105,33 @@ Ship& Ship::operator=(const Ship& other) {
   mbattlebuff_ = other.mbattlebuff_;
   m_StarShipAmmoAmount_ = other.m_StarShipAmmoAmount_;
   mAttribs_.reset();
-  // The copy's own weapons and items.
-  for (auto& w : weapons) {
-    if (w) w = std::static_pointer_cast<Weapon>(w->Clone());
-  }
-  equips_.reset();
-  if (other.equips_) {
-    equips_ = std::make_shared<std::vector<std::shared_ptr<Equipment>>>();
-    equips_->reserve(other.equips_->size());
-    for (const auto& item : *other.equips_) {
-      if (item) equips_->push_back(std::static_pointer_cast<Equipment>(item->Clone()));
+  // The copy's own weapons and items: its earlier ones written over where nobody else
+  // holds them, else fresh copies.
+  copyListOver(other.weapons, ownWeapons, true);
+  weapons.swap(ownWeapons);
+  const bool listOwned = equips_ && equips_.use_count() == 1;
+  if (!other.equips_) {
+    if (listOwned) {
+      equips_->clear();
+    } else {
+      equips_.reset();
     }
+  } else {
+    if (!listOwned) equips_ = std::make_shared<std::vector<std::shared_ptr<Equipment>>>();
+    copyListOver(*other.equips_, *equips_, false);
   }
   return *this;
+}
+
+void Ship::PartsInto(SpareParts& spares) {
+  if (equips_ && equips_.use_count() == 1) {
+    for (auto& item : *equips_) {
+      if (item) spares.pieces.push_back(std::move(item));
+    }
+    equips_->clear();
+  }
+  if (EquipedBPData) spares.blueprints.push_back(std::move(EquipedBPData));
+  EquipedBPData.reset();
 }
 
 // ---- screen values ----

@@ -11,6 +11,8 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -135,27 +137,40 @@ Ship& Ship::flagShipBytesRead(Buffer& buffer) {
 }
 
 template <class Buffer>
-Ship& Ship::bytesRead(Buffer& buffer) {
+Ship& Ship::bytesRead(Buffer& buffer, SpareParts* spares) {
+  // The last spare of a kind, or none.
+  auto take = [](auto& list) {
+    typename std::remove_reference_t<decltype(list)>::value_type spare;
+    if (!list.empty()) {
+      spare = std::move(list.back());
+      list.pop_back();
+    }
+    return spare;
+  };
   Count(buffer.readShort());
   modelLevel(buffer.readByte_());
   const int m = buffer.readByte_();
   auto tables = SampleFactoryComponent::RowTables();
   for (int i = 0; i < m; ++i) {
     const std::int16_t id = buffer.readShort();
-    if (auto item = tables ? tables->equipmentSample.getInstance(id) : nullptr) Equips().push_back(std::move(item));
+    if (!tables) continue;
+    auto item = tables->equipmentSample.instanceOver(id, spares ? take(spares->pieces) : nullptr);
+    if (item) Equips().push_back(std::move(item));
   }
   equipLevel = static_cast<std::uint8_t>(GetEquipLevel());
-  if (auto blueprint = BlueMapBytesRead(buffer, canAddMap)) EquipedBPData = std::move(blueprint);
+  if (auto blueprint = BlueMapBytesRead(buffer, canAddMap, spares ? take(spares->blueprints) : nullptr)) {
+    EquipedBPData = std::move(blueprint);
+  }
   mAttribs_.reset();
   return *this;
 }
 
 template <class Buffer>
-std::shared_ptr<Blueprint> Ship::BlueMapBytesRead(Buffer& buffer, bool addToOwned) {
+std::shared_ptr<Blueprint> Ship::BlueMapBytesRead(Buffer& buffer, bool addToOwned, std::shared_ptr<Blueprint> spare) {
   if (!buffer.readBool()) return nullptr;
   auto tables = SampleFactoryComponent::RowTables();
   const std::int16_t id = buffer.readShort();
-  std::shared_ptr<Blueprint> blueprint = tables ? tables->blueMapsSample.getInstance(id) : nullptr;
+  std::shared_ptr<Blueprint> blueprint = tables ? tables->blueMapsSample.instanceOver(id, std::move(spare)) : nullptr;
   // The blueprint record is self-delimiting: an unknown one is read into a scratch copy.
   if (!blueprint) {
     KestrionDebug::LogError(fmt::format("blueprint sid err:{}  shipsid={}", id, sid));

@@ -133,7 +133,11 @@ class Ship : public Row<Ship, Attacker> {
   // armour divisors, weapon copies and equipment copies; the effect rows and the next
   // level stay shared; the self attribute cache starts anew.
   Ship(const Ship& other);
+  // Weapons and items this ship alone holds are written over with the other's where
+  // they fit (same place, same class) rather than cloned again.
   Ship& operator=(const Ship& other);
+  // This ship made a copy of the row (CopyOver).
+  void AssignCopy(const Ship& row) { *this = row; }
   Ship* AsShip() override { return this; }
 
   enum Kind : std::int32_t {
@@ -207,6 +211,20 @@ class Ship : public Row<Ship, Attacker> {
   void ChangeEquipment(std::shared_ptr<Equipment> item);
   // Takes over the older record's equipment list (the same list), stage and count.
   void OnShipUpgrade(const Ship* older);
+
+  // Fitted items and blueprints let go by ships being rewritten, for a read to write
+  // over in place of fresh copies (each used only when nobody else holds it).
+  struct SpareParts {
+    std::vector<std::shared_ptr<Equipment>> pieces;
+    std::vector<std::shared_ptr<Blueprint>> blueprints;
+    void clear() {
+      pieces.clear();
+      blueprints.clear();
+    }
+  };
+  // Moves the fitted items (when the list is this ship's alone) and the blueprint
+  // into the spares: the ship is left without them.
+  void PartsInto(SpareParts& spares);
 
   float CurrentEnergy() const { return currentEnergy_; }
   // Clamped to 0 ... energy; broadcasts E_flagShipMpChange (current, energy).
@@ -283,9 +301,10 @@ class Ship : public Row<Ship, Attacker> {
   // (logged "weapon sid err:") or a value that is not a finite number.
   template <class Buffer>
   Ship* fightBytesRead(Buffer& buffer, bool currentLife);
-  // An owned stack: count, stage, equipment, blueprint.
+  // An owned stack: count, stage, equipment, blueprint; the items and the blueprint
+  // written over spares where there are any.
   template <class Buffer>
-  Ship& bytesRead(Buffer& buffer);
+  Ship& bytesRead(Buffer& buffer, SpareParts* spares = nullptr);
   template <class Buffer>
   Ship& flagShipBytesRead(Buffer& buffer);
   template <class ShipMessage>
@@ -294,7 +313,7 @@ class Ship : public Row<Ship, Attacker> {
   // of its row, marked equipped and, with addToOwned, filed among the owned ones. None
   // when absent or unknown (an unknown one is logged and read past).
   template <class Buffer>
-  std::shared_ptr<Blueprint> BlueMapBytesRead(Buffer& buffer, bool addToOwned);
+  std::shared_ptr<Blueprint> BlueMapBytesRead(Buffer& buffer, bool addToOwned, std::shared_ptr<Blueprint> spare = nullptr);
   // The same from the message's blueprint, when present.
   template <class BlueprintMessage>
   std::shared_ptr<Blueprint> BlueMapProtoByteRead(const BlueprintMessage& message, bool present);

@@ -63,12 +63,25 @@ std::vector<std::shared_ptr<BattleEffect>> Weapon::GetBattleBuff(BuffTriggerType
 }
 
 std::shared_ptr<Sample> Weapon::Clone() const {
-  auto copy = std::make_shared<Weapon>(*this);
-  copy->_buffs.clear();
-  copy->AttackBuff = copy->GetBattleBuff(BuffTriggerType::ATTACK);
-  copy->HitBuff = copy->GetBattleBuff(BuffTriggerType::HIT);
-  copy->BeforeHitBuff = copy->GetBattleBuff(BuffTriggerType::BEFOREHIT);
+  auto copy = std::make_shared<Weapon>();
+  copy->AssignCopy(*this);
   return copy;
+}
+
+void Weapon::AssignCopy(const Weapon& row) {
+  if (this == &row) return;
+  *this = row;
+  _buffs.clear();
+  if (buffsids.empty()) {
+    // No effects to copy: the lists stay empty (and keep their storage).
+    AttackBuff.clear();
+    HitBuff.clear();
+    BeforeHitBuff.clear();
+    return;
+  }
+  AttackBuff = GetBattleBuff(BuffTriggerType::ATTACK);
+  HitBuff = GetBattleBuff(BuffTriggerType::HIT);
+  BeforeHitBuff = GetBattleBuff(BuffTriggerType::BEFOREHIT);
 }
 
 const plat::refl::Fields<Weapon>& Weapon::fields() {

@@ -99,6 +99,8 @@ class Weapon : public Row<Weapon> {
   // A copy whose effect lists are built anew from buffsids: every copy has its own
   // on-hit effect objects.
   std::shared_ptr<Sample> Clone() const override;
+  // This weapon made such a copy of the row (CopyOver).
+  void AssignCopy(const Weapon& row);
 
   static const plat::refl::Fields<Weapon>& fields();
 

@@ -99,4 +99,24 @@ TEST(OrderedMap, LookupAssignAndViews) {
   EXPECT_EQ(map.begin(), map.end());
 }
 
+// A copy assigned over a map of another shape walks, finds and reuses freed slots as
+// the original does, and later changes to either leave the other as it was.
+TEST(OrderedMap, CopyAssignmentKeepsOrderAndFreeSlots) {
+  plat::OrderedMap<int, int> source;
+  for (int k : {1, 2, 3, 4}) source.insert(k, k * 10);
+  source.erase(2);
+  source.erase(4);
+  for (plat::OrderedMap<int, int> target : {plat::OrderedMap<int, int>{}, plat::OrderedMap<int, int>{{7, 70}},
+                                             plat::OrderedMap<int, int>{{5, 50}, {6, 60}, {8, 80}, {9, 90}, {11, 110}}}) {
+    target = source;
+    EXPECT_EQ(keysOf(target), (std::vector<int>{1, 3}));
+    EXPECT_EQ(target.size(), 2u);
+    EXPECT_FALSE(target.contains(5));
+    target.insert(5, 50);
+    target.insert(6, 60);
+    EXPECT_EQ(keysOf(target), (std::vector<int>{1, 6, 3, 5}));
+    EXPECT_EQ(keysOf(source), (std::vector<int>{1, 3}));
+  }
+}
+
 }  // namespace

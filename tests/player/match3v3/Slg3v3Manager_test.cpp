@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,59 @@ TEST_F(Slg3v3ManagerTest, ShipsPushCopiesStartFromTheRowAndSpareHeldShips) {
   EXPECT_EQ(kept->modelLevel(), 3);
   EXPECT_EQ(kept->Equips().size(), 2u);
   EXPECT_TRUE(kept->EquipedBPData);
+}
+
+// The parts of a ship the next read rewrites (weapon, pieces, blueprint) start from
+// their rows again, whatever the ship's owner made of them; a part some holder still
+// keeps is never written again, and no two ships end up with one part.
+TEST_F(Slg3v3ManagerTest, ShipsPushPartsStartFromTheirRowsAndSpareHeldParts) {
+  const auto firstBlueprint = testing_support::BlueprintRecord{.sid = 701, .uid = 5, .property = {{1, 0.5f}}};
+  deliver(testing_support::shipsPush3v3(true, 1, {{.sid = 1001, .pieces = {951, 952}, .blueprint = firstBlueprint}}));
+  Ship& first = **Slg3v3Manager::Ships().find(1);
+  ASSERT_EQ(first.Equips().size(), 2u);
+  ASSERT_EQ(first.weapons.size(), 1u);
+  // Changed by their owner: the weapon, one piece and the blueprint.
+  first.weapons[0]->atk = 1.0f;
+  first.Equips()[1]->addValue = -2.0f;
+  first.Equips()[1]->IsNew = true;
+  first.EquipedBPData->isSelect = true;
+  first.EquipedBPData->property.insert(9, 9.0f);
+  // Kept by another holder: the other piece.
+  const std::shared_ptr<Equipment> heldPiece = first.Equips()[0];
+  heldPiece->addValue = -1.0f;
+  std::shared_ptr<Blueprint> heldBlueprint;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(::testing::Message() << "round " << round);
+    const auto blueprint = testing_support::BlueprintRecord{.sid = 701, .uid = 10 + round, .property = {{2, 1.5f}}};
+    deliver(testing_support::shipsPush3v3(
+        true, 1, {{.sid = 1001, .pieces = {952, 951}, .blueprint = blueprint}, {.sid = 3001, .pieces = {951}}}));
+    Ship& fitted = **Slg3v3Manager::Ships().find(1);
+    Ship& other = **Slg3v3Manager::Ships().find(3);
+    ASSERT_EQ(fitted.weapons.size(), 1u);
+    EXPECT_EQ(fitted.weapons[0]->atk, 100.0f);
+    std::vector<Equipment*> seen;
+    for (Ship* ship : {&fitted, &other}) {
+      for (const auto& piece : ship->Equips()) {
+        EXPECT_NE(piece, heldPiece);
+        EXPECT_EQ(piece->addValue, tables->equipmentSample.get(piece->sid)->addValue) << piece->sid;
+        EXPECT_FALSE(piece->IsNew);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), piece.get()), 0) << "one piece on two ships";
+        seen.push_back(piece.get());
+      }
+    }
+    EXPECT_EQ(seen.size(), 3u);
+    ASSERT_TRUE(fitted.EquipedBPData);
+    EXPECT_NE(fitted.EquipedBPData, heldBlueprint);
+    EXPECT_EQ(fitted.EquipedBPData->uid, 10 + round);
+    EXPECT_FALSE(fitted.EquipedBPData->isSelect);
+    EXPECT_TRUE(fitted.EquipedBPData->isEquiped);
+    std::vector<std::pair<std::int16_t, float>> values;
+    for (const auto& [key, value] : fitted.EquipedBPData->property) values.emplace_back(key, value);
+    EXPECT_EQ(values, (std::vector<std::pair<std::int16_t, float>>{{2, 1.5f}}));
+    if (round == 0) heldBlueprint = fitted.EquipedBPData;
+  }
+  EXPECT_EQ(heldPiece->addValue, -1.0f);
+  EXPECT_EQ(heldBlueprint->uid, 10);
 }
 
 TEST_F(Slg3v3ManagerTest, ShipsPushFaultsChangeOnlyWhatTheyShould) {

@@ -259,6 +259,54 @@ TEST_F(UnitRows, CopiesOwnDivisorsWeaponsAndItemsAndShareRows) {
   EXPECT_EQ(&next->Equips(), &original->Equips());
 }
 
+// An assignment writes the other's weapons and items over the ones this ship alone
+// holds; one another holder keeps, and a list shared since an upgrade, stay as they were.
+TEST_F(UnitRows, AssignmentWritesOverOnlyPartsNobodyElseHolds) {
+  auto source = ship(1001);
+  fit(*source, {951, 952});
+  auto target = ship(1001);
+  fit(*target, {951, 952});
+  Weapon* ownWeapon = target->weapons[0].get();
+  Equipment* ownItem = target->Equips()[0].get();
+  ownWeapon->atk = 1.0f;
+  ownItem->addValue = 1.0f;
+  const std::shared_ptr<Equipment> heldItem = target->Equips()[1];
+  heldItem->addValue = 2.0f;
+  auto upgraded = ship(1002);
+  upgraded->OnShipUpgrade(target.get());
+  *target = *source;
+  EXPECT_NE(&target->Equips(), &upgraded->Equips()) << "the shared list is left to the upgraded ship";
+  ASSERT_EQ(upgraded->Equips().size(), 2u);
+  EXPECT_EQ(upgraded->Equips()[1], heldItem);
+  EXPECT_EQ(heldItem->addValue, 2.0f);
+  ASSERT_EQ(target->Equips().size(), 2u);
+  EXPECT_EQ(target->Equips()[0]->addValue, 100.0f);
+  EXPECT_EQ(target->Equips()[1]->addValue, 50.0f);
+  EXPECT_EQ(target->weapons[0].get(), ownWeapon) << "unshared: written over";
+  EXPECT_EQ(ownWeapon->atk, 100.0f);
+  // Now the list is the target's alone: its unshared item is written over, the held
+  // one replaced by a copy, and nothing is shared with the source.
+  auto again = ship(1001);
+  fit(*again, {952, 951});
+  Equipment* reused = target->Equips()[0].get();
+  const std::shared_ptr<Equipment> heldAgain = target->Equips()[1];
+  heldAgain->addValue = 4.0f;
+  const std::shared_ptr<Weapon> heldWeapon = target->weapons[0];
+  heldWeapon->atk = 3.0f;
+  *target = *again;
+  ASSERT_EQ(target->Equips().size(), 2u);
+  EXPECT_EQ(target->Equips()[0].get(), reused);
+  EXPECT_EQ(reused->sid, 952);
+  EXPECT_NE(target->Equips()[1], heldAgain);
+  EXPECT_EQ(target->Equips()[1]->sid, 951);
+  EXPECT_EQ(heldAgain->sid, 952);
+  EXPECT_EQ(heldAgain->addValue, 4.0f);
+  EXPECT_NE(target->weapons[0], heldWeapon);
+  EXPECT_EQ(heldWeapon->atk, 3.0f);
+  EXPECT_NE(target->weapons[0], again->weapons[0]);
+  EXPECT_NE(target->Equips()[0], again->Equips()[0]);
+}
+
 TEST_F(UnitRows, EffectListsAreBuiltOnce) {
   auto s = ship(1001);
   s->buff = "902,999,901";
