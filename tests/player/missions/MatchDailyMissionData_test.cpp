@@ -16,14 +16,14 @@
 
 namespace {
 
-struct RowMissionSpec {
+struct RowMissionValues {
   std::int32_t value = 10;
   bool picked = false;
   std::uint8_t resType = MatchDailyMissionData::RES_OTHER;
   std::int32_t metal = 0, crystal = 0, coin = 0, slgCrystal = 0;
 };
 
-std::shared_ptr<Mission> rowMission(const RowMissionSpec& s) {
+std::shared_ptr<Mission> rowMission(const RowMissionValues& s) {
   auto m = std::make_shared<Mission>();
   m->sid = 701;
   m->name = "mission_701";
@@ -49,7 +49,7 @@ std::vector<std::string> cellsOf(const MatchDailyMissionData& row) {
 TEST(MatchDailyMissionData, RewardCellsFollowTheRewardKind) {
   struct Case {
     const char* name;
-    RowMissionSpec spec;
+    RowMissionValues values;
     std::vector<std::string> cells;
   };
   const std::vector<Case> cases{
@@ -66,14 +66,14 @@ TEST(MatchDailyMissionData, RewardCellsFollowTheRewardKind) {
   };
   MatchDailyMissionData row(rowMission({.resType = 1, .metal = 3}));
   for (const Case& c : cases) {
-    row.Refresh(rowMission(c.spec));
+    row.Refresh(rowMission(c.values));
     EXPECT_EQ(cellsOf(row), c.cells) << c.name << ": refreshed, the cells rebuilt";
   }
 }
 
 TEST(MatchDailyMissionData, ButtonFollowsTheMissionsState) {
   struct Case {
-    RowMissionSpec spec;
+    RowMissionValues values;
     const char* colour;
     const char* label;
     bool complete;
@@ -82,7 +82,7 @@ TEST(MatchDailyMissionData, ButtonFollowsTheMissionsState) {
                         {{.value = 10}, "#2f7938", "MainScreen_get", false},
                         {{.value = 10, .picked = true}, "#2F3132", "Received", true}};
   for (const Case& c : cases) {
-    MatchDailyMissionData row(rowMission(c.spec));
+    MatchDailyMissionData row(rowMission(c.values));
     EXPECT_EQ(row.MissionStatesProperty.get(), c.colour);
     EXPECT_EQ(row.ButtonLabelProperty.get(), c.label);
     EXPECT_EQ(row.IsCompleteProperty.get(), c.complete);

@@ -52,14 +52,15 @@ class SoloRoadRig : public match_testing::Match3v3RoadRig {
   // The player's missions: 701 match, finished (crystal and match crystal); 702 match,
   // 3 of 10; 703 match, rewarded; 704 of another group.
   static void holdMissions() {
-    struct Spec {
+    struct MissionRow {
       std::int16_t sid;
       std::int32_t subType, value;
       bool picked;
     };
     auto map = std::make_shared<Player::MissionMap>();
-    for (const Spec& m :
-         {Spec{701, 1, 10, false}, Spec{702, 1, 3, false}, Spec{703, 1, 10, true}, Spec{704, 2, 10, false}}) {
+    for (const MissionRow& m :
+         {MissionRow{701, 1, 10, false}, MissionRow{702, 1, 3, false}, MissionRow{703, 1, 10, true},
+          MissionRow{704, 2, 10, false}}) {
       auto mission = testing_support::row<Mission>(m.sid);
       mission->name = "mission_" + std::to_string(m.sid);
       mission->type = 4;
