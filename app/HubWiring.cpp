@@ -346,7 +346,6 @@ void InstallHub() {
     return login ? login->region : 0;
   };
   StoreViewManager::orders.Install();
-  StoreViewManager::orders.RegistNetHandler();
   POP_Pay_View::Register();
   GameCenterManager::hooks = {
       .sendGoogleBind = [](const std::string& kind, const std::string& text) {

@@ -80,6 +80,8 @@ void StoreViewManager::RegistNetHandler() {
   on(6010, &StoreViewManager::FirstCharge);
   on(6031, &StoreViewManager::FirstChargeInfor);
   on(6030, &StoreViewManager::RECEIVE_FIRSTCHARGE_AWARD_RSP);
+  // The real-money orders' and grants' replies.
+  orders.RegistNetHandler();
 }
 
 void StoreViewManager::InitStore() {
