@@ -8,6 +8,7 @@
 #include "hub/main/MainScreen_View.h"
 #include "login/LoginWiring.h"
 #include "login/road/LoginRoad.h"
+#include "net/pump/Client.h"
 #include "platform/core/Engine.h"
 #include "hub/main/MainViewManager.h"
 #include "hub/statusbar/StatusBar_View.h"
@@ -87,7 +88,10 @@ std::unique_ptr<LoginRoad> HubRun::MakeRoad(LoginRoadSettings settings, std::FIL
     InstallHub();
     if (more) more();
   };
-  settings.featuresStarted = [] { WireHubLoginHooks(FindLoginManager()); };
+  settings.featuresStarted = [] {
+    WireHubLoginHooks(FindLoginManager());
+    if (auto* pump = Corvane::Net::Client::Instance()) WireStorePump(pump->hooks());
+  };
   try {
     return std::make_unique<LoginRoad>(std::move(settings), [out](RoadStep step, const std::string& detail) {
       std::fprintf(out, "corvane: %.*s: %s\n", static_cast<int>(RoadStepName(step).size()), RoadStepName(step).data(),

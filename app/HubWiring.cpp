@@ -80,6 +80,7 @@
 #include "social/chat/Chat_View.h"
 #include "social/chat/ChatManager.h"
 #include "net/ByteBuffer.h"
+#include "net/pump/ClientHooks.h"
 #include "player/corps/CorpsManager.h"
 #include "player/rankings/RankViewManager.h"
 #include "social/rankings/InstallRankScreen.h"
@@ -345,7 +346,8 @@ void InstallHub() {
     const auto* login = dynamic_cast<const LoginManager*>(GeneralManager::FindManager("LoginManager"));
     return login ? login->region : 0;
   };
-  StoreViewManager::orders.Install();
+  // The sign-in callbacks come before any manager exists; the orders' route comes with the manager.
+  GameCenterManager::Install();
   POP_Pay_View::Register();
   GameCenterManager::hooks = {
       .sendGoogleBind = [](const std::string& kind, const std::string& text) {
@@ -385,5 +387,15 @@ void WireHubLoginHooks(LoginManager* login) {
   login->roleHooks.showRole = [](const std::string& roleName) {
     StatusBar_Model::PlayerNameProperty.set(roleName);
     if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->RefreshHeadIcon();
+  };
+}
+
+void WireStorePump(Corvane::Net::ClientHooks& hooks) {
+  hooks.getLastStoreInfo = [] {
+    if (StoreViewManager* store = StoreViewManager::Find()) {
+      store->orders.OnResume();
+    } else {
+      StoreOrders::GetLastInfo();
+    }
   };
 }

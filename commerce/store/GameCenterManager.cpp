@@ -48,7 +48,8 @@ void buyAgain() {
 std::optional<std::int16_t> recordRow(const nlohmann::json& record) {
   auto it = record.find("productId");
   if (it == record.end() || !it->is_string()) return std::nullopt;
-  const std::int16_t row = StoreViewManager::orders.SidOfProduct(it->get<std::string>());
+  const StoreViewManager* store = StoreViewManager::Find();
+  const std::int16_t row = store ? store->orders.SidOfProduct(it->get<std::string>()) : 0;
   if (row == 0) return std::nullopt;
   return row;
 }

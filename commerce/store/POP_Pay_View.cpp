@@ -39,7 +39,7 @@ POP_Pay_Model::POP_Pay_Model(plat::Ref<POP_Pay_View> view) : m_view(std::move(vi
 
 void POP_Pay_Model::Refresh(const PayGoods& shown) {
   goods = shown;
-  StoreViewManager::orders.goods = shown;
+  if (StoreViewManager* store = StoreViewManager::Find()) store->orders.goods = shown;
   PayPriceProperty.set(centsFixedText(shown.price) + Corvane::UI::Localize("Yuan"));
   PayTitleProperty.set(Corvane::UI::Localize("Buy") + Corvane::UI::Localize(shown.name));
   PaymentList.SelectItem(0);

@@ -7,18 +7,8 @@
 
 namespace {
 
-// The row's price in cents. Least form until the goods row carries its price
-// (`free`); then the row's own field is read.
-template <class Row>
-std::int32_t rowPrice(const Row& row) {
-  if constexpr (requires { row.free; }) {
-    return static_cast<std::int32_t>(row.free);
-  } else {
-    return 0;
-  }
-}
-
-PayGoods fromRow(const Goods& row) { return PayGoods{row.sid, rowPrice(row), row.name}; }
+// The row's price is in cents (`free`).
+PayGoods fromRow(const Goods& row) { return PayGoods{row.sid, row.free, row.name}; }
 
 }  // namespace
 

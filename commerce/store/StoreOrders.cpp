@@ -48,17 +48,6 @@ void sendSizedOrder(std::uint8_t sub, std::int16_t sid, std::int32_t price) {
   SendGameRequest(kPurchase, sub, true, [&](ByteBuffer& b) { Corvane::Net::ProtoBody::write(b, order); });
 }
 
-// The product a cached goods sells. Least form until the goods row carries its
-// product (`productId`); then the row's own field is read.
-template <class Row>
-bool sellsProduct(const Row& row, const std::string& productId) {
-  if constexpr (requires { row.productId; }) {
-    return !productId.empty() && row.productId == productId;
-  } else {
-    return false;
-  }
-}
-
 }  // namespace
 
 StoreOrders::StoreOrders() = default;
@@ -236,13 +225,8 @@ std::string StoreOrders::cachedName(std::int16_t sid) const {
 std::int16_t StoreOrders::SidOfProduct(const std::string& productId) const {
   if (sources.sidOfProduct) return sources.sidOfProduct(productId);
   const StoreViewManager* store = StoreViewManager::Find();
-  if (!store) return 0;
-  for (const auto& [type, tab] : store->m_storeCache) {
-    for (const auto& row : tab) {
-      if (row && sellsProduct(*row, productId)) return row->sid;
-    }
-  }
-  return 0;
+  const std::shared_ptr<Goods> row = store ? store->GetBuyItem(productId) : nullptr;
+  return row ? row->sid : 0;
 }
 
 PendingPurchases StoreOrders::pending() const { return PendingPurchases(processPrefs()); }

@@ -61,6 +61,8 @@ void StoreViewManager::Initialize() {
   // Initialize runs inside every player snapshot read.
   isFirst = true;
   InitStore();
+  // Again after the shell's services or the host were replaced.
+  orders.Install();
 }
 
 void StoreViewManager::UnInitialize() { m_storeCache = {}; }
@@ -80,8 +82,9 @@ void StoreViewManager::RegistNetHandler() {
   on(6010, &StoreViewManager::FirstCharge);
   on(6031, &StoreViewManager::FirstChargeInfor);
   on(6030, &StoreViewManager::RECEIVE_FIRSTCHARGE_AWARD_RSP);
-  // The real-money orders' and grants' replies.
+  // The real-money orders' and grants' replies, and the overlay's order route.
   orders.RegistNetHandler();
+  orders.Install();
 }
 
 void StoreViewManager::InitStore() {

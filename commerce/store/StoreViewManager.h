@@ -126,8 +126,8 @@ class StoreViewManager final : public IManager {
   void FirstChargeInfor(Corvane::Net::ByteBuffer& buffer);
   void RECEIVE_FIRSTCHARGE_AWARD_RSP(Corvane::Net::ByteBuffer& buffer);
 
-  // The real-money orders, receipts and grants.
-  static inline StoreOrders orders;
+  // The real-money orders, receipts and grants; the manager owns them.
+  StoreOrders orders;
 
   static void ResetForTests();
 

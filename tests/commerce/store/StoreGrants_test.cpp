@@ -156,17 +156,16 @@ TEST(StoreGrants, OnlyTheLast256IdentifiersAreRemembered) {
 
 class GiftRig : public StoreOrdersRig {
  public:
-  GiftRig() {
-    auto tables = testing_support::blueprintTables();
+  // The defence's managers too, made with the store's; installDefenceForTests then adds their tables.
+  GiftRig() : StoreOrdersRig([] {
     InstallBlueMapManager();
+    InstallSCVManager();
+    InstallDefence();
+  }) {
+    auto tables = testing_support::blueprintTables();
     base_tests::installDefenceForTests(*tables, warnings, sounds);
     SampleFactoryComponent::setTables(tables);
-    if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
-      plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
-    }
-    addProbePanel("MainScreen", "Probe_View");
-    addProbePanel("POP_ExtractBlueprint", "Probe_View");
-    startManager();
+    startWithRevealProbe();
   }
   ~GiftRig() { GeneralManager::ResetForTests(); }
   // The reveal pop-ups opened so far.

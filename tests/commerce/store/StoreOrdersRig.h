@@ -12,14 +12,17 @@
 #include "commerce/store/POP_Pay_View.h"
 #include "commerce/store/StoreOrders.h"
 #include "commerce/store/StoreViewManager.h"
+#include "core/GeneralManager.h"
 #include "core/boot/GameComponent.h"
 #include "core/boot/Platform.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/iap/FakePurchaseService.h"
 #include "platform/sys/MemoryPrefs.h"
 #include "player/Player.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/BytesBuffer.h"
 #include "tests/support/HeardEvents.h"
+#include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/StoreOrderWire.h"
 #include "tests/support/UiRig.h"
@@ -40,7 +43,11 @@ class PaymentEvents : public testing_support::HeardEvents {
 
 class StoreOrdersRig : public testing_support::UiRig {
  public:
-  StoreOrdersRig() : UiRig(&StoreOrdersRig::resetOwn) {
+  // Registers more managers (before the managers are made); none: the store's alone.
+  using InstallMore = void (*)();
+
+  explicit StoreOrdersRig(InstallMore installMore = nullptr)
+      : UiRig(&StoreOrdersRig::resetOwn), orders(registeredOrders(installMore)) {
     processServices().prefs = prefs;
     plat::setCurrentHost(host);
     plat::iap::setCurrentPurchaseService(service);
@@ -64,12 +71,31 @@ class StoreOrdersRig : public testing_support::UiRig {
 
   static void resetOwn() {
     Player::player.reset();
-    StoreViewManager::orders.ResetForTests();
+    GeneralManager::ResetForTests();
     StoreViewManager::ResetForTests();
     GameCenterManager::ResetForTests();
     GameFramwork::Platform::Use(GameFramwork::Platform::Run::Android);
     GameComponent::AccountPLATFORM_TYPE = AccountPlatform::Brightmoor;
     GameComponent::isQuick = false;
+  }
+
+  // The store manager registered as the client registers it; its orders.
+  static StoreOrders& registeredOrders(InstallMore installMore) {
+    StoreViewManager::Install();
+    if (installMore) installMore();
+    GeneralManager::InitManager();
+    GeneralManager::RegistNetHandler();
+    return GeneralManager::GetManager<StoreViewManager>().orders;
+  }
+
+  // The panel manager started on a probe main screen, the blueprint reveal a probe too.
+  void startWithRevealProbe() {
+    if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
+      plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
+    }
+    addProbePanel("MainScreen", "Probe_View");
+    addProbePanel("POP_ExtractBlueprint", "Probe_View");
+    startManager();
   }
 
   // "method:argument" of each host call, then forgotten.
@@ -88,7 +114,8 @@ class StoreOrdersRig : public testing_support::UiRig {
   std::shared_ptr<plat::DesktopHost> host = std::make_shared<plat::DesktopHost>();
   std::shared_ptr<plat::iap::FakePurchaseService> service = std::make_shared<plat::iap::FakePurchaseService>();
   testing_support::RequestRecorder requests;
-  StoreOrders& orders = StoreViewManager::orders;
+  // The registered store manager's orders.
+  StoreOrders& orders;
   std::unique_ptr<PaymentEvents> events;
   std::int64_t now = 1'000'000;
 };

@@ -4,6 +4,7 @@
 // 500 crystal; requests recorded, host calls recorded, the store's events heard.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -26,6 +27,8 @@
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/StoreWire.h"
 #include "tests/support/UiRig.h"
+#include "ui/shell/Dialog_View.h"
+#include "ui/shell/UITopManager.h"
 
 namespace store_tests {
 
@@ -50,6 +53,30 @@ class StoreEvents : public testing_support::HeardEvents {
   }
 };
 
+// The text of the dialog shown since the last look (then forgotten), its
+// confirm run when asked; "" when none showed.
+inline std::string confirmDialog(bool run = true) {
+  Dialog_View* dialog = Corvane::UI::UITopManager::DialogView();
+  if (!dialog || !dialog->model) return {};
+  const std::string text = dialog->model->Msg();
+  dialog->model->Msg({});
+  auto action = std::exchange(dialog->model->action, {});
+  if (run && action) action();
+  return text;
+}
+
+// A command centre with caps of 1000 metal and 500 crystal, and 1000 coin.
+inline void giveStoreCaps(Player& player) {
+  auto buildings = std::make_shared<Player::BuildingMap>();
+  auto center = std::make_shared<CenterBuilding>();
+  center->type = Player::BLD_COMMAND_CENTER;
+  center->metalCap = 1000;
+  center->crystalCap = 500;
+  (*buildings)[Player::BLD_COMMAND_CENTER] = center;
+  player.Buildings(buildings);
+  player.Coin(1000);
+}
+
 class StoreRig : public testing_support::UiRig {
  public:
   StoreRig() : UiRig(&StoreRig::resetStore) {
@@ -63,14 +90,7 @@ class StoreRig : public testing_support::UiRig {
     host = std::make_shared<plat::DesktopHost>();
     plat::setCurrentHost(host);
     Player::player = std::make_shared<Player>();
-    auto buildings = std::make_shared<Player::BuildingMap>();
-    auto center = std::make_shared<CenterBuilding>();
-    center->type = Player::BLD_COMMAND_CENTER;
-    center->metalCap = 1000;
-    center->crystalCap = 500;
-    (*buildings)[Player::BLD_COMMAND_CENTER] = center;
-    Player::player->Buildings(buildings);
-    Player::player->Coin(1000);
+    giveStoreCaps(*Player::player);
     requests.install();
     StoreViewManager::Install();
     GeneralManager::InitManager();

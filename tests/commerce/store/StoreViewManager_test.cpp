@@ -61,17 +61,7 @@ class StoreManagerTest : public ::testing::Test {
             const Proto::GoodsInfoList& infos = {}) {
     rig.reply(1293, testing_support::shopRefresh(rows, sums, infos));
   }
-  // The text of the dialog shown since the last look (then forgotten), its
-  // confirm run when asked; "" when none showed.
-  std::string confirmDialog(bool run = true) {
-    Dialog_View* dialog = Corvane::UI::UITopManager::DialogView();
-    if (!dialog || !dialog->model) return {};
-    const std::string text = dialog->model->Msg();
-    dialog->model->Msg({});
-    auto action = std::exchange(dialog->model->action, {});
-    if (run && action) action();
-    return text;
-  }
+  static std::string confirmDialog(bool run = true) { return store_tests::confirmDialog(run); }
 
   StoreRig rig;
   StoreEvents events;

@@ -1,0 +1,107 @@
+#include "tests/support/StoreScript.h"
+
+#include "tests/support/ScriptPayloads.h"
+#include "tests/support/StoreOrderWire.h"
+#include "tests/support/StoreWire.h"
+
+namespace testing_support {
+
+namespace {
+
+std::vector<std::uint8_t> payload(std::int16_t id, const Bytes& body) {
+  Bytes b;
+  b.i16(id).append(body.data());
+  return b.data();
+}
+
+GoodsWire goodsOf(std::int16_t sid, const char* name, std::int8_t type, std::int8_t subType, std::int32_t sortId) {
+  GoodsWire g;
+  g.sid = sid;
+  g.name = name;
+  g.type = type;
+  g.subType = subType;
+  g.sortId = sortId;
+  return g;
+}
+
+// The goods row id of a store or order request (after its main and sub ids); 0 when shorter.
+std::int16_t requestedRow(const ServerRequest& request) {
+  if (request.payload.size() < 5) return 0;
+  return static_cast<std::int16_t>(request.payload[3] | (request.payload[4] << 8));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> StoreScript::storeState() {
+  GoodsWire gems = goodsOf(kGems, "goods_gems", 1, 0, 1);
+  gems.isNew = true;
+  gems.getCoin = 60;
+  gems.free = kGemsPrice;
+  GoodsWire card = goodsOf(kMonthCard, "goods_month_card", 1, 14, 2);
+  card.directSid = "1";
+  card.free = 3000;
+  card.remainTime = 0;
+  GoodsWire metal = goodsOf(kMetal, "goods_metal", 2, 1, 1);
+  metal.buyValue = 0.5f;
+  GoodsWire worker = goodsOf(kWorker, "goods_worker_rmb", 3, 16, 2);
+  worker.free = kWorkerPrice;
+  worker.productIdStr = std::string("30_2_w,") + kWorkerProduct;
+  GoodsWire gift = goodsOf(kGift, "goods_gift", 3, 16, 3);
+  gift.free = kGiftPrice;
+  gift.productIdStr = std::string("30_1_g,") + kGiftProduct;
+  return payload(1293, shopRefresh({card, gems, metal, worker, gift}));
+}
+
+std::vector<std::uint8_t> StoreScript::metalBought() {
+  Bytes b;
+  b.b(true).i32(940).i32(500).i32(0);
+  return payload(1073, b);
+}
+
+std::vector<std::uint8_t> StoreScript::weChatOrder() {
+  return payload(2053, orderCreated(true, kWeChatParameters, kWeChatOrder));
+}
+
+std::vector<std::uint8_t> StoreScript::platformOrder(std::int16_t sid) {
+  Bytes b;
+  if (sid == kWorker) {
+    b.b(true).text(kWorkerProduct);
+  } else if (sid == kGift) {
+    b.b(true).text(kGiftProduct);
+  } else {
+    b.b(false).text("notFindCommodity");
+  }
+  return payload(2071, b);
+}
+
+std::vector<std::uint8_t> StoreScript::weChatGrant() {
+  return payload(1011, coinGrant(GrantWire{.id = kWeChatOrder, .sid = kGems, .price = kGemsPrice, .payType = 2},
+                                 1000));
+}
+
+std::vector<std::uint8_t> StoreScript::workerGrant() {
+  return payload(1188, testing_support::workerGrant(
+                           GrantWire{.id = "GPA.0001", .sid = kWorker, .price = kWorkerPrice, .payType = 0}, 3, 1,
+                           1000));
+}
+
+std::vector<std::uint8_t> StoreScript::giftGrant() {
+  GiftWire gift;
+  gift.blueprints = {{.sid = kGiftBlueprint, .uid = 11}};
+  return payload(1292, testing_support::giftGrant(
+                           true, GrantWire{.id = kIosReceipt, .sid = kGift, .price = kGiftPrice, .payType = 0}, gift));
+}
+
+void StoreScript::install(ScriptedServer& server) {
+  server.onFrames(3018, 19, {framedPayload(storeState())});
+  server.onFrames(3018, 18, {framedPayload(storeState())});
+  server.onFrames(3018, 1, {framedPayload(metalBought())});
+  server.onFrames(3007, 6, {framedPayload(weChatOrder())});
+  server.on(3007, 16, [](const ServerRequest& request) {
+    return std::vector<Frame>{framedPayload(platformOrder(requestedRow(request)))};
+  });
+  server.onFrames(3007, 5, {framedPayload(workerGrant())});
+  server.onFrames(3007, 4, {framedPayload(giftGrant())});
+}
+
+}  // namespace testing_support
