@@ -122,6 +122,8 @@ StoreOrders::GrantHead StoreOrders::readGrantHead(ByteBuffer& b) {
 }
 
 bool StoreOrders::repeated(const GrantHead& head, const char* reply) {
+  // Every grant reply, granted, refused or repeated, ends the dormant re-send.
+  Stop_reSend();
   if (head.id.empty()) return false;
   if (std::find(applied_.begin(), applied_.end(), head.id) == applied_.end()) return false;
   plat::log::warning(std::string(reply) + ": grant already applied (goods " + std::to_string(head.sid) + ", " +

@@ -82,12 +82,14 @@ void StoreOrders::RegistNetHandler() {
 void StoreOrders::UnInitialize() {
   goods.reset();
   WatchInRmbPay(false);
+  Stop_reSend();
 }
 
 void StoreOrders::ResetForTests() {
   sources = {};
   goods.reset();
   inRmbPayTimer_.reset();
+  reSendTimer_.reset();
   applied_.clear();
 }
 
@@ -176,9 +178,38 @@ void StoreOrders::OnStoreState() {
   for (const std::string& dropped : list.DropExpired(now())) {
     plat::log::warning("pending order older than a day dropped (" + shortHash(dropped) + ")");
   }
-  for (const std::string& entry : list.Entries()) {
-    if (PendingPurchases::IsReceipt(entry)) SendIOSReceipt(entry);
+  sendPendingReceipts();
+}
+
+bool StoreOrders::sendPendingReceipts() {
+  bool sent = false;
+  for (const std::string& entry : pending().Entries()) {
+    if (!PendingPurchases::IsReceipt(entry)) continue;
+    SendIOSReceipt(entry);
+    sent = true;
   }
+  return sent;
+}
+
+void StoreOrders::Start_reSend() {
+  if (reSendTimer_) return;
+  reSendRound_ = 0;
+  scheduleReSend();
+}
+
+void StoreOrders::Stop_reSend() {
+  if (reSendTimer_) TimeEventManager::Instance().removeTimeEvent(reSendTimer_);
+  reSendTimer_.reset();
+}
+
+void StoreOrders::scheduleReSend() {
+  const float delay = static_cast<float>(1 << reSendRound_);
+  reSendTimer_ = TimeEventManager::Instance().DelyAction(delay, [weak = std::weak_ptr<int>(alive_), this] {
+    if (!weak.lock()) return;
+    reSendTimer_.reset();
+    ++reSendRound_;
+    if (sendPendingReceipts() && reSendRound_ < kReSendRounds) scheduleReSend();
+  });
 }
 
 void StoreOrders::OnResume() {

@@ -82,6 +82,16 @@ class StoreOrders {
   // A return from the background with purchases pending and the line up.
   void OnResume();
 
+  // The dormant re-send the store screen runs while it is shown: the pending
+  // receipts sent again 1, 2, 4, 8 and 16 s apart, at most kReSendRounds times.
+  // It ends on any grant reply (granted or refused), on Stop_reSend (the screen
+  // hidden), after the last round or once nothing is pending, and forgets its
+  // timer when it ends. Starting while it runs changes nothing.
+  static constexpr int kReSendRounds = 5;
+  void Start_reSend();
+  void Stop_reSend();
+  bool ReSending() const { return reSendTimer_ != nullptr; }
+
   // Order replies.
   void RECHARGE_WECHAT_UNIFIEDORDER(Corvane::Net::ByteBuffer& b);
   void ALIPAY_RSP(Corvane::Net::ByteBuffer& b);
@@ -130,6 +140,9 @@ class StoreOrders {
   // applied, the payment mark cleared and a refusal shown; the grant's success.
   bool settle(const GrantHead& head, const char* reply, const std::string& refusal);
   void endInRmbPay();
+  // One receipt sent per pending iOS entry; false when none is pending.
+  bool sendPendingReceipts();
+  void scheduleReSend();
   void orderCreated(Corvane::Net::ByteBuffer& b, const char* method, const char* channel);
   std::int64_t now() const;
   std::string cachedName(std::int16_t sid) const;
@@ -137,5 +150,7 @@ class StoreOrders {
 
   std::deque<std::string> applied_;
   std::shared_ptr<DelyEvent> inRmbPayTimer_;
+  std::shared_ptr<DelyEvent> reSendTimer_;
+  int reSendRound_ = 0;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

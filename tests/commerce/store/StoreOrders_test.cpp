@@ -247,3 +247,51 @@ TEST(StoreOrders, AStoreStateResendsEachReceiptAndDropsStaleOrders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StoreOrders, TheDormantReSendSendsFiveTimesAtDoublingGaps) {
+  StoreOrdersRig rig;
+  rig.prefs->SetString("PURCHASE_ORDER", "pidA,r1&order-1");
+  rig.orders.Start_reSend();
+  rig.orders.Start_reSend();
+  EXPECT_EQ(rig.requests.count(3007, 4), 0u) << "nothing before the first second";
+  rig.advance(1.1f);
+  EXPECT_EQ(rig.requests.count(3007, 4), 1u) << "one receipt per pending receipt, one re-send running";
+  std::size_t sent = 1;
+  for (float gap : {2.0f, 4.0f, 8.0f, 16.0f}) {
+    rig.advance(gap * 0.9f);
+    EXPECT_EQ(rig.requests.count(3007, 4), sent) << "not before " << gap << " s";
+    rig.advance(gap * 0.1f + 0.05f);
+    EXPECT_EQ(rig.requests.count(3007, 4), ++sent) << "after " << gap << " s";
+  }
+  rig.advance(60.0f);
+  EXPECT_EQ(rig.requests.count(3007, 4), 5u) << "at most five times";
+  EXPECT_FALSE(rig.orders.ReSending()) << "its timer forgotten";
+}
+
+TEST(StoreOrders, TheDormantReSendEndsOnAGrantOnHideAndWithNothingPending) {
+  StoreOrdersRig rig;
+  rig.prefs->SetString("PURCHASE_ORDER", "pidA,r1");
+  rig.orders.Start_reSend();
+  rig.advance(1.1f);
+  ASSERT_EQ(rig.requests.count(3007, 4), 1u);
+  auto refused = over(testing_support::coinGrant(testing_support::GrantWire{.id = "other", .success = false}, 0, "no"));
+  rig.orders.PURCHASE_RSP(refused);
+  EXPECT_FALSE(rig.orders.ReSending()) << "a refusal ends it";
+  rig.advance(40.0f);
+  EXPECT_EQ(rig.requests.count(3007, 4), 1u);
+
+  rig.orders.Start_reSend();
+  rig.orders.Stop_reSend();
+  rig.advance(40.0f);
+  EXPECT_EQ(rig.requests.count(3007, 4), 1u) << "hidden before its first second";
+
+  rig.prefs->SetString("PURCHASE_ORDER", "order-1");
+  rig.orders.Start_reSend();
+  rig.advance(1.1f);
+  EXPECT_FALSE(rig.orders.ReSending()) << "no receipt pending: it ends";
+  EXPECT_EQ(rig.requests.count(3007, 4), 1u);
+}
+
+}  // namespace
