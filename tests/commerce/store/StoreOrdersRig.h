@@ -76,6 +76,7 @@ class StoreOrdersRig : public testing_support::UiRig {
     GameCenterManager::ResetForTests();
     GameFramwork::Platform::Use(GameFramwork::Platform::Run::Android);
     GameComponent::AccountPLATFORM_TYPE = AccountPlatform::Brightmoor;
+    GameComponent::PLATFORM_TYPE = Platform::Android;
     GameComponent::isQuick = false;
   }
 

@@ -5,7 +5,7 @@
 // is a probe main screen (the blueprint reveal a probe too), and a stand-in game
 // server playing the store script for the player "me", reached by the loopback road
 // client. After login the player holds 1000 coin, caps of 1000 metal and 500
-// crystal, two of three workers. Android on the overseas channel. Main thread only.
+// crystal, two workers. Android on a plain channel. Main thread only.
 #include <memory>
 #include <string>
 
@@ -39,13 +39,12 @@ class StoreRoadRig : public StoreOrdersRig {
     SampleFactoryComponent::setTables(tables);
     startWithRevealProbe();
     road.manager = manager;
-    GameComponent::AccountPLATFORM_TYPE = AccountPlatform::haiwai;
     GameComponent::PLATFORM_TYPE = Platform::Android;
     Script::install(server);
   }
   ~StoreRoadRig() {
     road.close();
-    GeneralManager::ResetForTests();
+    SCVManager::ResetForTests();
   }
 
   // Logs in and gives the player the store's caps and workers; false when the login failed.

@@ -113,8 +113,8 @@ TEST_F(StoreRoadTest, WeChatPlatformStoreAndPurchaseServiceRoads) {
 }
 
 TEST_F(StoreRoadTest, AResumeWithAnOrderPendingAsksTheStoreState) {
+  step("store state", {"3018/19"}, {1293}, [] { StoreViewManager::SendRefreshStore(); });
   step("WeChat order", {"3007/6"}, {2053}, [this] {
-    step("store state", {"3018/19"}, {1293}, [] { StoreViewManager::SendRefreshStore(); });
     payFor(Script::kGems);
     ASSERT_NE(rig.payPopup(), nullptr);
     rig.payPopup()->Pay();
