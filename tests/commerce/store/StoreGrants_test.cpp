@@ -10,6 +10,7 @@
 #include "core/GeneralManager.h"
 #include "tests/base/turrets/DefenceInstall.h"
 #include "tests/commerce/store/StoreOrdersRig.h"
+#include "tests/commerce/store/StoreRoadRig.h"
 #include "tests/support/BlueprintTables.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/ProbeView.h"
@@ -157,11 +158,7 @@ TEST(StoreGrants, OnlyTheLast256IdentifiersAreRemembered) {
 class GiftRig : public StoreOrdersRig {
  public:
   // The defence's managers too, made with the store's; installDefenceForTests then adds their tables.
-  GiftRig() : StoreOrdersRig([] {
-    InstallBlueMapManager();
-    InstallSCVManager();
-    InstallDefence();
-  }) {
+  GiftRig() : StoreOrdersRig(&commerce_tests::installGiftManagers) {
     auto tables = testing_support::blueprintTables();
     base_tests::installDefenceForTests(*tables, warnings, sounds);
     SampleFactoryComponent::setTables(tables);

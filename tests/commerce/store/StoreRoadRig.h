@@ -11,6 +11,7 @@
 
 #include "base/blueprints/BlueMapManager.h"
 #include "base/workers/SCVManager.h"
+#include "tests/base/turrets/DefenceInstall.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "tests/commerce/store/StoreOrdersRig.h"
 #include "tests/commerce/store/StoreRig.h"
@@ -22,12 +23,20 @@
 
 namespace commerce_tests {
 
+// The managers a gift grant files into (blueprints, workers, turrets and guards).
+inline void installGiftManagers() {
+  InstallBlueMapManager();
+  InstallSCVManager();
+  InstallDefence();
+}
+
 class StoreRoadRig : public StoreOrdersRig {
  public:
   using Script = testing_support::StoreScript;
 
-  StoreRoadRig() : StoreOrdersRig([] { InstallBlueMapManager(); }) {
+  StoreRoadRig() : StoreOrdersRig(&installGiftManagers) {
     auto tables = testing_support::blueprintTables();
+    base_tests::installDefenceForTests(*tables, warnings, sounds);
     tables->goodsSample = testing_support::readFixtureRows<Goods>("sample.goods.xml", "package");
     for (const auto& [sid, name] : {std::pair<std::int16_t, const char*>{Script::kGems, "goods_gems"},
                                     std::pair<std::int16_t, const char*>{Script::kGift, "goods_gift"}}) {
@@ -65,6 +74,7 @@ class StoreRoadRig : public StoreOrdersRig {
     return nullptr;
   }
 
+  std::vector<std::string> warnings, sounds;
   testing_support::FakeGameServer server{snapshot()};
   testing_support::LoopbackRoad road{server, [this] { frame(); }};
 

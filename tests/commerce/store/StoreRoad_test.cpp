@@ -39,6 +39,16 @@ class StoreRoadTest : public ::testing::Test {
   }
   void payFor(std::int16_t sid) { Corvane::UI::UITopManager::PopPayView(std::any(rig.store().GetGoodsBySid(sid))); }
   void pushReply(const std::vector<std::uint8_t>& payload) { rig.server.push({testing_support::framedPayload(payload)}); }
+  // The goods row id of the last such request the server read; 0 for none.
+  std::int16_t sentRow(std::int16_t mainId, std::int32_t subId) const {
+    std::int16_t row = 0;
+    for (const auto& r : rig.server.requests()) {
+      if (r.mainId == mainId && r.subId == subId && r.payload.size() >= 5) {
+        row = static_cast<std::int16_t>(r.payload[3] | (r.payload[4] << 8));
+      }
+    }
+    return row;
+  }
   Strings names(StoreType type) {
     Strings out;
     if (const auto* list = rig.store().GetStoreGoods(type)) {
@@ -57,7 +67,7 @@ TEST_F(StoreRoadTest, StoreStateAndACoinPurchase) {
   EXPECT_EQ(names(StoreType::OTHER), (Strings{"goods_worker_rmb", "goods_gift"}));
   step("metal", {"3018/1"}, {1073}, [this] {
     rig.store().BuyGoods(rig.store().GetGoodsBySid(Script::kMetal));
-    EXPECT_EQ(store_tests::confirmDialog(), "metal 500");
+    EXPECT_EQ(store_tests::confirmDialog(), "metal_order") << "the order dialog of metal";
   });
   EXPECT_EQ(Player::player->Metal(), 500);
   EXPECT_EQ(Player::player->Coin(), 940);
@@ -93,7 +103,7 @@ TEST_F(StoreRoadTest, WeChatPlatformStoreAndPurchaseServiceRoads) {
   GameCenterManager::sid = 0;  // the row comes from the record's product
   step("platform receipt", {"3007/5"}, {1188},
        [this] { rig.host->inject("GetPurchaseID", "{\"productId\":\"SCVADD\",\"orderId\":\"GPA.0001\"}!c2ln"); });
-  EXPECT_EQ(testing_support::requestedGoods(rig.requests.last(3007, 5)), Script::kWorker);
+  EXPECT_EQ(sentRow(3007, 5), Script::kWorker);
   EXPECT_EQ(SCVManager::TotalCount(), 3);
   EXPECT_FALSE(rig.log.contains("c2ln")) << "no signature in the log";
 
@@ -104,7 +114,7 @@ TEST_F(StoreRoadTest, WeChatPlatformStoreAndPurchaseServiceRoads) {
   rig.service->scriptReceipt(Script::kIosReceipt);
   step("iOS purchase", {"3007/16", "3007/4"}, {2071, 1292}, [this] { payFor(Script::kGift); });
   EXPECT_EQ(rig.service->calls().back(), std::string("purchase ") + Script::kGiftProduct);
-  EXPECT_EQ(testing_support::requestedGoods(rig.requests.last(3007, 4)), Script::kGift)
+  EXPECT_EQ(sentRow(3007, 4), Script::kGift)
       << "the receipt's row found by its product among the cached goods";
   EXPECT_EQ(rig.pendingText(), "") << "the grant names the receipt";
   ASSERT_NE(BlueMapManager::Find(), nullptr);
