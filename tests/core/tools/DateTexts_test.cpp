@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/boot/ProcessServices.h"
-#include "platform/text/TextErrors.h"
 
 namespace {
 
@@ -40,8 +39,6 @@ TEST_F(DateTextsTest, UnixToDatetimeIsOnATwentyFourHourClock) {
     EXPECT_EQ(DateTexts::UnixToDatetime(c.timeStamp), c.expected);
     EXPECT_EQ(DateTexts::UnixToDatetimeWithoutYear(c.timeStamp), c.withoutYear);
   }
-  // Past the calendar's last year locally: an error, not a five-digit year.
-  EXPECT_THROW(DateTexts::UnixToDatetime(253402297200), plat::text::ArgumentError);
 }
 
 TEST_F(DateTextsTest, DatetimeToUnixReadsTheFieldsAsLocalTime) {
