@@ -7,6 +7,7 @@
 #include "core/contents/GameContents.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/timer/TimeEventManager.h"
+#include "platform/text/DateTimeFormat.h"
 #include "player/PlayerServices.h"
 
 std::shared_ptr<Player> Player::player;
@@ -240,10 +241,27 @@ std::string Player::getTime(std::int32_t seconds) {
 
 std::string Player::getRemainTime(std::int32_t seconds) {
   const auto d = getData(seconds);
-  if (d[0] >= 1) return fmt::format("{}{}{}{}", d[0], localize("day"), d[1], localize("hours"));
-  if (d[1] >= 1) return fmt::format("{}{}{}{}", d[1], localize("hours"), d[2], localize("minute"));
-  if (d[2] >= 1) return fmt::format("{}{}{}{}", d[2], localize("minute"), d[3], localize("second"));
-  return fmt::format("{}{}", d[3], localize("second"));
+  // Appended piece by piece: countdown rows are set by the thousand.
+  std::string text;
+  text.reserve(24);
+  const auto part = [&text](std::int32_t value, const std::string& unit) {
+    plat::text::appendPadded(text, value, 1);
+    text += localize(unit);
+  };
+  static const std::string day = "day", hours = "hours", minute = "minute", second = "second";
+  if (d[0] >= 1) {
+    part(d[0], day);
+    part(d[1], hours);
+  } else if (d[1] >= 1) {
+    part(d[1], hours);
+    part(d[2], minute);
+  } else if (d[2] >= 1) {
+    part(d[2], minute);
+    part(d[3], second);
+  } else {
+    part(d[3], second);
+  }
+  return text;
 }
 
 std::string Player::getShopTime(std::int32_t seconds) {

@@ -24,7 +24,24 @@ int offsetMinutesAt(std::int64_t unixSeconds) {
 }  // namespace
 
 std::string DateTexts::UnixToDatetime(std::int64_t timeStamp) {
-  return plat::text::toText(plat::text::DateTime::FromUnixSeconds(timeStamp, offsetMinutesAt(timeStamp)), kDateTimeFormat);
+  const plat::text::DateTime t = plat::text::DateTime::FromUnixSeconds(timeStamp, offsetMinutesAt(timeStamp));
+  // Out of the calendar's range the general formatter reports the error.
+  if (!t.IsValid()) return plat::text::toText(t, kDateTimeFormat);
+  // kDateTimeFormat written out: rows of dates are shown by the thousand.
+  std::string text;
+  text.reserve(20);
+  plat::text::appendPadded(text, t.month, 1);
+  text += '/';
+  plat::text::appendPadded(text, t.day, 1);
+  text += '/';
+  plat::text::appendPadded(text, t.year, 4);
+  text += ' ';
+  plat::text::appendPadded(text, t.hour, 1);
+  text += ':';
+  plat::text::appendPadded(text, t.minute, 2);
+  text += ':';
+  plat::text::appendPadded(text, t.second, 2);
+  return text;
 }
 
 std::string DateTexts::UnixToDatetimeWithoutYear(std::int64_t timeStamp) {

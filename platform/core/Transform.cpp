@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TransformStep.h"
 
 namespace plat {
 namespace {
@@ -17,9 +18,13 @@ Vector3 Transform::TransformPoint(const Vector3& point) const {
 
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
   const Transform* up = parent();
-  Vector3 inParent = up ? up->InverseTransformPoint(point) : point;
-  Vector3 unrotated = Quaternion::Inverse(localRotation_) * (inParent - localPosition_);
-  Vector3 inverseScale{inverseOrZero(localScale_.x), inverseOrZero(localScale_.y), inverseOrZero(localScale_.z)};
+  return InverseTransformFromParent(*this, up ? up->InverseTransformPoint(point) : point);
+}
+
+Vector3 InverseTransformFromParent(const Transform& transform, const Vector3& inParent) {
+  const Vector3& scale = transform.localScale();
+  Vector3 unrotated = Quaternion::Inverse(transform.localRotation()) * (inParent - transform.localPosition());
+  Vector3 inverseScale{inverseOrZero(scale.x), inverseOrZero(scale.y), inverseOrZero(scale.z)};
   return Vector3::Scale(inverseScale, unrotated);
 }
 

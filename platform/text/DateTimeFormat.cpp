@@ -1,5 +1,6 @@
 #include "platform/text/DateTimeFormat.h"
 
+#include <charconv>
 #include <cstdlib>
 
 #include "platform/text/TextErrors.h"
@@ -26,11 +27,7 @@ std::size_t repeatCount(std::string_view f, std::size_t i) {
   return n;
 }
 
-void appendDigits(std::string& out, long long value, std::size_t minDigits) {
-  const std::string digits = std::to_string(value);
-  if (digits.size() < minDigits) out.append(minDigits - digits.size(), '0');
-  out += digits;
-}
+void appendDigits(std::string& out, long long value, std::size_t minDigits) { appendPadded(out, value, minDigits); }
 
 void appendOffset(std::string& out, int offsetMinutes, std::size_t tokenLen) {
   out.push_back(offsetMinutes < 0 ? '-' : '+');
@@ -151,6 +148,7 @@ std::size_t appendToken(std::string& out, const DateTime& t, std::string_view f,
 
 std::string formatCustom(const DateTime& t, std::string_view f) {
   std::string out;
+  out.reserve(f.size() + 8);
   for (std::size_t i = 0; i < f.size();) i += appendToken(out, t, f, i);
   return out;
 }
@@ -181,6 +179,14 @@ std::string_view standardPattern(char c) {
 }
 
 }  // namespace
+
+void appendPadded(std::string& out, long long value, std::size_t minDigits) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const auto size = static_cast<std::size_t>(end - digits);
+  if (size < minDigits) out.append(minDigits - size, '0');
+  out.append(digits, size);
+}
 
 std::string toText(const DateTime& value, std::string_view format) {
   if (!value.IsValid()) throw ArgumentError("The date and time are not a valid calendar value.");

@@ -21,4 +21,8 @@ namespace plat::text {
 
 std::string toText(const DateTime& value, std::string_view format = {});
 
+// Appends value in decimal, zeros in front until it is minDigits characters long
+// (as the custom formats write their numbers).
+void appendPadded(std::string& out, long long value, std::size_t minDigits);
+
 }  // namespace plat::text

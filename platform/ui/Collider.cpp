@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/ColliderBox.h"
 #include "platform/ui/Widget.h"
 
 namespace plat::ui {
@@ -26,9 +27,12 @@ Vector3 Collider::effectiveSize() const {
 }
 
 bool Collider::Contains(const Vector3& worldPoint) const {
-  const Vector3 local = transform().InverseTransformPoint(worldPoint);
-  const Vector3 c = effectiveCenter();
-  const Vector3 s = effectiveSize();
+  return ContainsLocalPoint(*this, transform().InverseTransformPoint(worldPoint));
+}
+
+bool ContainsLocalPoint(const Collider& collider, const Vector3& local) {
+  const Vector3 c = collider.effectiveCenter();
+  const Vector3 s = collider.effectiveSize();
   return std::fabs(local.x - c.x) <= s.x * 0.5f && std::fabs(local.y - c.y) <= s.y * 0.5f;
 }
 

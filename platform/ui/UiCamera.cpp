@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TransformStep.h"
 #include "platform/ui/Collider.h"
+#include "platform/ui/ColliderBox.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiEventDelivery.h"
@@ -48,6 +51,70 @@ bool widgetDepth(const GameObject& object, int& depth) {
   return found;
 }
 
+// One cast's walk over the objects active in the hierarchy, in the order of the
+// engine's own search (active scene, then the persistent one; depth first). The
+// point is carried down into each object's local space once a cast, only along
+// the paths that lead to colliders, rather than from the root for each collider.
+class ColliderCast {
+ public:
+  ColliderCast(const UiCamera& camera, const Vector3& world) : camera_(camera), world_(world) {}
+
+  std::vector<UiHit> run(const Engine& engine) {
+    const SceneManager& scenes = engine.scenes();
+    for (const Scene* scene : {&scenes.activeScene(), &scenes.persistentScene()}) {
+      for (GameObject* root : scene->GetRootObjects()) visit(*root);
+    }
+    return std::move(hits_);
+  }
+
+ private:
+  struct Step {
+    const Transform* transform;
+    bool chained;  // every transform up to here has the walk's parent as its parent
+    bool known = false;
+    Vector3 local;
+  };
+
+  void visit(GameObject& object) {
+    if (object.destroying() || !object.activeInHierarchy()) return;
+    const Transform& transform = object.transform();
+    const Transform* expectedParent = path_.empty() ? nullptr : path_.back().transform;
+    const bool chained = transform.parent() == expectedParent && (path_.empty() || path_.back().chained);
+    path_.push_back({&transform, chained, false, {}});
+    for (Collider* collider : object.GetComponents<Collider>()) test(*collider, object);
+    for (std::size_t i = 0; i < object.childCount(); ++i) visit(*object.GetChild(i));
+    path_.pop_back();
+  }
+
+  const Vector3& localPoint(std::size_t depth) {
+    Step& step = path_[depth];
+    if (!step.known) {
+      step.local = InverseTransformFromParent(*step.transform, depth == 0 ? world_ : localPoint(depth - 1));
+      step.known = true;
+    }
+    return step.local;
+  }
+
+  void test(Collider& collider, GameObject& object) {
+    if (!collider.isActiveAndEnabled() || !camera_.takesEventsOn(object.layer())) return;
+    const bool inside =
+        path_.back().chained ? ContainsLocalPoint(collider, localPoint(path_.size() - 1)) : collider.Contains(world_);
+    if (!inside || !Panel::IsVisibleThroughPanels(object, world_)) return;
+    UiHit hit;
+    hit.object = &object;
+    hit.collider = &collider;
+    hit.point = world_;
+    if (const Panel* panel = Panel::Find(object)) hit.panelDepth = panel->depth;
+    widgetDepth(object, hit.widgetDepth);
+    hits_.push_back(hit);
+  }
+
+  const UiCamera& camera_;
+  const Vector3 world_;
+  std::vector<Step> path_;
+  std::vector<UiHit> hits_;
+};
+
 }  // namespace
 
 bool UiCamera::showsLayer(int layer) const { return cullingMask == -1 || inMask(cullingMask, layer); }
@@ -84,19 +151,7 @@ Vector3 UiCamera::ScreenToWorldPoint(const Vector3& screen) const {
 std::vector<UiHit> UiCamera::RaycastAll(Vector2 screenPoint) const {
   std::vector<UiHit> hits;
   if (!isActiveAndEnabled()) return hits;
-  const Vector3 world = ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
-  for (Collider* collider : engine().FindObjectsOfType<Collider>()) {
-    GameObject& object = collider->gameObject();
-    if (!collider->isActiveAndEnabled() || !takesEventsOn(object.layer())) continue;
-    if (!collider->Contains(world) || !Panel::IsVisibleThroughPanels(object, world)) continue;
-    UiHit hit;
-    hit.object = &object;
-    hit.collider = collider;
-    hit.point = world;
-    if (const Panel* panel = Panel::Find(object)) hit.panelDepth = panel->depth;
-    widgetDepth(object, hit.widgetDepth);
-    hits.push_back(hit);
-  }
+  hits = ColliderCast(*this, ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f})).run(engine());
   // Front first; of equal depth, the one later in the hierarchy (drawn on top).
   std::reverse(hits.begin(), hits.end());
   std::stable_sort(hits.begin(), hits.end(), [](const UiHit& a, const UiHit& b) {

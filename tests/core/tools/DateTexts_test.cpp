@@ -32,6 +32,7 @@ TEST_F(DateTextsTest, UnixToDatetimeIsOnATwentyFourHourClock) {
       {1704193200, "1/2/2024 12:00:00", "1/2 12:00:00"},
       {1720000000, "7/3/2024 11:46:40", "7/3 11:46:40"},     // summer: two hours east
       {0, "1/1/1970 1:00:00", "1/1 1:00:00"},
+      {-30641676891, "1/2/0999 0:05:09", "1/2 0:05:09"},  // the year always has four digits
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.timeStamp);
