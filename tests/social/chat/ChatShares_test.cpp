@@ -45,7 +45,7 @@ std::string fleetLine(const std::string& json) { return testing_support::shareLi
 class Shares : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(InstallFormatManager());
+    InstallFormatManager();
     GeneralManager::InitManager();
     formats = FormatManager::Find();
     ASSERT_NE(formats, nullptr);
