@@ -114,7 +114,7 @@ std::vector<std::uint8_t> RankScript::zoneChange() {
 
 std::vector<std::uint8_t> RankScript::arenaSeason() {
   Bytes out;
-  out.i16(2065).append(arenaSeasonBody(true, 600));
+  out.i16(2065).append(arenaSeasonBody(true, 600).data());
   return out.data();
 }
 
@@ -126,20 +126,22 @@ std::vector<std::uint8_t> RankScript::arenaPlayer() {
   p.zone = static_cast<std::int16_t>(kSection);
   Bytes out;
   out.i16(2064).append(arenaPlayerBody(
-      p, {challenger(15, "Lyra"), challenger(16, "", false), challenger(18, "Rigel"), challenger(25, "Sirius")}));
+      p, {challenger(15, "Lyra"), challenger(16, "", false), challenger(18, "Rigel"), challenger(25, "Sirius")})
+                                .data());
   return out.data();
 }
 
 std::vector<std::uint8_t> RankScript::arenaChanged() {
   Bytes out;
   out.i16(2058).append(arenaChangeBody(
-      0, 90, {challenger(12, "Deneb"), challenger(14, "Altair"), challenger(17, "", false), challenger(19, "Mira")}));
+      0, 90, {challenger(12, "Deneb"), challenger(14, "Altair"), challenger(17, "", false), challenger(19, "Mira")})
+                                .data());
   return out.data();
 }
 
 std::vector<std::uint8_t> RankScript::arenaBought() {
   Bytes out;
-  out.i16(2059).append(arenaBuyBody(450, 5));
+  out.i16(2059).append(arenaBuyBody(450, 5).data());
   return out.data();
 }
 
@@ -149,7 +151,7 @@ std::vector<std::uint8_t> RankScript::arenaRanks() {
   rows.back().userId = kUserId;
   rows.back().stationUid = kArenaShip;
   Bytes out;
-  out.i16(2060).append(arenaRankListBody(kSection, rows));
+  out.i16(2060).append(arenaRankListBody(kSection, rows).data());
   return out.data();
 }
 
