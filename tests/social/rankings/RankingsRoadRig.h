@@ -91,12 +91,9 @@ class RankingsRoadRig : public testing_support::UiRig {
   // Frames until every request is out, answered and applied, and the counts of
   // requests and replies since the last take have come; false when a wait ran out.
   bool settleFor(std::size_t requestCount, std::size_t replyCount) {
-    if (!client_->settleUntil(server, [this] { frame(); },
-                              [&] { return requests.size() >= requestCount && replies.size() >= replyCount; })) {
-      return false;
-    }
-    frame();  // a panel entered by a reply shows on the next frame
-    return true;
+    return client_->settleThenShow(server, [this] { frame(); }, [&] {
+      return requests.size() >= requestCount && replies.size() >= replyCount;
+    });
   }
 
   std::string warning() { return testing_support::takeBannerWarning(); }
