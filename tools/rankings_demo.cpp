@@ -57,8 +57,8 @@ class RankingsDemo {
            step("the change", 1, 1, [this] { rig_.arenaMain()->Change(); }) && printSlots() &&
            step("the purchase", 1, 1, [this] { buy(); }) && printSlots() &&
            step("the section's ranks", 1, 1, [this] { rig_.arenaMain()->ShowRank(); }) && printRanks() &&
-           step("back to the main page", 0, 0, [this] { rig_.arena()->back(); }) &&
-           step("the challenge", 1, 1, [this] { rig_.arenaMain()->PlayerList.at(0)->Challenge(); }) &&
+           step("back to the main page", 1, 1, [this] { rig_.arena()->back(); }) &&
+           step("the challenge", 2, 1, [this] { rig_.arenaMain()->PlayerList.at(0)->Challenge(); }) &&
            printBattle() && step("1.2 s later", 0, 0, [this] { rig_.advance(1.2f); });
   }
 

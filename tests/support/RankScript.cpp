@@ -156,7 +156,7 @@ std::vector<std::uint8_t> RankScript::arenaRanks() {
 }
 
 std::vector<std::uint8_t> RankScript::arenaBattle() {
-  const BattleScenario battle(kSeed, WithoutShips(NamedSide(kRole)), WithoutShips(NamedSide("Lyra")));
+  const BattleScenario battle(kSeed, WithoutShips(NamedSide("raiders")), WithoutShips(NamedSide("outpost")));
   Bytes out;
   out.i16(1545).append(battle.body1545(kBattleMode));
   return out.data();
