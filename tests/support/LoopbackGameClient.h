@@ -107,6 +107,15 @@ class LoopbackGameClient {
     return false;
   }
 
+  // Settles until the condition holds, then runs one frame more, on which a panel
+  // entered by a reply shows; false when a wait ran out.
+  template <class StepFrame, class Done>
+  bool settleThenShow(const ScriptedServer& server, const StepFrame& frame, const Done& done) {
+    if (!settleUntil(server, frame, done)) return false;
+    frame();
+    return true;
+  }
+
   // The replies handed on so far, the login's included.
   std::size_t replies() const { return applied_; }
 

@@ -52,6 +52,13 @@ inline std::shared_ptr<ColonizeStation> arenaStationRow(std::int16_t sid, std::i
   return row;
 }
 
+// The arena's award rows from tests/data/rankings.
+inline void addArenaAwards(SampleFactory& tables) {
+  for (const RankAward& award : testing_support::readFixtureRows<RankAward>("sample.rankaward.xml", "rankings")) {
+    tables.rankAward.Add(std::make_shared<RankAward>(award));
+  }
+}
+
 class ArenaRig : public testing_support::UiRig, public testing_support::HeardEvents {
  public:
   ArenaRig() : UiRig(&ArenaRig::resetOwn) {
@@ -75,9 +82,7 @@ class ArenaRig : public testing_support::UiRig, public testing_support::HeardEve
       rank->rankIcon = "IC_Rank_" + std::to_string(sid) + "_arena";
       tables->miltaryRank.Add(rank);
     }
-    for (const RankAward& award : testing_support::readFixtureRows<RankAward>("sample.rankaward.xml", "rankings")) {
-      tables->rankAward.Add(std::make_shared<RankAward>(award));
-    }
+    addArenaAwards(*tables);
     SampleFactoryComponent::setTables(tables);
 
     ProcessServices services = processServices();

@@ -43,6 +43,38 @@ struct RankRigOptions {
   bool needAnchors = false;
 };
 
+// Military rank rows 1 to `ranks` (level = sid, tier = sid, minScore = 1000 * (sid - 1),
+// reward counts from the sid; past 6 a tier of 9) and the solo segment row 1.
+inline void addRankScreenRows(SampleFactory& tables, std::int16_t ranks) {
+  for (std::int16_t sid = 1; sid <= ranks; ++sid) {
+    auto rank = testing_support::row<MilitaryRank>(sid);
+    rank->name = "rank_" + std::to_string(sid);
+    rank->level = sid;
+    rank->subLevel = sid <= 6 ? sid : 9;
+    rank->rankIcon = "IC_Rank_" + std::to_string(sid);
+    rank->minScore = 1000 * (sid - 1);
+    rank->rewardUicon = 10 * sid;
+    rank->dailyRewardIntegral = 100 * sid;
+    tables.miltaryRank.Add(rank);
+  }
+  auto segment = testing_support::row<SoloSlgSegment>(1);
+  segment->name = "seg_1";
+  segment->color = "c0c0c0";
+  tables.soloSegment.Add(segment);
+}
+
+// The screen's few localised texts, looked up through the process's localize.
+inline void setRankScreenTexts() {
+  processServices().localize = [](std::string_view key) { return plat::ui::Localization::Get(key); };
+  plat::ui::Localization::SetTable("EN", {{"Rank_norank", "none"},
+                                          {"military_integral", "Integral"},
+                                          {"slgtime_02", "war over"},
+                                          {"worldslgtime_02", "world war over"},
+                                          {"tip_key", "war tip"},
+                                          {"lan_key", "Local label"},
+                                          {"LV", "Lv"}});
+}
+
 class RankScreenRig : public testing_support::UiRig {
  public:
   explicit RankScreenRig(RankRigOptions options = {}) : UiRig(&RankScreenRig::resetOwn) {
@@ -52,21 +84,7 @@ class RankScreenRig : public testing_support::UiRig {
     Player::player->ZoneIndex(options.zone);
     Player::player->zoneName = "Zone of the login";
     auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
-    for (std::int16_t sid = 1; sid <= options.ranks; ++sid) {
-      auto rank = testing_support::row<MilitaryRank>(sid);
-      rank->name = "rank_" + std::to_string(sid);
-      rank->level = sid;
-      rank->subLevel = sid <= 6 ? sid : 9;
-      rank->rankIcon = "IC_Rank_" + std::to_string(sid);
-      rank->minScore = 1000 * (sid - 1);
-      rank->rewardUicon = 10 * sid;
-      rank->dailyRewardIntegral = 100 * sid;
-      tables->miltaryRank.Add(rank);
-    }
-    auto segment = testing_support::row<SoloSlgSegment>(1);
-    segment->name = "seg_1";
-    segment->color = "c0c0c0";
-    tables->soloSegment.Add(segment);
+    addRankScreenRows(*tables, options.ranks);
     SampleFactoryComponent::setTables(tables);
     InstallRankScreen();
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
@@ -74,14 +92,7 @@ class RankScreenRig : public testing_support::UiRig {
     }
     addProbePanel("MainScreen", "Probe_View");
     processServices().needSetAnchor = [asks = options.needAnchors] { return asks; };
-    processServices().localize = [](std::string_view key) { return plat::ui::Localization::Get(key); };
-    plat::ui::Localization::SetTable("EN", {{"Rank_norank", "none"},
-                                            {"military_integral", "Integral"},
-                                            {"slgtime_02", "war over"},
-                                            {"worldslgtime_02", "world war over"},
-                                            {"tip_key", "war tip"},
-                                            {"lan_key", "Local label"},
-                                            {"LV", "Lv"}});
+    setRankScreenTexts();
     Rank_Model::hooks = {.rankChange = [this] { return rankChange; },
                          .showRankTip = [this](std::int32_t tag, std::int32_t number) {
                            tips.emplace_back(tag, number);
