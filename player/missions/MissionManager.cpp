@@ -101,7 +101,7 @@ void MissionManager::ShowMission() {
 
 bool MissionManager::HasMatchMissionAlert() {
   return std::any_of(dailyMissionList.begin(), dailyMissionList.end(), [](const std::shared_ptr<Mission>& m) {
-    return m && m->subType == kMatchDailySubType && !m->RewardGotten() &&
+    return m && m->subType == kMatchDailySubType && !m->RewardGotten &&
            m->State() == Mission::MissionState::finished;
   });
 }
