@@ -69,8 +69,11 @@ class MissionRepliesTest : public ::testing::Test {
     rig.makePlayer().Missions(std::make_shared<Player::MissionMap>());
     manager.RegistNetHandler();
     MissionManager::guideMissionArrived = [this](const std::shared_ptr<Mission>& m) { guided.push_back(m->sid); };
-    SetGameRequestSender([this](Corvane::Net::ByteBuffer&, std::int16_t mainId, std::int32_t subId) {
-      sent.push_back(std::to_string(mainId) + "/" + std::to_string(subId));
+    // Unwatched requests name no ids: read them from the payload's head.
+    SetGameRequestSender([this](Corvane::Net::ByteBuffer& payload, std::int16_t, std::int32_t) {
+      const auto bytes = payload.byteArry();
+      const int mainId = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+      sent.push_back(std::to_string(mainId) + "/" + std::to_string(bytes[2]));
     });
     subs.emplace_back(Messenger::AddListener(EGameEvent::E_MISSION_GET_AWARD_RSP,
         Listener<bool, std::int16_t>(this, "award", [this](bool ok, std::int16_t sid) {
