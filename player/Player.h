@@ -69,8 +69,9 @@ class Player : public std::enable_shared_from_this<Player> {
   using RefineEventMap = std::map<std::string, std::shared_ptr<RefineShipUpEvent>>;
   using StationList = std::vector<std::shared_ptr<ColonizeStation>>;
   using StarMap = std::map<std::int16_t, std::shared_ptr<FieldStar>>;
-  using MissionMap = std::map<std::int16_t, std::shared_ptr<Mission>>;
-  using AchievementMap = std::map<std::int16_t, std::shared_ptr<Achievement>>;
+  // In arrival order: the guide's load scan takes the first guide mission.
+  using MissionMap = plat::OrderedMap<std::int16_t, std::shared_ptr<Mission>>;
+  using AchievementMap = plat::OrderedMap<std::int16_t, std::shared_ptr<Achievement>>;
   using SafeTimeCDMapType = std::map<std::int16_t, std::shared_ptr<SafeTimeCD>>;
   using HourglassList = std::vector<std::shared_ptr<TimeHourglass>>;
   using MailList = std::vector<std::shared_ptr<Mail>>;
@@ -332,7 +333,10 @@ class Player : public std::enable_shared_from_this<Player> {
   void bytesReadColonizeUpgradeEvent(Corvane::Net::ByteBuffer& buffer);
   void ByteReadMineEvent(Corvane::Net::ByteBuffer& buffer);
   void bytesReadAchievments(Corvane::Net::ByteBuffer& buffer);
-  static std::shared_ptr<MissionRefreshEvent> bytesReadMissionsEvent(Corvane::Net::ByteBuffer& buffer);
+  // The refresh countdown block; it replaces (and stops) the held countdown.
+  void bytesReadMissionsEvent(Corvane::Net::ByteBuffer& buffer);
+  // The mission list (int16 count, that many row id and record, int16 chapter
+  // row id), read whole; it then replaces the map (E_missionsChange).
   void bytesReadMissions(Corvane::Net::ByteBuffer& buffer);
   void bytesReadHulks(Corvane::Net::ByteBuffer& buffer);
   void EquipStorageBytesRead(Corvane::Net::ByteBuffer& buffer);

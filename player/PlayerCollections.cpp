@@ -358,4 +358,4 @@ void Player::refreshFieldStars(StarMap& map, const std::shared_ptr<FieldStar>& s
   Messenger::Broadcast(EGameEvent::E_fieldStarRefresh, star);
 }
 
-bool Player::ContainsMission(std::int16_t sid) const { return missions_ && missions_->count(sid) > 0; }
+bool Player::ContainsMission(std::int16_t sid) const { return missions_ && missions_->contains(sid); }

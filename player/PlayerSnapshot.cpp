@@ -264,39 +264,37 @@ void Player::bytesReadAchievments(ByteBuffer& buffer) {
     auto row = loadedTables().achievmentSample.getInstance(sid);
     if (!row) {
       plat::log::error(fmt::format("read Mission err sid:{}", sid));
-      skip(buffer, 5);  // int32 progress, bool claimed
+      skip(buffer, Achievement::kRecordBytes);
       continue;
     }
-    row->value = buffer.readInt();
-    row->claimed = buffer.readBool();
-    if (!achievments_->emplace(sid, row).second) plat::log::error(fmt::format("same achievments[{}]", sid));
+    row->bytesRead(buffer);
+    if (!achievments_->insert(sid, row)) plat::log::error(fmt::format("same achievments[{}]", sid));
   }
 }
 
-std::shared_ptr<MissionRefreshEvent> Player::bytesReadMissionsEvent(ByteBuffer& buffer) {
-  if (!buffer.readBool()) return nullptr;
-  return ReadTimer<MissionRefreshEvent>(buffer);
+void Player::bytesReadMissionsEvent(ByteBuffer& buffer) {
+  auto refresh = MissionRefreshEvent::ReadBlock(buffer);
+  // One countdown at a time: the older one would ask for the list a second time.
+  StopTimer(missionRefreshEvent);
+  missionRefreshEvent = std::move(refresh);
 }
 
 void Player::bytesReadMissions(ByteBuffer& buffer) {
+  // Read whole before it replaces the held map: a short list changes nothing.
   auto map = std::make_shared<MissionMap>();
-  missions_ = map;
   const int count = buffer.readShort();
   std::int16_t sid = buffer.readShort();
   for (int i = 0; i < count; ++i) {
     auto mission = loadedTables().missionSample.getInstance(sid);
     if (mission) {
-      mission->canRefresh = buffer.readBool();
-      mission->resType = buffer.readByte_();
-      mission->value = buffer.readInt();
-      mission->picked = buffer.readBool();
-      (*map)[sid] = mission;
-      if (mission->state == 1) {
+      mission->bytesRead(buffer);
+      map->insert_or_assign(sid, mission);
+      if (mission->State() == Mission::MissionState::finished) {
         if (auto& red = playerServices().raiseMissionRedPoint) red(mission->type);
       }
     } else {
       plat::log::error(fmt::format("read task err sid:{}", sid));
-      skip(buffer, 7);  // bool, uint8, int32, bool
+      skip(buffer, Mission::kRecordBytes);
     }
     sid = buffer.readShort();
   }
@@ -445,9 +443,7 @@ Player& Player::bytesRead(ByteBuffer& buffer) {
   byteReadScvEvent(buffer);
   bytesReadAchievments(buffer);
   buffer.readBool();
-  auto refresh = bytesReadMissionsEvent(buffer);
-  StopTimer(missionRefreshEvent);
-  missionRefreshEvent = refresh;
+  bytesReadMissionsEvent(buffer);
   bytesReadMissions(buffer);
   reports_ = bytesReadReports(buffer);
   mails_ = bytesReadMails(buffer);

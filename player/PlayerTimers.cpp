@@ -133,4 +133,14 @@ std::shared_ptr<ColonizeShipUpgradeEvent> ColonizeShipUpgradeEvent::Read(Corvane
   return event;
 }
 
+std::shared_ptr<MissionRefreshEvent> MissionRefreshEvent::ReadBlock(Corvane::Net::ByteBuffer& buffer) {
+  if (!buffer.readBool()) return nullptr;
+  auto event = std::make_shared<MissionRefreshEvent>();
+  event->timeOverAction = whileAlive(event, &MissionRefreshEvent::timeOver);
+  event->bytesRead(buffer);
+  return event;
+}
+
+void MissionRefreshEvent::timeOver() { SendGameRequest(3016, 5, true, [](Corvane::Net::ByteBuffer&) {}); }
+
 void ColonizeShipUpgradeEvent::timeOver() { sendColonizeTimeOver(21, shipUid); }

@@ -108,7 +108,14 @@ class RefineShipUpEvent : public TimeEvent {
   static std::string CreateKey(std::int32_t colonizeUid, std::int8_t buildingType, std::int32_t refineShipUid);
 };
 
-class MissionRefreshEvent : public TimeEvent {};
+// The countdown to the next daily mission refresh; at its end it asks for the
+// new list (3016/5, watched).
+class MissionRefreshEvent : public TimeEvent {
+ public:
+  // The block: bool present; if present the timer record. Absent gives none.
+  static std::shared_ptr<MissionRefreshEvent> ReadBlock(Corvane::Net::ByteBuffer& buffer);
+  void timeOver();
+};
 
 // Building upgrade of an owned building.
 class BuildingEvent : public TimeEvent {

@@ -139,7 +139,7 @@ bool BuildingManager::CheckMission(std::int32_t buildingType) {
     default: {
       if (!has(Building::BLD_TURRETFACTORY)) return false;
       const auto& missions = Player::player->Missions();
-      return !missions || missions->find(kMissionOpensOthers) == missions->end();
+      return !missions || !missions->contains(kMissionOpensOthers);
     }
   }
 }

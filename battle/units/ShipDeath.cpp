@@ -23,7 +23,7 @@ constexpr std::int16_t kStockKeepingMission = 60;
 bool hasMission(std::int16_t sid) {
   const Player* player = Player::player.get();
   if (!player || !player->Missions()) return false;
-  return player->Missions()->count(sid) != 0;
+  return player->Missions()->contains(sid);
 }
 
 }  // namespace

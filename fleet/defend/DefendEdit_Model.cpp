@@ -191,8 +191,8 @@ std::shared_ptr<DefendUnitButton> DefendEdit_Model::buttonAt(plat::bind::Observa
 
 bool DefendEdit_Model::tutorialOpen() const {
   if (!Player::player || !Player::player->Missions()) return false;
-  auto it = Player::player->Missions()->find(kDefenceTutorialMission);
-  return it != Player::player->Missions()->end() && it->second && it->second->state == 0;
+  const auto* mission = Player::player->Missions()->find(kDefenceTutorialMission);
+  return mission && *mission && (*mission)->State() == Mission::MissionState::notFinish;
 }
 
 void DefendEdit_Model::initButtons() {

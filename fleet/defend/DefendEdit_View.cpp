@@ -50,7 +50,7 @@ bool fromMap() { return DefendEdit_View::hooks.isShowColoEditor && DefendEdit_Vi
 
 bool holdsTutorial() {
   if (!Player::player || !Player::player->Missions()) return false;
-  return Player::player->Missions()->count(DefendEdit_Model::kDefenceTutorialMission) > 0;
+  return Player::player->Missions()->contains(DefendEdit_Model::kDefenceTutorialMission);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ void warn(const std::string& key, std::function<void()> action = {}) { UITopMana
 bool inMissions(std::int16_t sid) {
   const auto& player = Player::player;
   if (!player || !player->Missions()) return false;
-  return player->Missions()->count(sid) > 0;
+  return player->Missions()->contains(sid);
 }
 
 }  // namespace

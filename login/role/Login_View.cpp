@@ -60,7 +60,7 @@ Player* player() { return Player::player.get(); }
 
 bool missionsHoldOpening() {
   const Player* p = player();
-  return p && p->Missions() && p->Missions()->count(kOpeningMissionRow) > 0;
+  return p && p->Missions() && p->Missions()->contains(kOpeningMissionRow);
 }
 
 // The station a colonize ship can leave from: free, in any ranking variant.

@@ -24,7 +24,7 @@ using Account = std::pair<std::string, std::string>;
 bool RoleNeedsNaming() {
   const Player* player = Player::player.get();
   if (!player) return false;
-  return player->roleName.empty() || (player->Missions() && player->Missions()->count(kOpeningMissionRow) > 0);
+  return player->roleName.empty() || (player->Missions() && player->Missions()->contains(kOpeningMissionRow));
 }
 
 void InstallRoleCreation() {

@@ -30,7 +30,7 @@ void MatchDailyMissionData::Refresh(std::shared_ptr<Mission> mission) {
   TitleProperty.set(plat::ui::Localization::Get(m->name));
   ProgressProperty.set(plat::text::Format("{0}/{1}", std::min(m->value, m->needValue), m->needValue));
   CanClaimProperty.set(m->State() == Mission::MissionState::finished);
-  RewardGottenProperty.set(m->RewardGotten());
+  RewardGottenProperty.set(m->RewardGotten);
   ResType = m->resType;
   RefreshBtn(*m);
   RefreshAwardList(*m);
@@ -78,7 +78,7 @@ void MatchDailyMissionData::RefreshAwardList(const Mission& mission) {
 void MatchDailyMissionData::GetAward() {
   const Mission* m = m_mission.get();
   // A claim already asked for waits for its answer (a refresh shows the row anew).
-  if (!m || m->value < m->needValue || m->State() == Mission::MissionState::gotAward) return;
+  if (!m || m->State() != Mission::MissionState::finished) return;
   if (IsCompleteProperty.get()) return;
   const Player* player = Player::player.get();
   const char* full = nullptr;

@@ -1,16 +1,254 @@
 #include "player/missions/MissionManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
+#include "core/boot/GameComponent.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "core/tools/HostTools.h"
+#include "platform/log/Log.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
+#include "player/PlayerServices.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/ServerText.h"
+#include "ui/shell/UIManager.h"
 
 namespace {
+
+using Corvane::Net::ByteBuffer;
+using MissionState = Mission::MissionState;
+
+constexpr std::int8_t kGuideMission = 1;
+constexpr std::int8_t kLocalGuideMission = 3;
+
+// The loaded tables; a reply before them fails as a bad message (the pump reports it).
+const SampleFactory& missionTables() {
+  auto t = SampleFactoryComponent::Tables();
+  if (!t) throw Corvane::Net::BufferFormatError("mission reply read before the tables were loaded");
+  return *t;
+}
+
+bool isGuide(const Mission& m) { return m.type == kGuideMission || m.type == kLocalGuideMission; }
+
+void skipBytes(ByteBuffer& b, int n) { b.readSpan(static_cast<std::size_t>(n)); }
+
+// A refused claim or replacement: the countdown and the whole list the server sends after it.
+void resyncMissions(ByteBuffer& b) {
+  PopServerWarning(b.readUTF());
+  if (!Player::player) return;
+  Player::player->bytesReadMissionsEvent(b);
+  Player::player->bytesReadMissions(b);
+}
+
+void claimResult(ByteBuffer& b) {
+  if (!b.readBool()) {
+    resyncMissions(b);
+    Messenger::Broadcast(EGameEvent::E_MISSION_GET_AWARD_RSP, false, std::int16_t{0});
+    return;
+  }
+  const std::int16_t sid = b.readShort();
+  const std::int32_t coin = b.readInt(), metal = b.readInt(), crystal = b.readInt(), matchCrystal = b.readInt();
+  if (Player* p = Player::player.get()) {
+    p->Coin(coin);
+    p->Metal(metal);
+    p->Crystal(crystal);
+    p->MatchCrystal(matchCrystal);
+    if (const auto& map = p->Missions()) {
+      if (auto* held = map->find(sid); held && *held) {
+        // Guide and chapter missions stay, marked; the lists keep their shares of the others.
+        if ((*held)->type == kGuideMission || (*held)->type == MissionManager::kChapterMission) (*held)->SetFinished();
+        else map->erase(sid);
+      }
+    }
+  }
+  Messenger::Broadcast(EGameEvent::E_MISSION_GET_AWARD_RSP, true, sid);
+}
+
+// A signed 8-bit count (0 or below: none), then each row id and its record.
+void addMissionRecords(ByteBuffer& b) {
+  const int count = static_cast<std::int8_t>(b.readByte_());
+  for (int i = 0; i < count; ++i) {
+    const std::int16_t sid = b.readShort();
+    MissionManager::AddMissionAndRefreshTri(sid, b);
+  }
+}
+
+void refreshMissions(ByteBuffer& b) {
+  addMissionRecords(b);
+  Messenger::Broadcast(EGameEvent::E_MISSION_REFRESH);
+}
+
+void replaceMission(ByteBuffer& b) {
+  if (!b.readBool()) {
+    resyncMissions(b);
+    Messenger::Broadcast(EGameEvent::E_MISSION_REPLACE, false, std::int16_t{0}, std::shared_ptr<Mission>());
+    return;
+  }
+  const std::int16_t oldSid = b.readShort();
+  const std::int16_t newSid = b.readShort();
+  auto mission = missionTables().missionSample.getInstance(newSid);
+  if (mission) mission->bytesRead(b);
+  else skipBytes(b, Mission::kRecordBytes);
+  Player* p = Player::player.get();
+  if (!p || !p->Missions()) return;
+  const auto& map = p->Missions();
+  map->erase(oldSid);
+  if (!mission) {
+    plat::log::error(fmt::format("mission replace: no mission row {}", newSid));
+    return;
+  }
+  map->insert_or_assign(newSid, mission);
+  if (isGuide(*mission) && MissionManager::guideMissionArrived) MissionManager::guideMissionArrived(mission);
+  Messenger::Broadcast(EGameEvent::E_missionsChange, map);
+  Messenger::Broadcast(EGameEvent::E_MISSION_REPLACE, true, oldSid, mission);
+}
+
+void chapterRefresh(ByteBuffer& b) {
+  const std::int16_t chapterSid = b.readShort();
+  if (chapterSid == 0) return;
+  if (!MissionManager::chapter || MissionManager::chapter->sid != chapterSid) MissionManager::SetChapter(chapterSid);
+  addMissionRecords(b);
+  Messenger::Broadcast(EGameEvent::E_MAINMISSION_REFRESH);
+}
+
+void chapterMaterials(ByteBuffer& b) {
+  const int count = b.readByte_();
+  for (int i = 0; i < count; ++i) {
+    const std::int16_t sid = b.readShort();
+    const std::int32_t amount = b.readInt();
+    Player* p = Player::player.get();
+    if (!p || !missionTables().propsSample.get(sid)) {
+      plat::log::error(fmt::format("chapter award: no props row {}", sid));
+      continue;
+    }
+    p->ModifyProps(sid, p->GetPropNum(sid) + amount);
+  }
+}
+
+void chapterEquipment(ByteBuffer& b) {
+  const int count = b.readByte_();
+  for (int i = 0; i < count; ++i) {
+    const std::int16_t sid = b.readShort();
+    const std::int32_t uid = b.readInt();
+    if (!Player::player || !missionTables().equipmentSample.get(sid)) {
+      plat::log::error(fmt::format("chapter award: no equipment row {}", sid));
+      continue;
+    }
+    Player::player->AddEquipment(uid, sid);
+  }
+}
+
+// Sets an item's new total: buff items (props type 2) among the gears, the others among the props.
+void setItemTotal(std::int16_t sid, std::int32_t count, const Props& row) {
+  if (row.type == 2) Player::player->ModifyGears(sid, count);
+  else Player::player->ModifyProps(sid, count);
+}
+
+void achievementClaim(ByteBuffer& b) {
+  if (!b.readBool()) {
+    PopServerWarning(b.readUTF());
+    return;
+  }
+  const std::int16_t sid = b.readShort();
+  const std::int32_t coin = b.readInt();
+  const std::int16_t propSid = b.readShort();
+  const std::int32_t count = b.readInt();
+  if (Player::player) {
+    Player::player->Coin(coin);
+    if (propSid != 0) {
+      auto row = missionTables().propsSample.get(propSid);
+      if (row && (row->type == 1 || row->type == 2)) setItemTotal(propSid, count, *row);
+    }
+  }
+  Messenger::Broadcast(EGameEvent::E_Achieve_Complete, sid);
+}
+
+void achievementRefresh(ByteBuffer& b) {
+  const int count = static_cast<std::int8_t>(b.readByte_());
+  std::vector<std::int16_t> ids;
+  for (int i = 0; i < count; ++i) {
+    const std::int16_t sid = b.readShort();
+    ids.push_back(sid);
+    Player* p = Player::player.get();
+    if (p && !p->Achievments()) p->Achievments(std::make_shared<Player::AchievementMap>());
+    auto* held = p ? p->Achievments()->find(sid) : nullptr;
+    if (held && *held) {
+      (*held)->bytesRead(b);
+      continue;
+    }
+    auto row = missionTables().achievmentSample.getInstance(sid);
+    if (!row || !p) {
+      if (!row) plat::log::error(fmt::format("achievement refresh: no achievement row {}", sid));
+      skipBytes(b, Achievement::kRecordBytes);
+      continue;
+    }
+    row->bytesRead(b);
+    p->Achievments()->insert_or_assign(sid, row);
+  }
+  Messenger::Broadcast(EGameEvent::E_Achieve_Refresh, ids);
+}
+
+void dailyRefresh(ByteBuffer& b) {
+  if (!Player::player) return;
+  Player::player->bytesReadMissionsEvent(b);
+  Player::player->bytesReadMissions(b);
+  Messenger::Broadcast(EGameEvent::E_DAILYMISSION_REFRESH);
+}
+
+void guideOpened(ByteBuffer& b) {
+  if (!b.readBool()) PopServerWarning(b.readUTF());
+}
+
+void guideFinished(ByteBuffer& b) {
+  const float seconds = b.readByte_();
+  const std::string text = b.readUTF();
+  if (auto* ui = Corvane::UI::UIManager::Instance()) ui->popRewardTip(text, seconds);
+}
+
+void monthCard(ByteBuffer& b) {
+  if (!b.readBool()) {
+    PopServerWarning(b.readUTF());
+    return;
+  }
+  struct Item {
+    std::int16_t sid;
+    std::int32_t count;
+  };
+  // Read whole before anything is set.
+  const std::int32_t coin = b.readInt(), integral = b.readInt();
+  const int count = static_cast<std::int8_t>(b.readByte_());
+  std::vector<Item> items;
+  for (int i = 0; i < count; ++i) {
+    const std::int16_t sid = b.readShort();
+    b.readInt();
+    items.push_back({sid, b.readInt()});
+  }
+  const std::int32_t metal = b.readInt(), crystal = b.readInt(), mineral = b.readInt(), darkMatter = b.readInt();
+  const std::int32_t boxes = b.readInt(), displaceCoin = b.readInt();
+  Player* p = Player::player.get();
+  if (!p) return;
+  p->hasGetMonthCard = false;
+  p->Coin(coin);
+  p->MilitaryIntegral(integral);
+  for (const Item& item : items) {
+    auto row = missionTables().propsSample.get(item.sid);
+    if (!row || !dynamic_cast<const Gear*>(row.get())) continue;  // only gear rows count
+    setItemTotal(item.sid, item.count, *row);
+  }
+  p->Metal(metal);
+  p->Crystal(crystal);
+  p->Mine(mineral);
+  p->darkMatter = darkMatter;
+  p->Blueprintboxpropsnum(boxes);
+  p->BlueprintDisplaceCoin(displaceCoin);
+  Messenger::Broadcast(EGameEvent::E_Get_MonthCard_Award_RSP);
+}
 
 void receiveMailAward(Corvane::Net::ByteBuffer& b) {
   if (!b.readBool()) {
@@ -30,8 +268,100 @@ void receiveMailAward(Corvane::Net::ByteBuffer& b) {
 
 }  // namespace
 
+void MissionManager::UnInitialize() {
+  mainMissionList.clear();
+  dailyMissionList.clear();
+  localGuideMissionDic.clear();
+}
+
 void MissionManager::RegistNetHandler() {
-  GeneralManager::RegistProtocal(1291, [](std::int16_t, Corvane::Net::ByteBuffer& b) { receiveMailAward(b); });
+  using Handler = void (*)(ByteBuffer&);
+  const std::pair<std::int16_t, Handler> replies[] = {
+      {1090, claimResult},      {1089, refreshMissions},  {1091, replaceMission},    {1206, guideOpened},
+      {1207, guideFinished},    {1235, chapterRefresh},   {1081, chapterMaterials},  {1097, chapterEquipment},
+      {1069, achievementClaim}, {1071, achievementRefresh}, {1290, dailyRefresh},    {1291, receiveMailAward},
+      {2055, monthCard}};
+  for (const auto& reply : replies) {
+    const Handler handler = reply.second;
+    GeneralManager::RegistProtocal(reply.first, [handler](std::int16_t, ByteBuffer& b) { handler(b); });
+  }
+  playerServices().setMissionChapter = [](std::int16_t chapterSid) { SetChapter(chapterSid); };
+}
+
+void MissionManager::SetChapter(std::int16_t chapterSid) {
+  if (chapterSid <= 0) return;
+  chapter = missionTables().chapterSample.getInstance(chapterSid);
+  if (!chapter) plat::log::error(fmt::format("mission chapter: no chapter row {}", chapterSid));
+}
+
+void MissionManager::AddMissionAndRefreshTri(std::int16_t sid, ByteBuffer& data) {
+  Player* p = Player::player.get();
+  std::shared_ptr<Mission> mission;
+  if (p && p->Missions()) {
+    if (auto* held = p->Missions()->find(sid)) mission = *held;
+  }
+  if (mission) {
+    mission->bytesRead(data);
+  } else {
+    mission = missionTables().missionSample.getInstance(sid);
+    if (!mission) {
+      plat::log::error(fmt::format("mission refresh: no mission row {}", sid));
+      skipBytes(data, Mission::kRecordBytes);
+      return;
+    }
+    mission->bytesRead(data);
+    if (!p) return;
+    if (!p->Missions()) p->Missions(std::make_shared<Player::MissionMap>());
+    p->Missions()->insert_or_assign(sid, mission);
+  }
+  if (isGuide(*mission) && guideMissionArrived) guideMissionArrived(mission);
+  if (mission->type == kLocalGuideMission && !localGuideMissionDic.contains(sid)) localGuideMissionDic.insert(sid, mission);
+  Messenger::Broadcast(EGameEvent::E_missionsChange, p->Missions());
+  SortMissionList(mission->type == kChapterMission);
+}
+
+int MissionManager::GetMissionState(const Mission& mission) {
+  switch (mission.State()) {
+    case MissionState::finished: return 3;
+    case MissionState::notFinish: return 2;
+    case MissionState::havemission: return 1;
+    case MissionState::gotAward: return 0;
+  }
+  return -1;
+}
+
+void MissionManager::RefreshMissionList(const std::shared_ptr<Mission>& mission) {
+  if (!mission) return;
+  const bool isChapter = mission->type == kChapterMission;
+  MissionList& list = isChapter ? mainMissionList : dailyMissionList;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& m) { return m && m->sid == mission->sid; });
+  if (it == list.end()) return;
+  *it = mission;
+  SortMissionList(isChapter);
+}
+
+void MissionManager::RefreshOneMission(std::int16_t missionSid) {
+  SendGameRequest(3016, 2, false, [missionSid](ByteBuffer& b) { b.writeShort(missionSid); });
+}
+
+void MissionManager::EnterMissionView() {
+  if (GameComponent::AccountPLATFORM_TYPE == AccountPlatform::Qlm && Player::player &&
+      Player::player->ContainsMission(Mission_ID_ViewChapter)) {
+    HostTools::CallAndroidMethod("completeGuide");
+  }
+  SendGameRequest(3016, 4, false, [](ByteBuffer&) {});
+}
+
+void MissionManager::SendRemoveMission(std::int16_t missionSid) {
+  SendGameRequest(3016, 8, false, [missionSid](ByteBuffer& b) { b.writeShort(missionSid); });
+}
+
+void MissionManager::sendRefreshRes() {
+  if (!Player::player) return;
+  auto station = Player::player->getColonizeStationByState(Player::CS_DEFEND_HOME);
+  if (!station) return;
+  const std::int32_t uid = station->uid;
+  SendGameRequest(3010, 11, false, [uid](ByteBuffer& b) { b.writeInt(uid); });
 }
 
 void MissionManager::SendReceiveMailAward(std::int32_t mailUid) {
@@ -46,21 +376,6 @@ void MissionManager::GetAward(std::int16_t missionSid) {
 bool InstallMissionManager() {
   return GeneralManager::SetFactory("MissionManager", [] { return std::make_unique<MissionManager>(); });
 }
-
-namespace {
-
-// Where a mission's state sorts: what can be collected first, what is collected last.
-int StateRank(Mission::MissionState state) {
-  switch (state) {
-    case Mission::MissionState::finished: return 0;
-    case Mission::MissionState::notFinish: return 1;
-    case Mission::MissionState::havemission: return 2;
-    case Mission::MissionState::gotAward: return 3;
-  }
-  return 4;
-}
-
-}  // namespace
 
 bool MissionManager::IsNewPlayerGuide() {
   const auto& player = Player::player;
@@ -81,8 +396,9 @@ bool MissionManager::BackToMainScreen() {
   return false;
 }
 
-void MissionManager::SortMissionList(bool chapter) {
-  MissionList& list = chapter ? chapterMissionList : dailyMissionList;
+void MissionManager::SortMissionList(bool isChapter) {
+  const bool chapter = isChapter;
+  MissionList& list = chapter ? mainMissionList : dailyMissionList;
   list.clear();
   const auto& player = Player::player;
   if (!player || !player->Missions()) return;
@@ -91,7 +407,7 @@ void MissionManager::SortMissionList(bool chapter) {
     list.push_back(mission);
   }
   std::stable_sort(list.begin(), list.end(), [](const std::shared_ptr<Mission>& a, const std::shared_ptr<Mission>& b) {
-    return std::tuple(StateRank(a->State()), a->sid) < std::tuple(StateRank(b->State()), b->sid);
+    return std::tuple(-GetMissionState(*a), a->sid) < std::tuple(-GetMissionState(*b), b->sid);
   });
 }
 
@@ -101,7 +417,7 @@ void MissionManager::ShowMission() {
 
 bool MissionManager::HasMatchMissionAlert() {
   return std::any_of(dailyMissionList.begin(), dailyMissionList.end(), [](const std::shared_ptr<Mission>& m) {
-    return m && m->subType == kMatchDailySubType && !m->RewardGotten() &&
+    return m && m->subType == kMatchDailySubType && !m->RewardGotten &&
            m->State() == Mission::MissionState::finished;
   });
 }

@@ -1,15 +1,11 @@
 #pragma once
-// The least of the mission manager that the main hub, the battle screens, the
-// mailbox and the match screens ask: whether the new-player guide runs, the
-// mission page the tip leads to, whether leaving a battle returns to the main
-// screen, the claim of one mail's attachments (3005/3, answered by 1291), and
-// the daily mission list sorted from the player's missions with the match
-// screens' alert over it. Registered in place of the core placeholder through
-// InstallMissionManager().
-// Least form: the mission replies that broadcast E_MISSION_GET_AWARD_RSP (bool
-// success, int16 mission row id), E_MISSION_REFRESH, E_MISSION_REPLACE (bool
-// success, int16 old row id, the new std::shared_ptr<Mission>) and
-// E_DAILYMISSION_REFRESH come with the mission screens.
+// The mission manager: keeps the player's mission and achievement maps in step
+// with the server's replies, keeps the chapter list and the list of every other
+// mission in display order, sends the mission requests, tells the guide when a
+// guide mission arrives and answers the chapter awards, a mail's attachments and
+// the month card. Registered in place of the core placeholder through
+// InstallMissionManager(). The lists share the missions with the map, so an entry
+// the map dropped stays valid until the next sort.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,21 +13,53 @@
 #include <vector>
 
 #include "core/IManager.h"
+#include "net/ByteBuffer.h"
 #include "player/Player.h"
 
 class MissionManager final : public IManager {
  public:
   void Initialize() override {}
-  void UnInitialize() override {}
-  // Binds 1291: bool success; on failure the server's text as a warning, on
-  // success the int32 mail uid, whose first mail becomes received and is
-  // announced with E_RECEIVEMAIL_RSP.
+  // Empties both lists and the local guide missions (the chapter stays).
+  void UnInitialize() override;
+  // Binds 1090, 1089, 1091, 1206, 1207, 1235, 1081, 1097, 1069, 1071, 1290,
+  // 1291 and 2055, and sets the player's chapter and red-dot hooks.
   void RegistNetHandler() override;
+
+  // The overview window's pages.
+  static constexpr std::int32_t Page_MainMission = 0, Page_DailyMission = 1, Page_AchieveMission = 2,
+                                Page_MatchMission = 3;
+  static constexpr std::int16_t Mission_ID_ViewChapter = 2001;
+
+  // The current chapter row (a copy), or none; kept across UnInitialize.
+  static inline std::shared_ptr<Chapter> chapter;
+  // Sets the chapter from its row id (0 or below leaves it; a missing row empties it).
+  static void SetChapter(std::int16_t chapterSid);
+
+  // Reads one mission's server record into the map (a copy of its row when new),
+  // tells the guide of a guide mission, remembers a local guide mission, then
+  // broadcasts E_missionsChange and sorts that mission's list. A row the table
+  // lacks has its record read and dropped.
+  static void AddMissionAndRefreshTri(std::int16_t sid, Corvane::Net::ByteBuffer& data);
+  // The guide's entry for a guide (1) or local guide (3) mission that arrived or changed.
+  static inline std::function<void(const std::shared_ptr<Mission>&)> guideMissionArrived;
+  // The display rank: finished 3, notFinish 2, havemission 1, gotAward 0.
+  static int GetMissionState(const Mission& mission);
+  // Replaces the entry of the same row id in its list and sorts that list; none, no change.
+  static void RefreshMissionList(const std::shared_ptr<Mission>& mission);
+
+  // Asks for another mission in place of this one (3016/2), to tell the server
+  // the overview opened (3016/4; "completeGuide" to the host first on channel 27
+  // while row 2001 is held), to drop a mission (3016/8), and for the resources of
+  // the colonize ship defending the home (3010/11; nothing without one).
+  static void RefreshOneMission(std::int16_t missionSid);
+  static void EnterMissionView();
+  static void SendRemoveMission(std::int16_t missionSid);
+  static void sendRefreshRes();
 
   // Claims one mail's attachments: 3005/3 with the uid, watched.
   static void SendReceiveMailAward(std::int32_t mailUid);
   // Claims a mission's reward: the sound "SE_button_reward", then 3016/1 with the
-  // 16-bit row id, watched. Least form: its answer 1090 comes with the mission screens.
+  // 16-bit row id, watched (answered by 1090).
   static void GetAward(std::int16_t missionSid);
 
   static constexpr std::int8_t kMainMission = 1;
@@ -56,12 +84,12 @@ class MissionManager final : public IManager {
   // The player's non-chapter missions as last sorted.
   static inline MissionList dailyMissionList;
   // The player's chapter missions as last sorted.
-  static inline MissionList chapterMissionList;
+  static inline MissionList mainMissionList;
 
   // Rebuilds the daily list (false) or the chapter list (true) from the
-  // player's missions: finished first, then unfinished, then those rewarded,
-  // each by ascending row id. Without a player the list is empty.
-  static void SortMissionList(bool chapter);
+  // player's missions in map order, then orders it by display rank, highest
+  // first, ties by ascending row id. Without a player the list is empty.
+  static void SortMissionList(bool isChapter);
   // Refreshes the main screen's mission alert and tip, through the hook the hub installs.
   static void ShowMission();
   static inline std::function<void()> showMissionHook;

@@ -28,7 +28,7 @@ POP_MatchMission_Model::POP_MatchMission_Model(plat::Ref<POP_MatchMission_View> 
 }
 
 bool POP_MatchMission_Model::Listed(const Mission& mission) {
-  return !mission.RewardGotten() && mission.subType == MissionManager::kMatchDailySubType;
+  return !mission.RewardGotten && mission.subType == MissionManager::kMatchDailySubType;
 }
 
 void POP_MatchMission_Model::AddListener() {

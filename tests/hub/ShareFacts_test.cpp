@@ -49,7 +49,7 @@ TEST(ShareFacts, TheBattleScreensOfferSharingAsTheLiveFactsSay) {
       auto mission = testing_support::row<Mission>(7);
       mission->type = 1;
       auto missions = std::make_shared<Player::MissionMap>();
-      missions->emplace(std::int16_t{7}, mission);
+      missions->insert(std::int16_t{7}, mission);
       player.Missions(missions);
     }
     auto& common = GeneralManager::GetManager<CommonManager>();

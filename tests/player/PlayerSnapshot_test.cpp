@@ -278,3 +278,23 @@ TEST_F(SnapshotTest, SecondSnapshotMarksOnlyUnseenPropsNew) {
 }
 
 }  // namespace
+
+namespace {
+
+// The finished missions' tab dots come from their derived state: 801 has no goal,
+// so its record of progress 3 is finished; 802's goal of 5 is not reached.
+TEST_F(SnapshotTest, FinishedMissionsRaiseTheirTabDotFromTheirState) {
+  auto goal = testing_support::row<Mission>(802);
+  goal->needValue = 5;
+  goal->type = 4;
+  rig.tables->missionSample.Add(goal);
+  std::vector<std::int16_t> raised;
+  playerServices().raiseMissionRedPoint = [&](std::int16_t type) { raised.push_back(type); };
+  SnapshotValues values = fullSnapshot();
+  values.missions = {802, 801};
+  dispatch(loginReply(values));
+  EXPECT_EQ(raised, std::vector<std::int16_t>{0}) << "only 801";
+  EXPECT_EQ(Player::player->Missions()->begin()->first, 802) << "the map keeps arrival order";
+}
+
+}  // namespace

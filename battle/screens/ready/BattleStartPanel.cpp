@@ -67,7 +67,7 @@ void readyWarn(const std::string& key) { Corvane::UI::UITopManager::popWarning(k
 
 bool readyHoldsMission(std::int16_t sid) {
   const Player* player = Player::player.get();
-  return player && player->Missions() && player->Missions()->count(sid) > 0;
+  return player && player->Missions() && player->Missions()->contains(sid);
 }
 
 bool readyHasActiveBuff(std::int16_t sid) {

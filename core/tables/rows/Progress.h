@@ -69,15 +69,72 @@ class DailyAward : public Row<DailyAward> {
   static constexpr std::string_view kClassName = "DailyAward";
 };
 
+// An achievement row joined with the player's progress and claimed flag; the
+// player's entries are copies of the rows.
 class Achievement : public Row<Achievement> {
  public:
   static constexpr std::string_view kClassName = "Achievement";
 
+  enum class AchievementState : std::int32_t { NotFinish = 0, Finished = 1, GotAward = 2 };
+  enum class AchievementType : std::uint8_t { ACHIEVE_PERSON = 1, ACHIEVE_CORPS = 2, ACHIEVE_WAR = 3 };
+
+  std::string googlePlayID;
+  // 1 personal, 2 corps, 3 war (AchievementType).
+  std::uint8_t type = 0;
+  std::int32_t level = 0;
+  std::string info;  // localisation key of the description
+  std::int32_t difficulty = 0;
+  std::int32_t preAchSid = 0;
+  std::int32_t exp = 0;
+  std::int32_t coin = 0;
+  // The item reward: a props row and its count.
+  std::int16_t propSid = 0;
+  std::int32_t propNums = 0;
+  std::int32_t needValue = 0;
+  // The reward icon of a war achievement with neither coin nor item.
+  std::string iconPath;
+  std::string iconName;  // the reward label's text
   // Owned state.
   std::int32_t value = 0;
-  bool claimed = false;
+  bool HasGet = false;
+
+  // Claimed; else reached (a goal of 0 or less at once); else under way.
+  AchievementState State() const {
+    if (HasGet) return AchievementState::GotAward;
+    return needValue >= 1 && value < needValue ? AchievementState::NotFinish : AchievementState::Finished;
+  }
+  // The server record: int32 progress, bool claimed (5 bytes).
+  template <class Buffer>
+  Achievement* bytesRead(Buffer& buffer) {
+    value = buffer.readInt();
+    HasGet = buffer.readBool();
+    return this;
+  }
+  static constexpr int kRecordBytes = 5;
+
+  static const plat::refl::Fields<Achievement>& fields() {
+    static const plat::refl::Fields<Achievement> f =
+        plat::refl::Fields<Achievement>(std::string(kClassName)).base<Sample>()
+        .field("googlePlayID", &Achievement::googlePlayID)
+        .field("type", &Achievement::type)
+        .field("level", &Achievement::level)
+        .field("info", &Achievement::info)
+        .field("difficulty", &Achievement::difficulty)
+        .field("preAchSid", &Achievement::preAchSid)
+        .field("exp", &Achievement::exp)
+        .field("coin", &Achievement::coin)
+        .field("propSid", &Achievement::propSid)
+        .field("propNums", &Achievement::propNums)
+        .field("needValue", &Achievement::needValue)
+        .field("iconPath", &Achievement::iconPath)
+        .field("iconName", &Achievement::iconName);
+    return f;
+  }
 };
 
+// A mission row joined with the player's progress; the player's missions are
+// copies of the rows. Kinds by type: 1 guide, 2 commander, 3 local guide,
+// 4 daily, 5 chapter, any other an ordinary mission.
 class Mission : public Row<Mission> {
  public:
   static constexpr std::string_view kClassName = "Mission";
@@ -88,37 +145,72 @@ class Mission : public Row<Mission> {
   enum class MissionState : std::int32_t { notFinish = 0, finished = 1, havemission = 2, gotAward = 3 };
 
   std::int8_t type = 0;
-  // The mission's group within its type: 1 the match modes' daily missions.
-  std::int32_t subType = 0;
-  // The rewards: coin, metal, crystal and match crystal.
+  std::int32_t level = 0;
+  std::string info;  // localisation key of the description
+  std::int32_t preAchSid = 0;
+  std::int32_t exp = 0;
+  // The rewards: coin, battle-pass coin and experience, metal, crystal and match crystal.
   std::int32_t coin = 0;
+  std::int32_t battlePassCoin = 0;
+  std::int32_t battlePassExp = 0;
   std::int32_t metal = 0;
   std::int32_t crystal = 0;
-  std::int32_t slgCrystal = 0;
-  // Owned state.
-  bool canRefresh = false;
-  std::uint8_t resType = 0;
-  std::int32_t value = 0;
   // The goal the progress must reach.
   std::int32_t needValue = 0;
-  // The reward has been collected.
-  bool picked = false;
-  std::int32_t state = 0;
+  // The page that lets the player work on the mission.
+  std::string finishTask;
+  // The mission's group within its type: 1 the match modes' daily missions.
+  std::int32_t subType = 0;
+  std::int32_t slgCrystal = 0;
+  // Owned state, from the server.
+  bool canRefresh = false;
+  // The reward cell's resource: 1 metal, 2 crystal, 3 coin, 4 all of them.
+  std::uint8_t resType = 0;
+  std::int32_t value = 0;
+  // The reward has been claimed.
+  bool isPick = false;
+  // Set on the client only, by SetFinished.
+  bool RewardGotten = false;
+  std::int32_t progress = 0;
 
-  bool RewardGotten() const { return picked; }
+  // Claimed; else under way while a goal of 1 or more is not reached; else finished.
   MissionState State() const {
-    if (picked) return MissionState::gotAward;
-    return needValue <= 0 || value >= needValue ? MissionState::finished : MissionState::notFinish;
+    if (isPick) return MissionState::gotAward;
+    return needValue >= 1 && value < needValue ? MissionState::notFinish : MissionState::finished;
   }
+  // Marks the reward claimed and the goal reached.
+  void SetFinished() {
+    isPick = true;
+    RewardGotten = true;
+    value = needValue;
+  }
+  // The server record: bool canRefresh, uint8 resType, int32 value, bool isPick (7 bytes).
+  template <class Buffer>
+  Mission* bytesRead(Buffer& buffer) {
+    canRefresh = buffer.readBool();
+    resType = buffer.readByte_();
+    value = buffer.readInt();
+    isPick = buffer.readBool();
+    return this;
+  }
+  static constexpr int kRecordBytes = 7;
+
   static const plat::refl::Fields<Mission>& fields() {
     static const plat::refl::Fields<Mission> f =
         plat::refl::Fields<Mission>(std::string(kClassName)).base<Sample>()
         .field("type", &Mission::type)
-        .field("subType", &Mission::subType)
-        .field("needValue", &Mission::needValue)
+        .field("level", &Mission::level)
+        .field("info", &Mission::info)
+        .field("preAchSid", &Mission::preAchSid)
+        .field("exp", &Mission::exp)
         .field("coin", &Mission::coin)
+        .field("battlePassCoin", &Mission::battlePassCoin)
+        .field("battlePassExp", &Mission::battlePassExp)
         .field("metal", &Mission::metal)
         .field("crystal", &Mission::crystal)
+        .field("needValue", &Mission::needValue)
+        .field("finishTask", &Mission::finishTask)
+        .field("subType", &Mission::subType)
         .field("slgCrystal", &Mission::slgCrystal);
     return f;
   }

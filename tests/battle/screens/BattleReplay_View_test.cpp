@@ -165,7 +165,7 @@ TEST_F(BattleReplayViewTest, EachKindSpawnsItsSidesUnderItsSkyBox) {
 TEST_F(BattleReplayViewTest, TheClockCountsSecondsFromOneAndTheValuesFollowTheReplay) {
   auto mission = std::make_shared<Mission>();
   auto missions = std::make_shared<Player::MissionMap>();
-  missions->emplace(BattleReplay_View::kGuideMission, mission);
+  missions->insert(BattleReplay_View::kGuideMission, mission);
   Player::player->Missions(missions);
   BattleReplay_View& view = open({});
   BattleReplay_Model& model = *view.m_model;

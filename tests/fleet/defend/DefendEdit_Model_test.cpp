@@ -17,11 +17,13 @@ class DefendEditModelTest : public ::testing::Test {
  protected:
   DefendEditModelTest() : model(std::make_shared<DefendEdit_Model>(nullptr)) {}
 
-  void tutorial(std::int32_t state) {
+  // The tutorial mission's progress of its goal 1: 0 under way, 1 finished.
+  void tutorial(std::int32_t value) {
     auto missions = std::make_shared<Player::MissionMap>();
     auto m = std::make_shared<Mission>();
     m->sid = DefendEdit_Model::kDefenceTutorialMission;
-    m->state = state;
+    m->needValue = 1;
+    m->value = value;
     (*missions)[m->sid] = m;
     Player::player->Missions(missions);
   }

@@ -18,7 +18,7 @@ namespace {
 
 struct RowMissionValues {
   std::int32_t value = 10;
-  bool picked = false;
+  bool isPick = false;
   std::uint8_t resType = MatchDailyMissionData::RES_OTHER;
   std::int32_t metal = 0, crystal = 0, coin = 0, slgCrystal = 0;
 };
@@ -30,7 +30,7 @@ std::shared_ptr<Mission> rowMission(const RowMissionValues& s) {
   m->subType = 1;
   m->needValue = 10;
   m->value = s.value;
-  m->picked = s.picked;
+  m->isPick = s.isPick;
   m->resType = s.resType;
   m->metal = s.metal;
   m->crystal = s.crystal;
@@ -80,7 +80,7 @@ TEST(MatchDailyMissionData, ButtonFollowsTheMissionsState) {
   };
   const Case cases[] = {{{.value = 3}, "#454545", "MainScreen_get", false},
                         {{.value = 10}, "#2f7938", "MainScreen_get", false},
-                        {{.value = 10, .picked = true}, "#2F3132", "Received", true}};
+                        {{.value = 10, .isPick = true}, "#2F3132", "Received", true}};
   for (const Case& c : cases) {
     MatchDailyMissionData row(rowMission(c.values));
     EXPECT_EQ(row.MissionStatesProperty.get(), c.colour);
@@ -104,7 +104,7 @@ class MatchDailyClaim : public ::testing::Test {
 TEST_F(MatchDailyClaim, SendsTheRowIdOnceTheGoalIsReachedAndNeverTwice) {
   auto row = std::make_shared<MatchDailyMissionData>(rowMission({.value = 9, .resType = 4, .crystal = 50}));
   row->Invoke("GetAward");
-  row->Refresh(rowMission({.value = 10, .picked = true}));
+  row->Refresh(rowMission({.value = 10, .isPick = true}));
   row->Invoke("GetAward");
   EXPECT_TRUE(requests.sent.empty()) << "before the goal, and once rewarded: nothing";
 

@@ -70,7 +70,7 @@ class MatchPopupRig : public testing_support::UiRig {
     MatchingManager::ResetForTests();
     SampleFactoryComponent::setTables(nullptr);
     MissionManager::dailyMissionList.clear();
-    MissionManager::chapterMissionList.clear();
+    MissionManager::mainMissionList.clear();
     MissionManager::showMissionHook = {};
   }
 

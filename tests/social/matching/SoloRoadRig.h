@@ -55,7 +55,7 @@ class SoloRoadRig : public match_testing::Match3v3RoadRig {
     struct MissionRow {
       std::int16_t sid;
       std::int32_t subType, value;
-      bool picked;
+      bool rewarded;
     };
     auto map = std::make_shared<Player::MissionMap>();
     for (const MissionRow& m :
@@ -67,7 +67,7 @@ class SoloRoadRig : public match_testing::Match3v3RoadRig {
       mission->subType = m.subType;
       mission->value = m.value;
       mission->needValue = 10;
-      mission->picked = m.picked;
+      if (m.rewarded) mission->SetFinished();
       mission->resType = 4;
       mission->crystal = 50;
       mission->slgCrystal = 20;

@@ -24,7 +24,7 @@ struct MissionSpec {
   std::int16_t sid;
   std::int32_t subType;
   std::int32_t value;
-  bool picked;
+  bool rewarded;
   std::int8_t type = 2;
 };
 
@@ -33,7 +33,7 @@ std::shared_ptr<Mission> makeMission(const MissionSpec& m) {
   mission->subType = m.subType;
   mission->value = m.value;
   mission->needValue = 10;
-  mission->picked = m.picked;
+  if (m.rewarded) mission->SetFinished();
   mission->type = m.type;
   return mission;
 }
