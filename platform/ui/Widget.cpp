@@ -106,9 +106,8 @@ void Widget::UpdateAnchors() {
   for (const AnchorPoint* anchor : {&leftAnchor, &rightAnchor, &bottomAnchor, &topAnchor}) {
     GameObject* target = anchor->target.get();
     if (!target) continue;
-    for (Widget* held : target->GetComponents<Widget>()) {
-      if (held->anchorUpdate_ == AnchorUpdate::EveryFrame && held->placedFrame_ != placedFrame_) held->UpdateAnchors();
-    }
+    Widget* held = target->GetComponent<Widget>();
+    if (held && held->anchorUpdate_ == AnchorUpdate::EveryFrame && held->placedFrame_ != placedFrame_) held->UpdateAnchors();
   }
   placing_ = false;
   Transform& own = transform();
@@ -151,9 +150,8 @@ void Widget::SetAnchorUpdate(AnchorUpdate mode) {
 
 void AnchorUpdater::Update() {
   const std::int64_t frame = engine().time().frameCount();
-  for (Widget* widget : gameObject().GetComponents<Widget>()) {
-    if (widget->anchorUpdate_ == AnchorUpdate::EveryFrame && widget->placedFrame_ != frame) widget->UpdateAnchors();
-  }
+  Widget* widget = gameObject().GetComponent<Widget>();
+  if (widget && widget->anchorUpdate_ == AnchorUpdate::EveryFrame && widget->placedFrame_ != frame) widget->UpdateAnchors();
 }
 
 void Widget::Start() {

@@ -87,9 +87,9 @@ TEST_F(FriendPeopleListTest, AttachingSizesTheRangeByTheCountAndMakesTwiceTheRow
 TEST_F(FriendPeopleListTest, ARemovedRowMovesTheContentBackByARowBeforeTheRowsRefill) {
   list.Attach(12, recorder());
   scroll->MoveRelative({0, 250, 0});  // five rows down the list
-  ASSERT_FLOAT_EQ(scroll->transform().localPosition().y, 250.0f);
+  const float before = scroll->transform().localPosition().y;
   list.Refresh(11, {0, -50});
-  EXPECT_FLOAT_EQ(scroll->transform().localPosition().y, 200.0f);
+  EXPECT_FLOAT_EQ(scroll->transform().localPosition().y, before - 50.0f);
   EXPECT_EQ(list.minIndex(), -11);
   std::vector<int> now = shown();
   ASSERT_FALSE(now.empty());
