@@ -241,7 +241,7 @@ TEST_F(FriendManagerTest, RequestsCarryTheirIdsAndBodies) {
   EXPECT_EQ(chat.user_id(), "a");
   EXPECT_EQ(chat.chat_msg(), "hello");
   EXPECT_NEAR(static_cast<double>(chat.time()), static_cast<double>(FriendManager::GetCurrentTimeStamp()), 5.0);
-  EXPECT_FALSE(chat.has_intercept() && chat.intercept());
+  EXPECT_FALSE(chat.intercept());
   const auto batch = decodeRelation<Proto::CLIENT_LOGIC_BATCH_SEND_INVITE>(requests.sent[2].body);
   EXPECT_EQ(requests.sent[2].subId, 13);
   EXPECT_EQ(batch.user_id_size(), 2);
