@@ -99,7 +99,7 @@ Chat_Model* chatModel() {
   return chat ? chat->model.get() : nullptr;
 }
 
-UiTag currentTag() {
+UiTag currentPanelTag() {
   const auto* panels = Corvane::UI::UIManager::Instance();
   return panels ? panels->currentTag : UiTag::None;
 }
@@ -153,7 +153,7 @@ bool FriendManager::IsReachBlockNumMax() { return static_cast<std::int64_t>(bloc
 void FriendManager::SetIsShowRedDot(bool shown) {
   Chat_Model* model = chatModel();
   if (!model) return;
-  model->IsShowFriendRedDot.set(currentTag() == UiTag::Friend ? false : shown);
+  model->IsShowFriendRedDot.set(currentPanelTag() == UiTag::Friend ? false : shown);
 }
 
 void FriendManager::ShowPeopleDetail(const std::string& userId) { OtherPlayerInfoManager::SendLookOverPlayerInfo(userId); }
