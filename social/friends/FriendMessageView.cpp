@@ -31,7 +31,7 @@ AnchorPoint to(plat::GameObject& target, float relative, int absolute) {
 }
 
 // The layout both bubbles share; `mine` mirrors it to the right.
-void layOut(plat::GameObject& bubble, const FriendChatLine& line, bool mine) {
+void layOut(plat::GameObject& bubble, const ChatRecord& line, bool mine) {
   Widget* root = bubble.GetComponent<Widget>();
   auto* text = dynamic_cast<plat::ui::Label*>(widgetAt(bubble, "ChatTxt"));
   Widget* bg = widgetAt(bubble, "BG");
@@ -105,11 +105,11 @@ std::string FriendMessageView::TimeText(std::int64_t timeStamp) {
   return std::string(text, n);
 }
 
-void FriendMessageView::InitPeopleChat(plat::GameObject& bubble, const FriendChatLine& line) { layOut(bubble, line, false); }
+void FriendMessageView::InitPeopleChat(plat::GameObject& bubble, const ChatRecord& line) { layOut(bubble, line, false); }
 
-void FriendMessageView::InitMyChat(plat::GameObject& bubble, const FriendChatLine& line) { layOut(bubble, line, true); }
+void FriendMessageView::InitMyChat(plat::GameObject& bubble, const ChatRecord& line) { layOut(bubble, line, true); }
 
-plat::GameObject* FriendMessageView::AddChatHistory(const std::string& friendId, const FriendChatLine& line) {
+plat::GameObject* FriendMessageView::AddChatHistory(const std::string& friendId, const ChatRecord& line) {
   plat::GameObject* table = table_.get();
   if (!table) return nullptr;
   const bool friends = line.userId == friendId;
@@ -150,7 +150,7 @@ float FriendMessageView::viewHeight() const {
   return panel ? panel->baseClipRegion.w : 0.0f;
 }
 
-void FriendMessageView::LoadChatHistory(const std::string& friendId, const std::vector<FriendChatLine>& lines) {
+void FriendMessageView::LoadChatHistory(const std::string& friendId, const std::vector<ChatRecord>& lines) {
   plat::GameObject* table = table_.get();
   plat::ui::ScrollView* view = scrollView_.get();
   if (!table || !view) return;
@@ -173,7 +173,7 @@ void FriendMessageView::LoadChatHistory(const std::string& friendId, const std::
   if (auto* layout = table->GetComponent<plat::ui::Table>()) layout->Reposition();
   float sum = 0.0f;
   bool first = true;
-  for (const FriendChatLine& line : lines) {
+  for (const ChatRecord& line : lines) {
     plat::GameObject* bubble = AddChatHistory(friendId, line);
     if (!bubble) continue;
     bubble->transform().setLocalPosition({0.0f, -sum, 0.0f});
@@ -184,7 +184,7 @@ void FriendMessageView::LoadChatHistory(const std::string& friendId, const std::
   RightScrollViewScrollToBottom();
 }
 
-void FriendMessageView::AppendNewest(const std::string& friendId, const std::vector<FriendChatLine>& lines) {
+void FriendMessageView::AppendNewest(const std::string& friendId, const std::vector<ChatRecord>& lines) {
   if (lines.empty()) return;
   const float sum = tableHeight();
   plat::GameObject* bubble = AddChatHistory(friendId, lines.back());

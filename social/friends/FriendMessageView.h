@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "social/friends/ChatRecord.h"
 #include "social/friends/FriendObjectPool.h"
 
 namespace plat {
@@ -20,13 +21,6 @@ class GameObject;
 namespace plat::ui {
 class ScrollView;
 }
-
-// One chat line as the view shows it.
-struct FriendChatLine {
-  std::string userId;  // the writer
-  std::string text;
-  std::int64_t timeStamp = 0;  // Unix seconds
-};
 
 class FriendMessageView {
  public:
@@ -39,14 +33,14 @@ class FriendMessageView {
 
   // Returns the table's bubbles to their pools and lays out every line of the friend,
   // oldest first, then scrolls to the bottom.
-  void LoadChatHistory(const std::string& friendId, const std::vector<FriendChatLine>& lines);
+  void LoadChatHistory(const std::string& friendId, const std::vector<ChatRecord>& lines);
   // Appends the newest line below the others (its "Line" shown unless it is the only one).
-  void AppendNewest(const std::string& friendId, const std::vector<FriendChatLine>& lines);
+  void AppendNewest(const std::string& friendId, const std::vector<ChatRecord>& lines);
   // One bubble under the table, laid out, active; null when its pool has no template.
-  plat::GameObject* AddChatHistory(const std::string& friendId, const FriendChatLine& line);
+  plat::GameObject* AddChatHistory(const std::string& friendId, const ChatRecord& line);
   // Lays out the friend's (left) or the player's (right) bubble for the line.
-  static void InitPeopleChat(plat::GameObject& bubble, const FriendChatLine& line);
-  static void InitMyChat(plat::GameObject& bubble, const FriendChatLine& line);
+  static void InitPeopleChat(plat::GameObject& bubble, const ChatRecord& line);
+  static void InitMyChat(plat::GameObject& bubble, const ChatRecord& line);
 
   void RightScrollViewScrollToBottom();
   // Within 2 px of the end.

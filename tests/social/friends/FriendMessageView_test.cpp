@@ -118,7 +118,7 @@ TEST_F(FriendMessageViewTest, BubblesSitBySideAlignByTheirLinesAndShowTheLineFro
 }
 
 TEST_F(FriendMessageViewTest, PoolsGrowByFiveAndTakeBubblesBackOnTheNextLoad) {
-  std::vector<FriendChatLine> four(4, FriendChatLine{"f1", "a", 0});
+  std::vector<ChatRecord> four(4, ChatRecord{"f1", "a", 0});
   EXPECT_EQ(view->friendPool().Capcity(), 3);
   view->LoadChatHistory("f1", four);
   EXPECT_EQ(view->friendPool().Capcity(), 8);
@@ -147,7 +147,7 @@ TEST_F(FriendMessageViewTest, ScrollsToTheBottomOnlyWhenTheLinesOverflowAndCount
   EXPECT_FLOAT_EQ(scroll->transform().localPosition().y, 0.0f) << "short content does not scroll";
   EXPECT_TRUE(view->IsRightScrollViewReachBottom());
 
-  view->LoadChatHistory("f1", std::vector<FriendChatLine>(6, FriendChatLine{"f1", "a", 0}));  // 450
+  view->LoadChatHistory("f1", std::vector<ChatRecord>(6, ChatRecord{"f1", "a", 0}));  // 450
   EXPECT_FLOAT_EQ(scroll->transform().localPosition().y, 150.0f);
   EXPECT_FLOAT_EQ(scroll->panel()->clipOffset.y, -150.0f) << "the region stays where it is";
   EXPECT_TRUE(view->IsRightScrollViewReachBottom());
@@ -157,7 +157,7 @@ TEST_F(FriendMessageViewTest, ScrollsToTheBottomOnlyWhenTheLinesOverflowAndCount
   EXPECT_FALSE(view->IsRightScrollViewReachBottom());
 
   // A new line below: the view is not moved by appending.
-  view->AppendNewest("f1", std::vector<FriendChatLine>(7, FriendChatLine{"f1", "a", 0}));
+  view->AppendNewest("f1", std::vector<ChatRecord>(7, ChatRecord{"f1", "a", 0}));
   ASSERT_EQ(bubbles().size(), 7u);
   EXPECT_FLOAT_EQ(bubbles().back()->transform().localPosition().y, -450.0f);
   EXPECT_TRUE(bubbles().back()->FindChild("Line")->activeSelf());
