@@ -54,6 +54,7 @@
 #include "player/map/SlgManager.h"
 #include "social/mail/InstallMailScreens.h"
 #include "social/corps/InstallCorpsScreens.h"
+#include "social/friends/FriendManager.h"
 #include "social/friends/OtherPlayerInfoManager.h"
 #include "social/matching/InstallMatch3v3Loadout.h"
 #include "social/matching/InstallMatch3v3Screens.h"
@@ -79,6 +80,7 @@
 #include "player/popups/PopupOpeners.h"
 #include "social/chat/Chat_View.h"
 #include "social/chat/ChatManager.h"
+#include "net/pump/Client.h"
 #include "net/ByteBuffer.h"
 #include "net/pump/ClientHooks.h"
 #include "player/corps/CorpsManager.h"
@@ -363,6 +365,7 @@ void InstallHub() {
   installMap();
   InstallCorpsScreens();
   OtherPlayerInfoManager::Install();
+  FriendManager::Install();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallDefendManager();
   DefendManager::notices.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
@@ -382,6 +385,8 @@ void InstallHub() {
 }
 
 void WireHubLoginHooks(LoginManager* login) {
+  // The friends' chat history is written when the application pauses or quits.
+  if (auto* client = Corvane::Net::Client::Instance()) client->hooks().saveChatRecord = [] { FriendManager::SaveChatRecord(); };
   if (!login) return;
   login->roleHooks.addMainPop = addPop;
   login->roleHooks.showRole = [](const std::string& roleName) {

@@ -95,6 +95,12 @@ std::string Label::GetUrlAtPosition(const Vector3& worldPoint) const {
 }
 
 Vector2 Label::HeadlessMeasure(const Label& label) {
+  const float size = static_cast<float>(std::max(label.finalFontSize(), 0));
+  const float advance = size * 0.5f;
+  // Glyphs a line holds when wrapping: at least one, so a narrow label still ends.
+  const int perLine = label.wrapAtWidth && advance > 0.0f
+                          ? std::max(1, static_cast<int>(std::floor(static_cast<float>(label.width) / advance)))
+                          : 1 << 30;
   int longest = 0;
   int lines = 0;
   int column = 0;
@@ -105,10 +111,19 @@ Vector2 Label::HeadlessMeasure(const Label& label) {
       column = 0;
       continue;
     }
+    if (column == perLine) {
+      ++lines;
+      column = 0;
+    }
     longest = std::max(longest, ++column);
   }
-  const float size = static_cast<float>(std::max(label.fontSize, 0));
-  return {static_cast<float>(longest) * size * 0.5f, static_cast<float>(lines) * size};
+  return {static_cast<float>(longest) * advance, static_cast<float>(lines) * size};
+}
+
+int Label::printedLineCount() const {
+  const int size = finalFontSize();
+  if (size <= 0) return 0;
+  return static_cast<int>(printedSize().y) / size;
 }
 
 Vector2 Label::printedSize() const {

@@ -6,9 +6,12 @@
 // are fontSize units high, text starts at the rectangle's top left, wraps at its
 // width and at "\n".
 //
-// printedSize() is the room the text needs, unwrapped: the longest line's glyphs times
-// fontSize / 2 wide, fontSize per line high, markup taken out. A TextMeasure installed
-// with SetTextMeasure replaces that measure (tests give texts the widths they need).
+// printedSize() is the room the text needs: the longest line's glyphs times fontSize / 2
+// wide, fontSize per line high, markup taken out. Lines break at "\n"; with
+// `wrapAtWidth` they also break where the next glyph would pass `width` (a bubble sets
+// its width, then its text, then reads the printed size). A TextMeasure installed with
+// SetTextMeasure replaces that measure (tests give texts the widths they need).
+// Nothing shrinks a text headless: finalFontSize() is fontSize.
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@
 namespace plat::ui {
 
 class Label;
+enum class TextAlignment { Automatic, Left, Center, Right, Justified };
 using TextMeasure = std::function<Vector2(const Label&)>;
 
 class Label : public Widget {
@@ -28,6 +32,13 @@ class Label : public Widget {
   bool supportEncoding = true;
   // Characters shown from the start of the processed text; -1 shows all (typewriter).
   int visibleCharacters = -1;
+  // Lines break at the width too (see the top of this file).
+  bool wrapAtWidth = false;
+  // How the lines sit inside the rectangle; state only, nothing is drawn.
+  TextAlignment alignment = TextAlignment::Automatic;
+
+  // The size the glyphs are printed at.
+  int finalFontSize() const { return fontSize; }
 
   // The characters shown, markup removed (before visibleCharacters applies).
   std::string processedText() const;
@@ -44,6 +55,9 @@ class Label : public Widget {
 
   // The size of the shown text (see the top of this file); (0, 0) for an empty text.
   Vector2 printedSize() const;
+  // The printed lines: the printed height over the final font size (0 for no text or
+  // no font size).
+  int printedLineCount() const;
   // The headless measure, used while no other is installed.
   static Vector2 HeadlessMeasure(const Label& label);
   // Replaces the measure of every label; an empty one restores the headless measure.

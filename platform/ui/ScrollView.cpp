@@ -79,6 +79,10 @@ bool ScrollView::RestrictWithinBounds(bool instant) {
   return true;
 }
 
+void ScrollView::DisableSpring() {
+  if (SpringPanel* spring = gameObject().GetComponent<SpringPanel>()) spring->setEnabled(false);
+}
+
 void ScrollView::ResetPosition() {
   Panel* owner = panel();
   if (!owner) return;
@@ -98,7 +102,7 @@ void ScrollView::Press(bool pressed) {
   pressed_ = pressed;
   SetUiDragging(pressed);
   if (pressed) {
-    if (SpringPanel* spring = gameObject().GetComponent<SpringPanel>()) spring->setEnabled(false);
+    DisableSpring();
     return;
   }
   if (!dragging_) return;

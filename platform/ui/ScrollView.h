@@ -50,6 +50,8 @@ class ScrollView : public Behaviour {
   void MoveRelative(const Vector3& relative);
   // Brings the content inside the region: at once, or by springing. False when it was inside.
   bool RestrictWithinBounds(bool instant);
+  // Stops a spring glide of the content where it is (nothing when none runs).
+  void DisableSpring();
   // Puts the content back at its start (its contentPivot onto the region's), along the axes it moves.
   void ResetPosition();
 

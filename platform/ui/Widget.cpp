@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/CloneMap.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Panel.h"
 
@@ -99,7 +100,16 @@ void PlaceAnchoredEdges(const AnchorPoint& left, const AnchorPoint& right, const
 }
 
 void Widget::UpdateAnchors() {
-  if (!isAnchored()) return;
+  if (!isAnchored() || placing_) return;
+  placing_ = true;
+  placedFrame_ = engine().time().frameCount();
+  for (const AnchorPoint* anchor : {&leftAnchor, &rightAnchor, &bottomAnchor, &topAnchor}) {
+    GameObject* target = anchor->target.get();
+    if (!target) continue;
+    Widget* held = target->GetComponent<Widget>();
+    if (held && held->anchorUpdate_ == AnchorUpdate::EveryFrame && held->placedFrame_ != placedFrame_) held->UpdateAnchors();
+  }
+  placing_ = false;
   Transform& own = transform();
   const Transform* space = own.parent();
   const Vector3 scale = own.localScale();
@@ -129,6 +139,19 @@ void Widget::MoveRect(Vector2 delta) {
   if (bottomAnchor.target) bottomAnchor.absolute += dy;
   if (topAnchor.target) topAnchor.absolute += dy;
   UpdateAnchors();
+}
+
+void Widget::SetAnchorUpdate(AnchorUpdate mode) {
+  anchorUpdate_ = mode;
+  if (mode == AnchorUpdate::EveryFrame && !gameObject().GetComponent<AnchorUpdater>()) {
+    gameObject().AddComponent<AnchorUpdater>();
+  }
+}
+
+void AnchorUpdater::Update() {
+  const std::int64_t frame = engine().time().frameCount();
+  Widget* widget = gameObject().GetComponent<Widget>();
+  if (widget && widget->anchorUpdate_ == AnchorUpdate::EveryFrame && widget->placedFrame_ != frame) widget->UpdateAnchors();
 }
 
 void Widget::Start() {

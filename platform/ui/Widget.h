@@ -4,6 +4,7 @@
 // draw depth. A disabled widget is hidden. Nothing is drawn headless; the state is what
 // the game and the tests read.
 #include <array>
+#include <cstdint>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -44,6 +45,10 @@ struct RectEdges {
 void PlaceAnchoredEdges(const AnchorPoint& left, const AnchorPoint& right, const AnchorPoint& bottom,
                         const AnchorPoint& top, const Transform* space, RectEdges& edges);
 
+// When a widget's anchors are placed: at its Start and whenever UpdateAnchors is called
+// (on demand), or besides that once every frame, in Update.
+enum class AnchorUpdate { OnDemand, EveryFrame };
+
 class Widget : public Behaviour {
  public:
   using AnchorPoint = ui::AnchorPoint;
@@ -74,14 +79,32 @@ class Widget : public Behaviour {
   Panel* panel() const;
 
   bool isAnchored() const;
-  // Places the edges held by anchors; edges without a target keep their place.
+  // Places the edges held by anchors; edges without a target keep their place. A target
+  // widget that is placed every frame and not yet placed in this frame is placed first,
+  // so chains (a background held to a label held to its row) settle in one frame
+  // whatever order the objects update in; a loop of anchors is cut where it closes.
   void UpdateAnchors();
+  AnchorUpdate anchorUpdate() const { return anchorUpdate_; }
+  // EveryFrame adds the AnchorUpdater to the object when it has none.
+  void SetAnchorUpdate(AnchorUpdate mode);
   // Moves the rectangle in its parent's plane: an anchored one by shifting its anchor
   // offsets (so the next anchor update keeps the move), any other by its position.
   void MoveRect(Vector2 delta);
 
   void Start() override;
   void RemapReferences(const CloneMap& map) override;
+
+ private:
+  friend class AnchorUpdater;
+  AnchorUpdate anchorUpdate_ = AnchorUpdate::OnDemand;
+  std::int64_t placedFrame_ = -1;
+  bool placing_ = false;
+};
+
+// Places, once a frame, the anchors of the widgets on its object that ask for it.
+class AnchorUpdater : public Behaviour {
+ public:
+  void Update() override;
 };
 
 }  // namespace plat::ui

@@ -58,7 +58,7 @@ std::vector<Ref<GameObject>> refsOf(const std::vector<Transform*>& rows) {
 }
 }  // namespace
 
-void WrapList::collectRows(bool (*before)(Transform*, Transform*)) {
+void WrapList::collectRows(RowOrder before) {
   if (!scrollView_ && !cacheScrollView()) return;
   std::vector<Transform*> rows = LayoutChildren(gameObject(), false);
   std::stable_sort(rows.begin(), rows.end(), before);
@@ -66,13 +66,22 @@ void WrapList::collectRows(bool (*before)(Transform*, Transform*)) {
   ResetChildPositions();
 }
 
+WrapList::RowOrder WrapList::axisOrder() const {
+  if (horizontal_) return [](Transform* a, Transform* b) { return a->localPosition().x < b->localPosition().x; };
+  return [](Transform* a, Transform* b) { return a->localPosition().y > b->localPosition().y; };
+}
+
 void WrapList::SortBasedOnScrollMovement() {
   if (!scrollView_ && !cacheScrollView()) return;
-  if (horizontal_) {
-    collectRows([](Transform* a, Transform* b) { return a->localPosition().x < b->localPosition().x; });
-  } else {
-    collectRows([](Transform* a, Transform* b) { return a->localPosition().y > b->localPosition().y; });
-  }
+  collectRows(axisOrder());
+}
+
+void WrapList::UpdateItemsInPlace() {
+  if (!scrollView_ && !cacheScrollView()) return;
+  std::vector<Transform*> rows = LayoutChildren(gameObject(), false);
+  std::stable_sort(rows.begin(), rows.end(), axisOrder());
+  children_ = refsOf(rows);
+  for (std::size_t i = 0; i < rows.size(); ++i) UpdateItem(*rows[i], static_cast<int>(i));
 }
 
 void WrapList::SortAlphabetically() {

@@ -37,6 +37,10 @@ class WrapList : public Behaviour {
   void SortBasedOnScrollMovement();
   // The same with the rows in name order.
   void SortAlphabetically();
+  // Collects the rows again in the order of their places along the list (first at the
+  // start) and, leaving them where they are, tells onInitializeItem about each: a list
+  // whose entries changed under rows that did not move.
+  void UpdateItemsInPlace();
   // Moves the rows that left the region to the other side.
   void WrapContent();
   // The clip-move handler it installs on the panel.
@@ -63,9 +67,12 @@ class WrapList : public Behaviour {
   std::vector<Ref<GameObject>> children_;
 
  private:
+  using RowOrder = bool (*)(Transform*, Transform*);
   bool cacheScrollView();
+  // Rows first at the list's start first.
+  RowOrder axisOrder() const;
   // Takes the rows in the given order and lays them out from the start.
-  void collectRows(bool (*before)(Transform*, Transform*));
+  void collectRows(RowOrder before);
 
   Ref<ScrollView> scrollView_;
   Ref<Panel> panel_;

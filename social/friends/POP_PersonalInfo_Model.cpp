@@ -273,7 +273,7 @@ void POP_PersonalInfo_Model::AddListener() {
   subscriptions_.emplace_back(Messenger::AddListener(
       EGameEvent::E_Block_People,
       Listener<FriendManager::PersonPtr>(this, "profile blocked", [this](const FriendManager::PersonPtr& person) {
-        if (person && isShown(person->userid())) BlockBtnTxt.set(plat::ui::Localization::Get("Friend_Revert_Block_2"));
+        if (person && isShown(person->UserId)) BlockBtnTxt.set(plat::ui::Localization::Get("Friend_Revert_Block_2"));
       })));
   subscriptions_.emplace_back(Messenger::AddListener(
       EGameEvent::E_Revert_Block_People, Listener<std::string>(this, "profile unblocked", [this](const std::string& userId) {

@@ -284,4 +284,21 @@ class Skin : public Row<Skin> {
 class FriendConfig : public Row<FriendConfig> {
  public:
   static constexpr std::string_view kClassName = "FriendConfig";
+
+  std::int32_t OpenLevel = 0;
+  std::int32_t MaxFriend = 100;
+  std::int32_t MaxApplylist = 20;
+  std::int32_t MaxBlacklist = 50;
+  std::int32_t MaxMessage = 20;  // chat lines kept per friend in the history file
+
+  static const plat::refl::Fields<FriendConfig>& fields() {
+    static const plat::refl::Fields<FriendConfig> f = plat::refl::Fields<FriendConfig>(std::string(kClassName))
+                                                         .base<Sample>()
+                                                         .field("OpenLevel", &FriendConfig::OpenLevel)
+                                                         .field("MaxFriend", &FriendConfig::MaxFriend)
+                                                         .field("MaxApplylist", &FriendConfig::MaxApplylist)
+                                                         .field("MaxBlacklist", &FriendConfig::MaxBlacklist)
+                                                         .field("MaxMessage", &FriendConfig::MaxMessage);
+    return f;
+  }
 };

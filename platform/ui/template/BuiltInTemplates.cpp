@@ -138,6 +138,10 @@ void registerWidgets() {
     f.read("text", l.text);
     f.read("fontSize", l.fontSize);
     f.read("supportEncoding", l.supportEncoding);
+    f.read("wrapAtWidth", l.wrapAtWidth);
+    f.read("alignment", l.alignment,
+           {{"Automatic", TextAlignment::Automatic}, {"Left", TextAlignment::Left}, {"Center", TextAlignment::Center},
+            {"Right", TextAlignment::Right}, {"Justified", TextAlignment::Justified}});
   });
   R::Register<Sprite>("Sprite", [](Sprite& s, FieldReader& f) {
     ReadWidgetFields(s, f);

@@ -81,3 +81,42 @@ TEST(LabelTest, PrintedSizeMeasuresTheShownTextUnlessAMeasureIsInstalled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LabelTest, WrappingAtTheWidthGivesThePrintedLinesAndHeight) {
+  testing_support::Harness h;
+  plat::ui::Label& label = makeLabel(h.engine(), "");
+  label.wrapAtWidth = true;
+  struct Case {
+    const char* text;
+    int width;
+    float printedWidth, printedHeight;
+    int lines;
+  };
+  // Glyphs 10 wide, lines 20 high.
+  const Case cases[] = {
+      {"", 200, 0, 0, 0},
+      {"hello", 200, 50, 20, 1},
+      {"0123456789", 50, 50, 40, 2},   // exactly two lines of five
+      {"01234567890", 50, 50, 60, 3},  // one glyph more starts a third
+      {"ab\ncdefgh", 40, 40, 60, 3},   // a break, then a wrap
+      {"abc", 3, 10, 60, 3},           // narrower than a glyph: one a line
+  };
+  for (const Case& c : cases) {
+    label.text = c.text;
+    label.width = c.width;
+    EXPECT_EQ(label.printedSize().x, c.printedWidth) << c.text;
+    EXPECT_EQ(label.printedSize().y, c.printedHeight) << c.text;
+    EXPECT_EQ(label.printedLineCount(), c.lines) << c.text;
+  }
+  EXPECT_EQ(label.finalFontSize(), 20);
+  label.wrapAtWidth = false;
+  label.text = "0123456789";
+  label.width = 50;
+  EXPECT_EQ(label.printedLineCount(), 1) << "unwrapped";
+  label.fontSize = 0;
+  EXPECT_EQ(label.printedLineCount(), 0);
+}
+
+}  // namespace

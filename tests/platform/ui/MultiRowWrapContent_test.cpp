@@ -71,3 +71,17 @@ TEST_F(MultiRowWrapContentTest, EqualBoundsLeaveTheListUnbounded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MultiRowWrapContentTest, UpdatingInPlaceTellsEveryRowItsEntryTopFirstWithoutMovingIt) {
+  plat::ui::MultiRowWrapContent& list = show(-11, 0);
+  list.SortBasedOnScrollMovement();
+  scroll(list, 2);  // R0, R1 wrapped below R3: R2, R3, R0, R1 from the top
+  told.clear();
+  list.UpdateItemsInPlace();
+  EXPECT_EQ(told, (std::vector<Told>{{"R2", 0, 2}, {"R3", 1, 3}, {"R0", 2, 4}, {"R1", 3, 5}}));
+  EXPECT_FLOAT_EQ(list.gameObject().FindChild("R0")->transform().localPosition().y, -400.0f) << "left in place";
+}
+
+}  // namespace

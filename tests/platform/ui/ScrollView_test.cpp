@@ -78,6 +78,22 @@ TEST_F(ScrollViewTest, DragsTheContentAndSpringsBackInside) {
   EXPECT_FALSE(plat::ui::IsUiDragging());
 }
 
+TEST_F(ScrollViewTest, DisableSpringStopsAGlideWhereItIsAndRestrictInstantlyPlacesAtOnce) {
+  GameObject& view = ui.show(*listView("MomentumAndSpring"));
+  auto* scroll = view.GetComponent<plat::ui::ScrollView>();
+  ASSERT_TRUE(ui.drag("UIRoot/View/Content/Row1", {0, -300}));
+  h.frames(2);
+  const float midway = view.transform().localPosition().y;
+  ASSERT_LT(midway, -1.0f) << "gliding back";
+  scroll->DisableSpring();
+  h.advance(2.0f);
+  EXPECT_FLOAT_EQ(view.transform().localPosition().y, midway) << "stopped where it was";
+  EXPECT_TRUE(scroll->RestrictWithinBounds(true));
+  EXPECT_FLOAT_EQ(view.transform().localPosition().y, 0.0f);
+  EXPECT_FLOAT_EQ(view.GetComponent<plat::ui::Panel>()->clipOffset.y, 0.0f) << "the clip offset moved back with it";
+  scroll->DisableSpring();  // nothing glides: nothing happens
+}
+
 TEST_F(ScrollViewTest, TheContentPivotPlacesTheContentAndSmallContentSpringsBackToIt) {
   using plat::ui::Pivot;
   struct Case {

@@ -50,3 +50,47 @@ TEST(WidgetTest, AnchoredEdgesFollowTheirTargetAndMoveWithTheirOffsets) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bubble row: the label held to the row, the background to the label, the time to the
+// background, made in the reverse order so the objects update against the chain.
+TEST(WidgetTest, EveryFrameAnchorsSettleInDependencyOrderWithinOneFrame) {
+  testing_support::Harness h;
+  using plat::ui::AnchorUpdate;
+  plat::GameObject& row = h.engine().CreateObject("Row");
+  auto& rowWidget = row.AddComponent<plat::ui::Widget>();
+  rowWidget.pivot = plat::ui::Pivot::TopLeft;
+  rowWidget.width = 400;
+  rowWidget.height = 100;
+  auto& time = h.engine().CreateObject("Time", &row).AddComponent<plat::ui::Widget>();
+  auto& bg = h.engine().CreateObject("BG", &row).AddComponent<plat::ui::Widget>();
+  auto& text = h.engine().CreateObject("Text", &row).AddComponent<plat::ui::Widget>();
+  auto ref = [](plat::ui::Widget& w) { return plat::Ref<plat::GameObject>(w.gameObject()); };
+  text.leftAnchor = {ref(rowWidget), 0.0f, 35};
+  text.rightAnchor = {ref(rowWidget), 0.0f, 135};
+  bg.leftAnchor = {ref(text), 0.0f, -10};
+  bg.rightAnchor = {ref(text), 1.0f, 10};
+  time.leftAnchor = {ref(bg), 0.0f, 0};
+  time.rightAnchor = {ref(bg), 1.0f, 0};
+  for (plat::ui::Widget* w : {&time, &bg, &text}) w->SetAnchorUpdate(AnchorUpdate::EveryFrame);
+  EXPECT_EQ(text.anchorUpdate(), AnchorUpdate::EveryFrame);
+  EXPECT_EQ(rowWidget.anchorUpdate(), AnchorUpdate::OnDemand);
+  h.frames(1);
+  EXPECT_EQ(time.width, 120);
+
+  // The row grows: one frame later the whole chain follows.
+  text.rightAnchor.absolute = 235;
+  h.frames(1);
+  EXPECT_EQ(text.width, 200);
+  EXPECT_EQ(bg.width, 220);
+  EXPECT_EQ(time.width, 220);
+  EXPECT_FLOAT_EQ(time.transform().localPosition().x, 25.0f + 110.0f);
+
+  // A loop of anchors ends.
+  text.leftAnchor = {ref(time), 0.0f, 0};
+  h.frames(2);
+  SUCCEED();
+}
+
+}  // namespace

@@ -93,8 +93,8 @@ class ChatRig : public testing_support::UiRig {
   void corpsPush(const testing_support::ChatLine& line) { deliver(kCorpsPush, testing_support::chatPush(line, true)); }
 
   void block(const std::string& userId) {
-    auto person = std::make_shared<Proto::People>();
-    person->set_userid(userId);
+    auto person = std::make_shared<People>();
+    person->UserId = userId;
     FriendManager::blockList.push_back(person);
   }
 

@@ -64,9 +64,9 @@ inline PlayerInfo otherPlayer(const std::string& userId = "u-7") {
   return p;
 }
 
-inline std::shared_ptr<Proto::People> person(const std::string& userId) {
-  auto p = std::make_shared<Proto::People>();
-  p->set_userid(userId);
+inline FriendManager::PersonPtr person(const std::string& userId) {
+  auto p = std::make_shared<People>();
+  p->UserId = userId;
   return p;
 }
 

@@ -1,0 +1,242 @@
+// The friends' chat history file: what is saved, what reads back, and every damaged
+// or foreign file giving an empty history (set aside, one warning).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/nrbf/ObjectForm.h"
+#include "platform/sys/AppPaths.h"
+#include "platform/sys/FileIo.h"
+#include "platform/sys/Sha256.h"
+#include "player/Player.h"
+#include "social/friends/ChatRecordStorage.h"
+#include "social/friends/FriendManager.h"
+#include "tests/support/FriendWire.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ReplyDelivery.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using namespace testing_support;
+
+std::string dataPath(const std::string& name) { return std::string(CORVANE_TEST_DATA_DIR) + "/chat/" + name; }
+
+std::string readAll(const std::filesystem::path& path) {
+  const auto r = plat::fileio::readFile(path, std::size_t{8} << 20);
+  return r.bytes;
+}
+
+ChatRecordStorageData sampleRecord(int lines) {
+  ChatRecordStorageData d;
+  ChatRecordStorage s{"f1", {}, 2};
+  for (int i = 1; i <= lines; ++i) s.chatRecordList.push_back({i % 2 ? "f1" : "me", "line " + std::to_string(i), 1000 + i});
+  d.storage.push_back(s);
+  return d;
+}
+
+// Replaces the first occurrence of the text in the bytes.
+std::string replaced(std::string bytes, const std::string& from, const std::string& to) {
+  const auto at = bytes.find(from);
+  if (at != std::string::npos) bytes.replace(at, from.size(), to);
+  return bytes;
+}
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+TEST(ChatRecordStorageTest, ReadsBackAndAcceptsLowerCasePrefixAndHash) {
+  ChatRecordStorageData d = sampleRecord(3);
+  const std::string bytes = d.Serialize();
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(d.hash.size(), 64u);
+  auto back = ChatRecordStorageData::Read(bytes);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->storage, d.storage);
+  const std::string lowered = replaced(replaced(bytes, d.hash, lower(d.hash)), "CHAT", "chat");
+  ASSERT_NE(lowered, bytes);
+  auto relaxed = ChatRecordStorageData::Read(lowered);
+  ASSERT_TRUE(relaxed);
+  EXPECT_EQ(relaxed->storage, d.storage);
+}
+
+TEST(ChatRecordStorageTest, DamagedOrForeignFilesGiveNothing) {
+  ChatRecordStorageData d = sampleRecord(3);
+  const std::string bytes = d.Serialize();
+  const std::string stored = plat::nrbf::toBytes(d.storage).bytes;
+  const struct {
+    const char* what;
+    std::string file;
+  } cases[] = {
+      {"empty", ""},
+      {"cut", bytes.substr(0, bytes.size() / 2)},
+      {"one stored byte changed", replaced(bytes, "line 2", "line 3")},
+      {"version 2", ChatRecordStorageData::WriteEntries(2, "CHAT", d.hash, stored)},
+      {"a hash of other bytes", ChatRecordStorageData::WriteEntries(1, "CHAT", plat::sys::sha256Hex("x"), stored)},
+      {"another prefix", replaced(bytes, "CHAT", "CHAR")},
+      {"a foreign class", replaced(bytes, "ChatRecordStorageData", "ChatRecordStorageDatX")},
+      {"garbage", std::string(200, '\x07')},
+      {"oversized", std::string(ChatRecordStorageData::kMaxFileBytes + 1, '\0')},
+  };
+  for (const auto& c : cases) {
+    std::string why;
+    EXPECT_FALSE(ChatRecordStorageData::Read(c.file, &why)) << c.what;
+    EXPECT_FALSE(why.empty()) << c.what;
+  }
+}
+
+TEST(ChatRecordStorageTest, GoldenFilesRead) {
+  struct Case {
+    const char* file;
+    int lines;  // -1: no history
+  };
+  for (const Case c : {Case{"history-0.chat", 0}, Case{"history-1.chat", 1}, Case{"history-25.chat", 25},
+                       Case{"history-lower.chat", 1}, Case{"history-foreign.chat", -1}, Case{"history-cut.chat", -1},
+                       Case{"history-version2.chat", -1}}) {
+    const auto read = ChatRecordStorageData::Read(readAll(dataPath(c.file)));
+    if (c.lines < 0) {
+      EXPECT_FALSE(read) << c.file;
+      continue;
+    }
+    ASSERT_TRUE(read) << c.file;
+    std::size_t total = 0;
+    for (const auto& s : read->storage) total += s.chatRecordList.size();
+    EXPECT_EQ(total, static_cast<std::size_t>(c.lines)) << c.file;
+  }
+}
+
+TEST(Sha256Test, UpperCaseDigitsAndCaseInsensitiveCompare) {
+  EXPECT_EQ(plat::sys::sha256Hex("abc"), "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
+  EXPECT_TRUE(plat::sys::equalsIgnoringCase("AbC1", "aBc1"));
+  EXPECT_FALSE(plat::sys::equalsIgnoringCase("abc", "abd"));
+  EXPECT_FALSE(plat::sys::equalsIgnoringCase("abc", "ab"));
+}
+
+class ChatHistoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved = plat::appPaths();
+    plat::setAppPaths(plat::AppPaths::under(folder / "package", folder / "data"));
+    FriendManager::Reset();
+    FriendManager().RegistNetHandler();
+    login("p1");
+  }
+  void TearDown() override {
+    FriendManager::Reset();
+    Player::player.reset();
+    plat::setAppPaths(saved);
+  }
+  void login(const std::string& id) {
+    Player::player = std::make_shared<Player>();
+    Player::player->UserId(id);
+    FriendManager::OnPlayerLoaded();
+  }
+  std::filesystem::path file(const std::string& id) const { return FriendManager::ChatRecordPath(id); }
+
+  TempDir folder;
+  plat::AppPaths saved;
+};
+
+TEST_F(ChatHistoryTest, TwentyFiveLinesSaveAsTheNewestTwentyAndComeBack) {
+  deliverReply(peopleListPush({friendPerson("f1"), friendPerson("f2")}));
+  for (int i = 1; i <= 25; ++i) deliverReply(friendChatPush("f1", "p1", "l" + std::to_string(i), 100 + i));
+  FriendManager::SaveChatRecord();
+  ASSERT_TRUE(std::filesystem::exists(file("p1")));
+  // Another player on the same device, sharing the friend id, sees nothing of it.
+  login("p2");
+  EXPECT_TRUE(FriendManager::chatRecordStorageData.storage.empty());
+  deliverReply(peopleListPush({friendPerson("f1")}));
+  EXPECT_TRUE(FriendManager::FindPeopleInFriendList("f1")->chatRecordList.empty());
+  FriendManager::SaveChatRecord();
+  login("p1");
+  deliverReply(peopleListPush({friendPerson("f1"), friendPerson("f2")}));
+  const auto f1 = FriendManager::FindPeopleInFriendList("f1");
+  ASSERT_EQ(f1->chatRecordList.size(), 20u);
+  EXPECT_EQ(f1->chatRecordList.front().text, "l6");
+  EXPECT_EQ(f1->chatRecordList.back().text, "l25");
+  EXPECT_EQ(f1->unreadCount, 25);
+}
+
+TEST_F(ChatHistoryTest, SaveBeforeTheFirstListKeepsTheLoadedHistory) {
+  deliverReply(peopleListPush({friendPerson("f1")}));
+  deliverReply(friendChatPush("f1", "p1", "kept", 5));
+  FriendManager::SaveChatRecord();
+  login("p1");
+  // A pause between the load and the first list push.
+  FriendManager::SaveChatRecord();
+  login("p1");
+  ASSERT_EQ(FriendManager::chatRecordStorageData.storage.size(), 1u);
+  EXPECT_EQ(FriendManager::chatRecordStorageData.storage[0].chatRecordList.at(0).text, "kept");
+}
+
+TEST_F(ChatHistoryTest, DamagedFileIsSetAsideWithOneWarning) {
+  std::filesystem::create_directories(file("p1").parent_path());
+  folder.write(std::filesystem::relative(file("p1"), folder.path()).string(), "not a history");
+  LogCapture log;
+  login("p1");
+  EXPECT_TRUE(FriendManager::chatRecordStorageData.storage.empty());
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "chat history"), 1);
+  EXPECT_FALSE(std::filesystem::exists(file("p1")));
+  EXPECT_TRUE(std::filesystem::exists(file("p1").string() + ".damaged"));
+  // A missing file is simply no history.
+  log.clear();
+  login("p3");
+  EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
+}
+
+TEST_F(ChatHistoryTest, UnsafeIdsAreHashedIntoTheFolder) {
+  const auto path = file("../evil");
+  EXPECT_EQ(path.parent_path().filename(), "ChatRecord");
+  EXPECT_EQ(path.filename().string(), plat::sys::sha256Hex("../evil") + ".chat");
+  EXPECT_EQ(file("user_01-x").filename(), "user_01-x.chat");
+}
+
+TEST(ChatTimeStampTest, UnixSecondsWhateverTheZone) {
+  const char* before = std::getenv("TZ");
+  const std::string kept = before ? before : "";
+  for (const char* zone : {"UTC", "CET-1CEST,M3.5.0,M10.5.0/3"}) {
+    setenv("TZ", zone, 1);
+    tzset();
+    const auto now = static_cast<std::int64_t>(std::time(nullptr));
+    EXPECT_NEAR(static_cast<double>(FriendManager::GetCurrentTimeStamp()), static_cast<double>(now), 2.0) << zone;
+  }
+  if (before)
+    setenv("TZ", kept.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
+}
+
+}  // namespace
+
+namespace {
+
+// Writes the golden files of tests/data/chat (run by hand with
+// --gtest_also_run_disabled_tests when the layout changes by design).
+TEST(ChatRecordStorageTest, DISABLED_WriteGoldenFiles) {
+  const std::filesystem::path dir = std::filesystem::path(CORVANE_TEST_DATA_DIR) / "chat";
+  std::filesystem::create_directories(dir);
+  const auto put = [&dir](const char* name, const std::string& bytes) {
+    ASSERT_FALSE(plat::fileio::writeAtomically(dir / name, bytes));
+  };
+  for (int lines : {0, 1, 25}) {
+    ChatRecordStorageData d = lines ? sampleRecord(lines) : ChatRecordStorageData();
+    put(("history-" + std::to_string(lines) + ".chat").c_str(), d.Serialize());
+  }
+  ChatRecordStorageData one = sampleRecord(1);
+  const std::string stored = plat::nrbf::toBytes(one.storage).bytes;
+  put("history-lower.chat", ChatRecordStorageData::WriteEntries(1, "chat", lower(plat::sys::sha256Hex(stored)), stored));
+  put("history-version2.chat", ChatRecordStorageData::WriteEntries(2, "CHAT", plat::sys::sha256Hex(stored), stored));
+  const std::string full = one.Serialize();
+  put("history-cut.chat", full.substr(0, full.size() - 7));
+  put("history-foreign.chat", replaced(full, "ChatRecordStorageData", "ChatRecordStorageDatX"));
+}
+
+}  // namespace

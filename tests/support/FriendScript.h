@@ -1,0 +1,68 @@
+#pragma once
+// The friends scripted for a stand-in game server, for the player "p1": the full list
+// (3052/12) is answered by 1400 with four friends, two invites and one block; a private
+// line (3052/1) comes back as 1405 from the player to the friend; the recommendation
+// (3052/10) by 1415; an invite (3052/2) by 1406 as the answer to the player's own
+// invite; an acceptance (3052/3) by 1407 with the inviter; a block (3052/8) by 1413 with
+// the person. The same bytes on every run.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/support/FakeGameServer.h"
+#include "tests/support/FriendWire.h"
+#include "tests/support/ScriptPayloads.h"
+
+namespace testing_support {
+
+struct FriendScript {
+  static constexpr const char* kUserId = "p1";
+
+  static std::vector<Proto::People> friends() {
+    return {friendPerson("f1", 12, true, "Ann"), friendPerson("f2", 30, false, "Bo"), friendPerson("f3", 8, true, "Cy"),
+            friendPerson("f4", 5, false, "Di")};
+  }
+  static std::vector<Proto::People> invites() { return {friendPerson("i1", 3, true, "Ed"), friendPerson("i2", 4, false, "Fay")}; }
+  static std::vector<Proto::People> blocks() { return {friendPerson("x1", 9, false, "Gus")}; }
+
+  static Frame framed(const Bytes& reply) { return framedPayload(reply.data()); }
+
+  // The message of a relation request (its body after the ids).
+  template <class Message>
+  static Message messageOf(const ServerRequest& r) {
+    if (r.payload.size() < 3) return Message();
+    return decodeRelation<Message>(std::vector<std::uint8_t>(r.payload.begin() + 3, r.payload.end()));
+  }
+
+  // The person of that id among the script's people; a plain record for others.
+  static Proto::People personOf(const std::string& userId) {
+    for (const auto& list : {friends(), invites(), blocks()})
+      for (const auto& p : list)
+        if (p.userid() == userId) return p;
+    return friendPerson(userId);
+  }
+
+  static void install(ScriptedServer& server) {
+    server.onFrames(kRelationMain, 12, {framed(peopleListPush(friends(), invites(), blocks()))});
+    server.on(kRelationMain, 1, [](const ServerRequest& r) {
+      const auto m = messageOf<Proto::CLIENT_LOGIC_FRIEND_SEND_CHAT>(r);
+      return std::vector<Frame>{framed(friendChatPush(kUserId, m.user_id(), m.chat_msg(), m.time()))};
+    });
+    server.onFrames(kRelationMain, 10,
+                    {framed(recommendReply({friendPerson("r1", 20, true, "Hal"), friendPerson("r2", 2, false, "Ivy")}))});
+    server.on(kRelationMain, 2, [](const ServerRequest& r) {
+      return std::vector<Frame>{
+          framed(invitePush(personOf(messageOf<Proto::CLIENT_LOGIC_SEND_INVITE>(r).user_id()), kUserId))};
+    });
+    server.on(kRelationMain, 3, [](const ServerRequest& r) {
+      return std::vector<Frame>{framed(personReply<Proto::LOGIC_CLIENT_AGREE_INVITE>(
+          1407, personOf(messageOf<Proto::CLIENT_LOGIC_AGREE_INVITE>(r).user_id())))};
+    });
+    server.on(kRelationMain, 8, [](const ServerRequest& r) {
+      return std::vector<Frame>{framed(personReply<Proto::LOGIC_CLIENT_BLOCK_PEOPLE>(
+          1413, personOf(messageOf<Proto::CLIENT_LOGIC_BLOCK_PEOPLE>(r).user_id())))};
+    });
+  }
+};
+
+}  // namespace testing_support
