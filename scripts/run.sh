@@ -26,7 +26,8 @@
 # (members, appointment, kick, notices, applicants, tax, donation); with --demo
 # corps_tech_ships the corps workshop road (techs, ships, store, map mineral hand-over); with --demo mailbox
 # the mailbox road (mails read, claimed, deleted, one-button commands, a report shared); with --demo solo
-# the solo road (matching, confirm, war, end, history, season pop-ups, match store, daily missions). With --battle
+# the solo road (matching, confirm, war, end, history, season pop-ups, match store, daily missions); with --demo chat the chat road (sub-channel,
+# world and corps lines, pushes, lists, channel change, server messages, room tab). With --battle
 # it runs the road into "universe" and then one scripted battle against the
 # stand-in game server, played by auto-combat, through its result and its replay
 # (tools/battle_client). --push-replay S makes the stand-in game server push one
@@ -43,11 +44,11 @@ if [ "${1:-}" = "--demo" ]; then
   case "${2:-}" in
     # Each demo is the tool of its name (dashes as underscores); what follows the
     # name goes to it.
-    buildings|turrets|warehouse|shipyard|map|march|map-screens|blueprint|colonize|colonize_screens|warseason|bossraid|corps|corps_join|match3v3|corps_members|corps_tech_ships|mailbox|solo)
+    buildings|turrets|warehouse|shipyard|map|march|map-screens|blueprint|colonize|colonize_screens|warseason|bossraid|corps|corps_join|match3v3|corps_members|corps_tech_ships|mailbox|solo|chat)
       tool="${2//-/_}_demo"
       cmake --build build -j"$(nproc)" --target "$tool"
       exec "build/tools/$tool" "${@:3}" ;;
-    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize, colonize_screens, warseason, bossraid, corps, corps_join, match3v3, corps_members, corps_tech_ships, mailbox, solo)" >&2; exit 2 ;;
+    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize, colonize_screens, warseason, bossraid, corps, corps_join, match3v3, corps_members, corps_tech_ships, mailbox, solo, chat)" >&2; exit 2 ;;
   esac
 fi
 

@@ -11,47 +11,14 @@
 #include <vector>
 
 #include "social/chat/TieItem.h"
-#include "tests/social/chat/ChatRig.h"
+#include "tests/social/chat/ChatRoadRig.h"
 #include "tests/support/ChatScript.h"
-#include "tests/support/FakeGameServer.h"
-#include "tests/support/LoopbackGameClient.h"
 
 namespace {
 
 using chat_testing::ChatRig;
 using testing_support::ChatScript;
-using testing_support::LoopbackGameClient;
-
-class ChatRoadRig : public chat_testing::ChatRig {
- public:
-  ChatRoadRig() { ChatScript::install(server); }
-  ~ChatRoadRig() { client_.reset(); }
-
-  bool login() {
-    client_ = std::make_unique<LoopbackGameClient>(
-        std::chrono::seconds(10),
-        [this](const std::vector<std::uint8_t>& bytes, std::int16_t, std::int32_t) {
-          sent.push_back(LoopbackGameClient::idsOf(bytes));
-        },
-        [this](std::int16_t id, Corvane::Net::ByteBuffer&) {
-          if (id != testing_support::FakeGameServer::kPlayerLoginRsp) replies.push_back(id);
-        });
-    return client_->connect(server.address()) && client_->logIn();
-  }
-  // Frames until the counts of requests and replies have come and all is applied.
-  bool settleFor(std::size_t requestCount, std::size_t replyCount) {
-    return client_->settleUntil(server, [this] { frame(); },
-                                [&] { return sent.size() >= requestCount && replies.size() >= replyCount; });
-  }
-  void push(std::int16_t id, const testing_support::Bytes& body) { server.push({ChatScript::framed(id, body)}); }
-
-  std::vector<std::string> sent;
-  std::vector<std::int16_t> replies;
-  testing_support::FakeGameServer server{ChatScript::snapshot()};
-
- private:
-  std::unique_ptr<LoopbackGameClient> client_;
-};
+using chat_testing::ChatRoadRig;
 
 TEST(ChatRoad, LinesChannelsAndServerMessagesOverLoopback) {
   ChatRoadRig rig;

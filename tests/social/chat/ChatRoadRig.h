@@ -1,0 +1,64 @@
+#pragma once
+// The chat's road stage: the chat rig with the matching manager's replies, a stand-in
+// game server playing the chat script for the player "me" and the loopback road client
+// to it, which records each request ("main/sub" and its bytes) and each reply's id and
+// body. Main thread only.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "social/matching/MatchingManager.h"
+#include "tests/social/chat/ChatRig.h"
+#include "tests/support/ChatScript.h"
+#include "tests/support/FakeGameServer.h"
+#include "tests/support/LoopbackGameClient.h"
+
+namespace chat_testing {
+
+class ChatRoadRig : public ChatRig {
+ public:
+  ChatRoadRig() {
+    testing_support::ChatScript::install(server);
+    matching_.RegistNetHandler();
+  }
+  ~ChatRoadRig() { client_.reset(); }
+
+  bool login() {
+    client_ = std::make_unique<testing_support::LoopbackGameClient>(
+        std::chrono::seconds(10),
+        [this](const std::vector<std::uint8_t>& bytes, std::int16_t, std::int32_t) {
+          sent.push_back(testing_support::LoopbackGameClient::idsOf(bytes));
+          requestHex.push_back(testing_support::LoopbackGameClient::hex(bytes));
+        },
+        [this](std::int16_t id, Corvane::Net::ByteBuffer& b) {
+          if (id == testing_support::FakeGameServer::kPlayerLoginRsp) return;
+          replies.push_back(id);
+          replyHex.push_back(testing_support::LoopbackGameClient::bodyHex(b));
+        });
+    return client_->connect(server.address()) && client_->logIn();
+  }
+  // Frames until the counts of requests and replies have come and all is applied.
+  bool settleFor(std::size_t requestCount, std::size_t replyCount) {
+    return client_->settleUntil(server, [this] { frame(); },
+                                [&] { return sent.size() >= requestCount && replies.size() >= replyCount; });
+  }
+  void push(std::int16_t id, const testing_support::Bytes& body) {
+    server.push({testing_support::ChatScript::framed(id, body)});
+  }
+  std::string warning() { return testing_support::takeBannerWarning(); }
+
+  // Since the last take: the requests ("main/sub") with their bytes, and the replies'
+  // ids with their bodies.
+  std::vector<std::string> sent, requestHex;
+  std::vector<std::int16_t> replies;
+  std::vector<std::string> replyHex;
+  testing_support::FakeGameServer server{testing_support::ChatScript::snapshot()};
+
+ private:
+  MatchingManager matching_;
+  std::unique_ptr<testing_support::LoopbackGameClient> client_;
+};
+
+}  // namespace chat_testing
