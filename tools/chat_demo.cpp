@@ -33,10 +33,10 @@ struct StepStage {
   std::string warning() { return rig.warning(); }
 
   ChatRoadRig& rig;
-  std::vector<std::string>& requests = rig.sent;
-  std::vector<std::string>& requestHex = rig.requestHex;
-  std::vector<std::int16_t>& replies = rig.replies;
-  std::vector<std::string>& replyHex = rig.replyHex;
+  std::vector<std::string>& requests = rig.road.requests;
+  std::vector<std::string>& requestHex = rig.road.requestHex;
+  std::vector<std::int16_t>& replies = rig.road.replies;
+  std::vector<std::string>& replyHex = rig.road.replyHex;
   decltype(rig.manager)& manager = rig.manager;
 };
 

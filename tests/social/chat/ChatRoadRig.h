@@ -2,7 +2,7 @@
 // The chat's road stage: the chat rig with the matching manager's replies, a stand-in
 // game server playing the chat script for the player "me" and the loopback road client
 // to it, which records each request ("main/sub" and its bytes) and each reply's id and
-// body. Main thread only.
+// body in the road record. Main thread only.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -14,6 +14,7 @@
 #include "tests/support/ChatScript.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/LoopbackGameClient.h"
+#include "tests/support/RoadRecord.h"
 
 namespace chat_testing {
 
@@ -26,34 +27,21 @@ class ChatRoadRig : public ChatRig {
   ~ChatRoadRig() { client_.reset(); }
 
   bool login() {
-    client_ = std::make_unique<testing_support::LoopbackGameClient>(
-        std::chrono::seconds(10),
-        [this](const std::vector<std::uint8_t>& bytes, std::int16_t, std::int32_t) {
-          sent.push_back(testing_support::LoopbackGameClient::idsOf(bytes));
-          requestHex.push_back(testing_support::LoopbackGameClient::hex(bytes));
-        },
-        [this](std::int16_t id, Corvane::Net::ByteBuffer& b) {
-          if (id == testing_support::FakeGameServer::kPlayerLoginRsp) return;
-          replies.push_back(id);
-          replyHex.push_back(testing_support::LoopbackGameClient::bodyHex(b));
-        });
+    client_ = road.recordingClient(std::chrono::seconds(10));
     return client_->connect(server.address()) && client_->logIn();
   }
   // Frames until the counts of requests and replies have come and all is applied.
   bool settleFor(std::size_t requestCount, std::size_t replyCount) {
     return client_->settleUntil(server, [this] { frame(); },
-                                [&] { return sent.size() >= requestCount && replies.size() >= replyCount; });
+                                [&] { return road.requests.size() >= requestCount && road.replies.size() >= replyCount; });
   }
   void push(std::int16_t id, const testing_support::Bytes& body) {
     server.push({testing_support::ChatScript::framed(id, body)});
   }
   std::string warning() { return testing_support::takeBannerWarning(); }
 
-  // Since the last take: the requests ("main/sub") with their bytes, and the replies'
-  // ids with their bodies.
-  std::vector<std::string> sent, requestHex;
-  std::vector<std::int16_t> replies;
-  std::vector<std::string> replyHex;
+  // Since the last take (the chat rig's own recorder sees the requests' bodies).
+  testing_support::RoadRecord road;
   testing_support::FakeGameServer server{testing_support::ChatScript::snapshot()};
 
  private:

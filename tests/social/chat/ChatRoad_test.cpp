@@ -17,15 +17,15 @@
 namespace {
 
 using chat_testing::ChatRig;
-using testing_support::ChatScript;
 using chat_testing::ChatRoadRig;
+using testing_support::ChatScript;
 
 TEST(ChatRoad, LinesChannelsAndServerMessagesOverLoopback) {
   ChatRoadRig rig;
   ASSERT_TRUE(rig.login());
   Chat_Model& chat = rig.show();
   ASSERT_TRUE(rig.settleFor(1, 1));
-  EXPECT_EQ(rig.sent, (std::vector<std::string>{"3040/2"}));
+  EXPECT_EQ(rig.road.requests, (std::vector<std::string>{"3040/2"}));
   EXPECT_EQ(chat.NoticeStr.get(), ChatScript::kWelcome);
   EXPECT_EQ(rig.view()->CurChannelID, ChatScript::kChannel);
 
