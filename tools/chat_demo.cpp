@@ -4,7 +4,9 @@
 // cleared); fifty-one world pushes (1252, fifty rows kept); a corps line (3021/4 ->
 // 1120); the corps and world lists (1119, 1146); a sub-channel change (3040/1 -> 1273,
 // the label); the server's messages (1125, their rows); the 3v3 room made (3055/1 ->
-// 3901), which opens the room tab, and a room line (3019/4 -> 3920). Every request is
+// 3901), which opens the room tab, and a room line (3019/4 -> 3920); then the shares: a
+// fleet link's card with its ships and slots, saved into slot 4 (3003/11), a colony
+// link opening the battle panel, a map cell shared into the input. Every request is
 // printed as "MAIN/SUB" with its bytes, every reply by its id with its body, every
 // panel as it becomes current, and the panel's lists after each step. Each step waits
 // on its applied answers, never on time: two runs print the same. Exits 0 when the road
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/session/BattleSceneBehaviour.h"
 #include "core/Messenger.h"
 #include "social/chat/TieItem.h"
 #include "tests/social/chat/ChatRoadRig.h"
@@ -75,10 +78,59 @@ class ChatDemo {
            step("a room line", 1, 1, [this] {
              chat_->SwitchToRoom();
              send(Chat_Model::Type_Room, "to the room");
-           }) && print();
+           }) && print() && shares();
   }
 
  private:
+  // A shared fleet opened as its card and saved into slot 4 (3003/11), a shared colony
+  // layout opened into the battle panel, a shared map cell written as the input's
+  // go-to line.
+  bool shares() {
+    rig_.h.engine().CreateObject("battle").AddComponent<BattleSceneBehaviour>();
+    ShareMsg fleet{.corpsName = "Red", .deployType = 2, .playerLevel = 9};
+    fleet.buildingShipType = {ShareShipItem{.trackType = 52, .shipType = 1}, ShareShipItem{.trackType = 53, .shipType = 2}};
+    ShareColoMsg colony;
+    colony.coloSid = 602;
+    colony.playerName = "Ann";
+    return step("a shared fleet", 0, 1, [&] { pushWorld(testing_support::shareLink(fleet.ToJson(), "Ann's formation")); }) &&
+           step("its card", 0, 0, [this] { examineFirst(); }) && printCard() &&
+           step("saved into slot 4", 1, 0,
+                [this] {
+                  chat_->SaveFleet();
+                  chat_->SelfFleet.SelectItem(4);
+                }) &&
+           step("a shared colony layout", 0, 1, [&] { pushWorld(testing_support::shareLink(colony.ToJson(), "my colony")); }) &&
+           step("its layout", 0, 0,
+                [this] {
+                  examineFirst();
+                  rig_.advance(1.2f);
+                }) &&
+           step("a shared map cell", 0, 0,
+                [] { Messenger::Broadcast(EGameEvent::E_SLG_SHARE_POS, std::int32_t{12}, std::int32_t{34}); }) &&
+           print();
+  }
+
+  void pushWorld(const std::string& text) {
+    rig_.push(chat_testing::kWorldPush, testing_support::chatPush(ChatLine{"u3", "Ann", 1, 1, 0, text, 0}));
+  }
+
+  // The newest world line's link touched and examined.
+  void examineFirst() {
+    const auto row = chat_->GlobalChatList.empty() ? nullptr : chat_->GlobalChatList.at(0);
+    if (row && rig_.touchText(*row, 1)) row->examine();
+  }
+
+  bool printCard() {
+    std::printf("   card shown %d, ships:", chat_->ShowShare.get() ? 1 : 0);
+    for (const auto& ship : chat_->ShipList.items()) {
+      std::printf(" [type %d \"%s\"]", ship->WeaponTypeProperty.get(), ship->WeaponIconProperty.get().c_str());
+    }
+    std::printf("\n   slots:");
+    for (const auto& slot : chat_->SelfFleet.items()) std::printf(" [%d \"%s\"]", slot->index, slot->PlayerLevel.get().c_str());
+    std::printf("\n");
+    return true;
+  }
+
   static bool fail(const char* step) {
     std::fprintf(stderr, "chat_demo: %s did not finish\n", step);
     return false;
@@ -121,6 +173,7 @@ class ChatDemo {
     return true;
   }
 
+  chat_testing::ShareWorld world_;  // first: the managers and tables outlive the rig
   ChatRoadRig rig_;
   StepStage stage_{rig_};
   Corvane::UI::UiTag shown_{};

@@ -196,7 +196,8 @@ class BattleSceneBehaviour : public plat::Behaviour {
   // defender's groups of kind 3 are placed for its formation type as the live battle did.
   void SpawnReplaySides(std::int32_t slgType, bool onStrategicMap);
   // Shows another player's colonize layout as the defending side; nothing of it fights.
-  void ShareReady(const SharedLayout& layout);
+  // False, after the warning, when the layout's station row does not exist.
+  bool ShareReady(const SharedLayout& layout);
   // The layout as ShareReady shows it: of the first 64 units of each kind those at a finite
   // position whose row exists (a second turret on a slot or refinery of a type is dropped), ship
   // levels turned into equipment levels (level / 20 + 1); every skip is logged.

@@ -54,6 +54,15 @@ bool EndsAsSharedFleet(std::string_view text) {
   return false;
 }
 
+std::string SharePayload(std::string_view payload) {
+  std::string json(payload);
+  for (char& c : json) {
+    if (c == '<') c = '[';
+    if (c == '>') c = ']';
+  }
+  return json;
+}
+
 std::string EscapeKeepingLinks(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 8);

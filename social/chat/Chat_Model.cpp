@@ -54,7 +54,7 @@ Chat_Model::Chat_Model(plat::Ref<Chat_View> v) : view(std::move(v)) {
   registerCollection("Messages", Messages);
   registerCollection("Notice", Notice);
   registerCollection("ShipList", ShipList);
-  registerCollection("FleetList", FleetList);
+  registerCollection("SelfFleet", SelfFleet);
   registerProperty("ShowChat", ShowChat);
   registerProperty("IsChatShow", IsChatShow);
   registerProperty("ChatAll", ChatAll);
@@ -75,6 +75,12 @@ Chat_Model::Chat_Model(plat::Ref<Chat_View> v) : view(std::move(v)) {
   registerProperty("CurChannelStr", CurChannelStr);
   registerProperty("ShowShare", ShowShare);
   registerProperty("ShowSave", ShowSave);
+  registerProperty("PlayerIcon", PlayerIcon);
+  registerProperty("PlayerName", PlayerName);
+  registerProperty("PlayerRank", PlayerRank);
+  registerProperty("PlayerLevel", PlayerLevel);
+  registerProperty("PlayerCorp", PlayerCorp);
+  registerProperty("Index", Index);
   registerCommand("ChatClick", [this] { ChatClick(); });
   registerCommand("OpenChat", [this] { OpenChat(); });
   registerCommand("CloseChat", [this] { CloseChat(); });
@@ -87,6 +93,8 @@ Chat_Model::Chat_Model(plat::Ref<Chat_View> v) : view(std::move(v)) {
   registerCommand("SaveFleet", [this] { SaveFleet(); });
   registerCommand("CloseSave", [this] { CloseSave(); });
   registerCommand("ShareBack", [this] { ShareBack(); });
+  registerCommand("Send", [this] { Send(); });
+  slotChosen_ = SelfFleet.onSelectionChanged([this] { SaveFleetToSelf(); });
   // Setter effects, whoever sets the value (the input's binding included).
   propertyLinks_.push_back(InputMsg.subscribe([this](const std::string& text) { CanSend.set(!text.empty()); }));
   propertyLinks_.push_back(ShowCorpsChannel.subscribe([this](bool shown) {
@@ -362,27 +370,6 @@ void Chat_Model::RoomStateChanged(std::int32_t state) {
   RoomChatList.clear();
   ShowRoomChannel.set(false);
 }
-
-// ---- shared content (least form) ----
-
-void Chat_Model::ShowShareShip(const std::shared_ptr<ChatMsg>& line) {
-  plat::log::info("chat: shared fleet card not built yet (least form); line of " +
-                                                   (line ? line->userID : std::string()));
-}
-
-void Chat_Model::ShowShareColo(const std::shared_ptr<ChatMsg>& line) {
-  plat::log::info("chat: shared colony layout view not built yet (least form); line of " +
-                                                   (line ? line->userID : std::string()));
-}
-
-void Chat_Model::SharePos(std::int32_t x, std::int32_t y) {
-  plat::log::info("chat: map cell share not built yet (least form); cell " +
-                                                   std::to_string(x) + "," + std::to_string(y));
-}
-
-void Chat_Model::SaveFleet() { plat::log::info("chat: SaveFleet (least form)"); }
-void Chat_Model::CloseSave() { ShowSave.set(false); }
-void Chat_Model::ShareBack() { ShowShare.set(false); }
 
 // ---- listeners ----
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Messenger.h"
+#include "fleet/formation/FormatManager.h"
 #include "net/ByteBuffer.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
@@ -20,6 +21,7 @@
 #include "social/chat/ChatEntry.h"
 #include "social/chat/ChatManager.h"
 #include "social/chat/ChatMsg.h"
+#include "social/chat/FleetListItem.h"
 #include "social/chat/MessageData.h"
 #include "social/friends/WeaponItem.h"
 #include "ui/shell/UIModel.h"
@@ -54,8 +56,9 @@ class Chat_Model : public Corvane::UI::UIModel, public std::enable_shared_from_t
   plat::bind::ObservableList<ChatMsg> RoomChatList;
   plat::bind::ObservableList<MessageData> Messages;
   plat::bind::ObservableList<MessageData> Notice;
+  // The share card's ships, one per shared ship, and the player's six fleet slots.
   plat::bind::ObservableList<WeaponItem> ShipList;
-  plat::bind::ObservableList<WeaponItem> FleetList;
+  plat::bind::ObservableList<FleetListItem> SelfFleet;
 
   plat::bind::Property<bool> ShowChat{false};
   plat::bind::Property<bool> IsChatShow{false};
@@ -75,9 +78,19 @@ class Chat_Model : public Corvane::UI::UIModel, public std::enable_shared_from_t
   plat::bind::Property<bool> IsShowFriendRedDot{false};
   plat::bind::Property<bool> IsShowChannel{false};
   plat::bind::Property<std::string> CurChannelStr;
-  // The share card's values (least form: the card comes with the shared links).
+  // The share card: the sharer's head, name and rank sprites, level ("LV-" added
+  // by PlayerLevelText), corps and the shared formation index.
   plat::bind::Property<bool> ShowShare{false};
   plat::bind::Property<bool> ShowSave{false};
+  plat::bind::Property<std::string> PlayerIcon;
+  plat::bind::Property<std::string> PlayerName;
+  plat::bind::Property<std::string> PlayerRank;
+  plat::bind::Property<std::string> PlayerLevel;
+  plat::bind::Property<std::string> PlayerCorp;
+  plat::bind::Property<std::int32_t> Index{0};
+  // The fleet of the card opened last; it stays after the card closes.
+  std::optional<ShareMsg> shareMsg;
+  void PlayerLevelText(std::int32_t level);
 
   // The strip's text: a chat line's raw text, shown with typed markup escaped.
   // While the window is closed the strip shows.
@@ -112,14 +125,25 @@ class Chat_Model : public Corvane::UI::UIModel, public std::enable_shared_from_t
                         const std::vector<std::string>& texts);
   void RoomStateChanged(std::int32_t state);
 
-  // The shared fleet card, the colony layout view and the map-cell share. Least
-  // form: logged until the shared links' screens land.
+  // The share card of the fleet linked under the line's last touch (RefreshShare);
+  // a payload that is not a shared fleet changes nothing.
   void ShowShareShip(const std::shared_ptr<ChatMsg>& line);
+  // The colony layout linked under the line's last touch, shown in the battle scene,
+  // then the battle panel ("isShare") behind a fade (RefreshColoShare). Nothing for a
+  // payload that is not a layout, without a battle scene, or when the scene refuses it.
   void ShowShareColo(const std::shared_ptr<ChatMsg>& line);
+  // The go-to line for the map cell in the input, on the war's channel (SLG_SHARE_POS).
   void SharePos(std::int32_t x, std::int32_t y);
+  // Shows six fresh slot rows, or hides them.
   void SaveFleet();
   void CloseSave();
+  // Closes the card and empties its ships; shareMsg stays.
   void ShareBack();
+  // The selected slot changed: saves shareMsg into it, asking first when the slot's
+  // fleet holds formations; the slot list hides unless the question is open.
+  void SaveFleetToSelf();
+  // The confirmed save into the selected slot.
+  void Send();
 
   void AddListeners();
   // Every bus listener removed (the panel is destroyed).
@@ -131,7 +155,9 @@ class Chat_Model : public Corvane::UI::UIModel, public std::enable_shared_from_t
   void restoreChannelLabel();
   plat::bind::ObservableList<ChatMsg>& listOf(std::int32_t channel);
   std::int32_t worldLinePrice() const;
+  void saveShareInto(std::int32_t slot);
 
   std::vector<Messenger::Subscription> subscriptions_;
   std::vector<plat::bind::Subscription> propertyLinks_;
+  plat::bind::Subscription slotChosen_;
 };

@@ -36,11 +36,7 @@ void readText(std::string_view text) {
     line->Refresh(channel, 200, -1, "u", std::string(text), -5, std::string(text), 32767);
   }
   (void)chat_line::EndsAsSharedFleet(text);
-  std::string payload(text);
-  for (char& c : payload) {
-    if (c == '<') c = '[';
-    if (c == '>') c = ']';
-  }
+  const std::string payload = chat_line::SharePayload(text);
   (void)MatchingRoomInfo::Read(text);
   const ShareColoMsg::RowCheck rows{[](std::int16_t) { return true; }, [](std::int16_t) { return true; },
                                     [](std::int16_t) { return true; }, [](std::int16_t) { return true; },

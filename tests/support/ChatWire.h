@@ -79,6 +79,14 @@ inline std::string fleetLink() {
   return R"([url={"deployType":1,"playerName":"Ann","ships":<>}]Ann's formation[/url])";
 }
 inline std::string colonyLink() { return R"([url={"rank":2,"shipState":1}]my colony[/url])"; }
+// A share link as the server posts it: the record's JSON with "[" and "]" as "<" and ">".
+inline std::string shareLink(std::string json, const std::string& caption) {
+  for (char& c : json) {
+    if (c == '[') c = '<';
+    if (c == ']') c = '>';
+  }
+  return "[url=" + json + "]" + caption + "[/url]";
+}
 inline std::string roomLink(const std::string& room, const std::string& host) {
   return R"(join [url={"roomid":")" + room + R"(","invitename":")" + host + R"("}]my room[/url])";
 }

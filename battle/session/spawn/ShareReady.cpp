@@ -75,21 +75,21 @@ SharedLayout BattleSceneBehaviour::CheckSharedLayout(const SharedLayout& layout)
   return out;
 }
 
-void BattleSceneBehaviour::ShareReady(const SharedLayout& layout) {
+bool BattleSceneBehaviour::ShareReady(const SharedLayout& layout) {
   clearBattleScene();
   const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
   if (!tables || !tables->colonizeStation.get(layout.coloSid)) {
     Corvane::UI::UITopManager::popWarning("分享的殖民舰有误");
-    return;
+    return false;
   }
   SharedLayout shown = CheckSharedLayout(layout);
   const auto& create = spawnServices().createSharedStation;
-  if (!create) return;
+  if (!create) return true;
   plat::GameObject* point = colonizeshipPoint.get();
   std::optional<StationFight> fight =
       create(shown, gameObject(), point ? point->transform().position() : transform().position());
   FightBehavior* station = fight ? fight->station.get() : nullptr;
-  if (!station) return;
+  if (!station) return true;
   defenderColonizeShip = plat::Ref<plat::Behaviour>(*station);
   Defenders.push_back(fight->station);
   if (plat::GameObject* range = fight->defendRange.get()) plat::Destroy(*range);
@@ -100,4 +100,5 @@ void BattleSceneBehaviour::ShareReady(const SharedLayout& layout) {
   for (const auto& unit : Defenders) {
     if (FightBehavior* live = unit.get()) RemoveFightInfo(*live);
   }
+  return true;
 }

@@ -303,7 +303,7 @@ TEST_F(BattleSpawnTest, ASharedLayoutIsCappedCheckedAndOnlyShown) {
   layout.buildUnits = {unit(8, 0), unit(8, 0), unit(5, 0)};
   layout.guardUnits = {unit(7, 3, {0, std::numeric_limits<float>::infinity(), 0}), unit(7, 4)};
   testing_support::LogCapture log;
-  driver->ShareReady(layout);
+  EXPECT_TRUE(driver->ShareReady(layout));
   ASSERT_EQ(shared.shipUnits.size(), 62u) << "64 looked at, one non-finite and one unknown skipped";
   EXPECT_EQ(shared.shipUnits[0].level, 1);
   EXPECT_EQ(shared.shipUnits[1].level, 3);
@@ -321,7 +321,7 @@ TEST_F(BattleSpawnTest, ASharedLayoutIsCappedCheckedAndOnlyShown) {
 
   layout.coloSid = 99;
   shared = {};
-  driver->ShareReady(layout);
+  EXPECT_FALSE(driver->ShareReady(layout)) << "refused: the caller stops";
   EXPECT_TRUE(shared.shipUnits.empty()) << "no station row, nothing shown";
 }
 

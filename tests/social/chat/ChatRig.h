@@ -98,6 +98,21 @@ class ChatRig : public testing_support::UiRig {
     FriendManager::blockList.push_back(person);
   }
 
+  // A tap on the row's "msg" label over the character at that place of its first
+  // line (glyphs are half the font size wide); false without the label.
+  bool touchText(const ChatMsg& row, int character) {
+    plat::GameObject* msg = row.itemObject ? row.itemObject->FindChild("msg") : nullptr;
+    auto* label = msg ? msg->GetComponent<plat::ui::Label>() : nullptr;
+    if (!label) return false;
+    const auto corners = label->localCorners();
+    const float half = static_cast<float>(label->fontSize) * 0.5f;
+    const auto at = ui.camera().WorldToScreenPoint(label->transform().TransformPoint(
+        plat::Vector3{corners[1].x + half * (static_cast<float>(character) + 0.5f), corners[1].y - half, 0}));
+    ui.tap(plat::Vector2{at.x, at.y});
+    frame();
+    return true;
+  }
+
   // The texts of a list's rows, in order.
   static std::vector<std::string> texts(const plat::bind::ObservableList<ChatMsg>& list) {
     std::vector<std::string> out;

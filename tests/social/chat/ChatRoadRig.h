@@ -9,14 +9,40 @@
 #include <string>
 #include <vector>
 
+#include "battle/session/BattleManager.h"
+#include "core/GeneralManager.h"
+#include "core/tables/SampleFactory.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/ColonizeStation.h"
+#include "fleet/defend/DefendManager.h"
+#include "fleet/formation/FormatManager.h"
 #include "social/matching/MatchingManager.h"
 #include "tests/social/chat/ChatRig.h"
 #include "tests/support/ChatScript.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/LoopbackGameClient.h"
 #include "tests/support/RoadRecord.h"
+#include "tests/support/TableRows.h"
 
 namespace chat_testing {
+
+// Managers and tables the shares reach, dropped after the rig.
+struct ShareWorld {
+  ShareWorld() {
+    InstallFormatManager();
+    GeneralManager::InitManager();
+    if (FormatManager* formats = FormatManager::Find()) formats->Initialize();
+    auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
+    tables->colonizeStation.Add(testing_support::row<ColonizeStation>(602));
+    SampleFactoryComponent::setTables(tables);
+  }
+  ~ShareWorld() {
+    SampleFactoryComponent::setTables(nullptr);
+    DefendManager::shareColoMsg.reset();
+    BattleManager::shareColoMsg.reset();
+    GeneralManager::ResetForTests();
+  }
+};
 
 class ChatRoadRig : public ChatRig {
  public:

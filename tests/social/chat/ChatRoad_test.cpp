@@ -2,7 +2,9 @@
 // panel shown asks its sub-channel, the lists arrive, the player's lines on the world
 // and corps channels come back as pushes and clear the input, fifty-one world pushes
 // leave fifty rows, a sub-channel change is answered and a refused one restores the
-// label, and the server's messages reach the main screen's list as rows.
+// label, and the server's messages reach the main screen's list as rows. Shares: a
+// fleet link opens the card and a slot saves it (3003/11), a colony link opens the
+// battle panel, a shared map cell becomes the go-to line of the input.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/session/BattleSceneBehaviour.h"
 #include "social/chat/TieItem.h"
 #include "tests/social/chat/ChatRoadRig.h"
 #include "tests/support/ChatScript.h"
@@ -71,6 +74,42 @@ TEST(ChatRoad, LinesChannelsAndServerMessagesOverLoopback) {
   rig.push(chat_testing::kServerMsg, testing_support::serverMessages({"maintenance at 5", "[ff0000]event"}));
   ASSERT_TRUE(rig.settleFor(5, 59));
   EXPECT_EQ(ties, (std::vector<std::string>{"maintenance at 5", "[[]ff0000]event"}));
+}
+
+TEST(ChatRoad, SharesOverLoopback) {
+  chat_testing::ShareWorld world;
+  ChatRoadRig rig;
+  ASSERT_TRUE(rig.login());
+  Chat_Model& chat = rig.show();
+  ASSERT_TRUE(rig.settleFor(1, 1));
+  rig.h.engine().CreateObject("battle").AddComponent<BattleSceneBehaviour>();
+
+  ShareMsg fleet{.corpsName = "Red", .deployType = 2, .playerLevel = 9};
+  fleet.buildingShipType = {ShareShipItem{.trackType = 52, .shipType = 1}, ShareShipItem{.trackType = 53, .shipType = 2}};
+  auto examineWorldLine = [&](const std::string& text, std::size_t replies) {
+    rig.push(chat_testing::kWorldPush, testing_support::chatPush({"u3", "Ann", 1, 1, 0, text, 0}));
+    ASSERT_TRUE(rig.settleFor(1, replies));
+    const auto row = chat.GlobalChatList.at(0);
+    ASSERT_TRUE(row && rig.touchText(*row, 1));
+    row->examine();
+  };
+  examineWorldLine(testing_support::shareLink(fleet.ToJson(), "Ann's formation"), 2);
+  EXPECT_TRUE(chat.ShowShare.get());
+  EXPECT_EQ(chat.ShipList.size(), 2u);
+  chat.SaveFleet();
+  chat.SelfFleet.SelectItem(4);
+  ASSERT_TRUE(rig.settleFor(2, 2));
+  EXPECT_EQ(rig.road.requests.back(), "3003/11");
+
+  ShareColoMsg colony;
+  colony.coloSid = 602;
+  colony.playerName = "Ann";
+  examineWorldLine(testing_support::shareLink(colony.ToJson(), "my colony"), 3);
+  rig.advance(1.2f);
+  EXPECT_EQ(rig.manager->currentTag, Corvane::UI::UiTag::Battle);
+
+  Messenger::Broadcast(EGameEvent::E_SLG_SHARE_POS, std::int32_t{12}, std::int32_t{34});
+  EXPECT_EQ(chat.InputMsg.get(), "please_goto_pos[12,34]");
 }
 
 }  // namespace

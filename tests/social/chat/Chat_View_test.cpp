@@ -262,23 +262,10 @@ TEST(ChatPanel, ARoomLinkJoinsOnlyWhenTheTouchIsOnTheLink) {
   rig.corpsPush(ChatLine{"u1", "Ann", 1, 1, 0, testing_support::roomLink("r7", "host"), 0});
   rig.frame();
   const auto row = chat.ChatList.at(0);
-  ASSERT_TRUE(row->itemObject);
-  auto* msg = row->itemObject->FindChild("msg");
-  ASSERT_NE(msg, nullptr);
-  auto* label = msg->GetComponent<plat::ui::Label>();
-  ASSERT_NE(label, nullptr);
-  // Glyphs are half the font size wide: "join " is five characters, the link follows.
-  const auto corners = label->localCorners();
-  auto pointAt = [&](int character) {
-    const float half = static_cast<float>(label->fontSize) * 0.5f;
-    return rig.ui.camera().WorldToScreenPoint(label->transform().TransformPoint(
-        plat::Vector3{corners[1].x + half * (static_cast<float>(character) + 0.5f), corners[1].y - half, 0}));
-  };
-  rig.ui.tap(plat::Vector2{pointAt(1).x, pointAt(1).y});
-  rig.frame();
+  // "join " is five characters, the link follows.
+  ASSERT_TRUE(rig.touchText(*row, 1));
   EXPECT_EQ(rig.requests.count(3055, 3), 0u) << "touch on the plain text";
-  rig.ui.tap(plat::Vector2{pointAt(7).x, pointAt(7).y});
-  rig.frame();
+  ASSERT_TRUE(rig.touchText(*row, 7));
   ASSERT_EQ(rig.requests.count(3055, 3), 1u);
 }
 
