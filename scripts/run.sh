@@ -27,7 +27,7 @@
 # corps_tech_ships the corps workshop road (techs, ships, store, map mineral hand-over); with --demo mailbox
 # the mailbox road (mails read, claimed, deleted, one-button commands, a report shared); with --demo solo
 # the solo road (matching, confirm, war, end, history, season pop-ups, match store, daily missions); with --demo chat the chat road (sub-channel,
-# world and corps lines, pushes, lists, channel change, server messages, room tab). With --battle
+# world and corps lines, pushes, lists, channel change, server messages, room tab, shares). With --battle
 # it runs the road into "universe" and then one scripted battle against the
 # stand-in game server, played by auto-combat, through its result and its replay
 # (tools/battle_client). --push-replay S makes the stand-in game server push one
