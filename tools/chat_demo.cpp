@@ -87,6 +87,7 @@ class ChatDemo {
   // go-to line.
   bool shares() {
     rig_.h.engine().CreateObject("battle").AddComponent<BattleSceneBehaviour>();
+    chat_->ChatIndex.set(Chat_Model::Type_Global);  // the shared lines' tab, so a touch meets them
     ShareMsg fleet{.corpsName = "Red", .deployType = 2, .playerLevel = 9};
     fleet.buildingShipType = {ShareShipItem{.trackType = 52, .shipType = 1}, ShareShipItem{.trackType = 53, .shipType = 2}};
     ShareColoMsg colony;
