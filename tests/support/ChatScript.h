@@ -5,7 +5,8 @@
 // as the channel's push from "me" (1252, 1120, 3920); a sub-channel change (3040/1)
 // is answered by 1273, refused with "channel_full" from kFullFrom on. Pushes of other
 // players' lines, the list replies and the server messages are framed here for the
-// road to push. The same bytes on every run.
+// road to push. The 3v3 state (3055/1) is answered by the 3v3 script's room made with
+// "me" as host (3901), which opens the room channel. The same bytes on every run.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "tests/support/ChatWire.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/Match3v3Script.h"
 #include "tests/support/ScriptPayloads.h"
 
 namespace testing_support {
@@ -52,6 +54,7 @@ struct ChatScript {
     server.on(3019, 3, echo(1252, false));
     server.on(3021, 4, echo(1120, true));
     server.on(3019, 4, echo(3920, false));
+    server.onFrames(3055, 1, {framedPayload(Match3v3Script::roomCreated())});
     server.on(3040, 1, [](const ServerRequest& r) {
       std::int32_t wanted = 0;
       for (std::size_t i = 0; i < 4 && 3 + i < r.payload.size(); ++i) {

@@ -12,64 +12,23 @@
 #include <string>
 #include <vector>
 
-#include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
-#include "core/GeneralManager.h"
-#include "core/tables/SampleFactory.h"
-#include "core/tables/SampleFactoryComponent.h"
-#include "core/tables/rows/ColonizeStation.h"
-#include "fleet/defend/DefendManager.h"
-#include "fleet/formation/FormatManager.h"
 #include "social/chat/TieItem.h"
-#include "tests/social/chat/ChatRig.h"
+#include "tests/social/chat/ChatRoadRig.h"
 #include "tests/support/ChatScript.h"
-#include "tests/support/FakeGameServer.h"
-#include "tests/support/LoopbackGameClient.h"
-#include "tests/support/TableRows.h"
 
 namespace {
 
 using chat_testing::ChatRig;
+using chat_testing::ChatRoadRig;
 using testing_support::ChatScript;
-using testing_support::LoopbackGameClient;
-
-class ChatRoadRig : public chat_testing::ChatRig {
- public:
-  ChatRoadRig() { ChatScript::install(server); }
-  ~ChatRoadRig() { client_.reset(); }
-
-  bool login() {
-    client_ = std::make_unique<LoopbackGameClient>(
-        std::chrono::seconds(10),
-        [this](const std::vector<std::uint8_t>& bytes, std::int16_t, std::int32_t) {
-          sent.push_back(LoopbackGameClient::idsOf(bytes));
-        },
-        [this](std::int16_t id, Corvane::Net::ByteBuffer&) {
-          if (id != testing_support::FakeGameServer::kPlayerLoginRsp) replies.push_back(id);
-        });
-    return client_->connect(server.address()) && client_->logIn();
-  }
-  // Frames until the counts of requests and replies have come and all is applied.
-  bool settleFor(std::size_t requestCount, std::size_t replyCount) {
-    return client_->settleUntil(server, [this] { frame(); },
-                                [&] { return sent.size() >= requestCount && replies.size() >= replyCount; });
-  }
-  void push(std::int16_t id, const testing_support::Bytes& body) { server.push({ChatScript::framed(id, body)}); }
-
-  std::vector<std::string> sent;
-  std::vector<std::int16_t> replies;
-  testing_support::FakeGameServer server{ChatScript::snapshot()};
-
- private:
-  std::unique_ptr<LoopbackGameClient> client_;
-};
 
 TEST(ChatRoad, LinesChannelsAndServerMessagesOverLoopback) {
   ChatRoadRig rig;
   ASSERT_TRUE(rig.login());
   Chat_Model& chat = rig.show();
   ASSERT_TRUE(rig.settleFor(1, 1));
-  EXPECT_EQ(rig.sent, (std::vector<std::string>{"3040/2"}));
+  EXPECT_EQ(rig.road.requests, (std::vector<std::string>{"3040/2"}));
   EXPECT_EQ(chat.NoticeStr.get(), ChatScript::kWelcome);
   EXPECT_EQ(rig.view()->CurChannelID, ChatScript::kChannel);
 
@@ -117,26 +76,8 @@ TEST(ChatRoad, LinesChannelsAndServerMessagesOverLoopback) {
   EXPECT_EQ(ties, (std::vector<std::string>{"maintenance at 5", "[[]ff0000]event"}));
 }
 
-// Managers and tables the shares reach, dropped after the rig.
-struct ShareWorld {
-  ShareWorld() {
-    InstallFormatManager();
-    GeneralManager::InitManager();
-    if (FormatManager* formats = FormatManager::Find()) formats->Initialize();
-    auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
-    tables->colonizeStation.Add(testing_support::row<ColonizeStation>(602));
-    SampleFactoryComponent::setTables(tables);
-  }
-  ~ShareWorld() {
-    SampleFactoryComponent::setTables(nullptr);
-    DefendManager::shareColoMsg.reset();
-    BattleManager::shareColoMsg.reset();
-    GeneralManager::ResetForTests();
-  }
-};
-
 TEST(ChatRoad, SharesOverLoopback) {
-  ShareWorld world;
+  chat_testing::ShareWorld world;
   ChatRoadRig rig;
   ASSERT_TRUE(rig.login());
   Chat_Model& chat = rig.show();
@@ -158,7 +99,7 @@ TEST(ChatRoad, SharesOverLoopback) {
   chat.SaveFleet();
   chat.SelfFleet.SelectItem(4);
   ASSERT_TRUE(rig.settleFor(2, 2));
-  EXPECT_EQ(rig.sent.back(), "3003/11");
+  EXPECT_EQ(rig.road.requests.back(), "3003/11");
 
   ShareColoMsg colony;
   colony.coloSid = 602;

@@ -34,12 +34,14 @@
 #include "tests/support/MapManagerWiring.h"
 #include "tests/support/Match3v3Script.h"
 #include "tests/support/PlayerSampleTables.h"
+#include "tests/support/RoadRecord.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/UnitTables.h"
 
 namespace match_testing {
 
-class Match3v3RoadRig : public MatchRig {
+// The requests and replies since the last take are the road record's.
+class Match3v3RoadRig : public MatchRig, public testing_support::RoadRecord {
  public:
   Match3v3RoadRig() : MatchRig(Screens::Road, &installMap) {
     auto tables = testing_support::playerSampleTables();
@@ -67,17 +69,7 @@ class Match3v3RoadRig : public MatchRig {
   // Connects, sends every request through the connection and logs in; false when the
   // connection or the snapshot fails.
   bool login() {
-    client_ = std::make_unique<testing_support::LoopbackGameClient>(
-        std::chrono::seconds(10),
-        [this](const std::vector<std::uint8_t>& bytes, std::int16_t, std::int32_t) {
-          requests.push_back(testing_support::LoopbackGameClient::idsOf(bytes));
-          requestHex.push_back(testing_support::LoopbackGameClient::hex(bytes));
-        },
-        [this](std::int16_t id, Corvane::Net::ByteBuffer& b) {
-          if (id == testing_support::FakeGameServer::kPlayerLoginRsp) return;
-          replies.push_back(id);
-          replyHex.push_back(testing_support::LoopbackGameClient::bodyHex(b));
-        });
+    client_ = recordingClient(std::chrono::seconds(10));
     return client_->connect(server.address()) && client_->logIn();
   }
 
@@ -143,11 +135,6 @@ class Match3v3RoadRig : public MatchRig {
     return nullptr;
   }
 
-  // Since the last take: the requests ("main/sub") with their bytes, and the replies'
-  // ids with their bodies.
-  std::vector<std::string> requests, requestHex;
-  std::vector<std::int16_t> replies;
-  std::vector<std::string> replyHex;
   testing_support::FakeGameServer server{snapshot()};
   // The configuration tables in place, for a derived stage's further rows.
   std::shared_ptr<SampleFactory> sampleTables;
