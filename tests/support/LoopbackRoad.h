@@ -15,28 +15,19 @@
 
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/LoopbackGameClient.h"
+#include "tests/support/RoadRecord.h"
 #include "tests/support/UiRig.h"
 
 namespace testing_support {
 
-class LoopbackRoad {
+class LoopbackRoad : public RoadRecord {
  public:
   LoopbackRoad(const ScriptedServer& server, std::function<void()> frame) : server_(server), frame_(std::move(frame)) {}
 
   // Connects, sends every request through the connection and logs in; false when the
   // connection or the snapshot fails.
   bool login() {
-    client_ = std::make_unique<LoopbackGameClient>(
-        std::chrono::seconds(10),
-        [this](const std::vector<std::uint8_t>& bytes, std::int16_t, std::int32_t) {
-          requests.push_back(LoopbackGameClient::idsOf(bytes));
-          requestHex.push_back(LoopbackGameClient::hex(bytes));
-        },
-        [this](std::int16_t id, Corvane::Net::ByteBuffer& b) {
-          if (id == FakeGameServer::kPlayerLoginRsp) return;
-          replies.push_back(id);
-          replyHex.push_back(LoopbackGameClient::bodyHex(b));
-        });
+    client_ = recordingClient(std::chrono::seconds(10));
     return client_->connect(server_.address()) && client_->logIn();
   }
   // Closes the connection; the game's requests go nowhere after it.
@@ -58,9 +49,6 @@ class LoopbackRoad {
   // The key or text the warning banner shows (then forgotten); empty when none.
   static std::string warning() { return takeBannerWarning(); }
 
-  std::vector<std::string> requests, requestHex;
-  std::vector<std::int16_t> replies;
-  std::vector<std::string> replyHex;
   // The rig's panel manager.
   Corvane::UI::UIManager* manager = nullptr;
 

@@ -24,12 +24,13 @@
 #include "tests/support/LoopbackGameClient.h"
 #include "tests/support/PlayerSampleTables.h"
 #include "tests/support/RankScript.h"
+#include "tests/support/RoadRecord.h"
 
 namespace rank_road_testing {
 
 using Corvane::UI::UiTag;
 
-class RankingsRoadRig : public testing_support::UiRig {
+class RankingsRoadRig : public testing_support::UiRig, public testing_support::RoadRecord {
  public:
   RankingsRoadRig() : UiRig(&RankingsRoadRig::resetOwn) {
     using testing_support::RankScript;
@@ -70,18 +71,7 @@ class RankingsRoadRig : public testing_support::UiRig {
   // Connects, sends every request through the connection and logs in; false when the
   // connection or the snapshot fails.
   bool login() {
-    using testing_support::LoopbackGameClient;
-    client_ = std::make_unique<LoopbackGameClient>(
-        std::chrono::seconds(10),
-        [this](const std::vector<std::uint8_t>& bytes, std::int16_t, std::int32_t) {
-          requests.push_back(LoopbackGameClient::idsOf(bytes));
-          requestHex.push_back(LoopbackGameClient::hex(bytes));
-        },
-        [this](std::int16_t id, Corvane::Net::ByteBuffer& b) {
-          if (id == testing_support::FakeGameServer::kPlayerLoginRsp) return;
-          replies.push_back(id);
-          replyHex.push_back(LoopbackGameClient::bodyHex(b));
-        });
+    client_ = recordingClient(std::chrono::seconds(10));
     if (!client_->connect(server.address()) || !client_->logIn()) return false;
     manager->Enter(UiTag::MainScreen);
     frame();
@@ -116,11 +106,6 @@ class RankingsRoadRig : public testing_support::UiRig {
     return page ? page->m_model.get() : nullptr;
   }
 
-  // Since the last take: the requests ("main/sub") with their bytes, and the replies'
-  // ids with their bodies.
-  std::vector<std::string> requests, requestHex;
-  std::vector<std::int16_t> replies;
-  std::vector<std::string> replyHex;
   testing_support::FakeGameServer server{testing_support::RankScript::snapshot()};
 
  private:
