@@ -226,8 +226,8 @@ TEST_F(FriendInvitePanelTest, SearchIsThrottledFiveSecondsEvenWhenEmpty) {
 }
 
 TEST_F(FriendInvitePanelTest, ChangeCountsDownOnItsButtonAndSurvivesClosingMidway) {
-  const std::string& caption = rig.invite().ChangeBtnTextProperty.get();
-  EXPECT_EQ(caption, "changeAnother");
+  const auto caption = [this] { return rig.invite().ChangeBtnTextProperty.get(); };
+  EXPECT_EQ(caption(), "changeAnother");
   rig.invite().OnBtnChangeRecommendFriend();
   rig.invite().OnBtnChangeRecommendFriend();
   EXPECT_EQ(rig.takeRequests(), Strings{"3052/10"}) << "one request for two presses";
@@ -235,14 +235,14 @@ TEST_F(FriendInvitePanelTest, ChangeCountsDownOnItsButtonAndSurvivesClosingMidwa
   std::vector<std::string> seen;
   for (int second = 1; second <= 2; ++second) {
     rig.advance(1.0f);
-    seen.push_back(caption);
+    seen.push_back(caption());
   }
   rig.close();
   rig.advance(1.0f);
   rig.open(1);
   for (int second = 4; second <= 6; ++second) {
     rig.advance(1.0f);
-    seen.push_back(rig.invite().ChangeBtnTextProperty.get());
+    seen.push_back(caption());
   }
   EXPECT_EQ(seen, (Strings{"5s", "4s", "2s", "1s", "changeAnother"}));
   rig.takeRequests();
@@ -259,7 +259,7 @@ TEST_F(FriendInvitePanelTest, AgreeAllAndRejectAllTakeTheWholeListAndAgreeAllSto
   rig.invite().OnBtnAllAgree();
   ASSERT_EQ(rig.requests.sent.size(), 1u);
   EXPECT_EQ(FriendScreenRig::userIdsOf<Proto::CLIENT_LOGIC_BATCH_AGREE_INVITE>(rig.requests.sent[0]),
-            (Strings{"i2", "i1"}));
+            (Strings{"i1", "i2"})) << "the invite list in its order";
   rig.takeRequests();
   rig.invite().OnBtnAllReject();
   EXPECT_EQ(rig.takeRequests(), Strings{"3052/6"});

@@ -40,7 +40,9 @@ TEST(Friend_ViewTest, OpensOnTheChatTabWithFriendsElseOnTheInviteTabAndAsksOnceF
     rig.open();
     EXPECT_EQ(rig.view()->GetTabIndex(), c.tab) << c.friends;
     EXPECT_EQ(rig.screen().IsTabChatProperty.get(), c.tab == Friend_Model::TAB_CHAT);
-    if (c.tab == Friend_Model::TAB_CHAT) EXPECT_FALSE(rig.screen().IsShowTabChatRedDot());
+    if (c.tab == Friend_Model::TAB_CHAT) {
+      EXPECT_FALSE(rig.screen().IsShowTabChatRedDot());
+    }
     EXPECT_EQ(rig.takeRequests(), c.requests) << c.friends << c.recommendations;
     EXPECT_EQ(rig.chat().peopleList().minIndex(), -std::max(c.friends, 1));
     EXPECT_EQ(rig.chat().peopleList().maxIndex(), 0);
