@@ -173,25 +173,23 @@ void FriendChatPanel_Model::OnBtnViewDetailClicked() {
   if (!m_SelectFriendUserId.empty()) FriendManager::ShowPeopleDetail(m_SelectFriendUserId);
 }
 
-void FriendChatPanel_Model::OnBtnVersusClicked() {
+void FriendChatPanel_Model::confirmForSelected(const char* key, void (*action)(const std::string& userId)) {
   if (m_SelectFriendUserId.empty()) return;
-  // Read at confirmation: a friend deleted meanwhile leaves nothing to fight.
+  // The id is read at confirmation: a friend deleted or blocked meanwhile gets nothing.
   std::weak_ptr<FriendChatPanel_Model> self = m_View ? m_View->m_Model : nullptr;
-  Corvane::UI::UITopManager::popDialog("Friend_PK", {}, [self] {
+  Corvane::UI::UITopManager::popDialog(key, {}, [self, action] {
     auto model = self.lock();
-    if (!model || model->m_SelectFriendUserId.empty()) return;
-    BattleManager::sendCorpsFight(model->m_SelectFriendUserId, BattleType::STUDY);
+    if (model && !model->m_SelectFriendUserId.empty()) action(model->m_SelectFriendUserId);
   });
 }
 
+void FriendChatPanel_Model::OnBtnVersusClicked() {
+  confirmForSelected("Friend_PK",
+                     [](const std::string& userId) { BattleManager::sendCorpsFight(userId, BattleType::STUDY); });
+}
+
 void FriendChatPanel_Model::OnBtnDeleteClicked() {
-  if (m_SelectFriendUserId.empty()) return;
-  std::weak_ptr<FriendChatPanel_Model> self = m_View ? m_View->m_Model : nullptr;
-  Corvane::UI::UITopManager::popDialog("Friend_Deletepeople", {}, [self] {
-    auto model = self.lock();
-    if (!model || model->m_SelectFriendUserId.empty()) return;
-    FriendManager::SEND_CLIENT_LOGIC_DELETE_FRIEND(model->m_SelectFriendUserId);
-  });
+  confirmForSelected("Friend_Deletepeople", &FriendManager::SEND_CLIENT_LOGIC_DELETE_FRIEND);
 }
 
 void FriendChatPanel::Awake() {

@@ -57,6 +57,8 @@ class FriendChatPanel_Model : public FriendPanelModel {
   void ShowFriend(const People& person);
   void OnDeleteFriend(const std::string& userId);
   void ClearSelection();
+  // The confirmation dialog of the key; on yes the action for the friend selected then.
+  void confirmForSelected(const char* key, void (*action)(const std::string& userId));
   void clearInput();
   // The friend selected now, or null.
   FriendManager::PersonPtr selected() const;

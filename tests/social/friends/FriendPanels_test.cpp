@@ -60,6 +60,17 @@ TEST_F(FriendChatPanelTest, TheFirstFriendIsSelectedTwoFramesAfterOpeningWithIts
   EXPECT_TRUE(FriendManager::FindPeopleInFriendList("b")->IsSelectedProperty.get());
 }
 
+TEST_F(FriendChatPanelTest, StateChangesRecountTheOnlineAndRenewTheSelectedFriendsHeader) {
+  rig.open(3);
+  ASSERT_EQ(rig.chat().selectedFriend(), "a");
+  rig.deliver(testing_support::stateChangedPush(friendPerson("b", 5, true)));
+  EXPECT_EQ(rig.chat().OnlineNumberTxtProperty.get(), "2/3");
+  EXPECT_EQ(rig.chat().NameTxtProperty.get(), "n-a") << "another friend's change";
+  rig.deliver(testing_support::stateChangedPush(friendPerson("a", 9, false, "Nova")));
+  EXPECT_EQ(rig.chat().OnlineNumberTxtProperty.get(), "1/3");
+  EXPECT_EQ(rig.chat().NameTxtProperty.get(), "Nova");
+}
+
 TEST_F(FriendChatPanelTest, SendsAreRefusedWithoutTextSelectionOrAnOnlineFriendAndTheTextIsLost) {
   rig.open(1);  // nothing selected yet
   struct Case {
