@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TextInput.h"
 #include "social/friends/FriendSearchItemInfo.h"
 #include "tests/social/friends/FriendScreenRig.h"
@@ -198,7 +199,14 @@ TEST_F(FriendInvitePanelTest, ResultRowsOfferTheInviteOnlyToOthersThanThePlayerA
   EXPECT_EQ(rows(), (std::vector<Row>{{"me", false, false}, {"f", false, true}, {"s1", true, false}, {"s2", true, false}}));
   plat::GameObject* table = rig.invite().textInput()->gameObject().parent()->parent()->FindChild("ScrollView/Content");
   ASSERT_NE(table, nullptr);
-  EXPECT_EQ(table->childCount(), 4u);
+  ASSERT_EQ(table->childCount(), 4u);
+  rig.screen().SwitchToTabInvite();
+  rig.frame();
+  const auto buttonShown = [table](std::size_t row) {
+    return table->GetChild(row)->FindChild("Invite")->GetComponent<plat::ui::Sprite>()->enabled();
+  };
+  EXPECT_FALSE(buttonShown(1)) << "a friend's row";
+  EXPECT_TRUE(buttonShown(2));
   EXPECT_EQ(rig.invite().searchRows()[1]->AlreadyAddTextProperty.get(), "Friend_Already_Add");
 
   rig.invite().searchRows()[2]->OnBtnSendInvite();

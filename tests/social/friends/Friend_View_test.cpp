@@ -13,6 +13,7 @@ namespace {
 
 using namespace friend_screen_testing;
 using testing_support::recommendReply;
+using Strings = std::vector<std::string>;
 
 TEST(Friend_ViewTest, OpensOnTheChatTabWithFriendsElseOnTheInviteTabAndAsksOnceForRecommendations) {
   struct Case {
@@ -47,6 +48,18 @@ TEST(Friend_ViewTest, OpensOnTheChatTabWithFriendsElseOnTheInviteTabAndAsksOnceF
     EXPECT_EQ(rig.chat().peopleList().minIndex(), -std::max(c.friends, 1));
     EXPECT_EQ(rig.chat().peopleList().maxIndex(), 0);
   }
+}
+
+TEST(Friend_ViewTest, TheFullListAskedForTheScreenOpensIt) {
+  FriendScreenRig rig;
+  rig.manager->Enter(UiTag::MainScreen);
+  rig.frame();
+  FriendManager::SendGetFriendManagerList(true);
+  EXPECT_EQ(rig.takeRequests(), Strings{"3052/12"});
+  rig.lists({friendPerson("a", 3, true)});
+  EXPECT_EQ(rig.manager->currentTag, UiTag::Friend);
+  rig.frame();
+  EXPECT_EQ(rig.chat().selectedFriend(), "a");
 }
 
 TEST(Friend_ViewTest, TheChatDotLightsOnlyAwayFromTheChatTabAndTheInviteDotFollowsTheInvites) {
