@@ -218,6 +218,7 @@ void Mission_View::OnDestroy() {
 }
 
 void Mission_View::MissionShow() {
+  if (!model) return;
   model->AddListener();
   isvisible = true;
   startRefreshLoop();
@@ -227,6 +228,7 @@ void Mission_View::MissionShow() {
 }
 
 void Mission_View::MissionHide() {
+  if (!model) return;
   model->RemoveListener();
   isvisible = false;
   StopRoutine(kRefreshLoop);
