@@ -197,16 +197,17 @@ TEST(Mission_View, TheRowsFollowTheMapAndTheMissionEventsWhileTheTabIsOn) {
   EXPECT_EQ(rig.rows(), (std::vector<std::string>{"m30", "m50"}));
   EXPECT_EQ(rig.view->model->MissionList.ptrAt(0), first);
 
-  // A refresh adds a row for a new mission, never for a guide one.
+  // A refresh adds a row for a new mission (60 takes the map slot 20 left), never
+  // for a guide one; a chapter mission gets one until the next rebuild.
   Player::player->Missions()->insert_or_assign(60, mission(60, 4, 0, 5));
   Player::player->Missions()->insert_or_assign(14, mission(14, 1, 0, 5));
   Messenger::Broadcast(EGameEvent::E_MISSION_REFRESH);
-  EXPECT_EQ(rig.rows(), (std::vector<std::string>{"m30", "m50", "m60"}));
+  EXPECT_EQ(rig.rows(), (std::vector<std::string>{"m30", "m50", "m60", "m12"}));
 
   Messenger::Broadcast(EGameEvent::E_MISSION_REPLACE, true, std::int16_t{50}, mission(70, 4, 0, 5));
-  EXPECT_EQ(rig.rows(), (std::vector<std::string>{"m30", "m70", "m60"}));
+  EXPECT_EQ(rig.rows(), (std::vector<std::string>{"m30", "m70", "m60", "m12"}));
   Messenger::Broadcast(EGameEvent::E_MISSION_REPLACE, false, std::int16_t{0}, std::shared_ptr<Mission>());
-  EXPECT_EQ(rig.rows(), (std::vector<std::string>{"m30", "m50", "m60"})) << "a refusal rebuilds from the map";
+  EXPECT_EQ(rig.rows(), (std::vector<std::string>{"m30", "m60", "m50"})) << "a refusal rebuilds in the map's order";
 
   rig.view->MissionHide();
   Player::player->Missions()->erase(30);
