@@ -23,8 +23,6 @@
 
 namespace {
 
-using MS = Mission::MissionState;
-
 std::shared_ptr<Mission> chapterMission(std::int16_t sid, std::int32_t value, std::int32_t needValue,
                                         std::uint8_t resType = MainMissionData::RES_COIN) {
   auto m = std::make_shared<Mission>();
