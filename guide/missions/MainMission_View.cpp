@@ -19,6 +19,7 @@
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
 #include "player/missions/MissionManager.h"
+#include "player/missions/MissionReward.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/widgets/AchieveAnim.h"
 #include "ui/shell/RedPointManager.h"
@@ -169,16 +170,13 @@ void MainMissionData::getAward() {
     return;
   }
   if (state == MissionState::gotAward) return;
-  const Player* p = Player::player.get();
-  const char* full = nullptr;
-  if (p && m->resType == RES_CRYSTAL && p->Crystal() >= p->getCrystalCap()) full = "GetRewardFull1";
-  else if (p && m->resType == RES_METAL && p->Metal() >= p->getMetalCap()) full = "GetRewardFull2";
+  const std::int32_t full = FullRewardStore(*m);
   if (!full) {
     SureGet();
     return;
   }
   std::weak_ptr<MainMissionData> row = weak_from_this();
-  Corvane::UI::UITopManager::popDialog(full, {}, [row] {
+  Corvane::UI::UITopManager::popDialog(full == RES_CRYSTAL ? "GetRewardFull1" : "GetRewardFull2", {}, [row] {
     if (auto alive = row.lock()) alive->SureGet();
   });
 }

@@ -53,3 +53,11 @@ std::optional<std::int32_t> MissionRewardAmount(const Mission& mission, MissionR
   const float factor = static_cast<float>(std::pow(static_cast<double>(L), static_cast<double>(scale.exponent)));
   return capped(std::floor(factor * static_cast<float>(*amount)));
 }
+
+std::int32_t FullRewardStore(const Mission& mission) {
+  const Player* p = Player::player.get();
+  if (!p) return 0;
+  if (mission.resType == 2 && p->Crystal() >= p->getCrystalCap()) return 2;
+  if (mission.resType == 1 && p->Metal() >= p->getMetalCap()) return 1;
+  return 0;
+}

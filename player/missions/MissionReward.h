@@ -18,3 +18,8 @@ struct MissionRewardScale {
 // type or reward kind, or a commander mission without a command centre: the row
 // then keeps what it showed. Amounts beyond 32 bits are capped.
 std::optional<std::int32_t> MissionRewardAmount(const Mission& mission, MissionRewardScale scale);
+
+// The resource kind of a metal (1) or crystal (2) reward whose store is already at
+// or above its cap, or 0: the claims refuse or ask first by it. The reward's
+// amount is not considered; coin and other kinds are never full.
+std::int32_t FullRewardStore(const Mission& mission);

@@ -88,11 +88,9 @@ void MissionData::Refresh(std::shared_ptr<Mission> fresh, bool) {
 void MissionData::getAward() {
   const Mission* m = mission.get();
   if (!m) return;
-  const Player* p = Player::player.get();
   const char* refusal = nullptr;
   if (m->State() != Mission::MissionState::finished) refusal = "not_mission_goal";
-  else if (p && m->resType == RES_CRYSTAL && p->Crystal() >= p->getCrystalCap()) refusal = "CrystalFull";
-  else if (p && m->resType == RES_METAL && p->Metal() >= p->getMetalCap()) refusal = "MetalFull";
+  else if (const std::int32_t full = FullRewardStore(*m)) refusal = full == RES_CRYSTAL ? "CrystalFull" : "MetalFull";
   if (refusal) {
     Corvane::UI::UITopManager::popWarning(refusal);
     return;

@@ -155,7 +155,9 @@ TEST_F(MissionRepliesTest, AClaimKeepsGuideAndChapterMissionsAndRemovesTheOthers
     EXPECT_EQ(Player::player->Coin(), 100 + c.sid) << "totals set also for an unheld row";
     EXPECT_EQ(Player::player->MatchCrystal(), 4);
     ASSERT_EQ(held(c.sid) != nullptr, c.kept) << c.sid;
-    if (c.kept) EXPECT_EQ(held(c.sid)->State(), MS::gotAward);
+    if (c.kept) {
+      EXPECT_EQ(held(c.sid)->State(), MS::gotAward);
+    }
   }
   EXPECT_EQ(held(12)->value, 2) << "value set to its goal";
 }
