@@ -293,7 +293,6 @@ void installMap() {
   POP_MatchSeasonInfo::closePopView = [] {
     if (MainViewManager* m = MainViewManager::Find()) m->ClosePopView();
   };
-  MissionManager::showMissionHook = [] { MainScreen_Model::refreshMissionAlertState(); };
   InstallMapWarStates();
   InstallBossRaid();
   POP_BossBattleEnd_Model::hooks.awardItem = [](const Proto::Icon& icon) {

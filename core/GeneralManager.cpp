@@ -113,8 +113,10 @@ void GeneralManager::InitManager() {
   std::map<std::type_index, IManager*> byType;
   created.reserve(managerOrder().size());
   for (auto name : managerOrder()) {
+    // A manager with neither a factory nor a placeholder belongs to a library
+    // this program does not link (the real class sets its factory): left out.
     const Factory* factory = factoryFor(name);
-    if (!factory) throw std::logic_error(fmt::format("GeneralManager: no factory for {}", name));
+    if (!factory) continue;
     std::unique_ptr<IManager> instance = (*factory)();
     if (!instance) throw std::logic_error(fmt::format("GeneralManager: factory of {} made nothing", name));
     IManager& ref = *instance;

@@ -35,7 +35,6 @@
   X(LoginManager)                \
   X(MainViewManager)             \
   X(MatchingManager)             \
-  X(MissionManager)              \
   X(OtherPlayerInfoManager)      \
   X(POP_IDConfrimManager)        \
   X(RankChallengeManager)        \

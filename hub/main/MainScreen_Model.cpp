@@ -151,7 +151,7 @@ void MainScreen_Model::AddListener() {
   auto on = [this](EGameEvent e, auto listener) { shown_.emplace_back(Messenger::AddListener(e, std::move(listener))); };
   using L0 = Listener<>;
   on(EGameEvent::E_PLAYER_UPGRADE, L0(this, "PlayerUpgradeHandler", [] {}));
-  on(EGameEvent::E_MISSION_REFRESH, L0(this, "MISSION_REFRESH", [] { refreshMissionAlertState(); }));
+  on(EGameEvent::E_MISSION_REFRESH, L0(this, "MISSION_REFRESH", [] { MissionManager::ShowMission(); }));
   on(EGameEvent::E_Play_Building_Effect,
      Listener<std::shared_ptr<Building>>(this, "Play_Building_Effect", [](const std::shared_ptr<Building>&) {}));
   on(EGameEvent::E_REFRSH_CONFIG, Listener<std::int32_t, std::string>(this, "REFRSH_CONFIG", [this](std::int32_t c, const std::string& l) {

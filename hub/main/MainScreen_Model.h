@@ -19,6 +19,7 @@
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
+#include "player/missions/MissionManager.h"
 #include "social/chat/TieItem.h"
 #include "ui/shell/UIModel.h"
 
@@ -79,7 +80,8 @@ class MainScreen_Model : public Corvane::UI::UIModel, public std::enable_shared_
 
   // Class-wide values.
   static inline plat::bind::Property<bool> MissionAlertProperty{false};
-  static inline plat::bind::Property<bool> MissionsAlertProperty{false};
+  // The mission line and its red dot are the mission manager's values.
+  static inline plat::bind::Property<bool>& MissionsAlertProperty = MissionManager::mainLine.MissionsAlert;
   static inline plat::bind::Property<bool> EquipAlertProperty{false};
   static inline plat::bind::Property<bool> PlanetAlertProperty{false};
   static inline plat::bind::Property<bool> CommanderAlertProperty{false};
@@ -87,10 +89,10 @@ class MainScreen_Model : public Corvane::UI::UIModel, public std::enable_shared_
   static inline plat::bind::Property<bool> CanSendProperty{false};
   static inline plat::bind::Property<bool> IsChatShowProperty{false};
   static inline plat::bind::Property<std::int32_t> ChatCostProperty{0};
-  static inline plat::bind::Property<std::string> MissionshowProperty;
-  static inline plat::bind::Property<std::string> MissionProgressProperty;
-  static inline plat::bind::Property<bool> IsFinishProperty{false};
-  static inline plat::bind::Property<std::string> IsFinishColorProperty;
+  static inline plat::bind::Property<std::string>& MissionshowProperty = MissionManager::mainLine.Missionshow;
+  static inline plat::bind::Property<std::string>& MissionProgressProperty = MissionManager::mainLine.MissionProgress;
+  static inline plat::bind::Property<bool>& IsFinishProperty = MissionManager::mainLine.IsFinish;
+  static inline plat::bind::Property<std::string>& IsFinishColorProperty = MissionManager::mainLine.IsFinishColor;
   static inline plat::bind::Property<std::string> TouristTipProperty;
 
   // Setting the text also sets CanSend to whether it is not empty.

@@ -226,6 +226,7 @@ void MainScreen_View::show(const Corvane::UI::UIArgs&) {
   StopMyCoroutines();
   StartMyCoroutines();
   if (mTween) mTween->Play(true);
+  MissionManager::ShowMission();
   SetPlanetAlertState();
   SetEquipAlertSate();
   UIInterface::show({});

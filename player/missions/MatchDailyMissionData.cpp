@@ -5,8 +5,8 @@
 
 #include "platform/text/Format.h"
 #include "platform/ui/Localization.h"
-#include "player/Player.h"
 #include "player/missions/MissionManager.h"
+#include "player/missions/MissionReward.h"
 #include "ui/shell/UITopManager.h"
 
 MatchDailyMissionData::MatchDailyMissionData(std::shared_ptr<Mission> mission) {
@@ -80,17 +80,14 @@ void MatchDailyMissionData::GetAward() {
   // A claim already asked for waits for its answer (a refresh shows the row anew).
   if (!m || m->State() != Mission::MissionState::finished) return;
   if (IsCompleteProperty.get()) return;
-  const Player* player = Player::player.get();
-  const char* full = nullptr;
-  if (player && m->resType == RES_CRYSTAL && player->Crystal() >= player->getCrystalCap()) full = "GetRewardFull1";
-  if (player && m->resType == RES_METAL && player->Metal() >= player->getMetalCap()) full = "GetRewardFull2";
+  const std::int32_t full = FullRewardStore(*m);
   if (!full) {
     SureGet();
     return;
   }
   // The dialog may outlive the row: its confirmation claims only while the row lives.
   std::weak_ptr<MatchDailyMissionData> row = weak_from_this();
-  Corvane::UI::UITopManager::popDialog(full, {}, [row] {
+  Corvane::UI::UITopManager::popDialog(full == RES_CRYSTAL ? "GetRewardFull1" : "GetRewardFull2", {}, [row] {
     if (auto alive = row.lock()) alive->SureGet();
   });
 }

@@ -12,6 +12,8 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tools/HostTools.h"
 #include "platform/log/Log.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Localization.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
@@ -412,7 +414,100 @@ void MissionManager::SortMissionList(bool isChapter) {
 }
 
 void MissionManager::ShowMission() {
+  RefreshMissionAlert();
+  if (mainMissionList.empty()) SortMissionList(true);
+  if (dailyMissionList.empty()) SortMissionList(false);
+  if (!ShowMissionState(false)) mainLine.Missionshow.set(plat::ui::Localization::Get("TempTask"));
   if (showMissionHook) showMissionHook();
+}
+
+bool MissionManager::ShowMissionState(bool) {
+  const Mission* first = nullptr;
+  std::int32_t firstPage = Page_MainMission;
+  for (const auto& m : mainMissionList) {
+    if (!m) continue;
+    if (!first) first = m.get();
+    if (m->State() == MissionState::finished) {
+      ShowMissionTips(*m, Page_MainMission);
+      return true;
+    }
+  }
+  auto dailyPage = [](const Mission& m) { return m.subType == kMatchDailySubType ? Page_MatchMission : Page_DailyMission; };
+  for (const auto& m : dailyMissionList) {
+    if (!m || m->type != kDailyMission) continue;
+    if (!first) {
+      first = m.get();
+      firstPage = dailyPage(*m);
+    }
+    if (m->State() == MissionState::finished) {
+      ShowMissionTips(*m, dailyPage(*m));
+      return true;
+    }
+  }
+  const Achievement* firstAchieve = nullptr;
+  if (Player::player && Player::player->Achievments()) {
+    for (const auto& [sid, a] : *Player::player->Achievments()) {
+      if (!a) continue;
+      if (!firstAchieve) firstAchieve = a.get();
+      if (a->State() == Achievement::AchievementState::Finished) {
+        ShowAchieveTips(*a, Page_AchieveMission);
+        return true;
+      }
+    }
+  }
+  if (first) ShowMissionTips(*first, firstPage);
+  else if (firstAchieve) ShowAchieveTips(*firstAchieve, Page_AchieveMission);
+  return first || firstAchieve;
+}
+
+namespace {
+// One line: the title and, by how far it is, "Finish" in green or the progress in grey.
+void showLine(const std::string& name, std::int32_t value, std::int32_t needValue, bool finished) {
+  auto& line = MissionManager::mainLine;
+  line.Missionshow.set(plat::ui::Localization::Get(name));
+  if (finished) {
+    line.MissionProgress.set(plat::ui::Localization::Get("Finish"));
+    line.IsFinish.set(true);
+    line.IsFinishColor.set("#34bb45");
+  } else {
+    line.MissionProgress.set(plat::text::Format("{0}({1}/{2})", plat::ui::Localization::Get("OnGoing"), value, needValue));
+    line.IsFinish.set(false);
+    line.IsFinishColor.set("#dcdcdc");
+  }
+}
+}  // namespace
+
+void MissionManager::ShowMissionTips(const Mission& mission, std::int32_t pageindex) {
+  needJumpIndex = pageindex;
+  const MissionState state = mission.State();
+  if (state != MissionState::finished && state != MissionState::notFinish) return;  // the line stays
+  showLine(mission.name, mission.value, mission.needValue, state == MissionState::finished);
+  if (state == MissionState::finished) mainLine.MissionsAlert.set(true);
+}
+
+void MissionManager::ShowAchieveTips(const Achievement& achieve, std::int32_t pageindex) {
+  needJumpIndex = pageindex;
+  using AchievementState = Achievement::AchievementState;
+  const AchievementState state = achieve.State();
+  if (state != AchievementState::Finished && state != AchievementState::NotFinish) return;
+  showLine(achieve.name, achieve.value, achieve.needValue, state == AchievementState::Finished);
+}
+
+void MissionManager::RefreshMissionAlert() {
+  bool alert = false;
+  const Player* p = Player::player.get();
+  if (p && p->Missions()) {
+    alert = std::any_of(p->Missions()->begin(), p->Missions()->end(), [](const auto& entry) {
+      const auto& m = entry.second;
+      return m && m->type != kCommanderMission && m->State() == MissionState::finished;
+    });
+  }
+  if (!alert && p && p->Achievments()) {
+    alert = std::any_of(p->Achievments()->begin(), p->Achievments()->end(), [](const auto& entry) {
+      return entry.second && entry.second->State() == Achievement::AchievementState::Finished;
+    });
+  }
+  mainLine.MissionsAlert.set(alert);
 }
 
 bool MissionManager::HasMatchMissionAlert() {

@@ -10,11 +10,23 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/IManager.h"
 #include "net/ByteBuffer.h"
+#include "platform/bind/Property.h"
 #include "player/Player.h"
+
+// The main screen's mission line, bound by the main screen's model: the title,
+// the progress text, the finished flag and its colour, and the mission red dot.
+struct MissionMainLine {
+  plat::bind::Property<std::string> Missionshow;
+  plat::bind::Property<std::string> MissionProgress;
+  plat::bind::Property<bool> IsFinish{false};
+  plat::bind::Property<std::string> IsFinishColor;
+  plat::bind::Property<bool> MissionsAlert{false};
+};
 
 class MissionManager final : public IManager {
  public:
@@ -75,7 +87,10 @@ class MissionManager final : public IManager {
   // True while the player holds mission 290 or 230, or the local guide holds 2025.
   static bool BackToMainScreen();
 
-  // The type of chapter missions, kept out of the daily list.
+  // The types of commander missions (scaled rewards, no red dot), daily missions
+  // and chapter missions (kept out of the daily list).
+  static constexpr std::int8_t kCommanderMission = 2;
+  static constexpr std::int8_t kDailyMission = 4;
   static constexpr std::int8_t kChapterMission = 5;
   // The match modes' daily missions.
   static constexpr std::int32_t kMatchDailySubType = 1;
@@ -90,9 +105,24 @@ class MissionManager final : public IManager {
   // player's missions in map order, then orders it by display rank, highest
   // first, ties by ascending row id. Without a player the list is empty.
   static void SortMissionList(bool isChapter);
-  // Refreshes the main screen's mission alert and tip, through the hook the hub installs.
+  // The main screen's mission line.
+  static inline MissionMainLine mainLine;
+  // Recomputes the red dot, sorts a list that is still empty (a filled one keeps
+  // its order, entries the map dropped included), fills the line or shows
+  // "TempTask", then tells showMissionHook.
   static void ShowMission();
   static inline std::function<void()> showMissionHook;
+  // Shows the first finished chapter mission (page 0), else the first finished
+  // daily mission of type 4 (page 3 for a match mission, else 1), else the first
+  // finished achievement (page 2), else the first of those seen; false when there
+  // is nothing to show. `showfirst` has no effect.
+  static bool ShowMissionState(bool showfirst);
+  // Shows one mission or achievement on the line and keeps the page the line leads to.
+  static void ShowMissionTips(const Mission& mission, std::int32_t pageindex);
+  static void ShowAchieveTips(const Achievement& achieve, std::int32_t pageindex);
+  // The red dot: a finished, unclaimed mission of a type other than 2; failing
+  // that, a finished, unclaimed achievement.
+  static void RefreshMissionAlert();
   // True while the daily list holds a match daily mission finished and not yet rewarded.
   static bool HasMatchMissionAlert();
 

@@ -1,8 +1,8 @@
 #pragma once
-// Least form: one rank of the military ranks page's reward strip, made from a military
-// rank row: its icon, its name key and the count of its second reward item, and the
+// One rank of the military ranks page's reward strip, made from a military rank
+// row: its icon, its name key and the count of its second reward item, and the
 // sprite of its widget's child "sp", whose size the strip changes. Here, below the
-// ranking screen that reads it; the mission cells complete it in place.
+// ranking screen that reads it.
 #include <cstdint>
 #include <string>
 

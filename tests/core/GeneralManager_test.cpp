@@ -62,15 +62,20 @@ TEST_F(GeneralManagerTest, CreatesTheFortyFiveInFixedOrderOnce) {
   EXPECT_EQ(order[33], "ShipStateManger");
   EXPECT_EQ(order.back(), "PushMessageManager");
 
-  EXPECT_THROW(GeneralManager::GetManager<core_managers::MissionManager>(), ManagerNotFound);
-  EXPECT_EQ(GeneralManager::FindManager("MissionManager"), nullptr);
+  EXPECT_THROW(GeneralManager::GetManager<core_managers::RedPointManager>(), ManagerNotFound);
+  EXPECT_EQ(GeneralManager::FindManager("RedPointManager"), nullptr);
 
+  // The mission manager has no placeholder: without its factory (its library is
+  // not linked here) it is left out and the other 44 are made.
   GeneralManager::InitManager();
-  core_managers::MissionManager* first = &GeneralManager::GetManager<core_managers::MissionManager>();
-  for (auto name : order) EXPECT_NE(GeneralManager::FindManager(name), nullptr) << name;
+  core_managers::RedPointManager* first = &GeneralManager::GetManager<core_managers::RedPointManager>();
+  for (auto name : order) {
+    if (name == "MissionManager") EXPECT_EQ(GeneralManager::FindManager(name), nullptr);
+    else EXPECT_NE(GeneralManager::FindManager(name), nullptr) << name;
+  }
   GeneralManager::InitManager();
-  EXPECT_EQ(&GeneralManager::GetManager<core_managers::MissionManager>(), first);
-  EXPECT_EQ(GeneralManager::FindManager("MissionManager"), first);
+  EXPECT_EQ(&GeneralManager::GetManager<core_managers::RedPointManager>(), first);
+  EXPECT_EQ(GeneralManager::FindManager("RedPointManager"), first);
   EXPECT_THROW(GeneralManager::GetManager<ScriptedManager>(), ManagerNotFound);
 }
 
@@ -80,7 +85,7 @@ TEST_F(GeneralManagerTest, ReplacedFactoriesKeepTheOrderAndEveryWalkReachesAll) 
   ASSERT_TRUE(GeneralManager::SetFactory("LoginManager", [] { return std::make_unique<Login>(); }));
   ASSERT_TRUE(GeneralManager::SetFactory("MissionManager", [] { return std::make_unique<ScriptedMission>(); }));
   GeneralManager::InitManager();
-  EXPECT_THROW(GeneralManager::GetManager<core_managers::MissionManager>(), ManagerNotFound);  // the stub is gone
+  EXPECT_THROW(GeneralManager::GetManager<core_managers::LoginManager>(), ManagerNotFound);  // the stub is gone
   EXPECT_NO_THROW(GeneralManager::GetManager<ScriptedMission>());
 
   GeneralManager::RegistNetHandler();

@@ -26,7 +26,9 @@ TEST(Award3v3Item, ShowsTheAwardAndRefreshesInPlace) {
   };
   const Case cases[] = {{award("icon_coin", 999, 0), "999", false, ""},
                         {award("icon_crystal", 250000, 3), "250.0K", true, "a348cf"},
-                        {award("icon_box", 12, 9), "12", true, ""}};
+                        {award("icon_box", 12, 9), "12", true, ""},
+                        {award("icon_metal", 12500, 0), "12.50K", false, ""},
+                        {award("icon_gear", 9999, 2), "9,999", true, "00a0e9"}};
   Award3v3Item item(award("first", 1, 1));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.award.icon_path());

@@ -8,6 +8,7 @@
 #include "hub/scene/SpaceStationBehaviour.h"
 #include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
+#include "player/missions/MissionManager.h"
 #include "tests/hub/HubProbe.h"
 #include "platform/ui/Markup.h"
 #include "tests/hub/HubRig.h"
@@ -236,6 +237,29 @@ TEST_F(MainScreenTest, TiesKeepSixAndRenumber) {
   EXPECT_EQ(m.TieItemList.size(), 5u);
   auto markup = std::make_shared<TieItem>("[ff0000]x");
   EXPECT_EQ(markup->TieLableProperty.get(), plat::ui::EscapeMarkup("[ff0000]x")) << "shown as data";
+}
+
+// The mission line is filled when the main screen shows and again on each mission refresh.
+TEST_F(MainScreenTest, TheMissionLineFollowsShowAndMissionRefresh) {
+  rig.makePlayer();
+  Player::player->Missions(std::make_shared<Player::MissionMap>());
+  MissionManager().UnInitialize();
+  rig.openMain();
+  EXPECT_EQ(MainScreen_Model::MissionshowProperty.get(), "TempTask");
+  EXPECT_FALSE(MainScreen_Model::MissionsAlertProperty.get());
+  auto daily = std::make_shared<Mission>();
+  daily->sid = 120;
+  daily->name = "daily120";
+  daily->type = 4;
+  daily->value = 3;
+  daily->needValue = 3;
+  Player::player->Missions()->insert_or_assign(120, daily);
+  Messenger::Broadcast(EGameEvent::E_MISSION_REFRESH);
+  EXPECT_EQ(MainScreen_Model::MissionshowProperty.get(), "daily120");
+  EXPECT_EQ(MainScreen_Model::IsFinishColorProperty.get(), "#34bb45");
+  EXPECT_TRUE(MainScreen_Model::MissionsAlertProperty.get());
+  EXPECT_EQ(MissionManager::needJumpIndex, MissionManager::Page_DailyMission);
+  MissionManager().UnInitialize();
 }
 
 TEST_F(MainScreenTest, MissionAlertOnExactEqualityOnly) {

@@ -11,6 +11,7 @@
 #include "core/timer/TimeEventManager.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
+#include "player/missions/MatchDailyMissionData.h"
 #include "tests/player/PlayerRig.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MissionWire.h"
@@ -154,7 +155,9 @@ TEST_F(MissionRepliesTest, AClaimKeepsGuideAndChapterMissionsAndRemovesTheOthers
     EXPECT_EQ(Player::player->Coin(), 100 + c.sid) << "totals set also for an unheld row";
     EXPECT_EQ(Player::player->MatchCrystal(), 4);
     ASSERT_EQ(held(c.sid) != nullptr, c.kept) << c.sid;
-    if (c.kept) EXPECT_EQ(held(c.sid)->State(), MS::gotAward);
+    if (c.kept) {
+      EXPECT_EQ(held(c.sid)->State(), MS::gotAward);
+    }
   }
   EXPECT_EQ(held(12)->value, 2) << "value set to its goal";
 }
@@ -248,6 +251,120 @@ TEST_F(MissionRepliesTest, ShortRepliesThrowAndNeverCrash) {
     cut.append(std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 1));
     EXPECT_THROW(dispatch(id, cut), Corvane::Net::ByteBufferError) << id;
   }
+}
+
+// The main screen's mission line: which mission or achievement it shows, the page
+// the line leads to, its texts and the red dot.
+TEST_F(MissionRepliesTest, TheMainLineShowsTheFirstClaimableMissionOrAchievement) {
+  auto achievement = [](std::int16_t sid, std::int32_t value, std::int32_t needValue) {
+    auto a = std::make_shared<Achievement>();
+    a->sid = sid;
+    a->name = "ach" + std::to_string(sid);
+    a->value = value;
+    a->needValue = needValue;
+    return a;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Record> missions;
+    std::vector<std::shared_ptr<Achievement>> achievements;
+    std::string title;
+    std::string progress;
+    std::int32_t page;
+    bool dot;
+  };
+  const Case cases[] = {
+      {"a finished chapter mission first", {{14, 2}, {12, 2}}, {}, "m12", "Finish", 0, true},
+      {"a finished match mission leads to its pop-up", {{14, 2}, {12, 1}}, {}, "m14", "Finish", 3, true},
+      {"a finished daily mission", {{120, 0}, {12, 1}}, {}, "m120", "Finish", 1, true},
+      {"else a finished achievement", {{30, 5}, {12, 1}, {14, 1}}, {achievement(702, 1, 3), achievement(701, 4, 4)},
+       "ach701", "Finish", 2, true},
+      {"else the first mission seen", {{12, 1}}, {achievement(701, 1, 4)}, "m12", "OnGoing(1/2)", 0, false},
+      {"else the first achievement", {}, {achievement(701, 1, 4)}, "ach701", "OnGoing(1/4)", 2, false},
+      {"a finished commander mission raises no dot", {{30, 5}}, {}, "TempTask", "", 2, false},
+      {"nothing at all", {}, {}, "TempTask", "", 2, false},
+  };
+  for (const Case& c : cases) {
+    MissionManager().UnInitialize();
+    MissionManager::mainLine.Missionshow.set("");
+    MissionManager::mainLine.MissionProgress.set("");
+    MissionManager::needJumpIndex = 2;
+    Player::player->Missions(std::make_shared<Player::MissionMap>());
+    hold(c.missions);
+    for (const auto& [sid, m] : *Player::player->Missions()) m->name = "m" + std::to_string(sid);
+    auto achievements = std::make_shared<Player::AchievementMap>();
+    for (const auto& a : c.achievements) achievements->insert_or_assign(a->sid, a);
+    Player::player->Achievments(achievements);
+    MissionManager::ShowMission();
+    EXPECT_EQ(MissionManager::mainLine.Missionshow.get(), c.title) << c.what;
+    EXPECT_EQ(MissionManager::mainLine.MissionProgress.get(), c.progress) << c.what;
+    EXPECT_EQ(MissionManager::needJumpIndex, c.page) << c.what;
+    EXPECT_EQ(MissionManager::mainLine.MissionsAlert.get(), c.dot) << c.what;
+    EXPECT_EQ(MissionManager::mainLine.IsFinish.get(), c.progress == "Finish") << c.what;
+  }
+  EXPECT_EQ(MissionManager::mainLine.IsFinishColor.get(), "#dcdcdc");
+}
+
+// The red dot: any finished, unclaimed mission but a commander one; failing that an achievement.
+TEST_F(MissionRepliesTest, TheRedDotIgnoresCommanderMissionsAndClaimedOnes) {
+  struct Case {
+    std::vector<Record> missions;
+    std::int32_t achievementValue;  // of a goal of 3; -1: none
+    bool dot;
+  };
+  const Case cases[] = {
+      {{{30, 5}}, -1, false},        {{{30, 9}, {14, 1}}, -1, false}, {{{14, 2}}, -1, true},
+      {{{14, 3}}, -1, true},         {{{14, 2, true}}, -1, false},    {{{11, 3}}, -1, true},
+      {{{30, 5}}, 3, true},          {{{30, 5}}, 2, false},
+  };
+  for (const Case& c : cases) {
+    Player::player->Missions(std::make_shared<Player::MissionMap>());
+    hold(c.missions);
+    auto achievements = std::make_shared<Player::AchievementMap>();
+    if (c.achievementValue >= 0) {
+      auto a = std::make_shared<Achievement>();
+      a->value = c.achievementValue;
+      a->needValue = 3;
+      achievements->insert_or_assign(701, a);
+    }
+    Player::player->Achievments(achievements);
+    MissionManager::RefreshMissionAlert();
+    EXPECT_EQ(MissionManager::mainLine.MissionsAlert.get(), c.dot) << c.missions.front().sid << " " << c.achievementValue;
+  }
+}
+
+// Missions are shared records: the lists and the rows keep the ones the map let go
+// valid (and unchanged) until they sort or refresh again.
+class MissionOwnership : public MissionRepliesTest {};
+
+TEST_F(MissionOwnership, ListsAndRowsOutliveTheMapThatDroppedTheirMissions) {
+  hold({{12, 2}, {30, 5}, {120, 0}});
+  for (const auto& [sid, m] : *Player::player->Missions()) m->name = "m" + std::to_string(sid);
+  MissionManager::ShowMission();
+  ASSERT_EQ(MissionManager::mainLine.Missionshow.get(), "m12");
+  std::weak_ptr<Mission> chapterMission = held(12);
+  MatchDailyMissionData row(held(120));
+  const std::string rowTitle = row.TitleProperty.get();
+
+  // The whole map replaced (the daily refresh), then a claim and a replacement on the new one.
+  dispatch(1290, mission_wire::daily(100, {{14, 1}}));
+  dispatch(1090, mission_wire::claimed(14, 1, 2, 3, 4));
+  dispatch(1091, mission_wire::refused("no", 30, {{13, 0}}));
+  ASSERT_EQ(held(12), nullptr);
+  ASSERT_FALSE(chapterMission.expired()) << "the chapter list still holds it";
+  MissionManager::ShowMission();
+  EXPECT_EQ(MissionManager::mainLine.Missionshow.get(), "m12") << "the old line until the next sort";
+  EXPECT_EQ(sids(MissionManager::dailyMissionList), (std::vector<std::int16_t>{30, 120}));
+  EXPECT_EQ(row.m_mission->sid, 120);
+  EXPECT_EQ(row.TitleProperty.get(), rowTitle);
+  row.Refresh(row.m_mission);
+  EXPECT_EQ(row.m_mission->value, 0);
+
+  MissionManager::SortMissionList(true);
+  MissionManager::SortMissionList(false);
+  EXPECT_TRUE(chapterMission.expired()) << "a sort lets the old entries go";
+  EXPECT_EQ(sids(MissionManager::dailyMissionList), std::vector<std::int16_t>{13});
+  EXPECT_EQ(row.m_mission->sid, 120) << "the row still holds its own";
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ inline plat::ui::TemplateBuilder commanderTemplate() {
                  .component("Widget", {{"width", 1200}, {"height", 700}})
                  .child(TemplateBuilder("Top").component("PlayTween"))
                  .child(TemplateBuilder("ContentBox").child(reports).child(mails)))
-      .child(TemplateBuilder("Missions").component("Mission_View"));
+      .child(TemplateBuilder("Missions").component("DataContext").component("Mission_View"));
 }
 
 // The wall clock's fixed moment.

@@ -255,12 +255,13 @@ TEST(CommanderMails, TheMissionViewFollowsTab1AndTab2ClearsTheReportFlags) {
   EXPECT_TRUE(m.ReportNew.get());
   Mission_View& missions = *rig.view()->missionView.get();
   EXPECT_TRUE(m.Option(Commander_Model::TAB_MISSION));
-  EXPECT_TRUE(missions.visible);
+  EXPECT_TRUE(missions.isvisible);
+  EXPECT_GT(missions.model->listeners(), 0u);
   int opened = 0;
   auto heard = Messenger::AddListener(EGameEvent::E_OnOpenBattleReport, Listener<>(&opened, "t", [&] { ++opened; }));
   m.OptionReport();
-  EXPECT_FALSE(missions.visible);
-  EXPECT_EQ(missions.shows, 1);
+  EXPECT_FALSE(missions.isvisible);
+  EXPECT_EQ(missions.model->listeners(), 0u) << "switched off: no listeners";
   EXPECT_EQ(opened, 1);
   EXPECT_FALSE(m.ReportNew.get());
   EXPECT_EQ(Player::player->NewReport, 0);
