@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TransformStep.h"
@@ -87,7 +88,12 @@ class ColliderCast {
     const Transform* expectedParent = path_.empty() ? nullptr : path_.back().transform;
     const bool chained = transform.parent() == expectedParent && (path_.empty() || path_.back().chained);
     path_.push_back({&object, &transform, chained, false, {}});
-    for (Collider* collider : object.GetComponents<Collider>()) test(*collider, object);
+    // GetComponents<Collider>'s order without its list: the walk meets every object.
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+      Component* component = object.GetComponentAt(i);
+      if (component->destroying()) continue;
+      if (Collider* collider = componentCast<Collider>(component)) test(*collider, object);
+    }
     for (std::size_t i = 0; i < object.childCount(); ++i) visit(*object.GetChild(i));
     path_.pop_back();
   }
