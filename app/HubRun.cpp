@@ -10,6 +10,7 @@
 #include "login/road/LoginRoad.h"
 #include "net/pump/Client.h"
 #include "platform/core/Engine.h"
+#include "player/match3v3/Timer.h"
 #include "hub/main/MainViewManager.h"
 #include "hub/statusbar/StatusBar_View.h"
 #include "ui/shell/UIManager.h"
@@ -90,7 +91,10 @@ std::unique_ptr<LoginRoad> HubRun::MakeRoad(LoginRoadSettings settings, std::FIL
   };
   settings.featuresStarted = [] {
     WireHubLoginHooks(FindLoginManager());
-    if (auto* pump = Corvane::Net::Client::Instance()) WireStorePump(pump->hooks());
+    if (auto* pump = Corvane::Net::Client::Instance()) {
+      WireStorePump(pump->hooks());
+      Timer::AttachTo(pump->gameObject());
+    }
   };
   try {
     return std::make_unique<LoginRoad>(std::move(settings), [out](RoadStep step, const std::string& detail) {

@@ -1,5 +1,6 @@
 #include "core/ResourceDefine.h"
 
+#include <array>
 #include <charconv>
 #include <fmt/format.h>
 #include <memory>
@@ -39,7 +40,13 @@ std::optional<std::vector<int32_t>> ResourceDefine::GetHeads(std::string_view te
 }
 
 std::string ResourceDefine::GetHeadWithIndex(int32_t index) {
-  return fmt::format("Head_{}", index >= 1 && index <= 13 ? index : 1);
+  // Made once: rows of heads are set by the thousand.
+  static const std::array<std::string, 14> heads = [] {
+    std::array<std::string, 14> names;
+    for (int i = 1; i < 14; ++i) names[static_cast<std::size_t>(i)] = fmt::format("Head_{}", i);
+    return names;
+  }();
+  return heads[static_cast<std::size_t>(index >= 1 && index <= 13 ? index : 1)];
 }
 
 std::optional<std::string_view> ResourceDefine::GetEquipQulityCololr(int32_t quality) {

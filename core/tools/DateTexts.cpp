@@ -1,5 +1,7 @@
 #include "core/tools/DateTexts.h"
 
+#include <array>
+#include <cstdlib>
 #include <ctime>
 
 #include "core/boot/ProcessServices.h"
@@ -9,11 +11,54 @@ namespace {
 
 constexpr const char* kDateTimeFormat = "M/d/yyyy H:mm:ss";
 
-int systemOffsetMinutes(std::int64_t unixSeconds) {
+int zoneOffsetMinutes(std::int64_t unixSeconds) {
   std::time_t when = static_cast<std::time_t>(unixSeconds);
   std::tm local{};
   if (!localtime_r(&when, &local)) return 0;
   return static_cast<int>(local.tm_gmtoff / 60);
+}
+
+// The device zone's offsets by universal hour, for texts shown by the thousand.
+// An hour is kept only when its first and last second have the same offset: a
+// zone changes its offset at most once within an hour (its changes are months
+// apart), so the offset then holds for the whole hour. The table is emptied when
+// the zone setting ("TZ") changes, as the C library reads it again then.
+class ZoneHours {
+ public:
+  int offsetAt(std::int64_t unixSeconds) {
+    const char* zone = std::getenv("TZ");
+    if ((zone != nullptr) != hasZone_ || (zone && zone_ != zone)) {
+      hasZone_ = zone != nullptr;
+      zone_ = zone ? zone : "";
+      for (Hour& h : hours_) h.known = false;
+    }
+    const std::int64_t hour = unixSeconds >= 0 ? unixSeconds / 3600 : (unixSeconds - 3599) / 3600;
+    Hour& slot = hours_[static_cast<std::uint64_t>(hour) % hours_.size()];
+    if (slot.known && slot.hour == hour) return slot.offset;
+    const int first = zoneOffsetMinutes(hour * 3600);
+    if (first != zoneOffsetMinutes(hour * 3600 + 3599)) return zoneOffsetMinutes(unixSeconds);
+    slot = {true, hour, first};
+    return first;
+  }
+
+ private:
+  struct Hour {
+    bool known = false;
+    std::int64_t hour = 0;
+    int offset = 0;
+  };
+  std::array<Hour, 256> hours_{};
+  std::string zone_;
+  bool hasZone_ = false;
+};
+
+int systemOffsetMinutes(std::int64_t unixSeconds) {
+  // Outside the calendar's range (years 1 to 9999, with a margin) the hour's ends
+  // cannot be formed safely; asked directly.
+  constexpr std::int64_t kFarSeconds = std::int64_t{400} * 366 * 24 * 3600 * 25;
+  if (unixSeconds < -kFarSeconds || unixSeconds > kFarSeconds) return zoneOffsetMinutes(unixSeconds);
+  thread_local ZoneHours hours;
+  return hours.offsetAt(unixSeconds);
 }
 
 int offsetMinutesAt(std::int64_t unixSeconds) {

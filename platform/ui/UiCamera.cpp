@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TransformStep.h"
@@ -69,10 +70,16 @@ class ColliderCast {
 
  private:
   struct Step {
+    const GameObject* object;
     const Transform* transform;
     bool chained;  // every transform up to here has the walk's parent as its parent
     bool known = false;
     Vector3 local;
+    // The panels' answers for this object and its ancestors (the walk's path is the
+    // object's parent chain), taken once a cast however many hits lie below.
+    bool panelsKnown = false;
+    bool visible = true;              // no enabled panel up to here clips the point away
+    const Panel* nearest = nullptr;   // the nearest panel at or above (Panel::Find)
   };
 
   void visit(GameObject& object) {
@@ -80,8 +87,13 @@ class ColliderCast {
     const Transform& transform = object.transform();
     const Transform* expectedParent = path_.empty() ? nullptr : path_.back().transform;
     const bool chained = transform.parent() == expectedParent && (path_.empty() || path_.back().chained);
-    path_.push_back({&transform, chained, false, {}});
-    for (Collider* collider : object.GetComponents<Collider>()) test(*collider, object);
+    path_.push_back({&object, &transform, chained, false, {}});
+    // GetComponents<Collider>'s order without its list: the walk meets every object.
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+      Component* component = object.GetComponentAt(i);
+      if (component->destroying()) continue;
+      if (Collider* collider = componentCast<Collider>(component)) test(*collider, object);
+    }
     for (std::size_t i = 0; i < object.childCount(); ++i) visit(*object.GetChild(i));
     path_.pop_back();
   }
@@ -95,16 +107,37 @@ class ColliderCast {
     return step.local;
   }
 
+  // Panel::IsVisibleThroughPanels and Panel::Find for the object at the depth.
+  const Step& panels(std::size_t depth) {
+    Step& step = path_[depth];
+    if (!step.panelsKnown) {
+      const Step* above = depth == 0 ? nullptr : &panels(depth - 1);
+      step.visible = !above || above->visible;
+      step.nearest = above ? above->nearest : nullptr;
+      if (const Panel* own = step.object->GetComponent<Panel>()) {
+        step.nearest = own;
+        for (const Panel* panel : step.object->GetComponents<Panel>()) {
+          if (!step.visible) break;
+          if (panel->isActiveAndEnabled() && !panel->IsVisible(world_)) step.visible = false;
+        }
+      }
+      step.panelsKnown = true;
+    }
+    return step;
+  }
+
   void test(Collider& collider, GameObject& object) {
     if (!collider.isActiveAndEnabled() || !camera_.takesEventsOn(object.layer())) return;
     const bool inside =
         path_.back().chained ? ContainsLocalPoint(collider, localPoint(path_.size() - 1)) : collider.Contains(world_);
-    if (!inside || !Panel::IsVisibleThroughPanels(object, world_)) return;
+    if (!inside) return;
+    const Step& seen = panels(path_.size() - 1);
+    if (!seen.visible) return;
     UiHit hit;
     hit.object = &object;
     hit.collider = &collider;
     hit.point = world_;
-    if (const Panel* panel = Panel::Find(object)) hit.panelDepth = panel->depth;
+    if (seen.nearest) hit.panelDepth = seen.nearest->depth;
     widgetDepth(object, hit.widgetDepth);
     hits_.push_back(hit);
   }

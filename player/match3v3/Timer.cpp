@@ -1,6 +1,7 @@
 #include "player/match3v3/Timer.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "player/match3v3/SoloManager.h"
 
 void Timer::Update() {
@@ -10,4 +11,9 @@ void Timer::Update() {
     soloMatTime -= 1.0f;
     ++SoloManager::waitTimer;
   }
+}
+
+Timer& Timer::AttachTo(plat::GameObject& object) {
+  if (Timer* held = object.GetComponent<Timer>()) return *held;
+  return object.AddComponent<Timer>();
 }

@@ -300,7 +300,11 @@ void MatchingInterface_Model::AddListener() {
       Listener<std::string>(this, "solo time-out", [this](const std::string& notice) { MatchWaitTime.set(notice); }));
   add(EGameEvent::E_Refresh_MatchSeasonInfo, Listener<>(this, "solo season", [this] { RefreshSeason(); }));
   add(EGameEvent::E_MISSION_GET_AWARD_RSP,
-      Listener<bool, std::int16_t>(this, "solo mission award", [this](bool, std::int16_t) { RefreshMissionAlert(); }));
+      Listener<bool, std::int16_t>(this, "solo mission award", [this](bool, std::int16_t) {
+        // The list first: a claimed mission leaves it only when it is rebuilt.
+        MissionManager::SortMissionList(false);
+        RefreshMissionAlert();
+      }));
 }
 
 void MatchingInterface_View::Awake() {

@@ -1,6 +1,6 @@
 // The whole road into the hub against the stand-in servers on a fake clock:
 // the first show, the pushes after "entered", the level-up pop-up and the
-// announcement behind it, and the main job's stay in "universe".
+// announcement behind it, the main job's stay in "universe" and its solo wait counter.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -22,6 +22,8 @@
 #include "net/pump/Client.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Localization.h"
+#include "player/match3v3/SoloManager.h"
+#include "player/match3v3/Timer.h"
 #include "player/popups/UpgradePopup_View.h"
 #include "tests/login/RoadDriver.h"
 #include "tests/support/FakeCertifyServer.h"
@@ -49,7 +51,9 @@ bool holdsWord(const std::string& text, const std::string& word) {
 }
 
 struct HubRoad {
-  HubRoad() : certify(script(game.address())) {
+  // byMainJob: the road the main job makes (HubRun::MakeRoad, its steps printed to a
+  // scratch file), else the test's own with the hub's features.
+  explicit HubRoad(bool byMainJob = false) : certify(script(game.address())) {
     LoginRoad::ResetProcessForTests();
     game.on(FakeGameServer::kSystemSetting, FakeGameServer::kClientEntered, [](const testing_support::ServerRequest&) {
       Bytes notice;
@@ -71,13 +75,19 @@ struct HubRoad {
     settings.data = folder.path() / "data";
     settings.clock = clock;
     settings.signIn = host;
-    settings.installFeatures = [] { InstallHub(); };
-    settings.featuresStarted = [] { WireHubLoginHooks(FindLoginManager()); };
-    road = std::make_unique<LoginRoad>(std::move(settings));
-    started = road->start();
+    if (byMainJob) {
+      steps = std::tmpfile();
+      road = HubRun::MakeRoad(std::move(settings), steps, stderr);
+    } else {
+      settings.installFeatures = [] { InstallHub(); };
+      settings.featuresStarted = [] { WireHubLoginHooks(FindLoginManager()); };
+      road = std::make_unique<LoginRoad>(std::move(settings));
+    }
+    started = road && road->start();
   }
   ~HubRoad() {
     road.reset();
+    if (steps) std::fclose(steps);
     LoginRoad::ResetProcessForTests();
   }
   static testing_support::CertifyScript script(const std::string& gameServer) {
@@ -106,6 +116,7 @@ struct HubRoad {
   std::shared_ptr<testing_support::FakeClock> clock = std::make_shared<testing_support::FakeClock>();
   std::shared_ptr<SelfSignInHost> host;
   std::unique_ptr<LoginRoad> road;
+  std::FILE* steps = nullptr;
   bool started = false;
   road_testing::ServerPacer pacer;
 };
@@ -169,6 +180,23 @@ TEST(HubRoad, StayKeepsTheClientInUniverseAcrossHeartbeats) {
   EXPECT_GE(r.road->engine().time().realtimeSinceStartup(), 75.0f);
   EXPECT_GE(r.game.count(FakeGameServer::kPing), 2u) << "two heartbeat periods passed";
   EXPECT_TRUE(HubRun::MainScreenFirst()) << "still in universe on the main screen";
+}
+
+TEST(HubRoad, TheMainJobCountsTheSoloWaitInUniverse) {
+  HubRoad r(true);
+  ASSERT_TRUE(r.started);
+  const Corvane::Net::Client* pump = Corvane::Net::Client::Instance();
+  ASSERT_NE(pump, nullptr);
+  EXPECT_EQ(pump->gameObject().GetComponents<Timer>().size(), 1u) << "one counter, on the boot object";
+  ASSERT_TRUE(r.runUntil([&] { return r.road->finished(); }));
+  SoloManager::waitTimer = 0;
+  SoloManager::startTime = true;
+  r.runUntil([] { return false; }, 62);  // 2.07 s at 30 frames a second
+  SoloManager::startTime = false;
+  EXPECT_EQ(SoloManager::waitTimer, 2);
+  r.runUntil([] { return false; }, 60);
+  EXPECT_EQ(SoloManager::waitTimer, 2) << "nothing counted while matching is not timed";
+  SoloManager::waitTimer = 0;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "proto/SeasonClientProto.pb.h"
 #include "proto/corpsStore.pb.h"
 #include "tests/support/MapWarScript.h"
+#include "tests/support/MissionWire.h"
 #include "tests/support/ScriptPayloads.h"
 #include "tests/support/SoloWire.h"
 
@@ -125,6 +126,11 @@ std::vector<std::uint8_t> SoloScript::goodsBought() {
   return matchReply(1372, m).data();
 }
 
+std::vector<std::uint8_t> SoloScript::missionClaimed() {
+  return mission_wire::reply(1090, mission_wire::claimed(kClaimedMission, kCoinAfterClaim, kMetalAfterClaim,
+                                                         kCrystalAfterClaim, kMatchCrystalAfterClaim));
+}
+
 void SoloScript::install(ScriptedServer& server) {
   auto asked = std::make_shared<int>(0);
   server.on(5500, 13, [asked](const ServerRequest&) {
@@ -138,6 +144,7 @@ void SoloScript::install(ScriptedServer& server) {
   server.onFrames(3055, 14, {framedPayload(seasonAwards())});
   server.onFrames(5505, 1, {framedPayload(storeGoods())});
   server.onFrames(5505, 3, {framedPayload(goodsBought())});
+  server.onFrames(3016, 1, {framedPayload(missionClaimed())});
 }
 
 }  // namespace testing_support

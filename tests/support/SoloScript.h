@@ -8,8 +8,9 @@
 // standing 1322. Then the match pop-ups: the season's settlement pushed (1374), the
 // season awards 3055/14 by 1373 (five segments, the player's the third), the match
 // store 5505/1 by 1371 (goods A locked, B unlocked, C locked, D unlocked; 450
-// crystal) and an exchange 5505/3 by 1372 (goods B, 3 left). The same bytes on
-// every run.
+// crystal), an exchange 5505/3 by 1372 (goods B, 3 left) and a mission's claim
+// 3016/1 by 1090 (mission 701 rewarded, the new totals). The same bytes on every
+// run.
 #include <cstdint>
 #include <vector>
 
@@ -37,12 +38,17 @@ class SoloScript {
   static std::vector<std::uint8_t> seasonAwards();
   static std::vector<std::uint8_t> storeGoods();
   static std::vector<std::uint8_t> goodsBought();
+  static std::vector<std::uint8_t> missionClaimed();
 
   // The segment rows the awards name: sids 1 to 5, "seg_N" in colour "cN".
   static constexpr std::int16_t kSegments = 5;
   // The goods B, whose exchange the script answers, and the count it leaves.
   static constexpr std::int32_t kGoodsB = 2;
   static constexpr std::int32_t kGoodsBLeft = 3;
+  // The match mission whose claim the script answers, and the totals it leaves.
+  static constexpr std::int16_t kClaimedMission = 701;
+  static constexpr std::int32_t kCoinAfterClaim = 120, kMetalAfterClaim = 300, kCrystalAfterClaim = 550,
+                                kMatchCrystalAfterClaim = 470;
 
   static void install(ScriptedServer& server);
 };

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/boot/ProcessServices.h"
+#include "tests/support/ZoneScope.h"
 
 namespace {
 
@@ -46,6 +49,36 @@ TEST_F(DateTextsTest, DatetimeToUnixReadsTheFieldsAsLocalTime) {
   plat::text::DateTime summer{2024, 7, 3, 11, 46, 40};
   EXPECT_EQ(DateTexts::DatetimeToUnix(winter), 1704150309.0);
   EXPECT_EQ(DateTexts::DatetimeToUnix(summer), 1720000000.0);
+}
+
+// The device's own zone (no offset service): moments on both sides of its changes,
+// also one in the middle of a universal hour, each asked twice (the second from what
+// the first kept), and a change of zone between two asks of one moment.
+TEST(DateTextsDeviceZone, TheOffsetOfEachMomentAcrossTheZonesChanges) {
+  setProcessServices({});
+  struct Case {
+    const char* zone;
+    std::int64_t timeStamp;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"America/New_York", 1710053999, "3/10/2024 1:59:59"},  // the last second before summer time
+      {"America/New_York", 1710054000, "3/10/2024 3:00:00"},
+      {"America/New_York", 1730613599, "11/3/2024 1:59:59"},
+      {"America/New_York", 1730613600, "11/3/2024 1:00:00"},  // back an hour
+      {"Australia/Lord_Howe", 1728142199, "10/6/2024 1:59:59"},  // half an hour on, at 15:30 universal
+      {"Australia/Lord_Howe", 1728142200, "10/6/2024 2:30:00"},
+      {"Australia/Lord_Howe", 1728143999, "10/6/2024 2:59:59"},
+      {"Asia/Tokyo", 1710054000, "3/10/2024 16:00:00"},  // the same moment in another zone
+      {"America/New_York", 1710054000, "3/10/2024 3:00:00"},
+  };
+  testing_support::ZoneScope zone("UTC");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.timeStamp));
+    testing_support::ZoneScope::set(c.zone);
+    EXPECT_EQ(DateTexts::UnixToDatetime(c.timeStamp), c.expected);
+    EXPECT_EQ(DateTexts::UnixToDatetime(c.timeStamp), c.expected);
+  }
 }
 
 }  // namespace

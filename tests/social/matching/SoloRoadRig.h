@@ -5,7 +5,7 @@
 // matching starts at once. The match pop-ups opened from the matching screen (season settlement and awards, daily
 // missions) are the package's real ones, the match store a probe here (it is a store's: the commerce tests' stage makes
 // it real); the segment rows the awards name (sids 1 to 5, "seg_N" in colour "cN") and, once logged in, the player's
-// match missions are held. Main thread only.
+// match missions are held; the mission manager reads its replies (a claim's 1090). Main thread only.
 #include <memory>
 #include <string>
 
@@ -14,6 +14,7 @@
 #include "core/tables/rows/Progress.h"
 #include "player/Player.h"
 #include "player/match3v3/SoloManager.h"
+#include "player/missions/MissionManager.h"
 #include "social/matching/MatchingInterface_View.h"
 #include "social/matching/POP_MatchAward_View.h"
 #include "social/matching/POP_MatchSeasonInfo.h"
@@ -30,6 +31,7 @@ class SoloRoadRig : public match_testing::Match3v3RoadRig {
  public:
   SoloRoadRig() {
     testing_support::SoloScript::install(server);
+    missions_.RegistNetHandler();
     for (const char* name : {"POP_MatchSeasonInfo", "POP_MatchAward_View", "POP_MatchMission_View"})
       removeTemplate(name);
     for (std::int16_t sid = 1; sid <= testing_support::SoloScript::kSegments; ++sid) {
@@ -106,6 +108,9 @@ class SoloRoadRig : public match_testing::Match3v3RoadRig {
     auto* view = manager->GetView<SoloHistory_View>(match_testing::UiTag::SoloHistory);
     return view && manager->currentTag == match_testing::UiTag::SoloHistory ? view->model.get() : nullptr;
   }
+
+ private:
+  MissionManager missions_;
 };
 
 }  // namespace solo_road_testing

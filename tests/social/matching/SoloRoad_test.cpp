@@ -5,7 +5,7 @@
 // settlement on the end pop-up, its close, and the war's record and the standing on
 // the history screen. Then the match pop-ups from the matching screen: the season's
 // settlement pushed (both pages), the season awards with the slider at the player's
-// row, and the daily missions' rows.
+// row, and the daily missions' rows with a claim answered by the mission manager's 1090.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "player/match3v3/SoloManager.h"
 #include "tests/social/matching/SoloRoadRig.h"
 #include "tests/support/ScriptPayloads.h"
+#include "tests/support/SoloScript.h"
 
 namespace {
 
@@ -109,8 +110,19 @@ TEST_F(SoloRoad, TheMatchPopUpsFromTheMatchingScreen) {
   EXPECT_EQ(first.AwardList.at(1)->ResIconProperty.get(), "IC_3v3_zy");
   EXPECT_EQ(missions->DailyMissionList.at(1)->ProgressProperty.get(), "3/10");
   ASSERT_TRUE(rig.ui.click("UIRoot/POP_MatchMission_View(Clone)/DailyMissionList/MatchDailyMissionData/Main/Button"));
-  rig.expectStep({"3016/1"}, {}, UiTag::MatchingInterface, "claim");
-  EXPECT_TRUE(first.IsCompleteProperty.get());
+  EXPECT_TRUE(first.IsCompleteProperty.get()) << "no second claim while it is asked";
+  using testing_support::SoloScript;
+  rig.expectStep({"3016/1"}, {1090}, UiTag::MatchingInterface, "claim");
+  ASSERT_EQ(rig.missions(), missions) << "the pop-up stays open";
+  ASSERT_EQ(missions->DailyMissionList.size(), 1u) << "the rewarded row is gone";
+  EXPECT_EQ(missions->DailyMissionList.at(0)->m_mission->sid, 702);
+  EXPECT_EQ(missions->DailyMissionList.at(0)->ProgressProperty.get(), "3/10");
+  EXPECT_FALSE(missions->DailyMissionList.at(0)->IsCompleteProperty.get()) << "the kept row shows 702's state";
+  EXPECT_EQ(Player::player->Missions()->find(SoloScript::kClaimedMission), nullptr);
+  EXPECT_EQ(Player::player->MatchCrystal(), SoloScript::kMatchCrystalAfterClaim);
+  EXPECT_EQ(Player::player->Crystal(), SoloScript::kCrystalAfterClaim);
+  EXPECT_EQ(Player::player->Coin(), SoloScript::kCoinAfterClaim);
+  EXPECT_FALSE(matching()->MissionsAlert.get()) << "nothing left to claim (the screen rebuilds the list first)";
 }
 
 }  // namespace
