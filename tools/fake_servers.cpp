@@ -6,7 +6,7 @@
 //   fake_servers [--seconds S] [--certify-port P] [--game-port P]
 //                [--version TEXT] [--hostile none|garbage|oversized|truncated|close]
 //                [--push-every S] [--battle S] [--push-replay S] [--push-replay-file FILE S]...
-//                [--map-war] [--colonize] [--boss]
+//                [--map-war] [--colonize] [--boss] [--store]
 //
 // --hostile makes the game server mangle its replies that way. --push-every
 // makes the game server push a round of hub messages (settings, a notice, an
@@ -31,6 +31,9 @@
 // --boss makes the game server answer the corps boss raid (the boss list, the choice,
 // the boss map, the start of a fight with the boss destroyed and the end page, the
 // contribution ranking).
+// --store makes the game server answer the store road (the store state and its latest
+// state, a metal purchase, the WeChat and platform-store orders and the platform-store
+// and iOS receipts with their grants), as the store demo plays it.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -57,6 +60,7 @@
 #include "tests/support/CampWarScript.h"
 #include "tests/support/MapWarScript.h"
 #include "tests/support/ScriptedBattle.h"
+#include "tests/support/StoreScript.h"
 
 namespace {
 
@@ -88,6 +92,7 @@ struct Options {
   bool mapWar = false;
   bool colonize = false;
   bool bossRaid = false;
+  bool store = false;
   double pushReplay = 0;  // 0: no pushed replay
   std::vector<ReplayFile> replayFiles;
 };
@@ -97,7 +102,7 @@ void usage(std::FILE* to) {
                "usage: fake_servers [--seconds S] [--certify-port P] [--game-port P] [--version TEXT]\n"
                "                    [--hostile none|garbage|oversized|truncated|close] [--push-every S]\n"
                "                    [--battle S] [--push-replay S] [--push-replay-file FILE S]... [--map-war]\n"
-               "                    [--colonize] [--boss]\n");
+               "                    [--colonize] [--boss] [--store]\n");
 }
 
 bool parsePort(const char* text, std::uint16_t& port) {
@@ -159,6 +164,10 @@ bool parse(int argc, char** argv, Options& o) {
     }
     if (option == "--boss") {
       o.bossRaid = true;
+      continue;
+    }
+    if (option == "--store") {
+      o.store = true;
       continue;
     }
     if (i + 1 >= argc) return false;
@@ -264,6 +273,7 @@ int main(int argc, char** argv) {
     }
     if (options.colonize) colonize.install(*game);
     if (options.bossRaid) bossRaid.install(*game);
+    if (options.store) testing_support::StoreScript::install(*game);
     testing_support::CertifyScript script;
     script.latestVersion = options.version;
     script.gameServers = {game->address()};

@@ -12,7 +12,9 @@ class GameCenterManager {
  public:
   GameCenterManager() = delete;
 
-  // What the sign-in callbacks hand to the login (a layer above the store); empty: nothing happens.
+  // What the sign-in callbacks hand to the login manager. The login library sits beside the
+  // feature libraries (only hub and app may use it), so app/HubWiring.cpp sets these; empty:
+  // nothing happens.
   struct Hooks {
     std::function<void(const std::string& kind, const std::string& text)> sendGoogleBind;
     std::function<void(const std::string& loginText)> quickLoginSuc;

@@ -34,6 +34,11 @@ void readPlayer(ByteBuffer& data, Rank& row) {
 
 Rank Rank::bytesRead(ByteBuffer& data, std::int32_t kind) {
   Rank row;
+  bytesRead(data, kind, row);
+  return row;
+}
+
+void Rank::bytesRead(ByteBuffer& data, std::int32_t kind, Rank& row) {
   switch (kind) {
     case Type_Person:
     case Type_Solo:
@@ -58,7 +63,6 @@ Rank Rank::bytesRead(ByteBuffer& data, std::int32_t kind) {
     default:
       break;
   }
-  return row;
 }
 
 Rank Rank::FromCorpsProgress(const Proto::CorpsProgress& progress) {

@@ -49,5 +49,7 @@ struct Rank {
   // One wire row of the kind given; kinds without a wire form read nothing and give an
   // empty row. A body cut short throws.
   static Rank bytesRead(Corvane::Net::ByteBuffer& data, std::int32_t kind);
+  // The same into a row just made (a list's new element).
+  static void bytesRead(Corvane::Net::ByteBuffer& data, std::int32_t kind, Rank& row);
   static Rank FromCorpsProgress(const Proto::CorpsProgress& progress);
 };

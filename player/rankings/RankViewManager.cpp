@@ -24,18 +24,24 @@ namespace {
 // The least wire row: the fixed part of a corps row with an empty name.
 constexpr std::int32_t kLeastRankRow = 2 + 2 + 1 + 4 + 1 + 4 + 1 + 2;
 
-// A row count from the wire: negatives are none; more rows than the bytes left can hold
-// fail the reply before anything is reserved.
-std::vector<Rank> readRankRows(ByteBuffer& reply, std::int32_t kind) {
+// A row count from the wire and its rows, into `rows` (emptied first; its buffer is
+// reused): negatives are none; more rows than the bytes left can hold fail the reply
+// before anything is reserved. Each row is read where it is kept.
+void readRankRows(ByteBuffer& reply, std::int32_t kind, std::vector<Rank>& rows) {
+  rows.clear();
   const std::int32_t count = reply.readShort();
-  std::vector<Rank> rows;
-  if (count <= 0) return rows;
+  if (count <= 0) return;
   if (static_cast<std::int64_t>(count) * kLeastRankRow > reply.remaining()) {
     throw Corvane::Net::BufferFormatError(
         fmt::format("rank list: {} rows cannot fit in the {} bytes left", count, reply.remaining()));
   }
   rows.reserve(static_cast<std::size_t>(count));
-  for (std::int32_t i = 0; i < count; ++i) rows.push_back(Rank::bytesRead(reply, kind));
+  for (std::int32_t i = 0; i < count; ++i) Rank::bytesRead(reply, kind, rows.emplace_back());
+}
+
+std::vector<Rank> readRankRows(ByteBuffer& reply, std::int32_t kind) {
+  std::vector<Rank> rows;
+  readRankRows(reply, kind, rows);
   return rows;
 }
 
@@ -43,7 +49,10 @@ std::int32_t ownZone() { return Player::player ? Player::player->ZoneIndex() : 0
 
 // 1092 and 1093: the list emptied first, then success or the refusal's text.
 void readRankListReply(ByteBuffer& reply, std::int32_t kind, EGameEvent event) {
-  RankViewManager::RankList.clear();
+  // The list is emptied at once; its buffer takes the new rows, which replace it only
+  // once the whole reply has been read.
+  std::vector<Rank> rows = std::exchange(RankViewManager::RankList, {});
+  rows.clear();
   reply.setPosition(2);
   if (!reply.readBool()) {
     PopServerWarning(reply.readUTF());
@@ -51,7 +60,7 @@ void readRankListReply(ByteBuffer& reply, std::int32_t kind, EGameEvent event) {
   }
   const std::int32_t subType = reply.readByte_();
   std::string label = subType == 2 ? reply.readUTF() : std::string();
-  std::vector<Rank> rows = readRankRows(reply, kind);
+  readRankRows(reply, kind, rows);
   const std::int32_t zone = reply.readInt();
   const auto count = static_cast<std::int32_t>(rows.size());
   RankViewManager::RankList = std::move(rows);

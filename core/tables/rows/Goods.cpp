@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -33,6 +36,24 @@ std::optional<Int> goodsNumber(std::string_view piece) {
   return value;
 }
 
+// Each "key_tag,id[,...]" part of a product id text (parts joined by ";"), walked in place:
+// f(key, id) in order; a part without "," is skipped.
+template <class F>
+void forEachProductPart(std::string_view text, F&& f) {
+  for (;;) {
+    const std::size_t end = text.find(';');
+    const std::string_view part = text.substr(0, end);
+    if (const std::size_t comma = part.find(','); comma != std::string_view::npos) {
+      const std::string_view first = part.substr(0, comma);
+      const std::string_view after = part.substr(comma + 1);
+      const std::size_t cut = first.rfind('_');
+      f(cut == std::string_view::npos ? first : first.substr(0, cut), after.substr(0, after.find(',')));
+    }
+    if (end == std::string_view::npos) return;
+    text.remove_prefix(end + 1);
+  }
+}
+
 }  // namespace
 
 std::string Goods::WrapLines(std::string text) {
@@ -53,31 +74,47 @@ const plat::OrderedMap<std::string, std::string>* Goods::productIds() {
   if (productIdStr.empty()) return nullptr;
   if (productIds_ && !productIds_->empty()) return &*productIds_;
   productIds_.emplace();
-  for (std::string_view part : splitGoodsText(productIdStr, ';')) {
-    if (part.empty()) continue;
-    const auto pieces = splitGoodsText(part, ',');
-    if (pieces.size() < 2) continue;
-    const std::string_view first = pieces[0];
-    const std::size_t cut = first.rfind('_');
-    const std::string key(cut == std::string_view::npos ? first : first.substr(0, cut));
-    if (!productIds_->insert(key, std::string(pieces[1]))) {
+  forEachProductPart(productIdStr, [this](std::string_view keyText, std::string_view id) {
+    std::string key(keyText);
+    if (!productIds_->insert(key, std::string(id))) {
       plat::log::warning(fmt::format("goods {}: product id key {} repeated, the first kept", sid, key));
     }
-  }
+  });
   return &*productIds_;
 }
 
 const std::string& Goods::productId() {
   const auto channel = static_cast<std::int32_t>(GameComponent::AccountPLATFORM_TYPE);
-  if (!productId_.empty() || channel == 0) return productId_;
-  const auto* ids = productIds();
-  if (!ids) return productId_;
+  if (!productId_.empty() || channel == 0 || productIdStr.empty()) return productId_;
   constexpr std::int32_t kQlm = static_cast<std::int32_t>(AccountPlatform::Qlm);
   if (platformKey.empty()) {
     const auto platform = channel == kQlm ? 1 : static_cast<std::int32_t>(GameComponent::PLATFORM_TYPE);
-    platformKey = fmt::format("{}_{}", channel, platform);
+    platformKey = std::to_string(channel) + '_' + std::to_string(platform);
   }
-  const std::string* entry = ids->find(platformKey);
+  // The text is walked in place for the first part under the key; a text whose keys repeat
+  // (or that has more parts than are compared here) goes through the parsed ids, which warn.
+  std::optional<std::string_view> entry;
+  if (productIds_ && !productIds_->empty()) {
+    if (const std::string* parsed = productIds_->find(platformKey)) entry = *parsed;
+  } else {
+    constexpr std::size_t kComparedParts = 8;
+    std::array<std::string_view, kComparedParts> keys;
+    std::size_t parts = 0;
+    bool parseWhole = false;
+    forEachProductPart(productIdStr, [&](std::string_view key, std::string_view id) {
+      if (parseWhole) return;
+      if (parts == keys.size() || std::find(keys.begin(), keys.begin() + parts, key) != keys.begin() + parts) {
+        parseWhole = true;
+        return;
+      }
+      keys[parts++] = key;
+      if (!entry && key == platformKey) entry = id;
+    });
+    if (parseWhole) {
+      entry.reset();
+      if (const std::string* parsed = productIds()->find(platformKey)) entry = *parsed;
+    }
+  }
   if (!entry) return productId_;
   productId_ = plat::text::Trim(*entry);
   if (channel == kQlm && GameComponent::PLATFORM_TYPE == Platform::Android) {

@@ -10,6 +10,7 @@
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Items.h"
+#include "platform/text/Trim.h"
 #include "tests/support/BytesBuffer.h"
 #include "tests/support/FixtureRows.h"
 #include "tests/support/LogCapture.h"
@@ -131,6 +132,37 @@ TEST_F(GoodsRowTest, TheProductIdFollowsChannelAndPlatformAndStays) {
   EXPECT_EQ(g.productId(), "idG");
   GameComponent::AccountPLATFORM_TYPE = AccountPlatform::Qlm;
   EXPECT_EQ(g.productId(), "idG") << "the first id found stays";
+}
+
+TEST_F(GoodsRowTest, TheProductIdIsTheFirstIdUnderItsKeyAsTheParsedIdsHoldIt) {
+  GameComponent::AccountPLATFORM_TYPE = AccountPlatform::haiwai;
+  GameComponent::PLATFORM_TYPE = Platform::Android;
+  struct Case {
+    const char* text;
+    const char* id;
+    int warnings;  // repeated keys, each logged once
+  } cases[] = {
+      {"30_2_g,idG", "idG", 0},
+      {"30_2_g,idG,extra;27_1_a,idA", "idG", 0},
+      {"27_1_a,idA;nocomma;30_2", "", 0},
+      {"30_2_a,first;27_1_a,idA;30_2_b,second", "first", 1},
+      {"27_1_a,x;27_1_b,y;30_2_g,idG", "idG", 1},
+      {"1_1,a;2_1,b;3_1,c;4_1,d;5_1,e;6_1,f;7_1,g;8_1,h;30_2_z, idZ ", "idZ", 0},
+      {"1_1,a;2_1,b;3_1,c;4_1,d;5_1,e;6_1,f;7_1,g;8_1,h;9_1,i", "", 0},
+      {";;", "", 0},
+  };
+  for (const Case& c : cases) {
+    testing_support::LogCapture log;
+    Goods g;
+    g.productIdStr = c.text;
+    EXPECT_EQ(g.productId(), c.id) << c.text;
+    EXPECT_EQ(g.productId(), c.id) << c.text << ": asked again";
+    Goods parsed;
+    parsed.productIdStr = c.text;
+    const std::string* entry = parsed.productIds()->find("30_2");
+    EXPECT_EQ(entry ? plat::text::Trim(*entry) : std::string(), c.id) << c.text << ": as the parsed ids hold it";
+    EXPECT_EQ(log.count(plat::LogLevel::Warning, "repeated, the first kept"), c.warnings * 2) << c.text;
+  }
 }
 
 TEST_F(GoodsRowTest, ContentsSkipWhatDoesNotParseAndCopiesAreIndependent) {
