@@ -30,6 +30,17 @@ std::uint64_t textBits(std::string_view text) {
   return h;
 }
 
+// textBits of a class's name, kept per class: every armed unit's state is named each step.
+// Matched by address, with no name comparison; a second record of one class (one per
+// shared library, say) holds the same bits.
+std::uint64_t classBits(const std::type_info& type) {
+  static std::vector<std::pair<const std::type_info*, std::uint64_t>> known;
+  for (const auto& [kind, bits] : known) {
+    if (kind == &type) return bits;
+  }
+  return known.emplace_back(&type, textBits(type.name())).second;
+}
+
 struct HashedEntry {
   const plat::Behaviour* owner = nullptr;
   const FightBehavior* unit = nullptr;
@@ -117,7 +128,7 @@ plat::sim::StateHash BattleStateHash::Of(bool keepEntries) {
       const HashedEntry* target = findEntry(numbers, armed->target());
       hash.Add("target", target ? target->number : -1);
       const AIState* state = armed->mAIState.get();
-      hash.Add("ai state", state ? textBits(typeid(*state).name()) : std::uint64_t{0});
+      hash.Add("ai state", state ? classBits(typeid(*state)) : std::uint64_t{0});
     }
     if (unit->mBuffMgr) unit->mBuffMgr->HashInto(hash);
   }

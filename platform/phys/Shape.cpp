@@ -2,6 +2,10 @@
 #include "platform/phys/BoxFrame.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <cmath>
 #include <limits>
 
@@ -130,18 +134,25 @@ double segmentDistanceSq(const Vector3& p, const Vector3& a, const Vector3& b) {
   Vector3 d = p - (a + ab * float(s));
   return double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z;
 }
+
+// Whether every value is finite. A value is infinite or NaN exactly when its exponent bits
+// are all set: integer tests, without a branch per value or a chain of float additions
+// (every placement asks).
+bool allFinite(const float* values, std::size_t count) {
+  constexpr std::uint32_t kExponent = 0x7f800000u;
+  std::uint32_t notFinite = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    notFinite |= std::uint32_t((std::bit_cast<std::uint32_t>(values[i]) & kExponent) == kExponent);
+  }
+  return notFinite == 0;
+}
 }  // namespace
 
 bool WorldShape::finite() const {
-  // A finite value times zero is a signed zero, an infinite or NaN one is NaN: the sum of
-  // the products is zero exactly when every value is finite. Without a branch per value:
-  // every placement asks.
   const float values[] = {center.x,      center.y,      center.z,      rotation.x, rotation.y,
                           rotation.z,    rotation.w,    halfExtents.x, halfExtents.y,
                           halfExtents.z, radius,        halfSegment};
-  float zeros = 0.0f;
-  for (float value : values) zeros += value * 0.0f;
-  return zeros == 0.0f;
+  return allFinite(values, std::size(values));
 }
 
 void WorldShape::segment(Vector3& a, Vector3& b) const {

@@ -56,14 +56,25 @@ class StateHash {
   static constexpr std::uint64_t kPrimeTo4 = kPrime * kPrime * kPrime * kPrime;
   // FNV-1a over the value's eight bytes, lowest first. A zero byte only multiplies, so the
   // four zero high bytes of a float (or int) are one multiplication by the prime's fourth
-  // power: the same hash for half the steps.
+  // power: the same hash for half the steps. The bytes are written out, four at a time:
+  // a loop over a count of four or eight costs about twice the mixing.
   void Mix(std::uint64_t bits) {
-    const int bytes = (bits >> 32) == 0 ? 4 : 8;
-    for (int i = 0; i < bytes; ++i) {
-      hash_ ^= (bits >> (8 * i)) & 0xFFu;
-      hash_ *= kPrime;
+    const std::uint32_t low = std::uint32_t(bits);
+    const std::uint32_t high = std::uint32_t(bits >> 32);
+    MixWord(low);
+    if (high == 0) {
+      hash_ *= kPrimeTo4;
+    } else {
+      MixWord(high);
     }
-    if (bytes == 4) hash_ *= kPrimeTo4;
+  }
+  void MixWord(std::uint32_t word) {
+    std::uint64_t h = hash_;
+    h = (h ^ (word & 0xFFu)) * kPrime;
+    h = (h ^ ((word >> 8) & 0xFFu)) * kPrime;
+    h = (h ^ ((word >> 16) & 0xFFu)) * kPrime;
+    h = (h ^ (word >> 24)) * kPrime;
+    hash_ = h;
   }
   void Keep(std::string_view label, std::uint64_t bits);
   // Each part under the label with ".x", ".y", ".z", ".w" (entries kept).
