@@ -55,6 +55,7 @@
 #include "social/mail/InstallMailScreens.h"
 #include "social/corps/InstallCorpsScreens.h"
 #include "social/friends/FriendManager.h"
+#include "social/friends/Friend_View.h"
 #include "social/friends/OtherPlayerInfoManager.h"
 #include "social/matching/InstallMatch3v3Loadout.h"
 #include "social/matching/InstallMatch3v3Screens.h"
@@ -366,6 +367,7 @@ void InstallHub() {
   InstallCorpsScreens();
   OtherPlayerInfoManager::Install();
   FriendManager::Install();
+  Friend_View::Register();
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallDefendManager();
   DefendManager::notices.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };

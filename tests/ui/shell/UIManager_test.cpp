@@ -233,8 +233,8 @@ TEST_F(UIManagerTest, UnmappedTagIsLoggedAndChangesNothing) {
   UIManager& manager = started();
   manager.Enter(UiTag::Store);
   Announcements announced;
-  manager.Jump(UiTag::Friend);
-  EXPECT_EQ(rig.log.count(plat::LogLevel::Error, "Friend"), 1);
+  manager.Jump(UiTag::WeekReward);
+  EXPECT_EQ(rig.log.count(plat::LogLevel::Error, "WeekReward"), 1);
   EXPECT_EQ(manager.currentTag, UiTag::Store);
   EXPECT_EQ(manager.prevTag, UiTag::MainScreen);
   EXPECT_TRUE(announced.heard.empty());
