@@ -1,6 +1,7 @@
 #pragma once
-// The friends road's stage: the chat panel ("Chat") under a panel manager on a probe
-// main screen, the friend and chat managers with their replies, a fresh persistent data
+// The friends road's stage: the friends screen ("Friend") from the test package and the
+// chat panel ("Chat") under a panel manager on a probe main screen, the friend and chat
+// managers with their replies, a fresh persistent data
 // folder holding the history files, and per player ("p1", "p2") a stand-in game server
 // playing the friends script with the loopback road client to it, which records each
 // request ("main/sub" and its bytes) and each reply's id and body. The wall clock is
@@ -14,10 +15,16 @@
 
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "platform/core/GameObject.h"
 #include "platform/sys/AppPaths.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/Widget.h"
 #include "social/chat/ChatManager.h"
 #include "social/chat/Chat_View.h"
+#include "social/friends/FriendChatPanel.h"
 #include "social/friends/FriendManager.h"
+#include "social/friends/Friend_View.h"
 #include "tests/social/chat/ChatRig.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FriendScript.h"
@@ -37,6 +44,7 @@ class FriendsRoadRig : public testing_support::UiRig, public testing_support::Ro
     savedPaths_ = plat::appPaths();
     plat::setAppPaths(plat::AppPaths::under(folder / "package", folder / "data"));
     if (!plat::ui::TemplateRegistry::Has("Chat_View")) Chat_View::Register();
+    Friend_View::Register();
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
@@ -95,6 +103,42 @@ class FriendsRoadRig : public testing_support::UiRig, public testing_support::Ro
   }
 
   std::string warning() { return testing_support::takeBannerWarning(); }
+
+  // The friends screen's chat tab while the screen is current, or null.
+  FriendChatPanel* chatTab() {
+    auto* view = manager->GetView<Friend_View>(UiTag::Friend);
+    return view && manager->currentTag == UiTag::Friend ? view->ChatPanel.get() : nullptr;
+  }
+  // The chat tab's line typed and sent.
+  void send(const std::string& text) {
+    FriendChatPanel* tab = chatTab();
+    plat::ui::TextInput* input = tab && tab->m_Model ? tab->m_Model->textInput() : nullptr;
+    if (!input) return;
+    input->setValue(text);
+    tab->SendChatMsg();
+  }
+
+  // A shown bubble of the chat tab's message table: its side ("left" the friend's,
+  // "right" the player's), its text and its height.
+  struct Bubble {
+    std::string side, text;
+    int height = 0;
+    bool operator==(const Bubble&) const = default;
+  };
+  std::vector<Bubble> bubbles() {
+    std::vector<Bubble> out;
+    FriendChatPanel* tab = chatTab();
+    plat::GameObject* table = tab ? tab->gameObject().FindChild("RightPanel/Mid/ScrollView/Content") : nullptr;
+    for (std::size_t i = 0; table && i < table->childCount(); ++i) {
+      plat::GameObject* bubble = table->GetChild(i);
+      if (!bubble->activeSelf()) continue;
+      const auto* text = bubble->FindChild("ChatTxt");
+      const auto* root = bubble->GetComponent<plat::ui::Widget>();
+      out.push_back(Bubble{bubble->name() == FriendMessageView::kMyBubble ? "right" : "left",
+                           text ? text->GetComponent<plat::ui::Label>()->text : std::string(), root ? root->height : 0});
+    }
+    return out;
+  }
 
   // The history file of a player.
   static std::filesystem::path historyFile(const std::string& userId) { return FriendManager::ChatRecordPath(userId); }

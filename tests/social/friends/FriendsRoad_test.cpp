@@ -26,6 +26,8 @@ using friends_road_testing::FriendsRoadRig;
 using testing_support::FriendScript;
 using RoadIds = std::vector<std::string>;
 using RoadReplies = std::vector<std::int16_t>;
+using Bubbles = std::vector<FriendsRoadRig::Bubble>;
+using friends_road_testing::UiTag;
 
 std::vector<std::string> friendIds(const FriendManager::PeopleList& list) {
   std::vector<std::string> ids;
@@ -79,16 +81,34 @@ TEST_F(FriendsRoad, FromTheFullListThroughTwoPlayersToADamagedHistory) {
   EXPECT_EQ(friendIds(FriendManager::inviteList), (RoadIds{"i1", "i2"}));
   EXPECT_EQ(friendIds(FriendManager::blockList), (RoadIds{"x1"}));
 
-  FriendManager::SendChat(FriendScript::kSharedFriend, "hi Ann");
+  // The friends screen: the first friend selected two frames after it opened.
+  rig.manager->Enter(UiTag::Friend);
+  rig.frame();
+  ASSERT_NE(rig.chatTab(), nullptr);
+  EXPECT_EQ(rig.chatTab()->m_Model->selectedFriend(), "");
+  rig.frame();
+  EXPECT_EQ(rig.chatTab()->m_Model->selectedFriend(), FriendScript::kSharedFriend);
+  EXPECT_TRUE(rig.bubbles().empty());
+  expectStep({"3052/10"}, {1415}, "the screen's one recommendation request");
+
+  rig.send("hi Ann");
   expectStep({"3052/1"}, {1405}, "own line echoed");
   EXPECT_EQ(linesOf("f1"), (RoadIds{"p1:hi Ann"}));
-  EXPECT_EQ(unreadOf("f1"), 0) << "the player's own line is read";
+  EXPECT_EQ(rig.bubbles(), (Bubbles{{"right", "hi Ann", 75}}));
 
   rig.advance(60.0f);
+  rig.lineFrom("f1", "hello Pia, a longer answer that wraps onto a second line of the bubble");
+  expectStep({}, {1405}, "the selected friend's line");
+  ASSERT_EQ(rig.bubbles().size(), 2u);
+  EXPECT_EQ(rig.bubbles()[1].side, "left");
+  EXPECT_GT(rig.bubbles()[1].height, rig.bubbles()[0].height) << "wrapped";
+  EXPECT_EQ(unreadOf("f1"), 0) << "read where it shows";
+
   rig.lineFrom("f4", "hello Pia");
-  expectStep({}, {1405}, "a friend's line");
+  expectStep({}, {1405}, "another friend's line");
   EXPECT_EQ(linesOf("f4"), (RoadIds{"f4:hello Pia"}));
   EXPECT_EQ(unreadOf("f4"), 1);
+  EXPECT_EQ(rig.bubbles().size(), 2u) << "not the selected friend's";
   EXPECT_EQ(friendIds(FriendManager::friendList), (RoadIds{"f1", "f3", "f4", "f2"})) << "the newer line first";
   // A line from somebody who is no friend is dropped.
   rig.lineFrom("r2", "spam");
@@ -114,6 +134,8 @@ TEST_F(FriendsRoad, FromTheFullListThroughTwoPlayersToADamagedHistory) {
   EXPECT_EQ(friendIds(FriendManager::blockList), (RoadIds{"x1", "f2"}));
   EXPECT_EQ(friendIds(FriendManager::friendList), (RoadIds{"f1", "f3", "i1", "f4"}));
 
+  rig.manager->Enter(UiTag::MainScreen);
+  rig.frame();
   FriendsRoadRig::pause();
   const auto p1File = FriendsRoadRig::historyFile(FriendScript::kUserId);
   const std::string saved = fileBytes(p1File);
@@ -138,7 +160,8 @@ TEST_F(FriendsRoad, FromTheFullListThroughTwoPlayersToADamagedHistory) {
   ASSERT_TRUE(rig.login());
   FriendManager::SendGetFriendManagerList(false);
   expectStep({"3052/12"}, {1400}, "first player again");
-  EXPECT_EQ(linesOf("f1"), (RoadIds{"p1:hi Ann"}));
+  ASSERT_EQ(linesOf("f1").size(), 2u);
+  EXPECT_EQ(linesOf("f1")[0], "p1:hi Ann");
   EXPECT_EQ(linesOf("f4"), (RoadIds{"f4:hello Pia"}));
   EXPECT_EQ(unreadOf("f4"), 1);
   EXPECT_EQ(unreadOf("f1"), 0);
