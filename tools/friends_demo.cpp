@@ -1,9 +1,11 @@
 // The friends road against the stand-in game server's friends script on loopback, in a
 // fresh data folder, on the fake clock, in the zone UTC: the player "p1" logs in and
-// asks the full list (3052/12 -> 1400: four friends, two invites, a block), sends a line
-// to a friend (3052/1 -> 1405, the echo) and hears another's (1405), asks the
-// recommendation (3052/10 -> 1415), invites (3052/2 -> 1406), accepts an invite (3052/3 ->
-// 1407) and blocks a friend (3052/8 -> 1413); the pause saves the history (the file's
+// asks the full list (3052/12 -> 1400: four friends, two invites, a block), opens the
+// friends screen (its recommendation 3052/10 -> 1415; the first friend selected after
+// two frames), sends a line to him (3052/1 -> 1405, the echo) and hears his answer and
+// another friend's line (1405), printed as bubbles (side, text, height, time) and unread
+// counts; asks the recommendation again (3052/10 -> 1415), invites (3052/2 -> 1406),
+// accepts an invite (3052/3 -> 1407) and blocks a friend (3052/8 -> 1413); the pause saves the history (the file's
 // size and SHA-256 printed); "p2" logs in on the same folder with a friend shared with
 // "p1" and sees an empty history; "p1" again gets its lines and unread counts back;
 // then a damaged history file is set aside. Every request is printed as "MAIN/SUB"
@@ -39,20 +41,24 @@ std::string fileBytes(const std::filesystem::path& path) {
 class FriendsDemo {
  public:
   bool run() {
-    return login(FriendScript::kUserId) && fullList() &&
-           step("a line to Ann", 1, 1, [] { FriendManager::SendChat(FriendScript::kSharedFriend, "hi Ann"); }) &&
-           printFriends() && step("a minute on, a line from Di", 0, 1, [this] {
-             rig_.advance(60.0f);
-             rig_.lineFrom("f4", "hello Pia");
-           }) &&
-           printFriends() &&
+    return login(FriendScript::kUserId) && fullList() && openScreen() &&
+           step("the screen's recommendation", 1, 1, [] {}) && printScreen() &&
+           step("a line to Ann", 1, 1, [this] { rig_.send("hi Ann"); }) && printScreen() &&
+           step("a minute on, Ann's answer", 0, 1,
+                [this] {
+                  rig_.advance(60.0f);
+                  rig_.lineFrom("f1", "hello Pia, a longer answer that wraps onto a second line of the bubble");
+                }) &&
+           printScreen() && step("a line from Di", 0, 1, [this] { rig_.lineFrom("f4", "hello Pia"); }) &&
+           printScreen() && printFriends() &&
            step("the recommendation", 1, 1, [] { FriendManager::SEND_CLIENT_LOGIC_FIND_RECOMMEND_FRIEND(); }) &&
            printList("recommended", FriendManager::recommendList) &&
            step("an invite to Hal", 1, 1, [] { FriendManager::SEND_CLIENT_LOGIC_SEND_INVITE("r1"); }) &&
            printFriends() &&
            step("Ed's invite accepted", 1, 1, [] { FriendManager::SEND_CLIENT_LOGIC_AGREE_INVITE("i1"); }) &&
            printFriends() && step("Bo blocked", 1, 1, [] { FriendManager::SEND_CLIENT_LOGIC_BLOCK_PEOPLE("f2"); }) &&
-           printFriends() && pause() && login(FriendScript::kOtherUserId) && fullList() && pause() &&
+           printFriends() && step("back to the main screen", 0, 0, [this] { rig_.manager->Enter(UiTag::MainScreen); }) &&
+           pause() && login(FriendScript::kOtherUserId) && fullList() && pause() &&
            login(FriendScript::kUserId) && fullList() && damage() && loginAfterDamage() && printFolder() && fullList();
   }
 
@@ -77,6 +83,36 @@ class FriendsDemo {
 
   bool fullList() {
     return step("the full list", 1, 1, [] { FriendManager::SendGetFriendManagerList(false); }) && printFriends();
+  }
+
+  // The friends screen entered, and the chat tab after each of its first two frames.
+  bool openScreen() {
+    std::printf("== the friends screen\n");
+    rig_.manager->Enter(UiTag::Friend);
+    for (int frame = 1; frame <= 2; ++frame) {
+      rig_.frame();
+      FriendChatPanel* tab = rig_.chatTab();
+      if (!tab || !tab->m_Model) return fail("the friends screen");
+      std::printf("   frame %d: selected \"%s\"\n", frame, tab->m_Model->selectedFriend().c_str());
+    }
+    shown_ = rig_.manager->currentTag;
+    std::printf("   panel %s\n", Corvane::UI::UiTagName(shown_).c_str());
+    return true;
+  }
+
+  // The chat tab: the friends' online count, the selected friend and his bubbles.
+  bool printScreen() {
+    FriendChatPanel* tab = rig_.chatTab();
+    if (!tab || !tab->m_Model) return fail("the friends screen");
+    const FriendChatPanel_Model& m = *tab->m_Model;
+    std::printf("   online \"%s\", selected \"%s\" (%s), bubbles:", m.OnlineNumberTxtProperty.get().c_str(),
+                m.selectedFriend().c_str(), m.NameTxtProperty.get().c_str());
+    for (const FriendsRoadRig::Bubble& b : rig_.bubbles())
+      std::printf(" [%s \"%s\" height %d, %s]", b.side.c_str(), b.text.c_str(), b.height, b.time.c_str());
+    std::printf("\n   unread:");
+    for (const auto& p : FriendManager::friendList) std::printf(" %s %d", p->UserId.c_str(), p->unreadCount);
+    std::printf("\n");
+    return true;
   }
 
   // What the pump's pause hook does, and the file it wrote.

@@ -119,10 +119,11 @@ class FriendsRoadRig : public testing_support::UiRig, public testing_support::Ro
   }
 
   // A shown bubble of the chat tab's message table: its side ("left" the friend's,
-  // "right" the player's), its text and its height.
+  // "right" the player's), its text, its height and its time text.
   struct Bubble {
     std::string side, text;
     int height = 0;
+    std::string time;
     bool operator==(const Bubble&) const = default;
   };
   std::vector<Bubble> bubbles() {
@@ -132,10 +133,14 @@ class FriendsRoadRig : public testing_support::UiRig, public testing_support::Ro
     for (std::size_t i = 0; table && i < table->childCount(); ++i) {
       plat::GameObject* bubble = table->GetChild(i);
       if (!bubble->activeSelf()) continue;
-      const auto* text = bubble->FindChild("ChatTxt");
+      const auto labelText = [bubble](const char* child) {
+        const plat::GameObject* found = bubble->FindChild(child);
+        const auto* label = found ? found->GetComponent<plat::ui::Label>() : nullptr;
+        return label ? label->text : std::string();
+      };
       const auto* root = bubble->GetComponent<plat::ui::Widget>();
-      out.push_back(Bubble{bubble->name() == FriendMessageView::kMyBubble ? "right" : "left",
-                           text ? text->GetComponent<plat::ui::Label>()->text : std::string(), root ? root->height : 0});
+      out.push_back(Bubble{bubble->name() == FriendMessageView::kMyBubble ? "right" : "left", labelText("ChatTxt"),
+                           root ? root->height : 0, labelText("TimestampTxt")});
     }
     return out;
   }

@@ -94,7 +94,7 @@ TEST_F(FriendsRoad, FromTheFullListThroughTwoPlayersToADamagedHistory) {
   rig.send("hi Ann");
   expectStep({"3052/1"}, {1405}, "own line echoed");
   EXPECT_EQ(linesOf("f1"), (RoadIds{"p1:hi Ann"}));
-  EXPECT_EQ(rig.bubbles(), (Bubbles{{"right", "hi Ann", 75}}));
+  EXPECT_EQ(rig.bubbles(), (Bubbles{{"right", "hi Ann", 75, FriendMessageView::TimeText(FriendManager::GetCurrentTimeStamp())}}));
 
   rig.advance(60.0f);
   rig.lineFrom("f1", "hello Pia, a longer answer that wraps onto a second line of the bubble");
