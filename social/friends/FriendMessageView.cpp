@@ -156,9 +156,7 @@ void FriendMessageView::LoadChatHistory(const std::string& friendId, const std::
   if (!table || !view) return;
   std::vector<plat::GameObject*> children;
   for (std::size_t i = 0; i < table->childCount(); ++i) children.push_back(table->GetChild(i));
-  // From the last: each leaves the table's end, so freeing costs the same per bubble.
-  for (auto at = children.rbegin(); at != children.rend(); ++at) {
-    plat::GameObject* child = *at;
+  for (plat::GameObject* child : children) {
     if (child->name() == kFriendBubble) {
       friendPool_->Free(*child);
     } else if (child->name() == kMyBubble) {
