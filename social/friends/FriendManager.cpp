@@ -11,6 +11,7 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Progress.h"
 #include "net/ProtoBody.h"
+#include "platform/core/Engine.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "proto/Client.pb.h"
@@ -169,8 +170,11 @@ void FriendManager::SendChat(const std::string& userId, const std::string& text)
 }
 
 std::int64_t FriendManager::GetCurrentTimeStamp() {
-  // Unix seconds: the system clock counts from 1970 UTC whatever the zone.
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  // Unix seconds: the wall clock counts from 1970 UTC whatever the zone. The engine's
+  // wall clock when there is an engine, so that a fake clock gives the same lines.
+  const plat::Engine* engine = plat::Engine::currentOrNull();
+  const auto wall = engine ? engine->time().wallNow() : std::chrono::system_clock::now();
+  return std::chrono::duration_cast<std::chrono::seconds>(wall.time_since_epoch()).count();
 }
 
 void FriendManager::SEND_CLIENT_LOGIC_FRIEND_SEND_CHAT(const std::string& userId, const std::string& text,

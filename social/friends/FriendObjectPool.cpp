@@ -42,8 +42,9 @@ void FriendObjectPool::makeCopies(int count) {
 }
 
 plat::GameObject* FriendObjectPool::Alloc(plat::GameObject* parent) {
-  // Copies destroyed from outside are dropped, not handed out.
-  std::erase_if(m_Pool, [](const plat::Ref<plat::GameObject>& waiting) { return !waiting; });
+  // Copies destroyed from outside are dropped, not handed out (each when it comes to
+  // the front, so a rent costs the same however many wait).
+  while (!m_Pool.empty() && !m_Pool.front()) m_Pool.pop_front();
   if (m_Pool.empty()) {
     m_capcity += CapcityStepCount;
     makeCopies(CapcityStepCount);
@@ -61,9 +62,8 @@ plat::GameObject* FriendObjectPool::Alloc(plat::GameObject* parent) {
 }
 
 void FriendObjectPool::Free(plat::GameObject& object) {
-  const bool waiting = std::any_of(m_Pool.begin(), m_Pool.end(),
-                                   [&object](const plat::Ref<plat::GameObject>& at) { return at.get() == &object; });
-  if (waiting) {
+  // Waiting copies, and only they, sit under the pool's own object.
+  if (object.parent() != nullptr && object.parent() == m_Parent.get()) {
     plat::log::warning("FriendObjectPool " + m_Name + ": \"" + object.name() + "\" is already waiting; ignored");
     return;
   }

@@ -1,10 +1,12 @@
 #pragma once
-// The friends scripted for a stand-in game server, for the player "p1": the full list
-// (3052/12) is answered by 1400 with four friends, two invites and one block; a private
-// line (3052/1) comes back as 1405 from the player to the friend; the recommendation
-// (3052/10) by 1415; an invite (3052/2) by 1406 as the answer to the player's own
-// invite; an acceptance (3052/3) by 1407 with the inviter; a block (3052/8) by 1413 with
-// the person. The same bytes on every run.
+// The friends scripted for a stand-in game server, for the player "p1" or "p2" on one
+// device: the full list (3052/12) is answered by 1400, for "p1" with four friends, two
+// invites and one block, for "p2" with two friends, one of them also a friend of "p1"
+// (kSharedFriend); a private line (3052/1) comes back as 1405 from the player to the
+// friend; the recommendation (3052/10) by 1415; an invite (3052/2) by 1406 as the
+// answer to the player's own invite; an acceptance (3052/3) by 1407 with the inviter; a
+// block (3052/8) by 1413 with the person. A friend's own line is framed here for the
+// road to push. The same bytes on every run.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,15 +19,40 @@ namespace testing_support {
 
 struct FriendScript {
   static constexpr const char* kUserId = "p1";
+  static constexpr const char* kOtherUserId = "p2";
+  static constexpr const char* kSharedFriend = "f1";
 
-  static std::vector<Proto::People> friends() {
-    return {friendPerson("f1", 12, true, "Ann"), friendPerson("f2", 30, false, "Bo"), friendPerson("f3", 8, true, "Cy"),
-            friendPerson("f4", 5, false, "Di")};
+  static SnapshotValues snapshot(const std::string& userId = kUserId) {
+    SnapshotValues s;
+    s.userId = userId;
+    s.roleName = userId == kUserId ? "Pia" : "Pat";
+    return s;
   }
-  static std::vector<Proto::People> invites() { return {friendPerson("i1", 3, true, "Ed"), friendPerson("i2", 4, false, "Fay")}; }
-  static std::vector<Proto::People> blocks() { return {friendPerson("x1", 9, false, "Gus")}; }
+
+  static std::vector<Proto::People> friends(const std::string& userId = kUserId) {
+    if (userId != kUserId) return {friendPerson(kSharedFriend, 12, true, "Ann"), friendPerson("f5", 7, false, "Jo")};
+    return {friendPerson(kSharedFriend, 12, true, "Ann"), friendPerson("f2", 30, false, "Bo"),
+            friendPerson("f3", 8, true, "Cy"), friendPerson("f4", 5, false, "Di")};
+  }
+  static std::vector<Proto::People> invites(const std::string& userId = kUserId) {
+    if (userId != kUserId) return {};
+    return {friendPerson("i1", 3, true, "Ed"), friendPerson("i2", 4, false, "Fay")};
+  }
+  static std::vector<Proto::People> blocks(const std::string& userId = kUserId) {
+    if (userId != kUserId) return {};
+    return {friendPerson("x1", 9, false, "Gus")};
+  }
+  static std::vector<Proto::People> recommended() {
+    return {friendPerson("r1", 20, true, "Hal"), friendPerson("r2", 2, false, "Ivy")};
+  }
 
   static Frame framed(const Bytes& reply) { return framedPayload(reply.data()); }
+
+  // A friend's line to the player, as the server pushes it.
+  static Frame lineFrom(const std::string& sender, const std::string& text, std::int64_t time,
+                        const std::string& receiver = kUserId) {
+    return framed(friendChatPush(sender, receiver, text, time));
+  }
 
   // The message of a relation request (its body after the ids).
   template <class Message>
@@ -36,23 +63,22 @@ struct FriendScript {
 
   // The person of that id among the script's people; a plain record for others.
   static Proto::People personOf(const std::string& userId) {
-    for (const auto& list : {friends(), invites(), blocks()})
+    for (const auto& list : {friends(), friends(kOtherUserId), invites(), blocks(), recommended()})
       for (const auto& p : list)
         if (p.userid() == userId) return p;
     return friendPerson(userId);
   }
 
-  static void install(ScriptedServer& server) {
-    server.onFrames(kRelationMain, 12, {framed(peopleListPush(friends(), invites(), blocks()))});
-    server.on(kRelationMain, 1, [](const ServerRequest& r) {
+  static void install(ScriptedServer& server, const std::string& userId = kUserId) {
+    server.onFrames(kRelationMain, 12, {framed(peopleListPush(friends(userId), invites(userId), blocks(userId)))});
+    server.on(kRelationMain, 1, [userId](const ServerRequest& r) {
       const auto m = messageOf<Proto::CLIENT_LOGIC_FRIEND_SEND_CHAT>(r);
-      return std::vector<Frame>{framed(friendChatPush(kUserId, m.user_id(), m.chat_msg(), m.time()))};
+      return std::vector<Frame>{framed(friendChatPush(userId, m.user_id(), m.chat_msg(), m.time()))};
     });
-    server.onFrames(kRelationMain, 10,
-                    {framed(recommendReply({friendPerson("r1", 20, true, "Hal"), friendPerson("r2", 2, false, "Ivy")}))});
-    server.on(kRelationMain, 2, [](const ServerRequest& r) {
+    server.onFrames(kRelationMain, 10, {framed(recommendReply(recommended()))});
+    server.on(kRelationMain, 2, [userId](const ServerRequest& r) {
       return std::vector<Frame>{
-          framed(invitePush(personOf(messageOf<Proto::CLIENT_LOGIC_SEND_INVITE>(r).user_id()), kUserId))};
+          framed(invitePush(personOf(messageOf<Proto::CLIENT_LOGIC_SEND_INVITE>(r).user_id()), userId))};
     });
     server.on(kRelationMain, 3, [](const ServerRequest& r) {
       return std::vector<Frame>{framed(personReply<Proto::LOGIC_CLIENT_AGREE_INVITE>(

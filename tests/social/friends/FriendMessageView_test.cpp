@@ -13,6 +13,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "tests/support/FriendMessageStage.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
 
@@ -20,46 +21,10 @@ namespace {
 
 using plat::GameObject;
 
-// A bubble template: a 600-wide root (top left pivot) with its four children.
-GameObject& makeBubble(plat::Engine& engine, const char* name) {
-  GameObject& root = engine.CreateObject(name);
-  auto& widget = root.AddComponent<plat::ui::Widget>();
-  widget.pivot = plat::ui::Pivot::TopLeft;
-  widget.width = 600;
-  widget.height = 80;
-  engine.CreateObject("BG", &root).AddComponent<plat::ui::Sprite>();
-  auto& text = engine.CreateObject("ChatTxt", &root).AddComponent<plat::ui::Label>();
-  text.pivot = plat::ui::Pivot::TopLeft;
-  text.wrapAtWidth = true;
-  text.fontSize = 20;  // glyphs 10 wide, lines 20 high
-  engine.CreateObject("TimestampTxt", &root).AddComponent<plat::ui::Label>();
-  engine.CreateObject("Line", &root).AddComponent<plat::ui::Sprite>();
-  return root;
-}
-
 // The message view of the chat tab: a 600 x 300 vertical view, its table at the region's
 // top left, both bubble templates.
-class FriendMessageViewTest : public ::testing::Test {
+class FriendMessageViewTest : public ::testing::Test, protected testing_support::FriendMessageStage {
  protected:
-  FriendMessageViewTest() {
-    plat::Engine& e = h.engine();
-    GameObject& viewObject = e.CreateObject("ScrollView");
-    auto& panel = viewObject.AddComponent<plat::ui::Panel>();
-    panel.clipping = plat::ui::Clipping::Clip;
-    panel.baseClipRegion = {0, 0, 600, 300};
-    scroll = &viewObject.AddComponent<plat::ui::ScrollView>();
-    scroll->movement = plat::ui::Movement::Vertical;
-    table = &e.CreateObject("Content", &viewObject);
-    auto& tableWidget = table->AddComponent<plat::ui::Widget>();
-    tableWidget.pivot = plat::ui::Pivot::TopLeft;
-    tableWidget.width = 600;
-    tableWidget.height = 300;
-    table->transform().setLocalPosition({-300, 150, 0});
-    view = std::make_unique<FriendMessageView>(plat::Ref<GameObject>(makeBubble(e, "FriendTemplate")),
-                                               plat::Ref<GameObject>(makeBubble(e, "MyTemplate")),
-                                               plat::Ref<plat::ui::ScrollView>(scroll), plat::Ref<GameObject>(*table));
-  }
-
   std::vector<GameObject*> bubbles() const {
     std::vector<GameObject*> out;
     for (std::size_t i = 0; i < table->childCount(); ++i) out.push_back(table->GetChild(i));
@@ -67,11 +32,6 @@ class FriendMessageViewTest : public ::testing::Test {
   }
   static plat::ui::Label& text(GameObject& bubble) { return *bubble.FindChild("ChatTxt")->GetComponent<plat::ui::Label>(); }
   static int height(GameObject& bubble) { return bubble.GetComponent<plat::ui::Widget>()->height; }
-
-  testing_support::Harness h;
-  plat::ui::ScrollView* scroll = nullptr;
-  GameObject* table = nullptr;
-  std::unique_ptr<FriendMessageView> view;
 };
 
 TEST_F(FriendMessageViewTest, BubblesSitBySideAlignByTheirLinesAndShowTheLineFromTheSecond) {
