@@ -42,16 +42,9 @@ struct ChatScript {
 
   static Frame framed(std::int16_t id, const Bytes& body) { return framedPayload(Bytes().i16(id).append(body.data()).data()); }
 
-  // The line of a chat request: its one text after the ids (short texts only).
+  // The line of a chat request or the record of a share: its first text after the ids
+  // (its length a 7-bit varint), or empty.
   static std::string lineOf(const ServerRequest& r) {
-    if (r.payload.size() < 4) return {};
-    const std::size_t length = r.payload[3];
-    if (length > 127 || r.payload.size() < 4 + length) return {};
-    return std::string(r.payload.begin() + 4, r.payload.begin() + 4 + static_cast<std::ptrdiff_t>(length));
-  }
-
-  // The first text after the ids of a request (its length a 7-bit varint), or empty.
-  static std::string textOf(const ServerRequest& r) {
     std::size_t at = 3, length = 0;
     for (int shift = 0; at < r.payload.size() && shift < 28; shift += 7) {
       const std::uint8_t b = r.payload[at++];
@@ -89,7 +82,7 @@ struct ChatScript {
     server.onFrames(3020, 3, {framedPayload(MailBattleScript::replay())});
     server.onFrames(3055, 3, {roomJoined()});
     server.on(3044, 2, [](const ServerRequest& r) {
-      return std::vector<Frame>{framed(1252, chatPush({kUserId, "Me", 1, 2, 0, shareLink(textOf(r), "my formation"), 3}))};
+      return std::vector<Frame>{framed(1252, chatPush({kUserId, "Me", 1, 2, 0, shareLink(lineOf(r), "my formation"), 3}))};
     });
     server.on(3040, 1, [](const ServerRequest& r) {
       std::int32_t wanted = 0;
