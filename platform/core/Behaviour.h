@@ -1,6 +1,7 @@
 #pragma once
 // Behaviour: a component with the engine's lifecycle calls and routines.
 // The order and timing of every call is pinned in platform/README.md.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -70,6 +71,10 @@ class Behaviour : public Component {
   bool started_ = false;
   bool listed_ = false;
   bool queuedForStart_ = false;
+  // While queued: the behaviour's place in the start queue, or in the batch being
+  // started when startBatched_ (Lifecycle::RunStarts), so that dropping it is O(1).
+  bool startBatched_ = false;
+  std::size_t startSlot_ = 0;
   std::uint64_t enableSequence_ = 0;
   std::vector<std::shared_ptr<detail::RoutineState>> routines_;
 };

@@ -51,6 +51,8 @@ void Lifecycle::Sync(Behaviour& behaviour) {
         list(behaviour);
       } else if (!behaviour.queuedForStart_) {
         behaviour.queuedForStart_ = true;
+        behaviour.startBatched_ = false;
+        behaviour.startSlot_ = pendingStarts_.size();
         pendingStarts_.push_back(&behaviour);
       }
       Invoke(behaviour, "OnEnable", [&] { behaviour.OnEnable(); });
@@ -109,20 +111,32 @@ void Lifecycle::unlist(Behaviour& behaviour) {
     if (type.phases & kPhaseVisibility) visibilityListeners_.Remove(order, sequence);
     behaviour.listed_ = false;
   }
-  if (behaviour.queuedForStart_) {
-    for (Behaviour*& pending : pendingStarts_) {
-      if (pending == &behaviour) pending = nullptr;
-    }
+  if (!behaviour.queuedForStart_) return;
+  if (!behaviour.startBatched_) {
+    pendingStarts_[behaviour.startSlot_] = nullptr;
+    behaviour.queuedForStart_ = false;
+  } else if (behaviour.destroying_) {
+    // Dropped by an earlier Start of the batch being run: its entry goes, so that the
+    // batch never reaches it again.
+    startBatch_[behaviour.startSlot_] = nullptr;
     behaviour.queuedForStart_ = false;
   }
+  // A behaviour of the running batch only disabled keeps its place: it starts there if
+  // it is enabled again before the batch reaches it.
 }
 
 void Lifecycle::RunStarts() {
   while (!pendingStarts_.empty()) {
     startBatch_.swap(pendingStarts_);
     for (Behaviour* behaviour : startBatch_) {
+      if (behaviour) behaviour->startBatched_ = true;
+    }
+    for (std::size_t i = 0; i < startBatch_.size(); ++i) {
+      Behaviour* behaviour = startBatch_[i];
       if (!behaviour) continue;
+      startBatch_[i] = nullptr;
       behaviour->queuedForStart_ = false;
+      behaviour->startBatched_ = false;
       if (behaviour->started_ || !behaviour->enabledState_ || behaviour->destroying_) continue;
       behaviour->started_ = true;
       Invoke(*behaviour, "Start", [&] { behaviour->Start(); });

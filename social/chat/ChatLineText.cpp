@@ -3,7 +3,6 @@
 #include <array>
 
 #include "platform/text/Parse.h"
-#include "platform/text/Split.h"
 #include "platform/text/Utf16Ops.h"
 #include "platform/text/Utf.h"
 
@@ -30,14 +29,21 @@ std::optional<std::pair<std::int64_t, std::string>> ReplayCode(std::string_view 
 
 std::optional<std::pair<std::int32_t, std::int32_t>> MapPosition(std::string_view text) {
   if (text.find('[') == std::string_view::npos || text.find(']') == std::string_view::npos) return std::nullopt;
-  for (const std::string& piece : plat::text::SplitAny(text, "[]")) {
-    if (piece.find(',') == std::string::npos) continue;
-    const std::vector<std::string> parts = plat::text::Split(piece, U',');
-    if (parts.size() != 2) continue;
-    const auto x = plat::text::TryParse<std::int32_t>(parts[0]);
-    const auto y = plat::text::TryParse<std::int32_t>(parts[1]);
-    if (!x || !y) return std::nullopt;
-    return std::make_pair(*x, *y);
+  // The pieces between brackets, in place (the separators are ASCII, so no UTF-8
+  // sequence holds them): the first with exactly one comma gives the cell.
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find_first_of("[]", start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view piece = text.substr(start, end - start);
+    const std::size_t comma = piece.find(',');
+    if (comma != std::string_view::npos && piece.find(',', comma + 1) == std::string_view::npos) {
+      const auto x = plat::text::TryParse<std::int32_t>(piece.substr(0, comma));
+      const auto y = plat::text::TryParse<std::int32_t>(piece.substr(comma + 1));
+      if (!x || !y) return std::nullopt;
+      return std::make_pair(*x, *y);
+    }
+    start = end + 1;
   }
   return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "social/chat/ChatMsg.h"
 
+#include <array>
+#include <cstddef>
 #include <utility>
 
 #include "battle/session/ReplayUpload.h"
@@ -35,6 +37,16 @@ std::string corpsTitleIcon(std::int16_t positionSid) {
 
 bool containsText(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
+// The head sprite of each portrait byte, made once: every line refresh reads one.
+const std::string& headIcon(std::uint8_t portrait) {
+  static const std::array<std::string, 256> heads = [] {
+    std::array<std::string, 256> names;
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = ResourceDefine::GetHeadWithIndex(static_cast<std::int32_t>(i));
+    return names;
+  }();
+  return heads[portrait];
+}
+
 }  // namespace
 
 ChatMsg::ChatMsg(std::int32_t channel, std::uint8_t portrait, std::int16_t titleSid, std::string userId,
@@ -60,7 +72,7 @@ ChatMsg::ChatMsg(std::int32_t channel, std::uint8_t portrait, std::int16_t title
 
 void ChatMsg::Refresh(std::int32_t channel, std::uint8_t portrait, std::int16_t titleSid, std::string userId,
                       std::string roleName, std::int32_t leftTime, std::string text, std::int16_t rankSid) {
-  HeadIcon.set(ResourceDefine::GetHeadWithIndex(portrait));
+  HeadIcon.set(headIcon(portrait));
   ChatIndex.set(channel);
   if (channel == kChannelGlobal || channel == kChannelRoom) {
     RankIcon.set(ResourceDefine::GetRankIconWithSid(titleSid));

@@ -6,15 +6,22 @@
 // is answered by 1273, refused with "channel_full" from kFullFrom on. Pushes of other
 // players' lines, the list replies and the server messages are framed here for the
 // road to push. The 3v3 state (3055/1) is answered by the 3v3 script's room made with
-// "me" as host (3901), which opens the room channel. The same bytes on every run.
+// "me" as host (3901), which opens the room channel. Links in lines: a replay asked
+// (3020/3) is answered by the mail script's recorded battle (1601), a room link's join
+// (3055/3) by 3902 (the link's host and "me" in his room), and a shared record (3044/2)
+// comes back as a world line from "me" carrying it as a link. The same bytes on every
+// run.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "proto/MatchClientProto.pb.h"
 #include "tests/support/ChatWire.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/MailBattleScript.h"
 #include "tests/support/Match3v3Script.h"
+#include "tests/support/MatchWire.h"
 #include "tests/support/ScriptPayloads.h"
 
 namespace testing_support {
@@ -35,12 +42,29 @@ struct ChatScript {
 
   static Frame framed(std::int16_t id, const Bytes& body) { return framedPayload(Bytes().i16(id).append(body.data()).data()); }
 
-  // The line of a chat request: its one text after the ids (short texts only).
+  // The line of a chat request or the record of a share: its first text after the ids
+  // (its length a 7-bit varint), or empty.
   static std::string lineOf(const ServerRequest& r) {
-    if (r.payload.size() < 4) return {};
-    const std::size_t length = r.payload[3];
-    if (length > 127 || r.payload.size() < 4 + length) return {};
-    return std::string(r.payload.begin() + 4, r.payload.begin() + 4 + static_cast<std::ptrdiff_t>(length));
+    std::size_t at = 3, length = 0;
+    for (int shift = 0; at < r.payload.size() && shift < 28; shift += 7) {
+      const std::uint8_t b = r.payload[at++];
+      length |= static_cast<std::size_t>(b & 0x7F) << shift;
+      if ((b & 0x80) == 0) {
+        if (r.payload.size() - at < length) return {};
+        return std::string(r.payload.begin() + static_cast<std::ptrdiff_t>(at),
+                           r.payload.begin() + static_cast<std::ptrdiff_t>(at + length));
+      }
+    }
+    return {};
+  }
+
+  // 3902: the room of the link's host (kRoomHost) joined by "me".
+  static constexpr const char* kRoomHost = "host";
+  static Frame roomJoined() {
+    Proto::LOGIC_CLIENT_JOIN_MATCH_ROOM m;
+    *m.mutable_resultinfo() = matchOk();
+    addPlayers(m.mutable_player_list(), matchPlayer(kRoomHost, true), matchPlayer(kUserId));
+    return framedPayload(matchReply(3902, m).data());
   }
 
   static void install(ScriptedServer& server) {
@@ -55,6 +79,11 @@ struct ChatScript {
     server.on(3021, 4, echo(1120, true));
     server.on(3019, 4, echo(3920, false));
     server.onFrames(3055, 1, {framedPayload(Match3v3Script::roomCreated())});
+    server.onFrames(3020, 3, {framedPayload(MailBattleScript::replay())});
+    server.onFrames(3055, 3, {roomJoined()});
+    server.on(3044, 2, [](const ServerRequest& r) {
+      return std::vector<Frame>{framed(1252, chatPush({kUserId, "Me", 1, 2, 0, shareLink(lineOf(r), "my formation"), 3}))};
+    });
     server.on(3040, 1, [](const ServerRequest& r) {
       std::int32_t wanted = 0;
       for (std::size_t i = 0; i < 4 && 3 + i < r.payload.size(); ++i) {

@@ -150,6 +150,59 @@ TEST_F(LifecycleTest, AComponentDestroyedInAwakeGetsNoFurtherCalls) {
   EXPECT_EQ(list.of("keep.Update").size(), 1u);
 }
 
+// Behaviours waiting for their Start drop out of the queue at once when destroyed or
+// disabled; the rest start in the order they were queued, a re-enabled one at the end.
+TEST_F(LifecycleTest, DroppedFromTheStartQueueBeforeTheFrame) {
+  add("A");
+  Probe& b = add("B");
+  Probe& c = add("C");
+  Probe& d = add("D");
+  add("E");
+  plat::DestroyImmediate(b.gameObject());
+  plat::Destroy(d);
+  c.setEnabled(false);
+  c.setEnabled(true);
+  list.take();
+  h.frames(1);
+  EXPECT_EQ(list.of(""), (Calls{"D.OnDisable", "D.OnDestroy", "A.Start", "E.Start", "C.Start", "A.FixedUpdate", "C.FixedUpdate", "E.FixedUpdate",
+                                "A.Update", "C.Update", "E.Update", "A.LateUpdate", "C.LateUpdate", "E.LateUpdate"}));
+}
+
+// A Start that destroys or disables behaviours of its own batch: the destroyed ones are
+// never reached again, a disabled one enabled again starts in its place, one left
+// disabled starts once enabled, and one made meanwhile starts after the batch.
+TEST_F(LifecycleTest, AStartDroppingOthersOfItsBatch) {
+  Probe& first = add("A");
+  Probe& gone = add("B");
+  Probe& marked = add("C");
+  Probe& flipped = add("D");
+  Probe& resting = add("F");
+  plat::Ref<Probe> goneRef = gone;
+  first.onCall = [&](Probe&, std::string_view call) {
+    if (call != "Start") return;
+    plat::DestroyImmediate(gone.gameObject());
+    plat::Destroy(marked.gameObject());
+    flipped.setEnabled(false);
+    flipped.setEnabled(true);
+    resting.setEnabled(false);
+    add("E");
+  };
+  h.frames(1);
+  EXPECT_FALSE(goneRef);
+  EXPECT_TRUE(list.of("B.Start").empty());
+  EXPECT_TRUE(list.of("C.Start").empty());
+  EXPECT_TRUE(list.of("F.Start").empty());
+  Calls starts;
+  for (const std::string& call : list.calls) {
+    if (call.ends_with(".Start") || call.ends_with(".Update")) starts.push_back(call);
+  }
+  EXPECT_EQ(starts, (Calls{"A.Start", "D.Start", "E.Start", "A.Update", "D.Update", "E.Update"}));
+  list.take();
+  resting.setEnabled(true);
+  h.frames(1);
+  EXPECT_EQ(list.of("F."), (Calls{"F.OnEnable", "F.Start", "F.FixedUpdate", "F.Update", "F.LateUpdate"}));
+}
+
 TEST(Lifecycle, TeardownDestroysEverythingWithCallbacks) {
   CallList list;
   {

@@ -1,8 +1,9 @@
 #pragma once
-// The chat's road stage: the chat rig with the matching manager's replies, a stand-in
-// game server playing the chat script for the player "me" and the loopback road client
-// to it, which records each request ("main/sub" and its bytes) and each reply's id and
-// body in the road record. Main thread only.
+// The chat's road stage: the chat rig with the matching and battle managers' replies
+// (the replay of a shared code among them), a stand-in game server playing the chat
+// script for the player "me" and the loopback road client to it, which records each
+// request ("main/sub" and its bytes) and each reply's id and body in the road record.
+// Main thread only.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -10,12 +11,17 @@
 #include <vector>
 
 #include "battle/session/BattleManager.h"
+#include "battle/session/BattleSessionReset.h"
+#include "battle/session/BattleSides.h"
+#include "battle/session/ReplayReport.h"
 #include "core/GeneralManager.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/ColonizeStation.h"
 #include "fleet/defend/DefendManager.h"
+#include "fleet/formation/BattleSideReaders.h"
 #include "fleet/formation/FormatManager.h"
+#include "player/CommonManager.h"
 #include "social/matching/MatchingManager.h"
 #include "tests/social/chat/ChatRig.h"
 #include "tests/support/ChatScript.h"
@@ -30,6 +36,7 @@ namespace chat_testing {
 struct ShareWorld {
   ShareWorld() {
     InstallFormatManager();
+    InstallCommonManager();
     GeneralManager::InitManager();
     if (FormatManager* formats = FormatManager::Find()) formats->Initialize();
     auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
@@ -49,8 +56,15 @@ class ChatRoadRig : public ChatRig {
   ChatRoadRig() {
     testing_support::ChatScript::install(server);
     matching_.RegistNetHandler();
+    InstallBattleSideReaders();
+    BattleManager::RegistReply(1601, &ReplayReport::Bttle_Report);
+    battles_.RegistNetHandler();
   }
-  ~ChatRoadRig() { client_.reset(); }
+  ~ChatRoadRig() {
+    client_.reset();
+    ResetBattleSession();
+    battleSideServices() = {};
+  }
 
   bool login() {
     client_ = road.recordingClient(std::chrono::seconds(10));
@@ -72,6 +86,7 @@ class ChatRoadRig : public ChatRig {
 
  private:
   MatchingManager matching_;
+  BattleManager battles_;
   std::unique_ptr<testing_support::LoopbackGameClient> client_;
 };
 

@@ -4,7 +4,9 @@
 // leave fifty rows, a sub-channel change is answered and a refused one restores the
 // label, and the server's messages reach the main screen's list as rows. Shares: a
 // fleet link opens the card and a slot saves it (3003/11), a colony link opens the
-// battle panel, a shared map cell becomes the go-to line of the input.
+// battle panel, a shared map cell becomes the go-to line of the input. Links: a replay
+// code asks for its battle and the recorded battle arrives, a tap on a room link joins
+// the host's room, and a shared formation comes back as the player's own link line.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "battle/session/BattleSceneBehaviour.h"
+#include "fleet/formation/AtkFleet.h"
 #include "social/chat/TieItem.h"
 #include "tests/social/chat/ChatRoadRig.h"
 #include "tests/support/ChatScript.h"
@@ -110,6 +113,46 @@ TEST(ChatRoad, SharesOverLoopback) {
 
   Messenger::Broadcast(EGameEvent::E_SLG_SHARE_POS, std::int32_t{12}, std::int32_t{34});
   EXPECT_EQ(chat.InputMsg.get(), "please_goto_pos[12,34]");
+}
+
+TEST(ChatRoad, LinksOverLoopback) {
+  chat_testing::ShareWorld world;
+  ChatRoadRig rig;
+  ASSERT_TRUE(rig.login());
+  Chat_Model& chat = rig.show();
+  ASSERT_TRUE(rig.settleFor(1, 1));
+  rig.road.requests.clear();
+  rig.road.replies.clear();
+
+  rig.push(chat_testing::kWorldPush, testing_support::chatPush({"u3", "Ann", 1, 1, 0, testing_support::replayLine(258, " gg"), 0}));
+  ASSERT_TRUE(rig.settleFor(0, 1));
+  chat.GlobalChatList.at(0)->Replay();
+  ASSERT_TRUE(rig.settleFor(1, 2));
+  EXPECT_EQ(rig.road.requests, (std::vector<std::string>{"3020/3"}));
+  EXPECT_EQ(rig.road.replies.back(), 1601);
+  ASSERT_TRUE(BattleManager::m_attacker && BattleManager::m_defender);
+  EXPECT_EQ(BattleManager::m_attacker->roleName, "Raider");
+
+  rig.push(chat_testing::kWorldPush,
+           testing_support::chatPush({"u3", "Ann", 1, 1, 0, testing_support::roomLink("r7", ChatScript::kRoomHost), 0}));
+  ASSERT_TRUE(rig.settleFor(1, 3));
+  ASSERT_TRUE(rig.touchText(*chat.GlobalChatList.at(0), 7));
+  ASSERT_TRUE(rig.settleFor(2, 4));
+  EXPECT_EQ(rig.road.requests.back(), "3055/3");
+  EXPECT_EQ(rig.road.replies.back(), 3902);
+  std::vector<std::string> members;
+  for (const auto& member : MatchingManager::match3v3PlayerList) members.push_back(member->user_name());
+  EXPECT_EQ(members, (std::vector<std::string>{ChatScript::kRoomHost, ChatScript::kUserId}));
+  EXPECT_EQ(rig.manager->currentTag, Corvane::UI::UiTag::Matching3V3_View);
+
+  ASSERT_NE(FormatManager::Find(), nullptr);
+  FormatManager::Find()->SendShareAtkFleet(0, Chat_Model::Type_Global);
+  ASSERT_TRUE(rig.settleFor(3, 5));
+  EXPECT_EQ(rig.road.requests.back(), "3044/2");
+  const auto own = chat.GlobalChatList.at(0);
+  EXPECT_EQ(own->userID, ChatScript::kUserId);
+  EXPECT_TRUE(own->CanExamine.get()) << own->rawMsg;
+  EXPECT_TRUE(own->rawMsg.starts_with("[url={\"corpsName\":")) << own->rawMsg;
 }
 
 }  // namespace
