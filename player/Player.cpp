@@ -237,8 +237,7 @@ std::string Player::getTime(std::int32_t seconds) {
   // ":"; appended directly: share countdowns set one a row every second.
   std::size_t first = 0;
   while (first < 3 && d[first] < 1) ++first;
-  std::string text;
-  text.reserve(16);
+  std::string text;  // most clock texts fit the string's own buffer: no reserve
   for (std::size_t i = first; i < d.size(); ++i) {
     if (i > first) text.push_back(':');
     plat::text::appendPadded(text, d[i], 1);
