@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -88,20 +88,26 @@ int checkedCount(ByteBuffer& b, std::int32_t entryBytes) {
 void receiveMailAwards(ByteBuffer& b) {
   const std::int32_t type = b.readInt();
   const int n = checkedCount(b, 4);
-  // Each uid named marks one mail of that type, in the held list's order; counted by
-  // uid so that a reply naming thousands of mails stays linear.
-  std::unordered_map<std::int32_t, int> pending;
-  pending.reserve(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) ++pending[b.readInt()];
+  // Each uid named marks one mail of that type, in the held list's order. The named uids
+  // are sorted, and a uid's first place counts how many of it are taken, so that a reply
+  // naming thousands of mails stays N log N without a hash table's allocations.
+  std::vector<std::int32_t> named(static_cast<std::size_t>(n));
+  for (std::int32_t& uid : named) uid = b.readInt();
+  std::sort(named.begin(), named.end());
+  std::vector<std::size_t> taken(named.size(), 0);
   std::vector<std::int32_t> received;
+  received.reserve(named.size());
   for (const auto& mail : held().Mails()) {
-    if (received.size() == static_cast<std::size_t>(n)) break;
+    if (received.size() == named.size()) break;
     if (mail->displayType != type) continue;
-    auto it = pending.find(mail->uid);
-    if (it == pending.end() || it->second == 0) continue;
+    const auto first = std::lower_bound(named.begin(), named.end(), mail->uid);
+    if (first == named.end() || *first != mail->uid) continue;
+    const auto place = static_cast<std::size_t>(first - named.begin());
+    const std::size_t next = place + taken[place];
+    if (next >= named.size() || named[next] != mail->uid) continue;
+    ++taken[place];
     mail->isReceive = true;
     received.push_back(mail->uid);
-    --it->second;
   }
   Messenger::Broadcast(EGameEvent::E_ONE_BTN_RECEIVE_MAILAWARD_RSP, type, received);
 }

@@ -233,10 +233,16 @@ std::array<std::int32_t, 4> Player::getData(std::int32_t seconds) {
 
 std::string Player::getTime(std::int32_t seconds) {
   const auto d = getData(seconds);
-  if (d[0] >= 1) return fmt::format("{}:{}:{}:{}", d[0], d[1], d[2], d[3]);
-  if (d[1] >= 1) return fmt::format("{}:{}:{}", d[1], d[2], d[3]);
-  if (d[2] >= 1) return fmt::format("{}:{}", d[2], d[3]);
-  return std::to_string(d[3]);
+  // From the first part of at least 1 (days, hours, minutes) to the seconds, joined by
+  // ":"; appended directly: share countdowns set one a row every second.
+  std::size_t first = 0;
+  while (first < 3 && d[first] < 1) ++first;
+  std::string text;  // most clock texts fit the string's own buffer: no reserve
+  for (std::size_t i = first; i < d.size(); ++i) {
+    if (i > first) text.push_back(':');
+    plat::text::appendPadded(text, d[i], 1);
+  }
+  return text;
 }
 
 std::string Player::getRemainTime(std::int32_t seconds) {

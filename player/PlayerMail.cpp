@@ -50,25 +50,21 @@ void Player::incrMail(const std::shared_ptr<Mail>& mail) {
 }
 
 Player::MailList Player::GetMailsByMailType(std::int32_t displayType) const {
-  // Unread first, then by time; the keys are sorted beside the mails so that a long
-  // list does not follow every mail's pointer at each comparison.
-  struct Keyed {
-    bool isRead;
-    std::int32_t leftTime;
-    const std::shared_ptr<Mail>* mail;
-  };
-  std::vector<Keyed> keyed;
-  keyed.reserve(mails_.size());
-  for (const auto& m : mails_) {
-    if (m->displayType == displayType) keyed.push_back({m->isRead, m->leftTime, &m});
+  // Unread first, then by time, then in the held order: each mail's keys and place
+  // packed in one number (read flag, time, place from the top bit down), so a plain
+  // sort of numbers gives the stable order without following the mails' pointers.
+  std::vector<std::uint64_t> keys;
+  keys.reserve(mails_.size());
+  for (std::size_t i = 0; i < mails_.size(); ++i) {
+    const Mail& m = *mails_[i];
+    if (m.displayType != displayType) continue;
+    const std::uint64_t time = static_cast<std::uint32_t>(m.leftTime) ^ 0x80000000u;
+    keys.push_back((std::uint64_t{m.isRead} << 63) | (time << 31) | i);
   }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    if (a.isRead != b.isRead) return !a.isRead;
-    return a.leftTime < b.leftTime;
-  });
+  std::sort(keys.begin(), keys.end());
   MailList list;
-  list.reserve(keyed.size());
-  for (const Keyed& k : keyed) list.push_back(*k.mail);
+  list.reserve(keys.size());
+  for (const std::uint64_t key : keys) list.push_back(mails_[key & 0x7FFFFFFFu]);
   return list;
 }
 

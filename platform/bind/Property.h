@@ -70,6 +70,9 @@ class Property final : public PropertyBase {
   void set(T value) {
     if (notifying() || same(value_, value)) return;
     value_ = std::move(value);
+    // With nobody subscribed (a row no widget shows) there is nothing to deliver: no
+    // copy, no handle taken.
+    if (changed_.size() == 0) return;
     // Subscribers get a copy: the property may not outlive the pass.
     const T delivered = value_;
     notify([&] { changed_.emit(delivered); });

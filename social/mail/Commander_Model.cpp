@@ -1,7 +1,6 @@
 #include "social/mail/Commander_Model.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 
 #include "platform/text/Format.h"
@@ -283,7 +282,9 @@ void Commander_Model::onOneBtnRead() {
 }
 
 void Commander_Model::onOneBtnReceive(const std::vector<std::int32_t>& uids) {
-  const std::unordered_set<std::int32_t> received(uids.begin(), uids.end(), uids.size());
+  // Looked up in a sorted copy: thousands of uids sort faster than they hash.
+  std::vector<std::int32_t> received(uids);
+  std::sort(received.begin(), received.end());
   for (std::size_t i = 0; i < Mails.size(); ++i) Mails.ptrAt(i)->SetReceive(received);
   if (lastSelMail_ && lastSelMail_->m_Mail && lastSelMail_->m_Mail->isReceive) Received.set(true);
   refreshNewMailState();

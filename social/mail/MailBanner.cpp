@@ -1,5 +1,6 @@
 #include "social/mail/MailBanner.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/Messenger.h"
@@ -53,6 +54,6 @@ void MailBanner::SetReceive() {
   AwardGrey.set(true);
 }
 
-void MailBanner::SetReceive(const std::unordered_set<std::int32_t>& uids) {
-  if (m_Mail && uids.contains(m_Mail->uid)) SetReceive();
+void MailBanner::SetReceive(std::span<const std::int32_t> sortedUids) {
+  if (m_Mail && m_Mail->hasReward && std::binary_search(sortedUids.begin(), sortedUids.end(), m_Mail->uid)) SetReceive();
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <span>
 
 #include "platform/bind/Property.h"
 #include "platform/ui/binding/ItemContext.h"
@@ -35,6 +35,6 @@ class MailBanner : public plat::ui::ItemContext, public std::enable_shared_from_
   void SetRead();
   // A mail with attachments becomes received and read, its icon grey.
   void SetReceive();
-  // The same when the mail's uid is in the set.
-  void SetReceive(const std::unordered_set<std::int32_t>& uids);
+  // The same when the mail's uid is among the uids, sorted ascending.
+  void SetReceive(std::span<const std::int32_t> sortedUids);
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/player/PlayerRig.h"
 #include "tests/support/SnapshotWriter.h"
 
@@ -41,6 +43,20 @@ TEST(PlayerMail, OrdersByReadStateThenTime) {
            mail(4, true, false, false, "d", 2)});
   EXPECT_EQ(uids(p.GetMailsByMailType(1)), (std::vector<std::int32_t>{3, 2, 4, 1}));
   EXPECT_TRUE(p.GetMailsByMailType(3).empty());
+
+  // Equal keys keep the held order; times sort as signed numbers over their whole range;
+  // another display type is left out.
+  const std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+  const std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+  Player other;
+  auto system = mail(20, false, false, false, "s", 0);
+  system->displayType = 2;
+  other.Mails({mail(10, false, false, false, "a", 7), mail(11, true, false, false, "b", highest),
+               mail(12, false, false, false, "c", 7), system, mail(13, false, false, false, "d", -1),
+               mail(14, true, false, false, "e", lowest), mail(15, false, false, false, "f", highest),
+               mail(16, false, false, false, "g", 7)});
+  EXPECT_EQ(uids(other.GetMailsByMailType(1)), (std::vector<std::int32_t>{13, 10, 12, 16, 15, 14, 11}));
+  EXPECT_EQ(uids(other.GetMailsByMailType(2)), (std::vector<std::int32_t>{20}));
   p.SortMailByTimeAndByType();
   EXPECT_EQ(uids(p.Mails()), (std::vector<std::int32_t>{3, 2, 4, 1}));
   p.SortMailByTime(false);

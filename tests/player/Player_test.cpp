@@ -1,8 +1,10 @@
 #include "player/Player.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,35 @@ TEST(Player, CapsFromBuildingsAndRefusedClaims) {
   p.Metal(5001);  // both over: one request
   p.ProofreadIfOverCap();
   EXPECT_EQ(proofreads, 1);
+}
+
+// The clock text appended piece by piece reads as the format-string form it replaced,
+// over every value of the first two days, each side of the unit boundaries, the
+// extremes and negative values.
+TEST(Player, ClockTextsReadAsTheirFormatStringForm) {
+  const auto formatted = [](std::int32_t seconds) {
+    const auto d = Player::getData(seconds);
+    if (d[0] >= 1) return fmt::format("{}:{}:{}:{}", d[0], d[1], d[2], d[3]);
+    if (d[1] >= 1) return fmt::format("{}:{}:{}", d[1], d[2], d[3]);
+    if (d[2] >= 1) return fmt::format("{}:{}", d[2], d[3]);
+    return std::to_string(d[3]);
+  };
+  std::vector<std::int32_t> values;
+  for (std::int32_t s = -3700; s <= 2 * 86400 + 3700; ++s) values.push_back(s);
+  for (std::int32_t unit : {60, 3600, 86400, 864000, 8640000}) {
+    for (std::int32_t k : {1, 9, 10, 99, 100}) {
+      for (std::int32_t delta : {-1, 0, 1}) {
+        if (static_cast<std::int64_t>(unit) * k + delta > std::numeric_limits<std::int32_t>::max()) continue;
+        values.push_back(unit * k + delta);
+        values.push_back(-(unit * k + delta));
+      }
+    }
+  }
+  for (std::int32_t s : {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(),
+                         std::numeric_limits<std::int32_t>::min() + 1}) {
+    values.push_back(s);
+  }
+  for (std::int32_t s : values) ASSERT_EQ(Player::getTime(s), formatted(s)) << s;
 }
 
 TEST(Player, TimeTexts) {

@@ -60,6 +60,18 @@ TEST(CommanderReports, TheRowTexts) {
   report.iconIndex = 0;
   m.refreshReports(BattleReport::ReportType_Pvp);
   EXPECT_EQ(row.Head.get(), "Head_1");
+
+  // With an award the row shows its metal and crystal abbreviated; dropping it shows "0" again.
+  report.award.emplace();
+  report.award->metal = 123456;
+  report.award->crystal = 950;
+  m.refreshReports(BattleReport::ReportType_Pvp);
+  EXPECT_EQ(row.MetalResCount.get(), "123.5K");
+  EXPECT_EQ(row.CrystalResCount.get(), "950");
+  report.award.reset();
+  m.refreshReports(BattleReport::ReportType_Pvp);
+  EXPECT_EQ(row.MetalResCount.get(), "0");
+  EXPECT_EQ(row.CrystalResCount.get(), "0");
 }
 
 TEST(CommanderReports, TheReplayWindowAndKindsPerTab) {
