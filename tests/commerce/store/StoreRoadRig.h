@@ -17,7 +17,7 @@
 #include "tests/commerce/store/StoreRig.h"
 #include "tests/support/BlueprintTables.h"
 #include "tests/support/FixtureRows.h"
-#include "tests/support/LoopbackRoad.h"
+#include "tests/support/RecordedRoad.h"
 #include "tests/support/StoreScript.h"
 #include "tests/support/TableRows.h"
 
@@ -76,7 +76,7 @@ class StoreRoadRig : public StoreOrdersRig {
 
   std::vector<std::string> warnings, sounds;
   testing_support::FakeGameServer server{snapshot()};
-  testing_support::LoopbackRoad road{server, [this] { frame(); }};
+  testing_support::RecordedRoad road{server, [this] { frame(); }};
 
  private:
   static testing_support::SnapshotValues snapshot() {

@@ -20,9 +20,9 @@
 
 namespace testing_support {
 
-class LoopbackRoad : public RoadRecord {
+class RecordedRoad : public RoadRecord {
  public:
-  LoopbackRoad(const ScriptedServer& server, std::function<void()> frame) : server_(server), frame_(std::move(frame)) {}
+  RecordedRoad(const ScriptedServer& server, std::function<void()> frame) : server_(server), frame_(std::move(frame)) {}
 
   // Connects, sends every request through the connection and logs in; false when the
   // connection or the snapshot fails.
