@@ -16,6 +16,7 @@
 #include "player/CommonGains.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "player/UidTally.h"
 #include "player/announce/RollingAnnounceItem.h"
 #include "ui/shell/UIManager.h"
 
@@ -88,24 +89,16 @@ int checkedCount(ByteBuffer& b, std::int32_t entryBytes) {
 void receiveMailAwards(ByteBuffer& b) {
   const std::int32_t type = b.readInt();
   const int n = checkedCount(b, 4);
-  // Each uid named marks one mail of that type, in the held list's order. The named uids
-  // are sorted, and a uid's first place counts how many of it are taken, so that a reply
-  // naming thousands of mails stays N log N without a hash table's allocations.
+  // Each uid named marks one mail of that type, in the held list's order, as many
+  // mails as the uid is named.
   std::vector<std::int32_t> named(static_cast<std::size_t>(n));
   for (std::int32_t& uid : named) uid = b.readInt();
-  std::sort(named.begin(), named.end());
-  std::vector<std::size_t> taken(named.size(), 0);
+  UidTally tally(named);
   std::vector<std::int32_t> received;
   received.reserve(named.size());
   for (const auto& mail : held().Mails()) {
-    if (received.size() == named.size()) break;
-    if (mail->displayType != type) continue;
-    const auto first = std::lower_bound(named.begin(), named.end(), mail->uid);
-    if (first == named.end() || *first != mail->uid) continue;
-    const auto place = static_cast<std::size_t>(first - named.begin());
-    const std::size_t next = place + taken[place];
-    if (next >= named.size() || named[next] != mail->uid) continue;
-    ++taken[place];
+    if (tally.spent()) break;
+    if (mail->displayType != type || !tally.take(mail->uid)) continue;
     mail->isReceive = true;
     received.push_back(mail->uid);
   }

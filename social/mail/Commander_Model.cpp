@@ -136,7 +136,8 @@ void Commander_Model::RefreshMail() {
     return;
   }
   HasMails.set(true);
-  MailNew.set(std::any_of(mails.begin(), mails.end(), [](const auto& mail) { return !mail->isRead; }));
+  // Unread mails come first.
+  MailNew.set(!mails.front()->isRead);
   RefreshListInPlace(
       Mails, mails, [](const std::shared_ptr<Mail>& mail) { return std::make_shared<MailBanner>(mail); },
       [](MailBanner& row, const std::shared_ptr<Mail>& mail) { row.Refresh(mail); });
@@ -282,9 +283,7 @@ void Commander_Model::onOneBtnRead() {
 }
 
 void Commander_Model::onOneBtnReceive(const std::vector<std::int32_t>& uids) {
-  // Looked up in a sorted copy: thousands of uids sort faster than they hash.
-  std::vector<std::int32_t> received(uids);
-  std::sort(received.begin(), received.end());
+  const UidTally received(uids);
   for (std::size_t i = 0; i < Mails.size(); ++i) Mails.ptrAt(i)->SetReceive(received);
   if (lastSelMail_ && lastSelMail_->m_Mail && lastSelMail_->m_Mail->isReceive) Received.set(true);
   refreshNewMailState();

@@ -1,6 +1,5 @@
 #include "social/mail/MailBanner.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/Messenger.h"
@@ -54,6 +53,6 @@ void MailBanner::SetReceive() {
   AwardGrey.set(true);
 }
 
-void MailBanner::SetReceive(std::span<const std::int32_t> sortedUids) {
-  if (m_Mail && m_Mail->hasReward && std::binary_search(sortedUids.begin(), sortedUids.end(), m_Mail->uid)) SetReceive();
+void MailBanner::SetReceive(const UidTally& uids) {
+  if (m_Mail && m_Mail->hasReward && uids.contains(m_Mail->uid)) SetReceive();
 }

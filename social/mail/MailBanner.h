@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <span>
 
 #include "platform/bind/Property.h"
 #include "platform/ui/binding/ItemContext.h"
 #include "player/OwnedRecords.h"
+#include "player/UidTally.h"
 
 class MailBanner : public plat::ui::ItemContext, public std::enable_shared_from_this<MailBanner> {
  public:
@@ -35,6 +35,6 @@ class MailBanner : public plat::ui::ItemContext, public std::enable_shared_from_
   void SetRead();
   // A mail with attachments becomes received and read, its icon grey.
   void SetReceive();
-  // The same when the mail's uid is among the uids, sorted ascending.
-  void SetReceive(std::span<const std::int32_t> sortedUids);
+  // The same when the mail's uid is among the uids.
+  void SetReceive(const UidTally& uids);
 };

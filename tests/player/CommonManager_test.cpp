@@ -140,7 +140,10 @@ TEST_F(CommonManagerTest, ReceivedMailAwardsMarkEachNamedMailOnce) {
   const struct {
     std::vector<std::int32_t> named;
     std::vector<std::int32_t> received;
-  } cases[] = {{{2, 2, 1}, {1, 2}}, {{1, 1, 1}, {1}}, {{3}, {}}, {{}, {}}};
+  } cases[] = {{{2, 2, 1}, {1, 2}}, {{1, 1, 1}, {1}}, {{3}, {}}, {{}, {}},
+               // uids far apart, and the widest range a reply can name
+               {{2, 1000000, 2, 1}, {1, 2}},
+               {{std::numeric_limits<std::int32_t>::max(), 1, std::numeric_limits<std::int32_t>::min()}, {1}}};
   for (const auto& c : cases) {
     Bytes b;
     b.i32(1).i32(static_cast<std::int32_t>(c.named.size()));
