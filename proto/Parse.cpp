@@ -1,8 +1,38 @@
 #include "proto/Parse.h"
 
 #include <google/protobuf/message.h>
+#include <google/protobuf/unknown_field_set.h>
+
+#include "proto/FieldPlan.h"
 
 namespace Proto {
+
+namespace {
+
+using google::protobuf::Message;
+
+// Drops the unknown fields of `message` and every record below it, visiting only the
+// record fields (the library's own walk lists every set field of every record).
+void discardUnknownFields(Message& message, const FieldPlan& plan) {
+  const auto* reflection = message.GetReflection();
+  if (!reflection->GetUnknownFields(message).empty()) reflection->MutableUnknownFields(&message)->Clear();
+  if (plan.recordMaps) {
+    // Records inside map values: the library's walk, which knows the map's own storage.
+    message.DiscardUnknownFields();
+    return;
+  }
+  for (const auto& [field, recordPlan] : plan.records) {
+    if (field->is_repeated()) {
+      for (Message& record : *reflection->MutableRepeatedPtrField<Message>(&message, field)) {
+        discardUnknownFields(record, *recordPlan);
+      }
+    } else if (reflection->HasField(message, field)) {
+      discardUnknownFields(*reflection->MutableMessage(&message, field), *recordPlan);
+    }
+  }
+}
+
+}  // namespace
 
 bool parseBounded(google::protobuf::Message& message, const std::uint8_t* data, std::size_t size) {
   static const std::uint8_t kNoBytes = 0;
@@ -15,7 +45,7 @@ bool parseBounded(google::protobuf::Message& message, const std::uint8_t* data, 
     message.Clear();
     return false;
   }
-  message.DiscardUnknownFields();
+  discardUnknownFields(message, fieldPlanOf(*message.GetDescriptor()));
   return true;
 }
 

@@ -10,6 +10,8 @@
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/message.h>
 
+#include "proto/FieldPlan.h"
+
 namespace Proto {
 namespace {
 
@@ -19,39 +21,44 @@ using google::protobuf::Message;
 bool isNegativeZero(double value) { return value == 0.0 && std::signbit(value); }
 
 // Finds negative zeros in `message`; when `fix` (the same message, mutable) is
-// given, resets them all, otherwise stops at the first.
-bool negativeZeros(const Message& message, Message* fix) {
-  const auto* descriptor = message.GetDescriptor();
+// given, resets them all, otherwise stops at the first. Map entries are visited as
+// the records they are stored as.
+bool negativeZeros(const Message& message, Message* fix, const FieldPlan& plan) {
   const auto* reflection = message.GetReflection();
   bool found = false;
-  for (int i = 0; i < descriptor->field_count(); ++i) {
-    const FieldDescriptor* field = descriptor->field(i);
-    if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+  for (const FieldDescriptor* field : plan.zeroable) {
+    if (field->cpp_type() == FieldDescriptor::CPPTYPE_FLOAT) {
+      if (!isNegativeZero(reflection->GetFloat(message, field))) continue;
+      if (!fix) return true;
+      reflection->SetFloat(fix, field, 0.0f);
+    } else {
+      if (!isNegativeZero(reflection->GetDouble(message, field))) continue;
+      if (!fix) return true;
+      reflection->SetDouble(fix, field, 0.0);
+    }
+    found = true;
+  }
+  for (const auto* records : {&plan.records, &plan.maps}) {
+    for (const auto& [field, recordPlan] : *records) {
       if (field->is_repeated()) {
         const int count = reflection->FieldSize(message, field);
         for (int k = 0; k < count; ++k) {
           Message* child = fix ? reflection->MutableRepeatedMessage(fix, field, k) : nullptr;
-          found |= negativeZeros(reflection->GetRepeatedMessage(message, field, k), child);
+          found |= negativeZeros(reflection->GetRepeatedMessage(message, field, k), child, *recordPlan);
           if (found && !fix) return true;
         }
       } else if (reflection->HasField(message, field)) {
         Message* child = fix ? reflection->MutableMessage(fix, field) : nullptr;
-        found |= negativeZeros(reflection->GetMessage(message, field), child);
-      }
-    } else if (!field->is_repeated() && !field->has_presence()) {
-      if (field->cpp_type() == FieldDescriptor::CPPTYPE_FLOAT &&
-          isNegativeZero(reflection->GetFloat(message, field))) {
-        found = true;
-        if (fix) reflection->SetFloat(fix, field, 0.0f);
-      } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_DOUBLE &&
-                 isNegativeZero(reflection->GetDouble(message, field))) {
-        found = true;
-        if (fix) reflection->SetDouble(fix, field, 0.0);
+        found |= negativeZeros(reflection->GetMessage(message, field), child, *recordPlan);
+        if (found && !fix) return true;
       }
     }
-    if (found && !fix) return true;
   }
   return found;
+}
+
+bool negativeZeros(const Message& message, Message* fix) {
+  return negativeZeros(message, fix, fieldPlanOf(*message.GetDescriptor()));
 }
 
 template <typename Bytes>

@@ -8,10 +8,12 @@ set -uo pipefail
 # The line the client logs at the replay's end: its digest line.
 end_line='battle digest kind=replay '
 build_dir=$1
-seconds=25
+# The replay plays in real time after the push at 8 s; the rest leaves a sanitized build on
+# a busy machine time to reach its end marker.
+seconds=45
 source "$(dirname "$0")/../scripts/fake-servers.sh"
 trap stop_fake_servers EXIT
-start_fake_servers 60 --push-replay 8 || exit 1
+start_fake_servers 80 --push-replay 8 || exit 1
 out=$("$build_dir/app/corvane" --certify "$certify" --user pilot --stay --seconds "$seconds" 2>&1)
 rc=$?
 echo "$out"
