@@ -1,19 +1,25 @@
 // The store state reply 1293 with 50 and 200 goods (each with a product id and
 // a contents entry) into the store manager's cache (read whole, rows kept,
 // copied, tabs sorted, icons and product ids taken), against reading the same
-// bytes alone into fresh rows in the same run; aim: at most 3x. Recorded in bench/README.md.
+// bytes alone into fresh rows in the same run; aim: at most 3x. And 100 pending
+// purchases added and then deleted (each change saved to the settings) against a
+// plain vector of the same strings; aim: at most 2x. Recorded in bench/README.md.
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "commerce/store/PendingPurchases.h"
 #include "commerce/store/StoreViewManager.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "net/ByteBuffer.h"
 #include "net/ProtoBody.h"
 #include "platform/log/Log.h"
+#include "platform/sys/MemoryPrefs.h"
 #include "proto/Object.pb.h"
 #include "tests/support/BytesBuffer.h"
 #include "tests/support/StoreWire.h"
@@ -87,7 +93,48 @@ void ReadingTheBytesAlone(benchmark::State& state) {
   }
 }
 
+// Order ids and iOS "pid,receipt" entries, as the store keeps them pending.
+std::vector<std::string> pendingEntries() {
+  std::vector<std::string> entries;
+  for (int i = 0; i < 100; ++i) {
+    entries.push_back(i % 2 == 0 ? "ORDER" + std::to_string(100000 + i)
+                                 : "pid" + std::to_string(i) + ",RECEIPT" + std::to_string(1000000 + i));
+  }
+  return entries;
+}
+
+void PendingAddsAndDeletes(benchmark::State& state) {
+  const auto entries = pendingEntries();
+  for (auto _ : state) {
+    plat::MemoryPrefs prefs;
+    PendingPurchases pending(prefs);
+    for (const auto& entry : entries) pending.Add(entry, 1000);
+    for (const auto& entry : entries) {
+      const auto comma = entry.find(',');
+      pending.Delete(comma == std::string::npos ? entry : entry.substr(comma + 1));
+    }
+    benchmark::DoNotOptimize(pending.Pending());
+  }
+}
+
+void PlainVectorAddsAndDeletes(benchmark::State& state) {
+  const auto entries = pendingEntries();
+  for (auto _ : state) {
+    std::vector<std::string> pending;
+    for (const auto& entry : entries) {
+      if (std::find(pending.begin(), pending.end(), entry) == pending.end()) pending.push_back(entry);
+    }
+    for (const auto& entry : entries) {
+      const auto at = std::find(pending.begin(), pending.end(), entry);
+      if (at != pending.end()) pending.erase(at);
+    }
+    benchmark::DoNotOptimize(pending.empty());
+  }
+}
+
 }  // namespace
 
+BENCHMARK(PendingAddsAndDeletes);
+BENCHMARK(PlainVectorAddsAndDeletes);
 BENCHMARK(StoreStateIntoTheCache)->Arg(50)->Arg(200);
 BENCHMARK(ReadingTheBytesAlone)->Arg(50)->Arg(200);

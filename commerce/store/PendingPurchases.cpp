@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "platform/log/Log.h"
 #include "platform/sys/Prefs.h"
@@ -22,27 +23,80 @@ std::vector<std::string> splitEntries(const std::string& text) {
   return parts;
 }
 
-std::string joinEntries(const std::vector<std::string>& parts) {
-  std::string text;
-  for (const std::string& part : parts) {
-    if (!text.empty()) text += '&';
-    text += part;
+void appendPart(std::string& joined, std::string_view part) {
+  if (!joined.empty()) joined += '&';
+  joined += part;
+}
+
+// Appends "<seconds>,<id>"; the length of that part.
+std::size_t appendStamp(std::string& joined, std::int64_t seconds, std::string_view id) {
+  char digits[24];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, seconds);
+  (void)ec;  // an int64 always fits
+  if (!joined.empty()) joined += '&';
+  joined.append(digits, end);
+  joined += ',';
+  joined += id;
+  return static_cast<std::size_t>(end - digits) + 1 + id.size();
+}
+
+// Removes the items `drop` names from `items` and their parts (each `size(item)`
+// long) from `joined`, the items joined by "&", in place; the count removed.
+template <typename Item, typename Size, typename Drop>
+std::size_t eraseJoined(std::vector<Item>& items, std::string& joined, Size size, Drop drop) {
+  std::size_t at = 0;  // where the item looked at starts in `joined`
+  auto kept = items.begin();
+  for (auto item = items.begin(); item != items.end(); ++item) {
+    const std::size_t length = size(*item);
+    if (!drop(*item)) {
+      if (kept != item) *kept = std::move(*item);
+      ++kept;
+      at += length + 1;
+    } else if (at + length < joined.size()) {
+      joined.erase(at, length + 1);  // the part and the "&" after it
+    } else {
+      joined.erase(at == 0 ? 0 : at - 1);  // the last part and the "&" before it
+    }
   }
-  return text;
+  const auto removed = static_cast<std::size_t>(items.end() - kept);
+  items.erase(kept, items.end());
+  return removed;
 }
 
 }  // namespace
 
-std::vector<std::string> PendingPurchases::Entries() const { return splitEntries(prefs_.GetString(kKey)); }
+std::vector<std::string> PendingPurchases::Entries() const {
+  Current();
+  std::vector<std::string> entries;
+  entries.reserve(entries_.size());
+  for (const Named& entry : entries_) entries.push_back(entry.text);
+  return entries;
+}
 
 bool PendingPurchases::Pending() const { return !prefs_.GetString(kKey).empty(); }
 
-bool PendingPurchases::Names(std::string_view entry, std::string_view id) {
+namespace {
+
+bool namesAt(std::string_view entry, std::size_t receiptAt, std::string_view id) {
   if (id.empty()) return false;
-  const std::size_t comma = entry.find(',');
-  if (comma == std::string_view::npos) return entry == id;
-  const std::string_view receipt = entry.substr(comma + 1);
+  if (receiptAt == std::string_view::npos) return entry == id;
+  const std::string_view receipt = entry.substr(receiptAt);
   return receipt == id || (id.size() >= kContainsMinLength && receipt.find(id) != std::string_view::npos);
+}
+
+std::size_t receiptStart(std::string_view entry) {
+  const std::size_t comma = entry.find(',');
+  return comma == std::string_view::npos ? comma : comma + 1;
+}
+
+}  // namespace
+
+PendingPurchases::Named::Named(std::string named) : text(std::move(named)), receiptAt(receiptStart(text)) {}
+
+bool PendingPurchases::Named::Names(std::string_view id) const { return namesAt(text, receiptAt, id); }
+
+bool PendingPurchases::Names(std::string_view entry, std::string_view id) {
+  return namesAt(entry, receiptStart(entry), id);
 }
 
 bool PendingPurchases::Add(const std::string& entry, std::int64_t nowSeconds) {
@@ -50,75 +104,93 @@ bool PendingPurchases::Add(const std::string& entry, std::int64_t nowSeconds) {
     plat::log::warning("pending purchases: an empty entry or one holding \"&\" is not kept");
     return false;
   }
-  std::vector<std::string> entries = Entries();
-  if (std::find(entries.begin(), entries.end(), entry) != entries.end()) return false;
-  entries.push_back(entry);
-  std::vector<Stamp> stamps = Stamps();
-  if (!IsReceipt(entry)) stamps.push_back({nowSeconds, entry});
-  Store(entries, stamps);
+  Current();
+  const auto present = [&](const Named& kept) { return kept.text == entry; };
+  if (std::any_of(entries_.begin(), entries_.end(), present)) return false;
+  entries_.emplace_back(entry);
+  appendPart(entriesText_, entry);
+  if (!IsReceipt(entry)) {
+    stamps_.push_back({nowSeconds, Named(entry), appendStamp(stampsText_, nowSeconds, entry)});
+  }
+  Store();
   return true;
 }
 
 std::size_t PendingPurchases::Delete(const std::string& id) {
-  if (id.empty() || !prefs_.HasKey(kKey)) return 0;
-  std::vector<std::string> entries = Entries();
-  const std::size_t before = entries.size();
-  std::erase_if(entries, [&](const std::string& entry) { return Names(entry, id); });
-  const std::size_t removed = before - entries.size();
+  if (id.empty()) return 0;
+  Current();
+  const std::size_t removed = eraseJoined(
+      entries_, entriesText_, [](const Named& entry) { return entry.text.size(); },
+      [&](const Named& entry) { return entry.Names(id); });
   if (removed == 0) return 0;
-  std::vector<Stamp> stamps = Stamps();
-  std::erase_if(stamps, [&](const Stamp& stamp) { return Names(stamp.id, id); });
-  Store(entries, stamps);
+  eraseJoined(
+      stamps_, stampsText_, [](const Stamp& stamp) { return stamp.textSize; },
+      [&](const Stamp& stamp) { return stamp.id.Names(id); });
+  Store();
   return removed;
 }
 
 std::vector<std::string> PendingPurchases::DropExpired(std::int64_t nowSeconds) {
-  std::vector<std::string> entries = Entries();
-  std::vector<Stamp> stamps = Stamps();
+  Current();
   std::vector<std::string> dropped;
-  std::vector<std::string> kept;
+  std::vector<Named> kept;
   std::vector<Stamp> keptStamps;
   bool stamped = false;
-  for (const std::string& entry : entries) {
-    if (IsReceipt(entry)) {
-      kept.push_back(entry);
+  for (Named& entry : entries_) {
+    if (entry.receiptAt != std::string::npos) {
+      kept.push_back(std::move(entry));
       continue;
     }
-    auto stamp = std::find_if(stamps.begin(), stamps.end(), [&](const Stamp& s) { return s.id == entry; });
-    if (stamp == stamps.end()) {
+    auto stamp = std::find_if(stamps_.begin(), stamps_.end(), [&](const Stamp& s) { return s.id.text == entry.text; });
+    if (stamp == stamps_.end()) {
       keptStamps.push_back({nowSeconds, entry});
-      kept.push_back(entry);
+      kept.push_back(std::move(entry));
       stamped = true;
     } else if (nowSeconds - stamp->seconds > kOrderLifeSeconds) {
-      dropped.push_back(entry);
+      dropped.push_back(std::move(entry.text));
     } else {
       keptStamps.push_back(*stamp);
-      kept.push_back(entry);
+      kept.push_back(std::move(entry));
     }
   }
-  if (!dropped.empty() || stamped || keptStamps.size() != stamps.size()) Store(kept, keptStamps);
+  const bool changed = !dropped.empty() || stamped || keptStamps.size() != stamps_.size();
+  entries_ = std::move(kept);
+  stamps_ = std::move(keptStamps);
+  if (changed) {
+    Rejoin();
+    Store();
+  }
   return dropped;
 }
 
-std::vector<PendingPurchases::Stamp> PendingPurchases::Stamps() const {
-  std::vector<Stamp> stamps;
-  for (const std::string& part : splitEntries(prefs_.GetString(kTimeKey))) {
+void PendingPurchases::Current() const {
+  const std::uint64_t revision = prefs_.Revision();
+  if (revision != 0 && revision == revision_) return;
+  entries_.clear();
+  for (std::string& entry : splitEntries(prefs_.GetString(kKey))) entries_.emplace_back(std::move(entry));
+  stamps_.clear();
+  for (std::string& part : splitEntries(prefs_.GetString(kTimeKey))) {
     const std::size_t comma = part.find(',');
-    Stamp stamp;
     if (comma == std::string::npos) continue;
-    auto [end, ec] = std::from_chars(part.data(), part.data() + comma, stamp.seconds);
+    std::int64_t seconds = 0;
+    auto [end, ec] = std::from_chars(part.data(), part.data() + comma, seconds);
     if (ec != std::errc() || end != part.data() + comma) continue;
-    stamp.id = part.substr(comma + 1);
-    stamps.push_back(std::move(stamp));
+    stamps_.push_back({seconds, Named(part.substr(comma + 1))});
   }
-  return stamps;
+  Rejoin();
+  revision_ = revision;
 }
 
-void PendingPurchases::Store(const std::vector<std::string>& entries, const std::vector<Stamp>& stamps) {
-  prefs_.SetString(kKey, joinEntries(entries));
-  std::vector<std::string> stampTexts;
-  stampTexts.reserve(stamps.size());
-  for (const Stamp& stamp : stamps) stampTexts.push_back(std::to_string(stamp.seconds) + "," + stamp.id);
-  prefs_.SetString(kTimeKey, joinEntries(stampTexts));
+void PendingPurchases::Rejoin() const {
+  entriesText_.clear();
+  for (const Named& entry : entries_) appendPart(entriesText_, entry.text);
+  stampsText_.clear();
+  for (Stamp& stamp : stamps_) stamp.textSize = appendStamp(stampsText_, stamp.seconds, stamp.id.text);
+}
+
+void PendingPurchases::Store() {
+  prefs_.SetString(kKey, entriesText_);
+  prefs_.SetString(kTimeKey, stampsText_);
+  revision_ = prefs_.Revision();
   prefs_.Save();
 }

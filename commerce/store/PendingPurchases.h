@@ -6,7 +6,10 @@
 // entries also get their creation time in "PURCHASE_ORDER_TIME" (entries
 // "<unix seconds>,<id>" joined by "&") so that one never granted expires.
 // Every change is saved before it returns, so a host or service call made
-// after it cannot outrun it. Main thread only.
+// after it cannot outrun it. The object keeps both lists parsed and joined
+// and reads the settings again only when they changed since it last read or
+// wrote them (`Prefs::Revision`; a store that cannot tell is read each time).
+// Main thread only.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,12 +47,31 @@ class PendingPurchases {
   static bool IsReceipt(std::string_view entry) { return entry.find(',') != std::string_view::npos; }
 
  private:
+  // A text with where its receipt starts (past the first ","; npos for none), so
+  // that a deletion compares without searching each entry again.
+  struct Named {
+    explicit Named(std::string text);
+    bool Names(std::string_view id) const;
+    std::string text;
+    std::size_t receiptAt;
+  };
   struct Stamp {
     std::int64_t seconds = 0;
-    std::string id;
+    Named id;
+    std::size_t textSize = 0;  // "<seconds>,<id>" as joined in `stampsText_`
   };
-  std::vector<Stamp> Stamps() const;
-  void Store(const std::vector<std::string>& entries, const std::vector<Stamp>& stamps);
+  // Reads both lists when the settings changed since they were last read or written.
+  void Current() const;
+  // Writes both joined texts and saves.
+  void Store();
+  // Joins both lists anew (after a read, or a change of many entries).
+  void Rejoin() const;
 
   plat::Prefs& prefs_;
+  // The settings' revision the lists below hold; 0 before the first read.
+  mutable std::uint64_t revision_ = 0;
+  mutable std::vector<Named> entries_;
+  mutable std::vector<Stamp> stamps_;
+  mutable std::string entriesText_;
+  mutable std::string stampsText_;
 };

@@ -31,6 +31,8 @@ class MemoryPrefs : public Prefs {
   void DeleteAll() override;
   // Nothing to write; counts the calls so tests can see when a save was asked for.
   bool Save() override;
+  // Starts at 1 and moves with every change of a value.
+  std::uint64_t Revision() const override { return revision_; }
 
   const Values& values() const { return values_; }
   int saveCount() const { return saves_; }
@@ -40,7 +42,10 @@ class MemoryPrefs : public Prefs {
   bool dirty() const { return dirty_; }
   void clearDirty() { dirty_ = false; }
   void markDirty() { dirty_ = true; }
-  void resetValues(Values values) { values_ = std::move(values); }
+  void resetValues(Values values) {
+    values_ = std::move(values);
+    ++revision_;
+  }
 
  private:
   void assign(std::string_view key, Value value);
@@ -48,6 +53,7 @@ class MemoryPrefs : public Prefs {
   Values values_;
   bool dirty_ = false;
   int saves_ = 0;
+  std::uint64_t revision_ = 1;
 };
 
 }  // namespace plat

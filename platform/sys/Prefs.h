@@ -28,6 +28,11 @@ class Prefs {
   // Makes the current values durable. Returns false (and logs a warning) when
   // they could not be written; the values in memory are kept either way.
   virtual bool Save() = 0;
+
+  // A count that moves whenever a value changes, so that a reader keeping a
+  // parsed copy of a value can tell whether it is still current without
+  // reading it again. 0 when this store cannot tell: the reader reads again.
+  virtual std::uint64_t Revision() const { return 0; }
 };
 
 }  // namespace plat

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/sys/FilePrefs.h"
 #include "platform/sys/MemoryPrefs.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -88,6 +92,92 @@ TEST(PendingPurchases, AMangledTimeTextIsIgnored) {
   PendingPurchases pending(prefs);
   EXPECT_TRUE(pending.DropExpired(100).empty());
   EXPECT_EQ(prefs.GetString("PURCHASE_ORDER_TIME"), "100,o-1");
+}
+
+// Settings that cannot tell whether they changed: every use reads them again.
+class UntrackedPrefs : public plat::MemoryPrefs {
+ public:
+  std::uint64_t Revision() const override { return 0; }
+};
+
+// One object makes every kind of change; after each, another object made on the
+// same settings, and one kept since the start, read what it wrote, and the
+// stored texts are the joined lists.
+void expectEveryChangeReadBack(plat::MemoryPrefs& prefs, const char* kind) {
+  prefs.SetString("PURCHASE_ORDER", "&old&&pidA,r1&");
+  prefs.SetString("PURCHASE_ORDER_TIME", "007,old&x,y");
+  PendingPurchases writer(prefs);
+  const PendingPurchases keeper(prefs);
+  EXPECT_EQ(keeper.Entries(), (std::vector<std::string>{"old", "pidA,r1"})) << kind;
+  struct Step {
+    std::function<void()> run;
+    const char* entries;
+    const char* stamps;
+  };
+  const Step steps[] = {
+      {[&] { writer.Add("o-1", 90'000); }, "old&pidA,r1&o-1", "7,old&90000,o-1"},
+      {[&] { writer.Add("pidB,r2", 90'000); }, "old&pidA,r1&o-1&pidB,r2", "7,old&90000,o-1"},
+      {[&] { writer.Delete("o-1"); }, "old&pidA,r1&pidB,r2", "7,old"},
+      {[&] { writer.Add("o-2", 90'001); }, "old&pidA,r1&pidB,r2&o-2", "7,old&90001,o-2"},
+      {[&] { writer.Delete("r2"); }, "old&pidA,r1&o-2", "7,old&90001,o-2"},
+      {[&] { writer.DropExpired(90'001); }, "pidA,r1&o-2", "90001,o-2"},
+      {[&] { prefs.SetString("PURCHASE_ORDER", "pidA,r1&o-2&o-3"); }, "pidA,r1&o-2&o-3", "90001,o-2"},
+      {[&] { writer.Delete("o-3"); }, "pidA,r1&o-2", "90001,o-2"},
+      {[&] { writer.Delete("o-2"); }, "pidA,r1", ""},
+      {[&] { writer.Add("o-4", 5); }, "pidA,r1&o-4", "5,o-4"},
+      {[&] { writer.Delete("r1"); }, "o-4", "5,o-4"},
+      {[&] { writer.Delete("o-4"); }, "", ""},
+      {[&] { writer.Add("o-5", 6); }, "o-5", "6,o-5"},
+  };
+  int step = 0;
+  for (const Step& s : steps) {
+    s.run();
+    EXPECT_EQ(prefs.GetString("PURCHASE_ORDER"), s.entries) << kind << " step " << step;
+    EXPECT_EQ(prefs.GetString("PURCHASE_ORDER_TIME"), s.stamps) << kind << " step " << step;
+    const std::vector<std::string> expected = PendingPurchases(prefs).Entries();
+    EXPECT_EQ(keeper.Entries(), expected) << kind << " step " << step;
+    EXPECT_EQ(writer.Entries(), expected) << kind << " step " << step;
+    ++step;
+  }
+}
+
+TEST(PendingPurchases, AnotherReaderOfTheSettingsSeesEachChange) {
+  plat::MemoryPrefs tracked;
+  expectEveryChangeReadBack(tracked, "tracked");
+  UntrackedPrefs untracked;
+  expectEveryChangeReadBack(untracked, "untracked");
+}
+
+TEST(PendingPurchases, SettingsReadFromTheirFileHoldWhatEachChangeSaved) {
+  testing_support::TempDir dir;
+  {
+    plat::FilePrefs prefs(dir.path());
+    PendingPurchases pending(prefs);
+    pending.Add("o-1", 10);
+    pending.Add("pidA,r1", 11);
+    pending.Add("o-2", 12);
+    pending.Delete("o-1");
+    plat::FilePrefs reread(dir.path());
+    EXPECT_EQ(reread.GetString("PURCHASE_ORDER"), "pidA,r1&o-2") << "each change saved at once";
+    EXPECT_EQ(reread.GetString("PURCHASE_ORDER_TIME"), "12,o-2");
+  }
+  plat::FilePrefs prefs(dir.path());
+  EXPECT_EQ(PendingPurchases(prefs).Entries(), (std::vector<std::string>{"pidA,r1", "o-2"}));
+}
+
+TEST(PendingPurchases, AKeptObjectReadsAChangeMadeByAnother) {
+  plat::MemoryPrefs prefs;
+  PendingPurchases first(prefs);
+  PendingPurchases second(prefs);
+  first.Add("o-1", 1);
+  EXPECT_FALSE(second.Add("o-1", 2)) << "present: the other object added it";
+  second.Add("o-2", 2);
+  EXPECT_EQ(first.Delete("o-2"), 1u);
+  EXPECT_EQ(prefs.GetString("PURCHASE_ORDER"), "o-1");
+  EXPECT_EQ(prefs.GetString("PURCHASE_ORDER_TIME"), "1,o-1");
+  prefs.DeleteAll();
+  EXPECT_TRUE(first.Entries().empty());
+  EXPECT_EQ(second.Delete("o-1"), 0u);
 }
 
 }  // namespace
