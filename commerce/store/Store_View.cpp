@@ -499,34 +499,41 @@ void Store_View::Clear() {
   if (model) model->ItemList.clear();
 }
 
-void Store_View::SetGoodsPrice(const std::string& str) {
-  if (str.size() > kMaxPriceListBytes) {
-    plat::log::warning("SetGoodsPrice: a price list of " + std::to_string(str.size()) + " bytes is refused");
-    return;
+std::optional<GoodsPrice> ReadGoodsPrice(std::string_view text) {
+  if (text.size() > kMaxPriceListBytes) {
+    plat::log::warning("SetGoodsPrice: a price list of " + std::to_string(text.size()) + " bytes is refused");
+    return std::nullopt;
   }
-  StoreViewManager* manager = store();
+  GoodsPrice list;
   try {
-    const nlohmann::json list = nlohmann::json::parse(str);
-    const auto goods = list.find("goods");
-    if (goods == list.end() || !goods->is_array()) {
+    const nlohmann::json json = nlohmann::json::parse(text);
+    const auto goods = json.is_object() ? json.find("goods") : json.end();
+    if (goods == json.end() || !goods->is_array()) {
       plat::log::warning("SetGoodsPrice: no \"goods\" array");
-      return;
+      return std::nullopt;
     }
     for (const auto& entry : *goods) {
-      if (!entry.is_object()) continue;
-      const auto id = entry.find("productId");
-      const auto price = entry.find("price");
+      const auto id = entry.is_object() ? entry.find("productId") : entry.end();
+      const auto price = entry.is_object() ? entry.find("price") : entry.end();
       if (id == entry.end() || price == entry.end() || !id->is_string() || !price->is_string()) {
         plat::log::warning("SetGoodsPrice: an entry without text productId and price is skipped");
         continue;
       }
-      if (const auto row = manager ? manager->GetBuyItem(id->get<std::string>()) : nullptr) {
-        row->cPrice = price->get<std::string>();
-      }
+      list.goods.push_back({id->get<std::string>(), price->get<std::string>()});
     }
   } catch (const nlohmann::json::exception& e) {
     plat::log::warning(std::string("SetGoodsPrice: not a price list: ") + e.what());
-    return;
+    return std::nullopt;
+  }
+  return list;
+}
+
+void Store_View::SetGoodsPrice(const std::string& str) {
+  const auto list = ReadGoodsPrice(str);
+  if (!list) return;
+  StoreViewManager* manager = store();
+  for (const GoodsPriceItem& entry : list->goods) {
+    if (const auto row = manager ? manager->GetBuyItem(entry.productId) : nullptr) row->cPrice = entry.price;
   }
   if (model && model->UIState()) model->RefreshStore(false);
 }

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commerce/store/StoreItemData.h"
@@ -152,6 +154,11 @@ class Store_View : public Corvane::UI::UIInterface {
 
   plat::HostSubscription goodsPrice_;
 };
+
+// The host's price list {"goods":[{"productId":"..","price":".."}]}: entries without
+// both texts skipped; none (logged) for a text that is not such an object or longer
+// than 64 KiB.
+std::optional<GoodsPrice> ReadGoodsPrice(std::string_view text);
 
 // Registers the store screen's template class and points the store manager's
 // page switch and cached-purchase re-send at the open screen. Idempotent.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commerce/store/GiftItem.h"
 #include "commerce/store/StoreItemData.h"
 #include "commerce/store/Store_View.h"
 #include "core/EGameEvent.h"
@@ -376,6 +377,56 @@ TEST(StoreScreenTest, GoogleProductIdOfAPurchaseText) {
                         {"", ""},
                         {"productId", ""}};
   for (const Case& c : cases) EXPECT_EQ(Store_Model::getGoogleProductID(c.text), c.id) << c.text;
+}
+
+// ---- gift packages
+
+TEST(GiftItemTest, ContentsTextGivesPropCopiesInOrder) {
+  StoreScreenRig rig;
+  struct Case {
+    const char* gearId;
+    std::vector<std::pair<std::int16_t, std::int32_t>> gears;
+  };
+  const Case cases[] = {
+      {"3001:5,3002:3", {{3001, 5}, {3002, 3}}},
+      {"3001,3002:3", {{3002, 3}}},
+      {"3001:5:1", {}},
+      {"3001:x,:3,3002:", {}},
+      {"9999:5,3001:70000", {{3001, 70000}}},
+      {"", {}},
+      {",,", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<std::int16_t, std::int32_t>> got;
+    for (const auto& prop : GiftGears(1, c.gearId, true)) got.emplace_back(prop->sid, prop->number());
+    EXPECT_EQ(got, c.gears) << c.gearId;
+  }
+  const auto table = SampleFactoryComponent::CurrentTables()->propsSample.get(3001);
+  EXPECT_EQ(table->number(), 0) << "the table's row is never changed";
+}
+
+TEST(GiftItemTest, ColoursAndIconsByRowAndKind) {
+  StoreScreenRig rig;
+  Props material;
+  material.sid = 6;
+  material.type = GiftItem::Type_Material;
+  material.quality = 3;
+  material.path = "IC_flat";
+  material.path3D = "IC_3d";
+  material.name = "six";
+  material.number(100);
+  GiftItem cell(material);
+  EXPECT_EQ(cell.ValueProperty.get(), "[AF6FE0]100[-]");
+  EXPECT_EQ(cell.NameProperty.get(), "[AF6FE0]six[-]");
+  EXPECT_EQ(cell.GiftIconProperty.get(), "IC_flat");
+  EXPECT_EQ(cell.QualityProperty.get(), "a348cf");
+  Props buff = material;
+  buff.sid = 12;
+  buff.type = GiftItem::Type_Buff;
+  cell.Refresh(buff);
+  EXPECT_EQ(cell.ValueProperty.get(), "[DCDCDC]100[-]");
+  EXPECT_EQ(cell.GiftIconProperty.get(), "IC_3d");
+  EXPECT_EQ(cell.QualityProperty.get(), "a348cf") << "a non-material keeps the quality it had";
 }
 
 }  // namespace
