@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/workers/SCVManager.h"
+#include "commerce/chest/ChestStageBehavior.h"
+#include "commerce/store/BuySuccessPanel.h"
 #include "commerce/store/StoreViewManager.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
@@ -361,9 +363,9 @@ void Store_Model::BuyGift_Success(std::int16_t sid) {
   }
   if (open) {
     ShowBuySuccessProperty.set(true);
-    // Least form until the buy-success panel lands: its object is shown.
     if (Store_View* view = m_view.get()) {
-      if (plat::GameObject* panel = view->successPanel.get()) panel->SetActive(true);
+      plat::GameObject* object = view->successPanel.get();
+      if (BuySuccessPanel* panel = object ? object->GetComponent<BuySuccessPanel>() : nullptr) panel->ShowMySelf({sid});
     }
   }
   SetPay(false);
@@ -597,6 +599,16 @@ plat::Routine Store_View::DelayOneFrame(std::function<void()> action) {
 
 void InstallStoreScreen() {
   if (!plat::ui::TemplateRegistry::Has("Store_View")) plat::ui::TemplateRegistry::Register<Store_View>("Store_View");
+  if (!plat::ui::TemplateRegistry::Has("BuySuccessPanel")) {
+    plat::ui::TemplateRegistry::Register<BuySuccessPanel>("BuySuccessPanel");
+  }
+  if (!plat::ui::TemplateRegistry::Has("ChestStageBehavior")) {
+    plat::ui::TemplateRegistry::Register<ChestStageBehavior>("ChestStageBehavior");
+  }
+  if (!plat::ui::TemplateRegistry::Has("ChestBehavior")) {
+    plat::ui::TemplateRegistry::Register<ChestBehavior>(
+        "ChestBehavior", [](ChestBehavior& chest, plat::ui::FieldReader& f) { f.read("index", chest.index); });
+  }
   auto openModel = []() -> Store_Model* {
     auto* ui = Corvane::UI::UIManager::Instance();
     Store_View* view = ui ? ui->GetView<Store_View>(UiTag::Store) : nullptr;
