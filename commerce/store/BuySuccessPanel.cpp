@@ -1,7 +1,5 @@
 #include "commerce/store/BuySuccessPanel.h"
 
-#include <charconv>
-#include <system_error>
 #include <utility>
 
 #include "commerce/chest/ChestStageBehavior.h"
@@ -9,6 +7,7 @@
 #include "core/scene/SceneReference.h"
 #include "platform/bind/ListRefresh.h"
 #include "platform/log/Log.h"
+#include "platform/text/Parse.h"
 #include "platform/ui/Localization.h"
 #include "ui/services/effects/UIEffectManager.h"
 
@@ -21,11 +20,7 @@ void setMainSceneVisible(bool visible) {
 std::optional<std::int16_t> sidArg(const Corvane::UI::UIArgs& args) {
   if (args.empty()) return std::nullopt;
   const auto text = Corvane::UI::ArgText(args[0]);
-  std::int16_t sid = 0;
-  if (text) {
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), sid);
-    if (error == std::errc() && end == text->data() + text->size()) return sid;
-  }
+  if (const auto sid = text ? plat::text::TryParse<std::int16_t>(*text) : std::nullopt) return sid;
   plat::log::warning("BuySuccessPanel: argument 0 is not a goods row id");
   return std::nullopt;
 }

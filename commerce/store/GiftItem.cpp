@@ -1,22 +1,15 @@
 #include "commerce/store/GiftItem.h"
 
-#include <charconv>
-#include <system_error>
 
 #include "core/ResourceDefine.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tools/NumberTexts.h"
 #include "platform/log/Log.h"
+#include "platform/text/Parse.h"
 #include "platform/ui/Localization.h"
 
 namespace {
-
-template <class Int>
-bool readWhole(std::string_view text, Int& out) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return error == std::errc() && end == text.data() + text.size();
-}
 
 std::string colored(const char* tag, const std::string& text) { return std::string("[") + tag + "]" + text + "[-]"; }
 
@@ -55,19 +48,19 @@ std::vector<std::shared_ptr<Props>> GiftGears(std::int16_t goodsSid, std::string
     start = comma == std::string_view::npos ? gearId.size() + 1 : comma + 1;
     const std::size_t colon = entry.find(':');
     if (colon == std::string_view::npos || entry.find(':', colon + 1) != std::string_view::npos) continue;
-    std::int16_t sid = 0;
-    std::int32_t count = 0;
-    if (!readWhole(entry.substr(0, colon), sid) || !readWhole(entry.substr(colon + 1), count)) {
+    const auto sid = plat::text::TryParse<std::int16_t>(entry.substr(0, colon));
+    const auto count = plat::text::TryParse<std::int32_t>(entry.substr(colon + 1));
+    if (!sid || !count) {
       plat::log::warning("goods " + std::to_string(goodsSid) + ": a contents entry that is not two numbers is skipped");
       continue;
     }
-    const auto row = tables ? tables->propsSample.get(sid) : nullptr;
+    const auto row = tables ? tables->propsSample.get(*sid) : nullptr;
     if (!row || (dropBlueprints && row->type == 3)) {
-      plat::log::info("gear sid为空:" + std::to_string(sid));
+      plat::log::info("gear sid为空:" + std::to_string(*sid));
       continue;
     }
     auto copy = std::static_pointer_cast<Props>(row->Clone());
-    copy->number(count);
+    copy->number(*count);
     gears.push_back(std::move(copy));
   }
   return gears;

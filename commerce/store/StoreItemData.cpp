@@ -1,7 +1,5 @@
 #include "commerce/store/StoreItemData.h"
 
-#include <charconv>
-#include <system_error>
 #include <utility>
 
 #include "base/blueprints/BlueMapManager.h"
@@ -13,6 +11,7 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/bind/ListRefresh.h"
 #include "platform/core/GameObject.h"
+#include "platform/text/Parse.h"
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
 #include "player/PlayerTimers.h"
@@ -25,15 +24,6 @@ constexpr const char* kLimitedNameColor = "f27b1b";
 constexpr const char* kLimitedRatioColor = "ff8e67";
 
 std::string loc(std::string_view key) { return plat::ui::Localization::Get(key); }
-
-// A whole decimal number of the text, or none.
-template <class Int>
-std::optional<Int> wholeNumber(std::string_view text) {
-  Int value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 const SafeTimeCD* safeTimeOf(const Goods& goods) {
   if (!Player::player) return nullptr;
@@ -237,7 +227,7 @@ void StoreItemData::RefreshMonthCard() {
   IsSkinProperty.set(false);
   LimiteTime(g.remainTime);
   const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
-  const auto cardSid = wholeNumber<std::int16_t>(g.directSid);
+  const auto cardSid = plat::text::TryParse<std::int16_t>(g.directSid);
   const auto card = tables && cardSid ? tables->monthcardSample.get(*cardSid) : nullptr;
   if (!cardSid && !g.directSid.empty()) {
     plat::log::warning("store cell: goods " + std::to_string(g.sid) + " has a month card id that is not a number");
@@ -293,7 +283,7 @@ void StoreItemData::InitBlueMap() {
   HaveSkillProperty.set(IsHaveSkill(data.skillName));
   SkillNameProperty.set(HaveSkillProperty.get() ? data.skillName : "??" + loc("randomSkill"));
   BMNameProperty.set(data.name.empty() ? std::string("??") : data.name);
-  const auto level = wholeNumber<std::int32_t>(data.level);
+  const auto level = plat::text::TryParse<std::int32_t>(data.level);
   BGSpriteProperty.set(!level || *level < 1 || *level > 7 ? std::string("SK_scienceBG_01")
                                                           : "SK_scienceBG_0" + std::to_string(*level));
   if (!ResearchLevelProperty.get().empty()) BGSpriteProperty.set("SK_scienceBG_08");
@@ -337,7 +327,7 @@ void StoreItemData::Multiple(const std::string& text) { MultipleProperty.set(tex
 std::int32_t StoreItemData::m_Index() const {
   const plat::GameObject* widget = itemObject.get();
   if (widget) {
-    if (const auto named = wholeNumber<std::int32_t>(widget->name())) return *named;
+    if (const auto named = plat::text::TryParse<std::int32_t>(widget->name())) return *named;
   }
   return placeInList ? placeInList(*this) : -1;
 }

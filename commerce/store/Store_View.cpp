@@ -1,8 +1,6 @@
 #include "commerce/store/Store_View.h"
 
 #include <algorithm>
-#include <charconv>
-#include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +24,7 @@
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
 #include "platform/sys/Prefs.h"
+#include "platform/text/Parse.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
@@ -355,9 +354,8 @@ void Store_Model::BuyGift_Success(std::int16_t sid) {
     const std::string& gearId = row->gearId;
     if (gearId.find(',') == std::string::npos) {
       const std::string first = gearId.substr(0, gearId.find(':'));
-      std::int16_t propSid = 0;
-      const auto [end, error] = std::from_chars(first.data(), first.data() + first.size(), propSid);
-      const auto prop = error == std::errc() && end == first.data() + first.size() ? tables->propsSample.get(propSid) : nullptr;
+      const auto propSid = plat::text::TryParse<std::int16_t>(first);
+      const auto prop = propSid ? tables->propsSample.get(*propSid) : nullptr;
       if (prop && prop->type == 3) open = false;
     }
   }
