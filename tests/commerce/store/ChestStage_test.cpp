@@ -31,6 +31,7 @@ class ChestRig : public store_tests::StoreScreenRig {
     root.transform().setLocalPosition({0.0f, 1000.0f, 0.0f});
     for (const char* part : {"EndPoint", "Anchor", "Pool"}) h.engine().CreateObject(part, &root);
     stage = &root.AddComponent<ChestStageBehavior>();
+    h.setFrameSeconds(0.02f);  // one physics step a frame
   }
   ~ChestRig() {
     if (ChestStageBehavior* s = ChestStageBehavior::Instance()) s->Release();

@@ -10,6 +10,7 @@
 #include "base/workers/SCVManager.h"
 #include "commerce/store/StoreItemData.h"
 #include "commerce/store/Store_View.h"
+#include "core/boot/Platform.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/commerce/store/StoreRig.h"
 #include "tests/support/ProbeView.h"
@@ -46,6 +47,7 @@ class StoreScreenRig : public StoreRig {
     StoreItemData::paymentProductsLoaded = false;
     Store_View::hooks = {};
     SCVManager::m_isAlreadyBuyScv = false;
+    GameFramwork::Platform::Use(GameFramwork::Platform::Run::Android);
   }
 
   // The goods of a tab in the manager's cache, in this order.

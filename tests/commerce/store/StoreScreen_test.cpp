@@ -258,9 +258,9 @@ TEST(StoreScreenTest, RefillsCellsInPlace) {
   Messenger::Broadcast(EGameEvent::E_RMBShop_Refresh);
   EXPECT_EQ(rig.cells(), (std::vector<std::int16_t>{3120, 3122})) << "the invisible cell takes no place";
   EXPECT_EQ(rig.model().ItemList.at(0), kept[0]);
-  EXPECT_EQ(rig.model().ItemList.at(1), kept[1]) << "the second cell now shows the third row";
+  EXPECT_EQ(rig.model().ItemList.at(1), kept[2]) << "the cell after the dropped one moves up";
   rig.frame();
-  EXPECT_EQ(kept[1]->m_Index(), 1);
+  EXPECT_EQ(kept[2]->m_Index(), 1) << "and is renamed after its new place";
 
   rig.cache(StoreType::COIN, {b});
   Messenger::Broadcast(EGameEvent::E_RMBShop_Refresh);
@@ -289,6 +289,7 @@ TEST(StoreScreenTest, WorkerRuleRemovesOrRepricesRealMoneyWorkers) {
 TEST(StoreScreenTest, EventsOfTheShownScreen) {
   StoreScreenRig rig;
   auto card = goodsRow(3140, StoreType::COIN, Goods::SUB_MONTH_CARD);
+  card->directSid = "1";
   rig.cache(StoreType::COIN, {card});
   rig.cache(StoreType::OTHER, {goodsRow(3141, StoreType::OTHER, Goods::SUB_SAFE)});
   rig.open();
@@ -305,7 +306,7 @@ TEST(StoreScreenTest, EventsOfTheShownScreen) {
   EXPECT_EQ(rig.model().listeners(), 0u);
 }
 
-TEST(StoreScreenTest, GiftOfOneMaterialUnlocksWithoutTheSuccessPanel) {
+TEST(StoreScreenTest, GiftOfOneEntryOpensTheSuccessPanelUnlessABlueprint) {
   StoreScreenRig rig;
   rig.open();
   rig.model().SetPay(true);
@@ -333,7 +334,8 @@ TEST(StoreScreenTest, HostPriceListSetsTheLocalPrice) {
   StoreScreenRig rig;
   auto card = goodsRow(3150, StoreType::COIN, Goods::SUB_RECHARGE_COIN);
   card->free = 600;
-  card->productIdStr = "0_0,com.game.p1";
+  card->platformKey = "t_1";
+  card->productIdStr = "t_1,com.game.p1";
   rig.cache(StoreType::COIN, {card});
   rig.open();
   const std::string before = rig.model().ItemList.at(0)->CostProperty.get();
@@ -342,9 +344,9 @@ TEST(StoreScreenTest, HostPriceListSetsTheLocalPrice) {
     EXPECT_EQ(card->cPrice, "") << bad;
   }
   const std::string id = card->productId();
+  ASSERT_EQ(id, "com.game.p1");
   rig.host->callbacks().dispatch("SetGoodsPrice", "{\"goods\":[{\"productId\":\"nobody\",\"price\":\"1\"},{\"productId\":\"" +
                                                     id + "\",\"price\":\"US$5.99\"}]}");
-  if (id.empty()) GTEST_SKIP() << "the fixture's channel gives no product id";
   EXPECT_EQ(card->cPrice, "US$5.99");
   EXPECT_EQ(rig.model().ItemList.at(0)->CostProperty.get(), "US$5.99");
   EXPECT_NE(before, "US$5.99");
