@@ -63,6 +63,7 @@
 #include "social/rankings/RankChallenge_View.h"
 #include "commerce/store/InstallMatchStore.h"
 #include "commerce/store/POP_Pay_View.h"
+#include "commerce/store/Store_View.h"
 #include "social/matching/POP_MatchSeasonInfo.h"
 #include "social/matching/MapWarStates.h"
 #include "social/matching/Matching3v3Result_View.h"
@@ -290,6 +291,10 @@ void installMap() {
   InstallMatch3v3Screens();
   RankChallenge_View::Register();
   InstallMatchStore();
+  InstallStoreScreen();
+  Store_View::hooks.showStatusBar = [] {
+    if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->show({});
+  };
   POP_MatchSeasonInfo::closePopView = [] {
     if (MainViewManager* m = MainViewManager::Find()) m->ClosePopView();
   };

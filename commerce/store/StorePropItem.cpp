@@ -1,12 +1,60 @@
 #include "commerce/store/StorePropItem.h"
 
+#include <exception>
+
+#include "platform/core/GameObject.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Localization.h"
+#include "scene/scripts/BMTip.h"
+
 StorePropItem::StorePropItem(const Proto::Icon& icon) {
-  registerProperty("Icon", IconProperty);
+  registerAll();
+  show(icon.path(), icon.name(), icon.count(), icon.tip());
+}
+
+StorePropItem::StorePropItem(const GoodsIcon* icon) {
+  registerAll();
+  refresh(icon);
+}
+
+void StorePropItem::registerAll() {
+  registerProperty("GearItemIcon", GearItemIconProperty);
+  registerProperty("GearVisible", GearVisibleProperty);
+  registerProperty("Num", NumProperty);
   registerProperty("Name", NameProperty);
-  registerProperty("Count", CountProperty);
-  registerProperty("Tip", TipProperty);
-  IconProperty.set(icon.path());
-  NameProperty.set(icon.name());
-  CountProperty.set(icon.counttip());
-  TipProperty.set(icon.tip());
+}
+
+void StorePropItem::refresh(const GoodsIcon* icon) {
+  if (icon) {
+    show(icon->path, icon->name, icon->count, icon->tip);
+    return;
+  }
+  GearVisibleProperty.set(false);
+  setTooltip();
+}
+
+void StorePropItem::show(const std::string& path, const std::string& name, std::int32_t count, const std::string& tip) {
+  GearVisibleProperty.set(true);
+  GearItemIconProperty.set(path);
+  NumProperty.set("X" + std::to_string(count));
+  NameProperty.set(plat::ui::Localization::Get(name));
+  Tip = tip;
+  setTooltip();
+}
+
+void StorePropItem::setTooltip() {
+  plat::GameObject* widget = itemObject.get();
+  if (!widget) return;
+  plat::GameObject* icon = widget->FindChild("Icon");
+  if (!icon) return;
+  if (BMTip* holder = icon->GetComponent<BMTip>()) holder->tip = Tip;
+}
+
+void StorePropItem::ItemObjectInit(plat::GameObject& object) {
+  plat::ui::ItemContext::ItemObjectInit(object);
+  try {
+    setTooltip();
+  } catch (const std::exception& e) {
+    plat::log::warning(std::string("store prop cell: tooltip not set: ") + e.what());
+  }
 }

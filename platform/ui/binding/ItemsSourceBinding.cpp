@@ -32,6 +32,7 @@ ItemsSourceBinding::ItemsSourceBinding(const ItemsSourceBinding& other)
       itemTemplate(other.itemTemplate),
       container(other.container),
       selectOnClick(other.selectOnClick),
+      nameByPosition(other.nameByPosition),
       template_(other.template_) {}
 
 void ItemsSourceBinding::SetItemTemplate(std::shared_ptr<const Template> pattern) { template_ = std::move(pattern); }
@@ -79,6 +80,7 @@ void ItemsSourceBinding::reset(bind::CollectionBase* list) {
   if (list) {
     for (std::size_t i = 0; i < list->size(); ++i) makeRow(list->contextAt(i), i);
   }
+  renumber();
   reposition();
 }
 
@@ -102,7 +104,15 @@ void ItemsSourceBinding::changed(const bind::CollectionChange& change) {
     case Kind::Selection:
       return;
   }
+  renumber();
   reposition();
+}
+
+void ItemsSourceBinding::renumber() {
+  if (!nameByPosition) return;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (GameObject* row = rows_[i].get()) row->setName(std::to_string(i));
+  }
 }
 
 GameObject* ItemsSourceBinding::makeRow(const std::shared_ptr<bind::Context>& item, std::size_t index) {
@@ -131,6 +141,7 @@ GameObject* ItemsSourceBinding::makeRow(const std::shared_ptr<bind::Context>& it
   if (index > rows_.size()) index = rows_.size();
   rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(index), Ref<GameObject>(made));
   if (selectOnClick) made->AddComponent<ItemRow>().list = Ref<ItemsSourceBinding>(this);
+  if (nameByPosition) made->setName(std::to_string(index));
   if (auto* itemContext = dynamic_cast<ItemContext*>(item.get())) itemContext->ItemObjectInit(*made);
   return made;
 }

@@ -26,6 +26,8 @@ class ItemsSourceBinding : public BindingComponent {
   Ref<GameObject> itemTemplate;
   Ref<GameObject> container;
   bool selectOnClick = true;
+  // Rows named by their position ("0", "1", ...), renamed after every change.
+  bool nameByPosition = false;
 
   ItemsSourceBinding() = default;
   ItemsSourceBinding(const ItemsSourceBinding& other);
@@ -54,6 +56,7 @@ class ItemsSourceBinding : public BindingComponent {
   void destroyRow(std::size_t index);
   void clearRows();
   void reposition();
+  void renumber();
   GameObject& containerObject();
 
   std::shared_ptr<const Template> template_;

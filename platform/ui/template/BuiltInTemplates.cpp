@@ -339,6 +339,7 @@ void registerBindings() {
     f.read("itemTemplate", b.itemTemplate);
     f.read("container", b.container);
     f.read("selectOnClick", b.selectOnClick);
+    f.read("nameByPosition", b.nameByPosition);
   });
 }
 

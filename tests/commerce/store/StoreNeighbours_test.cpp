@@ -37,11 +37,16 @@ TEST(StorePropItemTest, ShowsTheIconRecord) {
   icon.set_counttip("x1.2K");
   icon.set_count(1200);
   icon.set_tip("Ore for hulls");
-  const StorePropItem item(icon);
-  EXPECT_EQ(item.IconProperty.get(), "IC_metal");
+  StorePropItem item(icon);
+  EXPECT_EQ(item.GearItemIconProperty.get(), "IC_metal");
   EXPECT_EQ(item.NameProperty.get(), "Metal");
-  EXPECT_EQ(item.CountProperty.get(), "x1.2K");
-  EXPECT_EQ(item.TipProperty.get(), "Ore for hulls");
+  EXPECT_EQ(item.NumProperty.get(), "X1200");
+  EXPECT_EQ(item.Tip, "Ore for hulls");
+  EXPECT_TRUE(item.GearVisibleProperty.get());
+  // Without a record the cell hides and keeps its texts.
+  item.refresh(nullptr);
+  EXPECT_FALSE(item.GearVisibleProperty.get());
+  EXPECT_EQ(item.NumProperty.get(), "X1200");
 }
 
 }  // namespace

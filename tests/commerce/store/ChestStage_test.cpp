@@ -1,0 +1,162 @@
+// The chest stage with chest templates written here (a rigid body and the chest
+// component, no art) on the 0.02 s physics step: the fall and landing from the
+// spawn point, the drop callback 0.7 s after landing, parked chests reused by
+// name, the stage hidden mid-sequence, a chest at rest above the end point, a
+// template that cannot be loaded; then the buy-success sub-panel on it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commerce/chest/ChestStageBehavior.h"
+#include "commerce/store/BuySuccessPanel.h"
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
+#include "platform/phys/Rigidbody.h"
+#include "tests/commerce/store/StoreScreenRig.h"
+
+namespace {
+
+using plat::ui::TemplateBuilder;
+using store_tests::goodsRow;
+
+class ChestRig : public store_tests::StoreScreenRig {
+ public:
+  ChestRig() {
+    if (!plat::ui::TemplateRegistry::Has("Rigidbody")) plat::ui::TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody");
+    for (const char* name : {"Box_1", "Box_5"}) {
+      addTemplate(name, TemplateBuilder(name).component("Rigidbody").component("ChestBehavior", {{"index", 1}}));
+    }
+    plat::GameObject& root = h.engine().CreateObject("ChestStage");
+    root.transform().setLocalPosition({0.0f, 1000.0f, 0.0f});
+    for (const char* part : {"EndPoint", "Anchor", "Pool"}) h.engine().CreateObject(part, &root);
+    stage = &root.AddComponent<ChestStageBehavior>();
+    h.setFrameSeconds(0.02f);  // one physics step a frame
+  }
+  ~ChestRig() {
+    if (ChestStageBehavior* s = ChestStageBehavior::Instance()) s->Release();
+    stop();
+  }
+
+  ChestBehavior* chest() { return stage->curModel.get(); }
+  // Fixed steps until the stage reports the landing; -1 when it never does within the cap.
+  int stepsToLanding(int cap = 400) {
+    for (int n = 1; n <= cap; ++n) {
+      h.fixedSteps(1);
+      if (stage->isDroping && !stage->isShowing) return n;
+    }
+    return -1;
+  }
+
+  ChestStageBehavior* stage = nullptr;
+};
+
+TEST(ChestStageTest, FallsLandsAndCallsBackOnce) {
+  ChestRig rig;
+  int called = 0;
+  rig.stage->SpawnChest("Box_5", [&] { ++called; });
+  ASSERT_NE(rig.chest(), nullptr);
+  EXPECT_EQ(rig.chest()->gameObject().layer(), ChestStageBehavior::chestLayer);
+  const int steps = rig.stepsToLanding();
+  // From 3.0 under gravity and the extra pull: about 0.39 s.
+  EXPECT_GE(steps, 18);
+  EXPECT_LE(steps, 24);
+  rig.advance(0.6f);
+  EXPECT_EQ(called, 0) << "not before 0.7 s";
+  rig.advance(0.2f);
+  EXPECT_EQ(called, 1);
+  rig.advance(1.0f);
+  EXPECT_EQ(called, 1) << "once";
+  EXPECT_FALSE(rig.stage->isDroping);
+}
+
+TEST(ChestStageTest, ParkedChestsAreTakenAgainByName) {
+  ChestRig rig;
+  rig.stage->SpawnChest("Box_5", {});
+  ChestBehavior* a = rig.chest();
+  rig.stage->SpawnChest("Box_1", {});
+  ChestBehavior* b = rig.chest();
+  ASSERT_NE(a, b);
+  EXPECT_FALSE(a->gameObject().activeSelf()) << "the first is parked";
+  rig.stage->SpawnChest("Box_5", {});
+  EXPECT_EQ(rig.chest(), a) << "and taken again";
+  EXPECT_EQ(a->gameObject().transform().localPosition().y, 3.0f) << "from the spawn point";
+  EXPECT_EQ(rig.stage->ChestDic.size(), 1u);
+  EXPECT_NE(rig.stage->ChestDic.find("Box_1"), nullptr);
+}
+
+TEST(ChestStageTest, HidingTheStageForgetsItsCallbacks) {
+  ChestRig rig;
+  int dropped = 0, opened = 0;
+  rig.stage->SpawnChest("Box_5", [&] { ++dropped; });
+  ASSERT_GT(rig.stepsToLanding(), 0);
+  rig.stage->HideStage();
+  rig.stage->ShowStage();
+  rig.advance(1.0f);
+  EXPECT_EQ(dropped, 0) << "a later showing fires nothing of the hidden one";
+  EXPECT_EQ(rig.stage->delayCount, 0.0f);
+
+  rig.stage->SpawnChest("Box_5", {});
+  ChestBehavior* first = rig.chest();
+  rig.stage->OpendChest([&] { ++opened; });
+  EXPECT_TRUE(rig.stage->isOpening);
+  rig.stage->SpawnChest("Box_1", {});
+  first->OnOpened();
+  EXPECT_EQ(opened, 0) << "a parked chest forgets its open callback";
+}
+
+TEST(ChestStageTest, RestingAboveTheEndPointAndMissingTemplates) {
+  ChestRig rig;
+  int dropped = 0;
+  rig.stage->SpawnChest("Box_5", [&] { ++dropped; });
+  rig.chest()->mrigidBody->setIsKinematic(true);  // held up, as on a ledge
+  const int steps = rig.stepsToLanding(20);
+  EXPECT_GE(steps, ChestStageBehavior::kRestSteps);
+  EXPECT_LE(steps, ChestStageBehavior::kRestSteps + 1);
+  rig.advance(0.8f);
+  EXPECT_EQ(dropped, 1);
+
+  int never = 0;
+  rig.stage->SpawnChest("Box_missing", [&] { ++never; });
+  EXPECT_EQ(rig.chest(), nullptr);
+  EXPECT_EQ(rig.log.count(plat::LogLevel::Log, "chest is null--Box_missing"), 1);
+  rig.advance(1.0f);
+  EXPECT_EQ(never, 0);
+  rig.stage->OpendChest([] {});
+  EXPECT_FALSE(rig.stage->isOpening) << "no chest, no opening";
+}
+
+TEST(BuySuccessPanelTest, GiftCellsAfterTheChestOpened) {
+  ChestRig rig;
+  auto gift = goodsRow(2003, StoreType::OTHER, Goods::SUB_RMB);
+  gift->name = "gift_pack";
+  gift->gearId = "3001:5,3002:3";
+  rig.cache(StoreType::OTHER, {gift});
+  rig.open();
+  Messenger::Broadcast(EGameEvent::E_BuyGift_Success, std::int16_t{2003});
+  auto* panel = rig.view().successPanel->GetComponent<BuySuccessPanel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->m_model->UIState());
+  EXPECT_EQ(panel->m_model->GiftPackageNameProperty.get(), "gift_pack");
+  EXPECT_TRUE(panel->m_model->GiftList.empty()) << "nothing before the chest opened";
+  panel->ShowMySelf({std::int16_t{2003}});
+  ASSERT_GT(rig.stepsToLanding(), 0);
+  rig.advance(0.8f);
+  ASSERT_NE(rig.chest(), nullptr);
+  EXPECT_EQ(rig.chest()->State(), ChestBehavior::STATE_OPEN) << "opened on landing";
+  rig.chest()->gameObject().SendMessage("OnOpened");
+  ASSERT_EQ(panel->m_model->GiftList.size(), 2u);
+  EXPECT_EQ(panel->m_model->GiftList.at(0)->ValueProperty.get(), "[DCDCDC]5[-]");
+  EXPECT_EQ(panel->m_model->GiftList.at(1)->ValueProperty.get(), "[DCDCDC]3[-]");
+
+  panel->HideMySelf();
+  EXPECT_TRUE(panel->m_model->GiftList.empty());
+  EXPECT_EQ(rig.chest(), nullptr) << "the stage is cleared";
+  // Closed before landing: no cells ever.
+  panel->ShowMySelf({std::int16_t{2003}});
+  panel->HideMySelf();
+  rig.advance(2.0f);
+  EXPECT_TRUE(panel->m_model->GiftList.empty());
+}
+
+}  // namespace
