@@ -5,7 +5,9 @@
 // room screen's matching button (3055/9 -> 3912, 3914), which opens the ready check
 // (both teams printed); its ready button (3055/11 -> 3915, 3916) and its five seconds
 // to the join (5500/11 -> 4001, 4530, 4531), the map's entry taking the room screen
-// into the map panel "SLG" and closing the ready check (the loadout printed in order);
+// into the real map panel "SLG", which asks its view window (5500/3) and lets go of
+// the entry's two fleets without ships (5501/6 each), and closing the ready check (the
+// loadout printed in order);
 // an upgrade (5504/5 -> 4532) and the war's end (3949), which enters the result screen
 // (printed); its back (3055/1 -> 3950) and the room screen's history button, which
 // shows the held history on the history screen (printed). Then an invitation pushed
@@ -38,7 +40,7 @@ class Match3v3Demo {
            printFriends() && step("an invitation", 1, 2, [this] { inviteFriend(); }) && printRoom() &&
            step("the matching", 1, 2, [this] { rig_.room()->Invoke("BegainMatch"); }) && printRoom() &&
            printReadyCheck() && step("ready", 1, 2, [this] { rig_.readyCheck()->Invoke("Ready"); }) &&
-           printReadyCheck() && step("the join 5 s later", 1, 3, [this] { rig_.advance(5); }) && printLoadout() &&
+           printReadyCheck() && step("the join 5 s later", 4, 3, [this] { rig_.advance(5); }) && printLoadout() &&
            step("an upgrade", 1, 2, [] { Slg3v3Manager::UpgradeShip(1, 3); }) && printResult() &&
            step("back", 1, 1, [this] { rig_.manager->currentUI()->back(); }) &&
            step("the history", 0, 0, [this] { openHistory(); }) && printHistory() &&

@@ -1,7 +1,7 @@
 #pragma once
 // The 3v3 road's stage: the matching rig with the road's real screens (room screen,
 // invitation panel and pop-up, ready check, result and history screens) and probes
-// where they lead (the map panel "SLG" among them), the map manager whose entry reply
+// where they lead (the map panel "SLG" real unless asked otherwise), the map manager whose entry reply
 // moves the room into the war, the 3v3 loadout and solo managers with their replies, a
 // stand-in game server playing the 3v3 script for the player "me" and the loopback
 // road client to it, which records each request ("main/sub" and its bytes) and each
@@ -26,6 +26,7 @@
 #include "social/matching/Matching3v3Result_View.h"
 #include "social/matching/POP_MatchingSuccess_View.h"
 #include "social/matching/Pop_Invatation_View.h"
+#include "player/map/Slg.h"
 #include "strategy/map/Slg_Model.h"
 #include "strategy/war/Expedition_Model.h"
 #include "tests/social/matching/MatchRig.h"
@@ -43,7 +44,8 @@ namespace match_testing {
 // The requests and replies since the last take are the road record's.
 class Match3v3RoadRig : public MatchRig, public testing_support::RoadRecord {
  public:
-  Match3v3RoadRig() : MatchRig(Screens::Road, &installMap) {
+  // onTheMap: the real map panel "SLG" where the war is entered; else its probe.
+  explicit Match3v3RoadRig(bool onTheMap = true) : MatchRig(onTheMap ? Screens::RoadOnTheMap : Screens::Road, &installMap) {
     auto tables = testing_support::playerSampleTables();
     tables->shipSample.Add(testing_support::unitShip(1001, Ship::KIND_NORMAL, 1));
     tables->shipSample.Add(testing_support::unitShip(6001, Ship::KIND_FLIVVER, 6));
@@ -62,6 +64,8 @@ class Match3v3RoadRig : public MatchRig, public testing_support::RoadRecord {
     client_.reset();
     stop();
     testing_support::uninstallMapManager();
+    Slg::ResetForTests();
+    Slg_Model::ResetForTests();
     Slg_Model::hooks = {};
     Expedition_Model::hooks = {};
   }

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "player/map/Slg.h"
+#include "strategy/map/Slg_View.h"
 #include "tests/social/matching/Match3v3RoadRig.h"
 #include "tests/support/ScriptPayloads.h"
 
@@ -85,7 +87,17 @@ TEST_F(Match3v3Road, FromTheRoomThroughTheWarToTheHistory) {
   rig.advance(4.5f);
   EXPECT_TRUE(rig.requests.empty()) << "the join waits for the countdown's five seconds";
   rig.advance(0.5f);
-  expectStep({"5500/11"}, {4001, 4530, 4531}, UiTag::SLG, "war entered");
+  // The map panel asks for the view window around the base and lets go of the entry's
+  // two fleets without ships.
+  expectStep({"5500/11", "5500/3", "5501/6", "5501/6"}, {4001, 4530, 4531}, UiTag::SLG, "war entered");
+  Slg_View* map = rig.manager->GetView<Slg_View>(UiTag::SLG);
+  ASSERT_NE(map, nullptr) << "the real map panel";
+  EXPECT_TRUE(Slg::instance().In3V3());
+  ASSERT_TRUE(map->shipButton);
+  EXPECT_TRUE(map->shipButton->activeSelf()) << "the 3v3 ships button";
+  ASSERT_TRUE(map->buildButton);
+  EXPECT_FALSE(map->buildButton->activeSelf());
+  EXPECT_FALSE(Slg3v3Manager::needExtract) << "the card pop-up is due once, on the panel's show";
   EXPECT_EQ(rig.readyCheck(), nullptr) << "the ready check closes on the map's entry";
   EXPECT_EQ(MatchingManager::m_curRoomState(), State::INGAME);
   EXPECT_EQ(shipTypes(), (std::vector<std::int8_t>{1, 6}));

@@ -25,6 +25,7 @@
 #include "social/matching/InstallMatch3v3Screens.h"
 #include "social/matching/Matching3v3Result_View.h"
 #include "tests/support/HexBytes.h"
+#include "tests/support/MapPanelScene.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/UiRig.h"
@@ -41,9 +42,13 @@ class MatchRig : public testing_support::UiRig {
   // Which screens are the real ones: none (probes for all), the room screen with its
   // invitation panel and the invitation pop-up, or those and the ready check, the
   // result and the history screens (the road's); probe panels for where they lead.
-  enum class Screens { Probes, Room, Road };
+  // RoadOnTheMap is the road with the real map panel "SLG" over the map objects as the
+  // game builds them, in place of its probe.
+  enum class Screens { Probes, Room, Road, RoadOnTheMap };
   explicit MatchRig(bool roomScreens = false) : MatchRig(roomScreens ? Screens::Room : Screens::Probes) {}
   explicit MatchRig(Screens screens, void (*prepare)() = nullptr) : UiRig(&MatchRig::resetOwn) {
+    const bool realMap = screens == Screens::RoadOnTheMap;
+    if (realMap) screens = Screens::Road;
     SetGameRequestSender([this](Corvane::Net::ByteBuffer& payload, std::int16_t watchedMain, std::int32_t) {
       const auto bytes = payload.byteArry();
       sent.push_back(testing_support::hexOf(std::string(bytes.begin(), bytes.end())));
@@ -61,7 +66,12 @@ class MatchRig : public testing_support::UiRig {
       for (const char* name : {"Matching3V3_View", "Pop_Invatation"}) addProbePanel(name, "Probe_View");
     } else {
       InstallMatch3v3Screens();
-      for (const char* name : {"SLG", "Rank", "Chat"}) addProbePanel(name, "Probe_View");
+      for (const char* name : {"Rank", "Chat"}) addProbePanel(name, "Probe_View");
+      if (realMap) {
+        testing_support::addMapPanelTemplates(*this);
+      } else {
+        addProbePanel("SLG", "Probe_View");
+      }
     }
     if (screens == Screens::Road) {
       Matching3v3Result_View::Register();
@@ -74,6 +84,7 @@ class MatchRig : public testing_support::UiRig {
     if (screens == Screens::Room) addProbePanel("Matching3V3History", "Probe_View");
     if (prepare) prepare();
     start();
+    if (realMap) mapScene = testing_support::buildMapPanelScene(h.engine());
     startManager();
     listenToAll();
   }
@@ -121,6 +132,8 @@ class MatchRig : public testing_support::UiRig {
   std::vector<std::string> sent;
   std::vector<bool> watched;
   std::vector<std::string> heard;
+  // The map objects and the home scene object, on the road on the map.
+  testing_support::MapPanelScene mapScene;
 
  private:
   template <class... Args>

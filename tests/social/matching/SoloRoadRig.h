@@ -1,5 +1,5 @@
 #pragma once
-// The solo road's stage: the 3v3 road's stage (loopback client, stand-in game server,
+// The solo road's stage: the 3v3 road's stage (loopback client, stand-in game server, the map panel's probe,
 // map manager, solo manager) with the solo script in place of the 3v3 one where their
 // requests meet (the road's stage has the solo screens real), and the player given two stations after login, so that
 // matching starts at once. The match pop-ups opened from the matching screen (season settlement and awards, daily
@@ -29,7 +29,7 @@ namespace solo_road_testing {
 
 class SoloRoadRig : public match_testing::Match3v3RoadRig {
  public:
-  SoloRoadRig() {
+  SoloRoadRig() : Match3v3RoadRig(false) {
     testing_support::SoloScript::install(server);
     missions_.RegistNetHandler();
     for (const char* name : {"POP_MatchSeasonInfo", "POP_MatchAward_View", "POP_MatchMission_View"})
