@@ -2,6 +2,13 @@
 // Collider: the area of an object that takes touches. A box in the object's local
 // plane around `center`; a zero size takes the rectangle of the widget on the same
 // object. Disabled colliders take nothing.
+//
+// Between its OnEnable and OnDisable a collider is on one process-wide list that the
+// UI ray reads (UiCamera.cpp) instead of walking every object for colliders.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/math/Vector3.h"
 
@@ -9,6 +16,12 @@ namespace plat::ui {
 
 class Collider : public Behaviour {
  public:
+  Collider() = default;
+  // A copy (Instantiate) starts off the list; it joins when it is enabled.
+  Collider(const Collider& other) : Behaviour(other), center(other.center), size(other.size) {}
+  Collider& operator=(const Collider&) = delete;
+  ~Collider() override;
+
   Vector3 center;
   Vector3 size;
 
@@ -19,6 +32,26 @@ class Collider : public Behaviour {
   bool Contains(const Vector3& worldPoint) const;
   // The box centre in world space.
   Vector3 worldCenter() const;
+  // The world point in the object's local space (Transform::InverseTransformPoint),
+  // kept for the next ask with the same point while no transform from the object up
+  // to its root has been written: a held finger casts the same point every frame.
+  const Vector3& localPointOf(const Vector3& worldPoint) const;
+
+  void OnEnable() final;
+  void OnDisable() final;
+
+  // The colliders that are active and enabled (isActiveAndEnabled), of every engine,
+  // in no particular order.
+  static const std::vector<Collider*>& enabledColliders();
+
+ private:
+  static constexpr std::size_t kOffList = static_cast<std::size_t>(-1);
+  void leaveList();
+  std::size_t listSlot_ = kOffList;
+  // localPointOf's last answer; stamp 0 when there is none.
+  mutable Vector3 askedWorld_;
+  mutable Vector3 answeredLocal_;
+  mutable std::uint64_t answeredStamp_ = 0;
 };
 
 }  // namespace plat::ui

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/ComponentCast.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/core/TransformStep.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/ColliderBox.h"
 #include "platform/ui/Panel.h"
@@ -52,100 +50,101 @@ bool widgetDepth(const GameObject& object, int& depth) {
   return found;
 }
 
-// One cast's walk over the objects active in the hierarchy, in the order of the
-// engine's own search (active scene, then the persistent one; depth first). The
-// point is carried down into each object's local space once a cast, only along
-// the paths that lead to colliders, rather than from the root for each collider.
+// One cast over the enabled colliders (Collider::enabledColliders) rather than over
+// every object. It finds what a walk of the objects active in the hierarchy would, in
+// the walk's order (the engine's own search: active scene, then the persistent one;
+// depth first, an object's colliders before its children): a collider counts when no
+// object from it up to its root is being destroyed, it is on an active object of an
+// event layer and its root is in one of the two scenes; the hits are then put in the
+// walk's order.
 class ColliderCast {
  public:
   ColliderCast(const UiCamera& camera, const Vector3& world) : camera_(camera), world_(world) {}
 
   std::vector<UiHit> run(const Engine& engine) {
     const SceneManager& scenes = engine.scenes();
-    for (const Scene* scene : {&scenes.activeScene(), &scenes.persistentScene()}) {
-      for (GameObject* root : scene->GetRootObjects()) visit(*root);
+    scenes_[0] = &scenes.activeScene();
+    scenes_[1] = &scenes.persistentScene();
+    std::vector<Found> found;
+    for (Collider* collider : Collider::enabledColliders()) {
+      if (collider->destroying() || !camera_.takesEventsOn(collider->gameObject().layer())) continue;
+      const int scene = sceneOfReachable(collider->gameObject());
+      if (scene < 0) continue;
+      if (!ContainsLocalPoint(*collider, collider->localPointOf(world_))) continue;
+      found.push_back({collider, scene, {}});
     }
-    return std::move(hits_);
+    for (Found& entry : found) entry.order = walkOrder(*entry.collider, entry.scene);
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.order < b.order; });
+    std::vector<UiHit> hits;
+    hits.reserve(found.size());
+    for (const Found& entry : found) {
+      GameObject& object = entry.collider->gameObject();
+      if (!Panel::IsVisibleThroughPanels(object, world_)) continue;
+      UiHit hit;
+      hit.object = &object;
+      hit.collider = entry.collider;
+      hit.point = world_;
+      if (const Panel* panel = Panel::Find(object)) hit.panelDepth = panel->depth;
+      widgetDepth(object, hit.widgetDepth);
+      hits.push_back(hit);
+    }
+    return hits;
   }
 
  private:
-  struct Step {
-    const GameObject* object;
-    const Transform* transform;
-    bool chained;  // every transform up to here has the walk's parent as its parent
-    bool known = false;
-    Vector3 local;
-    // The panels' answers for this object and its ancestors (the walk's path is the
-    // object's parent chain), taken once a cast however many hits lie below.
-    bool panelsKnown = false;
-    bool visible = true;              // no enabled panel up to here clips the point away
-    const Panel* nearest = nullptr;   // the nearest panel at or above (Panel::Find)
+  struct Found {
+    Collider* collider;
+    int scene;
+    // Where the walk meets it: the scene, then each object's place among its parent's
+    // children (one more than its index), then 0 and the collider's place among its
+    // object's components, so that an object's colliders come before its children's.
+    std::vector<std::size_t> order;
   };
 
-  void visit(GameObject& object) {
-    if (object.destroying() || !object.activeInHierarchy()) return;
-    const Transform& transform = object.transform();
-    const Transform* expectedParent = path_.empty() ? nullptr : path_.back().transform;
-    const bool chained = transform.parent() == expectedParent && (path_.empty() || path_.back().chained);
-    path_.push_back({&object, &transform, chained, false, {}});
-    // GetComponents<Collider>'s order without its list: the walk meets every object.
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-      Component* component = object.GetComponentAt(i);
-      if (component->destroying()) continue;
-      if (Collider* collider = componentCast<Collider>(component)) test(*collider, object);
+  // The index of the object's root's scene among the two, or -1 when the walk would
+  // not reach the object.
+  int sceneOfReachable(const GameObject& object) const {
+    const GameObject* node = &object;
+    for (;; node = node->parent()) {
+      if (node->destroying() || !node->activeInHierarchy()) return -1;
+      if (!node->parent()) break;
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i) visit(*object.GetChild(i));
-    path_.pop_back();
+    for (int i = 0; i < 2; ++i) {
+      if (node->scene() == scenes_[i]) return i;
+    }
+    return -1;
   }
 
-  const Vector3& localPoint(std::size_t depth) {
-    Step& step = path_[depth];
-    if (!step.known) {
-      step.local = InverseTransformFromParent(*step.transform, depth == 0 ? world_ : localPoint(depth - 1));
-      step.known = true;
+  std::vector<std::size_t> walkOrder(const Collider& collider, int scene) {
+    std::vector<std::size_t> order;
+    const GameObject& object = collider.gameObject();
+    std::size_t component = 0;
+    while (object.GetComponentAt(component) != &collider) ++component;
+    order.push_back(component);
+    order.push_back(0);
+    const GameObject* node = &object;
+    for (; node->parent(); node = node->parent()) {
+      const GameObject& parent = *node->parent();
+      std::size_t child = 0;
+      while (parent.GetChild(child) != node) ++child;
+      order.push_back(child + 1);
     }
-    return step.local;
-  }
-
-  // Panel::IsVisibleThroughPanels and Panel::Find for the object at the depth.
-  const Step& panels(std::size_t depth) {
-    Step& step = path_[depth];
-    if (!step.panelsKnown) {
-      const Step* above = depth == 0 ? nullptr : &panels(depth - 1);
-      step.visible = !above || above->visible;
-      step.nearest = above ? above->nearest : nullptr;
-      if (const Panel* own = step.object->GetComponent<Panel>()) {
-        step.nearest = own;
-        for (const Panel* panel : step.object->GetComponents<Panel>()) {
-          if (!step.visible) break;
-          if (panel->isActiveAndEnabled() && !panel->IsVisible(world_)) step.visible = false;
-        }
-      }
-      step.panelsKnown = true;
+    std::vector<GameObject*>& roots = roots_[scene];
+    if (!rootsKnown_[scene]) {
+      roots = scenes_[scene]->GetRootObjects();
+      rootsKnown_[scene] = true;
     }
-    return step;
-  }
-
-  void test(Collider& collider, GameObject& object) {
-    if (!collider.isActiveAndEnabled() || !camera_.takesEventsOn(object.layer())) return;
-    const bool inside =
-        path_.back().chained ? ContainsLocalPoint(collider, localPoint(path_.size() - 1)) : collider.Contains(world_);
-    if (!inside) return;
-    const Step& seen = panels(path_.size() - 1);
-    if (!seen.visible) return;
-    UiHit hit;
-    hit.object = &object;
-    hit.collider = &collider;
-    hit.point = world_;
-    if (seen.nearest) hit.panelDepth = seen.nearest->depth;
-    widgetDepth(object, hit.widgetDepth);
-    hits_.push_back(hit);
+    order.push_back(static_cast<std::size_t>(std::find(roots.begin(), roots.end(), node) - roots.begin()) + 1);
+    order.push_back(static_cast<std::size_t>(scene));
+    std::reverse(order.begin(), order.end());
+    return order;
   }
 
   const UiCamera& camera_;
   const Vector3 world_;
-  std::vector<Step> path_;
-  std::vector<UiHit> hits_;
+  const Scene* scenes_[2] = {nullptr, nullptr};
+  std::vector<GameObject*> roots_[2];
+  bool rootsKnown_[2] = {false, false};
 };
 
 }  // namespace

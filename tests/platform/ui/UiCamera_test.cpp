@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <utility>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "platform/res/Package.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Collider.h"
+#include "platform/ui/ColliderBox.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/binding/DataContext.h"
@@ -227,6 +236,122 @@ TEST_F(UiCameraTest, OutsideEventsTheCurrentCameraIsTheLastEventsElseTheFrontmos
 
   h.engine().DestroyImmediate(ui.camera());
   EXPECT_EQ(plat::ui::UiCamera::current(), &front);
+}
+
+
+// What the ray must find, read the long way: every object active in the hierarchy of
+// the active scene, then the persistent one, depth first (an object's colliders before
+// its children), keeping the enabled colliders on event layers that contain the point
+// and are not clipped away.
+std::vector<plat::ui::Collider*> collidersByWalk(const plat::Engine& engine, const plat::ui::UiCamera& camera,
+                                                 const plat::Vector3& world) {
+  std::vector<plat::ui::Collider*> found;
+  const plat::SceneManager& scenes = engine.scenes();
+  for (const plat::Scene* scene : {&scenes.activeScene(), &scenes.persistentScene()}) {
+    for (const GameObject* root : scene->GetRootObjects()) {
+      for (plat::ui::Collider* collider : root->GetComponentsInChildren<plat::ui::Collider>()) {
+        const GameObject& object = collider->gameObject();
+        if (collider->isActiveAndEnabled() && camera.takesEventsOn(object.layer()) &&
+            plat::ui::ContainsLocalPoint(*collider, object.transform().InverseTransformPoint(world)) &&
+            plat::ui::Panel::IsVisibleThroughPanels(object, world)) {
+          found.push_back(collider);
+        }
+      }
+    }
+  }
+  return found;
+}
+
+TEST_F(UiCameraTest, TheRayFindsWhatAWalkOfTheObjectsFindsInTheWalksOrder) {
+  plat::Engine& engine = h.engine();
+  auto make = [&](const char* name, GameObject* parent, int colliders = 1) -> GameObject& {
+    GameObject& object = engine.CreateObject(name, parent);
+    for (int i = 0; i < colliders; ++i) object.AddComponent<plat::ui::Collider>().size = {4000, 4000, 0};
+    return object;
+  };
+  GameObject& a = make("A", nullptr);
+  GameObject& a1 = make("A1", &a, 2);
+  GameObject& a11 = make("A11", &a1);
+  GameObject& a2 = make("A2", &a, 0);
+  GameObject& a21 = make("A21", &a2);
+  a21.AddComponent<plat::ui::Widget>().depth = 3;
+  GameObject& b = make("B", nullptr);
+  b.AddComponent<plat::ui::Panel>().depth = 2;
+  GameObject& b1 = make("B1", &b);
+  GameObject& b2 = make("B2", &b);
+  GameObject& far = make("Far", &b);
+  far.transform().setLocalPosition({9000, 0, 0});
+  GameObject& kept = make("Kept", nullptr);
+  engine.DontDestroyOnLoad(kept);
+  GameObject& late = make("Late", nullptr);
+
+  // Each step changes the tree; after each the ray and the walk must agree.
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"as made", [] {}},
+      {"a parent deactivated", [&] { a1.SetActive(false); }},
+      {"active again, a collider disabled", [&] {
+         a1.SetActive(true);
+         a1.GetComponent<plat::ui::Collider>()->setEnabled(false);
+       }},
+      {"enabled again", [&] { a1.GetComponent<plat::ui::Collider>()->setEnabled(true); }},
+      {"moved under an earlier parent", [&] { late.SetParent(&a1); }},
+      {"moved before its old siblings", [&] { b2.SetParent(&a); }},
+      {"moved under an inactive parent", [&] {
+         a2.SetActive(false);
+         b1.SetParent(&a2);
+       }},
+      {"out of the inactive parent to a root", [&] { b1.SetParent(nullptr); }},
+      {"clipped away by a panel above", [&] {
+         a2.SetActive(true);
+         auto& clip = a2.AddComponent<plat::ui::Panel>();
+         clip.clipping = plat::ui::Clipping::Clip;
+         clip.baseClipRegion = {5000, 0, 10, 10};
+       }},
+      {"the layer outside the events", [&] {
+         ui.camera().eventReceiverMask = ~(1 << 3);
+         a11.setLayer(3);
+       }},
+      {"an ancestor moved off the point", [&] { a.transform().setLocalPosition({3000, 0, 0}); }},
+      {"scaled back over it", [&] { a1.transform().setLocalScale({10, 1, 1}); }},
+      {"back in place", [&] {
+         a.transform().setLocalPosition({});
+         a1.transform().setLocalScale({1, 1, 1});
+       }},
+      {"a collider added to a kept object", [&] { make("Kept2", &kept); }},
+      {"a copy of a subtree", [&] { engine.Instantiate(a, &b); }},
+      {"marked for destruction", [&] {
+         engine.Destroy(a11);
+         engine.Destroy(*b.GetComponent<plat::ui::Collider>());
+       }},
+      {"a child of a marked object moved out", [&] {
+         engine.Destroy(b);
+         far.SetParent(&kept);
+         far.transform().setLocalPosition({});
+       }},
+      {"destroyed at the frame's end", [&] { h.frames(1); }},
+      {"destroyed at once", [&] { engine.DestroyImmediate(a1); }},
+  };
+  const Vector2 screen{480, 320};
+  plat::ui::UiCamera& camera = ui.camera();
+  const plat::Vector3 world = camera.ScreenToWorldPoint({screen.x, screen.y, 0});
+  for (const auto& [name, change] : steps) {
+    SCOPED_TRACE(name);
+    change();
+    const std::vector<plat::ui::UiHit> hits = camera.RaycastAll(screen);
+    std::map<const plat::ui::Collider*, std::pair<int, int>> depths;
+    for (const plat::ui::UiHit& hit : hits) depths[hit.collider] = {hit.panelDepth, hit.widgetDepth};
+    std::vector<plat::ui::Collider*> expected = collidersByWalk(engine, camera, world);
+    ASSERT_EQ(depths.size(), expected.size());
+    for (const plat::ui::Collider* collider : expected) ASSERT_TRUE(depths.contains(collider));
+    // Front first; of equal depths the later in the walk.
+    std::reverse(expected.begin(), expected.end());
+    std::stable_sort(expected.begin(), expected.end(), [&](const plat::ui::Collider* x, const plat::ui::Collider* y) {
+      return depths[x] > depths[y];
+    });
+    std::vector<const plat::ui::Collider*> got;
+    for (const plat::ui::UiHit& hit : hits) got.push_back(hit.collider);
+    EXPECT_EQ(got, std::vector<const plat::ui::Collider*>(expected.begin(), expected.end()));
+  }
 }
 
 }  // namespace
