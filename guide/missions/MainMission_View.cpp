@@ -334,6 +334,8 @@ void MainMission_View::Awake() {
   };
   mTween = tweenAt("Top");
   listTween = tweenAt("MissionScroll/List");
+  plat::GameObject* scroll = gameObject().FindChild("MissionScroll");
+  scrollView = plat::Ref<plat::ui::ScrollView>(scroll ? scroll->GetComponent<plat::ui::ScrollView>() : nullptr);
 }
 
 void MainMission_View::OnDestroy() {
@@ -351,6 +353,7 @@ void MainMission_View::ShowMySelf(const Corvane::UI::UIArgs& args) {
   if (plat::ui::PlayTween* tween = mTween.get()) tween->Play(true);
   if (plat::ui::PlayTween* tween = listTween.get()) tween->Play(true);
   model->refreshMainMissions(true);
+  if (plat::ui::ScrollView* scroll = scrollView.get()) scroll->ResetPosition();
   UISubInterface::ShowMySelf(args);
 }
 
