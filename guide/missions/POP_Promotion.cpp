@@ -107,7 +107,7 @@ void POP_Promotion_Model::OldSeasonReward(const std::vector<std::int16_t>& list)
   SoundKit::playSound("SE_battle_win");
   const auto rank = rankRow(recordNumber(list, 1));
   const std::string name = rank ? plat::ui::Localization::Get(rank->name) : std::string();
-  MilitaryRankOldProperty.set(LocalizedFormat("RankEndInfo", recordNumber(list, 0), name));
+  MilitaryRankOldProperty.set(FormatOrText(plat::ui::Localization::Get("RankEndInfo"), recordNumber(list, 0), name));
   if (rank) MilitaryRankIconProperty.set(rank->rankIcon);
   RewardUb.set("x" + std::to_string(recordNumber(list, 2)));
 }
@@ -117,7 +117,7 @@ void POP_Promotion_Model::NewSeasonInfo(const std::vector<std::int16_t>& list, c
   const std::string name = rank ? plat::ui::Localization::Get(rank->name) : std::string();
   MilitaryRankNewProperty.set(plat::ui::Localization::Get("NewRankIcon") + name);
   if (rank) MilitaryRankIconProperty.set(rank->rankIcon);
-  RankExceptProperty.set(LocalizedFormat("NewRankInfo", plat::ui::Localization::Get(info)));
+  RankExceptProperty.set(FormatOrText(plat::ui::Localization::Get("NewRankInfo"), plat::ui::Localization::Get(info)));
 }
 
 void POP_Promotion::Awake() {

@@ -101,7 +101,7 @@ TEST_F(Overview, TheDotsAreCurrentOnShowAndWhileShown) {
   reached->value = reached->needValue = 4;
   Player::player->Achievments()->insert_or_assign(3, reached);
   GeneralManager::GetManager<RedPointManager>().SetRedPoint(RedPointType::MissionNew, true);
-  view->show({});
+  view->show({std::int32_t{AllMissions_Model::dailyMissionsPanel}});  // the chapter tab would recompute its own
   EXPECT_TRUE(view->model->MissionNew.get()) << "picked up at the show";
   EXPECT_TRUE(view->model->DailyMissionNew.get()) << "the daily list rebuilt though its tab is closed";
   EXPECT_TRUE(view->model->AchieveNew.get());

@@ -14,6 +14,8 @@
 #include "core/Messenger.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "guide/missions/InstallMissionScreens.h"
+#include "player/popups/PopupOpeners.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/binding/DataContext.h"
 #include "player/Player.h"
@@ -46,6 +48,8 @@ class Promotion : public ::testing::Test {
       tables->militaryGoodsSample.Add(goods);
     }
     SampleFactoryComponent::setTables(tables);
+    plat::ui::Localization::SetTable(plat::ui::Localization::language(),
+                                     {{"RankEndInfo", "Season {0} ended at {1}"}, {"NewRankInfo", "This season: {0}"}});
     Player::player = std::make_shared<Player>();
     Player::player->Missions(std::make_shared<Player::MissionMap>());
     POP_Promotion::closePopView = [this] { heard.push_back("ClosePopView"); };
@@ -59,6 +63,7 @@ class Promotion : public ::testing::Test {
     popup = &root.AddComponent<POP_Promotion>();
   }
   ~Promotion() override {
+    plat::ui::Localization::SetTable(plat::ui::Localization::language(), {});
     POP_Promotion::closePopView = nullptr;
     Player::player.reset();
     SampleFactoryComponent::setTables(nullptr);
@@ -130,6 +135,24 @@ TEST_F(Promotion, ASeasonsEndShowsTwoPagesThenCloses) {
   popup->show({std::int32_t{2}});  // a second show acts as the close
   EXPECT_EQ(heard, (std::vector<std::string>{"E_SCV_OPEN", "ClosePopView", "E_Close_SeasonInfo"}));
   EXPECT_TRUE(rig.h.engine().Find("POP_Promotion")->destroying());
+}
+
+// The package's template, opened as the main screen's queue opens it: both pages, then gone.
+TEST_F(Promotion, ThePackagesTemplateOpensAndClosesByItsButton) {
+  InstallMissionScreens();
+  rig.makeManager();
+  ASSERT_NE(PopupOpeners::Promotion_Page({std::int32_t{2}, std::vector<std::int16_t>{3, 5, 150, 7, 900}}), nullptr);
+  rig.frame();
+  plat::GameObject* made = rig.h.engine().Find("UIRoot/UIManager/POP_Promotion(Clone)");
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(made->GetComponent<POP_Promotion>()->m_center);
+  EXPECT_EQ(rig.ui.text("UIRoot/UIManager/POP_Promotion(Clone)/UbCount"), "x150");
+  ASSERT_TRUE(rig.ui.click("UIRoot/UIManager/POP_Promotion(Clone)/Close"));
+  rig.frame();
+  EXPECT_EQ(rig.ui.text("UIRoot/UIManager/POP_Promotion(Clone)/RankExcept"), "This season: ") << "no text: an empty key";
+  ASSERT_TRUE(rig.ui.click("UIRoot/UIManager/POP_Promotion(Clone)/Close"));
+  rig.frame();
+  EXPECT_EQ(rig.h.engine().Find("UIRoot/UIManager/POP_Promotion(Clone)"), nullptr);
 }
 
 }  // namespace

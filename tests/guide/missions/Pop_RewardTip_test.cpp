@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "guide/missions/InstallMissionScreens.h"
 #include "platform/ui/tween/Tweens.h"
+#include "ui/shell/UIManager.h"
 #include "tests/support/UiRig.h"
 
 namespace {
@@ -63,6 +65,22 @@ TEST(Pop_RewardTip, TheServersTextShowsWithoutMarkupAndCut) {
   EXPECT_FALSE(tip.tip->supportEncoding);
   EXPECT_EQ(tip.tip->text.size(), Pop_RewardTip::kMaxTipLength);
   EXPECT_EQ(tip.tip->text.substr(0, 7), "[url=x]");
+}
+
+// The package's template through the panel manager: the tip under its root, the text on its label.
+TEST(Pop_RewardTip, ThePackagesTemplateShowsTheTip) {
+  TipRig t;
+  InstallMissionScreens();
+  Corvane::UI::UIManager& manager = t.rig.makeManager();
+  manager.popRewardTip("+100 coin", 1.0f);
+  plat::GameObject* made = manager.gameObject().FindChild("POP_RewardTip(Clone)");
+  ASSERT_NE(made, nullptr);
+  auto* tip = made->GetComponent<Pop_RewardTip>();
+  ASSERT_NE(tip, nullptr);
+  ASSERT_TRUE(tip->tip);
+  EXPECT_EQ(tip->tip->text, "+100 coin");
+  t.rig.advance(2.5f);
+  EXPECT_EQ(manager.gameObject().FindChild("POP_RewardTip(Clone)"), nullptr);
 }
 
 }  // namespace
