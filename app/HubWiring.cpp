@@ -53,6 +53,8 @@
 #include "login/LoginManager.h"
 #include "player/map/SlgManager.h"
 #include "social/mail/InstallMailScreens.h"
+#include "guide/missions/InstallMissionScreens.h"
+#include "guide/missions/POP_Promotion.h"
 #include "social/corps/InstallCorpsScreens.h"
 #include "social/friends/FriendManager.h"
 #include "social/friends/Friend_View.h"
@@ -379,6 +381,10 @@ void InstallHub() {
   InstallMailScreens();
   wireChat();
   InstallMissionManager();
+  InstallMissionScreens();
+  POP_Promotion::closePopView = [] {
+    if (MainViewManager* m = MainViewManager::Find()) m->ClosePopView();
+  };
   registerComponents();
   InstallHomeScene();
   wirePlayerServices();

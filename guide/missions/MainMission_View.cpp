@@ -9,7 +9,6 @@
 
 #include "base/shipyard/ShipFactoryManager.h"
 #include "core/EGameEvent.h"
-#include "core/GeneralManager.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/timer/TimeEventManager.h"
 #include "core/tools/NumberTexts.h"
@@ -20,9 +19,9 @@
 #include "player/Player.h"
 #include "player/missions/MissionManager.h"
 #include "player/missions/MissionReward.h"
+#include "player/missions/MissionRow.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/widgets/AchieveAnim.h"
-#include "ui/shell/RedPointManager.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 #include "ui/shell/UiTag.h"
@@ -32,10 +31,7 @@ namespace {
 constexpr const char* kDelayRoutine = "Delay";
 using MissionState = Mission::MissionState;
 
-void setMissionDot(bool on) {
-  if (auto* dots = dynamic_cast<RedPointManager*>(GeneralManager::FindManager("RedPointManager")))
-    dots->SetRedPoint(RedPointType::MissionNew, on);
-}
+void setMissionDot(bool on) { SetMissionRedPoint(RedPointType::MissionNew, on); }
 
 std::optional<std::int32_t> parseInt(std::string_view text) {
   std::int32_t value = 0;
@@ -338,6 +334,8 @@ void MainMission_View::Awake() {
   };
   mTween = tweenAt("Top");
   listTween = tweenAt("MissionScroll/List");
+  plat::GameObject* scroll = gameObject().FindChild("MissionScroll");
+  scrollView = plat::Ref<plat::ui::ScrollView>(scroll ? scroll->GetComponent<plat::ui::ScrollView>() : nullptr);
 }
 
 void MainMission_View::OnDestroy() {
@@ -355,6 +353,7 @@ void MainMission_View::ShowMySelf(const Corvane::UI::UIArgs& args) {
   if (plat::ui::PlayTween* tween = mTween.get()) tween->Play(true);
   if (plat::ui::PlayTween* tween = listTween.get()) tween->Play(true);
   model->refreshMainMissions(true);
+  if (plat::ui::ScrollView* scroll = scrollView.get()) scroll->ResetPosition();
   UISubInterface::ShowMySelf(args);
 }
 

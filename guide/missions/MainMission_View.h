@@ -18,6 +18,7 @@
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/binding/ItemContext.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "ui/shell/UIInterface.h"
@@ -128,10 +129,11 @@ class MainMission_View : public UISubInterface {
   std::shared_ptr<MainMission_Model> model;
   plat::Ref<plat::ui::PlayTween> mTween;
   plat::Ref<plat::ui::PlayTween> listTween;
+  plat::Ref<plat::ui::ScrollView> scrollView;
 
   void Awake() override;
   void OnDestroy() override;
-  // No chapter: the warning "HaventOpenChapter" and back to the main screen.
+  // The page rebuilt and its list back at its start. No chapter: the warning "HaventOpenChapter" and back to the main screen.
   void ShowMySelf(const Corvane::UI::UIArgs& args) override;
   void HideMySelf() override;
   void show(const Corvane::UI::UIArgs& args) override;

@@ -2,25 +2,9 @@
 
 #include <utility>
 
-#include "core/EGameEvent.h"
-#include "core/Messenger.h"
-#include "platform/anim/Animator.h"
-#include "platform/core/ChildComponent.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
-#include "platform/ui/Sprite.h"
-#include "player/Player.h"
 #include "social/matching/MatchingManager.h"
-#include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/SoundKit.h"
-
-namespace {
-
-constexpr const char* kPageEffect = "UI_Eff_ POP_Upgrade";
-constexpr const char* kWingFill = "ChangeFillAmount";
-
-}  // namespace
 
 POP_MatchSeasonInfo_Model::POP_MatchSeasonInfo_Model(plat::Ref<POP_MatchSeasonInfo> view) : m_view(std::move(view)) {
   AwardList.setAutoSelect(false);
@@ -56,16 +40,7 @@ void POP_MatchSeasonInfo_Model::RefreshAwardList() {
 void POP_MatchSeasonInfo::Awake() {
   m_model = std::make_shared<POP_MatchSeasonInfo_Model>(plat::Ref<POP_MatchSeasonInfo>(this));
   initContext(m_model);
-  m_Ani = plat::Ref<plat::Animator>(gameObject().GetComponent<plat::Animator>());
-  m_center = plat::Ref<plat::GameObject>(gameObject().FindChild("Middle/Sk_MilitaryRank_Icon"));
-}
-
-void POP_MatchSeasonInfo::PlayPageEffect() {
-  if (plat::Animator* animator = m_Ani.get()) animator->SetTrigger("Play");
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (plat::GameObject* center = m_center.get(); effects && center) {
-    effects->ShowTemporaryEffect(kPageEffect, center->transform().position());
-  }
+  findPageParts();
 }
 
 void POP_MatchSeasonInfo::show(const Corvane::UI::UIArgs& args) {
@@ -96,29 +71,5 @@ void POP_MatchSeasonInfo::Exit() {
     bNext = false;
     return;
   }
-  StopAllRoutines();
-  hide();
-  const Player* player = Player::player.get();
-  if (player && player->Missions() && !player->Missions()->empty()) Messenger::Broadcast(EGameEvent::E_SCV_OPEN);
-  plat::Destroy(gameObject());
-  if (closePopView) closePopView();
-  Messenger::Broadcast(EGameEvent::E_Close_SeasonInfo);
-}
-
-void POP_MatchSeasonInfo::UpdateFillAmount() {
-  StopRoutine(kWingFill);
-  StartRoutine(kWingFill, ChangeFillAmount());
-}
-
-plat::Routine POP_MatchSeasonInfo::ChangeFillAmount() {
-  plat::ui::Sprite* wing = plat::FindChildComponent<plat::ui::Sprite>(gameObject(), "Middle/SK_upgrade_wing_07");
-  if (!wing) co_return;
-  const plat::Ref<plat::ui::Sprite> held(wing);
-  wing->setFillAmount(0.0f);
-  for (;;) {
-    plat::ui::Sprite* sprite = held.get();
-    if (!sprite || sprite->fillAmount >= 1.0f) co_return;
-    sprite->setFillAmount(sprite->fillAmount + engine().time().deltaTime());
-    co_await plat::NextFrame{};
-  }
+  closeAndDestroy(closePopView);
 }

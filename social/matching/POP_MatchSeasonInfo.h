@@ -12,16 +12,11 @@
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Routine.h"
 #include "player/awards/ActivityAwardItem.h"
+#include "player/popups/SeasonPagePopup.h"
 #include "proto/SeasonClientProto.pb.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIModel.h"
-
-namespace plat {
-class Animator;
-class GameObject;
-}
 
 class POP_MatchSeasonInfo;
 
@@ -46,17 +41,15 @@ class POP_MatchSeasonInfo_Model : public Corvane::UI::UIModel {
   plat::Ref<POP_MatchSeasonInfo> m_view;
 };
 
-class POP_MatchSeasonInfo : public Corvane::UI::UIInterface {
+class POP_MatchSeasonInfo : public SeasonPagePopup {
  public:
   // The main hub's pop-up queue: marks its pop-up closed and shows the next one.
   static inline std::function<void()> closePopView;
 
   POP_MatchSeasonInfo() = default;
-  POP_MatchSeasonInfo(const POP_MatchSeasonInfo& other) : Corvane::UI::UIInterface(other) {}
+  POP_MatchSeasonInfo(const POP_MatchSeasonInfo& other) : SeasonPagePopup(other) {}
 
   std::shared_ptr<POP_MatchSeasonInfo_Model> m_model;
-  plat::Ref<plat::Animator> m_Ani;
-  plat::Ref<plat::GameObject> m_center;
   // True while the first page shows.
   bool bNext = true;
 
@@ -69,10 +62,4 @@ class POP_MatchSeasonInfo : public Corvane::UI::UIInterface {
   void Clear() override {}
   // Turns to the second page, or closes from it.
   void Exit();
-  // The wing sprite fills over about a second (none: nothing).
-  void UpdateFillAmount();
-
- private:
-  void PlayPageEffect();
-  plat::Routine ChangeFillAmount();
 };

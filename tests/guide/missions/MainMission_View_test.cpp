@@ -14,6 +14,9 @@
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/binding/DataContext.h"
 #include "player/Player.h"
 #include "player/missions/MissionManager.h"
@@ -96,6 +99,25 @@ TEST_F(ChapterPage, WithoutAChapterItWarnsAndShowsNothing) {
 }
 
 // Resources above 0 first, then one item cell per entry; a bad entry is logged and left out.
+TEST_F(ChapterPage, AShowPutsTheListBackAtItsStart) {
+  plat::Engine& engine = rig.h.engine();
+  plat::GameObject& root = engine.CreateObject("ScrolledPage");
+  root.AddComponent<plat::ui::DataContext>();
+  plat::GameObject& scrollObject = engine.CreateObject("MissionScroll", &root);
+  scrollObject.AddComponent<plat::ui::Panel>();
+  auto& scroll = scrollObject.AddComponent<plat::ui::ScrollView>();
+  scroll.movement = plat::ui::Movement::Vertical;
+  engine.CreateObject("List", &scrollObject).AddComponent<plat::ui::Widget>();
+  auto& page = root.AddComponent<MainMission_View>();
+  ASSERT_EQ(page.scrollView.get(), &scroll);
+  scroll.ResetPosition();
+  const plat::Vector3 start = scrollObject.transform().localPosition();
+  scroll.MoveRelative(plat::Vector3{0.0f, 80.0f, 0.0f});
+  ASSERT_NE(scrollObject.transform().localPosition(), start);
+  page.ShowMySelf({});
+  EXPECT_EQ(scrollObject.transform().localPosition(), start);
+}
+
 TEST_F(ChapterPage, TheAwardCellsComeOncePerChapterInTheirOrder) {
   MissionManager::chapter->awradEquipment = "7:x;:1;9;";
   MissionManager::chapter->awradTimeHourglass = "103:2";

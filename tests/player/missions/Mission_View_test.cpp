@@ -12,11 +12,11 @@
 
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
-#include "core/tables/rows/Buildings.h"
 #include "platform/ui/binding/DataContext.h"
 #include "player/Player.h"
 #include "player/missions/MissionManager.h"
 #include "player/missions/MissionReward.h"
+#include "tests/support/MissionRows.h"
 #include "tests/support/MissionWire.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
@@ -25,14 +25,7 @@ namespace {
 
 std::shared_ptr<Mission> mission(std::int16_t sid, std::int8_t type, std::int32_t value, std::int32_t needValue,
                                  std::uint8_t resType = 1) {
-  auto m = std::make_shared<Mission>();
-  m->sid = sid;
-  m->name = "m" + std::to_string(sid);
-  m->type = type;
-  m->value = value;
-  m->needValue = needValue;
-  m->resType = resType;
-  return m;
+  return testing_support::missionRow(sid, type, value, needValue, resType);
 }
 
 class MissionTabRig : public testing_support::UiRig {
@@ -49,23 +42,10 @@ class MissionTabRig : public testing_support::UiRig {
   ~MissionTabRig() { stop(); }
   static void reset() { Player::player.reset(); }
 
-  // A command centre of that level (0: none) with the two caps.
   static void commandCentre(std::int32_t level, std::int32_t metalCap = 0, std::int32_t crystalCap = 0) {
-    auto buildings = std::make_shared<Player::BuildingMap>();
-    if (level > 0) {
-      auto centre = std::make_shared<CenterBuilding>();
-      centre->level = level;
-      centre->metalCap = metalCap;
-      centre->crystalCap = crystalCap;
-      (*buildings)[Player::BLD_COMMAND_CENTER] = centre;
-    }
-    Player::player->Buildings(buildings);
+    testing_support::commandCentre(level, metalCap, crystalCap);
   }
-  static void hold(const std::vector<std::shared_ptr<Mission>>& missions) {
-    auto map = std::make_shared<Player::MissionMap>();
-    for (const auto& m : missions) map->insert_or_assign(m->sid, m);
-    Player::player->Missions(map);
-  }
+  static void hold(const std::vector<std::shared_ptr<Mission>>& missions) { testing_support::holdMissions(missions); }
   std::vector<std::string> rows() const {
     std::vector<std::string> out;
     for (const auto& row : view->model->MissionList.items()) out.push_back(row->MissionTitle.get());
@@ -191,7 +171,7 @@ TEST(Mission_View, TheRowsFollowTheMapAndTheMissionEventsWhileTheTabIsOn) {
   EXPECT_EQ(rig.rows(), (std::vector<std::string>{"m30", "m20", "m50"})) << "map order, not sorted";
 
   // Claiming the second of three: its row goes, the rebuild refills the rest in place.
-  const MissionData* first = rig.view->model->MissionList.ptrAt(0);
+  const MissionRowData* first = rig.view->model->MissionList.ptrAt(0);
   Player::player->Missions()->erase(20);
   Messenger::Broadcast(EGameEvent::E_MISSION_GET_AWARD_RSP, true, std::int16_t{20});
   EXPECT_EQ(rig.rows(), (std::vector<std::string>{"m30", "m50"}));

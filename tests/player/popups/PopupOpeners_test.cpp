@@ -100,8 +100,8 @@ TEST_F(PopupOpenersTest, APopupOfAnotherSubsystemIsPreparedBeforeItsOneShow) {
 }
 
 TEST_F(PopupOpenersTest, MissingRootTemplateOrViewOpensNothingAndSaysWhy) {
-  EXPECT_EQ(PopupOpeners::Promotion_Page({1}), nullptr);
-  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "POP_Promotion not opened: its template is missing"), 1);
+  EXPECT_EQ(PopupOpeners::OpenUnderPanels("POP_NotInThePackage", {1}), nullptr);
+  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "POP_NotInThePackage not opened: its template is missing"), 1);
 
   EXPECT_EQ(PopupOpeners::ItemCollection_Page({3}), nullptr);
   EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "ItemCollection_View not opened: its template has no view"), 1);

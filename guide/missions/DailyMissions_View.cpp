@@ -1,0 +1,135 @@
+#include "guide/missions/DailyMissions_View.h"
+
+#include <utility>
+#include <vector>
+
+#include "core/EGameEvent.h"
+#include "platform/core/GameObject.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Localization.h"
+#include "player/Player.h"
+#include "player/missions/MissionManager.h"
+#include "ui/services/effects/UIEffectManager.h"
+
+namespace {
+
+constexpr const char* kDailyCountdown = "refreshShow";
+// The daily list's reward: L^1.2, coin unscaled, abbreviated; the claim's flight from "uIcon".
+constexpr MissionRowLook kDailyLook{{1.2f, false}, true, false, "uIcon"};
+
+plat::Ref<plat::ui::PlayTween> dailyTweenAt(plat::GameObject& root, std::string_view path) {
+  plat::GameObject* object = root.FindChild(path);
+  return plat::Ref<plat::ui::PlayTween>(object ? object->GetComponent<plat::ui::PlayTween>() : nullptr);
+}
+
+}  // namespace
+
+DailyMissionData::DailyMissionData(std::shared_ptr<Mission> mission, plat::Ref<DailyMissions_View> view)
+    : MissionRowData(std::move(mission), kDailyLook), m_view(std::move(view)) {}
+
+DailyMissions_Model::DailyMissions_Model(plat::Ref<DailyMissions_View> view)
+    : MissionRowsModel("DailyMissionList", "daily tab"), view_(std::move(view)) {
+  registerProperty("ShowMissionTime", ShowMissionTime);
+  registerProperty("MissionRefreshTime", MissionRefreshTime);
+}
+
+bool DailyMissions_Model::Listed(const Mission& m) {
+  const auto type = static_cast<std::uint8_t>(m.type);
+  return !m.RewardGotten && type != MissionManager::kCommanderMission && !GuideOrChapterMission(m) &&
+         m.subType != MissionManager::kMatchDailySubType;
+}
+
+void DailyMissions_Model::refreshMissions(bool) {
+  SetMissionRedPoint(RedPointType::DailyMissionNew, false);
+  MissionManager::SortMissionList(false);
+  std::vector<std::shared_ptr<Mission>> shown;
+  for (const auto& m : MissionManager::dailyMissionList) {
+    if (!m || !Listed(*m)) continue;
+    if (m->State() == Mission::MissionState::finished) SetMissionRedPoint(RedPointType::DailyMissionNew, true);
+    shown.push_back(m);
+  }
+  showMissions(shown);
+}
+
+std::shared_ptr<MissionRowData> DailyMissions_Model::makeRow(const std::shared_ptr<Mission>& m) {
+  return std::make_shared<DailyMissionData>(m, view_);
+}
+
+bool DailyMissions_Model::appends(const Mission& m) const {
+  return static_cast<std::uint8_t>(m.type) != MissionManager::kCommanderMission && !GuideOrChapterMission(m);
+}
+
+bool DailyMissions_Model::claimEffect(const Mission& m) const { return !GuideOrChapterMission(m); }
+
+void DailyMissions_Model::addOwnListeners() {
+  subscriptions_.emplace_back(Messenger::AddListener(EGameEvent::E_DAILYMISSION_REFRESH, Listener<>(this, "daily tab countdown", [this] {
+                                                       if (DailyMissions_View* view = view_.get()) view->Start_refreshShow();
+                                                       refreshMissions();
+                                                     })));
+}
+
+void DailyMissions_Model::refreshMissionTime() {
+  const Player* p = Player::player.get();
+  const std::shared_ptr<MissionRefreshEvent> timer = p ? p->missionRefreshEvent : nullptr;
+  ShowMissionTime.set(timer != nullptr);
+  if (!timer) return;
+  MissionRefreshTime.set(plat::text::Format("[A1A1A1]{0}:[-] [F2B616]{1}[-]", plat::ui::Localization::Get("Mission_refresh"),
+                                            Player::getRemainTime(static_cast<std::int32_t>(timer->RemainTime()))));
+}
+
+void DailyMissions_View::Awake() {
+  model = std::make_shared<DailyMissions_Model>(plat::Ref<DailyMissions_View>(this));
+  initContext(model);
+  mTween = dailyTweenAt(gameObject(), "Top");
+  listTween = dailyTweenAt(gameObject(), "MissionScroll/List");
+}
+
+void DailyMissions_View::OnDestroy() {
+  if (model) model->RemoveListener();
+}
+
+void DailyMissions_View::ShowMySelf(const Corvane::UI::UIArgs& args) {
+  if (!CanShow()) return;
+  model->AddListener();
+  Start_refreshShow();
+  model->refreshMissions();
+  if (plat::ui::PlayTween* tween = mTween.get()) tween->Play(true);
+  if (plat::ui::PlayTween* tween = listTween.get()) tween->Play(true);
+  UISubInterface::ShowMySelf(args);
+}
+
+void DailyMissions_View::HideMySelf() {
+  if (!CanHide()) return;
+  model->RemoveListener();
+  Stop_refreshShow();
+  UISubInterface::HideMySelf();
+}
+
+void DailyMissions_View::show(const Corvane::UI::UIArgs&) { UISubInterface::show({}); }
+void DailyMissions_View::hide() { UISubInterface::hide(); }
+
+void DailyMissions_View::Clear() {
+  if (model) model->DailyMissionList.clear();
+}
+
+void DailyMissions_View::Start_refreshShow() {
+  StopRoutine(kDailyCountdown);
+  StartRoutine(kDailyCountdown, refreshShow());
+}
+
+void DailyMissions_View::Stop_refreshShow() { StopRoutine(kDailyCountdown); }
+
+void DailyMissions_View::PlayReceiveEffect(const std::string& effectName, const std::string& effectName2,
+                                           const plat::Vector3& startPos, const plat::Vector3& endPos) {
+  UIEffectManager* effects = UIEffectManager::Instance();
+  if (!effects) return;
+  if (!effectName2.empty()) effects->ShowTemporaryEffect(effectName2, startPos);
+  if (!effectName.empty()) effects->ShowFlyEffect(effectName, startPos, endPos);
+}
+
+plat::Routine DailyMissions_View::refreshShow() {
+  for (;;) {
+    if (model) model->refreshMissionTime();
+    co_await plat::WaitForSeconds{1.0f};
+  }
+}
