@@ -131,6 +131,7 @@ Value objectOf(const void* object, const refl::ClassInfo& info) {
   auto o = std::make_shared<ClassObject>();
   o->name = info.name();
   o->library = info.library();
+  o->members.reserve(info.fields().size());
   for (const refl::Field& f : info.fields()) {
     const void* v = f.address(object);
     bool asArray = f.array && f.type->kind == Kind::List;

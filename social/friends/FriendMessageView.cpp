@@ -50,10 +50,10 @@ bool partsOf(plat::GameObject& bubble, Parts& p) {
 }
 
 // The text's printed size at the bubble's inner width (the text set, its width the inner one).
-plat::Vector2 measureText(const Parts& p, const ChatRecord& line) {
-  p.text->width = p.root->width - 200;
-  p.text->text = line.text;
-  return p.text->printedSize();
+plat::Vector2 measureText(const Widget& root, plat::ui::Label& text, const ChatRecord& line) {
+  text.width = root.width - 200;
+  text.text = line.text;
+  return text.printedSize();
 }
 
 // The root's height that the layout gives the line.
@@ -76,7 +76,7 @@ void layOut(plat::GameObject& bubble, const ChatRecord& line, bool mine) {
   Widget* bg = p.bg;
   plat::ui::Label* time = p.time;
   const int inner = root->width - 200;
-  const plat::Vector2 printed = measureText(p, line);
+  const plat::Vector2 printed = measureText(*root, *text, line);
   text->width = static_cast<int>(std::ceil(printed.x)) + 5;
   const int printedHeight = static_cast<int>(printed.y);
   plat::GameObject& rootObject = bubble;
@@ -145,8 +145,8 @@ FriendMessageView::FriendMessageView(plat::Ref<plat::GameObject> friendTemplate,
       table_(std::move(table)),
       friendPool_(std::make_unique<FriendObjectPool>("FriendChatRecordItemPool", friendTemplate, kFirstCapacity)),
       myPool_(std::make_unique<FriendObjectPool>("MyChatRecordItemPool", myTemplate, kFirstCapacity)) {
-  friendMeasure_ = measuringCopy(friendTemplate, *friendPool_);
-  myMeasure_ = measuringCopy(myTemplate, *myPool_);
+  friendMeasure_.copy = measuringCopy(friendTemplate, *friendPool_);
+  myMeasure_.copy = measuringCopy(myTemplate, *myPool_);
   if (plat::GameObject* table = table_.get()) {
     if (const Widget* w = table->GetComponent<Widget>()) tableBaseHeight_ = w->height;
   }
@@ -211,13 +211,13 @@ void FriendMessageView::place(const ChatRecord& line, bool mine, bool separator)
   placed.separator = separator;
   placed.top = tableHeight();
   // Measured as a bubble of the table lays it out; without a part, the template's height.
-  if (plat::GameObject* copy = (mine ? myMeasure_ : friendMeasure_).get()) {
+  const Measure& measure = mine ? myMeasure_ : friendMeasure_;
+  if (plat::GameObject* copy = measure.copy.get()) {
     placed.present = true;
-    Parts p;
-    if (partsOf(*copy, p)) {
-      placed.height = static_cast<float>(heightFor(measureText(p, line).y));
-    } else if (p.root) {
-      placed.height = static_cast<float>(p.root->height);
+    if (measure.text) {
+      placed.height = static_cast<float>(heightFor(measureText(*measure.root, *measure.text, line).y));
+    } else if (const Widget* root = copy->GetComponent<Widget>()) {
+      placed.height = static_cast<float>(root->height);
     }
   }
   lines_.push_back(std::move(placed));
@@ -227,14 +227,19 @@ void FriendMessageView::fitMeasures() {
   plat::GameObject* table = table_.get();
   if (!table) return;
   // A bubble held across the table is as wide as the table (the copies measure outside it).
-  for (plat::GameObject* copy : {friendMeasure_.get(), myMeasure_.get()}) {
-    Widget* root = copy ? copy->GetComponent<Widget>() : nullptr;
-    if (!root) continue;
+  for (Measure* measure : {&friendMeasure_, &myMeasure_}) {
+    measure->root = nullptr;
+    measure->text = nullptr;
+    plat::GameObject* copy = measure->copy.get();
+    Parts p;
+    if (!copy || !partsOf(*copy, p)) continue;
     if (const Widget* across = table->GetComponent<Widget>()) {
-      root->width = across->width;
+      p.root->width = across->width;
     } else {
-      holdAcross(*root, *table);
+      holdAcross(*p.root, *table);
     }
+    measure->root = p.root;
+    measure->text = p.text;
   }
 }
 

@@ -26,7 +26,9 @@ namespace plat {
 class GameObject;
 }
 namespace plat::ui {
+class Label;
 class ScrollView;
+class Widget;
 }
 
 class FriendMessageView {
@@ -102,9 +104,15 @@ class FriendMessageView {
   plat::Ref<plat::GameObject> table_;
   std::unique_ptr<FriendObjectPool> friendPool_;
   std::unique_ptr<FriendObjectPool> myPool_;
-  // Inactive copies of the templates that measure the lines without bubbles.
-  plat::Ref<plat::GameObject> friendMeasure_;
-  plat::Ref<plat::GameObject> myMeasure_;
+  // An inactive copy of a template that measures the lines without bubbles, and its
+  // root and text while it has every part a layout needs (found again at each fit).
+  struct Measure {
+    plat::Ref<plat::GameObject> copy;
+    plat::ui::Widget* root = nullptr;
+    plat::ui::Label* text = nullptr;
+  };
+  Measure friendMeasure_;
+  Measure myMeasure_;
   int tableBaseHeight_ = 0;
   std::vector<Placed> lines_;
   std::deque<Shown> shown_;  // consecutive lines from shownFirst_, in table order
