@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/nrbf/Utf8.h"
 #include "tests/platform/nrbf/NrbfFixtures.h"
 
 namespace {
@@ -118,6 +119,25 @@ TEST(NrbfReader, MalformedTextIsReplacedNotKept) {
   ReadResult r = read(bytes, anyClass());
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_EQ(*r.root.text(), "ok\xEF\xBF\xBD");
+}
+
+TEST(NrbfReader, EachMalformedByteBecomesOneReplacementAndTheRestIsKept) {
+  const std::string r = "\xEF\xBF\xBD";
+  struct Case {
+    std::string in, out;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"plain text", "plain text"},
+      {"a\xFF" "b", "a" + r + "b"},
+      {"\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80", "\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80"},
+      {"cut \xE2\x82", "cut " + r + r},
+      {"\xE0\x80\x80 overlong", r + r + r + " overlong"},
+      {"\xED\xA0\x80", r + r + r},  // a surrogate
+      {"\xF4\x90\x80\x80", r + r + r + r},  // past U+10FFFF
+      {"end \xC3", "end " + r},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sanitizeUtf8(c.in), c.out) << c.in;
 }
 
 }  // namespace
