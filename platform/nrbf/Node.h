@@ -3,6 +3,7 @@
 // of plain values: class records (a class name and named, typed members),
 // arrays, texts and primitives. Reading a file builds only this tree; mapping
 // it onto game classes is ObjectForm's job, for described classes only.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -122,6 +123,14 @@ struct ArrayObject {
   std::vector<std::int32_t> lengths;      // one per dimension
   std::vector<std::int32_t> lowerBounds;  // the offset shapes only
   std::vector<Value> items;               // all dimensions, last index fastest
+  // A Byte array's elements as bytes, one char each, and then no items: the reader
+  // gives every Byte array so; a tree built in code may hold either, never both.
+  std::string bytes;
+
+  bool holdsBytes() const { return element.binary == BinaryType::Primitive && element.primitive == PrimitiveType::Byte; }
+  std::size_t size() const { return items.empty() ? bytes.size() : items.size(); }
+  // Element i (below size()): the item, or the byte as a Byte value.
+  Value at(std::size_t i) const;
 };
 
 inline const ClassObject* Value::object() const {
@@ -131,6 +140,10 @@ inline const ClassObject* Value::object() const {
 inline const ArrayObject* Value::array() const {
   auto* p = std::get_if<std::shared_ptr<ArrayObject>>(&data);
   return p ? p->get() : nullptr;
+}
+inline Value ArrayObject::at(std::size_t i) const {
+  if (!items.empty()) return items[i];
+  return Value{Primitive{PrimitiveType::Byte, std::uint64_t{static_cast<unsigned char>(bytes[i])}}};
 }
 
 }  // namespace plat::nrbf

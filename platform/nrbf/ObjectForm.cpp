@@ -117,6 +117,11 @@ Value arrayOf(const void* list, const Type& type) {
       array->shape = ArrayShape::SinglePrimitive;
       array->element = MemberType::ofPrimitive(primitiveOf(element.kind));
   }
+  if (array->holdsBytes()) {
+    array->bytes.resize(n);
+    for (std::size_t i = 0; i < n; ++i) array->bytes[i] = static_cast<char>(*static_cast<const std::uint8_t*>(type.item(list, i)));
+    return Value{std::move(array)};
+  }
   array->items.reserve(n);
   for (std::size_t i = 0; i < n; ++i) array->items.push_back(toTree(type.item(list, i), element));
   return Value{std::move(array)};
@@ -126,6 +131,7 @@ Value objectOf(const void* object, const refl::ClassInfo& info) {
   auto o = std::make_shared<ClassObject>();
   o->name = info.name();
   o->library = info.library();
+  o->members.reserve(info.fields().size());
   for (const refl::Field& f : info.fields()) {
     const void* v = f.address(object);
     bool asArray = f.array && f.type->kind == Kind::List;
@@ -264,19 +270,24 @@ void listFromTree(const Value& v, void* out, const Type& type) {
     scalarFromTree(s->value, &n, refl::typeOf<std::int64_t>());
     if (!m->value.isNull()) items = &singleArray(m->value);
     // A list's array may be longer than the list; the entries past its size are unused.
-    std::size_t capacity = items ? items->items.size() : 0;
+    std::size_t capacity = items ? items->size() : 0;
     if (n < 0 || std::uint64_t(n) > capacity) throw ReadError(fmt::format("a list of {} holds {} items", n, capacity));
     size = static_cast<std::size_t>(n);
   } else if (v.array()) {
     items = &singleArray(v);
-    size = items->items.size();
+    size = items->size();
   } else if (!v.isNull()) {
     mismatch(v, "a list");
   }
   type.clear(out);
+  const bool bytes = items && items->items.empty();
+  if (bytes && type.element()->kind == Kind::UInt8) {
+    for (std::size_t i = 0; i < size; ++i) *static_cast<std::uint8_t*>(type.append(out)) = static_cast<std::uint8_t>(items->bytes[i]);
+    return;
+  }
   for (std::size_t i = 0; i < size; ++i) {
     try {
-      fromTree(items->items[i], type.append(out), *type.element());
+      fromTree(bytes ? items->at(i) : items->items[i], type.append(out), *type.element());
     } catch (const ReadError& e) {
       throw ReadError(fmt::format("[{}]: {}", i, e.what()));
     }
@@ -289,7 +300,9 @@ void mapFromTree(const Value& v, void* out, const Type& type) {
   if (!o) mismatch(v, "a dictionary");
   const Member* pairs = o->find("KeyValuePairs");
   if (!pairs || pairs->value.isNull()) return;
-  for (const Value& item : singleArray(pairs->value).items) {
+  const ArrayObject& entries = singleArray(pairs->value);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Value item = entries.at(i);
     const ClassObject* pair = item.object();
     const Member* key = pair ? pair->find("key") : nullptr;
     const Member* value = pair ? pair->find("value") : nullptr;

@@ -245,7 +245,8 @@ class Reader {
     Value value;
     value.data = array;
     define(id, value);
-    if (primitive) primitiveElements(array->items, total, array->element.primitive);
+    if (array->holdsBytes()) array->bytes = std::string(in_.take(total));
+    else if (primitive) primitiveElements(array->items, total, array->element.primitive);
     else elementRecords(array->items, total, depth);
     return value;
   }

@@ -87,7 +87,7 @@ Json valueJson(const Value& v) {
     Json out{{"array", shapeName(a->shape)}, {"element", typeJson(a->element)}, {"lengths", a->lengths}};
     if (!a->lowerBounds.empty()) out["lowerBounds"] = a->lowerBounds;
     Json items = Json::array();
-    for (const Value& item : a->items) items.push_back(itemJson(a->element, item));
+    for (std::size_t i = 0; i < a->size(); ++i) items.push_back(itemJson(a->element, a->at(i)));
     out["items"] = std::move(items);
     return out;
   }

@@ -14,8 +14,13 @@ std::string sanitizeUtf8(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   std::size_t i = 0;
+  std::size_t kept = 0;  // s[kept, i) is well formed and not yet copied
   while (i < s.size()) {
     auto lead = static_cast<unsigned char>(s[i]);
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
     int n = utf8SequenceLength(lead);
     bool ok = n > 0 && i + n <= s.size();
     for (int k = 1; ok && k < n; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
@@ -28,13 +33,14 @@ std::string sanitizeUtf8(std::string_view s) {
       else if (lead == 0xF4) ok = second < 0x90;
     }
     if (ok) {
-      out.append(s.substr(i, n));
-      i += n;
-    } else {
-      out.append("\xEF\xBF\xBD");
-      ++i;
+      i += static_cast<std::size_t>(n);
+      continue;
     }
+    out.append(s.substr(kept, i - kept));
+    out.append("\xEF\xBF\xBD");
+    kept = ++i;
   }
+  out.append(s.substr(kept));
   return out;
 }
 

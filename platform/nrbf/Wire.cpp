@@ -135,12 +135,15 @@ Primitive Cursor::primitive(PrimitiveType type) {
 }
 
 void Sink::i32(std::int32_t v) {
-  auto u = static_cast<std::uint32_t>(v);
-  for (int i = 0; i < 4; ++i) u8(static_cast<std::uint8_t>(u >> (8 * i)));
+  const auto u = static_cast<std::uint32_t>(v);
+  const char b[4] = {static_cast<char>(u), static_cast<char>(u >> 8), static_cast<char>(u >> 16), static_cast<char>(u >> 24)};
+  bytes.append(b, sizeof b);
 }
 
 void Sink::u64(std::uint64_t v) {
-  for (int i = 0; i < 8; ++i) u8(static_cast<std::uint8_t>(v >> (8 * i)));
+  char b[8];
+  for (int i = 0; i < 8; ++i) b[i] = static_cast<char>(v >> (8 * i));
+  bytes.append(b, sizeof b);
 }
 
 void Sink::text(std::string_view s) {

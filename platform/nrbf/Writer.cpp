@@ -2,7 +2,10 @@
 
 #include <deque>
 #include <map>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -81,23 +84,34 @@ class Writer {
     }
   }
 
-  static std::string metaKey(const ClassObject& o) {
-    std::string key = o.name + '\n' + o.library;
-    for (const Member& m : o.members) {
-      key += fmt::format("\n{}\t{}\t{}\t{}\t{}", m.name, int(m.type.binary), int(m.type.primitive), m.type.className,
-                         m.type.library);
+  // Whether two objects take one class record: the same class, library, member names and types.
+  static bool sameLayout(const ClassObject& a, const ClassObject& b) {
+    if (a.name != b.name || a.library != b.library || a.members.size() != b.members.size()) return false;
+    for (std::size_t i = 0; i < a.members.size(); ++i) {
+      if (a.members[i].name != b.members[i].name || !(a.members[i].type == b.members[i].type)) return false;
     }
-    return key;
+    return true;
+  }
+
+  // The object id of the full record an earlier object of this layout was written with;
+  // 0 when this is the first (then it is remembered with `id`). The tree outlives the
+  // write, so the records are found by the name they hold.
+  std::int32_t recordOf(std::int32_t id, const ClassObject& o) {
+    std::vector<std::pair<std::int32_t, const ClassObject*>>& written = metas_[o.name];
+    for (const auto& [first, layout] : written) {
+      if (sameLayout(o, *layout)) return first;
+    }
+    written.emplace_back(id, &o);
+    return 0;
   }
 
   void classRecord(std::int32_t id, const ClassObject& o) {
     if (!o.library.empty()) libraryId(o.library);
     for (const Member& m : o.members) declareLibraries(m.type);
-    auto [meta, added] = metas_.emplace(metaKey(o), id);
-    if (!added) {
+    if (const std::int32_t record = recordOf(id, o)) {
       out_.u8(static_cast<std::uint8_t>(RecordType::ClassWithId));
       out_.i32(id);
-      out_.i32(meta->second);
+      out_.i32(record);
     } else {
       out_.u8(static_cast<std::uint8_t>(o.library.empty() ? RecordType::SystemClassWithMembersAndTypes
                                                            : RecordType::ClassWithMembersAndTypes));
@@ -161,6 +175,10 @@ class Writer {
   }
 
   void elements(const ArrayObject& a) {
+    if (a.holdsBytes() && a.items.empty()) {
+      out_.bytes.append(a.bytes);
+      return;
+    }
     if (a.element.binary == BinaryType::Primitive) {
       for (const Value& item : a.items) memberValue(a.element, item);
       return;
@@ -180,16 +198,20 @@ class Writer {
   }
 
   void arrayRecord(std::int32_t id, const ArrayObject& a) {
+    if (!a.bytes.empty() && (!a.holdsBytes() || !a.items.empty())) {
+      throw FormatError("an array holds bytes, but it is no Byte array or holds items as well");
+    }
+    const std::size_t held = a.size();
     std::size_t total = 1;
     for (std::int32_t length : a.lengths) {
       if (length < 0) throw FormatError("an array length is negative");
-      if (length != 0 && total > a.items.size() / static_cast<std::size_t>(length) + 1) {
+      if (length != 0 && total > held / static_cast<std::size_t>(length) + 1) {
         throw FormatError("an array declares more items than it holds");
       }
       total *= static_cast<std::size_t>(length);
     }
-    if (a.lengths.empty() || total != a.items.size()) {
-      throw FormatError(fmt::format("an array of {} items declares other lengths", a.items.size()));
+    if (a.lengths.empty() || total != held) {
+      throw FormatError(fmt::format("an array of {} items declares other lengths", held));
     }
     switch (a.shape) {
       case ArrayShape::SinglePrimitive:
@@ -229,7 +251,7 @@ class Writer {
   std::int32_t nextId_ = 1;
   std::unordered_map<const void*, std::int32_t> ids_;
   std::map<std::string, std::int32_t> libraries_;
-  std::unordered_map<std::string, std::int32_t> metas_;
+  std::unordered_map<std::string_view, std::vector<std::pair<std::int32_t, const ClassObject*>>> metas_;
   std::deque<std::pair<std::int32_t, Value>> pending_;
 };
 

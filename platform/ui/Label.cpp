@@ -104,7 +104,9 @@ Vector2 Label::HeadlessMeasure(const Label& label) {
   int longest = 0;
   int lines = 0;
   int column = 0;
-  for (const char32_t c : codePoints(label.shownText())) {
+  const std::string shown = label.shownText();
+  for (std::size_t pos = 0; pos < shown.size();) {
+    const char32_t c = text::DecodeUtf8(shown, pos);
     if (lines == 0) lines = 1;
     if (c == U'\n') {
       ++lines;

@@ -111,6 +111,8 @@ std::vector<MarkupRun> ParseMarkup(std::string_view text) {
 }
 
 std::string StripMarkup(std::string_view text) {
+  // Every tag starts with '[': a text without one shows as it is.
+  if (text.find('[') == std::string_view::npos) return std::string(text);
   std::string shown;
   for (const MarkupRun& run : ParseMarkup(text)) shown += run.text;
   return shown;

@@ -34,26 +34,15 @@ plat::nrbf::Value byteArray(std::string_view bytes) {
   array->shape = plat::nrbf::ArrayShape::SinglePrimitive;
   array->element = plat::nrbf::MemberType::ofPrimitive(plat::nrbf::PrimitiveType::Byte);
   array->lengths = {static_cast<std::int32_t>(bytes.size())};
-  array->items.reserve(bytes.size());
-  for (char c : bytes)
-    array->items.push_back(plat::nrbf::Value{
-        plat::nrbf::Primitive{plat::nrbf::PrimitiveType::Byte, std::uint64_t{static_cast<unsigned char>(c)}}});
+  array->bytes = std::string(bytes);
   return plat::nrbf::Value{std::move(array)};
 }
 
-// The bytes of a byte array; none for any other value.
-std::optional<std::string> bytesOf(const plat::nrbf::Value& value) {
+// The bytes of a byte array as the reader holds it; none for any other value.
+const std::string* bytesOf(const plat::nrbf::Value& value) {
   const plat::nrbf::ArrayObject* array = value.array();
-  if (!array || array->element.primitive != plat::nrbf::PrimitiveType::Byte) return std::nullopt;
-  std::string bytes;
-  bytes.reserve(array->items.size());
-  for (const plat::nrbf::Value& item : array->items) {
-    const plat::nrbf::Primitive* p = item.primitive();
-    const auto* v = p ? std::get_if<std::uint64_t>(&p->value) : nullptr;
-    if (!p || p->type != plat::nrbf::PrimitiveType::Byte || !v || *v > 0xFF) return std::nullopt;
-    bytes.push_back(static_cast<char>(*v));
-  }
-  return bytes;
+  if (!array || !array->holdsBytes() || !array->items.empty()) return nullptr;
+  return &array->bytes;
 }
 
 std::optional<ChatRecordStorageData> refuse(std::string* why, std::string reason) {
@@ -126,7 +115,7 @@ std::optional<ChatRecordStorageData> ChatRecordStorageData::Read(std::string_vie
     if (*v != VERSION) return refuse(why, "version " + std::to_string(*v));
     const std::string* prefixText = prefix->value.text();
     const std::string* hashText = hash->value.text();
-    std::optional<std::string> bytes = bytesOf(stored->value);
+    const std::string* bytes = bytesOf(stored->value);
     if (!prefixText || !hashText || !bytes) return refuse(why, "an entry of another type");
     if (!plat::sys::equalsIgnoringCase(*prefixText, kPrefix)) return refuse(why, "another prefix");
     if (!plat::sys::equalsIgnoringCase(*hashText, GetSHA256HashString(*bytes))) return refuse(why, "the hash does not match");

@@ -1,9 +1,12 @@
 #include "social/friends/FriendMessageView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <functional>
 #include <utility>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/ui/Label.h"
@@ -30,17 +33,50 @@ AnchorPoint to(plat::GameObject& target, float relative, int absolute) {
   return AnchorPoint{plat::Ref<plat::GameObject>(target), relative, absolute};
 }
 
+// The parts of a bubble its layout places; false when one is missing (then the bubble
+// keeps its template's layout and height).
+struct Parts {
+  Widget* root = nullptr;
+  plat::ui::Label* text = nullptr;
+  Widget* bg = nullptr;
+  plat::ui::Label* time = nullptr;
+};
+bool partsOf(plat::GameObject& bubble, Parts& p) {
+  p.root = bubble.GetComponent<Widget>();
+  p.text = dynamic_cast<plat::ui::Label*>(widgetAt(bubble, "ChatTxt"));
+  p.bg = widgetAt(bubble, "BG");
+  p.time = dynamic_cast<plat::ui::Label*>(widgetAt(bubble, "TimestampTxt"));
+  return p.root && p.text && p.bg && p.time;
+}
+
+// The text's printed size at the bubble's inner width (the text set, its width the inner one).
+plat::Vector2 measureText(const Widget& root, plat::ui::Label& text, const ChatRecord& line) {
+  text.width = root.width - 200;
+  text.text = line.text;
+  return text.printedSize();
+}
+
+// The root's height that the layout gives the line.
+int heightFor(float printedHeight) { return static_cast<int>(printedHeight) + 55; }
+
+// The root held across the table, as a bubble in it is.
+void holdAcross(Widget& root, plat::GameObject& table) {
+  root.leftAnchor = to(table, 0.0f, 0);
+  root.rightAnchor = to(table, 1.0f, 0);
+  root.SetAnchorUpdate(AnchorUpdate::EveryFrame);
+  root.UpdateAnchors();
+}
+
 // The layout both bubbles share; `mine` mirrors it to the right.
 void layOut(plat::GameObject& bubble, const ChatRecord& line, bool mine) {
-  Widget* root = bubble.GetComponent<Widget>();
-  auto* text = dynamic_cast<plat::ui::Label*>(widgetAt(bubble, "ChatTxt"));
-  Widget* bg = widgetAt(bubble, "BG");
-  auto* time = dynamic_cast<plat::ui::Label*>(widgetAt(bubble, "TimestampTxt"));
-  if (!root || !text || !bg || !time) return;
+  Parts p;
+  if (!partsOf(bubble, p)) return;
+  Widget* root = p.root;
+  plat::ui::Label* text = p.text;
+  Widget* bg = p.bg;
+  plat::ui::Label* time = p.time;
   const int inner = root->width - 200;
-  text->width = inner;
-  text->text = line.text;
-  const plat::Vector2 printed = text->printedSize();
+  const plat::Vector2 printed = measureText(*root, *text, line);
   text->width = static_cast<int>(std::ceil(printed.x)) + 5;
   const int printedHeight = static_cast<int>(printed.y);
   plat::GameObject& rootObject = bubble;
@@ -75,13 +111,27 @@ void layOut(plat::GameObject& bubble, const ChatRecord& line, bool mine) {
   time->text = FriendMessageView::TimeText(line.timeStamp);
   time->topAnchor = to(bgObject, 0.0f, -5);
   time->bottomAnchor = to(bgObject, 0.0f, -20);
-  root->height = printedHeight + 55;
+  root->height = heightFor(printed.y);
   // Placed at once, each after what it is held to, then every frame.
   for (Widget* held : {static_cast<Widget*>(text), bg, static_cast<Widget*>(time)}) {
     held->SetAnchorUpdate(AnchorUpdate::EveryFrame);
     held->UpdateAnchors();
   }
 }
+
+// An inactive copy of a template beside the pool's waiting copies, for measuring.
+plat::Ref<plat::GameObject> measuringCopy(const plat::Ref<plat::GameObject>& original, FriendObjectPool& pool) {
+  plat::GameObject* from = original.get();
+  plat::GameObject* parent = pool.parentObject();
+  if (!from || !parent) return {};
+  plat::GameObject& copy = plat::Engine::current().Instantiate(*from, parent);
+  copy.SetActive(false);
+  return plat::Ref<plat::GameObject>(copy);
+}
+
+// Lines bubbles are kept for above and below the region, in region heights: a glide of
+// up to that much in one frame finds its bubbles in place.
+constexpr float kBandRegions = 2.0f;
 
 void setLineShown(plat::GameObject& bubble, bool shown) {
   if (plat::GameObject* line = bubble.FindChild("Line")) line->SetActive(shown);
@@ -93,8 +143,24 @@ FriendMessageView::FriendMessageView(plat::Ref<plat::GameObject> friendTemplate,
                                      plat::Ref<plat::ui::ScrollView> scrollView, plat::Ref<plat::GameObject> table)
     : scrollView_(std::move(scrollView)),
       table_(std::move(table)),
-      friendPool_(std::make_unique<FriendObjectPool>("FriendChatRecordItemPool", std::move(friendTemplate), kFirstCapacity)),
-      myPool_(std::make_unique<FriendObjectPool>("MyChatRecordItemPool", std::move(myTemplate), kFirstCapacity)) {}
+      friendPool_(std::make_unique<FriendObjectPool>("FriendChatRecordItemPool", friendTemplate, kFirstCapacity)),
+      myPool_(std::make_unique<FriendObjectPool>("MyChatRecordItemPool", myTemplate, kFirstCapacity)) {
+  friendMeasure_.copy = measuringCopy(friendTemplate, *friendPool_);
+  myMeasure_.copy = measuringCopy(myTemplate, *myPool_);
+  if (plat::GameObject* table = table_.get()) {
+    if (const Widget* w = table->GetComponent<Widget>()) tableBaseHeight_ = w->height;
+  }
+  // Bubbles follow the region wherever it moves.
+  if (plat::ui::ScrollView* view = scrollView_.get()) {
+    if (plat::ui::Panel* panel = view->panel()) panel->onClipMove = [this](plat::ui::Panel&) { refreshShown(); };
+  }
+}
+
+FriendMessageView::~FriendMessageView() {
+  if (plat::ui::ScrollView* view = scrollView_.get()) {
+    if (plat::ui::Panel* panel = view->panel()) panel->onClipMove = std::function<void(plat::ui::Panel&)>();
+  }
+}
 
 std::string FriendMessageView::TimeText(std::int64_t timeStamp) {
   const std::time_t when = static_cast<std::time_t>(timeStamp);
@@ -110,38 +176,26 @@ void FriendMessageView::InitPeopleChat(plat::GameObject& bubble, const ChatRecor
 void FriendMessageView::InitMyChat(plat::GameObject& bubble, const ChatRecord& line) { layOut(bubble, line, true); }
 
 plat::GameObject* FriendMessageView::AddChatHistory(const std::string& friendId, const ChatRecord& line) {
+  return rentBubble(line, line.userId != friendId);
+}
+
+plat::GameObject* FriendMessageView::rentBubble(const ChatRecord& line, bool mine) {
   plat::GameObject* table = table_.get();
   if (!table) return nullptr;
-  const bool friends = line.userId == friendId;
-  plat::GameObject* bubble = (friends ? friendPool_ : myPool_)->Alloc(table);
+  plat::GameObject* bubble = (mine ? myPool_ : friendPool_)->Alloc(table);
   if (!bubble) return nullptr;
-  bubble->setName(friends ? kFriendBubble : kMyBubble);
+  bubble->setName(mine ? kMyBubble : kFriendBubble);
   plat::SetLayerOverTree(*bubble, table->layer());
-  if (Widget* root = bubble->GetComponent<Widget>()) {
-    root->leftAnchor = to(*table, 0.0f, 0);
-    root->rightAnchor = to(*table, 1.0f, 0);
-    root->SetAnchorUpdate(AnchorUpdate::EveryFrame);
-    root->UpdateAnchors();
-  }
-  if (friends) {
-    InitPeopleChat(*bubble, line);
-  } else {
+  if (Widget* root = bubble->GetComponent<Widget>()) holdAcross(*root, *table);
+  if (mine) {
     InitMyChat(*bubble, line);
+  } else {
+    InitPeopleChat(*bubble, line);
   }
   bubble->SetActive(true);
   // Shown as the visibility bindings below it say.
   PlexoUtils::SetVisible(bubble, true);
   return bubble;
-}
-
-float FriendMessageView::tableHeight() const {
-  float total = 0.0f;
-  if (plat::GameObject* table = table_.get()) {
-    for (std::size_t i = 0; i < table->childCount(); ++i) {
-      if (const Widget* w = table->GetChild(i)->GetComponent<Widget>()) total += static_cast<float>(w->height);
-    }
-  }
-  return total;
 }
 
 float FriendMessageView::viewHeight() const {
@@ -150,10 +204,120 @@ float FriendMessageView::viewHeight() const {
   return panel ? panel->baseClipRegion.w : 0.0f;
 }
 
+void FriendMessageView::place(const ChatRecord& line, bool mine, bool separator) {
+  Placed placed;
+  placed.record = line;
+  placed.mine = mine;
+  placed.separator = separator;
+  placed.top = tableHeight();
+  // Measured as a bubble of the table lays it out; without a part, the template's height.
+  const Measure& measure = mine ? myMeasure_ : friendMeasure_;
+  if (plat::GameObject* copy = measure.copy.get()) {
+    placed.present = true;
+    if (measure.text) {
+      placed.height = static_cast<float>(heightFor(measureText(*measure.root, *measure.text, line).y));
+    } else if (const Widget* root = copy->GetComponent<Widget>()) {
+      placed.height = static_cast<float>(root->height);
+    }
+  }
+  lines_.push_back(std::move(placed));
+}
+
+void FriendMessageView::fitMeasures() {
+  plat::GameObject* table = table_.get();
+  if (!table) return;
+  // A bubble held across the table is as wide as the table (the copies measure outside it).
+  for (Measure* measure : {&friendMeasure_, &myMeasure_}) {
+    measure->root = nullptr;
+    measure->text = nullptr;
+    plat::GameObject* copy = measure->copy.get();
+    Parts p;
+    if (!copy || !partsOf(*copy, p)) continue;
+    if (const Widget* across = table->GetComponent<Widget>()) {
+      p.root->width = across->width;
+    } else {
+      holdAcross(*p.root, *table);
+    }
+    measure->root = p.root;
+    measure->text = p.text;
+  }
+}
+
+void FriendMessageView::fitTable() {
+  plat::GameObject* table = table_.get();
+  Widget* w = table ? table->GetComponent<Widget>() : nullptr;
+  if (!w) return;
+  w->height = std::max(tableBaseHeight_, static_cast<int>(std::ceil(tableHeight())));
+}
+
+std::pair<std::size_t, std::size_t> FriendMessageView::wantedLines() const {
+  const plat::GameObject* table = table_.get();
+  const plat::ui::ScrollView* view = scrollView_.get();
+  const plat::ui::Panel* panel = view ? view->panel() : nullptr;
+  if (!table || !panel) return {0, lines_.size()};
+  // The region's top and bottom as depths below the table's top.
+  const plat::Vector4 region = panel->finalClipRegion();
+  const plat::Vector3 tableTop = panel->transform().InverseTransformPoint(table->transform().position());
+  const float band = region.w * kBandRegions;
+  const float top = tableTop.y - (region.y + region.w * 0.5f) - band;
+  const float bottom = tableTop.y - (region.y - region.w * 0.5f) + band;
+  const auto first = std::partition_point(lines_.begin(), lines_.end(),
+                                          [top](const Placed& l) { return l.top + l.height <= top; });
+  const auto end = std::partition_point(first, lines_.end(), [bottom](const Placed& l) { return l.top < bottom; });
+  return {static_cast<std::size_t>(first - lines_.begin()), static_cast<std::size_t>(end - lines_.begin())};
+}
+
+void FriendMessageView::giveBack(const Shown& shown) {
+  plat::GameObject* bubble = shown.bubble.get();
+  if (!bubble) return;
+  (shown.mine ? myPool_ : friendPool_)->Free(*bubble);
+}
+
+void FriendMessageView::giveBackAll() {
+  for (const Shown& shown : shown_) giveBack(shown);
+  shown_.clear();
+  shownFirst_ = shownEnd_ = 0;
+}
+
+void FriendMessageView::rent(std::size_t line) {
+  const Placed& placed = lines_[line];
+  if (!placed.present) return;
+  plat::GameObject* bubble = rentBubble(placed.record, placed.mine);
+  if (!bubble) return;
+  bubble->transform().setLocalPosition({0.0f, -placed.top, 0.0f});
+  setLineShown(*bubble, placed.separator);
+  shown_.push_back(Shown{line, plat::Ref<plat::GameObject>(*bubble), placed.mine});
+}
+
+void FriendMessageView::refreshShown() {
+  const auto [first, end] = wantedLines();
+  if (first >= end || first < shownFirst_ || first >= shownEnd_) {
+    // Lines coming in above, or a band apart from the last: laid out again in order.
+    giveBackAll();
+    shownFirst_ = shownEnd_ = first;
+  } else {
+    while (!shown_.empty() && shown_.front().line < first) {
+      giveBack(shown_.front());
+      shown_.pop_front();
+    }
+    shownFirst_ = first;
+  }
+  while (!shown_.empty() && shown_.back().line >= end) {
+    giveBack(shown_.back());
+    shown_.pop_back();
+  }
+  shownEnd_ = std::min(shownEnd_, end);
+  for (std::size_t line = std::max(shownEnd_, first); line < end; ++line) rent(line);
+  shownEnd_ = std::max(shownEnd_, end);
+}
+
 void FriendMessageView::LoadChatHistory(const std::string& friendId, const std::vector<ChatRecord>& lines) {
   plat::GameObject* table = table_.get();
   plat::ui::ScrollView* view = scrollView_.get();
   if (!table || !view) return;
+  lines_.clear();
+  shown_.clear();
+  shownFirst_ = shownEnd_ = 0;
   std::vector<plat::GameObject*> children;
   for (std::size_t i = 0; i < table->childCount(); ++i) children.push_back(table->GetChild(i));
   for (plat::GameObject* child : children) {
@@ -165,32 +329,33 @@ void FriendMessageView::LoadChatHistory(const std::string& friendId, const std::
       child->SetParent(nullptr, false);
     }
   }
+  fitTable();
   view->ResetPosition();
   if (plat::ui::Panel* panel = view->panel()) {
     const float y0 = view->transform().localPosition().y;
     panel->MoveBy({0.0f, -y0, 0.0f});
   }
   if (auto* layout = table->GetComponent<plat::ui::Table>()) layout->Reposition();
-  float sum = 0.0f;
+  fitMeasures();
+  lines_.reserve(lines.size());
   bool first = true;
   for (const ChatRecord& line : lines) {
-    plat::GameObject* bubble = AddChatHistory(friendId, line);
-    if (!bubble) continue;
-    bubble->transform().setLocalPosition({0.0f, -sum, 0.0f});
-    setLineShown(*bubble, !first);
-    first = false;
-    if (const Widget* w = bubble->GetComponent<Widget>()) sum += static_cast<float>(w->height);
+    const bool mine = line.userId != friendId;
+    place(line, mine, !first);
+    if (lines_.back().present) first = false;
   }
+  fitTable();
   RightScrollViewScrollToBottom();
+  refreshShown();
 }
 
 void FriendMessageView::AppendNewest(const std::string& friendId, const std::vector<ChatRecord>& lines) {
-  if (lines.empty()) return;
-  const float sum = tableHeight();
-  plat::GameObject* bubble = AddChatHistory(friendId, lines.back());
-  if (!bubble) return;
-  setLineShown(*bubble, lines.size() != 1);
-  bubble->transform().setLocalPosition({0.0f, -sum, 0.0f});
+  if (lines.empty() || !table_) return;
+  const ChatRecord& line = lines.back();
+  fitMeasures();
+  place(line, line.userId != friendId, lines.size() != 1);
+  fitTable();
+  refreshShown();
 }
 
 void FriendMessageView::RightScrollViewScrollToBottom() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/nrbf/Utf8.h"
 #include "tests/platform/nrbf/NrbfFixtures.h"
 
 namespace {
@@ -67,6 +68,9 @@ TEST(NrbfReader, OversizedInputAndCountsAreRefusedBeforeAllocating) {
       {"a rank of 1000", RawStream().u8(7).i32(1).u8(2).i32(1000).end(), "rank"},
       {"dimensions whose product overflows", RawStream().u8(7).i32(1).u8(2).i32(3).i32(0x7FFFFFFF).i32(0x7FFFFFFF).i32(0x7FFFFFFF).u8(0).u8(8).end(), "more than"},
       {"a negative length", RawStream().u8(16).i32(1).i32(-1).end(), "negative"},
+      {"a byte array longer than the data", RawStream().u8(15).i32(1).i32(5).u8(2).u8(1).u8(2).end(), "runs past"},
+      {"a negative byte array length", RawStream().u8(15).i32(1).i32(-5).u8(2).end(), "negative"},
+      {"a 2 x 3 byte array of four bytes", RawStream().u8(7).i32(1).u8(2).i32(2).i32(2).i32(3).u8(0).u8(2).i32(0).end(), "runs past"},
       {"a million members", RawStream().u8(4).i32(1).text("Holder").i32(1000000).end(), "members"},
       {"a text length of six bytes", RawStream().u8(6).i32(1).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).u8(0x7F).end(), "malformed"},
       {"a text longer than the limit", RawStream().u8(6).i32(1).u8(0xFF).u8(0xFF).u8(0xFF).u8(0x07).end(), "limit"},
@@ -115,6 +119,25 @@ TEST(NrbfReader, MalformedTextIsReplacedNotKept) {
   ReadResult r = read(bytes, anyClass());
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_EQ(*r.root.text(), "ok\xEF\xBF\xBD");
+}
+
+TEST(NrbfReader, EachMalformedByteBecomesOneReplacementAndTheRestIsKept) {
+  const std::string r = "\xEF\xBF\xBD";
+  struct Case {
+    std::string in, out;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"plain text", "plain text"},
+      {"a\xFF" "b", "a" + r + "b"},
+      {"\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80", "\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80"},
+      {"cut \xE2\x82", "cut " + r + r},
+      {"\xE0\x80\x80 overlong", r + r + r + " overlong"},
+      {"\xED\xA0\x80", r + r + r},  // a surrogate
+      {"\xF4\x90\x80\x80", r + r + r + r},  // past U+10FFFF
+      {"end \xC3", "end " + r},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sanitizeUtf8(c.in), c.out) << c.in;
 }
 
 }  // namespace

@@ -51,6 +51,52 @@ TEST(NrbfWriter, RunsOfNullsTakeTheShortRecords) {
   }
 }
 
+// A byte array of the given shape, its elements as items or as bytes.
+std::shared_ptr<ArrayObject> byteArray(ArrayShape shape, std::vector<std::int32_t> lengths, const std::string& data, bool asBytes) {
+  auto a = std::make_shared<ArrayObject>();
+  a->shape = shape;
+  a->element = MemberType::ofPrimitive(PrimitiveType::Byte);
+  a->lengths = std::move(lengths);
+  if (asBytes) {
+    a->bytes = data;
+  } else {
+    for (char c : data) a->items.push_back(Value{Primitive{PrimitiveType::Byte, std::uint64_t{static_cast<unsigned char>(c)}}});
+  }
+  return a;
+}
+
+TEST(NrbfWriter, ByteArraysReadAsBytesAndWriteTheSameRecordsAsByteItems) {
+  const std::string data("\x00\x01\x7F\x80\xFF\x0B", 6);
+  const auto holder = [&](bool asBytes) {
+    auto o = std::make_shared<ClassObject>();
+    o->name = "Holder";
+    o->members.push_back({"single", MemberType{BinaryType::PrimitiveArray, PrimitiveType::Byte, {}, {}},
+                          Value{byteArray(ArrayShape::SinglePrimitive, {6}, data, asBytes)}});
+    o->members.push_back({"grid", MemberType::ofSystemClass("System.Byte[,]"),
+                          Value{byteArray(ArrayShape::Rectangular, {2, 3}, data, asBytes)}});
+    o->members.push_back({"none", MemberType{BinaryType::PrimitiveArray, PrimitiveType::Byte, {}, {}},
+                          Value{byteArray(ArrayShape::SinglePrimitive, {0}, "", asBytes)}});
+    return Value{o};
+  };
+  const WriteResult fromItems = write(holder(false));
+  const WriteResult fromBytes = write(holder(true));
+  ASSERT_TRUE(fromItems.ok()) << fromItems.error;
+  ASSERT_TRUE(fromBytes.ok()) << fromBytes.error;
+  EXPECT_EQ(fromBytes.bytes, fromItems.bytes);
+
+  ReadResult back = read(fromItems.bytes, anyClass());
+  ASSERT_TRUE(back.ok()) << back.error;
+  for (const char* name : {"single", "grid"}) {
+    const ArrayObject& a = *back.root.object()->find(name)->value.array();
+    EXPECT_TRUE(a.items.empty()) << name;
+    EXPECT_EQ(a.bytes, data) << name;
+    ASSERT_EQ(a.size(), 6u) << name;
+    EXPECT_EQ(std::get<std::uint64_t>(a.at(4).primitive()->value), 0xFFu) << name;
+  }
+  EXPECT_EQ(treeToJson(back.root), treeToJson(holder(false))) << "shown as the items they are";
+  EXPECT_EQ(write(back.root).bytes, fromItems.bytes) << "written back byte for byte";
+}
+
 TEST(NrbfWriter, RefusesValuesThatDoNotMatchTheirTypes) {
   auto holder = [](Member m) {
     auto o = std::make_shared<ClassObject>();
@@ -70,6 +116,17 @@ TEST(NrbfWriter, RefusesValuesThatDoNotMatchTheirTypes) {
       {"an Int16 out of range", holder({"v", MemberType::ofPrimitive(PrimitiveType::Int16), Value{Primitive{PrimitiveType::Int16, std::int64_t{70000}}}})},
       {"an Int32 value in a Byte member", holder({"v", MemberType::ofPrimitive(PrimitiveType::Byte), Value{Primitive{PrimitiveType::Int32, std::int64_t{1}}}})},
       {"lengths that do not match the items", Value{shortArray}},
+      {"lengths that do not match the bytes", Value{byteArray(ArrayShape::SinglePrimitive, {3}, "ab", true)}},
+      {"bytes in an Int32 array", Value{[] {
+         auto a = byteArray(ArrayShape::SinglePrimitive, {2}, "ab", true);
+         a->element = MemberType::ofPrimitive(PrimitiveType::Int32);
+         return a;
+       }()}},
+      {"bytes beside byte items", Value{[] {
+         auto a = byteArray(ArrayShape::SinglePrimitive, {2}, "ab", false);
+         a->bytes = "ab";
+         return a;
+       }()}},
       {"a primitive root", Value{Primitive{}}},
       {"a null root", Value{}},
   };

@@ -125,6 +125,61 @@ TEST_F(FriendMessageViewTest, ScrollsToTheBottomOnlyWhenTheLinesOverflowAndCount
   EXPECT_FLOAT_EQ(scroll->transform().localPosition().y, 225.0f);
 }
 
+TEST_F(FriendMessageViewTest, OnlyTheLinesNearTheRegionHaveBubblesAndMovingTheRegionBringsTheirsIn) {
+  // A thousand one-line lines of 75 each, every third the player's.
+  std::vector<ChatRecord> lines;
+  for (int i = 0; i < 1000; ++i) lines.push_back({i % 3 ? "f1" : "me", "line " + std::to_string(i), 60 * i});
+  view->LoadChatHistory("f1", lines);
+  EXPECT_EQ(view->lineCount(), 1000u);
+  EXPECT_FLOAT_EQ(view->tableHeight(), 75000.0f);
+  EXPECT_TRUE(view->IsRightScrollViewReachBottom());
+
+  // The band: the region's 300 and 600 above and below it, in line order.
+  struct Case {
+    const char* where;
+    float moveBy;  // the region moved down the lines by (up when negative)
+    int first, last;
+  };
+  const Case cases[] = {
+      {"at the bottom", 0.0f, 988, 999},
+      {"a long glide up", -30000.0f, 588, 607},
+      {"a little down again", 100.0f, 589, 609},
+      {"back at the top", 0.0f, 0, 11},
+  };
+  for (const Case& c : cases) {
+    if (c.first == 0) {
+      scroll->ResetPosition();
+    } else if (c.moveBy != 0.0f) {
+      scroll->panel()->MoveBy({0, c.moveBy, 0});
+    }
+    const std::vector<GameObject*> shown = bubbles();
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(c.last - c.first + 1)) << c.where;
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+      const int line = c.first + static_cast<int>(k);
+      EXPECT_EQ(text(*shown[k]).text, "line " + std::to_string(line)) << c.where;
+      EXPECT_EQ(shown[k]->name(), line % 3 ? "FriendChatRecordItem" : "MyChatRecordItem") << c.where;
+      EXPECT_FLOAT_EQ(shown[k]->transform().localPosition().y, -75.0f * static_cast<float>(line)) << c.where;
+      EXPECT_EQ(shown[k]->FindChild("Line")->activeSelf(), line != 0) << c.where;
+      EXPECT_TRUE(shown[k]->activeSelf()) << c.where;
+    }
+    EXPECT_EQ(static_cast<std::size_t>(view->friendPool().Usage() + view->myPool().Usage()), shown.size()) << c.where;
+    // The scroll view's bounds are the whole history's, not the shown bubbles'.
+    EXPECT_FALSE(scroll->RestrictWithinBounds(true)) << c.where;
+  }
+  EXPECT_FLOAT_EQ(scroll->transform().localPosition().y, 0.0f);
+  EXPECT_LT(view->friendPool().Capcity() + view->myPool().Capcity(), 40) << "bubbles are reused, not made per line";
+
+  // A new line at the bottom gets its bubble once the region is there.
+  lines.push_back({"f1", "line 1000", 0});
+  view->AppendNewest("f1", lines);
+  EXPECT_EQ(bubbles().size(), 12u) << "far below the region";
+  view->RightScrollViewScrollToBottom();
+  ASSERT_FALSE(bubbles().empty());
+  EXPECT_EQ(text(*bubbles().back()).text, "line 1000");
+  EXPECT_FLOAT_EQ(bubbles().back()->transform().localPosition().y, -75000.0f);
+  EXPECT_TRUE(view->IsRightScrollViewReachBottom());
+}
+
 // Restores the time zone of the process when it goes.
 class ZoneScope {
  public:
