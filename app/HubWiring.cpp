@@ -55,6 +55,7 @@
 #include "social/mail/InstallMailScreens.h"
 #include "guide/missions/InstallMissionScreens.h"
 #include "guide/missions/POP_Promotion.h"
+#include "social/share/POP_Share.h"
 #include "social/corps/InstallCorpsScreens.h"
 #include "social/friends/FriendManager.h"
 #include "social/friends/Friend_View.h"
@@ -319,6 +320,21 @@ void installMap() {
   };
 }
 
+// The share pop-up: its view, and the main screen, status bar and pop-up queue it lays out.
+void installSharePopup() {
+  POP_Share::Register();
+  POP_Share::hooks = {
+      .showMainScreen = [](bool shown) {
+        if (MainScreen_View* main = MainScreen_View::mainScreen.get()) main->gameObject().SetActive(shown);
+      },
+      .statusBarMode = [](std::int32_t mode) {
+        if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->switchStatusMode(mode);
+      },
+      .closePopView = [] {
+        if (MainViewManager* m = MainViewManager::Find()) m->ClosePopView();
+      }};
+}
+
 }  // namespace
 
 void InstallHub() {
@@ -379,6 +395,7 @@ void InstallHub() {
   DefendManager::notices.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallStationEconomy();
   InstallMailScreens();
+  installSharePopup();
   wireChat();
   InstallMissionManager();
   InstallMissionScreens();

@@ -1,9 +1,17 @@
 #include "player/OwnedRecords.h"
 
 #include "platform/sim/BattleRandom.h"
+#include "platform/text/Split.h"
 #include "ui/services/ResourcesLoader.h"
 
 using Corvane::Net::ByteBuffer;
+
+void CheckCountFits(const ByteBuffer& buffer, std::int32_t count, std::int32_t leastBytes, std::string_view what) {
+  if (count > 0 && static_cast<std::int64_t>(count) * leastBytes > buffer.remaining()) {
+    throw Corvane::Net::EndOfDataError(std::string(what) + ": " + std::to_string(count) + " entries cannot fit the " +
+                                       std::to_string(buffer.remaining()) + " bytes left");
+  }
+}
 
 std::shared_ptr<Mail> Mail::bytesRead(ByteBuffer& buffer) {
   auto m = std::make_shared<Mail>();
@@ -11,20 +19,20 @@ std::shared_ptr<Mail> Mail::bytesRead(ByteBuffer& buffer) {
   m->isRead = buffer.readBool();
   m->sender = buffer.readUTF();
   m->title = buffer.readUTF();
-  m->contents = buffer.readUTF();
+  // A line break comes as a backslash and an n.
+  m->contents = plat::text::Replace(buffer.readUTF(), "\\n", "\n");
   m->leftTime = buffer.readInt();
   m->functionType = buffer.readShort();
   m->displayType = buffer.readByte_();
   m->isReceive = buffer.readBool();
   const int n = buffer.readByte();
+  CheckCountFits(buffer, n, kLeastAttachmentBytes, "mail attachments");
   for (int i = 0; i < n; ++i) {
-    MailAwards a;
-    a.icon = buffer.readUTF();
-    a.count = buffer.readInt();
-    a.quality = buffer.readByte();
-    m->awards.push_back(std::move(a));
+    std::string icon = buffer.readUTF();
+    const std::int32_t count = buffer.readInt();
+    m->awardList.emplace_back(std::move(icon), count, buffer.readByte());
   }
-  m->hasReward = !m->awards.empty();
+  m->hasReward = !m->awardList.empty();
   m->userId = buffer.readUTF();
   return m;
 }

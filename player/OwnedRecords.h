@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "net/ByteBuffer.h"
@@ -15,10 +17,20 @@
 #include "player/Award.h"
 #include "player/BattleReport.h"
 
+// Throws EndOfDataError when count entries of at least leastBytes each cannot fit the
+// bytes left, before a reader allocates for them; a count of 0 or less always fits.
+void CheckCountFits(const Corvane::Net::ByteBuffer& buffer, std::int32_t count, std::int32_t leastBytes,
+                    std::string_view what);
+
+// One attachment of a mail: its icon's sprite name, its amount and its quality grade.
 struct MailAwards {
-  std::string icon;
-  std::int32_t count = 0;
-  std::int8_t quality = 0;
+  MailAwards() = default;
+  MailAwards(std::string icon, std::int32_t count, std::int8_t quality)
+      : m_icon(std::move(icon)), m_count(count), m_quality(quality) {}
+
+  std::string m_icon;
+  std::int32_t m_count = 0;
+  std::int8_t m_quality = 0;
 };
 
 class Mail {
@@ -35,11 +47,21 @@ class Mail {
   std::int16_t functionType = 0;
   std::uint8_t displayType = 0;
   bool isReceive = false;
+  // True exactly when awardList is not empty; set by the reader.
   bool hasReward = false;
-  std::vector<MailAwards> awards;
+  std::vector<MailAwards> awardList;
   std::string userId;
 
+  // Unread, or its attachments not taken (the received flag as sent, also for a mail
+  // without attachments).
+  bool IsNew() const { return !isRead || !isReceive; }
+
+  // One record; the body's backslash-n pairs become line breaks. A count of
+  // attachments that the bytes left cannot hold throws before anything is kept.
   static std::shared_ptr<Mail> bytesRead(Corvane::Net::ByteBuffer& buffer);
+  // The least bytes of one record (empty texts, no attachment) and of one attachment.
+  static constexpr std::int32_t kLeastRecordBytes = 18;
+  static constexpr std::int32_t kLeastAttachmentBytes = 6;
 };
 
 // A wreck hulk floating around the colony ship: int32 uid, byte tonnage (1 small,

@@ -35,6 +35,7 @@ Player::ReportList Player::bytesReadReports(ByteBuffer& buffer) {
 Player::MailList Player::bytesReadMails(ByteBuffer& buffer) {
   MailList list;
   const int n = buffer.readByte();
+  CheckCountFits(buffer, n, Mail::kLeastRecordBytes, "mails");
   for (int i = 0; i < n; ++i) list.push_back(Mail::bytesRead(buffer));
   return list;
 }

@@ -11,6 +11,7 @@
 #include "login/LoginWiring.h"
 #include "platform/log/Log.h"
 #include "player/GameRequests.h"
+#include "player/host/JShareManager.h"
 #include "player/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
 
@@ -111,7 +112,7 @@ void MainViewManager::showKind(std::int32_t kind) {
       return;
     case Type_Share:
       Messenger::Broadcast(EGameEvent::E_Onclick_Share);
-      PopupOpeners::OpenUnderPanels("POP_Share", {});
+      JShareManager::CreateShare({});
       return;
     case Type_Activity:
       if (UIManager* ui = UIManager::Instance()) ui->Enter(UiTag::FestivalActivity);

@@ -5,7 +5,7 @@
 #include "core/boot/GameComponent.h"
 #include "core/boot/Platform.h"
 #include "core/boot/ProcessServices.h"
-#include "login/account/MailRequest.h"
+#include "player/MailRequest.h"
 #include "net/wiring/GameConnection.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -7,10 +7,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "player/host/ScreenCapture.h"
+#include "player/popups/PopupOpeners.h"
 
 ShareManager* JShareManager::shareManager() {
   JShareManager* live = Instance();
   return live ? live->manager() : nullptr;
+}
+
+Corvane::UI::UIInterface* JShareManager::CreateShare(const Corvane::UI::UIArgs& args) {
+  return PopupOpeners::OpenUnderPanels("POP_Share", args);
 }
 
 void JShareManager::Init() {

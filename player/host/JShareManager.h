@@ -6,6 +6,11 @@
 
 #include "core/MonoSingleton.h"
 #include "player/host/Sharing.h"
+#include "ui/shell/UIArgs.h"
+
+namespace Corvane::UI {
+class UIInterface;
+}
 
 class JShareManager : public MonoSingleton<JShareManager> {
  public:
@@ -15,6 +20,10 @@ class JShareManager : public MonoSingleton<JShareManager> {
 
   // The share service of the first component that woke, while it lives; null otherwise.
   static ShareManager* shareManager();
+  // Opens the share pop-up "POP_Share" beside the panels, outside their history, with
+  // the opener's arguments (a screenshot, or the panel object it lays out); null
+  // without its template.
+  static Corvane::UI::UIInterface* CreateShare(const Corvane::UI::UIArgs& args);
 
   void Init() override;
   void Release() override {}

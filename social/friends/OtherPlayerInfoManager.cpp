@@ -6,11 +6,14 @@
 #include "platform/log/Log.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/GameRequests.h"
+#include "player/MailRequest.h"
 #include "player/PlayerInfo.h"
 #include "social/friends/MilitaryData.h"
 #include "social/friends/POP_PersonalInformation.h"
 #include "ui/shell/ServerText.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/UITopManager.h"
+#include "ui/shell/ShellServices.h"
 #include "ui/shell/UiTag.h"
 
 namespace {
@@ -38,6 +41,14 @@ void OtherPlayerInfoManager::Install() {
 void OtherPlayerInfoManager::SendLookOverPlayerInfo(const std::string& userId) { sendLookOver(1, userId); }
 void OtherPlayerInfoManager::SendLookOverMilitrayData(const std::string& userId) { sendLookOver(2, userId); }
 void OtherPlayerInfoManager::SendLookOverColonizeShip(const std::string& userId) { sendLookOver(3, userId); }
+
+bool OtherPlayerInfoManager::SendMail(const std::string& userId, const std::string& content) {
+  return SendPlayerMail(GameRequestSender(), userId, content);
+}
+
+void OtherPlayerInfoManager::SEND_MAIL_RSP(Corvane::Net::ByteBuffer& buffer) {
+  if (lookOverAccepted(buffer)) Corvane::UI::UITopManager::PopSucess(Corvane::UI::Localize("send_succeed"));
+}
 
 void OtherPlayerInfoManager::LookOverPlayerInfoAgain() {
   if (playerInfo) SendLookOverPlayerInfo(playerInfo->userId);
@@ -76,4 +87,5 @@ void OtherPlayerInfoManager::RegistNetHandler() {
   GeneralManager::RegistProtocal(1296, [](std::int16_t, Corvane::Net::ByteBuffer& b) { GET_OTHER_PLAYER_INFO_RSP(b); });
   GeneralManager::RegistProtocal(1298,
                                  [](std::int16_t, Corvane::Net::ByteBuffer& b) { GET_OTHER_PLAYER_MILITRAY_DATA_RSP(b); });
+  GeneralManager::RegistProtocal(1200, [](std::int16_t, Corvane::Net::ByteBuffer& b) { SEND_MAIL_RSP(b); });
 }

@@ -2,7 +2,8 @@
 // Other players' profiles: the profile, military-data and colonize-ship look-ups
 // (3042/1 to 3042/3), the profile last looked at with its military data, and the
 // replies 1296 (the profile, which opens the profile pop-up) and 1298 (the military
-// data). The colonize-ship reply (1299) is the battle manager's. Main thread only.
+// data); the mail to a player (3005/6) and its reply 1200. The colonize-ship reply
+// (1299) is the battle manager's. Main thread only.
 #include <memory>
 #include <string>
 
@@ -25,6 +26,9 @@ class OtherPlayerInfoManager : public IManager {
   static void SendLookOverPlayerInfo(const std::string& userId);
   static void SendLookOverMilitrayData(const std::string& userId);
   static void SendLookOverColonizeShip(const std::string& userId);
+  // 3005/6 with the content as typed; a content blank after trimming is refused with
+  // "Please_Input_EmailContent" and nothing is sent. Answers whether it was sent.
+  static bool SendMail(const std::string& userId, const std::string& content);
   // The profile last looked at asked for again; nothing without one.
   static void LookOverPlayerInfoAgain();
 
@@ -35,6 +39,9 @@ class OtherPlayerInfoManager : public IManager {
   // 1298: on success the data read whole into a new record, then stored and
   // E_GET_OTHER_MILITRAY_RSP; a failure text or a malformed block leaves the held data.
   static void GET_OTHER_PLAYER_MILITRAY_DATA_RSP(Corvane::Net::ByteBuffer& buffer);
+
+  // 1200: the "send_succeed" toast, or the server's text as a warning.
+  static void SEND_MAIL_RSP(Corvane::Net::ByteBuffer& buffer);
 
   void Initialize() override {}
   // Drops the profile and its data (the way back to login).

@@ -21,8 +21,6 @@ namespace {
 
 CommonRequests MailRequests() { return CommonRequests(GameRequestSender()); }
 
-bool IsNewMail(const Mail& mail) { return !mail.isRead || !mail.isReceive; }
-
 }  // namespace
 
 Commander_Model::Commander_Model(plat::Ref<Commander_View> view) : m_View(std::move(view)) {
@@ -172,9 +170,7 @@ void Commander_Model::RefreshAwardList(const Mail& mail) {
   AwardList.clear();
   CanReceive.set(true);
   Received.set(mail.isReceive);
-  for (const MailAwards& award : mail.awards) {
-    AwardList.add(std::make_shared<MailAward>(MailAward::Type_Props, award.icon, award.count, award.quality));
-  }
+  for (const MailAwards& award : mail.awardList) AwardList.add(std::make_shared<MailAward>(award));
 }
 
 void Commander_Model::refreshNewMailState() {
@@ -183,7 +179,7 @@ void Commander_Model::refreshNewMailState() {
   bool system = false;
   if (Player::player) {
     for (const auto& mail : Player::player->Mails()) {
-      if (!mail || !IsNewMail(*mail)) continue;
+      if (!mail || !mail->IsNew()) continue;
       any = true;
       (mail->displayType == Mail::MailType_Person ? person : system) = true;
     }

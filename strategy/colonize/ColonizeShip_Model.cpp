@@ -14,7 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Markup.h"
 #include "player/Player.h"
-#include "player/popups/PopupOpeners.h"
+#include "player/host/JShareManager.h"
 #include "scene/camera/TBOrbit.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/colonize/ColonizeShipScene.h"
@@ -392,5 +392,5 @@ void ColonizeShip_Model::Equip() {
 void ColonizeShip_Model::ShowShareList() { IsShowShareListProperty.set(!IsShowShareListProperty.get()); }
 
 void ColonizeShip_Model::Share() {
-  if (ColonizeShip_View* view = m_view.get()) PopupOpeners::OpenUnderPanels("POP_Share", {&view->gameObject()});
+  if (ColonizeShip_View* view = m_view.get()) JShareManager::CreateShare({&view->gameObject()});
 }

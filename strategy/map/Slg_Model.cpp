@@ -15,7 +15,7 @@
 #include "platform/ui/tween/Tweener.h"
 #include "player/Player.h"
 #include "player/host/Sharing.h"
-#include "player/popups/PopupOpeners.h"
+#include "player/host/JShareManager.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
@@ -633,7 +633,7 @@ void Slg_Model::Show3V3Ships() {
 void Slg_Model::Share() {
   HideUIProperty.set(true);
   Messenger::Broadcast(EGameEvent::E_Onclick_Share);
-  if (Slg_View* panel = view.get()) PopupOpeners::OpenUnderPanels("POP_Share", {&panel->gameObject()});
+  if (Slg_View* panel = view.get()) JShareManager::CreateShare({&panel->gameObject()});
 }
 
 void Slg_Model::EnergyBtnClick() {

@@ -1,7 +1,7 @@
 // The mailbox and profile replies through the real dispatch into a player with the
 // mailbox window open on its mail tab (a few mails and battle reports) and another
-// player's profile pop-up open: the profile and its ships (1296, 1298), a new mail
-// (1010), a new battle report (1096), the one-button receive, delete and read replies
+// player's profile pop-up open: the profile and its ships (1296, 1298), the sent
+// mail's answer (1200), a new mail with its attachments (1010), a new battle report (1096), the one-button receive, delete and read replies
 // (6020 to 6022), a report's revenge flag (1150) and the share cool-downs (1255,
 // 1256). A frame runs after each reply. A bad body fails that one message (logged),
 // never the client; the window's rows always show a mail or a report.

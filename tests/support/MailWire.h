@@ -4,6 +4,7 @@
 // without attachments; short-form reports of any kind (1, 7, 9, 14).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,9 @@ inline std::shared_ptr<Mail> mailRecord(const MailFields& f) {
   m->contents = f.title + " text";
   m->userId = "u-" + f.sender;
   for (std::int32_t i = 0; i < f.attachments; ++i) {
-    m->awards.push_back({"IC_item_" + std::to_string(i + 1), 100 * (i + 1), static_cast<std::int8_t>(i % 4 + 1)});
+    m->awardList.push_back({"IC_item_" + std::to_string(i + 1), 100 * (i + 1), static_cast<std::int8_t>(i % 4 + 1)});
   }
-  m->hasReward = !m->awards.empty();
+  m->hasReward = !m->awardList.empty();
   return m;
 }
 
@@ -78,6 +79,15 @@ inline std::shared_ptr<BattleReport> reportRecord(const ReportFields& f) {
     r->ships[ship->sid] = ship;
   }
   return r;
+}
+
+// One mail record as the server writes it (the body's line breaks as sent), with
+// the attachment count given or, by default, the mail's own.
+inline Bytes& mailWire(Bytes& b, const Mail& m, std::optional<std::int8_t> attachmentCount = std::nullopt) {
+  b.i32(m.uid).b(m.isRead).text(m.sender).text(m.title).text(m.contents).i32(m.leftTime).i16(m.functionType);
+  b.u8(m.displayType).b(m.isReceive).i8(attachmentCount.value_or(static_cast<std::int8_t>(m.awardList.size())));
+  for (const MailAwards& a : m.awardList) b.text(a.m_icon).i32(a.m_count).i8(a.m_quality);
+  return b.text(m.userId);
 }
 
 // 1291: success and the mail's uid, or a refusal with the server's text.

@@ -19,7 +19,6 @@
 #include "player/BattleReport.h"
 #include "player/Player.h"
 #include "player/host/JShareManager.h"
-#include "player/popups/PopupOpeners.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UITopManager.h"
 
@@ -233,7 +232,7 @@ void BattleEnd_Model::Close() {
       [view] {
         if (BattleEnd_View* live = view.get(); live && live->model) live->model->ExitPage();
       },
-      [shot] { PopupOpeners::OpenUnderPanels("POP_Share", {shot}); });
+      [shot] { JShareManager::CreateShare({shot}); });
 }
 
 void BattleEnd_Model::ExitPage() {

@@ -75,6 +75,25 @@ TEST(OtherPlayerInfoManager, AProfileReplyStoresItClearsTheMilitaryDataAndOpensT
   EXPECT_EQ(OtherPlayerInfoManager::playerInfo->userId, "u-8");
 }
 
+TEST(OtherPlayerInfoManager, AMailIsSentAsTypedUnlessBlankAndItsReplyToastsOrWarns) {
+  ProfileRig rig;
+  // 3005 = BD 0B, sub 6; receiver "u-7", an empty title, then the content.
+  EXPECT_EQ(rig.sentBy([] { EXPECT_TRUE(OtherPlayerInfoManager::SendMail("u-7", " hi ")); }),
+            "BD 0B 06 03 75 2D 37 00 04 20 68 69 20")
+      << "surrounding spaces are sent";
+  for (const char* blank : {"", "   ", " \t\n "}) {
+    SCOPED_TRACE(testing::PrintToString(blank));
+    EXPECT_EQ(rig.sentBy([blank] { EXPECT_FALSE(OtherPlayerInfoManager::SendMail("u-7", blank)); }), "");
+    EXPECT_EQ(testing_support::takeBannerWarning(), "Please_Input_EmailContent");
+  }
+
+  deliverReply(1200, testing_support::Bytes().b(true));
+  EXPECT_EQ(ProfileRig::toast(), "send_succeed");
+  EXPECT_EQ(testing_support::takeBannerWarning(), "");
+  deliverReply(1200, testing_support::refusedLookOver("Mail_Full"));
+  EXPECT_EQ(testing_support::takeBannerWarning(), "Mail_Full");
+}
+
 TEST(OtherPlayerInfoManager, RefusalsShowTheServersTextEscapedAndChangeNothing) {
   ProfileRig rig;
   rig.showProfile(otherPlayer());

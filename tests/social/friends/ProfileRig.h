@@ -33,6 +33,8 @@
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/UiRig.h"
+#include "ui/shell/UIArgs.h"
+#include "ui/shell/UITopManager.h"
 
 namespace profile_tests {
 
@@ -127,6 +129,8 @@ struct ProfileRig : testing_support::UiRig {
     for (const char* name : {"MainScreen", "Battle", "NoCorps", "Login"}) addProbePanel(name, "Probe_View");
     addTemplate("POP_SendEmail", plat::ui::TemplateBuilder("POP_SendEmail").layer(8).component("DataContext").component(
                                      "Probe_View"));
+    addTemplate("POP_Success",
+                plat::ui::TemplateBuilder("POP_Success").layer(8).component("DataContext").component("Probe_View"));
     installTables();
     manager_.RegistNetHandler();
     start();
@@ -154,6 +158,12 @@ struct ProfileRig : testing_support::UiRig {
   POP_PersonalInfo_Model& model() { return *popup()->m_model; }
   plat::GameObject* addFriendButton() {
     return popup()->gameObject().FindChild(POP_PersonalInfo_Model::kAddFriendBtnPath);
+  }
+  // The text of the last success toast, or empty when none was shown.
+  static std::string toast() {
+    plat::GameObject* object = Corvane::UI::UITopManager::successObj();
+    auto* view = object ? object->GetComponent<testing_support::Probe_View>() : nullptr;
+    return view && !view->lastArgs.empty() ? Corvane::UI::ArgText(view->lastArgs[0]).value_or("") : std::string();
   }
   testing_support::Probe_View* probe(Corvane::UI::UiTag tag) { return panelComponent<testing_support::Probe_View>(tag); }
 

@@ -84,6 +84,7 @@ class CommanderRig : public testing_support::UiRig {
     addTemplate("Commander", commanderTemplate());
     plat::ui::Localization::SetTable("EN", {{"Before", "ago"},
                                             {"Mail_Delete_Tips", "kept 7 days"},
+                                            {"MainScreen_ago", " ago"},
                                             {"report_attacker", "<att>"},
                                             {"report_defender", "<def>"}});
     Player::player = std::make_shared<Player>();

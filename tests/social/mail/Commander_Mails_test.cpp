@@ -122,9 +122,9 @@ TEST(CommanderMails, AClaimMarksTheRowOfTheMailTheReplyNames) {
   EXPECT_EQ(rig.requests.last(3005, 3)->body, uidBody(1));
   m.Mails.at(1)->ReadMail();  // another mail selected before the reply
   rig.deliver(1291, testing_support::receiveMailReply(1));
-  EXPECT_TRUE(m.Mails.at(0)->AwardGrey.get());
+  EXPECT_EQ(m.Mails.at(0)->awardIconColor.get(), "808080");
   EXPECT_TRUE(Player::player->Mails()[0]->isReceive);
-  EXPECT_FALSE(m.Mails.at(1)->AwardGrey.get());
+  EXPECT_EQ(m.Mails.at(1)->awardIconColor.get(), "FFFFFF");
   EXPECT_FALSE(m.Received.get());
   rig.deliver(1291, testing_support::receiveMailReply(2));
   EXPECT_TRUE(m.Received.get());
@@ -185,8 +185,8 @@ TEST(CommanderMails, OneButtonOperationsAndTheirReplies) {
 
   // The receive reply names mails 2 and 3; the selected mail 1 stays unreceived.
   rig.deliver(6020, testing_support::oneButtonReceiveReply(3, {2, 3}));
-  EXPECT_FALSE(m.Mails.at(0)->AwardGrey.get());
-  EXPECT_TRUE(m.Mails.at(1)->AwardGrey.get());
+  EXPECT_EQ(m.Mails.at(0)->awardIconColor.get(), "FFFFFF");
+  EXPECT_EQ(m.Mails.at(1)->awardIconColor.get(), "808080");
   EXPECT_FALSE(m.Received.get());
   rig.deliver(6020, testing_support::oneButtonReceiveReply(3, {1}));
   EXPECT_TRUE(m.Received.get());

@@ -1,4 +1,4 @@
-#include "login/account/MailRequest.h"
+#include "player/MailRequest.h"
 
 #include "platform/text/Trim.h"
 #include "ui/shell/UITopManager.h"
