@@ -15,6 +15,7 @@
 #include "login/role/RegisterView.h"
 #include "login/role/RoleRequests.h"
 #include "login/role/RoleServices.h"
+#include "login/role/RoleWiring.h"
 #include "login/role/StationScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
@@ -31,8 +32,6 @@
 namespace {
 
 using HeadList = plat::bind::ObservableList<HeadButton>;
-
-constexpr std::int16_t kOpeningMissionRow = 10;
 
 constexpr std::string_view kInputPath = "Layout/Box/InputBox";
 constexpr std::string_view kBoyListPath = "Layout/Box/Head/BoyHeadList/List";

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::int16_t kOpeningMissionRow = 10;
-
 using Account = std::pair<std::string, std::string>;
 
 }  // namespace
