@@ -150,7 +150,8 @@ std::vector<std::string> PendingPurchases::DropExpired(std::int64_t nowSeconds) 
       kept.push_back(std::move(entry));
       continue;
     }
-    auto stamp = std::find_if(stamps_.begin(), stamps_.end(), [&](const Stamp& s) { return s.id.Is(entry.text, entry.textHash); });
+    const auto itsStamp = [&](const Stamp& s) { return s.id.Is(entry.text, entry.textHash); };
+    auto stamp = std::find_if(stamps_.begin(), stamps_.end(), itsStamp);
     if (stamp == stamps_.end()) {
       keptStamps.push_back({nowSeconds, entry});
       kept.push_back(std::move(entry));
