@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <utility>
 
 #include "platform/log/Log.h"
 #include "platform/sys/Prefs.h"
 
 namespace {
-
-constexpr std::size_t kContainsMinLength = 16;
 
 std::vector<std::string> splitEntries(const std::string& text) {
   std::vector<std::string> parts;
@@ -77,11 +76,11 @@ bool PendingPurchases::Pending() const { return !prefs_.GetString(kKey).empty();
 
 namespace {
 
-bool namesAt(std::string_view entry, std::size_t receiptAt, std::string_view id) {
+bool namesAt(std::string_view entry, std::size_t receiptAt, std::string_view id, std::size_t containsMinLength) {
   if (id.empty()) return false;
   if (receiptAt == std::string_view::npos) return entry == id;
   const std::string_view receipt = entry.substr(receiptAt);
-  return receipt == id || (id.size() >= kContainsMinLength && receipt.find(id) != std::string_view::npos);
+  return receipt == id || (id.size() >= containsMinLength && receipt.find(id) != std::string_view::npos);
 }
 
 std::size_t receiptStart(std::string_view entry) {
@@ -91,12 +90,20 @@ std::size_t receiptStart(std::string_view entry) {
 
 }  // namespace
 
-PendingPurchases::Named::Named(std::string named) : text(std::move(named)), receiptAt(receiptStart(text)) {}
+PendingPurchases::Named::Named(std::string named)
+    : text(std::move(named)),
+      receiptAt(receiptStart(text)),
+      textHash(Hash(text)),
+      keyHash(receiptAt == std::string::npos ? textHash : Hash(std::string_view(text).substr(receiptAt))) {}
 
-bool PendingPurchases::Named::Names(std::string_view id) const { return namesAt(text, receiptAt, id); }
+std::size_t PendingPurchases::Named::Hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+
+bool PendingPurchases::Named::NamesText(std::string_view id) const {
+  return namesAt(text, receiptAt, id, kContainsMinLength);
+}
 
 bool PendingPurchases::Names(std::string_view entry, std::string_view id) {
-  return namesAt(entry, receiptStart(entry), id);
+  return namesAt(entry, receiptStart(entry), id, kContainsMinLength);
 }
 
 bool PendingPurchases::Add(const std::string& entry, std::int64_t nowSeconds) {
@@ -105,28 +112,30 @@ bool PendingPurchases::Add(const std::string& entry, std::int64_t nowSeconds) {
     return false;
   }
   Current();
-  const auto present = [&](const Named& kept) { return kept.text == entry; };
+  const std::size_t hash = Named::Hash(entry);
+  const auto present = [&](const Named& kept) { return kept.Is(entry, hash); };
   if (std::any_of(entries_.begin(), entries_.end(), present)) return false;
   entries_.emplace_back(entry);
   appendPart(entriesText_, entry);
   if (!IsReceipt(entry)) {
     stamps_.push_back({nowSeconds, Named(entry), appendStamp(stampsText_, nowSeconds, entry)});
   }
-  Store();
+  Store(!IsReceipt(entry));
   return true;
 }
 
 std::size_t PendingPurchases::Delete(const std::string& id) {
   if (id.empty()) return 0;
   Current();
+  const std::size_t hash = Named::Hash(id);
   const std::size_t removed = eraseJoined(
       entries_, entriesText_, [](const Named& entry) { return entry.text.size(); },
-      [&](const Named& entry) { return entry.Names(id); });
+      [&](const Named& entry) { return entry.Names(id, hash); });
   if (removed == 0) return 0;
-  eraseJoined(
+  const std::size_t unstamped = eraseJoined(
       stamps_, stampsText_, [](const Stamp& stamp) { return stamp.textSize; },
-      [&](const Stamp& stamp) { return stamp.id.Names(id); });
-  Store();
+      [&](const Stamp& stamp) { return stamp.id.Names(id, hash); });
+  Store(unstamped > 0);
   return removed;
 }
 
@@ -141,7 +150,8 @@ std::vector<std::string> PendingPurchases::DropExpired(std::int64_t nowSeconds) 
       kept.push_back(std::move(entry));
       continue;
     }
-    auto stamp = std::find_if(stamps_.begin(), stamps_.end(), [&](const Stamp& s) { return s.id.text == entry.text; });
+    const auto itsStamp = [&](const Stamp& s) { return s.id.Is(entry.text, entry.textHash); };
+    auto stamp = std::find_if(stamps_.begin(), stamps_.end(), itsStamp);
     if (stamp == stamps_.end()) {
       keptStamps.push_back({nowSeconds, entry});
       kept.push_back(std::move(entry));
@@ -158,7 +168,7 @@ std::vector<std::string> PendingPurchases::DropExpired(std::int64_t nowSeconds) 
   stamps_ = std::move(keptStamps);
   if (changed) {
     Rejoin();
-    Store();
+    Store(true);
   }
   return dropped;
 }
@@ -169,7 +179,8 @@ void PendingPurchases::Current() const {
   entries_.clear();
   for (std::string& entry : splitEntries(prefs_.GetString(kKey))) entries_.emplace_back(std::move(entry));
   stamps_.clear();
-  for (std::string& part : splitEntries(prefs_.GetString(kTimeKey))) {
+  const std::string stamps = prefs_.GetString(kTimeKey);
+  for (std::string& part : splitEntries(stamps)) {
     const std::size_t comma = part.find(',');
     if (comma == std::string::npos) continue;
     std::int64_t seconds = 0;
@@ -178,6 +189,7 @@ void PendingPurchases::Current() const {
     stamps_.push_back({seconds, Named(part.substr(comma + 1))});
   }
   Rejoin();
+  stampsStored_ = stamps == stampsText_ && prefs_.HasKey(kTimeKey);
   revision_ = revision;
 }
 
@@ -188,9 +200,10 @@ void PendingPurchases::Rejoin() const {
   for (Stamp& stamp : stamps_) stamp.textSize = appendStamp(stampsText_, stamp.seconds, stamp.id.text);
 }
 
-void PendingPurchases::Store() {
+void PendingPurchases::Store(bool stampsChanged) {
   prefs_.SetString(kKey, entriesText_);
-  prefs_.SetString(kTimeKey, stampsText_);
+  if (stampsChanged || !stampsStored_) prefs_.SetString(kTimeKey, stampsText_);
+  stampsStored_ = true;
   revision_ = prefs_.Revision();
   prefs_.Save();
 }

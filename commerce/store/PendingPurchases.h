@@ -47,23 +47,39 @@ class PendingPurchases {
   static bool IsReceipt(std::string_view entry) { return entry.find(',') != std::string_view::npos; }
 
  private:
-  // A text with where its receipt starts (past the first ","; npos for none), so
-  // that a deletion compares without searching each entry again.
+  // A text with where its receipt starts (past the first ","; npos for none) and
+  // hashes that rule out most texts before they are compared, so that a lookup
+  // does not search or compare each entry again.
   struct Named {
     explicit Named(std::string text);
-    bool Names(std::string_view id) const;
+    // Names(text, id); `idHash` is the identifier's `Hash`. Only a receipt can name
+    // a long identifier without equalling it.
+    bool Names(std::string_view id, std::size_t idHash) const {
+      const bool mayContain = receiptAt != std::string_view::npos && id.size() >= kContainsMinLength;
+      return (keyHash == idHash || mayContain) && NamesText(id);
+    }
+    bool NamesText(std::string_view id) const;
+    bool Is(std::string_view other, std::size_t otherHash) const { return textHash == otherHash && text == other; }
+    static std::size_t Hash(std::string_view text);
     std::string text;
     std::size_t receiptAt;
+    std::size_t textHash;
+    // Of the part an identifier equals when it names the text: the receipt or the whole text.
+    std::size_t keyHash;
   };
   struct Stamp {
     std::int64_t seconds = 0;
     Named id;
     std::size_t textSize = 0;  // "<seconds>,<id>" as joined in `stampsText_`
   };
+  // Identifiers this long name a receipt that contains them.
+  static constexpr std::size_t kContainsMinLength = 16;
+
   // Reads both lists when the settings changed since they were last read or written.
   void Current() const;
-  // Writes both joined texts and saves.
-  void Store();
+  // Writes the joined entries, and the joined stamps when they changed or the
+  // settings do not hold them as joined here, and saves.
+  void Store(bool stampsChanged);
   // Joins both lists anew (after a read, or a change of many entries).
   void Rejoin() const;
 
@@ -74,4 +90,6 @@ class PendingPurchases {
   mutable std::vector<Stamp> stamps_;
   mutable std::string entriesText_;
   mutable std::string stampsText_;
+  // The settings hold `stampsText_` as it is.
+  mutable bool stampsStored_ = false;
 };

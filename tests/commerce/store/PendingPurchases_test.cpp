@@ -115,8 +115,8 @@ void expectEveryChangeReadBack(plat::MemoryPrefs& prefs, const char* kind) {
     const char* stamps;
   };
   const Step steps[] = {
-      {[&] { writer.Add("o-1", 90'000); }, "old&pidA,r1&o-1", "7,old&90000,o-1"},
-      {[&] { writer.Add("pidB,r2", 90'000); }, "old&pidA,r1&o-1&pidB,r2", "7,old&90000,o-1"},
+      {[&] { writer.Add("pidB,r2", 90'000); }, "old&pidA,r1&pidB,r2", "7,old"},
+      {[&] { writer.Add("o-1", 90'000); }, "old&pidA,r1&pidB,r2&o-1", "7,old&90000,o-1"},
       {[&] { writer.Delete("o-1"); }, "old&pidA,r1&pidB,r2", "7,old"},
       {[&] { writer.Add("o-2", 90'001); }, "old&pidA,r1&pidB,r2&o-2", "7,old&90001,o-2"},
       {[&] { writer.Delete("r2"); }, "old&pidA,r1&o-2", "7,old&90001,o-2"},
@@ -142,6 +142,10 @@ void expectEveryChangeReadBack(plat::MemoryPrefs& prefs, const char* kind) {
 }
 
 TEST(PendingPurchases, AnotherReaderOfTheSettingsSeesEachChange) {
+  plat::MemoryPrefs fresh;
+  PendingPurchases(fresh).Add("pidA,r1", 1);
+  EXPECT_TRUE(fresh.HasKey("PURCHASE_ORDER_TIME")) << "the stamps are stored with the first change";
+
   plat::MemoryPrefs tracked;
   expectEveryChangeReadBack(tracked, "tracked");
   UntrackedPrefs untracked;
