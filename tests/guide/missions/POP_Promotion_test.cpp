@@ -16,6 +16,7 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "guide/missions/InstallMissionScreens.h"
 #include "player/popups/PopupOpeners.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/binding/DataContext.h"
 #include "player/Player.h"
@@ -132,9 +133,11 @@ TEST_F(Promotion, ASeasonsEndShowsTwoPagesThenCloses) {
   EXPECT_EQ(model.RankExceptProperty.get(), "This season: K");
   EXPECT_TRUE(heard.empty());
 
+  const plat::Ref<plat::GameObject> object(&popup->gameObject());
   popup->show({std::int32_t{2}});  // a second show acts as the close
   EXPECT_EQ(heard, (std::vector<std::string>{"E_SCV_OPEN", "ClosePopView", "E_Close_SeasonInfo"}));
-  EXPECT_TRUE(rig.h.engine().Find("POP_Promotion")->destroying());
+  rig.frame();
+  EXPECT_FALSE(object) << "destroyed";
 }
 
 // The package's template, opened as the main screen's queue opens it: both pages, then gone.
