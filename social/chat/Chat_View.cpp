@@ -6,6 +6,7 @@
 #include "platform/core/ChildComponent.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "social/chat/ChatManager.h"
 #include "ui/shell/UIManager.h"
@@ -35,6 +36,13 @@ void pivotTo(plat::ui::ScrollView* scroll, plat::ui::Grid* grid, plat::ui::Pivot
   if (!repositionFirst && grid) grid->Reposition();
 }
 
+// A line pushed out of a full list hands its row to the line pushed in, so a push
+// makes no row of its own.
+void reuseRowsOf(plat::ui::Grid* grid) {
+  auto* rows = grid ? grid->gameObject().GetComponent<plat::ui::ItemsSourceBinding>() : nullptr;
+  if (rows) rows->reuseRows = true;
+}
+
 }  // namespace
 
 void Chat_View::Register() { plat::ui::TemplateRegistry::Register<Chat_View>("Chat_View"); }
@@ -52,6 +60,7 @@ void Chat_View::Awake() {
   roomView = chatPart<plat::ui::ScrollView>(root, "ScrollViews/RoomChatView");
   notice = chatObject(root, chatPath("ScrollViews/GlobalChatView/List/Notice"));
   tapListGrid = chatPart<plat::ui::Grid>(root, "ScrollViews/TapList");
+  for (plat::ui::Grid* grid : {globalGrid.get(), corpsGrid.get(), roomGride.get()}) reuseRowsOf(grid);
   tap_gloable = chatObject(root, chatPath("ScrollViews/TapList/global"));
   tap_corps = chatObject(root, chatPath("ScrollViews/TapList/corps"));
   tap_room = chatObject(root, chatPath("ScrollViews/TapList/room"));

@@ -1,5 +1,6 @@
 #include "platform/ui/binding/DataContext.h"
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/binding/BindingComponent.h"
 
@@ -7,8 +8,23 @@ namespace plat::ui {
 
 namespace {
 
+// Component walks without a list per object: a row's bindings resolve on every refill.
+template <class T, class F>
+void forEachLive(const GameObject& object, F&& visit) {
+  for (std::size_t i = 0; i < object.componentCount(); ++i) {
+    Component* component = object.GetComponentAt(i);
+    if (component->destroying()) continue;
+    if (T* typed = componentCast<T>(component)) {
+      if (!visit(*typed)) return;
+    }
+  }
+}
+
 void collectBindings(GameObject& object, std::vector<Ref<BindingComponent>>& out) {
-  for (BindingComponent* binding : object.GetComponents<BindingComponent>()) out.emplace_back(binding);
+  forEachLive<BindingComponent>(object, [&out](BindingComponent& binding) {
+    out.emplace_back(&binding);
+    return true;
+  });
   for (std::size_t i = 0; i < object.childCount(); ++i) collectBindings(*object.GetChild(i), out);
 }
 
@@ -41,12 +57,11 @@ void DataContext::NotifyBindings() {
 std::vector<bind::Context*> ContextChain(const GameObject& object) {
   std::vector<bind::Context*> chain;
   for (const GameObject* at = &object; at; at = at->parent()) {
-    for (const DataContext* holder : at->GetComponents<DataContext>()) {
-      if (bind::Context* context = holder->context()) {
-        chain.push_back(context);
-        break;
-      }
-    }
+    forEachLive<DataContext>(*at, [&chain](DataContext& holder) {
+      bind::Context* context = holder.context();
+      if (context) chain.push_back(context);
+      return context == nullptr;
+    });
   }
   return chain;
 }

@@ -92,10 +92,10 @@ void ItemsSourceBinding::changed(const bind::CollectionChange& change) {
       makeRow(change.item, index);
       break;
     case Kind::Removed:
-      destroyRow(index);
+      dropRow(index, change.item.get());
       break;
     case Kind::Replaced:
-      destroyRow(index);
+      dropRow(index, change.previous.get());
       makeRow(change.item, index);
       break;
     case Kind::Cleared:
@@ -125,38 +125,75 @@ GameObject* ItemsSourceBinding::makeRow(const std::shared_ptr<bind::Context>& it
     if (!holder) holder = &row.AddComponent<DataContext>();
     holder->SetContext(item);
   };
-  GameObject* made = nullptr;
-  if (template_) {
+  GameObject* made = reuseRow(item);
+  if (!made && template_) {
     made = &template_->Instantiate(engine(), &parent, giveContext);
-  } else if (GameObject* pattern = itemTemplate.get()) {
+  } else if (!made) {
+    GameObject* pattern = itemTemplate.get();
+    if (!pattern) {
+      log::warning(fmt::format("ItemsSourceBinding '{}' on '{}': no item template; row not shown", path,
+                               gameObject().name()));
+      return nullptr;
+    }
     made = &engine().Instantiate(*pattern, &parent);
     made->setName(pattern->name());
     giveContext(*made);
     made->SetActive(true);
-  } else {
-    log::warning(fmt::format("ItemsSourceBinding '{}' on '{}': no item template; row not shown", path,
-                             gameObject().name()));
-    return nullptr;
   }
   if (index > rows_.size()) index = rows_.size();
   rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(index), Ref<GameObject>(made));
-  if (selectOnClick) made->AddComponent<ItemRow>().list = Ref<ItemsSourceBinding>(this);
+  if (selectOnClick && !made->GetComponent<ItemRow>()) made->AddComponent<ItemRow>().list = Ref<ItemsSourceBinding>(this);
   if (nameByPosition) made->setName(std::to_string(index));
   if (auto* itemContext = dynamic_cast<ItemContext*>(item.get())) itemContext->ItemObjectInit(*made);
   return made;
 }
 
-void ItemsSourceBinding::destroyRow(std::size_t index) {
+GameObject* ItemsSourceBinding::reuseRow(const std::shared_ptr<bind::Context>& item) {
+  GameObject& parent = containerObject();
+  while (!kept_.empty()) {
+    GameObject* row = kept_.back().get();
+    kept_.pop_back();
+    // Someone else may have destroyed or moved it meanwhile.
+    if (!row || row->destroying() || row->parent() != &parent) continue;
+    DataContext* holder = row->GetComponent<DataContext>();
+    if (!holder) continue;
+    // Behind the other children, where a new row is made.
+    if (parent.GetChild(parent.childCount() - 1) != row) {
+      row->SetParent(nullptr, false);
+      row->SetParent(&parent, false);
+    }
+    holder->SetContext(item);
+    row->SetActive(true);
+    return row;
+  }
+  return nullptr;
+}
+
+void ItemsSourceBinding::dropRow(std::size_t index, bind::Context* item) {
   if (index >= rows_.size()) return;
-  if (GameObject* row = rows_[index].get(); row && !row->destroying()) engine().Destroy(*row);
+  GameObject* row = rows_[index].get();
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (!row || row->destroying()) return;
+  if (reuseRows && kept_.size() < kKeptRows && row->parent() == &containerObject()) {
+    // The item that left must not reach the row once it shows another item.
+    if (auto* itemContext = dynamic_cast<ItemContext*>(item); itemContext && itemContext->itemObject.get() == row) {
+      itemContext->itemObject = Ref<GameObject>();
+    }
+    row->SetActive(false);
+    kept_.emplace_back(row);
+    return;
+  }
+  engine().Destroy(*row);
 }
 
 void ItemsSourceBinding::clearRows() {
-  for (const Ref<GameObject>& row : rows_) {
-    if (GameObject* alive = row.get(); alive && !alive->destroying()) engine().Destroy(*alive);
+  for (const std::vector<Ref<GameObject>>* list : {&rows_, &kept_}) {
+    for (const Ref<GameObject>& row : *list) {
+      if (GameObject* alive = row.get(); alive && !alive->destroying()) engine().Destroy(*alive);
+    }
   }
   rows_.clear();
+  kept_.clear();
 }
 
 void ItemsSourceBinding::reposition() {

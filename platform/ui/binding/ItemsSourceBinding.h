@@ -9,6 +9,14 @@
 //
 // The item template is either a child object of the template (`itemTemplate`, kept
 // inactive as the pattern) or a template set from code.
+//
+// With reuseRows a row whose item leaves the list is not destroyed: it is hidden
+// (SetActive(false)) and kept among the container's children, at most kKeptRows of
+// them, and the next item added takes it: the row moves behind the container's last
+// child as a new row would be made there, gets the item as its context (its bindings
+// resolve anew), ItemObjectInit, and shows again. The item that left keeps no link to
+// the row (its itemObject is cleared). A list that empties, or a new list, destroys
+// the kept rows with the others.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -28,6 +36,8 @@ class ItemsSourceBinding : public BindingComponent {
   bool selectOnClick = true;
   // Rows named by their position ("0", "1", ...), renamed after every change.
   bool nameByPosition = false;
+  bool reuseRows = false;
+  static constexpr std::size_t kKeptRows = 4;
 
   ItemsSourceBinding() = default;
   ItemsSourceBinding(const ItemsSourceBinding& other);
@@ -53,7 +63,10 @@ class ItemsSourceBinding : public BindingComponent {
   void reset(bind::CollectionBase* collection);
   void changed(const bind::CollectionChange& change);
   GameObject* makeRow(const std::shared_ptr<bind::Context>& item, std::size_t index);
-  void destroyRow(std::size_t index);
+  // A kept row shown again for the item, or null when none is kept.
+  GameObject* reuseRow(const std::shared_ptr<bind::Context>& item);
+  // Takes the row at index out: kept for reuse or destroyed. `item` is the item it showed.
+  void dropRow(std::size_t index, bind::Context* item);
   void clearRows();
   void reposition();
   void renumber();
@@ -62,6 +75,8 @@ class ItemsSourceBinding : public BindingComponent {
   std::shared_ptr<const Template> template_;
   std::unique_ptr<bind::CollectionBinding> binding_;
   std::vector<Ref<GameObject>> rows_;
+  // Hidden rows waiting for an item (reuseRows).
+  std::vector<Ref<GameObject>> kept_;
 };
 
 }  // namespace plat::ui

@@ -14,6 +14,7 @@
 #include "core/Messenger.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiCamera.h"
+#include "platform/ui/Widget.h"
 #include "tests/social/chat/ChatRig.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
@@ -58,6 +59,45 @@ TEST(ChatPanel, PushesGoFirstAndTheFiftyFirstDropsTheOldestAndTheNotice) {
   EXPECT_EQ(ChatRig::texts(chat.RoomChatList), (std::vector<std::string>{"line 61"}));
   EXPECT_EQ(view.roomView->contentPivot, plat::ui::Pivot::Bottom);
   EXPECT_EQ(view.cropsView->contentPivot, plat::ui::Pivot::Top) << "four rows or fewer";
+}
+
+TEST(ChatPanel, APushIntoAFullListShowsItsLineInTheRowTheOldestLeft) {
+  ChatRig rig;
+  Chat_Model& chat = rig.show();
+  Chat_View& view = *rig.view();
+  for (int i = 1; i <= 50; ++i) rig.worldPush(numbered(i));
+  plat::GameObject& list = view.globalGrid->gameObject();
+  const std::size_t children = list.childCount();
+  const auto oldest = chat.GlobalChatList.at(49);
+  plat::GameObject* row = oldest->itemObject.get();
+  ASSERT_NE(row, nullptr);
+  // Hidden by its binding: inactive or its widget off, whichever the toolkit does.
+  const auto replayShown = [row] {
+    plat::GameObject* button = row->FindChild("replay");
+    auto* widget = button->GetComponent<plat::ui::Widget>();
+    return button->activeSelf() && (!widget || widget->enabled());
+  };
+  ASSERT_FALSE(replayShown());
+
+  ChatLine coded = numbered(51);
+  coded.text = "[258] gg";
+  rig.worldPush(coded);
+  const auto newest = chat.GlobalChatList.at(0);
+  EXPECT_EQ(newest->itemObject.get(), row);
+  EXPECT_EQ(oldest->itemObject.get(), nullptr);
+  EXPECT_EQ(list.childCount(), children) << "no row made, none left behind";
+  EXPECT_EQ(row->FindChild("msg")->GetComponent<plat::ui::Label>()->text, newest->Msg.get());
+  EXPECT_EQ(row->FindChild("name")->GetComponent<plat::ui::Label>()->text, "P51");
+  EXPECT_TRUE(replayShown()) << "the row's buttons follow its new line";
+
+  // Laid out as if each push had made its row: the oldest line first, the newest last.
+  std::vector<plat::Transform*> laidOut;
+  for (plat::Transform* child : view.globalGrid->GetChildList()) {
+    if (&child->gameObject() != view.notice.get()) laidOut.push_back(child);
+  }
+  std::vector<plat::Transform*> byAge;
+  for (std::size_t k = chat.GlobalChatList.size(); k-- > 0;) byAge.push_back(&chat.GlobalChatList.at(k)->itemObject->transform());
+  EXPECT_EQ(laidOut, byAge);
 }
 
 TEST(ChatPanel, ListRepliesRefillRowsInPlaceAndSkipBlockedSenders) {

@@ -5,6 +5,7 @@
 #include "platform/res/Package.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/binding/DataContext.h"
 #include "platform/ui/template/Template.h"
 #include "tests/support/LogCapture.h"
@@ -94,6 +95,57 @@ TEST_F(ItemsSourceBindingTest, TheTitleFormatLocalisesItsKey) {
   EXPECT_EQ(ui.text("UIRoot/List/Title"), "Players (2)");
   plat::ui::Localization::SetTable("CN", {{"list_title", "玩家"}});
   EXPECT_EQ(ui.text("UIRoot/List/Title"), "玩家 (2)");
+}
+
+TEST_F(ItemsSourceBindingTest, ReusedRowsWaitHiddenAndShowTheNextItemAsANewRowWould) {
+  binding().reuseRows = true;
+  GameObject& rows = *list->FindChild("Rows");
+  GameObject* kept = binding().row(1);
+  const auto bo = model.Items.at(1);
+  bo->PickedProperty.set(true);
+  model.Items.removeAt(1);
+  EXPECT_FALSE(kept->activeSelf());
+  EXPECT_FALSE(kept->destroying());
+  EXPECT_EQ(bo->itemObject.get(), nullptr) << "the item that left reaches the row no more";
+
+  const auto cy = std::make_shared<PlayerItem>("Cy");
+  model.Items.insert(0, cy);
+  ui.frames(1);
+  EXPECT_EQ(binding().row(0), kept);
+  EXPECT_TRUE(kept->activeSelf());
+  EXPECT_EQ(rows.GetChild(rows.childCount() - 1), kept) << "behind the others, where a new row goes";
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Cy", "Ann"}));
+  EXPECT_FALSE(kept->FindChild("Selected")->GetComponent<plat::ui::Widget>()->enabled())
+      << "its bindings follow the new item";
+  EXPECT_EQ(cy->inits, 1);
+  EXPECT_EQ(cy->itemObject.get(), kept);
+  bo->NameProperty.set("Bob");
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Cy", "Ann"})) << "the old item drives nothing";
+  EXPECT_FLOAT_EQ(kept->transform().localPosition().y - binding().row(1)->transform().localPosition().y, -60.0f)
+      << "laid out in child order as a new row";
+
+  int selections = 0;
+  plat::bind::Subscription selection = model.Items.onSelectionChanged([&] { ++selections; });
+  EXPECT_TRUE(ui.selectRow("UIRoot/List/Rows", 0));
+  EXPECT_EQ(model.Items.selectedItem(), cy);
+  EXPECT_EQ(selections, 1) << "one click handler on the reused row";
+
+  // A kept row someone else destroyed is passed over; at most kKeptRows wait.
+  model.Items.removeAt(0);
+  plat::Destroy(*kept);
+  model.Items.add(std::make_shared<PlayerItem>("Di"));
+  for (int i = 0; i < 6; ++i) model.Items.add(std::make_shared<PlayerItem>("P" + std::to_string(i)));
+  ui.frames(1);
+  EXPECT_EQ(shownNames().front(), "Ann");
+  EXPECT_EQ(shownNames().at(1), "Di");
+  while (!model.Items.empty()) model.Items.removeAt(model.Items.size() - 1);
+  ui.frames(1);
+  EXPECT_EQ(rows.childCount(), 1u + plat::ui::ItemsSourceBinding::kKeptRows);
+  model.Items.clear();
+  model.Items.add(std::make_shared<PlayerItem>("Eve"));
+  model.Items.clear();
+  ui.frames(1);
+  EXPECT_EQ(rows.childCount(), 1u) << "an emptied list destroys the kept rows with the others";
 }
 
 TEST_F(ItemsSourceBindingTest, AListThatDiesFirstLeavesNoRowsAndNoDanglingCallbacks) {
