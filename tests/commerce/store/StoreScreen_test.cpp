@@ -13,7 +13,9 @@
 #include "commerce/store/Store_View.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "core/boot/GameComponent.h"
 #include "core/boot/Platform.h"
+#include "core/contents/GameContents.h"
 #include "core/boot/ProcessServices.h"
 #include "core/tools/NumberTexts.h"
 #include "platform/sys/Prefs.h"
@@ -276,7 +278,9 @@ TEST(StoreScreenTest, WorkerRuleRemovesOrRepricesRealMoneyWorkers) {
   rig.cache(StoreType::OTHER, {rmb1, safe, rmb2});
   rig.open({StoreType::OTHER});
   ASSERT_EQ(rig.cells().size(), 3u);
-  SCVManager::m_isAlreadyBuyScv = true;  // workers can still be bought with coin
+  // Every worker the table prices is held: only the extra one, once bought, keeps coin purchases on.
+  SCVManager::m_isAlreadyBuyScv = true;
+  SCVManager::TotalCount(static_cast<std::int32_t>(GameContents::scvCost.size()));
   rig.model().ItemList.at(0)->CostProperty.set("stale");
   Messenger::Broadcast(EGameEvent::E_SCVChange, std::int32_t{1}, std::int32_t{1});
   EXPECT_EQ(rig.model().ItemList.at(0)->CostProperty.get(), "10");
@@ -332,13 +336,14 @@ TEST(StoreScreenTest, BackReturnsToTheFormationScreenWithAClearedHistory) {
 
 TEST(StoreScreenTest, HostPriceListSetsTheLocalPrice) {
   StoreScreenRig rig;
+  GameComponent::AccountPLATFORM_TYPE = AccountPlatform::haiwai;  // a channel with product ids
   auto card = goodsRow(3150, StoreType::COIN, Goods::SUB_RECHARGE_COIN);
   card->free = 600;
-  card->platformKey = "t_1";
-  card->productIdStr = "t_1,com.game.p1";
+  card->productIdStr = "30_" + std::to_string(static_cast<int>(GameComponent::PLATFORM_TYPE)) + "_g,com.game.p1";
   rig.cache(StoreType::COIN, {card});
   rig.open();
   const std::string before = rig.model().ItemList.at(0)->CostProperty.get();
+  ASSERT_EQ(rig.host->callbacks().handlerCount("SetGoodsPrice"), 1u);
   for (const char* bad : {"", "{", "[]", "{\"goods\":3}", "{\"goods\":[{\"productId\":1,\"price\":\"x\"}]}"}) {
     rig.host->callbacks().dispatch("SetGoodsPrice", bad);
     EXPECT_EQ(card->cPrice, "") << bad;
