@@ -47,14 +47,36 @@ std::shared_ptr<Sample> Blueprint::Clone() const {
 
 void Blueprint::AssignCopy(const Blueprint& row) {
   if (this == &row) return;
-  // The maps are set aside so that their storage outlives the field copy.
-  Values all = std::move(allProperty);
-  Values own = std::move(property);
-  *this = row;
-  allProperty = std::move(all);
-  property = std::move(own);
+  // Field by field: the row's attribute maps are never copied (a copy starts with
+  // them empty), and this blueprint's keep their storage.
+  Row<Blueprint>::operator=(row);
+  level = row.level;
+  shipType = row.shipType;
+  needLevel = row.needLevel;
+  affordable = row.affordable;
+  costValue = row.costValue;
+  sellValue = row.sellValue;
+  attackDistanceRange = row.attackDistanceRange;
+  attack = row.attack;
+  life = row.life;
+  speed = row.speed;
+  attackSpeed = row.attackSpeed;
+  attrNumber = row.attrNumber;
+  weaponEffects = row.weaponEffects;
+  researchLevel = row.researchLevel;
+  uid = row.uid;
+  isEquiped = row.isEquiped;
+  isSelect = row.isSelect;
+  isNew = row.isNew;
+  weaponSid = row.weaponSid;
+  propertyNum = row.propertyNum;
+  type = row.type;
+  Selled = row.Selled;
+  CanSell = row.CanSell;
+  canSingleSell = row.canSingleSell;
   allProperty.clear();
   property.clear();
+  skills = row.skills;
 }
 
 void Blueprint::GetTypeAndLevel() {

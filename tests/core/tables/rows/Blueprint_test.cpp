@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -97,6 +99,63 @@ TEST_F(BlueprintRows, EachCopyOwnsItsSkillsAndAttributeSlots) {
   auto plain = owned(104, 0);
   plain->GetPropertyAndSkill();
   EXPECT_TRUE(plain->skills.empty());  // "0": no skill
+}
+
+// A copy, fresh or written over a spare holding other values (and attribute entries of
+// its own), has every field of the row and both attribute maps empty.
+TEST_F(BlueprintRows, ACopyHasEveryFieldOfTheRowAndNoAttributes) {
+  const auto fields = [](const Blueprint& b) {
+    return std::tuple(b.sid, b.name, b.path, b.level, b.shipType, b.needLevel, b.affordable, b.costValue, b.sellValue,
+                      b.attackDistanceRange, b.attack, b.life, b.speed, b.attackSpeed, b.attrNumber, b.weaponEffects,
+                      b.researchLevel, b.uid, b.isEquiped, b.isSelect, b.isNew, b.weaponSid, b.propertyNum, b.type,
+                      b.Selled, b.CanSell, b.canSingleSell, b.skills);
+  };
+  // Every field away from its default; the spare differs in each of them.
+  const auto filled = [](Blueprint& b, int k) {
+    b.sid = static_cast<std::int16_t>(700 + k);
+    b.name = "bp" + std::to_string(k);
+    b.path = "icon" + std::to_string(k);
+    b.level = 3 + k;
+    b.shipType = static_cast<std::int16_t>(2 + k);
+    b.needLevel = static_cast<std::int16_t>(4 + k);
+    b.affordable = k == 0;
+    b.costValue = 5 + k;
+    b.sellValue = 6 + k;
+    b.attackDistanceRange = "1,2;" + std::to_string(k);
+    b.attack = "4,5;" + std::to_string(k);
+    b.life = "7,8;" + std::to_string(k);
+    b.speed = "1,1;" + std::to_string(k);
+    b.attackSpeed = "2,2;" + std::to_string(k);
+    b.attrNumber = 7 + k;
+    b.weaponEffects = std::to_string(30031 + k);
+    b.researchLevel = 1 + k;
+    b.uid = 8 + k;
+    b.isEquiped = k == 0;
+    b.isSelect = k == 0;
+    b.isNew = k == 0;
+    b.weaponSid = static_cast<std::int16_t>(9 + k);
+    b.propertyNum = 2 + k;
+    b.type = static_cast<std::int16_t>(10 + k);
+    b.Selled = k == 0;
+    b.CanSell = k == 0;
+    b.canSingleSell = k != 0;
+    b.allProperty.insert_or_assign(static_cast<std::int16_t>(15 + k), 0.0f);
+    b.property.insert_or_assign(static_cast<std::int16_t>(1 + k), 0.5f);
+    b.skills = {30031 + k};
+  };
+  Blueprint row;
+  filled(row, 0);
+  auto spare = std::make_shared<Blueprint>();
+  filled(*spare, 1);
+  Blueprint* place = spare.get();
+  const auto fresh = std::static_pointer_cast<Blueprint>(row.Clone());
+  const auto over = CopyOver(row, std::move(spare));
+  EXPECT_EQ(over.get(), place) << "the spare's storage serves";
+  for (const Blueprint* copy : {fresh.get(), over.get()}) {
+    EXPECT_EQ(fields(*copy), fields(row));
+    EXPECT_TRUE(copy->allProperty.empty());
+    EXPECT_TRUE(copy->property.empty());
+  }
 }
 
 TEST_F(BlueprintRows, CatalogueLookUpsFillTypeLevelAndValues) {
