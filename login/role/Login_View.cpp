@@ -32,8 +32,6 @@ namespace {
 
 using HeadList = plat::bind::ObservableList<HeadButton>;
 
-constexpr std::int16_t kOpeningMissionRow = 10;
-
 constexpr std::string_view kInputPath = "Layout/Box/InputBox";
 constexpr std::string_view kBoyListPath = "Layout/Box/Head/BoyHeadList/List";
 constexpr std::string_view kGirlListPath = "Layout/Box/Head/GirlHeadList/List";
@@ -60,7 +58,7 @@ Player* player() { return Player::player.get(); }
 
 bool missionsHoldOpening() {
   const Player* p = player();
-  return p && p->Missions() && p->Missions()->contains(kOpeningMissionRow);
+  return p && p->Missions() && p->Missions()->contains(Login_View::kOpeningMissionRow);
 }
 
 // The station a colonize ship can leave from: free, in any ranking variant.

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::int16_t kOpeningMissionRow = 10;
-
 using Account = std::pair<std::string, std::string>;
 
 }  // namespace
@@ -24,7 +22,8 @@ using Account = std::pair<std::string, std::string>;
 bool RoleNeedsNaming() {
   const Player* player = Player::player.get();
   if (!player) return false;
-  return player->roleName.empty() || (player->Missions() && player->Missions()->contains(kOpeningMissionRow));
+  return player->roleName.empty() ||
+         (player->Missions() && player->Missions()->contains(Login_View::kOpeningMissionRow));
 }
 
 void InstallRoleCreation() {
