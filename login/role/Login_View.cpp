@@ -59,7 +59,7 @@ Player* player() { return Player::player.get(); }
 
 bool missionsHoldOpening() {
   const Player* p = player();
-  return p && p->Missions() && p->Missions()->contains(kOpeningMissionRow);
+  return p && p->Missions() && p->Missions()->contains(Login_View::kOpeningMissionRow);
 }
 
 // The station a colonize ship can leave from: free, in any ranking variant.

@@ -106,6 +106,9 @@ class Login_Model : public Corvane::UI::UIModel {
 
 class Login_View : public Corvane::UI::UIInterface {
  public:
+  // The opening mission's row: held while the role still has its first name to choose.
+  static constexpr std::int16_t kOpeningMissionRow = 10;
+
   // How many times the client has told the game server it entered.
   static inline std::int32_t LOGIN_COUNT = 0;
   static constexpr float kChangeNameDelaySeconds = 0.2f;

@@ -22,7 +22,8 @@ using Account = std::pair<std::string, std::string>;
 bool RoleNeedsNaming() {
   const Player* player = Player::player.get();
   if (!player) return false;
-  return player->roleName.empty() || (player->Missions() && player->Missions()->contains(kOpeningMissionRow));
+  return player->roleName.empty() ||
+         (player->Missions() && player->Missions()->contains(Login_View::kOpeningMissionRow));
 }
 
 void InstallRoleCreation() {

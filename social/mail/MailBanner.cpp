@@ -46,16 +46,20 @@ std::string MailBanner::BriefingOf(const std::string& contents) {
 void MailBanner::Refresh(const std::shared_ptr<Mail>& mail) {
   if (!mail) return;
   BeSelect.set(false);
-  m_Mail = mail;
-  const bool personal = m_Mail->displayType == Mail::MailType_Person;
-  auto shown = [personal](std::string text) { return personal ? plat::ui::EscapeMarkup(text) : text; };
+  // A mail's texts and age are set once, when it is read from the wire: the row works
+  // them out again only for another mail.
+  if (m_Mail != mail) {
+    m_Mail = mail;
+    const bool personal = m_Mail->displayType == Mail::MailType_Person;
+    auto shown = [personal](std::string text) { return personal ? plat::ui::EscapeMarkup(text) : text; };
+    Sender.set(shown(m_Mail->sender));
+    Title.set(shown(m_Mail->title));
+    SendTime.set(Player::getRemainTime(m_Mail->leftTime) + plat::ui::Localization::Get("MainScreen_ago"));
+    Briefing.set(shown(BriefingOf(m_Mail->contents)));
+  }
   IsRead.set(m_Mail->isRead);
-  Sender.set(shown(m_Mail->sender));
-  Title.set(shown(m_Mail->title));
   HasAward.set(m_Mail->hasReward);
   awardIconColor.set(m_Mail->isReceive ? kTakenTint : kOpenTint);
-  SendTime.set(Player::getRemainTime(m_Mail->leftTime) + plat::ui::Localization::Get("MainScreen_ago"));
-  Briefing.set(shown(BriefingOf(m_Mail->contents)));
 }
 
 void MailBanner::ReadMail() {
