@@ -15,7 +15,6 @@
 #include "login/role/RegisterView.h"
 #include "login/role/RoleRequests.h"
 #include "login/role/RoleServices.h"
-#include "login/role/RoleWiring.h"
 #include "login/role/StationScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"

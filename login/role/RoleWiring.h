@@ -3,12 +3,7 @@
 // of its first panel and its "client has entered" notice, the role panel's
 // needReload and relogin through the login manager and the pump, and the
 // guest pop-up's calls into the login manager.
-#include <cstdint>
-
 class LoginManager;
-
-// The opening mission: while the player holds it, the role still has to be named.
-inline constexpr std::int16_t kOpeningMissionRow = 10;
 
 // True when the role has no name yet or the opening mission (row 10) is
 // still among the player's missions; false without a player record.
