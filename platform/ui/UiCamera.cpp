@@ -119,14 +119,14 @@ class ColliderCast {
     std::vector<std::size_t> order;
     const GameObject& object = collider.gameObject();
     std::size_t component = 0;
-    while (object.GetComponentAt(component) != &collider) ++component;
+    while (component < object.componentCount() && object.GetComponentAt(component) != &collider) ++component;
     order.push_back(component);
     order.push_back(0);
     const GameObject* node = &object;
     for (; node->parent(); node = node->parent()) {
       const GameObject& parent = *node->parent();
       std::size_t child = 0;
-      while (parent.GetChild(child) != node) ++child;
+      while (child < parent.childCount() && parent.GetChild(child) != node) ++child;
       order.push_back(child + 1);
     }
     std::vector<GameObject*>& roots = roots_[scene];
