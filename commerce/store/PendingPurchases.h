@@ -47,21 +47,26 @@ class PendingPurchases {
   static bool IsReceipt(std::string_view entry) { return entry.find(',') != std::string_view::npos; }
 
  private:
-  // A text with where its receipt starts (past the first ","; npos for none) and
-  // hashes that rule out most texts before they are compared, so that a lookup
-  // does not search or compare each entry again.
+  // One part of a joined text, held where it is joined (the entries in
+  // `entriesText_`, a stamp's identifier in `stampsText_`) rather than as a
+  // string of its own, so that cutting one out moves only these plain records:
+  // its length, where its receipt starts (past the first ","; npos for none)
+  // and hashes that rule out most parts before their texts are compared.
   struct Named {
-    explicit Named(std::string text);
-    // Names(text, id); `idHash` is the identifier's `Hash`. Only a receipt can name
-    // a long identifier without equalling it.
-    bool Names(std::string_view id, std::size_t idHash) const {
+    static Named Of(std::string_view text);
+    // Names(text, id) for this part's text, starting at `text`; `idHash` is the
+    // identifier's `Hash`. Only a receipt can name a long identifier without equalling it.
+    bool Names(const char* text, std::string_view id, std::size_t idHash) const {
       const bool mayContain = receiptAt != std::string_view::npos && id.size() >= kContainsMinLength;
-      return (keyHash == idHash || mayContain) && NamesText(id);
+      return (keyHash == idHash || mayContain) && NamesText(std::string_view(text, size), id);
     }
-    bool NamesText(std::string_view id) const;
-    bool Is(std::string_view other, std::size_t otherHash) const { return textHash == otherHash && text == other; }
+    bool NamesText(std::string_view text, std::string_view id) const;
+    // Whether this part, starting at `text`, is `other` (of hash `otherHash`).
+    bool Is(const char* text, std::string_view other, std::size_t otherHash) const {
+      return textHash == otherHash && std::string_view(text, size) == other;
+    }
     static std::size_t Hash(std::string_view text);
-    std::string text;
+    std::size_t size;
     std::size_t receiptAt;
     std::size_t textHash;
     // Of the part an identifier equals when it names the text: the receipt or the whole text.
@@ -69,7 +74,7 @@ class PendingPurchases {
   };
   struct Stamp {
     std::int64_t seconds = 0;
-    Named id;
+    Named id;                  // the last `id.size` characters of its part
     std::size_t textSize = 0;  // "<seconds>,<id>" as joined in `stampsText_`
   };
   // Identifiers this long name a receipt that contains them.
@@ -80,8 +85,6 @@ class PendingPurchases {
   // Writes the joined entries, and the joined stamps when they changed or the
   // settings do not hold them as joined here, and saves.
   void Store(bool stampsChanged);
-  // Joins both lists anew (after a read, or a change of many entries).
-  void Rejoin() const;
 
   plat::Prefs& prefs_;
   // The settings' revision the lists below hold; 0 before the first read.

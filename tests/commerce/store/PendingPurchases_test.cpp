@@ -128,6 +128,13 @@ void expectEveryChangeReadBack(plat::MemoryPrefs& prefs, const char* kind) {
       {[&] { writer.Delete("r1"); }, "o-4", "5,o-4"},
       {[&] { writer.Delete("o-4"); }, "", ""},
       {[&] { writer.Add("o-5", 6); }, "o-5", "6,o-5"},
+      // An expiry that changes nothing keeps the stamps as stored: a later delete
+      // cuts out only the stamp it names.
+      {[&] { prefs.SetString("PURCHASE_ORDER_TIME", "6,o-5&8,gone"); }, "o-5", "6,o-5&8,gone"},
+      {[&] { prefs.SetString("PURCHASE_ORDER", "o-5&o-5"); }, "o-5&o-5", "6,o-5&8,gone"},
+      {[&] { writer.DropExpired(7); }, "o-5&o-5", "6,o-5&8,gone"},
+      {[&] { writer.Add("o-6", 9); }, "o-5&o-5&o-6", "6,o-5&8,gone&9,o-6"},
+      {[&] { writer.Delete("o-5"); }, "o-6", "8,gone&9,o-6"},
   };
   int step = 0;
   for (const Step& s : steps) {
