@@ -158,6 +158,17 @@ void BM_HistoryLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_HistoryLoad)->Unit(benchmark::kMillisecond);
 
+// The hash the file format requires over the stored bytes: the part of a save and of a
+// load that no layout of the records can make cheaper.
+void BM_HistoryHashAlone(benchmark::State& state) {
+  const std::string file = fullHistory().Serialize();
+  for (auto _ : state) {
+    const std::string hash = ChatRecordStorageData::GetSHA256HashString(file);
+    benchmark::DoNotOptimize(hash.data());
+  }
+}
+BENCHMARK(BM_HistoryHashAlone)->Unit(benchmark::kMillisecond);
+
 void BM_PlainSplit(benchmark::State& state) {
   const std::string file = plainJoin(fullHistory());
   for (auto _ : state) {
