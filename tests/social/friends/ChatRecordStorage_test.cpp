@@ -191,8 +191,8 @@ TEST(ChatRecordStorageTest, OtherLayoutsOfTheRecordsReadAsTheGeneralReaderReadsT
   const std::vector<ChatRecordStorage> storage = sampleRecord(3).storage;
   plat::nrbf::Value tree = plat::nrbf::toTree(&storage, plat::refl::typeOf<std::vector<ChatRecordStorage>>());
   // Spare slots: the list's array one longer than the list, as a growing list leaves it.
-  auto* list = const_cast<plat::nrbf::ClassObject*>(tree.object());
-  auto* items = const_cast<plat::nrbf::ArrayObject*>(list->members.at(0).value.array());
+  auto& list = std::get<std::shared_ptr<plat::nrbf::ClassObject>>(tree.data);
+  auto& items = std::get<std::shared_ptr<plat::nrbf::ArrayObject>>(list->members.at(0).value.data);
   items->items.emplace_back();
   items->lengths = {static_cast<std::int32_t>(items->items.size())};
   const std::string spare = plat::nrbf::write(tree).bytes;
