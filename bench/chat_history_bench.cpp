@@ -2,7 +2,8 @@
 // - the history file of 100 friends x 20 lines of 200 characters: saving (the record
 //   serialized and hashed, nothing written to disk) and loading (the file read and
 //   checked) against a plain length-prefixed join of the same strings and its split;
-//   aim: at most 4x each.
+//   aim: at most 4x each. For reference, the hash alone (the file format requires it)
+//   and the join into a string reserved at its size.
 // - selecting a friend with 100, 1,000 and 5,000 lines (FriendMessageView's
 //   LoadChatHistory: bubbles rented, laid out and stacked, scrolled to the bottom)
 //   against as many plain bubble records (side, text, time text, height from a fixed
@@ -52,8 +53,20 @@ void putLength(std::string& out, std::size_t n) {
   const auto v = static_cast<std::uint32_t>(n);
   out.append(reinterpret_cast<const char*>(&v), sizeof v);
 }
-std::string plainJoin(const ChatRecordStorageData& data) {
+// The exact size of the join.
+std::size_t plainSize(const ChatRecordStorageData& data) {
+  std::size_t n = 4;
+  for (const ChatRecordStorage& entry : data.storage) {
+    n += 12 + entry.userId.size();
+    for (const ChatRecord& r : entry.chatRecordList) n += 16 + r.userId.size() + r.text.size();
+  }
+  return n;
+}
+// The baseline grows its string as it goes; `reserved` counts the size first, as the
+// history's writer does (growing costs page faults that depend on the allocator's state).
+std::string plainJoin(const ChatRecordStorageData& data, bool reserved = false) {
   std::string out;
+  if (reserved) out.reserve(plainSize(data));
   putLength(out, data.storage.size());
   for (const ChatRecordStorage& entry : data.storage) {
     putLength(out, entry.userId.size());
@@ -144,6 +157,16 @@ void BM_PlainJoin(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainJoin)->Unit(benchmark::kMillisecond);
 
+// For reference: the join into a string of its size, a copy at memory speed.
+void BM_PlainJoinReserved(benchmark::State& state) {
+  const ChatRecordStorageData data = fullHistory();
+  for (auto _ : state) {
+    const std::string file = plainJoin(data, true);
+    benchmark::DoNotOptimize(file.data());
+  }
+}
+BENCHMARK(BM_PlainJoinReserved)->Unit(benchmark::kMillisecond);
+
 void BM_HistoryLoad(benchmark::State& state) {
   ChatRecordStorageData data = fullHistory();
   const std::string file = data.Serialize();
@@ -157,6 +180,17 @@ void BM_HistoryLoad(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HistoryLoad)->Unit(benchmark::kMillisecond);
+
+// The hash the file format requires over the stored bytes: the part of a save and of a
+// load that no layout of the records can make cheaper.
+void BM_HistoryHashAlone(benchmark::State& state) {
+  const std::string file = fullHistory().Serialize();
+  for (auto _ : state) {
+    const std::string hash = ChatRecordStorageData::GetSHA256HashString(file);
+    benchmark::DoNotOptimize(hash.data());
+  }
+}
+BENCHMARK(BM_HistoryHashAlone)->Unit(benchmark::kMillisecond);
 
 void BM_PlainSplit(benchmark::State& state) {
   const std::string file = plainJoin(fullHistory());

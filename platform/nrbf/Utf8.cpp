@@ -1,5 +1,8 @@
 #include "platform/nrbf/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace plat::nrbf {
 
 int utf8SequenceLength(unsigned char lead) {
@@ -16,6 +19,14 @@ std::string sanitizeUtf8(std::string_view s) {
   std::size_t i = 0;
   std::size_t kept = 0;  // s[kept, i) is well formed and not yet copied
   while (i < s.size()) {
+    // Eight plain ASCII bytes at a time, the common case.
+    std::uint64_t word;
+    while (i + sizeof word <= s.size()) {
+      std::memcpy(&word, s.data() + i, sizeof word);
+      if (word & 0x8080808080808080ull) break;
+      i += sizeof word;
+    }
+    if (i == s.size()) break;
     auto lead = static_cast<unsigned char>(s[i]);
     if (lead < 0x80) {
       ++i;

@@ -70,22 +70,9 @@ std::size_t primitiveSize(PrimitiveType type) {
   }
 }
 
-void Cursor::need(std::size_t n) const {
-  if (n > remaining()) {
-    throw FormatError(fmt::format("the data ends early: {} bytes needed at byte {}, {} left", n, pos_, remaining()));
-  }
+void Cursor::endsEarly(std::size_t n) const {
+  throw FormatError(fmt::format("the data ends early: {} bytes needed at byte {}, {} left", n, pos_, remaining()));
 }
-
-std::string_view Cursor::take(std::size_t n) {
-  need(n);
-  std::string_view s = bytes_.substr(pos_, n);
-  pos_ += n;
-  return s;
-}
-
-std::uint8_t Cursor::u8() { return static_cast<std::uint8_t>(take(1)[0]); }
-std::int32_t Cursor::i32() { return static_cast<std::int32_t>(littleEndian<std::uint32_t>(take(4))); }
-std::uint64_t Cursor::u64() { return littleEndian<std::uint64_t>(take(8)); }
 
 std::string Cursor::text() {
   std::size_t start = pos_;
@@ -132,18 +119,6 @@ Primitive Cursor::primitive(PrimitiveType type) {
       throw FormatError(fmt::format("primitive type {} at byte {} carries no value", int(type), pos_));
   }
   return p;
-}
-
-void Sink::i32(std::int32_t v) {
-  const auto u = static_cast<std::uint32_t>(v);
-  const char b[4] = {static_cast<char>(u), static_cast<char>(u >> 8), static_cast<char>(u >> 16), static_cast<char>(u >> 24)};
-  bytes.append(b, sizeof b);
-}
-
-void Sink::u64(std::uint64_t v) {
-  char b[8];
-  for (int i = 0; i < 8; ++i) b[i] = static_cast<char>(v >> (8 * i));
-  bytes.append(b, sizeof b);
 }
 
 void Sink::text(std::string_view s) {

@@ -15,6 +15,7 @@
 #include "platform/sys/Sha256.h"
 #include "player/Player.h"
 #include "social/friends/ChatRecordStorage.h"
+#include "social/friends/ChatRecordStorageFormat.h"
 #include "social/friends/FriendManager.h"
 #include "tests/support/FriendWire.h"
 #include "tests/support/LogCapture.h"
@@ -110,6 +111,155 @@ TEST(ChatRecordStorageTest, GoldenFilesRead) {
     for (const auto& s : read->storage) total += s.chatRecordList.size();
     EXPECT_EQ(total, static_cast<std::size_t>(c.lines)) << c.file;
   }
+}
+
+// The file as the object form builds it from a tree of the record: what the history's
+// own writer must match byte for byte.
+std::string treeFile(std::int32_t version, const std::string& prefix, const std::string& hash, const std::string& stored) {
+  using namespace plat::nrbf;
+  auto root = std::make_shared<ClassObject>();
+  root->name = "ChatRecordStorageData";
+  root->library = "Assembly-CSharp";
+  auto bytes = std::make_shared<ArrayObject>();
+  bytes->shape = ArrayShape::SinglePrimitive;
+  bytes->element = MemberType::ofPrimitive(PrimitiveType::Byte);
+  bytes->lengths = {static_cast<std::int32_t>(stored.size())};
+  bytes->bytes = stored;
+  root->members = {
+      {"Version", MemberType::ofPrimitive(PrimitiveType::Int32), Value{Primitive{PrimitiveType::Int32, std::int64_t{version}}}},
+      {"Prefix", MemberType::ofString(), Value{prefix}},
+      {"Hash", MemberType::ofString(), Value{hash}},
+      {"StorageBytes", MemberType{BinaryType::PrimitiveArray, PrimitiveType::Byte, {}, {}}, Value{std::move(bytes)}},
+  };
+  const WriteResult written = write(Value{std::move(root)});
+  EXPECT_TRUE(written.ok()) << written.error;
+  return written.bytes;
+}
+
+std::string treeFile(const std::vector<ChatRecordStorage>& storage) {
+  const std::string stored = plat::nrbf::toBytes(storage).bytes;
+  return treeFile(ChatRecordStorageData::VERSION, "CHAT", plat::sys::sha256Hex(stored), stored);
+}
+
+// Friends of several shapes: none, one without lines, empty and non-ASCII texts,
+// negative and large numbers, and a generated history of many friends.
+std::vector<std::pair<std::string, std::vector<ChatRecordStorage>>> histories() {
+  std::vector<std::pair<std::string, std::vector<ChatRecordStorage>>> out;
+  out.emplace_back("no friends", std::vector<ChatRecordStorage>{});
+  out.emplace_back("a friend without lines", std::vector<ChatRecordStorage>{{"f1", {}, 0}});
+  out.emplace_back("empty and non-ASCII texts",
+                   std::vector<ChatRecordStorage>{{"", {{"", "", 0}}, -1},
+                                                  {"f\xC3\xA9", {{"me", "\xE4\xBD\xA0\xE5\xA5\xBD \xF0\x9F\x98\x80", -5}}, 2147483647}});
+  std::vector<ChatRecordStorage> many;
+  for (int f = 0; f < 40; ++f) {
+    ChatRecordStorage entry{"friend_" + std::to_string(f), {}, f % 5};
+    // Every fifth friend has no lines; texts up to 300 bytes, past one length byte.
+    for (int l = 0; l < (f % 5 ? f % 23 : 0); ++l) {
+      entry.chatRecordList.push_back({l % 2 ? "me" : entry.userId, std::string(static_cast<std::size_t>(l * 13 % 300), 'a' + l % 26),
+                                      std::int64_t{1700000000} + l * 61 - (std::int64_t{1} << 40) * (l % 3)});
+    }
+    many.push_back(std::move(entry));
+  }
+  out.emplace_back("forty friends", std::move(many));
+  return out;
+}
+
+TEST(ChatRecordStorageTest, WritesTheBytesOfTheObjectTreeAndReadsThemBack) {
+  for (auto& [what, storage] : histories()) {
+    ChatRecordStorageData d;
+    d.storage = storage;
+    const std::string bytes = d.Serialize();
+    EXPECT_EQ(bytes, treeFile(storage)) << what;
+    const auto back = ChatRecordStorageData::Read(bytes);
+    ASSERT_TRUE(back) << what;
+    EXPECT_EQ(back->storage, storage) << what;
+    EXPECT_EQ(back->hash, d.hash) << what;
+  }
+  // The golden files were written from the tree: the same records give the same bytes.
+  for (int lines : {0, 1, 25}) {
+    ChatRecordStorageData d = lines ? sampleRecord(lines) : ChatRecordStorageData();
+    EXPECT_EQ(d.Serialize(), readAll(dataPath("history-" + std::to_string(lines) + ".chat"))) << lines;
+  }
+  const std::string stored = plat::nrbf::toBytes(sampleRecord(2).storage).bytes;
+  EXPECT_EQ(ChatRecordStorageData::WriteEntries(7, "chat", "x", stored), treeFile(7, "chat", "x", stored));
+}
+
+// Another writer's layout of the same records (a list's array with spare slots, a
+// library record at another place) is not the one this client writes; the general
+// reader takes it, and it reads as the same history.
+TEST(ChatRecordStorageTest, OtherLayoutsOfTheRecordsReadAsTheGeneralReaderReadsThem) {
+  const std::vector<ChatRecordStorage> storage = sampleRecord(3).storage;
+  plat::nrbf::Value tree = plat::nrbf::toTree(&storage, plat::refl::typeOf<std::vector<ChatRecordStorage>>());
+  // Spare slots: the list's array one longer than the list, as a growing list leaves it.
+  auto& list = std::get<std::shared_ptr<plat::nrbf::ClassObject>>(tree.data);
+  auto& items = std::get<std::shared_ptr<plat::nrbf::ArrayObject>>(list->members.at(0).value.data);
+  items->items.emplace_back();
+  items->lengths = {static_cast<std::int32_t>(items->items.size())};
+  const std::string spare = plat::nrbf::write(tree).bytes;
+  ASSERT_FALSE(spare.empty());
+  EXPECT_FALSE(chat_history_format::readList(spare));
+  const std::string file = ChatRecordStorageData::WriteEntries(1, "CHAT", plat::sys::sha256Hex(spare), spare);
+  const auto read = ChatRecordStorageData::Read(file);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->storage, storage);
+
+  // The record's prefix as a reference to a text written after the stored bytes.
+  const std::string canonical = treeFile(storage);
+  const std::string prefixText = std::string("\x06\x03\0\0\0\x04", 6) + "CHAT";
+  const std::string laterText = std::string("\x06\x06\0\0\0\x04", 6) + "CHAT";
+  std::string referred = replaced(canonical, prefixText, std::string("\x09\x06\0\0\0", 5));
+  ASSERT_NE(referred, canonical);
+  referred.insert(referred.size() - 1, laterText);
+  EXPECT_FALSE(chat_history_format::readEntries(referred));
+  const auto again = ChatRecordStorageData::Read(referred);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->storage, storage);
+}
+
+// Each byte of a small file changed in a few ways, and every cut: whatever the
+// history's own readers take, the general reader takes as well and reads the same.
+TEST(ChatRecordStorageTest, TheDirectReadersTakeNothingTheGeneralReaderReadsOtherwise) {
+  ChatRecordStorageData d;
+  d.storage = {{"f1", {{"f1", "hi \xC3\xA9", 5}, {"me", "yo", -7}}, 3}, {"f2", {}, 0}, {"f3", {{"me", "", 1}}, 1}};
+  const std::string file = d.Serialize();
+  const std::string stored = plat::nrbf::toBytes(d.storage).bytes;
+  std::vector<std::string> variants;
+  for (const std::string* source : {&file, &stored}) {
+    for (std::size_t at = 0; at < source->size(); ++at) {
+      variants.push_back(source->substr(0, at));
+      for (const unsigned char change : {0x00, 0x01, 0x80, 0xFF}) {
+        std::string v = *source;
+        v[at] = static_cast<char>(change == 0x01 ? static_cast<unsigned char>(v[at]) ^ 1u : change);
+        variants.push_back(std::move(v));
+      }
+    }
+  }
+  int listsTaken = 0;
+  int filesTaken = 0;
+  for (const std::string& v : variants) {
+    if (const auto fast = chat_history_format::readList(v)) {
+      ++listsTaken;
+      const auto tree = plat::nrbf::fromBytes<std::vector<ChatRecordStorage>>(v);
+      ASSERT_TRUE(tree.ok()) << tree.error;
+      EXPECT_EQ(*tree.value, *fast);
+    }
+    if (const auto entries = chat_history_format::readEntries(v)) {
+      ++filesTaken;
+      const auto tree = plat::nrbf::read(v, plat::nrbf::ReadOptions{plat::nrbf::ClassAllowList().allow("ChatRecordStorageData"), {}});
+      ASSERT_TRUE(tree.ok()) << tree.error;
+      const plat::nrbf::ClassObject* root = tree.root.object();
+      ASSERT_TRUE(root);
+      const auto* version = root->find("Version")->value.primitive();
+      ASSERT_TRUE(version);
+      EXPECT_EQ(std::get<std::int64_t>(version->value), entries->version);
+      EXPECT_EQ(*root->find("Prefix")->value.text(), entries->prefix);
+      EXPECT_EQ(*root->find("Hash")->value.text(), entries->hash);
+      EXPECT_EQ(root->find("StorageBytes")->value.array()->bytes, entries->storageBytes);
+    }
+  }
+  // Changed texts, numbers and stored bytes keep the layout: both readers were compared.
+  EXPECT_GT(listsTaken, 100);
+  EXPECT_GT(filesTaken, 100);
 }
 
 TEST(Sha256Test, UpperCaseDigitsAndCaseInsensitiveCompare) {
