@@ -1,0 +1,321 @@
+#include "guide/trigger/StateConditions.h"
+
+#include <fmt/format.h>
+
+#include "base/buildings/BuildingManager.h"
+#include "base/buildings/list/Building_Model.h"
+#include "battle/ammo/AmmoManager.h"
+#include "platform/text/Format.h"
+#include "player/Player.h"
+#include "player/map/Slg.h"
+#include "player/missions/MissionManager.h"
+#include "ui/shell/UIManager.h"
+
+namespace {
+
+std::shared_ptr<Building> buildingOf(const Player& player, std::int8_t type) {
+  if (!player.Buildings()) return nullptr;
+  const auto it = player.Buildings()->find(type);
+  return it == player.Buildings()->end() ? nullptr : it->second;
+}
+
+// 0 with no player; type 0 counts the manager's whole stock; a type not held counts 0.
+std::int32_t ammoCount(std::int8_t type) {
+  if (!Player::player) return 0;
+  if (type == 0) return AmmoManager::currentCount;
+  const auto* ammo = AmmoManager::ammos.find(type);
+  return ammo && *ammo ? (*ammo)->Count : 0;
+}
+
+const char* comparName(Corvane::Trigger::Condition::ComparType type) {
+  using C = Corvane::Trigger::Condition::ComparType;
+  switch (type) {
+    case C::less: return "less";
+    case C::equal: return "equal";
+    case C::greater: return "greater";
+  }
+  return "equal";
+}
+
+}  // namespace
+
+bool CurrentUIComparison::checkCondition() {
+  const Corvane::UI::UIManager* ui_ = Corvane::UI::UIManager::Instance();
+  return ui_ && ui_->currentTag == ui;
+}
+std::string CurrentUIComparison::ToString() const { return "CurrentUI is" + Corvane::UI::UiTagName(ui); }
+const plat::refl::Fields<CurrentUIComparison>& CurrentUIComparison::fields() {
+  static const auto f = plat::refl::Fields<CurrentUIComparison>("CurrentUIComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("ui", &CurrentUIComparison::ui);
+  return f;
+}
+
+bool BuildingStateComparison::checkCondition() {
+  const Player* player = Player::player.get();
+  if (!player) return false;
+  const std::shared_ptr<Building> building = buildingOf(*player, buildingType);
+  const state actual = !building ? state::noBuild : building->UpgradeEvent() ? state::inBuild : state::buildOver;
+  return (actual == bldState) == boolCompar;
+}
+std::string BuildingStateComparison::ToString() const { return fmt::format("[Building({})State({}){}]", buildingType, boolCompar ? "is" : "not", static_cast<int>(bldState)); }
+const plat::refl::Fields<BuildingStateComparison>& BuildingStateComparison::fields() {
+  static const auto f = plat::refl::Fields<BuildingStateComparison>("BuildingStateComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("buildingType", &BuildingStateComparison::buildingType)
+                            .field("boolCompar", &BuildingStateComparison::boolCompar)
+                            .field("bldState", &BuildingStateComparison::bldState);
+  return f;
+}
+
+bool SelectedBuildingComparison::checkCondition() {
+  const std::shared_ptr<Building>& selected = BuildingManager::currentBuilding;
+  return (selected ? selected->type == buildingType : buildingType == 0) == boolCompar;
+}
+std::string SelectedBuildingComparison::ToString() const { return fmt::format("[SelectedBuildingComparison]type {}[{}]", boolCompar ? "is" : "not", buildingType); }
+const plat::refl::Fields<SelectedBuildingComparison>& SelectedBuildingComparison::fields() {
+  static const auto f = plat::refl::Fields<SelectedBuildingComparison>("SelectedBuildingComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("buildingType", &SelectedBuildingComparison::buildingType)
+                            .field("boolCompar", &SelectedBuildingComparison::boolCompar);
+  return f;
+}
+
+bool MissionStateComparison::checkCondition() {
+  const Player* player = Player::player.get();
+  const auto* held = player && player->Missions() ? player->Missions()->find(missionSid) : nullptr;
+  if (!held || !*held) return false;
+  using S = Mission::MissionState;
+  const S actual = (*held)->State();
+  switch (missionState) {
+    case S::havemission: return true;
+    case S::finished: return actual == S::finished || actual == S::gotAward;
+    default: return actual == missionState;
+  }
+}
+std::string MissionStateComparison::ToString() const { return fmt::format("[Mission{}]{}", missionSid, static_cast<int>(missionState)); }
+const plat::refl::Fields<MissionStateComparison>& MissionStateComparison::fields() {
+  static const auto f = plat::refl::Fields<MissionStateComparison>("MissionStateComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("missionSid", &MissionStateComparison::missionSid)
+                            .field("missionState", &MissionStateComparison::missionState)
+                            .field("isDebug", &MissionStateComparison::isDebug);
+  return f;
+}
+
+bool BattleStatesComparison::checkCondition() {
+  return BattleManager::sceneState == state;
+}
+const plat::refl::Fields<BattleStatesComparison>& BattleStatesComparison::fields() {
+  static const auto f = plat::refl::Fields<BattleStatesComparison>("BattleStatesComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("state", &BattleStatesComparison::state);
+  return f;
+}
+
+bool SelectFleetComparison::checkCondition() {
+  return BattleManager::SelectFleetIndex() == fleetIndex;
+}
+const plat::refl::Fields<SelectFleetComparison>& SelectFleetComparison::fields() {
+  static const auto f = plat::refl::Fields<SelectFleetComparison>("SelectFleetComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("fleetIndex", &SelectFleetComparison::fleetIndex);
+  return f;
+}
+
+bool BuildingLevelComparison::checkCondition() {
+  const Player* player = Player::player.get();
+  const std::shared_ptr<Building> building = player ? buildingOf(*player, buildingType) : nullptr;
+  return building && Compare(comparType, building->level, level);
+}
+const plat::refl::Fields<BuildingLevelComparison>& BuildingLevelComparison::fields() {
+  static const auto f = plat::refl::Fields<BuildingLevelComparison>("BuildingLevelComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("buildingType", &BuildingLevelComparison::buildingType)
+                            .field("level", &BuildingLevelComparison::level)
+                            .field("comparType", &BuildingLevelComparison::comparType);
+  return f;
+}
+
+bool BattleModeComparison::checkCondition() {
+  return static_cast<std::int32_t>(BattleManager::battleMode) == battleMode;
+}
+const plat::refl::Fields<BattleModeComparison>& BattleModeComparison::fields() {
+  static const auto f = plat::refl::Fields<BattleModeComparison>("BattleModeComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("battleMode", &BattleModeComparison::battleMode);
+  return f;
+}
+
+bool AmmoCountComparison::checkCondition() {
+  return Compare(type, ammoCount(ammoType), value);
+}
+std::string AmmoCountComparison::ToString() const { return fmt::format("ammo type[{}]{}:{}", ammoType == 0 ? std::string("any") : std::to_string(ammoType), comparName(type), value); }
+const plat::refl::Fields<AmmoCountComparison>& AmmoCountComparison::fields() {
+  static const auto f = plat::refl::Fields<AmmoCountComparison>("AmmoCountComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("type", &AmmoCountComparison::type)
+                            .field("ammoType", &AmmoCountComparison::ammoType)
+                            .field("value", &AmmoCountComparison::value);
+  return f;
+}
+
+bool DetailPanelStatComparison::checkCondition() {
+  return Building_Model::isInDetailPanel == DetailIsShow;
+}
+const plat::refl::Fields<DetailPanelStatComparison>& DetailPanelStatComparison::fields() {
+  static const auto f = plat::refl::Fields<DetailPanelStatComparison>("DetailPanelStatComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("DetailIsShow", &DetailPanelStatComparison::DetailIsShow);
+  return f;
+}
+
+bool BattleComparison::checkCondition() {
+  return BattleManager::battleMode == battleType;
+}
+std::string BattleComparison::ToString() const { return fmt::format("CurrentType is{}", static_cast<int>(battleType)); }
+const plat::refl::Fields<BattleComparison>& BattleComparison::fields() {
+  static const auto f = plat::refl::Fields<BattleComparison>("BattleComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("battleType", &BattleComparison::battleType)
+                            .field("battleState", &BattleComparison::battleState);
+  return f;
+}
+
+bool NewPlayerGuideOver::checkCondition() {
+  return !MissionManager::IsNewPlayerGuide();
+}
+const plat::refl::Fields<NewPlayerGuideOver>& NewPlayerGuideOver::fields() {
+  static const auto f = plat::refl::Fields<NewPlayerGuideOver>("NewPlayerGuideOver")
+                            .base<Corvane::Trigger::Condition>();
+  return f;
+}
+
+bool HasNotMission::checkCondition() {
+  const Player* player = Player::player.get();
+  // The mission id is 16 bits: a larger number is looked up as the value it wraps to.
+  return !(player && player->Missions() && player->Missions()->contains(static_cast<std::int16_t>(sid)));
+}
+std::string HasNotMission::ToString() const { return plat::text::Format("HasNotMission {0}", sid); }
+const plat::refl::Fields<HasNotMission>& HasNotMission::fields() {
+  static const auto f = plat::refl::Fields<HasNotMission>("HasNotMission")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("sid", &HasNotMission::sid);
+  return f;
+}
+
+bool HasAttackFleetInSolo::checkCondition() {
+  return !Slg::instance().slgAtkMarth.empty() == needFleet;
+}
+std::string HasAttackFleetInSolo::ToString() const { return plat::text::Format("HasAttackFleetInSolo {0}", needFleet); }
+const plat::refl::Fields<HasAttackFleetInSolo>& HasAttackFleetInSolo::fields() {
+  static const auto f = plat::refl::Fields<HasAttackFleetInSolo>("HasAttackFleetInSolo")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("needFleet", &HasAttackFleetInSolo::needFleet);
+  return f;
+}
+
+bool HasLocalMission::checkCondition() {
+  return MissionManager::localGuideMissionDic.contains(sid);
+}
+std::string HasLocalMission::ToString() const { return plat::text::Format("HasLocalMission {0}", sid); }
+const plat::refl::Fields<HasLocalMission>& HasLocalMission::fields() {
+  static const auto f = plat::refl::Fields<HasLocalMission>("HasLocalMission")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("sid", &HasLocalMission::sid);
+  return f;
+}
+
+bool InSoloWar::checkCondition() {
+  return Slg::instance().InSoloWar();
+}
+const plat::refl::Fields<InSoloWar>& InSoloWar::fields() {
+  static const auto f = plat::refl::Fields<InSoloWar>("InSoloWar")
+                            .base<Corvane::Trigger::Condition>();
+  return f;
+}
+
+bool CurPlotHasFleet::checkCondition() {
+  return Slg::instance().GridHasMyAtkFleet(x, y) == needFleet;
+}
+std::string CurPlotHasFleet::ToString() const { return plat::text::Format("CurPlotHasFleet x:{0} y:{1} needFleet{2}", x, y, needFleet); }
+const plat::refl::Fields<CurPlotHasFleet>& CurPlotHasFleet::fields() {
+  static const auto f = plat::refl::Fields<CurPlotHasFleet>("CurPlotHasFleet")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("x", &CurPlotHasFleet::x)
+                            .field("y", &CurPlotHasFleet::y)
+                            .field("needFleet", &CurPlotHasFleet::needFleet);
+  return f;
+}
+
+bool CurPlotHasColonizeShip::checkCondition() {
+  return Slg::instance().GridHasColonizeShip(x, y) == needFleet;
+}
+std::string CurPlotHasColonizeShip::ToString() const { return plat::text::Format("CurPlotHasColonizeShip x:{0} y:{1} needFleet{2}", x, y, needFleet); }
+const plat::refl::Fields<CurPlotHasColonizeShip>& CurPlotHasColonizeShip::fields() {
+  static const auto f = plat::refl::Fields<CurPlotHasColonizeShip>("CurPlotHasColonizeShip")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("x", &CurPlotHasColonizeShip::x)
+                            .field("y", &CurPlotHasColonizeShip::y)
+                            .field("needFleet", &CurPlotHasColonizeShip::needFleet);
+  return f;
+}
+
+bool HasNotLocalMission::checkCondition() {
+  return !MissionManager::localGuideMissionDic.contains(sid);
+}
+std::string HasNotLocalMission::ToString() const { return plat::text::Format("HasNotLocalMission sid{0}", sid); }
+const plat::refl::Fields<HasNotLocalMission>& HasNotLocalMission::fields() {
+  static const auto f = plat::refl::Fields<HasNotLocalMission>("HasNotLocalMission")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("sid", &HasNotLocalMission::sid);
+  return f;
+}
+
+bool CanGuideDriveShip::checkCondition() {
+  switch (guideIndex) {
+    case 1: return !BattleManager::driveShipguide1;
+    case 2: return !BattleManager::driveShipguide2;
+    case 3: return !BattleManager::driveShipguide3;
+    case 4: return !BattleManager::driveShipguide4;
+    default: return false;
+  }
+}
+std::string CanGuideDriveShip::ToString() const { return plat::text::Format("CanGuideDriveShip guideIndex{0}", guideIndex); }
+const plat::refl::Fields<CanGuideDriveShip>& CanGuideDriveShip::fields() {
+  static const auto f = plat::refl::Fields<CanGuideDriveShip>("CanGuideDriveShip")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("guideIndex", &CanGuideDriveShip::guideIndex);
+  return f;
+}
+
+const plat::refl::EnumInfo& reflEnum(BuildingStateComparison::state) {
+  using S = BuildingStateComparison::state;
+  static const plat::refl::EnumInfo info = plat::refl::describeEnum<S>(
+      "BuildingStateComparison+state", {{"noBuild", S::noBuild}, {"inBuild", S::inBuild}, {"buildOver", S::buildOver}});
+  return info;
+}
+
+void RegisterStateConditions() {
+  using Corvane::Trigger::ConditionFactory;
+  ConditionFactory::Register<CurrentUIComparison>(CurrentUIComparison::kTag);
+  ConditionFactory::Register<BuildingStateComparison>(BuildingStateComparison::kTag);
+  ConditionFactory::Register<SelectedBuildingComparison>(SelectedBuildingComparison::kTag);
+  ConditionFactory::Register<MissionStateComparison>(MissionStateComparison::kTag);
+  ConditionFactory::Register<BattleStatesComparison>(BattleStatesComparison::kTag);
+  ConditionFactory::Register<SelectFleetComparison>(SelectFleetComparison::kTag);
+  ConditionFactory::Register<BuildingLevelComparison>(BuildingLevelComparison::kTag);
+  ConditionFactory::Register<BattleModeComparison>(BattleModeComparison::kTag);
+  ConditionFactory::Register<AmmoCountComparison>(AmmoCountComparison::kTag);
+  ConditionFactory::Register<DetailPanelStatComparison>(DetailPanelStatComparison::kTag);
+  ConditionFactory::Register<BattleComparison>(BattleComparison::kTag);
+  ConditionFactory::Register<NewPlayerGuideOver>(NewPlayerGuideOver::kTag);
+  ConditionFactory::Register<HasNotMission>(HasNotMission::kTag);
+  ConditionFactory::Register<HasAttackFleetInSolo>(HasAttackFleetInSolo::kTag);
+  ConditionFactory::Register<HasLocalMission>(HasLocalMission::kTag);
+  ConditionFactory::Register<InSoloWar>(InSoloWar::kTag);
+  ConditionFactory::Register<CurPlotHasFleet>(CurPlotHasFleet::kTag);
+  ConditionFactory::Register<CurPlotHasColonizeShip>(CurPlotHasColonizeShip::kTag);
+  ConditionFactory::Register<HasNotLocalMission>(HasNotLocalMission::kTag);
+  ConditionFactory::Register<CanGuideDriveShip>(CanGuideDriveShip::kTag);
+}
