@@ -4,11 +4,14 @@
 
 #include "base/buildings/BuildingManager.h"
 #include "base/buildings/list/Building_Model.h"
+#include "base/shipyard/ShipFactoryManager.h"
+#include "base/shipyard/ShipFactoryPipeline.h"
 #include "battle/ammo/AmmoManager.h"
 #include "platform/text/Format.h"
 #include "player/Player.h"
 #include "player/map/Slg.h"
 #include "player/missions/MissionManager.h"
+#include "player/production/PipelineData.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -25,6 +28,31 @@ std::int32_t ammoCount(std::int8_t type) {
   if (type == 0) return AmmoManager::currentCount;
   const auto* ammo = AmmoManager::ammos.find(type);
   return ammo && *ammo ? (*ammo)->Count : 0;
+}
+
+// 0 with no player or shipyard; type 0 sums every ship row; a type not held counts 0.
+std::int32_t shipCount(std::int8_t type) {
+  const ShipFactoryManager* yard = Player::player ? ShipFactoryManager::Find() : nullptr;
+  if (!yard || !yard->Ships()) return 0;
+  std::int32_t count = 0;
+  for (const auto& [kind, ship] : *yard->Ships()) {
+    if (ship && (type == 0 || kind == type)) count += ship->Count();
+  }
+  return count;
+}
+
+// The units of that type queued in every shipyard queue; 0 with no player.
+std::int32_t queuedShips(std::int8_t type) {
+  const ShipFactoryManager* yard = Player::player ? ShipFactoryManager::Find() : nullptr;
+  if (!yard) return 0;
+  std::int32_t count = 0;
+  for (const auto& [index, queue] : yard->Pipelines()) {
+    if (!queue) continue;
+    for (const auto& entry : queue->buildList) {
+      if (entry && entry->m_type == type) count += entry->m_buildCount;
+    }
+  }
+  return count;
 }
 
 const char* comparName(Corvane::Trigger::Condition::ComparType type) {
@@ -296,6 +324,70 @@ const plat::refl::EnumInfo& reflEnum(BuildingStateComparison::state) {
   return info;
 }
 
+bool ShipCountComparison::checkCondition() { return Compare(type, shipCount(shipType), value); }
+std::string ShipCountComparison::ToString() const {
+  return fmt::format("ship type[{}]{}:{}", shipType == 0 ? std::string("any") : std::to_string(shipType), comparName(type), value);
+}
+const plat::refl::Fields<ShipCountComparison>& ShipCountComparison::fields() {
+  static const auto f = plat::refl::Fields<ShipCountComparison>("ShipCountComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("type", &ShipCountComparison::type)
+                            .field("shipType", &ShipCountComparison::shipType)
+                            .field("value", &ShipCountComparison::value);
+  return f;
+}
+
+bool ShipBuildComparison::checkCondition() {
+  switch (type) {
+    case ComparType::less:
+    case ComparType::equal:
+    case ComparType::greater: return Compare(type, queuedShips(shipType), value);
+  }
+  return false;
+}
+std::string ShipBuildComparison::ToString() const {
+  return fmt::format("ship build type[{}]{}:{}", shipType, comparName(type), value);
+}
+const plat::refl::Fields<ShipBuildComparison>& ShipBuildComparison::fields() {
+  static const auto f = plat::refl::Fields<ShipBuildComparison>("ShipBuildComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("shipType", &ShipBuildComparison::shipType)
+                            .field("type", &ShipBuildComparison::type)
+                            .field("value", &ShipBuildComparison::value);
+  return f;
+}
+
+bool SelectedshipComparison::checkCondition() {
+  const ShipFactoryManager* yard = ShipFactoryManager::Find();
+  const std::int8_t selected = yard ? yard->selectedShipType : std::int8_t{0};
+  return (selected == shipType) == boolCompar;
+}
+std::string SelectedshipComparison::ToString() const {
+  return fmt::format("[SelectedshipComparison]type {}[{}]", boolCompar ? "is" : "not", shipType);
+}
+const plat::refl::Fields<SelectedshipComparison>& SelectedshipComparison::fields() {
+  static const auto f = plat::refl::Fields<SelectedshipComparison>("SelectedshipComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("shipType", &SelectedshipComparison::shipType)
+                            .field("boolCompar", &SelectedshipComparison::boolCompar);
+  return f;
+}
+
+bool HaveTwoLevelColonizeShip::checkCondition() {
+  if (!Player::player) return false;
+  for (const auto& station : Player::player->ColonizeStationList()) {
+    if (station && station->level >= level) return true;
+  }
+  return false;
+}
+std::string HaveTwoLevelColonizeShip::ToString() const { return plat::text::Format("Level {0}", level); }
+const plat::refl::Fields<HaveTwoLevelColonizeShip>& HaveTwoLevelColonizeShip::fields() {
+  static const auto f = plat::refl::Fields<HaveTwoLevelColonizeShip>("HaveTwoLevelColonizeShip")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("level", &HaveTwoLevelColonizeShip::level);
+  return f;
+}
+
 void RegisterStateConditions() {
   using Corvane::Trigger::ConditionFactory;
   ConditionFactory::Register<CurrentUIComparison>(CurrentUIComparison::kTag);
@@ -315,6 +407,10 @@ void RegisterStateConditions() {
   ConditionFactory::Register<HasLocalMission>(HasLocalMission::kTag);
   ConditionFactory::Register<InSoloWar>(InSoloWar::kTag);
   ConditionFactory::Register<CurPlotHasFleet>(CurPlotHasFleet::kTag);
+  ConditionFactory::Register<ShipCountComparison>(ShipCountComparison::kTag);
+  ConditionFactory::Register<ShipBuildComparison>(ShipBuildComparison::kTag);
+  ConditionFactory::Register<SelectedshipComparison>(SelectedshipComparison::kTag);
+  ConditionFactory::Register<HaveTwoLevelColonizeShip>(HaveTwoLevelColonizeShip::kTag);
   ConditionFactory::Register<CurPlotHasColonizeShip>(CurPlotHasColonizeShip::kTag);
   ConditionFactory::Register<HasNotLocalMission>(HasNotLocalMission::kTag);
   ConditionFactory::Register<CanGuideDriveShip>(CanGuideDriveShip::kTag);

@@ -205,5 +205,47 @@ class CanGuideDriveShip : public StateCondition<CanGuideDriveShip> {
   static const plat::refl::Fields<CanGuideDriveShip>& fields();
 };
 
+class ShipCountComparison : public StateCondition<ShipCountComparison> {
+ public:
+  static constexpr std::int32_t kTag = 5;
+  ComparType type = ComparType::less;
+  std::int8_t shipType = 0;
+  std::int32_t value = 0;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<ShipCountComparison>& fields();
+};
+
+// A stored comparison other than less, equal or greater never holds here.
+class ShipBuildComparison : public StateCondition<ShipBuildComparison> {
+ public:
+  static constexpr std::int32_t kTag = 6;
+  std::int8_t shipType = 0;
+  ComparType type = ComparType::less;
+  std::int32_t value = 0;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<ShipBuildComparison>& fields();
+};
+
+class SelectedshipComparison : public StateCondition<SelectedshipComparison> {
+ public:
+  static constexpr std::int32_t kTag = 20;
+  std::int8_t shipType = 0;
+  bool boolCompar = true;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<SelectedshipComparison>& fields();
+};
+
+class HaveTwoLevelColonizeShip : public StateCondition<HaveTwoLevelColonizeShip> {
+ public:
+  static constexpr std::int32_t kTag = 28;
+  std::int32_t level = 0;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<HaveTwoLevelColonizeShip>& fields();
+};
+
 // Registers every class above with the condition kind table.
 void RegisterStateConditions();

@@ -110,6 +110,23 @@ TEST_F(TriggerConditions, ComparisonsFollowTheirTypeAndAnyOtherStoredValueCompar
   EXPECT_FALSE(level(1, C::greater, 0)->checkCondition()) << "no player";
 }
 
+TEST_F(TriggerConditions, WithoutAShipyardNoShipIsCountedAndAnUnknownComparisonOfTheQueueNeverHolds) {
+  auto count = [](C type, std::int32_t value) {
+    return make<ShipCountComparison>([=](ShipCountComparison& c) { c.type = type; c.value = value; });
+  };
+  auto queued = [](C type, std::int32_t value) {
+    return make<ShipBuildComparison>([=](ShipBuildComparison& c) { c.shipType = 1; c.type = type; c.value = value; });
+  };
+  expectAll({
+      {"no ship: equal 0", count(C::equal, 0), true},
+      {"no ship: greater 0", count(C::greater, 0), false},
+      {"a stored 3 counts as equal", count(static_cast<C>(3), 0), true},
+      {"nothing queued: equal 0", queued(C::equal, 0), true},
+      {"nothing queued: less 1", queued(C::less, 1), true},
+      {"the queue's stored 3 never holds", queued(static_cast<C>(3), 0), false},
+  });
+}
+
 TEST_F(TriggerConditions, BuildingsAndTheirSelection) {
   using S = BuildingStateComparison;
   auto state = [](std::int8_t type, S::state st, bool is) {
