@@ -1,11 +1,17 @@
 #include "guide/trigger/StateConditions.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "base/buildings/BuildingManager.h"
 #include "base/buildings/list/Building_Model.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/shipyard/ShipFactoryPipeline.h"
+#include "base/turrets/TurretManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
+#include "core/tables/rows/ColonizeStation.h"
+#include "scene/camera/TBOrbit.h"
 #include "battle/ammo/AmmoManager.h"
 #include "platform/text/Format.h"
 #include "player/Player.h"
@@ -388,6 +394,60 @@ const plat::refl::Fields<HaveTwoLevelColonizeShip>& HaveTwoLevelColonizeShip::fi
   return f;
 }
 
+bool HomeDefendComparison::checkCondition() {
+  if (!Player::player) return false;
+  bool defending = false;
+  for (const auto& station : Player::player->ColonizeStationList()) {
+    const auto state = station ? static_cast<std::int32_t>(station->state) : -1;
+    if (state == ColonizeStation::DEFEND_HOME || state % 10 == ColonizeStation::DEFEND_HOME) defending = true;
+  }
+  return defending == boolCompar;
+}
+const plat::refl::Fields<HomeDefendComparison>& HomeDefendComparison::fields() {
+  static const auto f = plat::refl::Fields<HomeDefendComparison>("HomeDefendComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("boolCompar", &HomeDefendComparison::boolCompar);
+  return f;
+}
+
+bool TurretCountComparison::checkCondition() {
+  std::int32_t turrets = 0;
+  if (TurretManager* manager = TurretManager::Find(); manager && turretSid >= 0) {
+    for (const auto& fort : manager->FortList()) {
+      if (fort && (turretSid == 0 || fort->sid == turretSid)) ++turrets;
+    }
+  }
+  return Compare(comparType, turrets, count);
+}
+const plat::refl::Fields<TurretCountComparison>& TurretCountComparison::fields() {
+  static const auto f = plat::refl::Fields<TurretCountComparison>("TurretCountComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("turretSid", &TurretCountComparison::turretSid)
+                            .field("count", &TurretCountComparison::count)
+                            .field("comparType", &TurretCountComparison::comparType);
+  return f;
+}
+
+bool BattleTimeStateComparison::checkCondition() { return BattleSceneBehaviour::PauseTime() == State; }
+const plat::refl::Fields<BattleTimeStateComparison>& BattleTimeStateComparison::fields() {
+  static const auto f = plat::refl::Fields<BattleTimeStateComparison>("BattleTimeStateComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("State", &BattleTimeStateComparison::State);
+  return f;
+}
+
+bool CameraRotateComparison::checkCondition() {
+  const TBOrbit* orbit = TBOrbit::mainOrbit.get();
+  if (!State || !orbit) return false;
+  return std::abs(orbit->yaw - orbit->IdealYaw()) > 0.1f && std::abs(orbit->pitch - orbit->IdealPitch()) > 0.1f;
+}
+const plat::refl::Fields<CameraRotateComparison>& CameraRotateComparison::fields() {
+  static const auto f = plat::refl::Fields<CameraRotateComparison>("CameraRotateComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("State", &CameraRotateComparison::State);
+  return f;
+}
+
 void RegisterStateConditions() {
   using Corvane::Trigger::ConditionFactory;
   ConditionFactory::Register<CurrentUIComparison>(CurrentUIComparison::kTag);
@@ -408,6 +468,10 @@ void RegisterStateConditions() {
   ConditionFactory::Register<InSoloWar>(InSoloWar::kTag);
   ConditionFactory::Register<CurPlotHasFleet>(CurPlotHasFleet::kTag);
   ConditionFactory::Register<ShipCountComparison>(ShipCountComparison::kTag);
+  ConditionFactory::Register<HomeDefendComparison>(HomeDefendComparison::kTag);
+  ConditionFactory::Register<TurretCountComparison>(TurretCountComparison::kTag);
+  ConditionFactory::Register<BattleTimeStateComparison>(BattleTimeStateComparison::kTag);
+  ConditionFactory::Register<CameraRotateComparison>(CameraRotateComparison::kTag);
   ConditionFactory::Register<ShipBuildComparison>(ShipBuildComparison::kTag);
   ConditionFactory::Register<SelectedshipComparison>(SelectedshipComparison::kTag);
   ConditionFactory::Register<HaveTwoLevelColonizeShip>(HaveTwoLevelColonizeShip::kTag);

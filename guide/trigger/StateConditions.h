@@ -247,5 +247,40 @@ class HaveTwoLevelColonizeShip : public StateCondition<HaveTwoLevelColonizeShip>
   static const plat::refl::Fields<HaveTwoLevelColonizeShip>& fields();
 };
 
+class HomeDefendComparison : public StateCondition<HomeDefendComparison> {
+ public:
+  static constexpr std::int32_t kTag = 7;
+  bool boolCompar = true;
+  bool checkCondition() override;
+  static const plat::refl::Fields<HomeDefendComparison>& fields();
+};
+
+class TurretCountComparison : public StateCondition<TurretCountComparison> {
+ public:
+  static constexpr std::int32_t kTag = 11;
+  std::int16_t turretSid = 0;
+  std::int32_t count = 0;
+  ComparType comparType = ComparType::less;
+  bool checkCondition() override;
+  static const plat::refl::Fields<TurretCountComparison>& fields();
+};
+
+class BattleTimeStateComparison : public StateCondition<BattleTimeStateComparison> {
+ public:
+  static constexpr std::int32_t kTag = 25;
+  bool State = false;
+  bool checkCondition() override;
+  static const plat::refl::Fields<BattleTimeStateComparison>& fields();
+};
+
+// Holds while the orbit camera still turns on both axes (each off its ideal by more than 0.1).
+class CameraRotateComparison : public StateCondition<CameraRotateComparison> {
+ public:
+  static constexpr std::int32_t kTag = 26;
+  bool State = false;
+  bool checkCondition() override;
+  static const plat::refl::Fields<CameraRotateComparison>& fields();
+};
+
 // Registers every class above with the condition kind table.
 void RegisterStateConditions();

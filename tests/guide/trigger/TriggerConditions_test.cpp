@@ -127,6 +127,27 @@ TEST_F(TriggerConditions, WithoutAShipyardNoShipIsCountedAndAnUnknownComparisonO
   });
 }
 
+TEST_F(TriggerConditions, FlagsOfTheBattleCameraAndStationsAgainstTheirStoredFlag) {
+  auto turrets = [](std::int16_t sid, C type, std::int32_t count) {
+    return make<TurretCountComparison>([=](TurretCountComparison& t) { t.turretSid = sid; t.comparType = type; t.count = count; });
+  };
+  auto paused = [](bool state) { return make<BattleTimeStateComparison>([=](BattleTimeStateComparison& b) { b.State = state; }); };
+  auto turning = [](bool state) { return make<CameraRotateComparison>([=](CameraRotateComparison& c) { c.State = state; }); };
+  auto home = [](bool is) { return make<HomeDefendComparison>([=](HomeDefendComparison& h) { h.boolCompar = is; }); };
+  expectAll({
+      {"a negative turret row counts none", turrets(-1, C::less, 1), true},
+      {"no turret manager counts none", turrets(0, C::equal, 0), true},
+      {"battle not paused", paused(false), true},
+      {"battle paused", paused(true), false},
+      {"a camera flag of false never holds", turning(false), false},
+      {"no orbit camera", turning(true), false},
+      {"no station defends home", home(false), true},
+      {"none defends home", home(true), false},
+  });
+  Player::player.reset();
+  EXPECT_FALSE(home(false)->checkCondition()) << "no player";
+}
+
 TEST_F(TriggerConditions, BuildingsAndTheirSelection) {
   using S = BuildingStateComparison;
   auto state = [](std::int8_t type, S::state st, bool is) {
