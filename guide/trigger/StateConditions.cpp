@@ -11,6 +11,9 @@
 #include "base/turrets/TurretManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "core/tables/rows/ColonizeStation.h"
+#include "fleet/formation/FormatManager.h"
+#include "fleet/formation/Formation.h"
+#include "platform/core/GameObject.h"
 #include "scene/camera/TBOrbit.h"
 #include "battle/ammo/AmmoManager.h"
 #include "platform/text/Format.h"
@@ -448,6 +451,61 @@ const plat::refl::Fields<CameraRotateComparison>& CameraRotateComparison::fields
   return f;
 }
 
+namespace {
+
+std::shared_ptr<Formation> formationInEdit() {
+  const FormatManager* formations = FormatManager::Find();
+  return formations ? formations->currentFormation : nullptr;
+}
+
+}  // namespace
+
+bool FormationCountComparison::checkCondition() {
+  const std::shared_ptr<Formation> formation = formationInEdit();
+  return formation && Compare(comparType, formation->getUnitCount(), count);
+}
+const plat::refl::Fields<FormationCountComparison>& FormationCountComparison::fields() {
+  static const auto f = plat::refl::Fields<FormationCountComparison>("FormationCountComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("count", &FormationCountComparison::count)
+                            .field("comparType", &FormationCountComparison::comparType);
+  return f;
+}
+
+bool FormationtypeComparison::checkCondition() {
+  const std::shared_ptr<Formation> formation = formationInEdit();
+  return formation && Compare(comparType, static_cast<std::int32_t>(formation->bindBldType), count);
+}
+const plat::refl::Fields<FormationtypeComparison>& FormationtypeComparison::fields() {
+  static const auto f = plat::refl::Fields<FormationtypeComparison>("FormationtypeComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("count", &FormationtypeComparison::count)
+                            .field("comparType", &FormationtypeComparison::comparType);
+  return f;
+}
+
+bool SelectFleetnumComparison::checkCondition() {
+  return BattleManager::GetSelFormation() && Compare(comparType, BattleManager::GetSelFormationShipRemain(), fleetnum);
+}
+const plat::refl::Fields<SelectFleetnumComparison>& SelectFleetnumComparison::fields() {
+  static const auto f = plat::refl::Fields<SelectFleetnumComparison>("SelectFleetnumComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("fleetnum", &SelectFleetnumComparison::fleetnum)
+                            .field("comparType", &SelectFleetnumComparison::comparType);
+  return f;
+}
+
+bool ScenesHasThisObject::checkCondition() {
+  const plat::GameObject* found = plat::GameObject::Find(objName);
+  return found && found->activeSelf();
+}
+const plat::refl::Fields<ScenesHasThisObject>& ScenesHasThisObject::fields() {
+  static const auto f = plat::refl::Fields<ScenesHasThisObject>("ScenesHasThisObject")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("objName", &ScenesHasThisObject::objName);
+  return f;
+}
+
 void RegisterStateConditions() {
   using Corvane::Trigger::ConditionFactory;
   ConditionFactory::Register<CurrentUIComparison>(CurrentUIComparison::kTag);
@@ -468,6 +526,10 @@ void RegisterStateConditions() {
   ConditionFactory::Register<InSoloWar>(InSoloWar::kTag);
   ConditionFactory::Register<CurPlotHasFleet>(CurPlotHasFleet::kTag);
   ConditionFactory::Register<ShipCountComparison>(ShipCountComparison::kTag);
+  ConditionFactory::Register<FormationCountComparison>(FormationCountComparison::kTag);
+  ConditionFactory::Register<FormationtypeComparison>(FormationtypeComparison::kTag);
+  ConditionFactory::Register<SelectFleetnumComparison>(SelectFleetnumComparison::kTag);
+  ConditionFactory::Register<ScenesHasThisObject>(ScenesHasThisObject::kTag);
   ConditionFactory::Register<HomeDefendComparison>(HomeDefendComparison::kTag);
   ConditionFactory::Register<TurretCountComparison>(TurretCountComparison::kTag);
   ConditionFactory::Register<BattleTimeStateComparison>(BattleTimeStateComparison::kTag);

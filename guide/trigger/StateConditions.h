@@ -282,5 +282,42 @@ class CameraRotateComparison : public StateCondition<CameraRotateComparison> {
   static const plat::refl::Fields<CameraRotateComparison>& fields();
 };
 
+class FormationCountComparison : public StateCondition<FormationCountComparison> {
+ public:
+  static constexpr std::int32_t kTag = 13;
+  std::int32_t count = 0;
+  ComparType comparType = ComparType::less;
+  bool checkCondition() override;
+  static const plat::refl::Fields<FormationCountComparison>& fields();
+};
+
+class FormationtypeComparison : public StateCondition<FormationtypeComparison> {
+ public:
+  static constexpr std::int32_t kTag = 18;
+  std::int32_t count = 0;
+  ComparType comparType = ComparType::less;
+  bool checkCondition() override;
+  static const plat::refl::Fields<FormationtypeComparison>& fields();
+};
+
+class SelectFleetnumComparison : public StateCondition<SelectFleetnumComparison> {
+ public:
+  static constexpr std::int32_t kTag = 19;
+  std::int32_t fleetnum = 0;
+  ComparType comparType = ComparType::less;
+  bool checkCondition() override;
+  static const plat::refl::Fields<SelectFleetnumComparison>& fields();
+};
+
+// Holds when the engine's lookup (active objects only) finds objName and it is itself active.
+class ScenesHasThisObject : public StateCondition<ScenesHasThisObject> {
+ public:
+  static constexpr std::int32_t kTag = 44;
+  std::string objName;
+  bool checkCondition() override;
+  std::string ToString() const override { return "ScenesHasThisObject [" + objName + "]"; }
+  static const plat::refl::Fields<ScenesHasThisObject>& fields();
+};
+
 // Registers every class above with the condition kind table.
 void RegisterStateConditions();

@@ -12,6 +12,7 @@
 #include "core/timer/TimeEvent.h"
 #include "player/Player.h"
 #include "player/missions/MissionManager.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
@@ -146,6 +147,20 @@ TEST_F(TriggerConditions, FlagsOfTheBattleCameraAndStationsAgainstTheirStoredFla
   });
   Player::player.reset();
   EXPECT_FALSE(home(false)->checkCondition()) << "no player";
+}
+
+TEST_F(TriggerConditions, AnObjectCountsOnlyWhileItIsActive) {
+  testing_support::Harness h;
+  plat::GameObject& root = h.engine().CreateObject("Root");
+  plat::GameObject& probe = h.engine().CreateObject("Probe", &root);
+  auto has = [](const char* name) { return make<ScenesHasThisObject>([=](ScenesHasThisObject& c) { c.objName = name; }); };
+  expectAll({{"by name", has("Probe"), true}, {"by path", has("Root/Probe"), true}, {"missing", has("Nothing"), false}});
+  probe.SetActive(false);
+  EXPECT_FALSE(has("Probe")->checkCondition());
+  probe.SetActive(true);
+  root.SetActive(false);
+  EXPECT_FALSE(has("Probe")->checkCondition()) << "inside an inactive parent";
+  EXPECT_EQ(has("Probe")->ToString(), "ScenesHasThisObject [Probe]");
 }
 
 TEST_F(TriggerConditions, BuildingsAndTheirSelection) {
