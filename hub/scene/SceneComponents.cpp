@@ -5,6 +5,7 @@
 #include "hub/scene/ARIOSConfig.h"
 #include "scene/scripts/DebrisBehaviour.h"
 #include "strategy/campaign/CampaignComponents.h"
+#include "guide/trigger/AtOnceActions.h"
 #include "guide/trigger/BusEvents.h"
 #include "guide/trigger/CampaignTriggers.h"
 #include "guide/trigger/MoveSlgCameraToPos.h"
@@ -128,6 +129,7 @@ void RegisterSceneComponents() {
   RegisterCampaignTriggers();
   RegisterStateConditions();
   RegisterBusEvents();
+  RegisterAtOnceActions();
   RegisterCampaignComponents();
   TemplateRegistry::Register<ARIOSComponent>("ARIOSComponent");
   ARIOSConfig::Install();
