@@ -17,7 +17,7 @@ namespace {
 
 using trigger_tests::journal;
 
-std::shared_ptr<Mission> mission(std::int16_t sid) {
+std::shared_ptr<Mission> actionMission(std::int16_t sid) {
   auto m = std::make_shared<Mission>();
   m->sid = sid;
   m->type = 1;
@@ -31,8 +31,8 @@ class TriggerActions : public ::testing::Test {
     journal().clear();
     Player::player = std::make_shared<Player>();
     Player::player->Missions(std::make_shared<Player::MissionMap>());
-    Player::player->Missions()->insert(2001, mission(2001));
-    MissionManager::localGuideMissionDic.insert(2025, mission(2025));
+    Player::player->Missions()->insert(2001, actionMission(2001));
+    MissionManager::localGuideMissionDic.insert(2025, actionMission(2025));
     SetGameRequestSender([this](Corvane::Net::ByteBuffer& payload, std::int16_t, std::int32_t) {
       const auto bytes = payload.byteArry();
       std::string line = std::to_string(static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8))) + "/" + std::to_string(bytes[2]);
@@ -60,7 +60,7 @@ class TriggerActions : public ::testing::Test {
 };
 
 template <class A>
-std::shared_ptr<A> with(std::int16_t sid) {
+std::shared_ptr<A> actionWith(std::int16_t sid) {
   auto a = std::make_shared<A>();
   a->sid = sid;
   return a;
@@ -76,12 +76,12 @@ TEST_F(TriggerActions, RequestsAndMissionRemovalsChainOnlyWhenTheyDidTheirWork) 
   const Case cases[] = {
       {"open mission", std::make_shared<SendOpenMission>(), true, {"3002/7"}},
       {"open corps", std::make_shared<SendOpenCorpsUI>(), true, {"3021/43"}},
-      {"remove a held mission at the server", with<SendRemoveMission>(2001), true, {"3016/8:2"}},
-      {"remove an unheld mission at the server", with<SendRemoveMission>(7), false, {}},
-      {"forget an unheld local mission", with<RemoveLocalMissionAction>(7), false, {}},
-      {"forget a local mission", with<RemoveLocalMissionAction>(2025), true, {}},
-      {"drop an unheld mission", with<RemoveMission>(7), false, {}},
-      {"drop a held mission", with<RemoveMission>(2001), true, {}},
+      {"remove a held mission at the server", actionWith<SendRemoveMission>(2001), true, {"3016/8:2"}},
+      {"remove an unheld mission at the server", actionWith<SendRemoveMission>(7), false, {}},
+      {"forget an unheld local mission", actionWith<RemoveLocalMissionAction>(7), false, {}},
+      {"forget a local mission", actionWith<RemoveLocalMissionAction>(2025), true, {}},
+      {"drop an unheld mission", actionWith<RemoveMission>(7), false, {}},
+      {"drop a held mission", actionWith<RemoveMission>(2001), true, {}},
       {"a battle report is never asked", std::make_shared<RequestBattleReport>(), false, {}},
       {"no panel manager to switch", std::make_shared<SwitchUI>(), false, {}},
   };

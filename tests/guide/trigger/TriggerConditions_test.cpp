@@ -19,7 +19,7 @@ namespace {
 using Corvane::Trigger::Condition;
 using C = Condition::ComparType;
 
-std::shared_ptr<Building> building(std::int8_t type, std::int32_t level, bool upgrading) {
+std::shared_ptr<Building> ownedBuilding(std::int8_t type, std::int32_t level, bool upgrading) {
   auto b = std::make_shared<Building>();
   b->type = type;
   b->level = level;
@@ -27,7 +27,7 @@ std::shared_ptr<Building> building(std::int8_t type, std::int32_t level, bool up
   return b;
 }
 
-std::shared_ptr<Mission> mission(std::int16_t sid, bool finished, bool picked) {
+std::shared_ptr<Mission> heldMission(std::int16_t sid, bool finished, bool picked) {
   auto m = std::make_shared<Mission>();
   m->sid = sid;
   m->type = 2;
@@ -45,14 +45,14 @@ class TriggerConditions : public ::testing::Test {
   TriggerConditions() {
     Player::player = std::make_shared<Player>();
     auto buildings = std::make_shared<Player::BuildingMap>();
-    (*buildings)[1] = building(1, 3, false);
-    (*buildings)[2] = building(2, 1, true);
+    (*buildings)[1] = ownedBuilding(1, 3, false);
+    (*buildings)[2] = ownedBuilding(2, 1, true);
     Player::player->Buildings(buildings);
     auto missions = std::make_shared<Player::MissionMap>();
-    for (const auto& m : {mission(10, false, false), mission(11, true, false), mission(12, true, true), mission(-32768, false, false)})
+    for (const auto& m : {heldMission(10, false, false), heldMission(11, true, false), heldMission(12, true, true), heldMission(-32768, false, false)})
       missions->insert(m->sid, m);
     Player::player->Missions(missions);
-    MissionManager::localGuideMissionDic.insert(2025, mission(2025, false, false));
+    MissionManager::localGuideMissionDic.insert(2025, heldMission(2025, false, false));
     auto ammo = std::make_shared<Ammo>();
     ammo->Count = 7;
     AmmoManager::ammos.insert(4, ammo);
@@ -69,32 +69,32 @@ class TriggerConditions : public ::testing::Test {
 };
 
 template <class T>
-std::shared_ptr<Condition> make(const std::function<void(T&)>& set) {
+std::shared_ptr<Condition> conditionWith(const std::function<void(T&)>& set) {
   auto c = std::make_shared<T>();
   set(*c);
   return c;
 }
 
-struct Case {
+struct ConditionCase {
   const char* name;
   std::shared_ptr<Condition> condition;
   bool holds;
 };
 
-void expectAll(const std::vector<Case>& cases) {
-  for (const Case& c : cases) EXPECT_EQ(c.condition->checkCondition(), c.holds) << c.name;
+void expectConditions(const std::vector<ConditionCase>& cases) {
+  for (const ConditionCase& c : cases) EXPECT_EQ(c.condition->checkCondition(), c.holds) << c.name;
 }
 
 TEST_F(TriggerConditions, ComparisonsFollowTheirTypeAndAnyOtherStoredValueComparesForEquality) {
   using A = AmmoCountComparison;
   auto ammo = [](C type, std::int8_t kind, std::int32_t value) {
-    return make<A>([=](A& a) { a.type = type; a.ammoType = kind; a.value = value; });
+    return conditionWith<A>([=](A& a) { a.type = type; a.ammoType = kind; a.value = value; });
   };
   using L = BuildingLevelComparison;
   auto level = [](std::int8_t type, C compar, std::int32_t value) {
-    return make<L>([=](L& l) { l.buildingType = type; l.comparType = compar; l.level = value; });
+    return conditionWith<L>([=](L& l) { l.buildingType = type; l.comparType = compar; l.level = value; });
   };
-  expectAll({
+  expectConditions({
       {"stock less", ammo(C::less, 0, 10), true},
       {"stock equal", ammo(C::equal, 0, 9), true},
       {"stock greater", ammo(C::greater, 0, 9), false},
@@ -113,12 +113,12 @@ TEST_F(TriggerConditions, ComparisonsFollowTheirTypeAndAnyOtherStoredValueCompar
 
 TEST_F(TriggerConditions, WithoutAShipyardNoShipIsCountedAndAnUnknownComparisonOfTheQueueNeverHolds) {
   auto count = [](C type, std::int32_t value) {
-    return make<ShipCountComparison>([=](ShipCountComparison& c) { c.type = type; c.value = value; });
+    return conditionWith<ShipCountComparison>([=](ShipCountComparison& c) { c.type = type; c.value = value; });
   };
   auto queued = [](C type, std::int32_t value) {
-    return make<ShipBuildComparison>([=](ShipBuildComparison& c) { c.shipType = 1; c.type = type; c.value = value; });
+    return conditionWith<ShipBuildComparison>([=](ShipBuildComparison& c) { c.shipType = 1; c.type = type; c.value = value; });
   };
-  expectAll({
+  expectConditions({
       {"no ship: equal 0", count(C::equal, 0), true},
       {"no ship: greater 0", count(C::greater, 0), false},
       {"a stored 3 counts as equal", count(static_cast<C>(3), 0), true},
@@ -130,12 +130,12 @@ TEST_F(TriggerConditions, WithoutAShipyardNoShipIsCountedAndAnUnknownComparisonO
 
 TEST_F(TriggerConditions, FlagsOfTheBattleCameraAndStationsAgainstTheirStoredFlag) {
   auto turrets = [](std::int16_t sid, C type, std::int32_t count) {
-    return make<TurretCountComparison>([=](TurretCountComparison& t) { t.turretSid = sid; t.comparType = type; t.count = count; });
+    return conditionWith<TurretCountComparison>([=](TurretCountComparison& t) { t.turretSid = sid; t.comparType = type; t.count = count; });
   };
-  auto paused = [](bool state) { return make<BattleTimeStateComparison>([=](BattleTimeStateComparison& b) { b.State = state; }); };
-  auto turning = [](bool state) { return make<CameraRotateComparison>([=](CameraRotateComparison& c) { c.State = state; }); };
-  auto home = [](bool is) { return make<HomeDefendComparison>([=](HomeDefendComparison& h) { h.boolCompar = is; }); };
-  expectAll({
+  auto paused = [](bool state) { return conditionWith<BattleTimeStateComparison>([=](BattleTimeStateComparison& b) { b.State = state; }); };
+  auto turning = [](bool state) { return conditionWith<CameraRotateComparison>([=](CameraRotateComparison& c) { c.State = state; }); };
+  auto home = [](bool is) { return conditionWith<HomeDefendComparison>([=](HomeDefendComparison& h) { h.boolCompar = is; }); };
+  expectConditions({
       {"a negative turret row counts none", turrets(-1, C::less, 1), true},
       {"no turret manager counts none", turrets(0, C::equal, 0), true},
       {"battle not paused", paused(false), true},
@@ -153,8 +153,8 @@ TEST_F(TriggerConditions, AnObjectCountsOnlyWhileItIsActive) {
   testing_support::Harness h;
   plat::GameObject& root = h.engine().CreateObject("Root");
   plat::GameObject& probe = h.engine().CreateObject("Probe", &root);
-  auto has = [](const char* name) { return make<ScenesHasThisObject>([=](ScenesHasThisObject& c) { c.objName = name; }); };
-  expectAll({{"by name", has("Probe"), true}, {"by path", has("Root/Probe"), true}, {"missing", has("Nothing"), false}});
+  auto has = [](const char* name) { return conditionWith<ScenesHasThisObject>([=](ScenesHasThisObject& c) { c.objName = name; }); };
+  expectConditions({{"by name", has("Probe"), true}, {"by path", has("Root/Probe"), true}, {"missing", has("Nothing"), false}});
   probe.SetActive(false);
   EXPECT_FALSE(has("Probe")->checkCondition());
   probe.SetActive(true);
@@ -166,13 +166,13 @@ TEST_F(TriggerConditions, AnObjectCountsOnlyWhileItIsActive) {
 TEST_F(TriggerConditions, BuildingsAndTheirSelection) {
   using S = BuildingStateComparison;
   auto state = [](std::int8_t type, S::state st, bool is) {
-    return make<S>([=](S& s) { s.buildingType = type; s.bldState = st; s.boolCompar = is; });
+    return conditionWith<S>([=](S& s) { s.buildingType = type; s.bldState = st; s.boolCompar = is; });
   };
   using B = SelectedBuildingComparison;
   auto selected = [](std::int8_t type, bool is) {
-    return make<B>([=](B& b) { b.buildingType = type; b.boolCompar = is; });
+    return conditionWith<B>([=](B& b) { b.buildingType = type; b.boolCompar = is; });
   };
-  expectAll({
+  expectConditions({
       {"built", state(1, S::state::buildOver, true), true},
       {"upgrading", state(2, S::state::inBuild, true), true},
       {"not built", state(3, S::state::noBuild, true), true},
@@ -181,8 +181,8 @@ TEST_F(TriggerConditions, BuildingsAndTheirSelection) {
       {"no selection, type 1", selected(1, true), false},
       {"no selection, type 1 negated", selected(1, false), true},
   });
-  BuildingManager::currentBuilding = building(2, 1, false);
-  expectAll({{"selected", selected(2, true), true}, {"another selected", selected(1, true), false}});
+  BuildingManager::currentBuilding = ownedBuilding(2, 1, false);
+  expectConditions({{"selected", selected(2, true), true}, {"another selected", selected(1, true), false}});
   Player::player.reset();
   EXPECT_FALSE(state(3, S::state::noBuild, true)->checkCondition()) << "no player";
   EXPECT_TRUE(selected(2, true)->checkCondition()) << "the selection needs no player";
@@ -191,11 +191,11 @@ TEST_F(TriggerConditions, BuildingsAndTheirSelection) {
 TEST_F(TriggerConditions, MissionsHeldAndLocalGuideMissions) {
   using M = MissionStateComparison;
   using MS = Mission::MissionState;
-  auto state = [](std::int16_t sid, MS st) { return make<M>([=](M& m) { m.missionSid = sid; m.missionState = st; }); };
-  auto hasNot = [](std::int32_t sid) { return make<HasNotMission>([=](HasNotMission& m) { m.sid = sid; }); };
-  auto local = [](std::int16_t sid) { return make<HasLocalMission>([=](HasLocalMission& m) { m.sid = sid; }); };
-  auto notLocal = [](std::int16_t sid) { return make<HasNotLocalMission>([=](HasNotLocalMission& m) { m.sid = sid; }); };
-  expectAll({
+  auto state = [](std::int16_t sid, MS st) { return conditionWith<M>([=](M& m) { m.missionSid = sid; m.missionState = st; }); };
+  auto hasNot = [](std::int32_t sid) { return conditionWith<HasNotMission>([=](HasNotMission& m) { m.sid = sid; }); };
+  auto local = [](std::int16_t sid) { return conditionWith<HasLocalMission>([=](HasLocalMission& m) { m.sid = sid; }); };
+  auto notLocal = [](std::int16_t sid) { return conditionWith<HasNotLocalMission>([=](HasNotLocalMission& m) { m.sid = sid; }); };
+  expectConditions({
       {"under way", state(10, MS::notFinish), true},
       {"finished", state(11, MS::finished), true},
       {"claimed counts as finished", state(12, MS::finished), true},

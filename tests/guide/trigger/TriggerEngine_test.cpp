@@ -25,7 +25,7 @@ using trigger_tests::journal;
 using trigger_tests::note;
 using trigger_tests::trigger;
 
-std::shared_ptr<Mission> mission(std::int16_t sid, std::int8_t type, bool finished) {
+std::shared_ptr<Mission> guideMission(std::int16_t sid, std::int8_t type, bool finished) {
   auto m = std::make_shared<Mission>();
   m->sid = sid;
   m->type = type;
@@ -77,7 +77,7 @@ TEST_F(TriggerEngine, ActivationNumbersTheEventsOfOneCallAndLeavesOthersAndDisab
   auto disabled = trigger(4, 2001, 1);
   disabled->IsEnable(false);
   load({trigger(1, 2001, 2), trigger(2, 2025, 1), trigger(3, 2001, 3), disabled});
-  engine->initOneTrigger(*mission(2001, 1, false));
+  engine->initOneTrigger(*guideMission(2001, 1, false));
   EXPECT_EQ(eventIds(at(0)), (std::vector<std::int32_t>{1, 2}));
   EXPECT_EQ(eventIds(at(2)), (std::vector<std::int32_t>{3, 4, 5}));
   EXPECT_TRUE(at(0).live());
@@ -86,10 +86,10 @@ TEST_F(TriggerEngine, ActivationNumbersTheEventsOfOneCallAndLeavesOthersAndDisab
   EXPECT_EQ(Messenger::ListenerCount(EGameEvent::E_TapToContinue), 5u);
 
   // A second activation (a refresh of the same mission) hooks nothing again.
-  engine->initOneTrigger(*mission(2001, 1, false));
+  engine->initOneTrigger(*guideMission(2001, 1, false));
   EXPECT_EQ(Messenger::ListenerCount(EGameEvent::E_TapToContinue), 5u);
   // A finished mission activates nothing.
-  engine->initOneTrigger(*mission(2025, 1, true));
+  engine->initOneTrigger(*guideMission(2025, 1, true));
   EXPECT_FALSE(at(1).live());
 }
 
@@ -100,10 +100,10 @@ TEST_F(TriggerEngine, LoadActivatesTheFirstGuideMissionInMapOrderWhateverItsStat
     bool liveOf2001, liveOf2025;
   };
   const Case cases[] = {
-      {"first guide unfinished", {mission(7, 2, false), mission(2001, 1, false), mission(2025, 3, false)}, true, false},
-      {"first guide finished, a later one not", {mission(2001, 1, true), mission(2025, 3, false)}, false, false},
-      {"a local guide first", {mission(2025, 3, false), mission(2001, 1, false)}, false, true},
-      {"no guide mission", {mission(7, 2, false)}, false, false},
+      {"first guide unfinished", {guideMission(7, 2, false), guideMission(2001, 1, false), guideMission(2025, 3, false)}, true, false},
+      {"first guide finished, a later one not", {guideMission(2001, 1, true), guideMission(2025, 3, false)}, false, false},
+      {"a local guide first", {guideMission(2025, 3, false), guideMission(2001, 1, false)}, false, true},
+      {"no guide mission", {guideMission(7, 2, false)}, false, false},
   };
   for (const Case& c : cases) {
     Player::player->Missions(std::make_shared<Player::MissionMap>());
@@ -117,7 +117,7 @@ TEST_F(TriggerEngine, LoadActivatesTheFirstGuideMissionInMapOrderWhateverItsStat
 
 TEST_F(TriggerEngine, CallsBeforeTheLoadDoNothing) {
   EXPECT_FALSE(engine->triggers.has_value());
-  engine->initOneTrigger(*mission(2001, 1, false));
+  engine->initOneTrigger(*guideMission(2001, 1, false));
   engine->RemoveTrigger(2001);
   engine->setTriggersEnable("g", false);
   engine->initTriggers();
@@ -134,7 +134,7 @@ TEST_F(TriggerEngine, FiringTestsConditionsInOrderThenPointsTheOverlayAndRunsThe
   once->disEnableSelfWhenTriggered = true;
   once->actions = {note("once")};
   load({plain, stopped, once});
-  engine->initOneTrigger(*mission(2001, 1, false));
+  engine->initOneTrigger(*guideMission(2001, 1, false));
 
   tap();
   EXPECT_EQ(journal(), (std::vector<std::string>{"ran a", "ran b", "ran chained", "asked no", "ran once"}));
@@ -156,7 +156,7 @@ TEST_F(TriggerEngine, AThrowEndsThatFiringOnlyAndTheBroadcastGoesOn) {
   auto after = trigger(8, 2001, 1);
   after->actions = {note("other")};
   load({failing, after});
-  engine->initOneTrigger(*mission(2001, 1, false));
+  engine->initOneTrigger(*guideMission(2001, 1, false));
   EXPECT_NO_THROW(tap());
   EXPECT_EQ(journal(), (std::vector<std::string>{"ran first", "ran other"}));
   EXPECT_TRUE(at(0).IsEnable()) << "a failed firing does not disable";
@@ -167,8 +167,8 @@ TEST_F(TriggerEngine, RemovalAndReleaseUnhookWhatTheyDrop) {
   load({trigger(1, 2001, 2), trigger(2, 2025, 1), trigger(3, 2001, 1)});
   engine->RemoveTrigger(999);
   EXPECT_EQ(engine->triggers->size(), 3u);
-  engine->initOneTrigger(*mission(2001, 1, false));
-  engine->initOneTrigger(*mission(2025, 1, false));
+  engine->initOneTrigger(*guideMission(2001, 1, false));
+  engine->initOneTrigger(*guideMission(2025, 1, false));
   engine->RemoveTrigger(2001);
   ASSERT_EQ(engine->triggers->size(), 1u);
   EXPECT_EQ(at(0).sid, 2025);
@@ -183,7 +183,7 @@ TEST_F(TriggerEngine, AnActionRemovingItsOwnTriggerFinishesTheFiringSafely) {
   auto self = trigger(1, 2001, 1);
   self->actions = {note("remove"), note("after")};
   load({self});
-  engine->initOneTrigger(*mission(2001, 1, false));
+  engine->initOneTrigger(*guideMission(2001, 1, false));
   trigger_tests::Note::deed = [this](const std::string& text) {
     if (text == "remove") engine->RemoveTrigger(2001);
   };
@@ -198,8 +198,8 @@ TEST_F(TriggerEngine, AnActionRemovingItsOwnTriggerFinishesTheFiringSafely) {
 TEST_F(TriggerEngine, TheMissionsHookActivatesAGuideMissionOnce) {
   Corvane::Trigger::InstallTriggerEngine();
   load({trigger(1, 2001, 1)});
-  MissionManager::guideMissionArrived(mission(2001, 1, false));
-  MissionManager::guideMissionArrived(mission(2001, 1, false));
+  MissionManager::guideMissionArrived(guideMission(2001, 1, false));
+  MissionManager::guideMissionArrived(guideMission(2001, 1, false));
   EXPECT_TRUE(at(0).live());
   EXPECT_EQ(Messenger::ListenerCount(EGameEvent::E_TapToContinue), 1u);
 }

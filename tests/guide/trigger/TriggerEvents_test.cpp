@@ -15,7 +15,7 @@ namespace {
 
 using Corvane::UI::UiTag;
 
-std::shared_ptr<Building> building(std::int8_t type) {
+std::shared_ptr<Building> eventBuilding(std::int8_t type) {
   auto b = std::make_shared<Building>();
   b->type = type;
   return b;
@@ -44,21 +44,21 @@ class TriggerEvents : public ::testing::Test {
 };
 
 template <class E>
-std::shared_ptr<E> with(const std::function<void(E&)>& set) {
+std::shared_ptr<E> eventWith(const std::function<void(E&)>& set) {
   auto e = std::make_shared<E>();
   set(*e);
   return e;
 }
 
 TEST_F(TriggerEvents, EachEventFiresForWhatPassesItsTestOnly) {
-  auto select = [](std::int32_t type) { return with<WhenSelectBuilding>([=](WhenSelectBuilding& e) { e.buildingType = type; }); };
-  auto click = [](std::int32_t type) { return with<WhenClickBuilding>([=](WhenClickBuilding& e) { e.buildingType = type; }); };
-  auto enter = [](UiTag tag) { return with<WhenEnterUI>([=](WhenEnterUI& e) { e.ui = tag; }); };
+  auto select = [](std::int32_t type) { return eventWith<WhenSelectBuilding>([=](WhenSelectBuilding& e) { e.buildingType = type; }); };
+  auto click = [](std::int32_t type) { return eventWith<WhenClickBuilding>([=](WhenClickBuilding& e) { e.buildingType = type; }); };
+  auto enter = [](UiTag tag) { return eventWith<WhenEnterUI>([=](WhenEnterUI& e) { e.ui = tag; }); };
   auto selected = [](std::int8_t type) {
-    return [type] { Messenger::Broadcast(EGameEvent::E_buildSelectEvent, building(type)); };
+    return [type] { Messenger::Broadcast(EGameEvent::E_buildSelectEvent, eventBuilding(type)); };
   };
   auto clicked = [](std::int8_t type) {
-    return [type] { Messenger::Broadcast(EGameEvent::E_clickbuildingEvent, building(type)); };
+    return [type] { Messenger::Broadcast(EGameEvent::E_clickbuildingEvent, eventBuilding(type)); };
   };
   auto entered = [](UiTag tag) { return [tag] { Messenger::Broadcast(EGameEvent::E_UiSwitch_EnterUI, tag); }; };
   struct Case {
@@ -81,7 +81,7 @@ TEST_F(TriggerEvents, EachEventFiresForWhatPassesItsTestOnly) {
        [] { Messenger::Broadcast(EGameEvent::E_missionsChange, std::make_shared<Player::MissionMap>()); }, true},
       {"main ready", std::make_shared<WhenMainReady>(), [] { Messenger::Broadcast(EGameEvent::E_WhenMainReady); }, true},
       {"tap to continue", std::make_shared<WhenTapToContinue>(), [] { Messenger::Broadcast(EGameEvent::E_TapToContinue); }, true},
-      {"back without a panel manager", with<WhenBackUI>([](WhenBackUI& e) { e.toUi = UiTag::MainScreen; }),
+      {"back without a panel manager", eventWith<WhenBackUI>([](WhenBackUI& e) { e.toUi = UiTag::MainScreen; }),
        entered(UiTag::MainScreen), false},
   };
   for (const Case& c : cases) EXPECT_EQ(fires(c.event, c.raise), c.fires) << c.name;
@@ -89,7 +89,7 @@ TEST_F(TriggerEvents, EachEventFiresForWhatPassesItsTestOnly) {
 
 TEST_F(TriggerEvents, TextFormsShowAnyForZero) {
   EXPECT_EQ(WhenSelectBuilding().ToString(), "[WhenSelectBuilding(any)]");
-  EXPECT_EQ(with<WhenClickBuilding>([](WhenClickBuilding& e) { e.buildingType = 4; })->ToString(), "[WhenclickBuilding(4)]");
+  EXPECT_EQ(eventWith<WhenClickBuilding>([](WhenClickBuilding& e) { e.buildingType = 4; })->ToString(), "[WhenclickBuilding(4)]");
   EXPECT_EQ(WhenEnterUI().ToString(), "[WhenEnterUI:None]");
 }
 
