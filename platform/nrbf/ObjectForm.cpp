@@ -350,8 +350,13 @@ void collect(const Type& type, ClassAllowList& list, std::set<const void*>& seen
         list.allow(info.name());
         for (const refl::Field& f : info.fields()) collect(*f.type, list, seen);
       };
-      if (const auto* derived = dynamic_cast<const refl::PolymorphicPointer*>(&type)) derived->forEachClass(allowClass);
-      else allowClass(*type.classInfo());
+      if (const auto* derived = dynamic_cast<const refl::PolymorphicPointer*>(&type)) {
+        // The base names lists and arrays of it even where no record of it may be made.
+        list.allow(type.classInfo()->name());
+        derived->forEachClass(allowClass);
+      } else {
+        allowClass(*type.classInfo());
+      }
       return;
     }
     case Kind::List:

@@ -97,7 +97,7 @@ TEST_F(TriggerFile, TriggersRoundTripThroughTheObjectFormWithEveryFieldAndClass)
   ASSERT_NE(move, nullptr);
   EXPECT_EQ(move->slg_m_y, -4);
   EXPECT_NE(dynamic_cast<PassedCustoms*>(first.conditions.at(0).get()), nullptr);
-  EXPECT_EQ(json[0]["class"], "System.Collections.Generic.List`1[[Corvane.Trigger.Trigger, Corvane, Version=0.0.0.0, "
+  EXPECT_EQ(json["class"], "System.Collections.Generic.List`1[[Corvane.Trigger.Trigger, Corvane, Version=0.0.0.0, "
                               "Culture=neutral, PublicKeyToken=null]]")
       << json.dump().substr(0, 300);
 }

@@ -113,7 +113,7 @@ TEST_F(DerivedPointers, TheAllowListIsTheRegisteredClassesAndAClassOffItIsRefuse
   const ClassAllowList allowed = expectedClasses(plat::refl::typeOf<Shapes>());
   EXPECT_TRUE(allowed.allows("Circle"));
   EXPECT_TRUE(allowed.allows("Box"));
-  EXPECT_FALSE(allowed.allows("Test.Shape")) << "an abstract base is never made";
+  EXPECT_TRUE(allowed.allows("Test.Shape")) << "the base names the list's elements";
   EXPECT_FALSE(allowed.allows("Unlisted"));
 
   auto odd = std::make_shared<Unlisted>();
@@ -122,7 +122,7 @@ TEST_F(DerivedPointers, TheAllowListIsTheRegisteredClassesAndAClassOffItIsRefuse
   WriteResult bytes = toBytes(shapes);
   ASSERT_TRUE(bytes.ok()) << bytes.error;
   Decoded<Shapes> back = fromBytes<Shapes>(bytes.bytes);
-  EXPECT_FALSE(back.ok()) << "a class the base does not register is refused, not read as the base";
+  EXPECT_FALSE(back.ok()) << "an unregistered class is written as the abstract base, which is never made";
 
   // A tree naming an unregistered class is refused as well, whatever the allow-list.
   Value tree = toTree(&shapes, plat::refl::typeOf<Shapes>());
