@@ -163,7 +163,10 @@ TEST_F(TriggerEngine, AThrowEndsThatFiringOnlyAndTheBroadcastGoesOn) {
   EXPECT_EQ(log.count(plat::LogLevel::Error, "trigger 7: a failing action"), 1);
 }
 
-TEST_F(TriggerEngine, RemovalAndReleaseUnhookWhatTheyDrop) {
+// What the engine drops leaves nothing on the bus, and a firing outlives its own removal.
+using TriggerOwnership = TriggerEngine;
+
+TEST_F(TriggerOwnership, RemovalAndReleaseUnhookWhatTheyDrop) {
   load({trigger(1, 2001, 2), trigger(2, 2025, 1), trigger(3, 2001, 1)});
   engine->RemoveTrigger(999);
   EXPECT_EQ(engine->triggers->size(), 3u);
@@ -179,7 +182,7 @@ TEST_F(TriggerEngine, RemovalAndReleaseUnhookWhatTheyDrop) {
   EXPECT_NO_THROW(tap());
 }
 
-TEST_F(TriggerEngine, AnActionRemovingItsOwnTriggerFinishesTheFiringSafely) {
+TEST_F(TriggerOwnership, AnActionRemovingItsOwnTriggerFinishesTheFiringSafely) {
   auto self = trigger(1, 2001, 1);
   self->actions = {note("remove"), note("after")};
   load({self});
@@ -195,7 +198,7 @@ TEST_F(TriggerEngine, AnActionRemovingItsOwnTriggerFinishesTheFiringSafely) {
   EXPECT_TRUE(journal().empty());
 }
 
-TEST_F(TriggerEngine, TheMissionsHookActivatesAGuideMissionOnce) {
+TEST_F(TriggerOwnership, TheMissionsHookActivatesAGuideMissionOnce) {
   Corvane::Trigger::InstallTriggerEngine();
   load({trigger(1, 2001, 1)});
   MissionManager::guideMissionArrived(guideMission(2001, 1, false));
