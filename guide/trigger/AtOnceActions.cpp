@@ -10,11 +10,6 @@
 
 namespace {
 
-template <class D>
-plat::refl::Fields<D> actionFields(const char* name) {
-  return std::move(plat::refl::Fields<D>(name).template base<Corvane::Trigger::Action>());
-}
-
 bool holdsMission(std::int16_t sid) {
   const Player* player = Player::player.get();
   return player && player->Missions() && player->Missions()->contains(sid);
@@ -23,7 +18,7 @@ bool holdsMission(std::int16_t sid) {
 }  // namespace
 
 const plat::refl::Fields<RequestBattleReport>& RequestBattleReport::fields() {
-  static const auto f = actionFields<RequestBattleReport>("RequestBattleReport");
+  static const auto f = Corvane::Trigger::ActionFactory::FieldsOf<RequestBattleReport>("RequestBattleReport");
   return f;
 }
 
@@ -32,7 +27,7 @@ void SendOpenMission::action() {
   Action::action();
 }
 const plat::refl::Fields<SendOpenMission>& SendOpenMission::fields() {
-  static const auto f = actionFields<SendOpenMission>("SendOpenMission");
+  static const auto f = Corvane::Trigger::ActionFactory::FieldsOf<SendOpenMission>("SendOpenMission");
   return f;
 }
 
@@ -43,7 +38,7 @@ void SwitchUI::action() {
   Action::action();
 }
 const plat::refl::Fields<SwitchUI>& SwitchUI::fields() {
-  static const auto f = actionFields<SwitchUI>("SwitchUI").field("toUI", &SwitchUI::toUI);
+  static const auto f = Corvane::Trigger::ActionFactory::FieldsOf<SwitchUI>("SwitchUI").field("toUI", &SwitchUI::toUI);
   return f;
 }
 
@@ -55,7 +50,7 @@ void RemoveMission::action() {
   Action::action();
 }
 const plat::refl::Fields<RemoveMission>& RemoveMission::fields() {
-  static const auto f = actionFields<RemoveMission>("RemoveMission").field("sid", &RemoveMission::sid);
+  static const auto f = Corvane::Trigger::ActionFactory::FieldsOf<RemoveMission>("RemoveMission").field("sid", &RemoveMission::sid);
   return f;
 }
 
@@ -64,7 +59,7 @@ void SendOpenCorpsUI::action() {
   Action::action();
 }
 const plat::refl::Fields<SendOpenCorpsUI>& SendOpenCorpsUI::fields() {
-  static const auto f = actionFields<SendOpenCorpsUI>("SendOpenCorpsUI");
+  static const auto f = Corvane::Trigger::ActionFactory::FieldsOf<SendOpenCorpsUI>("SendOpenCorpsUI");
   return f;
 }
 
@@ -73,7 +68,7 @@ void PauseBattleTime::action() {
   Action::action();
 }
 const plat::refl::Fields<PauseBattleTime>& PauseBattleTime::fields() {
-  static const auto f = actionFields<PauseBattleTime>("PauseBattleTime");
+  static const auto f = Corvane::Trigger::ActionFactory::FieldsOf<PauseBattleTime>("PauseBattleTime");
   return f;
 }
 
@@ -82,7 +77,7 @@ void ResumeBattleTime::action() {
   Action::action();
 }
 const plat::refl::Fields<ResumeBattleTime>& ResumeBattleTime::fields() {
-  static const auto f = actionFields<ResumeBattleTime>("ResumeBattleTime");
+  static const auto f = Corvane::Trigger::ActionFactory::FieldsOf<ResumeBattleTime>("ResumeBattleTime");
   return f;
 }
 
@@ -91,7 +86,7 @@ void RemoveLocalMissionAction::action() {
   Action::action();
 }
 const plat::refl::Fields<RemoveLocalMissionAction>& RemoveLocalMissionAction::fields() {
-  static const auto f = actionFields<RemoveLocalMissionAction>("RemoveLocalMissionAction").field("sid", &RemoveLocalMissionAction::sid);
+  static const auto f = Corvane::Trigger::ActionFactory::FieldsOf<RemoveLocalMissionAction>("RemoveLocalMissionAction").field("sid", &RemoveLocalMissionAction::sid);
   return f;
 }
 
@@ -102,7 +97,7 @@ void SendRemoveMission::action() {
 }
 std::string SendRemoveMission::ToString() const { return plat::text::Format("SendRemoveMission{0}", sid); }
 const plat::refl::Fields<SendRemoveMission>& SendRemoveMission::fields() {
-  static const auto f = actionFields<SendRemoveMission>("SendRemoveMission").field("sid", &SendRemoveMission::sid);
+  static const auto f = Corvane::Trigger::ActionFactory::FieldsOf<SendRemoveMission>("SendRemoveMission").field("sid", &SendRemoveMission::sid);
   return f;
 }
 
@@ -117,7 +112,7 @@ void ChangeDriveState::action() {
 }
 std::string ChangeDriveState::ToString() const { return plat::text::Format("ChangeDriveState({0})", guideIndex); }
 const plat::refl::Fields<ChangeDriveState>& ChangeDriveState::fields() {
-  static const auto f = actionFields<ChangeDriveState>("ChangeDriveState").field("guideIndex", &ChangeDriveState::guideIndex);
+  static const auto f = Corvane::Trigger::ActionFactory::FieldsOf<ChangeDriveState>("ChangeDriveState").field("guideIndex", &ChangeDriveState::guideIndex);
   return f;
 }
 

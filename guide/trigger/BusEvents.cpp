@@ -16,11 +16,6 @@ bool typeMatches(std::int32_t wanted, const std::shared_ptr<Building>& building)
 
 std::string anyOr(std::int32_t value) { return value == 0 ? std::string("any") : std::to_string(value); }
 
-template <class D>
-plat::refl::Fields<D> eventFields(const char* name) {
-  return std::move(plat::refl::Fields<D>(name).template base<Corvane::Trigger::Event>());
-}
-
 }  // namespace
 
 void WhenSelectBuilding::init() { Messenger::AddListener(EGameEvent::E_buildSelectEvent, this, &WhenSelectBuilding::selected); }
@@ -32,7 +27,7 @@ void WhenSelectBuilding::selected(std::shared_ptr<Building> building) {
 }
 std::string WhenSelectBuilding::ToString() const { return "[WhenSelectBuilding(" + anyOr(buildingType) + ")]"; }
 const plat::refl::Fields<WhenSelectBuilding>& WhenSelectBuilding::fields() {
-  static const auto f = eventFields<WhenSelectBuilding>("WhenSelectBuilding").field("buildingType", &WhenSelectBuilding::buildingType);
+  static const auto f = Corvane::Trigger::EventFactory::FieldsOf<WhenSelectBuilding>("WhenSelectBuilding").field("buildingType", &WhenSelectBuilding::buildingType);
   return f;
 }
 
@@ -45,7 +40,7 @@ std::string WhenEnterUI::ToString() const {
   return "[WhenEnterUI:" + Corvane::UI::UiTagName(ui) + "]";
 }
 const plat::refl::Fields<WhenEnterUI>& WhenEnterUI::fields() {
-  static const auto f = eventFields<WhenEnterUI>("WhenEnterUI").field("ui", &WhenEnterUI::ui);
+  static const auto f = Corvane::Trigger::EventFactory::FieldsOf<WhenEnterUI>("WhenEnterUI").field("ui", &WhenEnterUI::ui);
   return f;
 }
 
@@ -55,7 +50,7 @@ void WhenMissionRefresh::Release() {
 }
 void WhenMissionRefresh::changed(std::shared_ptr<Player::MissionMap>) { callEvent(); }
 const plat::refl::Fields<WhenMissionRefresh>& WhenMissionRefresh::fields() {
-  static const auto f = eventFields<WhenMissionRefresh>("WhenMissionRefresh");
+  static const auto f = Corvane::Trigger::EventFactory::FieldsOf<WhenMissionRefresh>("WhenMissionRefresh");
   return f;
 }
 
@@ -68,7 +63,7 @@ void WhenClickBuilding::clicked(std::shared_ptr<Building> building) {
 }
 std::string WhenClickBuilding::ToString() const { return "[WhenclickBuilding(" + anyOr(buildingType) + ")]"; }
 const plat::refl::Fields<WhenClickBuilding>& WhenClickBuilding::fields() {
-  static const auto f = eventFields<WhenClickBuilding>("WhenClickBuilding").field("buildingType", &WhenClickBuilding::buildingType);
+  static const auto f = Corvane::Trigger::EventFactory::FieldsOf<WhenClickBuilding>("WhenClickBuilding").field("buildingType", &WhenClickBuilding::buildingType);
   return f;
 }
 
@@ -76,7 +71,7 @@ void WhenMainReady::init() { Messenger::AddListener(EGameEvent::E_WhenMainReady,
 void WhenMainReady::Release() { Messenger::RemoveListener(EGameEvent::E_WhenMainReady, this, &WhenMainReady::ready); }
 void WhenMainReady::ready() { callEvent(); }
 const plat::refl::Fields<WhenMainReady>& WhenMainReady::fields() {
-  static const auto f = eventFields<WhenMainReady>("WhenMainReady");
+  static const auto f = Corvane::Trigger::EventFactory::FieldsOf<WhenMainReady>("WhenMainReady");
   return f;
 }
 
@@ -91,7 +86,7 @@ std::string WhenBackUI::ToString() const {
 }
 const plat::refl::Fields<WhenBackUI>& WhenBackUI::fields() {
   static const auto f =
-      eventFields<WhenBackUI>("WhenBackUI").field("toUi", &WhenBackUI::toUi).field("preUi", &WhenBackUI::preUi);
+      Corvane::Trigger::EventFactory::FieldsOf<WhenBackUI>("WhenBackUI").field("toUi", &WhenBackUI::toUi).field("preUi", &WhenBackUI::preUi);
   return f;
 }
 
@@ -101,7 +96,7 @@ void WhenTapToContinue::Release() {
 }
 void WhenTapToContinue::tapped() { callEvent(); }
 const plat::refl::Fields<WhenTapToContinue>& WhenTapToContinue::fields() {
-  static const auto f = eventFields<WhenTapToContinue>("WhenTapToContinue").field("sid", &WhenTapToContinue::sid);
+  static const auto f = Corvane::Trigger::EventFactory::FieldsOf<WhenTapToContinue>("WhenTapToContinue").field("sid", &WhenTapToContinue::sid);
   return f;
 }
 

@@ -38,6 +38,11 @@ class TagFactory {
     return it == kinds().end() ? nullptr : it->second.make();
   }
   static const std::map<std::int32_t, Kind>& Table() { return kinds(); }
+  // The start of a class's field table: its name, then the family base's fields.
+  template <class D>
+  static plat::refl::Fields<D> FieldsOf(const char* name) {
+    return std::move(plat::refl::Fields<D>(name).template base<Base>());
+  }
 
  private:
   static std::map<std::int32_t, Kind>& kinds() {
