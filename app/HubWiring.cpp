@@ -55,6 +55,7 @@
 #include "social/mail/InstallMailScreens.h"
 #include "guide/missions/InstallMissionScreens.h"
 #include "guide/missions/POP_Promotion.h"
+#include "guide/trigger/TriggerManager.h"
 #include "social/share/POP_Share.h"
 #include "social/corps/InstallCorpsScreens.h"
 #include "social/friends/FriendManager.h"
@@ -339,6 +340,7 @@ void installSharePopup() {
 
 void InstallHub() {
   InstallBase();
+  Corvane::Trigger::InstallTriggerEngine();
   BuildingRules::buyWorkerOffer = [] { StatusBar_View::showBuyScv(); };
   InstallMainViewManager();
   InstallShipFactoryManager();
@@ -425,6 +427,9 @@ void WireHubLoginHooks(LoginManager* login) {
 }
 
 void WireStorePump(Corvane::Net::ClientHooks& hooks) {
+  hooks.releaseTriggers = [] {
+    if (Corvane::Trigger::TriggerManager* triggers = Corvane::Trigger::TriggerManager::Instance()) triggers->Release();
+  };
   hooks.getLastStoreInfo = [] {
     if (StoreViewManager* store = StoreViewManager::Find()) {
       store->orders.OnResume();

@@ -32,14 +32,28 @@ void EnterPveBattle::action() {
   } else {
     plat::log::warning("guide: no panel manager to open the star map");
   }
-  if (next) {
+  if (callBackAction) {
     // Run at the player's next tap on the overlay, not now.
-    std::shared_ptr<Corvane::Trigger::Action> followUp = next;
+    std::shared_ptr<Corvane::Trigger::Action> followUp = callBackAction;
     Help_Model::m_OnClickCallback = [followUp] { followUp->action(); };
   }
 }
 
+const plat::refl::Fields<PassedCustoms>& PassedCustoms::fields() {
+  static const auto f = plat::refl::Fields<PassedCustoms>("PassedCustoms")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("sid", &PassedCustoms::sid);
+  return f;
+}
+
+const plat::refl::Fields<EnterPveBattle>& EnterPveBattle::fields() {
+  static const auto f = plat::refl::Fields<EnterPveBattle>("EnterPveBattle")
+                            .base<Corvane::Trigger::Action>()
+                            .field("sid", &EnterPveBattle::sid);
+  return f;
+}
+
 void RegisterCampaignTriggers() {
-  Corvane::Trigger::ConditionFactory::Register(PassedCustoms::kTag, [] { return std::make_shared<PassedCustoms>(); });
-  Corvane::Trigger::ActionFactory::Register(EnterPveBattle::kTag, [] { return std::make_shared<EnterPveBattle>(); });
+  Corvane::Trigger::ConditionFactory::Register<PassedCustoms>(PassedCustoms::kTag);
+  Corvane::Trigger::ActionFactory::Register<EnterPveBattle>(EnterPveBattle::kTag);
 }

@@ -22,6 +22,7 @@ class PassedCustoms : public Corvane::Trigger::Condition {
   std::shared_ptr<Corvane::Trigger::Condition> Clone() const override {
     return std::make_shared<PassedCustoms>(*this);
   }
+  static const plat::refl::Fields<PassedCustoms>& fields();
 };
 
 class EnterPveBattle : public Corvane::Trigger::Action {
@@ -34,7 +35,10 @@ class EnterPveBattle : public Corvane::Trigger::Action {
   std::int16_t sid = 0;
 
   void action() override;
-  std::shared_ptr<Corvane::Trigger::Action> Clone() const override { return std::make_shared<EnterPveBattle>(*this); }
+  static const plat::refl::Fields<EnterPveBattle>& fields();
+
+ protected:
+  std::shared_ptr<Corvane::Trigger::Action> copy() const override { return std::make_shared<EnterPveBattle>(*this); }
 };
 
 // Registers both with the trigger factories.

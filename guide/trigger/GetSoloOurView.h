@@ -11,5 +11,8 @@ class GetSoloOurView : public Corvane::Trigger::Action {
   static constexpr std::int32_t kTag = 21;
 
   void action() override;
-  std::shared_ptr<Corvane::Trigger::Action> Clone() const override { return std::make_shared<GetSoloOurView>(*this); }
+  static const plat::refl::Fields<GetSoloOurView>& fields();
+
+ protected:
+  std::shared_ptr<Corvane::Trigger::Action> copy() const override { return std::make_shared<GetSoloOurView>(*this); }
 };

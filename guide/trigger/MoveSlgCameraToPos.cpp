@@ -23,7 +23,15 @@ void MoveSlgCameraToPos::action() {
 
 std::string MoveSlgCameraToPos::ToString() const { return fmt::format("MoveSlgCameraToPos({},{})", slg_m_x, slg_m_y); }
 
+const plat::refl::Fields<MoveSlgCameraToPos>& MoveSlgCameraToPos::fields() {
+  static const auto f = plat::refl::Fields<MoveSlgCameraToPos>("MoveSlgCameraToPos")
+                            .base<Corvane::Trigger::Action>()
+                            .field("slg_m_x", &MoveSlgCameraToPos::slg_m_x)
+                            .field("slg_m_y", &MoveSlgCameraToPos::slg_m_y);
+  return f;
+}
+
 void RegisterMapGuideActions() {
-  Corvane::Trigger::ActionFactory::Register(MoveSlgCameraToPos::kTag, [] { return std::make_shared<MoveSlgCameraToPos>(); });
-  Corvane::Trigger::ActionFactory::Register(GetSoloOurView::kTag, [] { return std::make_shared<GetSoloOurView>(); });
+  Corvane::Trigger::ActionFactory::Register<MoveSlgCameraToPos>(MoveSlgCameraToPos::kTag);
+  Corvane::Trigger::ActionFactory::Register<GetSoloOurView>(GetSoloOurView::kTag);
 }

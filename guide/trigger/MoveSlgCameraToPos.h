@@ -18,7 +18,10 @@ class MoveSlgCameraToPos : public Corvane::Trigger::Action {
 
   void action() override;
   std::string ToString() const;
-  std::shared_ptr<Corvane::Trigger::Action> Clone() const override { return std::make_shared<MoveSlgCameraToPos>(*this); }
+  static const plat::refl::Fields<MoveSlgCameraToPos>& fields();
+
+ protected:
+  std::shared_ptr<Corvane::Trigger::Action> copy() const override { return std::make_shared<MoveSlgCameraToPos>(*this); }
 };
 
 // Registers the map's guide actions (20 and 21) with the trigger factory.

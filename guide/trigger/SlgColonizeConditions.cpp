@@ -28,8 +28,22 @@ std::string SlgColonizeHasRefine::ToString() const {
   return plat::text::Format("SlgColonizeHasRefine needRefine{0}", needRefine);
 }
 
+const plat::refl::Fields<SlgHasColonizeShip>& SlgHasColonizeShip::fields() {
+  static const auto f = plat::refl::Fields<SlgHasColonizeShip>("SlgHasColonizeShip")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("needColonizeShip", &SlgHasColonizeShip::needColonizeShip);
+  return f;
+}
+
+const plat::refl::Fields<SlgColonizeHasRefine>& SlgColonizeHasRefine::fields() {
+  static const auto f = plat::refl::Fields<SlgColonizeHasRefine>("SlgColonizeHasRefine")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("needRefine", &SlgColonizeHasRefine::needRefine);
+  return f;
+}
+
 void RegisterMapGuideConditions() {
   using Corvane::Trigger::ConditionFactory;
-  ConditionFactory::Register(SlgHasColonizeShip::kTag, [] { return std::make_shared<SlgHasColonizeShip>(); });
-  ConditionFactory::Register(SlgColonizeHasRefine::kTag, [] { return std::make_shared<SlgColonizeHasRefine>(); });
+  ConditionFactory::Register<SlgHasColonizeShip>(SlgHasColonizeShip::kTag);
+  ConditionFactory::Register<SlgColonizeHasRefine>(SlgColonizeHasRefine::kTag);
 }

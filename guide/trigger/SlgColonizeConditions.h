@@ -19,6 +19,7 @@ class SlgHasColonizeShip : public Corvane::Trigger::Condition {
   std::shared_ptr<Corvane::Trigger::Condition> Clone() const override {
     return std::make_shared<SlgHasColonizeShip>(*this);
   }
+  static const plat::refl::Fields<SlgHasColonizeShip>& fields();
 };
 
 class SlgColonizeHasRefine : public Corvane::Trigger::Condition {
@@ -32,6 +33,7 @@ class SlgColonizeHasRefine : public Corvane::Trigger::Condition {
   std::shared_ptr<Corvane::Trigger::Condition> Clone() const override {
     return std::make_shared<SlgColonizeHasRefine>(*this);
   }
+  static const plat::refl::Fields<SlgColonizeHasRefine>& fields();
 };
 
 // Registers the map's guide conditions with the trigger factory.

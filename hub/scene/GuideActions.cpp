@@ -12,8 +12,20 @@ void SendColonizeShipHome::action() {
 
 void PlayerColonizeAni::action() { Messenger::Broadcast(EGameEvent::E_PlayerColonizeAni); }
 
+const plat::refl::Fields<SendColonizeShipHome>& SendColonizeShipHome::fields() {
+  static const auto f = plat::refl::Fields<SendColonizeShipHome>("SendColonizeShipHome")
+                            .base<Corvane::Trigger::Action>();
+  return f;
+}
+
+const plat::refl::Fields<PlayerColonizeAni>& PlayerColonizeAni::fields() {
+  static const auto f = plat::refl::Fields<PlayerColonizeAni>("PlayerColonizeAni")
+                            .base<Corvane::Trigger::Action>();
+  return f;
+}
+
 void RegisterGuideActions() {
   using Corvane::Trigger::ActionFactory;
-  ActionFactory::Register(SendColonizeShipHome::kTag, [] { return std::make_shared<SendColonizeShipHome>(); });
-  ActionFactory::Register(PlayerColonizeAni::kTag, [] { return std::make_shared<PlayerColonizeAni>(); });
+  ActionFactory::Register<SendColonizeShipHome>(SendColonizeShipHome::kTag);
+  ActionFactory::Register<PlayerColonizeAni>(PlayerColonizeAni::kTag);
 }

@@ -11,7 +11,10 @@ class SendColonizeShipHome : public Corvane::Trigger::Action {
  public:
   static constexpr std::int32_t kTag = 6;
   void action() override;
-  std::shared_ptr<Corvane::Trigger::Action> Clone() const override { return std::make_shared<SendColonizeShipHome>(*this); }
+  static const plat::refl::Fields<SendColonizeShipHome>& fields();
+
+ protected:
+  std::shared_ptr<Corvane::Trigger::Action> copy() const override { return std::make_shared<SendColonizeShipHome>(*this); }
 };
 
 // Tag 23: broadcasts E_PlayerColonizeAni; runs no chained action.
@@ -19,7 +22,10 @@ class PlayerColonizeAni : public Corvane::Trigger::Action {
  public:
   static constexpr std::int32_t kTag = 23;
   void action() override;
-  std::shared_ptr<Corvane::Trigger::Action> Clone() const override { return std::make_shared<PlayerColonizeAni>(*this); }
+  static const plat::refl::Fields<PlayerColonizeAni>& fields();
+
+ protected:
+  std::shared_ptr<Corvane::Trigger::Action> copy() const override { return std::make_shared<PlayerColonizeAni>(*this); }
 };
 
 void RegisterGuideActions();

@@ -5,9 +5,12 @@
 #include "hub/scene/ARIOSConfig.h"
 #include "scene/scripts/DebrisBehaviour.h"
 #include "strategy/campaign/CampaignComponents.h"
+#include "guide/trigger/AtOnceActions.h"
+#include "guide/trigger/BusEvents.h"
 #include "guide/trigger/CampaignTriggers.h"
 #include "guide/trigger/MoveSlgCameraToPos.h"
 #include "guide/trigger/SlgColonizeConditions.h"
+#include "guide/trigger/StateConditions.h"
 #include "hub/scene/GuideActions.h"
 #include "hub/scene/PlanetBehaviour.h"
 #include "hub/scene/SpaceStationBehaviour.h"
@@ -124,6 +127,9 @@ void RegisterSceneComponents() {
   RegisterMapGuideActions();
   RegisterMapGuideConditions();
   RegisterCampaignTriggers();
+  RegisterStateConditions();
+  RegisterBusEvents();
+  RegisterAtOnceActions();
   RegisterCampaignComponents();
   TemplateRegistry::Register<ARIOSComponent>("ARIOSComponent");
   ARIOSConfig::Install();

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/log/Log.h"
+#include "platform/refl/Derived.h"
 
 namespace plat::nrbf {
 namespace {
@@ -253,6 +254,20 @@ void objectFromTree(const Value& v, void* out, const refl::ClassInfo& info) {
   }
 }
 
+// The record names the class to make: the declared one or, for a polymorphic
+// base, one of the classes registered as derived from it.
+void pointerFromTree(const Value& v, void* out, const Type& type) {
+  if (v.isNull()) return type.reset(out);
+  const auto* derived = dynamic_cast<const refl::PolymorphicPointer*>(&type);
+  if (!derived) return objectFromTree(v, type.make(out), *type.classInfo());
+  const ClassObject* o = v.object();
+  TypeName name;
+  const refl::ClassInfo* info = nullptr;
+  void* target = o && parseTypeName(o->name, name) ? derived->makeNamed(out, name.name, info) : nullptr;
+  if (!target) mismatch(v, "an object of class '" + type.classInfo()->name() + "' or one derived from it");
+  objectFromTree(v, target, *info);
+}
+
 const ArrayObject& singleArray(const Value& v) {
   const ArrayObject* a = v.array();
   if (!a || a->lengths.size() != 1) mismatch(v, "a one-dimensional array");
@@ -324,11 +339,24 @@ void collect(const Type& type, ClassAllowList& list, std::set<const void*>& seen
   if (!seen.insert(&type).second) return;
   switch (type.kind) {
     case Kind::Enum: list.allow(type.enumInfo()->name); return;
-    case Kind::Object:
-    case Kind::Pointer: {
+    case Kind::Object: {
       const refl::ClassInfo& info = *type.classInfo();
       list.allow(info.name());
       for (const refl::Field& f : info.fields()) collect(*f.type, list, seen);
+      return;
+    }
+    case Kind::Pointer: {
+      const auto allowClass = [&](const refl::ClassInfo& info) {
+        list.allow(info.name());
+        for (const refl::Field& f : info.fields()) collect(*f.type, list, seen);
+      };
+      if (const auto* derived = dynamic_cast<const refl::PolymorphicPointer*>(&type)) {
+        // The base names lists and arrays of it even where no record of it may be made.
+        list.allow(type.classInfo()->name());
+        derived->forEachClass(allowClass);
+      } else {
+        allowClass(*type.classInfo());
+      }
       return;
     }
     case Kind::List:
@@ -377,7 +405,9 @@ Value toTree(const void* value, const Type& type) {
     case Kind::Object: return objectOf(value, *type.classInfo());
     case Kind::Pointer: {
       const void* target = type.target(value);
-      return target ? objectOf(target, *type.classInfo()) : Value{};
+      if (!target) return Value{};
+      const auto* derived = dynamic_cast<const refl::PolymorphicPointer*>(&type);
+      return objectOf(target, derived ? *derived->targetClass(value) : *type.classInfo());
     }
     case Kind::List: return listOf(value, type);
     case Kind::Map: return mapOf(value, type);
@@ -391,9 +421,7 @@ void fromTree(const Value& tree, void* value, const Type& type) {
     case Kind::Object:
       if (tree.isNull()) return;
       return objectFromTree(tree, value, *type.classInfo());
-    case Kind::Pointer:
-      if (tree.isNull()) return type.reset(value);
-      return objectFromTree(tree, type.make(value), *type.classInfo());
+    case Kind::Pointer: return pointerFromTree(tree, value, type);
     case Kind::List: return listFromTree(tree, value, type);
     case Kind::Map: return mapFromTree(tree, value, type);
     default: return scalarFromTree(tree, value, type);

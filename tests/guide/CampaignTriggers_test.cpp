@@ -69,7 +69,7 @@ TEST_F(CampaignTriggersTest, EnterPveBattleOpensTheStarAndLeavesItsFollowUpToOne
   ASSERT_NE(enter, nullptr);
   int runs = 0;
   enter->sid = 102;
-  enter->next = std::make_shared<Counting>(runs);
+  enter->callBackAction = std::make_shared<Counting>(runs);
   enter->action();
   EXPECT_EQ(opened, std::vector<std::int16_t>{102});
   EXPECT_EQ(runs, 0) << "not at once";
@@ -77,7 +77,7 @@ TEST_F(CampaignTriggersTest, EnterPveBattleOpensTheStarAndLeavesItsFollowUpToOne
   Help_Model::OnClickTarget();
   EXPECT_EQ(runs, 1) << "once, at the next tap";
 
-  enter->next.reset();
+  enter->callBackAction.reset();
   enter->action();
   EXPECT_FALSE(Help_Model::m_OnClickCallback) << "no follow-up, no callback";
 }

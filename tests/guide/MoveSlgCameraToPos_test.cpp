@@ -31,7 +31,7 @@ struct GuideStep {
     typed->slg_m_y = y;
     auto next = std::make_shared<Chained>();
     next->runs = &chainedRuns;
-    move->next = next;
+    move->callBackAction = next;
     Messenger::AddListener(EGameEvent::E_SLG_MOVE_CAMERA,
                            Listener<std::int32_t, std::int32_t>(this, "move", [this](const std::int32_t& mx, const std::int32_t& my) {
                              moves.emplace_back(mx, my);

@@ -93,7 +93,7 @@ TEST(SlgSolo, TheOwnViewActionAsksOnceAndRunsNoChain) {
     void action() override { ++runs; }
   };
   auto next = std::make_shared<Counted>();
-  view->next = next;
+  view->callBackAction = next;
   view->action();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].main, 5504);

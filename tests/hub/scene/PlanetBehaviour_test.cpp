@@ -133,7 +133,7 @@ TEST_F(PlanetTest, GuideActionsOfTags6And23) {
   RegisterGuideActions();
   auto send = Corvane::Trigger::ActionFactory::Create(6);
   ASSERT_NE(send, nullptr);
-  send->next = std::make_shared<Probe>(&runs);
+  send->callBackAction = std::make_shared<Probe>(&runs);
   send->action();
   EXPECT_EQ(runs, 0) << "without a station nothing runs";
   SpaceStationBehaviour& station = rig.makeStation();
@@ -145,7 +145,7 @@ TEST_F(PlanetTest, GuideActionsOfTags6And23) {
   auto handle = Messenger::AddListener(EGameEvent::E_PlayerColonizeAni, Listener<>(this, "heard", [&heard] { ++heard; }));
   Messenger::Subscription keep(handle);
   auto ani = Corvane::Trigger::ActionFactory::Create(23);
-  ani->next = std::make_shared<Probe>(&runs);
+  ani->callBackAction = std::make_shared<Probe>(&runs);
   ani->action();
   EXPECT_EQ(heard, 1);
   EXPECT_EQ(runs, 1) << "tag 23 runs no chained action";

@@ -1,0 +1,25 @@
+#include "guide/trigger/Event.h"
+
+#include "guide/trigger/Trigger.h"
+
+namespace Corvane::Trigger {
+
+std::string Event::ToString() const { return "Event"; }
+
+void Event::callEvent() {
+  // A firing may remove this event's trigger: the event stays alive until the loop ends.
+  const std::shared_ptr<Event> self = weak_from_this().lock();
+  for (std::size_t i = 0; i < triggedEvent.size(); ++i) {
+    if (const std::shared_ptr<Trigger> trigger = triggedEvent[i].lock()) trigger->checkCondition();
+  }
+}
+
+std::shared_ptr<Event> Event::loadEvent(Events kind) { return EventFactory::Create(static_cast<std::int32_t>(kind)); }
+
+const plat::refl::Fields<Event>& Event::fields() {
+  static const auto f =
+      plat::refl::Fields<Event>("Corvane.Trigger.Event").field("inEdit", &Event::inEdit).field("id", &Event::id);
+  return f;
+}
+
+}  // namespace Corvane::Trigger

@@ -1,0 +1,61 @@
+#pragma once
+// The base of the guide trigger events: what a live trigger waits for. A
+// concrete event listens on the event bus (or a timer) from init to Release and
+// calls callEvent when what it waits for happens; callEvent runs the firing of
+// each trigger hooked to it. The event holds its triggers weakly: the trigger
+// owns the event, never the other way round.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "guide/trigger/Kinds.h"
+#include "guide/trigger/TagFactory.h"
+#include "platform/refl/Derived.h"
+
+namespace Corvane::Trigger {
+
+class Trigger;
+
+class Event : public std::enable_shared_from_this<Event> {
+ public:
+  virtual ~Event() = default;
+
+  // An editor flag, stored and never read.
+  bool inEdit = false;
+  // Numbered when the trigger is activated; nothing reads it.
+  std::int32_t id = 0;
+  // The triggers whose firing this event runs, in the order they were hooked. Not stored.
+  std::vector<std::weak_ptr<Trigger>> triggedEvent;
+
+  // Starts listening; the base listens to nothing.
+  virtual void init() {}
+  // Stops listening; removes exactly what init registered, and nothing when it is not listening.
+  virtual void Release() = 0;
+  virtual std::string ToString() const;
+
+  // Runs the firing of each hooked trigger still alive, in the order added.
+  void callEvent();
+  // A field-by-field copy with no trigger hooked.
+  std::shared_ptr<Event> Clone() const {
+    std::shared_ptr<Event> copied = copy();
+    copied->triggedEvent.clear();
+    return copied;
+  }
+
+  // A fresh event of the kind's class with its defaults; none for a kind without one.
+  static std::shared_ptr<Event> loadEvent(Events kind);
+
+  static const plat::refl::Fields<Event>& fields();
+
+ protected:
+  virtual std::shared_ptr<Event> copy() const = 0;
+};
+
+using EventFactory = TagFactory<Event>;
+
+}  // namespace Corvane::Trigger
+
+// Fields holding a Event hold any registered event class.
+template <>
+struct plat::refl::StoredPolymorphic<Corvane::Trigger::Event> : std::true_type {};

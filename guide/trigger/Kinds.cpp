@@ -1,0 +1,198 @@
+#include "guide/trigger/Kinds.h"
+
+namespace Corvane::Trigger {
+namespace {
+
+template <class E>
+const char* nameIn(const plat::refl::EnumInfo& info, E kind) {
+  const std::string* name = info.nameOf(static_cast<std::int64_t>(kind));
+  return name ? name->c_str() : "";
+}
+
+}  // namespace
+
+const plat::refl::EnumInfo& reflEnum(Events) {
+  static const plat::refl::EnumInfo info = plat::refl::describeEnum<Events>(
+      "Corvane.Trigger.Events", {
+          {"None", Events::None},
+          {"WhenSelectStar", Events::WhenSelectStar},
+          {"WhenSelectBuilding", Events::WhenSelectBuilding},
+          {"WhenBuildingStartBuild", Events::WhenBuildingStartBuild},
+          {"WhenBuildingBuildOver", Events::WhenBuildingBuildOver},
+          {"WhenEnterUI", Events::WhenEnterUI},
+          {"WhenMissionRefresh", Events::WhenMissionRefresh},
+          {"WhenShipCountChange", Events::WhenShipCountChange},
+          {"WhenTurretAdd", Events::WhenTurretAdd},
+          {"WhenBuildShip", Events::WhenBuildShip},
+          {"WhenBuildAmmo", Events::WhenBuildAmmo},
+          {"WhenDefendUnitSelected", Events::WhenDefendUnitSelected},
+          {"WhenFormationChooseShip", Events::WhenFormationChooseShip},
+          {"WhenPalmetry", Events::WhenPalmetry},
+          {"WhenBattleReady", Events::WhenBattleReady},
+          {"WhenBattleStart", Events::WhenBattleStart},
+          {"WhenSelectFleet", Events::WhenSelectFleet},
+          {"WhenSelectTurret", Events::WhenSelectTurret},
+          {"WhenInstallTurret", Events::WhenInstallTurret},
+          {"WhenDefendUnitDeploy", Events::WhenDefendUnitDeploy},
+          {"WhenBattleEnd", Events::WhenBattleEnd},
+          {"WhenAllFleetJump", Events::WhenAllFleetJump},
+          {"WhenSelectAmmo", Events::WhenSelectAmmo},
+          {"WhenEnterTurretProduce", Events::WhenEnterTurretProduce},
+          {"WhenBuildingUpgradeClick", Events::WhenBuildingUpgradeClick},
+          {"WhenSelectTurretProduce", Events::WhenSelectTurretProduce},
+          {"WhenClickStar", Events::WhenClickStar},
+          {"WhenSendColonizeShip", Events::WhenSendColonizeShip},
+          {"WhenDriveFlagShip", Events::WhenDriveFlagShip},
+          {"WhenShotAmmo", Events::WhenShotAmmo},
+          {"WhenUnDriveFlagShip", Events::WhenUnDriveFlagShip},
+          {"WhenShipJumpToBattle", Events::WhenShipJumpToBattle},
+          {"WhenColonizeUpgradeShow", Events::WhenColonizeUpgradeShow},
+          {"WhenEquipProduceShow", Events::WhenEquipProduceShow},
+          {"WhenDragCrystalSlider", Events::WhenDragCrystalSlider},
+          {"WhenSelectBattleReport", Events::WhenSelectBattleReport},
+          {"WhenShipEquipShow", Events::WhenShipEquipShow},
+          {"WhenSelectShip", Events::WhenSelectShip},
+          {"WhenClickBuilding", Events::WhenClickBuilding},
+          {"WhenFormationChange", Events::WhenFormationChange},
+          {"WhenEquipupgrade", Events::WhenEquipupgrade},
+          {"WhenrefineStartBuild", Events::WhenrefineStartBuild},
+          {"WhenrefindoverBuild", Events::WhenrefindoverBuild},
+          {"WhenShipEquipHide", Events::WhenShipEquipHide},
+          {"WhenBlueMapOver", Events::WhenBlueMapOver},
+          {"WhenBlueMapShow", Events::WhenBlueMapShow},
+          {"WhenBlueMapEnd", Events::WhenBlueMapEnd},
+          {"WhenBlueMapEquip", Events::WhenBlueMapEquip},
+          {"WhenSelectAmmoReady", Events::WhenSelectAmmoReady},
+          {"WhenMainReady", Events::WhenMainReady},
+          {"WhenBlueMapFinish", Events::WhenBlueMapFinish},
+          {"WhenSelectAmmoFinish", Events::WhenSelectAmmoFinish},
+          {"WhenSelectBattleListTwo", Events::WhenSelectBattleListTwo},
+          {"WhenMainScreenReady", Events::WhenMainScreenReady},
+          {"WhenSelectHeavyShip", Events::WhenSelectHeavyShip},
+          {"WhenOpenTimeHourPage", Events::WhenOpenTimeHourPage},
+          {"WhenEnterShipAttackRange", Events::WhenEnterShipAttackRange},
+          {"WhenSetFireTarget", Events::WhenSetFireTarget},
+          {"WhenCamerRotateEnd", Events::WhenCamerRotateEnd},
+          {"WhenOpenMaterialShop", Events::WhenOpenMaterialShop},
+          {"WhenSelectFactoryShip", Events::WhenSelectFactoryShip},
+          {"WhenOpenProduceColonizePanel", Events::WhenOpenProduceColonizePanel},
+          {"WhenChooseDeployGuard", Events::WhenChooseDeployGuard},
+          {"WhenChooseEquipstoreTap", Events::WhenChooseEquipstoreTap},
+          {"WhenOnclickAtkFleet", Events::WhenOnclickAtkFleet},
+          {"WhenSelectedPlot", Events::WhenSelectedPlot},
+          {"WhenOpenSlgAtkFleet", Events::WhenOpenSlgAtkFleet},
+          {"WhenOpenSlgColoFleet", Events::WhenOpenSlgColoFleet},
+          {"WhenBackUI", Events::WhenBackUI},
+          {"WhenCollectRes", Events::WhenCollectRes},
+          {"WhenTapToContinue", Events::WhenTapToContinue},
+          {"WhenSlgFleetArrive", Events::WhenSlgFleetArrive},
+          {"WhenOnclickColoFleet", Events::WhenOnclickColoFleet},
+          {"WhenOnclickAddSlgColo", Events::WhenOnclickAddSlgColo},
+          {"WhenRefreshSlgColonize", Events::WhenRefreshSlgColonize},
+          {"WhenOnSelectSLGColon", Events::WhenOnSelectSLGColon},
+          {"WhenMoveSlgColo", Events::WhenMoveSlgColo},
+          {"WhenMoveSlgCamare", Events::WhenMoveSlgCamare},
+          {"WhenDefendShipDie", Events::WhenDefendShipDie},
+          {"WhenBuildingUpPanelOpen", Events::WhenBuildingUpPanelOpen},
+          {"WhenCloseSlgRule", Events::WhenCloseSlgRule},
+          {"WhenCanDriveShip", Events::WhenCanDriveShip},
+          {"WhenGetIntoDriveShip", Events::WhenGetIntoDriveShip},
+          {"WhenSpeedUpDriveShip", Events::WhenSpeedUpDriveShip},
+          {"WhenOnclickMoveGuide", Events::WhenOnclickMoveGuide},
+          {"WhenDriveShipGuideSkill", Events::WhenDriveShipGuideSkill},
+          {"WhenDriveShipGuideFire", Events::WhenDriveShipGuideFire},
+          {"WhenDriveShipCanTurnRound", Events::WhenDriveShipCanTurnRound},
+          {"WhenTapToGuideMask", Events::WhenTapToGuideMask},
+          {"WhenOpenSelectMatchModelPanel", Events::WhenOpenSelectMatchModelPanel},
+          {"WhenEndOfDeformation", Events::WhenEndOfDeformation},
+      });
+  return info;
+}
+const char* kindName(Events kind) { return nameIn(reflEnum(kind), kind); }
+
+const plat::refl::EnumInfo& reflEnum(Conditions) {
+  static const plat::refl::EnumInfo info = plat::refl::describeEnum<Conditions>(
+      "Corvane.Trigger.Conditions", {
+          {"None", Conditions::None},
+          {"CurrentUIComparison", Conditions::CurrentUIComparison},
+          {"BuildingStateComparison", Conditions::BuildingStateComparison},
+          {"SelectedBuildingComparison", Conditions::SelectedBuildingComparison},
+          {"MissionStateComparison", Conditions::MissionStateComparison},
+          {"ShipCountComparison", Conditions::ShipCountComparison},
+          {"ShipBuildComparison", Conditions::ShipBuildComparison},
+          {"HomeDefendComparison", Conditions::HomeDefendComparison},
+          {"BattleStateComparison", Conditions::BattleStateComparison},
+          {"BattleStatesComparison", Conditions::BattleStatesComparison},
+          {"SelectFleetComparison", Conditions::SelectFleetComparison},
+          {"TurretCountComparison", Conditions::TurretCountComparison},
+          {"BuildingLevelComparison", Conditions::BuildingLevelComparison},
+          {"FormationCountComparison", Conditions::FormationCountComparison},
+          {"DefendUnitCountComparison", Conditions::DefendUnitCountComparison},
+          {"BattleModeComparison", Conditions::BattleModeComparison},
+          {"AmmoCountComparison", Conditions::AmmoCountComparison},
+          {"DetailPanelStatComparison", Conditions::DetailPanelStatComparison},
+          {"FormationtypeComparison", Conditions::FormationtypeComparison},
+          {"SelectFleetnumComparison", Conditions::SelectFleetnumComparison},
+          {"SelectedshipComparison", Conditions::SelectedshipComparison},
+          {"EquipShowComparison", Conditions::EquipShowComparison},
+          {"FormationAttackCountComparison", Conditions::FormationAttackCountComparison},
+          {"BattleComparison", Conditions::BattleComparison},
+          {"AboutAnnounce", Conditions::AboutAnnounce},
+          {"BattleTimeStateComparison", Conditions::BattleTimeStateComparison},
+          {"CameraRotateComparison", Conditions::CameraRotateComparison},
+          {"PassedCustoms", Conditions::PassedCustoms},
+          {"HaveTwoLevelColonizeShip", Conditions::HaveTwoLevelColonizeShip},
+          {"HaveOneGuard", Conditions::HaveOneGuard},
+          {"NewPlayerGuideOver", Conditions::NewPlayerGuideOver},
+          {"HasNotMission", Conditions::HasNotMission},
+          {"HasAttackFleetInSolo", Conditions::HasAttackFleetInSolo},
+          {"CanColloectRes", Conditions::CanColloectRes},
+          {"HasLocalMission", Conditions::HasLocalMission},
+          {"InSoloWar", Conditions::InSoloWar},
+          {"CurPlotIsMine", Conditions::CurPlotIsMine},
+          {"CurPlotHasFleet", Conditions::CurPlotHasFleet},
+          {"CurPlotHasColonizeShip", Conditions::CurPlotHasColonizeShip},
+          {"SlgHasColonizeShip", Conditions::SlgHasColonizeShip},
+          {"SlgColonizeHasRefine", Conditions::SlgColonizeHasRefine},
+          {"MainScreenIsReady", Conditions::MainScreenIsReady},
+          {"HasNotLocalMission", Conditions::HasNotLocalMission},
+          {"CanGuideDriveShip", Conditions::CanGuideDriveShip},
+          {"ScenesHasThisObject", Conditions::ScenesHasThisObject},
+      });
+  return info;
+}
+const char* kindName(Conditions kind) { return nameIn(reflEnum(kind), kind); }
+
+const plat::refl::EnumInfo& reflEnum(Actions) {
+  static const plat::refl::EnumInfo info = plat::refl::describeEnum<Actions>(
+      "Corvane.Trigger.Actions", {
+          {"None", Actions::None},
+          {"ShowGesture", Actions::ShowGesture},
+          {"ShowNpcTalk", Actions::ShowNpcTalk},
+          {"SetTriggerEnable", Actions::SetTriggerEnable},
+          {"SetObjectActive", Actions::SetObjectActive},
+          {"ShowCaption", Actions::ShowCaption},
+          {"SendColonizeShipHome", Actions::SendColonizeShipHome},
+          {"RequestBattleReport", Actions::RequestBattleReport},
+          {"SendOpenMission", Actions::SendOpenMission},
+          {"SwitchUI", Actions::SwitchUI},
+          {"RemoveMission", Actions::RemoveMission},
+          {"ShowMovie", Actions::ShowMovie},
+          {"SendOpenCorpsUI", Actions::SendOpenCorpsUI},
+          {"PauseBattleTime", Actions::PauseBattleTime},
+          {"ResumeBattleTime", Actions::ResumeBattleTime},
+          {"MoveAndRotateCamera", Actions::MoveAndRotateCamera},
+          {"ShowGestureAtPos", Actions::ShowGestureAtPos},
+          {"EnterPveBattle", Actions::EnterPveBattle},
+          {"RemoveLocalMissionAction", Actions::RemoveLocalMissionAction},
+          {"SendRemoveMission", Actions::SendRemoveMission},
+          {"MoveSlgCameraToPos", Actions::MoveSlgCameraToPos},
+          {"GetSoloOurView", Actions::GetSoloOurView},
+          {"ChangeDriveState", Actions::ChangeDriveState},
+          {"PlayerColonizeAni", Actions::PlayerColonizeAni},
+      });
+  return info;
+}
+const char* kindName(Actions kind) { return nameIn(reflEnum(kind), kind); }
+
+}  // namespace Corvane::Trigger

@@ -1,0 +1,323 @@
+#pragma once
+// Guide conditions reading the client's state: each answers from one value of the
+// player record, a manager, a panel, the battle or the map, and changes nothing.
+// Missing context answers false unless the class says otherwise.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "guide/trigger/Condition.h"
+#include "guide/trigger/EnumRecords.h"
+
+// A condition class of kind D: its field-by-field copy.
+template <class D>
+class StateCondition : public Corvane::Trigger::Condition {
+ public:
+  std::shared_ptr<Corvane::Trigger::Condition> Clone() const override {
+    return std::make_shared<D>(static_cast<const D&>(*this));
+  }
+};
+
+class CurrentUIComparison : public StateCondition<CurrentUIComparison> {
+ public:
+  static constexpr std::int32_t kTag = 1;
+  Corvane::UI::UiTag ui = Corvane::UI::UiTag::None;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<CurrentUIComparison>& fields();
+};
+
+class BuildingStateComparison : public StateCondition<BuildingStateComparison> {
+ public:
+  static constexpr std::int32_t kTag = 2;
+  enum class state : std::int32_t { noBuild = 0, inBuild = 1, buildOver = 2 };
+  std::int8_t buildingType = 0;
+  bool boolCompar = true;
+  state bldState = state::noBuild;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<BuildingStateComparison>& fields();
+};
+const plat::refl::EnumInfo& reflEnum(BuildingStateComparison::state);
+
+class SelectedBuildingComparison : public StateCondition<SelectedBuildingComparison> {
+ public:
+  static constexpr std::int32_t kTag = 3;
+  std::int8_t buildingType = 0;
+  bool boolCompar = true;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<SelectedBuildingComparison>& fields();
+};
+
+class MissionStateComparison : public StateCondition<MissionStateComparison> {
+ public:
+  static constexpr std::int32_t kTag = 4;
+  std::int16_t missionSid = 0;
+  Mission::MissionState missionState = Mission::MissionState::notFinish;
+  bool isDebug = false;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<MissionStateComparison>& fields();
+};
+
+class BattleStatesComparison : public StateCondition<BattleStatesComparison> {
+ public:
+  static constexpr std::int32_t kTag = 9;
+  BattleState state = BattleState::BATTLE_END;
+  bool checkCondition() override;
+  static const plat::refl::Fields<BattleStatesComparison>& fields();
+};
+
+class SelectFleetComparison : public StateCondition<SelectFleetComparison> {
+ public:
+  static constexpr std::int32_t kTag = 10;
+  std::int32_t fleetIndex = 0;
+  bool checkCondition() override;
+  static const plat::refl::Fields<SelectFleetComparison>& fields();
+};
+
+class BuildingLevelComparison : public StateCondition<BuildingLevelComparison> {
+ public:
+  static constexpr std::int32_t kTag = 12;
+  std::int8_t buildingType = 0;
+  std::int32_t level = 0;
+  ComparType comparType = ComparType::less;
+  bool checkCondition() override;
+  static const plat::refl::Fields<BuildingLevelComparison>& fields();
+};
+
+class BattleModeComparison : public StateCondition<BattleModeComparison> {
+ public:
+  static constexpr std::int32_t kTag = 15;
+  std::int32_t battleMode = 0;
+  bool checkCondition() override;
+  static const plat::refl::Fields<BattleModeComparison>& fields();
+};
+
+class AmmoCountComparison : public StateCondition<AmmoCountComparison> {
+ public:
+  static constexpr std::int32_t kTag = 16;
+  ComparType type = ComparType::less;
+  std::int8_t ammoType = 0;
+  std::int32_t value = 0;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<AmmoCountComparison>& fields();
+};
+
+class DetailPanelStatComparison : public StateCondition<DetailPanelStatComparison> {
+ public:
+  static constexpr std::int32_t kTag = 17;
+  bool DetailIsShow = false;
+  bool checkCondition() override;
+  static const plat::refl::Fields<DetailPanelStatComparison>& fields();
+};
+
+class BattleComparison : public StateCondition<BattleComparison> {
+ public:
+  static constexpr std::int32_t kTag = 23;
+  BattleType battleType = BattleType::NONE;
+  BattleState battleState = BattleState::BATTLE_END;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<BattleComparison>& fields();
+};
+
+class NewPlayerGuideOver : public StateCondition<NewPlayerGuideOver> {
+ public:
+  static constexpr std::int32_t kTag = 30;
+  bool checkCondition() override;
+  static const plat::refl::Fields<NewPlayerGuideOver>& fields();
+};
+
+class HasNotMission : public StateCondition<HasNotMission> {
+ public:
+  static constexpr std::int32_t kTag = 31;
+  std::int32_t sid = 0;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<HasNotMission>& fields();
+};
+
+class HasAttackFleetInSolo : public StateCondition<HasAttackFleetInSolo> {
+ public:
+  static constexpr std::int32_t kTag = 32;
+  bool needFleet = false;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<HasAttackFleetInSolo>& fields();
+};
+
+class HasLocalMission : public StateCondition<HasLocalMission> {
+ public:
+  static constexpr std::int32_t kTag = 34;
+  std::int16_t sid = 0;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<HasLocalMission>& fields();
+};
+
+class InSoloWar : public StateCondition<InSoloWar> {
+ public:
+  static constexpr std::int32_t kTag = 35;
+  bool checkCondition() override;
+  static const plat::refl::Fields<InSoloWar>& fields();
+};
+
+class CurPlotHasFleet : public StateCondition<CurPlotHasFleet> {
+ public:
+  static constexpr std::int32_t kTag = 37;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  bool needFleet = false;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<CurPlotHasFleet>& fields();
+};
+
+class CurPlotHasColonizeShip : public StateCondition<CurPlotHasColonizeShip> {
+ public:
+  static constexpr std::int32_t kTag = 38;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  bool needFleet = false;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<CurPlotHasColonizeShip>& fields();
+};
+
+class HasNotLocalMission : public StateCondition<HasNotLocalMission> {
+ public:
+  static constexpr std::int32_t kTag = 42;
+  std::int16_t sid = 0;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<HasNotLocalMission>& fields();
+};
+
+class CanGuideDriveShip : public StateCondition<CanGuideDriveShip> {
+ public:
+  static constexpr std::int32_t kTag = 43;
+  std::int32_t guideIndex = 0;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<CanGuideDriveShip>& fields();
+};
+
+class ShipCountComparison : public StateCondition<ShipCountComparison> {
+ public:
+  static constexpr std::int32_t kTag = 5;
+  ComparType type = ComparType::less;
+  std::int8_t shipType = 0;
+  std::int32_t value = 0;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<ShipCountComparison>& fields();
+};
+
+// A stored comparison other than less, equal or greater never holds here.
+class ShipBuildComparison : public StateCondition<ShipBuildComparison> {
+ public:
+  static constexpr std::int32_t kTag = 6;
+  std::int8_t shipType = 0;
+  ComparType type = ComparType::less;
+  std::int32_t value = 0;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<ShipBuildComparison>& fields();
+};
+
+class SelectedshipComparison : public StateCondition<SelectedshipComparison> {
+ public:
+  static constexpr std::int32_t kTag = 20;
+  std::int8_t shipType = 0;
+  bool boolCompar = true;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<SelectedshipComparison>& fields();
+};
+
+class HaveTwoLevelColonizeShip : public StateCondition<HaveTwoLevelColonizeShip> {
+ public:
+  static constexpr std::int32_t kTag = 28;
+  std::int32_t level = 0;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<HaveTwoLevelColonizeShip>& fields();
+};
+
+class HomeDefendComparison : public StateCondition<HomeDefendComparison> {
+ public:
+  static constexpr std::int32_t kTag = 7;
+  bool boolCompar = true;
+  bool checkCondition() override;
+  static const plat::refl::Fields<HomeDefendComparison>& fields();
+};
+
+class TurretCountComparison : public StateCondition<TurretCountComparison> {
+ public:
+  static constexpr std::int32_t kTag = 11;
+  std::int16_t turretSid = 0;
+  std::int32_t count = 0;
+  ComparType comparType = ComparType::less;
+  bool checkCondition() override;
+  static const plat::refl::Fields<TurretCountComparison>& fields();
+};
+
+class BattleTimeStateComparison : public StateCondition<BattleTimeStateComparison> {
+ public:
+  static constexpr std::int32_t kTag = 25;
+  bool State = false;
+  bool checkCondition() override;
+  static const plat::refl::Fields<BattleTimeStateComparison>& fields();
+};
+
+// Holds while the orbit camera still turns on both axes (each off its ideal by more than 0.1).
+class CameraRotateComparison : public StateCondition<CameraRotateComparison> {
+ public:
+  static constexpr std::int32_t kTag = 26;
+  bool State = false;
+  bool checkCondition() override;
+  static const plat::refl::Fields<CameraRotateComparison>& fields();
+};
+
+class FormationCountComparison : public StateCondition<FormationCountComparison> {
+ public:
+  static constexpr std::int32_t kTag = 13;
+  std::int32_t count = 0;
+  ComparType comparType = ComparType::less;
+  bool checkCondition() override;
+  static const plat::refl::Fields<FormationCountComparison>& fields();
+};
+
+class FormationtypeComparison : public StateCondition<FormationtypeComparison> {
+ public:
+  static constexpr std::int32_t kTag = 18;
+  std::int32_t count = 0;
+  ComparType comparType = ComparType::less;
+  bool checkCondition() override;
+  static const plat::refl::Fields<FormationtypeComparison>& fields();
+};
+
+class SelectFleetnumComparison : public StateCondition<SelectFleetnumComparison> {
+ public:
+  static constexpr std::int32_t kTag = 19;
+  std::int32_t fleetnum = 0;
+  ComparType comparType = ComparType::less;
+  bool checkCondition() override;
+  static const plat::refl::Fields<SelectFleetnumComparison>& fields();
+};
+
+// Holds when the engine's lookup (active objects only) finds objName and it is itself active.
+class ScenesHasThisObject : public StateCondition<ScenesHasThisObject> {
+ public:
+  static constexpr std::int32_t kTag = 44;
+  std::string objName;
+  bool checkCondition() override;
+  std::string ToString() const override { return "ScenesHasThisObject [" + objName + "]"; }
+  static const plat::refl::Fields<ScenesHasThisObject>& fields();
+};
+
+// Registers every class above with the condition kind table.
+void RegisterStateConditions();

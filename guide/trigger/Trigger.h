@@ -1,0 +1,54 @@
+#pragma once
+// A guide trigger: it belongs to one guide mission (sid), waits for any of its
+// events and, when one fires and every condition holds, points the guide
+// overlay at nodeName and runs its actions in order.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "guide/trigger/Action.h"
+#include "guide/trigger/Condition.h"
+#include "guide/trigger/Event.h"
+#include "platform/refl/Fields.h"
+
+namespace Corvane::Trigger {
+
+class Trigger : public std::enable_shared_from_this<Trigger> {
+ public:
+  // Only setTriggersEnable reads it.
+  std::string group;
+  std::int32_t sid = 0;
+  // The trigger's number in the file; the client does not read it.
+  std::int32_t id = 0;
+  bool disEnableSelfWhenTriggered = false;
+  std::string nodeName;
+  std::vector<std::shared_ptr<Event>> events;
+  std::vector<std::shared_ptr<Condition>> conditions;
+  std::vector<std::shared_ptr<Action>> actions;
+
+  bool IsEnable() const { return isEnable; }
+  void IsEnable(bool value) { isEnable = value; }
+  // True from init until release: its events listen.
+  bool live() const { return live_; }
+
+  // Hooks the trigger to its events (each event's init, then this trigger's
+  // firing added to it). A live trigger is not hooked again.
+  void init();
+  // Unhooks every event of a live trigger; nothing for one not live.
+  void release();
+  // The firing: conditions in order (the first false stops), then, when
+  // enabled, the overlay's node and the actions; a throw ends the firing
+  // (logged) without disabling the trigger.
+  void checkCondition();
+  // A field-by-field copy with every event, condition and action cloned; not live.
+  std::shared_ptr<Trigger> Clone() const;
+
+  static const plat::refl::Fields<Trigger>& fields();
+
+ private:
+  bool isEnable = true;
+  bool live_ = false;
+};
+
+}  // namespace Corvane::Trigger

@@ -1,0 +1,123 @@
+#include "guide/trigger/TriggerManager.h"
+
+#include <fmt/format.h>
+
+#include "core/tools/ObjectFiles.h"
+#include "platform/log/Log.h"
+#include "platform/nrbf/ObjectFile.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "player/Player.h"
+#include "player/missions/MissionManager.h"
+#include "ui/shell/ShellServices.h"
+#include "ui/shell/UIManager.h"
+
+namespace Corvane::Trigger {
+
+plat::nrbf::Limits TriggerManager::limits() {
+  plat::nrbf::Limits l;
+  l.maxBytes = std::size_t{1} << 20;
+  l.maxValues = 200'000;
+  l.maxDepth = 64;
+  l.maxTextBytes = std::size_t{64} << 10;
+  return l;
+}
+
+void TriggerManager::dropAll() {
+  if (!triggers) return;
+  for (const std::shared_ptr<Trigger>& trigger : *triggers) {
+    if (trigger) trigger->release();
+  }
+}
+
+void TriggerManager::Release() {
+  dropAll();
+  if (triggers) triggers->clear();
+}
+
+void TriggerManager::BeginLoad() {
+  loadTriggers();
+  initTriggers();
+}
+
+void TriggerManager::loadTriggers() {
+  dropAll();
+  triggers.reset();
+  const std::optional<std::filesystem::path> path = ObjectFiles::StreamingAssetsFile(fileName);
+  if (!path) return;
+  const std::optional<std::string> bytes = plat::nrbf::readObjectBytes(*path, limits().maxBytes);
+  if (!bytes) return;
+  loadBytes(*bytes);
+}
+
+bool TriggerManager::loadBytes(std::string_view bytes) {
+  dropAll();
+  triggers.reset();
+  plat::nrbf::Decoded<TriggerList> decoded = plat::nrbf::fromBytes<TriggerList>(bytes, limits());
+  if (!decoded.ok()) {
+    plat::log::error(fmt::format("triggers rejected: {}", decoded.error));
+    return false;
+  }
+  std::erase(*decoded.value, nullptr);
+  triggers = std::move(decoded.value);
+  return true;
+}
+
+void TriggerManager::initTriggers() {
+  const Player* player = Player::player.get();
+  if (player && player->Missions()) {
+    for (const auto& [sid, mission] : *player->Missions()) {
+      if (!mission || (mission->type != 1 && mission->type != 3)) continue;
+      initOneTrigger(*mission);
+      break;
+    }
+  }
+  if (UI::UIManager* ui = UI::UIManager::Instance()) ui->InitUI();
+}
+
+void TriggerManager::initOneTrigger(const Mission& mission) {
+  if (!triggers || mission.State() != Mission::MissionState::notFinish) return;
+  std::int32_t number = 1;
+  for (const std::shared_ptr<Trigger>& trigger : *triggers) {
+    if (trigger->sid != mission.sid || !trigger->IsEnable() || trigger->live()) continue;
+    for (const std::shared_ptr<Event>& event : trigger->events) {
+      if (event) event->id = number++;
+    }
+    trigger->init();
+  }
+}
+
+void TriggerManager::RemoveTrigger(std::int16_t sid) {
+  if (!triggers) return;
+  // Taken out first: a release that reaches back into the engine sees the list without them.
+  TriggerList removed;
+  std::erase_if(*triggers, [&](const std::shared_ptr<Trigger>& trigger) {
+    if (trigger->sid != sid) return false;
+    removed.push_back(trigger);
+    return true;
+  });
+  for (auto it = removed.rbegin(); it != removed.rend(); ++it) (*it)->release();
+}
+
+void TriggerManager::setTriggersEnable(const std::string& group, bool isEnable) {
+  if (!triggers) return;
+  for (const std::shared_ptr<Trigger>& trigger : *triggers) {
+    if (trigger->group == group) trigger->IsEnable(isEnable);
+  }
+}
+
+void InstallTriggerEngine() {
+  using plat::ui::TemplateRegistry;
+  if (!TemplateRegistry::Has("TriggerManager")) TemplateRegistry::Register<TriggerManager>("TriggerManager");
+  UI::shellServices().beginTriggerLoad = [](UI::UIManager& ui) {
+    if (TriggerManager* engine = TriggerManager::Instance()) {
+      engine->BeginLoad();
+    } else {
+      ui.InitUI();
+    }
+  };
+  MissionManager::guideMissionArrived = [](const std::shared_ptr<Mission>& mission) {
+    if (TriggerManager* engine = TriggerManager::Instance(); engine && mission) engine->initOneTrigger(*mission);
+  };
+}
+
+}  // namespace Corvane::Trigger

@@ -1,0 +1,251 @@
+#include "guide/trigger/StateConditions.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/buildings/BuildingManager.h"
+#include "base/buildings/list/Building_Model.h"
+#include "battle/ammo/AmmoManager.h"
+#include "core/timer/TimeEvent.h"
+#include "player/Player.h"
+#include "player/missions/MissionManager.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using Corvane::Trigger::Condition;
+using C = Condition::ComparType;
+
+std::shared_ptr<Building> ownedBuilding(std::int8_t type, std::int32_t level, bool upgrading) {
+  auto b = std::make_shared<Building>();
+  b->type = type;
+  b->level = level;
+  if (upgrading) b->upgradeEvent = std::make_shared<TimeEvent>();
+  return b;
+}
+
+std::shared_ptr<Mission> heldMission(std::int16_t sid, bool finished, bool picked) {
+  auto m = std::make_shared<Mission>();
+  m->sid = sid;
+  m->type = 2;
+  m->needValue = 1;
+  m->value = finished ? 1 : 0;
+  m->isPick = picked;
+  return m;
+}
+
+// The state the conditions read: a player with buildings 1 (level 3, built) and 2
+// (upgrading), missions 10 (under way), 11 (finished), 12 (claimed) and -32768; local
+// guide mission 2025; weapons of type 4 (count 7) and a stock of 9.
+class TriggerConditions : public ::testing::Test {
+ protected:
+  TriggerConditions() {
+    Player::player = std::make_shared<Player>();
+    auto buildings = std::make_shared<Player::BuildingMap>();
+    (*buildings)[1] = ownedBuilding(1, 3, false);
+    (*buildings)[2] = ownedBuilding(2, 1, true);
+    Player::player->Buildings(buildings);
+    auto missions = std::make_shared<Player::MissionMap>();
+    for (const auto& m : {heldMission(10, false, false), heldMission(11, true, false), heldMission(12, true, true), heldMission(-32768, false, false)})
+      missions->insert(m->sid, m);
+    Player::player->Missions(missions);
+    MissionManager::localGuideMissionDic.insert(2025, heldMission(2025, false, false));
+    auto ammo = std::make_shared<Ammo>();
+    ammo->Count = 7;
+    AmmoManager::ammos.insert(4, ammo);
+    AmmoManager::currentCount = 9;
+  }
+  ~TriggerConditions() override {
+    Player::player.reset();
+    MissionManager::localGuideMissionDic.clear();
+    AmmoManager::ammos.clear();
+    AmmoManager::currentCount = 0;
+    BuildingManager::currentBuilding.reset();
+    Building_Model::isInDetailPanel = false;
+  }
+};
+
+template <class T>
+std::shared_ptr<Condition> conditionWith(const std::function<void(T&)>& set) {
+  auto c = std::make_shared<T>();
+  set(*c);
+  return c;
+}
+
+struct ConditionCase {
+  const char* name;
+  std::shared_ptr<Condition> condition;
+  bool holds;
+};
+
+void expectConditions(const std::vector<ConditionCase>& cases) {
+  for (const ConditionCase& c : cases) EXPECT_EQ(c.condition->checkCondition(), c.holds) << c.name;
+}
+
+TEST_F(TriggerConditions, ComparisonsFollowTheirTypeAndAnyOtherStoredValueComparesForEquality) {
+  using A = AmmoCountComparison;
+  auto ammo = [](C type, std::int8_t kind, std::int32_t value) {
+    return conditionWith<A>([=](A& a) { a.type = type; a.ammoType = kind; a.value = value; });
+  };
+  using L = BuildingLevelComparison;
+  auto level = [](std::int8_t type, C compar, std::int32_t value) {
+    return conditionWith<L>([=](L& l) { l.buildingType = type; l.comparType = compar; l.level = value; });
+  };
+  expectConditions({
+      {"stock less", ammo(C::less, 0, 10), true},
+      {"stock equal", ammo(C::equal, 0, 9), true},
+      {"stock greater", ammo(C::greater, 0, 9), false},
+      {"one type", ammo(C::equal, 4, 7), true},
+      {"a type not held counts 0", ammo(C::equal, 5, 0), true},
+      {"a stored 3 compares for equality", ammo(static_cast<C>(3), 4, 7), true},
+      {"a stored 3 is not less", ammo(static_cast<C>(3), 4, 8), false},
+      {"level greater", level(1, C::greater, 2), true},
+      {"level less", level(1, C::less, 3), false},
+      {"no building of the type", level(9, C::less, 100), false},
+  });
+  Player::player.reset();
+  EXPECT_TRUE(ammo(C::equal, 0, 0)->checkCondition()) << "no player counts 0";
+  EXPECT_FALSE(level(1, C::greater, 0)->checkCondition()) << "no player";
+}
+
+TEST_F(TriggerConditions, WithoutAShipyardNoShipIsCountedAndAnUnknownComparisonOfTheQueueNeverHolds) {
+  auto count = [](C type, std::int32_t value) {
+    return conditionWith<ShipCountComparison>([=](ShipCountComparison& c) { c.type = type; c.value = value; });
+  };
+  auto queued = [](C type, std::int32_t value) {
+    return conditionWith<ShipBuildComparison>([=](ShipBuildComparison& c) { c.shipType = 1; c.type = type; c.value = value; });
+  };
+  expectConditions({
+      {"no ship: equal 0", count(C::equal, 0), true},
+      {"no ship: greater 0", count(C::greater, 0), false},
+      {"a stored 3 counts as equal", count(static_cast<C>(3), 0), true},
+      {"nothing queued: equal 0", queued(C::equal, 0), true},
+      {"nothing queued: less 1", queued(C::less, 1), true},
+      {"the queue's stored 3 never holds", queued(static_cast<C>(3), 0), false},
+  });
+}
+
+TEST_F(TriggerConditions, FlagsOfTheBattleCameraAndStationsAgainstTheirStoredFlag) {
+  auto turrets = [](std::int16_t sid, C type, std::int32_t count) {
+    return conditionWith<TurretCountComparison>([=](TurretCountComparison& t) { t.turretSid = sid; t.comparType = type; t.count = count; });
+  };
+  auto paused = [](bool state) { return conditionWith<BattleTimeStateComparison>([=](BattleTimeStateComparison& b) { b.State = state; }); };
+  auto turning = [](bool state) { return conditionWith<CameraRotateComparison>([=](CameraRotateComparison& c) { c.State = state; }); };
+  auto home = [](bool is) { return conditionWith<HomeDefendComparison>([=](HomeDefendComparison& h) { h.boolCompar = is; }); };
+  expectConditions({
+      {"a negative turret row counts none", turrets(-1, C::less, 1), true},
+      {"no turret manager counts none", turrets(0, C::equal, 0), true},
+      {"battle not paused", paused(false), true},
+      {"battle paused", paused(true), false},
+      {"a camera flag of false never holds", turning(false), false},
+      {"no orbit camera", turning(true), false},
+      {"no station defends home", home(false), true},
+      {"none defends home", home(true), false},
+  });
+  Player::player.reset();
+  EXPECT_FALSE(home(false)->checkCondition()) << "no player";
+}
+
+TEST_F(TriggerConditions, AnObjectCountsOnlyWhileItIsActive) {
+  testing_support::Harness h;
+  plat::GameObject& root = h.engine().CreateObject("Root");
+  plat::GameObject& probe = h.engine().CreateObject("Probe", &root);
+  auto has = [](const char* name) { return conditionWith<ScenesHasThisObject>([=](ScenesHasThisObject& c) { c.objName = name; }); };
+  expectConditions({{"by name", has("Probe"), true}, {"by path", has("Root/Probe"), true}, {"missing", has("Nothing"), false}});
+  probe.SetActive(false);
+  EXPECT_FALSE(has("Probe")->checkCondition());
+  probe.SetActive(true);
+  root.SetActive(false);
+  EXPECT_FALSE(has("Probe")->checkCondition()) << "inside an inactive parent";
+  EXPECT_EQ(has("Probe")->ToString(), "ScenesHasThisObject [Probe]");
+}
+
+TEST_F(TriggerConditions, BuildingsAndTheirSelection) {
+  using S = BuildingStateComparison;
+  auto state = [](std::int8_t type, S::state st, bool is) {
+    return conditionWith<S>([=](S& s) { s.buildingType = type; s.bldState = st; s.boolCompar = is; });
+  };
+  using B = SelectedBuildingComparison;
+  auto selected = [](std::int8_t type, bool is) {
+    return conditionWith<B>([=](B& b) { b.buildingType = type; b.boolCompar = is; });
+  };
+  expectConditions({
+      {"built", state(1, S::state::buildOver, true), true},
+      {"upgrading", state(2, S::state::inBuild, true), true},
+      {"not built", state(3, S::state::noBuild, true), true},
+      {"negated", state(1, S::state::inBuild, false), true},
+      {"no selection, type 0", selected(0, true), true},
+      {"no selection, type 1", selected(1, true), false},
+      {"no selection, type 1 negated", selected(1, false), true},
+  });
+  BuildingManager::currentBuilding = ownedBuilding(2, 1, false);
+  expectConditions({{"selected", selected(2, true), true}, {"another selected", selected(1, true), false}});
+  Player::player.reset();
+  EXPECT_FALSE(state(3, S::state::noBuild, true)->checkCondition()) << "no player";
+  EXPECT_TRUE(selected(2, true)->checkCondition()) << "the selection needs no player";
+}
+
+TEST_F(TriggerConditions, MissionsHeldAndLocalGuideMissions) {
+  using M = MissionStateComparison;
+  using MS = Mission::MissionState;
+  auto state = [](std::int16_t sid, MS st) { return conditionWith<M>([=](M& m) { m.missionSid = sid; m.missionState = st; }); };
+  auto hasNot = [](std::int32_t sid) { return conditionWith<HasNotMission>([=](HasNotMission& m) { m.sid = sid; }); };
+  auto local = [](std::int16_t sid) { return conditionWith<HasLocalMission>([=](HasLocalMission& m) { m.sid = sid; }); };
+  auto notLocal = [](std::int16_t sid) { return conditionWith<HasNotLocalMission>([=](HasNotLocalMission& m) { m.sid = sid; }); };
+  expectConditions({
+      {"under way", state(10, MS::notFinish), true},
+      {"finished", state(11, MS::finished), true},
+      {"claimed counts as finished", state(12, MS::finished), true},
+      {"claimed", state(12, MS::gotAward), true},
+      {"finished is not claimed", state(11, MS::gotAward), false},
+      {"held at all", state(12, MS::havemission), true},
+      {"not held", state(99, MS::havemission), false},
+      {"has not 99", hasNot(99), true},
+      {"has 10", hasNot(10), false},
+      {"32768 wraps to -32768, which is held", hasNot(32768), false},
+      {"local 2025", local(2025), true},
+      {"local 2001", local(2001), false},
+      {"not local 2001", notLocal(2001), true},
+  });
+  Player::player.reset();
+  EXPECT_FALSE(state(10, MS::havemission)->checkCondition()) << "no player";
+  EXPECT_TRUE(hasNot(10)->checkCondition()) << "no player holds nothing";
+}
+
+TEST_F(TriggerConditions, TextFormsNameTheirFields) {
+  auto ammo = std::make_shared<AmmoCountComparison>();
+  ammo->type = C::greater;
+  ammo->value = 2;
+  EXPECT_EQ(ammo->ToString(), "ammo type[any]greater:2");
+  auto plot = std::make_shared<CurPlotHasFleet>();
+  plot->x = 3;
+  plot->y = 4;
+  plot->needFleet = true;
+  EXPECT_EQ(plot->ToString(), "CurPlotHasFleet x:3 y:4 needFleetTrue");
+  auto selected = std::make_shared<SelectedBuildingComparison>();
+  selected->buildingType = 5;
+  selected->boolCompar = false;
+  EXPECT_EQ(selected->ToString(), "[SelectedBuildingComparison]type not[5]");
+}
+
+TEST_F(TriggerConditions, EveryClassIsMadeByItsKindWithItsDefaults) {
+  RegisterStateConditions();
+  using Corvane::Trigger::Conditions;
+  const std::pair<Conditions, std::string> kinds[] = {
+      {Conditions::CurrentUIComparison, "CurrentUIComparison"}, {Conditions::HasNotMission, "HasNotMission"},
+      {Conditions::CanGuideDriveShip, "CanGuideDriveShip"},     {Conditions::BuildingStateComparison, "BuildingStateComparison"}};
+  for (const auto& [kind, name] : kinds) {
+    auto made = Condition::loadCondition(kind);
+    ASSERT_NE(made, nullptr) << name;
+    EXPECT_EQ(Corvane::Trigger::ConditionFactory::Table().at(static_cast<std::int32_t>(kind)).className, name);
+  }
+  auto state = std::dynamic_pointer_cast<BuildingStateComparison>(Condition::loadCondition(Conditions::BuildingStateComparison));
+  EXPECT_TRUE(state->boolCompar);
+  auto drive = Condition::loadCondition(Conditions::CanGuideDriveShip);
+  EXPECT_FALSE(drive->checkCondition()) << "guide step 0 never holds";
+}
+
+}  // namespace
