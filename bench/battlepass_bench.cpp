@@ -2,7 +2,9 @@
 // pages × 50 tasks and every list sorted again (the pass manager's merge),
 // against putting the same 50 changes in place by sid in plain vectors (the page
 // known) and a plain std::stable_sort of each; aim: at most 2x.
-// Two pushes alternate, so each round moves entries. Recorded in bench/README.md.
+// Two pushes alternate, so each round moves entries. And the pass screen's
+// daily list of 20 missions refilled in place against 20 fresh cells; aim: at
+// most 0.5x. Recorded in bench/README.md.
 #include <algorithm>
 #include <cstdint>
 #include <tuple>
@@ -11,6 +13,8 @@
 #include <benchmark/benchmark.h>
 
 #include "commerce/battlepass/BattlePassManager.h"
+#include "commerce/battlepass/BattlePass_Model.h"
+#include "player/missions/MissionManager.h"
 #include "tests/support/PassWire.h"
 
 namespace {
@@ -74,5 +78,45 @@ void PlainStableSortOfTheSameEntries(benchmark::State& state) {
   }
 }
 BENCHMARK(PlainStableSortOfTheSameEntries);
+
+std::vector<std::shared_ptr<Mission>> dailyMissions() {
+  std::vector<std::shared_ptr<Mission>> list;
+  for (std::int16_t sid = 0; sid < 20; ++sid) {
+    auto m = std::make_shared<Mission>();
+    m->sid = sid;
+    m->type = 2;
+    m->name = "mission_name";
+    m->info = "mission_info";
+    m->resType = 3;
+    m->coin = 50;
+    m->battlePassCoin = 5;
+    m->needValue = 3;
+    m->value = sid % 4;
+    list.push_back(m);
+  }
+  return list;
+}
+
+void DailyListRefilledInPlace(benchmark::State& state) {
+  MissionManager::dailyMissionList = dailyMissions();
+  BattlePass_Model model;
+  for (auto _ : state) {
+    model.RefreshDailyQuest(model.DailyQuestList);
+    benchmark::DoNotOptimize(model.DailyQuestList.size());
+  }
+  MissionManager::dailyMissionList.clear();
+}
+BENCHMARK(DailyListRefilledInPlace);
+
+void DailyListOfFreshCells(benchmark::State& state) {
+  const auto missions = dailyMissions();
+  plat::bind::ObservableList<QuestItem> list;
+  for (auto _ : state) {
+    list.clear();
+    for (const auto& m : missions) list.add(std::make_shared<QuestItem>(m));
+    benchmark::DoNotOptimize(list.size());
+  }
+}
+BENCHMARK(DailyListOfFreshCells);
 
 }  // namespace

@@ -30,7 +30,7 @@ class BattlePassManager final : public IManager {
   // Task states, shared by tasks and exchange tasks.
   static constexpr std::int32_t Task_Fininsh = 0, Task_NotFinish = 1, Task_Recived = 2;
 
-  // What the manager asks of pieces above it.
+  // What the manager asks of the libraries above it.
   struct Hooks {
     // Opens the store on its coin page (the level purchase's refusal dialog).
     std::function<void()> toStoreCoin;
