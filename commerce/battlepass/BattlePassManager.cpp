@@ -8,7 +8,6 @@
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
-#include "core/tables/SampleFactoryComponent.h"
 #include "net/ProtoBody.h"
 #include "player/GameRequests.h"
 #include "player/OwnedRecords.h"
@@ -183,19 +182,10 @@ void BattlePassManager::BattlePassGoodsInfo_Rsp(ByteBuffer& buffer) {
   // Each entry is a goods row with its id, as in the store state.
   CheckCountFits(buffer, n, StoreViewManager::kMinGoodsBytes, "pass goods");
   StoreViewManager* store = StoreViewManager::Find();
-  const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
-  // Read whole first: each entry into a fresh row that starts from the row's last values.
+  // Read whole first, each entry into a fresh row.
   GoodsList rows;
   rows.reserve(static_cast<std::size_t>(std::max(n, 0)));
-  for (std::int32_t i = 0; i < n; ++i) {
-    const std::int16_t sid = buffer.readShort();
-    std::shared_ptr<const Goods> last = store ? store->GoodsRow(sid) : nullptr;
-    if (!last && tables) last = tables->goodsSample.get(sid);
-    auto row = last ? std::make_shared<Goods>(*last) : std::make_shared<Goods>();
-    row->sid = sid;
-    row->bytesRead(buffer);
-    rows.push_back(std::move(row));
-  }
+  for (std::int32_t i = 0; i < n; ++i) rows.push_back(StoreViewManager::ReadGoodsRow(buffer, store));
 
   battlePassGood.clear();
   std::vector<std::string> productIds;

@@ -76,6 +76,9 @@ class StoreViewManager final : public IManager {
   // The last values the store state read for a goods row id (the configuration
   // row until then, or none). The configuration tables stay as loaded.
   std::shared_ptr<const Goods> GoodsRow(std::int16_t sid) const;
+  // A row id and its goods record read into a fresh row that starts from the
+  // row's last values (the store's, else the configuration row's; none: empty).
+  static std::shared_ptr<Goods> ReadGoodsRow(Corvane::Net::ByteBuffer& buffer, const StoreViewManager* store);
   // Makes row the goods table's last values for its row id (the pass goods reply).
   void KeepGoodsRow(std::shared_ptr<Goods> row) {
     const std::int16_t sid = row->sid;
