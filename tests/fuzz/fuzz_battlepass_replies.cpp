@@ -1,11 +1,12 @@
 // The battle pass replies (3213 state, 3214 push, 3215 goods, 3216 claim, 3217
-// level purchase) through the real dispatch into a fresh pass manager beside
-// the store manager, then the queries and sort over what they cached. A bad
+// level purchase) and the login gift's (1187, 1189) through the real dispatch
+// into fresh managers beside the store manager, then the queries and sort over what they cached. A bad
 // body fails that one message (logged), never the client.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
+#include "commerce/activity/WeekRewardViewManager.h"
 #include "commerce/battlepass/BattlePassManager.h"
 #include "commerce/store/StoreViewManager.h"
 #include "core/GeneralManager.h"
@@ -19,6 +20,7 @@ namespace {
 void installPass() {
   StoreViewManager::Install();
   BattlePassManager::Install();
+  WeekRewardViewManager::Install();
   Player::player = std::make_shared<Player>();
 }
 
