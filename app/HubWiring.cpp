@@ -15,6 +15,9 @@
 #include "base/items/popups/MaterialInfoData.h"
 #include "base/turrets/deploy/TurretDeploy_View.h"
 #include "battle/effects/BattleComponents.h"
+#include "commerce/battlepass/BattlePassManager.h"
+#include "commerce/activity/WeekRewardViewManager.h"
+#include "commerce/battlepass/BattlePass_View.h"
 #include "commerce/store/StorePropItem.h"
 #include "commerce/store/StoreViewManager.h"
 #include "battle/screens/result/BattleResultHooks.h"
@@ -373,6 +376,10 @@ void InstallHub() {
     const auto* login = dynamic_cast<const LoginManager*>(GeneralManager::FindManager("LoginManager"));
     return login ? login->region : 0;
   };
+  BattlePassManager::Install();
+  BattlePassManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
+  InstallBattlePassScreens();
+  WeekRewardViewManager::Install();
   // The sign-in callbacks come before any manager exists; the orders' route comes with the manager.
   GameCenterManager::Install();
   POP_Pay_View::Register();

@@ -256,7 +256,7 @@ std::string StoreOrders::cachedName(std::int16_t sid) const {
 std::int16_t StoreOrders::SidOfProduct(const std::string& productId) const {
   if (sources.sidOfProduct) return sources.sidOfProduct(productId);
   const StoreViewManager* store = StoreViewManager::Find();
-  const std::shared_ptr<Goods> row = store ? store->GetBuyItem(productId) : nullptr;
+  const std::shared_ptr<Goods> row = store ? store->GoodsOfReceipt(productId) : nullptr;
   return row ? row->sid : 0;
 }
 

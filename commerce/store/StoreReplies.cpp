@@ -151,20 +151,27 @@ void StoreViewManager::Ucoin_Buy_RSP(ByteBuffer& buffer) {
   refuseWithCoin(text, buffer.readInt());
 }
 
+std::shared_ptr<Goods> StoreViewManager::ReadGoodsRow(ByteBuffer& buffer, const StoreViewManager* store) {
+  const std::int16_t sid = buffer.readShort();
+  std::shared_ptr<const Goods> last;
+  if (store) {
+    last = store->GoodsRow(sid);
+  } else if (const SampleFactory* tables = SampleFactoryComponent::CurrentTables()) {
+    last = tables->goodsSample.get(sid);
+  }
+  auto row = last ? std::make_shared<Goods>(*last) : std::make_shared<Goods>();
+  row->sid = sid;
+  row->bytesRead(buffer);
+  return row;
+}
+
 void StoreViewManager::Shop_Refresh(ByteBuffer& buffer) {
   // Read whole: each entry into a fresh row that starts from the row's last values.
   const std::uint8_t n = buffer.readByte_();
   checkCount(buffer, n, kMinGoodsBytes, "store state");
   GoodsList rows;
   rows.reserve(n);
-  for (std::uint8_t i = 0; i < n; ++i) {
-    const std::int16_t sid = buffer.readShort();
-    const auto last = GoodsRow(sid);
-    auto row = last ? std::make_shared<Goods>(*last) : std::make_shared<Goods>();
-    row->sid = sid;
-    row->bytesRead(buffer);
-    rows.push_back(std::move(row));
-  }
+  for (std::uint8_t i = 0; i < n; ++i) rows.push_back(ReadGoodsRow(buffer, this));
   const std::uint8_t m = buffer.readByte_();
   checkCount(buffer, m, 5, "store box sums");
   plat::OrderedMap<std::uint8_t, std::int32_t> sums;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "base/workers/SCVManager.h"
+#include "commerce/battlepass/BattlePassManager.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
@@ -121,6 +122,12 @@ std::shared_ptr<Goods> StoreViewManager::GetBuyItem(const std::string& productId
     }
   }
   return nullptr;
+}
+
+std::shared_ptr<Goods> StoreViewManager::GoodsOfReceipt(const std::string& productId) const {
+  if (auto goods = GetBuyItem(productId)) return goods;
+  const BattlePassManager* pass = BattlePassManager::Find();
+  return pass ? pass->GetBuyItem(productId) : nullptr;
 }
 
 std::shared_ptr<Goods> StoreViewManager::SkinGoods(std::int32_t skinSid) const {

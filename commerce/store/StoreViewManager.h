@@ -76,11 +76,21 @@ class StoreViewManager final : public IManager {
   // The last values the store state read for a goods row id (the configuration
   // row until then, or none). The configuration tables stay as loaded.
   std::shared_ptr<const Goods> GoodsRow(std::int16_t sid) const;
+  // A row id and its goods record read into a fresh row that starts from the
+  // row's last values (the store's, else the configuration row's; none: empty).
+  static std::shared_ptr<Goods> ReadGoodsRow(Corvane::Net::ByteBuffer& buffer, const StoreViewManager* store);
+  // Makes row the goods table's last values for its row id (the pass goods reply).
+  void KeepGoodsRow(std::shared_ptr<Goods> row) {
+    const std::int16_t sid = row->sid;
+    m_goodsRows.insert_or_assign(sid, std::move(row));
+  }
 
   // Queries.
   const GoodsList* GetStoreGoods(StoreType type) const;
   std::shared_ptr<Goods> GetGoodsBySid(std::int16_t sid) const;
   std::shared_ptr<Goods> GetBuyItem(const std::string& productId) const;
+  // The goods a purchase receipt names: the store's own first, then the battle pass's.
+  std::shared_ptr<Goods> GoodsOfReceipt(const std::string& productId) const;
   std::shared_ptr<Goods> SkinGoods(std::int32_t skinSid) const;
   // Metal (1) or crystal (2) goods of the RES tab that would add at least one unit, last first.
   GoodsList GetAvaliableRes(std::int32_t kind) const;

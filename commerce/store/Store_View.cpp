@@ -400,7 +400,7 @@ void Store_Model::HandlePurchaseCallBack(const std::string& receiptWithPid) {
     return;
   }
   StoreViewManager* manager = store();
-  const auto goods = manager ? manager->GetBuyItem(receiptWithPid.substr(0, comma)) : nullptr;
+  const auto goods = manager ? manager->GoodsOfReceipt(receiptWithPid.substr(0, comma)) : nullptr;
   if (!goods) return;
   manager->orders.SendIOSReceipt(receiptWithPid);
   // The receipt itself is never logged in clear.

@@ -253,7 +253,7 @@ void MainScreen_Model::RefreshNoviceActivity() {
 
 void MainScreen_Model::RefreshBattlePass() {
   BattlePassManager::SendRefreshBattlePass();
-  if (view) view->SetButton(view->battlePass, BattlePassManager::hasBattlePassData);
+  if (view) view->SetButton(view->battlePass, BattlePassManager::hasBattlePassData());
 }
 
 void MainScreen_Model::RefreshFirstCharge() {

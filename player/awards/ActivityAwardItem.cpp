@@ -21,6 +21,11 @@ ActivityAwardItem::ActivityAwardItem(std::string iconName, std::int64_t count) {
   Refresh(std::move(iconName), count);
 }
 
+ActivityAwardItem::ActivityAwardItem(const Proto::BattlePassPropsIcon& icon) {
+  registerAll();
+  Refresh(icon);
+}
+
 void ActivityAwardItem::registerAll() {
   registerProperty("Icon", IconProperty);
   registerProperty("Name", NameProperty);
@@ -30,13 +35,22 @@ void ActivityAwardItem::registerAll() {
   registerProperty("Tip", TipProperty);
 }
 
+void ActivityAwardItem::showIcon(const std::string& path, const std::string& name, const std::string& count,
+                                 std::int32_t quality, const std::string& tip) {
+  IconProperty.set(path);
+  NameProperty.set(name);
+  CountProperty.set(count);
+  ShowQualityProperty.set(quality != 0);
+  QualityColorProperty.set(std::string(ResourceDefine::GetEquipQulityCololr(quality).value_or(std::string_view{})));
+  TipProperty.set(tip);
+}
+
 void ActivityAwardItem::Refresh(const Proto::Icon& icon) {
-  IconProperty.set(icon.path());
-  NameProperty.set(icon.name());
-  CountProperty.set(icon.counttip());
-  ShowQualityProperty.set(icon.quality() != 0);
-  QualityColorProperty.set(std::string(ResourceDefine::GetEquipQulityCololr(icon.quality()).value_or(std::string_view{})));
-  TipProperty.set(icon.tip());
+  showIcon(icon.path(), icon.name(), icon.counttip(), icon.quality(), icon.tip());
+}
+
+void ActivityAwardItem::Refresh(const Proto::BattlePassPropsIcon& icon) {
+  showIcon(icon.path(), icon.name(), icon.count(), icon.quality(), icon.tip());
 }
 
 void ActivityAwardItem::Refresh(const Proto::Reward& reward) {

@@ -2,13 +2,15 @@
 // ActivityAwardItem: the award cell of activity and war award lists. Filled from a
 // server icon record (its picture, name, count text, quality and tip), from a
 // season reward (its picture, the text under it and its quality) or from a
-// sprite and a count (the count abbreviated, no name, no quality). Refreshed in
+// sprite and a count (the count abbreviated, no name, no quality), or from a
+// battle pass icon record (as a server icon, its count a ready text). Refreshed in
 // place, so a reused list keeps its cells.
 #include <cstdint>
 #include <string>
 
 #include "platform/bind/Property.h"
 #include "platform/ui/binding/ItemContext.h"
+#include "proto/BattlePassClient.pb.h"
 #include "proto/Object.pb.h"
 #include "proto/SeasonClientProto.pb.h"
 
@@ -17,10 +19,12 @@ class ActivityAwardItem : public plat::ui::ItemContext {
   explicit ActivityAwardItem(const Proto::Icon& icon);
   explicit ActivityAwardItem(const Proto::Reward& reward);
   ActivityAwardItem(std::string iconName, std::int64_t count);
+  explicit ActivityAwardItem(const Proto::BattlePassPropsIcon& icon);
 
   void Refresh(const Proto::Icon& icon);
   void Refresh(const Proto::Reward& reward);
   void Refresh(std::string iconName, std::int64_t count);
+  void Refresh(const Proto::BattlePassPropsIcon& icon);
 
   plat::bind::Property<std::string> IconProperty;
   plat::bind::Property<std::string> NameProperty;
@@ -31,4 +35,6 @@ class ActivityAwardItem : public plat::ui::ItemContext {
 
  private:
   void registerAll();
+  void showIcon(const std::string& path, const std::string& name, const std::string& count, std::int32_t quality,
+                const std::string& tip);
 };

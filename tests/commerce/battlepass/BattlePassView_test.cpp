@@ -1,0 +1,127 @@
+// The pass screen's panel: each showing asks for a fresh state and marks the
+// panel open; a hide keeps the side tab and sub-tab for the next showing,
+// back forgets them.
+#include "commerce/battlepass/BattlePass_View.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "commerce/battlepass/BattlePassManager.h"
+#include "core/GeneralManager.h"
+#include "tests/commerce/battlepass/PassRig.h"
+#include "tests/support/PassWire.h"
+#include "tests/support/ProbeView.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "ui/shell/UIManager.h"
+
+namespace {
+
+// A pop-up that keeps the arguments of its last showing.
+class PassArgsProbe : public testing_support::Probe_View {
+ public:
+  PassArgsProbe() = default;
+  PassArgsProbe(const PassArgsProbe& other) : testing_support::Probe_View(other) {}
+  void show(const Corvane::UI::UIArgs& args) override {
+    shown = args;
+    Probe_View::show(args);
+  }
+  static inline Corvane::UI::UIArgs shown;
+};
+
+class PassScreenRig : public pass_tests::PassRig {
+ public:
+  PassScreenRig() {
+    InstallBattlePassScreens();
+    if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
+      plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
+    }
+    if (!plat::ui::TemplateRegistry::Has("PassArgsProbe")) {
+      plat::ui::TemplateRegistry::Register<PassArgsProbe>("PassArgsProbe");
+    }
+    addProbePanel("MainScreen", "Probe_View");
+    addProbePanel("POP_ChooseShip", "PassArgsProbe");
+    addProbePanel("POP_Exchange", "PassArgsProbe");
+    PassArgsProbe::shown.clear();
+    addTemplate("BattlePass_View",
+                plat::ui::TemplateBuilder("BattlePass_View").layer(8).component("DataContext").component("BattlePass_View"));
+    startManager();
+  }
+
+  BattlePass_View& view() {
+    auto* found = manager->GetView<BattlePass_View>(Corvane::UI::UiTag::BattlePass_View);
+    if (!found) throw std::runtime_error("no pass panel");
+    return *found;
+  }
+  void open() {
+    manager->Enter(Corvane::UI::UiTag::BattlePass_View, {});
+    frame();
+  }
+};
+
+TEST(BattlePassView, AHideKeepsTheTabsAndBackForgetsThem) {
+  PassScreenRig rig;
+  rig.reply(3213, testing_support::sized(testing_support::passState()));
+  rig.open();
+  BattlePass_View& view = rig.view();
+  EXPECT_EQ(rig.requests.count(3060, 20), 1u);
+  EXPECT_TRUE(view.model->UIState()) << "the panel is marked open while shown";
+  EXPECT_EQ(view.model->TabIndex(), BattlePass_Model::TabIndex_BattlePass);
+
+  view.model->LeftTabList.SelectItem(BattlePass_Model::TabIndex_Exchange);
+  view.model->TopTabList.SelectItem(1);
+  view.hide();
+  EXPECT_FALSE(view.model->UIState());
+  EXPECT_EQ(view.model->listeners(), 0u);
+  view.show({});
+  EXPECT_EQ(rig.requests.count(3060, 20), 2u);
+  EXPECT_EQ(view.model->TabIndex(), BattlePass_Model::TabIndex_Exchange);
+  EXPECT_EQ(view.model->TopTabList.selectedIndex(), 1);
+  EXPECT_EQ(view.model->LeftTabList.size(), 4u) << "side tabs are made once";
+
+  view.back();
+  EXPECT_EQ(view.lastLeftTabIndex, -1);
+  EXPECT_EQ(view.lastTopIndex, -1);
+}
+
+TEST(BattlePassView, TaskCellsOpenTheirPopUpsWithTheirArguments) {
+  PassScreenRig rig;
+  rig.reply(3213, testing_support::sized(testing_support::passState()));
+
+  // A claimable task of type 6 claims only once a ship is confirmed.
+  auto ship = testing_support::passTask(13, 0, 1);
+  ship.set_task_type(6);
+  std::make_shared<QuestItem>(ship, "week_1")->Receive();
+  const auto& chosen = PassArgsProbe::shown;
+  ASSERT_EQ(chosen.size(), 3u);
+  EXPECT_EQ(*Corvane::UI::ArgAt<std::int32_t>(chosen, 0), 13);
+  EXPECT_EQ(*Corvane::UI::ArgAt<std::string>(chosen, 1), "battlePass");
+  const auto* confirm = Corvane::UI::ArgAt<std::function<void()>>(chosen, 2);
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(rig.requests.count(3060, 21), 0u);
+  (*confirm)();
+  ASSERT_EQ(rig.requests.count(3060, 21), 1u);
+  EXPECT_EQ(rig.requests.last(3060, 21)->body, (std::vector<std::uint8_t>{13, 0, 0, 0, 1, 0, 0, 0}));
+
+  // An exchange opens its pop-up with seven arguments, the pass coins last.
+  auto swap = testing_support::exchangeTask(52, 0, 5);
+  swap.add_need_propicon()->set_path("IC_BattlePassCoin");
+  swap.add_award_propicon()->set_path("IC_a");
+  swap.add_award_propicon()->set_path("IC_b");
+  swap.set_exchange_times("2/3");
+  std::make_shared<QuestItem>(swap, "shop")->Receive();
+  const auto& args = PassArgsProbe::shown;
+  ASSERT_EQ(args.size(), 7u);
+  using Icons = std::vector<Proto::BattlePassPropsIcon>;
+  EXPECT_EQ(Corvane::UI::ArgAt<Icons>(args, 0)->size(), 1u);
+  EXPECT_EQ(Corvane::UI::ArgAt<Icons>(args, 1)->size(), 2u);
+  EXPECT_EQ(*Corvane::UI::ArgAt<std::string>(args, 2), "2/3");
+  EXPECT_EQ(*Corvane::UI::ArgAt<std::string>(args, 3), "shop");
+  EXPECT_EQ(*Corvane::UI::ArgAt<std::int32_t>(args, 4), 52);
+  EXPECT_EQ(*Corvane::UI::ArgAt<Corvane::UI::UiTag>(args, 5), Corvane::UI::UiTag::BattlePass_View);
+  EXPECT_EQ(*Corvane::UI::ArgAt<std::int32_t>(args, 6), 120);
+  EXPECT_EQ(rig.requests.count(3060, 21), 1u) << "the exchange pop-up sends, not the cell";
+}
+
+}  // namespace

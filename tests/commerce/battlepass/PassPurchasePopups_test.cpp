@@ -1,0 +1,95 @@
+// The pass purchase pop-ups' models: the two editions by row id with the
+// store's prices, and the level count clamped to the levels left with its price.
+#include "commerce/battlepass/PassPurchasePopups.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commerce/battlepass/BattlePassManager.h"
+#include "core/GeneralManager.h"
+#include "tests/commerce/battlepass/PassRig.h"
+#include "tests/support/PassWire.h"
+
+namespace {
+
+testing_support::GoodsWire edition(std::int16_t sid, std::string name, std::int32_t cents) {
+  testing_support::GoodsWire g;
+  g.sid = sid;
+  g.name = std::move(name);
+  g.tip = g.name + "_tip";
+  g.free = cents;
+  return g;
+}
+
+class PassPurchasePopupsTest : public ::testing::Test {
+ protected:
+  BattlePassManager& pass() { return rig.pass(); }
+
+  pass_tests::PassRig rig;
+};
+
+TEST_F(PassPurchasePopupsTest, TheLowerRowIdIsOnTheLeftAndOneEditionShowsNothing) {
+  Pop_BuyBattlePass_Model model;
+  rig.reply(3215, testing_support::passGoods({edition(3102, "pass_senior", 1999)}));
+  model.Open();
+  EXPECT_EQ(rig.requests.count(3060, 22), 1u);
+  EXPECT_EQ(model.LeftNameProperty.get(), "") << "fewer than two goods draw nothing";
+  model.PopPay(0);
+  EXPECT_TRUE(rig.hostCalls().empty());
+
+  // The reply while open redraws; the order is by row id whatever the reply's.
+  rig.reply(3215, testing_support::passGoods({edition(3102, "pass_senior", 1999), edition(3101, "pass_plain", 499)}));
+  EXPECT_EQ(model.LeftNameProperty.get(), "pass_plain");
+  EXPECT_EQ(model.LeftDesProperty.get(), "pass_plain_tip");
+  EXPECT_EQ(model.LeftPriceProperty.get(), rig.store().GetSCVPriceStr(*pass().battlePassGood[0]));
+  EXPECT_EQ(model.RightNameProperty.get(), "pass_senior");
+  EXPECT_EQ(pass().battlePassGood[0]->sid, 3101);
+
+  // A local price arriving later replaces the price text without reopening.
+  pass().battlePassGood[1]->cPrice = "$19.99";
+  Messenger::Broadcast(EGameEvent::E_BattlePassGoods_Refresh);
+  EXPECT_EQ(model.RightPriceProperty.get(), "$19.99");
+  model.RemoveListener();
+}
+
+TEST_F(PassPurchasePopupsTest, TheLevelCountStaysWithinTheLevelsLeft) {
+  Pop_BuyLevel_Model model;
+  int hidden = 0;
+  model.hideView = [&] { ++hidden; };
+  model.Open({std::int32_t{48}, std::int32_t{50}, std::int32_t{100}});
+  model.SetCount(2);
+  model.SetCount(model.CountProperty.get() + 1);
+  EXPECT_EQ(model.CountProperty.get(), 2) << "48 of 50: plus stays at 2";
+  for (const auto& [typed, count] : std::vector<std::pair<std::string, std::int32_t>>{
+           {"7", 2}, {"abc", 0}, {"", 1}, {"-3", 0}, {"99999999999", 0}, {"2 ", 0}}) {
+    std::string text = typed;
+    model.ReadTypedCount(text);
+    EXPECT_EQ(model.CountProperty.get(), count) << "'" << typed << "'";
+    EXPECT_EQ(model.NeedCoinProperty.get(), count * 100) << "'" << typed << "'";
+    if (typed.empty()) {
+      EXPECT_EQ(text, "1");
+    }
+  }
+  model.SetCount(0);
+  model.SetCount(model.CountProperty.get() - 1);
+  EXPECT_EQ(model.CountProperty.get(), 0) << "minus at 0 stays at 0";
+  model.Buy();
+  EXPECT_EQ(rig.requests.count(3060, 23), 0u) << "nothing to buy";
+  EXPECT_EQ(hidden, 1);
+
+  // A kept count is clamped again when the pop-up opens at a higher level, and
+  // a level past the highest gives 0, not a negative count.
+  model.SetCount(2);
+  model.Open({std::int32_t{49}, std::int32_t{50}, std::int32_t{100}});
+  EXPECT_EQ(model.CountProperty.get(), 1);
+  EXPECT_EQ(model.NeedCoinProperty.get(), 100);
+  model.Buy();
+  ASSERT_EQ(rig.requests.count(3060, 23), 1u);
+  EXPECT_EQ(rig.requests.last(3060, 23)->body, (std::vector<std::uint8_t>{1, 0, 0, 0}));
+  model.Open({std::int32_t{52}, std::int32_t{50}, std::int32_t{100}});
+  EXPECT_EQ(model.CountProperty.get(), 0);
+}
+
+}  // namespace
