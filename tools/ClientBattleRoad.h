@@ -1,0 +1,262 @@
+#pragma once
+// The headless client's road on the real clock against the stand-in servers, shared by
+// the battle client and the tour: frames paced at the boot's frame rate within a time
+// limit, the scripted battle's templates and ships, one battle from the panel it is
+// asked from to its result and back, and the uploaded record's replay with its step
+// hashes compared against the live battle's. Every line goes through the caller's
+// printer as a phase ("battle", "battle result", "replay") and its text. Main thread.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+
+#include "base/shipyard/ShipFactoryManager.h"
+#include "battle/screens/BattleScreen_View.h"
+#include "battle/screens/fight/BattlePanel.h"
+#include "battle/screens/fight/BattlePanel_Model.h"
+#include "battle/screens/ready/BattleStartPanel.h"
+#include "battle/screens/result/BattleEnd_View.h"
+#include "battle/session/BattleManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/BattleSides.h"
+#include "battle/session/BattleTimers.h"
+#include "battle/session/ReplayUpload.h"
+#include "battle/session/StateHash.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "login/road/LoginRoad.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FramePacer.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "tests/support/BareBattlePanel.h"
+#include "ui/services/ResourcesLoader.h"
+#include "ui/services/TemplateFiles.h"
+#include "ui/shell/UIManager.h"
+
+namespace client_road {
+
+using Corvane::UI::UiTag;
+// One printed line: its phase and its text.
+using Lines = std::function<void(std::string_view phase, const std::string& text)>;
+
+// The result screen's count-up (75 frames) and star effects have run by then.
+inline constexpr double kResultSeconds = 3.0;
+inline constexpr int kReplayReportCode = 1;
+
+inline UiTag currentPanel() {
+  const Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
+  return ui ? ui->currentTag : UiTag::None;
+}
+
+inline std::string panelName(UiTag tag) { return Corvane::UI::UiTagName(tag); }
+
+// The record's action types (1 to 12) by name.
+inline const char* actionName(std::uint8_t type) {
+  static const char* const kNames[] = {"replay end",          "fleet jump",        "focus fire",
+                                       "formation ship lost", "ship lost",         "building lost",
+                                       "fort lost",           "colonize ship lost", "guard lost",
+                                       "tactical weapon",     "formation type",    "blueprint skill"};
+  return type >= 1 && type <= 12 ? kNames[type - 1] : "unknown";
+}
+
+// Frames of the road on the real clock, paced at the boot's frame rate, within the run's
+// time limit; every frame also prints the actions recorded since the last one.
+class Runner {
+ public:
+  Runner(LoginRoad& road, double seconds, Lines lines)
+      : road_(road),
+        pacer_(road.engine().clock(), [](std::chrono::nanoseconds wait) { std::this_thread::sleep_for(wait); }),
+        seconds_(seconds),
+        lines_(std::move(lines)) {}
+
+  double now() const { return road_.engine().time().realtimeSinceStartup(); }
+  bool timeLeft() const { return road_.engine().running() && now() < seconds_; }
+  const Lines& lines() const { return lines_; }
+
+  void frame() {
+    road_.frame();
+    printNewActions();
+    pacer_.WaitForNextFrame(road_.engine().application().targetFrameRate());
+  }
+  // Frames until done; false (with what it waited for, under the phase) when the time
+  // limit comes first.
+  bool until(std::string_view phase, const char* what, const std::function<bool()>& done) {
+    while (timeLeft()) {
+      if (done()) return true;
+      frame();
+    }
+    lines_(phase, std::string("timed out waiting for ") + what);
+    return false;
+  }
+  // Frames for that many seconds (or to the time limit).
+  void runFor(double seconds) {
+    const double end = now() + seconds;
+    while (timeLeft() && now() < end) frame();
+  }
+  // A new battle record starts the action count again.
+  void watchRecord(bool on) {
+    watching_ = on;
+    printed_ = 0;
+  }
+
+ private:
+  void printNewActions() {
+    const std::shared_ptr<BattleRecord>& record = BattleSceneBehaviour::record;
+    if (!watching_ || !record) return;
+    for (; printed_ < record->actions.size(); ++printed_) {
+      const ReAction& action = *record->actions[printed_];
+      lines_("battle", "recorded action " + std::to_string(int(action.type)) + " (" + actionName(action.type) +
+                           ") at frame " + std::to_string(int(action.frame)));
+    }
+  }
+
+  LoginRoad& road_;
+  plat::FramePacer pacer_;
+  double seconds_;
+  Lines lines_;
+  bool watching_ = false;
+  std::size_t printed_ = 0;
+};
+
+// The package's templates, its battle screen kept under its file name with the bare
+// fight panel it names; before "universe" is built, whose panels are made from them.
+inline void installScriptedTemplates() {
+  if (!plat::ui::TemplateRegistry::Has("TestDrivePanel")) {
+    plat::ui::TemplateRegistry::Register<testing_support::BareBattlePanel>("TestDrivePanel");
+  }
+  ResourcesLoader::Hooks hooks;
+  hooks.source = [](std::string_view path) -> ResourcesLoader::TemplatePtr {
+    if (path == "Battle") return LoadTemplateFromPackage("BattleScreens");
+    return LoadTemplateFromPackage(path);
+  };
+  hooks.inBattleScene = [] { return BattleManager::InBattleScene(); };
+  ResourcesLoader::SetHooks(std::move(hooks));
+}
+
+// The player's own ships for the battle: the package's ship rows stand for the ships the
+// server's snapshot would bring; the shipyard's ships back on the way out.
+class ScriptedStage {
+ public:
+  ScriptedStage() {
+    // The fleet the battle is fought with comes in the server's start reply.
+    battleSideServices().hasShipInFleet = [] { return true; };
+    // The attacking fleet's ship types are the player's own ships.
+    const std::shared_ptr<const SampleFactory> tables = SampleFactoryComponent::Tables();
+    if (ShipFactoryManager* yard = ShipFactoryManager::Find(); yard && tables) {
+      packageShips_ = yard->Ships();
+      auto owned = std::make_shared<ShipFactoryManager::ShipMap>();
+      for (const Ship& row : tables->shipSample) (*owned)[row.type] = tables->shipSample.getInstance(row.sid);
+      yard->ReplaceShips(std::move(owned));
+    }
+  }
+  ~ScriptedStage() {
+    if (ShipFactoryManager* yard = ShipFactoryManager::Find(); yard && packageShips_) yard->ReplaceShips(packageShips_);
+  }
+  ScriptedStage(const ScriptedStage&) = delete;
+  ScriptedStage& operator=(const ScriptedStage&) = delete;
+
+  // The package's battle scene, which "universe" is built with.
+  bool ready() const { return BattleSceneBehaviour::current.get() != nullptr; }
+
+ private:
+  std::shared_ptr<ShipFactoryManager::ShipMap> packageShips_;
+};
+
+template <class View>
+View* panelView(UiTag tag) {
+  Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
+  plat::GameObject* panel = ui ? ui->GetUIObject(tag) : nullptr;
+  return panel ? panel->GetComponent<View>() : nullptr;
+}
+
+inline BattleScreen_View* battleScreen() { return panelView<BattleScreen_View>(UiTag::Battle); }
+
+inline BattleStartPanel_Model* readyModel() {
+  BattleScreen_View* screen = battleScreen();
+  BattleStartPanel* ready = screen ? screen->m_startPanel.get() : nullptr;
+  return ready ? ready->m_model.get() : nullptr;
+}
+
+inline BattlePanel_Model* fightModel() {
+  BattleScreen_View* screen = battleScreen();
+  auto* panel = screen ? dynamic_cast<BattlePanel*>(screen->m_battlePanel.get()) : nullptr;
+  return panel ? panel->m_model.get() : nullptr;
+}
+
+inline BattleEnd_Model* resultModel() {
+  BattleEnd_View* view = panelView<BattleEnd_View>(UiTag::BattleResult);
+  return view ? view->model.get() : nullptr;
+}
+
+// The battle from the panel shown to the result screen and back, the live battle's step
+// hashes kept: true when it got there.
+inline bool playBattle(Runner& run, UiTag from, plat::sim::StepLog& live) {
+  const Lines& lines = run.lines();
+  lines("battle", "asked for from " + panelName(from));
+  BattleManager::battleMode = BattleType::PVP;
+  BattleManager::pvpRequest();
+  if (!run.until("battle", "the ready panel", [] { return currentPanel() == UiTag::Battle && readyModel(); })) {
+    return false;
+  }
+  run.runFor(0.2);
+  BattleStartPanel_Model* ready = readyModel();
+  if (!ready) return false;
+  const std::shared_ptr<TimeEvent> countdown = BattleCountdown::Get();
+  lines("battle", "opponent " + ready->DefendNameProperty.get() + ", countdown \"" + ready->LastedTimeProperty.get() +
+                      "\" (" + std::to_string(countdown ? int(std::ceil(countdown->RemainTime())) : 0) + " s left)");
+  run.watchRecord(true);
+  ready->StartBattle();
+  if (!run.until("battle", "the start reply", [] { return BattleManager::InBattle() && fightModel(); })) return false;
+  BattlePanel_Model* fight = fightModel();
+  fight->AutomaticCombat();
+  lines("battle", std::string("started, auto-combat ") + (fight->IsAutomaticCombatProperty.get() ? "on" : "off"));
+  if (!run.until("battle", "the end report",
+                 [] { return currentPanel() == UiTag::BattleResult && resultModel(); })) {
+    return false;
+  }
+  run.watchRecord(false);
+  live = BattleStepHashes::log();
+  run.runFor(kResultSeconds);
+  BattleEnd_Model* result = resultModel();
+  if (!result) return false;
+  lines("battle result", std::string(result->IsWinProperty.get() ? "victory" : "defeat") + ", " +
+                             std::to_string(result->StarLevelProperty.get()) + " stars, metal " +
+                             std::to_string(result->MetalTotalProperty.get()) + ", crystal " +
+                             std::to_string(result->CrystalTotalProperty.get()) + ", coin " +
+                             std::to_string(result->UbTotalProperty.get()));
+  result->Close();
+  if (!run.until("battle", "the way back", [] { return currentPanel() != UiTag::BattleResult; })) return false;
+  run.runFor(0.2);
+  lines("battle", "returned to " + panelName(currentPanel()));
+  return currentPanel() == from;
+}
+
+// The uploaded record replayed to its end marker: true when the replay ended and hashed
+// as the live battle did at every step.
+inline bool playReplay(Runner& run, const plat::sim::StepLog& live, const std::string& userId) {
+  const UiTag from = currentPanel();
+  ReplayUpload::SendChatBattleReplay(kReplayReportCode, userId);
+  if (!run.until("replay", "the replay", [] { return currentPanel() == UiTag::BattleReplay; })) return false;
+  std::int32_t lastFrame = 0;
+  if (!run.until("replay", "the replay's end", [&lastFrame] {
+        if (currentPanel() != UiTag::BattleReplay) return true;
+        lastFrame = std::max(lastFrame, BattleSceneBehaviour::battleFrame);
+        return false;
+      })) {
+    return false;
+  }
+  const std::string desync = BattleStepHashes::Desync(live, BattleStepHashes::log());
+  run.lines()("replay", "ended at frame " + std::to_string(int(lastFrame)) + ", back to " +
+                            panelName(currentPanel()) + "; hashes " +
+                            (desync.empty() ? std::string("matched") : "differ: " + desync) + " over " +
+                            std::to_string(live.steps().size()) + " live steps");
+  return desync.empty() && currentPanel() == from;
+}
+
+}  // namespace client_road
