@@ -1,0 +1,225 @@
+// The whole client on the sample package against the stand-in servers (fake_servers
+// --tour), one road through its features: the login into "universe", the hub's texts, a
+// battle by auto-combat with its record uploaded and its replay, then the features' own
+// steps. Every line starts "tour: " and its phase, then the request ids the phase sent
+// ("main/sub") and the reply ids it heard, and what the screens show; no times. A phase
+// unfinished within its limit ends the run with exit 1, naming it.
+//
+//   tour_client --certify HOST:PORT [--user TEXT] [--seconds S]
+//
+// The client knows nothing of the script: it asks as a player would and reports what came
+// back. S (default 120) bounds the whole run.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/HubRun.h"
+#include "core/boot/CommonSetting.h"
+#include "login/road/LoginRoad.h"
+#include "login/road/SelfSignInHost.h"
+#include "platform/log/Log.h"
+#include "tools/ClientBattleRoad.h"
+
+namespace {
+
+using namespace client_road;
+
+struct Options {
+  std::string certify;
+  std::string user = "pilot";
+  double seconds = 120.0;
+};
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    const char* value = argv[i + 1];
+    if (option == "--certify" && IsServerAddress(value)) {
+      o.certify = value;
+    } else if (option == "--user") {
+      o.user = value;
+    } else if (option == "--seconds") {
+      char* end = nullptr;
+      o.seconds = std::strtod(value, &end);
+      if (end == value || *end != '\0' || !std::isfinite(o.seconds) || o.seconds <= 0 || o.seconds > 3600) return false;
+    } else {
+      return false;
+    }
+  }
+  return argc % 2 == 1 && !o.certify.empty();
+}
+
+void say(std::string_view phase, const std::string& text) {
+  std::printf("tour: %.*s %s\n", int(phase.size()), phase.data(), text.c_str());
+}
+
+// The request and reply ids the connection logs while a phase runs (the settings' switch
+// that logs every id is turned on for the tour), printed when the phase ends; the
+// keep-alive, sent on its own clock, is left out.
+class ProtocolIds {
+ public:
+  ProtocolIds() {
+    subscription_ = plat::log::subscribe([this](const std::string& text, const std::string&, plat::LogLevel) {
+      static constexpr std::string_view kSend = "protocol send ";
+      static constexpr std::string_view kReceive = "protocol receive ";
+      if (text.starts_with(kSend)) {
+        std::string id = text.substr(kSend.size());
+        if (id == "0 0") return;  // the keep-alive, on its own clock
+        if (const auto space = id.find(' '); space != std::string::npos) id[space] = '/';
+        requests_.push_back(std::move(id));
+      } else if (text.starts_with(kReceive)) {
+        replies_.push_back(text.substr(kReceive.size()));
+      }
+    });
+  }
+  ~ProtocolIds() { plat::log::unsubscribe(subscription_); }
+  ProtocolIds(const ProtocolIds&) = delete;
+  ProtocolIds& operator=(const ProtocolIds&) = delete;
+
+  // The switch lives on the boot's settings object, which the road makes.
+  static void logEveryId() {
+    if (CommonSetting* settings = CommonSetting::Ins()) settings->打印protocol命令字 = true;
+  }
+
+  // "requests A/B C/D, replies X Y" of what came since the last call, then forgotten.
+  void print(std::string_view phase) {
+    say(phase, "requests " + joined(requests_) + "; replies " + joined(replies_));
+    requests_.clear();
+    replies_.clear();
+  }
+
+ private:
+  static std::string joined(const std::vector<std::string>& ids) {
+    if (ids.empty()) return "none";
+    std::string text;
+    for (const std::string& id : ids) text += (text.empty() ? "" : " ") + id;
+    return text;
+  }
+
+  plat::log::SubscriptionId subscription_ = 0;
+  std::vector<std::string> requests_;
+  std::vector<std::string> replies_;
+};
+
+// The road's own step lines ("corvane: STEP: DETAIL"), kept until the login phase prints
+// them; addresses are the servers', which move from run to run, so only the step shows.
+class LoginSteps {
+ public:
+  LoginSteps() : file_(std::tmpfile()) {}
+  ~LoginSteps() {
+    if (file_) std::fclose(file_);
+  }
+  LoginSteps(const LoginSteps&) = delete;
+  LoginSteps& operator=(const LoginSteps&) = delete;
+
+  std::FILE* file() const { return file_ ? file_ : stdout; }
+
+  void print() {
+    if (!file_) return;
+    std::fflush(file_);
+    std::rewind(file_);
+    char line[512];
+    while (std::fgets(line, sizeof line, file_)) {
+      std::string text(line);
+      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+      static constexpr std::string_view kPrefix = "corvane: ";
+      if (text.starts_with(kPrefix)) text.erase(0, kPrefix.size());
+      if (text.find("127.0.0.1:") != std::string::npos) text = text.substr(0, text.find(':') + 1) + " the stand-in";
+      say("login", text);
+    }
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+
+ private:
+  std::FILE* file_;
+};
+
+// Battle lines whose counts and frames follow the real clock keep only what repeats from
+// run to run: the record's end, the replay's outcome.
+void battleLine(std::string_view phase, const std::string& text) {
+  if (text.starts_with("recorded action ")) {
+    if (text.find("(replay end)") != std::string::npos) say("battle", "the record ends with its end marker");
+    return;
+  }
+  if (phase == "battle result") return say("battle", "result " + text);
+  if (phase == "replay" && text.starts_with("ended at frame ")) {
+    const bool matched = text.find("; hashes matched") != std::string::npos;
+    const std::size_t back = text.find(", back to ");
+    const std::size_t semi = text.find(';', back);
+    return say("replay", "ended, back to " + text.substr(back + 10, semi - back - 10) +
+                             (matched ? "; hashes matched" : text.substr(semi)));
+  }
+  say(phase, text);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!parse(argc, argv, options)) {
+    std::fprintf(stderr, "usage: tour_client --certify HOST:PORT [--user TEXT] [--seconds S]\n");
+    return 2;
+  }
+  plat::log::setMainThread();
+  // Every id is logged for the phases' lines; only warnings and errors reach stderr.
+  plat::log::setEchoLevel(plat::LogLevel::Warning);
+  LoginRoadSettings settings;
+  settings.certify = {options.certify};
+  settings.package = CORVANE_TOOL_PACKAGE_DIR;
+  settings.data = CORVANE_TOOL_DATA_DIR;
+  std::string error;
+  settings.signIn = SelfSignInHost::make(options.user, error);
+  if (!settings.signIn) {
+    std::fprintf(stderr, "tour_client: --user: %s\n", error.c_str());
+    return 2;
+  }
+  settings.installFeatures = installScriptedTemplates;
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  ProtocolIds ids;
+  LoginSteps steps;
+  std::unique_ptr<LoginRoad> road = HubRun::MakeRoad(std::move(settings), steps.file(), stderr);
+  if (!road) return 2;
+  ProtocolIds::logEveryId();
+  if (!road->start()) {
+    steps.print();
+    say("login", "unfinished");
+    return 1;
+  }
+
+  Runner run(*road, options.seconds, battleLine);
+  HubRun hub;
+  const char* unfinished = nullptr;
+  if (!run.until("login", "\"universe\"'s main screen", [&] {
+        ProtocolIds::logEveryId();
+        return road->finished() && HubRun::MainScreenFirst() && hub.Settled(float(run.now()));
+      })) {
+    unfinished = "login";
+  }
+  steps.print();
+  ids.print("login");
+  if (!unfinished) {
+    say("hub", "open panel " + panelName(currentPanel()));
+    for (const std::string& text : HubRun::Texts()) say("hub", text);
+    for (const std::string& popUp : HubRun::PopUpsShown()) say("hub", "pop-up " + popUp);
+    ids.print("hub");
+  }
+  if (!unfinished) {
+    ScriptedStage stage;
+    plat::sim::StepLog live;
+    if (!stage.ready() || !playBattle(run, currentPanel(), live)) unfinished = "battle";
+    ids.print("battle");
+    if (!unfinished && !playReplay(run, live, options.user)) unfinished = "replay";
+    if (!unfinished || std::string_view(unfinished) == "replay") ids.print("replay");
+  }
+  if (unfinished) say(unfinished, "unfinished");
+  road->engine().application().Quit();
+  road->engine().Step();
+  road.reset();
+  return unfinished ? 1 : 0;
+}
