@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -18,6 +19,20 @@ constexpr std::string_view kSuperseded = "connect superseded";
 
 SendQueue::Writer writerFor(TcpConnection& connection) {
   return [&connection](std::span<const std::uint8_t> bytes) { return connection.writeSome(bytes); };
+}
+
+// The ids a request goes by: the sender's, or, for a sender that named none (an
+// unwatched request), the payload's own (the heartbeat has no sub id).
+std::pair<std::int32_t, std::int32_t> requestIds(ByteBuffer& payload, std::int16_t mainId, std::int32_t subId) {
+  if (mainId != 0) return {mainId, subId};
+  std::int32_t main = 0;
+  std::int32_t sub = 0;
+  const std::int32_t position = payload.position();
+  payload.setPosition(0);
+  if (payload.remaining() >= 2) main = payload.readShort();
+  if (payload.remaining() >= 1) sub = payload.readByte();
+  payload.setPosition(position);
+  return {main, sub};
 }
 
 }  // namespace
@@ -141,7 +156,8 @@ bool GameTcpClient::waitForIncoming(std::chrono::milliseconds limit, std::size_t
 
 void GameTcpClient::Send(ByteBuffer& payload, std::int16_t mainId, std::int32_t subId) {
   if (hooks_.logProtocols && hooks_.logProtocols()) {
-    plat::log::info("protocol send " + std::to_string(mainId) + " " + std::to_string(subId));
+    const auto [main, sub] = requestIds(payload, mainId, subId);
+    plat::log::info("protocol send " + std::to_string(main) + " " + std::to_string(sub));
   }
   const auto connection = current();
   if (!connection || !connection->connected()) {
@@ -158,15 +174,7 @@ void GameTcpClient::Send(ByteBuffer& payload, std::int16_t mainId, std::int32_t 
 }
 
 void GameTcpClient::reportTouch(ByteBuffer& payload, std::int16_t mainId, std::int32_t subId) {
-  std::int32_t main = mainId;
-  std::int32_t sub = subId;
-  if (mainId == 0) {
-    // A sender that named no ids: take them from the payload (the heartbeat has no sub id).
-    sub = 0;
-    payload.setPosition(0);
-    if (payload.remaining() >= 2) main = payload.readShort();
-    if (payload.remaining() >= 1) sub = payload.readByte();
-  }
+  const auto [main, sub] = requestIds(payload, mainId, subId);
   const std::string key = requestKey(main, sub);
   const bool touch = std::find(touchProtocals.begin(), touchProtocals.end(), key) != touchProtocals.end();
   if (touch && hooks_.sendTouchEvent) hooks_.sendTouchEvent(main, sub);

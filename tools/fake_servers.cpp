@@ -6,7 +6,7 @@
 //   fake_servers [--seconds S] [--certify-port P] [--game-port P]
 //                [--version TEXT] [--hostile none|garbage|oversized|truncated|close]
 //                [--push-every S] [--battle S] [--push-replay S] [--push-replay-file FILE S]...
-//                [--map-war] [--colonize] [--boss] [--store]
+//                [--map-war] [--colonize] [--boss] [--store] [--tour]
 //
 // --hostile makes the game server mangle its replies that way. --push-every
 // makes the game server push a round of hub messages (settings, a notice, an
@@ -34,6 +34,9 @@
 // --store makes the game server answer the store road (the store state and its latest
 // state, a metal purchase, the WeChat and platform-store orders and the platform-store
 // and iOS receipts with their grants), as the store demo plays it.
+// --tour makes the game server answer the whole-client tour (tour_client): the scripted
+// battle ending 6 s after its start (unless --battle says otherwise), the map war, the
+// chat and the store.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -60,6 +63,7 @@
 #include "tests/support/CampWarScript.h"
 #include "tests/support/MapWarScript.h"
 #include "tests/support/ScriptedBattle.h"
+#include "tests/support/ChatScript.h"
 #include "tests/support/StoreScript.h"
 
 namespace {
@@ -69,6 +73,8 @@ constexpr double kMaxSeconds = 86400.0;
 constexpr auto kPoll = std::chrono::milliseconds(50);
 // Largest replay body read from a file, as the battle demo takes.
 constexpr std::uintmax_t kMaxReplayBytes = 16u << 20;
+// The tour's battle ends this long after its start unless --battle sets it.
+constexpr double kTourBattleSeconds = 6.0;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -93,6 +99,7 @@ struct Options {
   bool colonize = false;
   bool bossRaid = false;
   bool store = false;
+  bool tour = false;
   double pushReplay = 0;  // 0: no pushed replay
   std::vector<ReplayFile> replayFiles;
 };
@@ -102,7 +109,7 @@ void usage(std::FILE* to) {
                "usage: fake_servers [--seconds S] [--certify-port P] [--game-port P] [--version TEXT]\n"
                "                    [--hostile none|garbage|oversized|truncated|close] [--push-every S]\n"
                "                    [--battle S] [--push-replay S] [--push-replay-file FILE S]... [--map-war]\n"
-               "                    [--colonize] [--boss] [--store]\n");
+               "                    [--colonize] [--boss] [--store] [--tour]\n");
 }
 
 bool parsePort(const char* text, std::uint16_t& port) {
@@ -168,6 +175,10 @@ bool parse(int argc, char** argv, Options& o) {
     }
     if (option == "--store") {
       o.store = true;
+      continue;
+    }
+    if (option == "--tour") {
+      o.tour = true;
       continue;
     }
     if (i + 1 >= argc) return false;
@@ -252,6 +263,11 @@ int main(int argc, char** argv) {
     usage(stderr);
     return 2;
   }
+  if (options.tour) {
+    if (options.battleEnd <= 0) options.battleEnd = kTourBattleSeconds;
+    options.mapWar = true;
+    options.store = true;
+  }
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
   // Before the server: its handlers call the script until the server has stopped.
@@ -266,6 +282,9 @@ int main(int argc, char** argv) {
     game = std::make_unique<testing_support::FakeGameServer>(
         options.colonize ? testing_support::ColonizeUniverseIds::Snapshot() : testing_support::SnapshotValues{},
         options.gamePort);
+    // The chat's replay link (3020/3) is the scripted battle's replay on the tour: the
+    // battle's answers are installed after the chat's.
+    if (options.tour) testing_support::ChatScript::install(*game);
     if (options.battleEnd > 0) battle = scriptBattle(*game, options.battleEnd);
     if (options.mapWar) {
       mapWar.install(*game);

@@ -9,6 +9,7 @@
 //
 // The client knows nothing of the script: it asks as a player would and reports what came
 // back. S (default 120) bounds the whole run.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,9 @@
 #include "login/road/LoginRoad.h"
 #include "login/road/SelfSignInHost.h"
 #include "platform/log/Log.h"
+#include "social/chat/ChatMsg.h"
+#include "social/chat/Chat_Model.h"
+#include "social/chat/Chat_View.h"
 #include "tools/ClientBattleRoad.h"
 
 namespace {
@@ -59,8 +63,8 @@ void say(std::string_view phase, const std::string& text) {
 }
 
 // The request and reply ids the connection logs while a phase runs (the settings' switch
-// that logs every id is turned on for the tour), printed when the phase ends; the
-// keep-alive, sent on its own clock, is left out.
+// that logs every id is turned on for the tour), printed when the phase ends, each once;
+// the keep-alive, sent on its own clock, is left out.
 class ProtocolIds {
  public:
   ProtocolIds() {
@@ -94,10 +98,17 @@ class ProtocolIds {
   }
 
  private:
+  // Each id once, in the order first seen: how often a request repeats follows the real
+  // clock (a battle's actions, the screens' refreshes).
   static std::string joined(const std::vector<std::string>& ids) {
     if (ids.empty()) return "none";
+    std::vector<std::string_view> seen;
     std::string text;
-    for (const std::string& id : ids) text += (text.empty() ? "" : " ") + id;
+    for (const std::string& id : ids) {
+      if (std::find(seen.begin(), seen.end(), id) != seen.end()) continue;
+      seen.push_back(id);
+      text += (text.empty() ? "" : " ") + id;
+    }
     return text;
   }
 
@@ -158,6 +169,35 @@ void battleLine(std::string_view phase, const std::string& text) {
   say(phase, text);
 }
 
+Chat_Model* chatModel() {
+  Chat_View* view = panelView<Chat_View>(UiTag::Chat);
+  return view ? view->model.get() : nullptr;
+}
+
+// The chat shown from the main screen, a world line typed and sent, and the line shown
+// once the server has echoed it; the chat closed again.
+bool chat(Runner& run) {
+  static const std::string kLine = "hello from the tour";
+  Corvane::UI::UIManager::Instance()->ShowChat();
+  if (!run.until("chat", "the chat panel", [] { return chatModel() != nullptr; })) return false;
+  Chat_Model& model = *chatModel();
+  say("chat", "shown, channel " + std::to_string(model.ChatIndex.get()));
+  model.ChatIndex.set(Chat_Model::Type_Global);
+  model.InputMsg.set(kLine);
+  model.ChatSend();
+  say("chat", "sent \"" + kLine + "\", input now \"" + model.InputMsg.get() + "\"");
+  const auto shown = [&model] {
+    const plat::bind::ObservableList<ChatMsg>& lines = model.GlobalChatList;
+    return !lines.empty() && lines.at(lines.size() - 1)->rawMsg == kLine;
+  };
+  if (!run.until("chat", "the echoed line", shown)) return false;
+  const ChatMsg& line = *model.GlobalChatList.at(model.GlobalChatList.size() - 1);
+  say("chat", "world line from \"" + line.PlayerName.get() + "\": \"" + line.rawMsg + "\"");
+  model.CloseChat();
+  run.runFor(0.2);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -216,6 +256,10 @@ int main(int argc, char** argv) {
     ids.print("battle");
     if (!unfinished && !playReplay(run, live, options.user)) unfinished = "replay";
     if (!unfinished || std::string_view(unfinished) == "replay") ids.print("replay");
+  }
+  if (!unfinished) {
+    if (!chat(run)) unfinished = "chat";
+    ids.print("chat");
   }
   if (unfinished) say(unfinished, "unfinished");
   road->engine().application().Quit();

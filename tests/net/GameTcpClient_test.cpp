@@ -415,6 +415,11 @@ TEST_F(GameTcpClientTest, ProtocolLoggingShowsIdsOnly) {
   ByteBuffer r = request(3016, 1, 0x7A7A);
   client->Send(r, 3016, 1);
   EXPECT_EQ(log.count(LogLevel::Log, "protocol send 3016 1"), 1);
+  // An unwatched request names no ids to the connection: the log shows its own.
+  ByteBuffer unwatched = request(3019, 3, 0x7A7A);
+  client->Send(unwatched, 0, 0);
+  EXPECT_EQ(log.count(LogLevel::Log, "protocol send 3019 3"), 1);
+  EXPECT_EQ(log.count(LogLevel::Log, "protocol send 0 0"), 0);
   EXPECT_FALSE(log.contains("zz"));
 }
 
