@@ -36,7 +36,7 @@
 // and iOS receipts with their grants), as the store demo plays it.
 // --tour makes the game server answer the whole-client tour (tour_client): the scripted
 // battle ending 6 s after its start (unless --battle says otherwise), the map war, the
-// chat and the store.
+// corps list and its joining, the chat and the store.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -64,6 +64,7 @@
 #include "tests/support/MapWarScript.h"
 #include "tests/support/ScriptedBattle.h"
 #include "tests/support/ChatScript.h"
+#include "tests/support/CorpsScript.h"
 #include "tests/support/StoreScript.h"
 
 namespace {
@@ -284,7 +285,10 @@ int main(int argc, char** argv) {
         options.gamePort);
     // The chat's replay link (3020/3) is the scripted battle's replay on the tour: the
     // battle's answers are installed after the chat's.
-    if (options.tour) testing_support::ChatScript::install(*game);
+    if (options.tour) {
+      testing_support::CorpsScript::installJoinRoad(*game);
+      testing_support::ChatScript::install(*game);
+    }
     if (options.battleEnd > 0) battle = scriptBattle(*game, options.battleEnd);
     if (options.mapWar) {
       mapWar.install(*game);

@@ -30,7 +30,15 @@
 #include "core/GeneralManager.h"
 #include "core/boot/GameComponent.h"
 #include "platform/host/DesktopHost.h"
+#include "player/corps/CorpsManager.h"
+#include "player/map/FleetMarch.h"
+#include "player/map/Slg.h"
+#include "player/map/SlgManager.h"
+#include "strategy/map/SLGStatusBar_View.h"
 #include "social/chat/ChatMsg.h"
+#include "social/corps/CorpsButton.h"
+#include "social/corps/NoCorps_Model.h"
+#include "social/corps/NoCorps_View.h"
 #include "social/chat/Chat_Model.h"
 #include "social/chat/Chat_View.h"
 #include "tools/ClientBattleRoad.h"
@@ -205,6 +213,94 @@ bool chat(Runner& run) {
   return true;
 }
 
+// The map war: its state, the entry and the board, a fleet sent on a march one cell on
+// until it arrives, then out of the war by the status bar's back button.
+bool map(Runner& run, plat::Engine& engine) {
+  SlgManager* manager = SlgManager::Find();
+  if (!manager) {
+    say("map", "no map manager");
+    return false;
+  }
+  Slg& slg = Slg::instance();
+  manager->GetSlgState(false);
+  if (!run.until("map", "the entry", [&slg] { return slg.InSlg() && !slg.WarID.empty(); })) return false;
+  say("map", "in war " + slg.WarID + ", board " + std::to_string(slg.MaxX() + 1) + "x" + std::to_string(slg.MaxY + 1) +
+                 ", base [" + std::to_string(slg.basePosition.m_x) + "," + std::to_string(slg.basePosition.m_y) +
+                 "], attack fleets " + std::to_string(slg.slgAtkMarth.size()) + ", panel " + panelName(currentPanel()));
+  std::shared_ptr<FleetMarch> march;
+  for (const auto& [uid, fleet] : slg.slgAtkMarth) {
+    if (fleet) {
+      march = fleet;
+      break;
+    }
+  }
+  if (!march) {
+    say("map", "no fleet to send");
+    return false;
+  }
+  const std::int32_t fromX = march->starX, fromY = march->starY;
+  const std::int32_t toX = fromX + 1 <= slg.MaxX() ? fromX + 1 : fromX - 1;
+  manager->SendMarchReq(FleetMarch::kAttack, march->uid(), fromX, fromY, toX, fromY);
+  if (!run.until("map", "the march", [&march] { return march->curState() == 1; })) return false;
+  say("map", "fleet " + std::to_string(march->uid()) + " marching [" + std::to_string(fromX) + "," +
+                 std::to_string(fromY) + "] -> [" + std::to_string(toX) + "," + std::to_string(fromY) + "]");
+  // The leg's end is checked with the server (5501/9) before the player leaves.
+  if (!run.until("map", "the march's arrival", [&march] { return march->curState() != 1; })) return false;
+  say("map", "fleet " + std::to_string(march->uid()) + " arrived");
+  // Out through the status bar's back button, as the player leaves.
+  std::vector<SLGStatusBar_View*> bars = engine.FindObjectsOfType<SLGStatusBar_View>();
+  if (bars.empty()) {
+    say("map", "no status bar to leave by");
+    return false;
+  }
+  bars.front()->back();
+  if (!run.until("map", "the way out", [&slg] { return !slg.InSlg(); })) return false;
+  // Home again, as the main screen's button takes the player.
+  if (currentPanel() != UiTag::MainScreen) Corvane::UI::UIManager::Instance()->Enter(UiTag::MainScreen);
+  run.runFor(0.2);
+  say("map", "left the war, panel " + panelName(currentPanel()));
+  return true;
+}
+
+NoCorps_Model* corpsListModel() {
+  NoCorps_View* view = panelView<NoCorps_View>(UiTag::NoCorps);
+  return view ? view->model.get() : nullptr;
+}
+
+// The corps button of a player without a corps: the corps list and its rows, then an
+// application to each corps in the list's order until one takes the player in.
+bool corps(Runner& run) {
+  Corvane::UI::UIManager::Instance()->Enter(UiTag::NoCorps, {std::int32_t{1}});
+  const auto rows = [] {
+    NoCorps_Model* model = corpsListModel();
+    return model && !model->CorpsList.empty();
+  };
+  if (!run.until("corps", "the corps list", rows)) return false;
+  run.runFor(0.2);
+  std::vector<std::shared_ptr<CorpsButton>> listed;
+  for (const std::shared_ptr<CorpsButton>& row : corpsListModel()->CorpsList.items()) {
+    say("corps", "listed \"" + row->CorpsNameProperty.get() + "\", level " +
+                     std::to_string(row->CorpsLevelProperty.get()) + ", " + row->CorpsPopProperty.get());
+    listed.push_back(row);
+  }
+  for (const std::shared_ptr<CorpsButton>& row : listed) {
+    row->ApplyForJoin();
+    run.runFor(1.0);
+    if (!CorpsManager::corpsId.empty()) {
+      say("corps", "applied to \"" + row->CorpsNameProperty.get() + "\": joined, panel " + panelName(currentPanel()));
+      break;
+    }
+    say("corps", "applied to \"" + row->CorpsNameProperty.get() + "\": not taken in");
+  }
+  if (CorpsManager::corpsId.empty()) {
+    say("corps", "no corps took the player in");
+    return false;
+  }
+  Corvane::UI::UIManager::Instance()->Enter(UiTag::MainScreen);
+  run.runFor(0.2);
+  return true;
+}
+
 POP_Pay_Model* payPopup(plat::Engine& engine) {
   for (POP_Pay_View* view : engine.FindObjectsOfType<POP_Pay_View>()) {
     if (view->model && view->model->UIState()) return view->model.get();
@@ -341,6 +437,14 @@ int main(int argc, char** argv) {
     ids.print("battle");
     if (!unfinished && !playReplay(run, live, options.user)) unfinished = "replay";
     if (!unfinished || std::string_view(unfinished) == "replay") ids.print("replay");
+  }
+  if (!unfinished) {
+    if (!map(run, road->engine())) unfinished = "map";
+    ids.print("map");
+  }
+  if (!unfinished) {
+    if (!corps(run)) unfinished = "corps";
+    ids.print("corps");
   }
   if (!unfinished) {
     if (!chat(run)) unfinished = "chat";
