@@ -30,7 +30,9 @@
 # the solo road (matching, confirm, war, end, history, season pop-ups, match store, daily missions); with --demo
 # rankings the rankings road (the leaderboard tabs, the zone, the arena from its season to a challenge); with --demo chat the chat road
 # (sub-channel, world and corps lines, pushes, lists, channel change, server messages, room tab, shares); with
-# --demo friends the friends road (full list, private lines, invite, block, history saved, two players, set aside). With --battle
+# --demo friends the friends road (full list, private lines, invite, block, history saved, two players, set aside); with
+# --demo tour the whole client on one road (login, hub, battle and replay, map, corps, chat, store; tools/tour_client,
+# "tour: " lines; --certify HOST:PORT points it at another server). With --battle
 # it runs the road into "universe" and then one scripted battle against the
 # stand-in game server, played by auto-combat, through its result and its replay
 # (tools/battle_client). --push-replay S makes the stand-in game server push one
@@ -43,6 +45,22 @@ bash scripts/install-deps.sh
 source scripts/tree-options.sh
 configure_plain_tree >/dev/null
 
+if [ "${1:-}" = "--demo" ] && [ "${2:-}" = "tour" ]; then
+  # The whole client on one road (tools/tour_client) against the stand-in servers, or
+  # against another certify server given as --certify HOST:PORT.
+  cmake --build build -j"$(nproc)" --target tour_client fake_servers
+  tour_args=("${@:3}")
+  if [[ " ${tour_args[*]} " != *" --certify "* ]]; then
+    source scripts/fake-servers.sh
+    trap stop_fake_servers EXIT INT TERM
+    start_fake_servers 400 --tour || exit 1
+    tour_args+=(--certify "$certify")
+  fi
+  status=0
+  build/tools/tour_client "${tour_args[@]}" || status=$?
+  exit "$status"
+fi
+
 if [ "${1:-}" = "--demo" ]; then
   case "${2:-}" in
     # Each demo is the tool of its name (dashes as underscores); what follows the
@@ -51,7 +69,7 @@ if [ "${1:-}" = "--demo" ]; then
       tool="${2//-/_}_demo"
       cmake --build build -j"$(nproc)" --target "$tool"
       exec "build/tools/$tool" "${@:3}" ;;
-    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize, colonize_screens, warseason, bossraid, corps, corps_join, match3v3, corps_members, corps_tech_ships, mailbox, solo, store, rankings, chat, friends)" >&2; exit 2 ;;
+    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize, colonize_screens, warseason, bossraid, corps, corps_join, match3v3, corps_members, corps_tech_ships, mailbox, solo, store, rankings, chat, friends, tour)" >&2; exit 2 ;;
   esac
 fi
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,7 +77,9 @@ class Runner {
         lines_(std::move(lines)) {}
 
   double now() const { return road_.engine().time().realtimeSinceStartup(); }
-  bool timeLeft() const { return road_.engine().running() && now() < seconds_; }
+  bool timeLeft() const { return road_.engine().running() && now() < seconds_ && now() < phaseEnd_; }
+  // The next waits end that many seconds from now at the latest (a phase's own limit).
+  void limitPhase(double seconds) { phaseEnd_ = now() + seconds; }
   const Lines& lines() const { return lines_; }
 
   void frame() {
@@ -119,6 +122,7 @@ class Runner {
   LoginRoad& road_;
   plat::FramePacer pacer_;
   double seconds_;
+  double phaseEnd_ = std::numeric_limits<double>::infinity();
   Lines lines_;
   bool watching_ = false;
   std::size_t printed_ = 0;

@@ -8,11 +8,12 @@
 //   tour_client --certify HOST:PORT [--user TEXT] [--seconds S]
 //
 // The client knows nothing of the script: it asks as a player would and reports what came
-// back. S (default 120) bounds the whole run.
+// back. S (default 300) bounds the whole run; each phase has its own limit as well.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,8 +52,12 @@ using namespace client_road;
 struct Options {
   std::string certify;
   std::string user = "pilot";
-  double seconds = 120.0;
+  double seconds = 300.0;
 };
+
+// Each phase's own limit, in seconds of real time: generous, for a sanitized build on a
+// busy machine (the battle is the server's, 6 s of fight, played in real time).
+constexpr double kLoginSeconds = 60, kBattleSeconds = 60, kPhaseSeconds = 30;
 
 bool parse(int argc, char** argv, Options& o) {
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -415,45 +420,49 @@ int main(int argc, char** argv) {
 
   Runner run(*road, options.seconds, battleLine);
   HubRun hub;
+  std::unique_ptr<ScriptedStage> stage;
+  plat::sim::StepLog live;
+  struct Phase {
+    const char* name;
+    double limit;
+    std::function<bool()> play;
+  };
+  const Phase phases[] = {
+      {"login", kLoginSeconds,
+       [&] {
+         const bool entered = run.until("login", "\"universe\"'s main screen", [&] {
+           ProtocolIds::logEveryId();
+           return road->finished() && HubRun::MainScreenFirst() && hub.Settled(float(run.now()));
+         });
+         steps.print();
+         return entered;
+       }},
+      {"hub", kPhaseSeconds,
+       [&] {
+         say("hub", "open panel " + panelName(currentPanel()));
+         for (const std::string& text : HubRun::Texts()) say("hub", text);
+         for (const std::string& popUp : HubRun::PopUpsShown()) say("hub", "pop-up " + popUp);
+         return true;
+       }},
+      {"battle", kBattleSeconds,
+       [&] {
+         stage = std::make_unique<ScriptedStage>();
+         return stage->ready() && playBattle(run, currentPanel(), live);
+       }},
+      {"replay", kBattleSeconds, [&] { return playReplay(run, live, options.user); }},
+      {"map", kPhaseSeconds, [&] { return map(run, road->engine()); }},
+      {"corps", kPhaseSeconds, [&] { return corps(run); }},
+      {"chat", kPhaseSeconds, [&] { return chat(run); }},
+      {"store", kPhaseSeconds, [&] { return store(run, road->engine()); }},
+  };
   const char* unfinished = nullptr;
-  if (!run.until("login", "\"universe\"'s main screen", [&] {
-        ProtocolIds::logEveryId();
-        return road->finished() && HubRun::MainScreenFirst() && hub.Settled(float(run.now()));
-      })) {
-    unfinished = "login";
+  for (const Phase& phase : phases) {
+    run.limitPhase(phase.limit);
+    if (!phase.play()) unfinished = phase.name;
+    ids.print(phase.name);
+    if (unfinished) break;
   }
-  steps.print();
-  ids.print("login");
-  if (!unfinished) {
-    say("hub", "open panel " + panelName(currentPanel()));
-    for (const std::string& text : HubRun::Texts()) say("hub", text);
-    for (const std::string& popUp : HubRun::PopUpsShown()) say("hub", "pop-up " + popUp);
-    ids.print("hub");
-  }
-  if (!unfinished) {
-    ScriptedStage stage;
-    plat::sim::StepLog live;
-    if (!stage.ready() || !playBattle(run, currentPanel(), live)) unfinished = "battle";
-    ids.print("battle");
-    if (!unfinished && !playReplay(run, live, options.user)) unfinished = "replay";
-    if (!unfinished || std::string_view(unfinished) == "replay") ids.print("replay");
-  }
-  if (!unfinished) {
-    if (!map(run, road->engine())) unfinished = "map";
-    ids.print("map");
-  }
-  if (!unfinished) {
-    if (!corps(run)) unfinished = "corps";
-    ids.print("corps");
-  }
-  if (!unfinished) {
-    if (!chat(run)) unfinished = "chat";
-    ids.print("chat");
-  }
-  if (!unfinished) {
-    if (!store(run, road->engine())) unfinished = "store";
-    ids.print("store");
-  }
+  stage.reset();
   if (unfinished) say(unfinished, "unfinished");
   road->engine().application().Quit();
   road->engine().Step();

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Runs the whole-client tour against the stand-in servers (fake_servers --tour) twice and
+# fails unless each run exits 0, prints every phase's lines in order, prints only lines
+# that start "tour: " and a phase, writes no error or warning other than the unset
+# telemetry endpoints, and both runs print the same lines. Then against servers that stop
+# answering mid-road: the tour must exit 1 naming the phase it was in, without crashing.
+#   tour_check.sh BUILD_DIR
+set -uo pipefail
+build_dir=$1
+source "$(dirname "$0")/../scripts/fake-servers.sh"
+trap stop_fake_servers EXIT
+phases='login|guide|hub|battle|replay|map|corps|chat|store|mission'
+
+# One run against servers started with the given options; its stdout in $out, status in $rc.
+run_tour() {
+  local seconds=$1; shift
+  start_fake_servers "$seconds" "$@" || exit 1
+  errors=$(mktemp)
+  out=$("$build_dir/tools/tour_client" --certify "$certify" --seconds 150 2>"$errors")
+  rc=$?
+  noise=$(grep -E '^\[(error|warning)\]' "$errors" | grep -v '^\[warning\] no endpoint set for ')
+  rm -f "$errors"
+  stop_fake_servers
+}
+
+check_road() {
+  [ "$rc" -eq 0 ] || { echo "$out"; echo "tour_client failed ($rc)"; exit 1; }
+  stray=$(grep -vE "^tour: ($phases) " <<<"$out")
+  [ -z "$stray" ] || { echo "tour_client printed lines outside its phases:"; echo "$stray"; exit 1; }
+  # In order, one line of each phase's steps.
+  rest=$out
+  for expected in 'tour: login first panel open: MainScreen' 'tour: login requests ' 'tour: hub role name: ' \
+                  'tour: battle started, auto-combat on' 'tour: battle the record ends with its end marker' \
+                  'tour: battle result victory' 'tour: battle requests 3006/1 3006/2 ' 'replies 1007 1008 1012' \
+                  'tour: replay ended, back to MainScreen; hashes matched' 'replies 1601' \
+                  'tour: map in war ' 'tour: map fleet ' 'arrived' 'tour: map left the war, panel MainScreen' \
+                  'tour: map requests 5500/9 5500/1 ' ' 5501/8 ' 'replies 1253 4023 4001 ' \
+                  'tour: corps listed ' 'joined, panel Corps' 'tour: corps requests 3021/1 3021/3 ' \
+                  'tour: chat world line from ' 'tour: chat requests ' ' 3019/3' 'replies 1253 1252' \
+                  'tour: store buying ' 'tour: store host PurchaseCommodity ' 'tour: store granted: workers ' \
+                  'tour: store requests 3018/19 3007/16 3007/5; replies 1293 2071 1188'; do
+    case "$rest" in
+      *"$expected"*) rest=${rest#*"$expected"} ;;
+      *) echo "$out"; echo "tour_client printed no \"$expected\" (in order)"; exit 1 ;;
+    esac
+  done
+  [ -z "$noise" ] || { echo "tour_client wrote:"; echo "$noise"; exit 1; }
+}
+
+run_tour 200 --tour
+check_road
+first=$out
+run_tour 200 --tour
+check_road
+[ "$out" = "$first" ] || { echo "two tours printed different lines:"; diff <(echo "$first") <(echo "$out"); exit 1; }
+echo "$out"
+
+# Servers that stop 12 s in, in the middle of the road.
+run_tour 12 --tour
+[ "$rc" -eq 1 ] || { echo "$out"; echo "tour_client against stopped servers exited $rc, not 1"; exit 1; }
+unfinished=$(grep -E "^tour: ($phases) unfinished$" <<<"$out")
+[ -n "$unfinished" ] || { echo "$out"; echo "tour_client named no unfinished phase"; exit 1; }
+echo "$unfinished (servers stopped 12 s in)"
