@@ -34,7 +34,7 @@ check_road() {
                   'tour: battle result victory' 'tour: battle requests 3006/1 3006/2 ' 'replies 1007 1008 1012' \
                   'tour: replay ended, back to MainScreen; hashes matched' 'replies 1601' \
                   'tour: map in war ' 'tour: map fleet ' 'arrived' 'tour: map left the war, panel MainScreen' \
-                  'tour: map requests 5500/9 5500/1 ' ' 5501/8 ' 'replies 1253 4023 4001 ' \
+                  'tour: map requests 5500/9 5500/1 ' ' 5501/8 ' 'replies 4023 4001 ' \
                   'tour: corps listed ' 'joined, panel Corps' 'tour: corps requests 3021/1 3021/3 ' \
                   'tour: chat world line from ' 'tour: chat requests ' ' 3019/3' 'replies 1253 1252' \
                   'tour: store buying ' 'tour: store host PurchaseCommodity ' 'tour: store granted: workers ' \

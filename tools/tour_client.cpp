@@ -10,6 +10,7 @@
 // The client knows nothing of the script: it asks as a player would and reports what came
 // back. S (default 300) bounds the whole run; each phase has its own limit as well.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include "core/boot/CommonSetting.h"
 #include "login/road/LoginRoad.h"
 #include "login/road/SelfSignInHost.h"
+#include "net/Protocol.h"
 #include "platform/log/Log.h"
 #include "base/workers/SCVManager.h"
 #include "commerce/store/POP_Pay_View.h"
@@ -58,6 +60,8 @@ struct Options {
 // Each phase's own limit, in seconds of real time: generous, for a sanitized build on a
 // busy machine (the battle is the server's, 6 s of fight, played in real time).
 constexpr double kLoginSeconds = 60, kBattleSeconds = 60, kPhaseSeconds = 30;
+// A phase has ended once no id was sent or heard for this long.
+constexpr double kQuietSeconds = 1.0;
 
 bool parse(int argc, char** argv, Options& o) {
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -84,7 +88,7 @@ void say(std::string_view phase, const std::string& text) {
 
 // The request and reply ids the connection logs while a phase runs (the settings' switch
 // that logs every id is turned on for the tour), printed when the phase ends, each once;
-// the keep-alive, sent on its own clock, is left out.
+// the keep-alive and its answer, on their own clock, are left out.
 class ProtocolIds {
  public:
   ProtocolIds() {
@@ -93,11 +97,15 @@ class ProtocolIds {
       static constexpr std::string_view kReceive = "protocol receive ";
       if (text.starts_with(kSend)) {
         std::string id = text.substr(kSend.size());
-        if (id == "0 0") return;  // the keep-alive, on its own clock
+        if (id == kPing) return;
         if (const auto space = id.find(' '); space != std::string::npos) id[space] = '/';
         requests_.push_back(std::move(id));
+        lastSeen_ = std::chrono::steady_clock::now();
       } else if (text.starts_with(kReceive)) {
-        replies_.push_back(text.substr(kReceive.size()));
+        std::string id = text.substr(kReceive.size());
+        if (id == kPingAnswer) return;
+        replies_.push_back(std::move(id));
+        lastSeen_ = std::chrono::steady_clock::now();
       }
     });
   }
@@ -108,6 +116,11 @@ class ProtocolIds {
   // The switch lives on the boot's settings object, which the road makes.
   static void logEveryId() {
     if (CommonSetting* settings = CommonSetting::Ins()) settings->打印protocol命令字 = true;
+  }
+
+  // Seconds since the last id was seen.
+  double quietFor() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - lastSeen_).count();
   }
 
   // "requests A/B C/D, replies X Y" of what came since the last call, then forgotten.
@@ -132,7 +145,12 @@ class ProtocolIds {
     return text;
   }
 
+  // The keep-alive and its answer, on their own clock.
+  static inline const std::string kPing = std::to_string(int(Corvane::Net::Protocol::PING)) + " 0";
+  static inline const std::string kPingAnswer = std::to_string(int(Corvane::Net::Protocol::PING_RSP));
+
   plat::log::SubscriptionId subscription_ = 0;
+  std::chrono::steady_clock::time_point lastSeen_ = std::chrono::steady_clock::now();
   std::vector<std::string> requests_;
   std::vector<std::string> replies_;
 };
@@ -459,6 +477,8 @@ int main(int argc, char** argv) {
   for (const Phase& phase : phases) {
     run.limitPhase(phase.limit);
     if (!phase.play()) unfinished = phase.name;
+    // The phase's last answers in before its ids are printed: a second without a new id.
+    if (!unfinished) run.until(phase.name, "a quiet connection", [&ids] { return ids.quietFor() >= kQuietSeconds; });
     ids.print(phase.name);
     if (unfinished) break;
   }
