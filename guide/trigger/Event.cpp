@@ -1,5 +1,6 @@
 #include "guide/trigger/Event.h"
 
+#include "core/timer/TimeEventManager.h"
 #include "guide/trigger/Trigger.h"
 
 namespace Corvane::Trigger {
@@ -12,6 +13,16 @@ void Event::callEvent() {
   for (std::size_t i = 0; i < triggedEvent.size(); ++i) {
     if (const std::shared_ptr<Trigger> trigger = triggedEvent[i].lock()) trigger->checkCondition();
   }
+}
+
+void Event::callEventAfter(float seconds) {
+  std::vector<std::shared_ptr<Trigger>> held;
+  for (const std::weak_ptr<Trigger>& hooked : triggedEvent) {
+    if (std::shared_ptr<Trigger> trigger = hooked.lock()) held.push_back(std::move(trigger));
+  }
+  TimeEventManager::Instance().DelyAction(seconds, [self = weak_from_this().lock(), held = std::move(held)] {
+    for (const std::shared_ptr<Trigger>& trigger : held) trigger->checkCondition();
+  });
 }
 
 std::shared_ptr<Event> Event::loadEvent(Events kind) { return EventFactory::Create(static_cast<std::int32_t>(kind)); }
