@@ -17,6 +17,8 @@
 #include "guide/trigger/SlgColonizeConditions.h"
 #include "guide/trigger/StateConditions.h"
 #include "guide/trigger/TriggerManager.h"
+#include "hub/main/MainScreenConditions.h"
+#include "hub/scene/GuideActions.h"
 #include "platform/core/GameObject.h"
 #include "player/Player.h"
 #include "tests/fuzz/StillEngine.h"
@@ -32,6 +34,8 @@ void registerKinds() {
     RegisterBusEvents();
     RegisterListenedEvents();
     RegisterAtOnceActions();
+    RegisterGuideActions();
+    RegisterMainScreenConditions();
     return true;
   }();
   (void)done;

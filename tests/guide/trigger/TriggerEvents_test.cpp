@@ -415,4 +415,30 @@ TEST_F(TriggerEvents, TextFormsOfTheListenedClasses) {
   EXPECT_EQ(WhenBattleReady().ToString(), "WhenBattleReady");
 }
 
+// Raises the battle's end in each fixed step.
+class StepRaiser : public plat::Behaviour {
+ public:
+  void FixedUpdate() override { Messenger::Broadcast(EGameEvent::E_BattleEnd); }
+};
+
+TEST(GuideReplay, WhatAReplayedBattleStepRaisesIsNotHeard) {
+  trigger_tests::journal().clear();
+  testing_support::Harness h;
+  auto t = std::make_shared<Corvane::Trigger::Trigger>();
+  t->events = {std::make_shared<WhenBattleEnd>()};
+  t->actions = {trigger_tests::note("fired")};
+  t->init();
+  h.engine().CreateObject("Battle").AddComponent<StepRaiser>();
+  h.fixedSteps(1);
+  const std::size_t live = trigger_tests::journal().size();
+  EXPECT_GE(live, 1u) << "a live battle's step is heard";
+  BattleSceneBehaviour::inReplayMode = true;
+  h.fixedSteps(3);
+  EXPECT_EQ(trigger_tests::journal().size(), live) << "a replayed step is not";
+  Messenger::Broadcast(EGameEvent::E_BattleEnd);
+  EXPECT_EQ(trigger_tests::journal().size(), live + 1) << "outside a step the event is heard";
+  BattleSceneBehaviour::inReplayMode = false;
+  t->release();
+}
+
 }  // namespace
