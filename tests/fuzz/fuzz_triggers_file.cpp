@@ -1,5 +1,6 @@
 // The triggers file is outside input: any bytes load as the engine loads them (the
-// guide's limits, the kind tables' classes only) or are refused whole. What loads is
+// guide's limits, the guide's kind tables' classes only; the home scene's few kinds are
+// not registered here, so a file naming them is refused whole) or are refused whole. What loads is
 // made live on a headless "universe" for a player holding guide missions 2001 and 2025,
 // hears a run of bus events and is released: no crash, no leak, no listener left.
 #include <cstddef>
@@ -17,8 +18,6 @@
 #include "guide/trigger/SlgColonizeConditions.h"
 #include "guide/trigger/StateConditions.h"
 #include "guide/trigger/TriggerManager.h"
-#include "hub/main/MainScreenConditions.h"
-#include "hub/scene/GuideActions.h"
 #include "platform/core/GameObject.h"
 #include "player/Player.h"
 #include "tests/fuzz/StillEngine.h"
@@ -34,8 +33,6 @@ void registerKinds() {
     RegisterBusEvents();
     RegisterListenedEvents();
     RegisterAtOnceActions();
-    RegisterGuideActions();
-    RegisterMainScreenConditions();
     return true;
   }();
   (void)done;

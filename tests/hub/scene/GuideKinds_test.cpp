@@ -8,6 +8,8 @@
 #include <string>
 
 #include "guide/trigger/TriggerManager.h"
+#include "hub/main/MainScreenConditions.h"
+#include "hub/scene/GuideActions.h"
 #include "hub/scene/SceneComponents.h"
 #include "tests/guide/trigger/TriggerJson.h"
 #include "tests/support/Harness.h"
@@ -75,14 +77,29 @@ TEST(GuideKinds, TheAllKindsFileRoundTripsThroughTheEngineAndListsEveryClass) {
   EXPECT_EQ(trigger_tests::jsonOf(*engine.triggers), kept);
 }
 
-// Writes the file (and the fuzz target's seed from it) when the tables change.
+// Writes the file when the tables change, and the fuzz target's seed from it without the
+// home scene's own kinds (actions 6 and 23, conditions 24 and 41), which that target
+// does not register.
 TEST(GuideKinds, DISABLED_WriteTheAllKindsFile) {
   RegisterSceneComponents();
-  const plat::nrbf::Json json = trigger_tests::jsonOf(allKinds());
-  std::ofstream(kAllKinds) << json.dump(1) << "\n";
-  const auto seed = std::filesystem::path(CORVANE_TEST_DATA_DIR) / ".." / "fuzz" / "corpus" / "triggers_file" / "all_kinds";
+  TriggerManager::TriggerList list = allKinds();
+  std::ofstream(kAllKinds) << trigger_tests::jsonOf(list).dump(1) << "\n";
+  const auto homeAction = [](const std::shared_ptr<Corvane::Trigger::Action>& a) {
+    return std::dynamic_pointer_cast<SendColonizeShipHome>(a) || std::dynamic_pointer_cast<PlayerColonizeAni>(a);
+  };
+  const auto homeCondition = [](const std::shared_ptr<Corvane::Trigger::Condition>& c) {
+    return std::dynamic_pointer_cast<AboutAnnounce>(c) || std::dynamic_pointer_cast<MainScreenIsReady>(c);
+  };
+  for (const auto& t : list) {
+    std::erase_if(t->conditions, homeCondition);
+    std::erase_if(t->actions, homeAction);
+    for (const auto& a : t->actions) {
+      if (homeAction(a->callBackAction)) a->callBackAction.reset();
+    }
+  }
+  const auto seed = std::filesystem::path(CORVANE_TEST_DATA_DIR) / ".." / "fuzz" / "corpus" / "triggers_file" / "guide_kinds";
   std::filesystem::create_directories(seed.parent_path());
-  std::ofstream(seed, std::ios::binary) << trigger_tests::bytesOf(json);
+  std::ofstream(seed, std::ios::binary) << plat::nrbf::toBytes(list).bytes;
 }
 
 }  // namespace
