@@ -2,8 +2,8 @@
 
 #include "battle/session/BattleSceneBehaviour.h"
 #include "core/timer/TimeEventManager.h"
-#include "platform/core/Engine.h"
 #include "guide/trigger/Trigger.h"
+#include "platform/core/Engine.h"
 
 namespace Corvane::Trigger {
 
@@ -14,8 +14,9 @@ namespace {
 // A replay does not record what the guide does to a battle (pause, steer): what a
 // replayed battle step raises is not heard, so the replay plays as recorded.
 bool inReplayedStep() {
+  if (!BattleSceneBehaviour::inReplayMode) return false;
   const plat::Engine* engine = plat::Engine::currentOrNull();
-  return BattleSceneBehaviour::inReplayMode && engine && engine->time().inFixedStep();
+  return engine && engine->time().inFixedStep();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
@@ -66,6 +67,8 @@ class ListenedEvent : public KindEvent<D> {
     if (!self.passes(args...)) return;
     if constexpr (D::kDelay > 0) {
       this->callEventAfter(D::kDelay);
+    } else if constexpr (std::is_same_v<decltype(&D::fired), decltype(&ListenedEvent::fired)>) {
+      this->callEvent();
     } else {
       // A firing may remove this event's trigger: the event lives until fired() returns.
       const std::shared_ptr<Corvane::Trigger::Event> keep = this->weak_from_this().lock();
