@@ -23,7 +23,7 @@ class ColonizeStation;
 class Equipment;
 class FieldStar;
 class Fort;
-class PipelineData;
+struct PipelineData;
 class RefineBuilding;
 class Ship;
 namespace plat {
