@@ -3,9 +3,12 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "guide/trigger/TriggerManager.h"
 #include "platform/text/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/log/Log.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/missions/MissionManager.h"
+#include "ui/services/anchored/DUIAdapter.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -116,6 +119,40 @@ const plat::refl::Fields<ChangeDriveState>& ChangeDriveState::fields() {
   return f;
 }
 
+void SetObjectActive::action() {
+  if (ObjectPath.empty()) return;
+  if (plat::GameObject* found = plat::GameObject::Find(ObjectPath)) {
+    found->SetActive(isActive);
+    for (DUIAdapter* adapter : found->GetComponentsInChildren<DUIAdapter>()) adapter->IsVisiable(isActive);
+  }
+  Action::action();
+}
+const plat::refl::Fields<SetObjectActive>& SetObjectActive::fields() {
+  static const auto f = Corvane::Trigger::ActionFactory::FieldsOf<SetObjectActive>("SetObjectActive")
+                            .field("ObjectPath", &SetObjectActive::ObjectPath)
+                            .field("isActive", &SetObjectActive::isActive);
+  return f;
+}
+
+void MoveAndRotateCamera::action() {
+  if (!name.empty()) {
+    if (const plat::GameObject* found = plat::GameObject::Find(name)) {
+      pos = found->transform().position();
+    } else {
+      plat::log::info("can not find the obj with the name " + name);
+    }
+  }
+  if (BattleSceneBehaviour* battle = BattleSceneBehaviour::current.get()) battle->SetCameraPosAndRotation(pos, offset);
+  Action::action();
+}
+const plat::refl::Fields<MoveAndRotateCamera>& MoveAndRotateCamera::fields() {
+  static const auto f = Corvane::Trigger::ActionFactory::FieldsOf<MoveAndRotateCamera>("MoveAndRotateCamera")
+                            .field("name", &MoveAndRotateCamera::name)
+                            .field("pos", &MoveAndRotateCamera::pos)
+                            .field("offset", &MoveAndRotateCamera::offset);
+  return f;
+}
+
 void RegisterAtOnceActions() {
   using Corvane::Trigger::ActionFactory;
   ActionFactory::Register<RequestBattleReport>(RequestBattleReport::kTag);
@@ -128,4 +165,6 @@ void RegisterAtOnceActions() {
   ActionFactory::Register<RemoveLocalMissionAction>(RemoveLocalMissionAction::kTag);
   ActionFactory::Register<SendRemoveMission>(SendRemoveMission::kTag);
   ActionFactory::Register<ChangeDriveState>(ChangeDriveState::kTag);
+  ActionFactory::Register<SetObjectActive>(SetObjectActive::kTag);
+  ActionFactory::Register<MoveAndRotateCamera>(MoveAndRotateCamera::kTag);
 }

@@ -8,6 +8,7 @@
 
 #include "guide/trigger/Action.h"
 #include "guide/trigger/EnumRecords.h"
+#include "guide/trigger/SerializableVector3.h"
 
 // An action class of kind D: its field-by-field copy.
 template <class D>
@@ -101,6 +102,29 @@ class ChangeDriveState : public AtOnceAction<ChangeDriveState> {
   void action() override;
   std::string ToString() const;
   static const plat::refl::Fields<ChangeDriveState>& fields();
+};
+
+// 4: the active object at ObjectPath (de)activated with the scene-anchored UI on it;
+// the chain runs whether it was found or not, and not at all for an empty path.
+class SetObjectActive : public AtOnceAction<SetObjectActive> {
+ public:
+  static constexpr std::int32_t kTag = 4;
+  std::string ObjectPath;
+  bool isActive = false;
+  void action() override;
+  static const plat::refl::Fields<SetObjectActive>& fields();
+};
+
+// 15: aims the battle's orbit camera from pos with offset; a found object `name`
+// moves pos to its world position, kept for later runs.
+class MoveAndRotateCamera : public AtOnceAction<MoveAndRotateCamera> {
+ public:
+  static constexpr std::int32_t kTag = 15;
+  std::string name;
+  Corvane::Trigger::SerializableVector3 pos;
+  float offset = 0;
+  void action() override;
+  static const plat::refl::Fields<MoveAndRotateCamera>& fields();
 };
 
 // Registers every class above with the action kind table.

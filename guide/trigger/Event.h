@@ -36,6 +36,10 @@ class Event : public std::enable_shared_from_this<Event> {
 
   // Runs the firing of each hooked trigger still alive, in the order added.
   void callEvent();
+  // The same after `seconds` on the timer service, once: the event and its hooked
+  // triggers are held from now until then, so a removal meanwhile does not cancel it;
+  // the timers dropped on the way to "login" drop it unfired.
+  void callEventAfter(float seconds);
   // A field-by-field copy with no trigger hooked.
   std::shared_ptr<Event> Clone() const {
     std::shared_ptr<Event> copied = copy();

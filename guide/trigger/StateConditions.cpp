@@ -6,10 +6,15 @@
 
 #include "base/buildings/BuildingManager.h"
 #include "base/buildings/list/Building_Model.h"
+#include "base/guards/GuardManager.h"
+#include "base/refinery/RefineRules.h"
+#include "base/shipyard/screen/ShipFactory_View.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/shipyard/ShipFactoryPipeline.h"
 #include "base/turrets/TurretManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/units/ColonizeShipBehaviour.h"
+#include "fleet/defend/DefendEditBehaviour.h"
 #include "core/tables/rows/ColonizeStation.h"
 #include "fleet/formation/FormatManager.h"
 #include "fleet/formation/Formation.h"
@@ -506,6 +511,91 @@ const plat::refl::Fields<ScenesHasThisObject>& ScenesHasThisObject::fields() {
   return f;
 }
 
+bool DefendUnitCountComparison::checkCondition() {
+  if (!ColonizeShipBehaviour::current) return false;
+  const DefendEditBehaviour* editor = DefendEditBehaviour::Current();
+  const std::int32_t ships = editor ? editor->getDeployShipCount(shipType) : 0;
+  const std::int32_t refineries = editor ? editor->getDeployRefineCount() : 0;
+  return Compare(comparType, ships, count) && Compare(refineCompar, refineries, refineCount);
+}
+const plat::refl::Fields<DefendUnitCountComparison>& DefendUnitCountComparison::fields() {
+  static const auto f = plat::refl::Fields<DefendUnitCountComparison>("DefendUnitCountComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("shipType", &DefendUnitCountComparison::shipType)
+                            .field("refineCount", &DefendUnitCountComparison::refineCount)
+                            .field("count", &DefendUnitCountComparison::count)
+                            .field("comparType", &DefendUnitCountComparison::comparType)
+                            .field("refineCompar", &DefendUnitCountComparison::refineCompar)
+                            .field("isDebug", &DefendUnitCountComparison::isDebug);
+  return f;
+}
+
+bool EquipShowComparison::checkCondition() {
+  const Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
+  const ShipFactory_View* view = ui ? ui->GetView<ShipFactory_View>(Corvane::UI::UiTag::Shipyard) : nullptr;
+  return view && view->model && view->model->ShowEquipInfo() == EquipShow;
+}
+const plat::refl::Fields<EquipShowComparison>& EquipShowComparison::fields() {
+  static const auto f = plat::refl::Fields<EquipShowComparison>("EquipShowComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("EquipShow", &EquipShowComparison::EquipShow);
+  return f;
+}
+
+bool FormationAttackCountComparison::checkCondition() {
+  return BattleManager::attacker() && Compare(comparType, BattleManager::GetFormationShipRemain(index), count);
+}
+const plat::refl::Fields<FormationAttackCountComparison>& FormationAttackCountComparison::fields() {
+  static const auto f = plat::refl::Fields<FormationAttackCountComparison>("FormationAttackCountComparison")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("count", &FormationAttackCountComparison::count)
+                            .field("comparType", &FormationAttackCountComparison::comparType)
+                            .field("index", &FormationAttackCountComparison::index);
+  return f;
+}
+
+bool HaveOneGuard::checkCondition() {
+  GuardManager* guards = GuardManager::Find();
+  return guards && !guards->GuardList().empty();
+}
+const plat::refl::Fields<HaveOneGuard>& HaveOneGuard::fields() {
+  static const auto f = plat::refl::Fields<HaveOneGuard>("HaveOneGuard").base<Corvane::Trigger::Condition>();
+  return f;
+}
+
+bool CanColloectRes::checkCondition() {
+  bool collectable = false;
+  const ColonizeShipBehaviour* ship = ColonizeShipBehaviour::current.get();
+  if (Player::player && ship && ship->colonizeStation) {
+    for (const auto& refinery : ship->colonizeStation->buildings.values()) {
+      if (refinery && RefineRules::needCollect(*refinery)) collectable = true;
+    }
+  }
+  return collectable != canNotCollect;
+}
+std::string CanColloectRes::ToString() const { return plat::text::Format("CanColloectRes {0}", canNotCollect); }
+const plat::refl::Fields<CanColloectRes>& CanColloectRes::fields() {
+  static const auto f = plat::refl::Fields<CanColloectRes>("CanColloectRes")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("canNotCollect", &CanColloectRes::canNotCollect);
+  return f;
+}
+
+bool CurPlotIsMine::checkCondition() {
+  const Slg& map = Slg::instance();
+  const bool mine = map.InSoloWar() && map.GridIsSelf(x * 100 + y);
+  return mine == needIsMine;
+}
+std::string CurPlotIsMine::ToString() const { return plat::text::Format("CurPlotIsMine x:{0} y:{1} needIsMine{2}", x, y, needIsMine); }
+const plat::refl::Fields<CurPlotIsMine>& CurPlotIsMine::fields() {
+  static const auto f = plat::refl::Fields<CurPlotIsMine>("CurPlotIsMine")
+                            .base<Corvane::Trigger::Condition>()
+                            .field("x", &CurPlotIsMine::x)
+                            .field("y", &CurPlotIsMine::y)
+                            .field("needIsMine", &CurPlotIsMine::needIsMine);
+  return f;
+}
+
 void RegisterStateConditions() {
   using Corvane::Trigger::ConditionFactory;
   ConditionFactory::Register<CurrentUIComparison>(CurrentUIComparison::kTag);
@@ -540,4 +630,10 @@ void RegisterStateConditions() {
   ConditionFactory::Register<CurPlotHasColonizeShip>(CurPlotHasColonizeShip::kTag);
   ConditionFactory::Register<HasNotLocalMission>(HasNotLocalMission::kTag);
   ConditionFactory::Register<CanGuideDriveShip>(CanGuideDriveShip::kTag);
+  ConditionFactory::Register<DefendUnitCountComparison>(DefendUnitCountComparison::kTag);
+  ConditionFactory::Register<EquipShowComparison>(EquipShowComparison::kTag);
+  ConditionFactory::Register<FormationAttackCountComparison>(FormationAttackCountComparison::kTag);
+  ConditionFactory::Register<HaveOneGuard>(HaveOneGuard::kTag);
+  ConditionFactory::Register<CanColloectRes>(CanColloectRes::kTag);
+  ConditionFactory::Register<CurPlotIsMine>(CurPlotIsMine::kTag);
 }

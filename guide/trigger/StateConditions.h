@@ -319,5 +319,72 @@ class ScenesHasThisObject : public StateCondition<ScenesHasThisObject> {
   static const plat::refl::Fields<ScenesHasThisObject>& fields();
 };
 
+// False without a colonize ship in the scene; else the ships of shipType and the
+// refineries its defence editor has placed, each against its own count.
+class DefendUnitCountComparison : public StateCondition<DefendUnitCountComparison> {
+ public:
+  static constexpr std::int32_t kTag = 14;
+  std::int8_t shipType = 0;
+  std::int32_t refineCount = 0;
+  std::int32_t count = 0;
+  ComparType comparType = ComparType::less;
+  ComparType refineCompar = ComparType::less;
+  bool isDebug = false;
+  bool checkCondition() override;
+  static const plat::refl::Fields<DefendUnitCountComparison>& fields();
+};
+
+// The shipyard panel's equipment view shown or not, against EquipShow; false without the panel.
+class EquipShowComparison : public StateCondition<EquipShowComparison> {
+ public:
+  static constexpr std::int32_t kTag = 21;
+  bool EquipShow = false;
+  bool checkCondition() override;
+  static const plat::refl::Fields<EquipShowComparison>& fields();
+};
+
+// The remaining ships of the attack fleet's formation `index` against count; false without an attack fleet.
+class FormationAttackCountComparison : public StateCondition<FormationAttackCountComparison> {
+ public:
+  static constexpr std::int32_t kTag = 22;
+  std::int32_t count = 0;
+  ComparType comparType = ComparType::less;
+  std::int32_t index = 0;
+  bool checkCondition() override;
+  static const plat::refl::Fields<FormationAttackCountComparison>& fields();
+};
+
+// The guard manager holds at least one guard satellite.
+class HaveOneGuard : public StateCondition<HaveOneGuard> {
+ public:
+  static constexpr std::int32_t kTag = 29;
+  bool checkCondition() override;
+  static const plat::refl::Fields<HaveOneGuard>& fields();
+};
+
+// (A refinery of the colonize station in the scene needs collecting) differs from
+// canNotCollect; no player or no colonize ship counts as nothing to collect.
+class CanColloectRes : public StateCondition<CanColloectRes> {
+ public:
+  static constexpr std::int32_t kTag = 33;
+  bool canNotCollect = false;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<CanColloectRes>& fields();
+};
+
+// (In the solo war, cell x * 100 + y known and held by the player's own corps) equals
+// needIsMine; a cell not known counts as not the player's.
+class CurPlotIsMine : public StateCondition<CurPlotIsMine> {
+ public:
+  static constexpr std::int32_t kTag = 36;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  bool needIsMine = false;
+  bool checkCondition() override;
+  std::string ToString() const override;
+  static const plat::refl::Fields<CurPlotIsMine>& fields();
+};
+
 // Registers every class above with the condition kind table.
 void RegisterStateConditions();

@@ -40,8 +40,7 @@ void Trigger::release() {
 }
 
 void Trigger::checkCondition() {
-  // Removing this trigger from inside an action must not free it mid-firing.
-  const std::shared_ptr<Trigger> keep = weak_from_this().lock();
+  // The caller holds this trigger (a removal from inside an action must not free it mid-firing).
   try {
     for (const std::shared_ptr<Condition>& condition : conditions) {
       if (condition && !condition->checkCondition()) return;

@@ -39,7 +39,8 @@ class Trigger : public std::enable_shared_from_this<Trigger> {
   void release();
   // The firing: conditions in order (the first false stops), then, when
   // enabled, the overlay's node and the actions; a throw ends the firing
-  // (logged) without disabling the trigger.
+  // (logged) without disabling the trigger. The caller holds a strong handle to
+  // the trigger for the call (an event's firing and a delayed firing both do).
   void checkCondition();
   // A field-by-field copy with every event, condition and action cloned; not live.
   std::shared_ptr<Trigger> Clone() const;

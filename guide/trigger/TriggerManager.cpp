@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/tools/ObjectFiles.h"
+#include "guide/trigger/TriggerBehaviour.h"
 #include "platform/log/Log.h"
 #include "platform/nrbf/ObjectFile.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -108,6 +109,8 @@ void TriggerManager::setTriggersEnable(const std::string& group, bool isEnable) 
 void InstallTriggerEngine() {
   using plat::ui::TemplateRegistry;
   if (!TemplateRegistry::Has("TriggerManager")) TemplateRegistry::Register<TriggerManager>("TriggerManager");
+  if (!TemplateRegistry::Has("TriggerBehaviour")) TemplateRegistry::Register<TriggerBehaviour>("TriggerBehaviour");
+  if (!TemplateRegistry::Has("TriggerCollections")) TemplateRegistry::Register<TriggerCollections>("TriggerCollections");
   UI::shellServices().beginTriggerLoad = [](UI::UIManager& ui) {
     if (TriggerManager* engine = TriggerManager::Instance()) {
       engine->BeginLoad();

@@ -8,9 +8,11 @@
 #include "guide/trigger/AtOnceActions.h"
 #include "guide/trigger/BusEvents.h"
 #include "guide/trigger/CampaignTriggers.h"
+#include "guide/trigger/ListenedEvents.h"
 #include "guide/trigger/MoveSlgCameraToPos.h"
 #include "guide/trigger/SlgColonizeConditions.h"
 #include "guide/trigger/StateConditions.h"
+#include "hub/main/MainScreenConditions.h"
 #include "hub/scene/GuideActions.h"
 #include "hub/scene/PlanetBehaviour.h"
 #include "hub/scene/SpaceStationBehaviour.h"
@@ -128,7 +130,9 @@ void RegisterSceneComponents() {
   RegisterMapGuideConditions();
   RegisterCampaignTriggers();
   RegisterStateConditions();
+  RegisterMainScreenConditions();
   RegisterBusEvents();
+  RegisterListenedEvents();
   RegisterAtOnceActions();
   RegisterCampaignComponents();
   TemplateRegistry::Register<ARIOSComponent>("ARIOSComponent");

@@ -12,6 +12,7 @@
 #include "player/Player.h"
 #include "player/missions/MissionManager.h"
 #include "tests/guide/trigger/TriggerRig.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
@@ -110,6 +111,47 @@ TEST_F(TriggerActions, BattleTimeAndPilotingGuideSteps) {
   auto text = std::make_shared<ChangeDriveState>();
   text->guideIndex = 3;
   EXPECT_EQ(text->ToString(), "ChangeDriveState(3)");
+}
+
+TEST_F(TriggerActions, SceneObjectsAreSwitchedAndTheCameraKeepsTheLastFoundPlace) {
+  testing_support::Harness h;
+  plat::GameObject& root = h.engine().CreateObject("Root");
+  plat::GameObject& arrow = h.engine().CreateObject("Arrow", &root);
+  plat::GameObject& mark = h.engine().CreateObject("Mark");
+  mark.transform().setLocalPosition({1, 2, 3});
+  auto setActive = [](const char* path, bool on) {
+    auto a = std::make_shared<SetObjectActive>();
+    a->ObjectPath = path;
+    a->isActive = on;
+    return a;
+  };
+  struct Case {
+    const char* name;
+    std::shared_ptr<SetObjectActive> action;
+    bool chains;
+    bool arrowActive;
+  };
+  const Case cases[] = {
+      {"an empty path does nothing", setActive("", false), false, true},
+      {"a missing object still chains", setActive("Nothing", false), true, true},
+      {"found by path and switched off", setActive("Root/Arrow", false), true, false},
+      {"an inactive object is not found", setActive("Root/Arrow", true), true, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(chains(c.action), c.chains) << c.name;
+    EXPECT_EQ(arrow.activeSelf(), c.arrowActive) << c.name;
+  }
+
+  auto camera = std::make_shared<MoveAndRotateCamera>();
+  camera->name = "Mark";
+  camera->offset = 4;
+  EXPECT_TRUE(chains(camera)) << "no battle scene to aim: the chain still runs";
+  EXPECT_EQ(static_cast<plat::Vector3>(camera->pos), (plat::Vector3{1, 2, 3}));
+  mark.SetActive(false);
+  EXPECT_TRUE(chains(camera));
+  EXPECT_EQ(static_cast<plat::Vector3>(camera->pos), (plat::Vector3{1, 2, 3})) << "the found place is kept";
+  auto copy = std::dynamic_pointer_cast<MoveAndRotateCamera>(camera->Clone());
+  EXPECT_EQ(copy->pos, camera->pos);
 }
 
 }  // namespace

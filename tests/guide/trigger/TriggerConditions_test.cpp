@@ -8,10 +8,15 @@
 
 #include "base/buildings/BuildingManager.h"
 #include "base/buildings/list/Building_Model.h"
+#include "base/guards/GuardManager.h"
+#include "base/turrets/DefenceWiring.h"
 #include "battle/ammo/AmmoManager.h"
+#include "core/GeneralManager.h"
 #include "core/timer/TimeEvent.h"
 #include "player/Player.h"
+#include "player/map/Slg.h"
 #include "player/missions/MissionManager.h"
+#include "proto/SlgObjProto.pb.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -229,6 +234,60 @@ TEST_F(TriggerConditions, TextFormsNameTheirFields) {
   selected->buildingType = 5;
   selected->boolCompar = false;
   EXPECT_EQ(selected->ToString(), "[SelectedBuildingComparison]type not[5]");
+}
+
+TEST_F(TriggerConditions, StationEditorGuardsAndMapCellsWithAndWithoutTheirContext) {
+  using D = DefendUnitCountComparison;
+  auto deployed = [](C ships, std::int32_t count, C refineries, std::int32_t refineCount) {
+    return conditionWith<D>([=](D& d) { d.comparType = ships; d.count = count; d.refineCompar = refineries; d.refineCount = refineCount; });
+  };
+  using F = FormationAttackCountComparison;
+  auto remain = [](C type, std::int32_t count) { return conditionWith<F>([=](F& f) { f.comparType = type; f.count = count; }); };
+  auto equip = [](bool shown) { return conditionWith<EquipShowComparison>([=](EquipShowComparison& e) { e.EquipShow = shown; }); };
+  auto collect = [](bool canNot) { return conditionWith<CanColloectRes>([=](CanColloectRes& c) { c.canNotCollect = canNot; }); };
+  auto mine = [](std::int32_t x, std::int32_t y, bool need) {
+    return conditionWith<CurPlotIsMine>([=](CurPlotIsMine& c) { c.x = x; c.y = y; c.needIsMine = need; });
+  };
+  auto guard = std::make_shared<HaveOneGuard>();
+
+  Slg::ResetForTests();
+  Slg& map = Slg::instance();
+  map.selfCorpsID = "mine";
+  for (const auto& [x, y, corps] : {std::tuple{3, 4, "mine"}, std::tuple{5, 6, "theirs"}}) {
+    auto cell = std::make_shared<Proto::SlgGrid>();
+    cell->set_x(x);
+    cell->set_y(y);
+    cell->set_corps_id(corps);
+    map.SlgAllGrid.insert(x * 100 + y, std::make_shared<SlgGridInfo>(cell));
+  }
+  map.CurSlgType = SlgType::CorpsWar;
+  expectConditions({
+      {"no colonize ship: even 0 against 0 fails", deployed(C::equal, 0, C::equal, 0), false},
+      {"no attack fleet", remain(C::equal, 0), false},
+      {"no shipyard panel", equip(false), false},
+      {"no colonize ship: nothing to collect", collect(true), true},
+      {"no colonize ship: not collectable", collect(false), false},
+      {"no guard manager", guard, false},
+      {"own cell outside the solo war", mine(3, 4, true), false},
+      {"own cell outside the solo war, not mine", mine(3, 4, false), true},
+  });
+  map.CurSlgType = SlgType::SoloWar;
+  expectConditions({
+      {"own cell", mine(3, 4, true), true},
+      {"another corps' cell", mine(5, 6, true), false},
+      {"an unknown cell is not mine", mine(7, 7, false), true},
+  });
+  EXPECT_EQ(mine(3, 4, true)->ToString(), "CurPlotIsMine x:3 y:4 needIsMineTrue");
+  EXPECT_EQ(collect(true)->ToString(), "CanColloectRes True");
+  Slg::ResetForTests();
+
+  InstallDefence();
+  GeneralManager::InitManager();
+  ASSERT_NE(GuardManager::Find(), nullptr);
+  EXPECT_FALSE(guard->checkCondition()) << "no guard held";
+  GuardManager::Find()->GuardList().push_back(std::make_shared<OwnedGuard>());
+  EXPECT_TRUE(guard->checkCondition());
+  GeneralManager::ResetForTests();
 }
 
 TEST_F(TriggerConditions, EveryClassIsMadeByItsKindWithItsDefaults) {

@@ -9,6 +9,7 @@
 #include "guide/overlay/Help_Model.h"
 #include "guide/trigger/CampaignTriggers.h"
 #include "guide/trigger/MoveSlgCameraToPos.h"
+#include "guide/trigger/TriggerBehaviour.h"
 #include "platform/nrbf/ObjectForm.h"
 #include "platform/nrbf/TreeJson.h"
 #include "player/Player.h"
@@ -205,6 +206,22 @@ TEST_F(TriggerOwnership, TheMissionsHookActivatesAGuideMissionOnce) {
   MissionManager::guideMissionArrived(guideMission(2001, 1, false));
   EXPECT_TRUE(at(0).live());
   EXPECT_EQ(Messenger::ListenerCount(EGameEvent::E_TapToContinue), 1u);
+}
+
+TEST_F(TriggerOwnership, ACopiedSceneTriggerIsItsOwnAndNeverLive) {
+  plat::GameObject& holder = h.engine().CreateObject("Holder");
+  auto& original = holder.AddComponent<Corvane::Trigger::TriggerBehaviour>();
+  original.trigger = trigger(4, 2001, 2);
+  original.trigger->init();
+  plat::GameObject& copy = plat::Instantiate(holder);
+  const auto* copied = copy.GetComponent<Corvane::Trigger::TriggerBehaviour>();
+  ASSERT_NE(copied, nullptr);
+  ASSERT_NE(copied->trigger, original.trigger);
+  EXPECT_EQ(copied->trigger->sid, 2001);
+  EXPECT_EQ(copied->trigger->events.size(), 2u);
+  EXPECT_FALSE(copied->trigger->live());
+  original.trigger->release();
+  EXPECT_EQ(Corvane::Trigger::TriggerCollections::fileName, TriggerManager::fileName);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "guide/trigger/MoveSlgCameraToPos.h"
 #include "platform/nrbf/ObjectForm.h"
 #include "platform/nrbf/TreeJson.h"
+#include "tests/guide/trigger/TriggerJson.h"
 #include "tests/guide/trigger/TriggerRig.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
@@ -47,28 +48,18 @@ TriggerManager::TriggerList sample() {
   return {first, second};
 }
 
-Json jsonOf(const TriggerManager::TriggerList& list) {
-  return plat::nrbf::treeToJson(plat::nrbf::toTree(&list, plat::refl::typeOf<TriggerManager::TriggerList>()));
-}
+using trigger_tests::bytesOf;
+using trigger_tests::jsonOf;
 
-std::string bytesOf(const Json& json) {
-  plat::nrbf::TreeFromJson tree = plat::nrbf::treeFromJson(json);
-  EXPECT_TRUE(tree.ok()) << tree.error;
-  plat::nrbf::WriteResult bytes = plat::nrbf::write(tree.root);
-  EXPECT_TRUE(bytes.ok()) << bytes.error;
-  return bytes.bytes;
-}
-
-// Gives the first member of that name a number where a text belongs.
-bool retypeMember(Json& node, const std::string& name) {
+// Edits the first member of that name.
+bool editMember(Json& node, const std::string& name, const std::function<void(Json&)>& edit) {
   if (node.is_object() && node.value("name", "") == name && node.contains("value")) {
-    node["type"] = "Int32";
-    node["value"] = 17;
+    edit(node);
     return true;
   }
   if (node.is_structured()) {
     for (auto& child : node)
-      if (retypeMember(child, name)) return true;
+      if (editMember(child, name, edit)) return true;
   }
   return false;
 }
@@ -120,7 +111,16 @@ TEST_F(TriggerFile, AnyFaultRejectsTheWholeFileAndLeavesNoTriggers) {
       {"a member of the wrong type",
        [&] {
          Json spoiled = good;
-         retypeMember(spoiled, "comment");
+         editMember(spoiled, "comment", [](Json& m) {
+           m["type"] = "Int32";
+           m["value"] = 17;
+         });
+         return bytesOf(spoiled);
+       }},
+      {"a list counting more than its array holds",
+       [&] {
+         Json spoiled = good;
+         editMember(spoiled, "_size", [](Json& m) { m["value"] = 100000; });
          return bytesOf(spoiled);
        }},
   };
