@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include "core/tools/PlayerValues.h"
+
 namespace {
 
 constexpr int kChannelHaiwai = 30;
@@ -44,6 +46,16 @@ bool CanShare(const ShareFacts& f) {
   if (f.platform == kPlatformIos && f.region == kRegionBarred) return false;
   if (f.accountChannel == kChannelOwn) return true;
   return f.weChat || f.qzone || f.weibo;
+}
+
+StoredValues PlayerStoredValues() {
+  StoredValues stored;
+  stored.get = [](const std::string& key) -> std::optional<std::int32_t> {
+    if (!PlayerValues::JudgeHas(key)) return std::nullopt;
+    return PlayerValues::GetInt(key);
+  };
+  stored.set = [](const std::string& key, std::int32_t value) { PlayerValues::SetInt(key, value); };
+  return stored;
 }
 
 std::optional<std::int32_t> JudgeLevel(const StoredValues& stored, std::int32_t level, std::int32_t exp) {

@@ -26,6 +26,8 @@ struct StoredValues {
   std::function<std::optional<std::int32_t>(const std::string& key)> get;
   std::function<void(const std::string& key, std::int32_t value)> set;
 };
+// The local player's stored values (PlayerValues: kept per user id).
+StoredValues PlayerStoredValues();
 
 // Returns the stored level to report with the current one when it is lower
 // (send 3015/9 with both); "Level" itself is left for the level-up pop-up.

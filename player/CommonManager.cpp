@@ -13,11 +13,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "player/Award.h"
+#include "player/CommonChecks.h"
 #include "player/CommonGains.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/UidTally.h"
 #include "player/announce/RollingAnnounceItem.h"
+#include "player/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
 
 using Corvane::Net::BufferFormatError;
@@ -233,6 +235,12 @@ bool CommonManager::showTopAnnounce() const {
 
 void CommonManager::SendExpBar_Add(std::int32_t beforeExp, std::int32_t addExp, std::int32_t localLevel) {
   Messenger::Broadcast(EGameEvent::E_ExpBar_Add, beforeExp, addExp, localLevel);
+}
+
+void CommonManager::Judge_MilitaryRank() {
+  const std::shared_ptr<Player>& p = Player::player;
+  if (!p) return;
+  if (::Judge_MilitaryRank(PlayerStoredValues(), p->HonorSid())) PopupOpeners::Promotion_Page({std::int32_t{1}});
 }
 
 void CommonManager::UnInitialize() {

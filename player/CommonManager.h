@@ -68,6 +68,11 @@ class CommonManager final : public IManager {
   // The status bar's experience count-up: E_ExpBar_Add (before, added, level).
   static void SendExpBar_Add(std::int32_t beforeExp, std::int32_t addExp, std::int32_t localLevel);
 
+  // The promotion check after a battle result: the player's honour rank against the one
+  // stored per player under "HonorSid". The first check stores it and opens nothing; a
+  // change is stored and opens the promotion pop-up with the argument 1. No player,
+  // no check.
+  static void Judge_MilitaryRank();
   // Reply ids, in registration order.
   static const std::vector<std::int16_t>& HandledReplies();
 };

@@ -164,8 +164,8 @@ class SoloDemo {
     if (!missions) return fail("the daily missions");
     std::printf("   daily missions:");
     for (const auto& row : missions->DailyMissionList.items()) {
-      std::printf(" [%d \"%s\" %s \"%s\"", row->m_mission->sid, row->TitleProperty.get().c_str(),
-                  row->ProgressProperty.get().c_str(), row->ButtonLabelProperty.get().c_str());
+      std::printf(" [%d \"%s\" %s \"%s\"", row->m_mission->sid, row->MissionTitle.get().c_str(),
+                  row->Count.get().c_str(), row->ButtonLabel.get().c_str());
       for (const auto& cell : row->AwardList.items()) {
         std::printf(" %s %s", cell->ResIconProperty.get().c_str(), cell->ResCountProperty.get().c_str());
       }

@@ -15,6 +15,7 @@
 #include "platform/ui/Localization.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
+#include "player/missions/MissionClaimRow.h"
 #include "player/missions/MissionRow.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/SoundKit.h"
@@ -103,12 +104,7 @@ void AchieveData::Refresh(std::shared_ptr<Achievement> fresh, bool isPlayTween) 
   IsReady.set(reached(*a));
 }
 
-AchieveAnim* AchieveData::anim() {
-  if (!mTween) {
-    if (plat::GameObject* widget = itemObject.get()) mTween = plat::Ref<AchieveAnim>(widget->GetComponent<AchieveAnim>());
-  }
-  return mTween.get();
-}
+AchieveAnim* AchieveData::anim() { return RowAnim(mTween, itemObject); }
 
 void AchieveData::getAward() {
   const Achievement* a = achievement.get();

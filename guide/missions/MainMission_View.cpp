@@ -17,11 +17,11 @@
 #include "platform/text/Format.h"
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
+#include "player/missions/MissionClaimRow.h"
 #include "player/missions/MissionManager.h"
 #include "player/missions/MissionReward.h"
 #include "player/missions/MissionRow.h"
 #include "ui/services/effects/UIEffectManager.h"
-#include "ui/services/widgets/AchieveAnim.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 #include "ui/shell/UiTag.h"
@@ -102,12 +102,6 @@ void ChapterAwardData::PlayTween() {
 
 MainMissionData::MainMissionData(std::shared_ptr<Mission> fresh, plat::Ref<MainMission_View> view)
     : m_view(std::move(view)) {
-  registerProperty("MissionTitle", MissionTitle);
-  registerProperty("MissionInfo", MissionInfo);
-  registerProperty("Count", Count);
-  registerProperty("MissionStates", MissionStates);
-  registerProperty("ButtonLabel", ButtonLabel);
-  registerProperty("IsComplete", IsComplete);
   registerProperty("ResIcon", ResIcon);
   registerProperty("MineAward", MineAward);
   registerCommand("getAward", [this] { getAward(); });
@@ -118,29 +112,9 @@ void MainMissionData::Refresh(std::shared_ptr<Mission> fresh, bool) {
   mission = std::move(fresh);
   const Mission* m = mission.get();
   if (!m) return;
-  MissionTitle.set(m->name.empty() ? "null" : plat::ui::Localization::Get(m->name));
-  MissionInfo.set(m->info.empty() ? "null"
-                                  : plat::text::Format("{0}\n[{1}/{2}]", plat::ui::Localization::Get(m->info),
-                                                       m->value, m->needValue));
-  Count.set(plat::text::Format("{0:N0}/{1:N0}", m->value, m->needValue));
+  ShowTexts(*m);
   ResType = m->resType;
-  struct Look {
-    const char* colour;
-    const char* label;
-    bool complete;
-  };
-  std::optional<Look> look;
-  switch (m->State()) {
-    case MissionState::notFinish: look = Look{"#b88d29", "go", false}; break;
-    case MissionState::finished: look = Look{"#2f7938", "MainScreen_get", false}; break;
-    case MissionState::gotAward: look = Look{"#2F3132", "Received", true}; break;
-    default: break;  // the button stays
-  }
-  if (look) {
-    MissionStates.set(look->colour);
-    ButtonLabel.set(plat::ui::Localization::Get(look->label));
-    IsComplete.set(look->complete);
-  }
+  ShowButton(*m, {"#b88d29", "go", false});
   std::optional<std::int32_t> amount;
   switch (ResType) {
     case RES_COIN: ResIcon.set("IC_Umoney_01"), amount = m->coin; break;
@@ -166,27 +140,15 @@ void MainMissionData::getAward() {
     return;
   }
   if (state == MissionState::gotAward) return;
-  const std::int32_t full = FullRewardStore(*m);
-  if (!full) {
-    SureGet();
-    return;
-  }
-  std::weak_ptr<MainMissionData> row = weak_from_this();
-  Corvane::UI::UITopManager::popDialog(full == RES_CRYSTAL ? "GetRewardFull1" : "GetRewardFull2", {}, [row] {
-    if (auto alive = row.lock()) alive->SureGet();
-  });
+  ClaimAskingWhenFull(*m, *this);
 }
 
 void MainMissionData::SureGet() {
   if (!mission) return;
   MissionManager::GetAward(mission->sid);
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (plat::GameObject* button = child(itemObject, "Main/Button"); button && effects)
-    effects->ShowFinishNow(button->transform().position());
   IsComplete.set(true);
-  if (plat::GameObject* widget = itemObject.get()) {
-    if (auto* anim = widget->GetComponent<AchieveAnim>()) anim->PlayCompleteTween();
-  }
+  ShowClaimSent(itemObject, mTween);
+  UIEffectManager* effects = UIEffectManager::Instance();
   if (plat::GameObject* from = child(itemObject, "Main/Right/AwardSprite"); from && effects)
     effects->ShowReceiveRes(ResType, *from);
 }

@@ -21,6 +21,8 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/binding/ItemContext.h"
 #include "platform/ui/tween/PlayTween.h"
+#include "player/missions/MissionClaimRow.h"
+#include "ui/services/widgets/AchieveAnim.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIModel.h"
 
@@ -49,7 +51,7 @@ class ChapterAwardData : public plat::ui::ItemContext {
 };
 
 // One chapter mission row.
-class MainMissionData : public plat::ui::ItemContext, public std::enable_shared_from_this<MainMissionData> {
+class MainMissionData : public MissionClaimRow, public std::enable_shared_from_this<MainMissionData> {
  public:
   static constexpr std::int32_t RES_METAL = 1, RES_CRYSTAL = 2, RES_COIN = 3;
   // How long a tap on an unfinished mission waits before opening its page.
@@ -68,17 +70,13 @@ class MainMissionData : public plat::ui::ItemContext, public std::enable_shared_
   std::int32_t ResType = 0;
   plat::Ref<MainMission_View> m_view;
 
-  plat::bind::Property<std::string> MissionTitle;
-  plat::bind::Property<std::string> MissionInfo;
-  plat::bind::Property<std::string> Count;
-  plat::bind::Property<std::string> MissionStates;
-  plat::bind::Property<std::string> ButtonLabel;
-  plat::bind::Property<bool> IsComplete{false};
   plat::bind::Property<std::string> ResIcon;
   plat::bind::Property<std::string> MineAward;
 
  private:
   std::shared_ptr<TimeEvent> jump_;
+  // The row widget's achievement animation, looked up once the row has a widget.
+  plat::Ref<AchieveAnim> mTween;
 };
 
 class MainMission_Model : public Corvane::UI::UIModel {

@@ -65,13 +65,7 @@ void setPlanetTappable(bool on) {
 void judgeLevel() {
   const auto& p = Player::player;
   if (!p) return;
-  StoredValues stored;
-  stored.get = [](const std::string& key) -> std::optional<std::int32_t> {
-    if (!PlayerValues::JudgeHas(key)) return std::nullopt;
-    return PlayerValues::GetInt(key);
-  };
-  stored.set = [](const std::string& key, std::int32_t value) { PlayerValues::SetInt(key, value); };
-  if (auto old = JudgeLevel(stored, p->Level(), p->Exp())) {
+  if (auto old = JudgeLevel(PlayerStoredValues(), p->Level(), p->Exp())) {
     CommonRequests(ClientRequestSender()).SendUpgradeMsg(static_cast<std::int16_t>(*old), static_cast<std::int16_t>(p->Level()));
   }
 }

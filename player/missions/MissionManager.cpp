@@ -404,13 +404,22 @@ void MissionManager::SortMissionList(bool isChapter) {
   list.clear();
   const auto& player = Player::player;
   if (!player || !player->Missions()) return;
+  // Each mission's key (rank, row id) taken once, then a stable sort on the keys.
+  struct Keyed {
+    int rank;
+    std::int16_t sid;
+    const std::shared_ptr<Mission>* mission;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(player->Missions()->size());
   for (const auto& [sid, mission] : *player->Missions()) {
     if (!mission || (mission->type == kChapterMission) != chapter) continue;
-    list.push_back(mission);
+    keyed.push_back({-GetMissionState(*mission), mission->sid, &mission});
   }
-  std::stable_sort(list.begin(), list.end(), [](const std::shared_ptr<Mission>& a, const std::shared_ptr<Mission>& b) {
-    return std::tuple(-GetMissionState(*a), a->sid) < std::tuple(-GetMissionState(*b), b->sid);
-  });
+  std::stable_sort(keyed.begin(), keyed.end(),
+            [](const Keyed& a, const Keyed& b) { return std::tie(a.rank, a.sid) < std::tie(b.rank, b.sid); });
+  list.reserve(keyed.size());
+  for (const Keyed& k : keyed) list.push_back(*k.mission);
 }
 
 void MissionManager::ShowMission() {

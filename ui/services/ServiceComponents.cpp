@@ -208,7 +208,10 @@ void registerWidgets() {
     f.read("duration", t.duration);
     f.read("worldSpace", t.worldSpace);
   });
-  TemplateRegistry::Register<AchieveAnim>("AchieveAnim", [](AchieveAnim& a, FieldReader& f) { f.read("completeTween", a.completeTween); });
+  TemplateRegistry::Register<AchieveAnim>("AchieveAnim", [](AchieveAnim& a, FieldReader& f) {
+    f.read("readyTween", a.readyTween);
+    f.read("completeTween", a.completeTween);
+  });
   TemplateRegistry::Register<PLEXOSpriteAnimate>("PLEXOSpriteAnimate", [](PLEXOSpriteAnimate& a, FieldReader& f) {
     f.read("m_spritePrefix", a.m_spritePrefix);
     f.read("m_startNum", a.m_startNum);

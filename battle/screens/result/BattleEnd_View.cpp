@@ -12,6 +12,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "player/BattleReport.h"
+#include "player/CommonManager.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/shell/UIManager.h"
 
@@ -85,9 +86,7 @@ void BattleEnd_View::show(const Corvane::UI::UIArgs& args) {
   model->refresh(*report);
   InfoVisible = true;
   if (plat::ui::PlayTween* play = tween.get()) play->Play(true);
-  if (!MissionManager::IsNewPlayerGuide() && battleResultHooks().judgeMilitaryRank) {
-    battleResultHooks().judgeMilitaryRank();
-  }
+  if (!MissionManager::IsNewPlayerGuide()) CommonManager::Judge_MilitaryRank();
   UIInterface::show(args);
 }
 

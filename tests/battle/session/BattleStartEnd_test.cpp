@@ -14,6 +14,8 @@
 #include "player/missions/MissionManager.h"
 #include "core/EGameEvent.h"
 #include "core/timer/TimeEventManager.h"
+#include "core/tools/PlayerValues.h"
+#include "player/Player.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
@@ -209,6 +211,52 @@ TEST(BattleEnd, LeavingTheBattleScreensOpensTheMainScreenOnlyWhileAGuideMissionL
     EXPECT_EQ(rig.current(), guide ? UiTag::MainScreen : UiTag::Expedition_View);
   }
   MissionManager::localGuideMissionDic.clear();
+}
+
+// The promotion check of each result: the first stores the honour rank, a change
+// opens the promotion pop-up with 1, the same rank or the new-player guide nothing.
+TEST(BattleEnd, TheResultOpensThePromotionOnlyWhenTheHonourRankChanged) {
+  SessionRig rig;
+  rig.addProbePanel("POP_Promotion", "Probe_View");
+  Player::player = std::make_shared<Player>();
+  Player::player->Missions(std::make_shared<Player::MissionMap>());
+  PlayerValues::Delete("HonorSid");
+  auto promotions = [&rig] {
+    std::vector<std::int32_t> kinds;
+    for (auto* probe : rig.h.engine().FindObjectsOfType<testing_support::Probe_View>()) {
+      if (probe->gameObject().name() != "POP_Promotion(Clone)") continue;
+      const std::int32_t* kind = probe->lastArgs.size() == 1 ? Corvane::UI::ArgAt<std::int32_t>(probe->lastArgs, 0) : nullptr;
+      kinds.push_back(kind ? *kind : -1);
+    }
+    return kinds;
+  };
+  struct Step {
+    const char* name;
+    std::int16_t honorSid;
+    bool guide;
+    std::int32_t stored;
+    std::size_t opened;
+  };
+  for (const Step& step : {Step{"first result: stored", 3, false, 3, 0}, Step{"same rank", 3, false, 3, 0},
+                           Step{"guide running: no check", 4, true, 3, 0}, Step{"promoted", 4, false, 4, 1},
+                           Step{"same again", 4, false, 4, 1}}) {
+    Player::player->HonorSid(step.honorSid);
+    Player::player->Missions()->clear();
+    if (step.guide) {
+      auto guideMission = std::make_shared<Mission>();
+      guideMission->type = MissionManager::kMainMission;
+      Player::player->Missions()->insert_or_assign(1, guideMission);
+    }
+    rig.open(UiTag::Battle);
+    BattleManager::battleMode = BattleType::PVP;
+    BattleManager::OnBattleEnd(someReport());
+    rig.frame();
+    ASSERT_EQ(rig.current(), UiTag::BattleResult) << step.name;
+    EXPECT_EQ(PlayerValues::GetInt("HonorSid"), step.stored) << step.name;
+    EXPECT_EQ(promotions(), std::vector<std::int32_t>(step.opened, 1)) << step.name;
+  }
+  PlayerValues::Delete("HonorSid");
+  Player::player.reset();
 }
 
 TEST(BattleScreen, TheClockRunsFromTheStartOncePerStepAndItsEndAsksToLeaveWithTheTimeOut) {

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/shipyard/ShipFactoryManager.h"
 #include "core/EGameEvent.h"
+#include "core/GeneralManager.h"
 #include "core/Messenger.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
@@ -131,6 +133,33 @@ TEST_F(ChapterPage, TheAwardCellsComeOncePerChapterInTheirOrder) {
   MissionManager::chapter->coin = 999;
   view->model->refreshChapterInfo();
   EXPECT_EQ(cells().size(), 5u) << "built once per chapter";
+}
+
+// A ship award's icon: the shipyard's small ships first, the heavy ones only when no
+// small ship has the type; a type neither list holds leaves the cell without one.
+TEST_F(ChapterPage, AShipAwardsIconIsSearchedAmongTheSmallShipsThenTheHeavyOnes) {
+  InstallShipFactoryManager();
+  GeneralManager::InitManager();
+  ShipFactoryManager* yard = ShipFactoryManager::Find();
+  ASSERT_NE(yard, nullptr);
+  for (auto [type, produceType, icon] : {std::tuple<std::int8_t, std::int32_t, const char*>{5, 1, "small5"},
+                                         {6, 2, "heavy6"}, {7, 1, "small7"}, {-3, 2, "heavyNeg"}}) {
+    auto ship = std::make_shared<Ship>();
+    ship->sid = static_cast<std::int16_t>(100 + type);
+    ship->type = type;
+    ship->kind = Ship::KIND_NORMAL;
+    ship->produceType = produceType;
+    ship->buildIconPath(icon);
+    (*yard->Ships())[type] = ship;
+  }
+  yard->RefreshShipCache();
+  MissionManager::chapter->awardMaterial.clear();
+  MissionManager::chapter->awardShip = "6:1;5:2;9:1;253:4";
+  view->ShowMySelf({});
+  EXPECT_EQ(cells(), (std::vector<std::string>{"Icon_Crystal 500 2", "Icon_Coin 20 3", "heavy6_01 1 0", "small5_01 2 0",
+                                               " 1 0", "heavyNeg_01 4 0"}))
+      << "9 is held nowhere; 253 reads as the signed type -3";
+  GeneralManager::ResetForTests();
 }
 
 TEST_F(ChapterPage, TheButtonFollowsTheStateAndAnUnfinishedMissionLeadsToItsPage) {

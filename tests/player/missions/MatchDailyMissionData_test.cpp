@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/Localization.h"
+#include "platform/ui/tween/Tweens.h"
 #include "player/Player.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
@@ -21,14 +23,18 @@ struct RowMissionValues {
   bool isPick = false;
   std::uint8_t resType = MatchDailyMissionData::RES_OTHER;
   std::int32_t metal = 0, crystal = 0, coin = 0, slgCrystal = 0;
+  std::int32_t needValue = 10;
+  const char* name = "mission_701";
+  const char* info = "";
 };
 
 std::shared_ptr<Mission> rowMission(const RowMissionValues& s) {
   auto m = std::make_shared<Mission>();
   m->sid = 701;
-  m->name = "mission_701";
+  m->name = s.name;
+  m->info = s.info;
   m->subType = 1;
-  m->needValue = 10;
+  m->needValue = s.needValue;
   m->value = s.value;
   m->isPick = s.isPick;
   m->resType = s.resType;
@@ -83,10 +89,38 @@ TEST(MatchDailyMissionData, ButtonFollowsTheMissionsState) {
                         {{.value = 10, .isPick = true}, "#2F3132", "Received", true}};
   for (const Case& c : cases) {
     MatchDailyMissionData row(rowMission(c.values));
-    EXPECT_EQ(row.MissionStatesProperty.get(), c.colour);
-    EXPECT_EQ(row.ButtonLabelProperty.get(), c.label);
-    EXPECT_EQ(row.IsCompleteProperty.get(), c.complete);
+    EXPECT_EQ(row.MissionStates.get(), c.colour);
+    EXPECT_EQ(row.ButtonLabel.get(), c.label);
+    EXPECT_EQ(row.IsComplete.get(), c.complete);
   }
+}
+
+TEST(MatchDailyMissionData, TextsUnderTheirBoundNames) {
+  plat::ui::Localization::SetTable(plat::ui::Localization::language(),
+                                   {{"mission_701", "Win matches"}, {"info_701", "Win in the match modes"}});
+  struct Case {
+    RowMissionValues values;
+    const char* title;
+    const char* info;
+    const char* count;
+  };
+  const Case cases[] = {
+      {{.value = 3, .info = "info_701"}, "Win matches", "Win in the match modes\n[3/10]", "3/10"},
+      {{.value = 12, .info = "info_701"}, "Win matches", "Win in the match modes\n[12/10]", "12/10"},
+      {{.value = 12500, .needValue = 20000}, "Win matches", "null", "12,500/20,000"},
+      {{.value = 0, .name = "", .info = ""}, "null", "null", "0/10"},
+  };
+  for (const Case& c : cases) {
+    MatchDailyMissionData row(rowMission(c.values));
+    EXPECT_EQ(row.MissionTitle.get(), c.title);
+    EXPECT_EQ(row.MissionInfo.get(), c.info);
+    EXPECT_EQ(row.Count.get(), c.count);
+  }
+  MatchDailyMissionData row(rowMission({}));
+  for (const char* name : {"MissionTitle", "MissionInfo", "Count", "MissionStates", "ButtonLabel", "IsComplete"})
+    EXPECT_NE(row.FindProperty(name), nullptr) << name;
+  EXPECT_NE(row.FindCollection("AwardList"), nullptr);
+  plat::ui::Localization::Reset();
 }
 
 class MatchDailyClaim : public ::testing::Test {
@@ -114,12 +148,32 @@ TEST_F(MatchDailyClaim, SendsTheRowIdOnceTheGoalIsReachedAndNeverTwice) {
   const testing_support::RecordedRequest& sent = requests.sent.back();
   EXPECT_TRUE(sent.watched);
   EXPECT_EQ(sent.body, (std::vector<std::uint8_t>{0xBD, 0x02})) << "the 16-bit row id 701";
-  EXPECT_TRUE(row->IsCompleteProperty.get());
+  EXPECT_TRUE(row->IsComplete.get());
   row->Invoke("GetAward");
   EXPECT_EQ(requests.count(3016, 1), 1u) << "asked for: the answer is awaited";
   row->Refresh(rowMission({.value = 10, .resType = 4, .crystal = 50}));
   row->Invoke("GetAward");
   EXPECT_EQ(requests.count(3016, 1), 2u) << "refreshed unclaimed (a refused claim): asked again";
+}
+
+TEST_F(MatchDailyClaim, AClaimPlaysTheRowsCompleteTween) {
+  plat::GameObject& widget = rig.h.engine().CreateObject("Row");
+  widget.SetActive(false);
+  rig.h.engine().CreateObject("Button", &rig.h.engine().CreateObject("Main", &widget));
+  plat::GameObject& done = rig.h.engine().CreateObject("Done", &widget);
+  auto& tween = done.AddComponent<plat::ui::TweenScale>();
+  auto& anim = widget.AddComponent<AchieveAnim>();
+  anim.completeTween = plat::Ref<plat::ui::PlayTween>(&done.AddComponent<plat::ui::PlayTween>());
+  widget.SetActive(true);
+  tween.setEnabled(false);
+
+  auto row = std::make_shared<MatchDailyMissionData>(rowMission({.resType = MatchDailyMissionData::RES_COIN, .coin = 5}));
+  row->ItemObjectInit(widget);
+  row->Invoke("GetAward");
+  EXPECT_EQ(requests.count(3016, 1), 1u);
+  EXPECT_EQ(row->mTween.get(), &anim) << "found on the row's widget";
+  EXPECT_TRUE(tween.enabled());
+  EXPECT_TRUE(tween.playingForward());
 }
 
 TEST_F(MatchDailyClaim, AFullStoreAsksFirstAndAGoneRowClaimsNothing) {
@@ -134,7 +188,7 @@ TEST_F(MatchDailyClaim, AFullStoreAsksFirstAndAGoneRowClaimsNothing) {
               kind == MatchDailyMissionData::RES_CRYSTAL ? "GetRewardFull1" : "GetRewardFull2");
     ASSERT_TRUE(rig.ui.click("UIRoot/Overlay/POP_Dialog(Clone)/Content/Right"));
     EXPECT_EQ(requests.count(3016, 1), 1u) << "confirmed";
-    EXPECT_TRUE(row->IsCompleteProperty.get());
+    EXPECT_TRUE(row->IsComplete.get());
     requests.sent.clear();
   }
   auto row = std::make_shared<MatchDailyMissionData>(rowMission({.resType = MatchDailyMissionData::RES_CRYSTAL}));

@@ -344,7 +344,7 @@ TEST_F(MissionOwnership, ListsAndRowsOutliveTheMapThatDroppedTheirMissions) {
   ASSERT_EQ(MissionManager::mainLine.Missionshow.get(), "m12");
   std::weak_ptr<Mission> chapterMission = held(12);
   MatchDailyMissionData row(held(120));
-  const std::string rowTitle = row.TitleProperty.get();
+  const std::string rowTitle = row.MissionTitle.get();
 
   // The whole map replaced (the daily refresh), then a claim and a replacement on the new one.
   dispatch(1290, mission_wire::daily(100, {{14, 1}}));
@@ -356,7 +356,7 @@ TEST_F(MissionOwnership, ListsAndRowsOutliveTheMapThatDroppedTheirMissions) {
   EXPECT_EQ(MissionManager::mainLine.Missionshow.get(), "m12") << "the old line until the next sort";
   EXPECT_EQ(sids(MissionManager::dailyMissionList), (std::vector<std::int16_t>{30, 120}));
   EXPECT_EQ(row.m_mission->sid, 120);
-  EXPECT_EQ(row.TitleProperty.get(), rowTitle);
+  EXPECT_EQ(row.MissionTitle.get(), rowTitle);
   row.Refresh(row.m_mission);
   EXPECT_EQ(row.m_mission->value, 0);
 

@@ -70,8 +70,8 @@ TEST_F(MatchMissionTest, ListsMatchMissionsNotRewardedInTheManagersOrder) {
   ASSERT_NE(view, nullptr);
   POP_MatchMission_Model& model = *view->m_model;
   EXPECT_EQ(rows(model), (std::vector<std::int16_t>{13, 10})) << "finished first";
-  EXPECT_TRUE(model.DailyMissionList.at(0)->CanClaimProperty.get());
-  EXPECT_EQ(model.DailyMissionList.at(1)->ProgressProperty.get(), "3/10");
+  EXPECT_EQ(model.DailyMissionList.at(0)->MissionStates.get(), "#2f7938") << "finished: claimable";
+  EXPECT_EQ(model.DailyMissionList.at(1)->Count.get(), "3/10");
   const auto first = model.DailyMissionList.at(0);
   hold({{10, 1, 10, false}});
   Messenger::Broadcast(EGameEvent::E_MISSION_GET_AWARD_RSP, true, std::int16_t{13});
@@ -88,7 +88,7 @@ TEST_F(MatchMissionTest, RefreshAndReplaceEventsTouchOnlyTheirRows) {
   Messenger::Broadcast(EGameEvent::E_MISSION_REFRESH);
   EXPECT_EQ(rows(model), (std::vector<std::int16_t>{13, 10, 15}))
       << "a new match mission appended; the rewarded one and other groups get no row";
-  EXPECT_EQ(model.DailyMissionList.at(1)->ProgressProperty.get(), "5/10");
+  EXPECT_EQ(model.DailyMissionList.at(1)->Count.get(), "5/10");
 
   Messenger::Broadcast(EGameEvent::E_MISSION_REPLACE, true, std::int16_t{99}, makeMission({20, 1, 0, false}));
   EXPECT_EQ(rows(model), (std::vector<std::int16_t>{13, 10, 15})) << "no row of the old mission";
