@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -43,6 +44,33 @@
 namespace client_road {
 
 using Corvane::UI::UiTag;
+// The road's command line: --certify HOST:PORT (required), --user TEXT, --seconds S.
+struct ClientOptions {
+  std::string certify;
+  std::string user = "pilot";
+  double seconds = 60.0;
+};
+
+// False when an option is unknown, lacks its value or is out of range, or --certify is missing.
+inline bool ParseClientOptions(int argc, char** argv, ClientOptions& o) {
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    const char* value = argv[i + 1];
+    if (option == "--certify" && IsServerAddress(value)) {
+      o.certify = value;
+    } else if (option == "--user") {
+      o.user = value;
+    } else if (option == "--seconds") {
+      char* end = nullptr;
+      o.seconds = std::strtod(value, &end);
+      if (end == value || *end != '\0' || !std::isfinite(o.seconds) || o.seconds <= 0 || o.seconds > 3600) return false;
+    } else {
+      return false;
+    }
+  }
+  return argc % 2 == 1 && !o.certify.empty();
+}
+
 // One printed line: its phase and its text.
 using Lines = std::function<void(std::string_view phase, const std::string& text)>;
 

@@ -23,40 +23,12 @@
 #include "platform/log/Log.h"
 #include "tools/ClientBattleRoad.h"
 
-namespace {
-
 using namespace client_road;
 
-struct Options {
-  std::string certify;
-  std::string user = "pilot";
-  double seconds = 60.0;
-};
-
-bool parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string option = argv[i];
-    const char* value = argv[i + 1];
-    if (option == "--certify" && IsServerAddress(value)) {
-      o.certify = value;
-    } else if (option == "--user") {
-      o.user = value;
-    } else if (option == "--seconds") {
-      char* end = nullptr;
-      o.seconds = std::strtod(value, &end);
-      if (end == value || *end != '\0' || !std::isfinite(o.seconds) || o.seconds <= 0 || o.seconds > 3600) return false;
-    } else {
-      return false;
-    }
-  }
-  return argc % 2 == 1 && !o.certify.empty();
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  Options options;
-  if (!parse(argc, argv, options)) {
+  ClientOptions options;
+  options.seconds = 60.0;
+  if (!ParseClientOptions(argc, argv, options)) {
     std::fprintf(stderr, "usage: battle_client --certify HOST:PORT [--user TEXT] [--seconds S]\n");
     return 2;
   }

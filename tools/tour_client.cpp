@@ -51,36 +51,12 @@ namespace {
 
 using namespace client_road;
 
-struct Options {
-  std::string certify;
-  std::string user = "pilot";
-  double seconds = 300.0;
-};
 
 // Each phase's own limit, in seconds of real time: generous, for a sanitized build on a
 // busy machine (the battle is the server's, 6 s of fight, played in real time).
 constexpr double kLoginSeconds = 60, kBattleSeconds = 60, kPhaseSeconds = 30;
 // A phase has ended once no id was sent or heard for this long.
 constexpr double kQuietSeconds = 1.0;
-
-bool parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string option = argv[i];
-    const char* value = argv[i + 1];
-    if (option == "--certify" && IsServerAddress(value)) {
-      o.certify = value;
-    } else if (option == "--user") {
-      o.user = value;
-    } else if (option == "--seconds") {
-      char* end = nullptr;
-      o.seconds = std::strtod(value, &end);
-      if (end == value || *end != '\0' || !std::isfinite(o.seconds) || o.seconds <= 0 || o.seconds > 3600) return false;
-    } else {
-      return false;
-    }
-  }
-  return argc % 2 == 1 && !o.certify.empty();
-}
 
 void say(std::string_view phase, const std::string& text) {
   std::printf("tour: %.*s %s\n", int(phase.size()), phase.data(), text.c_str());
@@ -405,8 +381,9 @@ bool store(Runner& run, plat::Engine& engine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (!parse(argc, argv, options)) {
+  ClientOptions options;
+  options.seconds = 300.0;
+  if (!ParseClientOptions(argc, argv, options)) {
     std::fprintf(stderr, "usage: tour_client --certify HOST:PORT [--user TEXT] [--seconds S]\n");
     return 2;
   }
