@@ -71,6 +71,7 @@ void MovieBehavior::ShowScene() {
   playing_ = true;
   listen(true);
   if (m_sceneIndex >= m_maxIndex) {
+    ending_ = true;
     fadeThen(false, kEndFadeOut, &MovieBehavior::FadeEnd);
     return;
   }
@@ -90,7 +91,7 @@ void MovieBehavior::ShowScene() {
 
 void MovieBehavior::Fade() {
   // A skip during the fade between two scenes ends the movie instead.
-  if (!playing_ || m_sceneIndex < 1 || m_sceneIndex > kScenes) return;
+  if (!playing_ || ending_ || m_sceneIndex < 1 || m_sceneIndex > kScenes) return;
   if (plat::GameObject* shown = m_curScene.get()) plat::Destroy(*shown);
   m_curScene = nullptr;
   if (m_sceneIndex == kScenes && m_otherObjs) {
@@ -125,10 +126,11 @@ void MovieBehavior::ShowCaptions(const std::string& keys, const std::string& del
 }
 
 void MovieBehavior::SkipMovie() {
-  if (!playing_) return;
+  if (!playing_ || ending_) return;
   // The index goes to the last scene, so the end follows; the last scene's number
   // stays, so a later run starts again at the first scene.
   m_sceneIndex = m_maxIndex;
+  ending_ = true;
   cancelMusic();
   SoundKit::StopSound(ResourceDefine::GetPath_Sound_audioBGM());
   SoundKit::StopSound(kMovieMusic);
@@ -145,6 +147,7 @@ void MovieBehavior::cancelMusic() {
 void MovieBehavior::End() {
   if (!playing_) return;
   playing_ = false;
+  ending_ = false;
   listen(false);
   cancelMusic();
   Messenger::Broadcast(EGameEvent::E_MovieFinished);

@@ -74,6 +74,8 @@ class MovieBehavior : public MonoSingleton<MovieBehavior> {
   void cancelMusic();
 
   bool playing_ = false;
+  // The end is under way: no further scene shows.
+  bool ending_ = false;
   bool listening_ = false;
   std::shared_ptr<TimeEvent> music_;
 };

@@ -175,6 +175,22 @@ TEST(MovieBehavior, AnEarlySkipCancelsTheMusicAndTheCnVoiceIsPlain) {
   EXPECT_EQ(rig.finished, 1);
 }
 
+TEST(MovieBehavior, ASkipDuringTheFadeBetweenScenesShowsNoFurtherScene) {
+  MovieRig rig;
+  rig.movie->ShowScene();
+  rig.advance(19.0f);  // scene 1's captions over, the fade to scene 2 under way
+  ASSERT_EQ(rig.scene(), "Scene1");
+  Messenger::Broadcast(EGameEvent::E_SkipMovieBehavior);
+  Messenger::Broadcast(EGameEvent::E_SkipMovieBehavior);
+  rig.advance(1.5f);
+  EXPECT_NE(rig.scene(), "Scene2");
+  EXPECT_NE(rig.scene(), "Scene4");
+  EXPECT_FALSE(rig.model().ShowCaptionProperty.get());
+  rig.advance(2.0f);
+  EXPECT_EQ(rig.finished, 1) << "one end for two skips";
+  EXPECT_FALSE(rig.model().ShowCaptionProperty.get());
+}
+
 TEST(MovieBehavior, AMissingSceneStillFinishesTheMovie) {
   MovieRig rig(false);
   rig.movie->ShowScene();
