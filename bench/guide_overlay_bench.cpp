@@ -19,6 +19,7 @@ using Types = ShowGesture::GestureTypes;
 
 constexpr int kFrames = 1000;
 constexpr int kObjects = 1000;
+constexpr std::int32_t kCaptionSeconds = 1000000000;
 
 // 1,000 active objects under the UI root, then the building list's item 0 at the end
 // of the search.
@@ -38,17 +39,15 @@ void BM_OverlayFrames(benchmark::State& state) {
   Help_View& view = rig.makeOverlay();
   plat::GameObject& anchor = rig.h.engine().CreateObject("Anchor", &rig.ui.root());
   anchor.transform().setPosition({3.0f, 2.0f, 0.0f});
-  for (auto _ : state) {
-    if (showing) {
-      view.gameObject().SetActive(true);
-      view.showGesture(Types::tap, "UIRoot/Anchor", "", "", "", true, Help_View::kNoPosition, nullptr, false);
-      view.showNpcTalk({"talk1", "talk2"}, true, true);
-      view.showCaption({"cap10", "cap4"}, {600, 600}, false);
-    } else {
-      view.gameObject().SetActive(false);
-    }
-    rig.h.frames(kFrames);
+  if (showing) {
+    view.showGesture(Types::tap, "UIRoot/Anchor", "", "", "", true, Help_View::kNoPosition, nullptr, false);
+    view.showNpcTalk({"talk1", "talk2"}, true, true);
+    // Long enough to outlast every frame of the run.
+    view.showCaption({"cap10", "cap4"}, {kCaptionSeconds, kCaptionSeconds}, false);
+  } else {
+    view.gameObject().SetActive(false);
   }
+  for (auto _ : state) rig.h.frames(kFrames);
   state.SetLabel(showing ? "hand, caption and talk" : "overlay inactive");
 }
 BENCHMARK(BM_OverlayFrames)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

@@ -30,6 +30,9 @@ void GestureBehaviour::FixedUpdate() {
   plat::GameObject* anchor = startAnchor.get();
   if (!anchor) return;
   plat::Transform& hand = gameObject().transform();
-  const float blend = kBlendPerSecond * engine().time().deltaTime();
-  hand.setPosition(plat::Vector3::Lerp(hand.position(), anchor->transform().position(), blend));
+  const plat::Vector3 from = hand.position();
+  const plat::Vector3 to = anchor->transform().position();
+  // A hand resting on its anchor stays: nothing to write.
+  if (from == to) return;
+  hand.setPosition(plat::Vector3::Lerp(from, to, kBlendPerSecond * engine().time().deltaTime()));
 }
