@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "platform/ui/UiCamera.h"
 #include "player/popups/PopupOpeners.h"
 #include "tests/guide/overlay/OverlayRig.h"
+#include "tests/support/ProbeView.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -364,6 +367,40 @@ TEST(GestureBehaviour, TheHandGlidesToItsAnchorAndADragTweenSpansItsAnchors) {
   rig.h.fixedSteps(1);
   EXPECT_EQ(hand.dragTween->from, start.transform().position());
   EXPECT_EQ(hand.dragTween->to, end.transform().position());
+}
+
+}  // namespace
+
+namespace {
+
+// The building list's scroll view rests from its bottom left once a hand points at the
+// building-21 entry, and a `none` hand leaves it alone.
+TEST(Help_View, TheEnterBuildingHandRestsTheBuildingListFromItsBottomLeft) {
+  for (const auto& [type, reset] : {std::pair{Types::tap, true}, std::pair{Types::none, false}}) {
+    SCOPED_TRACE(reset);
+    OverlayRig rig;
+    if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
+      plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
+    }
+    using plat::ui::TemplateBuilder;
+    rig.addTemplate("Building",
+                    TemplateBuilder("Building").layer(8).component("DataContext").component("Probe_View").child(
+                        TemplateBuilder("sideBar").child(TemplateBuilder("move").child(
+                            TemplateBuilder("stationBuildingAnchors")
+                                .child(TemplateBuilder("stationBuilding").component("Panel").component("ScrollView"))))));
+    rig.startManager().Enter(UiTag::Building);
+    rig.frame();
+    Help_View& view = rig.makeOverlay();
+    plat::GameObject* panel = rig.manager->GetUIObject(UiTag::Building);
+    ASSERT_NE(panel, nullptr);
+    plat::GameObject* list = panel->FindChild("sideBar/move/stationBuildingAnchors/stationBuilding");
+    ASSERT_NE(list, nullptr);
+    auto* scroll = list->GetComponent<plat::ui::ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    place(view, Help_View::kEnterBuilding, type);
+    EXPECT_EQ(scroll->contentPivot == plat::ui::Pivot::BottomLeft, reset);
+    rig.advance(0.6f);
+  }
 }
 
 }  // namespace
