@@ -57,6 +57,7 @@
 #include "player/map/SlgManager.h"
 #include "social/mail/InstallMailScreens.h"
 #include "guide/missions/InstallMissionScreens.h"
+#include "guide/overlay/InstallGuideOverlay.h"
 #include "guide/missions/POP_Promotion.h"
 #include "guide/trigger/TriggerManager.h"
 #include "social/share/POP_Share.h"
@@ -408,6 +409,7 @@ void InstallHub() {
   wireChat();
   InstallMissionManager();
   InstallMissionScreens();
+  InstallGuideOverlay();
   POP_Promotion::closePopView = [] {
     if (MainViewManager* m = MainViewManager::Find()) m->ClosePopView();
   };

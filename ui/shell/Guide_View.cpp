@@ -1,7 +1,9 @@
 #include "ui/shell/Guide_View.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Engine.h"
 #include "platform/math/Vector3.h"
+#include "ui/shell/UIManager.h"
 
 void Guide_View::Init() {
   if (auto* tween = gameObject().GetComponent<plat::ui::Tweener>()) mTween = plat::Ref<plat::ui::Tweener>(tween);
@@ -17,4 +19,13 @@ void Guide_View::setPage(std::int32_t /*page*/) {}
 
 void Guide_View::PlayTween() {
   if (plat::ui::Tweener* tween = mTween.get()) tween->PlayForward();
+}
+
+void Guide_View::hide() {
+  UIInterface::hide();
+  plat::GameObject& guide = gameObject();
+  if (Corvane::UI::UIManager* manager = Corvane::UI::UIManager::Instance()) {
+    if (manager->GuideUI.get() == &guide) manager->GuideUI = nullptr;
+  }
+  plat::Destroy(guide);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Guide_View: the base of the paged guide pop-ups. It keeps the pop-up's own tween
 // (the Tweener on its root, when there is one), shows at scale one and plays that
-// tween forward on every show; the page switch is the derived guide's.
+// tween forward on every show; the page switch is the derived guide's. Hiding a guide
+// destroys it and frees the panel manager's guide record, so the next one may open.
 #include <cstdint>
 
 #include "platform/core/Ref.h"
@@ -22,7 +23,8 @@ class Guide_View : public Corvane::UI::UIInterface, public Corvane::UI::GuidePag
   void show(const Corvane::UI::UIArgs& args) override;
   // Nothing here: the derived guide switches its page.
   void setPage(std::int32_t page) override;
-  void hide() override { UIInterface::hide(); }
+  // The base hide, then the guide object destroyed and the manager's GuideUI cleared.
+  void hide() override;
   void back() override {}
   void Clear() override {}
   // mTween forward, when there is one.
