@@ -17,6 +17,8 @@
 #include "guide/trigger/MoveSlgCameraToPos.h"
 #include "guide/trigger/SlgColonizeConditions.h"
 #include "guide/trigger/StateConditions.h"
+#include "guide/trigger/OverlayActions.h"
+#include "guide/trigger/ShowMovie.h"
 #include "guide/trigger/TriggerManager.h"
 #include "platform/core/GameObject.h"
 #include "player/Player.h"
@@ -33,6 +35,8 @@ void registerKinds() {
     RegisterBusEvents();
     RegisterListenedEvents();
     RegisterAtOnceActions();
+    RegisterOverlayActions();
+    RegisterShowMovie();
     return true;
   }();
   (void)done;

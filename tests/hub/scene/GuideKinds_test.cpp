@@ -4,9 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 
+#include "guide/trigger/OverlayActions.h"
+#include "guide/trigger/ShowMovie.h"
 #include "guide/trigger/TriggerManager.h"
 #include "hub/main/MainScreenConditions.h"
 #include "hub/scene/GuideActions.h"
@@ -50,25 +51,30 @@ plat::nrbf::Json keptAllKinds() {
   return plat::nrbf::Json::parse(in, nullptr, false);
 }
 
-// Every kind number has its class but the numbers without one (event 53, condition 8,
-// action 3) and the overlay's actions, which the overlay's own wiring registers.
-TEST(GuideKinds, TheWiringRegistersAClassForEveryKind) {
+// The kinds as the client's wiring registers them: the scene's and the overlay's.
+void registerEveryKind() {
   RegisterSceneComponents();
+  RegisterOverlayActions();
+  RegisterShowMovie();
+}
+
+// Every kind number has its class but the numbers without one (event 53, condition 8,
+// action 3).
+TEST(GuideKinds, TheWiringRegistersAClassForEveryKind) {
+  registerEveryKind();
   for (std::int32_t kind = 1; kind <= 90; ++kind) {
     EXPECT_EQ(EventFactory::Table().contains(kind), kind != 53) << "event " << kind;
   }
   for (std::int32_t kind = 1; kind <= 44; ++kind) {
     EXPECT_EQ(ConditionFactory::Table().contains(kind), kind != 8) << "condition " << kind;
   }
-  const std::set<std::int32_t> overlayKinds = {1, 2, 5, 11, 16};
   for (std::int32_t kind = 1; kind <= 23; ++kind) {
-    if (overlayKinds.contains(kind)) continue;
     EXPECT_EQ(ActionFactory::Table().contains(kind), kind != 3) << "action " << kind;
   }
 }
 
 TEST(GuideKinds, TheAllKindsFileRoundTripsThroughTheEngineAndListsEveryClass) {
-  RegisterSceneComponents();
+  registerEveryKind();
   const plat::nrbf::Json kept = keptAllKinds();
   EXPECT_EQ(trigger_tests::jsonOf(allKinds()), kept) << "the file misses a class the tables list, or has one they lack";
   testing_support::Harness h;
@@ -81,7 +87,7 @@ TEST(GuideKinds, TheAllKindsFileRoundTripsThroughTheEngineAndListsEveryClass) {
 // home scene's own kinds (actions 6 and 23, conditions 24 and 41), which that target
 // does not register.
 TEST(GuideKinds, DISABLED_WriteTheAllKindsFile) {
-  RegisterSceneComponents();
+  registerEveryKind();
   TriggerManager::TriggerList list = allKinds();
   std::ofstream(kAllKinds) << trigger_tests::jsonOf(list).dump(1) << "\n";
   const auto homeAction = [](const std::shared_ptr<Corvane::Trigger::Action>& a) {
