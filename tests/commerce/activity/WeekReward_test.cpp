@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -220,6 +221,17 @@ TEST(MonthCardReward, CellsByKindThenGearsAndTheClaimUntilItsAnswer) {
   Player::player->monthCardData.reset();
   view->show({});
   EXPECT_EQ(rig.stage->curModel.get(), nullptr) << "no record, no chest";
+}
+
+TEST(MonthCardReward, ARepeatedPropIdInThePushKeepsItsLastCount) {
+  Bytes body;
+  body.i32(10).i32(2).i8(2).i16(3001).i32(4).i32(0).i16(3001).i32(7).i32(0);
+  for (int i = 0; i < 6; ++i) body.i32(i);
+  auto buffer = testing_support::over(body);
+  MonthCardData card;
+  EXPECT_NO_THROW(card.byteRead(buffer));
+  EXPECT_EQ(card.propsDic, (std::map<std::int16_t, std::int32_t>{{3001, 7}}));
+  EXPECT_EQ(card.blueprintDisplaceCoin, 5) << "the rest of the record is read";
 }
 
 }  // namespace
