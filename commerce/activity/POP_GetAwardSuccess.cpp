@@ -21,7 +21,8 @@ void POP_GetAwardSuccess_Model::RefreshPage(const Corvane::UI::UIArgs& args) {
     TitleProperty.set(Corvane::UI::ArgText(args[0]).value_or(std::string()));
     if (const auto* icons = Corvane::UI::ArgAt<std::vector<Proto::Icon>>(args, 1)) awardList = *icons;
   }
-  panel_parts::dropChest(*this, kChest, [this] { OnDropHandler(); });
+  // Without a chest the awards show at once.
+  if (!panel_parts::dropChest(*this, kChest, [this] { OnDropHandler(); })) OpenChestHandle();
 }
 
 void POP_GetAwardSuccess_Model::OnDropHandler() {

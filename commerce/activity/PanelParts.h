@@ -27,19 +27,26 @@ inline void setHomeSceneVisible(bool visible) {
   if (SceneReference* scene = SceneReference::Instance()) scene->SetMainSceneVisible(visible);
 }
 
-// The named chest drops; its landing step runs while the owner lives. No stage, nothing.
-inline void dropChest(const plat::bind::Context& owner, const std::string& chest, std::function<void()> landed) {
+// The named chest drops; its landing step runs while the owner lives. False
+// when no chest fell (no stage, or a chest template that cannot be loaded): the
+// caller then goes on without the chest rather than wait for a landing.
+inline bool dropChest(const plat::bind::Context& owner, const std::string& chest, std::function<void()> landed) {
   ChestStageBehavior* stage = ChestStageBehavior::Instance();
-  if (!stage) return;
+  if (!stage) return false;
   stage->SpawnChest(chest, [alive = owner.handle(), landed = std::move(landed)] {
     if (alive.get() && landed) landed();
   });
+  return stage->curModel.get() != nullptr;
 }
 
-// The chest on the stage opens; the step after its animation runs while the owner lives.
+// The chest on the stage opens; the step after its animation runs while the
+// owner lives. With no chest on the stage the step runs at once.
 inline void openChest(const plat::bind::Context& owner, std::function<void()> opened) {
   ChestStageBehavior* stage = ChestStageBehavior::Instance();
-  if (!stage) return;
+  if (!stage || !stage->curModel.get()) {
+    if (opened) opened();
+    return;
+  }
   stage->OpendChest([alive = owner.handle(), opened = std::move(opened)] {
     if (alive.get() && opened) opened();
   });

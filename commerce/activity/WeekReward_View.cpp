@@ -102,8 +102,9 @@ void WeekReward_Model::AddListener() {
 void WeekReward_Model::ShowDayReward(std::int32_t day) {
   curDay = day;
   RefreshDay();
-  panel_parts::dropChest(*this, kChest, [this] { OnDropHandler(); });
   IsDropingProperty.set(true);
+  // Without a chest the cells show at once, so the claim is not held back for good.
+  if (!panel_parts::dropChest(*this, kChest, [this] { OnDropHandler(); })) OnDropHandler();
 }
 
 void WeekReward_Model::RefreshDay() {
@@ -191,9 +192,10 @@ void WeekReward_Model::GetLoginGift() {
 }
 
 void WeekReward_Model::openGift() {
-  panel_parts::openChest(*this, [this] { RefreshDay(); });
   if (Player* player = Player::player.get()) player->hasGetGift = true;
+  // Set first: without a chest the opening ends at once.
   isOpening = true;
+  panel_parts::openChest(*this, [this] { RefreshDay(); });
 }
 
 void WeekReward_Model::OnLoginGiftGot(bool success, std::int32_t wait) {

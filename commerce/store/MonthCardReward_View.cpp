@@ -42,7 +42,7 @@ void MonthCardReward_Model::ShowReward(std::shared_ptr<const MonthCardData> reco
   if (!record) return;
   monthCard = std::move(record);
   ReceivedProperty.set(false);
-  panel_parts::dropChest(*this, kChest, [this] { OnDropHandler(); });
+  if (!panel_parts::dropChest(*this, kChest, [this] { OnDropHandler(); })) OnDropHandler();
 }
 
 void MonthCardReward_Model::OnDropHandler() {

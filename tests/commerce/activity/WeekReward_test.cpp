@@ -26,10 +26,10 @@ using testing_support::takeBannerWarning;
 
 class LoginGiftRig : public activity_tests::ActivityRig {
  public:
-  explicit LoginGiftRig(std::int32_t giftDay) {
+  explicit LoginGiftRig(std::int32_t giftDay, std::vector<std::string> chests = {"Box_5", "Box_MC"}) {
     plat::ui::Localization::SetTable("EN", {{"MainScreen_get", "Get"}, {"MainScreen_days", "Day {0}"}});
     Player::player->giftDay(giftDay);
-    addChestStage({"Box_5", "Box_MC"});
+    addChestStage(chests);
     for (const char* panel : {"WeekReward", "MonthCardReward"}) {
       addTemplate(panel, plat::ui::TemplateBuilder(panel).layer(8).component("DataContext").component(std::string(panel) + "_View"));
     }
@@ -162,6 +162,16 @@ TEST(WeekReward, ARefusedClaimOrAHideLeavesTheDay) {
   EXPECT_EQ(model.curDay, 3) << "the hide dropped the advance";
   EXPECT_EQ(rig.stage->curModel.get(), nullptr) << "and no chest drops";
   EXPECT_EQ(model.listeners(), 0u);
+}
+
+TEST(WeekReward, AChestThatCannotBeLoadedDoesNotHoldTheClaimBack) {
+  LoginGiftRig rig(1, {});
+  WeekReward_Model& model = *rig.open().model;
+  rig.refreshAnswer(1, 0);
+  EXPECT_FALSE(model.IsDropingProperty.get());
+  EXPECT_EQ(model.ChestList.size(), 10u) << "the cells show without the chest";
+  model.GetLoginGift();
+  EXPECT_EQ(rig.requests.count(3015, 7), 1u);
 }
 
 TEST(WeekReward, TheLastDaysAnswerEndsTheGift) {
