@@ -34,9 +34,10 @@ void ActivityItem::OnSelect() {
   if (m_infoItem && m_infoItem->m_type == Type_BlueMapCustomizeInfo) {
     FestivalActivityManager::SendGetOneActivity(m_infoItem->actName);
   }
-  // The listeners may drop the list; the cell stays alive through the call.
-  const std::shared_ptr<ActivityItem> self = shared_from_this();
-  Messenger::Broadcast(EGameEvent::E_Select_Left_Activity, self);
+  // The listeners may drop the list; the cell stays alive through the call. A
+  // cell no list holds has nobody to tell.
+  const std::shared_ptr<ActivityItem> self = weak_from_this().lock();
+  if (self) Messenger::Broadcast(EGameEvent::E_Select_Left_Activity, self);
 }
 
 ArcitleItem::ArcitleItem(std::int32_t type, std::int32_t amount, const Props* prop) {
