@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "commerce/activity/InstallActivityScreens.h"
 #include "commerce/battlepass/BattlePassManager.h"
 #include "platform/core/ChildComponent.h"
 #include "platform/host/Host.h"
@@ -149,6 +150,8 @@ void Pop_BuyLevel_View::show(const Corvane::UI::UIArgs& args) {
 }
 
 void InstallBattlePassScreens() {
+  // The pass opens the exchange and choose-ship pop-ups.
+  InstallActivityScreens();
   registerTemplate<BattlePass_View>("BattlePass_View");
   registerTemplate<Pop_BuyBattlePass_View>("Pop_BuyBattlePass_View");
   registerTemplate<Pop_BuyLevel_View>("Pop_BuyLevel_View");

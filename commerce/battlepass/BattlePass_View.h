@@ -74,5 +74,5 @@ class Pop_BuyLevel_View : public Corvane::UI::UIInterface {
   void Clear() override {}
 };
 
-// Registers the screen's and the pop-ups' template classes. Idempotent.
+// Registers the screen's and the pop-ups' template classes, the activity pop-ups with them. Idempotent.
 void InstallBattlePassScreens();

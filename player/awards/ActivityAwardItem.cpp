@@ -33,6 +33,7 @@ void ActivityAwardItem::registerAll() {
   registerProperty("ShowQuality", ShowQualityProperty);
   registerProperty("QualityColor", QualityColorProperty);
   registerProperty("Tip", TipProperty);
+  registerProperty("Price", PriceProperty);
 }
 
 void ActivityAwardItem::showIcon(const std::string& path, const std::string& name, const std::string& count,
@@ -46,14 +47,17 @@ void ActivityAwardItem::showIcon(const std::string& path, const std::string& nam
 }
 
 void ActivityAwardItem::Refresh(const Proto::Icon& icon) {
+  m_actProps = icon;
   showIcon(icon.path(), icon.name(), icon.counttip(), icon.quality(), icon.tip());
 }
 
 void ActivityAwardItem::Refresh(const Proto::BattlePassPropsIcon& icon) {
+  m_actProps.reset();
   showIcon(icon.path(), icon.name(), icon.count(), icon.quality(), icon.tip());
 }
 
 void ActivityAwardItem::Refresh(const Proto::Reward& reward) {
+  m_actProps.reset();
   IconProperty.set(reward.path());
   NameProperty.set(std::string{});
   CountProperty.set(reward.foot_mark());
@@ -63,6 +67,7 @@ void ActivityAwardItem::Refresh(const Proto::Reward& reward) {
 }
 
 void ActivityAwardItem::Refresh(std::string iconName, std::int64_t count) {
+  m_actProps.reset();
   IconProperty.set(std::move(iconName));
   NameProperty.set(std::string{});
   CountProperty.set(NumberTexts::GetNumberAbbreviation(count));

@@ -6,6 +6,7 @@
 // battle pass icon record (as a server icon, its count a ready text). Refreshed in
 // place, so a reused list keeps its cells.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/bind/Property.h"
@@ -32,6 +33,11 @@ class ActivityAwardItem : public plat::ui::ItemContext {
   plat::bind::Property<bool> ShowQualityProperty{false};
   plat::bind::Property<std::string> QualityColorProperty;
   plat::bind::Property<std::string> TipProperty;
+  // A number the cell's owner keeps on it (an exchange's count per exchange);
+  // the cell never sets it.
+  plat::bind::Property<std::int32_t> PriceProperty{0};
+  // The server icon record of the last refresh from one; none otherwise.
+  std::optional<Proto::Icon> m_actProps;
 
  private:
   void registerAll();

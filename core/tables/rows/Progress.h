@@ -64,9 +64,33 @@ class RankAward : public Row<RankAward> {
   }
 };
 
+// One day of the seven-day login gift, found by its row id (the day number).
 class DailyAward : public Row<DailyAward> {
  public:
   static constexpr std::string_view kClassName = "DailyAward";
+
+  std::int32_t day = 0;
+  std::int32_t crystal = 0;
+  std::int32_t metal = 0;
+  std::int32_t coin = 0;
+  // Props row id and count pairs, all comma separated; empty for none.
+  std::string propStr;
+  std::int32_t militaryIntegral = 0;
+  // Dark matter given.
+  std::int32_t technologyIntegral = 0;
+
+  static const plat::refl::Fields<DailyAward>& fields() {
+    static const plat::refl::Fields<DailyAward> f = plat::refl::Fields<DailyAward>(std::string(kClassName))
+                                                       .base<Sample>()
+                                                       .field("day", &DailyAward::day)
+                                                       .field("crystal", &DailyAward::crystal)
+                                                       .field("metal", &DailyAward::metal)
+                                                       .field("coin", &DailyAward::coin)
+                                                       .field("propStr", &DailyAward::propStr)
+                                                       .field("militaryIntegral", &DailyAward::militaryIntegral)
+                                                       .field("technologyIntegral", &DailyAward::technologyIntegral);
+    return f;
+  }
 };
 
 // An achievement row joined with the player's progress and claimed flag; the

@@ -1,0 +1,27 @@
+#include "commerce/activity/InstallActivityScreens.h"
+
+#include "commerce/activity/ActivityCells.h"
+#include "commerce/activity/POP_ChooseShip.h"
+#include "commerce/activity/POP_Exchange.h"
+#include "commerce/activity/POP_GetAwardSuccess.h"
+#include "commerce/activity/WeekReward_View.h"
+#include "commerce/store/MonthCardReward_View.h"
+#include "platform/ui/template/TemplateRegistry.h"
+
+namespace {
+
+template <class View>
+void registerActivityView(const char* name) {
+  if (!plat::ui::TemplateRegistry::Has(name)) plat::ui::TemplateRegistry::Register<View>(name);
+}
+
+}  // namespace
+
+void InstallActivityScreens() {
+  registerActivityView<Activity_View>("Activity_View");
+  registerActivityView<POP_Exchange_View>("POP_Exchange_View");
+  registerActivityView<POP_ChooseShip_View>("POP_ChooseShip_View");
+  registerActivityView<POP_GetAwardSuccess>("POP_GetAwardSuccess");
+  registerActivityView<WeekReward_View>("WeekReward_View");
+  registerActivityView<MonthCardReward_View>("MonthCardReward_View");
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The store rig with the pass, shipyard and login-gift managers registered
+// beside the store's, as the client registers them, over the props (with one
+// gear row) and login-gift fixtures; readers of the activity requests, and the
+// chest stage on demand (chest templates written here, no art).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/shipyard/ShipFactoryManager.h"
+#include "commerce/activity/FestivalActivityManager.h"
+#include "commerce/activity/InstallActivityScreens.h"
+#include "commerce/activity/WeekRewardViewManager.h"
+#include "commerce/battlepass/BattlePassManager.h"
+#include "commerce/chest/ChestStageBehavior.h"
+#include "commerce/store/Store_View.h"
+#include "core/GeneralManager.h"
+#include "core/tables/rows/Progress.h"
+#include "core/tables/rows/Units.h"
+#include "net/ProtoBody.h"
+#include "platform/phys/Rigidbody.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "tests/commerce/store/StoreRig.h"
+
+namespace activity_tests {
+
+// The gear row among the props.
+constexpr std::int16_t kGearSid = 909;
+
+class ActivityRig : public store_tests::StoreRig {
+ public:
+  ActivityRig() {
+    auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
+    tables->propsSample = testing_support::readFixtureRows<Props>("sample.props.xml");
+    auto gear = std::make_shared<Gear>();
+    gear->sid = kGearSid;
+    gear->name = "gear_a";
+    gear->path = "IC_gear_a";
+    gear->type = 2;
+    tables->propsSample.Add(gear);
+    tables->dailyAward = testing_support::readFixtureRows<DailyAward>("sample.dailyaward.xml");
+    SampleFactoryComponent::setTables(tables);
+    // The store rig made its managers already: made again with the others among them.
+    GeneralManager::ResetForTests();
+    BattlePassManager::ResetForTests();
+    FestivalActivityManager::ResetForTests();
+    StoreViewManager::Install();
+    BattlePassManager::Install();
+    InstallShipFactoryManager();
+    WeekRewardViewManager::Install();
+    GeneralManager::InitManager();
+    GeneralManager::RegistNetHandler();
+    store().Initialize();
+    InstallStoreScreen();
+    InstallActivityScreens();
+  }
+  ~ActivityRig() {
+    if (ChestStageBehavior* s = ChestStageBehavior::Instance()) s->Release();
+    stop();
+    BattlePassManager::ResetForTests();
+    FestivalActivityManager::ResetForTests();
+  }
+
+  // The chest stage with the named chests, on a 0.02 s physics step.
+  ChestStageBehavior& addChestStage(const std::vector<std::string>& chests) {
+    if (!plat::ui::TemplateRegistry::Has("Rigidbody")) plat::ui::TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody");
+    using plat::ui::TemplateBuilder;
+    for (const std::string& name : chests) {
+      addTemplate(name, TemplateBuilder(name).component("Rigidbody").component("ChestBehavior", {{"index", 1}}));
+    }
+    plat::GameObject& root = h.engine().CreateObject("ChestStage");
+    root.transform().setLocalPosition({0.0f, 1000.0f, 0.0f});
+    for (const char* part : {"EndPoint", "Anchor", "Pool"}) h.engine().CreateObject(part, &root);
+    stage = &root.AddComponent<ChestStageBehavior>();
+    h.setFrameSeconds(0.02f);
+    return *stage;
+  }
+  // Steps until the falling chest has landed (a cap of 400 steps).
+  void land() {
+    for (int n = 0; n < 400 && !(stage->isDroping && !stage->isShowing); ++n) h.fixedSteps(1);
+  }
+  // Lands the chest, waits for its landing step and the opening, ends the opening.
+  void landAndOpen() {
+    land();
+    advance(0.8f);
+    endOpening();
+  }
+  void endOpening() {
+    if (ChestBehavior* chest = stage->curModel.get()) chest->gameObject().SendMessage("OnOpened");
+  }
+
+  // A ship of the type and kind held by the yard, with a name of its own.
+  void holdShip(std::int8_t type, std::int32_t kind) {
+    auto ship = std::make_shared<Ship>();
+    ship->type = type;
+    ship->kind = kind;
+    ship->name = "ship_" + std::to_string(type);
+    auto ships = std::make_shared<ShipFactoryManager::ShipMap>(*ShipFactoryManager::Find()->Ships());
+    (*ships)[type] = ship;
+    ShipFactoryManager::Find()->ReplaceShips(ships);
+  }
+
+  // The message of the last request with these ids; a default one when none was sent.
+  template <class Message>
+  Message lastMessage(std::int16_t mainId, std::uint8_t subId) const {
+    const testing_support::RecordedRequest* sent = requests.last(mainId, subId);
+    if (!sent) return Message{};
+    Corvane::Net::ByteBuffer body{std::vector<std::uint8_t>(sent->body)};
+    return Corvane::Net::ProtoBody::read<Message>(body);
+  }
+
+  ChestStageBehavior* stage = nullptr;
+};
+
+}  // namespace activity_tests

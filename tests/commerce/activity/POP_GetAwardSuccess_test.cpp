@@ -1,0 +1,91 @@
+// The award pop-up on the chest stage (chest templates written here, no art):
+// made anew by the activities manager under the panel manager, its chest
+// opened on landing, the cells only once it opened, none after an early close.
+#include "commerce/activity/POP_GetAwardSuccess.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commerce/activity/FestivalActivityManager.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "tests/commerce/activity/ActivityRig.h"
+
+namespace {
+
+using plat::ui::TemplateBuilder;
+
+class AwardRig : public activity_tests::ActivityRig {
+ public:
+  AwardRig() {
+    addChestStage({"Box_5"});
+    addTemplate("POP_GetAwardSuccess", TemplateBuilder("POP_GetAwardSuccess")
+                                           .layer(8)
+                                           .component("DataContext")
+                                           .component("POP_GetAwardSuccess")
+                                           .child(TemplateBuilder("viewPort_tl"))
+                                           .child(TemplateBuilder("viewPort_br")));
+    startManager();
+  }
+
+  // The pop-up the manager made last, under the panel manager.
+  POP_GetAwardSuccess* open(const Corvane::UI::UIArgs& args) {
+    FestivalActivityManager::CreateAwardPage(args);
+    const auto made = manager->gameObject().GetComponentsInChildren<POP_GetAwardSuccess>(true);
+    return made.empty() ? nullptr : made.back();
+  }
+};
+
+std::vector<Proto::Icon> awards(std::initializer_list<const char*> paths) {
+  std::vector<Proto::Icon> out;
+  for (const char* path : paths) out.emplace_back().set_path(path);
+  return out;
+}
+
+std::vector<std::string> paths(const POP_GetAwardSuccess& view) {
+  std::vector<std::string> out;
+  for (const auto& cell : view.m_model->AwardList.items()) out.push_back(cell->IconProperty.get());
+  return out;
+}
+
+TEST(AwardPopup, TheCellsComeOnceTheChestHasOpened) {
+  AwardRig rig;
+  POP_GetAwardSuccess* view = rig.open({std::string("Festival prize"), awards({"IC_a", "IC_b"})});
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->m_model->TitleProperty.get(), "Festival prize");
+  EXPECT_TRUE(view->viewPort_tl.get() && view->viewPort_br.get());
+  ASSERT_NE(rig.stage->curModel.get(), nullptr) << "the chest drops at once";
+  EXPECT_TRUE(paths(*view).empty());
+  rig.landAndOpen();
+  EXPECT_EQ(paths(*view), (std::vector<std::string>{"IC_a", "IC_b"}));
+
+  const plat::Ref<plat::GameObject> object(view->gameObject());
+  view->ExitPage();
+  rig.frame();
+  EXPECT_EQ(object.get(), nullptr) << "closing destroys the pop-up";
+  EXPECT_EQ(rig.stage->curModel.get(), nullptr) << "and clears the stage";
+}
+
+TEST(AwardPopup, AnEarlyCloseOrMissingAwardsShowNoCells) {
+  AwardRig rig;
+  POP_GetAwardSuccess* early = rig.open({std::string("t"), awards({"IC_a"})});
+  ASSERT_NE(early, nullptr);
+  early->hide();
+  rig.landAndOpen();
+  EXPECT_TRUE(paths(*early).empty()) << "the stage forgot the chest's steps";
+
+  for (const Corvane::UI::UIArgs& args :
+       {Corvane::UI::UIArgs{std::string("only a title")}, Corvane::UI::UIArgs{std::string("t"), std::int32_t{3}},
+        Corvane::UI::UIArgs{std::string("t"), awards({})}}) {
+    POP_GetAwardSuccess* view = rig.open(args);
+    ASSERT_NE(view, nullptr);
+    rig.landAndOpen();
+    EXPECT_TRUE(paths(*view).empty());
+    EXPECT_EQ(view->m_model->TitleProperty.get(), args.size() > 1 ? "t" : "") << "one argument sets no title";
+    view->ExitPage();
+    rig.frame();
+  }
+}
+
+}  // namespace
