@@ -13,43 +13,12 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "platform/phys/Rigidbody.h"
-#include "tests/commerce/store/StoreScreenRig.h"
+#include "tests/commerce/store/ChestStageRig.h"
 
 namespace {
 
-using plat::ui::TemplateBuilder;
+using store_tests::ChestRig;
 using store_tests::goodsRow;
-
-class ChestRig : public store_tests::StoreScreenRig {
- public:
-  ChestRig() {
-    if (!plat::ui::TemplateRegistry::Has("Rigidbody")) plat::ui::TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody");
-    for (const char* name : {"Box_1", "Box_5"}) {
-      addTemplate(name, TemplateBuilder(name).component("Rigidbody").component("ChestBehavior", {{"index", 1}}));
-    }
-    plat::GameObject& root = h.engine().CreateObject("ChestStage");
-    root.transform().setLocalPosition({0.0f, 1000.0f, 0.0f});
-    for (const char* part : {"EndPoint", "Anchor", "Pool"}) h.engine().CreateObject(part, &root);
-    stage = &root.AddComponent<ChestStageBehavior>();
-    h.setFrameSeconds(0.02f);  // one physics step a frame
-  }
-  ~ChestRig() {
-    if (ChestStageBehavior* s = ChestStageBehavior::Instance()) s->Release();
-    stop();
-  }
-
-  ChestBehavior* chest() { return stage->curModel.get(); }
-  // Fixed steps until the stage reports the landing; -1 when it never does within the cap.
-  int stepsToLanding(int cap = 400) {
-    for (int n = 1; n <= cap; ++n) {
-      h.fixedSteps(1);
-      if (stage->isDroping && !stage->isShowing) return n;
-    }
-    return -1;
-  }
-
-  ChestStageBehavior* stage = nullptr;
-};
 
 TEST(ChestStageTest, FallsLandsAndCallsBackOnce) {
   ChestRig rig;
