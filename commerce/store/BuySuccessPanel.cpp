@@ -38,7 +38,11 @@ BuySuccessPanel_Model::BuySuccessPanel_Model(plat::Ref<BuySuccessPanel> view) : 
 void BuySuccessPanel_Model::GetGears(std::int16_t sid) { gearList = PackGears(sid, true, goods); }
 
 void BuySuccessPanel_Model::RefreshPage() {
-  if (!goods) return;
+  if (!goods) {
+    // A gift the store holds no more shows no name of an earlier one.
+    GiftPackageNameProperty.set({});
+    return;
+  }
   GiftPackageNameProperty.set(plat::ui::Localization::Get(goods->name));
   if (ChestStageBehavior* stage = ChestStageBehavior::Instance()) {
     const plat::bind::Handle<plat::bind::Context> alive = handle();

@@ -306,12 +306,10 @@ void Store_Model::OnScvStateChange() {
   if (!SCVManager::CanBuySCVWithCoin()) {
     if (StoreViewManager* manager = store()) manager->RemoveCoinSCV();
     if (!storeIsCurrent()) return;
-    for (std::size_t i = 0; i < ItemList.size(); ++i) {
+    // Every real-money worker cell goes, as the cache lost every one.
+    for (std::size_t i = ItemList.size(); i-- > 0;) {
       const StoreItemData* cell = ItemList.ptrAt(i);
-      if (cell->item() && cell->item()->subType == Goods::SUB_RMB) {
-        ItemList.removeAt(i);
-        return;
-      }
+      if (cell->item() && cell->item()->subType == Goods::SUB_RMB) ItemList.removeAt(i);
     }
     return;
   }

@@ -128,4 +128,21 @@ TEST(BuySuccessPanelTest, GiftCellsAfterTheChestOpened) {
   EXPECT_TRUE(panel->m_model->GiftList.empty());
 }
 
+TEST(BuySuccessPanelTest, AGiftTheStoreNoLongerHoldsShowsNoEarlierName) {
+  ChestRig rig;
+  auto gift = goodsRow(2003, StoreType::OTHER, Goods::SUB_RMB);
+  gift->name = "gift_pack";
+  gift->gearId = "3001:5";
+  rig.cache(StoreType::OTHER, {gift});
+  rig.open();
+  auto* panel = rig.view().successPanel->GetComponent<BuySuccessPanel>();
+  ASSERT_NE(panel, nullptr);
+  panel->ShowMySelf({std::int16_t{2003}});
+  EXPECT_EQ(panel->m_model->GiftPackageNameProperty.get(), "gift_pack");
+  panel->HideMySelf();
+  panel->ShowMySelf({std::int16_t{2099}});
+  EXPECT_EQ(panel->m_model->GiftPackageNameProperty.get(), "");
+  EXPECT_TRUE(panel->m_model->GiftList.empty());
+}
+
 }  // namespace

@@ -287,7 +287,7 @@ TEST(StoreScreenTest, WorkerRuleRemovesOrRepricesRealMoneyWorkers) {
   EXPECT_EQ(rig.model().ItemList.at(0)->CostProperty.get(), "10");
   SCVManager::m_isAlreadyBuyScv = false;
   Messenger::Broadcast(EGameEvent::E_SCVChange, std::int32_t{1}, std::int32_t{1});
-  EXPECT_EQ(rig.cells(), (std::vector<std::int16_t>{3132, 3131})) << "the first real-money worker cell goes";
+  EXPECT_EQ(rig.cells(), (std::vector<std::int16_t>{3132})) << "every real-money worker cell goes";
   EXPECT_EQ(rig.store().GetStoreGoods(StoreType::OTHER)->size(), 1u) << "the cache loses every one";
 }
 
