@@ -254,6 +254,33 @@ TEST(StoreChestShowTest, TheScreenPointsTheStageViewportAtItsCorners) {
   EXPECT_EQ(port->bottomRight.get(), rig.view().viewPort_br.get());
 }
 
+TEST(ChestItemTest, TheModeDecidesWhichRowsACellShows) {
+  ChestRig rig;
+  auto gear = std::make_shared<Gear>();
+  gear->sid = 3100;
+  gear->name = "gear_shield";
+  std::const_pointer_cast<SampleFactory>(SampleFactoryComponent::Tables())->propsSample.Add(gear);
+  struct Case {
+    bool chestMode;
+    std::int16_t sid;
+    bool loot;
+    bool shown;
+  };
+  const Case cases[] = {
+      {false, 3001, false, true},  // a preview: any prop row
+      {false, 3001, true, false},  // gear-chest loot must be a gear row
+      {false, 3100, true, true},
+      {true, 3001, true, true},    // lucky-box loot: prop rows
+      {true, 999, true, false},    // no row at all
+  };
+  for (const Case& c : cases) {
+    ChestItem::chestMode = c.chestMode;
+    const ChestItem cell(c.sid, "+1", c.loot);
+    EXPECT_EQ(cell.IsShowProperty.get(), c.shown) << c.chestMode << " " << c.sid << " " << c.loot;
+    EXPECT_EQ(cell.ValueProperty.get(), c.shown ? "+1" : "") << c.sid;
+  }
+}
+
 TEST(ChestTextsTest, BadPiecesAreSkippedAndLogged) {
   struct Case {
     const char* material;
