@@ -70,6 +70,7 @@
 #include "commerce/store/GameCenterManager.h"
 #include "social/rankings/RankChallenge_View.h"
 #include "commerce/store/InstallMatchStore.h"
+#include "commerce/store/POP_GiftReminder_View.h"
 #include "commerce/store/POP_Pay_View.h"
 #include "commerce/store/Store_View.h"
 #include "social/matching/POP_MatchSeasonInfo.h"
@@ -300,6 +301,13 @@ void installMap() {
   RankChallenge_View::Register();
   InstallMatchStore();
   InstallStoreScreen();
+  InstallStorePopups();
+  POP_GiftReminder_View::hooks.clearGiftSid = [] {
+    if (LoginManager* login = FindLoginManager()) login->giftSid = 0;
+  };
+  POP_GiftReminder_View::hooks.closePopView = [] {
+    if (MainViewManager* m = MainViewManager::Find()) m->ClosePopView();
+  };
   Store_View::hooks.showStatusBar = [] {
     if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->show({});
   };

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <utility>
 
+#include "core/scene/SceneReference.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/log/Log.h"
 #include "platform/sim/BattleRandom.h"
+#include "platform/ui/UiCamera.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/sound/SoundKit.h"
 
@@ -25,6 +27,19 @@ void ChestStageBehavior::Init() {
   pool = childRef(gameObject(), "Pool");
   beginPos = {0.0f, 3.0f, 0.0f};
   if (plat::GameObject* end = endPoint.get()) endPos = end->transform().localPosition();
+  plat::ui::Viewport* port = gameObject().GetComponentInChildren<plat::ui::Viewport>(true);
+  m_port = port ? plat::Ref<plat::ui::Viewport>(*port) : plat::Ref<plat::ui::Viewport>();
+}
+
+void ChestStageBehavior::PointViewport(const plat::Ref<plat::GameObject>& topLeft,
+                                       const plat::Ref<plat::GameObject>& bottomRight) {
+  plat::ui::Viewport* port = m_port.get();
+  if (!port) return;
+  const SceneReference* scene = SceneReference::Instance();
+  plat::ui::UiCamera* camera = scene ? scene->Get2DCamera<plat::ui::UiCamera>() : nullptr;
+  port->sourceCamera = camera ? plat::Ref<plat::ui::UiCamera>(*camera) : plat::Ref<plat::ui::UiCamera>();
+  port->topLeft = topLeft;
+  port->bottomRight = bottomRight;
 }
 
 void ChestStageBehavior::ShowStage() {

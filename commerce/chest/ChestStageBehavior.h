@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
+#include "platform/ui/Viewport.h"
 
 class ChestStageBehavior : public MonoSingleton<ChestStageBehavior> {
  public:
@@ -30,6 +31,8 @@ class ChestStageBehavior : public MonoSingleton<ChestStageBehavior> {
 
   // Found below the stage by name: "EndPoint", "Anchor", "Pool".
   plat::Ref<plat::GameObject> endPoint, anchor, pool;
+  // The viewport among the stage's children that fits the stage's camera into a panel.
+  plat::Ref<plat::ui::Viewport> m_port;
   plat::Vector3 beginPos{0.0f, 3.0f, 0.0f};
   plat::Vector3 endPos{};
   plat::Ref<ChestBehavior> curModel;
@@ -45,6 +48,9 @@ class ChestStageBehavior : public MonoSingleton<ChestStageBehavior> {
   void Release() override { ChestDic.clear(); }
 
   void ShowStage();
+  // Fits the stage's view between a panel's two corner objects, as the 2D UI
+  // camera sees them; nothing without a viewport.
+  void PointViewport(const plat::Ref<plat::GameObject>& topLeft, const plat::Ref<plat::GameObject>& bottomRight);
   // Clears the stage and forgets the drop sequence and its callback, so a later
   // showing fires nothing of this one.
   void HideStage();

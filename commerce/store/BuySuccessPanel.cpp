@@ -35,16 +35,14 @@ BuySuccessPanel_Model::BuySuccessPanel_Model(plat::Ref<BuySuccessPanel> view) : 
   });
 }
 
-void BuySuccessPanel_Model::GetGears(std::int16_t sid) {
-  gearList.clear();
-  const StoreViewManager* store = StoreViewManager::Find();
-  goods = store ? store->GetGoodsBySid(sid) : nullptr;
-  if (!goods || goods->gearId.empty()) return;
-  gearList = GiftGears(sid, goods->gearId, true);
-}
+void BuySuccessPanel_Model::GetGears(std::int16_t sid) { gearList = PackGears(sid, true, goods); }
 
 void BuySuccessPanel_Model::RefreshPage() {
-  if (!goods) return;
+  if (!goods) {
+    // A gift the store holds no more shows no name of an earlier one.
+    GiftPackageNameProperty.set({});
+    return;
+  }
   GiftPackageNameProperty.set(plat::ui::Localization::Get(goods->name));
   if (ChestStageBehavior* stage = ChestStageBehavior::Instance()) {
     const plat::bind::Handle<plat::bind::Context> alive = handle();
@@ -70,6 +68,12 @@ void BuySuccessPanel_Model::RefreshGiftList() {
 }
 
 void BuySuccessPanel::Awake() {
+  auto child = [this](const char* path) {
+    plat::GameObject* found = gameObject().FindChild(path);
+    return found ? plat::Ref<plat::GameObject>(*found) : plat::Ref<plat::GameObject>();
+  };
+  viewPort_tl = child("Chest3D/TL_Anchor");
+  viewPort_br = child("Chest3D/BR_Anchor");
   m_model = std::make_shared<BuySuccessPanel_Model>(plat::Ref<BuySuccessPanel>(this));
   initContext(m_model);
 }
@@ -77,8 +81,10 @@ void BuySuccessPanel::Awake() {
 void BuySuccessPanel::ShowMySelf(const Corvane::UI::UIArgs& args) {
   if (!CanShow()) return;
   if (const auto sid = sidArg(args)) giftSid = *sid;
-  // The stage's viewport is not drawn here; the sub-panel only takes the stage.
-  if (ChestStageBehavior* stage = ChestStageBehavior::Instance()) stage->ShowStage();
+  if (ChestStageBehavior* stage = ChestStageBehavior::Instance()) {
+    stage->PointViewport(viewPort_tl, viewPort_br);
+    stage->ShowStage();
+  }
   setMainSceneVisible(false);
   m_model->GetGears(giftSid);
   m_model->RefreshPage();

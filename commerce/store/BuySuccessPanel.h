@@ -48,6 +48,8 @@ class BuySuccessPanel : public UISubInterface {
 
   std::shared_ptr<BuySuccessPanel_Model> m_model;
   std::int16_t giftSid = 0;
+  // The corners of the sub-panel's chest rectangle ("Chest3D/TL_Anchor", "Chest3D/BR_Anchor").
+  plat::Ref<plat::GameObject> viewPort_tl, viewPort_br;
 
   void Awake() override;
   // Element 0 the package's goods row id (any value whose text is a 16-bit number);

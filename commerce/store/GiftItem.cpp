@@ -1,6 +1,7 @@
 #include "commerce/store/GiftItem.h"
 
 
+#include "commerce/store/StoreViewManager.h"
 #include "core/ResourceDefine.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
@@ -64,4 +65,11 @@ std::vector<std::shared_ptr<Props>> GiftGears(std::int16_t goodsSid, std::string
     gears.push_back(std::move(copy));
   }
   return gears;
+}
+
+std::vector<std::shared_ptr<Props>> PackGears(std::int16_t sid, bool dropBlueprints, std::shared_ptr<Goods>& goods) {
+  const StoreViewManager* store = StoreViewManager::Find();
+  goods = store ? store->GetGoodsBySid(sid) : nullptr;
+  if (!goods || goods->gearId.empty()) return {};
+  return GiftGears(sid, goods->gearId, dropBlueprints);
 }

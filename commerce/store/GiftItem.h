@@ -35,3 +35,7 @@ class GiftItem : public plat::ui::ItemContext {
 // goods' row id; so is one naming no prop row or, with `dropBlueprints`, a prop of
 // type 3.
 std::vector<std::shared_ptr<Props>> GiftGears(std::int16_t goodsSid, std::string_view gearId, bool dropBlueprints);
+
+// The store's goods of that row id (none when no tab holds it) into `goods`, and
+// the contents of its gearId as GiftGears reads them.
+std::vector<std::shared_ptr<Props>> PackGears(std::int16_t sid, bool dropBlueprints, std::shared_ptr<Goods>& goods);

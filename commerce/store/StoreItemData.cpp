@@ -32,6 +32,12 @@ const SafeTimeCD* safeTimeOf(const Goods& goods) {
   return found == map.end() ? nullptr : found->second.get();
 }
 
+// What is left of the goods' timed offer, counted from the reply that set it.
+std::int32_t offerLeft(const Goods& goods) {
+  const StoreViewManager* store = StoreViewManager::Find();
+  return store ? store->OfferLeft(goods) : goods.remainTime;
+}
+
 }  // namespace
 
 StoreItemData::StoreItemData(std::shared_ptr<Goods> goods, BuyBoxCallback buyBox) : m_BuyBoxCallback(std::move(buyBox)) {
@@ -195,7 +201,7 @@ void StoreItemData::RefreshGears() {
 
 void StoreItemData::RefreshLimited() {
   const Goods& g = *m_item;
-  LimiteTime(g.remainTime);
+  LimiteTime(offerLeft(g));
   Multiple(g.multiple);
   LimitedCountProperty.set(g.couldBuyCount < 1 ? 0 : g.couldBuyCount);
   ShowLimitedProperty.set(LimitedCountProperty.get() > 0);
@@ -225,7 +231,7 @@ void StoreItemData::RefreshSkinItem() {
 void StoreItemData::RefreshMonthCard() {
   const Goods& g = *m_item;
   IsSkinProperty.set(false);
-  LimiteTime(g.remainTime);
+  LimiteTime(offerLeft(g));
   const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
   const auto cardSid = plat::text::TryParse<std::int16_t>(g.directSid);
   const auto card = tables && cardSid ? tables->monthcardSample.get(*cardSid) : nullptr;
@@ -261,7 +267,7 @@ void StoreItemData::InitBlueMap() {
   CurIndexProperty.set(BlueMap);
   InfoProperty.set(g.name.empty() ? std::string("？？？") : g.name);
   NameColorProperty.set(kLimitedNameColor);
-  LimiteTime(g.remainTime);
+  LimiteTime(offerLeft(g));
   if (GoodsIsNull(g)) return;
   const std::string tip = g.AwardList().front().tip;
   if (tip.size() < 8 || tip.compare(0, 8, "bluemap_") != 0) return;

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "commerce/store/StoreViewManager.h"
+#include "core/timer/TimerClock.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/tables/SampleFactoryComponent.h"
@@ -204,6 +205,11 @@ void StoreViewManager::Shop_Refresh(ByteBuffer& buffer) {
     if (ListHasNewGoods(&list)) showShop = true;
   }
   boxCanGetSum = std::move(sums);
+  offerEnds.clear();
+  const float now = timerNow();
+  for (const auto& row : rows) {
+    if (row->remainTime > 0) offerEnds.insert_or_assign(row->sid, now + static_cast<float>(row->remainTime));
+  }
 
   // The last info of each row id: with several, the last one stays.
   std::unordered_map<std::int32_t, const Proto::GoodsInfo*> infoOf;
@@ -257,7 +263,10 @@ void StoreViewManager::RefreshMoonCardTime(ByteBuffer& buffer) {
       });
       if (it != coin->end()) match = *it;
     }
-    if (match) match->remainTime = remain;
+    if (match) {
+      match->remainTime = remain;
+      offerEnds.insert_or_assign(match->sid, timerNow() + static_cast<float>(remain));
+    }
     const std::int16_t sid = match ? match->sid : std::int16_t{0};
     Messenger::Broadcast(EGameEvent::E_MoonCardTime_Refresh, sid, remain);
   }

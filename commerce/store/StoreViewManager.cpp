@@ -14,6 +14,7 @@
 #include "core/contents/GameContents.h"
 #include "core/host/HostMethods.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "core/timer/TimerClock.h"
 #include "core/tools/HostTools.h"
 #include "platform/log/Log.h"
 #include "platform/text/Format.h"
@@ -189,6 +190,12 @@ std::string StoreViewManager::GetSCVPriceStr(const Goods& g) const {
 
 bool StoreViewManager::ListHasNewGoods(const GoodsList* list) {
   return list && std::any_of(list->begin(), list->end(), [](const auto& g) { return g && isNewGoodsKind(g->subType); });
+}
+
+std::int32_t StoreViewManager::OfferLeft(const Goods& goods) const {
+  const float* end = offerEnds.find(goods.sid);
+  if (!end) return goods.remainTime;
+  return std::max(0, static_cast<std::int32_t>(std::ceil(*end - timerNow())));
 }
 
 bool StoreViewManager::ListHasNewGoods(StoreType type) const { return ListHasNewGoods(GetStoreGoods(type)); }

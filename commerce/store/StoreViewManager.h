@@ -65,6 +65,8 @@ class StoreViewManager final : public IManager {
   std::vector<std::int32_t> receivedDays;
   // The goods of the payment channel pop-up.
   std::shared_ptr<Goods> goods;
+  // When each timed offer ends, on the timer clock (set by 1293 and 2068), by goods row id.
+  plat::OrderedMap<std::int16_t, float> offerEnds;
 
   void Initialize() override;
   void UnInitialize() override;
@@ -99,6 +101,9 @@ class StoreViewManager final : public IManager {
   static std::int32_t GetCost(const Goods& goods);
   std::string GetSCVPriceStr(const Goods& goods) const;
   const std::string& GetSCVPrice() const { return m_SCVPrice; }
+  // Whole seconds left of the goods' timed offer, counted from the reply that set
+  // it (hidden time counts); the row's own remainTime for a goods without one.
+  std::int32_t OfferLeft(const Goods& goods) const;
   bool ListHasNewGoods(StoreType type) const;
   static bool ListHasNewGoods(const GoodsList* list);
   bool HasNewGoods() const;

@@ -42,6 +42,9 @@ using Corvane::UI::UiTag;
 constexpr const char* kCountDown = "CountDown";
 constexpr const char* kSafeCD = "refeshSafeCD";
 constexpr const char* kDelayOneFrame = "DelayOneFrame";
+constexpr const char* kShowPreview = "ShowPreview";
+constexpr const char* kShowLoot = "ShowLoot";
+constexpr float kPreviewStep = 0.7f;
 constexpr const char* kPendingKey = "PURCHASE_ORDER";
 // A price list longer than this is refused unread.
 constexpr std::size_t kMaxPriceListBytes = 64 * 1024;
@@ -90,6 +93,7 @@ Store_Model::Store_Model(plat::Ref<Store_View> view) : m_view(std::move(view)) {
   registerProperty("playerMoney", playerMoneyProperty);
   registerProperty("InPay", InPayProperty);
   registerProperty("ShowBuySuccess", ShowBuySuccessProperty);
+  RegisterChestShow();
   BuildTabs();
   tabSelection_ = StoreTabList.onSelectionChanged([this] { OnTabSelected(); });
   // The purchase service answers each purchase through its own callback (the store's
@@ -269,9 +273,9 @@ void Store_Model::AddListener() {
        if (remain > 0) SoundKit::playSound("SE_defendtime_add");
        RefreshStore(false);
      }));
-  // Least form until the chest show lands: a chest answer refreshes the list.
-  on(E::E_STORE_CHEST_RSP,
-     Listener<StoreType, Pairs>(this, "store chest", [this](StoreType, const Pairs&) { RefreshStore(false); }));
+  on(E::E_STORE_CHEST_RSP, Listener<StoreType, Pairs>(this, "store chest", [this](StoreType src, const Pairs& items) {
+       STORE_CHEST_RSP(src, items);
+     }));
   on(E::E_RECHARGE_WECHAT_UNIFIEDORDER, Listener<>(this, "store order", [this] { SetPay(false); }));
   on(E::E_SCVChange, Listener<std::int32_t, std::int32_t>(this, "store workers",
                                                           [this](std::int32_t, std::int32_t) { OnScvStateChange(); }));
@@ -302,12 +306,10 @@ void Store_Model::OnScvStateChange() {
   if (!SCVManager::CanBuySCVWithCoin()) {
     if (StoreViewManager* manager = store()) manager->RemoveCoinSCV();
     if (!storeIsCurrent()) return;
-    for (std::size_t i = 0; i < ItemList.size(); ++i) {
+    // Every real-money worker cell goes, as the cache lost every one.
+    for (std::size_t i = ItemList.size(); i-- > 0;) {
       const StoreItemData* cell = ItemList.ptrAt(i);
-      if (cell->item() && cell->item()->subType == Goods::SUB_RMB) {
-        ItemList.removeAt(i);
-        return;
-      }
+      if (cell->item() && cell->item()->subType == Goods::SUB_RMB) ItemList.removeAt(i);
     }
     return;
   }
@@ -367,10 +369,6 @@ void Store_Model::BuyGift_Success(std::int16_t sid) {
     }
   }
   SetPay(false);
-}
-
-void Store_Model::InitBox(const std::shared_ptr<Goods>& goods) {
-  if (StoreViewManager* manager = store()) manager->m_buyItem = goods;
 }
 
 void Store_Model::reSendCachePurchaseOrder() {
@@ -489,6 +487,8 @@ void Store_View::hide() {
 void Store_View::back() {
   Stop_refeshSafeCD();
   Stop_reSend();
+  Stop_ShowLoot();
+  Stop_ShowPreview();
   auto* ui = Corvane::UI::UIManager::Instance();
   if (!ui) return;
   if (ui->prevTag == UiTag::Formation) ui->BackDefault(UiTag::Formation, {});
@@ -560,6 +560,24 @@ void Store_View::StartDelayOneFrame(std::function<void()> action) {
   StartRoutine(kDelayOneFrame, DelayOneFrame(std::move(action)));
 }
 
+void Store_View::Start_ShowPreview() {
+  StopRoutine(kShowPreview);
+  StartRoutine(kShowPreview, ShowPreview());
+}
+
+void Store_View::Stop_ShowPreview() { StopRoutine(kShowPreview); }
+
+void Store_View::Start_ShowLoot() {
+  StopRoutine(kShowLoot);
+  StartRoutine(kShowLoot, ShowLoot());
+}
+
+void Store_View::Stop_ShowLoot() { StopRoutine(kShowLoot); }
+
+void Store_View::initCameraViewPort() {
+  if (ChestStageBehavior* stage = ChestStageBehavior::Instance()) stage->PointViewport(viewPort_tl, viewPort_br);
+}
+
 void Store_View::Start_reSend() {
   if (StoreViewManager* manager = store()) manager->orders.Start_reSend();
 }
@@ -572,8 +590,11 @@ plat::Routine Store_View::CountDown() {
   const std::shared_ptr<Store_Model> shown = model;
   for (;;) {
     if (!shown->UIState()) co_return;
+    // Counted on the offers' end times: time while hidden counts, openings take nothing off.
+    const StoreViewManager* manager = store();
     for (const auto& cell : shown->ItemList.items()) {
-      if (cell->item() && cell->item()->remainTime > 0) cell->LimiteTime(cell->item()->remainTime - 1);
+      const auto& goods = cell->item();
+      if (goods && goods->remainTime > 0) cell->LimiteTime(manager ? manager->OfferLeft(*goods) : goods->remainTime - 1);
     }
     co_await plat::WaitForSeconds{1.0f};
   }
@@ -588,6 +609,25 @@ plat::Routine Store_View::refeshSafeCD() {
     }
     co_await plat::WaitForSeconds{1.0f};
   }
+}
+
+plat::Routine Store_View::ShowPreview() {
+  const std::shared_ptr<Store_Model> shown = model;
+  while (shown->m_isPreviewing) {
+    shown->Preview();
+    co_await plat::WaitForSeconds{kPreviewStep};
+  }
+}
+
+plat::Routine Store_View::ShowLoot() {
+  const std::shared_ptr<Store_Model> shown = model;
+  for (bool first = true;; first = false) {
+    if (!first) SoundKit::playSound("SE_BoxItem");
+    if (!shown->ShowLootOneByOne()) break;
+    if (shown->delayTime > 0.0f) co_await plat::WaitForSeconds{shown->delayTime};
+    else co_await plat::NextFrame{};
+  }
+  shown->OnLootEnd();
 }
 
 plat::Routine Store_View::DelayOneFrame(std::function<void()> action) {

@@ -4,7 +4,9 @@
 // coin, the in-payment lock, and the platform payment service's results passed
 // on as receipts on iOS. Its listeners are on only while the screen is shown;
 // its timed routines run only while the panel object is active. Main thread only.
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commerce/chest/ChestItem.h"
 #include "commerce/store/StoreItemData.h"
 #include "commerce/store/StoreTabItem.h"
 #include "core/Messenger.h"
@@ -82,13 +85,74 @@ class Store_Model : public Corvane::UI::UIModel {
   void MoonCardTime_Refresh(std::int16_t sid, std::int32_t remainTime);
   void BuyGift_Success(std::int16_t sid);
 
-  // The chest purchase of a cell. Least form until the chest show lands: it
-  // remembers the goods as the store's goods on sale.
-  void InitBox(const std::shared_ptr<Goods>& goods);
+  // ---- the chest show: lucky boxes of CORPS and gear chests of OTHER on the chest stage.
+  using Loot = std::pair<std::int16_t, std::int32_t>;
+  static constexpr float kRevealPause = 0.125f;
+
+  plat::bind::Property<bool> ShowChestProperty{false};
+  plat::bind::Property<bool> IsDropingProperty{false};
+  plat::bind::Property<bool> IsChestProperty{ChestItem::chestMode};
+  plat::bind::Property<bool> HasOpenProperty{false};
+  plat::bind::Property<bool> ShowBuyAgainProperty{false};
+  plat::bind::Property<bool> ShowSkipAnimationProperty{false};
+  plat::bind::Property<std::string> UcoinCostProperty;
+  plat::bind::Property<std::string> AvailablePurchasesProperty;
+  plat::bind::Property<bool> ShowAvailablePurchasesProperty{false};
+  plat::bind::Property<std::string> TotalGetProperty;
+  plat::bind::Property<std::string> MaterialSumProperty;
+  // Pro1 to Pro4: the chance of a material of quality 1 to 4.
+  std::array<plat::bind::Property<std::string>, 4> ProProperty;
+  plat::bind::ObservableList<ChestItem> ChestList;
+
+  std::shared_ptr<Goods> m_curBox;
+  std::string m_curBoxName;
+  std::int32_t m_showNum = 0;
+  std::vector<std::deque<std::int16_t>> preMaterials;
+  std::deque<Loot> lootItems;
+  std::int32_t lootIndex = 0;
+  std::int32_t totalNum = 0;
+  bool m_isPreviewing = false;
+  bool isShowEffect = true;
+  float delayTime = kRevealPause;
+
+  // One value for the class (the chest cells read it): a lucky box is on show.
+  static bool IsChest() { return ChestItem::chestMode; }
+  void IsChest(bool value);
+
+  // The buy-box callback of every goods cell: the lucky box drops onto the stage.
+  // A box whose lucky box row cannot be found is logged and shows nothing.
+  void InitBox(const std::shared_ptr<Goods>& item);
+  void InitStage();
+  void ReviewChest();
+  void OnDropHandler();
+  void Preview();
+  void UcoinBuy();
+  void MeritBuy();
+  void BuyBox(std::uint8_t type);
+  void STORE_CHEST_RSP(StoreType src, const std::vector<Loot>& items);
+  void OpenChestHandler();
+  // One revealed item; false when nothing was left to reveal.
+  bool ShowLootOneByOne();
+  void OnLootEnd();
+  void BuyAgain();
+  void OpenGearChest();
+  void CloseChest();
+  void ClearChest();
+  void InitProbability();
+  void SetProbability(std::int32_t _qulity, float num);
 
  private:
   void BuildTabs();
   void OnTabSelected();
+  void RegisterChestShow();
+  // Drops the named chest with the landing action; a chest the stage cannot
+  // make clears IsDroping, so the area can still close.
+  void spawn(const std::string& name, void (Store_Model::*landed)());
+  // The chest cell at the position shows the row (a new cell past the end).
+  void showInCell(std::size_t position, std::int16_t sid, const std::string& value, bool isLoot);
+  void showPurchasesLeft();
+  void showEffectAt(const plat::Ref<plat::GameObject> Store_View::*button, const char* effect);
+  static bool chestBusy(const Store_Model& model);
   void resetScroll();
   StoreItemData* firstCellOf(std::int16_t sid) const;
 
@@ -139,11 +203,16 @@ class Store_View : public Corvane::UI::UIInterface {
   void Start_refeshSafeCD();
   void Stop_refeshSafeCD();
   void StartDelayOneFrame(std::function<void()> action);
+  // The chest show's preview (a step at once, then every 0.7 s) and reveal.
+  void Start_ShowPreview();
+  void Stop_ShowPreview();
+  void Start_ShowLoot();
+  void Stop_ShowLoot();
   // The store's bounded receipt re-send; a second start while one runs is ignored.
   void Start_reSend();
   void Stop_reSend();
-  // Least form until the chest stage lands: the chest area's corners are found, nothing is drawn.
-  void initCameraViewPort() {}
+  // Points the chest stage's viewport at the chest area's corners through the UI camera.
+  void initCameraViewPort();
 
   plat::ui::ScrollView* scroll() const { return myScroll.get(); }
 
@@ -151,6 +220,8 @@ class Store_View : public Corvane::UI::UIInterface {
   plat::Routine CountDown();
   plat::Routine refeshSafeCD();
   plat::Routine DelayOneFrame(std::function<void()> action);
+  plat::Routine ShowPreview();
+  plat::Routine ShowLoot();
 
   plat::HostSubscription goodsPrice_;
 };

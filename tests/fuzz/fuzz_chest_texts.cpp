@@ -1,10 +1,12 @@
 // Texts of the store screen that come from outside: a gift package's contents
-// (the package's gearId) and the host's price list. The first byte picks the
-// reader; the rest is the text. Nothing may crash.
+// (the package's gearId), the host's price list and a lucky box's preview,
+// chance and box-id texts. The first byte picks the reader; the rest is the
+// text. Nothing may crash.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "commerce/store/ChestTexts.h"
 #include "commerce/store/GiftItem.h"
 #include "commerce/store/Store_View.h"
 #include "platform/log/Log.h"
@@ -17,12 +19,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)quiet;
   if (size == 0) return 0;
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-  if (data[0] % 2 == 0) {
-    for (const auto& prop : GiftGears(1, text, data[0] % 4 == 0)) {
-      if (!prop) __builtin_trap();
+  switch (data[0] % 4) {
+    case 0:
+    case 2:
+      for (const auto& prop : GiftGears(1, text, data[0] % 4 == 0)) {
+        if (!prop) __builtin_trap();
+      }
+      break;
+    case 1:
+      (void)ReadGoodsPrice(text);
+      break;
+    default: {
+      LuckyBox box;
+      box.showMaterial = box.showColor = box.posiblility = text;
+      const auto show = chest_texts::ReadLuckyBox(box);
+      if (show.chances.size() > chest_texts::kMaxPieces) __builtin_trap();
+      Goods goods;
+      goods.directSid = text;
+      (void)chest_texts::LuckyBoxId(goods, data[0] / 4);
     }
-  } else {
-    (void)ReadGoodsPrice(text);
   }
   return 0;
 }

@@ -349,16 +349,24 @@ struct GoodsPrice {
   std::vector<GoodsPriceItem> goods;
 };
 
-// A goods row of the material shop: the material it sells.
+// A goods row of the material shop: the material it sells and its unit price in
+// military integral. The player's entry of the material is the warehouse
+// manager's GoodsMaterial (the player model lies above the tables).
 class MilitaryGoods : public Row<MilitaryGoods> {
  public:
   static constexpr std::string_view kClassName = "MilitaryGoods";
 
+  std::int16_t costValue = 0;
   std::int16_t propSid = 0;
+  // Not read by the shop.
+  std::int32_t levelLimit = 0;
 
   static const plat::refl::Fields<MilitaryGoods>& fields() {
-    static const plat::refl::Fields<MilitaryGoods> f =
-        plat::refl::Fields<MilitaryGoods>(std::string(kClassName)).base<Sample>().field("propSid", &MilitaryGoods::propSid);
+    static const plat::refl::Fields<MilitaryGoods> f = plat::refl::Fields<MilitaryGoods>(std::string(kClassName))
+                                                           .base<Sample>()
+                                                           .field("costValue", &MilitaryGoods::costValue)
+                                                           .field("propSid", &MilitaryGoods::propSid)
+                                                           .field("levelLimit", &MilitaryGoods::levelLimit);
     return f;
   }
 };

@@ -62,7 +62,7 @@ TEST(EquipStorageViewTest, ElementZeroChoosesTheTabAndTheRestGoesWhereItBelongs)
     const ShopPanel_Model& shop = *v.materialPanel->ShopPanel->model;
     EXPECT_EQ(shop.UIState(), c.shopTab >= 0);
     if (c.shopTab >= 0) {
-      EXPECT_EQ(shop.LevelTabProperty.get(), c.shopTab);
+      EXPECT_EQ(shop.shopIndex, c.shopTab);
     }
     EXPECT_EQ(v.jumpBackLink, c.backLink);
     EXPECT_EQ(broadcasts, c.chooseBroadcasts);
@@ -73,9 +73,10 @@ TEST(EquipStorageViewTest, TheShopOpenedWithAMaterialSelectsItsGoodsAndAsksForTh
   StorageRig rig;
   EquipStorage_View& v = rig.open({std::int32_t{4}, std::int32_t{1}, std::int16_t{3001}});
   const ShopPanel_Model& shop = *v.materialPanel->ShopPanel->model;
-  EXPECT_EQ(shop.SelectedGoodsProperty.get(), 40);
-  ASSERT_EQ(shop.GoodsList.size(), 1u);
-  EXPECT_EQ(shop.GoodsList.at(0)->Number(), 0) << "the goods' material joins the stores with 0";
+  ASSERT_NE(shop.chosenGoods(), nullptr);
+  EXPECT_EQ(shop.chosenGoods()->sid, 40);
+  ASSERT_EQ(shop.ShopList.size(), 1u);
+  EXPECT_EQ(shop.ShopList.at(0)->Number(), 0) << "the goods' material joins the stores with 0";
   ASSERT_FALSE(rig.sent.empty());
   EXPECT_EQ(rig.sent.back(), "DD 0B 01");
 }

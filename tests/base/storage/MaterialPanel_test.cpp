@@ -162,37 +162,3 @@ TEST(MaterialPanelTest, LeavingTheTabClearsTheNewMarksOfThePageShown) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST(MaterialShopStandInTest, TheShopAsksOnShowAndAtTheCountdownsEndAndBuysTheSelectedGoods) {
-  StorageRig rig;
-  EquipStorage_View& v = rig.open({std::int32_t{4}, std::int32_t{1}, std::int16_t{3001}});
-  ShopPanel_Model& shop = *v.materialPanel->ShopPanel->model;
-  ASSERT_EQ(rig.sent.back(), "DD 0B 01");
-  const auto asked = rig.sent.size();
-  EquipStorageManager& storage = *EquipStorageManager::Find();
-  storage.goodsRfreshTime = 120;
-  rig.h.advance(1.05f);
-  EXPECT_EQ(storage.goodsRfreshTime, 119);
-  EXPECT_EQ(shop.RefreshMinutesProperty.get(), 1) << "119 s show as 1 minute";
-  EXPECT_EQ(rig.sent.size(), asked);
-  storage.goodsRfreshTime = 0;
-  rig.h.advance(1.0f);
-  ASSERT_EQ(rig.sent.size(), asked + 1) << "below 0: the list is asked for again";
-  EXPECT_EQ(rig.sent.back(), "DD 0B 01");
-
-  ASSERT_TRUE(rig.ui.click("UIRoot/UIManager/EquipStorage/Layout/Material/Material/ShopPanel/Buy"));
-  EXPECT_EQ(rig.sent.back(), "DD 0B 02 28 00 01 00 00 00");
-  // Shown from the tab's button with no arguments: level tab 0, nothing selected.
-  v.materialPanel->ShopPanel->hide();
-  const auto bought = rig.sent.size();
-  rig.materialTab().BuyMaterials();
-  EXPECT_EQ(shop.LevelTabProperty.get(), 0);
-  EXPECT_EQ(shop.SelectedGoodsProperty.get(), 0);
-  EXPECT_TRUE(shop.GoodsList.empty()) << "the goods sell a material of quality 2";
-  shop.Buy();
-  EXPECT_EQ(rig.sent.size(), bought + 1) << "only the list request";
-}
-
-}  // namespace

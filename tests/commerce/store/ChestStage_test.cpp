@@ -13,43 +13,12 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "platform/phys/Rigidbody.h"
-#include "tests/commerce/store/StoreScreenRig.h"
+#include "tests/commerce/store/ChestStageRig.h"
 
 namespace {
 
-using plat::ui::TemplateBuilder;
+using store_tests::ChestRig;
 using store_tests::goodsRow;
-
-class ChestRig : public store_tests::StoreScreenRig {
- public:
-  ChestRig() {
-    if (!plat::ui::TemplateRegistry::Has("Rigidbody")) plat::ui::TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody");
-    for (const char* name : {"Box_1", "Box_5"}) {
-      addTemplate(name, TemplateBuilder(name).component("Rigidbody").component("ChestBehavior", {{"index", 1}}));
-    }
-    plat::GameObject& root = h.engine().CreateObject("ChestStage");
-    root.transform().setLocalPosition({0.0f, 1000.0f, 0.0f});
-    for (const char* part : {"EndPoint", "Anchor", "Pool"}) h.engine().CreateObject(part, &root);
-    stage = &root.AddComponent<ChestStageBehavior>();
-    h.setFrameSeconds(0.02f);  // one physics step a frame
-  }
-  ~ChestRig() {
-    if (ChestStageBehavior* s = ChestStageBehavior::Instance()) s->Release();
-    stop();
-  }
-
-  ChestBehavior* chest() { return stage->curModel.get(); }
-  // Fixed steps until the stage reports the landing; -1 when it never does within the cap.
-  int stepsToLanding(int cap = 400) {
-    for (int n = 1; n <= cap; ++n) {
-      h.fixedSteps(1);
-      if (stage->isDroping && !stage->isShowing) return n;
-    }
-    return -1;
-  }
-
-  ChestStageBehavior* stage = nullptr;
-};
 
 TEST(ChestStageTest, FallsLandsAndCallsBackOnce) {
   ChestRig rig;
@@ -156,6 +125,23 @@ TEST(BuySuccessPanelTest, GiftCellsAfterTheChestOpened) {
   panel->ShowMySelf({std::int16_t{2003}});
   panel->HideMySelf();
   rig.advance(2.0f);
+  EXPECT_TRUE(panel->m_model->GiftList.empty());
+}
+
+TEST(BuySuccessPanelTest, AGiftTheStoreNoLongerHoldsShowsNoEarlierName) {
+  ChestRig rig;
+  auto gift = goodsRow(2003, StoreType::OTHER, Goods::SUB_RMB);
+  gift->name = "gift_pack";
+  gift->gearId = "3001:5";
+  rig.cache(StoreType::OTHER, {gift});
+  rig.open();
+  auto* panel = rig.view().successPanel->GetComponent<BuySuccessPanel>();
+  ASSERT_NE(panel, nullptr);
+  panel->ShowMySelf({std::int16_t{2003}});
+  EXPECT_EQ(panel->m_model->GiftPackageNameProperty.get(), "gift_pack");
+  panel->HideMySelf();
+  panel->ShowMySelf({std::int16_t{2099}});
+  EXPECT_EQ(panel->m_model->GiftPackageNameProperty.get(), "");
   EXPECT_TRUE(panel->m_model->GiftList.empty());
 }
 

@@ -45,6 +45,7 @@ class StoreScreenRig : public StoreRig {
   ~StoreScreenRig() {
     stop();
     StoreItemData::paymentProductsLoaded = false;
+    ChestItem::chestMode = false;
     Store_View::hooks = {};
     SCVManager::m_isAlreadyBuyScv = false;
     GameFramwork::Platform::Use(GameFramwork::Platform::Run::Android);

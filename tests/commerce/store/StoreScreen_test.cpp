@@ -21,6 +21,7 @@
 #include "platform/sys/Prefs.h"
 #include "platform/ui/Localization.h"
 #include "tests/commerce/store/StoreScreenRig.h"
+#include "tests/support/StoreWire.h"
 
 namespace {
 
@@ -286,7 +287,7 @@ TEST(StoreScreenTest, WorkerRuleRemovesOrRepricesRealMoneyWorkers) {
   EXPECT_EQ(rig.model().ItemList.at(0)->CostProperty.get(), "10");
   SCVManager::m_isAlreadyBuyScv = false;
   Messenger::Broadcast(EGameEvent::E_SCVChange, std::int32_t{1}, std::int32_t{1});
-  EXPECT_EQ(rig.cells(), (std::vector<std::int16_t>{3132, 3131})) << "the first real-money worker cell goes";
+  EXPECT_EQ(rig.cells(), (std::vector<std::int16_t>{3132})) << "every real-money worker cell goes";
   EXPECT_EQ(rig.store().GetStoreGoods(StoreType::OTHER)->size(), 1u) << "the cache loses every one";
 }
 
@@ -434,6 +435,29 @@ TEST(GiftItemTest, ColoursAndIconsByRowAndKind) {
   EXPECT_EQ(cell.ValueProperty.get(), "[DCDCDC]100[-]");
   EXPECT_EQ(cell.GiftIconProperty.get(), "IC_3d");
   EXPECT_EQ(cell.QualityProperty.get(), "a348cf") << "a non-material keeps the quality it had";
+}
+
+TEST(StoreScreenTest, OfferCountdownsRunOnTheirEndTimes) {
+  StoreScreenRig rig;
+  testing_support::GoodsWire timed;
+  timed.sid = 2004;
+  timed.name = "timed";
+  timed.type = static_cast<std::int8_t>(StoreType::OTHER);
+  timed.subType = static_cast<std::int8_t>(Goods::SUB_UCOIN);
+  timed.remainTime = 3700;
+  rig.reply(1293, testing_support::shopRefresh({timed}));
+  rig.open({StoreType::OTHER});
+  ASSERT_EQ(rig.cells(), (std::vector<std::int16_t>{2004}));
+  EXPECT_EQ(rig.model().ItemList.at(0)->LimiteTime(), 3700);
+  rig.advance(10.5f);
+  EXPECT_EQ(rig.model().ItemList.at(0)->LimiteTime(), 3690);
+  // Time away from the store counts; opening again takes nothing more off.
+  rig.manager->Enter(UiTag::MainScreen, {});
+  rig.frame();
+  rig.advance(100.0f);
+  rig.open({StoreType::OTHER});
+  rig.open({StoreType::OTHER});
+  EXPECT_EQ(rig.model().ItemList.at(0)->LimiteTime(), 3590);
 }
 
 }  // namespace

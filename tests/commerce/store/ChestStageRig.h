@@ -1,0 +1,63 @@
+#pragma once
+// The store screen rig with a chest stage made here (end point, anchor, pool and a
+// viewport; parked at (0, 1000, 0)) and chest templates "Box_1", "Box_3", "Box_5"
+// (a rigid body and the chest component, no art) on the 0.02 s physics step; the
+// plays of "SE_BoxItem" counted.
+#include <string>
+
+#include "commerce/chest/ChestStageBehavior.h"
+#include "core/boot/GameComponent.h"
+#include "platform/phys/Rigidbody.h"
+#include "platform/ui/Viewport.h"
+#include "tests/commerce/store/StoreScreenRig.h"
+#include "ui/services/sound/AudioAdapter.h"
+
+namespace store_tests {
+
+// Counts the activations of its object: one per play of a sound copy.
+class SoundProbe : public plat::Behaviour {
+ public:
+  static inline int plays = 0;
+  void OnEnable() override { ++plays; }
+};
+
+class ChestRig : public StoreScreenRig {
+ public:
+  ChestRig() {
+    using plat::ui::TemplateBuilder;
+    if (!plat::ui::TemplateRegistry::Has("Rigidbody")) plat::ui::TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody");
+    if (!plat::ui::TemplateRegistry::Has("SoundProbe")) plat::ui::TemplateRegistry::Register<SoundProbe>("SoundProbe");
+    if (!plat::ui::TemplateRegistry::Has("AudioAdapter")) plat::ui::TemplateRegistry::Register<AudioAdapter>("AudioAdapter");
+    for (const char* name : {"Box_1", "Box_3", "Box_5"}) {
+      addTemplate(name, TemplateBuilder(name).component("Rigidbody").component("ChestBehavior", {{"index", 1}}));
+    }
+    addTemplate("SE_BoxItem", TemplateBuilder("SE_BoxItem").component("AudioAdapter").component("SoundProbe"));
+    SoundProbe::plays = 0;
+    GameComponent::m_isFXSoundOpen = true;
+    plat::GameObject& root = h.engine().CreateObject("ChestStage");
+    root.transform().setLocalPosition({0.0f, 1000.0f, 0.0f});
+    for (const char* part : {"EndPoint", "Anchor", "Pool"}) h.engine().CreateObject(part, &root);
+    h.engine().CreateObject("Viewport", &root).AddComponent<plat::ui::Viewport>();
+    stage = &root.AddComponent<ChestStageBehavior>();
+    h.setFrameSeconds(0.02f);  // one physics step a frame
+  }
+  ~ChestRig() {
+    if (ChestStageBehavior* s = ChestStageBehavior::Instance()) s->Release();
+    GameComponent::m_isFXSoundOpen = false;
+    stop();
+  }
+
+  ChestBehavior* chest() { return stage->curModel.get(); }
+  // Fixed steps until the stage reports the landing; -1 when it never does within the cap.
+  int stepsToLanding(int cap = 400) {
+    for (int n = 1; n <= cap; ++n) {
+      h.fixedSteps(1);
+      if (stage->isDroping && !stage->isShowing) return n;
+    }
+    return -1;
+  }
+
+  ChestStageBehavior* stage = nullptr;
+};
+
+}  // namespace store_tests

@@ -1,0 +1,113 @@
+// The first-charge pop-up and the gift reminder on the package's templates over
+// the store rig: the day states and claims, closing when the offer ends; the
+// pack's lines and items, closing once, and the way to the store.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commerce/store/POP_FirstCharge_View.h"
+#include "commerce/store/POP_GiftReminder_View.h"
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
+#include "platform/ui/Localization.h"
+#include "tests/commerce/store/StoreScreenRig.h"
+
+namespace {
+
+using store_tests::goodsRow;
+using store_tests::StoreScreenRig;
+
+class PopupRig : public StoreScreenRig {
+ public:
+  PopupRig() { InstallStorePopups(); }
+  ~PopupRig() { POP_GiftReminder_View::hooks = {}; }
+};
+
+TEST(FirstChargeTest, DaysAreRows2001To2003WithTheirStatesAndClaims) {
+  PopupRig rig;
+  StoreViewManager& store = rig.store();
+  store.isFinished = true;
+  store.CanReceiveDay = 2;
+  store.receivedDays = {2001};
+  auto* view = rig.manager->LoadOtherView<POP_FirstCharge_View>("POP_FirstCharge");
+  ASSERT_NE(view, nullptr);
+  POP_FirstCharge_Model& m = *view->model;
+  ASSERT_EQ(m.FirstChargeItemList.size(), 3u) << "row 2000 is the offer itself, not a day";
+  const std::int32_t states[] = {FirstChargeItem::FirstChargeReceived, FirstChargeItem::FirstChargeReady,
+                                 FirstChargeItem::FirstChargeNormal};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const FirstChargeItem& day = *m.FirstChargeItemList.at(i);
+    EXPECT_EQ(day.sid, 2001 + static_cast<std::int32_t>(i)) << "each day claims its own row";
+    EXPECT_EQ(day.StateProperty.get(), states[i]) << i;
+  }
+  EXPECT_EQ(m.FirstChargeItemList.at(0)->NameProperty.get(), plat::ui::Localization::Get("oneday"));
+  for (std::size_t i = 0; i < 3; ++i) m.FirstChargeItemList.at(i)->Receive();
+  ASSERT_EQ(rig.requests.count(3042, 4), 1u) << "only the due day claims";
+  EXPECT_EQ(rig.requests.last(3042, 4)->body, (std::vector<std::uint8_t>{0xD2, 0x07, 0, 0}));
+
+  // Before the first purchase nothing is due.
+  store.isFinished = false;
+  Messenger::Broadcast(EGameEvent::E_Refresh_FirstCharge);
+  EXPECT_EQ(m.FirstChargeItemList.at(1)->StateProperty.get(), FirstChargeItem::FirstChargeNormal);
+  const plat::Ref<POP_FirstCharge_View> alive(view);
+  Messenger::Broadcast(EGameEvent::E_FirstCharge_Refresh, true);
+  EXPECT_TRUE(m.UIState());
+  Messenger::Broadcast(EGameEvent::E_FirstCharge_Refresh, false);
+  rig.frame();
+  EXPECT_EQ(alive.get(), nullptr) << "the offer is over: closed";
+}
+
+TEST(GiftReminderTest, ThePackItsLinesAndOneClose) {
+  PopupRig rig;
+  int cleared = 0, queued = 0, heard = 0;
+  POP_GiftReminder_View::hooks.clearGiftSid = [&] { ++cleared; };
+  POP_GiftReminder_View::hooks.closePopView = [&] { ++queued; };
+  Messenger::Subscription closed(Messenger::AddListener(EGameEvent::E_Close_GiftReminder,
+                                                        Listener<>(&rig, "closed", [&] { ++heard; })));
+  struct Case {
+    std::int8_t couldBuy;
+    std::int32_t remain;
+    bool limitShown, timeShown;
+  };
+  for (const Case& c : {Case{-1, 3700, false, true}, Case{2, 0, true, false}}) {
+    auto pack = goodsRow(2010, StoreType::OTHER, Goods::SUB_RMB);
+    pack->gearId = "3001:5,3002,1:2:3,3003:3";
+    pack->couldBuyCount = c.couldBuy;
+    pack->remainTime = c.remain;
+    rig.cache(StoreType::OTHER, {pack});
+    auto* view = rig.manager->LoadOtherView<POP_GiftReminder_View>("POP_GiftReminder", {std::int16_t{2010}});
+    ASSERT_NE(view, nullptr);
+    POP_GiftReminder_Model& m = *view->m_model;
+    EXPECT_EQ(m.GiftsNameProperty.get(), "goods_2010");
+    EXPECT_EQ(m.LimitPurchasesProperty.get().empty(), !c.limitShown) << int{c.couldBuy};
+    EXPECT_EQ(m.LastedTimeProperty.get().empty(), !c.timeShown) << c.remain;
+    ASSERT_EQ(m.GoodsList.size(), 2u) << "the one- and three-part entries are skipped";
+    EXPECT_EQ(m.GoodsList.at(1)->ValueProperty.get(), "[DCDCDC]3[-]");
+    view->ExitPage();
+    view->hide();
+    rig.frame();
+  }
+  EXPECT_EQ(heard, 2) << "once per reminder";
+  EXPECT_EQ(cleared, 2);
+  EXPECT_EQ(queued, 2);
+}
+
+TEST(GiftReminderTest, SeeDetailsClosesFirstThenOpensTheStoreOnThePack) {
+  PopupRig rig;
+  auto pack = goodsRow(2010, StoreType::OTHER, Goods::SUB_RMB);
+  rig.cache(StoreType::OTHER, {pack});
+  std::vector<std::string> order;
+  POP_GiftReminder_View::hooks.closePopView = [&] { order.push_back("closed"); };
+  auto* view = rig.manager->LoadOtherView<POP_GiftReminder_View>("POP_GiftReminder", {std::int16_t{2010}});
+  ASSERT_NE(view, nullptr);
+  view->m_model->SeeDetails();
+  order.push_back(rig.manager->currentTag == Corvane::UI::UiTag::Store ? "store" : "no store");
+  rig.frame();
+  EXPECT_EQ(order, (std::vector<std::string>{"closed", "store"}));
+  EXPECT_EQ(rig.selectedTab(), StoreType::OTHER);
+  EXPECT_EQ(rig.view().giftsid, 2010);
+}
+
+}  // namespace
