@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/log/Log.h"
@@ -11,10 +13,14 @@
 namespace screen_capture {
 
 std::shared_ptr<plat::ui::Image> TakeScreenImage(std::string name) {
+  return BlankImage(std::move(name), plat::ui::Screen::width(), plat::ui::Screen::height());
+}
+
+std::shared_ptr<plat::ui::Image> BlankImage(std::string name, int width, int height) {
   auto image = std::make_shared<plat::ui::Image>();
   image->name = std::move(name);
-  image->width = plat::ui::Screen::width();
-  image->height = plat::ui::Screen::height();
+  image->width = std::max(width, 1);
+  image->height = std::max(height, 1);
   const std::size_t pixels = static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height);
   image->bytes.resize(pixels * 3);
   for (std::size_t i = 0; i < pixels; ++i) {
