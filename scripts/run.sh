@@ -30,7 +30,8 @@
 # the solo road (matching, confirm, war, end, history, season pop-ups, match store, daily missions); with --demo
 # rankings the rankings road (the leaderboard tabs, the zone, the arena from its season to a challenge); with --demo chat the chat road
 # (sub-channel, world and corps lines, pushes, lists, channel change, server messages, room tab, shares); with
-# --demo friends the friends road (full list, private lines, invite, block, history saved, two players, set aside). With --battle
+# --demo friends the friends road (full list, private lines, invite, block, history saved, two players, set aside); with
+# --demo social the social road (mail rows, a profile, a mail sent, a block, notices, the share and AR share pop-ups). With --battle
 # it runs the road into "universe" and then one scripted battle against the
 # stand-in game server, played by auto-combat, through its result and its replay
 # (tools/battle_client). --push-replay S makes the stand-in game server push one
@@ -47,11 +48,11 @@ if [ "${1:-}" = "--demo" ]; then
   case "${2:-}" in
     # Each demo is the tool of its name (dashes as underscores); what follows the
     # name goes to it.
-    buildings|turrets|warehouse|shipyard|map|march|map-screens|blueprint|colonize|colonize_screens|warseason|bossraid|corps|corps_join|match3v3|corps_members|corps_tech_ships|mailbox|solo|store|rankings|chat|friends)
+    buildings|turrets|warehouse|shipyard|map|march|map-screens|blueprint|colonize|colonize_screens|warseason|bossraid|corps|corps_join|match3v3|corps_members|corps_tech_ships|mailbox|solo|store|rankings|chat|friends|social)
       tool="${2//-/_}_demo"
       cmake --build build -j"$(nproc)" --target "$tool"
       exec "build/tools/$tool" "${@:3}" ;;
-    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize, colonize_screens, warseason, bossraid, corps, corps_join, match3v3, corps_members, corps_tech_ships, mailbox, solo, store, rankings, chat, friends)" >&2; exit 2 ;;
+    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize, colonize_screens, warseason, bossraid, corps, corps_join, match3v3, corps_members, corps_tech_ships, mailbox, solo, store, rankings, chat, friends, social)" >&2; exit 2 ;;
   esac
 fi
 
