@@ -222,6 +222,14 @@ TEST(ShareARPopup, TheModesHelpAndRecordingClock) {
   EXPECT_TRUE(m.RightShootIcon.get());
   EXPECT_EQ(popup.m_ShootLabel->fontSize, 60);
   EXPECT_EQ(popup.m_RecordLabe->color, plat::Color::white);
+
+  // A share the server confirms closes the pop-up, as its back button does.
+  rig.share->ShareEffect("success");
+  EXPECT_EQ(rig.requests.count(3044, 1), 1u);
+  testing_support::deliverReply(1278, testing_support::Bytes().b(true).text("").i32(0));
+  rig.frame();
+  EXPECT_EQ(rig.arPopup(), nullptr);
+  EXPECT_TRUE(rig.statusBar->activeSelf());
 }
 
 }  // namespace
