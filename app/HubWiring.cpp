@@ -61,6 +61,7 @@
 #include "guide/missions/POP_Promotion.h"
 #include "guide/trigger/TriggerManager.h"
 #include "social/share/POP_Share.h"
+#include "social/share/POP_ShareAR.h"
 #include "social/corps/InstallCorpsScreens.h"
 #include "social/friends/FriendManager.h"
 #include "social/friends/Friend_View.h"
@@ -333,9 +334,11 @@ void installMap() {
   };
 }
 
-// The share pop-up: its view, and the main screen, status bar and pop-up queue it lays out.
+// The share pop-ups: their views, and the main screen, status bar and pop-up queue they
+// lay out.
 void installSharePopup() {
   POP_Share::Register();
+  POP_ShareAR::Register();
   POP_Share::hooks = {
       .showMainScreen = [](bool shown) {
         if (MainScreen_View* main = MainScreen_View::mainScreen.get()) main->gameObject().SetActive(shown);
@@ -345,6 +348,10 @@ void installSharePopup() {
       },
       .closePopView = [] {
         if (MainViewManager* m = MainViewManager::Find()) m->ClosePopView();
+      },
+      .statusBarObject = []() -> plat::GameObject* {
+        StatusBar_View* bar = StatusBar_View::statusBar.get();
+        return bar ? &bar->gameObject() : nullptr;
       }};
 }
 

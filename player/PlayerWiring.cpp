@@ -188,6 +188,7 @@ std::shared_ptr<ShareManager> makeShareManager(const std::shared_ptr<plat::Host>
     PopupOpeners::ItemCollection_Page({kind, text, count});
   };
   hooks.captureScreen = CaptureScreenOnShareComponent;
+  hooks.openShareAR = [] { JShareManager::CreateShareAR({}); };
   return std::make_shared<ShareManager>(host, std::move(settings), std::move(hooks));
 }
 

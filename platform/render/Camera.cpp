@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/ui/Screen.h"
 
 namespace plat {
@@ -212,5 +213,7 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
 }
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+void Camera::Render() const { Graphics::Render(gameObject(), targetTexture); }
 
 }  // namespace plat

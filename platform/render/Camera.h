@@ -8,6 +8,7 @@
 // an orthographic size of 0, a non-finite value) is replaced by the nearest usable one
 // for the maths, with one warning until the lens is valid again, so every conversion
 // gives finite numbers.
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "platform/math/Vector3.h"
 
 namespace plat {
+
+class RenderTexture;
 
 class Camera : public Behaviour {
  public:
@@ -34,6 +37,11 @@ class Camera : public Behaviour {
   float depth = 0.0f;
   // Layers shown (bit n = layer n); -1 shows all.
   int cullingMask = -1;
+  // Where Render draws: a render target, or the screen when null.
+  std::shared_ptr<RenderTexture> targetTexture;
+
+  // Draws the camera's view now into targetTexture (RenderTexture.h's log).
+  void Render() const;
 
   // Every camera is listed while it exists, so that main() need not walk the scene.
   Camera();

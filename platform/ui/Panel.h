@@ -65,9 +65,15 @@ class Panel : public Behaviour {
   // stays where it is placed while a scroll view moves the panel); the others keep theirs.
   void UpdateAnchors();
   void RemapReferences(const CloneMap& map) override;
+  // Draws the panel's widgets again at once (headless: counted).
+  void Refresh() { ++refreshes_; }
+  int refreshCount() const { return refreshes_; }
 
   // The nearest panel on the object or above it.
   static Panel* Find(const GameObject& object);
+
+ private:
+  int refreshes_ = 0;
 };
 
 }  // namespace plat::ui

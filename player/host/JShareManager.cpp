@@ -18,6 +18,10 @@ Corvane::UI::UIInterface* JShareManager::CreateShare(const Corvane::UI::UIArgs& 
   return PopupOpeners::OpenUnderPanels("POP_Share", args);
 }
 
+Corvane::UI::UIInterface* JShareManager::CreateShareAR(const Corvane::UI::UIArgs& args) {
+  return PopupOpeners::OpenUnderOverlay("POP_ShareAR", args);
+}
+
 void JShareManager::Init() {
   if (!manager_) {
     plat::log::warning("JShareManager: woke without a share service; sharing stays off");

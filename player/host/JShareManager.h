@@ -24,6 +24,9 @@ class JShareManager : public MonoSingleton<JShareManager> {
   // the opener's arguments (a screenshot, or the panel object it lays out); null
   // without its template.
   static Corvane::UI::UIInterface* CreateShare(const Corvane::UI::UIArgs& args);
+  // Opens the AR share pop-up "POP_ShareAR" under the overlay's root; null without its
+  // template or without an overlay.
+  static Corvane::UI::UIInterface* CreateShareAR(const Corvane::UI::UIArgs& args);
 
   void Init() override;
   void Release() override {}

@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/log/Log.h"
@@ -11,14 +13,20 @@
 namespace screen_capture {
 
 std::shared_ptr<plat::ui::Image> TakeScreenImage(std::string name) {
+  return BlankImage(std::move(name), plat::ui::Screen::width(), plat::ui::Screen::height());
+}
+
+std::shared_ptr<plat::ui::Image> BlankImage(std::string name, int width, int height) {
   auto image = std::make_shared<plat::ui::Image>();
   image->name = std::move(name);
-  image->width = plat::ui::Screen::width();
-  image->height = plat::ui::Screen::height();
-  const std::size_t pixels = static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height);
-  image->bytes.resize(pixels * 3);
-  for (std::size_t i = 0; i < pixels; ++i) {
-    for (std::size_t c = 0; c < 3; ++c) image->bytes[i * 3 + c] = static_cast<char>(kFill[c]);
+  image->width = std::max(width, 1);
+  image->height = std::max(height, 1);
+  // One row filled pixel by pixel, the others copied from it.
+  const std::size_t row = static_cast<std::size_t>(image->width) * 3;
+  image->bytes.resize(row * static_cast<std::size_t>(image->height));
+  for (std::size_t i = 0; i < row; ++i) image->bytes[i] = static_cast<char>(kFill[i % 3]);
+  for (std::size_t at = row; at < image->bytes.size(); at += row) {
+    std::copy_n(image->bytes.begin(), row, image->bytes.begin() + static_cast<std::ptrdiff_t>(at));
   }
   return image;
 }
@@ -33,13 +41,10 @@ std::optional<std::string> WritePng(const std::filesystem::path& path, const pla
   png.width = static_cast<png_uint_32>(image.width);
   png.height = static_cast<png_uint_32>(image.height);
   png.format = PNG_FORMAT_RGB;
-  png_alloc_size_t size = 0;
-  // The first call measures, the second encodes.
-  if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.bytes.data(), 0, nullptr)) {
-    std::string why = png.message;
-    png_image_free(&png);
-    return "PNG encoding failed: " + why;
-  }
+  // Speed over size (the capture runs on the main thread), encoded once into room for
+  // the largest result.
+  png.flags = PNG_IMAGE_FLAG_FAST;
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
   std::string encoded(size, '\0');
   if (!png_image_write_to_memory(&png, encoded.data(), &size, 0, image.bytes.data(), 0, nullptr)) {
     std::string why = png.message;

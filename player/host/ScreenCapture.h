@@ -18,6 +18,8 @@ inline constexpr unsigned char kFill[3] = {0x1e, 0x2a, 0x3c};
 // A capture of the screen as it is now: plat::ui::Screen's size, 8-bit RGB rows from
 // the top, every pixel kFill.
 std::shared_ptr<plat::ui::Image> TakeScreenImage(std::string name);
+// A width x height RGB image, every pixel kFill (sizes below 1 taken as 1).
+std::shared_ptr<plat::ui::Image> BlankImage(std::string name, int width, int height);
 
 // Encodes the RGB image as PNG and replaces the file at path with it; the reason when
 // the image is malformed, the encoding fails or the file cannot be written.

@@ -2,9 +2,12 @@
 
 #include <charconv>
 
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
 #include "platform/log/Log.h"
 #include "platform/sys/SafePath.h"
 #include "player/host/HostFields.h"
+#include "player/host/ScreenCapture.h"
 
 namespace {
 constexpr std::int32_t kMaxWeChatShareLevel = 3;
@@ -22,16 +25,35 @@ std::string ShareManager::localize(const std::string& key) const {
   return hooks_.localize ? hooks_.localize(key) : key;
 }
 
-void ShareManager::ScreenShoot(const std::string& imagename) {
+std::optional<std::string> ShareManager::imageFile(const std::string& name) const {
   // The file stays in the data folder itself: no folder part, nothing that leaves it.
-  const std::string file = imagename + ".png";
+  const std::string file = name + ".png";
   const plat::ConfinedPath confined = plat::confinePath(settings_.persistentDataFolder, file);
-  if (imagename.empty() || file.find('/') != std::string::npos || !confined) {
-    plat::log::error("screenshot refused: \"" + plat::printableName(imagename) + "\" is not a plain file name");
+  if (name.empty() || file.find('/') != std::string::npos || !confined) {
+    plat::log::error("screenshot refused: \"" + plat::printableName(name) + "\" is not a plain file name");
+    return std::nullopt;
+  }
+  return settings_.persistentDataFolder + "/" + file;
+}
+
+void ShareManager::ScreenShoot(const std::string& imagename) {
+  std::optional<std::string> path = imageFile(imagename);
+  if (!path) return;
+  m_imagePath = std::move(*path);
+  if (hooks_.captureScreen) hooks_.captureScreen(m_imagePath);
+}
+
+void ShareManager::ARShoot(const plat::Texture2D& picture, const std::string& name) {
+  std::optional<std::string> path = imageFile(name);
+  if (!path) return;
+  std::shared_ptr<plat::ui::Image> image = screen_capture::BlankImage(name + ".png", picture.width, picture.height);
+  if (std::optional<std::string> failed = screen_capture::WritePng(*path, *image)) {
+    plat::log::error("AR photo not saved to " + *path + ": " + *failed);
     return;
   }
-  m_imagePath = settings_.persistentDataFolder + "/" + file;
-  if (hooks_.captureScreen) hooks_.captureScreen(m_imagePath);
+  m_imagePath = std::move(*path);
+  keepScreenshot(image);
+  Messenger::Broadcast(EGameEvent::E_ScreenShoot_Suc, Screenshot(std::move(image)));
 }
 
 void ShareManager::HandleShare(const std::string& platform) {

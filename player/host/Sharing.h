@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "net/ByteBuffer.h"
 #include "platform/host/Host.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/ui/Texture.h"
 
 // What E_ScreenShoot_Suc carries: the screenshot just taken.
@@ -45,6 +47,11 @@ class ShareManager {
   // Captures the screen as "<imagename>.png" in the data folder; a name that is not a
   // plain file name is refused with an error and nothing is captured.
   void ScreenShoot(const std::string& imagename);
+  // The AR pop-up's photo: written as "<name>.png" in the data folder (nothing is drawn
+  // here, so a blank RGB image of the picture's size), then kept, made the picture a
+  // share sends and announced with E_ScreenShoot_Suc as a capture is. A name that is not
+  // a plain file name, or a failed write, is logged and announces nothing.
+  void ARShoot(const plat::Texture2D& picture, const std::string& name);
   void HandleShare(const std::string& platform);
 
   // Host callbacks.
@@ -65,6 +72,8 @@ class ShareManager {
 
  private:
   std::string localize(const std::string& key) const;
+  // "<data folder>/<name>.png", or none (logged) when the name is not a plain file name.
+  std::optional<std::string> imageFile(const std::string& name) const;
 
   std::shared_ptr<plat::Host> host_;
   ShareSettings settings_;

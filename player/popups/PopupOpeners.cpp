@@ -13,6 +13,7 @@
 #include "player/popups/UpgradePopup_View.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/UITopManager.h"
 
 namespace {
 
@@ -32,10 +33,12 @@ Hooks made(const std::function<Hooks()>& factory) {
   return factory ? factory() : Hooks{};
 }
 
-plat::GameObject* place(std::string_view templateName) {
-  plat::GameObject* parent = panelRoot();
+// Under the panels' object, or under the overlay's root object when overlay.
+plat::GameObject* place(std::string_view templateName, bool overlay = false) {
+  plat::GameObject* parent = overlay ? Corvane::UI::UITopManager::OverlayRoot() : panelRoot();
   if (!parent) {
-    plat::log::warning(fmt::format("pop-up {} not opened: there is no panel manager", templateName));
+    plat::log::warning(fmt::format("pop-up {} not opened: there is no {}", templateName,
+                                   overlay ? "overlay" : "panel manager"));
     return nullptr;
   }
   plat::Ref<plat::GameObject> copy = ResourcesLoader::loadInstance(templateName, plat::Ref<plat::GameObject>(parent));
@@ -49,8 +52,8 @@ plat::GameObject* place(std::string_view templateName) {
 }
 
 template <class View>
-View* placeView(std::string_view templateName) {
-  plat::GameObject* object = place(templateName);
+View* placeView(std::string_view templateName, bool overlay = false) {
+  plat::GameObject* object = place(templateName, overlay);
   if (!object) return nullptr;
   View* view = object->GetComponent<View>();
   if (!view) {
@@ -73,8 +76,9 @@ View* openAttached(std::string_view templateName, const std::function<Hooks()>& 
 
 // A pop-up of another subsystem, known here only by its view base.
 Corvane::UI::UIInterface* openPlain(std::string_view templateName, const Corvane::UI::UIArgs& args,
-                                    const std::function<void(Corvane::UI::UIInterface&)>& prepare = {}) {
-  auto* view = placeView<Corvane::UI::UIInterface>(templateName);
+                                    const std::function<void(Corvane::UI::UIInterface&)>& prepare = {},
+                                    bool overlay = false) {
+  auto* view = placeView<Corvane::UI::UIInterface>(templateName, overlay);
   if (!view) return nullptr;
   if (prepare) prepare(*view);
   view->show(args);
@@ -126,6 +130,11 @@ Corvane::UI::UIInterface* PopupOpeners::OpenUnderPanels(std::string_view templat
                                                         const Corvane::UI::UIArgs& args,
                                                         const std::function<void(Corvane::UI::UIInterface&)>& prepare) {
   return openPlain(templateName, args, prepare);
+}
+
+Corvane::UI::UIInterface* PopupOpeners::OpenUnderOverlay(std::string_view templateName,
+                                                         const Corvane::UI::UIArgs& args) {
+  return openPlain(templateName, args, {}, true);
 }
 
 POP_Upgrade_View* PopupOpeners::PlayerUpgradeHandler() {

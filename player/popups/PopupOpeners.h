@@ -59,6 +59,8 @@ class PopupOpeners {
   // (when given) sets the view up after it is placed and before its one show.
   static Corvane::UI::UIInterface* OpenUnderPanels(std::string_view templateName, const Corvane::UI::UIArgs& args,
                                                    const std::function<void(Corvane::UI::UIInterface&)>& prepare = {});
+  // The same under the overlay's root object (UITopManager) instead of the panels'.
+  static Corvane::UI::UIInterface* OpenUnderOverlay(std::string_view templateName, const Corvane::UI::UIArgs& args);
   static POP_Upgrade_View* PlayerUpgradeHandler();
   // The open level-up pop-up ("POP_Upgrade(Clone)"), or null.
   static plat::GameObject* GetUpgradeobj();

@@ -12,7 +12,6 @@
 #include "player/CommonManager.h"
 #include "player/host/JShareManager.h"
 #include "ui/services/binding/ExtensionMethods.h"
-#include "ui/shell/ShellServices.h"
 #include "ui/shell/UIArgs.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UiTag.h"
@@ -61,30 +60,18 @@ POP_Share_Model::POP_Share_Model(plat::Ref<POP_Share> view) : m_view(std::move(v
 
 void POP_Share_Model::RefreshPage(const Screenshot& picture) {
   ShowShare.set(true);
-  const CommonManager* manager = commonManager();
-  if (manager && !manager->shareAwardTips.empty()) {
-    ShareAwardTips.set(manager->shareAwardTips);
-  } else {
-    ShareAwardTips.set(Corvane::UI::Localize(onQlm() ? "QuillmereShareAwardTips" : "shareAwardTips"));
-  }
+  ShareAwardTips.set(share_panel::AwardTips());
   if (POP_Share* view = m_view.get(); view && view->m_texture) view->m_texture->mainTexture = picture;
   RefreshList();
 }
 
 void POP_Share_Model::RefreshList() {
   PlatformList.clear();
-  auto add = [this](const char* type, const char* icon, const char* name) {
-    PlatformList.add(std::make_shared<PlatformItem>(type, icon, Corvane::UI::Localize(name)));
-  };
   if (onQlm()) {
-    add(PlatformItem::Type_Facebook, "IC_SDK_FB", "Share_To_Facebook");
-    return;
+    share_panel::AddFacebook(PlatformList);
+  } else {
+    share_panel::AddFlaggedNetworks(PlatformList);
   }
-  const CommonManager* manager = commonManager();
-  if (!manager) return;
-  if (manager->canShareWeChat) add(PlatformItem::Type_WeChat, "IC_share_pengyouquan", "Share_To_WeChat_Moment");
-  if (manager->canShareWeibo) add(PlatformItem::Type_Webo, "IC_share_weibo", "Share_To_WeiBo");
-  if (manager->canShareQZnoe) add(PlatformItem::Type_QZone, "IC_share_qzone", "Share_To_Qzone");
 }
 
 // ---- view ----

@@ -38,6 +38,8 @@ struct ShareScreenHooks {
   std::function<void(std::int32_t mode)> statusBarMode;
   // MainViewManager.ClosePopView.
   std::function<void()> closePopView;
+  // StatusBar_View.statusBar's object, or null (the AR pop-up hides it while shown).
+  std::function<plat::GameObject*()> statusBarObject;
 };
 
 class POP_Share_Model : public Corvane::UI::UIModel {

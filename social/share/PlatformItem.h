@@ -3,6 +3,8 @@
 // icon and its localised name; a tap shares the last captured picture there.
 #include <string>
 
+#include "platform/bind/Collection.h"
+
 #include "platform/bind/Property.h"
 #include "platform/ui/binding/ItemContext.h"
 
@@ -22,3 +24,15 @@ class PlatformItem : public plat::ui::ItemContext {
   // The share bridge's HandleShare with the key; nothing without a share service.
   void HandleShare();
 };
+
+// What both share pop-ups show on their share panel.
+namespace share_panel {
+// The common manager's award line when set; else the localised "QuillmereShareAwardTips"
+// on the Qlm channel, "shareAwardTips" elsewhere.
+std::string AwardTips();
+// Adds the WeChat Moments, Sina Weibo and QZone cells, in that order, each only when the
+// common manager's flag for it is set.
+void AddFlaggedNetworks(plat::bind::ObservableList<PlatformItem>& list);
+// The Facebook cell alone.
+void AddFacebook(plat::bind::ObservableList<PlatformItem>& list);
+}  // namespace share_panel

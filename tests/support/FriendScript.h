@@ -84,10 +84,13 @@ struct FriendScript {
       return std::vector<Frame>{framed(personReply<Proto::LOGIC_CLIENT_AGREE_INVITE>(
           1407, personOf(messageOf<Proto::CLIENT_LOGIC_AGREE_INVITE>(r).user_id())))};
     });
-    server.on(kRelationMain, 8, [](const ServerRequest& r) {
-      return std::vector<Frame>{framed(personReply<Proto::LOGIC_CLIENT_BLOCK_PEOPLE>(
-          1413, personOf(messageOf<Proto::CLIENT_LOGIC_BLOCK_PEOPLE>(r).user_id())))};
-    });
+    server.on(kRelationMain, 8, &blocked);
+  }
+
+  // 1413 with the person a block (3052/8) names.
+  static std::vector<Frame> blocked(const ServerRequest& r) {
+    return {framed(personReply<Proto::LOGIC_CLIENT_BLOCK_PEOPLE>(
+        1413, personOf(messageOf<Proto::CLIENT_LOGIC_BLOCK_PEOPLE>(r).user_id())))};
   }
 };
 

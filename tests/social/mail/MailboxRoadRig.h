@@ -38,10 +38,12 @@ namespace mailbox_testing {
 
 class MailboxRoadRig : public CommanderRig {
  public:
-  MailboxRoadRig() {
+  // With further ship rows beside the script's (another road's profile pages).
+  explicit MailboxRoadRig(const std::vector<std::shared_ptr<Ship>>& moreShips = {}) {
     using testing_support::MailScript;
     auto tables = testing_support::playerSampleTables();
     tables->shipSample.Add(testing_support::row<Ship>(MailScript::kProfileShip));
+    for (const auto& ship : moreShips) tables->shipSample.Add(ship);
     tables->ammoSample.Add(testing_support::row<Ammo>(MailScript::kProfileAmmo));
     tables->colonizeStation.Add(testing_support::row<ColonizeStation>(testing_support::scenario::kStation));
     SampleFactoryComponent::setTables(tables);

@@ -3,9 +3,12 @@
 // (the main screen, the colonize-ship screen, the battle result and the strategic
 // map), the package's "POP_Share" template, the common manager with its share flags,
 // a live share service on a boot object writing into a temporary data folder on the
-// desktop host stand-in, the screens' hooks recorded and every request recorded.
+// desktop host stand-in, the screens' hooks recorded and every request recorded. The
+// AR pop-up "POP_ShareAR" opens from the host's camera state over the overlay, beside a
+// status bar object and the interface camera of its layer.
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,11 +16,14 @@
 #include "core/Messenger.h"
 #include "core/boot/GameComponent.h"
 #include "platform/host/DesktopHost.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/ui/UiCamera.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/CommonManager.h"
 #include "player/CommonRequests.h"
 #include "player/host/JShareManager.h"
 #include "social/share/POP_Share.h"
+#include "social/share/POP_ShareAR.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
@@ -31,20 +37,50 @@ namespace share_testing {
 using Corvane::UI::UiTag;
 
 inline constexpr const char* kPopup = "POP_Share(Clone)";
+inline constexpr const char* kArPopup = "POP_ShareAR(Clone)";
+
+// The screens' hooks of both pop-ups, each recorded in events; the status bar object is
+// read from the pointer when asked.
+inline ShareScreenHooks recordedScreens(std::vector<std::string>& events, plat::GameObject* const& statusBar) {
+  return {.showMainScreen = [&events](bool shown) { events.push_back(shown ? "main shown" : "main hidden"); },
+          .statusBarMode = [&events](std::int32_t mode) { events.push_back("status " + std::to_string(mode)); },
+          .closePopView = [&events] { events.push_back("queue on"); },
+          .statusBarObject = [&statusBar] { return statusBar; }};
+}
+
+// The share service's hooks: the confirmation 3044/1 through the game's sender, the
+// success broadcast, success notes recorded in events, the capture on the share
+// component and the AR pop-up opened from the camera state.
+inline ShareHooks liveShareHooks(std::vector<std::string>& events) {
+  ShareHooks hooks;
+  hooks.sendShareSuccess = [] { CommonRequests(GameRequestSender()).SendShareSuccess(); };
+  hooks.broadcastShareSuccess = [] { Messenger::Broadcast(EGameEvent::E_Share_Success); };
+  hooks.popSuccess = [&events](const std::string& text) { events.push_back("toast " + text); };
+  hooks.captureScreen = CaptureScreenOnShareComponent;
+  hooks.openShareAR = [] { JShareManager::CreateShareAR({}); };
+  return hooks;
+}
+
+// The status bar object and the interface camera of the AR pop-up's layer, under the root.
+inline plat::GameObject* addArSurroundings(plat::Engine& engine, plat::GameObject& root) {
+  auto& camera = engine.CreateObject("TopCamera", &root).AddComponent<plat::ui::UiCamera>();
+  camera.cullingMask = 1 << POP_ShareAR::kInterfaceLayer;
+  camera.depth = 5.0f;
+  return &engine.CreateObject("StatusBar", &root);
+}
 
 class ShareRig : public testing_support::UiRig {
  public:
   ShareRig() : UiRig(&reset) {
     POP_Share::Register();
+    POP_ShareAR::Register();
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
     for (const char* name : {"MainScreen", "ColonizeShip", "BattleResult", "SLG", "Battle"}) {
       addProbePanel(name, "Probe_View");
     }
-    POP_Share::hooks = {.showMainScreen = [this](bool shown) { events.push_back(shown ? "main shown" : "main hidden"); },
-                        .statusBarMode = [this](std::int32_t mode) { events.push_back("status " + std::to_string(mode)); },
-                        .closePopView = [this] { events.push_back("queue on"); }};
+    POP_Share::hooks = recordedScreens(events, statusBar);
     InstallCommonManager();
     GeneralManager::InitManager();
     requests.install();
@@ -52,13 +88,9 @@ class ShareRig : public testing_support::UiRig {
     startManager();
     ShareSettings settings;
     settings.persistentDataFolder = data.path().string();
-    ShareHooks shareHooks;
-    shareHooks.sendShareSuccess = [] { CommonRequests(GameRequestSender()).SendShareSuccess(); };
-    shareHooks.broadcastShareSuccess = [] { Messenger::Broadcast(EGameEvent::E_Share_Success); };
-    shareHooks.popSuccess = [this](const std::string& text) { events.push_back("toast " + text); };
-    shareHooks.captureScreen = CaptureScreenOnShareComponent;
-    share = std::make_shared<ShareManager>(host, std::move(settings), std::move(shareHooks));
+    share = std::make_shared<ShareManager>(host, std::move(settings), liveShareHooks(events));
     h.engine().CreateObject("Boot").AddComponent<JShareManager>(share);
+    statusBar = addArSurroundings(h.engine(), ui.root());
     frame();
     host->clearCalls();
   }
@@ -68,6 +100,7 @@ class ShareRig : public testing_support::UiRig {
     POP_Share::hooks = {};
     GameComponent::AccountPLATFORM_TYPE = AccountPlatform::Brightmoor;
     GeneralManager::ResetForTests();
+    plat::RenderTexture::ResetForTests();
   }
 
   CommonManager& common() { return GeneralManager::GetManager<CommonManager>(); }
@@ -102,10 +135,22 @@ class ShareRig : public testing_support::UiRig {
     advance(POP_Share::kCaptureDelay + 0.1f);
     h.frames(3);
   }
-  std::vector<std::string> networks() {
+  std::vector<std::string> networks() { return keys(popup()->m_model->PlatformList); }
+  static std::vector<std::string> keys(const plat::bind::ObservableList<PlatformItem>& list) {
     std::vector<std::string> out;
-    for (const auto& cell : popup()->m_model->PlatformList.items()) out.push_back(cell->m_Type);
+    for (const auto& cell : list.items()) out.push_back(cell->m_Type);
     return out;
+  }
+  // The AR pop-up shown, or null.
+  POP_ShareAR* arPopup() {
+    plat::GameObject* object = h.engine().Find(kArPopup);
+    return object && object->activeInHierarchy() ? object->GetComponent<POP_ShareAR>() : nullptr;
+  }
+  // The AR pop-up's command run as its button would (throws for an unknown one).
+  void arCommand(const char* name) {
+    const auto* command = arPopup()->m_Model->FindCommand(name);
+    if (!command) throw std::logic_error(std::string("the AR pop-up has no command ") + name);
+    (*command)();
   }
 
   testing_support::TempDir data;
@@ -113,6 +158,7 @@ class ShareRig : public testing_support::UiRig {
   std::shared_ptr<ShareManager> share;
   testing_support::RequestRecorder requests;
   std::vector<std::string> events;
+  plat::GameObject* statusBar = nullptr;
 };
 
 }  // namespace share_testing
