@@ -11,6 +11,12 @@ namespace detail {
 PathFollower::PathFollower(Context* root, std::string_view path)
     : root_(root ? root->handle() : Handle<Context>()), path_(path) {}
 
+void PathFollower::setRoot(Context* root) {
+  root_ = root ? root->handle() : Handle<Context>();
+  reported_ = false;  // as a new binding would, it reports an unknown name again
+  resolve();
+}
+
 void PathFollower::resolve() {
   along_.clear();
   Context* context = root_.get();

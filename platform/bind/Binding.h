@@ -32,6 +32,8 @@ class PathFollower {
 
  protected:
   PathFollower(Context* root, std::string_view path);
+  // The same path from another root, resolved there at once.
+  void setRoot(Context* root);
   virtual ~PathFollower() = default;
 
   // Walks the path and calls retarget as its last act. The derived constructor calls it.
@@ -58,6 +60,9 @@ class PropertyBinding final : private detail::PathFollower {
   PropertyBinding(Context* context, std::string_view path, OnValue onValue);
 
   using PathFollower::path;
+  // Follows the same path from another context: reports its value there, as a new
+  // binding to it would.
+  void follow(Context* context) { setRoot(context); }
   bool resolved() const { return target_.get() != nullptr; }
   // Empty while unresolved.
   Value value() const;

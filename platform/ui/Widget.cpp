@@ -58,19 +58,31 @@ bool Widget::isAnchored() const {
 
 namespace {
 
-// The target's rectangle in the plane of `space` (the anchored widget's parent).
+// The target's rectangle in the plane of `space` (the anchored widget's parent). A
+// target that is that parent, or a child of it (the usual anchors), is read in its own
+// or its parent's plane without the round trip through the world.
 RectEdges targetEdges(GameObject& target, const Transform* space) {
   std::array<Vector3, 4> corners{};
+  bool inSpacePlane = false;
+  const Transform& own = target.transform();
   if (const Widget* widget = target.GetComponent<Widget>()) {
-    corners = widget->worldCorners();
+    corners = widget->localCorners();
+    if (space && &own == space) {
+      inSpacePlane = true;
+    } else if (space && own.parent() == space) {
+      for (Vector3& corner : corners) corner = own.localPosition() + own.localRotation() * Vector3::Scale(own.localScale(), corner);
+      inSpacePlane = true;
+    } else {
+      for (Vector3& corner : corners) corner = own.TransformPoint(corner);
+    }
   } else if (const Panel* panel = target.GetComponent<Panel>()) {
     corners = panel->worldCorners();
   } else {
-    corners.fill(target.transform().position());
+    corners.fill(own.position());
   }
   RectEdges edges{INFINITY, INFINITY, -INFINITY, -INFINITY};
-  for (const Vector3& world : corners) {
-    const Vector3 local = space ? space->InverseTransformPoint(world) : world;
+  for (const Vector3& corner : corners) {
+    const Vector3 local = space && !inSpacePlane ? space->InverseTransformPoint(corner) : corner;
     edges.left = std::min(edges.left, local.x);
     edges.right = std::max(edges.right, local.x);
     edges.bottom = std::min(edges.bottom, local.y);
@@ -87,10 +99,22 @@ float anchoredEdge(const AnchorPoint& anchor, float low, float high) {
 
 void PlaceAnchoredEdges(const AnchorPoint& left, const AnchorPoint& right, const AnchorPoint& bottom,
                         const AnchorPoint& top, const Transform* space, RectEdges& edges) {
-  auto apply = [space](const AnchorPoint& anchor, bool horizontal, float& edge) {
+  // Anchors usually share targets: each target's rectangle is read once.
+  const GameObject* seen[4] = {};
+  RectEdges found[4]{};
+  int count = 0;
+  auto edgesOf = [&](GameObject& target) -> const RectEdges& {
+    for (int i = 0; i < count; ++i) {
+      if (seen[i] == &target) return found[i];
+    }
+    seen[count] = &target;
+    found[count] = targetEdges(target, space);
+    return found[count++];
+  };
+  auto apply = [&edgesOf](const AnchorPoint& anchor, bool horizontal, float& edge) {
     GameObject* target = anchor.target.get();
     if (!target) return;
-    const RectEdges t = targetEdges(*target, space);
+    const RectEdges& t = edgesOf(*target);
     edge = horizontal ? anchoredEdge(anchor, t.left, t.right) : anchoredEdge(anchor, t.bottom, t.top);
   };
   apply(left, true, edges.left);

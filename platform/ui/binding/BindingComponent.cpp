@@ -7,14 +7,24 @@
 namespace plat::ui {
 
 void BindingComponent::Rebind() {
-  Unbind();
-  if (destroying() || !attached()) return;
-  const std::vector<bind::Context*> chain = ContextChain(gameObject());
-  bind::Context* context = bind::FindRootContext(chain, bind::GetPathDepth(path));
-  if (!context) return;
+  if (destroying() || !attached()) {
+    Unbind();
+    return;
+  }
+  bind::Context* context = ContextAbove(gameObject(), bind::GetPathDepth(path));
+  if (!context) {
+    Unbind();
+    return;
+  }
   context_ = context->handle();
+  // A binding already made (its context may be gone) follows its path from the new
+  // context in place.
+  if (Follow(*context)) return;
+  Release();
   Bind(*context, bind::GetCleanPath(path));
 }
+
+bool BindingComponent::Follow(bind::Context&) { return false; }
 
 void BindingComponent::Unbind() {
   context_.reset();

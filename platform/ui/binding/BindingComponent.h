@@ -34,6 +34,10 @@ class BindingComponent : public Behaviour {
   virtual void Bind(bind::Context& context, std::string_view cleanPath) = 0;
   // Forgets the binding made by Bind.
   virtual void Release() = 0;
+  // Makes the binding made by Bind, if any, follow the same path from another context
+  // as a new Bind would (the widget shows what the path gives there); false when there
+  // is none or it cannot, and then Release and Bind run.
+  virtual bool Follow(bind::Context& context);
 
  private:
   bind::Handle<bind::Context> context_;

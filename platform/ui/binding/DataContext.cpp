@@ -1,5 +1,6 @@
 #include "platform/ui/binding/DataContext.h"
 
+#include "platform/bind/BindingPath.h"
 #include "platform/core/ComponentCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/binding/BindingComponent.h"
@@ -26,6 +27,16 @@ void collectBindings(GameObject& object, std::vector<Ref<BindingComponent>>& out
     return true;
   });
   for (std::size_t i = 0; i < object.childCount(); ++i) collectBindings(*object.GetChild(i), out);
+}
+
+// The context an object gives the bindings below it: its first live holder's, when set.
+bind::Context* contextOf(const GameObject& object) {
+  bind::Context* found = nullptr;
+  forEachLive<DataContext>(object, [&found](DataContext& holder) {
+    found = holder.context();
+    return found == nullptr;
+  });
+  return found;
 }
 
 }  // namespace
@@ -57,13 +68,15 @@ void DataContext::NotifyBindings() {
 std::vector<bind::Context*> ContextChain(const GameObject& object) {
   std::vector<bind::Context*> chain;
   for (const GameObject* at = &object; at; at = at->parent()) {
-    forEachLive<DataContext>(*at, [&chain](DataContext& holder) {
-      bind::Context* context = holder.context();
-      if (context) chain.push_back(context);
-      return context == nullptr;
-    });
+    if (bind::Context* context = contextOf(*at)) chain.push_back(context);
   }
   return chain;
+}
+
+bind::Context* ContextAbove(const GameObject& object, std::int32_t depth) {
+  return bind::FindRootContext(
+      &object, depth, [](const GameObject* at) { return at->parent(); },
+      [](const GameObject* at) { return contextOf(*at); });
 }
 
 }  // namespace plat::ui

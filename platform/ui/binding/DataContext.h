@@ -3,6 +3,7 @@
 // model on the panel root, an item context on a list cell). A binding resolves its path
 // against the nearest DataContext above it that holds a context, or one further up for
 // a "#N." or "##." path (bind/BindingPath.h).
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,5 +34,8 @@ class DataContext : public Behaviour {
 
 // The contexts seen from an object upwards, nearest first.
 std::vector<bind::Context*> ContextChain(const GameObject& object);
+// FindRootContext (bind/BindingPath.h) over ContextChain(object), walking up only as far
+// as the depth needs.
+bind::Context* ContextAbove(const GameObject& object, std::int32_t depth);
 
 }  // namespace plat::ui

@@ -24,6 +24,12 @@ void ValueBinding::Bind(bind::Context& context, std::string_view cleanPath) {
   });
 }
 
+bool ValueBinding::Follow(bind::Context& context) {
+  if (!binding_) return false;
+  binding_->follow(&context);
+  return true;
+}
+
 void ValueBinding::Release() {
   binding_.reset();
   last_ = bind::Value{};

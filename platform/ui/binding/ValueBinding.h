@@ -27,6 +27,7 @@ class ValueBinding : public BindingComponent {
 
   void Bind(bind::Context& context, std::string_view cleanPath) override;
   void Release() override;
+  bool Follow(bind::Context& context) override;
 
  private:
   std::unique_ptr<bind::PropertyBinding> binding_;

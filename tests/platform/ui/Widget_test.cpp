@@ -94,3 +94,70 @@ TEST(WidgetTest, EveryFrameAnchorsSettleInDependencyOrderWithinOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The anchored widget sits in a moved, halved holder under a moved, doubled root; its
+// four edges are held to one target, read in the holder's plane wherever it is.
+TEST(WidgetTest, EdgesHeldToOneTargetAreReadInTheParentsPlaneWhereverTheTargetIs) {
+  testing_support::Harness h;
+  plat::Engine& e = h.engine();
+  plat::GameObject& root = e.CreateObject("Root");
+  root.transform().setLocalPosition({100, 50, 0});
+  root.transform().setLocalScale({2, 2, 1});
+  plat::GameObject& holder = e.CreateObject("Holder", &root);
+  holder.transform().setLocalPosition({10, 0, 0});
+  holder.transform().setLocalScale({0.5f, 0.5f, 1});
+  auto& holderWidget = holder.AddComponent<plat::ui::Widget>();
+  holderWidget.width = 100;
+  holderWidget.height = 60;
+  auto box = [&e](const char* name, plat::GameObject& parent, plat::Vector3 at, plat::Vector3 scale, int w, int ht) -> plat::GameObject& {
+    plat::GameObject& object = e.CreateObject(name, &parent);
+    object.transform().setLocalPosition(at);
+    object.transform().setLocalScale(scale);
+    auto& widget = object.AddComponent<plat::ui::Widget>();
+    widget.width = w;
+    widget.height = ht;
+    return object;
+  };
+  plat::GameObject& sibling = box("Sibling", holder, {20, 10, 0}, {2, 1, 1}, 40, 20);
+  plat::GameObject& turned = box("Turned", holder, {20, 10, 0}, {2, 1, 1}, 40, 20);
+  turned.transform().setLocalRotation(plat::Quaternion::Euler(0, 0, 90));
+  plat::GameObject& far = box("Far", root, {0, 0, 0}, {1, 1, 1}, 100, 40);
+  auto& held = e.CreateObject("Held", &holder).AddComponent<plat::ui::Widget>();
+
+  struct Case {
+    const char* target;
+    plat::GameObject* object;
+    int width, height;
+    float x, y;  // the centre in the holder's plane
+  };
+  const Case cases[] = {
+      {"the parent", &holder, 100, 60, 0, 0},
+      {"a sibling, scaled", &sibling, 80, 20, 20, 10},
+      {"a sibling, scaled and turned", &turned, 20, 80, 20, 10},
+      {"under the root, beside the parent", &far, 200, 80, -20, 0},
+  };
+  for (const Case& c : cases) {
+    const plat::Ref<plat::GameObject> to(*c.object);
+    held.leftAnchor = {to, 0.0f, 0};
+    held.rightAnchor = {to, 1.0f, 0};
+    held.bottomAnchor = {to, 0.0f, 0};
+    held.topAnchor = {to, 1.0f, 0};
+    held.UpdateAnchors();
+    EXPECT_EQ(held.width, c.width) << c.target;
+    EXPECT_EQ(held.height, c.height) << c.target;
+    EXPECT_NEAR(held.transform().localPosition().x, c.x, 1e-3) << c.target;
+    EXPECT_NEAR(held.transform().localPosition().y, c.y, 1e-3) << c.target;
+  }
+  // Edges held to different targets each read their own.
+  held.leftAnchor = {plat::Ref<plat::GameObject>(holder), 0.0f, 0};
+  held.rightAnchor = {plat::Ref<plat::GameObject>(sibling), 1.0f, 0};
+  held.bottomAnchor = {plat::Ref<plat::GameObject>(far), 0.0f, 0};
+  held.topAnchor = {plat::Ref<plat::GameObject>(holder), 1.0f, 0};
+  held.UpdateAnchors();
+  EXPECT_EQ(held.width, 50 + 60);
+  EXPECT_EQ(held.height, 30 + 40);
+}
+
+}  // namespace

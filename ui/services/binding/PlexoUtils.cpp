@@ -74,8 +74,7 @@ std::string PlexoUtils::FullName(const plat::GameObject& object) {
 }
 
 plat::bind::Context* PlexoUtils::FindRootContext(const plat::GameObject& object, std::int32_t depth) {
-  const std::vector<plat::bind::Context*> chain = plat::ui::ContextChain(object);
-  return plat::bind::FindRootContext(chain, depth);
+  return plat::ui::ContextAbove(object, depth);
 }
 
 std::int32_t PlexoUtils::GetPathDepth(std::string_view path) { return plat::bind::GetPathDepth(path); }

@@ -19,6 +19,17 @@ class Named : public plat::bind::Context {
   plat::bind::Property<std::string> NameProperty;
 };
 
+// Holds a Named under "Owner".
+class Holder : public plat::bind::Context {
+ public:
+  explicit Holder(std::shared_ptr<Named> owner) : OwnerProperty(std::move(owner)) {
+    registerProperty("Owner", OwnerProperty);
+  }
+  plat::bind::Property<std::shared_ptr<Named>> OwnerProperty;
+};
+
+class Nameless : public plat::bind::Context {};
+
 class DataContextTest : public ::testing::Test {
  protected:
   // Outer panel > Middle (with its own context) > Inner (with its own) > the labels.
@@ -88,6 +99,49 @@ TEST_F(DataContextTest, AContextDestroyedFirstLeavesTheBindingsEmpty) {
   plat::Destroy(root);
   ui.frames(1);
   EXPECT_TRUE(watch.expired());
+}
+
+// A row's bindings keep following their paths when the row is given one item after
+// another: each shows what a binding made for the new item would, and hears only it.
+TEST_F(DataContextTest, BindingsGivenAnotherContextFollowItAsNewBindingsWould) {
+  auto label = [](const char* name, const char* path) {
+    return TemplateBuilder(name).component("Label").component("TextBinding", {{"path", path}});
+  };
+  GameObject& row =
+      ui.show(*TemplateBuilder("Row").component("DataContext").child(label("Own", "Name")).child(label("Deep", "Owner.Name")).build());
+  auto* holder = row.GetComponent<plat::ui::DataContext>();
+  auto text = [&row](const char* name) { return row.FindChild(name)->GetComponent<plat::ui::Label>()->text; };
+
+  auto a = std::make_shared<Named>("a");
+  auto b = std::make_shared<Named>("b");
+  holder->SetContext(a);
+  EXPECT_EQ(text("Own"), "a");
+  holder->SetContext(b);
+  EXPECT_EQ(text("Own"), "b");
+  a->NameProperty.set("a2");
+  EXPECT_EQ(text("Own"), "b") << "the item that left is not heard";
+  b->NameProperty.set("b2");
+  EXPECT_EQ(text("Own"), "b2");
+
+  // A nested path is walked from the new item and follows its holder's changes.
+  auto first = std::make_shared<Holder>(std::make_shared<Named>("first owner"));
+  auto second = std::make_shared<Holder>(std::make_shared<Named>("second owner"));
+  holder->SetContext(first);
+  EXPECT_EQ(text("Deep"), "first owner");
+  holder->SetContext(second);
+  EXPECT_EQ(text("Deep"), "second owner");
+  first->OwnerProperty.set(std::make_shared<Named>("not heard"));
+  second->OwnerProperty.set(std::make_shared<Named>("third owner"));
+  EXPECT_EQ(text("Deep"), "third owner");
+
+  // An item without the name shows nothing and says so each time, as a new binding does.
+  const int before = log.count(plat::LogLevel::Warning, "Binding path not found: Name");
+  holder->SetContext(std::make_shared<Nameless>());
+  EXPECT_EQ(text("Own"), "");
+  holder->SetContext(std::make_shared<Nameless>());
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "Binding path not found: Name") - before, 2);
+  holder->SetContext(a);
+  EXPECT_EQ(text("Own"), "a2");
 }
 
 }  // namespace
