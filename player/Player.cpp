@@ -260,8 +260,7 @@ std::string RemainTimeTexts::Text(std::int32_t seconds) {
   // minute), appended piece by piece: countdown rows are set by the thousand.
   std::size_t first = 0;
   while (first < 3 && d[first] < 1) ++first;
-  std::string text;
-  text.reserve(24);
+  std::string text;  // most fit the string's own buffer: no reserve
   for (std::size_t i = first; i < d.size() && i < first + 2; ++i) {
     plat::text::appendPadded(text, d[i], 1);
     text += unit(i);

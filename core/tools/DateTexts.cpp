@@ -80,15 +80,21 @@ int offsetMinutesAt(std::int64_t unixSeconds) {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 
-// " H:mm:ss" less the space: hours without a leading zero.
-void appendTimeOfDay(std::string& text, int hour, int minute, int second) {
-  if (hour >= 10) text += static_cast<char>('0' + hour / 10);
-  text += static_cast<char>('0' + hour % 10);
+// The day's text and then "H:mm:ss" (hours without a leading zero), made in one go.
+std::string withTimeOfDay(const std::string& day, int hour, int minute, int second) {
+  char time[8];
+  std::size_t n = 0;
+  if (hour >= 10) time[n++] = static_cast<char>('0' + hour / 10);
+  time[n++] = static_cast<char>('0' + hour % 10);
   for (const int part : {minute, second}) {
-    text += ':';
-    text += static_cast<char>('0' + part / 10);
-    text += static_cast<char>('0' + part % 10);
+    time[n++] = ':';
+    time[n++] = static_cast<char>('0' + part / 10);
+    time[n++] = static_cast<char>('0' + part % 10);
   }
+  std::string text;
+  text.reserve(day.size() + n);
+  text.append(day).append(time, n);
+  return text;
 }
 
 }  // namespace
@@ -106,13 +112,9 @@ std::string DateTexts::Batch::UnixToDatetime(std::int64_t timeStamp) {
                      offset >= -14 * 60 && offset <= 14 * 60;
   const std::int64_t local = plain ? timeStamp + std::int64_t{offset} * 60 : 0;
   const std::int64_t day = local >= 0 ? local / kSecondsPerDay : (local + 1) / kSecondsPerDay - 1;
-  std::string text;
   if (plain && hasDay_ && day == day_) {
     const auto rest = static_cast<int>(local - day * kSecondsPerDay);
-    text.reserve(dayText_.size() + 8);
-    text = dayText_;
-    appendTimeOfDay(text, rest / 3600, rest / 60 % 60, rest % 60);
-    return text;
+    return withTimeOfDay(dayText_, rest / 3600, rest / 60 % 60, rest % 60);
   }
   const plat::text::DateTime t = plat::text::DateTime::FromUnixSeconds(timeStamp, offset);
   // Out of the calendar's range the general formatter reports the error.
@@ -126,10 +128,7 @@ std::string DateTexts::Batch::UnixToDatetime(std::int64_t timeStamp) {
   dayText_ += ' ';
   hasDay_ = plain;
   day_ = day;
-  text.reserve(dayText_.size() + 8);
-  text = dayText_;
-  appendTimeOfDay(text, t.hour, t.minute, t.second);
-  return text;
+  return withTimeOfDay(dayText_, t.hour, t.minute, t.second);
 }
 
 std::string DateTexts::UnixToDatetimeWithoutYear(std::int64_t timeStamp) {
