@@ -48,9 +48,8 @@ class ZoneHours {
     return first;
   }
 
-  static constexpr std::int64_t kFarSeconds = std::int64_t{400} * 366 * 24 * 3600 * 25;
-
  private:
+  static constexpr std::int64_t kFarSeconds = std::int64_t{400} * 366 * 24 * 3600 * 25;
   struct Hour {
     bool known = false;
     std::int64_t hour = 0;
@@ -79,6 +78,10 @@ int offsetMinutesAt(std::int64_t unixSeconds) {
 }
 
 constexpr std::int64_t kSecondsPerDay = 86400;
+// A day inside the calendar's ends (0001-01-01 and 9999-12-31 23:59:59): no offset
+// takes a moment between them out of the calendar, where its fields would be clamped.
+constexpr std::int64_t kFirstPlainSecond = -62135596800 + kSecondsPerDay;
+constexpr std::int64_t kLastPlainSecond = 253402300799 - kSecondsPerDay;
 
 // The day's text and then "H:mm:ss" (hours without a leading zero), made in one go.
 std::string withTimeOfDay(const std::string& day, int hour, int minute, int second) {
@@ -106,10 +109,10 @@ DateTexts::Batch::Batch() { zoneHours().readZone(); }
 // kDateTimeFormat written out: rows of dates are shown by the thousand.
 std::string DateTexts::Batch::UnixToDatetime(std::int64_t timeStamp) {
   const int offset = offsetMinutesAtLastRead(timeStamp);
-  // Far inside the calendar and with a valid offset nothing is clamped: the day and
-  // the time of day follow from the local seconds.
-  const bool plain = timeStamp > -ZoneHours::kFarSeconds && timeStamp < ZoneHours::kFarSeconds &&
-                     offset >= -14 * 60 && offset <= 14 * 60;
+  // Inside the calendar and with a valid offset nothing is clamped: the day and the
+  // time of day follow from the local seconds.
+  const bool plain = timeStamp >= kFirstPlainSecond && timeStamp <= kLastPlainSecond && offset >= -14 * 60 &&
+                     offset <= 14 * 60;
   const std::int64_t local = plain ? timeStamp + std::int64_t{offset} * 60 : 0;
   const std::int64_t day = local >= 0 ? local / kSecondsPerDay : (local + 1) / kSecondsPerDay - 1;
   if (plain && hasDay_ && day == day_) {

@@ -64,6 +64,10 @@ TEST_F(DateTextsTest, ABatchWritesEachMomentsOwnText) {
       {-3601, "12/31/1969 23:59:59"},
       {-30641676891, "1/2/0999 0:05:09"},
       {1704150309, "1/2/2024 0:05:09"},
+      {253402300799 + 400 * 86400 + 5, "12/31/9999 23:59:59"},  // past the calendar: its last second
+      {253402300799 + 400 * 86400 + 9, "12/31/9999 23:59:59"},
+      {-62135596800 - 400 * 86400, "1/1/0001 1:00:00"},  // before it: its first, an hour east
+      {-62135596800 - 400 * 86400 + 4, "1/1/0001 1:00:00"},
   };
   DateTexts::Batch batch;
   for (const Case& c : cases) {
