@@ -256,8 +256,8 @@ const std::string& RemainTimeTexts::unit(std::size_t which) {
 
 std::string RemainTimeTexts::Text(std::int32_t seconds) {
   const auto d = Player::getData(seconds);
-  // The two largest parts from the first of at least 1 (the seconds alone below a
-  // minute), appended piece by piece: countdown rows are set by the thousand.
+  // The two largest units from the first of at least 1 (the seconds alone below a
+  // minute), appended one by one: countdown rows are set by the thousand.
   std::size_t first = 0;
   while (first < 3 && d[first] < 1) ++first;
   std::string text;  // most fit the string's own buffer: no reserve
