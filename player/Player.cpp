@@ -9,6 +9,7 @@
 #include "core/timer/TimeEventManager.h"
 #include "platform/text/DateTimeFormat.h"
 #include "player/PlayerServices.h"
+#include "player/RemainTimeTexts.h"
 
 std::shared_ptr<Player> Player::player;
 
@@ -245,27 +246,24 @@ std::string Player::getTime(std::int32_t seconds) {
   return text;
 }
 
-std::string Player::getRemainTime(std::int32_t seconds) {
-  const auto d = getData(seconds);
-  // Appended piece by piece: countdown rows are set by the thousand.
-  std::string text;
-  text.reserve(24);
-  const auto part = [&text](std::int32_t value, const std::string& unit) {
-    plat::text::appendPadded(text, value, 1);
-    text += localize(unit);
-  };
-  static const std::string day = "day", hours = "hours", minute = "minute", second = "second";
-  if (d[0] >= 1) {
-    part(d[0], day);
-    part(d[1], hours);
-  } else if (d[1] >= 1) {
-    part(d[1], hours);
-    part(d[2], minute);
-  } else if (d[2] >= 1) {
-    part(d[2], minute);
-    part(d[3], second);
-  } else {
-    part(d[3], second);
+std::string Player::getRemainTime(std::int32_t seconds) { return RemainTimeTexts().Text(seconds); }
+
+const std::string& RemainTimeTexts::unit(std::size_t which) {
+  static const std::array<std::string, 4> keys = {"day", "hours", "minute", "second"};
+  if (!units_[which]) units_[which] = localize(keys[which]);
+  return *units_[which];
+}
+
+std::string RemainTimeTexts::Text(std::int32_t seconds) {
+  const auto d = Player::getData(seconds);
+  // The two largest units from the first of at least 1 (the seconds alone below a
+  // minute), appended one by one: countdown rows are set by the thousand.
+  std::size_t first = 0;
+  while (first < 3 && d[first] < 1) ++first;
+  std::string text;  // most fit the string's own buffer: no reserve
+  for (std::size_t i = first; i < d.size() && i < first + 2; ++i) {
+    plat::text::appendPadded(text, d[i], 1);
+    text += unit(i);
   }
   return text;
 }

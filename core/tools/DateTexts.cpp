@@ -22,16 +22,23 @@ int zoneOffsetMinutes(std::int64_t unixSeconds) {
 // An hour is kept only when its first and last second have the same offset: a
 // zone changes its offset at most once within an hour (its changes are months
 // apart), so the offset then holds for the whole hour. The table is emptied when
-// the zone setting ("TZ") changes, as the C library reads it again then.
+// the zone setting ("TZ") has changed at the last `readZone`, as the C library
+// reads it again then.
 class ZoneHours {
  public:
-  int offsetAt(std::int64_t unixSeconds) {
+  void readZone() {
     const char* zone = std::getenv("TZ");
     if ((zone != nullptr) != hasZone_ || (zone && zone_ != zone)) {
       hasZone_ = zone != nullptr;
       zone_ = zone ? zone : "";
       for (Hour& h : hours_) h.known = false;
     }
+  }
+
+  int offsetAt(std::int64_t unixSeconds) {
+    // Outside the calendar's range (years 1 to 9999, with a margin) the hour's ends
+    // cannot be formed safely; asked directly.
+    if (unixSeconds < -kFarSeconds || unixSeconds > kFarSeconds) return zoneOffsetMinutes(unixSeconds);
     const std::int64_t hour = unixSeconds >= 0 ? unixSeconds / 3600 : (unixSeconds - 3599) / 3600;
     Hour& slot = hours_[static_cast<std::uint64_t>(hour) % hours_.size()];
     if (slot.known && slot.hour == hour) return slot.offset;
@@ -42,6 +49,7 @@ class ZoneHours {
   }
 
  private:
+  static constexpr std::int64_t kFarSeconds = std::int64_t{400} * 366 * 24 * 3600 * 25;
   struct Hour {
     bool known = false;
     std::int64_t hour = 0;
@@ -52,41 +60,78 @@ class ZoneHours {
   bool hasZone_ = false;
 };
 
-int systemOffsetMinutes(std::int64_t unixSeconds) {
-  // Outside the calendar's range (years 1 to 9999, with a margin) the hour's ends
-  // cannot be formed safely; asked directly.
-  constexpr std::int64_t kFarSeconds = std::int64_t{400} * 366 * 24 * 3600 * 25;
-  if (unixSeconds < -kFarSeconds || unixSeconds > kFarSeconds) return zoneOffsetMinutes(unixSeconds);
+ZoneHours& zoneHours() {
   thread_local ZoneHours hours;
-  return hours.offsetAt(unixSeconds);
+  return hours;
+}
+
+// The offset at a moment: the offset service's when there is one, else the device
+// zone's as of its last read.
+int offsetMinutesAtLastRead(std::int64_t unixSeconds) {
+  const auto& offset = processServices().utcOffsetMinutes;
+  return offset ? offset(unixSeconds) : zoneHours().offsetAt(unixSeconds);
 }
 
 int offsetMinutesAt(std::int64_t unixSeconds) {
-  const auto& offset = processServices().utcOffsetMinutes;
-  return offset ? offset(unixSeconds) : systemOffsetMinutes(unixSeconds);
+  zoneHours().readZone();
+  return offsetMinutesAtLastRead(unixSeconds);
+}
+
+constexpr std::int64_t kSecondsPerDay = 86400;
+// A day inside the calendar's ends (0001-01-01 and 9999-12-31 23:59:59): no offset
+// takes a moment between them out of the calendar, where its fields would be clamped.
+constexpr std::int64_t kFirstPlainSecond = -62135596800 + kSecondsPerDay;
+constexpr std::int64_t kLastPlainSecond = 253402300799 - kSecondsPerDay;
+
+// The day's text and then "H:mm:ss" (hours without a leading zero), made in one go.
+std::string withTimeOfDay(const std::string& day, int hour, int minute, int second) {
+  char time[8];
+  std::size_t n = 0;
+  if (hour >= 10) time[n++] = static_cast<char>('0' + hour / 10);
+  time[n++] = static_cast<char>('0' + hour % 10);
+  for (const int part : {minute, second}) {
+    time[n++] = ':';
+    time[n++] = static_cast<char>('0' + part / 10);
+    time[n++] = static_cast<char>('0' + part % 10);
+  }
+  std::string text;
+  text.reserve(day.size() + n);
+  text.append(day).append(time, n);
+  return text;
 }
 
 }  // namespace
 
-std::string DateTexts::UnixToDatetime(std::int64_t timeStamp) {
-  const plat::text::DateTime t = plat::text::DateTime::FromUnixSeconds(timeStamp, offsetMinutesAt(timeStamp));
+std::string DateTexts::UnixToDatetime(std::int64_t timeStamp) { return Batch().UnixToDatetime(timeStamp); }
+
+DateTexts::Batch::Batch() { zoneHours().readZone(); }
+
+// kDateTimeFormat written out: rows of dates are shown by the thousand.
+std::string DateTexts::Batch::UnixToDatetime(std::int64_t timeStamp) {
+  const int offset = offsetMinutesAtLastRead(timeStamp);
+  // Inside the calendar and with a valid offset nothing is clamped: the day and the
+  // time of day follow from the local seconds.
+  const bool plain = timeStamp >= kFirstPlainSecond && timeStamp <= kLastPlainSecond && offset >= -14 * 60 &&
+                     offset <= 14 * 60;
+  const std::int64_t local = plain ? timeStamp + std::int64_t{offset} * 60 : 0;
+  const std::int64_t day = local >= 0 ? local / kSecondsPerDay : (local + 1) / kSecondsPerDay - 1;
+  if (plain && hasDay_ && day == day_) {
+    const auto rest = static_cast<int>(local - day * kSecondsPerDay);
+    return withTimeOfDay(dayText_, rest / 3600, rest / 60 % 60, rest % 60);
+  }
+  const plat::text::DateTime t = plat::text::DateTime::FromUnixSeconds(timeStamp, offset);
   // Out of the calendar's range the general formatter reports the error.
   if (!t.IsValid()) return plat::text::toText(t, kDateTimeFormat);
-  // kDateTimeFormat written out: rows of dates are shown by the thousand.
-  std::string text;
-  text.reserve(20);
-  plat::text::appendPadded(text, t.month, 1);
-  text += '/';
-  plat::text::appendPadded(text, t.day, 1);
-  text += '/';
-  plat::text::appendPadded(text, t.year, 4);
-  text += ' ';
-  plat::text::appendPadded(text, t.hour, 1);
-  text += ':';
-  plat::text::appendPadded(text, t.minute, 2);
-  text += ':';
-  plat::text::appendPadded(text, t.second, 2);
-  return text;
+  dayText_.clear();
+  plat::text::appendPadded(dayText_, t.month, 1);
+  dayText_ += '/';
+  plat::text::appendPadded(dayText_, t.day, 1);
+  dayText_ += '/';
+  plat::text::appendPadded(dayText_, t.year, 4);
+  dayText_ += ' ';
+  hasDay_ = plain;
+  day_ = day;
+  return withTimeOfDay(dayText_, t.hour, t.minute, t.second);
 }
 
 std::string DateTexts::UnixToDatetimeWithoutYear(std::int64_t timeStamp) {

@@ -15,4 +15,18 @@ struct DateTexts {
   // Whole seconds from the epoch to a local date and time, cut toward zero
   // (the fields are read as local time; their own offset is not used).
   static double DatetimeToUnix(const plat::text::DateTime& local);
+
+  // UnixToDatetime for many moments in a row (a list's rows): the zone setting is
+  // read once, when the batch is made, and a day's date part is written once while
+  // the moments stay on that day. The texts are UnixToDatetime's.
+  class Batch {
+   public:
+    Batch();
+    std::string UnixToDatetime(std::int64_t timeStamp);
+
+   private:
+    bool hasDay_ = false;
+    std::int64_t day_ = 0;  // local days since the epoch of dayText_
+    std::string dayText_;   // "M/d/yyyy "
+  };
 };

@@ -45,42 +45,6 @@ void Collider::leaveList() {
 }
 
 namespace {
-// The centre and size in use: the collider's own, or its widget's rectangle when its
-// size is zero.
-void effectiveBox(const Collider& collider, Vector3& center, Vector3& size) {
-  center = collider.center;
-  size = collider.size;
-  if (!zero(size)) return;
-  if (const Widget* widget = collider.gameObject().GetComponent<Widget>()) {
-    center = widget->localCenter();
-    size = {static_cast<float>(widget->width), static_cast<float>(widget->height), 0.0f};
-  }
-}
-}  // namespace
-
-Vector3 Collider::effectiveCenter() const {
-  Vector3 c, s;
-  effectiveBox(*this, c, s);
-  return c;
-}
-
-Vector3 Collider::effectiveSize() const {
-  Vector3 c, s;
-  effectiveBox(*this, c, s);
-  return s;
-}
-
-bool Collider::Contains(const Vector3& worldPoint) const {
-  return ContainsLocalPoint(*this, localPointOf(worldPoint));
-}
-
-bool ContainsLocalPoint(const Collider& collider, const Vector3& local) {
-  Vector3 c, s;
-  effectiveBox(collider, c, s);
-  return std::fabs(local.x - c.x) <= s.x * 0.5f && std::fabs(local.y - c.y) <= s.y * 0.5f;
-}
-
-namespace {
 bool sameBits(const Vector3& a, const Vector3& b) {
   return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
          std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
@@ -88,8 +52,60 @@ bool sameBits(const Vector3& a, const Vector3& b) {
 }
 }  // namespace
 
+// The collider's own centre and size, or its widget's rectangle when its size is zero.
+const Collider::Box& Collider::box() const {
+  const Widget* widget = zero(size) ? boxWidget() : nullptr;
+  if (boxKnown_ && sameBits(center, boxOwnCenter_) && sameBits(size, boxOwnSize_) &&
+      (widget != nullptr) == boxFromWidget_ &&
+      (!widget || (widget->width == boxWidth_ && widget->height == boxHeight_ &&
+                   static_cast<int>(widget->pivot) == boxPivot_))) {
+    return box_;
+  }
+  boxKnown_ = true;
+  boxOwnCenter_ = center;
+  boxOwnSize_ = size;
+  boxFromWidget_ = widget != nullptr;
+  box_ = {center, size};
+  if (widget) {
+    boxWidth_ = widget->width;
+    boxHeight_ = widget->height;
+    boxPivot_ = static_cast<int>(widget->pivot);
+    box_ = {widget->localCenter(), {static_cast<float>(widget->width), static_cast<float>(widget->height), 0.0f}};
+  }
+  return box_;
+}
+
+const Widget* Collider::boxWidget() const {
+  const GameObject& object = gameObject();
+  if (widgetStamp_ == object.componentsStamp()) {
+    if (!hadWidget_) return nullptr;
+    const Widget* kept = widget_.get();
+    if (kept && !kept->destroying()) return kept;
+  }
+  Widget* found = object.GetComponent<Widget>();
+  widget_ = Ref<Widget>(found);
+  hadWidget_ = found != nullptr;
+  widgetStamp_ = object.componentsStamp();
+  return found;
+}
+
+Vector3 Collider::effectiveCenter() const { return box().center; }
+
+Vector3 Collider::effectiveSize() const { return box().size; }
+
+bool Collider::Contains(const Vector3& worldPoint) const {
+  return ContainsLocalPoint(*this, localPointOf(worldPoint));
+}
+
+bool ContainsLocalPoint(const Collider& collider, const Vector3& local) {
+  const Collider::Box& b = collider.box();
+  return std::fabs(local.x - b.center.x) <= b.size.x * 0.5f && std::fabs(local.y - b.center.y) <= b.size.y * 0.5f;
+}
+
 const Vector3& Collider::localPointOf(const Vector3& worldPoint) const {
   if (answeredStamp_ != 0 && sameBits(worldPoint, askedWorld_)) {
+    // No transform anywhere written since: no need to look up the chain.
+    if (answeredStamp_ == Transform::lastWriteStamp()) return answeredLocal_;
     const Transform* at = &transform();
     while (at && at->writeStamp() <= answeredStamp_) at = at->parent();
     if (!at) return answeredLocal_;

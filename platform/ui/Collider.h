@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 
 namespace plat::ui {
+
+class Widget;
 
 class Collider : public Behaviour {
  public:
@@ -44,6 +47,17 @@ class Collider : public Behaviour {
   // in no particular order.
   static const std::vector<Collider*>& enabledColliders();
 
+  // The widget on the same object whose rectangle a zero size takes (GetComponent),
+  // kept while the object's components are as they were and it is not being destroyed.
+  const Widget* boxWidget() const;
+  // effectiveCenter and effectiveSize, worked out again only when the collider's own
+  // centre or size, or the widget's presence, size or pivot differ from the last time.
+  struct Box {
+    Vector3 center;
+    Vector3 size;
+  };
+  const Box& box() const;
+
  private:
   static constexpr std::size_t kOffList = static_cast<std::size_t>(-1);
   void leaveList();
@@ -52,6 +66,19 @@ class Collider : public Behaviour {
   mutable Vector3 askedWorld_;
   mutable Vector3 answeredLocal_;
   mutable std::uint64_t answeredStamp_ = 0;
+  // boxWidget's last answer and the object's components stamp it was found at (0: none).
+  mutable Ref<Widget> widget_;
+  mutable bool hadWidget_ = false;
+  mutable std::uint64_t widgetStamp_ = 0;
+  // box's last answer and what it was worked out from.
+  mutable Box box_;
+  mutable bool boxKnown_ = false;
+  mutable bool boxFromWidget_ = false;
+  mutable Vector3 boxOwnCenter_;
+  mutable Vector3 boxOwnSize_;
+  mutable int boxWidth_ = 0;
+  mutable int boxHeight_ = 0;
+  mutable int boxPivot_ = 0;
 };
 
 }  // namespace plat::ui

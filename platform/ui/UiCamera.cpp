@@ -68,9 +68,11 @@ class ColliderCast {
     std::vector<Found> found;
     for (Collider* collider : Collider::enabledColliders()) {
       if (collider->destroying() || !camera_.takesEventsOn(collider->gameObject().layer())) continue;
+      // The box first: most colliders are away from the point, and their boxes and
+      // mapped points are kept from the last cast.
+      if (!ContainsLocalPoint(*collider, collider->localPointOf(world_))) continue;
       const int scene = sceneOfReachable(collider->gameObject());
       if (scene < 0) continue;
-      if (!ContainsLocalPoint(*collider, collider->localPointOf(world_))) continue;
       found.push_back({collider, scene, {}});
     }
     for (Found& entry : found) entry.order = walkOrder(*entry.collider, entry.scene);
@@ -117,6 +119,7 @@ class ColliderCast {
 
   std::vector<std::size_t> walkOrder(const Collider& collider, int scene) {
     std::vector<std::size_t> order;
+    order.reserve(16);
     const GameObject& object = collider.gameObject();
     std::size_t component = 0;
     while (component < object.componentCount() && object.GetComponentAt(component) != &collider) ++component;
@@ -212,18 +215,27 @@ std::vector<UiCamera*> UiCamera::cameras() {
   return list;
 }
 
-UiCamera* UiCamera::FindCameraForLayer(int layer) {
-  for (UiCamera* camera : cameras()) {
-    if (camera->showsLayer(layer)) return camera;
+namespace {
+// The first of cameras() that passes: the highest depth, of equal depths the first
+// enabled; without building the sorted list (the held buttons ask every frame).
+template <class Test>
+UiCamera* frontmostWhere(Test test) {
+  UiCamera* best = nullptr;
+  for (UiCamera* camera : enabledCameras()) {
+    if ((!best || camera->depth > best->depth) && test(*camera)) best = camera;
   }
-  return nullptr;
+  return best;
+}
+}  // namespace
+
+UiCamera* UiCamera::FindCameraForLayer(int layer) {
+  return frontmostWhere([layer](const UiCamera& camera) { return camera.showsLayer(layer); });
 }
 
 UiCamera* UiCamera::FindCameraFor(const GameObject& object) {
-  for (UiCamera* camera : cameras()) {
-    if (camera->showsLayer(object.layer()) && camera->takesEventsOn(object.layer())) return camera;
-  }
-  return nullptr;
+  const int layer = object.layer();
+  return frontmostWhere(
+      [layer](const UiCamera& camera) { return camera.showsLayer(layer) && camera.takesEventsOn(layer); });
 }
 
 std::optional<UiHit> UiCamera::RaycastAllCameras(Vector2 screenPoint, UiCamera** camera) {

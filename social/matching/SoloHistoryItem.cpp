@@ -4,9 +4,13 @@
 #include "core/boot/ProcessServices.h"
 #include "core/tools/DateTexts.h"
 #include "platform/ui/Markup.h"
-#include "player/Player.h"
 
-SoloHistoryItem::SoloHistoryItem(const Proto::ClientSoloEndInfo& war) {
+const std::string& SoloHistoryTexts::noCorps() {
+  if (!noCorps_) noCorps_ = localizedText("No_Corps");
+  return *noCorps_;
+}
+
+SoloHistoryItem::SoloHistoryItem(const Proto::ClientSoloEndInfo& war, SoloHistoryTexts& texts) {
   registerProperty("Enemyname", Enemyname);
   registerProperty("EnemyCorp", EnemyCorp);
   registerProperty("EnemyIcon", EnemyIcon);
@@ -14,16 +18,16 @@ SoloHistoryItem::SoloHistoryItem(const Proto::ClientSoloEndInfo& war) {
   registerProperty("EnemyScore", EnemyScore);
   registerProperty("StartTime", StartTime);
   registerProperty("Time", Time);
-  RefreshSolo(war);
+  RefreshSolo(war, texts);
 }
 
-void SoloHistoryItem::RefreshSolo(const Proto::ClientSoloEndInfo& war) {
+void SoloHistoryItem::RefreshSolo(const Proto::ClientSoloEndInfo& war, SoloHistoryTexts& texts) {
   Enemyname.set(plat::ui::EscapeMarkup(war.opponent_rolename()));
-  EnemyCorp.set(war.opponent_corpsname().empty() ? localizedText("No_Corps")
+  EnemyCorp.set(war.opponent_corpsname().empty() ? texts.noCorps()
                                                  : plat::ui::EscapeMarkup(war.opponent_corpsname()));
   EnemyIcon.set(ResourceDefine::GetHeadWithIndex(war.opponent_portrait()));
   IsWin.set(war.result());
   EnemyScore.set(war.change_score());
-  StartTime.set(DateTexts::UnixToDatetime(war.start_time()));
-  Time.set(Player::getRemainTime(war.duration()));
+  StartTime.set(texts.startTimes.UnixToDatetime(war.start_time()));
+  Time.set(texts.durations.Text(war.duration()));
 }

@@ -2,15 +2,30 @@
 // One past solo war in the solo history: the opponent (name, corps, icon), the
 // outcome code as sent, the score change, the start time and the duration.
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "core/tools/DateTexts.h"
 #include "platform/bind/Context.h"
 #include "platform/bind/Property.h"
+#include "player/RemainTimeTexts.h"
 #include "proto/SlgObjProto.pb.h"
+
+// What the rows of one refresh share: the zone read and the localised texts, once.
+class SoloHistoryTexts {
+ public:
+  DateTexts::Batch startTimes;
+  RemainTimeTexts durations;
+  // "No_Corps" localised.
+  const std::string& noCorps();
+
+ private:
+  std::optional<std::string> noCorps_;
+};
 
 class SoloHistoryItem : public plat::bind::Context {
  public:
-  explicit SoloHistoryItem(const Proto::ClientSoloEndInfo& war);
+  SoloHistoryItem(const Proto::ClientSoloEndInfo& war, SoloHistoryTexts& texts);
 
   plat::bind::Property<std::string> Enemyname;
   plat::bind::Property<std::string> EnemyCorp;
@@ -21,5 +36,5 @@ class SoloHistoryItem : public plat::bind::Context {
   plat::bind::Property<std::string> Time;
 
   // An empty opponent corps shows the localised "No_Corps".
-  void RefreshSolo(const Proto::ClientSoloEndInfo& war);
+  void RefreshSolo(const Proto::ClientSoloEndInfo& war, SoloHistoryTexts& texts);
 };

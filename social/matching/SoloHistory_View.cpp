@@ -47,10 +47,11 @@ void SoloHistory_Model::RefreshList() {
                                           : localizedText("No_Rank"));
   SoloCount.set(plat::text::Format("{0}/{1}", SoloManager::win_count, SoloManager::solo_join_count));
   SelfIcon.set(ResourceDefine::GetHeadWithIndex(player ? player->iconIndex : 0));
+  SoloHistoryTexts texts;
   RefreshListInPlace(
       SoloList, SoloManager::soloHistoryList,
-      [](const Proto::ClientSoloEndInfo& war) { return std::make_shared<SoloHistoryItem>(war); },
-      [](SoloHistoryItem& row, const Proto::ClientSoloEndInfo& war) { row.RefreshSolo(war); });
+      [&texts](const Proto::ClientSoloEndInfo& war) { return std::make_shared<SoloHistoryItem>(war, texts); },
+      [&texts](SoloHistoryItem& row, const Proto::ClientSoloEndInfo& war) { row.RefreshSolo(war, texts); });
 }
 
 void SoloHistory_View::Awake() {

@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "player/RemainTimeTexts.h"
 #include "tests/player/PlayerRig.h"
 
 namespace {
@@ -175,6 +177,26 @@ TEST(Player, TimeTexts) {
   EXPECT_EQ(Player::getHornorIcon(0), "Icon_Medal_01");
   EXPECT_EQ(Player::getHornorIcon(1), "Icon_Medal_01");
   EXPECT_EQ(Player::getHornorIcon(12), "Icon_Medal_12");
+}
+
+// A batch of duration texts (list rows) looks each unit up once and writes what
+// getRemainTime writes: the two largest parts from the first of at least 1.
+TEST(Player, ARemainTimeBatchLooksEachUnitUpOnce) {
+  PlayerRig rig;
+  std::map<std::string, int> lookups;
+  playerServices().localize = [&lookups](const std::string& k) {
+    ++lookups[k];
+    return "<" + k + ">";
+  };
+  const std::vector<std::pair<std::int32_t, std::string>> durations = {
+      {-5, "-5<second>"},          {0, "0<second>"},           {59, "59<second>"},
+      {60, "1<minute>0<second>"},  {3599, "59<minute>59<second>"}, {3600, "1<hours>0<minute>"},
+      {86399, "23<hours>59<minute>"}, {86400, "1<day>0<hours>"}, {90061, "1<day>1<hours>"},
+  };
+  RemainTimeTexts batch;
+  for (const auto& [seconds, text] : durations) EXPECT_EQ(batch.Text(seconds), text) << seconds;
+  EXPECT_EQ(lookups, (std::map<std::string, int>{{"day", 1}, {"hours", 1}, {"minute", 1}, {"second", 1}}));
+  for (const auto& [seconds, text] : durations) EXPECT_EQ(Player::getRemainTime(seconds), text) << seconds;
 }
 
 TEST(Player, MyHeadFollowsTheHeldRecordsIconIndex) {

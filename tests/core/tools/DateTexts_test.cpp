@@ -44,6 +44,39 @@ TEST_F(DateTextsTest, UnixToDatetimeIsOnATwentyFourHourClock) {
   }
 }
 
+// One batch over moments that stay on a day, leave it and come back, cross midnight
+// and the change to summer time within a local day: each text is the one of the moment.
+TEST_F(DateTextsTest, ABatchWritesEachMomentsOwnText) {
+  struct Case {
+    std::int64_t timeStamp;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1704150309, "1/2/2024 0:05:09"},
+      {1704150308, "1/2/2024 0:05:08"},
+      {1704149999, "1/1/2024 23:59:59"},  // the second before the local midnight
+      {1704150000, "1/2/2024 0:00:00"},
+      {1704196800, "1/2/2024 13:00:00"},
+      {1711846799, "3/31/2024 1:59:59"},  // the local day of the change to summer time
+      {1711846800, "3/31/2024 3:00:00"},
+      {1711922399, "3/31/2024 23:59:59"},
+      {-1, "1/1/1970 0:59:59"},
+      {-3601, "12/31/1969 23:59:59"},
+      {-30641676891, "1/2/0999 0:05:09"},
+      {1704150309, "1/2/2024 0:05:09"},
+      {253402300799 + 400 * 86400 + 5, "12/31/9999 23:59:59"},  // past the calendar: its last second
+      {253402300799 + 400 * 86400 + 9, "12/31/9999 23:59:59"},
+      {-62135596800 - 400 * 86400, "1/1/0001 1:00:00"},  // before it: its first, an hour east
+      {-62135596800 - 400 * 86400 + 4, "1/1/0001 1:00:00"},
+  };
+  DateTexts::Batch batch;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.timeStamp);
+    EXPECT_EQ(batch.UnixToDatetime(c.timeStamp), c.expected);
+    EXPECT_EQ(DateTexts::UnixToDatetime(c.timeStamp), c.expected);
+  }
+}
+
 TEST_F(DateTextsTest, DatetimeToUnixReadsTheFieldsAsLocalTime) {
   plat::text::DateTime winter{2024, 1, 2, 0, 5, 9};
   plat::text::DateTime summer{2024, 7, 3, 11, 46, 40};

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <utility>
@@ -221,6 +223,40 @@ TEST_F(UiCameraTest, ConvertsBetweenWorldViewportAndScreen) {
   EXPECT_EQ(plat::ui::UiCamera::FindCameraForLayer(5), nullptr);
 }
 
+// Of the cameras that show a layer (and, for an object, take its events) the one of
+// the highest depth is found; of equal depths the one enabled first.
+TEST_F(UiCameraTest, TheCameraForALayerIsTheFrontmostThatShowsIt) {
+  auto add = [&](const char* name, float depth, int culling, int events) -> plat::ui::UiCamera& {
+    auto& camera = h.engine().CreateObject(name).AddComponent<plat::ui::UiCamera>();
+    camera.depth = depth;
+    camera.cullingMask = culling;
+    camera.eventReceiverMask = events;
+    return camera;
+  };
+  plat::ui::UiCamera& base = ui.camera();
+  base.cullingMask = 1 << 1 | 1 << 2;
+  plat::ui::UiCamera& high = add("High", 5, 1 << 2 | 1 << 3, 1 << 3);
+  plat::ui::UiCamera& tie = add("Tie", 5, 1 << 3 | 1 << 4, -1);
+  plat::ui::UiCamera& low = add("Low", -1, 1 << 4 | 1 << 5, -1);
+  struct Case {
+    int layer;
+    const plat::ui::UiCamera* forLayer;
+    const plat::ui::UiCamera* forObject;
+  };
+  const Case cases[] = {
+      {1, &base, &base}, {2, &high, &base}, {3, &high, &high}, {4, &tie, &tie}, {5, &low, &low}, {6, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layer);
+    GameObject& object = h.engine().CreateObject("Shown");
+    object.setLayer(c.layer);
+    EXPECT_EQ(plat::ui::UiCamera::FindCameraForLayer(c.layer), c.forLayer);
+    EXPECT_EQ(plat::ui::UiCamera::FindCameraFor(object), c.forObject);
+  }
+  high.setEnabled(false);
+  EXPECT_EQ(plat::ui::UiCamera::FindCameraForLayer(3), &tie);
+}
+
 TEST_F(UiCameraTest, OutsideEventsTheCurrentCameraIsTheLastEventsElseTheFrontmost) {
   GameObject& frontObject = h.engine().CreateObject("Front");
   auto& front = frontObject.AddComponent<plat::ui::UiCamera>();
@@ -239,6 +275,21 @@ TEST_F(UiCameraTest, OutsideEventsTheCurrentCameraIsTheLastEventsElseTheFrontmos
 }
 
 
+// Whether a point in the collider's plane lies in its box, worked out afresh: its own
+// centre and size, or with a zero size the rectangle of the widget its object has now.
+bool boxHolds(const plat::ui::Collider& collider, const plat::Vector3& local) {
+  plat::Vector3 center = collider.center;
+  plat::Vector3 size = collider.size;
+  if (size.x == 0 && size.y == 0 && size.z == 0) {
+    if (const auto* widget = collider.gameObject().GetComponent<plat::ui::Widget>()) {
+      const std::array<plat::Vector3, 4> corners = widget->localCorners();
+      center = (corners[0] + corners[2]) * 0.5f;
+      size = {static_cast<float>(widget->width), static_cast<float>(widget->height), 0};
+    }
+  }
+  return std::fabs(local.x - center.x) <= size.x * 0.5f && std::fabs(local.y - center.y) <= size.y * 0.5f;
+}
+
 // What the ray must find, read the long way: every object active in the hierarchy of
 // the active scene, then the persistent one, depth first (an object's colliders before
 // its children), keeping the enabled colliders on event layers that contain the point
@@ -252,7 +303,7 @@ std::vector<plat::ui::Collider*> collidersByWalk(const plat::Engine& engine, con
       for (plat::ui::Collider* collider : root->GetComponentsInChildren<plat::ui::Collider>()) {
         const GameObject& object = collider->gameObject();
         if (collider->isActiveAndEnabled() && camera.takesEventsOn(object.layer()) &&
-            plat::ui::ContainsLocalPoint(*collider, object.transform().InverseTransformPoint(world)) &&
+            boxHolds(*collider, object.transform().InverseTransformPoint(world)) &&
             plat::ui::Panel::IsVisibleThroughPanels(object, world)) {
           found.push_back(collider);
         }
@@ -284,6 +335,11 @@ TEST_F(UiCameraTest, TheRayFindsWhatAWalkOfTheObjectsFindsInTheWalksOrder) {
   GameObject& kept = make("Kept", nullptr);
   engine.DontDestroyOnLoad(kept);
   GameObject& late = make("Late", nullptr);
+  // A collider of zero size, its box from its widget; the point 300 units to its left.
+  GameObject& boxed = make("Boxed", nullptr);
+  boxed.GetComponent<plat::ui::Collider>()->size = {};
+  boxed.transform().setLocalPosition({300, 0, 0});
+  auto widgetOf = [&] { return boxed.GetComponent<plat::ui::Widget>(); };
 
   // Each step changes the tree; after each the ray and the walk must agree.
   const std::vector<std::pair<const char*, std::function<void()>>> steps = {
@@ -317,6 +373,24 @@ TEST_F(UiCameraTest, TheRayFindsWhatAWalkOfTheObjectsFindsInTheWalksOrder) {
          a.transform().setLocalPosition({});
          a1.transform().setLocalScale({1, 1, 1});
        }},
+      {"a narrow widget on the zero size collider", [&] { boxed.AddComponent<plat::ui::Widget>().width = 100; }},
+      {"the widget widened over the point", [&] { widgetOf()->width = 700; }},
+      {"its pivot moved to the left edge", [&] { widgetOf()->pivot = plat::ui::Pivot::Left; }},
+      {"the pivot on the right edge", [&] { widgetOf()->pivot = plat::ui::Pivot::Right; }},
+      {"centred again and narrowed", [&] {
+         widgetOf()->pivot = plat::ui::Pivot::Center;
+         widgetOf()->width = 500;
+       }},
+      {"the widget destroyed", [&] { engine.DestroyImmediate(*widgetOf()); }},
+      {"a taller widget added", [&] {
+         auto& widget = boxed.AddComponent<plat::ui::Widget>();
+         widget.width = 700;
+         widget.height = 50;
+       }},
+      {"the widget marked for destruction", [&] { engine.Destroy(*widgetOf()); }},
+      {"a second widget under the marked one", [&] { boxed.AddComponent<plat::ui::Widget>().width = 601; }},
+      {"the collider's own box", [&] { boxed.GetComponent<plat::ui::Collider>()->size = {10, 10, 0}; }},
+      {"its centre on the point", [&] { boxed.GetComponent<plat::ui::Collider>()->center = {-300, 0, 0}; }},
       {"a collider added to a kept object", [&] { make("Kept2", &kept); }},
       {"a copy of a subtree", [&] { engine.Instantiate(a, &b); }},
       {"marked for destruction", [&] {
