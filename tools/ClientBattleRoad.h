@@ -33,6 +33,7 @@
 #include "battle/session/StateHash.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "login/road/LoginRoad.h"
+#include "login/road/SelfSignInHost.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FramePacer.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -169,6 +170,24 @@ inline void installScriptedTemplates() {
   };
   hooks.inBattleScene = [] { return BattleManager::InBattleScene(); };
   ResourcesLoader::SetHooks(std::move(hooks));
+}
+
+// The road's settings for a client on the given package and data folder with the scripted
+// battle's templates, signed in as the options' user; false, after a message to stderr,
+// when that user cannot sign in.
+inline bool ScriptedRoadSettings(const ClientOptions& options, const char* tool, const char* package,
+                                 const char* data, LoginRoadSettings& settings) {
+  settings.certify = {options.certify};
+  settings.package = package;
+  settings.data = data;
+  std::string error;
+  settings.signIn = SelfSignInHost::make(options.user, error);
+  if (!settings.signIn) {
+    std::fprintf(stderr, "%s: --user: %s\n", tool, error.c_str());
+    return false;
+  }
+  settings.installFeatures = installScriptedTemplates;
+  return true;
 }
 
 // The player's own ships for the battle: the package's ship rows stand for the ships the

@@ -19,7 +19,6 @@
 
 #include "app/HubRun.h"
 #include "login/road/LoginRoad.h"
-#include "login/road/SelfSignInHost.h"
 #include "platform/log/Log.h"
 #include "tools/ClientBattleRoad.h"
 
@@ -34,16 +33,7 @@ int main(int argc, char** argv) {
   }
   plat::log::setMainThread();
   LoginRoadSettings settings;
-  settings.certify = {options.certify};
-  settings.package = CORVANE_TOOL_PACKAGE_DIR;
-  settings.data = CORVANE_TOOL_DATA_DIR;
-  std::string error;
-  settings.signIn = SelfSignInHost::make(options.user, error);
-  if (!settings.signIn) {
-    std::fprintf(stderr, "battle_client: --user: %s\n", error.c_str());
-    return 2;
-  }
-  settings.installFeatures = installScriptedTemplates;
+  if (!ScriptedRoadSettings(options, "battle_client", CORVANE_TOOL_PACKAGE_DIR, CORVANE_TOOL_DATA_DIR, settings)) return 2;
   std::unique_ptr<LoginRoad> road = HubRun::MakeRoad(std::move(settings), stdout, stderr);
   if (!road) return 2;
   if (!road->start()) return 1;

@@ -24,7 +24,6 @@
 #include "app/HubRun.h"
 #include "core/boot/CommonSetting.h"
 #include "login/road/LoginRoad.h"
-#include "login/road/SelfSignInHost.h"
 #include "net/Protocol.h"
 #include "platform/log/Log.h"
 #include "base/workers/SCVManager.h"
@@ -391,16 +390,7 @@ int main(int argc, char** argv) {
   // Every id is logged for the phases' lines; only warnings and errors reach stderr.
   plat::log::setEchoLevel(plat::LogLevel::Warning);
   LoginRoadSettings settings;
-  settings.certify = {options.certify};
-  settings.package = CORVANE_TOOL_PACKAGE_DIR;
-  settings.data = CORVANE_TOOL_DATA_DIR;
-  std::string error;
-  settings.signIn = SelfSignInHost::make(options.user, error);
-  if (!settings.signIn) {
-    std::fprintf(stderr, "tour_client: --user: %s\n", error.c_str());
-    return 2;
-  }
-  settings.installFeatures = installScriptedTemplates;
+  if (!ScriptedRoadSettings(options, "tour_client", CORVANE_TOOL_PACKAGE_DIR, CORVANE_TOOL_DATA_DIR, settings)) return 2;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   ProtocolIds ids;
   LoginSteps steps;
