@@ -34,7 +34,12 @@ class StoreRoadRig : public StoreOrdersRig {
  public:
   using Script = testing_support::StoreScript;
 
-  StoreRoadRig() : StoreOrdersRig(&installGiftManagers) {
+  // Rows a road adds to the store road's tables before they are installed.
+  using MoreRows = void (*)(SampleFactory&);
+
+  // The managers registered beside the store's, the gift grant's by default.
+  explicit StoreRoadRig(InstallMore installMore = &installGiftManagers, MoreRows moreRows = nullptr)
+      : StoreOrdersRig(installMore) {
     auto tables = testing_support::blueprintTables();
     base_tests::installDefenceForTests(*tables, warnings, sounds);
     tables->goodsSample = testing_support::readFixtureRows<Goods>("sample.goods.xml", "package");
@@ -45,6 +50,7 @@ class StoreRoadRig : public StoreOrdersRig {
       goods->type = sid == Script::kGems ? 1 : 3;
       tables->goodsSample.Add(goods);
     }
+    if (moreRows) moreRows(*tables);
     SampleFactoryComponent::setTables(tables);
     startWithRevealProbe();
     road.manager = manager;
