@@ -192,7 +192,9 @@ class BattlePassDemo {
   static void selectBlueprintActivity() {
     Proto::Activity activity;
     activity.set_act_name("FestivalAct_blue_1");
-    activity.mutable_activity_task()->set_task_name("blueprint week");
+    Proto::ActivityTaskList* tasks = activity.mutable_activity_task();
+    tasks->set_task_name("blueprint week");
+    tasks->add_act_task()->set_state(1);
     auto record = std::make_shared<ActivityInfoItem>();
     record->ByteRead(1, &activity, true);
     std::printf("   record \"%s\" of kind %d\n", record->actName.c_str(), record->m_type);

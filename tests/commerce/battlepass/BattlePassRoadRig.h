@@ -37,19 +37,8 @@ class BattlePassRoadRig : public StoreRoadRig {
   using PassScript = testing_support::BattlePassScript;
 
   explicit BattlePassRoadRig(InstallMore above = nullptr)
-      : StoreRoadRig((above_ = above, &installPassManagers), &addGiftRows) {
+      : StoreRoadRig((above_ = above, &installPassManagers), &prepare) {
     BattlePassManager::ResetForTests();
-    InstallBattlePassScreens();
-    InstallActivityScreens();
-    using plat::ui::TemplateBuilder;
-    for (const char* panel : {"BattlePass_View", "Pop_BuyBattlePass_View", "Pop_BuyLevel_View"}) {
-      addTemplate(panel, TemplateBuilder(panel).layer(8).component("DataContext").component(panel));
-    }
-    for (const char* panel : {"POP_ChooseShip", "WeekReward", "MonthCardReward"}) {
-      addTemplate(panel, TemplateBuilder(panel).layer(8).component("DataContext").component(std::string(panel) + "_View"));
-    }
-    activity_tests::addExchangeTemplate(*this);
-    activity_tests::addAwardTemplate(*this);
     chests.add({"Box_5", "Box_MC"});
     PassScript::install(server);
   }
@@ -103,8 +92,21 @@ class BattlePassRoadRig : public StoreRoadRig {
     InstallMissionManager();
     if (above_) above_();
   }
-  static void addGiftRows(SampleFactory& tables) {
+  // The login gift's rows and the panels' templates, before the panel manager starts.
+  static void prepare(StoreRoadRig& rig, SampleFactory& tables) {
     tables.dailyAward = testing_support::readFixtureRows<DailyAward>("sample.dailyaward.xml");
+    InstallBattlePassScreens();
+    InstallActivityScreens();
+    using plat::ui::TemplateBuilder;
+    for (const char* panel : {"BattlePass_View", "Pop_BuyBattlePass_View", "Pop_BuyLevel_View"}) {
+      rig.addTemplate(panel, TemplateBuilder(panel).layer(8).component("DataContext").component(panel));
+    }
+    for (const char* panel : {"POP_ChooseShip", "WeekReward", "MonthCardReward"}) {
+      rig.addTemplate(panel,
+                      TemplateBuilder(panel).layer(8).component("DataContext").component(std::string(panel) + "_View"));
+    }
+    activity_tests::addExchangeTemplate(rig);
+    activity_tests::addAwardTemplate(rig);
   }
 
   static inline InstallMore above_ = nullptr;

@@ -34,11 +34,12 @@ class StoreRoadRig : public StoreOrdersRig {
  public:
   using Script = testing_support::StoreScript;
 
-  // Rows a road adds to the store road's tables before they are installed.
-  using MoreRows = void (*)(SampleFactory&);
+  // What a road adds before the panel manager starts: rows of the tables (not yet
+  // installed) and templates of its panels.
+  using Prepare = void (*)(StoreRoadRig&, SampleFactory&);
 
   // The managers registered beside the store's, the gift grant's by default.
-  explicit StoreRoadRig(InstallMore installMore = &installGiftManagers, MoreRows moreRows = nullptr)
+  explicit StoreRoadRig(InstallMore installMore = &installGiftManagers, Prepare prepare = nullptr)
       : StoreOrdersRig(installMore) {
     auto tables = testing_support::blueprintTables();
     base_tests::installDefenceForTests(*tables, warnings, sounds);
@@ -50,7 +51,7 @@ class StoreRoadRig : public StoreOrdersRig {
       goods->type = sid == Script::kGems ? 1 : 3;
       tables->goodsSample.Add(goods);
     }
-    if (moreRows) moreRows(*tables);
+    if (prepare) prepare(*this, *tables);
     SampleFactoryComponent::setTables(tables);
     startWithRevealProbe();
     road.manager = manager;
