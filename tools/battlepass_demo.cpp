@@ -204,9 +204,9 @@ class BattlePassDemo {
   bool printScreen() {
     BattlePass_Model* s = rig_.passScreen();
     if (!s) return fail("the pass screen");
-    std::printf("   season \"%s\", level \"%s\", exp \"%s\" (%.2f), pass coins %d, pass %s\n", s->SeasonProperty.get().c_str(),
+    std::printf("   season \"%s\", level \"%s\", exp \"%s\" (%.2f), pass %s\n", s->SeasonProperty.get().c_str(),
                 s->LevelProperty.get().c_str(), s->ExpProperty.get().c_str(), s->ExpPerProperty.get(),
-                s->TotalBattlePassCoinProperty.get(), s->ShowBuyBassProperty.get() ? "to buy" : "bought");
+                s->ShowBuyBassProperty.get() ? "to buy" : "bought");
     std::printf("   tabs:");
     for (const auto& tab : s->LeftTabList.items()) {
       std::printf(" [%d \"%s\"%s%s]", tab->tabIndex, tab->NameProperty.get().c_str(),
@@ -253,7 +253,7 @@ class BattlePassDemo {
     BattlePass_Model* s = rig_.passScreen();
     if (!s) return fail("the pass screen");
     printPages(*s);
-    std::printf("   exchanges:");
+    std::printf("   pass coins %d, exchanges:", s->TotalBattlePassCoinProperty.get());
     for (const auto& cell : s->ExchangeList.items()) {
       if (cell->battlePassExchangeTask) {
         printCell(*cell, cell->battlePassExchangeTask->sid(), cell->battlePassExchangeTask->state());

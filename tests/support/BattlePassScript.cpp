@@ -27,6 +27,7 @@ Proto::ClienGetBattlePass BattlePassScript::state() {
   Proto::ClienGetBattlePass s = passState();
   auto* pass = s.mutable_battlepassmsg();
   pass->set_battlepass_season("season_1");
+  pass->set_battlepassexp("50/200");
   for (std::int32_t level = 1; level <= 4; ++level) pass->add_taskindex()->set_level(level);
   for (auto& page : *s.mutable_shopmsg()->mutable_indextask()) {
     for (auto& entry : *page.mutable_changetask()) {

@@ -61,7 +61,6 @@ class BattlePassRoadRig : public StoreRoadRig {
     return true;
   }
 
-  BattlePassManager& pass() { return GeneralManager::GetManager<BattlePassManager>(); }
   // A reply the server sends unasked.
   void push(const std::vector<std::uint8_t>& payload) { server.push({testing_support::framedPayload(payload)}); }
 
