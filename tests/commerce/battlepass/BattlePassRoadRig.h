@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/shipyard/ShipFactoryManager.h"
+#include "commerce/activity/FestivalActivityManager.h"
 #include "commerce/activity/InstallActivityScreens.h"
 #include "commerce/activity/POP_ChooseShip.h"
 #include "commerce/activity/POP_Exchange.h"
@@ -36,6 +37,7 @@ class BattlePassRoadRig : public StoreRoadRig {
  public:
   using PassScript = testing_support::BattlePassScript;
 
+  // `above` is kept before the base registers the managers, which calls it last.
   explicit BattlePassRoadRig(InstallMore above = nullptr)
       : StoreRoadRig((above_ = above, &installPassManagers), &prepare) {
     BattlePassManager::ResetForTests();
