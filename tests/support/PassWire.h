@@ -3,6 +3,7 @@
 // two challenge pages and two shop pages holding entries in every state, and
 // the reply bodies of the pass (a sized message, or the goods rows of 3215).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,16 @@ inline Proto::BattlePassTask passTask(std::int32_t sid, std::int32_t state, std:
 inline Proto::BattlePassExchangeTask exchangeTask(std::int32_t sid, std::int32_t state, std::int32_t leftIndex,
                                                   std::string title = {}) {
   return passEntry<Proto::BattlePassExchangeTask>("exchange_", sid, state, leftIndex, std::move(title));
+}
+
+// A pass edition of the goods reply 3215, its tip the name's "_tip".
+inline GoodsWire passEdition(std::int16_t sid, std::string name, std::int32_t cents) {
+  GoodsWire g;
+  g.sid = sid;
+  g.name = std::move(name);
+  g.tip = g.name + "_tip";
+  g.free = cents;
+  return g;
 }
 
 // Level 3 with 50 of 200 experience, no pass bought, 120 pass coins.
@@ -84,6 +95,44 @@ inline Proto::BattlePassResult passResult(bool success, std::string notice) {
   result.set_issuccess(success);
   result.set_notice(std::move(notice));
   return result;
+}
+
+// The login gift's refresh answer 1187: the due day and its wait, or no wait with the flag set.
+inline Bytes giftRefresh(std::int32_t day, std::optional<std::int32_t> wait) {
+  Bytes body;
+  body.b(!wait).i8(static_cast<std::int8_t>(day));
+  if (wait) body.i32(*wait);
+  return body;
+}
+
+// The login gift's claim answer 1189: a success with 100 of each resource and the next
+// day, or a refusal "gift_refused"; then the next wait.
+inline Bytes giftClaim(bool success, std::int32_t day, std::int32_t wait) {
+  Bytes body;
+  body.b(success);
+  if (success) {
+    body.i32(100).i32(100).i32(100).i8(static_cast<std::int8_t>(day)).i32(0).i32(0);
+  } else {
+    body.i8(static_cast<std::int8_t>(day)).text("gift_refused");
+  }
+  body.i32(wait);
+  return body;
+}
+
+// The month card's reward record as 2054 pushes it: coin, metal and crystal, no props.
+inline Bytes monthCardRecord(std::int32_t coin, std::int32_t metal, std::int32_t crystal) {
+  Bytes body;
+  body.i32(coin).i32(0).i8(0).i32(metal).i32(crystal);
+  for (int i = 0; i < 4; ++i) body.i32(0);
+  return body;
+}
+
+// The month card claim's success 2055: what the player then holds, no props.
+inline Bytes monthCardClaimed(std::int32_t coin, std::int32_t metal, std::int32_t crystal) {
+  Bytes body;
+  body.b(true).i32(coin).i32(0).i8(0).i32(metal).i32(crystal);
+  for (int i = 0; i < 4; ++i) body.i32(0);
+  return body;
 }
 
 }  // namespace testing_support

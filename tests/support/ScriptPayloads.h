@@ -1,6 +1,7 @@
 #pragma once
 // Payloads of scripted replies: the reply id, the message's 32-bit size and the
-// message; and such a payload framed as the stand-in game server sends it.
+// message (or a body as it is); and such a payload framed as the stand-in game
+// server sends it.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -19,6 +20,13 @@ inline std::vector<std::uint8_t> sizedPayload(std::int16_t id, const google::pro
   Bytes b;
   b.i16(id).i32(static_cast<std::int32_t>(body.size()));
   for (const char c : body) b.u8(static_cast<std::uint8_t>(c));
+  return b.data();
+}
+
+// The reply id, then the body as it is.
+inline std::vector<std::uint8_t> bytesPayload(std::int16_t id, const Bytes& body) {
+  Bytes b;
+  b.i16(id).append(body.data());
   return b.data();
 }
 

@@ -8,12 +8,6 @@ namespace testing_support {
 
 namespace {
 
-std::vector<std::uint8_t> payload(std::int16_t id, const Bytes& body) {
-  Bytes b;
-  b.i16(id).append(body.data());
-  return b.data();
-}
-
 GoodsWire goodsOf(std::int16_t sid, const char* name, std::int8_t type, std::int8_t subType, std::int32_t sortId) {
   GoodsWire g;
   g.sid = sid;
@@ -49,17 +43,17 @@ std::vector<std::uint8_t> StoreScript::storeState() {
   GoodsWire gift = goodsOf(kGift, "goods_gift", 3, 16, 3);
   gift.free = kGiftPrice;
   gift.productIdStr = std::string("30_1_g,") + kGiftProduct;
-  return payload(1293, shopRefresh({card, gems, metal, worker, gift}));
+  return bytesPayload(1293, shopRefresh({card, gems, metal, worker, gift}));
 }
 
 std::vector<std::uint8_t> StoreScript::metalBought() {
   Bytes b;
   b.b(true).i32(940).i32(500).i32(0);
-  return payload(1073, b);
+  return bytesPayload(1073, b);
 }
 
 std::vector<std::uint8_t> StoreScript::weChatOrder() {
-  return payload(2053, orderCreated(true, kWeChatParameters, kWeChatOrder));
+  return bytesPayload(2053, orderCreated(true, kWeChatParameters, kWeChatOrder));
 }
 
 std::vector<std::uint8_t> StoreScript::platformOrder(std::int16_t sid) {
@@ -71,16 +65,16 @@ std::vector<std::uint8_t> StoreScript::platformOrder(std::int16_t sid) {
   } else {
     b.b(false).text("notFindCommodity");
   }
-  return payload(2071, b);
+  return bytesPayload(2071, b);
 }
 
 std::vector<std::uint8_t> StoreScript::weChatGrant() {
-  return payload(1011, coinGrant(GrantWire{.id = kWeChatOrder, .sid = kGems, .price = kGemsPrice, .payType = 2},
+  return bytesPayload(1011, coinGrant(GrantWire{.id = kWeChatOrder, .sid = kGems, .price = kGemsPrice, .payType = 2},
                                  1000));
 }
 
 std::vector<std::uint8_t> StoreScript::workerGrant() {
-  return payload(1188, testing_support::workerGrant(
+  return bytesPayload(1188, testing_support::workerGrant(
                            GrantWire{.id = "GPA.0001", .sid = kWorker, .price = kWorkerPrice, .payType = 0}, 3, 1,
                            1000));
 }
@@ -88,7 +82,7 @@ std::vector<std::uint8_t> StoreScript::workerGrant() {
 std::vector<std::uint8_t> StoreScript::giftGrant() {
   GiftWire gift;
   gift.blueprints = {{.sid = kGiftBlueprint, .uid = 11}};
-  return payload(1292, testing_support::giftGrant(
+  return bytesPayload(1292, testing_support::giftGrant(
                            true, GrantWire{.id = kIosReceipt, .sid = kGift, .price = kGiftPrice, .payType = 0}, gift));
 }
 

@@ -2,7 +2,7 @@
 // The store rig with the pass, shipyard and login-gift managers registered
 // beside the store's, as the client registers them, over the props (with one
 // gear row) and login-gift fixtures; readers of the activity requests, and the
-// chest stage on demand (chest templates written here, no art).
+// chest stage on demand (tests/commerce/activity/ChestStageOnRig.h).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,9 +19,9 @@
 #include "core/tables/rows/Progress.h"
 #include "core/tables/rows/Units.h"
 #include "net/ProtoBody.h"
-#include "platform/phys/Rigidbody.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "tests/commerce/activity/ChestStageOnRig.h"
 #include "tests/commerce/store/StoreRig.h"
 
 namespace activity_tests {
@@ -57,7 +57,7 @@ class ActivityRig : public store_tests::StoreRig {
     InstallActivityScreens();
   }
   ~ActivityRig() {
-    if (ChestStageBehavior* s = ChestStageBehavior::Instance()) s->Release();
+    ChestStageOnRig::release();
     stop();
     BattlePassManager::ResetForTests();
     FestivalActivityManager::ResetForTests();
@@ -65,34 +65,17 @@ class ActivityRig : public store_tests::StoreRig {
 
   // The chest stage with the named chests, on a 0.02 s physics step.
   ChestStageBehavior& addChestStage(const std::vector<std::string>& chests) {
-    if (!plat::ui::TemplateRegistry::Has("Rigidbody")) plat::ui::TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody");
-    using plat::ui::TemplateBuilder;
-    for (const std::string& name : chests) {
-      addTemplate(name, TemplateBuilder(name).component("Rigidbody").component("ChestBehavior", {{"index", 1}}));
-    }
-    plat::GameObject& root = h.engine().CreateObject("ChestStage");
-    root.transform().setLocalPosition({0.0f, 1000.0f, 0.0f});
-    for (const char* part : {"EndPoint", "Anchor", "Pool"}) h.engine().CreateObject(part, &root);
-    stage = &root.AddComponent<ChestStageBehavior>();
-    h.setFrameSeconds(0.02f);
+    stage = &chestStage_.add(chests);
     return *stage;
   }
   // Steps until the falling chest has landed (a cap of 400 steps).
-  void land() {
-    for (int n = 0; n < 400 && !(stage->isDroping && !stage->isShowing); ++n) h.fixedSteps(1);
-  }
+  void land() { chestStage_.land(); }
   // Lands the chest, waits for its landing step and the opening, ends the opening.
-  void landAndOpen() {
-    land();
-    advance(0.8f);
-    endOpening();
-  }
-  void endOpening() {
-    if (ChestBehavior* chest = stage->curModel.get()) chest->gameObject().SendMessage("OnOpened");
-  }
+  void landAndOpen() { chestStage_.landAndOpen(); }
+  void endOpening() { chestStage_.endOpening(); }
 
   // A ship of the type and kind held by the yard, with a name of its own.
-  void holdShip(std::int8_t type, std::int32_t kind) {
+  static void holdShip(std::int8_t type, std::int32_t kind) {
     auto ship = std::make_shared<Ship>();
     ship->type = type;
     ship->kind = kind;
@@ -112,6 +95,9 @@ class ActivityRig : public store_tests::StoreRig {
   }
 
   ChestStageBehavior* stage = nullptr;
+
+ private:
+  ChestStageOnRig chestStage_{*this};
 };
 
 }  // namespace activity_tests

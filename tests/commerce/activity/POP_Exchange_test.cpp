@@ -12,9 +12,9 @@
 #include "commerce/activity/InstallActivityScreens.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/TextInput.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "proto/Client.pb.h"
 #include "tests/commerce/activity/ActivityRig.h"
+#include "tests/commerce/activity/ActivityTemplates.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -187,12 +187,7 @@ TEST_F(ExchangeTest, ThePassFormReadsTheCoinsHeldAndSendsThroughThePass) {
 TEST(ExchangeView, TheNumberInputAndTheCountFollowEachOther) {
   activity_tests::ActivityRig rig;
   InstallActivityScreens();
-  rig.addTemplate("POP_Exchange", plat::ui::TemplateBuilder("POP_Exchange")
-                                      .layer(8)
-                                      .component("DataContext")
-                                      .component("POP_Exchange_View")
-                                      .child(plat::ui::TemplateBuilder("Center").child(
-                                          plat::ui::TemplateBuilder("Input").component("TextInput"))));
+  activity_tests::addExchangeTemplate(rig);
   rig.startManager();
   auto* view = dynamic_cast<POP_Exchange_View*>(
       rig.manager->LoadOtherViewNamed("POP_Exchange", festivalArgs({"[C74242]3/5[-]"}, {"2"}, "Left:[FFFFFF]10[-]")));

@@ -9,23 +9,16 @@
 #include <vector>
 
 #include "commerce/activity/FestivalActivityManager.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "tests/commerce/activity/ActivityRig.h"
+#include "tests/commerce/activity/ActivityTemplates.h"
 
 namespace {
-
-using plat::ui::TemplateBuilder;
 
 class AwardRig : public activity_tests::ActivityRig {
  public:
   AwardRig() {
     addChestStage({"Box_5"});
-    addTemplate("POP_GetAwardSuccess", TemplateBuilder("POP_GetAwardSuccess")
-                                           .layer(8)
-                                           .component("DataContext")
-                                           .component("POP_GetAwardSuccess")
-                                           .child(TemplateBuilder("viewPort_tl"))
-                                           .child(TemplateBuilder("viewPort_br")));
+    activity_tests::addAwardTemplate(*this);
     startManager();
   }
 

@@ -16,6 +16,7 @@
 
 #include "commerce/store/MonthCardReward_View.h"
 #include "tests/commerce/activity/ActivityRig.h"
+#include "tests/support/PassWire.h"
 #include "tests/support/ProbeView.h"
 #include "ui/shell/UIManager.h"
 
@@ -49,20 +50,10 @@ class LoginGiftRig : public activity_tests::ActivityRig {
   }
   // The refresh answer: the wait, or none with the flag set.
   void refreshAnswer(std::int32_t day, std::optional<std::int32_t> wait) {
-    Bytes body;
-    body.b(!wait).i8(static_cast<std::int8_t>(day));
-    if (wait) body.i32(*wait);
-    reply(1187, body);
+    reply(1187, testing_support::giftRefresh(day, wait));
   }
   void claimAnswer(bool success, std::int32_t day, std::int32_t wait) {
-    Bytes body;
-    body.b(success);
-    if (success) {
-      body.i32(100).i32(100).i32(100).i8(static_cast<std::int8_t>(day)).i32(0).i32(0);
-    } else {
-      body.i8(static_cast<std::int8_t>(day)).text("gift_refused");
-    }
-    reply(1189, body.i32(wait));
+    reply(1189, testing_support::giftClaim(success, day, wait));
   }
 };
 

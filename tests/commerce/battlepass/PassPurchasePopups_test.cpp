@@ -14,14 +14,7 @@
 
 namespace {
 
-testing_support::GoodsWire edition(std::int16_t sid, std::string name, std::int32_t cents) {
-  testing_support::GoodsWire g;
-  g.sid = sid;
-  g.name = std::move(name);
-  g.tip = g.name + "_tip";
-  g.free = cents;
-  return g;
-}
+using testing_support::passEdition;
 
 class PassPurchasePopupsTest : public ::testing::Test {
  protected:
@@ -32,7 +25,7 @@ class PassPurchasePopupsTest : public ::testing::Test {
 
 TEST_F(PassPurchasePopupsTest, TheLowerRowIdIsOnTheLeftAndOneEditionShowsNothing) {
   Pop_BuyBattlePass_Model model;
-  rig.reply(3215, testing_support::passGoods({edition(3102, "pass_senior", 1999)}));
+  rig.reply(3215, testing_support::passGoods({passEdition(3102, "pass_senior", 1999)}));
   model.Open();
   EXPECT_EQ(rig.requests.count(3060, 22), 1u);
   EXPECT_EQ(model.LeftNameProperty.get(), "") << "fewer than two goods draw nothing";
@@ -40,7 +33,7 @@ TEST_F(PassPurchasePopupsTest, TheLowerRowIdIsOnTheLeftAndOneEditionShowsNothing
   EXPECT_TRUE(rig.hostCalls().empty());
 
   // The reply while open redraws; the order is by row id whatever the reply's.
-  rig.reply(3215, testing_support::passGoods({edition(3102, "pass_senior", 1999), edition(3101, "pass_plain", 499)}));
+  rig.reply(3215, testing_support::passGoods({passEdition(3102, "pass_senior", 1999), passEdition(3101, "pass_plain", 499)}));
   EXPECT_EQ(model.LeftNameProperty.get(), "pass_plain");
   EXPECT_EQ(model.LeftDesProperty.get(), "pass_plain_tip");
   EXPECT_EQ(model.LeftPriceProperty.get(), rig.store().GetSCVPriceStr(*pass().battlePassGood[0]));

@@ -34,7 +34,13 @@ class StoreRoadRig : public StoreOrdersRig {
  public:
   using Script = testing_support::StoreScript;
 
-  StoreRoadRig() : StoreOrdersRig(&installGiftManagers) {
+  // What a road adds before the panel manager starts: rows of the tables (not yet
+  // installed) and templates of its panels.
+  using Prepare = void (*)(StoreRoadRig&, SampleFactory&);
+
+  // The managers registered beside the store's, the gift grant's by default.
+  explicit StoreRoadRig(InstallMore installMore = &installGiftManagers, Prepare prepare = nullptr)
+      : StoreOrdersRig(installMore) {
     auto tables = testing_support::blueprintTables();
     base_tests::installDefenceForTests(*tables, warnings, sounds);
     tables->goodsSample = testing_support::readFixtureRows<Goods>("sample.goods.xml", "package");
@@ -45,6 +51,7 @@ class StoreRoadRig : public StoreOrdersRig {
       goods->type = sid == Script::kGems ? 1 : 3;
       tables->goodsSample.Add(goods);
     }
+    if (prepare) prepare(*this, *tables);
     SampleFactoryComponent::setTables(tables);
     startWithRevealProbe();
     road.manager = manager;

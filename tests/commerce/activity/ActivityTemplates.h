@@ -1,0 +1,29 @@
+#pragma once
+// Templates of the activity pop-ups written for the rigs (the package holds none;
+// no art): the exchange pop-up with its number input "Center/Input", and the
+// award pop-up with the two view-port corners of its chest.
+#include "platform/ui/template/TemplateBuilder.h"
+#include "tests/support/UiRig.h"
+
+namespace activity_tests {
+
+inline void addExchangeTemplate(testing_support::UiRig& rig) {
+  using plat::ui::TemplateBuilder;
+  rig.addTemplate("POP_Exchange", TemplateBuilder("POP_Exchange")
+                                      .layer(8)
+                                      .component("DataContext")
+                                      .component("POP_Exchange_View")
+                                      .child(TemplateBuilder("Center").child(TemplateBuilder("Input").component("TextInput"))));
+}
+
+inline void addAwardTemplate(testing_support::UiRig& rig) {
+  using plat::ui::TemplateBuilder;
+  rig.addTemplate("POP_GetAwardSuccess", TemplateBuilder("POP_GetAwardSuccess")
+                                             .layer(8)
+                                             .component("DataContext")
+                                             .component("POP_GetAwardSuccess")
+                                             .child(TemplateBuilder("viewPort_tl"))
+                                             .child(TemplateBuilder("viewPort_br")));
+}
+
+}  // namespace activity_tests
