@@ -7,8 +7,8 @@
 // - SortAchieve of 100, 500 and 2,000 achievements against a stable sort of (key, row
 //   id) pairs; aim: at most 1.5x.
 // - a second identical refresh of the daily tab's 200 rows against a refresh that
-//   changes every row; aim: at most 0.2x (a bound value notifies only on change).
-// Repeated 5 times; recorded in bench/README.md.
+//   changes every row; aim: at most 0.2x (nothing changed: no sort, no row texts).
+// Repeated 5 times (min, mean and median); recorded in bench/README.md.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -207,10 +207,13 @@ void DailyRowsRefresh(benchmark::State& state) {
   benchmark::DoNotOptimize(model.DailyMissionList.size());
 }
 
+// The fastest repetition beside the mean and median.
+double fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
 }  // namespace
 
-BENCHMARK(ProgressPushes)->ArgsProduct({{100, 1000}, {0, 50}})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(ProgressPushesPlain)->ArgsProduct({{100, 1000}, {0, 50}})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(SortAchieveBench)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(SortAchievePlain)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(DailyRowsRefresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ProgressPushes)->ArgsProduct({{100, 1000}, {0, 50}})->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
+BENCHMARK(ProgressPushesPlain)->ArgsProduct({{100, 1000}, {0, 50}})->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
+BENCHMARK(SortAchieveBench)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
+BENCHMARK(SortAchievePlain)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
+BENCHMARK(DailyRowsRefresh)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);

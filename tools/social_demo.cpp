@@ -4,15 +4,17 @@
 // from the main screen (3042/1 -> 1296, the pop-up over the main screen) and his
 // military page (3042/2 -> 1298, the ships in their rows' order); a blank mail refused
 // and a mail sent (3005/6 -> 1200); a block from the pop-up, confirmed (3052/8 ->
-// 1413); announcements rolling and static (1254) and server messages as tie rows
-// (1125); the share pop-up over the main screen, its capture "share.png" a second
-// later with the networks the host offers, the share handed to the host
-// ("handleShare"), the host's "success" confirmed (3044/1 -> 1278) and the pop-up
-// closed; then the host's camera "success" opening the AR pop-up, a plane found by the
-// AR session with the colony ship's copy on it, a photo through three render targets
-// written as "ARShare.png" and offered on the share panel. Each request printed as
-// "MAIN/SUB" with its bytes, each reply by its id with its body; it waits on applied
-// answers, never on time, so two runs print the same. Exits 0 when the road finished.
+// 1413); announcements rolling and static (1254) and server messages (1125) as the
+// main screen's tie rows, five more making seven (six kept, the first dropped), then a
+// tapped row removed and the rows renumbered; the share pop-up over the main screen,
+// its capture "share.png" a second later with the networks the host offers, the share
+// handed to the host ("handleShare"), the host's "success" confirmed (3044/1 -> 1278)
+// and the pop-up closed; then the host's camera "success" opening the AR pop-up, a
+// plane found by the AR session with the colony ship's copy on it, a photo through
+// three render targets written as "ARShare.png" and offered on the share panel. Each
+// request printed as "MAIN/SUB" with its bytes, each reply by its id with its body; it
+// waits on applied answers, never on time, so two runs print the same. Exits 0 when
+// the road finished.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -20,8 +22,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/EGameEvent.h"
+#include "hub/main/MainScreen_Model.h"
 #include "hub/scene/ARIOSComponent.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "hub/scene/PlanetBehaviour.h"
@@ -31,22 +35,13 @@
 #include "social/friends/OtherPlayerInfoManager.h"
 #include "social/mail/MailBanner.h"
 #include "tests/social/share/SocialRoadRig.h"
-#include "tests/support/HeardEvents.h"
+#include "tests/support/ChatWire.h"
 #include "tools/RoadDemoStep.h"
 
 namespace {
 
 using share_testing::SocialRoadRig;
 using testing_support::MailScript;
-
-// The tie rows the server's messages become, in order.
-class HeardTies : public testing_support::HeardEvents {
- public:
-  HeardTies() {
-    on<std::shared_ptr<TieItem>>(EGameEvent::E_ADDTIE_RSP, "tie",
-                                 [](const std::shared_ptr<TieItem>& t) { return t->TieLableProperty.get(); });
-  }
-};
 
 // The size in a PNG file's header, or "missing".
 std::string pngSize(const std::filesystem::path& file) {
@@ -55,6 +50,12 @@ std::string pngSize(const std::filesystem::path& file) {
   if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return "missing";
   auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
   return std::to_string(be(16)) + "x" + std::to_string(be(20));
+}
+
+std::shared_ptr<MainScreen_Model> listeningMainModel() {
+  auto model = std::make_shared<MainScreen_Model>(plat::Ref<MainScreen_View>());
+  model->AddListener();
+  return model;
 }
 
 class SocialDemo {
@@ -73,8 +74,14 @@ class SocialDemo {
            step("a blank mail", 0, 0, [] { OtherPlayerInfoManager::SendMail(MailScript::kOpponent, "   "); }) &&
            step("a mail", 1, 1, [] { OtherPlayerInfoManager::SendMail(MailScript::kOpponent, "  see you  "); }) &&
            printEvents() && step("a block", 1, 1, [this] { block(); }) && printProfile() &&
-           step("notices", 0, 3, [this] { road_.rig.server.push(testing_support::SocialScript::notices()); }) &&
-           printNotices() && sharePopup() && arPopup();
+           step("notices", 0, 3,
+                [this] {
+                  ties_ = listeningMainModel();
+                  road_.rig.server.push(testing_support::SocialScript::notices());
+                }) &&
+           printNotices() && step("five more server messages", 0, 1, [this] { moreMessages(); }) && printTies() &&
+           step("the third tie row tapped", 0, 0, [this] { tapTie(2); }) && printTies() && dropTies() &&
+           sharePopup() && arPopup();
   }
 
  private:
@@ -140,7 +147,30 @@ class SocialDemo {
       std::printf("   announcement type %d, passes %d, seconds %.0f: \"%s\"\n", static_cast<int>(a->m_type), a->rollingNum,
                   a->lastedTime, a->m_annoceText.c_str());
     }
-    for (const std::string& t : ties_.heard) std::printf("   %s\n", t.c_str());
+    return printTies();
+  }
+
+  void moreMessages() {
+    std::vector<std::string> labels;
+    for (int i = 3; i <= 7; ++i) labels.push_back("message " + std::to_string(i));
+    road_.rig.server.push({testing_support::SocialScript::framed(1125, testing_support::serverMessages(labels))});
+  }
+
+  void tapTie(std::size_t at) {
+    if (at < ties_->TieItemList.size()) ties_->TieItemList.at(at)->OnClick();
+  }
+
+  // The main screen's tie rows: position and label.
+  bool printTies() {
+    std::printf("   tie rows %zu:", ties_->TieItemList.size());
+    for (const auto& tie : ties_->TieItemList.items()) std::printf(" [%d \"%s\"]", tie->index, tie->TieLableProperty.get().c_str());
+    std::printf("\n");
+    return true;
+  }
+
+  // The tie rows' model stops listening before the share road.
+  bool dropTies() {
+    ties_->RemoveListener();
     return true;
   }
 
@@ -261,7 +291,9 @@ class SocialDemo {
   }
 
   SocialRoadRig road_;
-  HeardTies ties_;
+  // The main screen's model without its view, listening from the notices on: only
+  // its tie rows are read.
+  std::shared_ptr<MainScreen_Model> ties_;
   Corvane::UI::UiTag shown_ = Corvane::UI::UiTag::None;
   std::vector<std::shared_ptr<MailBanner>> banners_;
   std::shared_ptr<plat::ar::FakeArSession> session_;

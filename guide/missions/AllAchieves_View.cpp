@@ -168,24 +168,26 @@ void AllAchieves_Model::AddListener() {
 float AllAchieves_Model::SortKey(const Achievement& a) { return a.HasGet ? -1.0f : progressRatio(a); }
 
 std::vector<std::shared_ptr<Achievement>> AllAchieves_Model::SortAchieve() {
-  std::vector<std::shared_ptr<Achievement>> sorted;
-  const Player* p = Player::player.get();
-  if (!p || !p->Achievments()) return sorted;
-  sorted.reserve(p->Achievments()->size());
-  for (const auto& [sid, a] : *p->Achievments()) {
-    if (a) sorted.push_back(a);
-  }
-  // Keys computed once: a total order of (key descending, row id descending).
-  std::vector<std::pair<float, std::size_t>> keys;
-  keys.reserve(sorted.size());
-  for (std::size_t i = 0; i < sorted.size(); ++i) keys.emplace_back(SortKey(*sorted[i]), i);
-  std::stable_sort(keys.begin(), keys.end(), [&sorted](const auto& x, const auto& y) {
-    if (x.first != y.first) return x.first > y.first;
-    return sorted[x.second]->sid > sorted[y.second]->sid;
-  });
   std::vector<std::shared_ptr<Achievement>> ordered;
-  ordered.reserve(sorted.size());
-  for (const auto& [key, index] : keys) ordered.push_back(std::move(sorted[index]));
+  const Player* p = Player::player.get();
+  if (!p || !p->Achievments()) return ordered;
+  // Keys computed once, the row id beside them: a total order of (key descending,
+  // row id descending); the shares are copied once, in that order.
+  struct Keyed {
+    float key;
+    std::int16_t sid;
+    const std::shared_ptr<Achievement>* achievement;
+  };
+  std::vector<Keyed> keys;
+  keys.reserve(p->Achievments()->size());
+  for (const auto& [sid, a] : *p->Achievments()) {
+    if (a) keys.push_back({SortKey(*a), a->sid, &a});
+  }
+  std::stable_sort(keys.begin(), keys.end(), [](const Keyed& x, const Keyed& y) {
+    return x.key != y.key ? x.key > y.key : x.sid > y.sid;
+  });
+  ordered.reserve(keys.size());
+  for (const Keyed& k : keys) ordered.push_back(*k.achievement);
   return ordered;
 }
 

@@ -39,16 +39,59 @@ bool DailyMissions_Model::Listed(const Mission& m) {
          m.subType != MissionManager::kMatchDailySubType;
 }
 
+std::vector<DailyMissions_Model::Shown> DailyMissions_Model::shownInputs() {
+  std::vector<Shown> inputs;
+  const Player* p = Player::player.get();
+  if (!p || !p->Missions()) return inputs;
+  inputs.reserve(p->Missions()->size());
+  for (const auto& [sid, m] : *p->Missions()) {
+    if (!m) continue;
+    inputs.push_back({m.get(), m->sid, m->type, m->subType, m->value, m->needValue, m->isPick, m->RewardGotten,
+                      m->canRefresh, m->resType, MissionRewardAmount(*m, kDailyLook.scale)});
+  }
+  return inputs;
+}
+
+bool DailyMissions_Model::unchangedSinceLastRefresh(const std::vector<Shown>& inputs) const {
+  if (inputs.empty() || inputs != lastInputs_) return false;
+  const auto& sorted = MissionManager::dailyMissionList;
+  if (sorted.size() != lastSorted_.size() || rows.size() != lastRows_.size()) return false;
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    if (sorted[i].get() != lastSorted_[i]) return false;
+  }
+  // A row shows its mission as the last refresh left it, unless a tap hid its refresh button.
+  for (std::size_t i = 0; i < lastRows_.size(); ++i) {
+    const MissionRowData* row = rows.ptrAt(i);
+    if (!row || row->mission.get() != lastRows_[i] || row->CanRefresh.get() != row->mission->canRefresh) return false;
+  }
+  return true;
+}
+
 void DailyMissions_Model::refreshMissions(bool) {
   SetMissionRedPoint(RedPointType::DailyMissionNew, false);
+  std::vector<Shown> inputs = shownInputs();
+  if (unchangedSinceLastRefresh(inputs)) {
+    // The dot lit once per finished row, as the full refresh does.
+    for (std::size_t i = 0; i < lastFinished_; ++i) SetMissionRedPoint(RedPointType::DailyMissionNew, true);
+    return;
+  }
   MissionManager::SortMissionList(false);
   std::vector<std::shared_ptr<Mission>> shown;
+  lastFinished_ = 0;
   for (const auto& m : MissionManager::dailyMissionList) {
     if (!m || !Listed(*m)) continue;
-    if (m->State() == Mission::MissionState::finished) SetMissionRedPoint(RedPointType::DailyMissionNew, true);
+    if (m->State() == Mission::MissionState::finished) {
+      SetMissionRedPoint(RedPointType::DailyMissionNew, true);
+      ++lastFinished_;
+    }
     shown.push_back(m);
   }
   showMissions(shown);
+  lastInputs_ = std::move(inputs);
+  lastSorted_.clear();
+  for (const auto& m : MissionManager::dailyMissionList) lastSorted_.push_back(m.get());
+  lastRows_.clear();
+  for (std::size_t i = 0; i < rows.size(); ++i) lastRows_.push_back(rows.ptrAt(i)->mission.get());
 }
 
 std::shared_ptr<MissionRowData> DailyMissions_Model::makeRow(const std::shared_ptr<Mission>& m) {

@@ -6,7 +6,9 @@
 // to the mission events and count down. Main thread only.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/math/Vector3.h"
 
@@ -39,7 +41,8 @@ class DailyMissions_Model : public MissionRowsModel {
 
   // The daily dot off, the manager's list sorted, then the rows filled in place
   // from it (neither guide, commander, local guide nor chapter missions, no match
-  // missions, reward not taken), the dot on for a finished one.
+  // missions, reward not taken), the dot on for a finished one. When nothing the
+  // sort or the rows read changed since the last refresh, only the dot is set again.
   void refreshMissions(bool isPlayTween = false) override;
   // Whether a refresh countdown runs, and the time it has left as a coloured line.
   void refreshMissionTime();
@@ -57,7 +60,27 @@ class DailyMissions_Model : public MissionRowsModel {
   // E_DAILYMISSION_REFRESH: the countdown restarted, the rows rebuilt.
   void addOwnListeners() override;
 
+  // What one mission gave the last refresh: the sort's and the row's inputs.
+  struct Shown {
+    const Mission* mission;
+    std::int16_t sid;
+    std::int8_t type;
+    std::int32_t subType, value, needValue;
+    bool isPick, rewardGotten, canRefresh;
+    std::uint8_t resType;
+    std::optional<std::int32_t> reward;
+    bool operator==(const Shown&) const = default;
+  };
+  // The player's missions as the sort and the rows read them, in the map's order.
+  static std::vector<Shown> shownInputs();
+  // Whether the manager's list and the rows are still what the last refresh left.
+  bool unchangedSinceLastRefresh(const std::vector<Shown>& inputs) const;
+
   plat::Ref<DailyMissions_View> view_;
+  std::vector<Shown> lastInputs_;
+  std::vector<const Mission*> lastSorted_;
+  std::vector<const Mission*> lastRows_;
+  std::size_t lastFinished_ = 0;
 };
 
 class DailyMissions_View : public UISubInterface {

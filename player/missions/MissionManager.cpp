@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <tuple>
+#include <limits>
 #include <vector>
 
 #include "core/GeneralManager.h"
@@ -401,25 +401,32 @@ bool MissionManager::BackToMainScreen() {
 void MissionManager::SortMissionList(bool isChapter) {
   const bool chapter = isChapter;
   MissionList& list = chapter ? mainMissionList : dailyMissionList;
-  list.clear();
   const auto& player = Player::player;
-  if (!player || !player->Missions()) return;
-  // Each mission's key (rank, row id) taken once, then a stable sort on the keys.
+  if (!player || !player->Missions()) {
+    list.clear();
+    return;
+  }
+  // Each mission's key (rank, row id) taken once, packed into one integer whose
+  // order is (rank descending, row id ascending), then a stable sort on the keys.
   struct Keyed {
-    int rank;
-    std::int16_t sid;
+    std::int32_t key;
     const std::shared_ptr<Mission>* mission;
   };
-  std::vector<Keyed> keyed;
+  // Reused between sorts (main thread only): a push sorts once per record.
+  static std::vector<Keyed> keyed;
+  keyed.clear();
   keyed.reserve(player->Missions()->size());
   for (const auto& [sid, mission] : *player->Missions()) {
     if (!mission || (mission->type == kChapterMission) != chapter) continue;
-    keyed.push_back({-GetMissionState(*mission), mission->sid, &mission});
+    const std::int32_t rowOrder = static_cast<std::int32_t>(mission->sid) - std::numeric_limits<std::int16_t>::min();
+    keyed.push_back({-GetMissionState(*mission) * 0x10000 + rowOrder, &mission});
   }
-  std::stable_sort(keyed.begin(), keyed.end(),
-            [](const Keyed& a, const Keyed& b) { return std::tie(a.rank, a.sid) < std::tie(b.rank, b.sid); });
-  list.reserve(keyed.size());
-  for (const Keyed& k : keyed) list.push_back(*k.mission);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+  // The list written in place: an entry already in its position is not copied again.
+  list.resize(keyed.size());
+  for (std::size_t i = 0; i < keyed.size(); ++i) {
+    if (list[i] != *keyed[i].mission) list[i] = *keyed[i].mission;
+  }
 }
 
 void MissionManager::ShowMission() {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,6 +176,60 @@ TEST_F(DailyTab, TheCountdownRunsOnGameTimeOnlyWhileTheTabIsShown) {
   rig.advance(3.0f);
   EXPECT_EQ(view->model->MissionRefreshTime.get(), later) << "stopped with the tab";
   EXPECT_EQ(view->model->listeners(), 0u);
+}
+
+// A second refresh over the same missions shows them as the first did; whatever the
+// sort or a row reads that changed since, in place or by a new map, the next shows.
+TEST_F(DailyTab, ARefreshShowsWhatChangedSinceTheLastOne) {
+  struct Case {
+    const char* what;
+    std::function<void(DailyMissions_Model&)> change;
+    std::vector<std::string> rows;  // title, count, award, refresh button
+  };
+  const std::vector<std::string> unchanged{"m20 1/5 10 1", "m30 3/5 30 0"};
+  const Case cases[] = {
+      {"nothing", [](DailyMissions_Model&) {}, unchanged},
+      {"a value in place", [](DailyMissions_Model&) { Player::player->Missions()->find(30)->get()->value = 5; },
+       {"m30 5/5 30 0", "m20 1/5 10 1"}},
+      {"a reward in place", [](DailyMissions_Model&) { Player::player->Missions()->find(20)->get()->metal = 99; },
+       {"m20 1/5 99 1", "m30 3/5 30 0"}},
+      {"the claim marked in place",
+       [](DailyMissions_Model&) { Player::player->Missions()->find(20)->get()->RewardGotten = true; }, {"m30 3/5 30 0"}},
+      {"a refresh button tapped", [](DailyMissions_Model& m) { m.DailyMissionList.ptrAt(0)->RefreshClick(); }, unchanged},
+      {"a mission added", [](DailyMissions_Model&) { Player::player->Missions()->insert_or_assign(25, missionRow(25, 4, 5, 5)); },
+       {"m25 5/5 0 0", "m20 1/5 10 1", "m30 3/5 30 0"}},
+      {"the map replaced by a copy with a new value",
+       [](DailyMissions_Model&) {
+         auto copy = std::make_shared<Mission>(**Player::player->Missions()->find(20));
+         copy->value = 2;
+         testing_support::holdMissions({copy, *Player::player->Missions()->find(30)});
+       },
+       {"m20 2/5 10 1", "m30 3/5 30 0"}},
+  };
+  DailyMissions_Model& model = *view->model;
+  auto shown = [&model] {
+    std::vector<std::string> out;
+    for (const auto& row : model.DailyMissionList.items()) {
+      out.push_back(row->MissionTitle.get() + " " + row->Count.get() + " " + row->MineAward.get() + " " +
+                    (row->CanRefresh.get() ? "1" : "0"));
+    }
+    return out;
+  };
+  for (const Case& c : cases) {
+    auto first = missionRow(20, 4, 1, 5);
+    first->metal = 10;
+    first->canRefresh = true;
+    auto second = missionRow(30, 4, 3, 5);
+    second->metal = 30;
+    testing_support::holdMissions({second, first});
+    model.refreshMissions();
+    model.refreshMissions();
+    EXPECT_EQ(shown(), unchanged) << c.what;
+    c.change(model);
+    model.refreshMissions();
+    EXPECT_EQ(shown(), c.rows) << c.what;
+    EXPECT_EQ(MissionManager::dailyMissionList.size(), Player::player->Missions()->size()) << c.what;
+  }
 }
 
 }  // namespace
