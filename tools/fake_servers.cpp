@@ -36,7 +36,7 @@
 // and iOS receipts with their grants), as the store demo plays it.
 // --tour makes the game server answer the whole-client tour (tour_client): the scripted
 // battle ending 6 s after its start (unless --battle says otherwise), the map war, the
-// corps list and its joining, the chat and the store.
+// corps list and its joining, the chat, the store and the chapter mission and achievement claims.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -62,6 +62,7 @@
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/CampWarScript.h"
 #include "tests/support/MapWarScript.h"
+#include "tests/support/MissionScript.h"
 #include "tests/support/ScriptedBattle.h"
 #include "tests/support/ChatScript.h"
 #include "tests/support/CorpsScript.h"
@@ -280,14 +281,18 @@ int main(int argc, char** argv) {
   std::unique_ptr<testing_support::FakeCertifyServer> certify;
   std::unique_ptr<testing_support::ScriptedBattle> battle;
   try {
-    game = std::make_unique<testing_support::FakeGameServer>(
-        options.colonize ? testing_support::ColonizeUniverseIds::Snapshot() : testing_support::SnapshotValues{},
-        options.gamePort);
+    testing_support::SnapshotValues snapshot =
+        options.colonize ? testing_support::ColonizeUniverseIds::Snapshot() : testing_support::SnapshotValues{};
+    if (options.tour) {
+      testing_support::MissionScript::addRecords(snapshot, {testing_support::MissionScript::kChapterMission, 13});
+    }
+    game = std::make_unique<testing_support::FakeGameServer>(snapshot, options.gamePort);
     // The chat's replay link (3020/3) is the scripted battle's replay on the tour: the
     // battle's answers are installed after the chat's.
     if (options.tour) {
       testing_support::CorpsScript::installJoinRoad(*game);
       testing_support::ChatScript::install(*game);
+      testing_support::MissionScript::installTour(*game);
     }
     if (options.battleEnd > 0) battle = scriptBattle(*game, options.battleEnd);
     if (options.mapWar) {

@@ -38,7 +38,10 @@ check_road() {
                   'tour: corps listed ' 'joined, panel Corps' 'tour: corps requests 3021/1 3021/3 ' \
                   'tour: chat world line from ' 'tour: chat requests ' ' 3019/3' 'replies 1253 1252' \
                   'tour: store buying ' 'tour: store host PurchaseCommodity ' 'tour: store granted: workers ' \
-                  'tour: store requests 3018/19 3007/16 3007/5; replies 1293 2071 1188'; do
+                  'tour: store requests 3018/19 3007/16 3007/5; replies 1293 2071 1188' \
+                  'tour: mission chapter "chapter_1"' 'tour: mission chapter "chapter_2"' \
+                  'tour: mission achievement 802 claimed' 'tour: mission requests 3016/4 3016/1 3014/1 ' \
+                  'replies 1090 1235 1071 1069'; do
     case "$rest" in
       *"$expected"*) rest=${rest#*"$expected"} ;;
       *) echo "$out"; echo "tour_client printed no \"$expected\" (in order)"; exit 1 ;;

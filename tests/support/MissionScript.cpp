@@ -1,6 +1,7 @@
 #include "tests/support/MissionScript.h"
 
 #include <string>
+#include <utility>
 
 #include "tests/support/MissionWire.h"
 #include "tests/support/ScriptPayloads.h"
@@ -28,12 +29,16 @@ SnapshotValues MissionScript::snapshot() {
   s.metal = 1000;
   s.crystal = 1000;
   s.honorSid = 1;
+  addRecords(s, {kChapterMission, 13, kDailyMission, kRefreshedMission});
+  return s;
+}
+
+void MissionScript::addRecords(SnapshotValues& s, std::vector<std::int16_t> missions) {
   s.missionRefresh = true;
   // Each record as the snapshot writes it: 3 of its goal, reward kind 1, refreshable.
-  s.missions = {kChapterMission, 13, kDailyMission, kRefreshedMission};
+  s.missions = std::move(missions);
   s.chapterSid = 1;
   s.achievements = {801};
-  return s;
 }
 
 void MissionScript::addRows(SampleFactory& tables) {
@@ -126,6 +131,12 @@ void MissionScript::install(ScriptedServer& server) {
     return std::vector<Frame>{framedPayload(dailyClaimed()), framedPayload(achievementReady())};
   });
   server.onFrames(3016, 2, {framedPayload(replaced())});
+  server.onFrames(3014, 1, {framedPayload(achievementClaimed()), framedPayload(achievementDone())});
+}
+
+void MissionScript::installTour(ScriptedServer& server) {
+  server.onFrames(3016, 1,
+                  {framedPayload(chapterClaimed()), framedPayload(nextChapter()), framedPayload(achievementReady())});
   server.onFrames(3014, 1, {framedPayload(achievementClaimed()), framedPayload(achievementDone())});
 }
 

@@ -26,6 +26,8 @@ class MissionScript {
                                 kNewMission = 122, kAchievement = 802;
 
   static SnapshotValues snapshot();
+  // The snapshot's mission part: these missions, chapter 1 and the achievement 801.
+  static void addRecords(SnapshotValues& s, std::vector<std::int16_t> missions);
   // The rows the road reads: missions, chapters 1 and 2, achievements, props, ranks 1 and 2.
   static void addRows(SampleFactory& tables);
 
@@ -41,6 +43,9 @@ class MissionScript {
   static std::vector<std::uint8_t> rewardTip();
 
   static void install(ScriptedServer& server);
+  // The whole-client tour's share: the chapter claim 3016/1 answered by 1090, 1235 and
+  // 1071 (achievement 802 at its goal), then the achievement's claim as above.
+  static void installTour(ScriptedServer& server);
 };
 
 }  // namespace testing_support
