@@ -238,6 +238,22 @@ TEST(FestivalActivity_Model, TheCustomizePageItsProgressShipAndClaim) {
   EXPECT_FALSE(model.ChoosedShipProperty.get());
   EXPECT_EQ(model.BlueMapCustomizeShipNameProperty.get(), "");
 
+  // Without its sub-type the page has no texts; the progress of "3/0" is 0.
+  auto bare = testing_support::festivalList();
+  for (auto& activity : *bare.mutable_act_info()->mutable_activaty()) {
+    if (activity.act_name() != testing_support::kBlueActivity) continue;
+    activity.mutable_activity_task()->clear_sub_type();
+    activity.mutable_activity_task()->mutable_act_task(0)->set_progress("3/0");
+  }
+  rig.festival(bare);
+  rig.view().hide();
+  rig.manager->prevTag = UiTag::BattlePass_View;
+  rig.view().show({});
+  ASSERT_EQ(rig.selected(), "3031/-1");
+  EXPECT_EQ(model.BlueMapCustomizeContextProperty.get(), "");
+  EXPECT_EQ(model.BlueMapCustomizeProgressLabelProperty.get(), "3/0");
+  EXPECT_FLOAT_EQ(model.BlueMapCustomizeProgressProperty.get(), 0);
+
   // Commands of the customize page do nothing on another entry.
   rig.view().show({});
   rig.item(3011)->OnSelect();
@@ -312,6 +328,25 @@ TEST(FestivalActivity_Model, AdvertPicturesAreSizedByTheClipWidthAndAStaleFetchI
   rig.frame();
   EXPECT_EQ(texture->mainTexture->name, "http://ads.test/b.png");
   EXPECT_GE(rig.log.count(plat::LogLevel::Warning, "advert picture"), 3);
+}
+
+TEST(ActivityOwnership, TheScreenKeepsItsEntryAcrossAReplyThatReplacedItAndFindsItAgain) {
+  FestivalScreenRig rig;
+  rig.festival();
+  rig.open();
+  rig.item(3011)->OnSelect();
+  const std::shared_ptr<ActivityItem> kept = rig.model().lastActivitySelecte();
+  rig.view().hide();
+  // A new list while hidden: the manager drops the entries the screen holds.
+  rig.festival();
+  ASSERT_NE(FAM::FindEntry(FAM::allActivitys, 3011).get(), kept->m_infoItem.get());
+  EXPECT_EQ(kept->m_infoItem->actName, "spring");
+  EXPECT_EQ(kept->m_infoItem->actTaskList->size(), 3u);
+  rig.manager->prevTag = UiTag::BattlePass_View;
+  rig.view().show({});
+  EXPECT_EQ(rig.selected(), "3011/1");
+  EXPECT_EQ(rig.model().lastActivitySelecte()->m_infoItem.get(), FAM::FindEntry(FAM::allActivitys, 3011).get());
+  EXPECT_FALSE(kept->ToggleProperty.get());
 }
 
 }  // namespace
