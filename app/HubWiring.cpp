@@ -17,6 +17,8 @@
 #include "battle/effects/BattleComponents.h"
 #include "commerce/battlepass/BattlePassManager.h"
 #include "commerce/activity/WeekRewardViewManager.h"
+#include "commerce/activity/FestivalActivity_Model.h"
+#include "commerce/activity/FestivalActivityManager.h"
 #include "commerce/battlepass/BattlePass_View.h"
 #include "commerce/store/StorePropItem.h"
 #include "commerce/store/StoreViewManager.h"
@@ -396,6 +398,13 @@ void InstallHub() {
   BattlePassManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallBattlePassScreens();
   WeekRewardViewManager::Install();
+  FestivalActivityManager::Install();
+  FestivalActivityManager::hooks.openActivityPage = [] {
+    if (MainViewManager* m = MainViewManager::Find()) m->AddPop(MainViewManager::Type_Activity);
+  };
+  FestivalActivity_Model::hooks.removeActivityPage = [] {
+    if (MainViewManager* m = MainViewManager::Find()) m->RemoveActivityPage();
+  };
   // The sign-in callbacks come before any manager exists; the orders' route comes with the manager.
   GameCenterManager::Install();
   POP_Pay_View::Register();

@@ -1,6 +1,7 @@
 #include "commerce/activity/InstallActivityScreens.h"
 
 #include "commerce/activity/ActivityCells.h"
+#include "commerce/activity/FestivalActivity_View.h"
 #include "commerce/activity/POP_ChooseShip.h"
 #include "commerce/activity/POP_Exchange.h"
 #include "commerce/activity/POP_GetAwardSuccess.h"
@@ -19,6 +20,7 @@ void registerActivityView(const char* name) {
 
 void InstallActivityScreens() {
   registerActivityView<Activity_View>("Activity_View");
+  registerActivityView<FestivalActivity_View>("FestivalActivity_View");
   registerActivityView<POP_Exchange_View>("POP_Exchange_View");
   registerActivityView<POP_ChooseShip_View>("POP_ChooseShip_View");
   registerActivityView<POP_GetAwardSuccess>("POP_GetAwardSuccess");

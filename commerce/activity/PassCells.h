@@ -1,15 +1,17 @@
 #pragma once
-// Least forms of the activity screens' side tab, sub-tab and pass level cells,
-// as far as the battle pass screen reads them; the activity screens complete
-// them in place.
+// The side tab of the battle pass screen, the activities screen's sub-tab (the
+// pass's own sub-tab derives from it) and the pass level cell. Main thread only.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/bind/Property.h"
 #include "platform/ui/binding/ItemContext.h"
 #include "proto/BattlePassClient.pb.h"
+#include "proto/Object.pb.h"
 
-// A side tab: its number, localised name, icon, selection and red dot.
+// A side tab: its number, localised name, icon, selection and red dot (both set
+// by the battle pass screen).
 class TabListItem : public plat::ui::ItemContext {
  public:
   TabListItem(std::int32_t index, const std::string& nameKey, std::string icon);
@@ -21,14 +23,33 @@ class TabListItem : public plat::ui::ItemContext {
   plat::bind::Property<bool> BattlepassPageAlertProperty{false};
 };
 
-// A sub-tab: its title, key and selection mark.
-class BookmarkItem : public plat::ui::ItemContext {
+// A sub-tab of the activities screen: one sub-type (task and exchange
+// entries), advert or notice of the selected entry, with that entry's kind; a
+// copy of the record. Selecting it broadcasts E_SelectSubtype with the cell.
+class BookmarkItem : public plat::ui::ItemContext, public std::enable_shared_from_this<BookmarkItem> {
  public:
+  // The empty form, for derived sub-tabs.
   BookmarkItem();
+  BookmarkItem(const Proto::ActivitySubType& subType, std::int32_t kind);
+  BookmarkItem(const Proto::Advert& advert, std::int32_t kind);
+  BookmarkItem(const Proto::Notice& notice, std::int32_t kind);
 
+  // Stores the kind and index; the title by kind: the sub-type's name (1, 2),
+  // the advert's sub-name (3), the notice's title (4); nothing for other kinds
+  // or a missing record.
+  void Refresh(std::int32_t kind, std::int32_t index);
+  void SetTitle(std::string title) { TitleProperty.set(std::move(title)); }
+  void OnSelect();
+
+  std::optional<Proto::ActivitySubType> m_activitySubType;
+  std::optional<Proto::Advert> m_advert;
+  std::optional<Proto::Notice> m_notice;
+  // The owning entry's kind.
+  std::int32_t m_type = 0;
   std::int32_t m_index = 0;
   plat::bind::Property<std::string> TitleProperty;
   plat::bind::Property<bool> ToggleProperty{false};
+  plat::bind::Property<bool> HasOverActivityProperty{false};
 };
 
 // A sub-tab holding one page of the pass (a copy of it).

@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "commerce/battlepass/BattlePassManager.h"
-#include "platform/core/GameObject.h"
 #include "platform/ui/Localization.h"
 #include "player/missions/MissionManager.h"
 #include "player/missions/MissionReward.h"
-#include "ui/services/effects/UIEffectManager.h"
 #include "ui/shell/UIArgs.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -19,22 +17,6 @@
 namespace {
 
 std::string passText(std::string_view key) { return plat::ui::Localization::Get(key); }
-
-// The list shows the icons by position: cells kept and refreshed, new ones
-// made, the surplus removed.
-template <class Icons>
-void fillAwards(plat::bind::ObservableList<ActivityAwardItem>& list, const Icons& icons) {
-  std::size_t i = 0;
-  for (const auto& icon : icons) {
-    if (auto cell = list.at(i)) {
-      cell->Refresh(icon);
-    } else {
-      list.add(std::make_shared<ActivityAwardItem>(icon));
-    }
-    ++i;
-  }
-  while (list.size() > i) list.removeAt(list.size() - 1);
-}
 
 template <class Icons>
 std::vector<Proto::BattlePassPropsIcon> iconList(const Icons& icons) {
@@ -101,23 +83,9 @@ void QuestItem::Refresh(const Proto::BattlePassTask& task, std::string actName) 
   Des1Property.set(task.des());
   Des2Property.set(fmt::format("[{}]", task.progress()));
   ShowLeftCountProperty.set(false);
-  BtnColorProperty.set(std::string(kColorNormal));
-  fillAwards(AwardList, task.award_propicon());
-
-  CanReceiveProperty.set(false);
-  switch (task.state()) {
-    case Task_Fininsh:
-      CanReceiveProperty.set(true);
-      BtnColorProperty.set(std::string(kColorClaimable));
-      ButtonStateProperty.set(passText("MainScreen_get"));
-      break;
-    case Task_NotFinish:
-      CanReceiveProperty.set(!task.finish_task().empty());
-      ButtonStateProperty.set(passText(task.finish_task().empty() ? "MainScreen_get" : "go"));
-      break;
-    case Task_Recived: ButtonStateProperty.set(passText("Received")); break;
-    default: break;
-  }
+  FillIcons(AwardList, task.award_propicon());
+  // A claimable pass task is always green.
+  ShowTaskButton(task.state(), !task.finish_task().empty(), true);
 }
 
 void QuestItem::Refresh(const Proto::BattlePassExchangeTask& task, std::string actName) {
@@ -128,20 +96,10 @@ void QuestItem::Refresh(const Proto::BattlePassExchangeTask& task, std::string a
   TitleProperty.set(task.title());
   ShowLeftCountProperty.set(!task.exchange_times().empty());
   LeftCountProperty.set(task.exchange_times());
-  fillAwards(ExchangeList, task.need_propicon());
-  fillAwards(AwardList, task.award_propicon());
+  FillIcons(ExchangeList, task.need_propicon());
+  FillIcons(AwardList, task.award_propicon());
 
-  CanReceiveProperty.set(false);
-  BtnColorProperty.set(std::string(kColorNormal));
-  switch (task.state()) {
-    case Task_Fininsh:
-      CanReceiveProperty.set(true);
-      ButtonStateProperty.set(passText("Conversion"));
-      break;
-    case Task_NotFinish: ButtonStateProperty.set(passText("Conversion")); break;
-    case Task_Recived: ButtonStateProperty.set(passText("Conversed")); break;
-    default: break;
-  }
+  ShowExchangeButton(task.state());
 }
 
 void QuestItem::Refresh(std::shared_ptr<Mission> mission) {
@@ -257,14 +215,4 @@ void QuestItem::SureGet() {
   ShowFinishEffect();
 }
 
-void QuestItem::ShowFinishEffect() {
-  plat::GameObject* widget = itemObject.get();
-  plat::GameObject* button = widget ? widget->FindChild(kFinishEffectPath) : nullptr;
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (button && effects) effects->ShowFinishNow(button->transform().position());
-}
-
-void QuestItem::JumpToOtherPage(const std::string& path) {
-  if (path.empty()) return;
-  if (auto* ui = Corvane::UI::UIManager::Instance()) ui->JumpToOtherPage(path, true);
-}
+void QuestItem::ShowFinishEffect() { ShowFinishAt(kFinishEffectPath); }

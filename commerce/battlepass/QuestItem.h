@@ -20,9 +20,6 @@
 class QuestItem : public TaskItem, public std::enable_shared_from_this<QuestItem> {
  public:
   static constexpr std::int32_t Task_Fininsh = 0, Task_NotFinish = 1, Task_Recived = 2;
-  static constexpr std::string_view kColorNormal = "EAAB21", kColorClaimable = "3A8340";
-  // The task type whose reward waits for a ship choice.
-  static constexpr std::int32_t kChooseShipTaskType = 6;
   // Where the finish effect plays in the cell's widget.
   static constexpr std::string_view kFinishEffectPath = "UnLock/Button/Receive";
 
@@ -45,8 +42,6 @@ class QuestItem : public TaskItem, public std::enable_shared_from_this<QuestItem
   void SureGet();
   // At the widget's "UnLock/Button/Receive" child; nothing without a widget.
   void ShowFinishEffect();
-  // Follows a page link with history; an empty link does nothing.
-  static void JumpToOtherPage(const std::string& path);
 
   plat::bind::Property<bool> CanRefreshProperty{false};
   plat::bind::Property<bool> IsLockProperty{false};

@@ -26,7 +26,6 @@
   X(DefendManager)               \
   X(EquipManager)                \
   X(EquipStorageManager)         \
-  X(FestivalActivityManager)     \
   X(FormatManager)               \
   X(FriendManager)               \
   X(GalaxyBattleManager)         \

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/host/Host.h"
 #include "platform/log/Log.h"
 #include "platform/text/Case.h"
 
@@ -9,8 +10,13 @@ namespace plat::ui {
 
 namespace {
 
+class ThroughHost final : public UrlOpener {
+ public:
+  void Open(std::string_view url) override { currentHost()->call("OpenURL", url); }
+};
+
 std::shared_ptr<UrlOpener>& opener() {
-  static std::shared_ptr<UrlOpener> installed;
+  static std::shared_ptr<UrlOpener> installed = HostUrlOpener();
   return installed;
 }
 
@@ -22,6 +28,8 @@ std::string printable(std::string_view url) {
 }
 
 }  // namespace
+
+std::shared_ptr<UrlOpener> HostUrlOpener() { return std::make_shared<ThroughHost>(); }
 
 void SetUrlOpener(std::shared_ptr<UrlOpener> installed) { opener() = std::move(installed); }
 

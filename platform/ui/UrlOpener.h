@@ -12,7 +12,10 @@ class UrlOpener {
   virtual void Open(std::string_view url) = 0;
 };
 
-// Installs the platform's opener (null removes it).
+// The platform's browser: hands the address to the host application as the call
+// "OpenURL" (a desktop or test host records it). Installed from the start.
+std::shared_ptr<UrlOpener> HostUrlOpener();
+// Installs another opener (null removes it: nothing opens).
 void SetUrlOpener(std::shared_ptr<UrlOpener> opener);
 // Whether the address is http(s) with a host and no control characters or blanks.
 bool IsOpenableUrl(std::string_view url);

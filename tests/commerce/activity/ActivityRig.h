@@ -1,5 +1,5 @@
 #pragma once
-// The store rig with the pass, shipyard and login-gift managers registered
+// The store rig with the pass, shipyard, login-gift and activities managers registered
 // beside the store's, as the client registers them, over the props (with one
 // gear row) and login-gift fixtures; readers of the activity requests, and the
 // chest stage on demand (tests/commerce/activity/ChestStageOnRig.h).
@@ -50,6 +50,7 @@ class ActivityRig : public store_tests::StoreRig {
     BattlePassManager::Install();
     InstallShipFactoryManager();
     WeekRewardViewManager::Install();
+    FestivalActivityManager::Install();
     GeneralManager::InitManager();
     GeneralManager::RegistNetHandler();
     store().Initialize();

@@ -1,7 +1,7 @@
 #pragma once
 // Templates of the activity pop-ups written for the rigs (the package holds none;
-// no art): the exchange pop-up with its number input "Center/Input", and the
-// award pop-up with the two view-port corners of its chest.
+// no art): the exchange pop-up with its number input "Center/Input", the
+// award pop-up with the two view-port corners of its chest, and the ship choice.
 #include "platform/ui/template/TemplateBuilder.h"
 #include "tests/support/UiRig.h"
 
@@ -24,6 +24,12 @@ inline void addAwardTemplate(testing_support::UiRig& rig) {
                                              .component("POP_GetAwardSuccess")
                                              .child(TemplateBuilder("viewPort_tl"))
                                              .child(TemplateBuilder("viewPort_br")));
+}
+
+inline void addChooseShipTemplate(testing_support::UiRig& rig) {
+  using plat::ui::TemplateBuilder;
+  rig.addTemplate("POP_ChooseShip",
+                  TemplateBuilder("POP_ChooseShip").layer(8).component("DataContext").component("POP_ChooseShip_View"));
 }
 
 }  // namespace activity_tests

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/DesktopHost.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -39,6 +40,18 @@ TEST(UrlOpenerTest, OpensOnlyWebAddresses) {
 
   plat::ui::SetUrlOpener(nullptr);
   EXPECT_FALSE(plat::ui::OpenUrl("https://example.com"));
+  plat::ui::SetUrlOpener(plat::ui::HostUrlOpener());
+}
+
+TEST(UrlOpenerTest, ThePlatformsBrowserIsTheHostsAndADesktopHostRecordsIt) {
+  auto host = std::make_shared<plat::DesktopHost>();
+  const std::shared_ptr<plat::Host> before = plat::currentHost();
+  plat::setCurrentHost(host);
+  plat::ui::SetUrlOpener(plat::ui::HostUrlOpener());
+  EXPECT_TRUE(plat::ui::OpenUrl("https://example.com/a?b=1"));
+  EXPECT_FALSE(plat::ui::OpenUrl("https://"));
+  EXPECT_EQ(host->calls(), (std::vector<plat::HostCall>{{"OpenURL", {"https://example.com/a?b=1"}}}));
+  plat::setCurrentHost(before);
 }
 
 }  // namespace

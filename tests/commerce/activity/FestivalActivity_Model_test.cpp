@@ -1,0 +1,352 @@
+// The activities screen on the panel manager: selections reset only when
+// entered from the main screen and found again by index after a reply or a
+// push (rows refreshed in place, no scroll reset), bookmarks by trimmed
+// sub-tab text, the empty page, the blueprint-customize page and its claim,
+// the advert link rule, and advert pictures sized by the clip width with a
+// stale fetch dropped.
+#include "commerce/activity/FestivalActivity_Model.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commerce/activity/FestivalActivityManager.h"
+#include "commerce/activity/FestivalActivity_View.h"
+#include "platform/host/DesktopHost.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "proto/Client.pb.h"
+#include "tests/commerce/activity/ActivityRig.h"
+#include "tests/support/ActivityWire.h"
+#include "tests/support/FakeHttp.h"
+#include "tests/support/ProbeView.h"
+
+namespace {
+
+using Corvane::UI::UiTag;
+using FAM = FestivalActivityManager;
+using testing_support::actTask;
+using testing_support::sizedBody;
+using Strings = std::vector<std::string>;
+
+std::string advertPng(std::uint32_t width, std::uint32_t height) {
+  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (std::uint32_t v : {width, height}) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xFF);
+  }
+  return bytes + std::string("\x08\x02\x00\x00\x00", 5);
+}
+
+class FestivalScreenRig : public activity_tests::ActivityRig {
+ public:
+  FestivalScreenRig() {
+    FestivalActivity_View::SetPictureClient(http);
+    if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
+      plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
+    }
+    addProbePanel("MainScreen", "Probe_View");
+    using plat::ui::TemplateBuilder;
+    const auto texture = [](const char* name) { return TemplateBuilder(name).component("Texture"); };
+    const auto scroll = [](const char* name, float width) {
+      return TemplateBuilder(name)
+          .component("Panel", {{"clipping", "Clip"}, {"baseClipRegion", {0, 0, width, 400}}})
+          .component("ScrollView");
+    };
+    addTemplate("FestivalActivity",
+                TemplateBuilder("FestivalActivity")
+                    .layer(8)
+                    .component("DataContext")
+                    .component("FestivalActivity_View")
+                    .child(TemplateBuilder("Task").child(TemplateBuilder("Top").child(texture("Texture"))).child(scroll("List", 600)))
+                    .child(TemplateBuilder("Advert").child(scroll("Scroll", 300.7f).child(texture("Texture"))))
+                    .child(TemplateBuilder("Notice").child(TemplateBuilder("Top").child(texture("Texture"))).child(scroll("Scroll", 600))));
+    plat::ui::Localization::SetTable("EN", {{"MainScreen_get", "Get"},
+                                            {"Received", "Done"},
+                                            {"go", "Go"},
+                                            {"Tip_Confirm_RecieveBlueMapCustomize", "Take the {0}?"},
+                                            {"ship_3", "Cutter"}});
+    startManager();
+  }
+  ~FestivalScreenRig() { FestivalActivity_View::SetPictureClient(nullptr); }
+
+  void reply(std::int16_t id, const google::protobuf::MessageLite& message) { ActivityRig::reply(id, sizedBody(message)); }
+  void festival(const Proto::CLIENT_LOGIC_GET_ALL_ACTIVITY_INFO& list = testing_support::festivalList()) {
+    reply(FAM::FES_GET_ALL, list);
+    frame();
+  }
+  FestivalActivity_View& view() { return *manager->GetView<FestivalActivity_View>(UiTag::FestivalActivity); }
+  FestivalActivity_Model& model() { return *view().m_model; }
+  // Entered from the main screen, the first panel.
+  void open() {
+    manager->Enter(UiTag::FestivalActivity);
+    frame();
+  }
+  // "m_index" of the selected left item and "title" of each row.
+  std::string selected() {
+    auto item = model().ActivityList.selectedItem();
+    auto bookmark = model().BookmarkList.selectedItem();
+    return fmt::format("{}/{}", item ? item->m_index : -1, bookmark ? bookmark->m_index : -1);
+  }
+  Strings rows() {
+    Strings out;
+    for (const auto& row : model().TaskList.items()) out.push_back(row->TitleProperty.get());
+    return out;
+  }
+  std::shared_ptr<ActivityItem> item(std::int32_t index) {
+    for (const auto& i : model().ActivityList.items()) {
+      if (i->m_index == index) return i;
+    }
+    return nullptr;
+  }
+
+  std::shared_ptr<testing_support::FakeHttpClient> http = std::make_shared<testing_support::FakeHttpClient>();
+};
+
+TEST(FestivalActivity_Model, SelectionsResetOnlyFromTheMainScreenAndSurviveRepliesAndPushes) {
+  FestivalScreenRig rig;
+  rig.festival();
+  rig.open();
+  EXPECT_EQ(rig.requests.count(3060, 1), 1u);
+  EXPECT_EQ(rig.selected(), "5/1") << "the advert entry first, its first advert";
+  EXPECT_EQ(rig.model().TypeIndexProperty.get(), 3);
+
+  // The spring tasks: bookmarks 1 and 2; rows of sub-tab 1 in (state, sid) order.
+  rig.item(3011)->OnSelect();
+  EXPECT_EQ(rig.selected(), "3011/1");
+  EXPECT_EQ(rig.rows(), (Strings{"task_3", "task_2"}));
+  EXPECT_TRUE(rig.item(3011)->HasOverActivityProperty.get());
+  EXPECT_TRUE(rig.item(3011)->ToggleProperty.get());
+  EXPECT_FALSE(rig.model().BookmarkList.ptrAt(0)->HasOverActivityProperty.get());
+  EXPECT_TRUE(rig.model().BookmarkList.ptrAt(1)->HasOverActivityProperty.get()) << "task 1 of sub-tab 2 is claimable";
+  EXPECT_FALSE(rig.item(5)->HasOverActivityProperty.get()) << "adverts show no dot";
+
+  // A push of task 3 (now claimable, " 1 " with blanks): the same entry, bookmark and rows.
+  int resets = 0;
+  rig.model().viewHooks.resetScroll = [&resets] { ++resets; };
+  const TaskItem* firstRow = rig.model().TaskList.ptrAt(0);
+  rig.ActivityRig::reply(FAM::FES_PUSH_ACTIVITY_TASK,
+                         sizedBody(testing_support::taskPush({{"spring", actTask(3, 0, " 1 ")}})));
+  EXPECT_EQ(rig.selected(), "3011/1");
+  EXPECT_EQ(rig.rows(), (Strings{"task_3", "task_2"}));
+  EXPECT_EQ(rig.model().TaskList.ptrAt(0), firstRow) << "rows refreshed in place";
+  EXPECT_EQ(rig.model().TaskList.ptrAt(0)->ButtonStateProperty.get(), "Get");
+  EXPECT_TRUE(rig.model().BookmarkList.ptrAt(0)->HasOverActivityProperty.get());
+  EXPECT_EQ(resets, 0) << "the scroll stays";
+
+  // Another bookmark resets the scroll; the same one again does nothing.
+  rig.model().BookmarkList.ptrAt(1)->OnSelect();
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(rig.rows(), (Strings{"task_1"}));
+  rig.model().BookmarkList.ptrAt(1)->OnSelect();
+  EXPECT_EQ(resets, 1);
+
+  // Hidden and shown from another panel: kept; from the main screen: the first again.
+  rig.view().hide();
+  rig.manager->prevTag = UiTag::BattlePass_View;
+  rig.view().show({});
+  EXPECT_EQ(rig.selected(), "3011/2");
+  rig.manager->prevTag = UiTag::MainScreen;
+  rig.view().show({});
+  EXPECT_EQ(rig.selected(), "5/1");
+
+  // An empty list closes the screen.
+  Proto::CLIENT_LOGIC_GET_ALL_ACTIVITY_INFO empty;
+  *empty.mutable_result() = testing_support::resultOf(true);
+  empty.mutable_act_info()->set_index(3000);
+  rig.festival(empty);
+  EXPECT_EQ(rig.manager->currentTag, UiTag::MainScreen);
+}
+
+TEST(FestivalActivity_Model, BookmarksTakeRowsByTheirTrimmedSubTabAndAnEntryWithoutThemShowsPage10) {
+  EXPECT_TRUE(FestivalActivity_Model::BelongsTo(" 2 ", 2));
+  EXPECT_TRUE(FestivalActivity_Model::BelongsTo("2", 2));
+  EXPECT_FALSE(FestivalActivity_Model::BelongsTo("11", 1));
+  EXPECT_FALSE(FestivalActivity_Model::BelongsTo("", 0));
+
+  FestivalScreenRig rig;
+  auto list = testing_support::festivalList();
+  // "summer" loses its sub-tabs; "spring" gains a claimable row of sub-tab 11.
+  for (auto& activity : *list.mutable_act_info()->mutable_activaty()) {
+    if (activity.act_name() == "summer") activity.mutable_activity_task()->clear_sub_type();
+    if (activity.act_name() == "spring") *activity.mutable_activity_task()->add_act_task() = actTask(4, 0, "11");
+  }
+  rig.festival(list);
+  rig.open();
+  rig.item(3021)->OnSelect();
+  EXPECT_EQ(rig.model().TypeIndexProperty.get(), FestivalActivity_Model::kEmptyPage);
+  EXPECT_TRUE(rig.model().BookmarkList.empty());
+  EXPECT_TRUE(rig.rows().empty());
+  rig.item(3011)->OnSelect();
+  EXPECT_EQ(rig.model().TypeIndexProperty.get(), 1);
+  EXPECT_FALSE(rig.model().BookmarkList.ptrAt(0)->HasOverActivityProperty.get()) << "11 is not 1";
+  EXPECT_EQ(rig.model().BgColorProperty.get(), "444A5C32");
+  EXPECT_EQ(rig.model().TaskList.ptrAt(0)->BtnColorProperty.get(), "EAAB21") << "task 3 is not claimable";
+
+  // The exchange entry's rows, as exchange rows.
+  rig.item(3012)->OnSelect();
+  EXPECT_EQ(rig.rows(), (Strings{"exchange_7"}));
+  EXPECT_EQ(rig.model().TaskList.ptrAt(0)->TypeIndexProperty.get(), TaskItem::Type_Exchange);
+}
+
+TEST(FestivalActivity_Model, TheCustomizePageItsProgressShipAndClaim) {
+  struct Case {
+    const char* text;
+    float value;
+  };
+  for (const Case& c : {Case{"3/4", 0.75f}, Case{"3", 0}, Case{"a/4", 0}, Case{"3/0", 0}, Case{"5/4", 1}, Case{"-1/4", 0},
+                        Case{"3/4/5", 0}, Case{"", 0}}) {
+    EXPECT_FLOAT_EQ(FestivalActivity_Model::ProgressValue(c.text), c.value) << c.text;
+  }
+
+  FestivalScreenRig rig;
+  rig.festival();
+  rig.open();
+  rig.item(3031)->OnSelect();
+  EXPECT_EQ(rig.requests.count(3060, 2), 1u) << "a customize entry asks for its activity";
+  FestivalActivity_Model& model = rig.model();
+  EXPECT_EQ(model.TypeIndexProperty.get(), 6);
+  EXPECT_EQ(model.BlueMapCustomizeProgressLabelProperty.get(), "1/2");
+  EXPECT_FLOAT_EQ(model.BlueMapCustomizeProgressProperty.get(), 0.5f);
+  EXPECT_EQ(model.BlueMapCustomizeRecieveLabelProperty.get(), "Get");
+  EXPECT_EQ(model.BlueMapCustomizeRecieveColorProperty.get(), "B68629");
+  EXPECT_FALSE(model.ChoosedShipProperty.get());
+
+  // No ship: a warning and nothing sent; with one: the dialog, then the claim.
+  model.RecieveBlueMap();
+  EXPECT_EQ(testing_support::takeBannerWarning(), "Tip_ChooseShip");
+  EXPECT_EQ(rig.requests.count(3060, 3), 0u);
+  rig.holdShip(3, 2);
+  model.ChooseBlueMapCustomizeShip(ShipFactoryManager::Find()->GetShipByShipType(3));
+  EXPECT_TRUE(model.ChoosedShipProperty.get());
+  EXPECT_EQ(model.BlueMapCustomizeShipNameProperty.get(), "Cutter");
+  model.RecieveBlueMap();
+  EXPECT_EQ(rig.requests.count(3060, 3), 0u) << "nothing before the confirmation";
+  EXPECT_EQ(store_tests::confirmDialog(), "Take the Cutter?");
+  ASSERT_EQ(rig.requests.count(3060, 3), 1u);
+  const auto claim = rig.lastMessage<Proto::CLIENT_LOGIC_GET_TASK_AWARD>(3060, 3);
+  EXPECT_EQ(claim.act_name(), testing_support::kBlueActivity);
+  EXPECT_EQ(claim.mission_sid(), 9);
+  EXPECT_EQ(claim.count(), 1);
+
+  // A hide forgets the ship.
+  rig.view().hide();
+  EXPECT_FALSE(model.ChoosedShipProperty.get());
+  EXPECT_EQ(model.BlueMapCustomizeShipNameProperty.get(), "");
+
+  // Without its sub-type the page has no texts; the progress of "3/0" is 0.
+  auto bare = testing_support::festivalList();
+  for (auto& activity : *bare.mutable_act_info()->mutable_activaty()) {
+    if (activity.act_name() != testing_support::kBlueActivity) continue;
+    activity.mutable_activity_task()->clear_sub_type();
+    activity.mutable_activity_task()->mutable_act_task(0)->set_progress("3/0");
+  }
+  rig.festival(bare);
+  rig.view().hide();
+  rig.manager->prevTag = UiTag::BattlePass_View;
+  rig.view().show({});
+  ASSERT_EQ(rig.selected(), "3031/-1");
+  EXPECT_EQ(model.BlueMapCustomizeContextProperty.get(), "");
+  EXPECT_EQ(model.BlueMapCustomizeProgressLabelProperty.get(), "3/0");
+  EXPECT_FLOAT_EQ(model.BlueMapCustomizeProgressProperty.get(), 0);
+
+  // Commands of the customize page do nothing on another entry.
+  rig.view().show({});
+  rig.item(3011)->OnSelect();
+  model.ChooseBlueMapCustomizeShip(ShipFactoryManager::Find()->GetShipByShipType(3));
+  model.RecieveBlueMap();
+  EXPECT_EQ(store_tests::confirmDialog(), "");
+}
+
+TEST(FestivalActivity_Model, AdvertLinksOpenTheBrowserOnlyForPlainHttpsAddresses) {
+  struct Case {
+    const char* url;
+    bool browser;
+  };
+  for (const Case& c : {Case{"https://ads.test/page?id=3", true}, Case{"http://ads.test/page", false},
+                        Case{"see https://ads.test", false}, Case{"https://", false}, Case{"https://ads .test", false},
+                        Case{"https://ads.test/\x01", false}, Case{"Store", false}}) {
+    EXPECT_EQ(FestivalActivity_Model::OpensInBrowser(c.url), c.browser) << c.url;
+  }
+
+  FestivalScreenRig rig;
+  auto host = std::make_shared<plat::DesktopHost>();
+  const auto before = plat::currentHost();
+  plat::setCurrentHost(host);
+  auto list = testing_support::festivalList();
+  list.mutable_advert_info(0)->mutable_advert(1)->set_url("https://ads.test/a");
+  rig.festival(list);
+  rig.open();
+  ASSERT_EQ(rig.selected(), "5/1");
+  rig.model().GetIntoUrl();
+  EXPECT_EQ(host->calls(), (std::vector<plat::HostCall>{{"OpenURL", {"https://ads.test/a"}}}));
+  // "Store" is an in-game page.
+  rig.model().BookmarkList.ptrAt(1)->OnSelect();
+  rig.model().GetIntoUrl();
+  rig.frame();
+  EXPECT_EQ(host->calls().size(), 1u);
+  plat::setCurrentHost(before);
+}
+
+TEST(FestivalActivity_Model, AdvertPicturesAreSizedByTheClipWidthAndAStaleFetchIsDropped) {
+  FestivalScreenRig rig;
+  rig.festival();
+  rig.open();
+  ASSERT_EQ(rig.http->calls().size(), 1u);
+  EXPECT_EQ(rig.http->calls()[0].request->url(), "http://ads.test/a.png");
+  rig.model().BookmarkList.ptrAt(1)->OnSelect();
+  ASSERT_EQ(rig.http->calls().size(), 2u);
+
+  // The second selection's picture comes first; the first one's later answer is dropped.
+  rig.http->calls()[1].request->complete(200, advertPng(400, 200), {});
+  rig.frame();
+  const plat::ui::Texture* texture = rig.view().advertTexure.get();
+  ASSERT_NE(texture, nullptr);
+  ASSERT_NE(texture->mainTexture, nullptr);
+  EXPECT_EQ(texture->mainTexture->name, "http://ads.test/b.png");
+  EXPECT_EQ(texture->width, 300);
+  EXPECT_EQ(texture->height, 150);
+  rig.http->calls()[0].request->complete(200, advertPng(100, 100), {});
+  rig.frame();
+  EXPECT_EQ(texture->mainTexture->name, "http://ads.test/b.png");
+
+  // A failed fetch, a body that is no picture and one over the cap change nothing.
+  for (const std::string& body : {std::string("<html>"), advertPng(9000, 10)}) {
+    rig.model().BookmarkList.ptrAt(0)->OnSelect();
+    rig.model().BookmarkList.ptrAt(1)->OnSelect();
+    rig.http->last().complete(200, body, {});
+    rig.frame();
+    EXPECT_EQ(texture->mainTexture->name, "http://ads.test/b.png") << body;
+    EXPECT_EQ(texture->height, 150);
+  }
+  rig.model().BookmarkList.ptrAt(0)->OnSelect();
+  rig.http->last().complete(404, "gone", {});
+  rig.frame();
+  EXPECT_EQ(texture->mainTexture->name, "http://ads.test/b.png");
+  EXPECT_GE(rig.log.count(plat::LogLevel::Warning, "advert picture"), 3);
+}
+
+TEST(ActivityOwnership, TheScreenKeepsItsEntryAcrossAReplyThatReplacedItAndFindsItAgain) {
+  FestivalScreenRig rig;
+  rig.festival();
+  rig.open();
+  rig.item(3011)->OnSelect();
+  const std::shared_ptr<ActivityItem> kept = rig.model().lastActivitySelecte();
+  rig.view().hide();
+  // A new list while hidden: the manager drops the entries the screen holds.
+  rig.festival();
+  ASSERT_NE(FAM::FindEntry(FAM::allActivitys, 3011).get(), kept->m_infoItem.get());
+  EXPECT_EQ(kept->m_infoItem->actName, "spring");
+  EXPECT_EQ(kept->m_infoItem->actTaskList->size(), 3u);
+  rig.manager->prevTag = UiTag::BattlePass_View;
+  rig.view().show({});
+  EXPECT_EQ(rig.selected(), "3011/1");
+  EXPECT_EQ(rig.model().lastActivitySelecte()->m_infoItem.get(), FAM::FindEntry(FAM::allActivitys, 3011).get());
+  EXPECT_FALSE(kept->ToggleProperty.get());
+}
+
+}  // namespace
