@@ -17,24 +17,3 @@ BookmarkItem::BookmarkItem() {
   registerProperty("Title", TitleProperty);
   registerProperty("Toggle", ToggleProperty);
 }
-
-BookmarkItem_BattlePass::BookmarkItem_BattlePass(const Proto::BattlePassLeftIndex& page) {
-  registerProperty("BookmarkAlert", BookmarkAlertProperty);
-  Refresh(page);
-}
-
-void BookmarkItem_BattlePass::Refresh(const Proto::BattlePassLeftIndex& page) {
-  data = page;
-  TitleProperty.set(page.indexname());
-  m_index = page.index();
-}
-
-LevelListItem::LevelListItem(const Proto::BattlePassLevelExchangeTaskIndex& level) {
-  registerProperty("Level", LevelProperty);
-  Refresh(level);
-}
-
-void LevelListItem::Refresh(const Proto::BattlePassLevelExchangeTaskIndex& level) {
-  data = level;
-  LevelProperty.set(level.level());
-}
