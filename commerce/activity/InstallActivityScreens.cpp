@@ -4,9 +4,11 @@
 #include "commerce/activity/POP_ChooseShip.h"
 #include "commerce/activity/POP_Exchange.h"
 #include "commerce/activity/POP_GetAwardSuccess.h"
+#include "commerce/activity/POP_ShowGetAward.h"
 #include "commerce/activity/WeekReward_View.h"
 #include "commerce/store/MonthCardReward_View.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "player/PlayerServices.h"
 
 namespace {
 
@@ -24,4 +26,9 @@ void InstallActivityScreens() {
   registerActivityView<POP_GetAwardSuccess>("POP_GetAwardSuccess");
   registerActivityView<WeekReward_View>("WeekReward_View");
   registerActivityView<MonthCardReward_View>("MonthCardReward_View");
+  registerActivityView<POP_ShowGetAward_View>("POP_ShowGetAward_View");
+  // The award push (1530) shows its icons here.
+  playerServices().showGetAward = [](const std::string& title, const std::vector<Proto::Icon>& icons) {
+    POP_ShowGetAward_View::Open(title, icons);
+  };
 }
