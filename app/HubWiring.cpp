@@ -16,6 +16,7 @@
 #include "base/turrets/deploy/TurretDeploy_View.h"
 #include "battle/effects/BattleComponents.h"
 #include "commerce/battlepass/BattlePassManager.h"
+#include "commerce/activity/ItemCollection.h"
 #include "commerce/activity/WeekRewardViewManager.h"
 #include "commerce/battlepass/BattlePass_View.h"
 #include "commerce/store/StorePropItem.h"
@@ -395,6 +396,9 @@ void InstallHub() {
   BattlePassManager::Install();
   BattlePassManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallBattlePassScreens();
+  ItemCollection_Model::hooks.sendReceiveCompensation = [] {
+    if (MainViewManager* m = MainViewManager::Find()) m->SendReceiveCompensation();
+  };
   WeekRewardViewManager::Install();
   // The sign-in callbacks come before any manager exists; the orders' route comes with the manager.
   GameCenterManager::Install();

@@ -1,6 +1,7 @@
 #include "commerce/activity/InstallActivityScreens.h"
 
 #include "commerce/activity/ActivityCells.h"
+#include "commerce/activity/ItemCollection.h"
 #include "commerce/activity/POP_ChooseShip.h"
 #include "commerce/activity/POP_Exchange.h"
 #include "commerce/activity/POP_GetAwardSuccess.h"
@@ -27,6 +28,7 @@ void InstallActivityScreens() {
   registerActivityView<WeekReward_View>("WeekReward_View");
   registerActivityView<MonthCardReward_View>("MonthCardReward_View");
   registerActivityView<POP_ShowGetAward_View>("POP_ShowGetAward_View");
+  registerActivityView<ItemCollection_View>("ItemCollection_View");
   // The award push (1530) shows its icons here.
   playerServices().showGetAward = [](const std::string& title, const std::vector<Proto::Icon>& icons) {
     POP_ShowGetAward_View::Open(title, icons);
