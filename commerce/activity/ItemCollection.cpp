@@ -148,7 +148,8 @@ void ItemCollection_Model::Receive() {
     ExitPage();
     return;
   }
-  if (isClisk) return;
+  // Only the compensation page claims.
+  if (pageType != Type_Compensatione || isClisk) return;
   isClisk = true;
   const Player* player = Player::player.get();
   if (player && player->Crystal() >= player->getCrystalCap()) {

@@ -1,5 +1,5 @@
-// The item collection page on the chest stage (chest templates written here,
-// no art): the three page types' titles and cells, when the cells come, the
+// The item collection page (the package's template) on the chest stage (chest
+// templates written here, no art): the three page types' titles and cells, when the cells come, the
 // compensation claim with its caps (crystal first) and its answer, what a
 // close broadcasts, the page destroyed a second later, and a chest that never
 // lands.
@@ -30,19 +30,10 @@ class CollectionHeard : public testing_support::HeardEvents {
 class CollectionRig : public activity_tests::ActivityRig {
  public:
   CollectionRig() {
-    using plat::ui::TemplateBuilder;
     localized({{"FederalAid", "Federal aid"},
                {"MainScreen_get", "Get"},
                {"Login_submit", "OK"},
                {"Customs_Output_Prompt", "Output of {0} h"}});
-    addTemplate("ItemCollection_View",
-                TemplateBuilder("ItemCollection_View")
-                    .layer(8)
-                    .component("DataContext")
-                    .component("ItemCollection_View")
-                    .child(TemplateBuilder("Layout").child(TemplateBuilder("IsDroping").child(TemplateBuilder("Receive"))))
-                    .child(TemplateBuilder("viewPort_tl"))
-                    .child(TemplateBuilder("viewPort_br")));
     ItemCollection_Model::hooks.sendReceiveCompensation = [this] { ++claims; };
     startManager();
   }
@@ -82,6 +73,8 @@ TEST(ItemCollection_Model, ACompensationListsBothAmountsOnLandingAndOpensOnlyOnA
   rig.land();
   rig.advance(0.8f);
   EXPECT_EQ(cells(model), (std::vector<std::string>{"3:0", "2:500"}));
+  rig.frame();
+  for (const auto& cell : model.ArcitleList.items()) EXPECT_NE(cell->effectTrans.get(), nullptr) << "each cell knows where it flies from";
   ChestBehavior* chest = rig.stage->curModel.get();
   ASSERT_NE(chest, nullptr);
   EXPECT_EQ(chest->State(), ChestBehavior::STATE_NORMAL) << "closed until the claim succeeds";
@@ -174,6 +167,13 @@ TEST(ItemCollection_Model, TheSharingPageShowsItsTitleAndCoinsAboveZero) {
     EXPECT_TRUE(heard.heard.empty());
     rig.advance(1.1f);
   }
+
+  // A page of no known type claims nothing.
+  ItemCollection_Model& unknown = rig.open({std::string("9"), std::int32_t{1}, std::int32_t{2}});
+  rig.landAndOpen();
+  unknown.Receive();
+  EXPECT_TRUE(cells(unknown).empty());
+  EXPECT_EQ(rig.claims, 0);
 }
 
 TEST(ItemCollection_Model, AChestThatNeverLandsCountsAsLandedAfterThreeSeconds) {

@@ -1,6 +1,6 @@
 // The award display: opened by the award push (1530) with its localised title
 // and one cell per icon in order, refilled while open, made anew after a close,
-// and without cells when opened with the title alone.
+// and without cells when opened with the title alone. The package's template.
 #include "commerce/activity/POP_ShowGetAward.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "net/ProtoBody.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "player/CommonGains.h"
 #include "player/PlayerServices.h"
 #include "proto/sendResource.pb.h"
@@ -22,10 +21,6 @@ namespace {
 class ShowAwardRig : public activity_tests::ActivityRig {
  public:
   ShowAwardRig() {
-    addTemplate("POP_ShowGetAward", plat::ui::TemplateBuilder("POP_ShowGetAward")
-                                        .layer(8)
-                                        .component("DataContext")
-                                        .component("POP_ShowGetAward_View"));
     playerServices().localize = [](const std::string& key) { return "<" + key + ">"; };
     startManager();
   }
