@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/EGameEvent.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "player/ColonialOutPut.h"
 #include "player/popups/PopupOpeners.h"
@@ -167,6 +168,14 @@ TEST(ItemCollection_Model, TheSharingPageShowsItsTitleAndCoinsAboveZero) {
     EXPECT_TRUE(heard.heard.empty());
     rig.advance(1.1f);
   }
+
+  // The sharing title comes from outside: shown as it is, its markup not read.
+  rig.open({std::int32_t{3}, std::string("[FF0000]Shared[-]"), std::int32_t{1}});
+  rig.frame();
+  plat::GameObject* title = rig.page->gameObject().FindChild("Title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->GetComponent<plat::ui::Label>()->processedText(), "[FF0000]Shared[-]");
+  rig.page->hide();
 
   // A page of no known type claims nothing.
   ItemCollection_Model& unknown = rig.open({std::string("9"), std::int32_t{1}, std::int32_t{2}});
