@@ -16,6 +16,7 @@
 #include "base/turrets/deploy/TurretDeploy_View.h"
 #include "battle/effects/BattleComponents.h"
 #include "commerce/battlepass/BattlePassManager.h"
+#include "commerce/activity/ItemCollection.h"
 #include "commerce/activity/WeekRewardViewManager.h"
 #include "commerce/activity/FestivalActivity_Model.h"
 #include "commerce/activity/FestivalActivityManager.h"
@@ -397,6 +398,9 @@ void InstallHub() {
   BattlePassManager::Install();
   BattlePassManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallBattlePassScreens();
+  ItemCollection_Model::hooks.sendReceiveCompensation = [] {
+    if (MainViewManager* m = MainViewManager::Find()) m->SendReceiveCompensation();
+  };
   WeekRewardViewManager::Install();
   FestivalActivityManager::Install();
   FestivalActivityManager::hooks.openActivityPage = [] {

@@ -213,7 +213,7 @@ class BattlePassDemo {
                   tab->BeSelectedProperty.get() ? " selected" : "", tab->BattlepassPageAlertProperty.get() ? " dot" : "");
     }
     std::printf("\n   levels:");
-    for (const auto& level : s->LevelList.items()) std::printf(" %d", level->LevelProperty.get());
+    for (const auto& level : s->LevelList.items()) std::printf(" %d", level->level);
     std::printf("\n");
     return true;
   }

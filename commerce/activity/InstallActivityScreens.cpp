@@ -2,12 +2,15 @@
 
 #include "commerce/activity/ActivityCells.h"
 #include "commerce/activity/FestivalActivity_View.h"
+#include "commerce/activity/ItemCollection.h"
 #include "commerce/activity/POP_ChooseShip.h"
 #include "commerce/activity/POP_Exchange.h"
 #include "commerce/activity/POP_GetAwardSuccess.h"
+#include "commerce/activity/POP_ShowGetAward.h"
 #include "commerce/activity/WeekReward_View.h"
 #include "commerce/store/MonthCardReward_View.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "player/PlayerServices.h"
 
 namespace {
 
@@ -26,4 +29,10 @@ void InstallActivityScreens() {
   registerActivityView<POP_GetAwardSuccess>("POP_GetAwardSuccess");
   registerActivityView<WeekReward_View>("WeekReward_View");
   registerActivityView<MonthCardReward_View>("MonthCardReward_View");
+  registerActivityView<POP_ShowGetAward_View>("POP_ShowGetAward_View");
+  registerActivityView<ItemCollection_View>("ItemCollection_View");
+  // The award push (1530) shows its icons here.
+  playerServices().showGetAward = [](const std::string& title, const std::vector<Proto::Icon>& icons) {
+    POP_ShowGetAward_View::Open(title, icons);
+  };
 }

@@ -60,24 +60,3 @@ void BookmarkItem::OnSelect() {
     Messenger::Broadcast(EGameEvent::E_SelectSubtype, self);
   }
 }
-
-BookmarkItem_BattlePass::BookmarkItem_BattlePass(const Proto::BattlePassLeftIndex& page) {
-  registerProperty("BookmarkAlert", BookmarkAlertProperty);
-  Refresh(page);
-}
-
-void BookmarkItem_BattlePass::Refresh(const Proto::BattlePassLeftIndex& page) {
-  data = page;
-  TitleProperty.set(page.indexname());
-  m_index = page.index();
-}
-
-LevelListItem::LevelListItem(const Proto::BattlePassLevelExchangeTaskIndex& level) {
-  registerProperty("Level", LevelProperty);
-  Refresh(level);
-}
-
-void LevelListItem::Refresh(const Proto::BattlePassLevelExchangeTaskIndex& level) {
-  data = level;
-  LevelProperty.set(level.level());
-}

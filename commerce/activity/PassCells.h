@@ -1,6 +1,6 @@
 #pragma once
-// The side tab of the battle pass screen, the activities screen's sub-tab (the
-// pass's own sub-tab derives from it) and the pass level cell. Main thread only.
+// The side tab of the battle pass screen and the activities screen's sub-tab (the
+// pass's own sub-tab derives from it). Main thread only.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,24 +50,4 @@ class BookmarkItem : public plat::ui::ItemContext, public std::enable_shared_fro
   plat::bind::Property<std::string> TitleProperty;
   plat::bind::Property<bool> ToggleProperty{false};
   plat::bind::Property<bool> HasOverActivityProperty{false};
-};
-
-// A sub-tab holding one page of the pass (a copy of it).
-class BookmarkItem_BattlePass : public BookmarkItem {
- public:
-  explicit BookmarkItem_BattlePass(const Proto::BattlePassLeftIndex& page);
-  void Refresh(const Proto::BattlePassLeftIndex& page);
-
-  Proto::BattlePassLeftIndex data;
-  plat::bind::Property<bool> BookmarkAlertProperty{false};
-};
-
-// One pass level with its rewards (a copy of the level record).
-class LevelListItem : public plat::ui::ItemContext {
- public:
-  explicit LevelListItem(const Proto::BattlePassLevelExchangeTaskIndex& level);
-  void Refresh(const Proto::BattlePassLevelExchangeTaskIndex& level);
-
-  Proto::BattlePassLevelExchangeTaskIndex data;
-  plat::bind::Property<std::int32_t> LevelProperty{0};
 };

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "commerce/activity/BookmarkItem_BattlePass.h"
+#include "commerce/activity/LevelListItem.h"
 #include "commerce/activity/PassCells.h"
 #include "commerce/battlepass/QuestItem.h"
 #include "core/Messenger.h"

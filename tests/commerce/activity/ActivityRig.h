@@ -19,6 +19,7 @@
 #include "core/tables/rows/Progress.h"
 #include "core/tables/rows/Units.h"
 #include "net/ProtoBody.h"
+#include "strategy/campaign/StarMapManager.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/commerce/activity/ChestStageOnRig.h"
@@ -51,6 +52,7 @@ class ActivityRig : public store_tests::StoreRig {
     InstallShipFactoryManager();
     WeekRewardViewManager::Install();
     FestivalActivityManager::Install();
+    InstallStarMapManager();
     GeneralManager::InitManager();
     GeneralManager::RegistNetHandler();
     store().Initialize();

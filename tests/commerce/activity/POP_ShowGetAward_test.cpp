@@ -1,0 +1,91 @@
+// The award display: opened by the award push (1530) with its localised title
+// and one cell per icon in order, refilled while open, made anew after a close,
+// and without cells when opened with the title alone. The package's template.
+#include "commerce/activity/POP_ShowGetAward.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "net/ProtoBody.h"
+#include "player/CommonGains.h"
+#include "player/PlayerServices.h"
+#include "proto/sendResource.pb.h"
+#include "tests/commerce/activity/ActivityRig.h"
+#include "tests/support/BytesBuffer.h"
+#include "tests/support/PassWire.h"
+
+namespace {
+
+class ShowAwardRig : public activity_tests::ActivityRig {
+ public:
+  ShowAwardRig() {
+    playerServices().localize = [](const std::string& key) { return "<" + key + ">"; };
+    startManager();
+  }
+
+  // The award push with icons of these paths, through its handler.
+  void push(std::initializer_list<const char*> paths) {
+    Proto::LOGIC_CLIENT_POP_ICON pop;
+    for (const char* path : paths) {
+      Proto::Icon* icon = pop.add_icon();
+      icon->set_path(path);
+      icon->set_counttip(std::string("x") + path);
+    }
+    auto buffer = testing_support::over(testing_support::sized(pop));
+    ShowAwardPanel(buffer);
+    frame();
+  }
+  POP_ShowGetAward_View* shown() const {
+    const auto found = manager->cachePopView.find(std::type_index(typeid(POP_ShowGetAward_View)));
+    if (found == manager->cachePopView.end()) return nullptr;
+    auto* view = dynamic_cast<POP_ShowGetAward_View*>(found->second.get());
+    return view && view->gameObject().activeInHierarchy() ? view : nullptr;
+  }
+};
+
+std::vector<std::string> cells(const POP_ShowGetAward_View& view) {
+  std::vector<std::string> out;
+  for (const auto& cell : view.m_model->AwardList.items()) out.push_back(cell->IconProperty.get() + " " + cell->CountProperty.get());
+  return out;
+}
+
+TEST(POP_ShowGetAward_Model, APushShowsItsIconsInOrderAndRefillsTheOpenPopUp) {
+  ShowAwardRig rig;
+  rig.push({"IC_a", "IC_b", "IC_c"});
+  POP_ShowGetAward_View* view = rig.shown();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->m_model->TitleProperty.get(), "<Congratulations_On_Getting>");
+  EXPECT_EQ(cells(*view), (std::vector<std::string>{"IC_a xIC_a", "IC_b xIC_b", "IC_c xIC_c"}));
+
+  rig.push({"IC_d"});
+  EXPECT_EQ(rig.shown(), view) << "the open pop-up is reused";
+  EXPECT_EQ(cells(*view), (std::vector<std::string>{"IC_d xIC_d"}));
+
+  const plat::Ref<plat::GameObject> object(view->gameObject());
+  view->ExitPage();
+  rig.frame();
+  EXPECT_EQ(object.get(), nullptr) << "closing destroys the pop-up";
+  rig.push({"IC_e", "IC_f"});
+  POP_ShowGetAward_View* again = rig.shown();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(cells(*again), (std::vector<std::string>{"IC_e xIC_e", "IC_f xIC_f"}));
+}
+
+TEST(POP_ShowGetAward_Model, WithoutAnIconListNoCellsShowAndATitleAloneKeepsTheLastTitle) {
+  ShowAwardRig rig;
+  rig.push({"IC_a"});
+  POP_ShowGetAward_View* view = rig.shown();
+  ASSERT_NE(view, nullptr);
+  view->show({std::string("only a title")});
+  EXPECT_TRUE(cells(*view).empty());
+  EXPECT_EQ(view->m_model->TitleProperty.get(), "<Congratulations_On_Getting>");
+  view->show({std::string("t"), std::int32_t{3}});
+  EXPECT_TRUE(cells(*view).empty());
+  EXPECT_EQ(view->m_model->TitleProperty.get(), "t");
+  view->hide();
+  EXPECT_TRUE(view->m_model->AwardList.empty());
+}
+
+}  // namespace
