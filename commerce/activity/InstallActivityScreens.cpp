@@ -1,6 +1,7 @@
 #include "commerce/activity/InstallActivityScreens.h"
 
 #include "commerce/activity/ActivityCells.h"
+#include "commerce/activity/GrowUpAct_view.h"
 #include "commerce/activity/POP_ChooseShip.h"
 #include "commerce/activity/POP_Exchange.h"
 #include "commerce/activity/POP_GetAwardSuccess.h"
@@ -24,4 +25,5 @@ void InstallActivityScreens() {
   registerActivityView<POP_GetAwardSuccess>("POP_GetAwardSuccess");
   registerActivityView<WeekReward_View>("WeekReward_View");
   registerActivityView<MonthCardReward_View>("MonthCardReward_View");
+  registerActivityView<GrowUpAct_view>("GrowUpAct_view");
 }
