@@ -40,6 +40,13 @@ FestivalActivityManager::Entry readActivity(const Proto::Activity& activity, boo
   return entry;
 }
 
+// The same, the part's rows moved out of the activity (read once per part).
+FestivalActivityManager::Entry takeActivity(Proto::Activity& activity, bool asTasks) {
+  auto entry = std::make_shared<ActivityInfoItem>();
+  entry->ByteRead(FestivalActivityManager::actIndex, std::move(activity), asTasks);
+  return entry;
+}
+
 template <class Source>
 FestivalActivityManager::Entry readPage(const Source& source) {
   auto entry = std::make_shared<ActivityInfoItem>();
@@ -192,7 +199,7 @@ void FestivalActivityManager::CreateAwardPage(const Corvane::UI::UIArgs& args) {
 // ---- replies
 
 void FestivalActivityManager::GetAllActivity_Rsp(ByteBuffer& buffer) {
-  const auto reply = read<Proto::CLIENT_LOGIC_GET_ALL_ACTIVITY_INFO>(buffer);
+  auto reply = read<Proto::CLIENT_LOGIC_GET_ALL_ACTIVITY_INFO>(buffer);
   if (!reply.result().is_success()) {
     allActivitys = {};
     hasActivity = false;
@@ -205,9 +212,9 @@ void FestivalActivityManager::GetAllActivity_Rsp(ByteBuffer& buffer) {
   }
   actIndex = reply.act_info().index();
   Entries list;
-  for (const Proto::Activity& activity : reply.act_info().activaty()) {
-    if (hasTaskRows(activity)) list.push_back(readActivity(activity, true));
-    if (hasExchangeRows(activity)) list.push_back(readActivity(activity, false));
+  for (Proto::Activity& activity : *reply.mutable_act_info()->mutable_activaty()) {
+    if (hasTaskRows(activity)) list.push_back(takeActivity(activity, true));
+    if (hasExchangeRows(activity)) list.push_back(takeActivity(activity, false));
   }
   for (const Proto::AdvertInfo& advert : reply.advert_info()) list.push_back(readPage(advert));
   for (const Proto::NoticeInfo& notice : reply.notice_info()) list.push_back(readPage(notice));
