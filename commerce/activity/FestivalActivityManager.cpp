@@ -54,7 +54,7 @@ FestivalActivityManager::Entry readPage(const Source& source) {
   return entry;
 }
 
-void sortByIndex(Entries& list) {
+void sortEntries(Entries& list) {
   std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->m_index < b->m_index; });
 }
 
@@ -218,7 +218,7 @@ void FestivalActivityManager::GetAllActivity_Rsp(ByteBuffer& buffer) {
   }
   for (const Proto::AdvertInfo& advert : reply.advert_info()) list.push_back(readPage(advert));
   for (const Proto::NoticeInfo& notice : reply.notice_info()) list.push_back(readPage(notice));
-  sortByIndex(list);
+  sortEntries(list);
   allActivitys = std::move(list);
   hasActivity = !allActivitys.empty();
   if (hasActivity) {
@@ -334,7 +334,7 @@ void FestivalActivityManager::ByteReadNoviceActivity(const Proto::NewPlayerActiv
     entry->ByteRead(group, noviceActivityInfo.act_name());
     list.push_back(std::move(entry));
   }
-  sortByIndex(list);
+  sortEntries(list);
   allNoviceActivitys = std::move(list);
 }
 
