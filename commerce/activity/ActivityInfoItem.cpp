@@ -1,6 +1,8 @@
 #include "commerce/activity/ActivityInfoItem.h"
 
 #include <algorithm>
+#include <iterator>
+#include <type_traits>
 
 #include "core/tools/ListTexts.h"
 
@@ -60,33 +62,86 @@ void appendDistinctKeys(const std::optional<Entries>& list, std::vector<std::str
   }
 }
 
+// The parts and rows of a const activity are copied, those of a movable one moved.
+template <class Activity>
+auto& taskPart(Activity& activity) {
+  if constexpr (std::is_const_v<Activity>) {
+    return activity.activity_task();
+  } else {
+    return *activity.mutable_activity_task();
+  }
+}
+
+template <class Activity>
+auto& exchangePart(Activity& activity) {
+  if constexpr (std::is_const_v<Activity>) {
+    return activity.activity_exchange();
+  } else {
+    return *activity.mutable_activity_exchange();
+  }
+}
+
+template <class Field>
+auto moved(Field& field) {
+  return std::vector<typename Field::value_type>(std::make_move_iterator(field.begin()),
+                                                 std::make_move_iterator(field.end()));
+}
+
+template <class Part>
+auto taskRows(Part& part) {
+  if constexpr (std::is_const_v<Part>) {
+    return copied(part.act_task());
+  } else {
+    return moved(*part.mutable_act_task());
+  }
+}
+
+template <class Part>
+auto exchangeRows(Part& part) {
+  if constexpr (std::is_const_v<Part>) {
+    return copied(part.act_exchange_task());
+  } else {
+    return moved(*part.mutable_act_exchange_task());
+  }
+}
+
+// Reads the task or exchange part of an activity into the record.
+template <class Activity>
+void readActivityPart(ActivityInfoItem& item, std::int32_t index, Activity& activity, bool isTask) {
+  const bool hasTasks = activity.has_activity_task() && activity.activity_task().act_task_size() > 0;
+  const bool hasExchanges = activity.has_activity_exchange() && activity.activity_exchange().act_exchange_task_size() > 0;
+  if (hasTasks && isTask) {
+    auto& part = taskPart(activity);
+    item.m_index = wrappedSum(index, activity.index(), part.index());
+    item.actName = activity.act_name();
+    item.m_type = item.actName.find(ActivityInfoItem::kBlueMapActivityMark) != std::string::npos
+                      ? ActivityInfoItem::Type_BlueMapCustomizeInfo
+                      : ActivityInfoItem::Type_Task;
+    item.taskName = part.task_name();
+    item.picUrl = part.pic_url();
+    item.subTypeList = wrappedSubTypes(part.sub_type());
+    item.actTaskList = taskRows(part);
+  } else if (hasExchanges && !isTask) {
+    auto& part = exchangePart(activity);
+    item.m_type = ActivityInfoItem::Type_Exchange;
+    item.m_index = wrappedSum(index, activity.index(), part.index());
+    item.actName = activity.act_name();
+    item.taskName = part.task_name();
+    item.picUrl = part.pic_url();
+    item.subTypeList = wrappedSubTypes(part.sub_type());
+    item.actExchangeTaskList = exchangeRows(part);
+  }
+}
+
 }  // namespace
 
 void ActivityInfoItem::ByteRead(std::int32_t index, const Proto::Activity* activity, bool isTask) {
-  if (activity) {
-    const bool hasTasks = activity->has_activity_task() && activity->activity_task().act_task_size() > 0;
-    const bool hasExchanges =
-        activity->has_activity_exchange() && activity->activity_exchange().act_exchange_task_size() > 0;
-    if (hasTasks && isTask) {
-      const Proto::ActivityTaskList& part = activity->activity_task();
-      m_index = wrappedSum(index, activity->index(), part.index());
-      actName = activity->act_name();
-      m_type = actName.find(kBlueMapActivityMark) != std::string::npos ? Type_BlueMapCustomizeInfo : Type_Task;
-      taskName = part.task_name();
-      picUrl = part.pic_url();
-      subTypeList = wrappedSubTypes(part.sub_type());
-      actTaskList = copied(part.act_task());
-    } else if (hasExchanges && !isTask) {
-      const Proto::ActivityExchange& part = activity->activity_exchange();
-      m_type = Type_Exchange;
-      m_index = wrappedSum(index, activity->index(), part.index());
-      actName = activity->act_name();
-      taskName = part.task_name();
-      picUrl = part.pic_url();
-      subTypeList = wrappedSubTypes(part.sub_type());
-      actExchangeTaskList = copied(part.act_exchange_task());
-    }
-  }
+  if (activity) readActivityPart(*this, index, *activity, isTask);
+  SortList();
+}
+
+void ActivityInfoItem::ByteRead(std::int32_t index, Proto::Activity&& activity, bool isTask) {
+  readActivityPart(*this, index, activity, isTask);
   SortList();
 }
 

@@ -34,6 +34,8 @@ class ActivityInfoItem {
   // position key of the reply's activity list. A part without entries leaves
   // the record empty (kind 0).
   void ByteRead(std::int32_t index, const Proto::Activity* activity, bool isTask);
+  // The same, taking the part's rows out of the activity (the other part stays).
+  void ByteRead(std::int32_t index, Proto::Activity&& activity, bool isTask);
   // A day group of the novice activity named noviceActName.
   void ByteRead(const Proto::ActivityTaskGroup& group, const std::string& noviceActName);
   void ByteRead(const Proto::AdvertInfo& advert);

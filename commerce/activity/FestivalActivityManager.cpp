@@ -40,6 +40,13 @@ FestivalActivityManager::Entry readActivity(const Proto::Activity& activity, boo
   return entry;
 }
 
+// The same, the part's rows moved out of the activity (read once per part).
+FestivalActivityManager::Entry takeActivity(Proto::Activity& activity, bool asTasks) {
+  auto entry = std::make_shared<ActivityInfoItem>();
+  entry->ByteRead(FestivalActivityManager::actIndex, std::move(activity), asTasks);
+  return entry;
+}
+
 template <class Source>
 FestivalActivityManager::Entry readPage(const Source& source) {
   auto entry = std::make_shared<ActivityInfoItem>();
@@ -47,7 +54,7 @@ FestivalActivityManager::Entry readPage(const Source& source) {
   return entry;
 }
 
-void sortByIndex(Entries& list) {
+void sortEntries(Entries& list) {
   std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->m_index < b->m_index; });
 }
 
@@ -192,7 +199,7 @@ void FestivalActivityManager::CreateAwardPage(const Corvane::UI::UIArgs& args) {
 // ---- replies
 
 void FestivalActivityManager::GetAllActivity_Rsp(ByteBuffer& buffer) {
-  const auto reply = read<Proto::CLIENT_LOGIC_GET_ALL_ACTIVITY_INFO>(buffer);
+  auto reply = read<Proto::CLIENT_LOGIC_GET_ALL_ACTIVITY_INFO>(buffer);
   if (!reply.result().is_success()) {
     allActivitys = {};
     hasActivity = false;
@@ -205,13 +212,13 @@ void FestivalActivityManager::GetAllActivity_Rsp(ByteBuffer& buffer) {
   }
   actIndex = reply.act_info().index();
   Entries list;
-  for (const Proto::Activity& activity : reply.act_info().activaty()) {
-    if (hasTaskRows(activity)) list.push_back(readActivity(activity, true));
-    if (hasExchangeRows(activity)) list.push_back(readActivity(activity, false));
+  for (Proto::Activity& activity : *reply.mutable_act_info()->mutable_activaty()) {
+    if (hasTaskRows(activity)) list.push_back(takeActivity(activity, true));
+    if (hasExchangeRows(activity)) list.push_back(takeActivity(activity, false));
   }
   for (const Proto::AdvertInfo& advert : reply.advert_info()) list.push_back(readPage(advert));
   for (const Proto::NoticeInfo& notice : reply.notice_info()) list.push_back(readPage(notice));
-  sortByIndex(list);
+  sortEntries(list);
   allActivitys = std::move(list);
   hasActivity = !allActivitys.empty();
   if (hasActivity) {
@@ -327,7 +334,7 @@ void FestivalActivityManager::ByteReadNoviceActivity(const Proto::NewPlayerActiv
     entry->ByteRead(group, noviceActivityInfo.act_name());
     list.push_back(std::move(entry));
   }
-  sortByIndex(list);
+  sortEntries(list);
   allNoviceActivitys = std::move(list);
 }
 

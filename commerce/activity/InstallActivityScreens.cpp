@@ -3,6 +3,7 @@
 #include "commerce/activity/ActivityCells.h"
 #include "commerce/activity/FestivalActivity_View.h"
 #include "commerce/activity/ItemCollection.h"
+#include "commerce/activity/GrowUpAct_view.h"
 #include "commerce/activity/POP_ChooseShip.h"
 #include "commerce/activity/POP_Exchange.h"
 #include "commerce/activity/POP_GetAwardSuccess.h"
@@ -35,4 +36,5 @@ void InstallActivityScreens() {
   playerServices().showGetAward = [](const std::string& title, const std::vector<Proto::Icon>& icons) {
     POP_ShowGetAward_View::Open(title, icons);
   };
+  registerActivityView<GrowUpAct_view>("GrowUpAct_view");
 }

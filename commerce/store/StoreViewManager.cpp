@@ -182,10 +182,14 @@ std::int32_t StoreViewManager::GetCost(const Goods& goods) {
 
 std::string StoreViewManager::GetSCVPriceStr(const Goods& g) const {
   if (!g.cPrice.empty()) return g.cPrice;
+  return PriceText(g.free);
+}
+
+std::string StoreViewManager::PriceText(std::int32_t cents) {
   const std::int32_t region = hooks.loginRegion ? hooks.loginRegion() : 0;
   const bool dollars = GameComponent::AccountPLATFORM_TYPE == AccountPlatform::haiwai ||
                        (GameComponent::PLATFORM_TYPE == Platform::IOS && region == 2);
-  return fmt::format("{}{}", dollars ? "$" : "¥", static_cast<double>(g.free) / 100.0);
+  return fmt::format("{}{}", dollars ? "$" : "¥", static_cast<double>(cents) / 100.0);
 }
 
 bool StoreViewManager::ListHasNewGoods(const GoodsList* list) {

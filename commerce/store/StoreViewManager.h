@@ -100,6 +100,9 @@ class StoreViewManager final : public IManager {
   static std::pair<std::int32_t, std::int32_t> GetAvalabileResCount(const Goods& goods);
   static std::int32_t GetCost(const Goods& goods);
   std::string GetSCVPriceStr(const Goods& goods) const;
+  // A real-money price in cents as shown: "$" on the overseas channel or on iOS in
+  // login region 2, else "¥", then the shortest decimal that reads back (599 "5.99").
+  static std::string PriceText(std::int32_t cents);
   const std::string& GetSCVPrice() const { return m_SCVPrice; }
   // Whole seconds left of the goods' timed offer, counted from the reply that set
   // it (hidden time counts); the row's own remainTime for a goods without one.

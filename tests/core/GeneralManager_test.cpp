@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
@@ -65,14 +67,19 @@ TEST_F(GeneralManagerTest, CreatesTheFortyFiveInFixedOrderOnce) {
   EXPECT_THROW(GeneralManager::GetManager<core_managers::RedPointManager>(), ManagerNotFound);
   EXPECT_EQ(GeneralManager::FindManager("RedPointManager"), nullptr);
 
-  // The mission manager has no placeholder: without its factory (its library is
-  // not linked here) it is left out and the other 44 are made.
+  // A manager without a placeholder (the mission manager, the activities
+  // manager) is left out without its factory (its library is not linked here);
+  // every manager with one is made.
   GeneralManager::InitManager();
   core_managers::RedPointManager* first = &GeneralManager::GetManager<core_managers::RedPointManager>();
+  const auto& placeholders = core_managers::StubFactories();
   for (auto name : order) {
-    if (name == "MissionManager") EXPECT_EQ(GeneralManager::FindManager(name), nullptr);
-    else EXPECT_NE(GeneralManager::FindManager(name), nullptr) << name;
+    const bool placeholder = std::any_of(placeholders.begin(), placeholders.end(),
+                                         [&](const auto& stub) { return stub.first == name; });
+    EXPECT_EQ(GeneralManager::FindManager(name) != nullptr, placeholder) << name;
   }
+  EXPECT_EQ(GeneralManager::FindManager("MissionManager"), nullptr);
+  EXPECT_EQ(GeneralManager::FindManager("FestivalActivityManager"), nullptr);
   GeneralManager::InitManager();
   EXPECT_EQ(&GeneralManager::GetManager<core_managers::RedPointManager>(), first);
   EXPECT_EQ(GeneralManager::FindManager("RedPointManager"), first);

@@ -17,6 +17,9 @@
 #include "commerce/activity/ActivityCells.h"
 #include "commerce/activity/POP_GetAwardSuccess.h"
 #include "net/ProtoBody.h"
+#include "platform/sys/FileIo.h"
+#include "tests/fuzz/ReplyRun.h"
+#include "tests/support/LogCapture.h"
 #include "tests/commerce/activity/ActivityRig.h"
 #include "tests/commerce/activity/ActivityTemplates.h"
 #include "tests/support/ActivityWire.h"
@@ -409,6 +412,70 @@ TEST(FestivalActivityManager, RequestsCarryTheirBodiesAndWatchFlags) {
   EXPECT_EQ(rig.requests.last(3060, 26)->body, (std::vector<std::uint8_t>{20, 0, 0, 0}));
   EXPECT_TRUE(rig.requests.last(3060, 1)->body.empty());
   EXPECT_TRUE(rig.requests.last(3060, 27)->body.empty());
+}
+
+// The fuzz seed: one of each reply as the fixture writes it, each as the reply
+// id, the body's 16-bit length and the body.
+std::string seedReplies() {
+  std::string out;
+  const auto add = [&out](std::int16_t id, const Bytes& body) {
+    const auto& bytes = body.data();
+    const auto n = static_cast<std::uint16_t>(bytes.size());
+    for (const std::uint16_t v : {static_cast<std::uint16_t>(id), n}) {
+      out.push_back(static_cast<char>(v & 0xFF));
+      out.push_back(static_cast<char>(v >> 8));
+    }
+    out.append(bytes.begin(), bytes.end());
+  };
+  add(FAM::FES_GET_ALL, sizedBody(testing_support::festivalList()));
+  add(FAM::GET_ALL_NOVICE_ACTIVITY_RSP, sizedBody(testing_support::noviceList()));
+  add(FAM::FES_PUSH_ACTIVITY_TASK,
+      sizedBody(testing_support::taskPush({{"spring", actTask(2, 0)}, {testing_support::kNoviceActivity, actTask(21, 0)}},
+                                          {{"spring", actExchange(7, 2)}})));
+  Proto::LOGIC_CLIENT_GET_TASK_AWARD award;
+  *award.mutable_result() = testing_support::resultOf(true);
+  award.set_act_name("spring");
+  *award.mutable_activaty() = testing_support::festivalActivity(10, "spring", {actTask(1, 2)}, {actExchange(7, 2)});
+  add(FAM::FES_GET_AWARD, sizedBody(award));
+  Proto::LOGIC_CLIENT_GET_ACTIVITY_TASK_INFO one;
+  *one.mutable_result() = testing_support::resultOf(true);
+  one.set_actname(testing_support::kBlueActivity);
+  *one.mutable_new_player_act() = testing_support::noviceInfo();
+  add(FAM::FES_GET_ONE, sizedBody(one));
+  Proto::LOGIC_CLINET_PUSH_AWARD_ICON icons;
+  icons.set_award_title("prize");
+  icons.add_icon()->set_path("IC_a");
+  add(FAM::FES_SHOW_AWARD_LIST, sizedBody(icons));
+  add(FAM::OPEN_ACTIVITY_PAGE_RSP, Bytes{});
+  Proto::AllGrowUpTask fund;
+  fund.set_free(3000);
+  *fund.add_growuptasks() = testing_support::fundStep("10", "100", 1);
+  add(FAM::Get_All_GrowUp_Task, testing_support::fundReply(true, true, "tip", fund));
+  testing_support::GoodsWire goods;
+  goods.sid = 4321;
+  goods.name = "fund";
+  add(FAM::Get_GrowUp_Good, testing_support::fundGoods(goods));
+  return out;
+}
+
+const std::string kSeedPath = std::string(CORVANE_SOURCE_DIR) + "/tests/fuzz/corpus/activity_replies/road";
+
+// Writes the seed (run by hand after a change of the fixture).
+TEST(FestivalActivityManager, DISABLED_WriteTheFuzzSeed) {
+  ASSERT_FALSE(plat::fileio::writeAtomically(kSeedPath, seedReplies()).has_value());
+}
+
+TEST(FestivalActivityManager, TheFuzzSeedIsWholeReplies) {
+  // The seed's replies read through without a parse failure, so the fuzzer starts deep.
+  const std::string bytes = plat::fileio::readFile(kSeedPath, 1 << 16).bytes;
+  ASSERT_EQ(bytes, seedReplies()) << "the seed follows the fixture";
+  FestivalRig rig;
+  ActivityEvents events;
+  testing_support::LogCapture log;
+  fuzz_support::dispatchReplyRun(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), [] {});
+  EXPECT_EQ(log.count(plat::LogLevel::Log, "msg parser error"), 0);
+  EXPECT_EQ(events.heard, (Strings{"all()", "novice()", "push()", "award(spring)", "one(FestivalAct_blue_1)",
+                                   "fund(false,tip,3000)", "fundButton(true,true)", "goods(4321 fund)"}));
 }
 
 // Holders keep the entries a reply replaced: each replacing reply swaps in a
