@@ -1,6 +1,7 @@
 #include "social/chat/ChatEntry.h"
 
 #include <exception>
+#include <string_view>
 
 #include "platform/log/Log.h"
 
@@ -47,20 +48,32 @@ std::string ReadOptionalText(Corvane::Net::ByteBuffer& buffer) {
 }
 
 void FillChatMessageDic(ChatMessageDic& dic, const ChatEntry& entry, bool withRank) {
-  dic.clear();
-  dic.emplace("userID", entry.userID);
-  dic.emplace("rolename", entry.rolename);
-  dic.emplace("portrait", entry.portrait);
-  dic.emplace("titleSid", entry.titleSid);
-  dic.emplace("leftTime", entry.leftTime);
-  dic.emplace("msg", entry.msg);
-  if (withRank) dic.emplace("rankSid", entry.rankSid);
+  const std::size_t keys = withRank ? 7 : 6;
+  const auto put = [&dic](std::string_view key, const auto& value) {
+    if (auto it = dic.find(key); it != dic.end()) {
+      it->second = value;
+    } else {
+      dic.emplace(std::string(key), value);
+    }
+  };
+  put("userID", entry.userID);
+  put("rolename", entry.rolename);
+  put("portrait", entry.portrait);
+  put("titleSid", entry.titleSid);
+  put("leftTime", entry.leftTime);
+  put("msg", entry.msg);
+  if (withRank) put("rankSid", entry.rankSid);
+  // Another set of keys was there (another channel's, or written by someone else).
+  if (dic.size() != keys) {
+    dic.clear();
+    FillChatMessageDic(dic, entry, withRank);
+  }
 }
 
 namespace {
 
 template <class T>
-T chatDicValue(const ChatMessageDic& dic, const char* key) {
+T chatDicValue(const ChatMessageDic& dic, std::string_view key) {
   const auto it = dic.find(key);
   if (it == dic.end()) return T{};
   const T* value = std::get_if<T>(&it->second);
