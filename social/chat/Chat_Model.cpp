@@ -275,6 +275,9 @@ void Chat_Model::Push(ChatEntry entry, std::int32_t channel) {
   waiting.push_back(std::move(entry));
   lastPushChannel_ = channel;
   if (own) InputMsg.set("");
+  // No frame of the panel comes while it is inactive: the lists fill at once.
+  const Chat_View* v = view.get();
+  if (!v || !v->isActiveAndEnabled()) ApplyPushes();
 }
 
 std::size_t Chat_Model::waitingPushes() const {
@@ -293,12 +296,14 @@ void Chat_Model::ApplyPushes() {
   if (!lastPushChannel_) return;
   const std::int32_t last = *lastPushChannel_;
   lastPushChannel_.reset();
-  showLastText(waitingOf(last).back().msg);
+  if (const std::deque<ChatEntry>& newest = waitingOf(last); !newest.empty()) showLastText(newest.back().msg);
   for (std::int32_t channel : {Type_Global, Type_Corps, Type_Room}) applyPushes(channel);
 }
 
 void Chat_Model::applyPushes(std::int32_t channel) {
-  std::deque<ChatEntry>& waiting = waitingOf(channel);
+  // A line pushed while these go in waits for the next time.
+  std::deque<ChatEntry> waiting;
+  waiting.swap(waitingOf(channel));
   if (waiting.empty()) return;
   plat::bind::ObservableList<ChatMsg>& list = listOf(channel);
   Chat_View* v = view.get();
@@ -317,7 +322,6 @@ void Chat_Model::applyPushes(std::int32_t channel) {
       v->RoomListPivot();
     }
   }
-  waiting.clear();
   if (!v) return;
   if (channel == Type_Global) {
     v->RepositionWorld();

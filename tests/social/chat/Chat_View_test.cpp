@@ -384,6 +384,19 @@ TEST(ChatPanel, PushesBeforeOneFrameShowWhatOneFrameEachWouldShow) {
   EXPECT_EQ(shown(false), oneFrameEach);
 }
 
+// While the panel's object is inactive no frame of it runs: pushes fill the lists at once.
+TEST(ChatPanel, PushesIntoAnInactivePanelFillItsListsAtOnce) {
+  ChatRig rig;
+  Chat_Model& chat = rig.show();
+  testing_support::deliverReply(chat_testing::kWorldPush, testing_support::chatPush(numbered(1)));
+  EXPECT_EQ(chat.waitingPushes(), 1u) << "the open panel takes it on its frame";
+  rig.manager->GetUIObject(UiTag::Chat)->SetActive(false);
+  testing_support::deliverReply(chat_testing::kWorldPush, testing_support::chatPush(numbered(2)));
+  EXPECT_EQ(chat.waitingPushes(), 0u);
+  EXPECT_EQ(ChatRig::texts(chat.GlobalChatList), (std::vector<std::string>{"line 2", "line 1"}));
+  EXPECT_EQ(chat.LastMsg(), "line 2");
+}
+
 TEST(ChatPanel, ItsListenersGoWithThePanel) {
   ChatRig rig;
   rig.show();
