@@ -1,6 +1,8 @@
 #include "social/chat/ChatEntry.h"
 
 #include <exception>
+#include <span>
+#include <string_view>
 
 #include "platform/log/Log.h"
 
@@ -46,37 +48,72 @@ std::string ReadOptionalText(Corvane::Net::ByteBuffer& buffer) {
   }
 }
 
-void FillChatMessageDic(ChatMessageDic& dic, const ChatEntry& entry, bool withRank) {
-  dic.clear();
-  dic.emplace("userID", entry.userID);
-  dic.emplace("rolename", entry.rolename);
-  dic.emplace("portrait", entry.portrait);
-  dic.emplace("titleSid", entry.titleSid);
-  dic.emplace("leftTime", entry.leftTime);
-  dic.emplace("msg", entry.msg);
-  if (withRank) dic.emplace("rankSid", entry.rankSid);
-}
-
 namespace {
 
+// A push's key with the writer of its value.
+struct DicKey {
+  std::string_view name;
+  void (*put)(ChatValue& slot, const ChatEntry& entry);
+};
+
+template <auto Member>
+void putMember(ChatValue& slot, const ChatEntry& entry) {
+  slot = entry.*Member;
+}
+
+// The keys of each kind of push in the map's order.
+constexpr DicKey kLineKeys[] = {{"leftTime", putMember<&ChatEntry::leftTime>}, {"msg", putMember<&ChatEntry::msg>},
+                                {"portrait", putMember<&ChatEntry::portrait>}, {"rolename", putMember<&ChatEntry::rolename>},
+                                {"titleSid", putMember<&ChatEntry::titleSid>}, {"userID", putMember<&ChatEntry::userID>}};
+constexpr DicKey kCorpsLineKeys[] = {
+    {"leftTime", putMember<&ChatEntry::leftTime>}, {"msg", putMember<&ChatEntry::msg>},
+    {"portrait", putMember<&ChatEntry::portrait>}, {"rankSid", putMember<&ChatEntry::rankSid>},
+    {"rolename", putMember<&ChatEntry::rolename>}, {"titleSid", putMember<&ChatEntry::titleSid>},
+    {"userID", putMember<&ChatEntry::userID>}};
+
 template <class T>
-T chatDicValue(const ChatMessageDic& dic, const char* key) {
-  const auto it = dic.find(key);
-  if (it == dic.end()) return T{};
-  const T* value = std::get_if<T>(&it->second);
-  return value ? *value : T{};
+void readValue(const ChatValue& value, T& field) {
+  if (const T* held = std::get_if<T>(&value)) field = *held;
 }
 
 }  // namespace
 
+void FillChatMessageDic(ChatMessageDic& dic, const ChatEntry& entry, bool withRank) {
+  const std::span<const DicKey> keys = withRank ? std::span<const DicKey>(kCorpsLineKeys) : std::span<const DicKey>(kLineKeys);
+  // The last push's keys: its values written over in place.
+  if (dic.size() == keys.size()) {
+    std::size_t i = 0;
+    for (auto it = dic.begin(); i < keys.size() && it->first == keys[i].name; ++i, ++it) keys[i].put(it->second, entry);
+    if (i == keys.size()) return;
+  }
+  // Another set of keys was there (another channel's, or written by someone else).
+  dic.clear();
+  for (const DicKey& key : keys) {
+    ChatValue value;
+    key.put(value, entry);
+    dic.emplace_hint(dic.end(), std::string(key.name), std::move(value));
+  }
+}
+
 ChatEntry ChatEntryFromDic(const ChatMessageDic& dic) {
+  using namespace std::string_view_literals;
   ChatEntry e;
-  e.userID = chatDicValue<std::string>(dic, "userID");
-  e.rolename = chatDicValue<std::string>(dic, "rolename");
-  e.portrait = chatDicValue<std::uint8_t>(dic, "portrait");
-  e.titleSid = chatDicValue<std::int16_t>(dic, "titleSid");
-  e.leftTime = chatDicValue<std::int32_t>(dic, "leftTime");
-  e.msg = chatDicValue<std::string>(dic, "msg");
-  e.rankSid = chatDicValue<std::int16_t>(dic, "rankSid");
+  for (const auto& [key, value] : dic) {
+    if (key == "userID"sv) {
+      readValue(value, e.userID);
+    } else if (key == "rolename"sv) {
+      readValue(value, e.rolename);
+    } else if (key == "portrait"sv) {
+      readValue(value, e.portrait);
+    } else if (key == "titleSid"sv) {
+      readValue(value, e.titleSid);
+    } else if (key == "leftTime"sv) {
+      readValue(value, e.leftTime);
+    } else if (key == "msg"sv) {
+      readValue(value, e.msg);
+    } else if (key == "rankSid"sv) {
+      readValue(value, e.rankSid);
+    }
+  }
   return e;
 }

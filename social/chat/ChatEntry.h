@@ -3,6 +3,7 @@
 // age and text. Entries are read whole before anything is applied; a list's count
 // is checked against the bytes left first, so a short or lying reply reads nothing.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,10 +38,11 @@ std::optional<std::vector<ChatEntry>> ReadChatEntries(Corvane::Net::ByteBuffer& 
 std::string ReadOptionalText(Corvane::Net::ByteBuffer& buffer);
 
 // The push map of the chat manager: "userID", "rolename", "msg" (texts), "portrait"
-// (uint8), "titleSid", "rankSid" (int16), "leftTime" (int32).
+// (uint8), "titleSid", "rankSid" (int16), "leftTime" (int32). Looked up by any text.
 using ChatValue = std::variant<std::string, std::uint8_t, std::int16_t, std::int32_t>;
-using ChatMessageDic = std::map<std::string, ChatValue>;
+using ChatMessageDic = std::map<std::string, ChatValue, std::less<>>;
 
+// The map holds the entry's keys only; the values of the last fill are written over.
 void FillChatMessageDic(ChatMessageDic& dic, const ChatEntry& entry, bool withRank);
 // The entry back from the map; a missing or differently typed value reads as its default.
 ChatEntry ChatEntryFromDic(const ChatMessageDic& dic);

@@ -51,23 +51,41 @@ const std::string& headIcon(std::uint8_t portrait) {
 
 ChatMsg::ChatMsg(std::int32_t channel, std::uint8_t portrait, std::int16_t titleSid, std::string userId,
                  std::string roleName, std::int32_t leftTime, std::string text, std::int16_t rankSid) {
-  registerProperty("HeadIcon", HeadIcon);
-  registerProperty("TitleIcon", TitleIcon);
-  registerProperty("RankIcon", RankIcon);
-  registerProperty("PlayerName", PlayerName);
-  registerProperty("Time", Time);
-  registerProperty("Msg", Msg);
-  registerProperty("ChatIndex", ChatIndex);
-  registerProperty("CanReplay", CanReplay);
-  registerProperty("CanExamine", CanExamine);
-  registerProperty("CanGo", CanGo);
-  registerProperty("CanAddRoom", CanAddRoom);
-  registerCommand("Replay", [this] { Replay(); });
-  registerCommand("examine", [this] { examine(); });
-  registerCommand("GetPlayerInfo", [this] { GetPlayerInfo(); });
-  registerCommand("GotoPos", [this] { GotoPos(); });
-  registerCommand("AddRoom", [this] { AddRoom(); });
   Refresh(channel, portrait, titleSid, std::move(userId), std::move(roleName), leftTime, std::move(text), rankSid);
+}
+
+plat::bind::PropertyBase* ChatMsg::FindProperty(std::string_view path) const {
+  if (path.find('.') != std::string_view::npos) return Context::FindProperty(path);
+  using Member = plat::bind::PropertyBase& (*)(ChatMsg&);
+  static constexpr std::pair<std::string_view, Member> kProperties[] = {
+      {"HeadIcon", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.HeadIcon; }},
+      {"TitleIcon", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.TitleIcon; }},
+      {"RankIcon", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.RankIcon; }},
+      {"PlayerName", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.PlayerName; }},
+      {"Time", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.Time; }},
+      {"Msg", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.Msg; }},
+      {"ChatIndex", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.ChatIndex; }},
+      {"CanReplay", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.CanReplay; }},
+      {"CanExamine", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.CanExamine; }},
+      {"CanGo", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.CanGo; }},
+      {"CanAddRoom", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.CanAddRoom; }},
+  };
+  for (const auto& [name, member] : kProperties) {
+    // A lookup hands out the property to bind; the line itself is never const.
+    if (name == path) return &member(const_cast<ChatMsg&>(*this));
+  }
+  return nullptr;
+}
+
+const plat::bind::Command* ChatMsg::FindCommand(std::string_view path) const {
+  if (path.find('.') != std::string_view::npos) return Context::FindCommand(path);
+  const std::pair<std::string_view, const plat::bind::Command*> commands[] = {
+      {"Replay", &replayCommand_}, {"examine", &examineCommand_}, {"GetPlayerInfo", &playerInfoCommand_},
+      {"GotoPos", &gotoCommand_},  {"AddRoom", &addRoomCommand_}};
+  for (const auto& [name, command] : commands) {
+    if (name == path) return command;
+  }
+  return nullptr;
 }
 
 void ChatMsg::Refresh(std::int32_t channel, std::uint8_t portrait, std::int16_t titleSid, std::string userId,

@@ -2,10 +2,13 @@
 // One line of a chat list: the sender's icons, name, age and text, and one flag
 // per kind of shared content the text carries (a replay code, a shared fleet or
 // colony layout, a map cell, a 3v3 room link), each showing a command button.
-// Refresh fills the row anew, so the panel reuses rows for other lines.
+// Refresh fills the row anew, so the panel reuses rows for other lines. Its names
+// are looked up in one table for the class rather than registered by each line (a
+// line is made for every push shown).
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/bind/Property.h"
 #include "platform/ui/binding/ItemContext.h"
@@ -54,4 +57,17 @@ class ChatMsg : public plat::ui::ItemContext, public std::enable_shared_from_thi
   void AddRoom();
   // The payload of the link under the last touch on "msg", or empty.
   std::string LinkUnderLastTouch() const;
+
+  // HeadIcon, TitleIcon, RankIcon, PlayerName, Time, Msg, ChatIndex, CanReplay,
+  // CanExamine, CanGo, CanAddRoom; a dotted path as any context reads it.
+  plat::bind::PropertyBase* FindProperty(std::string_view path) const override;
+  // Replay, examine, GetPlayerInfo, GotoPos, AddRoom.
+  const plat::bind::Command* FindCommand(std::string_view path) const override;
+
+ private:
+  plat::bind::Command replayCommand_{[this] { Replay(); }};
+  plat::bind::Command examineCommand_{[this] { examine(); }};
+  plat::bind::Command playerInfoCommand_{[this] { GetPlayerInfo(); }};
+  plat::bind::Command gotoCommand_{[this] { GotoPos(); }};
+  plat::bind::Command addRoomCommand_{[this] { AddRoom(); }};
 };

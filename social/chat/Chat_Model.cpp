@@ -1,5 +1,6 @@
 #include "social/chat/Chat_Model.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/contents/GameConst.h"
@@ -106,8 +107,14 @@ Chat_Model::Chat_Model(plat::Ref<Chat_View> v) : view(std::move(v)) {
 }
 
 void Chat_Model::LastMsg(const std::string& rawText) {
-  LastMsgProperty.set(chat_line::EscapeKeepingLinks(rawText));
+  // A push waiting would have shown before this text.
+  ApplyPushes();
+  showLastText(rawText);
   if (!ShowChat.get()) ShowRollMsg.set(true);
+}
+
+void Chat_Model::showLastText(const std::string& rawText) {
+  LastMsgProperty.set(chat_line::EscapeKeepingLinks(rawText));
 }
 
 std::int32_t Chat_Model::worldLinePrice() const { return hooks.worldLinePrice ? hooks.worldLinePrice() : 0; }
@@ -153,16 +160,19 @@ void Chat_Model::CloseChat() {
 }
 
 void Chat_Model::SwitchToGlobal() {
+  ApplyPushes();
   ChatIndex.set(Type_Global);
   if (Chat_View* v = view.get()) v->ResetWorld();
 }
 
 void Chat_Model::SwitchToCorps() {
+  ApplyPushes();
   ChatIndex.set(Type_Corps);
   if (Chat_View* v = view.get()) v->ResetCorps();
 }
 
 void Chat_Model::SwitchToNotice() {
+  ApplyPushes();
   ChatIndex.set(Type_Notice);
   if (Chat_View* v = view.get()) {
     v->ResetWorld();
@@ -171,6 +181,7 @@ void Chat_Model::SwitchToNotice() {
 }
 
 void Chat_Model::SwitchToRoom() {
+  ApplyPushes();
   ChatIndex.set(Type_Room);
   if (Chat_View* v = view.get()) v->ResetRoom();
 }
@@ -227,6 +238,7 @@ void Chat_Model::OnInputChange(const std::string& text) {
 // ---- lists ----
 
 void Chat_Model::ListReply(Corvane::Net::ByteBuffer& buffer, std::int32_t channel) {
+  ApplyPushes();
   const bool corps = channel == Type_Corps;
   const auto entries = ReadChatEntries(buffer, corps, corps ? "CORPS_CHAT_RSP" : "GLOBAL_CHAT_RSP");
   if (!entries) return;
@@ -249,33 +261,79 @@ void Chat_Model::ListReply(Corvane::Net::ByteBuffer& buffer, std::int32_t channe
   if (!corps && v && v->NoticeShown()) v->ShowNotice(false);
 }
 
-void Chat_Model::Push(const ChatEntry& entry, std::int32_t channel) {
+void Chat_Model::Push(ChatEntry entry, std::int32_t channel) {
   const UiTag current = currentPanel();
   if (current == UiTag::MainScreen || (channel != Type_Global && current == UiTag::SLG)) {
     SoundKit::playSound("SE_newMsg");
   }
+  if (!ShowChat.get()) ShowRollMsg.set(true);
+  const bool own = Player::player && entry.userID == Player::player->UserId();
+  // Lines that would leave the list before it is next shown are never made.
+  std::deque<ChatEntry>& waiting = waitingOf(channel);
+  const std::size_t kept = std::max(static_cast<std::size_t>(GameConst::CHAT_MAX), listOf(channel).size());
+  if (waiting.size() >= kept) waiting.pop_front();
+  waiting.push_back(std::move(entry));
+  lastPushChannel_ = channel;
+  if (own) InputMsg.set("");
+  // No frame of the panel comes while it is inactive: the lists fill at once.
+  const Chat_View* v = view.get();
+  if (!v || !v->isActiveAndEnabled()) ApplyPushes();
+}
+
+std::size_t Chat_Model::waitingPushes() const {
+  std::size_t count = 0;
+  for (const auto& waiting : waiting_) count += waiting.size();
+  return count;
+}
+
+std::deque<ChatEntry>& Chat_Model::waitingOf(std::int32_t channel) {
+  if (channel == Type_Corps) return waiting_[1];
+  if (channel == Type_Room) return waiting_[2];
+  return waiting_[0];
+}
+
+void Chat_Model::ApplyPushes() {
+  if (!lastPushChannel_) return;
+  const std::int32_t last = *lastPushChannel_;
+  lastPushChannel_.reset();
+  if (const std::deque<ChatEntry>& newest = waitingOf(last); !newest.empty()) showLastText(newest.back().msg);
+  for (std::int32_t channel : {Type_Global, Type_Corps, Type_Room}) applyPushes(channel);
+}
+
+void Chat_Model::applyPushes(std::int32_t channel) {
+  // A line pushed while these go in waits for the next time.
+  std::deque<ChatEntry> waiting;
+  waiting.swap(waitingOf(channel));
+  if (waiting.empty()) return;
   plat::bind::ObservableList<ChatMsg>& list = listOf(channel);
   Chat_View* v = view.get();
-  if (list.size() > static_cast<std::size_t>(GameConst::CHAT_MAX - 1)) {
-    list.removeAt(list.size() - 1);
-    if (channel == Type_Global && v && v->NoticeShown()) v->ShowNotice(false);
-  }
-  list.insert(0, chatRow(entry, channel));
-  if (v) {
-    if (channel == Type_Global) {
-      v->RepositionWorld();
-    } else if (channel == Type_Corps) {
+  const auto full = static_cast<std::size_t>(GameConst::CHAT_MAX);
+  // A push into a full world list hides the channel notice.
+  if (channel == Type_Global && list.size() + waiting.size() > full && v && v->NoticeShown()) v->ShowNotice(false);
+  for (const ChatEntry& entry : waiting) {
+    // Into a full list the line takes the row the oldest line leaves.
+    if (list.size() >= full) list.removeAt(list.size() - 1);
+    list.insert(0, chatRow(entry, channel));
+    // The resting points change with the row count as each push would change them.
+    if (!v) continue;
+    if (channel == Type_Corps) {
       v->CorpsListLayout(list.size());
-      v->RepositionCorps();
-    } else {
-      v->RoomListToBottom();
+    } else if (channel == Type_Room) {
+      v->RoomListPivot();
     }
   }
-  LastMsg(entry.msg);
-  if (Player::player && entry.userID == Player::player->UserId()) InputMsg.set("");
+  if (!v) return;
+  if (channel == Type_Global) {
+    v->RepositionWorld();
+  } else if (channel == Type_Corps) {
+    v->RepositionCorps();
+  } else {
+    v->RoomListToBottom();
+  }
 }
 
 void Chat_Model::PickLatestMessage() {
+  ApplyPushes();
   const auto world = GlobalChatList.at(0);
   const auto corps = ChatList.at(0);
   if (world && corps) {
@@ -321,6 +379,7 @@ void Chat_Model::OnFinish(const std::string& fieldText) {
 
 void Chat_Model::ChangedChannel(const std::optional<ChannelPair>& pair, const std::optional<std::string>& failure,
                                 const std::string& text) {
+  ApplyPushes();
   if (failure || !pair) {
     restoreChannelLabel();
     if (failure) PopServerWarning(*failure);
@@ -363,6 +422,7 @@ void Chat_Model::AddServerMessage(const std::string& icon, const std::string& te
 }
 
 void Chat_Model::RoomStateChanged(std::int32_t state) {
+  ApplyPushes();
   if (state != static_cast<std::int32_t>(Matching3v3StateType::NONE)) {
     ShowRoomChannel.set(true);
     return;
@@ -414,6 +474,7 @@ void Chat_Model::AddListeners() {
         AddMessage(icon, text);
       }));
   add(E::E_CORPS_QUIT_RSP, Listener<>(this, "corps quit", [this] {
+        ApplyPushes();
         ChatList.clear();
         ShowCorpsChannel.set(false);
         ChatIndex.set(Type_Global);

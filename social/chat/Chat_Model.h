@@ -4,7 +4,15 @@
 // latest message, the window's open and closed states, the channel tabs, the
 // input line with its three channels and the world sub-channel. Its listeners
 // live until the panel is destroyed. Main thread only.
+//
+// Pushed lines reach their list once a frame (the view's LateUpdate applies them), or
+// sooner when anything reads or changes the lists through the model: however many
+// come before, each list then shows what it would after each push in turn (the last
+// 50, newest first), and lines that would have left the list by then are never
+// made.
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -112,8 +120,11 @@ class Chat_Model : public Corvane::UI::UIModel, public std::enable_shared_from_t
 
   // Fills the corps (1) or world (0) list from a list reply, in place.
   void ListReply(Corvane::Net::ByteBuffer& buffer, std::int32_t channel);
-  // A pushed line of the channel, first in its list.
-  void Push(const ChatEntry& entry, std::int32_t channel);
+  // A pushed line of the channel, first in its list once the pushes are applied.
+  void Push(ChatEntry entry, std::int32_t channel);
+  // The pushed lines waiting, each into its list; the strip shows the last one.
+  void ApplyPushes();
+  std::size_t waitingPushes() const;
   void PickLatestMessage();
   void ChangeChannelDisplay(const std::optional<ChannelPair>& pair, const std::string& text);
   void ChangedChannel(const std::optional<ChannelPair>& pair, const std::optional<std::string>& failure,
@@ -156,6 +167,14 @@ class Chat_Model : public Corvane::UI::UIModel, public std::enable_shared_from_t
   plat::bind::ObservableList<ChatMsg>& listOf(std::int32_t channel);
   std::int32_t worldLinePrice() const;
   void saveShareInto(std::int32_t slot);
+  std::deque<ChatEntry>& waitingOf(std::int32_t channel);
+  void applyPushes(std::int32_t channel);
+  void showLastText(const std::string& rawText);
+
+  // Pushed lines not yet in their lists, oldest first, by channel (world, corps, room).
+  std::array<std::deque<ChatEntry>, 3> waiting_;
+  // The channel of the last push while it waits: the strip's text is its newest line.
+  std::optional<std::int32_t> lastPushChannel_;
 
   std::vector<Messenger::Subscription> subscriptions_;
   std::vector<plat::bind::Subscription> propertyLinks_;

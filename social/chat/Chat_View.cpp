@@ -97,6 +97,10 @@ void Chat_View::Awake() {
   }
 }
 
+void Chat_View::LateUpdate() {
+  if (model) model->ApplyPushes();
+}
+
 void Chat_View::OnDestroy() {
   inputChanged_ = {};
   if (model) model->RemoveListeners();
@@ -156,9 +160,11 @@ void Chat_View::RepositionCorps() {
 }
 
 void Chat_View::RoomListToBottom() {
-  pivotTo(roomView.get(), roomGride.get(), plat::ui::Pivot::Bottom, true);
+  RoomListPivot();
   if (plat::ui::Grid* grid = roomGride.get()) grid->Reposition();
 }
+
+void Chat_View::RoomListPivot() { pivotTo(roomView.get(), roomGride.get(), plat::ui::Pivot::Bottom, true); }
 
 void Chat_View::ResetWorld() {
   if (plat::ui::ScrollView* scroll = globleView.get()) scroll->ResetPosition();

@@ -41,6 +41,9 @@ class Chat_View : public Corvane::UI::UIInterface {
   std::int32_t CurChannelID = 0;
 
   void Awake() override;
+  // The lines pushed before it, between frames or in this frame's Update (where
+  // replies are read), go into their lists.
+  void LateUpdate() override;
   void OnDestroy() override;
   void show(const Corvane::UI::UIArgs& args) override;
   void back() override {}
@@ -59,6 +62,8 @@ class Chat_View : public Corvane::UI::UIInterface {
   void RepositionCorps();
   // The room list rests at the bottom from its first push on.
   void RoomListToBottom();
+  // Only the resting point of that.
+  void RoomListPivot();
   void ResetWorld();
   void ResetCorps();
   void ResetRoom();

@@ -109,6 +109,7 @@ UiTag currentPanelTag() {
 void purgeBlockedChat() {
   Chat_Model* model = chatModel();
   if (!model) return;
+  model->ApplyPushes();
   for (plat::bind::ObservableList<ChatMsg>* list : {&model->ChatList, &model->GlobalChatList}) {
     for (std::size_t i = 0; i < list->size();) {
       ChatMsg* line = list->ptrAt(i);

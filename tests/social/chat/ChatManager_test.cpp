@@ -130,6 +130,15 @@ TEST(ChatManager, PushesAreAnnouncedWithTheirMapAndBecomeTheLastLineUnlessTheSen
   manager.UnInitialize();
   EXPECT_EQ(ChatManager::lastMsg, "");
   EXPECT_TRUE(ChatManager::chatMessageDic.empty());
+
+  // The map holds the pushed entry's keys only, whatever it held before.
+  ChatManager::chatMessageDic.emplace("stale", std::string("x"));
+  ChatManager::chatMessageDic.emplace("rankSid", std::int16_t{4});
+  rig.deliver(chat_testing::kWorldPush, testing_support::chatPush(line));
+  EXPECT_EQ(ChatManager::chatMessageDic.size(), 6u);
+  EXPECT_EQ(dicText(ChatManager::chatMessageDic, "stale"), "-");
+  EXPECT_EQ(dicText(ChatManager::chatMessageDic, "rankSid"), "-");
+  EXPECT_EQ(dicText(ChatManager::chatMessageDic, "msg"), "hello");
 }
 
 TEST(ChatManager, RepliesAreAnnouncedWithWhatTheyCarryAndMissingTextsCountAsEmpty) {

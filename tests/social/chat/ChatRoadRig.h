@@ -70,10 +70,15 @@ class ChatRoadRig : public ChatRig {
     client_ = road.recordingClient(std::chrono::seconds(10));
     return client_->connect(server.address()) && client_->logIn();
   }
-  // Frames until the counts of requests and replies have come and all is applied.
+  // Frames until the counts of requests and replies have come and all is applied:
+  // lines pushed in the last frame go into the panel's lists as its next frame would
+  // put them, with no time passing.
   bool settleFor(std::size_t requestCount, std::size_t replyCount) {
-    return client_->settleUntil(server, [this] { frame(); },
-                                [&] { return road.requests.size() >= requestCount && road.replies.size() >= replyCount; });
+    const bool settled = client_->settleUntil(server, [this] { frame(); }, [&] {
+      return road.requests.size() >= requestCount && road.replies.size() >= replyCount;
+    });
+    if (Chat_View* panel = view(); panel && panel->model) panel->model->ApplyPushes();
+    return settled;
   }
   void push(std::int16_t id, const testing_support::Bytes& body) {
     server.push({testing_support::ChatScript::framed(id, body)});

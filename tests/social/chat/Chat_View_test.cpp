@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -307,6 +308,93 @@ TEST(ChatPanel, ARoomLinkJoinsOnlyWhenTheTouchIsOnTheLink) {
   EXPECT_EQ(rig.requests.count(3055, 3), 0u) << "touch on the plain text";
   ASSERT_TRUE(rig.touchText(*row, 7));
   ASSERT_EQ(rig.requests.count(3055, 3), 1u);
+}
+
+// What the panel shows after one frame, however many pushes came before it: the
+// lines, rows, layout, resting points, strip and input as one frame per push gives.
+// Replies and tab switches between the pushes see the lists as they would then.
+TEST(ChatPanel, PushesBeforeOneFrameShowWhatOneFrameEachWouldShow) {
+  using Step = std::function<void(ChatRig&, Chat_Model&)>;
+  const auto push = [](std::int16_t id, ChatLine line, bool corps = false) -> Step {
+    return [=](ChatRig&, Chat_Model&) { testing_support::deliverReply(id, testing_support::chatPush(line, corps)); };
+  };
+  std::vector<Step> steps;
+  steps.push_back([](ChatRig& rig, Chat_Model& chat) {
+    rig.view()->ShowNotice(true);
+    chat.InputMsg.set("typed");
+  });
+  for (int i = 1; i <= 30; ++i) {
+    ChatLine line = numbered(i, i % 7);
+    if (i % 5 == 0) line.text = testing_support::replayLine(900 + i, " gg");
+    steps.push_back(push(chat_testing::kWorldPush, line));
+  }
+  // A world list reply between pushes refills what the pushes made.
+  steps.push_back([](ChatRig&, Chat_Model&) {
+    testing_support::deliverReply(chat_testing::kWorldList, testing_support::chatList(numberedLines(100, 4), false));
+  });
+  for (int i = 31; i <= 33; ++i) steps.push_back(push(chat_testing::kCorpsPush, numbered(i), true));
+  steps.push_back([](ChatRig&, Chat_Model& chat) { chat.SwitchToCorps(); });
+  for (int i = 34; i <= 40; ++i) steps.push_back(push(chat_testing::kCorpsPush, numbered(i), true));
+  for (int i = 41; i <= 43; ++i) steps.push_back(push(chat_testing::kRoomPush, numbered(i)));
+  for (int i = 44; i <= 110; ++i) steps.push_back(push(chat_testing::kWorldPush, numbered(i)));
+  steps.push_back(push(chat_testing::kWorldPush, ChatLine{"me", "Me", 1, 1, 0, "my own line", 0}));
+  steps.push_back(push(chat_testing::kCorpsPush, numbered(111), true));
+
+  const auto shown = [&steps](bool framePerPush) {
+    ChatRig rig;
+    Chat_Model& chat = rig.show();
+    for (const Step& step : steps) {
+      step(rig, chat);
+      if (framePerPush) rig.frame();
+    }
+    rig.frame();
+    std::vector<std::string> out;
+    const auto list = [&out](const char* name, const plat::bind::ObservableList<ChatMsg>& lines) {
+      for (const auto& line : lines.items()) {
+        plat::GameObject* row = line->itemObject.get();
+        const auto* label = row ? row->FindChild("msg")->GetComponent<plat::ui::Label>() : nullptr;
+        out.push_back(std::string(name) + " " + line->rawMsg + "|" + line->Msg.get() + "|" + line->PlayerName.get() +
+                      "|" + line->Time.get() + "|" + line->HeadIcon.get() + "|" + line->RankIcon.get() + "|" +
+                      (line->CanReplay.get() ? "replay" : "-") + "|" + (label ? label->text : "no row") + "|" +
+                      (row ? std::to_string(row->transform().localPosition().y) : "") +
+                      (row && row->activeInHierarchy() ? "" : " hidden"));
+      }
+    };
+    list("world", chat.GlobalChatList);
+    list("corps", chat.ChatList);
+    list("room", chat.RoomChatList);
+    Chat_View& view = *rig.view();
+    for (plat::ui::ScrollView* scroll : {view.globleView.get(), view.cropsView.get(), view.roomView.get()}) {
+      const plat::Vector3 at = scroll->transform().localPosition();
+      out.push_back("view " + std::to_string(static_cast<int>(scroll->contentPivot)) + " " + std::to_string(at.x) +
+                    "," + std::to_string(at.y));
+    }
+    for (plat::ui::Grid* grid : {view.globalGrid.get(), view.corpsGrid.get(), view.roomGride.get()}) {
+      out.push_back("children " + std::to_string(grid->gameObject().childCount()));
+    }
+    out.push_back("strip " + chat.LastMsg() + (chat.ShowRollMsg.get() ? " rolling" : ""));
+    out.push_back("notice " + std::string(view.NoticeShown() ? "shown" : "hidden") + ", input '" +
+                  chat.InputMsg.get() + "'");
+    EXPECT_EQ(chat.waitingPushes(), 0u);
+    return out;
+  };
+  const std::vector<std::string> oneFrameEach = shown(true);
+  ASSERT_EQ(oneFrameEach.size(), 50u + 11u + 3u + 8u);
+  EXPECT_EQ(oneFrameEach[0].substr(0, 18), "world my own line|");
+  EXPECT_EQ(shown(false), oneFrameEach);
+}
+
+// While the panel's object is inactive no frame of it runs: pushes fill the lists at once.
+TEST(ChatPanel, PushesIntoAnInactivePanelFillItsListsAtOnce) {
+  ChatRig rig;
+  Chat_Model& chat = rig.show();
+  testing_support::deliverReply(chat_testing::kWorldPush, testing_support::chatPush(numbered(1)));
+  EXPECT_EQ(chat.waitingPushes(), 1u) << "the open panel takes it on its frame";
+  rig.manager->GetUIObject(UiTag::Chat)->SetActive(false);
+  testing_support::deliverReply(chat_testing::kWorldPush, testing_support::chatPush(numbered(2)));
+  EXPECT_EQ(chat.waitingPushes(), 0u);
+  EXPECT_EQ(ChatRig::texts(chat.GlobalChatList), (std::vector<std::string>{"line 2", "line 1"}));
+  EXPECT_EQ(chat.LastMsg(), "line 2");
 }
 
 TEST(ChatPanel, ItsListenersGoWithThePanel) {
