@@ -4,8 +4,9 @@
 // the package's chest stage: its drop (the landing step), the preview, the coin
 // purchase (3018/15 -> 1166), the opening and the reveal one line per item, buying
 // again (landing, 3018/15 -> 1166); a gear chest of the other tab (3018/15 -> 1166);
-// a gift grant 1292 and the buy-success list on the month-card-free chest "Box_5";
-// the first-charge state 6031, its pop-up and a day claimed (3042/4 -> 6030, 6031).
+// a gift grant 1292 and the buy-success list on the chest "Box_5";
+// the first-charge state 6031, its pop-up and a day claimed (3042/4 -> 6030, 6031);
+// the gift's reminder and its details: the store on the gift's tab.
 // Every request is printed as "MAIN/SUB" with its bytes, every reply by its id with
 // its body. Each step waits on its applied answers and the fake clock, never on
 // time: two runs print the same. Exits 0 when the road finished.
@@ -91,7 +92,9 @@ class StorefrontDemo {
            step("the buy-success list", 0, 0, [this] { buySuccess(); }) &&
            step("the first-charge state", 0, 1, [this] { push(Front::firstChargeState({2001}, 2)); }) &&
            step("the first-charge pop-up", 0, 0, [this] { firstCharge(); }) &&
-           step("the second day claimed", 1, 2, [this] { claim(); }) && printDays();
+           step("the second day claimed", 1, 2, [this] { claim(); }) && printDays() &&
+           step("the gift reminder", 0, 0, [this] { reminder(); }) &&
+           step("see details: the store on the gift", 0, 0, [this] { seeDetails(); });
   }
 
  private:
@@ -247,10 +250,35 @@ class StorefrontDemo {
     if (view && view->model && view->model->FirstChargeItemList.size() > 1) view->model->FirstChargeItemList.at(1)->Receive();
   }
 
+  // The reminder of the gift as the login's gift reminder opens it, with its lines and items.
+  void reminder() {
+    reminder_ = plat::Ref<POP_GiftReminder_View>(
+        rig_.manager->LoadOtherView<POP_GiftReminder_View>("POP_GiftReminder", {std::int16_t{Script::kGift}}));
+    POP_GiftReminder_View* view = reminder_.get();
+    if (!view || !view->m_model) return;
+    const POP_GiftReminder_Model& m = *view->m_model;
+    std::printf("   reminder \"%s\" limit \"%s\" time \"%s\"\n", m.GiftsNameProperty.get().c_str(),
+                m.LimitPurchasesProperty.get().c_str(), m.LastedTimeProperty.get().c_str());
+    for (const auto& item : m.GoodsList.items()) {
+      std::printf("     item \"%s\" %s\n", item->NameProperty.get().c_str(), item->ValueProperty.get().c_str());
+    }
+  }
+
+  // The reminder closes first, then the store opens on the gift's tab.
+  void seeDetails() {
+    if (POP_GiftReminder_View* view = reminder_.get(); view && view->m_model) view->m_model->SeeDetails();
+    rig_.frame();
+    std::printf("   reminder %s\n", reminder_.get() && reminder_->m_model && reminder_->m_model->UIState() ? "open" : "closed");
+    for (const auto& tab : model().StoreTabList.items()) {
+      if (tab->BeSelected()) std::printf("   tab %d selected\n", static_cast<int>(tab->type));
+    }
+  }
+
   StorefrontRig rig_;
   Corvane::UI::UiTag shown_ = Corvane::UI::UiTag::None;
   ChestStageBehavior* stage_ = nullptr;
   plat::Ref<POP_FirstCharge_View> firstCharge_;
+  plat::Ref<POP_GiftReminder_View> reminder_;
 };
 
 }  // namespace
