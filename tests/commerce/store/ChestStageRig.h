@@ -10,7 +10,6 @@
 #include "commerce/chest/ChestStageBehavior.h"
 #include "core/boot/GameComponent.h"
 #include "platform/phys/Rigidbody.h"
-#include "platform/ui/Viewport.h"
 #include "tests/commerce/store/StoreScreenRig.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/sound/AudioAdapter.h"
