@@ -91,11 +91,11 @@ void ChestStageBehavior::SpawnChest(const std::string& name, std::function<void(
   object.SetParent(anchor.get(), false);
   object.transform().setLocalScale({1.0f, 1.0f, 1.0f});
   object.transform().setLocalPosition(beginPos);
-  object.transform().setLocalRotation(plat::Quaternion::identity);
-  // The tilt is what the player sees only: the engine's source, never a battle's.
+  // Upright, then tilted: the tilt is what the player sees only, from the engine's
+  // source, never a battle's. One rotation write.
   const auto x = static_cast<float>(plat::sim::EngineRandom().Range(0, 5));
   const auto z = static_cast<float>(plat::sim::EngineRandom().Range(0, 5));
-  object.transform().Rotate(plat::Vector3{x, 0.0f, z});
+  object.transform().setLocalRotation(plat::Quaternion::Euler(plat::Vector3{x, 0.0f, z}));
   if (plat::phys::Rigidbody* body = chest->mrigidBody.get()) body->setVelocity({0.0f, 0.0f, 0.0f});
   curModel = plat::Ref<ChestBehavior>(chest);
   isDroping = true;

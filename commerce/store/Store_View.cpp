@@ -23,6 +23,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
+#include "platform/phys/Collider.h"
 #include "platform/sys/Prefs.h"
 #include "platform/text/Parse.h"
 #include "platform/ui/ScrollView.h"
@@ -642,6 +643,11 @@ void InstallStoreScreen() {
   }
   if (!plat::ui::TemplateRegistry::Has("ChestStageBehavior")) {
     plat::ui::TemplateRegistry::Register<ChestStageBehavior>("ChestStageBehavior");
+  }
+  // The stage's own parts ("SceneObj/ChestStage"): its viewport and its floor.
+  if (!plat::ui::TemplateRegistry::Has("Viewport")) plat::ui::TemplateRegistry::Register<plat::ui::Viewport>("Viewport");
+  if (!plat::ui::TemplateRegistry::Has("BoxCollider")) {
+    plat::ui::TemplateRegistry::Register<plat::phys::BoxCollider>("BoxCollider");
   }
   if (!plat::ui::TemplateRegistry::Has("ChestBehavior")) {
     plat::ui::TemplateRegistry::Register<ChestBehavior>(

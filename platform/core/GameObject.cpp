@@ -109,9 +109,14 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     if (parent->destroyed()) throw MissingReference("missing reference: the new parent of \"" + name_ + "\" has been destroyed");
   }
-  Vector3 worldPosition = transform_.position();
-  Quaternion worldRotation = transform_.rotation();
-  Vector3 worldScale = transform_.lossyScale();
+  // The world pose is read only when it is to stay: each read walks the parent chain.
+  Vector3 worldPosition, worldScale;
+  Quaternion worldRotation;
+  if (worldPositionStays) {
+    worldPosition = transform_.position();
+    worldRotation = transform_.rotation();
+    worldScale = transform_.lossyScale();
+  }
   Scene* scene = scene_ ? scene_ : &engine().scenes().activeScene();
   std::shared_ptr<GameObject> self = takeFromContainer();
   if (parent) {

@@ -6,26 +6,6 @@
 
 namespace testing_support {
 
-namespace {
-
-GoodsWire goodsOf(std::int16_t sid, const char* name, std::int8_t type, std::int8_t subType, std::int32_t sortId) {
-  GoodsWire g;
-  g.sid = sid;
-  g.name = name;
-  g.type = type;
-  g.subType = subType;
-  g.sortId = sortId;
-  return g;
-}
-
-// The goods row id of a store or order request (after its main and sub ids); 0 when shorter.
-std::int16_t requestedRow(const ServerRequest& request) {
-  if (request.payload.size() < 5) return 0;
-  return static_cast<std::int16_t>(request.payload[3] | (request.payload[4] << 8));
-}
-
-}  // namespace
-
 std::vector<std::uint8_t> StoreScript::storeState() {
   GoodsWire gems = goodsOf(kGems, "goods_gems", 1, 0, 1);
   gems.isNew = true;

@@ -1,7 +1,7 @@
 #pragma once
 // The store's wire in tests: a goods row as the store state reply carries it,
 // the whole store state body (1293), and the goods row id of the store's
-// purchase requests read back from what was sent.
+// purchase requests read back from what was sent or what a server received.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "proto/Object.pb.h"
+#include "tests/support/FakeGameServer.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/SnapshotWriter.h"
 
@@ -37,6 +38,24 @@ struct GoodsWire {
   std::string productIdStr;
   std::int32_t free = 0;
 };
+
+// A goods row of a tab (type) and kind (sub type) in its sort place.
+inline GoodsWire goodsOf(std::int16_t sid, const char* name, std::int8_t type, std::int8_t subType, std::int32_t sortId) {
+  GoodsWire g;
+  g.sid = sid;
+  g.name = name;
+  g.type = type;
+  g.subType = subType;
+  g.sortId = sortId;
+  return g;
+}
+
+// The goods row id of a store or order request as the server sees it (after its main
+// and sub ids); 0 when shorter.
+inline std::int16_t requestedRow(const ServerRequest& request) {
+  if (request.payload.size() < 5) return 0;
+  return static_cast<std::int16_t>(request.payload[3] | (request.payload[4] << 8));
+}
 
 // The row id, then the row's 22 fields.
 inline Bytes& goodsRow(Bytes& b, const GoodsWire& g) {

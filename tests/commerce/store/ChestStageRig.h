@@ -1,15 +1,17 @@
 #pragma once
-// The store screen rig with a chest stage made here (end point, anchor, pool and a
-// viewport; parked at (0, 1000, 0)) and chest templates "Box_1", "Box_3", "Box_5"
-// (a rigid body and the chest component, no art) on the 0.02 s physics step; the
-// plays of "SE_BoxItem" counted.
+// The store screen rig with the package's chest stage "SceneObj/ChestStage" (floor,
+// end point, anchor, pool and a viewport; parked at (0, 1000, 0)), the package's
+// month-card chest "Box_MC" and chest templates "Box_1", "Box_3", "Box_5" written
+// here (a rigid body and the chest component, no art) on the 0.02 s physics step;
+// the plays of "SE_BoxItem" counted.
+#include <stdexcept>
 #include <string>
 
 #include "commerce/chest/ChestStageBehavior.h"
 #include "core/boot/GameComponent.h"
 #include "platform/phys/Rigidbody.h"
-#include "platform/ui/Viewport.h"
 #include "tests/commerce/store/StoreScreenRig.h"
+#include "ui/services/ResourcesLoader.h"
 #include "ui/services/sound/AudioAdapter.h"
 
 namespace store_tests {
@@ -34,11 +36,10 @@ class ChestRig : public StoreScreenRig {
     addTemplate("SE_BoxItem", TemplateBuilder("SE_BoxItem").component("AudioAdapter").component("SoundProbe"));
     SoundProbe::plays = 0;
     GameComponent::m_isFXSoundOpen = true;
-    plat::GameObject& root = h.engine().CreateObject("ChestStage");
-    root.transform().setLocalPosition({0.0f, 1000.0f, 0.0f});
-    for (const char* part : {"EndPoint", "Anchor", "Pool"}) h.engine().CreateObject(part, &root);
-    h.engine().CreateObject("Viewport", &root).AddComponent<plat::ui::Viewport>();
-    stage = &root.AddComponent<ChestStageBehavior>();
+    plat::GameObject* root = ResourcesLoader::loadInstance("SceneObj/ChestStage").get();
+    if (!root) throw std::runtime_error("no chest stage in the package");
+    root->transform().setLocalPosition({0.0f, 1000.0f, 0.0f});
+    stage = root->GetComponent<ChestStageBehavior>();
     h.setFrameSeconds(0.02f);  // one physics step a frame
   }
   ~ChestRig() {

@@ -1,8 +1,9 @@
-// The chest stage with chest templates written here (a rigid body and the chest
-// component, no art) on the 0.02 s physics step: the fall and landing from the
+// The package's chest stage with chest templates written here (a rigid body and the
+// chest component, no art) on the 0.02 s physics step: the fall and landing from the
 // spawn point, the drop callback 0.7 s after landing, parked chests reused by
 // name, the stage hidden mid-sequence, a chest at rest above the end point, a
-// template that cannot be loaded; then the buy-success sub-panel on it.
+// template that cannot be loaded, the package's month-card chest and its opening
+// clip; then the buy-success sub-panel on it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "platform/phys/Rigidbody.h"
+#include "platform/ui/template/TemplateBuilder.h"
 #include "tests/commerce/store/ChestStageRig.h"
 
 namespace {
@@ -93,6 +95,40 @@ TEST(ChestStageTest, RestingAboveTheEndPointAndMissingTemplates) {
   EXPECT_EQ(never, 0);
   rig.stage->OpendChest([] {});
   EXPECT_FALSE(rig.stage->isOpening) << "no chest, no opening";
+}
+
+TEST(ChestStageTest, ThePackagesStageAndMonthCardChest) {
+  ChestRig rig;
+  EXPECT_NE(rig.stage->endPoint.get(), nullptr);
+  EXPECT_NE(rig.stage->anchor.get(), nullptr);
+  EXPECT_NE(rig.stage->pool.get(), nullptr);
+  EXPECT_NE(rig.stage->m_port.get(), nullptr) << "the viewport among the stage's children";
+  rig.addTemplate("Box_open_5", plat::ui::TemplateBuilder("Box_open_5"));
+  int dropped = 0, opened = 0;
+  rig.stage->SpawnChest("Box_MC", [&] { ++dropped; });
+  ChestBehavior* chest = rig.chest();
+  ASSERT_NE(chest, nullptr);
+  ASSERT_NE(chest->mAnim.get(), nullptr);
+  ASSERT_NE(chest->mrigidBody.get(), nullptr);
+  EXPECT_EQ(chest->index, 5);
+  const int steps = rig.stepsToLanding();
+  EXPECT_GE(steps, 18);
+  EXPECT_LE(steps, 24);
+  rig.advance(0.8f);
+  EXPECT_EQ(dropped, 1);
+
+  // The "state" parameter plays the 1.0 s "open" clip; its events at 0.5 and 1.0 s.
+  rig.stage->OpendChest([&] { ++opened; });
+  EXPECT_EQ(chest->mAnim->GetInteger("state"), ChestBehavior::STATE_OPEN);
+  rig.advance(0.4f);
+  EXPECT_EQ(chest->effectOpen.get(), nullptr) << "no open effect before 0.5 s";
+  rig.advance(0.2f);
+  EXPECT_NE(chest->effectOpen.get(), nullptr);
+  EXPECT_EQ(opened, 0) << "not opened before the clip's end";
+  rig.advance(0.5f);
+  EXPECT_EQ(opened, 1);
+  rig.advance(2.0f);
+  EXPECT_EQ(opened, 1) << "once";
 }
 
 TEST(BuySuccessPanelTest, GiftCellsAfterTheChestOpened) {

@@ -1,0 +1,95 @@
+#include "tests/support/StorefrontScript.h"
+
+#include <memory>
+
+#include "proto/Common.pb.h"
+#include "tests/support/ScriptPayloads.h"
+#include "tests/support/StoreScript.h"
+#include "tests/support/StoreWire.h"
+
+namespace testing_support {
+
+std::vector<std::uint8_t> StorefrontScript::storeState() {
+  using S = StoreScript;
+  GoodsWire gems = goodsOf(S::kGems, "goods_gems", 1, 0, 1);
+  gems.getCoin = 60;
+  gems.free = S::kGemsPrice;
+  GoodsWire card = goodsOf(S::kMonthCard, "goods_month_card", 1, 14, 2);
+  card.directSid = "1";
+  card.free = 3000;
+  card.remainTime = 0;
+  GoodsWire metal = goodsOf(S::kMetal, "goods_metal", 2, 1, 1);
+  metal.buyValue = 0.5f;
+  metal.costValue = 20;
+  GoodsWire lucky = goodsOf(kLuckyBox, "goods_lucky_box", 4, 12, 1);
+  lucky.directSid = "1,2,3";
+  lucky.costValue = kLuckyBoxCost;
+  lucky.meritValue = 7;
+  lucky.couldBuyCount = 2;
+  GoodsWire chest = goodsOf(kGearChest, "goods_gear_chest", 3, 12, 1);
+  chest.directSid = "2";
+  chest.costValue = kGearChestCost;
+  chest.remainTime = 3700;
+  GoodsWire gift = goodsOf(S::kGift, "goods_gift", 3, 16, 3);
+  gift.free = S::kGiftPrice;
+  gift.gearId = kGiftContents;
+  gift.couldBuyCount = 1;
+  return bytesPayload(1293, shopRefresh({card, gems, metal, lucky, chest, gift}));
+}
+
+std::vector<std::uint8_t> StorefrontScript::chestOpened(std::int16_t sid, std::int32_t coinLeft) {
+  struct Item {
+    std::int16_t sid;
+    std::int32_t got;
+  };
+  std::vector<Item> items;
+  std::int8_t kind = 0;
+  if (sid == kLuckyBox) {
+    kind = 4;
+    items = {{3001, 4}, {3002, 1}, {3003, 2}, {3001, 1}, {3002, 3}};
+  } else if (sid == kGearChest) {
+    kind = 3;
+    items = {{kShield, 2}, {kShield, 1}};
+  }
+  Bytes b;
+  if (items.empty()) {
+    b.b(false).text("no such chest").i32(coinLeft).i32(0);
+    return bytesPayload(1166, b);
+  }
+  b.b(true).i8(kind).i32(coinLeft).i32(0).i8(static_cast<std::int8_t>(items.size()));
+  for (const Item& item : items) b.i16(item.sid).i32(item.got).i32(item.got);
+  return bytesPayload(1166, b);
+}
+
+std::vector<std::uint8_t> StorefrontScript::firstChargeState(const std::vector<std::int32_t>& claimed,
+                                                             std::int32_t due) {
+  Bytes b;
+  b.b(true).i32(static_cast<std::int32_t>(claimed.size()));
+  for (std::int32_t day : claimed) b.i32(day);
+  b.i32(due).b(true);  // the offer still on
+  return bytesPayload(6031, b);
+}
+
+std::vector<std::uint8_t> StorefrontScript::firstChargeClaimed() {
+  Proto::ResultInfo result;
+  result.set_is_success(true);
+  Bytes b;
+  return bytesPayload(6030, sizedMessage(b, result));
+}
+
+void StorefrontScript::install(ScriptedServer& server) {
+  StoreScript::install(server);
+  server.onFrames(3018, 19, {framedPayload(storeState())});
+  // The coin left after each chest: 1000 less each cost so far.
+  auto coin = std::make_shared<std::int32_t>(1000);
+  server.on(3018, 15, [coin](const ServerRequest& request) {
+    const std::int16_t sid = requestedRow(request);
+    *coin -= sid == kLuckyBox ? kLuckyBoxCost : kGearChestCost;
+    return std::vector<Frame>{framedPayload(chestOpened(sid, *coin))};
+  });
+  server.on(3042, 4, [](const ServerRequest&) {
+    return std::vector<Frame>{framedPayload(firstChargeClaimed()), framedPayload(firstChargeState({2001, 2002}, 3))};
+  });
+}
+
+}  // namespace testing_support

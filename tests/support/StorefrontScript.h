@@ -1,0 +1,37 @@
+#pragma once
+// The store screen's road scripted for a stand-in game server, over the store
+// script (whose orders and grants it keeps): the store state 3018/19 answered by
+// 1293 with goods on four tabs (gems and a month card on the coin tab, metal on
+// the resource tab, a lucky box on the corps tab, a gear chest and a gift of two
+// materials on the other tab); a chest purchase 3018/15 by 1166 with the loot of
+// the goods asked for (five materials of the lucky box, two shields of the gear
+// chest); a first-charge claim 3042/4 by 6030 and the first-charge state 6031.
+// The gift grant 1292 and the first-charge state are pushed by whoever drives
+// the road. The same bytes on every run.
+#include <cstdint>
+#include <vector>
+
+#include "tests/support/FakeGameServer.h"
+
+namespace testing_support {
+
+class StorefrontScript {
+ public:
+  static constexpr std::int16_t kLuckyBox = 2003, kGearChest = 2004;
+  // The gear row the gear chest holds; the materials 3001-3003 are package rows.
+  static constexpr std::int16_t kShield = 3100;
+  // The gift's contents as its goods row names them.
+  static constexpr const char* kGiftContents = "3001:5,3002:3";
+  static constexpr std::int32_t kLuckyBoxCost = 50, kGearChestCost = 30;
+
+  static std::vector<std::uint8_t> storeState();
+  // 1166 for the chest of the goods row; a refusal for any other row.
+  static std::vector<std::uint8_t> chestOpened(std::int16_t sid, std::int32_t coinLeft);
+  // 6031: paid first, the days claimed, the day due, the offer still on.
+  static std::vector<std::uint8_t> firstChargeState(const std::vector<std::int32_t>& claimed, std::int32_t due);
+  static std::vector<std::uint8_t> firstChargeClaimed();
+
+  static void install(ScriptedServer& server);
+};
+
+}  // namespace testing_support
