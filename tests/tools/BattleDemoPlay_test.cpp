@@ -14,6 +14,9 @@
 #include <fmt/format.h>
 
 #include "battle/session/StateHash.h"
+#include "guide/trigger/AtOnceActions.h"
+#include "guide/trigger/ListenedEvents.h"
+#include "guide/trigger/Trigger.h"
 #include "tests/support/BattleScenario.h"
 #include "tests/support/TempDir.h"
 #include "tools/battle_demo_play.h"
@@ -231,6 +234,33 @@ TEST(BattleDemoPlay, ASavedFightReplaysToItsOwnFinalStateHash) {
   const auto& steps = BattleStepHashes::log().steps();
   ASSERT_GE(steps.size(), fightSteps);
   EXPECT_EQ(fmt::format("{:016x}", steps[fightSteps - 1].hash), fightDigest) << fight.digestLine;
+}
+
+// A guide that pauses the battle at every battle event it hears, live while a saved fight
+// is replayed: the replay ends with the digest line it has without the guide (what a
+// replayed step raises is not heard, and nothing the guide does reaches the replay).
+TEST(BattleDemoPlay, LiveGuideTriggersLeaveTheReplaysDigestLineAsItWas) {
+  RegisterListenedEvents();
+  RegisterAtOnceActions();
+  const battle_tools::SaveResult fight = battle_tools::FightScenarioBattle(kSeed, options());
+  ASSERT_EQ(fight.status, 0) << fight.error;
+  battle_tools::PlayOptions o = options();
+  o.maxSteps = battle_tools::kMaxReplaySteps;
+  const battle_tools::PlayResult plain = battle_tools::PlayReplayBody(fight.body, o);
+  ASSERT_EQ(plain.status, 0) << plain.error;
+
+  auto guide = std::make_shared<Corvane::Trigger::Trigger>();
+  guide->events = {std::make_shared<WhenBattleReady>(),     std::make_shared<WhenBattleStart>(),
+                   std::make_shared<WhenBattleEnd>(),       std::make_shared<WhenAllFleetJump>(),
+                   std::make_shared<WhenShipCountChange>(), std::make_shared<WhenEnterShipAttackRange>(),
+                   std::make_shared<WhenSetFireTarget>()};
+  guide->actions = {std::make_shared<PauseBattleTime>()};
+  o.beforeFight = [guide] { guide->init(); };
+  const battle_tools::PlayResult guided = battle_tools::PlayReplayBody(fight.body, o);
+  ASSERT_EQ(guided.status, 0) << guided.error;
+  EXPECT_TRUE(guide->live()) << "the guide listened throughout";
+  EXPECT_EQ(guided.digestLine, plain.digestLine);
+  guide->release();
 }
 
 }  // namespace battle_demo_play_test
