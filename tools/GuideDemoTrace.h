@@ -8,17 +8,16 @@
 // probe first that prints the firing. Main thread only.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "guide/overlay/Help_View.h"
 #include "guide/trigger/TriggerManager.h"
 #include "platform/refl/Derived.h"
+#include "tests/guide/GuideStepsRig.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UiTag.h"
 
@@ -96,13 +95,8 @@ inline std::shared_ptr<Action> traced(std::shared_ptr<Action> action) {
 
 // The app's default package's "triggers" (the demos' build defines where that package is).
 inline std::optional<std::string> packageTriggers() {
-  std::ifstream in(std::filesystem::path(CORVANE_TOOL_PACKAGE_DIR) / "StreamingAssets" /
-                       std::string(Corvane::Trigger::TriggerManager::fileName),
-                   std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  return guide_steps::readFile(std::filesystem::path(CORVANE_TOOL_PACKAGE_DIR) / "StreamingAssets" /
+                               std::string(Corvane::Trigger::TriggerManager::fileName));
 }
 
 class GuideTrace {
