@@ -36,7 +36,9 @@
 # --demo missions the missions road (overview tabs, chapter and daily claims, a refresh, an achievement, reward tip, promotion); with
 # --demo social the social road (mail rows, a profile, a mail sent, a block, notices, the share and AR share pop-ups); with
 # --demo battlepass the battle pass road (the pass screen, a claim, a push, an exchange, the pass and level purchases); with
-# --demo storefront the store screen's road (tabs, a lucky box on the chest stage, a gear chest, buy-success, first charge). With --battle
+# --demo storefront the store screen's road (tabs, a lucky box on the chest stage, a gear chest, buy-success, first charge); with
+# --demo triggers the guide trigger engine on the package's triggers (the load, a script of events, a damaged file); with
+# --demo guide a new player's first guide steps (the movie, the talk, the hand, the panel, the claim, the next mission). With --battle
 # it runs the road into "universe" and then one scripted battle against the
 # stand-in game server, played by auto-combat, through its result and its replay
 # (tools/battle_client). --push-replay S makes the stand-in game server push one
@@ -69,11 +71,15 @@ if [ "${1:-}" = "--demo" ]; then
   case "${2:-}" in
     # Each demo is the tool of its name (dashes as underscores); what follows the
     # name goes to it.
-    buildings|turrets|warehouse|shipyard|map|march|map-screens|blueprint|colonize|colonize_screens|warseason|bossraid|corps|corps_join|match3v3|corps_members|corps_tech_ships|mailbox|solo|store|rankings|chat|friends|missions|social|battlepass|storefront)
+    buildings|turrets|warehouse|shipyard|map|march|map-screens|blueprint|colonize|colonize_screens|warseason|bossraid|corps|corps_join|match3v3|corps_members|corps_tech_ships|mailbox|solo|store|rankings|chat|friends|missions|social|battlepass|storefront|guide)
       tool="${2//-/_}_demo"
       cmake --build build -j"$(nproc)" --target "$tool"
       exec "build/tools/$tool" "${@:3}" ;;
-    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize, colonize_screens, warseason, bossraid, corps, corps_join, match3v3, corps_members, corps_tech_ships, mailbox, solo, store, rankings, chat, friends, missions, social, battlepass, storefront, tour)" >&2; exit 2 ;;
+    # The trigger engine's demo is tools/trigger_demo.
+    triggers)
+      cmake --build build -j"$(nproc)" --target trigger_demo
+      exec build/tools/trigger_demo "${@:3}" ;;
+    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize, colonize_screens, warseason, bossraid, corps, corps_join, match3v3, corps_members, corps_tech_ships, mailbox, solo, store, rankings, chat, friends, missions, social, battlepass, storefront, triggers, guide, tour)" >&2; exit 2 ;;
   esac
 fi
 

@@ -68,6 +68,7 @@ PlayResult PlayReplayBody(std::span<const std::uint8_t> body, const PlayOptions&
   std::optional<std::string> endLine;
   BattleToolStage stage(options.package, options.frameSeconds);
   if (!stage.ready()) return refusedPlay("the battle scene template made no battle driver");
+  if (options.beforeFight) options.beforeFight();
 
   ReplayServices& replay = replayServices();
   replay.quitBattleScreen = [&endLine, &stage, quit = replay.quitBattleScreen] {

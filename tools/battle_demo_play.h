@@ -27,8 +27,8 @@ struct PlayOptions {
   // Simulated seconds of one frame.
   float frameSeconds = 1.0f / 30.0f;
   std::int64_t maxSteps = kMaxReplaySteps;
-  // Run once the stage is up, before the fight's readying: what the client had in its
-  // world before the battle (a test's stand-in for the home scene).
+  // Run once the stage is up, before the fight's readying or the replay's delivery: what
+  // the client had in its world before the battle (a test's stand-in for the home scene).
   std::function<void()> beforeFight;
 };
 

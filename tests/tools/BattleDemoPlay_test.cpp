@@ -13,7 +13,15 @@
 
 #include <fmt/format.h>
 
+#include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/StateHash.h"
+#include "core/Messenger.h"
+#include "guide/trigger/AtOnceActions.h"
+#include "guide/trigger/ListenedEvents.h"
+#include "guide/trigger/Trigger.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "tests/support/BattleScenario.h"
 #include "tests/support/TempDir.h"
 #include "tools/battle_demo_play.h"
@@ -231,6 +239,69 @@ TEST(BattleDemoPlay, ASavedFightReplaysToItsOwnFinalStateHash) {
   const auto& steps = BattleStepHashes::log().steps();
   ASSERT_GE(steps.size(), fightSteps);
   EXPECT_EQ(fmt::format("{:016x}", steps[fightSteps - 1].hash), fightDigest) << fight.digestLine;
+}
+
+// Raises a battle event from inside each fixed step, as a battle's units do.
+class StepRaiser : public plat::Behaviour {
+ public:
+  // Raised while the replay played.
+  static inline int raised = 0;
+  void FixedUpdate() override {
+    if (BattleSceneBehaviour::inReplayMode) ++raised;
+    Messenger::Broadcast(EGameEvent::E_BattleEnd);
+  }
+};
+
+// Counts its runs while a replay plays, then runs its chain.
+class CountedAction : public Corvane::Trigger::Action {
+ public:
+  explicit CountedAction(int& runs) : runs_(&runs) {}
+  void action() override {
+    if (BattleSceneBehaviour::inReplayMode) ++*runs_;
+    Action::action();
+  }
+
+ protected:
+  std::shared_ptr<Action> copy() const override { return std::make_shared<CountedAction>(*this); }
+
+ private:
+  int* runs_;
+};
+
+// A guide that pauses the battle at every battle event it hears, live while a saved fight
+// is replayed and a battle event is raised inside every step: the replay ends with the
+// digest line it has without the guide (what a replayed step raises is not heard, so
+// nothing the guide does reaches the replay).
+TEST(BattleDemoPlay, LiveGuideTriggersLeaveTheReplaysDigestLineAsItWas) {
+  RegisterListenedEvents();
+  RegisterAtOnceActions();
+  const battle_tools::SaveResult fight = battle_tools::FightScenarioBattle(kSeed, options());
+  ASSERT_EQ(fight.status, 0) << fight.error;
+  battle_tools::PlayOptions o = options();
+  o.maxSteps = battle_tools::kMaxReplaySteps;
+  const battle_tools::PlayResult plain = battle_tools::PlayReplayBody(fight.body, o);
+  ASSERT_EQ(plain.status, 0) << plain.error;
+
+  auto guide = std::make_shared<Corvane::Trigger::Trigger>();
+  guide->events = {std::make_shared<WhenBattleReady>(),     std::make_shared<WhenBattleStart>(),
+                   std::make_shared<WhenBattleEnd>(),       std::make_shared<WhenAllFleetJump>(),
+                   std::make_shared<WhenShipCountChange>(), std::make_shared<WhenEnterShipAttackRange>(),
+                   std::make_shared<WhenSetFireTarget>()};
+  int runs = 0;
+  auto pause = std::make_shared<PauseBattleTime>();
+  pause->callBackAction = std::make_shared<CountedAction>(runs);
+  guide->actions = {pause};
+  StepRaiser::raised = 0;
+  o.beforeFight = [guide] {
+    guide->init();
+    plat::Engine::current().CreateObject("GuideStepRaiser").AddComponent<StepRaiser>();
+  };
+  const battle_tools::PlayResult guided = battle_tools::PlayReplayBody(fight.body, o);
+  ASSERT_EQ(guided.status, 0) << guided.error;
+  EXPECT_GT(StepRaiser::raised, 100) << "battle events were raised throughout the replay";
+  EXPECT_EQ(runs, 0) << "none was heard while the replay played";
+  EXPECT_EQ(guided.digestLine, plain.digestLine);
+  guide->release();
 }
 
 }  // namespace battle_demo_play_test
