@@ -29,10 +29,16 @@ void GestureBehaviour::FixedUpdate() {
   }
   plat::GameObject* anchor = startAnchor.get();
   if (!anchor) return;
+  if (anchor == restAnchor_ && plat::Transform::lastWriteStamp() == restStamp_) return;
   plat::Transform& hand = gameObject().transform();
   const plat::Vector3 from = hand.position();
   const plat::Vector3 to = anchor->transform().position();
   // A hand resting on its anchor stays: nothing to write.
-  if (from == to) return;
+  if (from == to) {
+    restAnchor_ = anchor;
+    restStamp_ = plat::Transform::lastWriteStamp();
+    return;
+  }
+  restAnchor_ = nullptr;
   hand.setPosition(plat::Vector3::Lerp(from, to, kBlendPerSecond * engine().time().deltaTime()));
 }

@@ -2,6 +2,8 @@
 // The guide hand's motion (on the overlay's "Gesture" node): a drag hand's tween runs
 // from the start anchor to the end anchor in world space; any other hand glides toward
 // its anchor each physics step. Main thread only.
+#include <cstdint>
+
 #include "guide/trigger/OverlayActions.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -28,4 +30,8 @@ class GestureBehaviour : public plat::Behaviour {
 
  private:
   plat::Ref<plat::GameObject> endAnchor_;
+  // The anchor the hand last rested on and the transforms' write stamp then: while no
+  // pose anywhere has been written since, the hand still rests there.
+  const plat::GameObject* restAnchor_ = nullptr;
+  std::uint64_t restStamp_ = 0;
 };

@@ -21,7 +21,8 @@ class Condition {
   // An editor flag, stored and never read.
   bool inEdit = false;
 
-  // The base holds always.
+  // The base holds always. A condition only reads: a firing asks it without holding
+  // its trigger, so it must not remove triggers or raise events.
   virtual bool checkCondition() { return true; }
   virtual std::string ToString() const { return "Condition"; }
   // A field-by-field copy of the class as it is.

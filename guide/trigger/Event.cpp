@@ -23,18 +23,25 @@ bool inReplayedStep() {
 
 void Event::callEvent() {
   if (inReplayedStep()) return;
-  // A firing may remove this event's trigger: the event stays alive until the loop ends.
-  const std::shared_ptr<Event> self = weak_from_this().lock();
+  // Taken before the first actions run: they may remove this event's trigger and with it this event.
+  std::shared_ptr<Event> self;
   for (std::size_t i = 0; i < triggedEvent.size(); ++i) {
-    if (const std::shared_ptr<Trigger> trigger = triggedEvent[i].lock()) trigger->checkCondition();
+    Trigger* const trigger = triggedEvent[i].trigger;
+    if (triggedEvent[i].handle.expired() || !trigger->conditionsHold()) continue;
+    if (trigger->actions.empty()) {
+      trigger->fire();
+      continue;
+    }
+    if (!self) self = weak_from_this().lock();
+    if (const std::shared_ptr<Trigger> held = triggedEvent[i].handle.lock()) held->fire();
   }
 }
 
 void Event::callEventAfter(float seconds) {
   if (inReplayedStep()) return;
   std::vector<std::shared_ptr<Trigger>> held;
-  for (const std::weak_ptr<Trigger>& hooked : triggedEvent) {
-    if (std::shared_ptr<Trigger> trigger = hooked.lock()) held.push_back(std::move(trigger));
+  for (const Hooked& hooked : triggedEvent) {
+    if (std::shared_ptr<Trigger> trigger = hooked.handle.lock()) held.push_back(std::move(trigger));
   }
   TimeEventManager::Instance().DelyAction(seconds, [self = weak_from_this().lock(), held = std::move(held)] {
     for (const std::shared_ptr<Trigger>& trigger : held) trigger->checkCondition();

@@ -25,8 +25,14 @@ class Event : public std::enable_shared_from_this<Event> {
   bool inEdit = false;
   // Numbered when the trigger is activated; nothing reads it.
   std::int32_t id = 0;
+  // A hooked trigger: the weak handle tells whether it is still alive, the address
+  // reaches it without taking a hold (see callEvent).
+  struct Hooked {
+    std::weak_ptr<Trigger> handle;
+    Trigger* trigger = nullptr;
+  };
   // The triggers whose firing this event runs, in the order they were hooked. Not stored.
-  std::vector<std::weak_ptr<Trigger>> triggedEvent;
+  std::vector<Hooked> triggedEvent;
 
   // Starts listening; the base listens to nothing.
   virtual void init() {}
@@ -34,7 +40,9 @@ class Event : public std::enable_shared_from_this<Event> {
   virtual void Release() = 0;
   virtual std::string ToString() const;
 
-  // Runs the firing of each hooked trigger still alive, in the order added.
+  // Runs the firing of each hooked trigger still alive, in the order added. Conditions
+  // only read, so they are asked without a hold; a trigger with actions to run is held
+  // for them, and so is this event (those actions may remove both).
   void callEvent();
   // The same after `seconds` on the timer service, once: the event and its hooked
   // triggers are held from now until then, so a removal meanwhile does not cancel it;

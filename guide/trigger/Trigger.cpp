@@ -21,7 +21,7 @@ void Trigger::init() {
       plat::log::error(fmt::format("trigger {}: {}", id, e.what()));
       continue;
     }
-    event->triggedEvent.push_back(weak_from_this());
+    event->triggedEvent.push_back(Event::Hooked{weak_from_this(), this});
   }
 }
 
@@ -32,21 +32,32 @@ void Trigger::release() {
   for (const std::shared_ptr<Event>& event : events) {
     if (!event) continue;
     event->Release();
-    std::erase_if(event->triggedEvent, [self](const std::weak_ptr<Trigger>& t) {
-      const std::shared_ptr<Trigger> held = t.lock();
-      return !held || held.get() == self;
-    });
+    std::erase_if(event->triggedEvent,
+                  [self](const Event::Hooked& t) { return t.trigger == self || t.handle.expired(); });
   }
 }
 
 void Trigger::checkCondition() {
-  // The caller holds this trigger (a removal from inside an action must not free it mid-firing).
+  if (conditionsHold()) fire();
+}
+
+bool Trigger::conditionsHold() {
   try {
     for (const std::shared_ptr<Condition>& condition : conditions) {
-      if (condition && !condition->checkCondition()) return;
+      if (condition && !condition->checkCondition()) return false;
     }
-    if (!isEnable) return;
-    Help_Model::helpName = nodeName;
+  } catch (const std::exception& e) {
+    plat::log::error(fmt::format("trigger {}: {}", id, e.what()));
+    return false;
+  }
+  return true;
+}
+
+void Trigger::fire() {
+  if (!isEnable) return;
+  try {
+    // Each frame's firing names the same node again: the text is copied only when it changes.
+    if (Help_Model::helpName != nodeName) Help_Model::helpName = nodeName;
     for (const std::shared_ptr<Action>& action : actions) {
       if (action) action->action();
     }

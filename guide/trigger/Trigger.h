@@ -37,11 +37,16 @@ class Trigger : public std::enable_shared_from_this<Trigger> {
   void init();
   // Unhooks every event of a live trigger; nothing for one not live.
   void release();
-  // The firing: conditions in order (the first false stops), then, when
-  // enabled, the overlay's node and the actions; a throw ends the firing
-  // (logged) without disabling the trigger. The caller holds a strong handle to
-  // the trigger for the call (an event's firing and a delayed firing both do).
+  // The firing: conditionsHold, then fire. The caller holds a strong handle to the
+  // trigger for the call (an event's firing and a delayed firing both do).
   void checkCondition();
+  // The conditions in order, the first false stopping; a throw is logged and
+  // answers false. Conditions only read: asking them needs no hold.
+  bool conditionsHold();
+  // When enabled, the overlay's node and the actions; a throw ends the firing
+  // (logged) without disabling the trigger. With actions to run the caller holds
+  // the trigger: they may remove it.
+  void fire();
   // A field-by-field copy with every event, condition and action cloned; not live.
   std::shared_ptr<Trigger> Clone() const;
 

@@ -25,7 +25,10 @@ bool parseAt(std::string_view s, TypeName& out, int depth) {
   std::size_t open = s.find('[');
   out.name = std::string(s.substr(0, open));
   out.arguments.clear();
-  if (out.name.empty() || out.name.find_first_of("],") != std::string::npos) return false;
+  if (out.name.empty()) return false;
+  for (const char c : out.name) {
+    if (c == ']' || c == ',') return false;
+  }
   std::size_t pos = open;
   while (pos != std::string_view::npos && pos < s.size()) {
     if (s[pos] != '[') return false;

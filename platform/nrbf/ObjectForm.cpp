@@ -238,11 +238,34 @@ void enumFromTree(const Value& v, void* out, const Type& type) {
   type.enumSet(out, n);
 }
 
+// A record's class name that is already its own parsed form: no generic arguments,
+// array marks or library, nothing to trim. Most records name their class so.
+bool plainName(std::string_view name) {
+  if (name.empty() || name.front() == ' ' || name.back() == ' ') return false;
+  for (const char c : name) {
+    if (c == '[' || c == ']' || c == ',') return false;
+  }
+  return true;
+}
+
+// The class a record names, without generic arguments, array marks or library;
+// false when the name is malformed.
+bool recordClass(const std::string& recorded, std::string_view& name, TypeName& parsed) {
+  if (plainName(recorded)) {
+    name = recorded;
+    return true;
+  }
+  if (!parseTypeName(recorded, parsed)) return false;
+  name = parsed.name;
+  return true;
+}
+
 void objectFromTree(const Value& v, void* out, const refl::ClassInfo& info) {
   const ClassObject* o = v.object();
   if (!o) mismatch(v, "an object of class '" + info.name() + "'");
-  TypeName name;
-  if (!parseTypeName(o->name, name) || name.name != info.name()) mismatch(v, "an object of class '" + info.name() + "'");
+  TypeName parsed;
+  std::string_view name;
+  if (!recordClass(o->name, name, parsed) || name != info.name()) mismatch(v, "an object of class '" + info.name() + "'");
   for (const Member& m : o->members) {
     const refl::Field* f = info.find(m.name);
     if (!f) continue;
@@ -256,14 +279,31 @@ void objectFromTree(const Value& v, void* out, const refl::ClassInfo& info) {
 
 // The record names the class to make: the declared one or, for a polymorphic
 // base, one of the classes registered as derived from it.
+// The pointer type's polymorphic side, or null; types live as long as the process,
+// so each one's answer is kept (a cross cast per pointer read was a tenth of a read).
+const refl::PolymorphicPointer* polymorphic(const Type& type) {
+  struct Known {
+    const Type* type;
+    const refl::PolymorphicPointer* derived;
+  };
+  thread_local std::vector<Known> known;
+  for (const Known& k : known) {
+    if (k.type == &type) return k.derived;
+  }
+  const auto* derived = dynamic_cast<const refl::PolymorphicPointer*>(&type);
+  known.push_back(Known{&type, derived});
+  return derived;
+}
+
 void pointerFromTree(const Value& v, void* out, const Type& type) {
   if (v.isNull()) return type.reset(out);
-  const auto* derived = dynamic_cast<const refl::PolymorphicPointer*>(&type);
+  const refl::PolymorphicPointer* derived = polymorphic(type);
   if (!derived) return objectFromTree(v, type.make(out), *type.classInfo());
   const ClassObject* o = v.object();
-  TypeName name;
+  TypeName parsed;
+  std::string_view name;
   const refl::ClassInfo* info = nullptr;
-  void* target = o && parseTypeName(o->name, name) ? derived->makeNamed(out, name.name, info) : nullptr;
+  void* target = o && recordClass(o->name, name, parsed) ? derived->makeNamed(out, name, info) : nullptr;
   if (!target) mismatch(v, "an object of class '" + type.classInfo()->name() + "' or one derived from it");
   objectFromTree(v, target, *info);
 }
@@ -302,7 +342,9 @@ void listFromTree(const Value& v, void* out, const Type& type) {
   }
   for (std::size_t i = 0; i < size; ++i) {
     try {
-      fromTree(bytes ? items->at(i) : items->items[i], type.append(out), *type.element());
+      // The item itself, not a copy of it (a byte array's items are made one by one).
+      if (bytes) fromTree(items->at(i), type.append(out), *type.element());
+      else fromTree(items->items[i], type.append(out), *type.element());
     } catch (const ReadError& e) {
       throw ReadError(fmt::format("[{}]: {}", i, e.what()));
     }

@@ -369,6 +369,28 @@ TEST(GestureBehaviour, TheHandGlidesToItsAnchorAndADragTweenSpansItsAnchors) {
   EXPECT_EQ(hand.dragTween->to, end.transform().position());
 }
 
+TEST(GestureBehaviour, AHandAtRestFollowsItsAnchorWhenTheAnchorOrItsParentMoves) {
+  OverlayRig rig;
+  Help_View& view = rig.makeOverlay();
+  GestureBehaviour& hand = *view.m_gestureBehaviour;
+  plat::GameObject& holder = rig.h.engine().CreateObject("holder", &rig.ui.root());
+  plat::GameObject& anchor = rig.h.engine().CreateObject("anchor", &holder);
+  plat::Transform& placed = view.m_GestureAnchor->transform();
+  placed.setPosition(anchor.transform().position());
+  hand.gestureType = Types::tap;
+  hand.startAnchor = plat::Ref<plat::GameObject>(&anchor);
+  rig.h.fixedSteps(3);
+  EXPECT_EQ(placed.position(), anchor.transform().position()) << "at rest";
+
+  anchor.transform().setPosition({1.0f, 0.0f, 0.0f});
+  rig.h.fixedSteps(1);
+  EXPECT_NEAR(placed.position().x, 0.2f, 1e-5f) << "the anchor moved";
+  rig.h.fixedSteps(400);
+  holder.transform().setPosition({0.0f, 5.0f, 0.0f});
+  rig.h.fixedSteps(1);
+  EXPECT_GT(placed.position().y, 0.5f) << "the anchor's parent moved";
+}
+
 }  // namespace
 
 namespace {

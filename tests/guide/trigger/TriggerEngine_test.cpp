@@ -149,6 +149,23 @@ TEST_F(TriggerEngine, FiringTestsConditionsInOrderThenPointsTheOverlayAndRunsThe
       << "a disabled trigger runs nothing and its events still listen";
 }
 
+TEST_F(TriggerEngine, ATriggerWithoutActionsStillPointsTheOverlayAndDisablesItself) {
+  auto quiet = trigger(4, 2001, 1);
+  quiet->conditions = {trigger_tests::flag(true)};
+  quiet->disEnableSelfWhenTriggered = true;
+  load({quiet});
+  engine->initOneTrigger(*guideMission(2001, 1, false));
+  Help_Model::helpName = "before";
+
+  tap();
+  EXPECT_EQ(Help_Model::helpName, "node4");
+  EXPECT_FALSE(at(0).IsEnable());
+  Help_Model::helpName = "before";
+  tap();
+  EXPECT_EQ(journal(), (std::vector<std::string>{"asked yes", "asked yes"}));
+  EXPECT_EQ(Help_Model::helpName, "before") << "a disabled trigger leaves the overlay's node alone";
+}
+
 TEST_F(TriggerEngine, AThrowEndsThatFiringOnlyAndTheBroadcastGoesOn) {
   testing_support::LogCapture log;
   auto failing = trigger(7, 2001, 1);
