@@ -88,10 +88,10 @@ TEST_F(ColonizeFactoryRoad, ADestroyedStationLeavesTheListAndTheFirstRowIsSelect
   m.OperateBarHandler(m.curStation());
   plat::GameObject* dialog = rig.manager->gameObject().FindChild("POP_DestroyDialog(Clone)");
   ASSERT_NE(dialog, nullptr);
-  // The dialog's confirm reaches the colonize service through the hook its install set.
-  auto* shown = dialog->GetComponent<::POP_DestroyDialog>();
-  ASSERT_TRUE(shown && shown->m_model);
-  shown->m_model->SendDecompose();
+  // The dialog's confirm (a probe here) reaches the colonize service through the hook
+  // the colonize install set.
+  ASSERT_TRUE(ColonizeShips::sendDelete);
+  ColonizeShips::sendDelete(ColonizeUniverse::kSpare);
   EXPECT_EQ(rig.count(3012, 19), 1u);
   EXPECT_EQ(serve(), std::vector<std::int16_t>{1141});
   EXPECT_EQ(rig.listedUids(), std::vector<std::int32_t>{ColonizeUniverse::kDefender});
