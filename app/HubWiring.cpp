@@ -31,6 +31,7 @@
 #include "core/GeneralManager.h"
 #include "core/scene/SceneHooks.h"
 #include "fleet/FleetWiring.h"
+#include "fleet/defend/DefendEdit_Model.h"
 #include "fleet/defend/DefendManager.h"
 #include "fleet/formation/FormatManager.h"
 #include "fleet/screen/FormationScreenComponents.h"
@@ -431,6 +432,7 @@ void InstallHub() {
   FormatManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
   InstallDefendManager();
   DefendManager::notices.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };
+  DefendEdit_Model::services.goToPlanet = [] { MainScreen_Model::GoToPlanet(false, false); };
   InstallStationEconomy();
   InstallMailScreens();
   installSharePopup();

@@ -19,6 +19,7 @@
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/host/JShareManager.h"
+#include "player/host/GoogleServiceComponent.h"
 #include "player/host/PushMessageComponent.h"
 #include "player/popups/PopupOpeners.h"
 #include "ui/services/effects/UIEffectManager.h"
@@ -192,6 +193,19 @@ std::shared_ptr<ShareManager> makeShareManager(const std::shared_ptr<plat::Host>
   return std::make_shared<ShareManager>(host, std::move(settings), std::move(hooks));
 }
 
+// The push manager's place in the manager registry: the boot component and the registry
+// share the one manager; its life-cycle calls do nothing.
+class PushMessageRegistryEntry final : public IManager {
+ public:
+  explicit PushMessageRegistryEntry(std::shared_ptr<PushMessageManager> manager) : manager_(std::move(manager)) {}
+  void Initialize() override {}
+  void UnInitialize() override {}
+  void RegistNetHandler() override {}
+
+ private:
+  std::shared_ptr<PushMessageManager> manager_;
+};
+
 }  // namespace
 
 RequestSender ClientRequestSender() {
@@ -219,7 +233,14 @@ bool InstallPlayerWiring(PlayerWiringSettings settings) {
   PushComponentFacts facts;
   facts.isAndroid = [] { return GameFramwork::Platform::IsAndroid; };
   facts.isLoadOver = std::move(settings.gameReached);
-  const bool push = RegisterPushMessageBootComponent(makePushManager(host), std::move(facts));
+  std::shared_ptr<PushMessageManager> pushManager = makePushManager(host);
+  GeneralManager::SetFactory("PushMessageManager",
+                             [pushManager] { return std::make_unique<PushMessageRegistryEntry>(pushManager); });
+  const bool push = RegisterPushMessageBootComponent(std::move(pushManager), std::move(facts));
   const bool share = RegisterShareBootComponent(makeShareManager(host, std::move(settings.share)));
-  return push && share;
+  SignInHooks signIn;
+  signIn.loginSuccess = std::move(settings.platformSignIn);
+  signIn.popWarning = [](const std::string& key) { UITopManager::popWarning(key); };
+  const bool google = RegisterGoogleServiceBootComponent(host, std::move(signIn));
+  return push && share && google;
 }

@@ -3,6 +3,7 @@
 // InstallPlayerWiring once at start, before the "login" scene loads.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "player/CommonRequests.h"
 #include "player/host/Sharing.h"
@@ -19,9 +20,12 @@ struct PlayerWiringSettings {
   // Whether the game scene has been reached (the login manager's isLoadOver);
   // empty: never, so no background notifications are scheduled.
   std::function<bool()> gameReached;
+  // The login manager's LoginSuccessCallBack (login lies above player), given the
+  // platform sign-in's "id,name"; empty: the sign-in is only logged.
+  std::function<void(const std::string& userIdAndName)> platformSignIn;
 };
 
-// Fills the boot object's "PushMessage" and "JShareManager" slots, makes the
+// Fills the boot object's "PushMessage", "JShareManager" and "GoogleServiceHandle" slots, makes the
 // pop-up views nameable in templates, points the pop-up openers at the panel
 // manager, the overlay, the common requests and the host, and fills the empty
 // entries of the player services (rating page, proofreading, overlay texts,

@@ -3,6 +3,7 @@
 // server with the base services installed, every request and reply printed (by
 // ids, or with their bytes), the login (3000 -> 1001 and the player snapshot) and a
 // pump that waits for a condition. Main thread only.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,7 +37,8 @@ class DemoGameClient {
   DemoGameClient(std::chrono::milliseconds wait, bool withBytes)
       : client_(wait, printRequest(withBytes), printReply(withBytes)) {
     // A demo over a rig that made the managers installed the base with them.
-    if (!GeneralManager::FindManager(GeneralManager::ManagerOrder().front())) {
+    const auto& names = GeneralManager::ManagerOrder();
+    if (std::none_of(names.begin(), names.end(), [](std::string_view n) { return GeneralManager::FindManager(n); })) {
       InstallBase();
       GeneralManager::InitManager();
     }

@@ -104,7 +104,7 @@ class EquipStorageManager : public IManager {
   // The player's material that the goods row sells; a copy of its row with
   // count 0 joins the player's materials when not held. None for a goods row
   // or material row the tables lack.
-  // Stand-in of the material shop's goods record until the shop lands.
+  // The shop panel and the material buttons show and count this record.
   std::shared_ptr<Props> GoodsMaterial(std::int16_t goodsSid);
 
   // The replies. Each starts with a success flag; a false one shows the

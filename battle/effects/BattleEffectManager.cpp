@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 #include "battle/effects/AutoDestructShuriken.h"
+#include "battle/effects/BattleEffectRegistry.h"
 #include "battle/session/BattleManager.h"
+#include "core/GeneralManager.h"
 #include "platform/core/Engine.h"
 #include "ui/services/ResourcesLoader.h"
 
@@ -81,3 +84,21 @@ void BattleEffectManager::ClearEffects() {
 }
 
 void BattleEffectManager::UnInitialize() { tracking() = {}; }
+
+namespace {
+
+// The effect manager's place in the manager registry: the class itself is process-wide
+// statics, so the registry holds this entry, whose UnInitialize (on the way back to
+// "login") forgets the tracked objects.
+class BattleEffectRegistryEntry final : public IManager {
+ public:
+  void Initialize() override {}
+  void UnInitialize() override { BattleEffectManager::UnInitialize(); }
+  void RegistNetHandler() override {}
+};
+
+}  // namespace
+
+bool InstallBattleEffectManager() {
+  return GeneralManager::SetFactory("BattleEffectManager", [] { return std::make_unique<BattleEffectRegistryEntry>(); });
+}

@@ -6,6 +6,7 @@
 
 #include "battle/ammo/AmmoManager.h"
 #include "battle/effects/BattleEffectManager.h"
+#include "battle/effects/BattleEffectRegistry.h"
 #include "battle/flagship/FlagshipComponents.h"
 #include "battle/flagship/panel/DriveShipPanel2.h"
 #include "battle/raid/CorpsBossManager.h"
@@ -171,6 +172,7 @@ void registerSceneComponents() {
 
 void InstallBattleSession() {
   GeneralManager::SetFactory("BattleManager", [] { return std::make_unique<BattleManager>(); });
+  InstallBattleEffectManager();
   InstallAmmoManager();
   BattleScreen_View::Register();
   BattleEnd_View::Register();

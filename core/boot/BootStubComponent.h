@@ -1,6 +1,6 @@
 #pragma once
-// The stand-in of a boot component whose subsystem has not registered its
-// own: it carries the component's name and does nothing.
+// The placeholder of a boot component that no library linked into the program
+// registers: it carries the component's name and does nothing.
 #include <string>
 #include <utility>
 

@@ -10,50 +10,9 @@
 
 #include "core/GeneralManager.h"
 
-#define CORVANE_STUB_MANAGERS(X) \
-  X(ARIOSConfig)                 \
-  X(AmmoManager)                 \
-  X(BattleEffectManager)         \
-  X(BattleManager)               \
-  X(BattlePassManager)           \
-  X(BlueMapManager)              \
-  X(BuildingManager)             \
-  X(ChatManager)                 \
-  X(ColonizeManager)             \
-  X(CommonManager)               \
-  X(CorpsBossManager)            \
-  X(CorpsManager)                \
-  X(DefendManager)               \
-  X(EquipManager)                \
-  X(EquipStorageManager)         \
-  X(FormatManager)               \
-  X(FriendManager)               \
-  X(GalaxyBattleManager)         \
-  X(GameSettingManager)          \
-  X(GuardManager)                \
-  X(LoginManager)                \
-  X(MainViewManager)             \
-  X(MatchingManager)             \
-  X(OtherPlayerInfoManager)      \
-  X(POP_IDConfrimManager)        \
-  X(RankChallengeManager)        \
-  X(RankViewManager)             \
-  X(RedPointManager)             \
-  X(RefineManager)               \
-  X(SCVManager)                  \
-  X(ShipFactoryManager)          \
-  X(ShipStateManger)             \
-  X(SkinManager)                 \
-  X(Slg3v3Manager)               \
-  X(SlgCampBattleManager)        \
-  X(SlgManager)                  \
-  X(SoloManager)                 \
-  X(StarMapManager)              \
-  X(StorageManager)              \
-  X(StoreViewManager)            \
-  X(TurretManager)               \
-  X(WeekRewardViewManager)       \
-  X(PushMessageManager)
+// Only managers whose class is not built yet (none today); each built manager's
+// library sets its factory, and a program that does not link that library leaves it out.
+#define CORVANE_STUB_MANAGERS(X)
 
 #define CORVANE_DECLARE_STUB_MANAGER(Name)    \
   class Name final : public IManager {        \

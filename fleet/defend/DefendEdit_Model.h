@@ -13,7 +13,7 @@
 #include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
 #include "fleet/defend/DefendManager.h"
-#include "fleet/defend/DefendStandIns.h"
+#include "fleet/defend/DefendEditServices.h"
 #include "fleet/defend/DefendUnitButton.h"
 #include "fleet/screen/FormationItems.h"
 #include "platform/bind/Collection.h"
@@ -77,7 +77,7 @@ class DefendEdit_Model : public Corvane::UI::UIModel {
   // Shows or hides the object that carries the scene editor.
   static void ShowEditorObject(bool shown);
   static void ResetStatics();
-  // The services around the editor (least defaults until they land).
+  // The services around the editor (DefendEditServices::Defaults; the hub sets goToPlanet).
   static inline DefendEditServices services = DefendEditServices::Defaults();
   // The number the guard upgrade pop-up is opened with from the editor.
   static constexpr std::int32_t kGuardUpgradeFrom = 6;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/colonize/ColonizeOrbitChange.h"
 #include "base/guards/GuardManager.h"
 #include "base/turrets/upgrade/POP_TurretOrGuardUp.h"
 #include "battle/session/BattleManager.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Sprite.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
+#include "player/PlayerServices.h"
 #include "battle/units/ShipState.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "player/map/Slg.h"
@@ -27,9 +29,9 @@
 
 using Corvane::UI::UiTag;
 using Corvane::UI::UIManager;
-using guard_standin::GuardStorageButton;
+using GuardStorageButton = TurretOrGuardCell;
 
-// ---- the services' least forms ----
+// ---- the services below the editor ----
 
 DefendEditServices DefendEditServices::Defaults() {
   DefendEditServices s;
@@ -51,6 +53,16 @@ DefendEditServices DefendEditServices::Defaults() {
     if (ColonizeShipBehaviour* model = ColonizeShipBehaviour::current.get()) model->ResetShipPos(isBroad);
   };
   s.inSlg = [] { return Slg::instance().InSlg(); };
+  // The status bar's quick-buy, reached through the player's services (set by the hub).
+  s.popCoinBuyRes = [](std::int32_t missing) {
+    if (const auto& buy = playerServices().popCoinBuyRes) buy(missing, 0);
+  };
+  s.guardUpgradeEvent = [](std::int32_t guardUid) -> UpgradeEvent {
+    const GuardManager* guards = GuardManager::Find();
+    return guards ? guards->GetGuardtUpgradeEvent(guardUid) : nullptr;
+  };
+  s.changeShip = [](const std::shared_ptr<ColonizeStation>&) { BattleManager::isChangeShip = true; };
+  s.stageChanging = [] { return !ColonizeOrbitChange::changeFinshed(); };
   s.openGuardUpgrade = [](const GuardStorageButton& cell, std::int32_t kind) {
     auto shown = std::make_shared<GuardStorageButton>();
     shown->SetGuard(cell.guard);

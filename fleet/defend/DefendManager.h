@@ -156,6 +156,6 @@ class DefendManager : public IManager {
   static std::shared_ptr<ColonizeStation> CurrentStation();
 };
 
-// Registers the service's factory, the stand-in services it needs and the battle
+// Registers the service's factory, the guard service it needs and the battle
 // units' hooks into the defence editor.
 bool InstallDefendManager();

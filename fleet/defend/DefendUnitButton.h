@@ -14,7 +14,7 @@
 #include "platform/bind/Property.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "fleet/defend/DefendStandIns.h"
+#include "fleet/defend/DefendEditServices.h"
 
 enum class DefendUnitType : std::int32_t { any = 0, ship = 1, building = 2, guard = 3 };
 

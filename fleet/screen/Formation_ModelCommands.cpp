@@ -5,6 +5,7 @@
 #include "proto/saveFormation.pb.h"
 #include "base/buildings/BuildingRules.h"
 #include "base/buildings/upgrade/DetailPanel.h"
+#include "base/shipyard/plans/ShipFactoryPrograms.h"
 #include "battle/session/BattleManager.h"
 #include "core/contents/GameContents.h"
 #include "core/tables/rows/Buildings.h"
@@ -273,7 +274,7 @@ void Formation_Model::OnebuttonFill() {
     return;
   }
   finishEffect(true);
-  fleet_screen::SendGetOnPointFullIn(0);
+  ShipFactoryPrograms::SendGetOnPointFullIn(0);
 }
 
 // ---- formation type

@@ -73,7 +73,6 @@ std::string CutInputName(std::string text, int limit) {
 }
 
 void Formation_View::ResetForTests() {
-  battleCountdown = {};
   showMapAttackers = {};
 }
 
@@ -221,9 +220,9 @@ void Formation_View::back() {
     FormatManager* f = formats();
     if (f && f->drillFleetIndex > 0) {
       if (BattleManager::colonizeState == ColonizeAttackState::None) {
-        fleet_screen::AtkFleetDrill_Req();
+        BattleManager::AtkFleetDrill_Req();
       } else if (BattleManager::colonizeState == ColonizeAttackState::ColonizeAttack) {
-        fleet_screen::sendColonizeAttack();
+        BattleManager::sendColonizeAttack();
       }
     }
     if (panels) panels->Enter(UiTag::Battle);

@@ -34,9 +34,6 @@ class Formation_View : public Corvane::UI::UIInterface {
   static constexpr int kNameLimit = 16;
   static constexpr int kShareRowHeight = 52;
 
-  // The ready countdown of a waiting battle, in seconds; none while the battle session
-  // is least (the battle installs it).
-  static inline std::function<float()> battleCountdown;
   // Opens the map screen's attack-fleet list; installed by the strategic map.
   static inline std::function<void()> showMapAttackers;
   static void ResetForTests();

@@ -4,6 +4,7 @@
 
 #include "battle/session/BattleManager.h"
 #include "core/GeneralManager.h"
+#include "core/timer/TimeEvent.h"
 #include "fleet/screen/FormationItems.h"
 #include "fleet/screen/Formation_View.h"
 #include "fleet/screen/ScreenReads.h"
@@ -49,7 +50,9 @@ bool ShowsBattleCountdown() {
 }
 
 std::optional<std::string> BattleCountdownText() {
-  const float left = Formation_View::battleCountdown ? Formation_View::battleCountdown() : 0.0f;
+  // The battle session's ready countdown of a waiting battle.
+  const std::shared_ptr<TimeEvent> countdown = BattleManager::_battleCountdown;
+  const float left = countdown ? countdown->RemainTime() : 0.0f;
   if (left <= 0.0f) return std::nullopt;
   return Localized("Automatically_Start_Fighting", Player::getRemainTime(static_cast<std::int32_t>(left)));
 }

@@ -140,6 +140,9 @@ LoginRoad::LoginRoad(LoginRoadSettings settings, StepListener listener)
     const LoginManager* login = FindLoginManager();
     return login && login->isLoadOver;
   };
+  wiring.platformSignIn = [](const std::string& userIdAndName) {
+    if (LoginManager* login = FindLoginManager()) login->LoginSuccessCallBack(userIdAndName);
+  };
   InstallPlayerWiring(std::move(wiring));
   RegisterAccountComponents();
   RegisterSettingsComponents();

@@ -1,7 +1,7 @@
 #pragma once
 // One tab of the notice pop-up: the page's title, body and picture (a web address
-// or the built-in picture's name). Least form of the notice tab for the rest of the
-// chat and mail screens.
+// or the built-in picture's name), with the bound name and highlight that the
+// pop-up's tab list shows.
 #include <string>
 
 #include "platform/bind/Property.h"

@@ -1,9 +1,9 @@
 #pragma once
-// The common least form of a corps main screen tab: a sub-panel with a model of
+// The common base of the corps main screen tabs: a sub-panel with a model of
 // its own that acts only on a change from hidden to shown (ShowMySelf) or from
 // shown to hidden (HideMySelf), and counts what it was asked, so the host's
-// tab switching can be followed. The tabs themselves fill their values in
-// place later.
+// tab switching can be followed. Each tab overrides these and fills its own
+// values.
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIModel.h"
 

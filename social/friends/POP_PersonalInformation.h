@@ -1,5 +1,5 @@
 #pragma once
-// The profile pop-up (POP_PersonalInformation, 65) in its least form: it makes its
+// The profile pop-up (POP_PersonalInformation, 65): it makes its
 // model when it wakes; show (first argument: opened over the main screen, a bool)
 // listens, opens the profile page and fills it; hide stops listening; ExitPage hides
 // and destroys it, so that the next profile reply builds a new one.

@@ -2,6 +2,7 @@
 
 #include "base/colonize/ColonizeOrbitChange.h"
 #include "base/equipment/Equip_Model.h"
+#include "base/items/popups/POP_DestroyDialog.h"
 #include "base/refinery/RefineryScene.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "core/GeneralManager.h"
@@ -45,6 +46,7 @@ void InstallColonize() {
   };
   ColonizeOrbitChange::refreshRes = sendRefreshRes;
   Equip_Model::colonizeFactoryStations = ColonizeManager::GetColonizeInColonizeFactory;
+  ColonizeShips::sendDelete = ColonizeManager::SendDelete;
   DefendEdit_View::hooks.defendEditShown = [](bool shown) { ColonizeManager::defendEditIsShow = shown; };
   DefendEditShape::editorShown = [] { return ColonizeManager::defendEditIsShow; };
   // The dredgers collect hulks while the colonize ship screen has switched collection on,

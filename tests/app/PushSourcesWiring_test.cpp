@@ -44,7 +44,7 @@ class PushSourcesTest : public ::testing::Test {
     };
     setProcessServices(std::move(services));
     SampleFactoryComponent::setTables(std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{}));
-    InstallPlayerWiring({host, {}, [] { return true; }});
+    InstallPlayerWiring({host, {}, [] { return true; }, {}});
     BootComponents::AttachTo("PushMessage", h.engine().CreateObject("Boot"));
     h.frames(1);
   }

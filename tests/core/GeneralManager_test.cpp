@@ -64,25 +64,24 @@ TEST_F(GeneralManagerTest, CreatesTheFortyFiveInFixedOrderOnce) {
   EXPECT_EQ(order[33], "ShipStateManger");
   EXPECT_EQ(order.back(), "PushMessageManager");
 
-  EXPECT_THROW(GeneralManager::GetManager<core_managers::RedPointManager>(), ManagerNotFound);
-  EXPECT_EQ(GeneralManager::FindManager("RedPointManager"), nullptr);
+  EXPECT_THROW(GeneralManager::GetManager<Login>(), ManagerNotFound);
+  EXPECT_EQ(GeneralManager::FindManager("LoginManager"), nullptr);
+  ASSERT_TRUE(GeneralManager::SetFactory("LoginManager", [] { return std::make_unique<Login>(); }));
 
-  // A manager without a placeholder (the mission manager, the activities
-  // manager) is left out without its factory (its library is not linked here);
-  // every manager with one is made.
+  // A manager with neither a factory nor a placeholder (its library is not linked
+  // here) is left out; the others are made.
   GeneralManager::InitManager();
-  core_managers::RedPointManager* first = &GeneralManager::GetManager<core_managers::RedPointManager>();
-  const auto& placeholders = core_managers::StubFactories();
+  Login* first = &GeneralManager::GetManager<Login>();
   for (auto name : order) {
-    const bool placeholder = std::any_of(placeholders.begin(), placeholders.end(),
-                                         [&](const auto& stub) { return stub.first == name; });
-    EXPECT_EQ(GeneralManager::FindManager(name) != nullptr, placeholder) << name;
+    bool placeholder = false;
+    for (const auto& stub : core_managers::StubFactories()) placeholder = placeholder || stub.first == name;
+    EXPECT_EQ(GeneralManager::FindManager(name) != nullptr, placeholder || name == "LoginManager") << name;
   }
   EXPECT_EQ(GeneralManager::FindManager("MissionManager"), nullptr);
   EXPECT_EQ(GeneralManager::FindManager("FestivalActivityManager"), nullptr);
   GeneralManager::InitManager();
-  EXPECT_EQ(&GeneralManager::GetManager<core_managers::RedPointManager>(), first);
-  EXPECT_EQ(GeneralManager::FindManager("RedPointManager"), first);
+  EXPECT_EQ(&GeneralManager::GetManager<Login>(), first);
+  EXPECT_EQ(GeneralManager::FindManager("LoginManager"), first);
   EXPECT_THROW(GeneralManager::GetManager<ScriptedManager>(), ManagerNotFound);
 }
 
@@ -92,7 +91,7 @@ TEST_F(GeneralManagerTest, ReplacedFactoriesKeepTheOrderAndEveryWalkReachesAll) 
   ASSERT_TRUE(GeneralManager::SetFactory("LoginManager", [] { return std::make_unique<Login>(); }));
   ASSERT_TRUE(GeneralManager::SetFactory("MissionManager", [] { return std::make_unique<ScriptedMission>(); }));
   GeneralManager::InitManager();
-  EXPECT_THROW(GeneralManager::GetManager<core_managers::LoginManager>(), ManagerNotFound);  // the stub is gone
+  EXPECT_NE(dynamic_cast<Login*>(GeneralManager::FindManager("LoginManager")), nullptr);
   EXPECT_NO_THROW(GeneralManager::GetManager<ScriptedMission>());
 
   GeneralManager::RegistNetHandler();
@@ -124,11 +123,13 @@ TEST_F(GeneralManagerTest, FactoryMisuseIsRefused) {
   EXPECT_EQ(log.count(plat::LogLevel::Error), 2);
 
   // A factory that makes nothing, or a class already used, fails the whole fill.
+  ASSERT_TRUE(GeneralManager::SetFactory("ARIOSConfig", [] { return std::make_unique<Push>(); }));
   ASSERT_TRUE(GeneralManager::SetFactory("LoginManager", [] { return std::unique_ptr<IManager>(); }));
   EXPECT_THROW(GeneralManager::InitManager(), std::logic_error);
   EXPECT_EQ(GeneralManager::FindManager("ARIOSConfig"), nullptr);
-  ASSERT_TRUE(GeneralManager::SetFactory("LoginManager", [] { return std::make_unique<core_managers::ARIOSConfig>(); }));
+  ASSERT_TRUE(GeneralManager::SetFactory("LoginManager", [] { return std::make_unique<Push>(); }));
   EXPECT_THROW(GeneralManager::InitManager(), std::logic_error);
+  EXPECT_EQ(GeneralManager::FindManager("ARIOSConfig"), nullptr);
 
   ASSERT_TRUE(GeneralManager::SetFactory("LoginManager", [] { return std::make_unique<Login>(); }));
   GeneralManager::InitManager();

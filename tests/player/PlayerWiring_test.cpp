@@ -35,17 +35,24 @@ class PlayerWiringTest : public ::testing::Test {
 TEST_F(PlayerWiringTest, FillsTheBootSlotsAndTheEmptyServicesOnly) {
   bool ownProof = false;
   playerServices().proofreadingResources = [&] { ownProof = true; };
-  ASSERT_TRUE(InstallPlayerWiring({host, {}, {}}));
+  std::vector<std::string> signIns;
+  ASSERT_TRUE(InstallPlayerWiring({host, {}, {}, [&](const std::string& text) { signIns.push_back(text); }}));
   EXPECT_TRUE(playerServices().createEvaluationPage);
   playerServices().proofreadingResources();
   EXPECT_TRUE(ownProof) << "an entry another subsystem installed stays";
+  GeneralManager::InitManager();
+  EXPECT_NE(GeneralManager::FindManager("PushMessageManager"), nullptr) << "the push manager's registry entry";
 
   testing_support::Harness h;
   plat::GameObject& boot = h.engine().CreateObject("Boot");
   BootComponents::AttachTo("PushMessage", boot);
   BootComponents::AttachTo("JShareManager", boot);
+  BootComponents::AttachTo("GoogleServiceHandle", boot);
   h.frames(1);
   EXPECT_EQ(boot.name(), "PushMessage");
+  // The platform sign-in's answer reaches the login through the boot component.
+  EXPECT_TRUE(host->inject("GooglePlayLoginSuccessCallBack", "u1,Ace"));
+  EXPECT_EQ(signIns, std::vector<std::string>{"u1,Ace"});
   EXPECT_NE(JShareManager::shareManager(), nullptr);
   EXPECT_EQ(host->calls(), (std::vector<plat::HostCall>{{"handleGetPackageName", {}},
                                                         {"judgeNeedSetAnchor", {}},
@@ -62,7 +69,7 @@ TEST_F(PlayerWiringTest, AReportCarriesTheCampWarIdWhicheverWasInstalledFirst) {
     reset();
     const auto campWar = [&c] { playerServices().galaxyWarId = [id = std::string(c.warId)] { return id; }; };
     if (c.campWarFirst) campWar();
-    InstallPlayerWiring({host, {}, {}});
+    InstallPlayerWiring({host, {}, {}, {}});
     if (!c.campWarFirst) campWar();
     ASSERT_TRUE(PopupOpeners::Hooks().report) << c.warId;
     const ReportPopupHooks report = PopupOpeners::Hooks().report();
@@ -70,7 +77,7 @@ TEST_F(PlayerWiringTest, AReportCarriesTheCampWarIdWhicheverWasInstalledFirst) {
     EXPECT_EQ(report.galaxyWarId(), c.warId);
   }
   reset();
-  InstallPlayerWiring({host, {}, {}});
+  InstallPlayerWiring({host, {}, {}, {}});
   EXPECT_EQ(PopupOpeners::Hooks().report().galaxyWarId(), "") << "no camp war: no id";
 }
 

@@ -10,7 +10,7 @@ namespace Corvane::UI {
 // Makes the shell's components nameable in templates, draws the process's
 // waiting screen on the overlay's template, and registers the red-point
 // manager with the manager registry. False when the registry has already made
-// its managers (the red-point manager then stays a placeholder; logged).
+// its managers (the red-point manager is then left out; logged).
 bool InstallShell();
 
 // Points the network pump's UI hooks at the overlay and the panel manager.

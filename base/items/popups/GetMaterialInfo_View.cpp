@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Localization.h"
+#include "player/corps/CorpsManager.h"
 
 namespace {
 
@@ -79,8 +80,7 @@ void GetMaterialInfo_Model::FillFormationWay() {
 
 void GetMaterialInfo_Model::FillStoneWays() {
   TitleProperty.set(Localization::Get("Get_Stone_Ways"));
-  const auto& corps = MaterialInfoData::hooks.corpsId;
-  if (!corps || corps().empty()) {
+  if (CorpsManager::corpsId.empty()) {
     MaterialInfoList.add(std::make_shared<MaterialInfoData>(MaterialInfoData::Type_Stone, Localization::Get("quest502_name"),
                                                             MaterialInfoData::Stone_Type_Corps));
   }

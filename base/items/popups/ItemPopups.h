@@ -4,5 +4,5 @@
 // template named after its tag under the panel manager, at scale 1, and shows
 // it with the arguments.
 void RegisterItemPopups();
-// Drops the factories and the stand-ins' state; for tests.
+// Drops the factories and the source guide's hooks; for tests.
 void ResetItemPopupsForTests();

@@ -12,6 +12,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
+#include "player/corps/CorpsManager.h"
 #include "player/PlayerTimers.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -131,7 +132,7 @@ void MaterialInfoData::enterMaterial() {
       }
       break;
     case MaterialWay::CorpsShop:
-      if (!hooks.corpsId || hooks.corpsId().empty()) {
+      if (CorpsManager::corpsId.empty()) {
         Corvane::UI::UITopManager::popWarning("slg_player_have_no_corps");
       } else {
         enterPanel(UiTag::Corps, {std::int32_t{6}});

@@ -1,8 +1,8 @@
 #pragma once
 // One way of the source guide: a line with its description that, when
 // entered, goes where the thing is obtained (a panel, or a campaign star) and
-// closes the guide. The jumps that leave this subsystem (the campaign, the
-// corps id) go through hooks, stand-ins until their features land. Main thread only.
+// closes the guide. The jumps into screens above this library (the home planet,
+// the campaign's attack rule) go through hooks set by the hub. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,10 +22,8 @@ class MaterialInfoData : public plat::ui::ItemContext {
   static constexpr std::int32_t Stone_Type_Corps = 1, Stone_Type_Slg = 2;
 
   struct Hooks {
-    // The campaign in PVE mode at the star (BattleManager::SwitchToPVE).
+    // The campaign in PVE mode at the star; unset: BattleManager::SwitchToPVE.
     std::function<void(std::int16_t starSid)> switchToPVE;
-    // The player's corps id, empty without a corps.
-    std::function<std::string()> corpsId;
     // The star can be attacked in the current campaign mode.
     std::function<bool(const FieldStar& star)> canAttack;
     // Back to the home station's planet view (MainScreen_Model::GoToPlanet).

@@ -1,5 +1,7 @@
 #include "base/items/popups/POP_DestroyDialog.h"
 
+#include <fmt/format.h>
+
 #include "base/guards/GuardManager.h"
 #include "base/items/EquipManager.h"
 #include "base/items/popups/PopupArgs.h"
@@ -10,14 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/text/Parse.h"
 #include "platform/ui/Localization.h"
-#include "player/GameRequests.h"
 #include "player/Player.h"
-#include "ui/services/sound/SoundKit.h"
-
-void ColonizeShips::SendDelete(std::int32_t uid) {
-  SoundKit::playSound("SE_DestroyCol");
-  SendGameRequest(3012, 19, true, [uid](Corvane::Net::ByteBuffer& b) { b.writeInt(uid); });
-}
 
 POP_DestroyDialog_Model::POP_DestroyDialog_Model(plat::Ref<POP_DestroyDialog> view) : m_view(std::move(view)) {
   registerProperty("Tips", TipsProperty);
@@ -101,7 +96,10 @@ void POP_DestroyDialog_Model::SendDecompose() {
       if (EquipManager* equip = EquipManager::Find()) equip->SendDecomposeEquip(m_Uid);
       break;
     case Type_ColonizeShip:
-      ColonizeShips::SendDelete(m_Uid);
+      if (ColonizeShips::sendDelete)
+        ColonizeShips::sendDelete(m_Uid);
+      else
+        plat::log::warning(fmt::format("destroy dialog: no colonize service to delete station {}", m_Uid));
       break;
     default:
       break;

@@ -6,6 +6,7 @@
 // closes at once, cancelling only closes. Each opening makes a new dialog,
 // destroyed when it closes. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,7 +55,7 @@ class POP_DestroyDialog : public ItemPopupView {
 };
 
 namespace ColonizeShips {
-// Stand-in of the colonize ship service's delete until the colonize feature
-// lands: plays "SE_DestroyCol", then sends 3012/19 with the int32 uid, watched.
-void SendDelete(std::int32_t uid);
+// The colonize service's delete of a station (its sound, then 3012/19 with the uid),
+// set by the colonize feature's install call. Unset: the confirm sends nothing and warns.
+inline std::function<void(std::int32_t uid)> sendDelete;
 }  // namespace ColonizeShips

@@ -332,7 +332,7 @@ void wireSessionDefaults(MapWarServices& s) {
   if (!s.decodeReady) s.decodeReady = MapWarSchema::decodeReady;
   if (!s.decodeEnd) s.decodeEnd = MapWarSchema::decodeEnd;
   if (!MapWarBlood::encode) MapWarBlood::encode = MapWarSchema::encodeBlood;
-  // The least map model keeps the war's energy and loadout until the map model takes them.
+  // The map model keeps the war's energy and loadout.
   if (!s.setEnergy) s.setEnergy = [](std::int32_t energy) { Slg::instance().EnergyCount(energy); };
   if (!s.clearAmmos) s.clearAmmos = [] { Slg::instance().Ammos.clear(); };
   if (!s.addAmmo) s.addAmmo = loadAmmo;

@@ -114,7 +114,7 @@ struct MapWarServices {
   std::function<void(Corvane::Net::ByteBuffer& rest)> BytesReadAmmos;
   // The map model's energy, and its battle ammunition: cleared, then each type the
   // player holds added with its slot and count (false: not held, skipped). By default
-  // the least map model's (Slg's EnergyCount and Ammos).
+  // the map model's (Slg's EnergyCount and Ammos).
   std::function<void(std::int32_t energy)> setEnergy;
   std::function<void()> clearAmmos;
   std::function<bool(std::int32_t type, std::int32_t index, std::int32_t count)> addAmmo;

@@ -85,7 +85,7 @@ TurretBehaviour* dispatchTurretOnSlot(bool attacker, std::int32_t slot) {
 }
 
 // Types 5 to 9: the unit the side's station names. A scene whose station does not give
-// its units (a stand-in station, or none, as in the unit stages) leaves the lookup to the
+// its units (a scripted station, or none, as in the unit stages) leaves the lookup to the
 // side's list.
 void dispatchStationDeath(const NormalDestoryAction& a) {
   if (a.type == ShipDestoryAction::kType && BattleManager::colonizeState == ColonizeAttackState::ColonizeAttack &&

@@ -4,7 +4,9 @@
 
 #include "battle/effects/AutoDestructShuriken.h"
 #include "battle/effects/BattleComponents.h"
+#include "battle/effects/BattleEffectRegistry.h"
 #include "battle/session/BattleManager.h"
+#include "core/GeneralManager.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "tests/support/Harness.h"
 #include "ui/services/ResourcesLoader.h"
@@ -136,6 +138,22 @@ TEST_F(BattleEffectManagerTest, ForgettingLeavesTheObjectsAlone) {
   BattleEffectManager::ClearEffects();
   h.frames(1);
   EXPECT_TRUE(plain);
+}
+
+// The registry holds the manager's entry: the walk back to "login" forgets the tracked
+// objects, and leaves them alone.
+TEST_F(BattleEffectManagerTest, TheRegistrysWayBackToLoginForgetsTheTrackedObjects) {
+  GeneralManager::ResetForTests();
+  ASSERT_TRUE(InstallBattleEffectManager());
+  GeneralManager::InitManager();
+  ASSERT_NE(GeneralManager::FindManager("BattleEffectManager"), nullptr);
+  plat::Ref<plat::GameObject> plain = rent("fx_plain");
+  ASSERT_EQ(BattleEffectManager::effectList().size(), 1u);
+  GeneralManager::UnInitialize();
+  EXPECT_TRUE(BattleEffectManager::effectList().empty());
+  h.frames(1);
+  EXPECT_TRUE(plain);
+  GeneralManager::ResetForTests();
 }
 
 TEST(AutoDestructShuriken, HandsItsCopyBackOnceItsPlayTimeOrTheParticlesEndInRealTime) {

@@ -7,6 +7,7 @@
 
 #include "battle/session/BattleManager.h"
 #include "fleet/defend/DefendEdit_Model.h"
+#include "player/PlayerServices.h"
 #include "player/corps/CorpsManager.h"
 #include "tests/fleet/defend/EditorRig.h"
 
@@ -14,8 +15,7 @@ namespace {
 
 using fleet_tests::EditorRig;
 using fleet_tests::kStation;
-using guard_standin::GuardStorageButton;
-using guard_standin::GuardUpgradeEvent;
+using GuardStorageButton = TurretOrGuardCell;
 
 class DefendEditPanelTest : public ::testing::Test {
  protected:
@@ -54,8 +54,10 @@ TEST_F(DefendEditPanelTest, SwitcherListsFreeHomeAndRankingStationsWithNothingTo
   model->CreatColonizeList();
   EXPECT_EQ(switcherUids(), (std::vector<std::int32_t>{4, 3, 1, 5}));  // level, then type, then uid
 
+  BattleManager::isChangeShip = false;
   model->ColonizeList.SelectItem(1);
   EXPECT_EQ(rig.lastHex(3012, 17), "03 00 00 00 00");
+  EXPECT_TRUE(BattleManager::isChangeShip);  // the battle session is told of the switch
   EXPECT_TRUE(model->ColonizeList.at(1)->Toggle());
   EXPECT_FALSE(model->ColonizeList.at(0)->Toggle());
   // The row chosen last again, or a switch under way: nothing is sent.
@@ -248,6 +250,40 @@ TEST_F(DefendEditPanelTest, UnitButtonsCountDownAndShowTheirUpgrade) {
   guard.OnBind(bare);  // keeps the earlier animation
   guard.UpEvent(timer);
   EXPECT_TRUE(anim.activeSelf());
+}
+
+// The defaults reach the services below the editor: the guard service's own upgrade
+// reply and timers, and the status bar's quick-buy through the player's services.
+TEST_F(DefendEditPanelTest, TheDefaultsReachTheGuardServiceAndTheQuickBuy) {
+  listGuard(77);
+  listGuard(78);
+  model->initGuardButtons();
+  auto button = [&](std::int32_t uid) {
+    for (const auto& b : model->GuardButtons.items())
+      if (b->m_guard && b->m_guard->uid == uid) return b;
+    return std::shared_ptr<DefendUnitButton>{};
+  };
+  ASSERT_NE(button(77), nullptr);
+  EXPECT_FALSE(button(77)->InUpdate());
+
+  // 1261: the guard service starts the upgrade and tells the editor, which marks the button.
+  testing_support::Bytes upgrade;
+  upgrade.b(true).i32(kStation).i32(43).i32(77).timer(10, 20);
+  fleet_tests::DefendRig::reply(1261, upgrade.data());
+  ASSERT_NE(GuardManager::Find()->GetGuardtUpgradeEvent(77), nullptr);
+  EXPECT_TRUE(button(77)->InUpdate());
+  EXPECT_FALSE(button(78)->InUpdate());
+
+  // A button made later finds the running upgrade through the guard service.
+  DefendUnitButton later({});
+  later.Refresh(button(77)->m_guard);
+  EXPECT_EQ(later.UpEvent(), GuardManager::Find()->GetGuardtUpgradeEvent(77));
+
+  std::vector<std::pair<std::int32_t, std::int32_t>> offered;
+  playerServices().popCoinBuyRes = [&](std::int32_t crystal, std::int32_t metal) { offered.emplace_back(crystal, metal); };
+  DefendEdit_Model::services.popCoinBuyRes(30);
+  playerServices().popCoinBuyRes = nullptr;
+  EXPECT_EQ(offered, (std::vector<std::pair<std::int32_t, std::int32_t>>{{30, 0}}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "battle/units/ShipBehaviour.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "core/timer/TimeEvent.h"
 #include "fleet/defend/DefendManager.h"
 #include "fleet/defend/DefendParts.h"
 #include "core/scene/SceneReference.h"
@@ -121,7 +122,7 @@ TEST_F(DefendEditViewTest, FourArgumentsSelectTheNamedGuardALittleLater) {
   rig.ownGuard(77);
   rig.ownGuard(78);
   std::vector<std::int32_t> opened;
-  DefendEdit_Model::services.openGuardUpgrade = [&](const guard_standin::GuardStorageButton& cell, std::int32_t) {
+  DefendEdit_Model::services.openGuardUpgrade = [&](const TurretOrGuardCell& cell, std::int32_t) {
     opened.push_back(cell.guard->uid);
   };
   rig.open({std::int32_t{DefendScreenRig::kStation}, std::int32_t{0}, std::string("78"), std::int32_t{0}});
@@ -160,8 +161,9 @@ TEST_F(DefendEditViewTest, SquadNameIsCutToSixteenByWholeCodePoints) {
 }
 
 TEST_F(DefendEditViewTest, CountdownTextOnlyOutsideCampaignAndDrillAndEndsAtZero) {
-  float left = 75.0f;
-  Formation_View::battleCountdown = [&left] { return left; };
+  auto countdown = std::make_shared<TimeEvent>();
+  countdown->InitEvent(75, 100);
+  BattleManager::_battleCountdown = countdown;  // the battle session's ready countdown
   BattleManager::sceneState = BattleState::BATTLE_READY;
   BattleManager::battleMode = BattleType::Drill;
   rig.open();
@@ -172,11 +174,12 @@ TEST_F(DefendEditViewTest, CountdownTextOnlyOutsideCampaignAndDrillAndEndsAtZero
   EXPECT_TRUE(model().ShowBattleTimerProperty.get());
   const std::string first = model().LastedTimeProperty.get();
   EXPECT_FALSE(first.empty());
-  left = 0.0f;
+  countdown->RemainTime(0.0f);
   rig.advance(1.1f);
-  left = 30.0f;
+  countdown->RemainTime(30.0f);
   rig.advance(2.2f);
   EXPECT_EQ(model().LastedTimeProperty.get(), first);  // the task ended at zero
+  BattleManager::_battleCountdown.reset();
 }
 
 TEST_F(DefendEditViewTest, ReadyCountdownHandsOverToTheBattlePanelOnce) {

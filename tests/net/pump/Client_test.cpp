@@ -43,7 +43,7 @@ TEST(ClientInit, CreatesTheManagersRegistersTheirRepliesAndKeepsTheScreenAwake) 
   });
   EXPECT_EQ(registered, 1);
   EXPECT_TRUE(GeneralManager::FindHandler(1234));
-  EXPECT_NE(GeneralManager::FindManager("PushMessageManager"), nullptr);
+  EXPECT_NE(dynamic_cast<CountingManager*>(GeneralManager::FindManager("LoginManager")), nullptr);
   EXPECT_TRUE(rig.h.engine().application().screenNeverSleeps());
 
   // A second copy removes itself without initialising.

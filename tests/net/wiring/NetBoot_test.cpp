@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/GeneralManager.h"
 #include "core/boot/BootComponents.h"
 #include "net/wiring/GameConnection.h"
@@ -11,9 +13,17 @@ namespace {
 
 using namespace Corvane::Net;
 
+class BootedManager final : public IManager {
+ public:
+  void Initialize() override {}
+  void UnInitialize() override {}
+  void RegistNetHandler() override {}
+};
+
 TEST(NetBoot, TheBootAttachesThePumpOnTheWiredProcessConnection) {
   BootComponents::ResetForTests();
   GeneralManager::ResetForTests();
+  ASSERT_TRUE(GeneralManager::SetFactory("LoginManager", [] { return std::make_unique<BootedManager>(); }));
   ASSERT_TRUE(RegisterClientBootComponent());
   {
     testing_support::Harness h;

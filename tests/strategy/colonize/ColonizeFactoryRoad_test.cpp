@@ -3,6 +3,7 @@
 // client, so the screen is seen following its replies.
 #include <gtest/gtest.h>
 
+#include "base/items/popups/POP_DestroyDialog.h"
 #include "tests/strategy/colonize/FactoryRig.h"
 #include "tests/support/ColonizeScript.h"
 #include "tests/support/ColonizeUniverse.h"
@@ -87,7 +88,11 @@ TEST_F(ColonizeFactoryRoad, ADestroyedStationLeavesTheListAndTheFirstRowIsSelect
   m.OperateBarHandler(m.curStation());
   plat::GameObject* dialog = rig.manager->gameObject().FindChild("POP_DestroyDialog(Clone)");
   ASSERT_NE(dialog, nullptr);
-  ColonizeManager::SendDelete(ColonizeUniverse::kSpare);  // the dialog's confirm
+  // The dialog's confirm (a probe here) reaches the colonize service through the hook
+  // the colonize install set.
+  ASSERT_TRUE(ColonizeShips::sendDelete);
+  ColonizeShips::sendDelete(ColonizeUniverse::kSpare);
+  EXPECT_EQ(rig.count(3012, 19), 1u);
   EXPECT_EQ(serve(), std::vector<std::int16_t>{1141});
   EXPECT_EQ(rig.listedUids(), std::vector<std::int32_t>{ColonizeUniverse::kDefender});
   EXPECT_EQ(rig.selectedUid(), ColonizeUniverse::kDefender);

@@ -3,6 +3,7 @@
 #include "base/items/MaterialButton.h"
 #include "base/items/popups/GetMaterialInfo_View.h"
 #include "base/items/popups/POP_Component.h"
+#include "player/corps/CorpsManager.h"
 #include "tests/base/equipment/EquipRig.h"
 #include "ui/shell/UITopManager.h"
 
@@ -182,7 +183,7 @@ TEST(MaterialWays, OtherGuidesAndTheirJumps) {
     auto factory = testing_support::row<Building>(9001);
     factory->type = Building::BLD_WEAPON_FACTORY;
     (*rig.player().Buildings())[Building::BLD_WEAPON_FACTORY] = factory;
-    MaterialInfoData::hooks.corpsId = [&c] { return std::string(c.inCorps ? "7" : ""); };
+    CorpsManager::corpsId = std::string(c.inCorps ? "7" : "");
     Corvane::UI::UITopManager::ShowWays({c.kind});
     rig.frame();
     plat::GameObject* made = rig.overlayRoot->FindChild("GetMaterialWays(Clone)");
@@ -202,6 +203,7 @@ TEST(MaterialWays, OtherGuidesAndTheirJumps) {
     }
     EXPECT_EQ(args, c.args);
     MaterialInfoData::hooks = {};
+    CorpsManager::corpsId.clear();
   }
 }
 

@@ -1,36 +1,24 @@
 #pragma once
-// The least of the colonize, guard and status-bar services that the defence editor
-// calls, until those services land beside it: the running upgrade of a guard satellite,
-// the guard warehouse cell that the upgrade pop-up takes, and the calls the editor makes
-// into those services (DefendEditServices). The station switcher row is the colonize
-// screens' own (ColonizeChangeShipButton).
+// The calls the defence editor makes into the colonize, guard and status-bar services
+// around it (DefendEditServices). The guard upgrade timers are the guard service's own
+// jobs; the station switcher row is the colonize screens' own (ColonizeChangeShipButton).
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "base/guards/OwnedUnits.h"
+#include "base/turrets/UnitJobs.h"
 #include "base/turrets/upgrade/TurretOrGuardCell.h"
 #include "core/tables/rows/Buildings.h"
 #include "fleet/defend/ColonizeChangeShipButton.h"
 #include "platform/bind/Context.h"
 #include "platform/bind/Property.h"
 
-namespace guard_standin {
-
-// The timer of one guard satellite upgrade.
-struct GuardUpgradeEvent {
-  std::int32_t guardUid = 0;
-};
-
-// The warehouse cell of a guard satellite, as the upgrade pop-up takes it.
-using GuardStorageButton = ::TurretOrGuardCell;
-
-}  // namespace guard_standin
-
-// What the editor asks of the services around it. Each entry has a least default
-// (DefendEditServices::Defaults); the services that own the behaviour replace it.
+// What the editor asks of the services around it. Each entry has a default reaching the
+// service below the editor (DefendEditServices::Defaults); tests and the services above
+// it replace them.
 struct DefendEditServices {
-  using UpgradeEvent = std::shared_ptr<guard_standin::GuardUpgradeEvent>;
+  using UpgradeEvent = std::shared_ptr<GuardUpgradeEvent>;
   using UpEventPtr = UpgradeEvent;
   // Crystal to repair the station's damaged turrets (the station's rule by default).
   std::function<std::int32_t(const ColonizeStation&)> GetTurretFixCry;
@@ -45,11 +33,11 @@ struct DefendEditServices {
   std::function<void(bool isBroad)> ResetShipPos;
   // The quick-buy offer of the missing crystal; nothing by default.
   std::function<void(std::int32_t missing)> popCoinBuyRes;
-  // The running upgrade of a guard satellite, or none (the default).
+  // The running upgrade of a guard satellite, or none (the guard service's job by default).
   std::function<UpgradeEvent(std::int32_t guardUid)> guardUpgradeEvent;
   // Opens the turret and guard upgrade pop-up with the cell and the number 6;
   // nothing while no pop-up is installed.
-  std::function<void(const guard_standin::GuardStorageButton&, std::int32_t)> openGuardUpgrade;
+  std::function<void(const TurretOrGuardCell&, std::int32_t)> openGuardUpgrade;
   // The player is on the strategic map.
   std::function<bool()> inSlg;
   // The editor switched to another station (the battle session keeps it).
