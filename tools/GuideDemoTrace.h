@@ -121,7 +121,7 @@ class GuideTrace {
         if (!event) continue;
         auto probe = std::make_shared<Trigger>();
         probe->conditions = {std::make_shared<FiringProbe>(event, trigger->id)};
-        event->triggedEvent.insert(event->triggedEvent.begin(), probe);
+        event->triggedEvent.insert(event->triggedEvent.begin(), Corvane::Trigger::Event::Hooked{probe, probe.get()});
         probes_.push_back(std::move(probe));
       }
     }
