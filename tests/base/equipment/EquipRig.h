@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/equipment/Equip_Model.h"
 #include "base/equipment/StationEquipment.h"
 #include "base/items/EquipManager.h"
 #include "base/items/EquipStorageManager.h"

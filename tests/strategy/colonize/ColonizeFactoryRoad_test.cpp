@@ -13,6 +13,7 @@ namespace {
 
 using namespace factory_testing;
 using testing_support::ColonizeScript;
+using testing_support::Bytes;
 using testing_support::ColonizeUniverse;
 
 class ColonizeFactoryRoad : public ::testing::Test {
