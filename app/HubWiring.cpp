@@ -7,6 +7,7 @@
 #include "hub/SceneWiring.h"
 #include "hub/ShareFacts.h"
 #include "app/BattleScreenWiring.h"
+#include "app/GuideWiring.h"
 #include "app/PushSourcesWiring.h"
 #include "base/BaseComponents.h"
 #include "base/BaseWiring.h"
@@ -445,6 +446,7 @@ void InstallHub() {
   };
   registerComponents();
   InstallHomeScene();
+  InstallUniverseGuide();
   wirePlayerServices();
   wireScene();
   wireSettings();

@@ -90,13 +90,15 @@ plat::GameObject* BuildStarMap() {
 
 plat::GameObject* BuildBattleScene() { return sceneRoot(kBattleSceneTemplate, "battle scene"); }
 
+void BuildUniverseScenes() {
+  BuildHomeScene();
+  BuildStarMap();
+  BuildBattleScene();
+}
+
 void InstallHomeScene() {
   RegisterSceneComponents();
-  SetUniverseContent([](plat::Engine&) {
-    BuildHomeScene();
-    BuildStarMap();
-    BuildBattleScene();
-  });
+  SetUniverseContent([](plat::Engine&) { BuildUniverseScenes(); });
   wireStationSceneObjects();
   SceneHooks& hooks = sceneHooks();
   hooks.startAlphaFade = [](const plat::Color& color, bool fadeIn, float duration, float delay) {

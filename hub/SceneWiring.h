@@ -24,3 +24,5 @@ plat::GameObject* BuildStarMap();
 // so that a battle or a replay the server starts in "universe" has its scene; null with a
 // warning when the package has none.
 plat::GameObject* BuildBattleScene();
+// The three above, in that order: the scenes "universe" holds beside its UI root.
+void BuildUniverseScenes();

@@ -95,7 +95,7 @@ inline std::shared_ptr<Action> traced(std::shared_ptr<Action> action) {
 
 // The app's default package's "triggers" (the demos' build defines where that package is).
 inline std::optional<std::string> packageTriggers() {
-  return guide_steps::readFile(std::filesystem::path(CORVANE_TOOL_PACKAGE_DIR) / "StreamingAssets" /
+  return guide_steps::readWholeFile(std::filesystem::path(CORVANE_TOOL_PACKAGE_DIR) / "StreamingAssets" /
                                std::string(Corvane::Trigger::TriggerManager::fileName));
 }
 

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/tools/ObjectFiles.h"
 #include "guide/trigger/TriggerBehaviour.h"
 #include "platform/log/Log.h"
@@ -45,6 +48,12 @@ void TriggerManager::loadTriggers() {
   triggers.reset();
   const std::optional<std::filesystem::path> path = ObjectFiles::StreamingAssetsFile(fileName);
   if (!path) return;
+  // The file is optional: a package without it starts with no triggers, noted only.
+  std::error_code missing;
+  if (!std::filesystem::exists(*path, missing)) {
+    plat::log::info("no triggers file in the package: the guide has no triggers");
+    return;
+  }
   const std::optional<std::string> bytes = plat::nrbf::readObjectBytes(*path, limits().maxBytes);
   if (!bytes) return;
   loadBytes(*bytes);

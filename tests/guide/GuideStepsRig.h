@@ -33,6 +33,7 @@
 #include "player/GameRequests.h"
 #include "player/missions/MissionManager.h"
 #include "tests/guide/overlay/OverlayRig.h"
+#include "tests/support/AuthoredTriggers.h"
 #include "tests/support/MissionWire.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/TempDir.h"
@@ -44,25 +45,8 @@ constexpr std::int16_t kFirstMission = 2001, kNextMission = 2025;
 // The package's tables and texts live here.
 inline std::filesystem::path packageFolder() { return std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package"; }
 
-inline std::optional<std::string> readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The authored triggers (tree JSON) as the object file the build makes of them; empty when unreadable.
-inline std::string authoredTriggers() {
-  const std::optional<std::string> text = readFile(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "guide/triggers.json");
-  if (!text) return {};
-  const plat::nrbf::Json json = plat::nrbf::Json::parse(*text, nullptr, false);
-  if (json.is_discarded()) return {};
-  const plat::nrbf::TreeFromJson tree = plat::nrbf::treeFromJson(json);
-  if (!tree.ok()) return {};
-  plat::nrbf::WriteResult bytes = plat::nrbf::write(tree.root);
-  return bytes.ok() ? bytes.bytes : std::string();
-}
+using testing_support::authoredTriggers;
+using testing_support::readWholeFile;
 
 inline void registerGuideKinds() {
   RegisterStateConditions();
@@ -152,7 +136,7 @@ struct GuideStepsRig : overlay_tests::OverlayRig {
  private:
   // The package's English texts.
   static void loadTexts() {
-    const std::optional<std::string> text = readFile(packageFolder() / "localization/EN.json");
+    const std::optional<std::string> text = readWholeFile(packageFolder() / "localization/EN.json");
     const plat::nrbf::Json json = text ? plat::nrbf::Json::parse(*text, nullptr, false) : plat::nrbf::Json();
     plat::ui::Localization::Table table;
     if (json.is_object()) {
@@ -165,7 +149,7 @@ struct GuideStepsRig : overlay_tests::OverlayRig {
   // The package's mission rows.
   static void loadTables() {
     auto tables = std::make_shared<SampleFactory>(TableSettings{}, [](std::string_view name) {
-      return readFile(packageFolder() / (std::string(name) + ".xml"));
+      return readWholeFile(packageFolder() / (std::string(name) + ".xml"));
     });
     tables->missionSample = tables->LoadTable<Mission>("sample.mission.xml", false);
     SampleFactoryComponent::setTables(tables);

@@ -13,6 +13,8 @@
 
 #include "app/HubRun.h"
 #include "app/HubWiring.h"
+#include "guide/overlay/Help_View.h"
+#include "guide/trigger/TriggerManager.h"
 #include "hub/main/MainScreen_View.h"
 #include "hub/main/MainViewManager.h"
 #include "login/LoginWiring.h"
@@ -25,7 +27,9 @@
 #include "player/match3v3/SoloManager.h"
 #include "player/match3v3/Timer.h"
 #include "player/popups/UpgradePopup_View.h"
+#include "ui/shell/UITopManager.h"
 #include "tests/login/RoadDriver.h"
+#include "tests/support/AuthoredTriggers.h"
 #include "tests/support/FakeCertifyServer.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeGameServer.h"
@@ -197,6 +201,48 @@ TEST(HubRoad, TheMainJobCountsTheSoloWaitInUniverse) {
   r.runUntil([] { return false; }, 60);
   EXPECT_EQ(SoloManager::waitTimer, 2) << "nothing counted while matching is not timed";
   SoloManager::waitTimer = 0;
+}
+
+// "universe" holds the guide: the trigger engine as the scene's singleton and the overlay,
+// its paths found, on the overlay root. A package without a triggers file starts with a
+// note only; with the file but no guide mission in the snapshot nothing goes live. Either
+// way the panel manager starts at once.
+TEST(HubRoad, UniverseHoldsTheGuideAndStartsWithoutGuideMissions) {
+  for (const bool withFile : {false, true}) {
+    SCOPED_TRACE(withFile ? "triggers file" : "no triggers file");
+    HubRoad r;
+    ASSERT_TRUE(r.started);
+    if (withFile) r.folder.write("package/StreamingAssets/triggers", testing_support::authoredTriggers());
+    ASSERT_TRUE(r.runUntil([&] { return r.road->finished(); }));
+    EXPECT_TRUE(HubRun::MainScreenFirst());
+    Corvane::Trigger::TriggerManager* engine = Corvane::Trigger::TriggerManager::Instance();
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->gameObject().name(), "TriggerManager");
+    EXPECT_EQ(engine->gameObject().parent(), nullptr);
+    Help_View* overlay = Help_View::Instance();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->gameObject().parent(), Corvane::UI::UITopManager::OverlayRoot());
+    EXPECT_NE(overlay->m_typeEffect.get(), nullptr);
+    EXPECT_NE(overlay->m_viewPort_tl.get(), nullptr);
+    EXPECT_NE(overlay->m_viewPort_br.get(), nullptr);
+    EXPECT_NE(overlay->m_tipLabel.get(), nullptr);
+    EXPECT_NE(overlay->tapTips.get(), nullptr);
+    EXPECT_NE(overlay->NPCtalk.get(), nullptr);
+    ASSERT_NE(overlay->m_gestureBehaviour.get(), nullptr);
+    EXPECT_NE(overlay->m_gestureBehaviour->dragTween.get(), nullptr);
+    if (withFile) {
+      ASSERT_TRUE(engine->triggers.has_value());
+      EXPECT_FALSE(engine->triggers->empty());
+      for (const auto& trigger : *engine->triggers) EXPECT_FALSE(trigger->live()) << trigger->id;
+    } else {
+      EXPECT_FALSE(engine->triggers.has_value());
+      EXPECT_EQ(r.log.count(plat::LogLevel::Log, "no triggers file"), 1);
+    }
+    for (const auto& line : r.log.lines()) {
+      const bool guideLine = line.text.find("trigger") != std::string::npos || line.text.find("Help_View") != std::string::npos;
+      if (line.level != plat::LogLevel::Log && guideLine) ADD_FAILURE() << line.text;
+    }
+  }
 }
 
 }  // namespace
