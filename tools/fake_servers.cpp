@@ -284,7 +284,10 @@ int main(int argc, char** argv) {
     testing_support::SnapshotValues snapshot =
         options.colonize ? testing_support::ColonizeUniverseIds::Snapshot() : testing_support::SnapshotValues{};
     if (options.tour) {
-      testing_support::MissionScript::addRecords(snapshot, {testing_support::MissionScript::kChapterMission, 13});
+      using testing_support::MissionScript;
+      // The first guide mission under way, then chapter 1's missions.
+      MissionScript::addRecords(snapshot, {MissionScript::kGuideMission, MissionScript::kChapterMission, 13});
+      snapshot.missionValues[MissionScript::kGuideMission] = 0;
     }
     game = std::make_unique<testing_support::FakeGameServer>(snapshot, options.gamePort);
     // The chat's replay link (3020/3) is the scripted battle's replay on the tour: the

@@ -32,6 +32,9 @@
 #include "guide/missions/AllAchieves_View.h"
 #include "guide/missions/AllMissions_View.h"
 #include "guide/missions/MainMission_View.h"
+#include "guide/overlay/Help_Model.h"
+#include "guide/overlay/Help_View.h"
+#include "guide/trigger/TriggerManager.h"
 #include "core/GeneralManager.h"
 #include "core/boot/GameComponent.h"
 #include "platform/host/DesktopHost.h"
@@ -39,6 +42,7 @@
 #include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
+#include "player/missions/MissionManager.h"
 #include "strategy/map/SLGStatusBar_View.h"
 #include "social/chat/ChatMsg.h"
 #include "social/corps/CorpsButton.h"
@@ -391,6 +395,66 @@ AllAchieves_Model* achievementsTab() {
   return view && view->allAchieveView ? view->allAchieveView->model.get() : nullptr;
 }
 
+Help_Model* guideOverlay() {
+  Help_View* view = Help_View::Instance();
+  return view ? view->m_model.get() : nullptr;
+}
+
+// The numbers of a guide mission's live triggers, as "1 2 3"; "none" without.
+std::string liveTriggers(std::int16_t sid) {
+  std::string ids;
+  const Corvane::Trigger::TriggerManager* engine = Corvane::Trigger::TriggerManager::Instance();
+  if (engine && engine->triggers) {
+    for (const auto& trigger : *engine->triggers) {
+      if (trigger && trigger->sid == sid && trigger->live()) ids += (ids.empty() ? "" : " ") + std::to_string(trigger->id);
+    }
+  }
+  return ids.empty() ? "none" : ids;
+}
+
+// A new player's first guide steps, which entering the main screen started: the talk's
+// lines tapped through, the hand and its tap opening a building's panel, the guide
+// mission's claim (3016/1 -> 1090) and the next guide mission (1089) with its triggers
+// live; back on the main screen.
+bool guide(Runner& run) {
+  constexpr std::int16_t kGuideMission = 2001, kNextGuideMission = 2025;
+  const Corvane::Trigger::TriggerManager* engine = Corvane::Trigger::TriggerManager::Instance();
+  if (!engine || !engine->triggers) {
+    say("guide", "no triggers read");
+    return false;
+  }
+  say("guide", std::to_string(engine->triggers->size()) + " triggers read; mission " + std::to_string(kGuideMission) +
+                   " live: " + liveTriggers(kGuideMission));
+  const auto talking = [] {
+    Help_Model* overlay = guideOverlay();
+    return overlay && overlay->ShowSubtitleProperty.get();
+  };
+  if (!run.until("guide", "the talk", talking)) return false;
+  while (talking()) {
+    say("guide", "talk \"" + guideOverlay()->SubtitleProperty.get() + "\"");
+    guideOverlay()->TapToContinue();
+    run.runFor(0.2);
+  }
+  const auto pointing = [] {
+    Help_Model* overlay = guideOverlay();
+    return overlay && overlay->ShowGestureProperty.get();
+  };
+  if (!run.until("guide", "the hand", pointing)) return false;
+  say("guide", "hand at \"" + guideOverlay()->m_anchorHierarchy + "\", tip \"" + guideOverlay()->TipsProperty.get() +
+                   "\"");
+  guideOverlay()->TapClick();
+  if (!run.until("guide", "the building panel", [] { return currentPanel() == UiTag::Building; })) return false;
+  say("guide", "tapped: panel " + panelName(currentPanel()));
+  MissionManager::GetAward(kGuideMission);
+  const auto nextLive = [] { return liveTriggers(kNextGuideMission) != "none"; };
+  if (!run.until("guide", "the next guide mission", nextLive)) return false;
+  say("guide", "mission " + std::to_string(kGuideMission) + " claimed; mission " + std::to_string(kNextGuideMission) +
+                   " live: " + liveTriggers(kNextGuideMission));
+  Corvane::UI::UIManager::Instance()->Enter(UiTag::MainScreen);
+  run.runFor(0.2);
+  return true;
+}
+
 // The shown dialog's model; null when none shows.
 Dialog_Model* shownDialog(plat::Engine& engine) {
   for (Dialog_View* view : engine.FindObjectsOfType<Dialog_View>()) {
@@ -516,6 +580,7 @@ int main(int argc, char** argv) {
          steps.print();
          return entered;
        }},
+      {"guide", kPhaseSeconds, [&] { return guide(run); }},
       {"hub", kPhaseSeconds,
        [&] {
          say("hub", "open panel " + panelName(currentPanel()));

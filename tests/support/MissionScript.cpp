@@ -5,6 +5,7 @@
 
 #include "tests/support/MissionWire.h"
 #include "tests/support/ScriptPayloads.h"
+#include "tests/support/StoreWire.h"
 #include "tests/support/TableRows.h"
 
 namespace testing_support {
@@ -135,8 +136,15 @@ void MissionScript::install(ScriptedServer& server) {
 }
 
 void MissionScript::installTour(ScriptedServer& server) {
-  server.onFrames(3016, 1,
-                  {framedPayload(chapterClaimed()), framedPayload(nextChapter()), framedPayload(achievementReady())});
+  server.on(3016, 1, [](const ServerRequest& request) {
+    if (requestedRow(request) == kGuideMission) {
+      return std::vector<Frame>{
+          framedPayload(mission_wire::reply(1090, mission_wire::claimed(kGuideMission, 200, 1000, 1000, 0))),
+          framedPayload(mission_wire::reply(1089, mission_wire::refresh({{.sid = kNextGuideMission, .resType = 3}})))};
+    }
+    return std::vector<Frame>{framedPayload(chapterClaimed()), framedPayload(nextChapter()),
+                              framedPayload(achievementReady())};
+  });
   server.onFrames(3014, 1, {framedPayload(achievementClaimed()), framedPayload(achievementDone())});
 }
 

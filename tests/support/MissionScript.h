@@ -23,7 +23,8 @@ class MissionScript {
  public:
   static constexpr const char* kUserId = "me";
   static constexpr std::int16_t kChapterMission = 12, kDailyMission = 120, kRefreshedMission = 121,
-                                kNewMission = 122, kAchievement = 802;
+                                kNewMission = 122, kAchievement = 802, kGuideMission = 2001,
+                                kNextGuideMission = 2025;
 
   static SnapshotValues snapshot();
   // The snapshot's mission part: these missions, chapter 1 and the achievement 801.
@@ -43,8 +44,9 @@ class MissionScript {
   static std::vector<std::uint8_t> rewardTip();
 
   static void install(ScriptedServer& server);
-  // The whole-client tour's share: the chapter claim 3016/1 answered by 1090, 1235 and
-  // 1071 (achievement 802 at its goal), then the achievement's claim as above.
+  // The whole-client tour's share: the guide mission's claim 3016/1 answered by 1090
+  // and 1089 (the next guide mission under way); the chapter claim 3016/1 by 1090,
+  // 1235 and 1071 (achievement 802 at its goal); then the achievement's claim as above.
   static void installTour(ScriptedServer& server);
 };
 

@@ -143,7 +143,10 @@ std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
   o.b(false).b(s.missionRefresh);
   if (s.missionRefresh) o.timer(100, 200);
   o.i16(static_cast<std::int16_t>(s.missions.size()));
-  for (auto m : s.missions) o.i16(m).b(true).u8(1).i32(3).b(false);
+  for (auto m : s.missions) {
+    const auto set = s.missionValues.find(m);
+    o.i16(m).b(true).u8(1).i32(set == s.missionValues.end() ? 3 : set->second).b(false);
+  }
   o.i16(s.chapterSid);
   auto reports = [&o](const std::vector<std::int64_t>& uids) {
     o.u8(uids.empty() ? 0 : 1).i8(static_cast<std::int8_t>(uids.size()));

@@ -149,6 +149,8 @@ struct SnapshotValues {
   std::vector<std::int16_t> achievements;
   bool missionRefresh = false;
   std::vector<std::int16_t> missions;
+  // The progress of these missions' records; every other record is 3 of its goal.
+  std::map<std::int16_t, std::int32_t> missionValues;
   std::int16_t chapterSid = 0;
   std::vector<std::int64_t> reports;  // uids
   struct MailEntry {
