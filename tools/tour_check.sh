@@ -29,7 +29,11 @@ check_road() {
   [ -z "$stray" ] || { echo "tour_client printed lines outside its phases:"; echo "$stray"; exit 1; }
   # In order, one line of each phase's steps.
   rest=$out
-  for expected in 'tour: login first panel open: MainScreen' 'tour: login requests ' 'tour: hub role name: ' \
+  for expected in 'tour: login first panel open: MainScreen' 'tour: login requests ' \
+                  'tour: guide 4 triggers read; mission 2001 live: 1 2 3' 'tour: guide talk ' \
+                  'tour: guide hand at "MainScreen/MenuBG/Station"' 'tour: guide tapped: panel Building' \
+                  'tour: guide mission 2001 claimed; mission 2025 live: 4' 'tour: guide requests 3016/1 ' \
+                  'replies 1090 1089' 'tour: hub role name: ' \
                   'tour: battle started, auto-combat on' 'tour: battle the record ends with its end marker' \
                   'tour: battle result victory' 'tour: battle requests 3006/1 3006/2 ' 'replies 1007 1008 1012' \
                   'tour: replay ended, back to MainScreen; hashes matched' 'replies 1601' \
