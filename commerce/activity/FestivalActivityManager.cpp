@@ -243,15 +243,20 @@ void applyOneActivity(const Reply& reply, const std::string& actName, EGameEvent
   if (reply.has_activaty()) {
     const Proto::Activity& activity = reply.activaty();
     Entries list = FestivalActivityManager::allActivitys;
+    // A replacement takes the place and index of the entry it replaces, so the list
+    // stays in index order and screens find it again by its index.
+    const auto replace = [&activity](FestivalActivityManager::Entry& entry, bool asTasks) {
+      FestivalActivityManager::Entry fresh = readActivity(activity, asTasks);
+      fresh->m_index = entry->m_index;
+      entry = std::move(fresh);
+    };
     for (auto& entry : list) {
       if (!entry || entry->actName != activity.act_name()) continue;
       if (hasTaskRows(activity) &&
           (entry->m_type == ActivityInfoItem::Type_Task || entry->m_type == ActivityInfoItem::Type_BlueMapCustomizeInfo)) {
-        entry = readActivity(activity, true);
+        replace(entry, true);
       }
-      if (hasExchangeRows(activity) && entry->m_type == ActivityInfoItem::Type_Exchange) {
-        entry = readActivity(activity, false);
-      }
+      if (hasExchangeRows(activity) && entry->m_type == ActivityInfoItem::Type_Exchange) replace(entry, false);
     }
     FestivalActivityManager::allActivitys = std::move(list);
   } else if (reply.has_new_player_act()) {

@@ -281,6 +281,15 @@ TEST(FestivalActivityManager, OneActivityIsReplacedAtItsPositions) {
   rig.reply(FAM::FES_GET_ONE, one);
   EXPECT_EQ(testing_support::takeBannerWarning(), "busy");
   EXPECT_EQ(events.heard.size(), 4u) << "a refusal is not announced";
+
+  // A replacement whose activity carries another index keeps the entry's place and
+  // index: the list stays in index order and screens find the entry again.
+  const std::int32_t springIndex = list[1]->m_index;
+  *award.mutable_activaty() = testing_support::festivalActivity(90, "spring", {actTask(1, 2)});
+  rig.reply(FAM::FES_GET_AWARD, award);
+  EXPECT_EQ(list[1]->m_index, springIndex);
+  EXPECT_EQ(rows(list[1]->actTaskList), (Strings{"1:2"}));
+  EXPECT_TRUE(std::is_sorted(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->m_index < b->m_index; }));
 }
 
 TEST(FestivalActivityManager, TheNoviceListAndItsFailures) {
