@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/buildings/list/BuildingListButton.h"
+#include "base/buildings/list/Building_Model.h"
+#include "base/buildings/list/Building_View.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -11,6 +15,7 @@
 #include "player/popups/PopupOpeners.h"
 #include "tests/guide/overlay/OverlayRig.h"
 #include "tests/support/ProbeView.h"
+#include "ui/services/widgets/ScrollAndLinks.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -422,6 +427,81 @@ TEST(Help_View, TheEnterBuildingHandRestsTheBuildingListFromItsBottomLeft) {
     place(view, Help_View::kEnterBuilding, type);
     EXPECT_EQ(scroll->contentPivot == plat::ui::Pivot::BottomLeft, reset);
     rig.advance(0.6f);
+  }
+}
+
+// "buildingType_21/STATE/Enter" with type 21 at list index 7 on the current building
+// panel: the path names item 7, the list scrolls item 7 onto item 5 half a second later,
+// and the list rests from its bottom left then too (two moves of the list); at index 3
+// nothing scrolls (one move, the rest); a `none` hand does neither.
+TEST(Help_View, TheEnterBuildingHandScrollsItemSevenToFiveAndRestsTheListHalfASecondLater) {
+  struct Case {
+    const char* what;
+    std::size_t indexOf21;
+    Types type;
+    std::vector<float> moves;  // the list's moves up, in order, once 0.5 s have passed
+  };
+  // Items stand 100 apart downwards; scrolling 7 onto 5 moves the list up 200. The rest
+  // puts the empty content's bottom left on the 300 x 200 region's: down by 100 from
+  // where the list then is (clip offset included).
+  const Case cases[] = {{"index 7", 7, Types::tap, {200.0f, -100.0f - 200.0f}},
+                        {"index 3", 3, Types::tap, {-100.0f}},
+                        {"none", 7, Types::none, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OverlayRig rig;
+    using plat::ui::TemplateBuilder;
+    if (!plat::ui::TemplateRegistry::Has("Building_View")) Building_View::Register();
+    if (!plat::ui::TemplateRegistry::Has("UIMoveScrollView")) {
+      plat::ui::TemplateRegistry::Register<UIMoveScrollView>("UIMoveScrollView");
+    }
+    rig.addTemplate("Building",
+                    TemplateBuilder("Building").layer(8).component("DataContext").component("Building_View").child(
+                        TemplateBuilder("sideBar").child(TemplateBuilder("move").child(
+                            TemplateBuilder("stationBuildingAnchors")
+                                .child(TemplateBuilder("stationBuilding")
+                                           .component("Panel")
+                                           .component("ScrollView")
+                                           .component("UIMoveScrollView"))))));
+    rig.startManager().Enter(UiTag::Building);
+    rig.frame();
+    Help_View& view = rig.makeOverlay();
+    auto* panel = rig.panelComponent<Building_View>(UiTag::Building);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->model);
+    plat::GameObject* list = panel->gameObject().FindChild("sideBar/move/stationBuildingAnchors/stationBuilding");
+    ASSERT_NE(list, nullptr);
+    auto* scroll = list->GetComponent<plat::ui::ScrollView>();
+    auto* clip = list->GetComponent<plat::ui::Panel>();
+    ASSERT_TRUE(scroll && clip);
+    scroll->movement = plat::ui::Movement::Vertical;
+    for (std::size_t i = 0; i < 8; ++i) {
+      auto building = std::make_shared<Building>();
+      building->type = static_cast<std::int8_t>(i == c.indexOf21 ? Building::BLD_TECH : 30 + i);
+      auto cell = std::make_shared<BuildingListButton>(building);
+      plat::GameObject& item = rig.h.engine().CreateObject("item" + std::to_string(i), list);
+      item.transform().setLocalPosition({0.0f, -100.0f * static_cast<float>(i), 0.0f});
+      cell->ItemObjectInit(item);
+      panel->model->BuildingList.add(cell);
+    }
+    std::vector<float> moves;
+    float lastY = list->transform().localPosition().y;
+    clip->onClipMove = [&](plat::ui::Panel& moved) {
+      const float y = moved.transform().localPosition().y;
+      moves.push_back(y - lastY);
+      lastY = y;
+    };
+
+    place(view, Help_View::kEnterBuilding, c.type);
+    EXPECT_EQ(scroll->contentPivot == plat::ui::Pivot::BottomLeft, c.type != Types::none);
+    rig.advance(0.4f);
+    EXPECT_TRUE(moves.empty()) << "nothing before half a second";
+    rig.advance(0.2f);
+    ASSERT_EQ(moves.size(), c.moves.size());
+    for (std::size_t i = 0; i < moves.size(); ++i) EXPECT_NEAR(moves[i], c.moves[i], 1e-3f) << i;
+    clip->onClipMove = nullptr;
+    EXPECT_EQ(Help_View::ResolveBuildingPath(Help_View::kEnterBuilding),
+              std::string(Help_View::kBuildingListPath) + std::to_string(c.indexOf21) + "/STATE/Enter");
   }
 }
 

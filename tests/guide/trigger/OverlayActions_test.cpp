@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Camera.h"
+#include "platform/ui/UiCamera.h"
+#include "strategy/map/SlgGrid.h"
 #include "tests/guide/overlay/OverlayRig.h"
 #include "tests/guide/trigger/TriggerRig.h"
 #include "ui/shell/UIManager.h"
@@ -177,6 +179,65 @@ TEST_F(OverlayActionsTest, AGestureAtAnObjectPointsTheHandThereWithTheObjectAsTa
   at->name = "Nothing";
   at->action();
   EXPECT_TRUE(Help_Model::m_OnClickCallback) << "armed whatever was found";
+}
+
+// The hand's point: the named object's position, or with findByName off the centre of a
+// map cell when the map's board exists; taken through the main camera's viewport to the
+// UI camera at depth 0. The found object is the tap target either way.
+TEST_F(OverlayActionsTest, AGestureAtPosPointsAtTheObjectOrAtAMapCellsCentre) {
+  struct Case {
+    const char* what;
+    bool findByName;
+    bool board;
+    plat::Vector3 point;
+  };
+  const Case cases[] = {
+      {"by name, a board present", true, true, {10.0f, 5.0f, 30.0f}},
+      {"by cell (3, 4): 3 * 20 - 100 + 10, 4 * 20 - 100 + 10", false, true, {-30.0f, 0.0f, -10.0f}},
+      {"by cell without a board: the object", false, false, {10.0f, 5.0f, 30.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OverlayRig rig;
+    Help_View& view = rig.makeOverlay();
+    overlay_tests::TapTarget& ship = rig.target("Ship");
+    ship.gameObject().transform().setPosition({10.0f, 5.0f, 30.0f});
+    plat::GameObject& cameraObject = rig.h.engine().CreateObject("Main Camera");
+    cameraObject.setTag("MainCamera");
+    cameraObject.transform().setPosition({0.0f, 0.0f, -200.0f});
+    plat::Camera& main = cameraObject.AddComponent<plat::Camera>();
+    if (c.board) {
+      plat::GameObject& map = rig.h.engine().CreateObject("SlgMap");
+      SlgGrid& grid = rig.h.engine().CreateObject("map_grid", &map).AddComponent<SlgGrid>();
+      grid.slgOrigin = {100.0f, 0.0f, 100.0f};
+      ASSERT_EQ(SlgGrid::instance(), &grid);
+    }
+    auto at = std::make_shared<ShowGestureAtPos>();
+    at->name = "Ship";
+    at->findByName = c.findByName;
+    at->m_x = 3;
+    at->m_y = 4;
+    at->gesture = Types::tap;
+    at->callBackAction = note("tapped");
+    at->action();
+
+    plat::ui::UiCamera* ui = Help_View::EventCamera();
+    ASSERT_NE(ui, nullptr);
+    plat::Vector3 viewport = main.WorldToViewportPoint(c.point);
+    viewport.z = 0.0f;
+    const plat::Vector3 expected = ui->ViewportToWorldPoint(viewport);
+    const plat::Vector3 hand = view.m_GestureAnchor->transform().position();
+    EXPECT_NEAR(hand.x, expected.x, 1e-4f);
+    EXPECT_NEAR(hand.y, expected.y, 1e-4f);
+    EXPECT_NEAR(hand.z, expected.z, 1e-4f);
+    EXPECT_TRUE(rig.model().ShowGestureProperty.get());
+    EXPECT_EQ(rig.model().ShowGestureTypeProperty.get(), static_cast<std::int32_t>(Types::tap));
+    EXPECT_EQ(view.m_tapClickTarget.get(), &ship.gameObject());
+    rig.model().TapClick();
+    EXPECT_EQ(ship.clicks, 1);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"ran tapped"}));
+    journal().clear();
+  }
 }
 
 TEST_F(OverlayActionsTest, TextFormsClonesAndKindRows) {
