@@ -101,12 +101,12 @@ inline std::optional<std::string> packageTriggers() {
 
 class GuideTrace {
  public:
-  // One step of a demo: its title, the action, then what changed.
+  // One step of a demo: its title, the action, then what changed (the replies heard, when given).
   void step(const char* title, const std::function<void()>& action, std::vector<std::string>& requests,
-            const Corvane::UI::UIManager* manager) {
+            const Corvane::UI::UIManager* manager, std::vector<std::string>* replies = nullptr) {
     std::printf("== %s\n", title);
     action();
-    printChanges(requests, manager);
+    printChanges(requests, manager, replies);
   }
 
   // Wraps every trigger the engine holds now; call after the load, before anything fires.
@@ -144,10 +144,16 @@ class GuideTrace {
     if (!any) std::printf("   mission %d: no live trigger\n", sid);
   }
 
-  // The requests sent since the last print, then the panel if it changed, then the overlay.
-  void printChanges(std::vector<std::string>& requests, const Corvane::UI::UIManager* manager) {
+  // The requests sent since the last print and the replies heard, then the panel if it
+  // changed, then the overlay.
+  void printChanges(std::vector<std::string>& requests, const Corvane::UI::UIManager* manager,
+                    std::vector<std::string>* replies = nullptr) {
     for (const std::string& request : requests) std::printf("   request %s\n", request.c_str());
     requests.clear();
+    if (replies) {
+      for (const std::string& reply : *replies) std::printf("   reply %s\n", reply.c_str());
+      replies->clear();
+    }
     const Corvane::UI::UiTag tag = manager ? manager->currentTag : Corvane::UI::UiTag::None;
     if (tag != panel_) {
       panel_ = tag;
