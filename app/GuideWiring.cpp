@@ -1,5 +1,6 @@
 #include "app/GuideWiring.h"
 
+#include "guide/movie/MovieBehavior.h"
 #include "guide/overlay/Help_View.h"
 #include "guide/trigger/TriggerManager.h"
 #include "hub/SceneWiring.h"
@@ -11,6 +12,7 @@
 namespace {
 constexpr const char* kTriggerObject = "TriggerManager";
 constexpr const char* kOverlayTemplate = "Help_View";
+constexpr const char* kMovieTemplate = "Movie";
 }  // namespace
 
 void BuildUniverseGuide(plat::Engine& engine) {
@@ -21,6 +23,8 @@ void BuildUniverseGuide(plat::Engine& engine) {
     plat::Ref<plat::GameObject> parent(Corvane::UI::UITopManager::OverlayRoot());
     ResourcesLoader::loadInstance(kOverlayTemplate, parent);
   }
+  // The intro movie waits on the scene's root until a guide step shows it.
+  if (!MovieBehavior::Instance()) ResourcesLoader::loadInstance(kMovieTemplate);
 }
 
 void InstallUniverseGuide() {

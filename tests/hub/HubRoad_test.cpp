@@ -13,6 +13,7 @@
 
 #include "app/HubRun.h"
 #include "app/HubWiring.h"
+#include "guide/movie/MovieBehavior.h"
 #include "guide/overlay/Help_View.h"
 #include "guide/trigger/TriggerManager.h"
 #include "hub/main/MainScreen_View.h"
@@ -203,10 +204,11 @@ TEST(HubRoad, TheMainJobCountsTheSoloWaitInUniverse) {
   SoloManager::waitTimer = 0;
 }
 
-// "universe" holds the guide: the trigger engine as the scene's singleton and the overlay,
-// its paths found, on the overlay root. A package without a triggers file starts with a
-// note only; with the file but no guide mission in the snapshot nothing goes live. Either
-// way the panel manager starts at once.
+// "universe" holds the guide: the trigger engine as the scene's singleton, the overlay,
+// its paths found, on the overlay root, and the intro movie on the scene's root. A
+// package without a triggers file starts with a note only; with the file but no guide
+// mission in the snapshot nothing goes live and the movie never starts. Either way the
+// panel manager starts at once.
 TEST(HubRoad, UniverseHoldsTheGuideAndStartsWithoutGuideMissions) {
   for (const bool withFile : {false, true}) {
     SCOPED_TRACE(withFile ? "triggers file" : "no triggers file");
@@ -230,6 +232,14 @@ TEST(HubRoad, UniverseHoldsTheGuideAndStartsWithoutGuideMissions) {
     EXPECT_NE(overlay->NPCtalk.get(), nullptr);
     ASSERT_NE(overlay->m_gestureBehaviour.get(), nullptr);
     EXPECT_NE(overlay->m_gestureBehaviour->dragTween.get(), nullptr);
+    MovieBehavior* movie = MovieBehavior::Instance();
+    ASSERT_NE(movie, nullptr);
+    EXPECT_EQ(movie->gameObject().parent(), nullptr);
+    r.runUntil([] { return false; }, 90);
+    EXPECT_FALSE(movie->playing());
+    EXPECT_EQ(movie->m_sceneIndex, 0);
+    EXPECT_FALSE(movie->m_otherObjs.has_value()) << "nothing of the station hidden";
+    EXPECT_EQ(movie->m_curScene.get(), nullptr);
     if (withFile) {
       ASSERT_TRUE(engine->triggers.has_value());
       EXPECT_FALSE(engine->triggers->empty());
