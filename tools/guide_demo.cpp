@@ -1,16 +1,16 @@
 // A new player's first guide steps on a headless "universe" on the fake clocks, with the
-// sample package's "triggers", logged in to the stand-in game server on loopback as a
-// player holding the guide missions 2001 and 2025 (3000 -> 1001): the role panel open,
-// the intro movie played through (each scene, caption and fade with its time on the game
-// clock) to E_MovieFinished, at which the role panel shows its sign-in box; then the panel
-// manager starts (the triggers' load), the main screen's talk, the hand on the station,
-// the tap and the panel switch; the server's push of the guide mission at its goal (1089),
-// the mission's claim (3016/1, answered 1090 and 1089 bringing 2025), whose triggers go
-// live and show their caption; then the map-war rule guide paged through. Each overlay
-// change is printed as its bound values, each firing with its trigger, event, conditions
-// and actions, each request as "MAIN/SUB" and each reply by its id as it travels. The
-// network steps wait on their applied answers, never on time: two runs print the same.
-// Exits 0 when every step came.
+// sample package's "triggers", logged in to the stand-in game server on loopback as a new
+// player (3000 -> 1001: no role name, the opening mission 10 and the guide missions 2001
+// and 2025 held): the role panel open and waiting, the intro movie played through (each
+// scene, caption and fade with its time on the game clock) to E_MovieFinished, at which
+// the role panel shows its sign-in box; then the panel manager starts (the triggers'
+// load), the main screen's talk, the hand on the station, the tap and the panel switch;
+// the server's push of the guide mission at its goal (1089), the mission's claim (3016/1,
+// answered 1090 and 1089 bringing 2025), whose triggers go live and show their caption;
+// then the map-war rule guide paged through. Each overlay change is printed as its bound
+// values, each firing with its trigger, event, conditions and actions, each request as
+// "MAIN/SUB" and each reply by its id as it travels. The network steps wait on their
+// applied answers, never on time: two runs print the same. Exits 0 when every step came.
 #include <chrono>
 #include <cstdio>
 #include <functional>
