@@ -7,6 +7,7 @@
 
 #include "core/tables/SampleFactory.h"
 #include "tests/support/DefenceTables.h"
+#include "tests/support/MaterialShopRows.h"
 
 namespace testing_support {
 
@@ -19,9 +20,7 @@ inline void addItemTables(SampleFactory& t) {
   for (const TimeHourglass& r : readFixtureRows<TimeHourglass>("sample.timehourglass.xml")) {
     t.timeHourglassSample.Add(std::make_shared<TimeHourglass>(r));
   }
-  for (const MilitaryGoods& r : readFixtureRows<MilitaryGoods>("sample.militaryGoods.xml")) {
-    t.militaryGoodsSample.Add(std::make_shared<MilitaryGoods>(r));
-  }
+  addMaterialShopGoods(t);
 }
 
 }  // namespace testing_support
