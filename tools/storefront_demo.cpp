@@ -13,21 +13,23 @@
 // Every request is printed as "MAIN/SUB" with its bytes, every reply by its id with
 // its body. Each step waits on its applied answers and the fake clock, never on
 // time: two runs print the same. Exits 0 when the road finished.
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "commerce/chest/ChestStageBehavior.h"
-#include "commerce/store/BuySuccessPanel.h"
-#include "commerce/store/POP_FirstCharge_View.h"
-#include "commerce/store/POP_GiftReminder_View.h"
-#include "commerce/store/Store_View.h"
 #include "base/BaseComponents.h"
 #include "base/items/EquipManager.h"
 #include "base/items/EquipStorageManager.h"
 #include "base/storage/EquipStorage_View.h"
 #include "base/storage/material/ShopPanel_View.h"
+#include "commerce/chest/ChestStageBehavior.h"
+#include "commerce/store/BuySuccessPanel.h"
+#include "commerce/store/POP_FirstCharge_View.h"
+#include "commerce/store/POP_GiftReminder_View.h"
+#include "commerce/store/Store_View.h"
 #include "core/GeneralManager.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
@@ -299,7 +301,8 @@ class StorefrontDemo {
   // The login service's gift reminder: its 1319 handler queues the main screen's pop-up
   // of kind 5, which here opens at once (no main screen); the page forgets the gift.
   void wireGiftReminder() {
-    GeneralManager::RegistProtocal(1319, [this](std::int16_t id, Corvane::Net::ByteBuffer& b) { login_.GiftReminder(id, b); });
+    GeneralManager::RegistProtocal(1319,
+                                   [this](std::int16_t id, Corvane::Net::ByteBuffer& b) { login_.GiftReminder(id, b); });
     login_.roleHooks.addMainPop = [this](std::int32_t kind) {
       pops_.push_back(kind);
       login_.CreateGiftReminderPage();
@@ -357,7 +360,9 @@ class StorefrontDemo {
 
   // A tap on the button at the path; named when it cannot be reached.
   void click(const std::string& path) {
-    if (const auto tapped = rig_.ui.click(path); !tapped) std::printf("   \"%s\" not reachable: %s\n", path.c_str(), tapped.message());
+    if (const auto tapped = rig_.ui.click(path); !tapped) {
+      std::printf("   \"%s\" not reachable: %s\n", path.c_str(), tapped.message());
+    }
   }
 
   ShopPanel_Model* shop() {
@@ -367,9 +372,7 @@ class StorefrontDemo {
   }
 
   // The shop from the material page's buy button.
-  void openShop() {
-    click(std::string(kMaterialPage) + "/Content/Info/Buy");
-  }
+  void openShop() { click(std::string(kMaterialPage) + "/Content/Info/Buy"); }
 
   bool printShop() {
     ShopPanel_Model* m = shop();

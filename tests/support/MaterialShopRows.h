@@ -1,7 +1,7 @@
 #pragma once
 // The material shop's rows in tests: the fixture's shop goods (one material of each
-// quality 1 to 4; goods 41, the White one, costs 10), and the player's standing in the shop: an honour rank row of the level given
-// (row 1) and the military integral held.
+// quality 1 to 4; goods 41, the White one, costs 10), and the player's standing in the
+// shop: an honour rank row of the level given (row 1) and the military integral held.
 #include <cstdint>
 #include <memory>
 

@@ -116,12 +116,14 @@ void StorefrontScript::install(ScriptedServer& server) {
     return std::vector<Frame>{framedPayload(firstChargeClaimed()), framedPayload(firstChargeState({2001, 2002}, 3))};
   });
   server.onFrames(3037, 1, {framedPayload(materialShopRefresh(kShopCanBuy))});
-  // Body: int16 goods row id, int32 count.
+  // After the ids: int16 goods row id, int32 count (little-endian).
   server.on(3037, 2, [](const ServerRequest& request) {
     const auto& p = request.payload;
     std::uint32_t count = 0;
     for (std::size_t i = 8; p.size() >= 9 && i >= 5; --i) count = (count << 8) | p[i];
-    return std::vector<Frame>{framedPayload(materialBought(requestedRow(request), static_cast<std::int32_t>(count), kIntegral, kShopCanBuy))};
+    const std::int16_t goods = requestedRow(request);
+    return std::vector<Frame>{
+        framedPayload(materialBought(goods, static_cast<std::int32_t>(count), kIntegral, kShopCanBuy))};
   });
 }
 
