@@ -2,7 +2,7 @@
 // The item fixture rows of tests/data/tables added to a table set: the equipment
 // line 10701 to 10703 with the defence, population and ship items, materials 3001
 // to 3004, buff items 909 and 910 (merged into the props table), hourglasses 51
-// and 52 and the material-shop goods 40.
+// and 52 and the material-shop goods 40 to 43.
 #include <memory>
 
 #include "core/tables/SampleFactory.h"
