@@ -36,7 +36,7 @@
 # --demo missions the missions road (overview tabs, chapter and daily claims, a refresh, an achievement, reward tip, promotion); with
 # --demo social the social road (mail rows, a profile, a mail sent, a block, notices, the share and AR share pop-ups); with
 # --demo battlepass the battle pass road (the pass screen, a claim, a push, an exchange, the pass and level purchases); with
-# --demo storefront the store screen's road (tabs, a lucky box on the chest stage, a gear chest, buy-success, first charge); with
+# --demo storefront the store screen's road (tabs, a lucky box on the chest stage, a gear chest, buy-success, first charge, gift reminder, material shop); with
 # --demo triggers the guide trigger engine on the package's triggers (the load, a script of events, a damaged file); with
 # --demo guide a new player's first guide steps (the movie, the talk, the hand, the panel, the claim, the next mission). With --battle
 # it runs the road into "universe" and then one scripted battle against the

@@ -6,43 +6,77 @@
 // again (landing, 3018/15 -> 1166); a gear chest of the other tab (3018/15 -> 1166);
 // a gift grant 1292 and the buy-success list on the chest "Box_5";
 // the first-charge state 6031, its pop-up and a day claimed (3042/4 -> 6030, 6031);
-// the gift's reminder and its details: the store on the gift's tab.
+// the gift reminder pushed (1319), the login service's page of it and its details:
+// the store on the gift's tab; then the warehouse's material page and its shop
+// opened from its button (3037/1 -> 1238), "Add" held frame by frame with each count,
+// and the purchase (3037/2 -> 1239).
 // Every request is printed as "MAIN/SUB" with its bytes, every reply by its id with
 // its body. Each step waits on its applied answers and the fake clock, never on
 // time: two runs print the same. Exits 0 when the road finished.
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "base/BaseComponents.h"
+#include "base/items/EquipManager.h"
+#include "base/items/EquipStorageManager.h"
+#include "base/storage/EquipStorage_View.h"
+#include "base/storage/material/ShopPanel_View.h"
 #include "commerce/chest/ChestStageBehavior.h"
 #include "commerce/store/BuySuccessPanel.h"
 #include "commerce/store/POP_FirstCharge_View.h"
 #include "commerce/store/POP_GiftReminder_View.h"
 #include "commerce/store/Store_View.h"
+#include "core/GeneralManager.h"
 #include "core/tables/SampleFactory.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "login/LoginManager.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/commerce/store/StoreRoadRig.h"
 #include "tests/support/FixtureRows.h"
+#include "tests/support/MaterialShopRows.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/ScriptPayloads.h"
 #include "tests/support/StorefrontScript.h"
 #include "tools/RoadDemoStep.h"
 #include "ui/services/ResourcesLoader.h"
+#include "ui/shell/Dialog_View.h"
+#include "ui/shell/UITopManager.h"
 
 namespace {
 
 using Front = testing_support::StorefrontScript;
 using Script = testing_support::StoreScript;
 
+constexpr const char* kMaterialPage = "UIRoot/UIManager/EquipStorage/Layout/Material/Material";
+constexpr const char* kShop = "UIRoot/UIManager/EquipStorage/Layout/Material/Material/ShopPanel";
+// The warehouse's material page.
+constexpr std::int32_t kMaterialTab = 4;
+constexpr std::int32_t kHonour = 20;
+constexpr std::int16_t kHeldMaterial = 3001;
+constexpr std::int32_t kHeldCount = 2;
+constexpr int kHoldFrames = 60;
+
+// The gift grant's managers and the warehouse's.
+void installManagers() {
+  commerce_tests::installGiftManagers();
+  InstallEquipStorageManager();
+  InstallEquipManager();
+}
+
 // The store road's stage with the store screen, its pop-ups, the lucky-box and
-// month-card rows, a gear row for the gear chest and the chest templates.
+// month-card rows, a gear row for the gear chest and the chest templates; the
+// warehouse screens with the material shop's goods and an honour rank unlocking
+// every level.
 class StorefrontRig : public commerce_tests::StoreRoadRig {
  public:
-  StorefrontRig() : StoreRoadRig(&commerce_tests::installGiftManagers, &prepare) { Front::install(server); }
+  StorefrontRig() : StoreRoadRig(&installManagers, &prepare) { Front::install(server); }
 
   static void prepare(StoreRoadRig& rig, SampleFactory& tables) {
     tables.LuckyboxSample = testing_support::readFixtureRows<LuckyBox>("sample.luckybox.xml", "package");
@@ -66,6 +100,9 @@ class StorefrontRig : public commerce_tests::StoreRoadRig {
       rig.addTemplate(name, TemplateBuilder(name).component("Rigidbody").component("ChestBehavior", {{"index", 1}}));
     }
     rig.addProbePanel("Formation", "Probe_View");
+    testing_support::addMaterialShopGoods(tables);
+    testing_support::addHonourRank(tables, kHonour);
+    RegisterBaseScreens();
   }
 };
 
@@ -74,6 +111,7 @@ class StorefrontDemo {
   bool run() {
     std::printf("== login\n");
     if (!rig_.login()) return fail("the login");
+    wireGiftReminder();
     plat::GameObject* stage = ResourcesLoader::loadInstance("SceneObj/ChestStage").get();
     if (!stage) return fail("the chest stage");
     stage->transform().setLocalPosition({0.0f, 1000.0f, 0.0f});
@@ -93,9 +131,16 @@ class StorefrontDemo {
            step("the first-charge state", 0, 1, [this] { push(Front::firstChargeState({2001}, 2)); }) &&
            step("the first-charge pop-up", 0, 0, [this] { firstCharge(); }) &&
            step("the second day claimed", 1, 2, [this] { claim(); }) && printDays() &&
+           step("the gift reminder pushed", 0, 1, [this] { push(Front::giftReminder(Script::kGift)); }) &&
            step("the gift reminder", 0, 0, [this] { reminder(); }) &&
-           step("see details: the store on the gift", 0, 0, [this] { seeDetails(); });
+           step("see details: the store on the gift", 0, 0, [this] { seeDetails(); }) &&
+           step("the warehouse's material page", 0, 0, [this] { warehouse(); }) &&
+           step("the material shop", 1, 1, [this] { openShop(); }) && printShop() &&
+           step("\"Add\" held", 0, 0, [this] { holdAdd(); }) &&
+           step("the purchase", 1, 1, [this] { click(std::string(kShop) + "/Buy"); }) && printShop();
   }
+
+  ~StorefrontDemo() { POP_GiftReminder_View::hooks = {}; }
 
  private:
   static bool fail(const char* step) {
@@ -200,8 +245,11 @@ class StorefrontDemo {
     for (const auto& cell : model().ItemList.items()) {
       if (cell->item() && cell->item()->sid == Front::kGearChest) cell->BuyAction();
     }
-    const std::string dialog = store_tests::confirmDialog();
-    if (!dialog.empty()) std::printf("   dialog \"%s\" confirmed\n", dialog.c_str());
+    // Confirmed by its right button, which closes it.
+    Dialog_View* dialog = Corvane::UI::UITopManager::DialogView();
+    if (!dialog || !dialog->model || dialog->model->Msg().empty()) return;
+    std::printf("   dialog \"%s\" confirmed\n", dialog->model->Msg().c_str());
+    dialog->model->rightButton();
   }
 
   void gearOpens() {
@@ -250,10 +298,25 @@ class StorefrontDemo {
     if (view && view->model && view->model->FirstChargeItemList.size() > 1) view->model->FirstChargeItemList.at(1)->Receive();
   }
 
-  // The reminder of the gift as the login's gift reminder opens it, with its lines and items.
+  // The login service's gift reminder: its 1319 handler queues the main screen's pop-up
+  // of kind 5, which here opens at once (no main screen); the page forgets the gift.
+  void wireGiftReminder() {
+    GeneralManager::RegistProtocal(1319,
+                                   [this](std::int16_t id, Corvane::Net::ByteBuffer& b) { login_.GiftReminder(id, b); });
+    login_.roleHooks.addMainPop = [this](std::int32_t kind) {
+      pops_.push_back(kind);
+      login_.CreateGiftReminderPage();
+    };
+    POP_GiftReminder_View::hooks.clearGiftSid = [this] { login_.giftSid = 0; };
+  }
+
+  // The reminder of the gift as the login's gift reminder opened it, with its lines and items.
   void reminder() {
-    reminder_ = plat::Ref<POP_GiftReminder_View>(
-        rig_.manager->LoadOtherView<POP_GiftReminder_View>("POP_GiftReminder", {std::int16_t{Script::kGift}}));
+    for (std::int32_t kind : pops_) std::printf("   main screen pop-up %d, gift %d\n", kind, login_.giftSid);
+    pops_.clear();
+    for (POP_GiftReminder_View* view : rig_.h.engine().FindObjectsOfType<POP_GiftReminder_View>()) {
+      if (view->m_model && view->m_model->UIState()) reminder_ = plat::Ref<POP_GiftReminder_View>(*view);
+    }
     POP_GiftReminder_View* view = reminder_.get();
     if (!view || !view->m_model) return;
     const POP_GiftReminder_Model& m = *view->m_model;
@@ -274,7 +337,89 @@ class StorefrontDemo {
     }
   }
 
+  // A material the shop does not sell (the gift grant's totals left none), so that the
+  // material page shows its information with the shop's button.
+  static void holdMaterial() {
+    const auto tables = SampleFactoryComponent::Tables();
+    auto held = tables ? tables->propsSample.getInstance(kHeldMaterial) : nullptr;
+    if (!held) return;
+    held->number(kHeldCount);
+    if (!Player::player->PropDic()) Player::player->PropDic(std::make_shared<Player::PropMap>());
+    Player::player->PropDic()->insert_or_assign(kHeldMaterial, held);
+  }
+
+  // The player's honour, integral and a held material, then the warehouse entered on its
+  // material page.
+  void warehouse() {
+    testing_support::giveShopStanding(*Player::player, Front::kIntegral);
+    holdMaterial();
+    std::printf("   honour %d, integral %d, %d of material %d held\n", Player::player->HonorLevel(),
+                Player::player->MilitaryIntegral(), kHeldCount, kHeldMaterial);
+    rig_.manager->Enter(Corvane::UI::UiTag::EquipStorage, {kMaterialTab});
+  }
+
+  // A tap on the button at the path; named when it cannot be reached.
+  void click(const std::string& path) {
+    if (const auto tapped = rig_.ui.click(path); !tapped) {
+      std::printf("   \"%s\" not reachable: %s\n", path.c_str(), tapped.message());
+    }
+  }
+
+  ShopPanel_Model* shop() {
+    auto* storage = rig_.manager->GetView<EquipStorage_View>(Corvane::UI::UiTag::EquipStorage);
+    ShopPanel_View* view = storage && storage->materialPanel ? storage->materialPanel->ShopPanel.get() : nullptr;
+    return view ? view->model.get() : nullptr;
+  }
+
+  // The shop from the material page's buy button.
+  void openShop() { click(std::string(kMaterialPage) + "/Content/Info/Buy"); }
+
+  bool printShop() {
+    ShopPanel_Model* m = shop();
+    if (!m || !m->UIState()) {
+      std::printf("   shop closed\n");
+      return true;
+    }
+    const auto goods = m->chosenGoods();
+    std::printf("   shop level %d goods %d \"%s\" price %d can buy %d have %d count %d need %d %s time %s\n",
+                m->shopIndex, goods ? goods->sid : 0, m->NameProperty.get().c_str(), m->PriceProperty.get(),
+                m->CanBuyProperty.get(), m->HaveProperty.get(), m->CountProperty.get(), m->NeedProperty.get(),
+                m->ColorNeedProperty.get().c_str(),
+                m->ShowTimeProperty.get() ? ("\"" + m->TimeProperty.get() + "\"").c_str() : "none");
+    if (EquipStorageManager* storage = EquipStorageManager::Find()) {
+      const auto held = goods ? storage->GoodsMaterial(goods->sid) : nullptr;
+      std::printf("   held %d, next refresh in %d s\n", held ? held->number() : 0, storage->goodsRfreshTime);
+    }
+    return true;
+  }
+
+  // "Add" pressed and held for the frames, each count as it changes, then released
+  // (the release is a tap of "Add" as well).
+  void holdAdd() {
+    ShopPanel_Model* m = shop();
+    plat::GameObject* add = rig_.h.engine().Find(std::string(kShop) + "/Right/Middle/Main/Add");
+    if (!m || !add) {
+      std::printf("   no shop\n");
+      return;
+    }
+    auto& touches = rig_.ui.runtime().touches();
+    std::int32_t count = m->CountProperty.get();
+    std::printf("   count %d pressed\n", count);
+    touches.Press(1, rig_.ui.screenPointOf(*add));
+    for (int frame = 1; frame <= kHoldFrames; ++frame) {
+      rig_.frame();
+      if (m->CountProperty.get() == count) continue;
+      count = m->CountProperty.get();
+      std::printf("     count %d at frame %d\n", count, frame);
+    }
+    touches.Release(1);
+    rig_.frame();
+    std::printf("   released: count %d\n", m->CountProperty.get());
+  }
+
   StorefrontRig rig_;
+  LoginManager login_;
+  std::vector<std::int32_t> pops_;
   Corvane::UI::UiTag shown_ = Corvane::UI::UiTag::None;
   ChestStageBehavior* stage_ = nullptr;
   plat::Ref<POP_FirstCharge_View> firstCharge_;

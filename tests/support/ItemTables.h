@@ -2,11 +2,12 @@
 // The item fixture rows of tests/data/tables added to a table set: the equipment
 // line 10701 to 10703 with the defence, population and ship items, materials 3001
 // to 3004, buff items 909 and 910 (merged into the props table), hourglasses 51
-// and 52 and the material-shop goods 40.
+// and 52 and the material-shop goods 40 to 43.
 #include <memory>
 
 #include "core/tables/SampleFactory.h"
 #include "tests/support/DefenceTables.h"
+#include "tests/support/MaterialShopRows.h"
 
 namespace testing_support {
 
@@ -19,9 +20,7 @@ inline void addItemTables(SampleFactory& t) {
   for (const TimeHourglass& r : readFixtureRows<TimeHourglass>("sample.timehourglass.xml")) {
     t.timeHourglassSample.Add(std::make_shared<TimeHourglass>(r));
   }
-  for (const MilitaryGoods& r : readFixtureRows<MilitaryGoods>("sample.militaryGoods.xml")) {
-    t.militaryGoodsSample.Add(std::make_shared<MilitaryGoods>(r));
-  }
+  addMaterialShopGoods(t);
 }
 
 }  // namespace testing_support

@@ -77,6 +77,31 @@ std::vector<std::uint8_t> StorefrontScript::firstChargeClaimed() {
   return bytesPayload(6030, sizedMessage(b, result));
 }
 
+std::vector<std::uint8_t> StorefrontScript::giftReminder(std::int16_t giftSid) {
+  Bytes b;
+  b.u8(0).u8(1).i16(giftSid);
+  return bytesPayload(1319, b);
+}
+
+std::vector<std::uint8_t> StorefrontScript::materialShopRefresh(std::int32_t canBuy) {
+  Bytes b;
+  b.i32(kShopRefresh).b(true).u8(1).i16(kShopGoods).i32(canBuy);
+  return bytesPayload(1238, b);
+}
+
+std::vector<std::uint8_t> StorefrontScript::materialBought(std::int16_t goods, std::int32_t count,
+                                                           std::int32_t integral, std::int32_t canBuy) {
+  Bytes b;
+  b.i32(kShopRefresh);
+  if (goods != kShopGoods || count <= 0 || count > canBuy || count * kShopPrice > integral) {
+    b.b(false).text("not for sale").i32(integral);
+  } else {
+    // The materials held after it: none before the purchase.
+    b.b(true).i32(integral - count * kShopPrice).i16(goods).i32(canBuy - count).i32(count);
+  }
+  return bytesPayload(1239, b);
+}
+
 void StorefrontScript::install(ScriptedServer& server) {
   StoreScript::install(server);
   server.onFrames(3018, 19, {framedPayload(storeState())});
@@ -89,6 +114,16 @@ void StorefrontScript::install(ScriptedServer& server) {
   });
   server.on(3042, 4, [](const ServerRequest&) {
     return std::vector<Frame>{framedPayload(firstChargeClaimed()), framedPayload(firstChargeState({2001, 2002}, 3))};
+  });
+  server.onFrames(3037, 1, {framedPayload(materialShopRefresh(kShopCanBuy))});
+  // After the ids: int16 goods row id, int32 count (little-endian).
+  server.on(3037, 2, [](const ServerRequest& request) {
+    const auto& p = request.payload;
+    std::uint32_t count = 0;
+    for (std::size_t i = 8; p.size() >= 9 && i >= 5; --i) count = (count << 8) | p[i];
+    const std::int16_t goods = requestedRow(request);
+    return std::vector<Frame>{
+        framedPayload(materialBought(goods, static_cast<std::int32_t>(count), kIntegral, kShopCanBuy))};
   });
 }
 

@@ -5,9 +5,11 @@
 // the resource tab, a lucky box on the corps tab, a gear chest and a gift of two
 // materials on the other tab); a chest purchase 3018/15 by 1166 with the loot of
 // the goods asked for (five materials of the lucky box, two shields of the gear
-// chest); a first-charge claim 3042/4 by 6030 and the first-charge state 6031.
-// The gift grant 1292 and the first-charge state are pushed by whoever drives
-// the road. The same bytes on every run.
+// chest); a first-charge claim 3042/4 by 6030 and the first-charge state 6031;
+// the material shop's refresh 3037/1 by 1238 (its next refresh, the purchases left
+// of the White goods) and a purchase 3037/2 by 1239 (the integral, purchases and
+// materials after it). The gift grant 1292, the first-charge state and the gift
+// reminder 1319 are pushed by whoever drives the road. The same bytes on every run.
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +25,10 @@ class StorefrontScript {
   // The gift's contents as its goods row names them.
   static constexpr const char* kGiftContents = "3001:5,3002:3";
   static constexpr std::int32_t kLuckyBoxCost = 50, kGearChestCost = 30;
+  // The material shop: the White goods of the shop's fixture rows and its price, the
+  // purchases it allows, the seconds to the shop's next refresh, the integral held.
+  static constexpr std::int16_t kShopGoods = 41;
+  static constexpr std::int32_t kShopPrice = 10, kShopCanBuy = 5, kShopRefresh = 90, kIntegral = 1000;
 
   static std::vector<std::uint8_t> storeState();
   // 1166 for the chest of the goods row; a refusal for any other row.
@@ -30,6 +36,13 @@ class StorefrontScript {
   // 6031: paid first, the days claimed, the day due, the offer still on.
   static std::vector<std::uint8_t> firstChargeState(const std::vector<std::int32_t>& claimed, std::int32_t due);
   static std::vector<std::uint8_t> firstChargeClaimed();
+  // 1319: the gift the login's reminder announces.
+  static std::vector<std::uint8_t> giftReminder(std::int16_t giftSid);
+  // 1238: the next refresh and the White goods' purchases left.
+  static std::vector<std::uint8_t> materialShopRefresh(std::int32_t canBuy);
+  // 1239 after a purchase of `count` of the goods; a refusal beyond its purchases left.
+  static std::vector<std::uint8_t> materialBought(std::int16_t goods, std::int32_t count, std::int32_t integral,
+                                                  std::int32_t canBuy);
 
   static void install(ScriptedServer& server);
 };

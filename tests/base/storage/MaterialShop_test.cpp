@@ -10,9 +10,9 @@
 
 #include "base/items/EquipStorageManager.h"
 #include "base/storage/material/ShopPanel_View.h"
-#include "core/tables/rows/Progress.h"
 #include "platform/ui/UiCamera.h"
 #include "tests/base/storage/StorageRig.h"
+#include "tests/support/MaterialShopRows.h"
 
 namespace {
 
@@ -24,12 +24,8 @@ class ShopRig : public StorageRig {
  public:
   // Honour level as the rank row's level; integral held.
   explicit ShopRig(std::int32_t honour = 20, std::int32_t integral = 1000) {
-    auto rank = std::make_shared<MilitaryRank>();
-    rank->sid = 1;
-    rank->level = honour;
-    tables->miltaryRank.Add(rank);
-    Player::player->HonorSid(1);
-    Player::player->MilitaryIntegral(integral);
+    testing_support::addHonourRank(*tables, honour);
+    testing_support::giveShopStanding(*Player::player, integral);
   }
   ShopPanel_View& view() { return *StorageRig::view().materialPanel->ShopPanel; }
   ShopPanel_Model& shop() { return *view().model; }
