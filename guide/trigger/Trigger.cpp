@@ -49,13 +49,6 @@ bool Trigger::failed(const std::exception& e) const {
   return false;
 }
 
-void Trigger::fire() {
-  if (!isEnable) return;
-  // Each frame's firing names the same node again: the text is copied only when it changes.
-  if ((Help_Model::helpName != nodeName || !actions.empty()) && !pointAndRun()) return;
-  if (disEnableSelfWhenTriggered) isEnable = false;
-}
-
 bool Trigger::pointAndRun() {
   try {
     if (Help_Model::helpName != nodeName) Help_Model::helpName = nodeName;
@@ -84,15 +77,19 @@ void Event::callEvent() {
   if (inReplayedStep()) return;
   // Taken before the first actions run: they may remove this event's trigger and with it this event.
   std::shared_ptr<Event> self;
-  for (std::size_t i = 0; i < triggedEvent.size(); ++i) {
-    Trigger* const trigger = triggedEvent[i].trigger;
-    if (triggedEvent[i].handle.expired() || !trigger->conditionsHold()) continue;
+  // Only actions change the list (conditions only read): its length is read again after them.
+  std::size_t count = triggedEvent.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Hooked& hooked = triggedEvent[i];
+    Trigger* const trigger = hooked.trigger;
+    if (hooked.handle.expired() || !trigger->conditionsHold()) continue;
     if (trigger->actions.empty()) {
       trigger->fire();
       continue;
     }
     if (!self) self = weak_from_this().lock();
-    if (const std::shared_ptr<Trigger> held = triggedEvent[i].handle.lock()) held->fire();
+    if (const std::shared_ptr<Trigger> held = hooked.handle.lock()) held->fire();
+    count = triggedEvent.size();
   }
 }
 

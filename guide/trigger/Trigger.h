@@ -11,6 +11,7 @@
 #include "guide/trigger/Action.h"
 #include "guide/trigger/Condition.h"
 #include "guide/trigger/Event.h"
+#include "guide/overlay/Help_Model.h"
 #include "platform/refl/Fields.h"
 
 namespace Corvane::Trigger {
@@ -56,7 +57,12 @@ class Trigger : public std::enable_shared_from_this<Trigger> {
   // When enabled, the overlay's node and the actions; a throw ends the firing
   // (logged) without disabling the trigger. With actions to run the caller holds
   // the trigger: they may remove it.
-  void fire();
+  void fire() {
+    if (!isEnable) return;
+    // Each frame's firing names the same node again: the text is copied only when it changes.
+    if ((Help_Model::helpName != nodeName || !actions.empty()) && !pointAndRun()) return;
+    if (disEnableSelfWhenTriggered) isEnable = false;
+  }
   // A field-by-field copy with every event, condition and action cloned; not live.
   std::shared_ptr<Trigger> Clone() const;
 
