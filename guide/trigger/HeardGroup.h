@@ -59,6 +59,8 @@ class HeardGroup {
     if (!group || group->live_ == 0 || group->handle_.expired() || group->madeAt_ != Messenger::CurrentMark() ||
         !Messenger::HasEntry(heard)) {
       auto made = std::make_shared<HeardGroup>();
+      // Room for the first member before the bus holds the group: no listener without one.
+      made->members_.reserve(1);
       made->handle_ = Messenger::AddListener(
           heard, Listener<Args...>(made.get(), "guide events", [made](const Args&... args) { made->walk(args...); }));
       made->madeAt_ = Messenger::CurrentMark();
