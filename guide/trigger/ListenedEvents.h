@@ -16,6 +16,7 @@
 #include "fleet/defend/DefendUnitButton.h"
 #include "guide/trigger/EnumRecords.h"
 #include "guide/trigger/Event.h"
+#include "guide/trigger/HeardGroup.h"
 #include "platform/gesture/Gesture.h"
 
 class Building;
@@ -54,8 +55,9 @@ class ListenedEvent : public KindEvent<D> {
   // Seconds between a passing bus event and the firing; 0 fires at once.
   static constexpr float kDelay = 0;
 
-  void init() override { Messenger::AddListener(heard, this, &ListenedEvent::hear); }
-  void Release() override { Messenger::RemoveListener(heard, this, &ListenedEvent::hear); }
+  // The bus event is heard through the group of the guide events hearing it (HeardGroup.h).
+  void init() override { Group::join(membership_, this, &ListenedEvent::heardBy); }
+  void Release() override { Group::leave(membership_); }
   // Every payload passes unless D tests it.
   bool passes(const Args&...) const { return true; }
   // Runs after a firing at once; D may add to it.
@@ -76,6 +78,13 @@ class ListenedEvent : public KindEvent<D> {
       self.fired();
     }
   }
+
+ private:
+  using Group = Corvane::Trigger::HeardGroup<heard, std::decay_t<Args>...>;
+  static void heardBy(Corvane::Trigger::Event* event, const std::decay_t<Args>&... args) {
+    static_cast<ListenedEvent*>(event)->hear(args...);
+  }
+  typename Group::Membership membership_;
 };
 
 // A class that never listens (nothing raises what it waits for).

@@ -4,7 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "battle/session/BattleSceneBehaviour.h"
+#include "core/timer/TimeEventManager.h"
 #include "guide/overlay/Help_Model.h"
+#include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 
 namespace Corvane::Trigger {
@@ -41,31 +44,64 @@ void Trigger::checkCondition() {
   if (conditionsHold()) fire();
 }
 
-bool Trigger::conditionsHold() {
-  try {
-    for (const std::shared_ptr<Condition>& condition : conditions) {
-      if (condition && !condition->checkCondition()) return false;
-    }
-  } catch (const std::exception& e) {
-    plat::log::error(fmt::format("trigger {}: {}", id, e.what()));
-    return false;
-  }
-  return true;
+bool Trigger::failed(const std::exception& e) const {
+  plat::log::error(fmt::format("trigger {}: {}", id, e.what()));
+  return false;
 }
 
-void Trigger::fire() {
-  if (!isEnable) return;
+bool Trigger::pointAndRun() {
   try {
-    // Each frame's firing names the same node again: the text is copied only when it changes.
     if (Help_Model::helpName != nodeName) Help_Model::helpName = nodeName;
     for (const std::shared_ptr<Action>& action : actions) {
       if (action) action->action();
     }
   } catch (const std::exception& e) {
-    plat::log::error(fmt::format("trigger {}: {}", id, e.what()));
-    return;
+    return failed(e);
   }
-  if (disEnableSelfWhenTriggered) isEnable = false;
+  return true;
+}
+
+namespace {
+
+// A replay does not record what the guide does to a battle (pause, steer): what a
+// replayed battle step raises is not heard, so the replay plays as recorded.
+bool inReplayedStep() {
+  if (!BattleSceneBehaviour::inReplayMode) return false;
+  const plat::Engine* engine = plat::Engine::currentOrNull();
+  return engine && engine->time().inFixedStep();
+}
+
+}  // namespace
+
+void Event::callEvent() {
+  if (inReplayedStep()) return;
+  // Taken before the first actions run: they may remove this event's trigger and with it this event.
+  std::shared_ptr<Event> self;
+  // Only actions change the list (conditions only read): its length is read again after them.
+  std::size_t count = triggedEvent.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Hooked& hooked = triggedEvent[i];
+    Trigger* const trigger = hooked.trigger;
+    if (hooked.handle.expired() || !trigger->conditionsHold()) continue;
+    if (trigger->actions.empty()) {
+      trigger->fire();
+      continue;
+    }
+    if (!self) self = weak_from_this().lock();
+    if (const std::shared_ptr<Trigger> held = hooked.handle.lock()) held->fire();
+    count = triggedEvent.size();
+  }
+}
+
+void Event::callEventAfter(float seconds) {
+  if (inReplayedStep()) return;
+  std::vector<std::shared_ptr<Trigger>> held;
+  for (const Hooked& hooked : triggedEvent) {
+    if (std::shared_ptr<Trigger> trigger = hooked.handle.lock()) held.push_back(std::move(trigger));
+  }
+  TimeEventManager::Instance().DelyAction(seconds, [self = weak_from_this().lock(), held = std::move(held)] {
+    for (const std::shared_ptr<Trigger>& trigger : held) trigger->checkCondition();
+  });
 }
 
 std::shared_ptr<Trigger> Trigger::Clone() const {

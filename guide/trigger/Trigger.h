@@ -3,6 +3,7 @@
 // events and, when one fires and every condition holds, points the guide
 // overlay at nodeName and runs its actions in order.
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "guide/trigger/Action.h"
 #include "guide/trigger/Condition.h"
 #include "guide/trigger/Event.h"
+#include "guide/overlay/Help_Model.h"
 #include "platform/refl/Fields.h"
 
 namespace Corvane::Trigger {
@@ -42,17 +44,36 @@ class Trigger : public std::enable_shared_from_this<Trigger> {
   void checkCondition();
   // The conditions in order, the first false stopping; a throw is logged and
   // answers false. Conditions only read: asking them needs no hold.
-  bool conditionsHold();
+  bool conditionsHold() {
+    try {
+      for (const std::shared_ptr<Condition>& condition : conditions) {
+        if (condition && !condition->checkCondition()) return false;
+      }
+    } catch (const std::exception& e) {
+      return failed(e);
+    }
+    return true;
+  }
   // When enabled, the overlay's node and the actions; a throw ends the firing
   // (logged) without disabling the trigger. With actions to run the caller holds
   // the trigger: they may remove it.
-  void fire();
+  void fire() {
+    if (!isEnable) return;
+    // Each frame's firing names the same node again: the text is copied only when it changes.
+    if ((Help_Model::helpName != nodeName || !actions.empty()) && !pointAndRun()) return;
+    if (disEnableSelfWhenTriggered) isEnable = false;
+  }
   // A field-by-field copy with every event, condition and action cloned; not live.
   std::shared_ptr<Trigger> Clone() const;
 
   static const plat::refl::Fields<Trigger>& fields();
 
  private:
+  // The overlay's node and the actions; false when a throw ended them.
+  bool pointAndRun();
+  // Logs a throw that ended a firing; answers false.
+  bool failed(const std::exception& e) const;
+
   bool isEnable = true;
   bool live_ = false;
 };
