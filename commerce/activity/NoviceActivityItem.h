@@ -19,7 +19,8 @@
 class NoviceActivityItem : public plat::ui::ItemContext, public std::enable_shared_from_this<NoviceActivityItem> {
  public:
   explicit NoviceActivityItem(std::shared_ptr<const ActivityInfoItem> group);
-  // Clears the dot; the title grey for a group that holds nothing.
+  // Clears the dot; the title grey for a group that holds nothing (the
+  // group's name is escaped, so only the colour is markup).
   void Refresh(std::shared_ptr<const ActivityInfoItem> group);
   bool HasTask() const { return m_infoItem && m_infoItem->HasTask(); }
   // A group with something in it: E_Select_Left_NoviceActivity with this row.

@@ -128,6 +128,12 @@ TEST(NoviceActivityItem, TitleDotAndSelection) {
   full->HasOverActivityProperty.set(true);
   full->Refresh(groups[0]);
   EXPECT_FALSE(full->HasOverActivityProperty.get()) << "a refresh clears the dot";
+  // The server's name starts no markup of its own.
+  auto marked = std::make_shared<ActivityInfoItem>(*groups[1]);
+  marked->taskName = "[FF0000]red";
+  full->Refresh(marked);
+  EXPECT_EQ(full->TitleProperty.get(), "[DCDCDC][[]FF0000]red[-]");
+  full->Refresh(groups[0]);
   empty->OnSelect();
   full->OnSelect();
   EXPECT_EQ(selected, (std::vector<std::int32_t>{1})) << "a group without tasks cannot be selected";
