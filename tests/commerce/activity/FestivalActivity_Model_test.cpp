@@ -28,6 +28,7 @@
 #include "tests/commerce/activity/ActivityRig.h"
 #include "tests/support/ActivityWire.h"
 #include "tests/support/FakeHttp.h"
+#include "tests/support/PngHeader.h"
 #include "tests/support/ProbeView.h"
 
 namespace {
@@ -37,14 +38,6 @@ using FAM = FestivalActivityManager;
 using testing_support::actTask;
 using testing_support::sizedBody;
 using Strings = std::vector<std::string>;
-
-std::string advertPng(std::uint32_t width, std::uint32_t height) {
-  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-  for (std::uint32_t v : {width, height}) {
-    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xFF);
-  }
-  return bytes + std::string("\x08\x02\x00\x00\x00", 5);
-}
 
 class FestivalScreenRig : public activity_tests::ActivityRig {
  public:
@@ -291,7 +284,7 @@ TEST(FestivalActivity_Model, AdvertPicturesAreSizedByTheClipWidthAndAStaleFetchI
   ASSERT_EQ(rig.http->calls().size(), 2u);
 
   // The second selection's picture comes first; the first one's later answer is dropped.
-  rig.http->calls()[1].request->complete(200, advertPng(400, 200), {});
+  rig.http->calls()[1].request->complete(200, testing_support::pngHeader(400, 200), {});
   rig.frame();
   const plat::ui::Texture* texture = rig.view().advertTexure.get();
   ASSERT_NE(texture, nullptr);
@@ -299,12 +292,12 @@ TEST(FestivalActivity_Model, AdvertPicturesAreSizedByTheClipWidthAndAStaleFetchI
   EXPECT_EQ(texture->mainTexture->name, "http://ads.test/b.png");
   EXPECT_EQ(texture->width, 300);
   EXPECT_EQ(texture->height, 150);
-  rig.http->calls()[0].request->complete(200, advertPng(100, 100), {});
+  rig.http->calls()[0].request->complete(200, testing_support::pngHeader(100, 100), {});
   rig.frame();
   EXPECT_EQ(texture->mainTexture->name, "http://ads.test/b.png");
 
   // A failed fetch, a body that is no picture and one over the cap change nothing.
-  for (const std::string& body : {std::string("<html>"), advertPng(9000, 10)}) {
+  for (const std::string& body : {std::string("<html>"), testing_support::pngHeader(9000, 10)}) {
     rig.model().BookmarkList.ptrAt(0)->OnSelect();
     rig.model().BookmarkList.ptrAt(1)->OnSelect();
     rig.http->last().complete(200, body, {});
