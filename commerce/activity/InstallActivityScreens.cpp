@@ -3,6 +3,7 @@
 #include "commerce/activity/ActivityCells.h"
 #include "commerce/activity/FestivalActivity_View.h"
 #include "commerce/activity/ItemCollection.h"
+#include "commerce/activity/NoviceActivity_View.h"
 #include "commerce/activity/GrowUpAct_view.h"
 #include "commerce/activity/POP_ChooseShip.h"
 #include "commerce/activity/POP_Exchange.h"
@@ -37,4 +38,5 @@ void InstallActivityScreens() {
     POP_ShowGetAward_View::Open(title, icons);
   };
   registerActivityView<GrowUpAct_view>("GrowUpAct_view");
+  registerActivityView<NoviceActivity_View>("NoviceActivity_View");
 }

@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/text/Parse.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
 
 namespace {
@@ -40,7 +41,8 @@ void NoviceActivityItem::Refresh(std::shared_ptr<const ActivityInfoItem> group) 
   m_infoItem = std::move(group);
   if (!m_infoItem) return;
   m_index = m_infoItem->m_index;
-  TitleProperty.set((HasTask() ? "[DCDCDC]" : "[808080]") + m_infoItem->taskName + "[-]");
+  // The name is the server's: escaped, so only the colour here is markup.
+  TitleProperty.set((HasTask() ? "[DCDCDC]" : "[808080]") + plat::ui::EscapeMarkup(m_infoItem->taskName) + "[-]");
 }
 
 void NoviceActivityItem::OnSelect() {

@@ -28,8 +28,10 @@ inline constexpr float kTimeoutSeconds = 15.0f;
 // http:// or https:// with a host; anything else (file:, data:, a bare path) is refused.
 bool IsFetchable(std::string_view address);
 
-// The picture with its bytes and size; null for bytes that are not a PNG or JPEG
-// with a size of 1 to 16384 on each side, or that exceed kMaxBytes.
+// The picture with its bytes and the size read from its header
+// (plat::image::ReadImageHeader: a PNG, or a baseline, extended or progressive
+// JPEG, 1 to 8192 on each side); null for anything else and for more than
+// kMaxBytes.
 std::shared_ptr<const plat::ui::Image> Decode(std::string name, std::string bytes);
 
 }  // namespace notice_picture

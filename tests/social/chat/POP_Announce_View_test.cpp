@@ -125,6 +125,9 @@ TEST(NoticePopupTest, BadPicturesLeaveTheWidgetAsItWas) {
     const char* error;
     float wait;
   };
+  // The fixture 9000 wide: over the picture reader's cap of 8192 a side.
+  std::string wide = noticeFixture("notice_a.png");
+  wide.replace(16, 4, std::string("\x00\x00\x23\x28", 4));
   const Case cases[] = {
       {"file address", "file:///etc/passwd", 0, "", "", 0},
       {"no host", "http:///a.png", 0, "", "", 0},
@@ -133,6 +136,7 @@ TEST(NoticePopupTest, BadPicturesLeaveTheWidgetAsItWas) {
       {"not a picture", "http://cdn.test/p.png", 200, "<html>", "", 0},
       {"too large", "http://cdn.test/p.png", 200, noticeFixture("notice_a.png") + std::string(4 * 1024 * 1024, 'x'), "", 0},
       {"too slow", "http://cdn.test/p.png", 200, noticeFixture("notice_a.png"), "", 16.0f},
+      {"wider than the cap", "http://cdn.test/p.png", 200, wide, "", 0},
   };
   for (const Case& c : cases) {
     NoticeRig rig;
