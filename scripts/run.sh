@@ -39,7 +39,7 @@
 # --demo storefront the store screen's road (tabs, a lucky box on the chest stage, a gear chest, buy-success, first charge); with
 # --demo triggers the guide trigger engine on the package's triggers (the load, a script of events, a damaged file); with
 # --demo guide a new player's first guide steps (the movie, the talk, the hand, the panel, the claim, the next mission); with
-# --demo activities the activities road (the screen's entries and rows, a claim, an exchange, the novice schedule, the
+# --demo activities the activities road (the screen's entries and rows, a claim, an exchange, the novice panel, the
 # fund and its purchase, the compensation page, the award display, a pass level's claim). With --battle
 # it runs the road into "universe" and then one scripted battle against the
 # stand-in game server, played by auto-combat, through its result and its replay

@@ -3,16 +3,15 @@
 // with its entries, bookmarks, rows and the advert picture sized from its header;
 // the spring tasks; the blueprint-customize entry (kind 6) selected (3060/2 ->
 // 3202); a task claimed (3060/3 -> 3204, 3203); an exchange through its pop-up
-// (3060/3 -> 3204, 3203); the novice schedule (3060/4 -> 3208: its day groups,
-// the milestones on the bar) and a milestone claimed (3060/5 -> 3208); the grow-up
-// fund (3060/25 -> 3218), its purchase (3060/27 -> 3219) through the payment
-// pop-up on WeChat (3007/6 -> 2053, the host's "wechatPay"), the fund bought
-// (3218 pushed), a step claimed (3060/26 -> 3218) and the fund closed (3060/25);
-// the compensation page on the chest stage, claimed (3010/17 -> 1294, the page
-// told by E_ResourceCompensation_RSP, 439); the award
-// display (1530 pushed); the pass screen (3060/20 -> 3213) and a level cell's
-// free reward claimed (3060/21 -> 3216). The novice schedule is shown through its
-// rows (the novice panel is not part of this road).
+// (3060/3 -> 3204, 3203); the novice activity asked and its panel (3060/4 -> 3208,
+// each), its day groups, tabs, rows, countdown and the milestones on the bar, day 2
+// selected, and a milestone claimed (3060/5 -> 3208); the grow-up fund (3060/25 ->
+// 3218), its purchase (3060/27 -> 3219) through the payment pop-up on WeChat
+// (3007/6 -> 2053, the host's "wechatPay"), the fund bought (3218 pushed), a step
+// claimed (3060/26 -> 3218) and the fund closed (3060/25); the compensation page on
+// the chest stage, claimed (3010/17 -> 1294, the page told by
+// E_ResourceCompensation_RSP, 439); the award display (1530 pushed); the pass
+// screen (3060/20 -> 3213) and a level cell's free reward claimed (3060/21 -> 3216).
 // Every request is printed as "MAIN/SUB" with its bytes, every reply by its id with
 // its body, every panel as it becomes current, then the screens' bound texts. Each
 // step waits on its applied answers, never on time: two runs print the same. Exits
@@ -29,12 +28,11 @@
 #include "commerce/activity/GrowUpAct_view.h"
 #include "commerce/activity/ItemCollection.h"
 #include "commerce/activity/LevelListItem.h"
-#include "commerce/activity/NoviceActivityItem.h"
+#include "commerce/activity/NoviceActivity_View.h"
 #include "commerce/activity/POP_Exchange.h"
 #include "commerce/activity/POP_ShowGetAward.h"
 #include "commerce/battlepass/BattlePass_View.h"
 #include "hub/main/MainViewManager.h"
-#include "platform/ui/Localization.h"
 #include "player/CommonManager.h"
 #include "player/popups/PopupOpeners.h"
 #include "tests/commerce/battlepass/BattlePassRoadRig.h"
@@ -93,7 +91,10 @@ class ActivitiesDemo {
   }
 
   bool novice() {
-    return step("the novice schedule", 1, 1, [] { FAM::SendGetAllNoviceActivity(); }) && printNovice() &&
+    // The main screen asks for the novice activity before its button opens the panel.
+    return step("the novice activity", 1, 1, [] { FAM::SendGetAllNoviceActivity(); }) &&
+           step("the novice panel", 1, 1, [this] { rig_.manager->Enter(UiTag::NoviceActivity, {}); }) && printNovice() &&
+           step("day 2", 0, 0, [this] { selectDay(2); }) && printNovice() &&
            step("the first milestone claimed", 1, 1, [this] { claimMilestone(); }) && printNovice();
   }
 
@@ -174,11 +175,23 @@ class ActivitiesDemo {
     popup->SureExchange();
   }
 
+  NoviceActivity_Model* novicePanel() {
+    auto* view = rig_.manager->GetView<NoviceActivity_View>(UiTag::NoviceActivity);
+    return view && rig_.manager->currentTag == UiTag::NoviceActivity ? view->m_model.get() : nullptr;
+  }
+
+  void selectDay(std::int32_t index) {
+    if (NoviceActivity_Model* panel = novicePanel()) {
+      for (const auto& row : panel->ActivityList.items()) {
+        if (row->m_index == index) row->OnSelect();
+      }
+    }
+  }
+
+  // The first milestone of the panel's bar.
   void claimMilestone() {
-    const NoviceSchedule schedule = NoviceSchedule::Of(FAM::noviceActivityInfo.complete_task());
-    if (schedule.nodes.empty()) return;
-    NodeItem node(schedule.nodes.front().task, schedule.nodes.front().x);
-    node.Receive();
+    NoviceActivity_Model* panel = novicePanel();
+    if (panel && !panel->NodeList.empty()) panel->NodeList.ptrAt(0)->Receive();
   }
 
   GrowUpAct_view* fundView() {
@@ -296,20 +309,31 @@ class ActivitiesDemo {
     return true;
   }
 
-  static bool printNovice() {
-    std::printf("   novice \"%s\" day %d, groups:", FAM::noviceActivityInfo.act_name().c_str(),
-                FAM::noviceActivityInfo.now_day());
-    for (const auto& group : FAM::allNoviceActivitys) {
-      const NoviceActivityItem row(group);
-      std::printf(" [%d \"%s\"%s%s]", row.m_index, row.TitleProperty.get().c_str(), yes(row.HasTask(), " tasks"),
-                  yes(row.HasOverActivityProperty.get(), " dot"));
+  bool printNovice() {
+    NoviceActivity_Model* panel = novicePanel();
+    if (!panel) return fail("the novice panel");
+    std::printf("   \"%s\" \"%s\" \"%s\", completed %d, bar %.2f\n", panel->TitleProperty.get().c_str(),
+                panel->CurDayProperty.get().c_str(), panel->ActivityTimeProperty.get().c_str(),
+                panel->CompleteledCountProperty.get(), panel->SchedulePercentProperty.get());
+    std::printf("   groups:");
+    for (const auto& row : panel->ActivityList.items()) {
+      std::printf(" [%d \"%s\"%s%s%s]", row->m_index, row->TitleProperty.get().c_str(), yes(row->HasTask(), " tasks"),
+                  yes(row->ToggleProperty.get(), " selected"), yes(row->HasOverActivityProperty.get(), " dot"));
     }
-    const NoviceSchedule schedule = NoviceSchedule::Of(FAM::noviceActivityInfo.complete_task());
-    std::printf("\n   bar %.2f, milestones:", schedule.percent);
-    for (const auto& n : schedule.nodes) {
-      const NodeItem node(n.task, n.x);
-      std::printf(" [%d at %.0f \"%s\" %s \"%s\"]", n.task.sid(), n.x, node.IconProperty.get().c_str(),
-                  node.StateColorProperty.get().c_str(), node.StateTextProperty.get().c_str());
+    std::printf("\n   tabs:");
+    for (const auto& tab : panel->SubTypeList.items()) {
+      std::printf(" [%d \"%s\"%s%s]", tab->m_index, tab->TitleProperty.get().c_str(), yes(tab->ToggleProperty.get(), " selected"),
+                  yes(tab->HasOverActivityProperty.get(), " dot"));
+    }
+    std::printf("\n   rows:");
+    for (const auto& row : panel->TaskList.items()) {
+      std::printf(" [\"%s\" \"%s\" button \"%s\"%s]", row->TitleProperty.get().c_str(), row->LeftCountProperty.get().c_str(),
+                  row->ButtonStateProperty.get().c_str(), yes(row->CanReceiveProperty.get(), " claimable"));
+    }
+    std::printf("\n   milestones:");
+    for (const auto& node : panel->NodeList.items()) {
+      std::printf(" [%d at %.0f \"%s\" %s \"%s\"]", node->m_activityTask.sid(), node->m_x, node->IconProperty.get().c_str(),
+                  node->StateColorProperty.get().c_str(), node->StateTextProperty.get().c_str());
     }
     std::printf("\n   novice alert %s\n", FAM::NoviceActivityNeedAlert() ? "on" : "off");
     return true;

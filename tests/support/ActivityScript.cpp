@@ -80,6 +80,11 @@ struct State {
   Proto::CLIENT_LOGIC_GET_ALL_ACTIVITY_INFO festival = festivalList();
   Proto::NewPlayerActivityInfo novice = [] {
     Proto::NewPlayerActivityInfo info = noviceInfo();
+    // The groups' rows on the groups' own tabs: tasks on tab 1, exchanges on tab 2.
+    for (auto& group : *info.mutable_task_group()) {
+      for (auto& row : *group.mutable_act_task()) row.set_sub_type("1");
+      for (auto& row : *group.mutable_act_exchange_task()) row.set_sub_type("2");
+    }
     Proto::ActivityCompleteTask* bar = info.mutable_complete_task();
     *bar->add_award() = milestone(1, "150", 0, "IC_mineral");
     *bar->add_award() = milestone(2, "300", 1, "IC_crystal");

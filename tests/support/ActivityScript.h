@@ -5,15 +5,15 @@
 // answered by 3201 (ActivityWire's list); the blueprint activity 3060/2 by 3202
 // (its task at its goal); a claim or exchange 3060/3 by 3204 with the activity
 // after it and 3203 pushing the changed row (an exchange row serves three
-// times, each for two of the ten cost items held); the novice activity 3060/4 by 3208
-// (milestones at 150, 300 and 600 of a 600 bar, 240 done) and a milestone's
+// times, each for two of the ten cost items held); the novice activity 3060/4
+// by 3208 (ActivityWire's groups, their tasks on tab 1 and exchanges on tab 2,
+// milestones at 150, 300 and 600 of a 600 bar, 240 done) and a milestone's
 // claim 3060/5 by 3208 with it received; the fund 3060/25 (1: opened) by 3218,
 // its goods 3060/27 by 3219, a step's claim 3060/26 by 3218 with the step
 // received; the compensation claim 3010/17 by 1294; the pass state 3060/20 by
 // 3213 (the pass road's, each level with a free reward, finished below level 3,
-// and a locked paid one). The fund bought (3218) and
-// the award display (1530) are pushed by whoever drives the road. The same
-// bytes on every run.
+// and a locked paid one). The fund bought (3218) and the award display (1530)
+// are pushed by whoever drives the road. The same bytes on every run.
 #include <cstdint>
 #include <vector>
 
