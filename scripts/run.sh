@@ -38,7 +38,9 @@
 # --demo battlepass the battle pass road (the pass screen, a claim, a push, an exchange, the pass and level purchases); with
 # --demo storefront the store screen's road (tabs, a lucky box on the chest stage, a gear chest, buy-success, first charge, gift reminder, material shop); with
 # --demo triggers the guide trigger engine on the package's triggers (the load, a script of events, a damaged file); with
-# --demo guide a new player's first guide steps (the movie, the talk, the hand, the panel, the claim, the next mission). With --battle
+# --demo guide a new player's first guide steps (the movie, the talk, the hand, the panel, the claim, the next mission); with
+# --demo activities the activities road (the screen's entries and rows, a claim, an exchange, the novice panel, the
+# fund and its purchase, the compensation page, the award display, a pass level's claim). With --battle
 # it runs the road into "universe" and then one scripted battle against the
 # stand-in game server, played by auto-combat, through its result and its replay
 # (tools/battle_client). --push-replay S makes the stand-in game server push one
@@ -71,7 +73,7 @@ if [ "${1:-}" = "--demo" ]; then
   case "${2:-}" in
     # Each demo is the tool of its name (dashes as underscores); what follows the
     # name goes to it.
-    buildings|turrets|warehouse|shipyard|map|march|map-screens|blueprint|colonize|colonize_screens|warseason|bossraid|corps|corps_join|match3v3|corps_members|corps_tech_ships|mailbox|solo|store|rankings|chat|friends|missions|social|battlepass|storefront|guide)
+    buildings|turrets|warehouse|shipyard|map|march|map-screens|blueprint|colonize|colonize_screens|warseason|bossraid|corps|corps_join|match3v3|corps_members|corps_tech_ships|mailbox|solo|store|rankings|chat|friends|missions|social|battlepass|storefront|guide|activities)
       tool="${2//-/_}_demo"
       cmake --build build -j"$(nproc)" --target "$tool"
       exec "build/tools/$tool" "${@:3}" ;;
@@ -79,7 +81,7 @@ if [ "${1:-}" = "--demo" ]; then
     triggers)
       cmake --build build -j"$(nproc)" --target trigger_demo
       exec build/tools/trigger_demo "${@:3}" ;;
-    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize, colonize_screens, warseason, bossraid, corps, corps_join, match3v3, corps_members, corps_tech_ships, mailbox, solo, store, rankings, chat, friends, missions, social, battlepass, storefront, triggers, guide, tour)" >&2; exit 2 ;;
+    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize, colonize_screens, warseason, bossraid, corps, corps_join, match3v3, corps_members, corps_tech_ships, mailbox, solo, store, rankings, chat, friends, missions, social, battlepass, storefront, triggers, guide, activities, tour)" >&2; exit 2 ;;
   esac
 fi
 

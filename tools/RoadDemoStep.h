@@ -40,4 +40,14 @@ bool RoadDemoStep(Rig& rig, Corvane::UI::UiTag& shown, const char* demo, const c
   return true;
 }
 
+// RoadDemoStep on the rig's road, then each host call the step made ("   host " and the
+// call), for rigs whose host stand-in records its calls (takeHostCalls).
+template <class Rig>
+bool RoadDemoStepWithHost(Rig& rig, Corvane::UI::UiTag& shown, const char* demo, const char* title,
+                          std::size_t requests, std::size_t replies, const std::function<void()>& action) {
+  if (!RoadDemoStep(rig.road, shown, demo, title, requests, replies, action)) return false;
+  for (const std::string& call : rig.takeHostCalls()) std::printf("   host %s\n", call.c_str());
+  return true;
+}
+
 }  // namespace demo_support

@@ -108,11 +108,7 @@ class BattlePassDemo {
 
   // The step, then the host calls it made.
   bool step(const char* title, std::size_t requests, std::size_t replies, const std::function<void()>& action) {
-    if (!demo_support::RoadDemoStep(rig_.road, shown_, "battlepass_demo", title, requests, replies, action)) {
-      return false;
-    }
-    for (const std::string& call : rig_.takeHostCalls()) std::printf("   host %s\n", call.c_str());
-    return true;
+    return demo_support::RoadDemoStepWithHost(rig_, shown_, "battlepass_demo", title, requests, replies, action);
   }
 
   void screen(const std::function<void(BattlePass_Model&)>& action) {

@@ -55,6 +55,8 @@ void TaskItem::Refresh(const Proto::ActivityTask& task, std::string actName, boo
   ShowLeftCountProperty.set(isNovice);
   if (isNovice) LeftCountProperty.set(task.progress());
   FillIcons(AwardList, task.award_prop());
+  // A row that showed an exchange keeps none of its cost cells.
+  FillIcons(ExchangeList, std::vector<Proto::Icon>{});
 
   ShowTaskButton(task.state(), !task.finish_task().empty(), green);
 }
@@ -84,6 +86,9 @@ void TaskItem::Refresh(const Proto::ActExchangeTask& task, std::string actName) 
   m_actExchangeTask = task;
   TypeIndexProperty.set(Type_Exchange);
   TitleProperty.set(task.title());
+  // A row that showed a task keeps none of its texts.
+  Des1Property.set({});
+  Des2Property.set({});
   ShowLeftCountProperty.set(!task.exchange_times().empty());
   LeftCountProperty.set(task.exchange_times());
   FillIcons(ExchangeList, task.need_prop());

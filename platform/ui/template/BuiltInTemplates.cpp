@@ -21,6 +21,7 @@
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiRoot.h"
 #include "platform/ui/WrapList.h"
+#include "platform/ui/binding/CappedTextBinding.h"
 #include "platform/ui/binding/ClickCommandBinding.h"
 #include "platform/ui/binding/ColorBinding.h"
 #include "platform/ui/binding/DataContext.h"
@@ -306,11 +307,16 @@ void registerTweens() {
 void registerBindings() {
   auto path = [](BindingComponent& b, FieldReader& f) { f.read("path", b.path); };
   R::Register<DataContext>("DataContext");
-  R::Register<TextBinding>("TextBinding", [path](TextBinding& b, FieldReader& f) {
+  auto text = [path](TextBinding& b, FieldReader& f) {
     path(b, f);
     f.read("format", b.format);
     f.read("localize", b.localize);
     f.read("escape", b.escape);
+  };
+  R::Register<TextBinding>("TextBinding", text);
+  R::Register<CappedTextBinding>("CappedTextBinding", [text](CappedTextBinding& b, FieldReader& f) {
+    text(b, f);
+    f.read("characterLimit", b.characterLimit);
   });
   R::Register<SpriteBinding>("SpriteBinding", [path](SpriteBinding& b, FieldReader& f) {
     path(b, f);

@@ -12,11 +12,15 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commerce/activity/FestivalActivityManager.h"
 #include "commerce/activity/FestivalActivity_View.h"
 #include "platform/host/DesktopHost.h"
+#include "platform/core/ChildComponent.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -24,6 +28,7 @@
 #include "tests/commerce/activity/ActivityRig.h"
 #include "tests/support/ActivityWire.h"
 #include "tests/support/FakeHttp.h"
+#include "tests/support/PngHeader.h"
 #include "tests/support/ProbeView.h"
 
 namespace {
@@ -34,14 +39,6 @@ using testing_support::actTask;
 using testing_support::sizedBody;
 using Strings = std::vector<std::string>;
 
-std::string advertPng(std::uint32_t width, std::uint32_t height) {
-  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-  for (std::uint32_t v : {width, height}) {
-    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xFF);
-  }
-  return bytes + std::string("\x08\x02\x00\x00\x00", 5);
-}
-
 class FestivalScreenRig : public activity_tests::ActivityRig {
  public:
   FestivalScreenRig() {
@@ -50,21 +47,6 @@ class FestivalScreenRig : public activity_tests::ActivityRig {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
     addProbePanel("MainScreen", "Probe_View");
-    using plat::ui::TemplateBuilder;
-    const auto texture = [](const char* name) { return TemplateBuilder(name).component("Texture"); };
-    const auto scroll = [](const char* name, float width) {
-      return TemplateBuilder(name)
-          .component("Panel", {{"clipping", "Clip"}, {"baseClipRegion", {0, 0, width, 400}}})
-          .component("ScrollView");
-    };
-    addTemplate("FestivalActivity",
-                TemplateBuilder("FestivalActivity")
-                    .layer(8)
-                    .component("DataContext")
-                    .component("FestivalActivity_View")
-                    .child(TemplateBuilder("Task").child(TemplateBuilder("Top").child(texture("Texture"))).child(scroll("List", 600)))
-                    .child(TemplateBuilder("Advert").child(scroll("Scroll", 300.7f).child(texture("Texture"))))
-                    .child(TemplateBuilder("Notice").child(TemplateBuilder("Top").child(texture("Texture"))).child(scroll("Scroll", 600))));
     plat::ui::Localization::SetTable("EN", {{"MainScreen_get", "Get"},
                                             {"Received", "Done"},
                                             {"go", "Go"},
@@ -302,7 +284,7 @@ TEST(FestivalActivity_Model, AdvertPicturesAreSizedByTheClipWidthAndAStaleFetchI
   ASSERT_EQ(rig.http->calls().size(), 2u);
 
   // The second selection's picture comes first; the first one's later answer is dropped.
-  rig.http->calls()[1].request->complete(200, advertPng(400, 200), {});
+  rig.http->calls()[1].request->complete(200, testing_support::pngHeader(400, 200), {});
   rig.frame();
   const plat::ui::Texture* texture = rig.view().advertTexure.get();
   ASSERT_NE(texture, nullptr);
@@ -310,12 +292,12 @@ TEST(FestivalActivity_Model, AdvertPicturesAreSizedByTheClipWidthAndAStaleFetchI
   EXPECT_EQ(texture->mainTexture->name, "http://ads.test/b.png");
   EXPECT_EQ(texture->width, 300);
   EXPECT_EQ(texture->height, 150);
-  rig.http->calls()[0].request->complete(200, advertPng(100, 100), {});
+  rig.http->calls()[0].request->complete(200, testing_support::pngHeader(100, 100), {});
   rig.frame();
   EXPECT_EQ(texture->mainTexture->name, "http://ads.test/b.png");
 
   // A failed fetch, a body that is no picture and one over the cap change nothing.
-  for (const std::string& body : {std::string("<html>"), advertPng(9000, 10)}) {
+  for (const std::string& body : {std::string("<html>"), testing_support::pngHeader(9000, 10)}) {
     rig.model().BookmarkList.ptrAt(0)->OnSelect();
     rig.model().BookmarkList.ptrAt(1)->OnSelect();
     rig.http->last().complete(200, body, {});
@@ -328,6 +310,60 @@ TEST(FestivalActivity_Model, AdvertPicturesAreSizedByTheClipWidthAndAStaleFetchI
   rig.frame();
   EXPECT_EQ(texture->mainTexture->name, "http://ads.test/b.png");
   EXPECT_GE(rig.log.count(plat::LogLevel::Warning, "advert picture"), 3);
+}
+
+// The shown label texts of the active rows below a list's grid, each row's child at the path.
+Strings rowLabels(const plat::GameObject& root, std::string_view grid, std::string_view path) {
+  Strings out;
+  const plat::GameObject* list = root.FindChild(grid);
+  if (!list) return out;
+  for (std::size_t i = 0; i < list->childCount(); ++i) {
+    const plat::GameObject* row = list->GetChild(i);
+    if (!row->activeSelf()) continue;
+    if (const auto* label = plat::FindChildComponent<plat::ui::Label>(*row, path)) out.push_back(label->text);
+  }
+  return out;
+}
+
+TEST(FestivalActivity_Model, ThePackageTemplateGivesEveryPathAndCapsServerTexts) {
+  FestivalScreenRig rig;
+  auto list = testing_support::festivalList();
+  // A title of 40 characters, markup and two-byte letters among them; a notice of 1500.
+  const std::string longTitle = "[url=Store]" + std::string("\xC3\xA9") + std::string(28, 'x');
+  for (auto& activity : *list.mutable_act_info()->mutable_activaty()) {
+    if (activity.act_name() != "spring") continue;
+    for (auto& sub : *activity.mutable_activity_task()->mutable_sub_type()) sub.set_title(longTitle);
+    activity.mutable_activity_task()->mutable_act_task(0)->set_title(std::string(50, 't'));
+  }
+  list.mutable_notice_info(0)->mutable_notice(0)->set_context(std::string(1500, 'n'));
+  rig.festival(list);
+  rig.open();
+  FestivalActivity_View& view = rig.view();
+  EXPECT_NE(view.activityTexture.get(), nullptr);
+  EXPECT_NE(view.advertTexure.get(), nullptr);
+  EXPECT_NE(view.noticeTexure.get(), nullptr);
+  EXPECT_NE(view.taskListView.get(), nullptr);
+  EXPECT_NE(view.noticeView.get(), nullptr);
+  EXPECT_NE(view.adScroolView.get(), nullptr);
+  EXPECT_NE(view.advertView.get(), nullptr);
+  const plat::GameObject& root = view.gameObject();
+  EXPECT_EQ(rowLabels(root, "Activities/Grid", "Title"),
+            (Strings{"adverts", "spring_tasks", "spring_shop", "summer_tasks", "FestivalAct_blue", "news"}));
+
+  rig.item(3011)->OnSelect();
+  EXPECT_EQ(rowLabels(root, "Bookmarks/Grid", "Title"), (Strings{"1", "2"}));
+  const auto* title = plat::FindChildComponent<plat::ui::Label>(root, "Task/Top/Title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text, "[url=Store]\xC3\xA9" + std::string(12, 'x')) << "24 characters";
+  EXPECT_FALSE(title->supportEncoding) << "no link markup in a server text";
+  EXPECT_EQ(rowLabels(root, "Task/List/Grid", "Title"), (Strings{std::string(32, 't'), "task_2"}));
+  EXPECT_EQ(rowLabels(root, "Task/List/Grid", "Button/Receive/Label"), (Strings{"Get", "Done"}));
+
+  rig.item(3040)->OnSelect();
+  const auto* notice = plat::FindChildComponent<plat::ui::Label>(root, "Notice/Scroll/Context");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->text, std::string(1000, 'n'));
+  EXPECT_EQ(rig.model().NoticeContextProperty.get().size(), 1500u) << "the model keeps the whole text";
 }
 
 TEST(ActivityOwnership, TheScreenKeepsItsEntryAcrossAReplyThatReplacedItAndFindsItAgain) {

@@ -147,9 +147,12 @@ TEST_F(TaskItemTest, IconCellsAreKeptByPositionAndAnExchangeRowBecomesATask) {
   ASSERT_TRUE(row.m_actExchangeTask);
   EXPECT_EQ(row.m_actName, "FestivalAct_b");
   EXPECT_EQ(rowIcons(row.AwardList), (std::vector<std::string>{"IC_give 1"}));
+  EXPECT_EQ(row.Des1Property.get(), "") << "nothing of the task before";
+  EXPECT_EQ(row.Des2Property.get(), "");
   row.Refresh(taskRow(3, 2), "FestivalAct_a", false, false);
   EXPECT_FALSE(row.m_actExchangeTask);
   EXPECT_EQ(row.TypeIndexProperty.get(), TaskItem::Type_Task);
+  EXPECT_TRUE(row.ExchangeList.empty()) << "nothing of the exchange before";
 }
 
 TEST_F(TaskItemTest, APressClaimsFollowsAsksForAShipOrOpensTheExchange) {

@@ -5,6 +5,7 @@
 #include "platform/bind/Property.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/binding/ColorBinding.h"
 #include "platform/ui/binding/DataContext.h"
@@ -79,6 +80,38 @@ TEST_F(TextBindingTest, FormatsTheBoundValue) {
     plat::Destroy(panel);
     ui.frames(1);
   }
+}
+
+TEST_F(TextBindingTest, ACappedBindingCutsATextValueToItsCharacterLimit) {
+  struct Case {
+    const char* value;
+    int limit;
+    const char* format;
+    bool escape;
+    std::string text;  // the label's text, markup as written
+  };
+  const Case cases[] = {
+      {"abcdef", 3, "", false, "abc"},
+      {"abc", 3, "", false, "abc"},
+      {"abcdef", 0, "", false, "abcdef"},
+      {"\xC3\xA9\xE2\x82\xACxyz", 2, "", false, "\xC3\xA9\xE2\x82\xAC"},
+      {"ab\xE2\x82", 3, "", false, "ab\xE2\x82"},
+      {"abcdef", 2, "<{0}>", false, "<ab>"},
+      {"[b]bold", 3, "", true, plat::ui::EscapeMarkup("[b]")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.value) + " / " + std::to_string(c.limit));
+    model.KeyProperty.set(c.value);
+    plat::GameObject& panel = show(TemplateBuilder("Text").component("Label").component(
+        "CappedTextBinding", {{"path", "Key"}, {"characterLimit", c.limit}, {"format", c.format}, {"escape", c.escape}}));
+    EXPECT_EQ(panel.FindChild("Text")->GetComponent<plat::ui::Label>()->text, c.text);
+    plat::Destroy(panel);
+    ui.frames(1);
+  }
+  // A value that is no text is shown whole.
+  show(TemplateBuilder("Text").component("Label").component("CappedTextBinding", {{"path", "Count"}, {"characterLimit", 1}}));
+  model.CountProperty.set(12345);
+  EXPECT_EQ(ui.text("UIRoot/Panel/Text"), "12345");
 }
 
 TEST_F(TextBindingTest, FollowsThePropertyAndTheLanguage) {
