@@ -18,15 +18,19 @@ constexpr std::array<std::u16string_view, 3> kFleetSuffixes = {u"\u6218\u8230\u9
 
 std::optional<ReplayCodeAt> FindReplayCode(std::string_view text) {
   const std::size_t s = text.find('[');
+  if (s == std::string_view::npos) return std::nullopt;
   const std::size_t e = text.find(']');
-  if (e == std::string_view::npos || e < 1 || s == std::string_view::npos || e < s) return std::nullopt;
+  if (e == std::string_view::npos || e < 1 || e < s) return std::nullopt;
   const std::optional<std::int64_t> code = plat::text::TryParse<std::int64_t>(text.substr(s + 1, e - s - 1));
   if (!code || *code == 0) return std::nullopt;
   return ReplayCodeAt{*code, s, e};
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>> MapPosition(std::string_view text) {
-  if (text.find('[') == std::string_view::npos || text.find(']') == std::string_view::npos) return std::nullopt;
+  if (text.find(',') == std::string_view::npos || text.find('[') == std::string_view::npos ||
+      text.find(']') == std::string_view::npos) {
+    return std::nullopt;
+  }
   // The pieces between brackets (and before the first, after the last), walked once in
   // place (the separators are ASCII, so no UTF-8 sequence holds them): the first with
   // exactly one comma gives the cell.

@@ -157,24 +157,30 @@ void ChatMsg::Refresh(std::int32_t channel, std::uint8_t portrait, std::int16_t 
     PlayerName.set(plat::ui::EscapeMarkup(roleName));
   }
   replayCode = 0;
-  if (const std::optional<chat_line::ReplayCodeAt> code = chat_line::FindReplayCode(text)) {
+  // Without a "[" the text has no code, markup, link or cell: shown as it is.
+  bool marked = text.find('[') != std::string_view::npos;
+  std::optional<chat_line::ReplayCodeAt> code;
+  if (marked) code = chat_line::FindReplayCode(text);
+  if (code) {
     replayCode = code->code;
     rawMsg.assign(text.substr(0, code->open));
     rawMsg.append(text.substr(code->close + 1));
+    marked = rawMsg.find('[') != std::string::npos;
   } else {
     rawMsg.assign(text);
   }
-  if (rawMsg.find('[') == std::string::npos) {
-    setText(Msg, rawMsg);
-  } else {
+  if (marked) {
     Msg.set(chat_line::EscapeKeepingLinks(rawMsg));
+  } else {
+    setText(Msg, rawMsg);
   }
   CanReplay.set(replayCode != 0);
-  CanExamine.set(containsText(rawMsg, "[url=") && (containsText(rawMsg, "deployType") || containsText(rawMsg, "rank")));
+  CanExamine.set(marked && containsText(rawMsg, "[url=") &&
+                 (containsText(rawMsg, "deployType") || containsText(rawMsg, "rank")));
   cur_x = -1;
   cur_y = -1;
   bool found = false;
-  if (channel == kChannelCorps || channel == kChannelRoom) {
+  if (marked && (channel == kChannelCorps || channel == kChannelRoom)) {
     if (auto cell = chat_line::MapPosition(rawMsg)) {
       cur_x = cell->first;
       cur_y = cell->second;
