@@ -191,7 +191,7 @@ void ItemsSourceBinding::dropRow(std::size_t index, bind::Context* item) {
 
 void ItemsSourceBinding::moveRow(std::size_t from, std::size_t to) {
   if (from >= rows_.size() || to >= rows_.size()) return;
-  Ref<GameObject> moved = rows_[from];
+  Ref<GameObject> moved = std::move(rows_[from]);
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(from));
   rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(to), moved);
   GameObject* row = moved.get();
