@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -12,10 +13,10 @@
 #include "core/ResourceDefine.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "platform/bind/Signal.h"
 #include "platform/core/ChildComponent.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
-#include "platform/bind/Signal.h"
 #include "platform/ui/Markup.h"
 #include "platform/ui/UiCamera.h"
 #include "player/Player.h"
@@ -133,8 +134,9 @@ void ChatMsg::Refresh(std::int32_t channel, std::uint8_t portrait, std::int16_t 
   // A text that is one of this line's own is read from a copy while the line changes.
   std::string own;
   const auto keep = [&own, this](std::string_view& view) {
+    const std::less<const char*> before;
     for (const std::string* mine : {&userID, &rawMsg}) {
-      if (!view.empty() && view.data() >= mine->data() && view.data() < mine->data() + mine->size()) {
+      if (!view.empty() && !before(view.data(), mine->data()) && before(view.data(), mine->data() + mine->size())) {
         own.assign(view);
         view = own;
         return;
