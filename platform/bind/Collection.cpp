@@ -83,6 +83,28 @@ bool CollectionBase::replaceContext(std::size_t index, std::shared_ptr<Context> 
   return true;
 }
 
+bool CollectionBase::moveContext(std::size_t from, std::size_t to) {
+  if (refusePosition(from, items_.size()) || refusePosition(to, items_.size())) return false;
+  if (from == to) return true;
+  std::shared_ptr<Context> item = items_[from];
+  const auto at = [this](std::size_t i) { return items_.begin() + static_cast<std::ptrdiff_t>(i); };
+  if (from < to) {
+    std::rotate(at(from), at(from + 1), at(to + 1));
+  } else {
+    std::rotate(at(to), at(from), at(from + 1));
+  }
+  const int f = asIndex(from), t = asIndex(to);
+  if (selected_ == f) {
+    selected_ = t;
+  } else if (f < t && selected_ > f && selected_ <= t) {
+    --selected_;
+  } else if (t < f && selected_ >= t && selected_ < f) {
+    ++selected_;
+  }
+  publish({CollectionChange::Kind::Moved, t, std::move(item), nullptr, f});
+  return true;
+}
+
 void CollectionBase::clearContexts() {
   if (items_.empty()) return;
   // The items go after the listeners have heard of it, not while the list is changing.

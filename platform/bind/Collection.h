@@ -6,8 +6,8 @@
 // - SelectItem(index) selects and runs the selection handlers every time, also
 //   when that item was selected already; -1 clears the selection (handlers run).
 // - setSelectedItem selects without running the handlers.
-// - Inserting or removing before the selected item keeps that item selected;
-//   removing or replacing the selected item, or clearing the list, leaves none.
+// - Inserting, removing or moving items keeps the selected item selected (a moved
+//   item too); removing or replacing the selected item, or clearing the list, leaves none.
 // - Whenever the selected item changes, and on every SelectItem, the change
 //   listeners get a Selection change.
 // - With autoSelect on, an item added to an empty list is selected as by
@@ -29,7 +29,7 @@
 namespace plat::bind {
 
 struct CollectionChange {
-  enum class Kind { Added, Removed, Replaced, Cleared, Selection };
+  enum class Kind { Added, Removed, Replaced, Cleared, Selection, Moved };
   Kind kind = Kind::Added;
   // The position concerned; for Selection the selected index (-1 for none).
   int index = -1;
@@ -38,6 +38,8 @@ struct CollectionChange {
   std::shared_ptr<Context> item;
   // Replaced: the item that was there.
   std::shared_ptr<Context> previous;
+  // Moved: the position the item left (index is where it went; item is the item).
+  int from = -1;
 };
 
 // The untyped face of a list, for bindings.
@@ -81,6 +83,7 @@ class CollectionBase {
   bool insertContext(std::size_t index, std::shared_ptr<Context> item);
   bool removeContextAt(std::size_t index);
   bool replaceContext(std::size_t index, std::shared_ptr<Context> item);
+  bool moveContext(std::size_t from, std::size_t to);
   void clearContexts();
   int indexOfContext(const Context* item) const;
   // Null clears; an item not in the list logs a warning and changes nothing.
@@ -141,6 +144,10 @@ class ObservableList final : public CollectionBase {
     return index >= 0 && removeContextAt(static_cast<std::size_t>(index));
   }
   bool replace(std::size_t index, ItemPtr item) { return replaceContext(index, std::move(item)); }
+  // The item at `from` taken out and put back at `to` (a position in the list as it is
+  // then); the same item, so whoever shows it keeps showing it. Positions outside the
+  // list are refused with a warning.
+  bool move(std::size_t from, std::size_t to) { return moveContext(from, to); }
   void clear() { clearContexts(); }
 
   ItemPtr selectedItem() const { return std::static_pointer_cast<Item>(selectedContext()); }

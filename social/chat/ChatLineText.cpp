@@ -16,34 +16,42 @@ constexpr std::array<std::u16string_view, 3> kFleetSuffixes = {u"\u6218\u8230\u9
 
 }  // namespace
 
-std::optional<std::pair<std::int64_t, std::string>> ReplayCode(std::string_view text) {
+std::optional<ReplayCodeAt> FindReplayCode(std::string_view text) {
   const std::size_t s = text.find('[');
+  if (s == std::string_view::npos) return std::nullopt;
   const std::size_t e = text.find(']');
-  if (e == std::string_view::npos || e < 1 || s == std::string_view::npos || e < s) return std::nullopt;
+  if (e == std::string_view::npos || e < 1 || e < s) return std::nullopt;
   const std::optional<std::int64_t> code = plat::text::TryParse<std::int64_t>(text.substr(s + 1, e - s - 1));
   if (!code || *code == 0) return std::nullopt;
-  std::string rest(text.substr(0, s));
-  rest.append(text.substr(e + 1));
-  return std::make_pair(*code, std::move(rest));
+  return ReplayCodeAt{*code, s, e};
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>> MapPosition(std::string_view text) {
-  if (text.find('[') == std::string_view::npos || text.find(']') == std::string_view::npos) return std::nullopt;
-  // The pieces between brackets, in place (the separators are ASCII, so no UTF-8
-  // sequence holds them): the first with exactly one comma gives the cell.
+  if (text.find(',') == std::string_view::npos || text.find('[') == std::string_view::npos ||
+      text.find(']') == std::string_view::npos) {
+    return std::nullopt;
+  }
+  // The pieces between brackets (and before the first, after the last), walked once in
+  // place (the separators are ASCII, so no UTF-8 sequence holds them): the first with
+  // exactly one comma gives the cell.
   std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find_first_of("[]", start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view piece = text.substr(start, end - start);
-    const std::size_t comma = piece.find(',');
-    if (comma != std::string_view::npos && piece.find(',', comma + 1) == std::string_view::npos) {
-      const auto x = plat::text::TryParse<std::int32_t>(piece.substr(0, comma));
-      const auto y = plat::text::TryParse<std::int32_t>(piece.substr(comma + 1));
+  std::size_t comma = 0;
+  int commas = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    const char c = i < text.size() ? text[i] : ']';
+    if (c == ',') {
+      if (commas++ == 0) comma = i;
+      continue;
+    }
+    if (c != '[' && c != ']') continue;
+    if (commas == 1) {
+      const auto x = plat::text::TryParse<std::int32_t>(text.substr(start, comma - start));
+      const auto y = plat::text::TryParse<std::int32_t>(text.substr(comma + 1, i - comma - 1));
       if (!x || !y) return std::nullopt;
       return std::make_pair(*x, *y);
     }
-    start = end + 1;
+    start = i + 1;
+    commas = 0;
   }
   return std::nullopt;
 }

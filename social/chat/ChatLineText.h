@@ -3,6 +3,7 @@
 // battle replay code, the map cell, the shared-fleet suffix and the text as shown
 // (every "[" escaped but the link markup, so typed colours show as typed).
 // Positions are UTF-16 units, compared ordinally; numbers follow TryParse rules.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,9 +12,15 @@
 
 namespace chat_line {
 
-// The code between the first "[" and the first "]" (not 0) and the text without
-// that bracket pair; none when the brackets are missing, out of order or hold no code.
-std::optional<std::pair<std::int64_t, std::string>> ReplayCode(std::string_view text);
+// The code between the first "[" and the first "]" (not 0) with the positions of that
+// bracket pair (the line shows the text without it); none when the brackets are
+// missing, out of order or hold no code.
+struct ReplayCodeAt {
+  std::int64_t code = 0;
+  std::size_t open = 0;
+  std::size_t close = 0;
+};
+std::optional<ReplayCodeAt> FindReplayCode(std::string_view text);
 // The first bracketed piece that splits into exactly two parts at ",": both whole
 // 32-bit numbers give the cell, anything else no cell.
 std::optional<std::pair<std::int32_t, std::int32_t>> MapPosition(std::string_view text);

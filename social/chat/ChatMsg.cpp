@@ -2,6 +2,10 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "battle/session/ReplayUpload.h"
@@ -9,6 +13,7 @@
 #include "core/ResourceDefine.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "platform/bind/Signal.h"
 #include "platform/core/ChildComponent.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
@@ -47,11 +52,47 @@ const std::string& headIcon(std::uint8_t portrait) {
   return heads[portrait];
 }
 
+// Sets a text property from a view, making a string only when the text changes.
+void setText(plat::bind::Property<std::string>& property, std::string_view text) {
+  if (property.get() != text) property.set(std::string(text));
+}
+
+// The age texts ("just now", "<time> ago") by age in seconds, each made once for the
+// texts of the language in use: they are forgotten when the language or its texts
+// change, or the language is no longer the one they were made in (the texts reset).
+class AgeTexts {
+ public:
+  static constexpr std::size_t kMaxKept = 4096;
+
+  const std::string& of(std::int32_t leftTime) {
+    const std::int32_t age = leftTime < 1 ? 0 : leftTime;
+    if (std::string language = plat::ui::Localization::language(); language != language_) {
+      texts_.clear();
+      language_ = std::move(language);
+    }
+    if (auto found = texts_.find(age); found != texts_.end()) return found->second;
+    if (texts_.size() >= kMaxKept) texts_.clear();
+    std::string text = age == 0 ? plat::ui::Localization::Get("MainScreen_justNow")
+                                : Player::getRemainTime(age) + " " + plat::ui::Localization::Get("MainScreen_ago");
+    return texts_.emplace(age, std::move(text)).first->second;
+  }
+
+ private:
+  std::unordered_map<std::int32_t, std::string> texts_;
+  std::string language_;
+  plat::bind::Subscription languageChanged_ = plat::ui::Localization::onChanged([this] { texts_.clear(); });
+};
+
+AgeTexts& ageTexts() {
+  static AgeTexts texts;
+  return texts;
+}
+
 }  // namespace
 
-ChatMsg::ChatMsg(std::int32_t channel, std::uint8_t portrait, std::int16_t titleSid, std::string userId,
-                 std::string roleName, std::int32_t leftTime, std::string text, std::int16_t rankSid) {
-  Refresh(channel, portrait, titleSid, std::move(userId), std::move(roleName), leftTime, std::move(text), rankSid);
+ChatMsg::ChatMsg(std::int32_t channel, std::uint8_t portrait, std::int16_t titleSid, std::string_view userId,
+                 std::string_view roleName, std::int32_t leftTime, std::string_view text, std::int16_t rankSid) {
+  Refresh(channel, portrait, titleSid, userId, roleName, leftTime, text, rankSid);
 }
 
 plat::bind::PropertyBase* ChatMsg::FindProperty(std::string_view path) const {
@@ -88,9 +129,22 @@ const plat::bind::Command* ChatMsg::FindCommand(std::string_view path) const {
   return nullptr;
 }
 
-void ChatMsg::Refresh(std::int32_t channel, std::uint8_t portrait, std::int16_t titleSid, std::string userId,
-                      std::string roleName, std::int32_t leftTime, std::string text, std::int16_t rankSid) {
-  HeadIcon.set(headIcon(portrait));
+void ChatMsg::Refresh(std::int32_t channel, std::uint8_t portrait, std::int16_t titleSid, std::string_view userId,
+                      std::string_view roleName, std::int32_t leftTime, std::string_view text, std::int16_t rankSid) {
+  // A text that is one of this line's own is read from a copy while the line changes.
+  std::string own;
+  const auto keep = [&own, this](std::string_view& view) {
+    const std::less<const char*> before;
+    for (const std::string* mine : {&userID, &rawMsg}) {
+      if (!view.empty() && !before(view.data(), mine->data()) && before(view.data(), mine->data() + mine->size())) {
+        own.assign(view);
+        view = own;
+        return;
+      }
+    }
+  };
+  keep(text);
+  setText(HeadIcon, headIcon(portrait));
   ChatIndex.set(channel);
   if (channel == kChannelGlobal || channel == kChannelRoom) {
     RankIcon.set(ResourceDefine::GetRankIconWithSid(titleSid));
@@ -98,21 +152,37 @@ void ChatMsg::Refresh(std::int32_t channel, std::uint8_t portrait, std::int16_t 
     TitleIcon.set(corpsTitleIcon(titleSid));
     RankIcon.set(ResourceDefine::GetRankIconWithSid(rankSid));
   }
-  userID = std::move(userId);
-  PlayerName.set(plat::ui::EscapeMarkup(roleName));
-  rawMsg = std::move(text);
-  replayCode = 0;
-  if (auto code = chat_line::ReplayCode(rawMsg)) {
-    replayCode = code->first;
-    rawMsg = std::move(code->second);
+  userID.assign(userId);
+  if (roleName.find('[') == std::string_view::npos) {
+    setText(PlayerName, roleName);
+  } else {
+    PlayerName.set(plat::ui::EscapeMarkup(roleName));
   }
-  Msg.set(chat_line::EscapeKeepingLinks(rawMsg));
+  replayCode = 0;
+  // Without a "[" the text has no code, markup, link or cell: shown as it is.
+  bool marked = text.find('[') != std::string_view::npos;
+  std::optional<chat_line::ReplayCodeAt> code;
+  if (marked) code = chat_line::FindReplayCode(text);
+  if (code) {
+    replayCode = code->code;
+    rawMsg.assign(text.substr(0, code->open));
+    rawMsg.append(text.substr(code->close + 1));
+    marked = rawMsg.find('[') != std::string::npos;
+  } else {
+    rawMsg.assign(text);
+  }
+  if (marked) {
+    Msg.set(chat_line::EscapeKeepingLinks(rawMsg));
+  } else {
+    setText(Msg, rawMsg);
+  }
   CanReplay.set(replayCode != 0);
-  CanExamine.set(containsText(rawMsg, "[url=") && (containsText(rawMsg, "deployType") || containsText(rawMsg, "rank")));
+  CanExamine.set(marked && containsText(rawMsg, "[url=") &&
+                 (containsText(rawMsg, "deployType") || containsText(rawMsg, "rank")));
   cur_x = -1;
   cur_y = -1;
   bool found = false;
-  if (channel == kChannelCorps || channel == kChannelRoom) {
+  if (marked && (channel == kChannelCorps || channel == kChannelRoom)) {
     if (auto cell = chat_line::MapPosition(rawMsg)) {
       cur_x = cell->first;
       cur_y = cell->second;
@@ -122,11 +192,7 @@ void ChatMsg::Refresh(std::int32_t channel, std::uint8_t portrait, std::int16_t 
   CanGo.set(found);
   CanAddRoom.set(containsText(rawMsg, "roomid") && containsText(rawMsg, "invitename"));
   m_leftTime = leftTime;
-  if (leftTime < 1) {
-    Time.set(plat::ui::Localization::Get("MainScreen_justNow"));
-  } else {
-    Time.set(Player::getRemainTime(leftTime) + " " + plat::ui::Localization::Get("MainScreen_ago"));
-  }
+  setText(Time, ageTexts().of(leftTime));
 }
 
 void ChatMsg::Replay() {

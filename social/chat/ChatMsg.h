@@ -15,11 +15,12 @@
 
 class ChatMsg : public plat::ui::ItemContext, public std::enable_shared_from_this<ChatMsg> {
  public:
-  ChatMsg(std::int32_t channel, std::uint8_t portrait, std::int16_t titleSid, std::string userId,
-          std::string roleName, std::int32_t leftTime, std::string text, std::int16_t rankSid);
+  ChatMsg(std::int32_t channel, std::uint8_t portrait, std::int16_t titleSid, std::string_view userId,
+          std::string_view roleName, std::int32_t leftTime, std::string_view text, std::int16_t rankSid);
 
-  void Refresh(std::int32_t channel, std::uint8_t portrait, std::int16_t titleSid, std::string userId,
-               std::string roleName, std::int32_t leftTime, std::string text, std::int16_t rankSid);
+  // The texts are copied only where the line's value changes.
+  void Refresh(std::int32_t channel, std::uint8_t portrait, std::int16_t titleSid, std::string_view userId,
+               std::string_view roleName, std::int32_t leftTime, std::string_view text, std::int16_t rankSid);
 
   std::string userID;
   std::int64_t replayCode = 0;

@@ -8,6 +8,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/Parse.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/binding/DataContext.h"
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
 #include "player/host/Sharing.h"
@@ -40,6 +41,20 @@ std::shared_ptr<ChatMsg> chatRow(const ChatEntry& e, std::int32_t channel) {
 void refillRow(ChatMsg& row, const ChatEntry& e, std::int32_t channel) {
   row.Refresh(channel, e.portrait, e.titleSid, e.userID, e.rolename, e.leftTime, e.msg,
               channel == Chat_Model::Type_Corps ? e.rankSid : std::int16_t{0});
+}
+
+// Whether the line at the position is held only by the list and its row (no one kept
+// it as the line it is) and is not the selected one: it may then become another line.
+bool refillable(const plat::bind::ObservableList<ChatMsg>& list, std::size_t index) {
+  if (list.selectedIndex() == static_cast<int>(index)) return false;
+  const std::shared_ptr<ChatMsg> line = list.at(index);
+  if (!line) return false;
+  long owners = 2;  // the list and `line`
+  if (plat::GameObject* row = line->itemObject.get()) {
+    const auto* holder = row->GetComponent<plat::ui::DataContext>();
+    if (holder && holder->context() == line.get()) ++owners;
+  }
+  return line.use_count() == owners;
 }
 
 std::string channelChangeNotice(const ChannelPair& pair) {
@@ -311,9 +326,21 @@ void Chat_Model::applyPushes(std::int32_t channel) {
   // A push into a full world list hides the channel notice.
   if (channel == Type_Global && list.size() + waiting.size() > full && v && v->NoticeShown()) v->ShowNotice(false);
   for (const ChatEntry& entry : waiting) {
-    // Into a full list the line takes the row the oldest line leaves.
-    if (list.size() >= full) list.removeAt(list.size() - 1);
-    list.insert(0, chatRow(entry, channel));
+    if (list.size() >= full) {
+      // Into a full list the line takes the row the oldest line leaves: the oldest line
+      // itself is refilled and moved first when nobody else holds it (its row and the
+      // row's bindings stay), else it leaves as it is and a new line takes its row.
+      const std::size_t oldest = list.size() - 1;
+      if (refillable(list, oldest)) {
+        refillRow(*list.ptrAt(oldest), entry, channel);
+        list.move(oldest, 0);
+      } else {
+        list.removeAt(oldest);
+        list.insert(0, chatRow(entry, channel));
+      }
+    } else {
+      list.insert(0, chatRow(entry, channel));
+    }
     // The resting points change with the row count as each push would change them.
     if (!v) continue;
     if (channel == Type_Corps) {

@@ -101,6 +101,9 @@ void ItemsSourceBinding::changed(const bind::CollectionChange& change) {
     case Kind::Cleared:
       clearRows();
       break;
+    case Kind::Moved:
+      moveRow(static_cast<std::size_t>(change.from < 0 ? 0 : change.from), index);
+      break;
     case Kind::Selection:
       return;
   }
@@ -184,6 +187,21 @@ void ItemsSourceBinding::dropRow(std::size_t index, bind::Context* item) {
     return;
   }
   engine().Destroy(*row);
+}
+
+void ItemsSourceBinding::moveRow(std::size_t from, std::size_t to) {
+  if (from >= rows_.size() || to >= rows_.size()) return;
+  Ref<GameObject> moved = std::move(rows_[from]);
+  rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(from));
+  rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(to), moved);
+  GameObject* row = moved.get();
+  GameObject& parent = containerObject();
+  if (!row || row->destroying() || row->parent() != &parent) return;
+  // Behind the other children, where a row made for the item would go.
+  if (parent.GetChild(parent.childCount() - 1) != row) {
+    row->SetParent(nullptr, false);
+    row->SetParent(&parent, false);
+  }
 }
 
 void ItemsSourceBinding::clearRows() {

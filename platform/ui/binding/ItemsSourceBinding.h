@@ -17,6 +17,10 @@
 // resolve anew), ItemObjectInit, and shows again. The item that left keeps no link to
 // the row (its itemObject is cleared). A list that empties, or a new list, destroys
 // the kept rows with the others.
+//
+// A moved item keeps its row (no new context, no ItemObjectInit, shown throughout): the
+// row takes the item's new place among the rows and, as a row made for it would, goes
+// behind the container's last child.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -67,6 +71,7 @@ class ItemsSourceBinding : public BindingComponent {
   GameObject* reuseRow(const std::shared_ptr<bind::Context>& item);
   // Takes the row at index out: kept for reuse or destroyed. `item` is the item it showed.
   void dropRow(std::size_t index, bind::Context* item);
+  void moveRow(std::size_t from, std::size_t to);
   void clearRows();
   void reposition();
   void renumber();

@@ -32,6 +32,8 @@ std::string describe(const CollectionChange& change) {
       return "replace " + name(change.previous) + ">" + name(change.item) + "@" + std::to_string(change.index);
     case CollectionChange::Kind::Cleared: return "clear";
     case CollectionChange::Kind::Selection: return "select " + name(change.item) + "@" + std::to_string(change.index);
+    case CollectionChange::Kind::Moved:
+      return "move " + name(change.item) + "@" + std::to_string(change.from) + ">" + std::to_string(change.index);
   }
   return "?";
 }
@@ -70,6 +72,10 @@ TEST(BindCollection, ChangesKeepTheSelectionOnItsItem) {
       {"clear selection quietly", [](List& l) { l.setSelectedItem(nullptr); }, {"select -@-1"}, {"a", "b", "c"}, -1},
       {"select by index", [](List& l) { l.SelectItem(0); }, {"select a@0"}, {"a", "b", "c"}, 0},
       {"select the same by index", [](List& l) { l.SelectItem(1); }, {"select b@1"}, {"a", "b", "c"}, 1},
+      {"move the last first", [](List& l) { l.move(2, 0); }, {"move c@2>0"}, {"c", "a", "b"}, 2},
+      {"move the first last", [](List& l) { l.move(0, 2); }, {"move a@0>2"}, {"b", "c", "a"}, 0},
+      {"move the selected", [](List& l) { l.move(1, 2); }, {"move b@1>2"}, {"a", "c", "b"}, 2},
+      {"move in place", [](List& l) { l.move(1, 1); }, {}, {"a", "b", "c"}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,6 +143,8 @@ TEST(BindCollection, RefusesBadPositionsAndNullItems) {
   EXPECT_FALSE(list.removeAt(1));
   EXPECT_FALSE(list.replace(1, person("b")));
   EXPECT_FALSE(list.replace(0, nullptr));
+  EXPECT_FALSE(list.move(1, 0));
+  EXPECT_FALSE(list.move(0, 1));
   EXPECT_FALSE(list.remove(&stranger));
   list.SelectItem(1);
   list.SelectItem(-2);
@@ -146,7 +154,7 @@ TEST(BindCollection, RefusesBadPositionsAndNullItems) {
   EXPECT_EQ(handled, 0);
   EXPECT_EQ(names(list), std::vector<std::string>{"a"});
   EXPECT_EQ(list.selectedIndex(), 0);
-  EXPECT_EQ(log.count(plat::LogLevel::Warning), 8);
+  EXPECT_EQ(log.count(plat::LogLevel::Warning), 10);
   EXPECT_EQ(list.at(5), nullptr);
 }
 

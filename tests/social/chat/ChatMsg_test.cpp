@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +79,13 @@ TEST(ChatMsg, MarkupInTheTextGivesCodesCellsAndFlags) {
   EXPECT_FALSE(reused->CanGo.get());
   EXPECT_EQ(reused->cur_x, -1);
   EXPECT_EQ(reused->userID, "u2");
+  // The line's own texts given back to it read as any other text.
+  const auto twice = lineOf(1, "[1]a[5]b");
+  ASSERT_EQ(twice->rawMsg, "a[5]b");
+  twice->Refresh(1, 2, 5, twice->userID, "Ann", 30, twice->rawMsg, 7);
+  EXPECT_EQ(twice->rawMsg, "ab");
+  EXPECT_EQ(twice->replayCode, 5);
+  EXPECT_EQ(twice->userID, "u1");
 }
 
 TEST(ChatMsg, IconsNamesAndAgesFollowTheChannel) {
@@ -96,6 +104,38 @@ TEST(ChatMsg, IconsNamesAndAgesFollowTheChannel) {
   // Names are another player's: escaped.
   const auto named = std::make_shared<ChatMsg>(0, 1, 1, "u1", "[ff0000]Bob", 1, "hi", 0);
   EXPECT_EQ(plat::ui::StripMarkup(named->PlayerName.get()), "[ff0000]Bob");
+}
+
+// Age texts are made once per age, yet always those of the language's current texts.
+TEST(ChatMsg, AgeTextsFollowTheLanguagesTexts) {
+  ChatRig rig;
+  const auto line = lineOf(0, "hi", 65);
+  const std::string remain = Player::getRemainTime(65);
+  EXPECT_EQ(line->Time.get(), remain + " ago");
+  line->Refresh(0, 2, 5, "u1", "Ann", 0, "hi", 7);
+  EXPECT_EQ(line->Time.get(), "just now");
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    std::string justNow, ago;
+  };
+  const Step steps[] = {
+      {"new texts",
+       [] { plat::ui::Localization::SetTable("EN", {{"MainScreen_justNow", "now"}, {"MainScreen_ago", "back"}}); },
+       "now", "back"},
+      {"another language",
+       [] { plat::ui::Localization::SetTable("FR", {{"MainScreen_justNow", "maintenant"}, {"MainScreen_ago", "avant"}}); },
+       "maintenant", "avant"},
+      {"texts reset", [] { plat::ui::Localization::Reset(); }, "MainScreen_justNow", "MainScreen_ago"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    line->Refresh(0, 2, 5, "u1", "Ann", 65, "hi", 7);
+    EXPECT_EQ(line->Time.get(), Player::getRemainTime(65) + " " + step.ago);
+    line->Refresh(0, 2, 5, "u1", "Ann", -3, "hi", 7);
+    EXPECT_EQ(line->Time.get(), step.justNow);
+  }
 }
 
 class ShareEvents : public testing_support::HeardEvents {

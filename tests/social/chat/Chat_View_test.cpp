@@ -384,6 +384,44 @@ TEST(ChatPanel, PushesBeforeOneFrameShowWhatOneFrameEachWouldShow) {
   EXPECT_EQ(shown(false), oneFrameEach);
 }
 
+// Pushed-out lines nobody else holds become the new lines in their rows; a line held
+// elsewhere, or the selected one, leaves as itself and keeps its values.
+TEST(ChatPanel, PushedOutLinesHeldElsewhereKeepTheirValuesAndTheRestAreRefilled) {
+  ChatRig rig;
+  Chat_Model& chat = rig.show();
+  for (int i = 1; i <= 50; ++i) testing_support::deliverReply(chat_testing::kWorldPush, testing_support::chatPush(numbered(i)));
+  rig.frame();
+  plat::GameObject& list = rig.view()->globalGrid->gameObject();
+  const std::size_t children = list.childCount();
+  const auto held = chat.GlobalChatList.at(48);  // "line 2"
+  plat::GameObject* heldRow = held->itemObject.get();
+  chat.GlobalChatList.setSelectedItem(chat.GlobalChatList.ptrAt(47));  // "line 3"
+  const ChatMsg* selected = chat.GlobalChatList.ptrAt(47);
+  const ChatMsg* free = chat.GlobalChatList.ptrAt(49);  // "line 1"
+  for (int i = 51; i <= 54; ++i) testing_support::deliverReply(chat_testing::kWorldPush, testing_support::chatPush(numbered(i)));
+  rig.frame();
+
+  EXPECT_EQ(held->rawMsg, "line 2");
+  EXPECT_EQ(held->PlayerName.get(), "P2");
+  EXPECT_EQ(held->itemObject.get(), nullptr) << "its row shows another line";
+  EXPECT_EQ(chat.GlobalChatList.indexOf(held.get()), -1);
+  EXPECT_EQ(chat.GlobalChatList.indexOf(selected), -1);
+  EXPECT_EQ(chat.GlobalChatList.selectedIndex(), -1) << "as when the selected line leaves";
+  EXPECT_EQ(chat.GlobalChatList.ptrAt(3), free) << "the free oldest line became the first pushed";
+  const std::vector<std::string> texts = ChatRig::texts(chat.GlobalChatList);
+  ASSERT_EQ(texts.size(), 50u);
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    SCOPED_TRACE(k);
+    const ChatMsg& line = *chat.GlobalChatList.ptrAt(k);
+    EXPECT_EQ(texts[k], "line " + std::to_string(54 - k));
+    ASSERT_NE(line.itemObject.get(), nullptr);
+    EXPECT_EQ(line.itemObject->FindChild("msg")->GetComponent<plat::ui::Label>()->text, texts[k]);
+    EXPECT_EQ(line.itemObject->FindChild("name")->GetComponent<plat::ui::Label>()->text, "P" + std::to_string(54 - k));
+  }
+  EXPECT_EQ(chat.GlobalChatList.ptrAt(2)->itemObject.get(), heldRow) << "a new line took the held line's row";
+  EXPECT_EQ(list.childCount(), children);
+}
+
 // While the panel's object is inactive no frame of it runs: pushes fill the lists at once.
 TEST(ChatPanel, PushesIntoAnInactivePanelFillItsListsAtOnce) {
   ChatRig rig;

@@ -148,6 +148,28 @@ TEST_F(ItemsSourceBindingTest, ReusedRowsWaitHiddenAndShowTheNextItemAsANewRowWo
   EXPECT_EQ(rows.childCount(), 1u) << "an emptied list destroys the kept rows with the others";
 }
 
+TEST_F(ItemsSourceBindingTest, AMovedItemKeepsItsShownRowWhichGoesBehindTheOthers) {
+  GameObject& rows = *list->FindChild("Rows");
+  model.Items.add(std::make_shared<PlayerItem>("Cy"));
+  ui.frames(1);
+  const auto ann = model.Items.at(0);
+  GameObject* row = binding().row(0);
+  const std::size_t children = rows.childCount();
+  model.Items.move(0, 2);
+  ui.frames(1);
+  EXPECT_EQ(binding().row(2), row);
+  EXPECT_EQ(ann->itemObject.get(), row);
+  EXPECT_EQ(ann->inits, 1) << "no new row, no second init";
+  EXPECT_TRUE(row->activeSelf());
+  EXPECT_EQ(rows.childCount(), children);
+  EXPECT_EQ(rows.GetChild(rows.childCount() - 1), row) << "where a new row goes";
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Bo", "Cy", "Ann"}));
+  ann->NameProperty.set("Anna");
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Bo", "Cy", "Anna"})) << "its bindings still follow it";
+  EXPECT_FLOAT_EQ(row->transform().localPosition().y - binding().row(1)->transform().localPosition().y, -60.0f)
+      << "laid out in child order";
+}
+
 TEST_F(ItemsSourceBindingTest, AListThatDiesFirstLeavesNoRowsAndNoDanglingCallbacks) {
   {
     PlayerListModel shortLived;
