@@ -1,10 +1,9 @@
 // The package's chest stage with chest templates written here (a rigid body and the
 // chest component, no art) on the 0.02 s physics step: the fall and landing from the
 // spawn point, the drop callback 0.7 s after landing, the tilt from two engine
-// draws, parked chests reused by
-// name, the stage hidden mid-sequence, a chest at rest above the end point, a
-// template that cannot be loaded, the package's month-card chest and its opening
-// clip; then the buy-success sub-panel on it.
+// draws, parked chests reused by name, the stage hidden mid-sequence, a chest at
+// rest above the end point, a template that cannot be loaded, the package's
+// month-card chest and its opening clip; then the buy-success sub-panel on it.
 #include <gtest/gtest.h>
 
 #include <string>
