@@ -117,6 +117,9 @@ void Lifecycle::unlist(Behaviour& behaviour) {
   if (!behaviour.startBatched_) {
     pendingStarts_[behaviour.startSlot_] = nullptr;
     behaviour.queuedForStart_ = false;
+    // Empty entries at the end are never reached: dropped, so objects switched on and
+    // off between start points do not grow the queue.
+    while (!pendingStarts_.empty() && !pendingStarts_.back()) pendingStarts_.pop_back();
   } else if (behaviour.destroying_) {
     // Dropped by an earlier Start of the batch being run: its entry goes, so that the
     // batch never reaches it again.
