@@ -1,5 +1,6 @@
 #include "commerce/chest/ChestStageBehavior.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/log/Log.h"
+#include "platform/math/Random.h"
 #include "platform/sim/BattleRandom.h"
 #include "platform/ui/UiCamera.h"
 #include "ui/services/ResourcesLoader.h"
@@ -17,6 +19,24 @@ namespace {
 plat::Ref<plat::GameObject> childRef(plat::GameObject& root, const char* name) {
   plat::GameObject* found = root.FindChild(name);
   return found ? plat::Ref<plat::GameObject>(*found) : plat::Ref<plat::GameObject>();
+}
+
+// The tilt is whole degrees 0-4 about x and z: its 25 rotations, each made once by
+// the same Euler call a spawn would make.
+constexpr int kTiltSteps = 5;
+
+const plat::Quaternion& tilt(int x, int z) {
+  static const auto table = [] {
+    std::array<plat::Quaternion, kTiltSteps * kTiltSteps> made{};
+    for (int i = 0; i < kTiltSteps; ++i) {
+      for (int k = 0; k < kTiltSteps; ++k) {
+        made[i * kTiltSteps + k] =
+            plat::Quaternion::Euler(plat::Vector3{static_cast<float>(i), 0.0f, static_cast<float>(k)});
+      }
+    }
+    return made;
+  }();
+  return table[x * kTiltSteps + z];
 }
 
 }  // namespace
@@ -56,34 +76,35 @@ void ChestStageBehavior::HideStage() {
   gameObject().SetActive(false);
 }
 
-ChestBehavior* ChestStageBehavior::GetChest(const std::string& name) {
-  if (const auto* parked = ChestDic.find(name)) {
-    plat::Ref<ChestBehavior> chest = *parked;
+ChestBehavior* ChestStageBehavior::GetChest(const std::string& name) { return take(name).get(); }
+
+plat::Ref<ChestBehavior> ChestStageBehavior::take(const std::string& name) {
+  if (plat::Ref<ChestBehavior>* parked = ChestDic.find(name)) {
+    plat::Ref<ChestBehavior> chest = std::move(*parked);
     ChestDic.erase(name);
     if (ChestBehavior* alive = chest.get()) {
       alive->gameObject().SetActive(true);
-      return alive;
+      return chest;
     }
   }
   plat::Ref<plat::GameObject> made = ResourcesLoader::loadInstance(name);
   plat::GameObject* object = made.get();
   if (!object) {
     plat::log::info("chest is null--" + name);
-    return nullptr;
+    return {};
   }
   object->setName(name);
   ChestBehavior* chest = object->GetComponent<ChestBehavior>();
   if (!chest) chest = &object->AddComponent<ChestBehavior>();
-  return chest;
+  return plat::Ref<ChestBehavior>(chest);
 }
 
 void ChestStageBehavior::SpawnChest(const std::string& name, std::function<void()> callback) {
   if (name.empty()) return;
-  if (ChestBehavior* current = curModel.get()) {
-    DisableChest(current);
-    curModel = {};
-  }
-  ChestBehavior* chest = GetChest(name);
+  if (curModel.get()) park(std::move(curModel));
+  curModel = {};
+  plat::Ref<ChestBehavior> taken = take(name);
+  ChestBehavior* chest = taken.get();
   if (!chest) return;
   dropCallback = std::move(callback);
   plat::GameObject& object = chest->gameObject();
@@ -93,11 +114,12 @@ void ChestStageBehavior::SpawnChest(const std::string& name, std::function<void(
   object.transform().setLocalPosition(beginPos);
   // Upright, then tilted: the tilt is what the player sees only, from the engine's
   // source, never a battle's. One rotation write.
-  const auto x = static_cast<float>(plat::sim::EngineRandom().Range(0, 5));
-  const auto z = static_cast<float>(plat::sim::EngineRandom().Range(0, 5));
-  object.transform().setLocalRotation(plat::Quaternion::Euler(plat::Vector3{x, 0.0f, z}));
+  plat::Random& random = plat::sim::EngineRandom();
+  const int x = random.Range(0, kTiltSteps);
+  const int z = random.Range(0, kTiltSteps);
+  object.transform().setLocalRotation(tilt(x, z));
   if (plat::phys::Rigidbody* body = chest->mrigidBody.get()) body->setVelocity({0.0f, 0.0f, 0.0f});
-  curModel = plat::Ref<ChestBehavior>(chest);
+  curModel = std::move(taken);
   isDroping = true;
   isShowing = true;
   delayCount = 0.0f;
@@ -134,10 +156,15 @@ void ChestStageBehavior::OnDroped() {
 }
 
 void ChestStageBehavior::DisableChest(ChestBehavior* chest) {
+  if (chest) park(plat::Ref<ChestBehavior>(chest));
+}
+
+void ChestStageBehavior::park(plat::Ref<ChestBehavior> handle) {
+  ChestBehavior* chest = handle.get();
   if (!chest) return;
   chest->gameObject().SetParent(pool.get(), false);
   chest->DisableChest();
-  ChestDic[chest->gameObject().name()] = plat::Ref<ChestBehavior>(chest);
+  ChestDic.insert_or_assign(chest->gameObject().name(), std::move(handle));
 }
 
 void ChestStageBehavior::ClearStage() {

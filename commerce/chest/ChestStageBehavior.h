@@ -6,7 +6,9 @@
 //
 // A chest lands when it is within 0.1 of the end point's height, or when it has
 // rested (|v| < 0.01) for 5 physics steps, or 5 s after it was spawned.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -17,6 +19,18 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 #include "platform/ui/Viewport.h"
+
+// The parked map's hash. Chest names are a few letters ("Box_1"): one word read
+// from them and mixed. Being cheap, the library keeps no hash per entry and looks
+// through a map this small by comparing names; longer names take the library's hash.
+struct ChestNameHash {
+  std::size_t operator()(const std::string& name) const noexcept {
+    if (name.size() > sizeof(std::uint64_t)) return std::hash<std::string>{}(name);
+    std::uint64_t word = 0;
+    std::memcpy(&word, name.data(), name.size());
+    return static_cast<std::size_t>((word ^ name.size()) * 0x9E3779B97F4A7C15ull);
+  }
+};
 
 class ChestStageBehavior : public MonoSingleton<ChestStageBehavior> {
  public:
@@ -42,7 +56,7 @@ class ChestStageBehavior : public MonoSingleton<ChestStageBehavior> {
   float delayCount = 0.0f;
   float dis = 0.0f;
   std::function<void()> dropCallback;
-  plat::OrderedMap<std::string, plat::Ref<ChestBehavior>> ChestDic;
+  plat::OrderedMap<std::string, plat::Ref<ChestBehavior>, ChestNameHash> ChestDic;
 
   void Init() override;
   void Release() override { ChestDic.clear(); }
@@ -73,6 +87,10 @@ class ChestStageBehavior : public MonoSingleton<ChestStageBehavior> {
 
  private:
   void land();
+  // DisableChest and GetChest on a handle already held: the handle moves into and
+  // out of the parked map instead of being made again from the pointer.
+  void park(plat::Ref<ChestBehavior> chest);
+  plat::Ref<ChestBehavior> take(const std::string& name);
 
   int restSteps_ = 0;
   float fallTime_ = 0.0f;

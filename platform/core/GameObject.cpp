@@ -94,6 +94,8 @@ std::shared_ptr<GameObject> GameObject::takeFromContainer() {
 }
 
 void GameObject::setSceneOfTree(Scene* scene) {
+  // A tree shares its root's scene, so one already in the scene is done.
+  if (scene_ == scene) return;
   scene_ = scene;
   for (const auto& child : children_) child->setSceneOfTree(scene);
 }

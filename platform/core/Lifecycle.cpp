@@ -66,6 +66,9 @@ void Lifecycle::Sync(Behaviour& behaviour) {
 }
 
 void Lifecycle::HierarchyChanged(GameObject& object) {
+  bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : object.scene_ != nullptr;
+  // A move between two parents alike in activity changes nothing below it.
+  if ((parentActive && object.activeSelf_) == object.activeInHierarchy_) return;
   std::vector<GameObject*> changed;
   auto recompute = [&](auto& self, GameObject& node, bool parentActive) -> void {
     bool active = parentActive && node.activeSelf_;
@@ -74,7 +77,6 @@ void Lifecycle::HierarchyChanged(GameObject& object) {
     changed.push_back(&node);
     for (const auto& child : node.children_) self(self, *child, active);
   };
-  bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : object.scene_ != nullptr;
   recompute(recompute, object, parentActive);
   for (GameObject* node : changed) {
     for (std::size_t i = 0; i < node->components_.size(); ++i) {
@@ -115,6 +117,9 @@ void Lifecycle::unlist(Behaviour& behaviour) {
   if (!behaviour.startBatched_) {
     pendingStarts_[behaviour.startSlot_] = nullptr;
     behaviour.queuedForStart_ = false;
+    // Empty entries at the end are never reached: dropped, so objects switched on and
+    // off between start points do not grow the queue.
+    while (!pendingStarts_.empty() && !pendingStarts_.back()) pendingStarts_.pop_back();
   } else if (behaviour.destroying_) {
     // Dropped by an earlier Start of the batch being run: its entry goes, so that the
     // batch never reaches it again.

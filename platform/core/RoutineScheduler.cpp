@@ -49,6 +49,8 @@ void RoutineScheduler::Stop(RoutineState& state) {
 }
 
 void RoutineScheduler::StopAll(Behaviour& owner) {
+  // Most behaviours that leave the hierarchy run no routine.
+  if (owner.routines_.empty()) return;
   std::vector<StatePtr> owned;
   owned.swap(owner.routines_);
   for (const StatePtr& state : owned) {

@@ -1,9 +1,9 @@
 // The package's chest stage with chest templates written here (a rigid body and the
 // chest component, no art) on the 0.02 s physics step: the fall and landing from the
-// spawn point, the drop callback 0.7 s after landing, parked chests reused by
-// name, the stage hidden mid-sequence, a chest at rest above the end point, a
-// template that cannot be loaded, the package's month-card chest and its opening
-// clip; then the buy-success sub-panel on it.
+// spawn point, the drop callback 0.7 s after landing, the tilt from two engine
+// draws, parked chests reused by name, the stage hidden mid-sequence, a chest at
+// rest above the end point, a template that cannot be loaded, the package's
+// month-card chest and its opening clip; then the buy-success sub-panel on it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,8 @@
 #include "commerce/store/BuySuccessPanel.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Random.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "tests/commerce/store/ChestStageRig.h"
@@ -54,6 +56,24 @@ TEST(ChestStageTest, ParkedChestsAreTakenAgainByName) {
   EXPECT_EQ(a->gameObject().transform().localPosition().y, 3.0f) << "from the spawn point";
   EXPECT_EQ(rig.stage->ChestDic.size(), 1u);
   EXPECT_NE(rig.stage->ChestDic.find("Box_1"), nullptr);
+}
+
+TEST(ChestStageTest, EachSpawnTiltsByTwoEngineDrawsInWholeDegrees) {
+  ChestRig rig;
+  plat::Random& engine = plat::Random::global();
+  plat::Random expected;
+  expected.setState(engine.state());
+  // Enough spawns, reused and new, to meet most of the 25 tilts, x and z apart.
+  for (int i = 0; i < 40; ++i) {
+    rig.stage->SpawnChest(i % 3 ? "Box_1" : "Box_5", {});
+    const auto x = static_cast<float>(expected.Range(0, 5));
+    const auto z = static_cast<float>(expected.Range(0, 5));
+    const plat::Quaternion want = plat::Quaternion::Euler(x, 0.0f, z);
+    const plat::Quaternion got = rig.chest()->gameObject().transform().localRotation();
+    ASSERT_TRUE(got.x == want.x && got.y == want.y && got.z == want.z && got.w == want.w)
+        << "spawn " << i << " tilted by (" << x << ", 0, " << z << ")";
+  }
+  EXPECT_EQ(engine.state(), expected.state()) << "two draws a spawn, no more";
 }
 
 TEST(ChestStageTest, HidingTheStageForgetsItsCallbacks) {
