@@ -32,6 +32,10 @@ std::string festivalText(std::string_view key) { return plat::ui::Localization::
 }  // namespace
 
 FestivalActivity_Model::FestivalActivity_Model() {
+  // The template's colour bindings read these before the first show: start on the plain colours.
+  BgColorProperty.set(kPlainBgColor);
+  LineColorProperty.set(kPlainLineColor);
+  BlueMapCustomizeRecieveColorProperty.set(kNotReceivableColor);
   registerProperty("TypeIndex", TypeIndexProperty);
   registerProperty("Title", TitleProperty);
   registerProperty("Describe", DescribeProperty);
@@ -269,8 +273,8 @@ void FestivalActivity_Model::RefreshTopInfo(const Proto::ActivitySubType& subTyp
   DescribeProperty.set(subType.des());
   if (viewHooks.showActivityTexture) viewHooks.showActivityTexture(subType.bg_pic_url());
   const bool newYear = subType.bg_pic_url() == kNewYearPicture;
-  BgColorProperty.set(newYear ? kNewYearBgColor : "444A5C32");
-  LineColorProperty.set(newYear ? "FFE179" : "DCDCDC");
+  BgColorProperty.set(newYear ? kNewYearBgColor : kPlainBgColor);
+  LineColorProperty.set(newYear ? "FFE179" : kPlainLineColor);
 }
 
 bool FestivalActivity_Model::BelongsTo(const std::string& subType, std::int32_t index) {
@@ -351,11 +355,11 @@ void FestivalActivity_Model::RefreshBlueMapCustomize(const ActivityInfoItem& sho
       break;
     case TaskItem::State_NotReady:
       BlueMapCustomizeRecieveLabelProperty.set(festivalText("MainScreen_get"));
-      BlueMapCustomizeRecieveColorProperty.set("#434343");
+      BlueMapCustomizeRecieveColorProperty.set(kNotReceivableColor);
       break;
     case TaskItem::State_Done:
       BlueMapCustomizeRecieveLabelProperty.set(festivalText("Received"));
-      BlueMapCustomizeRecieveColorProperty.set("#434343");
+      BlueMapCustomizeRecieveColorProperty.set(kNotReceivableColor);
       break;
     default: break;
   }

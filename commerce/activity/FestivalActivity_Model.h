@@ -31,6 +31,9 @@ class FestivalActivity_Model : public Corvane::UI::UIModel {
   // The top area's colours: the new-year page's and every other's.
   static constexpr const char* kNewYearPicture = "SK_newyear_bg";
   static constexpr const char* kNewYearBgColor = "C2000032";
+  static constexpr const char* kPlainBgColor = "444A5C32";
+  static constexpr const char* kPlainLineColor = "DCDCDC";
+  static constexpr const char* kNotReceivableColor = "#434343";
 
   // What the model asks of its view; empty: nothing happens.
   struct ViewHooks {
