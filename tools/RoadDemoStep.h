@@ -2,7 +2,8 @@
 // One step of a road demo over a loopback road stage (the 3v3 and solo roads): the
 // action, then the stage settled until the step's requests and replies have come;
 // each request printed as "MAIN/SUB" with its bytes, each reply by its id with its
-// body, the panel when it became current and a warning shown. Main thread only.
+// body, the panel when it became current and a warning shown; and the payment pop-up's
+// line of the store roads. Main thread only.
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -47,6 +48,20 @@ bool RoadDemoStepWithHost(Rig& rig, Corvane::UI::UiTag& shown, const char* demo,
                           std::size_t requests, std::size_t replies, const std::function<void()>& action) {
   if (!RoadDemoStep(rig.road, shown, demo, title, requests, replies, action)) return false;
   for (const std::string& call : rig.takeHostCalls()) std::printf("   host %s\n", call.c_str());
+  return true;
+}
+
+// The payment pop-up the rig shows (payPopup): its title, price and channel; false, with
+// the step named on stderr, when none is shown.
+template <class Rig>
+bool PrintPayPopup(Rig& rig, const char* demo) {
+  const auto* popup = rig.payPopup();
+  if (!popup) {
+    std::fprintf(stderr, "%s: the payment pop-up did not finish\n", demo);
+    return false;
+  }
+  std::printf("   pay \"%s\" \"%s\", channel %d\n", popup->PayTitleProperty.get().c_str(),
+              popup->PayPriceProperty.get().c_str(), popup->PaymentProperty.get());
   return true;
 }
 

@@ -101,7 +101,7 @@ class ActivitiesDemo {
   bool fund() {
     return step("the grow-up fund", 1, 1, [this] { openFund(); }) && printFund() &&
            step("the fund's purchase", 1, 1, [this] { fundModel([](GrowUpAct_Model& m) { m.Purchase(); }); }) &&
-           printPay() && step("WeChat: pay", 1, 1, [this] { pay(); }) &&
+           demo_support::PrintPayPopup(rig_, "activities_demo") && step("WeChat: pay", 1, 1, [this] { pay(); }) &&
            step("the fund bought (pushed)", 0, 1, [this] { rig_.push(Script::fundState(true)); }) && printFund() &&
            step("the level 5 step claimed", 1, 1, [this] { claimStep(5); }) && printFund() &&
            step("the fund closed", 1, 0, [this] { fundModel([](GrowUpAct_Model& m) { m.Exit(); }); });
@@ -350,14 +350,6 @@ class ActivitiesDemo {
                   row->ValueColorProperty.get().c_str(), row->CoinProperty.get().c_str(), row->StateProperty.get());
     }
     std::printf("\n");
-    return true;
-  }
-
-  bool printPay() {
-    const POP_Pay_Model* popup = rig_.payPopup();
-    if (!popup) return fail("the payment pop-up");
-    std::printf("   pay \"%s\" \"%s\", channel %d\n", popup->PayTitleProperty.get().c_str(),
-                popup->PayPriceProperty.get().c_str(), popup->PaymentProperty.get());
     return true;
   }
 

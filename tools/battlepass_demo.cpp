@@ -58,7 +58,7 @@ class BattlePassDemo {
            printExchangePopup() && step("three exchanged", 1, 1, [this] { exchangeThree(); }) &&
            printExchangePopup() && step("the pass purchase pop-up", 1, 1, [this] { screen([](auto& s) { s.BuyPass(); }); }) &&
            printPassPopup() && step("the plain pass's payment pop-up", 0, 0, [this] { payForPass(); }) &&
-           printPayPopup() && step("WeChat: pay", 1, 1, [this] { pay(); }) &&
+           demo_support::PrintPayPopup(rig_, "battlepass_demo") && step("WeChat: pay", 1, 1, [this] { pay(); }) &&
            step("the level purchase pop-up", 0, 0, [this] { screen([](auto& s) { s.BuyLevel(); }); }) &&
            printLevelPopup() && step("two levels bought", 1, 1, [this] { buyTwoLevels(); }) && printLevelPopup() &&
            shipTask() && loginGift() && monthCard() && activities();
@@ -278,14 +278,6 @@ class BattlePassDemo {
                 popup->LeftDesProperty.get().c_str(), popup->LeftPriceProperty.get().c_str(),
                 popup->RightNameProperty.get().c_str(), popup->RightDesProperty.get().c_str(),
                 popup->RightPriceProperty.get().c_str());
-    return true;
-  }
-
-  bool printPayPopup() {
-    const POP_Pay_Model* popup = rig_.payPopup();
-    if (!popup) return fail("the payment pop-up");
-    std::printf("   pay \"%s\" \"%s\", channel %d\n", popup->PayTitleProperty.get().c_str(),
-                popup->PayPriceProperty.get().c_str(), popup->PaymentProperty.get());
     return true;
   }
 

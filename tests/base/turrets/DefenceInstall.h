@@ -1,14 +1,17 @@
 #pragma once
 // The turret and guard services installed on the fixture rows of tests/data/tables
 // (added to the table set), their warnings, server texts and sounds recorded, and
-// four free workers.
+// four free workers; and the way back, for a rig that leaves the process to others.
 #include <string>
 #include <vector>
 
 #include "base/turrets/DefenceNotices.h"
 #include "base/turrets/DefenceWiring.h"
 #include "base/workers/SCVManager.h"
+#include "battle/units/TurretBaseBehaviour.h"
 #include "core/GeneralManager.h"
+#include "player/PlayerServices.h"
+#include "player/SnapshotSections.h"
 #include "tests/support/DefenceTables.h"
 
 namespace base_tests {
@@ -27,6 +30,23 @@ inline void installDefenceForTests(SampleFactory& tables, std::vector<std::strin
   SCVManager::ResetForTests();
   SCVManager::TotalCount(4);
   SCVManager::AvaliableCount(4);
+}
+
+// Puts back what the install set: the snapshot's default readers (a defence reader left
+// behind fails a later login's snapshot once the managers are gone), the notices
+// (they hold the rig's lists), the gains of reply 1313, the mounts' hook and the workers.
+inline void uninstallDefenceForTests() {
+  SnapshotSections& s = snapshotSections();
+  const SnapshotSections defaults = defaultSnapshotSections();
+  s.turrets = defaults.turrets;
+  s.turretTimers = defaults.turretTimers;
+  s.guards = defaults.guards;
+  s.guardTimers = defaults.guardTimers;
+  defenceNotices() = defaultDefenceNotices();
+  playerServices().gainFort = {};
+  playerServices().gainGuardSatellite = {};
+  TurretBaseBehaviour::unInstallTurret = {};
+  SCVManager::ResetForTests();
 }
 
 }  // namespace base_tests

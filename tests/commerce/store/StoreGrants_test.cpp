@@ -164,7 +164,10 @@ class GiftRig : public StoreOrdersRig {
     SampleFactoryComponent::setTables(tables);
     startWithRevealProbe();
   }
-  ~GiftRig() { GeneralManager::ResetForTests(); }
+  ~GiftRig() {
+    GeneralManager::ResetForTests();
+    base_tests::uninstallDefenceForTests();
+  }
   // The reveal pop-ups opened so far.
   std::vector<testing_support::Probe_View*> reveals() {
     std::vector<testing_support::Probe_View*> found;

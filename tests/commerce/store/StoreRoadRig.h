@@ -60,7 +60,7 @@ class StoreRoadRig : public StoreOrdersRig {
   }
   ~StoreRoadRig() {
     road.close();
-    SCVManager::ResetForTests();
+    base_tests::uninstallDefenceForTests();
   }
 
   // Logs in and gives the player the store's caps and workers; false when the login failed.

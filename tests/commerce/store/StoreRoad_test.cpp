@@ -138,4 +138,18 @@ TEST_F(StoreRoadTest, AResumeWithAnOrderPendingAsksTheStoreState) {
   EXPECT_EQ(rig.pendingText(), Script::kWeChatOrder) << "kept until its grant comes";
 }
 
+// The rig puts back what it installed: a later road without the defence's managers
+// still reads its login snapshot (a turret reader left behind failed it).
+TEST(StoreRoadRigTeardown, ALaterRoadWithoutTheDefenceLogsIn) {
+  {
+    StoreRoadRig rig;
+    ASSERT_TRUE(rig.login());
+  }
+  commerce_tests::StoreOrdersRig plain;
+  testing_support::FakeGameServer server{testing_support::SnapshotValues{}};
+  testing_support::RecordedRoad road{server, [&plain] { plain.frame(); }};
+  EXPECT_TRUE(road.login());
+  road.close();
+}
+
 }  // namespace
