@@ -2,6 +2,7 @@
 // The engine's rules for when behaviour callbacks run: waking, enabling, starting,
 // the per-frame lists and deferred destruction. Used by the engine and its objects;
 // game code goes through GameObject, Behaviour and Engine.
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -39,6 +40,8 @@ class Lifecycle {
   void MarkDueDelayed(std::int64_t nowMicros);
 
   void RunStarts();
+  // Entries in the start queue, emptied ones included: it stays as long as what waits.
+  std::size_t queuedStarts() const { return pendingStarts_.size(); }
   PhaseList& fixedUpdates() { return fixedUpdates_; }
   PhaseList& updates() { return updates_; }
   PhaseList& lateUpdates() { return lateUpdates_; }

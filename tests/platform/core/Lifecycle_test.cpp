@@ -168,6 +168,20 @@ TEST_F(LifecycleTest, DroppedFromTheStartQueueBeforeTheFrame) {
                                 "A.Update", "C.Update", "E.Update", "A.LateUpdate", "C.LateUpdate", "E.LateUpdate"}));
 }
 
+// An object switched off and on again between frames, as a pooled object is, neither
+// grows the start queue nor starts more than once.
+TEST_F(LifecycleTest, SwitchingAnUnstartedObjectOffAndOnKeepsTheStartQueueShort) {
+  Probe& a = add("A");
+  for (int i = 0; i < 1000; ++i) {
+    a.gameObject().SetActive(false);
+    a.gameObject().SetActive(true);
+  }
+  EXPECT_EQ(h.engine().lifecycle().queuedStarts(), 1u);
+  list.take();
+  h.frames(1);
+  EXPECT_EQ(list.of("A.Start"), (Calls{"A.Start"}));
+}
+
 // A Start that destroys or disables behaviours of its own batch: the destroyed ones are
 // never reached again, a disabled one enabled again starts in its place, one left
 // disabled starts once enabled, and one made meanwhile starts after the batch.
