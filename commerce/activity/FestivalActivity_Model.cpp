@@ -6,6 +6,7 @@
 
 #include "base/shipyard/ShipFactoryManager.h"
 #include "commerce/activity/FestivalActivityManager.h"
+#include "commerce/activity/IndexedSelection.h"
 #include "platform/log/Log.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/Localization.h"
@@ -163,19 +164,11 @@ void FestivalActivity_Model::selectFirstBookmark() {
 }
 
 void FestivalActivity_Model::SetSeletActForIndex(std::int32_t index) {
-  if (ActivityList.empty()) return;
-  for (const auto& item : ActivityList.items()) {
-    if (item->m_index == index) return SetSelectActivity(item);
-  }
-  SetSelectActivity(ActivityList.at(0));
+  if (auto item = ActivitySelection::ItemOfIndexOrFirst(ActivityList, index)) SetSelectActivity(item);
 }
 
 void FestivalActivity_Model::SetSelectSubForIndex(std::int32_t index) {
-  if (BookmarkList.empty()) return;
-  for (const auto& item : BookmarkList.items()) {
-    if (item->m_index == index) return SetSelectSubType(item);
-  }
-  SetSelectSubType(BookmarkList.at(0));
+  if (auto item = ActivitySelection::ItemOfIndexOrFirst(BookmarkList, index)) SetSelectSubType(item);
 }
 
 void FestivalActivity_Model::Select_Left_Activity(const std::shared_ptr<ActivityItem>& item) {

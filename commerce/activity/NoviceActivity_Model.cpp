@@ -6,6 +6,7 @@
 
 #include "commerce/activity/FestivalActivityManager.h"
 #include "commerce/activity/FestivalActivity_Model.h"
+#include "commerce/activity/IndexedSelection.h"
 #include "commerce/activity/NoviceActivity_View.h"
 #include "commerce/store/StoreTexts.h"
 #include "core/EGameEvent.h"
@@ -183,19 +184,11 @@ void NoviceActivity_Model::selectFirstSubType() {
 }
 
 void NoviceActivity_Model::SetSeletActForIndex(std::int32_t index) {
-  if (ActivityList.empty()) return;
-  for (const auto& item : ActivityList.items()) {
-    if (item->m_index == index) return SetSelectActivity(item);
-  }
-  SetSelectActivity(ActivityList.at(0));
+  if (auto item = ActivitySelection::ItemOfIndexOrFirst(ActivityList, index)) SetSelectActivity(item);
 }
 
 void NoviceActivity_Model::SetSelectSubForIndex(std::int32_t index) {
-  if (SubTypeList.empty()) return;
-  for (const auto& tab : SubTypeList.items()) {
-    if (tab->m_index == index) return SetSelectSubType(tab);
-  }
-  SetSelectSubType(SubTypeList.at(0));
+  if (auto tab = ActivitySelection::ItemOfIndexOrFirst(SubTypeList, index)) SetSelectSubType(tab);
 }
 
 void NoviceActivity_Model::Select_Left_NoviceActivity(const std::shared_ptr<NoviceActivityItem>& item) {
