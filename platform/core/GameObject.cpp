@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/TreeChanges.h"
 #include "platform/log/Log.h"
 
 namespace plat {
@@ -12,6 +13,7 @@ float divideOrZero(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
 GameObject::GameObject(Key, Engine& engine, std::string name) : transform_(*this), name_(std::move(name)) {
   Object::engine_ = &engine;
+  TreeChanges::Note();
 }
 
 GameObject::~GameObject() { transform_.takeOffLog(); }
@@ -74,6 +76,7 @@ void GameObject::attach(std::shared_ptr<Component> component, const ComponentTyp
   if (destroying()) added.destroying_ = true;
   components_.push_back(std::move(component));
   stampComponents();
+  TreeChanges::Note();
   if (type.isBehaviour) engine().lifecycle().Sync(static_cast<Behaviour&>(added));
 }
 
@@ -81,6 +84,7 @@ std::shared_ptr<GameObject> GameObject::takeFromContainer() {
   auto* container = parent_ ? &parent_->children_ : scene_ ? &scene_->roots_ : nullptr;
   setParentLink(nullptr);
   ++parentChanges_;
+  TreeChanges::Note();
   if (container) {
     for (auto it = container->begin(); it != container->end(); ++it) {
       if (it->get() == this) {

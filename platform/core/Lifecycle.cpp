@@ -6,6 +6,7 @@
 
 #include "platform/core/Diagnostics.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TreeChanges.h"
 #include "platform/log/Log.h"
 
 namespace plat {
@@ -45,6 +46,7 @@ void Lifecycle::Sync(Behaviour& behaviour) {
     bool wanted = alive && active && behaviour.enabled_;
     if (wanted == behaviour.enabledState_) return;
     behaviour.enabledState_ = wanted;
+    TreeChanges::Note();
     if (wanted) {
       if (behaviour.enableSequence_ == 0) behaviour.enableSequence_ = ++enableSequence_;
       if (behaviour.started_) {
@@ -78,6 +80,7 @@ void Lifecycle::HierarchyChanged(GameObject& object) {
     for (const auto& child : node.children_) self(self, *child, active);
   };
   recompute(recompute, object, parentActive);
+  TreeChanges::Note();
   for (GameObject* node : changed) {
     for (std::size_t i = 0; i < node->components_.size(); ++i) {
       Behaviour* behaviour = asBehaviour(*node->components_[i]);
@@ -184,6 +187,7 @@ void Lifecycle::MarkDueDelayed(std::int64_t nowMicros) {
 
 void Lifecycle::mark(Object& object) {
   if (object.destroying_) return;
+  TreeChanges::Note();
   if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
     std::vector<GameObject*> tree;
     collectTree(*gameObject, tree);
@@ -245,6 +249,7 @@ void Lifecycle::finishObject(GameObject& object) {
     }
   }
   if (object.destroyed_) return;
+  TreeChanges::Note();
   Retire(object.takeFromContainer());
   // Objects and components added to the tree by the callbacks above go with it.
   tree.clear();
@@ -277,6 +282,7 @@ void Lifecycle::finishComponent(Component& component) {
   }
   if (component.destroyed_) return;
   component.destroyed_ = true;
+  TreeChanges::Note();
   auto& siblings = component.gameObject().components_;
   for (auto it = siblings.begin(); it != siblings.end(); ++it) {
     if (it->get() == &component) {

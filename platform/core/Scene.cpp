@@ -4,6 +4,7 @@
 
 #include "platform/core/Diagnostics.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TreeChanges.h"
 #include "platform/log/Log.h"
 
 namespace plat {
@@ -81,6 +82,7 @@ void SceneManager::activate(const std::string& name) {
   // The old scene stays active while its objects go, so that their OnDestroy sees it.
   destroyRoots(*active_);
   active_ = std::make_unique<Scene>(name);
+  TreeChanges::Note();
   try {
     builder(engine_);
   } catch (...) {
@@ -113,6 +115,7 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
   std::shared_ptr<GameObject> owned = root->takeFromContainer();
   persistent_->roots_.push_back(std::move(owned));
   root->setSceneOfTree(persistent_.get());
+  TreeChanges::Note();
 }
 
 }  // namespace plat

@@ -313,6 +313,37 @@ std::vector<plat::ui::Collider*> collidersByWalk(const plat::Engine& engine, con
   return found;
 }
 
+// The depths a hit on the object must carry, worked out afresh: the nearest panel's on
+// the object or above it, and the object's own widget's or else the highest of the
+// widgets below it on active objects.
+bool freshWidgetDepth(const GameObject& object, int& depth) {
+  if (const auto* own = object.GetComponent<plat::ui::Widget>()) {
+    depth = own->depth;
+    return true;
+  }
+  bool found = false;
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    int below = 0;
+    const GameObject* child = object.GetChild(i);
+    if (!child->activeInHierarchy() || !freshWidgetDepth(*child, below)) continue;
+    if (!found || below > depth) depth = below;
+    found = true;
+  }
+  return found;
+}
+
+std::pair<int, int> freshDepths(const GameObject& object) {
+  std::pair<int, int> depths{0, 0};
+  for (const GameObject* at = &object; at; at = at->parent()) {
+    if (const auto* panel = at->GetComponent<plat::ui::Panel>()) {
+      depths.first = panel->depth;
+      break;
+    }
+  }
+  freshWidgetDepth(object, depths.second);
+  return depths;
+}
+
 TEST_F(UiCameraTest, TheRayFindsWhatAWalkOfTheObjectsFindsInTheWalksOrder) {
   plat::Engine& engine = h.engine();
   auto make = [&](const char* name, GameObject* parent, int colliders = 1) -> GameObject& {
@@ -340,6 +371,14 @@ TEST_F(UiCameraTest, TheRayFindsWhatAWalkOfTheObjectsFindsInTheWalksOrder) {
   boxed.GetComponent<plat::ui::Collider>()->size = {};
   boxed.transform().setLocalPosition({300, 0, 0});
   auto widgetOf = [&] { return boxed.GetComponent<plat::ui::Widget>(); };
+  // The point the ray is cast at, in an object's own plane.
+  auto pointIn = [&](const GameObject& object) {
+    return object.transform().InverseTransformPoint(ui.camera().ScreenToWorldPoint({480, 320, 0}));
+  };
+  GameObject* shown = nullptr;
+  GameObject* bare = nullptr;
+  // A second collider under "Kept" ("Far" stays marked: it was below "B" when that was).
+  auto second = [&]() -> GameObject& { return *kept.FindChild("Kept2"); };
 
   // Each step changes the tree; after each the ray and the walk must agree.
   const std::vector<std::pair<const char*, std::function<void()>>> steps = {
@@ -404,6 +443,62 @@ TEST_F(UiCameraTest, TheRayFindsWhatAWalkOfTheObjectsFindsInTheWalksOrder) {
        }},
       {"destroyed at the frame's end", [&] { h.frames(1); }},
       {"destroyed at once", [&] { engine.DestroyImmediate(a1); }},
+      // Plain fields that nothing announces: a cast at the same point must see each.
+      {"nothing changed", [] {}},
+      {"a hit's widget deeper", [&] { widgetOf()->depth = 9; }},
+      {"a hit's panel deeper", [&] { kept.AddComponent<plat::ui::Panel>().depth = 4; }},
+      {"that panel's depth alone", [&] { kept.GetComponent<plat::ui::Panel>()->depth = -1; }},
+      {"its clipping on, the region away", [&] {
+         auto* panel = kept.GetComponent<plat::ui::Panel>();
+         const plat::Vector3 at = pointIn(kept);
+         panel->baseClipRegion = {at.x + 5000, at.y, 10, 10};
+         panel->clipping = plat::ui::Clipping::Clip;
+       }},
+      {"the region's offset brings it back", [&] {
+         kept.GetComponent<plat::ui::Panel>()->clipOffset = {-5000, 0};
+       }},
+      {"the region moved off the point", [&] {
+         plat::Vector4& region = kept.GetComponent<plat::ui::Panel>()->baseClipRegion;
+         region.x += 300;
+       }},
+      {"the clipping off", [&] { kept.GetComponent<plat::ui::Panel>()->clipping = plat::ui::Clipping::None; }},
+      {"the panel disabled", [&] { kept.GetComponent<plat::ui::Panel>()->setEnabled(false); }},
+      {"a collider's layer alone", [&] { second().setLayer(3); }},
+      {"the camera's event mask alone", [&] { ui.camera().eventReceiverMask = -1; }},
+      {"the culling mask, which the events follow", [&] { ui.camera().cullingMask = ~(1 << 3); }},
+      {"the culling mask back", [&] { ui.camera().cullingMask = -1; }},
+      {"a collider's own box off the point", [&] {
+         auto* collider = second().GetComponent<plat::ui::Collider>();
+         collider->size = {10, 10, 0};
+         collider->center = pointIn(second()) + plat::Vector3{100, 0, 0};
+       }},
+      {"its size alone over the point", [&] { second().GetComponent<plat::ui::Collider>()->size = {400, 10, 0}; }},
+      {"its centre alone off again", [&] {
+         second().GetComponent<plat::ui::Collider>()->center = pointIn(second()) + plat::Vector3{300, 0, 0};
+       }},
+      {"a zero size box from a narrow widget", [&] {
+         auto* collider = boxed.GetComponent<plat::ui::Collider>();
+         collider->size = plat::Vector3{};
+         collider->center = plat::Vector3{};
+         widgetOf()->width = 100;
+       }},
+      {"the widget widened over the point alone", [&] { widgetOf()->width = 700; }},
+      {"its height alone", [&] { widgetOf()->height = 0; }},
+      {"its height back", [&] { widgetOf()->height = 600; }},
+      {"its pivot alone", [&] { widgetOf()->pivot = plat::ui::Pivot::Left; }},
+      {"a collider under an object without behaviours", [&] {
+         bare = &make("Bare", nullptr, 0);
+         make("UnderBare", bare);
+       }},
+      {"that object deactivated", [&] { bare->SetActive(false); }},
+      {"active again", [&] { bare->SetActive(true); }},
+      {"a widget below a hit without its own", [&] {
+         GameObject& holder = make("Holder", &kept);
+         shown = &engine.CreateObject("Shown", &holder);
+         shown->AddComponent<plat::ui::Widget>().depth = 6;
+       }},
+      {"that widget's depth alone", [&] { shown->GetComponent<plat::ui::Widget>()->depth = 7; }},
+      {"its object deactivated", [&] { shown->SetActive(false); }},
   };
   const Vector2 screen{480, 320};
   plat::ui::UiCamera& camera = ui.camera();
@@ -416,7 +511,10 @@ TEST_F(UiCameraTest, TheRayFindsWhatAWalkOfTheObjectsFindsInTheWalksOrder) {
     for (const plat::ui::UiHit& hit : hits) depths[hit.collider] = {hit.panelDepth, hit.widgetDepth};
     std::vector<plat::ui::Collider*> expected = collidersByWalk(engine, camera, world);
     ASSERT_EQ(depths.size(), expected.size());
-    for (const plat::ui::Collider* collider : expected) ASSERT_TRUE(depths.contains(collider));
+    for (const plat::ui::Collider* collider : expected) {
+      ASSERT_TRUE(depths.contains(collider));
+      EXPECT_EQ(depths[collider], freshDepths(collider->gameObject())) << collider->gameObject().name();
+    }
     // Front first; of equal depths the later in the walk.
     std::reverse(expected.begin(), expected.end());
     std::stable_sort(expected.begin(), expected.end(), [&](const plat::ui::Collider* x, const plat::ui::Collider* y) {
