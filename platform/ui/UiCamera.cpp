@@ -62,16 +62,16 @@ struct WidgetRead {
 };
 
 template <class T>
-bool sameBits(const T& a, const T& b) {
+bool bitwiseEqual(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-bool zero(const Vector3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
+bool noSize(const Vector3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
 ColliderRead readOf(const Collider& collider) {
   ColliderRead read{&collider, collider.gameObject().layer(), collider.center, collider.size, nullptr, 0, 0,
                     Pivot::Center};
-  if (zero(collider.size)) {
+  if (noSize(collider.size)) {
     if (const Widget* widget = collider.boxWidget()) {
       read.widget = widget;
       read.width = widget->width;
@@ -86,7 +86,7 @@ ColliderRead readOf(const Collider& collider) {
 // widget found for a zero size is the same one.
 bool stillReads(const Collider& collider, const ColliderRead& read) {
   if (&collider != read.collider || collider.gameObject().layer() != read.layer ||
-      !sameBits(collider.center, read.center) || !sameBits(collider.size, read.size)) {
+      !bitwiseEqual(collider.center, read.center) || !bitwiseEqual(collider.size, read.size)) {
     return false;
   }
   if (!read.widget) return true;
@@ -147,7 +147,7 @@ struct CastMemo {
 
   bool holdsFor(const UiCamera& at, const Vector3& point, const SceneManager& sceneManager) const {
     if (camera != &at || at.cullingMask != cullingMask || at.eventReceiverMask != eventReceiverMask ||
-        !sameBits(point, world) || treeChanges != TreeChanges::count() ||
+        !bitwiseEqual(point, world) || treeChanges != TreeChanges::count() ||
         transformWrites != Transform::lastWriteStamp() || scenes[0] != &sceneManager.activeScene() ||
         scenes[1] != &sceneManager.persistentScene()) {
       return false;
@@ -161,8 +161,8 @@ struct CastMemo {
     }
     for (const PanelRead& read : panels) {
       const Panel& panel = *read.panel;
-      if (panel.clipping != read.clipping || !sameBits(panel.baseClipRegion, read.baseClipRegion) ||
-          !sameBits(panel.clipOffset, read.clipOffset) || panel.depth != read.depth) {
+      if (panel.clipping != read.clipping || !bitwiseEqual(panel.baseClipRegion, read.baseClipRegion) ||
+          !bitwiseEqual(panel.clipOffset, read.clipOffset) || panel.depth != read.depth) {
         return false;
       }
     }
