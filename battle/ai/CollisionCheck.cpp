@@ -48,41 +48,40 @@ bool CollisionCheck::BoxAxes_Box(const plat::Vector3& aPos, const plat::Vector3&
   const float t[3] = {dot(aRot, 0, AB), dot(aRot, 1, AB), dot(aRot, 2, AB)};
 
   // A's axes, each row of the rotation between the boxes made when its axis is tested:
-  // a candidate turned away on an early axis skips the later rows.
+  // a candidate turned away on an early axis skips the later rows. Each test is written
+  // out with its indices fixed (the lambdas inline), in the same arithmetic as a loop.
   float R[3][3];
   float AbsR[3][3];
-  for (int i = 0; i < 3; ++i) {
+  auto separatesOnA = [&](int i) __attribute__((always_inline)) {
     for (int j = 0; j < 3; ++j) {
       R[i][j] = dot(aRot, i, bAxes[j]);
       AbsR[i][j] = std::fabs(R[i][j]) + kTolerance;
     }
     float ar = a[i];
     float br = b[0] * AbsR[i][0] + b[1] * AbsR[i][1] + b[2] * AbsR[i][2];
-    if (std::fabs(t[i]) > ar + br) return false;
-  }
+    return std::fabs(t[i]) > ar + br;
+  };
+  if (separatesOnA(0) || separatesOnA(1) || separatesOnA(2)) return false;
   // B's axes.
-  for (int j = 0; j < 3; ++j) {
+  auto separatesOnB = [&](int j) __attribute__((always_inline)) {
     float ar = a[0] * AbsR[0][j] + a[1] * AbsR[1][j] + a[2] * AbsR[2][j];
     float br = b[j];
     float projected = t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j];
-    if (std::fabs(projected) > ar + br) return false;
-  }
-  // The nine cross products A_i × B_j.
-  constexpr int kNext[3] = {1, 2, 0};
-  constexpr int kAfterNext[3] = {2, 0, 1};
-  for (int i = 0; i < 3; ++i) {
-    const int i1 = kNext[i];
-    const int i2 = kAfterNext[i];
-    for (int j = 0; j < 3; ++j) {
-      const int j1 = kNext[j];
-      const int j2 = kAfterNext[j];
-      float ar = a[i1] * AbsR[i2][j] + a[i2] * AbsR[i1][j];
-      float br = b[j1] * AbsR[i][j2] + b[j2] * AbsR[i][j1];
-      float projected = t[i2] * R[i1][j] - t[i1] * R[i2][j];
-      if (std::fabs(projected) > ar + br) return false;
-    }
-  }
-  return true;
+    return std::fabs(projected) > ar + br;
+  };
+  if (separatesOnB(0) || separatesOnB(1) || separatesOnB(2)) return false;
+  // The nine cross products A_i × B_j; i1, i2 and j1, j2 are the indices after i and j.
+  auto separatesOnCross = [&](int i, int i1, int i2, int j, int j1, int j2) __attribute__((always_inline)) {
+    float ar = a[i1] * AbsR[i2][j] + a[i2] * AbsR[i1][j];
+    float br = b[j1] * AbsR[i][j2] + b[j2] * AbsR[i][j1];
+    float projected = t[i2] * R[i1][j] - t[i1] * R[i2][j];
+    return std::fabs(projected) > ar + br;
+  };
+  return !(separatesOnCross(0, 1, 2, 0, 1, 2) || separatesOnCross(0, 1, 2, 1, 2, 0) ||
+           separatesOnCross(0, 1, 2, 2, 0, 1) || separatesOnCross(1, 2, 0, 0, 1, 2) ||
+           separatesOnCross(1, 2, 0, 1, 2, 0) || separatesOnCross(1, 2, 0, 2, 0, 1) ||
+           separatesOnCross(2, 0, 1, 0, 1, 2) || separatesOnCross(2, 0, 1, 1, 2, 0) ||
+           separatesOnCross(2, 0, 1, 2, 0, 1));
 }
 
 plat::Vector3 CollisionCheck::HalfExtentsFromBoxCollider(const plat::phys::BoxCollider& box) {
