@@ -222,6 +222,7 @@ void BattleSceneBehaviour::Awake() {
   installPhysicsGate();
   unitIndex_ = std::make_shared<plat::phys::GridIndex>(plat::Engine::current().physicsWorld(),
                                                        UnitQueries::settings().cellSize);
+  unitIndex_->setContactPairs(UnitQueries::settings().useIndex, UnitQueries::settings().checkContactPairs);
 }
 
 plat::phys::GridIndex* BattleSceneBehaviour::unitIndex() {

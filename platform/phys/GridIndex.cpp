@@ -44,8 +44,57 @@ GridIndex::~GridIndex() { Detach(); }
 void GridIndex::Detach() {
   if (!world_) return;
   DropRecords();
-  world_->state_->grid = nullptr;
+  World::State& state = *world_->state_;
+  state.grid = nullptr;
   world_ = nullptr;
+  state.FollowGrid();
+}
+
+void GridIndex::setContactPairs(bool on, bool check) {
+  contactPairs_ = on;
+  checkPairs_ = on && check;
+  if (world_) world_->state_->FollowGrid();
+}
+
+void GridIndex::NoteContactCheck(bool same) {
+  ++pairsChecked_;
+  if (!same) ++pairMismatches_;
+}
+
+void GridIndex::CandidatePairs(std::vector<std::pair<WorldEntry*, WorldEntry*>>& pairs) {
+  pairs.clear();
+  if (!world_) return;
+  Refresh();
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Slot& slot = slots_[i];
+    if (!slot.binned) continue;
+    const int id = int(i);
+    auto pairWith = [&](Slot& other) {
+      if (boxesMeet(slot.low, slot.high, other.low, other.high)) pairs.emplace_back(slot.entry, other.entry);
+    };
+    if (slot.large) {
+      // A large one against every small one, and against the large ones after it.
+      for (std::size_t j = 0; j < slots_.size(); ++j) {
+        Slot& other = slots_[j];
+        if (other.binned && j != i && (!other.large || j > i)) pairWith(other);
+      }
+      continue;
+    }
+    // The small ones after it that share a cell with it (a bucket may hold other cells'
+    // colliders, and one collider twice: the stamp takes each once).
+    NextStamp();
+    for (std::int32_t x = slot.cells.x0; x <= slot.cells.x1; ++x) {
+      for (std::int32_t z = slot.cells.z0; z <= slot.cells.z1; ++z) {
+        for (int otherId : buckets_[bucketOf(x, z)]) {
+          if (otherId <= id) continue;
+          Slot& other = slots_[std::size_t(otherId)];
+          if (other.seen == stamp_) continue;
+          other.seen = stamp_;
+          pairWith(other);
+        }
+      }
+    }
+  }
 }
 
 void GridIndex::Clear() {
