@@ -23,6 +23,9 @@ struct Settings {
   // on, the index also gives the physics step its contact pairs. Read when the battle
   // scene makes its index.
   bool useIndex = true;
+  // Off leaves the contact pairs to Bullet's search while the queries use the index (the
+  // benchmark measures the two).
+  bool indexContacts = true;
   // The index's contact pairs checked against Bullet's every step (tests).
   bool checkContactPairs = false;
   // The grid's cell side, about the reach of a unit's separation box and a few cells along
