@@ -24,6 +24,14 @@ void eraseOne(std::vector<int>& ids, int id) {
   ids.pop_back();
 }
 
+// A cell's list is kept in id order, so the contact pass reads only the ids after one.
+void insertInOrder(std::vector<int>& ids, int id) { ids.insert(std::upper_bound(ids.begin(), ids.end(), id), id); }
+
+void eraseInOrder(std::vector<int>& ids, int id) {
+  auto found = std::lower_bound(ids.begin(), ids.end(), id);
+  if (found != ids.end() && *found == id) ids.erase(found);
+}
+
 // Whether the world's queries see the entry, its layer already found in the mask.
 bool worldAnswers(const WorldEntry& entry) { return entry.placed && !entry.collider->destroying(); }
 
@@ -80,14 +88,15 @@ void GridIndex::CandidatePairs(std::vector<std::pair<WorldEntry*, WorldEntry*>>&
       }
       continue;
     }
-    // The small ones after it that share a cell with it (a bucket may hold other cells'
-    // colliders, and one collider twice: the stamp takes each once).
+    // The small ones after it (the lists are in id order) that share a cell with it (a
+    // bucket may hold other cells' colliders, and one collider twice: the stamp takes
+    // each once).
     NextStamp();
     for (std::int32_t x = slot.cells.x0; x <= slot.cells.x1; ++x) {
       for (std::int32_t z = slot.cells.z0; z <= slot.cells.z1; ++z) {
-        for (int otherId : buckets_[bucketOf(x, z)]) {
-          if (otherId <= id) continue;
-          Slot& other = slots_[std::size_t(otherId)];
+        const std::vector<int>& bucket = buckets_[bucketOf(x, z)];
+        for (auto at = bucket.rbegin(); at != bucket.rend() && *at > id; ++at) {
+          Slot& other = slots_[std::size_t(*at)];
           if (other.seen == stamp_) continue;
           other.seen = stamp_;
           pairWith(other);
@@ -159,7 +168,7 @@ void GridIndex::Bin(Slot& slot, int id) {
     return;
   }
   for (std::int32_t x = slot.cells.x0; x <= slot.cells.x1; ++x) {
-    for (std::int32_t z = slot.cells.z0; z <= slot.cells.z1; ++z) buckets_[bucketOf(x, z)].push_back(id);
+    for (std::int32_t z = slot.cells.z0; z <= slot.cells.z1; ++z) insertInOrder(buckets_[bucketOf(x, z)], id);
   }
 }
 
@@ -171,7 +180,7 @@ void GridIndex::Unbin(Slot& slot, int id) {
     return;
   }
   for (std::int32_t x = slot.cells.x0; x <= slot.cells.x1; ++x) {
-    for (std::int32_t z = slot.cells.z0; z <= slot.cells.z1; ++z) eraseOne(buckets_[bucketOf(x, z)], id);
+    for (std::int32_t z = slot.cells.z0; z <= slot.cells.z1; ++z) eraseInOrder(buckets_[bucketOf(x, z)], id);
   }
 }
 
