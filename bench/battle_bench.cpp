@@ -58,13 +58,15 @@ struct NoStepHashes {
   ~NoStepHashes() { BattleStepHashes::SetEnabled(true); }
 };
 
-// The units' queries through the grid index or through the world while it lives.
+// The units' queries through the grid index or through the world while it lives; with the
+// index, the contact pairs from its cells or from Bullet's search.
 struct QueryPath {
-  explicit QueryPath(bool indexed) : before(UnitQueries::settings().useIndex) {
+  explicit QueryPath(bool indexed, bool indexContacts = true) : before(UnitQueries::settings()) {
     UnitQueries::settings().useIndex = indexed;
+    UnitQueries::settings().indexContacts = indexContacts;
   }
-  ~QueryPath() { UnitQueries::settings().useIndex = before; }
-  bool before;
+  ~QueryPath() { UnitQueries::settings() = before; }
+  UnitQueries::Settings before;
 };
 
 // The process's resident memory in MB (0 where /proc is missing).
@@ -186,7 +188,7 @@ void BM_TickScaling(benchmark::State& state) {
 
 void BM_ReplayFastForward(benchmark::State& state) {
   NoStepHashes noHashes;
-  QueryPath path(state.range(1) != 0);
+  QueryPath path(state.range(1) != 0, state.range(2) != 0);
   testing_support::BattleRig rig;
   testing_support::Skirmish skirmish(rig);
   const int perSide = int(state.range(0));
@@ -224,8 +226,10 @@ BENCHMARK(BM_StepScalingSpread)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_ReplayFastForward)
-    ->ArgsProduct({{200}, {1, 0}})
-    ->ArgNames({"", "index"})
+    ->Args({200, 1, 1})
+    ->Args({200, 1, 0})
+    ->Args({200, 0, 0})
+    ->ArgNames({"", "index", "index_contacts"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -222,6 +222,8 @@ void BattleSceneBehaviour::Awake() {
   installPhysicsGate();
   unitIndex_ = std::make_shared<plat::phys::GridIndex>(plat::Engine::current().physicsWorld(),
                                                        UnitQueries::settings().cellSize);
+  const UnitQueries::Settings& use = UnitQueries::settings();
+  unitIndex_->setContactPairs(use.useIndex && use.indexContacts, use.checkContactPairs);
 }
 
 plat::phys::GridIndex* BattleSceneBehaviour::unitIndex() {

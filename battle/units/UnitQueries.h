@@ -19,8 +19,15 @@ class Collider;
 namespace UnitQueries {
 
 struct Settings {
-  // Off sends the queries to the physics world (tests and the benchmark compare the two).
+  // Off sends the queries to the physics world (tests and the benchmark compare the two);
+  // on, the index also gives the physics step its contact pairs. Read when the battle
+  // scene makes its index.
   bool useIndex = true;
+  // Off leaves the contact pairs to Bullet's search while the queries use the index (the
+  // benchmark measures the two).
+  bool indexContacts = true;
+  // The index's contact pairs checked against Bullet's every step (tests).
+  bool checkContactPairs = false;
   // The grid's cell side, about the reach of a unit's separation box and a few cells along
   // the 10-long line of fire; read when the battle scene makes its index.
   float cellSize = 2.0f;

@@ -24,6 +24,14 @@ void eraseOne(std::vector<int>& ids, int id) {
   ids.pop_back();
 }
 
+// A cell's list is kept in id order, so the contact pass reads only the ids after one.
+void insertInOrder(std::vector<int>& ids, int id) { ids.insert(std::upper_bound(ids.begin(), ids.end(), id), id); }
+
+void eraseInOrder(std::vector<int>& ids, int id) {
+  auto found = std::lower_bound(ids.begin(), ids.end(), id);
+  if (found != ids.end() && *found == id) ids.erase(found);
+}
+
 // Whether the world's queries see the entry, its layer already found in the mask.
 bool worldAnswers(const WorldEntry& entry) { return entry.placed && !entry.collider->destroying(); }
 
@@ -44,8 +52,58 @@ GridIndex::~GridIndex() { Detach(); }
 void GridIndex::Detach() {
   if (!world_) return;
   DropRecords();
-  world_->state_->grid = nullptr;
+  World::State& state = *world_->state_;
+  state.grid = nullptr;
   world_ = nullptr;
+  state.FollowGrid();
+}
+
+void GridIndex::setContactPairs(bool on, bool check) {
+  contactPairs_ = on;
+  checkPairs_ = on && check;
+  if (world_) world_->state_->FollowGrid();
+}
+
+void GridIndex::NoteContactCheck(bool same) {
+  ++pairsChecked_;
+  if (!same) ++pairMismatches_;
+}
+
+void GridIndex::CandidatePairs(std::vector<std::pair<WorldEntry*, WorldEntry*>>& pairs) {
+  pairs.clear();
+  if (!world_) return;
+  Refresh();
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Slot& slot = slots_[i];
+    if (!slot.binned) continue;
+    const int id = int(i);
+    auto pairWith = [&](Slot& other) {
+      if (boxesMeet(slot.low, slot.high, other.low, other.high)) pairs.emplace_back(slot.entry, other.entry);
+    };
+    if (slot.large) {
+      // A large one against every small one, and against the large ones after it.
+      for (std::size_t j = 0; j < slots_.size(); ++j) {
+        Slot& other = slots_[j];
+        if (other.binned && j != i && (!other.large || j > i)) pairWith(other);
+      }
+      continue;
+    }
+    // The small ones after it (the lists are in id order) that share a cell with it (a
+    // bucket may hold other cells' colliders, and one collider twice: the stamp takes
+    // each once).
+    NextStamp();
+    for (std::int32_t x = slot.cells.x0; x <= slot.cells.x1; ++x) {
+      for (std::int32_t z = slot.cells.z0; z <= slot.cells.z1; ++z) {
+        const std::vector<int>& bucket = buckets_[bucketOf(x, z)];
+        for (auto at = bucket.rbegin(); at != bucket.rend() && *at > id; ++at) {
+          Slot& other = slots_[std::size_t(*at)];
+          if (other.seen == stamp_) continue;
+          other.seen = stamp_;
+          pairWith(other);
+        }
+      }
+    }
+  }
 }
 
 void GridIndex::Clear() {
@@ -110,7 +168,7 @@ void GridIndex::Bin(Slot& slot, int id) {
     return;
   }
   for (std::int32_t x = slot.cells.x0; x <= slot.cells.x1; ++x) {
-    for (std::int32_t z = slot.cells.z0; z <= slot.cells.z1; ++z) buckets_[bucketOf(x, z)].push_back(id);
+    for (std::int32_t z = slot.cells.z0; z <= slot.cells.z1; ++z) insertInOrder(buckets_[bucketOf(x, z)], id);
   }
 }
 
@@ -122,7 +180,7 @@ void GridIndex::Unbin(Slot& slot, int id) {
     return;
   }
   for (std::int32_t x = slot.cells.x0; x <= slot.cells.x1; ++x) {
-    for (std::int32_t z = slot.cells.z0; z <= slot.cells.z1; ++z) eraseOne(buckets_[bucketOf(x, z)], id);
+    for (std::int32_t z = slot.cells.z0; z <= slot.cells.z1; ++z) eraseInOrder(buckets_[bucketOf(x, z)], id);
   }
 }
 

@@ -23,6 +23,7 @@
 // query reads. Results go into the caller's vectors; once those and the grid's own lists
 // have grown, neither a query nor a move allocates.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/math/Bounds.h"
@@ -74,6 +75,16 @@ class GridIndex {
   // each call takes what the last one left. False when the index follows no world.
   bool TakeNoted(std::vector<Collider*>& colliders, bool& overflowed);
 
+  // The world's contact pass (World::Step) takes its pairs from the cells while this is on:
+  // Bullet then looks for no pairs as boxes move (its tree is kept as before, for the
+  // world's casts). With `check`, Bullet's pair search goes on as well and each step
+  // compares the two sets, pair by pair and side by side (counted below).
+  void setContactPairs(bool on, bool check = false);
+  bool contactPairs() const { return contactPairs_; }
+  bool checksContactPairs() const { return checkPairs_; }
+  std::uint64_t contactPairsChecked() const { return pairsChecked_; }
+  std::uint64_t contactPairMismatches() const { return pairMismatches_; }
+
   // Drops every record and takes the world's present colliders in afresh.
   void Clear();
   float cellSize() const { return cellSize_; }
@@ -85,6 +96,12 @@ class GridIndex {
   void Note(WorldEntry& entry);
   void Forget(WorldEntry& entry);
   void Detach();
+  // Every pair of placed colliders whose bounds may meet, each once (the cells they
+  // share, and the large ones against all), the index brought up to date first. Among
+  // them are all pairs whose bounds meet; the caller tests the bounds.
+  void CandidatePairs(std::vector<std::pair<WorldEntry*, WorldEntry*>>& pairs);
+  // Counts a check of the contact pass's pairs and whether the two sets differed.
+  void NoteContactCheck(bool same);
 
  private:
   struct Cells {
@@ -167,6 +184,10 @@ class GridIndex {
   std::vector<Collider*> noted_;
   bool noting_ = false;
   bool notedOverflow_ = false;
+  bool contactPairs_ = false;
+  bool checkPairs_ = false;
+  std::uint64_t pairsChecked_ = 0;
+  std::uint64_t pairMismatches_ = 0;
 };
 
 }  // namespace plat::phys

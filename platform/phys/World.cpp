@@ -35,6 +35,17 @@ struct Collect : btBroadphaseRayCallback {
   std::vector<WorldEntry*>& found;
 };
 
+// Adds a pair of the proxy with each other leaf the walk reaches.
+struct AddPairs : btDbvt::ICollide {
+  AddPairs(btOverlappingPairCache& cache_, btBroadphaseProxy* self_) : cache(cache_), self(self_) {}
+  void Process(const btDbvtNode* leaf) override {
+    auto* other = static_cast<btBroadphaseProxy*>(leaf->data);
+    if (other != self) cache.addOverlappingPair(self, other);
+  }
+  btOverlappingPairCache& cache;
+  btBroadphaseProxy* self;
+};
+
 struct AnyContact : btCollisionWorld::ContactResultCallback {
   btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*,
                            int, int) override {
@@ -297,6 +308,29 @@ bool World::State::Touching(const WorldShape& a, const BoxFrame& frameA, btColli
   AnyContact contact;
   world.contactPairTest(&objectA, &objectB, contact);
   return contact.hit;
+}
+
+bool World::State::GridPairs() const { return grid && grid->contactPairs(); }
+
+bool World::State::BulletSearches() const { return !GridPairs() || grid->checksContactPairs(); }
+
+void World::State::FollowGrid() {
+  const bool search = BulletSearches();
+  if (search == !broadphase.m_deferedcollide) return;
+  // Deferred, Bullet's box updates look for no pairs; the step's call then runs with the
+  // flag down, so it only keeps the tree (World::Step).
+  broadphase.m_deferedcollide = !search;
+  if (search) RestoreBulletPairs();
+}
+
+void World::State::RestoreBulletPairs() {
+  btOverlappingPairCache& cache = *broadphase.getOverlappingPairCache();
+  for (auto& entry : entries) {
+    if (!entry->placed) continue;
+    auto* proxy = static_cast<btDbvtProxy*>(entry->object.getBroadphaseHandle());
+    AddPairs add(cache, proxy);
+    for (btDbvt& tree : broadphase.m_sets) tree.collideTV(tree.m_root, proxy->leaf->volume, add);
+  }
 }
 
 void World::ResetRegistration() {

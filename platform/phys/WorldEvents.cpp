@@ -14,6 +14,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/phys/Collider.h"
+#include "platform/phys/GridIndex.h"
 #include "platform/phys/PointerSet.h"
 #include "platform/phys/PushApart.h"
 #include "platform/phys/Rigidbody.h"
@@ -159,31 +160,77 @@ class StepContacts {
     s_.untestedBefore.swap(s_.untested);
     s_.untested.clear();
     s_.current.clear();
+    if (!s_.GridPairs()) {
+      btBroadphasePairArray& array = s_.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+      for (int i = 0; i < array.size(); ++i) {
+        WorldEntry* entryA = entryOf(array[i].m_pProxy0);
+        WorldEntry* entryB = entryOf(array[i].m_pProxy1);
+        if (entryA && entryB) Consider(*entryA, *entryB);
+      }
+      return;
+    }
+    // From the grid's cells, each pair's sides as Bullet's pair list holds them: the side
+    // Bullet took in first (the lower proxy number) first.
+    s_.grid->CandidatePairs(s_.gridPairs);
+    for (auto& [entryA, entryB] : s_.gridPairs) {
+      if (!entryA->placed || !entryB->placed) continue;
+      if (entryA->object.getBroadphaseHandle()->getUid() > entryB->object.getBroadphaseHandle()->getUid()) {
+        std::swap(entryA, entryB);
+      }
+      Consider(*entryA, *entryB);
+    }
+    if (s_.grid->checksContactPairs()) CheckAgainstBullet();
+  }
+
+  static WorldEntry* entryOf(const btBroadphaseProxy* proxy) {
+    return static_cast<WorldEntry*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+  }
+
+  // The pairs of placed, present colliders whose bounds meet: the ones the pass looks at.
+  static bool inPass(const WorldEntry& a, const WorldEntry& b) {
+    return a.placed && b.placed && present(a.collider) && present(b.collider) && a.bounds.Intersects(b.bounds);
+  }
+
+  void Consider(WorldEntry& entryA, WorldEntry& entryB) {
+    if (!inPass(entryA, entryB)) return;
+    Collider* a = entryA.collider;
+    Collider* b = entryB.collider;
+    bool trigger = false;
+    lookAt(entryA);
+    lookAt(entryB);
+    if (!classify(*a, entryA.lookBody, *b, entryB.lookBody, layers_, trigger)) return;
+    bool testNow = s_.testEveryPair || entryA.lookWatched || entryB.lookWatched;
+    if (testNow && !s_.Touching(entryA, entryB)) return;
+    Pair pair{a, b, trigger};
+    if (a->registration() > b->registration()) std::swap(pair.a, pair.b);
+    takeKeys(pair);
+    if (testNow) {
+      s_.current.push_back(pair);
+    } else {
+      keepShape(entryA);
+      keepShape(entryB);
+      s_.untested.push_back({pair, &entryA, &entryB});
+    }
+  }
+
+  // The grid's pairs against Bullet's, sides included.
+  void CheckAgainstBullet() {
+    auto& grid = s_.checkGrid;
+    auto& bullet = s_.checkBullet;
+    grid.clear();
+    bullet.clear();
+    for (const auto& pair : s_.gridPairs) {
+      if (inPass(*pair.first, *pair.second)) grid.push_back(pair);
+    }
     btBroadphasePairArray& array = s_.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
     for (int i = 0; i < array.size(); ++i) {
-      auto* entryA = static_cast<WorldEntry*>(static_cast<btCollisionObject*>(array[i].m_pProxy0->m_clientObject)->getUserPointer());
-      auto* entryB = static_cast<WorldEntry*>(static_cast<btCollisionObject*>(array[i].m_pProxy1->m_clientObject)->getUserPointer());
-      if (!entryA || !entryB || !entryA->placed || !entryB->placed) continue;
-      Collider* a = entryA->collider;
-      Collider* b = entryB->collider;
-      if (!present(a) || !present(b) || !entryA->bounds.Intersects(entryB->bounds)) continue;
-      bool trigger = false;
-      lookAt(*entryA);
-      lookAt(*entryB);
-      if (!classify(*a, entryA->lookBody, *b, entryB->lookBody, layers_, trigger)) continue;
-      bool testNow = s_.testEveryPair || entryA->lookWatched || entryB->lookWatched;
-      if (testNow && !s_.Touching(*entryA, *entryB)) continue;
-      Pair pair{a, b, trigger};
-      if (a->registration() > b->registration()) std::swap(pair.a, pair.b);
-      takeKeys(pair);
-      if (testNow) {
-        s_.current.push_back(pair);
-      } else {
-        keepShape(*entryA);
-        keepShape(*entryB);
-        s_.untested.push_back({pair, entryA, entryB});
-      }
+      WorldEntry* entryA = entryOf(array[i].m_pProxy0);
+      WorldEntry* entryB = entryOf(array[i].m_pProxy1);
+      if (entryA && entryB && inPass(*entryA, *entryB)) bullet.emplace_back(entryA, entryB);
     }
+    std::sort(grid.begin(), grid.end());
+    std::sort(bullet.begin(), bullet.end());
+    s_.grid->NoteContactCheck(grid == bullet);
   }
 
   static void sortedKeys(const std::vector<Pair>& pairs, std::vector<PairKey>& keys) {
@@ -317,7 +364,12 @@ void World::Step() {
   }
   PushApart(s.stepBodies);
   s.Sync();
+  // Bullet's own upkeep of its tree, as every step: with its search deferred (the grid
+  // gives the pairs), the flag is down for the call, so it looks for no pairs either.
+  const bool deferred = s.broadphase.m_deferedcollide;
+  s.broadphase.m_deferedcollide = false;
   s.broadphase.calculateOverlappingPairs(&s.dispatcher);
+  s.broadphase.m_deferedcollide = deferred;
   StepContacts(s, engine_, layers_, counts_).Run();
 }
 

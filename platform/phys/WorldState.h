@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Transform.h"
@@ -183,6 +184,18 @@ struct World::State {
   std::vector<std::pair<Collider*, Collider*>> beforeKeys;
   // The grid index that follows this world's placements, if one is attached.
   GridIndex* grid = nullptr;
+  // Whether the contact pass takes its pairs from the grid, and whether Bullet then still
+  // looks for pairs (only to check the grid's).
+  bool GridPairs() const;
+  bool BulletSearches() const;
+  // Sets Bullet's pair search as the grid asks: off while the grid gives the pairs; turned
+  // on again, Bullet's pair list is first made whole (every pair whose broadphase boxes
+  // meet), as its search would have kept it.
+  void FollowGrid();
+  void RestoreBulletPairs();
+  std::vector<std::pair<WorldEntry*, WorldEntry*>> gridPairs;
+  std::vector<std::pair<WorldEntry*, WorldEntry*>> checkGrid;
+  std::vector<std::pair<WorldEntry*, WorldEntry*>> checkBullet;
 };
 
 

@@ -1,6 +1,7 @@
 // The units' queries through the battle scene's grid index take the battle the course the
 // world's answers take, and the next battle's index holds nothing of the last one.
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -24,12 +25,15 @@ struct IndexSwitch {
   bool before;
 };
 
-SkirmishResult fight(bool indexed, int perSide) {
+// afterRun: called before the battle is cleared, its scene and index still there.
+SkirmishResult fight(bool indexed, int perSide, unsigned seed = 11, int steps = 600,
+                     const std::function<void(const SkirmishResult&)>& afterRun = {}) {
   IndexSwitch path(indexed);
   BattleRig rig;
   Skirmish skirmish(rig);
-  skirmish.Build({.seed = 11, .perSide = perSide});
-  SkirmishResult result = skirmish.Run(600);
+  skirmish.Build({.seed = seed, .perSide = perSide});
+  SkirmishResult result = skirmish.Run(steps);
+  if (afterRun) afterRun(result);
   skirmish.Clear();
   return result;
 }
@@ -41,6 +45,30 @@ TEST(UnitQueries, ABattleHashesAlikeStepForStepThroughTheIndexAndThroughTheWorld
     EXPECT_EQ(testing_support::FirstDifferingStep(indexed.stepHashes, world.stepHashes), 0) << perSide;
     EXPECT_EQ(indexed.digest, world.digest);
     EXPECT_GT(indexed.steps, 100);
+  }
+}
+
+// The index's contact pairs against Bullet's pair search at every step of a battle (ships,
+// shots fired and returned, deaths): the same pairs, each with the same side first, so the
+// same events in the same order; the hashes match the world's path at every step.
+TEST(UnitQueries, TheIndexsContactPairsAreBulletsAtEveryStepOfABattle) {
+  struct CheckPairs {
+    CheckPairs() { UnitQueries::settings().checkContactPairs = true; }
+    ~CheckPairs() { UnitQueries::settings().checkContactPairs = false; }
+  };
+  for (int perSide : {6, 40, 120}) {
+    SCOPED_TRACE(perSide);
+    CheckPairs check;
+    SkirmishResult checked = fight(true, perSide, 5, 400, [](const SkirmishResult& run) {
+      plat::phys::GridIndex* index = BattleSceneBehaviour::unitIndex();
+      ASSERT_NE(index, nullptr);
+      EXPECT_TRUE(index->checksContactPairs());
+      EXPECT_GE(index->contactPairsChecked(), std::uint64_t(run.steps));
+      EXPECT_EQ(index->contactPairMismatches(), 0u);
+    });
+    SkirmishResult world = fight(false, perSide, 5, 400);
+    EXPECT_EQ(testing_support::FirstDifferingStep(checked.stepHashes, world.stepHashes), 0);
+    EXPECT_EQ(checked.digest, world.digest);
   }
 }
 

@@ -2,7 +2,10 @@
 // the colliders change between queries.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +14,7 @@
 #include "platform/phys/Collider.h"
 #include "platform/phys/GridIndex.h"
 #include "platform/phys/Physics.h"
+#include "platform/phys/Rigidbody.h"
 #include "tests/support/StageRig.h"
 
 namespace {
@@ -66,7 +70,10 @@ std::size_t expectSameBoxCast(GridIndex& index, const Vector3& center, const Vec
 // collider kind, turned, on every layer, some below moving parents.
 class RandomScene {
  public:
-  RandomScene(StageRig& stage, unsigned seed, int colliders) : stage_(stage), random_(seed), spread_(std::sqrt(float(colliders)) * 0.7f) {
+  // dress: called for each collider made, the scene's draws at hand.
+  using Dress = std::function<void(RandomScene&, Collider&)>;
+  RandomScene(StageRig& stage, unsigned seed, int colliders, Dress dress = {})
+      : stage_(stage), random_(seed), spread_(std::sqrt(float(colliders)) * 0.7f), dress_(std::move(dress)) {
     for (int i = 0; i < 8; ++i) parents_.push_back(&stage_.engine().CreateObject("group"));
     for (int i = 0; i < colliders; ++i) add();
   }
@@ -111,6 +118,7 @@ class RandomScene {
     made->transform().setRotation(turn());
     made->gameObject().setLayer(kLayers[pick(6)]);
     colliders_.push_back(made);
+    if (dress_) dress_(*this, *made);
   }
 
   // Moves, turns, layer changes, units taken out and back (as pooled shots), new parents,
@@ -149,6 +157,7 @@ class RandomScene {
   float spread_;
   std::vector<GameObject*> parents_;
   std::vector<Collider*> colliders_;
+  Dress dress_;
 };
 
 TEST(GridIndex, AnswersAsTheWorldInRandomScenes) {
@@ -361,3 +370,76 @@ TEST(GridIndex, HandsItsReaderWhatWasPlacedMovedOrTakenOutSinceItsLastCall) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every contact event of a run, as "<receiver's collider> <call> <other>" by registration.
+class PairJournal : public plat::Behaviour, public plat::phys::ContactReceiver {
+ public:
+  void OnTriggerEnter(Collider& other) override { note("enter", other); }
+  void OnTriggerStay(Collider& other) override { note("stay", other); }
+  void OnTriggerExit(Collider& other) override { note("exit", other); }
+  void OnCollisionEnter(const plat::phys::Collision& c) override { note("hit", *c.collider); }
+  Collider* self = nullptr;
+  std::vector<std::string>* events = nullptr;
+
+ private:
+  void note(const char* call, Collider& other) {
+    events->push_back(std::to_string(self->registration()) + " " + call + " " + std::to_string(other.registration()));
+  }
+};
+
+// How a run's contact pass finds its pairs: Bullet's search; the grid's, checked against
+// Bullet's each step; the grid's alone, switched off and on again between steps.
+enum class PairSource { Bullet, GridChecked, GridAlone };
+
+std::vector<std::string> contactRun(unsigned seed, int colliders, PairSource source) {
+  std::vector<std::string> events;
+  StageRig stage;
+  stage.world().setGravity(Vector3::zero);
+  // Triggers, kinematic and moving bodies, colliders without one, each with a journal.
+  RandomScene scene(stage, seed, colliders, [&](RandomScene& random, Collider& c) {
+    if (random.pick(4) == 0) c.setIsTrigger(true);
+    if (int body = random.pick(3); body > 0) stage.body(c, body == 1);
+    auto& journal = c.gameObject().AddComponent<PairJournal>();
+    journal.self = &c;
+    journal.events = &events;
+  });
+  std::optional<GridIndex> index;
+  if (source != PairSource::Bullet) {
+    index.emplace(stage.world(), 2.0f);
+    index->setContactPairs(true, source == PairSource::GridChecked);
+  }
+  constexpr int kSteps = 60;
+  for (int step = 0; step < kSteps; ++step) {
+    if (source == PairSource::GridAlone && (step == 20 || step == 40)) index->setContactPairs(step == 40);
+    scene.change();
+    stage.steps(1);
+  }
+  if (source == PairSource::GridChecked) {
+    EXPECT_EQ(index->contactPairsChecked(), std::uint64_t(kSteps));
+    EXPECT_EQ(index->contactPairMismatches(), 0u);
+  }
+  return events;
+}
+
+}  // namespace
+
+// The contact pass's pairs from the grid's cells: every step the pairs of Bullet's search
+// with the same side first, and so every event the same and in the same order, in scenes
+// that move, lose and gain colliders between steps; Bullet's own pairs are whole again
+// when the grid stops giving them.
+TEST(GridIndex, GivesTheContactPassBulletsPairsEventForEvent) {
+  struct Case {
+    unsigned seed;
+    int colliders;
+  };
+  const Case cases[] = {{21, 100}, {22, 600}, {23, 2000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seed);
+    const std::vector<std::string> bullet = contactRun(c.seed, c.colliders, PairSource::Bullet);
+    EXPECT_EQ(contactRun(c.seed, c.colliders, PairSource::GridChecked), bullet);
+    EXPECT_EQ(contactRun(c.seed, c.colliders, PairSource::GridAlone), bullet);
+    EXPECT_GT(bullet.size(), std::size_t(c.colliders / 2));
+  }
+}
