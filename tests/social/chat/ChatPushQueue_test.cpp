@@ -51,7 +51,9 @@ TEST(ChatPushQueue, KeepsTheNewestLinesInOrderWhateverTheRingsTurns) {
       }
     }
     EXPECT_EQ(linesOf(queue), std::vector<std::string>(expected.begin(), expected.end())) << c.name;
-    if (!expected.empty()) EXPECT_EQ(queue.back().msg, expected.back()) << c.name;
+    if (!expected.empty()) {
+      EXPECT_EQ(queue.back().msg, expected.back()) << c.name;
+    }
   }
 
   // Nothing kept still keeps the newest line.
