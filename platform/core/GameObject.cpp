@@ -1,5 +1,7 @@
 #include "platform/core/GameObject.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/core/Engine.h"
@@ -95,6 +97,20 @@ std::shared_ptr<GameObject> GameObject::takeFromContainer() {
     }
   }
   return std::static_pointer_cast<GameObject>(shared_from_this());
+}
+
+void GameObject::SetSiblingIndex(std::size_t index) {
+  if (destroyed()) return;
+  auto* siblings = parent_ ? &parent_->children_ : scene_ ? &scene_->roots_ : nullptr;
+  if (!siblings || siblings->empty()) return;
+  const auto at = std::find_if(siblings->begin(), siblings->end(), [this](const auto& s) { return s.get() == this; });
+  if (at == siblings->end()) return;
+  const auto to = siblings->begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings->size() - 1));
+  if (to > at) {
+    std::rotate(at, at + 1, to + 1);
+  } else if (to < at) {
+    std::rotate(to, at, at + 1);
+  }
 }
 
 void GameObject::setSceneOfTree(Scene* scene) {

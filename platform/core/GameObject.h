@@ -122,6 +122,10 @@ class GameObject final : public Object {
   std::size_t childCount() const { return children_.size(); }
   // Null past the end.
   GameObject* GetChild(std::size_t index) const;
+  // Puts the object at the place among its parent's children (a root: among its scene's
+  // roots) without leaving them: parent, scene, activity and pose stay; a place past the
+  // end puts it last.
+  void SetSiblingIndex(std::size_t index);
   // Follows "a/b/c" down from this object by child names, inactive children included.
   GameObject* FindChild(std::string_view path) const;
 

@@ -95,9 +95,15 @@ void FillChatMessageDic(ChatMessageDic& dic, const ChatEntry& entry, bool withRa
   }
 }
 
-ChatEntry ChatEntryFromDic(const ChatMessageDic& dic) {
+void FillChatEntryFromDic(const ChatMessageDic& dic, ChatEntry& e) {
   using namespace std::string_view_literals;
-  ChatEntry e;
+  e.userID.clear();
+  e.rolename.clear();
+  e.portrait = 0;
+  e.titleSid = 0;
+  e.leftTime = 0;
+  e.msg.clear();
+  e.rankSid = 0;
   for (const auto& [key, value] : dic) {
     if (key == "userID"sv) {
       readValue(value, e.userID);
@@ -115,5 +121,4 @@ ChatEntry ChatEntryFromDic(const ChatMessageDic& dic) {
       readValue(value, e.rankSid);
     }
   }
-  return e;
 }

@@ -44,5 +44,6 @@ using ChatMessageDic = std::map<std::string, ChatValue, std::less<>>;
 
 // The map holds the entry's keys only; the values of the last fill are written over.
 void FillChatMessageDic(ChatMessageDic& dic, const ChatEntry& entry, bool withRank);
-// The entry back from the map; a missing or differently typed value reads as its default.
-ChatEntry ChatEntryFromDic(const ChatMessageDic& dic);
+// The entry back from the map, written over `into` (its texts keep their storage); a
+// missing or differently typed value reads as its default.
+void FillChatEntryFromDic(const ChatMessageDic& dic, ChatEntry& into);

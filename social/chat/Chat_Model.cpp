@@ -276,18 +276,17 @@ void Chat_Model::ListReply(Corvane::Net::ByteBuffer& buffer, std::int32_t channe
   if (!corps && v && v->NoticeShown()) v->ShowNotice(false);
 }
 
-void Chat_Model::Push(ChatEntry entry, std::int32_t channel) {
+void Chat_Model::Push(const ChatMessageDic& line, std::int32_t channel) {
   const UiTag current = currentPanel();
   if (current == UiTag::MainScreen || (channel != Type_Global && current == UiTag::SLG)) {
     SoundKit::playSound("SE_newMsg");
   }
   if (!ShowChat.get()) ShowRollMsg.set(true);
-  const bool own = Player::player && entry.userID == Player::player->UserId();
   // Lines that would leave the list before it is next shown are never made.
-  std::deque<ChatEntry>& waiting = waitingOf(channel);
   const std::size_t kept = std::max(static_cast<std::size_t>(GameConst::CHAT_MAX), listOf(channel).size());
-  if (waiting.size() >= kept) waiting.pop_front();
-  waiting.push_back(std::move(entry));
+  ChatEntry& entry = waitingOf(channel).push(kept);
+  FillChatEntryFromDic(line, entry);
+  const bool own = Player::player && entry.userID == Player::player->UserId();
   lastPushChannel_ = channel;
   if (own) InputMsg.set("");
   // No frame of the panel comes while it is inactive: the lists fill at once.
@@ -301,7 +300,7 @@ std::size_t Chat_Model::waitingPushes() const {
   return count;
 }
 
-std::deque<ChatEntry>& Chat_Model::waitingOf(std::int32_t channel) {
+ChatPushQueue& Chat_Model::waitingOf(std::int32_t channel) {
   if (channel == Type_Corps) return waiting_[1];
   if (channel == Type_Room) return waiting_[2];
   return waiting_[0];
@@ -311,21 +310,32 @@ void Chat_Model::ApplyPushes() {
   if (!lastPushChannel_) return;
   const std::int32_t last = *lastPushChannel_;
   lastPushChannel_.reset();
-  if (const std::deque<ChatEntry>& newest = waitingOf(last); !newest.empty()) showLastText(newest.back().msg);
+  if (const ChatPushQueue& newest = waitingOf(last); !newest.empty()) showLastText(newest.back().msg);
   for (std::int32_t channel : {Type_Global, Type_Corps, Type_Room}) applyPushes(channel);
 }
 
 void Chat_Model::applyPushes(std::int32_t channel) {
-  // A line pushed while these go in waits for the next time.
-  std::deque<ChatEntry> waiting;
+  if (waitingOf(channel).empty()) return;
+  // A line pushed while these go in waits for the next time, in the storage these
+  // leave; theirs is kept for the next burst.
+  ChatPushQueue waiting;
+  waiting.swap(spare_);
   waiting.swap(waitingOf(channel));
-  if (waiting.empty()) return;
+  struct Done {
+    ChatPushQueue& applied;
+    ChatPushQueue& spare;
+    ~Done() {
+      applied.clear();
+      spare.swap(applied);
+    }
+  } done{waiting, spare_};
   plat::bind::ObservableList<ChatMsg>& list = listOf(channel);
   Chat_View* v = view.get();
   const auto full = static_cast<std::size_t>(GameConst::CHAT_MAX);
   // A push into a full world list hides the channel notice.
   if (channel == Type_Global && list.size() + waiting.size() > full && v && v->NoticeShown()) v->ShowNotice(false);
-  for (const ChatEntry& entry : waiting) {
+  for (std::size_t i = 0; i < waiting.size(); ++i) {
+    const ChatEntry& entry = waiting[i];
     if (list.size() >= full) {
       // Into a full list the line takes the row the oldest line leaves: the oldest line
       // itself is refilled and moved first when nobody else holds it (its row and the
@@ -474,13 +484,13 @@ void Chat_Model::AddListeners() {
         if (b) ListReply(*b, Type_Corps);
       }));
   add(E::E_GLOBAL_CHAT_PUSH, Listener<ChatMessageDic>(this, "world push", [this](const ChatMessageDic& d) {
-        Push(ChatEntryFromDic(d), Type_Global);
+        Push(d, Type_Global);
       }));
   add(E::E_CORPS_CHAT_PUSH, Listener<ChatMessageDic>(this, "corps push", [this](const ChatMessageDic& d) {
-        Push(ChatEntryFromDic(d), Type_Corps);
+        Push(d, Type_Corps);
       }));
   add(E::E_ROOM_CHAT_PUSH, Listener<ChatMessageDic>(this, "room push", [this](const ChatMessageDic& d) {
-        Push(ChatEntryFromDic(d), Type_Room);
+        Push(d, Type_Room);
       }));
   add(E::E_CHANGE_CHANNEL_RSP,
       Listener<ChannelPair, std::string>(this, "channel", [this](const ChannelPair& p, const std::string& text) {

@@ -12,7 +12,6 @@
 // made.
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +28,7 @@
 #include "social/chat/ChatEntry.h"
 #include "social/chat/ChatManager.h"
 #include "social/chat/ChatMsg.h"
+#include "social/chat/ChatPushQueue.h"
 #include "social/chat/FleetListItem.h"
 #include "social/chat/MessageData.h"
 #include "social/friends/WeaponItem.h"
@@ -121,7 +121,7 @@ class Chat_Model : public Corvane::UI::UIModel, public std::enable_shared_from_t
   // Fills the corps (1) or world (0) list from a list reply, in place.
   void ListReply(Corvane::Net::ByteBuffer& buffer, std::int32_t channel);
   // A pushed line of the channel, first in its list once the pushes are applied.
-  void Push(ChatEntry entry, std::int32_t channel);
+  void Push(const ChatMessageDic& line, std::int32_t channel);
   // The pushed lines waiting, each into its list; the strip shows the last one.
   void ApplyPushes();
   std::size_t waitingPushes() const;
@@ -167,12 +167,14 @@ class Chat_Model : public Corvane::UI::UIModel, public std::enable_shared_from_t
   plat::bind::ObservableList<ChatMsg>& listOf(std::int32_t channel);
   std::int32_t worldLinePrice() const;
   void saveShareInto(std::int32_t slot);
-  std::deque<ChatEntry>& waitingOf(std::int32_t channel);
+  ChatPushQueue& waitingOf(std::int32_t channel);
   void applyPushes(std::int32_t channel);
   void showLastText(const std::string& rawText);
 
   // Pushed lines not yet in their lists, oldest first, by channel (world, corps, room).
-  std::array<std::deque<ChatEntry>, 3> waiting_;
+  std::array<ChatPushQueue, 3> waiting_;
+  // Storage for the next lines of a channel whose waiting lines go into their list.
+  ChatPushQueue spare_;
   // The channel of the last push while it waits: the strip's text is its newest line.
   std::optional<std::int32_t> lastPushChannel_;
 

@@ -161,10 +161,7 @@ GameObject* ItemsSourceBinding::reuseRow(const std::shared_ptr<bind::Context>& i
     DataContext* holder = row->GetComponent<DataContext>();
     if (!holder) continue;
     // Behind the other children, where a new row is made.
-    if (parent.GetChild(parent.childCount() - 1) != row) {
-      row->SetParent(nullptr, false);
-      row->SetParent(&parent, false);
-    }
+    row->SetSiblingIndex(parent.childCount() - 1);
     holder->SetContext(item);
     row->SetActive(true);
     return row;
@@ -198,10 +195,7 @@ void ItemsSourceBinding::moveRow(std::size_t from, std::size_t to) {
   GameObject& parent = containerObject();
   if (!row || row->destroying() || row->parent() != &parent) return;
   // Behind the other children, where a row made for the item would go.
-  if (parent.GetChild(parent.childCount() - 1) != row) {
-    row->SetParent(nullptr, false);
-    row->SetParent(&parent, false);
-  }
+  row->SetSiblingIndex(parent.childCount() - 1);
 }
 
 void ItemsSourceBinding::clearRows() {

@@ -1,5 +1,8 @@
 #include "platform/ui/binding/TextBinding.h"
 
+#include <string>
+#include <variant>
+
 #include <fmt/format.h>
 
 #include "platform/core/GameObject.h"
@@ -28,7 +31,14 @@ std::string TextBinding::TextFor(const bind::Value& value) {
 }
 
 void TextBinding::OnValue(const bind::Value& value) {
-  if (Label* label = gameObject().GetComponent<Label>()) label->text = TextFor(value);
+  Label* label = gameObject().GetComponent<Label>();
+  if (!label) return;
+  // A text shown as it is goes into the label's own storage, with no copy between.
+  if (const auto* text = std::get_if<std::string>(&value); text && !localize && !escape && format.empty()) {
+    label->text.assign(*text);
+    return;
+  }
+  label->text = TextFor(value);
 }
 
 void TextBinding::OnEnable() {

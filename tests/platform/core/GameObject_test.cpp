@@ -1,3 +1,7 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
@@ -193,6 +197,64 @@ TEST(GameObject, ItsTransformsParentFollowsEveryWayTheParentChanges) {
   EXPECT_TRUE(treeLinked(treeLinked, b));
   EXPECT_TRUE(treeLinked(treeLinked, plat::Instantiate(b)));
   EXPECT_TRUE(treeLinked(treeLinked, plat::Instantiate(b, &a)));
+}
+
+TEST(GameObject, ASiblingIndexReordersInPlaceWithoutLeavingTheParent) {
+  Harness h;
+  plat::Engine& e = h.engine();
+  auto names = [](const std::vector<plat::GameObject*>& objects) {
+    std::string order;
+    for (const plat::GameObject* object : objects) order += object->name();
+    return order;
+  };
+  auto childrenOf = [](const plat::GameObject& parent) {
+    std::vector<plat::GameObject*> children;
+    for (std::size_t i = 0; i < parent.childCount(); ++i) children.push_back(parent.GetChild(i));
+    return children;
+  };
+  struct Case {
+    std::size_t moved;
+    std::size_t index;
+    const char* order;
+  };
+  const Case cases[] = {
+      {0, 3, "bcda"}, {3, 0, "dabc"}, {1, 2, "acbd"}, {2, 1, "acbd"}, {1, 1, "abcd"}, {0, 99, "bcda"}, {3, 3, "abcd"},
+  };
+  CallList calls;
+  for (const Case& c : cases) {
+    plat::GameObject& parent = e.CreateObject("parent");
+    for (const char* name : {"a", "b", "c", "d"}) e.CreateObject(name, &parent);
+    plat::GameObject& moved = *parent.GetChild(c.moved);
+    moved.AddComponent<Probe>(calls, "moved");
+    moved.transform().setLocalPosition({1, 2, 3});
+    // Under an inactive parent nothing may wake on the way.
+    parent.SetActive(false);
+    calls.take();
+    const std::uint64_t parentChanges = plat::GameObject::parentChanges();
+    const std::uint64_t stamp = moved.transform().writeStamp();
+
+    moved.SetSiblingIndex(c.index);
+    EXPECT_EQ(names(childrenOf(parent)), c.order) << c.moved << " to " << c.index;
+    EXPECT_EQ(moved.parent(), &parent);
+    EXPECT_EQ(moved.transform().parent(), &parent.transform());
+    EXPECT_EQ(moved.transform().localPosition(), plat::Vector3(1, 2, 3));
+    EXPECT_EQ(moved.transform().writeStamp(), stamp);
+    EXPECT_EQ(plat::GameObject::parentChanges(), parentChanges);
+    EXPECT_TRUE(calls.take().empty()) << c.moved << " to " << c.index;
+    e.Destroy(parent);
+    h.frames(1);
+  }
+
+  // Roots reorder among their scene's roots.
+  plat::Scene& scene = e.scenes().activeScene();
+  plat::GameObject& first = e.CreateObject("x");
+  plat::GameObject& second = e.CreateObject("y");
+  first.SetSiblingIndex(scene.rootCount() - 1);
+  const std::vector<plat::GameObject*> roots = scene.GetRootObjects();
+  ASSERT_GE(roots.size(), 2u);
+  EXPECT_EQ(roots[roots.size() - 2], &second);
+  EXPECT_EQ(roots.back(), &first);
+  EXPECT_EQ(first.parent(), nullptr);
 }
 
 }  // namespace

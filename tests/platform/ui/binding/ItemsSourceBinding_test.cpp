@@ -8,6 +8,7 @@
 #include "platform/ui/Widget.h"
 #include "platform/ui/binding/DataContext.h"
 #include "platform/ui/template/Template.h"
+#include "tests/support/HarnessProbe.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/UiTestModels.h"
@@ -39,6 +40,8 @@ class ItemsSourceBindingTest : public ::testing::Test {
     return names;
   }
 
+  // Outlives the engine: probes record their destruction into it.
+  testing_support::CallList calls;
   testing_support::LogCapture log;
   testing_support::Harness h;
   testing_support::UiDriver ui{h};
@@ -168,6 +171,17 @@ TEST_F(ItemsSourceBindingTest, AMovedItemKeepsItsShownRowWhichGoesBehindTheOther
   EXPECT_EQ(shownNames(), (std::vector<std::string>{"Bo", "Cy", "Anna"})) << "its bindings still follow it";
   EXPECT_FLOAT_EQ(row->transform().localPosition().y - binding().row(1)->transform().localPosition().y, -60.0f)
       << "laid out in child order";
+
+  // Under an inactive list a moved row never leaves it, so nothing on it wakes on the way.
+  GameObject* bo = binding().row(0);
+  bo->AddComponent<testing_support::Probe>(calls, "bo");
+  list->SetActive(false);
+  calls.take();
+  model.Items.move(0, 2);
+  EXPECT_EQ(rows.GetChild(rows.childCount() - 1), bo);
+  EXPECT_EQ(bo->parent(), &rows);
+  EXPECT_FALSE(bo->activeInHierarchy());
+  EXPECT_EQ(calls.take(), std::vector<std::string>{});
 }
 
 TEST_F(ItemsSourceBindingTest, AListThatDiesFirstLeavesNoRowsAndNoDanglingCallbacks) {
