@@ -4,9 +4,15 @@
 //   cells); aim: at most 0.3x, allocations per refresh counted.
 // - 1,000 spawn and park cycles of two chest kinds on the stage against activating
 //   and deactivating a plain object as often; aim: at most 3x.
+// - The floor of that cycle: the steps a spawn and a park must take, alone, on a
+//   plain object with a rigid body (activate and deactivate, re-parent under the
+//   anchor and the pool, the local pose, the layer over the tree, the body made
+//   kinematic and not, one entry in and out of a parked map).
 // Recorded in bench/README.md.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -14,9 +20,13 @@
 #include "bench/AllocationCount.h"
 #include "commerce/chest/ChestStageBehavior.h"
 #include "commerce/store/Store_View.h"
+#include "platform/containers/OrderedMap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Ref.h"
 #include "platform/log/Log.h"
+#include "platform/phys/Rigidbody.h"
 #include "tests/commerce/store/ChestStageRig.h"
 
 namespace {
@@ -79,21 +89,81 @@ void BM_StageSpawnAndPark(benchmark::State& state) {
     for (int i = 0; i < kCycles; ++i) rig.stage->SpawnChest(i % 2 ? "Box_1" : "Box_5", {});
   }
   state.counters["parked"] = static_cast<double>(rig.stage->ChestDic.size());
+  state.counters["stageActive"] = rig.stage->gameObject().activeInHierarchy() ? 1.0 : 0.0;
 }
 BENCHMARK(BM_StageSpawnAndPark)->Unit(benchmark::kMicrosecond);
+
+// A cycle: on and off again, as a spawn wakes one chest and parks another (out of
+// line, to be counted alone under callgrind).
+[[gnu::noinline]] void plainCycle(plat::GameObject& plain) {
+  plain.SetActive(true);
+  plain.SetActive(false);
+}
 
 void BM_PlainActivate(benchmark::State& state) {
   plat::log::setEcho(false);
   store_tests::ChestRig rig;
   plat::GameObject& plain = rig.h.engine().CreateObject("Plain");
   for (auto _ : state) {
-    // A cycle: on and off again, as a spawn wakes one chest and parks another.
-    for (int i = 0; i < kCycles; ++i) {
-      plain.SetActive(true);
-      plain.SetActive(false);
-    }
+    for (int i = 0; i < kCycles; ++i) plainCycle(plain);
   }
 }
 BENCHMARK(BM_PlainActivate)->Unit(benchmark::kMicrosecond);
+
+// A plain chest with a rigid body parked under the pool of a plain stage. One cycle
+// (out of line, to be counted alone under callgrind) takes it and parks it again.
+class StepsAlone {
+ public:
+  explicit StepsAlone(plat::Engine& engine)
+      : stage_(engine.CreateObject("Stage")),
+        anchor_(engine.CreateObject("Anchor", &stage_)),
+        pool_(engine.CreateObject("Pool", &stage_)),
+        chest_(engine.CreateObject("Box_1", &pool_)),
+        body_(chest_.AddComponent<plat::phys::Rigidbody>()) {
+    stage_.transform().setLocalPosition({0.0f, 1000.0f, 0.0f});
+    chest_.SetActive(false);
+    body_.setIsKinematic(true);
+    parked_.insert(chest_.name(), plat::Ref<plat::GameObject>(chest_));
+  }
+
+  [[gnu::noinline]] void cycle() {
+    // Taken: out of the map, active, falling, on the chests' layer under the anchor.
+    plat::Ref<plat::GameObject> taken = std::move(*parked_.find(chest_.name()));
+    parked_.erase(chest_.name());
+    chest_.SetActive(true);
+    body_.setIsKinematic(false);
+    plat::SetLayerOverTree(chest_, ChestStageBehavior::chestLayer);
+    chest_.SetParent(&anchor_, false);
+    chest_.transform().setLocalScale({1.0f, 1.0f, 1.0f});
+    chest_.transform().setLocalPosition({0.0f, 3.0f, 0.0f});
+    chest_.transform().setLocalRotation(tilt_);
+    // Parked: under the pool, inactive, kinematic, back in the map.
+    chest_.SetParent(&pool_, false);
+    chest_.SetActive(false);
+    body_.setIsKinematic(true);
+    parked_.insert_or_assign(chest_.name(), std::move(taken));
+  }
+  std::size_t parked() const { return parked_.size(); }
+
+ private:
+  plat::GameObject& stage_;
+  plat::GameObject& anchor_;
+  plat::GameObject& pool_;
+  plat::GameObject& chest_;
+  plat::phys::Rigidbody& body_;
+  const plat::Quaternion tilt_ = plat::Quaternion::Euler({2.0f, 0.0f, 3.0f});
+  plat::OrderedMap<std::string, plat::Ref<plat::GameObject>, ChestNameHash> parked_;
+};
+
+void BM_StageStepsAlone(benchmark::State& state) {
+  plat::log::setEcho(false);
+  store_tests::ChestRig rig;
+  StepsAlone steps(rig.h.engine());
+  for (auto _ : state) {
+    for (int i = 0; i < kCycles; ++i) steps.cycle();
+  }
+  state.counters["parked"] = static_cast<double>(steps.parked());
+}
+BENCHMARK(BM_StageStepsAlone)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -139,13 +139,13 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     worldRotation = transform_.rotation();
     worldScale = transform_.lossyScale();
   }
-  Scene* scene = scene_ ? scene_ : &engine().scenes().activeScene();
   std::shared_ptr<GameObject> self = takeFromContainer();
   if (parent) {
     parent->children_.push_back(std::move(self));
     setParentLink(parent);
     setSceneOfTree(parent->scene_);
   } else {
+    Scene* scene = scene_ ? scene_ : &engine().scenes().activeScene();
     scene->roots_.push_back(std::move(self));
     setSceneOfTree(scene);
   }

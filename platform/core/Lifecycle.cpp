@@ -19,6 +19,14 @@ void collectTree(GameObject& object, std::vector<GameObject*>& tree) {
   for (std::size_t i = 0; i < object.childCount(); ++i) collectTree(*object.GetChild(i), tree);
 }
 
+// The objects whose activity a HierarchyChanged call is syncing, shared by nested
+// calls (everything here runs on the main thread). Never freed: an engine torn down
+// as the statics go still changes activities.
+std::vector<GameObject*>& changedObjects() {
+  static auto* list = new std::vector<GameObject*>();
+  return *list;
+}
+
 Behaviour* asBehaviour(Component& component) {
   return component.type().isBehaviour ? static_cast<Behaviour*>(&component) : nullptr;
 }
@@ -71,24 +79,39 @@ void Lifecycle::HierarchyChanged(GameObject& object) {
   bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : object.scene_ != nullptr;
   // A move between two parents alike in activity changes nothing below it.
   if ((parentActive && object.activeSelf_) == object.activeInHierarchy_) return;
-  std::vector<GameObject*> changed;
-  auto recompute = [&](auto& self, GameObject& node, bool parentActive) -> void {
-    bool active = parentActive && node.activeSelf_;
-    if (active == node.activeInHierarchy_) return;
-    node.activeInHierarchy_ = active;
-    changed.push_back(&node);
-    for (const auto& child : node.children_) self(self, *child, active);
-  };
-  recompute(recompute, object, parentActive);
-  TreeChanges::Note();
-  for (GameObject* node : changed) {
-    for (std::size_t i = 0; i < node->components_.size(); ++i) {
-      Behaviour* behaviour = asBehaviour(*node->components_[i]);
-      if (!behaviour) continue;
-      if (!node->activeInHierarchy_) engine_.routines().StopAll(*behaviour);
-      Sync(*behaviour);
+  // Out of line, so that the return above costs a few loads.
+  [&]() __attribute__((noinline)) {
+    // The changed objects go on the end of the shared list and leave it when this call
+    // ends; a call made from a callback below works on the part after this one's, so
+    // switching objects on and off allocates nothing once the list has grown.
+    std::vector<GameObject*>& changed = changedObjects();
+    const std::size_t first = changed.size();
+    struct Trim {
+      std::vector<GameObject*>& list;
+      std::size_t size;
+      ~Trim() { list.resize(size); }
+    } trim{changed, first};
+    auto recompute = [&](auto& self, GameObject& node, bool parentActive) -> void {
+      bool active = parentActive && node.activeSelf_;
+      if (active == node.activeInHierarchy_) return;
+      node.activeInHierarchy_ = active;
+      changed.push_back(&node);
+      for (const auto& child : node.children_) self(self, *child, active);
+    };
+    recompute(recompute, object, parentActive);
+    TreeChanges::Note();
+    const std::size_t end = changed.size();
+    for (std::size_t k = first; k < end; ++k) {
+      // By position: a callback below may grow the list and move it.
+      GameObject* node = changed[k];
+      for (std::size_t i = 0; i < node->components_.size(); ++i) {
+        Behaviour* behaviour = asBehaviour(*node->components_[i]);
+        if (!behaviour) continue;
+        if (!node->activeInHierarchy_) engine_.routines().StopAll(*behaviour);
+        Sync(*behaviour);
+      }
     }
-  }
+  }();
 }
 
 void Lifecycle::list(Behaviour& behaviour) {

@@ -61,26 +61,36 @@ struct WriteLog {
   // Transforms logged in this cycle carry its number; TakeWrites starts the next.
   std::uint64_t cycle = 1;
 };
-// Never freed: transforms that outlive the statics still look at it.
-WriteLog& writeLog() {
-  static auto* log = new WriteLog();
-  return *log;
+// Made before any code runs and never destroyed: transforms that outlive the statics
+// still look at it, and a write reaches it without a first-use check.
+union WriteLogStorage {
+  WriteLog log;
+  constexpr WriteLogStorage() : log() {}
+  ~WriteLogStorage() {}
+};
+constinit WriteLogStorage writeLogStorage;
+WriteLog& writeLog() { return writeLogStorage.log; }
+
+// The first write of an object in a cycle: out of line, so that the writes after it
+// cost a compare.
+[[gnu::noinline]] void logFirstWrite(WriteLog& log, GameObject* owner, std::uint64_t& loggedInCycle,
+                                     std::size_t& loggedAt) {
+  loggedInCycle = log.cycle;
+  if (log.writes.overflowed) return;
+  if (log.writes.objects.size() >= Transform::kWriteLogLimit) {
+    log.writes.overflowed = true;
+    log.writes.objects.clear();
+    return;
+  }
+  loggedAt = log.writes.objects.size();
+  log.writes.objects.push_back(owner);
 }
 }  // namespace
 
 void Transform::markWritten() {
   writeStamp_ = ++writeCounter_;
   WriteLog& log = writeLog();
-  if (loggedInCycle_ == log.cycle) return;
-  loggedInCycle_ = log.cycle;
-  if (log.writes.overflowed) return;
-  if (log.writes.objects.size() >= kWriteLogLimit) {
-    log.writes.overflowed = true;
-    log.writes.objects.clear();
-    return;
-  }
-  loggedAt_ = log.writes.objects.size();
-  log.writes.objects.push_back(owner_);
+  if (loggedInCycle_ != log.cycle) [[unlikely]] logFirstWrite(log, owner_, loggedInCycle_, loggedAt_);
 }
 
 void Transform::takeOffLog() {

@@ -182,6 +182,35 @@ TEST_F(LifecycleTest, SwitchingAnUnstartedObjectOffAndOnKeepsTheStartQueueShort)
   EXPECT_EQ(list.of("A.Start"), (Calls{"A.Start"}));
 }
 
+// An activation made from an OnEnable (or a deactivation from an OnDisable) of another
+// activation runs at once, with its whole tree, and the outer one then goes on with the
+// rest of its own tree: a wide inner tree must not cost the outer its place.
+TEST_F(LifecycleTest, ActivityChangedFromACallbackOfAnotherRunsInsideIt) {
+  Probe& outer = add("P");
+  Probe& first = add("C1", &outer.gameObject());
+  add("C2", &outer.gameObject());
+  Probe& inner = add("Q");
+  for (int i = 0; i < 40; ++i) add("Q" + std::to_string(i), &inner.gameObject());
+  outer.gameObject().SetActive(false);
+  inner.gameObject().SetActive(false);
+  first.onCall = [&](Probe&, std::string_view call) {
+    if (call == "OnEnable") inner.gameObject().SetActive(true);
+    if (call == "OnDisable") inner.gameObject().SetActive(false);
+  };
+  for (const bool active : {true, false}) {
+    SCOPED_TRACE(active ? "on" : "off");
+    list.take();
+    outer.gameObject().SetActive(active);
+    const std::string call = active ? ".OnEnable" : ".OnDisable";
+    Calls expected{"P" + call, "C1" + call, "Q" + call};
+    for (int i = 0; i < 40; ++i) expected.push_back("Q" + std::to_string(i) + call);
+    expected.push_back("C2" + call);
+    EXPECT_EQ(list.of(""), expected);
+    EXPECT_EQ(h.engine().Find("C2") != nullptr, active);
+    EXPECT_EQ(h.engine().Find("Q/Q39") != nullptr, active);
+  }
+}
+
 // A Start that destroys or disables behaviours of its own batch: the destroyed ones are
 // never reached again, a disabled one enabled again starts in its place, one left
 // disabled starts once enabled, and one made meanwhile starts after the batch.
