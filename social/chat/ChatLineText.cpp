@@ -1,6 +1,7 @@
 #include "social/chat/ChatLineText.h"
 
 #include <array>
+#include <limits>
 
 #include "platform/text/Parse.h"
 #include "platform/text/Utf16Ops.h"
@@ -14,6 +15,26 @@ constexpr int kSuffixUnits = 10;
 constexpr std::array<std::u16string_view, 3> kFleetSuffixes = {u"\u6218\u8230\u9635\u578b[/url]", u"tion[/url]",
                                                                u"\u6230\u8266\u9663\u578b[/url]"};
 
+// A number by TryParse rules; plain digits that cannot overflow the type (the usual
+// code or cell) are read in place.
+template <class T>
+std::optional<T> wholeNumber(std::string_view piece) {
+  constexpr std::size_t kSafeDigits = std::numeric_limits<T>::digits10;
+  if (!piece.empty() && piece.size() <= kSafeDigits) {
+    T value = 0;
+    bool digits = true;
+    for (const char c : piece) {
+      if (c < '0' || c > '9') {
+        digits = false;
+        break;
+      }
+      value = static_cast<T>(value * 10 + (c - '0'));
+    }
+    if (digits) return value;
+  }
+  return plat::text::TryParse<T>(piece);
+}
+
 }  // namespace
 
 std::optional<ReplayCodeAt> FindReplayCode(std::string_view text) {
@@ -21,7 +42,7 @@ std::optional<ReplayCodeAt> FindReplayCode(std::string_view text) {
   if (s == std::string_view::npos) return std::nullopt;
   const std::size_t e = text.find(']');
   if (e == std::string_view::npos || e < 1 || e < s) return std::nullopt;
-  const std::optional<std::int64_t> code = plat::text::TryParse<std::int64_t>(text.substr(s + 1, e - s - 1));
+  const std::optional<std::int64_t> code = wholeNumber<std::int64_t>(text.substr(s + 1, e - s - 1));
   if (!code || *code == 0) return std::nullopt;
   return ReplayCodeAt{*code, s, e};
 }
@@ -39,14 +60,16 @@ std::optional<std::pair<std::int32_t, std::int32_t>> MapPosition(std::string_vie
   int commas = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
     const char c = i < text.size() ? text[i] : ']';
+    // Letters, "{" and bytes of UTF-8 sequences sort after all three separators.
+    if (static_cast<unsigned char>(c) > static_cast<unsigned char>(']')) continue;
     if (c == ',') {
       if (commas++ == 0) comma = i;
       continue;
     }
     if (c != '[' && c != ']') continue;
     if (commas == 1) {
-      const auto x = plat::text::TryParse<std::int32_t>(text.substr(start, comma - start));
-      const auto y = plat::text::TryParse<std::int32_t>(text.substr(comma + 1, i - comma - 1));
+      const auto x = wholeNumber<std::int32_t>(text.substr(start, comma - start));
+      const auto y = wholeNumber<std::int32_t>(text.substr(comma + 1, i - comma - 1));
       if (!x || !y) return std::nullopt;
       return std::make_pair(*x, *y);
     }

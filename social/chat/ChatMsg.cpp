@@ -40,6 +40,50 @@ std::string corpsTitleIcon(std::int16_t positionSid) {
   return row ? row->icon : std::string("Icon_corps_lv0");
 }
 
+// The rank and corps-position icons by sid, each read from the tables once while the
+// same tables are installed (every refresh reads one or two; a table read takes shares
+// of the tables and the row). Read afresh, and not kept, while tables are loading.
+class IconsBySid {
+ public:
+  const std::string& rank(std::int16_t sid) { return of(ranks_, sid, ResourceDefine::GetRankIconWithSid); }
+  const std::string& corpsTitle(std::int16_t sid) { return of(corpsTitles_, sid, corpsTitleIcon); }
+
+ private:
+  // Node-based: a kept icon stays where it is while others join.
+  using Icons = std::unordered_map<std::int16_t, std::string>;
+
+  // The icons of one kind with the one read last (lines in a row mostly share a sid).
+  struct Kind {
+    Icons icons;
+    std::int16_t lastSid = 0;
+    const std::string* last = nullptr;
+  };
+
+  const std::string& of(Kind& kind, std::int16_t sid, std::string (*read)(std::int16_t)) {
+    if (SampleFactory::loading() != nullptr) return loadingIcon_ = read(sid);
+    if (const std::uint64_t generation = SampleFactoryComponent::generation(); generation != generation_) {
+      for (Kind* each : {&ranks_, &corpsTitles_}) *each = Kind{};
+      generation_ = generation;
+    }
+    if (kind.last != nullptr && kind.lastSid == sid) return *kind.last;
+    auto found = kind.icons.find(sid);
+    if (found == kind.icons.end()) found = kind.icons.emplace(sid, read(sid)).first;
+    kind.lastSid = sid;
+    kind.last = &found->second;
+    return found->second;
+  }
+
+  Kind ranks_;
+  Kind corpsTitles_;
+  std::string loadingIcon_;
+  std::uint64_t generation_ = 0;
+};
+
+IconsBySid& iconsBySid() {
+  static IconsBySid icons;
+  return icons;
+}
+
 bool containsText(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 // The head sprite of each portrait byte, made once: every line refresh reads one.
@@ -67,20 +111,34 @@ class AgeTexts {
   const std::string& of(std::int32_t leftTime) {
     const std::int32_t age = leftTime < 1 ? 0 : leftTime;
     if (std::string language = plat::ui::Localization::language(); language != language_) {
-      texts_.clear();
+      forget();
       language_ = std::move(language);
     }
-    if (auto found = texts_.find(age); found != texts_.end()) return found->second;
-    if (texts_.size() >= kMaxKept) texts_.clear();
-    std::string text = age == 0 ? plat::ui::Localization::Get("MainScreen_justNow")
-                                : Player::getRemainTime(age) + " " + plat::ui::Localization::Get("MainScreen_ago");
-    return texts_.emplace(age, std::move(text)).first->second;
+    if (last_ != nullptr && lastAge_ == age) return *last_;
+    auto found = texts_.find(age);
+    if (found == texts_.end()) {
+      if (texts_.size() >= kMaxKept) texts_.clear();
+      std::string text = age == 0 ? plat::ui::Localization::Get("MainScreen_justNow")
+                                  : Player::getRemainTime(age) + " " + plat::ui::Localization::Get("MainScreen_ago");
+      found = texts_.emplace(age, std::move(text)).first;
+    }
+    lastAge_ = age;
+    last_ = &found->second;
+    return found->second;
   }
 
  private:
+  void forget() {
+    texts_.clear();
+    last_ = nullptr;
+  }
+
   std::unordered_map<std::int32_t, std::string> texts_;
+  // The text given last, for a run of lines of one age.
+  std::int32_t lastAge_ = 0;
+  const std::string* last_ = nullptr;
   std::string language_;
-  plat::bind::Subscription languageChanged_ = plat::ui::Localization::onChanged([this] { texts_.clear(); });
+  plat::bind::Subscription languageChanged_ = plat::ui::Localization::onChanged([this] { forget(); });
 };
 
 AgeTexts& ageTexts() {
@@ -147,10 +205,10 @@ void ChatMsg::Refresh(std::int32_t channel, std::uint8_t portrait, std::int16_t 
   setText(HeadIcon, headIcon(portrait));
   ChatIndex.set(channel);
   if (channel == kChannelGlobal || channel == kChannelRoom) {
-    RankIcon.set(ResourceDefine::GetRankIconWithSid(titleSid));
+    setText(RankIcon, iconsBySid().rank(titleSid));
   } else if (channel == kChannelCorps) {
-    TitleIcon.set(corpsTitleIcon(titleSid));
-    RankIcon.set(ResourceDefine::GetRankIconWithSid(rankSid));
+    setText(TitleIcon, iconsBySid().corpsTitle(titleSid));
+    setText(RankIcon, iconsBySid().rank(rankSid));
   }
   userID.assign(userId);
   if (roleName.find('[') == std::string_view::npos) {

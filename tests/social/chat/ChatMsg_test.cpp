@@ -12,9 +12,14 @@
 #include <vector>
 
 #include "core/Messenger.h"
+#include "core/tables/SampleFactory.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/CorpsMember.h"
+#include "core/tables/rows/Progress.h"
 #include "platform/ui/Markup.h"
 #include "tests/social/chat/ChatRig.h"
 #include "tests/support/HeardEvents.h"
+#include "tests/support/TableRows.h"
 
 namespace {
 
@@ -104,6 +109,52 @@ TEST(ChatMsg, IconsNamesAndAgesFollowTheChannel) {
   // Names are another player's: escaped.
   const auto named = std::make_shared<ChatMsg>(0, 1, 1, "u1", "[ff0000]Bob", 1, "hi", 0);
   EXPECT_EQ(plat::ui::StripMarkup(named->PlayerName.get()), "[ff0000]Bob");
+}
+
+// Icons are read once per installed tables, yet always those of the tables installed
+// now: other tables (even at the freed tables' address) and none give theirs.
+TEST(ChatMsg, IconsFollowTheInstalledTables) {
+  ChatRig rig;
+  const auto tablesWith = [](const std::string& suffix) {
+    auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
+    for (std::int16_t sid : {5, 7}) {
+      auto rank = testing_support::row<MilitaryRank>(sid);
+      rank->rankIcon = "IC_Rank_" + std::to_string(sid) + suffix;
+      tables->miltaryRank.Add(rank);
+    }
+    auto position = testing_support::row<CorpsPosition>(5);
+    position->icon = "Icon_corps_lv5" + suffix;
+    tables->corpsPositionSample.Add(position);
+    return tables;
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> install;
+    std::string worldRank, corpsTitle, corpsRank;
+  };
+  const Step steps[] = {
+      {"no tables", [] { SampleFactoryComponent::setTables(nullptr); }, "IC_Rank_1", "Icon_corps_lv0", "IC_Rank_1"},
+      {"first tables", [&] { SampleFactoryComponent::setTables(tablesWith("_a")); }, "IC_Rank_5_a", "Icon_corps_lv5_a",
+       "IC_Rank_7_a"},
+      {"other tables", [&] { SampleFactoryComponent::setTables(tablesWith("_b")); }, "IC_Rank_5_b", "Icon_corps_lv5_b",
+       "IC_Rank_7_b"},
+      {"tables again", [&] { SampleFactoryComponent::setTables(tablesWith("_c")); }, "IC_Rank_5_c", "Icon_corps_lv5_c",
+       "IC_Rank_7_c"},
+      {"none again", [] { SampleFactoryComponent::setTables(nullptr); }, "IC_Rank_1", "Icon_corps_lv0", "IC_Rank_1"},
+  };
+  const auto world = lineOf(0, "hi");
+  const auto corps = lineOf(1, "hi");
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.install();
+    for (int twice = 0; twice < 2; ++twice) {
+      world->Refresh(0, 2, 5, "u1", "Ann", 30, "hi", 7);
+      corps->Refresh(1, 2, 5, "u1", "Ann", 30, "hi", 7);
+      EXPECT_EQ(world->RankIcon.get(), step.worldRank);
+      EXPECT_EQ(corps->TitleIcon.get(), step.corpsTitle);
+      EXPECT_EQ(corps->RankIcon.get(), step.corpsRank);
+    }
+  }
 }
 
 // Age texts are made once per age, yet always those of the language's current texts.
