@@ -35,6 +35,26 @@ std::optional<T> wholeNumber(std::string_view piece) {
   return plat::text::TryParse<T>(piece);
 }
 
+// What MapPosition looks for, by byte.
+constexpr std::uint8_t kOther = 0, kComma = 1, kBracket = 2;
+constexpr std::array<std::uint8_t, 256> kCellSeparators = [] {
+  std::array<std::uint8_t, 256> kinds{};
+  kinds[static_cast<unsigned char>(',')] = kComma;
+  kinds[static_cast<unsigned char>('[')] = kBracket;
+  kinds[static_cast<unsigned char>(']')] = kBracket;
+  return kinds;
+}();
+
+// The cell of the piece [start, end) split at its one comma; none unless both halves
+// are whole 32-bit numbers.
+std::optional<std::pair<std::int32_t, std::int32_t>> cellBetween(std::string_view text, std::size_t start,
+                                                                 std::size_t comma, std::size_t end) {
+  const auto x = wholeNumber<std::int32_t>(text.substr(start, comma - start));
+  const auto y = wholeNumber<std::int32_t>(text.substr(comma + 1, end - comma - 1));
+  if (!x || !y) return std::nullopt;
+  return std::make_pair(*x, *y);
+}
+
 }  // namespace
 
 std::optional<ReplayCodeAt> FindReplayCode(std::string_view text) {
@@ -48,34 +68,33 @@ std::optional<ReplayCodeAt> FindReplayCode(std::string_view text) {
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>> MapPosition(std::string_view text) {
-  if (text.find(',') == std::string_view::npos || text.find('[') == std::string_view::npos ||
-      text.find(']') == std::string_view::npos) {
-    return std::nullopt;
-  }
   // The pieces between brackets (and before the first, after the last), walked once in
   // place (the separators are ASCII, so no UTF-8 sequence holds them): the first with
-  // exactly one comma gives the cell.
+  // exactly one comma gives the cell, in a text that holds both brackets.
+  bool open = false;
+  bool close = false;
+  const auto cellEndingAt = [&](std::size_t start, std::size_t comma, std::size_t end)
+      -> std::optional<std::pair<std::int32_t, std::int32_t>> {
+    if (!open && text.find('[', end) == std::string_view::npos) return std::nullopt;
+    if (!close && text.find(']', end) == std::string_view::npos) return std::nullopt;
+    return cellBetween(text, start, comma, end);
+  };
   std::size_t start = 0;
   std::size_t comma = 0;
   int commas = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    const char c = i < text.size() ? text[i] : ']';
-    // Letters, "{" and bytes of UTF-8 sequences sort after all three separators.
-    if (static_cast<unsigned char>(c) > static_cast<unsigned char>(']')) continue;
-    if (c == ',') {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::uint8_t kind = kCellSeparators[static_cast<unsigned char>(text[i])];
+    if (kind == kOther) continue;
+    if (kind == kComma) {
       if (commas++ == 0) comma = i;
       continue;
     }
-    if (c != '[' && c != ']') continue;
-    if (commas == 1) {
-      const auto x = wholeNumber<std::int32_t>(text.substr(start, comma - start));
-      const auto y = wholeNumber<std::int32_t>(text.substr(comma + 1, i - comma - 1));
-      if (!x || !y) return std::nullopt;
-      return std::make_pair(*x, *y);
-    }
+    (text[i] == '[' ? open : close) = true;
+    if (commas == 1) return cellEndingAt(start, comma, i);
     start = i + 1;
     commas = 0;
   }
+  if (commas == 1) return cellEndingAt(start, comma, text.size());
   return std::nullopt;
 }
 

@@ -45,6 +45,17 @@ std::string corpsTitleIcon(std::int16_t positionSid) {
 // of the tables and the row). Read afresh, and not kept, while tables are loading.
 class IconsBySid {
  public:
+  // The icons of the tables installed now: forgotten when other tables came.
+  static IconsBySid& current() {
+    static IconsBySid icons;
+    if (const std::uint64_t generation = SampleFactoryComponent::generation(); generation != icons.generation_) {
+      icons.ranks_ = Kind{};
+      icons.corpsTitles_ = Kind{};
+      icons.generation_ = generation;
+    }
+    return icons;
+  }
+
   const std::string& rank(std::int16_t sid) { return of(ranks_, sid, ResourceDefine::GetRankIconWithSid); }
   const std::string& corpsTitle(std::int16_t sid) { return of(corpsTitles_, sid, corpsTitleIcon); }
 
@@ -61,10 +72,6 @@ class IconsBySid {
 
   const std::string& of(Kind& kind, std::int16_t sid, std::string (*read)(std::int16_t)) {
     if (SampleFactory::loading() != nullptr) return loadingIcon_ = read(sid);
-    if (const std::uint64_t generation = SampleFactoryComponent::generation(); generation != generation_) {
-      for (Kind* each : {&ranks_, &corpsTitles_}) *each = Kind{};
-      generation_ = generation;
-    }
     if (kind.last != nullptr && kind.lastSid == sid) return *kind.last;
     auto found = kind.icons.find(sid);
     if (found == kind.icons.end()) found = kind.icons.emplace(sid, read(sid)).first;
@@ -79,12 +86,21 @@ class IconsBySid {
   std::uint64_t generation_ = 0;
 };
 
-IconsBySid& iconsBySid() {
-  static IconsBySid icons;
-  return icons;
-}
-
 bool containsText(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// The same, searched by the part's byte at `key`, one seldom in chat text: the library
+// search by the first byte would stop at every common letter.
+bool containsText(std::string_view text, std::string_view part, std::size_t key) {
+  if (text.size() < part.size()) return false;
+  const std::size_t last = text.size() - part.size() + key;
+  for (std::size_t from = key; from <= last;) {
+    const std::size_t at = text.find(part[key], from);
+    if (at == std::string_view::npos || at > last) return false;
+    if (text.compare(at - key, part.size(), part) == 0) return true;
+    from = at + 1;
+  }
+  return false;
+}
 
 // The head sprite of each portrait byte, made once: every line refresh reads one.
 const std::string& headIcon(std::uint8_t portrait) {
@@ -205,10 +221,11 @@ void ChatMsg::Refresh(std::int32_t channel, std::uint8_t portrait, std::int16_t 
   setText(HeadIcon, headIcon(portrait));
   ChatIndex.set(channel);
   if (channel == kChannelGlobal || channel == kChannelRoom) {
-    setText(RankIcon, iconsBySid().rank(titleSid));
+    setText(RankIcon, IconsBySid::current().rank(titleSid));
   } else if (channel == kChannelCorps) {
-    setText(TitleIcon, iconsBySid().corpsTitle(titleSid));
-    setText(RankIcon, iconsBySid().rank(rankSid));
+    IconsBySid& icons = IconsBySid::current();
+    setText(TitleIcon, icons.corpsTitle(titleSid));
+    setText(RankIcon, icons.rank(rankSid));
   }
   userID.assign(userId);
   if (roleName.find('[') == std::string_view::npos) {
@@ -248,7 +265,8 @@ void ChatMsg::Refresh(std::int32_t channel, std::uint8_t portrait, std::int16_t 
     }
   }
   CanGo.set(found);
-  CanAddRoom.set(containsText(rawMsg, "roomid") && containsText(rawMsg, "invitename"));
+  // By their "v" and "d".
+  CanAddRoom.set(containsText(rawMsg, "invitename", 2) && containsText(rawMsg, "roomid", 5));
   m_leftTime = leftTime;
   setText(Time, ageTexts().of(leftTime));
 }
