@@ -15,23 +15,24 @@ constexpr int kSuffixUnits = 10;
 constexpr std::array<std::u16string_view, 3> kFleetSuffixes = {u"\u6218\u8230\u9635\u578b[/url]", u"tion[/url]",
                                                                u"\u6230\u8266\u9663\u578b[/url]"};
 
-// A number by TryParse rules; plain digits that cannot overflow the type (the usual
-// code or cell) are read in place.
+// A number by TryParse rules, read in place when the piece is plain digits that cannot
+// overflow the type (the usual code or cell) or holds a byte no number can (as most
+// bracketed words do); only the rest goes to the general reader.
 template <class T>
 std::optional<T> wholeNumber(std::string_view piece) {
   constexpr std::size_t kSafeDigits = std::numeric_limits<T>::digits10;
-  if (!piece.empty() && piece.size() <= kSafeDigits) {
-    T value = 0;
-    bool digits = true;
-    for (const char c : piece) {
-      if (c < '0' || c > '9') {
-        digits = false;
-        break;
-      }
-      value = static_cast<T>(value * 10 + (c - '0'));
+  T value = 0;
+  bool plain = !piece.empty() && piece.size() <= kSafeDigits;
+  for (const char c : piece) {
+    if (c >= '0' && c <= '9') {
+      if (plain) value = static_cast<T>(value * 10 + (c - '0'));
+      continue;
     }
-    if (digits) return value;
+    // Signs, white space and trailing NULs may belong to a number; nothing else may.
+    if (c != '+' && c != '-' && c != ' ' && c != '\0' && (c < '\t' || c > '\r')) return std::nullopt;
+    plain = false;
   }
+  if (plain) return value;
   return plat::text::TryParse<T>(piece);
 }
 

@@ -71,8 +71,12 @@ class IconsBySid {
   };
 
   const std::string& of(Kind& kind, std::int16_t sid, std::string (*read)(std::int16_t)) {
+    if (kind.last != nullptr && kind.lastSid == sid && SampleFactory::loading() == nullptr) return *kind.last;
+    return find(kind, sid, read);
+  }
+
+  const std::string& find(Kind& kind, std::int16_t sid, std::string (*read)(std::int16_t)) {
     if (SampleFactory::loading() != nullptr) return loadingIcon_ = read(sid);
-    if (kind.last != nullptr && kind.lastSid == sid) return *kind.last;
     auto found = kind.icons.find(sid);
     if (found == kind.icons.end()) found = kind.icons.emplace(sid, read(sid)).first;
     kind.lastSid = sid;
@@ -113,7 +117,7 @@ const std::string& headIcon(std::uint8_t portrait) {
 }
 
 // Sets a text property from a view, making a string only when the text changes.
-void setText(plat::bind::Property<std::string>& property, std::string_view text) {
+[[gnu::always_inline]] inline void setText(plat::bind::Property<std::string>& property, std::string_view text) {
   if (property.get() != text) property.set(std::string(text));
 }
 

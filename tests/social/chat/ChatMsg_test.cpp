@@ -135,6 +135,8 @@ TEST(ChatLineText, CellsCodesAndRoomFlagsFollowTheTextsRules) {
       {"[99999999999999999999]", 0},                {"[ 5 ]x", 5},
       {"[+7]", 7},                                  {"[-0]", 0},
       {"[]", 0},                                    {"[1.5]", 0},
+      {std::string("[5\0]", 4), 5},                 {"[1 2]", 0},
+      {"[\t9\n]", 9},                               {"[url=1]", 0},
   };
   for (const auto& [text, code] : codes) {
     SCOPED_TRACE(text);
