@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -116,9 +117,23 @@ const std::string& headIcon(std::uint8_t portrait) {
   return heads[portrait];
 }
 
+// Equal texts; those of up to 16 bytes (icons, names, ages: what a refresh mostly gives
+// again) compared as two words each, without a library call.
+[[gnu::always_inline]] inline bool sameText(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n < 8 || n > 16) return a == b;
+  std::uint64_t a0, a1, b0, b1;
+  std::memcpy(&a0, a.data(), 8);
+  std::memcpy(&b0, b.data(), 8);
+  std::memcpy(&a1, a.data() + n - 8, 8);
+  std::memcpy(&b1, b.data() + n - 8, 8);
+  return a0 == b0 && a1 == b1;
+}
+
 // Sets a text property from a view, making a string only when the text changes.
 [[gnu::always_inline]] inline void setText(plat::bind::Property<std::string>& property, std::string_view text) {
-  if (property.get() != text) property.set(std::string(text));
+  if (!sameText(property.get(), text)) property.set(std::string(text));
 }
 
 // The age texts ("just now", "<time> ago") by age in seconds, each made once for the
