@@ -143,7 +143,7 @@ std::string_view ResourceDefine::GetAmmoAttributeIcon(int32_t ammoWeaponType) {
 }
 
 std::string ResourceDefine::GetRankIconWithSid(int16_t sid) {
-  if (std::shared_ptr<const SampleFactory> tables = SampleFactoryComponent::Tables()) {
+  if (const SampleFactory* tables = SampleFactoryComponent::CurrentTables()) {
     if (std::shared_ptr<const MilitaryRank> row = tables->miltaryRank.get(sid)) return row->rankIcon;
   }
   return std::string(Path_DefIcon_Honor);

@@ -12,6 +12,7 @@ namespace {
 struct Loaded {
   std::shared_ptr<const SampleFactory> tables;
   SampleFactoryComponent::LoadCounts counts;
+  std::uint64_t generation = 0;
 };
 
 Loaded& loaded() {
@@ -40,9 +41,12 @@ void SampleFactoryComponent::Init() {
   tables->Init();
   loaded().counts = LoadCounts{*filesRead, rowCount(*tables)};
   loaded().tables = std::move(tables);
+  ++loaded().generation;
 }
 
 std::shared_ptr<const SampleFactory> SampleFactoryComponent::Tables() { return loaded().tables; }
+
+const SampleFactory* SampleFactoryComponent::CurrentTables() { return loaded().tables.get(); }
 
 std::shared_ptr<const SampleFactory> SampleFactoryComponent::RowTables() {
   if (const SampleFactory* loading = SampleFactory::loading()) return {std::shared_ptr<void>(), loading};
@@ -53,9 +57,12 @@ void SampleFactoryComponent::setTables(std::shared_ptr<const SampleFactory> tabl
   loaded().counts = LoadCounts{};
   if (tables) loaded().counts.rows = rowCount(*tables);
   loaded().tables = std::move(tables);
+  ++loaded().generation;
 }
 
 SampleFactoryComponent::LoadCounts SampleFactoryComponent::lastLoad() { return loaded().counts; }
+
+std::uint64_t SampleFactoryComponent::generation() { return loaded().generation; }
 
 std::size_t SampleFactoryComponent::rowCount(const SampleFactory& tables) {
   return sumRows<

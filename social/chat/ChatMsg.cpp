@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,7 +41,71 @@ std::string corpsTitleIcon(std::int16_t positionSid) {
   return row ? row->icon : std::string("Icon_corps_lv0");
 }
 
+// The rank and corps-position icons by sid, each read from the tables once while the
+// same tables are installed (every refresh reads one or two; a table read takes shares
+// of the tables and the row). Read afresh, and not kept, while tables are loading.
+class IconsBySid {
+ public:
+  // The icons of the tables installed now: forgotten when other tables came.
+  static IconsBySid& current() {
+    static IconsBySid icons;
+    if (const std::uint64_t generation = SampleFactoryComponent::generation(); generation != icons.generation_) {
+      icons.ranks_ = Kind{};
+      icons.corpsTitles_ = Kind{};
+      icons.generation_ = generation;
+    }
+    return icons;
+  }
+
+  const std::string& rank(std::int16_t sid) { return of(ranks_, sid, ResourceDefine::GetRankIconWithSid); }
+  const std::string& corpsTitle(std::int16_t sid) { return of(corpsTitles_, sid, corpsTitleIcon); }
+
+ private:
+  // Node-based: a kept icon stays where it is while others join.
+  using Icons = std::unordered_map<std::int16_t, std::string>;
+
+  // The icons of one kind with the one read last (lines in a row mostly share a sid).
+  struct Kind {
+    Icons icons;
+    std::int16_t lastSid = 0;
+    const std::string* last = nullptr;
+  };
+
+  const std::string& of(Kind& kind, std::int16_t sid, std::string (*read)(std::int16_t)) {
+    if (kind.last != nullptr && kind.lastSid == sid && SampleFactory::loading() == nullptr) return *kind.last;
+    return find(kind, sid, read);
+  }
+
+  const std::string& find(Kind& kind, std::int16_t sid, std::string (*read)(std::int16_t)) {
+    if (SampleFactory::loading() != nullptr) return loadingIcon_ = read(sid);
+    auto found = kind.icons.find(sid);
+    if (found == kind.icons.end()) found = kind.icons.emplace(sid, read(sid)).first;
+    kind.lastSid = sid;
+    kind.last = &found->second;
+    return found->second;
+  }
+
+  Kind ranks_;
+  Kind corpsTitles_;
+  std::string loadingIcon_;
+  std::uint64_t generation_ = 0;
+};
+
 bool containsText(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// The same, searched by the part's byte at `key`, one seldom in chat text: the library
+// search by the first byte would stop at every common letter.
+bool containsText(std::string_view text, std::string_view part, std::size_t key) {
+  if (text.size() < part.size()) return false;
+  const std::size_t last = text.size() - part.size() + key;
+  for (std::size_t from = key; from <= last;) {
+    const std::size_t at = text.find(part[key], from);
+    if (at == std::string_view::npos || at > last) return false;
+    if (text.compare(at - key, part.size(), part) == 0) return true;
+    from = at + 1;
+  }
+  return false;
+}
 
 // The head sprite of each portrait byte, made once: every line refresh reads one.
 const std::string& headIcon(std::uint8_t portrait) {
@@ -52,9 +117,23 @@ const std::string& headIcon(std::uint8_t portrait) {
   return heads[portrait];
 }
 
+// Equal texts; those of up to 16 bytes (icons, names, ages: what a refresh mostly gives
+// again) compared as two words each, without a library call.
+[[gnu::always_inline]] inline bool sameText(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n < 8 || n > 16) return a == b;
+  std::uint64_t a0, a1, b0, b1;
+  std::memcpy(&a0, a.data(), 8);
+  std::memcpy(&b0, b.data(), 8);
+  std::memcpy(&a1, a.data() + n - 8, 8);
+  std::memcpy(&b1, b.data() + n - 8, 8);
+  return a0 == b0 && a1 == b1;
+}
+
 // Sets a text property from a view, making a string only when the text changes.
-void setText(plat::bind::Property<std::string>& property, std::string_view text) {
-  if (property.get() != text) property.set(std::string(text));
+[[gnu::always_inline]] inline void setText(plat::bind::Property<std::string>& property, std::string_view text) {
+  if (!sameText(property.get(), text)) property.set(std::string(text));
 }
 
 // The age texts ("just now", "<time> ago") by age in seconds, each made once for the
@@ -67,20 +146,34 @@ class AgeTexts {
   const std::string& of(std::int32_t leftTime) {
     const std::int32_t age = leftTime < 1 ? 0 : leftTime;
     if (std::string language = plat::ui::Localization::language(); language != language_) {
-      texts_.clear();
+      forget();
       language_ = std::move(language);
     }
-    if (auto found = texts_.find(age); found != texts_.end()) return found->second;
-    if (texts_.size() >= kMaxKept) texts_.clear();
-    std::string text = age == 0 ? plat::ui::Localization::Get("MainScreen_justNow")
-                                : Player::getRemainTime(age) + " " + plat::ui::Localization::Get("MainScreen_ago");
-    return texts_.emplace(age, std::move(text)).first->second;
+    if (last_ != nullptr && lastAge_ == age) return *last_;
+    auto found = texts_.find(age);
+    if (found == texts_.end()) {
+      if (texts_.size() >= kMaxKept) texts_.clear();
+      std::string text = age == 0 ? plat::ui::Localization::Get("MainScreen_justNow")
+                                  : Player::getRemainTime(age) + " " + plat::ui::Localization::Get("MainScreen_ago");
+      found = texts_.emplace(age, std::move(text)).first;
+    }
+    lastAge_ = age;
+    last_ = &found->second;
+    return found->second;
   }
 
  private:
+  void forget() {
+    texts_.clear();
+    last_ = nullptr;
+  }
+
   std::unordered_map<std::int32_t, std::string> texts_;
+  // The text given last, for a run of lines of one age.
+  std::int32_t lastAge_ = 0;
+  const std::string* last_ = nullptr;
   std::string language_;
-  plat::bind::Subscription languageChanged_ = plat::ui::Localization::onChanged([this] { texts_.clear(); });
+  plat::bind::Subscription languageChanged_ = plat::ui::Localization::onChanged([this] { forget(); });
 };
 
 AgeTexts& ageTexts() {
@@ -147,10 +240,11 @@ void ChatMsg::Refresh(std::int32_t channel, std::uint8_t portrait, std::int16_t 
   setText(HeadIcon, headIcon(portrait));
   ChatIndex.set(channel);
   if (channel == kChannelGlobal || channel == kChannelRoom) {
-    RankIcon.set(ResourceDefine::GetRankIconWithSid(titleSid));
+    setText(RankIcon, IconsBySid::current().rank(titleSid));
   } else if (channel == kChannelCorps) {
-    TitleIcon.set(corpsTitleIcon(titleSid));
-    RankIcon.set(ResourceDefine::GetRankIconWithSid(rankSid));
+    IconsBySid& icons = IconsBySid::current();
+    setText(TitleIcon, icons.corpsTitle(titleSid));
+    setText(RankIcon, icons.rank(rankSid));
   }
   userID.assign(userId);
   if (roleName.find('[') == std::string_view::npos) {
@@ -190,7 +284,8 @@ void ChatMsg::Refresh(std::int32_t channel, std::uint8_t portrait, std::int16_t 
     }
   }
   CanGo.set(found);
-  CanAddRoom.set(containsText(rawMsg, "roomid") && containsText(rawMsg, "invitename"));
+  // By their "v" and "d".
+  CanAddRoom.set(containsText(rawMsg, "invitename", 2) && containsText(rawMsg, "roomid", 5));
   m_leftTime = leftTime;
   setText(Time, ageTexts().of(leftTime));
 }

@@ -8,13 +8,21 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Messenger.h"
+#include "core/tables/SampleFactory.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/CorpsMember.h"
+#include "core/tables/rows/Progress.h"
 #include "platform/ui/Markup.h"
+#include "social/chat/ChatLineText.h"
 #include "tests/social/chat/ChatRig.h"
 #include "tests/support/HeardEvents.h"
+#include "tests/support/TableRows.h"
 
 namespace {
 
@@ -104,6 +112,93 @@ TEST(ChatMsg, IconsNamesAndAgesFollowTheChannel) {
   // Names are another player's: escaped.
   const auto named = std::make_shared<ChatMsg>(0, 1, 1, "u1", "[ff0000]Bob", 1, "hi", 0);
   EXPECT_EQ(plat::ui::StripMarkup(named->PlayerName.get()), "[ff0000]Bob");
+}
+
+// Cells and codes read as TryParse reads numbers (plain digits or not), only in texts
+// holding both brackets; the room flag needs both names anywhere in the text.
+TEST(ChatLineText, CellsCodesAndRoomFlagsFollowTheTextsRules) {
+  using Cell = std::optional<std::pair<std::int32_t, std::int32_t>>;
+  const std::pair<std::string, Cell> cells[] = {
+      {"1,2][", std::make_pair(1, 2)},          {"a,b]c[", std::nullopt},
+      {"a,b]c", std::nullopt},                  {"[1,2", std::nullopt},
+      {"[ 12 , 34 ]", std::make_pair(12, 34)},  {"[+5,-6]", std::make_pair(5, -6)},
+      {"[007,8]", std::make_pair(7, 8)},        {"[2147483647,1]", std::make_pair(2147483647, 1)},
+      {"[2147483648,1]", std::nullopt},         {"[1,]", std::nullopt},
+      {"[1,2,3] and [4,5]", std::make_pair(4, 5)}, {"[x] [4,5", std::make_pair(4, 5)},
+  };
+  for (const auto& [text, cell] : cells) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(chat_line::MapPosition(text), cell);
+  }
+  const std::pair<std::string, std::int64_t> codes[] = {
+      {"[123456789012345678]", 123456789012345678}, {"[1234567890123456789]", 1234567890123456789},
+      {"[99999999999999999999]", 0},                {"[ 5 ]x", 5},
+      {"[+7]", 7},                                  {"[-0]", 0},
+      {"[]", 0},                                    {"[1.5]", 0},
+      {std::string("[5\0]", 4), 5},                 {"[1 2]", 0},
+      {"[\t9\n]", 9},                               {"[url=1]", 0},
+  };
+  for (const auto& [text, code] : codes) {
+    SCOPED_TRACE(text);
+    const auto found = chat_line::FindReplayCode(text);
+    EXPECT_EQ(found ? found->code : 0, code);
+  }
+  ChatRig rig;
+  const std::pair<std::string, bool> rooms[] = {
+      {"invitename roomid", true}, {"roomidinvitename", true},  {"dinvitename vroomid", true},
+      {"roomid invitenam", false}, {"roomi d invitename", false}, {"vroomi", false},
+      {"invitename", false},       {"", false},
+  };
+  for (const auto& [text, canJoin] : rooms) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(lineOf(0, text)->CanAddRoom.get(), canJoin);
+  }
+}
+
+// Icons are read once per installed tables, yet always those of the tables installed
+// now: other tables (even at the freed tables' address) and none give theirs.
+TEST(ChatMsg, IconsFollowTheInstalledTables) {
+  ChatRig rig;
+  const auto tablesWith = [](const std::string& suffix) {
+    auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
+    for (std::int16_t sid : {5, 7}) {
+      auto rank = testing_support::row<MilitaryRank>(sid);
+      rank->rankIcon = "IC_Rank_" + std::to_string(sid) + suffix;
+      tables->miltaryRank.Add(rank);
+    }
+    auto position = testing_support::row<CorpsPosition>(5);
+    position->icon = "Icon_corps_lv5" + suffix;
+    tables->corpsPositionSample.Add(position);
+    return tables;
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> install;
+    std::string worldRank, corpsTitle, corpsRank;
+  };
+  const Step steps[] = {
+      {"no tables", [] { SampleFactoryComponent::setTables(nullptr); }, "IC_Rank_1", "Icon_corps_lv0", "IC_Rank_1"},
+      {"first tables", [&] { SampleFactoryComponent::setTables(tablesWith("_a")); }, "IC_Rank_5_a", "Icon_corps_lv5_a",
+       "IC_Rank_7_a"},
+      {"other tables", [&] { SampleFactoryComponent::setTables(tablesWith("_b")); }, "IC_Rank_5_b", "Icon_corps_lv5_b",
+       "IC_Rank_7_b"},
+      {"tables again", [&] { SampleFactoryComponent::setTables(tablesWith("_c")); }, "IC_Rank_5_c", "Icon_corps_lv5_c",
+       "IC_Rank_7_c"},
+      {"none again", [] { SampleFactoryComponent::setTables(nullptr); }, "IC_Rank_1", "Icon_corps_lv0", "IC_Rank_1"},
+  };
+  const auto world = lineOf(0, "hi");
+  const auto corps = lineOf(1, "hi");
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.install();
+    for (int twice = 0; twice < 2; ++twice) {
+      world->Refresh(0, 2, 5, "u1", "Ann", 30, "hi", 7);
+      corps->Refresh(1, 2, 5, "u1", "Ann", 30, "hi", 7);
+      EXPECT_EQ(world->RankIcon.get(), step.worldRank);
+      EXPECT_EQ(corps->TitleIcon.get(), step.corpsTitle);
+      EXPECT_EQ(corps->RankIcon.get(), step.corpsRank);
+    }
+  }
 }
 
 // Age texts are made once per age, yet always those of the language's current texts.
