@@ -106,11 +106,14 @@ void GameObject::SetSiblingIndex(std::size_t index) {
   const auto at = std::find_if(siblings->begin(), siblings->end(), [this](const auto& s) { return s.get() == this; });
   if (at == siblings->end()) return;
   const auto to = siblings->begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings->size() - 1));
+  if (to == at) return;
   if (to > at) {
     std::rotate(at, at + 1, to + 1);
-  } else if (to < at) {
+  } else {
     std::rotate(to, at, at + 1);
   }
+  // The order of the walk changed: a kept cast answer no longer holds.
+  TreeChanges::Note();
 }
 
 void GameObject::setSceneOfTree(Scene* scene) {
