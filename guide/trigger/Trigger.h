@@ -44,16 +44,8 @@ class Trigger : public std::enable_shared_from_this<Trigger> {
   void checkCondition();
   // The conditions in order, the first false stopping; a throw is logged and
   // answers false. Conditions only read: asking them needs no hold.
-  bool conditionsHold() {
-    try {
-      for (const std::shared_ptr<Condition>& condition : conditions) {
-        if (condition && !condition->checkCondition()) return false;
-      }
-    } catch (const std::exception& e) {
-      return failed(e);
-    }
-    return true;
-  }
+  // Defined in Firing.h, which every caller includes.
+  inline bool conditionsHold();
   // When enabled, the overlay's node and the actions; a throw ends the firing
   // (logged) without disabling the trigger. With actions to run the caller holds
   // the trigger: they may remove it.
