@@ -1,28 +1,14 @@
 #pragma once
-// The firing path, inline: an event's walk over its hooked triggers and a trigger's
-// conditions. A hot bus event heard by many triggers then costs each trigger one step
-// of one loop; only a trigger with actions to run takes the holds (Event::runFrom).
+// The firing path, inline: an event's walk over its hooked triggers, asking each
+// trigger's conditions. A hot bus event heard by many triggers then costs each trigger
+// one step of one loop; only a trigger with actions to run takes the holds (Event::runFrom).
 #include <cstddef>
-#include <exception>
-#include <memory>
 
 #include "battle/session/BattleSceneBehaviour.h"
 #include "guide/trigger/Event.h"
 #include "guide/trigger/Trigger.h"
 
 namespace Corvane::Trigger {
-
-// Inlined into every walk: the call would cost a trigger a good part of its tests.
-[[gnu::always_inline]] inline bool Trigger::conditionsHold() {
-  try {
-    for (const std::shared_ptr<Condition>& condition : conditions) {
-      if (condition && !condition->checkCondition()) return false;
-    }
-  } catch (const std::exception& e) {
-    return failed(e);
-  }
-  return true;
-}
 
 [[gnu::always_inline]] inline std::size_t Event::firePlainFrom(std::size_t first, std::size_t count) {
   for (std::size_t i = first; i < count; ++i) {

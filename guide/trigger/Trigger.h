@@ -44,8 +44,17 @@ class Trigger : public std::enable_shared_from_this<Trigger> {
   void checkCondition();
   // The conditions in order, the first false stopping; a throw is logged and
   // answers false. Conditions only read: asking them needs no hold.
-  // Defined in Firing.h, which every caller includes.
-  inline bool conditionsHold();
+  // Inlined into the events' walk (Firing.h): a call would cost a trigger a good part of its tests.
+  [[gnu::always_inline]] bool conditionsHold() {
+    try {
+      for (const std::shared_ptr<Condition>& condition : conditions) {
+        if (condition && !condition->checkCondition()) return false;
+      }
+    } catch (const std::exception& e) {
+      return failed(e);
+    }
+    return true;
+  }
   // When enabled, the overlay's node and the actions; a throw ends the firing
   // (logged) without disabling the trigger. With actions to run the caller holds
   // the trigger: they may remove it.

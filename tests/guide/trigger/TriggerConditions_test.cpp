@@ -15,7 +15,7 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "core/GeneralManager.h"
 #include "core/timer/TimeEvent.h"
-#include "guide/trigger/Firing.h"
+#include "guide/trigger/Trigger.h"
 #include "player/Player.h"
 #include "player/map/Slg.h"
 #include "player/missions/MissionManager.h"
