@@ -4,6 +4,7 @@
 // calls callEvent when what it waits for happens; callEvent runs the firing of
 // each trigger hooked to it. The event holds its triggers weakly: the trigger
 // owns the event, never the other way round.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,6 +45,9 @@ class Event : public std::enable_shared_from_this<Event> {
   // only read, so they are asked without a hold; a trigger with actions to run is held
   // for them, and so is this event (those actions may remove both).
   void callEvent();
+  // callEvent inline, for the events that hear the bus; defined in Firing.h, which
+  // every caller includes.
+  inline void callEventNow();
   // The same after `seconds` on the timer service, once: the event and its hooked
   // triggers are held from now until then, so a removal meanwhile does not cancel it;
   // the timers dropped on the way to "login" drop it unfired.
@@ -62,6 +66,17 @@ class Event : public std::enable_shared_from_this<Event> {
 
  protected:
   virtual std::shared_ptr<Event> copy() const = 0;
+
+ private:
+  // Fires, from hooked trigger `first` on up to `count`, each live trigger whose
+  // conditions hold and which has no actions; answers the place of the first whose
+  // conditions hold and which has actions to run, or `count`. Firing.h.
+  inline std::size_t firePlainFrom(std::size_t first, std::size_t count);
+  // The rest of a firing from hooked trigger `first`, whose conditions held and which
+  // has actions: this event and each trigger are held while actions run.
+  void runFrom(std::size_t first);
+  // True inside a replayed battle step, whose events are not heard.
+  static bool inReplayedStep();
 };
 
 using EventFactory = TagFactory<Event>;

@@ -16,6 +16,7 @@
 #include "fleet/defend/DefendUnitButton.h"
 #include "guide/trigger/EnumRecords.h"
 #include "guide/trigger/Event.h"
+#include "guide/trigger/Firing.h"
 #include "guide/trigger/HeardGroup.h"
 #include "platform/gesture/Gesture.h"
 
@@ -70,11 +71,11 @@ class ListenedEvent : public KindEvent<D> {
     if constexpr (D::kDelay > 0) {
       this->callEventAfter(D::kDelay);
     } else if constexpr (std::is_same_v<decltype(&D::fired), decltype(&ListenedEvent::fired)>) {
-      this->callEvent();
+      this->callEventNow();
     } else {
       // A firing may remove this event's trigger: the event lives until fired() returns.
       const std::shared_ptr<Corvane::Trigger::Event> keep = this->weak_from_this().lock();
-      this->callEvent();
+      this->callEventNow();
       self.fired();
     }
   }

@@ -7,6 +7,7 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "core/timer/TimeEventManager.h"
 #include "guide/overlay/Help_Model.h"
+#include "guide/trigger/Firing.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 
@@ -61,35 +62,26 @@ bool Trigger::pointAndRun() {
   return true;
 }
 
-namespace {
-
 // A replay does not record what the guide does to a battle (pause, steer): what a
 // replayed battle step raises is not heard, so the replay plays as recorded.
-bool inReplayedStep() {
+bool Event::inReplayedStep() {
   if (!BattleSceneBehaviour::inReplayMode) return false;
   const plat::Engine* engine = plat::Engine::currentOrNull();
   return engine && engine->time().inFixedStep();
 }
 
-}  // namespace
+void Event::callEvent() { callEventNow(); }
 
-void Event::callEvent() {
-  if (inReplayedStep()) return;
+void Event::runFrom(std::size_t first) {
   // Taken before the first actions run: they may remove this event's trigger and with it this event.
-  std::shared_ptr<Event> self;
-  // Only actions change the list (conditions only read): its length is read again after them.
+  const std::shared_ptr<Event> self = weak_from_this().lock();
+  std::size_t i = first;
   std::size_t count = triggedEvent.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    const Hooked& hooked = triggedEvent[i];
-    Trigger* const trigger = hooked.trigger;
-    if (hooked.handle.expired() || !trigger->conditionsHold()) continue;
-    if (trigger->actions.empty()) {
-      trigger->fire();
-      continue;
-    }
-    if (!self) self = weak_from_this().lock();
-    if (const std::shared_ptr<Trigger> held = hooked.handle.lock()) held->fire();
+  while (i < count) {
+    if (const std::shared_ptr<Trigger> held = triggedEvent[i].handle.lock()) held->fire();
+    // Actions may have changed the list.
     count = triggedEvent.size();
+    i = firePlainFrom(i + 1, count);
   }
 }
 

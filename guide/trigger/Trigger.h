@@ -44,7 +44,8 @@ class Trigger : public std::enable_shared_from_this<Trigger> {
   void checkCondition();
   // The conditions in order, the first false stopping; a throw is logged and
   // answers false. Conditions only read: asking them needs no hold.
-  bool conditionsHold() {
+  // Inlined into the events' walk (Firing.h): a call would cost a trigger a good part of its tests.
+  [[gnu::always_inline]] bool conditionsHold() {
     try {
       for (const std::shared_ptr<Condition>& condition : conditions) {
         if (condition && !condition->checkCondition()) return false;

@@ -11,11 +11,15 @@
 #include "base/guards/GuardManager.h"
 #include "base/turrets/DefenceWiring.h"
 #include "battle/ammo/AmmoManager.h"
+#include "battle/session/BattleManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
 #include "core/GeneralManager.h"
 #include "core/timer/TimeEvent.h"
+#include "guide/trigger/Trigger.h"
 #include "player/Player.h"
 #include "player/map/Slg.h"
 #include "player/missions/MissionManager.h"
+#include "platform/refl/Fields.h"
 #include "proto/SlgObjProto.pb.h"
 #include "tests/support/Harness.h"
 
@@ -305,6 +309,152 @@ TEST_F(TriggerConditions, EveryClassIsMadeByItsKindWithItsDefaults) {
   EXPECT_TRUE(state->boolCompar);
   auto drive = Condition::loadCondition(Conditions::CanGuideDriveShip);
   EXPECT_FALSE(drive->checkCondition()) << "guide step 0 never holds";
+}
+
+// A trigger asking one condition, as a firing does.
+bool askedByATrigger(const std::shared_ptr<Condition>& condition) {
+  Corvane::Trigger::Trigger t;
+  t.conditions = {condition};
+  return t.conditionsHold();
+}
+
+// Sets every field of a condition made by the kind table to the sweep's `variant`: the
+// comparisons run through less, equal, greater and two stored values beyond them, the
+// other enumerations through their values and one beyond, numbers through values the
+// fixture's state holds, flags alternate.
+void setFields(Condition& condition, const plat::refl::ClassInfo& info, int variant) {
+  using plat::refl::Kind;
+  static const std::int32_t numbers[] = {0, 1, 2, 3, 2025, -1, 10};
+  const std::int32_t number = numbers[variant % std::size(numbers)];
+  void* owner = dynamic_cast<void*>(&condition);
+  for (const plat::refl::Field& field : info.fields()) {
+    void* at = field.address(owner);
+    switch (field.type->kind) {
+      case Kind::Bool: *static_cast<bool*>(at) = variant % 2 == 1; break;
+      case Kind::Int8: *static_cast<std::int8_t*>(at) = static_cast<std::int8_t>(number); break;
+      case Kind::Int16: *static_cast<std::int16_t*>(at) = static_cast<std::int16_t>(number); break;
+      case Kind::Int32: *static_cast<std::int32_t*>(at) = number; break;
+      case Kind::Text: *static_cast<std::string*>(at) = variant % 2 ? "Probe" : ""; break;
+      case Kind::Enum: {
+        const auto& values = field.type->enumInfo()->values;
+        const std::size_t pick = static_cast<std::size_t>(variant) % (values.size() + 2);
+        field.type->enumSet(at, pick < values.size() ? values[pick].second : 3 + static_cast<std::int64_t>(pick - values.size()) * -4);
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+TEST_F(TriggerConditions, ATriggerAnswersAsEachConditionForEveryKindFieldValueAndState) {
+  RegisterStateConditions();
+  testing_support::Harness h;
+  h.engine().CreateObject("Probe");
+  int compared = 0;
+  auto sweep = [&](const char* state) {
+    for (const auto& [kind, entry] : Corvane::Trigger::ConditionFactory::Table()) {
+      for (int variant = 0; variant < 14; ++variant) {
+        std::shared_ptr<Condition> condition = entry.make();
+        setFields(*condition, *entry.fields, variant);
+        EXPECT_EQ(askedByATrigger(condition), condition->checkCondition())
+            << entry.className << " variant " << variant << ", " << state;
+        ++compared;
+      }
+    }
+  };
+  sweep("the fixture's state");
+  BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;
+  BattleManager::battleMode = BattleType::REVENGE;
+  BattleManager::m_selectFleetIndex = 2;
+  BattleManager::driveShipguide2 = true;
+  Building_Model::isInDetailPanel = true;
+  BattleSceneBehaviour::PauseTime(true);
+  sweep("in a paused battle");
+  BattleSceneBehaviour::PauseTime(false);
+  BattleManager::ResetForTests();
+  Building_Model::isInDetailPanel = false;
+  Player::player.reset();
+  MissionManager::localGuideMissionDic.clear();
+  sweep("without a player");
+  EXPECT_GE(compared, 3 * 14 * 38);
+}
+
+// The conditions a trigger tests from their plain comparison, against what each means.
+TEST_F(TriggerConditions, PlainComparisonsReadTheStateAndTheirFieldsAsTheyAreThen) {
+  auto states = [](BattleState st) { return conditionWith<BattleStatesComparison>([=](BattleStatesComparison& c) { c.state = st; }); };
+  auto fleet = [](std::int32_t index) { return conditionWith<SelectFleetComparison>([=](SelectFleetComparison& c) { c.fleetIndex = index; }); };
+  auto mode = [](std::int32_t m) { return conditionWith<BattleModeComparison>([=](BattleModeComparison& c) { c.battleMode = m; }); };
+  auto battle = [](BattleType type) { return conditionWith<BattleComparison>([=](BattleComparison& c) { c.battleType = type; }); };
+  auto detail = [](bool shown) { return conditionWith<DetailPanelStatComparison>([=](DetailPanelStatComparison& c) { c.DetailIsShow = shown; }); };
+  auto paused = [](bool state) { return conditionWith<BattleTimeStateComparison>([=](BattleTimeStateComparison& c) { c.State = state; }); };
+  auto drive = [](std::int32_t index) { return conditionWith<CanGuideDriveShip>([=](CanGuideDriveShip& c) { c.guideIndex = index; }); };
+  auto local = [](std::int16_t sid) { return conditionWith<HasLocalMission>([=](HasLocalMission& c) { c.sid = sid; }); };
+  auto notLocal = [](std::int16_t sid) { return conditionWith<HasNotLocalMission>([=](HasNotLocalMission& c) { c.sid = sid; }); };
+  auto expectBoth = [](const std::vector<ConditionCase>& cases) {
+    for (const ConditionCase& c : cases) {
+      EXPECT_EQ(c.condition->checkCondition(), c.holds) << c.name;
+      EXPECT_EQ(askedByATrigger(c.condition), c.holds) << c.name << ", by a trigger";
+    }
+  };
+  BattleManager::sceneState = BattleState::BATTLE_READY;
+  BattleManager::battleMode = BattleType::PVE;
+  BattleManager::m_selectFleetIndex = 1;
+  BattleManager::driveShipguide3 = true;
+  BattleSceneBehaviour::PauseTime(true);
+  expectBoth({
+      {"battle state", states(BattleState::BATTLE_READY), true},
+      {"another battle state", states(BattleState::BATTLE_END), false},
+      {"selected fleet", fleet(1), true},
+      {"no fleet selected", fleet(-1), false},
+      {"battle mode by number", mode(2), true},
+      {"another mode by number", mode(0), false},
+      {"battle type", battle(BattleType::PVE), true},
+      {"another type", battle(BattleType::NONE), false},
+      {"detail panel hidden", detail(false), true},
+      {"detail panel shown", detail(true), false},
+      {"paused", paused(true), true},
+      {"not paused", paused(false), false},
+      {"guide step 1 free", drive(1), true},
+      {"guide step 3 driving", drive(3), false},
+      {"guide step 5 never", drive(5), false},
+      {"guide step -1 never", drive(-1), false},
+      {"local 2025", local(2025), true},
+      {"local 2001", local(2001), false},
+      {"not local 2025", notLocal(2025), false},
+      {"not local 2001", notLocal(2001), true},
+  });
+  BattleSceneBehaviour::PauseTime(false);
+  BattleManager::ResetForTests();
+}
+
+TEST_F(TriggerConditions, ALiveTriggerFollowsItsConditionsWhenTheirFieldsOrItsListChange) {
+  auto notLocal = std::make_shared<HasNotLocalMission>();
+  notLocal->sid = 2001;
+  auto t = std::make_shared<Corvane::Trigger::Trigger>();
+  t->conditions = {notLocal};
+  t->init();
+  EXPECT_TRUE(t->conditionsHold());
+  notLocal->sid = 2025;
+  EXPECT_FALSE(t->conditionsHold()) << "a field changed in place";
+  auto local = std::make_shared<HasLocalMission>();
+  local->sid = 2025;
+  t->conditions[0] = local;
+  EXPECT_TRUE(t->conditionsHold()) << "another condition in the same place";
+  t->conditions.clear();
+  local.reset();
+  notLocal.reset();
+  auto paused = std::make_shared<BattleTimeStateComparison>();
+  paused->State = true;
+  t->conditions.push_back(paused);
+  EXPECT_FALSE(t->conditionsHold()) << "a list emptied and filled again, the battle not paused";
+  t->conditions.push_back(nullptr);
+  paused->State = false;
+  EXPECT_TRUE(t->conditionsHold()) << "an empty place holds";
+  t->conditions.push_back(std::make_shared<CanGuideDriveShip>());
+  EXPECT_FALSE(t->conditionsHold()) << "a longer list";
+  t->conditions.clear();
+  EXPECT_TRUE(t->conditionsHold()) << "no conditions";
+  t->release();
 }
 
 }  // namespace
