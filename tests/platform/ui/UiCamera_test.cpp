@@ -389,6 +389,9 @@ TEST_F(UiCameraTest, TheRayFindsWhatAWalkOfTheObjectsFindsInTheWalksOrder) {
          a1.GetComponent<plat::ui::Collider>()->setEnabled(false);
        }},
       {"enabled again", [&] { a1.GetComponent<plat::ui::Collider>()->setEnabled(true); }},
+      {"moved first among its siblings", [&] { a2.SetSiblingIndex(0); }},
+      {"and last again", [&] { a2.SetSiblingIndex(1); }},
+      {"a root moved last among the roots", [&] { a.SetSiblingIndex(99); }},
       {"moved under an earlier parent", [&] { late.SetParent(&a1); }},
       {"moved before its old siblings", [&] { b2.SetParent(&a); }},
       {"moved under an inactive parent", [&] {
