@@ -260,7 +260,7 @@ void ShipBehaviour::StopSpeedUPEffect(const plat::Ref<plat::GameObject>& contain
 void ShipBehaviour::ChangeBlueMapEffect() {
   if (plat::GameObject* flames = effect.get()) {
     const Ship* row = ship();
-    std::string path = row && !row->blueprintEffectPath.empty() ? row->blueprintEffectPath : "new_shine";
+    std::string path = row && !row->blueprintEffectPath.empty() ? row->blueprintEffectPath.str() : "new_shine";
     std::vector<plat::Ref<plat::GameObject>> made;
     const auto old = childrenOf(*flames);
     for (const auto& child : old) {

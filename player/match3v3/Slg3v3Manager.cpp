@@ -1,5 +1,7 @@
 #include "player/match3v3/Slg3v3Manager.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "core/EGameEvent.h"
@@ -51,12 +53,15 @@ void Slg3v3Manager::ReplaceShips(ShipTable ships) {
   ShipTable old = std::exchange(ships_, std::move(ships));
   shipsView_.reset();
   // The replaced ships are storage for the next read; whether another holder keeps one
-  // is looked at when it is taken.
+  // is looked at when it is taken. Taken from the back, they are laid out last first,
+  // so that a push listing the same ships in the same order gets each ship its own
+  // former copy again: the row's shared texts are then the ones it holds already.
   spareShips_.clear();
   spareShips_.reserve(old.size());
   for (auto& ship : old.values()) {
     if (ship) spareShips_.push_back(std::move(ship));
   }
+  std::reverse(spareShips_.begin(), spareShips_.end());
   old.clear();
   spareTable_ = std::move(old);
 }

@@ -24,7 +24,7 @@ BlueMapProperty::BlueMapProperty(std::int16_t key, float value, const Ship* ship
   registerProperty("AttrReset", AttrResetProperty);
   registerProperty("IsChoosed", IsChoosedProperty);
   registerCommand("ChooseAttr", [this] { ChooseAttr(); });
-  const std::string* range = nullptr;
+  const RowText* range = nullptr;
   switch (key) {
     case 11:
       if (ship) PropertyIconProperty.set(std::string(ResourceDefine::GetAttackAttributeIcon(static_cast<std::int32_t>(ship->GetWeaponShowType()))));

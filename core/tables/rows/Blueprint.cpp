@@ -6,6 +6,7 @@
 
 #include "core/ColorTexts.h"
 #include "core/KestrionDebug.h"
+#include "core/tables/RowFields.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/BattleEffect.h"
@@ -224,7 +225,7 @@ std::vector<std::shared_ptr<const BlueprintResearch>> BlueprintResearchUpTo(std:
 }
 
 const plat::refl::Fields<Blueprint>& Blueprint::fields() {
-  static const plat::refl::Fields<Blueprint> f = plat::refl::Fields<Blueprint>(std::string(kClassName))
+  static const plat::refl::Fields<Blueprint> f = RowFields<Blueprint>(std::string(kClassName))
                                                       .base<Sample>()
                                                       .field("level", &Blueprint::level)
                                                       .field("shipType", &Blueprint::shipType)

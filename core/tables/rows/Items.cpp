@@ -1,5 +1,6 @@
 #include "core/tables/rows/Items.h"
 
+#include "core/tables/RowFields.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/ItemServices.h"
 
@@ -41,7 +42,7 @@ const plat::refl::Fields<Gear>& Gear::fields() {
 }
 
 const plat::refl::Fields<Equipment>& Equipment::fields() {
-  static const plat::refl::Fields<Equipment> f = plat::refl::Fields<Equipment>(std::string(kClassName))
+  static const plat::refl::Fields<Equipment> f = RowFields<Equipment>(std::string(kClassName))
                                                       .base<Sample>()
                                                       .field("equipType", &Equipment::equipType)
                                                       .field("uniqueType", &Equipment::uniqueType)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tables/RowText.h"
 #include "core/tables/Sample.h"
 #include "core/tables/rows/ConfigTexts.h"
 #include "platform/containers/OrderedMap.h"
@@ -117,20 +118,20 @@ class Equipment : public Row<Equipment> {
   std::int32_t level = 0;
   float addValue = 0.0f;
   // Three fractions of kind 5.
-  std::string armorAddValue;
+  RowText armorAddValue;
   float percent = 0.0f;
   std::uint8_t quality = 0;
   // The slots that accept the item.
-  std::string pos;
+  RowText pos;
   std::int32_t mainBuildLevelLimit = 0;
   std::int32_t needCrystal = 0;
   std::int32_t needMetal = 0;
-  std::string needGoods;
-  std::string returnCrystal;
-  std::string returnGoods;
+  RowText needGoods;
+  RowText returnCrystal;
+  RowText returnGoods;
   std::int32_t totalexp = 0;
-  std::string tips;
-  std::string tips2;
+  RowText tips;
+  RowText tips2;
   std::int32_t sortid = 0;
   std::int32_t needShipLevel = 0;
   std::int32_t upgradePoint = 0;
@@ -139,8 +140,8 @@ class Equipment : public Row<Equipment> {
   std::int32_t needStar = 0;
   // 1: a ship modification item.
   std::int32_t subType = 0;
-  std::string addTypeStr;
-  std::string addValueStr;
+  RowText addTypeStr;
+  RowText addValueStr;
   // Non-zero: the special item of a station's slot 4.
   std::int32_t effectSid = 0;
 
@@ -416,14 +417,14 @@ class Blueprint : public Row<Blueprint> {
   std::int32_t costValue = 0;
   std::int32_t sellValue = 0;
   // Ranges "low,high;accuracy" of one attribute at this grade.
-  std::string attackDistanceRange;
-  std::string attack;
-  std::string life;
-  std::string speed;
-  std::string attackSpeed;
+  RowText attackDistanceRange;
+  RowText attack;
+  RowText life;
+  RowText speed;
+  RowText attackSpeed;
   std::int32_t attrNumber = 0;
   // Weapon row ids of the skills this row can carry, "," separated.
-  std::string weaponEffects;
+  RowText weaponEffects;
   // Owned state.
   std::int32_t researchLevel = 0;
   std::int32_t uid = 0;

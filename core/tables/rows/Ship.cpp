@@ -7,6 +7,7 @@
 #include "core/EGameEvent.h"
 #include "core/KestrionDebug.h"
 #include "core/Messenger.h"
+#include "core/tables/RowFields.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/NumberList.h"
 #include "core/tables/rows/UnitServices.h"
@@ -125,8 +126,10 @@ Ship& Ship::operator=(const Ship& other) {
 
 void Ship::PartsInto(SpareParts& spares) {
   if (equips_ && equips_.use_count() == 1) {
-    for (auto& item : *equips_) {
-      if (item) spares.pieces.push_back(std::move(item));
+    // Last first: a read takes spares from the back, so the same items read again in the
+    // same order each get their former copy (whose shared texts they hold already).
+    for (auto it = equips_->rbegin(); it != equips_->rend(); ++it) {
+      if (*it) spares.pieces.push_back(std::move(*it));
     }
     equips_->clear();
   }
@@ -458,7 +461,7 @@ Ship::UpgradeRequirement Ship::CanUpgradWithOne() {
 }
 
 const plat::refl::Fields<Ship>& Ship::fields() {
-  static const plat::refl::Fields<Ship> f = plat::refl::Fields<Ship>(std::string(kClassName))
+  static const plat::refl::Fields<Ship> f = RowFields<Ship>(std::string(kClassName))
                                                  .base<Attacker>()
                                                  .field("type", &Ship::type)
                                                  .field("kind", &Ship::kind)

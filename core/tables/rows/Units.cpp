@@ -9,6 +9,7 @@
 #include "core/EGameEvent.h"
 #include "core/KestrionDebug.h"
 #include "core/Messenger.h"
+#include "core/tables/RowFields.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/UnitServices.h"
 #include "platform/text/Parse.h"
@@ -40,7 +41,7 @@ void Fightable::ResetLife() {
 }
 
 const plat::refl::Fields<Fightable>& Fightable::fields() {
-  static const plat::refl::Fields<Fightable> f = plat::refl::Fields<Fightable>(std::string(kClassName))
+  static const plat::refl::Fields<Fightable> f = RowFields<Fightable>(std::string(kClassName))
                                                       .base<Sample>()
                                                       .field("armorType", &Fightable::armorType)
                                                       .field("armorValue", &Fightable::armorValue)
@@ -86,7 +87,7 @@ ShipWeaponType Attacker::GetWeaponShowType() const {
 }
 
 const plat::refl::Fields<Attacker>& Attacker::fields() {
-  static const plat::refl::Fields<Attacker> f = plat::refl::Fields<Attacker>(std::string(kClassName))
+  static const plat::refl::Fields<Attacker> f = RowFields<Attacker>(std::string(kClassName))
                                                      .base<Fightable>()
                                                      .field("count", &Attacker::count)
                                                      .field("weapon", &Attacker::weapon)

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tables/RowText.h"
 #include "core/tables/Sample.h"
 #include "core/tables/rows/BattleEffect.h"
 #include "core/tables/rows/CorpsShipTimers.h"
@@ -45,9 +46,9 @@ class Fightable : public Row<Fightable> {
 
   std::int8_t armorType = 0;
   // The three armour divisors, comma separated (initArmor of Ship).
-  std::string armorValue;
-  std::string destroyEffect;
-  std::string destroySound;
+  RowText armorValue;
+  RowText destroyEffect;
+  RowText destroySound;
   std::int32_t level = 1;
   // The full life.
   float life = 0.0f;
@@ -90,9 +91,9 @@ class Attacker : public Row<Attacker, Fightable> {
 
   std::int16_t count = 0;
   // Weapon row ids, comma separated.
-  std::string weapon;
+  RowText weapon;
   // Up to three integers, one per weapon kind (cannon, laser, missile).
-  std::string weaponDps;
+  RowText weaponDps;
   std::vector<std::shared_ptr<Weapon>> weapons;
   std::array<std::int32_t, 3> weaponArgs{};
   // A flagship repair timer sent with the battle stats, or none.
@@ -153,7 +154,7 @@ class Ship : public Row<Ship, Attacker> {
 
   std::int8_t type = 0;
   std::int32_t kind = 0;
-  std::string tips;
+  RowText tips;
   std::int32_t needMetal = 0;
   std::int32_t needCrystal = 0;
   std::int32_t dps = 0;
@@ -165,27 +166,27 @@ class Ship : public Row<Ship, Attacker> {
   // 1 small ship, 2 heavy ship.
   std::int32_t produceType = 0;
   float jumpCD = 0.0f;
-  std::string techList;
-  std::string jumpSound;
-  std::string displayPah;
-  std::string shipYardShowPath;
+  RowText techList;
+  RowText jumpSound;
+  RowText displayPah;
+  RowText shipYardShowPath;
   std::int32_t sortid = 0;
   bool isLocked = false;
   bool mapIsLocked = false;
   std::int32_t bindBldType = 0;
-  std::string blueprintEffectPath;
+  RowText blueprintEffectPath;
   std::int32_t buildTime = 0;
   // Battle effect row ids, comma separated: the ship's battle buffs.
-  std::string buff;
+  RowText buff;
   // Battle effect row ids, comma separated: the ship's own attributes.
-  std::string attr;
+  RowText attr;
   std::int16_t nextSid = 0;
   std::int32_t AIType = 1;
   bool lockTarget = false;
   std::int32_t exp = 1;
-  std::string StarShipAmmoAmountString;
+  RowText StarShipAmmoAmountString;
   // Equipment row ids, comma separated; the third is the default modification.
-  std::string equipments;
+  RowText equipments;
   bool canAddMap = true;
   std::uint8_t equipLevel = 0;
   std::shared_ptr<Blueprint> EquipedBPData;
@@ -327,7 +328,7 @@ class Ship : public Row<Ship, Attacker> {
   std::vector<std::shared_ptr<Equipment>>& sortedEquips();
 
   std::uint8_t modelLevel_ = 1;
-  std::string buildIconPath_;
+  RowText buildIconPath_;
   float currentEnergy_ = 0.0f;
   std::shared_ptr<std::vector<std::shared_ptr<Equipment>>> equips_;
   mutable std::shared_ptr<const Ship> nextLevel_;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/KestrionDebug.h"
+#include "core/tables/RowFields.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/text/Parse.h"
 #include "platform/text/Split.h"
@@ -85,7 +86,7 @@ void Weapon::AssignCopy(const Weapon& row) {
 }
 
 const plat::refl::Fields<Weapon>& Weapon::fields() {
-  static const plat::refl::Fields<Weapon> f = plat::refl::Fields<Weapon>(std::string(kClassName))
+  static const plat::refl::Fields<Weapon> f = RowFields<Weapon>(std::string(kClassName))
                                                    .base<Sample>()
                                                    .field("attackType", &Weapon::attackType)
                                                    .field("buffsids", &Weapon::buffsids)

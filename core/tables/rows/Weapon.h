@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tables/RowText.h"
 #include "core/tables/Sample.h"
 #include "core/tables/rows/BattleEffect.h"
 
@@ -20,12 +21,12 @@ class Weapon : public Row<Weapon> {
 
   std::int32_t attackType = 0;
   // Battle effect row ids, comma separated.
-  std::string buffsids;
-  std::string ammoType;
-  std::string fireEffect;
-  std::string fireSound;
-  std::string hitSound;
-  std::string hitEffect;
+  RowText buffsids;
+  RowText ammoType;
+  RowText fireEffect;
+  RowText fireSound;
+  RowText hitSound;
+  RowText hitEffect;
   float fireDelay = 0.0f;
   bool isRandomArea = false;
   bool intercept = true;

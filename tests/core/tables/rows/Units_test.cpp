@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/TableXml.h"
 #include "core/tables/rows/UnitServices.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UnitTables.h"
@@ -400,6 +402,46 @@ TEST_F(UnitRows, WeaponAttackAndEffects) {
   EXPECT_NE(laser->HitBuff[0], other->HitBuff[0]);  // each copy its own hit effects
   EXPECT_EQ(laser->GetBattleBuff(BuffTriggerType::HIT).size(), 1u);
   EXPECT_TRUE(w->HitBuff.empty());
+}
+
+// A row's texts are shared by every copy taken of it: a copy's own assignment, or a
+// write through the field table, gives that copy a text of its own and leaves the row
+// and the other copies as they were; a copy keeps its texts after its table is gone.
+TEST_F(UnitRows, CopiesShareTheRowTextsAndWriteOnlyTheirOwn) {
+  std::string xml =
+      R"(<objects><Ship sid="5" tips="fast" destroySound="boom" equipments="951,952" weapon="30001" /></objects>)";
+  pugi::xml_document document;
+  tablexml::parse(document, xml);
+  auto table = std::make_unique<SampleContext<Ship>>();
+  tablexml::readRows(document, *table);
+  const std::shared_ptr<const Ship> row = table->get(5);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->tips, "fast");
+  EXPECT_EQ(row->destroySound, "boom");
+  ASSERT_EQ(row->weapons.size(), 1u);
+
+  auto copy = table->getInstance(5);
+  auto other = table->getInstance(5);
+  EXPECT_EQ(copy->tips.data(), row->tips.data()) << "shared, not copied";
+  copy->tips = "slow";
+  const plat::refl::Field* sound = copy->classInfo().find("destroySound");
+  ASSERT_TRUE(sound);
+  *static_cast<std::string*>(sound->address(static_cast<void*>(copy.get()))) = "crash";
+  EXPECT_EQ(copy->tips, "slow");
+  EXPECT_EQ(copy->destroySound, "crash");
+  for (const Ship* unchanged : {row.get(), static_cast<const Ship*>(other.get())}) {
+    EXPECT_EQ(unchanged->tips, "fast");
+    EXPECT_EQ(unchanged->destroySound, "boom");
+  }
+  // Writing the table out reads the texts and changes none of them.
+  const std::string written = tablexml::writeRows(*table);
+  EXPECT_NE(written.find(R"(tips="fast")"), std::string::npos) << written;
+  EXPECT_EQ(row->tips, "fast");
+  EXPECT_EQ(other->tips, "fast");
+
+  table.reset();
+  EXPECT_EQ(other->equipments, "951,952");
+  EXPECT_EQ(copy->tips, "slow");
 }
 
 }  // namespace
