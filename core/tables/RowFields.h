@@ -42,15 +42,9 @@ class RowFields : public plat::refl::Fields<T> {
   RowFields& field(std::string name, M C::*member, plat::refl::FieldOptions options = {}) {
     if constexpr (std::is_same_v<M, RowText>) {
       static_assert(std::is_base_of_v<C, T>, "the member belongs to another class");
-      plat::refl::Field f;
-      f.xmlName = options.xml.empty() ? name : std::string(options.xml);
-      f.name = std::move(name);
-      f.itemName = std::string(options.item);
-      f.array = options.array;
-      f.type = &plat::refl::typeOf<std::string>();
-      f.xml = options.role != plat::refl::Xml::Auto ? options.role : plat::refl::Xml::Attribute;
-      f.access = std::make_shared<row_fields_detail::RowTextAccess<T, C>>(member);
-      this->add(std::move(f));
+      // Read and written as a text; stored forms place it as they place any text.
+      this->add(this->describe(std::move(name), plat::refl::typeOf<std::string>(), options,
+                               std::make_shared<row_fields_detail::RowTextAccess<T, C>>(member)));
     } else {
       plat::refl::Fields<T>::field(std::move(name), member, options);
     }

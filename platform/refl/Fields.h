@@ -127,18 +127,25 @@ class Fields : public ClassInfo {
   template <class C, class M>
   Fields& field(std::string name, M C::*member, FieldOptions options = {}) {
     static_assert(std::is_base_of_v<C, T>, "the member belongs to another class");
+    add(describe(std::move(name), typeOf<M>(), options, std::make_shared<detail::MemberAccess<T, C, M>>(member)));
+    return *this;
+  }
+
+ protected:
+  // A field read as a value of `type` through `access`, named and placed by `options`.
+  static Field describe(std::string name, const Type& type, const FieldOptions& options,
+                        std::shared_ptr<const Access> access) {
     Field f;
     f.xmlName = options.xml.empty() ? name : std::string(options.xml);
     f.name = std::move(name);
     f.itemName = std::string(options.item);
     f.array = options.array;
-    f.type = &typeOf<M>();
+    f.type = &type;
     f.xml = options.role != Xml::Auto ? options.role
             : (isScalar(f.type->kind) || f.type->kind == Kind::Enum) ? Xml::Attribute
                                                                       : Xml::Element;
-    f.access = std::make_shared<detail::MemberAccess<T, C, M>>(member);
-    add(std::move(f));
-    return *this;
+    f.access = std::move(access);
+    return f;
   }
 };
 
