@@ -105,6 +105,33 @@ bool CollectionBase::moveContext(std::size_t from, std::size_t to) {
   return true;
 }
 
+bool CollectionBase::moveContextRange(std::size_t from, std::size_t count, std::size_t to) {
+  const std::size_t size = items_.size();
+  if (count > size || from > size - count || to > size - count) {
+    plat::log::warning("List range of " + std::to_string(count) + " from " + std::to_string(from) + " to " +
+                       std::to_string(to) + " is outside the list of " + std::to_string(size) + "; change ignored");
+    return false;
+  }
+  if (count == 1) return moveContext(from, to);
+  if (count == 0 || from == to) return true;
+  const auto at = [this](std::size_t i) { return items_.begin() + static_cast<std::ptrdiff_t>(i); };
+  if (from < to) {
+    std::rotate(at(from), at(from + count), at(to + count));
+  } else {
+    std::rotate(at(to), at(from), at(from + count));
+  }
+  const int f = asIndex(from), t = asIndex(to), n = asIndex(count);
+  if (selected_ >= f && selected_ < f + n) {
+    selected_ += t - f;
+  } else if (f < t && selected_ >= f + n && selected_ < t + n) {
+    selected_ -= n;
+  } else if (t < f && selected_ >= t && selected_ < f) {
+    selected_ += n;
+  }
+  publish({CollectionChange::Kind::MovedRange, t, nullptr, nullptr, f, n});
+  return true;
+}
+
 void CollectionBase::clearContexts() {
   if (items_.empty()) return;
   // The items go after the listeners have heard of it, not while the list is changing.

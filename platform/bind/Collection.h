@@ -8,6 +8,8 @@
 // - setSelectedItem selects without running the handlers.
 // - Inserting, removing or moving items keeps the selected item selected (a moved
 //   item too); removing or replacing the selected item, or clearing the list, leaves none.
+// - moveRange puts several neighbouring items elsewhere in one change (MovedRange), as
+//   the same moves of one item at a time would leave the list.
 // - Whenever the selected item changes, and on every SelectItem, the change
 //   listeners get a Selection change.
 // - With autoSelect on, an item added to an empty list is selected as by
@@ -29,7 +31,7 @@
 namespace plat::bind {
 
 struct CollectionChange {
-  enum class Kind { Added, Removed, Replaced, Cleared, Selection, Moved };
+  enum class Kind { Added, Removed, Replaced, Cleared, Selection, Moved, MovedRange };
   Kind kind = Kind::Added;
   // The position concerned; for Selection the selected index (-1 for none).
   int index = -1;
@@ -39,7 +41,10 @@ struct CollectionChange {
   // Replaced: the item that was there.
   std::shared_ptr<Context> previous;
   // Moved: the position the item left (index is where it went; item is the item).
+  // MovedRange: the position the first of `count` neighbouring items left (index is
+  // where it stands now, the others behind it in their order; item is null).
   int from = -1;
+  int count = 1;
 };
 
 // The untyped face of a list, for bindings.
@@ -84,6 +89,7 @@ class CollectionBase {
   bool removeContextAt(std::size_t index);
   bool replaceContext(std::size_t index, std::shared_ptr<Context> item);
   bool moveContext(std::size_t from, std::size_t to);
+  bool moveContextRange(std::size_t from, std::size_t count, std::size_t to);
   void clearContexts();
   int indexOfContext(const Context* item) const;
   // Null clears; an item not in the list logs a warning and changes nothing.
@@ -148,6 +154,10 @@ class ObservableList final : public CollectionBase {
   // then); the same item, so whoever shows it keeps showing it. Positions outside the
   // list are refused with a warning.
   bool move(std::size_t from, std::size_t to) { return moveContext(from, to); }
+  // The `count` items from `from` on taken out together and put back, in their order,
+  // from `to` on (a position in the list as it is then): one MovedRange change (a single
+  // item gives a Moved change). Ranges outside the list are refused with a warning.
+  bool moveRange(std::size_t from, std::size_t count, std::size_t to) { return moveContextRange(from, count, to); }
   void clear() { clearContexts(); }
 
   ItemPtr selectedItem() const { return std::static_pointer_cast<Item>(selectedContext()); }

@@ -334,24 +334,29 @@ void Chat_Model::applyPushes(std::int32_t channel) {
   const auto full = static_cast<std::size_t>(GameConst::CHAT_MAX);
   // A push into a full world list hides the channel notice.
   if (channel == Type_Global && list.size() + waiting.size() > full && v && v->NoticeShown()) v->ShowNotice(false);
-  for (std::size_t i = 0; i < waiting.size(); ++i) {
-    const ChatEntry& entry = waiting[i];
-    if (list.size() >= full) {
-      // Into a full list the line takes the row the oldest line leaves: the oldest line
-      // itself is refilled and moved first when nobody else holds it (its row and the
-      // row's bindings stay), else it leaves as it is and a new line takes its row.
-      const std::size_t oldest = list.size() - 1;
-      if (refillable(list, oldest)) {
-        refillRow(*list.ptrAt(oldest), entry, channel);
-        list.move(oldest, 0);
-      } else {
-        list.removeAt(oldest);
-        list.insert(0, chatRow(entry, channel));
-      }
+  std::size_t next = 0;
+  while (next < waiting.size()) {
+    const std::size_t size = list.size();
+    if (size < full) {
+      list.insert(0, chatRow(waiting[next++], channel));
     } else {
-      list.insert(0, chatRow(entry, channel));
+      // Into a full list each line takes the row the oldest line leaves. The oldest lines
+      // nobody else holds are refilled, oldest with the first waiting line, and put first
+      // together, as moving each first in turn would leave them (rows and bindings stay);
+      // a line held elsewhere leaves as it is and a new line takes its row.
+      std::size_t run = 0;
+      while (next + run < waiting.size() && run < size && refillable(list, size - 1 - run)) ++run;
+      if (run == 0) {
+        list.removeAt(size - 1);
+        list.insert(0, chatRow(waiting[next++], channel));
+      } else {
+        for (std::size_t j = 0; j < run; ++j) refillRow(*list.ptrAt(size - 1 - j), waiting[next + j], channel);
+        list.moveRange(size - run, run, 0);
+        next += run;
+      }
     }
-    // The resting points change with the row count as each push would change them.
+    // The resting points change with the row count as each push would change them (a
+    // run into a full list keeps the count).
     if (!v) continue;
     if (channel == Type_Corps) {
       v->CorpsListLayout(list.size());

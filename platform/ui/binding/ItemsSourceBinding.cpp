@@ -1,5 +1,7 @@
 #include "platform/ui/binding/ItemsSourceBinding.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/core/CloneMap.h"
@@ -102,7 +104,10 @@ void ItemsSourceBinding::changed(const bind::CollectionChange& change) {
       clearRows();
       break;
     case Kind::Moved:
-      moveRow(static_cast<std::size_t>(change.from < 0 ? 0 : change.from), index);
+    case Kind::MovedRange:
+      // A single item is a range of one: its row goes behind the container's last child.
+      moveRows(static_cast<std::size_t>(change.from < 0 ? 0 : change.from),
+               change.kind == Kind::Moved ? 1 : static_cast<std::size_t>(change.count < 0 ? 0 : change.count), index);
       break;
     case Kind::Selection:
       return;
@@ -186,16 +191,32 @@ void ItemsSourceBinding::dropRow(std::size_t index, bind::Context* item) {
   engine().Destroy(*row);
 }
 
-void ItemsSourceBinding::moveRow(std::size_t from, std::size_t to) {
-  if (from >= rows_.size() || to >= rows_.size()) return;
-  Ref<GameObject> moved = std::move(rows_[from]);
-  rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(from));
-  rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(to), moved);
-  GameObject* row = moved.get();
+GameObject* ItemsSourceBinding::childRow(std::size_t index) {
+  GameObject* row = rows_[index].get();
+  return row && !row->destroying() && row->parent() == &containerObject() ? row : nullptr;
+}
+
+void ItemsSourceBinding::moveRows(std::size_t from, std::size_t count, std::size_t to) {
+  if (count == 0 || count > rows_.size() || from > rows_.size() - count || to > rows_.size() - count) return;
+  const auto at = [this](std::size_t i) { return rows_.begin() + static_cast<std::ptrdiff_t>(i); };
+  if (from < to) {
+    std::rotate(at(from), at(from + count), at(to + count));
+  } else {
+    std::rotate(at(to), at(from), at(from + count));
+  }
+  // Behind the other children, the range's last row first, so its first row ends last
+  // (where moving the items one at a time, the last first, to the list's front puts
+  // them). Rows that stand so already stay where they are.
   GameObject& parent = containerObject();
-  if (!row || row->destroying() || row->parent() != &parent) return;
-  // Behind the other children, where a row made for the item would go.
-  row->SetSiblingIndex(parent.childCount() - 1);
+  std::size_t place = parent.childCount();
+  bool inPlace = true;
+  for (std::size_t i = to; i < to + count && inPlace; ++i) {
+    if (GameObject* row = childRow(i)) inPlace = place > 0 && parent.GetChild(--place) == row;
+  }
+  if (inPlace) return;
+  for (std::size_t i = to + count; i-- > to;) {
+    if (GameObject* row = childRow(i)) row->SetSiblingIndex(parent.childCount() - 1);
+  }
 }
 
 void ItemsSourceBinding::clearRows() {

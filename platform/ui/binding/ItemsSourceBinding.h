@@ -20,7 +20,11 @@
 //
 // A moved item keeps its row (no new context, no ItemObjectInit, shown throughout): the
 // row takes the item's new place among the rows and, as a row made for it would, goes
-// behind the container's last child.
+// behind the container's last child. Items moved together (a range) keep theirs the
+// same way in one step: the rows take their new places and go behind the container's
+// last child, the range's last row first, so its first row ends last (as moving the
+// items one at a time, the range's last first, to the front of the list would leave
+// them); rows already standing so are not touched.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -71,7 +75,9 @@ class ItemsSourceBinding : public BindingComponent {
   GameObject* reuseRow(const std::shared_ptr<bind::Context>& item);
   // Takes the row at index out: kept for reuse or destroyed. `item` is the item it showed.
   void dropRow(std::size_t index, bind::Context* item);
-  void moveRow(std::size_t from, std::size_t to);
+  void moveRows(std::size_t from, std::size_t count, std::size_t to);
+  // The row at the position while it stands among the container's children, else null.
+  GameObject* childRow(std::size_t index);
   void clearRows();
   void reposition();
   void renumber();

@@ -34,6 +34,9 @@ std::string describe(const CollectionChange& change) {
     case CollectionChange::Kind::Selection: return "select " + name(change.item) + "@" + std::to_string(change.index);
     case CollectionChange::Kind::Moved:
       return "move " + name(change.item) + "@" + std::to_string(change.from) + ">" + std::to_string(change.index);
+    case CollectionChange::Kind::MovedRange:
+      return "move " + std::to_string(change.count) + "@" + std::to_string(change.from) + ">" +
+             std::to_string(change.index);
   }
   return "?";
 }
@@ -90,6 +93,56 @@ TEST(BindCollection, ChangesKeepTheSelectionOnItsItem) {
     EXPECT_EQ(list.selectedIndex(), c.selected);
     EXPECT_EQ(list.selectedItem(), c.selected < 0 ? nullptr : list.at(static_cast<std::size_t>(c.selected)));
   }
+}
+
+// A range move leaves the list and its selection as moving its items one at a time
+// would, in one change, whichever item is selected.
+TEST(BindCollection, ARangeMoveLeavesWhatSingleMovesWouldInOneChange) {
+  struct Case {
+    std::size_t from, count, to;
+  };
+  const Case cases[] = {{3, 3, 0}, {4, 2, 1}, {0, 2, 4}, {1, 3, 2}, {0, 6, 0}, {2, 4, 0}, {0, 4, 2}, {5, 1, 0}};
+  const auto filled = [](List& list) {
+    for (const char* n : {"a", "b", "c", "d", "e", "f"}) list.add(person(n));
+  };
+  for (const Case& c : cases) {
+    for (int selected = -1; selected < 6; ++selected) {
+      SCOPED_TRACE(std::to_string(c.from) + "+" + std::to_string(c.count) + ">" + std::to_string(c.to) + " selected " +
+                   std::to_string(selected));
+      List single, ranged;
+      filled(single);
+      filled(ranged);
+      single.SelectItem(selected);
+      ranged.SelectItem(selected);
+      for (std::size_t i = 0; i < c.count; ++i) {
+        if (c.to < c.from) single.move(c.from + c.count - 1, c.to);
+        if (c.from < c.to) single.move(c.from, c.to + c.count - 1);
+      }
+      std::vector<std::string> changes;
+      Subscription s = ranged.onChanged([&](const CollectionChange& change) { changes.push_back(describe(change)); });
+      EXPECT_TRUE(ranged.moveRange(c.from, c.count, c.to));
+      EXPECT_EQ(names(ranged), names(single));
+      EXPECT_EQ(ranged.selectedIndex(), single.selectedIndex());
+      const std::string moved = c.count == 1 ? names(single)[c.to] : std::to_string(c.count);
+      EXPECT_EQ(changes, c.from == c.to ? std::vector<std::string>{}
+                                        : std::vector<std::string>{"move " + moved + "@" + std::to_string(c.from) +
+                                                                   ">" + std::to_string(c.to)});
+    }
+  }
+
+  testing_support::LogCapture log;
+  List list;
+  filled(list);
+  std::vector<std::string> changes;
+  Subscription s = list.onChanged([&](const CollectionChange& change) { changes.push_back(describe(change)); });
+  EXPECT_TRUE(list.moveRange(2, 0, 0)) << "nothing to move";
+  EXPECT_FALSE(list.moveRange(4, 3, 0));
+  EXPECT_FALSE(list.moveRange(0, 3, 4));
+  EXPECT_FALSE(list.moveRange(0, 7, 0));
+  EXPECT_FALSE(list.moveRange(static_cast<std::size_t>(-1), 2, 0)) << "no wrap past the end";
+  EXPECT_TRUE(changes.empty());
+  EXPECT_EQ(log.count(plat::LogLevel::Warning), 4);
+  EXPECT_EQ(names(list), (std::vector<std::string>{"a", "b", "c", "d", "e", "f"}));
 }
 
 TEST(BindCollection, SelectionHandlersRunOnSelectItemOnly) {

@@ -384,6 +384,44 @@ TEST(ChatPanel, PushesBeforeOneFrameShowWhatOneFrameEachWouldShow) {
   EXPECT_EQ(shown(false), oneFrameEach);
 }
 
+// A burst into a full list around lines held elsewhere and the selected line: the free
+// oldest lines go first together between them, and the panel shows what one frame per
+// push shows (lines, labels, row places, the selection, the held lines' values).
+TEST(ChatPanel, ABurstAroundHeldAndSelectedLinesShowsWhatOneFrameEachWouldShow) {
+  const auto shown = [](bool framePerPush) {
+    ChatRig rig;
+    Chat_Model& chat = rig.show();
+    for (int i = 1; i <= 50; ++i) {
+      testing_support::deliverReply(chat_testing::kWorldPush, testing_support::chatPush(numbered(i)));
+    }
+    rig.frame();
+    const std::vector<std::shared_ptr<ChatMsg>> held = {chat.GlobalChatList.at(45), chat.GlobalChatList.at(38)};
+    chat.GlobalChatList.setSelectedItem(chat.GlobalChatList.ptrAt(41));
+    for (int i = 51; i <= 70; ++i) {
+      testing_support::deliverReply(chat_testing::kWorldPush, testing_support::chatPush(numbered(i, i % 3)));
+      if (framePerPush) rig.frame();
+    }
+    rig.frame();
+    std::vector<std::string> out;
+    for (const auto& line : chat.GlobalChatList.items()) {
+      plat::GameObject* row = line->itemObject.get();
+      out.push_back(line->rawMsg + "|" + line->PlayerName.get() + "|" + line->Time.get() + "|" +
+                    (row ? row->FindChild("msg")->GetComponent<plat::ui::Label>()->text + "|" +
+                               std::to_string(row->transform().localPosition().y)
+                         : "no row"));
+    }
+    for (const auto& line : held) out.push_back("held " + line->rawMsg + "|" + line->PlayerName.get());
+    out.push_back("selected " + std::to_string(chat.GlobalChatList.selectedIndex()));
+    out.push_back("children " + std::to_string(rig.view()->globalGrid->gameObject().childCount()));
+    return out;
+  };
+  const std::vector<std::string> oneFrameEach = shown(true);
+  ASSERT_EQ(oneFrameEach.size(), 50u + 2u + 2u);
+  EXPECT_EQ(oneFrameEach[0].substr(0, 8), "line 70|");
+  EXPECT_EQ(oneFrameEach[50], "held line 5|P5");
+  EXPECT_EQ(shown(false), oneFrameEach);
+}
+
 // Pushed-out lines nobody else holds become the new lines in their rows; a line held
 // elsewhere, or the selected one, leaves as itself and keeps its values.
 TEST(ChatPanel, PushedOutLinesHeldElsewhereKeepTheirValuesAndTheRestAreRefilled) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/TreeChanges.h"
 #include "platform/res/Package.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Label.h"
@@ -181,6 +182,59 @@ TEST_F(ItemsSourceBindingTest, AMovedItemKeepsItsShownRowWhichGoesBehindTheOther
   EXPECT_EQ(rows.GetChild(rows.childCount() - 1), bo);
   EXPECT_EQ(bo->parent(), &rows);
   EXPECT_FALSE(bo->activeInHierarchy());
+  EXPECT_EQ(calls.take(), std::vector<std::string>{});
+}
+
+// Items moved together keep their rows, which take their new places and go behind the
+// other children in one step, the range's last row first.
+TEST_F(ItemsSourceBindingTest, ARangeMovedTogetherKeepsItsRowsWhichGoBehindTheOthers) {
+  GameObject& rows = *list->FindChild("Rows");
+  for (const char* name : {"Cy", "Di", "Ed"}) model.Items.add(std::make_shared<PlayerItem>(name));
+  ui.frames(1);
+  const auto tailNames = [&rows](std::size_t count) {
+    std::vector<std::string> names;
+    for (std::size_t i = rows.childCount() - count; i < rows.childCount(); ++i) {
+      names.push_back(rows.GetChild(i)->FindChild("Name")->GetComponent<plat::ui::Label>()->text);
+    }
+    return names;
+  };
+  const std::vector<GameObject*> before = binding().rows();
+  const std::size_t children = rows.childCount();
+  const std::vector<std::shared_ptr<PlayerItem>> items = model.Items.items();
+
+  model.Items.moveRange(3, 2, 0);
+  ui.frames(1);
+  EXPECT_EQ(binding().rows(), (std::vector<GameObject*>{before[3], before[4], before[0], before[1], before[2]}));
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Di", "Ed", "Ann", "Bo", "Cy"}));
+  EXPECT_EQ(rows.childCount(), children);
+  EXPECT_EQ(tailNames(5), (std::vector<std::string>{"Ann", "Bo", "Cy", "Ed", "Di"}))
+      << "as Ed, then Di moved first: the range's first row last";
+  for (const auto& item : items) {
+    EXPECT_EQ(item->inits, 1) << item->NameProperty.get() << ": no new row, no second init";
+    EXPECT_TRUE(item->itemObject->activeSelf());
+  }
+  EXPECT_EQ(items[3]->itemObject.get(), before[3]);
+  items[3]->NameProperty.set("Dee");
+  EXPECT_EQ(shownNames().front(), "Dee") << "its bindings still follow it";
+  EXPECT_FLOAT_EQ(before[3]->transform().localPosition().y - before[4]->transform().localPosition().y, -60.0f)
+      << "laid out in child order";
+
+  // Rows that stand where the move puts them are left alone.
+  const std::uint64_t treeChanges = plat::TreeChanges::count();
+  model.Items.moveRange(0, 2, 3);
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Ann", "Bo", "Cy", "Dee", "Ed"}));
+  EXPECT_EQ(tailNames(5), (std::vector<std::string>{"Ann", "Bo", "Cy", "Ed", "Dee"}));
+  EXPECT_EQ(plat::TreeChanges::count(), treeChanges);
+
+  // Under an inactive list moved rows never leave it, so nothing on them wakes on the way.
+  before[1]->AddComponent<testing_support::Probe>(calls, "bo");
+  list->SetActive(false);
+  calls.take();
+  model.Items.moveRange(1, 2, 2);
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Ann", "Dee", "Bo", "Cy", "Ed"}));
+  EXPECT_EQ(tailNames(5), (std::vector<std::string>{"Ann", "Ed", "Dee", "Cy", "Bo"}));
+  EXPECT_EQ(before[1]->parent(), &rows);
+  EXPECT_FALSE(before[1]->activeInHierarchy());
   EXPECT_EQ(calls.take(), std::vector<std::string>{});
 }
 
