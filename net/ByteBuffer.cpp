@@ -44,7 +44,8 @@ struct TextAt {
 };
 
 // Decodes the prefix without moving, so a failure leaves the position as it was.
-TextAt textAt(const std::uint8_t* storage, std::size_t length, std::size_t at) {
+// Inline in both readers: every text of every reply passes here.
+[[gnu::always_inline]] inline TextAt textAt(const std::uint8_t* storage, std::size_t length, std::size_t at) {
   std::uint32_t count = 0;
   for (int i = 0;; ++i) {
     if (i == ByteBuffer::kMaxLengthPrefixBytes) throw BufferFormatError("text length prefix longer than five bytes");
