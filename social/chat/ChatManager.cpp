@@ -165,7 +165,7 @@ void ChatManager::SERVER_MSG(Corvane::Net::ByteBuffer& buffer) {
 void ChatManager::UnInitialize() {
   chatMessageDic.clear();
   lastMsg.clear();
-  announced_ = ChatEntry{};
+  // A push announced now keeps its entry for its own last line; the map is no longer it.
   announcedInMap_ = false;
 }
 
