@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "net/ByteKit.h"
+#include "net/ReadText.h"
 #include "net/Utf8Text.h"
 
 namespace Corvane::Net {
@@ -34,6 +35,32 @@ T loadLe(const std::uint8_t* in) {
 std::string describeShortRead(std::size_t need, std::size_t at, std::size_t length) {
   return "read past the end of the data: " + std::to_string(need) + " bytes at " + std::to_string(at) + " of " +
          std::to_string(length);
+}
+
+// A text's bytes after its 7-bit length prefix at `at`, and the position past them.
+struct TextAt {
+  std::string_view bytes;
+  std::size_t end;
+};
+
+// Decodes the prefix without moving, so a failure leaves the position as it was.
+// Inline in both readers: every text of every reply passes here.
+[[gnu::always_inline]] inline TextAt textAt(const std::uint8_t* storage, std::size_t length, std::size_t at) {
+  std::uint32_t count = 0;
+  for (int i = 0;; ++i) {
+    if (i == ByteBuffer::kMaxLengthPrefixBytes) throw BufferFormatError("text length prefix longer than five bytes");
+    if (at >= length) throw EndOfDataError(describeShortRead(1, at, length));
+    const std::uint8_t b = storage[at++];
+    // The fifth byte carries bits 28 and up: anything past bit 30 is no valid count.
+    if (i == ByteBuffer::kMaxLengthPrefixBytes - 1 && (b & 0x7F) > 0x07) {
+      if (b & 0x80) throw BufferFormatError("text length prefix longer than five bytes");
+      throw BufferFormatError("negative text length");
+    }
+    count |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
+    if ((b & 0x80) == 0) break;
+  }
+  if (length - at < count) throw EndOfDataError(describeShortRead(count, at, length));
+  return {std::string_view(reinterpret_cast<const char*>(storage + at), count), at + count};
 }
 
 }  // namespace
@@ -213,26 +240,22 @@ std::optional<float> ByteBuffer::readFiniteFloat() {
 
 std::string ByteBuffer::readUTF() {
   requireData();
-  // Decode the prefix without moving, so a failure leaves the position as it was.
-  std::size_t at = position_;
-  std::uint32_t count = 0;
-  for (int i = 0;; ++i) {
-    if (i == kMaxLengthPrefixBytes) throw BufferFormatError("text length prefix longer than five bytes");
-    if (at >= length_) throw EndOfDataError(describeShortRead(1, at, length_));
-    const std::uint8_t b = storage_[at++];
-    // The fifth byte carries bits 28 and up: anything past bit 30 is no valid count.
-    if (i == kMaxLengthPrefixBytes - 1 && (b & 0x7F) > 0x07) {
-      if (b & 0x80) throw BufferFormatError("text length prefix longer than five bytes");
-      throw BufferFormatError("negative text length");
-    }
-    count |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
-    if ((b & 0x80) == 0) break;
+  const TextAt text = textAt(storage_.data(), length_, position_);
+  std::string out = Utf8Text::repaired(text.bytes);
+  position_ = text.end;
+  return out;
+}
+
+void ReadUTFInto(ByteBuffer& buffer, std::string& into) {
+  const TextAt text = textAt(buffer.buffer().data(), static_cast<std::size_t>(buffer.length()),
+                             static_cast<std::size_t>(buffer.position()));
+  if (Utf8Text::isValid(text.bytes)) {
+    into.clear();
+    into.append(text.bytes);
+  } else {
+    into = Utf8Text::repaired(text.bytes);
   }
-  if (length_ - at < count) throw EndOfDataError(describeShortRead(count, at, length_));
-  const std::string_view bytes(reinterpret_cast<const char*>(storage_.data() + at), count);
-  std::string text = Utf8Text::repaired(bytes);
-  position_ = at + count;
-  return text;
+  buffer.setPosition(static_cast<std::int32_t>(text.end));
 }
 
 std::span<const std::uint8_t> ByteBuffer::readSpan(std::size_t count) { return {take(count), count}; }

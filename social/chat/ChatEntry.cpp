@@ -4,18 +4,33 @@
 #include <span>
 #include <string_view>
 
+#include "net/ReadText.h"
 #include "platform/log/Log.h"
 
-ChatEntry ChatEntry::Read(Corvane::Net::ByteBuffer& buffer, bool withRank) {
-  ChatEntry e;
-  e.userID = buffer.readUTF();
-  e.rolename = buffer.readUTF();
+namespace {
+
+// The entry's fields in their order on the wire; `text` reads one text into its field.
+template <class ReadText>
+void readEntryFields(Corvane::Net::ByteBuffer& buffer, bool withRank, ChatEntry& e, ReadText text) {
+  text(e.userID);
+  text(e.rolename);
   e.portrait = buffer.readByte_();
   e.titleSid = buffer.readShort();
   e.leftTime = buffer.readInt();
-  e.msg = buffer.readUTF();
-  if (withRank) e.rankSid = buffer.readShort();
+  text(e.msg);
+  e.rankSid = withRank ? buffer.readShort() : std::int16_t{0};
+}
+
+}  // namespace
+
+ChatEntry ChatEntry::Read(Corvane::Net::ByteBuffer& buffer, bool withRank) {
+  ChatEntry e;
+  readEntryFields(buffer, withRank, e, [&buffer](std::string& text) { text = buffer.readUTF(); });
   return e;
+}
+
+void ChatEntry::ReadOver(Corvane::Net::ByteBuffer& buffer, bool withRank) {
+  readEntryFields(buffer, withRank, *this, [&buffer](std::string& text) { Corvane::Net::ReadUTFInto(buffer, text); });
 }
 
 std::optional<std::vector<ChatEntry>> ReadChatEntries(Corvane::Net::ByteBuffer& buffer, bool withRank,

@@ -24,6 +24,9 @@ struct ChatEntry {
 
   // Reads fields 1 to 6, and the rank sid when withRank. Throws on a short buffer.
   static ChatEntry Read(Corvane::Net::ByteBuffer& buffer, bool withRank);
+  // Read written over this entry, its texts keeping their storage (the rank sid 0
+  // without withRank). Throws on a short buffer, leaving the entry part written.
+  void ReadOver(Corvane::Net::ByteBuffer& buffer, bool withRank);
   // The smallest number of bytes an entry takes (empty texts).
   static constexpr std::int32_t MinBytes(bool withRank) { return withRank ? 12 : 10; }
 };

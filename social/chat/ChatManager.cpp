@@ -37,21 +37,38 @@ void sendLine(std::int16_t mainId, std::uint8_t subId, const std::string& text) 
   SendGameRequest(mainId, subId, false, [&line](Corvane::Net::ByteBuffer& b) { b.writeUTF(line); });
 }
 
-void announcePush(Corvane::Net::ByteBuffer& buffer, bool withRank, EGameEvent event, const char* name) {
-  ChatEntry entry;
-  try {
-    entry = ChatEntry::Read(buffer, withRank);
-  } catch (const std::exception& e) {
-    plat::log::warning(std::string(name) + ": malformed entry (" + e.what() + "); dropped");
-    return;
-  }
-  if (FriendManager::IsBlock(entry.userID)) return;
-  FillChatMessageDic(ChatManager::chatMessageDic, entry, withRank);
-  Messenger::Broadcast(event, ChatManager::chatMessageDic);
-  ChatManager::lastMsg = entry.msg;
-}
-
 }  // namespace
+
+// Reads a push over the kept entry and announces it with the map filled from it.
+struct PushAnnouncement {
+  static void announce(Corvane::Net::ByteBuffer& buffer, bool withRank, EGameEvent event, const char* name) {
+    // A push caused by a listener of another's event is read apart: the outer push's
+    // entry stays for its own last line.
+    const bool nested = ChatManager::announcing_ > 0;
+    ChatEntry apart;
+    ChatEntry& entry = nested ? apart : ChatManager::announced_;
+    // Until the map is filled again the kept entry is not what the map holds.
+    if (!nested) ChatManager::announcedInMap_ = false;
+    try {
+      entry.ReadOver(buffer, withRank);
+    } catch (const std::exception& e) {
+      plat::log::warning(std::string(name) + ": malformed entry (" + e.what() + "); dropped");
+      return;
+    }
+    if (FriendManager::IsBlock(entry.userID)) return;
+    FillChatMessageDic(ChatManager::chatMessageDic, entry, withRank);
+    // The map read apart is no longer the kept entry, for the outer event's listeners too.
+    ChatManager::announcedInMap_ = !nested;
+    {
+      ++ChatManager::announcing_;
+      struct Ended {
+        ~Ended() { --ChatManager::announcing_; }
+      } ended;
+      Messenger::Broadcast(event, ChatManager::chatMessageDic);
+    }
+    ChatManager::lastMsg = entry.msg;
+  }
+};
 
 void ChatManager::Install() {
   GeneralManager::SetFactory("ChatManager", [] { return std::make_unique<ChatManager>(); });
@@ -77,13 +94,13 @@ void ChatManager::GLOBAL_CHAT_RSP(Corvane::Net::ByteBuffer& buffer) {
 }
 
 void ChatManager::GHANNEL_CHAT_PUSH(Corvane::Net::ByteBuffer& buffer) {
-  announcePush(buffer, false, EGameEvent::E_GLOBAL_CHAT_PUSH, "GHANNEL_CHAT_PUSH");
+  PushAnnouncement::announce(buffer, false, EGameEvent::E_GLOBAL_CHAT_PUSH, "GHANNEL_CHAT_PUSH");
 }
 void ChatManager::CORPS_CHAT_PUSH(Corvane::Net::ByteBuffer& buffer) {
-  announcePush(buffer, true, EGameEvent::E_CORPS_CHAT_PUSH, "CORPS_CHAT_PUSH");
+  PushAnnouncement::announce(buffer, true, EGameEvent::E_CORPS_CHAT_PUSH, "CORPS_CHAT_PUSH");
 }
 void ChatManager::ROOM_CHAT_PUSH(Corvane::Net::ByteBuffer& buffer) {
-  announcePush(buffer, false, EGameEvent::E_ROOM_CHAT_PUSH, "ROOM_CHAT_PUSH");
+  PushAnnouncement::announce(buffer, false, EGameEvent::E_ROOM_CHAT_PUSH, "ROOM_CHAT_PUSH");
 }
 
 void ChatManager::CHANNEL_MSG(Corvane::Net::ByteBuffer& buffer) {
@@ -148,6 +165,8 @@ void ChatManager::SERVER_MSG(Corvane::Net::ByteBuffer& buffer) {
 void ChatManager::UnInitialize() {
   chatMessageDic.clear();
   lastMsg.clear();
+  // A push announced now keeps its entry for its own last line; the map is no longer it.
+  announcedInMap_ = false;
 }
 
 void ChatManager::RegistNetHandler() {

@@ -22,6 +22,12 @@ class ChatManager : public IManager {
 
   // Filled anew before each push event; read it during the event only.
   static inline ChatMessageDic chatMessageDic;
+  // The entry of the push being announced when `dic` is chatMessageDic and the
+  // event is the chat manager's own (what the map holds, read once); null otherwise,
+  // when the map is to be read. Valid during the event only.
+  static const ChatEntry* AnnouncedEntry(const ChatMessageDic& dic) {
+    return announcing_ > 0 && announcedInMap_ && &dic == &chatMessageDic ? &announced_ : nullptr;
+  }
   // The text of the last push not dropped, of any channel.
   static inline std::string lastMsg;
 
@@ -57,4 +63,13 @@ class ChatManager : public IManager {
   // Empties the push map and the last line (the next account starts blank).
   void UnInitialize() override;
   void RegistNetHandler() override;
+
+ private:
+  friend struct PushAnnouncement;
+  // The last pushed entry read, written over in place by each push.
+  static inline ChatEntry announced_;
+  // Push events running now (a listener may cause another push).
+  static inline int announcing_ = 0;
+  // chatMessageDic was filled from announced_ (a later read not announced clears it).
+  static inline bool announcedInMap_ = false;
 };

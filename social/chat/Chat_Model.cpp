@@ -285,7 +285,12 @@ void Chat_Model::Push(const ChatMessageDic& line, std::int32_t channel) {
   // Lines that would leave the list before it is next shown are never made.
   const std::size_t kept = std::max(static_cast<std::size_t>(GameConst::CHAT_MAX), listOf(channel).size());
   ChatEntry& entry = waitingOf(channel).push(kept);
-  FillChatEntryFromDic(line, entry);
+  // The chat manager's own push gives the entry its map was filled from.
+  if (const ChatEntry* announced = ChatManager::AnnouncedEntry(line)) {
+    entry = *announced;
+  } else {
+    FillChatEntryFromDic(line, entry);
+  }
   const bool own = Player::player && entry.userID == Player::player->UserId();
   lastPushChannel_ = channel;
   if (own) InputMsg.set("");

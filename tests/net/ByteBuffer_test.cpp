@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "net/ReadText.h"
+
 namespace {
 
 using Corvane::Net::BufferFormatError;
@@ -190,7 +192,39 @@ TEST(ByteBuffer, MalformedTextLengthsFailBeforeAllocating) {
       EXPECT_THROW(b.readUTF(), EndOfDataError);
     }
     EXPECT_EQ(b.position(), 0);
+    // Read over a kept text, the failure leaves the text as well.
+    std::string kept = "kept";
+    if (c.formatError) {
+      EXPECT_THROW(Corvane::Net::ReadUTFInto(b, kept), BufferFormatError);
+    } else {
+      EXPECT_THROW(Corvane::Net::ReadUTFInto(b, kept), EndOfDataError);
+    }
+    EXPECT_EQ(kept, "kept");
+    EXPECT_EQ(b.position(), 0);
   }
+}
+
+TEST(ByteBuffer, ATextReadOverAKeptOneIsWhatReadUTFGives) {
+  ByteBuffer w;
+  const std::string longer(40, 'x');
+  w.writeUTF(longer);
+  w.writeUTF("");
+  w.writeUTF("short");
+  w.writeBytes(Bytes{0x03, 'a', 0xFF, 'b'});
+  w.writeByte(9);
+  const Bytes bytes = w.byteArry();
+  ByteBuffer fresh{Bytes(bytes)};
+  ByteBuffer over{Bytes(bytes)};
+  std::string text = "a text there before, longer than the short ones";
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const std::string expected = fresh.readUTF();
+    Corvane::Net::ReadUTFInto(over, text);
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(over.position(), fresh.position());
+  }
+  EXPECT_EQ(text, "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(over.readByte(), 9);
 }
 
 TEST(ByteBuffer, StorageLengthAndCopies) {

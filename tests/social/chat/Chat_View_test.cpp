@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Messenger.h"
@@ -471,6 +472,54 @@ TEST(ChatPanel, PushesIntoAnInactivePanelFillItsListsAtOnce) {
   EXPECT_EQ(chat.waitingPushes(), 0u);
   EXPECT_EQ(ChatRig::texts(chat.GlobalChatList), (std::vector<std::string>{"line 2", "line 1"}));
   EXPECT_EQ(chat.LastMsg(), "line 2");
+}
+
+// The panel's line is what the push map holds when the panel hears the event: a push
+// that a listener of the event causes rewrites the map for the listeners after it,
+// and a map broadcast by anyone else is read as it is.
+TEST(ChatPanel, PushedLinesAreWhatTheMapHoldsWhenThePanelHearsThem) {
+  struct Case {
+    const char* what;
+    bool answerFirst;  // the answering listener ahead of the panel's
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"answer after the panel", false, {"line 2", "line 1"}},
+      {"answer before the panel", true, {"line 2", "line 2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChatRig rig;
+    Chat_Model& chat = rig.show();
+    rig.block("pest");
+    // The first world line is answered by a blocked sender's corps line and a second world line.
+    bool answered = false;
+    if (c.answerFirst) chat.RemoveListeners();
+    const Messenger::Subscription answer(Messenger::AddListener(
+        EGameEvent::E_GLOBAL_CHAT_PUSH, Listener<ChatMessageDic>(&answered, "answer", [&answered](const ChatMessageDic&) {
+          if (std::exchange(answered, true)) return;
+          testing_support::deliverReply(chat_testing::kCorpsPush,
+                                        testing_support::chatPush(ChatLine{"pest", "P", 1, 1, 1, "spam", 1}, true));
+          testing_support::deliverReply(chat_testing::kWorldPush, testing_support::chatPush(numbered(2)));
+        })));
+    if (c.answerFirst) chat.AddListeners();
+    rig.worldPush(numbered(1));
+    EXPECT_EQ(ChatRig::texts(chat.GlobalChatList), c.texts);
+    EXPECT_TRUE(chat.ChatList.empty());
+    EXPECT_EQ(ChatManager::lastMsg, "line 1") << "each push's own line, the outer one last";
+
+    // A map of someone else's, and the manager's map changed after its push, are read as they are.
+    const ChatMessageDic elsewhere{{"userID", std::string("u7")}, {"msg", std::string("from elsewhere")}};
+    Messenger::Broadcast(EGameEvent::E_GLOBAL_CHAT_PUSH, elsewhere);
+    ChatManager::chatMessageDic["msg"] = std::string("edited");
+    Messenger::Broadcast(EGameEvent::E_GLOBAL_CHAT_PUSH, ChatManager::chatMessageDic);
+    rig.frame();
+    ASSERT_EQ(chat.GlobalChatList.size(), 4u);
+    EXPECT_EQ(chat.GlobalChatList.at(0)->rawMsg, "edited");
+    EXPECT_EQ(chat.GlobalChatList.at(0)->userID, "u2") << "the map still holds the last push";
+    EXPECT_EQ(chat.GlobalChatList.at(1)->rawMsg, "from elsewhere");
+    EXPECT_EQ(chat.GlobalChatList.at(1)->userID, "u7");
+  }
 }
 
 TEST(ChatPanel, ItsListenersGoWithThePanel) {
