@@ -22,6 +22,8 @@ class PassedCustoms : public Corvane::Trigger::Condition {
   std::shared_ptr<Corvane::Trigger::Condition> Clone() const override {
     return std::make_shared<PassedCustoms>(*this);
   }
+  // Pure: reads the player's passed stars only.
+  std::string sharingKey() const override { return keyOf(*this); }
   static const plat::refl::Fields<PassedCustoms>& fields();
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "guide/trigger/KeptAnswer.h"
 #include "guide/trigger/Kinds.h"
 #include "guide/trigger/TagFactory.h"
 #include "platform/refl/Derived.h"
@@ -27,6 +28,39 @@ class Condition {
   virtual std::string ToString() const { return "Condition"; }
   // A field-by-field copy of the class as it is.
   virtual std::shared_ptr<Condition> Clone() const { return std::make_shared<Condition>(*this); }
+  // The key under which equal conditions share one answer per run of walks
+  // (KeptAnswer.h); empty, the default, for a condition that never shares. Only a
+  // pure class (its answer from its fields and the state it reads alone, asking writes
+  // nothing, independent of its trigger, time and chance) answers one, by keyOf.
+  virtual std::string sharingKey() const { return {}; }
+
+  // Asked inside a walk: the answer kept in this run for equal conditions, else its
+  // own, kept. An impure condition's ask ends the run (it may have written what
+  // others read).
+  [[gnu::always_inline]] bool answerInWalk() {
+    KeptAnswer* const kept = kept_.answer();
+    if (!kept) {
+      struct RunEnds {
+        ~RunEnds() { KeptAnswers::drop(); }
+      } ends;
+      return checkCondition();
+    }
+    const std::uint64_t run = KeptAnswers::run();
+    if (kept->askedIn == run) return kept->answer;
+    kept->answer = checkCondition();
+    kept->askedIn = run;
+    return kept->answer;
+  }
+  // Called as its trigger goes live and is released: equal pure conditions are keyed
+  // while a live trigger holds them (a condition held twice is keyed once).
+  void holdKey() {
+    if (kept_.answer()) {
+      kept_.take({});
+    } else {
+      kept_.take(sharingKey());
+    }
+  }
+  void giveKey() { kept_.give(); }
 
   // A fresh condition of the kind's class with its defaults; none for a kind without one.
   static std::shared_ptr<Condition> loadCondition(Conditions kind);
@@ -42,6 +76,19 @@ class Condition {
   }
 
   static const plat::refl::Fields<Condition>& fields();
+
+ protected:
+  // The sharing key of `self`: its class and every stored field's value; empty when
+  // a field is of a kind that has no key (lists, objects, pointers).
+  template <class D>
+  static std::string keyOf(const D& self) {
+    return fieldsKey(D::fields(), &self);
+  }
+
+ private:
+  static std::string fieldsKey(const plat::refl::ClassInfo& info, const void* owner);
+
+  KeptAnswerHold kept_;
 };
 
 const plat::refl::EnumInfo& reflEnum(Condition::ComparType);

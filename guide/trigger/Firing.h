@@ -14,7 +14,7 @@ namespace Corvane::Trigger {
   for (std::size_t i = first; i < count; ++i) {
     const Hooked& hooked = triggedEvent[i];
     Trigger* const trigger = hooked.trigger;
-    if (hooked.handle.expired() || !trigger->conditionsHold()) continue;
+    if (hooked.handle.expired() || !trigger->conditionsHoldInWalk()) continue;
     if (!trigger->actions.empty()) return i;
     trigger->fire();
   }
@@ -23,6 +23,7 @@ namespace Corvane::Trigger {
 
 [[gnu::always_inline]] inline void Event::callEventNow() {
   if (BattleSceneBehaviour::inReplayMode && inReplayedStep()) return;
+  KeptAnswers::startWalk();
   // Conditions only read and a firing without actions changes no list: the length is
   // read again only after actions (runFrom).
   const std::size_t count = triggedEvent.size();

@@ -23,6 +23,7 @@
 
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "guide/trigger/KeptAnswer.h"
 
 namespace Corvane::Trigger {
 
@@ -94,15 +95,21 @@ class HeardGroup {
     struct Done {
       HeardGroup* group;
       ~Done() {
+        KeptAnswers::carry(false);
         if (--group->walking_ == 0) group->compactWhenSparse();
       }
     } done{this};
+    // One broadcast: its members' walks share one run of kept answers (KeptAnswer.h),
+    // begun here; whatever ends the run inside a member ends it for the rest too.
+    KeptAnswers::drop();
     // Members joining now come after `count` (not called by this broadcast); a
     // member leaving is emptied in place.
     const std::size_t count = members_.size();
     for (std::size_t i = 0; i < count; ++i) {
       const Member& member = members_[i];
-      if (member.event) member.call(member.event, args...);
+      if (!member.event) continue;
+      KeptAnswers::carry(true);
+      member.call(member.event, args...);
     }
   }
 

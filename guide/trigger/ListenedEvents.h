@@ -77,6 +77,8 @@ class ListenedEvent : public KindEvent<D> {
       const std::shared_ptr<Corvane::Trigger::Event> keep = this->weak_from_this().lock();
       this->callEventNow();
       self.fired();
+      // What the step after the firing did may change what conditions read.
+      Corvane::Trigger::KeptAnswers::drop();
     }
   }
 

@@ -19,6 +19,8 @@ class SlgHasColonizeShip : public Corvane::Trigger::Condition {
   std::shared_ptr<Corvane::Trigger::Condition> Clone() const override {
     return std::make_shared<SlgHasColonizeShip>(*this);
   }
+  // Pure: reads the map's marches only.
+  std::string sharingKey() const override { return keyOf(*this); }
   static const plat::refl::Fields<SlgHasColonizeShip>& fields();
 };
 
@@ -33,6 +35,8 @@ class SlgColonizeHasRefine : public Corvane::Trigger::Condition {
   std::shared_ptr<Corvane::Trigger::Condition> Clone() const override {
     return std::make_shared<SlgColonizeHasRefine>(*this);
   }
+  // Pure: reads the map's marches only.
+  std::string sharingKey() const override { return keyOf(*this); }
   static const plat::refl::Fields<SlgColonizeHasRefine>& fields();
 };
 

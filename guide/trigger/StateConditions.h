@@ -9,18 +9,29 @@
 #include "guide/trigger/Condition.h"
 #include "guide/trigger/EnumRecords.h"
 
-// A condition class of kind D: its field-by-field copy.
+// A condition class of kind D: its field-by-field copy and, when D says it is pure
+// (D::kPure: it only reads, and its answer depends on nothing but its fields and
+// that state), the key under which equal conditions share one answer per broadcast.
+// A class that does not say so never shares.
 template <class D>
 class StateCondition : public Corvane::Trigger::Condition {
  public:
   std::shared_ptr<Corvane::Trigger::Condition> Clone() const override {
     return std::make_shared<D>(static_cast<const D&>(*this));
   }
+  std::string sharingKey() const override {
+    if constexpr (requires { requires D::kPure; }) {
+      return keyOf(static_cast<const D&>(*this));
+    } else {
+      return {};
+    }
+  }
 };
 
 class CurrentUIComparison : public StateCondition<CurrentUIComparison> {
  public:
   static constexpr std::int32_t kTag = 1;
+  static constexpr bool kPure = true;
   Corvane::UI::UiTag ui = Corvane::UI::UiTag::None;
   bool checkCondition() override;
   std::string ToString() const override;
@@ -30,6 +41,7 @@ class CurrentUIComparison : public StateCondition<CurrentUIComparison> {
 class BuildingStateComparison : public StateCondition<BuildingStateComparison> {
  public:
   static constexpr std::int32_t kTag = 2;
+  static constexpr bool kPure = true;
   enum class state : std::int32_t { noBuild = 0, inBuild = 1, buildOver = 2 };
   std::int8_t buildingType = 0;
   bool boolCompar = true;
@@ -43,6 +55,7 @@ const plat::refl::EnumInfo& reflEnum(BuildingStateComparison::state);
 class SelectedBuildingComparison : public StateCondition<SelectedBuildingComparison> {
  public:
   static constexpr std::int32_t kTag = 3;
+  static constexpr bool kPure = true;
   std::int8_t buildingType = 0;
   bool boolCompar = true;
   bool checkCondition() override;
@@ -53,6 +66,7 @@ class SelectedBuildingComparison : public StateCondition<SelectedBuildingCompari
 class MissionStateComparison : public StateCondition<MissionStateComparison> {
  public:
   static constexpr std::int32_t kTag = 4;
+  static constexpr bool kPure = true;
   std::int16_t missionSid = 0;
   Mission::MissionState missionState = Mission::MissionState::notFinish;
   bool isDebug = false;
@@ -64,6 +78,7 @@ class MissionStateComparison : public StateCondition<MissionStateComparison> {
 class BattleStatesComparison : public StateCondition<BattleStatesComparison> {
  public:
   static constexpr std::int32_t kTag = 9;
+  static constexpr bool kPure = true;
   BattleState state = BattleState::BATTLE_END;
   bool checkCondition() override;
   static const plat::refl::Fields<BattleStatesComparison>& fields();
@@ -72,6 +87,7 @@ class BattleStatesComparison : public StateCondition<BattleStatesComparison> {
 class SelectFleetComparison : public StateCondition<SelectFleetComparison> {
  public:
   static constexpr std::int32_t kTag = 10;
+  static constexpr bool kPure = true;
   std::int32_t fleetIndex = 0;
   bool checkCondition() override;
   static const plat::refl::Fields<SelectFleetComparison>& fields();
@@ -80,6 +96,7 @@ class SelectFleetComparison : public StateCondition<SelectFleetComparison> {
 class BuildingLevelComparison : public StateCondition<BuildingLevelComparison> {
  public:
   static constexpr std::int32_t kTag = 12;
+  static constexpr bool kPure = true;
   std::int8_t buildingType = 0;
   std::int32_t level = 0;
   ComparType comparType = ComparType::less;
@@ -90,6 +107,7 @@ class BuildingLevelComparison : public StateCondition<BuildingLevelComparison> {
 class BattleModeComparison : public StateCondition<BattleModeComparison> {
  public:
   static constexpr std::int32_t kTag = 15;
+  static constexpr bool kPure = true;
   std::int32_t battleMode = 0;
   bool checkCondition() override;
   static const plat::refl::Fields<BattleModeComparison>& fields();
@@ -98,6 +116,7 @@ class BattleModeComparison : public StateCondition<BattleModeComparison> {
 class AmmoCountComparison : public StateCondition<AmmoCountComparison> {
  public:
   static constexpr std::int32_t kTag = 16;
+  static constexpr bool kPure = true;
   ComparType type = ComparType::less;
   std::int8_t ammoType = 0;
   std::int32_t value = 0;
@@ -109,6 +128,7 @@ class AmmoCountComparison : public StateCondition<AmmoCountComparison> {
 class DetailPanelStatComparison : public StateCondition<DetailPanelStatComparison> {
  public:
   static constexpr std::int32_t kTag = 17;
+  static constexpr bool kPure = true;
   bool DetailIsShow = false;
   bool checkCondition() override;
   static const plat::refl::Fields<DetailPanelStatComparison>& fields();
@@ -117,6 +137,7 @@ class DetailPanelStatComparison : public StateCondition<DetailPanelStatCompariso
 class BattleComparison : public StateCondition<BattleComparison> {
  public:
   static constexpr std::int32_t kTag = 23;
+  static constexpr bool kPure = true;
   BattleType battleType = BattleType::NONE;
   BattleState battleState = BattleState::BATTLE_END;
   bool checkCondition() override;
@@ -127,6 +148,7 @@ class BattleComparison : public StateCondition<BattleComparison> {
 class NewPlayerGuideOver : public StateCondition<NewPlayerGuideOver> {
  public:
   static constexpr std::int32_t kTag = 30;
+  static constexpr bool kPure = true;
   bool checkCondition() override;
   static const plat::refl::Fields<NewPlayerGuideOver>& fields();
 };
@@ -134,6 +156,7 @@ class NewPlayerGuideOver : public StateCondition<NewPlayerGuideOver> {
 class HasNotMission : public StateCondition<HasNotMission> {
  public:
   static constexpr std::int32_t kTag = 31;
+  static constexpr bool kPure = true;
   std::int32_t sid = 0;
   bool checkCondition() override;
   std::string ToString() const override;
@@ -143,6 +166,7 @@ class HasNotMission : public StateCondition<HasNotMission> {
 class HasAttackFleetInSolo : public StateCondition<HasAttackFleetInSolo> {
  public:
   static constexpr std::int32_t kTag = 32;
+  static constexpr bool kPure = true;
   bool needFleet = false;
   bool checkCondition() override;
   std::string ToString() const override;
@@ -152,6 +176,7 @@ class HasAttackFleetInSolo : public StateCondition<HasAttackFleetInSolo> {
 class HasLocalMission : public StateCondition<HasLocalMission> {
  public:
   static constexpr std::int32_t kTag = 34;
+  static constexpr bool kPure = true;
   std::int16_t sid = 0;
   bool checkCondition() override;
   std::string ToString() const override;
@@ -161,6 +186,7 @@ class HasLocalMission : public StateCondition<HasLocalMission> {
 class InSoloWar : public StateCondition<InSoloWar> {
  public:
   static constexpr std::int32_t kTag = 35;
+  static constexpr bool kPure = true;
   bool checkCondition() override;
   static const plat::refl::Fields<InSoloWar>& fields();
 };
@@ -168,6 +194,7 @@ class InSoloWar : public StateCondition<InSoloWar> {
 class CurPlotHasFleet : public StateCondition<CurPlotHasFleet> {
  public:
   static constexpr std::int32_t kTag = 37;
+  static constexpr bool kPure = true;
   std::int32_t x = 0;
   std::int32_t y = 0;
   bool needFleet = false;
@@ -179,6 +206,7 @@ class CurPlotHasFleet : public StateCondition<CurPlotHasFleet> {
 class CurPlotHasColonizeShip : public StateCondition<CurPlotHasColonizeShip> {
  public:
   static constexpr std::int32_t kTag = 38;
+  static constexpr bool kPure = true;
   std::int32_t x = 0;
   std::int32_t y = 0;
   bool needFleet = false;
@@ -190,6 +218,7 @@ class CurPlotHasColonizeShip : public StateCondition<CurPlotHasColonizeShip> {
 class HasNotLocalMission : public StateCondition<HasNotLocalMission> {
  public:
   static constexpr std::int32_t kTag = 42;
+  static constexpr bool kPure = true;
   std::int16_t sid = 0;
   bool checkCondition() override;
   std::string ToString() const override;
@@ -199,6 +228,7 @@ class HasNotLocalMission : public StateCondition<HasNotLocalMission> {
 class CanGuideDriveShip : public StateCondition<CanGuideDriveShip> {
  public:
   static constexpr std::int32_t kTag = 43;
+  static constexpr bool kPure = true;
   std::int32_t guideIndex = 0;
   bool checkCondition() override;
   std::string ToString() const override;
@@ -208,6 +238,7 @@ class CanGuideDriveShip : public StateCondition<CanGuideDriveShip> {
 class ShipCountComparison : public StateCondition<ShipCountComparison> {
  public:
   static constexpr std::int32_t kTag = 5;
+  static constexpr bool kPure = true;
   ComparType type = ComparType::less;
   std::int8_t shipType = 0;
   std::int32_t value = 0;
@@ -220,6 +251,7 @@ class ShipCountComparison : public StateCondition<ShipCountComparison> {
 class ShipBuildComparison : public StateCondition<ShipBuildComparison> {
  public:
   static constexpr std::int32_t kTag = 6;
+  static constexpr bool kPure = true;
   std::int8_t shipType = 0;
   ComparType type = ComparType::less;
   std::int32_t value = 0;
@@ -231,6 +263,7 @@ class ShipBuildComparison : public StateCondition<ShipBuildComparison> {
 class SelectedshipComparison : public StateCondition<SelectedshipComparison> {
  public:
   static constexpr std::int32_t kTag = 20;
+  static constexpr bool kPure = true;
   std::int8_t shipType = 0;
   bool boolCompar = true;
   bool checkCondition() override;
@@ -241,6 +274,7 @@ class SelectedshipComparison : public StateCondition<SelectedshipComparison> {
 class HaveTwoLevelColonizeShip : public StateCondition<HaveTwoLevelColonizeShip> {
  public:
   static constexpr std::int32_t kTag = 28;
+  static constexpr bool kPure = true;
   std::int32_t level = 0;
   bool checkCondition() override;
   std::string ToString() const override;
@@ -250,6 +284,7 @@ class HaveTwoLevelColonizeShip : public StateCondition<HaveTwoLevelColonizeShip>
 class HomeDefendComparison : public StateCondition<HomeDefendComparison> {
  public:
   static constexpr std::int32_t kTag = 7;
+  static constexpr bool kPure = true;
   bool boolCompar = true;
   bool checkCondition() override;
   static const plat::refl::Fields<HomeDefendComparison>& fields();
@@ -258,6 +293,7 @@ class HomeDefendComparison : public StateCondition<HomeDefendComparison> {
 class TurretCountComparison : public StateCondition<TurretCountComparison> {
  public:
   static constexpr std::int32_t kTag = 11;
+  static constexpr bool kPure = true;
   std::int16_t turretSid = 0;
   std::int32_t count = 0;
   ComparType comparType = ComparType::less;
@@ -268,6 +304,7 @@ class TurretCountComparison : public StateCondition<TurretCountComparison> {
 class BattleTimeStateComparison : public StateCondition<BattleTimeStateComparison> {
  public:
   static constexpr std::int32_t kTag = 25;
+  static constexpr bool kPure = true;
   bool State = false;
   bool checkCondition() override;
   static const plat::refl::Fields<BattleTimeStateComparison>& fields();
@@ -277,6 +314,7 @@ class BattleTimeStateComparison : public StateCondition<BattleTimeStateCompariso
 class CameraRotateComparison : public StateCondition<CameraRotateComparison> {
  public:
   static constexpr std::int32_t kTag = 26;
+  static constexpr bool kPure = true;
   bool State = false;
   bool checkCondition() override;
   static const plat::refl::Fields<CameraRotateComparison>& fields();
@@ -285,6 +323,7 @@ class CameraRotateComparison : public StateCondition<CameraRotateComparison> {
 class FormationCountComparison : public StateCondition<FormationCountComparison> {
  public:
   static constexpr std::int32_t kTag = 13;
+  static constexpr bool kPure = true;
   std::int32_t count = 0;
   ComparType comparType = ComparType::less;
   bool checkCondition() override;
@@ -294,6 +333,7 @@ class FormationCountComparison : public StateCondition<FormationCountComparison>
 class FormationtypeComparison : public StateCondition<FormationtypeComparison> {
  public:
   static constexpr std::int32_t kTag = 18;
+  static constexpr bool kPure = true;
   std::int32_t count = 0;
   ComparType comparType = ComparType::less;
   bool checkCondition() override;
@@ -303,6 +343,7 @@ class FormationtypeComparison : public StateCondition<FormationtypeComparison> {
 class SelectFleetnumComparison : public StateCondition<SelectFleetnumComparison> {
  public:
   static constexpr std::int32_t kTag = 19;
+  static constexpr bool kPure = true;
   std::int32_t fleetnum = 0;
   ComparType comparType = ComparType::less;
   bool checkCondition() override;
@@ -313,6 +354,7 @@ class SelectFleetnumComparison : public StateCondition<SelectFleetnumComparison>
 class ScenesHasThisObject : public StateCondition<ScenesHasThisObject> {
  public:
   static constexpr std::int32_t kTag = 44;
+  static constexpr bool kPure = true;
   std::string objName;
   bool checkCondition() override;
   std::string ToString() const override { return "ScenesHasThisObject [" + objName + "]"; }
@@ -324,6 +366,7 @@ class ScenesHasThisObject : public StateCondition<ScenesHasThisObject> {
 class DefendUnitCountComparison : public StateCondition<DefendUnitCountComparison> {
  public:
   static constexpr std::int32_t kTag = 14;
+  static constexpr bool kPure = true;
   std::int8_t shipType = 0;
   std::int32_t refineCount = 0;
   std::int32_t count = 0;
@@ -338,6 +381,8 @@ class DefendUnitCountComparison : public StateCondition<DefendUnitCountCompariso
 class EquipShowComparison : public StateCondition<EquipShowComparison> {
  public:
   static constexpr std::int32_t kTag = 21;
+  // Not pure: a shipyard panel without its view logs a warning at each ask.
+  static constexpr bool kPure = false;
   bool EquipShow = false;
   bool checkCondition() override;
   static const plat::refl::Fields<EquipShowComparison>& fields();
@@ -347,6 +392,7 @@ class EquipShowComparison : public StateCondition<EquipShowComparison> {
 class FormationAttackCountComparison : public StateCondition<FormationAttackCountComparison> {
  public:
   static constexpr std::int32_t kTag = 22;
+  static constexpr bool kPure = true;
   std::int32_t count = 0;
   ComparType comparType = ComparType::less;
   std::int32_t index = 0;
@@ -358,6 +404,7 @@ class FormationAttackCountComparison : public StateCondition<FormationAttackCoun
 class HaveOneGuard : public StateCondition<HaveOneGuard> {
  public:
   static constexpr std::int32_t kTag = 29;
+  static constexpr bool kPure = true;
   bool checkCondition() override;
   static const plat::refl::Fields<HaveOneGuard>& fields();
 };
@@ -367,6 +414,7 @@ class HaveOneGuard : public StateCondition<HaveOneGuard> {
 class CanColloectRes : public StateCondition<CanColloectRes> {
  public:
   static constexpr std::int32_t kTag = 33;
+  static constexpr bool kPure = true;
   bool canNotCollect = false;
   bool checkCondition() override;
   std::string ToString() const override;
@@ -378,6 +426,7 @@ class CanColloectRes : public StateCondition<CanColloectRes> {
 class CurPlotIsMine : public StateCondition<CurPlotIsMine> {
  public:
   static constexpr std::int32_t kTag = 36;
+  static constexpr bool kPure = true;
   std::int32_t x = 0;
   std::int32_t y = 0;
   bool needIsMine = false;

@@ -16,6 +16,10 @@ namespace Corvane::Trigger {
 void Trigger::init() {
   if (live_) return;
   live_ = true;
+  // Keyed by the fields they have now; a condition put in the list later answers itself.
+  for (const std::shared_ptr<Condition>& condition : conditions) {
+    if (condition) condition->holdKey();
+  }
   for (const std::shared_ptr<Event>& event : events) {
     if (!event) continue;
     // A refused registration must not abort the mission reply that activates the trigger.
@@ -32,6 +36,9 @@ void Trigger::init() {
 void Trigger::release() {
   if (!live_) return;
   live_ = false;
+  for (const std::shared_ptr<Condition>& condition : conditions) {
+    if (condition) condition->giveKey();
+  }
   const Trigger* self = this;
   for (const std::shared_ptr<Event>& event : events) {
     if (!event) continue;
@@ -51,6 +58,12 @@ bool Trigger::failed(const std::exception& e) const {
 }
 
 bool Trigger::pointAndRun() {
+  // The overlay's node and the actions may change what conditions read: the answers
+  // kept before them are old, and so are those kept while they run.
+  KeptAnswers::drop();
+  struct RunEnds {
+    ~RunEnds() { KeptAnswers::drop(); }
+  } ends;
   try {
     if (Help_Model::helpName != nodeName) Help_Model::helpName = nodeName;
     for (const std::shared_ptr<Action>& action : actions) {
@@ -79,6 +92,8 @@ void Event::runFrom(std::size_t first) {
   std::size_t count = triggedEvent.size();
   while (i < count) {
     if (const std::shared_ptr<Trigger> held = triggedEvent[i].handle.lock()) held->fire();
+    // The hold let go may have destroyed what the actions removed.
+    KeptAnswers::drop();
     // Actions may have changed the list.
     count = triggedEvent.size();
     i = firePlainFrom(i + 1, count);

@@ -35,26 +35,22 @@ class Trigger : public std::enable_shared_from_this<Trigger> {
   bool live() const { return live_; }
 
   // Hooks the trigger to its events (each event's init, then this trigger's
-  // firing added to it). A live trigger is not hooked again.
+  // firing added to it) and keys its pure conditions (KeptAnswer.h). A live trigger
+  // is not hooked again.
   void init();
-  // Unhooks every event of a live trigger; nothing for one not live.
+  // Unhooks every event of a live trigger and gives up its conditions' keys; nothing
+  // for one not live.
   void release();
   // The firing: conditionsHold, then fire. The caller holds a strong handle to the
   // trigger for the call (an event's firing and a delayed firing both do).
   void checkCondition();
   // The conditions in order, the first false stopping; a throw is logged and
   // answers false. Conditions only read: asking them needs no hold.
-  // Inlined into the events' walk (Firing.h): a call would cost a trigger a good part of its tests.
-  [[gnu::always_inline]] bool conditionsHold() {
-    try {
-      for (const std::shared_ptr<Condition>& condition : conditions) {
-        if (condition && !condition->checkCondition()) return false;
-      }
-    } catch (const std::exception& e) {
-      return failed(e);
-    }
-    return true;
-  }
+  bool conditionsHold() { return holdAll<false>(); }
+  // The same inside an event's walk, where equal pure conditions share one answer
+  // per run (KeptAnswer.h). Inlined into the events' walk (Firing.h): a call would
+  // cost a trigger a good part of its tests.
+  [[gnu::always_inline]] bool conditionsHoldInWalk() { return holdAll<true>(); }
   // When enabled, the overlay's node and the actions; a throw ends the firing
   // (logged) without disabling the trigger. With actions to run the caller holds
   // the trigger: they may remove it.
@@ -70,6 +66,18 @@ class Trigger : public std::enable_shared_from_this<Trigger> {
   static const plat::refl::Fields<Trigger>& fields();
 
  private:
+  template <bool inWalk>
+  [[gnu::always_inline]] bool holdAll() {
+    try {
+      for (const std::shared_ptr<Condition>& condition : conditions) {
+        if (!condition) continue;
+        if (!(inWalk ? condition->answerInWalk() : condition->checkCondition())) return false;
+      }
+    } catch (const std::exception& e) {
+      return failed(e);
+    }
+    return true;
+  }
   // The overlay's node and the actions; false when a throw ended them.
   bool pointAndRun();
   // Logs a throw that ended a firing; answers false.

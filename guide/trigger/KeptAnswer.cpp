@@ -1,0 +1,52 @@
+#include "guide/trigger/KeptAnswer.h"
+
+#include <unordered_map>
+
+namespace Corvane::Trigger {
+
+namespace {
+
+struct KeyedAnswer {
+  KeptAnswer answer;
+  std::size_t holders = 0;
+};
+
+// Never destroyed: conditions may let go of their holds at exit.
+std::unordered_map<std::string, KeyedAnswer>& keyed() {
+  static auto* table = new std::unordered_map<std::string, KeyedAnswer>;
+  return *table;
+}
+
+}  // namespace
+
+std::size_t KeptAnswers::keys() { return keyed().size(); }
+
+void KeptAnswerHold::take(const std::string& key) {
+  if (holds_ > 0) {
+    ++holds_;
+    return;
+  }
+  if (key.empty()) return;
+  auto [it, added] = keyed().try_emplace(key);
+  ++it->second.holders;
+  answer_ = &it->second.answer;
+  key_ = &it->first;
+  holds_ = 1;
+}
+
+void KeptAnswerHold::give() {
+  if (holds_ == 0) return;
+  if (--holds_ == 0) drop();
+}
+
+void KeptAnswerHold::drop() {
+  if (!answer_) return;
+  auto& table = keyed();
+  const auto it = table.find(*key_);
+  if (it != table.end() && --it->second.holders == 0) table.erase(it);
+  answer_ = nullptr;
+  key_ = nullptr;
+  holds_ = 0;
+}
+
+}  // namespace Corvane::Trigger

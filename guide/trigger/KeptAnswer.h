@@ -1,0 +1,73 @@
+#pragma once
+// One answer per broadcast for equal pure conditions. A pure condition's answer
+// depends only on its class, its field values and the state it reads; asking it
+// writes nothing. Conditions of one pure class with equal fields (keyed when their
+// trigger goes live) then hold one KeptAnswer: in a run of walks, the first asked
+// answers for all of them.
+//
+// A run of walks is one broadcast's walk over its triggers and, for the guide events
+// hearing one bus event together (HeardGroup.h), over every member's triggers. The run
+// ends, and with it every kept answer, at anything that may write what conditions read:
+// the next broadcast or walk, a firing that points the overlay or runs actions, a hold
+// released after actions, an impure condition asked, an event's step after its firing.
+// Asked outside a walk (Trigger::conditionsHold, a delayed firing) a condition always
+// answers itself.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace Corvane::Trigger {
+
+struct KeptAnswer {
+  // The run the answer was asked in; 0: none yet.
+  std::uint64_t askedIn = 0;
+  bool answer = false;
+};
+
+class KeptAnswers {
+ public:
+  // The run of walks under way: an answer asked in it is current.
+  static std::uint64_t run() { return run_; }
+  // Ends the run: every kept answer is old.
+  static void drop() { ++run_; }
+  // A walk starts: it continues the run when the group before it said so (carry),
+  // else it starts a new one.
+  static void startWalk() {
+    if (!carried_) ++run_;
+    carried_ = false;
+  }
+  // The next walk continues the run (a group between its members); false ends it.
+  static void carry(bool carried) { carried_ = carried; }
+  // The distinct keys held by live conditions.
+  static std::size_t keys();
+
+ private:
+  static inline std::uint64_t run_ = 1;
+  static inline bool carried_ = false;
+};
+
+// A condition's hold on the answer it shares with equal conditions. A copy holds
+// nothing: a cloned condition is keyed when its own trigger goes live.
+class KeptAnswerHold {
+ public:
+  KeptAnswerHold() = default;
+  KeptAnswerHold(const KeptAnswerHold&) {}
+  KeptAnswerHold& operator=(const KeptAnswerHold&) { return *this; }
+  ~KeptAnswerHold() { drop(); }
+
+  KeptAnswer* answer() const { return answer_; }
+  // One more hold under `key` (the first keys it; later ones keep the first key);
+  // nothing for an empty key (a condition that never shares).
+  void take(const std::string& key);
+  // One hold less; the last leaves the key.
+  void give();
+
+ private:
+  void drop();
+
+  KeptAnswer* answer_ = nullptr;
+  const std::string* key_ = nullptr;
+  std::uint32_t holds_ = 0;
+};
+
+}  // namespace Corvane::Trigger
