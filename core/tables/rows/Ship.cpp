@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -34,16 +35,40 @@ float baseAttack(const Ship& ship) {
   return ship.weapons.empty() || !ship.weapons.front() ? float(ship.dps) : ship.weapons.front()->configAtk();
 }
 
+// A ship's weapons moved out of its list by place, the usual few on the stack, so that
+// the list's storage serves the next contents.
+class HeldWeapons {
+ public:
+  explicit HeldWeapons(std::vector<std::shared_ptr<Weapon>>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (i < first_.size()) {
+        first_[i] = std::move(list[i]);
+      } else {
+        rest_.push_back(std::move(list[i]));
+      }
+    }
+  }
+  // The weapon held from place i, or none.
+  std::shared_ptr<Weapon> take(std::size_t i) {
+    if (i < first_.size()) return std::move(first_[i]);
+    i -= first_.size();
+    return i < rest_.size() ? std::move(rest_[i]) : nullptr;
+  }
+
+ private:
+  std::array<std::shared_ptr<Weapon>, 4> first_;
+  std::vector<std::shared_ptr<Weapon>> rest_;
+};
+
 // `into` made a copy of `from`, item by item: an item of `into` at the same place is
-// written over where CopyOver allows, else the item is cloned. Null items are kept in
-// place, or without keepNull left out.
+// written over where CopyOver allows, else the item is cloned. Null items are left out.
 template <class T>
-void copyListOver(const std::vector<std::shared_ptr<T>>& from, std::vector<std::shared_ptr<T>>& into, bool keepNull) {
+void copyListOver(const std::vector<std::shared_ptr<T>>& from, std::vector<std::shared_ptr<T>>& into) {
   std::size_t n = 0;
   for (const auto& item : from) {
-    if (!item && !keepNull) continue;
+    if (!item) continue;
     std::shared_ptr<T> spare = n < into.size() ? std::move(into[n]) : nullptr;
-    std::shared_ptr<T> copy = item ? CopyOver<T>(*item, std::move(spare)) : nullptr;
+    std::shared_ptr<T> copy = CopyOver<T>(*item, std::move(spare));
     if (n < into.size()) {
       into[n] = std::move(copy);
     } else {
@@ -60,9 +85,9 @@ Ship::Ship(const Ship& other) : Row<Ship, Attacker>(other) { *this = other; }
 
 Ship& Ship::operator=(const Ship& other) {
   if (this == &other) return *this;
-  // The weapons this copy owns are set aside, to be written over where they fit.
-  std::vector<std::shared_ptr<Weapon>> ownWeapons;
-  ownWeapons.swap(weapons);
+  // The weapons this copy owns are set aside, to be written over where they fit; the
+  // base assignment then writes the row's list into the same storage (no new list).
+  HeldWeapons ownWeapons(weapons);
   Row<Ship, Attacker>::operator=(other);
   type = other.type;
   kind = other.kind;
@@ -108,8 +133,10 @@ Ship& Ship::operator=(const Ship& other) {
   mAttribs_.reset();
   // The copy's own weapons and items: its earlier ones written over where nobody else
   // holds them, else fresh copies.
-  copyListOver(other.weapons, ownWeapons, true);
-  weapons.swap(ownWeapons);
+  for (std::size_t i = 0; i < weapons.size(); ++i) {
+    const std::shared_ptr<Weapon>& item = other.weapons[i];
+    weapons[i] = item ? CopyOver<Weapon>(*item, ownWeapons.take(i)) : nullptr;
+  }
   const bool listOwned = equips_ && equips_.use_count() == 1;
   if (!other.equips_) {
     if (listOwned) {
@@ -119,7 +146,7 @@ Ship& Ship::operator=(const Ship& other) {
     }
   } else {
     if (!listOwned) equips_ = std::make_shared<std::vector<std::shared_ptr<Equipment>>>();
-    copyListOver(*other.equips_, *equips_, false);
+    copyListOver(*other.equips_, *equips_);
   }
   return *this;
 }

@@ -309,6 +309,64 @@ TEST_F(UnitRows, AssignmentWritesOverOnlyPartsNobodyElseHolds) {
   EXPECT_NE(target->Equips()[0], again->Equips()[0]);
 }
 
+// An assignment gives the ship the other's weapon list place by place, empty places
+// kept: each weapon an own copy, written over the one this ship held alone at that place
+// (past the first few as well); one another holder keeps is left as it was.
+TEST_F(UnitRows, AssignmentCopiesTheWeaponListPlaceByPlace) {
+  struct Case {
+    const char* name;
+    std::vector<std::int16_t> from;  // 0: an empty place
+    std::vector<std::int16_t> before;
+  };
+  const std::vector<Case> cases = {
+      {"none over two", {}, {30001, 30011}},
+      {"two over none", {30011, 30021}, {}},
+      {"an empty place kept", {30001, 0, 30021}, {30001, 30011, 30021}},
+      {"six over six", {30001, 30011, 30021, 30031, 30041, 30011}, {30041, 30031, 30021, 30011, 30001, 30021}},
+      {"six over two", {30001, 30011, 30021, 30031, 30041, 30011}, {30021, 30001}},
+      {"two over six", {30021, 30001}, {30001, 30011, 30021, 30031, 30041, 30011}},
+  };
+  const auto weaponsOf = [&](const std::vector<std::int16_t>& ids) {
+    std::vector<std::shared_ptr<Weapon>> list;
+    for (std::int16_t id : ids) list.push_back(id != 0 ? tables->weaponSample.getInstance(id) : nullptr);
+    return list;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto source = ship(1001);
+    source->weapons = weaponsOf(c.from);
+    auto target = ship(1001);
+    target->weapons = weaponsOf(c.before);
+    std::vector<Weapon*> own;
+    for (const auto& w : target->weapons) own.push_back(w.get());
+    // The target's last weapon is held elsewhere as well.
+    const std::shared_ptr<Weapon> held = target->weapons.empty() ? nullptr : target->weapons.back();
+    if (held) held->atk = -1.0f;
+    *target = *source;
+    ASSERT_EQ(target->weapons.size(), c.from.size());
+    for (std::size_t i = 0; i < c.from.size(); ++i) {
+      if (c.from[i] == 0) {
+        EXPECT_FALSE(target->weapons[i]) << i;
+        continue;
+      }
+      ASSERT_TRUE(target->weapons[i]) << i;
+      EXPECT_EQ(target->weapons[i]->sid, c.from[i]) << i;
+      EXPECT_NE(target->weapons[i], source->weapons[i]) << "an own copy at " << i;
+      EXPECT_EQ(target->weapons[i]->atk, source->weapons[i]->atk) << i;
+      const bool heldPlace = held && i + 1 == own.size();
+      if (heldPlace) {
+        EXPECT_NE(target->weapons[i], held) << i;
+      } else if (i < own.size()) {
+        EXPECT_EQ(target->weapons[i].get(), own[i]) << "written over in place at " << i;
+      }
+    }
+    if (held) EXPECT_EQ(held->atk, -1.0f);
+    for (std::size_t i = 0; i < c.from.size(); ++i) {
+      if (c.from[i] != 0) EXPECT_EQ(source->weapons[i]->atk, tables->weaponSample.get(c.from[i])->atk) << i;
+    }
+  }
+}
+
 TEST_F(UnitRows, EffectListsAreBuiltOnce) {
   auto s = ship(1001);
   s->buff = "902,999,901";
