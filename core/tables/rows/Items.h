@@ -15,6 +15,7 @@
 #include "core/tables/Sample.h"
 #include "core/tables/rows/ConfigTexts.h"
 #include "platform/containers/OrderedMap.h"
+#include "platform/containers/SmallOrderedMap.h"
 
 // A material row and, as a copy with a count, the player's held stack of it.
 class Props : public Row<Props> {
@@ -406,8 +407,8 @@ std::string_view BlueprintGradeColor(std::int32_t grade);
 class Blueprint : public Row<Blueprint> {
  public:
   static constexpr std::string_view kClassName = "Blueprint";
-  // Attribute values by key, in the order they were read.
-  using Values = plat::OrderedMap<std::int16_t, float>;
+  // Attribute values by key, in the order they were read; a re-read keeps the storage.
+  using Values = plat::SmallOrderedMap<std::int16_t, float>;
   using Bonus = std::array<float, 2>;  // flat, ratio of the base value
 
   std::int32_t level = 0;

@@ -203,6 +203,60 @@ TEST_F(Slg3v3ManagerTest, ShipsPushPartsStartFromTheirRowsAndSpareHeldParts) {
   EXPECT_EQ(heldBlueprint->uid, 10);
 }
 
+// The fitted blueprint read again and again over its own storage: each read leaves
+// exactly its record's attributes in reading order (a repeated key in its first place
+// with the last value), whatever an earlier read held, longer, shorter or of a kind no
+// attribute names; a copy taken between reads has its own attributes.
+TEST_F(Slg3v3ManagerTest, ShipsPushBlueprintAttributesReadOverEarlierOnes) {
+  using Entries = std::vector<std::pair<std::int16_t, float>>;
+  std::vector<std::pair<std::uint8_t, float>> many;
+  for (std::uint8_t key = 0; key < 40; ++key) many.emplace_back(static_cast<std::uint8_t>(key % 25), key + 0.5f);
+  Entries manyRead;
+  for (std::int16_t key = 0; key < 25; ++key) manyRead.emplace_back(key, key < 15 ? key + 25.5f : key + 0.5f);
+  struct Round {
+    const char* what;
+    std::vector<std::pair<std::uint8_t, float>> record;
+    Entries read;
+  };
+  const Round rounds[] = {
+      {"three", {{11, 1.0f}, {12, 2.0f}, {13, 3.0f}}, {{11, 1.0f}, {12, 2.0f}, {13, 3.0f}}},
+      {"many, repeated", many, manyRead},
+      {"one of no kind", {{200, 4.0f}}, {{200, 4.0f}}},
+      {"none", {}, {}},
+      {"a repeat", {{16, 1.0f}, {11, 2.0f}, {16, 3.0f}}, {{16, 3.0f}, {11, 2.0f}}},
+  };
+  std::vector<const Blueprint*> places;
+  for (const Round& r : rounds) {
+    SCOPED_TRACE(r.what);
+    const auto record = testing_support::BlueprintRecord{.sid = 701, .property = r.record};
+    deliver(testing_support::shipsPush3v3(true, 1, {{.sid = 1001, .blueprint = record}}));
+    Ship& fitted = **Slg3v3Manager::Ships().find(1);
+    ASSERT_TRUE(fitted.EquipedBPData);
+    const Blueprint& bp = *fitted.EquipedBPData;
+    if (std::find(places.begin(), places.end(), &bp) == places.end()) places.push_back(fitted.EquipedBPData.get());
+    EXPECT_EQ(Entries(bp.property.begin(), bp.property.end()), r.read);
+    EXPECT_EQ(bp.propertyNum, static_cast<std::int32_t>(r.record.size()));
+    for (std::int16_t key = 0; key < 256; ++key) {
+      const auto it = std::find_if(r.read.begin(), r.read.end(), [&](const auto& e) { return e.first == key; });
+      const float* value = bp.property.find(key);
+      ASSERT_EQ(value != nullptr, it != r.read.end()) << key;
+      if (value) {
+        EXPECT_EQ(*value, it->second) << key;
+      }
+    }
+    const float attack = bp.property.contains(11) ? *bp.property.find(11) : 0.0f;
+    // A copy by value owns its attributes; a row copy starts without any.
+    Blueprint byValue = bp;
+    byValue.property.insert_or_assign(11, 99.0f);
+    byValue.property[300] = 1.0f;
+    EXPECT_EQ(bp.property.contains(11) ? *bp.property.find(11) : 0.0f, attack);
+    EXPECT_FALSE(bp.property.contains(300));
+    EXPECT_EQ(byValue.property.size(), bp.property.size() + (bp.property.contains(11) ? 1u : 2u));
+    EXPECT_TRUE(std::static_pointer_cast<Blueprint>(bp.Clone())->property.empty());
+  }
+  EXPECT_LE(places.size(), 2u) << "each read writes over a blueprint an earlier read filled";
+}
+
 TEST_F(Slg3v3ManagerTest, ShipsPushFaultsChangeOnlyWhatTheyShould) {
   struct Case {
     const char* what;
