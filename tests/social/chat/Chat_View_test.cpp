@@ -508,17 +508,19 @@ TEST(ChatPanel, PushedLinesAreWhatTheMapHoldsWhenThePanelHearsThem) {
     EXPECT_TRUE(chat.ChatList.empty());
     EXPECT_EQ(ChatManager::lastMsg, "line 1") << "each push's own line, the outer one last";
 
-    // A map of someone else's, and the manager's map changed after its push, are read as they are.
+    // A map of someone else's, and the manager's map changed after a push of its own, are read as they are.
+    rig.worldPush(numbered(3));
     const ChatMessageDic elsewhere{{"userID", std::string("u7")}, {"msg", std::string("from elsewhere")}};
     Messenger::Broadcast(EGameEvent::E_GLOBAL_CHAT_PUSH, elsewhere);
     ChatManager::chatMessageDic["msg"] = std::string("edited");
     Messenger::Broadcast(EGameEvent::E_GLOBAL_CHAT_PUSH, ChatManager::chatMessageDic);
     rig.frame();
-    ASSERT_EQ(chat.GlobalChatList.size(), 4u);
+    ASSERT_EQ(chat.GlobalChatList.size(), 5u);
     EXPECT_EQ(chat.GlobalChatList.at(0)->rawMsg, "edited");
-    EXPECT_EQ(chat.GlobalChatList.at(0)->userID, "u2") << "the map still holds the last push";
+    EXPECT_EQ(chat.GlobalChatList.at(0)->userID, "u3") << "the map still holds the last push";
     EXPECT_EQ(chat.GlobalChatList.at(1)->rawMsg, "from elsewhere");
     EXPECT_EQ(chat.GlobalChatList.at(1)->userID, "u7");
+    EXPECT_EQ(chat.GlobalChatList.at(2)->rawMsg, "line 3");
   }
 }
 
