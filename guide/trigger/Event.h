@@ -73,7 +73,7 @@ class Event : public std::enable_shared_from_this<Event> {
   // From hooked trigger `first` on up to `count`, passes over each trigger whose kept
   // answers fail, and fires each that fires quietly (Trigger::firedQuietly) on kept
   // answers alone; answers the place of the first that needs more, or `count`. It
-  // calls nothing, so the list stays as it is. Firing.h.
+  // calls nothing, so the list stays as it is. `first` is at most `count`. Firing.h.
   inline std::size_t quietFrom(std::size_t first, std::size_t count);
   // The rest of the walk from hooked trigger `first`, which needs more than its kept
   // answers (walkNow's slow part).

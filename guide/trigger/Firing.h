@@ -13,7 +13,6 @@
 namespace Corvane::Trigger {
 
 [[gnu::always_inline]] inline std::size_t Event::quietFrom(std::size_t first, std::size_t count) {
-  if (first >= count) return count;
   const Hooked* const begin = triggedEvent.data();
   const Hooked* const end = begin + count;
   for (const Hooked* hooked = begin + first; hooked != end; ++hooked) {

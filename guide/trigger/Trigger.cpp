@@ -96,7 +96,8 @@ void Event::walkOn(std::size_t first, std::size_t count) {
 }
 
 std::size_t Event::firePlainFrom(std::size_t first, std::size_t count) {
-  for (std::size_t i = quietFrom(first, count); i < count; i = quietFrom(i + 1, count)) {
+  // Actions before this walk may have shortened the list below `first`.
+  for (std::size_t i = first < count ? quietFrom(first, count) : count; i < count; i = quietFrom(i + 1, count)) {
     const Hooked& hooked = triggedEvent[i];
     Trigger* const trigger = hooked.trigger;
     if (hooked.handle.expired() || !trigger->conditionsHoldInWalk()) continue;
