@@ -38,28 +38,26 @@ class Condition {
   // own, kept. An impure condition's ask ends the run (it may have written what
   // others read).
   [[gnu::always_inline]] bool answerInWalk() {
-    KeptAnswer* const kept = kept_.answer();
-    if (!kept) {
+    KeptAnswer& kept = kept_.answer();
+    const std::uint64_t run = KeptAnswers::run();
+    if (kept.heldIn == run) return true;
+    if (kept.failedIn == run) return false;
+    if (&kept == &KeptAnswers::none()) {
       struct RunEnds {
         ~RunEnds() { KeptAnswers::drop(); }
       } ends;
       return checkCondition();
     }
-    const std::uint64_t run = KeptAnswers::run();
-    if (kept->askedIn == run) return kept->answer;
-    kept->answer = checkCondition();
-    kept->askedIn = run;
-    return kept->answer;
+    const bool answer = checkCondition();
+    (answer ? kept.heldIn : kept.failedIn) = run;
+    return answer;
   }
+  // The answer kept for this condition and its equals (KeptAnswers::none() for one
+  // that never shares).
+  const KeptAnswer& keptAnswer() const { return kept_.answer(); }
   // Called as its trigger goes live and is released: equal pure conditions are keyed
   // while a live trigger holds them (a condition held twice is keyed once).
-  void holdKey() {
-    if (kept_.answer()) {
-      kept_.take({});
-    } else {
-      kept_.take(sharingKey());
-    }
-  }
+  void holdKey() { kept_.take(kept_.held() ? std::string() : sharingKey()); }
   void giveKey() { kept_.give(); }
 
   // A fresh condition of the kind's class with its defaults; none for a kind without one.

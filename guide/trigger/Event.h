@@ -68,10 +68,22 @@ class Event : public std::enable_shared_from_this<Event> {
   virtual std::shared_ptr<Event> copy() const = 0;
 
  private:
+  // The walk from its start, callEventNow's once the replay is ruled out. Firing.h.
+  inline void walkNow();
+  // From hooked trigger `first` on up to `count`, passes over each trigger whose kept
+  // answers fail, and fires each that fires quietly (Trigger::firedQuietly) on kept
+  // answers alone; answers the place of the first that needs more, or `count`. It
+  // calls nothing, so the list stays as it is. `first` is at most `count`. Firing.h.
+  inline std::size_t quietFrom(std::size_t first, std::size_t count);
+  // The rest of the walk from hooked trigger `first`, which needs more than its kept
+  // answers (walkNow's slow part).
+  void walkOn(std::size_t first, std::size_t count);
+  // callEventNow during a replay: nothing inside a replayed step, else walkNow.
+  void callEventInReplay();
   // Fires, from hooked trigger `first` on up to `count`, each live trigger whose
   // conditions hold and which has no actions; answers the place of the first whose
-  // conditions hold and which has actions to run, or `count`. Firing.h.
-  inline std::size_t firePlainFrom(std::size_t first, std::size_t count);
+  // conditions hold and which has actions to run, or `count`.
+  std::size_t firePlainFrom(std::size_t first, std::size_t count);
   // The rest of a firing from hooked trigger `first`, whose conditions held and which
   // has actions: this event and each trigger are held while actions run.
   void runFrom(std::size_t first);

@@ -1,7 +1,9 @@
 #pragma once
-// The firing path, inline: an event's walk over its hooked triggers, asking each
-// trigger's conditions. A hot bus event heard by many triggers then costs each trigger
-// one step of one loop; only a trigger with actions to run takes the holds (Event::runFrom).
+// The firing path, inline: an event's walk over its hooked triggers. A hot bus event
+// heard by many triggers then costs each trigger one step of one loop that calls
+// nothing while the answers kept in the run (KeptAnswer.h) settle its conditions and
+// its firing writes nothing but its own flag; any other trigger goes the way that asks
+// (Event::walkOn), and only one with actions to run takes the holds (Event::runFrom).
 #include <cstddef>
 
 #include "battle/session/BattleSceneBehaviour.h"
@@ -10,25 +12,39 @@
 
 namespace Corvane::Trigger {
 
-[[gnu::always_inline]] inline std::size_t Event::firePlainFrom(std::size_t first, std::size_t count) {
-  for (std::size_t i = first; i < count; ++i) {
-    const Hooked& hooked = triggedEvent[i];
-    Trigger* const trigger = hooked.trigger;
-    if (hooked.handle.expired() || !trigger->conditionsHoldInWalk()) continue;
-    if (!trigger->actions.empty()) return i;
-    trigger->fire();
+[[gnu::always_inline]] inline std::size_t Event::quietFrom(std::size_t first, std::size_t count) {
+  const Hooked* const begin = triggedEvent.data();
+  const Hooked* const end = begin + count;
+  for (const Hooked* hooked = begin + first; hooked != end; ++hooked) {
+    if (hooked->handle.expired()) continue;
+    Trigger* const trigger = hooked->trigger;
+    switch (trigger->keptAnswers()) {
+      case Trigger::Kept::fails: continue;
+      case Trigger::Kept::hold:
+        if (trigger->firedQuietly()) continue;
+        break;
+      case Trigger::Kept::ask: break;
+    }
+    return static_cast<std::size_t>(hooked - begin);
   }
   return count;
 }
 
-[[gnu::always_inline]] inline void Event::callEventNow() {
-  if (BattleSceneBehaviour::inReplayMode && inReplayedStep()) return;
+[[gnu::always_inline]] inline void Event::walkNow() {
   KeptAnswers::startWalk();
-  // Conditions only read and a firing without actions changes no list: the length is
-  // read again only after actions (runFrom).
+  // Conditions only read and a quiet firing changes no list: the length is read
+  // again only after actions (runFrom).
   const std::size_t count = triggedEvent.size();
-  const std::size_t withActions = firePlainFrom(0, count);
-  if (withActions < count) runFrom(withActions);
+  const std::size_t first = quietFrom(0, count);
+  if (first < count) walkOn(first, count);
+}
+
+[[gnu::always_inline]] inline void Event::callEventNow() {
+  if (BattleSceneBehaviour::inReplayMode) {
+    callEventInReplay();
+    return;
+  }
+  walkNow();
 }
 
 }  // namespace Corvane::Trigger

@@ -40,11 +40,11 @@ void KeptAnswerHold::give() {
 }
 
 void KeptAnswerHold::drop() {
-  if (!answer_) return;
+  if (!key_) return;
   auto& table = keyed();
   const auto it = table.find(*key_);
   if (it != table.end() && --it->second.holders == 0) table.erase(it);
-  answer_ = nullptr;
+  answer_ = &KeptAnswers::none();
   key_ = nullptr;
   holds_ = 0;
 }

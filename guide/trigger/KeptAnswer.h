@@ -18,10 +18,11 @@
 
 namespace Corvane::Trigger {
 
+// The run of walks in which the key's conditions last held, and the one in which they
+// last failed: at most one of them is the run under way.
 struct KeptAnswer {
-  // The run the answer was asked in; 0: none yet.
-  std::uint64_t askedIn = 0;
-  bool answer = false;
+  std::uint64_t heldIn = 0;
+  std::uint64_t failedIn = 0;
 };
 
 class KeptAnswers {
@@ -40,10 +41,13 @@ class KeptAnswers {
   static void carry(bool carried) { carried_ = carried; }
   // The distinct keys held by live conditions.
   static std::size_t keys();
+  // What a condition without a key holds: never current, never written.
+  static KeptAnswer& none() { return none_; }
 
  private:
   static inline std::uint64_t run_ = 1;
   static inline bool carried_ = false;
+  static inline KeptAnswer none_{};
 };
 
 // A condition's hold on the answer it shares with equal conditions. A copy holds
@@ -55,7 +59,9 @@ class KeptAnswerHold {
   KeptAnswerHold& operator=(const KeptAnswerHold&) { return *this; }
   ~KeptAnswerHold() { drop(); }
 
-  KeptAnswer* answer() const { return answer_; }
+  // The key's answer; KeptAnswers::none() while nothing is held.
+  KeptAnswer& answer() const { return *answer_; }
+  bool held() const { return holds_ > 0; }
   // One more hold under `key` (the first keys it; later ones keep the first key);
   // nothing for an empty key (a condition that never shares).
   void take(const std::string& key);
@@ -65,7 +71,7 @@ class KeptAnswerHold {
  private:
   void drop();
 
-  KeptAnswer* answer_ = nullptr;
+  KeptAnswer* answer_ = &KeptAnswers::none();
   const std::string* key_ = nullptr;
   std::uint32_t holds_ = 0;
 };

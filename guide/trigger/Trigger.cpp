@@ -85,6 +85,28 @@ bool Event::inReplayedStep() {
 
 void Event::callEvent() { callEventNow(); }
 
+void Event::callEventInReplay() {
+  if (inReplayedStep()) return;
+  walkNow();
+}
+
+void Event::walkOn(std::size_t first, std::size_t count) {
+  const std::size_t withActions = firePlainFrom(first, count);
+  if (withActions < count) runFrom(withActions);
+}
+
+std::size_t Event::firePlainFrom(std::size_t first, std::size_t count) {
+  // Actions before this walk may have shortened the list below `first`.
+  for (std::size_t i = first < count ? quietFrom(first, count) : count; i < count; i = quietFrom(i + 1, count)) {
+    const Hooked& hooked = triggedEvent[i];
+    Trigger* const trigger = hooked.trigger;
+    if (hooked.handle.expired() || !trigger->conditionsHoldInWalk()) continue;
+    if (!trigger->actions.empty()) return i;
+    trigger->fire();
+  }
+  return count;
+}
+
 void Event::runFrom(std::size_t first) {
   // Taken before the first actions run: they may remove this event's trigger and with it this event.
   const std::shared_ptr<Event> self = weak_from_this().lock();

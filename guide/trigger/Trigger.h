@@ -51,6 +51,33 @@ class Trigger : public std::enable_shared_from_this<Trigger> {
   // per run (KeptAnswer.h). Inlined into the events' walk (Firing.h): a call would
   // cost a trigger a good part of its tests.
   [[gnu::always_inline]] bool conditionsHoldInWalk() { return holdAll<true>(); }
+  // What the answers kept in this run already tell of the conditions, in order,
+  // without asking any: they fail, they hold, or one must be asked.
+  enum class Kept { fails, hold, ask };
+  [[gnu::always_inline]] Kept keptAnswers() const {
+    const std::uint64_t run = KeptAnswers::run();
+    for (const std::shared_ptr<Condition>& condition : conditions) {
+      if (!condition) continue;
+      const KeptAnswer& kept = condition->keptAnswer();
+      if (kept.heldIn == run) continue;
+      return kept.failedIn == run ? Kept::fails : Kept::ask;
+    }
+    return Kept::hold;
+  }
+  // The firing when it writes nothing but the trigger's own flag (no actions, the
+  // overlay already on its node): done, and true; false when fire() must do it.
+  // Calls nothing, so a walk of such firings needs no call.
+  [[gnu::always_inline]] bool firedQuietly() {
+    if (!actions.empty()) return false;
+    if (!isEnable) return true;
+    const std::string& shown = Help_Model::helpName;
+    if (shown.size() != nodeName.size()) return false;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i] != nodeName[i]) return false;
+    }
+    if (disEnableSelfWhenTriggered) isEnable = false;
+    return true;
+  }
   // When enabled, the overlay's node and the actions; a throw ends the firing
   // (logged) without disabling the trigger. With actions to run the caller holds
   // the trigger: they may remove it.

@@ -168,6 +168,23 @@ TEST_F(KeptAnswersTest, WhatIsWrittenBetweenTwoTriggersIsSeenByTheNext) {
   }
 }
 
+TEST_F(KeptAnswersTest, AFiringOnKeptAnswersPointsTheOverlayAsAnyFiring) {
+  Help_Model::helpName = "ac";
+  hot({notLocal(7)}).nodeName = "ac";
+  hot({notLocal(7)}).nodeName = "ac";
+  hot({notLocal(7)}).nodeName = "ab";
+  hot({notLocal(7)}).nodeName = "ab";
+  hot({notLocal(7)}).nodeName = "abc";
+  broadcast();
+  EXPECT_EQ(fired(), "FFFFF");
+  EXPECT_EQ(Help_Model::helpName, "abc");
+  EXPECT_EQ(NotLocal::asked, 2) << "asked again after the firing that moved the overlay";
+  broadcast();
+  EXPECT_EQ(fired(), "FFFFF");
+  EXPECT_EQ(Help_Model::helpName, "abc");
+  EXPECT_EQ(NotLocal::asked, 5) << "the first, then after each of the two firings that moved the overlay";
+}
+
 TEST_F(KeptAnswersTest, ImpureAndFailingConditionsAreAskedByEveryTrigger) {
   hot({trigger_tests::flag(true)});
   hot({trigger_tests::flag(true)});
