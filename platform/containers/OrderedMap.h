@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/containers/ProjectedRange.h"
+#include "platform/containers/MapWrites.h"
 
 namespace plat {
 
 template <typename K, typename V, typename Hash = std::hash<K>, typename Eq = std::equal_to<K>>
-class OrderedMap {
+class OrderedMap : public MapWrites<OrderedMap<K, V, Hash, Eq>, K, V> {
  public:
   using key_type = K;
   using mapped_type = V;
@@ -26,16 +26,6 @@ class OrderedMap {
 
  private:
   static constexpr int kEnd = -1;
-
-  struct KeyOf {
-    const K& operator()(const value_type& kv) const { return kv.first; }
-  };
-  struct ConstValueOf {
-    const V& operator()(const value_type& kv) const { return kv.second; }
-  };
-  struct ValueOf {
-    V& operator()(value_type& kv) const { return kv.second; }
-  };
 
   struct Slot {
     std::optional<value_type> entry;  // empty while the slot is on the free list
@@ -90,7 +80,7 @@ class OrderedMap {
 
   OrderedMap() = default;
   OrderedMap(std::initializer_list<std::pair<K, V>> items) {
-    for (const auto& [k, v] : items) insert(k, v);
+    for (const auto& [k, v] : items) this->insert(k, v);
   }
   OrderedMap(const OrderedMap&) = default;
   OrderedMap(OrderedMap&&) = default;
@@ -117,33 +107,12 @@ class OrderedMap {
   const_iterator begin() const { return const_iterator(&slots_, 0); }
   const_iterator end() const { return const_iterator(&slots_, slots_.size()); }
 
-  // Adds the pair when the key is new; an existing key keeps its value and gives false.
-  bool insert(const K& key, V value) {
-    if (index_.count(key)) return false;
-    place(key, std::move(value));
-    return true;
-  }
-
-  // Replaces the value of an existing key in its slot, or adds the pair.
-  void insert_or_assign(const K& key, V value) {
-    if (V* v = find(key)) *v = std::move(value);
-    else place(key, std::move(value));
-  }
-
-  // The value under the key, added default-constructed when the key is new.
-  V& operator[](const K& key) {
-    if (V* v = find(key)) return *v;
-    return place(key, V{});
-  }
-
   // The value under the key, or null.
   V* find(const K& key) {
     auto it = index_.find(key);
     return it == index_.end() ? nullptr : &slots_[it->second].entry->second;
   }
   const V* find(const K& key) const { return const_cast<OrderedMap*>(this)->find(key); }
-
-  bool contains(const K& key) const { return index_.count(key) != 0; }
 
   // Frees the key's slot for the next insertion; false when the key is absent.
   bool erase(const K& key) {
@@ -164,11 +133,8 @@ class OrderedMap {
     freeList_ = kEnd;
   }
 
-  auto keys() const { return ProjectedRange<const_iterator, KeyOf>(begin(), end()); }
-  auto values() const { return ProjectedRange<const_iterator, ConstValueOf>(begin(), end()); }
-  auto values() { return ProjectedRange<iterator, ValueOf>(begin(), end()); }
-
  private:
+  friend class MapWrites<OrderedMap, K, V>;
   V& place(const K& key, V&& value) {
     int slot;
     if (freeList_ != kEnd) {

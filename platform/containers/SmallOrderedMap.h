@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/containers/ProjectedRange.h"
+#include "platform/containers/MapWrites.h"
 
 namespace plat {
 
 template <typename K, typename V>
-class SmallOrderedMap {
+class SmallOrderedMap : public MapWrites<SmallOrderedMap<K, V>, K, V> {
  public:
   using key_type = K;
   using mapped_type = V;
@@ -31,7 +31,7 @@ class SmallOrderedMap {
   SmallOrderedMap() = default;
   // The pairs in order; a repeated key keeps its first value, as insert does.
   SmallOrderedMap(std::initializer_list<value_type> items) {
-    for (const auto& [k, v] : items) insert(k, v);
+    for (const auto& [k, v] : items) this->insert(k, v);
   }
   SmallOrderedMap(const SmallOrderedMap& other) : entries_(other.entries_) { rebuildIndex(); }
   SmallOrderedMap(SmallOrderedMap&&) noexcept = default;
@@ -53,25 +53,6 @@ class SmallOrderedMap {
   const_iterator begin() const { return entries_.begin(); }
   const_iterator end() const { return entries_.end(); }
 
-  // Adds the pair when the key is new; an existing key keeps its value and gives false.
-  bool insert(const K& key, V value) {
-    if (find(key)) return false;
-    place(key, std::move(value));
-    return true;
-  }
-
-  // Replaces the value of an existing key in its place, or adds the pair.
-  void insert_or_assign(const K& key, V value) {
-    if (V* v = find(key)) *v = std::move(value);
-    else place(key, std::move(value));
-  }
-
-  // The value under the key, added default-constructed when the key is new.
-  V& operator[](const K& key) {
-    if (V* v = find(key)) return *v;
-    return place(key, V{});
-  }
-
   // The value under the key, or null.
   V* find(const K& key) {
     if (index_) {
@@ -85,28 +66,14 @@ class SmallOrderedMap {
   }
   const V* find(const K& key) const { return const_cast<SmallOrderedMap*>(this)->find(key); }
 
-  bool contains(const K& key) const { return find(key) != nullptr; }
-
   // Empties the map, keeping the entries' storage.
   void clear() {
     entries_.clear();
     index_.reset();
   }
 
-  auto keys() const { return ProjectedRange<const_iterator, KeyOf>(begin(), end()); }
-  auto values() const { return ProjectedRange<const_iterator, ConstValueOf>(begin(), end()); }
-  auto values() { return ProjectedRange<iterator, ValueOf>(begin(), end()); }
-
  private:
-  struct KeyOf {
-    const K& operator()(const value_type& kv) const { return kv.first; }
-  };
-  struct ConstValueOf {
-    const V& operator()(const value_type& kv) const { return kv.second; }
-  };
-  struct ValueOf {
-    V& operator()(value_type& kv) const { return kv.second; }
-  };
+  friend class MapWrites<SmallOrderedMap, K, V>;
 
   V& place(const K& key, V&& value) {
     entries_.emplace_back(key, std::move(value));
