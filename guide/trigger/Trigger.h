@@ -82,9 +82,8 @@ class Trigger : public std::enable_shared_from_this<Trigger> {
   // (logged) without disabling the trigger. With actions to run the caller holds
   // the trigger: they may remove it.
   void fire() {
-    if (!isEnable) return;
-    // Each frame's firing names the same node again: the text is copied only when it changes.
-    if ((Help_Model::helpName != nodeName || !actions.empty()) && !pointAndRun()) return;
+    // Each frame's firing names the same node again: a quiet firing copies no text.
+    if (firedQuietly() || !isEnable || !pointAndRun()) return;
     if (disEnableSelfWhenTriggered) isEnable = false;
   }
   // A field-by-field copy with every event, condition and action cloned; not live.
