@@ -2,17 +2,18 @@
 // A hash map whose walk order is the one the game's lists are shown in:
 // insertion order, except that the slot of a removed entry is reused by the
 // next insertion, the most recently freed slot first. Lookups go through a
-// hash index; the order lives in the slot array alone, so it never depends on
-// hashing.
+// hash index of slot numbers (PositionIndex); the order lives in the slot array
+// alone, so it never depends on hashing. Cleared, the map keeps its storage: refilled
+// to its former size, it allocates nothing.
 #include <cstddef>
 #include <functional>
 #include <iterator>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/containers/MapWrites.h"
+#include "platform/containers/PositionIndex.h"
 
 namespace plat {
 
@@ -83,8 +84,18 @@ class OrderedMap : public MapWrites<OrderedMap<K, V, Hash, Eq>, K, V> {
     for (const auto& [k, v] : items) this->insert(k, v);
   }
   OrderedMap(const OrderedMap&) = default;
-  OrderedMap(OrderedMap&&) = default;
-  OrderedMap& operator=(OrderedMap&&) = default;
+  // The moved-from map is left empty.
+  OrderedMap(OrderedMap&& other) noexcept
+      : slots_(std::move(other.slots_)), index_(std::move(other.index_)), freeList_(std::exchange(other.freeList_, kEnd)) {
+    other.slots_.clear();
+  }
+  OrderedMap& operator=(OrderedMap&& other) noexcept {
+    slots_ = std::move(other.slots_);
+    index_ = std::move(other.index_);
+    freeList_ = std::exchange(other.freeList_, kEnd);
+    other.slots_.clear();
+    return *this;
+  }
   // The other's entries, order and free slots, written into this map's own storage.
   OrderedMap& operator=(const OrderedMap& other) {
     if (this == &other) return *this;
@@ -100,7 +111,7 @@ class OrderedMap : public MapWrites<OrderedMap<K, V, Hash, Eq>, K, V> {
   }
 
   size_type size() const { return index_.size(); }
-  bool empty() const { return index_.empty(); }
+  bool empty() const { return index_.size() == 0; }
 
   iterator begin() { return iterator(&slots_, 0); }
   iterator end() { return iterator(&slots_, slots_.size()); }
@@ -109,17 +120,15 @@ class OrderedMap : public MapWrites<OrderedMap<K, V, Hash, Eq>, K, V> {
 
   // The value under the key, or null.
   V* find(const K& key) {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &slots_[it->second].entry->second;
+    const int slot = index_.find(key, keyAt());
+    return slot == Index::kNone ? nullptr : &slots_[slot].entry->second;
   }
   const V* find(const K& key) const { return const_cast<OrderedMap*>(this)->find(key); }
 
   // Frees the key's slot for the next insertion; false when the key is absent.
   bool erase(const K& key) {
-    auto it = index_.find(key);
-    if (it == index_.end()) return false;
-    const int slot = it->second;
-    index_.erase(it);
+    const int slot = index_.remove(key, keyAt());
+    if (slot == Index::kNone) return false;
     slots_[slot].entry.reset();
     slots_[slot].nextFree = freeList_;
     freeList_ = slot;
@@ -135,7 +144,15 @@ class OrderedMap : public MapWrites<OrderedMap<K, V, Hash, Eq>, K, V> {
 
  private:
   friend class MapWrites<OrderedMap, K, V>;
+  using Index = PositionIndex<K, Hash, Eq>;
+
+  // The key stored in a slot the index names.
+  auto keyAt() const {
+    return [this](int slot) -> const K& { return slots_[slot].entry->first; };
+  }
+
   V& place(const K& key, V&& value) {
+    index_.reserveOne();
     int slot;
     if (freeList_ != kEnd) {
       slot = freeList_;
@@ -146,12 +163,12 @@ class OrderedMap : public MapWrites<OrderedMap<K, V, Hash, Eq>, K, V> {
     }
     slots_[slot].entry.emplace(key, std::move(value));
     slots_[slot].nextFree = kEnd;
-    index_.emplace(key, slot);
+    index_.add(key, slot);
     return slots_[slot].entry->second;
   }
 
   std::vector<Slot> slots_;
-  std::unordered_map<K, int, Hash, Eq> index_;
+  Index index_;
   int freeList_ = kEnd;
 };
 

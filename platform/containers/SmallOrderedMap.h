@@ -2,16 +2,16 @@
 // A map for a handful of entries, walked in insertion order (OrderedMap's order
 // for a map that never erases): the entries live in one vector, found by a scan
 // while few and through a hash index past kIndexFrom entries, so that a long
-// list from outside input is not quadratic. Clearing keeps the vector's storage:
-// a map emptied and filled again allocates nothing. No erase.
+// list from outside input is not quadratic. Clearing keeps the vector's and the
+// index's storage: a map emptied and filled again allocates nothing. No erase.
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
-#include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/containers/MapWrites.h"
+#include "platform/containers/PositionIndex.h"
 
 namespace plat {
 
@@ -34,8 +34,17 @@ class SmallOrderedMap : public MapWrites<SmallOrderedMap<K, V>, K, V> {
     for (const auto& [k, v] : items) this->insert(k, v);
   }
   SmallOrderedMap(const SmallOrderedMap& other) : entries_(other.entries_) { rebuildIndex(); }
-  SmallOrderedMap(SmallOrderedMap&&) noexcept = default;
-  SmallOrderedMap& operator=(SmallOrderedMap&&) noexcept = default;
+  // The moved-from map is left empty.
+  SmallOrderedMap(SmallOrderedMap&& other) noexcept
+      : entries_(std::move(other.entries_)), index_(std::move(other.index_)) {
+    other.entries_.clear();
+  }
+  SmallOrderedMap& operator=(SmallOrderedMap&& other) noexcept {
+    entries_ = std::move(other.entries_);
+    index_ = std::move(other.index_);
+    other.entries_.clear();
+    return *this;
+  }
   // The other's entries in order, written into this map's own storage.
   SmallOrderedMap& operator=(const SmallOrderedMap& other) {
     if (this == &other) return *this;
@@ -55,9 +64,9 @@ class SmallOrderedMap : public MapWrites<SmallOrderedMap<K, V>, K, V> {
 
   // The value under the key, or null.
   V* find(const K& key) {
-    if (index_) {
-      auto it = index_->find(key);
-      return it == index_->end() ? nullptr : &entries_[it->second].second;
+    if (indexed()) {
+      const int at = index_.find(key, keyAt());
+      return at == Index::kNone ? nullptr : &entries_[static_cast<std::size_t>(at)].second;
     }
     for (auto& entry : entries_) {
       if (entry.first == key) return &entry.second;
@@ -69,31 +78,39 @@ class SmallOrderedMap : public MapWrites<SmallOrderedMap<K, V>, K, V> {
   // Empties the map, keeping the entries' storage.
   void clear() {
     entries_.clear();
-    index_.reset();
+    index_.clear();
   }
 
  private:
   friend class MapWrites<SmallOrderedMap, K, V>;
 
+  using Index = PositionIndex<K, std::hash<K>, std::equal_to<K>>;
+
+  // The index holds every entry once there are more than kIndexFrom, none before.
+  bool indexed() const { return index_.size() != 0; }
+  auto keyAt() const {
+    return [this](int at) -> const K& { return entries_[static_cast<std::size_t>(at)].first; };
+  }
+
   V& place(const K& key, V&& value) {
+    if (indexed()) index_.reserveOne();
     entries_.emplace_back(key, std::move(value));
-    if (index_) index_->emplace(key, entries_.size() - 1);
+    if (indexed()) index_.add(key, static_cast<int>(entries_.size() - 1));
     else if (entries_.size() > kIndexFrom) rebuildIndex();
     return entries_.back().second;
   }
 
   void rebuildIndex() {
-    if (entries_.size() <= kIndexFrom) {
-      index_.reset();
-      return;
+    index_.clear();
+    if (entries_.size() <= kIndexFrom) return;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      index_.reserveOne();
+      index_.add(entries_[i].first, static_cast<int>(i));
     }
-    index_ = std::make_unique<std::unordered_map<K, std::size_t>>();
-    index_->reserve(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i) index_->emplace(entries_[i].first, i);
   }
 
   std::vector<value_type> entries_;
-  std::unique_ptr<std::unordered_map<K, std::size_t>> index_;
+  Index index_;
 };
 
 }  // namespace plat

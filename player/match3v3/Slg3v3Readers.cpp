@@ -18,6 +18,7 @@
 #include "net/ProtoBody.h"
 #include "player/SnapshotSections.h"
 #include "player/match3v3/Slg3v3Manager.h"
+#include "player/match3v3/StoredBytesReader.h"
 #include "proto/Slg3V3Obj.pb.h"
 #include "ui/shell/ServerText.h"
 
@@ -31,11 +32,11 @@ constexpr std::int32_t kBuildingEntry = 2;
 
 // A count read from the wire: negatives are none; more entries than the bytes left can
 // hold fail the reply before anything is reserved.
-std::int32_t checkedCount(std::int32_t count, std::int32_t leastEntry, const ByteBuffer& buffer, const char* what) {
+std::int32_t checkedCount(std::int32_t count, std::int32_t leastEntry, std::int32_t remaining, const char* what) {
   if (count <= 0) return 0;
-  if (static_cast<std::int64_t>(count) * leastEntry > buffer.remaining()) {
-    throw Corvane::Net::BufferFormatError(fmt::format("{}: {} entries cannot fit in the {} bytes left", what, count,
-                                                      buffer.remaining()));
+  if (static_cast<std::int64_t>(count) * leastEntry > remaining) {
+    throw Corvane::Net::BufferFormatError(
+        fmt::format("{}: {} entries cannot fit in the {} bytes left", what, count, remaining));
   }
   return count;
 }
@@ -70,9 +71,11 @@ void Slg3v3Manager::RefreshShipsIn3v3(ByteBuffer& reply) {
   }
   auto tables = SampleFactoryComponent::Tables();
   ShipTable ships = std::exchange(spareTable_, {});
-  const std::int32_t n = checkedCount(reply.readByte(), kLeastShipEntry, reply, "3v3 ships");
+  // The block's many small fields are read inline; the reply moves past them once read.
+  match3v3::StoredBytesReader block(reply);
+  const std::int32_t n = checkedCount(block.readByte(), kLeastShipEntry, block.remaining(), "3v3 ships");
   for (std::int32_t i = 0; i < n; ++i) {
-    const std::int16_t sid = reply.readShort();
+    const std::int16_t sid = block.readShort();
     std::shared_ptr<Ship> ship = tables ? ShipCopy(*tables, sid) : nullptr;
     if (!ship) {
       // Only the row knows its record's length: the rest of the block cannot be read.
@@ -81,7 +84,7 @@ void Slg3v3Manager::RefreshShipsIn3v3(ByteBuffer& reply) {
     }
     // The fitted blueprint belongs to this ship only, not to the player's collection.
     ship->canAddMap = false;
-    ship->bytesRead(reply, &spareParts_);
+    ship->bytesRead(block, &spareParts_);
     // Sorted once here, so that the price and the details read the same first piece.
     // A stable insertion sort: a ship carries a few pieces, and stable_sort would take
     // a scratch buffer for each.
@@ -93,6 +96,7 @@ void Slg3v3Manager::RefreshShipsIn3v3(ByteBuffer& reply) {
     const std::int8_t type = ship->type;
     ships.insert_or_assign(type, std::move(ship));
   }
+  block.commit(reply);
   // Parts no entry took are let go with the read.
   spareParts_.clear();
   totalUpgradePoint_ = message.upgrade_point();
@@ -103,7 +107,7 @@ void Slg3v3Manager::RefreshBuildingsIn3v3(ByteBuffer& reply) {
   reply.setPosition(2);
   auto tables = SampleFactoryComponent::Tables();
   BuildingTable buildings;
-  const std::int32_t n = checkedCount(reply.readShort(), kBuildingEntry, reply, "3v3 buildings");
+  const std::int32_t n = checkedCount(reply.readShort(), kBuildingEntry, reply.remaining(), "3v3 buildings");
   for (std::int32_t i = 0; i < n; ++i) {
     const std::int16_t sid = reply.readShort();
     std::shared_ptr<Building> row = tables ? tables->buildingSample.getInstance(sid) : nullptr;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -116,6 +119,70 @@ TEST(OrderedMap, CopyAssignmentKeepsOrderAndFreeSlots) {
     target.insert(6, 60);
     EXPECT_EQ(keysOf(target), (std::vector<int>{1, 6, 3, 5}));
     EXPECT_EQ(keysOf(source), (std::vector<int>{1, 3}));
+  }
+}
+
+// Few distinct hashes for many keys: long probe runs in the index, keys of one hash
+// told apart by comparing them.
+struct CrowdedHash {
+  std::size_t operator()(std::int64_t key) const { return static_cast<std::size_t>(key % 7); }
+};
+
+// Long runs of inserts and erases (many keys, erased from the middle of their runs),
+// with clears, copies and moves between them: every look-up, the size and the walk's
+// entries agree with a plain map at each step, and a moved-from map is empty and usable.
+template <class Hash>
+void churnAgainstAPlainMap(std::int64_t spread) {
+  using Map = plat::OrderedMap<std::int64_t, int, Hash>;
+  Map map;
+  std::map<std::int64_t, int> expected;
+  std::uint32_t state = 12345;
+  const auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 8; };
+  for (int step = 0; step < 6000; ++step) {
+    const std::int64_t key = static_cast<std::int64_t>(next() % 300) * spread;
+    const std::uint32_t what = next() % 100;
+    if (what < 55) {
+      map.insert_or_assign(key, step);
+      expected[key] = step;
+    } else if (what < 97) {
+      ASSERT_EQ(map.erase(key), expected.erase(key) == 1) << key;
+    } else if (what < 98) {
+      map.clear();
+      expected.clear();
+    } else if (what < 99) {
+      Map copy{{-1, -1}};
+      copy = map;
+      map = std::move(copy);
+      EXPECT_TRUE(copy.empty());
+      copy.insert(5, 5);
+      EXPECT_EQ(copy.size(), 1u);
+    } else {
+      Map moved(std::move(map));
+      EXPECT_TRUE(map.empty());
+      EXPECT_EQ(map.begin(), map.end());
+      map = Map(moved);
+    }
+    ASSERT_EQ(map.size(), expected.size()) << "step " << step;
+    if (step % 50 != 0) continue;
+    for (std::int64_t k = 0; k < 300; ++k) {
+      const int* value = map.find(k * spread);
+      const auto it = expected.find(k * spread);
+      ASSERT_EQ(value != nullptr, it != expected.end()) << "step " << step << " key " << k * spread;
+      if (value) {
+        ASSERT_EQ(*value, it->second);
+      }
+    }
+    std::map<std::int64_t, int> walked;
+    for (const auto& [k, v] : map) walked.emplace(k, v);
+    ASSERT_EQ(walked, expected) << "step " << step;
+  }
+}
+
+TEST(OrderedMap, LookupsMatchAPlainMapThroughChurn) {
+  for (const std::int64_t spread : {1, 1024}) {
+    SCOPED_TRACE(spread);
+    churnAgainstAPlainMap<std::hash<std::int64_t>>(spread);
+    churnAgainstAPlainMap<CrowdedHash>(spread);
   }
 }
 

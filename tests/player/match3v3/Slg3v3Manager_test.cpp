@@ -120,6 +120,15 @@ TEST_F(Slg3v3ManagerTest, ShipsPushReplacesTheShipsInTheServersOrder) {
   EXPECT_NE(Slg3v3Manager::Ships().find(3)->get(), tables->shipSample.get(3001).get()) << "a copy of the row";
   ASSERT_EQ(Slg3v3Manager::ShipsView()->size(), 2u);
   EXPECT_EQ(Slg3v3Manager::ShipsView()->at(1), *Slg3v3Manager::Ships().find(1)) << "the view holds the same copies";
+
+  // Read straight from a reply with bytes after the block: the reply ends up just past it.
+  Bytes body = testing_support::shipsPush3v3(true, 3, {{.sid = 1001, .pieces = {951}, .blueprint = blueprint}});
+  body.i32(0x5A5A5A5A);
+  Corvane::Net::ByteBuffer reply(std::vector<std::uint8_t>(body.data()));
+  Slg3v3Manager::RefreshShipsIn3v3(reply);
+  EXPECT_EQ(reply.remaining(), 4);
+  EXPECT_EQ(reply.readInt(), 0x5A5A5A5A);
+  EXPECT_EQ(shipTypes(), (std::vector<std::int8_t>{1}));
 }
 
 // Each read's ships start from their rows, whatever earlier reads left in the storage
