@@ -30,6 +30,27 @@ namespace Corvane::Trigger {
   return count;
 }
 
+template <int depth>
+[[gnu::always_inline]] inline void Event::readyWalk() const {
+  if constexpr (depth == 0) {
+    __builtin_prefetch(&triggedEvent);
+  } else {
+    if (triggedEvent.empty()) return;
+    const Hooked& first = triggedEvent.front();
+    if constexpr (depth == 1) {
+      __builtin_prefetch(&first);
+    } else if constexpr (depth == 2) {
+      // The trigger's hot fields, and the control block make_shared puts before them.
+      const char* const at = reinterpret_cast<const char*>(first.trigger);
+      __builtin_prefetch(at - 16);
+      __builtin_prefetch(at + 48);
+      __builtin_prefetch(at + 112);
+    } else {
+      if (!first.handle.expired()) __builtin_prefetch(first.trigger->conditions.data());
+    }
+  }
+}
+
 [[gnu::always_inline]] inline void Event::walkNow() {
   KeptAnswers::startWalk();
   // Conditions only read and a quiet firing changes no list: the length is read

@@ -1,6 +1,8 @@
 #include "guide/trigger/KeptAnswer.h"
 
+#include <map>
 #include <unordered_map>
+#include <utility>
 
 namespace Corvane::Trigger {
 
@@ -17,7 +19,29 @@ std::unordered_map<std::string, KeyedAnswer>& keyed() {
   return *table;
 }
 
+// Never destroyed, as the answers' table.
+std::map<std::vector<const KeptAnswer*>, KeptList>& lists() {
+  static auto* table = new std::map<std::vector<const KeptAnswer*>, KeptList>;
+  return *table;
+}
+
 }  // namespace
+
+void KeptListHold::take(std::vector<const KeptAnswer*> parts) {
+  give();
+  auto [it, added] = lists().try_emplace(std::move(parts));
+  it->second.parts_ = &it->first;
+  ++it->second.holders_;
+  list_ = &it->second;
+}
+
+void KeptListHold::give() {
+  if (!list_) return;
+  KeptList* const list = std::exchange(list_, nullptr);
+  if (--list->holders_ > 0) return;
+  auto& table = lists();
+  table.erase(table.find(*list->parts_));
+}
 
 std::size_t KeptAnswers::keys() { return keyed().size(); }
 
