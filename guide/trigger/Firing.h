@@ -34,20 +34,18 @@ template <int depth>
 [[gnu::always_inline]] inline void Event::readyWalk() const {
   if constexpr (depth == 0) {
     __builtin_prefetch(&triggedEvent);
+  } else if constexpr (depth == 1) {
+    // An empty list's data is no hook, and loading it harms nothing.
+    __builtin_prefetch(triggedEvent.data());
   } else {
+    static_assert(depth == 2);
     if (triggedEvent.empty()) return;
-    const Hooked& first = triggedEvent.front();
-    if constexpr (depth == 1) {
-      __builtin_prefetch(&first);
-    } else if constexpr (depth == 2) {
-      // The trigger's hot fields, and the control block make_shared puts before them.
-      const char* const at = reinterpret_cast<const char*>(first.trigger);
-      __builtin_prefetch(at - 16);
-      __builtin_prefetch(at + 48);
-      __builtin_prefetch(at + 112);
-    } else {
-      if (!first.handle.expired()) __builtin_prefetch(first.trigger->conditions.data());
-    }
+    // The first trigger's hot fields and the control block make_shared puts before them;
+    // the address only, read before anything tells whether the trigger is alive.
+    const char* const at = reinterpret_cast<const char*>(triggedEvent.front().trigger);
+    __builtin_prefetch(at - 16);
+    __builtin_prefetch(at + 48);
+    __builtin_prefetch(at + 112);
   }
 }
 

@@ -106,11 +106,13 @@ class HeardGroup {
     // member leaving is emptied in place.
     const std::size_t count = members_.size();
     for (std::size_t i = 0; i < count; ++i) {
-      // The members ahead start loading their walks, a step deeper the nearer they are.
-      readyAhead<0>(i + 4, count);
-      readyAhead<1>(i + 3, count);
-      readyAhead<2>(i + 2, count);
-      readyAhead<3>(i + 1, count);
+      // The members ahead start loading their walks, a step deeper the nearer they are
+      // (two members between steps: each step's loads are in before the next reads them).
+      if (i + 8 < count) {
+        readyAhead<0>(i + 8);
+        readyAhead<1>(i + 6);
+        readyAhead<2>(i + 4);
+      }
       const Member& member = members_[i];
       if (!member.event) continue;
       KeptAnswers::carry(true);
@@ -119,8 +121,8 @@ class HeardGroup {
   }
 
   template <int depth>
-  [[gnu::always_inline]] void readyAhead(std::size_t i, std::size_t count) const {
-    if (i < count && members_[i].event) members_[i].event->template readyWalk<depth>();
+  [[gnu::always_inline]] void readyAhead(std::size_t i) const {
+    if (const Event* const event = members_[i].event) event->template readyWalk<depth>();
   }
 
   // Drops the emptied places once they outnumber the members, keeping the order.
