@@ -5,6 +5,7 @@
 // its firing writes nothing but its own flag; any other trigger goes the way that asks
 // (Event::walkOn), and only one with actions to run takes the holds (Event::runFrom).
 #include <cstddef>
+#include <cstdint>
 
 #include "battle/session/BattleSceneBehaviour.h"
 #include "guide/trigger/Event.h"
@@ -42,10 +43,10 @@ template <int depth>
     if (triggedEvent.empty()) return;
     // The first trigger's hot fields and the control block make_shared puts before them;
     // the address only, read before anything tells whether the trigger is alive.
-    const char* const at = reinterpret_cast<const char*>(triggedEvent.front().trigger);
-    __builtin_prefetch(at - 16);
-    __builtin_prefetch(at + 48);
-    __builtin_prefetch(at + 112);
+    const auto at = reinterpret_cast<std::uintptr_t>(triggedEvent.front().trigger);
+    __builtin_prefetch(reinterpret_cast<const void*>(at - 16));
+    __builtin_prefetch(reinterpret_cast<const void*>(at + 48));
+    __builtin_prefetch(reinterpret_cast<const void*>(at + 112));
   }
 }
 

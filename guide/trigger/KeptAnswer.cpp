@@ -27,17 +27,14 @@ std::map<std::vector<const KeptAnswer*>, KeptList>& lists() {
 
 }  // namespace
 
-void KeptListHold::take(std::vector<const KeptAnswer*> parts) {
-  give();
+KeptListHold holdKeptList(std::vector<const KeptAnswer*> parts) {
   auto [it, added] = lists().try_emplace(std::move(parts));
   it->second.parts_ = &it->first;
   ++it->second.holders_;
-  list_ = &it->second;
+  return KeptListHold(&it->second);
 }
 
-void KeptListHold::give() {
-  if (!list_) return;
-  KeptList* const list = std::exchange(list_, nullptr);
+void KeptListGive::operator()(KeptList* list) const {
   if (--list->holders_ > 0) return;
   auto& table = lists();
   table.erase(table.find(*list->parts_));

@@ -14,6 +14,7 @@
 // answers itself.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,17 @@ class KeptAnswerHold {
   std::uint32_t holds_ = 0;
 };
 
+class KeptList;
+
+// Gives a hold on a list up; the last hold removes the list.
+struct KeptListGive {
+  void operator()(KeptList* list) const;
+};
+// A trigger's hold on the list its conditions' answers make; null holds none.
+using KeptListHold = std::unique_ptr<KeptList, KeptListGive>;
+// A hold on the list of `parts`, made by the first.
+KeptListHold holdKeptList(std::vector<const KeptAnswer*> parts);
+
 // The kept answers of a list's conditions, in list order (empty places left out), and
 // what they gave in the run under way: one per distinct list, shared by every trigger
 // whose conditions were keyed to those answers in that order, so such a trigger's
@@ -103,31 +115,13 @@ class KeptList {
   }
 
  private:
-  friend class KeptListHold;
+  friend struct KeptListGive;
+  friend KeptListHold holdKeptList(std::vector<const KeptAnswer*> parts);
   std::uint64_t heldIn_ = 0;
   std::uint64_t failedIn_ = 0;
   // The table's key: the parts.
   const std::vector<const KeptAnswer*>* parts_ = nullptr;
   std::size_t holders_ = 0;
-};
-
-// A trigger's hold on the list its conditions' answers make. A copy holds nothing.
-class KeptListHold {
- public:
-  KeptListHold() = default;
-  KeptListHold(const KeptListHold&) {}
-  KeptListHold& operator=(const KeptListHold&) { return *this; }
-  ~KeptListHold() { give(); }
-
-  // The list held, or null.
-  KeptList* list() const { return list_; }
-  // Holds the list of `parts`, giving up any held before.
-  void take(std::vector<const KeptAnswer*> parts);
-  // Gives the list up; the last hold removes it.
-  void give();
-
- private:
-  KeptList* list_ = nullptr;
 };
 
 }  // namespace Corvane::Trigger

@@ -41,7 +41,7 @@ void Trigger::init() {
 void Trigger::release() {
   if (!live_) return;
   live_ = false;
-  keptList_.give();
+  keptList_.reset();
   keptCount_ = 0;
   for (const std::shared_ptr<Condition>& condition : keyed_) condition->giveKey();
   keyed_.clear();
@@ -62,7 +62,7 @@ void Trigger::keepList() {
     if (conditions[i]) parts.push_back(&conditions[i]->keptAnswer());
   }
   keptCount_ = static_cast<std::uint8_t>(conditions.size());
-  keptList_.take(std::move(parts));
+  keptList_ = holdKeptList(std::move(parts));
 }
 
 void Trigger::checkCondition() {

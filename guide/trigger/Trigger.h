@@ -74,7 +74,7 @@ class Trigger : public std::enable_shared_from_this<Trigger> {
   // init kept it is answered by its kept list, without reaching the conditions.
   using Kept = Corvane::Trigger::Kept;
   [[gnu::always_inline]] Kept keptAnswers() const {
-    if (KeptList* const list = keptList_.list(); list && keptListStands()) return list->answer();
+    if (KeptList* const list = keptList_.get(); list && keptListStands()) return list->answer();
     const std::uint64_t run = KeptAnswers::run();
     for (const std::shared_ptr<Condition>& condition : conditions) {
       if (!condition) continue;
