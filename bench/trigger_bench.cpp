@@ -44,6 +44,10 @@ struct PlainReader {
   }
 };
 
+// One hot broadcast, out of line so that a profile can take its cost alone
+// (valgrind --tool=callgrind --toggle-collect='*broadcastHot*').
+[[gnu::noinline]] void broadcastHot() { Messenger::Broadcast(EGameEvent::E_WhenCamerRotateEnd); }
+
 std::shared_ptr<Trigger> hotTrigger() {
   auto t = std::make_shared<Trigger>();
   t->sid = 2001;
@@ -66,7 +70,7 @@ void BM_HotEventToTriggers(benchmark::State& state) {
     triggers.back()->init();
   }
   const long before = allocations.load();
-  for (auto _ : state) Messenger::Broadcast(EGameEvent::E_WhenCamerRotateEnd);
+  for (auto _ : state) broadcastHot();
   state.counters["allocs_per_broadcast"] =
       static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
   for (const auto& t : triggers) t->release();
@@ -79,7 +83,7 @@ void BM_HotEventToPlainListeners(benchmark::State& state) {
   std::vector<PlainReader> readers(static_cast<std::size_t>(state.range(0)));
   for (auto& r : readers) Messenger::AddListener(EGameEvent::E_WhenCamerRotateEnd, &r, &PlainReader::heard);
   const long before = allocations.load();
-  for (auto _ : state) Messenger::Broadcast(EGameEvent::E_WhenCamerRotateEnd);
+  for (auto _ : state) broadcastHot();
   state.counters["allocs_per_broadcast"] =
       static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
   benchmark::DoNotOptimize(readers.front().passed);

@@ -48,6 +48,12 @@ class Event : public std::enable_shared_from_this<Event> {
   // callEvent inline, for the events that hear the bus; defined in Firing.h, which
   // every caller includes.
   inline void callEventNow();
+  // Starts loading, without waiting for it, what the walk of this event reads at step
+  // `depth` (0 its hook list, 1 the first hook, 2 that hook's trigger), each step
+  // reading only what the step before loaded: a group calling many events readies the
+  // next ones' steps while one walks (HeardGroup.h). Firing.h.
+  template <int depth>
+  inline void readyWalk() const;
   // The same after `seconds` on the timer service, once: the event and its hooked
   // triggers are held from now until then, so a removal meanwhile does not cancel it;
   // the timers dropped on the way to "login" drop it unfired.

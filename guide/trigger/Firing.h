@@ -5,6 +5,7 @@
 // its firing writes nothing but its own flag; any other trigger goes the way that asks
 // (Event::walkOn), and only one with actions to run takes the holds (Event::runFrom).
 #include <cstddef>
+#include <cstdint>
 
 #include "battle/session/BattleSceneBehaviour.h"
 #include "guide/trigger/Event.h"
@@ -28,6 +29,25 @@ namespace Corvane::Trigger {
     return static_cast<std::size_t>(hooked - begin);
   }
   return count;
+}
+
+template <int depth>
+[[gnu::always_inline]] inline void Event::readyWalk() const {
+  if constexpr (depth == 0) {
+    __builtin_prefetch(&triggedEvent);
+  } else if constexpr (depth == 1) {
+    // An empty list's data is no hook, and loading it harms nothing.
+    __builtin_prefetch(triggedEvent.data());
+  } else {
+    static_assert(depth == 2);
+    if (triggedEvent.empty()) return;
+    // The first trigger's hot fields and the control block make_shared puts before them;
+    // the address only, read before anything tells whether the trigger is alive.
+    const auto at = reinterpret_cast<std::uintptr_t>(triggedEvent.front().trigger);
+    __builtin_prefetch(reinterpret_cast<const void*>(at - 16));
+    __builtin_prefetch(reinterpret_cast<const void*>(at + 48));
+    __builtin_prefetch(reinterpret_cast<const void*>(at + 112));
+  }
 }
 
 [[gnu::always_inline]] inline void Event::walkNow() {

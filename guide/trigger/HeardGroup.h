@@ -23,11 +23,11 @@
 
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "guide/trigger/Event.h"
+#include "guide/trigger/Firing.h"
 #include "guide/trigger/KeptAnswer.h"
 
 namespace Corvane::Trigger {
-
-class Event;
 
 template <EGameEvent heard, class... Args>
 class HeardGroup {
@@ -106,11 +106,23 @@ class HeardGroup {
     // member leaving is emptied in place.
     const std::size_t count = members_.size();
     for (std::size_t i = 0; i < count; ++i) {
+      // The members ahead start loading their walks, a step deeper the nearer they are
+      // (two members between steps: each step's loads are in before the next reads them).
+      if (i + 8 < count) {
+        readyAhead<0>(i + 8);
+        readyAhead<1>(i + 6);
+        readyAhead<2>(i + 4);
+      }
       const Member& member = members_[i];
       if (!member.event) continue;
       KeptAnswers::carry(true);
       member.call(member.event, args...);
     }
+  }
+
+  template <int depth>
+  [[gnu::always_inline]] void readyAhead(std::size_t i) const {
+    if (const Event* const event = members_[i].event) event->template readyWalk<depth>();
   }
 
   // Drops the emptied places once they outnumber the members, keeping the order.

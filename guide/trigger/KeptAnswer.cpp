@@ -1,6 +1,8 @@
 #include "guide/trigger/KeptAnswer.h"
 
+#include <map>
 #include <unordered_map>
+#include <utility>
 
 namespace Corvane::Trigger {
 
@@ -17,7 +19,26 @@ std::unordered_map<std::string, KeyedAnswer>& keyed() {
   return *table;
 }
 
+// Never destroyed, as the answers' table.
+std::map<std::vector<const KeptAnswer*>, KeptList>& lists() {
+  static auto* table = new std::map<std::vector<const KeptAnswer*>, KeptList>;
+  return *table;
+}
+
 }  // namespace
+
+KeptListHold holdKeptList(std::vector<const KeptAnswer*> parts) {
+  auto [it, added] = lists().try_emplace(std::move(parts));
+  it->second.parts_ = &it->first;
+  ++it->second.holders_;
+  return KeptListHold(&it->second);
+}
+
+void KeptListGive::operator()(KeptList* list) const {
+  if (--list->holders_ > 0) return;
+  auto& table = lists();
+  table.erase(table.find(*list->parts_));
+}
 
 std::size_t KeptAnswers::keys() { return keyed().size(); }
 

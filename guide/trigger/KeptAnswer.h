@@ -14,7 +14,9 @@
 // answers itself.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Corvane::Trigger {
 
@@ -24,6 +26,10 @@ struct KeptAnswer {
   std::uint64_t heldIn = 0;
   std::uint64_t failedIn = 0;
 };
+
+// What kept answers tell of a list of conditions, in order, without asking any: they
+// fail, they hold, or one must be asked.
+enum class Kept { fails, hold, ask };
 
 class KeptAnswers {
  public:
@@ -74,6 +80,48 @@ class KeptAnswerHold {
   KeptAnswer* answer_ = &KeptAnswers::none();
   const std::string* key_ = nullptr;
   std::uint32_t holds_ = 0;
+};
+
+class KeptList;
+
+// Gives a hold on a list up; the last hold removes the list.
+struct KeptListGive {
+  void operator()(KeptList* list) const;
+};
+// A trigger's hold on the list its conditions' answers make; null holds none.
+using KeptListHold = std::unique_ptr<KeptList, KeptListGive>;
+// A hold on the list of `parts`, made by the first.
+KeptListHold holdKeptList(std::vector<const KeptAnswer*> parts);
+
+// The kept answers of a list's conditions, in list order (empty places left out), and
+// what they gave in the run under way: one per distinct list, shared by every trigger
+// whose conditions were keyed to those answers in that order, so such a trigger's
+// kept answers are one test once the first of them settled the run.
+class KeptList {
+ public:
+  [[gnu::always_inline]] Kept answer() {
+    const std::uint64_t run = KeptAnswers::run();
+    if (heldIn_ == run) return Kept::hold;
+    if (failedIn_ == run) return Kept::fails;
+    // The first part not held decides; an answer not asked yet settles nothing.
+    for (const KeptAnswer* part : *parts_) {
+      if (part->heldIn == run) continue;
+      if (part->failedIn != run) return Kept::ask;
+      failedIn_ = run;
+      return Kept::fails;
+    }
+    heldIn_ = run;
+    return Kept::hold;
+  }
+
+ private:
+  friend struct KeptListGive;
+  friend KeptListHold holdKeptList(std::vector<const KeptAnswer*> parts);
+  std::uint64_t heldIn_ = 0;
+  std::uint64_t failedIn_ = 0;
+  // The table's key: the parts.
+  const std::vector<const KeptAnswer*>* parts_ = nullptr;
+  std::size_t holders_ = 0;
 };
 
 }  // namespace Corvane::Trigger

@@ -1,6 +1,7 @@
 #include "guide/trigger/Trigger.h"
 
 #include <exception>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -17,9 +18,13 @@ void Trigger::init() {
   if (live_) return;
   live_ = true;
   // Keyed by the fields they have now; a condition put in the list later answers itself.
+  keyed_.reserve(conditions.size());
   for (const std::shared_ptr<Condition>& condition : conditions) {
-    if (condition) condition->holdKey();
+    if (!condition) continue;
+    condition->holdKey();
+    keyed_.push_back(condition);
   }
+  keepList();
   for (const std::shared_ptr<Event>& event : events) {
     if (!event) continue;
     // A refused registration must not abort the mission reply that activates the trigger.
@@ -36,9 +41,10 @@ void Trigger::init() {
 void Trigger::release() {
   if (!live_) return;
   live_ = false;
-  for (const std::shared_ptr<Condition>& condition : conditions) {
-    if (condition) condition->giveKey();
-  }
+  keptList_.reset();
+  keptCount_ = 0;
+  for (const std::shared_ptr<Condition>& condition : keyed_) condition->giveKey();
+  keyed_.clear();
   const Trigger* self = this;
   for (const std::shared_ptr<Event>& event : events) {
     if (!event) continue;
@@ -46,6 +52,17 @@ void Trigger::release() {
     std::erase_if(event->triggedEvent,
                   [self](const Event::Hooked& t) { return t.trigger == self || t.handle.expired(); });
   }
+}
+
+void Trigger::keepList() {
+  if (conditions.empty() || conditions.size() > kKeptPlaces) return;
+  std::vector<const KeptAnswer*> parts;
+  for (std::size_t i = 0; i < conditions.size(); ++i) {
+    keptConditions_[i] = conditions[i].get();
+    if (conditions[i]) parts.push_back(&conditions[i]->keptAnswer());
+  }
+  keptCount_ = static_cast<std::uint8_t>(conditions.size());
+  keptList_ = holdKeptList(std::move(parts));
 }
 
 void Trigger::checkCondition() {

@@ -2,6 +2,7 @@
 // A guide trigger: it belongs to one guide mission (sid), waits for any of its
 // events and, when one fires and every condition holds, points the guide
 // overlay at nodeName and runs its actions in order.
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -17,17 +18,34 @@
 namespace Corvane::Trigger {
 
 class Trigger : public std::enable_shared_from_this<Trigger> {
+  // The places kept beside the trigger's other hot fields: a longer list is not kept.
+  static constexpr std::size_t kKeptPlaces = 3;
+
  public:
+  // What a hot broadcast reads of a trigger comes first, next to the control block that
+  // make_shared puts before it: the lists, the flags, the kept places and list, the node.
+  std::vector<std::shared_ptr<Condition>> conditions;
+  std::vector<std::shared_ptr<Action>> actions;
+  bool disEnableSelfWhenTriggered = false;
+
+ private:
+  bool isEnable = true;
+  bool live_ = false;
+  // The list's length as init kept it, its conditions and the list of their answers
+  // (KeptAnswer.h): read while the list still holds exactly those conditions (keyed_
+  // keeps them alive, so an address names no other).
+  std::uint8_t keptCount_ = 0;
+  const Condition* keptConditions_[kKeptPlaces] = {};
+  KeptListHold keptList_;
+
+ public:
+  std::string nodeName;
   // Only setTriggersEnable reads it.
   std::string group;
   std::int32_t sid = 0;
   // The trigger's number in the file; the client does not read it.
   std::int32_t id = 0;
-  bool disEnableSelfWhenTriggered = false;
-  std::string nodeName;
   std::vector<std::shared_ptr<Event>> events;
-  std::vector<std::shared_ptr<Condition>> conditions;
-  std::vector<std::shared_ptr<Action>> actions;
 
   bool IsEnable() const { return isEnable; }
   void IsEnable(bool value) { isEnable = value; }
@@ -35,10 +53,10 @@ class Trigger : public std::enable_shared_from_this<Trigger> {
   bool live() const { return live_; }
 
   // Hooks the trigger to its events (each event's init, then this trigger's
-  // firing added to it) and keys its pure conditions (KeptAnswer.h). A live trigger
-  // is not hooked again.
+  // firing added to it) and keys its pure conditions (KeptAnswer.h), holding them
+  // until release. A live trigger is not hooked again.
   void init();
-  // Unhooks every event of a live trigger and gives up its conditions' keys; nothing
+  // Unhooks every event of a live trigger and gives up the keys init took; nothing
   // for one not live.
   void release();
   // The firing: conditionsHold, then fire. The caller holds a strong handle to the
@@ -52,9 +70,11 @@ class Trigger : public std::enable_shared_from_this<Trigger> {
   // cost a trigger a good part of its tests.
   [[gnu::always_inline]] bool conditionsHoldInWalk() { return holdAll<true>(); }
   // What the answers kept in this run already tell of the conditions, in order,
-  // without asking any: they fail, they hold, or one must be asked.
-  enum class Kept { fails, hold, ask };
+  // without asking any: they fail, they hold, or one must be asked. A list still as
+  // init kept it is answered by its kept list, without reaching the conditions.
+  using Kept = Corvane::Trigger::Kept;
   [[gnu::always_inline]] Kept keptAnswers() const {
+    if (KeptList* const list = keptList_.get(); list && keptListStands()) return list->answer();
     const std::uint64_t run = KeptAnswers::run();
     for (const std::shared_ptr<Condition>& condition : conditions) {
       if (!condition) continue;
@@ -104,13 +124,27 @@ class Trigger : public std::enable_shared_from_this<Trigger> {
     }
     return true;
   }
+  // True while the list holds exactly the conditions init kept, in their places.
+  [[gnu::always_inline]] bool keptListStands() const {
+    if (conditions.size() != keptCount_) return false;
+    const std::shared_ptr<Condition>* const places = conditions.data();
+#pragma GCC unroll 3
+    for (std::size_t i = 0; i < kKeptPlaces; ++i) {
+      if (i == keptCount_) break;
+      if (places[i].get() != keptConditions_[i]) return false;
+    }
+    return true;
+  }
+  // Keeps a list of at most kKeptPlaces places, as it is now (init's step).
+  void keepList();
   // The overlay's node and the actions; false when a throw ended them.
   bool pointAndRun();
   // Logs a throw that ended a firing; answers false.
   bool failed(const std::exception& e) const;
 
-  bool isEnable = true;
-  bool live_ = false;
+  // The conditions keyed by init, given back by release: exactly the holds taken,
+  // whatever the list holds by then.
+  std::vector<std::shared_ptr<Condition>> keyed_;
 };
 
 }  // namespace Corvane::Trigger

@@ -91,6 +91,20 @@ TEST_F(HeardGroupTest, AFiringThatRemovesOrAddsTriggersChangesOnlyLaterBroadcast
   EXPECT_EQ(frame(), ran({"t1", "t3", "t4"}));
 }
 
+TEST_F(HeardGroupTest, AGroupReadyingItsMembersAheadPassesOverThoseGoneMidBroadcast) {
+  // Long enough for the group to ready members' walks ahead of the one it calls.
+  std::vector<std::shared_ptr<Trigger>> ts;
+  for (int i = 0; i < 12; ++i) ts.push_back(trigger("t" + std::to_string(i)));
+  trigger_tests::Note::deed = [&](const std::string& text) {
+    if (text != "t0") return;
+    ts[3]->release();
+    // Dropped without release: its event leaves the group with it.
+    std::erase(made, ts[9]);
+    ts[9].reset();
+  };
+  EXPECT_EQ(frame(), ran({"t0", "t1", "t2", "t4", "t5", "t6", "t7", "t8", "t10", "t11"}));
+}
+
 TEST_F(HeardGroupTest, ABusCleanupSilencesTheGroupAndANewTriggerListensAfresh) {
   auto t1 = trigger("t1");
   Messenger::Cleanup();

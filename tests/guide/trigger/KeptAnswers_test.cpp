@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -183,6 +184,41 @@ TEST_F(KeptAnswersTest, AFiringOnKeptAnswersPointsTheOverlayAsAnyFiring) {
   EXPECT_EQ(fired(), "FFFFF");
   EXPECT_EQ(Help_Model::helpName, "abc");
   EXPECT_EQ(NotLocal::asked, 5) << "the first, then after each of the two firings that moved the overlay";
+}
+
+TEST_F(KeptAnswersTest, ALiveTriggersWalkFollowsItsListAndReleaseGivesBackWhatInitTook) {
+  using Conditions = std::vector<std::shared_ptr<Condition>>;
+  struct Case {
+    const char* what;
+    // Applied to the second trigger's list once both are live.
+    std::function<void(Conditions&)> change;
+    std::string fired;
+  };
+  const std::vector<Case> cases = {
+      {"the list as it was", [](Conditions&) {}, "FF"},
+      {"another condition in the place", [](Conditions& c) { c[0] = notLocal(8); }, "F-"},
+      {"the list emptied and filled again", [](Conditions& c) { c = {notLocal(8)}; }, "F-"},
+      {"the keyed condition moved behind another", [](Conditions& c) { c.insert(c.begin(), notLocal(8)); }, "F-"},
+      {"a place added after the kept ones", [](Conditions& c) { c.insert(c.end(), 3, notLocal(7)); c.push_back(notLocal(8)); }, "F-"},
+      {"an empty place", [](Conditions& c) { c[0] = nullptr; }, "FF"},
+      {"no conditions", [](Conditions& c) { c.clear(); }, "FF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MissionManager::localGuideMissionDic.clear();
+    hot({notLocal(7)});
+    Trigger& changed = hot({notLocal(7)});
+    broadcast();
+    EXPECT_EQ(fired(), "FF");
+    // 8 is local: a condition on 8 fails where the one keyed on 7 holds.
+    MissionManager::localGuideMissionDic.insert(8, std::make_shared<Mission>());
+    c.change(changed.conditions);
+    broadcast();
+    EXPECT_EQ(fired(), c.fired);
+    for (const auto& t : triggers) t->release();
+    triggers.clear();
+    EXPECT_EQ(KeptAnswers::keys(), 0u) << "each key init took is given back";
+  }
 }
 
 TEST_F(KeptAnswersTest, ImpureAndFailingConditionsAreAskedByEveryTrigger) {
