@@ -12,12 +12,23 @@
 
 #include <fmt/core.h>
 
+#include "core/tables/KeptLookUp.h"
+
 class RowText {
  public:
   RowText() = default;
   explicit RowText(std::string text) { assign(std::move(text)); }
   explicit RowText(std::string_view text) { assign(std::string(text)); }
   explicit RowText(const char* text) { assign(std::string(text)); }
+  RowText(const RowText&) = default;
+  RowText(RowText&&) noexcept = default;
+  // A copy written over again with its row holds the row's text already: compared
+  // here, where the compiler sees it, it costs no call and no count.
+  RowText& operator=(const RowText& other) {
+    assignIfDifferent(text_, other.text_);
+    return *this;
+  }
+  RowText& operator=(RowText&&) noexcept = default;
 
   RowText& operator=(std::string text) {
     assign(std::move(text));

@@ -8,6 +8,7 @@
 #include "core/EGameEvent.h"
 #include "core/KestrionDebug.h"
 #include "core/Messenger.h"
+#include "core/tables/KeptLookUp.h"
 #include "core/tables/RowFields.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/NumberList.h"
@@ -122,14 +123,14 @@ Ship& Ship::operator=(const Ship& other) {
   equipments = other.equipments;
   canAddMap = other.canAddMap;
   equipLevel = other.equipLevel;
-  EquipedBPData = other.EquipedBPData;
+  assignIfDifferent(EquipedBPData, other.EquipedBPData);
   modelLevel_ = other.modelLevel_;
   buildIconPath_ = other.buildIconPath_;
   currentEnergy_ = other.currentEnergy_;
-  nextLevel_ = other.nextLevel_;
+  assignIfDifferent(nextLevel_, other.nextLevel_);
   nextLevelLooked_ = other.nextLevelLooked_;
-  mbattlebuff_ = other.mbattlebuff_;
-  m_StarShipAmmoAmount_ = other.m_StarShipAmmoAmount_;
+  assignIfDifferent(mbattlebuff_, other.mbattlebuff_);
+  assignIfDifferent(m_StarShipAmmoAmount_, other.m_StarShipAmmoAmount_);
   mAttribs_.reset();
   // The copy's own weapons and items: its earlier ones written over where nobody else
   // holds them, else fresh copies.
