@@ -84,7 +84,9 @@ void copyListOver(const std::vector<std::shared_ptr<T>>& from, std::vector<std::
 
 Ship::Ship(const Ship& other) : Row<Ship, Attacker>(other) { *this = other; }
 
-Ship& Ship::operator=(const Ship& other) {
+// Flattened: the field assignments it makes (texts, shared parts, weapon places) are
+// each a compare or two, too small to pay a call.
+[[gnu::flatten]] Ship& Ship::operator=(const Ship& other) {
   if (this == &other) return *this;
   // The weapons this copy owns are set aside, to be written over where they fit; the
   // base assignment then writes the row's list into the same storage (no new list).
