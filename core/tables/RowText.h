@@ -12,7 +12,7 @@
 
 #include <fmt/core.h>
 
-#include "core/tables/KeptLookUp.h"
+#include "core/tables/CompareFirst.h"
 
 class RowText {
  public:
@@ -20,15 +20,6 @@ class RowText {
   explicit RowText(std::string text) { assign(std::move(text)); }
   explicit RowText(std::string_view text) { assign(std::string(text)); }
   explicit RowText(const char* text) { assign(std::string(text)); }
-  RowText(const RowText&) = default;
-  RowText(RowText&&) noexcept = default;
-  // A copy written over again with its row holds the row's text already: compared
-  // here, where the compiler sees it, it costs no call and no count.
-  RowText& operator=(const RowText& other) {
-    assignIfDifferent(text_, other.text_);
-    return *this;
-  }
-  RowText& operator=(RowText&&) noexcept = default;
 
   RowText& operator=(std::string text) {
     assign(std::move(text));
@@ -37,12 +28,12 @@ class RowText {
   RowText& operator=(std::string_view text) { return *this = std::string(text); }
   RowText& operator=(const char* text) { return *this = std::string(text); }
 
-  const std::string& str() const { return text_ ? *text_ : empty_(); }
+  const std::string& str() const { return text_.value ? *text_.value : empty_(); }
   std::string_view view() const { return str(); }
   operator const std::string&() const { return str(); }
   operator std::string_view() const { return str(); }
 
-  bool empty() const { return !text_ || text_->empty(); }
+  bool empty() const { return !text_.value || text_.value->empty(); }
   std::size_t size() const { return str().size(); }
   std::size_t length() const { return str().size(); }
   const char* c_str() const { return str().c_str(); }
@@ -62,16 +53,16 @@ class RowText {
   std::string substr(A&&... a) const {
     return str().substr(std::forward<A>(a)...);
   }
-  void clear() { text_.reset(); }
+  void clear() { text_.value.reset(); }
 
   // This holder's own text to write, copied first when another holder shares it.
   std::string& unshared() {
-    if (!text_) {
-      text_ = std::make_shared<std::string>();
-    } else if (text_.use_count() > 1) {
-      text_ = std::make_shared<std::string>(*text_);
+    if (!text_.value) {
+      text_.value = std::make_shared<std::string>();
+    } else if (text_.value.use_count() > 1) {
+      text_.value = std::make_shared<std::string>(*text_.value);
     }
-    return *text_;
+    return *text_.value;
   }
 
   friend bool operator==(const RowText& a, std::string_view b) { return a.view() == b; }
@@ -83,9 +74,9 @@ class RowText {
  private:
   void assign(std::string text) {
     if (text.empty()) {
-      text_.reset();
+      text_.value.reset();
     } else {
-      text_ = std::make_shared<std::string>(std::move(text));
+      text_.value = std::make_shared<std::string>(std::move(text));
     }
   }
   static const std::string& empty_() {
@@ -93,7 +84,9 @@ class RowText {
     return none;
   }
 
-  std::shared_ptr<std::string> text_;
+  // A copy written over again with its row holds the row's text already: the
+  // assignment compares the two inline, no call, no count.
+  CompareFirst<std::shared_ptr<std::string>> text_;
 };
 
 template <>

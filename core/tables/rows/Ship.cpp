@@ -8,7 +8,7 @@
 #include "core/EGameEvent.h"
 #include "core/KestrionDebug.h"
 #include "core/Messenger.h"
-#include "core/tables/KeptLookUp.h"
+#include "core/tables/CompareFirst.h"
 #include "core/tables/RowFields.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/NumberList.h"
