@@ -12,6 +12,8 @@
 
 #include <fmt/core.h>
 
+#include "core/tables/CompareFirst.h"
+
 class RowText {
  public:
   RowText() = default;
@@ -26,12 +28,12 @@ class RowText {
   RowText& operator=(std::string_view text) { return *this = std::string(text); }
   RowText& operator=(const char* text) { return *this = std::string(text); }
 
-  const std::string& str() const { return text_ ? *text_ : empty_(); }
+  const std::string& str() const { return text_.value ? *text_.value : empty_(); }
   std::string_view view() const { return str(); }
   operator const std::string&() const { return str(); }
   operator std::string_view() const { return str(); }
 
-  bool empty() const { return !text_ || text_->empty(); }
+  bool empty() const { return !text_.value || text_.value->empty(); }
   std::size_t size() const { return str().size(); }
   std::size_t length() const { return str().size(); }
   const char* c_str() const { return str().c_str(); }
@@ -51,16 +53,16 @@ class RowText {
   std::string substr(A&&... a) const {
     return str().substr(std::forward<A>(a)...);
   }
-  void clear() { text_.reset(); }
+  void clear() { text_.value.reset(); }
 
   // This holder's own text to write, copied first when another holder shares it.
   std::string& unshared() {
-    if (!text_) {
-      text_ = std::make_shared<std::string>();
-    } else if (text_.use_count() > 1) {
-      text_ = std::make_shared<std::string>(*text_);
+    if (!text_.value) {
+      text_.value = std::make_shared<std::string>();
+    } else if (text_.value.use_count() > 1) {
+      text_.value = std::make_shared<std::string>(*text_.value);
     }
-    return *text_;
+    return *text_.value;
   }
 
   friend bool operator==(const RowText& a, std::string_view b) { return a.view() == b; }
@@ -72,9 +74,9 @@ class RowText {
  private:
   void assign(std::string text) {
     if (text.empty()) {
-      text_.reset();
+      text_.value.reset();
     } else {
-      text_ = std::make_shared<std::string>(std::move(text));
+      text_.value = std::make_shared<std::string>(std::move(text));
     }
   }
   static const std::string& empty_() {
@@ -82,7 +84,9 @@ class RowText {
     return none;
   }
 
-  std::shared_ptr<std::string> text_;
+  // A copy written over again with its row holds the row's text already: the
+  // assignment compares the two inline, no call, no count.
+  CompareFirst<std::shared_ptr<std::string>> text_;
 };
 
 template <>

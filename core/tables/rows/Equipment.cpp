@@ -27,26 +27,26 @@ const float* entryOf(const Equipment::AttributeMap& map, std::int32_t kind, std:
 ConfigTextSource Equipment::source(std::string_view field) const { return {"sample.equipment.xml", sid, field}; }
 
 const std::vector<std::int32_t>& Equipment::PosList() const {
-  if (posList_.empty()) posList_ = config_texts::Ints(pos, source("pos"));
-  return posList_;
+  if (posList_.value.empty()) posList_.value = config_texts::Ints(pos, source("pos"));
+  return posList_.value;
 }
 
 std::shared_ptr<const Equipment> Equipment::m_nextEquip() const {
   if (nextSid == 0) return nullptr;
-  if (!nextEquip_) {
+  if (!nextEquip_.value) {
     auto tables = equipTables();
-    nextEquip_ = tables ? tables->equipmentSample.get(nextSid) : nullptr;
+    nextEquip_.value = tables ? tables->equipmentSample.get(nextSid) : nullptr;
   }
-  return nextEquip_;
+  return nextEquip_.value;
 }
 
 std::shared_ptr<const Equipment> Equipment::m_maxEquip() const {
   if (maxSid == 0 || maxSid < INT16_MIN || maxSid > INT16_MAX) return nullptr;
-  if (!maxEquip_) {
+  if (!maxEquip_.value) {
     auto tables = equipTables();
-    maxEquip_ = tables ? tables->equipmentSample.getInstance(static_cast<std::int16_t>(maxSid)) : nullptr;
+    maxEquip_.value = tables ? tables->equipmentSample.getInstance(static_cast<std::int16_t>(maxSid)) : nullptr;
   }
-  return maxEquip_;
+  return maxEquip_.value;
 }
 
 std::int32_t Equipment::GetExp() const {

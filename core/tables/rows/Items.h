@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tables/CompareFirst.h"
 #include "core/tables/RowText.h"
 #include "core/tables/Sample.h"
 #include "core/tables/rows/ConfigTexts.h"
@@ -221,9 +222,9 @@ class Equipment : public Row<Equipment> {
  private:
   ConfigTextSource source(std::string_view field) const;
 
-  mutable std::vector<std::int32_t> posList_;
-  mutable std::shared_ptr<const Equipment> nextEquip_;
-  mutable std::shared_ptr<const Equipment> maxEquip_;
+  mutable CompareFirst<std::vector<std::int32_t>> posList_;
+  mutable CompareFirst<std::shared_ptr<const Equipment>> nextEquip_;
+  mutable CompareFirst<std::shared_ptr<const Equipment>> maxEquip_;
 };
 
 // The store tab of a goods row.

@@ -8,6 +8,7 @@
 #include "core/EGameEvent.h"
 #include "core/KestrionDebug.h"
 #include "core/Messenger.h"
+#include "core/tables/CompareFirst.h"
 #include "core/tables/RowFields.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/NumberList.h"
@@ -83,7 +84,9 @@ void copyListOver(const std::vector<std::shared_ptr<T>>& from, std::vector<std::
 
 Ship::Ship(const Ship& other) : Row<Ship, Attacker>(other) { *this = other; }
 
-Ship& Ship::operator=(const Ship& other) {
+// Flattened: the field assignments it makes (texts, shared parts, weapon places) are
+// each a compare or two, too small to pay a call.
+[[gnu::flatten]] Ship& Ship::operator=(const Ship& other) {
   if (this == &other) return *this;
   // The weapons this copy owns are set aside, to be written over where they fit; the
   // base assignment then writes the row's list into the same storage (no new list).
@@ -122,14 +125,14 @@ Ship& Ship::operator=(const Ship& other) {
   equipments = other.equipments;
   canAddMap = other.canAddMap;
   equipLevel = other.equipLevel;
-  EquipedBPData = other.EquipedBPData;
+  assignIfDifferent(EquipedBPData, other.EquipedBPData);
   modelLevel_ = other.modelLevel_;
   buildIconPath_ = other.buildIconPath_;
   currentEnergy_ = other.currentEnergy_;
-  nextLevel_ = other.nextLevel_;
+  assignIfDifferent(nextLevel_, other.nextLevel_);
   nextLevelLooked_ = other.nextLevelLooked_;
-  mbattlebuff_ = other.mbattlebuff_;
-  m_StarShipAmmoAmount_ = other.m_StarShipAmmoAmount_;
+  assignIfDifferent(mbattlebuff_, other.mbattlebuff_);
+  assignIfDifferent(m_StarShipAmmoAmount_, other.m_StarShipAmmoAmount_);
   mAttribs_.reset();
   // The copy's own weapons and items: its earlier ones written over where nobody else
   // holds them, else fresh copies.

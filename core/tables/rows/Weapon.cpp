@@ -71,7 +71,41 @@ std::shared_ptr<Sample> Weapon::Clone() const {
 
 void Weapon::AssignCopy(const Weapon& row) {
   if (this == &row) return;
-  *this = row;
+  // Field by field: the row's effect lists are not copied, a copy builds its own below.
+  Sample::operator=(row);
+  attackType = row.attackType;
+  buffsids = row.buffsids;
+  ammoType = row.ammoType;
+  fireEffect = row.fireEffect;
+  fireSound = row.fireSound;
+  hitSound = row.hitSound;
+  hitEffect = row.hitEffect;
+  fireDelay = row.fireDelay;
+  isRandomArea = row.isRandomArea;
+  intercept = row.intercept;
+  isTrack = row.isTrack;
+  isRandom = row.isRandom;
+  isReSelect = row.isReSelect;
+  randomRadius = row.randomRadius;
+  zoom = row.zoom;
+  penetrate = row.penetrate;
+  cure = row.cure;
+  shutCount = row.shutCount;
+  shutCD = row.shutCD;
+  lifeTime = row.lifeTime;
+  hitCD = row.hitCD;
+  speed = row.speed;
+  lockSpeed = row.lockSpeed;
+  attackcd = row.attackcd;
+  mpCost = row.mpCost;
+  atk = row.atk;
+  hitRadius = row.hitRadius;
+  hitDecay = row.hitDecay;
+  level = row.level;
+  originAttack = row.originAttack;
+  addAttackPercent = row.addAttackPercent;
+  isTacticsWeapon = row.isTacticsWeapon;
+  realAttack_ = row.realAttack_;
   _buffs.clear();
   if (buffsids.empty()) {
     // No effects to copy: the lists stay empty (and keep their storage).

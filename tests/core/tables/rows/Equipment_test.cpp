@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/tables/SampleFactoryComponent.h"
@@ -9,6 +11,7 @@
 #include "core/tables/rows/ItemServices.h"
 #include "core/tables/rows/Items.h"
 #include "platform/sys/FileIo.h"
+#include "tests/support/FilledRows.h"
 #include "tests/support/TableRows.h"
 
 namespace {
@@ -235,6 +238,37 @@ TEST_F(EquipmentRow, TheRecordReadsExactlyItsFourByteUid) {
   EXPECT_EQ(&e->bytesRead(b), e.get());
   EXPECT_EQ(e->UID, 12345);
   EXPECT_EQ(b.ints, 1);
+}
+
+// Written over a spare that differs in every field and holds look-ups of its own, an
+// item is what a fresh copy of the row is: every field of the table, the owned state,
+// and the slots and next level of its own row.
+TEST_F(EquipmentRow, WrittenOverASpareItIsAFreshCopy) {
+  for (const auto& [rowValue, spareValue] : {std::pair{"1", "0"}, std::pair{"0", "1"}}) {
+    SCOPED_TRACE(rowValue);
+    auto row = std::make_shared<Equipment>(*testing_support::filledRow<Equipment>(951, rowValue));
+    row->equipPos = 3;
+    row->UID = 77;
+    row->IsNew = true;
+    auto spare = copy(10701);
+    spare->equipPos = 1;
+    spare->UID = 5;
+    ASSERT_EQ(spare->PosList().size(), 3u);
+    ASSERT_TRUE(spare->m_nextEquip());
+    const Equipment* place = spare.get();
+
+    const auto fresh = std::static_pointer_cast<Equipment>(row->Clone());
+    const auto over = CopyOver(*row, std::move(spare));
+    EXPECT_EQ(over.get(), place) << "the spare's storage serves";
+    for (const std::shared_ptr<Equipment>& item : {fresh, over}) {
+      EXPECT_EQ(testing_support::writtenFields(*item), testing_support::writtenFields(*row));
+      EXPECT_EQ(item->equipPos, 3);
+      EXPECT_EQ(item->UID, 77);
+      EXPECT_TRUE(item->IsNew);
+      EXPECT_EQ(item->PosList(), row->PosList());
+      EXPECT_EQ(item->m_nextEquip(), row->m_nextEquip());
+    }
+  }
 }
 
 TEST(ItemTables, TheMaterialGearHourglassAndGoodsFieldsAreRead) {

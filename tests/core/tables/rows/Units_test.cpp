@@ -360,9 +360,13 @@ TEST_F(UnitRows, AssignmentCopiesTheWeaponListPlaceByPlace) {
         EXPECT_EQ(target->weapons[i].get(), own[i]) << "written over in place at " << i;
       }
     }
-    if (held) EXPECT_EQ(held->atk, -1.0f);
+    if (held) {
+      EXPECT_EQ(held->atk, -1.0f);
+    }
     for (std::size_t i = 0; i < c.from.size(); ++i) {
-      if (c.from[i] != 0) EXPECT_EQ(source->weapons[i]->atk, tables->weaponSample.get(c.from[i])->atk) << i;
+      if (c.from[i] != 0) {
+        EXPECT_EQ(source->weapons[i]->atk, tables->weaponSample.get(c.from[i])->atk) << i;
+      }
     }
   }
 }
