@@ -11,7 +11,7 @@ namespace plat {
 class SecureStore;
 }  // namespace plat
 
-// Replaces the placeholder factory; call before GeneralManager::InitManager.
+// Registers the manager's factory; call before GeneralManager::InitManager.
 // `secrets` keeps the saved password under "Password"; without it no password is kept.
 bool InstallLoginManager(std::shared_ptr<plat::SecureStore> secrets = nullptr);
 

@@ -77,6 +77,6 @@ class CommonManager final : public IManager {
   static const std::vector<std::int16_t>& HandledReplies();
 };
 
-// Replaces the placeholder factory; call before GeneralManager::InitManager.
+// Registers the manager's factory; call before GeneralManager::InitManager.
 bool InstallCommonManager();
 

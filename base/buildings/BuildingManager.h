@@ -100,5 +100,5 @@ class BuildingManager final : public IManager {
   static inline std::map<std::int8_t, std::int16_t> buildingSampleCache_;
 };
 
-// Replaces the placeholder factory; call before GeneralManager::InitManager.
+// Registers the manager's factory; call before GeneralManager::InitManager.
 bool InstallBuildingManager();

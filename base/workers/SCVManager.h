@@ -142,5 +142,5 @@ class SCVManager final : public IManager {
   static inline JobMap jobs_;
 };
 
-// Replaces the placeholder factory; call before GeneralManager::InitManager.
+// Registers the manager's factory; call before GeneralManager::InitManager.
 bool InstallSCVManager();

@@ -72,5 +72,5 @@ class MainViewManager final : public IManager {
   void send(std::int16_t mainId, std::uint8_t subId, bool watched);
 };
 
-// Replaces the placeholder factory; call before GeneralManager::InitManager.
+// Registers the manager's factory; call before GeneralManager::InitManager.
 bool InstallMainViewManager();
