@@ -11,31 +11,12 @@
 #include "net/ByteKit.h"
 #include "net/ReadText.h"
 #include "net/Utf8Text.h"
+#include "net/WireCodec.h"
 
 namespace Corvane::Net {
 namespace {
 
 constexpr std::size_t kMaxLength = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
-
-template <typename T>
-void storeLe(std::uint8_t* out, T value) {
-  using U = std::make_unsigned_t<T>;
-  const auto u = static_cast<U>(value);
-  for (std::size_t i = 0; i < sizeof(T); ++i) out[i] = static_cast<std::uint8_t>(u >> (8 * i));
-}
-
-template <typename T>
-T loadLe(const std::uint8_t* in) {
-  using U = std::make_unsigned_t<T>;
-  U u = 0;
-  for (std::size_t i = 0; i < sizeof(T); ++i) u = static_cast<U>(u | (static_cast<U>(in[i]) << (8 * i)));
-  return static_cast<T>(u);
-}
-
-std::string describeShortRead(std::size_t need, std::size_t at, std::size_t length) {
-  return "read past the end of the data: " + std::to_string(need) + " bytes at " + std::to_string(at) + " of " +
-         std::to_string(length);
-}
 
 // A text's bytes after its 7-bit length prefix at `at`, and the position past them.
 struct TextAt {

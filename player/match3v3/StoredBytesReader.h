@@ -1,18 +1,16 @@
 #pragma once
 // A read of a buffer's stored bytes from its position with the buffer's own field
-// codecs (little-endian; EndOfDataError past the end, nothing consumed), each inline,
+// codecs (net/WireCodec.h; EndOfDataError past the end, nothing consumed), each inline,
 // for a block of many small fields such as the ships push. The buffer itself moves
 // only when the whole block has been read: commit() sets its position to the read's.
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <span>
 
-#include <fmt/format.h>
-
 #include "net/ByteBuffer.h"
+#include "net/WireCodec.h"
 
 namespace match3v3 {
 
@@ -28,25 +26,14 @@ class StoredBytesReader {
   bool readBool() { return *take(1) != 0; }
   std::int8_t readByte() { return static_cast<std::int8_t>(*take(1)); }
   std::uint8_t readByte_() { return *take(1); }
-  std::int16_t readShort() { return static_cast<std::int16_t>(load<std::uint16_t>(take(2))); }
-  std::int32_t readInt() { return static_cast<std::int32_t>(load<std::uint32_t>(take(4))); }
-  float readFloat() { return std::bit_cast<float>(load<std::uint32_t>(take(4))); }
+  std::int16_t readShort() { return Corvane::Net::loadLe<std::int16_t>(take(2)); }
+  std::int32_t readInt() { return Corvane::Net::loadLe<std::int32_t>(take(4)); }
+  float readFloat() { return std::bit_cast<float>(Corvane::Net::loadLe<std::uint32_t>(take(4))); }
   std::int32_t remaining() const { return static_cast<std::int32_t>(end_ - at_); }
 
   void commit(Corvane::Net::ByteBuffer& buffer) const { buffer.setPosition(static_cast<std::int32_t>(at_ - begin_)); }
 
  private:
-  template <typename U>
-  static U load(const std::uint8_t* in) {
-    U u = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-      std::memcpy(&u, in, sizeof(U));
-    } else {
-      for (std::size_t i = 0; i < sizeof(U); ++i) u = static_cast<U>(u | (static_cast<U>(in[i]) << (8 * i)));
-    }
-    return u;
-  }
-
   const std::uint8_t* take(std::size_t count) {
     if (static_cast<std::size_t>(end_ - at_) < count) [[unlikely]] {
       shortRead(count);
@@ -57,8 +44,8 @@ class StoredBytesReader {
   }
 
   [[noreturn, gnu::cold, gnu::noinline]] void shortRead(std::size_t count) const {
-    throw Corvane::Net::EndOfDataError(
-        fmt::format("cannot read {} bytes at position {} of {}", count, at_ - begin_, end_ - begin_));
+    throw Corvane::Net::EndOfDataError(Corvane::Net::describeShortRead(count, static_cast<std::size_t>(at_ - begin_),
+                                                                      static_cast<std::size_t>(end_ - begin_)));
   }
 
   const std::uint8_t* begin_;
