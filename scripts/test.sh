@@ -77,23 +77,36 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 if compgen -G "tests/fuzz/fuzz_*.cpp" >/dev/null; then
   stage "fuzz"
-  echo "fuzz targets, ${fuzz_seconds}s each"
-  pids=()
+  # A sanitized fuzzer grows to about half a gigabyte in its run: at most as many run
+  # at once as the cores and the available memory (a gigabyte each) allow, so that
+  # the targets together never exhaust the machine's memory.
+  avail_mb=$(awk '/^MemAvailable:/ {print int($2 / 1024)}' /proc/meminfo 2>/dev/null || echo 0)
+  fuzz_slots=$(( avail_mb / 1024 ))
+  [ "$fuzz_slots" -le "$jobs" ] || fuzz_slots=$jobs
+  [ "$fuzz_slots" -ge 1 ] || fuzz_slots=1
+  echo "fuzz targets, ${fuzz_seconds}s each, ${fuzz_slots} at a time"
+  declare -A fuzz_names=()
+  failed=0
+  # Waits for one running target and reports it.
+  reap_one() {
+    local pid status=0
+    wait -n -p pid || status=$?
+    local name=${fuzz_names[$pid]}
+    unset "fuzz_names[$pid]"
+    if [ "$status" -eq 0 ]; then echo "fuzz $name: ok"; else echo "fuzz $name: FAILED"; tail -40 "build-fuzz/$name.log"; failed=1; fi
+  }
   for target in build-fuzz/tests/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
     name=$(basename "$target")
     corpus_seed="tests/fuzz/corpus/${name#fuzz_}"
     work=$(mktemp -d)
     [ -d "$corpus_seed" ] && cp -r "$corpus_seed"/. "$work"/
+    while [ "${#fuzz_names[@]}" -ge "$fuzz_slots" ]; do reap_one; done
     "$target" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -print_final_stats=0 "$work" \
       >"build-fuzz/$name.log" 2>&1 &
-    pids+=("$!:$name")
+    fuzz_names[$!]=$name
   done
-  failed=0
-  for entry in "${pids[@]}"; do
-    pid=${entry%%:*}; name=${entry#*:}
-    if wait "$pid"; then echo "fuzz $name: ok"; else echo "fuzz $name: FAILED"; tail -40 "build-fuzz/$name.log"; failed=1; fi
-  done
+  while [ "${#fuzz_names[@]}" -gt 0 ]; do reap_one; done
   [ "$failed" -eq 0 ] || exit 1
 fi
 drop_tree build-fuzz
