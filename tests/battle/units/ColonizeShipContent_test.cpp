@@ -5,6 +5,7 @@
 #include "battle/session/BattleManager.h"
 #include "battle/units/ColonizeRefinery.h"
 #include "battle/units/ColonizeShipBehaviour.h"
+#include "battle/units/CombatUnit.h"
 #include "battle/units/GuardBehaviour.h"
 #include "battle/units/TurretBaseBehaviour.h"
 #include "battle/units/TurretBehaviour.h"

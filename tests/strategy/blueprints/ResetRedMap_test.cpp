@@ -14,6 +14,7 @@
 #include "platform/ui/Widget.h"
 #include "player/Player.h"
 #include "strategy/blueprints/POP_ExtractBlueprint.h"
+#include "strategy/blueprints/ResearchRedMap_View.h"
 #include "tests/base/blueprints/BlueprintRig.h"
 #include "tests/strategy/blueprints/BlueprintPanelTools.h"
 #include "tests/strategy/blueprints/BlueprintStageRig.h"
