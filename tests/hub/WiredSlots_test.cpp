@@ -21,6 +21,7 @@
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
+#include "player/map/SlgStatus.h"
 #include "social/matching/POP_Match3V3Guide_View.h"
 #include "strategy/map/SlgViewConItem.h"
 #include "strategy/map/Slg_Model.h"
