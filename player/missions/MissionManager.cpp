@@ -17,6 +17,7 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "player/missions/MissionRow.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/ServerText.h"
 #include "ui/shell/UIManager.h"
@@ -375,7 +376,22 @@ void MissionManager::GetAward(std::int16_t missionSid) {
   SendGameRequest(3016, 1, true, [missionSid](Corvane::Net::ByteBuffer& b) { b.writeShort(missionSid); });
 }
 
+namespace {
+
+// A mission read finished marks its tab of the overview window: the daily tab for
+// commander and daily missions, the chapter tab for chapter missions.
+void raiseReadMissionDot(std::int16_t type) {
+  if (type == MissionManager::kCommanderMission || type == MissionManager::kDailyMission) {
+    SetMissionRedPoint(RedPointType::DailyMissionNew, true);
+  } else if (type == MissionManager::kChapterMission) {
+    SetMissionRedPoint(RedPointType::MissionNew, true);
+  }
+}
+
+}  // namespace
+
 bool InstallMissionManager() {
+  playerServices().raiseMissionRedPoint = raiseReadMissionDot;
   return GeneralManager::SetFactory("MissionManager", [] { return std::make_unique<MissionManager>(); });
 }
 

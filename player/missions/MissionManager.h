@@ -131,5 +131,6 @@ class MissionManager final : public IManager {
   static inline Player::MissionMap localGuideMissionDic;
 };
 
-// Registers MissionManager's factory in place of the placeholder.
+// Registers MissionManager's factory in place of the placeholder, and has the
+// missions the player record reads finished raise their tab's red dot.
 bool InstallMissionManager();

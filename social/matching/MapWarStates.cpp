@@ -1,5 +1,6 @@
 #include "social/matching/MapWarStates.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "core/GeneralManager.h"
@@ -14,6 +15,7 @@ void InstallMapWarStates() {
   SlgManager::hooks.roomInGame = [] { MatchingManager::m_curRoomState(Matching3v3StateType::INGAME); };
   SlgManager::hooks.soloInGame = [] { SoloManager::curState(6); };
   Slg_Model::hooks.createExtractTenBluePrint = [] { MatchingManager::CreateExtractTenBluePrint({}); };
+  Slg_Model::hooks.createGuidePage = [](std::int32_t page) { MatchingManager::CreateGuidePage({page}); };
   Expedition_Model::hooks.sendGetPlayerIsInRoom = MatchingManager::SendGetPLayerIsInRoom;
   Expedition_Model::hooks.sendGet3v3State = MatchingManager::SendGet3v3State;
 }

@@ -31,6 +31,7 @@
 #include "player/map/Slg.h"
 #include "tests/support/TableRows.h"
 #include "ui/services/effects/UIEffectManager.h"
+#include "ui/shell/ShellWiring.h"
 
 namespace hub_testing {
 
@@ -97,6 +98,8 @@ HubRig::HubRig() : UiRig(&HubRig::resetHub) {
   tables = t;
   SampleFactoryComponent::setTables(t);
   requests.install();
+  // As the login road installs them before the features.
+  Corvane::UI::InstallShell();
   InstallCommonManager();
   InstallHub();
   PopupOpeners::RegisterViews();

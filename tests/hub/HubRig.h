@@ -1,6 +1,6 @@
 #pragma once
-// The main hub on the shell's rig: small tables, a player record, the common
-// and main-view managers registered, the hub's components and its package
+// The main hub on the shell's rig: small tables, a player record, the shell's,
+// common and main-view managers registered, the hub's components and its package
 // templates ("MainScreen", "Statusbar", "POP_Announce"), requests recorded
 // instead of sent. Statics of the hub are reset on the way in and out.
 #include <cstdint>
