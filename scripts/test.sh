@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the packages; checks the libraries keep the layout order
-# (scripts/check-layers.sh); builds the client, its tools and benchmarks (g++) and
+# (scripts/check-layers.sh); compiles every translation unit alone, syntax only
+# (scripts/check-single-files.sh); builds the client, its tools and benchmarks (g++) and
 # runs the tool checks against them; builds every test program under
 # AddressSanitizer and UBSan (clang) and runs every test there; then each fuzz
 # target briefly; then the tests of the threaded folders under ThreadSanitizer.
@@ -55,6 +56,9 @@ trap report_stages EXIT
 
 stage "layers"
 bash scripts/check-layers.sh
+# The trees below compile in unity batches, which hide a file's missing include.
+stage "file by file"
+bash scripts/check-single-files.sh "$jobs"
 stage "build"
 configure_plain_tree
 cmake --build build -j"$jobs"
