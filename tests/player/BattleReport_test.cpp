@@ -119,6 +119,49 @@ TEST(BattleReport, ShortFormWithANegativeLostCountTakesTheNextShortAsRanking) {
   EXPECT_EQ(r->atk_user_name, "u1");
 }
 
+// The drops' held numbers are the battle's reward: set only once the whole report
+// is read, so a report cut anywhere leaves the player's props as they were.
+TEST(BattleReport, DropsAreSetOnlyOnceTheWholeReportIsRead) {
+  player_tests::PlayerRig rig;
+  Player& player = rig.makePlayer();
+  Proto::BattleReport icons;
+  icons.add_icon()->set_count(4);
+  const std::string iconBytes = icons.SerializeAsString();
+  Bytes full;
+  fullOpening(full);
+  gains(full).i32(11).i32(12).i8(0);
+  full.i8(2).i16(901).i16(2).i16(37).i16(902).i16(1).i16(8);
+  full.i16(9).i32(std::int32_t(iconBytes.size()));
+  full.append(std::vector<std::uint8_t>(iconBytes.begin(), iconBytes.end()));
+  Bytes map;
+  map.u8(5).i64(42).b(false).b(true).i32(8).text("a").text("d").b(false).i8(1).i32(0);
+  gains(map).i32(500).i32(60).text("atkUser").text("defUser").i8(0);
+  map.i8(2).i16(901).i16(1).i16(10).i16(902).i16(4).i16(20);
+  struct Form {
+    const char* name;
+    const Bytes& bytes;
+    std::shared_ptr<BattleReport> (*read)(Corvane::Net::ByteBuffer&);
+    std::int32_t first, second;
+  };
+  for (const Form& form : {Form{"full", full, &BattleReport::bytesRead, 37, 8},
+                           Form{"map", map, &BattleReport::SlgBytesRead, 10, 20}}) {
+    SCOPED_TRACE(form.name);
+    player.ModifyProps(901, 1);
+    player.ModifyProps(902, 1);
+    const std::vector<std::uint8_t>& whole = form.bytes.data();
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+      Corvane::Net::ByteBuffer buffer(std::vector<std::uint8_t>(whole.begin(), whole.begin() + std::ptrdiff_t(cut)));
+      EXPECT_THROW(form.read(buffer), Corvane::Net::ByteBufferError) << cut;
+      ASSERT_EQ(player.GetPropNum(901), 1) << "cut at " << cut;
+      ASSERT_EQ(player.GetPropNum(902), 1) << "cut at " << cut;
+    }
+    auto buffer = over(form.bytes);
+    form.read(buffer);
+    EXPECT_EQ(player.GetPropNum(901), form.first);
+    EXPECT_EQ(player.GetPropNum(902), form.second);
+  }
+}
+
 TEST(BattleReport, OrderIsBySmallerTimeLeftAndEqualTimesCompareLarger) {
   BattleReport a, b;
   a.leftTime = 3;
