@@ -20,7 +20,6 @@
 #include "core/GeneralManager.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "net/ByteBuffer.h"
-#include "net/ProtoBody.h"
 #include "player/Award.h"
 #include "player/CommonManager.h"
 #include "player/Player.h"
@@ -65,15 +64,14 @@ class HoldingsRig : public commerce_tests::StoreOrdersRig {
   HoldingsRig() : StoreOrdersRig(&installHoldingManagers) {
     auto tables = testing_support::blueprintTables();
     base_tests::installDefenceForTests(*tables, warnings, sounds);
-    auto material = row<Props>(kMaterial);
-    material->type = 1;
-    tables->propsSample.Add(material);
-    auto gear = row<Gear>(kGear);
-    gear->type = 2;
-    tables->propsSample.Add(gear);
-    auto boxItem = row<Gear>(kBoxItem);
-    boxItem->type = 1;
-    tables->propsSample.Add(boxItem);
+    // A material, a buff item among the gears and a gear row that counts as a material.
+    const auto item = [&tables](std::shared_ptr<Props> made, std::int8_t type) {
+      made->type = type;
+      tables->propsSample.Add(std::move(made));
+    };
+    item(row<Props>(kMaterial), 1);
+    item(row<Gear>(kGear), 2);
+    item(row<Gear>(kBoxItem), 1);
     tables->equipmentSample.Add(row<Equipment>(kEquipment));
     for (std::int16_t sid : {kHourglass, kHourglass2}) {
       auto hourglass = row<TimeHourglass>(sid);
@@ -190,30 +188,23 @@ Bytes gains() {
   Proto::sendAdd add;
   add.mutable_addbaseresource()->set_addcoin(10);
   add.mutable_addbaseresource()->set_addmetal(20);
-  auto* props = add.add_incrprops();
-  props->set_sid(kMaterial);
-  props->set_count(3);
-  auto* gear = add.add_incrgear();
-  gear->set_sid(kGear);
-  gear->set_count(2);
-  auto* fort = add.add_incrfort();
-  fort->set_sid(kFort);
-  fort->set_uid(51);
-  auto* guard = add.add_incrgs();
-  guard->set_sid(kGuard);
-  guard->set_uid(52);
-  auto* equipment = add.add_increquipment();
-  equipment->set_sid(kEquipment);
-  equipment->set_uid(53);
-  auto* blueprint = add.add_incrblueprint();
-  blueprint->set_sid(kBlueprint);
-  blueprint->set_uid(54);
-  auto* hourglass = add.add_time_hourglass();
-  hourglass->set_sid(kHourglass);
-  hourglass->set_count(4);
-  Corvane::Net::ByteBuffer b;
-  Corvane::Net::ProtoBody::write(b, add);
-  return Bytes().append(b.byteArry());
+  const auto counted = [](Proto::Props* record, std::int16_t sid, std::int32_t count) {
+    record->set_sid(sid);
+    record->set_count(count);
+  };
+  counted(add.add_incrprops(), kMaterial, 3);
+  counted(add.add_incrgear(), kGear, 2);
+  counted(add.add_time_hourglass(), kHourglass, 4);
+  // Owned records: a row id and a unique id each.
+  const auto owned = [](auto* record, std::int16_t sid, std::int32_t uid) {
+    record->set_sid(sid);
+    record->set_uid(uid);
+  };
+  owned(add.add_incrfort(), kFort, 51);
+  owned(add.add_incrgs(), kGuard, 52);
+  owned(add.add_increquipment(), kEquipment, 53);
+  owned(add.add_incrblueprint(), kBlueprint, 54);
+  return testing_support::sizedMessage(add);
 }
 
 std::vector<Golden> goldens() {

@@ -6,6 +6,7 @@
 #include "tests/player/PlayerRig.h"
 #include "tests/support/BytesBuffer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SizedMessage.h"
 #include "tests/support/SnapshotWriter.h"
 
 namespace {
@@ -122,17 +123,13 @@ TEST(BattleReport, ShortFormWithANegativeLostCountTakesTheNextShortAsRanking) {
 // The drops' held numbers are the battle's reward: set only once the whole report
 // is read, so a report cut anywhere leaves the player's props as they were.
 TEST(BattleReport, DropsAreSetOnlyOnceTheWholeReportIsRead) {
-  player_tests::PlayerRig rig;
-  Player& player = rig.makePlayer();
-  Proto::BattleReport icons;
-  icons.add_icon()->set_count(4);
-  const std::string iconBytes = icons.SerializeAsString();
   Bytes full;
   fullOpening(full);
-  gains(full).i32(11).i32(12).i8(0);
-  full.i8(2).i16(901).i16(2).i16(37).i16(902).i16(1).i16(8);
-  full.i16(9).i32(std::int32_t(iconBytes.size()));
-  full.append(std::vector<std::uint8_t>(iconBytes.begin(), iconBytes.end()));
+  // Nothing lost, two drops (901 then held 37, 902 held 8), the ranking and one icon.
+  gains(full).i32(11).i32(12).i8(0).i8(2).i16(901).i16(2).i16(37).i16(902).i16(1).i16(8).i16(9);
+  Proto::BattleReport icons;
+  icons.add_icon()->set_count(4);
+  full.append(testing_support::sizedMessage(icons).data());
   Bytes map;
   map.u8(5).i64(42).b(false).b(true).i32(8).text("a").text("d").b(false).i8(1).i32(0);
   gains(map).i32(500).i32(60).text("atkUser").text("defUser").i8(0);
@@ -143,6 +140,8 @@ TEST(BattleReport, DropsAreSetOnlyOnceTheWholeReportIsRead) {
     std::shared_ptr<BattleReport> (*read)(Corvane::Net::ByteBuffer&);
     std::int32_t first, second;
   };
+  player_tests::PlayerRig rig;
+  Player& player = rig.makePlayer();
   for (const Form& form : {Form{"full", full, &BattleReport::bytesRead, 37, 8},
                            Form{"map", map, &BattleReport::SlgBytesRead, 10, 20}}) {
     SCOPED_TRACE(form.name);
