@@ -59,17 +59,23 @@ void BattleReport::readLostShips(ByteBuffer& buffer) {
   }
 }
 
-void BattleReport::readDrops(ByteBuffer& buffer, std::vector<DropProp>& into) {
+BattleReport::HeldNumbers BattleReport::readDrops(ByteBuffer& buffer, std::vector<DropProp>& into) {
   into.clear();
+  HeldNumbers held;
   const int m = buffer.readByte();
   for (int i = 0; i < m; ++i) {
     DropProp drop;
     drop.sid = buffer.readShort();
     drop.count = buffer.readShort();
-    const std::int16_t total = buffer.readShort();
-    if (Player::player) Player::player->ModifyProps(drop.sid, total);
+    held.emplace_back(drop.sid, buffer.readShort());
     into.push_back(drop);
   }
+  return held;
+}
+
+void BattleReport::setHeldNumbers(const HeldNumbers& held) {
+  if (!Player::player) return;
+  for (const auto& [sid, number] : held) Player::player->ModifyProps(sid, number);
 }
 
 void BattleReport::readHead(ByteBuffer& buffer) {
@@ -110,7 +116,7 @@ std::shared_ptr<BattleReport> BattleReport::bytesRead(ByteBuffer& buffer) {
   r->corpsMeritAdd = buffer.readInt();
   r->contributeAdd = buffer.readInt();
   r->readLostShips(buffer);
-  readDrops(buffer, r->materials);
+  const HeldNumbers held = readDrops(buffer, r->materials);
   r->addRanking = buffer.readShort();
   // The icon message is read in place: the position stays before it.
   const std::int32_t at = buffer.position();
@@ -118,6 +124,7 @@ std::shared_ptr<BattleReport> BattleReport::bytesRead(ByteBuffer& buffer) {
   Corvane::Net::ProtoBody::readInto(buffer, icons);
   buffer.setPosition(at);
   r->icons.assign(icons.icon().begin(), icons.icon().end());
+  setHeldNumbers(held);
   return r;
 }
 
@@ -131,7 +138,7 @@ std::shared_ptr<BattleReport> BattleReport::SlgBytesRead(ByteBuffer& buffer) {
   r->atk_user_name = buffer.readUTF();
   r->def_user_name = buffer.readUTF();
   r->readLostShips(buffer);
-  readDrops(buffer, r->props);
+  setHeldNumbers(readDrops(buffer, r->props));
   return r;
 }
 

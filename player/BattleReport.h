@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/ByteBuffer.h"
@@ -105,8 +106,12 @@ class BattleReport {
 
  private:
   void readLostShips(Corvane::Net::ByteBuffer& buffer);
-  // Emptied first; each entry's third int16 becomes the player's held number.
-  static void readDrops(Corvane::Net::ByteBuffer& buffer, std::vector<DropProp>& into);
+  // Each drop's row id and the player's held number after the battle.
+  using HeldNumbers = std::vector<std::pair<std::int16_t, std::int16_t>>;
+  // Emptied first; returns each entry's third int16, the held number, which the form's
+  // reader sets on the player once its whole report is read.
+  static HeldNumbers readDrops(Corvane::Net::ByteBuffer& buffer, std::vector<DropProp>& into);
+  static void setHeldNumbers(const HeldNumbers& held);
   // type, uid, isAttack, canRevenge: the opening of the map and short forms.
   void readHead(Corvane::Net::ByteBuffer& buffer);
   // leftTime … award, shared by every form.

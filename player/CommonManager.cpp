@@ -15,6 +15,7 @@
 #include "player/Award.h"
 #include "player/CommonChecks.h"
 #include "player/CommonGains.h"
+#include "player/OwnedRecords.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/UidTally.h"
@@ -67,13 +68,20 @@ void setShareCD(std::int64_t uid, std::int32_t cd) {
 }
 
 void refreshHourglass(ByteBuffer& b) {
-  auto& list = held().TimeHourglassList();
+  // The whole list read before any count is set.
   const int n = b.readShort();
+  CheckCountFits(b, n, 4, "hourglass counts");
+  std::vector<std::pair<std::int16_t, std::int16_t>> counts;
+  counts.reserve(static_cast<std::size_t>(std::max(n, 0)));
   for (int i = 0; i < n; ++i) {
     const std::int16_t sid = b.readShort();
-    const std::int16_t count = b.readShort();
+    counts.emplace_back(sid, b.readShort());
+  }
+  auto& list = held().TimeHourglassList();
+  for (const auto& entry : counts) {
+    const std::int16_t sid = entry.first;
     auto it = std::find_if(list.begin(), list.end(), [sid](const auto& h) { return h->sid == sid; });
-    if (it != list.end()) (*it)->count = count;
+    if (it != list.end()) (*it)->count = entry.second;
   }
   std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b2) { return a->sortid < b2->sortid; });
   // Empty entries go behind filled ones, the order otherwise kept.

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/tables/rows/Buildings.h"
@@ -234,6 +235,7 @@ class Player : public std::enable_shared_from_this<Player> {
   std::shared_ptr<MissionRefreshEvent> missionRefreshEvent;
 
   // Props and gears: a number below 1 removes the entry; a row the table lacks changes nothing.
+  // The buffer forms read their list whole (ReadRowNumbers) before they set any number.
   void ModifyProps(std::int16_t sid, std::int32_t number);
   void ModifyProps(Corvane::Net::ByteBuffer& buffer);
   bool CheckProps(std::int16_t sid, std::int32_t number) const;
@@ -243,6 +245,10 @@ class Player : public std::enable_shared_from_this<Player> {
   bool CheckGears(std::int16_t sid, std::int32_t number) const;
   std::int32_t GetGearsNum(std::int16_t sid) const;
   std::shared_ptr<Props> GetGears(std::int16_t sid) const;
+  // An unsigned 8-bit count, then that many (int16 row id, int32 number) pairs, read whole:
+  // the layout of the prop, gear and chapter award lists.
+  using RowNumbers = std::vector<std::pair<std::int16_t, std::int32_t>>;
+  static RowNumbers ReadRowNumbers(Corvane::Net::ByteBuffer& buffer);
 
   // Equipment by unique id.
   std::shared_ptr<Equipment> GetEquipment(std::int32_t uid) const;

@@ -132,11 +132,18 @@ void Player::ModifyProps(std::int16_t sid, std::int32_t number) {
 }
 
 void Player::ModifyProps(ByteBuffer& buffer) {
+  for (const auto& [sid, number] : ReadRowNumbers(buffer)) ModifyProps(sid, number);
+}
+
+Player::RowNumbers Player::ReadRowNumbers(ByteBuffer& buffer) {
   const int n = buffer.readByte_();
+  RowNumbers read;
+  read.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
     const std::int16_t sid = buffer.readShort();
-    ModifyProps(sid, buffer.readInt());
+    read.emplace_back(sid, buffer.readInt());
   }
+  return read;
 }
 
 bool Player::CheckProps(std::int16_t sid, std::int32_t number) const {
@@ -157,11 +164,7 @@ void Player::ModifyGears(std::int16_t sid, std::int32_t number) {
 }
 
 void Player::ModifyGears(ByteBuffer& buffer) {
-  const int n = buffer.readByte_();
-  for (int i = 0; i < n; ++i) {
-    const std::int16_t sid = buffer.readShort();
-    ModifyGears(sid, buffer.readInt());
-  }
+  for (const auto& [sid, number] : ReadRowNumbers(buffer)) ModifyGears(sid, number);
 }
 
 bool Player::CheckGears(std::int16_t sid, std::int32_t number) const { return GetGears(sid) && GetGearsNum(sid) >= number; }

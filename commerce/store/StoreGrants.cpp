@@ -1,13 +1,17 @@
 // The grant replies: the server has been paid and grants the goods. Each reply
-// is read whole before anything is applied; a repeated identifier changes
-// nothing but the payment mark.
+// is read whole before anything is applied, its repeat check included; a
+// repeated identifier changes nothing but the payment mark, and the identifier
+// is remembered with the apply, so a reply that breaks off can come again.
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "base/blueprints/BlueMapManager.h"
 #include "base/guards/GuardManager.h"
+#include "base/guards/OwnedUnits.h"
 #include "base/turrets/DefenceUnits.h"
 #include "base/turrets/TurretManager.h"
 #include "base/workers/SCVManager.h"
@@ -55,13 +59,13 @@ struct GiftContents {
   std::int32_t coin = 0, metal = 0, crystal = 0, mineral = 0, military = 0, darkMatter = 0;
   std::shared_ptr<Player::PropMap> props;
   std::shared_ptr<Player::PropMap> gears;
+  std::vector<std::shared_ptr<OwnedFort>> forts;
+  std::vector<std::shared_ptr<OwnedGuard>> guards;
   BlueMapManager::BlueprintList blueprints;
 };
 
-// The gift contents of 1292. Turrets and guards are filed (added, marked new)
-// only when `file` is set; otherwise they are read and dropped, which proves
-// the reply whole before anything is filed.
-GiftContents readGift(ByteBuffer& b, bool file) {
+// The gift contents of 1292, read whole; nothing is filed yet.
+GiftContents readGift(ByteBuffer& b) {
   GiftContents gift;
   gift.coin = b.readInt();
   gift.metal = b.readInt();
@@ -71,21 +75,25 @@ GiftContents readGift(ByteBuffer& b, bool file) {
   gift.darkMatter = b.readInt();
   gift.props = grantPlayer().BytesReadProps(b);
   gift.gears = Player::BytesReadGears(b);
-  if (file) {
-    TurretManager* turrets = TurretManager::Find();
-    GuardManager* guards = GuardManager::Find();
-    if (!turrets || !guards) throw std::runtime_error("gift: no turret or guard manager to file its units");
-    turrets->bytesReadFortList(b, true, true);
-    guards->BytesReadGuardLis(b, true, true);
-  } else {
-    defence_units::ReadForts(b, b.readShort());
-    defence_units::ReadGuards(b, b.readShort());
-  }
+  gift.forts = defence_units::ReadForts(b, b.readShort());
+  gift.guards = defence_units::ReadGuards(b, b.readShort());
   gift.blueprints = BlueMapManager::ReadBlueprintList(b);
   return gift;
 }
 
-void applyGift(const GiftContents& gift) {
+// Where a gift's turrets and guards are filed; a read error without them, before anything is applied.
+struct GiftUnitLists {
+  TurretManager& turrets;
+  GuardManager& guards;
+};
+GiftUnitLists giftUnitLists() {
+  TurretManager* turrets = TurretManager::Find();
+  GuardManager* guards = GuardManager::Find();
+  if (!turrets || !guards) throw std::runtime_error("gift: no turret or guard manager to file its units");
+  return {*turrets, *guards};
+}
+
+void applyGift(const GiftContents& gift, const GiftUnitLists& lists) {
   Player& player = grantPlayer();
   player.Coin(gift.coin);
   player.Metal(gift.metal);
@@ -95,6 +103,15 @@ void applyGift(const GiftContents& gift) {
   player.darkMatter = gift.darkMatter;
   player.PropDic(gift.props);
   player.GearDic(gift.gears);
+  // Added to the idle lists and marked new, in the order read.
+  for (const auto& fort : gift.forts) {
+    fort->isNew = true;
+    lists.turrets.addTurret(fort);
+  }
+  for (const auto& guard : gift.guards) {
+    guard->isNew = true;
+    lists.guards.AddGuard(guard);
+  }
   if (gift.blueprints.empty()) return;
   BlueMapManager* blueprints = BlueMapManager::Find();
   std::vector<std::shared_ptr<Blueprint>> gained;
@@ -152,7 +169,6 @@ bool StoreOrders::settle(const GrantHead& head, const char* reply, const std::st
 
 void StoreOrders::PURCHASE_RSP(ByteBuffer& b) {
   const GrantHead head = readGrantHead(b);
-  if (repeated(head, "1011")) return;
   std::int32_t coin = 0;
   std::string currency, localPrice, text;
   if (head.success) {
@@ -162,6 +178,7 @@ void StoreOrders::PURCHASE_RSP(ByteBuffer& b) {
   } else {
     text = b.readUTF();
   }
+  if (repeated(head, "1011")) return;
   if (settle(head, "1011", text)) {
     grantPlayer().Coin(coin);
     buyActionCallback(head.sid, head.price, head.payType, currency, localPrice);
@@ -180,7 +197,6 @@ void StoreOrders::PURCHASE_RSP(ByteBuffer& b) {
 
 void StoreOrders::STORE_BUY_SCV_RSP(ByteBuffer& b) {
   const GrantHead head = readGrantHead(b);
-  if (repeated(head, "1188")) return;
   std::int8_t total = 0, free = 0;
   std::int32_t coin = 0;
   std::string currency, localPrice, text;
@@ -193,6 +209,7 @@ void StoreOrders::STORE_BUY_SCV_RSP(ByteBuffer& b) {
   } else {
     text = b.readUTF();
   }
+  if (repeated(head, "1188")) return;
   if (!settle(head, "1188", text)) return;
   SCVManager::TotalCount(total);
   SCVManager::AvaliableCount(free);
@@ -202,16 +219,15 @@ void StoreOrders::STORE_BUY_SCV_RSP(ByteBuffer& b) {
 
 void StoreOrders::BUY_MONTHCARD_RECV_COMMAND(ByteBuffer& b) {
   const GrantHead head = readGrantHead(b);
-  if (repeated(head, "2056")) return;
   const std::string text = b.readUTF();
   const std::string localPrice = head.success ? b.readUTF() : std::string();
+  if (repeated(head, "2056")) return;
   if (!settle(head, "2056", text)) return;
   buyActionCallback(head.sid, head.price, head.payType, text, localPrice);
 }
 
 void StoreOrders::BUY_BUFFBOX_COMMAND(ByteBuffer& b) {
   const GrantHead head = readGrantHead(b);
-  if (repeated(head, "2057")) return;
   std::int32_t coin = 0;
   std::vector<BoughtItem> items;
   std::string currency, localPrice, text;
@@ -233,6 +249,7 @@ void StoreOrders::BUY_BUFFBOX_COMMAND(ByteBuffer& b) {
   } else {
     text = b.readUTF();
   }
+  if (repeated(head, "2057")) return;
   if (!settle(head, "2057", text)) return;
   Player& player = grantPlayer();
   player.Coin(coin);
@@ -251,15 +268,13 @@ void StoreOrders::BUY_BUFFBOX_COMMAND(ByteBuffer& b) {
 }
 
 void StoreOrders::GiftBag_Refresh(ByteBuffer& b) {
+  // The whole reply (contents or text, then the report texts) before anything is filed.
   const bool report = b.readBool();
   const GrantHead head = readGrantHead(b);
-  if (repeated(head, "1292")) return;
   GiftContents gift;
   std::string text, currency, localPrice;
   if (head.success) {
-    ByteBuffer probe = b;
-    readGift(probe, false);
-    gift = readGift(b, true);
+    gift = readGift(b);
   } else {
     text = b.readUTF();
   }
@@ -267,9 +282,12 @@ void StoreOrders::GiftBag_Refresh(ByteBuffer& b) {
     currency = b.readUTF();
     localPrice = b.readUTF();
   }
+  if (repeated(head, "1292")) return;
+  std::optional<GiftUnitLists> lists;
+  if (head.success) lists.emplace(giftUnitLists());
   applied(head, "1292");
-  if (head.success) {
-    applyGift(gift);
+  if (lists) {
+    applyGift(gift, *lists);
     Messenger::Broadcast(EGameEvent::E_BuyGift_Success, head.sid);
   } else {
     PopServerWarning(text);

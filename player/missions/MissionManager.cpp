@@ -120,13 +120,14 @@ void chapterRefresh(ByteBuffer& b) {
   Messenger::Broadcast(EGameEvent::E_MAINMISSION_REFRESH);
 }
 
+// The chapter awards: the whole list read before anything is added.
 void chapterMaterials(ByteBuffer& b) {
-  const int count = b.readByte_();
-  for (int i = 0; i < count; ++i) {
-    const std::int16_t sid = b.readShort();
-    const std::int32_t amount = b.readInt();
+  const Player::RowNumbers amounts = Player::ReadRowNumbers(b);
+  if (amounts.empty()) return;
+  const SampleFactory& tables = missionTables();
+  for (const auto& [sid, amount] : amounts) {
     Player* p = Player::player.get();
-    if (!p || !missionTables().propsSample.get(sid)) {
+    if (!p || !tables.propsSample.get(sid)) {
       plat::log::error(fmt::format("chapter award: no props row {}", sid));
       continue;
     }
@@ -135,11 +136,11 @@ void chapterMaterials(ByteBuffer& b) {
 }
 
 void chapterEquipment(ByteBuffer& b) {
-  const int count = b.readByte_();
-  for (int i = 0; i < count; ++i) {
-    const std::int16_t sid = b.readShort();
-    const std::int32_t uid = b.readInt();
-    if (!Player::player || !missionTables().equipmentSample.get(sid)) {
+  const Player::RowNumbers equipment = Player::ReadRowNumbers(b);
+  if (equipment.empty()) return;
+  const SampleFactory& tables = missionTables();
+  for (const auto& [sid, uid] : equipment) {
+    if (!Player::player || !tables.equipmentSample.get(sid)) {
       plat::log::error(fmt::format("chapter award: no equipment row {}", sid));
       continue;
     }

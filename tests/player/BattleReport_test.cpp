@@ -6,6 +6,7 @@
 #include "tests/player/PlayerRig.h"
 #include "tests/support/BytesBuffer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SizedMessage.h"
 #include "tests/support/SnapshotWriter.h"
 
 namespace {
@@ -117,6 +118,47 @@ TEST(BattleReport, ShortFormWithANegativeLostCountTakesTheNextShortAsRanking) {
   EXPECT_EQ(r->addRanking, -7);
   EXPECT_EQ(r->m_HeadIconBoxSid, 5);
   EXPECT_EQ(r->atk_user_name, "u1");
+}
+
+// The drops' held numbers are the battle's reward: set only once the whole report
+// is read, so a report cut anywhere leaves the player's props as they were.
+TEST(BattleReport, DropsAreSetOnlyOnceTheWholeReportIsRead) {
+  Bytes full;
+  fullOpening(full);
+  // Nothing lost, two drops (901 then held 37, 902 held 8), the ranking and one icon.
+  gains(full).i32(11).i32(12).i8(0).i8(2).i16(901).i16(2).i16(37).i16(902).i16(1).i16(8).i16(9);
+  Proto::BattleReport icons;
+  icons.add_icon()->set_count(4);
+  full.append(testing_support::sizedMessage(icons).data());
+  Bytes map;
+  map.u8(5).i64(42).b(false).b(true).i32(8).text("a").text("d").b(false).i8(1).i32(0);
+  gains(map).i32(500).i32(60).text("atkUser").text("defUser").i8(0);
+  map.i8(2).i16(901).i16(1).i16(10).i16(902).i16(4).i16(20);
+  struct Form {
+    const char* name;
+    const Bytes& bytes;
+    std::shared_ptr<BattleReport> (*read)(Corvane::Net::ByteBuffer&);
+    std::int32_t first, second;
+  };
+  player_tests::PlayerRig rig;
+  Player& player = rig.makePlayer();
+  for (const Form& form : {Form{"full", full, &BattleReport::bytesRead, 37, 8},
+                           Form{"map", map, &BattleReport::SlgBytesRead, 10, 20}}) {
+    SCOPED_TRACE(form.name);
+    player.ModifyProps(901, 1);
+    player.ModifyProps(902, 1);
+    const std::vector<std::uint8_t>& whole = form.bytes.data();
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+      Corvane::Net::ByteBuffer buffer(std::vector<std::uint8_t>(whole.begin(), whole.begin() + std::ptrdiff_t(cut)));
+      EXPECT_THROW(form.read(buffer), Corvane::Net::ByteBufferError) << cut;
+      ASSERT_EQ(player.GetPropNum(901), 1) << "cut at " << cut;
+      ASSERT_EQ(player.GetPropNum(902), 1) << "cut at " << cut;
+    }
+    auto buffer = over(form.bytes);
+    form.read(buffer);
+    EXPECT_EQ(player.GetPropNum(901), form.first);
+    EXPECT_EQ(player.GetPropNum(902), form.second);
+  }
 }
 
 TEST(BattleReport, OrderIsBySmallerTimeLeftAndEqualTimesCompareLarger) {

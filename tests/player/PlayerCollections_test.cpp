@@ -49,6 +49,29 @@ TEST(PlayerCollections, PropsAndEquipmentEdits) {
   EXPECT_EQ(p.GetEquipment(5), held);  // the held item stays
 }
 
+// The buffer forms read their whole list before they set a count: a list cut short sets none.
+TEST(PlayerCollections, ACountListCutShortSetsNothing) {
+  PlayerRig rig;
+  Player& p = rig.makePlayer();
+  testing_support::Bytes list;
+  list.u8(2).i16(901).i32(4).i16(902).i32(5);
+  const std::vector<std::uint8_t>& whole = list.data();
+  for (bool gears : {false, true}) {
+    SCOPED_TRACE(gears ? "gears" : "props");
+    const auto modify = [&p, gears](Corvane::Net::ByteBuffer& b) { gears ? p.ModifyGears(b) : p.ModifyProps(b); };
+    const auto count = [&p, gears](std::int16_t sid) { return gears ? p.GetGearsNum(sid) : p.GetPropNum(sid); };
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+      Corvane::Net::ByteBuffer b(std::vector<std::uint8_t>(whole.begin(), whole.begin() + std::ptrdiff_t(cut)));
+      EXPECT_THROW(modify(b), Corvane::Net::ByteBufferError) << cut;
+      ASSERT_EQ(count(901), 0) << "cut at " << cut;
+    }
+    Corvane::Net::ByteBuffer b(std::vector<std::uint8_t>(whole.begin(), whole.end()));
+    modify(b);
+    EXPECT_EQ(count(901), 4);
+    EXPECT_EQ(count(902), 5);
+  }
+}
+
 TEST(PlayerCollections, ColonizeStationLookups) {
   PlayerRig rig;
   Player& p = rig.makePlayer();

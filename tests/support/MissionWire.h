@@ -117,6 +117,19 @@ inline Bytes monthCard(std::int32_t coin, const std::vector<MonthCardItem>& item
   return b;
 }
 
+// The chapter awards 1081 (props row id, amount added) and 1097 (equipment row id,
+// unique id): an unsigned 8-bit count, then the pairs.
+struct RowNumber {
+  std::int16_t sid = 0;
+  std::int32_t number = 0;
+};
+inline Bytes chapterAward(const std::vector<RowNumber>& list) {
+  Bytes b;
+  b.u8(static_cast<std::uint8_t>(list.size()));
+  for (const RowNumber& entry : list) b.i16(entry.sid).i32(entry.number);
+  return b;
+}
+
 inline std::vector<std::uint8_t> reply(std::int16_t id, const Bytes& body) {
   Bytes b;
   b.i16(id).append(body.data());

@@ -128,6 +128,42 @@ TEST(StoreGrants, ABrokenGrantIsReadWholeAndChangesNothing) {
   EXPECT_EQ(Player::player->Coin(), 8) << "a broken reply did not use up its identifier";
 }
 
+// The repeat check comes after the whole reply too: a grant cut short, repeated or
+// new, neither ends the dormant re-send nor clears the payment mark.
+TEST(StoreGrants, AGrantCutShortLeavesTheReSendAndThePaymentMark) {
+  StoreOrdersRig rig;
+  auto first = over(testing_support::coinGrant(GrantWire{}, 500));
+  rig.orders.PURCHASE_RSP(first);
+  rig.takeEvents();
+  rig.orders.Start_reSend();
+  ASSERT_TRUE(rig.orders.ReSending());
+  using Handler = void (StoreOrders::*)(Corvane::Net::ByteBuffer&);
+  struct Case {
+    const char* name;
+    Handler handler;
+    testing_support::Bytes (*body)(const GrantWire&);
+  };
+  const Case cases[] = {
+      {"1011", &StoreOrders::PURCHASE_RSP, [](const GrantWire& g) { return testing_support::coinGrant(g); }},
+      {"1188", &StoreOrders::STORE_BUY_SCV_RSP, [](const GrantWire& g) { return testing_support::workerGrant(g, 3, 2, 40); }},
+      {"2056", &StoreOrders::BUY_MONTHCARD_RECV_COMMAND, &testing_support::monthCardGrant},
+      {"2057", &StoreOrders::BUY_BUFFBOX_COMMAND, [](const GrantWire& g) { return testing_support::buffBoxGrant(g, 70, {}); }},
+      {"1292", &StoreOrders::GiftBag_Refresh, [](const GrantWire& g) { return testing_support::giftGrant(true, g); }},
+  };
+  for (const Case& c : cases) {
+    for (const char* id : {"order-1", "order-9"}) {
+      SCOPED_TRACE(std::string(c.name) + " " + id);
+      std::vector<std::uint8_t> cut = c.body(GrantWire{.id = id}).data();
+      cut.pop_back();
+      Corvane::Net::ByteBuffer truncated(std::move(cut));
+      EXPECT_ANY_THROW((rig.orders.*c.handler)(truncated));
+      EXPECT_TRUE(rig.orders.ReSending());
+      EXPECT_TRUE(rig.takeEvents().empty()) << "the payment mark stays";
+    }
+  }
+  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "grant already applied"), 0);
+}
+
 TEST(StoreGrants, AnEmptyIdentifierIsAppliedEachTimeAndRemovesNothing) {
   StoreOrdersRig rig;
   rig.prefs->SetString("PURCHASE_ORDER", "order-1&pidA,r1");
@@ -197,7 +233,7 @@ TEST(StoreGrants, AGiftSetsEveryValueAndOpensOneRevealForItsBlueprints) {
   EXPECT_EQ(player.darkMatter, 7);
   EXPECT_EQ(rig.pendingText(), "");
   ASSERT_EQ(TurretManager::Find()->FortList().size(), 1u);
-  EXPECT_EQ(TurretManager::Find()->FortList().front()->uid, 31) << "filed once, though the reply is read twice";
+  EXPECT_EQ(TurretManager::Find()->FortList().front()->uid, 31) << "filed once";
   EXPECT_TRUE(TurretManager::Find()->FortList().front()->isNew);
   ASSERT_EQ(GuardManager::Find()->GuardList().size(), 1u);
   BlueMapManager* blueprints = BlueMapManager::Find();
