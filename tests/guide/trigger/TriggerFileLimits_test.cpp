@@ -20,7 +20,7 @@
 #include "platform/nrbf/Writer.h"
 #include "platform/sys/FileIo.h"
 #include "tests/platform/nrbf/NrbfFixtures.h"
-#include "tests/support/Harness.h"
+#include "tests/guide/trigger/TriggerJson.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -81,7 +81,7 @@ struct Crafted {
   const char* limit;  // what the refusal names
 };
 
-// The shapes that once made the reader's users build gigabytes from a few kilobytes.
+// Files of a few kilobytes standing for gigabytes in what reads them: the reader refuses them.
 std::vector<Crafted> crafted() {
   return {{"fan_out_two_levels", fannedOutTriggers(1000, 1000), "more than 200000 values"},
           {"fan_out_long_text", fannedOutText(1000, std::size_t{64} << 10), "more than 4194304 bytes of texts"}};
@@ -103,11 +103,7 @@ class Starved : public Corvane::Trigger::Condition {
   }
 };
 
-class TriggerFileLimits : public ::testing::Test {
- protected:
-  testing_support::Harness h;
-  TriggerManager& engine = h.engine().CreateObject("universe").AddComponent<TriggerManager>();
-};
+using TriggerFileLimits = trigger_tests::TriggerFileTest;
 
 TEST_F(TriggerFileLimits, SharedRecordsPastTheLimitsRefuseTheWholeFileWithOneLineNamingTheLimit) {
   for (const Crafted& file : crafted()) {
