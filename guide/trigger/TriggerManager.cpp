@@ -23,6 +23,8 @@ plat::nrbf::Limits TriggerManager::limits() {
   l.maxValues = 200'000;
   l.maxDepth = 64;
   l.maxTextBytes = std::size_t{64} << 10;
+  // The authored file's texts are a few tens of kilobytes; shared ones count at each use.
+  l.maxTotalTextBytes = std::size_t{4} << 20;
   return l;
 }
 

@@ -3,7 +3,10 @@
 // name with one member per field, a list the platform's generic list record
 // (or a plain array for fields marked so), a map with text keys the
 // platform's generic dictionary record, an enumeration a record holding its
-// number. Reading expects exactly the classes the target type can hold.
+// number. Reading expects exactly the classes the target type can hold, and
+// gives an error, never a throw, for bytes that do not make one (running out of
+// memory included).
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +62,8 @@ Decoded<T> fromBytes(std::string_view bytes, const Limits& limits = {}) {
     out.value = std::move(value);
   } catch (const refl::ReadError& e) {
     out.error = e.what();
+  } catch (const std::bad_alloc&) {
+    out.error = kOutOfMemory;
   }
   return out;
 }

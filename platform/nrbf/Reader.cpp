@@ -1,5 +1,6 @@
 #include "platform/nrbf/Reader.h"
 
+#include <new>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -48,14 +49,49 @@ class Reader {
 
   std::size_t offset() const { return in_.offset(); }
 
+  // After a refused read: every record lets go of what it holds, so records already
+  // linked into a loop (found only where it closes) are freed with the rest.
+  void discard() {
+    for (auto& named : objects_) {
+      Value& value = named.second;
+      if (auto* object = std::get_if<std::shared_ptr<ClassObject>>(&value.data)) (*object)->members.clear();
+      else if (auto* array = std::get_if<std::shared_ptr<ArrayObject>>(&value.data)) (*array)->items.clear();
+    }
+  }
+
  private:
-  enum class State : std::uint8_t { Resolving, Resolved };
+  // What a value stands for once every reference in it is followed: its values (the
+  // records and the places they hold) and the bytes of its texts.
+  struct Expansion {
+    std::size_t values = 0;
+    std::size_t textBytes = 0;
+
+    Expansion& operator+=(const Expansion& other) {
+      values += other.values;
+      textBytes += other.textBytes;
+      return *this;
+    }
+  };
+  // A record the resolution has reached: on the path still, or done with what it stands for.
+  struct Seen {
+    bool resolving = true;
+    Expansion expansion;
+  };
 
   void spend(std::size_t values) {
     if (values > limits_.maxValues - spent_) {
-      throw FormatError(fmt::format("more than {} values in one object file", limits_.maxValues));
+      throw FormatError(fmt::format("more than {} values in one object file, each copy of a shared record counted",
+                                    limits_.maxValues));
     }
     spent_ += values;
+  }
+
+  void spendText(std::size_t bytes) {
+    if (bytes > limits_.maxTotalTextBytes - textSpent_) {
+      throw FormatError(fmt::format("more than {} bytes of texts in one object file, each copy of a shared text counted",
+                                    limits_.maxTotalTextBytes));
+    }
+    textSpent_ += bytes;
   }
 
   void deeper(std::size_t depth) const {
@@ -294,38 +330,71 @@ class Reader {
     return nullptr;
   }
 
-  // Replaces references by what they name, depth first from the root. A
-  // reference back into the path being resolved is refused before it is linked,
-  // so the tree never holds a cycle.
-  void resolve(Value& v, std::size_t depth) {
+  // The text a value holds: a text, or a Char or Decimal in its text form.
+  static const std::string* textIn(const Value& v) {
+    if (const std::string* text = v.text()) return text;
+    const Primitive* p = v.primitive();
+    return p ? std::get_if<std::string>(&p->value) : nullptr;
+  }
+
+  // Replaces references by what they name, depth first from the root, and gives
+  // what the value stands for in the tree's readers. A record met again is linked,
+  // not copied, but its expansion is spent again; a text named by a reference is
+  // copied only once its bytes are spent. A record met again on the path being
+  // resolved is refused before it is linked, so the tree never holds a cycle.
+  Expansion resolve(Value& v, std::size_t depth) {
     deeper(depth);
     if (auto* ref = std::get_if<Value::Reference>(&v.data)) {
-      auto target = objects_.find(ref->id);
-      if (target == objects_.end()) throw FormatError(fmt::format("a reference to object {}, which is not there", ref->id));
-      auto state = states_.find(node(target->second));
-      if (state != states_.end() && state->second == State::Resolving) {
-        throw FormatError(fmt::format("object {} refers back to itself", ref->id));
+      const std::int32_t id = ref->id;
+      auto target = objects_.find(id);
+      if (target == objects_.end()) throw FormatError(fmt::format("a reference to object {}, which is not there", id));
+      if (const std::string* text = target->second.text()) {
+        const std::size_t bytes = text->size();
+        spendText(bytes);
+        v = target->second;
+        return Expansion{0, bytes};
       }
+      auto seen = seen_.find(node(target->second));
+      if (seen != seen_.end() && seen->second.resolving) throw FormatError(fmt::format("object {} refers back to itself", id));
       v = target->second;
+    } else if (const std::string* text = textIn(v)) {
+      spendText(text->size());
+      return Expansion{0, text->size()};
     }
     const void* key = node(v);
-    if (!key || !states_.emplace(key, State::Resolving).second) return;
-    if (auto* object = std::get_if<std::shared_ptr<ClassObject>>(&v.data)) {
-      for (Member& m : (*object)->members) resolve(m.value, depth + 1);
-    } else if (auto* array = std::get_if<std::shared_ptr<ArrayObject>>(&v.data)) {
-      for (Value& item : (*array)->items) resolve(item, depth + 1);
+    if (!key) return {};
+    auto [at, first] = seen_.try_emplace(key);
+    // Stays in place while the walk below adds records.
+    Seen& seen = at->second;
+    if (!first) {
+      // Named records were checked above: this one is held in place by a record it refers to.
+      if (seen.resolving) throw FormatError("a record holds one that refers back to it");
+      spend(seen.expansion.values);
+      spendText(seen.expansion.textBytes);
+      return seen.expansion;
     }
-    states_[key] = State::Resolved;
+    Expansion sum;
+    if (auto* object = std::get_if<std::shared_ptr<ClassObject>>(&v.data)) {
+      sum.values = 1 + (*object)->members.size();
+      for (Member& m : (*object)->members) sum += resolve(m.value, depth + 1);
+    } else if (auto* array = std::get_if<std::shared_ptr<ArrayObject>>(&v.data)) {
+      sum.values = 1 + (*array)->size();
+      for (Value& item : (*array)->items) sum += resolve(item, depth + 1);
+    }
+    seen.resolving = false;
+    seen.expansion = sum;
+    return sum;
   }
 
   Cursor in_;
   const ReadOptions& options_;
   const Limits& limits_;
   std::size_t spent_ = 0;
+  std::size_t textSpent_ = 0;
   std::unordered_map<std::int32_t, std::string> libraries_;
   std::unordered_map<std::int32_t, ClassMeta> metas_;
   std::unordered_map<std::int32_t, Value> objects_;
-  std::unordered_map<const void*, State> states_;
+  std::unordered_map<const void*, Seen> seen_;
 };
 
 }  // namespace
@@ -340,8 +409,11 @@ ReadResult read(std::string_view bytes, const ReadOptions& options) {
   try {
     result.root = reader.run();
   } catch (const FormatError& e) {
-    result.root = Value{};
+    reader.discard();
     result.error = e.what();
+  } catch (const std::bad_alloc&) {
+    reader.discard();
+    result.error = kOutOfMemory;
   }
   return result;
 }

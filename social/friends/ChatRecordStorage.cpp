@@ -24,6 +24,8 @@ plat::nrbf::Limits limits() {
   l.maxValues = ChatRecordStorageData::kMaxFileBytes + 64;
   l.maxMembers = 16;
   l.maxTextBytes = ChatRecordStorageData::kMaxFileBytes;
+  // A history's texts fill at most its file; a text shared by reference counts at each use.
+  l.maxTotalTextBytes = 2 * ChatRecordStorageData::kMaxFileBytes;
   l.maxDepth = 16;
   return l;
 }

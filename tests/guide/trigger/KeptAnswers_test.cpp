@@ -212,6 +212,9 @@ TEST_F(KeptAnswersTest, ALiveTriggersWalkFollowsItsListAndReleaseGivesBackWhatIn
     EXPECT_EQ(fired(), "FF");
     // 8 is local: a condition on 8 fails where the one keyed on 7 holds.
     MissionManager::localGuideMissionDic.insert(8, std::make_shared<Mission>());
+    // The conditions init keyed live on here, wherever the change puts them: a replaced
+    // one does not give its key up by going.
+    const Conditions keyed = changed.conditions;
     c.change(changed.conditions);
     broadcast();
     EXPECT_EQ(fired(), c.fired);

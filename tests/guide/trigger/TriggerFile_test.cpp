@@ -12,7 +12,6 @@
 #include "platform/nrbf/TreeJson.h"
 #include "tests/guide/trigger/TriggerJson.h"
 #include "tests/guide/trigger/TriggerRig.h"
-#include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -64,11 +63,7 @@ bool editMember(Json& node, const std::string& name, const std::function<void(Js
   return false;
 }
 
-class TriggerFile : public ::testing::Test {
- protected:
-  testing_support::Harness h;
-  TriggerManager& engine = h.engine().CreateObject("universe").AddComponent<TriggerManager>();
-};
+using TriggerFile = trigger_tests::TriggerFileTest;
 
 TEST_F(TriggerFile, TriggersRoundTripThroughTheObjectFormWithEveryFieldAndClass) {
   const TriggerManager::TriggerList list = sample();

@@ -1,9 +1,13 @@
 #pragma once
-// Object-file bytes for the tests: the hand-laid fixture files and a small
-// builder of raw streams, for inputs no writer would make.
+// Object-file bytes for the tests: the hand-laid fixture files, a small
+// builder of raw streams, for inputs no writer would make, and the sharing of
+// a list's item among many places of a tree.
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -62,6 +66,31 @@ class RawStream {
  private:
   plat::nrbf::Sink sink;
 };
+
+// The member of that name of a class record (throws when it has none).
+inline plat::nrbf::Member& memberOf(const plat::nrbf::Value& object, const std::string& name) {
+  for (plat::nrbf::Member& m : std::get<std::shared_ptr<plat::nrbf::ClassObject>>(object.data)->members) {
+    if (m.name == name) return m;
+  }
+  throw std::out_of_range(name);
+}
+
+// The first item of a list record (the object form of a list) named `n` times over:
+// the writer writes the item once and refers to it from every other place.
+inline void nameFirstItem(const plat::nrbf::Value& list, std::size_t n) {
+  plat::nrbf::ArrayObject& items = *std::get<std::shared_ptr<plat::nrbf::ArrayObject>>(memberOf(list, "_items").value.data);
+  const plat::nrbf::Value item = items.items.at(0);
+  items.items.assign(n, item);
+  items.lengths = {static_cast<std::int32_t>(n)};
+  const plat::nrbf::Value count{plat::nrbf::Primitive{plat::nrbf::PrimitiveType::Int32, static_cast<std::int64_t>(n)}};
+  memberOf(list, "_size").value = count;
+  memberOf(list, "_version").value = count;
+}
+
+// The list record's first item.
+inline const plat::nrbf::Value& firstItem(const plat::nrbf::Value& list) {
+  return memberOf(list, "_items").value.array()->items.at(0);
+}
 
 // Read options that admit every class, within the default limits.
 inline plat::nrbf::ReadOptions anyClass() {

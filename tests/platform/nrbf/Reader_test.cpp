@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/nrbf/Utf8.h"
+#include "platform/nrbf/Writer.h"
 #include "tests/platform/nrbf/NrbfFixtures.h"
 
 namespace {
@@ -112,6 +113,109 @@ TEST(NrbfReader, CyclesAndDeepNestingAreRefused) {
   chain.intHolder(201, 0);
   r = read(chain.end(), anyClass());
   EXPECT_NE(r.error.find("deeper"), std::string::npos) << r.error;
+
+  // The root names object 3, which names object 2, which holds object 3 in place: the
+  // loop closes at a record held, not named.
+  std::string held = RawStream()
+                         .u8(4).i32(1).text("Node").i32(1).text("next").u8(2).u8(9).i32(3)
+                         .u8(4).i32(2).text("Node").i32(1).text("next").u8(2)
+                         .u8(4).i32(3).text("Node").i32(1).text("next").u8(2).u8(9).i32(2)
+                         .end();
+  r = read(held, anyClass());
+  EXPECT_NE(r.error.find("refers back"), std::string::npos) << r.error;
+}
+
+// A record of class `name` whose one member holds `value`.
+Value holding(const char* name, Value value) {
+  auto object = std::make_shared<ClassObject>();
+  object->name = name;
+  object->members.push_back(Member{"held", MemberType{}, std::move(value)});
+  return Value{std::move(object)};
+}
+
+// An array of `n` places, every one naming the same value (the writer writes a record
+// once and refers to it from every other place).
+Value named(Value value, std::size_t n) {
+  auto array = std::make_shared<ArrayObject>();
+  array->element = MemberType{};
+  array->lengths = {static_cast<std::int32_t>(n)};
+  array->items.assign(n, value);
+  return Value{std::move(array)};
+}
+
+std::string written(const Value& tree) {
+  WriteResult bytes = write(tree);
+  EXPECT_TRUE(bytes.ok()) << bytes.error;
+  return bytes.bytes;
+}
+
+// `n` places of an array naming one text record of `length` bytes.
+std::string namedText(std::size_t n, std::size_t length) {
+  RawStream s;
+  s.u8(17).i32(1).i32(static_cast<std::int32_t>(n)).u8(6).i32(2).text(std::string(length, 't'));
+  for (std::size_t i = 1; i < n; ++i) s.u8(9).i32(2);
+  return s.end();
+}
+
+// `outer` places naming one record whose array names one leaf record `inner` times.
+std::string twoLevels(std::size_t outer, std::size_t inner) {
+  const Value leaf = holding("Leaf", Value{Primitive{PrimitiveType::Int32, std::int64_t{7}}});
+  return written(named(holding("Middle", named(leaf, inner)), outer));
+}
+
+TEST(NrbfReader, EveryCopyOfASharedRecordCountsAndAFileBeyondTheLimitsIsRefused) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* fragment;
+  };
+  const std::string longText(std::size_t{64} << 10, 'x');
+  const Case cases[] = {
+      {"a thousand places naming a record that names a record a thousand times", twoLevels(1000, 1000),
+       "more than 1048576 values"},
+      {"a thousand places naming one 64 KiB text", namedText(1000, std::size_t{64} << 10),
+       "more than 16777216 bytes of texts"},
+      {"a thousand places naming a record that holds a 64 KiB text", written(named(holding("Note", Value{longText}), 1000)),
+       "more than 16777216 bytes of texts"},
+      {"a thousand places naming a record that holds a 64 KiB decimal",
+       written(named(holding("Price", Value{Primitive{PrimitiveType::Decimal, std::string(std::size_t{64} << 10, '1')}}), 1000)),
+       "more than 16777216 bytes of texts"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_LT(c.bytes.size(), std::size_t{80} << 10) << c.what;
+    ReadResult r = read(c.bytes, anyClass());
+    EXPECT_FALSE(r.ok()) << c.what;
+    EXPECT_TRUE(r.root.isNull()) << c.what;
+    EXPECT_NE(r.error.find(c.fragment), std::string::npos) << c.what << ": " << r.error;
+  }
+
+  // Named once, the same values are well within the limits: only the copies pass them.
+  Limits limits;
+  limits.maxValues = 100;
+  limits.maxTotalTextBytes = 1000;
+  EXPECT_TRUE(read(twoLevels(1, 20), ReadOptions{ClassAllowList::any(), limits}).ok());
+  EXPECT_FALSE(read(twoLevels(2, 20), ReadOptions{ClassAllowList::any(), limits}).ok()) << "the record named again counts again";
+  EXPECT_TRUE(read(namedText(10, 100), ReadOptions{ClassAllowList::any(), limits}).ok());
+  ReadResult r = read(namedText(11, 100), ReadOptions{ClassAllowList::any(), limits});
+  EXPECT_NE(r.error.find("more than 1000 bytes of texts"), std::string::npos) << r.error;
+}
+
+TEST(NrbfReader, RecordsSharedWithinTheLimitsReadAsOneRecordNamedAtEachPlace) {
+  ReadResult r = read(twoLevels(3, 2), anyClass());
+  ASSERT_TRUE(r.ok()) << r.error;
+  const ArrayObject* outer = r.root.array();
+  ASSERT_TRUE(outer);
+  ASSERT_EQ(outer->items.size(), 3u);
+  EXPECT_EQ(outer->items[0].object(), outer->items[2].object()) << "one record, not copies";
+  const ArrayObject* inner = outer->items[1].object()->find("held")->value.array();
+  ASSERT_TRUE(inner);
+  ASSERT_EQ(inner->items.size(), 2u);
+  EXPECT_EQ(intOf(inner->items[1].object()->find("held")->value), 7);
+
+  r = read(namedText(4, 3), anyClass());
+  ASSERT_TRUE(r.ok()) << r.error;
+  ASSERT_EQ(r.root.array()->items.size(), 4u);
+  for (const Value& item : r.root.array()->items) EXPECT_EQ(*item.text(), "ttt");
 }
 
 TEST(NrbfReader, MalformedTextIsReplacedNotKept) {

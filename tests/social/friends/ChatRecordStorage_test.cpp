@@ -17,6 +17,7 @@
 #include "social/friends/ChatRecordStorage.h"
 #include "social/friends/ChatRecordStorageFormat.h"
 #include "social/friends/FriendManager.h"
+#include "tests/platform/nrbf/NrbfFixtures.h"
 #include "tests/support/FriendWire.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ReplyDelivery.h"
@@ -339,6 +340,48 @@ TEST_F(ChatHistoryTest, DamagedFileIsSetAsideWithOneWarning) {
   log.clear();
   login("p3");
   EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
+}
+
+// A history file around a stored list in another writer's layout: one friend with one
+// line of `text`, the friend named `friends` times in the list and the line `lines` times
+// in the friend's.
+std::string sharedHistory(std::size_t friends, std::size_t lines, const std::string& text) {
+  const std::vector<ChatRecordStorage> storage{{"f1", {{"f1", text, 5}}, 1}};
+  const plat::nrbf::Value tree = plat::nrbf::toTree(&storage, plat::refl::typeOf<std::vector<ChatRecordStorage>>());
+  nameFirstItem(tree, friends);
+  nameFirstItem(memberOf(firstItem(tree), "chatRecordList").value, lines);
+  const std::string stored = plat::nrbf::write(tree).bytes;
+  return ChatRecordStorageData::WriteEntries(1, "CHAT", plat::sys::sha256Hex(stored), stored);
+}
+
+TEST_F(ChatHistoryTest, SharedRecordsPastTheLimitsAreADamagedHistoryWithOneWarningNamingTheLimit) {
+  struct Case {
+    const char* what;
+    std::string file;
+    const char* limit;
+  };
+  const Case cases[] = {
+      {"a friend named 2000 times, its line 2000 times", sharedHistory(2000, 2000, "hi"), "more than 4194368 values"},
+      {"a line of 64 KiB named 1000 times", sharedHistory(1, 1000, std::string(std::size_t{64} << 10, 'x')),
+       "more than 8388608 bytes of texts"},
+  };
+  const std::string relative = std::filesystem::relative(file("p1"), folder.path()).string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_LT(c.file.size(), std::size_t{80} << 10) << "a small file";
+    folder.write(relative, c.file);
+    LogCapture log;
+    login("p1");
+    EXPECT_TRUE(FriendManager::chatRecordStorageData.storage.empty());
+    EXPECT_EQ(log.count(plat::LogLevel::Warning), 1);
+    EXPECT_EQ(log.count(plat::LogLevel::Warning, std::string("the stored list: ") + c.limit), 1);
+  }
+
+  // Shared within the limits: a copy at each place.
+  folder.write(relative, sharedHistory(3, 2, "hi"));
+  login("p1");
+  const ChatRecordStorage one{"f1", {{"f1", "hi", 5}, {"f1", "hi", 5}}, 1};
+  EXPECT_EQ(FriendManager::chatRecordStorageData.storage, (std::vector<ChatRecordStorage>{one, one, one}));
 }
 
 TEST_F(ChatHistoryTest, UnsafeIdsAreHashedIntoTheFolder) {
