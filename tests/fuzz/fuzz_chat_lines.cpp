@@ -1,6 +1,6 @@
 // The chat: with a first byte of 0 the rest is a run of replies (the chat lists,
 // pushes of every channel, the sub-channel replies, the server messages) through the
-// real dispatch into a fresh manager and the chat panel, a frame after each; with any
+// real dispatch into the chat manager and a fresh chat panel, a frame after each; with any
 // other first byte the rest is one chat text, filled into a line of every channel and
 // its link payload read as a room link and as a shared colony layout. A bad body fails
 // that one message (logged), never the client; the panel's lists stay within 50 rows.
@@ -15,10 +15,33 @@
 #include "social/chat/ChatLineText.h"
 #include "social/chat/ChatMsg.h"
 #include "social/matching/MatchingRoomInfo.h"
+#include "tests/fuzz/KeptUi.h"
 #include "tests/fuzz/ReplyRun.h"
 #include "tests/social/chat/ChatRig.h"
 
 namespace {
+
+// The rig kept across inputs; after each, a fresh chat panel shown and the manager's
+// push map and last line emptied.
+struct ChatSetting {
+  ChatSetting() : kept(rig, {"Chat"}) { show(); }
+
+  void restore() {
+    kept.restore();
+    ChatManager().UnInitialize();
+    show();
+  }
+
+  chat_testing::ChatRig rig;
+  fuzz_support::KeptUi kept;
+
+ private:
+  void show() {
+    rig.show();
+    rig.requests.sent.clear();
+    rig.log.clear();
+  }
+};
 
 void checkLists(chat_testing::ChatRig& rig) {
   Chat_View* view = rig.view();
@@ -57,11 +80,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readText(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
     return 0;
   }
-  chat_testing::ChatRig rig;
-  rig.show();
+  // Kept to the end, as the engine under it is.
+  static ChatSetting* const setting = new ChatSetting();
   fuzz_support::dispatchReplyRun(data + 1, size - 1, [&] {
-    rig.frame();
-    checkLists(rig);
+    setting->rig.frame();
+    checkLists(setting->rig);
   });
+  setting->restore();
   return 0;
 }

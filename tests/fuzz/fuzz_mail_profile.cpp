@@ -7,34 +7,60 @@
 // never the client; the window's rows always show a mail or a report.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "platform/log/Log.h"
+#include "player/CommonManager.h"
+#include "player/Player.h"
+#include "player/corps/CorpsManager.h"
+#include "player/missions/MissionManager.h"
+#include "social/friends/FriendManager.h"
+#include "social/friends/OtherPlayerInfoManager.h"
+#include "tests/fuzz/KeptUi.h"
 #include "tests/fuzz/ReplyRun.h"
 #include "tests/social/friends/ProfileRig.h"
 #include "tests/social/mail/CommanderRig.h"
 
 namespace {
 
-// The profile statics cleared once the window's rig has stopped.
-struct ProfileStaticsReset {
-  ~ProfileStaticsReset() { profile_tests::ProfileRig::resetOwn(); }
+// The managers the replies reach, made anew for each input: the rig's own handlers
+// give way to theirs.
+struct Managers {
+  Managers() {
+    missions.RegistNetHandler();
+    common.RegistNetHandler();
+    profiles.RegistNetHandler();
+  }
+  // Their statics emptied, as for the next account.
+  ~Managers() {
+    missions.UnInitialize();
+    common.UnInitialize();
+    profiles.UnInitialize();
+  }
+  MissionManager missions;
+  CommonManager common;
+  OtherPlayerInfoManager profiles;
 };
 
+// The rig kept across inputs; after each, the player and the managers made anew, the
+// window on a fresh panel opened again and the profile pop-up shown again.
 struct MailProfileSetting {
-  MailProfileSetting() {
+  MailProfileSetting() : kept(rig, {"Commander"}) {
     POP_PersonalInformation::Register();
     PopupOpeners::RegisterViews();
     SampleFactoryComponent::setTables(profile_tests::profileTables());
-    profiles.RegistNetHandler();
-    rig.mails({{.uid = 1, .attachments = 2},
-               {.uid = 2, .isRead = true},
-               {.uid = 3, .displayType = Mail::MailType_System, .attachments = 1}});
-    rig.reports({{.uid = 11, .leftTime = static_cast<std::int32_t>(mailbox_testing::kNow - 60), .shareCD = 30},
-                 {.uid = 12, .type = BattleReport::ReportType_NewRank, .shipKinds = 2}});
-    rig.open().OptionMail();
-    rig.frame();
-    testing_support::deliverReply(1296, testing_support::profileReply(profile_tests::otherPlayer()));
-    rig.frame();
+    open();
+  }
+
+  void restore() {
+    kept.restore();
+    managers.reset();
+    mailbox_testing::CommanderRig::reset();
+    FriendManager::Reset();
+    CorpsManager::corpsId.clear();
+    Player::player = std::make_shared<Player>();
+    Player::player->UserId("me");
+    open();
   }
 
   void check() {
@@ -48,9 +74,25 @@ struct MailProfileSetting {
     }
   }
 
-  ProfileStaticsReset reset;
   mailbox_testing::CommanderRig rig;
-  OtherPlayerInfoManager profiles;
+  fuzz_support::KeptUi kept;
+  std::unique_ptr<Managers> managers;
+
+ private:
+  void open() {
+    managers = std::make_unique<Managers>();
+    rig.mails({{.uid = 1, .attachments = 2},
+               {.uid = 2, .isRead = true},
+               {.uid = 3, .displayType = Mail::MailType_System, .attachments = 1}});
+    rig.reports({{.uid = 11, .leftTime = static_cast<std::int32_t>(mailbox_testing::kNow - 60), .shareCD = 30},
+                 {.uid = 12, .type = BattleReport::ReportType_NewRank, .shipKinds = 2}});
+    rig.open().OptionMail();
+    rig.frame();
+    testing_support::deliverReply(1296, testing_support::profileReply(profile_tests::otherPlayer()));
+    rig.frame();
+    rig.requests.sent.clear();
+    rig.log.clear();
+  }
 };
 
 }  // namespace
@@ -61,15 +103,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return true;
   }();
   (void)once;
-  MailProfileSetting setting;
+  // Kept to the end, as the engine under it is.
+  static MailProfileSetting* const setting = new MailProfileSetting();
   // Each reply lands on the next tab in turn, so the report rows and their
   // countdowns take the replies as well as the mail list.
   const std::int32_t tabs[] = {Commander_Model::TAB_REPORT, Commander_Model::TAB_RANKREPORT, Commander_Model::TAB_MAIL};
   std::size_t next = 0;
   fuzz_support::dispatchReplyRun(data, size, [&] {
-    setting.rig.frame();
-    setting.check();
-    if (Commander_View* view = setting.rig.view(); view && view->model) view->model->OptionCertain(tabs[next++ % 3]);
+    setting->rig.frame();
+    setting->check();
+    if (Commander_View* view = setting->rig.view(); view && view->model) view->model->OptionCertain(tabs[next++ % 3]);
   });
+  setting->restore();
   return 0;
 }

@@ -6,6 +6,7 @@
 // month-card chest and its opening clip; then the buy-success sub-panel on it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,11 +80,19 @@ TEST(ChestStageTest, EachSpawnTiltsByTwoEngineDrawsInWholeDegrees) {
 TEST(ChestStageTest, HidingTheStageForgetsItsCallbacks) {
   ChestRig rig;
   int dropped = 0, opened = 0;
-  rig.stage->SpawnChest("Box_5", [&] { ++dropped; });
+  // Hidden mid-drop, between the landing and the callback: the drop sequence stops and
+  // the callback, with what it holds, is let go; each checked on its own.
+  auto held = std::make_shared<int>(0);
+  const std::weak_ptr<int> heldByCallback = held;
+  rig.stage->SpawnChest("Box_5", [&dropped, held = std::move(held)] { ++dropped; });
   ASSERT_GT(rig.stepsToLanding(), 0);
   rig.stage->HideStage();
+  EXPECT_FALSE(rig.stage->isDroping) << "no drop under way once hidden";
+  EXPECT_TRUE(heldByCallback.expired()) << "the hidden drop's callback is let go";
   rig.stage->ShowStage();
-  rig.advance(1.0f);
+  rig.advance(0.5f);
+  EXPECT_EQ(rig.stage->delayCount, 0.0f) << "no countdown of the hidden drop runs on";
+  rig.advance(0.5f);
   EXPECT_EQ(dropped, 0) << "a later showing fires nothing of the hidden one";
   EXPECT_EQ(rig.stage->delayCount, 0.0f);
 
