@@ -9,7 +9,7 @@ packages=(
   libprotobuf-dev protobuf-compiler
   libpugixml-dev nlohmann-json3-dev libfmt-dev liblua5.4-dev
   libssl-dev libcurl4-openssl-dev libpcre2-dev zlib1g-dev libpng-dev
-  xdelta3 clang libclang-rt-14-dev lld libbullet-dev ccache
+  xdelta3 clang libclang-rt-14-dev lld libbullet-dev ccache jq
 )
 
 missing=()
