@@ -42,6 +42,7 @@ std::optional<float> Material::GetFloat(std::string_view property) const { retur
 std::optional<Vector4> Material::GetVector(std::string_view property) const { return lookup(vectors_, property); }
 std::optional<std::string> Material::GetTexture(std::string_view property) const { return lookup(textures_, property); }
 Vector2 Material::GetTextureOffset(std::string_view property) const { return lookup(offsets_, property).value_or(Vector2{}); }
+Vector2 Material::GetTextureScale(std::string_view property) const { return lookup(scales_, property).value_or(Vector2::one); }
 
 void Material::DisableKeyword(std::string_view keyword) {
   auto it = keywords_.find(keyword);

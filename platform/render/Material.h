@@ -49,6 +49,11 @@ class Material {
   void SetTextureOffset(std::string_view property, const Vector2& offset) {
     offsets_.insert_or_assign(std::string(property), offset);
   }
+  // The tiling of a texture's coordinates (repeats across the mesh); one until set.
+  Vector2 GetTextureScale(std::string_view property) const;
+  void SetTextureScale(std::string_view property, const Vector2& scale) {
+    scales_.insert_or_assign(std::string(property), scale);
+  }
   // "_Color", the main colour.
   std::optional<Color> color() const { return GetColor("_Color"); }
   void setColor(const Color& color) { SetColor("_Color", color); }
@@ -63,6 +68,7 @@ class Material {
   std::map<std::string, Vector4, std::less<>> vectors_;
   std::map<std::string, std::string, std::less<>> textures_;
   std::map<std::string, Vector2, std::less<>> offsets_;
+  std::map<std::string, Vector2, std::less<>> scales_;
   std::set<std::string, std::less<>> keywords_;
 };
 

@@ -69,8 +69,8 @@ void applyCell(Slg& slg, SlgManager& manager, const Proto::SlgGrid& pushed) {
 
 std::string userOf(const std::string& marchId) { return marchId.substr(0, marchId.find('_')); }
 
+// The foreign fleets and lines are redrawn after the loop, whatever it held.
 void applyMarches(Slg& slg, const google::protobuf::RepeatedPtrField<Proto::SlgMarch>& marches) {
-  if (marches.empty()) return;
   const std::string& self = Player::player ? Player::player->UserId() : std::string();
   for (const Proto::SlgMarch& record : marches) {
     if (!record.march_id().empty() && userOf(record.march_id()) == self) continue;

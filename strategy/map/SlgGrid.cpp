@@ -1,6 +1,7 @@
 #include "strategy/map/SlgGrid.h"
 
 #include <cmath>
+#include <memory>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "platform/phys/Collider.h"
 #include "platform/phys/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "player/map/FowManager.h"
 #include "player/map/Slg.h"
@@ -126,6 +128,10 @@ void SlgGrid::RefreshMap(bool refresh) {
   const float m = static_cast<float>(model.MaxY + 1);
   const float c = cellSize;
   transform().setLocalScale({n * c, 0.0f, m * c});
+  // One texture tile per cell.
+  if (plat::Renderer* board = render.get()) {
+    if (const std::shared_ptr<plat::Material> look = board->material()) look->SetTextureScale("_MainTex", {n, m});
+  }
   slgOrigin = SceneObjectExtensionMethods::GetBounds(gameObject()).extents;
   if (plat::phys::BoxCollider* box = boxCollider.get()) box->setSize({n * c + kMoveBoxMargin, kMoveBoxHeight, m * c + kMoveBoxMargin});
   if (plat::GameObject* frame = border.get()) {

@@ -1,8 +1,11 @@
 #include "strategy/map/SlgMapScene.h"
 
+#include <memory>
+
 #include "platform/core/Engine.h"
 #include "platform/phys/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -51,7 +54,9 @@ SlgMapObjects BuildSlgMap(plat::Engine& engine, plat::GameObject* parent) {
   auto& touch = map.camera->AddComponent<Orvelle::Dravicam>();
 
   map.board = &engine.CreateObject("map_grid", map.root);
-  map.board->AddComponent<plat::Renderer>().localBounds = plat::Bounds(plat::Vector3::zero, {1.0f, 0.0f, 1.0f});
+  auto& boardMesh = map.board->AddComponent<plat::Renderer>();
+  boardMesh.localBounds = plat::Bounds(plat::Vector3::zero, {1.0f, 0.0f, 1.0f});
+  boardMesh.setSharedMaterial(std::make_shared<plat::Material>("map_grid"));
   auto& grid = map.board->AddComponent<SlgGrid>();
   grid.slgCam = touch;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The map's objects in the "universe" scene: the root "SlgMap" (inactive until the map
-// opens) with the board "map_grid" (a unit board mesh at the origin with SlgGrid), its
+// opens) with the board "map_grid" (a unit board mesh at the origin with SlgGrid and its
+// own material "map_grid", one texture tile per cell once sized), its
 // frame "SLG_border" (the renderer on its first child), the tap surface "moveBox"
 // (a box collider whose top is y = 0), the map camera "slgCamera" (Dravicam, tagged the
 // main camera, so it is the main one while the map shows) and the unit root "unitRoot"

@@ -81,7 +81,8 @@ SyncShipBlood MapWarBlood::Build() {
   switch (BattleManager::colonizeState) {
     case ColonizeAttackState::ColonizeAttack:
     case ColonizeAttackState::DoubleColonizeAttack:
-      if (attackingStation) report.atk_colonize_station = StationBlood(*attackingStation);
+      // A station side is reported even when its station is gone from the scene.
+      report.atk_colonize_station = attackingStation ? StationBlood(*attackingStation) : ColonizeStationBlood{};
       if (BattleManager::colonizeState == ColonizeAttackState::ColonizeAttack) {
         report.def_formation_manager = ChangeDic(BattleSceneBehaviour::Defenders);
       } else if (defendingStation) {

@@ -81,6 +81,18 @@ TEST(MaterialTest, TextureOffsetsAreSharedStateUntilAnInstance) {
   EXPECT_EQ(shared->GetTextureOffset("_BumpMap").x, 0.0f);
 }
 
+TEST(MaterialTest, TextureTilingIsOneUntilSetAndKeptApartFromTheOffset) {
+  auto shared = std::make_shared<plat::Material>("board");
+  EXPECT_TRUE(shared->GetTextureScale("_MainTex").Equals({1.0f, 1.0f}));
+  shared->SetTextureScale("_MainTex", {12.0f, 7.0f});
+  auto instance = shared->Instance();
+  shared->SetTextureScale("_MainTex", {3.0f, 4.0f});
+  EXPECT_TRUE(instance->GetTextureScale("_MainTex").Equals({12.0f, 7.0f})) << "an instance keeps the tiling it was made with";
+  EXPECT_TRUE(shared->GetTextureScale("_MainTex").Equals({3.0f, 4.0f}));
+  EXPECT_TRUE(shared->GetTextureOffset("_MainTex").Equals({0.0f, 0.0f})) << "tiling is not the offset";
+  EXPECT_TRUE(shared->GetTextureScale("_BumpMap").Equals({1.0f, 1.0f}));
+}
+
 TEST(RendererTest, WorldBoundsFollowTheRotatedScaledPose) {
   testing_support::Harness h;
   plat::GameObject& object = h.engine().CreateObject("Box");

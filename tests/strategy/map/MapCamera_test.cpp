@@ -61,6 +61,18 @@ TEST(MapCamera, BoardOf30By30IsSizedFromTheModel) {
   EXPECT_EQ(rig.fog->size(), 29 * 30);
 }
 
+// The board's texture repeats once per cell: (columns, rows), on the board's own material.
+TEST(MapCamera, TheBoardTextureTilesOncePerCell) {
+  MapSceneRig rig(12, 7);
+  plat::Renderer& board = *rig.map.board->GetComponent<plat::Renderer>();
+  ASSERT_NE(board.material(), nullptr);
+  EXPECT_TRUE(board.material()->GetTextureScale("_MainTex").Equals(Vector2(12.0f, 7.0f)));
+  Slg::instance().MaxX(19);
+  Slg::instance().MaxY = 24;
+  rig.grid().RefreshMap(false);
+  EXPECT_TRUE(board.material()->GetTextureScale("_MainTex").Equals(Vector2(20.0f, 25.0f))) << "resized with the board";
+}
+
 // A tap selects the cell under the finger: the marker on the cell's centre, "[x,y]",
 // E_Selected_Plot; a tap that went down over a widget, or off the board, selects nothing.
 TEST(MapCamera, TapSelectsTheCellUnlessOverUiOrOffTheBoard) {

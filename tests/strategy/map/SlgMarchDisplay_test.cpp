@@ -374,11 +374,12 @@ TEST(SlgMarchDisplay, ShipModelsGoOnTheTemplatesAnchorsAndParkUnderItsTemp) {
 
 namespace {
 
-// An area push (4012) of the scripted war's kind with the marches given.
-void push(std::int32_t number, const std::vector<Proto::SlgMarch>& marches) {
+// An area push (4012) of the scripted war's kind with the marches and cells given.
+void push(std::int32_t number, const std::vector<Proto::SlgMarch>& marches, const std::vector<Proto::SlgGrid>& cells = {}) {
   Proto::LOGIC_CLIENT_AOI_INFO message;
   message.set_info_num(number);
   for (const Proto::SlgMarch& march : marches) *message.add_march_info() = march;
+  for (const Proto::SlgGrid& cell : cells) *message.add_grid_info() = cell;
   Corvane::Net::ByteBuffer reply(testing_support::mapReply(4012, message));
   SlgManager manager;
   manager.REFRESH_INFO_MARCH(reply);
@@ -426,6 +427,31 @@ TEST(SlgMarchDisplay, AreaPushesShowForeignMarchesWithArrowsAndLinesAndKeepMinin
   rig.h.frames(1);
   EXPECT_FALSE(first.get()) << "the turned-back line was dropped";
   EXPECT_TRUE(display.othermarchLines["u9_1"].get()) << "and drawn anew";
+}
+
+// The foreign fleets and the corps' lines are redrawn after every push, one that lists
+// no march too, while the march display is active.
+TEST(SlgMarchDisplay, APushOfCellsAloneStillShowsTheForeignFleetsAndLines) {
+  Proto::SlgGrid cell;
+  cell.set_x(7);
+  cell.set_y(7);
+  cell.set_corps_id("c2");
+  for (const bool active : {true, false}) {
+    SCOPED_TRACE(active ? "display active" : "display inactive");
+    MarchRig rig;
+    Slg& slg = Slg::instance();
+    slg.CurSlgType = SlgType::Slg3V3War;
+    // Held from an earlier push, not yet shown.
+    slg.OtherFleets.push_back(std::make_shared<FleetMarch>(foreignMarch({5, 4}, {6, 4})));
+    SlgArmyMarch& display = rig.display();
+    display.gameObject().SetActive(active);
+
+    SlgManager::Info_num = 0;  // as the map panel leaves it on showing
+    push(1, {}, {cell});
+    ASSERT_NE(slg.GetGridInfo(707), nullptr) << "the push was applied";
+    EXPECT_EQ(display.otherFleet.contains("u9_1"), active) << "its arrow";
+    EXPECT_EQ(display.othermarchLines.contains("u9_1"), active) << "its company line";
+  }
 }
 
 }  // namespace

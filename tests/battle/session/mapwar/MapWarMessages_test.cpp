@@ -134,6 +134,11 @@ TEST(MapWarMessages, TheLifeReportOfEachShapeAndFromTheBossRaidClock) {
        std::string("sync_type: 2 def_formation_manager { ") + fleetD + " } atk_colonize_station { guard { uid: 7 blood: 30 } }"},
       {"station against station", ColonizeAttackState::DoubleColonizeAttack, true, true,
        "sync_type: 1 colonize_station { guard { uid: 9 blood: 20 } } atk_colonize_station { guard { uid: 7 blood: 30 } }"},
+      // An attacking station gone from the scene is still a station side: its record is present and empty.
+      {"station, gone, against fleet", ColonizeAttackState::ColonizeAttack, false, false,
+       std::string("sync_type: 2 def_formation_manager { ") + fleetD + " } atk_colonize_station { }"},
+      {"station, gone, against station", ColonizeAttackState::DoubleColonizeAttack, false, true,
+       "sync_type: 1 colonize_station { guard { uid: 9 blood: 20 } } atk_colonize_station { }"},
   };
   for (const auto& shape : shapes) {
     SCOPED_TRACE(shape.name);
@@ -152,6 +157,16 @@ TEST(MapWarMessages, TheLifeReportOfEachShapeAndFromTheBossRaidClock) {
   // A station with nothing left is still written, as an empty record; the boss raid's
   // clock sends the report, then each station's own life.
   defending.fightGuards.clear();
+  {
+    BattleManager::colonizeState = ColonizeAttackState::DoubleColonizeAttack;
+    BattleSceneBehaviour::attackColonizeShip = {};
+    BattleSceneBehaviour::defenderColonizeShip = plat::Ref<plat::Behaviour>(defending);
+    testing_support::SentRequests sent;
+    MapWarBlood::SendSLGBlood();
+    ASSERT_EQ(sent.sent.size(), 1u);
+    EXPECT_EQ(hexOf(sent.sent[0].body), "06 00 00 00 08 01 22 00 2A 00") << "both stations empty, the attacker's gone";
+    BattleSceneBehaviour::attackColonizeShip = plat::Ref<plat::Behaviour>(attacking);
+  }
   BattleManager::battleMode = BattleType::BOSS_BATTLE;
   testing_support::SentRequests sent;
   SendBattleLives();
