@@ -8,6 +8,7 @@
 # The exit status is the client's (1 when it did not stay the whole time).
 # BUILD_DIR names another build tree to run from (for example a sanitizer
 # tree, whose resident memory includes the sanitizer's own); default build.
+# CORVANE_JOBS caps the parallel build jobs on a machine shared with other work.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,7 +29,7 @@ if [ "$build_dir" = build ]; then
 else
   cmake -S . -B "$build_dir" -G Ninja "${tree_options[@]}" >/dev/null
 fi
-cmake --build "$build_dir" -j"$(nproc)" --target corvane fake_servers
+cmake --build "$build_dir" -j"${CORVANE_JOBS:-$(nproc)}" --target corvane fake_servers
 
 source scripts/fake-servers.sh
 client_log=$(mktemp)
