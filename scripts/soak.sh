@@ -2,11 +2,13 @@
 # Soak run (not part of CI): keeps the client in "universe" (corvane --stay)
 # against the stand-in servers for MINUTES minutes while the game server
 # pushes a round of hub messages every few seconds, and prints the client's
-# resident memory once a minute, then the change from minute 1 to the last.
+# resident memory once a minute, then the change from minute 1 to the last and
+# the peak. Every sample is taken while the client still stays.
 #   scripts/soak.sh MINUTES [PUSH_SECONDS]   (pushes every 3 s by default)
 # The exit status is the client's (1 when it did not stay the whole time).
 # BUILD_DIR names another build tree to run from (for example a sanitizer
 # tree, whose resident memory includes the sanitizer's own); default build.
+# CORVANE_JOBS caps the parallel build jobs on a machine shared with other work.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,7 +29,7 @@ if [ "$build_dir" = build ]; then
 else
   cmake -S . -B "$build_dir" -G Ninja "${tree_options[@]}" >/dev/null
 fi
-cmake --build "$build_dir" -j"$(nproc)" --target corvane fake_servers
+cmake --build "$build_dir" -j"${CORVANE_JOBS:-$(nproc)}" --target corvane fake_servers
 
 source scripts/fake-servers.sh
 client_log=$(mktemp)
@@ -42,6 +44,8 @@ trap 'exit 130' INT TERM
 
 # The client stays a little past the last sample; the servers outlive it.
 stay=$((minutes * 60 + 10))
+# The client's stay begins after this point, so a sample read before start + stay
+# (whole seconds, rounded against us) is read before it can begin to leave.
 start_fake_servers $((stay + 60)) --push-every "$push_every" || exit 1
 echo "soak: certify server at $certify, pushes every ${push_every} s, ${minutes} min"
 start=$(date +%s)
@@ -50,6 +54,9 @@ client_pid=$!
 
 first=
 last=
+last_minute=
+peak=
+peak_minute=
 for minute in $(seq 1 "$minutes"); do
   while [ $(($(date +%s) - start)) -lt $((minute * 60)) ]; do
     kill -0 "$client_pid" 2>/dev/null || break 2
@@ -57,9 +64,18 @@ for minute in $(seq 1 "$minutes"); do
   done
   kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$client_pid/status" 2>/dev/null || true)
   [ -n "$kb" ] || break
+  if [ $(($(date +%s) - start + 1)) -ge "$stay" ]; then
+    echo "soak: minute $minute not sampled: the client's stay was ending"
+    break
+  fi
   echo "soak: minute $minute resident ${kb} kB"
   first=${first:-$kb}
   last=$kb
+  last_minute=$minute
+  if [ -z "$peak" ] || [ "$kb" -gt "$peak" ]; then
+    peak=$kb
+    peak_minute=$minute
+  fi
 done
 
 status=0
@@ -69,7 +85,9 @@ echo "soak: client exited with status $status after $(($(date +%s) - start)) s;"
   "$(wc -l <"$client_log") log lines, $(grep -c -i -E 'warning|error|exception' "$client_log" || true) warnings or errors"
 grep -i -E 'warning|error|exception' "$client_log" | sort | uniq -c | sort -rn | head -10 || true
 if [ -n "$first" ]; then
-  awk -v a="$first" -v b="$last" 'BEGIN { printf "soak: resident memory minute 1 %d kB, last %d kB, change %+.1f %%\n", a, b, (b - a) * 100 / a }'
+  awk -v a="$first" -v b="$last" -v bm="$last_minute" -v p="$peak" -v pm="$peak_minute" 'BEGIN {
+    printf "soak: resident memory minute 1 %d kB, last (minute %d) %d kB, change %+.1f %%; peak %d kB at minute %d\n",
+      a, bm, b, (b - a) * 100 / a, p, pm }'
 fi
 [ "$status" -eq 0 ] || tail -40 "$client_log"
 stop_fake_servers summary

@@ -68,6 +68,7 @@ void MainViewManager::CreatePopUps() {
   if (first == Type_Upgrade || !guide()) {
     hasPop = true;
     mainViewPopUps.erase(mainViewPopUps.begin());
+    if (shownKinds.size() == kShownKindsKept) shownKinds.erase(shownKinds.begin());
     shownKinds.push_back(first);
     showKind(first);
     return;

@@ -5,6 +5,7 @@
 // colonize ships on the map), four small requests, and the queue of pop-ups
 // meant for the main screen, shown one at a time, smallest kind first, only
 // while the main screen is current and ready. Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,7 +40,9 @@ class MainViewManager final : public IManager {
   std::string seasonInfo;
   std::string announceMsg;
   plat::Ref<plat::GameObject> announceTran;
-  // Every kind taken from the queue and shown, in order (the main job prints them).
+  // The kinds taken from the queue and shown, in order (the main job prints them);
+  // the last kShownKindsKept only, as notices go on being pushed for as long as the client runs.
+  static constexpr std::size_t kShownKindsKept = 32;
   std::vector<std::int32_t> shownKinds;
 
   Hooks hooks;

@@ -11,6 +11,7 @@
 #include "net/ByteBuffer.h"
 #include "net/Protocol.h"
 #include "net/wiring/GameConnection.h"
+#include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/Sprite.h"
@@ -278,12 +279,24 @@ void UIManager::popRewardTip(const std::string& msg, float seconds) {
 void UIManager::PopAnnounce(const std::string& msg, plat::GameObject* parent) {
   plat::GameObject* made = instantiateUnder("POP_Announce", parent);
   if (!made) return;
+  openAnnouncements_.emplace_back(made);
+  closeOldAnnouncements();
   auto* announce = FindContract<AnnouncePopup>(*made);
   if (!announce) {
     warnMissingView(made->name());
     return;
   }
   announce->SetMsg(msg);
+}
+
+void UIManager::closeOldAnnouncements() {
+  std::erase_if(openAnnouncements_, [](const plat::Ref<plat::GameObject>& pop) { return !pop || pop->destroying(); });
+  while (openAnnouncements_.size() > kMaxOpenAnnouncements) {
+    plat::GameObject& oldest = *openAnnouncements_.front();
+    openAnnouncements_.erase(openAnnouncements_.begin());
+    if (UIInterface* view = oldest.GetComponent<UIInterface>()) view->hide();
+    plat::Destroy(oldest);
+  }
 }
 
 void UIManager::Pop_DestroyDialog(const UIArgs& args) { PopUnderRoot(UiTag::POP_DestroyDialog, args); }

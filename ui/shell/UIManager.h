@@ -46,6 +46,9 @@ class UIManager : public MonoSingleton<UIManager> {
  public:
   // Delay between InitUI and the opening of the first panel.
   static constexpr float kFirstPanelDelaySeconds = 0.5f;
+  // Notices pushed while nobody closes their pop-ups would stack copies without
+  // end; the newest few are all a player can tell apart on screen anyway.
+  static constexpr std::size_t kMaxOpenAnnouncements = 3;
 
   UIManager() = default;
   // A copy of the manager is refused by the singleton base when it wakes; it
@@ -148,6 +151,9 @@ class UIManager : public MonoSingleton<UIManager> {
   void popDialogSlg(const std::string& msg, const std::string& info, std::function<void()> cancel);
   // A new reward tip; a missing or blank message is ignored.
   void popRewardTip(const std::string& msg, float seconds);
+  // A new announcement pop-up under parent showing msg, over those open. At
+  // most kMaxOpenAnnouncements stay open: the oldest is closed (not through
+  // its Close: the queue's pop-up on screen is the new one) when one more comes.
   void PopAnnounce(const std::string& msg, plat::GameObject* parent);
   void Pop_DestroyDialog(const UIArgs& args);
   // A new copy of the tag's pop-up template under the manager at scale one,
@@ -199,10 +205,14 @@ class UIManager : public MonoSingleton<UIManager> {
   plat::GameObject* instantiateBesidePanels(std::string_view path);
   static void warnMissingView(std::string_view name);
   void enterOrJump(UiTag tag, bool needAddHistory, const UIArgs& args);
+  // Hides and destroys the oldest announcement pop-ups beyond kMaxOpenAnnouncements.
+  void closeOldAnnouncements();
   // Activates and shows a mapped panel without making it current.
   void showBeside(UiTag tag);
 
   std::vector<plat::bind::Subscription> fadeSubscriptions_;
+  // The announcement pop-ups PopAnnounce made that may still be open, oldest first.
+  std::vector<plat::Ref<plat::GameObject>> openAnnouncements_;
   std::shared_ptr<DelyEvent> firstPanelTimer_;
   bool atlasLookupInstalled_ = false;
 };
