@@ -5,6 +5,7 @@
 // kind; the rest is the file. None may crash the client.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,7 +61,11 @@ void readContents(std::string_view xml) {
       (void)contents->timeCost(r.rangeMax);
     }
     for (const TimeCost& r : contents->shipTimeCostList) (void)contents->shipTimeCost(r.rangeMax);
-    for (const ResCost& r : contents->resCostList) (void)contents->resCost(static_cast<std::int32_t>(r.rangeMax));
+    // A range end outside the amounts a request can carry is not probed (the cast would be undefined).
+    for (const ResCost& r : contents->resCostList) {
+      if (r.rangeMax >= std::numeric_limits<std::int32_t>::min() && r.rangeMax <= std::numeric_limits<std::int32_t>::max())
+        (void)contents->resCost(static_cast<std::int32_t>(r.rangeMax));
+    }
     for (float seconds : {1.0f, 59.5f, 3600.0f, 86400.0f}) (void)GameContents::getTimeCost(seconds);
     (void)GameContents::getResCost(1000);
   }
