@@ -1,7 +1,8 @@
 # One static library per top folder: every .cpp below the folder but those
 # named in EXCLUDE (relative to the folder), headers included from the
-# repository root ("platform/core/GameObject.h"). DEPS are the libraries the
-# README's layout table lets it use (scripts/check-layers.sh compares them).
+# repository root ("platform/core/GameObject.h"). DEPS are the libraries it
+# includes, each one the README's layout table lets it use
+# (scripts/check-layers.sh compares them).
 function(corvane_library name)
   cmake_parse_arguments(A "" "" "DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS

@@ -4,7 +4,8 @@
 # naming file and line, on
 #   - a row that may use a library not listed above it (the order has a cycle),
 #   - an #include "folder/..." in a library of a top folder it may not use,
-#   - a library whose CMake DEPS and PRIVATE_DEPS name other libraries than it may use.
+#   - a library whose CMake DEPS and PRIVATE_DEPS name a library it may not use or
+#     does not include, or do not name one it includes (DEPS say what is used).
 # Rows whose "may use" cell does not start with a library name or "none" (tests,
 # tools, benchmarks) are not libraries and are not checked.
 #
@@ -52,11 +53,13 @@ for lib in "${names[@]}"; do
   [ -d "$lib" ] || continue
   allowed=${mayUse[$lib]}
   # Includes of a top folder of the tree that the library may not use.
+  declare -A included=()
   while IFS=: read -r file line target; do
     [ -n "$file" ] || continue
     folder=${target%%/*}
     [ "$folder" = "$lib" ] && continue
     [ -d "$folder" ] || continue
+    included[$folder]=1
     case "$allowed" in *" $folder "*) continue ;; esac
     fail "$file:$line: $lib may not include \"$target\" (it may use: $(echo $allowed))"
   done < <(grep -rnoE --include='*.h' --include='*.cpp' --include='*.cc' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z_]+/[^"]*"' "$lib" |
@@ -82,11 +85,13 @@ for lib in "${names[@]}"; do
     is_library "$dep" || continue
     linked[$dep]=1
     case "$allowed" in *" $dep "*) ;; *) fail "$cmake_file: $lib links $dep, which it may not use" ;; esac
+    [ -n "${included[$dep]:-}" ] || fail "$cmake_file: $lib links $dep but includes nothing of it"
   done
-  for used in $allowed; do
-    [ -n "${linked[$used]:-}" ] || fail "$cmake_file: $lib may use $used but its DEPS do not name it"
+  for used in "${!included[@]}"; do
+    is_library "$used" || continue
+    [ -n "${linked[$used]:-}" ] || fail "$cmake_file: $lib includes $used but its DEPS do not name it"
   done
-  unset linked
+  unset linked included
 done
 
 if [ "$failed" -ne 0 ]; then

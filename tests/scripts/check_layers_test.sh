@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/check-layers.sh on a scratch tree of three libraries: it passes on the
 # tree as made, and fails, naming the place, on an upward include, on DEPS that
-# differ from the table and on a table whose row uses a library above it.
+# name a library the table forbids or the library does not include, on DEPS
+# missing one it includes, and on a table whose row uses a library above it.
 #
 #   check_layers_test.sh SOURCE_DIR
 set -uo pipefail
@@ -33,7 +34,7 @@ EOF
   printf '#pragma once\n#include <string>\n' >low/Low.h
   printf '#include "mid/parts/Part.h"\n#include "low/Low.h"\n#include "fmt/format.h"\n' >mid/parts/Part.cpp
   printf '#pragma once\n#include "low/Low.h"\n' >mid/parts/Part.h
-  printf '#include "mid/parts/Part.h"\n' >top/Top.cpp
+  printf '#include "mid/parts/Part.h"\n#include "low/Low.h"\n' >top/Top.cpp
   printf '#include "top/Top.h"\n' >tests/low/Low_test.cpp
 }
 
@@ -67,7 +68,11 @@ expect fail 'mid/CMakeLists.txt: mid links top' "DEPS naming a library above"
 
 make_tree
 echo 'corvane_library(top DEPS low PRIVATE_DEPS fmt::fmt)' >top/CMakeLists.txt
-expect fail 'top/CMakeLists.txt: top may use mid but its DEPS do not name it' "DEPS missing a library of the table"
+expect fail 'top/CMakeLists.txt: top includes mid but its DEPS do not name it' "DEPS missing a library it includes"
+
+make_tree
+printf '#include "mid/parts/Part.h"\n' >top/Top.cpp
+expect fail 'top/CMakeLists.txt: top links low but includes nothing of it' "DEPS naming a library it does not include"
 
 make_tree
 sed -i 's/| `low\/` | none |/| `low\/` | `top` |/' README.md
