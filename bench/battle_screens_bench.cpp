@@ -28,10 +28,10 @@
 #include "battle/units/ShipBehaviour.h"
 #include "core/tables/rows/Buildings.h"
 #include "platform/log/Log.h"
-#include "platform/res/Package.h"
 #include "platform/ui/template/Template.h"
 #include "player/Player.h"
 #include "tests/battle/session/FakeFleetView.h"
+#include "tests/support/PackageTemplates.h"
 #include "tests/support/Skirmish.h"
 #include "tests/support/TableRows.h"
 
@@ -61,8 +61,7 @@ class AttachedScreens {
  public:
   AttachedScreens(testing_support::BattleRig& rig, const testing_support::Skirmish& skirmish) {
     BattleScreen_View::Register();
-    plat::Package package(CORVANE_TEST_DATA_DIR "/package");
-    std::shared_ptr<const plat::ui::Template> screen = plat::ui::Template::Load(package, "ui/BattleScreens");
+    std::shared_ptr<const plat::ui::Template> screen = testing_support::BattleScreenTemplate();
     if (!screen) return;
     ship_ = testing_support::row<Ship>(std::int16_t(1000 + kShipType));
     ship_->name = "hull";

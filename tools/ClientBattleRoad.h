@@ -38,6 +38,7 @@
 #include "platform/core/FramePacer.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/BareBattlePanel.h"
+#include "tests/support/PackageTemplates.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/TemplateFiles.h"
 #include "ui/shell/UIManager.h"
@@ -157,15 +158,15 @@ class Runner {
   std::size_t printed_ = 0;
 };
 
-// The package's templates, its battle screen kept under its file name with the bare
-// fight panel it names; before "universe" is built, whose panels are made from them.
+// The package's templates, its battle screen with a bare stand-in for the piloting
+// panel; before "universe" is built, whose panels are made from them.
 inline void installScriptedTemplates() {
   if (!plat::ui::TemplateRegistry::Has("TestDrivePanel")) {
     plat::ui::TemplateRegistry::Register<testing_support::BareBattlePanel>("TestDrivePanel");
   }
   ResourcesLoader::Hooks hooks;
   hooks.source = [](std::string_view path) -> ResourcesLoader::TemplatePtr {
-    if (path == "Battle") return LoadTemplateFromPackage("BattleScreens");
+    if (path == "Battle") return testing_support::BattleScreenTemplate();
     return LoadTemplateFromPackage(path);
   };
   hooks.inBattleScene = [] { return BattleManager::InBattleScene(); };

@@ -25,6 +25,7 @@
 #include "platform/ui/UiRuntime.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/BareBattlePanel.h"
+#include "tests/support/PackageTemplates.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/ServiceComponents.h"
 #include "ui/services/TemplateFiles.h"
@@ -35,8 +36,7 @@ namespace {
 
 namespace scenario = testing_support::scenario;
 
-// The piloting panel the test package's screen names, as a bare sub-panel that only
-// shows and hides.
+// The stand-in for the screen's piloting panel: a bare sub-panel that only shows and hides.
 void registerWireSubPanels() {
   if (!plat::ui::TemplateRegistry::Has("TestDrivePanel")) {
     plat::ui::TemplateRegistry::Register<testing_support::BareBattlePanel>("TestDrivePanel");
@@ -118,8 +118,8 @@ BattleScreensWireRig::BattleScreensWireRig(testing_support::ScriptedBattle::Opti
 ResourcesLoader::Hooks BattleScreensWireRig::loaderHooks() {
   ResourcesLoader::Hooks hooks;
   hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
-    // The test package keeps the screen under its own name (its sub-panels are the tests').
-    if (path == "Battle") return LoadTemplateFromPackage("BattleScreens");
+    // The package's screen with a bare stand-in for its piloting panel.
+    if (path == "Battle") return testing_support::BattleScreenTemplate();
     if (auto found = fromBook(path)) return found;
     // The package's battle scene carries the player's commands and the orbit view settings.
     if (path == testing_support::scenario::kScenePath) return LoadTemplateFromPackage(path);

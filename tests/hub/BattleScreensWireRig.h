@@ -1,8 +1,8 @@
 #pragma once
 // The battle screens against the stand-in game server over a loopback socket: the hub
 // installed as the game installs it, the scenario's tables, templates and battle scene,
-// the main orbit camera, the battle screens from the test package (their in-battle
-// display and piloting panel as bare sub-panels until those land), a probe panel to
+// the main orbit camera, the battle screens from the test package (their piloting
+// panel stood in for by a bare sub-panel), a probe panel to
 // start from, and one scripted battle on the server. A frame runs on the fake clock and
 // the connection is pumped after it, as the network pump does.
 #include <cstdint>

@@ -16,7 +16,7 @@
 #include "platform/ui/binding/DataContext.h"
 #include "player/Player.h"
 #include "tests/support/FixedOrbitCamera.h"
-#include "ui/services/ResourcesLoader.h"
+#include "tests/support/PackageTemplates.h"
 
 namespace testing_support {
 
@@ -85,10 +85,9 @@ FlagshipPanelStage::FlagshipPanelStage() {
   plat::GameObject& displayObject = e.CreateObject("Battle", &layout);
   displayObject.AddComponent<plat::ui::DataContext>();
   display = displayObject.AddComponent<BareBattlePanel>();
-  plat::Ref<plat::GameObject> panelObject = ResourcesLoader::loadInstance("ui/DriveShipPanel2");
-  if (!panelObject) throw std::runtime_error("no piloting panel template");
-  panelObject->SetParent(&layout, false);
-  panelObject->setName("DrivePanel");
+  const auto piloting = PackageSubTemplate("Battle", "Layout/DrivePanel");
+  if (!piloting) throw std::runtime_error("no piloting panel template");
+  plat::Ref<plat::GameObject> panelObject(piloting->Instantiate(e, &layout));
   view = screen.AddComponent<BattleScreen_View>();
   screen.SetActive(true);
   panel = *panelObject->GetComponent<DriveShipPanel2>();

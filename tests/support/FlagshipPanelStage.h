@@ -1,6 +1,6 @@
 #pragma once
 // A running battle under the battle screen, whose "Layout/DrivePanel" is the piloting
-// panel made from the template "ui/DriveShipPanel2" and whose "Layout/Battle" is a small
+// panel made from that object of the package's "Battle" template and whose "Layout/Battle" is a small
 // in-battle display (its model and its piloting flag): the test package's templates, star
 // 7 whose flagship row 900 has two cannons, a laser and two missile launchers (4 and 3
 // missiles), the star-map stand-in on star 7, the orbit camera at (0, 0, -10), the UI

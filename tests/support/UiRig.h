@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -77,6 +78,7 @@ class UiRig {
 
     ResourcesLoader::Hooks hooks;
     hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
+      if (withheld_.contains(path)) return nullptr;
       if (auto found = fromBook(path)) return found;
       return LoadTemplateFromPackage(path);
     };
@@ -94,6 +96,9 @@ class UiRig {
   void removeTemplate(std::string_view path) {
     if (auto it = book_.find(path); it != book_.end()) book_.erase(it);
   }
+  // Leaves the path with no template at all, the package's included, as a package
+  // that lacks it would.
+  void withholdTemplate(std::string path) { withheld_.insert(std::move(path)); }
   // The template written in code for the path, or none.
   ResourcesLoader::TemplatePtr fromBook(std::string_view path) const {
     auto it = book_.find(path);
@@ -170,6 +175,7 @@ class UiRig {
   }
 
   std::map<std::string, plat::ui::TemplateBuilder, std::less<>> book_;
+  std::set<std::string, std::less<>> withheld_;
   ResetStatics resetOwn_ = nullptr;
 };
 

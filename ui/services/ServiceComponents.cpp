@@ -7,6 +7,7 @@
 #include "platform/anim/ControllerJson.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
+#include "platform/ui/Viewport.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -140,6 +141,7 @@ void registerScene() {
       plat::log::warning("Animator on " + f.object().name() + " keeps no controller: " + error);
     }
   });
+  TemplateRegistry::Register<plat::ui::Viewport>("Viewport");
   TemplateRegistry::Register<plat::Camera>("Camera", [](plat::Camera& c, FieldReader& f) {
     f.read("fieldOfView", c.fieldOfView);
     if (f.has("orthographic")) f.read("orthographic", c.orthographic);

@@ -6,14 +6,13 @@
 #include "base/refinery/RefineryScene.h"
 #include "base/refinery/Refines_View.h"
 #include "core/Messenger.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "tests/base/screens/ScreensRig.h"
+#include "tests/support/BindingCheck.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
 
 using Corvane::UI::UiTag;
-using plat::ui::TemplateBuilder;
 
 std::shared_ptr<RefineBuilding> placedRow(std::int8_t type) {
   auto row = std::make_shared<RefineBuilding>();
@@ -26,7 +25,6 @@ std::shared_ptr<RefineBuilding> placedRow(std::int8_t type) {
 class RefinesScreenTest : public ::testing::Test {
  protected:
   RefinesScreenTest() {
-    rig.addTemplate("Refines", TemplateBuilder("Refines").layer(8).component("DataContext").component("Refines_View"));
     RefineryScene& scene = RefineryScene::hooks();
     scene.placedRefineries = [this] { return &placed; };
     scene.showStage = [this](bool planet) { stage.push_back(planet ? "show planet" : "show"); };
@@ -54,6 +52,7 @@ TEST_F(RefinesScreenTest, ANamedBuildingTypeOpensItsSpeedUpPopUpATenthOfASecondL
   ASSERT_EQ(m.RefineList.size(), 2u);
   EXPECT_EQ(m.RefineList.at(0)->m_refine->type, 1);
   EXPECT_EQ(stage, (std::vector<std::string>{"show"}));
+  EXPECT_EQ(testing_support::UnresolvedBindings(*rig.manager->GetUIObject(UiTag::Refines)), std::vector<std::string>{});
   EXPECT_EQ(m.selRefine, nullptr) << "not before 0.1 s";
   rig.advance(0.15f);
   ASSERT_NE(m.selRefine, nullptr);

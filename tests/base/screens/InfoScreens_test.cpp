@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "base/buildings/BuildingManager.h"
 #include "base/screens/CommandCenter_View.h"
 #include "base/screens/Hangar_View.h"
+#include "base/storage/Storage_View.h"
 #include "core/Messenger.h"
+#include "core/tables/rows/Buildings.h"
 #include "platform/ui/template/TemplateBuilder.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "player/Player.h"
 #include "tests/base/screens/ScreensRig.h"
+#include "tests/support/BindingCheck.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -15,13 +24,11 @@ using plat::ui::TemplateBuilder;
 class InfoScreensTest : public ::testing::Test {
  protected:
   InfoScreensTest() {
-    rig.addTemplate("CommandCenter", TemplateBuilder("CommandCenter")
-                                         .layer(8)
-                                         .component("DataContext")
-                                         .component("CommandCenter_View")
-                                         .child(TemplateBuilder("Metal").component("Label").component(
-                                             "TextBinding", {{"path", "MetalCap"}})));
     rig.addTemplate("hangar", TemplateBuilder("hangar").layer(8).component("DataContext").component("Hangar_View"));
+    // The economy's wiring registers the storage screen in the client.
+    if (!plat::ui::TemplateRegistry::Has("Storage_View")) {
+      plat::ui::TemplateRegistry::Register<Storage_View>("Storage_View");
+    }
     rig.startManager();
   }
   CommandCenter_Model& centre() { return *rig.panelComponent<CommandCenter_View>(UiTag::CommandCenter)->model; }
@@ -33,12 +40,14 @@ TEST_F(InfoScreensTest, TheCentreScreenShowsItsCapsAndFollowsAFinishedCentreWhil
   rig.own(102);
   rig.manager->Enter(UiTag::CommandCenter);
   rig.frame();
-  EXPECT_EQ(rig.ui.text("UIRoot/UIManager/CommandCenter/Metal"), "2000");
+  EXPECT_EQ(rig.ui.text("UIRoot/UIManager/CommandCenter/Layout/Metal"), "2000");
   CommandCenter_Model& m = centre();
   EXPECT_EQ(m.CrystalCapProperty.get(), 1000);
   EXPECT_EQ(m.EnergyCapProperty.get(), 100);
   EXPECT_EQ(m.EnergyProProperty.get(), 10);
   EXPECT_EQ(m.MineCapProperty.get(), 600);
+  EXPECT_EQ(testing_support::UnresolvedBindings(*rig.manager->GetUIObject(UiTag::CommandCenter)),
+            std::vector<std::string>{});
 
   rig.manager->Enter(UiTag::MainScreen);
   const std::shared_ptr<Building> next = rig.own(103);
@@ -73,6 +82,22 @@ TEST_F(InfoScreensTest, TheHangarReadsOnShowAndKeepsItsValueWithoutAHangar) {
   EXPECT_EQ(m.HangarCapProperty.get(), 40);
   rig.own(571);
   EXPECT_EQ(m.HangarCapProperty.get(), 40) << "read on show only";
+}
+
+TEST_F(InfoScreensTest, TheStorageScreenShowsTheStorageItWasOpenedOn) {
+  auto storage = std::make_shared<StoreBuilding>();
+  storage->type = Player::BLD_METAL_STORE;
+  storage->metalCap = 4000;
+  storage->mineralExchangeMax = 300;
+  BuildingManager::currentBuilding = storage;
+  rig.manager->Enter(UiTag::Storage);
+  rig.frame();
+  auto* view = rig.panelComponent<Storage_View>(UiTag::Storage);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->model->CapProperty.get(), 4000);
+  EXPECT_EQ(rig.ui.text("UIRoot/UIManager/Storage/Layout/Capacity/Value"), "4000");
+  EXPECT_EQ(testing_support::UnresolvedBindings(view->gameObject()), std::vector<std::string>{});
+  BuildingManager::currentBuilding.reset();
 }
 
 }  // namespace

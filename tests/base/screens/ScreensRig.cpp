@@ -9,6 +9,7 @@
 #include "player/popups/PopupOpeners.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/TableRows.h"
+#include "ui/services/ServiceComponents.h"
 #include "ui/services/effects/UIEffectManager.h"
 
 namespace screens_testing {
@@ -60,6 +61,8 @@ ScreensRig::ScreensRig() : UiRig(&ScreensRig::resetScreens) {
   Player::player->Buildings(std::make_shared<Player::BuildingMap>());
   RegisterBaseScreens();
   PopupOpeners::RegisterViews();
+  // The cameras of the refinery cells' model views, as the client registers them.
+  RegisterServiceComponents();
   plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
   for (const char* name : {"MainScreen", "EquipStorage", "ColonizeShip", "TurretFactory", "RefineBuilding"}) {
     addProbePanel(name, "Probe_View");

@@ -18,6 +18,7 @@
 #include "platform/ui/tween/PlayTween.h"
 #include "player/host/Sharing.h"
 #include "tests/battle/screens/BattleScreensRig.h"
+#include "tests/support/BindingCheck.h"
 #include "tests/support/TableRows.h"
 
 namespace battle_screen_view_test {
@@ -55,6 +56,7 @@ TEST(BattleScreenShell, TheFirstArgumentChoosesTheSubPanelAndTheMode) {
     EXPECT_EQ(rig.readyModel().ShowShareReadyProperty.get(), c.share);
     EXPECT_EQ(BattleManager::battleMode, c.mode);
     EXPECT_TRUE(rig.journal.empty()) << "nothing else was up, so nothing else hides";
+    EXPECT_EQ(testing_support::UnresolvedBindings(view.gameObject()), Strings{});
   }
 }
 

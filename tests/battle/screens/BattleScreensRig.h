@@ -1,6 +1,6 @@
 #pragma once
 // The battle screen from the test package's "Battle" template on the shell's rig: the
-// in-battle display and the piloting panel as small counting sub-panels, probe panels
+// piloting panel stood in for by a small counting sub-panel, probe panels
 // for the screens it leads to, a player, a buff table, the battle scene's driver, a
 // recorded request sender and a fleet side with a head. Statics of the battle session,
 // the ammunition and the screens' hooks are reset on the way in and out.
@@ -33,6 +33,7 @@
 #include "player/CommonManager.h"
 #include "player/Player.h"
 #include "player/map/Slg.h"
+#include "tests/support/PackageTemplates.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
@@ -109,12 +110,11 @@ class BattleScreensRig : public testing_support::UiRig {
     registerOnce<TestBattlePanel>("TestBattlePanel");
     registerOnce<TestDrivePanel>("TestDrivePanel");
     registerOnce<testing_support::Probe_View>("Probe_View");
-    // The panel's template names the test's own sub-panels, so the package keeps it under
-    // another name than the one the preloader of other screens' tests reads. The screens
+    // The package's screen with a counting stand-in for its piloting panel; the screens
     // the panel leads to are probes.
     ResourcesLoader::Hooks loader;
     loader.source = [](std::string_view path) -> ResourcesLoader::TemplatePtr {
-      if (path == "Battle") return LoadTemplateFromPackage("BattleScreens");
+      if (path == "Battle") return testing_support::BattleScreenTemplate();
       for (std::string_view probe : {"MainScreen", "Formation", "DefendEdit", "Expedition_View", "Store"}) {
         if (path != probe) continue;
         const std::string name(path);

@@ -36,6 +36,8 @@ class SessionRig : public testing_support::UiRig {
     }) {
     BattleScreen_View::Register();
     BattleEnd_View::Register();
+    // A bare battle screen, the shell's view without the package's sub-panels: the
+    // session's start and end need only that the screen opens and closes.
     addTemplate("Battle", plat::ui::TemplateBuilder("Battle").layer(8).component("DataContext").component("BattleScreen_View"));
     addTemplate("BattleResult",
                 plat::ui::TemplateBuilder("BattleResult").layer(8).component("DataContext").component("BattleEnd_View"));

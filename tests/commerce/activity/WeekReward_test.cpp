@@ -16,6 +16,7 @@
 
 #include "commerce/store/MonthCardReward_View.h"
 #include "tests/commerce/activity/ActivityRig.h"
+#include "tests/support/BindingCheck.h"
 #include "tests/support/PassWire.h"
 #include "tests/support/ProbeView.h"
 #include "ui/shell/UIManager.h"
@@ -31,9 +32,6 @@ class LoginGiftRig : public activity_tests::ActivityRig {
     plat::ui::Localization::SetTable("EN", {{"MainScreen_get", "Get"}, {"MainScreen_days", "Day {0}"}});
     Player::player->giftDay(giftDay);
     addChestStage(chests);
-    for (const char* panel : {"WeekReward", "MonthCardReward"}) {
-      addTemplate(panel, plat::ui::TemplateBuilder(panel).layer(8).component("DataContext").component(std::string(panel) + "_View"));
-    }
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
@@ -81,6 +79,7 @@ TEST(WeekReward, TheDueDayWaitsItsCountdownThenIsClaimedAndTheNextDayFollows) {
   EXPECT_EQ(model.DayProperty.get(), "3/7");
   EXPECT_TRUE(model.IsAvaliableProperty.get());
   EXPECT_FALSE(model.isOpening) << "a day with a wait does not open";
+  EXPECT_EQ(testing_support::UnresolvedBindings(view.gameObject()), std::vector<std::string>{});
   model.GetLoginGift();
   EXPECT_EQ(rig.requests.count(3015, 7), 0u) << "refused while the wait runs";
 
@@ -201,6 +200,7 @@ TEST(MonthCardReward, CellsByKindThenGearsAndTheClaimUntilItsAnswer) {
   std::vector<std::int32_t> effects;
   for (const auto& cell : model.ChestList.items()) effects.push_back(cell->effectType);
   EXPECT_EQ(effects, (std::vector<std::int32_t>{3, 1, 2, 0})) << "each resource flies as its own kind";
+  EXPECT_EQ(testing_support::UnresolvedBindings(view->gameObject()), std::vector<std::string>{});
 
   model.GetMonthCardAward();
   model.GetMonthCardAward();

@@ -2,9 +2,9 @@
 // The battle pass road's stage: the store road's stage (payment pop-up, recording
 // host, the store script for the player "me" on loopback) with the pass, shipyard,
 // login-gift and mission managers registered beside the store's and the pass script
-// on the same stand-in game server; the pass screen, its two purchase pop-ups, the
-// exchange, choose-ship and award pop-ups, the login gift and the month card from
-// templates written here (the package holds none of them; no art), over a chest
+// on the same stand-in game server; the pass screen, the login gift and the month
+// card from the test package, the pass's two purchase pop-ups and the exchange,
+// choose-ship and award pop-ups from templates written here, over a chest
 // stage, the login-gift rows and a yard of three ships (type 2 of the restricted
 // kind 8). A caller above commerce may register more managers (the main view's
 // replies, which read the month card's reward). Main thread only.
@@ -99,13 +99,10 @@ class BattlePassRoadRig : public StoreRoadRig {
     InstallBattlePassScreens();
     InstallActivityScreens();
     using plat::ui::TemplateBuilder;
-    for (const char* panel : {"BattlePass_View", "Pop_BuyBattlePass_View", "Pop_BuyLevel_View"}) {
+    for (const char* panel : {"Pop_BuyBattlePass_View", "Pop_BuyLevel_View"}) {
       rig.addTemplate(panel, TemplateBuilder(panel).layer(8).component("DataContext").component(panel));
     }
-    for (const char* panel : {"POP_ChooseShip", "WeekReward", "MonthCardReward"}) {
-      rig.addTemplate(panel,
-                      TemplateBuilder(panel).layer(8).component("DataContext").component(std::string(panel) + "_View"));
-    }
+    activity_tests::addChooseShipTemplate(rig);
     activity_tests::addExchangeTemplate(rig);
     activity_tests::addAwardTemplate(rig);
   }

@@ -10,9 +10,9 @@
 #include "commerce/battlepass/BattlePassManager.h"
 #include "core/GeneralManager.h"
 #include "tests/commerce/battlepass/PassRig.h"
+#include "tests/support/BindingCheck.h"
 #include "tests/support/PassWire.h"
 #include "tests/support/ProbeView.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "ui/shell/UIManager.h"
 
@@ -44,8 +44,6 @@ class PassScreenRig : public pass_tests::PassRig {
     addProbePanel("POP_ChooseShip", "PassArgsProbe");
     addProbePanel("POP_Exchange", "PassArgsProbe");
     PassArgsProbe::shown.clear();
-    addTemplate("BattlePass_View",
-                plat::ui::TemplateBuilder("BattlePass_View").layer(8).component("DataContext").component("BattlePass_View"));
     startManager();
   }
 
@@ -71,6 +69,7 @@ TEST(BattlePassView, AHideKeepsTheTabsAndBackForgetsThem) {
 
   view.model->LeftTabList.SelectItem(BattlePass_Model::TabIndex_Exchange);
   view.model->TopTabList.SelectItem(1);
+  EXPECT_EQ(testing_support::UnresolvedBindings(view.gameObject()), std::vector<std::string>{});
   view.hide();
   EXPECT_FALSE(view.model->UIState());
   EXPECT_EQ(view.model->listeners(), 0u);

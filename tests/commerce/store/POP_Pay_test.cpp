@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/commerce/store/StoreOrdersRig.h"
+#include "tests/support/BindingCheck.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {
@@ -28,6 +29,7 @@ TEST(POP_Pay, AGoodsShowsItsPriceFromCentsAndStartsAtWeChat) {
   EXPECT_EQ(model.PayTitleProperty.get(), Corvane::UI::Localize("Buy") + Corvane::UI::Localize("Gems"));
   EXPECT_EQ(model.PaymentProperty.get(), POP_Pay_Model::weChat);
   EXPECT_TRUE(model.PaymentList.at(0)->BeSelectedProperty.get());
+  EXPECT_EQ(testing_support::UnresolvedBindings(view->gameObject()), std::vector<std::string>{});
   EXPECT_EQ(rig.orders.goods->sid, 2001) << "the store's orders know the goods on show";
   model.PaymentList.SelectItem(1);
   EXPECT_FALSE(model.PaymentList.at(0)->BeSelectedProperty.get());

@@ -1,6 +1,6 @@
 #pragma once
 // The store's real-money orders on the shell's UI: the overlay with its warning
-// banner, dialog and the payment pop-up's template, a recording host and
+// banner, dialog and payment pop-up from the test package, a recording host and
 // purchase service, stored settings in memory, a player "u1", the requests
 // recorded and the payment events heard. Android on a plain channel unless a
 // test sets another.
@@ -54,8 +54,6 @@ class StoreOrdersRig : public testing_support::UiRig {
     Player::player = std::make_shared<Player>();
     Player::player->UserId("u1");
     POP_Pay_View::Register();
-    addTemplate("POP_Pay_View",
-                plat::ui::TemplateBuilder("POP_Pay_View").component("POP_Pay_View"));
     requests.install();
     orders.sources.now = [this] { return now; };
     start();

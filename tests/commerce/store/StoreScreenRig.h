@@ -1,6 +1,6 @@
 #pragma once
 // The store screen over the store rig: the package's "Store" panel made by the
-// panel manager (beside probe panels for the main and formation screens), goods
+// panel manager (beside probe panels for the main, formation and pass screens), goods
 // rows written here put straight into the store manager's cache, the warning
 // banner and the store's events read back.
 #include <memory>
@@ -40,6 +40,9 @@ class StoreScreenRig : public StoreRig {
     }
     addProbePanel("MainScreen", "Probe_View");
     addProbePanel("Formation", "Probe_View");
+    // The pass screen listens for the host's price list too: a probe here, so that the
+    // store's own listening is what the tests see.
+    addProbePanel("BattlePass_View", "Probe_View");
     startManager();
   }
   ~StoreScreenRig() {

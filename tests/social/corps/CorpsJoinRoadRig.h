@@ -23,7 +23,6 @@
 #include "player/PlayerServices.h"
 #include "player/corps/CorpsManager.h"
 #include "social/corps/InstallCorpsScreens.h"
-#include "tests/social/corps/ApplyListTemplate.h"
 #include "tests/social/corps/CorpsMainRig.h"
 #include "tests/social/corps/NoCorpsRig.h"
 #include "tests/support/BossRaidTables.h"
@@ -77,7 +76,6 @@ class CorpsJoinRoadRig : public UiRig {
     for (const char* name : {"MainScreen", "CorpsGuide"}) addProbePanel(name, "Probe_View");
     addTemplate("NoCorps", NoCorpsRig::panelTemplate());
     addTemplate("Corps", corps_screen_tests::corpsTemplate());
-    addTemplate("POP_ApplyList", corps_screen_tests::applyListTemplate());
     road.install(server);
     start();
     startManager();

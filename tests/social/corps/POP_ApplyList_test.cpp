@@ -12,20 +12,17 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "social/corps/POP_ApplyList.h"
-#include "tests/social/corps/ApplyListTemplate.h"
 #include "tests/social/corps/CorpsMemberRig.h"
+#include "tests/support/BindingCheck.h"
 
 namespace {
 
-using corps_screen_tests::applyListTemplate;
 using corps_screen_tests::CorpsMemberRig;
 using corps_screen_tests::member;
 using Ids = std::vector<std::string>;
 
 class POP_ApplyListTest : public ::testing::Test {
  protected:
-  POP_ApplyListTest() { rig.addTemplate("POP_ApplyList", applyListTemplate()); }
-
   // A corps of five with the applicants, the player at the position, and the pop-up open.
   POP_ApplyList& open(std::int16_t myPosition, const Ids& applicants) {
     Corps& corps = rig.makeFive(myPosition);
@@ -73,6 +70,7 @@ TEST_F(POP_ApplyListTest, ShowAsksForTheListAndOnlyAMemberWhoMayCheckSeesTheAppl
       const auto& line = *popup.m_model->ApplyNoticeList.at(0);
       EXPECT_EQ(line.NorticeTypeProperty.get(), CorpsNoticeItem::NOTICE_APPLY);
       EXPECT_EQ(line.MsgProperty.get(), "");
+      EXPECT_EQ(testing_support::UnresolvedBindings(popup.gameObject()), std::vector<std::string>{});
     }
     popup.m_model->Close();
     rig.frame();

@@ -1,9 +1,8 @@
 #pragma once
-// The mailbox window under a panel manager: the "Commander" template written here
-// (the layout's tweens, the mail list and content scroll areas, the receive button,
-// the report list with its row holding "ships", the mission view), probe panels
-// for the main screen, the arena and the battle screens, the player "me", a few localised texts, the
-// mail and report reply handlers, a fixed wall clock and every request recorded.
+// The mailbox window under a panel manager, from the test package's "Commander"
+// template; probe panels for the main screen, the arena and the battle screens, the
+// player "me", a few localised texts, the mail and report reply handlers, a fixed wall
+// clock and every request recorded.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -14,7 +13,6 @@
 #include "player/missions/MissionManager.h"
 #include "platform/sys/Clipboard.h"
 #include "platform/ui/Localization.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "social/mail/Commander_View.h"
 #include "social/mail/InstallMailScreens.h"
@@ -32,44 +30,6 @@ using Corvane::UI::UiTag;
 
 inline constexpr const char* kReportList = "Layout/ContentBox/reports/dragView/List";
 
-inline plat::ui::TemplateBuilder commanderTemplate() {
-  using plat::ui::TemplateBuilder;
-  TemplateBuilder row("Report");
-  row.layer(8).active(false).component("Widget", {{"width", 200}, {"height", 30}})
-      .child(TemplateBuilder("ships").layer(8).component("PlayTween"));
-  TemplateBuilder list("List");
-  list.layer(8).component("Grid", {{"cellHeight", 32}, {"maxPerLine", 1}}).component("PlayTween")
-      .component("ItemsSourceBinding", {{"path", "Reports"}, {"itemTemplate", "Report"}})
-      .child(row);
-  TemplateBuilder reports = TemplateBuilder("reports").child(
-      TemplateBuilder("dragView").layer(8).component("Panel").component("ScrollView").child(list));
-  TemplateBuilder content =
-      TemplateBuilder("Content")
-          .child(TemplateBuilder("Bottom").child(TemplateBuilder("Receive")
-                                                     .child(TemplateBuilder("Receive"))
-                                                     .child(TemplateBuilder("Complete").component("PlayTween"))))
-          .child(TemplateBuilder("MissionScroll")
-                     .layer(8)
-                     .component("Panel")
-                     .component("ScrollView")
-                     .child(TemplateBuilder("Anchor").layer(8).component("Widget")));
-  TemplateBuilder mails =
-      TemplateBuilder("mails")
-          .child(TemplateBuilder("EmailsView").child(
-              TemplateBuilder("dragView").layer(8).component("Panel").component("ScrollView")))
-          .child(content);
-  return TemplateBuilder("Commander")
-      .layer(8)
-      .component("DataContext")
-      .component("Commander_View")
-      .child(TemplateBuilder("Layout")
-                 .layer(8)
-                 .component("Widget", {{"width", 1200}, {"height", 700}})
-                 .child(TemplateBuilder("Top").component("PlayTween"))
-                 .child(TemplateBuilder("ContentBox").child(reports).child(mails)))
-      .child(TemplateBuilder("Missions").component("DataContext").component("Mission_View"));
-}
-
 // The wall clock's fixed moment.
 inline constexpr std::int64_t kNow = 1800000000;
 
@@ -81,7 +41,6 @@ class CommanderRig : public testing_support::UiRig {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
     for (const char* name : {"MainScreen", "Rank", "Battle", "BattleReplay"}) addProbePanel(name, "Probe_View");
-    addTemplate("Commander", commanderTemplate());
     plat::ui::Localization::SetTable("EN", {{"Before", "ago"},
                                             {"Mail_Delete_Tips", "kept 7 days"},
                                             {"MainScreen_ago", " ago"},

@@ -11,6 +11,7 @@
 #include "platform/ui/Markup.h"
 #include "platform/sys/Clipboard.h"
 #include "tests/social/mail/CommanderRig.h"
+#include "tests/support/BindingCheck.h"
 
 namespace {
 
@@ -93,6 +94,19 @@ TEST(CommanderMails, TheOpenTabAgainChangesNothingAndANewMailWaitsForTheNextRebu
   EXPECT_EQ(shownUids(m), (std::vector<std::int32_t>{1}));
   m.SelPersonMail();
   EXPECT_EQ(m.Mails.size(), 2u);
+}
+
+TEST(CommanderMails, ThePackageWindowBindsOnlyWhatItsModelsHold) {
+  CommanderRig rig;
+  rig.mails({{.uid = 1, .attachments = 1, .leftTime = 1}});
+  rig.reports({{.uid = 7, .leftTime = static_cast<std::int32_t>(mailbox_testing::kNow - 60)}});
+  Commander_Model& m = rig.open({std::int32_t{2}});
+  m.OptionMail();
+  m.OptionIndex(1);
+  rig.frame();
+  ASSERT_EQ(m.Reports.size(), 1u);
+  ASSERT_EQ(m.AwardList.size(), 1u);
+  EXPECT_EQ(testing_support::UnresolvedBindings(rig.view()->gameObject()), std::vector<std::string>{});
 }
 
 TEST(CommanderMails, AttachmentsFillTheCellsAndAMailWithoutThemLeavesThemAlone) {

@@ -230,6 +230,7 @@ TEST_F(UIManagerTest, NoPanelCurrentAfterNoneAndBackToNoneHidesThePanel) {
 }
 
 TEST_F(UIManagerTest, UnmappedTagIsLoggedAndChangesNothing) {
+  rig.withholdTemplate("WeekReward");
   UIManager& manager = started();
   manager.Enter(UiTag::Store);
   Announcements announced;

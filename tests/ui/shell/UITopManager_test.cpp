@@ -146,6 +146,8 @@ TEST_F(UITopManagerTest, PaymentGoesByAccountChannel) {
       {AccountPlatform::huawei, true, {StoreOrder::Channel}, false},
       {AccountPlatform::huawei, false, {}, false},
   };
+  // The channel pop-up is the store's; a probe stands in for it here.
+  rig.addPanel("POP_Pay_View");
   std::vector<bool> inRmbPay;
   Messenger::Subscription listening(Messenger::AddListener(
       EGameEvent::E_InRmbPay, Listener<bool>(this, "pay", [&](const bool& value) { inRmbPay.push_back(value); })));
@@ -163,7 +165,11 @@ TEST_F(UITopManagerTest, PaymentGoesByAccountChannel) {
     EXPECT_EQ(orders, c.orders);
     EXPECT_EQ(inRmbPay, c.inRmbPay ? std::vector<bool>{true} : std::vector<bool>{});
   }
-  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "POP_Pay_View"), 1) << "the pop-up's template is not in the test package";
+  const auto* popup = rig.h.engine().FindObjectOfType<shell_testing::ProbePanel_View>(true);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->shows, 1) << "only the channel without quick login asks the player";
+  ASSERT_EQ(popup->lastArgs.size(), 1u);
+  EXPECT_EQ(std::any_cast<int>(popup->lastArgs[0]), 42);
   GameComponent::AccountPLATFORM_TYPE = AccountPlatform::haiwai;
   int requests = 0;
   Corvane::UI::shellServices().storeOrder = [&](StoreOrder, const std::any&) { ++requests; };
