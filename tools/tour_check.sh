@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the whole-client tour against the stand-in servers (fake_servers --tour) twice and
 # fails unless each run exits 0, prints every phase's lines in order, prints only lines
-# that start "tour: " and a phase, writes no error or warning other than the unset
-# telemetry endpoints, and both runs print the same lines. Then against servers that stop
+# that start "tour: " and a phase, writes no error or warning, and both runs print the
+# same lines. Then against servers that stop
 # answering mid-road: the tour must exit 1 naming the phase it was in, without crashing.
 #   tour_check.sh BUILD_DIR
 set -uo pipefail
@@ -18,7 +18,7 @@ run_tour() {
   errors=$(mktemp)
   out=$("$build_dir/tools/tour_client" --certify "$certify" --seconds 150 2>"$errors")
   rc=$?
-  noise=$(grep -E '^\[(error|warning)\]' "$errors" | grep -v '^\[warning\] no endpoint set for ')
+  noise=$(grep -E '^\[(error|warning)\]' "$errors")
   rm -f "$errors"
   stop_fake_servers
 }
