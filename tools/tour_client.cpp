@@ -614,6 +614,12 @@ int main(int argc, char** argv) {
     if (unfinished) break;
   }
   stage.reset();
+  // The screens showed words: a key the package's language has no text for is named.
+  std::string untexted;
+  for (const std::string& key : plat::ui::Localization::MissingKeys()) {
+    if (!key.empty()) untexted += " " + key;
+  }
+  if (!untexted.empty()) plat::log::warning("tour_client: keys without a text:" + untexted);
   if (unfinished) say(unfinished, "unfinished");
   road->engine().application().Quit();
   road->engine().Step();

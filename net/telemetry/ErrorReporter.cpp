@@ -52,7 +52,7 @@ void ErrorReporter::Attach() {
   } else {
     mClient = bindOrName(settings_.IP, settings_.errorPort, "error reports");
   }
-  tClient = bindOrName(settings_.tIP, settings_.touchPort, "touch events and ping warnings");
+  tClient = bindOrName(settings_.tIP, settings_.touchPort, "touch events and network-delay reports");
   if (!unsent.empty()) plat::log::info(fmt::format("telemetry: no report host set for {}: they are not sent", unsent));
 }
 

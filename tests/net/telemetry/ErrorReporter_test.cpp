@@ -301,7 +301,7 @@ TEST_F(ErrorReporterTest, EndpointWithoutHostIsNotBound) {
   EXPECT_TRUE(udp.binds().empty());
   // The documented default: one plain line naming what is not sent, no warning.
   EXPECT_EQ(log.count(LogLevel::Warning, ""), 0);
-  EXPECT_EQ(log.count(LogLevel::Log, "telemetry: no report host set for error reports, touch events and ping warnings"), 1);
+  EXPECT_EQ(log.count(LogLevel::Log, "telemetry: no report host set for error reports, touch events and network-delay reports"), 1);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The sample package's language file has a text for every key its table rows and its
-// templates name, so a row or a template added without its words fails here.
+// templates name, so a row or a template added without its words fails here; and the
+// package carries the intro movie's scenes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +17,8 @@
 #include <pugixml.hpp>
 
 #include "platform/bind/LocalizeFormat.h"
+#include "platform/res/Package.h"
+#include "platform/ui/template/Template.h"
 
 namespace {
 
@@ -75,7 +79,7 @@ void collectDollarKeys(const nlohmann::json& node, std::vector<std::string>& key
   }
 }
 
-TEST(PackageTexts, EveryRowKeyHasItsText) {
+TEST(SamplePackage, EveryRowKeyHasItsText) {
   const auto english = englishKeys();
   std::size_t checked = 0;
   for (const RowTexts& texts : kRowTexts) {
@@ -95,7 +99,7 @@ TEST(PackageTexts, EveryRowKeyHasItsText) {
   EXPECT_GT(checked, 50u) << "the tables' rows were read";
 }
 
-TEST(PackageTexts, EveryTemplateKeyHasItsText) {
+TEST(SamplePackage, EveryTemplateKeyHasItsText) {
   const auto english = englishKeys();
   std::size_t checked = 0;
   for (const fs::path folder : {kPackage, kPackage / "ui", kPackage / "SceneObj"}) {
@@ -110,6 +114,23 @@ TEST(PackageTexts, EveryTemplateKeyHasItsText) {
     }
   }
   EXPECT_GT(checked, 5u) << "the templates' keys were read";
+}
+
+// The intro movie shows "Scene1" to "Scene4" in turn; a missing one ends it early.
+TEST(SamplePackage, TheIntroMovieHasItsFourScenesEachWithItsCamera) {
+  const plat::Package package(kPackage);
+  for (int scene = 1; scene <= 4; ++scene) {
+    const std::string name = "Scene" + std::to_string(scene);
+    const auto pattern = plat::ui::Template::Load(package, name);
+    ASSERT_NE(pattern, nullptr) << name;
+    EXPECT_EQ(pattern->root().name, name);
+    const auto& children = pattern->root().children;
+    const bool filmed = std::any_of(children.begin(), children.end(), [](const plat::ui::TemplateNode& child) {
+      return std::any_of(child.components.begin(), child.components.end(),
+                         [](const plat::ui::TemplateComponent& c) { return c.type == "Camera"; });
+    });
+    EXPECT_TRUE(filmed) << name << " has no camera";
+  }
 }
 
 }  // namespace
