@@ -252,6 +252,7 @@ void registerControls() {
   R::Register<TextInput>("TextInput", [](TextInput& i, FieldReader& f) {
     f.read("label", i.label);
     f.read("defaultText", i.defaultText);
+    i.defaultText = LocalizeKeys(i.defaultText);  // as a label's fixed text
     f.read("characterLimit", i.characterLimit);
     f.read("validation", i.validation,
            {{"None", InputValidation::None}, {"Integer", InputValidation::Integer}, {"Float", InputValidation::Float},

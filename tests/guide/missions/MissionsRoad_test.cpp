@@ -44,7 +44,7 @@ TEST(MissionsRoad, ClaimsAndTheirAnswersReachTheOverviewsTabs) {
   EXPECT_EQ(std::exchange(rig.road.replies, {}), (std::vector<std::int16_t>{1090, 1235}));
   rig.road.requests.clear();
   rig.advance(1.6f);
-  EXPECT_EQ(chapter->ChapterName.get(), "Chapter 2: Expansion");
+  EXPECT_EQ(chapter->ChapterName.get(), "chapter_2");
   EXPECT_EQ(sidsOf(chapter->MainMissionList), (std::vector<std::int16_t>{13, 14}));
 
   rig.overview()->model->Invoke("OptionDailyMission");

@@ -8,6 +8,7 @@
 #include "platform/res/Package.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/template/TemplateBuilder.h"
@@ -156,7 +157,7 @@ TEST_F(TemplateTest, ABadFieldOrUnknownComponentLosesOnlyThat) {
   EXPECT_EQ(log.count(plat::LogLevel::Warning, "field '"), 4);
 }
 
-TEST_F(TemplateTest, ALabelsFixedTextShowsTheWordsOfItsDollarKeys) {
+TEST_F(TemplateTest, AFixedTextShowsTheWordsOfItsDollarKeys) {
   plat::ui::Localization::SetTable("EN", {{"Rules_text", "Hold the line"}});
   const struct {
     const char* text;
@@ -167,6 +168,9 @@ TEST_F(TemplateTest, ALabelsFixedTextShowsTheWordsOfItsDollarKeys) {
     GameObject& made = TemplateBuilder("Root").component("Label", {{"text", c.text}}).build()->Instantiate(h.engine());
     EXPECT_EQ(made.GetComponent<plat::ui::Label>()->text, c.shown) << c.text;
   }
+  GameObject& input =
+      TemplateBuilder("Input").component("TextInput", {{"defaultText", "$Rules_text$"}}).build()->Instantiate(h.engine());
+  EXPECT_EQ(input.GetComponent<plat::ui::TextInput>()->defaultText, "Hold the line") << "an input's hint too";
   plat::ui::Localization::Reset();
 }
 
