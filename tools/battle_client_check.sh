@@ -3,7 +3,7 @@
 # and fails unless it exits 0 and prints the ready panel, the start with auto-combat, a
 # thrown fleet and the end marker with their frames, the result screen's values, the
 # way back to the main screen and the replay's hashes matching the live battle's, and
-# without an error or a warning other than the unset telemetry endpoints on its stderr.
+# without an error or a warning on its stderr.
 #   battle_client_check.sh BUILD_DIR
 set -uo pipefail
 build_dir=$1
@@ -14,8 +14,8 @@ errors=$(mktemp)
 out=$("$build_dir/tools/battle_client" --certify "$certify" --seconds 90 2>"$errors")
 rc=$?
 echo "$out"
-# A run that ends well writes no error and warns of nothing but the unset telemetry endpoints.
-noise=$(grep -E '^\[(error|warning)\]' "$errors" | grep -v '^\[warning\] no endpoint set for ')
+# A run that ends well writes no error and no warning.
+noise=$(grep -E '^\[(error|warning)\]' "$errors")
 rm -f "$errors"
 [ "$rc" -eq 0 ] || { echo "battle_client failed ($rc)"; exit 1; }
 for expected in 'corvane: in "universe", open panel MainScreen' 'battle: opponent Keeper, countdown ' \

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the whole-client tour against the stand-in servers (fake_servers --tour) twice and
 # fails unless each run exits 0, prints every phase's lines in order, prints only lines
-# that start "tour: " and a phase, writes no error or warning other than the unset
-# telemetry endpoints, and both runs print the same lines. Then against servers that stop
-# answering mid-road: the tour must exit 1 naming the phase it was in, without crashing.
+# that start "tour: " and a phase, writes no error or warning (a key the screens looked
+# up without a text in the package's language is one), and both runs print the same
+# lines. Then against servers that stop answering mid-road: the tour must exit 1 naming
+# the phase it was in, without crashing.
 #   tour_check.sh BUILD_DIR
 set -uo pipefail
 build_dir=$1
@@ -18,7 +19,7 @@ run_tour() {
   errors=$(mktemp)
   out=$("$build_dir/tools/tour_client" --certify "$certify" --seconds 150 2>"$errors")
   rc=$?
-  noise=$(grep -E '^\[(error|warning)\]' "$errors" | grep -v '^\[warning\] no endpoint set for ')
+  noise=$(grep -E '^\[(error|warning)\]' "$errors")
   rm -f "$errors"
   stop_fake_servers
 }
@@ -43,7 +44,7 @@ check_road() {
                   'tour: chat world line from ' 'tour: chat requests ' ' 3019/3' 'replies 1253 1252' \
                   'tour: store buying ' 'tour: store host PurchaseCommodity ' 'tour: store granted: workers ' \
                   'tour: store requests 3018/19 3007/16 3007/5; replies 1293 2071 1188' \
-                  'tour: mission chapter "chapter_1"' 'tour: mission chapter "chapter_2"' \
+                  'tour: mission chapter "Chapter 1: Awakening"' 'tour: mission chapter "Chapter 2: Expansion"' \
                   'tour: mission achievement 802 claimed' 'tour: mission requests 3016/4 3016/1 3014/1 ' \
                   'replies 1090 1235 1071 1069'; do
     case "$rest" in

@@ -26,6 +26,7 @@
 #include "login/road/LoginRoad.h"
 #include "net/Protocol.h"
 #include "platform/log/Log.h"
+#include "platform/ui/Localization.h"
 #include "base/workers/SCVManager.h"
 #include "commerce/store/POP_Pay_View.h"
 #include "commerce/store/StoreViewManager.h"
@@ -314,6 +315,9 @@ POP_Pay_Model* payPopup(plat::Engine& engine) {
   return nullptr;
 }
 
+// The goods' name as its cell shows it: the words of its key.
+std::string shownName(const Goods& goods) { return plat::ui::Localization::Get(goods.name); }
+
 // The first goods, in the store's tab order, that the platform store sells.
 std::shared_ptr<Goods> platformGoods(StoreViewManager& shop) {
   for (const auto& [type, list] : shop.m_storeCache) {
@@ -347,7 +351,7 @@ bool store(Runner& run, plat::Engine& engine) {
   for (const auto& [type, list] : shop.m_storeCache) {
     if (list.empty()) continue;
     std::string goods;
-    for (const std::shared_ptr<Goods>& g : list) goods += " " + std::to_string(g->sid) + " " + g->name;
+    for (const std::shared_ptr<Goods>& g : list) goods += " " + std::to_string(g->sid) + " \"" + shownName(*g) + "\"";
     say("store", "tab " + std::to_string(int(type)) + ":" + goods);
   }
   const std::shared_ptr<Goods> goods = platformGoods(shop);
@@ -363,7 +367,7 @@ bool store(Runner& run, plat::Engine& engine) {
     }
     return nullptr;
   };
-  say("store", "buying " + std::to_string(goods->sid) + " " + goods->name);
+  say("store", "buying " + std::to_string(goods->sid) + " \"" + shownName(*goods) + "\"");
   Corvane::UI::UITopManager::PopPayView(std::any(goods));
   // A channel that asks first shows the payment pop-up; the platform store's goes on to its order.
   if (!run.until("store", "the payment pop-up or the purchase",
@@ -509,7 +513,7 @@ bool missions(Runner& run, plat::Engine& engine) {
   }
   const auto nextChapter = [] {
     MainMission_Model* tab = chapterTab();
-    return tab && tab->ChapterName.get() == "chapter_2";
+    return tab && tab->ChapterName.get() == plat::ui::Localization::Get("chapter_2");
   };
   if (!run.until("mission", "the claim's answers", nextChapter)) return false;
   run.runFor(1.6);  // the chapter page is rebuilt 1.5 s after a claim
@@ -610,6 +614,12 @@ int main(int argc, char** argv) {
     if (unfinished) break;
   }
   stage.reset();
+  // The screens showed words: a key the package's language has no text for is named.
+  std::string untexted;
+  for (const std::string& key : plat::ui::Localization::MissingKeys()) {
+    if (!key.empty()) untexted += " " + key;
+  }
+  if (!untexted.empty()) plat::log::warning("tour_client: keys without a text:" + untexted);
   if (unfinished) say(unfinished, "unfinished");
   road->engine().application().Quit();
   road->engine().Step();

@@ -24,11 +24,11 @@ ErrorReporter::~ErrorReporter() {
 
 ErrorReporter* ErrorReporter::instance() { return gInstance; }
 
-std::unique_ptr<UdpSender> ErrorReporter::bind(const std::string& host, std::uint16_t port, const char* what) {
-  if (host.empty()) {
-    plat::log::warning(fmt::format("no endpoint set for {}: they are not sent", what));
-    return nullptr;
-  }
+std::unique_ptr<UdpSender> ErrorReporter::bind(const std::string& host, std::uint16_t port,
+                                               [[maybe_unused]] const char* what) {
+  // No report host is the default (nothing leaves the machine), no fault: Attach names
+  // what is not sent in one plain line.
+  if (host.empty()) return nullptr;
   return sources_.bindUdp(host, port);
 }
 
@@ -40,14 +40,20 @@ void ErrorReporter::Attach() {
       [this](const std::string& condition, const std::string& stackTrace, plat::LogLevel level) {
         HandleLog(condition, stackTrace, level);
       });
+  std::string unsent;
+  const auto bindOrName = [this, &unsent](const std::string& host, std::uint16_t port, const char* what) {
+    if (host.empty()) unsent += (unsent.empty() ? "" : ", ") + std::string(what);
+    return bind(host, port, what);
+  };
   if (settings_.overseas) {
-    mClient = bind(settings_.pIP, settings_.overseasErrorPort, "error reports");
-    pClient = bind(settings_.pIP, settings_.overseasInfoPort, "ping statistics and purchase records");
+    mClient = bindOrName(settings_.pIP, settings_.overseasErrorPort, "error reports");
+    pClient = bindOrName(settings_.pIP, settings_.overseasInfoPort, "ping statistics and purchase records");
     startAddressLookup();
   } else {
-    mClient = bind(settings_.IP, settings_.errorPort, "error reports");
+    mClient = bindOrName(settings_.IP, settings_.errorPort, "error reports");
   }
-  tClient = bind(settings_.tIP, settings_.touchPort, "touch events and ping warnings");
+  tClient = bindOrName(settings_.tIP, settings_.touchPort, "touch events and network-delay reports");
+  if (!unsent.empty()) plat::log::info(fmt::format("telemetry: no report host set for {}: they are not sent", unsent));
 }
 
 void ErrorReporter::Start() {

@@ -169,8 +169,8 @@ TEST(HubRoad, LevelUpShowsOnceReadyAndClosingItShowsTheAnnouncement) {
   }
   EXPECT_EQ(r.log.count(plat::LogLevel::Warning, "Binding path not found"), 0);
   for (const auto& line : r.log.lines()) {
-    // A good run warns of nothing but the unset telemetry endpoints.
-    if (line.level == plat::LogLevel::Warning && line.text.rfind("no endpoint set", 0) != 0) ADD_FAILURE() << line.text;
+    // A good run warns of nothing: unset telemetry hosts are the default, not a fault.
+    if (line.level == plat::LogLevel::Warning) ADD_FAILURE() << line.text;
     if (line.level == plat::LogLevel::Error) ADD_FAILURE() << line.text;
   }
 }

@@ -32,6 +32,7 @@
 #include "platform/ui/binding/SliderBinding.h"
 #include "platform/ui/binding/SpriteBinding.h"
 #include "platform/ui/binding/TextBinding.h"
+#include "platform/ui/binding/ValueFormat.h"
 #include "platform/ui/binding/ToggleBinding.h"
 #include "platform/ui/binding/VisibilityBinding.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -136,7 +137,10 @@ void registerWidgets() {
   R::Register<Widget>("Widget", ReadWidgetFields);
   R::Register<Label>("Label", [](Label& l, FieldReader& f) {
     ReadWidgetFields(l, f);
+    // A template's fixed text may name its words by "$key$", as bound formats do; they
+    // are looked up in the selected language as the label is made.
     f.read("text", l.text);
+    l.text = LocalizeKeys(l.text);
     f.read("fontSize", l.fontSize);
     f.read("supportEncoding", l.supportEncoding);
     f.read("wrapAtWidth", l.wrapAtWidth);
@@ -248,6 +252,7 @@ void registerControls() {
   R::Register<TextInput>("TextInput", [](TextInput& i, FieldReader& f) {
     f.read("label", i.label);
     f.read("defaultText", i.defaultText);
+    i.defaultText = LocalizeKeys(i.defaultText);  // as a label's fixed text
     f.read("characterLimit", i.characterLimit);
     f.read("validation", i.validation,
            {{"None", InputValidation::None}, {"Integer", InputValidation::Integer}, {"Float", InputValidation::Float},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ResourceDefine.h"
@@ -16,7 +17,9 @@
 #include "guide/trigger/ShowMovie.h"
 #include "platform/audio/AudioListener.h"
 #include "tests/guide/overlay/OverlayRig.h"
+#include "ui/services/ResourcesLoader.h"
 #include "ui/services/ServiceComponents.h"
+#include "ui/services/TemplateFiles.h"
 #include "ui/services/scene/CameraFade.h"
 #include "ui/services/sound/SoundKit.h"
 
@@ -32,6 +35,16 @@ struct MovieRig : OverlayRig {
       if (n == 3 && !withScene3) continue;
       const std::string name = "Scene" + std::to_string(n);
       addTemplate(name, plat::ui::TemplateBuilder(name));
+    }
+    if (!withScene3) {
+      // The package carries every scene: this one is taken away, as a damaged package would.
+      ResourcesLoader::Hooks hooks;
+      hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
+        if (path == "Scene3") return nullptr;
+        if (auto found = fromBook(path)) return found;
+        return LoadTemplateFromPackage(path);
+      };
+      ResourcesLoader::SetHooks(std::move(hooks));
     }
     for (const char* sound : {"SE_audioBGM", "SE_audioBGM_EN", "SE_movieBGM"}) {
       addTemplate(sound, plat::ui::TemplateBuilder(sound).component("AudioAdapter"));

@@ -299,7 +299,9 @@ TEST_F(ErrorReporterTest, EndpointWithoutHostIsNotBound) {
   plat::log::error("nowhere to go");
   unset.SendTouchEvent(3006, 2);
   EXPECT_TRUE(udp.binds().empty());
-  EXPECT_EQ(log.count(LogLevel::Warning, "no endpoint set"), 2);
+  // The documented default: one plain line naming what is not sent, no warning.
+  EXPECT_EQ(log.count(LogLevel::Warning, ""), 0);
+  EXPECT_EQ(log.count(LogLevel::Log, "telemetry: no report host set for error reports, touch events and network-delay reports"), 1);
 }
 
 }  // namespace

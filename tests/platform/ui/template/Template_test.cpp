@@ -7,6 +7,8 @@
 
 #include "platform/res/Package.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/template/TemplateBuilder.h"
@@ -153,6 +155,23 @@ TEST_F(TemplateTest, ABadFieldOrUnknownComponentLosesOnlyThat) {
   EXPECT_EQ(made.GetComponent<plat::ui::Toggle>()->group, 3);
   EXPECT_EQ(log.count(plat::LogLevel::Warning, "unknown component type 'Hologram'"), 1);
   EXPECT_EQ(log.count(plat::LogLevel::Warning, "field '"), 4);
+}
+
+TEST_F(TemplateTest, AFixedTextShowsTheWordsOfItsDollarKeys) {
+  plat::ui::Localization::SetTable("EN", {{"Rules_text", "Hold the line"}});
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {{"$Rules_text$", "Hold the line"}, {"Rule: $Rules_text$, $$5", "Rule: Hold the line, $5"},
+               {"$no_text$", "no_text"}, {"plain", "plain"}};
+  for (const auto& c : cases) {
+    GameObject& made = TemplateBuilder("Root").component("Label", {{"text", c.text}}).build()->Instantiate(h.engine());
+    EXPECT_EQ(made.GetComponent<plat::ui::Label>()->text, c.shown) << c.text;
+  }
+  GameObject& input =
+      TemplateBuilder("Input").component("TextInput", {{"defaultText", "$Rules_text$"}}).build()->Instantiate(h.engine());
+  EXPECT_EQ(input.GetComponent<plat::ui::TextInput>()->defaultText, "Hold the line") << "an input's hint too";
+  plat::ui::Localization::Reset();
 }
 
 TEST_F(TemplateTest, AListOfReferencesKeepsItsObjectsInOrderAndAMissOnlyEmptiesItsPlace) {

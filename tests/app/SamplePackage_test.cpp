@@ -1,0 +1,138 @@
+// The sample package's language file has a text for every key its table rows and its
+// templates name, so a row or a template added without its words fails here; and the
+// package carries the intro movie's scenes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include "platform/bind/LocalizeFormat.h"
+#include "platform/res/Package.h"
+#include "platform/ui/template/Template.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kPackage = fs::path(CORVANE_TEST_DATA_DIR) / "package";
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::set<std::string, std::less<>> englishKeys() {
+  std::set<std::string, std::less<>> keys;
+  const nlohmann::json table = nlohmann::json::parse(readFile(kPackage / "localization" / "EN.json"));
+  for (const auto& [key, text] : table.items()) {
+    if (text.is_string() && !text.get<std::string>().empty()) keys.insert(key);
+  }
+  return keys;
+}
+
+// The row fields the screens show as words, by table file and row element.
+struct RowTexts {
+  const char* table;
+  const char* row;
+  std::vector<const char*> fields;
+};
+const RowTexts kRowTexts[] = {
+    {"achievement", "Achievement", {"name", "info"}},
+    {"ammo", "Ammo", {"name"}},
+    {"battleeffect", "BattleEffect", {"name"}},
+    {"chapter", "Chapter", {"name"}},
+    {"character", "Character", {"name", "describe"}},
+    {"colonizestation", "ColonizeStation", {"name"}},
+    {"corps", "Corps", {"name"}},
+    {"corpsposition", "CorpsPosition", {"name", "info"}},
+    {"corpsship", "CorpsShip", {"name"}},
+    {"corpstech", "CorpsTech", {"name"}},
+    {"goods", "Goods", {"name", "tip2"}},
+    {"luckybox", "LuckyBox", {"name"}},
+    {"militaryrank", "MilitaryRank", {"name"}},
+    {"mission", "Mission", {"name", "info"}},
+    {"monthcard", "MonthCard", {"name"}},
+    {"props", "Props", {"name"}},
+    {"ship", "Ship", {"name"}},
+    {"tipInfo", "TipInfo", {"tip"}},
+};
+
+// "$key$" keys in every text of a template.
+void collectDollarKeys(const nlohmann::json& node, std::vector<std::string>& keys) {
+  if (node.is_string()) {
+    plat::bind::LocalizeFormat(node.get<std::string>(), [&keys](std::string_view key) -> std::optional<std::string> {
+      keys.emplace_back(key);
+      return std::nullopt;
+    });
+  } else if (node.is_object() || node.is_array()) {
+    for (const auto& child : node) collectDollarKeys(child, keys);
+  }
+}
+
+TEST(SamplePackage, EveryRowKeyHasItsText) {
+  const auto english = englishKeys();
+  std::size_t checked = 0;
+  for (const RowTexts& texts : kRowTexts) {
+    const fs::path file = kPackage / (std::string("sample.") + texts.table + ".xml");
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(file.c_str())) << file;
+    for (pugi::xml_node row : document.child("objects").children(texts.row)) {
+      for (const char* field : texts.fields) {
+        const std::string key = row.attribute(field).as_string();
+        if (key.empty()) continue;
+        ++checked;
+        EXPECT_TRUE(english.contains(key)) << file.filename() << " row " << row.attribute("sid").as_string() << " "
+                                           << field << " \"" << key << "\" has no text";
+      }
+    }
+  }
+  EXPECT_GT(checked, 50u) << "the tables' rows were read";
+}
+
+TEST(SamplePackage, EveryTemplateKeyHasItsText) {
+  const auto english = englishKeys();
+  std::size_t checked = 0;
+  for (const fs::path folder : {kPackage, kPackage / "ui", kPackage / "SceneObj"}) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() != ".json") continue;
+      std::vector<std::string> keys;
+      collectDollarKeys(nlohmann::json::parse(readFile(entry.path())), keys);
+      for (const std::string& key : keys) {
+        ++checked;
+        EXPECT_TRUE(english.contains(key)) << entry.path().filename() << " names \"$" << key << "$\", which has no text";
+      }
+    }
+  }
+  EXPECT_GT(checked, 5u) << "the templates' keys were read";
+}
+
+// The intro movie shows "Scene1" to "Scene4" in turn; a missing one ends it early.
+TEST(SamplePackage, TheIntroMovieHasItsFourScenesEachWithItsCamera) {
+  const plat::Package package(kPackage);
+  for (int scene = 1; scene <= 4; ++scene) {
+    const std::string name = "Scene" + std::to_string(scene);
+    const auto pattern = plat::ui::Template::Load(package, name);
+    ASSERT_NE(pattern, nullptr) << name;
+    EXPECT_EQ(pattern->root().name, name);
+    const auto& children = pattern->root().children;
+    const bool filmed = std::any_of(children.begin(), children.end(), [](const plat::ui::TemplateNode& child) {
+      return std::any_of(child.components.begin(), child.components.end(),
+                         [](const plat::ui::TemplateComponent& c) { return c.type == "Camera"; });
+    });
+    EXPECT_TRUE(filmed) << name << " has no camera";
+  }
+}
+
+}  // namespace
