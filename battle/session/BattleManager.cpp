@@ -1,4 +1,5 @@
 #include "battle/session/BattleManager.h"
+#include "battle/session/BattleEndDigest.h"
 
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
@@ -290,6 +291,8 @@ void BattleManager::ResetForTests() {
   isColonizeAttack = isSlginBattle = isShowColoEditor = false;
   // A step still due is hashed under its own battle's generator before that goes.
   BattleStepHashes::Flush();
+  // A battle left open ends here, not as the first line of the next battle.
+  BattleEndDigest::Close(BattleEndPath::ScreenLeft);
   plat::sim::SetRunningBattleRandom(nullptr);
   if (pvpCountDownEvent) StopTimer(pvpCountDownEvent);
   pvpCountDownEvent.reset();

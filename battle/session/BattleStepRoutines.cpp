@@ -157,6 +157,9 @@ void BattleStepRoutines::Clear() {
   Registry& routines = registry();
   for (const auto& entry : routines.entries) entry->End();
   if (!routines.passing) routines.entries.clear();
+  // The battle clock starts again: the last pass was the old battle's, and a start in the
+  // new battle's first steps must not take it for its own.
+  routines.lastPassStep = -1;
 }
 
 std::size_t BattleStepRoutines::Count() {

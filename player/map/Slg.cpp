@@ -31,6 +31,7 @@ Slg& Slg::instance() { return *held(); }
 void Slg::ResetForTests() {
   held() = std::make_unique<Slg>();
   hooks = Hooks{};
+  SlgManager::Info_num = 0;
 }
 
 Slg::Slg() : PersonalPeport(std::make_shared<Proto::LOGIC_CLIENT_GET_SLG_REPORT>()) {}

@@ -13,6 +13,8 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleSessionReset.h"
+#include "battle/session/mapwar/MapWarBlood.h"
+#include "battle/session/mapwar/MapWarReplies.h"
 #include "battle/session/BattleSides.h"
 #include "battle/session/BattleWiring.h"
 #include "battle/session/record/ReplayServices.h"
@@ -33,6 +35,8 @@ inline void ResetBattleClient() {
   battleSideServices() = {};
   battleSessionHooks() = {};
   replayServices() = {};
+  mapWarServices() = {};
+  MapWarBlood::encode = {};
   GeneralManager::ResetForTests();
 }
 

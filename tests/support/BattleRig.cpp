@@ -9,6 +9,7 @@
 #include "battle/effects/BattleComponents.h"
 #include "battle/buffs/ShieldBuffs.h"
 #include "battle/effects/BattleEffectManager.h"
+#include "battle/session/BattleEndDigest.h"
 #include "battle/session/BattleManager.h"
 #include "core/RandomNew.h"
 #include "core/tables/SampleFactory.h"
@@ -118,6 +119,8 @@ BattleRig::~BattleRig() {
   plat::sim::DrawCheck::setEnabled(drawCheckWas_);
   harness_.reset();
   BattleSceneBehaviour::ClearScene();
+  // A battle a test started and left open would otherwise end as left when the next one starts.
+  BattleEndDigest::Close(BattleEndPath::ScreenLeft);
   if (plat::sim::RunningBattleRandom() == &battleRandom_) plat::sim::SetRunningBattleRandom(nullptr);
   TimeEventManager::Instance().Release();
   SampleFactoryComponent::setTables(nullptr);

@@ -85,8 +85,10 @@ SyncShipBlood MapWarBlood::Build() {
       report.atk_colonize_station = attackingStation ? StationBlood(*attackingStation) : ColonizeStationBlood{};
       if (BattleManager::colonizeState == ColonizeAttackState::ColonizeAttack) {
         report.def_formation_manager = ChangeDic(BattleSceneBehaviour::Defenders);
-      } else if (defendingStation) {
-        report.colonize_station = StationBlood(*defendingStation);
+      } else {
+        // Station against station: the defender has a station whether or not it is still in the scene.
+        report.sync_type = 1;
+        report.colonize_station = defendingStation ? StationBlood(*defendingStation) : ColonizeStationBlood{};
       }
       break;
     case ColonizeAttackState::None:

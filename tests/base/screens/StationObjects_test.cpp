@@ -7,6 +7,7 @@
 #include "core/tools/PlayerValues.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Engine.h"
+#include "player/Player.h"
 #include "tests/base/screens/ScreensRig.h"
 #include "ui/shell/UIManager.h"
 
@@ -111,6 +112,24 @@ TEST_F(StationObjectsTest, AJobFinishedAwayFromTheMainScreenIsPresentedWhenItOpe
   rig.manager->Enter(UiTag::MainScreen);
   Messenger::Broadcast(EGameEvent::E_BuildOver, centre);
   EXPECT_EQ(effects(), 1) << "on the main screen only a pending effect plays";
+}
+
+TEST_F(StationObjectsTest, AResourcePurchaseReplyRefreshesTheLabelOnTheMainScreenOnly) {
+  auto centre = rig.own(102);
+  BuildingBehaviour& b = makeObject(1);
+  b.initBuilding(centre);
+  // As the store broadcasts it, once per resource the purchase changed.
+  const auto purchase = [&] {
+    b.label = {};
+    Messenger::Broadcast(EGameEvent::E_STORE_RES_RSP, PlayerResType::Metal);
+  };
+  rig.manager->Enter(UiTag::EquipStorage);
+  purchase();
+  EXPECT_FALSE(b.label.visible);
+  rig.manager->Enter(UiTag::MainScreen);
+  purchase();
+  EXPECT_TRUE(b.label.visible);
+  EXPECT_FALSE(b.label.name.empty());
 }
 
 TEST_F(StationObjectsTest, CancellingAConstructionRemovesTheObjectAndAnUpgradeKeepsIt) {

@@ -5,6 +5,8 @@
 #include "battle/ammo/AmmoManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleWiring.h"
+#include "battle/session/mapwar/MapWarBlood.h"
+#include "battle/session/mapwar/MapWarReplies.h"
 #include "battle/session/record/RecordActions.h"
 #include "battle/session/record/ReplayServices.h"
 #include "tests/battle/ammo/AmmoRig.h"
@@ -29,7 +31,10 @@ TEST(AmmoReplay, AFiredWeaponIsReportedLiveButNeverInAReplay) {
   action.replayAction();
   BattleSceneBehaviour::inReplayMode = false;
   EXPECT_EQ(rig.sent.count(3006, 10), 1u);
+  // The session's installation wired the map war's defaults too.
   replayServices() = {};
+  mapWarServices() = {};
+  MapWarBlood::encode = {};
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ class FightRowsRig : public BattleScreensRig {
   }
   ~FightRowsRig() {
     BattleSceneBehaviour::record.reset();
-    BattleSceneBehaviour::inReplayMode = false;
+    // A shot queued but never ticked would otherwise run in the next test's first step.
+    BattleSceneBehaviour::ClearScene();
   }
 
   BattlePanel& view() { return *panel; }

@@ -7,6 +7,8 @@
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/GroupBehaviour.h"
+#include "battle/session/mapwar/MapWarBlood.h"
+#include "battle/session/mapwar/MapWarReplies.h"
 #include "core/GeneralManager.h"
 #include "tests/support/BattleScenario.h"
 #include "tests/support/Harness.h"
@@ -34,6 +36,8 @@ TEST(BattleWiring, TheSessionManagerIsMadeByTheRegistryAndBindsEveryBattleReply)
   EXPECT_TRUE(battleSessionHooks().clearEffects);
   GeneralManager::ResetForTests();
   battleSessionHooks() = {};
+  mapWarServices() = {};
+  MapWarBlood::encode = {};
 }
 
 TEST(BattleWiring, TheBattleScenesTemplateMakesTheDriverWithItsAnchorsAndNumberedFleetGroups) {
@@ -63,6 +67,8 @@ TEST(BattleWiring, TheBattleScenesTemplateMakesTheDriverWithItsAnchorsAndNumbere
   h.engine().DestroyImmediate(*scene);
   ResourcesLoader::ResetForTests();
   battleSessionHooks() = {};
+  mapWarServices() = {};
+  MapWarBlood::encode = {};
   GeneralManager::ResetForTests();
 }
 

@@ -1,14 +1,20 @@
 #include "hub/statusbar/StatusBar_View.h"
 
+#include <cstdint>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "base/workers/SCVManager.h"
+#include "commerce/store/StoreViewManager.h"
 #include "core/ColorDefine.h"
 #include "core/contents/GameContents.h"
 #include "login/LoginManager.h"
+#include "net/ByteBuffer.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widget.h"
 #include "tests/hub/HubRig.h"
+#include "tests/support/SnapshotWriter.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
 #include "ui/shell/UIManager.h"
@@ -98,6 +104,30 @@ TEST_F(StatusBarTest, QuickBuyWithoutGoodsHoldsThreeEntries) {
   EXPECT_EQ(m().quickList.at(2)->m_type, QuikBuyButton::PVE);
   m().QuickBuyCallback(*m().quickList.at(1));
   EXPECT_FALSE(StatusBar_Model::IsQuickBuyProperty.get());
+}
+
+TEST_F(StatusBarTest, AResourcePurchaseReplyClosesTheQuickBuyBoxOnceItsResourceIsFull) {
+  Player& p = *Player::player;
+  const std::int32_t cap = p.getCrystalCap();
+  ASSERT_GT(cap, 1);
+  p.Coin(100);
+  p.Crystal(0);
+  m().BuyResCrystal();
+  ASSERT_TRUE(StatusBar_Model::IsQuickBuyProperty.get());
+  StoreViewManager store;
+  // Reply 1073 as the store manager reads it: success, then coin, metal and crystal.
+  auto purchase = [&](std::int32_t coin, std::int32_t crystal) {
+    testing_support::Bytes body;
+    body.b(true).i32(coin).i32(p.Metal()).i32(crystal);
+    Corvane::Net::ByteBuffer buffer(std::vector<std::uint8_t>(body.data()));
+    store.STORE_RES_RSP(buffer);
+  };
+  purchase(90, cap - 1);
+  EXPECT_TRUE(StatusBar_Model::IsQuickBuyProperty.get()) << "coin and crystal changed, the crystal short of its cap";
+  EXPECT_EQ(m().quickList.size(), 3u);
+  purchase(80, cap);
+  EXPECT_FALSE(StatusBar_Model::IsQuickBuyProperty.get()) << "the crystal is full";
+  EXPECT_EQ(m().quickList.size(), 3u) << "closing keeps the entries";
 }
 
 TEST_F(StatusBarTest, PingColours) {

@@ -23,6 +23,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/binding/ClickCommandBinding.h"
+#include "platform/ui/template/TemplateBuilder.h"
 #include "strategy/boss/CorpsBossGridBehaviour.h"
 #include "tests/strategy/boss/BossMapRig.h"
 #include "tests/support/HexBytes.h"
@@ -144,6 +145,16 @@ TEST_F(BossMapCellsTest, EachKindGetsItsModelAndScale) {
   rig.showWithCards();
   EXPECT_NEAR(model(cell(2, 1))->transform().localScale().x, 2.0f, 1e-4f);
   EXPECT_EQ(cell(2, 1).m_ColonizeshipBehaviour->CurrentState(), ShipState::Attack);
+}
+
+TEST_F(BossMapCellsTest, ALaterColonizeShipTemplateStillHasItsFieldsRead) {
+  const auto ship = plat::ui::TemplateBuilder("colony")
+                        .component("ColonizeShipBehaviour", {{"rangeSteps", {4, 8}}})
+                        .build();
+  plat::GameObject& made = ship->Instantiate(rig.h.engine());
+  const ColonizeShipBehaviour* behaviour = made.GetComponent<ColonizeShipBehaviour>();
+  ASSERT_NE(behaviour, nullptr);
+  EXPECT_EQ(behaviour->rangeSteps, (std::vector<float>{4, 8}));
 }
 
 TEST_F(BossMapCellsTest, TheSkinGoesOnACopyOfTheSharedStationRow) {

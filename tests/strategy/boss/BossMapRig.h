@@ -51,7 +51,11 @@ class BossMapRig : public BossRaidRig {
     RegisterCameraComponents();
     RegisterBossMapComponents();
     RegisterUnitComponents();
-    plat::ui::TemplateRegistry::Register<ColonizeShipBehaviour>("ColonizeShipBehaviour");
+    // With the ship's own field reader, as the client registers it: a later template
+    // of the process still reads its fields.
+    if (!plat::ui::TemplateRegistry::Has("ColonizeShipBehaviour")) {
+      plat::ui::TemplateRegistry::Register<ColonizeShipBehaviour>("ColonizeShipBehaviour", ColonizeShipBehaviour::ReadTemplate);
+    }
     if (!plat::ui::TemplateRegistry::Has("BoxCollider")) {
       plat::ui::TemplateRegistry::Register<plat::phys::BoxCollider>("BoxCollider");
     }

@@ -15,6 +15,7 @@
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
+#include "strategy/war/GalaxyBattleManager.h"
 #include "tests/support/MapManagerWiring.h"
 #include "tests/support/MapWire.h"
 #include "tests/support/ProbeView.h"
@@ -51,6 +52,7 @@ class WarPanelRig : public UiRig {
 
   static void resetMap() {
     Slg::ResetForTests();
+    GalaxyBattleManager::ResetForTests();
     CorpsManager::myCorp.reset();
     Player::player.reset();
     BattleManager::slgLimitLevel = 0;

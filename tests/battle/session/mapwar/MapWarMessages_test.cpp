@@ -139,6 +139,11 @@ TEST(MapWarMessages, TheLifeReportOfEachShapeAndFromTheBossRaidClock) {
        std::string("sync_type: 2 def_formation_manager { ") + fleetD + " } atk_colonize_station { }"},
       {"station, gone, against station", ColonizeAttackState::DoubleColonizeAttack, false, true,
        "sync_type: 1 colonize_station { guard { uid: 9 blood: 20 } } atk_colonize_station { }"},
+      // So is a defending station gone from the scene, and its side still reports sync type 1.
+      {"station against station, gone", ColonizeAttackState::DoubleColonizeAttack, true, false,
+       "sync_type: 1 colonize_station { } atk_colonize_station { guard { uid: 7 blood: 30 } }"},
+      {"station, gone, against station, gone", ColonizeAttackState::DoubleColonizeAttack, false, false,
+       "sync_type: 1 colonize_station { } atk_colonize_station { }"},
   };
   for (const auto& shape : shapes) {
     SCOPED_TRACE(shape.name);
