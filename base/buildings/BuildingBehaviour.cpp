@@ -50,7 +50,7 @@ void BuildingBehaviour::Awake() {
   }
   gameObject().setTag("TAG_BLD");
   isPlayEffect = true;
-  life_.emplace_back(Messenger::AddListener(EGameEvent::E_STORE_RES_RSP, Listener<std::int32_t>(this, "STORE_RES_RSP", [this](std::int32_t) {
+  life_.emplace_back(Messenger::AddListener(EGameEvent::E_STORE_RES_RSP, Listener<PlayerResType>(this, "STORE_RES_RSP", [this](PlayerResType) {
                                               if (CurrentTag() == UiTag::MainScreen) RefreshBindInfo();
                                             })));
   life_.emplace_back(Messenger::AddListener(EGameEvent::E_uiSwitch, Listener<UiTag>(this, "UISwitch", [this](UiTag t) { UISwitch(t); })));

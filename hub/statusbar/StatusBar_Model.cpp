@@ -216,7 +216,7 @@ void StatusBar_Model::listen() {
   on(EGameEvent::E_SCVChange, Listener<std::int32_t, std::int32_t>(this, "HandleScvStateChange", [this](std::int32_t f, std::int32_t t) {
        HandleScvStateChange(f, t);
      }));
-  on(EGameEvent::E_STORE_RES_RSP, Listener<std::int32_t>(this, "OnBuyResSuccess", [this](std::int32_t t) { OnBuyResSuccess(t); }));
+  on(EGameEvent::E_STORE_RES_RSP, Listener<PlayerResType>(this, "OnBuyResSuccess", [this](PlayerResType t) { OnBuyResSuccess(t); }));
   on(EGameEvent::E_Play_Building_Effect,
      Listener<B>(this, "Metal_Crystal_Play_Tween", [this](const B& b) { Metal_Crystal_Play_Tween(b); }));
   on(EGameEvent::E_ExpBar_Add, Listener<std::int32_t, std::int32_t, std::int32_t>(
@@ -410,10 +410,10 @@ void StatusBar_Model::CloseQuikBuy() {
   IsQuickBuyProperty.set(false);
 }
 
-void StatusBar_Model::OnBuyResSuccess(std::int32_t type) {
+void StatusBar_Model::OnBuyResSuccess(PlayerResType type) {
   if (!IsQuickBuyProperty.get()) return;
   const auto& p = Player::player;
-  if (p && p->IsResFull(static_cast<PlayerResType>(type))) {
+  if (p && p->IsResFull(type)) {
     IsQuickBuyProperty.set(false);
     return;
   }

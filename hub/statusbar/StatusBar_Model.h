@@ -19,6 +19,7 @@
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
+#include "player/Player.h"
 #include "ui/shell/UIModel.h"
 #include "ui/shell/UiTag.h"
 
@@ -189,7 +190,8 @@ class StatusBar_Model : public Corvane::UI::UIModel {
   void AddQuickButton(std::size_t at, QuikBuyButton::QuickGetType type, std::shared_ptr<Goods> item,
                       const std::string& heading);
   void CloseQuikBuy();
-  void OnBuyResSuccess(std::int32_t type);
+  // A resource bought in the store (E_STORE_RES_RSP carries its PlayerResType).
+  void OnBuyResSuccess(PlayerResType type);
   void openStore();
   void OpenResStore();
   static void popCoinBuyRes(std::int32_t needCrystal, std::int32_t needMetal);

@@ -4,6 +4,7 @@
 
 #include "base/workers/SCVManager.h"
 #include "core/ColorDefine.h"
+#include "core/Messenger.h"
 #include "core/contents/GameContents.h"
 #include "login/LoginManager.h"
 #include "platform/ui/Grid.h"
@@ -97,6 +98,17 @@ TEST_F(StatusBarTest, QuickBuyWithoutGoodsHoldsThreeEntries) {
   EXPECT_EQ(m().quickList.at(1)->m_type, QuikBuyButton::PLANET);
   EXPECT_EQ(m().quickList.at(2)->m_type, QuikBuyButton::PVE);
   m().QuickBuyCallback(*m().quickList.at(1));
+  EXPECT_FALSE(StatusBar_Model::IsQuickBuyProperty.get());
+}
+
+TEST_F(StatusBarTest, AStoreResourceReplyThatFillsTheResourceClosesTheQuickBuyBox) {
+  // The store's reply names the resource by its PlayerResType, as the store screen hears it.
+  Player::player->Crystal(500);
+  m().BuyResCrystal();
+  Messenger::Broadcast(EGameEvent::E_STORE_RES_RSP, PlayerResType::Crystal);
+  EXPECT_TRUE(StatusBar_Model::IsQuickBuyProperty.get()) << "not full yet: the box stays";
+  Player::player->Crystal(1000);
+  Messenger::Broadcast(EGameEvent::E_STORE_RES_RSP, PlayerResType::Crystal);
   EXPECT_FALSE(StatusBar_Model::IsQuickBuyProperty.get());
 }
 
