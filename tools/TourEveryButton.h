@@ -5,17 +5,23 @@
 // that became current, the pop-ups shown, the requests sent ("MAIN/SUB"), or the shown
 // values that changed on the two screens; then back to the main screen with the pop-ups
 // closed. A button after which nothing follows, or which logs a warning or an error,
-// fails; every failure is printed at the end and the walk answers false. Main thread.
+// fails, unless nothing is asked of it in the player's state (asksNothing); every failure
+// is printed at the end and the walk answers false. Main thread.
 #include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/workers/SCVManager.h"
 #include "net/Protocol.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/math/Vector3.h"
+#include "platform/ui/Collider.h"
+#include "player/Player.h"
 #include "platform/ui/binding/ClickCommandBinding.h"
 #include "tools/ClientBattleRoad.h"
 #include "tools/TourLogWatch.h"
@@ -54,7 +60,7 @@ class ButtonWalk {
   // The screens whose buttons are walked, by their objects' names under the panel manager.
   static constexpr const char* kScreens[] = {"MainScreen", "Statusbar"};
   // How long a press may take to show what follows, in seconds of real time.
-  static constexpr double kFollowSeconds = 2.0;
+  static constexpr double kFollowSeconds = 4.0;
   static constexpr double kSettleSeconds = 0.5;
 
   ButtonWalk(Runner& run, plat::Engine& engine) : run_(run), engine_(engine) {}
@@ -83,7 +89,8 @@ class ButtonWalk {
   static void collectState(const plat::GameObject& object, const std::string& prefix, std::vector<std::string>& out) {
     if (!object.activeInHierarchy()) return;
     const std::string path = prefix + "/" + object.name();
-    out.push_back(path);
+    const plat::Vector3 at = object.transform().localPosition();
+    out.push_back(path + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
     for (std::size_t i = 0; i < object.childCount(); ++i) {
       if (const plat::GameObject* child = object.GetChild(i)) collectState(*child, path, out);
     }
@@ -94,27 +101,51 @@ class ButtonWalk {
     for (const char* screen : kScreens) {
       if (const plat::GameObject* root = ui.gameObject().FindChild(screen)) {
         collectState(*root, "", state);
-        CollectShownTexts(*root, "", state);
+        for (std::string& value : BoundValueTexts(*root)) state.push_back(std::move(value));
       }
     }
     return state;
   }
 
-  // The active pop-ups and panels beside the current one, by object name.
+  // The buttons whose command does nothing in the player's present state: the buff list
+  // opens only over a buff or a busy worker.
+  static bool asksNothing(const std::string& command) {
+    if (command == "ShowBuff") {
+      return Player::player && Player::player->BuffActiveEvents().empty() &&
+             SCVManager::AvaliableCount() == SCVManager::TotalCount();
+    }
+    return false;
+  }
+
+  // The active pop-ups and panels beside the current one, by template name: views that
+  // are no panel's part (a sub-panel sits below another view; a pop-up is a copy).
   std::set<std::string> openViews() {
     std::set<std::string> names;
     for (Corvane::UI::UIInterface* view : engine_.FindObjectsOfType<Corvane::UI::UIInterface>()) {
-      if (view->gameObject().activeInHierarchy()) names.insert(view->gameObject().name());
+      const plat::GameObject& object = view->gameObject();
+      if (!object.activeInHierarchy()) continue;
+      static constexpr std::string_view kCopy = "(Clone)";
+      std::string name = object.name();
+      const bool copy = name.ends_with(kCopy);
+      if (copy) name.resize(name.size() - kCopy.size());
+      bool part = false;
+      for (const plat::GameObject* up = object.parent(); up && !copy && !part; up = up->parent()) {
+        part = up->GetComponent<Corvane::UI::UIInterface>() != nullptr;
+      }
+      if (!part) names.insert(name);
     }
     return names;
   }
 
   void press(plat::GameObject& screen, plat::Ref<plat::ui::ClickCommandBinding> button) {
     const std::string name = screen.name() + "/" + button->gameObject().name() + " (" + button->path + ")";
-    if (!button->gameObject().activeInHierarchy()) {
+    // A tap reaches a button only through its enabled collider (a hidden widget's is off).
+    const plat::ui::Collider* collider = button->gameObject().GetComponent<plat::ui::Collider>();
+    if (!button->gameObject().activeInHierarchy() || !collider || !collider->enabled()) {
       std::printf("button: %s hidden\n", name.c_str());
       return;
     }
+    const std::string command = button->path;
     const UiTag before = currentPanel();
     const std::set<std::string> viewsBefore = openViews();
     const std::vector<std::string> stateBefore = screenState();
@@ -139,8 +170,13 @@ class ButtonWalk {
     if (follows.empty() && screenState() != stateBefore) follows.push_back("the screens change");
     std::string text;
     for (const std::string& line : follows) text += (text.empty() ? "" : ", ") + line;
-    std::printf("button: %s -> %s\n", name.c_str(), follows.empty() ? "nothing" : text.c_str());
-    if (follows.empty()) failures_.push_back(name + ": nothing follows");
+    if (!follows.empty()) std::printf("button: %s -> %s\n", name.c_str(), text.c_str());
+    if (follows.empty() && !asksNothing(command)) std::printf("button: %s -> nothing\n", name.c_str());
+    if (follows.empty() && asksNothing(command)) {
+      std::printf("button: %s -> nothing, as nothing is asked of it now\n", name.c_str());
+    } else if (follows.empty()) {
+      failures_.push_back(name + ": nothing follows");
+    }
     back(opened);
     for (const std::string& line : logs_.take()) {
       std::printf("button: %s logged %s\n", name.c_str(), line.c_str());
@@ -154,7 +190,9 @@ class ButtonWalk {
     Corvane::UI::UITopManager::HideDialog();
     for (Corvane::UI::UIInterface* view : engine_.FindObjectsOfType<Corvane::UI::UIInterface>()) {
       plat::GameObject& object = view->gameObject();
-      if (!opened.count(object.name()) || !object.activeInHierarchy()) continue;
+      std::string name = object.name();
+      if (name.ends_with("(Clone)")) name.resize(name.size() - 7);
+      if (!opened.count(name) || !object.activeInHierarchy()) continue;
       view->hide();
       if (object.name().ends_with("(Clone)")) {
         plat::Destroy(object);

@@ -86,8 +86,7 @@ class PanelWalk {
       const bool open = ShownBeside(tag) ? panel && panel->activeInHierarchy() : currentPanel() == tag;
       return open ? panel : nullptr;
     }
-    Corvane::UI::UIInterface* popup = ShownPopup(engine_, tag);
-    return popup ? &popup->gameObject() : nullptr;
+    return ShownPopup(engine_, tag);
   }
 
   void visit(UiTag tag) {
@@ -98,10 +97,16 @@ class PanelWalk {
       ui.Enter(tag, EnterArgs(tag));
     }
     run_.limitPhase(kOpenSeconds);
-    const bool opened = run_.until("panel", "the panel", [&] { return shown(tag) != nullptr; });
+    // A panel that leaves within its own show (nothing to show) was current for a moment.
+    const bool leftAtOnce = !OwnOpenCall(tag) && ui.prevTag == tag && currentPanel() != tag;
+    const bool opened =
+        leftAtOnce || run_.until("panel", "the panel", [&] { return shown(tag) != nullptr; });
     if (opened) run_.runFor(kSettleSeconds);
     plat::GameObject* root = shown(tag);
-    if (!opened || !root) {
+    if (opened && !root) {
+      // A panel that finds nothing to show leaves by itself (no activity running, no war).
+      say(tag, "open, then left by itself for " + panelName(currentPanel()));
+    } else if (!opened) {
       const bool hasTemplate = LoadTemplateFromPackage(panelName(tag)) != nullptr;
       fail(tag, hasTemplate ? "does not open" : "does not open: no template \"" + panelName(tag) + "\"");
     } else {

@@ -87,8 +87,14 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
       {UiTag::POP_GetAwardSuccess, [] { FestivalActivityManager::CreateAwardPage({}); }},
       {UiTag::POP_ChangeColoNmae, [] { ColonizeManager::CreateChangeNamePage({}); }},
       {UiTag::POP_ChangeBind, [] { PopupOpeners::OpenUnderPanels("POP_ChangeBind", {}); }},
-      {UiTag::Pop_Invatation, [] { MatchingManager::CreateInvatationPage({}); }},
-      {UiTag::POP_MatchingSuccess, [] { MatchingManager::CreateMatchingSucPage({}); }},
+      {UiTag::Pop_Invatation,
+       [] {
+         auto inviter = std::make_shared<Proto::PlayerMatchInfo>();
+         inviter->set_role_name("Kai");
+         MatchingManager::CreateInvatationPage({inviter, std::string("room-1")});
+       }},
+      {UiTag::POP_MatchingSuccess,
+       [] { MatchingManager::CreateMatchingSucPage({std::int32_t{10}, MatchingManager::PlayerList{}, MatchingManager::PlayerList{}}); }},
       {UiTag::POP_Matching3v3Ships, [] { MatchingManager::CreateMatchingShips({}); }},
       {UiTag::POP_MatchAward_View, [] { MatchingManager::CreateMatchAwardView({}); }},
       {UiTag::POP_MatchMission_View, [] { MatchingManager::CreateMatchMissionView({}); }},
