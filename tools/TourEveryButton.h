@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/workers/SCVManager.h"
+#include "hub/scene/SpaceStationBehaviour.h"
 #include "net/Protocol.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
@@ -108,8 +109,14 @@ class ButtonWalk {
   }
 
   // The buttons whose command does nothing in the player's present state: the buff list
-  // opens only over a buff or a busy worker.
+  // opens only over a buff or a busy worker; the way to the home planet, with no colonize
+  // station defending home, only sends the station's free colonize ship, if it has one.
   static bool asksNothing(const std::string& command) {
+    if (command == "Menu") {
+      const SpaceStationBehaviour* station = SpaceStationBehaviour::playerStation.get();
+      return Player::player && !Player::player->getColonizeStationByState(Player::CS_DEFEND_HOME) &&
+             (!station || !station->freeColonialShip);
+    }
     if (command == "ShowBuff") {
       return Player::player && Player::player->BuffActiveEvents().empty() &&
              SCVManager::AvaliableCount() == SCVManager::TotalCount();

@@ -41,6 +41,7 @@ class FriendPeopleListTest : public ::testing::Test {
                                     .build());
     GameObject& row = h.engine().CreateObject("Row");
     row.AddComponent<plat::ui::Widget>().height = 50;
+    ShowWatch::bound = nullptr;
     row.AddComponent<ShowWatch>();
     row.SetActive(false);
     ShowWatch::bound = &bound;
@@ -52,6 +53,7 @@ class FriendPeopleListTest : public ::testing::Test {
                             plat::Ref<GameObject>(row));
     h.frames(1);
   }
+  ~FriendPeopleListTest() override { ShowWatch::bound = nullptr; }
   FriendPeopleList::BindRow recorder() {
     return [this](GameObject& row, int index) { bound[&row] = index; };
   }
@@ -104,7 +106,6 @@ TEST_F(FriendPeopleListTest, NoRowShowsBeforeTheListBoundIt) {
   list.Refresh(5, {0, 0});
   EXPECT_EQ(ShowWatch::shownUnbound, 0);
   EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3, 4}));
-  ShowWatch::bound = nullptr;
 }
 
 TEST_F(FriendPeopleListTest, ARemovedRowMovesTheContentBackByARowBeforeTheRowsRefill) {
