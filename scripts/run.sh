@@ -32,7 +32,9 @@
 # (sub-channel, world and corps lines, pushes, lists, channel change, server messages, room tab, shares); with
 # --demo friends the friends road (full list, private lines, invite, block, history saved, two players, set aside); with
 # --demo tour the whole client on one road (login, hub, battle and replay, map, corps, chat, store; tools/tour_client,
-# "tour: " lines; --certify HOST:PORT points it at another server); with
+# "tour: " lines; --certify HOST:PORT points it at another server); with --demo panels the
+# same client logged in, then every panel tag opened and closed and every button of the main
+# screen and the status bar pressed (tour_client --every-panel, then --every-button); with
 # --demo missions the missions road (overview tabs, chapter and daily claims, a refresh, an achievement, reward tip, promotion); with
 # --demo social the social road (mail rows, a profile, a mail sent, a block, notices, the share and AR share pop-ups); with
 # --demo battlepass the battle pass road (the pass screen, a claim, a push, an exchange, the pass and level purchases); with
@@ -52,6 +54,23 @@ bash scripts/install-deps.sh
 # Configured as scripts/test.sh configures it, so that neither rebuilds what the other built.
 source scripts/tree-options.sh
 configure_plain_tree >/dev/null
+
+if [ "${1:-}" = "--demo" ] && [ "${2:-}" = "panels" ]; then
+  # The tour's two walks, each against stand-in servers of its own; both run, and the
+  # status is the first failure's.
+  cmake --build build -j"$(nproc)" --target tour_client fake_servers
+  source scripts/fake-servers.sh
+  trap stop_fake_servers EXIT INT TERM
+  status=0
+  for walk in every-panel every-button; do
+    start_fake_servers 400 --tour || exit 1
+    rc=0
+    build/tools/tour_client "--$walk" --certify "$certify" --seconds 350 || rc=$?
+    [ "$status" -ne 0 ] || status=$rc
+    stop_fake_servers
+  done
+  exit "$status"
+fi
 
 if [ "${1:-}" = "--demo" ] && [ "${2:-}" = "tour" ]; then
   # The whole client on one road (tools/tour_client) against the stand-in servers, or
@@ -81,7 +100,7 @@ if [ "${1:-}" = "--demo" ]; then
     triggers)
       cmake --build build -j"$(nproc)" --target trigger_demo
       exec build/tools/trigger_demo "${@:3}" ;;
-    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize, colonize_screens, warseason, bossraid, corps, corps_join, match3v3, corps_members, corps_tech_ships, mailbox, solo, store, rankings, chat, friends, missions, social, battlepass, storefront, triggers, guide, activities, tour)" >&2; exit 2 ;;
+    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize, colonize_screens, warseason, bossraid, corps, corps_join, match3v3, corps_members, corps_tech_ships, mailbox, solo, store, rankings, chat, friends, missions, social, battlepass, storefront, triggers, guide, activities, tour, panels)" >&2; exit 2 ;;
   esac
 fi
 

@@ -5,10 +5,13 @@
 // ("main/sub") and the reply ids it heard, and what the screens show; no times. A phase
 // unfinished within its limit ends the run with exit 1, naming it.
 //
-//   tour_client --certify HOST:PORT [--user TEXT] [--seconds S]
+//   tour_client [--every-panel | --every-button] --certify HOST:PORT [--user TEXT] [--seconds S]
 //
 // The client knows nothing of the script: it asks as a player would and reports what came
-// back. S (default 300) bounds the whole run; each phase has its own limit as well.
+// back. S (default 300) bounds the whole run; each phase has its own limit as well. With
+// --every-panel the login and the guide's first steps are followed by the panel walk
+// (TourEveryPanel.h) instead of the road's other phases, with --every-button by the
+// button walk (TourEveryButton.h); their lines start "panel: " and "button: ".
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -52,6 +55,8 @@
 #include "social/chat/Chat_Model.h"
 #include "social/chat/Chat_View.h"
 #include "tools/ClientBattleRoad.h"
+#include "tools/TourEveryButton.h"
+#include "tools/TourEveryPanel.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
 
@@ -539,13 +544,31 @@ bool missions(Runner& run, plat::Engine& engine) {
   return true;
 }
 
+// The walk the command line asks for, taken off the arguments: "" for the road itself.
+std::string takeWalk(int& argc, char** argv) {
+  std::string walk;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (walk.empty() && (arg == "--every-panel" || arg == "--every-button")) {
+      walk = arg.substr(2);
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  return walk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ClientOptions options;
   options.seconds = 300.0;
+  const std::string walk = takeWalk(argc, argv);
   if (!ParseClientOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: tour_client --certify HOST:PORT [--user TEXT] [--seconds S]\n");
+    std::fprintf(stderr,
+                 "usage: tour_client [--every-panel | --every-button] --certify HOST:PORT [--user TEXT] [--seconds S]\n");
     return 2;
   }
   plat::log::setMainThread();
@@ -604,10 +627,26 @@ int main(int argc, char** argv) {
       {"store", kPhaseSeconds, [&] { return store(run, road->engine()); }},
       {"mission", kPhaseSeconds, [&] { return missions(run, road->engine()); }},
   };
-  const char* unfinished = nullptr;
+  const Phase walks[] = {
+      {"every-panel", options.seconds, [&] { return PanelWalk(run, road->engine()).walk(); }},
+      {"every-button", options.seconds, [&] { return ButtonWalk(run, road->engine()).walk(); }},
+  };
+  std::vector<const Phase*> chosen;
   for (const Phase& phase : phases) {
+    // A walk follows the login and the guide's first steps, which leave the main screen current.
+    if (!walk.empty() && std::string_view(phase.name) != "login" && std::string_view(phase.name) != "guide") continue;
+    chosen.push_back(&phase);
+  }
+  for (const Phase& phase : walks) {
+    if (walk == phase.name) chosen.push_back(&phase);
+  }
+  const char* unfinished = nullptr;
+  for (const Phase* each : chosen) {
+    const Phase& phase = *each;
     run.limitPhase(phase.limit);
     if (!phase.play()) unfinished = phase.name;
+    // A walk prints its own lines: the ids of a hundred panels say nothing more.
+    if (phase.name == walk) break;
     // The phase's last answers in before its ids are printed: a second without a new id.
     if (!unfinished) run.until(phase.name, "a quiet connection", [&ids] { return ids.quietFor() >= kQuietSeconds; });
     ids.print(phase.name);

@@ -190,6 +190,7 @@ class StatusBar_Model : public Corvane::UI::UIModel {
   void AddQuickButton(std::size_t at, QuikBuyButton::QuickGetType type, std::shared_ptr<Goods> item,
                       const std::string& heading);
   void CloseQuikBuy();
+  // A resource bought in the store (E_STORE_RES_RSP carries its PlayerResType).
   void OnBuyResSuccess(PlayerResType type);
   void openStore();
   void OpenResStore();

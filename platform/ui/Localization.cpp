@@ -15,6 +15,7 @@ struct State {
   bool selected = false;
   Localization::Table table;
   std::set<std::string, std::less<>> missing;
+  std::size_t misses = 0;
   Localization::Loader loader;
   std::function<std::string()> defaultLanguage;
   bind::Signal<> changed;
@@ -40,11 +41,14 @@ std::string Localization::Get(std::string_view key) {
   State& s = state();
   auto found = s.table.find(key);
   if (found != s.table.end()) return found->second;
+  ++s.misses;
   if (s.missing.size() < kMaxMissingKeys) s.missing.emplace(key);
   return std::string(key);
 }
 
 std::set<std::string, std::less<>> Localization::MissingKeys() { return state().missing; }
+
+std::size_t Localization::MissCount() { return state().misses; }
 
 bool Localization::Exists(std::string_view key) {
   ensureLanguage();
@@ -62,6 +66,7 @@ void Localization::setLanguage(std::string language) {
   s.selected = true;
   s.table.clear();
   s.missing.clear();
+  s.misses = 0;
   if (s.loader) {
     Loader loader = s.loader;
     if (std::optional<Table> table = loader(s.language)) {
@@ -85,6 +90,7 @@ void Localization::SetTable(std::string language, Table table) {
   s.selected = true;
   s.table = std::move(table);
   s.missing.clear();
+  s.misses = 0;
   s.changed.emit();
 }
 
@@ -94,6 +100,7 @@ void Localization::Reset() {
   s.selected = false;
   s.table.clear();
   s.missing.clear();
+  s.misses = 0;
   s.loader = nullptr;
   s.defaultLanguage = nullptr;
 }

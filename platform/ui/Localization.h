@@ -36,6 +36,9 @@ class Localization {
   // The keys Get was asked for that the selected language has no text for (the first
   // kMaxMissingKeys of them); selecting a language or replacing its texts forgets them.
   static std::set<std::string, std::less<>> MissingKeys();
+  // How many times Get gave back a key for want of its text (every miss counted, also
+  // past kMaxMissingKeys keys); forgotten with the keys.
+  static std::size_t MissCount();
 
   // The selected language; when none is selected yet, the default language provider
   // is asked, its answer selected and its texts loaded.

@@ -28,8 +28,9 @@ int FriendPeopleList::maxIndex() const { return list_ ? list_->maxIndex : 0; }
 void FriendPeopleList::InitItem(plat::GameObject& row, int realIndex) {
   const int d = std::abs(realIndex);
   if (d < count_) {
-    row.SetActive(true);
+    // Bound first: an inactive row's bindings wake against their record.
     if (bind_) bind_(row, d);
+    row.SetActive(true);
     return;
   }
   if (bind_) bind_(row, -1);
@@ -61,6 +62,8 @@ void FriendPeopleList::Attach(int count, BindRow bind, bool unbindFirst) {
     const int rows = 2 * (h / list->itemSize);
     for (int i = 0; i < rows; ++i) {
       plat::GameObject& row = plat::Engine::current().Instantiate(*rowTemplate_, &holder);
+      // Unbound before it shows, so that its bindings never wake against the panel's model.
+      bind_(row, -1);
       row.SetActive(true);
     }
   }

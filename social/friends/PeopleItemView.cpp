@@ -1,5 +1,7 @@
 #include "social/friends/PeopleItemView.h"
 
+#include <memory>
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/binding/DataContext.h"
 #include "social/friends/People.h"
@@ -10,7 +12,8 @@ void PeopleItemView::Bind(const std::shared_ptr<People>& person, int index) {
   if (!person || index < 0) {
     currentDataIndex = -1;
     person_.reset();
-    context->SetContext(std::shared_ptr<plat::bind::Context>());
+    if (!blank_) blank_ = std::make_shared<People>();
+    context->SetContext(std::static_pointer_cast<plat::bind::Context>(blank_));
     return;
   }
   currentDataIndex = index;

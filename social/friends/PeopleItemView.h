@@ -2,7 +2,9 @@
 // The view of one row of the friends screen's people lists: the row object's data
 // context bound to one People record (its bound values and buttons), or to nothing.
 // `currentDataIndex` is the list entry the row shows, -1 while it shows none. The row
-// keeps the record alive while bound. Main thread only.
+// keeps the record alive while bound. An unbound row's bindings follow a blank record of
+// its own: with no context of the row's they would climb to the panel's model, whose names
+// are not a row's. Main thread only.
 #include <memory>
 
 #include "platform/core/Behaviour.h"
@@ -12,6 +14,7 @@ class People;
 class PeopleItemView : public plat::Behaviour {
  public:
   PeopleItemView() = default;
+  // A copy is a new row: unbound, with no blank record yet.
   PeopleItemView(const PeopleItemView& other) : Behaviour(other) {}
 
   // Binds the row to the record at list entry `index`; a null record (or a negative
@@ -26,4 +29,5 @@ class PeopleItemView : public plat::Behaviour {
 
  private:
   std::weak_ptr<People> person_;
+  std::shared_ptr<People> blank_;
 };

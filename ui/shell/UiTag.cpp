@@ -1,6 +1,9 @@
 #include "ui/shell/UiTag.h"
 
+#include <array>
 #include <utility>
+
+#include "ui/shell/UiTagList.h"
 
 namespace Corvane::UI {
 namespace {
@@ -117,7 +120,15 @@ constexpr std::pair<UiTag, std::string_view> kNames[] = {
     {UiTag::POP_Component, "POP_Component"},
 };
 
+constexpr auto kTags = [] {
+  std::array<UiTag, std::size(kNames)> tags{};
+  for (std::size_t i = 0; i < tags.size(); ++i) tags[i] = kNames[i].first;
+  return tags;
+}();
+
 }  // namespace
+
+std::span<const UiTag> AllUiTags() { return kTags; }
 
 std::string UiTagName(UiTag tag) {
   for (const auto& [value, name] : kNames)

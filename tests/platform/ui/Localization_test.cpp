@@ -41,6 +41,21 @@ TEST_F(LocalizationTest, LooksKeysUpInTheSelectedLanguage) {
   EXPECT_TRUE(Localization::MissingKeys().empty());
 }
 
+TEST_F(LocalizationTest, EveryMissIsCountedAlsoPastTheKeptKeys) {
+  Localization::setLanguage("EN");
+  Localization::Get("greeting");
+  Localization::Exists("no_such_key");
+  EXPECT_EQ(Localization::MissCount(), 0u) << "a text found and a mere question are no misses";
+  Localization::Get("no_such_key");
+  Localization::Get("no_such_key");
+  EXPECT_EQ(Localization::MissCount(), 2u) << "a key asked for twice misses twice";
+  for (std::size_t i = 0; i < plat::ui::kMaxMissingKeys + 5; ++i) Localization::Get("key_" + std::to_string(i));
+  EXPECT_EQ(Localization::MissingKeys().size(), plat::ui::kMaxMissingKeys);
+  EXPECT_EQ(Localization::MissCount(), plat::ui::kMaxMissingKeys + 7);
+  Localization::SetTable("EN", {{"greeting", "Hi"}});
+  EXPECT_EQ(Localization::MissCount(), 0u) << "new texts forget the misses";
+}
+
 TEST_F(LocalizationTest, TheDefaultLanguageIsAskedForOnFirstUse) {
   int asked = 0;
   Localization::SetDefaultLanguageProvider([&] {

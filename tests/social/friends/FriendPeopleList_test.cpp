@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/MultiRowWrapContent.h"
 #include "platform/ui/Panel.h"
@@ -17,6 +18,16 @@
 namespace {
 
 using plat::GameObject;
+
+// Counts the rows that became active before the list bound them: their bindings would
+// wake against whatever context lies above the list.
+struct ShowWatch : plat::Behaviour {
+  static inline const std::map<GameObject*, int>* bound = nullptr;
+  static inline int shownUnbound = 0;
+  void OnEnable() override {
+    if (bound && !bound->count(&gameObject())) ++shownUnbound;
+  }
+};
 using plat::ui::TemplateBuilder;
 
 // "LeftPanel/ScrollView": a 300 x 200 vertical view; its "WrapContent" holds rows 50 high.
@@ -30,7 +41,11 @@ class FriendPeopleListTest : public ::testing::Test {
                                     .build());
     GameObject& row = h.engine().CreateObject("Row");
     row.AddComponent<plat::ui::Widget>().height = 50;
+    ShowWatch::bound = nullptr;
+    row.AddComponent<ShowWatch>();
     row.SetActive(false);
+    ShowWatch::bound = &bound;
+    ShowWatch::shownUnbound = 0;
     scroll = view.GetComponent<plat::ui::ScrollView>();
     container = view.FindChild("WrapContent");
     list = FriendPeopleList(plat::Ref<plat::ui::ScrollView>(scroll),
@@ -38,6 +53,7 @@ class FriendPeopleListTest : public ::testing::Test {
                             plat::Ref<GameObject>(row));
     h.frames(1);
   }
+  ~FriendPeopleListTest() override { ShowWatch::bound = nullptr; }
   FriendPeopleList::BindRow recorder() {
     return [this](GameObject& row, int index) { bound[&row] = index; };
   }
@@ -82,6 +98,14 @@ TEST_F(FriendPeopleListTest, AttachingSizesTheRangeByTheCountAndMakesTwiceTheRow
     list.Detach();
     EXPECT_FALSE(list.list()->enabled());
   }
+}
+
+TEST_F(FriendPeopleListTest, NoRowShowsBeforeTheListBoundIt) {
+  list.Attach(3, recorder());
+  list.Refresh(1, {0, -100});
+  list.Refresh(5, {0, 0});
+  EXPECT_EQ(ShowWatch::shownUnbound, 0);
+  EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
 TEST_F(FriendPeopleListTest, ARemovedRowMovesTheContentBackByARowBeforeTheRowsRefill) {

@@ -1,4 +1,5 @@
 #include "ui/shell/UiTag.h"
+#include "ui/shell/UiTagList.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,17 @@ TEST(UiTag, NamesAndValuesRoundTrip) {
     EXPECT_EQ(static_cast<int>(c.tag), c.value);
     EXPECT_EQ(UiTagName(c.tag), c.name);
     EXPECT_EQ(ParseUiTag(c.name), c.tag);
+  }
+}
+
+TEST(UiTag, AllTagsComeInValueOrderEachWithItsName) {
+  const auto tags = Corvane::UI::AllUiTags();
+  ASSERT_EQ(tags.size(), 109u);
+  EXPECT_EQ(tags.front(), UiTag::None);
+  EXPECT_EQ(tags.back(), UiTag::POP_Component);
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    if (i > 0) EXPECT_LT(static_cast<int>(tags[i - 1]), static_cast<int>(tags[i]));
+    EXPECT_EQ(ParseUiTag(UiTagName(tags[i])), tags[i]);
   }
 }
 

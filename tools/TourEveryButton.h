@@ -1,0 +1,222 @@
+#pragma once
+// The tour's button walk: every button of the main screen and of the status bar, in the
+// order of their templates, pressed in turn as a player's tap presses it (a hidden one,
+// which no tap can reach, is named and left), then what followed printed: the panel
+// that became current, the pop-ups shown, the requests sent ("MAIN/SUB"), or the shown
+// values that changed on the two screens; then back to the main screen with the pop-ups
+// closed. A button after which nothing follows, or which logs a warning or an error,
+// fails, unless nothing is asked of it in the player's state (asksNothing); every failure
+// is printed at the end and the walk answers false. Main thread.
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/workers/SCVManager.h"
+#include "hub/scene/SpaceStationBehaviour.h"
+#include "net/Protocol.h"
+#include "platform/core/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/math/Vector3.h"
+#include "platform/ui/Collider.h"
+#include "player/Player.h"
+#include "platform/ui/binding/ClickCommandBinding.h"
+#include "tools/ClientBattleRoad.h"
+#include "tools/TourLogWatch.h"
+#include "tools/TourPanelShown.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UITopManager.h"
+
+namespace client_road {
+
+// The requests sent while it lives, as "MAIN/SUB", the keep-alive left out.
+class SentRequests {
+ public:
+  SentRequests() {
+    subscription_ = plat::log::subscribe([this](const std::string& text, const std::string&, plat::LogLevel) {
+      static constexpr std::string_view kSend = "protocol send ";
+      if (!text.starts_with(kSend)) return;
+      std::string id = text.substr(kSend.size());
+      if (id == std::to_string(int(Corvane::Net::Protocol::PING)) + " 0") return;
+      if (const auto space = id.find(' '); space != std::string::npos) id[space] = '/';
+      if (std::find(ids_.begin(), ids_.end(), id) == ids_.end()) ids_.push_back(std::move(id));
+    });
+  }
+  ~SentRequests() { plat::log::unsubscribe(subscription_); }
+  SentRequests(const SentRequests&) = delete;
+  SentRequests& operator=(const SentRequests&) = delete;
+
+  std::vector<std::string> take() { return std::exchange(ids_, {}); }
+
+ private:
+  plat::log::SubscriptionId subscription_ = 0;
+  std::vector<std::string> ids_;
+};
+
+class ButtonWalk {
+ public:
+  // The screens whose buttons are walked, by their objects' names under the panel manager.
+  static constexpr const char* kScreens[] = {"MainScreen", "Statusbar"};
+  // How long a press may take to show what follows, in seconds of real time.
+  static constexpr double kFollowSeconds = 4.0;
+  static constexpr double kSettleSeconds = 0.5;
+
+  ButtonWalk(Runner& run, plat::Engine& engine) : run_(run), engine_(engine) {}
+
+  bool walk() {
+    Corvane::UI::UIManager& ui = *Corvane::UI::UIManager::Instance();
+    logs_.take();
+    requests_.take();
+    for (const char* screen : kScreens) {
+      plat::GameObject* root = ui.gameObject().FindChild(screen);
+      if (!root) {
+        failures_.push_back(std::string(screen) + ": no such screen");
+        continue;
+      }
+      for (plat::ui::ClickCommandBinding* button : root->GetComponentsInChildren<plat::ui::ClickCommandBinding>(true)) {
+        press(*root, plat::Ref<plat::ui::ClickCommandBinding>(button));
+      }
+    }
+    for (const std::string& failure : failures_) std::printf("button: FAILED %s\n", failure.c_str());
+    return failures_.empty();
+  }
+
+ private:
+  // What the two screens show and which of their objects are active: a press that
+  // changes neither, opens nothing and sends nothing did nothing.
+  static void collectState(const plat::GameObject& object, const std::string& prefix, std::vector<std::string>& out) {
+    if (!object.activeInHierarchy()) return;
+    const std::string path = prefix + "/" + object.name();
+    const plat::Vector3 at = object.transform().localPosition();
+    out.push_back(path + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+      if (const plat::GameObject* child = object.GetChild(i)) collectState(*child, path, out);
+    }
+  }
+  static std::vector<std::string> screenState() {
+    std::vector<std::string> state;
+    Corvane::UI::UIManager& ui = *Corvane::UI::UIManager::Instance();
+    for (const char* screen : kScreens) {
+      if (const plat::GameObject* root = ui.gameObject().FindChild(screen)) {
+        collectState(*root, "", state);
+        for (std::string& value : BoundValueTexts(*root)) state.push_back(std::move(value));
+      }
+    }
+    return state;
+  }
+
+  // The buttons whose command does nothing in the player's present state: the buff list
+  // opens only over a buff or a busy worker; the way to the home planet, with no colonize
+  // station defending home, only sends the station's free colonize ship, if it has one.
+  static bool asksNothing(const std::string& command) {
+    if (command == "Menu") {
+      const SpaceStationBehaviour* station = SpaceStationBehaviour::playerStation.get();
+      return Player::player && !Player::player->getColonizeStationByState(Player::CS_DEFEND_HOME) &&
+             (!station || !station->freeColonialShip);
+    }
+    if (command == "ShowBuff") {
+      return Player::player && Player::player->BuffActiveEvents().empty() &&
+             SCVManager::AvaliableCount() == SCVManager::TotalCount();
+    }
+    return false;
+  }
+
+  // The active pop-ups and panels beside the current one, by template name: views that
+  // are no panel's part (a sub-panel sits below another view; a pop-up is a copy).
+  std::set<std::string> openViews() {
+    std::set<std::string> names;
+    for (Corvane::UI::UIInterface* view : engine_.FindObjectsOfType<Corvane::UI::UIInterface>()) {
+      const plat::GameObject& object = view->gameObject();
+      if (!object.activeInHierarchy()) continue;
+      static constexpr std::string_view kCopy = "(Clone)";
+      std::string name = object.name();
+      const bool copy = name.ends_with(kCopy);
+      if (copy) name.resize(name.size() - kCopy.size());
+      bool part = false;
+      for (const plat::GameObject* up = object.parent(); up && !copy && !part; up = up->parent()) {
+        part = up->GetComponent<Corvane::UI::UIInterface>() != nullptr;
+      }
+      if (!part) names.insert(name);
+    }
+    return names;
+  }
+
+  void press(plat::GameObject& screen, plat::Ref<plat::ui::ClickCommandBinding> button) {
+    const std::string name = screen.name() + "/" + button->gameObject().name() + " (" + button->path + ")";
+    // A tap reaches a button only through its enabled collider (a hidden widget's is off).
+    const plat::ui::Collider* collider = button->gameObject().GetComponent<plat::ui::Collider>();
+    if (!button->gameObject().activeInHierarchy() || !collider || !collider->enabled()) {
+      std::printf("button: %s hidden\n", name.c_str());
+      return;
+    }
+    const std::string command = button->path;
+    const UiTag before = currentPanel();
+    const std::set<std::string> viewsBefore = openViews();
+    const std::vector<std::string> stateBefore = screenState();
+    button->OnUiClick();
+    std::vector<std::string> follows;
+    std::set<std::string> opened;
+    const auto followed = [&] {
+      follows.clear();
+      opened.clear();
+      if (currentPanel() != before) follows.push_back("panel " + panelName(currentPanel()));
+      for (const std::string& view : openViews()) {
+        if (!viewsBefore.count(view) && view != panelName(currentPanel())) opened.insert(view);
+      }
+      for (const std::string& view : opened) follows.push_back("pop-up " + view);
+      return !follows.empty();
+    };
+    run_.limitPhase(kFollowSeconds);
+    run_.until("button", "what follows", followed);
+    run_.runFor(kSettleSeconds);
+    followed();
+    for (const std::string& id : requests_.take()) follows.push_back("request " + id);
+    if (follows.empty() && screenState() != stateBefore) follows.push_back("the screens change");
+    std::string text;
+    for (const std::string& line : follows) text += (text.empty() ? "" : ", ") + line;
+    if (!follows.empty()) std::printf("button: %s -> %s\n", name.c_str(), text.c_str());
+    if (follows.empty() && !asksNothing(command)) std::printf("button: %s -> nothing\n", name.c_str());
+    if (follows.empty() && asksNothing(command)) {
+      std::printf("button: %s -> nothing, as nothing is asked of it now\n", name.c_str());
+    } else if (follows.empty()) {
+      failures_.push_back(name + ": nothing follows");
+    }
+    back(opened);
+    for (const std::string& line : logs_.take()) {
+      std::printf("button: %s logged %s\n", name.c_str(), line.c_str());
+      failures_.push_back(name + ": logged " + line);
+    }
+  }
+
+  // The pop-ups the press opened closed, and the main screen current again.
+  void back(const std::set<std::string>& opened) {
+    Corvane::UI::UIManager& ui = *Corvane::UI::UIManager::Instance();
+    Corvane::UI::UITopManager::HideDialog();
+    for (Corvane::UI::UIInterface* view : engine_.FindObjectsOfType<Corvane::UI::UIInterface>()) {
+      plat::GameObject& object = view->gameObject();
+      std::string name = object.name();
+      if (name.ends_with("(Clone)")) name.resize(name.size() - 7);
+      if (!opened.count(name) || !object.activeInHierarchy()) continue;
+      view->hide();
+      if (object.name().ends_with("(Clone)")) {
+        plat::Destroy(object);
+      } else {
+        object.SetActive(false);
+      }
+    }
+    if (currentPanel() != UiTag::MainScreen) ui.Enter(UiTag::MainScreen);
+    run_.runFor(kSettleSeconds);
+    requests_.take();
+  }
+
+  Runner& run_;
+  plat::Engine& engine_;
+  LogWatch logs_;
+  SentRequests requests_;
+  std::vector<std::string> failures_;
+};
+
+}  // namespace client_road

@@ -1,0 +1,133 @@
+#pragma once
+// How the client opens each panel: the pop-ups with their own open calls (as their
+// features call them, with the arguments a player's first open gives where the call needs
+// some), the two panels shown beside the current one, and the arguments of the panels
+// that Enter opens where their openers pass some. Main thread.
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "base/items/EquipManager.h"
+#include "base/shipyard/plans/ShipFactoryPrograms.h"
+#include "commerce/activity/FestivalActivityManager.h"
+#include "commerce/store/StoreViewManager.h"
+#include "core/GeneralManager.h"
+#include "core/tables/rows/ColonizeStation.h"
+#include "login/LoginManager.h"
+#include "login/LoginWiring.h"
+#include "login/settings/GameSettingManager.h"
+#include "player/corps/CorpsManager.h"
+#include "player/Player.h"
+#include "player/host/JShareManager.h"
+#include "player/popups/PopupOpeners.h"
+#include "social/friends/POP_PersonalInformation.h"
+#include "social/matching/MatchingManager.h"
+#include "strategy/colonize/ColonizeManager.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UITopManager.h"
+#include "ui/shell/UiTag.h"
+
+namespace client_road {
+
+// The goods the store's cache offers first, as the store's buy button hands them on.
+inline std::shared_ptr<Goods> firstStoreGoods() {
+  for (const auto& [type, list] : GeneralManager::GetManager<StoreViewManager>().m_storeCache) {
+    for (const std::shared_ptr<Goods>& goods : list) {
+      if (goods) return goods;
+    }
+  }
+  return nullptr;
+}
+
+// The open call of a tag that Enter does not open; nothing for the others.
+inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) {
+  using Corvane::UI::UiTag;
+  using Corvane::UI::UITopManager;
+  using Corvane::UI::UIManager;
+  static const std::map<UiTag, std::function<void()>> kCalls = {
+      {UiTag::POP_Warning, [] { UITopManager::popWarning("need_transferStation"); }},
+      {UiTag::POP_Dialog, [] { UITopManager::popDialog("scv_order", {}, [] {}); }},
+      {UiTag::POP_ServerWait, [] { UITopManager::PopServerWaiting(); }},
+      {UiTag::Chat, [] { UIManager::Instance()->ShowChat(); }},
+      {UiTag::SLGStatusBar, [] { UIManager::Instance()->ShowSlgStatusBar(); }},
+      {UiTag::SLGGuide, [] { UIManager::Instance()->popGuide(UiTag::SLGGuide, 0, 0); }},
+      {UiTag::CorpsGuide, [] { UIManager::Instance()->popGuide(UiTag::CorpsGuide, 1, 0); }},
+      {UiTag::POP_Match3V3Guide, [] { UIManager::Instance()->popGuide(UiTag::POP_Match3V3Guide, 0, 0); }},
+      {UiTag::POP_RewardTip, [] { UIManager::Instance()->popRewardTip("Buy", 2.0f); }},
+      {UiTag::POP_SLG_Dialog, [] { UIManager::Instance()->popDialogSlg("scv_order", "Buy", {}); }},
+      {UiTag::POP_Upgrade, [] { PopupOpeners::PlayerUpgradeHandler(); }},
+      {UiTag::POP_Promotion, [] { PopupOpeners::Promotion_Page({}); }},
+      {UiTag::POP_ApplyList, [] { CorpsManager::CreateApplyList(); }},
+      {UiTag::POP_EquipUp, [] { EquipManager::CreatePOP_EquipUp({}); }},
+      {UiTag::POP_EquipPro, [] { EquipManager::CreatePOP_EquipPro({}); }},
+      {UiTag::POP_Component, [] { EquipManager::CreatePOP_Component({}); }},
+      {UiTag::POP_PersonalInformation,
+       [] {
+         UIManager::Instance()->LoadOtherView<POP_PersonalInformation>(
+             Corvane::UI::UiTagName(UiTag::POP_PersonalInformation), {true});
+       }},
+      {UiTag::ItemCollection_View,
+       [] { PopupOpeners::ItemCollection_Page({std::int32_t{1}, std::int32_t{0}, std::int32_t{0}}); }},
+      {UiTag::POP_ExtractBlueprint, [] { StoreViewManager::CreatePlayBluePrintAni({}); }},
+      {UiTag::POP_TouristLogin,
+       [] {
+         if (LoginManager* login = FindLoginManager()) {
+           login->CreatePOP_TouristLogin(&UIManager::Instance()->gameObject(), {});
+         }
+       }},
+      {UiTag::POP_GiftReminder,
+       [] {
+         if (LoginManager* login = FindLoginManager()) login->CreateGiftReminderPage();
+       }},
+      {UiTag::POP_Report, [] { PopupOpeners::CreateReportPage({}); }},
+      {UiTag::POP_Evaluation, [] { PopupOpeners::CreateEvaluationPage({}); }},
+      {UiTag::POP_DestroyDialog, [] { UIManager::Instance()->Pop_DestroyDialog({}); }},
+      {UiTag::POP_GetAwardSuccess, [] { FestivalActivityManager::CreateAwardPage({}); }},
+      {UiTag::POP_ChangeColoNmae, [] { ColonizeManager::CreateChangeNamePage({}); }},
+      {UiTag::POP_ChangeBind, [] { PopupOpeners::OpenUnderPanels("POP_ChangeBind", {}); }},
+      {UiTag::Pop_Invatation,
+       [] {
+         auto inviter = std::make_shared<Proto::PlayerMatchInfo>();
+         inviter->set_role_name("Kai");
+         MatchingManager::CreateInvatationPage({inviter, std::string("room-1")});
+       }},
+      {UiTag::POP_MatchingSuccess,
+       [] { MatchingManager::CreateMatchingSucPage({std::int32_t{10}, MatchingManager::PlayerList{}, MatchingManager::PlayerList{}}); }},
+      {UiTag::POP_Matching3v3Ships, [] { MatchingManager::CreateMatchingShips({}); }},
+      {UiTag::POP_MatchAward_View, [] { MatchingManager::CreateMatchAwardView({}); }},
+      {UiTag::POP_MatchMission_View, [] { MatchingManager::CreateMatchMissionView({}); }},
+      {UiTag::POP_MatchStore_View, [] { MatchingManager::CreateMatchStoreView({}); }},
+      {UiTag::POP_MatchSeasonInfo, [] { MatchingManager::CreateSeasonInfoPage({}); }},
+      {UiTag::POP_ExtractTenBlueprint, [] { MatchingManager::CreateExtractTenBluePrint({}); }},
+      {UiTag::POP_Share, [] { JShareManager::CreateShare({}); }},
+      {UiTag::POP_ShareAR, [] { JShareManager::CreateShareAR({}); }},
+      {UiTag::POP_Pay_View, [] { UITopManager::PopPayView(std::any(firstStoreGoods())); }},
+      {UiTag::POP_StepUpProduction, [] { PopupOpeners::CreatePOP_StepUpProduction([] {}, [] {}, {}); }},
+      {UiTag::POP_AIHelp, [] { GameSettingManager::CreateAiHelpView({}); }},
+      {UiTag::POP_OneBtnBuildShips, [] { ShipFactoryPrograms::CreateOneBtnCreateShipPage({}); }},
+  };
+  const auto found = kCalls.find(tag);
+  if (found == kCalls.end()) return std::nullopt;
+  return found->second;
+}
+
+// The arguments the client's own openers give Enter for the tag: the defence editor edits
+// the player's first colonize station.
+inline Corvane::UI::UIArgs EnterArgs(Corvane::UI::UiTag tag) {
+  using Corvane::UI::UiTag;
+  if (tag == UiTag::DefendEdit && Player::player && !Player::player->ColonizeStationList().empty()) {
+    if (const auto& station = Player::player->ColonizeStationList().front()) return {station->uid};
+  }
+  if (tag == UiTag::NoCorps) return {std::int32_t{1}};
+  return {};
+}
+
+// Whether the panel manager keeps the tag's panel among its own (it is shown beside the
+// current one rather than made anew).
+inline bool ShownBeside(Corvane::UI::UiTag tag) {
+  return tag == Corvane::UI::UiTag::Chat || tag == Corvane::UI::UiTag::SLGStatusBar;
+}
+
+}  // namespace client_road

@@ -1,0 +1,77 @@
+#pragma once
+// What a shown panel or pop-up holds, as the tour's walks print it: its bound values
+// (the value and list bindings below it that found a context; commands are not values),
+// the values its bindings show, and the texts of its labels that show, each as
+// "path: text" from the panel's root.
+// Main thread.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/bind/BindingPath.h"
+#include "platform/bind/Context.h"
+#include "platform/bind/Value.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/binding/BindingComponent.h"
+#include "platform/ui/binding/ClickCommandBinding.h"
+#include "ui/shell/UIInterface.h"
+#include "ui/shell/UiTag.h"
+
+namespace client_road {
+
+inline std::size_t BoundValues(const plat::GameObject& root) {
+  std::size_t count = 0;
+  for (const plat::ui::BindingComponent* binding : root.GetComponentsInChildren<plat::ui::BindingComponent>(true)) {
+    if (binding->boundContext() && !dynamic_cast<const plat::ui::ClickCommandBinding*>(binding)) ++count;
+  }
+  return count;
+}
+
+// "path=value" of every binding below the root that follows a property, in tree order.
+inline std::vector<std::string> BoundValueTexts(const plat::GameObject& root) {
+  std::vector<std::string> values;
+  for (const plat::ui::BindingComponent* binding : root.GetComponentsInChildren<plat::ui::BindingComponent>(true)) {
+    plat::bind::Context* context = binding->boundContext();
+    const plat::bind::PropertyBase* property =
+        context ? context->FindProperty(plat::bind::GetCleanPath(binding->path)) : nullptr;
+    if (property) values.push_back(binding->path + "=" + plat::bind::toText(property->value()));
+  }
+  return values;
+}
+
+inline void CollectShownTexts(const plat::GameObject& object, const std::string& prefix,
+                              std::vector<std::string>& out) {
+  if (!object.activeInHierarchy()) return;
+  const std::string path = prefix.empty() ? object.name() : prefix + "/" + object.name();
+  if (const auto* label = object.GetComponent<plat::ui::Label>(); label && label->enabled()) {
+    if (std::string text = label->shownText(); !text.empty()) out.push_back(path + ": " + text);
+  }
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    if (const plat::GameObject* child = object.GetChild(i)) CollectShownTexts(*child, path, out);
+  }
+}
+
+inline std::vector<std::string> ShownTexts(const plat::GameObject& root) {
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < root.childCount(); ++i) {
+    if (const plat::GameObject* child = root.GetChild(i)) CollectShownTexts(*child, "", texts);
+  }
+  return texts;
+}
+
+// The root of a shown pop-up made from the tag's template: its object bears the tag's
+// name, or the copy's "(Clone)" after it (a view of the pop-up's own, or any object of
+// that name for a pop-up without one); null while none shows.
+inline plat::GameObject* ShownPopup(plat::Engine& engine, Corvane::UI::UiTag tag) {
+  const std::string name = Corvane::UI::UiTagName(tag);
+  for (Corvane::UI::UIInterface* view : engine.FindObjectsOfType<Corvane::UI::UIInterface>()) {
+    plat::GameObject& object = view->gameObject();
+    if ((object.name() == name || object.name() == name + "(Clone)") && object.activeInHierarchy()) return &object;
+  }
+  if (plat::GameObject* object = engine.Find(name + "(Clone)")) return object;
+  return engine.Find(name);
+}
+
+}  // namespace client_road

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs one of the tour's walks (tour_client --every-panel or --every-button) against the
+# stand-in servers (fake_servers --tour) twice and fails unless each run exits 0, prints
+# only its login, guide and walk lines, and both runs print the same lines.
+#   tour_walk_check.sh BUILD_DIR every-panel|every-button
+set -uo pipefail
+build_dir=$1
+walk=$2
+source "$(dirname "$0")/../scripts/fake-servers.sh"
+trap stop_fake_servers EXIT
+case "$walk" in
+  every-panel) lines='panel' ;;
+  every-button) lines='button' ;;
+  *) echo "tour_walk_check.sh: unknown walk \"$walk\"" >&2; exit 2 ;;
+esac
+
+run_walk() {
+  start_fake_servers 400 --tour || exit 1
+  out=$("$build_dir/tools/tour_client" "--$walk" --certify "$certify" --seconds 350 2>/dev/null)
+  rc=$?
+  stop_fake_servers
+  [ "$rc" -eq 0 ] || { echo "$out"; echo "tour_client --$walk failed ($rc)"; exit 1; }
+  stray=$(grep -vE "^(tour: (login|guide) |$lines: )" <<<"$out")
+  [ -z "$stray" ] || { echo "tour_client --$walk printed other lines:"; echo "$stray"; exit 1; }
+}
+
+run_walk
+first=$out
+run_walk
+[ "$out" = "$first" ] || { echo "two walks printed different lines:"; diff <(echo "$first") <(echo "$out"); exit 1; }
+echo "$out"
