@@ -233,7 +233,7 @@ class ColonizeScreensDemo {
     std::printf("factory state %d\n", factory->FactoryState());
     ColonizeManager::SendProduceColonize(ColonizeUniverse::kLevel1);
     constexpr std::int32_t made = ColonizeScript::kFirstProduced;
-    if (!countdown([] { return station(made) != nullptr; }, [this] { printStations(); })) {
+    if (!countdown([] { return station(made) != nullptr; }, [] { printStations(); })) {
       return fail("no station was produced");
     }
     dressStations();

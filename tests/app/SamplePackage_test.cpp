@@ -104,7 +104,7 @@ TEST(SamplePackage, EveryRowKeyHasItsText) {
 TEST(SamplePackage, EveryTemplateKeyHasItsText) {
   const auto english = englishKeys();
   std::size_t checked = 0;
-  for (const fs::path folder : {kPackage, kPackage / "ui", kPackage / "SceneObj"}) {
+  for (const fs::path& folder : {kPackage, kPackage / "ui", kPackage / "SceneObj"}) {
     for (const auto& entry : fs::directory_iterator(folder)) {
       if (entry.path().extension() != ".json") continue;
       std::vector<std::string> keys;
