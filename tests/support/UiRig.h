@@ -127,6 +127,13 @@ class UiRig {
     return panel ? panel->GetComponent<Probe>() : nullptr;
   }
 
+  // Warnings so far of bindings whose path or command their context lacks (a template
+  // naming what its model does not have).
+  int unresolvedBindings() const {
+    return log.count(plat::LogLevel::Warning, "Binding path not found") +
+           log.count(plat::LogLevel::Warning, "Unknown command");
+  }
+
   // Steps frames until the seconds of game time have passed.
   void advance(float seconds) { h.advance(seconds); }
   void frame() { h.frames(1); }

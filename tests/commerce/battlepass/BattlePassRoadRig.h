@@ -107,7 +107,6 @@ class BattlePassRoadRig : public StoreRoadRig {
                       TemplateBuilder(panel).layer(8).component("DataContext").component(std::string(panel) + "_View"));
     }
     activity_tests::addExchangeTemplate(rig);
-    activity_tests::addAwardTemplate(rig);
   }
 
   static inline InstallMore above_ = nullptr;

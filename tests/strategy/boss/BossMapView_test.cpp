@@ -24,7 +24,6 @@
 #include "strategy/boss/BossMapView_View.h"
 #include "tests/strategy/boss/BossCells.h"
 #include "tests/strategy/boss/BossPopupRig.h"
-#include "tests/support/LogCapture.h"
 #include "ui/services/anchored/DUIManager.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UiTag.h"
@@ -97,8 +96,7 @@ TEST_F(BossMapViewTest, ShowCountsTheTriesAndTheEnemiesAndCountsDownEverySecond)
   DUIManager& anchored = anchoredRoot.AddComponent<DUIManager>();
   enterMap();
   EXPECT_EQ(rig.manager->currentTag, UiTag::BossMapView);
-  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "Binding path not found"), 0);
-  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "Unknown command"), 0);
+  EXPECT_EQ(rig.unresolvedBindings(), 0);
   EXPECT_TRUE(map->gameObject().activeSelf()) << "the stage is shown";
   EXPECT_EQ(anchored.curTag, DUIManager::UiTag::BossMap);
   EXPECT_EQ(anchored.currentUI.get(), &mapLayer);

@@ -16,7 +16,6 @@
 #include "strategy/boss/BossView_View.h"
 #include "tests/strategy/boss/BossPopupRig.h"
 #include "tests/support/HexBytes.h"
-#include "tests/support/LogCapture.h"
 #include "tests/support/ProbeView.h"
 #include "ui/shell/UIArgs.h"
 #include "ui/shell/POP_CommonDialog.h"
@@ -74,8 +73,7 @@ TEST_F(BossViewPanelTest, ShowAsksTheListAndListensUntilTheHideLeavesTheRaidsMod
   ASSERT_EQ(model.BossList.size(), 2u);
   ASSERT_NE(model.LastBoss(), nullptr);
   EXPECT_EQ(model.LastBoss()->m_Data->sid, 2) << "the engaged boss";
-  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "Binding path not found"), 0);
-  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "Unknown command"), 0);
+  EXPECT_EQ(rig.unresolvedBindings(), 0);
   EXPECT_EQ(BattleManager::battleMode, BattleType::BOSS_BATTLE);
 
   rig.manager->Enter(UiTag::MainScreen);

@@ -10,7 +10,6 @@
 #include "player/missions/MissionManager.h"
 #include "tests/strategy/campaign/StarMapRig.h"
 #include "tests/support/Harness.h"
-#include "tests/support/LogCapture.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UiTag.h"
 
@@ -61,7 +60,7 @@ TEST(SelectStarMapPanel, EnteredFromThePackageTemplateItHidesTheStarMapsRegions)
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->m_model);
   EXPECT_EQ(hidden, 1);
-  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "Binding path not found"), 0);
+  EXPECT_EQ(rig.unresolvedBindings(), 0);
 }
 
 }  // namespace
