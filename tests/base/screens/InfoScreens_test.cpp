@@ -21,7 +21,6 @@ class InfoScreensTest : public ::testing::Test {
                                          .component("CommandCenter_View")
                                          .child(TemplateBuilder("Metal").component("Label").component(
                                              "TextBinding", {{"path", "MetalCap"}})));
-    rig.addTemplate("hangar", TemplateBuilder("hangar").layer(8).component("DataContext").component("Hangar_View"));
     rig.startManager();
   }
   CommandCenter_Model& centre() { return *rig.panelComponent<CommandCenter_View>(UiTag::CommandCenter)->model; }
@@ -71,6 +70,8 @@ TEST_F(InfoScreensTest, TheHangarReadsOnShowAndKeepsItsValueWithoutAHangar) {
   rig.manager->Enter(UiTag::MainScreen);
   rig.manager->Enter(UiTag::hangar);
   EXPECT_EQ(m.HangarCapProperty.get(), 40);
+  EXPECT_EQ(rig.ui.text("UIRoot/UIManager/hangar/HangarCap"), "40") << "the package's template";
+  EXPECT_EQ(rig.unresolvedBindings(), 0);
   rig.own(571);
   EXPECT_EQ(m.HangarCapProperty.get(), 40) << "read on show only";
 }
