@@ -52,9 +52,11 @@ class BossPopupRig : public BossRaidRig {
     if (auto found = manager->UI.find(name); found != manager->UI.end() && found->second) {
       h.engine().DestroyImmediate(found->second->gameObject());
     }
-    plat::GameObject* made =
-        ResourcesLoader::loadInstance(name, plat::Ref<plat::GameObject>(&manager->gameObject())).get();
-    View* view = made ? made->GetComponent<View>() : nullptr;
+    // Past the rig's probe of that name, which the template cache may hold.
+    const auto panel = LoadTemplateFromPackage(name);
+    if (!panel) return nullptr;
+    plat::GameObject* made = &panel->Instantiate(h.engine(), &manager->gameObject());
+    View* view = made->GetComponent<View>();
     if (!view) return nullptr;
     made->setName(name);
     made->SetActive(false);
