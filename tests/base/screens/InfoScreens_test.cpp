@@ -71,7 +71,7 @@ TEST_F(InfoScreensTest, TheHangarReadsOnShowAndKeepsItsValueWithoutAHangar) {
   rig.manager->Enter(UiTag::hangar);
   EXPECT_EQ(m.HangarCapProperty.get(), 40);
   EXPECT_EQ(rig.ui.text("UIRoot/UIManager/hangar/HangarCap"), "40") << "the package's template";
-  EXPECT_EQ(rig.unresolvedBindings(), 0);
+  EXPECT_EQ(rig.bindingWarnings(), 0);
   rig.own(571);
   EXPECT_EQ(m.HangarCapProperty.get(), 40) << "read on show only";
 }

@@ -74,7 +74,7 @@ TEST_F(StepUpTest, FinishNowRunsTheOwnersCommandAndStaysOpenUntilTheReply) {
   EXPECT_TRUE(rig.ui.click("UIRoot/UIManager/POP_StepUpProduction(Clone)/Layout/TimeHourglassList/TimeHourglassList/FinishNow/FinishNowBtn"));
   EXPECT_EQ(finishes, 1);
   EXPECT_TRUE(isOpen());
-  EXPECT_EQ(rig.unresolvedBindings(), 0) << "the package's template binds what the pop-up and its rows have";
+  EXPECT_EQ(rig.bindingWarnings(), 0) << "the package's template binds what the pop-up and its rows have";
   EXPECT_TRUE(rig.ui.click("UIRoot/UIManager/POP_StepUpProduction(Clone)/Layout/Close"));
   EXPECT_FALSE(isOpen());
   EXPECT_EQ(cancels, 0);

@@ -51,7 +51,7 @@ TEST(AwardPopup, TheCellsComeOnceTheChestHasOpened) {
   EXPECT_TRUE(paths(*view).empty());
   rig.landAndOpen();
   EXPECT_EQ(paths(*view), (std::vector<std::string>{"IC_a", "IC_b"}));
-  EXPECT_EQ(rig.unresolvedBindings(), 0) << "the template binds what the pop-up and its cells have";
+  EXPECT_EQ(rig.bindingWarnings(), 0) << "the template binds what the pop-up and its cells have";
 
   const plat::Ref<plat::GameObject> object(view->gameObject());
   view->ExitPage();

@@ -96,7 +96,7 @@ TEST_F(BossMapViewTest, ShowCountsTheTriesAndTheEnemiesAndCountsDownEverySecond)
   DUIManager& anchored = anchoredRoot.AddComponent<DUIManager>();
   enterMap();
   EXPECT_EQ(rig.manager->currentTag, UiTag::BossMapView);
-  EXPECT_EQ(rig.unresolvedBindings(), 0);
+  EXPECT_EQ(rig.bindingWarnings(), 0);
   EXPECT_TRUE(map->gameObject().activeSelf()) << "the stage is shown";
   EXPECT_EQ(anchored.curTag, DUIManager::UiTag::BossMap);
   EXPECT_EQ(anchored.currentUI.get(), &mapLayer);

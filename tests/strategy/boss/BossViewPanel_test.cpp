@@ -73,7 +73,7 @@ TEST_F(BossViewPanelTest, ShowAsksTheListAndListensUntilTheHideLeavesTheRaidsMod
   ASSERT_EQ(model.BossList.size(), 2u);
   ASSERT_NE(model.LastBoss(), nullptr);
   EXPECT_EQ(model.LastBoss()->m_Data->sid, 2) << "the engaged boss";
-  EXPECT_EQ(rig.unresolvedBindings(), 0);
+  EXPECT_EQ(rig.bindingWarnings(), 0);
   EXPECT_EQ(BattleManager::battleMode, BattleType::BOSS_BATTLE);
 
   rig.manager->Enter(UiTag::MainScreen);

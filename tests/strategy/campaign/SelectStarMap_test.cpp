@@ -60,7 +60,7 @@ TEST(SelectStarMapPanel, EnteredFromThePackageTemplateItHidesTheStarMapsRegions)
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->m_model);
   EXPECT_EQ(hidden, 1);
-  EXPECT_EQ(rig.unresolvedBindings(), 0);
+  EXPECT_EQ(rig.bindingWarnings(), 0);
 }
 
 }  // namespace
