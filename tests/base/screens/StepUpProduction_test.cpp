@@ -75,6 +75,7 @@ TEST_F(StepUpTest, FinishNowRunsTheOwnersCommandAndStaysOpenUntilTheReply) {
   EXPECT_EQ(finishes, 1);
   EXPECT_TRUE(isOpen());
   EXPECT_EQ(rig.bindingWarnings(), 0) << "the package's template binds what the pop-up and its rows have";
+  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "Template ui/POP_StepUpProduction"), 0) << "every field of the template reads";
   EXPECT_TRUE(rig.ui.click("UIRoot/UIManager/POP_StepUpProduction(Clone)/Layout/Close"));
   EXPECT_FALSE(isOpen());
   EXPECT_EQ(cancels, 0);

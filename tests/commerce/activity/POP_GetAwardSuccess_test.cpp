@@ -52,6 +52,7 @@ TEST(AwardPopup, TheCellsComeOnceTheChestHasOpened) {
   rig.landAndOpen();
   EXPECT_EQ(paths(*view), (std::vector<std::string>{"IC_a", "IC_b"}));
   EXPECT_EQ(rig.bindingWarnings(), 0) << "the template binds what the pop-up and its cells have";
+  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "Template ui/POP_GetAwardSuccess"), 0) << "every field of the template reads";
 
   const plat::Ref<plat::GameObject> object(view->gameObject());
   view->ExitPage();
