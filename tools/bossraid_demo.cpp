@@ -206,7 +206,7 @@ class BossRaidDemo {
 
   void chooseTheBoss() {
     std::printf("== the choice of boss %d and its map\n", BossRaidScript::kBoss);
-    click(BossRaidWireRig::panelPath("BossView", "BossInfo/EnterBoss"));
+    click(BossRaidWireRig::panelPath("BossView", "Layout/EnterBoss"));
     const CorpsBossManager& bosses = *CorpsBossManager::Find();
     until("boss map", [&] { return bosses.m_CorpsBossMonsterDic.size() == 4 && bosses.m_HasBossAtk(); });
     std::printf("engaged boss %d, button \"%s\"\n", bosses.m_CurAtkBossSid, raid_->AtkBtnTextProperty.get().c_str());

@@ -26,7 +26,6 @@
 #include "core/PveType.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Vector3.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/missions/MissionManager.h"
 #include "strategy/campaign/StarBehaviour.h"
@@ -71,10 +70,6 @@ class CampaignRig : public hub_testing::BattleScreensWireRig {
       server.onFrames(mainId, subId, {});
     }
     removeTemplate("Expedition_View");
-    addTemplate("SelectStarMap", plat::ui::TemplateBuilder("SelectStarMap")
-                                     .layer(8)
-                                     .component("DataContext")
-                                     .component("SelectStarMap_View"));
     preloadPanels({"Expedition_View", "SelectStarMap"});
     testing_support::buildStarMapScene(h.engine());
     // Auto-combat, which the game's boot object carries.

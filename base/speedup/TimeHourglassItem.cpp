@@ -34,7 +34,7 @@ void TimeHourglassItem::Refresh(const std::shared_ptr<TimeHourglass>& hourglass,
   IconProperty.set(hourglass ? hourglass->path : std::string());
   HaveCountProperty.set(fmt::format("{0}:{1}", plat::ui::Localization::Get("Own"), owned()));
   const bool has = owned() >= 1;
-  BtnColorProperty.set(has ? "2F7938" : "B88D29");
+  BtnColorProperty.set(has ? kUseColor : kBuyColor);
   BtnTextProperty.set(plat::ui::Localization::Get(has ? "Use" : "Buy"));
   SetCount(1);
   if (plat::ui::TextInput* input = m_uiInput.get()) input->setValue(CurrentCountProperty.get() == 1 ? "1" : "0");

@@ -18,6 +18,9 @@ class TimeHourglassItem : public plat::ui::ItemContext {
  public:
   // The warehouse tab of the buff items.
   static constexpr std::int32_t kBuffTab = 5;
+  // The button's colours with some owned (use) and with none (buy).
+  static constexpr const char* kUseColor = "2F7938";
+  static constexpr const char* kBuyColor = "B88D29";
 
   TimeHourglassItem();
 
@@ -25,7 +28,8 @@ class TimeHourglassItem : public plat::ui::ItemContext {
   plat::bind::Property<std::string> IconProperty;
   plat::bind::Property<std::string> HaveCountProperty;
   plat::bind::Property<std::int32_t> CurrentCountProperty{1};
-  plat::bind::Property<std::string> BtnColorProperty;
+  // A new row owns none until its first refresh; its colour binding reads a colour from the start.
+  plat::bind::Property<std::string> BtnColorProperty{kBuyColor};
   plat::bind::Property<std::string> BtnTextProperty;
 
   // The hourglass and what a use names: the use type (1 to 7), the target uid,

@@ -117,7 +117,7 @@ void MatchingInterface_Model::ChangeCenterBtnState(std::int32_t state) {
   switch (state) {
     case TYPE_StartMatch:
       CenterButtonState.set(localizedText("Start_Match"));
-      CenterBtnColor.set("8F712F");
+      CenterBtnColor.set(kStartColor);
       PlayerReady.set(false);
       OtherReady.set(false);
       ShowCountdown.set(false);
@@ -133,7 +133,7 @@ void MatchingInterface_Model::ChangeCenterBtnState(std::int32_t state) {
       break;
     case TYPE_Ready:
       CenterButtonState.set(localizedText("Ready_Over"));
-      CenterBtnColor.set("8F712F");
+      CenterBtnColor.set(kStartColor);
       ShowCountdown.set(true);
       break;
     case TYPE_WaitOther:

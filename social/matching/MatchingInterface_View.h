@@ -29,6 +29,8 @@ class MatchingInterface_Model : public Corvane::UI::UIModel {
   static constexpr std::int32_t TYPE_WaitOther = 4;
   static constexpr std::int32_t TYPE_WaitBattle = 5;
   static constexpr std::int32_t Type_InSolo = 6;
+  // The centre button's caption colour while a match can be started or confirmed.
+  static constexpr const char* kStartColor = "8F712F";
 
   explicit MatchingInterface_Model(plat::Ref<MatchingInterface_View> view);
   ~MatchingInterface_Model() override { RemoveListener(); }
@@ -41,7 +43,8 @@ class MatchingInterface_Model : public Corvane::UI::UIModel {
 
   plat::bind::Property<std::int32_t> CurrentStateProperty{0};
   plat::bind::Property<std::string> CenterButtonState;
-  plat::bind::Property<std::string> CenterBtnColor;
+  // The start colour until the first state arrives, so its binding reads a colour.
+  plat::bind::Property<std::string> CenterBtnColor{kStartColor};
   plat::bind::Property<bool> ShowCountdown{false};
   plat::bind::Property<std::string> Tips;
   plat::bind::Property<std::string> TipsTwo;

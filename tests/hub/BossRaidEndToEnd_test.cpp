@@ -88,7 +88,7 @@ void readTheList(BossRaidWireRig& rig, BossView_Model& model) {
 // The main button: the choice 3063/8, its 7076 asks for the map 3063/4, the push 7079
 // engages boss 2 on the screen; the map's 7073 fades for 3 s before the map opens.
 void chooseAndFadeIntoTheMap(BossRaidWireRig& rig, BossView_Model& model) {
-  ASSERT_TRUE(rig.ui.click(BossRaidWireRig::panelPath("BossView", "BossInfo/EnterBoss")));
+  ASSERT_TRUE(rig.ui.click(BossRaidWireRig::panelPath("BossView", "Layout/EnterBoss")));
   ASSERT_TRUE(rig.arrived(kRaid, 8));
   EXPECT_EQ(rig.lastBody(kRaid, 8), kBossTwo);
   ASSERT_TRUE(rig.arrived(kRaid, 4));

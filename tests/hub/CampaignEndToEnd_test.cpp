@@ -21,7 +21,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/ProgressBar.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "player/missions/MissionManager.h"
@@ -68,10 +67,6 @@ class CampaignWireRig : public hub_testing::LoopbackHubRig {
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
     for (const char* name : {"Battle", "ItemCollection_View"}) addProbePanel(name, "Probe_View");
     removeTemplate("Expedition_View");
-    addTemplate("SelectStarMap", plat::ui::TemplateBuilder("SelectStarMap")
-                                     .layer(8)
-                                     .component("DataContext")
-                                     .component("SelectStarMap_View"));
     Player& player = makePlayer();
     player.Missions(std::make_shared<Player::MissionMap>());
     auto key = std::make_shared<FieldStar>();

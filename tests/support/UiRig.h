@@ -132,6 +132,16 @@ class UiRig {
     return panel ? panel->GetComponent<Probe>() : nullptr;
   }
 
+  // Warnings so far of bindings their context cannot serve: a path or command it lacks
+  // (a template naming what its model does not have), a value the binding cannot show.
+  int bindingWarnings() const {
+    int count = 0;
+    for (const char* fragment : {"Binding path not found", "Unknown command", "for binding:", "is no colour"}) {
+      count += log.count(plat::LogLevel::Warning, fragment);
+    }
+    return count;
+  }
+
   // Steps frames until the seconds of game time have passed.
   void advance(float seconds) { h.advance(seconds); }
   void frame() { h.frames(1); }

@@ -9,7 +9,6 @@
 #include "base/storage/Storage_View.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "tests/base/screens/ScreensRig.h"
@@ -19,12 +18,10 @@
 namespace {
 
 using Corvane::UI::UiTag;
-using plat::ui::TemplateBuilder;
 
 class InfoScreensTest : public ::testing::Test {
  protected:
   InfoScreensTest() {
-    rig.addTemplate("hangar", TemplateBuilder("hangar").layer(8).component("DataContext").component("Hangar_View"));
     // The economy's wiring registers the storage screen in the client.
     if (!plat::ui::TemplateRegistry::Has("Storage_View")) {
       plat::ui::TemplateRegistry::Register<Storage_View>("Storage_View");
@@ -80,6 +77,8 @@ TEST_F(InfoScreensTest, TheHangarReadsOnShowAndKeepsItsValueWithoutAHangar) {
   rig.manager->Enter(UiTag::MainScreen);
   rig.manager->Enter(UiTag::hangar);
   EXPECT_EQ(m.HangarCapProperty.get(), 40);
+  EXPECT_EQ(rig.ui.text("UIRoot/UIManager/hangar/HangarCap"), "40") << "the package's template";
+  EXPECT_EQ(rig.bindingWarnings(), 0);
   rig.own(571);
   EXPECT_EQ(m.HangarCapProperty.get(), 40) << "read on show only";
 }

@@ -5,38 +5,17 @@
 #include "core/Messenger.h"
 #include "player/popups/PopupOpeners.h"
 #include "platform/core/Engine.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "tests/base/screens/ScreensRig.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
 
 using Corvane::UI::UiTag;
-using plat::ui::TemplateBuilder;
 using Model = POP_StepUpProduction_Model;
-
-TemplateBuilder Button(const char* name, const char* command) {
-  return TemplateBuilder(name).component("Widget").component("Collider").component("Button").component(
-      "ClickCommandBinding", {{"path", command}});
-}
 
 class StepUpTest : public ::testing::Test {
  protected:
   StepUpTest() {
-    rig.addTemplate(
-        "POP_StepUpProduction",
-        TemplateBuilder("POP_StepUpProduction")
-            .layer(8)
-            .component("Panel", {{"depth", 50}})
-            .component("DataContext")
-            .component("POP_StepUpProduction_View")
-            .child(TemplateBuilder("Layout")
-                       .child(TemplateBuilder("Top").child(TemplateBuilder("Percent").child(TemplateBuilder("Percent"))))
-                       .child(TemplateBuilder("TimeHourglassList")
-                                  .child(TemplateBuilder("SideSlider").component("Widget").component("ProgressBar"))
-                                  .child(TemplateBuilder("TimeHourglassList")
-                                             .child(TemplateBuilder("FinishNow").child(Button("FinishNowBtn", "FinishNow")))))
-                       .child(Button("Close", "Close").position({300, 200, 0}))));
     rig.startManager();
     rig.holdHourglasses({{1, 2}, {2, 0}});
   }
@@ -95,6 +74,8 @@ TEST_F(StepUpTest, FinishNowRunsTheOwnersCommandAndStaysOpenUntilTheReply) {
   EXPECT_TRUE(rig.ui.click("UIRoot/UIManager/POP_StepUpProduction(Clone)/Layout/TimeHourglassList/TimeHourglassList/FinishNow/FinishNowBtn"));
   EXPECT_EQ(finishes, 1);
   EXPECT_TRUE(isOpen());
+  EXPECT_EQ(rig.bindingWarnings(), 0) << "the package's template binds what the pop-up and its rows have";
+  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "Template ui/POP_StepUpProduction"), 0) << "every field of the template reads";
   EXPECT_TRUE(rig.ui.click("UIRoot/UIManager/POP_StepUpProduction(Clone)/Layout/Close"));
   EXPECT_FALSE(isOpen());
   EXPECT_EQ(cancels, 0);

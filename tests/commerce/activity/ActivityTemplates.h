@@ -1,7 +1,7 @@
 #pragma once
 // Templates of the activity pop-ups written for the rigs (the package holds none;
-// no art): the exchange pop-up with its number input "Center/Input", the
-// award pop-up with the two view-port corners of its chest, and the ship choice.
+// no art): the exchange pop-up with its number input "Center/Input" and the ship
+// choice. The award pop-up's is the package's.
 #include "platform/ui/template/TemplateBuilder.h"
 #include "tests/support/UiRig.h"
 
@@ -14,16 +14,6 @@ inline void addExchangeTemplate(testing_support::UiRig& rig) {
                                       .component("DataContext")
                                       .component("POP_Exchange_View")
                                       .child(TemplateBuilder("Center").child(TemplateBuilder("Input").component("TextInput"))));
-}
-
-inline void addAwardTemplate(testing_support::UiRig& rig) {
-  using plat::ui::TemplateBuilder;
-  rig.addTemplate("POP_GetAwardSuccess", TemplateBuilder("POP_GetAwardSuccess")
-                                             .layer(8)
-                                             .component("DataContext")
-                                             .component("POP_GetAwardSuccess")
-                                             .child(TemplateBuilder("viewPort_tl"))
-                                             .child(TemplateBuilder("viewPort_br")));
 }
 
 inline void addChooseShipTemplate(testing_support::UiRig& rig) {

@@ -21,7 +21,6 @@
 #include "tests/fuzz/ReplyRun.h"
 #include "tests/support/LogCapture.h"
 #include "tests/commerce/activity/ActivityRig.h"
-#include "tests/commerce/activity/ActivityTemplates.h"
 #include "tests/support/ActivityWire.h"
 
 namespace {
@@ -372,7 +371,6 @@ TEST(FestivalActivityManager, TheFundStepsAndItsGoodsRow) {
 TEST(FestivalActivityManager, AwardPushesAndThePageQueue) {
   FestivalRig rig;
   rig.addChestStage({"Box_5"});
-  activity_tests::addAwardTemplate(rig);
   rig.startManager();
   const auto popups = [&] { return rig.manager->gameObject().GetComponentsInChildren<POP_GetAwardSuccess>(true).size(); };
   Proto::LOGIC_CLINET_PUSH_AWARD_ICON push;

@@ -1,6 +1,7 @@
-// The award pop-up on the chest stage (chest templates written here, no art):
-// made anew by the activities manager under the panel manager, its chest
-// opened on landing, the cells only once it opened, none after an early close.
+// The award pop-up (the package's template) on the chest stage (chest templates
+// written here, no art): made anew by the activities manager under the panel
+// manager, its chest opened on landing, the cells only once it opened, none after
+// an early close.
 #include "commerce/activity/POP_GetAwardSuccess.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 
 #include "commerce/activity/FestivalActivityManager.h"
 #include "tests/commerce/activity/ActivityRig.h"
-#include "tests/commerce/activity/ActivityTemplates.h"
 
 namespace {
 
@@ -18,7 +18,6 @@ class AwardRig : public activity_tests::ActivityRig {
  public:
   AwardRig() {
     addChestStage({"Box_5"});
-    activity_tests::addAwardTemplate(*this);
     startManager();
   }
 
@@ -52,6 +51,8 @@ TEST(AwardPopup, TheCellsComeOnceTheChestHasOpened) {
   EXPECT_TRUE(paths(*view).empty());
   rig.landAndOpen();
   EXPECT_EQ(paths(*view), (std::vector<std::string>{"IC_a", "IC_b"}));
+  EXPECT_EQ(rig.bindingWarnings(), 0) << "the template binds what the pop-up and its cells have";
+  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "Template ui/POP_GetAwardSuccess"), 0) << "every field of the template reads";
 
   const plat::Ref<plat::GameObject> object(view->gameObject());
   view->ExitPage();

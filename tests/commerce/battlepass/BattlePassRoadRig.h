@@ -104,7 +104,6 @@ class BattlePassRoadRig : public StoreRoadRig {
     }
     activity_tests::addChooseShipTemplate(rig);
     activity_tests::addExchangeTemplate(rig);
-    activity_tests::addAwardTemplate(rig);
   }
 
   static inline InstallMore above_ = nullptr;

@@ -76,8 +76,6 @@ class MatchRig : public testing_support::UiRig {
     if (screens == Screens::Road) {
       Matching3v3Result_View::Register();
       addProbePanel("Expedition_View", "Probe_View");
-      // The solo screens, real on the road too (the manager knows only the panels added before it).
-      for (const char* name : {"MatchingInterface", "SoloHistory", "SoloEnd"}) addProbePanel(name, std::string(name) + "_View");
     } else {
       for (const char* name : {"Matching3v3Result", "POP_MatchingSuccess"}) addProbePanel(name, "Probe_View");
     }

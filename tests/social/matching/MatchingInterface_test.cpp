@@ -46,6 +46,7 @@ TEST(MatchingInterface, TheCentreAreaFollowsTheState) {
   MatchingInterface_Model& m = rig.openMatching();
   EXPECT_EQ(m.CenterButtonState.get(), "<Start_Match>");
   EXPECT_EQ(m.CenterBtnColor.get(), "8F712F");
+  EXPECT_EQ(rig.bindingWarnings(), 0) << "the package's template binds what the screen has";
   for (const Row& r : rows) {
     m.PlayerReady.set(true);
     m.MatchWaitTime.set("kept");

@@ -72,6 +72,8 @@ TEST(SoloEnd, BothSidesAndTheRewardsInOrderDoubled) {
   EXPECT_EQ(m.Enemyname.get(), "role_rival");
   EXPECT_EQ(m.EnemySocre.get(), "291     [ff3f3f]-9");
   EXPECT_EQ(BattleManager::battleMode, BattleType::NONE);
+  EXPECT_EQ(rig.bindingWarnings(), 0) << "the package's template binds what the pop-up and its cells have";
+  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "Template ui/SoloEnd"), 0) << "every field of the template reads";
 
   SoloEnd_Model& again = settle(rig, soloSettlement(2, {soloPlayer("me", -4, 0, 50, {}, false)}));
   EXPECT_EQ(&again, &m);

@@ -65,6 +65,7 @@ TEST(SoloHistory, RowsAreRefreshedInPlaceAsTheHistoryChanges) {
   EXPECT_EQ(m.SoloList.at(1)->EnemyScore.get(), -5);
   EXPECT_EQ(first->StartTime.get(), DateTexts::UnixToDatetime(1700000000));
   EXPECT_EQ(first->Time.get(), Player::getRemainTime(605));
+  EXPECT_EQ(rig.bindingWarnings(), 0) << "the package's template binds what the screen and its rows have";
 
   rig.manager->Enter(UiTag::MainScreen);
   rig.frame();

@@ -1,6 +1,6 @@
 #pragma once
 // The solo screens over the shell: the real matching, history and end screens
-// (templates written here), probe panels where they lead, segment rows 2 ("Gold",
+// (the package's templates), probe panels where they lead, segment rows 2 ("Gold",
 // ffd700) and 3 ("Iron", 808080), Props rows 501 (quality 2) and 502 (quality 4),
 // localised texts shown as "<key>", the player "me" with two stations, and the
 // requests sent.
@@ -16,7 +16,6 @@
 #include "core/tables/rows/Items.h"
 #include "core/tables/rows/MapRows.h"
 #include "core/timer/TimeEventManager.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "player/map/Slg.h"
@@ -69,9 +68,6 @@ class SoloScreensRig : public testing_support::UiRig {
     for (const char* name : {"MainScreen", "Expedition_View", "SLG", "Rank", "ColonizeFactory", "Battle"}) {
       addProbePanel(name, "Probe_View");
     }
-    addScreen("MatchingInterface", "MatchingInterface_View");
-    addScreen("SoloHistory", "SoloHistory_View");
-    addScreen("SoloEnd", "SoloEnd_View");
     requests.install();
     start();
     startManager();
@@ -117,9 +113,6 @@ class SoloScreensRig : public testing_support::UiRig {
   testing_support::RequestRecorder requests;
 
  private:
-  void addScreen(const std::string& name, const std::string& view) {
-    addTemplate(name, plat::ui::TemplateBuilder(name).layer(8).component("DataContext").component(view));
-  }
   static void addSegment(SampleFactory& tables, std::int16_t sid, const char* name, const char* color) {
     auto row = testing_support::row<SoloSlgSegment>(sid);
     row->name = name;

@@ -1,4 +1,4 @@
-// The boss map panel over the fixture's panel and map object: the counts, the
+// The boss map panel over the package's panel and the fixture's map object: the counts, the
 // countdown, going back when no enemy is left or the phase is over (also from
 // inside show), the last tapped cell selected again after a rebuild.
 #include <cstdint>
@@ -47,7 +47,7 @@ class BossMapViewTest : public ::testing::Test {
   BossMapViewTest() {
     plat::ui::Localization::SetTable(plat::ui::Localization::language(),
                                      {{"Channege_Count", "Tries"}, {"Enemy_Ships", "Enemies"}, {"Remain_Time", "Left"}});
-    view = rig.useFixturePanel<BossMapView_View>("BossMapView");
+    view = rig.usePackagePanel<BossMapView_View>("BossMapView");
     map = rig.makeMap();
     CorpsBossManager& m = rig.bosses();
     m.m_MapX = 10;
@@ -96,6 +96,7 @@ TEST_F(BossMapViewTest, ShowCountsTheTriesAndTheEnemiesAndCountsDownEverySecond)
   DUIManager& anchored = anchoredRoot.AddComponent<DUIManager>();
   enterMap();
   EXPECT_EQ(rig.manager->currentTag, UiTag::BossMapView);
+  EXPECT_EQ(rig.bindingWarnings(), 0);
   EXPECT_TRUE(map->gameObject().activeSelf()) << "the stage is shown";
   EXPECT_EQ(anchored.curTag, DUIManager::UiTag::BossMap);
   EXPECT_EQ(anchored.currentUI.get(), &mapLayer);

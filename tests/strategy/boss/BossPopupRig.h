@@ -2,7 +2,7 @@
 // The boss raid manager's rig with the raid's screens installed, their templates
 // taken from the boss raid's fixture package (in "ui", then at its root), so the manager's replies open the
 // real pop-ups; every other template comes from the rig's own sources. Panels are
-// probes unless a test swaps in the fixture's; the map object is made on demand.
+// probes unless a test swaps in the package's; the map object is made on demand.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -46,15 +46,17 @@ class BossPopupRig : public BossRaidRig {
     return found == manager->cachePopView.end() ? nullptr : dynamic_cast<View*>(found->second.get());
   }
 
-  // Replaces the probe panel of that name by the fixture package's panel.
+  // Replaces the probe panel of that name by the panel's own template (the sample package's).
   template <class View>
-  View* useFixturePanel(const std::string& name) {
+  View* usePackagePanel(const std::string& name) {
     if (auto found = manager->UI.find(name); found != manager->UI.end() && found->second) {
       h.engine().DestroyImmediate(found->second->gameObject());
     }
-    plat::GameObject* made =
-        ResourcesLoader::loadInstance(name, plat::Ref<plat::GameObject>(&manager->gameObject())).get();
-    View* view = made ? made->GetComponent<View>() : nullptr;
+    // Past the rig's probe of that name, which the template cache may hold.
+    const auto panel = LoadTemplateFromPackage(name);
+    if (!panel) return nullptr;
+    plat::GameObject* made = &panel->Instantiate(h.engine(), &manager->gameObject());
+    View* view = made->GetComponent<View>();
     if (!view) return nullptr;
     made->setName(name);
     made->SetActive(false);

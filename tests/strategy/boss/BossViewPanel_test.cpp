@@ -1,4 +1,4 @@
-// The boss raid screen as a panel from the fixture template: its show asks for the list
+// The boss raid screen as a panel from the package template: its show asks for the list
 // and listens to the list and the state pushes until its hide, which also leaves the
 // raid's battle mode; the buttons besides the main one and the back action lead where
 // they should, with their requests' bytes.
@@ -32,7 +32,7 @@ class BossViewPanelTest : public ::testing::Test {
  protected:
   BossViewPanelTest() {
     rig.addProbePanel("POP_MatchStore_View", "Probe_View");
-    rig.useFixturePanel<BossView_View>("BossView");
+    rig.usePackagePanel<BossView_View>("BossView");
   }
 
   // The panel entered from the main screen; its model.
@@ -73,6 +73,7 @@ TEST_F(BossViewPanelTest, ShowAsksTheListAndListensUntilTheHideLeavesTheRaidsMod
   ASSERT_EQ(model.BossList.size(), 2u);
   ASSERT_NE(model.LastBoss(), nullptr);
   EXPECT_EQ(model.LastBoss()->m_Data->sid, 2) << "the engaged boss";
+  EXPECT_EQ(rig.bindingWarnings(), 0);
   EXPECT_EQ(BattleManager::battleMode, BattleType::BOSS_BATTLE);
 
   rig.manager->Enter(UiTag::MainScreen);
@@ -94,7 +95,7 @@ TEST_F(BossViewPanelTest, TheOtherCommandsLeadToTheirPanelsAndRequests) {
   deliverList(2);
   rig.sent.clear();
 
-  ASSERT_TRUE(rig.ui.click(std::string(kPanel) + "/CorpsRank"));
+  ASSERT_TRUE(rig.ui.click(std::string(kPanel) + "/Layout/CorpsRankAndBossStore/CorpsRank"));
   rig.frame();
   EXPECT_EQ(rig.manager->currentTag, UiTag::Rank);
   const auto* rank = rig.panelComponent<testing_support::Probe_View>(UiTag::Rank);
@@ -106,7 +107,7 @@ TEST_F(BossViewPanelTest, TheOtherCommandsLeadToTheirPanelsAndRequests) {
   rig.frame();
   ASSERT_EQ(rig.manager->currentTag, UiTag::BossView);
 
-  ASSERT_TRUE(rig.ui.click(std::string(kPanel) + "/BossStore"));
+  ASSERT_TRUE(rig.ui.click(std::string(kPanel) + "/Layout/CorpsRankAndBossStore/BossStore"));
   plat::GameObject* store = rig.h.engine().Find("UIRoot/POP_MatchStore_View(Clone)");
   ASSERT_NE(store, nullptr);
   const auto* probe = store->GetComponent<testing_support::Probe_View>();
@@ -119,8 +120,8 @@ TEST_F(BossViewPanelTest, TheOtherCommandsLeadToTheirPanelsAndRequests) {
   const struct {
     const char* button;
     const char* bytes;
-  } requests[] = {{"BossInfo/Details", "F7 0B 09 02 00 00 00 08 02"},
-                  {"BossInfo/ContributionRank", "F7 0B 03 02 00 00 00 08 02"}};
+  } requests[] = {{"Layout/Info", "F7 0B 09 02 00 00 00 08 02"},
+                  {"Layout/ContributionRank", "F7 0B 03 02 00 00 00 08 02"}};
   for (const auto& c : requests) {
     rig.sent.clear();
     ASSERT_TRUE(rig.ui.click(std::string(kPanel) + "/" + c.button));
@@ -128,7 +129,7 @@ TEST_F(BossViewPanelTest, TheOtherCommandsLeadToTheirPanelsAndRequests) {
   }
   EXPECT_EQ(CorpsBossManager::Find()->lineVis, 1);
 
-  ASSERT_TRUE(rig.ui.click(std::string(kPanel) + "/BossInfo/CorpsDetails"));
+  ASSERT_TRUE(rig.ui.click(std::string(kPanel) + "/Layout/CorpsDetails"));
   ASSERT_NE(Corvane::UI::UITopManager::commonDialog(), nullptr);
   EXPECT_TRUE(Corvane::UI::UITopManager::commonDialog()->model->UIState());
   Corvane::UI::UITopManager::commonDialog()->back();

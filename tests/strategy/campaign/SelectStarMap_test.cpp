@@ -8,7 +8,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "player/missions/MissionManager.h"
+#include "tests/strategy/campaign/StarMapRig.h"
 #include "tests/support/Harness.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UiTag.h"
 
 namespace {
 
@@ -42,6 +45,22 @@ TEST_F(SelectStarMapTest, BackEndsTheBattleState) {
   BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;
   panel().back();
   EXPECT_EQ(BattleManager::sceneState, BattleState::BATTLE_END);
+}
+
+// The panel the hub and the quick-buy button enter, from the package's template.
+TEST(SelectStarMapPanel, EnteredFromThePackageTemplateItHidesTheStarMapsRegions) {
+  campaign_tests::StarMapRig rig;
+  rig.startManager();
+  int hidden = 0;
+  SelectStarMap_View::hideStarMapStars = [&] { ++hidden; };
+  rig.manager->Enter(Corvane::UI::UiTag::SelectStarMap);
+  rig.frame();
+  EXPECT_EQ(rig.manager->currentTag, Corvane::UI::UiTag::SelectStarMap);
+  const auto* view = rig.panelComponent<SelectStarMap_View>(Corvane::UI::UiTag::SelectStarMap);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->m_model);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(rig.bindingWarnings(), 0);
 }
 
 }  // namespace

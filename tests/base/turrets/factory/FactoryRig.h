@@ -77,10 +77,6 @@ class FactoryRig : public testing_support::UiRig {
     PopupOpeners::RegisterViews();
     plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     for (const char* name : {"MainScreen", "EquipStorage"}) addProbePanel(name, "Probe_View");
-    addTemplate("POP_StepUpProduction", plat::ui::TemplateBuilder("POP_StepUpProduction")
-                                            .layer(8)
-                                            .component("DataContext")
-                                            .component("POP_StepUpProduction_View"));
     start();
     startManager();
   }
