@@ -1,6 +1,7 @@
 #include "strategy/boss/POP_BossMonsterList_View.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "battle/raid/CorpsBossManager.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/binding/DataContext.h"
 #include "strategy/boss/BossCellType.h"
+#include "strategy/boss/MonsterListItem.h"
 
 namespace {
 
@@ -97,6 +99,11 @@ void POP_BossMonsterList_Model::RefreshPage(std::vector<Proto::CorpsBossGrid>& c
 
 void POP_BossMonsterList_View::Awake() {
   model = std::make_shared<POP_BossMonsterList_Model>(plat::Ref<POP_BossMonsterList_View>(this));
+  // Until the first refresh binds the boss row, its widget holds a blank row, so that its
+  // bindings do not look their values up in the panel's model.
+  if (auto* row = plat::FindChildComponent<plat::ui::DataContext>(gameObject(), POP_BossMonsterList_Model::kBossRowPath)) {
+    row->SetContext(std::make_shared<MonsterListItem>(nullptr, false, 0));
+  }
   initContext(model);
 }
 

@@ -35,8 +35,6 @@ void BossRaidWireRig::addRaidTemplates(BattleScreensWireRig& rig) {
     // The real battle-mode hub, not the hub rig's probe.
     if (path == "Expedition_View") return LoadTemplateFromPackage(path);
     if (auto found = rig.fromBook(path)) return found;
-    const std::string ui = "ui/" + std::string(path);
-    if (fixtures->contains(ui)) return plat::ui::Template::Load(*fixtures, ui);
     if (fixtures->contains(path)) return plat::ui::Template::Load(*fixtures, path);
     return next(path);
   };

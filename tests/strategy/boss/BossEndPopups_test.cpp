@@ -1,5 +1,5 @@
 // The boss fight's end pop-up and the contribution ranking, opened by the manager's
-// replies over the fixture templates.
+// replies over the sample package's templates, every bound path of which names a value.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/bind/Property.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/binding/ItemContext.h"
 #include "platform/ui/Markup.h"
 #include "player/corps/CorpsManager.h"
 #include "proto/CorpsServer.pb.h"
@@ -25,11 +27,19 @@ namespace {
 using boss_raid_tests::BossPopupRig;
 using Corvane::UI::UiTag;
 
-// An award cell that keeps the icon it was made from.
+// An award cell that keeps the icon it was made from, with the values the store's cell
+// gives the award row.
 class AwardProbe : public plat::ui::ItemContext {
  public:
-  explicit AwardProbe(const Proto::Icon& icon) : name(icon.name()) {}
+  explicit AwardProbe(const Proto::Icon& icon) : name(icon.name()) {
+    registerProperty("GearItemIcon", icon_);
+    registerProperty("Num", num_);
+  }
   std::string name;
+
+ private:
+  plat::bind::Property<std::string> icon_;
+  plat::bind::Property<std::string> num_;
 };
 
 const std::vector<std::uint8_t> kRankRequest{0xF7, 0x0B, 0x03, 0x02, 0x00, 0x00, 0x00, 0x08, 0x02};
@@ -94,6 +104,7 @@ TEST_F(BossEndPopupsTest, AVictoryShowsTheCorpsAndOneAwardCellPerIcon) {
   std::vector<std::string> names;
   for (const auto& cell : view->model->Awardlist.items()) names.push_back(static_cast<AwardProbe&>(*cell).name);
   EXPECT_EQ(names, (std::vector<std::string>{"Metal", "Crystal"}));
+  EXPECT_EQ(rig.bindingWarnings(), 0);
 }
 
 TEST_F(BossEndPopupsTest, ADefeatLeavesTheAwardsAndWithoutACorpsTheLabelEmpty) {
@@ -132,6 +143,7 @@ TEST_F(BossEndPopupsTest, TheRankingListsEachEntryAndASecondRankingReplacesTheRo
   EXPECT_EQ(rows[0]->HeadIconProperty.get(), "Head_3");
   EXPECT_EQ(rows[0]->PersonNameProperty.get(), plat::ui::EscapeMarkup("Ann<i>"));
   EXPECT_EQ(rows[2]->ContributionProperty.get(), 333);
+  EXPECT_EQ(rig.bindingWarnings(), 0);
   rows[1]->GetPlayerInfo();
   EXPECT_EQ(asked, "u-Bo");
 

@@ -1,8 +1,8 @@
 #pragma once
 // The boss raid manager's rig with the boss map object made from the fixture
 // package's "SceneObj/BossMapBehaviour", the boss map's tables (BossMapTables.h), and
-// every template looked up in that package first (at its root, then in "ui"), then in
-// the rig's own sources.
+// every template looked up at that package's root first, then in the rig's own sources
+// (the cell's card and award item are the sample package's).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -61,15 +61,13 @@ class BossMapRig : public BossRaidRig {
     }
     ResourcesLoader::Hooks hooks;
     hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
-      for (const std::string& file : {std::string(path), "ui/" + std::string(path)}) {
-        if (fixtures_.contains(file)) return plat::ui::Template::Load(fixtures_, file);
-      }
+      if (fixtures_.contains(path)) return plat::ui::Template::Load(fixtures_, path);
       if (auto found = fromBook(path)) return found;
       return LoadTemplateFromPackage(path);
     };
     ResourcesLoader::SetHooks(std::move(hooks));
     SampleFactoryComponent::setTables(bossMapTables());
-    card_ = plat::ui::Template::Load(fixtures_, "ui/BossMapGridCard");
+    card_ = LoadTemplateFromPackage("BossMapGridCard");
     plat::Ref<plat::GameObject> made = ResourcesLoader::loadInstance("SceneObj/BossMapBehaviour");
     if (made) made->SetActive(true);
     map = BossMapBehaviour::Instance();
@@ -86,8 +84,8 @@ class BossMapRig : public BossRaidRig {
     }
   }
 
-  // Shows the map, runs the rebuild to its end and gives every cell its card, as the
-  // card layer does when a cell starts (the process's package holds no card template).
+  // Shows the map, runs the rebuild to its end and gives every cell still without one
+  // its card, as the card layer does when a cell starts.
   void showWithCards() {
     map->ShowStage();
     h.fixedSteps(static_cast<int>(bosses().m_CorpsBossMonsterDic.size()) + 1);

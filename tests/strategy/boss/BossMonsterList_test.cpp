@@ -93,6 +93,7 @@ TEST_F(BossMonsterListTest, DetailsListTheEnemiesAndShowTheBossInItsOwnRow) {
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->context(), boss.get());
   for (const auto& item : view->model->MonsterList.items()) EXPECT_FALSE(item->InBattleProperty.get());
+  EXPECT_EQ(rig.bindingWarnings(), 0) << "the package's template binds the model and its rows";
 }
 
 TEST_F(BossMonsterListTest, ARefreshReusesTheRowsDropsTheStaleOnesAndAddsNewOnes) {
@@ -144,6 +145,7 @@ TEST_F(BossMonsterListTest, FromTheMapItIsBattleInformationAndAGoToClosesItAndFl
   const auto fallen = view->model->MonsterList.at(0);
   EXPECT_EQ(fallen->LevelProperty.get(), "[B70000]Defeated[-]");
   EXPECT_EQ(fallen->LineVisProperty.get(), 0);
+  EXPECT_EQ(rig.bindingWarnings(), 0);
 
   rig.sent.clear();
   view->model->MonsterList.at(1)->Goto();

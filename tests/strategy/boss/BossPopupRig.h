@@ -1,8 +1,9 @@
 #pragma once
-// The boss raid manager's rig with the raid's screens installed, their templates
-// taken from the boss raid's fixture package (in "ui", then at its root), so the manager's replies open the
-// real pop-ups; every other template comes from the rig's own sources. Panels are
-// probes unless a test swaps in the package's; the map object is made on demand.
+// The boss raid manager's rig with the raid's screens installed: the pop-ups' templates
+// are the sample package's, so the manager's replies open the real pop-ups; the boss
+// raid's fixture package gives the map's objects (at its root) before the rig's own
+// sources. Panels are probes unless a test swaps in the package's; the map object is
+// made on demand.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -29,9 +30,7 @@ class BossPopupRig : public BossRaidRig {
     RegisterServiceComponents();
     ResourcesLoader::Hooks hooks;
     hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
-      for (const std::string& file : {"ui/" + std::string(path), std::string(path)}) {
-        if (fixtures_.contains(file)) return plat::ui::Template::Load(fixtures_, file);
-      }
+      if (fixtures_.contains(path)) return plat::ui::Template::Load(fixtures_, path);
       if (auto found = fromBook(path)) return found;
       return LoadTemplateFromPackage(path);
     };
