@@ -12,8 +12,8 @@
 // 1142) and selected, upgraded from its upgrade panel (3012/8 -> 1075, its row each
 // second, 3009/21 -> 1077), renamed in the rename pop-up (3012/25 -> 1366) and destroyed
 // from its row's destroy dialog (3012/19 -> 1141, whose E_Colonize_Delete the factory
-// answers by taking the selected station off its list). The main screen is a
-// probe panel marked ready. Every request is printed as "main/sub" with its bytes,
+// answers by taking the selected station off its list). The main screen is the
+// package's, ready once its first showing has settled. Every request is printed as "main/sub" with its bytes,
 // every reply by its id with its bytes. The timers run on the fake clock and the demo
 // waits on applied answers, never on time: two runs print the same. Exits 0 when every
 // step was answered.
@@ -62,7 +62,6 @@
 #include "tests/support/DredgerTemplate.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/PlayerSampleTables.h"
-#include "tests/support/ProbeView.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/UiRig.h"
 #include "tools/DemoGameClient.h"
@@ -86,16 +85,15 @@ constexpr std::int32_t kStoreCap = 20000;
 constexpr const char* kShipModel = "ColonizeStage";
 constexpr const char* kRefineryModel = "DefendUnit";
 
-// The panel manager with a stand-in of the main screen and the package's colonize
-// screens; the universe's tables beside the player's; the base and colonize services;
+// The panel manager with the package's main screen and colonize screens; the universe's tables beside the player's; the base and colonize services;
 // the package's home scene ("universe_home": the planet "homeworld", the orbit camera)
 // wired as the program wires it, so that the planet puts the ship in orbit itself.
 struct ScreensRig : testing_support::UiRig {
   ScreensRig() {
-    if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
-      plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
+    // The main screen's view, as the hub's wiring registers it.
+    if (!plat::ui::TemplateRegistry::Has("MainScreen_View")) {
+      plat::ui::TemplateRegistry::Register<MainScreen_View>("MainScreen_View");
     }
-    for (const char* panel : {"MainScreen", "POP_StepUpProduction"}) addProbePanel(panel, "Probe_View");
     // The package holds no dredger model: the refineries' dredgers are built from one in code.
     addTemplate(DredgerBehaviour::kTemplate, testing_support::DredgerTemplate());
     auto tables = testing_support::playerSampleTables();
@@ -164,9 +162,9 @@ class ColonizeScreensDemo {
 
     std::printf("== \"universe\", the planet, the colonize ship screen\n");
     std::printf("panel manager up, current panel %s\n", currentPanel().c_str());
-    // The main screen flies the camera to the planet, which puts the defender's ship in
-    // orbit when the fade has ended and opens the ship screen on it.
-    MainScreen_View::Ready(true);
+    // The main screen, once ready, flies the camera to the planet, which puts the
+    // defender's ship in orbit when the fade has ended and opens the ship screen on it.
+    if (!settleUntilAdvanced([] { return MainScreen_View::Ready(); })) return fail("the main screen did not get ready");
     MainScreen_Model::GoToPlanet(false, false);
     if (!settleUntilAdvanced([this] { return rig_.manager->currentTag == UiTag::ColonizeShip; })) {
       return fail("the planet did not open the colonize ship screen");

@@ -8,7 +8,8 @@
 // 5501/8 -> 4009), the march's status and its line in the attack list each second to
 // its arrival (5501/9 -> 4009); the HUD of an enemy cell (owner, corps, minerals); the
 // leave through the status bar's back button, the first press closing the dispatch
-// still open (the scripted war is a drill war: 5500/12), back to Expedition_View.
+// still open (the scripted war is a drill war: 5500/12), back to the package's
+// Expedition_View, which asks the war times (3048/1) and the rank season (3043/7).
 // Every request is printed as "main/sub", every reply by its id. The demo waits on
 // applied answers, never on time: two runs print the same. Exits 0 when every step
 // was answered.
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "base/BaseWiring.h"
+#include "hub/main/MainScreen_View.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/timer/TimerClock.h"
 #include "platform/core/GameObject.h"
@@ -37,13 +39,13 @@
 #include "strategy/map/SlgFleet_View.h"
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/UISelectUnit.h"
+#include "strategy/war/Expedition_View.h"
 #include "tests/strategy/map/SlgPanelRig.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/MapWarScript.h"
 #include "tests/support/MapWire.h"
 #include "tests/support/MarchLegReply.h"
 #include "tests/support/PlayerSampleTables.h"
-#include "tests/support/ProbeView.h"
 #include "tools/DemoGameClient.h"
 #include "tools/DemoLabels.h"
 
@@ -193,14 +195,13 @@ class MapScreensDemo {
   }
 
  private:
-  // The base services the login's snapshot fills; stand-ins of the hub's first panel
-  // and of the panel the leave returns to, which this package does not hold.
-  static void prepare(map_tests::SlgPanelRig& rig) {
+  // The base services the login's snapshot fills; the package's hub first panel and the
+  // battle-mode hub the leave returns to, their views as the hub's wiring registers them.
+  static void prepare(map_tests::SlgPanelRig&) {
     InstallBase();
-    if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
-      plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
-    }
-    for (const char* panel : {"MainScreen", "Expedition_View"}) rig.addProbePanel(panel, "Probe_View");
+    using plat::ui::TemplateRegistry;
+    if (!TemplateRegistry::Has("MainScreen_View")) TemplateRegistry::Register<MainScreen_View>("MainScreen_View");
+    if (!TemplateRegistry::Has("Expedition_View")) TemplateRegistry::Register<Expedition_View>("Expedition_View");
   }
 
   static testing_support::SnapshotValues snapshot() {

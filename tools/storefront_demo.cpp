@@ -33,6 +33,7 @@
 #include "core/GeneralManager.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "fleet/screen/FormationScreenComponents.h"
 #include "login/LoginManager.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/ui/Localization.h"
@@ -41,7 +42,6 @@
 #include "tests/commerce/store/StoreRoadRig.h"
 #include "tests/support/FixtureRows.h"
 #include "tests/support/MaterialShopRows.h"
-#include "tests/support/ProbeView.h"
 #include "tests/support/ScriptPayloads.h"
 #include "tests/support/StorefrontScript.h"
 #include "tools/RoadDemoStep.h"
@@ -99,7 +99,7 @@ class StorefrontRig : public commerce_tests::StoreRoadRig {
     for (const char* name : {"Box_1", "Box_3", "Box_5"}) {
       rig.addTemplate(name, TemplateBuilder(name).component("Rigidbody").component("ChestBehavior", {{"index", 1}}));
     }
-    rig.addProbePanel("Formation", "Probe_View");
+    RegisterFormationScreen();
     testing_support::addMaterialShopGoods(tables);
     testing_support::addHonourRank(tables, kHonour);
     RegisterBaseScreens();

@@ -3,7 +3,7 @@
 // to the stand-in game server with the demo's wire (tools/warseason_demo_wire.h) made last.
 // The campaign's: the battle screens' rig (the scenario's tables, templates and battle
 // scene, the battle scripted) with the campaign's rows, script and star map scene, the
-// package's battle-mode hub, the collection page as a probe, auto-combat, and the campaign's battle of the frontier star
+// package's battle-mode hub and collection page, auto-combat, and the campaign's battle of the frontier star
 // scripted: its request (3006/6, a defence star's 3006/35) readied by 1007, its start
 // (3006/7, 3006/36) started by 1008, its end (the server's own once the defenders are
 // down, or the time over 3006/5 judged as the fight stood) reported by 1012 with the stars
@@ -26,18 +26,17 @@
 #include "core/PveType.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Vector3.h"
-#include "platform/ui/template/TemplateRegistry.h"
 #include "player/missions/MissionManager.h"
 #include "strategy/campaign/StarBehaviour.h"
 #include "strategy/campaign/StarMapBehaviour.h"
 #include "strategy/war/GalaxyBattleManager.h"
 #include "tests/hub/BattleScreensWireRig.h"
+#include "tests/hub/CollectionPages.h"
 #include "tests/hub/MapScreensWireRig.h"
 #include "tests/support/BattleScenario.h"
 #include "tests/support/CampWarScript.h"
 #include "tests/support/CampaignScript.h"
 #include "tests/support/CampaignTables.h"
-#include "tests/support/ProbeView.h"
 #include "tests/support/StarMapScene.h"
 #include "tools/warseason_demo_wire.h"
 #include "ui/services/ResourcesLoader.h"
@@ -60,10 +59,6 @@ class CampaignRig : public hub_testing::BattleScreensWireRig {
     campaign.install(server);
     testing_support::addCampaignRows(*tables_);
     scriptTheStarBattle();
-    if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
-      plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
-    }
-    addProbePanel("ItemCollection_View", "Probe_View");
     // What the battle-mode hub asks on showing goes unanswered; scripted, the server reads
     // its sub ids.
     for (const auto& [mainId, subId] : {std::pair<std::int16_t, std::int32_t>{3048, 1}, {3043, 7}, {3063, 1}}) {
@@ -98,7 +93,7 @@ class CampaignRig : public hub_testing::BattleScreensWireRig {
   }
 
   StarBehaviour* star(std::int16_t sid) { return testing_support::mapStar(sid); }
-  std::vector<std::int32_t> collectionPages() { return testing_support::collectionPageKinds(manager->gameObject()); }
+  std::vector<std::int32_t> collectionPages() { return hub_testing::collectionPageKinds(manager->gameObject()); }
 
   // The server ends the battle now: the report with the stars, then the star's record.
   void endTheBattle(std::int8_t stars) { server.push(battleEnd(stars)); }
@@ -109,7 +104,7 @@ class CampaignRig : public hub_testing::BattleScreensWireRig {
 
  private:
   // The panels under the manager as its start preloads them (the package's battle-mode
-  // hub for the probe, the region choice), and the manager's panels taken in again: the
+  // hub, the region choice), and the manager's panels taken in again: the
   // battle screens' rig has started the manager before.
   void preloadPanels(std::initializer_list<const char*> paths) {
     for (const char* path : paths) {

@@ -11,9 +11,7 @@
 // record the script answers the attack with.
 #include <gtest/gtest.h>
 
-#include <any>
 #include <cstdint>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,6 +28,7 @@
 #include "strategy/campaign/StarMap_Model.h"
 #include "strategy/campaign/StarMap_View.h"
 #include "strategy/war/Expedition_View.h"
+#include "tests/hub/CollectionPages.h"
 #include "tests/hub/LoopbackHubRig.h"
 #include "tests/support/CampaignScript.h"
 #include "tests/support/CampaignTables.h"
@@ -53,8 +52,8 @@ constexpr const char* kHubCampaign = "UIRoot/UIManager/Expedition_View/Layout/Ba
 constexpr const char* kAttack = "UIRoot/UIManager/StarMap/Bottom/StarInfo/Transcript/Panel/Attack";
 
 // The hub over loopback with the campaign's rows, its scene, the battle-mode hub from
-// the package, the region choice panel, the battle screen and the collection page as
-// probes, and the campaign scripted.
+// the package, the region choice panel and the collection page from the package, the
+// battle screen as a probe, and the campaign scripted.
 class CampaignWireRig : public hub_testing::LoopbackHubRig {
  public:
   CampaignWireRig() {
@@ -65,7 +64,7 @@ class CampaignWireRig : public hub_testing::LoopbackHubRig {
     }
     testing_support::addCampaignRows(*tables);
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
-    for (const char* name : {"Battle", "ItemCollection_View"}) addProbePanel(name, "Probe_View");
+    addProbePanel("Battle", "Probe_View");
     removeTemplate("Expedition_View");
     Player& player = makePlayer();
     player.Missions(std::make_shared<Player::MissionMap>());
@@ -95,15 +94,7 @@ class CampaignWireRig : public hub_testing::LoopbackHubRig {
     return nullptr;
   }
   // The kinds of the collection pages shown so far, in order.
-  std::vector<std::int32_t> collectionPages() {
-    std::vector<std::int32_t> kinds;
-    for (Probe_View* page : manager->gameObject().GetComponentsInChildren<Probe_View>(true)) {
-      if (page->gameObject().name().find("ItemCollection_View") == std::string::npos) continue;
-      const auto* kind = Corvane::UI::ArgAt<std::int32_t>(page->lastArgs, 0);
-      kinds.push_back(kind ? *kind : -1);
-    }
-    return kinds;
-  }
+  std::vector<std::int32_t> collectionPages() { return hub_testing::collectionPageKinds(manager->gameObject()); }
 
   CampaignScript campaign{kFrontier, kElite};
 };

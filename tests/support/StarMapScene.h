@@ -1,14 +1,12 @@
 #pragma once
 // The campaign's scene objects as the game builds them, shared by the star screen's rigs:
 // the "Scene" root with the anchored layers of both campaign maps, the 2D UI camera, the
-// package's "Starmap" template and the scene reference map naming both; its stars and the
-// collection pages shown by row id and kind; what its objects leave in statics, reset.
+// package's "Starmap" template and the scene reference map naming both; its stars by row id;
+// what its objects leave in statics, reset.
 // Header-only: it
 // needs the strategy library, which only the test programs that include it link.
 #include <cstdint>
 #include <stdexcept>
-#include <string>
-#include <vector>
 
 #include "core/scene/SceneReference.h"
 #include "platform/core/Engine.h"
@@ -17,10 +15,8 @@
 #include "strategy/campaign/SelectStarMap_View.h"
 #include "strategy/campaign/StarBehaviour.h"
 #include "strategy/campaign/StarMapBehaviour.h"
-#include "tests/support/ProbeView.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/anchored/DUIManager.h"
-#include "ui/shell/UIArgs.h"
 
 namespace testing_support {
 
@@ -61,18 +57,6 @@ inline StarBehaviour* mapStar(std::int16_t sid) {
     if (star->sid == sid) return star;
   }
   return nullptr;
-}
-
-// The kinds (argument 0) of the collection pages shown so far under the panels' object,
-// in order, where the collection page is a probe panel; -1 for a page shown without one.
-inline std::vector<std::int32_t> collectionPageKinds(plat::GameObject& panels) {
-  std::vector<std::int32_t> kinds;
-  for (Probe_View* page : panels.GetComponentsInChildren<Probe_View>(true)) {
-    if (page->gameObject().name().find("ItemCollection_View") == std::string::npos) continue;
-    const auto* kind = Corvane::UI::ArgAt<std::int32_t>(page->lastArgs, 0);
-    kinds.push_back(kind ? *kind : -1);
-  }
-  return kinds;
 }
 
 // The chosen star, the selection box and the map's instances the scene left behind.

@@ -109,8 +109,9 @@ TEST_F(Match3v3Road, FromTheRoomThroughTheWarToTheHistory) {
   ASSERT_NE(rig.result(), nullptr);
   EXPECT_EQ(rig.result()->ResultProperty.get(), 1) << "a win";
 
+  // Back on the battle-mode hub, which asks the war times and the rank season as it shows.
   rig.manager->currentUI()->back();
-  expectStep({"3055/1"}, {3950}, UiTag::Expedition_View, "back for the state");
+  expectStep({"3048/1", "3043/7", "3055/1"}, {3950}, UiTag::Expedition_View, "back for the state");
 
   rig.manager->Enter(UiTag::Matching3V3_View);
   rig.frame();

@@ -1,6 +1,7 @@
 #pragma once
 // The matching manager over the shell: probe panels for the main, room and
-// result screens (or some of them real), probe pop-ups for the manager's openers, the player "me",
+// result screens (or some of them real; on the road the package's battle-mode hub),
+// probe pop-ups for the manager's openers, the player "me",
 // the requests sent, the warnings shown and every matching event heard, in
 // order, as one text each.
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include "social/matching/MatchingManager.h"
 #include "social/matching/InstallMatch3v3Screens.h"
 #include "social/matching/Matching3v3Result_View.h"
+#include "strategy/war/Expedition_View.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/MapPanelScene.h"
 #include "tests/support/ProbeView.h"
@@ -75,7 +77,10 @@ class MatchRig : public testing_support::UiRig {
     }
     if (screens == Screens::Road) {
       Matching3v3Result_View::Register();
-      addProbePanel("Expedition_View", "Probe_View");
+      // The battle-mode hub the road comes back to: the package's, as the map war's panels register it.
+      if (!plat::ui::TemplateRegistry::Has("Expedition_View")) {
+        plat::ui::TemplateRegistry::Register<Expedition_View>("Expedition_View");
+      }
     } else {
       for (const char* name : {"Matching3v3Result", "POP_MatchingSuccess"}) addProbePanel(name, "Probe_View");
     }
