@@ -14,7 +14,6 @@
 #include "platform/ui/TextInput.h"
 #include "proto/Client.pb.h"
 #include "tests/commerce/activity/ActivityRig.h"
-#include "tests/commerce/activity/ActivityTemplates.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -187,7 +186,6 @@ TEST_F(ExchangeTest, ThePassFormReadsTheCoinsHeldAndSendsThroughThePass) {
 TEST(ExchangeView, TheNumberInputAndTheCountFollowEachOther) {
   activity_tests::ActivityRig rig;
   InstallActivityScreens();
-  activity_tests::addExchangeTemplate(rig);
   rig.startManager();
   auto* view = dynamic_cast<POP_Exchange_View*>(
       rig.manager->LoadOtherViewNamed("POP_Exchange", festivalArgs({"[C74242]3/5[-]"}, {"2"}, "Left:[FFFFFF]10[-]")));
@@ -197,6 +195,8 @@ TEST(ExchangeView, TheNumberInputAndTheCountFollowEachOther) {
   EXPECT_EQ(input->value(), "1");
   EXPECT_TRUE(view->model->ShowExchangeProperty.get());
   EXPECT_EQ(takeBannerWarning(), "Insufficient_Props");
+  rig.frame();
+  EXPECT_EQ(rig.bindingWarnings(), 0) << "the package's template binds the model and its cells";
 
   input->setValue("0");
   EXPECT_EQ(view->model->ExchangeCountProperty.get(), 1) << "a typed 0 is raised to 1";

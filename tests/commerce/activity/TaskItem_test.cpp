@@ -14,7 +14,6 @@
 #include "platform/ui/Localization.h"
 #include "proto/Client.pb.h"
 #include "tests/commerce/activity/ActivityRig.h"
-#include "tests/commerce/activity/ActivityTemplates.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -156,8 +155,6 @@ TEST_F(TaskItemTest, IconCellsAreKeptByPositionAndAnExchangeRowBecomesATask) {
 }
 
 TEST_F(TaskItemTest, APressClaimsFollowsAsksForAShipOrOpensTheExchange) {
-  activity_tests::addChooseShipTemplate(rig);
-  activity_tests::addExchangeTemplate(rig);
   rig.holdShip(3, 2);
   rig.startManager();
 
@@ -190,6 +187,7 @@ TEST_F(TaskItemTest, APressClaimsFollowsAsksForAShipOrOpensTheExchange) {
   ASSERT_NE(choose, nullptr);
   EXPECT_EQ(choose->model->missionSid, 16);
   rig.advance(0.5f);
+  EXPECT_EQ(rig.bindingWarnings(), 0) << "the package's ship choice binds its model and cells";
   EXPECT_EQ(rig.requests.count(3060, 3), 1u);
   EXPECT_EQ(rig.requests.count(3060, 24), 0u);
   choose->model->ReplaceShipList.SelectItem(0);
@@ -209,6 +207,8 @@ TEST_F(TaskItemTest, APressClaimsFollowsAsksForAShipOrOpensTheExchange) {
   EXPECT_EQ(swap->model->m_actName, "FestivalAct_a");
   ASSERT_EQ(swap->model->ExchangeList.size(), 1u);
   EXPECT_EQ(swap->model->ExchangeList.ptrAt(0)->IconProperty.get(), "IC_need");
+  rig.frame();
+  EXPECT_EQ(rig.bindingWarnings(), 0) << "the package's exchange pop-up binds its model and cells";
   EXPECT_EQ(rig.requests.count(3060, 3), 2u);
 }
 

@@ -3,11 +3,11 @@
 // host, the store script for the player "me" on loopback) with the pass, shipyard,
 // login-gift and mission managers registered beside the store's and the pass script
 // on the same stand-in game server; the pass screen, the login gift and the month
-// card from the test package, the pass's two purchase pop-ups and the exchange,
-// choose-ship and award pop-ups from templates written here, over a chest
-// stage, the login-gift rows and a yard of three ships (type 2 of the restricted
-// kind 8). A caller above commerce may register more managers (the main view's
-// replies, which read the month card's reward). Main thread only.
+// card, the pass's two purchase pop-ups and the exchange, choose-ship and award
+// pop-ups all from the test package, over a chest stage, the login-gift rows and a
+// yard of three ships (type 2 of the restricted kind 8). A caller above commerce may
+// register more managers (the main view's replies, which read the month card's
+// reward). Main thread only.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -21,10 +21,8 @@
 #include "commerce/activity/WeekRewardViewManager.h"
 #include "commerce/battlepass/BattlePassManager.h"
 #include "commerce/battlepass/BattlePass_View.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "player/missions/MissionManager.h"
 #include "tests/commerce/activity/ActivityRig.h"
-#include "tests/commerce/activity/ActivityTemplates.h"
 #include "tests/commerce/activity/ChestStageOnRig.h"
 #include "tests/commerce/store/StoreRoadRig.h"
 #include "tests/support/BattlePassScript.h"
@@ -93,17 +91,11 @@ class BattlePassRoadRig : public StoreRoadRig {
     InstallMissionManager();
     if (above_) above_();
   }
-  // The login gift's rows and the panels' templates, before the panel manager starts.
-  static void prepare(StoreRoadRig& rig, SampleFactory& tables) {
+  // The login gift's rows and the screens, before the panel manager starts.
+  static void prepare(StoreRoadRig&, SampleFactory& tables) {
     tables.dailyAward = testing_support::readFixtureRows<DailyAward>("sample.dailyaward.xml");
     InstallBattlePassScreens();
     InstallActivityScreens();
-    using plat::ui::TemplateBuilder;
-    for (const char* panel : {"Pop_BuyBattlePass_View", "Pop_BuyLevel_View"}) {
-      rig.addTemplate(panel, TemplateBuilder(panel).layer(8).component("DataContext").component(panel));
-    }
-    activity_tests::addChooseShipTemplate(rig);
-    activity_tests::addExchangeTemplate(rig);
   }
 
   static inline InstallMore above_ = nullptr;

@@ -1,13 +1,17 @@
 // The pass purchase pop-ups' models: the two editions by row id with the
-// store's prices, and the level count clamped to the levels left with its price.
+// store's prices, and the level count clamped to the levels left with its price;
+// the pop-ups opened from the package's templates.
 #include "commerce/battlepass/PassPurchasePopups.h"
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "commerce/battlepass/BattlePassManager.h"
+#include "commerce/battlepass/BattlePass_View.h"
 #include "core/GeneralManager.h"
 #include "tests/commerce/battlepass/PassRig.h"
 #include "tests/support/PassWire.h"
@@ -83,6 +87,21 @@ TEST_F(PassPurchasePopupsTest, TheLevelCountStaysWithinTheLevelsLeft) {
   EXPECT_EQ(rig.requests.last(3060, 23)->body, (std::vector<std::uint8_t>{1, 0, 0, 0}));
   model.Open({std::int32_t{52}, std::int32_t{50}, std::int32_t{100}});
   EXPECT_EQ(model.CountProperty.get(), 0);
+}
+
+TEST_F(PassPurchasePopupsTest, ThePackagesPopUpsBindTheirModels) {
+  InstallBattlePassScreens();
+  rig.startManager();
+  rig.reply(3215, testing_support::passGoods({passEdition(3102, "pass_senior", 1999), passEdition(3101, "pass_plain", 499)}));
+  auto* editions = dynamic_cast<Pop_BuyBattlePass_View*>(rig.manager->LoadOtherViewNamed("Pop_BuyBattlePass_View", {}));
+  ASSERT_NE(editions, nullptr);
+  auto* levels = dynamic_cast<Pop_BuyLevel_View*>(rig.manager->LoadOtherViewNamed(
+      "Pop_BuyLevel_View", {std::any(std::int32_t{48}), std::any(std::int32_t{50}), std::any(std::int32_t{100})}));
+  ASSERT_NE(levels, nullptr);
+  rig.frame();
+  EXPECT_EQ(editions->model->LeftNameProperty.get(), "pass_plain");
+  EXPECT_EQ(levels->model->CurrentLevelProperty.get(), 48);
+  EXPECT_EQ(rig.bindingWarnings(), 0) << "the package's templates bind both models";
 }
 
 }  // namespace

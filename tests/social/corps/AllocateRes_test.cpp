@@ -21,7 +21,6 @@ constexpr std::int16_t kHandOverMain = 5504;
 class AllocateRes : public ::testing::Test {
  protected:
   AllocateRes() {
-    rig.addTemplate("AllocateRes_View", corps_screen_tests::allocateResTemplate());
     rig.addProbePanel("ShipsPopUp", "Probe_View");
   }
   ~AllocateRes() override { corps_screen_tests::setMapMineral(0); }
@@ -68,6 +67,8 @@ TEST_F(AllocateRes, TheContributionRowOpensItForItsPlayerApartFromTheMapsOtherPo
   EXPECT_TRUE(m.isAllocateSingleProperty.get());
   EXPECT_EQ(m.EnergeCout, 250000);
   EXPECT_EQ(m.MineralAllocateMaxProperty.get(), NumberTexts::GetNumberAbbreviation(250000));
+  rig.frame();
+  EXPECT_EQ(rig.bindingWarnings(), 0) << "the package's template binds the model";
 }
 
 TEST_F(AllocateRes, TheCountHoldsToTenThousandAndTheMapMineral) {

@@ -1,8 +1,8 @@
 #pragma once
 // The store tab's objects of the "Corps" template (the goods grid of store
 // cells, the exchange page's quantity input), the goods A to D (locked,
-// unlocked, locked, unlocked), the "AllocateRes_View" pop-up template and the
-// player's map mineral.
+// unlocked, locked, unlocked), the mineral amount widgets and the player's map
+// mineral.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,8 +48,8 @@ inline std::vector<Proto::CorpsStoreGoods> goodsAToD() {
           storeGoods(4, true, 40, 3)};
 }
 
-// The slider "SliderBar" and the amount input "MineralBg" of both mineral
-// hand-out dialogs, bound to their model's values.
+// The slider "SliderBar" and the amount input "MineralBg" of the corps' mineral
+// hand-out dialog, bound to its model's values.
 inline plat::ui::TemplateBuilder& addMineralAmountWidgets(plat::ui::TemplateBuilder& dialog) {
   using plat::ui::TemplateBuilder;
   return dialog
@@ -64,13 +64,6 @@ inline plat::ui::TemplateBuilder& addMineralAmountWidgets(plat::ui::TemplateBuil
                  .component("Collider")
                  .component("TextInput")
                  .component("InputBinding", {{"path", "ShowAllocateMineralCount"}}));
-}
-
-// The hand-over pop-up: its tween on the root, the slider and the amount input.
-inline plat::ui::TemplateBuilder allocateResTemplate() {
-  plat::ui::TemplateBuilder popUp("AllocateRes_View");
-  popUp.layer(8).component("DataContext").component("PlayTween").component("AllocateRes_View");
-  return addMineralAmountWidgets(popUp);
 }
 
 // The player's mineral on the map.

@@ -3,7 +3,7 @@
 // the master of "c1", the workshop's tech and colony-ship rows (tests/data/corps_workshop)
 // added to the sample package's tables, the server playing the workshop's script
 // (CorpsScript::installWorkshopRoad), the ship stage of the "universe" scene with its
-// models, the "AllocateRes_View" pop-up template, and the player's contribution. Each
+// models, and the player's contribution; the "AllocateRes_View" pop-up is the package's. Each
 // step runs an action and settles until the requests and replies it expects came; the
 // tabs' models are reached through the corps screen. Main thread only.
 #include <chrono>
@@ -42,9 +42,7 @@ class CorpsWorkshopRoadRig : public CorpsJoinRoadRig {
   static constexpr const char* kReceiver = "u2";
   static constexpr std::int32_t kReceiverPortrait = 2, kMapMineral = 250000;
 
-  CorpsWorkshopRoadRig() : CorpsJoinRoadRig(road()) {
-    addTemplate("AllocateRes_View", corps_screen_tests::allocateResTemplate());
-  }
+  CorpsWorkshopRoadRig() : CorpsJoinRoadRig(road()) {}
   ~CorpsWorkshopRoadRig() { corps_screen_tests::setMapMineral(0); }
 
   static CorpsRoad road() {
