@@ -94,6 +94,7 @@ class PanelWalk {
     if (const auto call = OwnOpenCall(tag)) {
       (*call)();
     } else {
+      BeforeEnter(tag);
       ui.Enter(tag, EnterArgs(tag));
     }
     run_.limitPhase(kOpenSeconds);

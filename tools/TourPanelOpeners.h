@@ -1,30 +1,42 @@
 #pragma once
 // How the client opens each panel: the pop-ups with their own open calls (as their
 // features call them, with the arguments a player's first open gives where the call needs
-// some), the two panels shown beside the current one, and the arguments of the panels
-// that Enter opens where their openers pass some. Main thread.
+// some), the two panels shown beside the current one, the arguments of the panels that
+// Enter opens where their openers pass some, and what the client sets before it enters a
+// panel that shows it (a battle's report, the boss map object). Main thread.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "base/items/EquipManager.h"
 #include "base/shipyard/plans/ShipFactoryPrograms.h"
+#include "base/speedup/POP_StepUpProduction.h"
+#include "battle/session/BattleManager.h"
 #include "commerce/activity/FestivalActivityManager.h"
 #include "commerce/store/StoreViewManager.h"
 #include "core/GeneralManager.h"
+#include "core/boot/GameComponent.h"
+#include "core/boot/Platform.h"
+#include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/ColonizeStation.h"
 #include "login/LoginManager.h"
 #include "login/LoginWiring.h"
 #include "login/settings/GameSettingManager.h"
-#include "player/corps/CorpsManager.h"
+#include "player/BattleReport.h"
 #include "player/Player.h"
+#include "player/PlayerTimers.h"
+#include "player/corps/CorpsManager.h"
 #include "player/host/JShareManager.h"
 #include "player/popups/PopupOpeners.h"
 #include "social/friends/POP_PersonalInformation.h"
 #include "social/matching/MatchingManager.h"
+#include "strategy/boss/BossMapBehaviour.h"
 #include "strategy/colonize/ColonizeManager.h"
+#include "ui/services/ResourcesLoader.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 #include "ui/shell/UiTag.h"
@@ -39,6 +51,86 @@ inline std::shared_ptr<Goods> firstStoreGoods() {
     }
   }
   return nullptr;
+}
+
+// The goods row of the real-money worker, which the store's cells offer for money.
+constexpr std::int16_t kRealMoneyWorkerGoods = 2005;
+// The gift pack a gift push names: the lucky box, a pack of gears.
+constexpr std::int16_t kGiftPackGoods = 2003;
+// The time left of the upgrade the speed-up shows, in seconds.
+constexpr std::int32_t kUpgradeLeftSeconds = 600;
+// The boss raid map's stage template.
+constexpr const char* kBossMapStage = "SceneObj/BossMapBehaviour";
+
+// The goods the payment pop-up shows: the store cache's first, or, before the store has
+// been read, the real-money worker's row as its cell hands it on.
+inline std::shared_ptr<Goods> payGoods() {
+  if (std::shared_ptr<Goods> goods = firstStoreGoods()) return goods;
+  const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
+  return tables ? tables->goodsSample.getInstance(kRealMoneyWorkerGoods) : nullptr;
+}
+
+// The payment pop-up as a channel that asks first shows it (the tour's own channel orders
+// through the channel's pay at once and shows none); the channel is the tour's again after.
+inline void openPayView() {
+  const AccountPlatform channel = GameComponent::AccountPLATFORM_TYPE;
+  const bool quick = GameComponent::isQuick;
+  GameComponent::AccountPLATFORM_TYPE = AccountPlatform::Brightmoor;
+  GameComponent::isQuick = false;
+  Corvane::UI::UITopManager::PopPayView(std::any(payGoods()));
+  GameComponent::AccountPLATFORM_TYPE = channel;
+  GameComponent::isQuick = quick;
+}
+
+// The reminder as the main screen opens it after a gift push named the pack.
+inline void openGiftReminder() {
+  LoginManager* login = FindLoginManager();
+  if (!login) return;
+  if (login->giftSid == 0) login->giftSid = kGiftPackGoods;
+  login->CreateGiftReminderPage();
+}
+
+// The speed-up of a station upgrade, as the upgrade screen opens it: the first station
+// being upgraded, or else a copy of the first station with an upgrade of its own under
+// way (the player's station and workers stay as they are).
+inline void openStationSpeedUp() {
+  if (!Player::player || Player::player->ColonizeStationList().empty()) return;
+  std::shared_ptr<ColonizeStation> shown;
+  for (const auto& station : Player::player->ColonizeStationList()) {
+    if (station && station->colonizeUpgradeEvent) shown = station;
+  }
+  const std::shared_ptr<ColonizeStation>& first = Player::player->ColonizeStationList().front();
+  if (!shown && first) {
+    auto job = std::make_shared<ColonizeShipUpgradeEvent>();
+    job->shipUid = first->uid;
+    job->InitEvent(kUpgradeLeftSeconds, 2 * kUpgradeLeftSeconds);
+    shown = std::make_shared<ColonizeStation>(*first);
+    shown->colonizeUpgradeEvent = std::move(job);
+  }
+  if (shown) PopupOpeners::CreatePOP_StepUpProduction([] {}, [] {}, {POP_StepUpProduction_Model::Type_ColoUp, shown});
+}
+
+// The boss raid's map object, made as the universe scene's loader makes its stages: woken,
+// then parked inactive. The desktop universe has no such loader.
+inline void makeBossMap() {
+  if (BossMapBehaviour::Instance()) return;
+  if (plat::GameObject* made = ResourcesLoader::loadInstance(kBossMapStage).get()) {
+    made->SetActive(true);
+    made->SetActive(false);
+  }
+}
+
+// What the client sets before it enters the tag: the result screen follows a battle's
+// end, which leaves its report first; the boss map shows the map object made before.
+inline void BeforeEnter(Corvane::UI::UiTag tag) {
+  if (tag == Corvane::UI::UiTag::BossMapView) makeBossMap();
+  if (tag != Corvane::UI::UiTag::BattleResult || BattleManager::battleReport()) return;
+  auto report = std::make_shared<BattleReport>();
+  report->isWin = true;
+  report->starLevel = 3;
+  report->attackerName = Player::player ? Player::player->roleName : std::string();
+  report->defenderName = "raiders";
+  BattleManager::battleReport(std::move(report));
 }
 
 // The open call of a tag that Enter does not open; nothing for the others.
@@ -77,10 +169,7 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
            login->CreatePOP_TouristLogin(&UIManager::Instance()->gameObject(), {});
          }
        }},
-      {UiTag::POP_GiftReminder,
-       [] {
-         if (LoginManager* login = FindLoginManager()) login->CreateGiftReminderPage();
-       }},
+      {UiTag::POP_GiftReminder, [] { openGiftReminder(); }},
       {UiTag::POP_Report, [] { PopupOpeners::CreateReportPage({}); }},
       {UiTag::POP_Evaluation, [] { PopupOpeners::CreateEvaluationPage({}); }},
       {UiTag::POP_DestroyDialog, [] { UIManager::Instance()->Pop_DestroyDialog({}); }},
@@ -103,8 +192,8 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
       {UiTag::POP_ExtractTenBlueprint, [] { MatchingManager::CreateExtractTenBluePrint({}); }},
       {UiTag::POP_Share, [] { JShareManager::CreateShare({}); }},
       {UiTag::POP_ShareAR, [] { JShareManager::CreateShareAR({}); }},
-      {UiTag::POP_Pay_View, [] { UITopManager::PopPayView(std::any(firstStoreGoods())); }},
-      {UiTag::POP_StepUpProduction, [] { PopupOpeners::CreatePOP_StepUpProduction([] {}, [] {}, {}); }},
+      {UiTag::POP_Pay_View, [] { openPayView(); }},
+      {UiTag::POP_StepUpProduction, [] { openStationSpeedUp(); }},
       {UiTag::POP_AIHelp, [] { GameSettingManager::CreateAiHelpView({}); }},
       {UiTag::POP_OneBtnBuildShips, [] { ShipFactoryPrograms::CreateOneBtnCreateShipPage({}); }},
   };

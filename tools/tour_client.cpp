@@ -41,6 +41,7 @@
 #include "guide/trigger/TriggerManager.h"
 #include "core/GeneralManager.h"
 #include "core/boot/GameComponent.h"
+#include "platform/ar/ArSession.h"
 #include "platform/host/DesktopHost.h"
 #include "player/corps/CorpsManager.h"
 #include "player/map/FleetMarch.h"
@@ -572,6 +573,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   plat::log::setMainThread();
+  // The device is a phone with AR world tracking (the share pop-up's AR view runs on it).
+  plat::ar::SetCurrentSession(std::make_shared<plat::ar::FakeArSession>());
   // Every id is logged for the phases' lines; only warnings and errors reach stderr.
   plat::log::setEchoLevel(plat::LogLevel::Warning);
   LoginRoadSettings settings;
