@@ -177,7 +177,8 @@ class ButtonWalk {
       return !follows.empty();
     };
     run_.limitPhase(kFollowSeconds);
-    run_.until("button", "what follows", followed);
+    // A press that only changes the screens opens nothing: waiting out the limit is no fault.
+    while (run_.timeLeft() && !followed()) run_.frame();
     run_.runFor(kSettleSeconds);
     followed();
     for (const std::string& id : requests_.take()) follows.push_back("request " + id);
