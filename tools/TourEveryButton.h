@@ -108,10 +108,17 @@ class ButtonWalk {
     return state;
   }
 
-  // The buttons whose command does nothing in the player's present state: the buff list
-  // opens only over a buff or a busy worker; the way to the home planet, with no colonize
-  // station defending home, only sends the station's free colonize ship, if it has one.
-  static bool asksNothing(const std::string& command) {
+  // The buttons whose command does nothing in the player's present state (`before`, the
+  // screens' state before the press): a chat channel button selects its channel, nothing
+  // when it is selected already; the buff list opens only over a buff or a busy worker;
+  // the way to the home planet, with no colonize station defending home, only sends the
+  // station's free colonize ship, if it has one.
+  static bool asksNothing(const std::string& command, const std::vector<std::string>& before) {
+    static constexpr std::pair<std::string_view, std::string_view> kChannels[] = {
+        {"SwitchToGlobal", "ChatIndex=0"}, {"SwitchToCorps", "ChatIndex=1"}, {"SwitchToNotice", "ChatIndex=2"}};
+    for (const auto& [channelCommand, selected] : kChannels) {
+      if (command == channelCommand) return std::find(before.begin(), before.end(), selected) != before.end();
+    }
     if (command == "Menu") {
       const SpaceStationBehaviour* station = SpaceStationBehaviour::playerStation.get();
       return Player::player && !Player::player->getColonizeStationByState(Player::CS_DEFEND_HOME) &&
@@ -170,7 +177,8 @@ class ButtonWalk {
       return !follows.empty();
     };
     run_.limitPhase(kFollowSeconds);
-    run_.until("button", "what follows", followed);
+    // A press that only changes the screens opens nothing: waiting out the limit is no fault.
+    while (run_.timeLeft() && !followed()) run_.frame();
     run_.runFor(kSettleSeconds);
     followed();
     for (const std::string& id : requests_.take()) follows.push_back("request " + id);
@@ -178,8 +186,9 @@ class ButtonWalk {
     std::string text;
     for (const std::string& line : follows) text += (text.empty() ? "" : ", ") + line;
     if (!follows.empty()) std::printf("button: %s -> %s\n", name.c_str(), text.c_str());
-    if (follows.empty() && !asksNothing(command)) std::printf("button: %s -> nothing\n", name.c_str());
-    if (follows.empty() && asksNothing(command)) {
+    const bool nothingAsked = follows.empty() && asksNothing(command, stateBefore);
+    if (follows.empty() && !nothingAsked) std::printf("button: %s -> nothing\n", name.c_str());
+    if (nothingAsked) {
       std::printf("button: %s -> nothing, as nothing is asked of it now\n", name.c_str());
     } else if (follows.empty()) {
       failures_.push_back(name + ": nothing follows");

@@ -1,4 +1,6 @@
 // The toolkit's component classes as templates name them, with the fields each reads.
+#include <string>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CenterOnChild.h"
@@ -328,13 +330,18 @@ void registerBindings() {
     f.read("format", b.format);
   });
   R::Register<ColorBinding>("ColorBinding", path);
-  R::Register<VisibilityBinding>("VisibilityBinding", [path](VisibilityBinding& b, FieldReader& f) {
+  auto visibility = [path](VisibilityBinding& b, FieldReader& f) {
     path(b, f);
     f.read("invert", b.invert);
-  });
-  R::Register<FadeVisibilityBinding>("FadeVisibilityBinding", [path](FadeVisibilityBinding& b, FieldReader& f) {
-    path(b, f);
-    f.read("invert", b.invert);
+    if (f.has("equals")) {
+      std::string equals;
+      f.read("equals", equals);  // a non-text is reported there and sets nothing
+      if (f.json().at("equals").is_string()) b.equals = equals;
+    }
+  };
+  R::Register<VisibilityBinding>("VisibilityBinding", visibility);
+  R::Register<FadeVisibilityBinding>("FadeVisibilityBinding", [visibility](FadeVisibilityBinding& b, FieldReader& f) {
+    visibility(b, f);
     f.read("duration", b.duration);
   });
   R::Register<EnabledBinding>("EnabledBinding", [path](EnabledBinding& b, FieldReader& f) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/bind/Property.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Panel.h"
@@ -22,9 +25,11 @@ class Flags : public plat::bind::Context {
   Flags() {
     registerProperty("Open", OpenProperty);
     registerProperty("Badge", BadgeProperty);
+    registerProperty("Tab", TabProperty);
   }
   plat::bind::Property<bool> OpenProperty{true};
   plat::bind::Property<bool> BadgeProperty{false};
+  plat::bind::Property<int> TabProperty{0};
 };
 
 bool shown(GameObject& object) { return object.GetComponent<plat::ui::Widget>()->enabled(); }
@@ -67,6 +72,33 @@ TEST_F(VisibilityBindingTest, HidesTheSubtreeAndKeepsChildBindingsOwnSay) {
   flags.OpenProperty.set(true);
   EXPECT_TRUE(shown(*box.FindChild("Icon/Glow")));
   EXPECT_FALSE(shown(*box.FindChild("Badge"))) << "showing the parent keeps a hidden child hidden";
+}
+
+TEST_F(VisibilityBindingTest, EqualsShowsOneMarkPerStateOfAnInt) {
+  GameObject& tabs = ui.show(*TemplateBuilder("Tabs")
+                                  .component("DataContext")
+                                  .child(TemplateBuilder("Zero").component("Sprite").component(
+                                      "VisibilityBinding", {{"path", "Tab"}, {"equals", "0"}}))
+                                  .child(TemplateBuilder("One").component("Sprite").component(
+                                      "VisibilityBinding", {{"path", "Tab"}, {"equals", "1"}}))
+                                  .child(TemplateBuilder("NotOne").component("Sprite").component(
+                                      "VisibilityBinding", {{"path", "Tab"}, {"equals", "1"}, {"invert", true}}))
+                                  .child(TemplateBuilder("Missing").component("Sprite").component(
+                                      "VisibilityBinding", {{"path", "NoSuch"}, {"equals", ""}}))
+                                  .build());
+  tabs.GetComponent<plat::ui::DataContext>()->SetContext(&flags);
+  const auto marks = [&] {
+    std::string shownNames;
+    for (const char* name : {"Zero", "One", "NotOne", "Missing"}) {
+      if (shown(*tabs.FindChild(name))) shownNames += std::string(shownNames.empty() ? "" : " ") + name;
+    }
+    return shownNames;
+  };
+  EXPECT_EQ(marks(), "Zero NotOne") << "an unresolved path equals nothing, not even the empty text";
+  flags.TabProperty.set(1);
+  EXPECT_EQ(marks(), "One");
+  flags.TabProperty.set(2);
+  EXPECT_EQ(marks(), "NotOne");
 }
 
 TEST_F(VisibilityBindingTest, TheGameMayInstallItsOwnRules) {
