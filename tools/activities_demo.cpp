@@ -40,6 +40,7 @@
 #include "tests/support/FakeHttp.h"
 #include "tests/support/PngHeader.h"
 #include "tools/RoadDemoStep.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -412,7 +413,18 @@ class ActivitiesDemo {
 
 }  // namespace
 
-int main() {
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: activities_demo\n"
+    "The activities screen, a claim, an exchange, the novice panel, the fund and its purchase,\n"
+    "the compensation page, the award display, a pass level's claim.\n"
+    "  Against the stand-in game server on loopback; prints each request as MAIN/SUB with its\n"
+    "  bytes, each reply by its id and each panel as it becomes current; the same on every\n"
+    "  run. Ends \"activities_demo: done\", exit 0.\n"
+    "See docs/tools.md.\n";
+
+int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   ActivitiesDemo demo;
   if (!demo.run()) return 1;
   std::printf("activities_demo: done\n");

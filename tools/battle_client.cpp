@@ -21,10 +21,21 @@
 #include "login/road/LoginRoad.h"
 #include "platform/log/Log.h"
 #include "tools/ClientBattleRoad.h"
+#include "tools/ToolHelp.h"
 
 using namespace client_road;
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: battle_client --certify HOST:PORT [--user TEXT] [--seconds S]\n"
+    "The road into \"universe\", then one scripted battle by auto-combat from the main screen:\n"
+    "the ready panel, each recorded action, \"battle result: \", and the replay of the uploaded\n"
+    "record checked against the live hashes (\"hashes matched\"). S default 60, at most 3600.\n"
+    "Exit 0 when every phase finished and the hashes matched. Run by scripts/run.sh --battle.\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   ClientOptions options;
   options.seconds = 60.0;
   if (!ParseClientOptions(argc, argv, options)) {

@@ -51,6 +51,7 @@
 #include "tests/support/UnitTables.h"
 #include "tests/support/UnitWire.h"
 #include "tools/OfflineRequests.h"
+#include "tools/ToolHelp.h"
 #include "tools/battle_demo_play.h"
 
 namespace {
@@ -184,7 +185,21 @@ Corvane::Net::ByteBuffer battleStats(long ships) {
 
 }  // namespace
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: battle_demo --scene jump [--ships N]\n"
+    "       battle_demo [--scene skirmish] --seed S [--per-side N] [--steps CAP] [--replay]\n"
+    "       battle_demo --play FILE [--package DIR] [--frame SECONDS]\n"
+    "       battle_demo --save FILE [--seed S] [--package DIR] [--frame SECONDS]\n"
+    "jump: N attackers (1 to 20) jump in and brake, then a scripted hit sequence.\n"
+    "skirmish: two sides fight until one has no fighting units or CAP steps; hashes and digests\n"
+    "every 100 steps and a final digest; --replay replays it (\"replay: identical\").\n"
+    "--play plays a 1601 replay body headless and prints its digest line; --save fights the\n"
+    "scripted battle (seed default 7) and writes the body that replays it (see docs/replays.md).\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   std::string scene;
   long ships = 3;
   long seed = -1;

@@ -37,6 +37,7 @@
 #include "hub/main/MainViewManager.h"
 #include "tests/commerce/battlepass/BattlePassRoadRig.h"
 #include "tools/RoadDemoStep.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -346,7 +347,18 @@ class BattlePassDemo {
 
 }  // namespace
 
-int main() {
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: battlepass_demo\n"
+    "The battle pass: its screen, a claim, a push, an exchange, the pass and level purchases, a\n"
+    "ship task, the login gift, the month card.\n"
+    "  Against the stand-in game server on loopback; prints each request as MAIN/SUB with its\n"
+    "  bytes, each reply by its id and each panel as it becomes current; the same on every\n"
+    "  run. Ends \"battlepass_demo: done\", exit 0.\n"
+    "See docs/tools.md.\n";
+
+int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   BattlePassDemo demo;
   if (!demo.run()) return 1;
   std::printf("battlepass_demo: done\n");

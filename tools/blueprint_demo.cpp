@@ -33,6 +33,7 @@
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/UiRig.h"
 #include "tools/DemoGameClient.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -201,7 +202,17 @@ void step(const char* title) { std::printf("-- %s\n", title); }
 
 }  // namespace
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: blueprint_demo [--seconds S]\n"
+    "  --seconds S   the longest wait for one reply (default 10)\n"
+    "The blueprint road: settings, the box stage, a ten draw and its cards, an equip, a sale, a\n"
+    "red reset, a re-roll; request bytes, replies, events and the owned blueprints after each\n"
+    "step, checked. Ends \"blueprint_demo: ok\"; the same on every run.\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   const auto wait = demo_support::WaitArgument(argc, argv, "blueprint_demo");
   if (!wait) return 2;
   bool ok = true;

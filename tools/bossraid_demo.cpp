@@ -39,6 +39,7 @@
 #include "strategy/boss/POP_BossBattleEnd_View.h"
 #include "tests/hub/BossRaidWireRig.h"
 #include "tests/support/HexBytes.h"
+#include "tools/ToolHelp.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/anchored/DUIAdapter.h"
 #include "ui/shell/UiTag.h"
@@ -318,7 +319,18 @@ class BossRaidDemo {
 
 }  // namespace
 
-int main() {
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: bossraid_demo\n"
+    "The corps boss raid: the hub's boss entry, the raid screen, the boss map, the battle from\n"
+    "the ready panel, the end page, the contribution ranking.\n"
+    "  Against the stand-in game server on loopback; prints each request as MAIN/SUB with its\n"
+    "  bytes, each reply by its id and each panel as it becomes current; the same on every\n"
+    "  run. Ends \"bossraid_demo: done\", exit 0.\n"
+    "See docs/tools.md.\n";
+
+int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   try {
     BossRaidDemo demo;
     demo.run();

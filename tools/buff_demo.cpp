@@ -21,6 +21,7 @@
 #include "core/RandomNew.h"
 #include "tests/support/BattleRig.h"
 #include "tools/OfflineRequests.h"
+#include "tools/ToolHelp.h"
 #include "tools/buff_demo_guards.h"
 #include "tools/buff_demo_oscillation.h"
 #include "tools/buff_demo_selfdestruct.h"
@@ -123,7 +124,16 @@ static const std::map<std::string, ScenarioRun>& scenarios() {
   return all;
 }
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: buff_demo [--uptime SECONDS] [--steps N] [--scenario sphere|selfdestruct|oscillation|guards|station]\n"
+    "A fixed buff script on test units printing each unit's life and buffs per step (default\n"
+    "400), the same at any uptime; a scenario runs on real units, printing per step positions,\n"
+    "life, buffs and the battle generator's state. Requests dropped offline: one line on stderr.\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   double uptime = 0.0;
   long steps = 400;
   bool stepsGiven = false;

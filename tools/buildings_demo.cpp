@@ -22,6 +22,7 @@
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/PlayerSampleTables.h"
 #include "tools/DemoGameClient.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -81,7 +82,17 @@ testing_support::SnapshotValues snapshot() {
 
 }  // namespace
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: buildings_demo [--seconds S]\n"
+    "  --seconds S   the longest wait for one reply (default 10)\n"
+    "The station economy against the stand-in game server: the login, the shipyard upgraded and\n"
+    "finished for coin; each request and reply by its ids, then the buildings' levels, timers,\n"
+    "workers, metal, crystal and coin.\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   const auto wait = demo_support::WaitArgument(argc, argv, "buildings_demo");
   if (!wait) return 2;
 

@@ -42,6 +42,7 @@
 #include "tests/support/ChatWire.h"
 #include "tests/support/FakeHttpServer.h"
 #include "tools/RoadDemoStep.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -354,7 +355,18 @@ class ChatDemo {
 
 }  // namespace
 
-int main() {
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: chat_demo\n"
+    "The chat panel: channels, lines and pushes, lists, the room tab, shares, the banner and a\n"
+    "notice.\n"
+    "  Against the stand-in game server on loopback; prints each request as MAIN/SUB with its\n"
+    "  bytes, each reply by its id and each panel as it becomes current; the same on every\n"
+    "  run. Ends \"chat_demo: done\", exit 0.\n"
+    "See docs/tools.md.\n";
+
+int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   ChatDemo demo;
   if (!demo.run()) return 1;
   std::printf("chat_demo: done\n");

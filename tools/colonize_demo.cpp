@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tools/ToolHelp.h"
 #include "tools/colonize_demo_battle.h"
 #include "tools/colonize_demo_jobs.h"
 #include "tools/colonize_demo_switch.h"
@@ -39,7 +40,18 @@ int usage() {
 
 }  // namespace
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: colonize_demo [jobs|battle|switch] [--seed S] [--steps N] [--against frontier|raiders] [--seconds S]\n"
+    "jobs: stations produced, upgraded and repaired against the stand-in game server.\n"
+    "battle: two stations (or the fleet \"raiders\") fight N steps (100 to 10000, default 300,\n"
+    "seed 7), then the replay of the record (\"replay: identical\").\n"
+    "switch: the colonize ship's shape switch frame by frame. No mode runs all three.\n"
+    "S: the longest wait for one reply (1 to 600, default 10).\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   std::string mode;
   long seed = 7;
   long steps = 300;

@@ -65,6 +65,7 @@
 #include "tests/support/TableRows.h"
 #include "tests/support/UiRig.h"
 #include "tools/DemoGameClient.h"
+#include "tools/ToolHelp.h"
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/UiTag.h"
 
@@ -459,7 +460,17 @@ class ColonizeScreensDemo {
 
 }  // namespace
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: colonize_screens_demo [--seconds S]\n"
+    "  --seconds S   the longest wait for one reply (default 10)\n"
+    "The colonize screens over the colonize universe: the ship screen, the defender changed,\n"
+    "collect all, the hulks mined, a station produced, upgraded, renamed and destroyed in the\n"
+    "factory; requests with their bytes; the same on every run.\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   const auto wait = demo_support::WaitArgument(argc, argv, "colonize_screens_demo");
   if (!wait) return 2;
   ColonizeScreensDemo demo(*wait);

@@ -40,6 +40,7 @@
 #include "tests/support/PlayerSampleTables.h"
 #include "tests/support/ScriptPayloads.h"
 #include "tools/DemoGameClient.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -286,7 +287,19 @@ class CorpsDemo {
 
 }  // namespace
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: corps_demo [--seconds S]\n"
+    "  --seconds S   the longest wait for one reply (default 10)\n"
+    "The corps road: information and record, applicants and pushes, a donation, a ship produced,\n"
+    "finished and cancelled, a tech, the store and an exchange, the leave.\n"
+    "  Against the stand-in game server on loopback; prints each request as MAIN/SUB with its\n"
+    "  bytes, each reply by its id and each panel as it becomes current; the same on every\n"
+    "  run. Ends \"corps_demo: done\", exit 0.\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   const auto wait = demo_support::WaitArgument(argc, argv, "corps_demo");
   if (!wait) return 2;
   testing_support::Harness stage;

@@ -26,6 +26,7 @@
 #include "tests/social/corps/CorpsJoinRoadRig.h"
 #include "tools/CorpsDemoSteps.h"
 #include "tools/DemoGameClient.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -185,7 +186,19 @@ class CorpsMembersDemo {
 
 }  // namespace
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: corps_members_demo [--seconds S]\n"
+    "  --seconds S   the longest wait for one reply (default 10)\n"
+    "The corps officer's road: members appointed and kicked, a profile, notices, an applicant,\n"
+    "the tax and a donation.\n"
+    "  Against the stand-in game server on loopback; prints each request as MAIN/SUB with its\n"
+    "  bytes, each reply by its id and each panel as it becomes current; the same on every\n"
+    "  run. Ends \"corps_members_demo: done\", exit 0.\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   const auto wait = demo_support::WaitArgument(argc, argv, "corps_members_demo");
   if (!wait) return 2;
   bool done = false;

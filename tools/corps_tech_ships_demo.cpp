@@ -27,6 +27,7 @@
 #include "social/store/ConStoreItem.h"
 #include "tests/social/corps/CorpsWorkshopRoadRig.h"
 #include "tools/DemoGameClient.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -242,7 +243,19 @@ class CorpsTechShipsDemo {
 
 }  // namespace
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: corps_tech_ships_demo [--seconds S]\n"
+    "  --seconds S   the longest wait for one reply (default 10)\n"
+    "The corps workshop: techs and a buff, ships ordered, sped up, cancelled and finished, the\n"
+    "contribution store, the map war's mineral hand-over.\n"
+    "  Against the stand-in game server on loopback; prints each request as MAIN/SUB with its\n"
+    "  bytes, each reply by its id and each panel as it becomes current; the same on every\n"
+    "  run. Ends \"corps_tech_ships_demo: done\", exit 0.\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   const auto wait = demo_support::WaitArgument(argc, argv, "corps_tech_ships_demo");
   if (!wait) return 2;
   bool done = false;

@@ -114,6 +114,21 @@ void usage(std::FILE* to) {
                "                    [--colonize] [--boss] [--store] [--tour]\n");
 }
 
+// What --help prints after the usage: a short form of the servers' section in
+// docs/main-job.md.
+constexpr const char* kHelpDetail =
+    "Scripted certify and game servers on 127.0.0.1 for the main job; prints the certify\n"
+    "address (127.0.0.1:PORT) on its first line and serves until stopped or S seconds passed.\n"
+    "  --certify-port P, --game-port P   ports (default any free one)\n"
+    "  --version TEXT     the version the servers report (default 1.0.0)\n"
+    "  --hostile KIND     the game server mangles its replies that way\n"
+    "  --push-every S     a round of hub messages every S seconds once the client entered\n"
+    "  --battle S         one scripted battle, ended S seconds after its start\n"
+    "  --push-replay S    one recorded battle (1601) pushed S seconds after the client entered\n"
+    "  --push-replay-file FILE S   the 1601 body of FILE pushed S seconds after (repeatable)\n"
+    "  --map-war, --colonize, --boss, --store, --tour   the scripts of those roads\n"
+    "See docs/main-job.md.\n";
+
 bool parsePort(const char* text, std::uint16_t& port) {
   char* end = nullptr;
   errno = 0;
@@ -161,6 +176,7 @@ bool parse(int argc, char** argv, Options& o) {
     const std::string option = argv[i];
     if (option == "--help") {
       usage(stdout);
+      std::fputs(kHelpDetail, stdout);
       std::exit(0);
     }
     if (option == "--map-war") {

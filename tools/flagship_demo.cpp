@@ -17,6 +17,7 @@
 #include "core/boot/CommonSetting.h"
 #include "platform/core/Engine.h"
 #include "tests/support/FlagshipPanelStage.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -81,7 +82,16 @@ void pilot(long flown, testing_support::FlagshipPanelStage& stage) {
 
 }  // namespace
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: flagship_demo [--steps N]\n"
+    "The piloting panel in a sandbox battle: the flagship's jump-in, a scripted stick path,\n"
+    "boost, cannons and a missile, printing per step the mode, position, pitch/yaw/roll, speed,\n"
+    "energy, missiles, locked units and target (default 3000 steps); the same on every run.\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   long steps = 3000;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];

@@ -32,6 +32,7 @@
 #include "tests/support/RefineryWriter.h"
 #include "tests/support/SnapshotWriter.h"
 #include "tests/support/UnitWire.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -249,7 +250,16 @@ int defend() {
 
 }  // namespace
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: fleet_demo [formation|defend]\n"
+    "Reads a built-in login snapshot (\"-- snapshot read:\"), then formation: the formation screen\n"
+    "filled, bought and saved; defend: the defence editor's placements saved. Each request is\n"
+    "printed as \"MAIN/SUB: hex\", the layout save 3012/3 decoded. No argument runs both.\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   const std::string scenario = argc > 1 ? argv[1] : "";
   if (scenario.empty()) return formation() | defend();
   if (scenario == "formation") return formation();

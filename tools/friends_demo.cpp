@@ -26,6 +26,7 @@
 #include "tests/social/friends/FriendsRoadRig.h"
 #include "tests/support/LogCapture.h"
 #include "tools/RoadDemoStep.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -183,7 +184,18 @@ class FriendsDemo {
 
 }  // namespace
 
-int main() {
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: friends_demo\n"
+    "The friends road in a fresh data folder: the list, private lines, invites, a block, the\n"
+    "history saved, a second player, restored and a damaged file set aside.\n"
+    "  Against the stand-in game server on loopback; prints each request as MAIN/SUB with its\n"
+    "  bytes, each reply by its id and each panel as it becomes current; the same on every\n"
+    "  run. Ends \"friends_demo: done\", exit 0.\n"
+    "See docs/tools.md.\n";
+
+int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   setenv("TZ", "UTC", 1);
   tzset();
   FriendsDemo demo;

@@ -35,6 +35,7 @@
 #include "tests/support/MissionWire.h"
 #include "tests/support/ScriptPayloads.h"
 #include "tools/GuideDemoTrace.h"
+#include "tools/ToolHelp.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/scene/CameraFade.h"
 
@@ -258,7 +259,16 @@ class GuideDemo {
 
 }  // namespace
 
-int main() {
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: guide_demo\n"
+    "A new player's first guide steps on loopback: the intro movie, the talk, the hand, the\n"
+    "building panel, the guide mission's claim, the next mission, the map-war rule guide; each\n"
+    "overlay change as its bound values. The same on every run; ends \"guide_demo: done\".\n"
+    "See docs/tools.md.\n";
+
+int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   const std::optional<std::string> file = guide_demo_support::packageTriggers();
   if (!file) {
     std::fprintf(stderr, "guide_demo: the package has no \"triggers\"\n");

@@ -19,6 +19,7 @@
 #include "player/Player.h"
 #include "tests/support/GestureDriver.h"
 #include "tests/support/Harness.h"
+#include "tools/ToolHelp.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/ServiceComponents.h"
 #include "ui/services/TemplateFiles.h"
@@ -40,7 +41,16 @@ void printOrbit() {
 
 }  // namespace
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: home_scene_demo [--steps S]\n"
+    "The home scene from the sample package: a gesture script printing the orbit camera after\n"
+    "each gesture, then a planet tap printing the colony ship's launch per physics step (S,\n"
+    "default 600) and the launch request's bytes.\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   long steps = 600;
   if (argc == 3 && std::string_view(argv[1]) == "--steps") {
     char* end = nullptr;

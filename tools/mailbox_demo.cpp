@@ -22,6 +22,7 @@
 #include "fleet/formation/AtkFleet.h"
 #include "tests/social/mail/MailboxRoadRig.h"
 #include "tests/support/ScriptPayloads.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -167,7 +168,18 @@ class MailboxDemo {
 
 }  // namespace
 
-int main() {
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: mailbox_demo\n"
+    "The mailbox: mails read, claimed and deleted, the one-button commands, a report shared,\n"
+    "its replay and revenge, the opponent's profile.\n"
+    "  Against the stand-in game server on loopback; prints each request as MAIN/SUB with its\n"
+    "  bytes, each reply by its id and each panel as it becomes current; the same on every\n"
+    "  run. Ends \"mailbox_demo: done\", exit 0.\n"
+    "See docs/tools.md.\n";
+
+int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   MailboxDemo demo;
   if (!demo.run()) return 1;
   std::printf("mailbox_demo: done\n");

@@ -28,6 +28,7 @@
 #include "tests/support/MapSceneRig.h"
 #include "tests/support/MapWarScript.h"
 #include "tools/MapDemoSession.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -211,7 +212,16 @@ class MapDemo {
 
 }  // namespace
 
-int main() {
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: map_demo\n"
+    "The strategic map on the fake clock against the scripted war: the state, the entry, the\n"
+    "map's window requests and area pushes, a drag, a tap, the results; every request and reply\n"
+    "with its body in hex, the board as text, the fog and the countdowns; the same on every run.\n"
+    "See docs/tools.md.\n";
+
+int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   MapDemo demo;
   return demo.run();
 }

@@ -48,6 +48,7 @@
 #include "tests/support/PlayerSampleTables.h"
 #include "tools/DemoGameClient.h"
 #include "tools/DemoLabels.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -287,7 +288,17 @@ class MapScreensDemo {
 
 }  // namespace
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: map_screens_demo [--seconds S]\n"
+    "  --seconds S   the longest wait for one reply (default 10)\n"
+    "The map screens against the scripted war: the login, the war entered, the map panel \"SLG\"\n"
+    "and its status bar, the attack list, a cell's HUD, a fleet's dispatch and march, the leave\n"
+    "back to Expedition_View; the same on every run.\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   const auto wait = demo_support::WaitArgument(argc, argv, "map_screens_demo");
   if (!wait) return 2;
   MapScreensDemo demo(*wait);

@@ -33,6 +33,7 @@
 #include "tests/support/MarchLegReply.h"
 #include "tests/support/MarchRig.h"
 #include "tools/MapDemoSession.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -389,7 +390,16 @@ class MarchDemo {
 
 }  // namespace
 
-int main() {
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: march_demo\n"
+    "Marches on the map against the scripted war: fleets put on the map, sent, recalled and\n"
+    "jumped, a mark, a radar, a fortress, a skill, a foreign march, a withdrawal; every request\n"
+    "and reply with its body in hex; the same on every run.\n"
+    "See docs/tools.md.\n";
+
+int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   MarchDemo demo;
   return demo.run();
 }

@@ -23,6 +23,7 @@
 #include "tests/social/matching/Match3v3RoadRig.h"
 #include "tests/support/ScriptPayloads.h"
 #include "tools/RoadDemoStep.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -148,7 +149,18 @@ class Match3v3Demo {
 
 }  // namespace
 
-int main() {
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: match3v3_demo\n"
+    "The 3v3 road: room, invitation, matching, ready check, the war's entry and loadout, an\n"
+    "upgrade, the result, the history, an invitation accepted.\n"
+    "  Against the stand-in game server on loopback; prints each request as MAIN/SUB with its\n"
+    "  bytes, each reply by its id and each panel as it becomes current; the same on every\n"
+    "  run. Ends \"match3v3_demo: done\", exit 0.\n"
+    "See docs/tools.md.\n";
+
+int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   Match3v3Demo demo;
   if (!demo.run()) return 1;
   std::printf("match3v3_demo: done\n");

@@ -23,6 +23,7 @@
 #include "player/CommonManager.h"
 #include "tests/guide/missions/MissionsRoadRig.h"
 #include "tools/RoadDemoStep.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -183,7 +184,18 @@ class MissionsDemo {
 
 }  // namespace
 
-int main() {
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: missions_demo\n"
+    "The missions overview: chapter and daily claims, a refresh, an achievement, the reward\n"
+    "tip, the promotion pop-up.\n"
+    "  Against the stand-in game server on loopback; prints each request as MAIN/SUB with its\n"
+    "  bytes, each reply by its id and each panel as it becomes current; the same on every\n"
+    "  run. Ends \"missions_demo: done\", exit 0.\n"
+    "See docs/tools.md.\n";
+
+int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   MissionsDemo demo;
   if (!demo.run()) return 1;
   std::printf("missions_demo: done\n");

@@ -11,6 +11,7 @@
 #include "platform/nrbf/TreeJson.h"
 #include "platform/nrbf/Writer.h"
 #include "platform/sys/FileIo.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -61,7 +62,16 @@ int toNrbf(const char* input, const char* output) {
 
 }  // namespace
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: nrbf_json to-json <object file> [<json file>]\n"
+    "       nrbf_json to-nrbf <json file> <object file>\n"
+    "Converts object files of the platform's binary object format to JSON and back;\n"
+    "to-json without a JSON file prints the JSON.\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   if (argc < 3) return usage();
   std::string_view command = argv[1];
   if (command == "to-json" && argc <= 4) return toJson(argv[2], argc == 4 ? argv[3] : nullptr);

@@ -18,6 +18,7 @@
 
 #include "tests/social/rankings/RankingsRoadRig.h"
 #include "tools/RoadDemoStep.h"
+#include "tools/ToolHelp.h"
 #include "ui/shell/Dialog_View.h"
 
 namespace {
@@ -139,7 +140,17 @@ class RankingsDemo {
 
 }  // namespace
 
-int main() {
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: rankings_demo\n"
+    "The leaderboard's tabs and zone, then the arena from its season to a challenge.\n"
+    "  Against the stand-in game server on loopback; prints each request as MAIN/SUB with its\n"
+    "  bytes, each reply by its id and each panel as it becomes current; the same on every\n"
+    "  run. Ends \"rankings_demo: done\", exit 0.\n"
+    "See docs/tools.md.\n";
+
+int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   RankingsDemo demo;
   if (!demo.run()) return 1;
   std::printf("rankings_demo: done\n");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "proto/SchemaReflection.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -18,7 +19,15 @@ int fieldCount(const google::protobuf::FileDescriptor& file) {
 
 }  // namespace
 
-int main() {
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: schema_inventory\n"
+    "Prints every schema file with its package and message and field counts, then both\n"
+    "definitions of the award pair the map and corps server files share; the same on every run.\n"
+    "See docs/tools.md.\n";
+
+int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   int missing = 0;
   for (std::string_view path : Proto::schemaFiles()) {
     const auto* file = Proto::schemaFile(path);

@@ -36,6 +36,7 @@
 #include "tests/support/TableRows.h"
 #include "tests/support/UnitWire.h"
 #include "tools/DemoGameClient.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -194,7 +195,16 @@ void printWeapons(const char* title) {
 
 }  // namespace
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: shipyard_demo [--seconds S]\n"
+    "  --seconds S   the longest wait for one reply (default 10)\n"
+    "Ships ordered by a tap and a held press, the queue, ships and population before and after\n"
+    "they finish, weapons finished for coin; every request and reply with its ids.\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   const auto wait = demo_support::WaitArgument(argc, argv, "shipyard_demo");
   if (!wait) return 2;
   const auto fail = [](const char* what) {

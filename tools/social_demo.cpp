@@ -37,6 +37,7 @@
 #include "tests/social/share/SocialRoadRig.h"
 #include "tests/support/ChatWire.h"
 #include "tools/RoadDemoStep.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -301,7 +302,18 @@ class SocialDemo {
 
 }  // namespace
 
-int main() {
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: social_demo\n"
+    "Mail rows, a profile, a mail sent, a block, notices, the share pop-up and the AR share\n"
+    "pop-up's photo.\n"
+    "  Against the stand-in game server on loopback; prints each request as MAIN/SUB with its\n"
+    "  bytes, each reply by its id and each panel as it becomes current; the same on every\n"
+    "  run. Ends \"social_demo: done\", exit 0.\n"
+    "See docs/tools.md.\n";
+
+int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   SocialDemo demo;
   if (!demo.run()) return 1;
   std::printf("social_demo: done\n");

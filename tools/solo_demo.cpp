@@ -20,6 +20,7 @@
 #include "tests/commerce/store/SoloStoreRoadRig.h"
 #include "tests/support/ScriptPayloads.h"
 #include "tools/RoadDemoStep.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -181,7 +182,18 @@ class SoloDemo {
 
 }  // namespace
 
-int main() {
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: solo_demo\n"
+    "The solo road: matching, confirm, the war, the end pop-up, the history, the season's\n"
+    "pop-ups, the match store, the daily missions.\n"
+    "  Against the stand-in game server on loopback; prints each request as MAIN/SUB with its\n"
+    "  bytes, each reply by its id and each panel as it becomes current; the same on every\n"
+    "  run. Ends \"solo_demo: done\", exit 0.\n"
+    "See docs/tools.md.\n";
+
+int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   SoloDemo demo;
   if (!demo.run()) return 1;
   std::printf("solo_demo: done\n");

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "tests/support/StageScene.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -33,7 +34,15 @@ bool readLong(const char* text, long low, long high, long& out) {
 
 }  // namespace
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: stage_demo [--bodies N] [--steps S] [--seed K] [--frame SECONDS]\n"
+    "The scripted physics scene on a fake clock: every 100th step's state hash, the events\n"
+    "heard and the sample ray's hit (default 1000 steps). Other frame lengths print the same.\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   testing_support::StageSceneOptions options;
   options.steps = 1000;
   float frame = 1.0f / 30.0f;

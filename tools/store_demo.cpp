@@ -23,6 +23,7 @@
 #include "tests/commerce/store/StoreRoadRig.h"
 #include "tests/support/ScriptPayloads.h"
 #include "tools/RoadDemoStep.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -163,7 +164,18 @@ class StoreDemo {
 
 }  // namespace
 
-int main() {
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: store_demo\n"
+    "The store road: the store state, a coin purchase, WeChat, the platform store on Android,\n"
+    "iOS, an unpaid order and the return after it.\n"
+    "  Against the stand-in game server on loopback; prints each request as MAIN/SUB with its\n"
+    "  bytes, each reply by its id and each panel as it becomes current; the same on every\n"
+    "  run. Ends \"store_demo: done\", exit 0.\n"
+    "See docs/tools.md.\n";
+
+int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   StoreDemo demo;
   if (!demo.run()) return 1;
   std::printf("store_demo: done\n");

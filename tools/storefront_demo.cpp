@@ -45,6 +45,7 @@
 #include "tests/support/ScriptPayloads.h"
 #include "tests/support/StorefrontScript.h"
 #include "tools/RoadDemoStep.h"
+#include "tools/ToolHelp.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
@@ -428,7 +429,18 @@ class StorefrontDemo {
 
 }  // namespace
 
-int main() {
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: storefront_demo\n"
+    "The store screen: tabs, a lucky box on the chest stage, a gear chest, buy-success, the first\n"
+    "charge, the gift reminder, the material shop.\n"
+    "  Against the stand-in game server on loopback; prints each request as MAIN/SUB with its\n"
+    "  bytes, each reply by its id and each panel as it becomes current; the same on every\n"
+    "  run. Ends \"storefront_demo: done\", exit 0.\n"
+    "See docs/tools.md.\n";
+
+int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   StorefrontDemo demo;
   if (!demo.run()) return 1;
   std::printf("storefront_demo: done\n");

@@ -10,6 +10,7 @@
 #include "core/tables/TableScramble.h"
 #include "core/tables/TableSettings.h"
 #include "platform/sys/FileIo.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -21,7 +22,16 @@ int usage() {
 
 }  // namespace
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: table_scramble [--seed N] <input> <output>\n"
+    "Scrambles a plain configuration table into its stored form, or a stored one back to XML\n"
+    "(the operation is its own inverse). N: the stored seed, decimal or 0x hex (default the app's).\n"
+    "Prints nothing on success.\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   TableSettings settings;
   int arg = 1;
   if (arg < argc && std::string_view(argv[arg]) == "--seed") {

@@ -56,6 +56,7 @@
 #include "social/chat/Chat_Model.h"
 #include "social/chat/Chat_View.h"
 #include "tools/ClientBattleRoad.h"
+#include "tools/ToolHelp.h"
 #include "tools/TourEveryButton.h"
 #include "tools/TourEveryPanel.h"
 #include "ui/shell/Dialog_View.h"
@@ -563,7 +564,18 @@ std::string takeWalk(int& argc, char** argv) {
 
 }  // namespace
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: tour_client [--every-panel | --every-button] --certify HOST:PORT [--user TEXT] [--seconds S]\n"
+    "The whole client on one road against fake_servers --tour: login, guide, hub, battle and\n"
+    "replay, map, corps, chat, store, missions; each line \"tour: \" and its phase with the ids\n"
+    "it sent and heard. --every-panel opens and closes every panel tag, --every-button presses\n"
+    "every button of the main screen and the status bar, after the login and the guide's first\n"
+    "steps. S default 300, at most 3600. Exit 1 naming an unfinished phase or the failures.\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   ClientOptions options;
   options.seconds = 300.0;
   const std::string walk = takeWalk(argc, argv);

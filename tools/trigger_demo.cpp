@@ -16,6 +16,7 @@
 #include "core/tables/rows/Buildings.h"
 #include "tests/guide/GuideStepsRig.h"
 #include "tools/GuideDemoTrace.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -97,7 +98,16 @@ bool damagedFile(const std::string& file) {
 
 }  // namespace
 
-int main() {
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: trigger_demo\n"
+    "The guide trigger engine on the package's \"triggers\": the load, a fixed script of events\n"
+    "with each firing's trigger, event, conditions and actions, then a damaged file rejected.\n"
+    "The same on every run; ends \"trigger_demo: done\".\n"
+    "See docs/tools.md.\n";
+
+int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   const std::optional<std::string> file = guide_demo_support::packageTriggers();
   if (!file) {
     std::fprintf(stderr, "trigger_demo: the package has no \"triggers\"\n");

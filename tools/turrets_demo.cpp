@@ -29,6 +29,7 @@
 #include "tests/support/PlayerSampleTables.h"
 #include "tests/support/TableRows.h"
 #include "tools/DemoGameClient.h"
+#include "tools/ToolHelp.h"
 
 namespace {
 
@@ -133,7 +134,17 @@ testing_support::SnapshotValues snapshot() {
 
 }  // namespace
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: turrets_demo [--seconds S]\n"
+    "  --seconds S   the longest wait for one reply (default 10)\n"
+    "A turret produced, its timer ended, installed in the home station and taken out, against\n"
+    "the stand-in game server; each request and reply with its bytes, then the turret tab's\n"
+    "first page and the station's slots.\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   const auto wait = demo_support::WaitArgument(argc, argv, "turrets_demo");
   if (!wait) return 2;
   const auto fail = [](const char* what) {

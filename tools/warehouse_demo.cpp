@@ -39,6 +39,7 @@
 #include "tests/support/ItemTables.h"
 #include "tests/support/PlayerSampleTables.h"
 #include "tools/DemoGameClient.h"
+#include "tools/ToolHelp.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/TemplateFiles.h"
 #include "ui/shell/UIManager.h"
@@ -207,7 +208,17 @@ void printBuffs(const BuffPanel_Model& m) {
 
 }  // namespace
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: warehouse_demo [--seconds S]\n"
+    "  --seconds S   the longest wait for one reply (default 10)\n"
+    "The warehouse's tabs with their pages and cells, an item made, strengthened and\n"
+    "decomposed, a material resolved, a buff item bought and used; each request's bytes and\n"
+    "the tab after it.\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   const auto wait = demo_support::WaitArgument(argc, argv, "warehouse_demo");
   if (!wait) return 2;
   const auto fail = [](const char* what) {

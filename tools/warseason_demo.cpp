@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/ToolHelp.h"
 #include "tools/warseason_demo_camp.h"
 #include "tools/warseason_demo_campaign.h"
 #include "tools/warseason_demo_rig.h"
@@ -48,7 +49,17 @@ int runRoads(std::string_view only, std::chrono::milliseconds wait) {
 
 }  // namespace
 
+// What --help prints: a short form of the tool's section in docs/tools.md.
+constexpr const char* kHelp =
+    "usage: warseason_demo [--road campaign|camp|war] [--seconds S]\n"
+    "  --seconds S   the longest wait for one reply (default 10)\n"
+    "The war seasons against the stand-in game server: the campaign's star battle, the camp\n"
+    "war's sign-up and result, the map war's get-ready, end and award; without --road all three.\n"
+    "The same on every run.\n"
+    "See docs/tools.md.\n";
+
 int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
   std::string_view only;
   double seconds = 10;
   for (int i = 1; i < argc; i += 2) {
