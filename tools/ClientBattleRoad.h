@@ -18,6 +18,7 @@
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "base/shipyard/ShipFactoryManager.h"
 #include "battle/screens/BattleScreen_View.h"
@@ -111,10 +112,13 @@ class Runner {
   // The next waits end that many seconds from now at the latest (a phase's own limit).
   void limitPhase(double seconds) { phaseEnd_ = now() + seconds; }
   const Lines& lines() const { return lines_; }
+  // Called after every later frame's step, in the order added, whichever wait runs it.
+  void everyFrame(std::function<void()> each) { everyFrame_.push_back(std::move(each)); }
 
   void frame() {
     road_.frame();
     printNewActions();
+    for (const std::function<void()>& each : everyFrame_) each();
     pacer_.WaitForNextFrame(road_.engine().application().targetFrameRate());
   }
   // Frames until done; false (with what it waited for, under the phase) when the time
@@ -156,6 +160,7 @@ class Runner {
   Lines lines_;
   bool watching_ = false;
   std::size_t printed_ = 0;
+  std::vector<std::function<void()>> everyFrame_;
 };
 
 // The package's templates, its battle screen with a bare stand-in for the piloting

@@ -63,6 +63,7 @@
 #include "tests/support/CampWarScript.h"
 #include "tests/support/MapWarScript.h"
 #include "tests/support/MissionScript.h"
+#include "tests/support/RoleScript.h"
 #include "tests/support/ScriptedBattle.h"
 #include "tests/support/ChatScript.h"
 #include "tests/support/CorpsScript.h"
@@ -305,6 +306,8 @@ int main(int argc, char** argv) {
       MissionScript::addRecords(snapshot, {MissionScript::kGuideMission, MissionScript::kChapterMission, 13});
       snapshot.missionValues[MissionScript::kGuideMission] = 0;
     }
+    // The tour's player is new: the client creates the role first, with the intro movie.
+    if (options.tour) testing_support::RoleScript::newPlayer(snapshot);
     game = std::make_unique<testing_support::FakeGameServer>(snapshot, options.gamePort);
     // The chat's replay link (3020/3) is the scripted battle's replay on the tour: the
     // battle's answers are installed after the chat's.
@@ -313,6 +316,7 @@ int main(int argc, char** argv) {
       testing_support::ChatScript::install(*game);
       testing_support::MissionScript::installTour(*game);
     }
+    if (options.tour) testing_support::RoleScript::install(*game);
     if (options.battleEnd > 0) battle = scriptBattle(*game, options.battleEnd);
     if (options.mapWar) {
       mapWar.install(*game);

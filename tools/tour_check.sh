@@ -30,11 +30,17 @@ check_road() {
   [ -z "$stray" ] || { echo "tour_client printed lines outside its phases:"; echo "$stray"; exit 1; }
   # In order, one line of each phase's steps.
   rest=$out
-  for expected in 'tour: login first panel open: MainScreen' 'tour: login requests ' \
-                  'tour: guide 4 triggers read; mission 2001 live: 1 2 3' 'tour: guide talk ' \
+  for expected in 'tour: login first panel open: Login' 'tour: login requests ' \
+                  'tour: guide 5 triggers read; mission 2001 live: 1 2 3 5' 'tour: guide movie scene Scene1' \
+                  'tour: guide movie caption ' 'tour: guide movie fade from black over 3 s' \
+                  'tour: guide movie fade to black over 2 s' 'tour: guide movie scene Scene2' \
+                  'tour: guide movie scene Scene3' 'tour: guide movie scene Scene4' \
+                  'tour: guide movie fade to black over 3 s' 'tour: guide movie ended' \
+                  'tour: guide movie fade from black over 3 s' 'tour: guide sign-in box shown' \
+                  'tour: guide role "Nova" named, panel MainScreen' 'tour: guide talk ' \
                   'tour: guide hand at "MainScreen/MenuBG/Station"' 'tour: guide tapped: panel Building' \
-                  'tour: guide mission 2001 claimed; mission 2025 live: 4' 'tour: guide requests 3016/1 ' \
-                  'replies 1090 1089' 'tour: hub role name: ' \
+                  'tour: guide mission 2001 claimed; mission 2025 live: 4' 'tour: guide requests 3015/2 3002/5 ' \
+                  ' 3016/1; replies 1108 1095 ' ' 1090 1089' 'tour: hub role name: Nova' \
                   'tour: battle started, auto-combat on' 'tour: battle the record ends with its end marker' \
                   'tour: battle result victory' 'tour: battle requests 3006/1 3006/2 ' 'replies 1007 1008 1012' \
                   'tour: replay ended, back to MainScreen; hashes matched' 'replies 1601' \

@@ -1,6 +1,6 @@
 // The whole client on the sample package against the stand-in servers (fake_servers
-// --tour), one road through its features: the login into "universe", the hub's texts, a
-// battle by auto-combat with its record uploaded and its replay, then the features' own
+// --tour), one road through its features: the login into "universe", a new player's role
+// creation with the intro movie and the guide's first steps, the hub's texts, a battle by auto-combat with its record uploaded and its replay, then the features' own
 // steps. Every line starts "tour: " and its phase, then the request ids the phase sent
 // ("main/sub") and the reply ids it heard, and what the screens show; no times. A phase
 // unfinished within its limit ends the run with exit 1, naming it.
@@ -59,6 +59,7 @@
 #include "tools/ToolHelp.h"
 #include "tools/TourEveryButton.h"
 #include "tools/TourEveryPanel.h"
+#include "tools/TourRoleCreation.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
 
@@ -70,6 +71,11 @@ using namespace client_road;
 // Each phase's own limit, in seconds of real time: generous, for a sanitized build on a
 // busy machine (the battle is the server's, 6 s of fight, played in real time).
 constexpr double kLoginSeconds = 60, kBattleSeconds = 60, kPhaseSeconds = 30;
+// The guide's phase holds a new player's role creation: the movie (some fifteen seconds at
+// its speed), the name's answers and the five-second fade to the station.
+constexpr double kGuideSeconds = 60;
+// The role a new player names.
+constexpr const char* kRoleName = "Nova";
 // A phase has ended once no id was sent or heard for this long.
 constexpr double kQuietSeconds = 1.0;
 
@@ -423,11 +429,12 @@ std::string liveTriggers(std::int16_t sid) {
   return ids.empty() ? "none" : ids;
 }
 
-// A new player's first guide steps, which entering the main screen started: the talk's
-// lines tapped through, the hand and its tap opening a building's panel, the guide
+// A new player's first guide steps: on the role panel (a role without a name), the intro
+// movie its opening started and the role named (TourRoleCreation.h); then what entering
+// the main screen started: the talk's lines tapped through, the hand and its tap opening a building's panel, the guide
 // mission's claim (3016/1 -> 1090) and the next guide mission (1089) with its triggers
 // live; back on the main screen.
-bool guide(Runner& run) {
+bool guide(Runner& run, MovieWatch& movie, const std::function<bool()>& onMainScreen) {
   constexpr std::int16_t kGuideMission = 2001, kNextGuideMission = 2025;
   const Corvane::Trigger::TriggerManager* engine = Corvane::Trigger::TriggerManager::Instance();
   if (!engine || !engine->triggers) {
@@ -436,6 +443,7 @@ bool guide(Runner& run) {
   }
   say("guide", std::to_string(engine->triggers->size()) + " triggers read; mission " + std::to_string(kGuideMission) +
                    " live: " + liveTriggers(kGuideMission));
+  if (currentPanel() == UiTag::Login && !CreateRole(run, "guide", movie, kRoleName, onMainScreen)) return false;
   const auto talking = [] {
     Help_Model* overlay = guideOverlay();
     return overlay && overlay->ShowSubtitleProperty.get();
@@ -605,6 +613,9 @@ int main(int argc, char** argv) {
 
   Runner run(*road, options.seconds, battleLine);
   HubRun hub;
+  MovieWatch movie(road->engine());
+  run.everyFrame([&movie] { movie.frame(); });
+  const auto onMainScreen = [&] { return HubRun::MainScreenFirst() && hub.Settled(float(run.now())); };
   std::unique_ptr<ScriptedStage> stage;
   plat::sim::StepLog live;
   struct Phase {
@@ -615,14 +626,15 @@ int main(int argc, char** argv) {
   const Phase phases[] = {
       {"login", kLoginSeconds,
        [&] {
-         const bool entered = run.until("login", "\"universe\"'s main screen", [&] {
+         // A role without a name opens on the role panel, else on the main screen.
+         const bool entered = run.until("login", "\"universe\"'s first panel", [&] {
            ProtocolIds::logEveryId();
-           return road->finished() && HubRun::MainScreenFirst() && hub.Settled(float(run.now()));
+           return road->finished() && (currentPanel() == UiTag::Login || onMainScreen());
          });
          steps.print();
          return entered;
        }},
-      {"guide", kPhaseSeconds, [&] { return guide(run); }},
+      {"guide", kGuideSeconds, [&] { return guide(run, movie, onMainScreen); }},
       {"hub", kPhaseSeconds,
        [&] {
          say("hub", "open panel " + panelName(currentPanel()));

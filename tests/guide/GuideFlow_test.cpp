@@ -87,7 +87,8 @@ TEST(GuideFlow, TheSamplePackagesTriggersTakeTheFirstStepsToTheNextMission) {
   rig.startPanels();
   using guide_steps::kFirstMission;
   using guide_steps::kNextMission;
-  EXPECT_EQ(rig.liveTriggers(kFirstMission), (std::vector<std::int32_t>{1, 2, 3}));
+  // 5 starts the intro movie when the role panel opens; this player is on the main screen.
+  EXPECT_EQ(rig.liveTriggers(kFirstMission), (std::vector<std::int32_t>{1, 2, 3, 5}));
   EXPECT_TRUE(rig.liveTriggers(kNextMission).empty()) << "only the first guide mission goes live at load";
 
   rig.openFirstPanel();

@@ -1,6 +1,7 @@
 // The whole road into the hub against the stand-in servers on a fake clock:
 // the first show, the pushes after "entered", the level-up pop-up and the
-// announcement behind it, the main job's stay in "universe" and its solo wait counter.
+// announcement behind it, the main job's stay in "universe" and its solo wait counter;
+// a new player's intro movie on the role panel.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/HubRun.h"
@@ -21,13 +23,17 @@
 #include "login/LoginWiring.h"
 #include "login/road/LoginRoad.h"
 #include "login/road/SelfSignInHost.h"
+#include "login/role/Login_View.h"
 #include "net/GameTcpClient.h"
 #include "net/pump/Client.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Localization.h"
 #include "player/match3v3/SoloManager.h"
 #include "player/match3v3/Timer.h"
 #include "player/popups/UpgradePopup_View.h"
+#include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 #include "tests/login/RoadDriver.h"
 #include "tests/support/AuthoredTriggers.h"
@@ -35,6 +41,8 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MissionScript.h"
+#include "tests/support/RoleScript.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -58,7 +66,8 @@ bool holdsWord(const std::string& text, const std::string& word) {
 struct HubRoad {
   // byMainJob: the road the main job makes (HubRun::MakeRoad, its steps printed to a
   // scratch file), else the test's own with the hub's features.
-  explicit HubRoad(bool byMainJob = false) : certify(script(game.address())) {
+  explicit HubRoad(bool byMainJob = false, const testing_support::SnapshotValues& player = {})
+      : game(player), certify(script(game.address())) {
     LoginRoad::ResetProcessForTests();
     game.on(FakeGameServer::kSystemSetting, FakeGameServer::kClientEntered, [](const testing_support::ServerRequest&) {
       Bytes notice;
@@ -252,6 +261,66 @@ TEST(HubRoad, UniverseHoldsTheGuideAndStartsWithoutGuideMissions) {
       const bool guideLine = line.text.find("trigger") != std::string::npos || line.text.find("Help_View") != std::string::npos;
       if (line.level != plat::LogLevel::Log && guideLine) ADD_FAILURE() << line.text;
     }
+  }
+}
+
+// A new player (no role name, the opening mission and the first guide mission held):
+// the first panel is role creation, whose opening fires the guide's trigger that starts
+// the intro movie. On the game clock its four scenes show in turn, each after the last
+// one's captions (18, 10, 10 s) and a 2-s fade to black, the station's objects hidden
+// meanwhile; after the fourth's 22 s a 3-s fade to black ends it, the objects come back
+// and the role panel shows its sign-in box.
+TEST(HubRoad, ANewPlayerSeesTheIntroMovieOnTheRolePanel) {
+  using testing_support::MissionScript;
+  testing_support::SnapshotValues player;
+  MissionScript::addRecords(player, {MissionScript::kGuideMission});
+  player.missionValues[MissionScript::kGuideMission] = 0;
+  testing_support::RoleScript::newPlayer(player);
+  HubRoad r(false, player);
+  ASSERT_TRUE(r.started);
+  r.folder.write("package/StreamingAssets/triggers", testing_support::authoredTriggers());
+  ASSERT_TRUE(r.runUntil([&] { return r.road->finished(); }));
+  ASSERT_EQ(Corvane::UI::UIManager::Instance()->currentTag, Corvane::UI::UiTag::Login);
+  MovieBehavior* movie = MovieBehavior::Instance();
+  ASSERT_NE(movie, nullptr);
+  ASSERT_TRUE(r.runUntil([&] { return movie->playing(); }, 60)) << "the role panel's opening starts the movie";
+  const plat::Time& time = r.road->engine().time();
+  const float start = time.time();
+  std::vector<std::pair<std::string, float>> scenes;
+  bool hidden = true;
+  const bool ended = r.runUntil(
+      [&] {
+        const plat::GameObject* shown = movie->m_curScene.get();
+        if (shown && (scenes.empty() || scenes.back().first != shown->name())) {
+          scenes.emplace_back(shown->name(), time.time() - start);
+        }
+        if (movie->playing()) hidden = hidden && movie->m_otherObjs.has_value();
+        return !movie->playing();
+      },
+      3000);
+  ASSERT_TRUE(ended) << "the movie ends";
+  const float end = time.time() - start;
+  const std::vector<std::pair<std::string, float>> expected = {
+      {"Scene1", 0.0f}, {"Scene2", 20.0f}, {"Scene3", 32.0f}, {"Scene4", 44.0f}};
+  ASSERT_EQ(scenes.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(scenes[i].first, expected[i].first);
+    EXPECT_NEAR(scenes[i].second, expected[i].second, 0.2f) << expected[i].first;
+  }
+  EXPECT_NEAR(end, 69.0f, 0.2f) << "the last scene's 22 s and a 3-s fade to black";
+  EXPECT_TRUE(hidden) << "the station's objects hidden while it plays";
+  for (const auto& object : *movie->m_otherObjs) {
+    if (const plat::GameObject* back = object.get()) EXPECT_TRUE(back->activeSelf()) << back->name();
+  }
+  auto* role = Corvane::UI::UIManager::Instance()->GetView<Login_View>(Corvane::UI::UiTag::Login);
+  ASSERT_NE(role, nullptr);
+  ASSERT_TRUE(role->m_model);
+  EXPECT_FALSE(role->m_model->IsStart()) << "the sign-in box shows";
+  for (const auto& line : r.log.lines()) {
+    const bool guideLine = line.text.find("movie") != std::string::npos ||
+                           line.text.find("trigger") != std::string::npos ||
+                           line.text.find("Login") != std::string::npos || line.text.find("Help_View") != std::string::npos;
+    if (line.level != plat::LogLevel::Log && guideLine) ADD_FAILURE() << line.text;
   }
 }
 

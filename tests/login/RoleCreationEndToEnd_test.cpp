@@ -15,6 +15,7 @@
 #include "tests/support/FakeCertifyServer.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/RoleScript.h"
 #include "tests/support/SnapshotWriter.h"
 #include "tests/support/TempDir.h"
 #include "ui/shell/UIManager.h"
@@ -45,12 +46,7 @@ TEST_F(RoleCreationEndToEnd, NewPlayerNamesTheRoleAndEntersTheMainScreen) {
   testing_support::SnapshotValues snapshot;
   snapshot.roleName.clear();
   FakeGameServer game(snapshot);
-  game.on(3015, 2, [](const ServerRequest&) {
-    return std::vector<testing_support::Frame>{FakeGameServer::reply(1108, Bytes().b(true).text("Nova").data())};
-  });
-  game.on(3002, 5, [](const ServerRequest&) {
-    return std::vector<testing_support::Frame>{FakeGameServer::reply(1095, Bytes().b(true).data())};
-  });
+  testing_support::RoleScript::install(game);
   testing_support::CertifyScript script;
   script.gameServers = {game.address()};
   testing_support::FakeCertifyServer certify(script);
