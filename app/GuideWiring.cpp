@@ -1,27 +1,20 @@
 #include "app/GuideWiring.h"
 
 #include "guide/movie/MovieBehavior.h"
-#include "guide/overlay/Help_View.h"
 #include "guide/trigger/TriggerManager.h"
 #include "hub/SceneWiring.h"
 #include "login/road/LoginRoad.h"
 #include "platform/core/Engine.h"
 #include "ui/services/ResourcesLoader.h"
-#include "ui/shell/UITopManager.h"
 
 namespace {
 constexpr const char* kTriggerObject = "TriggerManager";
-constexpr const char* kOverlayTemplate = "Help_View";
 constexpr const char* kMovieTemplate = "Movie";
 }  // namespace
 
 void BuildUniverseGuide(plat::Engine& engine) {
   if (!Corvane::Trigger::TriggerManager::Instance()) {
     engine.CreateObject(kTriggerObject).AddComponent<Corvane::Trigger::TriggerManager>();
-  }
-  if (!Help_View::Instance()) {
-    plat::Ref<plat::GameObject> parent(Corvane::UI::UITopManager::OverlayRoot());
-    ResourcesLoader::loadInstance(kOverlayTemplate, parent);
   }
   // The intro movie waits on the scene's root until a guide step shows it.
   if (!MovieBehavior::Instance()) ResourcesLoader::loadInstance(kMovieTemplate);

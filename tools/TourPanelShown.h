@@ -2,10 +2,11 @@
 // What a shown panel or pop-up holds, as the tour's walks print it: its bound values
 // (the value and list bindings below it that found a context; commands are not values),
 // the values its bindings show, and the texts of its labels that show, each as
-// "path: text" from the panel's root.
+// "path: text" from the panel's root, each on one line (a line break shows as "\n").
 // Main thread.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -20,6 +21,19 @@
 #include "ui/shell/UiTag.h"
 
 namespace client_road {
+
+// The text on one printed line: each line break written as "\n".
+inline std::string OneLine(std::string_view text) {
+  std::string line;
+  for (const char c : text) {
+    if (c == '\n') {
+      line += "\\n";
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
 
 inline std::size_t BoundValues(const plat::GameObject& root) {
   std::size_t count = 0;
@@ -36,7 +50,7 @@ inline std::vector<std::string> BoundValueTexts(const plat::GameObject& root) {
     plat::bind::Context* context = binding->boundContext();
     const plat::bind::PropertyBase* property =
         context ? context->FindProperty(plat::bind::GetCleanPath(binding->path)) : nullptr;
-    if (property) values.push_back(binding->path + "=" + plat::bind::toText(property->value()));
+    if (property) values.push_back(binding->path + "=" + OneLine(plat::bind::toText(property->value())));
   }
   return values;
 }
@@ -46,7 +60,7 @@ inline void CollectShownTexts(const plat::GameObject& object, const std::string&
   if (!object.activeInHierarchy()) return;
   const std::string path = prefix.empty() ? object.name() : prefix + "/" + object.name();
   if (const auto* label = object.GetComponent<plat::ui::Label>(); label && label->enabled()) {
-    if (std::string text = label->shownText(); !text.empty()) out.push_back(path + ": " + text);
+    if (std::string text = label->shownText(); !text.empty()) out.push_back(path + ": " + OneLine(text));
   }
   for (std::size_t i = 0; i < object.childCount(); ++i) {
     if (const plat::GameObject* child = object.GetChild(i)) CollectShownTexts(*child, path, out);

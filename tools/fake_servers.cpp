@@ -78,6 +78,10 @@ constexpr auto kPoll = std::chrono::milliseconds(50);
 constexpr std::uintmax_t kMaxReplayBytes = 16u << 20;
 // The tour's battle ends this long after its start unless --battle sets it.
 constexpr double kTourBattleSeconds = 6.0;
+// The tour player's command centre and home station: the sample package's rows of level 1.
+constexpr std::int16_t kTourCommandCentre = 101;
+constexpr std::int16_t kTourHomeStation = 1101;
+constexpr std::int32_t kTourHomeStationUid = 1;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -305,6 +309,9 @@ int main(int argc, char** argv) {
       // The first guide mission under way, then chapter 1's missions.
       MissionScript::addRecords(snapshot, {MissionScript::kGuideMission, MissionScript::kChapterMission, 13});
       snapshot.missionValues[MissionScript::kGuideMission] = 0;
+      // What a new player holds: the command centre at level 1 and one station defending home.
+      snapshot.buildings = {{.sid = kTourCommandCentre}};
+      snapshot.stations = {{.sid = kTourHomeStation, .uid = kTourHomeStationUid, .state = 1, .name = ""}};
     }
     // The tour's player is new: the client creates the role first, with the intro movie.
     if (options.tour) testing_support::RoleScript::newPlayer(snapshot);

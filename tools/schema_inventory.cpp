@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   const auto* pool = google::protobuf::DescriptorPool::generated_pool();
   std::printf("award pair:\n");
   for (const char* name : {"LOGIC_CORPS_GET_PLAYER_AWARD", "CORPS_LOGIC_GET_PLAYER_AWARD"}) {
-    for (const std::string full : {std::string(name), "Proto." + std::string(name)}) {
+    for (const std::string& full : {std::string(name), "Proto." + std::string(name)}) {
       const auto* message = pool->FindMessageTypeByName(full);
       if (message == nullptr) {
         std::printf("  %s: missing\n", full.c_str());

@@ -644,8 +644,7 @@ void InstallStoreScreen() {
   if (!plat::ui::TemplateRegistry::Has("ChestStageBehavior")) {
     plat::ui::TemplateRegistry::Register<ChestStageBehavior>("ChestStageBehavior");
   }
-  // The stage's own parts ("SceneObj/ChestStage"): its viewport and its floor.
-  if (!plat::ui::TemplateRegistry::Has("Viewport")) plat::ui::TemplateRegistry::Register<plat::ui::Viewport>("Viewport");
+  // The stage's own parts ("SceneObj/ChestStage"): its floor.
   if (!plat::ui::TemplateRegistry::Has("BoxCollider")) {
     plat::ui::TemplateRegistry::Register<plat::phys::BoxCollider>("BoxCollider");
   }

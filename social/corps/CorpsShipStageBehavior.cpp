@@ -81,7 +81,6 @@ void CorpsShipStageBehavior::Update() {
 
 void RegisterCorpsShipStage() {
   using plat::ui::TemplateRegistry;
-  if (!TemplateRegistry::Has("Viewport")) TemplateRegistry::Register<plat::ui::Viewport>("Viewport");
   if (TemplateRegistry::Has("CorpsShipStageBehavior")) return;
   TemplateRegistry::Register<CorpsShipStageBehavior>(
       "CorpsShipStageBehavior", [](CorpsShipStageBehavior& stage, plat::ui::FieldReader& fields) {

@@ -149,7 +149,12 @@ void POP_ShareAR_Model::ExitSave() {
 
 void POP_ShareAR::Register() {
   if (!plat::ui::TemplateRegistry::Has("POP_ShareAR")) {
-    plat::ui::TemplateRegistry::Register<POP_ShareAR>("POP_ShareAR");
+    plat::ui::TemplateRegistry::Register<POP_ShareAR>("POP_ShareAR", [](POP_ShareAR& view, plat::ui::FieldReader& fields) {
+      if (!fields.has("CombineMaterial")) return;
+      std::string name;
+      fields.read("CombineMaterial", name);
+      view.CombineMaterial = std::make_shared<plat::Material>(std::move(name));
+    });
   }
 }
 
@@ -162,8 +167,10 @@ void POP_ShareAR::Awake() {
   m_RecordLabe = componentAt<plat::ui::Label>(root, kRecordLabelPath);
   m_RecordTimeLabe = componentAt<plat::ui::Label>(root, kRecordTimeLabelPath);
   layoutPanel_ = componentAt<plat::ui::Panel>(root, kLayoutPath);
-  CombineMaterial = plat::MaterialLibrary::Load(kCombineMaterial);
-  if (!CombineMaterial) CombineMaterial = std::make_shared<plat::Material>(kCombineMaterial);
+  if (!CombineMaterial) {
+    plat::log::warning("POP_ShareAR: the template supplies no \"CombineMaterial\"; photos combine through a plain one");
+    CombineMaterial = std::make_shared<plat::Material>(kCombineMaterial);
+  }
   if (plat::GameObject* camera = root.FindChild(kCameraChild)) {
     m_ARCameraObject = plat::Ref<plat::GameObject>(camera);
     m_ARCamera = plat::Ref<plat::Camera>(camera->GetComponent<plat::Camera>());

@@ -79,19 +79,22 @@ class POP_ShareAR : public Corvane::UI::UIInterface {
   static constexpr const char* kRecordTimeLabelPath = "Layout/RightRecord/Label";
   static constexpr const char* kCameraChild = "ARCamera";
   static constexpr const char* kLayoutPath = "Layout";
+  // The combine material's name where the template names none.
   static constexpr const char* kCombineMaterial = "ShareARCombine";
   static constexpr const char* kPhotoName = "ARShare";
   // The layer of the interface the photo draws over the camera picture.
   static constexpr int kInterfaceLayer = 15;
 
   POP_ShareAR() = default;
-  POP_ShareAR(const POP_ShareAR& other) : UIInterface(other) {}
+  POP_ShareAR(const POP_ShareAR& other) : UIInterface(other), CombineMaterial(other.CombineMaterial) {}
 
   // Makes the view nameable in templates. Idempotent.
   static void Register();
 
   std::shared_ptr<POP_ShareAR_Model> m_Model;
-  // Loaded by name when the object wakes (a plain one, logged, when none is registered).
+  // The material the template supplies ("CombineMaterial": its name) that lays the
+  // interface picture ("_OverlayTex") over the camera picture ("_MainTex"); a plain one,
+  // logged, when the template names none.
   std::shared_ptr<plat::Material> CombineMaterial;
   std::shared_ptr<plat::RenderTexture> m_GameScreenShotTexture;
   std::shared_ptr<plat::RenderTexture> m_UIScreenShotTexture;

@@ -52,6 +52,7 @@ const RowTexts kRowTexts[] = {
     {"achievement", "Achievement", {"name", "info"}},
     {"ammo", "Ammo", {"name"}},
     {"battleeffect", "BattleEffect", {"name"}},
+    {"centerbuilding", "CenterBuilding", {"name", "bldInfo"}},
     {"chapter", "Chapter", {"name"}},
     {"character", "Character", {"name", "describe"}},
     {"colonizestation", "ColonizeStation", {"name"}},

@@ -34,7 +34,6 @@
 #include "player/match3v3/Timer.h"
 #include "player/popups/UpgradePopup_View.h"
 #include "ui/shell/UIManager.h"
-#include "ui/shell/UITopManager.h"
 #include "tests/login/RoadDriver.h"
 #include "tests/support/AuthoredTriggers.h"
 #include "tests/support/FakeCertifyServer.h"
@@ -214,7 +213,7 @@ TEST(HubRoad, TheMainJobCountsTheSoloWaitInUniverse) {
 }
 
 // "universe" holds the guide: the trigger engine as the scene's singleton, the overlay,
-// its paths found, on the overlay root, and the intro movie on the scene's root. A
+// its paths found, as the panel manager's "HelpLayer", and the intro movie on the scene's root. A
 // package without a triggers file starts with a note only; with the file but no guide
 // mission in the snapshot nothing goes live and the movie never starts. Either way the
 // panel manager starts at once.
@@ -232,7 +231,10 @@ TEST(HubRoad, UniverseHoldsTheGuideAndStartsWithoutGuideMissions) {
     EXPECT_EQ(engine->gameObject().parent(), nullptr);
     Help_View* overlay = Help_View::Instance();
     ASSERT_NE(overlay, nullptr);
-    EXPECT_EQ(overlay->gameObject().parent(), Corvane::UI::UITopManager::OverlayRoot());
+    EXPECT_EQ(overlay->gameObject().parent(), &Corvane::UI::UIManager::Instance()->gameObject());
+    EXPECT_EQ(overlay->gameObject().name(), "HelpLayer");
+    EXPECT_TRUE(overlay->gameObject().activeInHierarchy());
+    EXPECT_EQ(Corvane::UI::UIManager::Instance()->GetUIObject("HelpLayer"), &overlay->gameObject());
     EXPECT_NE(overlay->m_typeEffect.get(), nullptr);
     EXPECT_NE(overlay->m_viewPort_tl.get(), nullptr);
     EXPECT_NE(overlay->m_viewPort_br.get(), nullptr);

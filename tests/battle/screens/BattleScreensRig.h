@@ -59,11 +59,6 @@ class JournalPanel : public BattlePanelBase {
     if (CanHide() && journal) journal->push_back(gameObject().name() + "-");
   }
 };
-class TestBattlePanel : public JournalPanel {
- public:
-  TestBattlePanel() = default;
-  TestBattlePanel(const TestBattlePanel& other) : JournalPanel(other) {}
-};
 class TestDrivePanel : public JournalPanel {
  public:
   TestDrivePanel() = default;
@@ -107,7 +102,6 @@ class BattleScreensRig : public testing_support::UiRig {
     JournalPanel::journal = &journal;
     BattleScreen_View::Register();
     BattleReplay_View::Register();
-    registerOnce<TestBattlePanel>("TestBattlePanel");
     registerOnce<TestDrivePanel>("TestDrivePanel");
     registerOnce<testing_support::Probe_View>("Probe_View");
     // The package's screen with a counting stand-in for its piloting panel; the screens

@@ -37,7 +37,7 @@ class BattlePassRoadRig : public StoreRoadRig {
 
   // `above` is kept before the base registers the managers, which calls it last.
   explicit BattlePassRoadRig(InstallMore above = nullptr)
-      : StoreRoadRig((above_ = above, &installPassManagers), &prepare) {
+      : StoreRoadRig((above_ = above, &installPassManagers), [](StoreRoadRig&, SampleFactory& tables) { prepare(tables); }) {
     BattlePassManager::ResetForTests();
     chests.add({"Box_5", "Box_MC"});
     PassScript::install(server);
@@ -92,7 +92,7 @@ class BattlePassRoadRig : public StoreRoadRig {
     if (above_) above_();
   }
   // The login gift's rows and the screens, before the panel manager starts.
-  static void prepare(StoreRoadRig&, SampleFactory& tables) {
+  static void prepare(SampleFactory& tables) {
     tables.dailyAward = testing_support::readFixtureRows<DailyAward>("sample.dailyaward.xml");
     InstallBattlePassScreens();
     InstallActivityScreens();

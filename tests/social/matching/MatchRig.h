@@ -60,6 +60,7 @@ class MatchRig : public testing_support::UiRig {
     Player::player->UserId("me");
     manager_.RegistNetHandler();
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
+    // The main screen stays a probe: its view is the hub's, above the libraries these tests link.
     for (const char* name : {"MainScreen", "POP_Matching3v3Ships", "POP_MatchAward_View", "POP_MatchMission_View",
                              "POP_MatchStore_View", "POP_MatchSeasonInfo", "POP_Match3V3Guide"}) {
       addProbePanel(name, "Probe_View");
