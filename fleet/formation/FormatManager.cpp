@@ -410,7 +410,7 @@ void FormatManager::ChangeAtkFleet_Slg_Rsp(ByteBuffer& buffer) {
   }
   if (std::shared_ptr<FleetMarch> march = Slg::instance().GetAtkFleetMarch(read.uid); march && march->slgATK) {
     march->slgATK->formationsDic = FormationMap(read.formationsDic);
-    marchDisplay().RefreshAtkModel(march);
+    RefreshAtkModel(march);
   }
   if (!complete) offerFill(text, cost, uid, true);
   Messenger::Broadcast(EGameEvent::E_RefreshAtkFleet);
@@ -442,7 +442,7 @@ void FormatManager::SLG_UPDATE_ATK_RSP(ByteBuffer& buffer) {
   }
   const auto track = static_cast<std::uint8_t>(reply.building_type());
   std::shared_ptr<Formation> formation = findIn(read.formationsDic, track);
-  marchDisplay().RefreshAtkModel(slg.GetAtkFleetMarch(read.uid));
+  RefreshAtkModel(slg.GetAtkFleetMarch(read.uid));
   if (std::shared_ptr<AtkFleet> own = slg.GetAtkFleet(read.uid)) own->formationsDic.insert_or_assign(track, formation);
   Messenger::Broadcast(EGameEvent::E_SLG_SETATTACKFLEET_RSP, formation);
 }
@@ -460,7 +460,7 @@ void FormatManager::SLG_BUYSHIP_RSP(ByteBuffer& buffer) {
   std::shared_ptr<FleetMarch> march = slg.GetAtkFleetMarch(read.uid);
   if (!march || !march->slgATK) return;
   march->slgATK->formationsDic = FormationMap(read.formationsDic);
-  marchDisplay().RefreshAtkModel(march);
+  RefreshAtkModel(march);
   const auto track = static_cast<std::uint8_t>(reply.building_type());
   std::shared_ptr<Formation> formation = findIn(march->slgATK->formationsDic, track);
   if (std::shared_ptr<AtkFleet> own = slg.GetAtkFleet(read.uid)) own->formationsDic.insert_or_assign(track, formation);

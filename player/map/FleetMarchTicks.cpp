@@ -3,11 +3,10 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "player/map/FleetMarch.h"
-#include "player/map/MarchDisplay.h"
+#include "player/map/MapView.h"
 #include "player/map/MarchLeg.h"
 #include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
-#include "player/map/SlgManager.h"
 #include "proto/SlgObjProto.pb.h"
 
 namespace {
@@ -82,7 +81,9 @@ void FleetMarch::OnFinish() {
   starX = endX;
   starY = endY;
   pastTime() = static_cast<float>(totalTime());
-  if (const auto& light = SlgManager::hooks.checkLight; light && Slg::instance().OnBoard(endX, endY)) light(endKey());
+  if (Slg::instance().OnBoard(endX, endY)) {
+    if (MapView* view = mapView().For("CheckLight")) view->CheckLight(endKey());
+  }
   if (NetEventListner* listener = NetEventListner::Instance()) {
     listener->FleetDataUpdate.RemoveLeg(this);
   }
@@ -92,5 +93,5 @@ void FleetMarch::OnFinish() {
   } else if (ftype() == kColonize) {
     curState(colonizeArrivalState());
   }
-  if (const auto& display = marchDisplay().finishMarch) display(*this);
+  if (MapView* view = mapView().For("FinishMarch")) view->FinishMarch(*this);
 }

@@ -2,21 +2,17 @@
 
 #include "player/Player.h"
 #include "player/map/FleetMarch.h"
+#include "player/map/MapView.h"
 #include "player/map/Slg.h"
-#include "player/map/SlgManager.h"
 
-MarchDisplay& marchDisplay() {
-  static MarchDisplay display;
-  return display;
-}
-
-void MarchDisplay::RefreshAtkModel(const std::shared_ptr<FleetMarch>& march) const {
-  if (refreshAtkModel && march) refreshAtkModel(march);
+void RefreshAtkModel(const std::shared_ptr<FleetMarch>& march) {
+  if (!march) return;
+  if (MapView* view = mapView().For("RefreshAtkModel")) view->RefreshAtkModel(march);
 }
 
 void RemoveFleetFromMap(std::int32_t uid, bool atk, bool addColonize) {
-  if (const auto& remove = SlgManager::hooks.removeFleet) {
-    remove(uid, atk, addColonize);
+  if (MapView* view = mapView().For("RemoveFleet")) {
+    view->RemoveFleet(uid, atk, addColonize);
   } else {
     RemoveMarchRecord(uid, atk, addColonize);
   }

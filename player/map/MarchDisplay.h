@@ -1,26 +1,16 @@
 #pragma once
 // What the march records and the features below the map scene ask of the march
-// display above them (strategy/map installs it when the map loads). Every entry
-// may be empty. The map service's own calls of the display are SlgManager::hooks.
+// display above them, through the map's screens (MapView).
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class FleetMarch;
 
-struct MarchDisplay {
-  // Gets or makes the attack fleet's map model and refreshes its ship models.
-  std::function<void(const std::shared_ptr<FleetMarch>&)> refreshAtkModel;
-  // A leg has finished: the display ends the march's line (and a foreign march's arrow).
-  std::function<void(const FleetMarch& march)> finishMarch;
+// The attack fleet's map model made or refreshed; a null march does nothing.
+void RefreshAtkModel(const std::shared_ptr<FleetMarch>& march);
 
-  void RefreshAtkModel(const std::shared_ptr<FleetMarch>& march) const;
-};
-
-MarchDisplay& marchDisplay();
-
-// A unit taken off the map (SlgArmyMarch::RemoveFleet through the map service's
-// hook), or without the display the record's part alone.
+// A unit taken off the map (the march display's RemoveFleet), or without the map's
+// screens the record's part alone.
 void RemoveFleetFromMap(std::int32_t uid, bool atk, bool addColonize);
 
 // The model's part of a removal: the record leaves its table with its ticks

@@ -7,7 +7,7 @@
 #include "player/Player.h"
 #include "player/map/FowManager.h"
 #include "player/map/MapFleetServices.h"
-#include "player/map/MapReplies.h"
+#include "player/map/MapView.h"
 #include "player/map/SlgManager.h"
 #include "proto/SlgClient.pb.h"
 #include "ui/services/ResourcesLoader.h"
@@ -42,7 +42,7 @@ void Slg::Atk_time(std::int32_t value) {
 }
 
 void Slg::LeftTime(std::int32_t value) {
-  if (hooks.remainTimeText) hooks.remainTimeText(Player::getRemainTime(value));
+  if (MapView* view = mapView().For("RemainTimeText")) view->RemainTimeText(Player::getRemainTime(value));
   leftTime_ = value;
 }
 
@@ -189,8 +189,8 @@ void Slg::CleanAll() {
   CorpCanSee.clear();
   Speed = 0.0;
   SlgManager::Info_num = 0;
-  map_replies::Call(hooks.clearFleetModel);
-  map_replies::Call(hooks.cleanCellViews);
-  map_replies::Call(hooks.cleanBoard);
+  if (MapView* view = mapView().For("ClearFleetModel")) view->ClearFleetModel();
+  if (MapView* view = mapView().For("CleanCellViews")) view->CleanCellViews();
+  if (MapView* view = mapView().For("CleanBoard")) view->CleanBoard();
   ResourcesLoader::ClearAllSlgSrc();
 }

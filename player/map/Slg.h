@@ -57,16 +57,10 @@ class Slg {
   // The countdowns of the listener that the cooldown setters start.
   enum class Countdown : std::int32_t { Radar = 1, SpaceTeleport = 2, ChangeGrid = 3 };
 
-  // What the model asks of the map scene and the status bar above it, and of
-  // the countdown listener. Every entry may be empty (then nothing happens).
+  // What the model asks of the countdown listener (the map's screens are MapView).
+  // An empty entry does nothing.
   struct Hooks {
-    // The status bar's remaining-time text, when its view exists.
-    std::function<void(const std::string& text)> remainTimeText;
     std::function<void(Countdown kind)> startCountdown;
-    // CleanAll: the march models, the cell views, the board.
-    std::function<void()> clearFleetModel;
-    std::function<void()> cleanCellViews;
-    std::function<void()> cleanBoard;
   };
   static inline Hooks hooks;
 

@@ -15,7 +15,7 @@
 #include "player/Player.h"
 #include "player/map/MapReplies.h"
 #include "player/map/Slg.h"
-#include "player/map/SlgAreaViews.h"
+#include "player/map/MapView.h"
 #include "player/map/SlgManager.h"
 #include "proto/FiniteFloats.h"
 #include "proto/SlgClient.pb.h"
@@ -42,7 +42,7 @@ bool modeAccepts(const Slg& slg, std::int32_t warType) {
 void removeBuildings(Slg& slg, std::int32_t key, const std::shared_ptr<SlgGridInfo>& cell) {
   slg.slgFortress.erase(key);
   slg.slgStargate.erase(key);
-  if (cell) map_replies::Call(slgAreaViews().removeAllBuilding, *cell);
+  if (MapView* view = cell ? mapView().For("RemoveAllBuilding") : nullptr) view->RemoveAllBuilding(*cell);
 }
 
 void applyCell(Slg& slg, SlgManager& manager, const Proto::SlgGrid& pushed) {
@@ -55,7 +55,7 @@ void applyCell(Slg& slg, SlgManager& manager, const Proto::SlgGrid& pushed) {
   Proto::SlgGrid& record = *held->data;
   if (record.corps_id() != pushed.corps_id()) {
     record.set_corps_id(pushed.corps_id());
-    map_replies::Call(slgAreaViews().changeOwnState, *held);
+    if (MapView* view = mapView().For("ChangeOwnState")) view->ChangeOwnState(*held);
     removeBuildings(slg, key, held);
     if (slg.GridIsSelf(key)) manager.CancelMark(pushed.x(), pushed.y());
   }
@@ -97,10 +97,11 @@ void applyMarches(Slg& slg, const google::protobuf::RepeatedPtrField<Proto::SlgM
         entry.pastTime() = march->pastTime();
         entry.totalTime() = march->totalTime();
       }
-      if (oldStartKey == march->endKey()) map_replies::Call(slgAreaViews().changeOtherLine, listed);
+      if (oldStartKey != march->endKey()) continue;
+      if (MapView* view = mapView().For("ChangeOtherLine")) view->ChangeOtherLine(listed);
     }
   }
-  map_replies::Call(slgAreaViews().showOtherFleets);
+  if (MapView* view = mapView().For("ShowOtherFleets")) view->ShowOtherFleets();
 }
 
 void applyRadars(Slg& slg, const google::protobuf::RepeatedPtrField<Proto::SlgRadar>& radars) {
@@ -121,7 +122,7 @@ void applyRadars(Slg& slg, const google::protobuf::RepeatedPtrField<Proto::SlgRa
     }
     radar->StartTicking();
     kept.insert_or_assign(key, radar);
-    map_replies::Call(slgAreaViews().addRadarEffect, key);
+    if (MapView* view = mapView().For("AddRadarEffect")) view->AddRadarEffect(key);
   }
   slg.SlgRadar = std::move(kept);
 }
@@ -140,7 +141,7 @@ void applyOutCorps(Slg& slg, const Proto::OutCorps& out, std::string& warEndOpen
       base->data->set_type(3);
       slg.slgFortress.erase(key);
       slg.slgStargate.erase(key);
-      map_replies::Call(slgAreaViews().removeCellBuildings, key);
+      if (MapView* view = mapView().For("RemoveCellBuildings")) view->RemoveCellBuildings(key);
     }
     break;
   }
@@ -177,9 +178,10 @@ void SlgManager::REFRESH_INFO_MARCH(ByteBuffer& reply) {
     applyCell(slg, *this, cell);
     keys.push_back(SlgExtensions::GetKey(cell));
   }
-  const SlgAreaViews& views = slgAreaViews();
-  const bool sceneLoaded = views.cellViewsExist && views.cellViewsExist();
-  if (sceneLoaded && !keys.empty()) map_replies::Call(views.refreshCells, keys);
+  ViewSlot<MapView>& views = mapView();
+  MapView* loaded = views.For("CellViewsExist");
+  const bool sceneLoaded = loaded && loaded->CellViewsExist();
+  if (sceneLoaded && !keys.empty()) loaded->RefreshMap(keys);
 
   applyMarches(slg, push.march_info());
   if (!sceneLoaded) return;
@@ -191,7 +193,7 @@ void SlgManager::REFRESH_INFO_MARCH(ByteBuffer& reply) {
     mark->y = record.y();
     mark->markType = record.mark_type() == 3 ? SlgMark::MarkType::Fortress : SlgMark::MarkType::Normal;
     slg.slgMark.insert_or_assign(GridPostion::KeyOf(record.x(), record.y()), std::move(mark));
-    map_replies::Call(views.refreshInfo, record.x(), record.y());
+    if (MapView* view = views.For("RefreshInfo")) view->RefreshInfo(record.x(), record.y());
   }
 
   if (push.has_main_info()) {
@@ -207,12 +209,14 @@ void SlgManager::REFRESH_INFO_MARCH(ByteBuffer& reply) {
   }
 
   applyRadars(slg, push.radar());
-  for (const Proto::SkillInfo& skill : push.skillinfo()) map_replies::Call(views.playSkillAoi, skill.type(), skill.x(), skill.y());
+  for (const Proto::SkillInfo& skill : push.skillinfo()) {
+    if (MapView* view = views.For("PlaySkillAoi")) view->PlaySkillAoi(skill.type(), skill.x(), skill.y());
+  }
   for (const Proto::CdInfo& cd : push.cd_info()) {
     if (cd.type() == 2 && drifts(cd.time(), slg.ChangeGridCD(), kCooldownDrift)) slg.ChangeGridCD(cd.time());
     if (cd.type() == 1 && drifts(cd.time(), slg.SpaceTpCD(), kCooldownDrift)) slg.SpaceTpCD(cd.time());
   }
   slg.Speed = push.march_speed();
   for (const Proto::OutCorps& out : push.out_corps()) applyOutCorps(slg, out, warEndOpenedFor);
-  map_replies::Call(views.afterAreaPush);
+  if (MapView* view = views.For("AfterAreaPush")) view->AfterAreaPush();
 }

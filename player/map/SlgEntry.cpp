@@ -16,6 +16,7 @@
 #include "player/corps/CorpsManager.h"
 #include "player/map/MapFleetServices.h"
 #include "player/map/MapReplies.h"
+#include "player/map/MapView.h"
 #include "player/map/MapTails.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
@@ -191,7 +192,7 @@ void SlgManager::Detail(const Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG& m, const Ent
     listed.push_back(key);
     if (std::shared_ptr<SlgGridInfo> held = slg.GetGridInfo(key)) {
       *held->data = cell;
-      if (hooks.refreshCell) hooks.refreshCell(*held);
+      if (MapView* view = mapView().For("RefreshCell")) view->RefreshCell(*held);
     } else {
       slg.SlgAllGrid.insert_or_assign(key, std::make_shared<SlgGridInfo>(std::make_shared<Proto::SlgGrid>(cell)));
     }
@@ -264,5 +265,5 @@ void SlgManager::Detail(const Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG& m, const Ent
   } else if (tag == UiTag::SlgVictory) {
     openPanel(UiTag::SLG);
   }
-  map_replies::Call(hooks.showFleetModel);
+  if (MapView* view = mapView().For("ShowFleetModel")) view->ShowFleetModel();
 }

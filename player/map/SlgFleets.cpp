@@ -20,6 +20,7 @@
 #include "player/map/MapFleetServices.h"
 #include "player/map/MarchDisplay.h"
 #include "player/map/MapReplies.h"
+#include "player/map/MapView.h"
 #include "player/map/MapTails.h"
 #include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
@@ -83,7 +84,7 @@ void SlgManager::SLG_ADD_ATK_RSP(ByteBuffer& reply) {
     slg.slgAtkMarth.insert_or_assign(uid, std::make_shared<FleetMarch>(snapshot, uid, message.show_id()));
     slg.CanUseCount -= 1;
   }
-  Call(hooks.openMapFormation, uid);
+  if (MapView* view = mapView().For("OpenMapFormation")) view->OpenMapFormation(uid);
 }
 
 void SlgManager::SLG_SYNC_FORMATION(ByteBuffer& reply) {
@@ -97,7 +98,7 @@ void SlgManager::SLG_SYNC_FORMATION(ByteBuffer& reply) {
   if (held && held->slgATK) {
     const std::shared_ptr<AtkFleet> snapshot = map_tails::ReadAtkFleet(reply);
     Call(mapFleetServices().syncFleet, *held->slgATK, *snapshot);
-    marchDisplay().RefreshAtkModel(held);
+    RefreshAtkModel(held);
   }
   Messenger::Broadcast(EGameEvent::E_RefreshAtkFleet);
 }
@@ -110,7 +111,7 @@ void SlgManager::SLG_ADD_COLON_RSP(ByteBuffer& reply) {
       Player::player->removeColonizeStation(message.uid());
       Slg::instance().slgColonMarth.insert_or_assign(
           message.uid(), newColonMarch(std::move(station), message.colonize_station().show_id()));
-      Call(hooks.showFleetModel);
+      if (MapView* view = mapView().For("ShowFleetModel")) view->ShowFleetModel();
     }
   }
   Messenger::Broadcast(EGameEvent::E_SLG_SETFLEET_RSP, success);
@@ -143,7 +144,7 @@ void SlgManager::SLG_SYNC_COLON(ByteBuffer& reply) {
   march->starX = record.x();
   march->starY = record.y();
   slg.slgColonMarth.insert_or_assign(uid, std::move(march));
-  Call(hooks.showFleetModel);
+  if (MapView* view = mapView().For("ShowFleetModel")) view->ShowFleetModel();
 }
 
 void SlgManager::SLG_REMOVEFLEET_RSP(ByteBuffer& reply) {
@@ -151,7 +152,7 @@ void SlgManager::SLG_REMOVEFLEET_RSP(ByteBuffer& reply) {
   const bool addColonize = reply.readBool();
   if (!map_replies::Succeeded(message.result_info())) return;
   RemoveFleetFromMap(message.uid(), message.formation_type() == FleetMarch::kAttack, addColonize);
-  Call(hooks.showFleetModel);
+  if (MapView* view = mapView().For("ShowFleetModel")) view->ShowFleetModel();
   Messenger::Broadcast(EGameEvent::E_SLG_REMOVEFLEET_RSP, message.formation_type());
 }
 

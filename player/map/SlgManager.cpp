@@ -33,15 +33,20 @@ SlgManager::SlgManager() = default;
 
 SlgManager* SlgManager::Find() { return dynamic_cast<SlgManager*>(GeneralManager::FindManager("SlgManager")); }
 
+SlgManager* SlgManager::Running() {
+  SlgManager* manager = Find();
+  return manager && manager->running_ ? manager : nullptr;
+}
+
 void SlgManager::Initialize() {
   m_minGrid = GridPostion(0, 0);
   m_maxGrid = GridPostion(0, 0);
   lastRefreshTime = timerNow();
-  if (hooks.unitMarchSender) hooks.unitMarchSender(true);
+  running_ = true;
 }
 
 void SlgManager::UnInitialize() {
-  if (hooks.unitMarchSender) hooks.unitMarchSender(false);
+  running_ = false;
   Slg::instance().CleanAll();
 }
 

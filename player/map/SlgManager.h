@@ -2,12 +2,11 @@
 // The strategic map's manager: the one sender of map requests and the one
 // handler of map replies, which it applies to the map model Slg. The registry
 // makes one instance (Find). Reply handlers read a record whole before they
-// apply it: a malformed one is logged and changes nothing. The map scene, the
-// countdown listener and the managers above this library are reached through
-// Hooks, installed by the map and the game's wiring. Main thread only.
+// apply it: a malformed one is logged and changes nothing. The map's screens are
+// reached through MapView, the managers of higher features through Hooks, both
+// installed by the map and the game's wiring. Main thread only.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,8 +14,6 @@
 #include "net/ByteBuffer.h"
 #include "player/map/GridPostion.h"
 
-class FleetMarch;
-class SlgGridInfo;
 namespace Proto {
 class LOGIC_CLIENT_PLAYER_ENTER_SLG;
 class LOGIC_CLIENT_SLG_MARCH;
@@ -24,8 +21,8 @@ class LOGIC_CLIENT_SLG_MARCH;
 
 class SlgManager : public IManager {
  public:
-  // What the manager asks of higher pieces. Every entry may be empty; an empty
-  // entry does nothing (or answers the stated default).
+  // What the manager asks of the managers of higher features: calls into other
+  // models, not screens (the map's screens are MapView). An empty entry does nothing.
   struct Hooks {
     // The battle mode back to NONE (a refused war state or entry).
     std::function<void()> resetBattleMode;
@@ -36,50 +33,6 @@ class SlgManager : public IManager {
     std::function<void(std::int32_t seconds)> galaxyNextOpenTime;
     // The main view's pending award of the claimed kind is cleared (reply 4021).
     std::function<void()> clearPendingAward;
-    // The corps stock of a corps sign-up (reply 1163).
-    std::function<void(std::int32_t crystal, std::int32_t metal, std::int32_t coin)> corpsStock;
-    // The cell under a viewport point of the main camera (the first hit of a ray
-    // within 1000 units, else the world origin); empty: (0, 0).
-    std::function<GridPostion(float x, float y)> gridAtViewport;
-    // A cell of the 4001 reply already held is refreshed from its record (the cell views).
-    std::function<void(SlgGridInfo& cell)> refreshCell;
-    // The march display shows the fleet models (when it exists).
-    std::function<void()> showFleetModel;
-    // The map units' march sender is set (Initialize) or cleared (UnInitialize), so
-    // that no descent sends a march for a manager that has gone.
-    std::function<void(bool on)> unitMarchSender;
-
-    // --- The march display (SlgArmyMarch, FleetMarch's ticks) ---------------------
-    // The display exists (answers false when empty).
-    std::function<bool()> marchDisplayExists;
-    // SlgArmyMarch::RemoveFleet: the unit's model goes; the record leaves its table
-    // (addColonize: a colonize ship's station returns to the player's list).
-    std::function<void(std::int32_t uid, bool atk, bool addColonize)> removeFleet;
-    // SlgArmyMarch::DrwaMarchLine, only while the display is active in the scene.
-    std::function<void(bool immediately)> drwaMarchLine;
-    // SlgArmyMarch::PlayTransEffect: the transfer effect, then the models shown again.
-    std::function<void(const std::shared_ptr<FleetMarch>&, bool isStarGate)> playTransEffect;
-    // SlgArmyMarch::ChangeLine: the own march's line drawn anew (type 1 attack, else colonize).
-    std::function<void(std::int32_t type, std::int32_t uid)> changeLine;
-
-    // --- The map scene (cell views, camera, formation editor) ----------------------
-    // The map camera's target moves to the cell's centre (MoveTargetPosition, false).
-    std::function<void(std::int32_t x, std::int32_t y)> moveCameraToCell;
-    // SlgMapunitControl::CheckLight of a cell key.
-    std::function<void(std::int32_t key)> checkLight;
-    // SlgMapunitControl: an information view exists for the key; all of them refreshed;
-    // one removed when its cell is neither visible nor marked; the scan effect.
-    std::function<bool(std::int32_t key)> hasUnitInfo;
-    std::function<void()> refreshAllInfo;
-    std::function<void(std::int32_t key)> removeInfo;
-    std::function<void(std::int32_t x, std::int32_t y)> showRaderEffect;
-    // SlgGridInfo::RemoveStarGate's scene part: the gate's object back to its pool,
-    // the explosion of kind 3 (the model entry is dropped by the manager).
-    std::function<void(std::int32_t key)> removeStarGateView;
-    // The formation editor in map mode for the fleet, its panel opened (true, uid).
-    std::function<void(std::int32_t fleetUid)> openMapFormation;
-    // A one-shot sound effect by its id.
-    std::function<void(const std::string& id)> playSound;
   };
   static inline Hooks hooks;
 
@@ -91,6 +44,9 @@ class SlgManager : public IManager {
   // The registered instance, or null (before the registry is filled, or in a
   // test that did not install it).
   static SlgManager* Find();
+  // The registered instance between its Initialize and UnInitialize, or null: the map
+  // units' descents send their marches only to a manager that runs.
+  static SlgManager* Running();
 
   void Initialize() override;
   void UnInitialize() override;
@@ -118,7 +74,8 @@ class SlgManager : public IManager {
   // 5502/3 with is_add false and kind 0, only when the model holds a mark on the cell.
   void CancelMark(std::int32_t x, std::int32_t y);
 
-  // Marches. 5501/8; a given playDown flag (the map unit's descent) is cleared first.
+  // Marches. 5501/8, the one sender of a march; a given playDown flag (the map
+  // unit's descent) is cleared first.
   void SendMarchReq(std::int32_t type, std::int32_t uid, std::int32_t x, std::int32_t y, std::int32_t tarPosx,
                     std::int32_t tarPosy, bool* playDown = nullptr);
   // 5501/9, the state of a leg past its end.
@@ -205,6 +162,7 @@ class SlgManager : public IManager {
 
  private:
   struct EnterTail;
+  bool running_ = false;
   // The detail steps of 4001 on a message and its tail read whole before.
   void Detail(const Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG& message, const EnterTail& tail);
 };

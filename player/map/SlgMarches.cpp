@@ -7,6 +7,7 @@
 #include "net/ProtoBody.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/MapReplies.h"
+#include "player/map/MapView.h"
 #include "player/map/MarchLeg.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
@@ -52,7 +53,8 @@ void SlgManager::SLG_GETMARCH_RSP(ByteBuffer& reply) {
     return;
   }
   if (message.move_time() == 0) {
-    if (!ScynFleet(message)) Call(hooks.playSound, std::string("SE_Col_Grid"));
+    if (ScynFleet(message)) return;
+    if (MapView* view = mapView().For("PlaySound")) view->PlaySound("SE_Col_Grid");
     return;
   }
   if (const auto march = march_leg::OwnMarch(message.formation_type(), message.uid())) {
@@ -74,7 +76,8 @@ void SlgManager::SLG_GETMARCH_RSP(ByteBuffer& reply) {
       // A leg under way ticks; one on a new start cell gets its line anew (its old one ended).
       march->curState(1);
       march->AddTimeHandler();
-      if (newStart) Call(hooks.changeLine, march->ftype(), march->uid());
+      MapView* view = newStart ? mapView().For("ChangeLine") : nullptr;
+      if (view) view->ChangeLine(march->ftype(), march->uid());
     } else {
       march->finish() = true;
     }
@@ -84,22 +87,23 @@ void SlgManager::SLG_GETMARCH_RSP(ByteBuffer& reply) {
 }
 
 bool SlgManager::ScynFleet(const Proto::LOGIC_CLIENT_SLG_MARCH& reply) {
-  Call(hooks.checkLight, GridPostion::KeyOf(reply.x(), reply.y()));
+  if (MapView* view = mapView().For("CheckLight")) view->CheckLight(GridPostion::KeyOf(reply.x(), reply.y()));
   const auto march = march_leg::OwnMarch(reply.formation_type(), reply.uid());
   if (march) {
     march_leg::SycnFleet(march, reply);
     march->AddTimeHandler();
   }
   const bool instant = march && march->totalTime() == 0;
-  const bool displayed = hooks.marchDisplayExists && hooks.marchDisplayExists();
+  MapView* view = mapView().For("MarchDisplayExists");
+  const bool displayed = view && view->MarchDisplayExists();
   if (!instant || !displayed || !(reply.is_star_moving() || reply.is_hole_moving())) {
-    if (displayed) Call(hooks.drwaMarchLine, false);
+    if (displayed) view->DrwaMarchLine(false);
     return false;
   }
   march->pastTime() = 0.0f;
   march->totalTime() = 0;
-  Call(hooks.playTransEffect, march, true);
-  Call(hooks.moveCameraToCell, reply.endx(), reply.endy());
+  view->PlayTransEffect(march, true);
+  view->MoveCameraToCell(reply.endx(), reply.endy());
   return true;
 }
 
@@ -118,5 +122,5 @@ void SlgManager::SLG_GETMARCH_BACK_RSP(ByteBuffer& reply) {
   // The way back is a new leg: its own check, and it keeps ticking.
   march_leg::CheckAnswered(*march);
   march->AddTimeHandler();
-  Call(hooks.changeLine, message.formation_type(), message.uid());
+  if (MapView* view = mapView().For("ChangeLine")) view->ChangeLine(message.formation_type(), message.uid());
 }

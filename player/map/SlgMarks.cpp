@@ -9,8 +9,8 @@
 #include "core/Messenger.h"
 #include "net/ProtoBody.h"
 #include "player/map/MapReplies.h"
+#include "player/map/MapView.h"
 #include "player/map/Slg.h"
-#include "player/map/SlgAreaViews.h"
 #include "player/map/SlgManager.h"
 #include "player/map/SlgRequests.h"
 #include "proto/SlgClient.pb.h"
@@ -52,7 +52,9 @@ void sendBuilding(std::uint8_t corpsSub, std::uint8_t drillSub, std::int32_t x, 
                             true);
 }
 
-void playSound(const char* id) { Call(SlgManager::hooks.playSound, std::string(id)); }
+void playSound(const char* id) {
+  if (MapView* view = mapView().For("PlaySound")) view->PlaySound(id);
+}
 
 }  // namespace
 
@@ -99,13 +101,14 @@ void SlgManager::SLG_MARK_RSP(ByteBuffer& reply) {
       mark->markType = message.type() == kFortressMark ? SlgMark::MarkType::Fortress : SlgMark::MarkType::Normal;
       slg.slgMark.insert_or_assign(key, mark);
     }
-    const bool shown = hooks.hasUnitInfo && hooks.hasUnitInfo(key);
-    if (!shown && slg.GetGridInfo(key)) Call(slgAreaViews().refreshCells, std::vector<std::int32_t>{key});
-    Call(hooks.refreshAllInfo);
+    MapView* view = mapView().For("HasUnitInfo");
+    const bool shown = view && view->HasUnitInfo(key);
+    if (!shown && view && slg.GetGridInfo(key)) view->RefreshMap({key});
+    if (MapView* view = mapView().For("RefreshAllInfo")) view->RefreshAllInfo();
   } else {
     slg.slgMark.erase(key);
-    Call(hooks.refreshAllInfo);
-    Call(hooks.removeInfo, key);
+    if (MapView* view = mapView().For("RefreshAllInfo")) view->RefreshAllInfo();
+    if (MapView* view = mapView().For("RemoveInfo")) view->RemoveInfo(key);
   }
   Messenger::Broadcast(EGameEvent::E_SLG_REFRESH_UIMARK);
 }
@@ -117,7 +120,7 @@ void SlgManager::SLG_CREATMARKPOINT_RSP(ByteBuffer& reply) {
 void SlgManager::SLG_SCAN_RSP(ByteBuffer& reply) {
   const auto message = readReply<Proto::LOGIC_CLIENT_SLG_USE_RADAR>(reply);
   if (!map_replies::Succeeded(message.result_info())) return;
-  Call(hooks.showRaderEffect, message.x(), message.y());
+  if (MapView* view = mapView().For("ShowRaderEffect")) view->ShowRaderEffect(message.x(), message.y());
 }
 
 void SlgManager::SLG_CREATFORTRESS_RSP(ByteBuffer& reply) {
@@ -130,7 +133,7 @@ void SlgManager::SLG_CREATFORTRESS_RSP(ByteBuffer& reply) {
     auto fortress = std::make_shared<Fortress>(*record);
     record->set_type(slg.InDrillWar() ? kDrillFortressCell : kCorpsFortressCell);
     slg.slgFortress.insert_or_assign(key, fortress);
-    Call(hooks.refreshCell, *slg.GetGridInfo(key));
+    if (MapView* view = mapView().For("RefreshCell")) view->RefreshCell(*slg.GetGridInfo(key));
   }
   playSound("SE_Finish_Fortress");
 }
@@ -151,12 +154,12 @@ void SlgManager::SLG_CREATSTARGATE_RSP(ByteBuffer& reply) {
   if (former >= 0) {
     if (const std::shared_ptr<Proto::SlgGrid> record = slg.GetGridData(former)) record->set_type(kFormerStarGateCell);
     slg.slgStargate.erase(former);
-    Call(hooks.removeStarGateView, former);
+    if (MapView* view = mapView().For("RemoveStarGateView")) view->RemoveStarGateView(former);
   }
   slg.slgStargate.insert_or_assign(key, gate);
   cell->data->set_type(kStarGateCell);
   playSound("SE_Finish_StarGate");
-  Call(hooks.refreshCell, *cell);
+  if (MapView* view = mapView().For("RefreshCell")) view->RefreshCell(*cell);
 }
 
 void SlgManager::USE_SKILL_RSP(ByteBuffer& reply) {
@@ -171,15 +174,15 @@ void SlgManager::USE_SKILL_RSP(ByteBuffer& reply) {
       if (cell->data->corps_id() != slg.selfCorpsID) {
         const std::int32_t key = GridPostion::KeyOf(message.x(), message.y());
         cell->data->set_corps_id(slg.selfCorpsID);
-        Call(slgAreaViews().changeOwnState, *cell);
+        if (MapView* view = mapView().For("ChangeOwnState")) view->ChangeOwnState(*cell);
         slg.slgFortress.erase(key);
         slg.slgStargate.erase(key);
-        Call(slgAreaViews().removeAllBuilding, *cell);
+        if (MapView* view = mapView().For("RemoveAllBuilding")) view->RemoveAllBuilding(*cell);
         CancelMark(message.x(), message.y());
       }
-      Call(hooks.refreshCell, *cell);
+      if (MapView* view = mapView().For("RefreshCell")) view->RefreshCell(*cell);
     }
-    Call(slgAreaViews().playSkillAoi, kTakeCell, message.x(), message.y());
+    if (MapView* view = mapView().For("PlaySkillAoi")) view->PlaySkillAoi(kTakeCell, message.x(), message.y());
   } else if (message.arms_type() == kSpaceTeleport) {
     if (const std::shared_ptr<FleetMarch> march = slg.GetAtkFleetMarch(message.uid())) {
       march->starX = march->endX = message.x();
@@ -187,7 +190,7 @@ void SlgManager::USE_SKILL_RSP(ByteBuffer& reply) {
       march->totalTime() = 0;
       march->pastTime() = 0.0f;
       march->speed = 0.0f;
-      Call(hooks.playTransEffect, march, false);
+      if (MapView* view = mapView().For("PlayTransEffect")) view->PlayTransEffect(march, false);
     }
   }
 }

@@ -1,9 +1,8 @@
 #include "player/map/SlgRecords.h"
 
-#include "player/map/MapReplies.h"
+#include "player/map/MapView.h"
 #include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
-#include "player/map/SlgAreaViews.h"
 #include "proto/SlgClient.pb.h"
 
 OpponetCorp::OpponetCorp(const Proto::SlgCorps& corps)
@@ -94,8 +93,8 @@ void StarGate::OnUpdate(float step) {
     Unsubscribe();
     return;
   }
-  const auto& finish = slgAreaViews().stargateFinish;
-  if (finish && finish(x, y)) Unsubscribe();
+  MapView* view = mapView().For("StargateFinish");
+  if (view && view->StargateFinish(x, y)) Unsubscribe();
 }
 
 std::int32_t StarGate::key() const { return GridPostion::KeyOf(x, y); }
@@ -119,7 +118,7 @@ void Radar::OnFinish() {
   Unsubscribe();
   Slg& model = Slg::instance();
   if (heldByModel(model.SlgRadar, *this)) model.SlgRadar.erase(key());
-  map_replies::Call(slgAreaViews().radarEnded, x, y);
+  if (MapView* view = mapView().For("EndRadar")) view->EndRadar(x, y);
 }
 
 std::int32_t Radar::key() const { return GridPostion::KeyOf(x, y); }

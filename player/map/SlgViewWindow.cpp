@@ -9,6 +9,7 @@
 #include "core/timer/TimerClock.h"
 #include "net/ProtoBody.h"
 #include "player/GameRequests.h"
+#include "player/map/MapView.h"
 #include "player/map/SlgManager.h"
 #include "player/production/SaturatedSum.h"
 #include "proto/SlgClient.pb.h"
@@ -18,7 +19,8 @@ constexpr float kWindowInterval = 0.5f;
 }  // namespace
 
 GridPostion SlgManager::GetGridPos(float x, float y) const {
-  return hooks.gridAtViewport ? hooks.gridAtViewport(x, y) : GridPostion(0, 0);
+  MapView* view = mapView().For("GridAtViewport");
+  return view ? view->GridAtViewport(x, y) : GridPostion(0, 0);
 }
 
 void SlgManager::UpdateCamPos() {

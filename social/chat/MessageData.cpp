@@ -4,7 +4,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/text/Parse.h"
-#include "player/map/SlgManager.h"
+#include "player/map/MapView.h"
 #include "ui/services/sound/SoundKit.h"
 
 MessageData::MessageData(std::string icon, std::string text, TapAction onTap) {
@@ -55,7 +55,7 @@ std::optional<std::pair<std::int32_t, std::int32_t>> MessageData::NoticeCell(con
 void MessageData::RemoveNotice() {
   if (strs) {
     if (const auto cell = NoticeCell(*strs)) {
-      if (const auto& move = SlgManager::hooks.moveCameraToCell) move(cell->first, cell->second);
+      if (MapView* view = mapView().For("MoveCameraToCell")) view->MoveCameraToCell(cell->first, cell->second);
     }
   }
   Remove();

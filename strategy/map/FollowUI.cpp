@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/EventListener.h"
-#include "player/map/SlgManager.h"
+#include "player/map/MapView.h"
 
 void FollowUI::Start() {
   // The handler stays on the object: it checks that this component still lives.
@@ -14,5 +14,5 @@ void FollowUI::Start() {
 }
 
 void FollowUI::MarkPointClick(plat::GameObject&) {
-  if (const auto& moveCamera = SlgManager::hooks.moveCameraToCell) moveCamera(baseX, baseY);
+  if (MapView* view = mapView().For("MoveCameraToCell")) view->MoveCameraToCell(baseX, baseY);
 }

@@ -48,9 +48,6 @@ void registerComponents() {
 
 void InstallMapBar() {
   registerComponents();
-  Slg::hooks.remainTimeText = [](const std::string& text) {
-    if (SLGStatusBar_View* bar = SLGStatusBar_View::instance.get(); bar && bar->model) bar->model->remainTimeProperty.set(text);
-  };
   ReplayReport::hideSlgStatusBar = [] {
     if (SLGStatusBar_View* bar = SLGStatusBar_View::instance.get()) bar->hide();
   };

@@ -9,6 +9,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
+#include "player/map/SlgManager.h"
 #include "player/map/SlgRecords.h"
 #include "strategy/map/FleetOffset.h"
 #include "strategy/map/SlgArmyMarch.h"
@@ -76,7 +77,9 @@ void MapUnit::sendMove() {
   const std::shared_ptr<FleetMarch> march = std::move(fleet);
   fleet.reset();
   if (!march) return;
-  if (sendMarchReq) sendMarchReq(*march, tarPosx, tarPosy, this);
+  if (SlgManager* manager = SlgManager::Running()) {
+    manager->SendMarchReq(march->ftype(), march->uid(), march->starX, march->starY, tarPosx, tarPosy, &playDown);
+  }
   playDown = false;
 }
 

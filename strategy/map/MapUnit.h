@@ -4,7 +4,6 @@
 // takes them off on clean-up, and a star gate still being built wears its hologram
 // material until its count-down ends.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,12 +22,6 @@ class FleetMarch;
 
 class MapUnit : public plat::Behaviour {
  public:
-  // The march request of a fleet towards (x, y) (the map manager's 5501/8, which clears
-  // the unit's playDown); the unit is the model that came down for it, or null. Set
-  // while the map manager is initialised (InstallMap); empty: nothing is sent.
-  static inline std::function<void(const FleetMarch& march, std::int16_t x, std::int16_t y, MapUnit* unit)>
-      sendMarchReq;
-
   // Set with the template (a star gate's hologram look).
   std::shared_ptr<plat::Material> holo;
   // The look the renderer had when the unit was initialised.
@@ -65,7 +58,9 @@ class MapUnit : public plat::Behaviour {
   void DeletHolo();
   // Starts the model's descent towards (x, y); a model not shown sends the request at once.
   void InitDelayDraw(const std::shared_ptr<FleetMarch>& march, std::int16_t x, std::int16_t y);
-  // A descent under way sends its request now (the map is being left).
+  // A descent under way sends its request now (the map is being left). The request is
+  // the map manager's march (SendMarchReq, which clears playDown); without the manager
+  // nothing is sent.
   void SendMoveMsg();
   // One step of the descent: the model comes down and turns to its course; below
   // height 1 the request goes out and the model's mining marker hides.

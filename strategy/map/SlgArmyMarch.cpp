@@ -7,6 +7,7 @@
 #include "player/map/FleetMarch.h"
 #include "player/map/MarchDisplay.h"
 #include "player/map/Slg.h"
+#include "player/map/SlgManager.h"
 #include "proto/SlgObjProto.pb.h"
 #include "core/tables/rows/Buildings.h"
 #include "strategy/map/DrawLine.h"
@@ -346,8 +347,10 @@ void SlgArmyMarch::DrwaLineFoward(const std::shared_ptr<FleetMarch>& march) {
   const Objects& lines = march->ftype() == FleetMarch::kAttack ? marchATKLines : marchCOLONLines;
   plat::GameObject* model = ModelOf(*march);
   if (!model) {
-    if (MapUnit::sendMarchReq) {
-      MapUnit::sendMarchReq(*march, static_cast<std::int16_t>(tarPosx), static_cast<std::int16_t>(tarPosy), nullptr);
+    // No model to come down: the march goes out at once.
+    if (SlgManager* manager = SlgManager::Running()) {
+      manager->SendMarchReq(march->ftype(), march->uid(), march->starX, march->starY, static_cast<std::int16_t>(tarPosx),
+                            static_cast<std::int16_t>(tarPosy));
     }
     return;
   }

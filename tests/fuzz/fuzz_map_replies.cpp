@@ -9,11 +9,11 @@
 #include "player/SnapshotSections.h"
 #include "player/map/MapFleetServices.h"
 #include "player/map/Slg.h"
-#include "player/map/SlgAreaViews.h"
 #include "player/map/SlgManager.h"
 #include "proto/SlgObjProto.pb.h"
 #include "tests/fuzz/BaseSetting.h"
 #include "tests/fuzz/ReplyRun.h"
+#include "tests/support/MapViewStub.h"
 #include "tests/support/TableRows.h"
 
 namespace {
@@ -28,7 +28,6 @@ void installMap() {
   InstallMapFleets();
   InstallSlgManager();
   snapshotSections().colonizeStation = [](Corvane::Net::ByteBuffer& b, ColonizeStation& s) { s.uid = b.readInt(); };
-  slgAreaViews().cellViewsExist = [] { return true; };
   Player::player = std::make_shared<Player>();
   Player::player->UserId("me");
 }
@@ -53,6 +52,9 @@ void checkModel() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   float now = 10.0f;
+  // The scene stands loaded, drawing nothing.
+  testing_support::MapViewStub view;
+  view.cellViewsExist = [] { return true; };
   Slg::ResetForTests();
   SlgManager::Info_num = 0;
   fuzz_support::setUpBase(now, mapTables(), installMap);
@@ -61,7 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TimeEventManager::Instance().scan();
   checkModel();
   fuzz_support::resetBase();
-  slgAreaViews() = {};
   mapFleetServices() = {};
   snapshotSections() = defaultSnapshotSections();
   Slg::ResetForTests();

@@ -13,8 +13,8 @@
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
 #include "player/OwnedRecords.h"
-#include "player/map/SlgManager.h"
 #include "social/chat/MessageData.h"
+#include "tests/support/MapViewStub.h"
 
 namespace {
 
@@ -39,12 +39,12 @@ void dismissNotice(const std::uint8_t* data, std::size_t size) {
     }
   }
   int moves = 0;
-  SlgManager::hooks.moveCameraToCell = [&moves](std::int32_t, std::int32_t) { ++moves; };
+  testing_support::MapViewStub view;
+  view.moveCameraToCell = [&moves](std::int32_t, std::int32_t) { ++moves; };
   int removed = 0;
   auto row = std::make_shared<MessageData>("", "notice", [&removed](const std::shared_ptr<MessageData>&) { ++removed; },
                                            fields);
   row->RemoveNotice();
-  SlgManager::hooks.moveCameraToCell = nullptr;
   if (removed != 1 || moves > 1) std::abort();
   if (moves == 1 && !MessageData::NoticeCell(fields)) std::abort();
 }

@@ -16,10 +16,8 @@
 #include "player/SnapshotSections.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/MapFleetServices.h"
-#include "player/map/SlgAreaViews.h"
 #include "player/map/SlgManager.h"
 #include "strategy/map/MapInstall.h"
-#include "strategy/map/MapUnit.h"
 #include "tests/support/TableRows.h"
 
 namespace testing_support {
@@ -46,10 +44,9 @@ inline void deliverMapReply(std::vector<std::uint8_t> bytes) {
 
 inline void uninstallMapManager() {
   SlgManager::hooks = {};
+  UninstallMap();
   FleetMarch::sendMarchCheck = {};
-  MapUnit::sendMarchReq = {};
   SlgManager::Info_num = 0;
-  slgAreaViews() = {};
   mapFleetServices() = {};
   GeneralManager::ResetForTests();
   playerServices() = PlayerServices{};

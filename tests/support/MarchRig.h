@@ -12,10 +12,8 @@
 #include "fleet/formation/AtkFleet.h"
 #include "platform/res/Package.h"
 #include "player/map/FleetMarch.h"
-#include "player/map/MarchDisplay.h"
 #include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
-#include "player/map/SlgAreaViews.h"
 #include "player/map/SlgManager.h"
 #include "strategy/map/MapInstall.h"
 #include "strategy/map/SlgArmyMarch.h"
@@ -48,8 +46,7 @@ class MarchRig : public MapSceneRig {
     h.frames(1);
   }
   ~MarchRig() {
-    marchDisplay() = {};
-    slgAreaViews() = {};
+    UninstallMap();
     SlgManager::hooks = {};
     Slg::hooks = {};
     FleetMarch::sendMarchCheck = {};

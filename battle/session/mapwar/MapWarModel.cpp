@@ -8,7 +8,7 @@
 #include "core/tables/rows/Combat.h"
 #include "platform/log/Log.h"
 #include "player/map/Slg.h"
-#include "player/map/SlgAreaViews.h"
+#include "player/map/MapView.h"
 #include "player/map/SlgManager.h"
 #include "proto/Parse.h"
 #include "proto/SlgClient.pb.h"
@@ -31,15 +31,15 @@ void takeCell(std::int32_t x, std::int32_t y) {
   Slg& slg = Slg::instance();
   std::shared_ptr<SlgGridInfo> cell = slg.GetGridInfo(x, y);
   if (!cell) return;
-  const SlgAreaViews& views = slgAreaViews();
-  if (views.changeOwnState) views.changeOwnState(*cell);
+  MapView* view = mapView().For("ChangeOwnState");
+  if (view) view->ChangeOwnState(*cell);
   const std::int32_t key = GridPostion::KeyOf(x, y);
   slg.slgFortress.erase(key);
   slg.slgStargate.erase(key);
-  if (views.removeAllBuilding) views.removeAllBuilding(*cell);
+  if (view) view->RemoveAllBuilding(*cell);
   cell->data->set_corps_id(slg.selfCorpsID);
   cell->data->set_type(3);
-  if (views.refreshCells) views.refreshCells({key});
+  if (view) view->RefreshMap({key});
 }
 
 }  // namespace

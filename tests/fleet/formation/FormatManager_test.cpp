@@ -5,7 +5,7 @@
 #include "core/Messenger.h"
 #include "net/ProtoBody.h"
 #include "player/SnapshotSections.h"
-#include "player/map/MarchDisplay.h"
+#include "tests/support/MapViewStub.h"
 #include "proto/saveFormation.pb.h"
 #include "proto/SlgClient.pb.h"
 #include "tests/fleet/formation/FleetRig.h"
@@ -204,7 +204,8 @@ TEST_F(Formats, AMarchingFleetSwitchAlwaysShowsItsDialogAndTakesTheFormations) {
   march->slgATK->uid = 12;
   Slg::instance().slgAtkMarth[12] = march;
   int refreshed = 0;
-  marchDisplay().refreshAtkModel = [&](const std::shared_ptr<FleetMarch>&) { ++refreshed; };
+  testing_support::MapViewStub view;
+  view.refreshAtkModel = [&](const std::shared_ptr<FleetMarch>&) { ++refreshed; };
   ByteBuffer body;
   body.writeBool(true);
   writeShipList(body, {});
@@ -214,7 +215,6 @@ TEST_F(Formats, AMarchingFleetSwitchAlwaysShowsItsDialogAndTakesTheFormations) {
   body.writeInt(0);
   body.writeUTF("fill map fleet?");
   FleetRig::reply(1330, body);
-  marchDisplay().refreshAtkModel = {};
   EXPECT_EQ(rig.dialogs, std::vector<std::string>{"fill map fleet?"}) << "cost 0 still shows the dialog";
   EXPECT_TRUE(march->slgATK->formationsDic.contains(58));
   EXPECT_EQ(refreshed, 1);

@@ -10,7 +10,7 @@
 
 #include "core/Messenger.h"
 #include "player/map/FleetMarch.h"
-#include "player/map/MarchDisplay.h"
+#include "tests/support/MapViewStub.h"
 #include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
 #include "tests/support/Harness.h"
@@ -32,18 +32,17 @@ struct FleetTicksRig {
   // Run at a leg's end, after it is written down.
   std::function<void(const FleetMarch&)> onEnd;
 
+  testing_support::MapViewStub view;
+
   FleetTicksRig() {
     reset();
     listener = &h.engine().CreateObject("Boot").AddComponent<Corvane::Net::NetEventListner>();
-    marchDisplay().finishMarch = [this](const FleetMarch& march) {
+    view.finishMarch = [this](const FleetMarch& march) {
       ended.push_back(march.fname);
       if (onEnd) onEnd(march);
     };
   }
-  ~FleetTicksRig() {
-    marchDisplay() = {};
-    reset();
-  }
+  ~FleetTicksRig() { reset(); }
   static void reset() {
     Slg::ResetForTests();
     Messenger::ResetForTests();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,10 +12,10 @@
 #include "core/Messenger.h"
 #include "core/boot/GameComponent.h"
 #include "player/OwnedRecords.h"
-#include "player/map/SlgManager.h"
 #include "social/chat/MessageData.h"
 #include "tests/social/chat/ChatRig.h"
 #include "tests/support/BytesBuffer.h"
+#include "tests/support/MapViewStub.h"
 #include "ui/services/sound/SoundKit.h"
 
 namespace {
@@ -55,10 +56,9 @@ class NoticeRowsTest : public ::testing::Test {
   NoticeRowsTest() {
     rig.addTemplate("SE_clearAll", plat::ui::TemplateBuilder("SE_clearAll").component("AudioAdapter"));
     GameComponent::m_isFXSoundOpen = true;
-    SlgManager::hooks.moveCameraToCell = [this](std::int32_t x, std::int32_t y) { moves.emplace_back(x, y); };
+    view->moveCameraToCell = [this](std::int32_t x, std::int32_t y) { moves.emplace_back(x, y); };
   }
   ~NoticeRowsTest() override {
-    SlgManager::hooks.moveCameraToCell = nullptr;
     GameComponent::m_isFXSoundOpen = false;
     SoundKit::ResetForTests();
   }
@@ -70,6 +70,7 @@ class NoticeRowsTest : public ::testing::Test {
 
   ChatRig rig;
   std::vector<std::pair<std::int32_t, std::int32_t>> moves;
+  std::optional<testing_support::MapViewStub> view{std::in_place};
 };
 
 TEST_F(NoticeRowsTest, ANoticeNamingACellMovesTheMapThenGoesAndOthersOnlyGo) {
@@ -100,7 +101,7 @@ TEST_F(NoticeRowsTest, ANoticeNamingACellMovesTheMapThenGoesAndOthersOnlyGo) {
   }
 
   // Without the map installed the notice still goes.
-  SlgManager::hooks.moveCameraToCell = nullptr;
+  view.reset();
   serverMessage("", "no map", {"1", "12", "34"});
   chat.Notice.at(0)->RemoveNotice();
   EXPECT_EQ(chat.Notice.size(), 0u);

@@ -18,7 +18,6 @@
 #include "player/corps/CorpsManager.h"
 #include "player/map/MapFleetServices.h"
 #include "player/map/Slg.h"
-#include "player/map/SlgAreaViews.h"
 #include "player/map/SlgManager.h"
 #include "strategy/map/MapInstall.h"
 #include "tests/support/MapManagerWiring.h"

@@ -7,6 +7,7 @@
 #include "core/Messenger.h"
 #include "proto/SlgClient.pb.h"
 #include "tests/strategy/map/MapRig.h"
+#include "tests/support/MapViewStub.h"
 
 namespace map_tests {
 namespace {
@@ -46,7 +47,8 @@ TEST(MapWarScript, TheWarIsEnteredAndItsPushesAndResultsApplied) {
   EXPECT_TRUE(slg.GridCanSee(3, 3));
   EXPECT_FALSE(slg.GridCanSee(9, 9));
 
-  slgAreaViews().cellViewsExist = [] { return true; };
+  testing_support::MapViewStub view;
+  view.cellViewsExist = [] { return true; };
   for (int n = 1; n <= 2; ++n) {
     war.rig.manager().SendRefreshMap();
     war.serve();

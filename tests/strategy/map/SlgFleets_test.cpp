@@ -15,10 +15,10 @@
 #include "fleet/formation/AtkFleet.h"
 #include "net/ByteBuffer.h"
 #include "core/boot/BootComponents.h"
-#include "player/map/MarchDisplay.h"
 #include "player/map/NetEventListner.h"
 #include "proto/SlgClient.pb.h"
 #include "tests/strategy/map/MapRig.h"
+#include "tests/support/MapViewStub.h"
 #include "tests/support/FormationWire.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
@@ -32,15 +32,16 @@ using testing_support::plainReply;
 
 // The rig with the display's entries recorded and the fleet events counted.
 struct FleetRig : MapRig {
+  testing_support::MapViewStub view;
   FleetRig() {
-    SlgManager::Hooks& h = SlgManager::hooks;
+    testing_support::MapViewStub& h = view;
     h.removeFleet = [this](std::int32_t uid, bool atk, bool addColonize) {
       removed.push_back(atk ? uid : -uid);
       RemoveMarchRecord(uid, atk, addColonize);
     };
     h.showFleetModel = [this] { ++shown; };
     h.openMapFormation = [this](std::int32_t uid) { opened.push_back(uid); };
-    marchDisplay().refreshAtkModel = [this](const std::shared_ptr<FleetMarch>& m) { refreshed.push_back(m->uid()); };
+    view.refreshAtkModel = [this](const std::shared_ptr<FleetMarch>& m) { refreshed.push_back(m->uid()); };
     for (const EGameEvent e : {EGameEvent::E_RefreshAtkFleet, EGameEvent::E_SLG_REFRESHFLEET_RSP, EGameEvent::E_Onclick_AtkFleet}) {
       handles.push_back(Messenger::AddListener(e, Listener<>(this, "fleet", [this, e] { events.push_back(e); })));
     }
@@ -48,7 +49,6 @@ struct FleetRig : MapRig {
                                              Listener<std::int32_t>(this, "removed", [this](std::int32_t kind) { removedKinds.push_back(kind); })));
   }
   ~FleetRig() {
-    marchDisplay() = {};
     BootComponents::ResetForTests();
   }
 

@@ -10,6 +10,7 @@
 #include "platform/render/Material.h"
 #include "strategy/map/DrawLine.h"
 #include "strategy/map/DrawLink.h"
+#include "tests/support/MapViewStub.h"
 #include "tests/support/MarchRig.h"
 
 namespace {
@@ -102,7 +103,8 @@ TEST(SlgLines, AFinishedOwnMarchRisesToItsHoverHeightInAbout74StepsAndFinishesOn
   rig.display().RefreshAtkModel(march);
   DrawLine& line = lineOf(rig.display().DrawLine(march, false, true));
   int finished = 0;
-  marchDisplay().finishMarch = [&](const FleetMarch& m) {
+  testing_support::MapViewStub view;
+  view.finishMarch = [&](const FleetMarch& m) {
     ++finished;
     rig.display().FinishMarch(m);
   };

@@ -271,18 +271,27 @@ TEST(SlgMarchDisplay, RecordsShowAsModelsAndArrows) {
 
 namespace {
 
+// The map manager made and running, its march requests (5501/8) recorded.
+struct MarchRequests {
+  MarchRequests() {
+    GeneralManager::InitManager();
+    GeneralManager::Initialize();
+    SetGameRequestSender([this](Corvane::Net::ByteBuffer& payload, std::int16_t main, std::int32_t) {
+      const testing_support::MapRequest request = testing_support::decodeMapRequest(payload, main);
+      if (request.main == 5501 && request.sub == 8) sent.push_back(request.as<Proto::CLIENT_LOGIC_SLG_MARCH>());
+    });
+  }
+  ~MarchRequests() {
+    SetGameRequestSender({});
+    GeneralManager::ResetForTests();
+  }
+  std::vector<Proto::CLIENT_LOGIC_SLG_MARCH> sent;
+};
+
 TEST(SlgMarchDisplay, AMarchIsSentWhenItsModelHasComeDownOrAtOnceWhenItCannotDescend) {
   MarchRig rig;
-  struct Sent {
-    std::int32_t uid;
-    std::int16_t x;
-    std::int16_t y;
-    bool withUnit;
-  };
-  std::vector<Sent> sent;
-  MapUnit::sendMarchReq = [&](const FleetMarch& march, std::int16_t x, std::int16_t y, MapUnit* unit) {
-    sent.push_back({march.uid(), x, y, unit != nullptr});
-  };
+  MarchRequests requests;
+  const std::vector<Proto::CLIENT_LOGIC_SLG_MARCH>& sent = requests.sent;
   SlgArmyMarch& display = rig.display();
   auto hovering = rig.attack(1, 3, {2, 2}, {2, 2}, 0);
   auto home = rig.attack(2, 1, {0, 0}, {0, 0}, 0);
@@ -300,7 +309,7 @@ TEST(SlgMarchDisplay, AMarchIsSentWhenItsModelHasComeDownOrAtOnceWhenItCannotDes
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_NEAR(steps, 74, 1) << "from height 20 by 0.04 a step";
   EXPECT_LT(display.fleetATKModel[1]->transform().position().y, 1.0f);
-  EXPECT_TRUE(sent[0].withUnit && sent[0].x == 4 && sent[0].y == 5);
+  EXPECT_TRUE(sent[0].uid() == 1 && sent[0].endx() == 4 && sent[0].endy() == 5);
   EXPECT_FALSE(unit.playDown);
   rig.h.fixedSteps(10);
   EXPECT_EQ(sent.size(), 1u) << "once";
@@ -317,8 +326,7 @@ TEST(SlgMarchDisplay, AMarchIsSentWhenItsModelHasComeDownOrAtOnceWhenItCannotDes
   auto unmodelled = rig.attack(3, 2, {2, 2}, {2, 2}, 0);
   display.DrwaLineFoward(unmodelled);
   ASSERT_EQ(sent.size(), 4u);
-  EXPECT_FALSE(sent[3].withUnit) << "no model: no descent";
-  MapUnit::sendMarchReq = {};
+  EXPECT_EQ(sent[3].uid(), 3) << "no model: no descent";
 }
 
 }  // namespace

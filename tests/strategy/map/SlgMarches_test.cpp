@@ -11,11 +11,11 @@
 #include "core/Messenger.h"
 #include "fleet/formation/AtkFleet.h"
 #include "core/boot/BootComponents.h"
-#include "player/map/MarchDisplay.h"
 #include "player/map/MarchLeg.h"
 #include "player/map/NetEventListner.h"
 #include "proto/SlgClient.pb.h"
 #include "tests/strategy/map/MapRig.h"
+#include "tests/support/MapViewStub.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MarchLegReply.h"
@@ -32,10 +32,11 @@ constexpr float kStep = 0.02f;
 
 // The rig with the display's and the scene's entries recorded.
 struct LegRig : MapRig {
+  testing_support::MapViewStub view;
   LegRig() {
-    SlgManager::Hooks& h = SlgManager::hooks;
+    testing_support::MapViewStub& h = view;
     h.marchDisplayExists = [] { return true; };
-    marchDisplay().finishMarch = [this](const FleetMarch& m) { finished.push_back(m.endKey()); };
+    view.finishMarch = [this](const FleetMarch& m) { finished.push_back(m.endKey()); };
     h.changeLine = [this](std::int32_t type, std::int32_t uid) { lines.push_back(type * 1000 + uid); };
     h.drwaMarchLine = [this](bool immediately) { redrawn.push_back(immediately); };
     h.playTransEffect = [this](const std::shared_ptr<FleetMarch>& m, bool gate) {
@@ -86,7 +87,6 @@ struct LegRig : MapRig {
   Messenger::Handle modeNone;
 
   ~LegRig() {
-    marchDisplay() = {};
     BootComponents::ResetForTests();
   }
 };

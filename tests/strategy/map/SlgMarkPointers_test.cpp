@@ -9,7 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/UiCamera.h"
-#include "player/map/SlgManager.h"
+#include "tests/support/MapViewStub.h"
 #include "strategy/map/FollowUI.h"
 #include "strategy/map/MarkEffect.h"
 #include "strategy/map/MarpPos.h"
@@ -190,7 +190,8 @@ TEST(SlgMarkPointers, AMarkEffectPinsItsPointerOnlyOutsideTheAnchors) {
 TEST(SlgMarkPointers, TappingAPointerMovesTheCameraToItsCell) {
   PointerRig rig;
   std::vector<std::pair<int, int>> moves;
-  SlgManager::hooks.moveCameraToCell = [&moves](std::int32_t x, std::int32_t y) { moves.emplace_back(x, y); };
+  testing_support::MapViewStub view;
+  view.moveCameraToCell = [&moves](std::int32_t x, std::int32_t y) { moves.emplace_back(x, y); };
   plat::GameObject& pointer = rig.h.engine().CreateObject("pointer");
   auto& follow = pointer.AddComponent<FollowUI>();
   follow.baseX = 12;
@@ -201,7 +202,6 @@ TEST(SlgMarkPointers, TappingAPointerMovesTheCameraToItsCell) {
   plat::DestroyImmediate(follow);
   plat::ui::EventListener::Get(pointer).onClick(pointer);
   EXPECT_EQ(moves.size(), 1u) << "the handler outlives its component harmlessly";
-  SlgManager::hooks = {};
 }
 
 }  // namespace

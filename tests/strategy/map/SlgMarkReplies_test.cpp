@@ -13,6 +13,7 @@
 #include "proto/SlgClient.pb.h"
 #include "proto/SlgObjProto.pb.h"
 #include "tests/strategy/map/MapRig.h"
+#include "tests/support/MapViewStub.h"
 
 namespace map_tests {
 namespace {
@@ -21,11 +22,12 @@ using testing_support::mapReply;
 
 // A 10 by 10 board with the player's side "blue"; the scene's entries recorded.
 struct MarkRig : MapRig {
+  testing_support::MapViewStub view;
   MarkRig() {
     slg().MaxX(9);
     slg().MaxY = 9;
     slg().selfCorpsID = "blue";
-    SlgManager::Hooks& h = SlgManager::hooks;
+    testing_support::MapViewStub& h = view;
     h.playSound = [this](const std::string& id) { sounds.push_back(id); };
     h.hasUnitInfo = [this](std::int32_t key) { return key == shownInfo; };
     h.refreshAllInfo = [this] { ++infoRefreshes; };
@@ -36,7 +38,7 @@ struct MarkRig : MapRig {
     h.playTransEffect = [this](const std::shared_ptr<FleetMarch>& m, bool gate) {
       calls.push_back("transfer " + std::to_string(m->uid()) + (gate ? " gate" : " teleport"));
     };
-    SlgAreaViews& views = slgAreaViews();
+    testing_support::MapViewStub& views = view;
     views.refreshCells = [this](const std::vector<std::int32_t>& keys) { calls.push_back("redraw " + std::to_string(keys.at(0))); };
     views.changeOwnState = [this](SlgGridInfo& cell) { calls.push_back("owner " + cell.data->corps_id()); };
     views.removeAllBuilding = [this](SlgGridInfo&) { calls.push_back("buildings gone"); };

@@ -9,6 +9,7 @@
 #include "core/Messenger.h"
 #include "proto/SlgClient.pb.h"
 #include "tests/strategy/map/MapRig.h"
+#include "tests/support/MapViewStub.h"
 
 namespace map_tests {
 namespace {
@@ -144,7 +145,8 @@ TEST(SlgModel, CleanAllEmptiesTheWarAndKeepsTheListedRestTwice) {
   MapRig rig;
   Slg& slg = rig.slg();
   int scenes = 0;
-  Slg::hooks.clearFleetModel = [&] { ++scenes; };
+  testing_support::MapViewStub view;
+  view.clearFleetModel = [&] { ++scenes; };
   slg.CurSlgType = SlgType::CorpsWar;
   slg.WarID = "w";
   slg.selfCorpsID = "A";

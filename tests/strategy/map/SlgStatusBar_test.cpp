@@ -27,6 +27,7 @@
 #include "player/host/Sharing.h"
 #include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
+#include "proto/SlgClient.pb.h"
 #include "strategy/map/MapUnit.h"
 #include "strategy/map/SLGStatusBar_View.h"
 #include "strategy/map/SlgArmyMarch.h"
@@ -350,10 +351,6 @@ TEST(SlgStatusBar, LeavingSendsPendingMovesAndClearsTheModelsAndCountdowns) {
   auto ticker = std::make_shared<Ticker>();
   countdowns.RadarUpdate.Add<&Ticker::tick>(ticker);
   auto& marches = rig.h.engine().CreateObject("Marches").AddComponent<SlgArmyMarch>();
-  std::vector<std::string> moves;
-  MapUnit::sendMarchReq = [&moves](const FleetMarch& march, std::int16_t x, std::int16_t y, MapUnit*) {
-    moves.push_back(march.fname + "->" + std::to_string(x) + "," + std::to_string(y));
-  };
   auto addModel = [&](SlgArmyMarch::Objects& models, std::int32_t uid, bool descending) {
     plat::GameObject& model = rig.h.engine().CreateObject("model" + std::to_string(uid));
     auto& unit = model.AddComponent<MapUnit>();
@@ -371,13 +368,19 @@ TEST(SlgStatusBar, LeavingSendsPendingMovesAndClearsTheModelsAndCountdowns) {
   PanelStandIn panel;
   panel.listOpen = false;
 
+  rig.sent.clear();
   ASSERT_TRUE(rig.ui.click(std::string(kBar) + "/layout/bg/back"));
-  EXPECT_EQ(moves, (std::vector<std::string>{"m1->1,4", "m2->2,4"})) << "attack fleets first, only those coming down";
+  std::vector<std::string> moves;
+  for (const testing_support::MapRequest& request : rig.sent) {
+    if (request.main != 5501 || request.sub != 8) continue;
+    const auto march = request.as<Proto::CLIENT_LOGIC_SLG_MARCH>();
+    moves.push_back("->" + std::to_string(march.endx()) + "," + std::to_string(march.endy()));
+  }
+  EXPECT_EQ(moves, (std::vector<std::string>{"->1,4", "->2,4"})) << "attack fleets first, only those coming down";
   EXPECT_TRUE(marches.fleetATKModel.empty());
   EXPECT_TRUE(marches.fleetCOLONModel.empty());
   EXPECT_TRUE(countdowns.RadarUpdate.empty());
   EXPECT_EQ(rig.manager->currentTag, UiTag::Expedition_View);
-  MapUnit::sendMarchReq = {};
 }
 
 TEST(SlgStatusBar, ARefusedLeaveChangesNothing) {

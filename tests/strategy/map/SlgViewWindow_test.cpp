@@ -7,6 +7,7 @@
 #include "proto/SlgClient.pb.h"
 #include "strategy/map/SlgGridMath.h"
 #include "tests/strategy/map/MapRig.h"
+#include "tests/support/MapViewStub.h"
 
 namespace map_tests {
 namespace {
@@ -16,10 +17,11 @@ using testing_support::mapReply;
 // The manager with its corners under the test's control.
 struct Window {
   MapRig rig;
+  testing_support::MapViewStub view;
   GridPostion low{0, 0};
   GridPostion high{4, 4};
   Window() {
-    SlgManager::hooks.gridAtViewport = [this](float x, float) { return x < 0.5f ? low : high; };
+    view.gridAtViewport = [this](float x, float) { return x < 0.5f ? low : high; };
   }
   std::vector<Proto::CLIENT_LOGIC_PLAYER_MOVE> windows() const {
     std::vector<Proto::CLIENT_LOGIC_PLAYER_MOVE> out;
@@ -97,6 +99,7 @@ Proto::LOGIC_CLIENT_AOI_INFO push(std::int32_t number, std::int32_t warType = 2)
 
 struct PushRig {
   MapRig rig;
+  testing_support::MapViewStub view;
   Slg& slg = rig.slg();
   bool scene = true;
   std::vector<std::vector<std::int32_t>> redrawn;
@@ -111,8 +114,8 @@ struct PushRig {
     own->set_y(5);
     own->set_corps_id("A");
     slg.SlgAllGrid.insert_or_assign(505, std::make_shared<SlgGridInfo>(own));
-    slgAreaViews().cellViewsExist = [this] { return scene; };
-    slgAreaViews().refreshCells = [this](const std::vector<std::int32_t>& keys) { redrawn.push_back(keys); };
+    view.cellViewsExist = [this] { return scene; };
+    view.refreshCells = [this](const std::vector<std::int32_t>& keys) { redrawn.push_back(keys); };
   }
   // A push that changes the kill score to its number, so that its application shows.
   bool applied(std::int32_t number, std::int32_t warType = 2) {

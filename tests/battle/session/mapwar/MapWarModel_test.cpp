@@ -7,22 +7,19 @@
 
 #include "battle/session/mapwar/MapWarReplies.h"
 #include "player/map/Slg.h"
-#include "player/map/SlgAreaViews.h"
 #include "proto/SlgClient.pb.h"
+#include "tests/support/MapViewStub.h"
 
 namespace {
 
 struct ModelRig {
   MapWarServices s;
+  testing_support::MapViewStub view;
   ModelRig() {
     Slg::ResetForTests();
-    slgAreaViews() = {};
     WireMapWarModel(s);
   }
-  ~ModelRig() {
-    Slg::ResetForTests();
-    slgAreaViews() = {};
-  }
+  ~ModelRig() { Slg::ResetForTests(); }
 };
 
 TEST(MapWarModel, NamesComeFromTheCorpsOfTheWarAndTheEnemyOfTheEntry) {
@@ -53,7 +50,7 @@ TEST(MapWarModel, AWonCellPassesToTheOwnSideAndTheReportIsKept) {
   slg.SlgAllGrid.insert_or_assign(304, std::make_shared<SlgGridInfo>(record));
   slg.slgFortress.insert_or_assign(304, std::make_shared<Fortress>());
   std::vector<std::vector<std::int32_t>> redrawn;
-  slgAreaViews().refreshCells = [&](const std::vector<std::int32_t>& keys) { redrawn.push_back(keys); };
+  rig.view.refreshCells = [&](const std::vector<std::int32_t>& keys) { redrawn.push_back(keys); };
 
   rig.s.takeGrid(3, 4);
   rig.s.takeGrid(7, 7);  // not held: nothing

@@ -1,0 +1,52 @@
+#pragma once
+// The one registered implementation of a view interface: the way a model of a lower
+// library makes its screens act without naming them. The feature that owns the
+// screens registers its implementation when it installs and takes it off when it
+// goes. A call made while none is registered is logged once per method, naming the
+// interface and the method, and the caller answers its default. Main thread only.
+#include <set>
+#include <string>
+#include <string_view>
+
+class ViewSlotLog {
+ public:
+  explicit ViewSlotLog(std::string_view interfaceName) : interface_(interfaceName) {}
+
+  const std::string& interfaceName() const { return interface_; }
+
+ protected:
+  // Logs "<interface>::<method> called with no view registered" the first time for the method.
+  void missing(std::string_view method);
+  // A new registration: a later lapse is logged again.
+  void forget() { logged_.clear(); }
+
+ private:
+  std::string interface_;
+  std::set<std::string, std::less<>> logged_;
+};
+
+template <class View>
+class ViewSlot : public ViewSlotLog {
+ public:
+  using ViewSlotLog::ViewSlotLog;
+
+  // The view replaces any registered before.
+  void Register(View& view) {
+    view_ = &view;
+    forget();
+  }
+  // Only the registered view takes itself off.
+  void Unregister(const View& view) {
+    if (view_ == &view) view_ = nullptr;
+  }
+  // The registered view, or null.
+  View* get() const { return view_; }
+  // The registered view for a call of the method, or null once that is logged.
+  View* For(std::string_view method) {
+    if (!view_) missing(method);
+    return view_;
+  }
+
+ private:
+  View* view_ = nullptr;
+};

@@ -1,6 +1,0 @@
-#include "player/map/SlgAreaViews.h"
-
-SlgAreaViews& slgAreaViews() {
-  static SlgAreaViews views;
-  return views;
-}
