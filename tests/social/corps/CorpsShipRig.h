@@ -17,6 +17,7 @@
 #include "social/corps/CorpsShipStageBehavior.h"
 #include "tests/support/UiRig.h"
 #include "ui/services/ResourcesLoader.h"
+#include "ui/services/ServiceComponents.h"
 
 namespace corps_screen_tests {
 
@@ -64,6 +65,8 @@ inline plat::ui::TemplateBuilder shipModelTemplate(const std::string& name, bool
 class ShipStageScene {
  public:
   explicit ShipStageScene(testing_support::UiRig& rig) {
+    // The stage's camera viewport is one of the components the client registers for every template.
+    RegisterServiceComponents();
     RegisterCorpsShipStage();
     if (!plat::ui::TemplateRegistry::Has("Kestrion_Thruster")) {
       plat::ui::TemplateRegistry::Register<Kestrion_Thruster>("Kestrion_Thruster");
