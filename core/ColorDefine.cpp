@@ -2,21 +2,12 @@
 
 #include <string>
 
+#include "platform/ui/HexChannel.h"
+
 namespace {
 
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-float channel(std::string_view pair) {
-  const int high = hexDigit(pair[0]);
-  const int low = hexDigit(pair[1]);
-  if (high < 0 || low < 0) return 0.0f;
-  return static_cast<float>(high * 16 + low) / 255.0f;
-}
+// A pair that is not a hexadecimal byte counts as 0.
+float channel(std::string_view pair) { return plat::ui::ParseHexChannel(pair).value_or(0.0f); }
 
 }  // namespace
 

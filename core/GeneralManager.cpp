@@ -3,7 +3,6 @@
 #include <exception>
 #include <fmt/format.h>
 
-#include "core/managers/StubManagers.h"
 #include "platform/log/Log.h"
 
 namespace {
@@ -51,8 +50,6 @@ bool isManagerName(std::string_view name) {
 const GeneralManager::Factory* factoryFor(std::string_view name) {
   auto& r = registry();
   if (auto it = r.factories.find(name); it != r.factories.end()) return &it->second;
-  for (const auto& [stubName, factory] : core_managers::StubFactories())
-    if (stubName == name) return &factory;
   return nullptr;
 }
 
@@ -113,8 +110,8 @@ void GeneralManager::InitManager() {
   std::map<std::type_index, IManager*> byType;
   created.reserve(managerOrder().size());
   for (auto name : managerOrder()) {
-    // A manager with neither a factory nor a placeholder belongs to a library
-    // this program does not link (the real class sets its factory): left out.
+    // A manager without a factory belongs to a library this program does not
+    // link (the real class sets its factory): left out.
     const Factory* factory = factoryFor(name);
     if (!factory) continue;
     std::unique_ptr<IManager> instance = (*factory)();

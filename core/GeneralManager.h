@@ -3,10 +3,9 @@
 // handler. Process-wide, main thread only.
 //
 // The 45 managers are created in one fixed order, which is also the order of
-// every walk. Core knows their names and a stub factory for each manager whose
-// subsystem is still a placeholder; the folder that implements a manager sets
+// every walk. Core knows their names; the folder that implements a manager sets
 // its factory with SetFactory before InitManager runs, and a manager with no
-// factory at all (its library not linked) is left out. GetManager<T>() finds an
+// factory (its library not linked) is left out. GetManager<T>() finds an
 // instance by its dynamic type.
 #include <cstdint>
 #include <functional>

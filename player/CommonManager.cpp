@@ -19,7 +19,7 @@
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/UidTally.h"
-#include "player/announce/RollingAnnounceItem.h"
+#include "player/announce/TopAnnounceBanner.h"
 #include "player/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
 
@@ -216,20 +216,20 @@ const std::vector<std::pair<std::int16_t, Handler>>& handlers() {
 
 namespace {
 
-RollingAnnounceItem* bannerOn(plat::GameObject* announceObj) {
-  return announceObj ? announceObj->GetComponent<RollingAnnounceItem>() : nullptr;
+TopAnnounceBanner* bannerOn(plat::GameObject* announceObj) {
+  return announceObj ? announceObj->GetComponent<TopAnnounceBanner>() : nullptr;
 }
 
 }  // namespace
 
 void CommonManager::ShowTopAnnounce(plat::GameObject* announceObj) {
   if (announceList.empty() || !announceList.front()) return;
-  if (RollingAnnounceItem* banner = bannerOn(announceObj)) banner->StartShow(announceList.front());
+  if (TopAnnounceBanner* banner = bannerOn(announceObj)) banner->StartShow(announceList.front());
   hasAnnounce = true;
 }
 
 void CommonManager::StopShowTopAnnounce(plat::GameObject* announceObj) {
-  if (RollingAnnounceItem* banner = bannerOn(announceObj)) banner->StopShow();
+  if (TopAnnounceBanner* banner = bannerOn(announceObj)) banner->StopShow();
   hasAnnounce = false;
 }
 

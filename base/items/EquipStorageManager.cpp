@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "base/ServerText.h"
 #include "base/items/MaterialsBlock.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
@@ -12,6 +11,7 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "ui/shell/ServerText.h"
 #include "ui/shell/ShellServices.h"
 
 using Corvane::Net::ByteBuffer;

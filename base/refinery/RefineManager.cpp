@@ -5,13 +5,13 @@
 
 #include <fmt/format.h>
 
-#include "base/ServerText.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
 #include "platform/log/Log.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/RefineryRecords.h"
+#include "ui/shell/ServerText.h"
 
 using Corvane::Net::ByteBuffer;
 

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "base/ServerText.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
@@ -14,6 +13,7 @@
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
 #include "player/Player.h"
+#include "ui/shell/ServerText.h"
 
 using Corvane::Net::ByteBuffer;
 

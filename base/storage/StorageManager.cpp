@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "base/ServerText.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
+#include "ui/shell/ServerText.h"
 
 using Corvane::Net::ByteBuffer;
 

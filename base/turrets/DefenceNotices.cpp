@@ -1,7 +1,7 @@
 #include "base/turrets/DefenceNotices.h"
 
-#include "base/ServerText.h"
 #include "ui/services/sound/SoundKit.h"
+#include "ui/shell/ServerText.h"
 #include "ui/shell/UITopManager.h"
 
 DefenceNotices defaultDefenceNotices() {

@@ -1,9 +1,9 @@
 #pragma once
 // A sub-tab of the battle pass screen holding one page of the pass (a copy of
 // it) and the page's red dot, which the screen sets. Main thread only.
-#include "commerce/activity/PassCells.h"
 #include "platform/bind/Property.h"
 #include "proto/BattlePassClient.pb.h"
+#include "ui/cells/PassCells.h"
 
 class BookmarkItem_BattlePass : public BookmarkItem {
  public:

@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "commerce/activity/ActivityCells.h"
-#include "commerce/activity/PassCells.h"
 #include "commerce/activity/TaskItem.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/Units.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
+#include "ui/cells/PassCells.h"
 #include "ui/shell/UIModel.h"
 
 class FestivalActivity_Model : public Corvane::UI::UIModel {

@@ -13,9 +13,9 @@
 #include "platform/text/Parse.h"
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
-#include "strategy/blueprints/LocalizedFormat.h"
 #include "strategy/campaign/StarMapManager.h"
 #include "ui/services/effects/UIEffectManager.h"
+#include "ui/shell/LocalizedFormat.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {

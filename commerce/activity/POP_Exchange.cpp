@@ -10,12 +10,12 @@
 #include "commerce/battlepass/BattlePassManager.h"
 #include "core/EGameEvent.h"
 #include "platform/bind/ListRefresh.h"
-#include "platform/core/Engine.h"
 #include "platform/core/ChildComponent.h"
+#include "platform/core/Engine.h"
 #include "platform/text/Parse.h"
 #include "platform/text/Regex.h"
 #include "platform/ui/Markup.h"
-#include "strategy/blueprints/LocalizedFormat.h"
+#include "ui/shell/LocalizedFormat.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/ui/binding/ItemContext.h"
-#include "player/awards/ActivityAwardItem.h"
 #include "proto/Object.pb.h"
+#include "ui/cells/ActivityAwardItem.h"
 
 class TaskItem : public plat::ui::ItemContext {
  public:

@@ -9,7 +9,7 @@
 #include "platform/core/ChildComponent.h"
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
-#include "strategy/blueprints/LocalizedFormat.h"
+#include "ui/shell/LocalizedFormat.h"
 
 namespace {
 

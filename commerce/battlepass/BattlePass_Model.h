@@ -15,12 +15,12 @@
 
 #include "commerce/activity/BookmarkItem_BattlePass.h"
 #include "commerce/activity/LevelListItem.h"
-#include "commerce/activity/PassCells.h"
 #include "commerce/battlepass/QuestItem.h"
 #include "core/Messenger.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
+#include "ui/cells/PassCells.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIModel.h"
 

@@ -1,17 +1,14 @@
 #include "commerce/battlepass/BattlePass_View.h"
 
-#include <cmath>
-
-#include <fmt/format.h>
+#include <optional>
+#include <string>
 
 #include "commerce/activity/InstallActivityScreens.h"
 #include "commerce/battlepass/BattlePassManager.h"
 #include "platform/core/ChildComponent.h"
 #include "platform/host/Host.h"
-#include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateRegistry.h"
-#include "player/Player.h"
-#include "player/PlayerTimers.h"
+#include "player/missions/MissionRefreshCountdown.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -102,12 +99,8 @@ void BattlePass_View::StopRefreshShow() { StopRoutine(kRefreshShow); }
 plat::Routine BattlePass_View::RefreshShow() {
   const std::shared_ptr<BattlePass_Model> shown = model;
   for (;;) {
-    const Player* player = Player::player.get();
-    if (player && player->missionRefreshEvent) {
-      const auto seconds = static_cast<std::int32_t>(std::trunc(player->missionRefreshEvent->RemainTime()));
-      shown->MissionRefreshTimeProperty.set(
-          fmt::format("{}: [F2B616]{}[-]", plat::ui::Localization::Get("Mission_refresh"), Player::getRemainTime(seconds)));
-    }
+    if (const std::optional<std::string> line = MissionRefreshCountdown(MissionCountdownLook::PlainLabel))
+      shown->MissionRefreshTimeProperty.set(*line);
     co_await plat::WaitForSeconds{1.0f};
   }
 }

@@ -1,14 +1,16 @@
 #include "guide/missions/DailyMissions_View.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/EGameEvent.h"
 #include "platform/core/GameObject.h"
-#include "platform/text/Format.h"
-#include "platform/ui/Localization.h"
 #include "player/Player.h"
 #include "player/missions/MissionManager.h"
+#include "player/missions/MissionRedPoint.h"
+#include "player/missions/MissionRefreshCountdown.h"
 #include "ui/services/effects/UIEffectManager.h"
 
 namespace {
@@ -112,12 +114,9 @@ void DailyMissions_Model::addOwnListeners() {
 }
 
 void DailyMissions_Model::refreshMissionTime() {
-  const Player* p = Player::player.get();
-  const std::shared_ptr<MissionRefreshEvent> timer = p ? p->missionRefreshEvent : nullptr;
-  ShowMissionTime.set(timer != nullptr);
-  if (!timer) return;
-  MissionRefreshTime.set(plat::text::Format("[A1A1A1]{0}:[-] [F2B616]{1}[-]", plat::ui::Localization::Get("Mission_refresh"),
-                                            Player::getRemainTime(static_cast<std::int32_t>(timer->RemainTime()))));
+  const std::optional<std::string> line = MissionRefreshCountdown(MissionCountdownLook::GreyLabel);
+  ShowMissionTime.set(line.has_value());
+  if (line) MissionRefreshTime.set(*line);
 }
 
 void DailyMissions_View::Awake() {

@@ -12,12 +12,12 @@
 
 #include "platform/math/Vector3.h"
 
+#include "guide/missions/MissionRow.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/tween/PlayTween.h"
-#include "player/missions/MissionRow.h"
 #include "ui/shell/UIInterface.h"
 
 class DailyMissions_View;

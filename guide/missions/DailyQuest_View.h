@@ -3,9 +3,9 @@
 // template may place it wherever it likes. Main thread only.
 #include <memory>
 
-#include "commerce/activity/PassCells.h"
 #include "platform/bind/Collection.h"
 #include "platform/core/Ref.h"
+#include "ui/cells/PassCells.h"
 #include "ui/shell/UIInterface.h"
 
 class DailyQuest_View;

@@ -5,6 +5,7 @@
 #include "guide/missions/DailyMissions_View.h"
 #include "guide/missions/DailyQuest_View.h"
 #include "guide/missions/MainMission_View.h"
+#include "guide/missions/Mission_View.h"
 #include "guide/missions/POP_Promotion.h"
 #include "guide/missions/Pop_RewardTip.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -17,6 +18,7 @@ void InstallMissionScreens() {
     TemplateRegistry::Register<MainMission_View>("MainMission_View");
     TemplateRegistry::Register<DailyMissions_View>("DailyMissions_View");
     TemplateRegistry::Register<DailyQuest_View>("DailyQuest_View");
+    TemplateRegistry::Register<Mission_View>("Mission_View");
     TemplateRegistry::Register<AllAchieves_View>("AllAchieves_View");
     TemplateRegistry::Register<POP_Promotion>("POP_Promotion");
     TemplateRegistry::Register<Pop_RewardTip>("Pop_RewardTip", [](Pop_RewardTip& tip, FieldReader& f) {

@@ -13,8 +13,8 @@
 #include "platform/text/Trim.h"
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
-#include "strategy/blueprints/LocalizedFormat.h"
 #include "ui/services/sound/SoundKit.h"
+#include "ui/shell/LocalizedFormat.h"
 #include "ui/shell/UIArgs.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/binding/ItemContext.h"
-#include "player/popups/SeasonPagePopup.h"
+#include "social/matching/SeasonPagePopup.h"
 #include "ui/shell/UIModel.h"
 
 // One unlocked goods cell: its item's icon ("nuke_LV2" when it has none) and quality colour.

@@ -7,7 +7,7 @@
 #include "platform/host/Host.h"
 #include "platform/text/Case.h"
 #include "player/Player.h"
-#include "player/popups/PopupViewRegistry.h"
+#include "ui/popups/PopupViewRegistry.h"
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/UITopManager.h"
 

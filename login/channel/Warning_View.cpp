@@ -9,7 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/sys/Prefs.h"
 #include "platform/ui/UrlOpener.h"
-#include "player/popups/PopupViewRegistry.h"
+#include "ui/popups/PopupViewRegistry.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "login/identity/POP_IDConfrimManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "player/popups/PopupViewRegistry.h"
+#include "ui/popups/PopupViewRegistry.h"
 
 POP_IDConfrimWarning_model::POP_IDConfrimWarning_model(plat::Ref<POP_IDConfrimWarning_view> view)
     : m_view(std::move(view)) {

@@ -7,7 +7,7 @@
 #include "login/identity/POP_IDConfrimWarning_view.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "player/popups/PopupViewRegistry.h"
+#include "ui/popups/PopupViewRegistry.h"
 
 POP_IDConfrim_Model::POP_IDConfrim_Model(plat::Ref<POP_IDConfrim_View> view) : m_view(std::move(view)) {
   registerProperty("IDCardDescribe", IDCardDescribeProperty);

@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "player/Player.h"
 #include "player/host/HostFields.h"
-#include "player/popups/PopupViewRegistry.h"
+#include "ui/popups/PopupViewRegistry.h"
 
 POP_AIHelp_Model::POP_AIHelp_Model(plat::Ref<POP_AIHelp_View> view) : m_view(std::move(view)) {
   registerCommand("GotoAIHelp", [this] { GotoAIHelp(); });

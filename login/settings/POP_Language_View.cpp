@@ -10,7 +10,7 @@
 #include "platform/sys/Prefs.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateRegistry.h"
-#include "player/popups/PopupViewRegistry.h"
+#include "ui/popups/PopupViewRegistry.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/ui/HexChannel.h"
+
 namespace plat::ui {
 
 namespace {
@@ -23,6 +25,11 @@ bool allHex(std::string_view text) {
 float channel(std::string_view two) { return static_cast<float>(hexDigit(two[0]) * 16 + hexDigit(two[1])) / 255.0f; }
 
 }  // namespace
+
+std::optional<float> ParseHexChannel(std::string_view two) {
+  if (two.size() != 2 || !allHex(two)) return std::nullopt;
+  return channel(two);
+}
 
 std::optional<Color> ParseHexColor(std::string_view text) {
   if (!text.empty() && text.front() == '#') text.remove_prefix(1);

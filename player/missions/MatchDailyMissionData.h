@@ -11,7 +11,7 @@
 #include "platform/bind/Collection.h"
 #include "platform/core/Ref.h"
 #include "player/missions/MissionClaimRow.h"
-#include "player/missions/ResourceItem.h"
+#include "ui/cells/ResourceItem.h"
 #include "ui/services/widgets/AchieveAnim.h"
 
 class MatchDailyMissionData : public MissionClaimRow, public std::enable_shared_from_this<MatchDailyMissionData> {

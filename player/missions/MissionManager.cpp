@@ -17,7 +17,7 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
-#include "player/missions/MissionRow.h"
+#include "player/missions/MissionRedPoint.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/ServerText.h"
 #include "ui/shell/UIManager.h"

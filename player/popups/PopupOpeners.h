@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "platform/core/GameObject.h"
-#include "player/popups/RatingPopup.h"
-#include "player/popups/ReportPopup.h"
 #include "player/popups/UpgradePopup.h"
+#include "ui/popups/RatingPopup.h"
+#include "ui/popups/ReportPopup.h"
 #include "ui/shell/UIArgs.h"
 #include "ui/shell/UIInterface.h"
 

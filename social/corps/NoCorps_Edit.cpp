@@ -19,8 +19,8 @@
 #include "social/corps/Corps_Model.h"
 #include "social/corps/NoCorps_Model.h"
 #include "social/corps/NoCorps_View.h"
-#include "strategy/blueprints/LocalizedFormat.h"
 #include "ui/services/widgets/CenterOnClick.h"
+#include "ui/shell/LocalizedFormat.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "social/friends/OtherPlayerInfoManager.h"
 #include "social/friends/POP_PersonalInformation.h"
 #include "social/matching/ListRefresh.h"
-#include "strategy/blueprints/LocalizedFormat.h"
+#include "ui/shell/LocalizedFormat.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 #include "ui/shell/UiTag.h"

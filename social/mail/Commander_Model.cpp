@@ -11,6 +11,7 @@
 #include "player/Player.h"
 #include "player/missions/MissionManager.h"
 #include "player/popups/PopupOpeners.h"
+#include "social/mail/CommanderMissionTab.h"
 #include "social/mail/Commander_View.h"
 #include "social/matching/ListRefresh.h"
 #include "ui/services/effects/UIEffectManager.h"
@@ -65,7 +66,7 @@ Commander_Model::Commander_Model(plat::Ref<Commander_View> view) : m_View(std::m
 
 void Commander_Model::OptionIndex(std::int32_t tab) {
   const std::int32_t old = optionIndex_.get();
-  Mission_View* missions = m_View ? m_View->missionView.get() : nullptr;
+  CommanderMissionTab* missions = m_View ? m_View->missionView.get() : nullptr;
   if (missions && old == TAB_MISSION && tab != TAB_MISSION) missions->MissionHide();
   if (missions && tab == TAB_MISSION && old != TAB_MISSION) missions->MissionShow();
   optionIndex_.set(tab);

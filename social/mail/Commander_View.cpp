@@ -44,7 +44,7 @@ void Commander_View::Awake() {
   m_EamilListView = MailboxPart<plat::ui::ScrollView>(root, "Layout/ContentBox/mails/EmailsView/dragView");
   m_EmailContontView = MailboxPart<plat::ui::ScrollView>(root, "Layout/ContentBox/mails/Content/MissionScroll");
   m_ContentAnchor = MailboxPart<plat::ui::Widget>(root, "Layout/ContentBox/mails/Content/MissionScroll/Anchor");
-  if (!missionView) missionView = plat::Ref<Mission_View>(root.GetComponentInChildren<Mission_View>(true));
+  if (!missionView) missionView = plat::Ref<CommanderMissionTab>(root.GetComponentInChildren<CommanderMissionTab>(true));
   model = std::make_shared<Commander_Model>(plat::Ref<Commander_View>(this));
   initContext(model);
 }

@@ -10,7 +10,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/tween/PlayTween.h"
-#include "player/missions/Mission_View.h"
+#include "social/mail/CommanderMissionTab.h"
 #include "social/mail/Commander_Model.h"
 #include "ui/shell/UIInterface.h"
 
@@ -32,7 +32,7 @@ class Commander_View : public Corvane::UI::UIInterface {
   void CopyEmail();
 
   std::shared_ptr<Commander_Model> model;
-  plat::Ref<Mission_View> missionView;
+  plat::Ref<CommanderMissionTab> missionView;
   plat::Ref<plat::GameObject> m_Layout;
   plat::Ref<plat::ui::PlayTween> mtween;
   plat::Ref<plat::ui::PlayTween> reportListTween;

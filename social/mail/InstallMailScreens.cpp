@@ -1,11 +1,9 @@
 #include "social/mail/InstallMailScreens.h"
 
 #include "platform/ui/template/TemplateRegistry.h"
-#include "player/missions/Mission_View.h"
 #include "social/mail/Commander_View.h"
 
 void InstallMailScreens() {
   using plat::ui::TemplateRegistry;
   TemplateRegistry::Register<Commander_View>("Commander_View");
-  TemplateRegistry::Register<Mission_View>("Mission_View");
 }

@@ -8,7 +8,7 @@
 #include "platform/text/Format.h"
 #include "player/Player.h"
 #include "social/matching/ListRefresh.h"
-#include "strategy/blueprints/LocalizedFormat.h"
+#include "ui/shell/LocalizedFormat.h"
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/UIManager.h"
 

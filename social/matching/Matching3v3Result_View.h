@@ -12,9 +12,9 @@
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
-#include "player/awards/Award3v3Item.h"
 #include "proto/SlgObjProto.pb.h"
 #include "social/matching/Match3v3ResultPlayerItem.h"
+#include "ui/cells/Award3v3Item.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIModel.h"
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "base/ServerText.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
@@ -15,6 +14,7 @@
 #include "proto/corpsStore.pb.h"
 #include "social/matching/MatchingReplies.h"
 #include "strategy/blueprints/POP_ExtractTenBlueprint_View.h"
+#include "ui/shell/ServerText.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIManager.h"
 

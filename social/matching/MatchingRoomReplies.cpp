@@ -8,7 +8,6 @@
 
 #include <fmt/format.h>
 
-#include "base/ServerText.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
@@ -20,6 +19,7 @@
 #include "proto/MatchClientProto.pb.h"
 #include "social/matching/MatchingManager.h"
 #include "social/matching/MatchingReplies.h"
+#include "ui/shell/ServerText.h"
 
 using Corvane::Net::ByteBuffer;
 using Corvane::Net::Protocol;

@@ -15,8 +15,8 @@
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
-#include "player/awards/SegmentAwardItem.h"
 #include "proto/SeasonClientProto.pb.h"
+#include "ui/cells/SegmentAwardItem.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIModel.h"
 

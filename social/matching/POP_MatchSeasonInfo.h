@@ -12,9 +12,9 @@
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
-#include "player/awards/ActivityAwardItem.h"
-#include "player/popups/SeasonPagePopup.h"
 #include "proto/SeasonClientProto.pb.h"
+#include "social/matching/SeasonPagePopup.h"
+#include "ui/cells/ActivityAwardItem.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIModel.h"
 

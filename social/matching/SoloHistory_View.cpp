@@ -11,7 +11,7 @@
 #include "player/match3v3/SoloManager.h"
 #include "social/matching/ListRefresh.h"
 #include "social/matching/SoloSegmentRow.h"
-#include "strategy/blueprints/LocalizedFormat.h"
+#include "ui/shell/LocalizedFormat.h"
 #include "ui/shell/UIManager.h"
 
 namespace {

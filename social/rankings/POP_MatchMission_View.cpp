@@ -1,16 +1,17 @@
 #include "social/rankings/POP_MatchMission_View.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "core/EGameEvent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/text/Format.h"
 #include "player/Player.h"
 #include "player/missions/MissionManager.h"
+#include "player/missions/MissionRefreshCountdown.h"
 #include "social/matching/ListRefresh.h"
 #include "ui/services/sound/SoundKit.h"
-#include "ui/shell/ShellServices.h"
 #include "ui/shell/UiTag.h"
 
 namespace {
@@ -97,13 +98,10 @@ void POP_MatchMission_Model::ReplaceMission(std::int16_t oldSid, const std::shar
 }
 
 void POP_MatchMission_Model::refreshMissionTime() {
-  const Player* player = Player::player.get();
-  if (!player) return;
-  const std::shared_ptr<MissionRefreshEvent> timer = player->missionRefreshEvent;
-  ShowMissionTimeProperty.set(timer != nullptr);
-  if (!timer) return;
-  CountdownProperty.set(plat::text::Format("[A1A1A1]{0}:[-] [F2B616]{1}[-]", Corvane::UI::Localize("Mission_refresh"),
-                                           Player::getRemainTime(static_cast<std::int32_t>(timer->RemainTime()))));
+  if (!Player::player) return;
+  const std::optional<std::string> line = MissionRefreshCountdown(MissionCountdownLook::GreyLabel);
+  ShowMissionTimeProperty.set(line.has_value());
+  if (line) CountdownProperty.set(*line);
 }
 
 void POP_MatchMission_Model::ClosePage() {

@@ -15,9 +15,9 @@
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
-#include "player/missions/RewardListItem.h"
 #include "social/rankings/HonorBanner.h"
 #include "social/rankings/RankBanner.h"
+#include "social/rankings/RewardListItem.h"
 #include "ui/shell/UIModel.h"
 
 class Rank_View;

@@ -9,7 +9,7 @@
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
 #include "social/matching/ListRefresh.h"
-#include "strategy/blueprints/LocalizedFormat.h"
+#include "ui/shell/LocalizedFormat.h"
 #include "ui/shell/UITopManager.h"
 
 StoreExchange_Model::StoreExchange_Model(std::int32_t itemKind, const char* insufficientKey)

@@ -7,8 +7,8 @@
 #include "core/boot/ProcessServices.h"
 #include "core/tables/rows/Units.h"
 #include "player/Player.h"
-#include "strategy/blueprints/LocalizedFormat.h"
 #include "strategy/blueprints/TechLevel.h"
+#include "ui/shell/LocalizedFormat.h"
 
 BlueMapShipButton::BlueMapShipButton(std::shared_ptr<Ship> ship) : m_ship(std::move(ship)) {
   registerProperty("Icon", IconProperty);

@@ -11,8 +11,8 @@
 #include "core/tables/rows/Units.h"
 #include "platform/core/GameObject.h"
 #include "player/PlayerServices.h"
-#include "strategy/blueprints/LocalizedFormat.h"
 #include "ui/services/effects/UIEffectManager.h"
+#include "ui/shell/LocalizedFormat.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 

@@ -5,19 +5,19 @@
 #include <fmt/format.h>
 
 #include "base/shipyard/ShipFactoryManager.h"
+#include "core/KestrionDebug.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Units.h"
 #include "platform/core/ChildComponent.h"
-#include "core/KestrionDebug.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "scene/camera/TBOrbit.h"
 #include "strategy/blueprints/BlueprintBehaviour.h"
-#include "strategy/blueprints/LocalizedFormat.h"
 #include "strategy/blueprints/RevealCard.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/SoundKit.h"
+#include "ui/shell/LocalizedFormat.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 

@@ -6,10 +6,10 @@
 #include "core/tables/rows/Items.h"
 #include "core/tables/rows/Units.h"
 #include "player/Player.h"
-#include "strategy/blueprints/LocalizedFormat.h"
 #include "strategy/blueprints/RevealCard.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/SoundKit.h"
+#include "ui/shell/LocalizedFormat.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {

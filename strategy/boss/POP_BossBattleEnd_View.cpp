@@ -11,8 +11,8 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/Markup.h"
 #include "player/corps/CorpsManager.h"
-#include "strategy/blueprints/LocalizedFormat.h"
 #include "ui/services/effects/UIEffectManager.h"
+#include "ui/shell/LocalizedFormat.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UiTag.h"
 

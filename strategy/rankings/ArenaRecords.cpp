@@ -12,7 +12,7 @@
 #include "core/tables/rows/Progress.h"
 #include "platform/ui/Markup.h"
 #include "player/Player.h"
-#include "strategy/blueprints/LocalizedFormat.h"
+#include "ui/shell/LocalizedFormat.h"
 
 namespace {
 

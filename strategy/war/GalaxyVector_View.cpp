@@ -15,9 +15,9 @@
 #include "player/Player.h"
 #include "proto/SlgObjProto.pb.h"
 #include "scene/camera/CameraEffect.h"
-#include "strategy/blueprints/LocalizedFormat.h"
 #include "strategy/map/SLGStatusBar_View.h"
 #include "strategy/war/GalaxyBattleManager.h"
+#include "ui/shell/LocalizedFormat.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UiTag.h"
 

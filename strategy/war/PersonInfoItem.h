@@ -7,7 +7,7 @@
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/ui/binding/ItemContext.h"
-#include "player/awards/ActivityAwardItem.h"
+#include "ui/cells/ActivityAwardItem.h"
 
 namespace Proto {
 class PlayerEndInfo;

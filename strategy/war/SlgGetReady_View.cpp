@@ -21,9 +21,9 @@
 #include "player/map/SlgManager.h"
 #include "player/rankings/RankViewManager.h"
 #include "scene/camera/TBOrbit.h"
-#include "strategy/blueprints/LocalizedFormat.h"
 #include "strategy/war/SlgApplyOrder.h"
 #include "ui/services/sound/SoundKit.h"
+#include "ui/shell/LocalizedFormat.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 

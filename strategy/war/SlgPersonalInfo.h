@@ -9,7 +9,7 @@
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/ui/binding/ItemContext.h"
-#include "player/awards/AwardItem.h"
+#include "ui/cells/AwardItem.h"
 
 namespace Proto {
 class SlgBattleReport;

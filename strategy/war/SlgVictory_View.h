@@ -9,10 +9,10 @@
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
-#include "player/awards/ActivityAwardItem.h"
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/war/CorpsInfoItem.h"
 #include "strategy/war/PersonInfoItem.h"
+#include "ui/cells/ActivityAwardItem.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIModel.h"
 

@@ -13,11 +13,11 @@
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
-#include "player/awards/AwardItem.h"
 #include "strategy/war/IconItem.h"
 #include "strategy/war/SlgContributionInfo.h"
 #include "strategy/war/SlgCorpsInfo.h"
 #include "strategy/war/SlgPersonalInfo.h"
+#include "ui/cells/AwardItem.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIModel.h"
 

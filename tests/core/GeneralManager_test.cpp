@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/managers/StubManagers.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -68,15 +67,11 @@ TEST_F(GeneralManagerTest, CreatesTheFortyFiveInFixedOrderOnce) {
   EXPECT_EQ(GeneralManager::FindManager("LoginManager"), nullptr);
   ASSERT_TRUE(GeneralManager::SetFactory("LoginManager", [] { return std::make_unique<Login>(); }));
 
-  // A manager with neither a factory nor a placeholder (its library is not linked
+  // A manager without a factory (its library is not linked
   // here) is left out; the others are made.
   GeneralManager::InitManager();
   Login* first = &GeneralManager::GetManager<Login>();
-  for (auto name : order) {
-    bool placeholder = false;
-    for (const auto& stub : core_managers::StubFactories()) placeholder = placeholder || stub.first == name;
-    EXPECT_EQ(GeneralManager::FindManager(name) != nullptr, placeholder || name == "LoginManager") << name;
-  }
+  for (auto name : order) EXPECT_EQ(GeneralManager::FindManager(name) != nullptr, name == "LoginManager") << name;
   EXPECT_EQ(GeneralManager::FindManager("MissionManager"), nullptr);
   EXPECT_EQ(GeneralManager::FindManager("FestivalActivityManager"), nullptr);
   GeneralManager::InitManager();

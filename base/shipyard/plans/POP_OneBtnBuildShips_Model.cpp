@@ -4,13 +4,13 @@
 
 #include <fmt/format.h>
 
-#include "base/ServerText.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/shipyard/plans/POP_OneBtnBuildShips.h"
 #include "base/shipyard/plans/ShipFactoryPrograms.h"
 #include "core/EGameEvent.h"
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
+#include "ui/shell/ServerText.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {

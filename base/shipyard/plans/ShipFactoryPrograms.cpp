@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/ServerText.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/shipyard/plans/POP_OneBtnBuildShips.h"
 #include "core/EGameEvent.h"
@@ -13,9 +12,10 @@
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Localization.h"
-#include "proto/Client.pb.h"
 #include "player/GameRequests.h"
+#include "proto/Client.pb.h"
 #include "ui/services/ResourcesLoader.h"
+#include "ui/shell/ServerText.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 #include "ui/shell/UiTag.h"

@@ -12,9 +12,9 @@
 #include "core/Messenger.h"
 #include "core/ResourceDefine.h"
 #include "core/tools/NumberTexts.h"
-#include "player/awards/ActivityAwardItem.h"
 #include "proto/Client.pb.h"
 #include "tests/commerce/activity/ActivityRig.h"
+#include "ui/cells/ActivityAwardItem.h"
 
 namespace {
 

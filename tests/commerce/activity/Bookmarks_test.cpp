@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "commerce/activity/PassCells.h"
 #include "commerce/activity/SubtypeItem.h"
 #include "core/Messenger.h"
+#include "ui/cells/PassCells.h"
 
 namespace {
 

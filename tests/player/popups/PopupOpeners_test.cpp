@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/ui/template/TemplateRegistry.h"
-#include "player/popups/ReportPopup_View.h"
 #include "player/popups/UpgradePopup_View.h"
 #include "tests/player/popups/PopupRig.h"
+#include "ui/popups/ReportPopup_View.h"
 #include "ui/services/TemplateFiles.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "player/popups/RatingPopup_View.h"
+#include "ui/popups/RatingPopup_View.h"
 
 #include <gtest/gtest.h>
 

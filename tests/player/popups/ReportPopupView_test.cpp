@@ -1,4 +1,4 @@
-#include "player/popups/ReportPopup_View.h"
+#include "ui/popups/ReportPopup_View.h"
 
 #include <gtest/gtest.h>
 

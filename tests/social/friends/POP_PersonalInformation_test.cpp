@@ -12,8 +12,8 @@
 
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
-#include "player/popups/ReportPopup_View.h"
 #include "tests/social/friends/ProfileRig.h"
+#include "ui/popups/ReportPopup_View.h"
 
 namespace {
 

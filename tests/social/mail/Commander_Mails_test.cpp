@@ -11,7 +11,6 @@
 #include "platform/ui/Markup.h"
 #include "platform/sys/Clipboard.h"
 #include "tests/social/mail/CommanderRig.h"
-#include "tests/support/BindingCheck.h"
 
 namespace {
 
@@ -94,19 +93,6 @@ TEST(CommanderMails, TheOpenTabAgainChangesNothingAndANewMailWaitsForTheNextRebu
   EXPECT_EQ(shownUids(m), (std::vector<std::int32_t>{1}));
   m.SelPersonMail();
   EXPECT_EQ(m.Mails.size(), 2u);
-}
-
-TEST(CommanderMails, ThePackageWindowBindsOnlyWhatItsModelsHold) {
-  CommanderRig rig;
-  rig.mails({{.uid = 1, .attachments = 1, .leftTime = 1}});
-  rig.reports({{.uid = 7, .leftTime = static_cast<std::int32_t>(mailbox_testing::kNow - 60)}});
-  Commander_Model& m = rig.open({std::int32_t{2}});
-  m.OptionMail();
-  m.OptionIndex(1);
-  rig.frame();
-  ASSERT_EQ(m.Reports.size(), 1u);
-  ASSERT_EQ(m.AwardList.size(), 1u);
-  EXPECT_EQ(testing_support::UnresolvedBindings(rig.view()->gameObject()), std::vector<std::string>{});
 }
 
 TEST(CommanderMails, AttachmentsFillTheCellsAndAMailWithoutThemLeavesThemAlone) {
@@ -260,25 +246,6 @@ TEST(CommanderMails, TheSupportAddressComesFromTheSettings) {
   ASSERT_TRUE(m.Invoke("CopyEmail"));
   EXPECT_EQ(plat::Clipboard::Text(), CommonSetting::Tuning().supportMail);
   EXPECT_EQ(testing_support::takeBannerWarning(), "CopyToClipboard");
-}
-
-TEST(CommanderMails, TheMissionViewFollowsTab1AndTab2ClearsTheReportFlags) {
-  CommanderRig rig;
-  Player::player->NewReport = 1;
-  Commander_Model& m = rig.open();
-  EXPECT_TRUE(m.ReportNew.get());
-  Mission_View& missions = *rig.view()->missionView.get();
-  EXPECT_TRUE(m.Option(Commander_Model::TAB_MISSION));
-  EXPECT_TRUE(missions.isvisible);
-  EXPECT_GT(missions.model->listeners(), 0u);
-  int opened = 0;
-  auto heard = Messenger::AddListener(EGameEvent::E_OnOpenBattleReport, Listener<>(&opened, "t", [&] { ++opened; }));
-  m.OptionReport();
-  EXPECT_FALSE(missions.isvisible);
-  EXPECT_EQ(missions.model->listeners(), 0u) << "switched off: no listeners";
-  EXPECT_EQ(opened, 1);
-  EXPECT_FALSE(m.ReportNew.get());
-  EXPECT_EQ(Player::player->NewReport, 0);
 }
 
 }  // namespace

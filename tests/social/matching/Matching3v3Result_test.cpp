@@ -13,14 +13,14 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/MapRows.h"
 #include "core/tools/DateTexts.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "player/popups/PopupOpeners.h"
-#include "player/popups/ReportPopup_View.h"
-#include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/FixtureRows.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
+#include "ui/popups/ReportPopup_View.h"
 #include "ui/shell/UiTag.h"
 
 namespace {

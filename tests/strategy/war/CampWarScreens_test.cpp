@@ -19,7 +19,6 @@
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/popups/PopupOpeners.h"
-#include "player/popups/ReportPopup_View.h"
 #include "proto/SlgClient.pb.h"
 #include "strategy/war/GalaxyBattleManager.h"
 #include "strategy/war/GalaxyBattle_View.h"
@@ -27,6 +26,7 @@
 #include "tests/strategy/war/WarPanelRig.h"
 #include "tests/support/CampWarScript.h"
 #include "tests/support/MapWire.h"
+#include "ui/popups/ReportPopup_View.h"
 #include "ui/shell/PopupContracts.h"
 
 namespace {

@@ -1,0 +1,58 @@
+// The commander window's mission tab, the missions feature's: the package window
+// with it binds whole, and the tab is switched on by the window's mission tab and
+// off when the window leaves it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
+#include "guide/missions/InstallMissionScreens.h"
+#include "guide/missions/Mission_View.h"
+#include "player/Player.h"
+#include "social/mail/Commander_Model.h"
+#include "social/mail/Commander_View.h"
+#include "tests/social/mail/CommanderRig.h"
+#include "tests/support/BindingCheck.h"
+
+namespace {
+
+using mailbox_testing::CommanderRig;
+
+TEST(CommanderMails, ThePackageWindowBindsOnlyWhatItsModelsHold) {
+  InstallMissionScreens();
+  CommanderRig rig;
+  rig.mails({{.uid = 1, .attachments = 1, .leftTime = 1}});
+  rig.reports({{.uid = 7, .leftTime = static_cast<std::int32_t>(mailbox_testing::kNow - 60)}});
+  Commander_Model& m = rig.open({std::int32_t{2}});
+  m.OptionMail();
+  m.OptionIndex(1);
+  rig.frame();
+  ASSERT_EQ(m.Reports.size(), 1u);
+  ASSERT_EQ(m.AwardList.size(), 1u);
+  EXPECT_EQ(testing_support::UnresolvedBindings(rig.view()->gameObject()), std::vector<std::string>{});
+}
+
+TEST(CommanderMails, TheMissionViewFollowsTab1AndTab2ClearsTheReportFlags) {
+  InstallMissionScreens();
+  CommanderRig rig;
+  Player::player->NewReport = 1;
+  Commander_Model& m = rig.open();
+  EXPECT_TRUE(m.ReportNew.get());
+  Mission_View& missions = dynamic_cast<Mission_View&>(*rig.view()->missionView.get());
+  EXPECT_TRUE(m.Option(Commander_Model::TAB_MISSION));
+  EXPECT_TRUE(missions.isvisible);
+  EXPECT_GT(missions.model->listeners(), 0u);
+  int opened = 0;
+  auto heard = Messenger::AddListener(EGameEvent::E_OnOpenBattleReport, Listener<>(&opened, "t", [&] { ++opened; }));
+  m.OptionReport();
+  EXPECT_FALSE(missions.isvisible);
+  EXPECT_EQ(missions.model->listeners(), 0u) << "switched off: no listeners";
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(m.ReportNew.get());
+  EXPECT_EQ(Player::player->NewReport, 0);
+}
+
+}  // namespace
