@@ -225,8 +225,8 @@ void LoginManager::GET_PLANTFORM_BY_VERSION(std::int16_t, ByteBuffer& buffer) {
   } else {
     region = Domestic;
   }
-  InChina = localize("InChina");
-  OutChina = localize("OutChina");
+  InChina = plat::ui::Localization::Get("InChina");
+  OutChina = plat::ui::Localization::Get("OutChina");
   Messenger::Broadcast(EGameEvent::E_RefreshTips);
   cancel(regionEvent_);
   std::weak_ptr<LoginManager*> weak = self_;
@@ -310,10 +310,6 @@ std::string LoginManager::model() const { return services_.deviceModel ? service
 
 std::string LoginManager::os() const {
   return services_.operatingSystem ? services_.operatingSystem() : std::string();
-}
-
-std::string LoginManager::localize(const std::string& key) const {
-  return services_.localize ? services_.localize(key) : plat::ui::Localization::Get(key);
 }
 
 void LoginManager::popWarning(const std::string& text, bool translated) const {

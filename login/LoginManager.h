@@ -95,8 +95,7 @@ struct LoginServices {
   std::function<void(const std::string& url)> openUrl;
   Callback quitApp;
 
-  // Localisation. Empty: the localisation table and the process's language.
-  std::function<std::string(const std::string& key)> localize;
+  // Language. Empty: the localisation table's and the process's.
   std::function<void(const std::string& code)> setLanguage;
   std::function<std::string()> currentLanguage;
   std::function<std::string()> systemLanguage;
@@ -391,7 +390,6 @@ class LoginManager : public IManager {
   std::string lang() const;
   std::string model() const;
   std::string os() const;
-  std::string localize(const std::string& key) const;
   void popWarning(const std::string& text, bool translated) const;
   void popSuccess(const std::string& text) const;
   void popDialog(const std::string& text, bool translated, Callback cancel, Callback confirm) const;

@@ -8,17 +8,13 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/timer/TimeEventManager.h"
 #include "platform/text/DateTimeFormat.h"
+#include "platform/ui/Localization.h"
 #include "player/PlayerServices.h"
 #include "player/RemainTimeTexts.h"
 
 std::shared_ptr<Player> Player::player;
 
 namespace {
-
-std::string localize(const std::string& key) {
-  const auto& f = playerServices().localize;
-  return f ? f(key) : key;
-}
 
 template <class T>
 std::int32_t capOf(const Player::BuildingMap& map, std::int8_t type, std::int32_t T::*field) {
@@ -210,8 +206,8 @@ void Player::ProofreadIfOverCap() const {
 }
 
 std::string Player::GetZoneName(std::int32_t index) {
-  if (index < 1) return localize("ConquerZone");
-  return localize("NewPlayerZone") + std::to_string(index);
+  if (index < 1) return plat::ui::Localization::Get("ConquerZone");
+  return plat::ui::Localization::Get("NewPlayerZone") + std::to_string(index);
 }
 
 std::string Player::getHornorIcon(std::int32_t level) {
@@ -250,7 +246,7 @@ std::string Player::getRemainTime(std::int32_t seconds) { return RemainTimeTexts
 
 const std::string& RemainTimeTexts::unit(std::size_t which) {
   static const std::array<std::string, 4> keys = {"day", "hours", "minute", "second"};
-  if (!units_[which]) units_[which] = localize(keys[which]);
+  if (!units_[which]) units_[which] = plat::ui::Localization::Get(keys[which]);
   return *units_[which];
 }
 
@@ -270,7 +266,7 @@ std::string RemainTimeTexts::Text(std::int32_t seconds) {
 
 std::string Player::getShopTime(std::int32_t seconds) {
   const auto d = getData(seconds);
-  if (d[0] >= 3) return fmt::format("{}{}", d[0], localize("day"));
+  if (d[0] >= 3) return fmt::format("{}{}", d[0], plat::ui::Localization::Get("day"));
   return getRemainTime(seconds);
 }
 

@@ -1,6 +1,7 @@
 #include "player/PlayerServices.h"
 
 #include "core/tools/PlayerValues.h"
+#include "platform/ui/Localization.h"
 
 PlayerServices& playerServices() {
   static PlayerServices services = [] {
@@ -18,3 +19,5 @@ Corvane::UI::UIArgs blueprintRevealArgs(const std::vector<std::shared_ptr<Bluepr
   if (old) args.emplace_back(old);
   return args;
 }
+
+std::string localizedKey(const std::string& key) { return plat::ui::Localization::Get(key); }

@@ -28,8 +28,6 @@ class Icon;
 }  // namespace Proto
 
 struct PlayerServices {
-  // Localised text of a key; the key itself when empty.
-  std::function<std::string(const std::string& key)> localize;
   // The per-player stored "Level" (0 when never stored) and its writer.
   std::function<std::int32_t()> storedLevel;
   std::function<void(std::int32_t)> storeLevel;
@@ -105,11 +103,8 @@ PlayerServices& playerServices();
 Corvane::UI::UIArgs blueprintRevealArgs(const std::vector<std::shared_ptr<Blueprint>>& gained,
                                         const std::shared_ptr<Blueprint>& old);
 
-// The localised text of a key through the services; the key itself without a localiser.
-inline std::string localizedKey(const std::string& key) {
-  const auto& localize = playerServices().localize;
-  return localize ? localize(key) : key;
-}
+// The localised text of a key (plat::ui::Localization::Get).
+std::string localizedKey(const std::string& key);
 
 // A job read with the player's records takes its worker, when the station has said how.
 inline void occupyWorker(const std::shared_ptr<TimeEvent>& job) {

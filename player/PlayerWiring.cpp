@@ -6,7 +6,6 @@
 #include "core/Messenger.h"
 #include "core/boot/GameComponent.h"
 #include "core/boot/Platform.h"
-#include "core/boot/ProcessServices.h"
 #include "net/GameTcpClient.h"
 #include "net/pump/Client.h"
 #include "platform/core/GameObject.h"
@@ -32,8 +31,6 @@ namespace {
 using Corvane::UI::UITopManager;
 
 CommonManager* commonManager() { return dynamic_cast<CommonManager*>(GeneralManager::FindManager("CommonManager")); }
-
-std::string tableText(const std::string& key) { return localizedText(key); }
 
 CommonRequests requests() { return CommonRequests(ClientRequestSender()); }
 
@@ -71,7 +68,6 @@ void showUpgradeEffect(const std::string& effect, bool permanent) {
 
 ReportPopupHooks reportHooks() {
   ReportPopupHooks hooks;
-  hooks.localize = tableText;
   hooks.currentPanel = currentPanelName;
   // Read when the report is sent, so it holds whether the camp war was installed before or after this wiring.
   hooks.galaxyWarId = [] {
@@ -139,7 +135,6 @@ void fillIfEmpty(F& entry, F value) {
 
 void fillPlayerServices() {
   PlayerServices& services = playerServices();
-  fillIfEmpty(services.localize, std::function<std::string(const std::string&)>(tableText));
   // Server texts, shown as they come.
   fillIfEmpty(services.popWarning,
               std::function<void(const std::string&)>([](const std::string& text) {
@@ -158,7 +153,6 @@ void fillPlayerServices() {
 
 std::shared_ptr<PushMessageManager> makePushManager(const std::shared_ptr<plat::Host>& host) {
   PushHooks hooks;
-  hooks.localize = tableText;
   // Read when the notifications are scheduled: the features install theirs after this wiring.
   hooks.sources = [] {
     const auto& sources = playerServices().pushSources;
@@ -173,7 +167,6 @@ std::shared_ptr<PushMessageManager> makePushManager(const std::shared_ptr<plat::
 std::shared_ptr<ShareManager> makeShareManager(const std::shared_ptr<plat::Host>& host, ShareSettings settings) {
   if (settings.persistentDataFolder.empty()) settings.persistentDataFolder = plat::appPaths().persistentData.string();
   ShareHooks hooks;
-  hooks.localize = tableText;
   hooks.setShareTargets = [](bool weChat, bool qzone, bool weibo) {
     CommonManager* common = commonManager();
     if (!common) return;

@@ -9,8 +9,8 @@
 
 std::string infoNumber(float value) { return fmt::format("{:.7g}", value); }
 
-std::vector<InfoLine> weaponLines(const WeaponFacts& w, const std::function<std::string(const std::string&)>& localize) {
-  const auto L = [&](const char* key) { return localize ? localize(key) : std::string(key); };
+std::vector<InfoLine> weaponLines(const WeaponFacts& w) {
+  const auto L = [](const char* key) { return plat::ui::Localization::Get(key); };
   const auto seconds = [](float v) { return infoNumber(v) + "s"; };
   std::vector<InfoLine> lines = {
       {L("WeaponNum"), std::to_string(w.weaponCount)},
@@ -75,8 +75,7 @@ void CommonManager::RefreshInfoList(Ship& ship, plat::bind::ObservableList<InfoL
   facts.hitCD = weapon->hitCD;
   facts.hitRadius = weapon->hitRadius;
   facts.hitDecay = weapon->hitDecay;
-  const std::vector<InfoLine> lines =
-      weaponLines(facts, [](const std::string& key) { return plat::ui::Localization::Get(key); });
+  const std::vector<InfoLine> lines = weaponLines(facts);
   if (list.empty()) {
     for (const InfoLine& line : lines) list.add(MakeInfoItem(line));
     return;

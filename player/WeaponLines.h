@@ -3,7 +3,6 @@
 // attack, attack interval, then two lines that depend on the attack type.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,4 +24,5 @@ struct InfoLine {
 // A float in general notation with at most seven significant digits.
 std::string infoNumber(float value);
 
-std::vector<InfoLine> weaponLines(const WeaponFacts& weapon, const std::function<std::string(const std::string&)>& localize);
+// Named in the localisation service's texts.
+std::vector<InfoLine> weaponLines(const WeaponFacts& weapon);

@@ -48,6 +48,7 @@
 #include "hub/main/MainScreen_Model.h"
 #include "hub/main/MainScreen_View.h"
 #include "hub/scene/PlanetBehaviour.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "scene/camera/CameraComponents.h"
@@ -66,7 +67,6 @@
 #include "tests/support/UiRig.h"
 #include "tools/DemoGameClient.h"
 #include "tools/ToolHelp.h"
-#include "ui/shell/ShellServices.h"
 #include "ui/shell/UiTag.h"
 
 namespace {
@@ -119,11 +119,8 @@ struct ScreensRig : testing_support::UiRig {
     setTimerClock([this] { return static_cast<float>(h.clock().monotonic().count() / 1e9); });
     startManager();
     // Without the package's texts a chat line's format shows its key and the amount.
-    Corvane::UI::ShellServices services = Corvane::UI::shellServices();
-    services.localize = [](std::string_view key) {
-      return key.starts_with("add_res_") ? std::string(key) + " {0}" : std::string(key);
-    };
-    Corvane::UI::setShellServices(std::move(services));
+    plat::ui::Localization::SetTable(plat::ui::Localization::language(),
+                                     {{"add_res_metal", "add_res_metal {0}"}, {"add_res_coin", "add_res_coin {0}"}});
     // The game's settings object, which carries the dredgers' turning speed.
     h.engine().CreateObject("CommonSetting").AddComponent<CommonSetting>();
     BuildHomeScene();

@@ -11,8 +11,6 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
-#include "ui/shell/ServerText.h"
-#include "ui/shell/ShellServices.h"
 
 using Corvane::Net::ByteBuffer;
 
@@ -42,7 +40,6 @@ void installEquipmentRowHooks() {
   s.popCoinBuyRes = [](std::int32_t crystal, std::int32_t metal) {
     if (const auto& offer = playerServices().popCoinBuyRes) offer(crystal, metal);
   };
-  s.localize = [](std::string_view key) { return Corvane::UI::Localize(key); };
 }
 
 }  // namespace

@@ -323,7 +323,6 @@ void installUnitHooks() {
     }
     return sum;
   };
-  s.localize = [](std::string_view key) { return localizedKey(std::string(key)); };
   s.modificationAdd = [](const Equipment& item, float base, EquipAtrType type) {
     return ShipFactoryManager::GetModificationAddArray(&item, base, type);
   };

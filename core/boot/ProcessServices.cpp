@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/sys/MemoryPrefs.h"
+#include "platform/ui/Localization.h"
 
 ProcessServices& processServices() {
   static ProcessServices services;
@@ -24,7 +25,4 @@ std::string displayLanguageCode() {
   return language.GetLocalLanguageStr();
 }
 
-std::string localizedText(std::string_view key) {
-  const auto& localize = processServices().localize;
-  return localize ? localize(key) : std::string(key);
-}
+std::string localizedText(std::string_view key) { return plat::ui::Localization::Get(key); }

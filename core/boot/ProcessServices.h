@@ -57,8 +57,6 @@ struct ProcessServices {
   std::function<bool()> needSetAnchor;
   // Minutes east of universal time of the device's zone at that moment; empty: the system's zone.
   std::function<int(std::int64_t unixSeconds)> utcOffsetMinutes;
-  // The localisation table's text of a key (the UI layer); empty: the key itself.
-  std::function<std::string(std::string_view key)> localize;
 };
 
 ProcessServices& processServices();
@@ -68,5 +66,5 @@ void setProcessServices(ProcessServices services);
 plat::Prefs& processPrefs();
 // The display language code (stored choice, else the phone's language).
 std::string displayLanguageCode();
-// The localised text of a key.
+// The localised text of a key (plat::ui::Localization::Get).
 std::string localizedText(std::string_view key);

@@ -13,6 +13,7 @@
 #include "fleet/defend/DefendManager.h"
 #include "fleet/defend/DefendParts.h"
 #include "fleet/defend/DefendEdit_View.h"
+#include "platform/ui/Localization.h"
 #include "scene/camera/TBOrbit.h"
 #include "platform/ui/ProgressBar.h"
 #include "net/ByteBuffer.h"
@@ -20,16 +21,6 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "battle/units/ColonizeShipBehaviour.h"
-#include "ui/shell/ShellServices.h"
-
-namespace {
-
-// The service's localisation, which the test rigs replace.
-std::string Localize(const std::string& key) {
-  return DefendManager::notices.localize ? DefendManager::notices.localize(key) : Corvane::UI::Localize(key);
-}
-
-}  // namespace
 
 // ---- ColFormationListItem ----
 
@@ -63,7 +54,7 @@ void ColFormationListItem::OnClickSave() {
   if (!dialog) return;
   // The dialog may outlive the slot list: it reaches the slot only while it lives.
   plat::bind::Handle<plat::bind::Context> self = handle();
-  dialog(Localize("Is_Covering_formation"), [self] {
+  dialog(plat::ui::Localization::Get("Is_Covering_formation"), [self] {
     auto* slot = static_cast<ColFormationListItem*>(self.get());
     if (!slot || !DefendManager::shareColoMsg) return;
     DefendManager::SaveSharedColFormation(slot->Index(), slot->Name());
@@ -171,7 +162,7 @@ DefendEdit_Model::~DefendEdit_Model() {
 
 void DefendEdit_Model::ShipStateBtn(bool defend) {
   ShipStateBtnProperty.set(defend);
-  TipsProperty.set(Localize(defend ? "Editor_Defend_Tips" : "Editor_Attack_Tips"));
+  TipsProperty.set(plat::ui::Localization::Get(defend ? "Editor_Defend_Tips" : "Editor_Attack_Tips"));
 }
 
 std::shared_ptr<DefendUnitButton> DefendEdit_Model::buttonAt(plat::bind::ObservableList<DefendUnitButton>& list,
@@ -447,7 +438,7 @@ void DefendEdit_Model::LastSelectedColFormation(std::shared_ptr<ColFormationList
   const auto& dialog = DefendManager::notices.dialog;
   if (!item) {
     DefendManager::m_curColFormationIndex = 0;
-    SquadNameProperty.set(Localize("SelectSquad"));
+    SquadNameProperty.set(plat::ui::Localization::Get("SelectSquad"));
     ShowNameProperty.set(false);
     return;
   }
@@ -455,7 +446,7 @@ void DefendEdit_Model::LastSelectedColFormation(std::shared_ptr<ColFormationList
   const std::int32_t uid = station ? station->uid : 0;
   if (!FormationSaveTipsProperty.get()) {
     if (dialog) {
-      dialog(Localize("Is_Change_Colonizeship_LineUp") + item->Name(),
+      dialog(plat::ui::Localization::Get("Is_Change_Colonizeship_LineUp") + item->Name(),
              [index = item->Index(), uid] { DefendManager::SendChangeColFormation_Req(index, uid); });
     }
     markSlot(item);
@@ -466,7 +457,7 @@ void DefendEdit_Model::LastSelectedColFormation(std::shared_ptr<ColFormationList
     // The dialog may outlive the panel: it reaches the model only while it lives.
     std::weak_ptr<ColFormationListItem> weak = item;
     plat::bind::Handle<plat::bind::Context> self = handle();
-    dialog(Localize("Is_Covering_formation"), [self, weak] {
+    dialog(plat::ui::Localization::Get("Is_Covering_formation"), [self, weak] {
       auto chosen = weak.lock();
       if (!chosen) return;
       DefendManager::SaveColFormation_Req(chosen->Index(), chosen->Name(), editorUnits());

@@ -11,6 +11,7 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/timer/TimeEventManager.h"
+#include "platform/ui/Localization.h"
 #include "scene/camera/TBOrbit.h"
 #include "fleet/defend/DefendEditBehaviour.h"
 #include "fleet/defend/DefendEdit_Model.h"
@@ -113,7 +114,7 @@ void DefendEdit_Model::RemoveListener() { listeners_.clear(); }
 
 void DefendEdit_Model::ColBattleShow(bool open) {
   ColBattleShowProperty.set(open);
-  ColonListBtnProperty.set(DefendManager::Localize(open ? "Close_Colonize_List" : "Open_ColonList"));
+  ColonListBtnProperty.set(plat::ui::Localization::Get(open ? "Close_Colonize_List" : "Open_ColonList"));
 }
 
 void DefendEdit_Model::SetColonizeList() { ColBattleShow(!ColBattleShowProperty.get()); }
@@ -235,7 +236,7 @@ void DefendEdit_Model::EditTurret() {
   }
   if (!DefendManager::notices.dialog) return;
   plat::bind::Handle<plat::bind::Context> self = handle();
-  std::string text = DefendManager::Localize("Fix_Turret_Sure");
+  std::string text = plat::ui::Localization::Get("Fix_Turret_Sure");
   try {
     text = plat::text::Format(text, cost);
   } catch (const plat::text::FormatError&) {
@@ -265,7 +266,7 @@ bool DefendEdit_Model::ChangeCShipState() {
   if (const UIManager* panels = UIManager::Instance()) {
     const auto& history = panels->UIHistory;
     if (std::find(history.begin(), history.end(), UiTag::RankChallenge) != history.end()) {
-      if (DefendManager::notices.warning) DefendManager::notices.warning(DefendManager::Localize("Rank_ColonizeShip_Factory_Tips"));
+      if (DefendManager::notices.warning) DefendManager::notices.warning(plat::ui::Localization::Get("Rank_ColonizeShip_Factory_Tips"));
       return false;
     }
   }
@@ -376,7 +377,7 @@ void DefendEdit_Model::SetGuardByUid(std::int32_t guardUid) {
 
 void DefendEdit_Model::OnBtnGuardUpgrade(DefendUnitButton& button) {
   if (services.inSlg && services.inSlg()) {
-    if (DefendManager::notices.warning) DefendManager::notices.warning(DefendManager::Localize("Jump_tips"));
+    if (DefendManager::notices.warning) DefendManager::notices.warning(plat::ui::Localization::Get("Jump_tips"));
     return;
   }
   if (!button.m_guard) return;

@@ -15,6 +15,7 @@
 #include "fleet/screen/Formation_View.h"
 #include "fleet/screen/PanelParts.h"
 #include "fleet/screen/ScreenReads.h"
+#include "platform/ui/Localization.h"
 #include "scene/camera/TBOrbit.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
 #include "platform/core/CloneMap.h"
@@ -260,7 +261,7 @@ void DefendEdit_View::show(const UIArgs& args) {
   model->SelectShip(station->uid);
   model->ShowColonBtnProperty.set(BattleManager::isOpenColoAttack() && !BattleManager::InBattleScene());
   model->IsDrillProperty.set(BattleManager::isDrill);
-  model->TeamNameProperty.set(DefendManager::Localize("SelectSquad"));
+  model->TeamNameProperty.set(plat::ui::Localization::Get("SelectSquad"));
   model->ShowMaskProperty.set(false);
   auto inView = DefendManager::CurrentStation();
   model->ShipStateBtn((inView ? *inView : *station).colonizeState == 0);

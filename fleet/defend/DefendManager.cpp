@@ -30,11 +30,11 @@
 #include "fleet/defend/StationLayoutReaders.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
+#include "platform/ui/Localization.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "proto/saveColoFormation.pb.h"
 #include "battle/units/ColonizeShipBehaviour.h"
-#include "ui/shell/ShellServices.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 #include "fleet/defend/UnitRow.h"
@@ -47,10 +47,6 @@ plat::Vector3 localPosition(const plat::Component& unit) { return unit.transform
 
 void noticeWarning(const std::string& text) {
   if (DefendManager::notices.warning) DefendManager::notices.warning(text);
-}
-
-std::string localize(const std::string& key) {
-  return DefendManager::notices.localize ? DefendManager::notices.localize(key) : key;
 }
 
 // The live objects of a list, in order.
@@ -201,7 +197,6 @@ DefendManager::Notices DefendManager::DefaultNotices() {
   n.openTurretFactory = [] {
     if (auto* ui = Corvane::UI::UIManager::Instance()) ui->Enter(Corvane::UI::UiTag::TurretFactory);
   };
-  n.localize = [](const std::string& key) { return Corvane::UI::Localize(key); };
   return n;
 }
 
@@ -380,7 +375,7 @@ ShareColoMsg DefendManager::BuildShareColoMsg(std::int32_t shipState, std::int16
     msg.rank = Player::player->HonorSid();
   }
   std::string corps = notices.corpsName ? notices.corpsName() : std::string();
-  msg.corpsName = corps.empty() ? localize("No_Corps") : corps;
+  msg.corpsName = corps.empty() ? plat::ui::Localization::Get("No_Corps") : corps;
   for (ShipBehaviour* ship : live(units.ships)) {
     const plat::Vector3 p = localPosition(*ship);
     ShipUnit u{.x = p.x, .y = p.y, .z = p.z};
@@ -429,7 +424,7 @@ void DefendManager::TryFillShip(std::int32_t cost) {
     return;
   }
   if (notices.dialog) {
-    notices.dialog(localize("not_enough_ucoin"), [] {
+    notices.dialog(plat::ui::Localization::Get("not_enough_ucoin"), [] {
       if (notices.toStoreCoin) notices.toStoreCoin();
     });
   }
@@ -450,7 +445,7 @@ void DefendManager::OnDefendEditAdd(ByteBuffer& b) {
       auto list = Player::player->bytesReadColonizeStationList(b, false);
       Player::player->ColonizeStationList(list);
     }
-    if (notices.warning) notices.warning(localize(text));
+    if (notices.warning) notices.warning(plat::ui::Localization::Get(text));
   }
   if (ShipFactoryManager* yard = ShipFactoryManager::Find()) yard->BytesReadShips(b, false);
   if (!readGuardList || !readFortList) {

@@ -84,15 +84,12 @@ class DefendManager : public IManager {
     std::function<void(const std::string& text, std::function<void()> confirm)> dialog;
     std::function<void()> openTurretFactory;
     std::function<void()> toStoreCoin;
-    std::function<std::string(const std::string& key)> localize;
     // The player's corps name; empty without a corps.
     std::function<std::string()> corpsName;
   };
   // The panel shell's pop-ups and panels.
   static Notices DefaultNotices();
   static inline Notices notices = DefaultNotices();
-  // The text of a localisation key through the notices (the key itself without).
-  static std::string Localize(const std::string& key) { return notices.localize ? notices.localize(key) : key; }
 
   // ---- requests ----
   // 3012/3: the layout of the colonize ship in view. False (with a warning,

@@ -112,7 +112,6 @@ LoginRoad::LoginRoad(LoginRoadSettings settings, StepListener listener)
   ProcessServices services;
   services.prefs = prefs_;
   services.package = std::make_shared<plat::Package>(settings_.package);
-  services.localize = [](std::string_view key) { return plat::ui::Localization::Get(key); };
   // The localisation table reads the package's "localization/<LANG>" texts, in the
   // display language until the login selects one.
   plat::ui::Localization::SetLoader(plat::ui::Localization::PackageLoader(services.package));

@@ -13,6 +13,7 @@
 #include "core/host/HostMethods.h"
 #include "platform/core/MessageTable.h"
 #include "platform/log/Log.h"
+#include "platform/ui/Localization.h"
 
 namespace Corvane::Net {
 namespace {
@@ -113,7 +114,7 @@ void Client::ClearBattleSrc(const std::string&) { setup_.hooks.ui.clearAllBattle
 void Client::HideInputKey(const std::string&) { setup_.hooks.ui.hideInputKey(); }
 
 void Client::GetVerifySuccuess_RSP(const std::string&) {
-  Messenger::Broadcast(EGameEvent::E_Verification_RSP, true, setup_.hooks.ui.localize("get_verification_success"));
+  Messenger::Broadcast(EGameEvent::E_Verification_RSP, true, plat::ui::Localization::Get("get_verification_success"));
 }
 
 void Client::SentWhileDisconnected() {

@@ -56,7 +56,6 @@ struct UiHooks {
   // popDialog with a localisation key; an empty cancel has no cancel action.
   std::function<void(const std::string& key, Callback cancel, Callback confirm, bool logoutForm)> popDialog =
       [](const std::string&, Callback, Callback, bool) {};
-  std::function<std::string(const std::string& key)> localize = [](const std::string& key) { return key; };
   // Releases the panel manager; false when it does not exist yet (before
   // "universe" was first entered).
   std::function<bool()> releasePanels = [] { return false; };

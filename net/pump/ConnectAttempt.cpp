@@ -7,6 +7,7 @@
 #include "net/GameTcpClient.h"
 #include "net/pump/Client.h"
 #include "platform/log/Log.h"
+#include "platform/ui/Localization.h"
 
 namespace Corvane::Net {
 
@@ -45,7 +46,7 @@ plat::Routine Client::RunConnect(ConnectRequest request) {
       if (request.onSuccess) request.onSuccess();
     } else {
       plat::log::error(*error);
-      setup_.hooks.ui.popWarning(setup_.hooks.ui.localize("server_disconnect"), false);
+      setup_.hooks.ui.popWarning(plat::ui::Localization::Get("server_disconnect"), false);
       if (request.onFailure) {
         request.onFailure();
         error.reset();

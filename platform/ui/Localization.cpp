@@ -94,6 +94,16 @@ void Localization::SetTable(std::string language, Table table) {
   s.changed.emit();
 }
 
+void Localization::AddTexts(Table texts) {
+  ensureLanguage();
+  State& s = state();
+  texts.merge(s.table);
+  s.table = std::move(texts);
+  s.missing.clear();
+  s.misses = 0;
+  s.changed.emit();
+}
+
 void Localization::Reset() {
   State& s = state();
   s.language.clear();

@@ -50,6 +50,8 @@ class Localization {
   static void SetDefaultLanguageProvider(std::function<std::string()> provider);
   // Replaces the selected language's texts directly (tests, tools).
   static void SetTable(std::string language, Table table);
+  // Adds texts to the selected language's, replacing those of the same keys (tests, tools).
+  static void AddTexts(Table texts);
   // Forgets language, texts, loader and provider.
   static void Reset();
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/ui/Localization.h"
 #include "player/host/HostFields.h"
 
 namespace {
@@ -42,9 +43,6 @@ PushMessageManager::PushMessageManager(std::shared_ptr<plat::Host> host, PushHoo
       host_->callbacks().on("JudgeNeedSetAnchorRsp", [this](const std::string& s) { JudgeNeedSetAnchorRsp(s); }));
 }
 
-std::string PushMessageManager::localize(const std::string& key) const {
-  return hooks_.localize ? hooks_.localize(key) : key;
-}
 
 void PushMessageManager::AddLocalNotification(std::int32_t, const std::string& content, const std::string& title,
                                               std::int32_t broadcastTime, const std::string&) {
@@ -78,13 +76,15 @@ void PushMessageManager::schedule(const std::string& title, const std::string& c
 
 void PushMessageManager::CarryOutPush() {
   const PushSources s = hooks_.sources ? hooks_.sources() : PushSources{};
-  const std::string title = localize("Kestrion");
+  const std::string title = plat::ui::Localization::Get("Kestrion");
   for (const auto& job : s.workerJobs) schedule(title, job.text, job.remaining);
-  schedule(title, localize("ResourcesReceive"), kResourcesDelay);
-  if (s.mapWarBegin > kMapWarMinimum) schedule(title, localize("Slg_Begin_Push"), s.mapWarBegin);
-  if (s.galaxyBattleOpen > 0) schedule(title, localize("Galaxy_Battle_Begin_Push"), s.galaxyBattleOpen);
+  schedule(title, plat::ui::Localization::Get("ResourcesReceive"), kResourcesDelay);
+  if (s.mapWarBegin > kMapWarMinimum) schedule(title, plat::ui::Localization::Get("Slg_Begin_Push"), s.mapWarBegin);
+  if (s.galaxyBattleOpen > 0) {
+    schedule(title, plat::ui::Localization::Get("Galaxy_Battle_Begin_Push"), s.galaxyBattleOpen);
+  }
   if (s.protectionRemaining && *s.protectionRemaining > 0)
-    schedule(title, localize("ProtectiveFailure"), *s.protectionRemaining);
+    schedule(title, plat::ui::Localization::Get("ProtectiveFailure"), *s.protectionRemaining);
   if (s.shipQueues) {
     auto remaining = [&](std::int8_t type) -> float {
       auto it = s.shipQueues->find(type);
@@ -96,10 +96,10 @@ void PushMessageManager::CarryOutPush() {
     } else {
       ship = std::max(remaining(2), remaining(3));
     }
-    if (ship > 0) schedule(title, localize("Ship_ProductionCompleted"), ship);
+    if (ship > 0) schedule(title, plat::ui::Localization::Get("Ship_ProductionCompleted"), ship);
   }
-  if (s.ammoRemaining > 0) schedule(title, localize("ammoFinished"), s.ammoRemaining);
-  const std::string marchFormat = localize("slg_Marching_Completed");
+  if (s.ammoRemaining > 0) schedule(title, plat::ui::Localization::Get("ammoFinished"), s.ammoRemaining);
+  const std::string marchFormat = plat::ui::Localization::Get("slg_Marching_Completed");
   for (const auto* marches : {&s.colonizeMarches, &s.attackMarches}) {
     for (const auto& march : *marches) {
       if (march.totalTime >= 1) schedule(title, formatOne(marchFormat, march.argument), march.lastedTime);

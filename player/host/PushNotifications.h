@@ -34,7 +34,6 @@ struct PushSources {
 };
 
 struct PushHooks {
-  std::function<std::string(const std::string& key)> localize;  // the key itself when empty
   std::function<PushSources()> sources;
   std::function<void(std::int32_t sequence)> cleanPushTags;
   std::function<void(bool)> setNeedSetAnchor;
@@ -73,7 +72,6 @@ class PushMessageManager {
   std::int32_t callbackSequence() const { return callbackId; }
 
  private:
-  std::string localize(const std::string& key) const;
   void schedule(const std::string& title, const std::string& content, float delay);
 
   std::shared_ptr<plat::Host> host_;

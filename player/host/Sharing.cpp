@@ -6,6 +6,7 @@
 #include "core/Messenger.h"
 #include "platform/log/Log.h"
 #include "platform/sys/SafePath.h"
+#include "platform/ui/Localization.h"
 #include "player/host/HostFields.h"
 #include "player/host/ScreenCapture.h"
 
@@ -21,9 +22,6 @@ ShareManager::ShareManager(std::shared_ptr<plat::Host> host, ShareSettings setti
   subscriptions_.push_back(callbacks.on("CameraState", [this](const std::string& s) { CameraState(s); }));
 }
 
-std::string ShareManager::localize(const std::string& key) const {
-  return hooks_.localize ? hooks_.localize(key) : key;
-}
 
 std::optional<std::string> ShareManager::imageFile(const std::string& name) const {
   // The file stays in the data folder itself: no folder part, nothing that leaves it.
@@ -58,7 +56,7 @@ void ShareManager::ARShoot(const plat::Texture2D& picture, const std::string& na
 
 void ShareManager::HandleShare(const std::string& platform) {
   if (m_imagePath.empty()) return;
-  const std::string title = localize("Kestrion");
+  const std::string title = plat::ui::Localization::Get("Kestrion");
   auto text = joinHostFields(
       {hostExact(platform), hostText(title), hostText(title), hostExact(settings_.shareLink), hostExact(m_imagePath)},
       "handleShare");
@@ -110,5 +108,5 @@ void ShareManager::OnShareResult(Corvane::Net::ByteBuffer& body) {
       return;
     }
   }
-  if (hooks_.popSuccess) hooks_.popSuccess(localize("Share_Success"));
+  if (hooks_.popSuccess) hooks_.popSuccess(plat::ui::Localization::Get("Share_Success"));
 }

@@ -25,7 +25,6 @@ struct ShareSettings {
 };
 
 struct ShareHooks {
-  std::function<std::string(const std::string& key)> localize;  // the key itself when empty
   std::function<void(bool weChat, bool qzone, bool weibo)> setShareTargets;
   std::function<void(const std::string& key)> popWarning;
   std::function<void(const std::string& text)> popSuccess;
@@ -71,7 +70,6 @@ class ShareManager {
   void forgetScreenshot() { curTexture_.reset(); }
 
  private:
-  std::string localize(const std::string& key) const;
   // "<data folder>/<name>.png", or none (logged) when the name is not a plain file name.
   std::optional<std::string> imageFile(const std::string& name) const;
 

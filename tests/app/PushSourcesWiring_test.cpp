@@ -24,6 +24,7 @@
 #include "player/popups/PopupOpeners.h"
 #include "strategy/war/GalaxyBattleManager.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LocalTexts.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ShipyardWire.h"
 
@@ -38,17 +39,14 @@ class PushSourcesTest : public ::testing::Test {
   PushSourcesTest() {
     reset();
     setTimerClock([this] { return now; });
-    ProcessServices services;
-    services.localize = [](std::string_view key) {
-      return key == "slg_Marching_Completed" ? std::string("done:{0}") : std::string(key);
-    };
-    setProcessServices(std::move(services));
+    setProcessServices({});
     SampleFactoryComponent::setTables(std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{}));
     InstallPlayerWiring({host, {}, [] { return true; }, {}});
     BootComponents::AttachTo("PushMessage", h.engine().CreateObject("Boot"));
     h.frames(1);
   }
   ~PushSourcesTest() override { reset(); }
+  testing_support::ScopedTexts texts{{{"slg_Marching_Completed", "done:{0}"}}};
 
   static void reset() {
     BootComponents::ResetForTests();

@@ -6,6 +6,7 @@
 
 #include "tests/core/boot/BootTestEnvironment.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LocalTexts.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST(ResourceDefineTablesTest, RankIconsNamesAndTheMusicOfTheLanguage) {
   EXPECT_EQ(ResourceDefine::GetRankIconWithSid(99), "IC_Rank_1");
 
   EXPECT_EQ(ResourceDefine::GetDefendAttributeName(2), "Shipyard_armor");
-  processServices().localize = [](std::string_view key) { return "<" + std::string(key) + ">"; };
+  testing_support::ScopedTexts texts(testing_support::markedTexts({"Shipyard_energy", "MissileAtack"}));
   EXPECT_EQ(ResourceDefine::GetDefendAttributeName(1), "<Shipyard_energy>");
   EXPECT_EQ(ResourceDefine::GetDefendAttributeName(4), "");
   EXPECT_EQ(ResourceDefine::GetAttackAttributeName(2), "<MissileAtack>");

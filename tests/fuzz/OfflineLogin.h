@@ -63,7 +63,6 @@ struct OfflineLogin {
     s.setWarningAppUrl = [](const std::string&) {};
     s.openUrl = [](const std::string&) {};
     s.quitApp = [] {};
-    s.localize = [](const std::string& key) { return key; };
     s.setLanguage = [](const std::string&) {};
     s.currentLanguage = [] { return std::string("EN"); };
     s.systemLanguage = [] { return std::string("EN"); };

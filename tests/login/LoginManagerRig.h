@@ -20,6 +20,7 @@
 #include "login/LoginManagerProbe.h"
 #include "tests/login/LoginManagerAccountRig.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/LocalTexts.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackPeer.h"
 
@@ -76,7 +77,6 @@ class Rig : public login_tests::AccountRig {
     s.savedPassword = [this] { return password; };
     s.setWarningAppUrl = [this](const std::string& url) { appUrl = url; };
     s.openUrl = [this](const std::string& url) { opened.push_back(url); };
-    s.localize = [](const std::string& key) { return "<" + key + ">"; };
     s.setLanguage = [this](const std::string& code) { language = code; };
     s.currentLanguage = [this] { return language; };
     s.systemLanguage = [] { return std::string("JA"); };
@@ -178,6 +178,7 @@ class Rig : public login_tests::AccountRig {
   std::vector<std::string> opened;
   std::vector<std::filesystem::path> removed;
   std::vector<std::pair<double, std::shared_ptr<DelyEvent>>> timers;
+  testing_support::ScopedTexts texts{testing_support::markedTexts({"InChina", "OutChina"})};
 };
 
 }  // namespace loginmgr_tests

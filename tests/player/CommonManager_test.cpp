@@ -9,6 +9,7 @@
 #include "net/ProtoBody.h"
 #include "proto/sendResource.pb.h"
 #include "tests/player/PlayerRig.h"
+#include "tests/support/LocalTexts.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ReplyCases.h"
 #include "tests/support/SnapshotWriter.h"
@@ -374,7 +375,7 @@ TEST_F(CommonManagerTest, BlueprintRevealOnlyOnTheRevealPanels) {
 }
 
 TEST_F(CommonManagerTest, AwardPanelShowsLocalisedIconsInOrder) {
-  playerServices().localize = [](const std::string& key) { return "<" + key + ">"; };
+  testing_support::ScopedTexts texts(testing_support::markedTexts({"Congratulations_On_Getting", "Gold"}));
   std::string title;
   std::vector<Proto::Icon> shown;
   playerServices().showGetAward = [&](const std::string& t, const std::vector<Proto::Icon>& icons) {

@@ -5,12 +5,14 @@
 
 #include <functional>
 #include <limits>
-#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/ui/Localization.h"
 #include "player/RemainTimeTexts.h"
 #include "tests/player/PlayerRig.h"
+#include "tests/support/LocalTexts.h"
 
 namespace {
 
@@ -163,7 +165,8 @@ TEST(Player, ClockTextsReadAsTheirFormatStringForm) {
 
 TEST(Player, TimeTexts) {
   PlayerRig rig;
-  playerServices().localize = [](const std::string& k) { return "<" + k + ">"; };
+  testing_support::ScopedTexts texts(
+      testing_support::markedTexts({"second", "minute", "hours", "day", "ConquerZone", "NewPlayerZone"}));
   const std::vector<std::pair<int, std::string>> times = {
       {0, "0"}, {59, "59"}, {61, "1:1"}, {3600, "1:0:0"}, {90061, "1:1:1:1"}};
   for (const auto& [s, text] : times) EXPECT_EQ(Player::getTime(s), text) << s;
@@ -183,11 +186,7 @@ TEST(Player, TimeTexts) {
 // getRemainTime writes: the two largest parts from the first of at least 1.
 TEST(Player, ARemainTimeBatchLooksEachUnitUpOnce) {
   PlayerRig rig;
-  std::map<std::string, int> lookups;
-  playerServices().localize = [&lookups](const std::string& k) {
-    ++lookups[k];
-    return "<" + k + ">";
-  };
+  testing_support::ScopedTexts texts(testing_support::markedTexts({"second", "minute", "hours", "day"}));
   const std::vector<std::pair<std::int32_t, std::string>> durations = {
       {-5, "-5<second>"},          {0, "0<second>"},           {59, "59<second>"},
       {60, "1<minute>0<second>"},  {3599, "59<minute>59<second>"}, {3600, "1<hours>0<minute>"},
@@ -195,7 +194,14 @@ TEST(Player, ARemainTimeBatchLooksEachUnitUpOnce) {
   };
   RemainTimeTexts batch;
   for (const auto& [seconds, text] : durations) EXPECT_EQ(batch.Text(seconds), text) << seconds;
-  EXPECT_EQ(lookups, (std::map<std::string, int>{{"day", 1}, {"hours", 1}, {"minute", 1}, {"second", 1}}));
+  // Without the texts every lookup is a miss that the service counts.
+  plat::ui::Localization::SetTable("EN", {});
+  RemainTimeTexts counted;
+  for (const auto& [seconds, text] : durations) counted.Text(seconds);
+  EXPECT_EQ(plat::ui::Localization::MissCount(), 4u);
+  EXPECT_EQ(plat::ui::Localization::MissingKeys(),
+            (std::set<std::string, std::less<>>{"day", "hours", "minute", "second"}));
+  testing_support::ScopedTexts again(testing_support::markedTexts({"second", "minute", "hours", "day"}));
   for (const auto& [seconds, text] : durations) EXPECT_EQ(Player::getRemainTime(seconds), text) << seconds;
 }
 

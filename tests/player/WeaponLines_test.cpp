@@ -33,7 +33,7 @@ TEST(WeaponLines, LinesByAttackType) {
   for (const auto& c : cases) {
     std::vector<InfoLine> expected = {{"WeaponNum", "2"}, {"ATK", "12.5"}, {"AttackInterval", "1.25s"}};
     expected.insert(expected.end(), c.tail.begin(), c.tail.end());
-    EXPECT_EQ(weaponLines(c.weapon, {}), expected) << c.name;
+    EXPECT_EQ(weaponLines(c.weapon), expected) << c.name;
   }
 }
 

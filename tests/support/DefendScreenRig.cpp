@@ -131,7 +131,6 @@ DefendScreenRig::DefendScreenRig(PlayerState state) : UiRig(&DefendScreenRig::re
     shown.push_back("dialog:" + text);
     confirm = std::move(yes);
   };
-  n.localize = [](const std::string& key) { return key; };
   DefendManager::notices = n;
 
   RegisterDefendEditor();

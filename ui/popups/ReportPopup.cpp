@@ -1,8 +1,6 @@
 #include "ui/popups/ReportPopup.h"
 
-std::string POP_Report_Model::localize(const std::string& key) const {
-  return hooks_.localize ? hooks_.localize(key) : key;
-}
+#include "platform/ui/Localization.h"
 
 bool POP_Report_Model::onPanel(const char* tag) const { return hooks_.currentPanel && hooks_.currentPanel() == tag; }
 
@@ -21,9 +19,10 @@ void POP_Report_Model::ShowPage(const std::string& userId, const std::string& us
   m_userid = userId;
   SelectReportType = 0;
   m_reportType = onPanel("Matching3v3Result") || onPanel("GalaxyBattle_View") ? ReportType_Match : ReportType_Normal;
-  reasonOne = localize(m_reportType == ReportType_Match ? "Report_Reaosn_Four" : "Report_Reaosn_One");
-  reasonTwo = localize("Report_Reaosn_Two");
-  reasonThree = localize("Report_Reaosn_Three");
+  reasonOne =
+      plat::ui::Localization::Get(m_reportType == ReportType_Match ? "Report_Reaosn_Four" : "Report_Reaosn_One");
+  reasonTwo = plat::ui::Localization::Get("Report_Reaosn_Two");
+  reasonThree = plat::ui::Localization::Get("Report_Reaosn_Three");
 }
 
 void POP_Report_Model::Report() {

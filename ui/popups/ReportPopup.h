@@ -10,7 +10,6 @@
 #include "core/Messenger.h"
 
 struct ReportPopupHooks {
-  std::function<std::string(const std::string& key)> localize;  // the key itself when empty
   std::function<std::string()> currentPanel;                    // the panel tag's name
   std::function<std::string()> galaxyWarId;
   std::function<void(const std::string& key)> popWarning;
@@ -48,7 +47,6 @@ class POP_Report_Model {
   std::int8_t SelectReportType = 0;
 
  private:
-  std::string localize(const std::string& key) const;
   bool onPanel(const char* tag) const;
 
   ReportPopupHooks hooks_;

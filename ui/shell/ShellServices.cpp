@@ -13,9 +13,6 @@ ShellServices& shellServices() {
 
 void setShellServices(ShellServices services) { shellServices() = std::move(services); }
 
-std::string Localize(std::string_view key) {
-  const auto& localize = shellServices().localize;
-  return localize ? localize(key) : plat::ui::Localization::Get(key);
-}
+std::string Localize(std::string_view key) { return plat::ui::Localization::Get(key); }
 
 }  // namespace Corvane::UI

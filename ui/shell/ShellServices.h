@@ -24,9 +24,6 @@ enum class StoreOrder {
 };
 
 struct ShellServices {
-  // Localised text of a key. Empty: the UI toolkit's localisation table.
-  std::function<std::string(std::string_view key)> localize;
-
   // Panel manager start-up. The trigger engine's load of the guide triggers,
   // which calls InitUI once they are loaded. Empty: InitUI runs at once.
   std::function<void(UIManager& manager)> beginTriggerLoad;
@@ -64,7 +61,7 @@ ShellServices& shellServices();
 // Replaces every entry (tests start from a fresh set).
 void setShellServices(ShellServices services);
 
-// The localised text of a key through the installed lookup.
+// The localised text of a key (plat::ui::Localization::Get).
 std::string Localize(std::string_view key);
 
 }  // namespace Corvane::UI

@@ -7,7 +7,6 @@
 #include "ui/services/ResourcesLoader.h"
 #include "ui/shell/RedPointManager.h"
 #include "ui/shell/ShellComponents.h"
-#include "ui/shell/ShellServices.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 
@@ -24,7 +23,6 @@ void WireClientUiHooks(Net::UiHooks& hooks) {
   hooks.popDialog = [](const std::string& key, Net::Callback cancel, Net::Callback confirm, bool logoutForm) {
     UITopManager::popDialog(key, std::move(cancel), std::move(confirm), false, logoutForm);
   };
-  hooks.localize = [](const std::string& key) { return Localize(key); };
   hooks.releasePanels = [] {
     UIManager* manager = UIManager::Instance();
     if (!manager) return false;

@@ -10,7 +10,7 @@
 #include "core/KestrionDebug.h"
 #include "core/tables/rows/CorpsServices.h"
 #include "core/tables/rows/Techs.h"
-#include "core/tables/rows/UnitServices.h"
+#include "platform/ui/Localization.h"
 
 CorpsRowServices& corpsRowServices() {
   static CorpsRowServices services;
@@ -57,7 +57,8 @@ void Corps::CorpsZoneIndex(std::int32_t index) {
   if (zoneName) {
     corpsZoneName = zoneName(index);
   } else {
-    corpsZoneName = index < 1 ? LocalizedUnitText("ConquerZone") : LocalizedUnitText("NewPlayerZone") + std::to_string(index);
+    corpsZoneName = index < 1 ? plat::ui::Localization::Get("ConquerZone")
+                              : plat::ui::Localization::Get("NewPlayerZone") + std::to_string(index);
   }
 }
 

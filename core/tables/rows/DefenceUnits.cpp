@@ -6,10 +6,10 @@
 
 #include "core/KestrionDebug.h"
 #include "core/tables/SampleFactoryComponent.h"
-#include "core/tables/rows/UnitServices.h"
 #include "core/tables/rows/Units.h"
 #include "platform/text/Parse.h"
 #include "platform/text/Split.h"
+#include "platform/ui/Localization.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ std::vector<Ship::UpgradeLine> Fort::ShipUpgradeRewards() {
   if (next && next->range - range > 0.0f) {
     UpgradeLine line;
     line.icon = "IC_ZG_range";
-    line.name = LocalizedUnitText("BlueprintPropertyAtkDis") + ":";
+    line.name = plat::ui::Localization::Get("BlueprintPropertyAtkDis") + ":";
     line.rangeOffset = threeDigits(next->range - range);
     lines.push_back(std::move(line));
   }

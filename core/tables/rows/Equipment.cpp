@@ -4,15 +4,11 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/ItemServices.h"
 #include "core/tables/rows/Items.h"
+#include "platform/ui/Localization.h"
 
 namespace {
 
 std::shared_ptr<const SampleFactory> equipTables() { return SampleFactoryComponent::RowTables(); }
-
-std::string localizedText(const std::string& key) {
-  const auto& localize = itemServices().localize;
-  return localize ? localize(key) : key;
-}
 
 // The entry of a kind and key, or none.
 const float* entryOf(const Equipment::AttributeMap& map, std::int32_t kind, std::int32_t key) {
@@ -54,7 +50,9 @@ std::int32_t Equipment::GetExp() const {
   return next ? next->exp : 0;
 }
 
-std::string Equipment::ShowName() const { return std::string(config_texts::BeforeComma(localizedText(name))); }
+std::string Equipment::ShowName() const {
+  return std::string(config_texts::BeforeComma(plat::ui::Localization::Get(name)));
+}
 
 std::string Equipment::ShowIcon() const { return std::string(config_texts::BeforeComma(path)); }
 
@@ -88,7 +86,7 @@ std::array<float, 3> Equipment::SubStringArmorAddValue() const {
 }
 
 std::array<std::string, 3> Equipment::SubstringTips() const {
-  const std::string text = localizedText(tips2);
+  const std::string text = plat::ui::Localization::Get(tips2);
   const auto pieces = config_texts::Pieces(text, source("tips2"));
   if (pieces.size() < 3) source("tips2").fail("fewer than three pieces");
   return {std::string(pieces[0]), std::string(pieces[1]), std::string(pieces[2])};

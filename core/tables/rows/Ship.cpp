@@ -16,6 +16,7 @@
 #include "core/tables/rows/Units.h"
 #include "platform/text/Parse.h"
 #include "platform/text/Split.h"
+#include "platform/ui/Localization.h"
 
 namespace {
 
@@ -422,12 +423,12 @@ std::vector<Ship::UpgradeLine> Ship::ShipUpgradeRewards() {
   const float nextAttack = baseAttack(*next);
   const auto attackOffset = static_cast<std::int32_t>(nextAttack - attack);
   if (attackOffset > 0) {
-    lines.push_back({getWeaponIcon(static_cast<std::int32_t>(GetWeaponShowType())), fmt::format("{}:", LocalizedUnitText("ATK")),
+    lines.push_back({getWeaponIcon(static_cast<std::int32_t>(GetWeaponShowType())), fmt::format("{}:", plat::ui::Localization::Get("ATK")),
                      ratio(attack, nextAttack), 0.0f, dps, attackOffset, EquipAtrType::NONE});
   }
-  lines.push_back({getArmorIcon(), LocalizedUnitText("armor"), ratio(life, next->life), 0.0f, static_cast<std::int32_t>(life),
+  lines.push_back({getArmorIcon(), plat::ui::Localization::Get("armor"), ratio(life, next->life), 0.0f, static_cast<std::int32_t>(life),
                    static_cast<std::int32_t>(next->life - life), EquipAtrType::NONE});
-  lines.push_back({"IC_exp", fmt::format("{}:", LocalizedUnitText("EXP")), 0.0f, 0.0f, 0, GetExp(), EquipAtrType::NONE});
+  lines.push_back({"IC_exp", fmt::format("{}:", plat::ui::Localization::Get("EXP")), 0.0f, 0.0f, 0, GetExp(), EquipAtrType::NONE});
   return lines;
 }
 

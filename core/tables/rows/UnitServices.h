@@ -9,8 +9,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
-#include <string_view>
 
 class Blueprint;
 class Equipment;
@@ -37,12 +35,7 @@ struct UnitServices {
   std::function<std::int32_t()> playerCrystal;
   // The level of the player's building of that type, none when not owned.
   std::function<std::optional<std::int32_t>(std::int8_t buildingType)> buildingLevel;
-  // The localised text of a key; the key itself without one.
-  std::function<std::string(std::string_view key)> localize;
 };
 
 // The process's hooks.
 UnitServices& unitServices();
-
-// The localised text of a key through the hooks; the key itself without a localiser.
-std::string LocalizedUnitText(std::string_view key);

@@ -20,11 +20,6 @@ UnitServices& unitServices() {
   return services;
 }
 
-std::string LocalizedUnitText(std::string_view key) {
-  const auto& localize = unitServices().localize;
-  return localize ? localize(key) : std::string(key);
-}
-
 // ---- Fightable ----
 
 void Fightable::setCurrentLife(float value) {

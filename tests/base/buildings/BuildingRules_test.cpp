@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tests/base/buildings/BuildingRig.h"
+#include "tests/support/LocalTexts.h"
 
 namespace {
 
@@ -104,14 +105,11 @@ TEST(BuildingRules, BuildingBuffsShortenTheNextLevelsTime) {
 }
 
 TEST(BuildingRules, TipsFillTheirValueAndStayEmptyOutsideTheCodes) {
-  playerServices().localize = [](const std::string& key) {
-    return key == "need_commandCenter_level" ? std::string("centre level {0}") : key;
-  };
+  testing_support::ScopedTexts texts({{"need_commandCenter_level", "centre level {0}"}});
   EXPECT_EQ(UpgradeRequirement(UpgradeError::COMMANDCENTER_LEVEL, 4, false).GetTip(), "centre level 4");
   EXPECT_EQ(UpgradeRequirement(UpgradeError::INWORKING, 0, false).GetTip(), "building_in_working ");
   EXPECT_EQ(UpgradeRequirement(UpgradeError::HANGAR_LEVEL, 0, false).GetTip(), "");
   EXPECT_EQ(UpgradeRequirement(static_cast<UpgradeError>(14), 0, false).GetTip(), "");
-  playerServices() = PlayerServices{};
 }
 
 TEST(BuildingRules, CheckUpgradeSetsTheFlagAndTipByCode) {

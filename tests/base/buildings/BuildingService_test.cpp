@@ -8,6 +8,7 @@
 #include "core/boot/ProcessServices.h"
 #include "platform/sys/MemoryPrefs.h"
 #include "platform/ui/Markup.h"
+#include "tests/support/LocalTexts.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ReplyCases.h"
 
@@ -292,13 +293,10 @@ TEST_F(BuildingServiceTest, TheWeaponRefreshGoesToItsService) {
 namespace {
 
 TEST(BuildingWarnings, ServerTextsAreLocalisedKeysOrEscapedMarkup) {
-  playerServices().localize = [](const std::string& key) {
-    return key == "build_fail" ? std::string("[ff0000]Failed[-]") : key;
-  };
+  testing_support::ScopedTexts texts({{"build_fail", "[ff0000]Failed[-]"}});
   EXPECT_EQ(BuildingManager::ServerWarningText("build_fail"), "[ff0000]Failed[-]");
   EXPECT_EQ(BuildingManager::ServerWarningText("[url=x]click[/url]"), plat::ui::EscapeMarkup("[url=x]click[/url]"));
   EXPECT_NE(BuildingManager::ServerWarningText("[url=x]click[/url]"), "[url=x]click[/url]");
-  playerServices() = PlayerServices{};
 }
 
 TEST(BuildingLevelMemory, JudgeIsUpgradeAnswersOnceAfterEachLevelChange) {

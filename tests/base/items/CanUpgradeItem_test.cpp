@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tables/rows/ItemServices.h"
+#include "tests/support/LocalTexts.h"
 
 namespace {
 
 TEST(CanUpgradeItemEntry, ShowsTheIconAndLocalisedNameCutAtTheFirstComma) {
-  itemServices() = {};
-  itemServices().localize = [](std::string_view key) { return "L:" + std::string(key); };
+  testing_support::ScopedTexts texts({{"eq_shield,old", "L:eq_shield,old"}, {"eq_pop", "L:eq_pop"}});
   Equipment first;
   first.name = "eq_shield,old";
   first.path = "IC_eq_1,IC_eq_1b";
@@ -21,7 +20,6 @@ TEST(CanUpgradeItemEntry, ShowsTheIconAndLocalisedNameCutAtTheFirstComma) {
   entry.Refresh(second);
   EXPECT_EQ(entry.IconProperty.get(), "IC_pop");
   EXPECT_EQ(entry.NameProperty.get(), "L:eq_pop");
-  itemServices() = {};
 }
 
 }  // namespace

@@ -61,7 +61,6 @@ class StorageTabsRig : public testing_support::UiRig {
       sent.push_back(testing_support::hexOf(std::string(bytes.begin(), bytes.end())));
     });
     plat::ui::Localization::SetTable("EN", texts);
-    playerServices().localize = [](const std::string& key) { return plat::ui::Localization::Get(key); };
     InstallShipFactoryManager();
     InstallAmmoManager();
     InstallEquipStorageManager();

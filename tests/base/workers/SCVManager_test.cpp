@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/base/buildings/BuildingRig.h"
+#include "tests/support/LocalTexts.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -145,12 +146,8 @@ TEST_F(SCVManagerTest, FinishNowByKind) {
 }
 
 TEST_F(SCVManagerTest, StateTexts) {
-  playerServices().localize = [](const std::string& key) {
-    if (key == "scv_tip_1_1") return std::string("upgrading {0}");
-    if (key == "ConstructionCompleted") return std::string("{0} built");
-    if (key == "bld_2") return std::string("Shipyard");
-    return key;
-  };
+  testing_support::ScopedTexts texts(
+      {{"scv_tip_1_1", "upgrading {0}"}, {"ConstructionCompleted", "{0} built"}, {"bld_2", "Shipyard"}});
   rig.own(2, 1, 30, true);
   const auto& job = **SCVManager::workingSCVs().find("BUILD_BUILDING_2_0_0");
   EXPECT_EQ(SCVManager::GetStateText(false, SCVEventType::BUILD_BUILDING, &job), "upgrading Shipyard");

@@ -24,6 +24,7 @@
 #include "core/scene/SceneHooks.h"
 #include "core/tables/rows/Progress.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
 #include "player/PlayerServices.h"
 #include "player/map/Slg.h"
 #include "tests/battle/screens/BattleScreensRig.h"
@@ -57,9 +58,7 @@ class JournalOrbit : public testing_support::FixedOrbitCamera {
 class BattleReplayViewTest : public ::testing::Test {
  protected:
   BattleReplayViewTest() {
-    playerServices().localize = [](const std::string& key) {
-      return key == "minute" ? std::string(" minute ") : key == "second" ? std::string(" seconds") : key;
-    };
+    plat::ui::Localization::AddTexts({{"minute", " minute "}, {"second", " seconds"}});
     BattleOrbitCamera::Install(std::make_shared<JournalOrbit>(journal));
     BattleScreenHooks& hooks = battleScreenHooks();
     hooks.lockOrbit = [this](bool locked) { journal.push_back(locked ? "lock" : "unlock"); };

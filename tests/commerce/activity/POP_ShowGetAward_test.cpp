@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "net/ProtoBody.h"
+#include "platform/ui/Localization.h"
 #include "player/CommonGains.h"
 #include "player/PlayerServices.h"
 #include "proto/sendResource.pb.h"
 #include "tests/commerce/activity/ActivityRig.h"
 #include "tests/support/BytesBuffer.h"
+#include "tests/support/LocalTexts.h"
 #include "tests/support/PassWire.h"
 
 namespace {
@@ -21,7 +23,7 @@ namespace {
 class ShowAwardRig : public activity_tests::ActivityRig {
  public:
   ShowAwardRig() {
-    playerServices().localize = [](const std::string& key) { return "<" + key + ">"; };
+    plat::ui::Localization::AddTexts(testing_support::markedTexts({"Congratulations_On_Getting"}));
     startManager();
   }
 

@@ -207,7 +207,6 @@ TEST_F(DefendEditPanelTest, GuardUpgradeCommandOpensThePopUpThroughItsHook) {
   DefendEdit_Model::services.inSlg = [] { return true; };
   model->SetGuardByUid(78);
   EXPECT_EQ(opened.size(), 1u);
-  EXPECT_EQ(DefendManager::notices.localize("Jump_tips"), "L(Jump_tips)");
   EXPECT_EQ(rig.shown.back(), "warning:L(Jump_tips)");
 }
 

@@ -24,6 +24,7 @@
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/player/PlayerRig.h"
 #include "tests/support/HexBytes.h"
+#include "tests/support/LocalTexts.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/SnapshotWriter.h"
 #include "tests/support/StageRig.h"
@@ -81,7 +82,6 @@ class DefendRig : public player_tests::PlayerRig {
     };
     n.openTurretFactory = [this] { shown.push_back("open:TurretFactory"); };
     n.toStoreCoin = [this] { shown.push_back("open:StoreCoin"); };
-    n.localize = [](const std::string& key) { return "L(" + key + ")"; };
     DefendManager::notices = n;
     requests.install();
   }
@@ -207,6 +207,14 @@ class DefendRig : public player_tests::PlayerRig {
   std::vector<plat::Ref<GuardBehaviour>> guards;
   std::vector<std::string> shown;
   std::function<void()> confirm;
+  // The texts the service shows, each "L(key)".
+  testing_support::ScopedTexts texts{{{"Editor_Attack_Tips", "L(Editor_Attack_Tips)"},
+                                      {"Jump_tips", "L(Jump_tips)"},
+                                      {"No_Corps", "L(No_Corps)"},
+                                      {"Is_Change_Colonizeship_LineUp", "L(Is_Change_Colonizeship_LineUp)"},
+                                      {"Is_Covering_formation", "L(Is_Covering_formation)"},
+                                      {"not_enough_ucoin", "L(not_enough_ucoin)"},
+                                      {"defend_full", "L(defend_full)"}}};
 };
 
 }  // namespace fleet_tests

@@ -34,7 +34,6 @@ LoginScreenRig::LoginScreenRig() : ui(h) {
   ProcessServices services;
   services.package = std::make_shared<plat::Package>(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package");
   services.prefs = prefs;
-  services.localize = [](std::string_view key) { return plat::ui::Localization::Get(key); };
   setProcessServices(std::move(services));
   RegisterShellComponents();
   RegisterServiceComponents();

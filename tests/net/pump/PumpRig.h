@@ -19,6 +19,7 @@
 #include "platform/host/DesktopHost.h"
 #include "platform/sys/MemoryPrefs.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LocalTexts.h"
 #include "tests/support/LoopbackPeer.h"
 
 namespace pump_test {
@@ -140,6 +141,7 @@ class PumpRig {
   std::int32_t loginState = 0;
   AccountPlatform channel = AccountPlatform::Brightmoor;
   std::string channelInfo;
+  testing_support::ScopedTexts texts{testing_support::markedTexts({"get_verification_success", "server_disconnect"})};
 
  private:
   ServerWaitHooks waitingHooks() {
@@ -184,7 +186,6 @@ class PumpRig {
     ui.popDialog = [this](const std::string& key, Callback cancel, Callback confirm, bool logoutForm) {
       dialogs.push_back({key, std::move(cancel), std::move(confirm), logoutForm});
     };
-    ui.localize = [](const std::string& key) { return "<" + key + ">"; };
     ui.releasePanels = [this] {
       if (panelsExist) note("panels");
       return panelsExist;

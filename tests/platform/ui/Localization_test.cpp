@@ -56,6 +56,17 @@ TEST_F(LocalizationTest, EveryMissIsCountedAlsoPastTheKeptKeys) {
   EXPECT_EQ(Localization::MissCount(), 0u) << "new texts forget the misses";
 }
 
+TEST_F(LocalizationTest, AddedTextsJoinTheLanguagesAndReplaceTheirKeys) {
+  Localization::setLanguage("EN");
+  Localization::Get("farewell");
+  Localization::AddTexts({{"greeting", "Hi"}, {"farewell", "Bye"}});
+  EXPECT_EQ(Localization::Get("greeting"), "Hi");
+  EXPECT_EQ(Localization::Get("farewell"), "Bye");
+  EXPECT_EQ(Localization::Get("lv"), "Level") << "the language's other texts stay";
+  EXPECT_EQ(Localization::language(), "EN");
+  EXPECT_EQ(Localization::MissCount(), 0u) << "new texts forget the misses";
+}
+
 TEST_F(LocalizationTest, TheDefaultLanguageIsAskedForOnFirstUse) {
   int asked = 0;
   Localization::SetDefaultLanguageProvider([&] {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/host/DesktopHost.h"
+#include "tests/support/LocalTexts.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -13,7 +14,6 @@ class PushTest : public ::testing::Test {
  protected:
   PushTest() {
     PushHooks hooks;
-    hooks.localize = [](const std::string& key) { return key == "slg_Marching_Completed" ? "done:{0}" : key; };
     hooks.sources = [this] { return sources; };
     hooks.cleanPushTags = [this](std::int32_t sequence) { cleaned.push_back(sequence); };
     hooks.setNeedSetAnchor = [this](bool value) { anchor = value; };
@@ -33,6 +33,7 @@ class PushTest : public ::testing::Test {
   std::vector<std::int32_t> cleaned;
   std::optional<bool> anchor;
   std::unique_ptr<PushMessageManager> push;
+  testing_support::ScopedTexts texts{{{"slg_Marching_Completed", "done:{0}"}}};
 };
 
 TEST_F(PushTest, NothingRunningSchedulesOnlyTheResourcesReminder) {

@@ -29,6 +29,7 @@
 #include "tests/support/CorpsScript.h"
 #include "tests/support/CorpsTables.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/LocalTexts.h"
 #include "tests/support/LoopbackGameClient.h"
 #include "tests/support/PlayerSampleTables.h"
 
@@ -48,18 +49,17 @@ struct CorpsRoad {
 class CorpsJoinRoadRig : public UiRig {
  public:
   explicit CorpsJoinRoadRig(CorpsRoad road = {}) : UiRig(&NoCorpsRig::resetCorps), server{snapshot(road.inCorps)} {
-    ProcessServices services = processServices();
-    services.localize = [](std::string_view key) {
-      return key == "Corps_Creation_Cost_Tip" ? std::string("Found for {0}?") : "<" + std::string(key) + ">";
-    };
-    setProcessServices(std::move(services));
+    // The texts the roads show marked "<key>" (the cost tip as "Found for {0}?").
+    plat::ui::Localization::SetTable(
+        "EN", testing_support::markedTexts({"Corps_condition_nolimit", "master", "assistant", "commander", "member"},
+                                           {{"Corps_Creation_Cost_Tip", "Found for {0}?"}}));
     auto tables = playerSampleTables();
     addCorpsTables(*tables, "package");
     if (road.bossRows) {
       addBossRaidRows(*tables);
       // The boss raid tip's texts, so that the tip shows its counts and time.
-      plat::ui::Localization::SetTable("EN", {{"In_CorpsPanel_Corps_Tips", "{0}: {1}/{2} alive, {3} {4}"},
-                                              {"Remain_Time", "left"}});
+      plat::ui::Localization::AddTexts({{"In_CorpsPanel_Corps_Tips", "{0}: {1}/{2} alive, {3} {4}"},
+                                        {"Remain_Time", "left"}});
     }
     if (road.addRows) road.addRows(*tables);
     SampleFactoryComponent::setTables(tables);

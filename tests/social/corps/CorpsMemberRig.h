@@ -41,7 +41,6 @@ class CorpsMemberRig : public CorpsMainRig {
                                             {"Email", "Mail"},
                                             {"assistant", "Assistant"},
                                             {"member", "Member"}});
-    processServices().localize = [](std::string_view key) { return plat::ui::Localization::Get(key); };
   }
 
   // Five members, listed in their member order: boss (1), me (2), cmd (3),

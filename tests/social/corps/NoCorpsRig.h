@@ -3,8 +3,8 @@
 // paths the view looks up: the corps rows (a name label, an apply button and a
 // "Sended" tween each), the search input, the name input, the two centring grids with
 // cells named "0", "1", … (plus one named "x") and the colour picker. The main screen
-// and the corps main screen are probes; requests are recorded; texts localise as
-// "<key>" (the cost tip as "Found for {0}?"); the inputs take 16 characters; the player has level 3, honour level 2 and zone 2.
+// and the corps main screen are probes; requests are recorded; the texts the tests
+// read localise as "<key>" (the cost tip as "Found for {0}?"); the inputs take 16 characters; the player has level 3, honour level 2 and zone 2.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,12 +12,14 @@
 
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Progress.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
 #include "social/corps/Corps_Model.h"
 #include "social/corps/NoCorps_View.h"
+#include "tests/support/LocalTexts.h"
 #include "tests/support/PlayerSampleTables.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
@@ -56,11 +58,9 @@ inline std::shared_ptr<Corps> corpsRow(const CorpsRowSpec& s) {
 class NoCorpsRig : public UiRig {
  public:
   NoCorpsRig() : UiRig(&resetCorps) {
-    ProcessServices services = processServices();
-    services.localize = [](std::string_view key) {
-      return key == "Corps_Creation_Cost_Tip" ? std::string("Found for {0}?") : "<" + std::string(key) + ">";
-    };
-    setProcessServices(std::move(services));
+    plat::ui::Localization::SetTable("EN", testing_support::markedTexts({"Corps_condition_needAgree", "Corps_condition_nolimit",
+                                                                         "Corps_noInfo", "Corps_noName", "lan3"},
+                                                                        {{"Corps_Creation_Cost_Tip", "Found for {0}?"}}));
     auto tables = playerSampleTables();
     for (std::int16_t sid = 1; sid <= 3; ++sid) {
       auto rank = std::make_shared<MilitaryRank>();

@@ -14,12 +14,14 @@
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/MapRows.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "social/matching/InstallMatch3v3Screens.h"
 #include "social/matching/Matching3V3History_View.h"
 #include "social/matching/Matching3v3Result_View.h"
 #include "social/matching/MatchingManager.h"
+#include "tests/support/LocalTexts.h"
 #include "tests/support/MatchWire.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
@@ -47,14 +49,9 @@ class HistoryRig : public testing_support::UiRig {
     gold->color = "ffd700";
     tables->soloSegment.Add(gold);
     SampleFactoryComponent::setTables(tables);
-    ProcessServices services = saved_;
-    services.localize = [](std::string_view key) -> std::string {
-      if (key == "slgindex") return "<rank {0}>";
-      if (key == "Point") return "pt";
-      if (key == "seg_gold") return "Gold";
-      return "<" + std::string(key) + ">";
-    };
-    setProcessServices(std::move(services));
+    setProcessServices(saved_);
+    plat::ui::Localization::SetTable("EN", testing_support::markedTexts(
+                                               {"No_Rank"}, {{"slgindex", "<rank {0}>"}, {"Point", "pt"}, {"seg_gold", "Gold"}}));
     InstallMatch3v3Screens();
     Matching3v3Result_View::Register();
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {

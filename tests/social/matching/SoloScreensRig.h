@@ -2,7 +2,7 @@
 // The solo screens over the shell: the real matching, history and end screens
 // (the package's templates), probe panels where they lead, segment rows 2 ("Gold",
 // ffd700) and 3 ("Iron", 808080), Props rows 501 (quality 2) and 502 (quality 4),
-// localised texts shown as "<key>", the player "me" with two stations, and the
+// the texts the tests read shown as "<key>", the player "me" with two stations, and the
 // requests sent.
 #include <memory>
 #include <string>
@@ -16,6 +16,7 @@
 #include "core/tables/rows/Items.h"
 #include "core/tables/rows/MapRows.h"
 #include "core/timer/TimeEventManager.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "player/map/Slg.h"
@@ -25,6 +26,7 @@
 #include "social/matching/MatchingManager.h"
 #include "social/matching/SoloEnd_View.h"
 #include "social/matching/SoloHistory_View.h"
+#include "tests/support/LocalTexts.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
@@ -54,13 +56,12 @@ class SoloScreensRig : public testing_support::UiRig {
     addProps(*tables, 501, "IC_part", 2);
     addProps(*tables, 502, "IC_core", 4);
     SampleFactoryComponent::setTables(tables);
-    ProcessServices services = saved_;
-    services.localize = [](std::string_view key) -> std::string {
-      if (key == "Cancel_Match") return "left {0}";
-      if (key == "slgindex") return "#{0}";
-      return "<" + std::string(key) + ">";
-    };
-    setProcessServices(std::move(services));
+    setProcessServices(saved_);
+    plat::ui::Localization::SetTable(
+        "EN", testing_support::markedTexts({"AlreadyWaiting", "Battle_About_Begin", "CancelMatch", "Estimate",
+                                            "Go_To_Make", "No_Corps", "No_Rank", "Point", "Ready_Over", "Start_Match",
+                                            "Still_Go_Into", "Wait_Other", "seg_gold", "seg_iron"},
+                                           {{"Cancel_Match", "left {0}"}, {"slgindex", "#{0}"}}));
     InstallMatch3v3Screens();
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");

@@ -20,6 +20,7 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/ColonizeStation.h"
 #include "core/tables/rows/Progress.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
@@ -29,6 +30,7 @@
 #include "strategy/rankings/RankChallengeManager.h"
 #include "tests/support/FixtureRows.h"
 #include "tests/support/HeardEvents.h"
+#include "tests/support/LocalTexts.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RankWire.h"
 #include "tests/support/ReplyDelivery.h"
@@ -85,16 +87,12 @@ class ArenaRig : public testing_support::UiRig, public testing_support::HeardEve
     addArenaAwards(*tables);
     SampleFactoryComponent::setTables(tables);
 
-    ProcessServices services = processServices();
-    services.localize = [](std::string_view key) -> std::string {
-      if (key == "Robot_Name") return "Drone";
-      if (key == "Level") return "Lv";
-      if (key == "RankChallengeTime") return "{0}d{1}h{2}m";
-      if (key == "RankRecoverTip") return "{0}:{1}";
-      if (key == "RankValue") return "#{0}";
-      return "<" + std::string(key) + ">";
-    };
-    setProcessServices(std::move(services));
+    plat::ui::Localization::SetTable("EN", testing_support::markedTexts({"buyRankScoreTip", "section"},
+                                                                        {{"Robot_Name", "Drone"},
+                                                                         {"Level", "Lv"},
+                                                                         {"RankChallengeTime", "{0}d{1}h{2}m"},
+                                                                         {"RankRecoverTip", "{0}:{1}"},
+                                                                         {"RankValue", "#{0}"}}));
     requests.install();
     start();
     manager_.RegistNetHandler();

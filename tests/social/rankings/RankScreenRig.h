@@ -63,9 +63,8 @@ inline void addRankScreenRows(SampleFactory& tables, std::int16_t ranks) {
   tables.soloSegment.Add(segment);
 }
 
-// The screen's few localised texts, looked up through the process's localize.
+// The screen's few localised texts.
 inline void setRankScreenTexts() {
-  processServices().localize = [](std::string_view key) { return plat::ui::Localization::Get(key); };
   plat::ui::Localization::SetTable("EN", {{"Rank_norank", "none"},
                                           {"military_integral", "Integral"},
                                           {"slgtime_02", "war over"},

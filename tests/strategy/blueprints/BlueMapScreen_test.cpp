@@ -1,3 +1,4 @@
+#include "platform/ui/Localization.h"
 #include "strategy/blueprints/BlueMap_View.h"
 
 #include <gtest/gtest.h>
@@ -33,20 +34,19 @@ namespace {
 using namespace testing_support;
 using Corvane::UI::UIArgs;
 
-// The screen with its four sub-panels at their paths; localised texts are
+// The screen with its four sub-panels at their paths; the shortfall texts are
 // "key:argument". Ship types 1 and 2 have blueprint rows, type 3 (row 1201) none.
 class ScreenRig : public UiRig {
  public:
   ScreenRig() {
     requests.install();
-    ProcessServices services = processServices();
-    services.localize = [](std::string_view key) -> std::string {
-      if (key.find("_notEnough") != std::string_view::npos || key.find("_Not_Enough") != std::string_view::npos) {
-        return std::string(key) + ":{0}";
-      }
-      return std::string(key);
-    };
-    setProcessServices(std::move(services));
+    plat::ui::Localization::Table texts;
+    for (const char* key : {"Blueprint_Level_notEnough", "Blueprint_coin_notEnough", "ShipBuild_Not_Enough",
+                            "HugeShipBuild_Not_Enough", "Map_Count_Not_Enough", "BlueprintResetCoin_Not_Enough",
+                            "BlueprintSkillDisplaceCard_Not_Enough", "BlueprintAttrDisplaceCard_Not_Enough"}) {
+      texts.emplace(key, std::string(key) + ":{0}");
+    }
+    plat::ui::Localization::SetTable("EN", std::move(texts));
     start();
     plat::GameObject& root = h.engine().CreateObject("BlueMap", &ui.root());
     plat::GameObject& layout = h.engine().CreateObject("Layout", &root);

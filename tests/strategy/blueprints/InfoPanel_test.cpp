@@ -1,3 +1,4 @@
+#include "platform/ui/Localization.h"
 #include "strategy/blueprints/InfoPanel_view.h"
 
 #include <gtest/gtest.h>
@@ -29,13 +30,8 @@ class InfoRig : public UiRig {
     four->attackSpeed = "0.05,0.1;2";
     four->weaponEffects = "30011,30031,30041";
     edit(106)->weaponEffects = "30031,30011";
-    ProcessServices services = processServices();
-    services.localize = [](std::string_view key) -> std::string {
-      if (key == "BlueprintPropertyDes") return "{1} - {2}";
-      if (key == "blueprint_hasnotproperty") return "no {0}";
-      return std::string(key);
-    };
-    setProcessServices(std::move(services));
+    plat::ui::Localization::SetTable("EN",
+                                     {{"BlueprintPropertyDes", "{1} - {2}"}, {"blueprint_hasnotproperty", "no {0}"}});
     start();
     panel = &h.engine().CreateObject("InfoPanel", &ui.root()).AddComponent<InfoPanel_view>();
   }

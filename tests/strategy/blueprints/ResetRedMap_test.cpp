@@ -1,3 +1,4 @@
+#include "platform/ui/Localization.h"
 #include "strategy/blueprints/ResetRedMap_View.h"
 
 #include <gtest/gtest.h>
@@ -27,15 +28,18 @@ namespace {
 
 using namespace testing_support;
 
-// Localised texts are "key:{0}" ("Choosed:{0}/{1}"); an exchange takes three blueprints; each paid
+// The formatted texts are "key:{0}" ("Choosed:{0}/{1}"); an exchange takes three blueprints; each paid
 // page costs 2 of its coin.
 class ResetRig : public UiRig {
  public:
   ResetRig() {
     requests.install();
-    ProcessServices services = processServices();
-    services.localize = [](std::string_view key) { return std::string(key) + (key == "Choosed" ? ":{0}/{1}" : ":{0}"); };
-    setProcessServices(std::move(services));
+    plat::ui::Localization::Table texts = {{"Choosed", "Choosed:{0}/{1}"}};
+    for (const char* key :
+         {"Map_Count_Not_Enough", "Map_Enough", "Replace_Tip", "Reset_Tip2", "Reset_Skill_Tip2", "Reset_Attr_Tip2"}) {
+      texts.emplace(key, std::string(key) + ":{0}");
+    }
+    plat::ui::Localization::SetTable("EN", std::move(texts));
     start();
     RestMapInfo info;
     info.exchangeNeedCount = 3;

@@ -13,6 +13,7 @@
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "core/tables/rows/Refinery.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Localization.h"
 #include "player/Player.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/colonize/ColonizeShipScene.h"
@@ -69,11 +70,8 @@ class ShipScreenRig : public fleet_testing::DefendScreenRig {
 
   // Localised texts read "key" and the chat formats "key:{0}".
   void localizeAsKeyColonArgument() {
-    Corvane::UI::ShellServices services = Corvane::UI::shellServices();
-    services.localize = [](std::string_view key) {
-      return key.starts_with("add_res_") ? std::string(key) + ":{0}" : std::string(key);
-    };
-    Corvane::UI::setShellServices(std::move(services));
+    plat::ui::Localization::SetTable("EN",
+                                     {{"add_res_metal", "add_res_metal:{0}"}, {"add_res_coin", "add_res_coin:{0}"}});
   }
   void level(std::int16_t value) { Player::player->LevelSid(value); }
   ColonizeShip_Model& model() { return *view->m_model; }

@@ -14,6 +14,7 @@
 #include "core/boot/ProcessServices.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/UnitServices.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
@@ -54,9 +55,7 @@ class ExpeditionRig : public testing_support::UiRig {
     level->searchPvPNeedMetal = kPvpMetal;
     tables->playerLevelSample.Add(level);
     SampleFactoryComponent::setTables(tables);
-    processServices().localize = [](std::string_view key) {
-      return key == "Locked_Level" ? std::string("Lv.{0}") : std::string(key);
-    };
+    plat::ui::Localization::SetTable("EN", {{"Locked_Level", "Lv.{0}"}});
     SetGameRequestSender([this](Corvane::Net::ByteBuffer& payload, std::int16_t, std::int32_t) {
       std::vector<std::uint8_t> bytes = payload.byteArry();
       Corvane::Net::ByteBuffer ids(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 3));

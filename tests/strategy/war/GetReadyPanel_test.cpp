@@ -13,6 +13,7 @@
 #include "core/Messenger.h"
 #include "core/boot/ProcessServices.h"
 #include "fleet/screen/PanelParts.h"
+#include "platform/ui/Localization.h"
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
@@ -34,15 +35,9 @@ using testing_support::WarPanelRig;
 // The rig with the localised texts the panel fills in, the panel not yet shown.
 struct ReadyRig : WarPanelRig {
   ReadyRig() {
-    ProcessServices services = processServices();
-    services.localize = [](std::string_view key) -> std::string {
-      static const std::map<std::string, std::string, std::less<>> texts = {
-          {"ChangeZoneTip", "zone in {0}"}, {"Locked_Level", "level {0}"}, {"slgindex", "rank {0}"},
-          {"Applied", "applied"},           {"NotApply", "not applied"},   {"slg_apply", "apply"}};
-      const auto found = texts.find(key);
-      return found == texts.end() ? std::string(key) : found->second;
-    };
-    setProcessServices(std::move(services));
+    plat::ui::Localization::SetTable("EN", {{"ChangeZoneTip", "zone in {0}"}, {"Locked_Level", "level {0}"},
+                                            {"slgindex", "rank {0}"},         {"Applied", "applied"},
+                                            {"NotApply", "not applied"},      {"slg_apply", "apply"}});
   }
   SlgGetReady_View& open() {
     manager->Enter(UiTag::SlgGetReady);

@@ -30,7 +30,6 @@ TEST(ShellWiring, ThePumpsUiHooksReachTheOverlayAndThePanelManager) {
   shell_testing::ShellRig rig;
   Corvane::Net::UiHooks hooks;
   Corvane::UI::WireClientUiHooks(hooks);
-  EXPECT_EQ(hooks.localize("POP_Dialog_yes"), "OK");
   hooks.popWarning("net_busy", false);
   EXPECT_EQ(UITopManager::warningView()->model->Msg(), "The server is busy");
   hooks.popWarning("net_busy", true);

@@ -53,7 +53,6 @@ class TabsRig : public testing_support::UiRig {
       sent.push_back(testing_support::hexOf(std::string(bytes.begin(), bytes.end())));
     });
     plat::ui::Localization::SetTable("EN", texts);
-    playerServices().localize = [](const std::string& key) { return plat::ui::Localization::Get(key); };
     InstallSCVManager();
     InstallDefence();
     InstallEquipStorageManager();
