@@ -1,12 +1,9 @@
 #include "strategy/map/MapBarInstall.h"
 
-#include <string>
-
 #include "battle/session/ReplayReport.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/template/FieldReader.h"
 #include "platform/ui/template/TemplateRegistry.h"
-#include "player/map/Slg.h"
 #include "strategy/map/FollowUI.h"
 #include "strategy/map/MarkEffect.h"
 #include "strategy/map/MarpPos.h"
