@@ -11,6 +11,7 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "ui/shell/ServerText.h"
 
 using Corvane::Net::ByteBuffer;
 
