@@ -30,11 +30,11 @@
 
 #include "battle/session/BattleSceneBehaviour.h"
 #include "core/Messenger.h"
-#include "fleet/formation/AtkFleet.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/CommonManager.h"
 #include "player/announce/RollingAnnounceItem.h"
+#include "player/fleets/AtkFleet.h"
 #include "social/chat/POP_Announce_View.h"
 #include "social/chat/TieItem.h"
 #include "tests/social/chat/ChatRoadRig.h"
