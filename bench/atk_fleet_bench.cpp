@@ -11,8 +11,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCount.h"
-#include "fleet/formation/AtkFleet.h"
 #include "net/ByteBuffer.h"
+#include "player/fleets/AtkFleet.h"
 #include "tests/support/FormationWire.h"
 #include "tests/support/UnitTables.h"
 

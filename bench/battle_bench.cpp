@@ -27,6 +27,7 @@
 #include "battle/units/FightInterface.h"
 #include "battle/units/UnitQueries.h"
 #include "platform/core/Behaviour.h"
+#include "player/fleets/AtkFleet.h"
 #include "tests/support/Skirmish.h"
 #include "battle/guards/GuardDestoryAction.h"
 #include "battle/session/BattleRecord.h"
@@ -35,7 +36,6 @@
 #include "battle/session/ReplayReport.h"
 #include "battle/session/UnitActions.h"
 #include "battle/session/record/RecordActions.h"
-#include "fleet/formation/AtkFleet.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
 

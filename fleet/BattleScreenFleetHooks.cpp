@@ -5,10 +5,11 @@
 #include "fleet/defend/DefendEdit_Model.h"
 #include "fleet/defend/DefendManager.h"
 #include "fleet/defend/ShareColoMsg.h"
-#include "fleet/formation/AtkFleet.h"
 #include "fleet/formation/FormatManager.h"
+#include "fleet/formation/FormationRules.h"
 #include "fleet/screen/ScreenRequests.h"
 #include "player/Player.h"
+#include "player/fleets/AtkFleet.h"
 #include "player/map/Slg.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // The walk stops at the first formation that is not full.
 bool anyNotFull(const FormationMap& formations) {
   for (const auto& entry : formations) {
-    if (entry.second && !entry.second->CheckFull()) return true;
+    if (entry.second && !CheckFull(*entry.second)) return true;
   }
   return false;
 }

@@ -3,15 +3,13 @@
 #include <utility>
 
 #include "base/shipyard/ShipFactoryManager.h"
-#include "battle/session/BattleTimers.h"
 #include "battle/session/mapwar/MapWarFleets.h"
 #include "battle/units/FleetServices.h"
 #include "fleet/BattleScreenFleetHooks.h"
-#include "fleet/formation/AtkFleet.h"
 #include "fleet/formation/AtkFleetBattleView.h"
 #include "fleet/formation/BattleSideReaders.h"
 #include "fleet/formation/FormatManager.h"
-#include "player/map/MapFleetServices.h"
+#include "player/fleets/AtkFleet.h"
 #include "player/map/Slg.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UITopManager.h"
@@ -50,49 +48,12 @@ void installFormationHooks() {
   };
 }
 
-// A map fleet held by the model takes a snapshot's formations, keeping its own object.
-void takeFormations(AtkFleet& held, const AtkFleet& snapshot) {
-  held.formations = snapshot.formations;
-  held.formationsDic.clear();
-  for (const auto& [track, formation] : snapshot.formationsDic) held.formationsDic.insert_or_assign(track, formation);
-}
-
-// A supporting fleet of a battle reads its ships and formations as the supporter layout.
-void installSupporterReader() {
-  BattleSupporter::readFleet = [](Corvane::Net::ByteBuffer& buffer) {
-    auto fleet = std::make_shared<AtkFleet>();
-    fleet->supportBytesRead(buffer);
-    const std::size_t formations = fleet->formations ? fleet->formations->size() : fleet->formationsDic.size();
-    return BattleSupporter::ReadFleet{std::move(fleet), formations};
-  };
-}
-
 }  // namespace
-
-// The map model keeps attack fleets it cannot read or look into itself.
-void InstallMapFleets() {
-  MapFleetServices& s = mapFleetServices();
-  s.readAtkFleet = [](Corvane::Net::ByteBuffer& buffer) {
-    auto fleet = std::make_shared<AtkFleet>();
-    fleet->newAttackFleetBytesRead(buffer);
-    return fleet;
-  };
-  s.uid = [](const AtkFleet& fleet) { return fleet.uid; };
-  s.empty = [](const AtkFleet& fleet) { return fleet.isEmpty(); };
-  s.takeFormations = takeFormations;
-  s.syncFleet = [](AtkFleet& held, const AtkFleet& snapshot) {
-    held.uid = snapshot.uid;
-    takeFormations(held, snapshot);
-    held.formationType = snapshot.formationType;
-  };
-}
 
 void InstallFleet() {
   InstallFormatManager();
   installFormationHooks();
   InstallBattleSideReaders();
-  installSupporterReader();
-  InstallMapFleets();
   InstallBattleFleetViews();
   InstallBattleScreenFleetHooks();
   FormatManager::Hooks& hooks = FormatManager::hooks;

@@ -3,5 +3,3 @@
 // section, and the formation hooks the battle and its screens reach. Before the managers are
 // made. Idempotent.
 void InstallFleet();
-// The map model's reader of attack-fleet records and the two facts it asks of a fleet.
-void InstallMapFleets();

@@ -13,9 +13,9 @@
 #include <fmt/format.h>
 
 #include "battle/buffs/SphereBuffs.h"
-#include "battle/units/CombatUnit.h"
 #include "battle/units/ShipBehaviour.h"
 #include "battle/units/WeaponBehaviour.h"
+#include "player/fleets/CombatUnit.h"
 #include "tests/battle/factories/UnitModels.h"
 #include "tools/buff_demo_units.h"
 

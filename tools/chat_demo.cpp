@@ -30,10 +30,10 @@
 
 #include "battle/session/BattleSceneBehaviour.h"
 #include "core/Messenger.h"
-#include "fleet/formation/AtkFleet.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/CommonManager.h"
+#include "player/fleets/AtkFleet.h"
 #include "social/chat/POP_Announce_View.h"
 #include "social/chat/TieItem.h"
 #include "strategy/map/RollingAnnounceItem.h"

@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "fleet/formation/AtkFleet.h"
+#include "player/fleets/AtkFleet.h"
 #include "tests/social/mail/MailboxRoadRig.h"
 #include "tests/support/ScriptPayloads.h"
 #include "tools/ToolHelp.h"

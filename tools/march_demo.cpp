@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
-#include "fleet/formation/AtkFleet.h"
 #include "platform/render/Renderer.h"
 #include "player/Player.h"
+#include "player/fleets/AtkFleet.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"

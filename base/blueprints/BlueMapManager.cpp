@@ -6,12 +6,12 @@
 
 #include "base/shipyard/ShipFactoryManager.h"
 #include "core/GeneralManager.h"
-#include "core/KestrionDebug.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/UnitServices.h"
 #include "core/tables/rows/Units.h"
 #include "net/ByteBuffer.h"
+#include "player/BlueprintRecord.h"
 #include "player/PlayerServices.h"
 #include "proto/sendResource.pb.h"
 #include "ui/services/tooltip/POP_ToolTip_Model.h"
@@ -122,20 +122,6 @@ void BlueMapManager::AddBlueMap(const std::shared_ptr<Blueprint>& blueprint) {
   if (blueprint->isEquiped && std::any_of(list->begin(), list->end(), fitted)) return;
   list->push_back(blueprint);
   typeByUid_[blueprint->uid] = blueprint->type;
-}
-
-std::shared_ptr<Blueprint> BlueMapManager::ReadBlueprintRecord(ByteBuffer& buffer) {
-  const std::int16_t sid = buffer.readShort();
-  auto tables = SampleFactoryComponent::RowTables();
-  std::shared_ptr<Blueprint> blueprint = tables ? tables->blueMapsSample.getInstance(sid) : nullptr;
-  if (!blueprint) {
-    Blueprint scratch;
-    scratch.bytesRead(buffer);
-    KestrionDebug::LogError(fmt::format("blueprint sid err:{}", sid));
-    return nullptr;
-  }
-  blueprint->bytesRead(buffer);
-  return blueprint;
 }
 
 std::shared_ptr<Blueprint> BlueMapManager::ByteReadBlueMap(ByteBuffer& buffer, bool canAdd) {

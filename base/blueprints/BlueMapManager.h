@@ -62,10 +62,7 @@ class BlueMapManager : public IManager {
   // same uid replaces its earlier copy in place; a fitted one is not filed while its
   // type already holds a fitted one.
   void AddBlueMap(const std::shared_ptr<Blueprint>& blueprint);
-  // An int16 row id and the raw record into a copy of that row; an unknown row id is
-  // read into a scratch record, logged and gives none.
-  static std::shared_ptr<Blueprint> ReadBlueprintRecord(Corvane::Net::ByteBuffer& buffer);
-  // The same, filed when canAdd.
+  // One record (ReadBlueprintRecord, player/BlueprintRecord.h), filed when canAdd.
   std::shared_ptr<Blueprint> ByteReadBlueMap(Corvane::Net::ByteBuffer& buffer, bool canAdd);
   // An int32 count and that many records, read whole before any is filed; a count
   // below 0 or past the bytes left throws.

@@ -11,6 +11,7 @@
 #include "net/ProtoBody.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "player/BlueprintRecord.h"
 #include "player/Player.h"
 #include "proto/ResearchBlueprint.pb.h"
 #include "proto/replaceBlueprint.pb.h"
@@ -78,7 +79,7 @@ void buy(BlueMapManager& m, ByteBuffer& b) {
     return;
   }
   const std::int32_t darkMatter = b.readInt();
-  auto bought = BlueMapManager::ReadBlueprintRecord(b);
+  auto bought = ReadBlueprintRecord(b);
   withPlayer([&](Player& p) { p.darkMatter = darkMatter; });
   m.AddBlueMap(bought);
   m.hasOperator = true;
@@ -128,7 +129,7 @@ void addBlueMaps(BlueMapManager& m, ByteBuffer& b) {
   }
   BlueprintList read;
   for (std::int16_t i = 0; i < count; ++i) {
-    if (auto blueprint = BlueMapManager::ReadBlueprintRecord(b)) read.push_back(std::move(blueprint));
+    if (auto blueprint = ReadBlueprintRecord(b)) read.push_back(std::move(blueprint));
   }
   for (const auto& blueprint : read) m.AddBlueMap(blueprint);
 }
@@ -148,7 +149,7 @@ void resetReply(BlueMapManager& m, ByteBuffer& b, EGameEvent done) {
   const std::int16_t type = b.readShort();
   const std::int32_t uid = b.readInt();
   auto old = m.GetBlueprintByUid(type, uid);
-  auto gained = BlueMapManager::ReadBlueprintRecord(b);
+  auto gained = ReadBlueprintRecord(b);
   m.FileAndReveal(gained, old);
   Messenger::Broadcast(done, uid);
 }
@@ -167,7 +168,7 @@ void replaceRed(BlueMapManager& m, ByteBuffer& b) {
     const std::int16_t type = b.readShort();
     removed.emplace_back(type, b.readInt());
   }
-  auto gained = BlueMapManager::ReadBlueprintRecord(b);
+  auto gained = ReadBlueprintRecord(b);
   std::vector<std::int32_t> uids;
   for (const auto& [type, uid] : removed) {
     m.RemoveBluemap(type, uid);
@@ -178,8 +179,8 @@ void replaceRed(BlueMapManager& m, ByteBuffer& b) {
 }
 
 void resetedBlueprint(BlueMapManager& m, ByteBuffer& b) {
-  auto first = BlueMapManager::ReadBlueprintRecord(b);
-  auto second = BlueMapManager::ReadBlueprintRecord(b);
+  auto first = ReadBlueprintRecord(b);
+  auto second = ReadBlueprintRecord(b);
   m.AddBlueMap(first);
   m.AddBlueMap(second);
   if (!second) return;

@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "base/shipyard/FlagshipRepairEvent.h"
+#include "player/fleets/CombatUnit.h"
 #include "player/production/SaturatedSum.h"
 #include "base/workers/SCVManager.h"
-#include "battle/units/CombatUnit.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/KestrionDebug.h"

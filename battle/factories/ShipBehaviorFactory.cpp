@@ -5,7 +5,6 @@
 #include "battle/buffs/ControlBuffs.h"
 #include "battle/factories/UnitModel.h"
 #include "battle/session/BattleManager.h"
-#include "battle/units/CombatUnit.h"
 #include "battle/units/FleetServices.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/boot/CommonSetting.h"
@@ -14,6 +13,7 @@
 #include "core/tables/rows/Units.h"
 #include "platform/log/Log.h"
 #include "platform/math/Quaternion.h"
+#include "player/fleets/CombatUnit.h"
 
 namespace {
 

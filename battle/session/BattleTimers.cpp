@@ -8,6 +8,7 @@
 #include "core/Messenger.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "player/fleets/AtkFleet.h"
 
 using Corvane::Net::ByteBuffer;
 
@@ -37,13 +38,14 @@ std::shared_ptr<TimeEvent> BattleCountdown::Get() {
 }
 
 std::shared_ptr<BattleSupporter> BattleSupporter::bytesReadSupporter(ByteBuffer& buffer) {
-  if (!readFleet) throw std::logic_error("supporter read: no fleet reader installed");
   auto supporter = std::make_shared<BattleSupporter>();
-  ReadFleet read = readFleet(buffer);
-  supporter->fleet = std::move(read.fleet);
+  auto fleet = std::make_shared<AtkFleet>();
+  fleet->supportBytesRead(buffer);
+  const std::size_t formations = fleet->formations ? fleet->formations->size() : fleet->formationsDic.size();
+  supporter->fleet = std::move(fleet);
   // Each point is read before it is kept, so a count the bytes cannot hold fails
   // the read instead of reserving for it.
-  for (std::size_t i = 0; i < read.formations; ++i) {
+  for (std::size_t i = 0; i < formations; ++i) {
     plat::Vector3 point;
     point.x = buffer.readFloat();
     point.y = buffer.readFloat();

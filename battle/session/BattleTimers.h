@@ -3,7 +3,6 @@
 // join a battle, and the small replies that update the session or the player.
 // Main thread only.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,16 +30,8 @@ class BattleSupporter {
   std::shared_ptr<AtkFleet> fleet;
   std::vector<plat::Vector3> jumpPoints;
 
-  // The fleet's supporter layout (ships by type, then formations), read by the
-  // fleet feature: the fleet and its formation count. Without a reader the
-  // read fails.
-  struct ReadFleet {
-    std::shared_ptr<AtkFleet> fleet;
-    std::size_t formations = 0;
-  };
-  static inline std::function<ReadFleet(Corvane::Net::ByteBuffer&)> readFleet;
-
-  // The fleet, then float x, y, z of one jump point per formation.
+  // The fleet's supporter layout (ships by type, then formations), then float x, y, z
+  // of one jump point per formation.
   static std::shared_ptr<BattleSupporter> bytesReadSupporter(Corvane::Net::ByteBuffer& buffer);
 };
 

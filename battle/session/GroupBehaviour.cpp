@@ -6,7 +6,6 @@
 #include "battle/factories/ShipBehaviorFactory.h"
 #include "battle/session/BattleFleetView.h"
 #include "battle/session/BattleManager.h"
-#include "battle/units/CombatUnit.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/boot/CommonSetting.h"
 #include "core/tables/SampleFactory.h"
@@ -15,6 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/phys/Collider.h"
 #include "platform/phys/Rigidbody.h"
+#include "player/fleets/CombatUnit.h"
 #include "ui/services/sound/SoundKit.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/commands/BattleCommands.h"
 #include "battle/units/AIState.h"
-#include "battle/units/CombatUnit.h"
 #include "battle/units/ShipBehaviour.h"
 #include "net/ByteBuffer.h"
+#include "player/fleets/CombatUnit.h"
 
 // Live and replayed alike by the recorded uid, so both aim at the same unit.
 void PointFireReAction::replayAction() { BattleCommands::pointFireTarget(targetUid); }

@@ -6,13 +6,13 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/UnitActions.h"
 #include "battle/session/mapwar/MapWarFleets.h"
-#include "battle/units/CombatUnit.h"
 #include "battle/units/FleetServices.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/UnitServices.h"
 #include "player/Player.h"
+#include "player/fleets/CombatUnit.h"
 #include "player/map/MarchDisplay.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include "base/refinery/RefineBehaviour.h"
 #include "battle/units/GuardBehaviour.h"
-#include "battle/units/CombatUnit.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/tables/rows/Refinery.h"
 #include "fleet/defend/DefendEditBehaviour.h"
 #include "fleet/defend/RuntimeCollider.h"
 #include "platform/core/GameObject.h"
+#include "player/fleets/CombatUnit.h"
 
 void InitEditorBuildings(DefendEditBehaviour& editor, plat::GameObject& model, ColonizeStation& station, bool lowered,
                          bool releaseDredgers) {

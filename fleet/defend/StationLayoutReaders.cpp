@@ -7,10 +7,10 @@
 #include <fmt/format.h>
 
 #include "base/guards/OwnedUnits.h"
-#include "battle/units/CombatUnit.h"
 #include "core/KestrionDebug.h"
 #include "core/tables/rows/ColonizeStation.h"
 #include "core/tables/rows/Refinery.h"
+#include "player/fleets/CombatUnit.h"
 #include "proto/saveColoFormation.pb.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "battle/session/BattleFleetView.h"
 #include "battle/session/BattleManager.h"
-#include "fleet/formation/AtkFleet.h"
-#include "fleet/formation/Formation.h"
+#include "player/fleets/AtkFleet.h"
+#include "player/fleets/Formation.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "battle/session/BattleSides.h"
 #include "battle/session/station/StationFight.h"
 #include "fleet/defend/DefendManager.h"
-#include "fleet/formation/AtkFleet.h"
 #include "fleet/formation/FormatManager.h"
-#include "fleet/formation/Formation.h"
+#include "player/fleets/AtkFleet.h"
+#include "player/fleets/Formation.h"
 
 namespace {
 

@@ -11,18 +11,19 @@
 #include "core/GeneralManager.h"
 #include "core/KestrionDebug.h"
 #include "core/Messenger.h"
-#include "fleet/formation/AtkFleet.h"
+#include "fleet/formation/FormationRules.h"
 #include "net/ByteBuffer.h"
 #include "net/ProtoBody.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/SnapshotSections.h"
-#include "proto/Common.pb.h"
-#include "proto/saveFormation.pb.h"
-#include "proto/SlgClient.pb.h"
+#include "player/fleets/AtkFleet.h"
 #include "player/map/MarchDisplay.h"
 #include "player/map/Slg.h"
+#include "proto/Common.pb.h"
+#include "proto/SlgClient.pb.h"
+#include "proto/saveFormation.pb.h"
 
 using Corvane::Net::ByteBuffer;
 namespace ProtoBody = Corvane::Net::ProtoBody;
@@ -498,7 +499,7 @@ bool InstallFormatManager() {
     std::int32_t total = 0;
     if (FormatManager* manager = FormatManager::Find()) {
       for (const auto& [track, formation] : manager->Fleets()) {
-        if (formation) total += formation->getTotalUnitsPop();
+        if (formation) total += getTotalUnitsPop(*formation);
       }
     }
     return total;

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "core/IManager.h"
-#include "fleet/formation/Formation.h"
 #include "platform/refl/Fields.h"
+#include "player/fleets/Formation.h"
 
 namespace Corvane::Net {
 class ByteBuffer;

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "battle/factories/ShipBehaviorFactory.h"
-#include "battle/units/CombatUnit.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
@@ -12,6 +11,7 @@
 #include "fleet/screen/ScreenReads.h"
 #include "platform/core/Engine.h"
 #include "platform/phys/Collider.h"
+#include "player/fleets/CombatUnit.h"
 #include "ui/services/sound/SoundKit.h"
 
 void FormationBehaviour::ResetForTests() {

@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "fleet/formation/FormatManager.h"
-#include "fleet/formation/Formation.h"
+#include "fleet/formation/ShipPoint.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/math/Vector3.h"
+#include "player/fleets/Formation.h"
 
 class CombatUnit;
 class Ship;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "fleet/formation/Formation.h"
 #include "fleet/screen/ScreenReads.h"
 #include "platform/core/GameObject.h"
+#include "player/fleets/Formation.h"
 
 void FormationRoot::Init() {
   m_root = plat::Ref<plat::GameObject>(&gameObject());

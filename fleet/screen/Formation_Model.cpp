@@ -14,6 +14,7 @@
 #include "core/tables/rows/Buildings.h"
 #include "core/tables/rows/Units.h"
 #include "fleet/formation/FormatManager.h"
+#include "fleet/formation/FormationRules.h"
 #include "fleet/screen/FormationBehaviour.h"
 #include "fleet/screen/FormationRoot.h"
 #include "fleet/screen/Formation_View.h"
@@ -229,7 +230,7 @@ void Formation_Model::RefreshFormation(const std::shared_ptr<Formation>& f) {
     if (IsSoloProperty.get()) NeedEnergyProperty.set(s->NeedMetal() * (inCount - c));
     RestrictedShipNotFullProperty.set(NeedBuildShipProperty.get() && isRestricted(*s));
   }
-  std::string pop = plat::text::Format("{0}/{1}", f->getTotalUnitsPop(), track ? track->popNum : 0);
+  std::string pop = plat::text::Format("{0}/{1}", getTotalUnitsPop(*f), track ? track->popNum : 0);
   PopNumInfoProperty.set(NeedBuildShipProperty.get() ? wrap(kGreyWrap, pop) : pop);
   if (s && NeedBuildShipProperty.get()) {
     std::int32_t e = c - inCount;
@@ -321,7 +322,7 @@ void Formation_Model::RefreshIndex(std::int32_t i) {
   if (i < 0 || i >= static_cast<std::int32_t>(fleet_screen::Tracks().size())) return;
   const bool unlocked = fleet_screen::HasFormation(i);
   std::shared_ptr<Formation> f = unlocked ? formationAt(i) : nullptr;
-  const bool full = unlocked && f && f->CheckFull();
+  const bool full = unlocked && f && CheckFull(*f);
   if (auto entry = IndexList.at(static_cast<std::size_t>(i))) {
     entry->Refresh(!unlocked, full);
   } else {

@@ -2,6 +2,7 @@
 // the event handlers.
 #include <algorithm>
 
+#include "player/fleets/AtkFleet.h"
 #include "proto/saveFormation.pb.h"
 #include "base/buildings/BuildingRules.h"
 #include "base/buildings/upgrade/DetailPanel.h"
@@ -10,7 +11,6 @@
 #include "core/contents/GameContents.h"
 #include "core/tables/rows/Buildings.h"
 #include "core/tables/rows/Units.h"
-#include "fleet/formation/AtkFleet.h"
 #include "fleet/formation/FormatManager.h"
 #include "fleet/screen/FormationBehaviour.h"
 #include "fleet/screen/Formation_Model.h"

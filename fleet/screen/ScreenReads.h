@@ -33,7 +33,7 @@ std::int32_t BuildableShips(const Ship& ship);
 
 #include <array>
 
-#include "fleet/formation/Formation.h"
+#include "player/fleets/Formation.h"
 
 class FormatManager;
 

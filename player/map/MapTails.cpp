@@ -4,15 +4,13 @@
 
 #include "core/tables/SampleFactoryComponent.h"
 #include "player/SnapshotSections.h"
-#include "player/map/MapFleetServices.h"
+#include "player/fleets/AtkFleet.h"
 
 namespace map_tails {
 
 std::shared_ptr<AtkFleet> ReadAtkFleet(Corvane::Net::ByteBuffer& reply) {
-  const MapFleetServices& fleets = mapFleetServices();
-  if (!fleets.readAtkFleet) throw Corvane::Net::BufferFormatError("no attack-fleet reader installed");
-  std::shared_ptr<AtkFleet> fleet = fleets.readAtkFleet(reply);
-  if (!fleet) throw Corvane::Net::BufferFormatError("attack-fleet record unreadable");
+  auto fleet = std::make_shared<AtkFleet>();
+  fleet->newAttackFleetBytesRead(reply);
   return fleet;
 }
 

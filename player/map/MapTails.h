@@ -1,6 +1,6 @@
 #pragma once
 // Readers of the records in the plain tails of the map replies: attack-fleet
-// snapshots (the fleet feature's reader) and colonize stations (a row id, then
+// snapshots and colonize stations (a row id, then
 // the record read into a fresh copy of that row).
 #include <cstdint>
 #include <memory>
@@ -12,7 +12,7 @@ class ColonizeStation;
 
 namespace map_tails {
 
-// One attack-fleet snapshot; throws as the buffer does, or when no reader is installed.
+// One attack-fleet snapshot (uid, formations, formation type); throws as the buffer does.
 std::shared_ptr<AtkFleet> ReadAtkFleet(Corvane::Net::ByteBuffer& reply);
 
 // The row id into sid, then the station record; null when the table lacks the row

@@ -5,8 +5,9 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "player/Player.h"
+#include "player/fleets/AtkFleet.h"
 #include "player/map/FowManager.h"
-#include "player/map/MapFleetServices.h"
+#include "player/map/MapReplies.h"
 #include "player/map/MapView.h"
 #include "player/map/SlgManager.h"
 #include "proto/SlgClient.pb.h"
@@ -133,7 +134,7 @@ void Slg::CheckATK() const {
   if (!manager) return;
   std::vector<std::int32_t> empty;
   for (const auto& march : slgAtkMarth.values()) {
-    if (march && march->slgATK && mapFleetServices().isEmpty(*march->slgATK)) empty.push_back(march->uid());
+    if (march && march->slgATK && march->slgATK->isEmpty()) empty.push_back(march->uid());
   }
   // Collected first: the removal request may change the table.
   for (const std::int32_t uid : empty) manager->RemoveFleet(uid, FleetMarch::kAttack);

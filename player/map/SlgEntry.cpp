@@ -14,7 +14,7 @@
 #include "player/Player.h"
 #include "player/SnapshotSections.h"
 #include "player/corps/CorpsManager.h"
-#include "player/map/MapFleetServices.h"
+#include "player/fleets/AtkFleet.h"
 #include "player/map/MapReplies.h"
 #include "player/map/MapView.h"
 #include "player/map/MapTails.h"
@@ -225,11 +225,10 @@ void SlgManager::Detail(const Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG& m, const Ent
 
   Slg::StopTicks(slg.slgAtkMarth);
   slg.slgAtkMarth.clear();
-  const MapFleetServices& fleets = mapFleetServices();
   for (int i = 0; i < m.slg_formation_size(); ++i) {
     const Proto::SlgFormation& record = m.slg_formation(i);
     const std::shared_ptr<AtkFleet>& fleet = tail.fleets[static_cast<std::size_t>(i)];
-    const std::int32_t uid = fleets.uidOf(*fleet);
+    const std::int32_t uid = fleet->uid;
     auto march = std::make_shared<FleetMarch>(fleet, uid, 0);
     march->corpsID = record.corps_id();
     if (const auto* earlier = slg.slgAtkMarth.find(uid)) {

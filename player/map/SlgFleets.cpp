@@ -17,11 +17,11 @@
 #include "platform/log/Log.h"
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
-#include "player/map/MapFleetServices.h"
-#include "player/map/MarchDisplay.h"
+#include "player/fleets/AtkFleet.h"
 #include "player/map/MapReplies.h"
 #include "player/map/MapView.h"
 #include "player/map/MapTails.h"
+#include "player/map/MarchDisplay.h"
 #include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
@@ -75,11 +75,10 @@ void SlgManager::SLG_ADD_ATK_RSP(ByteBuffer& reply) {
   const auto message = readReply<Proto::LOGIC_CLIENT_PLAYER_ADD_FORMATION>(reply);
   if (!map_replies::Succeeded(message.result_info())) return;
   const std::shared_ptr<AtkFleet> snapshot = map_tails::ReadAtkFleet(reply);
-  const MapFleetServices& fleets = mapFleetServices();
-  const std::int32_t uid = fleets.uidOf(*snapshot);
+  const std::int32_t uid = snapshot->uid;
   Slg& slg = Slg::instance();
   if (const std::shared_ptr<FleetMarch> held = slg.GetAtkFleetMarch(uid); held && held->slgATK) {
-    Call(fleets.takeFormations, *held->slgATK, *snapshot);
+    held->slgATK->takeFormations(*snapshot);
   } else {
     slg.slgAtkMarth.insert_or_assign(uid, std::make_shared<FleetMarch>(snapshot, uid, message.show_id()));
     slg.CanUseCount -= 1;
@@ -97,7 +96,7 @@ void SlgManager::SLG_SYNC_FORMATION(ByteBuffer& reply) {
   const std::shared_ptr<FleetMarch> held = Slg::instance().GetAtkFleetMarch(message.uid());
   if (held && held->slgATK) {
     const std::shared_ptr<AtkFleet> snapshot = map_tails::ReadAtkFleet(reply);
-    Call(mapFleetServices().syncFleet, *held->slgATK, *snapshot);
+    held->slgATK->syncFleet(*snapshot);
     RefreshAtkModel(held);
   }
   Messenger::Broadcast(EGameEvent::E_RefreshAtkFleet);

@@ -1,7 +1,7 @@
 #include "strategy/colonize/StationFleetCap.h"
 
-#include "battle/units/CombatUnit.h"
 #include "player/Player.h"
+#include "player/fleets/CombatUnit.h"
 
 std::int32_t getFleetCap(const ColonizeStation& station) {
   if (!Player::player || !ColonizeStation::fleetCellPop) return 0;

@@ -6,13 +6,13 @@
 
 #include <fmt/format.h>
 
-#include "battle/units/CombatUnit.h"
 #include "core/KestrionDebug.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Refinery.h"
 #include "core/tables/rows/UnitReaders.h"
 #include "player/RefineryRecords.h"
+#include "player/fleets/CombatUnit.h"
 
 using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;

@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
-#include "battle/units/CombatUnit.h"
 #include "core/KestrionDebug.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Refinery.h"
+#include "player/fleets/CombatUnit.h"
 #include "proto/saveColoFormation.pb.h"
 
 namespace {

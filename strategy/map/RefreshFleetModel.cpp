@@ -7,10 +7,10 @@
 
 #include "base/shipyard/ShipFactoryManager.h"
 #include "core/tables/rows/Units.h"
-#include "fleet/formation/AtkFleet.h"
-#include "fleet/formation/Formation.h"
 #include "platform/core/CloneMap.h"
 #include "platform/math/Quaternion.h"
+#include "player/fleets/AtkFleet.h"
+#include "player/fleets/Formation.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
 #include "ui/services/ResourcesLoader.h"

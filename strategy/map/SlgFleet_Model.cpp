@@ -5,12 +5,13 @@
 #include <limits>
 
 #include "battle/session/mapwar/MapWarReplies.h"
-#include "fleet/formation/AtkFleet.h"
+#include "fleet/formation/FormationRules.h"
 #include "fleet/screen/FormationBehaviour.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
+#include "player/fleets/AtkFleet.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
@@ -47,11 +48,11 @@ std::int64_t fleetPopulation(const AtkFleet& fleet) {
   std::int64_t total = 0;
   if (fleet.formations) {
     for (const auto& formation : *fleet.formations) {
-      if (formation) total += formation->getTotalUnitsPop();
+      if (formation) total += getTotalUnitsPop(*formation);
     }
   } else {
     for (const auto& [track, formation] : fleet.formationsDic) {
-      if (formation) total += formation->getTotalUnitsPop();
+      if (formation) total += getTotalUnitsPop(*formation);
     }
   }
   return total;

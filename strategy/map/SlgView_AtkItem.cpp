@@ -3,9 +3,10 @@
 #include <utility>
 
 #include "core/tables/rows/Buildings.h"
-#include "fleet/formation/AtkFleet.h"
+#include "fleet/formation/FormationRules.h"
 #include "fleet/screen/ScreenReads.h"
 #include "platform/text/Format.h"
+#include "player/fleets/AtkFleet.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
 
@@ -15,7 +16,7 @@ FleetPopulation AttackFleetPopulation(const AtkFleet& fleet) {
     if (!formation) continue;
     const std::shared_ptr<Building> building = fleet_screen::RealBuilding(formation->bindBldType);
     if (!building) continue;
-    population.total += formation->getTotalUnitsPop();
+    population.total += getTotalUnitsPop(*formation);
     if (const auto track = std::dynamic_pointer_cast<PortalBuilding>(building)) population.sum += track->popNum;
   }
   return population;

@@ -3,9 +3,9 @@
 // tables with colonize station 501, no serialize-error report, and a station battle
 // record of a life and a known-rows flag (the layout of the seeds).
 #include "core/tables/rows/Buildings.h"
-#include "fleet/formation/AtkFleet.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
+#include "player/fleets/AtkFleet.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/UnitTables.h"
 

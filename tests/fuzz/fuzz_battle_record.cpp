@@ -10,9 +10,9 @@
 #include "battle/session/BattleRecord.h"
 #include "battle/session/ReplayReport.h"
 #include "battle/session/station/SideBlocks.h"
-#include "fleet/formation/AtkFleet.h"
 #include "fleet/formation/BattleSideReaders.h"
 #include "net/ByteBuffer.h"
+#include "player/fleets/AtkFleet.h"
 #include "tests/fuzz/FleetFuzzTables.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "fleet/formation/AtkFleet.h"
 #include "net/ByteBuffer.h"
+#include "player/fleets/AtkFleet.h"
 #include "tests/fuzz/FleetFuzzTables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

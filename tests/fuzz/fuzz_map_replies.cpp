@@ -5,9 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fleet/FleetWiring.h"
 #include "player/SnapshotSections.h"
-#include "player/map/MapFleetServices.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
 #include "proto/SlgObjProto.pb.h"
@@ -25,7 +23,6 @@ std::shared_ptr<const SampleFactory> mapTables() {
 }
 
 void installMap() {
-  InstallMapFleets();
   InstallSlgManager();
   snapshotSections().colonizeStation = [](Corvane::Net::ByteBuffer& b, ColonizeStation& s) { s.uid = b.readInt(); };
   Player::player = std::make_shared<Player>();
@@ -63,7 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TimeEventManager::Instance().scan();
   checkModel();
   fuzz_support::resetBase();
-  mapFleetServices() = {};
   snapshotSections() = defaultSnapshotSections();
   Slg::ResetForTests();
   return 0;

@@ -13,9 +13,9 @@
 #include "base/shipyard/ShipFactoryManager.h"
 #include "core/tables/SampleFactory.h"
 #include "fleet/formation/FormatManager.h"
-#include "fleet/formation/Formation.h"
 #include "fleet/screen/FormationRoot.h"
 #include "fleet/screen/Formation_View.h"
+#include "player/fleets/Formation.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
 

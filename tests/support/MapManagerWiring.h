@@ -10,12 +10,10 @@
 
 #include "core/GeneralManager.h"
 #include "core/tables/SampleFactoryComponent.h"
-#include "fleet/FleetWiring.h"
 #include "net/ByteBuffer.h"
 #include "player/PlayerServices.h"
 #include "player/SnapshotSections.h"
 #include "player/map/FleetMarch.h"
-#include "player/map/MapFleetServices.h"
 #include "player/map/SlgManager.h"
 #include "strategy/map/MapInstall.h"
 #include "tests/support/TableRows.h"
@@ -27,7 +25,6 @@ inline void installMapManager() {
   tables->colonizeStation.Add(row<ColonizeStation>(601));
   SampleFactoryComponent::setTables(tables);
   snapshotSections().colonizeStation = [](Corvane::Net::ByteBuffer& b, ColonizeStation& s) { s.uid = b.readInt(); };
-  InstallMapFleets();
   InstallMap();
   GeneralManager::InitManager();
   GeneralManager::RegistNetHandler();
@@ -47,7 +44,6 @@ inline void uninstallMapManager() {
   UninstallMap();
   FleetMarch::sendMarchCheck = {};
   SlgManager::Info_num = 0;
-  mapFleetServices() = {};
   GeneralManager::ResetForTests();
   playerServices() = PlayerServices{};
   snapshotSections() = defaultSnapshotSections();

@@ -9,8 +9,8 @@
 
 #include "battle/effects/BattleComponents.h"
 #include "core/boot/ProcessServices.h"
-#include "fleet/formation/AtkFleet.h"
 #include "platform/res/Package.h"
+#include "player/fleets/AtkFleet.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"

@@ -4,11 +4,11 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/SizedRecord.h"
 #include "battle/session/station/ColonizeFight.h"
-#include "battle/units/CombatUnit.h"
 #include "battle/units/FightBehavior.h"
 #include "battle/units/GuardBehaviour.h"
 #include "battle/units/ShipBehaviour.h"
 #include "battle/units/TurretBehaviour.h"
+#include "player/fleets/CombatUnit.h"
 #include <algorithm>
 #include <iterator>
 

@@ -1,10 +1,8 @@
 #include "battle/session/mapwar/MapWarReplies.h"
 
 #include <array>
-#include <limits>
 #include <utility>
 
-#include "battle/ammo/AmmoManager.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
@@ -20,6 +18,7 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "player/fleets/AtkFleet.h"
 #include "player/map/Slg.h"
 
 using Corvane::Net::ByteBuffer;
@@ -252,18 +251,6 @@ void MapWarBattles::SLG_STARTTIME_RSP(ByteBuffer& body) {
 
 namespace {
 
-// A copy of the player's weapon of the type, in the slot with the count, filed under its
-// type in the map's loadout; false for a type the player does not hold.
-bool loadAmmo(std::int32_t type, std::int32_t index, std::int32_t count) {
-  if (type < std::numeric_limits<std::int8_t>::min() || type > std::numeric_limits<std::int8_t>::max()) return false;
-  std::shared_ptr<Ammo> ammo = AmmoManager::GetAmmoByType(static_cast<std::int8_t>(type));
-  if (!ammo) return false;
-  ammo->PosIndex = index;
-  ammo->Count = count;
-  Slg::instance().Ammos.insert_or_assign(static_cast<std::int8_t>(type), std::move(ammo));
-  return true;
-}
-
 // The session's own answers to the hooks it can give itself: its sides through the
 // fleet records, its readying and end, the driver's spawning and the map-war flag.
 void wireSessionDefaults(MapWarServices& s) {
@@ -321,6 +308,15 @@ void wireSessionDefaults(MapWarServices& s) {
       setHead(false, head);
     };
   }
+  if (!s.setStakes) {
+    s.setStakes = [side](std::int32_t metal, std::int32_t honor, std::int32_t upgradePoint) {
+      if (AtkFleet* defender = side(false)) {
+        defender->resMetal = metal;
+        defender->winHonor = honor;
+        defender->winUpgradePoint = upgradePoint;
+      }
+    };
+  }
   if (!s.setRankSid) {
     s.setRankSid = [setHead](std::int16_t rankSid) {
       BattleSideServices::Head head;
@@ -332,10 +328,8 @@ void wireSessionDefaults(MapWarServices& s) {
   if (!s.decodeReady) s.decodeReady = MapWarSchema::decodeReady;
   if (!s.decodeEnd) s.decodeEnd = MapWarSchema::decodeEnd;
   if (!MapWarBlood::encode) MapWarBlood::encode = MapWarSchema::encodeBlood;
-  // The map model keeps the war's energy and loadout.
+  // The map model keeps the war's energy (its loadout: WireMapWarModel).
   if (!s.setEnergy) s.setEnergy = [](std::int32_t energy) { Slg::instance().EnergyCount(energy); };
-  if (!s.clearAmmos) s.clearAmmos = [] { Slg::instance().Ammos.clear(); };
-  if (!s.addAmmo) s.addAmmo = loadAmmo;
   if (!s.inSlg) s.inSlg = [] { return Slg::instance().InSlg(); };
   if (!s.inSoloWar) s.inSoloWar = [] { return Slg::instance().InSoloWar(); };
   if (!s.battleReady) s.battleReady = [] { call(battleSessionHooks().battleReady); };

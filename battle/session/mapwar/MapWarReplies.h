@@ -97,7 +97,7 @@ struct MapWarServices {
   // The side holds a colonize station; its formation type is set.
   std::function<bool(bool attacker)> hasStation;
   std::function<void(bool attacker, std::int8_t formationType)> setFormationType;
-  // The defender's names and stakes.
+  // The defender's names and stakes (by default its resMetal, winHonor and winUpgradePoint).
   std::function<void(const std::string& corps)> setCorps;
   std::function<void(const std::string& roleName)> setRoleName;
   std::function<void(std::int16_t rankSid)> setRankSid;

@@ -10,7 +10,6 @@
 #include "battle/session/UnitActions.h"
 #include "battle/session/record/RecordActions.h"
 #include "battle/session/record/ReplayServices.h"
-#include "battle/units/CombatUnit.h"
 #include "battle/units/GuardBehaviour.h"
 #include "battle/units/ShipBehaviour.h"
 #include "battle/units/TurretBehaviour.h"
@@ -21,6 +20,7 @@
 #include "core/tables/rows/Weapon.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
+#include "player/fleets/CombatUnit.h"
 
 namespace {
 

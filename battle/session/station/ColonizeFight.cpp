@@ -10,7 +10,6 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/record/RecordActions.h"
 #include "battle/session/station/StationFight.h"
-#include "battle/units/CombatUnit.h"
 #include "battle/units/GuardBehaviour.h"
 #include "battle/units/ShipBehaviour.h"
 #include "battle/units/TurretBehaviour.h"
@@ -20,6 +19,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/phys/Rigidbody.h"
 #include "battle/units/ColonizeShipBehaviour.h"
+#include "player/fleets/CombatUnit.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "base/shipyard/FlagshipRepairEvent.h"
-#include "battle/units/CombatUnit.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
@@ -15,6 +14,7 @@
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/SnapshotSections.h"
+#include "player/fleets/CombatUnit.h"
 #include "proto/sendResource.pb.h"
 #include "tests/player/PlayerRig.h"
 #include "tests/support/DefenceTables.h"

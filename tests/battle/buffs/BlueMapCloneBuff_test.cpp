@@ -7,8 +7,8 @@
 #include "battle/buffs/BlueMapSelfBuffs.h"
 #include "battle/factories/ShipBehaviorFactory.h"
 #include "battle/session/BattleSceneBehaviour.h"
-#include "battle/units/CombatUnit.h"
 #include "battle/units/ShipBehaviour.h"
+#include "player/fleets/CombatUnit.h"
 #include "tests/battle/factories/UnitModels.h"
 #include "tests/support/LogCapture.h"
 

@@ -10,10 +10,10 @@
 #include "battle/buffs/DamageBuffs.h"
 #include "battle/buffs/ShieldBuffs.h"
 #include "battle/effects/BattleEffectManager.h"
-#include "battle/units/CombatUnit.h"
 #include "battle/units/WeaponBehaviour.h"
 #include "core/RandomNew.h"
 #include "core/boot/CommonSetting.h"
+#include "player/fleets/CombatUnit.h"
 #include "tests/battle/factories/UnitModels.h"
 #include "tests/support/BattleRig.h"
 

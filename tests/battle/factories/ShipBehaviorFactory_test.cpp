@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/units/CombatUnit.h"
 #include "core/boot/CommonSetting.h"
 #include "battle/units/ShipBehaviour.h"
 #include "battle/units/WeaponBehaviour.h"
 #include "platform/log/Log.h"
+#include "player/fleets/CombatUnit.h"
 #include "tests/battle/factories/UnitModels.h"
 #include "tests/support/LogCapture.h"
 #include "ui/services/ResourcesLoader.h"

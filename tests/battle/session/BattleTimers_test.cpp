@@ -10,7 +10,9 @@
 #include "core/timer/TimerClock.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "player/fleets/AtkFleet.h"
 #include "tests/support/BytesBuffer.h"
+#include "tests/support/FormationWire.h"
 #include "tests/support/SnapshotWriter.h"
 
 namespace {
@@ -56,29 +58,32 @@ TEST(BattleTimers, TheReadyCountdownAsksForTheStartUnlessPveDrillOrEnded) {
 }
 
 TEST(BattleTimers, ASupporterReadsOneJumpPointPerFormationAfterItsFleet) {
-  BattleSupporter::readFleet = [](Corvane::Net::ByteBuffer& b) {
-    b.readInt();  // the fleet's stand-in layout: one int
-    return BattleSupporter::ReadFleet{nullptr, 3};
-  };
+  // The supporter layout: no ships, three formations, then a jump point for each.
+  Corvane::Net::ByteBuffer fleet;
+  fleet.writeByte(0);
+  testing_support::writeFormationList(
+      fleet, {testing_support::FormationRecord::filled(52, 1, 2), testing_support::FormationRecord::filled(53, 1, 1),
+              testing_support::FormationRecord::filled(54, 2, 3)});
   Bytes b;
-  b.i32(7);
+  b.append(fleet.byteArry());
   for (int i = 0; i < 9; ++i) b.f32(float(i));
   b.i32(99);
   auto buffer = over(b);
   auto supporter = BattleSupporter::bytesReadSupporter(buffer);
+  ASSERT_TRUE(supporter->fleet);
+  ASSERT_TRUE(supporter->fleet->formations);
+  EXPECT_EQ(supporter->fleet->formations->size(), 3u);
+  EXPECT_EQ(supporter->fleet->formationsDic.size(), 3u);
   ASSERT_EQ(supporter->jumpPoints.size(), 3u);
   EXPECT_EQ(supporter->jumpPoints[2], (plat::Vector3{6, 7, 8}));
   EXPECT_EQ(buffer.remaining(), 4) << "exactly nine floats after the fleet";
 
-  // A formation count the bytes cannot hold fails the read.
-  BattleSupporter::readFleet = [](Corvane::Net::ByteBuffer&) {
-    return BattleSupporter::ReadFleet{nullptr, std::size_t(1) << 40};
-  };
-  auto shortBuffer = over(Bytes().f32(1));
+  // Jump points the bytes cannot hold fail the read.
+  Bytes cut;
+  cut.append(fleet.byteArry());
+  cut.f32(1);
+  auto shortBuffer = over(cut);
   EXPECT_THROW(BattleSupporter::bytesReadSupporter(shortBuffer), Corvane::Net::ByteBufferError);
-  BattleSupporter::readFleet = {};
-  auto none = over(Bytes().i32(0));
-  EXPECT_THROW(BattleSupporter::bytesReadSupporter(none), std::logic_error);
 }
 
 TEST(BattleTimers, SmallRepliesThroughTheReplyTable) {

@@ -8,9 +8,9 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/station/ColonizeFight.h"
 #include "battle/units/ColonizeShipBehaviour.h"
-#include "battle/units/CombatUnit.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/boot/CommonSetting.h"
+#include "player/fleets/CombatUnit.h"
 #include "tests/battle/factories/UnitModels.h"
 
 namespace {

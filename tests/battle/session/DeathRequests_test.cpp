@@ -2,8 +2,8 @@
 
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
-#include "battle/units/CombatUnit.h"
 #include "battle/units/ShipBehaviour.h"
+#include "player/fleets/CombatUnit.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/SentFightLog.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/session/BattleFleetView.h"
-#include "battle/units/CombatUnit.h"
+#include "player/fleets/CombatUnit.h"
 
 namespace session_fakes {
 

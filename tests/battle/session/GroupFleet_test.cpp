@@ -9,11 +9,11 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/GroupBehaviour.h"
 #include "battle/session/commands/BattleCommands.h"
-#include "battle/units/CombatUnit.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/boot/CommonSetting.h"
 #include "core/tables/rows/Combat.h"
 #include "platform/phys/Collider.h"
+#include "player/fleets/CombatUnit.h"
 #include "tests/battle/session/FakeFleetView.h"
 #include "tests/battle/factories/UnitModels.h"
 

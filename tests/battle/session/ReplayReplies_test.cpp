@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "core/tables/rows/Buildings.h"
 #include "net/ByteBuffer.h"
 #include "player/BattleReport.h"
+#include "player/fleets/AtkFleet.h"
 #include "player/map/Slg.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/LogCapture.h"
@@ -25,20 +27,24 @@
 #include "tests/support/TableRows.h"
 #include "tests/support/UnitTables.h"
 
-// The fleet's side record, as far as these replies touch it: the layouts read, its head
-// and its station. The battle library never defines it.
-class AtkFleet {
- public:
-  std::vector<BattleSideServices::Layout> reads;
-  BattleSideServices::Head head;
-  std::shared_ptr<ColonizeStation> guard;
-};
-
 namespace replay_replies_test {
 
 using Corvane::Net::ByteBuffer;
 using Layout = BattleSideServices::Layout;
 using WireBytes = std::vector<std::uint8_t>;
+
+// What these replies asked of each side record: the layouts read and the head set.
+struct SideProbe {
+  std::vector<Layout> reads;
+  BattleSideServices::Head head;
+};
+
+std::map<const AtkFleet*, SideProbe>& probes() {
+  static std::map<const AtkFleet*, SideProbe> sides;
+  return sides;
+}
+
+const SideProbe& probe(const AtkFleet& side) { return probes()[&side]; }
 
 constexpr std::int16_t kStation = 501;
 
@@ -48,11 +54,11 @@ void installSides() {
   s.make = [] { return std::make_shared<AtkFleet>(); };
   s.read = [](AtkFleet& side, Layout layout, ByteBuffer& b) {
     b.readInt();
-    side.reads.push_back(layout);
+    probes()[&side].reads.push_back(layout);
   };
   s.setHead = [](AtkFleet& side, const BattleSideServices::Head& h) {
-    if (h.roleName) side.head.roleName = h.roleName;
-    if (h.formationType) side.head.formationType = h.formationType;
+    if (h.roleName) probes()[&side].head.roleName = h.roleName;
+    if (h.formationType) probes()[&side].head.formationType = h.formationType;
   };
   s.setGuard = [](AtkFleet& side, std::shared_ptr<ColonizeStation> station) { side.guard = std::move(station); };
   s.stationFight = [](ByteBuffer& b, ColonizeStation& station, bool) {
@@ -156,6 +162,7 @@ TEST_F(ReplayRepliesTest, TheKindsGiveTheMapShapeTheStationsAndTheMode) {
     BattleManager::slgType = SlgBattleType::colAttaack;
     BattleManager::battleMode = BattleType::NONE;
     Slg::instance().CurSlgType = c.inSlg ? SlgType::CorpsWar : SlgType::None;
+    probes().clear();
     reply(replyBody(c.attacker, c.defender));
     EXPECT_EQ(BattleManager::slgType, c.slgType) << label;
     EXPECT_EQ(BattleManager::colonizeState, c.shape) << label;
@@ -163,11 +170,11 @@ TEST_F(ReplayRepliesTest, TheKindsGiveTheMapShapeTheStationsAndTheMode) {
     ASSERT_TRUE(BattleManager::m_attacker && BattleManager::m_defender) << label;
     const AtkFleet& attacker = *BattleManager::m_attacker;
     const AtkFleet& defender = *BattleManager::m_defender;
-    EXPECT_EQ(attacker.head.roleName, "attacker") << label;
-    EXPECT_EQ(defender.head.roleName, "defender") << label;
-    EXPECT_EQ(attacker.head.formationType.value_or(-1), c.attackerFormationType) << label;
+    EXPECT_EQ(probe(attacker).head.roleName, "attacker") << label;
+    EXPECT_EQ(probe(defender).head.roleName, "defender") << label;
+    EXPECT_EQ(probe(attacker).head.formationType.value_or(-1), c.attackerFormationType) << label;
     if (c.attacker == 1) {
-      EXPECT_EQ(attacker.reads, (std::vector<Layout>{Layout::NewAttackFleet, Layout::ShipsByKey})) << label;
+      EXPECT_EQ(probe(attacker).reads, (std::vector<Layout>{Layout::NewAttackFleet, Layout::ShipsByKey})) << label;
     } else {
       ASSERT_TRUE(attacker.guard) << label;
       EXPECT_EQ(attacker.guard->colonizeState, 1) << label;
@@ -179,7 +186,7 @@ TEST_F(ReplayRepliesTest, TheKindsGiveTheMapShapeTheStationsAndTheMode) {
       EXPECT_EQ(defender.guard->colonizeState, c.defenderStationState) << label;
       EXPECT_EQ(defender.guard->life, 800.0f) << label;  // raised to the kept current life
       EXPECT_EQ(defender.guard->CurrentLife(), 800.0f) << label;
-      EXPECT_EQ(defender.head.formationType.value_or(-1), 2) << label;
+      EXPECT_EQ(probe(defender).head.formationType.value_or(-1), 2) << label;
     }
     // The record is the rest of the reply, and the driver replays it.
     ASSERT_TRUE(BattleSceneBehaviour::record) << label;

@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "battle/units/CombatUnit.h"
 #include "core/tables/rows/Refinery.h"
+#include "player/fleets/CombatUnit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/StationFightWire.h"
 #include "tests/support/TableRows.h"

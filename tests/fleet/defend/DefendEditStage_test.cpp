@@ -2,11 +2,11 @@
 
 #include "base/colonize/ColonizeStageBehaviour.h"
 #include "base/refinery/RefineBehaviour.h"
-#include "battle/units/CombatUnit.h"
 #include "battle/units/GuardBehaviour.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/tables/rows/Refinery.h"
 #include "fleet/defend/DefendEditBehaviour.h"
+#include "player/fleets/CombatUnit.h"
 #include "tests/support/DefendScreenRig.h"
 
 namespace {

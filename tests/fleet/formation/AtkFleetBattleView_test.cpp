@@ -18,9 +18,9 @@
 #include "battle/units/ShipBehaviour.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
-#include "fleet/formation/AtkFleet.h"
 #include "fleet/formation/BattleSideReaders.h"
-#include "fleet/formation/Formation.h"
+#include "player/fleets/AtkFleet.h"
+#include "player/fleets/Formation.h"
 #include "tests/battle/factories/UnitModels.h"
 #include "tests/support/RequestRecorder.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/session/station/StationFight.h"
-#include "fleet/formation/AtkFleet.h"
+#include "player/fleets/AtkFleet.h"
 #include "tests/fleet/formation/FleetRig.h"
 
 namespace {

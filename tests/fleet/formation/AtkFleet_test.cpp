@@ -1,4 +1,4 @@
-#include "fleet/formation/AtkFleet.h"
+#include "player/fleets/AtkFleet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "fleet/formation/Formation.h"
+#include "player/fleets/Formation.h"
 
 #include <gtest/gtest.h>
 
+#include "fleet/formation/FormationRules.h"
 #include "tests/fleet/formation/FleetRig.h"
 
 namespace {
@@ -161,18 +162,18 @@ TEST_F(FormationFull, CapacityStockFreePopulationAndTheMapWarDecide) {
     rig.own(3001, c.stock);
     Slg::instance().CurSlgType = c.soloWar ? SlgType::SoloWar : SlgType::None;
     const Formation f = placed(c.ships);
-    ShipFactoryManager::formationsPopulation = [&] { return f.getTotalUnitsPop(); };
-    EXPECT_EQ(f.getTotalUnitsPop(), c.ships * 8);
-    EXPECT_EQ(f.CheckFull(), c.full);
+    ShipFactoryManager::formationsPopulation = [&] { return getTotalUnitsPop(f); };
+    EXPECT_EQ(getTotalUnitsPop(f), c.ships * 8);
+    EXPECT_EQ(CheckFull(f), c.full);
   }
 }
 
 TEST_F(FormationFull, NoShipRecordIsNotFullAndNoTrackIsFull) {
   rig.buildings(100, 1000);
-  EXPECT_FALSE(placed(12).CheckFull()) << "no owned record of the type";
+  EXPECT_FALSE(CheckFull(placed(12))) << "no owned record of the type";
   rig.own(3001, 3);
   rig.buildings(100, 1000, 53);
-  EXPECT_TRUE(placed(0).CheckFull()) << "no transport track of the formation's type: capacity 0";
+  EXPECT_TRUE(CheckFull(placed(0))) << "no transport track of the formation's type: capacity 0";
 }
 
 }  // namespace

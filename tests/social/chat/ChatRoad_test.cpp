@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "battle/session/BattleSceneBehaviour.h"
-#include "fleet/formation/AtkFleet.h"
+#include "player/fleets/AtkFleet.h"
 #include "social/chat/TieItem.h"
 #include "tests/social/chat/ChatRoadRig.h"
 #include "tests/support/ChatScript.h"

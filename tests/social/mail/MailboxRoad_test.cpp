@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "battle/session/BattleState.h"
-#include "fleet/formation/AtkFleet.h"
+#include "player/fleets/AtkFleet.h"
 #include "tests/social/mail/MailboxRoadRig.h"
 #include "tests/support/ScriptPayloads.h"
 

@@ -4,10 +4,10 @@
 
 #include <limits>
 
-#include "battle/units/CombatUnit.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Refinery.h"
+#include "player/fleets/CombatUnit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/StationRecordWire.h"
 #include "tests/support/TableRows.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/CombatUnit.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Refinery.h"
 #include "player/Player.h"
+#include "player/fleets/CombatUnit.h"
 #include "proto/ColonizeStationProto.pb.h"
 #include "strategy/colonize/InstallColonize.h"
 #include "tests/support/LogCapture.h"

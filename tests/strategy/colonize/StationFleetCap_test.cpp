@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/units/CombatUnit.h"
 #include "player/Player.h"
+#include "player/fleets/CombatUnit.h"
 
 namespace {
 

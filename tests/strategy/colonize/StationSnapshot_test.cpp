@@ -2,10 +2,10 @@
 // read through the station record reader the colonize service installs.
 #include <gtest/gtest.h>
 
-#include "battle/units/CombatUnit.h"
 #include "net/ByteBuffer.h"
 #include "player/Player.h"
 #include "player/PlayerTimers.h"
+#include "player/fleets/CombatUnit.h"
 #include "strategy/colonize/InstallColonize.h"
 #include "tests/player/PlayerRig.h"
 #include "tests/support/SnapshotWriter.h"

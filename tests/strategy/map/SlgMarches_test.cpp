@@ -9,8 +9,8 @@
 
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
-#include "fleet/formation/AtkFleet.h"
 #include "core/boot/BootComponents.h"
+#include "player/fleets/AtkFleet.h"
 #include "player/map/MarchLeg.h"
 #include "player/map/NetEventListner.h"
 #include "proto/SlgClient.pb.h"

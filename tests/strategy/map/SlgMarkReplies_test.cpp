@@ -9,7 +9,7 @@
 
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
-#include "fleet/formation/AtkFleet.h"
+#include "player/fleets/AtkFleet.h"
 #include "proto/SlgClient.pb.h"
 #include "proto/SlgObjProto.pb.h"
 #include "tests/strategy/map/MapRig.h"

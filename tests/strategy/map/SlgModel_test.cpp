@@ -7,6 +7,7 @@
 
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "player/fleets/AtkFleet.h"
 #include "proto/SlgClient.pb.h"
 #include "tests/strategy/map/MapRig.h"
 #include "tests/support/MapViewStub.h"
@@ -208,7 +209,8 @@ TEST(SlgModel, CheckAtkTakesEveryEmptyAttackFleetOffTheMap) {
   empty.writeByte(0);
   empty.writeByte(1);
   Corvane::Net::ByteBuffer read(empty.byteArry());
-  auto fleet = mapFleetServices().readAtkFleet(read);
+  auto fleet = std::make_shared<AtkFleet>();
+  fleet->newAttackFleetBytesRead(read);
   rig.slg().slgAtkMarth.insert_or_assign(31, std::make_shared<FleetMarch>(fleet, 31, 1));
   rig.slg().CheckATK();
   ASSERT_EQ(rig.sent.size(), 1u);

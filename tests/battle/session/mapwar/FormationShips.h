@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/units/CombatUnit.h"
+#include "player/fleets/CombatUnit.h"
 #include "tests/support/BattleRig.h"
 
 namespace mapwar_testing {

@@ -7,19 +7,20 @@
 #include "battle/session/mapwar/MapWarBlood.h"
 #include "battle/session/mapwar/MapWarReplies.h"
 #include "battle/session/station/ColonizeFight.h"
-#include "battle/units/CombatUnit.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
 #include "core/RandomNew.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Units.h"
-#include "player/BattleReport.h"
 #include "platform/sim/BattleRandom.h"
+#include "player/BattleReport.h"
 #include "player/Player.h"
+#include "player/fleets/AtkFleet.h"
+#include "player/fleets/CombatUnit.h"
 #include "tests/battle/session/mapwar/FormationShips.h"
-#include "tests/support/BytesBuffer.h"
 #include "tests/support/BattleRig.h"
+#include "tests/support/BytesBuffer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/SnapshotWriter.h"
@@ -429,3 +430,19 @@ TEST(MapWarReplies, EndAndTimeRepliesThroughTheReplyTable) {
 }
 
 }  // namespace
+
+TEST(MapWarReplies, TheSessionsOwnStakesGoToTheDefendersRecord) {
+  mapWarServices() = {};
+  InstallMapWarReplies();
+  const std::shared_ptr<AtkFleet> held = BattleManager::defender();
+  auto defender = std::make_shared<AtkFleet>();
+  BattleManager::defender(defender);
+  ASSERT_TRUE(mapWarServices().setStakes);
+  mapWarServices().setStakes(700, 12, 3);
+  EXPECT_EQ(defender->resMetal, 700);
+  EXPECT_EQ(defender->winHonor, 12);
+  EXPECT_EQ(defender->winUpgradePoint, 3);
+  BattleManager::defender(held);
+  mapWarServices() = {};
+  GeneralManager::ResetForTests();
+}

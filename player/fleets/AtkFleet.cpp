@@ -1,4 +1,4 @@
-#include "fleet/formation/AtkFleet.h"
+#include "player/fleets/AtkFleet.h"
 
 #include <algorithm>
 #include <string>
@@ -12,8 +12,8 @@
 #include "core/tables/rows/Buildings.h"
 #include "core/tables/rows/UnitReaders.h"
 #include "net/ByteBuffer.h"
+#include "player/BlueprintRecord.h"
 #include "player/GameRequests.h"
-#include "base/blueprints/BlueMapManager.h"
 
 using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;
@@ -47,7 +47,7 @@ std::shared_ptr<Ship> readShipEntry(ByteBuffer& buffer) {
   ship->equipLevel = buffer.readByte_();
   const bool fights = ship->fightBytesRead(buffer, false) != nullptr;
   if (buffer.readBool()) {
-    if (auto blueprint = BlueMapManager::ReadBlueprintRecord(buffer)) {
+    if (auto blueprint = ReadBlueprintRecord(buffer)) {
       blueprint->isEquiped = true;
       ship->EquipedBPData = std::move(blueprint);
     }
@@ -153,6 +153,18 @@ std::shared_ptr<Ship> AtkFleet::getShip(std::int8_t key) const {
     return nullptr;
   }
   return std::static_pointer_cast<Ship>((*ship)->Clone());
+}
+
+void AtkFleet::takeFormations(const AtkFleet& snapshot) {
+  formations = snapshot.formations;
+  formationsDic.clear();
+  for (const auto& [track, formation] : snapshot.formationsDic) formationsDic.insert_or_assign(track, formation);
+}
+
+void AtkFleet::syncFleet(const AtkFleet& snapshot) {
+  uid = snapshot.uid;
+  takeFormations(snapshot);
+  formationType = snapshot.formationType;
 }
 
 AtkFleet& AtkFleet::defendBytesRead(ByteBuffer& buffer) {

@@ -2,15 +2,16 @@
 // An attack formation: the ships of one ship type on a grid of H x L x W cells,
 // bound to one transport track of the station. A formation is a shared record:
 // replies re-read it in place, and every holder of the pointer sees the change.
-// Main thread only.
+// The rules that ask the shipyard (population, a full track) are the fleet's
+// (fleet/formation/FormationRules.h). Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "battle/units/CombatUnit.h"
 #include "platform/containers/OrderedMap.h"
 #include "platform/core/Ref.h"
+#include "player/fleets/CombatUnit.h"
 
 namespace Corvane::Net {
 class ByteBuffer;
@@ -46,12 +47,6 @@ class Formation {
 
   // Cells whose ship type is above 0.
   std::int32_t getUnitCount() const;
-  // The population the placed ships take: the needPop of each cell's own ship type.
-  std::int32_t getTotalUnitsPop() const;
-  // No further ship of its type fits: track at capacity, or (outside a map war other
-  // than the corps war) none in stock and no room to build one. False when the player
-  // owns no ship record of the type. No transport track building: capacity 0, full.
-  bool CheckFull() const;
   // remainShipCount lowered by count, never below 0.
   void DecreseShip(std::uint8_t count);
   std::int32_t GetRemainShipCount() const { return remainShipCount; }
@@ -80,24 +75,3 @@ inline std::uint8_t TrackKey(const Formation& formation) { return static_cast<st
 // track throws and leaves both as they were.
 void ReadFormationList(Corvane::Net::ByteBuffer& buffer, FormationMap& map,
                        std::vector<std::shared_ptr<Formation>>* ordered = nullptr);
-
-// One placement point of the formation preview.
-class ShipPoint {
- public:
-  explicit ShipPoint(std::string location) : m_location(std::move(location)) {}
-
-  bool inUse = false;
-  plat::Ref<ShipBehaviour> m_behavior;
-  std::int16_t m_shipSid = 0;
-  const std::string m_location;
-
-  void Set(plat::Ref<ShipBehaviour> behaviour, std::int16_t sid) {
-    m_behavior = behaviour;
-    m_shipSid = sid;
-  }
-  // Leaves inUse alone.
-  void Clear() {
-    m_behavior.reset();
-    m_shipSid = 0;
-  }
-};

@@ -1,4 +1,4 @@
-#include "battle/units/CombatUnit.h"
+#include "player/fleets/CombatUnit.h"
 
 #include <optional>
 #include <utility>

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "fleet/formation/Formation.h"
 #include "platform/containers/OrderedMap.h"
+#include "player/fleets/Formation.h"
 
 namespace Corvane::Net {
 class ByteBuffer;
@@ -54,6 +54,11 @@ class AtkFleet {
   bool isEmpty() const;
   // A copy of the ship under the key; null with the warning "No Ship Found:<key>".
   std::shared_ptr<Ship> getShip(std::int8_t key) const;
+
+  // A fleet the map holds takes a snapshot's formations (4002), keeping its own object;
+  // syncFleet takes the snapshot's uid and formation type too (4006).
+  void takeFormations(const AtkFleet& snapshot);
+  void syncFleet(const AtkFleet& snapshot);
 
   // Layouts, each reading from the buffer into this snapshot and returning it.
   AtkFleet& defendBytesRead(Buffer& buffer);

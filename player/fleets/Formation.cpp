@@ -1,17 +1,12 @@
-#include "fleet/formation/Formation.h"
+#include "player/fleets/Formation.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <map>
 #include <utility>
 
 #include <fmt/format.h>
 
-#include "base/shipyard/ShipFactoryManager.h"
-#include "core/tables/rows/Buildings.h"
 #include "net/ByteBuffer.h"
-#include "player/Player.h"
-#include "player/map/Slg.h"
 
 using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;
@@ -43,41 +38,6 @@ std::int32_t Formation::getUnitCount() const {
   std::int32_t n = 0;
   for (const auto& cell : units) n += cell && cell->ShipType() > 0;
   return n;
-}
-
-std::int32_t Formation::getTotalUnitsPop() const {
-  std::map<std::int8_t, std::int32_t> need;
-  std::int32_t total = 0;
-  for (const auto& cell : units) {
-    if (!cell || cell->ShipType() <= 0) continue;
-    auto [it, fresh] = need.try_emplace(cell->ShipType(), 0);
-    if (fresh) it->second = ShipFactoryManager::NeedPopOfType(cell->ShipType());
-    total += it->second;
-  }
-  return total;
-}
-
-bool Formation::CheckFull() const {
-  ShipFactoryManager* yard = ShipFactoryManager::Find();
-  if (!yard || !yard->RealShips()) return false;
-  auto owned = yard->RealShips()->find(useShipType);
-  if (owned == yard->RealShips()->end() || !owned->second) return false;
-  const Ship& ship = *owned->second;
-
-  std::int32_t popNum = 0;
-  if (Player::player) {
-    if (auto buildings = Player::player->RealBuildings()) {
-      auto it = buildings->find(bindBldType);
-      if (it != buildings->end()) {
-        if (auto track = std::dynamic_pointer_cast<PortalBuilding>(it->second)) popNum = track->popNum;
-      }
-    }
-  }
-  const std::int32_t capacity = ship.needPop > 0 ? popNum / ship.needPop : 0;
-  if (capacity - getUnitCount() < 1) return true;
-  if (ship.Count() >= 1 || Slg::instance().InDrillWar()) return false;
-  const std::int32_t maxCap = Player::player ? Player::player->getMaxShipCap() : 0;
-  return maxCap - yard->getCurrentShipCap() < ship.needPop;
 }
 
 void Formation::DecreseShip(std::uint8_t count) { remainShipCount = std::max(0, remainShipCount - count); }

@@ -1,7 +1,0 @@
-#include "player/map/MapFleetServices.h"
-
-MapFleetServices& mapFleetServices() {
-  static MapFleetServices services;
-  return services;
-}
-
