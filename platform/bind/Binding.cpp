@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/bind/MissingPathScope.h"
 #include "platform/log/Log.h"
 
 namespace plat::bind {
@@ -41,7 +42,7 @@ void PathFollower::resolve() {
 void PathFollower::reportMissing() {
   if (reported_) return;
   reported_ = true;
-  plat::log::warning("Binding path not found: " + path_);
+  if (!MissingPathScope::Take(path_)) plat::log::warning("Binding path not found: " + path_);
 }
 
 }  // namespace detail

@@ -6,11 +6,15 @@
 #include <mutex>
 #include <unordered_set>
 
+#include <fmt/format.h>
+
 #include "core/boot/CommonSetting.h"
+#include "platform/bind/MissingPathScope.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "ui/services/SceneWalk.h"
 #include "ui/services/PooledLifetime.h"
 #include "ui/services/TemplateFiles.h"
@@ -58,6 +62,32 @@ const plat::ui::Template* cachedTemplate(std::string_view path) {
   const LoaderState& s = state();
   auto it = s.objectMap.find(path);
   return it == s.objectMap.end() ? nullptr : it->second.get();
+}
+
+// "unknown component type 'T' at a/b" for the first component the registry lacks; empty when none.
+std::string unknownComponent(const plat::ui::TemplateNode& node, const std::string& where) {
+  const std::string here = where.empty() ? node.name : where + "/" + node.name;
+  for (const plat::ui::TemplateComponent& component : node.components) {
+    if (!plat::ui::TemplateRegistry::Has(component.type)) {
+      return fmt::format("unknown component type '{}' at {}", component.type, here);
+    }
+  }
+  for (const plat::ui::TemplateNode& child : node.children) {
+    if (std::string found = unknownComponent(child, here); !found.empty()) return found;
+  }
+  return {};
+}
+
+// "bound path 'a' is not in its model" (or "paths 'a', 'b' are").
+std::string missingPaths(const std::vector<std::string>& paths) {
+  std::string listed;
+  for (const std::string& path : paths) listed += (listed.empty() ? "'" : ", '") + path + "'";
+  return paths.size() == 1 ? "bound path " + listed + " is not in its model"
+                           : "bound paths " + listed + " are not in its model";
+}
+
+void warnRefused(std::string_view path, const std::string& fault) {
+  plat::log::warning(fmt::format("UI template {} not opened: {}", path, fault));
 }
 
 Pool* poolOf(TemplateId id) {
@@ -206,6 +236,16 @@ void returnToPool(std::string_view path, const Ref<GameObject>& copyRef, bool no
   }
   if (alreadyIdle(*copy)) return;
   f(*pool, *copy);
+}
+
+Ref<GameObject> instanceOf(const plat::ui::Template& original, const plat::Vector3& position,
+                           const plat::Quaternion& rotation, const Ref<GameObject>& parent) {
+  GameObject& copy = original.Instantiate(plat::Engine::current());
+  copy.setName(copy.name() + "(Clone)");
+  copy.transform().setPosition(position);
+  copy.transform().setRotation(rotation);
+  if (GameObject* target = parent.get()) copy.SetParent(target, true);
+  return Ref<GameObject>(copy);
 }
 
 }  // namespace
@@ -382,12 +422,23 @@ Ref<GameObject> ResourcesLoader::loadInstance(std::string_view path, const plat:
                                               const plat::Quaternion& rotation, const Ref<GameObject>& parent) {
   TemplatePtr original = readTemplate(path);
   if (!original) return nullptr;
-  GameObject& copy = original->Instantiate(plat::Engine::current());
-  copy.setName(copy.name() + "(Clone)");
-  copy.transform().setPosition(position);
-  copy.transform().setRotation(rotation);
-  if (GameObject* target = parent.get()) copy.SetParent(target, true);
-  return Ref<GameObject>(copy);
+  return instanceOf(*original, position, rotation, parent);
+}
+
+ResourcesLoader::PanelLoad ResourcesLoader::loadPanel(std::string_view path, const Ref<GameObject>& parent) {
+  TemplatePtr original = readTemplate(path);
+  // A file the toolkit refused was warned about as it was read.
+  if (!original) return {nullptr, TemplateFileRefused(path)};
+  if (const std::string unknown = unknownComponent(original->root(), ""); !unknown.empty()) {
+    warnRefused(path, unknown);
+    return {nullptr, true};
+  }
+  plat::bind::MissingPathScope missing;
+  Ref<GameObject> made = instanceOf(*original, plat::Vector3::zero, plat::Quaternion::identity, parent);
+  if (missing.paths().empty()) return {made, false};
+  warnRefused(path, missingPaths(missing.paths()));
+  if (GameObject* copy = made.get()) plat::DestroyImmediate(*copy);
+  return {nullptr, true};
 }
 
 void ResourcesLoader::ResetParticle(GameObject& object) {

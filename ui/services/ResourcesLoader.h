@@ -9,7 +9,8 @@
 //     capped, and every path rented while a battle scene or the strategic map is on
 //     is remembered so that its idle copies can be destroyed together;
 //   - uncached one-off loading (panels, pop-ups, UI effects): loadInstance, which
-//     neither reads nor fills the cache or the pools.
+//     neither reads nor fills the cache or the pools, and loadPanel, which also checks
+//     the template first.
 //
 // A template path names a template file of the package: "POP_Warning" is
 // "POP_Warning.json" at the package root, else "ui/POP_Warning.json".
@@ -127,6 +128,18 @@ class ResourcesLoader {
   static plat::Ref<plat::GameObject> loadInstance(std::string_view path, const plat::Vector3& position,
                                                   const plat::Quaternion& rotation,
                                                   const plat::Ref<plat::GameObject>& parent);
+
+  // What loadPanel made: the copy, or null; refused is true when the template was there
+  // but not whole, which was warned about once already.
+  struct PanelLoad {
+    plat::Ref<plat::GameObject> made;
+    bool refused = false;
+  };
+  // loadInstance for a panel or pop-up, made only from a whole template: one that parsed,
+  // names only registered components and whose bindings, as the copy wakes and its view
+  // binds its model, all find their paths. A template that is not whole gives one warning
+  // naming it and the fault, and leaves no copy behind.
+  static PanelLoad loadPanel(std::string_view path, const plat::Ref<plat::GameObject>& parent);
 
   // Restarts the particle effects of the object and its active descendants (trails
   // cleared; each system cleared, stopped if playing, played again).

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "core/boot/ProcessServices.h"
 #include "platform/res/Package.h"
@@ -22,15 +23,26 @@ Refused& refused() {
   return r;
 }
 
+// The package's file name for the template path; empty when it holds none.
+std::string packageFile(const plat::Package& package, std::string_view path) {
+  for (const std::string& name : {std::string(path), "ui/" + std::string(path)}) {
+    if (package.contains(name)) return name;
+  }
+  return {};
+}
+
+std::string refusalKey(const plat::Package& package, const std::string& name) {
+  return (package.root() / name).string();
+}
+
 }  // namespace
 
 std::shared_ptr<const plat::ui::Template> LoadTemplateFromPackage(std::string_view path) {
   const auto& package = processServices().package;
   if (!package || path.empty()) return nullptr;
   RegisterServiceComponents();
-  for (const std::string& name : {std::string(path), "ui/" + std::string(path)}) {
-    if (!package->contains(name)) continue;
-    const std::string file = (package->root() / name).string();
+  if (const std::string name = packageFile(*package, path); !name.empty()) {
+    const std::string file = refusalKey(*package, name);
     Refused& r = refused();
     {
       std::lock_guard guard(r.lock);
@@ -44,4 +56,14 @@ std::shared_ptr<const plat::ui::Template> LoadTemplateFromPackage(std::string_vi
     return made;
   }
   return nullptr;
+}
+
+bool TemplateFileRefused(std::string_view path) {
+  const auto& package = processServices().package;
+  if (!package || path.empty()) return false;
+  const std::string name = packageFile(*package, path);
+  if (name.empty()) return false;
+  Refused& r = refused();
+  std::lock_guard guard(r.lock);
+  return r.files.count(refusalKey(*package, name)) != 0;
 }

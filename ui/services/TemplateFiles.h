@@ -10,3 +10,7 @@
 // holds no such template (a malformed file is warned about by the toolkit, once:
 // later asks for it give null without reading it again).
 std::shared_ptr<const plat::ui::Template> LoadTemplateFromPackage(std::string_view path);
+
+// True when the process's package holds a template file for the path that the toolkit
+// refused (and warned about) when it was read.
+bool TemplateFileRefused(std::string_view path);

@@ -56,7 +56,7 @@ UIManager::~UIManager() = default;
 void UIManager::Init() {
   delayHide = {"Building", "Shipyard", "Refines"};
   ignoreTag = {UiTag::Battle, UiTag::Building, UiTag::Formation, UiTag::POP_SlgEnd, UiTag::NoCorps};
-  UIResourcesPreLoader::InitResourcesSyn(gameObject());
+  refusedPanels_ = UIResourcesPreLoader::InitResourcesSyn(gameObject());
   UIResourcesPreLoader::InitAllAtlas(AllAtlasDic);
   if (!atlasLookupInstalled_) {
     plat::ui::Sprite::SetAtlasLookup([](std::string_view spriteName) -> std::shared_ptr<const plat::ui::Atlas> {
@@ -142,7 +142,7 @@ void UIManager::switchTo(UiTag tag, UiTag backTarget, const UIArgs& args) {
   auto found = UI.find(name);
   UIInterface* view = found == UI.end() ? nullptr : found->second.get();
   if (!view) {
-    plat::log::error(name);
+    if (!contains(refusedPanels_, name)) plat::log::error(name);
     return;
   }
   plat::GameObject& panel = view->gameObject();
@@ -217,10 +217,10 @@ void UIManager::warnMissingView(std::string_view name) {
 }
 
 plat::GameObject* UIManager::instantiateUnder(std::string_view path, plat::GameObject* parent) {
-  plat::Ref<plat::GameObject> made = ResourcesLoader::loadInstance(path, plat::Ref<plat::GameObject>(parent));
-  plat::GameObject* object = made.get();
+  ResourcesLoader::PanelLoad load = ResourcesLoader::loadPanel(path, plat::Ref<plat::GameObject>(parent));
+  plat::GameObject* object = load.made.get();
   if (!object) {
-    KestrionDebug::LogWarning(fmt::format("UI template {} is missing", path));
+    if (!load.refused) KestrionDebug::LogWarning(fmt::format("UI template {} is missing", path));
     return nullptr;
   }
   object->transform().setLocalScale(plat::Vector3::one);

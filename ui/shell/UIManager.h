@@ -108,8 +108,9 @@ class UIManager : public MonoSingleton<UIManager> {
   void BackDefault(UiTag tag, const UIArgs& args = {});
   void backPrev();
   // The switch itself. A tag that is not mapped is logged as an error and
-  // changes nothing; switching to the current panel shows nothing again and
-  // announces nothing.
+  // changes nothing (a panel whose template was refused at start-up, warned
+  // about then, changes nothing quietly); switching to the current panel shows
+  // nothing again and announces nothing.
   void switchTo(UiTag tag, UiTag backTarget, const UIArgs& args);
 
   // The view of the current panel, or null.
@@ -200,7 +201,8 @@ class UIManager : public MonoSingleton<UIManager> {
     return view;
   }
   void openFirstPanel();
-  // Makes a template instance under parent at scale one; null (logged) when missing.
+  // Makes a template instance under parent at scale one; null (logged) when
+  // missing or not whole (ResourcesLoader::loadPanel).
   static plat::GameObject* instantiateUnder(std::string_view path, plat::GameObject* parent);
   plat::GameObject* instantiateBesidePanels(std::string_view path);
   static void warnMissingView(std::string_view name);
@@ -214,6 +216,8 @@ class UIManager : public MonoSingleton<UIManager> {
   // The announcement pop-ups PopAnnounce made that may still be open, oldest first.
   std::vector<plat::Ref<plat::GameObject>> openAnnouncements_;
   std::shared_ptr<DelyEvent> firstPanelTimer_;
+  // Panels whose templates were refused at start-up; they never open.
+  std::vector<std::string> refusedPanels_;
   bool atlasLookupInstalled_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bind/MissingPathScope.h"
 #include "tests/support/BindModels.h"
 #include "tests/support/LogCapture.h"
 
@@ -85,6 +86,30 @@ TEST(PropertyBinding, UnknownNamesWarnOncePerBinding) {
   EXPECT_EQ(log.count(plat::LogLevel::Warning, "Binding path not found: Boss.Name"), 1);
   EXPECT_EQ(log.count(plat::LogLevel::Warning), 2);
   EXPECT_EQ(label.shown, (std::vector<std::string>(5, "")));
+}
+
+TEST(PropertyBinding, AMissingPathScopeTakesTheUnknownNamesInsteadOfTheirWarnings) {
+  testing_support::LogCapture log;
+  auto alice = person("alice");
+  Label label;
+  std::vector<std::string> outer;
+  std::vector<std::string> inner;
+  {
+    plat::bind::MissingPathScope outerScope;
+    PropertyBinding title(alice.get(), "Title", label.sink());
+    {
+      plat::bind::MissingPathScope innerScope;
+      PropertyBinding boss(alice.get(), "Boss.Name", label.sink());
+      PropertyBinding name(alice.get(), "Name", label.sink());
+      inner = innerScope.paths();
+    }
+    outer = outerScope.paths();
+  }
+  EXPECT_EQ(inner, std::vector<std::string>{"Boss.Name"}) << "the innermost scope takes the path";
+  EXPECT_EQ(outer, std::vector<std::string>{"Title"});
+  EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
+  PropertyBinding after(alice.get(), "Title", label.sink());
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "Binding path not found: Title"), 1) << "no scope, the warning again";
 }
 
 TEST(PropertyBinding, BindingOrModelMayGoFirst) {

@@ -3,13 +3,20 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/Messenger.h"
+#include "core/boot/ProcessServices.h"
+#include "platform/res/Package.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "tests/support/TempDir.h"
 #include "tests/ui/shell/ShellRig.h"
 #include "ui/shell/PopupContracts.h"
 #include "ui/shell/ShellServices.h"
@@ -44,6 +51,8 @@ class Announcements {
  private:
   std::vector<Messenger::Subscription> subscriptions_;
 };
+
+bool active(UIManager& manager, UiTag tag) { return manager.GetUIObject(tag)->activeSelf(); }
 
 void addPanels(ShellRig& rig) {
   for (const char* name : kPanels) rig.addPanel(name);
@@ -239,6 +248,79 @@ TEST_F(UIManagerTest, UnmappedTagIsLoggedAndChangesNothing) {
   EXPECT_EQ(manager.currentTag, UiTag::Store);
   EXPECT_EQ(manager.prevTag, UiTag::MainScreen);
   EXPECT_TRUE(announced.heard.empty());
+}
+
+// The text with its first `from` replaced by `to` (which must be there).
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// The package's "Rules" panel, whole and damaged three ways, as a copy of the sample
+// package holds it: as the panel Enter opens (built at start-up) and as a pop-up opened
+// on its own call ("POP_Damaged", a copy of the same text).
+TEST(UIManagerRules, APanelTemplateThatIsNotWholeGivesOneWarningAndNeverOpens) {
+  std::ifstream file(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package/ui/Rules.json");
+  std::stringstream read;
+  read << file.rdbuf();
+  const std::string whole = read.str();
+  ASSERT_FALSE(whole.empty());
+  const struct {
+    const char* name;
+    std::string text;
+    const char* fault;
+  } cases[] = {
+      {"whole", whole, nullptr},
+      {"truncated JSON", whole.substr(0, whole.size() / 2), "not valid JSON"},
+      {"unknown component", replaced(whole, "\"Label\"", "\"Hologram\""),
+       "unknown component type 'Hologram' at Rules/Content/Text"},
+      {"bound path the model lacks", replaced(whole, "\"UIState\"", "\"Shown\""),
+       "bound path 'Shown' is not in its model"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempDir dir;
+    std::filesystem::copy(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package", dir / "package",
+                          std::filesystem::copy_options::recursive);
+    dir.write("package/ui/Rules.json", c.text);
+    dir.write("package/ui/POP_Damaged.json", c.text);
+    ShellRig fresh;
+    addPanels(fresh);
+    fresh.removeTemplate("Rules");
+    ProcessServices services;
+    services.package = std::make_shared<plat::Package>(dir / "package");
+    setProcessServices(std::move(services));
+    const auto warnings = [&](const std::string& fragment) { return fresh.log.count(plat::LogLevel::Warning, fragment); };
+
+    UIManager& manager = fresh.startManager();
+    manager.Enter(UiTag::Store);
+    manager.Enter(UiTag::Rules);
+    if (!c.fault) {
+      EXPECT_EQ(manager.currentTag, UiTag::Rules);
+      EXPECT_EQ(warnings("Rules"), 0);
+      EXPECT_NE(manager.PopUnderRoot("POP_Damaged"), nullptr);
+      continue;
+    }
+    EXPECT_EQ(warnings("Rules"), 1);
+    EXPECT_EQ(warnings(c.fault), 1);
+    EXPECT_EQ(fresh.log.count(plat::LogLevel::Error, "Rules"), 0);
+    EXPECT_EQ(manager.currentTag, UiTag::Store);
+    EXPECT_TRUE(active(manager, UiTag::Store));
+    EXPECT_EQ(manager.GetUIObject(UiTag::Rules), nullptr);
+    EXPECT_EQ(manager.gameObject().FindChild("Rules"), nullptr) << "nothing half-built is left";
+    EXPECT_EQ(manager.gameObject().FindChild("Rules(Clone)"), nullptr);
+
+    EXPECT_EQ(manager.PopUnderRoot("POP_Damaged"), nullptr);
+    EXPECT_EQ(warnings("POP_Damaged"), 1);
+    EXPECT_EQ(warnings(c.fault), 2);
+    EXPECT_EQ(manager.gameObject().FindChild("Rules(Clone)"), nullptr);
+    EXPECT_EQ(manager.currentTag, UiTag::Store);
+
+    manager.Enter(UiTag::Corps);
+    EXPECT_EQ(manager.currentTag, UiTag::Corps) << "the client goes on";
+  }
 }
 
 TEST_F(UIManagerTest, PanelDestroyedUnderTheManagerIsNeverUsed) {

@@ -53,10 +53,16 @@ plat::Routine UIResourcesPreLoader::initResources() {
 
 float UIResourcesPreLoader::GetPercent() { return uiPreloadPercent(); }
 
-void UIResourcesPreLoader::InitResourcesSyn(plat::GameObject& panelRoot) {
+std::vector<std::string> UIResourcesPreLoader::InitResourcesSyn(plat::GameObject& panelRoot) {
+  std::vector<std::string> refused;
   for (std::size_t k = 0; k < kPanelCount; ++k) {
     const std::string path(UI_Universe_Res[2 * k]);
-    plat::Ref<plat::GameObject> copy = ResourcesLoader::loadInstance(path);
+    ResourcesLoader::PanelLoad load = ResourcesLoader::loadPanel(path, nullptr);
+    plat::Ref<plat::GameObject>& copy = load.made;
+    if (load.refused) {
+      refused.push_back(path);
+      continue;
+    }
     if (!copy) {
       KestrionDebug::Log("ui preload null ---" + path);
       continue;
@@ -65,6 +71,7 @@ void UIResourcesPreLoader::InitResourcesSyn(plat::GameObject& panelRoot) {
     copy->transform().setLocalScale(plat::Vector3::one);
     copy->setName(path);
   }
+  return refused;
 }
 
 void UIResourcesPreLoader::InitAllAtlas(AtlasDictionary& allAtlasDic) {

@@ -34,8 +34,10 @@ class UIResourcesPreLoader : public plat::Behaviour {
   static plat::Routine initResources();
   static float GetPercent();
   // A copy of every listed panel as a child of panelRoot named after its path; a
-  // missing template is logged ("ui preload null ---<path>") and skipped.
-  static void InitResourcesSyn(plat::GameObject& panelRoot);
+  // missing template is logged ("ui preload null ---<path>") and skipped, one that is
+  // not whole (ResourcesLoader::loadPanel, warned about there) is skipped and listed in
+  // the answer.
+  static std::vector<std::string> InitResourcesSyn(plat::GameObject& panelRoot);
   // Replaces the map with the atlases of GameConst::allAtlas found in the package.
   static void InitAllAtlas(AtlasDictionary& allAtlasDic);
 
