@@ -109,6 +109,7 @@
 #include "strategy/map/Slg_View.h"
 #include "strategy/war/Expedition_Model.h"
 #include "strategy/war/WarInfomation_View.h"
+#include "ui/services/ResourcesLoader.h"
 #include "ui/services/anchored/DUIManager.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/BGMManager.h"
@@ -363,6 +364,9 @@ void installSharePopup() {
 }  // namespace
 
 void InstallHub() {
+  // Every feature's components are registered from here on: a panel template naming
+  // another, or a path its model lacks, is damaged.
+  ResourcesLoader::setWholePanelsOnly(true);
   InstallBase();
   Corvane::Trigger::InstallTriggerEngine();
   BuildingRules::buyWorkerOffer = [] { StatusBar_View::showBuyScv(); };

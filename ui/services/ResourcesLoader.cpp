@@ -42,6 +42,7 @@ struct LoaderState {
   std::unordered_set<std::uint64_t> idle;
   std::vector<std::string> battleSrc;
   std::vector<std::string> slgSrc;
+  bool wholePanelsOnly = false;
   std::recursive_mutex poolLock;
 };
 
@@ -429,6 +430,7 @@ ResourcesLoader::PanelLoad ResourcesLoader::loadPanel(std::string_view path, con
   TemplatePtr original = readTemplate(path);
   // A file the toolkit refused was warned about as it was read.
   if (!original) return {nullptr, TemplateFileRefused(path)};
+  if (!state().wholePanelsOnly) return {instanceOf(*original, plat::Vector3::zero, plat::Quaternion::identity, parent), false};
   if (const std::string unknown = unknownComponent(original->root(), ""); !unknown.empty()) {
     warnRefused(path, unknown);
     return {nullptr, true};
@@ -476,10 +478,13 @@ std::size_t ResourcesLoader::idleCount(std::string_view path) {
   return pool ? pool->size() : 0;
 }
 
+void ResourcesLoader::setWholePanelsOnly(bool on) { state().wholePanelsOnly = on; }
+
 void ResourcesLoader::ResetForTests() {
   LoaderState& s = state();
   std::lock_guard lock(s.poolLock);
   s.hooks = {};
+  s.wholePanelsOnly = false;
   s.objectMap.clear();
   s.pools.clear();
   s.idle.clear();

@@ -140,6 +140,10 @@ class ResourcesLoader {
   // binds its model, all find their paths. A template that is not whole gives one warning
   // naming it and the fault, and leaves no copy behind.
   static PanelLoad loadPanel(std::string_view path, const plat::Ref<plat::GameObject>& parent);
+  // Whether loadPanel refuses a template that is not whole. The client with every feature
+  // installed turns it on; until then (a rig holding a few features, whose templates name
+  // the others' components) a panel is made as loadInstance makes it.
+  static void setWholePanelsOnly(bool on);
 
   // Restarts the particle effects of the object and its active descendants (trails
   // cleared; each system cleared, stopped if playing, played again).

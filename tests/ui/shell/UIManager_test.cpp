@@ -18,6 +18,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/shell/ShellRig.h"
+#include "ui/services/ResourcesLoader.h"
 #include "ui/shell/PopupContracts.h"
 #include "ui/shell/ShellServices.h"
 
@@ -287,6 +288,7 @@ TEST(UIManagerRules, APanelTemplateThatIsNotWholeGivesOneWarningAndNeverOpens) {
     dir.write("package/ui/Rules.json", c.text);
     dir.write("package/ui/POP_Damaged.json", c.text);
     ShellRig fresh;
+    ResourcesLoader::setWholePanelsOnly(true);  // as in the client with every feature installed
     addPanels(fresh);
     fresh.removeTemplate("Rules");
     ProcessServices services;
