@@ -40,6 +40,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/BareBattlePanel.h"
 #include "tests/support/PackageTemplates.h"
+#include "tools/OneLineText.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/TemplateFiles.h"
 #include "ui/shell/UIManager.h"
@@ -265,7 +266,7 @@ inline bool playBattle(Runner& run, UiTag from, plat::sim::StepLog& live) {
   BattleStartPanel_Model* ready = readyModel();
   if (!ready) return false;
   const std::shared_ptr<TimeEvent> countdown = BattleCountdown::Get();
-  lines("battle", "opponent " + ready->DefendNameProperty.get() + ", countdown \"" + ready->LastedTimeProperty.get() +
+  lines("battle", "opponent " + ready->DefendNameProperty.get() + ", countdown \"" + OneLine(ready->LastedTimeProperty.get()) +
                       "\" (" + std::to_string(countdown ? int(std::ceil(countdown->RemainTime())) : 0) + " s left)");
   run.watchRecord(true);
   ready->StartBattle();

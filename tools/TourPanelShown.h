@@ -4,7 +4,6 @@
 // the values its bindings show, and the texts of its labels that show, each as
 // "path: text" from the panel's root, each on one line (a line break shows as "\n").
 // Main thread.
-#include <cctype>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,48 +17,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/binding/BindingComponent.h"
 #include "platform/ui/binding/ClickCommandBinding.h"
+#include "tools/OneLineText.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UiTag.h"
 
 namespace client_road {
-
-// The end of a time left ("13s", "29m58s", "1h", "3d") starting at i, or i when none
-// starts there: figure runs, each followed by its unit, ending the word.
-inline std::size_t TimeLeftEnd(std::string_view text, std::size_t i) {
-  const auto alnum = [&](std::size_t at) { return std::isalnum(static_cast<unsigned char>(text[at])) != 0; };
-  if (i > 0 && alnum(i - 1)) return i;
-  std::size_t at = i;
-  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
-    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
-    if (at == text.size() || std::string_view("smhd").find(text[at]) == std::string_view::npos) return i;
-    ++at;
-  }
-  return at > i && (at == text.size() || !alnum(at)) ? at : i;
-}
-
-// The text on one printed line: each line break written as "\n", and the figures of a
-// time left as "#" ("29m58s" as "#m#s"), since they follow the clock of the run.
-inline std::string OneLine(std::string_view text) {
-  std::string line;
-  for (std::size_t i = 0; i < text.size();) {
-    if (const std::size_t end = TimeLeftEnd(text, i); end > i) {
-      for (; i < end; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
-          line += '#';
-          line += text[i];
-        }
-      }
-      continue;
-    }
-    if (text[i] == '\n') {
-      line += "\\n";
-    } else {
-      line += text[i];
-    }
-    ++i;
-  }
-  return line;
-}
 
 inline std::size_t BoundValues(const plat::GameObject& root) {
   std::size_t count = 0;
