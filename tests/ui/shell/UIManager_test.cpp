@@ -30,7 +30,7 @@ using Corvane::UI::UIManager;
 using shell_testing::ProbePanel_View;
 using shell_testing::ShellRig;
 
-const char* const kPanels[] = {"MainScreen", "Login",     "Store",      "Corps",  "NoCorps", "Formation",
+const char* const kShellPanels[] = {"MainScreen", "Login",     "Store",      "Corps",  "NoCorps", "Formation",
                                "Building",   "Shipyard",  "Refines",    "Chat",   "SLG",     "Battle",
                                "POP_SlgEnd", "Statusbar", "SLGStatusBar", "Rules"};
 
@@ -56,7 +56,7 @@ class Announcements {
 bool active(UIManager& manager, UiTag tag) { return manager.GetUIObject(tag)->activeSelf(); }
 
 void addPanels(ShellRig& rig) {
-  for (const char* name : kPanels) rig.addPanel(name);
+  for (const char* name : kShellPanels) rig.addPanel(name);
   // A child with no view: mapped to nothing, logged.
   rig.addTemplate("HelpLayer", plat::ui::TemplateBuilder("HelpLayer").layer(8));
   // A panel whose view did not load: logged, and hidden so it covers nothing.
