@@ -22,18 +22,15 @@ inline std::size_t TimeLeftEnd(std::string_view text, std::size_t i) {
   return at > i && (at == text.size() || !alnum(at)) ? at : i;
 }
 
-// The text on one printed line: each line break written as "\n", and the figures of a
-// time left as "#" ("29m58s" as "#m#s"), since they follow the clock of the run.
+// The text on one printed line: each line break written as "\\n", and a time left as
+// "#" ("29m58s", "1m0s" and "59s" alike), since its figures and its units follow the
+// clock of the run.
 inline std::string OneLine(std::string_view text) {
   std::string line;
   for (std::size_t i = 0; i < text.size();) {
     if (const std::size_t end = TimeLeftEnd(text, i); end > i) {
-      for (; i < end; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
-          line += '#';
-          line += text[i];
-        }
-      }
+      line += '#';
+      i = end;
       continue;
     }
     if (text[i] == '\n') {
