@@ -52,6 +52,7 @@
 #include "hub/main/MainScreen_Model.h"
 #include "hub/main/MainScreen_View.h"
 #include "hub/main/MainViewManager.h"
+#include "hub/popups/UpgradePopup_View.h"
 #include "hub/scene/DynMainScene.h"
 #include "hub/scene/LightingControl.h"
 #include "hub/statusbar/StatusBar_View.h"
@@ -68,7 +69,6 @@
 #include "player/corps/CorpsManager.h"
 #include "player/map/SlgManager.h"
 #include "player/missions/MissionManager.h"
-#include "player/popups/PopupOpeners.h"
 #include "player/rankings/RankViewManager.h"
 #include "scene/camera/CameraComponents.h"
 #include "scene/camera/CameraEffect.h"
@@ -129,6 +129,7 @@ void registerComponents() {
   TemplateRegistry::Register<Light>("Light");
   RegisterCameraComponents();
   POP_Announce_View::Register();
+  POP_Upgrade_View::Register();
   RollingAnnounceItem::Register();
   PlayerAnnounce::Register();
   Chat_View::Register();
@@ -161,17 +162,6 @@ void wirePlayerServices() {
   s.notEnoughCoinDialog = [](const std::string& key) {
     Corvane::UI::UITopManager::popDialog(key, {}, [] { StatusBar_Model::ToStoreCoin(); });
   };
-  // The level-up pop-up's close moves the queue on, so the next one opens by itself.
-  PopupOpenerHooks openers = PopupOpeners::Hooks();
-  auto upgrade = openers.upgrade;
-  openers.upgrade = [upgrade] {
-    UpgradePopupHooks hooks = upgrade ? upgrade() : UpgradePopupHooks{};
-    hooks.closePopView = [] {
-      if (MainViewManager* m = MainViewManager::Find()) m->ClosePopView();
-    };
-    return hooks;
-  };
-  PopupOpeners::SetHooks(std::move(openers));
   POP_Announce_View::onClose = [] {
     if (MainViewManager* m = MainViewManager::Find()) m->ClosePopView();
   };

@@ -20,7 +20,7 @@
 #include "player/PlayerServices.h"
 #include "player/UidTally.h"
 #include "player/announce/TopAnnounceBanner.h"
-#include "player/popups/PopupOpeners.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
 
 using Corvane::Net::BufferFormatError;

@@ -4,25 +4,20 @@
 
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
-#include "core/boot/GameComponent.h"
 #include "core/boot/Platform.h"
 #include "net/GameTcpClient.h"
 #include "net/pump/Client.h"
-#include "platform/core/GameObject.h"
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
 #include "platform/sys/AppPaths.h"
 #include "platform/ui/UrlOpener.h"
 #include "player/CommonManager.h"
 #include "player/CorpsRowHooks.h"
-#include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/host/JShareManager.h"
 #include "player/host/GoogleServiceComponent.h"
 #include "player/host/PushMessageComponent.h"
-#include "player/popups/PopupOpeners.h"
-#include "ui/services/effects/UIEffectManager.h"
-#include "ui/services/sound/SoundKit.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 
@@ -37,33 +32,6 @@ CommonRequests requests() { return CommonRequests(ClientRequestSender()); }
 std::string currentPanelName() {
   Corvane::UI::UIManager* manager = Corvane::UI::UIManager::Instance();
   return manager ? Corvane::UI::UiTagName(manager->currentTag) : std::string();
-}
-
-// The events the level-up pop-up raises, by the names it gives them.
-void broadcastUpgradeEvent(const std::string& name) {
-  if (name == "E_LevelChangeEffect") {
-    Messenger::Broadcast(EGameEvent::E_LevelChangeEffect);
-  } else if (name == "E_Close_PlayerUpPage") {
-    Messenger::Broadcast(EGameEvent::E_Close_PlayerUpPage);
-  } else if (name == "E_SCV_OPEN") {
-    Messenger::Broadcast(EGameEvent::E_SCV_OPEN);
-  } else {
-    plat::log::warning("level-up pop-up: no event named " + name);
-  }
-}
-
-// The effects play at the pop-up's wing; without it the effect is skipped.
-void showUpgradeEffect(const std::string& effect, bool permanent) {
-  UIEffectManager* effects = UIEffectManager::Instance();
-  plat::GameObject* popup = PopupOpeners::GetUpgradeobj();
-  plat::GameObject* wing = popup ? popup->FindChild("Middle/SK_upgrade_wing_01") : nullptr;
-  if (!effects || !wing) return;
-  const plat::Vector3 at = wing->transform().position();
-  if (permanent) {
-    effects->ShowPermenantEffect(effect, at);
-  } else {
-    effects->ShowTemporaryEffect(effect, at);
-  }
 }
 
 ReportPopupHooks reportHooks() {
@@ -87,44 +55,6 @@ RatingPopupHooks ratingHooks() {
   hooks.sendEvalute = [](std::uint8_t choice, std::int16_t sid) { requests().SendQLMEvalute(choice, sid); };
   hooks.sendVomit = [](std::int16_t sid, const std::string& text) { requests().SendQLMVomit(sid, text); };
   hooks.openUrl = [](const std::string& url) { plat::ui::OpenUrl(url); };
-  return hooks;
-}
-
-UpgradePopupHooks upgradeHooks(const std::shared_ptr<plat::Host>& host) {
-  UpgradePopupHooks hooks;
-  // Looked up on every use, so no pop-up holds on to the manager.
-  hooks.pages = []() -> std::vector<UpgradeInfo>& {
-    static std::vector<UpgradeInfo> none;
-    CommonManager* common = commonManager();
-    none.clear();
-    return common ? common->upgradeInfoList : none;
-  };
-  hooks.playerLevel = [] { return Player::player ? Player::player->Level() : 0; };
-  hooks.storeLevel = [](std::int32_t level) {
-    if (auto& store = playerServices().storeLevel) store(level);
-  };
-  hooks.isQuick = [] { return GameComponent::isQuick; };
-  hooks.characterFacts = [] {
-    CharacterFacts facts;
-    if (const Player* p = Player::player.get()) {
-      facts.roleName = p->roleName;
-      facts.userId = p->UserId();
-      facts.coin = p->Coin();
-      facts.level = p->Level();
-    }
-    return facts;
-  };
-  hooks.callHost = [host](const std::string& method, const std::string& argument) { host->call(method, argument); };
-  hooks.playSound = [](const std::string& id) { SoundKit::playSound(id); };
-  hooks.showEffect = showUpgradeEffect;
-  hooks.hideAllEffects = [] {
-    if (UIEffectManager* effects = UIEffectManager::Instance()) effects->HideAllEffect();
-  };
-  hooks.broadcast = broadcastUpgradeEvent;
-  hooks.hasMissions = [] {
-    const Player* p = Player::player.get();
-    return p && p->Missions() && !p->Missions()->empty();
-  };
   return hooks;
 }
 
@@ -218,7 +148,6 @@ bool InstallPlayerWiring(PlayerWiringSettings settings) {
   PopupOpenerHooks openers;
   openers.report = reportHooks;
   openers.rating = ratingHooks;
-  openers.upgrade = [host] { return upgradeHooks(host); };
   PopupOpeners::SetHooks(std::move(openers));
   fillPlayerServices();
   InstallCorpsRowHooks();

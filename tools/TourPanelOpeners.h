@@ -23,6 +23,7 @@
 #include "core/boot/Platform.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/ColonizeStation.h"
+#include "hub/popups/UpgradePopup_View.h"
 #include "login/LoginManager.h"
 #include "login/LoginWiring.h"
 #include "login/settings/GameSettingManager.h"
@@ -31,11 +32,11 @@
 #include "player/PlayerTimers.h"
 #include "player/corps/CorpsManager.h"
 #include "player/host/JShareManager.h"
-#include "player/popups/PopupOpeners.h"
 #include "social/friends/POP_PersonalInformation.h"
 #include "social/matching/MatchingManager.h"
 #include "strategy/boss/BossMapBehaviour.h"
 #include "strategy/colonize/ColonizeManager.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -149,7 +150,7 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
       {UiTag::POP_Match3V3Guide, [] { UIManager::Instance()->popGuide(UiTag::POP_Match3V3Guide, 0, 0); }},
       {UiTag::POP_RewardTip, [] { UIManager::Instance()->popRewardTip("Buy", 2.0f); }},
       {UiTag::POP_SLG_Dialog, [] { UIManager::Instance()->popDialogSlg("scv_order", "Buy", {}); }},
-      {UiTag::POP_Upgrade, [] { PopupOpeners::PlayerUpgradeHandler(); }},
+      {UiTag::POP_Upgrade, [] { POP_Upgrade_View::PlayerUpgradeHandler(); }},
       {UiTag::POP_Promotion, [] { PopupOpeners::Promotion_Page({}); }},
       {UiTag::POP_ApplyList, [] { CorpsManager::CreateApplyList(); }},
       {UiTag::POP_EquipUp, [] { EquipManager::CreatePOP_EquipUp({}); }},

@@ -34,13 +34,13 @@
 #include "commerce/battlepass/BattlePass_View.h"
 #include "hub/main/MainViewManager.h"
 #include "player/CommonManager.h"
-#include "player/popups/PopupOpeners.h"
 #include "tests/commerce/battlepass/BattlePassRoadRig.h"
 #include "tests/support/ActivityScript.h"
 #include "tests/support/FakeHttp.h"
 #include "tests/support/PngHeader.h"
 #include "tools/RoadDemoStep.h"
 #include "tools/ToolHelp.h"
+#include "ui/popups/PopupOpeners.h"
 
 namespace {
 

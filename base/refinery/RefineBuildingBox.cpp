@@ -13,7 +13,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
 #include "platform/text/Format.h"
-#include "player/popups/PopupOpeners.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/ShellServices.h"

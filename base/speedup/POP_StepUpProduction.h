@@ -21,7 +21,7 @@
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
-#include "player/popups/PopupOpeners.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIModel.h"
 

@@ -21,7 +21,7 @@
 #include "platform/ui/Localization.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/popups/PopupOpeners.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UITopManager.h"
 #include "ui/shell/UiTag.h"

@@ -18,10 +18,10 @@
 #include "platform/text/Format.h"
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
-#include "player/missions/MissionClaimRow.h"
 #include "player/missions/MissionManager.h"
 #include "player/missions/MissionRedPoint.h"
 #include "player/missions/MissionReward.h"
+#include "ui/cells/MissionClaimRow.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -141,7 +141,7 @@ void MainMissionData::getAward() {
     return;
   }
   if (state == MissionState::gotAward) return;
-  ClaimAskingWhenFull(*m, *this);
+  ClaimAskingWhenFull(FullRewardStore(*m), *this);
 }
 
 void MainMissionData::SureGet() {

@@ -21,7 +21,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/binding/ItemContext.h"
 #include "platform/ui/tween/PlayTween.h"
-#include "player/missions/MissionClaimRow.h"
+#include "ui/cells/MissionClaimRow.h"
 #include "ui/services/widgets/AchieveAnim.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIModel.h"

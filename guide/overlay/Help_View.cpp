@@ -16,7 +16,7 @@
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/Viewport.h"
 #include "platform/ui/template/TemplateRegistry.h"
-#include "player/popups/PopupOpeners.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
 
 namespace {

@@ -24,11 +24,11 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
-#include "player/popups/PopupOpeners.h"
 #include "player/corps/CorpsManager.h"
 #include "social/matching/MatchingManager.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 

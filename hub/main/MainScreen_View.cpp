@@ -9,6 +9,7 @@
 #include "core/boot/GameComponent.h"
 #include "core/scene/SceneReference.h"
 #include "core/timer/TimeEventManager.h"
+#include "hub/popups/UpgradePopup_View.h"
 #include "player/missions/MissionManager.h"
 #include "hub/HubPlatform.h"
 #include "hub/WidgetAnchor.h"
@@ -36,11 +37,11 @@
 #include "player/PlayerWiring.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
-#include "player/popups/PopupOpeners.h"
 #include "social/friends/FriendManager.h"
 #include "strategy/colonize/SkinManager.h"
 #include "strategy/colonize/StationRefresh.h"
 #include "player/map/SlgManager.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/services/anchored/DUIManager.h"
 #include "ui/services/sound/BGMManager.h"
 #include "ui/shell/UIManager.h"
@@ -373,7 +374,7 @@ plat::Routine MainScreen_View::refreshTimer() {
 
 plat::Routine MainScreen_View::Delay_Pop_Upgrade() {
   co_await plat::WaitForSeconds{1.0f};
-  PopupOpeners::PlayerUpgradeHandler();
+  POP_Upgrade_View::PlayerUpgradeHandler();
 }
 
 plat::Routine MainScreen_View::showDui() {

@@ -5,6 +5,7 @@
 
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
+#include "hub/popups/UpgradePopup_View.h"
 #include "player/missions/MissionManager.h"
 #include "hub/main/MainScreen_View.h"
 #include "login/LoginManager.h"
@@ -12,7 +13,7 @@
 #include "platform/log/Log.h"
 #include "player/GameRequests.h"
 #include "player/host/JShareManager.h"
-#include "player/popups/PopupOpeners.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
 
 using Corvane::Net::ByteBuffer;
@@ -103,7 +104,7 @@ void MainViewManager::showKind(std::int32_t kind) {
       PopupOpeners::Promotion_Page({std::int32_t{2}, seasonList, seasonInfo});
       return;
     case Type_Upgrade:
-      PopupOpeners::PlayerUpgradeHandler();
+      POP_Upgrade_View::PlayerUpgradeHandler();
       return;
     case Type_Announce:
       if (UIManager* ui = UIManager::Instance()) ui->PopAnnounce(announceMsg, announceTran.get());

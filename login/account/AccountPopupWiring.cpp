@@ -11,7 +11,7 @@
 #include "login/account/EmailLogin_View.h"
 #include "net/pump/ClientHooks.h"
 #include "platform/host/Host.h"
-#include "player/popups/PopupOpeners.h"
+#include "ui/popups/PopupOpeners.h"
 
 namespace {
 

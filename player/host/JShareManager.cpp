@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "player/host/ScreenCapture.h"
-#include "player/popups/PopupOpeners.h"
+#include "ui/popups/PopupOpeners.h"
 
 ShareManager* JShareManager::shareManager() {
   JShareManager* live = Instance();

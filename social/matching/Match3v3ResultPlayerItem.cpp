@@ -6,7 +6,7 @@
 #include "core/tools/NumberTexts.h"
 #include "platform/ui/Markup.h"
 #include "player/Player.h"
-#include "player/popups/PopupOpeners.h"
+#include "ui/popups/PopupOpeners.h"
 
 Match3v3ResultPlayerItem::Match3v3ResultPlayerItem(Info info, bool isWinner, bool isOwnTeam) {
   registerProperty("IsMe", IsMeProperty);

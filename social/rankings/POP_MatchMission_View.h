@@ -15,7 +15,7 @@
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
-#include "player/missions/MatchDailyMissionData.h"
+#include "social/rankings/MatchDailyMissionData.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIModel.h"
 

@@ -18,12 +18,12 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/missions/MissionManager.h"
-#include "player/popups/PopupOpeners.h"
 #include "proto/SlgClient.pb.h"
 #include "proto/refreshPlayerAttributes.pb.h"
 #include "strategy/campaign/SelectStarMap_View.h"
 #include "strategy/campaign/StarBehaviour.h"
 #include "strategy/campaign/StarMapBehaviour.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/services/anchored/DynSelectStarMap.h"
 #include "ui/shell/UITopManager.h"
 

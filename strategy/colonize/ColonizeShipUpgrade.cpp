@@ -14,13 +14,13 @@
 #include "net/ByteBuffer.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/popups/PopupOpeners.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/colonize/ColonizeScreenEvents.h"
 #include "strategy/colonize/ColonizeShip_Model.h"
 #include "strategy/colonize/ColonizeShip_View.h"
 #include "strategy/colonize/ShownStation.h"
 #include "strategy/colonize/StationUpgrade.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {

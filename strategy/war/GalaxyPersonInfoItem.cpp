@@ -4,8 +4,8 @@
 
 #include "core/ResourceDefine.h"
 #include "platform/ui/Markup.h"
-#include "player/popups/PopupOpeners.h"
 #include "proto/SlgObjProto.pb.h"
+#include "ui/popups/PopupOpeners.h"
 
 GalaxyPersonInfoItem::GalaxyPersonInfoItem() {
   registerProperty("Index", IndexProperty);

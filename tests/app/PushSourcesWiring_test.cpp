@@ -21,12 +21,12 @@
 #include "player/PlayerWiring.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
-#include "player/popups/PopupOpeners.h"
 #include "strategy/war/GalaxyBattleManager.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LocalTexts.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ShipyardWire.h"
+#include "ui/popups/PopupOpeners.h"
 
 namespace {
 

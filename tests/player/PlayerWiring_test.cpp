@@ -11,9 +11,9 @@
 #include "platform/host/DesktopHost.h"
 #include "player/PlayerServices.h"
 #include "player/host/JShareManager.h"
-#include "player/popups/PopupOpeners.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
+#include "ui/popups/PopupOpeners.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
-#include "player/popups/PopupOpeners.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 

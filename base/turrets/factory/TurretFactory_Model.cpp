@@ -13,7 +13,7 @@
 #include "player/CommonManager.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
-#include "player/popups/PopupOpeners.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 

@@ -6,9 +6,9 @@
 #include "player/GameRequests.h"
 #include "player/PlayerServices.h"
 #include "player/PlayerTimers.h"
-#include "player/popups/PopupOpeners.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/TableRows.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/services/ServiceComponents.h"
 #include "ui/services/effects/UIEffectManager.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/Messenger.h"
-#include "player/popups/PopupOpeners.h"
 #include "platform/core/Engine.h"
 #include "tests/base/screens/ScreensRig.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
 
 namespace {

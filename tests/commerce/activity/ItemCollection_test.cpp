@@ -14,10 +14,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "player/ColonialOutPut.h"
-#include "player/popups/PopupOpeners.h"
 #include "strategy/campaign/StarMapManager.h"
 #include "tests/commerce/activity/ActivityRig.h"
 #include "tests/support/HeardEvents.h"
+#include "ui/popups/PopupOpeners.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "guide/missions/InstallMissionScreens.h"
-#include "player/popups/PopupOpeners.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/binding/DataContext.h"
@@ -23,6 +22,7 @@
 #include "tests/support/MissionRows.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/UiRig.h"
+#include "ui/popups/PopupOpeners.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "platform/ui/UiCamera.h"
-#include "player/popups/PopupOpeners.h"
 #include "tests/guide/overlay/OverlayRig.h"
 #include "tests/support/ProbeView.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/services/widgets/ScrollAndLinks.h"
 #include "ui/shell/UIManager.h"
 

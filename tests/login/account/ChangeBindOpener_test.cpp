@@ -3,8 +3,8 @@
 #include "login/account/AccountPopupWiring.h"
 #include "login/account/POP_ChangeBind_View.h"
 #include "net/pump/ClientHooks.h"
-#include "player/popups/PopupOpeners.h"
 #include "tests/login/account/AccountPopupRig.h"
+#include "ui/popups/PopupOpeners.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "core/timer/TimeEventManager.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/missions/MatchDailyMissionData.h"
 #include "tests/player/PlayerRig.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MissionWire.h"
@@ -333,18 +332,16 @@ TEST_F(MissionRepliesTest, TheRedDotIgnoresCommanderMissionsAndClaimedOnes) {
   }
 }
 
-// Missions are shared records: the lists and the rows keep the ones the map let go
-// valid (and unchanged) until they sort or refresh again.
+// Missions are shared records: the lists keep the ones the map let go valid (and
+// unchanged) until they sort or refresh again.
 class MissionOwnership : public MissionRepliesTest {};
 
-TEST_F(MissionOwnership, ListsAndRowsOutliveTheMapThatDroppedTheirMissions) {
+TEST_F(MissionOwnership, ListsOutliveTheMapThatDroppedTheirMissions) {
   hold({{12, 2}, {30, 5}, {120, 0}});
   for (const auto& [sid, m] : *Player::player->Missions()) m->name = "m" + std::to_string(sid);
   MissionManager::ShowMission();
   ASSERT_EQ(MissionManager::mainLine.Missionshow.get(), "m12");
   std::weak_ptr<Mission> chapterMission = held(12);
-  MatchDailyMissionData row(held(120));
-  const std::string rowTitle = row.MissionTitle.get();
 
   // The whole map replaced (the daily refresh), then a claim and a replacement on the new one.
   dispatch(1290, mission_wire::daily(100, {{14, 1}}));
@@ -355,16 +352,11 @@ TEST_F(MissionOwnership, ListsAndRowsOutliveTheMapThatDroppedTheirMissions) {
   MissionManager::ShowMission();
   EXPECT_EQ(MissionManager::mainLine.Missionshow.get(), "m12") << "the old line until the next sort";
   EXPECT_EQ(sids(MissionManager::dailyMissionList), (std::vector<std::int16_t>{30, 120}));
-  EXPECT_EQ(row.m_mission->sid, 120);
-  EXPECT_EQ(row.MissionTitle.get(), rowTitle);
-  row.Refresh(row.m_mission);
-  EXPECT_EQ(row.m_mission->value, 0);
 
   MissionManager::SortMissionList(true);
   MissionManager::SortMissionList(false);
   EXPECT_TRUE(chapterMission.expired()) << "a sort lets the old entries go";
   EXPECT_EQ(sids(MissionManager::dailyMissionList), std::vector<std::int16_t>{13});
-  EXPECT_EQ(row.m_mission->sid, 120) << "the row still holds its own";
 }
 
 }  // namespace

@@ -22,7 +22,6 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/PlayerInfo.h"
 #include "player/corps/CorpsManager.h"
-#include "player/popups/PopupOpeners.h"
 #include "social/friends/FriendManager.h"
 #include "social/friends/MilitaryData.h"
 #include "social/friends/OtherPlayerInfoManager.h"
@@ -33,6 +32,7 @@
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/UiRig.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIArgs.h"
 #include "ui/shell/UITopManager.h"
 

@@ -15,11 +15,11 @@
 #include "core/tools/DateTexts.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
-#include "player/popups/PopupOpeners.h"
 #include "tests/support/FixtureRows.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/popups/ReportPopup_View.h"
 #include "ui/shell/UiTag.h"
 

@@ -8,7 +8,6 @@
 #include "core/tables/rows/Items.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
-#include "player/popups/PopupOpeners.h"
 #include "tests/base/blueprints/BlueprintRig.h"
 #include "tests/strategy/blueprints/BlueprintPanelTools.h"
 #include "tests/strategy/blueprints/BlueprintStageRig.h"
@@ -16,6 +15,7 @@
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UITopManager.h"
 #include "ui/shell/UiTag.h"
 

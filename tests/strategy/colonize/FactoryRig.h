@@ -17,7 +17,6 @@
 #include "player/PlayerServices.h"
 #include "player/PlayerTimers.h"
 #include "player/map/Slg.h"
-#include "player/popups/PopupOpeners.h"
 #include "strategy/colonize/ColonizeFactory_View.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/colonize/InstallColonize.h"
@@ -27,6 +26,7 @@
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/UiRig.h"
+#include "ui/popups/PopupOpeners.h"
 
 namespace factory_testing {
 

@@ -18,7 +18,6 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
-#include "player/popups/PopupOpeners.h"
 #include "proto/SlgClient.pb.h"
 #include "strategy/war/GalaxyBattleManager.h"
 #include "strategy/war/GalaxyBattle_View.h"
@@ -26,6 +25,7 @@
 #include "tests/strategy/war/WarPanelRig.h"
 #include "tests/support/CampWarScript.h"
 #include "tests/support/MapWire.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/popups/ReportPopup_View.h"
 #include "ui/shell/PopupContracts.h"
 

@@ -24,7 +24,6 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
-#include "player/popups/PopupOpeners.h"
 #include "tests/base/turrets/DefenceRig.h"
 #include "tests/support/DefenceTables.h"
 #include "tests/support/HexBytes.h"
@@ -34,6 +33,7 @@
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
+#include "ui/popups/PopupOpeners.h"
 
 namespace factory_tests {
 

@@ -1,11 +1,12 @@
-#include "player/popups/UpgradePopup_View.h"
+#include "hub/popups/UpgradePopup_View.h"
 
 #include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/log/Log.h"
+#include "platform/anim/Animator.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "ui/popups/PopupOpeners.h"
 
 POP_Upgrade_ViewModel::POP_Upgrade_ViewModel(plat::Ref<POP_Upgrade_View> owner) : view(std::move(owner)) {
   registerProperty("Level", LevelProperty);
@@ -45,40 +46,36 @@ void POP_Upgrade_View::Register() {
 void POP_Upgrade_View::Awake() {
   model = std::make_shared<POP_Upgrade_ViewModel>(plat::Ref<POP_Upgrade_View>(this));
   initContext(model);
+  popup_ = std::make_unique<POP_Upgrade>(*this);
 }
 
-void POP_Upgrade_View::attach(UpgradePopupHooks hooks) {
-  plat::Ref<POP_Upgrade_View> self(this);
-  auto shown = std::move(hooks.setPanelShown);
-  hooks.setPanelShown = [self, shown](bool visible) {
-    if (POP_Upgrade_View* view = self.get()) {
-      if (view->model && view->popup_) view->model->Refresh(*view->popup_);
-      if (visible) {
-        view->UIInterface::show({});
-      } else {
-        view->UIInterface::hide();
-      }
-    }
-    if (shown) shown(visible);
-  };
-  auto destroy = std::move(hooks.destroy);
-  hooks.destroy = [self, destroy] {
-    // The behaviour lives as long as the object; the engine removes both
-    // after this frame, so nothing runs on a deleted behaviour.
-    if (POP_Upgrade_View* view = self.get()) {
-      if (!view->gameObject().destroying()) plat::Destroy(view->gameObject());
-    }
-    if (destroy) destroy();
-  };
-  popup_ = std::make_unique<POP_Upgrade>(std::move(hooks));
+POP_Upgrade_View* POP_Upgrade_View::PlayerUpgradeHandler() {
+  POP_Upgrade_View* view = PopupOpeners::PlaceView<POP_Upgrade_View>("POP_Upgrade");
+  if (view) view->show({});
+  return view;
+}
+
+void POP_Upgrade_View::SetPanelShown(bool visible) {
+  if (model && popup_) model->Refresh(*popup_);
+  if (visible) {
+    UIInterface::show({});
+  } else {
+    UIInterface::hide();
+  }
+}
+
+void POP_Upgrade_View::PlayAnimation() {
+  if (auto* animator = gameObject().GetComponent<plat::Animator>()) animator->SetTrigger("Play");
+}
+
+void POP_Upgrade_View::Destroy() {
+  // The behaviour lives as long as the object; the engine removes both after
+  // this frame, so nothing runs on a deleted behaviour.
+  if (!gameObject().destroying()) plat::Destroy(gameObject());
 }
 
 void POP_Upgrade_View::show(const Corvane::UI::UIArgs&) {
-  if (!popup_) {
-    plat::log::warning("POP_Upgrade_View: shown before its hooks were attached");
-    return;
-  }
-  popup_->show();
+  if (popup_) popup_->show();
 }
 
 void POP_Upgrade_View::Update() {

@@ -1,4 +1,4 @@
-#include "player/popups/PopupOpeners.h"
+#include "ui/popups/PopupOpeners.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,7 @@
 #include <string>
 
 #include "platform/ui/template/TemplateRegistry.h"
-#include "player/popups/UpgradePopup_View.h"
-#include "tests/player/popups/PopupRig.h"
+#include "tests/ui/popups/PopupRig.h"
 #include "ui/popups/ReportPopup_View.h"
 #include "ui/services/TemplateFiles.h"
 
@@ -67,11 +66,6 @@ TEST_F(PopupOpenersTest, EachRequestPlacesANewCopyUnderThePanelRootAtScaleOne) {
   EXPECT_EQ(first->gameObject().name(), "POP_Report(Clone)");
   EXPECT_EQ(first->gameObject().transform().localScale(), plat::Vector3::one);
   EXPECT_EQ(second->report()->UserId, "Bee") << "shown with the caller's arguments";
-
-  EXPECT_EQ(PopupOpeners::GetUpgradeobj(), nullptr);
-  POP_Upgrade_View* upgrade = PopupOpeners::PlayerUpgradeHandler();
-  ASSERT_NE(upgrade, nullptr);
-  EXPECT_EQ(PopupOpeners::GetUpgradeobj(), &upgrade->gameObject());
 }
 
 TEST_F(PopupOpenersTest, ProductionPopupTakesItsActionsAfterItsShow) {

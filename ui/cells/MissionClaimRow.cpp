@@ -1,4 +1,4 @@
-#include "player/missions/MissionClaimRow.h"
+#include "ui/cells/MissionClaimRow.h"
 
 #include "platform/text/Format.h"
 #include "platform/ui/Localization.h"

@@ -10,7 +10,7 @@
 #include "core/tables/rows/Progress.h"
 #include "platform/bind/Collection.h"
 #include "platform/core/Ref.h"
-#include "player/missions/MissionClaimRow.h"
+#include "ui/cells/MissionClaimRow.h"
 #include "ui/cells/ResourceItem.h"
 #include "ui/services/widgets/AchieveAnim.h"
 

@@ -1,9 +1,10 @@
-#include "player/missions/MatchDailyMissionData.h"
+#include "social/rankings/MatchDailyMissionData.h"
 
 #include <utility>
 
-#include "player/missions/MissionClaimRow.h"
 #include "player/missions/MissionManager.h"
+#include "player/missions/MissionReward.h"
+#include "ui/cells/MissionClaimRow.h"
 
 MatchDailyMissionData::MatchDailyMissionData(std::shared_ptr<Mission> mission) {
   AwardList.setAutoSelect(false);
@@ -50,7 +51,7 @@ void MatchDailyMissionData::GetAward() {
   // A claim already asked for waits for its answer (a refresh shows the row anew).
   if (!m || m->State() != Mission::MissionState::finished) return;
   if (IsComplete.get()) return;
-  ClaimAskingWhenFull(*m, *this);
+  ClaimAskingWhenFull(FullRewardStore(*m), *this);
 }
 
 void MatchDailyMissionData::SureGet() {

@@ -1,7 +1,6 @@
 // The match daily mission row: its reward cells by the reward kind, its button by
-// the mission's state, and its claim (3016/1 with the row id), asked first when the
+// the mission's state, the mission it keeps, and its claim (3016/1 with the row id), asked first when the
 // crystal or metal store is full, and never before the goal or twice.
-#include "player/missions/MatchDailyMissionData.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,8 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/tween/Tweens.h"
 #include "player/Player.h"
+#include "player/missions/MissionManager.h"
+#include "social/rankings/MatchDailyMissionData.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
 
@@ -121,6 +122,31 @@ TEST(MatchDailyMissionData, TextsUnderTheirBoundNames) {
     EXPECT_NE(row.FindProperty(name), nullptr) << name;
   EXPECT_NE(row.FindCollection("AwardList"), nullptr);
   plat::ui::Localization::Reset();
+}
+
+// Missions are shared records: a row keeps the one the player's map and the daily
+// list let go, unchanged, until it is refreshed with another.
+TEST(MatchDailyMissionData, KeepsItsMissionAfterTheMapAndTheListDropIt) {
+  Player::player = std::make_shared<Player>();
+  auto map = std::make_shared<Player::MissionMap>();
+  (*map)[701] = rowMission({.value = 3});
+  Player::player->Missions(map);
+  MissionManager::SortMissionList(false);
+  MatchDailyMissionData row(map->at(701));
+  const std::weak_ptr<Mission> mission = map->at(701);
+  const std::string title = row.MissionTitle.get();
+
+  // The daily refresh replaces the whole map; the next sort empties the list.
+  Player::player->Missions(std::make_shared<Player::MissionMap>());
+  map.reset();
+  MissionManager::SortMissionList(false);
+  EXPECT_TRUE(MissionManager::dailyMissionList.empty());
+  ASSERT_FALSE(mission.expired()) << "the row still holds its own";
+  EXPECT_EQ(row.m_mission->sid, 701);
+  EXPECT_EQ(row.MissionTitle.get(), title);
+  row.Refresh(row.m_mission);
+  EXPECT_EQ(row.Count.get(), "3/10");
+  Player::player.reset();
 }
 
 class MatchDailyClaim : public ::testing::Test {

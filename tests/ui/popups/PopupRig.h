@@ -13,10 +13,10 @@
 #include "core/boot/ProcessServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/res/Package.h"
-#include "player/popups/PopupOpeners.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiDriver.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/services/ResourcesLoader.h"
 
 namespace popup_testing {

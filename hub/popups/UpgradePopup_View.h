@@ -1,15 +1,14 @@
 #pragma once
 // The level-up pop-up's widgets over its behaviour (POP_Upgrade): the level,
-// up to three reward slots (icon and amount) and a close button. The owner
-// attaches the behaviour's hooks; the view adds its own show and hide and
-// ticks the behaviour once per frame.
+// up to three reward slots (icon and amount) and a close button. The view owns
+// the behaviour, is its screen and ticks it once per frame.
 #include <array>
 #include <memory>
 #include <string>
 
+#include "hub/popups/UpgradePopup.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
-#include "player/popups/UpgradePopup.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIModel.h"
 
@@ -31,7 +30,7 @@ class POP_Upgrade_ViewModel : public Corvane::UI::UIModel {
   std::array<plat::bind::Property<std::string>, kAwardSlots> AwardValue;
 };
 
-class POP_Upgrade_View : public Corvane::UI::UIInterface {
+class POP_Upgrade_View : public Corvane::UI::UIInterface, public UpgradePopupScreen {
  public:
   std::shared_ptr<POP_Upgrade_ViewModel> model;
 
@@ -45,9 +44,10 @@ class POP_Upgrade_View : public Corvane::UI::UIInterface {
   void Update() override;
   void OnDestroy() override;
 
-  // Builds the behaviour on the hooks; the panel-shown and destroy hooks are
-  // wrapped so the widgets follow the behaviour and the object goes with it.
-  void attach(UpgradePopupHooks hooks);
+  // Opens a new level-up pop-up from the template "POP_Upgrade" under the panel
+  // manager's object and shows it; null, with a warning, when it cannot.
+  static POP_Upgrade_View* PlayerUpgradeHandler();
+
   // Starts the pop-up (the behaviour's show).
   void show(const Corvane::UI::UIArgs& args) override;
   void back() override { close(); }
@@ -57,6 +57,11 @@ class POP_Upgrade_View : public Corvane::UI::UIInterface {
   void close();
 
   POP_Upgrade* popup() { return popup_.get(); }
+
+  // The behaviour's screen.
+  void SetPanelShown(bool shown) override;
+  void PlayAnimation() override;
+  void Destroy() override;
 
  private:
   std::unique_ptr<POP_Upgrade> popup_;

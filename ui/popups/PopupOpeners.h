@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "platform/core/GameObject.h"
-#include "player/popups/UpgradePopup.h"
 #include "ui/popups/RatingPopup.h"
 #include "ui/popups/ReportPopup.h"
 #include "ui/shell/UIArgs.h"
@@ -16,7 +15,6 @@
 
 class POP_Report_View;
 class POP_Evaluation_View;
-class POP_Upgrade_View;
 
 // The production-speed-up pop-up of the production panels takes its two
 // actions after its show.
@@ -32,7 +30,6 @@ struct PopupOpenerHooks {
   // The behaviour hooks each new pop-up is given; empty: none.
   std::function<ReportPopupHooks()> report;
   std::function<RatingPopupHooks()> rating;
-  std::function<UpgradePopupHooks()> upgrade;
 };
 
 class PopupOpeners {
@@ -61,9 +58,22 @@ class PopupOpeners {
                                                    const std::function<void(Corvane::UI::UIInterface&)>& prepare = {});
   // The same under the overlay's root object (UITopManager) instead of the panels'.
   static Corvane::UI::UIInterface* OpenUnderOverlay(std::string_view templateName, const Corvane::UI::UIArgs& args);
-  static POP_Upgrade_View* PlayerUpgradeHandler();
+  // A pop-up whose view is a View, placed the same way (under the overlay's root when
+  // `overlay`) and not yet shown; null as above.
+  template <class View>
+  static View* PlaceView(std::string_view templateName, bool overlay = false) {
+    plat::GameObject* object = PlaceCopy(templateName, overlay);
+    return object ? static_cast<View*>(ViewOf(*object, templateName, object->GetComponent<View>())) : nullptr;
+  }
   // The open level-up pop-up ("POP_Upgrade(Clone)"), or null.
   static plat::GameObject* GetUpgradeobj();
 
   static void ResetForTests();
+
+ private:
+  // A new copy of the template under the panels' object (or the overlay's), at local scale one.
+  static plat::GameObject* PlaceCopy(std::string_view templateName, bool overlay);
+  // The view found on a placed copy; without it the copy goes, with a warning.
+  static Corvane::UI::UIInterface* ViewOf(plat::GameObject& object, std::string_view templateName,
+                                          Corvane::UI::UIInterface* view);
 };

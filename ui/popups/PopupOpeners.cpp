@@ -1,4 +1,4 @@
-#include "player/popups/PopupOpeners.h"
+#include "ui/popups/PopupOpeners.h"
 
 #include <string_view>
 #include <utility>
@@ -8,7 +8,6 @@
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/math/Vector3.h"
-#include "player/popups/UpgradePopup_View.h"
 #include "ui/popups/RatingPopup_View.h"
 #include "ui/popups/ReportPopup_View.h"
 #include "ui/services/ResourcesLoader.h"
@@ -33,8 +32,31 @@ Hooks made(const std::function<Hooks()>& factory) {
   return factory ? factory() : Hooks{};
 }
 
-// Under the panels' object, or under the overlay's root object when overlay.
-plat::GameObject* place(std::string_view templateName, bool overlay = false) {
+// A pop-up with its own behaviour: attached to new hooks before its show.
+template <class View, class Hooks>
+View* openAttached(std::string_view templateName, const std::function<Hooks()>& factory,
+                   const Corvane::UI::UIArgs& args) {
+  View* view = PopupOpeners::PlaceView<View>(templateName);
+  if (!view) return nullptr;
+  view->attach(made(factory));
+  view->show(args);
+  return view;
+}
+
+// A pop-up of another subsystem, known here only by its view base.
+Corvane::UI::UIInterface* openPlain(std::string_view templateName, const Corvane::UI::UIArgs& args,
+                                    const std::function<void(Corvane::UI::UIInterface&)>& prepare = {},
+                                    bool overlay = false) {
+  auto* view = PopupOpeners::PlaceView<Corvane::UI::UIInterface>(templateName, overlay);
+  if (!view) return nullptr;
+  if (prepare) prepare(*view);
+  view->show(args);
+  return view;
+}
+
+}  // namespace
+
+plat::GameObject* PopupOpeners::PlaceCopy(std::string_view templateName, bool overlay) {
   plat::GameObject* parent = overlay ? Corvane::UI::UITopManager::OverlayRoot() : panelRoot();
   if (!parent) {
     plat::log::warning(fmt::format("pop-up {} not opened: there is no {}", templateName,
@@ -51,48 +73,20 @@ plat::GameObject* place(std::string_view templateName, bool overlay = false) {
   return object;
 }
 
-template <class View>
-View* placeView(std::string_view templateName, bool overlay = false) {
-  plat::GameObject* object = place(templateName, overlay);
-  if (!object) return nullptr;
-  View* view = object->GetComponent<View>();
+Corvane::UI::UIInterface* PopupOpeners::ViewOf(plat::GameObject& object, std::string_view templateName,
+                                               Corvane::UI::UIInterface* view) {
   if (!view) {
     plat::log::warning(fmt::format("pop-up {} not opened: its template has no view", templateName));
-    plat::Destroy(*object);
+    plat::Destroy(object);
   }
   return view;
 }
-
-// A pop-up with its own behaviour: attached to new hooks before its show.
-template <class View, class Hooks>
-View* openAttached(std::string_view templateName, const std::function<Hooks()>& factory,
-                   const Corvane::UI::UIArgs& args) {
-  View* view = placeView<View>(templateName);
-  if (!view) return nullptr;
-  view->attach(made(factory));
-  view->show(args);
-  return view;
-}
-
-// A pop-up of another subsystem, known here only by its view base.
-Corvane::UI::UIInterface* openPlain(std::string_view templateName, const Corvane::UI::UIArgs& args,
-                                    const std::function<void(Corvane::UI::UIInterface&)>& prepare = {},
-                                    bool overlay = false) {
-  auto* view = placeView<Corvane::UI::UIInterface>(templateName, overlay);
-  if (!view) return nullptr;
-  if (prepare) prepare(*view);
-  view->show(args);
-  return view;
-}
-
-}  // namespace
 
 void PopupOpeners::SetHooks(PopupOpenerHooks installed) { hooks() = std::move(installed); }
 
 const PopupOpenerHooks& PopupOpeners::Hooks() { return hooks(); }
 
 void PopupOpeners::RegisterViews() {
-  POP_Upgrade_View::Register();
   POP_Report_View::Register();
   POP_Evaluation_View::Register();
 }
@@ -135,10 +129,6 @@ Corvane::UI::UIInterface* PopupOpeners::OpenUnderPanels(std::string_view templat
 Corvane::UI::UIInterface* PopupOpeners::OpenUnderOverlay(std::string_view templateName,
                                                          const Corvane::UI::UIArgs& args) {
   return openPlain(templateName, args, {}, true);
-}
-
-POP_Upgrade_View* PopupOpeners::PlayerUpgradeHandler() {
-  return openAttached<POP_Upgrade_View>("POP_Upgrade", hooks().upgrade, {});
 }
 
 plat::GameObject* PopupOpeners::GetUpgradeobj() {

@@ -12,7 +12,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/binding/ItemContext.h"
-#include "player/missions/MissionReward.h"
 #include "ui/shell/UITopManager.h"
 
 class AchieveAnim;
@@ -47,15 +46,15 @@ class MissionClaimRow : public plat::ui::ItemContext {
   void ShowButton(const Mission& mission, MissionButtonLook notFinish);
 };
 
-// FullRewardStore's answer for a full crystal store.
+// The resource kind of a full crystal store (FullRewardStore's answer).
 inline constexpr std::int32_t kCrystalStoreFull = 2;
 
-// The claim of a row (with SureGet, shared from itself): with the crystal (or metal)
-// store full, the dialog "GetRewardFull1" (or "GetRewardFull2"), whose confirmation
-// runs SureGet while the row lives; otherwise SureGet at once.
+// The claim of a row (with SureGet, shared from itself), given the resource kind of the
+// reward's full store (0: not full): with the crystal (or metal) store full, the dialog
+// "GetRewardFull1" (or "GetRewardFull2"), whose confirmation runs SureGet while the row
+// lives; otherwise SureGet at once.
 template <class Row>
-void ClaimAskingWhenFull(const Mission& mission, Row& row) {
-  const std::int32_t full = FullRewardStore(mission);
+void ClaimAskingWhenFull(std::int32_t full, Row& row) {
   if (!full) {
     row.SureGet();
     return;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/ui/Sprite.h"
-#include "tests/player/popups/PopupRig.h"
+#include "tests/ui/popups/PopupRig.h"
 
 namespace {
 

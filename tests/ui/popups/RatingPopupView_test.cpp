@@ -1,3 +1,4 @@
+#include "tests/ui/popups/PopupRig.h"
 #include "ui/popups/RatingPopup_View.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/player/popups/PopupRig.h"
 
 namespace {
 
