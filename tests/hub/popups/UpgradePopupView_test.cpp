@@ -70,6 +70,7 @@ TEST_F(UpgradeViewTest, OpensANewCopyUnderThePanelsAndShowsTheLevelAndOnlyTheRew
 
 TEST_F(UpgradeViewTest, CloseButtonIsBarredForASecondThenClosesAndMovesTheQueueOn) {
   ASSERT_NE(open({{3, 10, 20, 30}}), nullptr);
+  rig.views().hooks.panelManagerExists = [] { return true; };
   rig.views().hasPop = true;
   ASSERT_TRUE(rig.ui.click(at("Close")));
   EXPECT_NE(PopupOpeners::GetUpgradeobj(), nullptr) << "closing is barred at first";

@@ -113,6 +113,7 @@ TEST_F(UpgradeTest, PagesFollowOneAnotherAndCloseDropsTheRest) {
 TEST_F(UpgradeTest, CloseIsBarredForOneSecondThenEndsTheSequenceAndMovesTheQueueOn) {
   GameComponent::isQuick = true;
   pages() = {{2}, {3}, {4}};
+  rig.views().hooks.panelManagerExists = [] { return true; };
   rig.views().hasPop = true;
   POP_Upgrade pop(screen);
   pop.show();

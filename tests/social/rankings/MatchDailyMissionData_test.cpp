@@ -132,13 +132,14 @@ TEST(MatchDailyMissionData, KeepsItsMissionAfterTheMapAndTheListDropIt) {
   (*map)[701] = rowMission({.value = 3});
   Player::player->Missions(map);
   MissionManager::SortMissionList(false);
-  MatchDailyMissionData row(map->at(701));
-  const std::weak_ptr<Mission> mission = map->at(701);
+  const std::weak_ptr<Mission> mission = *map->find(701);
+  MatchDailyMissionData row(mission.lock());
   const std::string title = row.MissionTitle.get();
 
   // The daily refresh replaces the whole map; the next sort empties the list.
   Player::player->Missions(std::make_shared<Player::MissionMap>());
   map.reset();
+  ASSERT_FALSE(MissionManager::dailyMissionList.empty()) << "the list keeps it until it sorts again";
   MissionManager::SortMissionList(false);
   EXPECT_TRUE(MissionManager::dailyMissionList.empty());
   ASSERT_FALSE(mission.expired()) << "the row still holds its own";
