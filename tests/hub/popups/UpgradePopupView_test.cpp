@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "player/CommonManager.h"
@@ -82,6 +85,23 @@ TEST_F(UpgradeViewTest, CloseButtonIsBarredForASecondThenClosesAndMovesTheQueueO
   EXPECT_EQ(PopupOpeners::GetUpgradeobj(), nullptr);
   EXPECT_EQ(events, (std::vector<std::string>{"E_LevelChangeEffect", "E_Close_PlayerUpPage"}));
   EXPECT_FALSE(rig.views().hasPop) << "the main hub's queue may show its next pop-up";
+}
+
+TEST_F(UpgradeViewTest, EveryShowFiresTheAnimatorsPlayTrigger) {
+  POP_Upgrade_View* view = open({{3}});
+  ASSERT_NE(view, nullptr);
+  auto controller = std::make_shared<plat::AnimatorController>();
+  controller->parameters = {{"Play", plat::AnimatorParameterType::Trigger}};
+  plat::AnimatorLayerTemplate layer{"Base", {{"Idle"}, {"Shown", 1.0f}}, "Idle", {}};
+  layer.transitions.push_back({"Idle", "Shown", {{"Play"}}});
+  controller->layers = {layer};
+  auto& animator = view->gameObject().AddComponent<plat::Animator>();
+  animator.setController(controller);
+  animator.Update(0);
+  ASSERT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  view->popup()->show();
+  animator.Update(0);
+  EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Shown"));
 }
 
 TEST_F(UpgradeViewTest, AMissingTemplateOpensNothingAndSaysWhy) {
