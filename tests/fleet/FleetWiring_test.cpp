@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/session/BattleSideManagers.h"
 #include "battle/units/FleetServices.h"
+#include "fleet/defend/DefendManager.h"
 #include "tests/fleet/formation/FleetRig.h"
 
 namespace {
@@ -25,6 +27,16 @@ TEST_F(Wired, TheBattleEmptiesCellsOfSavedFormations) {
   EXPECT_EQ(rig.manager->GetFormation(53)->getUnitCount(), 1);
   EXPECT_FALSE(s.emptyFormationCell({53, 3, 0, 0})) << "outside the grid";
   EXPECT_FALSE(s.emptyFormationCell({54, 0, 0, 0})) << "no formation of that track";
+}
+
+TEST_F(Wired, TheBattleSessionReachesTheFleetsManagersThroughTheirRegistration) {
+  BattleSideManagers* managers = battleSideManagers().get();
+  ASSERT_NE(managers, nullptr);
+  EXPECT_FALSE(managers->HasShipInFleet()) << "no formation holds a ship";
+  DefendManager::isTurret = true;
+  EXPECT_TRUE(managers->IsTurret());
+  managers->ClearTurret();
+  EXPECT_FALSE(DefendManager::isTurret);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The battle replies that ready, start and end a battle, read through the real side
-// records and readers.
+// The battle replies that ready, start and end a battle, read into the real side
+// records, with the fleet's managers keeping drill sets, stations and the turret flag.
 #include "fleet/formation/FleetBattleSides.h"
 
 #include <gtest/gtest.h>
