@@ -27,11 +27,9 @@
 #include "battle/units/FightInterface.h"
 #include "battle/units/UnitQueries.h"
 #include "platform/core/Behaviour.h"
-#include "player/fleets/AtkFleet.h"
 #include "tests/support/Skirmish.h"
 #include "battle/guards/GuardDestoryAction.h"
 #include "battle/session/BattleRecord.h"
-#include "battle/session/BattleSides.h"
 #include "battle/session/StateHash.h"
 #include "battle/session/ReplayReport.h"
 #include "battle/session/UnitActions.h"
@@ -287,9 +285,6 @@ void BM_RecordDecode(benchmark::State& state) {
 
 void BM_ReplayReply10kActions(benchmark::State& state) {
   plat::log::setEcho(false);
-  BattleSideServices& sides = battleSideServices();
-  sides.make = [] { return std::make_shared<AtkFleet>(); };
-  sides.read = [](AtkFleet&, BattleSideServices::Layout, Corvane::Net::ByteBuffer&) {};
   Corvane::Net::ByteBuffer body;
   body.writeBool(true);
   body.writeInt(7);
@@ -299,6 +294,11 @@ void BM_ReplayReply10kActions(benchmark::State& state) {
     body.writeUTF("id");
     body.writeUTF("name");
     body.writeInt(10);
+    // An empty fleet block: uid, no formations, formation type, no ships.
+    body.writeInt(side);
+    body.writeByte(0);
+    body.writeByte(0);
+    body.writeByte(0);
   }
   mixedRecord()->bytesWrite(body);
   const std::vector<std::uint8_t> bytes = body.byteArry();
@@ -306,7 +306,6 @@ void BM_ReplayReply10kActions(benchmark::State& state) {
     Corvane::Net::ByteBuffer in{std::vector<std::uint8_t>(bytes)};
     ReplayReport::Bttle_Report(in);
   }
-  battleSideServices() = {};
 }
 
 }  // namespace

@@ -21,7 +21,6 @@
 #include "battle/screens/fight/BattlePanel.h"
 #include "battle/screens/fight/BattlePanel_Model.h"
 #include "battle/screens/fight/FleetButton.h"
-#include "battle/session/BattleFleetView.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/StateHash.h"
@@ -30,7 +29,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/template/Template.h"
 #include "player/Player.h"
-#include "tests/battle/session/FakeFleetView.h"
+#include "tests/battle/session/FleetRecords.h"
 #include "tests/support/PackageTemplates.h"
 #include "tests/support/Skirmish.h"
 #include "tests/support/TableRows.h"
@@ -67,19 +66,19 @@ class AttachedScreens {
     ship_->name = "hull";
     for (int i = 0; i < kFleetSlots; ++i) {
       auto formation = std::make_shared<session_fakes::FakeFormation>();
-      formation->slot = i;
-      formation->shipType = kShipType;
-      fleet_->array.push_back(formation);
+      formation->index = i;
+      formation->useShipType = kShipType;
+      fleet_->array().push_back(formation);
     }
     int next = 0;
     for (const plat::Ref<ShipBehaviour>& ship : skirmish.ships()) {
       ShipBehaviour* live = ship.get();
       if (!live || !live->IsAttacker()) continue;
-      auto& formation = *fleet_->array[std::size_t(next++ % kFleetSlots)];
-      formation.made.push_back(ship);
-      formation.cells[formation.made.size() % formation.cells.size()]->ShipType(kShipType);
+      auto& formation = fleet_->at(std::size_t(next++ % kFleetSlots));
+      formation.m_ships.push_back(ship);
+      formation.units[formation.m_ships.size() % formation.units.size()]->ShipType(kShipType);
     }
-    battleFleets().attacker = [fleet = fleet_] { return std::shared_ptr<BattleFleetView>(fleet); };
+    BattleManager::attacker(fleet_);
     battleScreenHooks().realShip = [row = ship_](std::int8_t) { return row; };
     armWeapons();
     object_ = plat::Ref<plat::GameObject>(screen->Instantiate(rig.harness().engine()));
@@ -88,7 +87,7 @@ class AttachedScreens {
   }
   ~AttachedScreens() {
     if (plat::GameObject* object = object_.get()) plat::Destroy(*object);
-    battleFleets().attacker = nullptr;
+    BattleManager::attacker(nullptr);
     battleScreenHooks() = {};
     AmmoManager::ResetForTests();
     Player::player.reset();

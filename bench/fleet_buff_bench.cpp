@@ -11,7 +11,7 @@
 #include "battle/buffs/BattleBuff.h"
 #include "battle/buffs/BattleBuffMgr.h"
 #include "battle/screens/fight/FleetButton.h"
-#include "tests/battle/session/FakeFleetView.h"
+#include "tests/battle/session/FleetRecords.h"
 #include "tests/support/BattleRig.h"
 
 namespace fleet_buff_bench {
@@ -45,7 +45,7 @@ struct FleetRow {
           list->push_back(buff);
           ship.mBuffMgr->mBuffs.push_back({c, std::move(list)});
         }
-        formation->made.push_back(plat::Ref<ShipBehaviour>(ship));
+        formation->m_ships.push_back(plat::Ref<ShipBehaviour>(ship));
       }
       buttons.push_back(std::make_shared<FleetButton>(formation));
     }

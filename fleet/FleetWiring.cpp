@@ -3,14 +3,11 @@
 #include <utility>
 
 #include "base/shipyard/ShipFactoryManager.h"
-#include "battle/session/mapwar/MapWarFleets.h"
 #include "battle/units/FleetServices.h"
 #include "fleet/BattleScreenFleetHooks.h"
-#include "fleet/formation/AtkFleetBattleView.h"
-#include "fleet/formation/BattleSideReaders.h"
+#include "fleet/formation/FleetBattleSides.h"
 #include "fleet/formation/FormatManager.h"
-#include "player/fleets/AtkFleet.h"
-#include "player/map/Slg.h"
+#include "player/fleets/Formation.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UITopManager.h"
 
@@ -30,13 +27,6 @@ void installFormationHooks() {
     FormatManager* manager = FormatManager::Find();
     return manager && emptyCell(manager->GetFormation(static_cast<std::uint8_t>(cell.bldType)), cell);
   };
-  mapWarFleets().emptyAtkFleetCell = [](std::int32_t fleetUid, const FleetServices::Cell& cell) {
-    std::shared_ptr<AtkFleet> fleet = Slg::instance().GetAtkFleet(fleetUid);
-    if (!fleet) return MapWarFleets::FleetCell::NoFleet;
-    const std::shared_ptr<Formation>* formation = fleet->formationsDic.find(static_cast<std::uint8_t>(cell.bldType));
-    if (formation) emptyCell(*formation, cell);
-    return fleet->isEmpty() ? MapWarFleets::FleetCell::FleetEmpty : MapWarFleets::FleetCell::Emptied;
-  };
   s.ownedShip = [](std::int8_t shipType) -> std::shared_ptr<Ship> {
     ShipFactoryManager* yard = ShipFactoryManager::Find();
     if (!yard || !yard->Ships()) return nullptr;
@@ -53,8 +43,7 @@ void installFormationHooks() {
 void InstallFleet() {
   InstallFormatManager();
   installFormationHooks();
-  InstallBattleSideReaders();
-  InstallBattleFleetViews();
+  InstallFleetBattleSides();
   InstallBattleScreenFleetHooks();
   FormatManager::Hooks& hooks = FormatManager::hooks;
   hooks.popDialog = [](const std::string& text, bool localized, std::function<void()> confirm) {

@@ -167,17 +167,6 @@ PendingRefine ReadRefineEntry(ByteBuffer& buffer, std::int32_t stationUid) {
   return pending;
 }
 
-void ReadStationRefineries(ByteBuffer& buffer, ColonizeStation& station) {
-  const int n = buffer.readByte();
-  std::vector<PendingRefine> read;
-  for (int i = 0; i < n; ++i) read.push_back(ReadRefineEntry(buffer, station.uid));
-  for (PendingRefine& pending : read) {
-    if (!pending.refine) continue;
-    station.replaceBuilding(pending.refine);
-    pending.commit();
-  }
-}
-
 void ReplaceRefineShip(RefineBuilding& refine, const std::shared_ptr<RefineShip>& ship) {
   if (!ship) return;
   for (auto& held : refine.refineShips) {

@@ -67,10 +67,6 @@ std::shared_ptr<RefineBuilding> RefineRowCopy(std::int16_t sid);
 // an unknown row is read and dropped; returns none then.
 PendingRefine ReadRefineEntry(Corvane::Net::ByteBuffer& buffer, std::int32_t stationUid);
 
-// The refinery list of a station record: int8 count, then the entries, each
-// installed into the station.
-void ReadStationRefineries(Corvane::Net::ByteBuffer& buffer, ColonizeStation& station);
-
 // Puts the ship at every position holding a ship of its uid; the refinery-ship
 // timer of each replaced ship leaves the player's table.
 void ReplaceRefineShip(RefineBuilding& refine, const std::shared_ptr<RefineShip>& ship);

@@ -5,12 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "core/KestrionDebug.h"
-#include "core/tables/SampleFactoryComponent.h"
-#include "core/tables/rows/Buildings.h"
-#include "core/tables/rows/UnitReaders.h"
-#include "player/RefineryRecords.h"
-#include "player/StationEquipment.h"
+#include "player/StationRecord.h"
 
 using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;
@@ -62,58 +57,6 @@ void readWeaponQueue(ByteBuffer& b) {
   }
 }
 
-// The station's turrets: int8 count, then int16 row id and turret record each.
-std::shared_ptr<ColonizeStation::FortMap> readStationForts(ByteBuffer& b) {
-  auto forts = std::make_shared<ColonizeStation::FortMap>();
-  auto tables = SampleFactoryComponent::Tables();
-  const int n = b.readByte();
-  for (int i = 0; i < n; ++i) {
-    const std::int16_t sid = b.readShort();
-    auto fort = tables ? tables->fortSample.getInstance(sid) : nullptr;
-    if (!fort) {
-      KestrionDebug::LogError(fmt::format("Fort sid Erro{}", sid));
-      throw BufferFormatError(fmt::format("colonize station turret names no turret row {}", sid));
-    }
-    fort->bytesRead(b);
-    forts->insert_or_assign(fort->index, fort);
-  }
-  return forts;
-}
-
-// The station's guard satellites: uint8 count, then int16 row id and guard record each.
-std::vector<std::shared_ptr<GuardSatellite>> readStationGuards(ByteBuffer& b) {
-  std::vector<std::shared_ptr<GuardSatellite>> guards;
-  auto tables = SampleFactoryComponent::Tables();
-  const int n = b.readByte_();
-  for (int i = 0; i < n; ++i) {
-    const std::int16_t sid = b.readShort();
-    auto guard = tables ? tables->guardSatelliteSample.getInstance(sid) : nullptr;
-    if (!guard) throw BufferFormatError(fmt::format("colonize station guard names no guard row {}", sid));
-    guard->bytesRead(b);
-    guards.push_back(std::move(guard));
-  }
-  return guards;
-}
-
-void readColonizeStation(ByteBuffer& b, ColonizeStation& station) {
-  station.uid = b.readInt();
-  station.m_customName = b.readUTF();
-  station.m_skinSid = b.readShort();
-  station.state = static_cast<ColonizeStation::State>(b.readByte());
-  station.planetId = b.readInt();
-  if (b.readBool()) station.state = ColonizeStation::BROKEN;
-  ReadStationRefineries(b, station);
-  auto forts = readStationForts(b);
-  requireEmpty(b.readShort(), "colonize station fleets");
-  auto equipments = ReadStationEquipments(b);
-  auto guards = readStationGuards(b);
-  station.slgType = b.readInt();
-  station.colonizeState = b.readInt();
-  station.forts = std::move(forts);
-  station.equipments = std::move(equipments);
-  station.guards = std::move(guards);
-}
-
 }  // namespace
 
 std::vector<OwnedWeaponRecord> ReadOwnedWeaponBlock(ByteBuffer& b) {
@@ -146,7 +89,7 @@ SnapshotSections defaultSnapshotSections() {
   s.turretTimers = twoInt8Lists("turret timers");
   s.guards = int16List("guard satellites");
   s.guardTimers = twoInt8Lists("guard satellite timers");
-  s.colonizeStation = readColonizeStation;
+  s.colonizeStation = [](ByteBuffer& b, ColonizeStation& station) { bytesRead(b, station); };
   return s;
 }
 

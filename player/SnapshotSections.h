@@ -1,9 +1,10 @@
 #pragma once
 // Readers of the snapshot sections whose records belong to other subsystems
-// (shipyards, weapons, formations, turrets, guard satellites, colonize
-// stations). The owning subsystem installs its reader; until then each
-// default reads the section's counts and the records whose layout is fixed,
-// and fails the read (a BufferFormatError) on entries it cannot interpret.
+// (shipyards, weapons, formations, turrets, guard satellites). The owning
+// subsystem installs its reader; until then each default reads the section's
+// counts and the records whose layout is fixed, and fails the read (a
+// BufferFormatError) on entries it cannot interpret. A colonize station's record
+// has one reader, the station record's own.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -24,7 +25,8 @@ struct SnapshotSections {
   Reader turretTimers;       // turret production, then upgrade timers
   Reader guards;             // guard-satellite list
   Reader guardTimers;        // guard production, then upgrade timers
-  // One colonize-station record, read into the given station.
+  // One colonize-station record, read into the given station: the station record's
+  // reader (player/StationRecord.h); tests may put a stand-in in its place.
   std::function<void(Corvane::Net::ByteBuffer&, ColonizeStation&)> colonizeStation;
 };
 

@@ -28,7 +28,6 @@
 #include "battle/screens/result/BattleEnd_View.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
-#include "battle/session/BattleSides.h"
 #include "battle/session/BattleTimers.h"
 #include "battle/session/ReplayUpload.h"
 #include "battle/session/StateHash.h"
@@ -39,6 +38,7 @@
 #include "platform/core/FramePacer.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/BareBattlePanel.h"
+#include "tests/support/BattleSideManagersStub.h"
 #include "tests/support/PackageTemplates.h"
 #include "tools/OneLineText.h"
 #include "ui/services/ResourcesLoader.h"
@@ -203,7 +203,8 @@ class ScriptedStage {
  public:
   ScriptedStage() {
     // The fleet the battle is fought with comes in the server's start reply.
-    battleSideServices().hasShipInFleet = [] { return true; };
+    fleetHoldsShips_.hasShipInFleet = [] { return true; };
+    fleetHoldsShips_.Reregister();
     // The attacking fleet's ship types are the player's own ships.
     const std::shared_ptr<const SampleFactory> tables = SampleFactoryComponent::Tables();
     if (ShipFactoryManager* yard = ShipFactoryManager::Find(); yard && tables) {
@@ -223,6 +224,7 @@ class ScriptedStage {
   bool ready() const { return BattleSceneBehaviour::current.get() != nullptr; }
 
  private:
+  testing_support::BattleSideManagersStub fleetHoldsShips_;
   std::shared_ptr<ShipFactoryManager::ShipMap> packageShips_;
 };
 

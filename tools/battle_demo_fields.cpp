@@ -1,14 +1,21 @@
 #include "tools/battle_demo_fields.h"
 
+#include <exception>
+#include <memory>
 #include <utility>
 
+#include "battle/session/BattleSides.h"
+#include "core/tables/SampleFactory.h"
+#include "core/tables/SampleFactoryComponent.h"
+#include "core/tables/rows/ColonizeStation.h"
 #include "net/ByteBuffer.h"
+#include "player/fleets/AtkFleet.h"
 
 namespace battle_tools {
 
 namespace {
 
-using Layout = BattleSideServices::Layout;
+using Layout = BattleSide::Layout;
 
 // The fixed head: success flag, seed, both kinds, then the attacker's player.
 const std::vector<std::pair<std::int32_t, const char*>> kHeadFields = {
@@ -30,51 +37,63 @@ const char* layoutField(Layout layout) {
 
 }  // namespace
 
-ReplayBodyFields::ReplayBodyFields(const Corvane::Net::ByteBuffer& buffer)
-    : buffer_(buffer), saved_(battleSideServices()) {
+ReplayBodyFields::ReplayBodyFields(const Corvane::Net::ByteBuffer& buffer) : walk_(buffer) {
   for (const auto& [offset, field] : kHeadFields) marks_.push_back({offset, field});
-  BattleSideServices& sides = battleSideServices();
-  // Missing readers stay missing: the session refuses the body for want of them.
-  if (saved_.make) {
-    sides.make = [this, make = saved_.make] {
-      ++sides_;
-      mark(side() + " side block");
-      return make();
-    };
+  // The walk stops at the first field that does not read: the fields after it are never reached.
+  try {
+    if (!walk_.readBool()) return;
+    walk_.readInt();
+    const std::int8_t attackerKind = walk_.readByte();
+    const std::int8_t defenderKind = walk_.readByte();
+    for (const std::int8_t kind : {attackerKind, defenderKind}) {
+      walk_.readUTF();
+      walk_.readUTF();
+      walk_.readInt();
+      walkSide(kind);
+    }
+  } catch (const std::exception&) {
   }
-  if (saved_.read) {
-    sides.read = [this, read = saved_.read](AtkFleet& into, Layout layout, Corvane::Net::ByteBuffer& b) {
-      mark(side() + " " + layoutField(layout));
-      read(into, layout, b);
-      if (layout == Layout::ShipsByKey) sideEnded();
-      if (layout == Layout::ShipsByType) mark(side() + " station row id (16 bits)");
-    };
-  }
-  sides.stationFight = [this, fight = saved_.stationFight](Corvane::Net::ByteBuffer& b, ColonizeStation& station,
-                                                         bool immediate) {
-    mark(side() + " station fight block");
-    if (!fight) return false;
-    const bool read = fight(b, station, immediate);
-    if (read) mark(side() + " station full life (a float)");
-    return read;
-  };
-  sides.setGuard = [this, setGuard = saved_.setGuard](AtkFleet& into, std::shared_ptr<ColonizeStation> station) {
-    if (setGuard) setGuard(into, std::move(station));
-    sideEnded();
-  };
 }
 
-ReplayBodyFields::~ReplayBodyFields() { battleSideServices() = saved_; }
+void ReplayBodyFields::walkSide(std::int8_t kind) {
+  ++sides_;
+  mark(side() + " side block");
+  AtkFleet scratch;
+  if (kind == 1) {
+    for (const Layout layout : {Layout::NewAttackFleet, Layout::ShipsByKey}) {
+      mark(side() + " " + layoutField(layout));
+      BattleSide::Read(scratch, layout, walk_);
+    }
+    sideEnded();
+    return;
+  }
+  mark(side() + " " + layoutField(Layout::ShipsByType));
+  BattleSide::Read(scratch, Layout::ShipsByType, walk_);
+  mark(side() + " station row id (16 bits)");
+  const std::int16_t sid = walk_.readShort();
+  const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
+  std::shared_ptr<ColonizeStation> station = tables ? tables->colonizeStation.getInstance(sid) : nullptr;
+  // An unknown row ends the side early: nothing more of it is read.
+  if (!station) {
+    sideEnded();
+    return;
+  }
+  mark(side() + " station fight block");
+  if (!AtkFleet::readStationFight || !AtkFleet::readStationFight(walk_, *station, false)) {
+    throw Corvane::Net::BufferFormatError("station fight block refused");
+  }
+  mark(side() + " station full life (a float)");
+  walk_.readFloat();
+  sideEnded();
+}
 
 std::string ReplayBodyFields::side() const { return sides_ <= 1 ? "the attacker's" : "the defender's"; }
 
-void ReplayBodyFields::mark(std::string field) { marks_.push_back({buffer_.position(), std::move(field)}); }
+void ReplayBodyFields::mark(std::string field) { marks_.push_back({walk_.position(), std::move(field)}); }
 
 void ReplayBodyFields::sideEnded() {
   mark(sides_ <= 1 ? "the defender's player (id, name, 32-bit level)" : "a 32-bit action count");
 }
-
-void ReplayBodyFields::sideCutShort() { sideEnded(); }
 
 std::string ReplayBodyFields::expectedAt(std::int32_t offset) const {
   std::string field = marks_.front().field;

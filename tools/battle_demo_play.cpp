@@ -24,9 +24,6 @@ namespace battle_tools {
 namespace {
 
 constexpr std::int16_t kReplayReply = 1601;
-// The request that reports an unknown station row of a side block.
-constexpr std::int16_t kBattleRequest = 3006;
-constexpr std::int32_t kSerializeErr = 31;
 
 PlayResult refusedPlay(std::string error) {
   PlayResult result;
@@ -40,10 +37,7 @@ PlayResult refusedPlay(std::string error) {
 std::optional<std::string> deliverReplay(BattleToolStage& stage, std::span<const std::uint8_t> body,
                                          std::vector<std::string>& notes) {
   Corvane::Net::ByteBuffer buffer(std::vector<std::uint8_t>(body.begin(), body.end()));
-  ReplayBodyFields fields(buffer);
-  stage.onRequest([&fields](const SentRequest& request) {
-    if (request.mainId == kBattleRequest && request.subId == kSerializeErr) fields.sideCutShort();
-  });
+  const ReplayBodyFields fields(buffer);
   std::optional<std::string> error;
   try {
     stage.deliver(kReplayReply, buffer);
@@ -51,7 +45,6 @@ std::optional<std::string> deliverReplay(BattleToolStage& stage, std::span<const
     error = fmt::format("offset {}: expected {} ({})", buffer.position(), fields.expectedAt(buffer.position()),
                         e.what());
   }
-  stage.onRequest({});
   // Bytes past the record are not read: a sign that a side was read otherwise than written.
   if (!error && buffer.remaining() > 0) {
     notes.push_back(fmt::format("{} bytes after the record at offset {} are not read", buffer.remaining(),

@@ -4,11 +4,14 @@
 #include <charconv>
 
 #include "battle/session/AutomaticCombatStateManager.h"
-#include "battle/session/BattleFleetView.h"
+#include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/BattleSides.h"
 #include "battle/units/FightBehavior.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "player/fleets/AtkFleet.h"
+#include "player/fleets/Formation.h"
 
 namespace {
 
@@ -112,22 +115,19 @@ FightBehavior* TacticalWeaponState::GetFightBehavior(const std::string& targetTy
 namespace {
 
 // Ships of the attacking fleet's formation in the slot; 0 without fleet or formation.
-std::int32_t fleetShips(const BattleFleetView* fleet, std::size_t slot) {
-  std::shared_ptr<BattleFormationView> formation = fleet ? fleet->formation(slot) : nullptr;
-  return formation ? formation->fleetCount() : 0;
+std::int32_t fleetShips(const AtkFleet* fleet, std::size_t slot) {
+  std::shared_ptr<Formation> formation = fleet ? BattleSide::FormationAt(*fleet, static_cast<std::int32_t>(slot)) : nullptr;
+  return formation ? formation->fleetCount : 0;
 }
 
-std::shared_ptr<BattleFleetView> attackingFleet() {
-  const auto& source = battleFleets().attacker;
-  return source ? source() : nullptr;
-}
+std::shared_ptr<AtkFleet> attackingFleet() { return BattleManager::attacker(); }
 
 }  // namespace
 
 bool BattleshipState::CanEnter() {
-  std::shared_ptr<BattleFleetView> fleet = attackingFleet();
+  std::shared_ptr<AtkFleet> fleet = attackingFleet();
   if (!fleet) return false;
-  for (std::size_t i = 0; i < fleet->formationCount(); ++i) {
+  for (std::size_t i = 0; i < BattleSide::FormationCount(*fleet); ++i) {
     if (fleetShips(fleet.get(), i) > 0) return true;
   }
   return false;
@@ -142,8 +142,8 @@ void BattleshipState::EnterState() {
 void BattleshipState::ThrowInShips() {
   AutomaticCombatStateManager* manager = AutomaticCombatStateManager::Instance.get();
   if (!manager || !manager->isAutomaticCombat()) return;
-  std::shared_ptr<BattleFleetView> fleet = attackingFleet();
-  if (!fleet || fleetIndex < 0 || std::size_t(fleetIndex) >= fleet->formationCount()) return;
+  std::shared_ptr<AtkFleet> fleet = attackingFleet();
+  if (!fleet || fleetIndex < 0 || std::size_t(fleetIndex) >= BattleSide::FormationCount(*fleet)) return;
   std::weak_ptr<FSMState> self = weak_from_this();
   auto next = [self] {
     if (auto state = std::dynamic_pointer_cast<BattleshipState>(self.lock())) state->ThrowInShips();

@@ -15,6 +15,7 @@
 #include "platform/sim/BattleRandom.h"
 #include "player/Player.h"
 #include "player/fleets/CombatUnit.h"
+#include "player/fleets/Formation.h"
 #include "ui/shell/UIManager.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/boot/CommonSetting.h"
@@ -89,38 +90,32 @@ bool BattleManager::InDrill() { return battleMode == BattleType::Drill || battle
 bool BattleManager::InPve() { return battleMode == BattleType::PVE || battleMode == BattleType::EVP; }
 
 std::shared_ptr<Formation> BattleManager::GetSelFormation() {
-  const BattleSideServices& sides = battleSideServices();
-  if (!m_attacker || m_selectFleetIndex < 0 || !sides.formation) return nullptr;
-  return sides.formation(*m_attacker, m_selectFleetIndex);
+  if (!m_attacker || m_selectFleetIndex < 0) return nullptr;
+  return BattleSide::FormationAt(*m_attacker, m_selectFleetIndex);
 }
 
 std::int32_t BattleManager::GetSelFormationShipRemain() { return GetFormationShipRemain(m_selectFleetIndex); }
 
 std::int32_t BattleManager::GetFormationShipRemain(std::int32_t fleetIndex) {
-  const BattleSideServices& sides = battleSideServices();
-  if (!m_attacker || fleetIndex < 0 || !sides.formation || !sides.remainShips) return 0;
-  std::shared_ptr<Formation> formation = sides.formation(*m_attacker, fleetIndex);
-  return formation ? sides.remainShips(*formation) : 0;
+  if (!m_attacker || fleetIndex < 0) return 0;
+  std::shared_ptr<Formation> formation = BattleSide::FormationAt(*m_attacker, fleetIndex);
+  return formation ? formation->GetRemainShipCount() : 0;
 }
 
 void BattleManager::SetFormationMasterMode(std::int32_t fleetIndex, bool isMasterMode) {
-  const BattleSideServices& sides = battleSideServices();
-  if (!m_attacker || fleetIndex < 0 || !sides.formation || !sides.setMasterMode) return;
-  if (std::shared_ptr<Formation> formation = sides.formation(*m_attacker, fleetIndex)) {
-    sides.setMasterMode(*formation, isMasterMode);
+  if (!m_attacker || fleetIndex < 0) return;
+  if (std::shared_ptr<Formation> formation = BattleSide::FormationAt(*m_attacker, fleetIndex)) {
+    formation->IsMasterMode(isMasterMode);
   }
 }
 
 bool BattleManager::GetSelFormationMasterMode() {
   std::shared_ptr<Formation> formation = GetSelFormation();
-  const BattleSideServices& sides = battleSideServices();
-  return formation && sides.masterMode && sides.masterMode(*formation);
+  return formation && formation->IsMasterMode();
 }
 
 bool BattleManager::CheckFleetSendOver() {
-  const BattleSideServices& sides = battleSideServices();
-  if (!m_attacker || !sides.sendOver) return false;
-  return sides.sendOver(*m_attacker);
+  return m_attacker && BattleSide::SendOver(*m_attacker);
 }
 
 void BattleManager::ResetDriveShipGuide(bool rest) {

@@ -5,6 +5,7 @@
 
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSessionHooks.h"
+#include "battle/session/BattleSideManagers.h"
 #include "battle/session/BattleSides.h"
 #include "battle/session/station/SideBlocks.h"
 #include "core/EGameEvent.h"
@@ -14,34 +15,31 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "net/ByteBuffer.h"
 #include "player/Player.h"
+#include "player/fleets/AtkFleet.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {
 
 using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;
-using Layout = BattleSideServices::Layout;
+using Layout = BattleSide::Layout;
 
-BattleSideServices& sides() { return battleSideServices(); }
 BattleSessionHooks& hooks() { return battleSessionHooks(); }
 
 void call(const std::function<void()>& hook) {
   if (hook) hook();
 }
 
-std::shared_ptr<AtkFleet> newSide() {
-  if (!sides().make || !sides().read) throw BufferFormatError("battle reply: no reader of the battle sides");
-  return sides().make();
-}
+std::shared_ptr<AtkFleet> newSide() { return std::make_shared<AtkFleet>(); }
 
 std::shared_ptr<AtkFleet> readSide(ByteBuffer& b, Layout layout) {
   std::shared_ptr<AtkFleet> side = newSide();
-  sides().read(*side, layout, b);
+  BattleSide::Read(*side, layout, b);
   return side;
 }
 
-void setHead(AtkFleet* side, const BattleSideServices::Head& head) {
-  if (side && sides().setHead) sides().setHead(*side, head);
+void setHead(AtkFleet* side, const BattleSide::Head& head) {
+  if (side) BattleSide::SetHead(*side, head);
 }
 
 // A leading success flag; false shows the text that follows (a key, or the text itself).
@@ -69,15 +67,19 @@ std::shared_ptr<AtkFleet> readStationBlock(ByteBuffer& b, std::int32_t colonizeS
 }
 
 void keepAttackStation(std::shared_ptr<ColonizeStation> station) {
-  if (sides().setAttackStation) sides().setAttackStation(std::move(station));
+  if (BattleSideManagers* managers = battleSideManagers().For("SetAttackStation")) {
+    managers->SetAttackStation(std::move(station));
+  }
 }
 
 void keepDefendStation(std::shared_ptr<ColonizeStation> station) {
-  if (sides().setDefendStation) sides().setDefendStation(std::move(station));
+  if (BattleSideManagers* managers = battleSideManagers().For("SetDefendStation")) {
+    managers->SetDefendStation(std::move(station));
+  }
 }
 
 void setDrill(std::int32_t item, const AtkFleet& side) {
-  if (sides().setDrillFleet) sides().setDrillFleet(item, side);
+  if (BattleSideManagers* managers = battleSideManagers().For("SetDrillFleet")) managers->SetDrillFleet(item, side);
 }
 
 void setMetal(std::int32_t metal) {
@@ -96,7 +98,7 @@ void ready() {
 void BattleManager::BATTLE_READY_OVER(ByteBuffer& b) {
   battleMode = static_cast<BattleType>(b.readInt());
   SeedBattle(b.readInt());
-  BattleSideServices::Head head;
+  BattleSide::Head head;
   head.roleName = b.readUTF();
   head.corps = b.readUTF();
   head.rankSid = static_cast<std::int16_t>(b.readInt());
@@ -138,7 +140,7 @@ void BattleManager::GET_COLONIZE_ATTACK_BACK(ByteBuffer& b) {
   m_attacker = readStationBlock(b, 1, keepAttackStation);
   m_defender = readSide(b, Layout::NewAttackFleet);
   setDrill(1, *m_defender);
-  sides().read(*m_defender, Layout::ShipsByKey, b);
+  BattleSide::Read(*m_defender, Layout::ShipsByKey, b);
   colonizeState = ColonizeAttackState::ColonizeAttack;
   ready();
 }
@@ -146,10 +148,13 @@ void BattleManager::GET_COLONIZE_ATTACK_BACK(ByteBuffer& b) {
 void BattleManager::Get_FormationBack(ByteBuffer& b) {
   // The turret flag is cleared however the reply ends.
   struct ClearTurret {
-    ~ClearTurret() { call(battleSideServices().clearTurret); }
+    ~ClearTurret() {
+      if (BattleSideManagers* managers = battleSideManagers().For("ClearTurret")) managers->ClearTurret();
+    }
   } clearTurret;
   if (!accepted(b)) return;
-  const bool turret = sides().isTurret && sides().isTurret();
+  BattleSideManagers* managers = battleSideManagers().For("IsTurret");
+  const bool turret = managers && managers->IsTurret();
   if (b.readBool()) {
     m_attacker = readStationBlock(b, 1, {});
     if (!turret) call(hooks().initAttackEditor);
@@ -170,7 +175,7 @@ void BattleManager::GET_REVENGE_PLAYER_RECV_COMMAND(ByteBuffer& b) {
   SeedBattle(b.readInt());
   setMetal(b.readInt());
   m_defender = readSide(b, Layout::Defend);
-  BattleSideServices::Head head;
+  BattleSide::Head head;
   head.winHonor = b.readShort();
   head.loseHonor = b.readShort();
   head.corps = b.readUTF();
@@ -183,7 +188,7 @@ void BattleManager::GET_STUDYFIGHT_PLAYER_RECV_COMMAND(ByteBuffer& b) {
   SeedBattle(b.readInt());
   setMetal(b.readInt());
   m_defender = readSide(b, Layout::Defend);
-  BattleSideServices::Head head;
+  BattleSide::Head head;
   head.winHonor = 0;
   head.loseHonor = 0;
   b.readShort();
@@ -210,7 +215,7 @@ void BattleManager::GET_RANDOM_PLAYER_RECV_COMMAND(ByteBuffer& b) {
   SeedBattle(b.readInt());
   setMetal(b.readInt());
   m_defender = readSide(b, Layout::Pvp);
-  BattleSideServices::Head head;
+  BattleSide::Head head;
   head.winHonor = b.readShort();
   head.loseHonor = b.readShort();
   head.corps = b.readUTF();
@@ -226,16 +231,16 @@ void BattleManager::GET_RANDOM_PLAYER_RECV_COMMAND(ByteBuffer& b) {
 void BattleManager::AtkFleetDrill_Rsp(ByteBuffer& b) {
   if (!accepted(b, true)) return;
   SeedBattle(b.readInt());
-  BattleSideServices::Head head;
+  BattleSide::Head head;
   head.roleName = b.readUTF();
   head.corps = b.readUTF();
   m_defender = readSide(b, Layout::FormationsWithType);
   setHead(m_defender.get(), head);
   setDrill(1, *m_defender);
-  sides().read(*m_defender, Layout::ShipsByKey, b);
+  BattleSide::Read(*m_defender, Layout::ShipsByKey, b);
   m_attacker = readSide(b, Layout::FormationsWithType);
   setDrill(0, *m_attacker);
-  sides().read(*m_attacker, Layout::ShipsByKey, b);
+  BattleSide::Read(*m_attacker, Layout::ShipsByKey, b);
   battleMode = BattleType::AtkFleet_Drill;
   ready();
 }
@@ -259,7 +264,7 @@ void BattleManager::ViewEVP_Rsp(ByteBuffer& b) {
 void BattleManager::GET_OTHER_PLAYER_COLONIZESHIP_INFO_RSP(ByteBuffer& b) {
   if (!accepted(b)) return;
   m_defender = readSide(b, Layout::Defend);
-  BattleSideServices::Head head;
+  BattleSide::Head head;
   head.winHonor = 0;
   head.loseHonor = 0;
   head.corps = b.readUTF();
@@ -279,10 +284,10 @@ void BattleManager::EVPBattle_Rsp(ByteBuffer& b) {
     SendBattleSerializeErr();
     KestrionDebug::LogError("--colonizeStation-->> siderr:" + std::to_string(sid));
   } else {
-    if (!sides().stationFight || !sides().stationFight(b, *station, true)) {
+    if (!AtkFleet::readStationFight || !AtkFleet::readStationFight(b, *station, true)) {
       throw BufferFormatError("battle reply: station " + std::to_string(sid) + " fight block refused");
     }
-    if (m_defender && sides().setGuard) sides().setGuard(*m_defender, station);
+    if (m_defender) m_defender->guard = station;
   }
   call(hooks().clearBattleScene);
   call(hooks().initDefender);
@@ -300,11 +305,11 @@ void BattleManager::FIGHT_RECV_COMMAND(ByteBuffer& b) {
   const std::int8_t kind = b.readByte();
   sceneState = BattleState::BATTLE_IN_BATTLE;
   m_attacker = newSide();
-  BattleSideServices::Head head;
+  BattleSide::Head head;
   if (kind == 2) {
-    sides().read(*m_attacker, Layout::ColonizeShip, b);
+    BattleSide::Read(*m_attacker, Layout::ColonizeShip, b);
   } else if (kind == 1) {
-    sides().read(*m_attacker, Layout::Attack, b);
+    BattleSide::Read(*m_attacker, Layout::Attack, b);
     head.formationType = b.readByte();
   }
   head.uid = -1;

@@ -3,7 +3,7 @@
 #include "battle/session/BattleEndDigest.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSessionHooks.h"
-#include "battle/session/BattleSides.h"
+#include "player/fleets/Formation.h"
 #include "core/timer/TimeEventManager.h"
 #include "player/GameRequests.h"
 
@@ -52,10 +52,7 @@ void BattleManager::sendJumpFlagship() {
 }
 
 void BattleManager::sendFleetJumpToServer(std::uint8_t count) {
-  const BattleSideServices& sides = battleSideServices();
-  if (std::shared_ptr<Formation> formation = GetSelFormation(); formation && sides.decreaseShip) {
-    sides.decreaseShip(*formation, count);
-  }
+  if (std::shared_ptr<Formation> formation = GetSelFormation()) formation->DecreseShip(count);
   const auto index = static_cast<std::uint8_t>(m_selectFleetIndex);
   send(14, false, [index, count](ByteBuffer& b) {
     b.writeByte_(index);

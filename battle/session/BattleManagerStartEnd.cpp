@@ -7,7 +7,7 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
-#include "battle/session/BattleSides.h"
+#include "battle/session/BattleSideManagers.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/PveType.h"
@@ -68,8 +68,8 @@ std::int16_t currentStar() {
 void BattleManager::StartBattle() {
   if (_battleCountdown) StopTimer(_battleCountdown);
   boomIndex = 0;
-  const BattleSideServices& sides = battleSideServices();
-  const bool hasShip = sides.hasShipInFleet && sides.hasShipInFleet();
+  BattleSideManagers* managers = battleSideManagers().For("HasShipInFleet");
+  const bool hasShip = managers && managers->HasShipInFleet();
   if (battleMode != BattleType::EVP && !hasShip && colonizeState == ColonizeAttackState::None) {
     Corvane::UI::UITopManager::popWarning("no_battle_fleets");
     return;

@@ -1,6 +1,77 @@
 #include "battle/session/BattleSides.h"
 
-BattleSideServices& battleSideServices() {
-  static BattleSideServices services;
-  return services;
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "player/fleets/AtkFleet.h"
+#include "player/fleets/Formation.h"
+
+namespace {
+
+bool hasShipToSend(const std::shared_ptr<Formation>& formation) {
+  return formation && formation->GetRemainShipCount() >= 1;
+}
+
+}  // namespace
+
+void BattleSide::Read(AtkFleet& side, Layout layout, Corvane::Net::ByteBuffer& b) {
+  switch (layout) {
+    case Layout::Defend: side.defendBytesRead(b); return;
+    case Layout::Pvp: side.pvpBytesRead(b); return;
+    case Layout::Attack: side.attackBytesRead(b); return;
+    case Layout::ColonizeShip: side.colonizeShipBytesRead(b); return;
+    case Layout::NewAttackFleet: side.newAttackFleetBytesRead(b); return;
+    case Layout::FormationsWithType: side.AttackFleetBytesReadWithFormationType(b); return;
+    case Layout::ShipsByType: side.bytesReadShips(b); return;
+    case Layout::ShipsByKey: side.BytesReadShips(b); return;
+  }
+}
+
+void BattleSide::SetHead(AtkFleet& side, const Head& head) {
+  if (head.uid) side.uid = *head.uid;
+  if (head.roleName) side.roleName = *head.roleName;
+  if (head.rankSid) side.rankSid = *head.rankSid;
+  if (head.winHonor) side.winHonor = *head.winHonor;
+  if (head.loseHonor) side.loseHonor = *head.loseHonor;
+  if (head.corps) side.corps = *head.corps;
+  if (head.formationType) side.formationType = *head.formationType;
+}
+
+BattleSide::Head BattleSide::HeadOf(const AtkFleet& side) {
+  Head head;
+  head.uid = side.uid;
+  head.roleName = side.roleName;
+  head.rankSid = side.rankSid;
+  head.winHonor = side.winHonor;
+  head.loseHonor = side.loseHonor;
+  head.corps = side.corps;
+  head.formationType = side.formationType;
+  return head;
+}
+
+std::shared_ptr<Formation> BattleSide::FormationAt(const AtkFleet& side, std::int32_t index) {
+  if (!side.formations || index < 0 || index >= static_cast<std::int32_t>(side.formations->size())) return nullptr;
+  return (*side.formations)[static_cast<std::size_t>(index)];
+}
+
+std::size_t BattleSide::FormationCount(const AtkFleet& side) { return side.formations ? side.formations->size() : 0; }
+
+void BattleSide::RebuildFormations(AtkFleet& side) {
+  auto array = std::make_shared<std::vector<std::shared_ptr<Formation>>>();
+  for (const auto& [track, formation] : side.formationsDic) array->push_back(formation);
+  side.formations = std::move(array);
+}
+
+bool BattleSide::SendOver(const AtkFleet& side) {
+  if (side.formations) {
+    for (const auto& formation : *side.formations) {
+      if (hasShipToSend(formation)) return false;
+    }
+    return true;
+  }
+  for (const auto& [track, formation] : side.formationsDic) {
+    if (hasShipToSend(formation)) return false;
+  }
+  return true;
 }

@@ -17,7 +17,6 @@
 #include "battle/session/BattleRecord.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
-#include "battle/session/BattleSides.h"
 #include "battle/session/BattleTimers.h"
 #include "battle/session/GroupBehaviour.h"
 #include "battle/session/ReplayReport.h"
@@ -32,6 +31,7 @@
 #include "core/tables/rows/Items.h"
 #include "platform/ui/template/FieldReader.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "player/fleets/AtkFleet.h"
 #include "ui/services/ResourcesLoader.h"
 
 namespace {
@@ -98,21 +98,16 @@ void wireStations() {
   SpawnServices& spawn = spawnServices();
   spawn.hasSide = [](bool attacker) { return sideOf(attacker) != nullptr; };
   spawn.formationType = [](bool attacker) -> std::int8_t {
-    const BattleSideServices& sides = battleSideServices();
     const auto& side = sideOf(attacker);
-    if (!side || !sides.head) return 0;
-    return sides.head(*side).formationType.value_or(0);
+    return side ? side->formationType : std::int8_t(0);
   };
   spawn.createForFight = [](bool attacker, plat::GameObject& parent,
                             const plat::Vector3& point) -> std::optional<StationFight> {
-    const BattleSideServices& sides = battleSideServices();
     const std::shared_ptr<AtkFleet> side = sideOf(attacker);
-    if (!side || !sides.guard) return std::nullopt;
-    ColonizeFightFactory::ShipOf shipOf = [side](std::int8_t key) -> std::shared_ptr<Ship> {
-      return battleSideServices().ship ? battleSideServices().ship(*side, key) : nullptr;
-    };
+    if (!side) return std::nullopt;
+    ColonizeFightFactory::ShipOf shipOf = [side](std::int8_t key) { return side->getShip(key); };
     ColonizeFight* fight =
-        ColonizeFightFactory::CreateForFight(sides.guard(*side), plat::Ref<plat::GameObject>(parent), point, shipOf, attacker);
+        ColonizeFightFactory::CreateForFight(side->guard, plat::Ref<plat::GameObject>(parent), point, shipOf, attacker);
     if (!fight) return std::nullopt;
     return fight->View();
   };
@@ -120,9 +115,8 @@ void wireStations() {
   // piece without one.
   spawn.equipmentEffects = [](bool attacker) {
     std::vector<std::int32_t> sids;
-    const BattleSideServices& sides = battleSideServices();
     const std::shared_ptr<AtkFleet> side = sideOf(attacker);
-    const std::shared_ptr<ColonizeStation> station = side && sides.guard ? sides.guard(*side) : nullptr;
+    const std::shared_ptr<ColonizeStation> station = side ? side->guard : nullptr;
     if (!station) return sids;
     for (const auto& [position, item] : station->equipments) sids.push_back(item ? item->effectSid : 0);
     return sids;

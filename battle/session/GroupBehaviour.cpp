@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "battle/factories/ShipBehaviorFactory.h"
-#include "battle/session/BattleFleetView.h"
 #include "battle/session/BattleManager.h"
+#include "battle/session/BattleSides.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/boot/CommonSetting.h"
 #include "core/tables/SampleFactory.h"
@@ -14,7 +14,9 @@
 #include "platform/core/Engine.h"
 #include "platform/phys/Collider.h"
 #include "platform/phys/Rigidbody.h"
+#include "player/fleets/AtkFleet.h"
 #include "player/fleets/CombatUnit.h"
+#include "player/fleets/Formation.h"
 #include "ui/services/sound/SoundKit.h"
 
 namespace {
@@ -29,19 +31,12 @@ std::shared_ptr<FormationShipPoint> shipPointRow(std::int32_t count) {
 
 }  // namespace
 
-BattleFleets& battleFleets() {
-  static BattleFleets fleets;
-  return fleets;
-}
-
-void GroupBehaviour::initFleet(BattleFleetView* fleet, BattleCamp camp, bool showNow) {
+void GroupBehaviour::initFleet(AtkFleet* fleet, BattleCamp camp, bool showNow) {
   if (!fleet || fleetIndex < 0) return;
-  const auto slot = static_cast<std::size_t>(fleetIndex);
-  if (slot >= fleet->formationCount() || !fleet->formation(slot)) fleet->rebuildFormations();
-  if (slot >= fleet->formationCount()) return;
-  std::shared_ptr<BattleFormationView> formation = fleet->formation(slot);
+  if (!BattleSide::FormationAt(*fleet, fleetIndex)) BattleSide::RebuildFormations(*fleet);
+  std::shared_ptr<Formation> formation = BattleSide::FormationAt(*fleet, fleetIndex);
   if (!formation) return;
-  formation->setInBattle(true);
+  formation->inBattle = true;
   inBattle = true;
   m_formation = formation;
 
@@ -49,25 +44,25 @@ void GroupBehaviour::initFleet(BattleFleetView* fleet, BattleCamp camp, bool sho
   std::shared_ptr<FormationShipPoint> points = shipPointRow(n);
   const plat::Ref<plat::GameObject> parent(gameObject());
   const bool reinforcement = camp == BattleCamp::Reinforcement;
-  for (int h = 0; h < formation->H(); ++h) {
-    if (formation->L() < 1) continue;
-    for (int l = 0; l < formation->L(); ++l) {
-      for (int w = 0; w < formation->W(); ++w) {
+  for (int h = 0; h < formation->H; ++h) {
+    if (formation->L < 1) continue;
+    for (int l = 0; l < formation->L; ++l) {
+      for (int w = 0; w < formation->W; ++w) {
         std::shared_ptr<CombatUnit> cell = formation->Cell(h, l, w);
         if (!cell) continue;
         cell->setLocation(std::int8_t(h), std::int8_t(l), std::int8_t(w));
         if (cell->ShipType() == 0) continue;
-        const std::int8_t key = reinforcement ? cell->ShipType() : formation->bindBldType();
+        const std::int8_t key = reinforcement ? cell->ShipType() : formation->bindBldType;
         std::shared_ptr<Ship> row = fleet->getShip(key);
         if (!row) continue;
         --n;
         const plat::Vector3 p = points ? points->GetPos(((n % 9) + 9) % 9) : plat::Vector3::zero;
         const float height = h == 2 ? p.y : float(h - 1) * 0.15f;
         ShipBehaviour* ship = ShipBehaviorFactory::CreateAttackShip(row, parent, camp, fleetIndex, cell,
-                                                                     {p.x, height, p.z}, formation->bindBldType(),
+                                                                     {p.x, height, p.z}, formation->bindBldType,
                                                                      showNow);
         if (!ship) continue;
-        ship->fleetUid = fleet->uid();
+        ship->fleetUid = fleet->uid;
         ships.emplace_back(*ship);
       }
     }

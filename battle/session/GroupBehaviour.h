@@ -11,8 +11,8 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 
-class BattleFleetView;
-class BattleFormationView;
+class AtkFleet;
+class Formation;
 class ShipBehaviour;
 enum class BattleCamp : std::int32_t;
 
@@ -22,7 +22,7 @@ class GroupBehaviour : public plat::Behaviour {
   static constexpr float kJumpBack = 4.0f;
 
   // The formation shown, or none.
-  std::shared_ptr<BattleFormationView> m_formation;
+  std::shared_ptr<Formation> m_formation;
   bool inBattle = false;
   // The fleet's formation slot the group shows.
   std::int32_t fleetIndex = 0;
@@ -34,7 +34,7 @@ class GroupBehaviour : public plat::Behaviour {
   // Makes the ships of the fleet's formation at fleetIndex, laid out by the ship-point row
   // of their count, visible when showNow; the fleet's formation array is rebuilt from its
   // track map first when it lacks the slot.
-  void initFleet(BattleFleetView* fleet, BattleCamp camp, bool showNow);
+  void initFleet(AtkFleet* fleet, BattleCamp camp, bool showNow);
   // Stands at the jump point facing the colonize ship's point, kJumpBack behind it.
   void InitGroup(const plat::Vector3& jumpPoint, const plat::GameObject& colonizeshipPoint);
   // The first queued ship jumps over the configured jump distance; none when the queue is empty.

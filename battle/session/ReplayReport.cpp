@@ -16,32 +16,25 @@
 #include "core/tables/rows/Buildings.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
+#include "player/fleets/AtkFleet.h"
 #include "player/map/Slg.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {
 
-using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;
-
-BattleSideServices& replaySides() { return battleSideServices(); }
 
 bool replayInSlg() { return Slg::instance().InSlg(); }
 
-std::shared_ptr<AtkFleet> replayNewSide() {
-  if (!replaySides().make || !replaySides().read) throw BufferFormatError("replay: no reader of the battle sides");
-  return replaySides().make();
-}
+std::shared_ptr<AtkFleet> replayNewSide() { return std::make_shared<AtkFleet>(); }
 
-void replaySetHead(AtkFleet& side, const BattleSideServices::Head& head) {
-  if (replaySides().setHead) replaySides().setHead(side, head);
-}
+void replaySetHead(AtkFleet& side, const BattleSide::Head& head) { BattleSide::SetHead(side, head); }
 
 // The side's player: id, role name and level (kept in 16 bits); the id and level are
 // shown nowhere in a replay.
-BattleSideServices::Head replayReadPlayer(ByteBuffer& b) {
-  BattleSideServices::Head head;
+BattleSide::Head replayReadPlayer(ByteBuffer& b) {
+  BattleSide::Head head;
   b.readUTF();
   head.roleName = b.readUTF();
   b.readInt();
@@ -50,7 +43,7 @@ BattleSideServices::Head replayReadPlayer(ByteBuffer& b) {
 
 // One side: a fleet (kind 1) or a station (any other kind, formation type 2).
 std::shared_ptr<AtkFleet> replayReadSide(ByteBuffer& b, std::int8_t kind, std::int32_t colonizeState) {
-  BattleSideServices::Head head = replayReadPlayer(b);
+  BattleSide::Head head = replayReadPlayer(b);
   std::shared_ptr<AtkFleet> side = replayNewSide();
   if (kind == 1) {
     ReadFleetBlock(*side, b);
@@ -82,7 +75,7 @@ void replaySetShape(std::int8_t attacker, std::int8_t defender) {
   if (replayInSlg()) {
     BattleManager::colonizeState = ColonizeAttackState::ColonizeDefend;
   } else if (BattleManager::m_attacker) {
-    BattleSideServices::Head head;
+    BattleSide::Head head;
     head.formationType = 1;
     replaySetHead(*BattleManager::m_attacker, head);
   }

@@ -53,9 +53,8 @@ void ShipBehaviour::UpdateOwnStock() {
   FleetServices::Cell at{bldType, cell ? cell->m_H : std::int8_t{0}, cell ? cell->m_L : std::int8_t{0},
                          cell ? cell->m_W : std::int8_t{0}};
   if (unitServices().inMapWar && unitServices().inMapWar()) {
-    MapWarFleets& mapFleets = mapWarFleets();
-    if (!cell || !mapFleets.emptyAtkFleetCell) return;
-    if (mapFleets.emptyAtkFleetCell(fleetUid, at) == MapWarFleets::FleetCell::FleetEmpty) {
+    if (!cell) return;
+    if (MapWarFleets::EmptyAtkFleetCell(fleetUid, at) == MapWarFleets::FleetCell::FleetEmpty) {
       RemoveFleetFromMap(fleetUid, true, true);
     }
     return;

@@ -10,7 +10,6 @@
 #include "fleet/defend/DefendEditShape.h"
 #include "fleet/defend/DefendEdit_View.h"
 #include "platform/ui/template/TemplateRegistry.h"
-#include "player/SnapshotSections.h"
 #include "strategy/colonize/ColonUpgrade_View.h"
 #include "strategy/colonize/ColonizeFactory_View.h"
 #include "strategy/colonize/ColonizeManager.h"
@@ -19,7 +18,6 @@
 #include "strategy/colonize/ShipStateManger.h"
 #include "strategy/colonize/ShownStation.h"
 #include "strategy/colonize/SkinManager.h"
-#include "strategy/colonize/StationRecord.h"
 #include "strategy/colonize/StationRefresh.h"
 #include "strategy/rankings/RankChallengeManager.h"
 
@@ -28,9 +26,6 @@ void InstallColonize() {
   GeneralManager::SetFactory("ShipStateManger", [] { return std::make_unique<ShipStateManger>(); });
   GeneralManager::SetFactory("SkinManager", [] { return std::make_unique<SkinManager>(); });
   InstallRankChallengeManager();
-  snapshotSections().colonizeStation = [](Corvane::Net::ByteBuffer& buffer, ColonizeStation& station) {
-    bytesRead(buffer, station);
-  };
   // The 3D ship sends its settled shape through the shape manager; the manager
   // asks the shown ship which station it shows and rebuilds it on a change.
   ColonizeShipBehaviour::sendShipState = [](std::int32_t uid, std::int32_t shape) {

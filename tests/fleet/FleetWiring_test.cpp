@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/session/mapwar/MapWarFleets.h"
+#include "battle/session/BattleSideManagers.h"
 #include "battle/units/FleetServices.h"
+#include "fleet/defend/DefendManager.h"
 #include "tests/fleet/formation/FleetRig.h"
 
 namespace {
@@ -12,14 +13,11 @@ using namespace fleet_tests;
 
 struct Wired : ::testing::Test {
   Wired() { InstallFleet(); }
-  ~Wired() override {
-    fleetServices() = {};
-    mapWarFleets() = {};
-  }
+  ~Wired() override { fleetServices() = {}; }
   FleetRig rig;
 };
 
-TEST_F(Wired, TheBattleEmptiesCellsOfSavedAndMarchingFormations) {
+TEST_F(Wired, TheBattleEmptiesCellsOfSavedFormations) {
   ByteBuffer out;
   writeFormationList(out, {FormationRecord::filled(53, 1, 2)});
   ByteBuffer in = readable(out);
@@ -29,17 +27,16 @@ TEST_F(Wired, TheBattleEmptiesCellsOfSavedAndMarchingFormations) {
   EXPECT_EQ(rig.manager->GetFormation(53)->getUnitCount(), 1);
   EXPECT_FALSE(s.emptyFormationCell({53, 3, 0, 0})) << "outside the grid";
   EXPECT_FALSE(s.emptyFormationCell({54, 0, 0, 0})) << "no formation of that track";
+}
 
-  auto march = std::make_shared<FleetMarch>();
-  march->slgATK = std::make_shared<AtkFleet>();
-  ByteBuffer fleet;
-  writeFleetWithUid(fleet, 8, {FormationRecord::filled(52, 1, 2)}, 0);
-  ByteBuffer fleetIn = readable(fleet);
-  march->slgATK->newAttackFleetBytesRead(fleetIn);
-  Slg::instance().slgAtkMarth[8] = march;
-  EXPECT_EQ(mapWarFleets().emptyAtkFleetCell(9, {52, 0, 0, 0}), MapWarFleets::FleetCell::NoFleet);
-  EXPECT_EQ(mapWarFleets().emptyAtkFleetCell(8, {52, 0, 0, 0}), MapWarFleets::FleetCell::Emptied);
-  EXPECT_EQ(mapWarFleets().emptyAtkFleetCell(8, {52, 0, 0, 1}), MapWarFleets::FleetCell::FleetEmpty);
+TEST_F(Wired, TheBattleSessionReachesTheFleetsManagersThroughTheirRegistration) {
+  BattleSideManagers* managers = battleSideManagers().get();
+  ASSERT_NE(managers, nullptr);
+  EXPECT_FALSE(managers->HasShipInFleet()) << "no formation holds a ship";
+  DefendManager::isTurret = true;
+  EXPECT_TRUE(managers->IsTurret());
+  managers->ClearTurret();
+  EXPECT_FALSE(DefendManager::isTurret);
 }
 
 }  // namespace

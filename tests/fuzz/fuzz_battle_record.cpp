@@ -10,7 +10,7 @@
 #include "battle/session/BattleRecord.h"
 #include "battle/session/ReplayReport.h"
 #include "battle/session/station/SideBlocks.h"
-#include "fleet/formation/BattleSideReaders.h"
+#include "fleet/formation/FleetBattleSides.h"
 #include "net/ByteBuffer.h"
 #include "player/fleets/AtkFleet.h"
 #include "tests/fuzz/FleetFuzzTables.h"
@@ -28,7 +28,7 @@ std::vector<std::uint8_t> written(const BattleRecord& record) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool once = [] {
     fuzz_support::installFleetFuzzTables();
-    InstallBattleSideReaders();
+    InstallFleetBattleSides();
     return true;
   }();
   (void)once;

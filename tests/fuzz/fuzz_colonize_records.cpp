@@ -13,8 +13,7 @@
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
 #include "player/Player.h"
-#include "player/SnapshotSections.h"
-#include "strategy/colonize/StationRecord.h"
+#include "player/StationRecord.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/UnitTables.h"
 
@@ -30,7 +29,6 @@ void installTables() {
   auto refinery = testing_support::row<RefineBuilding>(1501);
   refinery->type = 12;
   tables->buildingSample.Add(refinery);
-  snapshotSections().colonizeStation = [](Corvane::Net::ByteBuffer& b, ColonizeStation& s) { bytesRead(b, s); };
   Player::player = std::make_shared<Player>();
 }
 

@@ -12,7 +12,7 @@
 #include "battle/session/mapwar/MapWarBlood.h"
 #include "battle/session/mapwar/MapWarReplies.h"
 #include "core/GeneralManager.h"
-#include "fleet/formation/BattleSideReaders.h"
+#include "fleet/formation/FleetBattleSides.h"
 #include "platform/sim/BattleRandom.h"
 #include "player/Player.h"
 #include "player/map/Slg.h"
@@ -36,7 +36,7 @@ void resetMapWar() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool prepared = [] {
     fuzz_support::installFleetFuzzTables();
-    InstallBattleSideReaders();
+    InstallFleetBattleSides();
     return true;
   }();
   (void)prepared;

@@ -14,7 +14,6 @@
 #include "battle/screens/fight/BattlePanel.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
-#include "battle/session/BattleSides.h"
 #include "core/boot/CommonSetting.h"
 #include "core/tables/rows/Buildings.h"
 #include "core/tables/rows/Combat.h"
@@ -97,7 +96,8 @@ BattleScreensWireRig::BattleScreensWireRig(testing_support::ScriptedBattle::Opti
   if (beforePanels) beforePanels(*this);
   openMain();
   // The ready panel offers the start only with ships in the attack fleets.
-  battleSideServices().hasShipInFleet = [] { return true; };
+  fleetHoldsShips_.hasShipInFleet = [] { return true; };
+  fleetHoldsShips_.Reregister();
   scenarioTables_ = testing_support::ScenarioTables();
   holdScenarioShips(*scenarioTables_);
   holdTacticalWeapon(player, *scenarioTables_);
@@ -134,7 +134,6 @@ BattleScreensWireRig::~BattleScreensWireRig() {
   hangUp();
   if (plat::GameObject* scene = scene_.get()) h.engine().DestroyImmediate(*scene);
   BattleSceneBehaviour::ClearScene();
-  battleSideServices() = {};
   TBOrbit::mainOrbit.reset();
   AmmoManager::ammos.clear();
   AmmoManager::RealBattleAmmo.clear();

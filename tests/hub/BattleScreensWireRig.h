@@ -15,6 +15,7 @@
 #include "platform/math/Vector2.h"
 #include "tests/hub/LoopbackHubRig.h"
 #include "tests/support/BattleScenario.h"
+#include "tests/support/BattleSideManagersStub.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/ScriptedBattle.h"
 #include "ui/services/ResourcesLoader.h"
@@ -54,6 +55,8 @@ class BattleScreensWireRig : public LoopbackHubRig {
   ResourcesLoader::Hooks loaderHooks();
 
  private:
+  // The ready panel offers the start only with ships in the attack fleets.
+  testing_support::BattleSideManagersStub fleetHoldsShips_;
   std::shared_ptr<SampleFactory> scenarioTables_;
   plat::Ref<plat::GameObject> scene_;
 };

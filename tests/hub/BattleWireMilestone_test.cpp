@@ -29,7 +29,6 @@
 #include "battle/session/BattleRecord.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
-#include "battle/session/BattleSides.h"
 #include "battle/session/BattleWiring.h"
 #include "battle/session/GroupBehaviour.h"
 #include "battle/session/StateHash.h"
@@ -51,6 +50,7 @@
 #include "net/GameTcpClient.h"
 #include "net/wiring/GameConnection.h"
 #include "player/GameRequests.h"
+#include "player/fleets/Formation.h"
 #include "tests/support/BattleClientWiring.h"
 #include "tests/support/BattleScenario.h"
 #include "tests/support/FakeGameServer.h"
@@ -227,10 +227,7 @@ void stepUntilFrame(WireRig& rig, std::int32_t frame) {
 // The selected fleet sent in at the point, as a tap in the jump view sends it.
 void jump(std::int32_t fleetIndex, bool master, const plat::Vector3& point) {
   BattleManager::SelectFleetIndex(fleetIndex);
-  const BattleSideServices& sides = battleSideServices();
-  if (std::shared_ptr<Formation> formation = BattleManager::GetSelFormation(); formation && sides.setMasterMode) {
-    sides.setMasterMode(*formation, master);
-  }
+  if (std::shared_ptr<Formation> formation = BattleManager::GetSelFormation()) formation->IsMasterMode(master);
   BattleCommands::SendFleet(point, fleetIndex);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "player/GameRequests.h"
+#include "player/StationRecord.h"
 #include "tests/player/PlayerRig.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/LogCapture.h"
@@ -33,16 +34,19 @@ class RefineryRecordsTest : public ::testing::Test {
   }
   ~RefineryRecordsTest() override { SetGameRequestSender({}); }
 
-  // Reads one station record through the snapshot's station reader.
-  std::shared_ptr<ColonizeStation> readStation(const std::vector<RefineEntry>& refines, Bytes after = {}) {
+  // Reads one station record into the station through the station record's reader.
+  void readInto(ColonizeStation& station, const std::vector<RefineEntry>& refines, Bytes after = {}) {
     Bytes b;
     testing_support::writeStation(b, 601, kStation, refines);
     b.append(after.data());
     Corvane::Net::ByteBuffer buf(std::vector<std::uint8_t>(b.data()));
     buf.readShort();
-    auto station = rig.tables->colonizeStation.getInstance(601);
-    snapshotSections().colonizeStation(buf, *station);
+    bytesRead(buf, station);
     rest = static_cast<std::size_t>(buf.remaining());
+  }
+  std::shared_ptr<ColonizeStation> readStation(const std::vector<RefineEntry>& refines, Bytes after = {}) {
+    auto station = rig.tables->colonizeStation.getInstance(601);
+    readInto(*station, refines, std::move(after));
     return station;
   }
 
@@ -78,20 +82,28 @@ TEST_F(RefineryRecordsTest, StationRecordCarriesItsRefineries) {
   EXPECT_TRUE(Player::GetRefineShipUpgradeEvent(8, kStation, 31));
 }
 
-TEST_F(RefineryRecordsTest, UnknownRowsStillConsumeTheirRecords) {
+TEST_F(RefineryRecordsTest, AnUnknownShipRowIsLeftOutWithItsBytesAndAnUnknownRefineryRowRefusesTheRecord) {
   testing_support::LogCapture log;
   RefineEntry unknownShip{.sid = 1101, .type = 31, .ships = {{999, 5, SnapshotTimer{10, 20}}, {2001, 6, std::nullopt}}};
-  RefineEntry unknownRefine{.sid = 555, .type = 33, .upgrade = SnapshotTimer{5, 9}, .speedUp = SnapshotTimer{1, 2}};
   Bytes after;
   after.i32(1234);
-  auto station = readStation({unknownShip, unknownRefine}, after);
+  auto station = readStation({unknownShip}, after);
   EXPECT_EQ(rest, 4u);  // the next record starts where it should
   auto refine = station->GetRefineByType(31);
   ASSERT_TRUE(refine);
   ASSERT_EQ(refine->refineShips.size(), 1u);
   EXPECT_EQ(refine->refineShips[0]->uid, 6);
-  EXPECT_FALSE(station->GetRefineByType(33));
   EXPECT_TRUE(log.contains("refineShipSample sid readerro=999"));
+
+  // A refinery row the tables lack: the whole record is refused and nothing of it is kept.
+  RefineEntry unknownRefine{.sid = 555, .type = 33, .upgrade = SnapshotTimer{5, 9}, .speedUp = SnapshotTimer{1, 2}};
+  RefineEntry known{.sid = 1101, .type = 31, .upgrade = SnapshotTimer{50, 90}};
+  auto fresh = rig.tables->colonizeStation.getInstance(601);
+  const std::int32_t uidBefore = fresh->uid;
+  EXPECT_THROW(readInto(*fresh, {known, unknownRefine}), Corvane::Net::BufferFormatError);
+  EXPECT_EQ(fresh->uid, uidBefore);
+  EXPECT_FALSE(fresh->GetRefineByType(31));
+  EXPECT_FALSE(fresh->GetRefineByType(33));
   EXPECT_TRUE(occupied.empty());
   EXPECT_TRUE(Player::RefineShipUpEvents().empty());
   EXPECT_EQ(TimeEventManager::Instance().count(), 0u);

@@ -34,23 +34,4 @@ TEST(StationEquipment, TheSnapshotStoresTheWornItemsByPositionInWireOrder) {
   EXPECT_EQ(station->equipments.find(5)->get()->sid, 951);
 }
 
-TEST(StationEquipment, UnknownRowsAreSkippedWithTheirBytesAndANegativeCountReadsNothing) {
-  player_tests::PlayerRig rig;
-  testing_support::LogCapture log;
-  Bytes bytes;
-  bytes.i16(2).i16(999).i32(80).u8(1).i16(951).i32(81).u8(3).u8(0x7F);
-  ByteBuffer b(std::vector<std::uint8_t>(bytes.data()));
-  const auto worn = ReadStationEquipments(b);
-  ASSERT_EQ(worn.size(), 1u);
-  EXPECT_EQ(worn.find(3)->get()->UID, 81);
-  EXPECT_EQ(b.readByte_(), 0x7F);
-  EXPECT_EQ(log.count(plat::LogLevel::Error, "999"), 1);
-
-  Bytes negative;
-  negative.i16(-3).u8(0x11);
-  ByteBuffer nb(std::vector<std::uint8_t>(negative.data()));
-  EXPECT_TRUE(ReadStationEquipments(nb).empty());
-  EXPECT_EQ(nb.readByte_(), 0x11);
-}
-
 }  // namespace

@@ -15,13 +15,14 @@
 #include "battle/session/BattleSessionReset.h"
 #include "battle/session/mapwar/MapWarBlood.h"
 #include "battle/session/mapwar/MapWarReplies.h"
-#include "battle/session/BattleSides.h"
+#include "battle/session/BattleSideManagers.h"
 #include "battle/session/BattleWiring.h"
 #include "battle/session/record/ReplayServices.h"
 #include "core/GeneralManager.h"
 #include "fleet/FleetWiring.h"
 #include "hub/scene/SceneComponents.h"
 #include "platform/ui/template/TemplateBuilder.h"
+#include "tests/support/BattleSideManagersStub.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/ServiceComponents.h"
 
@@ -32,7 +33,7 @@ namespace testing_support {
 inline void ResetBattleClient() {
   ResetBattleSession();
   BattleManager::ResetForTests();
-  battleSideServices() = {};
+  if (BattleSideManagers* managers = battleSideManagers().get()) battleSideManagers().Unregister(*managers);
   battleSessionHooks() = {};
   replayServices() = {};
   mapWarServices() = {};
@@ -53,7 +54,10 @@ inline void InstallBattleClient() {
   InstallFleet();
   GeneralManager::InitManager();
   GeneralManager::RegistNetHandler();
-  battleSideServices().hasShipInFleet = [] { return true; };
+  // Process-long: the registration never outlives it.
+  static BattleSideManagersStub fleetHoldsShips;
+  fleetHoldsShips.hasShipInFleet = [] { return true; };
+  fleetHoldsShips.Reregister();
 }
 
 // The battle, result and replay panels with their views and nothing else; none for other paths.

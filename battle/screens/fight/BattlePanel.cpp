@@ -10,7 +10,6 @@
 #include "battle/screens/fight/AmmoDragItem.h"
 #include "battle/screens/fight/BattlePanel_Model.h"
 #include "battle/session/AutomaticCombatStateManager.h"
-#include "battle/session/BattleFleetView.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "core/boot/CommonSetting.h"
@@ -129,8 +128,7 @@ void BattlePanel::ShowMySelf(const UIArgs& args) {
   model.AddListener();
   if (BattleManager::colonizeState == ColonizeAttackState::None) model.RefreshAmmos();
   Start_refreshBattleClock();
-  const auto& attacker = battleFleets().attacker;
-  model.initFleets(attacker ? attacker() : nullptr);
+  model.initFleets(BattleManager::attacker());
   model.IsGuideProperty.set(panelHoldsMission(kGuideFirstFight) || panelHoldsMission(kGuidePilot) ||
                             panelHoldsMission(kGuideRetreat));
   model.IsPveProperty.set(BattleManager::battleMode == BattleType::PVE);

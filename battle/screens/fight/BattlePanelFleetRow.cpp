@@ -5,14 +5,15 @@
 #include "battle/screens/fight/BattlePanel_Model.h"
 #include "battle/screens/fight/FleetButton.h"
 #include "battle/session/AutomaticCombatStateManager.h"
-#include "battle/session/BattleFleetView.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
+#include "battle/session/BattleSides.h"
 #include "battle/units/FightBehavior.h"
 #include "core/EGameEvent.h"
 #include "core/tables/rows/Units.h"
 #include "player/Player.h"
+#include "player/fleets/Formation.h"
 #include "player/map/Slg.h"
 #include "player/missions/MissionManager.h"
 #include "ui/services/sound/SoundKit.h"
@@ -36,7 +37,7 @@ void BattlePanel_Model::attachFleetRow() {
   fleetSelection_ = Fleets.onSelectionChanged([this] { selectFleet(); });
 }
 
-void BattlePanel_Model::initFleets(const std::shared_ptr<BattleFleetView>& attacker) {
+void BattlePanel_Model::initFleets(const std::shared_ptr<AtkFleet>& attacker) {
   Fleets.clear();
   lastSelected.reset();
   ShowAutomaticBtnProperty.set(false);
@@ -44,11 +45,11 @@ void BattlePanel_Model::initFleets(const std::shared_ptr<BattleFleetView>& attac
   BattleManager::SelectFleetIndex(-1);
   const bool noColonize = BattleManager::colonizeState == ColonizeAttackState::None;
   if (noColonize && !Slg::instance().InSlg()) {
-    for (std::size_t i = 0; i < attacker->formationCount(); ++i) {
-      const std::shared_ptr<BattleFormationView> formation = attacker->formation(i);
+    for (std::size_t i = 0; i < BattleSide::FormationCount(*attacker); ++i) {
+      const std::shared_ptr<Formation> formation = BattleSide::FormationAt(*attacker, static_cast<std::int32_t>(i));
       if (!formation || formation->getUnitCount() <= 0) continue;
       Fleets.add(std::make_shared<FleetButton>(formation));
-      formation->fleetCount(formation->getUnitCount());
+      formation->fleetCount = formation->getUnitCount();
     }
   }
   if (!MissionManager::IsNewPlayerGuide() && noColonize) ShowAutomaticBtnProperty.set(true);
@@ -56,8 +57,8 @@ void BattlePanel_Model::initFleets(const std::shared_ptr<BattleFleetView>& attac
 
 void BattlePanel_Model::refreshFleetCount(std::int32_t fleetIndex, std::int32_t count) {
   for (const auto& button : Fleets.items()) {
-    if (!button->m_fleet || button->m_fleet->index() != fleetIndex) continue;
-    button->m_fleet->fleetCount(count);
+    if (!button->m_fleet || button->m_fleet->index != fleetIndex) continue;
+    button->m_fleet->fleetCount = count;
     button->FleetCount(count);
     button->setState(count == 0);
   }
@@ -90,7 +91,7 @@ void BattlePanel_Model::selectFleet() {
   callHook(battleScreenHooks().lockOrbit, true);
   lastSelected = item;
   item->SetReadyBattle(true);
-  BattleManager::SelectFleetIndex(item->m_fleet ? item->m_fleet->index() : -1);
+  BattleManager::SelectFleetIndex(item->m_fleet ? item->m_fleet->index : -1);
   SoundKit::playSound("SE_voice_man");
   if (BattleSceneBehaviour* scene = BattleSceneBehaviour::current.get()) scene->SetToNeedView(true);
 }
@@ -123,7 +124,7 @@ void BattlePanel_Model::ShipDie(const Fightable& unit) {
   const auto* ship = dynamic_cast<const Ship*>(&unit);
   if (!ship || ship->camp != BattleCamp::Attacker) return;
   for (const auto& button : Fleets.items()) {
-    if (!button->m_fleet || button->m_fleet->bindBldType() != ship->bindBldType) continue;
+    if (!button->m_fleet || button->m_fleet->bindBldType != ship->bindBldType) continue;
     const float alive = button->FleetCurCountProperty.get() - 1.0f;
     button->FleetCurCountProperty.set(alive);
     button->PlayTween();
@@ -142,7 +143,7 @@ void BattlePanel_Model::ShipDie(const Fightable& unit) {
 
 void BattlePanel_Model::ChangeBlueMapState(std::int8_t track, bool usable) {
   for (const auto& button : Fleets.items()) {
-    if (!button->m_fleet || button->m_fleet->bindBldType() != track) continue;
+    if (!button->m_fleet || button->m_fleet->bindBldType != track) continue;
     button->CanUseBlueMapProperty.set(usable);
     button->UseBlueMapProperty.set(usable ? FleetButton::kWhite : FleetButton::kDimmed);
   }
@@ -151,7 +152,7 @@ void BattlePanel_Model::ChangeBlueMapState(std::int8_t track, bool usable) {
 void BattlePanel_Model::Automatic_Battleship(std::int32_t fleetIndex) {
   for (std::size_t i = 0; i < Fleets.size(); ++i) {
     const auto button = Fleets.at(i);
-    if (!button->m_fleet || button->m_fleet->index() != fleetIndex) continue;
+    if (!button->m_fleet || button->m_fleet->index != fleetIndex) continue;
     Fleets.SelectItem(static_cast<int>(i));
     automaticThrow_.start(kAutomaticThrowDelay, [] { Messenger::Broadcast(EGameEvent::E_Automatic_ThrowInShips); });
     return;
@@ -160,7 +161,7 @@ void BattlePanel_Model::Automatic_Battleship(std::int32_t fleetIndex) {
 
 void BattlePanel_Model::Automatic_ThrowInBlueMap(std::int8_t track) {
   for (const auto& button : Fleets.items()) {
-    if (button->m_fleet && button->m_fleet->bindBldType() == track) {
+    if (button->m_fleet && button->m_fleet->bindBldType == track) {
       button->ReleaseBlueMap();
       return;
     }

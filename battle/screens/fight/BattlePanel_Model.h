@@ -26,7 +26,7 @@ struct Image;
 }
 enum class AutomaticCombatStateID : std::int32_t;
 class AmmoUseButton;
-class BattleFleetView;
+class AtkFleet;
 class BattlePanel;
 class Fightable;
 class FleetButton;
@@ -96,7 +96,7 @@ class BattlePanel_Model : public Corvane::UI::UIModel {
   plat::bind::ObservableList<FleetButton> Fleets;
   std::shared_ptr<FleetButton> lastSelected;
 
-  void initFleets(const std::shared_ptr<BattleFleetView>& attacker);
+  void initFleets(const std::shared_ptr<AtkFleet>& attacker);
   void refreshFleetCount(std::int32_t fleetIndex, std::int32_t count);
   bool checkSendOver() const;
   void selectFleet();

@@ -7,7 +7,6 @@
 #include "battle/buffs/BattleBuff.h"
 #include "battle/buffs/BattleBuffMgr.h"
 #include "battle/screens/BattleScreenHooks.h"
-#include "battle/session/BattleFleetView.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/record/RecordActions.h"
@@ -19,6 +18,7 @@
 #include "platform/text/Parse.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/tween/Tweens.h"
+#include "player/fleets/Formation.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void BuffItem::Refresh(const std::string& icon) { IconProperty.set(icon); }
 
 // ---- FleetButton -----------------------------------------------------------------------
 
-FleetButton::FleetButton(std::shared_ptr<BattleFormationView> formation) : m_fleet(std::move(formation)) {
+FleetButton::FleetButton(std::shared_ptr<Formation> formation) : m_fleet(std::move(formation)) {
   registerProperty("Name", NameProperty);
   registerProperty("ShipIcon", ShipIconProperty);
   registerProperty("FleetCount", FleetCountProperty);
@@ -103,7 +103,7 @@ FleetButton::FleetButton(std::shared_ptr<BattleFormationView> formation) : m_fle
   registerCommand("ReleaseBlueMap", [this] { ReleaseBlueMap(); });
 
   if (!m_fleet) return;
-  const std::shared_ptr<Ship> row = callHook(battleScreenHooks().realShip, std::shared_ptr<Ship>(), m_fleet->useShipType());
+  const std::shared_ptr<Ship> row = callHook(battleScreenHooks().realShip, std::shared_ptr<Ship>(), m_fleet->useShipType);
   if (!row) return;
   ShipIconProperty.set(row->buildIconPath());
   ShipDiedProperty.set(kWhite);
@@ -121,7 +121,7 @@ FleetButton::FleetButton(std::shared_ptr<BattleFormationView> formation) : m_fle
 
 void FleetButton::IsMasterMode(bool value) {
   IsMasterModeProperty.set(value);
-  if (m_fleet) BattleManager::SetFormationMasterMode(m_fleet->index(), value);
+  if (m_fleet) BattleManager::SetFormationMasterMode(m_fleet->index, value);
 }
 
 void FleetButton::FleetCount(std::int32_t value) {
@@ -137,12 +137,12 @@ void FleetButton::SetReadyBattle(bool ready) {
 
 void FleetButton::setState(bool disabled) {
   if (HPPercentProperty.get() > 0.0f) {
-    const std::shared_ptr<Blueprint> blueprint = m_fleet ? m_fleet->blueprint() : nullptr;
+    const std::shared_ptr<Blueprint> blueprint = m_fleet ? m_fleet->useBluemap : nullptr;
     const std::shared_ptr<const BattleEffect> skill = disabled && blueprint ? fleetSkillEffect(*blueprint) : nullptr;
     if (skill && skill->triggerType == kReleasedSkillTrigger) {
       CanUseBlueMapProperty.set(true);
       // A sphere ship's skill waits until its small ships have burst out.
-      if (fleetShipIsSphere(m_fleet->useShipType())) {
+      if (fleetShipIsSphere(m_fleet->useShipType)) {
         CanUseBlueMapProperty.set(false);
         UseBlueMapProperty.set(kDimmed);
       }
@@ -158,7 +158,7 @@ void FleetButton::setState(bool disabled) {
 void FleetButton::ReleaseBlueMap() {
   if (!CanUseBlueMapProperty.get() || !m_fleet) return;
   if (!BattleSceneBehaviour::inReplayMode) {
-    auto action = std::make_shared<ReleaseBlueMapAction>(m_fleet->bindBldType());
+    auto action = std::make_shared<ReleaseBlueMapAction>(m_fleet->bindBldType);
     if (BattleSceneBehaviour::record) BattleSceneBehaviour::record->addReAction(action);
     BattleSceneBehaviour::AddCurAcion(action);
   }
@@ -182,7 +182,7 @@ void FleetButton::RefreshBuff() { RefreshBuff(BuffSortIndex::Build()); }
 void FleetButton::RefreshBuff(const BuffSortIndex& index) {
   std::vector<std::int8_t> ids;
   if (m_fleet) {
-    for (const plat::Ref<ShipBehaviour>& ref : m_fleet->ships()) {
+    for (const plat::Ref<ShipBehaviour>& ref : m_fleet->m_ships) {
       // A ship that fails to read ends its own part only.
       try {
         ShipBehaviour* ship = ref.get();

@@ -14,7 +14,7 @@
 #include "platform/ui/binding/ItemContext.h"
 
 class BattleEffect;
-class BattleFormationView;
+class Formation;
 class SampleFactory;
 
 // The battle-effect table's first row (in table order) of each sort id, so that a
@@ -54,9 +54,9 @@ class FleetButton : public plat::ui::ItemContext {
 
   // Without the formation's ship type among the player's ships the button keeps its
   // default values (and so cannot be picked).
-  explicit FleetButton(std::shared_ptr<BattleFormationView> formation);
+  explicit FleetButton(std::shared_ptr<Formation> formation);
 
-  std::shared_ptr<BattleFormationView> m_fleet;
+  std::shared_ptr<Formation> m_fleet;
 
   plat::bind::Property<std::string> NameProperty, ShipIconProperty;
   plat::bind::Property<std::int32_t> FleetCountProperty{0}, MaxFleetCountProperty{0};

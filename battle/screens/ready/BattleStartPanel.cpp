@@ -11,7 +11,7 @@
 #include "battle/session/BattleRecord.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
-#include "battle/session/BattleSides.h"
+#include "battle/session/BattleSideManagers.h"
 #include "battle/session/BattleTimers.h"
 #include "battle/session/station/ColonizeFight.h"
 #include "battle/raid/CorpsBossManager.h"
@@ -33,6 +33,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "player/Player.h"
+#include "player/fleets/AtkFleet.h"
 #include "player/host/JShareManager.h"
 #include "player/map/Slg.h"
 #include "ui/shell/UIManager.h"
@@ -50,8 +51,8 @@ constexpr std::size_t kReadyAmmoSlots = 3;
 const BattleScreenHooks& readyHooks() { return battleScreenHooks(); }
 
 bool readyHasShip() {
-  const auto& has = battleSideServices().hasShipInFleet;
-  return has && has();
+  BattleSideManagers* managers = battleSideManagers().For("HasShipInFleet");
+  return managers && managers->HasShipInFleet();
 }
 
 UiTag readyPreviousPanel() {
@@ -476,11 +477,7 @@ void BattleStartPanel_Model::ChangeFormation_Rsp(bool, std::int32_t uid, std::in
     return;
   }
   const auto narrow = static_cast<std::int8_t>(type);
-  if (battleSideServices().setHead) {
-    BattleSideServices::Head head;
-    head.formationType = narrow;
-    battleSideServices().setHead(*attacker, head);
-  }
+  attacker->formationType = narrow;
   FormationList.setSelectedItem(FormationList.at(static_cast<std::size_t>(type)).get());
   LastSelectedFormation(FormationList.at(static_cast<std::size_t>(type)));
   if (BattleSceneBehaviour* battle = readyScene()) battle->PlaceFormation(true, narrow);

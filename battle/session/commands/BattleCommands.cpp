@@ -9,7 +9,6 @@
 #include "battle/ammo/AmmoAble.h"
 #include "battle/session/AutomaticCombatStateManager.h"
 #include "battle/session/BattleCamera.h"
-#include "battle/session/BattleFleetView.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleTimers.h"
@@ -31,6 +30,7 @@
 #include "platform/phys/Physics.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "player/fleets/AtkFleet.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 
@@ -58,10 +58,8 @@ bool inJumpView(const BattleOrbitCamera& camera) {
 }
 
 // The fleet of the side as the groups read it.
-std::shared_ptr<BattleFleetView> sideFleet(bool attacker) {
-  const BattleFleets& fleets = battleFleets();
-  const auto& source = attacker ? fleets.attacker : fleets.defender;
-  return source ? source() : nullptr;
+std::shared_ptr<AtkFleet> sideFleet(bool attacker) {
+  return attacker ? BattleManager::attacker() : BattleManager::defender();
 }
 
 void joinBattle(ShipBehaviour& ship) {
@@ -92,7 +90,7 @@ void BattleCommands::Install() {
   };
   SpawnServices& spawn = spawnServices();
   spawn.initFleet = [](GroupBehaviour& group, bool attackerSide, BattleCamp camp, bool visible) {
-    std::shared_ptr<BattleFleetView> fleet = sideFleet(attackerSide);
+    std::shared_ptr<AtkFleet> fleet = sideFleet(attackerSide);
     group.initFleet(fleet.get(), camp, visible);
   };
   spawn.groupShips = [](GroupBehaviour& group) {
@@ -155,7 +153,7 @@ void BattleCommands::InitAttack(std::int32_t fleetIndex, const plat::Vector3& ju
   }
   group->InitGroup(jumpPoint, *point);
   if (!group->m_formation) {
-    std::shared_ptr<BattleFleetView> attacker = sideFleet(true);
+    std::shared_ptr<AtkFleet> attacker = sideFleet(true);
     group->initFleet(attacker.get(), BattleCamp::Attacker, !isMaster);
   }
   if (isMaster) {
@@ -242,7 +240,7 @@ plat::GameObject* BattleCommands::GetPredictTargets(bool defend, float range, co
   return nullptr;
 }
 
-void BattleCommands::HandleBattleSupport(BattleFleetView* fleet, const std::vector<plat::Vector3>& jumpPoints) {
+void BattleCommands::HandleBattleSupport(AtkFleet* fleet, const std::vector<plat::Vector3>& jumpPoints) {
   BattleSceneBehaviour* driver = BattleSceneBehaviour::current.get();
   if (!driver) return;
   plat::GameObject* point = driver->colonizeshipPoint.get();
@@ -287,9 +285,7 @@ void BattleCommands::Awake() {
 
 void BattleCommands::HandleBattleSupportEvent(const std::shared_ptr<BattleSupporter>& supporter) {
   if (!supporter) return;
-  const auto& view = battleFleets().view;
-  std::shared_ptr<BattleFleetView> fleet = view ? view(supporter->fleet) : nullptr;
-  HandleBattleSupport(fleet.get(), supporter->jumpPoints);
+  HandleBattleSupport(supporter->fleet.get(), supporter->jumpPoints);
 }
 
 void BattleCommands::OnDestroy() { listeners_.clear(); }

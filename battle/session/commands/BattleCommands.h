@@ -18,7 +18,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/phys/Contacts.h"
 
-class BattleFleetView;
+class AtkFleet;
 class BattleSupporter;
 class FightBehavior;
 class Weapon;
@@ -61,7 +61,7 @@ class BattleCommands : public plat::Behaviour {
   // Reinforcements (not recorded): per jump point a group below the driver shows the
   // fleet's formation of that index, turned round; its ships join the attackers and jump in
   // towards the colonize ship's point from kJumpBack behind where they stood.
-  static void HandleBattleSupport(BattleFleetView* fleet, const std::vector<plat::Vector3>& jumpPoints);
+  static void HandleBattleSupport(AtkFleet* fleet, const std::vector<plat::Vector3>& jumpPoints);
   // E_BattleSupport: the supporter's fleet brought in at its jump points.
   static void HandleBattleSupportEvent(const std::shared_ptr<BattleSupporter>& supporter);
   // The one way to release a blueprint skill, for the player and the automatic triggers

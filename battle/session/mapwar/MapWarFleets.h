@@ -1,9 +1,8 @@
 #pragma once
-// What a battle ship of a map war asks of the map's attack fleets when it dies:
-// the fleet feature empties the ship's cell (a fleet left empty then leaves the
-// map through RemoveFleetFromMap). Empty: no map fleet.
+// What a battle ship of a map war does to the map's attack fleets when it dies: it
+// empties its cell of the fleet's formation (a fleet left empty then leaves the map
+// through RemoveFleetFromMap).
 #include <cstdint>
-#include <functional>
 
 #include "battle/units/FleetServices.h"
 
@@ -12,8 +11,6 @@ struct MapWarFleets {
   enum class FleetCell : std::int32_t { NoFleet = 0, Emptied = 1, FleetEmpty = 2 };
 
   // Slg.GetAtkFleet (fleetUid): the cell of the fleet's formation for bldType gets ship
-  // type 0; FleetEmpty when the fleet then holds no ship (AtkFleet.isEmpty). Fleet installs it.
-  std::function<FleetCell(std::int32_t fleetUid, const FleetServices::Cell& cell)> emptyAtkFleetCell;
+  // type 0; FleetEmpty when the fleet then holds no ship (AtkFleet.isEmpty).
+  static FleetCell EmptyAtkFleetCell(std::int32_t fleetUid, const FleetServices::Cell& cell);
 };
-
-MapWarFleets& mapWarFleets();

@@ -257,14 +257,12 @@ void wireSessionDefaults(MapWarServices& s) {
   auto side = [](bool attacker) -> AtkFleet* {
     return (attacker ? BattleManager::m_attacker : BattleManager::m_defender).get();
   };
-  auto setHead = [side](bool attacker, const BattleSideServices::Head& head) {
-    AtkFleet* fleet = side(attacker);
-    if (fleet && battleSideServices().setHead) battleSideServices().setHead(*fleet, head);
+  auto setHead = [side](bool attacker, const BattleSide::Head& head) {
+    if (AtkFleet* fleet = side(attacker)) BattleSide::SetHead(*fleet, head);
   };
   if (!s.newSide) {
     s.newSide = [](bool attacker) {
-      auto fleet = battleSideServices().make ? battleSideServices().make() : nullptr;
-      (attacker ? BattleManager::m_attacker : BattleManager::m_defender) = std::move(fleet);
+      (attacker ? BattleManager::m_attacker : BattleManager::m_defender) = std::make_shared<AtkFleet>();
     };
   }
   // The side blocks of the raw rest, read by the battle replies' own readers.
@@ -284,26 +282,26 @@ void wireSessionDefaults(MapWarServices& s) {
   if (!s.hasStation) {
     s.hasStation = [side](bool attacker) {
       AtkFleet* fleet = side(attacker);
-      return fleet && battleSideServices().guard && battleSideServices().guard(*fleet) != nullptr;
+      return fleet && fleet->guard != nullptr;
     };
   }
   if (!s.setFormationType) {
     s.setFormationType = [setHead](bool attacker, std::int8_t type) {
-      BattleSideServices::Head head;
+      BattleSide::Head head;
       head.formationType = type;
       setHead(attacker, head);
     };
   }
   if (!s.setCorps) {
     s.setCorps = [setHead](const std::string& corps) {
-      BattleSideServices::Head head;
+      BattleSide::Head head;
       head.corps = corps;
       setHead(false, head);
     };
   }
   if (!s.setRoleName) {
     s.setRoleName = [setHead](const std::string& name) {
-      BattleSideServices::Head head;
+      BattleSide::Head head;
       head.roleName = name;
       setHead(false, head);
     };
@@ -319,7 +317,7 @@ void wireSessionDefaults(MapWarServices& s) {
   }
   if (!s.setRankSid) {
     s.setRankSid = [setHead](std::int16_t rankSid) {
-      BattleSideServices::Head head;
+      BattleSide::Head head;
       head.rankSid = rankSid;
       setHead(false, head);
     };

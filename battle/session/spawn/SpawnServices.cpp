@@ -1,15 +1,13 @@
 #include "battle/session/spawn/SpawnServices.h"
 
-#include "battle/session/BattleFleetView.h"
+#include "battle/session/BattleManager.h"
 #include "battle/session/GroupBehaviour.h"
 #include "battle/units/ShipBehaviour.h"
 
 SpawnServices SpawnServices::Defaults() {
   SpawnServices s;
   s.initFleet = [](GroupBehaviour& group, bool attackerSide, BattleCamp camp, bool visible) {
-    const BattleFleets& fleets = battleFleets();
-    const auto& source = attackerSide ? fleets.attacker : fleets.defender;
-    std::shared_ptr<BattleFleetView> fleet = source ? source() : nullptr;
+    const std::shared_ptr<AtkFleet> fleet = attackerSide ? BattleManager::attacker() : BattleManager::defender();
     if (fleet) group.initFleet(fleet.get(), camp, visible);
   };
   s.groupShips = [](GroupBehaviour& group) {

@@ -8,17 +8,14 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Buildings.h"
 #include "net/ByteBuffer.h"
+#include "player/fleets/AtkFleet.h"
 
 namespace {
 
 using Corvane::Net::BufferFormatError;
-using Layout = BattleSideServices::Layout;
+using Layout = BattleSide::Layout;
 
-void readLayout(AtkFleet& side, Layout layout, Corvane::Net::ByteBuffer& b) {
-  const auto& read = battleSideServices().read;
-  if (!read) throw BufferFormatError("side block: no reader of the battle sides");
-  read(side, layout, b);
-}
+void readLayout(AtkFleet& side, Layout layout, Corvane::Net::ByteBuffer& b) { BattleSide::Read(side, layout, b); }
 
 }  // namespace
 
@@ -41,14 +38,13 @@ std::shared_ptr<ColonizeStation> ReadStationBlock(AtkFleet& side, Corvane::Net::
   }
   if (withUid) station->uid = uid;
   station->colonizeState = colonizeState;
-  const BattleSideServices& sides = battleSideServices();
-  if (!sides.stationFight || !sides.stationFight(b, *station, false)) {
+  if (!AtkFleet::readStationFight || !AtkFleet::readStationFight(b, *station, false)) {
     throw BufferFormatError("station block: station " + std::to_string(sid) + " fight block refused");
   }
   const float maxLife = b.readFloat();
   station->life = maxLife < station->curlife ? station->curlife : maxLife;
   station->setCurrentLife(station->curlife);
   station->ResetLife();
-  if (sides.setGuard) sides.setGuard(side, station);
+  side.guard = station;
   return station;
 }

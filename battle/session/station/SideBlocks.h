@@ -3,7 +3,7 @@
 // and the report replays carry: fleet block F (formations with their uid and type, then
 // the ships by key) and station block S (the ships by type, the station's uid when the
 // reply carries one, its row id, its fight block and its maximum life). Both read into a
-// side the caller made; the fleet feature reads the layouts (BattleSideServices).
+// side the caller made; the attack-fleet records read the layouts (BattleSide).
 #include <cstdint>
 #include <memory>
 

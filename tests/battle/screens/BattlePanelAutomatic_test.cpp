@@ -36,8 +36,8 @@ class ListeningRow : public ::testing::Test {
   static void stateChanged(Id id) { Messenger::Broadcast(EGameEvent::E_Change_AutomaticState, id); }
   void throwAll() {
     for (const auto& formation : {first, second}) {
-      formation->count = 0;
-      model().HandleSendFleetEvent(formation->slot);
+      formation->remainShipCount = 0;
+      model().HandleSendFleetEvent(formation->index);
     }
   }
 

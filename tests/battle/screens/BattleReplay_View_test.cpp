@@ -210,7 +210,7 @@ TEST_F(BattleReplayViewTest, TheDefenderShowsItsNameAndTheIconOfItsRankRow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::shared_ptr<AtkFleet> side = c.defender ? rig.side(7, "Vela") : nullptr;
-    if (side) BattleScreensRig::headOf(side).head.rankSid = c.rank;
+    if (side) side->rankSid = c.rank;
     BattleManager::defender(side);
     BattleReplay_View& view = open({});
     fadeOut();

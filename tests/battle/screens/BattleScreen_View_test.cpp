@@ -256,11 +256,11 @@ TEST(ColonizeShipLookover, ANewLookOverAfterTheShellsBackRefreshes) {
   EXPECT_TRUE(rig.requests.sent.empty()) << "the shell's back asks for no profile";
 
   auto other = rig.side(8, "Bo");
-  BattleScreensRig::headOf(other).head.corps = "Red";
+  other->corps = "Red";
   auto ship = std::make_shared<ColonizeStation>();
   ship->type = 2;
   ship->level = 7;
-  BattleScreensRig::headOf(other).guard = ship;
+  other->guard = ship;
   BattleManager::defender(other);
   rig.open({true});
   EXPECT_EQ(lookover.DefendNameProperty.get(), "Bo");

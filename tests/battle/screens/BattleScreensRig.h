@@ -6,6 +6,7 @@
 // the ammunition and the screens' hooks are reset on the way in and out.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,7 +24,6 @@
 #include "battle/session/BattleRecord.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
-#include "battle/session/BattleSides.h"
 #include "battle/session/mapwar/MapWarBlood.h"
 #include "core/GeneralManager.h"
 #include "core/tables/SampleFactory.h"
@@ -32,7 +32,9 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/CommonManager.h"
 #include "player/Player.h"
+#include "player/fleets/AtkFleet.h"
 #include "player/map/Slg.h"
+#include "tests/support/BattleSideManagersStub.h"
 #include "tests/support/PackageTemplates.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
@@ -65,18 +67,10 @@ class TestDrivePanel : public JournalPanel {
   TestDrivePanel(const TestDrivePanel& other) : JournalPanel(other) {}
 };
 
-// The side record the fleet feature would keep: only its head.
-struct SideHead {
-  BattleSideServices::Head head;
-  std::shared_ptr<ColonizeStation> guard;
-  BattleScreenHooks::Stakes stakes;
-};
-
 inline void resetScreenStatics() {
   GeneralManager::ResetForTests();
   BattleManager::ResetForTests();
   AmmoManager::ResetForTests();
-  battleSideServices() = {};
   battleSessionHooks() = {};
   Slg::ResetForTests();
   battleScreenHooks() = {};
@@ -143,30 +137,23 @@ class BattleScreensRig : public testing_support::UiRig {
     if (!plat::ui::TemplateRegistry::Has(name)) plat::ui::TemplateRegistry::Register<T>(name);
   }
 
-  // The fleet feature's side services over SideHead records.
+  // The fleet feature's answers: ships in the attack fleets, and each side's stakes.
   void installSides() {
-    BattleSideServices& s = battleSideServices();
-    s.head = [](const AtkFleet& side) { return reinterpret_cast<const SideHead&>(side).head; };
-    s.setHead = [](AtkFleet& side, const BattleSideServices::Head& head) {
-      auto& own = reinterpret_cast<SideHead&>(side).head;
-      if (head.formationType) own.formationType = head.formationType;
+    managers.hasShipInFleet = [this] { return hasShip; };
+    battleScreenHooks().stakes = [this](const AtkFleet& side) {
+      auto it = stakes.find(&side);
+      return it == stakes.end() ? BattleScreenHooks::Stakes{} : it->second;
     };
-    s.guard = [](const AtkFleet& side) { return reinterpret_cast<const SideHead&>(side).guard; };
-    s.hasShipInFleet = [this] { return hasShip; };
-    battleScreenHooks().stakes = [](const AtkFleet& side) { return reinterpret_cast<const SideHead&>(side).stakes; };
   }
-  // A side of that uid and name, kept by the rig, as an AtkFleet.
-  std::shared_ptr<AtkFleet> side(std::int32_t uid, const std::string& name) {
-    auto record = std::make_shared<SideHead>();
-    record->head.uid = uid;
-    record->head.roleName = name;
-    record->head.winHonor = 12;
-    record->head.loseHonor = 4;
-    record->head.formationType = 0;
-    sides.push_back(record);
-    return std::shared_ptr<AtkFleet>(record, reinterpret_cast<AtkFleet*>(record.get()));
+  // A side of that uid and name.
+  static std::shared_ptr<AtkFleet> side(std::int32_t uid, const std::string& name) {
+    auto record = std::make_shared<AtkFleet>();
+    record->uid = uid;
+    record->roleName = name;
+    record->winHonor = 12;
+    record->loseHonor = 4;
+    return record;
   }
-  static SideHead& headOf(const std::shared_ptr<AtkFleet>& fleet) { return *reinterpret_cast<SideHead*>(fleet.get()); }
 
   BattleScreen_View& open(const Corvane::UI::UIArgs& args = {}) {
     manager->Enter(UiTag::Battle, args);
@@ -183,7 +170,9 @@ class BattleScreensRig : public testing_support::UiRig {
   std::shared_ptr<SampleFactory> tables;
   testing_support::RequestRecorder requests;
   std::vector<std::string> journal;
-  std::vector<std::shared_ptr<SideHead>> sides;
+  testing_support::BattleSideManagersStub managers;
+  // The stakes of the sides, by side.
+  std::map<const AtkFleet*, BattleScreenHooks::Stakes> stakes;
   bool hasShip = true;
 };
 

@@ -182,7 +182,7 @@ TEST(BattleStartPanel, ANewOpponentRefreshesTheStakesAndRestartsTheCountdown) {
   BattleScreensRig rig;
   battleScreenHooks().pvpCost = [] { return 250; };
   auto first = rig.side(40, "Ada");
-  BattleScreensRig::headOf(first).stakes = {100, 50, 3};
+  rig.stakes[first.get()] = {100, 50, 3};
   BattleManager::defender(first);
   BattleManager::battleMode = BattleType::PVP;
   BattleManager::sceneState = BattleState::BATTLE_READY;
@@ -199,7 +199,7 @@ TEST(BattleStartPanel, ANewOpponentRefreshesTheStakesAndRestartsTheCountdown) {
   model.pvpBattle();
   EXPECT_EQ(rig.requests.count(3006, 1), 1u);
   auto next = rig.side(41, "Bo");
-  BattleScreensRig::headOf(next).stakes = {300, 70, 5};
+  rig.stakes[next.get()] = {300, 70, 5};
   BattleManager::defender(next);
   Messenger::Broadcast(EGameEvent::E_GET_RANDOM_PLAYER_RECV_COMMAND);
   EXPECT_EQ(model.DefendNameProperty.get(), "Bo");
@@ -217,11 +217,11 @@ TEST(BattleStartPanel, AFormationTypeReplyAppliesOnlyToTheAttackersUidWhateverIt
   ASSERT_EQ(model.LastSelectedFormation(), model.FormationList.at(0));
 
   Messenger::Broadcast(EGameEvent::E_ChangeFormation_Rsp, true, std::int32_t{32}, std::int32_t{2});
-  EXPECT_EQ(*BattleScreensRig::headOf(attacker).head.formationType, 0);
+  EXPECT_EQ(attacker->formationType, 0);
   EXPECT_EQ(model.LastSelectedFormation(), model.FormationList.at(0));
 
   Messenger::Broadcast(EGameEvent::E_ChangeFormation_Rsp, false, std::int32_t{31}, std::int32_t{2});
-  EXPECT_EQ(*BattleScreensRig::headOf(attacker).head.formationType, 2);
+  EXPECT_EQ(attacker->formationType, 2);
   EXPECT_EQ(model.LastSelectedFormation(), model.FormationList.at(2));
   EXPECT_TRUE(model.FormationList.at(2)->BeSelectedProperty.get());
   EXPECT_FALSE(model.FormationList.at(0)->BeSelectedProperty.get());

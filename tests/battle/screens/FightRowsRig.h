@@ -14,7 +14,7 @@
 #include "core/tables/rows/Units.h"
 #include "platform/ui/binding/DataContext.h"
 #include "tests/battle/screens/BattleScreensRig.h"
-#include "tests/battle/session/FakeFleetView.h"
+#include "tests/battle/session/FleetRecords.h"
 #include "tests/support/TableRows.h"
 
 namespace battle_screens_testing {
@@ -32,15 +32,9 @@ class FightRowsRig : public BattleScreensRig {
     hooks.realShip = [this](std::int8_t type) { return shipOf(type); };
     hooks.ownShip = [this](std::int8_t type) { return shipOf(type); };
     hooks.lockOrbit = [this](bool locked) { orbitLocked = locked; };
-    BattleManager::attacker(side(7, "me"));
-    BattleSideServices& s = battleSideServices();
-    s.formation = [this](const AtkFleet&, std::int32_t index) -> std::shared_ptr<Formation> {
-      if (index < 0 || std::size_t(index) >= fleet->array.size()) return nullptr;
-      const std::shared_ptr<FakeFormation>& f = fleet->array[std::size_t(index)];
-      return std::shared_ptr<Formation>(f, reinterpret_cast<Formation*>(f.get()));
-    };
-    s.remainShips = [](const Formation& f) { return reinterpret_cast<const FakeFormation&>(f).count; };
-    s.setMasterMode = [](Formation& f, bool on) { reinterpret_cast<FakeFormation&>(f).master = on; };
+    fleet->uid = 7;
+    fleet->roleName = "me";
+    BattleManager::attacker(fleet);
     BattleSceneBehaviour::record = std::make_shared<BattleRecord>();
     BattleSceneBehaviour::inReplayMode = false;
   }
@@ -69,11 +63,12 @@ class FightRowsRig : public BattleScreensRig {
   // in its first cells.
   std::shared_ptr<FakeFormation> addFormation(std::int8_t track, std::int8_t shipType, int shipCount) {
     auto formation = std::make_shared<FakeFormation>();
-    formation->track = track;
-    formation->shipType = shipType;
-    formation->slot = std::int32_t(fleet->array.size());
-    for (int i = 0; i < shipCount; ++i) formation->cells[std::size_t(i)]->ShipType(shipType);
-    fleet->array.push_back(formation);
+    formation->bindBldType = track;
+    formation->useShipType = shipType;
+    formation->index = std::int32_t(fleet->array().size());
+    for (int i = 0; i < shipCount; ++i) formation->units[std::size_t(i)]->ShipType(shipType);
+    formation->remainShipCount = shipCount;
+    fleet->array().push_back(formation);
     return formation;
   }
 

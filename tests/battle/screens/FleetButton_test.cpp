@@ -34,8 +34,8 @@ void holdMissions(std::initializer_list<std::int16_t> sids) {
 // One throw as the battle carries it out: the formation's remaining ships lowered, then
 // the scene's E_sendFleet.
 void throwIn(FightRowsRig& rig, FakeFormation& formation, std::int32_t ships) {
-  formation.count -= ships;
-  rig.model().HandleSendFleetEvent(formation.slot);
+  formation.remainShipCount -= ships;
+  rig.model().HandleSendFleetEvent(formation.index);
 }
 
 TEST(FleetRow, OnlyPlainBattlesGetButtonsAndOnlyFormationsWithShips) {
@@ -73,7 +73,7 @@ TEST(FleetRow, OnlyPlainBattlesGetButtonsAndOnlyFormationsWithShips) {
     EXPECT_EQ(first->FleetCountProperty.get(), 4);
     EXPECT_FLOAT_EQ(first->HPPercentProperty.get(), 1.0f);
     EXPECT_EQ(first->ColorProperty.get(), FleetButton::kIdleColor);
-    EXPECT_EQ(rig.fleet->array[0]->count, 4) << "the formation's ships to send";
+    EXPECT_EQ(rig.fleet->at(0).fleetCount, 4) << "the formation's ships to send";
     const auto unknown = rig.model().Fleets.at(1);
     EXPECT_EQ(unknown->FleetCountProperty.get(), 0);
     EXPECT_TRUE(unknown->NameProperty.get().empty());
@@ -101,7 +101,7 @@ TEST(FleetRow, TwelveMasterModeThrowsAdvanceToTheNextFleetAndEndOnce) {
   EXPECT_TRUE(rig.orbitLocked);
   model.Fleets.SelectItem(0);
   EXPECT_TRUE(buttonA->IsMasterModeProperty.get());
-  EXPECT_TRUE(a->master) << "the formation's master mode goes through the battle manager";
+  EXPECT_TRUE(a->IsMasterMode()) << "the formation's master mode goes through the battle manager";
 
   for (int thrown = 1; thrown <= 11; ++thrown) {
     throwIn(rig, *a, 1);
@@ -113,7 +113,7 @@ TEST(FleetRow, TwelveMasterModeThrowsAdvanceToTheNextFleetAndEndOnce) {
   EXPECT_TRUE(buttonA->NoneShipProperty.get());
   EXPECT_TRUE(buttonA->ShowBlueMapProperty.get());
   EXPECT_FALSE(buttonA->ToggleProperty.get());
-  EXPECT_EQ(a->count, 0);
+  EXPECT_EQ(a->fleetCount, 0);
   EXPECT_EQ(model.Fleets.selectedIndex(), 1) << "the next fleet with ships is picked";
   EXPECT_TRUE(buttonB->ToggleProperty.get());
   EXPECT_EQ(BattleManager::SelectFleetIndex(), 1);
@@ -212,8 +212,8 @@ class BlueprintSkill : public ::testing::Test {
   }
   std::shared_ptr<FakeFormation> withBlueprint(std::int8_t track, std::int8_t shipType) {
     auto formation = rig.addFormation(track, shipType, 2);
-    formation->bluemap = std::make_shared<Blueprint>();
-    formation->bluemap->weaponSid = 600;
+    formation->useBluemap = std::make_shared<Blueprint>();
+    formation->useBluemap->weaponSid = 600;
     return formation;
   }
   std::size_t released() const {
@@ -307,10 +307,10 @@ class FleetBuffs : public ::testing::Test {
     }
     for (int i = 0; i < 2; ++i) {
       auto& ship = rig.h.engine().CreateObject("ship" + std::to_string(i)).AddComponent<ShipBehaviour>();
-      formation->made.push_back(plat::Ref<ShipBehaviour>(ship));
+      formation->m_ships.push_back(plat::Ref<ShipBehaviour>(ship));
     }
   }
-  ShipBehaviour& ship(std::size_t i) { return *formation->made[i].get(); }
+  ShipBehaviour& ship(std::size_t i) { return *formation->m_ships[i].get(); }
   // A buff with the row, in its own class list of the set.
   static void give(BattleBuffMgr::BuffSet& set, std::int32_t classId, const std::shared_ptr<BattleEffect>& row) {
     auto buff = std::make_shared<ShownBuff>();

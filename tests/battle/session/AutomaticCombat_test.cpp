@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "battle/session/AutomaticCombatStateManager.h"
+#include "battle/session/BattleManager.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/timer/TimeEventManager.h"
-#include "tests/battle/session/FakeFleetView.h"
+#include "tests/battle/session/FleetRecords.h"
 #include "tests/battle/session/SessionUnits.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/LogCapture.h"
@@ -43,7 +44,7 @@ struct AutoRig {
         if (a.type == type) return a;
       return std::nullopt;
     };
-    battleFleets().attacker = [this] { return fleet; };
+    BattleManager::attacker(fleet);
     auto& boot = rig.harness().engine().CreateObject("Boot");
     manager = &boot.AddComponent<AutomaticCombatStateManager>();
     boot.AddComponent<TimerScan>().StartRoutine("timer", TimeEventManager::Instance().timer());
@@ -60,7 +61,7 @@ struct AutoRig {
   }
   ~AutoRig() {
     AutomaticCombatStateManager::realBattleAmmo = nullptr;
-    battleFleets().attacker = nullptr;
+    BattleManager::attacker(nullptr);
   }
   TacticalWeaponState& tactical() { return *manager->tacticalWeapon(); }
   void carry(AmmoType type, std::int32_t slot, std::int32_t count, std::string targets = "4") {
@@ -153,7 +154,7 @@ TEST(AutomaticCombat, SwitchedOnItFiresAfterTheDelayThenFallsBackToTheFleets) {
   r.rig.Ship("own", BattleCamp::Attacker);
   r.rig.Ship("enemy", BattleCamp::Defender, at({1, 2, 3}));
   r.carry(AmmoType::Terminator, 2, 1);
-  r.fleet->array = {std::make_shared<session_fakes::FakeFormation>(3)};
+  r.fleet->setArray({std::make_shared<session_fakes::FakeFormation>(3)});
   r.switchOn();
   r.manager->isAutomaticCombat(false);  // off and on again inside the delay
   r.manager->isAutomaticCombat(true);
@@ -173,7 +174,7 @@ TEST(AutomaticCombat, SwitchedOnItFiresAfterTheDelayThenFallsBackToTheFleets) {
 
   // Without fleets either: only the id is cleared, the state object stays.
   r.manager->CurrentStateID(Id::TacticalWeapon);
-  r.fleet->array.clear();
+  r.fleet->array().clear();
   r.manager->AmmosCd_Over();
   EXPECT_EQ(r.manager->CurrentStateID(), Id::NullStateId);
   EXPECT_EQ(r.manager->CurrentState(), &r.tactical());
@@ -216,8 +217,8 @@ TEST(AutomaticCombat, AHelpRequestIsTakenAtMostOnceInThreeSecondsAndHealsTheHurt
 TEST(AutomaticCombat, FleetsAreThrownInSlotBySlotPassingAnEmptyOneAndStopWhenSwitchedOff) {
   AutoRig r;
   using session_fakes::FakeFormation;
-  r.fleet->array = {std::make_shared<FakeFormation>(3), std::make_shared<FakeFormation>(0),
-                    std::make_shared<FakeFormation>(5)};
+  r.fleet->setArray({std::make_shared<FakeFormation>(3), std::make_shared<FakeFormation>(0),
+                     std::make_shared<FakeFormation>(5)});
   r.switchOn();
   r.wait(0.3f);
   ASSERT_EQ(r.manager->CurrentStateID(), Id::Battleship);
@@ -244,7 +245,7 @@ TEST(AutomaticCombat, NoTimerOutlivesTheManager) {
     AutoRig r;
     before = TimeEventManager::Instance().count();
     r.manager->isAutomaticCombat(true);
-    r.fleet->array = {std::make_shared<session_fakes::FakeFormation>(1)};
+    r.fleet->setArray({std::make_shared<session_fakes::FakeFormation>(1)});
     r.manager->SetBegainStateId();
     EXPECT_GT(TimeEventManager::Instance().count(), before);
     plat::DestroyImmediate(r.manager->gameObject());

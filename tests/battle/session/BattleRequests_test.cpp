@@ -5,7 +5,6 @@
 
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSessionHooks.h"
-#include "battle/session/BattleSides.h"
 #include "core/timer/TimeEventManager.h"
 #include "core/timer/TimerClock.h"
 #include "tests/support/RequestRecorder.h"
@@ -36,7 +35,6 @@ class BattleRequests : public ::testing::Test {
   }
   void TearDown() override {
     BattleManager::ResetForTests();
-    battleSideServices() = {};
     battleSessionHooks() = {};
     TimeEventManager::Instance().Release();
     setTimerClock({});

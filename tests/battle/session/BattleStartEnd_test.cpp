@@ -8,7 +8,6 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
-#include "battle/session/BattleSides.h"
 #include "player/BattleReport.h"
 #include "player/map/Slg.h"
 #include "player/missions/MissionManager.h"
@@ -17,6 +16,7 @@
 #include "core/tools/PlayerValues.h"
 #include "player/Player.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "tests/support/BattleSideManagersStub.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
@@ -30,7 +30,6 @@ class SessionRig : public testing_support::UiRig {
  public:
   SessionRig() : UiRig([] {
       BattleManager::ResetForTests();
-      battleSideServices() = {};
       battleSessionHooks() = {};
       Slg::ResetForTests();
     }) {
@@ -67,7 +66,8 @@ std::shared_ptr<BattleReport> someReport() { return std::make_shared<BattleRepor
 TEST(BattleStart, TheStartRequestFollowsTheModeAndAFleetlessStartOnlyWarns) {
   SessionRig rig;
   bool hasShip = false;
-  battleSideServices().hasShipInFleet = [&hasShip] { return hasShip; };
+  testing_support::BattleSideManagersStub managers;
+  managers.hasShipInFleet = [&hasShip] { return hasShip; };
   battleSessionHooks().currentStarSid = [] { return std::int16_t(0x0203); };
   auto countdown = std::make_shared<TimeEvent>();
   countdown->InitEvent(60, 60);

@@ -14,7 +14,7 @@
 #include "core/tables/rows/Combat.h"
 #include "platform/phys/Collider.h"
 #include "player/fleets/CombatUnit.h"
-#include "tests/battle/session/FakeFleetView.h"
+#include "tests/battle/session/FleetRecords.h"
 #include "tests/battle/factories/UnitModels.h"
 
 namespace {
@@ -27,12 +27,11 @@ using session_fakes::FakeFormation;
 // A fleet holding ships of the keys 5, 1 and 2.
 struct FakeFleet : session_fakes::FakeFleet {
   FakeFleet() {
-    ships = [](std::int8_t key) -> std::shared_ptr<Ship> {
-      if (key != 5 && key != 1 && key != 2) return nullptr;
+    for (const std::int8_t key : std::vector<std::int8_t>{5, 1, 2}) {
       auto row = UnitStage::Row();
       row->type = key;
-      return row;
-    };
+      ships.insert(key, row);
+    }
   }
 };
 
@@ -68,10 +67,14 @@ TEST(GroupFleet, FourShipsTakeRowFourPointsDownwardsAndTheirLayersHeight) {
   formation->put(1, 0, 0, 1);
   formation->put(2, 0, 0, 1);
   formation->put(2, 1, 1, 1);
-  fleet.byTrack = {nullptr, formation};
+  auto before = std::make_shared<FakeFormation>();
+  before->bindBldType = 4;
+  fleet.formationsDic.insert(4, before);
+  fleet.formationsDic.insert(5, formation);
   s.group.fleetIndex = 1;
   s.group.initFleet(&fleet, BattleCamp::Attacker, false);
-  EXPECT_EQ(fleet.rebuilt, 1) << "the array lacked the slot";
+  ASSERT_TRUE(fleet.formations) << "the array lacked the slot: it is rebuilt from the track map";
+  EXPECT_EQ(*fleet.formations, (std::vector<std::shared_ptr<Formation>>{before, formation}));
   ASSERT_EQ(s.group.ships.size(), 4u);
   const std::vector<Vector3> expected{{3, -0.15f, 4}, {2, 0, 4}, {1, 0.7f, 4}, {0, 0.7f, 4}};
   const std::vector<Vector3> got = s.positions();
@@ -88,8 +91,8 @@ TEST(GroupFleet, FourShipsTakeRowFourPointsDownwardsAndTheirLayersHeight) {
     EXPECT_EQ(ship->gameObject().parent(), &s.group.gameObject());
   }
   EXPECT_TRUE(s.group.inBattle);
-  EXPECT_TRUE(formation->shown);
-  EXPECT_EQ(formation->handed, 4u);
+  EXPECT_TRUE(formation->inBattle);
+  EXPECT_EQ(formation->m_ships.size(), 4u);
   EXPECT_EQ(s.group.m_formation, formation);
   EXPECT_TRUE(s.group.ships.front()->formationUnit->IsSameLocation(0, 0, 0));
   EXPECT_TRUE(s.group.ships.back()->formationUnit->IsSameLocation(2, 1, 1));
@@ -105,9 +108,9 @@ TEST(GroupFleet, TwelveShipsCycleRowNineFromPointTwo) {
   FakeFleet fleet;
   auto formation = std::make_shared<FakeFormation>();
   for (int i = 0; i < 12; ++i) formation->put(i / 9, (i % 9) / 3, i % 3, 1);
-  fleet.array = {formation};
+  fleet.setArray({formation});
   s.group.initFleet(&fleet, BattleCamp::Attacker, true);
-  EXPECT_EQ(fleet.rebuilt, 0);
+  EXPECT_EQ(fleet.array().size(), 1u) << "the array held the slot: not rebuilt";
   const std::vector<float> xs{2, 1, 0, 8, 7, 6, 5, 4, 3, 2, 1, 0};
   const std::vector<Vector3> got = s.positions();
   ASSERT_EQ(got.size(), xs.size());
@@ -126,7 +129,7 @@ TEST(GroupFleet, AReinforcementBuildsEachCellsOwnShipAndAnUnknownOneKeepsItsPoin
   formation->put(1, 0, 0, 1);
   formation->put(1, 0, 1, 9);  // the fleet holds no ship 9
   formation->put(1, 0, 2, 2);
-  fleet.array = {formation};
+  fleet.setArray({formation});
   s.group.initFleet(&fleet, BattleCamp::Reinforcement, true);
   ASSERT_EQ(s.group.ships.size(), 2u);
   EXPECT_EQ(s.group.ships[0]->ship()->type, 1);
@@ -142,7 +145,7 @@ TEST(GroupFleet, NoFleetOrNoFormationAtTheSlotMakesNothing) {
   GroupStage s;
   s.group.initFleet(nullptr, BattleCamp::Attacker, true);
   FakeFleet fleet;
-  fleet.byTrack = {std::make_shared<FakeFormation>()};
+  fleet.formationsDic.insert(5, std::make_shared<FakeFormation>());
   s.group.fleetIndex = 3;
   s.group.initFleet(&fleet, BattleCamp::Attacker, true);
   EXPECT_TRUE(s.group.ships.empty());
@@ -173,7 +176,7 @@ TEST(GroupFleet, PlacedForAJumpTheGroupStandsBehindThePointAndItsShipsJumpInRows
   FakeFleet fleet;
   auto formation = std::make_shared<FakeFormation>();
   for (int i = 0; i < 3; ++i) formation->put(1, 0, i, 1);
-  fleet.array = {formation};
+  fleet.setArray({formation});
   s.group.initFleet(&fleet, BattleCamp::Attacker, false);
   ASSERT_EQ(s.group.ships.size(), 3u);
   // Local z: ahead, on and behind the middle row.
@@ -215,7 +218,7 @@ TEST(GroupFleet, ReinforcementsJoinTheAttackersAndJumpInFromBehindTheirPoints) {
   first->put(1, 0, 1, 2);
   auto second = std::make_shared<FakeFormation>();
   second->put(1, 1, 1, 1);
-  fleet.array = {first, second};
+  fleet.setArray({first, second});
   const std::size_t before = BattleSceneBehaviour::Attackers.size();
   BattleCommands::HandleBattleSupport(&fleet, {{0, 0, 10}, {20, 0, 10}});
   ASSERT_EQ(driver->supporters.size(), 2u);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +8,6 @@
 #include "battle/session/BattleRecord.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
-#include "battle/session/BattleSides.h"
 #include "battle/session/ReplayReport.h"
 #include "battle/session/ReplayUpload.h"
 #include "battle/session/UnitActions.h"
@@ -30,38 +28,14 @@
 namespace replay_replies_test {
 
 using Corvane::Net::ByteBuffer;
-using Layout = BattleSideServices::Layout;
 using WireBytes = std::vector<std::uint8_t>;
 
-// What these replies asked of each side record: the layouts read and the head set.
-struct SideProbe {
-  std::vector<Layout> reads;
-  BattleSideServices::Head head;
-};
-
-std::map<const AtkFleet*, SideProbe>& probes() {
-  static std::map<const AtkFleet*, SideProbe> sides;
-  return sides;
-}
-
-const SideProbe& probe(const AtkFleet& side) { return probes()[&side]; }
-
 constexpr std::int16_t kStation = 501;
+constexpr std::int32_t kFleetUid = 31;
 
-// Each fleet layout is one int32 on the wire here; a station fight block is its current life.
-void installSides() {
-  BattleSideServices& s = battleSideServices();
-  s.make = [] { return std::make_shared<AtkFleet>(); };
-  s.read = [](AtkFleet& side, Layout layout, ByteBuffer& b) {
-    b.readInt();
-    probes()[&side].reads.push_back(layout);
-  };
-  s.setHead = [](AtkFleet& side, const BattleSideServices::Head& h) {
-    if (h.roleName) probes()[&side].head.roleName = h.roleName;
-    if (h.formationType) probes()[&side].head.formationType = h.formationType;
-  };
-  s.setGuard = [](AtkFleet& side, std::shared_ptr<ColonizeStation> station) { side.guard = std::move(station); };
-  s.stationFight = [](ByteBuffer& b, ColonizeStation& station, bool) {
+// A station fight block is its current life here.
+void installStationFight() {
+  AtkFleet::readStationFight = [](ByteBuffer& b, ColonizeStation& station, bool) {
     station.curlife = b.readFloat();
     return true;
   };
@@ -72,11 +46,13 @@ void writeSide(ByteBuffer& b, std::int8_t kind, const std::string& name, std::in
   b.writeUTF(name);
   b.writeInt(12);
   if (kind == 1) {
-    b.writeInt(0);  // formations
-    b.writeInt(0);  // ships by key
+    b.writeInt(kFleetUid);
+    b.writeByte(0);  // formations
+    b.writeByte(0);  // formation type
+    b.writeByte(0);  // ships by key
     return;
   }
-  b.writeInt(0);  // ships by type
+  b.writeByte(0);  // ships by type
   b.writeShort(stationSid);
   if (stationSid != kStation) return;
   b.writeFloat(800.0f);  // fight block: current life
@@ -104,14 +80,14 @@ WireBytes replyBody(std::int8_t attacker, std::int8_t defender, std::int16_t def
 class ReplayRepliesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    installSides();
+    installStationFight();
     auto tables = testing_support::unitTables();
     tables->colonizeStation.Add(testing_support::row<ColonizeStation>(kStation));
     SampleFactoryComponent::setTables(tables);
     requests.install();
   }
   void TearDown() override {
-    battleSideServices() = {};
+    AtkFleet::readStationFight = {};
     battleSessionHooks() = {};
     Slg::ResetForTests();
     BattleRecord::recordComputerAction = false;
@@ -141,15 +117,15 @@ TEST_F(ReplayRepliesTest, TheKindsGiveTheMapShapeTheStationsAndTheMode) {
     ColonizeAttackState shape;
     BattleType mode;
     int defenderStationState;  // -1: a fleet
-    int attackerFormationType;  // -1: not set
+    int attackerFormationType;  // 0: as the record came
   };
   using S = SlgBattleType;
   using C = ColonizeAttackState;
   const Case cases[] = {
-      {1, 1, false, S::shipDouble, C::None, BattleType::NONE, -1, -1},
-      {1, 1, true, S::shipDouble, C::None, BattleType::SLG_ATTACK_FORMATION, -1, -1},
+      {1, 1, false, S::shipDouble, C::None, BattleType::NONE, -1, 0},
+      {1, 1, true, S::shipDouble, C::None, BattleType::SLG_ATTACK_FORMATION, -1, 0},
       {1, 2, false, S::shipAttack, C::None, BattleType::NONE, 0, 1},
-      {1, 2, true, S::shipAttack, C::ColonizeDefend, BattleType::SLG, 0, -1},
+      {1, 2, true, S::shipAttack, C::ColonizeDefend, BattleType::SLG, 0, 0},
       {2, 1, false, S::colAttaack, C::ColonizeAttack, BattleType::NONE, -1, 2},
       {2, 2, false, S::colDouble, C::DoubleColonizeAttack, BattleType::NONE, 1, 2},
       {2, 2, true, S::colDouble, C::DoubleColonizeAttack, BattleType::SLG, 1, 2},
@@ -162,7 +138,6 @@ TEST_F(ReplayRepliesTest, TheKindsGiveTheMapShapeTheStationsAndTheMode) {
     BattleManager::slgType = SlgBattleType::colAttaack;
     BattleManager::battleMode = BattleType::NONE;
     Slg::instance().CurSlgType = c.inSlg ? SlgType::CorpsWar : SlgType::None;
-    probes().clear();
     reply(replyBody(c.attacker, c.defender));
     EXPECT_EQ(BattleManager::slgType, c.slgType) << label;
     EXPECT_EQ(BattleManager::colonizeState, c.shape) << label;
@@ -170,11 +145,11 @@ TEST_F(ReplayRepliesTest, TheKindsGiveTheMapShapeTheStationsAndTheMode) {
     ASSERT_TRUE(BattleManager::m_attacker && BattleManager::m_defender) << label;
     const AtkFleet& attacker = *BattleManager::m_attacker;
     const AtkFleet& defender = *BattleManager::m_defender;
-    EXPECT_EQ(probe(attacker).head.roleName, "attacker") << label;
-    EXPECT_EQ(probe(defender).head.roleName, "defender") << label;
-    EXPECT_EQ(probe(attacker).head.formationType.value_or(-1), c.attackerFormationType) << label;
+    EXPECT_EQ(attacker.roleName, "attacker") << label;
+    EXPECT_EQ(defender.roleName, "defender") << label;
+    EXPECT_EQ(attacker.formationType, c.attackerFormationType) << label;
     if (c.attacker == 1) {
-      EXPECT_EQ(probe(attacker).reads, (std::vector<Layout>{Layout::NewAttackFleet, Layout::ShipsByKey})) << label;
+      EXPECT_EQ(attacker.uid, kFleetUid) << label;  // the fleet block read
     } else {
       ASSERT_TRUE(attacker.guard) << label;
       EXPECT_EQ(attacker.guard->colonizeState, 1) << label;
@@ -186,7 +161,7 @@ TEST_F(ReplayRepliesTest, TheKindsGiveTheMapShapeTheStationsAndTheMode) {
       EXPECT_EQ(defender.guard->colonizeState, c.defenderStationState) << label;
       EXPECT_EQ(defender.guard->life, 800.0f) << label;  // raised to the kept current life
       EXPECT_EQ(defender.guard->CurrentLife(), 800.0f) << label;
-      EXPECT_EQ(probe(defender).head.formationType.value_or(-1), 2) << label;
+      EXPECT_EQ(defender.formationType, 2) << label;
     }
     // The record is the rest of the reply, and the driver replays it.
     ASSERT_TRUE(BattleSceneBehaviour::record) << label;

@@ -12,7 +12,9 @@
 #include "core/tables/rows/Progress.h"
 #include "core/tables/rows/UnitServices.h"
 #include "player/Player.h"
+#include "player/fleets/AtkFleet.h"
 #include "player/fleets/CombatUnit.h"
+#include "player/fleets/Formation.h"
 #include "player/map/Slg.h"
 #include "tests/battle/factories/UnitModels.h"
 #include "tests/support/SentFightLog.h"
@@ -28,7 +30,6 @@ struct Stock {
   int decreased = 0;
   int emptiedCells = 0;
   FleetServices::Cell lastCell;
-  MapWarFleets::FleetCell mapFleet = MapWarFleets::FleetCell::NoFleet;
 
   void install() {
     FleetServices& f = fleetServices();
@@ -41,10 +42,6 @@ struct Stock {
       ++emptiedCells;
       lastCell = c;
       return true;
-    };
-    mapWarFleets().emptyAtkFleetCell = [this](std::int32_t, const FleetServices::Cell& c) {
-      lastCell = c;
-      return mapFleet;
     };
   }
 };
@@ -59,7 +56,6 @@ struct DeathStage : UnitStage {
   }
   ~DeathStage() {
     fleetServices() = {};
-    mapWarFleets() = {};
     unitServices().inMapWar = nullptr;
     Player::player.reset();
   }
@@ -132,20 +128,39 @@ TEST(ShipDeath, APlayersLostShipLeavesTheStockOrItsFormationCell) {
   }
 }
 
-TEST(ShipDeath, OnTheMapAFleetLeftWithoutShipsLeavesTheMarchDisplay) {
-  for (auto found : {MapWarFleets::FleetCell::NoFleet, MapWarFleets::FleetCell::Emptied,
-                     MapWarFleets::FleetCell::FleetEmpty}) {
+// A map fleet whose formation of track 4 holds the ship's cell (1, 2, 3), and one more
+// ship when `another`.
+std::shared_ptr<AtkFleet> mapFleet(bool another) {
+  auto formation = std::make_shared<Formation>();
+  formation->bindBldType = 4;
+  formation->W = 4;
+  formation->units.clear();
+  for (int i = 0; i < formation->H * formation->L * formation->W; ++i) formation->units.push_back(std::make_shared<CombatUnit>());
+  formation->Cell(1, 2, 3)->ShipType(1);
+  if (another) formation->Cell(0, 0, 0)->ShipType(1);
+  auto fleet = std::make_shared<AtkFleet>();
+  fleet->formationsDic.insert(4, formation);
+  return fleet;
+}
+
+TEST(ShipDeath, OnTheMapTheShipsCellOfItsFleetEmptiesAndAFleetLeftWithoutShipsLeavesTheMarchDisplay) {
+  using Found = MapWarFleets::FleetCell;
+  for (const Found found : {Found::NoFleet, Found::Emptied, Found::FleetEmpty}) {
     DeathStage stage;
     unitServices().inMapWar = [] { return true; };
     stage.stock.owned = stack(5);
-    stage.stock.mapFleet = found;
     ShipBehaviour& ship = stage.Ship(BattleCamp::Attacker);
-    Slg::instance().slgAtkMarth[ship.fleetUid] = std::make_shared<FleetMarch>();
+    auto march = std::make_shared<FleetMarch>();
+    if (found != Found::NoFleet) march->slgATK = mapFleet(found == Found::Emptied);
+    Slg::instance().slgAtkMarth[ship.fleetUid] = march;
     DeathStage::Kill(ship);
-    EXPECT_EQ(Slg::instance().GetAtkFleetMarch(ship.fleetUid) == nullptr, found == MapWarFleets::FleetCell::FleetEmpty);
+    EXPECT_EQ(Slg::instance().GetAtkFleetMarch(ship.fleetUid) == nullptr, found == Found::FleetEmpty);
+    if (march->slgATK) {
+      EXPECT_EQ((*march->slgATK->formationsDic.find(4))->Cell(1, 2, 3)->ShipType(), 0);
+    }
     Slg::ResetForTests();
     EXPECT_EQ(stage.stock.decreased, 0);
-    EXPECT_EQ(stage.stock.lastCell.h, 1);
+    EXPECT_EQ(stage.stock.emptiedCells, 0) << "the saved formations keep their cells";
     EXPECT_EQ(testing_support::SentShipDeaths(stage.sent).size(), 1u);
   }
 }

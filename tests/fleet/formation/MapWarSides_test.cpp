@@ -8,12 +8,11 @@
 
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSessionHooks.h"
-#include "battle/session/BattleSides.h"
 #include "battle/session/mapwar/MapWarReplies.h"
 #include "battle/session/mapwar/MapWarSchema.h"
 #include "battle/session/station/StationFight.h"
 #include "core/tables/SampleFactoryComponent.h"
-#include "fleet/formation/BattleSideReaders.h"
+#include "fleet/formation/FleetBattleSides.h"
 #include "net/ByteBuffer.h"
 #include "platform/sim/BattleRandom.h"
 #include "player/fleets/AtkFleet.h"
@@ -32,7 +31,7 @@ using namespace testing_support;
 class MapWarSidesTest : public ::testing::Test {
  protected:
   MapWarSidesTest() {
-    InstallBattleSideReaders();
+    InstallFleetBattleSides();
     InstallMapWarReplies();
     tables_ = ScenarioTables();
     battleSessionHooks().battleReady = [this] { ++readied; };
@@ -44,7 +43,6 @@ class MapWarSidesTest : public ::testing::Test {
   }
   ~MapWarSidesTest() override {
     mapWarServices() = {};
-    battleSideServices() = {};
     battleSessionHooks() = {};
     BattleManager::ResetForTests();
     SampleFactoryComponent::setTables(nullptr);
@@ -187,8 +185,8 @@ TEST_F(MapWarMessages, AReadyFrameCutAtAnyBlockBoundaryChangesNothing) {
   const BattleScenario scenario(5, NamedSide("raiders"), NamedSide("outpost"));
   const std::vector<std::uint8_t> blocks = scenario.sideBlocks();
   ASSERT_GT(blocks.size(), attackerBlock);
-  const std::shared_ptr<AtkFleet> heldAttacker = battleSideServices().make();
-  const std::shared_ptr<AtkFleet> heldDefender = battleSideServices().make();
+  const std::shared_ptr<AtkFleet> heldAttacker = std::make_shared<AtkFleet>();
+  const std::shared_ptr<AtkFleet> heldDefender = std::make_shared<AtkFleet>();
   for (std::size_t cut : {std::size_t{0}, attackerBlock / 2, attackerBlock, blocks.size() - 1}) {
     SCOPED_TRACE(cut);
     BattleManager::attacker(heldAttacker);

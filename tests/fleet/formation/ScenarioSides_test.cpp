@@ -4,10 +4,9 @@
 
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSessionHooks.h"
-#include "battle/session/BattleSides.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/ColonizeStation.h"
-#include "fleet/formation/BattleSideReaders.h"
+#include "fleet/formation/FleetBattleSides.h"
 #include "net/ByteBuffer.h"
 #include "player/fleets/AtkFleet.h"
 #include "tests/fleet/formation/FleetRig.h"
@@ -92,13 +91,12 @@ TEST_F(ScenarioSidesTest, AReplayCarriesTheUploadedRecordUnchanged) {
 class ScenarioRepliesTest : public ::testing::Test {
  protected:
   ScenarioRepliesTest() {
-    InstallBattleSideReaders();
+    InstallFleetBattleSides();
     tables_ = ScenarioTables();
     battleSessionHooks().battleReady = [this] { ++readied; };
     requests.install();
   }
   ~ScenarioRepliesTest() override {
-    battleSideServices() = {};
     battleSessionHooks() = {};
   }
 

@@ -12,14 +12,13 @@
 
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSessionReset.h"
-#include "battle/session/BattleSides.h"
 #include "battle/session/ReplayReport.h"
 #include "core/GeneralManager.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/ColonizeStation.h"
 #include "fleet/defend/DefendManager.h"
-#include "fleet/formation/BattleSideReaders.h"
+#include "fleet/formation/FleetBattleSides.h"
 #include "fleet/formation/FormatManager.h"
 #include "player/CommonManager.h"
 #include "social/matching/MatchingManager.h"
@@ -56,14 +55,13 @@ class ChatRoadRig : public ChatRig {
   ChatRoadRig() {
     testing_support::ChatScript::install(server);
     matching_.RegistNetHandler();
-    InstallBattleSideReaders();
+    InstallFleetBattleSides();
     BattleManager::RegistReply(1601, &ReplayReport::Bttle_Report);
     battles_.RegistNetHandler();
   }
   ~ChatRoadRig() {
     client_.reset();
     ResetBattleSession();
-    battleSideServices() = {};
   }
 
   bool login() {

@@ -15,7 +15,6 @@
 
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSessionReset.h"
-#include "battle/session/BattleSides.h"
 #include "battle/session/ReplayReport.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/ColonizeStation.h"
@@ -23,7 +22,7 @@
 #include "core/tables/rows/Weapon.h"
 #include "social/friends/FriendManager.h"
 #include "social/friends/OtherPlayerInfoManager.h"
-#include "fleet/formation/BattleSideReaders.h"
+#include "fleet/formation/FleetBattleSides.h"
 #include "social/friends/POP_PersonalInformation.h"
 #include "tests/social/mail/CommanderRig.h"
 #include "tests/support/FakeGameServer.h"
@@ -49,7 +48,7 @@ class MailboxRoadRig : public CommanderRig {
     SampleFactoryComponent::setTables(tables);
     POP_PersonalInformation::Register();
     profiles_.RegistNetHandler();
-    InstallBattleSideReaders();
+    InstallFleetBattleSides();
     BattleManager::RegistReply(1601, &ReplayReport::Bttle_Report);
     battles_.RegistNetHandler();
     MailScript::install(server);
@@ -62,7 +61,6 @@ class MailboxRoadRig : public CommanderRig {
     OtherPlayerInfoManager::militaryData.reset();
     FriendManager::Reset();
     ResetBattleSession();
-    battleSideServices() = {};
     SampleFactoryComponent::setTables(nullptr);
   }
 

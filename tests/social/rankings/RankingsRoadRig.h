@@ -15,8 +15,7 @@
 #include "battle/raid/CorpsBossManager.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSessionReset.h"
-#include "battle/session/BattleSides.h"
-#include "fleet/formation/BattleSideReaders.h"
+#include "fleet/formation/FleetBattleSides.h"
 #include "social/rankings/RankChallenge_View.h"
 #include "tests/social/rankings/ArenaRig.h"
 #include "tests/social/rankings/RankScreenRig.h"
@@ -47,7 +46,7 @@ class RankingsRoadRig : public testing_support::UiRig, public testing_support::R
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
     for (const char* panel : {"MainScreen", "Commander", "ColonizeFactory", "Battle"}) addProbePanel(panel, "Probe_View");
-    InstallBattleSideReaders();
+    InstallFleetBattleSides();
     start();
     startManager();
     leaderboard_.RegistNetHandler();
@@ -65,7 +64,6 @@ class RankingsRoadRig : public testing_support::UiRig, public testing_support::R
     rank_screen_testing::RankScreenRig::resetOwn();
     arena_testing::ArenaRig::resetOwn();
     ResetBattleSession();
-    battleSideServices() = {};
   }
 
   // Connects, sends every request through the connection and logs in; false when the

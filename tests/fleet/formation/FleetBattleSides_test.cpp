@@ -1,12 +1,11 @@
-// The battle replies that ready, start and end a battle, read through the real side
-// records and readers.
-#include "fleet/formation/BattleSideReaders.h"
+// The battle replies that ready, start and end a battle, read into the real side
+// records, with the fleet's managers keeping drill sets, stations and the turret flag.
+#include "fleet/formation/FleetBattleSides.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSessionHooks.h"
-#include "battle/session/BattleSides.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/RandomNew.h"
@@ -52,7 +51,7 @@ void writeBattleReadyHead(ByteBuffer& b, std::int32_t mode, std::int32_t attacke
 class BattleReplies : public ::testing::Test {
  protected:
   BattleReplies() {
-    InstallBattleSideReaders();
+    InstallFleetBattleSides();
     AtkFleet::readStationFight = [](ByteBuffer& b, ColonizeStation& station, bool immediate) {
       station.curlife = b.readFloat();
       if (immediate) {
@@ -68,7 +67,6 @@ class BattleReplies : public ::testing::Test {
     requests.install();
   }
   ~BattleReplies() override {
-    battleSideServices() = {};
     battleSessionHooks() = {};
     DefendManager::attackStation.reset();
     DefendManager::defendStation.reset();

@@ -1,4 +1,4 @@
-#include "strategy/colonize/StationRecord.h"
+#include "player/StationRecord.h"
 
 #include <algorithm>
 #include <optional>

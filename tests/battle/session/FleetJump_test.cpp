@@ -1,13 +1,10 @@
 // The battle's fleet groups reading a real attack fleet, and the player's fleet jump from
 // the tap in the jump view to the ships arriving at the next frame.
-#include "fleet/formation/AtkFleetBattleView.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "battle/session/BattleCamera.h"
-#include "battle/session/BattleFleetView.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSides.h"
@@ -18,7 +15,6 @@
 #include "battle/units/ShipBehaviour.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
-#include "fleet/formation/BattleSideReaders.h"
 #include "player/fleets/AtkFleet.h"
 #include "player/fleets/Formation.h"
 #include "tests/battle/factories/UnitModels.h"
@@ -65,8 +61,6 @@ struct JumpStage {
 
   explicit JumpStage(std::shared_ptr<Formation> slot0) {
     requests.install();
-    InstallBattleSideReaders();
-    InstallBattleFleetViews();
     BattleCommands::Install();
     auto row = UnitStage::Row();
     row->type = 5;
@@ -88,35 +82,22 @@ struct JumpStage {
     stage.rig.Start();
     BattleManager::SelectFleetIndex(0);
   }
-  ~JumpStage() {
-    BattleOrbitCamera::Install(nullptr);
-    battleFleets() = {};
-    battleSideServices() = {};
-  }
+  ~JumpStage() { BattleOrbitCamera::Install(nullptr); }
 };
 
-TEST(AtkFleetBattleView, TheViewRebuildsTheArrayFromTheTrackMapAndCopiesShips) {
-  auto fleet = std::make_shared<AtkFleet>();
-  fleet->uid = 9;
-  fleet->formationsDic.insert(5, formation(2, false));
-  auto row = std::make_shared<Ship>();
-  row->name = "s";
-  fleet->ships.insert(5, row);
-  std::shared_ptr<BattleFleetView> view = MakeBattleFleetView(fleet);
-  ASSERT_TRUE(view);
-  EXPECT_EQ(view->uid(), 9);
-  EXPECT_EQ(view->formationCount(), 0u);
-  view->rebuildFormations();
-  ASSERT_EQ(view->formationCount(), 1u);
-  EXPECT_EQ(view->formation(0)->getUnitCount(), 2);
-  EXPECT_EQ(view->formation(1), nullptr);
-  std::shared_ptr<Ship> copy = view->getShip(5);
-  ASSERT_TRUE(copy);
-  EXPECT_NE(copy, row);
-  EXPECT_EQ(MakeBattleFleetView(nullptr), nullptr);
+TEST(FleetJump, TheArrayIsRebuiltFromTheTrackMapAndASlotPastItIsNone) {
+  AtkFleet fleet;
+  fleet.formationsDic.insert(5, formation(2, false));
+  EXPECT_EQ(BattleSide::FormationCount(fleet), 0u);
+  EXPECT_EQ(BattleSide::FormationAt(fleet, 0), nullptr);
+  BattleSide::RebuildFormations(fleet);
+  ASSERT_EQ(BattleSide::FormationCount(fleet), 1u);
+  EXPECT_EQ(BattleSide::FormationAt(fleet, 0)->getUnitCount(), 2);
+  EXPECT_EQ(BattleSide::FormationAt(fleet, 1), nullptr);
+  EXPECT_EQ(BattleSide::FormationAt(fleet, -1), nullptr);
 }
 
-TEST(AtkFleetBattleView, ATapInTheJumpViewSendsTheFleetWhichArrivesAtTheNextFrame) {
+TEST(FleetJump, ATapInTheJumpViewSendsTheFleetWhichArrivesAtTheNextFrame) {
   JumpStage s(formation(3, false));
   // Pitch 2.65 is off the jump view: the hand hides, nothing is sent.
   s.camera->pitch = 2.65f;
@@ -150,7 +131,7 @@ TEST(AtkFleetBattleView, ATapInTheJumpViewSendsTheFleetWhichArrivesAtTheNextFram
   EXPECT_TRUE(s.group->ships.empty());
 }
 
-TEST(AtkFleetBattleView, MasterModeBringsOneShipPerCommandAtEachCommandsFrame) {
+TEST(FleetJump, MasterModeBringsOneShipPerCommandAtEachCommandsFrame) {
   JumpStage s(formation(3, true));
   BattleCommands::SendFleet({0, 0, -30}, 0);
   EXPECT_EQ(s.requests.last(3006, 14)->body, (std::vector<std::uint8_t>{0, 1}));
@@ -165,7 +146,7 @@ TEST(AtkFleetBattleView, MasterModeBringsOneShipPerCommandAtEachCommandsFrame) {
   EXPECT_EQ(BattleSceneBehaviour::record->actions[1]->frame, BattleSceneBehaviour::record->actions[0]->frame + 1);
 }
 
-TEST(AtkFleetBattleView, TheAutoCombatsThrowInAndASceneTapGoThroughTheCommandsComponent) {
+TEST(FleetJump, TheAutoCombatsThrowInAndASceneTapGoThroughTheCommandsComponent) {
   JumpStage s(formation(3, true));  // one ship a command: ships are left for the tap
   auto& commands = s.driver->gameObject().AddComponent<BattleCommands>();
   Messenger::Broadcast(EGameEvent::E_Automatic_ThrowInShips);
@@ -182,7 +163,7 @@ TEST(AtkFleetBattleView, TheAutoCombatsThrowInAndASceneTapGoThroughTheCommandsCo
   EXPECT_EQ(s.requests.count(3006, 14), 2u) << "no listener outlives the component";
 }
 
-TEST(AtkFleetBattleView, ASupporterAnnouncedByTheServerJumpsInUnrecorded) {
+TEST(FleetJump, ASupporterAnnouncedByTheServerJumpsInUnrecorded) {
   JumpStage s(formation(2, false));
   s.driver->gameObject().AddComponent<BattleCommands>();
   auto supporter = std::make_shared<BattleSupporter>();
@@ -198,7 +179,7 @@ TEST(AtkFleetBattleView, ASupporterAnnouncedByTheServerJumpsInUnrecorded) {
   EXPECT_TRUE(BattleSceneBehaviour::record->actions.empty());
 }
 
-TEST(AtkFleetBattleView, TapsThatSendNothing) {
+TEST(FleetJump, TapsThatSendNothing) {
   JumpStage s(formation(2, false));
   struct Case {
     const char* what;
