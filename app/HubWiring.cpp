@@ -46,6 +46,7 @@
 #include "guide/missions/POP_Promotion.h"
 #include "guide/overlay/InstallGuideOverlay.h"
 #include "guide/trigger/TriggerManager.h"
+#include "hub/HubCorpsView.h"
 #include "hub/SceneWiring.h"
 #include "hub/ShareFacts.h"
 #include "hub/camera/CameraHooks.h"
@@ -59,7 +60,6 @@
 #include "login/LoginWiring.h"
 #include "login/role/StationScene.h"
 #include "login/settings/SettingsServices.h"
-#include "net/ByteBuffer.h"
 #include "net/pump/Client.h"
 #include "net/pump/ClientHooks.h"
 #include "platform/sys/Clipboard.h"
@@ -106,7 +106,6 @@
 #include "strategy/map/MapInstall.h"
 #include "strategy/map/RollingAnnounceItem.h"
 #include "strategy/map/Slg_Model.h"
-#include "strategy/map/Slg_View.h"
 #include "strategy/war/Expedition_Model.h"
 #include "strategy/war/WarInfomation_View.h"
 #include "ui/services/ResourcesLoader.h"
@@ -385,13 +384,7 @@ void InstallHub() {
                          StatusBar_Model::showRankTip(tag, number);
                        }};
   POP_Match3V3Guide_Model::hooks = {.officialGroupNumber = officialGroupNumber, .officialGroupKey = officialGroupKey};
-  CorpsManager::replyHooks = {.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); },
-                              .reinitMapView = [] { Slg_View::IfInit = true; }};
-  CorpsManager::readOwnShips = [](Corvane::Net::ByteBuffer& b) {
-    if (auto* ships = dynamic_cast<ShipFactoryManager*>(GeneralManager::FindManager("ShipFactoryManager"))) {
-      ships->BytesReadShips(b, false);
-    }
-  };
+  InstallHubCorpsView();
   SkinManager::hooks.skinGoods = [](std::int32_t skinSid) -> std::shared_ptr<Goods> {
     const StoreViewManager* store = StoreViewManager::Find();
     return store ? store->SkinGoods(skinSid) : nullptr;

@@ -73,6 +73,9 @@ class MapViewStub final : public MapView {
   std::function<void(const std::string&)> remainTimeText;
   std::function<void(std::int32_t)> openMapFormation;
   std::function<void(const std::string&)> playSound;
+  std::function<void()> reinitMapView;
+  std::function<void()> resetBattleMode;
+  std::function<void(std::int32_t)> galaxyNextOpenTime;
 
   bool CellViewsExist() override { return pass(cellViewsExist, &MapView::CellViewsExist); }
   void RefreshCell(SlgGridInfo& c) override { pass(refreshCell, &MapView::RefreshCell, c); }
@@ -127,6 +130,9 @@ class MapViewStub final : public MapView {
   void RemainTimeText(const std::string& t) override { pass(remainTimeText, &MapView::RemainTimeText, t); }
   void OpenMapFormation(std::int32_t uid) override { pass(openMapFormation, &MapView::OpenMapFormation, uid); }
   void PlaySound(const std::string& id) override { pass(playSound, &MapView::PlaySound, id); }
+  void ReinitMapView() override { pass(reinitMapView, &MapView::ReinitMapView); }
+  void ResetBattleMode() override { pass(resetBattleMode, &MapView::ResetBattleMode); }
+  void GalaxyNextOpenTime(std::int32_t s) override { pass(galaxyNextOpenTime, &MapView::GalaxyNextOpenTime, s); }
 };
 
 }  // namespace testing_support

@@ -1,0 +1,36 @@
+#pragma once
+// A stand-in for what the corps replies ask of the layers above: registered while it
+// lives, it hands each call to what the test sets, and restores the view registered
+// before it when it goes.
+#include <functional>
+
+#include "net/ByteBuffer.h"
+#include "player/corps/CorpsView.h"
+
+namespace testing_support {
+
+class CorpsViewStub final : public CorpsView {
+ public:
+  CorpsViewStub() : previous_(corpsView().get()) { corpsView().Register(*this); }
+  ~CorpsViewStub() override {
+    corpsView().Unregister(*this);
+    if (previous_) corpsView().Register(*previous_);
+  }
+  CorpsViewStub(const CorpsViewStub&) = delete;
+  CorpsViewStub& operator=(const CorpsViewStub&) = delete;
+
+  std::function<void()> toStoreCoin;
+  std::function<void(Corvane::Net::ByteBuffer&)> readOwnShips;
+
+  void ToStoreCoin() override {
+    if (toStoreCoin) toStoreCoin();
+  }
+  void ReadOwnShips(Corvane::Net::ByteBuffer& body) override {
+    if (readOwnShips) readOwnShips(body);
+  }
+
+ private:
+  CorpsView* previous_;
+};
+
+}  // namespace testing_support
