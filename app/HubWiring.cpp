@@ -47,8 +47,8 @@
 #include "guide/overlay/InstallGuideOverlay.h"
 #include "guide/trigger/TriggerManager.h"
 #include "hub/HubCorpsView.h"
+#include "hub/HubMapPanelView.h"
 #include "hub/SceneWiring.h"
-#include "hub/ShareFacts.h"
 #include "hub/camera/CameraHooks.h"
 #include "hub/main/MainScreen_Model.h"
 #include "hub/main/MainScreen_View.h"
@@ -105,7 +105,6 @@
 #include "strategy/colonize/SkinManager.h"
 #include "strategy/map/MapInstall.h"
 #include "strategy/map/RollingAnnounceItem.h"
-#include "strategy/map/Slg_Model.h"
 #include "strategy/war/Expedition_Model.h"
 #include "strategy/war/WarInfomation_View.h"
 #include "ui/services/ResourcesLoader.h"
@@ -216,11 +215,7 @@ void wireScene() {
 void wireChat() {
   ChatManager::Install();
   Chat_Model::hooks.worldLinePrice = [] { return MainScreen_Model::ChatCostProperty.get(); };
-  Slg_Model::hooks.chatShown = [](bool shown) {
-    auto* panels = Corvane::UI::UIManager::Instance();
-    Chat_View* chat = panels ? panels->GetView<Chat_View>(Corvane::UI::UiTag::Chat) : nullptr;
-    if (chat && chat->model) chat->model->ifshow.set(shown);
-  };
+  InstallHubMapPanelView();
 }
 
 void wireSettings() {
@@ -328,7 +323,6 @@ void installMap() {
   AttackBossContriRankItem::hooks.lookOverPlayerInfo = [](const std::string& userId) {
     OtherPlayerInfoManager::SendLookOverPlayerInfo(userId);
   };
-  Slg_Model::hooks.canShare = CanShareNow;
   WarInfomation_Model::hooks.lookOverPlayerInfo = [](const std::string& userId) {
     OtherPlayerInfoManager::SendLookOverPlayerInfo(userId);
   };
