@@ -6,18 +6,12 @@
 
 #include "net/ByteBuffer.h"
 #include "player/corps/CorpsView.h"
+#include "tests/support/ViewStubRegistration.h"
 
 namespace testing_support {
 
 class CorpsViewStub final : public CorpsView {
  public:
-  CorpsViewStub() : previous_(corpsView().get()) { corpsView().Register(*this); }
-  ~CorpsViewStub() override {
-    corpsView().Unregister(*this);
-    if (previous_) corpsView().Register(*previous_);
-  }
-  CorpsViewStub(const CorpsViewStub&) = delete;
-  CorpsViewStub& operator=(const CorpsViewStub&) = delete;
 
   std::function<void()> toStoreCoin;
   std::function<void(Corvane::Net::ByteBuffer&)> readOwnShips;
@@ -30,7 +24,7 @@ class CorpsViewStub final : public CorpsView {
   }
 
  private:
-  CorpsView* previous_;
+  ViewStubRegistration<CorpsView> registration_{corpsView(), *this};
 };
 
 }  // namespace testing_support

@@ -6,18 +6,12 @@
 #include <functional>
 
 #include "player/match3v3/MatchView.h"
+#include "tests/support/ViewStubRegistration.h"
 
 namespace testing_support {
 
 class MatchViewStub final : public MatchView {
  public:
-  MatchViewStub() : previous_(matchView().get()) { matchView().Register(*this); }
-  ~MatchViewStub() override {
-    matchView().Unregister(*this);
-    if (previous_) matchView().Register(*previous_);
-  }
-  MatchViewStub(const MatchViewStub&) = delete;
-  MatchViewStub& operator=(const MatchViewStub&) = delete;
 
   std::function<void()> roomInGame;
   std::function<void()> showSoloEnd;
@@ -34,12 +28,12 @@ class MatchViewStub final : public MatchView {
   void pass(const F& entry, Method method, Args... args) {
     if (entry) {
       entry(args...);
-    } else if (previous_) {
-      (previous_->*method)(args...);
+    } else if (MatchView* previous = registration_.previous()) {
+      (previous->*method)(args...);
     }
   }
 
-  MatchView* previous_;
+  ViewStubRegistration<MatchView> registration_{matchView(), *this};
 };
 
 }  // namespace testing_support

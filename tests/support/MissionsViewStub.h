@@ -6,18 +6,12 @@
 #include <memory>
 
 #include "player/missions/MissionsView.h"
+#include "tests/support/ViewStubRegistration.h"
 
 namespace testing_support {
 
 class MissionsViewStub final : public MissionsView {
  public:
-  MissionsViewStub() : previous_(missionsView().get()) { missionsView().Register(*this); }
-  ~MissionsViewStub() override {
-    missionsView().Unregister(*this);
-    if (previous_) missionsView().Register(*previous_);
-  }
-  MissionsViewStub(const MissionsViewStub&) = delete;
-  MissionsViewStub& operator=(const MissionsViewStub&) = delete;
 
   std::function<void(const std::shared_ptr<Mission>&)> guideMissionArrived;
 
@@ -26,7 +20,7 @@ class MissionsViewStub final : public MissionsView {
   }
 
  private:
-  MissionsView* previous_;
+  ViewStubRegistration<MissionsView> registration_{missionsView(), *this};
 };
 
 }  // namespace testing_support
