@@ -46,8 +46,9 @@
 #include "guide/missions/POP_Promotion.h"
 #include "guide/overlay/InstallGuideOverlay.h"
 #include "guide/trigger/TriggerManager.h"
+#include "hub/HubCorpsView.h"
+#include "hub/HubMapPanelView.h"
 #include "hub/SceneWiring.h"
-#include "hub/ShareFacts.h"
 #include "hub/camera/CameraHooks.h"
 #include "hub/main/MainScreen_Model.h"
 #include "hub/main/MainScreen_View.h"
@@ -60,7 +61,6 @@
 #include "login/LoginWiring.h"
 #include "login/role/StationScene.h"
 #include "login/settings/SettingsServices.h"
-#include "net/ByteBuffer.h"
 #include "net/pump/Client.h"
 #include "net/pump/ClientHooks.h"
 #include "platform/sys/Clipboard.h"
@@ -105,8 +105,6 @@
 #include "strategy/colonize/SkinManager.h"
 #include "strategy/map/MapInstall.h"
 #include "strategy/map/RollingAnnounceItem.h"
-#include "strategy/map/Slg_Model.h"
-#include "strategy/map/Slg_View.h"
 #include "strategy/war/Expedition_Model.h"
 #include "strategy/war/WarInfomation_View.h"
 #include "ui/services/ResourcesLoader.h"
@@ -207,11 +205,7 @@ void wireScene() {
 void wireChat() {
   ChatManager::Install();
   Chat_Model::hooks.worldLinePrice = [] { return MainScreen_Model::ChatCostProperty.get(); };
-  Slg_Model::hooks.chatShown = [](bool shown) {
-    auto* panels = Corvane::UI::UIManager::Instance();
-    Chat_View* chat = panels ? panels->GetView<Chat_View>(Corvane::UI::UiTag::Chat) : nullptr;
-    if (chat && chat->model) chat->model->ifshow.set(shown);
-  };
+  InstallHubMapPanelView();
 }
 
 void wireSettings() {
@@ -319,7 +313,6 @@ void installMap() {
   AttackBossContriRankItem::hooks.lookOverPlayerInfo = [](const std::string& userId) {
     OtherPlayerInfoManager::SendLookOverPlayerInfo(userId);
   };
-  Slg_Model::hooks.canShare = CanShareNow;
   WarInfomation_Model::hooks.lookOverPlayerInfo = [](const std::string& userId) {
     OtherPlayerInfoManager::SendLookOverPlayerInfo(userId);
   };
@@ -375,13 +368,7 @@ void InstallHub() {
                          StatusBar_Model::showRankTip(tag, number);
                        }};
   POP_Match3V3Guide_Model::hooks = {.officialGroupNumber = officialGroupNumber, .officialGroupKey = officialGroupKey};
-  CorpsManager::replyHooks = {.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); },
-                              .reinitMapView = [] { Slg_View::IfInit = true; }};
-  CorpsManager::readOwnShips = [](Corvane::Net::ByteBuffer& b) {
-    if (auto* ships = dynamic_cast<ShipFactoryManager*>(GeneralManager::FindManager("ShipFactoryManager"))) {
-      ships->BytesReadShips(b, false);
-    }
-  };
+  InstallHubCorpsView();
   SkinManager::hooks.skinGoods = [](std::int32_t skinSid) -> std::shared_ptr<Goods> {
     const StoreViewManager* store = StoreViewManager::Find();
     return store ? store->SkinGoods(skinSid) : nullptr;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/ui/ProgressBar.h"
+#include "social/matching/MatchScreens.h"
 #include "tests/commerce/store/SoloStoreRoadRig.h"
 #include "tests/support/ScriptPayloads.h"
 #include "tools/RoadDemoStep.h"
@@ -72,7 +73,7 @@ class SoloDemo {
   void click(const std::string& path) { rig_.ui.click("UIRoot/" + path); }
   void pushSettlement() { rig_.server.push({testing_support::framedPayload(SoloScript::seasonSettled())}); }
   static void closeEnd() {
-    if (auto* end = dynamic_cast<SoloEnd_View*>(SoloManager::soloEnd_View.get())) end->Close();
+    if (auto* end = dynamic_cast<SoloEnd_View*>(MatchScreens::instance().soloEnd())) end->Close();
   }
 
   bool printMatching() {
@@ -86,7 +87,7 @@ class SoloDemo {
   }
 
   bool printEnd() {
-    auto* end = dynamic_cast<SoloEnd_View*>(SoloManager::soloEnd_View.get());
+    auto* end = dynamic_cast<SoloEnd_View*>(MatchScreens::instance().soloEnd());
     if (!end || !end->model) return fail("the end pop-up");
     const SoloEnd_Model& m = *end->model;
     std::printf("   end %d: \"%s\" %s vs \"%s\" %s, mine %d, ub %d%s, awards:", m.EndIndex.get(),

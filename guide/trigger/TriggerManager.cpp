@@ -3,15 +3,17 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
+#include "core/tables/rows/Progress.h"
 #include "core/tools/ObjectFiles.h"
 #include "guide/trigger/TriggerBehaviour.h"
 #include "platform/log/Log.h"
 #include "platform/nrbf/ObjectFile.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
-#include "player/missions/MissionManager.h"
+#include "player/missions/MissionsView.h"
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/UIManager.h"
 
@@ -117,6 +119,25 @@ void TriggerManager::setTriggersEnable(const std::string& group, bool isEnable) 
   }
 }
 
+namespace {
+
+// A guide mission reaches the trigger engine while one exists.
+class GuideMissions final : public MissionsView {
+ public:
+  void GuideMissionArrived(const std::shared_ptr<Mission>& mission) override {
+    if (TriggerManager* engine = TriggerManager::Instance(); engine && mission) engine->initOneTrigger(*mission);
+  }
+};
+
+GuideMissions& guideMissions() {
+  static GuideMissions guide;
+  return guide;
+}
+
+}  // namespace
+
+void UninstallTriggerEngine() { missionsView().Unregister(guideMissions()); }
+
 void InstallTriggerEngine() {
   using plat::ui::TemplateRegistry;
   if (!TemplateRegistry::Has("TriggerManager")) TemplateRegistry::Register<TriggerManager>("TriggerManager");
@@ -129,9 +150,7 @@ void InstallTriggerEngine() {
       ui.InitUI();
     }
   };
-  MissionManager::guideMissionArrived = [](const std::shared_ptr<Mission>& mission) {
-    if (TriggerManager* engine = TriggerManager::Instance(); engine && mission) engine->initOneTrigger(*mission);
-  };
+  missionsView().Register(guideMissions());
 }
 
 }  // namespace Corvane::Trigger

@@ -55,8 +55,10 @@ class TriggerManager : public MonoSingleton<TriggerManager> {
   void dropAll();
 };
 
-// Sets the panel manager's start, the missions' guide hook and the way back to
+// Sets the panel manager's start, registers the missions' guide view (MissionsView) and the way back to
 // "login" to the engine.
 void InstallTriggerEngine();
+// Takes the guide's mission view off again (guide missions are then logged, not set up).
+void UninstallTriggerEngine();
 
 }  // namespace Corvane::Trigger

@@ -5,7 +5,6 @@
 // the screens reach it without the registry; the registered instance binds
 // the reply handlers. Main thread only.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,14 +98,8 @@ class CorpsManager : public IManager {
   static void SendBuyCorpsGoods(std::int32_t goodsSid, std::int32_t count);  // 3
 
   // Replies, pushes and change events of members, positions, notices and mail
-  // (player/corps/CorpsReplies.cpp).
-  // What the replies ask of the layers above: the store's coin tab, and the
-  // strategic map view's re-initialisation on leaving.
-  struct ReplyHooks {
-    std::function<void()> toStoreCoin;
-    std::function<void()> reinitMapView;
-  };
-  static inline ReplyHooks replyHooks;
+  // (player/corps/CorpsReplies.cpp). What they ask of the layers above goes
+  // through CorpsView, the map view's re-initialisation on leaving through MapView.
   // A notice item being removed: its kind, its applicant (kind 5) and its line.
   struct NoticeItem {
     static constexpr std::int32_t NOTICE_PUBLISH = 4, NOTICE_APPLY = 5;
@@ -147,9 +140,6 @@ class CorpsManager : public IManager {
     std::int32_t enterTime = 0;
   };
   static inline std::optional<PendingCancel> pendingCancel;
-  // Reads the player's own ship list (1199) without adding blueprints; installed by
-  // the game's wiring, whose shipyards own the list. Empty: the body is skipped.
-  static inline std::function<void(Corvane::Net::ByteBuffer&)> readOwnShips;
   // Restarts the tech's personal buff timer for the seconds.
   static void WriteBuffTime(const std::shared_ptr<CorpsTech>& tech, std::int32_t seconds);
   static void RegisterStockReplies();

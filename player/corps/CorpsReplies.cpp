@@ -18,6 +18,8 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
+#include "player/corps/CorpsView.h"
+#include "player/map/MapView.h"
 #include "player/map/Slg.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/ShellServices.h"
@@ -60,7 +62,7 @@ bool readMyCorps(ByteBuffer& b) {
 // The coin store dialog with the server's text as sent.
 void showCoinStoreDialog(const std::string& text) {
   UITopManager::popDialog(text, {}, [] {
-    if (CorpsManager::replyHooks.toStoreCoin) CorpsManager::replyHooks.toStoreCoin();
+    if (CorpsView* view = corpsView().For("ToStoreCoin")) view->ToStoreCoin();
   }, true);
 }
 
@@ -384,7 +386,7 @@ void CorpsManager::RegisterCorpsReplies() {
 }
 
 void CorpsManager::LeaveCorps() {
-  if (replyHooks.reinitMapView) replyHooks.reinitMapView();
+  if (MapView* view = mapView().For("ReinitMapView")) view->ReinitMapView();
   Slg& map = Slg::instance();
   if (map.selfCorpsID.empty()) map.CleanAll();
   corpsId.clear();

@@ -25,6 +25,7 @@
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/corps/CorpsManager.h"
+#include "player/corps/CorpsView.h"
 #include "proto/CorpsClient.pb.h"
 #include "proto/corpsStore.pb.h"
 #include "ui/services/sound/SoundKit.h"
@@ -356,11 +357,7 @@ void onShipAllocate(ByteBuffer& b) {
 }
 
 void onRefreshShip(ByteBuffer& b) {
-  if (CorpsManager::readOwnShips) {
-    CorpsManager::readOwnShips(b);
-  } else {
-    plat::log::warning("corps ship list reply with no ship list reader installed; skipped");
-  }
+  if (CorpsView* view = corpsView().For("ReadOwnShips")) view->ReadOwnShips(b);
 }
 
 // Contribution store.

@@ -1,7 +1,8 @@
 #pragma once
 // What the map model, its manager and the features below the map scene ask of the
 // map's screens: the cell views and their unit root, the march display, the map
-// camera, the status bar, the board and the formation editor. The map registers its
+// camera, the status bar, the board, the formation editor, and the war state the map
+// library keeps above the model (the battle mode, the camp war). The map registers its
 // implementation when it installs (strategy/map/MapScreens); until then every call
 // is logged once by name and answers the default given here. Main thread only.
 #include <cstdint>
@@ -89,6 +90,14 @@ class MapView {
   virtual void OpenMapFormation(std::int32_t fleetUid) = 0;
   // A one-shot sound effect by its id.
   virtual void PlaySound(const std::string& id) = 0;
+
+  // --- The map's war state above the model ----------------------------------------
+  // The map panel initialises anew when it next shows (the player left a corps).
+  virtual void ReinitMapView() = 0;
+  // The battle mode back to NONE (a refused war state or entry).
+  virtual void ResetBattleMode() = 0;
+  // The camp war's next opening time (reply 1351).
+  virtual void GalaxyNextOpenTime(std::int32_t seconds) = 0;
 };
 
 // The registered map screens.

@@ -146,21 +146,6 @@ void NetEventListner::StopLeftTimeCounts() {
 }
 
 bool InstallNetEventListner() {
-  Slg::hooks.startCountdown = [](Slg::Countdown kind) {
-    NetEventListner* listener = NetEventListner::Instance();
-    if (!listener) return;
-    switch (kind) {
-      case Slg::Countdown::Radar:
-        listener->StartRadarTimerCount();
-        break;
-      case Slg::Countdown::SpaceTeleport:
-        listener->StartTPTimerCount();
-        break;
-      case Slg::Countdown::ChangeGrid:
-        listener->StartChangeGridTimerCount();
-        break;
-    }
-  };
   return BootComponents::SetAttach("NetEventListner",
                                    [](plat::GameObject& object) { object.AddComponent<NetEventListner>(); });
 }

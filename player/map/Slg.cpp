@@ -9,6 +9,7 @@
 #include "player/map/FowManager.h"
 #include "player/map/MapReplies.h"
 #include "player/map/MapView.h"
+#include "player/map/NetEventListner.h"
 #include "player/map/SlgManager.h"
 #include "proto/SlgClient.pb.h"
 #include "ui/services/ResourcesLoader.h"
@@ -31,7 +32,6 @@ Slg& Slg::instance() { return *held(); }
 
 void Slg::ResetForTests() {
   held() = std::make_unique<Slg>();
-  hooks = Hooks{};
   SlgManager::Info_num = 0;
 }
 
@@ -47,10 +47,31 @@ void Slg::LeftTime(std::int32_t value) {
   leftTime_ = value;
 }
 
+namespace {
+
+// The map's event listener counts the cooldown down, while it exists.
+void startCountdown(Slg::Countdown kind) {
+  Corvane::Net::NetEventListner* listener = Corvane::Net::NetEventListner::Instance();
+  if (!listener) return;
+  switch (kind) {
+    case Slg::Countdown::Radar:
+      listener->StartRadarTimerCount();
+      break;
+    case Slg::Countdown::SpaceTeleport:
+      listener->StartTPTimerCount();
+      break;
+    case Slg::Countdown::ChangeGrid:
+      listener->StartChangeGridTimerCount();
+      break;
+  }
+}
+
+}  // namespace
+
 void Slg::cooldown(std::int32_t& field, std::int32_t value, Countdown kind) {
   const std::int32_t previous = field;
   field = value;
-  if (value > 0 && previous < 1 && hooks.startCountdown) hooks.startCountdown(kind);
+  if (value > 0 && previous < 1) startCountdown(kind);
   Messenger::Broadcast(EGameEvent::E_UISELECT_VALUE_CHANGE, static_cast<std::int32_t>(kind), value);
 }
 

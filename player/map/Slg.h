@@ -5,7 +5,6 @@
 // of an ended war, with the ownership and visibility queries. The map service
 // writes it; views read it. One instance for the process. Main thread only.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,13 +55,6 @@ class Slg {
 
   // The countdowns of the listener that the cooldown setters start.
   enum class Countdown : std::int32_t { Radar = 1, SpaceTeleport = 2, ChangeGrid = 3 };
-
-  // What the model asks of the countdown listener (the map's screens are MapView).
-  // An empty entry does nothing.
-  struct Hooks {
-    std::function<void(Countdown kind)> startCountdown;
-  };
-  static inline Hooks hooks;
 
   static Slg& instance();
   static void ResetForTests();

@@ -20,6 +20,8 @@
 #include "player/map/MapTails.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
+#include "player/match3v3/MatchView.h"
+#include "player/match3v3/SoloManager.h"
 #include "proto/FiniteFloats.h"
 #include "proto/SlgClient.pb.h"
 #include "ui/shell/UIManager.h"
@@ -28,6 +30,10 @@ using Corvane::Net::ByteBuffer;
 using Corvane::UI::UiTag;
 
 namespace {
+
+void resetBattleMode() {
+  if (MapView* view = mapView().For("ResetBattleMode")) view->ResetBattleMode();
+}
 
 void openPanel(UiTag tag, const Corvane::UI::UIArgs& args = {}) {
   if (auto* panels = Corvane::UI::UIManager::Instance()) panels->Enter(tag, args);
@@ -84,7 +90,7 @@ void SlgManager::SLG_STATE_RSP(ByteBuffer& reply) {
       break;
     }
     default:
-      map_replies::Call(hooks.resetBattleMode);
+      resetBattleMode();
       break;
   }
 }
@@ -121,7 +127,7 @@ void SlgManager::SLG_ENTER_INFO_RSP(ByteBuffer& reply) {
     if (tag == UiTag::MatchingInterface || tag == UiTag::Matching3V3_View) {
       if (auto* panels = Corvane::UI::UIManager::Instance()) panels->Back();
     }
-    map_replies::Call(hooks.resetBattleMode);
+    resetBattleMode();
     return;
   }
   if (const auto field = Proto::nonFiniteField(*message)) {
@@ -133,8 +139,10 @@ void SlgManager::SLG_ENTER_INFO_RSP(ByteBuffer& reply) {
 
   Slg& slg = Slg::instance();
   slg.CurSlgType = static_cast<SlgType>(message->slg_wartype());
-  if (slg.In3V3()) map_replies::Call(hooks.roomInGame);
-  if (slg.InSoloWar()) map_replies::Call(hooks.soloInGame);
+  if (slg.In3V3()) {
+    if (MatchView* view = matchView().For("RoomInGame")) view->RoomInGame();
+  }
+  if (slg.InSoloWar()) SoloManager::curState(6);
   if (!slg.WarID.empty() && slg.WarID != message->slg_warid()) {
     slg.CleanAll();
     // The frame read above is kept whole for the delayed detail.

@@ -2,9 +2,9 @@
 // The strategic map's manager: the one sender of map requests and the one
 // handler of map replies, which it applies to the map model Slg. The registry
 // makes one instance (Find). Reply handlers read a record whole before they
-// apply it: a malformed one is logged and changes nothing. The map's screens are
-// reached through MapView, the managers of higher features through Hooks, both
-// installed by the map and the game's wiring. Main thread only.
+// apply it: a malformed one is logged and changes nothing. The map's screens and
+// war state above the model are reached through MapView, the matching screens
+// through MatchView, the main view through Hooks. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,16 +21,9 @@ class LOGIC_CLIENT_SLG_MARCH;
 
 class SlgManager : public IManager {
  public:
-  // What the manager asks of the managers of higher features: calls into other
-  // models, not screens (the map's screens are MapView). An empty entry does nothing.
+  // What the manager asks of the main view, set by the game's wiring. An empty
+  // entry does nothing.
   struct Hooks {
-    // The battle mode back to NONE (a refused war state or entry).
-    std::function<void()> resetBattleMode;
-    // The 3v3 room state to INGAME; the solo state to 6 (in game).
-    std::function<void()> roomInGame;
-    std::function<void()> soloInGame;
-    // The camp war's next opening time (reply 1351).
-    std::function<void(std::int32_t seconds)> galaxyNextOpenTime;
     // The main view's pending award of the claimed kind is cleared (reply 4021).
     std::function<void()> clearPendingAward;
   };

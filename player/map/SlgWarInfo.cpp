@@ -12,6 +12,7 @@
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
 #include "player/map/MapReplies.h"
+#include "player/map/MapView.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgAwardSum.h"
 #include "player/map/SlgManager.h"
@@ -154,5 +155,5 @@ void SlgManager::GET_STARTBATTLE_COUNTDOWN_RSP(ByteBuffer& reply) {
   const std::int32_t slgOpen = reply.readInt();
   const std::int32_t galaxyOpen = reply.readInt();
   Slg::instance().PushBegintime = slgOpen;
-  if (hooks.galaxyNextOpenTime) hooks.galaxyNextOpenTime(galaxyOpen);
+  if (MapView* view = mapView().For("GalaxyNextOpenTime")) view->GalaxyNextOpenTime(galaxyOpen);
 }

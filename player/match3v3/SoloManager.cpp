@@ -14,11 +14,12 @@
 #include "player/map/MapReplies.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgRequests.h"
+#include "player/match3v3/MatchView.h"
 #include "proto/SlgClient.pb.h"
 #include "proto/refreshPlayerAttributes.pb.h"
 #include "proto/soloSlg.pb.h"
 #include "ui/shell/ServerText.h"
-#include "ui/shell/UIManager.h"
+#include "ui/shell/UiTag.h"
 
 using Corvane::Net::ByteBuffer;
 using Corvane::Net::Protocol;
@@ -28,7 +29,6 @@ using Corvane::UI::UiTag;
 namespace {
 
 constexpr std::int16_t kMatchMain = 3050;  // SEND_MATCH
-constexpr const char* kEndTemplate = "SoloEnd";
 constexpr float kEndDelayOnHub = 0.5f;
 
 // True on success; a refusal shows the server's text as a warning.
@@ -114,13 +114,7 @@ void SoloManager::JoinSolo() { slg_requests::sendBare(slg_requests::kMapMain, 11
 
 void SoloManager::soloend() {
   Slg::instance().CurSlgType = SlgType::None;
-  if (Corvane::UI::UIInterface* kept = soloEnd_View.get()) {
-    kept->show({});
-    return;
-  }
-  auto* panels = Corvane::UI::UIManager::Instance();
-  if (!panels) return;
-  soloEnd_View = plat::Ref<Corvane::UI::UIInterface>(panels->PopUnderRoot(kEndTemplate, {std::string("1")}));
+  if (MatchView* view = matchView().For("ShowSoloEnd")) view->ShowSoloEnd();
 }
 
 // ---- replies ----
@@ -276,5 +270,4 @@ void SoloManager::ResetForTests() {
   solo_join_count = 0;
   win_count = 0;
   soloHistoryList.clear();
-  soloEnd_View = {};
 }

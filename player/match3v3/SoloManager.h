@@ -2,7 +2,8 @@
 // The solo mode: the match state (1 idle to 6 in a solo war), the opponent found,
 // the seconds waited and the ready countdown, the player's solo standing and past
 // wars; the solo requests, their replies and the solo pushes, and the end pop-up
-// shown at a war's end. State lives in the class for the process. Main thread only.
+// asked for at a war's end (MatchView). State lives in the class for the process.
+// Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,10 +12,8 @@
 #include "core/IManager.h"
 #include "core/timer/TimeEvent.h"
 #include "net/ByteBuffer.h"
-#include "platform/core/Ref.h"
 #include "proto/SlgObjProto.pb.h"
 #include "proto/soloSlgObj.pb.h"
-#include "ui/shell/UIInterface.h"
 
 // The ready countdown of a found match; its end asks the manager to report it.
 class SoloCountTime : public TimeEvent {
@@ -47,8 +46,6 @@ class SoloManager : public IManager {
   static inline std::int32_t win_count = 0;
   // Past solo wars, newest first once a war is reported after the last push.
   static inline std::vector<Proto::ClientSoloEndInfo> soloHistoryList;
-  // The end pop-up, kept once loaded; a destroyed one reads null and is loaded again.
-  static inline plat::Ref<Corvane::UI::UIInterface> soloEnd_View;
 
   // The ready countdown, made on first use and reused for every match.
   static const std::shared_ptr<SoloCountTime>& m_soloCountTime();
@@ -62,7 +59,7 @@ class SoloManager : public IManager {
   static void SendGetSoloState();  // 5500/13, no body, unwatched
   static void JoinSolo();          // 5500/11, no body, unwatched
 
-  // Shows the end pop-up: the kept view again, else a new one from "SoloEnd".
+  // The map war is over (no war kind); the end pop-up shows (MatchView).
   static void soloend();
 
   // ---- replies (the whole reply, the id first; a body cut short throws and changes nothing) ----

@@ -18,6 +18,7 @@
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/missions/MissionRedPoint.h"
+#include "player/missions/MissionsView.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/ServerText.h"
 #include "ui/shell/UIManager.h"
@@ -38,6 +39,12 @@ const SampleFactory& missionTables() {
 }
 
 bool isGuide(const Mission& m) { return m.type == kGuideMission || m.type == kLocalGuideMission; }
+
+// The guide is told of a guide mission that arrived or changed.
+void tellGuide(const std::shared_ptr<Mission>& mission) {
+  if (!isGuide(*mission)) return;
+  if (MissionsView* view = missionsView().For("GuideMissionArrived")) view->GuideMissionArrived(mission);
+}
 
 void skipBytes(ByteBuffer& b, int n) { b.readSpan(static_cast<std::size_t>(n)); }
 
@@ -107,7 +114,7 @@ void replaceMission(ByteBuffer& b) {
     return;
   }
   map->insert_or_assign(newSid, mission);
-  if (isGuide(*mission) && MissionManager::guideMissionArrived) MissionManager::guideMissionArrived(mission);
+  tellGuide(mission);
   Messenger::Broadcast(EGameEvent::E_missionsChange, map);
   Messenger::Broadcast(EGameEvent::E_MISSION_REPLACE, true, oldSid, mission);
 }
@@ -318,7 +325,7 @@ void MissionManager::AddMissionAndRefreshTri(std::int16_t sid, ByteBuffer& data)
     if (!p->Missions()) p->Missions(std::make_shared<Player::MissionMap>());
     p->Missions()->insert_or_assign(sid, mission);
   }
-  if (isGuide(*mission) && guideMissionArrived) guideMissionArrived(mission);
+  tellGuide(mission);
   if (mission->type == kLocalGuideMission && !localGuideMissionDic.contains(sid)) localGuideMissionDic.insert(sid, mission);
   Messenger::Broadcast(EGameEvent::E_missionsChange, p->Missions());
   SortMissionList(mission->type == kChapterMission);
@@ -451,7 +458,6 @@ void MissionManager::ShowMission() {
   if (mainMissionList.empty()) SortMissionList(true);
   if (dailyMissionList.empty()) SortMissionList(false);
   if (!ShowMissionState(false)) mainLine.Missionshow.set(plat::ui::Localization::Get("TempTask"));
-  if (showMissionHook) showMissionHook();
 }
 
 bool MissionManager::ShowMissionState(bool) {

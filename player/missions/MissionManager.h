@@ -7,7 +7,6 @@
 // InstallMissionManager(). The lists share the missions with the map, so an entry
 // the map dropped stays valid until the next sort.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,8 +51,6 @@ class MissionManager final : public IManager {
   // broadcasts E_missionsChange and sorts that mission's list. A row the table
   // lacks has its record read and dropped.
   static void AddMissionAndRefreshTri(std::int16_t sid, Corvane::Net::ByteBuffer& data);
-  // The guide's entry for a guide (1) or local guide (3) mission that arrived or changed.
-  static inline std::function<void(const std::shared_ptr<Mission>&)> guideMissionArrived;
   // The display rank: finished 3, notFinish 2, havemission 1, gotAward 0.
   static int GetMissionState(const Mission& mission);
   // Replaces the entry of the same row id in its list and sorts that list; none, no change.
@@ -109,9 +106,8 @@ class MissionManager final : public IManager {
   static inline MissionMainLine mainLine;
   // Recomputes the red dot, sorts a list that is still empty (a filled one keeps
   // its order, entries the map dropped included), fills the line or shows
-  // "TempTask", then tells showMissionHook.
+  // "TempTask".
   static void ShowMission();
-  static inline std::function<void()> showMissionHook;
   // Shows the first finished chapter mission (page 0), else the first finished
   // daily mission of type 4 (page 3 for a match mission, else 1), else the first
   // finished achievement (page 2), else the first of those seen; false when there

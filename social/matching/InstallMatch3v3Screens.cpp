@@ -1,6 +1,8 @@
 #include "social/matching/InstallMatch3v3Screens.h"
 
 #include "platform/ui/template/TemplateRegistry.h"
+#include "player/match3v3/MatchView.h"
+#include "social/matching/MatchScreens.h"
 #include "social/matching/InvatationPanel.h"
 #include "social/matching/Matching3V3History_View.h"
 #include "social/matching/Matching3V3_View.h"
@@ -34,4 +36,5 @@ void InstallMatch3v3Screens() {
   registerMatch3v3View<POP_MatchAward_View>("POP_MatchAward_View");
   registerMatch3v3View<POP_MatchSeasonInfo>("POP_MatchSeasonInfo");
   registerMatch3v3View<POP_MatchMission_View>("POP_MatchMission_View");
+  matchView().Register(MatchScreens::instance());
 }

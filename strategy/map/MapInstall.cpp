@@ -1,8 +1,5 @@
 #include "strategy/map/MapInstall.h"
 
-#include <cstdint>
-
-#include "battle/session/BattleManager.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/map/MapView.h"
 #include "player/map/Slg.h"
@@ -12,16 +9,12 @@
 #include "strategy/map/MapScreens.h"
 #include "strategy/map/SlgFleet_View.h"
 #include "strategy/map/SlgMapScene.h"
-#include "strategy/war/GalaxyBattleManager.h"
 #include "strategy/war/InstallCampWar.h"
 #include "strategy/war/MapWarPanels.h"
 #include "ui/services/ResourcesLoader.h"
 
 void InstallMap() {
   InstallSlgManager();
-  SlgManager::Hooks& hooks = SlgManager::hooks;
-  hooks.resetBattleMode = [] { BattleManager::battleMode = BattleType::NONE; };
-  hooks.galaxyNextOpenTime = [](std::int32_t seconds) { GalaxyBattleManager::nextOpenTime = seconds; };
   mapView().Register(MapScreens::instance());
   ResourcesLoader::SetSlgHook([] { return Slg::instance().InSlg(); });
   RegisterMapComponents();

@@ -6,8 +6,8 @@
 #include "core/scene/SceneReference.h"
 #include "player/map/FleetMarch.h"
 #include "strategy/map/Dravicam.h"
+#include "strategy/map/MapPanelView.h"
 #include "strategy/map/MarchDisplayParts.h"
-#include "strategy/map/Slg_Model.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIManager.h"
@@ -21,7 +21,7 @@ void enter(Corvane::UI::UiTag tag, const Corvane::UI::UIArgs& args) {
 void playSound(std::string_view id) { SoundKit::playSound(id); }
 
 void showChat(bool shown) {
-  if (Slg_Model::hooks.chatShown) Slg_Model::hooks.chatShown(shown);
+  if (MapPanelView* view = mapPanelView().For("ChatShown")) view->ChatShown(shown);
   auto* panels = Corvane::UI::UIManager::Instance();
   if (!panels) return;
   if (shown) {

@@ -1,5 +1,6 @@
 #include "strategy/map/MapScreens.h"
 
+#include "battle/session/BattleManager.h"
 #include "core/scene/SceneReference.h"
 #include "fleet/formation/FormatManager.h"
 #include "platform/core/GameObject.h"
@@ -17,7 +18,9 @@
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/SlgGridMath.h"
 #include "strategy/map/SlgMapunitControl.h"
+#include "strategy/map/Slg_View.h"
 #include "strategy/map/ViewKind.h"
+#include "strategy/war/GalaxyBattleManager.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UIManager.h"
 
@@ -204,3 +207,11 @@ void MapScreens::OpenMapFormation(std::int32_t fleetUid) {
 }
 
 void MapScreens::PlaySound(const std::string& id) { SoundKit::playSound(id); }
+
+// --- The war state ----------------------------------------------------------------
+
+void MapScreens::ReinitMapView() { Slg_View::IfInit = true; }
+
+void MapScreens::ResetBattleMode() { BattleManager::battleMode = BattleType::NONE; }
+
+void MapScreens::GalaxyNextOpenTime(std::int32_t seconds) { GalaxyBattleManager::nextOpenTime = seconds; }

@@ -53,4 +53,8 @@ class MapScreens final : public MapView {
   void RemainTimeText(const std::string& text) override;
   void OpenMapFormation(std::int32_t fleetUid) override;
   void PlaySound(const std::string& id) override;
+
+  void ReinitMapView() override;
+  void ResetBattleMode() override;
+  void GalaxyNextOpenTime(std::int32_t seconds) override;
 };

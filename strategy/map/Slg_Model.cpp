@@ -19,6 +19,7 @@
 #include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
+#include "player/match3v3/MatchView.h"
 #include "proto/SlgClient.pb.h"
 #include "strategy/map/MapPanelCalls.h"
 #include "strategy/map/MapUnit.h"
@@ -26,6 +27,7 @@
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/Slg_View.h"
 #include "strategy/map/SoloEnergyItem.h"
+#include "strategy/war/SlgCampBattleManager.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -419,7 +421,7 @@ void Slg_Model::OnSelectColon() {
   entry->ifselect(true);
   if (entry->ShowIndex() == 0) {
     if (Slg::instance().In3V3()) {
-      if (hooks.createGuidePage) hooks.createGuidePage(9);
+      if (MatchView* view = matchView().For("CreateGuidePage")) view->CreateGuidePage(9);
       return;
     }
     ShowPlayerColon();
@@ -518,7 +520,7 @@ void Slg_Model::SetColonFleet() {
       for (const auto& entry : held->colonLst) {
         if (entry && entry->ifselect() && entry->colonIDProperty.get() != 0) uids.push_back(entry->colonIDProperty.get());
       }
-      if (hooks.addCampColonize) hooks.addCampColonize(uids);
+      SlgCampBattleManager::AddColonize(uids);
     });
   } else if (const std::shared_ptr<ColonData> chosen = curColon(); curFleet && chosen) {
     if (SlgManager* m = mapService()) m->AddColon(chosen->colonIDProperty.get());

@@ -4,7 +4,6 @@
 // solo energy, the badges and the share. The show mode is one value for the
 // process (slgMode), kept across showings; the rigs reset it.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,29 +34,10 @@ enum class SlgShowMode : std::int32_t { None = -1, slg = 0, slgColon = 1, slgAtk
 
 class Slg_Model : public Corvane::UI::UIModel {
  public:
-  // What the panel asks of the libraries above it (chat, matching, camp war,
-  // the share switch). Every entry may be empty; an empty entry does nothing (or
-  // answers false).
-  struct Hooks {
-    // The chat panel's model is told to show or hide (its ifshow).
-    std::function<void(bool shown)> chatShown;
-    // The 3v3 card pop-up for extracting ten blueprints, no arguments.
-    std::function<void()> createExtractTenBluePrint;
-    // The 3v3 guide pop-up with its one argument.
-    std::function<void(std::int32_t page)> createGuidePage;
-    // The camp war's manager puts the stations on the map (once a war).
-    std::function<void(const std::vector<std::int32_t>& stationUids)> addCampColonize;
-    // Sharing screenshots is offered.
-    std::function<bool()> canShare;
-  };
-  static inline Hooks hooks;
 
   static inline SlgShowMode slgMode = SlgShowMode::None;
-  // The rigs' reset of the process values (mode and hooks).
-  static void ResetForTests() {
-    slgMode = SlgShowMode::None;
-    hooks = {};
-  }
+  // The rigs' reset of the process value.
+  static void ResetForTests() { slgMode = SlgShowMode::None; }
 
   Slg_Model();
   ~Slg_Model() override;

@@ -15,10 +15,12 @@
 #include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
+#include "player/match3v3/MatchView.h"
 #include "player/match3v3/Slg3v3Manager.h"
 #include "scene/camera/TBOrbit.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
 #include "strategy/map/MapPanelCalls.h"
+#include "strategy/map/MapPanelView.h"
 #include "strategy/map/MarpPos.h"
 #include "strategy/map/SlgFleet_View.h"
 #include "strategy/map/SlgArmyMarch.h"
@@ -163,7 +165,7 @@ void Slg_View::show(const Corvane::UI::UIArgs& args) {
   model->AddListener();
 
   if (slg.In3V3() && Slg3v3Manager::needExtract) {
-    if (Slg_Model::hooks.createExtractTenBluePrint) Slg_Model::hooks.createExtractTenBluePrint();
+    if (MatchView* view = matchView().For("CreateExtractTenBluePrint")) view->CreateExtractTenBluePrint();
     Slg3v3Manager::needExtract = false;
   }
 
@@ -171,7 +173,7 @@ void Slg_View::show(const Corvane::UI::UIArgs& args) {
     if (const bool* colon = std::any_cast<bool>(&args.front()); colon && *colon) model->ShowColon();
   }
 
-  if (Slg_Model::hooks.chatShown) Slg_Model::hooks.chatShown(true);
+  if (MapPanelView* view = mapPanelView().For("ChatShown")) view->ChatShown(true);
   if (playTween) playTween->Play(true);
   activate(selectFleetCircle.get(), false);
   slg.CheckATK();
@@ -204,7 +206,8 @@ void Slg_View::show(const Corvane::UI::UIArgs& args) {
 
   Corvane::UI::UIInterface::show(args);
   StartRoutine("ShowEffect", ShowEffect());
-  model->CanShareProperty.set(Slg_Model::hooks.canShare && Slg_Model::hooks.canShare());
+  MapPanelView* panelView = mapPanelView().For("CanShare");
+  model->CanShareProperty.set(panelView && panelView->CanShare());
   model->HideUIProperty.set(false);
 
   BattleManager::isSlg = true;
@@ -230,7 +233,7 @@ void Slg_View::hide() {
 }
 
 void Slg_View::back() {
-  if (Slg_Model::hooks.chatShown) Slg_Model::hooks.chatShown(false);
+  if (MapPanelView* view = mapPanelView().For("ChatShown")) view->ChatShown(false);
   showSlgStatusBar(false);
   activate(selectFleetCircle.get(), false);
   map_panel::enter(Corvane::UI::UiTag::Expedition_View);

@@ -1,7 +1,6 @@
 #include "strategy/war/InstallCampWar.h"
 
 #include <memory>
-#include <vector>
 
 #include "core/GeneralManager.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -9,7 +8,6 @@
 #include "player/match3v3/Slg3v3Manager.h"
 #include "player/match3v3/SoloManager.h"
 #include "player/rankings/RankViewManager.h"
-#include "strategy/map/Slg_Model.h"
 #include "strategy/war/GalaxyBattleManager.h"
 #include "strategy/war/GalaxyBattle_View.h"
 #include "strategy/war/GalaxyVector_View.h"
@@ -21,9 +19,6 @@ void InstallCampWar() {
   GeneralManager::SetFactory("SoloManager", [] { return std::make_unique<SoloManager>(); });
   GeneralManager::SetFactory("Slg3v3Manager", [] { return std::make_unique<Slg3v3Manager>(); });
   GeneralManager::SetFactory("RankViewManager", [] { return std::make_unique<RankViewManager>(); });
-  Slg_Model::hooks.addCampColonize = [](const std::vector<std::int32_t>& stationUids) {
-    SlgCampBattleManager::AddColonize(stationUids);
-  };
   playerServices().galaxyWarId = [] { return GalaxyBattleManager::warID; };
   plat::ui::TemplateRegistry::Register<GalaxyBattle_View>("GalaxyBattle_View");
   plat::ui::TemplateRegistry::Register<GalaxyVector_View>("GalaxyVector_View");

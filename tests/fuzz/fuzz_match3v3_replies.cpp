@@ -75,7 +75,7 @@ void resetMatching() {
   Slg3v3Manager::ResetForTests();
   SoloManager::ResetForTests();
   SlgManager::hooks = {};
-  Slg_Model::hooks = {};
+  UninstallMapWarStates();
   Expedition_Model::hooks = {};
   mapWarServices() = {};
   ShipFactoryManager::threeVsThreeShips = nullptr;

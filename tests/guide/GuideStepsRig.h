@@ -93,7 +93,7 @@ struct GuideStepsRig : overlay_tests::OverlayRig {
   ~GuideStepsRig() {
     if (Corvane::Trigger::TriggerManager* live = Corvane::Trigger::TriggerManager::Instance()) live->Release();
     SetGameRequestSender({});
-    MissionManager::guideMissionArrived = {};
+    Corvane::Trigger::UninstallTriggerEngine();
     missions.UnInitialize();
     SampleFactoryComponent::setTables(nullptr);
     plat::setAppPaths(pathsBefore);

@@ -12,6 +12,7 @@
 
 #include "player/map/MapView.h"
 #include "player/map/MarchDisplay.h"
+#include "tests/support/ViewStubRegistration.h"
 
 namespace testing_support {
 
@@ -22,20 +23,14 @@ class MapViewStub final : public MapView {
   auto pass(const F& entry, Method method, Args&&... args) {
     using Result = decltype(entry(std::forward<Args>(args)...));
     if (entry) return entry(std::forward<Args>(args)...);
-    if (previous_) return (previous_->*method)(std::forward<Args>(args)...);
+    if (registration_.previous()) return (registration_.previous()->*method)(std::forward<Args>(args)...);
     return Result();
   }
 
-  MapView* previous_;
+  ViewStubRegistration<MapView> registration_{mapView(), *this};
 
  public:
-  MapViewStub() : previous_(mapView().get()) { mapView().Register(*this); }
-  ~MapViewStub() override {
-    mapView().Unregister(*this);
-    if (previous_) mapView().Register(*previous_);
-  }
-  MapViewStub(const MapViewStub&) = delete;
-  MapViewStub& operator=(const MapViewStub&) = delete;
+  MapViewStub() = default;
 
   std::function<bool()> cellViewsExist;
   std::function<void(SlgGridInfo&)> refreshCell;
@@ -73,6 +68,9 @@ class MapViewStub final : public MapView {
   std::function<void(const std::string&)> remainTimeText;
   std::function<void(std::int32_t)> openMapFormation;
   std::function<void(const std::string&)> playSound;
+  std::function<void()> reinitMapView;
+  std::function<void()> resetBattleMode;
+  std::function<void(std::int32_t)> galaxyNextOpenTime;
 
   bool CellViewsExist() override { return pass(cellViewsExist, &MapView::CellViewsExist); }
   void RefreshCell(SlgGridInfo& c) override { pass(refreshCell, &MapView::RefreshCell, c); }
@@ -99,8 +97,8 @@ class MapViewStub final : public MapView {
   void RemoveFleet(std::int32_t uid, bool atk, bool addColonize) override {
     if (removeFleet) {
       removeFleet(uid, atk, addColonize);
-    } else if (previous_) {
-      previous_->RemoveFleet(uid, atk, addColonize);
+    } else if (registration_.previous()) {
+      registration_.previous()->RemoveFleet(uid, atk, addColonize);
     } else {
       RemoveMarchRecord(uid, atk, addColonize);
     }
@@ -120,13 +118,16 @@ class MapViewStub final : public MapView {
   void AfterAreaPush() override { pass(afterAreaPush, &MapView::AfterAreaPush); }
   GridPostion GridAtViewport(float x, float y) override {
     if (gridAtViewport) return gridAtViewport(x, y);
-    return previous_ ? previous_->GridAtViewport(x, y) : GridPostion(0, 0);
+    return registration_.previous() ? registration_.previous()->GridAtViewport(x, y) : GridPostion(0, 0);
   }
   void MoveCameraToCell(std::int32_t x, std::int32_t y) override { pass(moveCameraToCell, &MapView::MoveCameraToCell, x, y); }
   void CleanBoard() override { pass(cleanBoard, &MapView::CleanBoard); }
   void RemainTimeText(const std::string& t) override { pass(remainTimeText, &MapView::RemainTimeText, t); }
   void OpenMapFormation(std::int32_t uid) override { pass(openMapFormation, &MapView::OpenMapFormation, uid); }
   void PlaySound(const std::string& id) override { pass(playSound, &MapView::PlaySound, id); }
+  void ReinitMapView() override { pass(reinitMapView, &MapView::ReinitMapView); }
+  void ResetBattleMode() override { pass(resetBattleMode, &MapView::ResetBattleMode); }
+  void GalaxyNextOpenTime(std::int32_t s) override { pass(galaxyNextOpenTime, &MapView::GalaxyNextOpenTime, s); }
 };
 
 }  // namespace testing_support

@@ -48,7 +48,6 @@ class MarchRig : public MapSceneRig {
   ~MarchRig() {
     UninstallMap();
     SlgManager::hooks = {};
-    Slg::hooks = {};
     FleetMarch::sendMarchCheck = {};
     setProcessServices({});
   }

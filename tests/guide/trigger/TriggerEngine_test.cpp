@@ -14,6 +14,7 @@
 #include "platform/nrbf/TreeJson.h"
 #include "player/Player.h"
 #include "player/missions/MissionManager.h"
+#include "player/missions/MissionsView.h"
 #include "tests/guide/trigger/TriggerRig.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
@@ -56,7 +57,7 @@ class TriggerEngine : public ::testing::Test {
     if (TriggerManager* m = TriggerManager::Instance()) m->Release();
     Player::player.reset();
     trigger_tests::Note::deed = {};
-    MissionManager::guideMissionArrived = {};
+    Corvane::Trigger::UninstallTriggerEngine();
     Help_Model::helpName.clear();
   }
 
@@ -216,11 +217,13 @@ TEST_F(TriggerOwnership, AnActionRemovingItsOwnTriggerFinishesTheFiringSafely) {
   EXPECT_TRUE(journal().empty());
 }
 
-TEST_F(TriggerOwnership, TheMissionsHookActivatesAGuideMissionOnce) {
+TEST_F(TriggerOwnership, TheMissionsViewActivatesAGuideMissionOnce) {
   Corvane::Trigger::InstallTriggerEngine();
   load({trigger(1, 2001, 1)});
-  MissionManager::guideMissionArrived(guideMission(2001, 1, false));
-  MissionManager::guideMissionArrived(guideMission(2001, 1, false));
+  MissionsView* guide = missionsView().get();
+  ASSERT_NE(guide, nullptr);
+  guide->GuideMissionArrived(guideMission(2001, 1, false));
+  guide->GuideMissionArrived(guideMission(2001, 1, false));
   EXPECT_TRUE(at(0).live());
   EXPECT_EQ(Messenger::ListenerCount(EGameEvent::E_TapToContinue), 1u);
 }

@@ -19,7 +19,9 @@
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
 #include "tests/support/CorpsTables.h"
+#include "tests/support/CorpsViewStub.h"
 #include "tests/support/CorpsWire.h"
+#include "tests/support/MapViewStub.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
@@ -73,7 +75,6 @@ class CorpsRepliesTest : public ::testing::Test, public testing_support::UiRig {
     CorpsManager::myCorp.reset();
     CorpsManager::corpsMetaList.clear();
     CorpsManager::corpsId.clear();
-    CorpsManager::replyHooks = {};
     Messenger::ResetForTests();
     GeneralManager::ResetForTests();
     Corvane::UI::UITopManager::ResetForTests();
@@ -160,7 +161,8 @@ TEST_F(CorpsRepliesTest, AKickOutOfThePlayerLeavesBeforeItIsAnnounced) {
   for (const Case& c : cases) {
     joinCorps();
     bool reinit = false;
-    CorpsManager::replyHooks.reinitMapView = [&] { reinit = true; };
+    testing_support::MapViewStub map;
+    map.reinitMapView = [&] { reinit = true; };
     Bytes b;
     b.text(c.userId);
     deliver(1107, b);
@@ -401,7 +403,8 @@ TEST_F(CorpsRepliesTest, RefusedFoundingOrPurchaseShowsTheCoinStoreDialog) {
                                           {"POP_Dialog_yes", "OK"},
                                           {"need_coin", "More coin is needed"}});
   int storeOpened = 0;
-  CorpsManager::replyHooks.toStoreCoin = [&] { ++storeOpened; };
+  testing_support::CorpsViewStub view;
+  view.toStoreCoin = [&] { ++storeOpened; };
   joinCorps();
   for (const std::int16_t id : {std::int16_t{1028}, std::int16_t{1185}}) {
     SCOPED_TRACE(id);

@@ -25,6 +25,7 @@
 #include "proto/corpsStore.pb.h"
 #include "tests/support/BytesBuffer.h"
 #include "tests/support/CorpsTables.h"
+#include "tests/support/CorpsViewStub.h"
 #include "tests/support/CorpsWire.h"
 #include "tests/support/RequestRecorder.h"
 
@@ -379,13 +380,15 @@ TEST_F(CorpsStockReplies, ShipAllocationEmptiesTableAndTotal) {
   EXPECT_EQ(CorpsManager::allocateShipNumber, 0);
 }
 
-TEST_F(CorpsStockReplies, OwnShipListGoesToTheInstalledReaderAndLeavesTheCorps) {
+TEST_F(CorpsStockReplies, OwnShipListGoesToTheRegisteredViewAndLeavesTheCorps) {
   makeCorps();
-  deliver(reply(1199).u8(0));  // no reader: skipped
+  deliver(reply(1199).u8(0));  // no view registered: skipped
   std::int32_t readFrom = -1;
-  CorpsManager::readOwnShips = [&readFrom](Corvane::Net::ByteBuffer& b) { readFrom = b.position(); };
-  deliver(reply(1199).u8(0));
-  CorpsManager::readOwnShips = nullptr;
+  {
+    testing_support::CorpsViewStub view;
+    view.readOwnShips = [&readFrom](Corvane::Net::ByteBuffer& b) { readFrom = b.position(); };
+    deliver(reply(1199).u8(0));
+  }
   EXPECT_EQ(readFrom, 2);
   EXPECT_EQ(shipCount(kTypeA), 4);
   EXPECT_TRUE(take().empty());

@@ -1,7 +1,7 @@
 // The solo manager: each reply's state, events and requests as a table; the state
 // announced before it is stored; one countdown report however often a match is
-// found; the wait counter at 30 frames a second; the end pop-up at once or 0.5 s
-// later, kept and loaded again once destroyed; the standing and history pushes.
+// found; the wait counter at 30 frames a second; the end pop-up asked for at once
+// or 0.5 s later; the standing and history pushes.
 #include "player/match3v3/SoloManager.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "player/map/Slg.h"
 #include "player/match3v3/Timer.h"
 #include "tests/support/HeardEvents.h"
+#include "tests/support/MatchViewStub.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
@@ -41,7 +42,6 @@ class SoloManagerRig : public testing_support::UiRig, public testing_support::He
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
-    addProbePanel("SoloEnd", "Probe_View");
     addProbePanel("MainScreen", "Probe_View");
     requests.install();
     start();
@@ -58,9 +58,6 @@ class SoloManagerRig : public testing_support::UiRig, public testing_support::He
   }
 
   void deliver(const Bytes& reply) { testing_support::deliverReply(reply); }
-  testing_support::Probe_View* endPopup() const {
-    return dynamic_cast<testing_support::Probe_View*>(SoloManager::soloEnd_View.get());
-  }
   std::vector<std::string> sentIds() const { return requests.ids(); }
 
   testing_support::RequestRecorder requests;
@@ -228,8 +225,11 @@ TEST(SoloManager, TheWaitCounterCountsWholeSecondsAndKeepsTheRest) {
   EXPECT_FLOAT_EQ(timer.soloMatTime, kept);
 }
 
-TEST(SoloManager, TheSettlementShowsTheKeptPopUpAtOnceOrHalfASecondLaterOnTheHub) {
+TEST(SoloManager, TheSettlementAsksForTheEndPopUpAtOnceOrHalfASecondLaterOnTheHub) {
   SoloManagerRig rig;
+  testing_support::MatchViewStub view;
+  int shown = 0;
+  view.showSoloEnd = [&] { ++shown; };
   Slg::instance().CurSlgType = SlgType::SoloWar;
   const Bytes settled = matchReply(4509, testing_support::soloSettlement(1, {testing_support::soloPlayer("me", 12)}));
   rig.manager->currentTag = UiTag::Expedition_View;
@@ -239,22 +239,17 @@ TEST(SoloManager, TheSettlementShowsTheKeptPopUpAtOnceOrHalfASecondLaterOnTheHub
   EXPECT_EQ(rig.heard, (std::vector<std::string>{"closeReplay()", "state(1)"}));
   ASSERT_TRUE(Slg::instance().soloEndInfo);
   EXPECT_EQ(Slg::instance().soloEndInfo->info(0).player_add_score(), 12);
-  EXPECT_EQ(rig.endPopup(), nullptr);
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(Slg::instance().CurSlgType, SlgType::SoloWar);
   rig.advance(0.6f);
-  testing_support::Probe_View* first = rig.endPopup();
-  ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->shows, 1);
+  EXPECT_EQ(shown, 1);
   EXPECT_EQ(Slg::instance().CurSlgType, SlgType::None);
 
   rig.manager->currentTag = UiTag::MainScreen;
+  Slg::instance().CurSlgType = SlgType::SoloWar;
   rig.deliver(settled);
-  EXPECT_EQ(rig.endPopup(), first);
-  EXPECT_EQ(first->shows, 2);
-
-  rig.h.engine().DestroyImmediate(first->gameObject());
-  rig.deliver(settled);
-  ASSERT_NE(rig.endPopup(), nullptr);
-  EXPECT_EQ(rig.endPopup()->shows, 1);
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(Slg::instance().CurSlgType, SlgType::None);
 }
 
 TEST(SoloManager, TheStandingPushReplacesTheHistoryAndAWarGoesInFront) {

@@ -14,6 +14,7 @@
 #include "tests/player/PlayerRig.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MissionWire.h"
+#include "tests/support/MissionsViewStub.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ class MissionRepliesTest : public ::testing::Test {
     rig.tables->propsSample.Add(gear);
     rig.makePlayer().Missions(std::make_shared<Player::MissionMap>());
     manager.RegistNetHandler();
-    MissionManager::guideMissionArrived = [this](const std::shared_ptr<Mission>& m) { guided.push_back(m->sid); };
+    guide.guideMissionArrived = [this](const std::shared_ptr<Mission>& m) { guided.push_back(m->sid); };
     // Unwatched requests name no ids: read them from the payload's head.
     SetGameRequestSender([this](Corvane::Net::ByteBuffer& payload, std::int16_t, std::int32_t) {
       const auto bytes = payload.byteArry();
@@ -89,7 +90,6 @@ class MissionRepliesTest : public ::testing::Test {
   }
   ~MissionRepliesTest() override {
     SetGameRequestSender({});
-    MissionManager::guideMissionArrived = {};
     MissionManager().UnInitialize();
     MissionManager::chapter = nullptr;
   }
@@ -115,6 +115,7 @@ class MissionRepliesTest : public ::testing::Test {
 
   player_tests::PlayerRig rig;
   MissionManager manager;
+  testing_support::MissionsViewStub guide;
   std::vector<std::int16_t> guided;
   std::vector<std::string> sent, heard;
   std::vector<Messenger::Subscription> subs;

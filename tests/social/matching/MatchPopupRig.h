@@ -71,7 +71,7 @@ class MatchPopupRig : public testing_support::UiRig {
     SampleFactoryComponent::setTables(nullptr);
     MissionManager::dailyMissionList.clear();
     MissionManager::mainMissionList.clear();
-    MissionManager::showMissionHook = {};
+    MissionManager::mainLine.Missionshow.set("");
   }
 
   // The component of the pop-up made beside the panels, or null.

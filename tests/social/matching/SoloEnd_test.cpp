@@ -1,7 +1,8 @@
 // The solo end pop-up: the colours of zero changes, doubled rewards in their
 // order (a reward without its Props row skipped and logged), a settlement
 // without the player's own entry, the close on the matching screen or elsewhere,
-// and the 2 s delayed show over a battle, cancelled by a hide.
+// the 2 s delayed show over a battle, cancelled by a hide, and the pop-up kept
+// by the matching screens, loaded again once destroyed.
 #include "social/matching/SoloEnd_View.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "core/ResourceDefine.h"
 #include "player/map/Slg.h"
 #include "player/match3v3/SoloManager.h"
+#include "social/matching/MatchScreens.h"
 #include "tests/social/matching/SoloScreensRig.h"
 
 namespace {
@@ -26,7 +28,7 @@ using testing_support::soloSettlement;
 // Delivers the settlement and answers the pop-up's model.
 SoloEnd_Model& settle(SoloScreensRig& rig, const Proto::LOGIC_CLIENT_SOLO_ENDINFO& settlement) {
   rig.deliver(matchReply(4509, settlement));
-  auto* view = dynamic_cast<SoloEnd_View*>(SoloManager::soloEnd_View.get());
+  auto* view = dynamic_cast<SoloEnd_View*>(MatchScreens::instance().soloEnd());
   EXPECT_NE(view, nullptr);
   return *view->model;
 }
@@ -54,6 +56,20 @@ TEST(SoloEnd, ZeroChangesAreGreenOnlyForTheSideThatDidNotLose) {
   for (const Case& c : cases) {
     EXPECT_EQ(SoloEnd_Model::ChangeText(c.change, c.result, c.own), c.text) << c.change << " " << c.result << " " << c.own;
   }
+}
+
+TEST(SoloEnd, EachSettlementShowsTheKeptPopUpAndADestroyedOneIsLoadedAgain) {
+  SoloScreensRig rig;
+  const auto settlement = soloSettlement(1, {soloPlayer("me", 5)});
+  SoloEnd_Model& first = settle(rig, settlement);
+  SoloEnd_View* kept = dynamic_cast<SoloEnd_View*>(MatchScreens::instance().soloEnd());
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(&settle(rig, settlement), &first);
+  EXPECT_EQ(MatchScreens::instance().soloEnd(), kept);
+  rig.h.engine().DestroyImmediate(kept->gameObject());
+  EXPECT_EQ(MatchScreens::instance().soloEnd(), nullptr);
+  settle(rig, settlement);
+  EXPECT_NE(MatchScreens::instance().soloEnd(), nullptr);
 }
 
 TEST(SoloEnd, BothSidesAndTheRewardsInOrderDoubled) {

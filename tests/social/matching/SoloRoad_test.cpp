@@ -16,6 +16,7 @@
 #include "core/Messenger.h"
 #include "platform/ui/ProgressBar.h"
 #include "player/match3v3/SoloManager.h"
+#include "social/matching/MatchScreens.h"
 #include "tests/social/matching/SoloRoadRig.h"
 #include "tests/support/ScriptPayloads.h"
 #include "tests/support/SoloScript.h"
@@ -47,7 +48,7 @@ TEST_F(SoloRoad, FromTheMatchingScreenThroughTheWarToTheHistory) {
 
   rig.advance(5.2f);
   rig.expectStep({"5500/13", "5500/11"}, {4507, 4001, 4509, 4508, 1322}, UiTag::SLG, "war");
-  auto* end = dynamic_cast<SoloEnd_View*>(SoloManager::soloEnd_View.get());
+  auto* end = dynamic_cast<SoloEnd_View*>(MatchScreens::instance().soloEnd());
   ASSERT_NE(end, nullptr) << "the settlement's pop-up";
   end->Close();
   rig.frame();

@@ -41,7 +41,6 @@ std::shared_ptr<Mission> makeMission(const MissionSpec& m) {
 class MatchMissionTest : public ::testing::Test {
  protected:
   MatchMissionTest() {
-    MissionManager::showMissionHook = [this] { ++alertRefreshes; };
     // 10 unfinished, 11 rewarded, 12 another group, 13 finished, 14 a chapter mission.
     hold({{10, 1, 3, false}, {11, 1, 10, true}, {12, 2, 10, false}, {13, 1, 10, false}, {14, 1, 10, false, 5}});
   }
@@ -62,7 +61,6 @@ class MatchMissionTest : public ::testing::Test {
   }
 
   MatchPopupRig rig;
-  int alertRefreshes = 0;
 };
 
 TEST_F(MatchMissionTest, ListsMatchMissionsNotRewardedInTheManagersOrder) {
@@ -117,9 +115,10 @@ TEST_F(MatchMissionTest, CountdownFollowsTheRefreshTimerWhileItExists) {
 
 TEST_F(MatchMissionTest, PanelSwitchClosesItAndRefreshesTheMainScreensAlert) {
   ASSERT_NE(open(), nullptr);
+  MissionManager::mainLine.Missionshow.set("stale");
   rig.switchPanel();
   EXPECT_EQ(rig.popup<POP_MatchMission_View>("POP_MatchMission_View"), nullptr);
-  EXPECT_EQ(alertRefreshes, 1);
+  EXPECT_NE(MissionManager::mainLine.Missionshow.get(), "stale") << "the main screen's mission line is filled anew";
   Messenger::Broadcast(EGameEvent::E_MISSION_REFRESH);
   rig.advance(1.5f);
 }

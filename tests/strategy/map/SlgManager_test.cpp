@@ -13,6 +13,7 @@
 #include "player/map/NetEventListner.h"
 #include "tests/strategy/map/MapRig.h"
 #include "tests/support/Harness.h"
+#include "tests/support/MapViewStub.h"
 
 namespace map_tests {
 namespace {
@@ -155,7 +156,8 @@ TEST(SlgManager, WarStateAppliesPerReturnType) {
     rig.slg().isWorldSLG = true;
     int applied = 0;
     bool reset = false;
-    SlgManager::hooks.resetBattleMode = [&] { reset = true; };
+    testing_support::MapViewStub view;
+    view.resetBattleMode = [&] { reset = true; };
     auto heard = Messenger::AddListener(
         EGameEvent::E_SLG_APPLY, Listener<bool, std::int32_t, std::int32_t>(&rig, "apply", [&](bool, std::int32_t all, std::int32_t count) {
           EXPECT_EQ(all, 30);
@@ -385,7 +387,8 @@ TEST(SlgManager, AClaimedAwardMarksTheOwnResultAndClearsThePendingFlag) {
 TEST(SlgManager, PlainRepliesCarryTheCountdownAndTheCorpsStock) {
   MapRig rig;
   std::int32_t galaxy = 0;
-  SlgManager::hooks.galaxyNextOpenTime = [&](std::int32_t s) { galaxy = s; };
+  testing_support::MapViewStub view;
+  view.galaxyNextOpenTime = [&](std::int32_t s) { galaxy = s; };
   rig.deliver(plainReply(1351, MapTail().i32(3600).i32(120)));
   EXPECT_EQ(rig.slg().PushBegintime, 3600);
   EXPECT_EQ(galaxy, 120);

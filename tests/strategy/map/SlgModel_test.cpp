@@ -1,6 +1,7 @@
 #include "player/map/Slg.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,8 +9,10 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "player/fleets/AtkFleet.h"
+#include "player/map/NetEventListner.h"
 #include "proto/SlgClient.pb.h"
 #include "tests/strategy/map/MapRig.h"
+#include "tests/support/Harness.h"
 #include "tests/support/MapViewStub.h"
 
 namespace map_tests {
@@ -124,22 +127,27 @@ TEST(SlgModel, GarrisonCountsGoToTheCellHoldersSide) {
   EXPECT_EQ(b.slg.FortCount(101), 4);
 }
 
-TEST(SlgModel, CooldownSettersStartTheirCountdownOnlyFromBelowOne) {
+TEST(SlgModel, CooldownSettersStartTheListenersCountdownOnlyFromBelowOne) {
   MapRig rig;
-  std::vector<Slg::Countdown> started;
-  Slg::hooks.startCountdown = [&](Slg::Countdown kind) { started.push_back(kind); };
+  testing_support::Harness h;
+  h.engine().CreateObject("Boot").AddComponent<Corvane::Net::NetEventListner>();
   std::vector<std::pair<std::int32_t, std::int32_t>> heard;
-  auto h = Messenger::AddListener(EGameEvent::E_UISELECT_VALUE_CHANGE,
+  auto l = Messenger::AddListener(EGameEvent::E_UISELECT_VALUE_CHANGE,
                                   Listener<std::int32_t, std::int32_t>(&rig, "cd", [&](std::int32_t k, std::int32_t v) {
                                     heard.emplace_back(k, v);
                                   }));
   rig.slg().SpaceTpCD(5);
-  rig.slg().SpaceTpCD(4);
+  h.advance(0.5f);
+  rig.slg().SpaceTpCD(4);  // counting already: the running countdown goes on
   rig.slg().UseRadarCD(30);
-  ASSERT_EQ(started.size(), 2u);
-  EXPECT_EQ(started[0], Slg::Countdown::SpaceTeleport);
-  EXPECT_EQ(started[1], Slg::Countdown::Radar);
-  EXPECT_EQ(heard, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 5}, {2, 4}, {1, 30}}));
+  h.advance(0.6f);
+  EXPECT_EQ(rig.slg().SpaceTpCD(), 3) << "one countdown, begun at the first set";
+  EXPECT_EQ(rig.slg().UseRadarCD(), 30) << "its own countdown, begun 0.5 s later";
+  h.advance(0.5f);
+  EXPECT_EQ(rig.slg().UseRadarCD(), 29);
+  EXPECT_EQ(rig.slg().ChangeGridCD(), 0) << "never set: not counted";
+  const std::vector<std::pair<std::int32_t, std::int32_t>> sets = {{2, 5}, {2, 4}, {1, 30}};
+  EXPECT_EQ(std::vector(heard.begin(), heard.begin() + 3), sets);
 }
 
 TEST(SlgModel, CleanAllEmptiesTheWarAndKeepsTheListedRestTwice) {

@@ -22,6 +22,7 @@
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/SoloEnergyItem.h"
 #include "tests/strategy/map/SlgPanelRig.h"
+#include "tests/support/MatchViewStub.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
@@ -108,7 +109,8 @@ TEST(SlgPanel, DecorationsAndTheCardPopUpFollowTheWarKind) {
     rig.slg().CurSlgType = c.war;
     Slg3v3Manager::needExtract = true;
     int extracts = 0;
-    Slg_Model::hooks.createExtractTenBluePrint = [&extracts] { ++extracts; };
+    testing_support::MatchViewStub match;
+    match.createExtractTenBluePrint = [&extracts] { ++extracts; };
     Slg_View* panel = rig.open();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->buildButton->activeSelf(), c.build);

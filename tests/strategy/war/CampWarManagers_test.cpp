@@ -152,9 +152,8 @@ TEST(CampWarManagers, ColonizeShipsJoinOnceAndTheMapHearsTheAnswerATenthOfASecon
   EXPECT_EQ(heard, std::vector<bool>{false});
   EXPECT_FALSE(Slg::instance().isAlreadyAddColonize);
 
-  // The map panel's confirmed choice goes through the installed hook.
-  ASSERT_TRUE(Slg_Model::hooks.addCampColonize);
-  Slg_Model::hooks.addCampColonize({7, 300});
+  // The map panel's confirmed choice, as it sends it.
+  SlgCampBattleManager::AddColonize({7, 300});
   ASSERT_EQ(rig.sent.size(), 1u) << "a refusal lets the player try again";
 
   Proto::LOGIC_CLIENT_ADD_MELEE_COLO accepted;

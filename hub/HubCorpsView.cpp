@@ -1,0 +1,18 @@
+#include "hub/HubCorpsView.h"
+
+#include "base/shipyard/ShipFactoryManager.h"
+#include "core/GeneralManager.h"
+#include "hub/statusbar/StatusBar_Model.h"
+
+void HubCorpsView::ToStoreCoin() { StatusBar_Model::ToStoreCoin(); }
+
+void HubCorpsView::ReadOwnShips(Corvane::Net::ByteBuffer& body) {
+  if (auto* ships = dynamic_cast<ShipFactoryManager*>(GeneralManager::FindManager("ShipFactoryManager"))) {
+    ships->BytesReadShips(body, false);
+  }
+}
+
+void InstallHubCorpsView() {
+  static HubCorpsView view;
+  corpsView().Register(view);
+}

@@ -1,0 +1,6 @@
+#include "player/missions/MissionsView.h"
+
+ViewSlot<MissionsView>& missionsView() {
+  static ViewSlot<MissionsView> slot("MissionsView");
+  return slot;
+}

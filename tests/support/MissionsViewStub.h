@@ -1,0 +1,26 @@
+#pragma once
+// A stand-in for the guide's side of the mission manager: registered while it lives,
+// it hands each guide mission to what the test sets, and restores the view registered
+// before it when it goes.
+#include <functional>
+#include <memory>
+
+#include "player/missions/MissionsView.h"
+#include "tests/support/ViewStubRegistration.h"
+
+namespace testing_support {
+
+class MissionsViewStub final : public MissionsView {
+ public:
+
+  std::function<void(const std::shared_ptr<Mission>&)> guideMissionArrived;
+
+  void GuideMissionArrived(const std::shared_ptr<Mission>& mission) override {
+    if (guideMissionArrived) guideMissionArrived(mission);
+  }
+
+ private:
+  ViewStubRegistration<MissionsView> registration_{missionsView(), *this};
+};
+
+}  // namespace testing_support
