@@ -4,7 +4,8 @@
 // screens registers its implementation when it installs and takes it off when it
 // goes. A call made while none is registered is logged once per method, naming the
 // interface and the method, and the caller answers its default. Every slot is in the
-// process's wiring inventory while it exists. Main thread only.
+// process's wiring inventory while it exists: the accessor's source file makes its
+// slot as the program starts, so the inventory never misses one. Main thread only.
 #include <set>
 #include <string>
 #include <string_view>

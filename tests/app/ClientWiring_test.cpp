@@ -187,7 +187,7 @@ TEST(ClientWiring, EveryViewSlotHasItsViewAndEveryHookTableIsFullButForTheListed
   ASSERT_TRUE(r.runToFirstPanel());
   ASSERT_TRUE(HubRun::MainScreenFirst());
 
-  ASSERT_FALSE(wiring::viewSlots().empty());
+  EXPECT_FALSE(wiring::viewSlots().empty());
   for (const ViewSlotLog* slot : wiring::viewSlots()) {
     EXPECT_TRUE(slot->HasView()) << slot->interfaceName() << " has no view registered";
   }
@@ -195,7 +195,7 @@ TEST(ClientWiring, EveryViewSlotHasItsViewAndEveryHookTableIsFullButForTheListed
   std::set<std::pair<std::string, std::string>> listed;
   for (const EmptyOnPurpose& e : kEmptyOnPurpose) listed.emplace(e.table, e.slot);
   std::set<std::pair<std::string, std::string>> seen;
-  ASSERT_FALSE(wiring::hookTables().empty());
+  EXPECT_FALSE(wiring::hookTables().empty());
   for (const HookTableEntry* table : wiring::hookTables()) {
     for (const HookSlot& slot : table->slots()) {
       const std::pair<std::string, std::string> key{table->name(), slot.name};
