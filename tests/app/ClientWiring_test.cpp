@@ -1,34 +1,20 @@
 // The client's real wiring: the main job's road (HubRun::MakeRoad) into "universe"'s
-// main screen against the stand-in servers, then every view slot a model expects has
-// its view and every hook table the client fills is full, except the slots listed
-// below with the reason each stays empty. A slot added later and left unfilled fails.
+// first panel, the main screen, against the stand-in servers; then every view slot a
+// model expects has its view and every hook table the client fills is full, except the
+// slots listed below with the reason each stays empty. A slot added later and left
+// unfilled fails.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
 #include <set>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "app/HubRun.h"
 #include "core/ViewSlot.h"
 #include "core/WiringInventory.h"
-#include "login/road/LoginRoad.h"
-#include "login/road/SelfSignInHost.h"
-#include "tests/login/RoadDriver.h"
-#include "tests/support/FakeCertifyServer.h"
-#include "tests/support/FakeClock.h"
-#include "tests/support/FakeGameServer.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/TempDir.h"
+#include "tests/hub/HubRoadRig.h"
 
 namespace {
-
-using testing_support::FakeCertifyServer;
-using testing_support::FakeGameServer;
-
-constexpr double kFrameSeconds = 1.0 / 30.0;
 
 // The slots the running client leaves empty, each with its reason: a test seam whose
 // empty value is the client's own way; what the desktop host stands in for; a slot
@@ -136,55 +122,10 @@ const EmptyOnPurpose kEmptyOnPurpose[] = {
     {"Corvane::Net::ClientHooks", "startEchoProbe", "host's: no network check probe on the desktop host; the check ends at once"},
 };
 
-// The main job's road, its steps printed to a scratch file.
-struct MainJobRoad {
-  MainJobRoad() : certify(script(game.address())) {
-    LoginRoad::ResetProcessForTests();
-    std::string error;
-    LoginRoadSettings settings;
-    settings.certify = {certify.address()};
-    road_testing::copyPackage(folder);
-    settings.package = folder.path() / "package";
-    settings.data = folder.path() / "data";
-    settings.clock = clock;
-    settings.signIn = SelfSignInHost::make("pilot", error);
-    steps = std::tmpfile();
-    road = HubRun::MakeRoad(std::move(settings), steps, stderr);
-    started = road && road->start();
-  }
-  ~MainJobRoad() {
-    road.reset();
-    if (steps) std::fclose(steps);
-    LoginRoad::ResetProcessForTests();
-  }
-  static testing_support::CertifyScript script(const std::string& gameServer) {
-    testing_support::CertifyScript s;
-    s.gameServers = {gameServer};
-    return s;
-  }
-  bool runToFirstPanel() {
-    for (int i = 0; started && i < 3000 && !road->finished(); ++i) {
-      road->frame();
-      pacer.settle(certify, game);
-      clock->advanceSeconds(kFrameSeconds);
-    }
-    return started && road->finished();
-  }
-
-  testing_support::LogCapture log;
-  testing_support::TempDir folder;
-  FakeGameServer game;
-  FakeCertifyServer certify;
-  std::shared_ptr<testing_support::FakeClock> clock = std::make_shared<testing_support::FakeClock>();
-  std::unique_ptr<LoginRoad> road;
-  std::FILE* steps = nullptr;
-  bool started = false;
-  road_testing::ServerPacer pacer;
-};
-
 TEST(ClientWiring, EveryViewSlotHasItsViewAndEveryHookTableIsFullButForTheListedSlots) {
-  MainJobRoad r;
-  ASSERT_TRUE(r.runToFirstPanel());
+  hub_testing::HubRoad r(true);
+  ASSERT_TRUE(r.started);
+  ASSERT_TRUE(r.runUntil([&] { return r.road->finished(); }));
   ASSERT_TRUE(HubRun::MainScreenFirst());
 
   EXPECT_FALSE(wiring::viewSlots().empty());
