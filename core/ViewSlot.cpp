@@ -1,6 +1,11 @@
 #include "core/ViewSlot.h"
 
+#include "core/WiringInventory.h"
 #include "platform/log/Log.h"
+
+ViewSlotLog::ViewSlotLog(std::string_view interfaceName) : interface_(interfaceName) { wiring::addViewSlot(*this); }
+
+ViewSlotLog::~ViewSlotLog() { wiring::removeViewSlot(*this); }
 
 void ViewSlotLog::missing(std::string_view method) {
   if (logged_.contains(method)) return;

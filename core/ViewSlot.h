@@ -3,16 +3,23 @@
 // library makes its screens act without naming them. The feature that owns the
 // screens registers its implementation when it installs and takes it off when it
 // goes. A call made while none is registered is logged once per method, naming the
-// interface and the method, and the caller answers its default. Main thread only.
+// interface and the method, and the caller answers its default. Every slot is in the
+// process's wiring inventory while it exists: the accessor's source file makes its
+// slot as the program starts, so the inventory never misses one. Main thread only.
 #include <set>
 #include <string>
 #include <string_view>
 
 class ViewSlotLog {
  public:
-  explicit ViewSlotLog(std::string_view interfaceName) : interface_(interfaceName) {}
+  explicit ViewSlotLog(std::string_view interfaceName);
+  virtual ~ViewSlotLog();
+  ViewSlotLog(const ViewSlotLog&) = delete;
+  ViewSlotLog& operator=(const ViewSlotLog&) = delete;
 
   const std::string& interfaceName() const { return interface_; }
+  // A view is registered now.
+  virtual bool HasView() const = 0;
 
  protected:
   // Logs "<interface>::<method> called with no view registered" the first time for the method.
@@ -41,6 +48,7 @@ class ViewSlot : public ViewSlotLog {
   }
   // The registered view, or null.
   View* get() const { return view_; }
+  bool HasView() const override { return view_ != nullptr; }
   // The registered view for a call of the method, or null once that is logged.
   View* For(std::string_view method) {
     if (!view_) missing(method);

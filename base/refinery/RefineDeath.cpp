@@ -1,5 +1,6 @@
 #include "base/refinery/RefineDeath.h"
 
+#include "core/WiringInventory.h"
 #include "player/GameRequests.h"
 
 namespace {
@@ -32,3 +33,5 @@ void RefineDieHandler(const RefineBuilding* row, const RefineBattleSide& side) {
   }
   if (side.removeFromList) side.removeFromList(attacking);
 }
+
+CORVANE_HOOK_TABLE(RefineBattleHooks, "RefineBattleHooks", refineBattleHooks(), inReplay, recordBuildingDie);

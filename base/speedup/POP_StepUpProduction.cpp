@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "core/WiringInventory.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -310,3 +311,5 @@ void POP_StepUpProduction_View::Cancel() {
 void POP_StepUpProduction_View::Register() {
   plat::ui::TemplateRegistry::Register<POP_StepUpProduction_View>("POP_StepUpProduction_View");
 }
+
+CORVANE_HOOK_TABLE(StepUpUnitHooks, "StepUpUnitHooks", POP_StepUpProduction_Model::UnitHooks(), unitUid, unitLevel, turretProduceEvent, guardProduceEvent);

@@ -5,6 +5,7 @@
 #include "base/buildings/BuildingManager.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "core/contents/GameContents.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/log/Log.h"
@@ -307,3 +308,5 @@ void SCVManager::ResetForTests() {
 bool InstallSCVManager() {
   return GeneralManager::SetFactory("SCVManager", [] { return std::make_unique<SCVManager>(); });
 }
+
+CORVANE_HOOK_TABLE(SCVManager::Hooks, "SCVManager::hooks", SCVManager::hooks, turretFinishBuild, turretFinishUpgrade, guardFinishBuild, guardFinishUpgrade, colonizeFinishUpgrade, unitName);

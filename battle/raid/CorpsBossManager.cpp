@@ -13,6 +13,7 @@
 #include "battle/session/mapwar/MapWarSchema.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/UnitServices.h"
@@ -298,3 +299,5 @@ bool InstallCorpsBossManager() {
   };
   return GeneralManager::SetFactory("CorpsBossManager", [] { return std::make_unique<CorpsBossManager>(); });
 }
+
+CORVANE_HOOK_TABLE(CorpsBossManager::Hooks, "CorpsBossManager::hooks", CorpsBossManager::hooks, openPopup, warning);

@@ -8,6 +8,7 @@
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "net/ProtoBody.h"
 #include "player/GameRequests.h"
 #include "proto/Client.pb.h"
@@ -376,3 +377,5 @@ void FestivalActivityManager::ResetForTests() {
   activityTime = 0;
   actIndex = kDefaultActIndex;
 }
+
+CORVANE_HOOK_TABLE(FestivalActivityManager::Hooks, "FestivalActivityManager::hooks", FestivalActivityManager::hooks, openActivityPage);

@@ -7,6 +7,7 @@
 #include "base/shipyard/ShipFactoryManager.h"
 #include "commerce/activity/FestivalActivityManager.h"
 #include "commerce/activity/IndexedSelection.h"
+#include "core/WiringInventory.h"
 #include "platform/log/Log.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/Localization.h"
@@ -440,3 +441,5 @@ void FestivalActivity_Model::GetIntoUrl() {
     TaskItem::JumpToOtherPage(url);
   }
 }
+
+CORVANE_HOOK_TABLE(FestivalActivity_Model::Hooks, "FestivalActivity_Model::hooks", FestivalActivity_Model::hooks, removeActivityPage);

@@ -7,6 +7,7 @@
 #include "commerce/activity/PanelParts.h"
 #include "commerce/chest/ChestStageBehavior.h"
 #include "core/EGameEvent.h"
+#include "core/WiringInventory.h"
 #include "core/timer/TimeEventManager.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
@@ -231,3 +232,5 @@ void ItemCollection_View::Exit() {
     if (plat::GameObject* object = page.get()) plat::Destroy(*object);
   });
 }
+
+CORVANE_HOOK_TABLE(ItemCollection_Model::Hooks, "ItemCollection_Model::hooks", ItemCollection_Model::hooks, sendReceiveCompensation);

@@ -8,6 +8,7 @@
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "net/ProtoBody.h"
 #include "player/GameRequests.h"
 #include "player/OwnedRecords.h"
@@ -231,3 +232,5 @@ void BattlePassManager::ResetForTests() {
   hooks = {};
   HasDailyCompleted = HasChallengeCompleted = HasResourceCompleted = false;
 }
+
+CORVANE_HOOK_TABLE(BattlePassManager::Hooks, "BattlePassManager::hooks", BattlePassManager::hooks, toStoreCoin);

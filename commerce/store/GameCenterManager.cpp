@@ -9,6 +9,7 @@
 #include "commerce/store/StoreViewManager.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "net/Protocol.h"
 #include "net/SubProtocal.h"
 #include "platform/host/Host.h"
@@ -184,3 +185,5 @@ void GameCenterManager::ResetForTests() {
   hooks = {};
   callbackSubscriptions() = {};
 }
+
+CORVANE_HOOK_TABLE(GameCenterManager::Hooks, "GameCenterManager::hooks", GameCenterManager::hooks, sendGoogleBind, quickLoginSuc);

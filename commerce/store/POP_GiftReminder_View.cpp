@@ -7,6 +7,7 @@
 #include "commerce/store/StoreViewManager.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "platform/bind/ListRefresh.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
@@ -101,3 +102,5 @@ void InstallStorePopups() {
     TemplateRegistry::Register<POP_GiftReminder_View>("POP_GiftReminder_View");
   }
 }
+
+CORVANE_HOOK_TABLE(POP_GiftReminder_View::Hooks, "POP_GiftReminder_View::hooks", POP_GiftReminder_View::hooks, clearGiftSid, closePopView);

@@ -10,6 +10,7 @@
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "core/boot/GameComponent.h"
 #include "core/contents/GameContents.h"
 #include "core/host/HostMethods.h"
@@ -359,3 +360,5 @@ void StoreViewManager::ResetForTests() {
   switchStore = {};
   hooks = {};
 }
+
+CORVANE_HOOK_TABLE(StoreViewManager::Hooks, "StoreViewManager::hooks", StoreViewManager::hooks, loginRegion, loadProducts, resendCachedPurchases);

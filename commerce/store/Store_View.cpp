@@ -11,6 +11,7 @@
 #include "commerce/store/StoreViewManager.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
+#include "core/WiringInventory.h"
 #include "core/boot/GameComponent.h"
 #include "core/boot/Platform.h"
 #include "core/boot/ProcessServices.h"
@@ -664,3 +665,5 @@ void InstallStoreScreen() {
     if (Store_Model* model = openModel()) model->reSendCachePurchaseOrder();
   };
 }
+
+CORVANE_HOOK_TABLE(Store_View::Hooks, "Store_View::hooks", Store_View::hooks, showStatusBar);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/WiringInventory.h"
 #include "platform/sys/MemoryPrefs.h"
 #include "platform/ui/Localization.h"
 
@@ -26,3 +27,9 @@ std::string displayLanguageCode() {
 }
 
 std::string localizedText(std::string_view key) { return plat::ui::Localization::Get(key); }
+
+CORVANE_HOOK_TABLE(ProcessServices, "ProcessServices", processServices(), prefs, package, tables, lua, sound, touch, systemLanguage, userId, needSetAnchor, utcOffsetMinutes);
+
+CORVANE_HOOK_TABLE(SoundHooks, "ProcessServices::sound", processServices().sound, setGlobalVolume, musicManagerExists, stopMusic, playMainTrack);
+
+CORVANE_HOOK_TABLE(TouchHooks, "ProcessServices::touch", processServices().touch, hitsUiWidget, installGlobalFilter);

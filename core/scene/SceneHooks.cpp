@@ -1,5 +1,7 @@
 #include "core/scene/SceneHooks.h"
 
+#include "core/WiringInventory.h"
+
 #include <utility>
 
 SceneHooks& sceneHooks() {
@@ -8,3 +10,5 @@ SceneHooks& sceneHooks() {
 }
 
 void setSceneHooks(SceneHooks hooks) { sceneHooks() = std::move(hooks); }
+
+CORVANE_HOOK_TABLE(SceneHooks, "SceneHooks", sceneHooks(), hideCameraEffects, setSkybox, setOrbitTarget, lockOrbitPitch, startAlphaFade, loadInstance);

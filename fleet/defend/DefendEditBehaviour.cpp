@@ -9,6 +9,7 @@
 #include "battle/units/GuardBehaviour.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/EGameEvent.h"
+#include "core/WiringInventory.h"
 #include "core/timer/TimeEventManager.h"
 #include "fleet/defend/DefendEdit_Model.h"
 #include "fleet/defend/DefendManager.h"
@@ -646,3 +647,5 @@ std::int32_t DefendEditBehaviour::getDeployRefineCount() const {
   return static_cast<std::int32_t>(std::count_if(BuildUnits.begin(), BuildUnits.end(),
                                                  [](const plat::Ref<RefineBehaviour>& r) { return r.get() != nullptr; }));
 }
+
+CORVANE_HOOK_TABLE(DefendEditBehaviour::Hooks, "DefendEditBehaviour::hooks", DefendEditBehaviour::hooks, isSLG, in3V3, colonizeFactoryMax, warning, playSound, incrShipCount, incrGuardCount, incrRefineCount, createDeployShip, createDeployGuard, loadRefine);

@@ -8,6 +8,7 @@
 #include "base/guards/GuardManager.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "core/EGameEvent.h"
+#include "core/WiringInventory.h"
 #include "fleet/defend/ColFormationInfo.h"
 #include "fleet/defend/DefendEditBehaviour.h"
 #include "fleet/defend/DefendManager.h"
@@ -508,3 +509,5 @@ bool DefendEdit_Model::SortByID(const ColonizeStation& a, const ColonizeStation&
   if (a.type != b.type) return a.type < b.type;
   return a.uid < b.uid;
 }
+
+CORVANE_HOOK_TABLE(DefendEditServices, "DefendEdit_Model::services", DefendEdit_Model::services, GetTurretFixCry, GetRefineAndGuardFixCry, SendFixTurret, SetColnizeShipAnimator, ResetShipPos, popCoinBuyRes, guardUpgradeEvent, openGuardUpgrade, inSlg, changeShip, goToPlanet, stageChanging);

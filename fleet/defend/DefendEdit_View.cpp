@@ -6,6 +6,7 @@
 
 #include "base/colonize/ColonizeStageBehaviour.h"
 #include "battle/session/BattleManager.h"
+#include "core/WiringInventory.h"
 #include "core/boot/CommonSetting.h"
 #include "core/scene/SceneReference.h"
 #include "core/timer/TimeEventManager.h"
@@ -456,3 +457,5 @@ void DefendEdit_View::incrShipCount(const std::shared_ptr<Ship>& ship) { model->
 void DefendEdit_View::incrGuardCount(const std::shared_ptr<OwnedGuard>& guard) { model->incrGuardCount(guard); }
 
 void DefendEdit_View::IncrRefineCount(const std::shared_ptr<RefineBuilding>& refine) { model->IncrRefineCount(refine); }
+
+CORVANE_HOOK_TABLE(DefendEdit_View::Hooks, "DefendEdit_View::hooks", DefendEdit_View::hooks, createForDefendEdit, showStage, hideStage, lastColonize, back, in3V3, isSlginBattle, isShowColoEditor, defendEditShown);

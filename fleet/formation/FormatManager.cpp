@@ -11,6 +11,7 @@
 #include "core/GeneralManager.h"
 #include "core/KestrionDebug.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "fleet/formation/FormationRules.h"
 #include "net/ByteBuffer.h"
 #include "net/ProtoBody.h"
@@ -506,3 +507,5 @@ bool InstallFormatManager() {
   };
   return registered;
 }
+
+CORVANE_HOOK_TABLE(FormatManager::Hooks, "FormatManager::hooks", FormatManager::hooks, popDialog, toStoreCoin, playSound, corpsName);

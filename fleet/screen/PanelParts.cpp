@@ -4,6 +4,7 @@
 
 #include "battle/session/BattleManager.h"
 #include "core/GeneralManager.h"
+#include "core/WiringInventory.h"
 #include "core/timer/TimeEvent.h"
 #include "fleet/screen/FormationItems.h"
 #include "fleet/screen/Formation_View.h"
@@ -68,3 +69,5 @@ void ShowStatusBar(bool shown) {
 }
 
 }  // namespace fleet_screen
+
+CORVANE_HOOK_TABLE(fleet_screen::StatusBarHooks, "fleet_screen::statusBar", fleet_screen::statusBar, show, showEnergy, topPosition);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/WiringInventory.h"
 #include "core/boot/GameComponent.h"
 #include "core/boot/Platform.h"
 #include "core/boot/ProcessServices.h"
@@ -149,3 +150,5 @@ bool sendMail(const std::string& receiverId, const std::string& body) {
 }
 
 }  // namespace account_services
+
+CORVANE_HOOK_TABLE(AccountPopupServices, "AccountPopupServices", accountPopupServices(), region, allCountries, isShowEgg, registerType, setRegisterType, inChinaText, outChinaText, checkAccount, downloadGameUrl, login, getVerification, registe, bindAccount, modifyPwd, changeBindNum, getUrl, getNotice, loadPopPanel, touristLogin, gameCenterVerify, prefs, savePassword, savedPassword, hostCall, devicePlatform, accountChannel, inLoginScene, sendMail);

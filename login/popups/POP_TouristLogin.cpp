@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/WiringInventory.h"
 #include "core/boot/GameComponent.h"
 #include "login/popups/PolicyPages.h"
 #include "login/role/CallIfSet.h"
@@ -157,3 +158,5 @@ void POP_TouristLogin::ExitPage() {
   hide();
   if (!gameObject().destroying()) plat::Destroy(gameObject());
 }
+
+CORVANE_HOOK_TABLE(TouristLoginServices, "TouristLoginServices", touristLoginServices(), sendTouristNumber, login, getUrl, touristAccount, setRegisterType, region, showEmailLogin, loadPopPanel);

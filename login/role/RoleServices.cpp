@@ -1,5 +1,7 @@
 #include "login/role/RoleServices.h"
 
+#include "core/WiringInventory.h"
+
 #include <utility>
 
 RoleServices& roleServices() {
@@ -8,3 +10,5 @@ RoleServices& roleServices() {
 }
 
 void setRoleServices(RoleServices services) { roleServices() = std::move(services); }
+
+CORVANE_HOOK_TABLE(RoleServices, "RoleServices", roleServices(), needReload, clearNeedReload, reloadGame, send);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "core/boot/CommonSetting.h"
 #include "core/boot/GameComponent.h"
 #include "core/contents/LanguageUtil.h"
@@ -391,3 +392,5 @@ void LoginScreen_View::ExpireFailed(const std::string&) {
   m_model->Info(std::string());
   m_model->ShowLoginButton(true);
 }
+
+CORVANE_HOOK_TABLE(LoginScreenHooks, "LoginScreenHooks", LoginScreen_View::hooks(), init, setVersion, version, isReload, reloginInit, getFastServer, setPlatForm, quickLoginSuc, loginSuccessCallBack, region, hasChannelLoginInfo, pressEnterGame, touristLogin, tempUserLogin, loadNext, currentStep, showIosProgress, takeXiaomiLoadOver, isLoadOver, confirmPolicy, setConfirmPolicy, checkQuickLogin, versionFile, host, prefs, randomBelow, popWarning, popPolicy, policyOpen, sendServerLanguage, fadeIn, makeDownload, hideEmailLogin, clearUpdating);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/WiringInventory.h"
 #include "core/boot/ProcessServices.h"
 #include "login/LoginWiring.h"
 #include "net/ByteBuffer.h"
@@ -150,3 +151,5 @@ void fadeToBlack(std::function<void()> onFinish) {
 }
 
 }  // namespace settings_io
+
+CORVANE_HOOK_TABLE(SettingsServices, "SettingsServices", settingsServices(), send, callHost, quitApp, playSound, copyText, prefs, loginManager, popupParent, showStatusBar, playMainTheme, setMainSceneVisible, logout, exitGame, fadeToBlack);

@@ -1,6 +1,8 @@
 #include "net/pump/Client.h"
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "core/GeneralManager.h"
 #include "net/GameTcpClient.h"
@@ -17,9 +19,31 @@
 
 namespace Corvane::Net {
 
+namespace {
+
+std::vector<std::unique_ptr<HookTableEntry>> listHookTables(const ClientHooks& hooks) {
+  std::vector<std::unique_ptr<HookTableEntry>> tables;
+  tables.push_back(std::make_unique<HookTableEntry>("Corvane::Net::ClientHooks", [&hooks] {
+    return CORVANE_HOOK_SLOTS(ClientHooks, login, ui, battle, getLastStoreInfo, saveChatRecord, releaseTimers, releaseTriggers, isQuick, accountPlatform, emailLogin, startEchoProbe)(hooks);
+  }));
+  tables.push_back(std::make_unique<HookTableEntry>("Corvane::Net::ClientHooks::login", [&hooks] {
+    return CORVANE_HOOK_SLOTS(LoginHooks, loginState, setLoginState, channelLoginInfo, clearChannelLoginInfo, loadingItemRunning, setNeedReload, setReloadFlags, clearConnectingServerIp, connectCenterServerForUpdate, sendBackGame, quickChangeAcountSuc, quickLoginSuc, canChangeBindnum, emailLoginOpen, openEmailLogin, gameServerURLs, setNetworkDelay)(hooks.login);
+  }));
+  tables.push_back(std::make_unique<HookTableEntry>("Corvane::Net::ClientHooks::ui", [&hooks] {
+    return CORVANE_HOOK_SLOTS(UiHooks, popWarning, popDialog, releasePanels, hideInputKey, changeBind, clearAllBattleSrc)(hooks.ui);
+  }));
+  tables.push_back(std::make_unique<HookTableEntry>("Corvane::Net::ClientHooks::battle", [&hooks] {
+    return CORVANE_HOOK_SLOTS(BattleHooks, startRemainTime, battleRemainTime, setBattleRemainTime, pauseTime)(hooks.battle);
+  }));
+  return tables;
+}
+
+}  // namespace
+
 Client::Client(ClientSetup setup)
     : setup_(std::move(setup)),
-      connection_(setup_.connection ? setup_.connection : gameConnection()) {}
+      connection_(setup_.connection ? setup_.connection : gameConnection()),
+      hookTables_(listHookTables(setup_.hooks)) {}
 
 Client::~Client() = default;
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
+#include "core/WiringInventory.h"
 #include "net/pump/ClientHooks.h"
 #include "net/pump/ConnectWorker.h"
 #include "net/pump/Heartbeat.h"
@@ -133,6 +134,8 @@ class Client : public MonoSingleton<Client> {
   Heartbeat heartbeat_;
   bool isConnecting_ = false;
   std::chrono::system_clock::time_point mPauseTime_{};
+  // The hook table and its parts in the wiring inventory while the client exists.
+  std::vector<std::unique_ptr<HookTableEntry>> hookTables_;
 };
 
 }  // namespace Corvane::Net

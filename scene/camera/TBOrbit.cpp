@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/WiringInventory.h"
 #include "scene/camera/TBOrbitAdapter.h"
 #include "platform/core/Engine.h"
 #include "platform/phys/Rigidbody.h"
@@ -127,3 +128,5 @@ void TBOrbit::LateUpdate() {
 void TBOrbit::OnDestroy() {
   if (mainOrbit.get() == this) mainOrbit.reset();
 }
+
+CORVANE_HOOK_TABLE(TBOrbit::TapHooks, "TBOrbit::tapHooks", TBOrbit::tapHooks, cancelDefendEdit, battleSceneObject, clearBuildingHologram, mainScreenWaiting);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/WiringInventory.h"
 #include "core/contents/GameConst.h"
 #include "platform/log/Log.h"
 #include "platform/text/Format.h"
@@ -541,3 +542,5 @@ void Chat_Model::AddListeners() {
 }
 
 void Chat_Model::RemoveListeners() { subscriptions_.clear(); }
+
+CORVANE_HOOK_TABLE(Chat_Model::Hooks, "Chat_Model::hooks", Chat_Model::hooks, worldLinePrice);

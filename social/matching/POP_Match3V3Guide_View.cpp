@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/WiringInventory.h"
 #include "core/tools/HostTools.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -99,3 +100,5 @@ void POP_Match3V3Guide_View::ExitPage() {
   hide();
   plat::Destroy(gameObject());
 }
+
+CORVANE_HOOK_TABLE(POP_Match3V3Guide_Model::Hooks, "POP_Match3V3Guide_Model::hooks", POP_Match3V3Guide_Model::hooks, officialGroupNumber, officialGroupKey);

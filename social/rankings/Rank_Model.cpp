@@ -5,6 +5,7 @@
 #include "battle/raid/CorpsBossManager.h"
 #include "core/EGameEvent.h"
 #include "core/ResourceDefine.h"
+#include "core/WiringInventory.h"
 #include "core/boot/ProcessServices.h"
 #include "platform/log/Log.h"
 #include "platform/text/Format.h"
@@ -289,3 +290,5 @@ void Rank_Model::AddListener() {
 }
 
 void Rank_Model::RemoveListener() { subscriptions_.clear(); }
+
+CORVANE_HOOK_TABLE(Rank_Model::Hooks, "Rank_Model::hooks", Rank_Model::hooks, rankChange, showRankTip);

@@ -4,6 +4,7 @@
 
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
+#include "core/WiringInventory.h"
 #include "core/boot/GameComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -197,3 +198,5 @@ void POP_Share::ExitPage() {
   if (hooks.closePopView) hooks.closePopView();
   plat::Destroy(gameObject());
 }
+
+CORVANE_HOOK_TABLE(ShareScreenHooks, "POP_Share::hooks", POP_Share::hooks, showMainScreen, statusBarMode, closePopView, statusBarObject);

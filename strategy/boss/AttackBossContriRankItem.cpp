@@ -1,6 +1,7 @@
 #include "strategy/boss/AttackBossContriRankItem.h"
 
 #include "core/ResourceDefine.h"
+#include "core/WiringInventory.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Markup.h"
 
@@ -23,3 +24,5 @@ void AttackBossContriRankItem::GetPlayerInfo() {
     plat::log::warning("boss ranking: no profile service, nothing asked");
   }
 }
+
+CORVANE_HOOK_TABLE(AttackBossContriRankItem::Hooks, "AttackBossContriRankItem::hooks", AttackBossContriRankItem::hooks, lookOverPlayerInfo);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/raid/CorpsBossManager.h"
+#include "core/WiringInventory.h"
 #include "core/timer/TimeEventManager.h"
 #include "core/timer/TimerGuard.h"
 #include "platform/core/Engine.h"
@@ -70,3 +71,5 @@ void POP_BossBattleEnd_View::hide() {
 void POP_BossBattleEnd_View::Exit() {
   if (canHide) hide();
 }
+
+CORVANE_HOOK_TABLE(POP_BossBattleEnd_Model::Hooks, "POP_BossBattleEnd_Model::hooks", POP_BossBattleEnd_Model::hooks, awardItem);

@@ -10,6 +10,7 @@
 
 #include "battle/session/BattleSessionHooks.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "fleet/defend/ProtoBody.h"
@@ -205,3 +206,5 @@ bool InstallStarMapManager() {
   };
   return GeneralManager::SetFactory("StarMapManager", [] { return std::make_unique<StarMapManager>(); });
 }
+
+CORVANE_HOOK_TABLE(StarMapManager::Hooks, "StarMapManager::hooks", StarMapManager::hooks, openCollectionPage, warning);

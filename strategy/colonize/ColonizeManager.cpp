@@ -10,6 +10,7 @@
 #include "base/workers/SCVManager.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "core/KestrionDebug.h"
+#include "core/WiringInventory.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "fleet/defend/ProtoBody.h"
@@ -680,3 +681,5 @@ void ColonizeManager::OnChangeName(ByteBuffer& b) {
   if (!m.result_info().err_info().empty()) popColonizeSuccess(m.result_info().err_info());
   colonize_events::ChangeNameRsp(m.colonizeuid());
 }
+
+CORVANE_HOOK_TABLE(ColonizeManager::Hooks, "ColonizeManager::hooks", ColonizeManager::hooks, releasePlanetModel, warning, success, playSound, freeUpgradeWorker, marchStations);

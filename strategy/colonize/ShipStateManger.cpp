@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/KestrionDebug.h"
+#include "core/WiringInventory.h"
 #include "fleet/defend/ProtoBody.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
@@ -77,3 +78,5 @@ void ShipStateManger::RefreshAllColonizeSate(Corvane::Net::ByteBuffer& b) {
   showShipsState.clear();
   for (const auto& [uid, shape] : m.coloshape()) showShipsState[uid] = shapeOf(shape);
 }
+
+CORVANE_HOOK_TABLE(ShipStateManger::Hooks, "ShipStateManger::hooks", ShipStateManger::hooks, shownStation, refreshShownModel, warning);

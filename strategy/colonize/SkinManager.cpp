@@ -8,6 +8,7 @@
 
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "core/KestrionDebug.h"
+#include "core/WiringInventory.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "fleet/defend/ProtoBody.h"
@@ -246,3 +247,5 @@ void SkinManager::ALL_SKIN_RSP(ByteBuffer& b) {
   Skins = std::move(all);
   copyCounts(m.player_skin_list());
 }
+
+CORVANE_HOOK_TABLE(SkinManager::Hooks, "SkinManager::hooks", SkinManager::hooks, skinGoods, warning, success);

@@ -4,6 +4,7 @@
 
 #include "battle/raid/CorpsBossManager.h"
 #include "core/EGameEvent.h"
+#include "core/WiringInventory.h"
 #include "core/boot/ProcessServices.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/timer/TimeEventManager.h"
@@ -350,3 +351,5 @@ void Expedition_Model::AddListener() {
   add(EGameEvent::E_INTO_SLG, Listener<>(this, "intoSlg", [view] { view->slideOutAndEnter(false, UiTag::SLG); }));
   add(EGameEvent::E_INTO_PVP, Listener<>(this, "intoPvp", [view] { view->slideOutAndEnter(false, UiTag::Battle); }));
 }
+
+CORVANE_HOOK_TABLE(ExpeditionHooks, "Expedition_Model::hooks", Expedition_Model::hooks, sendGetPlayerIsInRoom, sendGet3v3State, showMainStatusBar);

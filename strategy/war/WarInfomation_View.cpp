@@ -6,6 +6,7 @@
 
 #include "core/EGameEvent.h"
 #include "core/ResourceDefine.h"
+#include "core/WiringInventory.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/ui/ScrollView.h"
@@ -290,3 +291,5 @@ void WarInfomation_View::Play(const plat::Ref<plat::ui::PlayTween>& tween, bool 
 void WarInfomation_View::Rewind(const plat::Ref<plat::ui::ScrollView>& list) {
   if (plat::ui::ScrollView* view = list.get()) view->ResetPosition();
 }
+
+CORVANE_HOOK_TABLE(WarInfomation_Model::Hooks, "WarInfomation_Model::hooks", WarInfomation_Model::hooks, lookOverPlayerInfo);

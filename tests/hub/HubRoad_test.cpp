@@ -34,6 +34,7 @@
 #include "player/match3v3/SoloManager.h"
 #include "player/match3v3/Timer.h"
 #include "ui/shell/UIManager.h"
+#include "tests/hub/HubRoadRig.h"
 #include "tests/login/RoadDriver.h"
 #include "tests/support/AuthoredTriggers.h"
 #include "tests/support/FakeCertifyServer.h"
@@ -46,11 +47,7 @@
 
 namespace {
 
-using testing_support::Bytes;
-using testing_support::FakeCertifyServer;
 using testing_support::FakeGameServer;
-
-constexpr double kFrameSeconds = 1.0 / 30.0;
 
 // The word stands in the text on its own (not inside a longer name).
 bool holdsWord(const std::string& text, const std::string& word) {
@@ -62,77 +59,7 @@ bool holdsWord(const std::string& text, const std::string& word) {
   return false;
 }
 
-struct HubRoad {
-  // byMainJob: the road the main job makes (HubRun::MakeRoad, its steps printed to a
-  // scratch file), else the test's own with the hub's features.
-  explicit HubRoad(bool byMainJob = false, const testing_support::SnapshotValues& player = {})
-      : game(player), certify(script(game.address())) {
-    LoginRoad::ResetProcessForTests();
-    game.on(FakeGameServer::kSystemSetting, FakeGameServer::kClientEntered, [](const testing_support::ServerRequest&) {
-      Bytes notice;
-      notice.text("Welcome aboard");
-      Bytes levelUp;
-      levelUp.i8(1).i16(2).i32(10).i32(20).i32(30);
-      // The level-up goes first: when the two replies are read in different frames with
-      // the main screen already ready, each shows as it comes, and the order stays fixed.
-      return std::vector<testing_support::Frame>{
-          FakeGameServer::protoReply(1323, "Proto.serverInfo", "globle_chat_coin: 5 forumUrl: \"https://forum\""),
-          FakeGameServer::reply(1234, levelUp.data()), FakeGameServer::reply(1152, notice.data())};
-    });
-    std::string error;
-    host = SelfSignInHost::make("pilot", error);
-    LoginRoadSettings settings;
-    settings.certify = {certify.address()};
-    road_testing::copyPackage(folder);
-    settings.package = folder.path() / "package";
-    settings.data = folder.path() / "data";
-    settings.clock = clock;
-    settings.signIn = host;
-    if (byMainJob) {
-      steps = std::tmpfile();
-      road = HubRun::MakeRoad(std::move(settings), steps, stderr);
-    } else {
-      settings.installFeatures = [] { InstallHub(); };
-      settings.featuresStarted = [] { WireHubLoginHooks(FindLoginManager()); };
-      road = std::make_unique<LoginRoad>(std::move(settings));
-    }
-    started = road && road->start();
-  }
-  ~HubRoad() {
-    road.reset();
-    if (steps) std::fclose(steps);
-    LoginRoad::ResetProcessForTests();
-  }
-  static testing_support::CertifyScript script(const std::string& gameServer) {
-    testing_support::CertifyScript s;
-    s.gameServers = {gameServer};
-    return s;
-  }
-
-  void pace() {
-    pacer.settle(certify, game);
-    clock->advanceSeconds(kFrameSeconds);
-  }
-  template <class Done>
-  bool runUntil(Done done, int frames = 3000) {
-    for (int i = 0; started && i < frames && !done(); ++i) {
-      road->frame();
-      pace();
-    }
-    return done();
-  }
-
-  testing_support::LogCapture log;
-  testing_support::TempDir folder;
-  FakeGameServer game;
-  FakeCertifyServer certify;
-  std::shared_ptr<testing_support::FakeClock> clock = std::make_shared<testing_support::FakeClock>();
-  std::shared_ptr<SelfSignInHost> host;
-  std::unique_ptr<LoginRoad> road;
-  std::FILE* steps = nullptr;
-  bool started = false;
-  road_testing::ServerPacer pacer;
-};
+using hub_testing::HubRoad;
 
 TEST(HubRoad, LevelUpShowsOnceReadyAndClosingItShowsTheAnnouncement) {
   HubRoad r;

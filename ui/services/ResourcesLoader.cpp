@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "core/WiringInventory.h"
 #include "core/boot/CommonSetting.h"
 #include "platform/bind/MissingPathScope.h"
 #include "platform/core/Engine.h"
@@ -491,3 +492,5 @@ void ResourcesLoader::ResetForTests() {
   s.battleSrc.clear();
   s.slgSrc.clear();
 }
+
+CORVANE_HOOK_TABLE(ResourcesLoader::Hooks, "ResourcesLoader::Hooks", state().hooks, source, inBattleScene, inSlg, removeEffect, battlePoolCap);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/WiringInventory.h"
 #include "platform/ui/Localization.h"
 
 namespace Corvane::UI {
@@ -16,3 +17,5 @@ void setShellServices(ShellServices services) { shellServices() = std::move(serv
 std::string Localize(std::string_view key) { return plat::ui::Localization::Get(key); }
 
 }  // namespace Corvane::UI
+
+CORVANE_HOOK_TABLE(Corvane::UI::ShellServices, "ShellServices", Corvane::UI::shellServices(), beginTriggerLoad, roleNeedsNaming, sendClientLogin, hasBuilding, homeStation, hasCorps, goToPlanet, storeType, enterPveBattle, storeOrder, showStatusBar);

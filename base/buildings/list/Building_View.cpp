@@ -2,6 +2,7 @@
 
 #include "base/buildings/BuildingBaseBehaviour.h"
 #include "base/buildings/upgrade/DetailPanel.h"
+#include "core/WiringInventory.h"
 #include "core/timer/TimeEventManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Screen.h"
@@ -153,3 +154,5 @@ void Building_View::OnDestroy() {
 }
 
 void Building_View::Register() { plat::ui::TemplateRegistry::Register<Building_View>("Building_View"); }
+
+CORVANE_HOOK_TABLE(BuildingScreenHooks, "BuildingScreenHooks", Building_View::Hooks(), findBuildingObject, focusStation, showScene, highlightOff);

@@ -6,6 +6,7 @@
 
 #include "battle/session/BattleManager.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Buildings.h"
 #include "platform/log/Log.h"
@@ -203,3 +204,5 @@ void MaterialInfoData::Enter() {
   }
   Messenger::Broadcast(EGameEvent::E_CloseGetMaterialInfo);
 }
+
+CORVANE_HOOK_TABLE(MaterialInfoData::Hooks, "MaterialInfoData::hooks", MaterialInfoData::hooks, switchToPVE, canAttack, goToPlanet);

@@ -7,6 +7,7 @@
 #include "battle/session/BattleManager.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "core/scene/SceneReference.h"
 #include "player/missions/MissionManager.h"
 #include "scene/camera/TBOrbit.h"
@@ -318,3 +319,5 @@ void RegisterTurretDeploy() {
     f.read("dragIcon", item.dragIcon);
   });
 }
+
+CORVANE_HOOK_TABLE(TurretDeploy_View::Hooks, "TurretDeploy_View::hooks", TurretDeploy_View::hooks, changeMode, newPlayerGuide, goToPlanet);

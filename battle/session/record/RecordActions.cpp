@@ -4,6 +4,7 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/record/ActionDispatcher.h"
 #include "battle/session/record/ReplayServices.h"
+#include "core/WiringInventory.h"
 #include "net/ByteBuffer.h"
 
 using Corvane::Net::ByteBuffer;
@@ -134,3 +135,5 @@ std::shared_ptr<FleetJumpReAction> ReactionFactory::Create(bool IsMasterMode, co
                                                            std::int32_t fleetIndex) {
   return std::make_shared<FleetJumpReAction>(fleetIndex, IsMasterMode, jumpPoint);
 }
+
+CORVANE_HOOK_TABLE(ReplayServices, "ReplayServices", replayServices(), initAttack, sendBattleUseAmo, battleUseAmmo, useAmmo, quitBattleScreen);

@@ -3,6 +3,7 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/GroupBehaviour.h"
 #include "battle/units/ShipBehaviour.h"
+#include "core/WiringInventory.h"
 
 SpawnServices SpawnServices::Defaults() {
   SpawnServices s;
@@ -22,3 +23,5 @@ SpawnServices& spawnServices() {
   static SpawnServices services = SpawnServices::Defaults();
   return services;
 }
+
+CORVANE_HOOK_TABLE(SpawnServices, "SpawnServices", spawnServices(), hasSide, formationType, createForFight, equipmentEffects, setColonizeSkill, createSharedStation, initFleet, groupShips, clearGroup, fleetIndex);

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "core/KestrionDebug.h"
+#include "core/WiringInventory.h"
 #include "core/tables/rows/CorpsServices.h"
 #include "core/tables/rows/Techs.h"
 #include "platform/ui/Localization.h"
@@ -173,3 +174,5 @@ std::int32_t Corps::maxStock() const {
   }
   return wholeOf((*tech)->increaseVal);
 }
+
+CORVANE_HOOK_TABLE(CorpsRowServices, "CorpsRowServices", corpsRowServices(), userId, zoneName, remainTimeText, makeBuffEvent);

@@ -1,5 +1,6 @@
 #include "core/tables/rows/Items.h"
 
+#include "core/WiringInventory.h"
 #include "core/tables/RowFields.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/ItemServices.h"
@@ -76,3 +77,5 @@ const plat::refl::Fields<Equipment>& Equipment::fields() {
   return f;
 }
 
+
+CORVANE_HOOK_TABLE(ItemServices, "ItemServices", itemServices(), playerCrystal, holdsProps, popCoinBuyRes);

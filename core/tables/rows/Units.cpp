@@ -9,6 +9,7 @@
 #include "core/EGameEvent.h"
 #include "core/KestrionDebug.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "core/tables/RowFields.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/UnitServices.h"
@@ -99,3 +100,5 @@ const plat::refl::Fields<Attacker>& Attacker::fields() {
                                                      .field("speed", &Attacker::speed);
   return f;
 }
+
+CORVANE_HOOK_TABLE(UnitServices, "UnitServices", unitServices(), inMapWar, inBossBattle, activeBuffPercent, modificationAdd, addOwnedBlueprint, makeRepairEvent, freeWorker, playerCrystal, buildingLevel);

@@ -1,5 +1,6 @@
 #include "ui/services/anchored/DynSelectStarMap.h"
 
+#include "core/WiringInventory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Localization.h"
@@ -42,3 +43,5 @@ void DynSelectStarMap_Model::ClickRed() {
       plat::text::Format(plat::ui::Localization::Get("XiNuo_Lock"), plat::ui::Localization::Get(row->name));
   Corvane::UI::UITopManager::popWarning(text, {}, true);
 }
+
+CORVANE_HOOK_TABLE(DynSelectStarMap_Model::Hooks, "DynSelectStarMap_Model::Hooks", hooks(), newestStar, starUnlocked, setCurPveType);

@@ -5,6 +5,7 @@
 #include "core/EGameEvent.h"
 #include "core/KestrionDebug.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "core/contents/GameConst.h"
 #include "core/scene/SceneReference.h"
 #include "core/tools/SceneTools.h"
@@ -254,3 +255,5 @@ void UIEffectManager::HideAllEffect() {
   }
   if (gameObject().activeSelf()) gameObject().SetActive(false);
 }
+
+CORVANE_HOOK_TABLE(UIEffectManager::Hooks, "UIEffectManager::Hooks", effectHooks(), mainCameraWorldToScreen, statusFieldPosition);

@@ -1,5 +1,6 @@
 #include "ui/services/sound/AudioAdapter.h"
 
+#include "core/WiringInventory.h"
 #include "core/boot/GameComponent.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
@@ -177,3 +178,5 @@ plat::Routine AudioAdapter::fadeOut(bool isPause) {
     co_await plat::WaitForSeconds{kFadeInterval};
   }
 }
+
+CORVANE_HOOK_TABLE(AudioAdapter::Hooks, "AudioAdapter::Hooks", hooks(), inBattle, addBattleEffect);

@@ -1,0 +1,156 @@
+// The client's real wiring: the main job's road (HubRun::MakeRoad) into "universe"'s
+// first panel, the main screen, against the stand-in servers; then every view slot a
+// model expects has its view and every hook table the client fills is full, except the
+// slots listed below with the reason each stays empty. A slot added later and left
+// unfilled fails.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "app/HubRun.h"
+#include "core/ViewSlot.h"
+#include "core/WiringInventory.h"
+#include "tests/hub/HubRoadRig.h"
+
+namespace {
+
+// The slots the running client leaves empty, each with its reason: a test seam whose
+// empty value is the client's own way; what the desktop host stands in for; a slot
+// nothing in the client fills yet (unfilled: what is lost).
+struct EmptyOnPurpose {
+  const char* table;
+  const char* slot;
+  const char* reason;
+};
+const EmptyOnPurpose kEmptyOnPurpose[] = {
+    {"AccountPopupServices", "gameCenterVerify", "unfilled: no game-center sign-in on this platform; empty skips the check"},
+    {"AccountPopupServices", "devicePlatform", "test seam: empty is this build's platform"},
+    {"AccountPopupServices", "accountChannel", "test seam: empty is the boot's account channel"},
+    {"AccountPopupServices", "inLoginScene", "test seam: empty asks whether the active scene is the login scene"},
+    {"AccountPopupServices", "sendMail", "test seam: empty sends on the game connection"},
+    {"RoleServices", "send", "test seam: empty sends on the game connection"},
+    {"LoginScreenHooks", "versionFile", "test seam: empty reads the package's text asset"},
+    {"LoginScreenHooks", "prefs", "test seam: empty is the process's stored settings"},
+    {"LoginScreenHooks", "randomBelow", "test seam: empty is the engine's random source"},
+    {"LoginScreenHooks", "popWarning", "test seam: empty is the overlay's warning"},
+    {"LoginScreenHooks", "popPolicy", "test seam: empty is the overlay's policy pop-up"},
+    {"LoginScreenHooks", "policyOpen", "test seam: empty asks the overlay"},
+    {"LoginScreenHooks", "sendServerLanguage", "test seam: empty sends on the game connection"},
+    {"LoginScreenHooks", "fadeIn", "test seam: empty is the scene camera's fade"},
+    {"SettingsServices", "send", "test seam: empty sends on the game connection"},
+    {"SettingsServices", "callHost", "test seam: empty calls the current host"},
+    {"SettingsServices", "quitApp", "test seam: empty quits the application"},
+    {"SettingsServices", "playSound", "test seam: empty plays through the sound kit"},
+    {"SettingsServices", "prefs", "test seam: empty is the process's stored settings"},
+    {"SettingsServices", "loginManager", "test seam: empty finds the login manager"},
+    {"SettingsServices", "popupParent", "test seam: empty is the panel manager's object"},
+    {"SettingsServices", "playMainTheme", "test seam: empty switches the music manager"},
+    {"SettingsServices", "setMainSceneVisible", "test seam: empty is the scene reference's"},
+    {"SettingsServices", "logout", "test seam: empty logs out through the network pump"},
+    {"SettingsServices", "exitGame", "test seam: empty exits through the network pump"},
+    {"SettingsServices", "fadeToBlack", "test seam: empty is the scene camera's fade"},
+    {"StoreViewManager::hooks", "loadProducts", "host's: the desktop host has no purchase service to load products into"},
+    {"StarMapManager::hooks", "openCollectionPage", "test seam: empty is the shared pop-up opener"},
+    {"StarMapManager::hooks", "warning", "test seam: empty is the overlay's warning"},
+    {"ColonizeManager::hooks", "warning", "test seam: empty is the overlay's warning"},
+    {"ColonizeManager::hooks", "success", "test seam: empty is the overlay's notice"},
+    {"ColonizeManager::hooks", "playSound", "test seam: empty plays through the sound kit"},
+    {"ColonizeManager::hooks", "freeUpgradeWorker", "test seam: empty is the worker pool's"},
+    {"ColonizeManager::hooks", "marchStations", "test seam: empty reads the map model's colonize stations"},
+    {"ShipStateManger::hooks", "warning", "test seam: empty is the overlay's warning"},
+    {"SkinManager::hooks", "warning", "test seam: empty is the overlay's warning"},
+    {"SkinManager::hooks", "success", "test seam: empty is the overlay's notice"},
+    {"DefendEditBehaviour::hooks", "in3V3", "unfilled: the editor reads no 3v3 mode (nothing above fills it)"},
+    {"DefendEditBehaviour::hooks", "colonizeFactoryMax", "unfilled: the energy warning always names the lower level"},
+    {"DefendEditBehaviour::hooks", "createDeployGuard", "unfilled: guards are not placed from the editor's buttons"},
+    {"DefendEdit_View::hooks", "back", "test seam: empty follows the panel history"},
+    {"DefendEdit_View::hooks", "in3V3", "unfilled: the editor reads no 3v3 mode (nothing above fills it)"},
+    {"DefendEdit_View::hooks", "isSlginBattle", "test seam: empty reads the battle manager's map flag"},
+    {"DefendEdit_View::hooks", "isShowColoEditor", "test seam: empty reads the battle manager's flag"},
+    {"FormatManager::hooks", "corpsName", "unfilled: the formation's share line names no corps"},
+    {"BuildingScreenHooks", "findBuildingObject", "unfilled: the base install sets this table empty; no select effect on the station"},
+    {"BuildingScreenHooks", "focusStation", "unfilled: the base install sets this table empty; the camera does not turn"},
+    {"BuildingScreenHooks", "showScene", "unfilled: the base install sets this table empty"},
+    {"BuildingScreenHooks", "highlightOff", "unfilled: the base install sets this table empty"},
+    {"MaterialInfoData::hooks", "switchToPVE", "test seam: empty is the battle manager's switch to PVE"},
+    {"RefineBattleHooks", "inReplay", "unfilled: a refinery's death is taken as live in a replay too"},
+    {"RefineBattleHooks", "recordBuildingDie", "unfilled: a refinery's death is not written to the battle record"},
+    {"StepUpUnitHooks", "unitUid", "unfilled: the base install sets this table empty; the pop-up shows uid 0"},
+    {"StepUpUnitHooks", "unitLevel", "unfilled: the base install sets this table empty; the pop-up shows level 0"},
+    {"StepUpUnitHooks", "turretProduceEvent", "unfilled: the base install sets this table empty; no turret job's timer"},
+    {"StepUpUnitHooks", "guardProduceEvent", "unfilled: the base install sets this table empty; no guard job's timer"},
+    {"TurretDeploy_View::hooks", "changeMode", "unfilled: the stage model does not switch defend and attack mode"},
+    {"TurretDeploy_View::hooks", "newPlayerGuide", "test seam: empty asks the missions' guide state"},
+    {"SCVManager::hooks", "turretFinishBuild", "unfilled: finish-now of a turret's build answers false"},
+    {"SCVManager::hooks", "turretFinishUpgrade", "unfilled: finish-now of a turret's upgrade answers false"},
+    {"SCVManager::hooks", "guardFinishBuild", "unfilled: finish-now of a guard's build answers false"},
+    {"SCVManager::hooks", "guardFinishUpgrade", "unfilled: finish-now of a guard's upgrade answers false"},
+    {"SCVManager::hooks", "colonizeFinishUpgrade", "unfilled: finish-now of a station's upgrade answers false"},
+    {"SCVManager::hooks", "unitName", "unfilled: a turret or guard job shows no name"},
+    {"CorpsBossManager::hooks", "warning", "test seam: empty is the overlay's warning"},
+    {"SpawnServices", "createSharedStation", "unfilled: a shared station's replay is not spawned"},
+    {"TBOrbit::tapHooks", "cancelDefendEdit", "unfilled: a tap does not cancel the defence editor's edit"},
+    {"TBOrbit::tapHooks", "battleSceneObject", "unfilled: a tap in a battle does not aim the camera at it"},
+    {"TBOrbit::tapHooks", "clearBuildingHologram", "unfilled: a tap leaves the building base's hologram"},
+    {"ResourcesLoader::Hooks", "removeEffect", "test seam: empty destroys the copy"},
+    {"ResourcesLoader::Hooks", "battlePoolCap", "test seam: empty is the settings object's cap, else 250"},
+    {"AudioAdapter::Hooks", "inBattle", "unfilled: sounds never count as in battle"},
+    {"AudioAdapter::Hooks", "addBattleEffect", "unfilled: a battle's sound copies are not collected when it ends"},
+    {"ShellServices", "hasBuilding", "unfilled: task links answer false for a building"},
+    {"ShellServices", "homeStation", "unfilled: task links find no home station"},
+    {"ShellServices", "hasCorps", "unfilled: task links answer false for a corps"},
+    {"ShellServices", "goToPlanet", "unfilled: a task link's go-to-planet does nothing"},
+    {"ShellServices", "storeType", "unfilled: a task link names no store page"},
+    {"ShellServices", "enterPveBattle", "unfilled: a task link enters no computer battle"},
+    {"ShellServices", "showStatusBar", "unfilled: the rules panel does not show the status bar"},
+    {"ProcessServices", "lua", "test seam: empty is the process's Lua environment"},
+    {"ProcessServices", "systemLanguage", "host's: the desktop host reports no phone language (Other)"},
+    {"ProcessServices", "userId", "unfilled: error reports carry an empty user id"},
+    {"ProcessServices", "needSetAnchor", "host's: the desktop host never asks to set anchors anew"},
+    {"ProcessServices", "utcOffsetMinutes", "test seam: empty is the system's zone"},
+    {"ProcessServices::sound", "setGlobalVolume", "host's: no audio output, no global volume"},
+    {"ProcessServices::sound", "musicManagerExists", "filled when a music manager is made; the package's scenes have none"},
+    {"ProcessServices::sound", "stopMusic", "filled when a music manager is made; the package's scenes have none"},
+    {"ProcessServices::sound", "playMainTrack", "filled when a music manager is made; the package's scenes have none"},
+    {"ProcessServices::touch", "hitsUiWidget", "host's: no touch input backend"},
+    {"ProcessServices::touch", "installGlobalFilter", "host's: no touch input backend"},
+    {"SceneHooks", "hideCameraEffects", "unfilled: the scene kit's highlight and blur stay on"},
+    {"SceneHooks", "setOrbitTarget", "unfilled: the star map does not turn the orbit camera to its view"},
+    {"SceneHooks", "lockOrbitPitch", "unfilled: the star map does not lock the orbit camera's pitch"},
+    {"Corvane::Net::ClientHooks", "startEchoProbe", "host's: no network check probe on the desktop host; the check ends at once"},
+};
+
+TEST(ClientWiring, EveryViewSlotHasItsViewAndEveryHookTableIsFullButForTheListedSlots) {
+  hub_testing::HubRoad r(true);
+  ASSERT_TRUE(r.started);
+  ASSERT_TRUE(r.runUntil([&] { return r.road->finished(); }));
+  ASSERT_TRUE(HubRun::MainScreenFirst());
+
+  EXPECT_FALSE(wiring::viewSlots().empty());
+  for (const ViewSlotLog* slot : wiring::viewSlots()) {
+    EXPECT_TRUE(slot->HasView()) << slot->interfaceName() << " has no view registered";
+  }
+
+  std::set<std::pair<std::string, std::string>> listed;
+  for (const EmptyOnPurpose& e : kEmptyOnPurpose) listed.emplace(e.table, e.slot);
+  std::set<std::pair<std::string, std::string>> seen;
+  EXPECT_FALSE(wiring::hookTables().empty());
+  for (const HookTableEntry* table : wiring::hookTables()) {
+    for (const HookSlot& slot : table->slots()) {
+      const std::pair<std::string, std::string> key{table->name(), slot.name};
+      seen.insert(key);
+      if (listed.contains(key)) {
+        EXPECT_FALSE(slot.filled) << table->name() << "::" << slot.name << " is filled: take it off the list";
+      } else {
+        EXPECT_TRUE(slot.filled) << table->name() << "::" << slot.name << " is empty in the running client";
+      }
+    }
+  }
+  for (const auto& [table, slot] : listed) {
+    EXPECT_TRUE(seen.contains({table, slot})) << table << "::" << slot << " is listed but no table has it";
+  }
+}
+
+}  // namespace
