@@ -58,3 +58,14 @@ class ViewSlot : public ViewSlotLog {
  private:
   View* view_ = nullptr;
 };
+
+// Defines the accessor of a view interface's one slot, named after the interface, and
+// makes the slot as the program starts. Written once, in the accessor's source file.
+#define CORVANE_VIEW_SLOT(View, accessor)                         \
+  ViewSlot<View>& accessor() {                                    \
+    static ViewSlot<View> slot(#View);                            \
+    return slot;                                                  \
+  }                                                               \
+  namespace {                                                     \
+  [[maybe_unused]] const bool k##View##Made = (accessor(), true); \
+  }

@@ -1,6 +1,3 @@
 #include "battle/session/BattleSideManagers.h"
 
-ViewSlot<BattleSideManagers>& battleSideManagers() {
-  static ViewSlot<BattleSideManagers> slot("BattleSideManagers");
-  return slot;
-}
+CORVANE_VIEW_SLOT(BattleSideManagers, battleSideManagers)

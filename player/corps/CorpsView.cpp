@@ -1,6 +1,3 @@
 #include "player/corps/CorpsView.h"
 
-ViewSlot<CorpsView>& corpsView() {
-  static ViewSlot<CorpsView> slot("CorpsView");
-  return slot;
-}
+CORVANE_VIEW_SLOT(CorpsView, corpsView)

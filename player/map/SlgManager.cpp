@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/GeneralManager.h"
+#include "core/WiringInventory.h"
 #include "core/timer/TimerClock.h"
 #include "net/ProtoBody.h"
 #include "core/tables/rows/UnitServices.h"
@@ -30,6 +31,8 @@ void sendShipType(std::uint8_t sub, bool watched, std::int32_t uid, std::int32_t
 }  // namespace
 
 SlgManager::SlgManager() = default;
+
+CORVANE_HOOK_TABLE(SlgManager::Hooks, "SlgManager::Hooks", SlgManager::hooks, clearPendingAward);
 
 SlgManager* SlgManager::Find() { return dynamic_cast<SlgManager*>(GeneralManager::FindManager("SlgManager")); }
 

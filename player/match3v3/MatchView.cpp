@@ -1,6 +1,3 @@
 #include "player/match3v3/MatchView.h"
 
-ViewSlot<MatchView>& matchView() {
-  static ViewSlot<MatchView> slot("MatchView");
-  return slot;
-}
+CORVANE_VIEW_SLOT(MatchView, matchView)

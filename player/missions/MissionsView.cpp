@@ -1,6 +1,3 @@
 #include "player/missions/MissionsView.h"
 
-ViewSlot<MissionsView>& missionsView() {
-  static ViewSlot<MissionsView> slot("MissionsView");
-  return slot;
-}
+CORVANE_VIEW_SLOT(MissionsView, missionsView)

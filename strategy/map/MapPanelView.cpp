@@ -1,6 +1,3 @@
 #include "strategy/map/MapPanelView.h"
 
-ViewSlot<MapPanelView>& mapPanelView() {
-  static ViewSlot<MapPanelView> slot("MapPanelView");
-  return slot;
-}
+CORVANE_VIEW_SLOT(MapPanelView, mapPanelView)

@@ -14,6 +14,7 @@
 #include "battle/session/station/SideBlocks.h"
 #include "core/KestrionDebug.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "player/BattleReport.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
@@ -44,6 +45,11 @@ MapWarServices& mapWarServices() {
   static MapWarServices services;
   return services;
 }
+CORVANE_HOOK_TABLE(MapWarServices, "mapWarServices()", mapWarServices(), encodeRequest, decodeReady, decodeEnd, newSide,
+                   readFleetBlock, readStationBlock, hasStation, setFormationType, setCorps, setRoleName, setRankSid,
+                   setStakes, inSlg, inSoloWar, corpsNameInWar, enemyCorpsID, enemyName, BytesReadAmmos, setEnergy,
+                   clearAmmos, addAmmo, showStatusBar, battleReady, onBattleReady, onBattleEnd, addPersonalReport,
+                   cancelMark, takeGrid);
 
 std::span<const std::uint8_t> MapWarBattles::ReadSizedPart(ByteBuffer& body, std::vector<std::uint8_t>& storage) {
   const std::int32_t at = body.position();
