@@ -7,35 +7,17 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "player/map/MapView.h"
 #include "player/map/MarchDisplay.h"
+#include "tests/support/ViewStub.h"
 
 namespace testing_support {
 
-class MapViewStub final : public MapView {
- private:
-  // The test's entry when set, else the earlier view's method, else the default.
-  template <class F, class Method, class... Args>
-  auto pass(const F& entry, Method method, Args&&... args) {
-    using Result = decltype(entry(std::forward<Args>(args)...));
-    if (entry) return entry(std::forward<Args>(args)...);
-    if (previous_) return (previous_->*method)(std::forward<Args>(args)...);
-    return Result();
-  }
-
-  MapView* previous_;
-
+class MapViewStub final : public ViewStub<MapView> {
  public:
-  MapViewStub() : previous_(mapView().get()) { mapView().Register(*this); }
-  ~MapViewStub() override {
-    mapView().Unregister(*this);
-    if (previous_) mapView().Register(*previous_);
-  }
-  MapViewStub(const MapViewStub&) = delete;
-  MapViewStub& operator=(const MapViewStub&) = delete;
+  MapViewStub() : ViewStub(mapView()) {}
 
   std::function<bool()> cellViewsExist;
   std::function<void(SlgGridInfo&)> refreshCell;
