@@ -5,6 +5,7 @@
 
 #include "app/BattleScreenWiring.h"
 #include "app/GuideWiring.h"
+#include "app/PlayerScreens.h"
 #include "app/PushSourcesWiring.h"
 #include "base/BaseComponents.h"
 #include "base/BaseWiring.h"
@@ -147,19 +148,9 @@ void addPop(std::int32_t kind) {
 }
 
 void wirePlayerServices() {
+  playerView().Register(PlayerScreens::instance());
   PlayerServices& s = playerServices();
-  s.queueLevelUpPop = [] { addPop(MainViewManager::Type_Upgrade); };
-  s.popCoinBuyRes = [](std::int32_t crystal, std::int32_t metal) { StatusBar_Model::popCoinBuyRes(crystal, metal); };
-  if (!s.playBlueprintReveal) {
-    s.playBlueprintReveal = [](const std::vector<std::shared_ptr<Blueprint>>& gained,
-                               const std::shared_ptr<Blueprint>& old) {
-      StoreViewManager::CreatePlayBluePrintAni(blueprintRevealArgs(gained, old));
-    };
-  }
   if (!s.setCorpsId) s.setCorpsId = CorpsManager::SetCorpsIdFromSnapshot;
-  s.notEnoughCoinDialog = [](const std::string& key) {
-    Corvane::UI::UITopManager::popDialog(key, {}, [] { StatusBar_Model::ToStoreCoin(); });
-  };
   POP_Announce_View::onClose = [] {
     if (MainViewManager* m = MainViewManager::Find()) m->ClosePopView();
   };

@@ -16,9 +16,9 @@
 #include "platform/log/Log.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "proto/FiniteFloats.h"
 #include "proto/sendResource.pb.h"
-#include "ui/shell/UIManager.h"
 
 using Corvane::Net::ByteBuffer;
 using Corvane::Net::ByteBufferError;
@@ -118,12 +118,6 @@ void addHourglasses(const SampleFactory* tables, Player& p,
   }
 }
 
-UiTag currentPanel() {
-  if (const auto& hook = playerServices().currentPanel) return hook();
-  const Corvane::UI::UIManager* manager = Corvane::UI::UIManager::Instance();
-  return manager ? manager->currentTag : UiTag::None;
-}
-
 // The panels from which blueprints may be gained and revealed at once.
 bool showsBlueprintReveal(UiTag tag) {
   return tag == UiTag::FestivalActivity || tag == UiTag::NoviceActivity || tag == UiTag::BattlePass_View ||
@@ -138,9 +132,8 @@ void addBlueprints(const SampleFactory* tables, const google::protobuf::Repeated
              if (services.gainBlueprint) services.gainBlueprint(copy, record);
              gained.push_back(copy);
            });
-  if (!gained.empty() && showsBlueprintReveal(currentPanel()) && services.playBlueprintReveal) {
-    services.playBlueprintReveal(gained, nullptr);
-  }
+  if (gained.empty() || !showsBlueprintReveal(shownPanel())) return;
+  if (PlayerView* view = playerView().For("PlayBlueprintReveal")) view->PlayBlueprintReveal(gained, nullptr);
 }
 
 // A malformed body fails that one message with an error logged.
@@ -206,6 +199,6 @@ void ShowAwardPanel(ByteBuffer& body) {
       icon.set_quality(record.quality());
       if (!record.name().empty()) icon.set_name(localizedKey(record.name()));
     }
-    if (const auto& show = playerServices().showGetAward) show(localizedKey("Congratulations_On_Getting"), icons);
+    if (PlayerView* view = playerView().For("ShowGetAward")) view->ShowGetAward(localizedKey("Congratulations_On_Getting"), icons);
   });
 }

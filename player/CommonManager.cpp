@@ -9,6 +9,7 @@
 
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
+#include "core/boot/GameComponent.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
@@ -17,7 +18,7 @@
 #include "player/CommonGains.h"
 #include "player/OwnedRecords.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "player/UidTally.h"
 #include "player/announce/TopAnnounceBanner.h"
 #include "ui/popups/PopupOpeners.h"
@@ -48,7 +49,7 @@ void popUpgrade(CommonManager& m, ByteBuffer& b) {
       m.upgradeInfoList.push_back(info);
     }
   }
-  if (auto& queue = playerServices().queueLevelUpPop) queue();
+  if (PlayerView* view = playerView().For("QueueLevelUpPop")) view->QueueLevelUpPop();
   Messenger::Broadcast(EGameEvent::E_PLAYER_UPGRADE);
 }
 
@@ -135,9 +136,13 @@ void vomit(ByteBuffer& b) {
   const bool ok = b.readBool();
   const std::string text = b.readUTF();
   Messenger::Broadcast(EGameEvent::E_QLM_VOMIT_RSP);
-  auto& services = playerServices();
-  auto& show = ok ? services.popSuccess : services.popWarning;
-  if (show) show(text);
+  PlayerView* view = playerView().For(ok ? "PopSuccess" : "PopWarning");
+  if (!view) return;
+  if (ok) {
+    view->PopSuccess(text);
+  } else {
+    view->PopWarning(text);
+  }
 }
 
 using Handler = std::function<void(CommonManager&, ByteBuffer&)>;
@@ -190,7 +195,7 @@ const std::vector<std::pair<std::int16_t, Handler>>& handlers() {
       {1313, [](CommonManager&, ByteBuffer& b) { RefreshAllAddRes(b); }},
       {2072, [](CommonManager&, ByteBuffer& b) {
          const bool testFly = !b.readBool();
-         if (auto& set = playerServices().setTestFly) set(testFly);
+         GameComponent::isTestFly = testFly;
          plat::log::info(fmt::format("isTestFly {}", testFly));
        }},
       {1325, [](CommonManager&, ByteBuffer& b) { Messenger::Broadcast(EGameEvent::E_Report_Other_RSP, b.readUTF()); }},
@@ -200,7 +205,7 @@ const std::vector<std::pair<std::int16_t, Handler>>& handlers() {
          const std::int16_t sid = b.readShort();
          std::string first = b.readUTF();
          std::string second = b.readUTF();
-         if (auto& open = playerServices().createEvaluationPage) open(sid, first, second);
+         if (PlayerView* view = playerView().For("CreateEvaluationPage")) view->CreateEvaluationPage(sid, first, second);
        }},
       {1348, [](CommonManager&, ByteBuffer& b) { Messenger::Broadcast(EGameEvent::E_QLM_EVALUTION_RSP, b.readByte_()); }},
       {1349, [](CommonManager&, ByteBuffer& b) { vomit(b); }},

@@ -10,6 +10,7 @@
 #include "platform/text/DateTimeFormat.h"
 #include "platform/ui/Localization.h"
 #include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "player/RemainTimeTexts.h"
 
 std::shared_ptr<Player> Player::player;
@@ -178,21 +179,20 @@ bool Player::IsResFull(PlayerResType type) const {
 }
 
 bool Player::CheckPlayerRes(PlayerResType type, std::int32_t amount) {
-  auto& services = playerServices();
   const Player* p = player.get();
   const std::int32_t crystal = p ? p->Crystal() : 0, metal = p ? p->Metal() : 0, coin = p ? p->Coin() : 0;
   switch (type) {
     case PlayerResType::Crystal:
       if (crystal >= amount) return true;
-      if (services.popCoinBuyRes) services.popCoinBuyRes(amount - crystal, 0);
+      if (PlayerView* view = playerView().For("PopCoinBuyRes")) view->PopCoinBuyRes(amount - crystal, 0);
       return false;
     case PlayerResType::Metal:
       if (metal >= amount) return true;
-      if (services.popCoinBuyRes) services.popCoinBuyRes(0, amount - metal);
+      if (PlayerView* view = playerView().For("PopCoinBuyRes")) view->PopCoinBuyRes(0, amount - metal);
       return false;
     case PlayerResType::Coin:
       if (coin >= amount) return true;
-      if (services.notEnoughCoinDialog) services.notEnoughCoinDialog("not_enough_ucoin");
+      if (PlayerView* view = playerView().For("NotEnoughCoinDialog")) view->NotEnoughCoinDialog("not_enough_ucoin");
       return false;
     default:
       return true;

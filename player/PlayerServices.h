@@ -1,6 +1,6 @@
 #pragma once
-// What the player model asks of the screens, the host application and the
-// feature managers that are not built yet. Every entry may be empty; an empty
+// What the player model asks of the host application and of the feature managers
+// above it (its screens are reached through PlayerView). Every entry may be empty; an empty
 // entry does nothing (or answers the stated default). The real subsystems
 // install theirs when they start; tests install fakes.
 #include <cstdint>
@@ -12,7 +12,6 @@
 #include "core/timer/TimeEvent.h"
 #include "player/host/PushNotifications.h"
 #include "ui/shell/UIArgs.h"
-#include "ui/shell/UiTag.h"
 
 class ColonizeStation;
 class Fort;
@@ -24,21 +23,12 @@ class Fort;
 class GuardSatellite;
 class Ship;
 class Blueprint;
-class Icon;
 }  // namespace Proto
 
 struct PlayerServices {
   // The per-player stored "Level" (0 when never stored) and its writer.
   std::function<std::int32_t()> storedLevel;
   std::function<void(std::int32_t)> storeLevel;
-
-  // Status bar offer to buy the missing crystal and metal for coin.
-  std::function<void(std::int32_t crystal, std::int32_t metal)> popCoinBuyRes;
-  // The overlay's dialog for missing coin; confirming opens the coin store.
-  std::function<void(const std::string& key)> notEnoughCoinDialog;
-  // Overlay warning and success toast.
-  std::function<void(const std::string& text)> popWarning;
-  std::function<void(const std::string& text)> popSuccess;
 
   // Host application method calls ("login", "qlmLoginSuc").
   std::function<void(const std::string& method, const std::string& argument)> callHost;
@@ -70,10 +60,6 @@ struct PlayerServices {
   std::function<std::shared_ptr<ColonizeStation>(std::int32_t uid)> slgColonizeStation;
   // Resource proofreading request 3010/18.
   std::function<void()> proofreadingResources;
-  // Level-up pop-up queue (kind 3) and the rating page opener.
-  std::function<void()> queueLevelUpPop;
-  std::function<void(std::int16_t sid, const std::string&, const std::string&)> createEvaluationPage;
-  std::function<void(bool)> setTestFly;
 
   // Gains (reply 1313) of the features that own them. Each receives a fresh
   // copy of the record's configuration row and the record, fills the copy
@@ -85,14 +71,6 @@ struct PlayerServices {
   std::function<void(const std::shared_ptr<GuardSatellite>&, const Proto::GuardSatellite&)> gainGuardSatellite;
   std::function<void(const std::shared_ptr<Ship>&, const Proto::Ship&)> gainShip;
   std::function<void(const std::shared_ptr<Blueprint>&, const Proto::Blueprint&)> gainBlueprint;
-  // The store's reveal of blueprints just gained; after a reset, with the
-  // blueprint they replace (none otherwise).
-  std::function<void(const std::vector<std::shared_ptr<Blueprint>>& gained, const std::shared_ptr<Blueprint>& old)>
-      playBlueprintReveal;
-  // The panel shown now; empty: the live panel manager's (None without one).
-  std::function<Corvane::UI::UiTag()> currentPanel;
-  // The get-award pop-up "POP_ShowGetAward" with its title and icons.
-  std::function<void(const std::string& title, const std::vector<Proto::Icon>& icons)> showGetAward;
 };
 
 // The process's services of the player model.

@@ -64,21 +64,7 @@ void fillIfEmpty(F& entry, F value) {
 }
 
 void fillPlayerServices() {
-  PlayerServices& services = playerServices();
-  // Server texts, shown as they come.
-  fillIfEmpty(services.popWarning,
-              std::function<void(const std::string&)>([](const std::string& text) {
-                UITopManager::popWarning(text, {}, true);
-              }));
-  fillIfEmpty(services.popSuccess, std::function<void(const std::string&)>([](const std::string& text) {
-                UITopManager::PopSucess(text);
-              }));
-  fillIfEmpty(services.proofreadingResources, std::function<void()>([] { requests().ProofreadingResources(); }));
-  fillIfEmpty(services.createEvaluationPage,
-              std::function<void(std::int16_t, const std::string&, const std::string&)>(
-                  [](std::int16_t sid, const std::string& question, const std::string& url) {
-                    PopupOpeners::CreateEvaluationPage({sid, question, url});
-                  }));
+  fillIfEmpty(playerServices().proofreadingResources, std::function<void()>([] { requests().ProofreadingResources(); }));
 }
 
 std::shared_ptr<PushMessageManager> makePushManager(const std::shared_ptr<plat::Host>& host) {

@@ -27,9 +27,8 @@ struct PlayerWiringSettings {
 
 // Fills the boot object's "PushMessage", "JShareManager" and "GoogleServiceHandle" slots, makes the
 // pop-up views nameable in templates, points the pop-up openers at the panel
-// manager, the overlay and the common requests, and fills the empty
-// entries of the player services (rating page, proofreading, overlay texts,
-// localisation). False, with an error logged, when a boot slot could not be
+// manager, the overlay, the common requests and the host, and fills the empty
+// proofreading entry of the player services. False, with an error logged, when a boot slot could not be
 // set (the boot has already attached its components); the rest is wired anyway.
 bool InstallPlayerWiring(PlayerWiringSettings settings = {});
 

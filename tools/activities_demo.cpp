@@ -37,6 +37,7 @@
 #include "tests/commerce/battlepass/BattlePassRoadRig.h"
 #include "tests/support/ActivityScript.h"
 #include "tests/support/FakeHttp.h"
+#include "tests/support/PlayerViewStub.h"
 #include "tests/support/PngHeader.h"
 #include "tools/RoadDemoStep.h"
 #include "tools/ToolHelp.h"
@@ -54,6 +55,9 @@ const char* yes(bool value, const char* text) { return value ? text : ""; }
 class ActivitiesDemo {
  public:
   ActivitiesDemo() {
+    screens_.showGetAward = [](const std::string& title, const std::vector<Proto::Icon>& icons) {
+      POP_ShowGetAward_View::Open(title, icons);
+    };
     Script::install(rig_.server);
     FestivalActivity_View::SetPictureClient(http_);
     ItemCollection_Model::hooks.sendReceiveCompensation = [] {
@@ -400,6 +404,8 @@ class ActivitiesDemo {
     return true;
   }
 
+  // The award push opens its display as the client's player screens do.
+  testing_support::PlayerViewStub screens_;
   // The activities manager, the main view's replies (1294) and the common ones (1530)
   // beside the pass road's.
   BattlePassRoadRig rig_{[] {

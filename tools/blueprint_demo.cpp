@@ -22,7 +22,6 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/gesture/Gesture.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
 #include "proto/replaceBlueprint.pb.h"
 #include "strategy/blueprints/BlueMapBehaviour.h"
 #include "strategy/blueprints/BlueprintBehaviour.h"
@@ -31,6 +30,7 @@
 #include "tests/support/BlueprintTables.h"
 #include "tests/support/BlueprintWire.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/PlayerViewStub.h"
 #include "tests/support/UiRig.h"
 #include "tools/DemoGameClient.h"
 #include "tools/ToolHelp.h"
@@ -231,9 +231,9 @@ int main(int argc, char** argv) {
   FakeGameServer server(snapshot);
   script(server);
   demo_support::DemoGameClient client(*wait, true);
-  PlayerServices& services = playerServices();
-  services.currentPanel = [] { return Corvane::UI::UiTag::BlueMap; };
-  services.playBlueprintReveal = [](const BlueprintList& shown, const std::shared_ptr<Blueprint>& old) {
+  testing_support::PlayerViewStub screens;
+  screens.currentPanel = [] { return Corvane::UI::UiTag::BlueMap; };
+  screens.playBlueprintReveal = [](const BlueprintList& shown, const std::shared_ptr<Blueprint>& old) {
     std::printf("   reveal:");
     for (const auto& bp : shown) std::printf(" %d", bp->uid);
     if (old) std::printf(" %d", old->uid);

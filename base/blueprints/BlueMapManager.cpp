@@ -13,9 +13,10 @@
 #include "net/ByteBuffer.h"
 #include "player/BlueprintRecord.h"
 #include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "proto/sendResource.pb.h"
 #include "ui/services/tooltip/POP_ToolTip_Model.h"
-#include "ui/shell/UIManager.h"
+#include "ui/shell/UiTag.h"
 
 using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;
@@ -23,13 +24,7 @@ using Corvane::Net::ByteBuffer;
 namespace {
 
 bool revealsOnCurrentPanel() {
-  const auto& hook = playerServices().currentPanel;
-  Corvane::UI::UiTag tag = Corvane::UI::UiTag::None;
-  if (hook) {
-    tag = hook();
-  } else if (auto* ui = Corvane::UI::UIManager::Instance()) {
-    tag = ui->currentTag;
-  }
+  const Corvane::UI::UiTag tag = shownPanel();
   return tag == Corvane::UI::UiTag::BlueMap || tag == Corvane::UI::UiTag::ResetRedMap;
 }
 
@@ -209,9 +204,7 @@ void BlueMapManager::FileAndReveal(const std::shared_ptr<Blueprint>& gained, con
 
 void BlueMapManager::RevealIfShown(const std::shared_ptr<Blueprint>& gained, const std::shared_ptr<Blueprint>& old) {
   if (!gained || !revealsOnCurrentPanel()) return;
-  const auto& reveal = playerServices().playBlueprintReveal;
-  if (!reveal) return;
-  reveal({gained}, old);
+  if (PlayerView* view = playerView().For("PlayBlueprintReveal")) view->PlayBlueprintReveal({gained}, old);
 }
 
 void BlueMapManager::PlayBlueMapAct(ByteBuffer& buffer, const std::shared_ptr<Blueprint>& old) {

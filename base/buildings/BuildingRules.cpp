@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "ui/shell/UITopManager.h"
 
@@ -243,11 +244,11 @@ RequirementList GetUpgradeDetail(const Building& building) {
 }
 
 void offerCoinBuy(const UpgradeRequirement& r) {
-  const auto& buy = playerServices().popCoinBuyRes;
-  if (!buy) return;
+  PlayerView* view = playerView().For("PopCoinBuyRes");
+  if (!view) return;
   const Player* p = Player::player.get();
-  if (r.m_errorType == UpgradeError::CRYSTAL) buy(r.m_value - (p ? p->Crystal() : 0), 0);
-  if (r.m_errorType == UpgradeError::METAL) buy(0, r.m_value - (p ? p->Metal() : 0));
+  if (r.m_errorType == UpgradeError::CRYSTAL) view->PopCoinBuyRes(r.m_value - (p ? p->Crystal() : 0), 0);
+  if (r.m_errorType == UpgradeError::METAL) view->PopCoinBuyRes(0, r.m_value - (p ? p->Metal() : 0));
 }
 
 bool CheckUpgradeAndPopTip(const Building& building) {

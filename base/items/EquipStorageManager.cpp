@@ -10,7 +10,7 @@
 #include "platform/log/Log.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "ui/shell/ServerText.h"
 
 using Corvane::Net::ByteBuffer;
@@ -39,7 +39,7 @@ void installEquipmentRowHooks() {
     return Player::player && Player::player->CheckProps(sid, count);
   };
   s.popCoinBuyRes = [](std::int32_t crystal, std::int32_t metal) {
-    if (const auto& offer = playerServices().popCoinBuyRes) offer(crystal, metal);
+    if (PlayerView* view = playerView().For("PopCoinBuyRes")) view->PopCoinBuyRes(crystal, metal);
   };
 }
 

@@ -5,7 +5,7 @@
 #include "battle/ammo/AmmoManager.h"
 #include "platform/text/Split.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 
 namespace AmmoTechRules {
 
@@ -94,13 +94,15 @@ bool Upgrade(const AmmoTech* tech) {
   if (!tech) return false;
   const std::int32_t metal = tech->GetLevelUpMetal();
   const std::int32_t crystal = tech->GetLevelUpCrystal();
-  const auto& offer = playerServices().popCoinBuyRes;
+  const auto offer = [](std::int32_t missingCrystal, std::int32_t missingMetal) {
+    if (PlayerView* view = playerView().For("PopCoinBuyRes")) view->PopCoinBuyRes(missingCrystal, missingMetal);
+  };
   if (playerMetal() < metal) {
-    if (offer) offer(0, metal - playerMetal());
+    offer(0, metal - playerMetal());
     return false;
   }
   if (playerCrystal() < crystal) {
-    if (offer) offer(crystal - playerCrystal(), 0);
+    offer(crystal - playerCrystal(), 0);
     return false;
   }
   AmmoManager::SendAmmoTechUpgrade(tech->type);

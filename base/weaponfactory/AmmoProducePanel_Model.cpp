@@ -17,7 +17,7 @@
 #include "player/CommonRequests.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "player/production/SaturatedSum.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/shell/UITopManager.h"
@@ -34,7 +34,7 @@ std::shared_ptr<Ammo> OwnedRow(std::int8_t type) {
 }
 
 void OfferCoinBuy(std::int32_t crystal, std::int32_t metal) {
-  if (auto& offer = playerServices().popCoinBuyRes) offer(crystal, metal);
+  if (PlayerView* view = playerView().For("PopCoinBuyRes")) view->PopCoinBuyRes(crystal, metal);
 }
 
 plat::Vector3 PositionOf(const plat::GameObject* object) { return object ? object->transform().position() : plat::Vector3{}; }

@@ -8,6 +8,7 @@
 #include "core/Messenger.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "player/fleets/AtkFleet.h"
 
 using Corvane::Net::ByteBuffer;
@@ -15,7 +16,7 @@ using Corvane::Net::ByteBuffer;
 namespace {
 
 void warn(const std::string& key) {
-  if (const auto& pop = playerServices().popWarning) pop(localizedKey(key));
+  if (PlayerView* view = playerView().For("PopWarning")) view->PopWarning(localizedKey(key));
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "commerce/activity/WeekReward_View.h"
 #include "commerce/store/MonthCardReward_View.h"
 #include "platform/ui/template/TemplateRegistry.h"
-#include "player/PlayerServices.h"
 
 namespace {
 
@@ -33,10 +32,6 @@ void InstallActivityScreens() {
   registerActivityView<MonthCardReward_View>("MonthCardReward_View");
   registerActivityView<POP_ShowGetAward_View>("POP_ShowGetAward_View");
   registerActivityView<ItemCollection_View>("ItemCollection_View");
-  // The award push (1530) shows its icons here.
-  playerServices().showGetAward = [](const std::string& title, const std::vector<Proto::Icon>& icons) {
-    POP_ShowGetAward_View::Open(title, icons);
-  };
   registerActivityView<GrowUpAct_view>("GrowUpAct_view");
   registerActivityView<NoviceActivity_View>("NoviceActivity_View");
 }

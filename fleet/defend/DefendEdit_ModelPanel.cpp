@@ -22,7 +22,7 @@
 #include "platform/ui/Sprite.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "battle/units/ShipState.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "player/map/Slg.h"
@@ -56,7 +56,7 @@ DefendEditServices DefendEditServices::Defaults() {
   s.inSlg = [] { return Slg::instance().InSlg(); };
   // The status bar's quick-buy, reached through the player's services (set by the hub).
   s.popCoinBuyRes = [](std::int32_t missing) {
-    if (const auto& buy = playerServices().popCoinBuyRes) buy(missing, 0);
+    if (PlayerView* view = playerView().For("PopCoinBuyRes")) view->PopCoinBuyRes(missing, 0);
   };
   s.guardUpgradeEvent = [](std::int32_t guardUid) -> UpgradeEvent {
     const GuardManager* guards = GuardManager::Find();

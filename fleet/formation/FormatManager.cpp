@@ -18,6 +18,7 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "player/SnapshotSections.h"
 #include "player/fleets/AtkFleet.h"
 #include "player/map/MarchDisplay.h"
@@ -96,13 +97,13 @@ struct FormationEdit {
 bool succeeded(ByteBuffer& buffer) {
   if (buffer.readBool()) return true;
   const std::string text = buffer.readUTF();
-  if (playerServices().popWarning) playerServices().popWarning(text);
+  if (PlayerView* view = playerView().For("PopWarning")) view->PopWarning(text);
   return false;
 }
 
 bool succeeded(const Proto::ResultInfo& result) {
   if (result.is_success()) return true;
-  if (playerServices().popWarning) playerServices().popWarning(result.err_info());
+  if (PlayerView* view = playerView().For("PopWarning")) view->PopWarning(result.err_info());
   return false;
 }
 
@@ -357,8 +358,8 @@ void FormatManager::FORMATION_FINISH_RSP(ByteBuffer& buffer) {
 
 void FormatManager::SaveAtkFleetInfo_Rsp(ByteBuffer& buffer) {
   const auto reply = ProtoBody::read<Proto::LOGIC_CLIENT_SAVE_FORMATION_RSP>(buffer);
-  if (playerServices().popWarning) {
-    playerServices().popWarning(reply.issuc() ? localizedKey("save_formation_success") : reply.errinfo());
+  if (PlayerView* view = playerView().For("PopWarning")) {
+    view->PopWarning(reply.issuc() ? localizedKey("save_formation_success") : reply.errinfo());
   }
   if (!reply.has_atkfleetinfo()) return;
   const std::int32_t position = reply.atkfleetinfo().index() - 1;

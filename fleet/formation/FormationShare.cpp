@@ -7,6 +7,7 @@
 #include "fleet/formation/FormatManager.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 
 const plat::refl::Fields<ShareShipItem>& ShareShipItem::fields() {
   static const auto f = plat::refl::Fields<ShareShipItem>("ShareShipItem")
@@ -52,7 +53,7 @@ std::optional<ShareMsg> FormatManager::BuildShare(std::int32_t formationType) co
     std::shared_ptr<Formation> formation = self.GetRealFormationByIndex(position);
     if (!formation) continue;
     if (formation->useShipType == 0) {
-      if (playerServices().popWarning) playerServices().popWarning("cannot_share_a_empty_formation");
+      if (PlayerView* view = playerView().For("PopWarning")) view->PopWarning("cannot_share_a_empty_formation");
       return std::nullopt;
     }
     if (!yard || !yard->Ships()) continue;

@@ -24,6 +24,7 @@
 #include "platform/log/Log.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "player/corps/CorpsManager.h"
 #include "player/corps/CorpsView.h"
 #include "proto/CorpsClient.pb.h"
@@ -52,7 +53,7 @@ void requireBytes(const ByteBuffer& b, std::int32_t bytes) {
 void warn(const std::string& text) { Corvane::UI::UITopManager::popWarning(text); }
 
 void popSuccess(const std::string& key) {
-  if (const auto& pop = playerServices().popSuccess) pop(localizedKey(key));
+  if (PlayerView* view = playerView().For("PopSuccess")) view->PopSuccess(localizedKey(key));
 }
 
 // The flag; false: the refusal's text is warned and the handler stops.

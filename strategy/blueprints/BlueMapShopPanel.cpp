@@ -10,7 +10,7 @@
 #include "core/tables/rows/Items.h"
 #include "core/tables/rows/Units.h"
 #include "platform/core/GameObject.h"
-#include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/shell/LocalizedFormat.h"
 #include "ui/shell/UIManager.h"
@@ -79,7 +79,7 @@ void BlueMapShopPanel_Model::BuyBlueprint(std::int32_t sid, std::int32_t price) 
 
 void BlueMapShopPanel_Model::BuyBlueprintSuccess(const std::shared_ptr<Blueprint>& bought) {
   if (!bought) return;
-  if (const auto& reveal = playerServices().playBlueprintReveal) reveal({bought}, nullptr);
+  if (PlayerView* view = playerView().For("PlayBlueprintReveal")) view->PlayBlueprintReveal({bought}, nullptr);
   Messenger::Broadcast(EGameEvent::E_blueprint_HasNewBlueprint, bought->type);
   Messenger::Broadcast(EGameEvent::E_blueprint_RefreshShipList, true);
 }

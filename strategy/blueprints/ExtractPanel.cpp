@@ -11,7 +11,7 @@
 #include "core/tables/rows/Units.h"
 #include "platform/core/ChildComponent.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "scene/camera/TBOrbit.h"
 #include "strategy/blueprints/BlueprintBehaviour.h"
 #include "strategy/blueprints/RevealCard.h"
@@ -304,7 +304,9 @@ void ExtractPanel_Model::BuyBox(bool isTence) {
     if (!isTence && boxInfo.freeBoxTime <= 0) {
       chosen = row(0);
     } else if ((player ? player->Crystal() : 0) < times * chosen->materialValue) {
-      if (const auto& buy = playerServices().popCoinBuyRes) buy(times * chosen->materialValue - (player ? player->Crystal() : 0), 0);
+      if (PlayerView* view = playerView().For("PopCoinBuyRes")) {
+        view->PopCoinBuyRes(times * chosen->materialValue - (player ? player->Crystal() : 0), 0);
+      }
       return;
     }
   } else if (box == 2) {

@@ -5,7 +5,7 @@
 #include "platform/ui/Markup.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "player/map/Slg.h"
 #include "platform/text/Parse.h"
 #include "strategy/colonize/ColonizeFactory_Model.h"
@@ -34,7 +34,7 @@ constexpr std::int32_t kDestroyColonizeShip = 4;
 void factoryWarning(const std::string& key) { UITopManager::popWarning(key); }
 
 void offerCrystal(std::int32_t missing) {
-  if (auto& offer = playerServices().popCoinBuyRes) offer(missing, 0);
+  if (PlayerView* view = playerView().For("PopCoinBuyRes")) view->PopCoinBuyRes(missing, 0);
 }
 
 std::int32_t playerCrystal() { return Player::player ? Player::player->Crystal() : 0; }

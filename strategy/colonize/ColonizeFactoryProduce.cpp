@@ -6,7 +6,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "player/PlayerTimers.h"
 #include "strategy/colonize/ColonizeScreenEvents.h"
 #include "strategy/colonize/ColonizeFactory_Model.h"
@@ -41,7 +41,7 @@ const std::shared_ptr<ColonizeShipProduceEvent>& production() {
 }
 
 void offerCoinFor(std::int32_t crystal, std::int32_t metal) {
-  if (auto& offer = playerServices().popCoinBuyRes) offer(crystal, metal);
+  if (PlayerView* view = playerView().For("PopCoinBuyRes")) view->PopCoinBuyRes(crystal, metal);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "platform/ui/Localization.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "proto/Client.pb.h"
 #include "strategy/colonize/ShownStation.h"
 #include "strategy/colonize/SkinEvents.h"
@@ -146,7 +146,7 @@ void SkinManager::BuySkin(const Skin& skin) {
   switch (skin.costType) {
     case Skin::ByCoin:
       if (!player || player->Coin() < skin.needUb) {
-        if (const auto& dialog = playerServices().notEnoughCoinDialog) dialog("not_enough_ucoin");
+        if (PlayerView* view = playerView().For("NotEnoughCoinDialog")) view->NotEnoughCoinDialog("not_enough_ucoin");
         return;
       }
       break;

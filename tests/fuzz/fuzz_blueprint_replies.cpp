@@ -12,16 +12,18 @@
 #include "tests/fuzz/BaseSetting.h"
 #include "tests/fuzz/ReplyRun.h"
 #include "tests/support/BlueprintTables.h"
+#include "tests/support/PlayerViewStub.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static testing_support::PlayerViewStub playerScreens;
   float now = 10.0f;
   fuzz_support::setUpBase(now, testing_support::blueprintTables(), [] {
     InstallShipFactoryManager();
     InstallBlueMapManager();
   });
   Player::player = std::make_shared<Player>();
-  playerServices().currentPanel = [] { return Corvane::UI::UiTag::BlueMap; };
-  playerServices().playBlueprintReveal = [](const BlueMapManager::BlueprintList&, const std::shared_ptr<Blueprint>&) {};
+  playerScreens.currentPanel = [] { return Corvane::UI::UiTag::BlueMap; };
+  playerScreens.playBlueprintReveal = [](const BlueMapManager::BlueprintList&, const std::shared_ptr<Blueprint>&) {};
   if (BlueMapManager* manager = BlueMapManager::Find()) {
     manager->Initialize();
     manager->SendBlueprintSell({1, 2});

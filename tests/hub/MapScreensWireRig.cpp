@@ -49,7 +49,7 @@ MapScreensWireRig::MapScreensWireRig() {
   testing_support::addMapPanelTemplates(*this);
 
   // Server texts are shown as they come, as the player's wiring has them.
-  playerServices().popWarning = [](const std::string& text) { Corvane::UI::UITopManager::popWarning(text, {}, true); };
+  playerScreens.popWarning = [](const std::string& text) { Corvane::UI::UITopManager::popWarning(text, {}, true); };
   Player& player = makePlayer();
   player.UserId("pilot");
   // The managers start as the snapshot's reading starts them (the map's fleet models

@@ -11,6 +11,7 @@
 #include "strategy/map/Slg_View.h"
 #include "tests/hub/LoopbackHubRig.h"
 #include "tests/support/MapWarScript.h"
+#include "tests/support/PlayerViewStub.h"
 
 class SLGStatusBar_View;
 class UISelectUnit;
@@ -19,6 +20,7 @@ namespace hub_testing {
 
 class MapScreensWireRig : public LoopbackHubRig {
  public:
+  testing_support::PlayerViewStub playerScreens;
   MapScreensWireRig();
   ~MapScreensWireRig();
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/PlayerScreens.h"
 #include "base/techs/TechRules.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
@@ -19,6 +20,7 @@
 #include "net/ByteBuffer.h"
 #include "platform/core/GameObject.h"
 #include "player/Player.h"
+#include "player/PlayerView.h"
 #include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgStatus.h"
@@ -37,6 +39,13 @@ using testing_support::row;
 
 // The claim's reply, whose refusal carries the whole mission list again.
 constexpr std::int16_t kClaimReply = 1090;
+
+// The player model and the features below the hub reach the client's player screens.
+TEST(WiredSlots, ThePlayerModelsViewIsTheClientsPlayerScreens) {
+  HubRig rig;
+  rig.openMain();
+  EXPECT_EQ(playerView().get(), &PlayerScreens::instance());
+}
 
 // In a 3v3 war the colonize list's add slot opens the 3v3 guide on its colonize page.
 TEST(WiredSlots, The3v3WarsColonizeSlotOpensTheGuideOnItsColonizePage) {

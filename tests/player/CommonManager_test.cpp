@@ -6,11 +6,13 @@
 #include <functional>
 #include <limits>
 
+#include "core/boot/GameComponent.h"
 #include "net/ProtoBody.h"
 #include "proto/sendResource.pb.h"
 #include "tests/player/PlayerRig.h"
 #include "tests/support/LocalTexts.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PlayerViewStub.h"
 #include "tests/support/ReplyCases.h"
 #include "tests/support/SnapshotWriter.h"
 
@@ -80,6 +82,18 @@ TEST_F(CommonManagerTest, ReplyCases) {
   listen<std::int32_t>(EGameEvent::E_ONE_BTN_DELETE_MAIL_RSP);
   listen<>(EGameEvent::E_QLM_VOMIT_RSP);
   Player& p = *Player::player;
+  testing_support::PlayerViewStub playerScreens;
+  std::vector<std::string> shown;
+  playerScreens.popWarning = [&](const std::string& text) { shown.push_back("warning " + text); };
+  playerScreens.popSuccess = [&](const std::string& text) { shown.push_back("toast " + text); };
+  playerScreens.queueLevelUpPop = [&] { shown.push_back("level-up"); };
+  playerScreens.createEvaluationPage = [&](std::int16_t sid, const std::string& question, const std::string& url) {
+    shown.push_back("rating " + std::to_string(sid) + " " + question + " " + url);
+  };
+  const auto shownOnce = [&](const std::string& what) {
+    EXPECT_EQ(shown, std::vector<std::string>{what});
+    shown.clear();
+  };
   const std::vector<testing_support::ReplyCase> cases = {
       {"zero award mask changes nothing", 1233, [](Bytes& b) { b.i32(0); },
        [&] { EXPECT_EQ(heard(EGameEvent::E_REFRESH_PLAYER_RESOURCE), 0); }},
@@ -94,9 +108,13 @@ TEST_F(CommonManagerTest, ReplyCases) {
        [&] {
          EXPECT_EQ(heard(EGameEvent::E_SCV_CLOSE), 1);
          EXPECT_EQ(heard(EGameEvent::E_PLAYER_UPGRADE), 1);
+         shownOnce("level-up");
        }},
       {"same page queued once", 1234, [](Bytes& b) { b.i8(2).i16(3).i32(1).i32(2).i32(3).i16(3).i32(1).i32(2).i32(3); },
-       [&] { EXPECT_EQ(manager->upgradeInfoList.size(), 1u); }},
+       [&] {
+         EXPECT_EQ(manager->upgradeInfoList.size(), 1u);
+         shownOnce("level-up");
+       }},
       {"mail added", 1010, [](Bytes& b) { testing_support::writeMail(b, 9, 1); },
        [&] {
          EXPECT_EQ(p.Mails().size(), 4u);
@@ -113,7 +131,16 @@ TEST_F(CommonManagerTest, ReplyCases) {
        [&] { EXPECT_NE(p.safeTimeEvent(), nullptr); }},
       {"share switch", 1344, [](Bytes& b) { b.b(false); }, [&] { EXPECT_FALSE(manager->canshare); }},
       {"rating toast either way", 1349, [](Bytes& b) { b.b(false).text("no"); },
-       [&] { EXPECT_EQ(heard(EGameEvent::E_QLM_VOMIT_RSP), 1); }},
+       [&] {
+         EXPECT_EQ(heard(EGameEvent::E_QLM_VOMIT_RSP), 1);
+         shownOnce("warning no");
+       }},
+      {"rating thanks", 1349, [](Bytes& b) { b.b(true).text("thanks"); }, [&] { shownOnce("toast thanks"); }},
+      {"rating page", 1347, [](Bytes& b) { b.i16(4).text("like it?").text("http://r"); },
+       [&] { shownOnce("rating 4 like it? http://r"); }},
+      {"test flight: false sets the flag", 2072, [](Bytes& b) { b.b(false); },
+       [] { EXPECT_TRUE(GameComponent::isTestFly); }},
+      {"test flight: true clears it", 2072, [](Bytes& b) { b.b(true); }, [] { EXPECT_FALSE(GameComponent::isTestFly); }},
       {"coin mail award", 1063, [](Bytes& b) { b.b(true).i32(12); }, [&] { EXPECT_EQ(p.Coin(), 12); }},
       {"mail list replaced by an empty one", 1063, [](Bytes& b) { b.b(false).i8(0); },
        [&] { EXPECT_TRUE(p.Mails().empty()); }},
@@ -351,16 +378,17 @@ TEST_F(CommonManagerTest, GainsAreAddedAsDeltasKindByKind) {
 TEST_F(CommonManagerTest, BlueprintRevealOnlyOnTheRevealPanels) {
   rig.tables->blueMapsSample.Add(row<Blueprint>(43));
   PlayerServices& services = playerServices();
+  testing_support::PlayerViewStub playerScreens;
   int added = 0;
   services.gainBlueprint = [&](const auto&, const auto&) { ++added; };
   std::vector<std::size_t> reveals;
-  services.playBlueprintReveal = [&](const std::vector<std::shared_ptr<Blueprint>>& list,
+  playerScreens.playBlueprintReveal = [&](const std::vector<std::shared_ptr<Blueprint>>& list,
                                      const std::shared_ptr<Blueprint>& old) {
     EXPECT_FALSE(old);
     reveals.push_back(list.size());
   };
   Corvane::UI::UiTag panel = Corvane::UI::UiTag::MainScreen;
-  services.currentPanel = [&] { return panel; };
+  playerScreens.currentPanel = [&] { return panel; };
   Proto::sendAdd gains;
   gains.add_incrblueprint()->set_sid(43);
   gains.add_incrblueprint()->set_sid(43);
@@ -376,9 +404,10 @@ TEST_F(CommonManagerTest, BlueprintRevealOnlyOnTheRevealPanels) {
 
 TEST_F(CommonManagerTest, AwardPanelShowsLocalisedIconsInOrder) {
   testing_support::ScopedTexts texts(testing_support::markedTexts({"Congratulations_On_Getting", "Gold"}));
+  testing_support::PlayerViewStub playerScreens;
   std::string title;
   std::vector<Proto::Icon> shown;
-  playerServices().showGetAward = [&](const std::string& t, const std::vector<Proto::Icon>& icons) {
+  playerScreens.showGetAward = [&](const std::string& t, const std::vector<Proto::Icon>& icons) {
     title = t;
     shown = icons;
   };
@@ -402,8 +431,9 @@ TEST_F(CommonManagerTest, AwardPanelShowsLocalisedIconsInOrder) {
 }
 
 TEST_F(CommonManagerTest, MalformedGainsAndAwardBodiesAreLoggedFailures) {
+  testing_support::PlayerViewStub playerScreens;
   int shows = 0;
-  playerServices().showGetAward = [&](const auto&, const auto&) { ++shows; };
+  playerScreens.showGetAward = [&](const auto&, const auto&) { ++shows; };
   const Bytes empty;
   const Bytes pastEnd = Bytes().i32(9).u8(0x08);
   const Bytes negative = Bytes().i32(-1);

@@ -37,7 +37,6 @@ TEST_F(PlayerWiringTest, FillsTheBootSlotsAndTheEmptyServicesOnly) {
   playerServices().proofreadingResources = [&] { ownProof = true; };
   std::vector<std::string> signIns;
   ASSERT_TRUE(InstallPlayerWiring({host, {}, {}, [&](const std::string& text) { signIns.push_back(text); }}));
-  EXPECT_TRUE(playerServices().createEvaluationPage);
   playerServices().proofreadingResources();
   EXPECT_TRUE(ownProof) << "an entry another subsystem installed stays";
   GeneralManager::InitManager();

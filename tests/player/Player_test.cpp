@@ -13,6 +13,7 @@
 #include "player/RemainTimeTexts.h"
 #include "tests/player/PlayerRig.h"
 #include "tests/support/LocalTexts.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace {
 
@@ -112,10 +113,11 @@ TEST(Player, CapsFromBuildingsAndRefusedClaims) {
   p.Metal(5000);
   EXPECT_TRUE(p.IsResFull(PlayerResType::Metal));
 
+  testing_support::PlayerViewStub playerScreens;
   std::vector<std::pair<int, int>> offers;
   std::vector<std::string> dialogs;
-  playerServices().popCoinBuyRes = [&](std::int32_t c, std::int32_t m) { offers.emplace_back(c, m); };
-  playerServices().notEnoughCoinDialog = [&](const std::string& k) { dialogs.push_back(k); };
+  playerScreens.popCoinBuyRes = [&](std::int32_t c, std::int32_t m) { offers.emplace_back(c, m); };
+  playerScreens.notEnoughCoinDialog = [&](const std::string& k) { dialogs.push_back(k); };
   p.Crystal(100);
   p.Coin(7);
   EXPECT_TRUE(Player::CheckPlayerRes(PlayerResType::Crystal, 100));

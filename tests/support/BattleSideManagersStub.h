@@ -9,18 +9,13 @@
 #include <utility>
 
 #include "battle/session/BattleSideManagers.h"
+#include "tests/support/ViewStub.h"
 
 namespace testing_support {
 
-class BattleSideManagersStub final : public BattleSideManagers {
+class BattleSideManagersStub final : public ViewStub<BattleSideManagers> {
  public:
-  BattleSideManagersStub() : previous_(battleSideManagers().get()) { battleSideManagers().Register(*this); }
-  ~BattleSideManagersStub() override {
-    battleSideManagers().Unregister(*this);
-    if (previous_) battleSideManagers().Register(*previous_);
-  }
-  BattleSideManagersStub(const BattleSideManagersStub&) = delete;
-  BattleSideManagersStub& operator=(const BattleSideManagersStub&) = delete;
+  BattleSideManagersStub() : ViewStub(battleSideManagers()) {}
 
   // Registers the stub again over whatever registered after it (a feature's install).
   void Reregister() {
@@ -49,9 +44,6 @@ class BattleSideManagersStub final : public BattleSideManagers {
   void ClearTurret() override {
     if (previous_) previous_->ClearTurret();
   }
-
- private:
-  BattleSideManagers* previous_;
 };
 
 }  // namespace testing_support

@@ -6,12 +6,13 @@
 
 #include "net/ByteBuffer.h"
 #include "player/corps/CorpsView.h"
-#include "tests/support/ViewStubRegistration.h"
+#include "tests/support/ViewStub.h"
 
 namespace testing_support {
 
-class CorpsViewStub final : public CorpsView {
+class CorpsViewStub final : public ViewStub<CorpsView> {
  public:
+  CorpsViewStub() : ViewStub(corpsView()) {}
 
   std::function<void()> toStoreCoin;
   std::function<void(Corvane::Net::ByteBuffer&)> readOwnShips;
@@ -22,9 +23,6 @@ class CorpsViewStub final : public CorpsView {
   void ReadOwnShips(Corvane::Net::ByteBuffer& body) override {
     if (readOwnShips) readOwnShips(body);
   }
-
- private:
-  ViewStubRegistration<CorpsView> registration_{corpsView(), *this};
 };
 
 }  // namespace testing_support

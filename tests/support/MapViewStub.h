@@ -7,30 +7,17 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "player/map/MapView.h"
 #include "player/map/MarchDisplay.h"
-#include "tests/support/ViewStubRegistration.h"
+#include "tests/support/ViewStub.h"
 
 namespace testing_support {
 
-class MapViewStub final : public MapView {
- private:
-  // The test's entry when set, else the earlier view's method, else the default.
-  template <class F, class Method, class... Args>
-  auto pass(const F& entry, Method method, Args&&... args) {
-    using Result = decltype(entry(std::forward<Args>(args)...));
-    if (entry) return entry(std::forward<Args>(args)...);
-    if (registration_.previous()) return (registration_.previous()->*method)(std::forward<Args>(args)...);
-    return Result();
-  }
-
-  ViewStubRegistration<MapView> registration_{mapView(), *this};
-
+class MapViewStub final : public ViewStub<MapView> {
  public:
-  MapViewStub() = default;
+  MapViewStub() : ViewStub(mapView()) {}
 
   std::function<bool()> cellViewsExist;
   std::function<void(SlgGridInfo&)> refreshCell;

@@ -6,12 +6,13 @@
 #include <functional>
 
 #include "player/match3v3/MatchView.h"
-#include "tests/support/ViewStubRegistration.h"
+#include "tests/support/ViewStub.h"
 
 namespace testing_support {
 
-class MatchViewStub final : public MatchView {
+class MatchViewStub final : public ViewStub<MatchView> {
  public:
+  MatchViewStub() : ViewStub(matchView()) {}
 
   std::function<void()> roomInGame;
   std::function<void()> showSoloEnd;
@@ -22,18 +23,6 @@ class MatchViewStub final : public MatchView {
   void ShowSoloEnd() override { pass(showSoloEnd, &MatchView::ShowSoloEnd); }
   void CreateExtractTenBluePrint() override { pass(createExtractTenBluePrint, &MatchView::CreateExtractTenBluePrint); }
   void CreateGuidePage(std::int32_t page) override { pass(createGuidePage, &MatchView::CreateGuidePage, page); }
-
- private:
-  template <class F, class Method, class... Args>
-  void pass(const F& entry, Method method, Args... args) {
-    if (entry) {
-      entry(args...);
-    } else if (MatchView* previous = registration_.previous()) {
-      (previous->*method)(args...);
-    }
-  }
-
-  ViewStubRegistration<MatchView> registration_{matchView(), *this};
 };
 
 }  // namespace testing_support

@@ -6,21 +6,19 @@
 #include <memory>
 
 #include "player/missions/MissionsView.h"
-#include "tests/support/ViewStubRegistration.h"
+#include "tests/support/ViewStub.h"
 
 namespace testing_support {
 
-class MissionsViewStub final : public MissionsView {
+class MissionsViewStub final : public ViewStub<MissionsView> {
  public:
+  MissionsViewStub() : ViewStub(missionsView()) {}
 
   std::function<void(const std::shared_ptr<Mission>&)> guideMissionArrived;
 
   void GuideMissionArrived(const std::shared_ptr<Mission>& mission) override {
     if (guideMissionArrived) guideMissionArrived(mission);
   }
-
- private:
-  ViewStubRegistration<MissionsView> registration_{missionsView(), *this};
 };
 
 }  // namespace testing_support

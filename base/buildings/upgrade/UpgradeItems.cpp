@@ -10,7 +10,7 @@
 #include "core/tools/NumberTexts.h"
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "ui/shell/ShellServices.h"
 
 using Corvane::UI::Localize;
@@ -116,13 +116,13 @@ void UpgradeRequirementItem::RefreshRemainTime() {
 void UpgradeRequirementItem::ClickButton() {
   if (!m_requirement) return;
   const Player* player = Player::player.get();
-  const auto& buy = playerServices().popCoinBuyRes;
+  PlayerView* view = player ? playerView().For("PopCoinBuyRes") : nullptr;
   switch (m_requirement->m_errorType) {
     case UpgradeError::CRYSTAL:
-      if (buy && player) buy(m_requirement->m_value - player->Crystal(), 0);
+      if (view) view->PopCoinBuyRes(m_requirement->m_value - player->Crystal(), 0);
       break;
     case UpgradeError::METAL:
-      if (buy && player) buy(0, m_requirement->m_value - player->Metal());
+      if (view) view->PopCoinBuyRes(0, m_requirement->m_value - player->Metal());
       break;
     case UpgradeError::SCV:
       IsShowButtonProperty.set(!SCVManager::FinishQuickestSCV());

@@ -10,7 +10,7 @@
 #include "core/Messenger.h"
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {
@@ -155,8 +155,8 @@ void ProgramItem::Make() {
   const std::int32_t metal = heldMetal();
   const std::int32_t metalCap = Player::player ? Player::player->getMetalCap() : 0;
   if (metal < needMetalValue && metal < metalCap) {
-    if (playerServices().popCoinBuyRes) {
-      playerServices().popCoinBuyRes(0, saturated(static_cast<std::int64_t>(needMetalValue) - metal));
+    if (PlayerView* view = playerView().For("PopCoinBuyRes")) {
+      view->PopCoinBuyRes(0, saturated(static_cast<std::int64_t>(needMetalValue) - metal));
     }
     return;
   }

@@ -12,7 +12,7 @@
 #include "player/CommonRequests.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "player/production/SaturatedSum.h"
 #include "ui/shell/UITopManager.h"
 
@@ -75,7 +75,7 @@ bool ShipFactory_Model::buildShipPre() {
   }
   Player& player = *Player::player;
   if (player.Metal() < cell->ShipNeedMetal) {
-    if (auto& offer = playerServices().popCoinBuyRes) offer(0, cell->ShipNeedMetal - player.Metal());
+    if (PlayerView* view = playerView().For("PopCoinBuyRes")) view->PopCoinBuyRes(0, cell->ShipNeedMetal - player.Metal());
     return false;
   }
   player.Metal(player.Metal() - cell->ShipNeedMetal);

@@ -9,7 +9,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -40,7 +40,7 @@ bool HaveWorkerAndCrystal(std::int32_t cost) {
   }
   const std::int32_t crystal = Player::player ? Player::player->Crystal() : 0;
   if (crystal < cost) {
-    if (auto& offer = playerServices().popCoinBuyRes) offer(cost - crystal, 0);
+    if (PlayerView* view = playerView().For("PopCoinBuyRes")) view->PopCoinBuyRes(cost - crystal, 0);
     return false;
   }
   return true;

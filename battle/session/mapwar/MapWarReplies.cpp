@@ -19,6 +19,7 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "player/PlayerView.h"
 #include "player/fleets/AtkFleet.h"
 #include "player/map/Slg.h"
 
@@ -36,7 +37,7 @@ bool ask(const std::function<bool()>& hook) { return hook && hook(); }
 std::string text(const std::function<std::string()>& hook) { return hook ? hook() : std::string(); }
 
 void warn(const std::string& key) {
-  if (const auto& pop = playerServices().popWarning) pop(localizedKey(key));
+  if (PlayerView* view = playerView().For("PopWarning")) view->PopWarning(localizedKey(key));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace {
 
@@ -48,9 +49,10 @@ Bytes& sized(Bytes& b, const M& message) {
 
 class BlueprintManager : public ::testing::Test {
  protected:
+  testing_support::PlayerViewStub playerScreens;
   BlueprintManager() {
-    playerServices().currentPanel = [this] { return panel; };
-    playerServices().playBlueprintReveal = [this](const BlueprintList& gained, const std::shared_ptr<Blueprint>& old) {
+    playerScreens.currentPanel = [this] { return panel; };
+    playerScreens.playBlueprintReveal = [this](const BlueprintList& gained, const std::shared_ptr<Blueprint>& old) {
       reveals.push_back({gained, old});
     };
     listen(EGameEvent::E_blueprint_ChangeDarkMatter, "dark");

@@ -4,6 +4,7 @@
 
 #include "base/items/EquipStorageManager.h"
 #include "tests/base/BaseRig.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace {
 
@@ -12,13 +13,14 @@ using testing_support::Bytes;
 
 class BuffButtonsTest : public ::testing::Test {
  protected:
+  testing_support::PlayerViewStub playerScreens;
   BuffButtonsTest() {
     EXPECT_TRUE(InstallEquipStorageManager());
     GeneralManager::InitManager();
     GeneralManager::RegistNetHandler();
     rig.tables->propsSample.Add(testing_support::row<Props>(909));  // the item of buff 9
     rig.makePlayer();
-    playerServices().notEnoughCoinDialog = [this](const std::string&) { ++storeOffers; };
+    playerScreens.notEnoughCoinDialog = [this](const std::string&) { ++storeOffers; };
   }
 
   std::shared_ptr<BuffActiveEvent> buffTimer(std::int16_t sid, std::int32_t remain, std::int32_t total) {

@@ -6,6 +6,7 @@
 
 #include "tests/base/buildings/BuildingRig.h"
 #include "tests/support/LocalTexts.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace {
 
@@ -123,8 +124,9 @@ TEST(BuildingRules, CheckUpgradeSetsTheFlagAndTipByCode) {
   BuildingRules::CheckUpgrade(*track, flag, tip, true, true);
   EXPECT_FALSE(flag);
   EXPECT_EQ(tip, "");
+  testing_support::PlayerViewStub playerScreens;
   std::vector<std::pair<std::int32_t, std::int32_t>> offers;
-  playerServices().popCoinBuyRes = [&](std::int32_t c, std::int32_t m) { offers.emplace_back(c, m); };
+  playerScreens.popCoinBuyRes = [&](std::int32_t c, std::int32_t m) { offers.emplace_back(c, m); };
   rig.own(1, 3);
   rig.player().Metal(150);
   auto shipyard = rig.own(2, 1);

@@ -2,6 +2,7 @@
 
 #include "core/Messenger.h"
 #include "tests/base/storage/StorageRig.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace {
 
@@ -98,8 +99,9 @@ TEST(BuffPanelTest, AnEmptiedCellForgetsItsEntryAndIsNotSelected) {
 
 TEST(BuffPanelTest, ShortOfCoinTheDialogShowsAndNothingIsSent) {
   StorageRig rig;
+  testing_support::PlayerViewStub playerScreens;
   std::vector<std::string> dialogs;
-  playerServices().notEnoughCoinDialog = [&](const std::string& key) { dialogs.push_back(key); };
+  playerScreens.notEnoughCoinDialog = [&](const std::string& key) { dialogs.push_back(key); };
   Player::player->Coin(100);
   rig.open({std::int32_t{5}});
   BuffPanel_Model& m = rig.buffTab();

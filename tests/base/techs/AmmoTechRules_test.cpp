@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/battle/ammo/AmmoRig.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace {
 
@@ -10,8 +11,9 @@ using ammo_testing::AmmoRig;
 
 class AmmoTechRulesTest : public ::testing::Test {
  protected:
+  testing_support::PlayerViewStub playerScreens;
   AmmoTechRulesTest() {
-    playerServices().popCoinBuyRes = [this](std::int32_t crystal, std::int32_t metal) { offers.emplace_back(crystal, metal); };
+    playerScreens.popCoinBuyRes = [this](std::int32_t crystal, std::int32_t metal) { offers.emplace_back(crystal, metal); };
   }
   std::shared_ptr<AmmoTech> tech(std::int16_t sid) {
     return std::dynamic_pointer_cast<AmmoTech>(SampleFactoryComponent::Tables()->techSample.getInstance(sid));

@@ -24,6 +24,7 @@
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace weaponfactory_tests {
 
@@ -35,6 +36,7 @@ inline constexpr const char* kProduce = "UIRoot/UIManager/AmmosFactory/Layout/Am
 
 class WeaponFactoryRig : public testing_support::UiRig {
  public:
+  testing_support::PlayerViewStub playerScreens;
   static constexpr float kFrame = 0.125f;
 
   WeaponFactoryRig() : UiRig(&WeaponFactoryRig::resetAll) {
@@ -53,7 +55,7 @@ class WeaponFactoryRig : public testing_support::UiRig {
     (*p().Buildings())[store->type] = store;
     InstallAmmoManager();
     AmmoManager().RegistNetHandler();
-    playerServices().popCoinBuyRes = [this](std::int32_t crystal, std::int32_t metal) {
+    playerScreens.popCoinBuyRes = [this](std::int32_t crystal, std::int32_t metal) {
       offers.push_back(std::to_string(crystal) + "/" + std::to_string(metal));
     };
     settings = &h.engine().CreateObject("Settings").AddComponent<CommonSetting>();

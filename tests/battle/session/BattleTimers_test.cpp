@@ -14,6 +14,7 @@
 #include "tests/support/BytesBuffer.h"
 #include "tests/support/FormationWire.h"
 #include "tests/support/SnapshotWriter.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace {
 
@@ -122,8 +123,9 @@ TEST(BattleTimers, SmallRepliesThroughTheReplyTable) {
   EXPECT_EQ(refreshed, 1);
   BattleSceneBehaviour::IsDriveShipUseable = false;
 
+  testing_support::PlayerViewStub playerScreens;
   std::vector<std::string> warnings;
-  playerServices().popWarning = [&](const std::string& text) { warnings.push_back(text); };
+  playerScreens.popWarning = [&](const std::string& text) { warnings.push_back(text); };
   Player::player = std::make_shared<Player>();
   run(1128, Bytes().b(true).i16(5).i32(1).i32(4321));
   EXPECT_EQ(Player::player->Coin(), 4321);
@@ -132,7 +134,6 @@ TEST(BattleTimers, SmallRepliesThroughTheReplyTable) {
   run(2017, Bytes().b(true));
   EXPECT_EQ(warnings, (std::vector<std::string>{"no_coin", "no_match"}));
   EXPECT_EQ(Player::player->Coin(), 4321);
-  playerServices().popWarning = {};
   Player::player.reset();
   BattleManager::pvpLockedTips.clear();
   BattleManager::pvpIsOpen = false;

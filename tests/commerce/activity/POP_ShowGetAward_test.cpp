@@ -17,13 +17,19 @@
 #include "tests/support/BytesBuffer.h"
 #include "tests/support/LocalTexts.h"
 #include "tests/support/PassWire.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace {
 
 class ShowAwardRig : public activity_tests::ActivityRig {
  public:
+  testing_support::PlayerViewStub playerScreens;
   ShowAwardRig() {
     plat::ui::Localization::AddTexts(testing_support::markedTexts({"Congratulations_On_Getting"}));
+    // The push opens the pop-up as the client's player screens do.
+    playerScreens.showGetAward = [](const std::string& title, const std::vector<Proto::Icon>& icons) {
+      POP_ShowGetAward_View::Open(title, icons);
+    };
     startManager();
   }
 

@@ -15,6 +15,7 @@
 #include "proto/Common.pb.h"
 #include "tests/commerce/store/StoreRig.h"
 #include "ui/shell/Dialog_View.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace {
 
@@ -297,8 +298,9 @@ TEST_F(StoreManagerTest, PurchasesRefusedOnTheSpotSendNothing) {
   store().BuyGoods(store().GetGoodsBySid(2004));
   EXPECT_EQ(confirmDialog(), "") << "a cool-down refuses silently";
   Player::player->SafeTimeCDMap().clear();
+  testing_support::PlayerViewStub playerScreens;
   std::string offered;
-  playerServices().notEnoughCoinDialog = [&offered](const std::string& key) { offered = key; };
+  playerScreens.notEnoughCoinDialog = [&offered](const std::string& key) { offered = key; };
   store().BuyGoods(store().GetGoodsBySid(2004));
   EXPECT_EQ(offered, "not_enough_ucoin");
   EXPECT_EQ(confirmDialog(), "") << "short of coin: the coin offer, not the order";

@@ -10,6 +10,7 @@
 #include "player/PlayerServices.h"
 #include "player/corps/CorpsManager.h"
 #include "tests/fleet/defend/EditorRig.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace {
 
@@ -278,10 +279,10 @@ TEST_F(DefendEditPanelTest, TheDefaultsReachTheGuardServiceAndTheQuickBuy) {
   later.Refresh(button(77)->m_guard);
   EXPECT_EQ(later.UpEvent(), GuardManager::Find()->GetGuardtUpgradeEvent(77));
 
+  testing_support::PlayerViewStub playerScreens;
   std::vector<std::pair<std::int32_t, std::int32_t>> offered;
-  playerServices().popCoinBuyRes = [&](std::int32_t crystal, std::int32_t metal) { offered.emplace_back(crystal, metal); };
+  playerScreens.popCoinBuyRes = [&](std::int32_t crystal, std::int32_t metal) { offered.emplace_back(crystal, metal); };
   DefendEdit_Model::services.popCoinBuyRes(30);
-  playerServices().popCoinBuyRes = nullptr;
   EXPECT_EQ(offered, (std::vector<std::pair<std::int32_t, std::int32_t>>{{30, 0}}));
 }
 

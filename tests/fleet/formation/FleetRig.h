@@ -21,6 +21,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UnitTables.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace fleet_tests {
 
@@ -32,6 +33,7 @@ constexpr std::int8_t kPopShipType = 3;
 
 class FleetRig {
  public:
+  testing_support::PlayerViewStub playerScreens;
   FleetRig() {
     reset();
     tables = unitTables();
@@ -49,7 +51,7 @@ class FleetRig {
     yard = ShipFactoryManager::Find();
     manager = FormatManager::Find();
     manager->Initialize();
-    playerServices().popWarning = [this](const std::string& text) { warnings.push_back(text); };
+    playerScreens.popWarning = [this](const std::string& text) { warnings.push_back(text); };
     FormatManager::hooks.popDialog = [this](const std::string& text, bool, std::function<void()> confirm) {
       dialogs.push_back(text);
       lastConfirm = std::move(confirm);

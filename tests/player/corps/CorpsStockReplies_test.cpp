@@ -28,6 +28,7 @@
 #include "tests/support/CorpsViewStub.h"
 #include "tests/support/CorpsWire.h"
 #include "tests/support/RequestRecorder.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ Bytes protoReply(std::int16_t id, const google::protobuf::MessageLite& message) 
 
 class CorpsStockReplies : public ::testing::Test {
  protected:
+  testing_support::PlayerViewStub playerScreens;
   void SetUp() override {
     testing_support::installCorpsTables();
     TimeEventManager::Instance().Release();
@@ -59,7 +61,7 @@ class CorpsStockReplies : public ::testing::Test {
     Player::player = std::make_shared<Player>();
     Player::player->UserId("me");
     corpsRowServices().userId = [] { return std::string("me"); };
-    playerServices().popSuccess = [this](const std::string& text) { journal.push_back("success " + text); };
+    playerScreens.popSuccess = [this](const std::string& text) { journal.push_back("success " + text); };
     CorpsManager manager;
     manager.RegistNetHandler();
     listen<>(EGameEvent::E_CORPS_REFRESH_TAX, "tax");

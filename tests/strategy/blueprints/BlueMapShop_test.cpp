@@ -15,6 +15,7 @@
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
 #include "ui/shell/Dialog_View.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ using BlueprintList = BlueMapManager::BlueprintList;
 
 class ShopRig : public UiRig {
  public:
+  testing_support::PlayerViewStub playerScreens;
   ShopRig() {
     requests.install();
     // Type 2 offers grades 1, 3 and 5; type 1 offers 101, 102, 103, 106 and the
@@ -36,7 +38,7 @@ class ShopRig : public UiRig {
     second->affordable = true;
     second->costValue = 999;
     blueprints.tables->blueMapsSample.Add(second);
-    playerServices().playBlueprintReveal = [this](const BlueprintList& shown, const std::shared_ptr<Blueprint>& old) {
+    playerScreens.playBlueprintReveal = [this](const BlueprintList& shown, const std::shared_ptr<Blueprint>& old) {
       revealed.push_back(shown);
       EXPECT_FALSE(old);
     };

@@ -14,6 +14,7 @@
 #include "tests/support/UiRig.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace {
 
@@ -25,9 +26,10 @@ using BlueprintList = BlueMapManager::BlueprintList;
 // crystal price 5 × sid, coin price 10 × sid. No stage: draws are always allowed.
 class DrawRig : public UiRig {
  public:
+  testing_support::PlayerViewStub playerScreens;
   DrawRig() {
     requests.install();
-    playerServices().popCoinBuyRes = [this](std::int32_t crystal, std::int32_t metal) { buyRes.push_back({crystal, metal}); };
+    playerScreens.popCoinBuyRes = [this](std::int32_t crystal, std::int32_t metal) { buyRes.push_back({crystal, metal}); };
     start();
     panel = &h.engine().CreateObject("ExtractBlueMap", &ui.root()).AddComponent<ExtractPanel>();
     subs.emplace_back(Messenger::AddListener(EGameEvent::E_blueprint_CanFreeExtract,

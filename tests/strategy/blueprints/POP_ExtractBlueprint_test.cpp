@@ -18,6 +18,7 @@
 #include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UITopManager.h"
 #include "ui/shell/UiTag.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace {
 
@@ -101,9 +102,10 @@ TEST_F(RevealTest, TwoPagesKeepOneOfThemAndIgnoreTheBackground) {
 
 TEST_F(RevealTest, AResetReplyOpensTwoPagesWithTheReplacedBlueprint) {
   // The reveal hook opens the pop-up as the game wires it.
+  testing_support::PlayerViewStub playerScreens;
   plat::Ref<POP_ExtractBlueprint> view;
-  playerServices().currentPanel = [] { return Corvane::UI::UiTag::BlueMap; };
-  playerServices().playBlueprintReveal = [&view](const BlueprintList& gained, const std::shared_ptr<Blueprint>& old) {
+  playerScreens.currentPanel = [] { return Corvane::UI::UiTag::BlueMap; };
+  playerScreens.playBlueprintReveal = [&view](const BlueprintList& gained, const std::shared_ptr<Blueprint>& old) {
     auto* opened = PopupOpeners::OpenUnderPanels(Corvane::UI::UiTagName(Corvane::UI::UiTag::POP_ExtractBlueprint),
                                                  blueprintRevealArgs(gained, old));
     view = plat::Ref<POP_ExtractBlueprint>(dynamic_cast<POP_ExtractBlueprint*>(opened));

@@ -26,6 +26,7 @@
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/UiRig.h"
+#include "tests/support/PlayerViewStub.h"
 #include "ui/popups/PopupOpeners.h"
 
 namespace factory_testing {
@@ -63,6 +64,7 @@ inline std::shared_ptr<ColonizeStation> stationRow(std::int16_t sid, std::int8_t
 
 class FactoryRig : public testing_support::UiRig {
  public:
+  testing_support::PlayerViewStub playerScreens;
   FactoryRig() : UiRig(&resetFactoryStatics) {
     tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
     SampleFactoryComponent::setTables(tables);
@@ -79,7 +81,7 @@ class FactoryRig : public testing_support::UiRig {
     Player::player->Crystal(1000);
     Player::player->Metal(1000);
     Player::player->Coin(1000);
-    playerServices().popCoinBuyRes = [this](std::int32_t crystal, std::int32_t metal) {
+    playerScreens.popCoinBuyRes = [this](std::int32_t crystal, std::int32_t metal) {
       coinOffers.push_back({crystal, metal});
     };
     start();

@@ -22,6 +22,7 @@
 #include "tests/support/SizedMessage.h"
 #include "tests/support/TableRows.h"
 #include "ui/shell/ShellServices.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ Reply failed() {
 
 class SkinManagerTest : public ::testing::Test {
  protected:
+  testing_support::PlayerViewStub playerScreens;
   SkinManagerTest() {
     GeneralManager::ResetForTests();
     InstallColonize();
@@ -85,7 +87,7 @@ class SkinManagerTest : public ::testing::Test {
       notices.push_back((translated ? "warn:" : "warn-key:") + text);
     };
     SkinManager::hooks.success = [this](const std::string& text) { notices.push_back("toast:" + text); };
-    playerServices().notEnoughCoinDialog = [this](const std::string& key) { notices.push_back("dialog:" + key); };
+    playerScreens.notEnoughCoinDialog = [this](const std::string& key) { notices.push_back("dialog:" + key); };
     listeners.emplace_back(Messenger::AddListener(
         EGameEvent::E_buySkin,
         Listener<std::int16_t>(this, "buy", [this](const std::int16_t& sid) { events.push_back("buy " + std::to_string(sid)); })));
@@ -97,7 +99,6 @@ class SkinManagerTest : public ::testing::Test {
     listeners.clear();
     SkinManager::hooks = {};
     SkinManager::Skins.clear();
-    playerServices().notEnoughCoinDialog = {};
     ColonizeShipBehaviour::current = {};
     Player::player.reset();
     SampleFactoryComponent::setTables(nullptr);

@@ -15,6 +15,7 @@
 #include "tests/support/TableRows.h"
 #include "tests/support/UiRig.h"
 #include "ui/shell/Banner_View.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ using testing_support::row;
 // Level 1 (row 101) leads to level 2 (row 102), which costs 500 metal and 300 crystal.
 class ColonizeStationUpgrade : public ::testing::Test {
  protected:
+  testing_support::PlayerViewStub playerScreens;
   ColonizeStationUpgrade() {
     tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
     SampleFactoryComponent::setTables(tables);
@@ -42,7 +44,6 @@ class ColonizeStationUpgrade : public ::testing::Test {
   ~ColonizeStationUpgrade() override {
     BuildingRules::activeBuffPercent = {};
     BuildingRules::buyWorkerOffer = {};
-    playerServices().popCoinBuyRes = {};
     SCVManager::ResetForTests();
     Player::player.reset();
     SampleFactoryComponent::setTables(nullptr);
@@ -119,7 +120,7 @@ TEST_F(ColonizeStationUpgrade, TheChecksReactToTheFirstUnmetPrecondition) {
     c.setup();
     std::vector<std::pair<std::int32_t, std::int32_t>> offers;
     int workerOffers = 0;
-    playerServices().popCoinBuyRes = [&](std::int32_t crystal, std::int32_t metal) { offers.emplace_back(crystal, metal); };
+    playerScreens.popCoinBuyRes = [&](std::int32_t crystal, std::int32_t metal) { offers.emplace_back(crystal, metal); };
     BuildingRules::buyWorkerOffer = [&] { ++workerOffers; };
     auto s = tables->colonizeStation.getInstance(c.sid);
 
@@ -142,7 +143,7 @@ TEST_F(ColonizeStationUpgrade, TheChecksReactToTheFirstUnmetPrecondition) {
 TEST_F(ColonizeStationUpgrade, WithoutBuyingOrWarningTheCheckOnlyFlagsAndTips) {
   BannerRig ui;
   int offers = 0;
-  playerServices().popCoinBuyRes = [&](std::int32_t, std::int32_t) { ++offers; };
+  playerScreens.popCoinBuyRes = [&](std::int32_t, std::int32_t) { ++offers; };
   BuildingRules::buyWorkerOffer = [&] { ++offers; };
   auto s = tables->colonizeStation.getInstance(101);
   for (auto short_of : {+[] { Player::player->Metal(0); }, +[] { SCVManager::AvaliableCount(0); }}) {

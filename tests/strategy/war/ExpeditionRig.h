@@ -29,6 +29,7 @@
 #include "tests/support/ProbeView.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/UiRig.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace expedition_tests {
 
@@ -41,6 +42,7 @@ struct Request {
 
 class ExpeditionRig : public testing_support::UiRig {
  public:
+  testing_support::PlayerViewStub playerScreens;
   static constexpr std::int16_t kLevelSid = 7;
   static constexpr std::int32_t kLevel = 20;
   static constexpr std::int32_t kPvpMetal = 300;
@@ -68,7 +70,7 @@ class ExpeditionRig : public testing_support::UiRig {
     Player::player = std::make_shared<Player>();
     Player::player->UserId("me");
     Player::player->LevelSid(kLevelSid);
-    playerServices().popCoinBuyRes = [this](std::int32_t, std::int32_t metal) { missingMetal = metal; };
+    playerScreens.popCoinBuyRes = [this](std::int32_t, std::int32_t metal) { missingMetal = metal; };
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
@@ -102,7 +104,6 @@ class ExpeditionRig : public testing_support::UiRig {
     BattleManager::pvpCountDownEvent.reset();
     BattleManager::pvpIsOpen = false;
     BattleManager::soloLimitLevel = BattleManager::slgLimitLevel = BattleManager::rankLimitLevel = 0;
-    playerServices().popCoinBuyRes = {};
     Player::player.reset();
     testing_support::uninstallMapManager();
     SetGameRequestSender({});

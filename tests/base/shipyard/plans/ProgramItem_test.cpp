@@ -6,6 +6,7 @@
 #include "core/Messenger.h"
 #include "player/PlayerServices.h"
 #include "tests/base/shipyard/plans/PlansRig.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace {
 
@@ -101,8 +102,9 @@ TEST_F(PlanCard, DiscardingAnEditPutsBackCopiesOfTheEntriesItBeganWith) {
 }
 
 TEST_F(PlanCard, MakeSavesAnEditProducesOrOffersTheMissingMetal) {
+  testing_support::PlayerViewStub playerScreens;
   std::vector<std::pair<std::int32_t, std::int32_t>> offers;
-  playerServices().popCoinBuyRes = [&](std::int32_t crystal, std::int32_t metal) { offers.emplace_back(crystal, metal); };
+  playerScreens.popCoinBuyRes = [&](std::int32_t crystal, std::int32_t metal) { offers.emplace_back(crystal, metal); };
   std::vector<std::int32_t> selected;
   Messenger::Subscription heard(Messenger::AddListener(
       EGameEvent::E_SELECTEDNUM, Listener<std::int32_t>(this, "num", [&](std::int32_t n) { selected.push_back(n); })));

@@ -5,6 +5,7 @@
 #include "core/tables/rows/UnitServices.h"
 #include "player/PlayerServices.h"
 #include "tests/base/shipyard/screen/ShipyardScreenRig.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace {
 
@@ -142,8 +143,9 @@ TEST_F(ShipyardScreenTest, TheLocalChecksStopAtTheCapAndAtTheMetal) {
   EXPECT_EQ(takeBannerWarning(), "not_enough_cap2");
   m.ShipCap(0);
   rig.rig.player().Metal(19);
+  testing_support::PlayerViewStub playerScreens;
   std::vector<std::string> offers;
-  playerServices().popCoinBuyRes = [&offers](std::int32_t c, std::int32_t metal) {
+  playerScreens.popCoinBuyRes = [&offers](std::int32_t c, std::int32_t metal) {
     offers.push_back(std::to_string(c) + "/" + std::to_string(metal));
   };
   EXPECT_FALSE(m.buildShipPre());

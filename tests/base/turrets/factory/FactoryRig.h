@@ -33,6 +33,7 @@
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
+#include "tests/support/PlayerViewStub.h"
 #include "ui/popups/PopupOpeners.h"
 
 namespace factory_tests {
@@ -44,6 +45,7 @@ inline constexpr const char* kPanel = "UIRoot/UIManager/TurretFactory";
 
 class FactoryRig : public testing_support::UiRig {
  public:
+  testing_support::PlayerViewStub playerScreens;
   FactoryRig() : UiRig(&FactoryRig::resetAll) {
     auto t = testing_support::playerSampleTables();
     testing_support::addDefenceTables(*t);
@@ -65,7 +67,7 @@ class FactoryRig : public testing_support::UiRig {
     defenceNotices().warning = [this](const std::string& key) { warnings.push_back(key); };
     defenceNotices().serverWarning = [this](const std::string& text) { warnings.push_back("text:" + text); };
     defenceNotices().sound = [this](const std::string& sound) { sounds.push_back(sound); };
-    playerServices().popCoinBuyRes = [this](std::int32_t crystal, std::int32_t metal) {
+    playerScreens.popCoinBuyRes = [this](std::int32_t crystal, std::int32_t metal) {
       offers.push_back(std::to_string(crystal) + "/" + std::to_string(metal));
     };
     TurretFactoryStage& stage = TurretFactoryStage::hooks();

@@ -30,6 +30,7 @@
 #include "tests/support/HexBytes.h"
 #include "tests/support/ProtoMessages.h"
 #include "tests/support/RequestRecorder.h"
+#include "tests/support/PlayerViewStub.h"
 
 namespace {
 
@@ -236,7 +237,8 @@ TEST(MapWarMessages, TheEndPushGivesTheReportAndTheCellThatChangedHands) {
 TEST(MapWarMessages, TheReadyStatusDecidesAndAnAbsentOneIsAFailure) {
   MapWarWiring wiring;
   std::vector<std::string> warnings;
-  auto& popWarning = playerServices().popWarning;
+  testing_support::PlayerViewStub playerScreens;
+  auto& popWarning = playerScreens.popWarning;
   popWarning = [&](const std::string& text) { warnings.push_back(text); };
   int bars = 0;
   mapWarServices().showStatusBar = [&] { ++bars; };

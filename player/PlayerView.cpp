@@ -1,0 +1,14 @@
+#include "player/PlayerView.h"
+
+#include "ui/shell/UIManager.h"
+
+ViewSlot<PlayerView>& playerView() {
+  static ViewSlot<PlayerView> slot("PlayerView");
+  return slot;
+}
+
+Corvane::UI::UiTag shownPanel() {
+  if (PlayerView* view = playerView().For("CurrentPanel")) return view->CurrentPanel();
+  const Corvane::UI::UIManager* manager = Corvane::UI::UIManager::Instance();
+  return manager ? manager->currentTag : Corvane::UI::UiTag::None;
+}
