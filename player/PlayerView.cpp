@@ -2,10 +2,7 @@
 
 #include "ui/shell/UIManager.h"
 
-ViewSlot<PlayerView>& playerView() {
-  static ViewSlot<PlayerView> slot("PlayerView");
-  return slot;
-}
+CORVANE_VIEW_SLOT(PlayerView, playerView)
 
 Corvane::UI::UiTag shownPanel() {
   if (PlayerView* view = playerView().For("CurrentPanel")) return view->CurrentPanel();
