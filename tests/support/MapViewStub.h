@@ -84,8 +84,8 @@ class MapViewStub final : public ViewStub<MapView> {
   void RemoveFleet(std::int32_t uid, bool atk, bool addColonize) override {
     if (removeFleet) {
       removeFleet(uid, atk, addColonize);
-    } else if (registration_.previous()) {
-      registration_.previous()->RemoveFleet(uid, atk, addColonize);
+    } else if (previous_) {
+      previous_->RemoveFleet(uid, atk, addColonize);
     } else {
       RemoveMarchRecord(uid, atk, addColonize);
     }
@@ -105,7 +105,7 @@ class MapViewStub final : public ViewStub<MapView> {
   void AfterAreaPush() override { pass(afterAreaPush, &MapView::AfterAreaPush); }
   GridPostion GridAtViewport(float x, float y) override {
     if (gridAtViewport) return gridAtViewport(x, y);
-    return registration_.previous() ? registration_.previous()->GridAtViewport(x, y) : GridPostion(0, 0);
+    return previous_ ? previous_->GridAtViewport(x, y) : GridPostion(0, 0);
   }
   void MoveCameraToCell(std::int32_t x, std::int32_t y) override { pass(moveCameraToCell, &MapView::MoveCameraToCell, x, y); }
   void CleanBoard() override { pass(cleanBoard, &MapView::CleanBoard); }
