@@ -104,6 +104,6 @@ constexpr std::size_t memberCount() {
 // Registers the process's one table of type Type, read through the expression access,
 // under the name. Placed at namespace scope in the table's source file.
 #define CORVANE_HOOK_TABLE(Type, name, access, ...)                                  \
-  static const HookTableEntry CORVANE_HT_CAT(hookTableEntry_, __LINE__) {            \
+  static const HookTableEntry CORVANE_HT_CAT(hookTableEntry_, __COUNTER__) {            \
     name, [] { return CORVANE_HOOK_SLOTS(Type, __VA_ARGS__)(access); }               \
   }

@@ -25,7 +25,7 @@ class MountLabelTap : public plat::Behaviour, public plat::ui::UiEventHandler {
   }
 };
 
-void show(const plat::Ref<plat::GameObject>& object, bool on) {
+void setShown(const plat::Ref<plat::GameObject>& object, bool on) {
   if (plat::GameObject* target = object.get()) target->SetActive(on);
 }
 
@@ -62,7 +62,7 @@ void TurretBaseBehaviour::OnEnable() {
 
 void TurretBaseBehaviour::OnDisable() {
   listening_.events.clear();
-  show(labelObj, false);
+  setShown(labelObj, false);
 }
 
 bool TurretBaseBehaviour::OnDUIBind(std::string_view method, DUIAdapter& adapter) {
@@ -81,7 +81,7 @@ void TurretBaseBehaviour::contextBind(plat::GameObject& widget) {
   if (turretObj) {
     SetLevel(m_level);
   } else {
-    show(child, false);
+    setShown(child, false);
   }
   auto* tap = widget.GetComponent<MountLabelTap>();
   if (!tap) tap = &widget.AddComponent<MountLabelTap>();
@@ -97,13 +97,13 @@ void TurretBaseBehaviour::SetLevel(std::int32_t level) {
     label->text.clear();
     return;
   }
-  show(child, true);
+  setShown(child, true);
   label->text = "LV-" + std::to_string(level);
 }
 
 void TurretBaseBehaviour::SetDuiVisible(bool visible) {
   m_IsDuiVisible = visible;
-  show(labelObj, visible);
+  setShown(labelObj, visible);
 }
 
 void TurretBaseBehaviour::OnInstallTurret(const std::shared_ptr<ColonizeStation>& station, const std::int8_t& slot,
@@ -114,7 +114,7 @@ void TurretBaseBehaviour::OnInstallTurret(const std::shared_ptr<ColonizeStation>
   installTurret = RealNow();
   plat::GameObject* widget = labelObj.get();
   if (!widget) return;
-  show(child, true);
+  setShown(child, true);
   plat::GameObject* levelObject = widget->FindChild("uesed/level");
   levelLabel = levelObject ? levelObject->GetComponent<plat::ui::Label>() : nullptr;
   if (plat::ui::Label* label = levelLabel.get(); label && turret) label->text = "LV-" + std::to_string(turret->level);
@@ -129,7 +129,7 @@ void TurretBaseBehaviour::BaseButtonClick() {
 void TurretBaseBehaviour::removeTurret() {
   plat::GameObject* object = turretObj.get();
   if (!object) return;
-  show(child, false);
+  setShown(child, false);
   plat::Destroy(*object);
   m_turret.reset();
   turretObj = {};

@@ -9,19 +9,19 @@
 
 namespace {
 
-DynSelectStarMap_Model::Hooks& hooks() {
+DynSelectStarMap_Model::Hooks& starMapHooks() {
   static DynSelectStarMap_Model::Hooks h;
   return h;
 }
 
 void enterStarMap(std::int32_t pveType) {
-  if (hooks().setCurPveType) hooks().setCurPveType(pveType);
+  if (starMapHooks().setCurPveType) starMapHooks().setCurPveType(pveType);
   if (Corvane::UI::UIManager* manager = Corvane::UI::UIManager::Instance()) manager->Enter(Corvane::UI::UiTag::StarMap);
 }
 
 }  // namespace
 
-void DynSelectStarMap_Model::SetHooks(Hooks h) { hooks() = std::move(h); }
+void DynSelectStarMap_Model::SetHooks(Hooks h) { starMapHooks() = std::move(h); }
 
 DynSelectStarMap_Model::DynSelectStarMap_Model() {
   registerCommand("ClickBlue", [this] { ClickBlue(); });
@@ -31,8 +31,8 @@ DynSelectStarMap_Model::DynSelectStarMap_Model() {
 void DynSelectStarMap_Model::ClickBlue() { enterStarMap(static_cast<std::int32_t>(PveType::LaiEn)); }
 
 void DynSelectStarMap_Model::ClickRed() {
-  const std::int16_t star = hooks().newestStar ? hooks().newestStar() : 0;
-  if (hooks().starUnlocked && hooks().starUnlocked(star)) {
+  const std::int16_t star = starMapHooks().newestStar ? starMapHooks().newestStar() : 0;
+  if (starMapHooks().starUnlocked && starMapHooks().starUnlocked(star)) {
     enterStarMap(static_cast<std::int32_t>(PveType::SaiNa));
     return;
   }
@@ -44,4 +44,4 @@ void DynSelectStarMap_Model::ClickRed() {
   Corvane::UI::UITopManager::popWarning(text, {}, true);
 }
 
-CORVANE_HOOK_TABLE(DynSelectStarMap_Model::Hooks, "DynSelectStarMap_Model::Hooks", hooks(), newestStar, starUnlocked, setCurPveType);
+CORVANE_HOOK_TABLE(DynSelectStarMap_Model::Hooks, "DynSelectStarMap_Model::Hooks", starMapHooks(), newestStar, starUnlocked, setCurPveType);

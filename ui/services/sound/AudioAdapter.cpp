@@ -12,12 +12,12 @@
 
 namespace {
 
-AudioAdapter::Hooks& hooks() {
+AudioAdapter::Hooks& audioHooks() {
   static AudioAdapter::Hooks h;
   return h;
 }
 
-bool inBattle() { return hooks().inBattle && hooks().inBattle(); }
+bool inBattle() { return audioHooks().inBattle && audioHooks().inBattle(); }
 
 bool switchAllows(std::int32_t soundType) {
   if (soundType == AudioAdapter::Type_BGSound) return GameComponent::IsBGSoundOpen();
@@ -27,7 +27,7 @@ bool switchAllows(std::int32_t soundType) {
 
 }  // namespace
 
-void AudioAdapter::SetHooks(Hooks h) { hooks() = std::move(h); }
+void AudioAdapter::SetHooks(Hooks h) { audioHooks() = std::move(h); }
 
 AudioAdapter::AudioAdapter(const AudioAdapter& other)
     : plat::Behaviour(other),
@@ -56,7 +56,7 @@ void AudioAdapter::OnEnable() {
 }
 
 void AudioAdapter::Start() {
-  if (inBattle() && !mName.empty() && hooks().addBattleEffect) hooks().addBattleEffect(gameObject());
+  if (inBattle() && !mName.empty() && audioHooks().addBattleEffect) audioHooks().addBattleEffect(gameObject());
 }
 
 void AudioAdapter::Update() {
@@ -179,4 +179,4 @@ plat::Routine AudioAdapter::fadeOut(bool isPause) {
   }
 }
 
-CORVANE_HOOK_TABLE(AudioAdapter::Hooks, "AudioAdapter::Hooks", hooks(), inBattle, addBattleEffect);
+CORVANE_HOOK_TABLE(AudioAdapter::Hooks, "AudioAdapter::Hooks", audioHooks(), inBattle, addBattleEffect);

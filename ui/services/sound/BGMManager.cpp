@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kTagNames{"None",      "starmapBGM", "mainBGM", "battleReadyBGM",
+constexpr std::array<std::string_view, 7> kBgmTagNames{"None",      "starmapBGM", "mainBGM", "battleReadyBGM",
                                                    "battleBGM", "slgBGM",     "End"};
 
 void activate(AudioAdapter& track) {
@@ -20,7 +20,7 @@ void activate(AudioAdapter& track) {
 
 std::string_view BGMManager::TagName(BgmTag tag) {
   const auto index = static_cast<std::size_t>(tag);
-  return index < kTagNames.size() ? kTagNames[index] : std::string_view{};
+  return index < kBgmTagNames.size() ? kBgmTagNames[index] : std::string_view{};
 }
 
 void BGMManager::Init() {
