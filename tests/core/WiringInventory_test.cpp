@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Screen {};
+struct ListedScreen {};
 
 bool listed(const ViewSlotLog& slot) {
   const auto& all = wiring::viewSlots();
@@ -22,11 +22,11 @@ bool listed(const ViewSlotLog& slot) {
 TEST(WiringInventory, AViewSlotIsListedWhileItExistsWithWhetherItHasItsView) {
   const ViewSlotLog* gone = nullptr;
   {
-    ViewSlot<Screen> slot("ScreenView");
+    ViewSlot<ListedScreen> slot("ScreenView");
     gone = &slot;
     ASSERT_TRUE(listed(slot));
     EXPECT_FALSE(slot.HasView());
-    Screen screen;
+    ListedScreen screen;
     slot.Register(screen);
     EXPECT_TRUE(slot.HasView());
     slot.Unregister(screen);
