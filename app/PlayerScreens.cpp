@@ -5,7 +5,7 @@
 #include "hub/main/MainViewManager.h"
 #include "hub/statusbar/StatusBar_Model.h"
 #include "player/PlayerServices.h"
-#include "player/popups/PopupOpeners.h"
+#include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 
