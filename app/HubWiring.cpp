@@ -7,6 +7,7 @@
 #include "app/GuideWiring.h"
 #include "app/PlayerScreens.h"
 #include "app/PushSourcesWiring.h"
+#include "app/ShellWiring.h"
 #include "base/BaseComponents.h"
 #include "base/BaseWiring.h"
 #include "base/EconomyWiring.h"
@@ -344,6 +345,7 @@ void InstallHub() {
   InstallBase();
   Corvane::Trigger::InstallTriggerEngine();
   BuildingRules::buyWorkerOffer = [] { StatusBar_View::showBuyScv(); };
+  InstallShellServices();
   InstallMainViewManager();
   InstallShipFactoryManager();
   InstallBlueMapManager();

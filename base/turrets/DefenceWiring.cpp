@@ -1,9 +1,18 @@
 #include "base/turrets/DefenceWiring.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "base/guards/GuardManager.h"
+#include "base/guards/OwnedUnits.h"
+#include "base/speedup/POP_StepUpProduction.h"
 #include "base/turrets/TurretManager.h"
+#include "base/workers/SCVManager.h"
 #include "battle/units/TurretBaseBehaviour.h"
 #include "core/tables/rows/UnitReaders.h"
+#include "core/tables/rows/Units.h"
+#include "core/timer/TimeEvent.h"
 #include "platform/log/Log.h"
 #include "player/PlayerServices.h"
 #include "player/SnapshotSections.h"
@@ -26,9 +35,71 @@ GuardManager& guards() {
   return *m;
 }
 
+// The localised row name of a running production's unit or of an owned unit's uid; empty when none.
+std::string jobUnitName(SCVEventType type, std::int32_t uid) {
+  std::shared_ptr<Ship> unit;
+  if (type == SCVEventType::TURRET_BUILD || type == SCVEventType::TURRET_UP) {
+    TurretManager* m = TurretManager::Find();
+    if (!m) return {};
+    if (type == SCVEventType::TURRET_BUILD) {
+      if (auto job = m->GetTurretProduceEvent(uid)) unit = MakeOwnedFort(job->fortSid);
+    } else {
+      for (const auto& fort : m->GetForts()) {
+        if (fort && fort->uid == uid) unit = fort;
+      }
+    }
+  } else if (type == SCVEventType::GUARD_BUILD || type == SCVEventType::GUARD_UP) {
+    GuardManager* m = GuardManager::Find();
+    if (!m) return {};
+    if (type == SCVEventType::GUARD_BUILD) {
+      if (auto job = m->GetGuardProduceEvent(uid)) unit = MakeOwnedGuard(job->guardtSid);
+    } else {
+      for (const auto& guard : m->GetGuads()) {
+        if (guard && guard->uid == uid) unit = guard;
+      }
+    }
+  }
+  return unit ? localizedKey(unit->name) : std::string();
+}
+
+// The worker pool's finish-now of turret and guard jobs and the speed-up pop-up's view of them.
+void installUnitJobHooks() {
+  SCVManager::Hooks& scv = SCVManager::hooks;
+  scv.turretFinishBuild = [](std::int32_t uid) {
+    if (TurretManager* m = TurretManager::Find()) m->SendFinishBuild(uid);
+  };
+  scv.turretFinishUpgrade = [](std::int32_t uid) {
+    if (TurretManager* m = TurretManager::Find()) m->SendFinishUpgrade(uid);
+  };
+  scv.guardFinishBuild = [](std::int32_t uid) {
+    if (GuardManager* m = GuardManager::Find()) m->SendFinishBuild(uid);
+  };
+  scv.guardFinishUpgrade = [](std::int32_t uid) {
+    if (GuardManager* m = GuardManager::Find()) m->SendFinishUpgrade(uid);
+  };
+  scv.unitName = jobUnitName;
+  StepUpUnitHooks stepUp;
+  stepUp.unitUid = [](const Ship& unit) {
+    if (const auto* fort = dynamic_cast<const Fort*>(&unit)) return fort->uid;
+    if (const auto* guard = dynamic_cast<const GuardSatellite*>(&unit)) return guard->uid;
+    return 0;
+  };
+  stepUp.unitLevel = [](const Ship& unit) { return unit.level; };
+  stepUp.turretProduceEvent = [](std::int32_t uid) -> std::shared_ptr<TimeEvent> {
+    TurretManager* m = TurretManager::Find();
+    return m ? m->GetTurretProduceEvent(uid) : nullptr;
+  };
+  stepUp.guardProduceEvent = [](std::int32_t uid) -> std::shared_ptr<TimeEvent> {
+    GuardManager* m = GuardManager::Find();
+    return m ? m->GetGuardProduceEvent(uid) : nullptr;
+  };
+  POP_StepUpProduction_Model::SetUnitHooks(std::move(stepUp));
+}
+
 }  // namespace
 
 void InstallDefence() {
+  installUnitJobHooks();
   InstallTurretManager();
   InstallGuardManager();
   SnapshotSections& s = snapshotSections();

@@ -4,6 +4,7 @@
 #include "base/equipment/Equip_Model.h"
 #include "base/items/popups/POP_DestroyDialog.h"
 #include "base/refinery/RefineryScene.h"
+#include "base/workers/SCVManager.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "core/GeneralManager.h"
 #include "fleet/defend/ColonizeChangeShipButton.h"
@@ -40,6 +41,7 @@ void InstallColonize() {
     if (ColonizeShipBehaviour* shown = ColonizeShipBehaviour::current.get()) shown->InitState();
   };
   ColonizeOrbitChange::refreshRes = sendRefreshRes;
+  SCVManager::hooks.colonizeFinishUpgrade = ColonizeManager::sendFinishUpgrade;
   Equip_Model::colonizeFactoryStations = ColonizeManager::GetColonizeInColonizeFactory;
   ColonizeShips::sendDelete = ColonizeManager::SendDelete;
   DefendEdit_View::hooks.defendEditShown = [](bool shown) { ColonizeManager::defendEditIsShow = shown; };

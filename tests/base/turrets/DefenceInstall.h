@@ -20,6 +20,7 @@ inline void installDefenceForTests(SampleFactory& tables, std::vector<std::strin
                                    std::vector<std::string>& sounds) {
   testing_support::addDefenceTables(tables);
   InstallSCVManager();
+  SCVManager::ResetForTests();
   InstallDefence();
   GeneralManager::InitManager();
   GeneralManager::RegistNetHandler();
@@ -27,7 +28,6 @@ inline void installDefenceForTests(SampleFactory& tables, std::vector<std::strin
   defenceNotices().warning = [&warnings](const std::string& key) { warnings.push_back(key); };
   defenceNotices().serverWarning = [&warnings](const std::string& text) { warnings.push_back("server:" + text); };
   defenceNotices().sound = [&sounds](const std::string& sound) { sounds.push_back(sound); };
-  SCVManager::ResetForTests();
   SCVManager::TotalCount(4);
   SCVManager::AvaliableCount(4);
 }

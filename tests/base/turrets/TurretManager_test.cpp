@@ -125,6 +125,16 @@ TEST_F(TurretServiceTest, ProductionHoldsAWorkerUntilItsOneTimeOver) {
   EXPECT_EQ(heard(EGameEvent::E_TURRET_ADD), 1);
 }
 
+TEST_F(TurretServiceTest, TheWorkerPoolFinishesAndNamesAProductionThroughTheService) {
+  produced(3001, 40);
+  const auto* job = SCVManager::workingSCVs().find(SCVManager::GetEventKey(SCVEventType::TURRET_BUILD, 0, 40, 0));
+  ASSERT_TRUE(job && *job);
+  EXPECT_FALSE(SCVManager::GetStateText(true, SCVEventType::TURRET_BUILD, job->get()).empty());
+  EXPECT_TRUE(SCVManager::FinishNow(**job));
+  EXPECT_EQ(rig.sentHex(), std::vector<std::string>{"C1 0B 0E 28 00 00 00"});
+  EXPECT_EQ(m().GetTurretProduceEvent(40), nullptr);
+}
+
 TEST_F(TurretServiceTest, AZeroLengthJobReadsAsDoneAndTurnsIdle) {
   produced(3001, 41, 0, 0);
   auto job = m().GetTurretProduceEvent(41);

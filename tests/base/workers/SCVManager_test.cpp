@@ -126,6 +126,7 @@ TEST_F(SCVManagerTest, QuickestJobIsTheFirstMetOfEqualsAlsoAfterAReAdd) {
 
 TEST_F(SCVManagerTest, FinishNowByKind) {
   std::vector<std::pair<std::string, std::int32_t>> calls;
+  SCVManager::hooks = {};
   SCVManager::hooks.turretFinishBuild = [&](std::int32_t uid) { calls.emplace_back("turret build", uid); };
   SCVManager::hooks.guardFinishUpgrade = [&](std::int32_t uid) { calls.emplace_back("guard up", uid); };
   auto building = std::make_shared<BuildingEvent>();

@@ -1,0 +1,78 @@
+#include "app/ShellWiring.h"
+#include <any>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include "base/buildings/BuildingManager.h"
+#include "battle/session/BattleManager.h"
+#include "core/boot/ProcessServices.h"
+#include "core/tables/rows/ColonizeStation.h"
+#include "core/tables/rows/Items.h"
+#include "hub/main/MainScreen_Model.h"
+#include "hub/statusbar/StatusBar_View.h"
+#include "player/Player.h"
+#include "player/corps/CorpsManager.h"
+#include "ui/shell/ShellServices.h"
+
+namespace {
+
+// The store pages a task link may name, by their enumeration names.
+constexpr std::array<std::pair<std::string_view, StoreType>, 7> kStoreTypes{{
+    {"NONE", StoreType::NONE},
+    {"COIN", StoreType::COIN},
+    {"RES", StoreType::RES},
+    {"OTHER", StoreType::OTHER},
+    {"CORPS", StoreType::CORPS},
+    {"GEAR", StoreType::GEAR},
+    {"SKIN", StoreType::SKIN},
+}};
+
+// The battle modes, whose names BattleTypeName gives.
+constexpr std::array kBattleTypes{
+    BattleType::NONE,  BattleType::PVP,           BattleType::PVE,          BattleType::REVENGE,
+    BattleType::STUDY, BattleType::SLG,           BattleType::SLG_ATTACK_FORMATION,
+    BattleType::GUIDE_REPORT, BattleType::Drill,  BattleType::RANK,         BattleType::EVP,
+    BattleType::AtkFleet_Drill, BattleType::GalaxyBattle, BattleType::RANK_COLONIZE_ATK_COLONIZE,
+    BattleType::BOSS_BATTLE,
+};
+
+std::optional<BattleType> battleTypeNamed(std::string_view name) {
+  for (BattleType type : kBattleTypes) {
+    if (name == BattleTypeName(type)) return type;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void InstallShellServices() {
+  Corvane::UI::ShellServices& shell = Corvane::UI::shellServices();
+  shell.hasBuilding = [](std::int8_t kind) { return BuildingManager::HaveBuilding(kind); };
+  shell.homeStation = []() -> std::optional<std::int32_t> {
+    if (!Player::player) return std::nullopt;
+    const auto station = Player::player->getColonizeStationByState(Player::CS_DEFEND_HOME);
+    if (!station) return std::nullopt;
+    return station->uid;
+  };
+  shell.hasCorps = [] { return !CorpsManager::corpsId.empty(); };
+  shell.goToPlanet = [](bool upgrade, bool showPanel) { MainScreen_Model::GoToPlanet(upgrade, showPanel); };
+  shell.storeType = [](std::string_view name) -> std::any {
+    for (const auto& [text, type] : kStoreTypes) {
+      if (name == text) return type;
+    }
+    return {};
+  };
+  shell.enterPveBattle = [](std::string_view name, std::int16_t sid) {
+    const std::optional<BattleType> type = battleTypeNamed(name);
+    if (!type) return false;
+    BattleManager::SwitchToPVE(*type, sid);
+    return true;
+  };
+  shell.showStatusBar = [] {
+    if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->show({});
+  };
+  processServices().userId = [] { return Player::player ? Player::player->UserId() : std::string(); };
+}
