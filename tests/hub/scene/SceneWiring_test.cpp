@@ -154,7 +154,7 @@ TEST_F(HomeSceneWiringTest, PlayerJobEventsRefreshTheWorkingEffect) {
 TEST_F(HomeSceneWiringTest, TheStationScreenFindsTheStationsBuildingsAndTurnsTheCamera) {
   build();
   const BuildingScreenHooks& hooks = Building_View::Hooks();
-  EXPECT_EQ(hooks.findBuildingObject(6), find("HomeScene")->FindChild("Station/base_6")) << "the slot bound to the kind";
+  EXPECT_EQ(hooks.findBuildingObject(6), find("HomeScene")->FindChild("Station/base_6")) << "the kind's slot";
   EXPECT_EQ(hooks.findBuildingObject(9), nullptr);
 
   TBOrbit* orbit = TBOrbit::mainOrbit.get();
@@ -198,7 +198,9 @@ TEST_F(HomeSceneWiringTest, ATapOnEmptySpaceDropsTheHologramCancelsTheDefenceEdi
   ASSERT_NE(orbit, nullptr);
   plat::GameObject* planet = find("HomeScene")->FindChild("homeworld");
 
-  BuildingBaseBehaviour::currentBaseBehaviour = find("HomeScene")->FindChild("Station/base_1")->GetComponent<BuildingBaseBehaviour>();
+  plat::GameObject* slot = find("HomeScene")->FindChild("Station/base_1");
+  ASSERT_NE(slot, nullptr);
+  BuildingBaseBehaviour::currentBaseBehaviour = slot->GetComponent<BuildingBaseBehaviour>();
   ASSERT_TRUE(BuildingBaseBehaviour::currentBaseBehaviour);
   const plat::Ref<plat::GameObject> holo(&rig.h.engine().CreateObject("holo"));
   BuildingBaseBehaviour::holoObj = holo;
