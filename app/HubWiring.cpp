@@ -12,6 +12,7 @@
 #include "base/BaseWiring.h"
 #include "base/EconomyWiring.h"
 #include "base/blueprints/BlueMapManager.h"
+#include "base/buildings/BuildingBaseBehaviour.h"
 #include "base/buildings/BuildingRules.h"
 #include "base/items/popups/MaterialInfoData.h"
 #include "base/shipyard/ShipFactoryManager.h"
@@ -19,6 +20,8 @@
 #include "base/workers/SCVManager.h"
 #include "battle/effects/BattleComponents.h"
 #include "battle/screens/result/BattleResultHooks.h"
+#include "battle/session/BattleManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleWiring.h"
 #include "commerce/activity/FestivalActivityManager.h"
@@ -40,6 +43,7 @@
 #include "fleet/FleetWiring.h"
 #include "fleet/defend/DefendEditComponents.h"
 #include "fleet/defend/DefendEdit_Model.h"
+#include "fleet/defend/DefendEdit_View.h"
 #include "fleet/defend/DefendManager.h"
 #include "fleet/formation/FormatManager.h"
 #include "fleet/screen/FormationScreenComponents.h"
@@ -270,9 +274,30 @@ void wireHubScreens() {
     bar->switchStatusMode(StatusBar_View::MAIN);
     bar->show({});
   };
-  TBOrbit::tapHooks.mainScreenWaiting = [] {
+}
+
+// What a tap on empty space does beyond the orbit camera: nothing while the main screen
+// readies; else the defence editor's edit is cancelled, a running battle (not an
+// attack-fleet one) takes the camera back to its scene, the selected base drops its hologram.
+void wireOrbitTap() {
+  TBOrbit::TapHooks& tap = TBOrbit::tapHooks;
+  tap.mainScreenWaiting = [] {
     const Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
     return ui && ui->currentTag == Corvane::UI::UiTag::MainScreen && !MainScreen_View::Ready();
+  };
+  tap.cancelDefendEdit = [] {
+    if (DefendEdit_Model::sliderchange) DefendEdit_Model::Cancel();
+    if (DefendEdit_View::inDefendEditMode && DefendEdit_Model::EditModeIndex() != DefendEdit_Model::IDLE_MODE) {
+      DefendEdit_Model::Cancel();
+    }
+  };
+  tap.battleSceneObject = []() -> plat::GameObject* {
+    if (!BattleManager::InBattle() || BattleManager::InAtkFleet()) return nullptr;
+    BattleSceneBehaviour* scene = BattleSceneBehaviour::current.get();
+    return scene ? &scene->gameObject() : nullptr;
+  };
+  tap.clearBuildingHologram = [] {
+    if (BuildingBaseBehaviour::currentBaseBehaviour) BuildingBaseBehaviour::clearHOLO();
   };
 }
 
@@ -427,6 +452,7 @@ void InstallHub() {
   wireBattleSession();
   WireBattleScreens();
   wireHubScreens();
+  wireOrbitTap();
   InstallPushSources();
 }
 

@@ -5,6 +5,7 @@
 #include "core/scene/SceneHooks.h"
 #include "core/scene/SceneReference.h"
 #include "scene/camera/TBOrbit.h"
+#include "hub/scene/BuildingScreenSceneWiring.h"
 #include "hub/scene/ColonizeShipSceneWiring.h"
 #include "hub/scene/PlanetBehaviour.h"
 #include "hub/scene/SceneComponents.h"
@@ -124,4 +125,5 @@ void InstallHomeScene() {
     ResourcesLoader::returnObjectByName(path, plat::Ref<plat::GameObject>(&ship->gameObject()));
   };
   InstallColonizeShipScene();
+  InstallBuildingScreenScene();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/ammo/AmmoManager.h"
@@ -29,10 +30,13 @@
 #include "battle/session/station/ColonizeFight.h"
 #include "core/GeneralManager.h"
 #include "core/tables/rows/Items.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/template/FieldReader.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/fleets/AtkFleet.h"
 #include "ui/services/ResourcesLoader.h"
+#include "ui/services/sound/AudioAdapter.h"
 
 namespace {
 
@@ -81,6 +85,14 @@ void wireDriver() {
   // The pools learn what a battle rents, which its clearing then empties: the next battle
   // starts from no copy of this one.
   ResourcesLoader::SetBattleSceneHook([] { return BattleManager::InBattleScene(); });
+}
+
+// A sound rented during a battle belongs to it: the battle's end takes it back.
+void wireSounds() {
+  AudioAdapter::SetHooks({.inBattle = [] { return BattleManager::InBattle(); },
+                          .addBattleEffect = [](const std::string& id, plat::GameObject& copy) {
+                            BattleEffectManager::AddEffect(id, plat::Ref<plat::GameObject>(copy));
+                          }});
 }
 
 void wireReplay() {
@@ -172,6 +184,7 @@ void InstallBattleSession() {
   BattleEnd_View::Register();
   BattleCommands::Install();
   wireDriver();
+  wireSounds();
   wireReplay();
   wireStations();
   FightLog::InstallFightLog();

@@ -1,11 +1,14 @@
 #include "hub/camera/CameraHooks.h"
 
-#include "scene/camera/TBOrbit.h"
+#include "core/scene/SceneHooks.h"
 #include "login/role/StationScene.h"
 #include "platform/phys/Collider.h"
 #include "platform/phys/Physics.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/ValueTween.h"
+#include "scene/camera/CameraEffect.h"
+#include "scene/camera/TBOrbit.h"
 #include "ui/services/anchored/SceneCameras.h"
 #include "ui/services/scene/CameraFade.h"
 
@@ -43,6 +46,21 @@ void wireStationCamera() {
   };
 }
 
+// The scene reference map's calls: the effects off with the home scene, the star map
+// selection as the orbit camera's target at its fixed pitch.
+void wireSceneReferenceCamera() {
+  SceneHooks& scene = sceneHooks();
+  scene.hideCameraEffects = [] {
+    if (CameraEffect* effect = CameraEffect::m_mainCameraEffect.get()) effect->HideAll();
+  };
+  scene.setOrbitTarget = [](plat::Transform& target) {
+    if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) orbit->Target(&target.gameObject());
+  };
+  scene.lockOrbitPitch = [](float degrees) {
+    if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) orbit->LockY(degrees);
+  };
+}
+
 void wireSceneCameras() {
   SceneCameras& cameras = SceneCameras::current();
   cameras.mainCamera = []() -> plat::GameObject* {
@@ -74,6 +92,7 @@ void wireSceneCameras() {
 
 void WireCameraHooks(UIEffectManager::Hooks& effects) {
   wireStationCamera();
+  wireSceneReferenceCamera();
   wireSceneCameras();
   effects.mainCameraWorldToScreen = [](const plat::Vector3& world) -> std::optional<plat::Vector3> {
     plat::Camera* camera = plat::Camera::main();

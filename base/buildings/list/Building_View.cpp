@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "player/map/Slg.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -64,7 +65,7 @@ void Building_View::show(const Corvane::UI::UIArgs& args) {
   }
   model->AddListener();
   UIInterface::show(args);
-  if (hooks().showScene) hooks().showScene(previous == UiTag::SLG);
+  if (hooks().showScene) hooks().showScene(Slg::instance().InSlg());
   model->InitSideWindow();
   InfoVisible(true);
   StopRoutine("timeCost");

@@ -15,14 +15,16 @@
 
 class DetailPanel_View;
 
-// What the screen asks of the home scene (the main hub installs them); each may be empty.
+// What the screen asks of the home scene (the home scene's wiring installs them); each may
+// be empty.
 struct BuildingScreenHooks {
   // The object of the building type on the station, or null; a found one gets the
   // select effect (BuildingBehaviour::OnSelectEffect).
   std::function<plat::GameObject*(std::int8_t buildingType)> findBuildingObject;
   // The orbit camera turns to the station itself.
   std::function<void()> focusStation;
-  // The scene the screen is shown over: the strategic map's (true) or the station's.
+  // The scene the screen is shown over: the strategic map's (true: the player is inside
+  // the map) or the station's.
   std::function<void(bool inSlg)> showScene;
   // The highlight effect goes off (back).
   std::function<void()> highlightOff;

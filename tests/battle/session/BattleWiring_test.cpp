@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "battle/ammo/AmmoManager.h"
+#include "battle/effects/BattleEffectManager.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSessionHooks.h"
 #include "battle/session/BattleSceneBehaviour.h"
@@ -10,9 +14,14 @@
 #include "battle/session/mapwar/MapWarBlood.h"
 #include "battle/session/mapwar/MapWarReplies.h"
 #include "core/GeneralManager.h"
+#include "core/boot/GameComponent.h"
+#include "platform/ui/template/TemplateBuilder.h"
 #include "tests/support/BattleScenario.h"
 #include "tests/support/Harness.h"
 #include "ui/services/ResourcesLoader.h"
+#include "ui/services/ServiceComponents.h"
+#include "ui/services/sound/AudioAdapter.h"
+#include "ui/services/sound/SoundKit.h"
 
 namespace {
 
@@ -66,6 +75,51 @@ TEST(BattleWiring, TheBattleScenesTemplateMakesTheDriverWithItsAnchorsAndNumbere
   EXPECT_EQ(driver->show_attackers.size(), std::size_t(testing_support::scenario::kFleetSlots));
   h.engine().DestroyImmediate(*scene);
   ResourcesLoader::ResetForTests();
+  battleSessionHooks() = {};
+  mapWarServices() = {};
+  MapWarBlood::encode = {};
+  GeneralManager::ResetForTests();
+}
+
+// A sound played during a battle belongs to it: the battle's clearing takes the copy away
+// with the battle's effects. One played outside a battle is not the battle's to take.
+TEST(BattleWiring, ASoundPlayedInABattleGoesWithTheBattlesEffects) {
+  testing_support::Harness h;
+  InstallBattleSession();
+  RegisterServiceComponents();
+  ResourcesLoader::ResetForTests();
+  ResourcesLoader::Hooks hooks;
+  hooks.source = [](std::string_view path) -> ResourcesLoader::TemplatePtr {
+    return plat::ui::TemplateBuilder(std::string(path))
+        .component("AudioSource")
+        .component("AudioAdapter", {{"audioSrc", "."}})
+        .build(std::string(path));
+  };
+  ResourcesLoader::SetHooks(hooks);
+  GameComponent::m_isFXSoundOpen = true;
+
+  const plat::Ref<AudioAdapter> outside = SoundKit::playSound("SE_menu");
+  h.frames(1);
+  BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;
+  const plat::Ref<AudioAdapter> inside = SoundKit::playSound("SE_fire");
+  ASSERT_TRUE(outside && inside);
+  h.frames(1);
+  ASSERT_EQ(BattleEffectManager::effectList().size(), 1u);
+  EXPECT_EQ(BattleEffectManager::effectList()[0].first, "SE_fire");
+  EXPECT_EQ(BattleEffectManager::effectList()[0].second.get(), &inside->gameObject());
+
+  BattleManager::sceneState = BattleState::BATTLE_END;
+  BattleEffectManager::ClearEffects();
+  h.frames(1);
+  EXPECT_FALSE(inside);
+  EXPECT_TRUE(outside);
+
+  BattleManager::ResetForTests();
+  BattleEffectManager::UnInitialize();
+  SoundKit::ResetForTests();
+  ResourcesLoader::ResetForTests();
+  GameComponent::ResetForTests();
+  AudioAdapter::SetHooks({});
   battleSessionHooks() = {};
   mapWarServices() = {};
   MapWarBlood::encode = {};

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/scene/SceneHooks.h"
+#include "core/scene/SceneReference.h"
 #include "login/role/StationScene.h"
+#include "platform/render/ImageEffects.h"
+#include "scene/camera/CameraEffect.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/ValueTween.h"
 #include "tests/hub/camera/OrbitRig.h"
@@ -18,6 +22,7 @@ class CameraHooksTest : public ::testing::Test {
   CameraHooksTest() { WireCameraHooks(effects); }
   ~CameraHooksTest() override {
     setStationScene({});
+    setSceneHooks({});
     SceneCameras::current() = {};
   }
   OrbitRig rig;
@@ -56,6 +61,38 @@ TEST_F(CameraHooksTest, TheRolePanelMovesTheRealCamera) {
   rig.h.frames(1);
   ASSERT_NE(rig.h.engine().Find("fade"), nullptr);
   EXPECT_NE(rig.h.engine().Find("fade")->GetComponent<Corvane::Effect::CameraFade>(), nullptr);
+}
+
+// The scene reference map's calls reach the orbit camera and the camera effects: the star
+// map selection becomes the camera's target at a pitch that no longer moves, and showing
+// or hiding the home scene leaves highlight and blur off.
+TEST_F(CameraHooksTest, TheStarMapSelectionTurnsTheOrbitCameraAndTheHomeSceneTakesTheEffectsOff) {
+  TBOrbit& orbit = rig.makeCamera();
+  plat::GameObject& camera = orbit.gameObject();
+  camera.AddComponent<plat::BlurEffect>();
+  camera.AddComponent<plat::OutlineEffect>();
+  CameraEffect& effect = camera.AddComponent<CameraEffect>();
+  plat::GameObject& selection = rig.makeTarget("SelectStarMap").gameObject();
+  plat::GameObject& holder = rig.h.engine().CreateObject("SceneReference");
+  holder.SetActive(false);
+  SceneReference& map = holder.AddComponent<SceneReference>();
+  map.references = {plat::Ref(&selection), plat::Ref(&rig.h.engine().CreateObject("HomeScene"))};
+  holder.SetActive(true);
+  rig.h.frames(1);
+
+  map.SetSelectStarMapSceneVisible(true);
+  EXPECT_EQ(orbit.Target(), &selection);
+  EXPECT_FLOAT_EQ(orbit.IdealPitch(), SceneReference::kStarMapPitch);
+  orbit.IdealPitch(5.0f);
+  EXPECT_FLOAT_EQ(orbit.IdealPitch(), SceneReference::kStarMapPitch) << "the pitch is locked";
+
+  for (bool shown : {false, true}) {
+    effect.ShowHighlight();
+    effect.ShowBlur();
+    map.SetMainSceneVisible(shown);
+    EXPECT_FALSE(effect.m_highlight->enabled()) << shown;
+    EXPECT_FALSE(effect.m_blur->enabled()) << shown;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/buildings/BuildingBaseBehaviour.h"
+#include "base/buildings/list/Building_View.h"
+#include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleWiring.h"
 #include "battle/session/GroupBehaviour.h"
@@ -9,6 +12,12 @@
 #include "core/scene/SceneHooks.h"
 #include "core/scene/SceneReference.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "fleet/defend/DefendEdit_Model.h"
+#include "fleet/defend/DefendEdit_View.h"
+#include "platform/gesture/Gesture.h"
+#include "platform/render/ImageEffects.h"
+#include "scene/camera/CameraEffect.h"
+#include "scene/camera/TBOrbit.h"
 #include "scene/camera/CameraComponents.h"
 #include "scene/camera/TBOrbitAdapter.h"
 #include "hub/scene/PlanetBehaviour.h"
@@ -137,6 +146,101 @@ TEST_F(HomeSceneWiringTest, PlayerJobEventsRefreshTheWorkingEffect) {
   Player::player->RemoveMineEvent(1, 2);
   playerServices().refreshStationEffect(6);
   EXPECT_FALSE(base->model()->workingEffectShown());
+}
+
+// The station screen over the package's home scene: a building's cell finds its object on
+// the station, the station itself becomes the camera's target, the screen's scene is the
+// station's or the strategic map's, and going back takes the highlight off.
+TEST_F(HomeSceneWiringTest, TheStationScreenFindsTheStationsBuildingsAndTurnsTheCamera) {
+  build();
+  const BuildingScreenHooks& hooks = Building_View::Hooks();
+  EXPECT_EQ(hooks.findBuildingObject(6), find("HomeScene")->FindChild("Station/base_6")) << "the kind's slot";
+  EXPECT_EQ(hooks.findBuildingObject(9), nullptr);
+
+  TBOrbit* orbit = TBOrbit::mainOrbit.get();
+  ASSERT_NE(orbit, nullptr);
+  orbit->smoothLookAt = true;
+  hooks.focusStation();
+  EXPECT_EQ(orbit->Target(), &SpaceStationBehaviour::playerStation->gameObject());
+  EXPECT_FALSE(orbit->smoothLookAt) << "at once";
+
+  hooks.showScene(true);
+  EXPECT_FALSE(find("HomeScene")->activeSelf());
+  EXPECT_FALSE(find("Main Camera")->activeSelf()) << "the map's camera shows it";
+  hooks.showScene(false);
+  EXPECT_TRUE(find("HomeScene")->activeSelf());
+  EXPECT_TRUE(find("Main Camera")->activeSelf());
+
+  CameraEffect* effect = CameraEffect::m_mainCameraEffect.get();
+  ASSERT_NE(effect, nullptr);
+  effect->ShowHighlight();
+  hooks.highlightOff();
+  EXPECT_FALSE(effect->m_highlight && effect->m_highlight->enabled());
+}
+
+// A tap on empty space as the client wires it: the tapped slot's hologram goes, the
+// defence editor's edit is cancelled when its state asks, and a running battle other than
+// an attack-fleet one takes the camera back to the package's battle scene.
+TEST_F(HomeSceneWiringTest, ATapOnEmptySpaceDropsTheHologramCancelsTheDefenceEditAndFacesTheBattle) {
+  struct Reset {
+    ~Reset() {
+      BuildingBaseBehaviour::currentBaseBehaviour.reset();
+      BuildingBaseBehaviour::holoObj.reset();
+      DefendEdit_Model::ResetStatics();
+      DefendEdit_View::inDefendEditMode = false;
+    }
+  } reset;
+  build();
+  plat::GameObject* battleScene = BuildBattleScene();
+  ASSERT_NE(battleScene, nullptr);
+  rig.h.frames(1);
+  TBOrbit* orbit = TBOrbit::mainOrbit.get();
+  ASSERT_NE(orbit, nullptr);
+  plat::GameObject* planet = find("HomeScene")->FindChild("homeworld");
+
+  plat::GameObject* slot = find("HomeScene")->FindChild("Station/base_1");
+  ASSERT_NE(slot, nullptr);
+  BuildingBaseBehaviour::currentBaseBehaviour = slot->GetComponent<BuildingBaseBehaviour>();
+  ASSERT_TRUE(BuildingBaseBehaviour::currentBaseBehaviour);
+  const plat::Ref<plat::GameObject> holo(&rig.h.engine().CreateObject("holo"));
+  BuildingBaseBehaviour::holoObj = holo;
+  orbit->OnTap(plat::Gesture{});
+  rig.h.frames(1);
+  EXPECT_FALSE(holo) << "the hologram is destroyed";
+
+  struct Edit {
+    bool slider;
+    bool editing;
+    std::int32_t mode;
+    bool cancelled;
+  };
+  for (const Edit& e : {Edit{true, false, DefendEdit_Model::IDLE_MODE, true},
+                        Edit{false, true, DefendEdit_Model::MOVE_MODE, true},
+                        Edit{false, false, DefendEdit_Model::MOVE_MODE, false}}) {
+    DefendEdit_Model::sliderchange = e.slider;
+    DefendEdit_View::inDefendEditMode = e.editing;
+    DefendEdit_Model::EditModeIndex(e.mode);
+    orbit->OnTap(plat::Gesture{});
+    EXPECT_FALSE(DefendEdit_Model::sliderchange);
+    EXPECT_EQ(DefendEdit_Model::EditModeIndex(), e.cancelled ? DefendEdit_Model::IDLE_MODE : e.mode)
+        << e.slider << e.editing;
+  }
+
+  struct Battle {
+    BattleState state;
+    BattleType mode;
+    bool faced;
+  };
+  for (const Battle& b : {Battle{BattleState::BATTLE_IN_BATTLE, BattleType::PVE, true},
+                          Battle{BattleState::BATTLE_IN_BATTLE, BattleType::SLG_ATTACK_FORMATION, false},
+                          Battle{BattleState::BATTLE_END, BattleType::PVE, false}}) {
+    orbit->Target(planet);
+    ASSERT_EQ(orbit->Target(), planet);
+    BattleManager::sceneState = b.state;
+    BattleManager::battleMode = b.mode;
+    orbit->OnTap(plat::Gesture{});
+    EXPECT_EQ(orbit->Target(), b.faced ? battleScene : planet) << static_cast<int>(b.mode);
+  }
 }
 
 // The package's battle scene, which "universe" is built with: the driver with its

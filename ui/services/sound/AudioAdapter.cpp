@@ -56,7 +56,7 @@ void AudioAdapter::OnEnable() {
 }
 
 void AudioAdapter::Start() {
-  if (inBattle() && !mName.empty() && audioHooks().addBattleEffect) audioHooks().addBattleEffect(gameObject());
+  if (inBattle() && !mName.empty() && audioHooks().addBattleEffect) audioHooks().addBattleEffect(mName, gameObject());
 }
 
 void AudioAdapter::Update() {

@@ -27,9 +27,9 @@ class AudioAdapter : public plat::Behaviour {
   struct Hooks {
     // The battle manager's InBattle.
     std::function<bool()> inBattle;
-    // Adds the copy to the battle effect manager's list, which returns or destroys
-    // it when the battle ends.
-    std::function<void(plat::GameObject& copy)> addBattleEffect;
+    // Adds the copy, rented under the sound id, to the battle effect manager's list,
+    // which returns or destroys it when the battle ends.
+    std::function<void(const std::string& id, plat::GameObject& copy)> addBattleEffect;
   };
   static void SetHooks(Hooks hooks);
 
