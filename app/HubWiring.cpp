@@ -65,6 +65,7 @@
 #include "hub/statusbar/StatusBar_View.h"
 #include "login/LoginManager.h"
 #include "login/LoginWiring.h"
+#include "login/account/AccountPopupServices.h"
 #include "login/role/StationScene.h"
 #include "login/settings/SettingsServices.h"
 #include "net/pump/Client.h"
@@ -412,6 +413,8 @@ void InstallHub() {
   };
   // The sign-in callbacks come before any manager exists; the orders' route comes with the manager.
   GameCenterManager::Install();
+  // The e-mail login's Game Center button asks the host to sign the local user in.
+  accountPopupServices().gameCenterVerify = [](bool bind) { GameCenterManager::Verify(bind); };
   POP_Pay_View::Register();
   GameCenterManager::hooks = {
       .sendGoogleBind = [](const std::string& kind, const std::string& text) {

@@ -7,6 +7,7 @@
 #include "fleet/BattleScreenFleetHooks.h"
 #include "fleet/formation/FleetBattleSides.h"
 #include "fleet/formation/FormatManager.h"
+#include "player/corps/CorpsManager.h"
 #include "player/fleets/Formation.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UITopManager.h"
@@ -50,4 +51,5 @@ void InstallFleet() {
     Corvane::UI::UITopManager::popDialog(text, {}, std::move(confirm), localized);
   };
   hooks.playSound = [](const std::string& sound) { SoundKit::playSound(sound); };
+  hooks.corpsName = &CorpsManager::MyCorpsName;
 }

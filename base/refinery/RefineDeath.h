@@ -2,21 +2,11 @@
 // What a refinery does when its life runs out in battle: a live battle
 // records the building's destruction for the replay and reports it to the
 // server (3006/8); a replay only replays. Either way the refinery leaves its
-// side's list. The battle session's parts it needs are hooks until that
-// session keeps them itself.
+// side's list.
 #include <cstdint>
 #include <functional>
 
 #include "core/tables/rows/Refinery.h"
-
-struct RefineBattleHooks {
-  // A replay is playing. Empty: live.
-  std::function<bool()> inReplay;
-  // Queues the building-destroyed action for the next frame and appends it to
-  // the battle record.
-  std::function<void(std::int8_t buildingType, bool attackingSide)> recordBuildingDie;
-};
-RefineBattleHooks& refineBattleHooks();
 
 // The refinery object's place in the battle: its camp (1 attacker, 2
 // defender, 3 the attacker's reinforcement) and its side's list.

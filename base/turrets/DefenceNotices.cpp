@@ -1,5 +1,7 @@
 #include "base/turrets/DefenceNotices.h"
 
+#include "core/tables/rows/Buildings.h"
+#include "player/Player.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/ServerText.h"
 #include "ui/shell/UITopManager.h"
@@ -27,4 +29,11 @@ void WarnServerText(const std::string& text) {
 
 void PlayDefenceSound(const std::string& sound) {
   if (auto& f = defenceNotices().sound) f(sound);
+}
+
+bool ColonizeFactoryAtTop() {
+  if (!Player::player || !Player::player->Buildings()) return false;
+  const auto& buildings = *Player::player->Buildings();
+  auto it = buildings.find(Building::BLD_COLONIZE_FACTORY);
+  return it != buildings.end() && it->second && it->second->IsMax();
 }

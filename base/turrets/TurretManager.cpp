@@ -145,13 +145,7 @@ bool TurretManager::InstallTurret(std::int8_t slot, const std::shared_ptr<Fort>&
     PlayDefenceSound("SE_Switch_Turret");
     return true;
   }
-  bool factoryAtTop = false;
-  if (Player::player && Player::player->Buildings()) {
-    const auto& buildings = *Player::player->Buildings();
-    auto it = buildings.find(Building::BLD_COLONIZE_FACTORY);
-    factoryAtTop = it != buildings.end() && it->second && it->second->IsMax();
-  }
-  WarnKey(factoryAtTop ? "not_enough_energy_2" : "not_enough_energy");
+  WarnKey(ColonizeFactoryAtTop() ? "not_enough_energy_2" : "not_enough_energy");
   return false;
 }
 

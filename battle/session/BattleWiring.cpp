@@ -26,6 +26,7 @@
 #include "battle/session/mapwar/MapWarReplies.h"
 #include "battle/session/record/ReplayServices.h"
 #include "battle/session/scripts/SceneScriptComponents.h"
+#include "battle/session/spawn/SharedStation.h"
 #include "battle/session/spawn/SpawnServices.h"
 #include "battle/session/station/ColonizeFight.h"
 #include "core/GeneralManager.h"
@@ -113,15 +114,12 @@ void wireStations() {
     const auto& side = sideOf(attacker);
     return side ? side->formationType : std::int8_t(0);
   };
-  spawn.createForFight = [](bool attacker, plat::GameObject& parent,
-                            const plat::Vector3& point) -> std::optional<StationFight> {
-    const std::shared_ptr<AtkFleet> side = sideOf(attacker);
-    if (!side) return std::nullopt;
-    ColonizeFightFactory::ShipOf shipOf = [side](std::int8_t key) { return side->getShip(key); };
-    ColonizeFight* fight =
-        ColonizeFightFactory::CreateForFight(side->guard, plat::Ref<plat::GameObject>(parent), point, shipOf, attacker);
-    if (!fight) return std::nullopt;
-    return fight->View();
+  spawn.createForFight = [](bool attacker, plat::GameObject& parent, const plat::Vector3& point) {
+    return SideStationFight(sideOf(attacker), attacker, parent, point);
+  };
+  // A shared layout is shown as a defending side of its own.
+  spawn.createSharedStation = [](const SharedLayout& layout, plat::GameObject& parent, const plat::Vector3& point) {
+    return SideStationFight(SharedSide(layout), false, parent, point);
   };
   // The effects of the side's station equipment: its worn pieces in their order, 0 for a
   // piece without one.

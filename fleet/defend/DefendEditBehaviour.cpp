@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "base/refinery/RefineBehaviour.h"
+#include "base/turrets/DefenceNotices.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "battle/factories/ShipBehaviorFactory.h"
+#include "battle/guards/GuardBehaviorFactory.h"
 #include "battle/session/BattleManager.h"
 #include "battle/units/GuardBehaviour.h"
 #include "battle/units/ShipBehaviour.h"
@@ -26,6 +28,7 @@
 #include "fleet/defend/DefendEditShape.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "player/fleets/CombatUnit.h"
+#include "player/map/Slg.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UITopManager.h"
@@ -90,6 +93,12 @@ DefendEditBehaviour::Hooks DefendEditBehaviour::DefaultHooks() {
                           const std::shared_ptr<CombatUnit>& unit, const plat::Vector3& at, bool local) {
     return ShipBehaviorFactory::CreateDeployShip(row, parent, unit, at, local);
   };
+  h.createDeployGuard = [](const std::shared_ptr<OwnedGuard>& row, const plat::Ref<plat::GameObject>& parent,
+                           const plat::Vector3& at, bool local) {
+    return GuardBehaviorFactory::CreateDeployGuard(row, parent, at, local);
+  };
+  h.in3V3 = [] { return Slg::instance().In3V3(); };
+  h.colonizeFactoryMax = &ColonizeFactoryAtTop;
   return h;
 }
 

@@ -79,6 +79,8 @@ class DefendEditBehaviour : public plat::Behaviour {
     // A new object of the refinery row's scene template, or none.
     std::function<plat::GameObject*(const RefineBuilding&)> loadRefine;
   };
+  // The overlay's warning, the sound kit, the unit factories, the map model's 3v3 mode
+  // and the colonize factory's level.
   static Hooks DefaultHooks();
   static inline Hooks hooks = DefaultHooks();
 

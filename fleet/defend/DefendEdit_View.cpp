@@ -31,6 +31,7 @@
 #include "platform/ui/Widget.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "player/Player.h"
+#include "player/map/Slg.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "ui/services/anchored/DUIManager.h"
 #include "ui/shell/UIManager.h"
@@ -65,6 +66,7 @@ DefendEdit_View::Hooks DefendEdit_View::StageHooks() {
   h.showStage = [] { ColonizeStageBehaviour::ShowStage(false); };
   h.hideStage = [] { ColonizeStageBehaviour::HideStage(false); };
   h.lastColonize = &ColonizeStageBehaviour::GetLastColonize;
+  h.in3V3 = [] { return Slg::instance().In3V3(); };
   return h;
 }
 

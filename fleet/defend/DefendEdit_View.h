@@ -72,7 +72,8 @@ class DefendEdit_View : public Corvane::UI::UIInterface {
   bool recordFormation = false;
 
   // What the view opens and ends through; each empty entry does nothing (or answers
-  // false). The stage's four start on the colonize stage (StageHooks).
+  // false). The stage's four start on the colonize stage, the 3v3 mode on the map
+  // model (StageHooks).
   struct Hooks {
     // The stage builds the station model for editing and makes it current.
     std::function<void(const std::shared_ptr<ColonizeStation>&)> createForDefendEdit;
@@ -93,7 +94,8 @@ class DefendEdit_View : public Corvane::UI::UIInterface {
     std::function<void(bool)> defendEditShown;
   };
   static Hooks hooks;
-  // Hooks whose model, stage and last station are the colonize stage's.
+  // Hooks whose model, stage and last station are the colonize stage's and whose
+  // 3v3 mode is the map model's.
   static Hooks StageHooks();
 
   DefendEdit_View() = default;

@@ -32,6 +32,7 @@
 #include "platform/ui/Localization.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
+#include "player/corps/CorpsManager.h"
 #include "player/fleets/CombatUnit.h"
 #include "proto/saveColoFormation.pb.h"
 #include "battle/units/ColonizeShipBehaviour.h"
@@ -197,6 +198,7 @@ DefendManager::Notices DefendManager::DefaultNotices() {
   n.openTurretFactory = [] {
     if (auto* ui = Corvane::UI::UIManager::Instance()) ui->Enter(Corvane::UI::UiTag::TurretFactory);
   };
+  n.corpsName = &CorpsManager::MyCorpsName;
   return n;
 }
 

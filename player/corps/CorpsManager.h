@@ -35,6 +35,8 @@ class CorpsManager : public IManager {
   static inline CorpsId corpsId;
   // The player's corps; null without one or before its first full body.
   static inline std::shared_ptr<Corps> myCorp;
+  // Its name; empty without that record.
+  static std::string MyCorpsName() { return myCorp ? myCorp->corpsName : std::string(); }
   // The rows of the last corps list, search or language filter.
   static inline std::vector<std::shared_ptr<Corps>> corpsMetaList;
   // Ships to hand over by ship type, and their total.

@@ -5,6 +5,8 @@
 #include "battle/session/BattleSideManagers.h"
 #include "battle/units/FleetServices.h"
 #include "fleet/defend/DefendManager.h"
+#include "platform/ui/Localization.h"
+#include "player/corps/CorpsManager.h"
 #include "tests/fleet/formation/FleetRig.h"
 
 namespace {
@@ -37,6 +39,21 @@ TEST_F(Wired, TheBattleSessionReachesTheFleetsManagersThroughTheirRegistration) 
   EXPECT_TRUE(managers->IsTurret());
   managers->ClearTurret();
   EXPECT_FALSE(DefendManager::isTurret);
+}
+
+TEST_F(Wired, TheSharedFormationAndColonyLayoutNameThePlayersCorps) {
+  CorpsManager::myCorp = std::make_shared<Corps>();
+  CorpsManager::myCorp->corpsName = "Nova";
+  const FightUnitLists none_placed;
+  const DefendUnitLists units{none_placed.ships, none_placed.refines, none_placed.guards};
+  std::optional<ShareMsg> fleet = rig.manager->BuildShare(1);
+  ASSERT_TRUE(fleet);
+  EXPECT_EQ(fleet->corpsName, "Nova");
+  EXPECT_EQ(DefendManager::BuildShareColoMsg(0, 0, units).corpsName, "Nova");
+  CorpsManager::myCorp.reset();
+  const std::string none = plat::ui::Localization::Get("No_Corps");
+  EXPECT_EQ(rig.manager->BuildShare(1)->corpsName, none) << "without a corps";
+  EXPECT_EQ(DefendManager::BuildShareColoMsg(0, 0, units).corpsName, none);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "base/turrets/DefenceNotices.h"
 #include "base/turrets/TurretManager.h"
 #include "base/turrets/deploy/TurretDeploy_View.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "core/EGameEvent.h"
 #include "core/ResourceDefine.h"
 #include "platform/ui/Localization.h"
@@ -230,7 +231,8 @@ void TurretDeploy_Model::ChangeCShipState() {
   }
   ShowMaskProperty.set(true);
   ShipStateBtnProperty.set(!ShipStateBtnProperty.get());
-  if (TurretDeploy_View::hooks.changeMode) TurretDeploy_View::hooks.changeMode();
+  // The station model on the stage changes shape and reports it.
+  if (ColonizeShipBehaviour* model = ColonizeShipBehaviour::current.get()) model->SetColnizeShipAnimator(false);
 }
 
 void TurretDeploy_Model::ShowTurretInfo() {

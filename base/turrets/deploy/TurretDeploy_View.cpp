@@ -320,4 +320,4 @@ void RegisterTurretDeploy() {
   });
 }
 
-CORVANE_HOOK_TABLE(TurretDeploy_View::Hooks, "TurretDeploy_View::hooks", TurretDeploy_View::hooks, changeMode, newPlayerGuide, goToPlanet);
+CORVANE_HOOK_TABLE(TurretDeploy_View::Hooks, "TurretDeploy_View::hooks", TurretDeploy_View::hooks, newPlayerGuide, goToPlanet);

@@ -19,8 +19,6 @@ class TurretDeploy_View : public Corvane::UI::UIInterface {
  public:
   // What the screen asks of the scene around it; each has a default.
   struct Hooks {
-    // The stage model switches the station between defend and attack mode.
-    std::function<void()> changeMode;
     // The new-player guide is running (the viewport then stays whole).
     std::function<bool()> newPlayerGuide;
     // Back to the home station's planet view.

@@ -1,9 +1,9 @@
 #pragma once
 // What spawning the battle sides asks of the rest of the session: the session's two sides
-// (attack fleets), the colonize station's battle object, the fleet groups' ships, and what
-// only features outside the battle library know (station equipment, a shared layout's
-// station). The session's wiring installs the sides and stations; tests replace single
-// hooks. An empty hook answers as when there is no such side: nothing is spawned.
+// (attack fleets), the colonize station's battle object and equipment, a shared layout's
+// station, and the fleet groups' ships. The session's wiring installs the sides and
+// stations; tests replace single hooks. An empty hook answers as when there is no such
+// side: nothing is spawned.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -83,8 +83,7 @@ struct SpawnServices {
   // The group's formation slot (fleetIndex).
   std::function<std::int32_t(const GroupBehaviour& group)> fleetIndex;
 
-  // The fleet groups' own calls; the session's wiring installs the sides and stations,
-  // and the station equipment and shared layouts are left to the features that know them.
+  // The fleet groups' own calls; the session's wiring installs the sides and stations.
   static SpawnServices Defaults();
 };
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/session/BattleManager.h"
+#include "battle/session/BattleRecord.h"
 #include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/record/RecordActions.h"
 #include "core/Messenger.h"
 #include "core/boot/CommonSetting.h"
 #include "platform/phys/Collider.h"
@@ -169,15 +171,14 @@ TEST(RefineBattle, ADeathIsRecordedAndReportedLiveButNotInAReplay) {
     SCOPED_TRACE(replay ? "replay" : "live");
     DredgerStage stage;
     SentRequests requests;
-    std::vector<std::pair<std::int8_t, bool>> recorded;
-    RefineBattleHooks& battle = refineBattleHooks();
-    battle.inReplay = [replay] { return replay; };
-    battle.recordBuildingDie = [&recorded](std::int8_t type, bool attacker) { recorded.emplace_back(type, attacker); };
     stage.rig().Start();
     RefineBehaviour& object = refinery(stage, "r");
     object.InitBuilding(refineRow(3, 1), false);
     object.setBattleCamp(BattleCamp::Defender);
     BattleSceneBehaviour::Defenders.emplace_back(object);
+    BattleSceneBehaviour::record = std::make_shared<BattleRecord>();
+    BattleSceneBehaviour::inReplayMode = replay;
+    const auto& recorded = BattleSceneBehaviour::record->actions;
 
     object.DieHandler();
     EXPECT_EQ(BattleSceneBehaviour::Defenders.size(), 1u) << "alive: nothing happens";
@@ -193,9 +194,13 @@ TEST(RefineBattle, ADeathIsRecordedAndReportedLiveButNotInAReplay) {
       EXPECT_EQ(requests.sent[0].subId, 8);
       EXPECT_FALSE(requests.sent[0].watched);
       EXPECT_EQ(requests.sent[0].body, (std::vector<std::uint8_t>{3, 0}));
-      EXPECT_EQ(recorded, (std::vector<std::pair<std::int8_t, bool>>{{3, false}}));
+      ASSERT_EQ(recorded.size(), 1u);
+      const auto* action = dynamic_cast<const BuildDestoryAction*>(recorded.front().get());
+      ASSERT_NE(action, nullptr) << "the replay takes the refinery out by its building type";
+      EXPECT_EQ(action->uid, 3);
+      EXPECT_FALSE(action->isAttacker);
     }
-    battle = RefineBattleHooks{};
+    BattleSceneBehaviour::ClearScene();
   }
 }
 

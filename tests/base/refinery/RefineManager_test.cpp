@@ -5,6 +5,9 @@
 #include "base/refinery/RefineDeath.h"
 #include "base/refinery/RefineRules.h"
 #include "base/workers/SCVManager.h"
+#include "battle/session/BattleRecord.h"
+#include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/record/RecordActions.h"
 #include "player/RefineryRecords.h"
 #include "tests/base/BaseRig.h"
 #include "tests/support/ReplyCases.h"
@@ -36,7 +39,7 @@ class RefineManagerTest : public ::testing::Test {
   }
   ~RefineManagerTest() override {
     RefineManager::releaseWorker = nullptr;
-    refineBattleHooks() = {};
+    BattleSceneBehaviour::ClearScene();
     RefineRules::defendStationBonus = nullptr;
   }
 
@@ -300,13 +303,13 @@ TEST_F(RefineManagerTest, RequestsAndCollect) {
   for (const auto& s : rig.sent) EXPECT_TRUE(s.watched);
 }
 
-TEST_F(RefineManagerTest, DeathIsReportedLiveAndNeverInAReplay) {
+TEST_F(RefineManagerTest, DeathIsRecordedAndReportedLiveAndNeverInAReplay) {
   auto r = std::static_pointer_cast<RefineBuilding>(rig.tables->buildingSample.getInstance(1101));
   r->life = 10;
   r->setCurrentLife(10);
-  std::vector<std::pair<std::int8_t, bool>> recorded;
+  BattleSceneBehaviour::record = std::make_shared<BattleRecord>();
+  const auto& recorded = BattleSceneBehaviour::record->actions;
   std::vector<bool> removed;
-  refineBattleHooks().recordBuildingDie = [&](std::int8_t t, bool a) { recorded.emplace_back(t, a); };
   RefineBattleSide side{.camp = 2,
                         .inList = [](bool attackers) { return !attackers; },
                         .removeFromList = [&](bool attackers) { removed.push_back(attackers); }};
@@ -316,9 +319,12 @@ TEST_F(RefineManagerTest, DeathIsReportedLiveAndNeverInAReplay) {
   RefineDieHandler(r.get(), side);
   ASSERT_EQ(rig.sent.size(), 1u);
   EXPECT_EQ(rig.sent[0].hex, "BE 0B 08 1F 00");
-  EXPECT_EQ(recorded.size(), 1u);
-  bool replay = true;
-  refineBattleHooks().inReplay = [&] { return replay; };
+  ASSERT_EQ(recorded.size(), 1u);
+  const auto* action = dynamic_cast<const BuildDestoryAction*>(recorded.front().get());
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->uid, 31) << "the building type";
+  EXPECT_FALSE(action->isAttacker);
+  BattleSceneBehaviour::inReplayMode = true;
   RefineDieHandler(r.get(), side);
   EXPECT_EQ(rig.sent.size(), 1u);
   EXPECT_EQ(recorded.size(), 1u);
@@ -326,11 +332,12 @@ TEST_F(RefineManagerTest, DeathIsReportedLiveAndNeverInAReplay) {
   EXPECT_EQ(rig.sent.size(), 1u);
   EXPECT_EQ(removed, (std::vector<bool>{false, false}));
   // The attacker's reinforcement leaves the attackers' list.
-  replay = false;
+  BattleSceneBehaviour::inReplayMode = false;
   side.camp = 3;
   RefineDieHandler(r.get(), side);
   EXPECT_EQ(removed.back(), true);
   EXPECT_EQ(rig.sent.size(), 1u);  // not in the attackers' list: nothing reported
+  EXPECT_EQ(recorded.size(), 1u);
   RefineDieHandler(nullptr, side);
   EXPECT_EQ(removed.size(), 3u);
 }

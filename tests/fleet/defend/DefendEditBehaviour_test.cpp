@@ -4,6 +4,9 @@
 
 #include "battle/buffs/BattleBuffMgr.h"
 #include "battle/buffs/ShieldBuffs.h"
+#include "core/tables/rows/Buildings.h"
+#include "player/Player.h"
+#include "player/map/Slg.h"
 #include "tests/fleet/defend/EditorRig.h"
 
 namespace {
@@ -31,7 +34,11 @@ TEST_F(DefendEditTest, ExactCapacityFitsOneMoreIsRefused) {
   rig.tap({30, 0, 0});
   EXPECT_EQ(editor().ShipUnits.size(), 2u);
   EXPECT_EQ(rig.shown.back(), "warning:not_enough_energy");
-  DefendEditBehaviour::hooks.colonizeFactoryMax = [] { return true; };
+  // The player's colonize factory at its top level names the other warning.
+  auto factory = std::make_shared<Building>();
+  factory->type = Building::BLD_COLONIZE_FACTORY;
+  Player::player->Buildings(
+      std::make_shared<Player::BuildingMap>(Player::BuildingMap{{Building::BLD_COLONIZE_FACTORY, factory}}));
   rig.tap({30, 0, 0});
   EXPECT_EQ(rig.shown.back(), "warning:not_enough_energy_2");
   // The first button was used up at count 0; the second counts down.
@@ -201,11 +208,11 @@ TEST_F(DefendEditTest, LockedEditingChangesNothing) {
   EXPECT_TRUE(editor().ShipUnits.empty());
   EXPECT_EQ(rig.shown.back(), "warning:CanNotEdit");
   DefendEditBehaviour::hooks.isSLG = nullptr;
-  DefendEditBehaviour::hooks.in3V3 = [] { return true; };
+  Slg::instance().CurSlgType = SlgType::Slg3V3War;
   rig.tap({10, 0, 0});
-  EXPECT_EQ(rig.shown.back(), "warning:can_not_update_colonize_in_melee_slg");
+  EXPECT_EQ(rig.shown.back(), "warning:can_not_update_colonize_in_melee_slg") << "the map war in its 3v3 mode";
   ColonizeShipBehaviour::inLerp = true;
-  DefendEditBehaviour::hooks.in3V3 = nullptr;
+  Slg::instance().CurSlgType = SlgType::None;
   rig.tap({10, 0, 0});
   ColonizeShipBehaviour::inLerp = false;
   EXPECT_TRUE(editor().ShipUnits.empty());

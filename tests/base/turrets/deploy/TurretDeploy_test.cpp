@@ -440,14 +440,14 @@ TEST_F(TurretDeployTest, UpgradeRepliesKeepTheSelectedCellInStepAndRebuildAfterA
   EXPECT_EQ(rig.model().turretListButtons.selectedIndex(), 0);
 }
 
-TEST_F(TurretDeployTest, TheModeSwitchMasksUntilTheMoveEndsAndIsRefusedDuringTheRankChallenge) {
-  int switches = 0;
-  TurretDeploy_View::hooks.changeMode = [&switches] { ++switches; };
+TEST_F(TurretDeployTest, TheModeSwitchTurnsTheStationMasksUntilTheMoveEndsAndIsRefusedDuringTheRankChallenge) {
   rig.open({std::int32_t{11}});
+  ASSERT_NE(ColonizeShipBehaviour::current.get(), nullptr);
+  ASSERT_EQ(ColonizeShipBehaviour::current->colonizeStation, rig.stationOf(11));
   EXPECT_TRUE(rig.model().ShipStateBtnProperty.get());  // defend mode
   EXPECT_FALSE(rig.model().IsShowStateProperty.get());
   rig.model().ChangeCShipState();
-  EXPECT_EQ(switches, 1);
+  EXPECT_EQ(rig.stationOf(11)->colonizeState, 1) << "the stage's station model turns to attack";
   EXPECT_TRUE(rig.model().ShowMaskProperty.get());
   EXPECT_FALSE(rig.model().ShipStateBtnProperty.get());
   Messenger::Broadcast(EGameEvent::E_Translating_Over);
@@ -455,7 +455,7 @@ TEST_F(TurretDeployTest, TheModeSwitchMasksUntilTheMoveEndsAndIsRefusedDuringThe
   rig.manager->UIHistory.push_back(UiTag::RankChallenge);
   rig.model().ChangeCShipState();
   EXPECT_EQ(rig.warnings.back(), "Rank_ColonizeShip_Factory_Tips");
-  EXPECT_EQ(switches, 1);
+  EXPECT_EQ(rig.stationOf(11)->colonizeState, 1);
   EXPECT_FALSE(rig.model().ShowMaskProperty.get());
 }
 
