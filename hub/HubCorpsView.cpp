@@ -12,7 +12,15 @@ void HubCorpsView::ReadOwnShips(Corvane::Net::ByteBuffer& body) {
   }
 }
 
-void InstallHubCorpsView() {
+namespace {
+
+HubCorpsView& hubCorpsView() {
   static HubCorpsView view;
-  corpsView().Register(view);
+  return view;
 }
+
+}  // namespace
+
+void InstallHubCorpsView() { corpsView().Register(hubCorpsView()); }
+
+void UninstallHubCorpsView() { corpsView().Unregister(hubCorpsView()); }

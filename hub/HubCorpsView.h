@@ -12,3 +12,5 @@ class HubCorpsView final : public CorpsView {
 };
 
 void InstallHubCorpsView();
+// Takes it off again (the corps replies' calls upward are then logged, not made).
+void UninstallHubCorpsView();

@@ -13,7 +13,15 @@ void HubMapPanelView::ChatShown(bool shown) {
 
 bool HubMapPanelView::CanShare() { return CanShareNow(); }
 
-void InstallHubMapPanelView() {
+namespace {
+
+HubMapPanelView& hubMapPanelView() {
   static HubMapPanelView view;
-  mapPanelView().Register(view);
+  return view;
 }
+
+}  // namespace
+
+void InstallHubMapPanelView() { mapPanelView().Register(hubMapPanelView()); }
+
+void UninstallHubMapPanelView() { mapPanelView().Unregister(hubMapPanelView()); }

@@ -12,3 +12,5 @@ class HubMapPanelView final : public MapPanelView {
 };
 
 void InstallHubMapPanelView();
+// Takes it off again (the map panel's calls upward are then logged, not made).
+void UninstallHubMapPanelView();

@@ -1,7 +1,11 @@
 // The replies that ready a battle of the station or the star map, start it and end it:
 // each reads its body in order, replaces the sides it carries and hands over to the
 // driver. A reader that throws leaves what was set before it.
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSessionHooks.h"
@@ -38,8 +42,18 @@ std::shared_ptr<AtkFleet> readSide(ByteBuffer& b, Layout layout) {
   return side;
 }
 
-void setHead(AtkFleet* side, const BattleSide::Head& head) {
-  if (side) BattleSide::SetHead(*side, head);
+// The honours at stake and the corps of a defender, read after its layout.
+struct Stakes {
+  std::int32_t winHonor = 0;
+  std::int32_t loseHonor = 0;
+  std::string corps;
+};
+
+void setStakes(AtkFleet* side, Stakes stakes) {
+  if (!side) return;
+  side->winHonor = stakes.winHonor;
+  side->loseHonor = stakes.loseHonor;
+  side->corps = std::move(stakes.corps);
 }
 
 // A leading success flag; false shows the text that follows (a key, or the text itself).
@@ -98,10 +112,9 @@ void ready() {
 void BattleManager::BATTLE_READY_OVER(ByteBuffer& b) {
   battleMode = static_cast<BattleType>(b.readInt());
   SeedBattle(b.readInt());
-  BattleSide::Head head;
-  head.roleName = b.readUTF();
-  head.corps = b.readUTF();
-  head.rankSid = static_cast<std::int16_t>(b.readInt());
+  std::string roleName = b.readUTF();
+  std::string corps = b.readUTF();
+  const auto rankSid = static_cast<std::int16_t>(b.readInt());
   const std::int32_t attackerKind = b.readInt();
   const std::int32_t defenderKind = b.readInt();
   if (attackerKind == 2) {
@@ -114,7 +127,11 @@ void BattleManager::BATTLE_READY_OVER(ByteBuffer& b) {
   } else if (defenderKind == 2) {
     m_defender = readStationBlock(b, attackerKind == 2 ? 1 : 0, keepDefendStation);
   }
-  setHead(m_defender.get(), head);
+  if (m_defender) {
+    m_defender->roleName = std::move(roleName);
+    m_defender->corps = std::move(corps);
+    m_defender->rankSid = rankSid;
+  }
   if (attackerKind == 2 && defenderKind == 2) {
     colonizeState = ColonizeAttackState::DoubleColonizeAttack;
   } else if (attackerKind == 2 && defenderKind == 1) {
@@ -175,11 +192,11 @@ void BattleManager::GET_REVENGE_PLAYER_RECV_COMMAND(ByteBuffer& b) {
   SeedBattle(b.readInt());
   setMetal(b.readInt());
   m_defender = readSide(b, Layout::Defend);
-  BattleSide::Head head;
-  head.winHonor = b.readShort();
-  head.loseHonor = b.readShort();
-  head.corps = b.readUTF();
-  setHead(m_defender.get(), head);
+  Stakes stakes;
+  stakes.winHonor = b.readShort();
+  stakes.loseHonor = b.readShort();
+  stakes.corps = b.readUTF();
+  setStakes(m_defender.get(), std::move(stakes));
   ready();
 }
 
@@ -188,13 +205,12 @@ void BattleManager::GET_STUDYFIGHT_PLAYER_RECV_COMMAND(ByteBuffer& b) {
   SeedBattle(b.readInt());
   setMetal(b.readInt());
   m_defender = readSide(b, Layout::Defend);
-  BattleSide::Head head;
-  head.winHonor = 0;
-  head.loseHonor = 0;
+  // A study fight stakes no honour.
   b.readShort();
   b.readShort();
-  head.corps = b.readUTF();
-  setHead(m_defender.get(), head);
+  Stakes stakes;
+  stakes.corps = b.readUTF();
+  setStakes(m_defender.get(), std::move(stakes));
   ready();
 }
 
@@ -215,11 +231,11 @@ void BattleManager::GET_RANDOM_PLAYER_RECV_COMMAND(ByteBuffer& b) {
   SeedBattle(b.readInt());
   setMetal(b.readInt());
   m_defender = readSide(b, Layout::Pvp);
-  BattleSide::Head head;
-  head.winHonor = b.readShort();
-  head.loseHonor = b.readShort();
-  head.corps = b.readUTF();
-  setHead(m_defender.get(), head);
+  Stakes stakes;
+  stakes.winHonor = b.readShort();
+  stakes.loseHonor = b.readShort();
+  stakes.corps = b.readUTF();
+  setStakes(m_defender.get(), std::move(stakes));
   sceneState = BattleState::BATTLE_READY;
   colonizeState = ColonizeAttackState::None;
   call(hooks().battleReady);
@@ -231,11 +247,11 @@ void BattleManager::GET_RANDOM_PLAYER_RECV_COMMAND(ByteBuffer& b) {
 void BattleManager::AtkFleetDrill_Rsp(ByteBuffer& b) {
   if (!accepted(b, true)) return;
   SeedBattle(b.readInt());
-  BattleSide::Head head;
-  head.roleName = b.readUTF();
-  head.corps = b.readUTF();
+  std::string roleName = b.readUTF();
+  std::string corps = b.readUTF();
   m_defender = readSide(b, Layout::FormationsWithType);
-  setHead(m_defender.get(), head);
+  m_defender->roleName = std::move(roleName);
+  m_defender->corps = std::move(corps);
   setDrill(1, *m_defender);
   BattleSide::Read(*m_defender, Layout::ShipsByKey, b);
   m_attacker = readSide(b, Layout::FormationsWithType);
@@ -264,11 +280,9 @@ void BattleManager::ViewEVP_Rsp(ByteBuffer& b) {
 void BattleManager::GET_OTHER_PLAYER_COLONIZESHIP_INFO_RSP(ByteBuffer& b) {
   if (!accepted(b)) return;
   m_defender = readSide(b, Layout::Defend);
-  BattleSide::Head head;
-  head.winHonor = 0;
-  head.loseHonor = 0;
-  head.corps = b.readUTF();
-  setHead(m_defender.get(), head);
+  Stakes stakes;
+  stakes.corps = b.readUTF();
+  setStakes(m_defender.get(), std::move(stakes));
   sceneState = BattleState::LOOKOVER_COLONIZESHIP;
   call(hooks().battleReady);
   Messenger::Broadcast(EGameEvent::E_GET_OTHER_COLONIZESHIP_RSP);
@@ -305,15 +319,13 @@ void BattleManager::FIGHT_RECV_COMMAND(ByteBuffer& b) {
   const std::int8_t kind = b.readByte();
   sceneState = BattleState::BATTLE_IN_BATTLE;
   m_attacker = newSide();
-  BattleSide::Head head;
   if (kind == 2) {
     BattleSide::Read(*m_attacker, Layout::ColonizeShip, b);
   } else if (kind == 1) {
     BattleSide::Read(*m_attacker, Layout::Attack, b);
-    head.formationType = b.readByte();
+    m_attacker->formationType = b.readByte();
   }
-  head.uid = -1;
-  setHead(m_attacker.get(), head);
+  m_attacker->uid = -1;
   if (colonizeState == ColonizeAttackState::DoubleColonizeAttack) call(hooks().initColonizeShipEffect);
   if (!InAtkFleet() && hooks().setCameraToFarest) hooks().setCameraToFarest(true);
   if (hooks().showAllFightInfo) hooks().showAllFightInfo(false);

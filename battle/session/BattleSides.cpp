@@ -28,28 +28,6 @@ void BattleSide::Read(AtkFleet& side, Layout layout, Corvane::Net::ByteBuffer& b
   }
 }
 
-void BattleSide::SetHead(AtkFleet& side, const Head& head) {
-  if (head.uid) side.uid = *head.uid;
-  if (head.roleName) side.roleName = *head.roleName;
-  if (head.rankSid) side.rankSid = *head.rankSid;
-  if (head.winHonor) side.winHonor = *head.winHonor;
-  if (head.loseHonor) side.loseHonor = *head.loseHonor;
-  if (head.corps) side.corps = *head.corps;
-  if (head.formationType) side.formationType = *head.formationType;
-}
-
-BattleSide::Head BattleSide::HeadOf(const AtkFleet& side) {
-  Head head;
-  head.uid = side.uid;
-  head.roleName = side.roleName;
-  head.rankSid = side.rankSid;
-  head.winHonor = side.winHonor;
-  head.loseHonor = side.loseHonor;
-  head.corps = side.corps;
-  head.formationType = side.formationType;
-  return head;
-}
-
 std::shared_ptr<Formation> BattleSide::FormationAt(const AtkFleet& side, std::int32_t index) {
   if (!side.formations || index < 0 || index >= static_cast<std::int32_t>(side.formations->size())) return nullptr;
   return (*side.formations)[static_cast<std::size_t>(index)];

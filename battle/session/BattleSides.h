@@ -1,11 +1,9 @@
 #pragma once
 // The two sides of a battle are attack-fleet records (player/fleets): the session
-// reads the replies' side layouts into them and sets their plain fields here.
+// reads the replies' side layouts into them here and sets their plain fields itself.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 
 namespace Corvane::Net {
 class ByteBuffer;
@@ -25,21 +23,8 @@ struct BattleSide {
     ShipsByType,           // bytesReadShips
     ShipsByKey,            // BytesReadShips
   };
-  // Plain fields of a side; each one set is written.
-  struct Head {
-    std::optional<std::int32_t> uid;
-    std::optional<std::string> roleName;
-    std::optional<std::int16_t> rankSid;
-    std::optional<std::int32_t> winHonor;
-    std::optional<std::int32_t> loseHonor;
-    std::optional<std::string> corps;
-    std::optional<std::int8_t> formationType;
-  };
-
   // Reads the layout into the side; throws on a cut or bad layout.
   static void Read(AtkFleet& side, Layout layout, Corvane::Net::ByteBuffer& buffer);
-  static void SetHead(AtkFleet& side, const Head& head);
-  static Head HeadOf(const AtkFleet& side);
   // The formation at the index of the side's formation array; none without the array
   // or past its end (entries may be missing).
   static std::shared_ptr<Formation> FormationAt(const AtkFleet& side, std::int32_t index);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "battle/screens/BattleReplay_View.h"
 #include "battle/session/BattleManager.h"
@@ -9,7 +10,6 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionReset.h"
 #include "battle/session/BattleSessionHooks.h"
-#include "battle/session/BattleSides.h"
 #include "battle/session/ReplayUpload.h"
 #include "battle/session/record/RecordActions.h"
 #include "battle/session/station/SideBlocks.h"
@@ -29,29 +29,26 @@ bool replayInSlg() { return Slg::instance().InSlg(); }
 
 std::shared_ptr<AtkFleet> replayNewSide() { return std::make_shared<AtkFleet>(); }
 
-void replaySetHead(AtkFleet& side, const BattleSide::Head& head) { BattleSide::SetHead(side, head); }
-
-// The side's player: id, role name and level (kept in 16 bits); the id and level are
-// shown nowhere in a replay.
-BattleSide::Head replayReadPlayer(ByteBuffer& b) {
-  BattleSide::Head head;
+// The side's player: id, role name and level (kept in 16 bits); only the role name is
+// shown in a replay.
+std::string replayReadRoleName(ByteBuffer& b) {
   b.readUTF();
-  head.roleName = b.readUTF();
+  std::string roleName = b.readUTF();
   b.readInt();
-  return head;
+  return roleName;
 }
 
 // One side: a fleet (kind 1) or a station (any other kind, formation type 2).
 std::shared_ptr<AtkFleet> replayReadSide(ByteBuffer& b, std::int8_t kind, std::int32_t colonizeState) {
-  BattleSide::Head head = replayReadPlayer(b);
+  std::string roleName = replayReadRoleName(b);
   std::shared_ptr<AtkFleet> side = replayNewSide();
   if (kind == 1) {
     ReadFleetBlock(*side, b);
-    replaySetHead(*side, head);
+    side->roleName = std::move(roleName);
     return side;
   }
-  head.formationType = 2;
-  replaySetHead(*side, head);
+  side->roleName = std::move(roleName);
+  side->formationType = 2;
   // The station block without the station's uid.
   ReadStationBlock(*side, b, colonizeState, false);
   return side;
@@ -75,9 +72,7 @@ void replaySetShape(std::int8_t attacker, std::int8_t defender) {
   if (replayInSlg()) {
     BattleManager::colonizeState = ColonizeAttackState::ColonizeDefend;
   } else if (BattleManager::m_attacker) {
-    BattleSide::Head head;
-    head.formationType = 1;
-    replaySetHead(*BattleManager::m_attacker, head);
+    BattleManager::m_attacker->formationType = 1;
   }
 }
 

@@ -7,3 +7,5 @@ void InstallMailScreens() {
   using plat::ui::TemplateRegistry;
   TemplateRegistry::Register<Commander_View>("Commander_View");
 }
+
+void UninstallMailScreens() { plat::ui::TemplateRegistry::Unregister("Commander_View"); }

@@ -38,3 +38,5 @@ void InstallMatch3v3Screens() {
   registerMatch3v3View<POP_MatchMission_View>("POP_MatchMission_View");
   matchView().Register(MatchScreens::instance());
 }
+
+void UninstallMatch3v3Screens() { matchView().Unregister(MatchScreens::instance()); }

@@ -3,16 +3,11 @@
 #include <memory>
 
 #include "core/GeneralManager.h"
-#include "player/match3v3/MatchView.h"
-#include "social/matching/MatchScreens.h"
 #include "social/matching/MatchingManager.h"
 #include "strategy/war/Expedition_Model.h"
 
 void InstallMapWarStates() {
   GeneralManager::SetFactory("MatchingManager", [] { return std::make_unique<MatchingManager>(); });
-  matchView().Register(MatchScreens::instance());
   Expedition_Model::hooks.sendGetPlayerIsInRoom = MatchingManager::SendGetPLayerIsInRoom;
   Expedition_Model::hooks.sendGet3v3State = MatchingManager::SendGet3v3State;
 }
-
-void UninstallMapWarStates() { matchView().Unregister(MatchScreens::instance()); }

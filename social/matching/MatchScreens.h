@@ -1,7 +1,7 @@
 #pragma once
 // The matching screens as the match managers and the map see them (MatchView): the
 // room's state, the solo end pop-up (kept once loaded; a destroyed one reads null and
-// is loaded again) and the 3v3 pop-ups. InstallMapWarStates registers the one instance.
+// is loaded again) and the 3v3 pop-ups. InstallMatch3v3Screens registers the one instance.
 #include <cstdint>
 
 #include "platform/core/Ref.h"
@@ -10,7 +10,7 @@
 
 class MatchScreens final : public MatchView {
  public:
-  // The instance InstallMapWarStates registers.
+  // The instance InstallMatch3v3Screens registers.
   static MatchScreens& instance();
 
   void RoomInGame() override;

@@ -19,6 +19,7 @@
 #include "player/match3v3/Slg3v3Manager.h"
 #include "player/match3v3/SoloManager.h"
 #include "social/matching/InstallMatch3v3Loadout.h"
+#include "social/matching/InstallMatch3v3Screens.h"
 #include "social/matching/MapWarStates.h"
 #include "social/matching/MatchingManager.h"
 #include "strategy/map/Slg_Model.h"
@@ -45,6 +46,7 @@ std::shared_ptr<SampleFactory> matchTables() {
 
 void installMatching() {
   InstallCampWar();
+  InstallMatch3v3Screens();
   InstallMapWarStates();
   InstallMatch3v3Loadout();
   // 4010's message and side blocks are the map-war target's; here its body is the
@@ -75,7 +77,7 @@ void resetMatching() {
   Slg3v3Manager::ResetForTests();
   SoloManager::ResetForTests();
   SlgManager::hooks = {};
-  UninstallMapWarStates();
+  UninstallMatch3v3Screens();
   Expedition_Model::hooks = {};
   mapWarServices() = {};
   ShipFactoryManager::threeVsThreeShips = nullptr;

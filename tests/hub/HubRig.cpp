@@ -2,6 +2,7 @@
 
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/hub/HubProbe.h"
+#include "tests/hub/HubViews.h"
 
 #include "base/workers/SCVManager.h"
 #include "battle/session/BattleManager.h"
@@ -38,6 +39,7 @@ namespace hub_testing {
 using testing_support::row;
 
 void HubRig::resetHub() {
+  uninstallHubViews();
   Player::player.reset();
   GeneralManager::ResetForTests();
   SampleFactoryComponent::setTables(nullptr);

@@ -14,6 +14,7 @@
 #include "login/LoginWiring.h"
 #include "login/road/LoginRoad.h"
 #include "login/road/SelfSignInHost.h"
+#include "tests/hub/HubViews.h"
 #include "tests/login/RoadDriver.h"
 #include "tests/support/FakeCertifyServer.h"
 #include "tests/support/FakeClock.h"
@@ -66,6 +67,7 @@ struct HubRoad {
     road.reset();
     if (steps) std::fclose(steps);
     LoginRoad::ResetProcessForTests();
+    uninstallHubViews();
   }
   static testing_support::CertifyScript script(const std::string& gameServer) {
     testing_support::CertifyScript s;

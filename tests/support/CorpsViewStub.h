@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for what the corps replies ask of the layers above: registered while it
-// lives, it hands each call to what the test sets, and restores the view registered
-// before it when it goes.
+// lives, it hands each call the test set to it, every other one to the view registered
+// before it (nothing without one), and restores that view when it goes.
 #include <functional>
 
 #include "net/ByteBuffer.h"
@@ -17,12 +17,8 @@ class CorpsViewStub final : public ViewStub<CorpsView> {
   std::function<void()> toStoreCoin;
   std::function<void(Corvane::Net::ByteBuffer&)> readOwnShips;
 
-  void ToStoreCoin() override {
-    if (toStoreCoin) toStoreCoin();
-  }
-  void ReadOwnShips(Corvane::Net::ByteBuffer& body) override {
-    if (readOwnShips) readOwnShips(body);
-  }
+  void ToStoreCoin() override { pass(toStoreCoin, &CorpsView::ToStoreCoin); }
+  void ReadOwnShips(Corvane::Net::ByteBuffer& body) override { pass(readOwnShips, &CorpsView::ReadOwnShips, body); }
 };
 
 }  // namespace testing_support

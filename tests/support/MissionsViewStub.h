@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the guide's side of the mission manager: registered while it lives,
-// it hands each guide mission to what the test sets, and restores the view registered
-// before it when it goes.
+// it hands each guide mission to what the test set, else to the view registered before
+// it (nothing without one), and restores that view when it goes.
 #include <functional>
 #include <memory>
 
@@ -17,7 +17,7 @@ class MissionsViewStub final : public ViewStub<MissionsView> {
   std::function<void(const std::shared_ptr<Mission>&)> guideMissionArrived;
 
   void GuideMissionArrived(const std::shared_ptr<Mission>& mission) override {
-    if (guideMissionArrived) guideMissionArrived(mission);
+    pass(guideMissionArrived, &MissionsView::GuideMissionArrived, mission);
   }
 };
 

@@ -6,7 +6,6 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleSessionHooks.h"
-#include "battle/session/BattleSides.h"
 #include "battle/session/BindReply.h"
 #include "battle/session/SizedRecord.h"
 #include "battle/session/mapwar/MapWarModel.h"
@@ -264,9 +263,6 @@ void wireSessionDefaults(MapWarServices& s) {
   auto side = [](bool attacker) -> AtkFleet* {
     return (attacker ? BattleManager::m_attacker : BattleManager::m_defender).get();
   };
-  auto setHead = [side](bool attacker, const BattleSide::Head& head) {
-    if (AtkFleet* fleet = side(attacker)) BattleSide::SetHead(*fleet, head);
-  };
   if (!s.newSide) {
     s.newSide = [](bool attacker) {
       (attacker ? BattleManager::m_attacker : BattleManager::m_defender) = std::make_shared<AtkFleet>();
@@ -293,24 +289,18 @@ void wireSessionDefaults(MapWarServices& s) {
     };
   }
   if (!s.setFormationType) {
-    s.setFormationType = [setHead](bool attacker, std::int8_t type) {
-      BattleSide::Head head;
-      head.formationType = type;
-      setHead(attacker, head);
+    s.setFormationType = [side](bool attacker, std::int8_t type) {
+      if (AtkFleet* fleet = side(attacker)) fleet->formationType = type;
     };
   }
   if (!s.setCorps) {
-    s.setCorps = [setHead](const std::string& corps) {
-      BattleSide::Head head;
-      head.corps = corps;
-      setHead(false, head);
+    s.setCorps = [side](const std::string& corps) {
+      if (AtkFleet* defender = side(false)) defender->corps = corps;
     };
   }
   if (!s.setRoleName) {
-    s.setRoleName = [setHead](const std::string& name) {
-      BattleSide::Head head;
-      head.roleName = name;
-      setHead(false, head);
+    s.setRoleName = [side](const std::string& name) {
+      if (AtkFleet* defender = side(false)) defender->roleName = name;
     };
   }
   if (!s.setStakes) {
@@ -323,10 +313,8 @@ void wireSessionDefaults(MapWarServices& s) {
     };
   }
   if (!s.setRankSid) {
-    s.setRankSid = [setHead](std::int16_t rankSid) {
-      BattleSide::Head head;
-      head.rankSid = rankSid;
-      setHead(false, head);
+    s.setRankSid = [side](std::int16_t rankSid) {
+      if (AtkFleet* defender = side(false)) defender->rankSid = rankSid;
     };
   }
   if (!s.encodeRequest) s.encodeRequest = MapWarSchema::encodeRequest;

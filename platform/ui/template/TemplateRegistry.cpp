@@ -38,6 +38,11 @@ void TemplateRegistry::add(std::string type, AddFn addFn, ApplyFn apply) {
   rawEntries()[std::move(type)] = Entry{std::move(addFn), std::move(apply)};
 }
 
+void TemplateRegistry::Unregister(std::string_view type) {
+  Entries& all = entries();
+  if (auto found = all.find(type); found != all.end()) all.erase(found);
+}
+
 bool TemplateRegistry::Has(std::string_view type) { return entries().count(type) != 0; }
 
 Component* TemplateRegistry::Create(std::string_view type, GameObject& object) {

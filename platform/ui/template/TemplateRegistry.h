@@ -36,6 +36,9 @@ class TemplateRegistry {
         std::move(erased));
   }
 
+  // Takes the name off: a template naming it then skips that component with a warning,
+  // as for a name never registered. An unknown name changes nothing.
+  static void Unregister(std::string_view type);
   static bool Has(std::string_view type);
   // Adds the named component; null when the name is not registered.
   static Component* Create(std::string_view type, GameObject& object);

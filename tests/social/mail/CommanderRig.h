@@ -57,7 +57,10 @@ class CommanderRig : public testing_support::UiRig {
   }
   ~CommanderRig() { stop(); }
 
+  // The mailbox window's component goes too: panels another rig makes from the whole
+  // package must not find it.
   static void reset() {
+    UninstallMailScreens();
     Player::player.reset();
     plat::Clipboard::ResetForTests();
   }

@@ -68,6 +68,7 @@ class HistoryRig : public testing_support::UiRig {
   }
 
   static void resetOwn() {
+    UninstallMatch3v3Screens();
     Player::player.reset();
     MatchingManager::ResetForTests();
     SampleFactoryComponent::setTables(nullptr);

@@ -66,7 +66,6 @@ class Match3v3RoadRig : public MatchRig, public testing_support::RoadRecord {
     testing_support::uninstallMapManager();
     Slg::ResetForTests();
     Slg_Model::ResetForTests();
-    UninstallMapWarStates();
     Expedition_Model::hooks = {};
   }
 

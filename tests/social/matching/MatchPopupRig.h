@@ -66,6 +66,7 @@ class MatchPopupRig : public testing_support::UiRig {
   ~MatchPopupRig() { stop(); }
 
   static void resetOwn() {
+    UninstallMatch3v3Screens();
     Player::player.reset();
     MatchingManager::ResetForTests();
     SampleFactoryComponent::setTables(nullptr);

@@ -95,6 +95,7 @@ class MatchRig : public testing_support::UiRig {
   ~MatchRig() { stop(); }
 
   static void resetOwn() {
+    UninstallMatch3v3Screens();
     Player::player.reset();
     GeneralManager::ResetForTests();
     SetGameRequestSender({});

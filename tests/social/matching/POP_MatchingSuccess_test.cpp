@@ -44,6 +44,7 @@ class ReadyCheckRig : public testing_support::UiRig {
   ~ReadyCheckRig() { stop(); }
 
   static void resetOwn() {
+    UninstallMatch3v3Screens();
     Player::player.reset();
     MatchingManager::ResetForTests();
     BattleManager::sceneState = BattleState::BATTLE_END;

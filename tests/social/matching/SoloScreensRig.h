@@ -80,6 +80,7 @@ class SoloScreensRig : public testing_support::UiRig {
   }
 
   static void resetOwn() {
+    UninstallMatch3v3Screens();
     Player::player.reset();
     SoloManager::ResetForTests();
     MatchingManager::ResetForTests();

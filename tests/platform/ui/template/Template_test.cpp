@@ -157,6 +157,17 @@ TEST_F(TemplateTest, ABadFieldOrUnknownComponentLosesOnlyThat) {
   EXPECT_EQ(log.count(plat::LogLevel::Warning, "field '"), 4);
 }
 
+TEST_F(TemplateTest, ANameTakenOffIsUnknownAgain) {
+  plat::ui::TemplateRegistry::Register<WakeProbe>("GoneProbe");
+  plat::ui::TemplateRegistry::Unregister("GoneProbe");
+  plat::ui::TemplateRegistry::Unregister("NeverThere");
+  EXPECT_FALSE(plat::ui::TemplateRegistry::Has("GoneProbe"));
+  EXPECT_TRUE(plat::ui::TemplateRegistry::Has("WakeProbe"));
+  GameObject& made = TemplateBuilder("Root").component("GoneProbe").build()->Instantiate(h.engine());
+  EXPECT_EQ(made.GetComponent<WakeProbe>(), nullptr);
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "unknown component type 'GoneProbe'"), 1);
+}
+
 TEST_F(TemplateTest, AFixedTextShowsTheWordsOfItsDollarKeys) {
   plat::ui::Localization::SetTable("EN", {{"Rules_text", "Hold the line"}});
   const struct {
