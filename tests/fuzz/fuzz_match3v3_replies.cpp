@@ -74,7 +74,6 @@ void resetMatching() {
   MatchingManager::ResetForTests();
   Slg3v3Manager::ResetForTests();
   SoloManager::ResetForTests();
-  SlgManager::hooks = {};
   UninstallMapWarStates();
   Expedition_Model::hooks = {};
   mapWarServices() = {};
