@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "app/BattleScreenWiring.h"
+#include "app/ClientPlayerFeatures.h"
 #include "app/GuideWiring.h"
 #include "app/PlayerScreens.h"
-#include "app/PushSourcesWiring.h"
 #include "app/ShellWiring.h"
 #include "base/BaseComponents.h"
 #include "base/BaseWiring.h"
@@ -38,6 +38,7 @@
 #include "commerce/store/StoreViewManager.h"
 #include "commerce/store/Store_View.h"
 #include "core/GeneralManager.h"
+#include "core/boot/GameComponent.h"
 #include "core/scene/SceneHooks.h"
 #include "core/tables/rows/MapRows.h"
 #include "fleet/FleetWiring.h"
@@ -70,8 +71,11 @@
 #include "login/settings/SettingsServices.h"
 #include "net/pump/Client.h"
 #include "net/pump/ClientHooks.h"
+#include "platform/host/Host.h"
 #include "platform/sys/Clipboard.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "player/PlayerFeatures.h"
 #include "player/PlayerServices.h"
 #include "player/corps/CorpsManager.h"
 #include "player/map/SlgManager.h"
@@ -155,8 +159,14 @@ void addPop(std::int32_t kind) {
 
 void wirePlayerServices() {
   playerView().Register(PlayerScreens::instance());
+  playerFeatures().Register(ClientPlayerFeatures::instance());
+  // The snapshot's host calls ("login", "qlmLoginSuc") and the language its push tags name.
   PlayerServices& s = playerServices();
-  if (!s.setCorpsId) s.setCorpsId = CorpsManager::SetCorpsIdFromSnapshot;
+  s.callHost = [](const std::string& method, const std::string& argument) {
+    if (std::shared_ptr<plat::Host> host = plat::currentHost()) host->call(method, argument);
+  };
+  s.currentLanguage = [] { return plat::ui::Localization::language(); };
+  s.accountPlatform = [] { return static_cast<std::uint8_t>(GameComponent::AccountPLATFORM_TYPE); };
   POP_Announce_View::onClose = [] {
     if (MainViewManager* m = MainViewManager::Find()) m->ClosePopView();
   };
@@ -334,11 +344,6 @@ void installMap() {
   WarInfomation_Model::hooks.lookOverPlayerInfo = [](const std::string& userId) {
     OtherPlayerInfoManager::SendLookOverPlayerInfo(userId);
   };
-  SlgManager::hooks.clearPendingAward = [] {
-    MainViewManager* main = MainViewManager::Find();
-    if (!main) return;
-    (main->isReceivedWorldSlgAward ? main->hasWorldSlgAward : main->hasSlgAward) = false;
-  };
 }
 
 // The share pop-ups: their views, and the main screen, status bar and pop-up queue they
@@ -456,7 +461,6 @@ void InstallHub() {
   WireBattleScreens();
   wireHubScreens();
   wireOrbitTap();
-  InstallPushSources();
 }
 
 void WireHubLoginHooks(LoginManager* login) {

@@ -12,7 +12,6 @@
 #include "core/tables/rows/ColonizeStation.h"
 #include "platform/text/Format.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
 #include "strategy/war/GalaxyBattleManager.h"
@@ -78,5 +77,3 @@ PushSources GatherPushSources() {
   });
   return s;
 }
-
-void InstallPushSources() { playerServices().pushSources = GatherPushSources; }

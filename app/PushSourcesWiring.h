@@ -6,6 +6,3 @@
 
 // The sources as they stand now; a feature not running gives nothing.
 PushSources GatherPushSources();
-
-// Makes the push manager read GatherPushSources whenever it schedules. Idempotent.
-void InstallPushSources();

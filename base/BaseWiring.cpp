@@ -9,13 +9,10 @@
 #include "base/turrets/DefenceWiring.h"
 #include "base/techs/TechRules.h"
 #include "base/workers/SCVManager.h"
-#include "player/PlayerServices.h"
 #include "player/PlayerTimers.h"
 #include "player/RefineryRecords.h"
 
-namespace {
-
-void occupy(const std::shared_ptr<TimeEvent>& job) {
+void OccupyWorkerJob(const std::shared_ptr<TimeEvent>& job) {
   // A refinery's upgrade is a building timer of a colonize station, with its own end.
   if (auto refine = std::dynamic_pointer_cast<RefineBuildingEvent>(job)) {
     SCVManager::UseRefineBuildingUp(refine, refine->colonizeShipUid, refine->buildingType);
@@ -32,23 +29,21 @@ void occupy(const std::shared_ptr<TimeEvent>& job) {
   }
 }
 
-}  // namespace
+void SetSnapshotWorkers(std::int8_t total, bool extraBought) {
+  SCVManager::TotalCount(total);
+  SCVManager::m_isAlreadyBuyScv = extraBought;
+  SCVManager::AvaliableCount(SCVManager::TotalCount());
+}
+
+void RefreshColonizeFactoryModel(std::int16_t shipSid) {
+  if (ColonizeFactoryBehavior* apron = ColonizeFactoryBehavior::Instance.get()) apron->refreshModel(shipSid);
+}
 
 void InstallBase() {
   InstallBuildingManager();
   InstallSCVManager();
   InstallDefence();
   InstallRefineryBattle();
-  PlayerServices& s = playerServices();
-  s.setWorkers = [](std::int8_t total, bool extraBought) {
-    SCVManager::TotalCount(total);
-    SCVManager::m_isAlreadyBuyScv = extraBought;
-    SCVManager::AvaliableCount(SCVManager::TotalCount());
-  };
-  s.occupyWorker = occupy;
-  s.refreshColonizeFactory = [](std::int16_t shipSid) {
-    if (ColonizeFactoryBehavior* apron = ColonizeFactoryBehavior::Instance.get()) apron->refreshModel(shipSid);
-  };
   BuildingManager::ammoFlagshipRefresh = [](std::int16_t, Corvane::Net::ByteBuffer& b) {
     AmmoManager::AMMO_FLAGSHIP_REFRESH(b);
   };

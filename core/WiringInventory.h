@@ -107,3 +107,11 @@ constexpr std::size_t memberCount() {
   static const HookTableEntry CORVANE_HT_CAT(hookTableEntry_, __COUNTER__) {            \
     name, [] { return CORVANE_HOOK_SLOTS(Type, __VA_ARGS__)(access); }               \
   }
+
+// Registers one slot that stands outside a table (a static member or a variable),
+// under its owner's name, with the member's name and the expression that reads it.
+// Placed at namespace scope in the slot's source file.
+#define CORVANE_HOOK_SLOT(owner, member, access)                                         \
+  static const HookTableEntry CORVANE_HT_CAT(hookTableEntry_, __COUNTER__) {             \
+    owner, [] { return std::vector<HookSlot>{HookSlot{#member, static_cast<bool>(access)}}; } \
+  }

@@ -16,7 +16,6 @@
 #include "platform/log/Log.h"
 #include "platform/phys/Collider.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
 #include "base/colonize/ColonizeBehaviorFactory.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "ui/services/ResourcesLoader.h"
@@ -106,9 +105,6 @@ void InstallHomeScene() {
     Corvane::Effect::CameraFade::StartAlphaFade(color, fadeIn, duration, delay);
   };
   hooks.loadInstance = [](std::string_view path) -> plat::GameObject* { return ResourcesLoader::loadInstance(path).get(); };
-  playerServices().refreshStationEffect = [](std::int8_t buildingType) {
-    if (SpaceStationBehaviour* s = SpaceStationBehaviour::playerStation.get()) s->CheckWorkingEffect(buildingType);
-  };
   ColonizeBehaviorFactory::planetModelMade = [](ColonizeShipBehaviour& model) {
     if (PlanetBehaviour* planet = PlanetBehaviour::selectedPlanet.get()) {
       planet->playerColonialShip = plat::Ref<ColonizeShipBehaviour>(&model);
@@ -126,4 +122,8 @@ void InstallHomeScene() {
   };
   InstallColonizeShipScene();
   InstallBuildingScreenScene();
+}
+
+void RefreshStationWorkingEffect(std::int8_t buildingType) {
+  if (SpaceStationBehaviour* s = SpaceStationBehaviour::playerStation.get()) s->CheckWorkingEffect(buildingType);
 }

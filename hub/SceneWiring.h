@@ -1,9 +1,13 @@
 #pragma once
-// Fills the hooks through which role creation, the introduction screen, the
-// scene loader and the player model reach the home scene (station, planet,
-// fades, template loading, working effects), after registering the home scene's
-// components.
+// Fills the hooks through which role creation, the introduction screen and the
+// scene loader reach the home scene (station, planet, fades, template loading),
+// after registering the home scene's components.
+#include <cstdint>
+
 void InstallHomeScene();
+
+// The player station's working effect of a building type, while the station shows.
+void RefreshStationWorkingEffect(std::int8_t buildingType);
 
 namespace plat {
 class GameObject;

@@ -15,6 +15,7 @@
 #include "net/ProtoBody.h"
 #include "platform/log/Log.h"
 #include "player/Player.h"
+#include "player/PlayerFeatures.h"
 #include "player/PlayerServices.h"
 #include "player/PlayerView.h"
 #include "proto/FiniteFloats.h"
@@ -125,11 +126,10 @@ bool showsBlueprintReveal(UiTag tag) {
 }
 
 void addBlueprints(const SampleFactory* tables, const google::protobuf::RepeatedPtrField<Proto::Blueprint>& records) {
-  const PlayerServices& services = playerServices();
   std::vector<std::shared_ptr<Blueprint>> gained;
   handOver(tables, &SampleFactory::blueMapsSample, "blueprint", records,
            [&](const std::shared_ptr<Blueprint>& copy, const Proto::Blueprint& record) {
-             if (services.gainBlueprint) services.gainBlueprint(copy, record);
+             if (PlayerFeatures* f = playerFeatures().For("GainBlueprint")) f->GainBlueprint(copy, record);
              gained.push_back(copy);
            });
   if (gained.empty() || !showsBlueprintReveal(shownPanel())) return;
@@ -150,12 +150,19 @@ void guarded(std::int16_t replyId, F&& apply) {
 
 void ApplyGains(Player& p, const Proto::sendAdd& gains) {
   const SampleFactory* tables = SampleFactoryComponent::Tables().get();
-  const PlayerServices& services = playerServices();
   addBaseValues(p, gains.addbaseresource());
-  handOver(tables, &SampleFactory::fortSample, "turret", gains.incrfort(), services.gainFort);
+  handOver(tables, &SampleFactory::fortSample, "turret", gains.incrfort(),
+           [](const std::shared_ptr<Fort>& copy, const Proto::Fort& record) {
+             if (PlayerFeatures* f = playerFeatures().For("GainFort")) f->GainFort(copy, record);
+           });
   handOver(tables, &SampleFactory::guardSatelliteSample, "guard satellite", gains.incrgs(),
-           services.gainGuardSatellite);
-  handOver(tables, &SampleFactory::shipSample, "ship", gains.incrship(), services.gainShip);
+           [](const std::shared_ptr<GuardSatellite>& copy, const Proto::GuardSatellite& record) {
+             if (PlayerFeatures* f = playerFeatures().For("GainGuardSatellite")) f->GainGuardSatellite(copy, record);
+           });
+  handOver(tables, &SampleFactory::shipSample, "ship", gains.incrship(),
+           [](const std::shared_ptr<Ship>& copy, const Proto::Ship& record) {
+             if (PlayerFeatures* f = playerFeatures().For("GainShip")) f->GainShip(copy, record);
+           });
   if (!p.PropDic()) p.PropDic(std::make_shared<Player::PropMap>());
   addStacks(tables, *p.PropDic(), gains.incrprops(), "props");
   for (const Proto::Equipment& record : gains.increquipment()) {

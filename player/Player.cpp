@@ -9,6 +9,7 @@
 #include "core/timer/TimeEventManager.h"
 #include "platform/text/DateTimeFormat.h"
 #include "platform/ui/Localization.h"
+#include "player/PlayerFeatures.h"
 #include "player/PlayerServices.h"
 #include "player/PlayerView.h"
 #include "player/RemainTimeTexts.h"
@@ -201,7 +202,7 @@ bool Player::CheckPlayerRes(PlayerResType type, std::int32_t amount) {
 
 void Player::ProofreadIfOverCap() const {
   if (Crystal() > getCrystalCap() || Metal() > getMetalCap()) {
-    if (auto& send = playerServices().proofreadingResources) send();
+    if (PlayerFeatures* f = playerFeatures().For("ProofreadingResources")) f->ProofreadingResources();
   }
 }
 

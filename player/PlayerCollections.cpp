@@ -2,7 +2,7 @@
 
 #include "core/Messenger.h"
 #include "core/tables/SampleFactoryComponent.h"
-#include "player/PlayerServices.h"
+#include "player/PlayerFeatures.h"
 #include "player/map/Slg.h"
 #include "player/match3v3/Slg3v3Manager.h"
 
@@ -11,7 +11,7 @@ using Corvane::Net::ByteBuffer;
 namespace {
 
 void refreshEffect(std::int8_t buildingType) {
-  if (auto& f = playerServices().refreshStationEffect) f(buildingType);
+  if (PlayerFeatures* f = playerFeatures().For("RefreshStationEffect")) f->RefreshStationEffect(buildingType);
 }
 
 // Stores the entry under its key; a replaced entry's timer stops so that no
@@ -84,7 +84,9 @@ void Player::ColonizeShipProduceEvent(std::shared_ptr<::ColonizeShipProduceEvent
   if (colonizeShipProduceEvent_ != event) StopTimer(colonizeShipProduceEvent_);
   colonizeShipProduceEvent_ = std::move(event);
   refreshEffect(BLD_COLONIZE_FACTORY);
-  if (auto& f = playerServices().refreshColonizeFactory) f(colonizeShipProduceEvent_ ? colonizeShipProduceEvent_->shipSid : 0);
+  if (PlayerFeatures* f = playerFeatures().For("RefreshColonizeFactory")) {
+    f->RefreshColonizeFactory(colonizeShipProduceEvent_ ? colonizeShipProduceEvent_->shipSid : 0);
+  }
 }
 
 void Player::ColonizeShipFixEvent(std::shared_ptr<::ColonizeShipFixEvent> event) {
@@ -305,8 +307,8 @@ std::shared_ptr<ColonizeStation> Player::getColonizeStationNotInSLGByUID(std::in
 
 std::shared_ptr<ColonizeStation> Player::getColonizeStationByUID(std::int32_t uid) {
   if (auto s = getColonizeStationNotInSLGByUID(uid)) return s;
-  auto& onMap = playerServices().slgColonizeStation;
-  return onMap ? onMap(uid) : nullptr;
+  PlayerFeatures* f = playerFeatures().For("SlgColonizeStation");
+  return f ? f->SlgColonizeStation(uid) : nullptr;
 }
 
 std::shared_ptr<ColonizeStation> Player::getColonizeStationByState(std::int8_t state) {

@@ -1,5 +1,6 @@
 #include "player/PlayerServices.h"
 
+#include "core/WiringInventory.h"
 #include "core/tools/PlayerValues.h"
 #include "platform/ui/Localization.h"
 
@@ -12,6 +13,9 @@ PlayerServices& playerServices() {
   }();
   return services;
 }
+
+CORVANE_HOOK_TABLE(PlayerServices, "PlayerServices", playerServices(), storedLevel, storeLevel, callHost, setPushAlias,
+                   setPushTags, currentLanguage, accountPlatform, loginArgument, onSnapshotStart);
 
 Corvane::UI::UIArgs blueprintRevealArgs(const std::vector<std::shared_ptr<Blueprint>>& gained,
                                         const std::shared_ptr<Blueprint>& old) {

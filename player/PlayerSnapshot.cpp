@@ -7,6 +7,7 @@
 #include "core/timer/TimerClock.h"
 #include "platform/log/Log.h"
 #include "player/Player.h"
+#include "player/PlayerFeatures.h"
 #include "player/PlayerServices.h"
 #include "player/SnapshotSections.h"
 
@@ -290,7 +291,7 @@ void Player::bytesReadMissions(ByteBuffer& buffer) {
       mission->bytesRead(buffer);
       map->insert_or_assign(sid, mission);
       if (mission->State() == Mission::MissionState::finished) {
-        if (auto& red = playerServices().raiseMissionRedPoint) red(mission->type);
+        if (PlayerFeatures* f = playerFeatures().For("RaiseMissionRedPoint")) f->RaiseMissionRedPoint(mission->type);
       }
     } else {
       plat::log::error(fmt::format("read task err sid:{}", sid));
@@ -299,7 +300,7 @@ void Player::bytesReadMissions(ByteBuffer& buffer) {
     sid = buffer.readShort();
   }
   if (sid > 0) {
-    if (auto& chapterHook = playerServices().setMissionChapter) chapterHook(sid);
+    if (PlayerFeatures* f = playerFeatures().For("SetMissionChapter")) f->SetMissionChapter(sid);
   }
   Missions(map);
 }
@@ -389,7 +390,7 @@ Player& Player::bytesRead(ByteBuffer& buffer) {
   UserId(buffer.readUTF());
   roleName = buffer.readUTF();
   const std::string corpsId = buffer.readUTF();
-  if (services.setCorpsId) services.setCorpsId(corpsId);
+  if (PlayerFeatures* f = playerFeatures().For("SetCorpsId")) f->SetCorpsId(corpsId);
   if (!corpsId.empty() && services.setPushTags) {
     services.setPushTags({services.currentLanguage ? services.currentLanguage() : std::string(), corpsId});
   }
@@ -408,7 +409,7 @@ Player& Player::bytesRead(ByteBuffer& buffer) {
   buffer.readByte();
   const std::int8_t workers = buffer.readByte();
   const bool extraWorker = buffer.readBool();
-  if (services.setWorkers) services.setWorkers(workers, extraWorker);
+  if (PlayerFeatures* f = playerFeatures().For("SetWorkers")) f->SetWorkers(workers, extraWorker);
   exp = buffer.readInt();
   LevelSid(buffer.readShort());
   if (services.callHost && services.accountPlatform && services.accountPlatform() == 27) {
@@ -423,7 +424,7 @@ Player& Player::bytesRead(ByteBuffer& buffer) {
   Buildings(bytesReadBuildings(buffer));
   sections.shipyardPipelines(buffer);
   sections.ammoPipelines(buffer);
-  if (services.clearBlueprints) services.clearBlueprints();
+  if (PlayerFeatures* f = playerFeatures().For("ClearBlueprints")) f->ClearBlueprints();
   sections.ownedShips(buffer);
   bytesReadShipTechs(buffer);
   FlagShips(bytesReadFlagShip(buffer));

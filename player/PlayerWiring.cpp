@@ -13,7 +13,7 @@
 #include "platform/ui/UrlOpener.h"
 #include "player/CommonManager.h"
 #include "player/CorpsRowHooks.h"
-#include "player/PlayerServices.h"
+#include "player/PlayerFeatures.h"
 #include "player/host/JShareManager.h"
 #include "player/host/GoogleServiceComponent.h"
 #include "player/host/PushMessageComponent.h"
@@ -37,10 +37,10 @@ std::string currentPanelName() {
 ReportPopupHooks reportHooks() {
   ReportPopupHooks hooks;
   hooks.currentPanel = currentPanelName;
-  // Read when the report is sent, so it holds whether the camp war was installed before or after this wiring.
+  // Read when the report is sent: the camp war's id as it is then.
   hooks.galaxyWarId = [] {
-    const auto& warId = playerServices().galaxyWarId;
-    return warId ? warId() : std::string();
+    PlayerFeatures* features = playerFeatures().For("GalaxyWarId");
+    return features ? features->GalaxyWarId() : std::string();
   };
   hooks.popWarning = [](const std::string& key) { UITopManager::popWarning(key); };
   hooks.popSuccess = [](const std::string& text) { UITopManager::PopSucess(text); };
@@ -58,21 +58,12 @@ RatingPopupHooks ratingHooks() {
   return hooks;
 }
 
-template <class F>
-void fillIfEmpty(F& entry, F value) {
-  if (!entry) entry = std::move(value);
-}
-
-void fillPlayerServices() {
-  fillIfEmpty(playerServices().proofreadingResources, std::function<void()>([] { requests().ProofreadingResources(); }));
-}
-
 std::shared_ptr<PushMessageManager> makePushManager(const std::shared_ptr<plat::Host>& host) {
   PushHooks hooks;
-  // Read when the notifications are scheduled: the features install theirs after this wiring.
+  // Read when the notifications are scheduled: the feature calls are registered after this wiring.
   hooks.sources = [] {
-    const auto& sources = playerServices().pushSources;
-    return sources ? sources() : PushSources{};
+    PlayerFeatures* features = playerFeatures().For("GatherPushSources");
+    return features ? features->GatherPushSources() : PushSources{};
   };
   hooks.setNeedSetAnchor = [](bool need) {
     if (CommonManager* common = commonManager()) common->needSetAnchor = need;
@@ -135,7 +126,6 @@ bool InstallPlayerWiring(PlayerWiringSettings settings) {
   openers.report = reportHooks;
   openers.rating = ratingHooks;
   PopupOpeners::SetHooks(std::move(openers));
-  fillPlayerServices();
   InstallCorpsRowHooks();
 
   PushComponentFacts facts;

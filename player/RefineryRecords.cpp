@@ -6,7 +6,7 @@
 #include "platform/log/Log.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
+#include "player/PlayerFeatures.h"
 
 using Corvane::Net::ByteBuffer;
 

@@ -14,6 +14,7 @@
 
 #include "base/BaseWiring.h"
 #include "core/GeneralManager.h"
+#include "tests/support/BaseFeatures.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/LoopbackGameClient.h"
 
@@ -40,6 +41,7 @@ class DemoGameClient {
     const auto& names = GeneralManager::ManagerOrder();
     if (std::none_of(names.begin(), names.end(), [](std::string_view n) { return GeneralManager::FindManager(n); })) {
       InstallBase();
+      testing_support::fillBaseFeatures(baseFeatures_.emplace());
       GeneralManager::InitManager();
     }
     GeneralManager::RegistNetHandler();
@@ -114,6 +116,8 @@ class DemoGameClient {
   }
 
   testing_support::LoopbackGameClient client_;
+  // The base's feature calls, registered when this client installs the base.
+  std::optional<testing_support::PlayerFeaturesStub> baseFeatures_;
 };
 
 }  // namespace demo_support

@@ -58,6 +58,7 @@
 #include "strategy/colonize/ColonizeShip_View.h"
 #include "strategy/colonize/InstallColonize.h"
 #include "strategy/colonize/POP_ChangeColoNmae.h"
+#include "tests/support/BaseFeatures.h"
 #include "tests/support/ColonizeScript.h"
 #include "tests/support/ColonizeUniverse.h"
 #include "tests/support/DredgerTemplate.h"
@@ -109,6 +110,8 @@ struct ScreensRig : testing_support::UiRig {
     SampleFactoryComponent::setTables(tables);
     GeneralManager::ResetForTests();
     InstallBase();
+    testing_support::fillBaseFeatures(features);
+    features.refreshStationEffect = RefreshStationWorkingEffect;
     InstallColonize();
     RegisterCameraComponents();
     RegisterDefendEditor();
@@ -135,6 +138,9 @@ struct ScreensRig : testing_support::UiRig {
     SampleFactoryComponent::setTables(nullptr);
     GeneralManager::ResetForTests();
   }
+
+  // The feature calls the installs above stand for, as the client registers them.
+  testing_support::PlayerFeaturesStub features;
 };
 
 // The universe's login with the stores.

@@ -30,13 +30,13 @@
 #include "core/timer/TimerClock.h"
 #include "player/CorpsRowHooks.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
 #include "player/corps/CorpsManager.h"
 #include "proto/corpsStore.pb.h"
 #include "tests/support/CorpsScript.h"
 #include "tests/support/CorpsTables.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/Harness.h"
+#include "tests/support/PlayerFeaturesStub.h"
 #include "tests/support/PlayerSampleTables.h"
 #include "tests/support/ScriptPayloads.h"
 #include "tools/DemoGameClient.h"
@@ -310,7 +310,8 @@ int main(int argc, char** argv) {
   // snapshot's corps id.
   InstallCorpsManager();
   InstallCorpsRowHooks();
-  playerServices().setCorpsId = CorpsManager::SetCorpsIdFromSnapshot;
+  testing_support::PlayerFeaturesStub features;
+  features.setCorpsId = CorpsManager::SetCorpsIdFromSnapshot;
   bool done = false;
   {
     CorpsDemo demo(*wait);

@@ -41,6 +41,7 @@
 #include "strategy/map/UISelectUnit.h"
 #include "strategy/war/Expedition_View.h"
 #include "tests/strategy/map/SlgPanelRig.h"
+#include "tests/support/BaseFeatures.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/MapWarScript.h"
 #include "tests/support/MapWire.h"
@@ -110,6 +111,7 @@ using demo_support::printLabels;
 class MapScreensDemo {
  public:
   explicit MapScreensDemo(std::chrono::milliseconds wait) : rig_(&prepare), server_(snapshot()), client_(wait, false) {
+    testing_support::fillBaseFeatures(baseFeatures_);
     setTimerClock([this] { return static_cast<float>(rig_.h.clock().monotonic().count() / 1e9); });
     // The per-step ticker the game boots with: marches and countdowns run on it.
     rig_.h.engine().CreateObject("Boot").AddComponent<Corvane::Net::NetEventListner>();
@@ -281,6 +283,8 @@ class MapScreensDemo {
 
   // Declared first: the rig's statics and the fake clock outlive the client and server.
   map_tests::SlgPanelRig rig_;
+  // The base's feature calls the snapshot reaches, as the client registers them.
+  testing_support::PlayerFeaturesStub baseFeatures_;
   MapWarScript war_;
   FakeGameServer server_;
   demo_support::DemoGameClient client_;

@@ -12,7 +12,6 @@
 #include "core/tables/rows/Units.h"
 #include "net/ByteBuffer.h"
 #include "player/BlueprintRecord.h"
-#include "player/PlayerServices.h"
 #include "player/PlayerView.h"
 #include "proto/sendResource.pb.h"
 #include "ui/services/tooltip/POP_ToolTip_Model.h"
@@ -240,19 +239,20 @@ bool InstallBlueMapManager() {
   unitServices().addOwnedBlueprint = [](const std::shared_ptr<Blueprint>& blueprint) {
     if (BlueMapManager* manager = BlueMapManager::Find()) manager->AddBlueMap(blueprint);
   };
-  PlayerServices& services = playerServices();
-  services.gainBlueprint = [](const std::shared_ptr<Blueprint>& copy, const Proto::Blueprint& record) {
-    BlueMapManager* manager = BlueMapManager::Find();
-    if (!manager || !copy) return;
-    copy->protoByteRead(record);
-    manager->AddBlueMap(copy);
-    manager->HasNewBluePrint(copy->type);
-  };
   POP_ToolTip_Model::SetBlueprintReader([](std::string_view description, BlueprintTipData& out) {
     if (BlueMapManager* manager = BlueMapManager::Find()) manager->RefreshBMP(description, out);
   });
-  services.clearBlueprints = [] {
-    if (BlueMapManager* manager = BlueMapManager::Find()) manager->UnInitialize();
-  };
   return registered;
+}
+
+void GainBlueprintRecord(const std::shared_ptr<Blueprint>& copy, const Proto::Blueprint& record) {
+  BlueMapManager* manager = BlueMapManager::Find();
+  if (!manager || !copy) return;
+  copy->protoByteRead(record);
+  manager->AddBlueMap(copy);
+  manager->HasNewBluePrint(copy->type);
+}
+
+void ClearOwnedBlueprints() {
+  if (BlueMapManager* manager = BlueMapManager::Find()) manager->UnInitialize();
 }

@@ -24,6 +24,9 @@ struct BlueprintTipData;
 namespace Corvane::Net {
 class ByteBuffer;
 }
+namespace Proto {
+class Blueprint;
+}  // namespace Proto
 
 class BlueMapManager : public IManager {
  public:
@@ -152,6 +155,12 @@ class BlueMapManager : public IManager {
   std::optional<PendingEquip> pendingEquip_;
 };
 
-// Registers the manager's factory, the unit rows' filing hook and the player
-// model's blueprint entries. False when the registry was already filled.
+// Registers the manager's factory and the unit rows' filing hook. False when the
+// registry was already filled.
 bool InstallBlueMapManager();
+
+// A gained blueprint (reply 1313): the copy is filled from the record, joins the owned
+// blueprints and raises the new-blueprint mark of its ship type (nothing without the manager).
+void GainBlueprintRecord(const std::shared_ptr<Blueprint>& copy, const Proto::Blueprint& record);
+// The owned blueprints go before the snapshot's list is read again.
+void ClearOwnedBlueprints();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/workers/SCVManager.h"
+#include "core/WiringInventory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Refinery.h"
 #include "platform/math/Mathf.h"
@@ -299,3 +300,5 @@ void CheckUpgrade(const Building& building, bool& showWarning, std::string& tip,
 }
 
 }  // namespace BuildingRules
+
+CORVANE_HOOK_SLOT("BuildingRules", buyWorkerOffer, BuildingRules::buyWorkerOffer);

@@ -1,5 +1,6 @@
 #include "base/colonize/ColonizeBehaviorFactory.h"
 
+#include "core/WiringInventory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/log/Log.h"
@@ -128,3 +129,5 @@ ColonizeShipBehaviour* ColonizeBehaviorFactory::CreateForRefine(const std::share
   model->setColliderEnable(false);
   return model;
 }
+
+CORVANE_HOOK_SLOT("ColonizeBehaviorFactory", planetModelMade, ColonizeBehaviorFactory::planetModelMade);

@@ -1,7 +1,7 @@
 #pragma once
 // The colonize factory building's apron: it shows the model of the colonize ship type
 // under production, on the apron of that type. The player record asks for a refresh
-// whenever its production job is set or cleared (PlayerServices::refreshColonizeFactory).
+// whenever its production job is set or cleared (PlayerFeatures::RefreshColonizeFactory).
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -4,6 +4,7 @@
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "scene/camera/TBOrbit.h"
@@ -99,3 +100,5 @@ void ColonizeOrbitChange::OnDestroy() {
     orbit->IsLockCamera(false);
   }
 }
+
+CORVANE_HOOK_SLOT("ColonizeOrbitChange", refreshRes, ColonizeOrbitChange::refreshRes);

@@ -8,6 +8,7 @@
 #include "base/equipment/StationEquipment.h"
 #include "base/items/EquipManager.h"
 #include "core/ResourceDefine.h"
+#include "core/WiringInventory.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/text/Format.h"
@@ -406,3 +407,5 @@ void Equip_Model::AddListener() {
          this, "SlotUp", [this](std::int16_t sid, std::int32_t pos, std::int32_t station) { OnShipUplevel(sid, pos, station); }));
   on(EGameEvent::E_Player_Crystal_Change, Listener<std::int32_t>(this, "Crystal", [this](std::int32_t c) { RefreshCrystalLine(c); }));
 }
+
+CORVANE_HOOK_SLOT("Equip_Model", colonizeFactoryStations, Equip_Model::colonizeFactoryStations);

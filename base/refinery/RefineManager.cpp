@@ -7,6 +7,7 @@
 
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "platform/log/Log.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
@@ -191,3 +192,5 @@ void RefineManager::OnFinish(ByteBuffer& b) {
 bool InstallRefineManager() {
   return GeneralManager::SetFactory("RefineManager", [] { return std::make_unique<RefineManager>(); });
 }
+
+CORVANE_HOOK_SLOT("RefineManager", releaseWorker, RefineManager::releaseWorker);

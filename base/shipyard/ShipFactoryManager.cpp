@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/shipyard/FlagshipRepairEvent.h"
+#include "core/WiringInventory.h"
 #include "player/fleets/CombatUnit.h"
 #include "player/production/SaturatedSum.h"
 #include "base/workers/SCVManager.h"
@@ -21,7 +22,6 @@
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
 #include "player/PlayerTimers.h"
 #include "player/GameRequests.h"
 #include "player/SnapshotSections.h"
@@ -348,10 +348,6 @@ bool InstallShipFactoryManager() {
       ShipFactoryManager().bytesReadPipelines(buffer);
     }
   };
-  playerServices().gainShip = [](const std::shared_ptr<Ship>& copy, const Proto::Ship& record) {
-    copy->protoByteRead(record);
-    if (ShipFactoryManager* manager = ShipFactoryManager::Find()) manager->gainShip(copy);
-  };
   // A colonize station's fleet cell needs the population of the player's ship row
   // of its type; a type the player has no row for needs none.
   ColonizeStation::fleetCellPop = [](const CombatUnit& cell) -> std::int32_t {
@@ -363,3 +359,11 @@ bool InstallShipFactoryManager() {
   installUnitHooks();
   return registered;
 }
+
+void GainShipRecord(const std::shared_ptr<Ship>& copy, const Proto::Ship& record) {
+  copy->protoByteRead(record);
+  if (ShipFactoryManager* manager = ShipFactoryManager::Find()) manager->gainShip(copy);
+}
+
+CORVANE_HOOK_SLOT("ShipFactoryManager", threeVsThreeShips, ShipFactoryManager::threeVsThreeShips);
+CORVANE_HOOK_SLOT("ShipFactoryManager", formationsPopulation, ShipFactoryManager::formationsPopulation);

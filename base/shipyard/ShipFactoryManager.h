@@ -23,6 +23,9 @@ class Building;
 namespace Corvane::Net {
 class ByteBuffer;
 }
+namespace Proto {
+class Ship;
+}  // namespace Proto
 
 class ShipFactoryManager : public IManager {
  public:
@@ -184,7 +187,11 @@ class ShipFactoryManager : public IManager {
   std::deque<std::int8_t> pendingFinish_;
 };
 
-// Registers the manager's factory, its snapshot section readers, the gained-ship
-// hook and the unit rows' hooks (repair timers, workers, crystal, buildings, player
-// buffs, localised texts). False when the registry was already filled.
+// Registers the manager's factory, its snapshot section readers and the unit rows'
+// hooks (repair timers, workers, crystal, buildings, player buffs, localised texts).
+// False when the registry was already filled.
 bool InstallShipFactoryManager();
+
+// A gained ship (reply 1313): the copy is filled from the record and joins the
+// manager's ships (nothing without the manager).
+void GainShipRecord(const std::shared_ptr<Ship>& copy, const Proto::Ship& record);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/buildings/BuildingManager.h"
+#include "core/WiringInventory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
@@ -60,3 +61,5 @@ void InstallCompletion(const std::shared_ptr<TechUpgradeEvent>& event) {
 }
 
 }  // namespace TechRules
+
+CORVANE_HOOK_SLOT("TechRules", corpsTechPercent, TechRules::corpsTechPercent);

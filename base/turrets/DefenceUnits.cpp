@@ -5,7 +5,7 @@
 #include "platform/log/Log.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
+#include "player/PlayerFeatures.h"
 
 using Corvane::Net::BufferFormatError;
 using Corvane::Net::ByteBuffer;
@@ -45,7 +45,7 @@ std::shared_ptr<OwnedGuard> OwnedGuardOf(std::int16_t sid) {
 }
 
 void RefreshFactoryEffect() {
-  if (auto& f = playerServices().refreshStationEffect) f(Building::BLD_TURRETFACTORY);
+  if (PlayerFeatures* f = playerFeatures().For("RefreshStationEffect")) f->RefreshStationEffect(Building::BLD_TURRETFACTORY);
 }
 
 void SendUid(std::int16_t mainId, std::uint8_t subId, bool watched, std::int32_t uid) {

@@ -115,23 +115,24 @@ void InstallDefence() {
     m.bytesReadGuardProduceEvents(b);
     m.BytesReadGuardUpgradeEvents(b);
   };
-  PlayerServices& p = playerServices();
-  p.gainFort = [](const std::shared_ptr<Fort>& fort, const Proto::Fort& record) {
-    TurretManager* m = TurretManager::Find();
-    if (!m || !fort) return;
-    fort->protoByteRead(record);
-    fort->isNew = true;
-    m->addTurret(fort);
-  };
-  p.gainGuardSatellite = [](const std::shared_ptr<GuardSatellite>& guard, const Proto::GuardSatellite& record) {
-    GuardManager* m = GuardManager::Find();
-    if (!m || !guard) return;
-    guard->protoByteRead(record);
-    guard->isNew = true;
-    m->AddGuard(guard);
-  };
   // A tap on a mount's label (the colonize stage's slot marker) takes the slot's turret out.
   TurretBaseBehaviour::unInstallTurret = [](std::int32_t index) {
     if (TurretManager* m = TurretManager::Find()) m->UnInstallTurret(static_cast<std::int8_t>(index));
   };
+}
+
+void GainFort(const std::shared_ptr<Fort>& fort, const Proto::Fort& record) {
+  TurretManager* m = TurretManager::Find();
+  if (!m || !fort) return;
+  fort->protoByteRead(record);
+  fort->isNew = true;
+  m->addTurret(fort);
+}
+
+void GainGuardSatellite(const std::shared_ptr<GuardSatellite>& guard, const Proto::GuardSatellite& record) {
+  GuardManager* m = GuardManager::Find();
+  if (!m || !guard) return;
+  guard->protoByteRead(record);
+  guard->isNew = true;
+  m->AddGuard(guard);
 }

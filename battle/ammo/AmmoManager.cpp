@@ -11,6 +11,7 @@
 #include "core/GeneralManager.h"
 #include "core/KestrionDebug.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
@@ -275,3 +276,6 @@ void InstallAmmoManager() {
   sections.ammos = [](Corvane::Net::ByteBuffer& b) { AmmoManager::bytesReadAmmos(b, false); };
   sections.ammoTechs = [](Corvane::Net::ByteBuffer& b) { AmmoManager::bytesReadAmmoTechs(b); };
 }
+
+CORVANE_HOOK_SLOT("AmmoManager", warAmmos, AmmoManager::warAmmos);
+CORVANE_HOOK_SLOT("AmmoManager", useConfirmed, AmmoManager::useConfirmed);

@@ -4,6 +4,7 @@
 
 #include "battle/ammo/AmmoManager.h"
 #include "battle/units/FightBehavior.h"
+#include "core/WiringInventory.h"
 #include "core/tables/rows/Combat.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
@@ -179,3 +180,5 @@ void AutomaticCombatStateManager::OnDestroy() {
   ClearTimers();
   if (Instance.get() == this) Instance = nullptr;
 }
+
+CORVANE_HOOK_SLOT("AutomaticCombatStateManager", realBattleAmmo, AutomaticCombatStateManager::realBattleAmmo);

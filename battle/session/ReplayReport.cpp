@@ -13,6 +13,7 @@
 #include "battle/session/ReplayUpload.h"
 #include "battle/session/record/RecordActions.h"
 #include "battle/session/station/SideBlocks.h"
+#include "core/WiringInventory.h"
 #include "core/tables/rows/Buildings.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
@@ -120,3 +121,5 @@ void InstallReplayReplies() {
     if (report) ReplayUpload::SendBattleReplayUpload(ReplayUpload::KeyOf(*report), BattleSceneBehaviour::record.get());
   };
 }
+
+CORVANE_HOOK_SLOT("ReplayReport", hideSlgStatusBar, ReplayReport::hideSlgStatusBar);

@@ -8,6 +8,7 @@
 #include "battle/units/ShipBehaviour.h"
 #include "battle/units/TurretBaseBehaviour.h"
 #include "battle/units/TurretBehaviour.h"
+#include "core/WiringInventory.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Random.h"
 #include "platform/phys/Collider.h"
@@ -200,3 +201,6 @@ void ColonizeShipBehaviour::resetALlShipPosition() {
     object->transform().setLocalRotation(plat::Quaternion::identity);
   }
 }
+
+CORVANE_HOOK_SLOT("ColonizeShipBehaviour", sendShipState, ColonizeShipBehaviour::sendShipState);
+CORVANE_HOOK_SLOT("ColonizeShipBehaviour", skinOf, ColonizeShipBehaviour::skinOf);

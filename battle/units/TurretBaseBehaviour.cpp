@@ -8,6 +8,7 @@
 #include "battle/factories/TurretBehaviorFactory.h"
 #include "battle/units/RealTime.h"
 #include "battle/units/TurretBehaviour.h"
+#include "core/WiringInventory.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/ui/UiEvents.h"
@@ -179,3 +180,5 @@ void TurretBaseBehaviour::RefreshTurretInfo(std::int32_t stationUid) {
   }
   if (plat::GameObject* widget = labelObj.get()) contextBind(*widget);
 }
+
+CORVANE_HOOK_SLOT("TurretBaseBehaviour", unInstallTurret, TurretBaseBehaviour::unInstallTurret);

@@ -3,6 +3,7 @@
 #include "battle/buffs/ControlBuffs.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/units/ArmerBehavior.h"
+#include "core/WiringInventory.h"
 
 float WeaponBehaviour::now() { return BattleSceneBehaviour::clock().time(); }
 
@@ -102,3 +103,5 @@ BattleBuffMgr* WeaponBehaviour::mBuffMgr() const {
   ArmerBehavior* holder = Holder.get();
   return holder ? holder->mBuffMgr.get() : nullptr;
 }
+
+CORVANE_HOOK_SLOT("WeaponBehaviour", launch, WeaponBehaviour::launch);

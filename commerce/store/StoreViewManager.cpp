@@ -362,3 +362,5 @@ void StoreViewManager::ResetForTests() {
 }
 
 CORVANE_HOOK_TABLE(StoreViewManager::Hooks, "StoreViewManager::hooks", StoreViewManager::hooks, loginRegion, loadProducts, resendCachedPurchases);
+
+CORVANE_HOOK_SLOT("StoreViewManager", switchStore, StoreViewManager::switchStore);

@@ -1,6 +1,7 @@
 #include "fleet/defend/ColonizeChangeShipButton.h"
 
 #include "core/ResourceDefine.h"
+#include "core/WiringInventory.h"
 #include "platform/ui/Markup.h"
 
 ColonizeChangeShipButton::ColonizeChangeShipButton(std::shared_ptr<ColonizeStation> station) {
@@ -53,3 +54,5 @@ void ColonizeChangeShipButton::SetSignIcon() {
 void ColonizeChangeShipButton::ChangeName() {
   if (myShip && openChangeName) openChangeName({myShip->uid});
 }
+
+CORVANE_HOOK_SLOT("ColonizeChangeShipButton", openChangeName, ColonizeChangeShipButton::openChangeName);

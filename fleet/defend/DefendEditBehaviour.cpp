@@ -658,3 +658,5 @@ std::int32_t DefendEditBehaviour::getDeployRefineCount() const {
 }
 
 CORVANE_HOOK_TABLE(DefendEditBehaviour::Hooks, "DefendEditBehaviour::hooks", DefendEditBehaviour::hooks, isSLG, in3V3, colonizeFactoryMax, warning, playSound, incrShipCount, incrGuardCount, incrRefineCount, createDeployShip, createDeployGuard, loadRefine);
+
+CORVANE_HOOK_SLOT("DefendEditBehaviour", popnumChange, DefendEditBehaviour::popnumChange);

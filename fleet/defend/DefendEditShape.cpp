@@ -3,6 +3,7 @@
 #include "base/refinery/RefineBehaviour.h"
 #include "battle/units/GuardBehaviour.h"
 #include "battle/units/ShipBehaviour.h"
+#include "core/WiringInventory.h"
 #include "core/tables/rows/Refinery.h"
 #include "fleet/defend/DefendEditBehaviour.h"
 #include "fleet/defend/RuntimeCollider.h"
@@ -143,3 +144,5 @@ std::vector<ColonizeShipEditor::UnitPlace> DefendEditShape::ShipAndRefineryPlace
   }
   return places;
 }
+
+CORVANE_HOOK_SLOT("DefendEditShape", editorShown, DefendEditShape::editorShown);

@@ -15,6 +15,7 @@
 #include "core/GeneralManager.h"
 #include "core/KestrionDebug.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Refinery.h"
@@ -594,3 +595,6 @@ bool InstallDefendManager() {
   };
   return GeneralManager::SetFactory("DefendManager", [] { return std::make_unique<DefendManager>(); });
 }
+
+CORVANE_HOOK_SLOT("DefendManager", readGuardList, DefendManager::readGuardList);
+CORVANE_HOOK_SLOT("DefendManager", readFortList, DefendManager::readFortList);

@@ -3,6 +3,7 @@
 
 #include "base/buildings/upgrade/DetailPanel.h"
 #include "battle/session/BattleManager.h"
+#include "core/WiringInventory.h"
 #include "platform/core/CloneMap.h"
 #include "core/scene/SceneReference.h"
 #include "core/timer/TimeEventManager.h"
@@ -326,3 +327,5 @@ void Formation_View::ResetScrollFirstTime(std::int32_t tab) {
 void Formation_View::SizeShareBackground(std::int32_t targets) {
   if (plat::ui::Sprite* bg = shareBg.get()) bg->height = kShareRowHeight * targets;
 }
+
+CORVANE_HOOK_SLOT("Formation_View", showMapAttackers, Formation_View::showMapAttackers);

@@ -8,6 +8,7 @@
 
 #include "base/items/EquipStorageManager.h"
 #include "core/ResourceDefine.h"
+#include "core/WiringInventory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/log/Log.h"
 #include "platform/text/Trim.h"
@@ -166,3 +167,5 @@ void POP_Promotion::Exit() {
   m_model->GroupProperty.set(POP_Promotion_Model::Page_None);
   closeAndDestroy(closePopView);
 }
+
+CORVANE_HOOK_SLOT("POP_Promotion", closePopView, POP_Promotion::closePopView);

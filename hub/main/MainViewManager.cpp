@@ -5,6 +5,7 @@
 
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "hub/popups/UpgradePopup_View.h"
 #include "player/missions/MissionManager.h"
 #include "hub/main/MainScreen_View.h"
@@ -25,6 +26,20 @@ constexpr std::int16_t kMainView = 3016;
 constexpr std::int16_t kRefreshRes = 3010;
 constexpr std::int16_t kSlgWar = 5500;
 }  // namespace
+
+MainViewManager::MainViewManager()
+    : hooksEntry_(std::make_unique<HookTableEntry>("MainViewManager::hooks", [this] {
+        return CORVANE_HOOK_SLOTS(Hooks, mainScreenCurrent, panelManagerExists, mainScreenReady, newPlayerGuide,
+                                  show)(hooks);
+      })) {
+  mainViewAwards().Register(*this);
+}
+
+MainViewManager::~MainViewManager() { mainViewAwards().Unregister(*this); }
+
+void MainViewManager::ClearPendingAward() {
+  (isReceivedWorldSlgAward ? hasWorldSlgAward : hasSlgAward) = false;
+}
 
 void MainViewManager::UnInitialize() {
   mainViewPopUps = {};

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,11 @@
 #include "net/ByteBuffer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "player/map/MainViewAwards.h"
 
-class MainViewManager final : public IManager {
+class HookTableEntry;
+
+class MainViewManager final : public IManager, public MainViewAwards {
  public:
   static constexpr std::int32_t Type_Compensation = 1, Type_SetSeason = 2, Type_Upgrade = 3, Type_Announce = 4,
                                 Type_GiftReminder = 5, Type_Share = 6, Type_Activity = 7;
@@ -47,6 +51,13 @@ class MainViewManager final : public IManager {
 
   Hooks hooks;
 
+  // While the manager lives it is the map model's main view and its hooks are in the
+  // wiring inventory.
+  MainViewManager();
+  ~MainViewManager() override;
+  MainViewManager(const MainViewManager&) = delete;
+  MainViewManager& operator=(const MainViewManager&) = delete;
+
   void Initialize() override {}
   void UnInitialize() override;
   void RegistNetHandler() override;
@@ -60,6 +71,8 @@ class MainViewManager final : public IManager {
   void CreatePopUps();
   void ClosePopView();
   void RemoveActivityPage();
+  // The claimed map-war award (the world's or the own one) is no longer pending.
+  void ClearPendingAward() override;
   bool MainScreenIsReady() const;
 
   // Reply ids in registration order.
@@ -73,6 +86,8 @@ class MainViewManager final : public IManager {
   bool guide() const;
   void showKind(std::int32_t kind);
   void send(std::int16_t mainId, std::uint8_t subId, bool watched);
+
+  std::unique_ptr<HookTableEntry> hooksEntry_;
 };
 
 // Registers the manager's factory; call before GeneralManager::InitManager.

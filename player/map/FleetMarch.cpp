@@ -4,6 +4,7 @@
 
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "core/tables/rows/Buildings.h"
 #include "platform/math/Mathf.h"
 #include "player/map/Slg.h"
@@ -67,3 +68,5 @@ void FleetMarch::GoHome() {
 }
 
 void FleetMarch::stateFromLeg() { state = pastTime() < static_cast<float>(totalTime()) ? 1 : 0; }
+
+CORVANE_HOOK_SLOT("FleetMarch", sendMarchCheck, FleetMarch::sendMarchCheck);

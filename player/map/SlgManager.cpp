@@ -3,12 +3,10 @@
 #include <utility>
 
 #include "core/GeneralManager.h"
-#include "core/WiringInventory.h"
 #include "core/timer/TimerClock.h"
 #include "net/ProtoBody.h"
 #include "core/tables/rows/UnitServices.h"
 #include "player/GameRequests.h"
-#include "player/PlayerServices.h"
 #include "player/map/NetEventListner.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgRequests.h"
@@ -32,7 +30,6 @@ void sendShipType(std::uint8_t sub, bool watched, std::int32_t uid, std::int32_t
 
 SlgManager::SlgManager() = default;
 
-CORVANE_HOOK_TABLE(SlgManager::Hooks, "SlgManager::Hooks", SlgManager::hooks, clearPendingAward);
 
 SlgManager* SlgManager::Find() { return dynamic_cast<SlgManager*>(GeneralManager::FindManager("SlgManager")); }
 
@@ -180,9 +177,5 @@ bool InstallSlgManager() {
     if (SlgManager* manager = SlgManager::Find()) manager->SendMarchCheckReq(kind, uid);
   };
   unitServices().inMapWar = [] { return Slg::instance().InSlg(); };
-  playerServices().slgColonizeStation = [](std::int32_t uid) -> std::shared_ptr<ColonizeStation> {
-    std::shared_ptr<FleetColon> colon = Slg::instance().GetFleetColon(uid);
-    return colon ? colon->colonieStation : nullptr;
-  };
   return GeneralManager::SetFactory("SlgManager", [] { return std::make_unique<SlgManager>(); });
 }

@@ -6,7 +6,6 @@
 // war state above the model are reached through MapView, the matching screens
 // through MatchView, the main view through Hooks. Main thread only.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,14 +20,6 @@ class LOGIC_CLIENT_SLG_MARCH;
 
 class SlgManager : public IManager {
  public:
-  // What the manager asks of the main view, set by the game's wiring. An empty
-  // entry does nothing.
-  struct Hooks {
-    // The main view's pending award of the claimed kind is cleared (reply 4021).
-    std::function<void()> clearPendingAward;
-  };
-  static inline Hooks hooks;
-
   // Serial number of the last area push applied; 0 after Slg::CleanAll and each map opening.
   static inline std::int32_t Info_num = 0;
 

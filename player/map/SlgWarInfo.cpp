@@ -11,6 +11,7 @@
 #include "platform/log/Log.h"
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
+#include "player/map/MainViewAwards.h"
 #include "player/map/MapReplies.h"
 #include "player/map/MapView.h"
 #include "player/map/Slg.h"
@@ -84,7 +85,7 @@ void SlgManager::SLG_GET_AWARD_RSP(ByteBuffer& reply) {
     Player::player->Contribute(award.total_contribution());
   }
   if (Proto::PlayerEndInfo* mine = Slg::instance().GetMyEndInfo()) mine->set_is_receive(true);
-  if (hooks.clearPendingAward) hooks.clearPendingAward();
+  if (MainViewAwards* main = mainViewAwards().For("ClearPendingAward")) main->ClearPendingAward();
   Messenger::Broadcast(EGameEvent::E_SLG_SHOW_EFFECT);
 }
 

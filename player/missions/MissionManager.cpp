@@ -16,7 +16,6 @@
 #include "platform/ui/Localization.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
 #include "player/missions/MissionRedPoint.h"
 #include "player/missions/MissionsView.h"
 #include "ui/services/sound/SoundKit.h"
@@ -296,7 +295,6 @@ void MissionManager::RegistNetHandler() {
     const Handler handler = reply.second;
     GeneralManager::RegistProtocal(reply.first, [handler](std::int16_t, ByteBuffer& b) { handler(b); });
   }
-  playerServices().setMissionChapter = [](std::int16_t chapterSid) { SetChapter(chapterSid); };
 }
 
 void MissionManager::SetChapter(std::int16_t chapterSid) {
@@ -384,11 +382,7 @@ void MissionManager::GetAward(std::int16_t missionSid) {
   SendGameRequest(3016, 1, true, [missionSid](Corvane::Net::ByteBuffer& b) { b.writeShort(missionSid); });
 }
 
-namespace {
-
-// A mission read finished marks its tab of the overview window: the daily tab for
-// commander and daily missions, the chapter tab for chapter missions.
-void raiseReadMissionDot(std::int16_t type) {
+void MissionManager::RaiseReadMissionDot(std::int16_t type) {
   if (type == MissionManager::kCommanderMission || type == MissionManager::kDailyMission) {
     SetMissionRedPoint(RedPointType::DailyMissionNew, true);
   } else if (type == MissionManager::kChapterMission) {
@@ -396,10 +390,7 @@ void raiseReadMissionDot(std::int16_t type) {
   }
 }
 
-}  // namespace
-
 bool InstallMissionManager() {
-  playerServices().raiseMissionRedPoint = raiseReadMissionDot;
   return GeneralManager::SetFactory("MissionManager", [] { return std::make_unique<MissionManager>(); });
 }
 

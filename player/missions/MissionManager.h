@@ -45,6 +45,9 @@ class MissionManager final : public IManager {
   static inline std::shared_ptr<Chapter> chapter;
   // Sets the chapter from its row id (0 or below leaves it; a missing row empties it).
   static void SetChapter(std::int16_t chapterSid);
+  // A mission read finished marks its tab of the overview window: the daily tab for
+  // commander and daily missions, the chapter tab for chapter missions.
+  static void RaiseReadMissionDot(std::int16_t type);
 
   // Reads one mission's server record into the map (a copy of its row when new),
   // tells the guide of a guide mission, remembers a local guide mission, then
@@ -127,6 +130,5 @@ class MissionManager final : public IManager {
   static inline Player::MissionMap localGuideMissionDic;
 };
 
-// Registers MissionManager's factory in place of the placeholder, and has the
-// missions the player record reads finished raise their tab's red dot.
+// Registers MissionManager's factory in place of the placeholder.
 bool InstallMissionManager();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "core/tools/SceneTools.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -176,3 +177,5 @@ void POP_Announce_View::DestroyView() {
 }
 
 void POP_Announce_View::Register() { plat::ui::TemplateRegistry::Register<POP_Announce_View>("POP_Announce_View"); }
+
+CORVANE_HOOK_SLOT("POP_Announce_View", onClose, POP_Announce_View::onClose);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/WiringInventory.h"
 #include "platform/log/Log.h"
 #include "social/matching/MatchingManager.h"
 #include "ui/services/sound/SoundKit.h"
@@ -73,3 +74,5 @@ void POP_MatchSeasonInfo::Exit() {
   }
   closeAndDestroy(closePopView);
 }
+
+CORVANE_HOOK_SLOT("POP_MatchSeasonInfo", closePopView, POP_MatchSeasonInfo::closePopView);

@@ -1,6 +1,7 @@
 #include "strategy/campaign/SelectStarMap_View.h"
 
 #include "battle/session/BattleManager.h"
+#include "core/WiringInventory.h"
 #include "core/scene/SceneReference.h"
 #include "player/missions/MissionManager.h"
 #include "strategy/campaign/SceneSwitches.h"
@@ -33,3 +34,5 @@ void SelectStarMap_View::back() {
   BattleManager::sceneState = BattleState::BATTLE_END;
   if (Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance()) ui->Back();
 }
+
+CORVANE_HOOK_SLOT("SelectStarMap_View", hideStarMapStars, SelectStarMap_View::hideStarMapStars);

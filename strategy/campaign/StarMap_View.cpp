@@ -5,6 +5,7 @@
 
 #include "battle/session/BattleManager.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "core/scene/SceneReference.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/timer/TimeEventManager.h"
@@ -233,3 +234,5 @@ void StarMap_View::LateUpdate() {
   local.z = 0.0f;
   panel->transform().setLocalPosition(local);
 }
+
+CORVANE_HOOK_SLOT("StarMap_View", showMainStatusBar, StarMap_View::showMainStatusBar);

@@ -17,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
+#include "player/PlayerFeatures.h"
 #include "player/PlayerServices.h"
 #include "player/PlayerTimers.h"
 #include "player/StationRecord.h"

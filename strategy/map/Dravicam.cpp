@@ -1,5 +1,6 @@
 #include "strategy/map/Dravicam.h"
 
+#include "core/WiringInventory.h"
 #include "player/map/SlgManager.h"
 #include "strategy/map/SlgGrid.h"
 
@@ -15,3 +16,5 @@ void Dravicam::OnViewMoved() {
 }
 
 }  // namespace Orvelle
+
+CORVANE_HOOK_SLOT("Orvelle::Dravicam", panelClick, Orvelle::Dravicam::panelClick);

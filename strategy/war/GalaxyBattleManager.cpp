@@ -3,6 +3,7 @@
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "net/ProtoBody.h"
 #include "net/Protocol.h"
 #include "platform/core/GameObject.h"
@@ -133,3 +134,5 @@ void GalaxyBattleManager::ResetForTests() {
   playerInfo.clear();
   loadResultPanel = {};
 }
+
+CORVANE_HOOK_SLOT("GalaxyBattleManager", loadResultPanel, GalaxyBattleManager::loadResultPanel);

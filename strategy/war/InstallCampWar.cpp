@@ -4,7 +4,6 @@
 
 #include "core/GeneralManager.h"
 #include "platform/ui/template/TemplateRegistry.h"
-#include "player/PlayerServices.h"
 #include "player/match3v3/Slg3v3Manager.h"
 #include "player/match3v3/SoloManager.h"
 #include "player/rankings/RankViewManager.h"
@@ -19,7 +18,6 @@ void InstallCampWar() {
   GeneralManager::SetFactory("SoloManager", [] { return std::make_unique<SoloManager>(); });
   GeneralManager::SetFactory("Slg3v3Manager", [] { return std::make_unique<Slg3v3Manager>(); });
   GeneralManager::SetFactory("RankViewManager", [] { return std::make_unique<RankViewManager>(); });
-  playerServices().galaxyWarId = [] { return GalaxyBattleManager::warID; };
   plat::ui::TemplateRegistry::Register<GalaxyBattle_View>("GalaxyBattle_View");
   plat::ui::TemplateRegistry::Register<GalaxyVector_View>("GalaxyVector_View");
   GalaxyBattleManager::loadResultPanel = [] { GalaxyVector_View::Load(); };

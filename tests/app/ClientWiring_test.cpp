@@ -80,6 +80,13 @@ const EmptyOnPurpose kEmptyOnPurpose[] = {
     {"ProcessServices::touch", "hitsUiWidget", "host's: no touch input backend"},
     {"ProcessServices::touch", "installGlobalFilter", "host's: no touch input backend"},
     {"Corvane::Net::ClientHooks", "startEchoProbe", "host's: no network check probe on the desktop host; the check ends at once"},
+    {"PlayerServices", "setPushAlias", "host's: the push service is the host application's; the desktop host has none"},
+    {"PlayerServices", "setPushTags", "host's: the push service is the host application's; the desktop host has none"},
+    {"MainViewManager::hooks", "mainScreenCurrent", "test seam: empty asks the live panel manager"},
+    {"MainViewManager::hooks", "panelManagerExists", "test seam: empty asks the live panel manager"},
+    {"MainViewManager::hooks", "mainScreenReady", "test seam: empty asks the main screen"},
+    {"MainViewManager::hooks", "newPlayerGuide", "test seam: empty asks the missions' guide state"},
+    {"MainViewManager::hooks", "show", "test seam: empty shows the kind's own pop-up"},
 };
 
 TEST(ClientWiring, EveryViewSlotHasItsViewAndEveryHookTableIsFullButForTheListedSlots) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientPlayerFeatures.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/workers/SCVManager.h"
 #include "battle/ammo/AmmoManager.h"
@@ -17,6 +18,7 @@
 #include "core/timer/TimerClock.h"
 #include "platform/host/DesktopHost.h"
 #include "player/Player.h"
+#include "player/PlayerFeatures.h"
 #include "player/PlayerServices.h"
 #include "player/PlayerWiring.h"
 #include "player/map/FleetMarch.h"
@@ -53,6 +55,7 @@ class PushSourcesTest : public ::testing::Test {
     GeneralManager::ResetForTests();
     PopupOpeners::ResetForTests();
     playerServices() = PlayerServices{};
+    playerFeatures().Unregister(ClientPlayerFeatures::instance());
     Player::player.reset();
     SCVManager::ResetForTests();
     Slg::ResetForTests();
@@ -130,7 +133,7 @@ TEST_F(PushSourcesTest, EachFeatureReachesTheNotificationsOnceInstalledAfterTheM
 
   EXPECT_EQ(background(), std::vector<std::string>{"Kestrion,ResourcesReceive,21600"}) << "nothing installed yet";
 
-  InstallPushSources();
+  playerFeatures().Register(ClientPlayerFeatures::instance());
   EXPECT_EQ(background(), (std::vector<std::string>{
                               "Kestrion,scv_tip_5,30",
                               "Kestrion,ResourcesReceive,21600",
@@ -156,7 +159,7 @@ TEST_F(PushSourcesTest, EachFeatureReachesTheNotificationsOnceInstalledAfterTheM
 // A feature that is not running gives nothing: no player, no shipyard manager, a
 // colonize march that lost its station (named without it), an ended protection.
 TEST_F(PushSourcesTest, FeaturesNotRunningGiveNothingAndNeverFail) {
-  InstallPushSources();
+  playerFeatures().Register(ClientPlayerFeatures::instance());
   EXPECT_EQ(background(), std::vector<std::string>{"Kestrion,ResourcesReceive,21600"});
 
   Player::player = std::make_shared<Player>();

@@ -20,6 +20,7 @@
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "tests/fuzz/StillEngine.h"
+#include "tests/support/BaseFeatures.h"
 
 namespace fuzz_support {
 
@@ -52,6 +53,9 @@ inline void setUpBase(float& now, std::shared_ptr<const SampleFactory> tables,
   SampleFactoryComponent::setTables(std::move(tables));
   SetGameRequestSender([](Corvane::Net::ByteBuffer&, std::int16_t, std::int32_t) {});
   InstallBase();
+  // The base's feature calls, as the client registers them; made once, registered for good.
+  static testing_support::PlayerFeaturesStub features;
+  testing_support::fillBaseFeatures(features);
   if (installMore) installMore();
   GeneralManager::InitManager();
   GeneralManager::RegistNetHandler();

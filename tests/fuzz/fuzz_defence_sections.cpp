@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/turrets/DefenceWiring.h"
 #include "player/SnapshotSections.h"
 #include "proto/sendResource.pb.h"
 #include "tests/fuzz/DefenceFuzz.h"
@@ -25,7 +26,6 @@ bool readMessage(Corvane::Net::ByteBuffer& b, Message& message) {
 
 void section(std::uint8_t kind, Corvane::Net::ByteBuffer& b) {
   SnapshotSections& s = snapshotSections();
-  PlayerServices& gains = playerServices();
   auto tables = SampleFactoryComponent::Tables();
   switch (kind % 7) {
     case 0: s.turrets(b); break;
@@ -35,12 +35,12 @@ void section(std::uint8_t kind, Corvane::Net::ByteBuffer& b) {
     case 4: Player::player->ColonizeStationList(Player::player->bytesReadColonizeStationList(b, kind & 8)); break;
     case 5: {
       Proto::Fort fort;
-      if (readMessage(b, fort)) gains.gainFort(tables->fortSample.getInstance(3001), fort);
+      if (readMessage(b, fort)) GainFort(tables->fortSample.getInstance(3001), fort);
       break;
     }
     default: {
       Proto::GuardSatellite guard;
-      if (readMessage(b, guard)) gains.gainGuardSatellite(tables->guardSatelliteSample.getInstance(4001), guard);
+      if (readMessage(b, guard)) GainGuardSatellite(tables->guardSatelliteSample.getInstance(4001), guard);
       break;
     }
   }

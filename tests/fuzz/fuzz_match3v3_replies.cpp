@@ -76,7 +76,6 @@ void resetMatching() {
   MatchingManager::ResetForTests();
   Slg3v3Manager::ResetForTests();
   SoloManager::ResetForTests();
-  SlgManager::hooks = {};
   UninstallMatch3v3Screens();
   Expedition_Model::hooks = {};
   mapWarServices() = {};

@@ -5,6 +5,7 @@
 #include "player/Player.h"
 #include "tests/player/PlayerRig.h"
 #include "tests/support/BytesBuffer.h"
+#include "tests/support/PlayerFeaturesStub.h"
 #include "tests/support/SnapshotWriter.h"
 
 namespace {
@@ -46,7 +47,8 @@ TEST(Award, BattleGainPastTheCapAsksForResourcesOnce) {
   p.Metal(1000);
   p.Crystal(500);
   int requests = 0;
-  playerServices().proofreadingResources = [&] { ++requests; };
+  testing_support::PlayerFeaturesStub features;
+  features.proofreadingResources = [&] { ++requests; };
   Award gain;
   gain.setMetal(1);
   gain.setCrystal(1);

@@ -12,6 +12,7 @@
 #include "tests/player/PlayerRig.h"
 #include "tests/support/LocalTexts.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PlayerFeaturesStub.h"
 #include "tests/support/PlayerViewStub.h"
 #include "tests/support/ReplyCases.h"
 #include "tests/support/SnapshotWriter.h"
@@ -240,8 +241,9 @@ TEST_F(CommonManagerTest, GainsWithAFloatThatIsNoNumberAreRefusedWhole) {
   rig.tables->blueMapsSample.Add(row<Blueprint>(43));
   int satellites = 0;
   int blueprints = 0;
-  playerServices().gainGuardSatellite = [&](const auto&, const Proto::GuardSatellite&) { ++satellites; };
-  playerServices().gainBlueprint = [&](const auto&, const Proto::Blueprint&) { ++blueprints; };
+  testing_support::PlayerFeaturesStub features;
+  features.gainGuardSatellite = [&](const auto&, const Proto::GuardSatellite&) { ++satellites; };
+  features.gainBlueprint = [&](const auto&, const Proto::Blueprint&) { ++blueprints; };
   Player& p = *Player::player;
   p.Coin(10);
   struct Case {
@@ -294,19 +296,19 @@ TEST_F(CommonManagerTest, GainsAreAddedAsDeltasKindByKind) {
   listen<std::int32_t>(EGameEvent::E_coinChange);
 
   std::vector<std::int32_t> forts, satellites, ships, blueprints;
-  PlayerServices& services = playerServices();
-  services.gainFort = [&](const std::shared_ptr<Fort>& copy, const Proto::Fort& r) {
+  testing_support::PlayerFeaturesStub features;
+  features.gainFort = [&](const std::shared_ptr<Fort>& copy, const Proto::Fort& r) {
     EXPECT_EQ(copy->sid, r.sid());
     forts.push_back(r.uid());
   };
-  services.gainGuardSatellite = [&](const auto&, const Proto::GuardSatellite& r) { satellites.push_back(r.uid()); };
-  services.gainShip = [&](const std::shared_ptr<Ship>& copy, const Proto::Ship& r) {
+  features.gainGuardSatellite = [&](const auto&, const Proto::GuardSatellite& r) { satellites.push_back(r.uid()); };
+  features.gainShip = [&](const std::shared_ptr<Ship>& copy, const Proto::Ship& r) {
     EXPECT_EQ(copy->type, 9);  // from the row
     ships.push_back(r.count());
   };
-  services.gainBlueprint = [&](const auto&, const Proto::Blueprint& r) { blueprints.push_back(r.uid()); };
+  features.gainBlueprint = [&](const auto&, const Proto::Blueprint& r) { blueprints.push_back(r.uid()); };
   int proofreads = 0;
-  services.proofreadingResources = [&] { ++proofreads; };
+  features.proofreadingResources = [&] { ++proofreads; };
 
   Proto::sendAdd gains;
   auto* base = gains.mutable_addbaseresource();
@@ -377,10 +379,10 @@ TEST_F(CommonManagerTest, GainsAreAddedAsDeltasKindByKind) {
 
 TEST_F(CommonManagerTest, BlueprintRevealOnlyOnTheRevealPanels) {
   rig.tables->blueMapsSample.Add(row<Blueprint>(43));
-  PlayerServices& services = playerServices();
+  testing_support::PlayerFeaturesStub features;
   testing_support::PlayerViewStub playerScreens;
   int added = 0;
-  services.gainBlueprint = [&](const auto&, const auto&) { ++added; };
+  features.gainBlueprint = [&](const auto&, const auto&) { ++added; };
   std::vector<std::size_t> reveals;
   playerScreens.playBlueprintReveal = [&](const std::vector<std::shared_ptr<Blueprint>>& list,
                                      const std::shared_ptr<Blueprint>& old) {

@@ -11,6 +11,7 @@
 #include "tests/player/PlayerRig.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackPeer.h"
+#include "tests/support/PlayerFeaturesStub.h"
 #include "tests/support/ShipyardWire.h"
 #include "tests/support/SnapshotWriter.h"
 
@@ -289,7 +290,8 @@ TEST_F(SnapshotTest, FinishedMissionsRaiseTheirTabDotFromTheirState) {
   goal->type = 4;
   rig.tables->missionSample.Add(goal);
   std::vector<std::int16_t> raised;
-  playerServices().raiseMissionRedPoint = [&](std::int16_t type) { raised.push_back(type); };
+  testing_support::PlayerFeaturesStub features;
+  features.raiseMissionRedPoint = [&](std::int16_t type) { raised.push_back(type); };
   SnapshotValues values = fullSnapshot();
   values.missions = {802, 801};
   dispatch(loginReply(values));

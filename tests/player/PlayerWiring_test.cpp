@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "player/host/JShareManager.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PlayerFeaturesStub.h"
 #include "ui/popups/PopupOpeners.h"
 
 namespace {
@@ -32,13 +34,9 @@ class PlayerWiringTest : public ::testing::Test {
   std::shared_ptr<plat::DesktopHost> host = std::make_shared<plat::DesktopHost>();
 };
 
-TEST_F(PlayerWiringTest, FillsTheBootSlotsAndTheEmptyServicesOnly) {
-  bool ownProof = false;
-  playerServices().proofreadingResources = [&] { ownProof = true; };
+TEST_F(PlayerWiringTest, FillsTheBootSlots) {
   std::vector<std::string> signIns;
   ASSERT_TRUE(InstallPlayerWiring({host, {}, {}, [&](const std::string& text) { signIns.push_back(text); }}));
-  playerServices().proofreadingResources();
-  EXPECT_TRUE(ownProof) << "an entry another subsystem installed stays";
   GeneralManager::InitManager();
   EXPECT_NE(GeneralManager::FindManager("PushMessageManager"), nullptr) << "the push manager's registry entry";
 
@@ -58,7 +56,7 @@ TEST_F(PlayerWiringTest, FillsTheBootSlotsAndTheEmptyServicesOnly) {
                                                         {"ClearLocalNotifications", {}}}));
 }
 
-// The camp war installs its id before or after this wiring; the report reads it when sent.
+// The camp war's id is registered before or after this wiring; the report reads it when sent.
 TEST_F(PlayerWiringTest, AReportCarriesTheCampWarIdWhicheverWasInstalledFirst) {
   struct Case {
     bool campWarFirst;
@@ -66,7 +64,11 @@ TEST_F(PlayerWiringTest, AReportCarriesTheCampWarIdWhicheverWasInstalledFirst) {
   };
   for (const Case c : {Case{true, "W1"}, Case{false, "W2"}}) {
     reset();
-    const auto campWar = [&c] { playerServices().galaxyWarId = [id = std::string(c.warId)] { return id; }; };
+    std::optional<testing_support::PlayerFeaturesStub> features;
+    const auto campWar = [&] {
+      features.emplace();
+      features->galaxyWarId = [id = std::string(c.warId)] { return id; };
+    };
     if (c.campWarFirst) campWar();
     InstallPlayerWiring({host, {}, {}, {}});
     if (!c.campWarFirst) campWar();

@@ -13,6 +13,7 @@
 #include "player/RemainTimeTexts.h"
 #include "tests/player/PlayerRig.h"
 #include "tests/support/LocalTexts.h"
+#include "tests/support/PlayerFeaturesStub.h"
 #include "tests/support/PlayerViewStub.h"
 
 namespace {
@@ -129,7 +130,8 @@ TEST(Player, CapsFromBuildingsAndRefusedClaims) {
   EXPECT_EQ(dialogs, std::vector<std::string>{"not_enough_ucoin"});
 
   int proofreads = 0;
-  playerServices().proofreadingResources = [&] { ++proofreads; };
+  testing_support::PlayerFeaturesStub features;
+  features.proofreadingResources = [&] { ++proofreads; };
   p.Crystal(501);
   p.Metal(5001);  // both over: one request
   p.ProofreadIfOverCap();

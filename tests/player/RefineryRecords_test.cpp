@@ -7,6 +7,7 @@
 #include "tests/player/PlayerRig.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PlayerFeaturesStub.h"
 #include "tests/support/RefineryWriter.h"
 
 namespace {
@@ -26,7 +27,7 @@ class RefineryRecordsTest : public ::testing::Test {
     rig.tables->buildingSample.Add(r);
     rig.tables->refineShipSample.Add(player_tests::row<RefineShip>(2001));
     rig.makePlayer();
-    playerServices().occupyWorker = [this](const std::shared_ptr<TimeEvent>& job) { occupied.push_back(job); };
+    features.occupyWorker = [this](const std::shared_ptr<TimeEvent>& job) { occupied.push_back(job); };
     SetGameRequestSender([this](Corvane::Net::ByteBuffer& payload, std::int16_t, std::int32_t) {
       const auto bytes = payload.byteArry();
       sent.push_back(testing_support::hexOf(std::string(bytes.begin(), bytes.end())));
@@ -56,6 +57,7 @@ class RefineryRecordsTest : public ::testing::Test {
   }
 
   PlayerRig rig;
+  testing_support::PlayerFeaturesStub features;
   std::vector<std::shared_ptr<TimeEvent>> occupied;
   std::vector<std::string> sent;
   std::size_t rest = 0;

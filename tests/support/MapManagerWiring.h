@@ -40,7 +40,6 @@ inline void deliverMapReply(std::vector<std::uint8_t> bytes) {
 }
 
 inline void uninstallMapManager() {
-  SlgManager::hooks = {};
   UninstallMap();
   FleetMarch::sendMarchCheck = {};
   SlgManager::Info_num = 0;

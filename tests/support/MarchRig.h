@@ -47,7 +47,6 @@ class MarchRig : public MapSceneRig {
   }
   ~MarchRig() {
     UninstallMap();
-    SlgManager::hooks = {};
     FleetMarch::sendMarchCheck = {};
     setProcessServices({});
   }

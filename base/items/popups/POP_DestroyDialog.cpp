@@ -6,6 +6,7 @@
 #include "base/items/EquipManager.h"
 #include "base/items/popups/PopupArgs.h"
 #include "base/turrets/TurretManager.h"
+#include "core/WiringInventory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Refinery.h"
 #include "platform/core/GameObject.h"
@@ -134,3 +135,4 @@ void POP_DestroyDialog::hide() {
   UIInterface::hide();
 }
 
+CORVANE_HOOK_SLOT("ColonizeShips", sendDelete, ColonizeShips::sendDelete);

@@ -6,6 +6,7 @@
 #include "base/turrets/TurretManager.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "scene/camera/TBOrbit.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
@@ -172,3 +173,5 @@ void TurretDragItem::OnDragDropEnd() {
   if (plat::GameObject* icon = dragIcon.get()) icon->transform().setLocalPosition(originPos);
   DragDropItem::OnDragDropEnd();
 }
+
+CORVANE_HOOK_SLOT("TurretDragButton", openUpgrade, TurretDragButton::openUpgrade);

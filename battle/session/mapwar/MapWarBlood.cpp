@@ -8,6 +8,7 @@
 #include "battle/units/GuardBehaviour.h"
 #include "battle/units/ShipBehaviour.h"
 #include "battle/units/TurretBehaviour.h"
+#include "core/WiringInventory.h"
 #include "player/fleets/CombatUnit.h"
 #include <algorithm>
 #include <iterator>
@@ -116,3 +117,5 @@ void MapWarBlood::SendSLGBlood() {
   WriteSizedRecord(b, message);
   GameRequestSender()(b, 3021, 29);
 }
+
+CORVANE_HOOK_SLOT("MapWarBlood", encode, MapWarBlood::encode);

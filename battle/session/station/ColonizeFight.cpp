@@ -14,6 +14,7 @@
 #include "battle/units/ShipBehaviour.h"
 #include "battle/units/TurretBehaviour.h"
 #include "core/KestrionDebug.h"
+#include "core/WiringInventory.h"
 #include "core/tables/rows/Refinery.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Quaternion.h"
@@ -199,3 +200,6 @@ ColonizeFight* ColonizeFightFactory::CreateForFight(const std::shared_ptr<Coloni
   fight.fightInitTurrets(isAttack);
   return &fight;
 }
+
+CORVANE_HOOK_SLOT("ColonizeFightFactory", initRefinery, ColonizeFightFactory::initRefinery);
+CORVANE_HOOK_SLOT("ColonizeFightFactory", refineryStartMove, ColonizeFightFactory::refineryStartMove);

@@ -8,6 +8,7 @@
 #include "core/EGameEvent.h"
 #include "core/KestrionDebug.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Refinery.h"
@@ -421,3 +422,5 @@ bool RemoveTurret(const std::shared_ptr<ColonizeStation>& station, std::int32_t 
   Messenger::Broadcast(EGameEvent::E_OnDestroy_Colonize_Turret, station, at, fort);
   return true;
 }
+
+CORVANE_HOOK_SLOT("ColonizeStation", fleetCellPop, ColonizeStation::fleetCellPop);

@@ -13,7 +13,6 @@
 #include "net/ByteBuffer.h"
 #include "net/ProtoBody.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
 #include "proto/ResearchBlueprint.pb.h"
 #include "proto/replaceBlueprint.pb.h"
 #include "tests/base/blueprints/BlueprintRig.h"
@@ -438,10 +437,10 @@ TEST_F(BlueprintManager, GainsAndSnapshotsGoThroughThePlayerEntries) {
   record.set_sid(205);
   record.set_uid(9);
   record.set_isnew(true);
-  playerServices().gainBlueprint(tables->blueMapsSample.getInstance(205), record);
+  GainBlueprintRecord(tables->blueMapsSample.getInstance(205), record);
   EXPECT_EQ(uids(2), (std::vector<std::int32_t>{9}));
   EXPECT_TRUE(manager->HasNewMark(2));
-  playerServices().clearBlueprints();
+  ClearOwnedBlueprints();
   EXPECT_TRUE(manager->hasAllBluemap().empty());
 }
 

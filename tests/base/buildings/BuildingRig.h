@@ -28,6 +28,7 @@
 #include "player/PlayerTimers.h"
 #include "player/SnapshotSections.h"
 #include "tests/player/PlayerRig.h"
+#include "tests/support/BaseFeatures.h"
 #include "tests/support/SnapshotWriter.h"
 #include "tests/support/BuildingTables.h"
 #include "tests/support/TableRows.h"
@@ -63,6 +64,7 @@ class BuildingRig {
       sent.push_back(std::move(s));
     });
     InstallBase();
+    testing_support::fillBaseFeatures(features);
     GeneralManager::InitManager();
     GeneralManager::RegistNetHandler();
     Player::player = std::make_shared<Player>();
@@ -121,6 +123,8 @@ class BuildingRig {
   std::vector<Sent> sent;
   std::shared_ptr<SampleFactory> tables;
   float now = 10.0f;
+  // The base's feature calls, as the client registers them.
+  testing_support::PlayerFeaturesStub features;
 };
 
 // Writes an owned building record.

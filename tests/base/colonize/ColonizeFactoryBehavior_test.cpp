@@ -7,6 +7,7 @@
 #include "platform/phys/Rigidbody.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "tests/player/PlayerRig.h"
+#include "tests/support/BaseFeatures.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
 #include "ui/services/ResourcesLoader.h"
@@ -106,6 +107,8 @@ TEST(ColonizeStage, TheApronFollowsThePlayersProductionJobFromItsStart) {
   EXPECT_EQ(stage.factory->modelPath, "colo_2");
 
   InstallBase();
+  testing_support::PlayerFeaturesStub features;
+  testing_support::fillBaseFeatures(features);
   Player::player->ColonizeShipProduceEvent(nullptr);
   stage.h.frames(1);
   EXPECT_FALSE(stage.factory->curModel) << "a cleared job empties the apron";

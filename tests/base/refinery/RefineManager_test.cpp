@@ -10,6 +10,7 @@
 #include "battle/session/record/RecordActions.h"
 #include "player/RefineryRecords.h"
 #include "tests/base/BaseRig.h"
+#include "tests/support/PlayerFeaturesStub.h"
 #include "tests/support/ReplyCases.h"
 #include "tests/support/RefineryWriter.h"
 #include "tests/support/TableRows.h"
@@ -34,7 +35,7 @@ class RefineManagerTest : public ::testing::Test {
     auto station = rig.tables->colonizeStation.getInstance(601);
     station->uid = kStation;
     p.ColonizeStationList(std::make_shared<Player::StationList>(Player::StationList{station}));
-    playerServices().occupyWorker = [this](const std::shared_ptr<TimeEvent>& job) { occupied.push_back(job); };
+    features.occupyWorker = [this](const std::shared_ptr<TimeEvent>& job) { occupied.push_back(job); };
     RefineManager::releaseWorker = [this](std::int32_t uid, std::int8_t type) { released.emplace_back(uid, type); };
   }
   ~RefineManagerTest() override {
@@ -63,6 +64,7 @@ class RefineManagerTest : public ::testing::Test {
   }
 
   BaseRig rig;
+  testing_support::PlayerFeaturesStub features;
   std::vector<std::shared_ptr<TimeEvent>> occupied;
   std::vector<std::pair<std::int32_t, std::int8_t>> released;
 };
@@ -353,7 +355,7 @@ class RefineWorkersTest : public RefineManagerTest {
     SCVManager::ResetForTests();
     SCVManager::TotalCount(2);
     SCVManager::AvaliableCount(2);
-    playerServices().occupyWorker = [](const std::shared_ptr<TimeEvent>& job) {
+    features.occupyWorker = [](const std::shared_ptr<TimeEvent>& job) {
       if (auto refine = std::dynamic_pointer_cast<RefineBuildingEvent>(job)) {
         SCVManager::UseRefineBuildingUp(refine, refine->colonizeShipUid, refine->buildingType);
       } else if (auto ship = std::dynamic_pointer_cast<RefineShipUpEvent>(job)) {

@@ -12,7 +12,6 @@
 #include "core/timer/TimeEventManager.h"
 #include "net/ByteBuffer.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
 #include "player/SnapshotSections.h"
 #include "player/fleets/CombatUnit.h"
 #include "proto/sendResource.pb.h"
@@ -128,8 +127,7 @@ TEST_F(Shipyard, GainedShipsAddToTheirStack) {
   Proto::Ship gained;
   gained.set_sid(1001);
   gained.set_count(2);
-  ASSERT_TRUE(playerServices().gainShip);
-  for (int i = 0; i < 2; ++i) playerServices().gainShip(tables->shipSample.getInstance(1001), gained);
+  for (int i = 0; i < 2; ++i) GainShipRecord(tables->shipSample.getInstance(1001), gained);
   EXPECT_EQ(manager->Ships()->at(1)->Count(), 4);
 }
 

@@ -10,7 +10,6 @@
 #include "base/workers/SCVManager.h"
 #include "battle/units/TurretBaseBehaviour.h"
 #include "core/GeneralManager.h"
-#include "player/PlayerServices.h"
 #include "player/SnapshotSections.h"
 #include "tests/support/DefenceTables.h"
 
@@ -34,7 +33,7 @@ inline void installDefenceForTests(SampleFactory& tables, std::vector<std::strin
 
 // Puts back what the install set: the snapshot's default readers (a defence reader left
 // behind fails a later login's snapshot once the managers are gone), the notices
-// (they hold the rig's lists), the gains of reply 1313, the mounts' hook and the workers.
+// (they hold the rig's lists), the mounts' hook and the workers.
 inline void uninstallDefenceForTests() {
   SnapshotSections& s = snapshotSections();
   const SnapshotSections defaults = defaultSnapshotSections();
@@ -43,8 +42,6 @@ inline void uninstallDefenceForTests() {
   s.guards = defaults.guards;
   s.guardTimers = defaults.guardTimers;
   defenceNotices() = defaultDefenceNotices();
-  playerServices().gainFort = {};
-  playerServices().gainGuardSatellite = {};
   TurretBaseBehaviour::unInstallTurret = {};
   SCVManager::ResetForTests();
 }

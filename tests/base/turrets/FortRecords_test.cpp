@@ -2,6 +2,7 @@
 // messages with their golden bytes, and the gains hooks that file them.
 #include <gtest/gtest.h>
 
+#include "base/turrets/DefenceWiring.h"
 #include "core/tables/rows/UnitReaders.h"
 #include "proto/sendResource.pb.h"
 #include "tests/base/turrets/DefenceRig.h"
@@ -75,11 +76,11 @@ TEST(FortRecords, GainsAreFiledNewInTheIdleLists) {
   f.set_sid(3001);
   f.set_uid(77);
   f.set_index(-1);
-  playerServices().gainFort(MakeOwnedFort(3001), f);
+  GainFort(MakeOwnedFort(3001), f);
   Proto::GuardSatellite g;
   g.set_sid(4001);
   g.set_uid(9);
-  playerServices().gainGuardSatellite(MakeOwnedGuard(4001), g);
+  GainGuardSatellite(MakeOwnedGuard(4001), g);
   ASSERT_EQ(rig.turrets().FortList().size(), 1u);
   EXPECT_EQ(rig.turrets().FortList()[0]->uid, 77);
   EXPECT_TRUE(rig.turrets().FortList()[0]->isNew);

@@ -20,6 +20,7 @@
 #include "player/missions/MissionManager.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/MissionScript.h"
+#include "tests/support/PlayerFeaturesStub.h"
 #include "tests/support/PlayerSampleTables.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RecordedRoad.h"
@@ -45,6 +46,8 @@ class MissionsRoadRig : public testing_support::UiRig {
     startManager();
     road.manager = manager;
     missions_.RegistNetHandler();
+    // The snapshot's chapter reaches the manager, as the client's feature calls hand it on.
+    features_.setMissionChapter = MissionManager::SetChapter;
     testing_support::MissionScript::install(server);
   }
   ~MissionsRoadRig() {
@@ -94,6 +97,7 @@ class MissionsRoadRig : public testing_support::UiRig {
 
  private:
   MissionManager missions_;
+  testing_support::PlayerFeaturesStub features_;
 };
 
 }  // namespace missions_road_testing

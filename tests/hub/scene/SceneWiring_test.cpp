@@ -26,7 +26,6 @@
 #include "login/role/StationScene.h"
 #include "platform/gesture/PanCamera.h"
 #include "platform/phys/Collider.h"
-#include "player/PlayerServices.h"
 #include "strategy/campaign/StarMapBehaviour.h"
 #include "strategy/campaign/StarMapManager.h"
 #include "tests/support/CampaignTables.h"
@@ -144,7 +143,7 @@ TEST_F(HomeSceneWiringTest, PlayerJobEventsRefreshTheWorkingEffect) {
   Player::player->AddMineEvent(1, conversion);
   EXPECT_TRUE(base->model()->workingEffectShown()) << "a crystal conversion runs";
   Player::player->RemoveMineEvent(1, 2);
-  playerServices().refreshStationEffect(6);
+  RefreshStationWorkingEffect(6);
   EXPECT_FALSE(base->model()->workingEffectShown());
 }
 

@@ -15,6 +15,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/MissionWire.h"
 #include "tests/support/MissionsViewStub.h"
+#include "tests/support/PlayerFeaturesStub.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ class MissionRepliesTest : public ::testing::Test {
     rig.tables->propsSample.Add(gear);
     rig.makePlayer().Missions(std::make_shared<Player::MissionMap>());
     manager.RegistNetHandler();
+    // The snapshot's chapter reaches the manager, as the client's feature calls hand it on.
+    features.setMissionChapter = MissionManager::SetChapter;
     guide.guideMissionArrived = [this](const std::shared_ptr<Mission>& m) { guided.push_back(m->sid); };
     // Unwatched requests name no ids: read them from the payload's head.
     SetGameRequestSender([this](Corvane::Net::ByteBuffer& payload, std::int16_t, std::int32_t) {
@@ -116,6 +119,7 @@ class MissionRepliesTest : public ::testing::Test {
   player_tests::PlayerRig rig;
   MissionManager manager;
   testing_support::MissionsViewStub guide;
+  testing_support::PlayerFeaturesStub features;
   std::vector<std::int16_t> guided;
   std::vector<std::string> sent, heard;
   std::vector<Messenger::Subscription> subs;

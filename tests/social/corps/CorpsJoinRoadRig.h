@@ -20,7 +20,6 @@
 #include "platform/ui/Localization.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
 #include "player/corps/CorpsManager.h"
 #include "social/corps/InstallCorpsScreens.h"
 #include "tests/social/corps/CorpsMainRig.h"
@@ -31,6 +30,7 @@
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/LocalTexts.h"
 #include "tests/support/LoopbackGameClient.h"
+#include "tests/support/PlayerFeaturesStub.h"
 #include "tests/support/PlayerSampleTables.h"
 
 namespace testing_support {
@@ -64,7 +64,7 @@ class CorpsJoinRoadRig : public UiRig {
     if (road.addRows) road.addRows(*tables);
     SampleFactoryComponent::setTables(tables);
     corpsRowServices().userId = [] { return std::string(CorpsScript::kUserId); };
-    playerServices().setCorpsId = CorpsManager::SetCorpsIdFromSnapshot;
+    features_.setCorpsId = CorpsManager::SetCorpsIdFromSnapshot;
     InstallCorpsManager();
     // The boss raid's manager, as the app has it: it reads 7072 for the notice tab's tip.
     InstallCorpsBossManager();
@@ -83,7 +83,6 @@ class CorpsJoinRoadRig : public UiRig {
   ~CorpsJoinRoadRig() {
     connection_.reset();
     corpsRowServices() = {};
-    playerServices().setCorpsId = {};
     stop();
   }
 
@@ -164,6 +163,7 @@ class CorpsJoinRoadRig : public UiRig {
   std::chrono::milliseconds wait{10000};
 
  private:
+  PlayerFeaturesStub features_;
   std::unique_ptr<LoopbackGameClient> connection_;
 };
 

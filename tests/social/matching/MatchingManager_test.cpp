@@ -89,7 +89,6 @@ TEST(MatchingManager, TheBattleModeHubAsksThroughTheInstalledHooks) {
   Expedition_Model::hooks.sendGetPlayerIsInRoom();
   EXPECT_EQ(rec.sent, (std::vector<SentBytes>{{0xEF, 0x0B, 1, 0, 0, 0, 0}, {0x7C, 0x15, 17}}));
   Expedition_Model::hooks = {};
-  SlgManager::hooks = {};
   GeneralManager::ResetForTests();
 }
 

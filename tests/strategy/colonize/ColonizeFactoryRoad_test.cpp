@@ -7,6 +7,7 @@
 #include "tests/strategy/colonize/FactoryRig.h"
 #include "tests/support/ColonizeScript.h"
 #include "tests/support/ColonizeUniverse.h"
+#include "tests/support/PlayerFeaturesStub.h"
 #include "tests/support/ReplyDelivery.h"
 
 namespace {
@@ -22,7 +23,7 @@ class ColonizeFactoryRoad : public ::testing::Test {
     GeneralManager::InitManager();
     GeneralManager::RegistNetHandler();
     ColonizeManager::hooks.freeUpgradeWorker = [](std::int32_t) {};
-    playerServices().occupyWorker = [](const std::shared_ptr<TimeEvent>&) {};
+    features.occupyWorker = [](const std::shared_ptr<TimeEvent>&) {};
   }
 
   // Answers every request recorded since the last call, as the server would.
@@ -49,6 +50,7 @@ class ColonizeFactoryRoad : public ::testing::Test {
   }
 
   FactoryRig rig;
+  testing_support::PlayerFeaturesStub features;
   ColonizeUniverse universe;
   ColonizeScript script;
   std::size_t served_ = 0;

@@ -17,7 +17,6 @@
 #include "core/timer/TimerClock.h"
 #include "net/ByteBuffer.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
 #include "player/PlayerTimers.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
@@ -30,6 +29,7 @@
 #include "scene/scripts/DebrisBehaviour.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PlayerFeaturesStub.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/StationRecordWire.h"
@@ -135,7 +135,7 @@ class ColonizeManagerTest : public ::testing::Test {
     hooks.playSound = [this](const std::string& t) { sounds.push_back(t); };
     hooks.freeUpgradeWorker = [this](std::int32_t uid) { freed.push_back(uid); };
     hooks.marchStations = [this] { return onMap; };
-    playerServices().occupyWorker = [this](const std::shared_ptr<TimeEvent>& job) { occupied.push_back(job); };
+    features.occupyWorker = [this](const std::shared_ptr<TimeEvent>& job) { occupied.push_back(job); };
     reset();
   }
   ~ColonizeManagerTest() override {
@@ -146,7 +146,6 @@ class ColonizeManagerTest : public ::testing::Test {
     ColonizeManager::hooks = {};
     ColonizeManager::openedPages.clear();
     ColonizeManager::m_collectCount = 0;
-    playerServices().occupyWorker = nullptr;
     Player::player.reset();
     setTimerClock({});
     SampleFactoryComponent::setTables(nullptr);
@@ -223,6 +222,7 @@ class ColonizeManagerTest : public ::testing::Test {
   std::vector<std::string> warnings, successes, sounds;
   std::vector<std::int32_t> freed;
   std::vector<std::shared_ptr<TimeEvent>> occupied;
+  testing_support::PlayerFeaturesStub features;
   std::vector<StationPtr> onMap;
   std::unique_ptr<Harness> harness;
   ColonizeShipBehaviour* model = nullptr;

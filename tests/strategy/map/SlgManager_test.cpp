@@ -13,6 +13,7 @@
 #include "player/map/NetEventListner.h"
 #include "tests/strategy/map/MapRig.h"
 #include "tests/support/Harness.h"
+#include "tests/support/MainViewAwardsStub.h"
 #include "tests/support/MapViewStub.h"
 
 namespace map_tests {
@@ -297,7 +298,8 @@ TEST(SlgManager, EntryTailGivesTwoFleetsAndAStation) {
   EXPECT_EQ(slg.GetColFleetMarch(77)->state, 0) << "standing on the base cell";
   EXPECT_EQ(slg.GetColFleetMarch(77)->slgColonize->colonieStation->state, Player::CS_SLGMAP);
   ASSERT_EQ(slg.GetColonizeStationListInSlg().size(), 1u);
-  EXPECT_EQ(playerServices().slgColonizeStation(77), slg.GetColonizeStationListInSlg()[0]);
+  ASSERT_TRUE(slg.GetFleetColon(77));
+  EXPECT_EQ(slg.GetFleetColon(77)->colonieStation, slg.GetColonizeStationListInSlg()[0]);
 }
 
 TEST(SlgManager, ACutTailChangesNothing) {
@@ -374,7 +376,8 @@ TEST(SlgManager, AClaimedAwardMarksTheOwnResultAndClearsThePendingFlag) {
   MapRig rig;
   rig.deliver(mapReply(4024, endInfo("1", "1")));
   int cleared = 0;
-  SlgManager::hooks.clearPendingAward = [&] { ++cleared; };
+  testing_support::MainViewAwardsStub main;
+  main.clearPendingAward = [&] { ++cleared; };
   Proto::LOGIC_CLIENT_GET_PLAYER_AWARD award;
   award.mutable_result_info()->set_is_success(true);
   award.set_total_coin(-40);

@@ -17,7 +17,6 @@
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
-#include "player/PlayerServices.h"
 #include "proto/SlgClient.pb.h"
 #include "strategy/war/GalaxyBattleManager.h"
 #include "strategy/war/GalaxyBattle_View.h"
@@ -284,8 +283,7 @@ TEST_F(CampWarScreens, TheResultRanksByRankWithTheWinnersAndOwnRowMarked) {
   EXPECT_EQ(m.MyAwardList.size(), 1u);
   // With this tag a report from a row carries the camp war's id, the result's.
   EXPECT_EQ(rig.manager->currentTag, UiTag::GalaxyBattle_View);
-  ASSERT_TRUE(playerServices().galaxyWarId);
-  EXPECT_EQ(playerServices().galaxyWarId(), CampWarScript::kWarId);
+  EXPECT_EQ(GalaxyBattleManager::warID, CampWarScript::kWarId);
 }
 
 TEST_F(CampWarScreens, ARowReportsItsPlayer) {

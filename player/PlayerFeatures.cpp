@@ -1,0 +1,3 @@
+#include "player/PlayerFeatures.h"
+
+CORVANE_VIEW_SLOT(PlayerFeatures, playerFeatures)

@@ -1,0 +1,3 @@
+#include "player/map/MainViewAwards.h"
+
+CORVANE_VIEW_SLOT(MainViewAwards, mainViewAwards)
