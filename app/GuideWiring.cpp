@@ -1,8 +1,12 @@
 #include "app/GuideWiring.h"
 
+#include <string>
+
 #include "guide/movie/MovieBehavior.h"
 #include "guide/trigger/TriggerManager.h"
 #include "hub/SceneWiring.h"
+#include "login/LoginManager.h"
+#include "login/LoginWiring.h"
 #include "login/road/LoginRoad.h"
 #include "platform/core/Engine.h"
 #include "ui/services/ResourcesLoader.h"
@@ -21,6 +25,10 @@ void BuildUniverseGuide(plat::Engine& engine) {
 }
 
 void InstallUniverseGuide() {
+  // The movie's analytics events go to the host as the login road's do.
+  MovieBehavior::postEvent = [](const std::string& event) {
+    withLoginManager([&event](LoginManager& login) { login.PostQlmEvent(event); });
+  };
   SetUniverseContent([](plat::Engine& engine) {
     BuildUniverseScenes();
     BuildUniverseGuide(engine);

@@ -8,6 +8,7 @@
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "core/boot/CommonSetting.h"
 #include "core/boot/GameComponent.h"
 #include "core/boot/ProcessServices.h"
@@ -54,7 +55,20 @@ const char* platformName(Platform platform) {
 }  // namespace
 
 LoginManager::LoginManager(LoginServices services)
-    : services_(std::move(services)), self_(std::make_shared<LoginManager*>(this)) {}
+    : services_(std::move(services)),
+      self_(std::make_shared<LoginManager*>(this)),
+      servicesEntry_(std::make_unique<HookTableEntry>("LoginServices", [this] {
+        return CORVANE_HOOK_SLOTS(LoginServices, send, connect, checkQuickLogin, resetPing, recordPingRoundTrip, probe,
+                                  realtime, host, prefs, settings, savePassword, savedPassword, popWarning, popSuccess,
+                                  popDialog, setWarningAppUrl, openUrl, quitApp, setLanguage, currentLanguage,
+                                  systemLanguage, activeScene, loadSceneAsync, initPreloader, preloaderPercent,
+                                  clearLocalNotifications, delay, cancel, releaseTimers, persistentDataPath, removeFile,
+                                  deviceModel, operatingSystem, reporterVersion, playerExists, readSnapshot,
+                                  roleText)(services_);
+      })),
+      roleHooksEntry_(std::make_unique<HookTableEntry>("LoginManager::roleHooks", [this] {
+        return CORVANE_HOOK_SLOTS(RoleHooks, showRole, addMainPop, corpsName, pingWarning, panelRoot)(roleHooks);
+      })) {}
 
 LoginManager::~LoginManager() {
   *self_ = nullptr;

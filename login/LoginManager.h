@@ -28,6 +28,8 @@
 #include "net/ByteBuffer.h"
 #include "ui/shell/UIArgs.h"
 
+class HookTableEntry;
+
 class CommonSetting;
 class DelyEvent;
 
@@ -422,4 +424,7 @@ class LoginManager : public IManager {
   std::shared_ptr<DelyEvent> queueRetry_;
   // Lets timers and pump callbacks outlive the manager safely.
   std::shared_ptr<LoginManager*> self_;
+  // The wiring inventory's entries of services_ and roleHooks while the manager lives.
+  std::unique_ptr<HookTableEntry> servicesEntry_;
+  std::unique_ptr<HookTableEntry> roleHooksEntry_;
 };

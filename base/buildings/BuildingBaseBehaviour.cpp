@@ -5,6 +5,7 @@
 #include "base/buildings/BuildingRules.h"
 #include "base/buildings/list/BuildingListButton.h"
 #include "base/screens/OwnedBuilding.h"
+#include "core/WiringInventory.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/phys/Physics.h"
@@ -186,3 +187,5 @@ void BuildingBaseBehaviour::HandleBuildOverEvent(const BuildingPtr& finished) {
   if (finished->type == Building::BLD_COMMAND_CENTER) refreshBaseEffect();
   if (building && finished->type == building->type) gameObject().SetActive(false);
 }
+
+CORVANE_HOOK_SLOT("BuildingBaseBehaviour", tapAllowed, BuildingBaseBehaviour::tapAllowed);

@@ -4,6 +4,7 @@
 #include "base/buildings/BuildingRules.h"
 #include "base/buildings/list/BuildingListButton.h"
 #include "base/screens/OwnedBuilding.h"
+#include "core/WiringInventory.h"
 #include "core/tools/PlayerValues.h"
 #include "scene/camera/CameraEffect.h"
 #include "scene/camera/TBOrbit.h"
@@ -284,3 +285,6 @@ void BuildingBehaviour::OnHideMainScreen(UiTag tag) {
   PlayerValues::SetInt(m_building->name, m_building->level);
   if (overEffect) overEffect->SetActive(false);
 }
+
+CORVANE_HOOK_SLOT("BuildingBehaviour", jobRunning, BuildingBehaviour::jobRunning);
+CORVANE_HOOK_SLOT("BuildingBehaviour", centreUpgradeStarted, BuildingBehaviour::centreUpgradeStarted);

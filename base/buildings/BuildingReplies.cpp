@@ -8,6 +8,7 @@
 #include "base/buildings/BuildingManager.h"
 #include "base/workers/SCVManager.h"
 #include "core/Messenger.h"
+#include "core/WiringInventory.h"
 #include "core/timer/TimeEventManager.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Markup.h"
@@ -202,3 +203,5 @@ void BuildingManager::RegistNetHandler() {
   });
   bind(SCV_REFRESH_RSP, OnScvRefresh);
 }
+
+CORVANE_HOOK_SLOT("BuildingManager", defendFleets, BuildingManager::defendFleets);

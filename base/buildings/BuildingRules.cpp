@@ -302,3 +302,4 @@ void CheckUpgrade(const Building& building, bool& showWarning, std::string& tip,
 }  // namespace BuildingRules
 
 CORVANE_HOOK_SLOT("BuildingRules", buyWorkerOffer, BuildingRules::buyWorkerOffer);
+CORVANE_HOOK_SLOT("BuildingRules", activeBuffPercent, BuildingRules::activeBuffPercent);

@@ -1,5 +1,6 @@
 #include "base/refinery/RefineRules.h"
 
+#include "core/WiringInventory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/math/Mathf.h"
 #include "platform/text/Format.h"
@@ -86,3 +87,5 @@ bool needCollect(const RefineBuilding& refine) {
 }
 
 }  // namespace RefineRules
+
+CORVANE_HOOK_SLOT("RefineRules", defendStationBonus, RefineRules::defendStationBonus);

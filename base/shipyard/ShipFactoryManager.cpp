@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/buildings/BuildingRules.h"
 #include "base/shipyard/FlagshipRepairEvent.h"
 #include "core/WiringInventory.h"
 #include "player/fleets/CombatUnit.h"
@@ -323,6 +324,8 @@ void installUnitHooks() {
     }
     return sum;
   };
+  // A building's upgrade time reads the same buffs (the building speed buff).
+  BuildingRules::activeBuffPercent = s.activeBuffPercent;
   s.modificationAdd = [](const Equipment& item, float base, EquipAtrType type) {
     return ShipFactoryManager::GetModificationAddArray(&item, base, type);
   };
@@ -367,3 +370,4 @@ void GainShipRecord(const std::shared_ptr<Ship>& copy, const Proto::Ship& record
 
 CORVANE_HOOK_SLOT("ShipFactoryManager", threeVsThreeShips, ShipFactoryManager::threeVsThreeShips);
 CORVANE_HOOK_SLOT("ShipFactoryManager", formationsPopulation, ShipFactoryManager::formationsPopulation);
+CORVANE_HOOK_SLOT("ShipFactoryManager", stationFleetPopulation, ShipFactoryManager::stationFleetPopulation);

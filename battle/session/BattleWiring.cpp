@@ -36,6 +36,7 @@
 #include "platform/ui/template/FieldReader.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/fleets/AtkFleet.h"
+#include "scene/camera/TBOrbitAdapter.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/sound/AudioAdapter.h"
 
@@ -86,6 +87,8 @@ void wireDriver() {
   // The pools learn what a battle rents, which its clearing then empties: the next battle
   // starts from no copy of this one.
   ResourcesLoader::SetBattleSceneHook([] { return BattleManager::InBattleScene(); });
+  // In a battle the camera's pitch limits are the settings object's.
+  Corvane::Camera::TBOrbitAdapter::inBattleScene = [] { return BattleManager::InBattleScene(); };
 }
 
 // A sound rented during a battle belongs to it: the battle's end takes it back.

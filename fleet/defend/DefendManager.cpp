@@ -598,3 +598,4 @@ bool InstallDefendManager() {
 
 CORVANE_HOOK_SLOT("DefendManager", readGuardList, DefendManager::readGuardList);
 CORVANE_HOOK_SLOT("DefendManager", readFortList, DefendManager::readFortList);
+CORVANE_HOOK_SLOT("DefendManager", fightUnits, DefendManager::fightUnits);

@@ -4,6 +4,7 @@
 
 #include "core/Messenger.h"
 #include "core/ResourceDefine.h"
+#include "core/WiringInventory.h"
 #include "core/scene/SceneReference.h"
 #include "core/timer/TimeEventManager.h"
 #include "guide/overlay/Help_View.h"
@@ -181,3 +182,5 @@ void MovieBehavior::OnMovieBegin() {
     if (object->activeSelf()) object->SetActive(false);
   }
 }
+
+CORVANE_HOOK_SLOT("MovieBehavior", postEvent, MovieBehavior::postEvent);

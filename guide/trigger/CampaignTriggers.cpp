@@ -1,5 +1,6 @@
 #include "guide/trigger/CampaignTriggers.h"
 
+#include "core/WiringInventory.h"
 #include "guide/overlay/Help_Model.h"
 #include "platform/log/Log.h"
 #include "platform/text/Format.h"
@@ -57,3 +58,5 @@ void RegisterCampaignTriggers() {
   Corvane::Trigger::ConditionFactory::Register<PassedCustoms>(PassedCustoms::kTag);
   Corvane::Trigger::ActionFactory::Register<EnterPveBattle>(EnterPveBattle::kTag);
 }
+
+CORVANE_HOOK_SLOT("EnterPveBattle", openStarMap, EnterPveBattle::openStarMap);

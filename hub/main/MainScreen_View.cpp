@@ -6,6 +6,7 @@
 #include "commerce/activity/FestivalActivityManager.h"
 #include "commerce/activity/WeekRewardViewManager.h"
 #include "core/GeneralManager.h"
+#include "core/WiringInventory.h"
 #include "core/boot/GameComponent.h"
 #include "core/scene/SceneReference.h"
 #include "core/timer/TimeEventManager.h"
@@ -446,3 +447,5 @@ void MainScreen_View::ResetForTests() {
   readyDelay_.reset();
   resetPing = {};
 }
+
+CORVANE_HOOK_SLOT("MainScreen_View", resetPing, MainScreen_View::resetPing);

@@ -1,6 +1,7 @@
 // The station's dock of the free colony ship and its launch towards the planet.
 #include "hub/scene/SpaceStationBehaviour.h"
 
+#include "core/WiringInventory.h"
 #include "login/LoginManager.h"
 #include "login/LoginWiring.h"
 #include "platform/core/Engine.h"
@@ -131,3 +132,5 @@ plat::Routine SpaceStationBehaviour::reayToJump() {
     co_await plat::WaitForFixedStep{};
   }
 }
+
+CORVANE_HOOK_SLOT("SpaceStationBehaviour", sendMission, SpaceStationBehaviour::sendMission);

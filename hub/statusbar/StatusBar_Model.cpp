@@ -8,6 +8,7 @@
 #include "commerce/store/StoreViewManager.h"
 #include "core/ColorDefine.h"
 #include "core/ResourceDefine.h"
+#include "core/WiringInventory.h"
 #include "core/contents/GameContents.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tools/NumberTexts.h"
@@ -473,3 +474,5 @@ void StatusBar_Model::ToStoreOther() {
   enterStore(kStoreCoin);
   IsShowScvProperty.set(false);
 }
+
+CORVANE_HOOK_SLOT("SCVButton", unitOwned, SCVButton::unitOwned);

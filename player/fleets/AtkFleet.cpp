@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/KestrionDebug.h"
+#include "core/WiringInventory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/UnknownRow.h"
 #include "core/tables/rows/Buildings.h"
@@ -251,3 +252,5 @@ AtkFleet& AtkFleet::BytesReadShips(ByteBuffer& buffer) {
 AtkFleet& AtkFleet::ByteReadShip_Sid(ByteBuffer& buffer) {
   return transact(*this, buffer, [&](AtkFleet& f) { f.ships = readShipList(buffer, Keying::BySid); });
 }
+
+CORVANE_HOOK_SLOT("AtkFleet", reportSerializeError, AtkFleet::reportSerializeError);

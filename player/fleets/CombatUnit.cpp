@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/WiringInventory.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
 #include "proto/saveColoFormation.pb.h"
@@ -65,3 +66,5 @@ bool CombatUnit::defendFightBytesRead(ByteBuffer& buffer) {
   *this = std::move(read);
   return true;
 }
+
+CORVANE_HOOK_SLOT("CombatUnit", raiseNextUid, CombatUnit::raiseNextUid);

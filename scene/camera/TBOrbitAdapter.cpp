@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/WiringInventory.h"
 #include "core/boot/CommonSetting.h"
 #include "scene/camera/TBOrbit.h"
 #include "platform/core/GameObject.h"
@@ -121,3 +122,5 @@ plat::Quaternion TBOrbitAdapter::getRotation() const {
 }
 
 }  // namespace Corvane::Camera
+
+CORVANE_HOOK_SLOT("Corvane::Camera::TBOrbitAdapter", inBattleScene, Corvane::Camera::TBOrbitAdapter::inBattleScene);
