@@ -3,7 +3,9 @@
 #include "base/colonize/ColonizeOrbitChange.h"
 #include "base/equipment/Equip_Model.h"
 #include "base/items/popups/POP_DestroyDialog.h"
+#include "base/refinery/RefineRules.h"
 #include "base/refinery/RefineryScene.h"
+#include "base/shipyard/ShipFactoryManager.h"
 #include "base/workers/SCVManager.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "core/GeneralManager.h"
@@ -15,6 +17,7 @@
 #include "strategy/colonize/ColonizeFactory_View.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/colonize/ColonizeShip_View.h"
+#include "strategy/colonize/DefendHomeStation.h"
 #include "strategy/colonize/POP_ChangeColoNmae.h"
 #include "strategy/colonize/ShipStateManger.h"
 #include "strategy/colonize/ShownStation.h"
@@ -58,4 +61,8 @@ void InstallColonize() {
   if (!plat::ui::TemplateRegistry::Has("ColonizeShip_View")) plat::ui::TemplateRegistry::Register<ColonizeShip_View>("ColonizeShip_View");
   ColonizeChangeShipButton::openChangeName = ColonizeManager::CreateChangeNamePage;
   ColonizeFactory_View::Register();
+  // The station defending home raises the refineries by its equipment and takes
+  // ship population for its fleet.
+  RefineRules::defendStationBonus = DefendHomeEquipmentShare;
+  ShipFactoryManager::stationFleetPopulation = DefendHomeFleetPopulation;
 }

@@ -134,8 +134,6 @@ const EmptyOnPurpose kEmptyOnPurpose[] = {
     {"BuildingBehaviour", "jobRunning", "unfilled: the turret factory shows no working effect while its jobs run"},
     {"BuildingBehaviour", "centreUpgradeStarted", "unfilled: the centre's upgrade shows no hologram of the next core"},
     {"BuildingManager", "defendFleets", "unfilled: push 1050's defending fleets are logged and dropped"},
-    {"RefineRules", "defendStationBonus", "unfilled: the refineries leave out the home-defending station's equipment share"},
-    {"ShipFactoryManager", "stationFleetPopulation", "unfilled: the ship cap leaves out the home-defending station's fleet"},
 };
 
 TEST(ClientWiring, EveryViewSlotHasItsViewAndEveryHookTableIsFullButForTheListedSlots) {
