@@ -11,6 +11,7 @@
 #include "core/GeneralManager.h"
 #include "fleet/defend/ColonizeChangeShipButton.h"
 #include "fleet/defend/DefendEditShape.h"
+#include "fleet/defend/DefendManager.h"
 #include "fleet/defend/DefendEdit_View.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "strategy/colonize/ColonUpgrade_View.h"
@@ -21,6 +22,7 @@
 #include "strategy/colonize/POP_ChangeColoNmae.h"
 #include "strategy/colonize/ShipStateManger.h"
 #include "strategy/colonize/ShownStation.h"
+#include "strategy/colonize/ShownStationUnits.h"
 #include "strategy/colonize/SkinManager.h"
 #include "strategy/colonize/StationRefresh.h"
 #include "strategy/rankings/RankChallengeManager.h"
@@ -49,6 +51,7 @@ void InstallColonize() {
   ColonizeShips::sendDelete = ColonizeManager::SendDelete;
   DefendEdit_View::hooks.defendEditShown = [](bool shown) { ColonizeManager::defendEditIsShow = shown; };
   DefendEditShape::editorShown = [] { return ColonizeManager::defendEditIsShow; };
+  DefendManager::fightUnits = ShownStationFightUnits;
   // The dredgers collect hulks while the colonize ship screen has switched collection on,
   // and hand each emptied one to the manager.
   RefineryScene& refinery = RefineryScene::hooks();

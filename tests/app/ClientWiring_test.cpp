@@ -129,7 +129,6 @@ const EmptyOnPurpose kEmptyOnPurpose[] = {
     {"AtkFleet", "reportSerializeError", "test seam: empty sends 3006/31 through the game request sender"},
     {"CombatUnit", "raiseNextUid", "not needed: the defence editor counts its next uid from the units it is given"},
     {"SCVButton", "unitOwned", "unfilled: no turret or guard service answers yet; a status link to one is taken as owned"},
-    {"DefendManager", "fightUnits", "unfilled: the colonize model keeps no fighting units of the ship in view; saving a shared formation warns"},
     {"BuildingBaseBehaviour", "tapAllowed", "unfilled: a slot's tap is not held back during a battle state or the defence editor"},
     {"BuildingBehaviour", "jobRunning", "unfilled: the turret factory shows no working effect while its jobs run"},
     {"BuildingBehaviour", "centreUpgradeStarted", "unfilled: the centre's upgrade shows no hologram of the next core"},
