@@ -128,9 +128,6 @@ const EmptyOnPurpose kEmptyOnPurpose[] = {
     {"EnterPveBattle", "openStarMap", "test seam: empty enters the panel manager's star map"},
     {"AtkFleet", "reportSerializeError", "test seam: empty sends 3006/31 through the game request sender"},
     {"CombatUnit", "raiseNextUid", "not needed: the defence editor counts its next uid from the units it is given"},
-    {"BuildingBaseBehaviour", "tapAllowed", "unfilled: a slot's tap is not held back during a battle state or the defence editor"},
-    {"BuildingBehaviour", "jobRunning", "unfilled: the turret factory shows no working effect while its jobs run"},
-    {"BuildingBehaviour", "centreUpgradeStarted", "unfilled: the centre's upgrade shows no hologram of the next core"},
     {"BuildingManager", "defendFleets", "unfilled: push 1050's defending fleets are logged and dropped"},
 };
 
