@@ -1,5 +1,8 @@
 #include "strategy/colonize/InstallColonize.h"
 
+#include <memory>
+
+#include "base/buildings/BuildingManager.h"
 #include "base/colonize/ColonizeOrbitChange.h"
 #include "base/equipment/Equip_Model.h"
 #include "base/items/popups/POP_DestroyDialog.h"
@@ -13,7 +16,10 @@
 #include "fleet/defend/DefendEditShape.h"
 #include "fleet/defend/DefendManager.h"
 #include "fleet/defend/DefendEdit_View.h"
+#include "net/ByteBuffer.h"
+#include "platform/log/Log.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "player/StationRecord.h"
 #include "strategy/colonize/ColonUpgrade_View.h"
 #include "strategy/colonize/ColonizeFactory_View.h"
 #include "strategy/colonize/ColonizeManager.h"
@@ -52,6 +58,16 @@ void InstallColonize() {
   DefendEdit_View::hooks.defendEditShown = [](bool shown) { ColonizeManager::defendEditIsShow = shown; };
   DefendEditShape::editorShown = [] { return ColonizeManager::defendEditIsShow; };
   DefendManager::fightUnits = ShownStationFightUnits;
+  // Push 1050 re-reads the defending fleets of the station the scene shows.
+  BuildingManager::defendFleets = [](Corvane::Net::ByteBuffer& b) {
+    const std::shared_ptr<ColonizeStation> station = ShownColonizeStation();
+    if (!station) {
+      plat::log::warning("defending fleets push 1050 with no colonize station shown");
+      b.readSpan(b.remaining());
+      return;
+    }
+    bytesReadFleets(b, *station);
+  };
   // The dredgers collect hulks while the colonize ship screen has switched collection on,
   // and hand each emptied one to the manager.
   RefineryScene& refinery = RefineryScene::hooks();

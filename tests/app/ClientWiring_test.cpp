@@ -128,7 +128,6 @@ const EmptyOnPurpose kEmptyOnPurpose[] = {
     {"EnterPveBattle", "openStarMap", "test seam: empty enters the panel manager's star map"},
     {"AtkFleet", "reportSerializeError", "test seam: empty sends 3006/31 through the game request sender"},
     {"CombatUnit", "raiseNextUid", "not needed: the defence editor counts its next uid from the units it is given"},
-    {"BuildingManager", "defendFleets", "unfilled: push 1050's defending fleets are logged and dropped"},
 };
 
 TEST(ClientWiring, EveryViewSlotHasItsViewAndEveryHookTableIsFullButForTheListedSlots) {
