@@ -109,7 +109,6 @@ const EmptyOnPurpose kEmptyOnPurpose[] = {
     {"LoginServices", "loadSceneAsync", "test seam: empty loads through the engine's scenes"},
     {"LoginServices", "initPreloader", "test seam: empty starts the template preloader on the boot component"},
     {"LoginServices", "preloaderPercent", "test seam: empty is the template preloader's percentage"},
-    {"LoginServices", "clearLocalNotifications", "unfilled: the push manager is reached only by its boot component, which clears them as it starts; the clearing at the load's end is lost"},
     {"LoginServices", "delay", "test seam: empty is the timer service"},
     {"LoginServices", "cancel", "test seam: empty is the timer service"},
     {"LoginServices", "releaseTimers", "test seam: empty is the timer service"},
