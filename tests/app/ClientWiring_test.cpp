@@ -17,8 +17,8 @@
 namespace {
 
 // The slots the running client leaves empty, each with its reason: a test seam whose
-// empty value is the client's own way; what the desktop host stands in for; a slot
-// nothing in the client fills yet (unfilled: what is lost).
+// empty value is the client's own way; what the desktop host stands in for; a slot the
+// client does not need (not needed: why).
 struct EmptyOnPurpose {
   const char* table;
   const char* slot;
