@@ -63,7 +63,9 @@
 #include "hub/popups/UpgradePopup_View.h"
 #include "hub/scene/DynMainScene.h"
 #include "hub/scene/LightingControl.h"
+#include "hub/statusbar/StatusBar_Model.h"
 #include "hub/statusbar/StatusBar_View.h"
+#include "hub/statusbar/WorkerJobUnits.h"
 #include "login/LoginManager.h"
 #include "login/LoginWiring.h"
 #include "login/account/AccountPopupServices.h"
@@ -376,6 +378,7 @@ void InstallHub() {
   InstallBase();
   Corvane::Trigger::InstallTriggerEngine();
   BuildingRules::buyWorkerOffer = [] { StatusBar_View::showBuyScv(); };
+  SCVButton::unitOwned = WorkerJobUnitOwned;
   InstallShellServices();
   InstallMainViewManager();
   InstallShipFactoryManager();

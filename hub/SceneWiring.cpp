@@ -16,6 +16,7 @@
 #include "platform/log/Log.h"
 #include "platform/phys/Collider.h"
 #include "player/Player.h"
+#include "base/buildings/BuildingBehaviour.h"
 #include "base/colonize/ColonizeBehaviorFactory.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "ui/services/ResourcesLoader.h"
@@ -53,6 +54,10 @@ void wireStationSceneObjects() {
   };
   station.refreshColonizePort = [] {
     if (SpaceStationBehaviour* s = SpaceStationBehaviour::playerStation.get()) s->refreshColonizeShipPort();
+  };
+  // The centre's upgrade look shows the next level's core as a hologram on the station.
+  BuildingBehaviour::centreUpgradeStarted = [](const std::shared_ptr<Building>& centre) {
+    if (SpaceStationBehaviour* s = SpaceStationBehaviour::playerStation.get()) s->BuildStartEvent(centre);
   };
 }
 

@@ -5,11 +5,17 @@
 #include "login/channel/Warning_View.h"
 #include "platform/sys/SecureStore.h"
 #include "player/PlayerServices.h"
+#include "player/PlayerWiring.h"
+#include "player/host/PushNotifications.h"
 
 bool InstallLoginManager(std::shared_ptr<plat::SecureStore> secrets) {
   return GeneralManager::SetFactory("LoginManager", [secrets] {
     LoginServices services;
     services.setWarningAppUrl = [](const std::string& url) { Warning_Model::APPURL = url; };
+    // The loading's end clears what was scheduled while the game was away.
+    services.clearLocalNotifications = [] {
+      if (PushMessageManager* push = FindPushMessageManager()) push->ClearAllLocalNotifications();
+    };
     if (secrets) {
       services.savePassword = [secrets](const std::string& password) { secrets->Put("Password", password); };
       services.savedPassword = [secrets] { return secrets->Get("Password"); };

@@ -101,12 +101,18 @@ class PushMessageRegistryEntry final : public IManager {
   void Initialize() override {}
   void UnInitialize() override {}
   void RegistNetHandler() override {}
+  PushMessageManager& manager() const { return *manager_; }
 
  private:
   std::shared_ptr<PushMessageManager> manager_;
 };
 
 }  // namespace
+
+PushMessageManager* FindPushMessageManager() {
+  auto* entry = dynamic_cast<PushMessageRegistryEntry*>(GeneralManager::FindManager("PushMessageManager"));
+  return entry ? &entry->manager() : nullptr;
+}
 
 RequestSender ClientRequestSender() {
   return [](Corvane::Net::ByteBuffer& payload, std::int16_t mainId, std::int32_t subId) {

@@ -11,6 +11,7 @@
 namespace plat {
 class Host;
 }
+class PushMessageManager;
 
 struct PlayerWiringSettings {
   // Null: the process's host (plat::currentHost()).
@@ -31,6 +32,10 @@ struct PlayerWiringSettings {
 // proofreading entry of the player services. False, with an error logged, when a boot slot could not be
 // set (the boot has already attached its components); the rest is wired anyway.
 bool InstallPlayerWiring(PlayerWiringSettings settings = {});
+
+// The push manager the boot component and the registry share; none before
+// InstallPlayerWiring and InitManager.
+PushMessageManager* FindPushMessageManager();
 
 // Hands a request to the network pump's connection; dropped with a warning
 // while there is no pump.

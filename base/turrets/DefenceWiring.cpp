@@ -4,12 +4,14 @@
 #include <string>
 #include <utility>
 
+#include "base/buildings/BuildingBehaviour.h"
 #include "base/guards/GuardManager.h"
 #include "base/guards/OwnedUnits.h"
 #include "base/speedup/POP_StepUpProduction.h"
 #include "base/turrets/TurretManager.h"
 #include "base/workers/SCVManager.h"
 #include "battle/units/TurretBaseBehaviour.h"
+#include "core/tables/rows/Buildings.h"
 #include "core/tables/rows/UnitReaders.h"
 #include "core/tables/rows/Units.h"
 #include "core/timer/TimeEvent.h"
@@ -118,6 +120,12 @@ void InstallDefence() {
   // A tap on a mount's label (the colonize stage's slot marker) takes the slot's turret out.
   TurretBaseBehaviour::unInstallTurret = [](std::int32_t index) {
     if (TurretManager* m = TurretManager::Find()) m->UnInstallTurret(static_cast<std::int8_t>(index));
+  };
+  // The turret factory works while a turret is produced or upgraded.
+  BuildingBehaviour::jobRunning = [](std::int32_t buildingType) {
+    TurretManager* m = TurretManager::Find();
+    return buildingType == Building::BLD_TURRETFACTORY && m &&
+           (!m->TurretProduceEvents().empty() || !m->TurretUpgradeEvents().empty());
   };
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "base/buildings/BuildingBaseBehaviour.h"
 #include "base/guards/GuardManager.h"
 #include "base/refinery/RefineBehaviour.h"
 #include "base/shipyard/ShipFactoryManager.h"
@@ -582,6 +583,10 @@ bool InstallDefendManager() {
   InstallGuardManager();
   FleetServices& services = fleetServices();
   services.inDefendEditMode = [] { return DefendEdit_View::inDefendEditMode; };
+  // A station slot's tap acts only outside a battle state and while the editor is closed.
+  BuildingBaseBehaviour::tapAllowed = [] {
+    return BattleManager::sceneState == BattleState::BATTLE_END && !DefendEdit_View::inDefendEditMode;
+  };
   services.editModeIndex = [] { return DefendEdit_Model::EditModeIndex(); };
   services.enterEditMode = [](ArmerBehavior& unit) {
     if (auto* ship = dynamic_cast<ShipBehaviour*>(&unit)) {

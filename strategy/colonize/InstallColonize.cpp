@@ -1,23 +1,34 @@
 #include "strategy/colonize/InstallColonize.h"
 
+#include <memory>
+
+#include "base/buildings/BuildingManager.h"
 #include "base/colonize/ColonizeOrbitChange.h"
 #include "base/equipment/Equip_Model.h"
 #include "base/items/popups/POP_DestroyDialog.h"
+#include "base/refinery/RefineRules.h"
 #include "base/refinery/RefineryScene.h"
+#include "base/shipyard/ShipFactoryManager.h"
 #include "base/workers/SCVManager.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "core/GeneralManager.h"
 #include "fleet/defend/ColonizeChangeShipButton.h"
 #include "fleet/defend/DefendEditShape.h"
+#include "fleet/defend/DefendManager.h"
 #include "fleet/defend/DefendEdit_View.h"
+#include "net/ByteBuffer.h"
+#include "platform/log/Log.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "player/StationRecord.h"
 #include "strategy/colonize/ColonUpgrade_View.h"
 #include "strategy/colonize/ColonizeFactory_View.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/colonize/ColonizeShip_View.h"
+#include "strategy/colonize/DefendHomeStation.h"
 #include "strategy/colonize/POP_ChangeColoNmae.h"
 #include "strategy/colonize/ShipStateManger.h"
 #include "strategy/colonize/ShownStation.h"
+#include "strategy/colonize/ShownStationUnits.h"
 #include "strategy/colonize/SkinManager.h"
 #include "strategy/colonize/StationRefresh.h"
 #include "strategy/rankings/RankChallengeManager.h"
@@ -46,6 +57,17 @@ void InstallColonize() {
   ColonizeShips::sendDelete = ColonizeManager::SendDelete;
   DefendEdit_View::hooks.defendEditShown = [](bool shown) { ColonizeManager::defendEditIsShow = shown; };
   DefendEditShape::editorShown = [] { return ColonizeManager::defendEditIsShow; };
+  DefendManager::fightUnits = ShownStationFightUnits;
+  // Push 1050 re-reads the defending fleets of the station the scene shows.
+  BuildingManager::defendFleets = [](Corvane::Net::ByteBuffer& b) {
+    const std::shared_ptr<ColonizeStation> station = ShownColonizeStation();
+    if (!station) {
+      plat::log::warning("defending fleets push 1050 with no colonize station shown");
+      b.readSpan(b.remaining());
+      return;
+    }
+    bytesReadFleets(b, *station);
+  };
   // The dredgers collect hulks while the colonize ship screen has switched collection on,
   // and hand each emptied one to the manager.
   RefineryScene& refinery = RefineryScene::hooks();
@@ -58,4 +80,8 @@ void InstallColonize() {
   if (!plat::ui::TemplateRegistry::Has("ColonizeShip_View")) plat::ui::TemplateRegistry::Register<ColonizeShip_View>("ColonizeShip_View");
   ColonizeChangeShipButton::openChangeName = ColonizeManager::CreateChangeNamePage;
   ColonizeFactory_View::Register();
+  // The station defending home raises the refineries by its equipment and takes
+  // ship population for its fleet.
+  RefineRules::defendStationBonus = DefendHomeEquipmentShare;
+  ShipFactoryManager::stationFleetPopulation = DefendHomeFleetPopulation;
 }

@@ -17,8 +17,8 @@
 namespace {
 
 // The slots the running client leaves empty, each with its reason: a test seam whose
-// empty value is the client's own way; what the desktop host stands in for; a slot
-// nothing in the client fills yet (unfilled: what is lost).
+// empty value is the client's own way; what the desktop host stands in for; a slot the
+// client does not need (not needed: why).
 struct EmptyOnPurpose {
   const char* table;
   const char* slot;
@@ -109,7 +109,6 @@ const EmptyOnPurpose kEmptyOnPurpose[] = {
     {"LoginServices", "loadSceneAsync", "test seam: empty loads through the engine's scenes"},
     {"LoginServices", "initPreloader", "test seam: empty starts the template preloader on the boot component"},
     {"LoginServices", "preloaderPercent", "test seam: empty is the template preloader's percentage"},
-    {"LoginServices", "clearLocalNotifications", "unfilled: the push manager is reached only by its boot component, which clears them as it starts; the clearing at the load's end is lost"},
     {"LoginServices", "delay", "test seam: empty is the timer service"},
     {"LoginServices", "cancel", "test seam: empty is the timer service"},
     {"LoginServices", "releaseTimers", "test seam: empty is the timer service"},
@@ -128,14 +127,6 @@ const EmptyOnPurpose kEmptyOnPurpose[] = {
     {"EnterPveBattle", "openStarMap", "test seam: empty enters the panel manager's star map"},
     {"AtkFleet", "reportSerializeError", "test seam: empty sends 3006/31 through the game request sender"},
     {"CombatUnit", "raiseNextUid", "not needed: the defence editor counts its next uid from the units it is given"},
-    {"SCVButton", "unitOwned", "unfilled: no turret or guard service answers yet; a status link to one is taken as owned"},
-    {"DefendManager", "fightUnits", "unfilled: the colonize model keeps no fighting units of the ship in view; saving a shared formation warns"},
-    {"BuildingBaseBehaviour", "tapAllowed", "unfilled: a slot's tap is not held back during a battle state or the defence editor"},
-    {"BuildingBehaviour", "jobRunning", "unfilled: the turret factory shows no working effect while its jobs run"},
-    {"BuildingBehaviour", "centreUpgradeStarted", "unfilled: the centre's upgrade shows no hologram of the next core"},
-    {"BuildingManager", "defendFleets", "unfilled: push 1050's defending fleets are logged and dropped"},
-    {"RefineRules", "defendStationBonus", "unfilled: the refineries leave out the home-defending station's equipment share"},
-    {"ShipFactoryManager", "stationFleetPopulation", "unfilled: the ship cap leaves out the home-defending station's fleet"},
 };
 
 TEST(ClientWiring, EveryViewSlotHasItsViewAndEveryHookTableIsFullButForTheListedSlots) {

@@ -2,16 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "core/GeneralManager.h"
+#include "core/boot/BootComponents.h"
 #include "login/LoginManager.h"
+#include "platform/host/DesktopHost.h"
 #include "player/PlayerServices.h"
+#include "player/PlayerWiring.h"
+#include "ui/popups/PopupOpeners.h"
 
 namespace {
 
 class LoginWiring : public ::testing::Test {
  protected:
   void SetUp() override { GeneralManager::ResetForTests(); }
-  void TearDown() override { GeneralManager::ResetForTests(); }
+  void TearDown() override {
+    GeneralManager::ResetForTests();
+    BootComponents::ResetForTests();
+    PopupOpeners::ResetForTests();
+  }
 };
 
 TEST_F(LoginWiring, HooksKeepTheirDefaultsUntilTheManagerExists) {
@@ -59,6 +70,18 @@ TEST_F(LoginWiring, HooksReachTheRegisteredManager) {
   EXPECT_EQ(manager->loginState, 2);
   EXPECT_FALSE(manager->isTouristLogin);
   EXPECT_EQ(services.loginArgument(), "pilot@example.com,3");
+}
+
+TEST_F(LoginWiring, TheLoadingsEndClearsTheScheduledNotificationsThroughThePushManager) {
+  auto host = std::make_shared<plat::DesktopHost>();
+  InstallPlayerWiring({host});
+  ASSERT_TRUE(InstallLoginManager());
+  GeneralManager::InitManager();
+  LoginManager* manager = FindLoginManager();
+  ASSERT_NE(manager, nullptr);
+  manager->loadNext();
+  EXPECT_TRUE(manager->isLoadOver);
+  EXPECT_EQ(host->calls(), (std::vector<plat::HostCall>{{"ClearLocalNotifications", {}}}));
 }
 
 }  // namespace

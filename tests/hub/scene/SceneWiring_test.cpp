@@ -242,6 +242,35 @@ TEST_F(HomeSceneWiringTest, ATapOnEmptySpaceDropsTheHologramCancelsTheDefenceEdi
   }
 }
 
+// A tap on a station slot as the client wires it acts only outside a battle state and
+// while the defence layout editor is closed.
+TEST_F(HomeSceneWiringTest, ATapOnASlotIsHeldBackDuringABattleStateOrTheDefenceEditor) {
+  struct Reset {
+    ~Reset() {
+      BuildingBaseBehaviour::currentBaseBehaviour.reset();
+      BattleManager::sceneState = BattleState::BATTLE_END;
+      DefendEdit_View::inDefendEditMode = false;
+    }
+  } reset;
+  build();
+  BuildingBaseBehaviour* slot = SpaceStationBehaviour::playerStation->bases[1].get();
+  ASSERT_NE(slot, nullptr);
+  struct Case {
+    BattleState state;
+    bool editor;
+    bool selected;
+  };
+  for (const Case& c : {Case{BattleState::BATTLE_READY, false, false}, Case{BattleState::BATTLE_IN_BATTLE, false, false},
+                        Case{BattleState::BATTLE_END, true, false}, Case{BattleState::BATTLE_END, false, true}}) {
+    BuildingBaseBehaviour::currentBaseBehaviour.reset();
+    BattleManager::sceneState = c.state;
+    DefendEdit_View::inDefendEditMode = c.editor;
+    slot->OnTap();
+    EXPECT_EQ(BuildingBaseBehaviour::currentBaseBehaviour.get(), c.selected ? slot : nullptr)
+        << static_cast<int>(c.state) << " editor " << c.editor;
+  }
+}
+
 // The package's battle scene, which "universe" is built with: the driver with its
 // anchors and fleet groups, the player's commands and the orbit view settings beside it.
 TEST(BattleSceneWiringTest, PackageSceneCarriesTheDriverItsCommandsAndAnchors) {
