@@ -16,6 +16,7 @@
 #include "player/missions/MissionManager.h"
 #include "social/friends/FriendManager.h"
 #include "social/friends/OtherPlayerInfoManager.h"
+#include "social/mail/InstallMailScreens.h"
 #include "tests/fuzz/KeptUi.h"
 #include "tests/fuzz/ReplyRun.h"
 #include "tests/social/friends/ProfileRig.h"
@@ -56,6 +57,8 @@ struct MailProfileSetting {
     kept.restore();
     managers.reset();
     mailbox_testing::CommanderRig::reset();
+    // The reset takes the window's component off; the kept rig renews the window again.
+    InstallMailScreens();
     FriendManager::Reset();
     CorpsManager::corpsId.clear();
     Player::player = std::make_shared<Player>();
