@@ -10,21 +10,47 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/ui/template/Template.h"
 
 namespace testing_support {
 
-// The package's panel template "ui/<name>.json"; throws when it is missing or malformed.
+// True when the test package holds a template file for the path, where the loader
+// looks for one: at the package's root or in its "ui" folder.
+inline bool PackageHoldsTemplate(std::string_view path) {
+  if (path.empty()) return false;
+  const std::filesystem::path root = std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package";
+  const std::string file = std::string(path) + ".json";
+  std::error_code error;
+  return std::filesystem::is_regular_file(root / file, error) || std::filesystem::is_regular_file(root / "ui" / file, error);
+}
+
+// Fails the running test when a template a test writes takes a name the package holds:
+// the package's is the one definition of that template, and a fixture carries a name
+// of its own.
+inline void ExpectFixtureName(std::string_view path) {
+  if (PackageHoldsTemplate(path)) {
+    ADD_FAILURE() << "a test writes the template \"" << path
+                  << "\", which the package holds: load the package's, or name the fixture after the fault it shows";
+  }
+}
+
+// The package's template "<name>.json", at its root or else in its "ui" folder as the
+// loader finds it; throws when it is missing or malformed.
 inline nlohmann::json PackageTemplateJson(std::string_view name) {
-  const std::filesystem::path file =
-      std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package" / "ui" / (std::string(name) + ".json");
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("no package template " + file.string());
+  const std::filesystem::path root = std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package";
+  const std::string file = std::string(name) + ".json";
+  std::error_code error;
+  const std::filesystem::path path =
+      std::filesystem::is_regular_file(root / file, error) ? root / file : root / "ui" / file;
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("no package template " + path.string());
   return nlohmann::json::parse(in);
 }
 
@@ -47,6 +73,21 @@ inline nlohmann::json& TemplateNodeAt(nlohmann::json& node, std::string_view pat
     at = next;
   }
   return *at;
+}
+
+// The package's template of the name stood in for: its root object with the
+// components given in place of its own, and no children. For a panel or object a test
+// does not exercise (or one whose view a test shows missing).
+inline std::shared_ptr<const plat::ui::Template> PackageStandIn(std::string_view name, nlohmann::json components) {
+  nlohmann::json root = PackageTemplateJson(name);
+  root["components"] = std::move(components);
+  root.erase("children");
+  return plat::ui::Template::FromJson(root, std::string(name));
+}
+
+// A panel the test does not open, stood in for by a probe component under a data context.
+inline std::shared_ptr<const plat::ui::Template> PackageStandInPanel(std::string_view name, std::string_view probeComponent) {
+  return PackageStandIn(name, nlohmann::json::array({{{"type", "DataContext"}}, {{"type", std::string(probeComponent)}}}));
 }
 
 // The sub-tree at the path of the package's template, as a template of its own.

@@ -25,6 +25,7 @@
 #include "platform/ui/template/TemplateBuilder.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PackageTemplates.h"
 #include "tests/support/UiDriver.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/TemplateFiles.h"
@@ -88,25 +89,41 @@ class UiRig {
   UiRig(const UiRig&) = delete;
   UiRig& operator=(const UiRig&) = delete;
 
-  // A template written in code, found before the package's.
+  // A template written in code, found before the package's. Fails the test when the
+  // package holds a template of that name: a rig loads those from the package.
   void addTemplate(const std::string& path, const plat::ui::TemplateBuilder& builder) {
+    ExpectFixtureName(path);
+    standIns_.erase(path);
     book_.insert_or_assign(path, builder);
   }
   // Drops the template written in code for the path, so the package's serves again.
   void removeTemplate(std::string_view path) {
     if (auto it = book_.find(path); it != book_.end()) book_.erase(it);
+    if (auto it = standIns_.find(path); it != standIns_.end()) standIns_.erase(it);
   }
   // Leaves the path with no template at all, the package's included, as a package
   // that lacks it would.
   void withholdTemplate(std::string path) { withheld_.insert(std::move(path)); }
   // The template written in code for the path, or none.
   ResourcesLoader::TemplatePtr fromBook(std::string_view path) const {
+    if (auto it = standIns_.find(path); it != standIns_.end()) return it->second;
     auto it = book_.find(path);
     return it == book_.end() ? nullptr : it->second.build(std::string(path));
   }
-  // A panel template named after the path, with a data context and the probe component.
+  // A panel the test does not open, stood in for by the probe component under a data
+  // context: the package's panel of the name with its own components and children
+  // giving way, or a panel of the name written here when the package has none.
   void addProbePanel(const std::string& name, const std::string& probeComponent) {
+    if (PackageHoldsTemplate(name)) {
+      addStandIn(name, PackageStandInPanel(name, probeComponent));
+      return;
+    }
     addTemplate(name, plat::ui::TemplateBuilder(name).layer(8).component("DataContext").component(probeComponent));
+  }
+  // The package's template of the name with the components in place of its own and no
+  // children (PackageStandIn), found before the package's.
+  void addStandIn(const std::string& name, nlohmann::json components) {
+    addStandIn(name, PackageStandIn(name, std::move(components)));
   }
 
   // The panel manager under the UI root with the panels known so far; its
@@ -184,7 +201,13 @@ class UiRig {
     if (resetOwn_) resetOwn_();
   }
 
+  void addStandIn(const std::string& name, ResourcesLoader::TemplatePtr standIn) {
+    book_.erase(name);
+    standIns_.insert_or_assign(name, std::move(standIn));
+  }
+
   std::map<std::string, plat::ui::TemplateBuilder, std::less<>> book_;
+  std::map<std::string, ResourcesLoader::TemplatePtr, std::less<>> standIns_;
   std::set<std::string, std::less<>> withheld_;
   ResetStatics resetOwn_ = nullptr;
 };

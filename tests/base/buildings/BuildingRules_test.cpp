@@ -106,7 +106,7 @@ TEST(BuildingRules, BuildingBuffsShortenTheNextLevelsTime) {
 }
 
 TEST(BuildingRules, TipsFillTheirValueAndStayEmptyOutsideTheCodes) {
-  testing_support::ScopedTexts texts({{"need_commandCenter_level", "centre level {0}"}});
+  testing_support::ScopedTexts texts(plat::ui::Localization::Table{{"need_commandCenter_level", "centre level {0}"}});
   EXPECT_EQ(UpgradeRequirement(UpgradeError::COMMANDCENTER_LEVEL, 4, false).GetTip(), "centre level 4");
   EXPECT_EQ(UpgradeRequirement(UpgradeError::INWORKING, 0, false).GetTip(), "building_in_working ");
   EXPECT_EQ(UpgradeRequirement(UpgradeError::HANGAR_LEVEL, 0, false).GetTip(), "");

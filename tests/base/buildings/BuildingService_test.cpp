@@ -293,7 +293,7 @@ TEST_F(BuildingServiceTest, TheWeaponRefreshGoesToItsService) {
 namespace {
 
 TEST(BuildingWarnings, ServerTextsAreLocalisedKeysOrEscapedMarkup) {
-  testing_support::ScopedTexts texts({{"build_fail", "[ff0000]Failed[-]"}});
+  testing_support::ScopedTexts texts(plat::ui::Localization::Table{{"build_fail", "[ff0000]Failed[-]"}});
   EXPECT_EQ(BuildingManager::ServerWarningText("build_fail"), "[ff0000]Failed[-]");
   EXPECT_EQ(BuildingManager::ServerWarningText("[url=x]click[/url]"), plat::ui::EscapeMarkup("[url=x]click[/url]"));
   EXPECT_NE(BuildingManager::ServerWarningText("[url=x]click[/url]"), "[url=x]click[/url]");

@@ -7,6 +7,7 @@
 #include "core/boot/ProcessServices.h"
 #include "platform/res/Package.h"
 #include "platform/ui/Localization.h"
+#include "tests/support/PackageTemplates.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/ServiceComponents.h"
 #include "ui/services/TemplateFiles.h"
@@ -41,6 +42,9 @@ LoginScreenRig::LoginScreenRig() : ui(h) {
 
   ResourcesLoader::Hooks loader;
   loader.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
+    for (const auto& [name, standIn] : standIns_) {
+      if (name == path) return standIn;
+    }
     for (const auto& [name, builder] : book_) {
       if (name == path) return builder.build(name);
     }
@@ -140,7 +144,12 @@ std::vector<std::string> LoginScreenRig::hostMethods() const {
 }
 
 void LoginScreenRig::addTemplate(const std::string& path, const plat::ui::TemplateBuilder& builder) {
+  testing_support::ExpectFixtureName(path);
   book_.emplace_back(path, builder);
+}
+
+void LoginScreenRig::addProbePopup(const std::string& name, const std::string& probeComponent) {
+  standIns_.emplace_back(name, testing_support::PackageStandInPanel(name, probeComponent));
 }
 
 }  // namespace login_testing

@@ -16,6 +16,7 @@
 #include "login/screen/LoginScreen_View.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/sys/MemoryPrefs.h"
+#include "platform/ui/template/Template.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
@@ -45,8 +46,12 @@ class LoginScreenRig {
   // The engine path of a child of the panel.
   std::string at(const std::string& child) const { return base + "/" + child; }
   std::vector<std::string> hostMethods() const;
-  // A template written in code, found before the package's.
+  // A template written in code, found before the package's; a name the package holds
+  // fails the test.
   void addTemplate(const std::string& path, const plat::ui::TemplateBuilder& builder);
+  // A pop-up the test does not exercise: the package's of the name with a data context
+  // and the probe component in place of its own components and children.
+  void addProbePopup(const std::string& name, const std::string& probeComponent);
 
   testing_support::LogCapture log;
   testing_support::Harness h;
@@ -76,6 +81,7 @@ class LoginScreenRig {
 
  private:
   std::vector<std::pair<std::string, plat::ui::TemplateBuilder>> book_;
+  std::vector<std::pair<std::string, std::shared_ptr<const plat::ui::Template>>> standIns_;
 };
 
 }  // namespace login_testing

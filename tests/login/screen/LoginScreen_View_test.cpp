@@ -50,10 +50,8 @@ class LoginScreenViewTest : public ::testing::Test {
  protected:
   LoginScreenViewTest() { plat::ui::TemplateRegistry::Register<PopupProbe>("PopupProbe"); }
 
-  // A pop-up template of that name whose view records what it is given.
-  void addProbe(const std::string& name) {
-    rig.addTemplate(name, plat::ui::TemplateBuilder(name).layer(8).component("DataContext").component("PopupProbe"));
-  }
+  // The pop-up of that name stood in for by a view that records what it is given.
+  void addProbe(const std::string& name) { rig.addProbePopup(name, "PopupProbe"); }
   // The pop-up views loaded beside the panel, in load order.
   std::vector<PopupProbe*> probes() {
     std::vector<PopupProbe*> found;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ui/template/TemplateRegistry.h"
+#include "tests/support/PackageTemplates.h"
 #include "tests/ui/popups/PopupRig.h"
 #include "ui/popups/ReportPopup_View.h"
 #include "ui/services/TemplateFiles.h"
@@ -40,14 +41,16 @@ class PopupOpenersTest : public ::testing::Test {
  protected:
   PopupOpenersTest() {
     plat::ui::TemplateRegistry::Register<StepUpProbe_View>("StepUpProbe_View");
-    // Templates of other subsystems' pop-ups, written here; the rest from the test package.
-    const std::map<std::string, std::string, std::less<>> extra = {
-        {"POP_StepUpProduction", R"({"name": "POP_StepUpProduction", "components": [{"type": "StepUpProbe_View"}]})"},
-        {"ItemCollection_View", R"({"name": "ItemCollection_View"})"},
+    // Pop-ups of other subsystems stood in for (the production one by a probe, the
+    // collection one with no view); the rest from the test package.
+    const std::map<std::string, ResourcesLoader::TemplatePtr, std::less<>> standIns = {
+        {"POP_StepUpProduction",
+         testing_support::PackageStandIn("POP_StepUpProduction", nlohmann::json::array({{{"type", "StepUpProbe_View"}}}))},
+        {"ItemCollection_View", testing_support::PackageStandIn("ItemCollection_View", nlohmann::json::array())},
     };
     ResourcesLoader::Hooks hooks;
-    hooks.source = [extra](std::string_view path) -> ResourcesLoader::TemplatePtr {
-      if (auto it = extra.find(path); it != extra.end()) return plat::ui::Template::Parse(it->second, it->first);
+    hooks.source = [standIns](std::string_view path) -> ResourcesLoader::TemplatePtr {
+      if (auto it = standIns.find(path); it != standIns.end()) return it->second;
       return LoadTemplateFromPackage(path);
     };
     ResourcesLoader::SetHooks(std::move(hooks));

@@ -16,6 +16,7 @@
 #include "core/boot/ProcessServices.h"
 #include "platform/res/Package.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "tests/support/PackageTemplates.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/shell/ShellRig.h"
 #include "ui/services/ResourcesLoader.h"
@@ -58,9 +59,9 @@ bool active(UIManager& manager, UiTag tag) { return manager.GetUIObject(tag)->ac
 void addPanels(ShellRig& rig) {
   for (const char* name : kShellPanels) rig.addPanel(name);
   // A child with no view: mapped to nothing, logged.
-  rig.addTemplate("HelpLayer", plat::ui::TemplateBuilder("HelpLayer").layer(8));
+  rig.addStandIn("HelpLayer", nlohmann::json::array());
   // A panel whose view did not load: logged, and hidden so it covers nothing.
-  rig.addTemplate("Rank", plat::ui::TemplateBuilder("Rank").layer(8));
+  rig.addStandIn("Rank", nlohmann::json::array());
 }
 
 class UIManagerTest : public ::testing::Test {
@@ -371,7 +372,7 @@ TEST_F(UIManagerTest, ReleaseReloadsTheCurrentPanelAndForgetsThePreviousTag) {
     int reloads = 0;
   };
   plat::ui::TemplateRegistry::Register<Reloading>("Reloading");
-  rig.addTemplate("Store", plat::ui::TemplateBuilder("Store").layer(8).component("DataContext").component("Reloading"));
+  rig.addProbePanel("Store", "Reloading");
   UIManager& manager = started();
   manager.Enter(UiTag::Store);
   manager.Release();
@@ -421,8 +422,8 @@ struct TipProbe : plat::Behaviour, Corvane::UI::RewardTipPopup {
 
 TEST_F(UIManagerTest, GuideOpensOnceUntilItIsGone) {
   plat::ui::TemplateRegistry::Register<GuideProbe>("GuideProbe");
-  rig.addTemplate("SLGGuide", plat::ui::TemplateBuilder("SLGGuide").layer(8).component("DataContext").component("GuideProbe"));
-  rig.addTemplate("CorpsGuide", plat::ui::TemplateBuilder("CorpsGuide").layer(8).component("DataContext").component("ProbePanel_View"));
+  rig.addProbePanel("SLGGuide", "GuideProbe");
+  rig.addProbePanel("CorpsGuide", "ProbePanel_View");
   UIManager& manager = started();
   manager.popGuide(UiTag::SLGGuide, 3, 1);
   ASSERT_TRUE(manager.GuideUI);
@@ -441,7 +442,7 @@ TEST_F(UIManagerTest, GuideOpensOnceUntilItIsGone) {
 
 TEST_F(UIManagerTest, RewardTipIsNewOnEveryRequestAndBlankOnesAreIgnored) {
   plat::ui::TemplateRegistry::Register<TipProbe>("TipProbe");
-  rig.addTemplate("POP_RewardTip", plat::ui::TemplateBuilder("POP_RewardTip").layer(8).component("TipProbe"));
+  rig.addStandIn("POP_RewardTip", nlohmann::json::array({{{"type", "TipProbe"}}}));
   TipProbe::tips.clear();
   UIManager& manager = started();
   manager.popRewardTip(" ", 3.0f);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/support/Harness.h"
+#include "tests/support/PackageTemplates.h"
 #include "tests/ui/services/TemplateBook.h"
 
 namespace {
@@ -17,7 +18,9 @@ class ResourcesPreloaderTest : public ::testing::Test {
     ResourcesLoader::ResetForTests();
     ResourcesPreloader::ResetForTests();
     for (std::size_t k = 0; k < ResourcesPreloader::kTemplateCount; ++k) {
-      book.add(std::string(ResourcesPreloader::res[2 * k]));
+      const std::string path(ResourcesPreloader::res[2 * k]);
+      if (testing_support::PackageHoldsTemplate(path)) book.addStandIn(path);
+      else book.add(path);
     }
     book.install();
   }

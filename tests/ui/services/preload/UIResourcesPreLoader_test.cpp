@@ -10,6 +10,7 @@
 #include "platform/res/Package.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PackageTemplates.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/services/TemplateBook.h"
 
@@ -55,7 +56,9 @@ TEST_F(UIResourcesPreLoaderTest, PanelsAreMadeUnderTheRootNamedByPathAndMissingO
   uisvc_testing::TemplateBook book;
   for (std::size_t k = 0; k < UIResourcesPreLoader::kPanelCount; ++k) {
     const std::string path(UIResourcesPreLoader::UI_Universe_Res[2 * k]);
-    if (path != "Chat") book.add(path);
+    if (path == "Chat") continue;
+    if (testing_support::PackageHoldsTemplate(path)) book.addStandIn(path);
+    else book.add(path);
   }
   book.install();
   testing_support::LogCapture log;
