@@ -28,7 +28,6 @@ struct FlowRig : overlay_tests::OverlayRig {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
     for (const char* name : {"MainScreen", "Building"}) addProbePanel(name, "Probe_View");
-    addTemplate("Scene1", plat::ui::TemplateBuilder("Scene1"));
     RegisterAtOnceActions();
     RegisterShowMovie();
     startManager();

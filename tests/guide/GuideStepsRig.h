@@ -63,13 +63,9 @@ struct GuideStepsRig : overlay_tests::OverlayRig {
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
-    addTemplate("MainScreen", plat::ui::TemplateBuilder("MainScreen")
-                                  .layer(8)
-                                  .component("DataContext")
-                                  .component("Probe_View")
-                                  .child(plat::ui::TemplateBuilder("MenuBG").child(plat::ui::TemplateBuilder("Station"))));
+    // The main screen stood in for, with the station button the guide points at.
+    addStandIn("MainScreen", nlohmann::json::array({{{"type", "DataContext"}}, {{"type", "Probe_View"}}}), {"MenuBG/Station"});
     addProbePanel("Building", "Probe_View");
-    for (const char* scene : {"Scene1", "Scene2", "Scene3", "Scene4"}) addTemplate(scene, plat::ui::TemplateBuilder(scene));
     loadTexts();
     loadTables();
     holdGuideMissions();

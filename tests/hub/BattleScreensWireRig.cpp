@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "base/refinery/RefineryBattle.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "battle/ammo/AmmoManager.h"
@@ -42,8 +44,9 @@ void registerWireSubPanels() {
   }
 }
 
-plat::ui::TemplateBuilder wirePanel(const std::string& name, const char* view) {
-  return plat::ui::TemplateBuilder(name).layer(8).component("DataContext").component(view);
+// A screen of the package stood in for by its bare view.
+nlohmann::json wirePanel(const char* view) {
+  return nlohmann::json::array({{{"type", "DataContext"}}, {{"type", view}}});
 }
 
 // The raiders, their first fleet's ships with the blueprint.
@@ -88,8 +91,8 @@ BattleScreensWireRig::BattleScreensWireRig(testing_support::ScriptedBattle::Opti
   RegisterSceneComponents();
   InstallRefineryBattle();
   registerWireSubPanels();
-  addTemplate("BattleResult", wirePanel("BattleResult", "BattleEnd_View"));
-  addTemplate("BattleReplay", wirePanel("BattleReplay", "BattleReplay_View"));
+  addStandIn("BattleResult", wirePanel("BattleEnd_View"));
+  addStandIn("BattleReplay", wirePanel("BattleReplay_View"));
   ResourcesLoader::SetHooks(loaderHooks());
   h.engine().CreateObject("Settings").AddComponent<CommonSetting>().战术武器读条时间 = kChargeSeconds;
   Player& player = makePlayer();

@@ -21,8 +21,8 @@
 #include "core/GeneralManager.h"
 #include "fleet/FleetWiring.h"
 #include "hub/scene/SceneComponents.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "tests/support/BattleSideManagersStub.h"
+#include "tests/support/PackageTemplates.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/ServiceComponents.h"
 
@@ -60,11 +60,11 @@ inline void InstallBattleClient() {
   fleetHoldsShips.Reregister();
 }
 
-// The battle, result and replay panels with their views and nothing else; none for other paths.
+// The package's battle, result and replay panels with their views and nothing else (their
+// components and children giving way); none for other paths.
 inline ResourcesLoader::TemplatePtr BareBattlePanels(std::string_view path) {
   auto panel = [path](const char* view) {
-    return plat::ui::TemplateBuilder(std::string(path)).layer(8).component("DataContext").component(view).build(
-        std::string(path));
+    return PackageStandIn(path, nlohmann::json::array({{{"type", "DataContext"}}, {{"type", view}}}));
   };
   if (path == "Battle") return panel("BattleScreen_View");
   if (path == "BattleResult") return panel("BattleEnd_View");

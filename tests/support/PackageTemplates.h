@@ -85,6 +85,36 @@ inline std::shared_ptr<const plat::ui::Template> PackageStandIn(std::string_view
   return plat::ui::Template::FromJson(root, std::string(name));
 }
 
+// The same, keeping the objects at the paths of child names ("MenuBG/Station") with their
+// components, and the objects above them with their places only.
+inline std::shared_ptr<const plat::ui::Template> PackageStandInKeeping(std::string_view name, nlohmann::json components,
+                                                                       const std::vector<std::string>& keptPaths) {
+  nlohmann::json root = PackageTemplateJson(name);
+  root["components"] = std::move(components);
+  struct Prune {
+    const std::vector<std::string>& kept;
+    void operator()(nlohmann::json& node, const std::string& at) const {
+      if (!node.contains("children")) return;
+      nlohmann::json children = nlohmann::json::array();
+      for (nlohmann::json& child : node["children"]) {
+        const std::string path = at.empty() ? child.value("name", "") : at + "/" + child.value("name", "");
+        bool exact = false, above = false;
+        for (const std::string& k : kept) {
+          exact = exact || k == path;
+          above = above || k.starts_with(path + "/");
+        }
+        if (!exact && !above) continue;
+        if (!exact) child["components"] = nlohmann::json::array();
+        (*this)(child, path);
+        children.push_back(std::move(child));
+      }
+      node["children"] = std::move(children);
+    }
+  };
+  Prune{keptPaths}(root, "");
+  return plat::ui::Template::FromJson(root, std::string(name));
+}
+
 // A panel the test does not open, stood in for by a probe component under a data context.
 inline std::shared_ptr<const plat::ui::Template> PackageStandInPanel(std::string_view name, std::string_view probeComponent) {
   return PackageStandIn(name, nlohmann::json::array({{{"type", "DataContext"}}, {{"type", std::string(probeComponent)}}}));

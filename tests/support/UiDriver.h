@@ -50,6 +50,8 @@ class UiDriver {
   // touching anything when the object is missing or inactive, has no enabled collider,
   // no camera sees it, or another widget covers the point.
   ::testing::AssertionResult click(std::string_view path);
+  // The same for an object in hand (a row of a list, say, whose name its siblings share).
+  ::testing::AssertionResult click(plat::GameObject& object) { return clickObject(object); }
   // Presses over the object's collider, keeps the finger down for `frames` frames (the
   // press-held events run each of them), releases and steps one frame more. Fails like click.
   ::testing::AssertionResult hold(std::string_view path, int frames);

@@ -6,6 +6,7 @@
 // Header-only: it needs the core and ui libraries, which only the test
 // executables that include it link.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -120,10 +121,19 @@ class UiRig {
     }
     addTemplate(name, plat::ui::TemplateBuilder(name).layer(8).component("DataContext").component(probeComponent));
   }
+  // The package's template of the name as the edit leaves it (a probe component added
+  // to one of its objects, say), found before the package's.
+  void addPackageVariant(const std::string& name, const std::function<void(nlohmann::json&)>& edit) {
+    nlohmann::json tree = PackageTemplateJson(name);
+    edit(tree);
+    addStandIn(name, plat::ui::Template::FromJson(tree, name));
+  }
   // The package's template of the name with the components in place of its own and no
-  // children (PackageStandIn), found before the package's.
-  void addStandIn(const std::string& name, nlohmann::json components) {
-    addStandIn(name, PackageStandIn(name, std::move(components)));
+  // children (PackageStandIn), or only the kept objects (PackageStandInKeeping), found
+  // before the package's.
+  void addStandIn(const std::string& name, nlohmann::json components, const std::vector<std::string>& keptPaths = {}) {
+    addStandIn(name, keptPaths.empty() ? PackageStandIn(name, std::move(components))
+                                       : PackageStandInKeeping(name, std::move(components), keptPaths));
   }
 
   // The panel manager under the UI root with the panels known so far; its

@@ -8,7 +8,6 @@
 #include "core/timer/TimeEventManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "tests/base/screens/ScreensRig.h"
 #include "tests/support/TableRows.h"
 #include "ui/shell/UIManager.h"
@@ -16,7 +15,6 @@
 namespace {
 
 using Corvane::UI::UiTag;
-using plat::ui::TemplateBuilder;
 using testing_support::row;
 using Cell = BuildingListButton;
 
@@ -37,12 +35,6 @@ class BuildingListTest : public ::testing::Test {
     addKind<FactoryBuilding>(201, Building::BLD_SHIP_FACTORY, 5, 1);
     addKind<FlagshipBuilding>(5101, Building::BLD_FLAGSHIP, 0, 1);
     addKind<PortalBuilding>(5201, Building::BLD_TRANSPORTTRACK_ONE, 0, 1);
-    rig.addTemplate("Building", TemplateBuilder("Building")
-                                    .layer(8)
-                                    .component("DataContext")
-                                    .component("Building_View")
-                                    .child(TemplateBuilder("sideBar").child(TemplateBuilder("move")))
-                                    .child(TemplateBuilder("DetailPanel").component("DataContext").component("DetailPanel_View")));
     rig.startManager();
     rig.player().Metal(1000000);
     rig.player().Crystal(1000000);

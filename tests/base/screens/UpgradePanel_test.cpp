@@ -4,7 +4,6 @@
 
 #include "base/buildings/list/Building_Model.h"
 #include "core/Messenger.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "tests/base/screens/ScreensRig.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/Dialog_View.h"
@@ -13,16 +12,10 @@
 namespace {
 
 using Corvane::UI::UiTag;
-using plat::ui::TemplateBuilder;
 
 class UpgradePanelTest : public ::testing::Test {
  protected:
   UpgradePanelTest() {
-    rig.addTemplate("Building", TemplateBuilder("Building")
-                                    .layer(8)
-                                    .component("DataContext")
-                                    .component("Building_View")
-                                    .child(TemplateBuilder("DetailPanel").component("DataContext").component("DetailPanel_View")));
     rig.startManager();
     rig.player().Coin(100000);
     rig.holdHourglasses({{1, 3}});

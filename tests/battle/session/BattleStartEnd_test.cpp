@@ -1,5 +1,6 @@
 // Starting, readying, ending and leaving a battle, with the shell's panels.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 
@@ -35,11 +36,10 @@ class SessionRig : public testing_support::UiRig {
     }) {
     BattleScreen_View::Register();
     BattleEnd_View::Register();
-    // A bare battle screen, the shell's view without the package's sub-panels: the
-    // session's start and end need only that the screen opens and closes.
-    addTemplate("Battle", plat::ui::TemplateBuilder("Battle").layer(8).component("DataContext").component("BattleScreen_View"));
-    addTemplate("BattleResult",
-                plat::ui::TemplateBuilder("BattleResult").layer(8).component("DataContext").component("BattleEnd_View"));
+    // The package's battle and result screens stood in for by their bare views, without
+    // their sub-panels: the session's start and end need only that the screens open and close.
+    addStandIn("Battle", nlohmann::json::array({{{"type", "DataContext"}}, {{"type", "BattleScreen_View"}}}));
+    addStandIn("BattleResult", nlohmann::json::array({{{"type", "DataContext"}}, {{"type", "BattleEnd_View"}}}));
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }

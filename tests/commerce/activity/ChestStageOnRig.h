@@ -10,6 +10,7 @@
 #include "platform/phys/Rigidbody.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "tests/support/PackageTemplates.h"
 #include "tests/support/UiRig.h"
 
 namespace activity_tests {
@@ -22,7 +23,9 @@ class ChestStageOnRig {
   ChestStageBehavior& add(const std::vector<std::string>& chests) {
     if (!plat::ui::TemplateRegistry::Has("Rigidbody")) plat::ui::TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody");
     using plat::ui::TemplateBuilder;
+    // The package's chest where it has one; a chest it lacks is written here.
     for (const std::string& name : chests) {
+      if (testing_support::PackageHoldsTemplate(name)) continue;
       rig_.addTemplate(name, TemplateBuilder(name).component("Rigidbody").component("ChestBehavior", {{"index", 1}}));
     }
     plat::GameObject& root = rig_.h.engine().CreateObject("ChestStage");

@@ -11,6 +11,7 @@
 #include "core/boot/GameComponent.h"
 #include "platform/phys/Rigidbody.h"
 #include "tests/commerce/store/StoreScreenRig.h"
+#include "tests/support/PackageTemplates.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/sound/AudioAdapter.h"
 
@@ -30,7 +31,9 @@ class ChestRig : public StoreScreenRig {
     if (!plat::ui::TemplateRegistry::Has("Rigidbody")) plat::ui::TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody");
     if (!plat::ui::TemplateRegistry::Has("SoundProbe")) plat::ui::TemplateRegistry::Register<SoundProbe>("SoundProbe");
     if (!plat::ui::TemplateRegistry::Has("AudioAdapter")) plat::ui::TemplateRegistry::Register<AudioAdapter>("AudioAdapter");
+    // The package's chests where it has them; a chest it lacks is written here.
     for (const char* name : {"Box_1", "Box_3", "Box_5"}) {
+      if (testing_support::PackageHoldsTemplate(name)) continue;
       addTemplate(name, TemplateBuilder(name).component("Rigidbody").component("ChestBehavior", {{"index", 1}}));
     }
     addTemplate("SE_BoxItem", TemplateBuilder("SE_BoxItem").component("AudioAdapter").component("SoundProbe"));

@@ -23,6 +23,7 @@
 #include "strategy/war/GalaxyBattleManager.h"
 #include "tests/social/corps/CorpsStoreRig.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "tests/support/PressCommand.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
@@ -32,38 +33,14 @@ namespace {
 using corps_screen_tests::goodsAToD;
 using corps_screen_tests::storeGoods;
 using GoodsList = std::vector<Proto::CorpsStoreGoods>;
-using plat::ui::TemplateBuilder;
 
 constexpr std::int16_t kStoreMain = 5505;
-
-TemplateBuilder matchStoreTemplate() {
-  TemplateBuilder cell = TemplateBuilder("StoreCell").active(false).component("Widget", {{"width", 100}, {"height", 100}});
-  TemplateBuilder input = TemplateBuilder("Input").component("Widget", {{"width", 200}, {"height", 40}}).component("TextInput");
-  auto button = [](const char* name, float x) {
-    return TemplateBuilder(name).position({x, -200, 0}).component("Widget", {{"width", 80}, {"height", 80}, {"depth", 30}}).component("Collider");
-  };
-  return TemplateBuilder("POP_MatchStore_View")
-      .layer(8)
-      .component("Panel", {{"depth", 20}})
-      .component("DataContext")
-      .component("POP_MatchStore_View")
-      .child(TemplateBuilder("StoreGrid")
-                 .position({0, 200, 0})
-                 .component("Grid", {{"cellHeight", 100}, {"maxPerLine", 4}})
-                 .component("ItemsSourceBinding", {{"path", "StoreItemList"}, {"itemTemplate", "StoreCell"}})
-                 .child(cell))
-      .child(TemplateBuilder("ExchangePanel")
-                 .child(TemplateBuilder("Center").child(input))
-                 .child(button("Add", 300))
-                 .child(button("Reduce", -300)));
-}
 
 class MatchStoreRig : public testing_support::UiRig {
  public:
   MatchStoreRig() : UiRig(&MatchStoreRig::resetOwn) {
     Player::player = std::make_shared<Player>();
     InstallMatchStore();
-    addTemplate("POP_MatchStore_View", matchStoreTemplate());
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
@@ -118,11 +95,17 @@ class MatchStoreTest : public ::testing::Test {
     }
   }
   std::string input() { return view->countInput->value(); }
-  // The warning of the exchange and whether its request went out.
-  std::string exchange() {
+  // The warning of the exchange and whether its request went out: pressed on the exchange
+  // page's button, or asked of the model while the page is hidden and no button reaches it.
+  std::string exchange(bool onThePage = true) {
     testing_support::takeBannerWarning();
     rig.requests.sent.clear();
-    model().SureExchange();
+    if (onThePage) {
+      EXPECT_TRUE(testing_support::pressCommand(rig.ui, view->gameObject(), "SureExchange"));
+    } else {
+      EXPECT_FALSE(testing_support::pressCommand(rig.ui, view->gameObject(), "SureExchange")) << "the page is hidden";
+      model().SureExchange();
+    }
     const std::string warning = testing_support::takeBannerWarning();
     return rig.requests.count(kStoreMain, 3) ? warning + "sent" : warning;
   }
@@ -227,7 +210,7 @@ TEST_F(MatchStoreTest, PriceIsCountedIn64BitsAndColouredAgainstTheCrystal) {
 }
 
 TEST_F(MatchStoreTest, ExchangeChecksInOrderAndChangeNothingLocally) {
-  EXPECT_EQ(exchange(), "") << "no goods chosen";
+  EXPECT_EQ(exchange(false), "") << "no goods chosen";
   EXPECT_FALSE(model().ShowExchangeProperty.get());
   list(60, {storeGoods(2, true, 20, 7)});
   openCell(2);
@@ -316,7 +299,6 @@ TEST_F(MatchStoreTest, PanelSwitchClosesItAndRemovesItsListeners) {
 
 TEST(MatchStorePackage, TheTemplateHoldsTheInputAndTheCountButtons) {
   MatchStoreRig rig;
-  rig.removeTemplate("POP_MatchStore_View");
   Player::player->MatchCrystal(100);
   POP_MatchStore_View* view = rig.open({std::any(2)});
   ASSERT_NE(view, nullptr);

@@ -31,11 +31,6 @@ struct MovieRig : OverlayRig {
   explicit MovieRig(bool withScene3 = true) {
     GameComponent::m_isFXSoundOpen = true;
     RegisterServiceComponents();
-    for (int n = 1; n <= 4; ++n) {
-      if (n == 3 && !withScene3) continue;
-      const std::string name = "Scene" + std::to_string(n);
-      addTemplate(name, plat::ui::TemplateBuilder(name));
-    }
     if (!withScene3) {
       // The package carries every scene: this one is taken away, as a damaged package would.
       ResourcesLoader::Hooks hooks;

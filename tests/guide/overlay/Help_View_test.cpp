@@ -3,6 +3,7 @@
 #include "guide/overlay/Help_View.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "base/buildings/list/BuildingListButton.h"
 #include "base/buildings/list/Building_Model.h"
@@ -409,12 +410,9 @@ TEST(Help_View, TheEnterBuildingHandRestsTheBuildingListFromItsBottomLeft) {
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
-    using plat::ui::TemplateBuilder;
-    rig.addTemplate("Building",
-                    TemplateBuilder("Building").layer(8).component("DataContext").component("Probe_View").child(
-                        TemplateBuilder("sideBar").child(TemplateBuilder("move").child(
-                            TemplateBuilder("stationBuildingAnchors")
-                                .child(TemplateBuilder("stationBuilding").component("Panel").component("ScrollView"))))));
+    // The package's building panel with its side list and a probe for its view.
+    rig.addStandIn("Building", nlohmann::json::array({{{"type", "DataContext"}}, {{"type", "Probe_View"}}}),
+                   {"sideBar/move/stationBuildingAnchors/stationBuilding"});
     rig.startManager().Enter(UiTag::Building);
     rig.frame();
     Help_View& view = rig.makeOverlay();
@@ -450,19 +448,10 @@ TEST(Help_View, TheEnterBuildingHandScrollsItemSevenToFiveAndRestsTheListHalfASe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     OverlayRig rig;
-    using plat::ui::TemplateBuilder;
     if (!plat::ui::TemplateRegistry::Has("Building_View")) Building_View::Register();
     if (!plat::ui::TemplateRegistry::Has("UIMoveScrollView")) {
       plat::ui::TemplateRegistry::Register<UIMoveScrollView>("UIMoveScrollView");
     }
-    rig.addTemplate("Building",
-                    TemplateBuilder("Building").layer(8).component("DataContext").component("Building_View").child(
-                        TemplateBuilder("sideBar").child(TemplateBuilder("move").child(
-                            TemplateBuilder("stationBuildingAnchors")
-                                .child(TemplateBuilder("stationBuilding")
-                                           .component("Panel")
-                                           .component("ScrollView")
-                                           .component("UIMoveScrollView"))))));
     rig.startManager().Enter(UiTag::Building);
     rig.frame();
     Help_View& view = rig.makeOverlay();

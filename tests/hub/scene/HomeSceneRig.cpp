@@ -8,6 +8,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/PlayerTimers.h"
 #include "battle/units/ColonizeShipBehaviour.h"
+#include "tests/support/PackageTemplates.h"
 #include "ui/services/ServiceComponents.h"
 
 namespace hub_testing {
@@ -23,18 +24,11 @@ void TwoMaterials::Awake() {
 HomeSceneRig::HomeSceneRig() {
   RegisterServiceComponents();
   plat::ui::TemplateRegistry::Register<TwoMaterials>("TwoMaterials");
+  // The package's centre models, their hulls given two materials for the hologram to swap.
   for (int level = 1; level <= 12; ++level) {
-    const std::string name = "Hatchery_core_" + std::to_string(level);
-    TemplateBuilder model(name);
-    model.child(TemplateBuilder("upgrade").child(TemplateBuilder("hull").component("Renderer").component("TwoMaterials")));
-    if (level >= 10) {
-      const std::string s = "specially_" + std::to_string(level);
-      TemplateBuilder inner(s);
-      if (level == 10) inner.child(TemplateBuilder(s).child(TemplateBuilder(s)));
-      else inner.child(TemplateBuilder(s));
-      model.child(inner);
-    }
-    addTemplate(name, model);
+    addPackageVariant("Hatchery_core_" + std::to_string(level), [](nlohmann::json& model) {
+      testing_support::TemplateNodeAt(model, "upgrade/hull")["components"].push_back({{"type", "TwoMaterials"}});
+    });
   }
   addTemplate("colony_1", TemplateBuilder("colony_1")
                               .component("ColonizeShipBehaviour")

@@ -201,6 +201,8 @@ TEST(CorpsCreate, CentredItemsAreReadByTheirNamesAndTheColourIsPackedRedFirst) {
   centre(icons, "7");
   EXPECT_EQ(m.selectedIconIndex, 8);
   EXPECT_EQ(m.IconList.at(7)->IconColorProperty.get(), "#dcdcdc");
+  // A cell whose name is no number, as a damaged template would carry.
+  rig.h.engine().CreateObject("x", &icons);
   centre(icons, "x");
   EXPECT_EQ(m.selectedIconIndex, 8);
   centre(icons, "3");

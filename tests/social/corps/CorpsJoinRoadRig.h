@@ -74,8 +74,6 @@ class CorpsJoinRoadRig : public UiRig {
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
     if (!plat::ui::TemplateRegistry::Has("NoCorps_View")) NoCorps_View::Register();
     for (const char* name : {"MainScreen", "CorpsGuide"}) addProbePanel(name, "Probe_View");
-    addTemplate("NoCorps", NoCorpsRig::panelTemplate());
-    addTemplate("Corps", corps_screen_tests::corpsTemplate());
     road.install(server);
     start();
     startManager();

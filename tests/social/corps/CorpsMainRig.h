@@ -1,7 +1,6 @@
 #pragma once
-// The corps main screen under a panel manager: the "Corps" template written here
-// (the six tab objects, the allocation slider and amount input, the mail box),
-// probes for the main screen, the no-corps screen and the corps guide, the corps
+// The corps main screen under a panel manager, from the package's template: probes
+// for the main screen, the no-corps screen and the corps guide, the corps
 // tables, the local player "me" with a command centre, a localisation table of
 // key -> "<key>" and every request recorded. The corps record is made in place.
 #include <cstdint>
@@ -14,7 +13,6 @@
 #include "core/tables/rows/Corps.h"
 #include "core/tables/rows/CorpsServices.h"
 #include "platform/ui/Localization.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
@@ -36,65 +34,6 @@ namespace corps_screen_tests {
 inline constexpr const char* kPanel = "UIRoot/UIManager/Corps";
 inline constexpr const char* kSlider = "UIRoot/UIManager/Corps/Layout/AllocateMineral/SliderBar";
 inline constexpr const char* kAmount = "UIRoot/UIManager/Corps/Layout/AllocateMineral/MineralBg";
-inline constexpr const char* kTabPaths[7] = {"",
-                                             "Layout/ListBox/MemberBox",
-                                             "Layout/ListBox/ShipBox",
-                                             "Layout/ListBox/stockBox",
-                                             "Layout/ListBox/NoticeBox",
-                                             "Layout/ListBox/techBox",
-                                             "Layout/ListBox/contributionStore"};
-inline constexpr const char* kTabClasses[7] = {"",
-                                               "CorpsMemberPanel",
-                                               "CorpsShipPanel",
-                                               "CorpsStockPanel",
-                                               "CorpsNoticePanel",
-                                               "CorpsTechPanel",
-                                               "CorpsContributionStore"};
-
-// The member tab's list: the scroll view "MemberList", its grid with the tween,
-// and the member cell with its title box "TitlePanel".
-inline plat::ui::TemplateBuilder memberTabBlock() {
-  using plat::ui::TemplateBuilder;
-  TemplateBuilder cell("Member");
-  cell.layer(8).active(false).component("Widget", {{"width", 200}, {"height", 30}})
-      .child(TemplateBuilder("Name").layer(8).component("Label").component("TextBinding", {{"path", "MemberName"}}))
-      .child(TemplateBuilder("TitlePanel").layer(8).component("PlayTween"));
-  TemplateBuilder grid("Grid");
-  grid.layer(8).component("Grid", {{"cellHeight", 32}, {"maxPerLine", 1}}).component("PlayTween")
-      .component("ItemsSourceBinding", {{"path", "MemberList"}, {"itemTemplate", "Member"}})
-      .child(cell);
-  return TemplateBuilder("MemberList").layer(8).component("Panel").component("ScrollView").child(grid);
-}
-
-inline plat::ui::TemplateBuilder corpsTemplate() {
-  using plat::ui::TemplateBuilder;
-  TemplateBuilder list("ListBox");
-  for (int tab = 1; tab <= 6; ++tab) {
-    const std::string path = kTabPaths[tab];
-    TemplateBuilder box = TemplateBuilder(path.substr(path.rfind('/') + 1)).component("DataContext").component(kTabClasses[tab]);
-    // The member tab's objects.
-    if (tab == Corps_Model::TAB_MEMBER) box.child(memberTabBlock());
-    // The notice tab's objects.
-    if (tab == Corps_Model::TAB_NOTICE) addNoticeTabObjects(box);
-    // The stock tab's objects.
-    if (tab == Corps_Model::TAB_STOCK) addStockTabObjects(box);
-    // The store tab's objects.
-    if (tab == Corps_Model::TAB_STORE) addStoreTabObjects(box);
-    // The tech tab's objects.
-    if (tab == Corps_Model::TAB_TECH) addTechTabObjects(box);
-    // The ship tab's objects.
-    if (tab == Corps_Model::TAB_SHIP) addShipTabObjects(box);
-    list.child(box);
-  }
-  TemplateBuilder allocate("AllocateMineral");
-  addMineralAmountWidgets(allocate);
-  TemplateBuilder mail = TemplateBuilder("EmailPanel").child(TemplateBuilder("bg"));
-  return TemplateBuilder("Corps")
-      .layer(8)
-      .component("DataContext")
-      .component("Corps_View")
-      .child(TemplateBuilder("Layout").child(TemplateBuilder("Main")).child(list).child(allocate).child(mail));
-}
 
 // A member of the record with its position row from the tables.
 inline std::shared_ptr<CorpsMember> member(std::string userId, std::int16_t position, std::string roleName = "") {
@@ -115,7 +54,6 @@ class CorpsMainRig : public testing_support::UiRig {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
     for (const char* name : {"MainScreen", "NoCorps", "CorpsGuide", "BossView"}) addProbePanel(name, "Probe_View");
-    addTemplate("Corps", corpsTemplate());
     plat::ui::Localization::SetTable("EN", {{"needNewLeader", "<needNewLeader>"},
                                             {"Corps_Master_Buy_Cost_Tip", "<buy for {0}>"},
                                             {"Corps_Mineral_Not_Enough", "<Corps_Mineral_Not_Enough>"},

@@ -1,7 +1,5 @@
 #pragma once
-// The notice tab's objects of the "Corps" template (the list with its
-// "TitlePanel" cells, the notice editor capped at 200 characters), the notice
-// lines of a corps, and a fake boss raid in the registry.
+// The notice lines of a corps, and a fake boss raid in the registry.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,31 +9,8 @@
 #include "battle/raid/CorpsBossManager.h"
 #include "core/GeneralManager.h"
 #include "core/tables/rows/Corps.h"
-#include "platform/ui/template/TemplateBuilder.h"
 
 namespace corps_screen_tests {
-
-inline void addNoticeTabObjects(plat::ui::TemplateBuilder& box) {
-  using plat::ui::TemplateBuilder;
-  TemplateBuilder cell = TemplateBuilder("TitlePanel")
-                             .active(false)
-                             .component("Widget", {{"width", 200}, {"height", 30}})
-                             .child(TemplateBuilder("Msg").component("Label").component("TextBinding", {{"path", "Msg"}}));
-  TemplateBuilder grid = TemplateBuilder("NoticeGrid")
-                             .component("PlayTween")
-                             .component("Grid", {{"cellHeight", 32}, {"maxPerLine", 1}})
-                             .component("ItemsSourceBinding", {{"path", "NoticeList"}, {"itemTemplate", "TitlePanel"}})
-                             .child(cell);
-  TemplateBuilder list = TemplateBuilder("NoticeList").child(
-      TemplateBuilder("NoticeList").component("Panel").component("ScrollView").child(grid));
-  TemplateBuilder edit = TemplateBuilder("Edit")
-                             .component("Widget", {{"width", 200}, {"height", 40}})
-                             .component("Collider")
-                             .component("Label")
-                             .component("TextInput", {{"characterLimit", 200}, {"label", "."}});
-  box.child(list).child(TemplateBuilder("Announcement")
-                            .child(TemplateBuilder("PublishNoticePanel").child(TemplateBuilder("bg").child(edit))));
-}
 
 inline std::shared_ptr<NoticeData> noticeLine(std::int32_t uid, std::int32_t kind, std::int32_t time, std::string msg) {
   auto line = std::make_shared<NoticeData>();

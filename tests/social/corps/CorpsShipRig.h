@@ -1,6 +1,5 @@
 #pragma once
-// The ship tab's objects of the "Corps" template (the stage corners and the three
-// effect anchors), the ship stage template "SceneObj/CorpsShipStage" with its ship
+// The ship stage template "SceneObj/CorpsShipStage" with its ship
 // models, and corps colony ships with a production queue made in place.
 #include <cstdint>
 #include <memory>
@@ -20,17 +19,6 @@
 #include "ui/services/ServiceComponents.h"
 
 namespace corps_screen_tests {
-
-inline void addShipTabObjects(plat::ui::TemplateBuilder& box) {
-  using plat::ui::TemplateBuilder;
-  box.child(TemplateBuilder("Top")
-                .child(TemplateBuilder("LeftView").position({-100, 100, 0}))
-                .child(TemplateBuilder("RightView").position({100, -100, 0})))
-      .child(TemplateBuilder("Bottom")
-                 .child(TemplateBuilder("Cost").child(TemplateBuilder("OrderButton").position({50, -200, 0})))
-                 .child(TemplateBuilder("TimeSlider").child(TemplateBuilder("SliderBar").position({0, -250, 0}))))
-      .child(TemplateBuilder("ShipBox").child(TemplateBuilder("Bottom").child(TemplateBuilder("SpeedUp"))));
-}
 
 inline constexpr const char* kShipStagePath = "SceneObj/CorpsShipStage";
 

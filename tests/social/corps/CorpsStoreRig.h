@@ -1,32 +1,14 @@
 #pragma once
-// The store tab's objects of the "Corps" template (the goods grid of store
-// cells, the exchange page's quantity input), the goods A to D (locked,
-// unlocked, locked, unlocked), the mineral amount widgets and the player's map
-// mineral.
+// The corps store's goods A to D (locked, unlocked, locked, unlocked) and the
+// player's map mineral.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/ui/template/TemplateBuilder.h"
 #include "player/map/Slg.h"
 #include "proto/corpsStore.pb.h"
 
 namespace corps_screen_tests {
-
-inline void addStoreTabObjects(plat::ui::TemplateBuilder& box) {
-  using plat::ui::TemplateBuilder;
-  TemplateBuilder cell = TemplateBuilder("StoreCell")
-                             .active(false)
-                             .component("Widget", {{"width", 100}, {"height", 100}})
-                             .child(TemplateBuilder("Count").component("Label").component("TextBinding", {{"path", "RemainingAcount"}}));
-  TemplateBuilder grid = TemplateBuilder("StoreGrid")
-                             .component("Grid", {{"cellHeight", 100}, {"maxPerLine", 4}})
-                             .component("ItemsSourceBinding", {{"path", "StoreItemList"}, {"itemTemplate", "StoreCell"}})
-                             .child(cell);
-  // Typed into by the tests directly: without a collider it covers no other tab's widgets.
-  TemplateBuilder input = TemplateBuilder("Input").component("Widget", {{"width", 200}, {"height", 40}}).component("TextInput");
-  box.child(grid).child(TemplateBuilder("ExchangePanel").child(TemplateBuilder("Center").child(input)));
-}
 
 inline Proto::CorpsStoreGoods storeGoods(std::int32_t sid, bool unlocked, std::int32_t cost, std::int32_t count,
                                          std::string name = "") {
@@ -46,24 +28,6 @@ inline Proto::CorpsStoreGoods storeGoods(std::int32_t sid, bool unlocked, std::i
 inline std::vector<Proto::CorpsStoreGoods> goodsAToD() {
   return {storeGoods(1, false, 10, 5), storeGoods(2, true, 20, 7), storeGoods(3, false, 30, 5),
           storeGoods(4, true, 40, 3)};
-}
-
-// The slider "SliderBar" and the amount input "MineralBg" of the corps' mineral
-// hand-out dialog, bound to its model's values.
-inline plat::ui::TemplateBuilder& addMineralAmountWidgets(plat::ui::TemplateBuilder& dialog) {
-  using plat::ui::TemplateBuilder;
-  return dialog
-      .child(TemplateBuilder("SliderBar")
-                 .component("Widget", {{"width", 200}, {"height", 20}})
-                 .component("Collider")
-                 .component("Slider", {{"backgroundWidget", "."}})
-                 .component("SliderBinding", {{"path", "MineralAllocatePercent"}}))
-      .child(TemplateBuilder("MineralBg")
-                 .position({0, -100, 0})
-                 .component("Widget", {{"width", 200}, {"height", 40}})
-                 .component("Collider")
-                 .component("TextInput")
-                 .component("InputBinding", {{"path", "ShowAllocateMineralCount"}}));
 }
 
 // The player's mineral on the map.

@@ -1,7 +1,5 @@
 #pragma once
-// The tech tab's objects of the "Corps" template (the personal and the map
-// list, each a grid of item cells with the buy button, and the upgrade detail's
-// button), corps tech rows of kinds 1, 5 and 6 with and without a next level,
+// Corps tech rows of kinds 1, 5 and 6 with and without a next level,
 // and the UI effect manager with the two effects the tab plays.
 #include <cstdint>
 #include <initializer_list>
@@ -18,34 +16,6 @@
 #include "ui/services/effects/UIEffectManager.h"
 
 namespace corps_screen_tests {
-
-inline plat::ui::TemplateBuilder techListBlock(const char* name, const char* listPath) {
-  using plat::ui::TemplateBuilder;
-  TemplateBuilder cell = TemplateBuilder("TechItem")
-                             .active(false)
-                             .component("Widget", {{"width", 200}, {"height", 30}})
-                             .child(TemplateBuilder("Name").component("Label").component("TextBinding", {{"path", "TechName"}}))
-                             .child(TemplateBuilder("PersonScience")
-                                        .child(TemplateBuilder("ZeroLevel")
-                                                   .child(TemplateBuilder("Buy").position({40, 0, 0}).component(
-                                                       "Widget", {{"width", 40}, {"height", 20}}))));
-  TemplateBuilder grid = TemplateBuilder("techGrid")
-                             .component("PlayTween")
-                             .component("Grid", {{"cellHeight", 32}, {"maxPerLine", 1}})
-                             .component("ItemsSourceBinding", {{"path", listPath}, {"itemTemplate", "TechItem"}})
-                             .child(cell);
-  return TemplateBuilder(name).child(grid);
-}
-
-inline void addTechTabObjects(plat::ui::TemplateBuilder& box) {
-  using plat::ui::TemplateBuilder;
-  box.child(techListBlock("techList", "TechList"))
-      .child(techListBlock("SLGtechList", "SLGTechList"))
-      .child(TemplateBuilder("DetailPanel_UP")
-                 .child(TemplateBuilder("UpgradePanel")
-                            .child(TemplateBuilder("UpgradeButton").position({0, -200, 0}).component(
-                                "Widget", {{"width", 80}, {"height", 30}}))));
-}
 
 // One corps tech level row.
 struct TechRowValues {

@@ -1,8 +1,5 @@
 #pragma once
-// The no-corps panel opened by the panel manager from a template with the widget
-// paths the view looks up: the corps rows (a name label, an apply button and a
-// "Sended" tween each), the search input, the name input, the two centring grids with
-// cells named "0", "1", … (plus one named "x") and the colour picker. The main screen
+// The no-corps panel opened by the panel manager from the package's template. The main screen
 // and the corps main screen are probes; requests are recorded; the texts the tests
 // read localise as "<key>" (the cost tip as "Found for {0}?"); the inputs take 16 characters; the player has level 3, honour level 2 and zone 2.
 #include <cstdint>
@@ -13,7 +10,6 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Progress.h"
 #include "platform/ui/Localization.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
@@ -78,7 +74,6 @@ class NoCorpsRig : public UiRig {
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
     if (!plat::ui::TemplateRegistry::Has("NoCorps_View")) NoCorps_View::Register();
     for (const char* name : {"MainScreen", "Corps"}) addProbePanel(name, "Probe_View");
-    addTemplate("NoCorps", panelTemplate());
     start();
     startManager();
   }
@@ -133,56 +128,6 @@ class NoCorpsRig : public UiRig {
 
   static constexpr const char* kPanel = "UIRoot/UIManager/NoCorps";
   RequestRecorder requests;
-
- private:
-  static plat::ui::TemplateBuilder cells(const char* name, int count, bool junkCell) {
-    plat::ui::TemplateBuilder grid(name);
-    grid.layer(8).component("CenterOnChild");
-    for (int i = 0; i < count; ++i) grid.child(plat::ui::TemplateBuilder(std::to_string(i)).layer(8).position({0, -40.0f * i, 0}));
-    if (junkCell) grid.child(plat::ui::TemplateBuilder("x").layer(8));
-    return grid;
-  }
-  static plat::ui::TemplateBuilder scroll(plat::ui::TemplateBuilder grid) {
-    return plat::ui::TemplateBuilder("Scroll View").layer(8).component("Panel").component("ScrollView").child(grid);
-  }
-  static plat::ui::TemplateBuilder input(const char* name, float x, const char* binding) {
-    plat::ui::TemplateBuilder field(name);
-    field.layer(8).position({x, 280, 0}).component("Widget", {{"width", 120}, {"height", 30}, {"depth", 200}}).component("Collider")
-        .component("TextInput", {{"characterLimit", 16}});
-    if (binding) field.component("InputBinding", {{"path", binding}});
-    return field;
-  }
- public:
-  // The "NoCorps" template, for rigs that open it beside other screens.
-  static plat::ui::TemplateBuilder panelTemplate() {
-    using plat::ui::TemplateBuilder;
-    TemplateBuilder row("Row");
-    row.layer(8).active(false).component("Widget", {{"width", 200}, {"height", 30}}).component("Collider")
-        .child(TemplateBuilder("Name").layer(8).component("Label").component("TextBinding", {{"path", "CorpsName"}}))
-        .child(TemplateBuilder("Sended").layer(8).component("PlayTween"));
-    TemplateBuilder rows("Grid");
-    rows.layer(8).component("Grid", {{"cellHeight", 32}, {"maxPerLine", 1}})
-        .component("ItemsSourceBinding", {{"path", "CorpsList"}, {"itemTemplate", "Row"}, {"selectOnClick", true}})
-        .child(row);
-    TemplateBuilder list("cropListBox");
-    list.layer(8).component("PlayTween")
-        .child(TemplateBuilder("corpsListBox").layer(8).position({-300, 0, 0}).component("Panel").component("ScrollView").child(rows))
-        .child(TemplateBuilder("Top").layer(8).child(input("search", -300, "SearchStr")));
-    TemplateBuilder info("infoBox");
-    info.layer(8).component("PlayTween")
-        .child(TemplateBuilder("Name").layer(8).component("Label").component("TextBinding", {{"path", "SelectCorpsName"}}));
-    TemplateBuilder create("CreatePanel");
-    create.layer(8).component("PlayTween")
-        .child(TemplateBuilder("EditName").layer(8).child(input("Input", 300, nullptr)))
-        .child(TemplateBuilder("EditLanguage").layer(8).child(scroll(cells("Grid", NoCorps_Model::kLanguages, false))))
-        .child(TemplateBuilder("EditIcon").layer(8)
-                   .child(TemplateBuilder("Vertical").layer(8).child(scroll(cells("Grid", NoCorps_Model::kIcons, true))))
-                   .child(TemplateBuilder("colorBox").layer(8).component("ColorPicker")));
-    TemplateBuilder panel("NoCorps");
-    panel.layer(8).component("Panel", {{"depth", 50}}).component("DataContext").component("NoCorps_View", {{"View", "."}})
-        .child(TemplateBuilder("Layout").layer(8).child(list).child(info).child(create));
-    return panel;
-  }
 };
 
 }  // namespace testing_support

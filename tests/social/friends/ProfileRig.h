@@ -127,10 +127,7 @@ struct ProfileRig : testing_support::UiRig {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
     for (const char* name : {"MainScreen", "Battle", "NoCorps", "Login"}) addProbePanel(name, "Probe_View");
-    addTemplate("POP_SendEmail", plat::ui::TemplateBuilder("POP_SendEmail").layer(8).component("DataContext").component(
-                                     "Probe_View"));
-    addTemplate("POP_Success",
-                plat::ui::TemplateBuilder("POP_Success").layer(8).component("DataContext").component("Probe_View"));
+    for (const char* name : {"POP_SendEmail", "POP_Success"}) addProbePanel(name, "Probe_View");
     installTables();
     manager_.RegistNetHandler();
     start();

@@ -43,22 +43,6 @@ class MatchPopupRig : public testing_support::UiRig {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
     for (const char* name : {"MainScreen", "Rank"}) addProbePanel(name, "Probe_View");
-    addTemplate("POP_MatchAward_View",
-                TemplateBuilder("POP_MatchAward_View")
-                    .layer(8)
-                    .component("DataContext")
-                    .component("POP_MatchAward_View")
-                    .child(TemplateBuilder("Slider").component("Widget", {{"width", 200}, {"height", 20}}).component("Slider")));
-    addTemplate("POP_MatchSeasonInfo",
-                TemplateBuilder("POP_MatchSeasonInfo")
-                    .layer(8)
-                    .component("DataContext")
-                    .component("POP_MatchSeasonInfo")
-                    .child(TemplateBuilder("Middle")
-                               .child(TemplateBuilder("Sk_MilitaryRank_Icon").component("Widget"))
-                               .child(TemplateBuilder("SK_upgrade_wing_07").component("Sprite"))));
-    addTemplate("POP_MatchMission_View",
-                TemplateBuilder("POP_MatchMission_View").layer(8).component("DataContext").component("POP_MatchMission_View"));
     requests.install();
     start();
     startManager();

@@ -1,5 +1,6 @@
 // The rename pop-up of a colonize station, loaded by its template name.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 
@@ -22,7 +23,7 @@ struct RenamePageRig : testing_support::UiRig {
     if (withView) {
       addProbePanel("POP_ChangeColoNmae", "Probe_View");
     } else {
-      addTemplate("POP_ChangeColoNmae", plat::ui::TemplateBuilder("POP_ChangeColoNmae").layer(8).component("DataContext"));
+      addStandIn("POP_ChangeColoNmae", nlohmann::json::array({{{"type", "DataContext"}}}));
     }
     start();
     makeManager();

@@ -282,9 +282,7 @@ TEST(SlgStatusBar, TheRulesPopUpFollowsTheWarsKind) {
                         Case{SlgType::Slg3V3War, "POP_Match3V3Guide", 0}}) {
     if (!plat::ui::TemplateRegistry::Has("RulesProbe")) plat::ui::TemplateRegistry::Register<RulesProbe>("RulesProbe");
     StatusBarRig rig;
-    for (const char* name : {"SLGGuide", "POP_Match3V3Guide"}) {
-      rig.addTemplate(name, plat::ui::TemplateBuilder(name).layer(8).component("DataContext").component("RulesProbe"));
-    }
+    for (const char* name : {"SLGGuide", "POP_Match3V3Guide"}) rig.addProbePanel(name, "RulesProbe");
     rig.showBar();
     rig.slg().CurSlgType = c.war;
     ASSERT_TRUE(rig.ui.click(std::string(kBar) + "/layout/bg/Rules"));

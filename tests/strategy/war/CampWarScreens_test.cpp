@@ -225,7 +225,7 @@ struct CampGuideProbe : testing_support::Probe_View, Corvane::UI::GuidePagePopup
 
 TEST_F(CampWarScreens, TheGuideOpensAtItsFirstPageForTheCampWar) {
   if (!plat::ui::TemplateRegistry::Has("CampGuideProbe")) plat::ui::TemplateRegistry::Register<CampGuideProbe>("CampGuideProbe");
-  rig.addTemplate("SLGGuide", plat::ui::TemplateBuilder("SLGGuide").layer(8).component("DataContext").component("CampGuideProbe"));
+  rig.addProbePanel("SLGGuide", "CampGuideProbe");
   enterPanel();
   ASSERT_TRUE(rig.ui.click(std::string(kPanel) + "/Help"));
   ASSERT_TRUE(rig.manager->GuideUI);

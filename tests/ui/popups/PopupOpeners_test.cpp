@@ -1,6 +1,7 @@
 #include "ui/popups/PopupOpeners.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <string>
