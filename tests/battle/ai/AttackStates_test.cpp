@@ -186,7 +186,10 @@ TEST(FindWayState, TheColonizeShipsWayColliderIsOnOnlyInsideTheUnitsOwnStep) {
   ASSERT_NE(own, hull);
   EXPECT_EQ(hull->meshBounds().center, own->meshBounds().center);
   EXPECT_EQ(hull->meshBounds().extents, own->meshBounds().extents);
+  EXPECT_FALSE(hull->enabled());
+  rig.colonize->setColliderEnable(true);
   EXPECT_FALSE(hull->enabled()) << "switching the model's colliders leaves it off";
+  rig.colonize->setColliderEnable(false);
   rig.Start();
   auto way = Enter<FindWayState>(*rig.ship, rig.enemy);
   way->mOcclusionColonizeShip = *rig.colonize;
