@@ -44,7 +44,9 @@ class ArmerBehavior : public FightBehavior {
   // Binds one weapon behaviour per weapon of the record to a free slot named after its
   // attack type, depth first; a weapon without a slot is skipped with a warning. Once.
   virtual void BattleInit();
-  virtual void InitBeforeBattleBuff() {}
+  // The unit's own attributes (its record's attribute effects and blueprint skill) as
+  // buffs it holds for the battle.
+  virtual void InitBeforeBattleBuff() { InitSelfAttriAndBuff(); }
   // Missiles: anything ahead; others: less than 5 degrees off the nose.
   virtual bool IsAimTarget(FightBehavior* unit) const;
   virtual void AddBattleListener();

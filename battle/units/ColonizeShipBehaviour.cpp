@@ -43,7 +43,10 @@ void ColonizeShipBehaviour::startThruster(bool on) {
 }
 
 void ColonizeShipBehaviour::setColliderEnable(bool on) {
-  for (auto* collider : gameObject().GetComponentsInChildren<plat::phys::Collider>(true)) collider->setEnabled(on);
+  // The way-finding hull stays with the way search.
+  for (auto* collider : gameObject().GetComponentsInChildren<plat::phys::Collider>(true)) {
+    if (collider != findWayCollider.get()) collider->setEnabled(on);
+  }
 }
 
 void ColonizeShipBehaviour::initTurrets() {

@@ -107,7 +107,8 @@ class ColonizeShipBehaviour : public ColonizeFight {
   // once it stands within the stop distance of the centre.
   bool isMove = false;
   bool releasedDredgers = false;
-  // Used by way finding only; normally disabled.
+  // A convex copy of the hull added when the model wakes, disabled: the way search of the
+  // battle's units switches it on around its queries.
   plat::Ref<plat::phys::Collider> findWayCollider;
 
   // Shape parts, found by InitState.
@@ -143,7 +144,7 @@ class ColonizeShipBehaviour : public ColonizeFight {
   void init(std::shared_ptr<ColonizeStation> station, bool releaseDredgers);
   // Switches every thruster below the ship on or off.
   void startThruster(bool on);
-  // Switches every collider below the ship on or off.
+  // Switches every collider below the ship on or off, but the way-finding hull.
   void setColliderEnable(bool on);
 
   // ---- content (ColonizeShipBehaviour.cpp) ----

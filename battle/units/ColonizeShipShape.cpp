@@ -1,5 +1,7 @@
 // The colony ship's two shapes: which it takes, where the hull body stands and which
 // battery the turret mounts hang on.
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "battle/session/BattleManager.h"
@@ -9,6 +11,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MessageTable.h"
 #include "platform/log/Log.h"
+#include "platform/math/Bounds.h"
+#include "platform/phys/Collider.h"
 #include "scene/camera/TBOrbit.h"
 #include "platform/ui/Localization.h"
 
@@ -22,10 +26,29 @@ void show(const plat::Ref<plat::GameObject>& object, bool on) {
   if (object) object->SetActive(on);
 }
 
+// The model's own mesh, or its box on a model without a mesh collider; none without either.
+std::optional<plat::Bounds> hullShape(plat::GameObject& model) {
+  if (const auto* mesh = model.GetComponent<plat::phys::MeshCollider>()) {
+    plat::Bounds bounds = mesh->meshBounds();
+    bounds.center += mesh->center();
+    return bounds;
+  }
+  if (const auto* box = model.GetComponent<plat::phys::BoxCollider>()) return plat::Bounds(box->center(), box->size());
+  return std::nullopt;
+}
+
 }  // namespace
 
 void ColonizeShipBehaviour::Awake() {
   ColonizeFight::Awake();
+  // The way-finding hull: a convex copy of the model's own shape, off except inside a
+  // unit's way search around the ship.
+  const std::optional<plat::Bounds> shape = hullShape(gameObject());
+  auto& way = gameObject().AddComponent<plat::phys::MeshCollider>();
+  if (shape) way.setMeshBounds(*shape);
+  way.setConvex(true);
+  way.setEnabled(false);
+  findWayCollider = plat::Ref<plat::phys::Collider>(&way);
   bases.clear();
   for (TurretBaseBehaviour* mount : gameObject().GetComponentsInChildren<TurretBaseBehaviour>(true)) {
     bases.emplace_back(mount);

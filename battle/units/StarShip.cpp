@@ -10,6 +10,8 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/ui/Screen.h"
+#include "scene/camera/CameraControl.h"
+#include "scene/camera/TBOrbit.h"
 
 namespace {
 
@@ -96,6 +98,7 @@ void VX_Spaceship::Start() {
     }
     if (body && row) live->setForce(body->mass() * row->Speed() * 2.0f / (n * n));
   }
+  refilling_ = true;
 }
 
 void VX_Spaceship::OnFingerDown(const plat::Gesture& gesture) {
@@ -136,7 +139,7 @@ void VX_Spaceship::FixedUpdate() {
     pitch = plat::Mathf::LerpAngle(pitch, idealPitch, t);
     transform().setRotation(plat::Quaternion::Euler(pitch, yaw, 0.0f));
   }
-  if (!battleStepRuns()) return;
+  if (!refilling_ || !battleStepRuns()) return;
   if (++refillSteps_ < kRefillSteps) return;
   refillSteps_ = 0;
   Ship* row = ship ? ship->ship() : nullptr;
@@ -145,4 +148,11 @@ void VX_Spaceship::FixedUpdate() {
 
 void VX_Spaceship::OnDestroy() {
   if (StarShipBehavior* ship = shipBehaviour.get()) ship->InFlyMode(false);
+  refilling_ = false;
+  // The view goes back to the orbit camera.
+  if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) {
+    orbit->setEnabled(true);
+    if (auto* follow = orbit->gameObject().GetComponent<StarShipFollow>()) follow->setEnabled(false);
+  }
+  plat::Destroy(gameObject());
 }

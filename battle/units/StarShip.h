@@ -75,9 +75,12 @@ class VX_Spaceship : public plat::Behaviour {
   void Start() override;
   // The heading, and the energy refill of the battle step.
   void FixedUpdate() override;
-  // Leaves fly mode.
+  // Leaves fly mode, stops the energy refill, gives the view back to the orbit camera
+  // (its follow camera off) and takes its object with it.
   void OnDestroy() override;
 
  private:
   int refillSteps_ = 0;
+  // The energy refill runs from the start until the controller goes.
+  bool refilling_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "battle/ai/FindWayState.h"
 #include "battle/ai/LockState.h"
 #include "battle/ai/NoTargetStates.h"
@@ -11,7 +13,13 @@
 #include "core/Messenger.h"
 #include "platform/core/Engine.h"
 #include "platform/phys/Collider.h"
+#include "battle/factories/UnitComponents.h"
 #include "battle/units/ColonizeShipBehaviour.h"
+#include "core/boot/ProcessServices.h"
+#include "platform/res/Package.h"
+#include "platform/ui/template/TemplateRegistry.h"
+#include "ui/services/ResourcesLoader.h"
+#include "ui/services/TemplateFiles.h"
 #include "tests/battle/ai/AiFixture.h"
 
 namespace {
@@ -131,34 +139,62 @@ TEST(AtkState, ATargetOfTheDefendingSideIsAnnouncedWhenTheStateIsBuilt) {
   EXPECT_EQ(seen, (std::vector<plat::GameObject*>{&ship.gameObject()}));
 }
 
+// The package's colonize ship between the ship and its target, on the defending side's
+// layer, its own colliders off: only its way-finding hull, which the model makes itself
+// when it wakes, can stand in the ship's line.
 struct WayRig : AiRig {
   testing_support::TestShip* ship = nullptr;
   testing_support::TestShip* enemy = nullptr;
   ColonizeShipBehaviour* colonize = nullptr;
-  plat::phys::BoxCollider* wayCollider = nullptr;
+  plat::phys::Collider* wayCollider = nullptr;
 
   WayRig() {
+    RegisterUnitComponents();
+    // The model's components as the client registers them.
+    if (!plat::ui::TemplateRegistry::Has("ColonizeShipBehaviour")) {
+      plat::ui::TemplateRegistry::Register<ColonizeShipBehaviour>("ColonizeShipBehaviour");
+    }
+    if (!plat::ui::TemplateRegistry::Has("MeshCollider")) {
+      plat::ui::TemplateRegistry::Register<plat::phys::MeshCollider>("MeshCollider");
+    }
+    ProcessServices services;
+    services.package = std::make_shared<plat::Package>(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package");
+    setProcessServices(std::move(services));
+    AddTemplates(LoadTemplateFromPackage);
     ship = &Ship("ship", BattleCamp::Attacker, at(0, 0, true));
     enemy = &Ship("enemy", BattleCamp::Defender, at(0, 8, true));
-    auto& station = Unit("station", FightBehaviorType::colonizeShip, BattleCamp::Defender, at(0, 50));
-    colonize = &station.gameObject().AddComponent<ColonizeShipBehaviour>();
-    auto& wall = harness().engine().CreateObject("way", &station.gameObject());
-    wall.transform().setPosition({0, 0, 2.5f});
-    wall.setLayer(17);
-    wayCollider = &wall.AddComponent<plat::phys::BoxCollider>();
-    wayCollider->setSize({4, 4, 1});
-    wayCollider->setEnabled(false);
-    colonize->findWayCollider = *wayCollider;
+    plat::Ref<plat::GameObject> model = ResourcesLoader::loadInstance("colonizeShip_1");
+    colonize = model ? model->GetComponent<ColonizeShipBehaviour>() : nullptr;
+    if (!colonize) return;
+    model->transform().setPosition({0, 0, 2});
+    colonize->setBattleCamp(BattleCamp::Defender);
+    colonize->setColliderEnable(false);
+    wayCollider = colonize->findWayCollider.get();
   }
+  ~WayRig() { setProcessServices({}); }
 };
 
 TEST(FindWayState, TheColonizeShipsWayColliderIsOnOnlyInsideTheUnitsOwnStep) {
   WayRig rig;
+  ASSERT_NE(rig.colonize, nullptr);
+  ASSERT_NE(rig.wayCollider, nullptr) << "the model makes its way-finding hull when it wakes";
+  auto* hull = dynamic_cast<plat::phys::MeshCollider*>(rig.wayCollider);
+  ASSERT_NE(hull, nullptr);
+  EXPECT_EQ(&hull->gameObject(), &rig.colonize->gameObject());
+  EXPECT_TRUE(hull->convex());
+  const auto* own = rig.colonize->gameObject().GetComponent<plat::phys::MeshCollider>();
+  ASSERT_NE(own, hull);
+  EXPECT_EQ(hull->meshBounds().center, own->meshBounds().center);
+  EXPECT_EQ(hull->meshBounds().extents, own->meshBounds().extents);
+  EXPECT_FALSE(hull->enabled());
+  rig.colonize->setColliderEnable(true);
+  EXPECT_FALSE(hull->enabled()) << "switching the model's colliders leaves it off";
+  rig.colonize->setColliderEnable(false);
   rig.Start();
   auto way = Enter<FindWayState>(*rig.ship, rig.enemy);
   way->mOcclusionColonizeShip = *rig.colonize;
   std::shared_ptr<AIState> next = way->Step();
-  EXPECT_EQ(next, way);  // the collider blocked the query
+  EXPECT_EQ(next, way);  // the hull blocked the query
   EXPECT_FALSE(rig.wayCollider->enabled());
   EXPECT_GT(way->mLastPointSetTime, 0.0f);
 
@@ -169,6 +205,7 @@ TEST(FindWayState, TheColonizeShipsWayColliderIsOnOnlyInsideTheUnitsOwnStep) {
 
 TEST(FindWayState, ATurretTargetsDetourIsOneUnitAboveItAndTheWayColliderStaysOff) {
   WayRig rig;
+  ASSERT_NE(rig.wayCollider, nullptr);
   auto& turret = rig.Unit("turret", FightBehaviorType::turret, BattleCamp::Defender, at(0, 8, true));
   turret.transform().setEulerAngles({90, 0, 0});
   rig.Start();

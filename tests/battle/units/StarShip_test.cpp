@@ -6,6 +6,8 @@
 #include "battle/session/BattleSceneBehaviour.h"
 #include "platform/gesture/Recognizers.h"
 #include "platform/ui/Screen.h"
+#include "scene/camera/CameraControl.h"
+#include "scene/camera/TBOrbit.h"
 #include "tests/battle/factories/UnitModels.h"
 #include "tests/support/GestureDriver.h"
 #include "tests/support/RequestRecorder.h"
@@ -119,10 +121,29 @@ TEST(StarShip, DeathIsReportedAsTheFlagshipsExceptInAReplay) {
   }
 }
 
-TEST(StarShip, DestroyingThePilotLeavesFlyMode) {
+TEST(StarShip, DestroyingThePilotLeavesFlyModeAndStopsTheRefill) {
   StarStage stage;
+  std::shared_ptr<Fightable> record = stage.ship->record;
+  plat::Ref<plat::GameObject> model(&stage.ship->gameObject());
+  stage.ship->ship()->CurrentEnergy(0.0f);
   plat::DestroyImmediate(*stage.pilot);
   EXPECT_FALSE(stage.ship->InFlyMode());
+  stage.rig.Steps(10);
+  EXPECT_FALSE(model) << "the pilot's object goes with it";
+  EXPECT_FLOAT_EQ(std::static_pointer_cast<Ship>(record)->CurrentEnergy(), 0.0f);
+}
+
+TEST(StarShip, DestroyingThePilotGivesTheViewBackToTheOrbitCamera) {
+  StarStage stage;
+  // The star-ship view: the follow camera on, the orbit camera off.
+  plat::GameObject& camera = stage.rig.harness().engine().CreateObject("Main Camera");
+  auto& orbit = camera.AddComponent<TBOrbit>();
+  auto& follow = camera.AddComponent<StarShipFollow>();
+  orbit.setEnabled(false);
+  ASSERT_EQ(TBOrbit::mainOrbit.get(), &orbit);
+  plat::DestroyImmediate(*stage.pilot);
+  EXPECT_TRUE(orbit.enabled());
+  EXPECT_FALSE(follow.enabled());
 }
 
 }  // namespace
